@@ -78,18 +78,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBEditAliquotaCofins = edit(TabPisCofins, "DBEditAliquotaCofins", "Aliq. COFINS %", "ALIQUOTA_COFINS", 126, 118, 60);
   DBEditValorCofins = edit(TabPisCofins, "DBEditValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 244, 118, 100);
 
-  Pn_TributacaoMonofasica = CreateControl<TGroupBox>(this, TabICMS, "Pn_TributacaoMonofasica");
-  Pn_TributacaoMonofasica->SetCaption("Tributação Monofásica");
-  Pn_TributacaoMonofasica->SetBounds(596, 0, 166, 214);
-  Pn_TributacaoMonofasica->SetVisible(false);
-  CriaRotulo(this, Pn_TributacaoMonofasica, "lblRetencao", "ICMS sujeito a Retenção", 6, 14, 154);
-  BEdt_qBCMonoReten = edit(Pn_TributacaoMonofasica, "BEdt_qBCMonoReten", "Quantidade", "QBCMONORETEN", 6, 30, 72, 72);
-  BEdt_adRemICMSReten = edit(Pn_TributacaoMonofasica, "BEdt_adRemICMSReten", "Ad rem", "ADREMICMSRETEN", 86, 30, 72, 72);
-  Edt_vICMSMonoReten = edit(Pn_TributacaoMonofasica, "Edt_vICMSMonoReten", "Valor", "VICMSMONORETEN", 6, 70, 152);
-  CriaRotulo(this, Pn_TributacaoMonofasica, "lblRetido", "ICMS Retido Anteriormente", 6, 114, 154);
-  Edt_qBCMonoRet = edit(Pn_TributacaoMonofasica, "Edt_qBCMonoRet", "Quantidade", "QBCMONORET", 6, 130, 72, 72);
-  Edt_adRemICMSRet = edit(Pn_TributacaoMonofasica, "Edt_adRemICMSRet", "Ad rem", "ADREMICMSRET", 86, 130, 72, 72);
-  Edt_vICMSMonoRet = edit(Pn_TributacaoMonofasica, "Edt_vICMSMonoRet", "Valor", "VICMSMONORET", 6, 170, 152);
+  Monofasicos = CriaPainelMonofasico(this, TabICMS, ds, 596);
   Difal = CriaAbaDifal(this, PageControl1, TabDifal, ds, ColunasDifalSaida);
   for (TDBEdit *e : {Difal.inter, Difal.partilha}) e->OnExit = [this](TComponent *) { existeProduto(true); };
   LigaCalculoDifal(this, Difal, [this] { return Item(); }, [this] {
@@ -129,7 +118,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
     SituacaoExit();
   };
   DBEditBase->OnExit = [this](TComponent *) {
-    if (Pn_TributacaoMonofasica->Visible()) {
+    if (Monofasicos.painel->Visible()) {
       CarregaParametrosMonofasicos();
       CalculaICMSMonofasico();
     } else {
@@ -138,8 +127,8 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   };
   for (TDBEdit *e : {DBEditAliquota, DBEditDiferido})
     e->OnExit = [this](TComponent *) { CasoMonofasico() ? CalculaICMSMonofasico() : calculaICMS(); };
-  BEdt_adRemICMSReten->OnEnter = [this](TComponent *) { old_adRemICMSReten = Campo("ADREMICMSRETEN"); };
-  BEdt_adRemICMSReten->OnExit = [this](TComponent *) {
+  Monofasicos.adRemICMSReten->OnEnter = [this](TComponent *) { old_adRemICMSReten = Campo("ADREMICMSRETEN"); };
+  Monofasicos.adRemICMSReten->OnExit = [this](TComponent *) {
     const double novo = Campo("ADREMICMSRETEN");
     if (novo == old_adRemICMSReten) return;
     if (novo <= 0) {
@@ -316,7 +305,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::SituacaoExit() {
     i->FieldByName("MOTREDADREM")->SetAsInteger(9);
     ReducaoExit();
   }
-  if (Pn_TributacaoMonofasica->Visible()) HabilitaCamposMonofasicos(situacao.trimmed().right(2));
+  if (Monofasicos.painel->Visible()) HabilitaCamposMonofasicos(Monofasicos, EditsIcms(), situacao);
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::ReducaoExit() {
@@ -432,7 +421,7 @@ double TF_NotasFiscaisFaturamentoItensDetalhe::ValorStRetido() {
 }
 
 bool TF_NotasFiscaisFaturamentoItensDetalhe::CasoMonofasico() {
-  return Pn_TributacaoMonofasica->Visible() &&
+  return Monofasicos.painel->Visible() &&
          SituacaoMonofasica(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed());
 }
 
@@ -440,7 +429,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::ExibeTributacaoMonofasica(bool Exib
   SetWidth(Exibe ? 781 : 643);
   PageControl1->SetWidth(Exibe ? 768 : 630);
   DBTextSituacao->SetWidth(Exibe ? 189 : 399);
-  Pn_TributacaoMonofasica->SetVisible(Exibe);
+  Monofasicos.painel->SetVisible(Exibe);
   const bool mono = SituacaoMonofasica(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed());
   const auto titulo = [this](TDBEdit *e, const QString &t) {
     if (auto *l = dynamic_cast<TLabel *>(FindComponent("lbl" + e->Name()))) l->SetCaption(t);
@@ -448,21 +437,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::ExibeTributacaoMonofasica(bool Exib
   titulo(DBEditAliquota, mono ? "Valor ad rem" : "Aliq. %");
   titulo(DBEditBase, mono ? "Base ICMS Monofásico" : "Base Cálculo");
   titulo(DBEditValorIcms, mono ? "Valor ICMS" : "Valor Imposto");
-  if (Exibe) HabilitaCamposMonofasicos(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed().right(2));
-}
-
-void TF_NotasFiscaisFaturamentoItensDetalhe::HabilitaCamposMonofasicos(const QString &Final) {
-  const bool mono = SituacaoMonofasica(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed());
-  if (mono) {
-    Habilita(DBEditReducao, false);
-    DBEditDiferido->SetEnabled(Final == "53");
-    DBEditDiferido->SetColor(Final == "53" ? clWindow : clMenu);
-    if (Final == "61") Habilita(DBEditAliquota, false);
-  }
-  // the base and value edits of both groups stay locked
-  for (TDBEdit *e : {BEdt_qBCMonoReten, Edt_vICMSMonoReten, Edt_qBCMonoRet, Edt_vICMSMonoRet}) Habilita(e, false);
-  Habilita(BEdt_adRemICMSReten, mono && Final == "15");
-  Habilita(Edt_adRemICMSRet, mono && Final == "61");
+  if (Exibe) HabilitaCamposMonofasicos(Monofasicos, EditsIcms(), Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::CarregaParametrosMonofasicos() {
@@ -534,4 +509,8 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::existeProduto(bool SaidaProduto) {
   vicmsDiferidoGrupoICMS = g.diferido;
   if (V_PossuiResolucaoSefaz_33 == 1 && Campo("ALIQUOTA_REDUCAO") == 0 && g.reducao > 0 && DBEditReducao->Enabled())
     i->FieldByName("ALIQUOTA_REDUCAO")->SetAsFloat(g.reducao);
+}
+
+TEditsIcms TF_NotasFiscaisFaturamentoItensDetalhe::EditsIcms() {
+  return {DBEditAliquota, DBEditReducao, DBEditDiferido, Desoneracao.aliquota, Desoneracao.valor};
 }

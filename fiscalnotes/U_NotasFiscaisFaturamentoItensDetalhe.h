@@ -28,9 +28,7 @@ public:
   TDBEdit *DBEditSituacaoPis, *DBEditBasePis, *DBEditAliquotaPis, *DBEditValorPis, *DBEditBaseCofins,
       *DBEditAliquotaCofins, *DBEditValorCofins;
   TAbaDifal Difal;
-  TGroupBox *Pn_TributacaoMonofasica;
-  TDBEdit *BEdt_qBCMonoReten, *BEdt_adRemICMSReten, *Edt_vICMSMonoReten, *Edt_qBCMonoRet, *Edt_adRemICMSRet,
-      *Edt_vICMSMonoRet;
+  TPainelMonofasico Monofasicos;
   TParametrosMonofasicos Monofasico;
   double old_adRemICMSReten = 0, vicmsDiferidoGrupoICMS = 0;
   int V_PossuiResolucaoSefaz_33 = 0;
@@ -57,7 +55,6 @@ public:
   void ReducaoExit();
   void calculaICMS();
   void ExibeTributacaoMonofasica(bool Exibe);
-  void HabilitaCamposMonofasicos(const QString &Final);
   void CarregaParametrosMonofasicos();
   void CalculaICMSMonofasico();
   void CalculaDesoneracao();
@@ -74,6 +71,7 @@ private:
   TDataSet *Item();
   double Campo(const char *Nome);
   double ValorStRetido();
+  TEditsIcms EditsIcms();
   void Habilita(TDBEdit *Edit, bool Sim);
 };
 

@@ -8,6 +8,8 @@
 #include <Buttons.h>
 #include <ComCtrls.h>
 #include <DBCtrls.h>
+#include <Graphics.h>
+#include <StdCtrls.h>
 #include <Dialogs.h>
 #include <SysUtils.h>
 
@@ -339,8 +341,9 @@ TParametrosMonofasicos LeParametrosMonofasicos(const TParametrosMonofasicos &Atu
   return p;
 }
 
-void AplicaParametrosMonofasicos(TDataSet *Item, const TParametrosMonofasicos &p, const char *ColunaReducao) {
-  if (Item->State() != dsEdit) return;
+void AplicaParametrosMonofasicos(TDataSet *Item, const TParametrosMonofasicos &p, const char *ColunaReducao,
+                                 bool SoEmEdicao, const char *ColunaAliquotaPropria) {
+  if (SoEmEdicao && Item->State() != dsEdit) return;
   const QString situacao = Item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
   const auto poe = [Item](const char *c, double v) { Item->FieldByName(c)->SetAsFloat(v); };
   for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO",
@@ -352,7 +355,7 @@ void AplicaParametrosMonofasicos(TDataSet *Item, const TParametrosMonofasicos &p
   if (sufixo == "02" || sufixo == "53") aliquota = p.adRem;
   else if (sufixo == "15") aliquota = RoundTo(p.adRem * (1 - p.reducao / 100), -4);
   poe("ALIQUOTA_ICMS_NFE", aliquota);
-  poe("ALIQUOTA_ICMS", aliquota);
+  if (ColunaAliquotaPropria) poe(ColunaAliquotaPropria, aliquota);
   if (sufixo == "15") {
     poe("ADREMICMSRETEN", RoundTo(p.adRem, -4));
     poe(ColunaReducao, p.reducao);
@@ -372,7 +375,7 @@ double QuantidadeUnidadeTributavel(double SequencialProduto, const QString &Unid
   return QuantidadeTributavel(UnidadeItem, RetornaUnidadeTributavel(SequencialProduto), Quantidade);
 }
 
-void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco) {
+void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco, bool BaseManual, bool EscreveBaseCalculo) {
   const QString situacao = Item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
   if (!SituacaoMonofasica(situacao)) return;
   const auto campo = [Item](const char *c) { return Item->FieldByName(c)->AsFloat(); };
@@ -380,6 +383,8 @@ void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco) {
   m.sufixo = situacao.right(2);
   m.quantidadeTributavel = q;
   m.casasBase = 4;
+  m.baseManual = BaseManual;
+  m.base = campo("BASE_CALCULO_ICMS");
   m.adRem = campo("ALIQUOTA_ICMS_NFE");
   m.indiceMistura = campo("PERCENTUAL_INDICE_MISTURA");
   m.adRemReten = campo("ADREMICMSRETEN");
@@ -392,7 +397,7 @@ void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco) {
   const auto poe = [Item](const char *c, double v) { Item->FieldByName(c)->SetAsFloat(v); };
   poe("BASE_CALCULO_ICMS", r.base);
   poe("VALOR_ICMS_NFE", r.valorIcms);
-  poe("BASE_CALCULO", r.base);
+  if (EscreveBaseCalculo) poe("BASE_CALCULO", r.base);
   if (m.sufixo == "15") {
     poe("QBCMONORETEN", r.qBCMonoReten);
     poe("VICMSMONORETEN", r.vICMSMonoReten);
@@ -619,4 +624,44 @@ TCamposDesoneracao CriaCamposDesoneracao(TForm *Form, TWinControl *Pai, TDataSou
     *anterior = aliquota();
   };
   return c;
+}
+
+TPainelMonofasico CriaPainelMonofasico(TForm *Form, TWinControl *Pai, TDataSource *Fonte, int X) {
+  const auto edit = [&](TWinControl *pai, const QString &nome, const QString &titulo, const char *campo, int x, int y, int w) {
+    return CriaEditDetalhe(Form, pai, nome, titulo, Fonte, campo, x, y, w, w);
+  };
+  TPainelMonofasico p;
+  p.painel = CreateControl<TGroupBox>(Form, Pai, "Pn_TributacaoMonofasica");
+  p.painel->SetCaption("Tributação Monofásica");
+  p.painel->SetBounds(X, 0, 166, 214);
+  p.painel->SetVisible(false);
+  CriaRotulo(Form, p.painel, "lblRetencao", "ICMS sujeito a Retenção", 6, 14, 154);
+  p.qBCMonoReten = edit(p.painel, "BEdt_qBCMonoReten", "Quantidade", "QBCMONORETEN", 6, 30, 72);
+  p.adRemICMSReten = edit(p.painel, "BEdt_adRemICMSReten", "Ad rem", "ADREMICMSRETEN", 86, 30, 72);
+  p.vICMSMonoReten = edit(p.painel, "Edt_vICMSMonoReten", "Valor", "VICMSMONORETEN", 6, 70, 152);
+  CriaRotulo(Form, p.painel, "lblRetido", "ICMS Retido Anteriormente", 6, 114, 154);
+  p.qBCMonoRet = edit(p.painel, "Edt_qBCMonoRet", "Quantidade", "QBCMONORET", 6, 130, 72);
+  p.adRemICMSRet = edit(p.painel, "Edt_adRemICMSRet", "Ad rem", "ADREMICMSRET", 86, 130, 72);
+  p.vICMSMonoRet = edit(p.painel, "Edt_vICMSMonoRet", "Valor", "VICMSMONORET", 6, 170, 152);
+  return p;
+}
+
+void HabilitaCamposMonofasicos(const TPainelMonofasico &Painel, const TEditsIcms &Icms, const QString &Situacao) {
+  const auto habilita = [](TDBEdit *e, bool sim, TColor desligado) {
+    e->SetEnabled(sim);
+    e->SetColor(sim ? clWindow : desligado);
+  };
+  const QString s = Situacao.trimmed(), fim = s.right(2);
+  const bool mono = SituacaoMonofasica(s);
+  if (mono) {
+    habilita(Icms.reducao, false, clInactiveBorder);
+    habilita(Icms.diferido, fim == "53", clMenu);
+    if (fim == "61") habilita(Icms.aliquota, false, clInactiveBorder);
+  }
+  for (TDBEdit *e : {Icms.aliquotaDesoneracao, Icms.valorDesoneracao}) habilita(e, !mono, clInactiveBorder);
+  // the base and value edits of both groups stay locked
+  for (TDBEdit *e : {Painel.qBCMonoReten, Painel.vICMSMonoReten, Painel.qBCMonoRet, Painel.vICMSMonoRet})
+    habilita(e, false, clInactiveBorder);
+  habilita(Painel.adRemICMSReten, mono && fim == "15", clInactiveBorder);
+  habilita(Painel.adRemICMSRet, mono && fim == "61", clInactiveBorder);
 }

@@ -108,6 +108,7 @@ void HabilitaAbaDifal(TTabSheet *Aba, const QString &Cfop);
 void AbreQ_Entidade(TQuery *Entidade, TDataSet *Nota);
 
 class TDBLookupComboBox;
+class TGroupBox;
 // lkpcb_Dief "Operação DIEF" on OPERACAO_ST_DIEF, over its qryDief: the DIEF ST operations an
 // outbound item may take (CODIGO, DESCRITIVO), an empty first choice "NULL" before them.
 TDBLookupComboBox *CriaListaDief(TForm *Form, TWinControl *Pai, TDataSource *Fonte, int X, int Y, int W = 300);
@@ -133,13 +134,30 @@ TParametrosMonofasicos LeParametrosMonofasicos(const TParametrosMonofasicos &Atu
                                                const QString &Regiao, const QString &Situacao);
 // CarregaParametrosMonofasicos, writing the item row (in edit) by the situation's last digits;
 // ColunaReducao is the form's name for ALIQUOTA_REDUCAO.
-void AplicaParametrosMonofasicos(TDataSet *Item, const TParametrosMonofasicos &p, const char *ColunaReducao);
+// The stand-alone item writes in any state and has no own-operation rate (ColunaAliquotaPropria null).
+void AplicaParametrosMonofasicos(TDataSet *Item, const TParametrosMonofasicos &p, const char *ColunaReducao,
+                                 bool SoEmEdicao = true, const char *ColunaAliquotaPropria = "ALIQUOTA_ICMS");
 // QuantidadeUnidadeTributavel: the item's quantity in the product's taxable unit; a quantity
 // of 0 or less is returned unchanged.
 double QuantidadeUnidadeTributavel(double SequencialProduto, const QString &UnidadeItem, double Quantidade);
 // CalculaICMSMonofasico on the item row, for q in the taxable unit. A blend index of 100 % or
 // more leaves the retention base no divisor: refused with the focus on Foco, nothing written.
-void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco);
+// A typed base (BaseManual) is kept; the stand-alone item writes no BASE_CALCULO.
+void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco, bool BaseManual = false,
+                           bool EscreveBaseCalculo = true);
+// The single-phase panel of an item form, hidden until the product is single-phase.
+struct TPainelMonofasico {
+  TGroupBox *painel = nullptr;
+  TDBEdit *qBCMonoReten = nullptr, *adRemICMSReten = nullptr, *vICMSMonoReten = nullptr, *qBCMonoRet = nullptr,
+          *adRemICMSRet = nullptr, *vICMSMonoRet = nullptr;
+};
+TPainelMonofasico CriaPainelMonofasico(TForm *Form, TWinControl *Pai, TDataSource *Fonte, int X);
+// HabilitaCamposMonofasicos: the ICMS and relief edits a single-phase situation leaves open, and
+// the one ad rem of the panel it takes.
+struct TEditsIcms {
+  TDBEdit *aliquota, *reducao, *diferido, *aliquotaDesoneracao, *valorDesoneracao;
+};
+void HabilitaCamposMonofasicos(const TPainelMonofasico &Painel, const TEditsIcms &Icms, const QString &Situacao);
 
 // The ICMS relief (desoneração) benefit of the item's ICMS group line ('ID'), for the
 // customer's region and the note's order category; found is false without one.

@@ -1171,10 +1171,10 @@ TEST_F(NotasFiscaisDetalhe, ASinglePhaseFuelItemTakesItsAdRemFromTheGroupAndIsSa
     dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
       auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
       TQuery *i = e.Q_Item_Saida;
-      ASSERT_TRUE(f.Pn_TributacaoMonofasica->Visible());
+      ASSERT_TRUE(f.Monofasicos.painel->Visible());
       EXPECT_EQ(f.Width(), 781);
-      EXPECT_TRUE(f.BEdt_adRemICMSReten->Enabled());
-      EXPECT_FALSE(f.Edt_adRemICMSRet->Enabled());
+      EXPECT_TRUE(f.Monofasicos.adRemICMSReten->Enabled());
+      EXPECT_FALSE(f.Monofasicos.adRemICMSRet->Enabled());
       f.DBEditBase->OnExit(f.DBEditBase);
       const auto v = [i](const char *c) { return i->FieldByName(c)->AsFloat(); };
       EXPECT_DOUBLE_EQ(v("ALIQUOTA_ICMS_NFE"), 1.08);
