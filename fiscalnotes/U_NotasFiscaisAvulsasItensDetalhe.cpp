@@ -146,9 +146,15 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
     Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(codigo.toString());
     SituacaoExit();
   };
-  for (TDBEdit *e : {DBEditBase, DBEditAliquota, DBEditDiferido}) e->OnExit = [this](TComponent *) { calculaICMS(); };
+  Monofasicos = CriaPainelMonofasico(this, TabICMS, ds, 604);
+  DBEditBase->OnExit = [this](TComponent *) { calculaICMS(); };
+  for (TDBEdit *e : {DBEditAliquota, DBEditDiferido})
+    e->OnExit = [this](TComponent *) { CasoMonofasico() ? CalculaICMSMonofasico() : calculaICMS(); };
   DBEditReducao->OnEnter = [this](TComponent *) { old_reducao_base_icms = Campo("REDUCAO_BASE_ICMS"); };
-  DBEditReducao->OnExit = [this](TComponent *) { old_reducao_base_icms = std::max(0.0, Campo("REDUCAO_BASE_ICMS")); };
+  DBEditReducao->OnExit = [this](TComponent *) {
+    if (Campo("REDUCAO_BASE_ICMS") != old_reducao_base_icms) CasoMonofasico() ? CalculaICMSMonofasico() : CalculaDesoneracao();
+    old_reducao_base_icms = std::max(0.0, Campo("REDUCAO_BASE_ICMS"));
+  };
   for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt}) e->OnExit = [this](TComponent *) { CalculaIcmsSt(); };
   DBEditSituacaoIpi->OnEnter = [this](TComponent *) {
     situacaoTributariaIPIAnterior = Item()->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString();
@@ -195,6 +201,9 @@ void TF_NotasFiscaisAvulsasItensDetalhe::FormShow(TComponent *Sender) {
   PageControl1->SetActivePage(TabICMS);
   habilitarDIFAL();
   V_PossuiResolucaoSefaz_33 = i->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->AsInteger();
+  Monofasico = {};
+  ExibeTributacaoMonofasica(i->FieldByName("TIPO")->AsString() == "P" &&
+                            RetornaTributacaoMonofasicaProduto("P", SequencialProduto()) == 1);
   old_reducao_base_icms = Campo("REDUCAO_BASE_ICMS");
 }
 
@@ -311,6 +320,17 @@ void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoExit() {
   verifica_situacao();
   CalculaDesoneracao();
   situacaoTributariaICMSAnterior = situacao;
+  if (CasoMonofasico()) {
+    CarregaParametrosMonofasicos();
+    i->FieldByName("BASE_ICMS_MANUAL")->SetAsInteger(0);
+    CalculaICMSMonofasico();
+  } else {
+    for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
+                          "VICMSMONOOP", "VICMSMONODIF"})
+      i->FieldByName(c)->SetAsFloat(0);
+    i->FieldByName("MOTREDADREM")->SetAsInteger(9);
+  }
+  if (Monofasicos.painel->Visible()) HabilitaCamposMonofasicos(Monofasicos, EditsIcms(), situacao);
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoIpiExit() {
@@ -410,4 +430,56 @@ void TF_NotasFiscaisAvulsasItensDetalhe::CalculaDesoneracao() {
     i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(0);
     i->FieldByName("MOTIVO_DESONERACAO_ICMS")->Clear();
   }
+}
+
+TEditsIcms TF_NotasFiscaisAvulsasItensDetalhe::EditsIcms() {
+  return {DBEditAliquota, DBEditReducao, DBEditDiferido, Desoneracao.aliquota, Desoneracao.valor};
+}
+
+double TF_NotasFiscaisAvulsasItensDetalhe::SequencialProduto() {
+  return RetornaCampo("KOVRA_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", {},
+                      Item()->FieldByName("CODIGO_PRODUTO")->AsString())
+      .toDouble();
+}
+
+bool TF_NotasFiscaisAvulsasItensDetalhe::CasoMonofasico() {
+  return Monofasicos.painel->Visible() && Item()->FieldByName("TIPO")->AsString() == "P" &&
+         SituacaoMonofasica(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed());
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::ExibeTributacaoMonofasica(bool Exibe) {
+  SetWidth(Exibe ? 785 : 666);
+  PageControl1->SetWidth(Exibe ? 776 : 654);
+  DBTextSituacao->SetWidth(Exibe ? 193 : 439);
+  Monofasicos.painel->SetVisible(Exibe);
+  const QString situacao = Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const bool mono = SituacaoMonofasica(situacao.trimmed());
+  const auto titulo = [this](TDBEdit *e, const QString &t) {
+    if (auto *l = dynamic_cast<TLabel *>(FindComponent("lbl" + e->Name()))) l->SetCaption(t);
+  };
+  titulo(DBEditAliquota, mono ? "Valor ad rem" : "Aliq. %");
+  titulo(DBEditBase, mono ? "Base ICMS Monofásico" : "Base Cálculo");
+  titulo(DBEditValorIcms, mono ? "Valor ICMS" : "Valor Imposto");
+  if (Exibe && mono) HabilitaCamposMonofasicos(Monofasicos, EditsIcms(), situacao);
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::CarregaParametrosMonofasicos() {
+  TDataSet *i = Item();
+  const double produto = SequencialProduto();
+  Monofasico = LeParametrosMonofasicos(Monofasico, produto,
+                                       RetornaRegiaoUFCliente(editor->MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat()),
+                                       i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+  ExibeTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", produto) == 1);
+  AplicaParametrosMonofasicos(i, Monofasico, "REDUCAO_BASE_ICMS", false, nullptr);
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::CalculaICMSMonofasico() {
+  TDataSet *i = Item();
+  const double produto = SequencialProduto();
+  if (produto == 0) return;
+  ExibeTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", produto) == 1);
+  // the stand-alone item counts nothing of a quantity of 0 or less in tonnes or grams
+  const double q = QuantidadeTributavel(i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), RetornaUnidadeTributavel(produto),
+                                        Campo("QUANTIDADE"));
+  ::CalculaICMSMonofasico(i, q, DBEditAliquota, i->FieldByName("BASE_ICMS_MANUAL")->AsInteger() == 1, false);
 }

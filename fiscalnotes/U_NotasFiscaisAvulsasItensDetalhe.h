@@ -21,6 +21,8 @@ public:
   double old_reducao_base_icms = 0;
   int V_PossuiResolucaoSefaz_33 = 0;
   TCamposDesoneracao Desoneracao;
+  TPainelMonofasico Monofasicos;
+  TParametrosMonofasicos Monofasico;
 
   TDBEdit *DBEditTipo, *DBEditProduto, *DBEditUnidade, *DBEditQuantidade, *DBEditPeso, *DBEditValorUnitario,
       *DBEditDescontoPercentual, *DBEditDescontoValor, *DBEditDespesas, *DBEditValorTotal, *DBEditIpi, *DBEditIpiValor;
@@ -45,6 +47,13 @@ public:
   void NaturezaExit();
   void habilitarDIFAL();
   void CalculaDesoneracao();
+  void ExibeTributacaoMonofasica(bool Exibe);
+  void CarregaParametrosMonofasicos();
+  void CalculaICMSMonofasico();
+  // a product item whose situation is single-phase, with the panel shown
+  bool CasoMonofasico();
+  double SequencialProduto();
+  TEditsIcms EditsIcms();
   // The relief's base: the item's total for a complement or a point-of-sale note without coupon
   // or discount, its gross value otherwise; 0 without the note.
   double RetornaValorBaseDesoneracao();

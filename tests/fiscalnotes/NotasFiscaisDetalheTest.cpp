@@ -1285,4 +1285,42 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneItemTakesItsReliefOnItsTotalAndIsSaved) {
             "8.00/-");
 }
 
+TEST_F(NotasFiscaisDetalhe, AStandAloneFuelItemTakesItsAdRemInAnyStateAndKeepsATypedBase) {
+  db.Exec("update kovra_mat.item_nota_servico set tipo = 'P', codigo_produto = '91101', codigo_situacao_tributaria = '053',"
+          " quantidade = 1000, codigo_unidade_medida = 'L', valor_total = 1000 where sequencial_item_nota_servico = 82002");
+  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
+          " aliquota_icms, aliquota_reducao, icms_diferido, destino) values (82002, 91101, '053', '6101', 1.2, 0, 40, 'CO')");
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", 82002));
+    dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Servico;
+      ASSERT_TRUE(f.Monofasicos.painel->Visible());
+      EXPECT_EQ(f.Width(), 785);
+      EXPECT_TRUE(f.DBEditDiferido->Enabled());  // 053 keeps its deferral open
+      // 053: ad rem 1.20 on 1000 l, 40 % of it deferred
+      f.CarregaParametrosMonofasicos();
+      f.CalculaICMSMonofasico();
+      const auto v = [i](const char *c) { return i->FieldByName(c)->AsFloat(); };
+      EXPECT_DOUBLE_EQ(v("ALIQUOTA_ICMS_NFE"), 1.2);
+      EXPECT_DOUBLE_EQ(v("ICMS_DIFERIDO"), 40);
+      EXPECT_DOUBLE_EQ(v("VICMSMONOOP"), 1200);
+      EXPECT_DOUBLE_EQ(v("VICMSMONODIF"), 480);
+      EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 720);
+      // a base typed by the clerk is kept
+      i->FieldByName("BASE_ICMS_MANUAL")->SetAsInteger(1);
+      i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(500);
+      f.CalculaICMSMonofasico();
+      EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 360);
+      Grab(&f, "avulsa-item-monofasico");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_avulsa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select base_calculo_icms || '/' || valor_icms_nfe || '/' || vicmsmonodif"
+                      " from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 82002"),
+            "500.00/360.00/240.00");
+}
+
 }  // namespace
