@@ -451,16 +451,8 @@ void TF_NotasFiscaisAvulsasItensDetalhe::ExibeTributacaoMonofasica(bool Exibe) {
   SetWidth(Exibe ? 785 : 666);
   PageControl1->SetWidth(Exibe ? 776 : 654);
   DBTextSituacao->SetWidth(Exibe ? 193 : 439);
-  Monofasicos.painel->SetVisible(Exibe);
-  const QString situacao = Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
-  const bool mono = SituacaoMonofasica(situacao.trimmed());
-  const auto titulo = [this](TDBEdit *e, const QString &t) {
-    if (auto *l = dynamic_cast<TLabel *>(FindComponent("lbl" + e->Name()))) l->SetCaption(t);
-  };
-  titulo(DBEditAliquota, mono ? "Valor ad rem" : "Aliq. %");
-  titulo(DBEditBase, mono ? "Base ICMS Monofásico" : "Base Cálculo");
-  titulo(DBEditValorIcms, mono ? "Valor ICMS" : "Valor Imposto");
-  if (Exibe && mono) HabilitaCamposMonofasicos(Monofasicos, EditsIcms(), situacao);
+  MostraPainelMonofasico(this, Monofasicos, EditsIcms(), DBEditBase, DBEditValorIcms,
+                         Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Exibe);
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::CarregaParametrosMonofasicos() {

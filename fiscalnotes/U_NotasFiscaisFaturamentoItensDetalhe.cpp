@@ -429,15 +429,8 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::ExibeTributacaoMonofasica(bool Exib
   SetWidth(Exibe ? 781 : 643);
   PageControl1->SetWidth(Exibe ? 768 : 630);
   DBTextSituacao->SetWidth(Exibe ? 189 : 399);
-  Monofasicos.painel->SetVisible(Exibe);
-  const bool mono = SituacaoMonofasica(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed());
-  const auto titulo = [this](TDBEdit *e, const QString &t) {
-    if (auto *l = dynamic_cast<TLabel *>(FindComponent("lbl" + e->Name()))) l->SetCaption(t);
-  };
-  titulo(DBEditAliquota, mono ? "Valor ad rem" : "Aliq. %");
-  titulo(DBEditBase, mono ? "Base ICMS Monofásico" : "Base Cálculo");
-  titulo(DBEditValorIcms, mono ? "Valor ICMS" : "Valor Imposto");
-  if (Exibe) HabilitaCamposMonofasicos(Monofasicos, EditsIcms(), Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+  MostraPainelMonofasico(this, Monofasicos, EditsIcms(), DBEditBase, DBEditValorIcms,
+                         Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Exibe);
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::CarregaParametrosMonofasicos() {

@@ -665,3 +665,16 @@ void HabilitaCamposMonofasicos(const TPainelMonofasico &Painel, const TEditsIcms
   habilita(Painel.adRemICMSReten, mono && fim == "15", clInactiveBorder);
   habilita(Painel.adRemICMSRet, mono && fim == "61", clInactiveBorder);
 }
+
+void MostraPainelMonofasico(TForm *Form, const TPainelMonofasico &Painel, const TEditsIcms &Icms, TDBEdit *Base,
+                            TDBEdit *Valor, const QString &Situacao, bool Exibe) {
+  Painel.painel->SetVisible(Exibe);
+  const bool mono = SituacaoMonofasica(Situacao.trimmed());
+  const auto titulo = [Form](TDBEdit *e, const QString &t) {
+    if (auto *l = dynamic_cast<TLabel *>(Form->FindComponent("lbl" + e->Name()))) l->SetCaption(t);
+  };
+  titulo(Icms.aliquota, mono ? "Valor ad rem" : "Aliq. %");
+  titulo(Base, mono ? "Base ICMS Monofásico" : "Base Cálculo");
+  titulo(Valor, mono ? "Valor ICMS" : "Valor Imposto");
+  if (Exibe) HabilitaCamposMonofasicos(Painel, Icms, Situacao);
+}

@@ -158,6 +158,10 @@ struct TEditsIcms {
   TDBEdit *aliquota, *reducao, *diferido, *aliquotaDesoneracao, *valorDesoneracao;
 };
 void HabilitaCamposMonofasicos(const TPainelMonofasico &Painel, const TEditsIcms &Icms, const QString &Situacao);
+// ExibeTributacaoMonofasica's common part: the panel shown or hidden, the ICMS captions by the
+// situation, and with the panel the edits of HabilitaCamposMonofasicos.
+void MostraPainelMonofasico(TForm *Form, const TPainelMonofasico &Painel, const TEditsIcms &Icms, TDBEdit *Base,
+                            TDBEdit *Valor, const QString &Situacao, bool Exibe);
 
 // The ICMS relief (desoneração) benefit of the item's ICMS group line ('ID'), for the
 // customer's region and the note's order category; found is false without one.
