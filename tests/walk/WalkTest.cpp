@@ -944,19 +944,25 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
 // Fiscal > Notas Fiscais, the branch: "&Altera" on its invoiced note 8201 in issue, the body's
 // observation, the volumes, an item's ICMS rate and the total corrected on the note editor,
 // saved and the total seen in the list.
+// Fiscal > Notas Fiscais on the branch's notes being issued, "&Altera" on one of them.
+void AlteraNotaDaFilial(Clerk &c, const QString &documento) {
+  const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas";
+  c.Menu("Ex_F_NotasFiscais");
+  c.Window(Nf);
+  c.Choose(Nf, "combo_empresas", "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
+  c.Check(Nf, "CkbEmEmissao", true);
+  c.Click(Nf, "B_Localiza");
+  c.SeeInGrid(Nf, Grade, "Documento", documento);
+  c.ClickCell(Nf, Grade, "Documento", documento, "Documento");
+  c.Click(Nf, "B_Altera");
+  c.Window("F_NotasFiscaisDetalhe");
+}
+
 TEST_F(Dia, NotaFiscalDaFilialCorrigidaNoEditor) {
   Caminha([&](Clerk &c) {
     const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Editor = "F_NotasFiscaisDetalhe";
     c.Step("nota-fiscal-editor");
-    c.Menu("Ex_F_NotasFiscais");
-    c.Window(Nf);
-    c.Choose(Nf, "combo_empresas", "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
-    c.Check(Nf, "CkbEmEmissao", true);
-    c.Click(Nf, "B_Localiza");
-    c.SeeInGrid(Nf, Grade, "Documento", "8201");
-    c.ClickCell(Nf, Grade, "Documento", "8201", "Documento");
-    c.Click(Nf, "B_Altera");
-    c.Window(Editor);
+    AlteraNotaDaFilial(c, "8201");
     EXPECT_FALSE(c.Enabled(Editor, "DBEditNumero"));
     c.Type(Editor, "DBMemoCorpo", "Carga da câmara 3, doca 5");
     c.Type(Editor, "DBEditQuantidadeVolumes", "40");
@@ -987,6 +993,40 @@ TEST_F(Dia, NotaFiscalDaFilialCorrigidaNoEditor) {
               "Carga da câmara 3, doca 5/40");
     EXPECT_EQ(c.Cell(Nf, Grade, "Documento", "8201", "Valor Total"), "1.110,50");
     c.Grab();
+    c.Close(Nf);
+    c.Gone(Nf);
+  });
+}
+
+// Fiscal > Notas Fiscais, the branch's material return 8204: the returned forequarter's DIFAL
+// worked out on the item's DIFAL tab (the supplier keeps no form: the double base) and saved.
+TEST_F(Dia, DifalDaDevolucaoCalculadoNoItem) {
+  Caminha([&](Clerk &c) {
+    const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Editor = "F_NotasFiscaisDetalhe",
+                  Item = "F_NotasFiscaisDevolucaoItensDetalhe";
+    c.Step("nota-fiscal-devolucao-difal");
+    AlteraNotaDaFilial(c, "8204");
+    c.Tab(Editor, "PageControl1", "Itens");
+    c.ClickCell(Editor, "DBGridDevolucao", "Material", "101", "Material");
+    c.Click(Editor, "b_modifica_devolucao");
+    c.Window(Item);
+    c.Tab(Item, "PageControl1", "DIFAL");
+    c.Type(Item, "DBEditAliquotaDestino", "18");
+    c.Type(Item, "DBEditAliquotaInter", "12");
+    c.Type(Item, "DBEditPobreza", "2");
+    c.Click(Item, "btnCalculoDifal");
+    // 120.00 less its 14.40 of ICMS grossed up by 20 %: 132.00, 12.00 of difference, 2.40 to the fund
+    c.WaitFor([&] { return c.Text(Item, "DBEditValorTermino") == "9,60"; }, "o DIFAL de 9,60 ao destino", 10000);
+    EXPECT_EQ(c.Text(Item, "Db_BaseCalcUFTermino"), "132,00");
+    c.Grab();
+    c.Click(Item, "B_Grava");
+    c.Gone(Item);
+    EXPECT_EQ(Banco("select difal_base_icms_destino || '/' || difal_valor_icms_destino || '/' ||"
+                    " difal_valor_combate_pobreza || '/' || coalesce(forma_calculo_difal, '-') from kovra_mat.item_nota_devolucao"
+                    " where id_item_nota_devolucao = 82001"),
+              "132.00/9.60/2.40/-");
+    c.Click(Editor, "B_Grava");
+    c.Gone(Editor);
     c.Close(Nf);
     c.Gone(Nf);
   });
