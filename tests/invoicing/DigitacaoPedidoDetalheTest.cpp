@@ -160,12 +160,11 @@ TEST_F(DigitacaoPedidoDetalhe, ASequenceNameThatIsNoPlainNameIsRefusedBeforeAnyS
   EXPECT_NE(Committed("SELECT count(*) FROM kovra_ven.pedido"), "0");
 }
 
-// Client 1003 of the demo with what the save needs of it (an address, its agent, instalments).
+// Client 1003 of the demo with what the save needs of it (an address and its agent).
 void AceitaCliente1003(TestDatabase &db) {
   db.Exec("UPDATE kovra_ven.entidade SET cep = '01310-100', ativa = 1 WHERE id_entidade = 3");
   db.Exec("UPDATE kovra_fin.cliente SET cep = '01310-100' WHERE codigo_cliente = 1003");
   db.Exec("INSERT INTO kovra_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (1003, 26001)");
-  db.Exec("INSERT INTO kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES (1, 1, 30)");
 }
 
 TEST_F(DigitacaoPedidoDetalhe, LimitsPerOrderAndPerDayFollowTheClientTheHeadOfficeAndTheCard) {
@@ -236,7 +235,10 @@ TEST_F(DigitacaoPedidoDetalhe, TheCreditGroupShowsTheNetworkAndASaveOverALimitIs
       {"UPDATE kovra_fin.cliente SET limite_pedido = 1000 WHERE codigo_cliente = 1003",
        "Valor do Pedido Ultrapassou o limite por pedido do Cliente !", false},
       {"UPDATE kovra_fin.cliente SET limite_pedido = 0, limite_credito = 0 WHERE codigo_cliente = 1003;"
-       " UPDATE kovra_ven.categoria_pedido SET bloqueio_por_limite = 1",
+       " UPDATE kovra_ven.categoria_pedido SET bloqueio_por_limite = 1;"
+       " INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
+       " sequencial_categoria_pedido, destino) SELECT 71001, p.id_grupo_icms, '000', '5101', 2, 'SE'"
+       " FROM kovra_ven.produto p WHERE p.codigo_produto = '2001'",
        "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !", true},
   };
   for (const Caso &c : casos) {
