@@ -311,4 +311,252 @@ TEST_F(DigitacaoPedidoDetalhe, ClosingValidatesTheOrderAndReopeningNeedsTheRight
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// Saves of a new order of 71001 or of a demo order refused by the rules on regions, the
+// customer of the agent, the category of a shipped order, the ICMS groups, the grouping of
+// platform orders and the export port.
+TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWithTheirMessage) {
+  // every group of the demo's products has its line for category 2 in the Southeast but 2004's
+  const char *icms = "INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria,"
+                     " cfop, sequencial_categoria_pedido, destino) SELECT 71000 + row_number() OVER (), g.id_grupo_icms,"
+                     " '000', '5101', 2, 'SE' FROM kovra_ven.grupo_icms g";
+  struct Caso {
+    int pedido;  // 0: a new order of 71001
+    QString prepara;
+    std::function<void(TQuery *)> muda;
+    const char *mensagem;
+  };
+  const auto categoria2 = [](TQuery *m) { m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(2); };
+  const auto nada = [](TQuery *) {};
+  const Caso casos[] = {
+      {70002, "", categoria2, "não possuem grupo de icms informado para a categoria 2 e destino SE"},
+      {0, "INSERT INTO kovra_fin.regiao_especie_cobranca VALUES (70002, 78)", nada,
+       "Espécie de Cobrança não permitida para esta Região de Venda! "},
+      {0, "DELETE FROM kovra_fin.regiao_representante WHERE codigo_representante = 26001", nada,
+       "Este agente não é permitido para a região do cliente!"},
+      {0, "UPDATE kovra_rh.funcionario SET visualizar_pedidos = 0 WHERE username = 'FATURISTA';"
+          " DELETE FROM kovra_fin.regiao_usuario WHERE usuario = 'FATURISTA' AND sequencial_regiao_venda = 70002",
+       nada, "Região de Venda não permitida para o usuário! "},
+      {0, "UPDATE kovra_ven.categoria_pedido SET retorno_benef_terceiro = 1 WHERE sequencial_categoria_pedido = 1", nada,
+       "Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro 71001 - EMPORIO PAULISTA LTDA"},
+      {70005, QString(icms) + "; UPDATE kovra_ven.categoria_pedido SET gera_consistencia_entrada = 1"
+                              " WHERE sequencial_categoria_pedido = 2",
+       categoria2, "Não é permitido alterar a Categoria Pedido 1 para categoria 2, pois divergem"},
+      {70002, "UPDATE kovra_ven.pedido SET pedido_plataforma = 1 WHERE sequencial_pedido = 70002;"
+              " UPDATE kovra.config_kovra SET utiliza_pedido_plataforma = '1';"
+              " INSERT INTO kovra_ven.distribuicao_pedido VALUES (71001, NULL);"
+              " INSERT INTO kovra_ven.item_distribuicao_pedido (id_item_distribuicao_pedido, sequencial_pedido,"
+              " id_distribuicao_pedido) VALUES (71001, 70002, 71001)",
+       nada, "O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"},
+      {70002, "UPDATE kovra_fin.cliente SET uf = 'EX' WHERE codigo_cliente = 1003;"
+              " UPDATE kovra_ven.categoria_pedido SET venda_exportacao_indireta = 1",
+       [](TQuery *m) { m->FieldByName("SEQUENCIAL_PORTO")->SetAsFloat(999); },
+       "O campo Porto de Origem na aba Exportação precisa ser preenchido com um valor válido!"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    TestDatabase proprio;
+    PQfinish(host);
+    host = ConectaComoHost(proprio);
+    Database1()->SetHandle(host);
+    const auto exec = [&](const QString &sql) { proprio.Exec(sql); };
+    AceitaCliente1003(proprio);
+    if (!c.prepara.isEmpty()) exec(c.prepara);
+    TF_DigitacaoPedido &f = Pesquisada();
+    if (c.pedido) ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", c.pedido));
+    Editor(f, c.pedido ? f.B_Altera : f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+      if (!c.pedido) Cabecalho(d, 71001);
+      Application->Invoke(&d, [&] {
+        if (d.MainTable->State() == dsBrowse) d.MainTable->Edit();
+        d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString("OC-R");
+        c.muda(d.MainTable);
+      });
+      // a closed order is not offered to be closed
+      if (d.MainTable->FieldByName("FECHADO")->AsInteger() != 1) dialogs.Answer(mrNo, "Fechar o pedido?");
+      dialogs.Answer(mrOk, c.mensagem);
+      Clica(d.B_Grava);
+      EXPECT_TRUE(d.Visible());
+      dialogs.Answer(mrNo, "Dados alterados");
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(proprio.Scalar("SELECT count(*) FROM kovra_ven.pedido WHERE pedido_cliente = 'OC-R'"), "0");
+    delete F_DigitacaoPedido;
+    F_DigitacaoPedido = nullptr;
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A new order saved with a delivery place of the client's and under his commercial
+// agreement; the delivery, freight and export panels as the clerk works them.
+TEST_F(DigitacaoPedidoDetalhe, ANewOrderKeepsItsDeliveryPlaceFreightAndAgreement) {
+  db.Exec("INSERT INTO kovra_ven.condicao_desconto (id_condicao_desconto, codigo_cliente, desconto_financeiro,"
+          " desconto_financeiro_acrescido, desconto_instrucao) VALUES (71001, 71001, 2.5, 1, 4)");
+  db.Exec("UPDATE kovra_ven.parametros SET utiliza_frete_pedido = 1, versao_xml_nfe = '4.00' WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_rh.funcionario SET visualiza_frete_pedido = 1 WHERE username = 'FATURISTA'");
+  db.Exec("UPDATE kovra_fin.cliente SET codigo_modalidade_frete = 0, cobrar_frete_venda = 1 WHERE codigo_cliente = 71001");
+  TF_DigitacaoPedido &f = Pesquisada();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Cabecalho(d, 71001);
+    Application->Invoke(&d, [&] {
+      d.AbreLocalEntrega();
+      d.buscaModalidadeFretePadrao();
+    });
+    // the main address first; "Outro" frees the place's combo
+    EXPECT_TRUE(d.check_enderecoprincipal->Checked());
+    EXPECT_FALSE(d.DBLookupComboBox2->Enabled());
+    EXPECT_EQ(d.Q_LocalEntrega->FieldByName("UF_CLIENTE")->AsString(), "UF: SP");
+    Application->Invoke(&d, [&] { d.check_outro->SetChecked(true); d.check_outroClick(d.check_outro); });
+    EXPECT_TRUE(d.DBLookupComboBox2->Enabled());
+    EXPECT_FALSE(d.check_enderecoprincipal->Checked());
+    Application->Invoke(&d, [&] {
+      d.DBLookupComboBox2->Choose(0);
+      d.DBLookupComboBox2Exit(d.DBLookupComboBox2);
+    });
+    EXPECT_EQ(d.lb_bairro_local_entrega->Caption(), "Bairro: MOOCA");
+    EXPECT_EQ(d.lb_uf_local_entrega->Caption(), "UF: SP");
+    // the client's own modality 0 with his charge; modality 1 frees the client of it
+    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger(), 0);
+    EXPECT_EQ(d.MainTable->FieldByName("COBRAR_FRETE_VENDA")->AsInteger(), 1);
+    EXPECT_TRUE(d.chkCobrarFrete->Visible());
+    Application->Invoke(&d, [&] {
+      d.MainTable->FieldByName("VALOR_FRETE")->SetAsFloat(150);
+      d.MainTable->FieldByName("CODIGO_MODALIDADE_FRETE")->SetAsInteger(1);
+      d.dblkModalidadeFreteCloseUp(d.dblkModalidadeFrete);
+    });
+    EXPECT_FALSE(d.chkCobrarFrete->Enabled());
+    EXPECT_EQ(d.MainTable->FieldByName("VALOR_FRETE")->AsFloat(), 0);
+    EXPECT_TRUE(d.DBEdit_ValorFrete->ReadOnly());
+    d.PageControl1->SetActivePage(d.Tab_LocalEntrega);
+    Grab(&d, "pedido-detalhe-entrega-local");
+    d.PageControl1->SetActivePage(d.TabFretes);
+    Grab(&d, "pedido-detalhe-fretes");
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT sequencial_local_entrega || '|' || codigo_modalidade_frete || '|' || tipo_frete || '|' ||"
+                      " cobrar_frete_venda || '|' || condicao_desconto_valor || '|' || condicao_desconto_acrescer"
+                      " FROM kovra_ven.pedido WHERE codigo_cliente = 71001"),
+            "71001|1|F|0|2.5000|1");
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// An order delivered again shows its history; NF-e version 3 offers no modality 3 or 4;
+// the port's name follows its code.
+TEST_F(DigitacaoPedidoDetalhe, TheRedeliveryHistoryModalitiesAndPortOfAnExistingOrder) {
+  db.Exec("UPDATE kovra_ven.parametros SET versao_xml_nfe = '3.10' WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_fin.cliente SET uf = 'EX' WHERE codigo_cliente = 1001");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70003));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_TRUE(d.tabHistoricoReentrega->TabVisible());
+    EXPECT_EQ(Coluna(d.Q_HistoricoReentrega, "MOTIVO"), QStringList{"71001 - CLIENTE AUSENTE NA ENTREGA"});
+    const QStringList modalidades = Coluna(d.Q_ModalidadePadrao, "CODIGO_MODALIDADE_FRETE");
+    EXPECT_FALSE(modalidades.contains("3"));
+    EXPECT_FALSE(modalidades.contains("4"));
+    EXPECT_TRUE(d.check_enderecoprincipal->Checked());
+    d.PageControl1->SetActivePage(d.Tab_LocalEntrega);
+    d.pgEntrega->SetActivePage(d.tabHistoricoReentrega);
+    Grab(&d, "pedido-detalhe-reentrega");
+    EXPECT_TRUE(d.Tab_Exp->TabVisible());
+    Application->Invoke(&d, [&] {
+      d.MainTable->Edit();
+      d.MainTable->FieldByName("SEQUENCIAL_PORTO")->SetAsFloat(71001);
+      d.DBEdit14Exit(d.DBEdit14);
+    });
+    EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_PORTO")->AsString(), "PORTO DE SANTOS");
+    d.PageControl1->SetActivePage(d.Tab_Exp);
+    Grab(&d, "pedido-detalhe-exportacao");
+    dialogs.Answer(mrNo, "Dados alterados");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// The demo login "vendedor" is agent 71010: his new order is his, with his category.
+TEST_F(DigitacaoPedidoDetalhe, AnAgentsNewOrderIsHisOwn) {
+  PQfinish(host);
+  host = ConectaComoHost(db, "vendedor");
+  Database1()->SetHandle(host);
+  TF_DigitacaoPedido &f = Pesquisada();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_TRUE(d.vRepresentanteDigitando);
+    EXPECT_EQ(d.vTipoRepresentante, "V");
+    EXPECT_EQ(d.DBEdit1->Text(), "71010");
+    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_REPRESENTANTE")->AsInteger(), 71010);
+    EXPECT_EQ(d.MainTable->FieldByName("FORMA_PEDIDO")->AsString(), "N");
+    // a seller may not hand his order to another agent where the teams decide it
+    d.vFiltro_digitacao_pedido = "E";
+    EXPECT_FALSE(d.AgentePodeMudar() && d.vTipoRepresentante == "V");
+    Digita(d, d.DBEdit4, 71001);
+    EXPECT_EQ(d.DBEdit5->Text(), "23001");
+    d.vFiltro_digitacao_pedido = "R";
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT codigo_representante || '|' || usuario_digitacao FROM kovra_ven.pedido"
+                      " WHERE codigo_cliente = 71001"),
+            "71010|VENDEDOR");
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// Below the species' minimum an order is not saved, unless its client has species of his
+// own; leaving it there keeps the clerk typing, or empties the order of its items.
+TEST_F(DigitacaoPedidoDetalhe, AnOrderBelowItsSpeciesMinimumIsNotSaved) {
+  AceitaCliente1003(db);
+  db.Exec("UPDATE kovra_fin.especie_cobranca_repres SET pedido_minimo = 5000 WHERE codigo_representante = 26001");
+  db.Exec("INSERT INTO kovra_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca) VALUES (1003, 26001)");
+  const auto edita = [&](TF_DigitacaoPedidoDetalhe &d, const QString &pedidoCliente) {
+    Application->Invoke(&d, [&] {
+      d.MainTable->Edit();
+      d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString(pedidoCliente);
+    });
+  };
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    edita(d, "OC-P");
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE pedido_cliente = 'OC-P'"), "1");
+  delete F_DigitacaoPedido;
+  F_DigitacaoPedido = nullptr;
+  db.Exec("DELETE FROM kovra_fin.especie_cobranca_cliente WHERE codigo_cliente = 1003");
+  TF_DigitacaoPedido &g = Pesquisada();
+  ASSERT_TRUE(g.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  const QString minimo = "O Valor do pedido está abaixo do valor mínimo ( 5.000,00 ) para a Espécie Pagamento ( 26001 )!";
+  Editor(g, g.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    edita(d, "OC-M");
+    dialogs.Answer(mrOk, minimo);
+    Clica(d.B_Grava);
+    EXPECT_TRUE(d.Visible());
+    EXPECT_FALSE(d.GravandoPedido);
+    // leaving: OK keeps the screen open, Cancel leaves it
+    dialogs.Answer(mrOk, "Deseja continuar digitando o pedido?");
+    dialogs.OnModal("F_DigitacaoPedidoDetalhe", [this](TForm &form) {
+      dialogs.Answer(mrCancel, "Deseja continuar digitando o pedido?");
+      Clica(static_cast<TF_DigitacaoPedidoDetalhe &>(form).B_Sair);
+    });
+  });
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE pedido_cliente = 'OC-M'"), "0");
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.item_pedido WHERE sequencial_pedido = 70002"), "0");
+  EXPECT_EQ(TF_DigitacaoPedidoDetalhe::IndiceMoedaTabela(), 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The default species: the client's default, else the species of his last invoiced order of
+// the category, else the company's.
+TEST_F(DigitacaoPedidoDetalhe, TheDefaultSpeciesComesFromTheClientHisLastInvoiceOrTheCompany) {
+  db.Exec("UPDATE kovra_ven.parametros SET id_especie_cobranca_padrao = 19001 WHERE codigo_empresa = 1");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_EQ(d.buscaEspecieCobrancaPadrao(1, 71001, 1, 2), 26001);  // his own
+    EXPECT_EQ(d.buscaEspecieCobrancaPadrao(1, 1001, 1, 2), 26001);   // order 70007, invoiced
+    EXPECT_EQ(d.buscaEspecieCobrancaPadrao(1, 1001, 2, 2), 19001);   // the company's
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 }  // namespace
