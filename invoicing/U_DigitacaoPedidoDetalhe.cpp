@@ -537,6 +537,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   vExecutouAtualizacaoLimiteCredCliente = false;
   if (!novo) {
     LeDescontosMaximos();
+    VerificaNumeracaoReservada();
     Q_Cliente->Close();
     Q_Cliente->ParamByName("CODIGO_ENTIDADE")->SetAsFloat(m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat());
     Q_Cliente->ParamByName("CODIGO_EMPRESA")->SetAsFloat(m->FieldByName("CODIGO_EMPRESA")->AsFloat());

@@ -181,6 +181,7 @@ public:
   void AbreNotaDevolucao();
   void b_nota_devClick(TComponent *Sender);
   void DBNotaDevolucaoExit(TComponent *Sender);
+  void VerificaNumeracaoReservada();
 
   // ---- commercial terms around the items (U_DigitacaoPedidoDetalhe_Termos.cpp)
   TGroupBox *gbQtdeNegociadaMixProduto;

@@ -315,6 +315,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TComponent *) {
   } catch (const std::exception &) {
     gbConsultaSefaz->SetVisible(false);
   }
+  VerificaNumeracaoReservada();
   if (BuscaEspecieCobrancaVenda() && VerificaRegistroAlterado(MainTable)) AssumeEspecieCobrancaPadrao();
 }
 

@@ -1,5 +1,6 @@
 // The order editor's other parties: the logged-in agent's defaults, the sales team an agent
-// belongs to, the client's commercial section and the return note an order refers to.
+// belongs to, the client's commercial section, the return note an order refers to and the
+// note number a Paraguayan order reserves.
 #include "U_DigitacaoPedidoDetalhe.h"
 
 #include "C_PesquisaGlobal5.h"
@@ -152,4 +153,15 @@ void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoExit(TComponent *) {
   if (m->State() == dsInsert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK &&
       CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK && B_Adiciona->Enabled())
     B_Adiciona->Click();
+}
+
+// ---- the reserved note number ---------------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalhe::VerificaNumeracaoReservada() {
+  // elsewhere the panel keeps the state the screen opened with
+  if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toString() != "5860") return;
+  pnlNumeroReservado->SetVisible(RetornaCampo("KOVRA_VEN.CATEGORIA_PEDIDO", "NVL(UTILIZA_NUMERACAO_NF_RESERVADA, 0)",
+                                              "SEQUENCIAL_CATEGORIA_PEDIDO", {},
+                                              MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString())
+                                     .toInt() == 1);
 }

@@ -277,3 +277,5 @@ ALTER TABLE kovra_fin.representante
 ALTER TABLE kovra_fin.cliente ADD COLUMN IF NOT EXISTS exige_inf_pedido_compra_xml numeric(1) DEFAULT 0;
 -- The species a company's orders take when neither the client nor his history gives one.
 ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS id_especie_cobranca_padrao numeric(5);
+-- 1: a Paraguayan category's orders may reserve the number of their note.
+ALTER TABLE kovra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS utiliza_numeracao_nf_reservada numeric(1) DEFAULT 0;

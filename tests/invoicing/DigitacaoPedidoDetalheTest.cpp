@@ -5,6 +5,8 @@
 #include "U_DigitacaoPedidoDetalhe.h"
 #include "U_KOVRA.h"
 
+#include <thread>
+
 namespace {
 
 class DigitacaoPedidoDetalhe : public DigitacaoPedido {
@@ -557,6 +559,132 @@ TEST_F(DigitacaoPedidoDetalhe, TheDefaultSpeciesComesFromTheClientHisLastInvoice
     EXPECT_EQ(d.buscaEspecieCobrancaPadrao(1, 1001, 2, 2), 19001);   // the company's
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Runs `sql` on another session; a failure fails the test.
+void Executa(PGconn *c, const QString &sql) {
+  PGresult *r = PQexec(c, sql.toUtf8().constData());
+  EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK)
+      << PQresultErrorMessage(r);
+  PQclear(r);
+}
+
+// Another clerk's save of an order of 71001 for today holds the client as this clerk saves
+// one for the same day: this save waits for it, then asks, and the No stores nothing.
+TEST_F(DigitacaoPedidoDetalhe, TwoClerksSavingOrdersOfOneClientForOneDayTheSecondIsAsked) {
+  db.Exec("UPDATE kovra_ven.parametros SET validar_duplicidade_pedido = 1 WHERE codigo_empresa = 1");
+  PGconn *outro = db.ConnectAdmin();
+  Executa(outro, "BEGIN; SELECT 1 FROM kovra_fin.cliente WHERE codigo_cliente = 71001 FOR UPDATE;"
+                 " INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,"
+                 " codigo_representante, sequencial_categoria_pedido, sequencial_tabela_preco, codigo_condicao_pagamento,"
+                 " id_especie_cobranca, sequencial_regiao_venda, data_emissao, data_entrega, situacao, data_criacao)"
+                 " VALUES (71900, 71900, 1, 71001, 26001, 1, 23001, 2, 26001, 70002, trunc(oracle.sysdate()),"
+                 " trunc(oracle.sysdate()), 'A', oracle.sysdate())");
+  TF_DigitacaoPedido &f = Pesquisada();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Cabecalho(d, 71001);
+    Application->Invoke(&d, [&] {
+      d.CheckBox1->SetChecked(true);
+      d.MainTable->FieldByName("DATA_ENTREGA")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
+    });
+    std::thread juiz([&] {
+      PGconn *c = db.ConnectAdmin();
+      const int pid = PQbackendPID(host);
+      for (int i = 0; i < 400 && !EsperaBloqueio(c, pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      EXPECT_TRUE(EsperaBloqueio(c, pid));
+      Executa(outro, "COMMIT");
+      PQfinish(c);
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    dialogs.Answer(mrNo, "Esse cliente já possui pedido para a entrega no dia");
+    Clica(d.B_Grava);
+    juiz.join();
+    EXPECT_TRUE(d.Visible());
+    dialogs.Answer(mrNo, "Dados alterados");
+  });
+  PQfinish(outro);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT string_agg(sequencial_pedido::text, ',') FROM kovra_ven.pedido WHERE codigo_cliente = 71001"),
+            "71900");
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// The session dies while its save waits: neither the order nor its occurrence is stored, and
+// the client is free again.
+TEST_F(DigitacaoPedidoDetalhe, ASessionKilledMidSaveLeavesNoOrderNorOccurrence) {
+  db.Exec("UPDATE kovra.config_kovra SET controla_numeracao_pedido = 1");
+  TF_DigitacaoPedido &f = Pesquisada();
+  PGconn *outro = db.ConnectAdmin();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Cabecalho(d, 71001);
+    // the occurrence of the new order is its save's last statement
+    Executa(outro, "BEGIN; LOCK TABLE kovra_ven.ocorrencia_pedido IN EXCLUSIVE MODE");
+    std::thread carrasco([&] {
+      PGconn *c = db.ConnectAdmin();
+      const int pid = PQbackendPID(host);
+      for (int i = 0; i < 400 && !EsperaBloqueio(c, pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      Executa(c, QString("SELECT pg_terminate_backend(%1)").arg(pid));
+      PQfinish(c);
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+    carrasco.join();
+    Executa(outro, "ROLLBACK");
+    EXPECT_FALSE(falhas.isEmpty());  // the lost connection, as the clerk is told
+    falhas.clear();
+    d.AbandonModal();  // nothing is left to ask on a dead connection
+  });
+  PQfinish(outro);
+  falhas.clear();
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE codigo_cliente = 71001"), "0");
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.ocorrencia_pedido"), "0");
+  PGconn *livre = db.ConnectAdmin();
+  Executa(livre, "BEGIN; SELECT 1 FROM kovra_fin.cliente WHERE codigo_cliente = 71001 FOR UPDATE NOWAIT; ROLLBACK");
+  PQfinish(livre);
+  delete F_DigitacaoPedido;
+  F_DigitacaoPedido = nullptr;
+}
+
+// A Paraguayan category reserves the note number: another clerk's order takes 500 of series
+// 1 as this one saves it too; this save waits, then is refused and keeps nothing.
+TEST_F(DigitacaoPedidoDetalhe, TwoOrdersReservingOneNoteNumberOneIsRefused) {
+  AceitaCliente1003(db);
+  db.Exec("UPDATE kovra.config_kovra SET codigo_pais_empresa = 5860");
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET utiliza_numeracao_nf_reservada = 1 WHERE sequencial_categoria_pedido = 1");
+  PGconn *outro = db.ConnectAdmin();
+  Executa(outro, "BEGIN; INSERT INTO kovra_mat.inutilizacao_nfe (id_inutilizacao_nfe, serie, numero_inicial, numero_final,"
+                 " motivo, codigo_empresa, sequencial_pedido) VALUES (71900, 1, 500, 500,"
+                 " 'Numeração Reservada para o Pedido 70003', 1, 70003)");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_TRUE(d.pnlNumeroReservado->Visible());
+    Application->Invoke(&d, [&] {
+      d.MainTable->Edit();
+      d.MainTable->FieldByName("NUMERO_RESERVADO_NOTA")->SetAsFloat(500);
+      d.MainTable->FieldByName("SERIE_RESERVADO_NOTA")->SetAsString("1");
+    });
+    std::thread juiz([&] {
+      PGconn *c = db.ConnectAdmin();
+      const int pid = PQbackendPID(host);
+      for (int i = 0; i < 400 && !EsperaBloqueio(c, pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      EXPECT_TRUE(EsperaBloqueio(c, pid));
+      Executa(outro, "COMMIT");
+      PQfinish(c);
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    dialogs.Answer(mrOk, "O número 500 da série 1 já foi reservado para outro pedido!");
+    Clica(d.B_Grava);
+    juiz.join();
+    dialogs.Answer(mrNo, "Dados alterados");
+  });
+  PQfinish(outro);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT string_agg(sequencial_pedido::text, ',') FROM kovra_mat.inutilizacao_nfe WHERE numero_inicial = 500"),
+            "70003");
+  EXPECT_EQ(Committed("SELECT coalesce(numero_reservado_nota::text, '-') FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
+            "-");
+  EXPECT_EQ(dialogs.Pending(), 0);
 }
 
 }  // namespace
