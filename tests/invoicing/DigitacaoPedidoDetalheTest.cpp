@@ -2,9 +2,11 @@
 // its header and items, a new order typed and saved, the saves its rules refuse, closing
 // and reopening.
 #include "DigitacaoPedidoFixture.h"
+#include "FakeManagerEdoc.h"
 #include "U_DigitacaoPedidoDetalhe.h"
 #include "U_KOVRA.h"
 
+#include <QTemporaryDir>
 #include <thread>
 
 namespace {
@@ -684,6 +686,56 @@ TEST_F(DigitacaoPedidoDetalhe, TwoOrdersReservingOneNoteNumberOneIsRefused) {
             "70003");
   EXPECT_EQ(Committed("SELECT coalesce(numero_reservado_nota::text, '-') FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
             "-");
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// Under a category that checks its clients at the registry, the save records what the
+// registry's stand-in answers: enabled, not enabled (the client blocked for it), or, the
+// registry down, not consulted, which the supervisor may release.
+TEST_F(DigitacaoPedidoDetalhe, TheRegistryEnablesBlocksOrIsNotConsultedOnTheSave) {
+  QTemporaryDir dados;
+  int porta = 0;
+  std::shared_ptr<void> servico = StartFakeManagerEdoc(porta, dados.path());
+  auto *manager = static_cast<FakeManagerEdoc *>(servico.get());
+  db.Exec(QString("UPDATE kovra_nfe.parametros SET mensageiro = 'M', edoc_host = 'http://127.0.0.1', edoc_porta = '%1',"
+                  " edoc_grupo = 'FRIGOVALE', edoc_usuario = 'demo', edoc_senha = 'demo' WHERE codigo_empresa = 1")
+              .arg(porta));
+  db.Exec("UPDATE kovra_ven.parametros SET consultar_sefaz_pedido = 1 WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido = 1");
+  db.Exec("UPDATE kovra_ven.entidade SET cep = '01310-100' WHERE id_entidade = 71003");
+  db.Exec("UPDATE kovra_fin.cliente SET cep = '01310-100' WHERE codigo_cliente = 71003");
+  struct Caso {
+    double cliente;
+    bool fora;
+    const char *situacao, *texto;
+  } casos[] = {{71001, false, "H", "HABILITADO"},
+               {71003, false, "B", "NÃO HABILITADO - VENDA BLOQUEADA!"},
+               {71001, true, "N", "Não foi possível consultar..."}};
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.situacao);
+    if (c.fora) {
+      // no reply kept from before, and the registry down
+      db.Exec("DELETE FROM kovra.cache_cadastro");
+      manager->ScriptFault(FakeManagerEdoc::Excecao);
+    }
+    TF_DigitacaoPedido &f = Pesquisada();
+    Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+      Cabecalho(d, c.cliente);
+      dialogs.Answer(mrNo, "Fechar o pedido?");
+      Clica(d.B_Grava);
+      EXPECT_EQ(d.txtSituacaoConsultaSefaz->Caption(), QString::fromUtf8(c.texto));
+      EXPECT_EQ(d.btnHabilitaPedido->Enabled(), QString(c.situacao) == "N");
+    });
+    EXPECT_EQ(Committed(QString("SELECT string_agg(situacao_sintegra, ',') FROM kovra_ven.pedido WHERE codigo_cliente = %1"
+                                " AND data_criacao > oracle.sysdate() - 1").arg(c.cliente)),
+              c.fora ? "H,N" : c.situacao);
+    delete F_DigitacaoPedido;
+    F_DigitacaoPedido = nullptr;
+  }
+  // the client the registry does not enable is blocked for it
+  EXPECT_EQ(Committed("SELECT tipo || tipo_motivo FROM kovra_fin.historico_bloqueio_cliente WHERE codigo_cliente = 71003"),
+            "B7");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(dialogs.Pending(), 0);
 }
 
