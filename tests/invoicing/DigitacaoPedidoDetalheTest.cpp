@@ -739,4 +739,25 @@ TEST_F(DigitacaoPedidoDetalhe, TheRegistryEnablesBlocksOrIsNotConsultedOnTheSave
   EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+// An open order already in a load list is closed as it is saved, without the question.
+TEST_F(DigitacaoPedidoDetalhe, AnOpenOrderOfALoadListIsClosedAsItIsSaved) {
+  AceitaCliente1003(db);
+  db.Exec("UPDATE kovra_ven.pedido SET sequencial_romaneio = 70100 WHERE sequencial_pedido = 70002");
+  db.Exec("UPDATE kovra_rh.funcionario SET alterar_pedidos = 1, altera_pedido_aprovado = 1 WHERE username = 'FATURISTA'");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_EQ(d.B_FecharPedido->Caption(), "&Fechar");
+    Application->Invoke(&d, [&] {
+      d.MainTable->Edit();
+      d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString("OC-A");
+    });
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT fechado || '|' || pedido_cliente FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
+            "1|OC-A");
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 }  // namespace
