@@ -47,6 +47,8 @@ INSERT INTO kovra_fin.cliente_representante (codigo_cliente, codigo_representant
 ON CONFLICT DO NOTHING;
 INSERT INTO kovra_fin.regiao_representante (sequencial_regiao_venda, codigo_representante) VALUES (70001, 26001);
 INSERT INTO kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES (1, 1, 30), (1, 2, 60);
+-- The plant delivers within 30 calendar days of the order.
+UPDATE kovra_ven.parametros SET dias_maximo_entrega = 30, tipo_dias_maximo_entrega = 'C' WHERE codigo_empresa = 1;
 
 -- The ports of export orders and client 71001's second delivery place; order 70003 was
 -- delivered again once, after the client refused the first delivery.
