@@ -163,6 +163,7 @@ void TF_DigitacaoPedidoDetalhe::CriaEntrega() {
                                             {"OBSERVACAO", "Observação", 260},
                                             {"USUARIO", "Usuário", 100},
                                             {"DATA", "Data", 120}});
+  grdHistoricoReentrega->SetAlign(alClient);
 
   // "Fretes": the modality and whether the client pays the freight
   rotulo(TabFretes, "lblModalidadeFrete", "Modalidade Frete", 140, 8, 200);

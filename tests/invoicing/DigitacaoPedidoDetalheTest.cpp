@@ -760,4 +760,54 @@ TEST_F(DigitacaoPedidoDetalhe, AnOpenOrderOfALoadListIsClosedAsItIsSaved) {
   EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+// The delivery date of a new order within the company's days: at the limit it passes, a day
+// later it is refused; in business days the limit is the financial package's third next
+// business day.
+TEST_F(DigitacaoPedidoDetalhe, TheDeliveryDateStaysWithinTheCompanysDays) {
+  const QDate uteis = QDate::fromString(
+      Committed("WITH RECURSIVE d(n, dia) AS (SELECT 0, trunc(oracle.sysdate())::date UNION ALL"
+                " SELECT n + 1, kovra_fin.\"pkg_financeiro.vencimento_prorrogado\"(1, to_char(dia + 1, 'DD/MM/YYYY'))::date"
+                " FROM d WHERE n < 3) SELECT to_char(dia, 'YYYY-MM-DD') FROM d WHERE n = 3"),
+      Qt::ISODate);
+  struct Caso {
+    const char *tipo;
+    int maximo;
+    QDate entrega;
+    const char *recusa;
+  } casos[] = {{"C", 30, QDate::currentDate().addDays(30), nullptr},
+               {"C", 30, QDate::currentDate().addDays(31), "ultrapassou o limite permitido de 30 dias!"},
+               {"U", 3, uteis, nullptr},
+               {"U", 3, uteis.addDays(1), "ultrapassou o limite permitido de 3 dias úteis!"}};
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.entrega.toString("dd/MM/yyyy").toStdString());
+    db.Exec(QString("UPDATE kovra_ven.parametros SET dias_maximo_entrega = %1, tipo_dias_maximo_entrega = '%2'"
+                    " WHERE codigo_empresa = 1")
+                .arg(c.maximo)
+                .arg(c.tipo));
+    TF_DigitacaoPedido &f = Pesquisada();
+    Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+      Cabecalho(d, 71001);
+      Application->Invoke(&d, [&] {
+        d.CheckBox1->SetChecked(true);
+        d.MainTable->FieldByName("DATA_ENTREGA")->SetAsDateTime(QDateTime(c.entrega, QTime()));
+      });
+      dialogs.Answer(mrNo, "Fechar o pedido?");
+      if (c.recusa) {
+        dialogs.Answer(mrOk, QString::fromUtf8(c.recusa));
+        Clica(d.B_Grava);
+        EXPECT_TRUE(d.Visible());
+        dialogs.Answer(mrNo, "Dados alterados");
+      } else {
+        Clica(d.B_Grava);
+      }
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE codigo_cliente = 71001"), c.recusa ? "0" : "1");
+    db.Exec("DELETE FROM kovra_ven.pedido WHERE codigo_cliente = 71001");
+    delete F_DigitacaoPedido;
+    F_DigitacaoPedido = nullptr;
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 }  // namespace
