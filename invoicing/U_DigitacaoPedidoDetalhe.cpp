@@ -107,6 +107,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
     Q_Item_Pedido->FieldByName("VALOR_TOTAL")->SetDisplayFormat(",0.00");
   };
   Q_Item_Pedido->AfterScroll = [this](TDataSet *) { AtualizaBotoesItens(); };
+  Q_ItemComissao->AfterOpen = [this](TDataSet *) {
+    for (const char *c : {"VALOR_BASE", "ALIQUOTA", "VALOR_COMISSAO"})
+      Q_ItemComissao->FieldByName(c)->SetDisplayFormat("###,###0.00");
+  };
 
   CriaCredito();
   CriaCabecalho();

@@ -810,4 +810,24 @@ TEST_F(DigitacaoPedidoDetalhe, TheDeliveryDateStaysWithinTheCompanysDays) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The commission tab: the agent's entries of the order, a debit taken off the total.
+TEST_F(DigitacaoPedidoDetalhe, TheCommissionTabTotalsTheAgentsEntriesOfTheOrder) {
+  db.Exec("INSERT INTO kovra_fin.especie_comissao VALUES (71001, 'COMISSAO DE VENDA')");
+  db.Exec("INSERT INTO kovra_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_representante,"
+          " sequencial_pedido, id_especie_comissao, data_criacao, operacao, documento, valor_base, aliquota,"
+          " valor_comissao) VALUES (71001, 26001, 70005, 71001, trunc(oracle.sysdate()), 'C', 'NF 1241', 4380, 3, 131.4),"
+          " (71002, 26001, 70005, 71001, trunc(oracle.sysdate()), 'D', 'DEV 12', 1000, 3, 30)");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70005));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    d.PageControl1->SetActivePage(d.tabComissao);
+    d.PageControl1Change(d.PageControl1);
+    EXPECT_EQ(Coluna(d.Q_ItemComissao, "DOCUMENTO"), (QStringList{"NF 1241", "DEV 12"}));
+    EXPECT_EQ(d.lblTotalComissao->Caption(), "Total: 101,40");
+    EXPECT_EQ(d.Q_ItemComissao->FieldByName("VALOR_BASE")->DisplayText(), "4.380,00");
+    Grab(&d, "pedido-detalhe-comissao");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 }  // namespace
