@@ -830,4 +830,30 @@ TEST_F(DigitacaoPedidoDetalhe, TheCommissionTabTotalsTheAgentsEntriesOfTheOrder)
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// A client who needs his purchase-order number on his notes: an order with items is not
+// saved with "S/N", and is with the number.
+TEST_F(DigitacaoPedidoDetalhe, AnOrderOfAClientWhoNeedsHisPurchaseOrderCarriesIt) {
+  AceitaCliente1003(db);
+  db.Exec("UPDATE kovra_fin.cliente SET exige_inf_pedido_compra_xml = 1 WHERE codigo_cliente = 1003");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Application->Invoke(&d, [&] {
+      d.MainTable->Edit();
+      d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString("S/N");
+      d.MainTable->FieldByName("OBS_CONT")->SetAsString("FILIAL 2");
+    });
+    dialogs.Answer(mrOk, "É obrigatório informar o Pedido Cliente na aba entrega!");
+    Clica(d.B_Grava);
+    EXPECT_TRUE(d.Visible());
+    Application->Invoke(&d, [&] { d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString("OC-4471"); });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_EQ(Committed("SELECT pedido_cliente || '|' || obs_cont FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
+            "OC-4471|FILIAL 2");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 }  // namespace
