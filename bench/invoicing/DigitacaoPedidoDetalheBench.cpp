@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTimeZone>
 
 #include <memory>
 #include <vector>
 
 #include "BenchCluster.h"
+#include "BenchHost.h"
 #include "Biblioteca.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
@@ -104,11 +104,7 @@ int main(int argc, char **argv) {
                   "analyze kovra_ven.pedido; analyze kovra_ven.item_pedido;")
               .arg(kPedido)
               .arg(kItens));
-  PGconn *host = db.ConnectAs("faturista", "faturista");
-  PQclear(PQexec(host, ("SET TIME ZONE '" + QString::fromUtf8(QTimeZone::systemTimeZoneId()) +
-                        "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(1)")
-                           .toUtf8()
-                           .constData()));
+  PGconn *host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;

@@ -571,6 +571,18 @@ void Executa(PGconn *c, const QString &sql) {
   PQclear(r);
 }
 
+// A thread that waits until the session `pid` waits for a lock, then runs `faz` on a
+// connection of its own.
+std::thread QuandoEsperar(const TestDatabase &db, int pid, std::function<void(PGconn *)> faz) {
+  return std::thread([&db, pid, faz] {
+    PGconn *c = db.ConnectAdmin();
+    for (int i = 0; i < 400 && !EsperaBloqueio(c, pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    EXPECT_TRUE(EsperaBloqueio(c, pid));
+    faz(c);
+    PQfinish(c);
+  });
+}
+
 // Another clerk's save of an order of 71001 for today holds the client as this clerk saves
 // one for the same day: this save waits for it, then asks, and the No stores nothing.
 TEST_F(DigitacaoPedidoDetalhe, TwoClerksSavingOrdersOfOneClientForOneDayTheSecondIsAsked) {
@@ -589,14 +601,7 @@ TEST_F(DigitacaoPedidoDetalhe, TwoClerksSavingOrdersOfOneClientForOneDayTheSecon
       d.CheckBox1->SetChecked(true);
       d.MainTable->FieldByName("DATA_ENTREGA")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
     });
-    std::thread juiz([&] {
-      PGconn *c = db.ConnectAdmin();
-      const int pid = PQbackendPID(host);
-      for (int i = 0; i < 400 && !EsperaBloqueio(c, pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-      EXPECT_TRUE(EsperaBloqueio(c, pid));
-      Executa(outro, "COMMIT");
-      PQfinish(c);
-    });
+    std::thread juiz = QuandoEsperar(db, PQbackendPID(host), [&](PGconn *) { Executa(outro, "COMMIT"); });
     dialogs.Answer(mrNo, "Fechar o pedido?");
     dialogs.Answer(mrNo, "Esse cliente já possui pedido para a entrega no dia");
     Clica(d.B_Grava);
@@ -621,12 +626,9 @@ TEST_F(DigitacaoPedidoDetalhe, ASessionKilledMidSaveLeavesNoOrderNorOccurrence) 
     Cabecalho(d, 71001);
     // the occurrence of the new order is its save's last statement
     Executa(outro, "BEGIN; LOCK TABLE kovra_ven.ocorrencia_pedido IN EXCLUSIVE MODE");
-    std::thread carrasco([&] {
-      PGconn *c = db.ConnectAdmin();
-      const int pid = PQbackendPID(host);
-      for (int i = 0; i < 400 && !EsperaBloqueio(c, pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    const int pid = PQbackendPID(host);
+    std::thread carrasco = QuandoEsperar(db, pid, [pid](PGconn *c) {
       Executa(c, QString("SELECT pg_terminate_backend(%1)").arg(pid));
-      PQfinish(c);
     });
     dialogs.Answer(mrNo, "Fechar o pedido?");
     Clica(d.B_Grava);
@@ -666,14 +668,7 @@ TEST_F(DigitacaoPedidoDetalhe, TwoOrdersReservingOneNoteNumberOneIsRefused) {
       d.MainTable->FieldByName("NUMERO_RESERVADO_NOTA")->SetAsFloat(500);
       d.MainTable->FieldByName("SERIE_RESERVADO_NOTA")->SetAsString("1");
     });
-    std::thread juiz([&] {
-      PGconn *c = db.ConnectAdmin();
-      const int pid = PQbackendPID(host);
-      for (int i = 0; i < 400 && !EsperaBloqueio(c, pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-      EXPECT_TRUE(EsperaBloqueio(c, pid));
-      Executa(outro, "COMMIT");
-      PQfinish(c);
-    });
+    std::thread juiz = QuandoEsperar(db, PQbackendPID(host), [&](PGconn *) { Executa(outro, "COMMIT"); });
     dialogs.Answer(mrNo, "Fechar o pedido?");
     dialogs.Answer(mrOk, "O número 500 da série 1 já foi reservado para outro pedido!");
     Clica(d.B_Grava);
