@@ -692,7 +692,7 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
     MessageDlg("ATENÇÃO: O campo Porto de Origem na aba Exportação precisa ser preenchido com um valor válido! Por "
                "favor verifique.",
                mtWarning, {mbOK});
-    ed->PageControl1->SetActivePageIndex(5);
+    ed->PageControl1->SetActivePage(ed->Tab_Exp);
     Foca(ed->DBEdit14);
     Abort();
   }

@@ -36,11 +36,9 @@ INSERT INTO kovra_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_
     tipo_motivo) VALUES (71001, 71002, trunc(oracle.sysdate()) - 3, 'B', 'INADIMPLENTE', 'SUPERVISOR', 1);
 INSERT INTO kovra_ven.tabela_preco_representante (codigo_representante, sequencial_tabela_preco) VALUES (26001, 23001);
 
--- The plant's older orders save from the editor: their clients' entities and CEPs have an
--- address with a city, clients 1001 and 1002 are agent 26001's too, agent 26001 serves both
+-- The plant's older orders save from the editor: their clients' CEPs have a city (the
+-- entities 1 and 2 carry them from the start), clients 1001 and 1002 are agent 26001's too, agent 26001 serves both
 -- regions, and condition 1 pays at 30 and 60 days. Client 1003 stays inactive.
-UPDATE kovra_ven.entidade SET cep = '01001-000' WHERE id_entidade = 1;
-UPDATE kovra_ven.entidade SET cep = '75901-010' WHERE id_entidade = 2;
 UPDATE kovra_fin.cep SET codigo_cidade = 22002 WHERE cep = '01001-000';
 UPDATE kovra_fin.cep SET codigo_cidade = 22001 WHERE cep = '75901-010';
 INSERT INTO kovra_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (1001, 26001), (1002, 26001)
