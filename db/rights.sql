@@ -163,3 +163,7 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_fin.tipo_baixa, kovra_fin.tipo_baixa_especie_cobranca, kovra_fin.tipo_baixa_usuario,
      kovra_fin.tipo_baixa_conta_corrente, kovra_pcp.parametro_balanca
   FROM kovra_user;
+
+-- Discount agreements and who may ask for credit are the commercial manager's.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_ven.condicao_desconto, kovra_ven.permissao_analise_credito FROM kovra_user;

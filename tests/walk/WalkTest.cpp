@@ -1533,6 +1533,57 @@ TEST_F(Dia, ProcuraNotaDeEntradaPelaChaveEAbreDevolucaoPagaComCartao) {
 
 }  // namespace
 
+// The order editor's delivery side: an order delivered again shows its history, an older
+// order of the demo is changed and saved, and a new order goes to the client's other
+// delivery place under the freight modality the clerk picks.
+TEST_F(Dia, GuardaPedidosComLocalDeEntregaEFrete) {
+  Caminha([this](Clerk &c) {
+    const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe";
+    c.Step("pedido-reentrega");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(ped);
+    c.Click(ped, "B_Localiza");
+    c.ClickCell(ped, grade, "Nº Pedido", "70003", "Nome", true);
+    c.Window(det);
+    c.Tab(det, "PageControl1", "Entrega");
+    c.Tab(det, "pgEntrega", "Histórico Reentrega");
+    c.SeeInGrid(det, "grdHistoricoReentrega", "Motivo", "71001 - CLIENTE AUSENTE NA ENTREGA");
+    c.Grab();
+    c.Click(det, "B_Sair");
+    c.Gone(det);
+
+    c.Step("pedido-antigo");
+    c.ClickCell(ped, grade, "Nº Pedido", "70001", "Nome", true);
+    c.Window(det);
+    c.Tab(det, "PageControl1", "Entrega");
+    c.Type(det, "DBEdit16", "FILIAL CENTRO");
+    c.Click(det, "B_Grava");
+    c.Gone(det);
+    EXPECT_EQ(Banco("select obs_cont from kovra_ven.pedido where sequencial_pedido = 70001"), "FILIAL CENTRO");
+
+    c.Step("pedido-local-entrega");
+    c.Click(ped, "B_Novo");
+    c.Window(det);
+    c.Type(det, "DBEdit1", "2001");
+    c.Type(det, "DBEdit4", "71001");
+    c.Type(det, "DBEdit_PedidoCliente", "OC-MOOCA");
+    c.Tab(det, "PageControl1", "Entrega");
+    c.Check(det, "check_outro", true);
+    c.Choose(det, "DBLookupComboBox2", "Endereço: RUA DA MOOCA 1200");
+    EXPECT_EQ(c.Text(det, "lb_bairro_local_entrega"), "Bairro: MOOCA");
+    c.Grab();
+    c.Tab(det, "PageControl1", "Fretes");
+    c.Choose(det, "dblkModalidadeFrete", "1 - Contratação do Frete por conta do Destinatário (FOB)");
+    c.Grab();
+    c.Click(det, "B_Grava");
+    c.Answer("Fechar o pedido?", "Não");
+    c.Gone(det);
+    EXPECT_EQ(Banco("select sequencial_local_entrega || '/' || codigo_modalidade_frete || '/' || tipo_frete"
+                    " from kovra_ven.pedido where pedido_cliente = 'OC-MOOCA'"),
+              "71001/1/F");
+  });
+}
+
 // The sales orders of the day: the clerk finds an order and opens it, types a new order
 // and saves it, builds a load list of two closed orders and sends it to expedition, cancels an order
 // with its reason, and then closes and invoices the new load list on the invoicing screen.
