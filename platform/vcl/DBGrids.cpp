@@ -708,8 +708,9 @@ TDBGrid::~TDBGrid() {
     c->grid = nullptr;
     delete c;
   }
-  // the view lets go of the model first: dropping it may still ask the model, which asks the link
-  view->setModel(nullptr);
+  // the view goes before the model and the link it may still ask (detaching it first costs
+  // as much as building it)
+  delete std::exchange(view, nullptr);
   delete model;
   delete link;
 }
