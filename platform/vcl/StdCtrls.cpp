@@ -1,4 +1,5 @@
 #include "StdCtrls.h"
+#include "FontKey.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -127,7 +128,7 @@ QSize LabelHint(QLabel *label) {
   if (!label->pixmap().isNull() || label->movie() || !label->picture().isNull()) return label->sizeHint();
   const QMargins m = label->contentsMargins();
   QString key = label->text();
-  key += QChar(0) + label->font().key() + QChar(0) +
+  key += QChar(0) + FontKey(label->font()) + QChar(0) +
          QString::number(quintptr(label->style()), 16) + QLatin1Char(',') + QString::number(int(label->textFormat())) +
          QLatin1Char(',') + QString::number(int(label->alignment())) + QLatin1Char(',') + QString::number(label->margin()) +
          QLatin1Char(',') + QString::number(label->indent()) + QLatin1Char(',') + QString::number(label->frameWidth()) +
