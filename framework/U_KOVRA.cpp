@@ -23,7 +23,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <memory>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace {
 
@@ -182,11 +184,24 @@ bool SwitchedByEnabling(const TControl *control, bool withSpinEdit) {
          IsVcl<TCustomRadioGroup, TCheckBox, TDBCheckBox>(control) || (withSpinEdit && IsA<TcxDBSpinEdit>(control));
 }
 
-// One control as HabilitaControles decides it (after its own controls were walked).
+// One control as HabilitaControles decides it (after its own controls were walked). The
+// decision follows the control's class alone, so it is made once a class: a screen switches
+// hundreds of controls at a time.
 void SwitchControl(TControl *control, bool on, bool withSpinEdit) {
-  if (IsVcl<TEdit, TDBEdit>(control))
+  enum Switch : char { Nothing, ReadOnly, Enabled };
+  static std::unordered_map<std::type_index, Switch> decided[2];
+  auto &byClass = decided[withSpinEdit ? 1 : 0];
+  auto it = byClass.find(typeid(*control));
+  if (it == byClass.end())
+    it = byClass
+             .emplace(typeid(*control), IsVcl<TEdit, TDBEdit>(control) ? ReadOnly
+                                        : IsVcl<TCustomEdit>(control) || SwitchedByEnabling(control, withSpinEdit)
+                                            ? Enabled
+                                            : Nothing)
+             .first;
+  if (it->second == ReadOnly)
     SetReadOnly(control, !on);
-  else if (IsVcl<TCustomEdit>(control) || SwitchedByEnabling(control, withSpinEdit))
+  else if (it->second == Enabled)
     control->SetEnabled(on);
 }
 

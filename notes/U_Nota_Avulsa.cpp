@@ -881,18 +881,22 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(TDataSet *) {
     ExecutaNota("DELETE FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :nota", {{"nota", nota}});
     ExecutaNota("DELETE FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :nota", {{"nota", nota}});
   }
-  if (!categoria.isNull() &&
-      ValorNota("SELECT NVL(PERMITE_NOTA_AVULSA, 0) FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c",
-            {{"c", categoria}})
-              .toInt() != 1)
-    Recusa("Categoria informada não permite fazer nota avulsa.");
-  if (ValorNota("SELECT COUNT(*) FROM KOVRA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :c\n"
-            "  AND C.PERMITE_NOTA_AVULSA = 1 AND (NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR EXISTS (SELECT 1\n"
-            "    FROM KOVRA_VEN.CATEGORIA_PEDIDO_EMPRESA E WHERE E.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-            "      AND E.CODIGO_EMPRESA = :empresa))",
-            {{"c", categoria}, {"empresa", n->FieldByName("CODIGO_EMPRESA")->Value()}})
-          .toDouble() == 0)
-    Recusa("Categoria não encontrada ou não permitida para a Empresa da Nota!");
+  {
+    // whether the category allows stand-alone notes, and for the note's company, in one read
+    TQuery c;
+    c.SetDatabaseName("Data_Base");
+    c.SQL()->SetText("SELECT NVL(C.PERMITE_NOTA_AVULSA, 0) PERMITE, CASE WHEN NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR EXISTS (SELECT 1\n"
+                     "    FROM KOVRA_VEN.CATEGORIA_PEDIDO_EMPRESA E WHERE E.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                     "      AND E.CODIGO_EMPRESA = :empresa) THEN 1 ELSE 0 END DA_EMPRESA\n"
+                     "FROM KOVRA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :c");
+    c.ParamByName("c")->SetValue(categoria);
+    c.ParamByName("empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+    c.Open();
+    const bool permite = !c.IsEmpty() && c.FieldByName("PERMITE")->AsInteger() == 1;
+    if (!categoria.isNull() && !permite) Recusa("Categoria informada não permite fazer nota avulsa.");
+    if (!permite || c.FieldByName("DA_EMPRESA")->AsInteger() == 0)
+      Recusa("Categoria não encontrada ou não permitida para a Empresa da Nota!");
+  }
   if (editor->pnlEmbarque->Visible() && n->FieldByName("SEQUENCIAL_PORTO")->IsNull() &&
       n->FieldByName("SITUACAO")->AsString() != "F")
     Recusa("Categoria informada define que se trata de uma nota de Exportação, portanto é obrigatório informar o Porto "

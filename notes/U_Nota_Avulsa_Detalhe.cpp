@@ -1309,7 +1309,7 @@ void TF_Nota_Avulsa_Detalhe::cancelarNfeSistema(int idNotaFiscal, TDateTime data
   Close();
 }
 
-void TF_Nota_Avulsa_Detalhe::GerarTributacaoNota(int reprocesso) {
+void TF_Nota_Avulsa_Detalhe::GerarTributacaoNota(int reprocesso, bool Reabre) {
   auto gera = [&] { ExecutaDaNota(Q_Gera_Tributacao); };
   if (utiliza_nfe == 1) {
     gera();
@@ -1320,7 +1320,7 @@ void TF_Nota_Avulsa_Detalhe::GerarTributacaoNota(int reprocesso) {
                                            mtInformation, {mbYes, mbNo}) == mrYes)
       gera();
   }
-  ReabreDaNota(Q_Tributacao);
+  if (Reabre) ReabreDaNota(Q_Tributacao);
 }
 
 void TF_Nota_Avulsa_Detalhe::Total_Titulo() {
@@ -1684,10 +1684,13 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
       return !RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO", "CODIGO_SITUACAO_PIS_COFINS", {}, situacaoPis())
                   .isNull();
     };
-    if ((situacaoPis().isEmpty() || !cadastrada()) && f->metodo_pis_cofins == "METODO_B" && f->tsImpostos->TabVisible())
+    bool conhecida = !situacaoPis().isEmpty() && cadastrada();
+    if (!conhecida && f->metodo_pis_cofins == "METODO_B" && f->tsImpostos->TabVisible()) {
       f->parametros_pis_cofins_metodo_b();
+      conhecida = !situacaoPis().isEmpty() && cadastrada();
+    }
     if (situacaoPis().isEmpty()) RecusaNota("É necessário informar a situação tributária de PIS/COFINS!", f->DBEditCstPis);
-    if (!cadastrada()) RecusaNota("Situação Tributária do PIS/COFINS não cadastrada!", f->DBEditCstPis);
+    if (!conhecida) RecusaNota("Situação Tributária do PIS/COFINS não cadastrada!", f->DBEditCstPis);
     const QString pis = situacaoPis();
     // one situation for both on the simple page
     if (simples) q->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(pis);
@@ -1727,7 +1730,8 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterPost(TDataSet *) {
   if (RetornaCampo("KOVRA_FIS.PAIS P, KOVRA_FIS.EMPRESA E", "P.CODIGO_PAIS", "E.CODIGO_EMPRESA", "P.ID_PAIS = E.ID_PAIS",
                    lista->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->AsString())
           .toString() == "55")
-    GerarTributacaoNota(0);
+    // the item form's commit generates the lines again and shows them
+    GerarTributacaoNota(0, !F_Nota_Avulsa_Detalhe_Item->OnCommit);
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforeDelete(TDataSet *) {

@@ -84,7 +84,8 @@ public:
   TF_Nota_Avulsa_Detalhe_Tributacao *F_Nota_Avulsa_Detalhe_Tributacao = nullptr;
 
   // ---- operations
-  void GerarTributacaoNota(int reprocesso);
+  // Reabre false: the caller generates again right after and shows the lines then.
+  void GerarTributacaoNota(int reprocesso, bool Reabre = true);
   // After an item's save or delete, in its transaction: discounts spread, items again, the
   // note's totals and its output taxes.
   void AtualizaNotaAposItem();

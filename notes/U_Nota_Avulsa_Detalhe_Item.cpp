@@ -749,7 +749,13 @@ TDBEdit *TF_Nota_Avulsa_Detalhe_Item::SituacaoNaTela() const {
 void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
   TQuery *i = editor->Q_Item_Servico;
-  metodo_pis_cofins = RetornaConfiguracao("metodo_pis_cofins").toString();
+  // the settings the show reads, in one read
+  TQuery config;
+  config.SetDatabaseName("Data_Base");
+  config.SQL()->SetText("SELECT METODO_PIS_COFINS, CODIGO_PAIS_EMPRESA, NVL(UTILIZA_EXPORTACAO, 0) UTILIZA_EXPORTACAO\n"
+                        "FROM KOVRA.CONFIG_KOVRA");
+  config.Open();
+  metodo_pis_cofins = config.FieldByName("METODO_PIS_COFINS")->AsString();
   v_base_cheia = 0;
   vicmsDiferidoGrupoICMS = V_aliquota_ICMS = 0;
   V_Diferimento = V_SomaIpiBaseCalculoIcms = 0;
@@ -782,7 +788,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
     pgPatrimonio->SetActivePage(tsBens);
     v_operacao = cat.FieldByName("OPERACAO")->AsString();
   }
-  ConfiguraAbasIVA(ValorNota("SELECT CODIGO_PAIS_EMPRESA FROM KOVRA.CONFIG_KOVRA", {}).toInt() == 5860);
+  ConfiguraAbasIVA(config.FieldByName("CODIGO_PAIS_EMPRESA")->AsInteger() == 5860);
   if (nota_servico_eletronica == 1) {
     if (i->FieldByName("TIPO")->AsString() != "S") {
       if (!Editando()) i->Edit();
@@ -813,7 +819,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   mostrando = true;
   VerificaSituacaoItem();
   mostrando = false;
-  ConfiguraAbaExportacao();
+  ConfiguraAbaExportacao(config.FieldByName("UTILIZA_EXPORTACAO")->AsInteger() != 0, cat);
   Q_ImpostosNotaComplemento->Close();
   Q_ImpostosNotaComplemento->ParamByName("ID_NOTA_FISCAL")->SetValue(n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->Value());
   HabilitaDesconto();
@@ -1415,7 +1421,8 @@ void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao(const QString &situacao_icms
   const TTipoSituacao ipi = TipoSituacao(
       QString(tipoZero) + "KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :codigo AND OPERACAO = 'S'", situacao_ipi);
   const QString pisCofins = QString(tipoZero) + "KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :codigo";
-  const TTipoSituacao pis = TipoSituacao(pisCofins, situacao_pis), cofins = TipoSituacao(pisCofins, situacao_cofins);
+  const TTipoSituacao pis = TipoSituacao(pisCofins, situacao_pis),
+                      cofins = situacao_cofins == situacao_pis ? pis : TipoSituacao(pisCofins, situacao_cofins);
   V_CodigoTipoReducao = icms.reducao;
   V_CodigoTipoTributacao = icms.tipo;
   V_CodigoSituacaoTributaria = situacao_icms;
@@ -1993,19 +2000,13 @@ void TF_Nota_Avulsa_Detalhe_Item::EditaVinculo(TQuery *Vinculos, const std::func
   ReabreVinculos(Vinculos);
 }
 
-void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbaExportacao() {
-  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbaExportacao(bool UtilizaExportacao, TQuery &Categoria) {
   TabSheetExport->SetTabVisible(false);
-  if (ValorNota("SELECT NVL(UTILIZA_EXPORTACAO, 0) FROM KOVRA.CONFIG_KOVRA", {}).toInt() != 0) return;
-  TQuery c;
-  c.SetDatabaseName("Data_Base");
-  c.SQL()->SetText("SELECT NVL(VENDA_EXPORTACAO_INDIRETA, 0) INDIRETA, NVL(VENDA_EXPORTACAO_LOTE, 0) LOTE, SUB_OPERACAO\n"
-                   "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
-  c.ParamByName("c")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
-  c.Open();
-  if (c.FieldByName("SUB_OPERACAO")->AsString() != "EXP") return;
+  if (UtilizaExportacao) return;
+  if (Categoria.IsEmpty() || Categoria.FieldByName("SUB_OPERACAO")->AsString() != "EXP") return;
   TabSheetExport->SetTabVisible(true);
-  const bool indireta = c.FieldByName("INDIRETA")->AsInteger() == 1, lote = c.FieldByName("LOTE")->AsInteger() == 1;
+  const bool indireta = Categoria.FieldByName("VENDA_EXPORTACAO_INDIRETA")->AsInteger() == 1,
+             lote = Categoria.FieldByName("VENDA_EXPORTACAO_LOTE")->AsInteger() == 1;
   pgExportacao->SetVisible(indireta || lote);
   tbNotaEntrada->SetTabVisible(indireta);
   tbNotaSaidaRef->SetTabVisible(lote);

@@ -152,7 +152,8 @@ public:
   // The products and services the clerk may sell on this note: false after its message.
   bool ValidaProdutoServico();
 
-  void ConfiguraAbaExportacao();
+  // the export tab by the configuration and the note's category row
+  void ConfiguraAbaExportacao(bool UtilizaExportacao, TQuery &Categoria);
   // Save, new and close stop (Abort after the message) while the links miss the quantity.
   void ValidaQuantidadeExportada();
   QString RetornaCfopsRemessaFormacaoLote();

@@ -1,4 +1,5 @@
 #include "DBGrids.h"
+#include "FontKey.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -203,8 +204,41 @@ private:
 };
 
 // The view remembers where the last click fell inside its cells (button cells).
+// A header that measures each caption once: a grid's model is reset at every reopen, and
+// Qt then measures every title and every row's indicator again (a section's size follows
+// its text, font, orientation, sort indicator and style alone).
+class GridHeader : public QHeaderView {
+public:
+  GridHeader(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(true);
+  }
+
+protected:
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    ensurePolished();
+    QAbstractItemModel *m = model();
+    if (!m || m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
+        m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
+      return QHeaderView::sectionSizeFromContents(logicalIndex);
+    const QVariant font = m->headerData(logicalIndex, orientation(), Qt::FontRole);
+    QString key = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    key += QChar(0) + FontKey(font.canConvert<QFont>() ? qvariant_cast<QFont>(font) : this->font()) + QChar(0) +
+           QString::number(quintptr(style()), 16) + QLatin1Char(orientation() == Qt::Horizontal ? 'h' : 'v') +
+           QLatin1Char(isSortIndicatorShown() ? 's' : '-');
+    static QHash<QString, QSize> sizes;
+    if (const auto it = sizes.constFind(key); it != sizes.cend()) return *it;
+    if (sizes.size() >= 8192) sizes.clear();
+    return *sizes.insert(key, QHeaderView::sectionSizeFromContents(logicalIndex));
+  }
+};
+
 class GridView : public QTableView {
 public:
+  GridView() {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
+  }
   QPoint lastPress;
 
 protected:
@@ -708,8 +742,9 @@ TDBGrid::~TDBGrid() {
     c->grid = nullptr;
     delete c;
   }
-  // the view lets go of the model first: dropping it may still ask the model, which asks the link
-  view->setModel(nullptr);
+  // the view goes before the model and the link it may still ask (detaching it first costs
+  // as much as building it)
+  delete std::exchange(view, nullptr);
   delete model;
   delete link;
 }

@@ -1,4 +1,5 @@
 #include "Graphics.h"
+#include "FontKey.h"
 
 
 #include <SysUtils.h>
@@ -185,4 +186,20 @@ void TPicture::Clear() { SetImage(QImage()); }
 void TPicture::SetImage(const QImage &value) {
   image = value;
   if (OnChange) OnChange();
+}
+
+QString FontKey(const QFont &font) {
+  struct Known {
+    QFont font;
+    QString key;
+  };
+  // kept past the application's end: fonts are let go with it
+  static Known *const known = new Known[8];
+  static int next = 0;
+  for (int i = 0; i < 8; ++i)
+    if (!known[i].key.isEmpty() && known[i].font == font) return known[i].key;
+  Known &k = known[next];
+  next = (next + 1) % 8;
+  k = {font, font.key()};
+  return k.key;
 }

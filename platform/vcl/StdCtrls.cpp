@@ -1,4 +1,5 @@
 #include "StdCtrls.h"
+#include "FontKey.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -7,6 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMovie>
+#include <QPicture>
+#include <QPixmap>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,12 +121,36 @@ void TCustomLabel::SetWordWrap(bool value) {
   Adjust();
 }
 
+namespace {
+// A label's size for its text as Qt measures it, kept by everything the measure depends
+// on: screens build the same captions again and again, and shaping them is dear.
+QSize LabelHint(QLabel *label) {
+  if (!label->pixmap().isNull() || label->movie() || !label->picture().isNull()) return label->sizeHint();
+  const QMargins m = label->contentsMargins();
+  QString key = label->text();
+  key += QChar(0) + FontKey(label->font()) + QChar(0) +
+         QString::number(quintptr(label->style()), 16) + QLatin1Char(',') + QString::number(int(label->textFormat())) +
+         QLatin1Char(',') + QString::number(int(label->alignment())) + QLatin1Char(',') + QString::number(label->margin()) +
+         QLatin1Char(',') + QString::number(label->indent()) + QLatin1Char(',') + QString::number(label->frameWidth()) +
+         QLatin1Char(',') + QString::number(m.left()) + QLatin1Char(',') + QString::number(m.top()) + QLatin1Char(',') +
+         QString::number(m.right()) + QLatin1Char(',') + QString::number(m.bottom()) + QLatin1Char(',') +
+         QString::number(int(label->wordWrap()));
+  static QHash<QString, QSize> hints;
+  if (const auto it = hints.constFind(key); it != hints.cend()) return *it;
+  if (hints.size() >= 8192) hints.clear();
+  return *hints.insert(key, label->sizeHint());
+}
+}  // namespace
+
 void TCustomLabel::Adjust() {
   if (!autoSize) return;
-  const QSize hint = Widget()->sizeHint();
-  if (wordWrap)
-    SetBounds(Left(), Top(), Width(), static_cast<QLabel *>(Widget())->heightForWidth(Width()));
-  else if (alignment == taRightJustify)
+  auto *label = static_cast<QLabel *>(Widget());
+  if (wordWrap) {
+    SetBounds(Left(), Top(), Width(), label->heightForWidth(Width()));
+    return;
+  }
+  const QSize hint = LabelHint(label);
+  if (alignment == taRightJustify)
     SetBounds(Left() + Width() - hint.width(), Top(), hint.width(), hint.height());
   else if (alignment == taCenter)
     SetBounds(Left() + (Width() - hint.width()) / 2, Top(), hint.width(), hint.height());

@@ -331,6 +331,34 @@ TEST(LabelTest, ACarriageReturnBreaksTheLineAndTheCaptionKeepsIt) {
   EXPECT_EQ(static_cast<QLabel *>(rotulo->Widget())->text(), "um\ndois\ntres");
 }
 
+// The size an auto-sized label takes is the one Qt measures for its caption in its font,
+// however often the same caption was measured before in another font.
+TEST(LabelTest, AnAutoSizedLabelTakesTheSizeOfItsCaptionInItsOwnFont) {
+  TForm form(nullptr);
+  auto medida = [](TLabel *rotulo) {
+    QLabel fresco;
+    fresco.setFont(rotulo->Widget()->font());
+    fresco.setText(static_cast<QLabel *>(rotulo->Widget())->text());
+    return fresco.sizeHint();
+  };
+  auto *pequeno = CreateControl<TLabel>(&form, &form, "lblPequeno");
+  pequeno->SetCaption("Valor Total");
+  auto *grande = CreateControl<TLabel>(&form, &form, "lblGrande");
+  grande->Font()->SetSize(16);
+  grande->SetCaption("Valor Total");
+  EXPECT_EQ(QSize(pequeno->Width(), pequeno->Height()), medida(pequeno));
+  EXPECT_EQ(QSize(grande->Width(), grande->Height()), medida(grande));
+  EXPECT_GT(grande->Width(), pequeno->Width());
+  grande->Font()->SetStyle(fsBold);
+  EXPECT_EQ(QSize(grande->Width(), grande->Height()), medida(grande));
+  grande->Font()->SetSize(pequeno->Font()->Size());
+  grande->Font()->SetStyle(0);
+  EXPECT_EQ(grande->Width(), pequeno->Width());
+  pequeno->SetCaption("Valor");
+  EXPECT_EQ(QSize(pequeno->Width(), pequeno->Height()), medida(pequeno));
+  EXPECT_LT(pequeno->Width(), grande->Width());
+}
+
 using TimerTest = ScriptedScreen;
 
 TEST_F(TimerTest, TimersFireInTimeOrderOnTheInjectedClock) {
