@@ -180,6 +180,11 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent *AOwner) : TF_Single_F
   B_Assistente = botao(itens, "B_Assistente", "Assistente", 776, 36, 110);
   rotulo(itens, "Label_Total", "Total Devolvido", 776, 80, 110);
   Lb_Total = rotulo(itens, "Lb_Total", "0,00", 776, 100, 110);
+  Lb_Devolucao = rotulo(itens, "Lb_Devolucao", "", 776, 130, 110);
+  Lb_Devolucao->SetAutoSize(false);
+  Lb_Devolucao->SetWordWrap(true);
+  Lb_Devolucao->SetHeight(40);
+  Lb_Devolucao->Font()->SetColor(clNavy);
 
   B_Pesquisa->OnClick = [this](TComponent *s) { B_PesquisaClick(s); };
   B_RemoveItem->OnClick = [this](TComponent *s) { B_RemoveItemClick(s); };
@@ -231,6 +236,8 @@ void TF_DevolucaoMercadoria::CarregaNota(double NotaSaida) {
   Edit_Placa->SetText(Q_Nota->FieldByName("PLACA_VEICULO")->AsString());
   id_devolucao = 0;
   assistente_concluido = false;
+  Lb_Devolucao->SetCaption("");
+  B_Assistente->SetEnabled(true);
 
   auto itens = NovaConsulta(SQL_Itens);
   itens->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(nota_devolucao);
@@ -314,6 +321,11 @@ void TF_DevolucaoMercadoria::B_AssistenteClick(TComponent *) {
   lacre_devolucao = Edit_Lacre->Text().trimmed();
   auto assistente = CreateScopedForm<TF_DevolucaoMercadoriaAssistente>(this);
   assistente->ShowModal();
+  if (!assistente_concluido) return;
+  // A concluded return is recorded once; the next one starts from another note.
+  Lb_Devolucao->SetCaption(id_devolucao ? "Devolução " + QString::number(qint64(id_devolucao)) + " registrada."
+                                        : QString("Instruções registradas."));
+  B_Assistente->SetEnabled(false);
 }
 
 // The goods-return screen on its own, from the host's "Vendas" menu.

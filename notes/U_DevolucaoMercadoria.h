@@ -33,7 +33,7 @@ public:
 
   TDBLookupComboBox *DBLookupComboBox1;
   TEdit *Edit_Nota, *Edit_Transportadora, *Edit_Placa, *Edit_Lacre;
-  TLabel *Lb_Nota, *Lb_Cliente, *Lb_Total;
+  TLabel *Lb_Nota, *Lb_Cliente, *Lb_Total, *Lb_Devolucao;
   TRadioGroup *ZoruzoRadioGroup1, *ZoruzoRadioGroup2;
   TCheckBox *CheckBox1;
   TDBGrid *DBGrid1;

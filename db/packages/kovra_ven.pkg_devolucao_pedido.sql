@@ -21,13 +21,17 @@ BEGIN
 END $$;
 
 -- ATUALIZA_PEDIDO: the returned quantity, discount, reason and kind on the order's items of
--- the product.
+-- the product; the return must be the order's and the product on it.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_devolucao_pedido.atualiza_pedido"(
     p_id_devolucao_pedido numeric, p_sequencial_pedido numeric, p_codigo_motivo_devolucao numeric,
     p_sequencial_produto numeric, p_tipo_devolucao varchar, p_desconto numeric, p_quantidade_devolvida numeric,
     p_sequencial_pedido_abatimento numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
+  -- Without a return or an order there is nothing to update.
+  IF p_id_devolucao_pedido IS NULL OR p_sequencial_pedido IS NULL THEN
+    RETURN;
+  END IF;
   IF NOT EXISTS (SELECT 1 FROM kovra_ven.devolucao_pedido
                   WHERE id_devolucao_pedido = p_id_devolucao_pedido AND sequencial_pedido = p_sequencial_pedido) THEN
     RAISE EXCEPTION 'ORA-20122: Devolução % não pertence ao pedido %.', p_id_devolucao_pedido, p_sequencial_pedido;

@@ -1810,6 +1810,7 @@ TEST_F(Dia, RegistraADevolucaoParcialDeUmaNotaEPedeORefaturamento) {
     c.Gone("F_Instrucao_Titulo");
     c.Click(assistente, "B_Avancar1");
     c.Gone(assistente);
+    EXPECT_TRUE(c.Text(tela, "Lb_Devolucao").startsWith("Devolução ")) << c.Text(tela, "Lb_Devolucao").toStdString();
     c.Close(tela);
     c.Gone(tela);
   });
