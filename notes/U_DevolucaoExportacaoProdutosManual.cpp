@@ -67,7 +67,7 @@ TF_DevolucaoExportacaoProdutosManual::TF_DevolucaoExportacaoProdutosManual(TComp
   SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };
   Q_Item_Pedido->AfterOpen = [this](TDataSet *) {
     for (const char *c : {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO"})
-      static_cast<TFloatField *>(Q_Item_Pedido->FieldByName(c))->SetDisplayFormat(",0.00");
+      if (auto *f = dynamic_cast<TFloatField *>(Q_Item_Pedido->FieldByName(c))) f->SetDisplayFormat(",0.00");
   };
   Q_Item_Pedido->AfterInsert = [](TDataSet *d) { d->Cancel(); };
   Q_Item_Pedido->BeforePost = [](TDataSet *d) {

@@ -80,3 +80,14 @@ VALUES (92000, 1, '92000-1', 1, 1002, trunc(sysdate()) - 3, trunc(sysdate()) + 2
 INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido,
     id_relacionamento_titulo_receb)
 VALUES (92000, 92000, 92000, 92000), (92010, 92010, 92010, 92010), (92021, 92021, 92021, 92021);
+
+-- The agent's commission on order 92000 and what a return of it reversed.
+INSERT INTO kovra_fin.especie_comissao (id_especie_comissao, descricao, operacao)
+VALUES (92001, 'COMISSAO DE VENDA', 'C'), (92002, 'ESTORNO POR DEVOLUCAO', 'D');
+INSERT INTO kovra_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_representante, sequencial_pedido,
+    id_especie_comissao, data_criacao, data_liberacao, operacao, documento, valor_base, aliquota, valor_comissao,
+    tipo_liberacao, usuario)
+VALUES (92001, 1002, 92000, 92001, trunc(sysdate()) - 3, trunc(sysdate()) - 3, 'C', 'NF 92000', 15333.40, 2, 306.67,
+        'C', 'FATURISTA'),
+       (92002, 1002, 92000, 92002, trunc(sysdate()) - 1, trunc(sysdate()) - 1, 'D', 'DEV 92000', 1398.00, 2, 27.96,
+        'D', 'FATURISTA');

@@ -45,3 +45,10 @@ BEGIN
     RAISE EXCEPTION 'ORA-20123: Produto % não pertence ao pedido %.', p_sequencial_produto, p_sequencial_pedido;
   END IF;
 END $$;
+
+-- NOTAS_PEDIDO: the numbers of the order's outbound notes, in order, separated by commas.
+CREATE OR REPLACE FUNCTION kovra_ven.notas_pedido(p_sequencial_pedido numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT string_agg(nota_saida::text, ', ' ORDER BY nota_saida)::varchar FROM kovra_mat.nota_saida
+   WHERE sequencial_pedido = p_sequencial_pedido
+$$;

@@ -76,3 +76,10 @@ ALTER TABLE kovra_fin.parametros
   ADD COLUMN IF NOT EXISTS codigo_bonificacao            numeric(10),
   ADD COLUMN IF NOT EXISTS classificacao_sem_envio       numeric(10),
   ADD COLUMN IF NOT EXISTS devolucao_outra_venda_s_envio numeric(10);
+
+-- What a return took from the agent: entries released as a debit ("D") and the species that
+-- debit a commission.
+ALTER TABLE kovra_fin.conta_corrente_agente
+  ADD COLUMN IF NOT EXISTS tipo_liberacao varchar(1),
+  ADD COLUMN IF NOT EXISTS usuario        varchar(30);
+ALTER TABLE kovra_fin.especie_comissao ADD COLUMN IF NOT EXISTS operacao varchar(1);

@@ -3,6 +3,7 @@
 // flows by kind with their buttons, the order update and its transaction, the reasons.
 #include "TelaFixture.h"
 #include "C_PesquisaGlobal2.h"
+#include "U_AprovacaoTituloPagarDetalhe.h"
 #include "U_DevolucaoExportacaoProdutosManual.h"
 #include "U_DevolucaoMercadoria.h"
 #include "U_DevolucaoMercadoriaAssistente.h"
@@ -423,6 +424,57 @@ TEST_F(DevolucaoMercadoriaTest, ManualExportWritesShippedQuantities) {
             "2.0000:158.500:2.0000");
   Grab(m, "devolucao_exportacao_manual");
   m->Free();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The details of a return, opened as the payable-approval list and the order entry's
+// "&Devolução" would open them: only discounted items, each with the commission its order
+// had taken back, and the agent's account with its totals.
+TEST_F(DevolucaoMercadoriaTest, ReturnDetailsInBothModes) {
+  db.Exec("update kovra_ven.item_pedido set desconto = 5, quantidade_devolvida = 20, codigo_motivo_devolucao = 92001, "
+          "tipo_devolucao = 'D' where sequencial_item_pedido = 92003");
+  auto *d = CreateForm<TF_AprovacaoTituloPagarDetalhe>(Application);
+  d->titulo_aprovacao = 92000;
+  d->empresa_aprovacao = 1;
+  d->Show();
+  EXPECT_EQ(d->Lb_Titulo->Caption(), "92000-1");
+  EXPECT_EQ(d->Lb_Nota->Caption(), "92000");
+  EXPECT_EQ(d->Lb_Agente->Caption(), "00001002 - ATACADAO CENTRO OESTE LTDA");
+  EXPECT_TRUE(d->Q_Instrucao->IsEmpty());  // no instruction yet: an empty page, the rest still shown
+  EXPECT_EQ(Coluna(d->Q_Comissao, "Produto"), QStringList({"PICANHA BOVINA RESFRIADA"}));
+  EXPECT_EQ(d->Q_Comissao->FieldByName("Desc. Comissão")->DisplayText(), "27,96");
+  EXPECT_EQ(Coluna(d->Q_Comissao, "TIPO_DEVOLUCAO"), QStringList({"Devolução"}));
+  EXPECT_EQ(Coluna(d->Q_ContaCorrente, "TIPO"), QStringList({"C", "D"}));
+  EXPECT_EQ(d->Lb_ValorBase->Caption(), "15.333,40");
+  EXPECT_EQ(d->Lb_Comissao->Caption(), "306,67");
+  EXPECT_EQ(d->Lb_Extorno->Caption(), "27,96");
+  EXPECT_TRUE(d->b_pedido->Enabled());
+  d->PageControl1->SetActivePage(d->TabContaCorrente);
+  Grab(d, "devolucao_detalhes");
+  dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &f) {
+    EXPECT_FALSE(static_cast<TF_DetailGrid2 &>(f).B_Grava->Enabled());
+    f.Close();
+  });
+  Clica(d->b_titulo);
+  d->Free();
+
+  // History mode: its opener opens the queries; an order without account entries shows 0.
+  db.Exec("delete from kovra_fin.conta_corrente_agente");
+  d = CreateForm<TF_AprovacaoTituloPagarDetalhe>(Application);
+  d->titulo_historico = true;
+  for (TQuery *q : {d->Q_Detalhes, d->Q_Instrucao}) {
+    q->ParamByName("sequencial_titulo_receber")->SetAsFloat(92000);
+    q->Open();
+  }
+  for (TQuery *q : {d->Q_Comissao, d->Q_ContaCorrente}) {
+    q->ParamByName("sequencial_pedido")->SetAsFloat(92000);
+    q->Open();
+  }
+  d->Show();
+  EXPECT_FALSE(d->b_pedido->Enabled());
+  EXPECT_EQ(d->Q_Comissao->FieldByName("Desc. Comissão")->DisplayText(), "0,00");
+  EXPECT_EQ(d->Lb_Extorno->Caption(), "");
+  d->Free();
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
