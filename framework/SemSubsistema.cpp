@@ -9,9 +9,9 @@ QString TextoSemSubsistema(const QString &Falta) {
   return "Operação não disponível: " + Falta + " ainda não está instalado neste sistema.";
 }
 
-void ParaSemSubsistema(const QString &Falta) {
+void ParaSemSubsistema(const QString &Falta, bool DesfazTransacao) {
   TDatabase *db = DataModule_Library->Database1;
-  if (db->InTransaction()) db->Rollback();
+  if (DesfazTransacao && db->InTransaction()) db->Rollback();
   MessageDlg(TextoSemSubsistema(Falta), mtWarning, {mbOK});
   Abort();
 }

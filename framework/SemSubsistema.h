@@ -7,5 +7,6 @@
 // neste sistema."
 QString TextoSemSubsistema(const QString &Falta);
 // Such a step of a screen: rolls back an open transaction of the module's database, tells
-// the clerk what is missing and ends the action.
-[[noreturn]] void ParaSemSubsistema(const QString &Falta);
+// the clerk what is missing and ends the action. A step inside a flow whose transaction
+// holds earlier work (DesfazTransacao false) leaves that transaction to the flow.
+[[noreturn]] void ParaSemSubsistema(const QString &Falta, bool DesfazTransacao = true);

@@ -21,6 +21,7 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   addEntryPoint(sales, "&Faturamento", "executa_faturamento");
   addEntryPoint(sales, "Nota &Avulsa", "ex_nota_avulsa");
   addEntryPoint(sales, "&Pedidos de Venda", "ex_digitacao_pedido");
+  addEntryPoint(sales, "&Devolução de Produtos", "ex_devolucao_mercadoria");
   auto *financeiro = menuBar()->addMenu("&Financeiro");
   addEntryPoint(financeiro, "Títulos a &Receber", "ex_titulo_receber");
   addEntryPoint(financeiro, "&Bancos", "ex_banco");

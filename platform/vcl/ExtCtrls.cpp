@@ -345,3 +345,26 @@ void TTimer::Update() {
 void TTimer::Fire() {
   if (OnTimer) Application->Invoke(this, [this] { OnTimer(this); });
 }
+
+TPage::TPage(TComponent *AOwner) : TCustomPanel(AOwner) {
+  SetBevelOuter(bvNone);
+  SetAlign(alClient);
+}
+
+TNotebook::TNotebook(TComponent *AOwner) : TCustomPanel(AOwner) { SetBevelOuter(bvNone); }
+
+TPage *TNotebook::AddPage(const QString &name) {
+  auto *page = new TPage(Owner() ? Owner() : this);
+  page->SetName(name);
+  page->SetParent(this);
+  page->SetVisible(pages.empty());
+  pages.push_back(page);
+  if (pageIndex < 0) pageIndex = 0;
+  return page;
+}
+
+void TNotebook::SetPageIndex(int value) {
+  if (value < 0 || value >= PageCount()) return;
+  pageIndex = value;
+  for (int i = 0; i < PageCount(); ++i) pages[size_t(i)]->SetVisible(i == value);
+}

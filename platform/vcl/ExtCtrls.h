@@ -43,6 +43,28 @@ public:
   using TCustomPanel::TCustomPanel;
 };
 
+// A notebook (the VCL's TNotebook): a stack of pages without tabs, of which only the page
+// at PageIndex shows. Pages are added with AddPage, in order, and fill the notebook.
+class TPage : public TCustomPanel {
+public:
+  explicit TPage(TComponent *AOwner);
+};
+
+class TNotebook : public TCustomPanel {
+public:
+  explicit TNotebook(TComponent *AOwner);
+  TPage *AddPage(const QString &name);
+  int PageCount() const { return int(pages.size()); }
+  TPage *Pages(int index) const { return pages.at(size_t(index)); }
+  int PageIndex() const { return pageIndex; }
+  // An index out of range leaves the page shown as it is.
+  void SetPageIndex(int value);
+
+private:
+  std::vector<TPage *> pages;
+  int pageIndex = -1;
+};
+
 class TBevel : public TGraphicControl {
 public:
   explicit TBevel(TComponent *AOwner);

@@ -1741,11 +1741,11 @@ TEST(NumeracaoNotaAvulsa, ConcurrentSavesNeitherRepeatNorLoseANumber) {
       PQfinish(c);
     });
   for (auto &t : threads) t.join();
-  EXPECT_EQ(db.Scalar("select count(*) - count(distinct nota_saida) from kovra_mat.nota_saida where sequencial_nota_saida >= 91000"),
+  EXPECT_EQ(db.Scalar("select count(*) - count(distinct nota_saida) from kovra_mat.nota_saida where sequencial_nota_saida between 91000 and 91239"),
             "0");
-  EXPECT_EQ(db.Scalar("select count(*) from kovra_mat.nota_saida where sequencial_nota_saida >= 91000").toInt(), gravadas.load());
+  EXPECT_EQ(db.Scalar("select count(*) from kovra_mat.nota_saida where sequencial_nota_saida between 91000 and 91239").toInt(), gravadas.load());
   // the numbers run on without a gap
-  EXPECT_EQ(db.Scalar("select max(nota_saida) - min(nota_saida) + 1 from kovra_mat.nota_saida where sequencial_nota_saida >= 91000")
+  EXPECT_EQ(db.Scalar("select max(nota_saida) - min(nota_saida) + 1 from kovra_mat.nota_saida where sequencial_nota_saida between 91000 and 91239")
                 .toInt(),
             gravadas.load());
   EXPECT_EQ(db.Scalar("select ultimo_numero from kovra_mat.numeracao_nfe where codigo_empresa = 1 and serie = '1'").toDouble(),

@@ -384,6 +384,24 @@ void Clerk::Check(const QString &window, const QString &box, bool checked) {
   });
 }
 
+void Clerk::Pick(const QString &window, const QString &group, const QString &caption) {
+  Window(window);
+  QPointer<QAbstractButton> b;
+  const QString problem = Gui([&]() -> QString {
+    QWidget *g = Find(window, group);
+    if (!g) return QString("não há o grupo %1 em %2").arg(group, window);
+    for (auto *option : g->findChildren<QAbstractButton *>())
+      if (Plain(option->text()) == caption) b = option;
+    if (!b) return QString("o grupo %1 não tem a opção \"%2\"").arg(group, caption);
+    if (!b->isEnabled()) return QString("a opção \"%1\" está desabilitada").arg(caption);
+    return {};
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  PostToGui([b] {
+    if (b) b->click();
+  });
+}
+
 QAbstractItemView *Clerk::Grid(const QString &window, const QString &grid) {
   QWidget *w = Find(window, grid);
   if (!w) return nullptr;

@@ -47,6 +47,8 @@ public:
   void Tab(const QString &window, const QString &pages, const QString &caption);
   // Ticks or unticks a check box.
   void Check(const QString &window, const QString &box, bool checked);
+  // Clicks the option of that caption (without its "&") in a radio group.
+  void Pick(const QString &window, const QString &group, const QString &caption);
   // Clicks the cell of the row whose `keyColumn` reads `key` in the grid's column
   // `column` (a check cell is ticked so); a double click when asked, with the keys held
   // (Ctrl adds a row to the marked ones).

@@ -1931,3 +1931,61 @@ TEST_F(Supervisor, VisualizaOBoletoEmVezDeImprimir) {
 }
 
 }  // namespace
+
+// Vendas > Devolução de Produtos: part of note 92000 comes back (the first item stays with
+// the customer) to be invoiced again. The wizard records the return and updates the order;
+// the new order's entry is not installed yet, so the clerk goes on to the collection
+// instruction and concludes.
+TEST_F(Dia, RegistraADevolucaoParcialDeUmaNotaEPedeORefaturamento) {
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_DevolucaoMercadoria", assistente = "F_DevolucaoMercadoriaAssistente";
+    c.Step("devolucao-nota");
+    c.Menu("ex_devolucao_mercadoria");
+    c.Window(tela);
+    c.Type(tela, "Edit_Nota", "92000");
+    c.Click(tela, "B_Pesquisa");
+    c.SeeInGrid(tela, "DBGrid1", "Produto", "2003");
+    c.ClickCell(tela, "DBGrid1", "Produto", "1001", "Descrição");
+    c.Click(tela, "B_RemoveItem");
+    c.Pick(tela, "ZoruzoRadioGroup1", "Refaturamento");
+    EXPECT_EQ(c.Column(tela, "DBGrid1", "Produto"), QStringList({"1002", "2001", "2002", "2003"}));
+    c.Grab();
+    c.Step("devolucao-motivo");
+    c.Click(tela, "B_Assistente");
+    c.Window(assistente);
+    c.Type(assistente, "CurrencyEdit1", "92001");
+    EXPECT_EQ(c.Text(assistente, "Label16"), "AVARIA NO TRANSPORTE");
+    c.Grab();
+    c.Click(assistente, "B_Avancar6");
+    c.Step("devolucao-atualiza-pedido");
+    c.Click(assistente, "B_AtualizaPedido");
+    c.Answer("Confirma atualização do pedido?", "Sim");
+    c.Answer("Processamento Concluído!", "OK");
+    c.Click(assistente, "B_Avancar0");
+    c.Step("devolucao-gera-pedido");
+    c.Click(assistente, "B_GerarPedido");
+    c.Answer("TF_DevolucaoDigitacaoPedido", "OK");
+    c.Click(assistente, "B_Avancar4");
+    c.Click(assistente, "B_Avancar8");
+    c.Grab();
+    c.Click(assistente, "B_Avancar11");
+    c.Step("devolucao-instrucao");
+    c.Click(assistente, "B_Instrucao1");
+    c.Window("F_Instrucao_Titulo");
+    EXPECT_EQ(c.Text("F_Instrucao_Titulo", "Lb_Instrucao"), "CONCEDER ABATIMENTO");
+    c.Grab();
+    c.Close("F_Instrucao_Titulo");
+    c.Gone("F_Instrucao_Titulo");
+    c.Click(assistente, "B_Avancar1");
+    c.Gone(assistente);
+    EXPECT_TRUE(c.Text(tela, "Lb_Devolucao").startsWith("Devolução ")) << c.Text(tela, "Lb_Devolucao").toStdString();
+    c.Close(tela);
+    c.Gone(tela);
+  });
+  EXPECT_EQ(Banco("select tipo_devolucao || ':' || codigo_motivo_devolucao from kovra_ven.devolucao_pedido "
+                  "where sequencial_pedido = 92000"),
+            "R:92001");
+  EXPECT_EQ(Banco("select string_agg(sequencial_produto || ':' || coalesce(quantidade_devolvida::text, '-'), ',' "
+                  "order by sequencial_produto) from kovra_ven.item_pedido where sequencial_pedido = 92000"),
+            "1:-,2:246.0000,3:20.0000,4:5.0000,5:2.0000");
+}

@@ -1,0 +1,481 @@
+// Goods returns on the demo note 92000 (five items with shipped boxes, its open title 92000),
+// the abatement order 92010 and the grouped order 92020: the return screen, the wizard's
+// flows by kind with their buttons, the order update and its transaction, the reasons.
+#include "TelaFixture.h"
+#include "C_PesquisaGlobal2.h"
+#include "U_AprovacaoTituloPagarDetalhe.h"
+#include "U_DevolucaoExportacaoProdutosManual.h"
+#include "U_DevolucaoMercadoria.h"
+#include "U_DevolucaoMercadoriaAssistente.h"
+#include "U_Instrucao_Titulo.h"
+#include "U_MotivoDevolucao.h"
+#include "U_MotivoDevolucaoDetalhe.h"
+#include "U_Recebimento_Titulo.h"
+
+#include <SysUtils.h>
+
+namespace {
+
+enum { Devolucao, Refaturamento, Instrucoes, Bonificacao, RetornoBonificacao, Rejeitada, Classificacao, ComPagar,
+       Abatimento };
+
+class DevolucaoMercadoriaTest : public TelaFixture {
+protected:
+  void TearDown() override {
+    Fecha();
+    TelaFixture::TearDown();
+  }
+  void Fecha() {
+    if (assistente) assistente->Free();
+    if (tela) tela->Free();
+    assistente = nullptr;
+    tela = nullptr;
+  }
+  // The return screen on a demo note, with the kind and partial or integral chosen.
+  void Tela(int tipo = Devolucao, bool integral = false, double nota = 92000) {
+    tela = CreateForm<TF_DevolucaoMercadoria>(Application);
+    tela->Show();
+    tela->Edit_Nota->SetText(QString::number(qint64(nota)));
+    Clica(tela->B_Pesquisa);
+    tela->ZoruzoRadioGroup1->SetItemIndex(tipo);
+    tela->ZoruzoRadioGroup2->SetItemIndex(integral ? 1 : 0);
+    if (integral) Application->Invoke(tela, [this] { tela->ZoruzoRadioGroup2Click(tela->ZoruzoRadioGroup2); });
+  }
+  // The wizard over the screen, which a modal wizard leaves inactive: hidden here, so that only
+  // one window takes the focus.
+  void Abre() {
+    tela->Hide();
+    assistente = CreateForm<TF_DevolucaoMercadoriaAssistente>(tela);
+    assistente->Show();
+  }
+  TF_DevolucaoMercadoriaAssistente::TPasso &P(int i) { return assistente->Passos[i]; }
+  void Motivo(const QString &codigo) {
+    assistente->CurrencyEdit1->SetText(codigo);
+    Application->Invoke(assistente, [this] { assistente->CurrencyEdit1Exit(assistente->CurrencyEdit1); });
+  }
+  void Atualiza() {
+    dialogs.Answer(mrYes, "Confirma atualização do pedido?").Answer(mrOk, "Processamento Concluído!");
+    Clica(assistente->B_AtualizaPedido);
+  }
+  // The reason and the order update: from step 6 to step 0, updated.
+  void AteAtualizado(const QString &motivo = "92001") {
+    Motivo(motivo);
+    Clica(P(6).Avancar);
+    ASSERT_EQ(assistente->Passo(), 0);
+    Atualiza();
+    ASSERT_TRUE(assistente->atualiza_item) << falhas.join("\n").toStdString();
+  }
+  // The instruction screen as the wizard opens it, closed at once; what it was preset with.
+  QString Instrucao(TButton *botao) {
+    QString preset;
+    dialogs.OnModal("F_Instrucao_Titulo", [&](TForm &f) {
+      auto &i = static_cast<TF_Instrucao_Titulo &>(f);
+      preset = i.Edit_Instrucao->Text() + "|" + QString::number(i.Q_Titulo->RecordCount()) + "|" +
+               QString::number(i.devolucao);
+      f.Close();
+    });
+    Clica(botao);
+    return preset;
+  }
+  QString Itens() {
+    return Committed("select coalesce(string_agg(sequencial_produto || ':' || coalesce(quantidade_devolvida, -1) || ':' "
+                     "|| coalesce(tipo_devolucao, '-'), ',' order by sequencial_produto), '') from kovra_ven.item_pedido "
+                     "where sequencial_pedido = 92000");
+  }
+  QString Devolucoes() {
+    return Committed("select coalesce(string_agg(tipo_devolucao || ':' || sequencial_nota_saida || ':' || "
+                     "coalesce(sequencial_pedido_abatimento::text, '-'), ','), '') from kovra_ven.devolucao_pedido");
+  }
+  TF_DevolucaoMercadoria *tela = nullptr;
+  TF_DevolucaoMercadoriaAssistente *assistente = nullptr;
+};
+
+TEST_F(DevolucaoMercadoriaTest, TheScreenListsTheNoteItemsAndRemovesOne) {
+  Tela();
+  EXPECT_EQ(Coluna(tela->Q_WorkItemPedido, "CODIGO_PRODUTO"), QStringList({"1001", "1002", "2001", "2002", "2003"}));
+  EXPECT_EQ(Coluna(tela->Q_WorkItemPedido, "QUANTIDADE_CAIXAS"), QStringList({"4", "3", "10", "5", "2"}));
+  EXPECT_EQ(tela->pedido_devolucao, 92000);
+  EXPECT_EQ(tela->cliente_devolucao, 1002);
+  EXPECT_EQ(tela->Lb_Total->Caption(), "15.333,40");
+  EXPECT_EQ(tela->Edit_Placa->Text(), "QRT4B21");
+  tela->Q_WorkItemPedido->First();
+  tela->Q_WorkItemPedido->Edit();
+  tela->Q_WorkItemPedido->FieldByName("QUANTIDADE")->SetAsFloat(100);  // 100 of 320 kg back
+  tela->Q_WorkItemPedido->Post();
+  Clica(tela->B_RemoveItem);  // the first row went: 1001 is not returned
+  EXPECT_EQ(Coluna(tela->Q_WorkItemPedido, "CODIGO_PRODUTO"), QStringList({"1002", "2001", "2002", "2003"}));
+  EXPECT_DOUBLE_EQ(tela->valor_devolucao, 8453.40);
+  Grab(tela, "devolucao_mercadoria");
+  EXPECT_TRUE(TextosCortados(tela->Widget()).isEmpty()) << TextosCortados(tela->Widget()).join(", ").toStdString();
+
+  dialogs.Answer(mrOk, "não encontrada");
+  tela->Edit_Nota->SetText("999999");
+  Clica(tela->B_Pesquisa);
+  EXPECT_EQ(tela->nota_devolucao, 92000);  // the screen keeps the note it had
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Each kind's way through the wizard: where it starts, where step 0 leads, what the
+// instruction is preset with, and the letter written.
+TEST_F(DevolucaoMercadoriaTest, EachKindWalksItsSteps) {
+  struct Caso {
+    int tipo;
+    bool integral;
+    int depois;             // the step after the update
+    const char *instrucao;  // preset code | titles | return mode
+    const char *letra;
+  } casos[] = {
+      {Devolucao, false, 1, "22001|1|1", "D"},    {Bonificacao, false, 1, "36001|1|1", "B"},
+      {Classificacao, false, 9, "36006|1|1", "D"}, {Devolucao, true, 2, "36004|1|1", "D"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.tipo * 10 + c.integral);
+    Tela(c.tipo, c.integral);
+    Abre();
+    EXPECT_EQ(assistente->Passo(), 6);
+    EXPECT_FALSE(P(6).Avancar->Enabled());
+    EXPECT_EQ(tela->assistente_aberto, 1);
+    AteAtualizado();
+    EXPECT_FALSE(P(0).Voltar->Enabled());
+    EXPECT_FALSE(assistente->B_AtualizaPedido->Enabled());  // an update is not repeated
+    Clica(P(0).Avancar);
+    ASSERT_EQ(assistente->Passo(), c.depois);
+    TButton *instrucao = c.depois == 1 ? assistente->B_Instrucao1 : c.depois == 9 ? assistente->B_Instrucao9
+                                                                                 : assistente->B_Instrucao2;
+    EXPECT_EQ(Instrucao(instrucao), c.instrucao);
+    EXPECT_TRUE(P(c.depois).Avancar->Enabled());
+    EXPECT_FALSE(P(c.depois).Voltar->Enabled());
+    if (c.depois == 9) EXPECT_FALSE(assistente->B_TituloPagar->Enabled());  // one of the two only
+    if (c.depois == 2) {
+      // An integral return: then the settlement of the titles, in return mode, and conclude.
+      Clica(P(2).Avancar);
+      ASSERT_EQ(assistente->Passo(), 3);
+      EXPECT_FALSE(P(3).Avancar->Enabled());
+      dialogs.OnModal("F_Recebimento_Titulo", [&](TForm &f) {
+        auto &r = static_cast<TF_Recebimento_Titulo &>(f);
+        EXPECT_TRUE(r.devolucao);
+        EXPECT_TRUE(r.devolucao_integral);
+        EXPECT_EQ(r.Edit2->Text(), "1002");
+        EXPECT_FALSE(r.Edit2->Enabled());
+        f.Close();
+      });
+      Clica(assistente->B_BaixaTitulo);
+      EXPECT_TRUE(P(3).Avancar->Enabled());
+      EXPECT_FALSE(P(3).Voltar->Enabled());
+    }
+    EXPECT_EQ(Committed("select count(*) from kovra_ven.devolucao_pedido"), "0");  // nothing committed yet
+    Clica(P(assistente->Passo()).Avancar);
+    EXPECT_TRUE(tela->assistente_concluido);
+    EXPECT_EQ(Devolucoes(), QString(c.letra) + ":92000:-");
+    EXPECT_EQ(Itens(), QString("1:320.0000:%1,2:246.0000:%1,3:20.0000:%1,4:5.0000:%1,5:2.0000:%1").arg(c.letra));
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+    db.Exec("delete from kovra_ven.devolucao_pedido");
+    db.Exec("update kovra_ven.item_pedido set quantidade_devolvida = null, tipo_devolucao = null");
+    Fecha();
+  }
+}
+
+TEST_F(DevolucaoMercadoriaTest, CancelUndoesTheReturnAndEmptiesTheList) {
+  Tela(Refaturamento);
+  Abre();
+  AteAtualizado();
+  Clica(P(0).Avancar);
+  ASSERT_EQ(assistente->Passo(), 4);
+  EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido"), "1");  // in the return's transaction
+  dialogs.Answer(mrNo, "Todo processo já realizado será desfeito!");
+  Clica(P(4).Cancelar);
+  EXPECT_EQ(assistente->Passo(), 4);  // No: the wizard goes on
+  dialogs.Answer(mrYes, "Todo processo já realizado será desfeito!");
+  Clica(P(4).Cancelar);
+  EXPECT_FALSE(Database1()->InTransaction());
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.devolucao_pedido"), "0");
+  EXPECT_EQ(Itens(), "1:-1:-,2:-1:-,3:-1:-,4:-1:-,5:-1:-");
+  EXPECT_TRUE(tela->Q_WorkItemPedido->IsEmpty());
+  EXPECT_FALSE(tela->assistente_concluido);
+  EXPECT_EQ(tela->id_devolucao, 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DevolucaoMercadoriaTest, AFailingUpdateRollsBackAndNamesTheError) {
+  Tela();
+  // A returned product no longer on the order: the item call fails after the return row.
+  db.Exec("delete from kovra_ven.item_pedido_lote where sequencial_item_pedido = 92005");
+  db.Exec("update kovra_ven.item_pedido set sequencial_produto = 6 where sequencial_item_pedido = 92005");
+  Abre();
+  Motivo("92001");
+  Clica(P(6).Avancar);
+  dialogs.Answer(mrYes, "Confirma atualização do pedido?");
+  Clica(assistente->B_AtualizaPedido);
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].contains("Produto 5 não pertence ao pedido 92000")) << falhas[0].toStdString();
+  EXPECT_FALSE(Database1()->InTransaction());
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.devolucao_pedido"), "0");
+  EXPECT_EQ(Itens(), "1:-1:-,2:-1:-,3:-1:-,4:-1:-,6:-1:-");
+  EXPECT_FALSE(assistente->atualiza_item);
+  EXPECT_TRUE(assistente->B_AtualizaPedido->Enabled());
+  EXPECT_TRUE(P(0).Voltar->Enabled());
+  EXPECT_FALSE(P(0).Avancar->Enabled());
+  EXPECT_EQ(tela->id_devolucao, 0);
+}
+
+TEST_F(DevolucaoMercadoriaTest, ReasonStepAndKindsThatStopShort) {
+  Tela(Rejeitada);
+  Abre();
+  dialogs.Answer(mrOk, "É necessário informar o motivo da Devolução!");
+  Motivo("0");
+  EXPECT_FALSE(P(6).Avancar->Enabled());
+  Motivo("77777");  // unknown: no description, and still the way forward
+  EXPECT_EQ(assistente->Label16->Caption(), "");
+  EXPECT_TRUE(P(6).Avancar->Enabled());
+  Motivo("92001");
+  EXPECT_EQ(assistente->Label16->Caption(), "AVARIA NO TRANSPORTE");
+  Clica(P(6).Avancar);
+  EXPECT_EQ(assistente->Passo(), 6);  // a rejected return leads nowhere
+  Grab(assistente, "devolucao_assistente_passo6");
+  Clica(P(6).Cancelar);  // no question on the reason step
+  EXPECT_FALSE(tela->assistente_concluido);
+  assistente->Free();
+  assistente = nullptr;
+  tela->Free();
+  tela = nullptr;
+
+  // "Instruções": straight to step 5, no reason and no update, the returned order's titles.
+  Tela(Instrucoes);
+  Abre();
+  EXPECT_EQ(assistente->Passo(), 5);
+  EXPECT_FALSE(P(5).Voltar->Enabled());
+  EXPECT_EQ(P(5).Avancar->Caption(), "&Concluir");
+  EXPECT_EQ(Instrucao(assistente->B_Instrucao5), "|1|1");
+  Clica(P(5).Avancar);
+  EXPECT_TRUE(tela->assistente_concluido);
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.devolucao_pedido"), "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DevolucaoMercadoriaTest, WeightLossBonusReturnAndGroupedOrder) {
+  // Weight loss: "Q" whatever the kind; a bonus return whose order's category is a bonus one
+  // concludes right after the update.
+  db.Exec("update kovra_ven.categoria_pedido set operacao = 'B' where sequencial_categoria_pedido = 90001");
+  Tela(RetornoBonificacao);
+  tela->CheckBox1->SetChecked(true);
+  Abre();
+  AteAtualizado("92004");
+  Clica(P(0).Avancar);
+  EXPECT_TRUE(tela->assistente_concluido);
+  EXPECT_EQ(Devolucoes(), "Q:92000:-");
+  assistente->Free();
+  assistente = nullptr;
+  tela->Free();
+  tela = nullptr;
+
+  // A grouped order: the distribution's note and order, or the returned ones without rows.
+  db.Exec("update kovra_ven.categoria_pedido set operacao = 'V' where sequencial_categoria_pedido = 90001");
+  db.Exec("delete from kovra_ven.devolucao_pedido");
+  Tela(Devolucao);
+  tela->pedido_agrupado = 1;
+  tela->pedido_devolucao = 92020;
+  tela->nota_devolucao = 92000;
+  tela->Q_WorkItemPedido->EmptyTable();
+  Abre();
+  AteAtualizado();
+  EXPECT_EQ(Visto("select sequencial_nota_saida from kovra_ven.devolucao_pedido"), "92021");
+  Clica(P(0).Avancar);
+  EXPECT_EQ(Instrucao(assistente->B_Instrucao1), "22001|1|1");  // the titles of order 92021
+  dialogs.Answer(mrYes, "desfeito");
+  Clica(P(1).Cancelar);
+  Fecha();
+  db.Exec("delete from kovra_ven.item_distribuicao_pedido");
+  Tela(Devolucao);
+  tela->pedido_agrupado = 1;
+  tela->Q_WorkItemPedido->EmptyTable();  // no returned items: no item call
+  Abre();
+  AteAtualizado();
+  EXPECT_EQ(Visto("select count(*) || ':' || max(sequencial_nota_saida) from kovra_ven.devolucao_pedido"), "1:92000");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DevolucaoMercadoriaTest, AbatementOnAnotherSaleUsesThatOrdersTitles) {
+  Tela(Abatimento);
+  Abre();
+  Motivo("92002");
+  Clica(P(6).Avancar);
+  ASSERT_EQ(assistente->Passo(), 10);
+  EXPECT_FALSE(P(10).Avancar->Enabled());
+  // The customer's orders with an open title and the returned order's representative: 92020
+  // has none.
+  dialogs.OnModal("F_PesquisaGlobal2", [&](TForm &f) {
+    auto &q = static_cast<TF_PesquisaGlobal2 &>(f);
+    QStringList oferecidos = Coluna(q.Query, "Pedido");
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, QStringList({"92000", "92010", "92021"}));
+    ASSERT_TRUE(q.Query->Locate("Pedido", 92010));
+    q.B_OK->Click();
+  });
+  Clica(assistente->SpeedButton38);
+  EXPECT_TRUE(P(10).Avancar->Enabled());
+  EXPECT_EQ(assistente->sequencial_pedido_abatimento, 92010);
+  Clica(P(10).Avancar);
+  Atualiza();
+  Clica(P(0).Avancar);
+  ASSERT_EQ(assistente->Passo(), 5);
+  EXPECT_EQ(Instrucao(assistente->B_Instrucao5), "36005|1|1");
+  Clica(P(5).Avancar);
+  EXPECT_EQ(Devolucoes(), "O:92000:92010");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// What is not installed yet stops with its name and keeps the return as it was.
+TEST_F(DevolucaoMercadoriaTest, PayableAndReinvoicingOrderStopAndTheReturnGoesOn) {
+  Tela(ComPagar);
+  Abre();
+  AteAtualizado();
+  dialogs.Answer(mrOk, "TF_Titulo_Pagar");
+  Clica(P(0).Avancar);
+  EXPECT_EQ(assistente->Passo(), 0);
+  EXPECT_EQ(P(0).Avancar->Caption(), "&Avançar >");
+  EXPECT_TRUE(P(0).Cancelar->Enabled());
+  EXPECT_TRUE(Database1()->InTransaction());
+  EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido"), "1");
+  dialogs.Answer(mrYes, "desfeito");
+  Clica(P(0).Cancelar);
+  Fecha();
+
+  Tela(Refaturamento);
+  Abre();
+  AteAtualizado();
+  Clica(P(0).Avancar);
+  dialogs.Answer(mrOk, "TF_DevolucaoDigitacaoPedido");
+  Clica(assistente->B_GerarPedido);
+  EXPECT_TRUE(P(4).Avancar->Enabled());
+  EXPECT_FALSE(P(4).Voltar->Enabled());
+  Clica(P(4).Avancar);
+  EXPECT_EQ(assistente->Passo(), 8);
+  EXPECT_FALSE(assistente->B_ExportacaoManual->Visible());
+  Clica(P(8).Avancar);
+  ASSERT_EQ(assistente->Passo(), 11);
+  Grab(assistente, "devolucao_assistente_passo11");
+  Clica(P(11).Avancar);  // "Instrução"
+  ASSERT_EQ(assistente->Passo(), 1);
+  EXPECT_EQ(Instrucao(assistente->B_Instrucao1), "22001|1|1");
+  Clica(P(1).Avancar);
+  EXPECT_TRUE(tela->assistente_concluido);
+  EXPECT_EQ(Devolucoes(), "R:92000:-");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DevolucaoMercadoriaTest, ReasonsRegisterDefaultsAndLists) {
+  auto *r = CreateForm<TF_MotivoDevolucao>(Application);
+  r->Show();
+  EXPECT_EQ(Coluna(r->Q_MotivoDevolucao, "CODIGO_MOTIVO_DEVOLUCAO_VENDA"), QStringList({"92001", "92002", "92004"}));
+  r->RadioGroup1->SetItemIndex(1);
+  Clica(r->RadioGroup1);
+  EXPECT_EQ(Coluna(r->Q_MotivoDevolucao, "CODIGO_MOTIVO_DEVOLUCAO_VENDA"), QStringList({"92003"}));
+  r->RadioGroup1->SetItemIndex(0);
+  Application->Invoke(r, [r] { r->RadioGroup1Click(r->RadioGroup1); });
+  dialogs.OnModal("F_MotivoDevolucaoDetalhe", [&](TForm &f) {
+    auto &d = static_cast<TF_MotivoDevolucaoDetalhe &>(f);
+    TDataSet *m = r->Q_MotivoDevolucao;
+    EXPECT_EQ(m->FieldByName("QUEBRA_PESO")->AsInteger(), 0);
+    EXPECT_EQ(m->FieldByName("CONFIRMAR_MOTIVO")->AsInteger(), 1);
+    EXPECT_EQ(m->FieldByName("ATIVO")->AsInteger(), 1);
+    EXPECT_FALSE(d.DBCheckBox1->ReadOnly());
+    m->FieldByName("DESCRICAO")->SetAsString("EMBALAGEM VIOLADA");
+    m->FieldByName("ATIVO")->SetAsInteger(0);
+    Grab(&f, "motivo_devolucao_detalhe");
+    Clica(d.B_Grava);
+    if (f.ModalResult() == mrNone) f.Close();
+  });
+  Clica(r->B_Novo);
+  EXPECT_EQ(Committed("select descricao || ':' || ativo || ':' || confirmar_motivo || ':' || quebra_peso from "
+                      "kovra_ven.motivo_devolucao_venda where codigo_motivo_devolucao_venda >= 100 and "
+                      "codigo_motivo_devolucao_venda < 92000"),
+            "EMBALAGEM VIOLADA:0:1:0");
+  EXPECT_EQ(r->Q_MotivoDevolucao->RecordCount(), 3);  // saved inactive: not in the active list
+  // A weight-loss reason stays one.
+  ASSERT_TRUE(r->Q_MotivoDevolucao->Locate("CODIGO_MOTIVO_DEVOLUCAO_VENDA", 92004));
+  dialogs.OnModal("F_MotivoDevolucaoDetalhe", [&](TForm &f) {
+    EXPECT_TRUE(static_cast<TF_MotivoDevolucaoDetalhe &>(f).DBCheckBox1->ReadOnly());
+    f.Close();
+  });
+  Clica(r->B_Altera);
+  Grab(r, "motivo_devolucao");
+  r->Free();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DevolucaoMercadoriaTest, ManualExportWritesShippedQuantities) {
+  auto *m = CreateForm<TF_DevolucaoExportacaoProdutosManual>(Application);
+  LimpaClausulaIn(ChaveDevolucao);
+  m->Show();  // an empty key list: order 0 and no items
+  EXPECT_EQ(m->nedtPedido->Text(), "0");
+  EXPECT_FALSE(m->Q_Item_Pedido->Active());
+  m->Free();
+  InsereClausulaIn(ChaveDevolucao, 92010);
+  m = CreateForm<TF_DevolucaoExportacaoProdutosManual>(Application);
+  m->Show();
+  EXPECT_EQ(m->nedtPedido->Text(), "92010");
+  EXPECT_EQ(m->Lb_Cliente->Caption(), "ATACADAO CENTRO OESTE LTDA");
+  m->Q_Item_Pedido->Edit();
+  m->Q_Item_Pedido->FieldByName("QUANTIDADE_EXPEDIDO")->SetAsFloat(2);
+  m->Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->SetAsFloat(158.5);
+  m->Q_Item_Pedido->Post();
+  EXPECT_EQ(Committed("select quantidade_expedido || ':' || quantidade_peso || ':' || quantidade_faturar from "
+                      "kovra_ven.item_pedido where sequencial_item_pedido = 92011"),
+            "2.0000:158.500:2.0000");
+  Grab(m, "devolucao_exportacao_manual");
+  m->Free();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The details of a return, opened as the payable-approval list and the order entry's
+// "&Devolução" would open them: only discounted items, each with the commission its order
+// had taken back, and the agent's account with its totals.
+TEST_F(DevolucaoMercadoriaTest, ReturnDetailsInBothModes) {
+  db.Exec("update kovra_ven.item_pedido set desconto = 5, quantidade_devolvida = 20, codigo_motivo_devolucao = 92001, "
+          "tipo_devolucao = 'D' where sequencial_item_pedido = 92003");
+  auto *d = CreateForm<TF_AprovacaoTituloPagarDetalhe>(Application);
+  d->titulo_aprovacao = 92000;
+  d->empresa_aprovacao = 1;
+  d->Show();
+  EXPECT_EQ(d->Lb_Titulo->Caption(), "92000-1");
+  EXPECT_EQ(d->Lb_Nota->Caption(), "92000");
+  EXPECT_EQ(d->Lb_Agente->Caption(), "00001002 - ATACADAO CENTRO OESTE LTDA");
+  EXPECT_TRUE(d->Q_Instrucao->IsEmpty());  // no instruction yet: an empty page, the rest still shown
+  EXPECT_EQ(Coluna(d->Q_Comissao, "Produto"), QStringList({"PICANHA BOVINA RESFRIADA"}));
+  EXPECT_EQ(d->Q_Comissao->FieldByName("Desc. Comissão")->DisplayText(), "27,96");
+  EXPECT_EQ(Coluna(d->Q_Comissao, "TIPO_DEVOLUCAO"), QStringList({"Devolução"}));
+  EXPECT_EQ(Coluna(d->Q_ContaCorrente, "TIPO"), QStringList({"C", "D"}));
+  EXPECT_EQ(d->Lb_ValorBase->Caption(), "15.333,40");
+  EXPECT_EQ(d->Lb_Comissao->Caption(), "306,67");
+  EXPECT_EQ(d->Lb_Extorno->Caption(), "27,96");
+  EXPECT_TRUE(d->b_pedido->Enabled());
+  d->PageControl1->SetActivePage(d->TabContaCorrente);
+  Grab(d, "devolucao_detalhes");
+  dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &f) {
+    EXPECT_FALSE(static_cast<TF_DetailGrid2 &>(f).B_Grava->Enabled());
+    f.Close();
+  });
+  Clica(d->b_titulo);
+  d->Free();
+
+  // History mode: its opener opens the queries; an order without account entries shows 0.
+  db.Exec("delete from kovra_fin.conta_corrente_agente");
+  d = CreateForm<TF_AprovacaoTituloPagarDetalhe>(Application);
+  d->titulo_historico = true;
+  for (TQuery *q : {d->Q_Detalhes, d->Q_Instrucao}) {
+    q->ParamByName("sequencial_titulo_receber")->SetAsFloat(92000);
+    q->Open();
+  }
+  for (TQuery *q : {d->Q_Comissao, d->Q_ContaCorrente}) {
+    q->ParamByName("sequencial_pedido")->SetAsFloat(92000);
+    q->Open();
+  }
+  d->Show();
+  EXPECT_FALSE(d->b_pedido->Enabled());
+  EXPECT_EQ(d->Q_Comissao->FieldByName("Desc. Comissão")->DisplayText(), "0,00");
+  EXPECT_EQ(d->Lb_Extorno->Caption(), "");
+  d->Free();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+}  // namespace
