@@ -163,3 +163,10 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_fin.tipo_baixa, kovra_fin.tipo_baixa_especie_cobranca, kovra_fin.tipo_baixa_usuario,
      kovra_fin.tipo_baixa_conta_corrente
   FROM kovra_user;
+
+-- FIFO campaigns, price tables and their types are the commercial department's: order
+-- entry reads them.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_ven.campanha_fifo, kovra_ven.campanha_fifo_item, kovra_ven.campanha_fifo_representante,
+     kovra_ven.campanha_fifo_tabela_preco, kovra_ven.tabela_preco, kovra_ven.item_preco, kovra_ven.tipo_tabela
+  FROM kovra_user;
