@@ -114,7 +114,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
     r->SetValues(valores);
     r->SetDataSource(DS_Item);
     r->SetDataField(campo);
-    r->SetBounds(x, y, w, 44);
+    r->SetBounds(x, y, w, 58);
     return r;
   };
 
@@ -124,43 +124,43 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
   DBText1 = texto(g, "DBText1", "NOME", 118, 22, 420);
   dbRgTipoUnidadeMedida = radio("dbRgTipoUnidadeMedida", "Tipo de Medida", "TIPO_UNIDADE_MEDIDA", {"Unidade", "Quilos"},
                                 {"U", "P"}, 8, 52, 180);
-  DBText5 = texto(g, "DBText5", "DESC_UNIDADE", 8, 98, 100);
+  DBText5 = texto(g, "DBText5", "DESC_UNIDADE", 8, 112, 100);
   ZoruzoDBRadioGroup2 = radio("ZoruzoDBRadioGroup2", "Forma de Expedição", "MODO_EMBARQUE", {"Leitor", "Manual"},
                               {"L", "B"}, 200, 52, 180);
   Rotulo(this, g, "Unidade do Produto", 400, 52);
   DBText12 = texto(g, "DBText12", "DESC_UNIDADE_PRODUTO", 400, 68, 160);
-  lblTipoVenda = Rotulo(this, g, "Tipo de Venda", 580, 52);
+  lblTipoVenda = CriaRotulo(this, g, "lblTipoVenda", "Tipo de Venda", 580, 52, 120);
   rgTipoVenda = radio("rgTipoVenda", {}, "PRODUTO_ENCOMENDA", {"Estoque", "Por Encomenda"}, {"0", "1"}, 580, 66, 200);
-  Rotulo(this, g, "Quantidade", 8, 122);
-  DBEdit2 = edit(g, "DBEdit2", "QUANTIDADE", 8, 138, 110);
-  lbDescMedia = Rotulo(this, g, "Peso Médio :", 130, 122);
-  lbMedia = Rotulo(this, g, "0", 130, 141, 90);
+  Rotulo(this, g, "Quantidade", 8, 136);
+  DBEdit2 = edit(g, "DBEdit2", "QUANTIDADE", 8, 152, 110);
+  lbDescMedia = CriaRotulo(this, g, "lbDescMedia", "Peso Médio :", 130, 136, 100);
+  lbMedia = CriaRotulo(this, g, "lbMedia", "0", 130, 155, 90);
   lbMedia->Font()->SetStyle(fsBold);
-  Rotulo(this, g, "Valor Unitário", 240, 122);
-  DBEdit3 = edit(g, "DBEdit3", "VALOR_UNITARIO", 240, 138, 110);
-  lb_descricao_preco = Rotulo(this, g, "-", 360, 141, 440);
-  Rotulo(this, g, "Valor Total", 8, 170);
-  DBText3 = texto(g, "DBText3", "VALOR_TOTAL", 8, 184, 120);
+  Rotulo(this, g, "Valor Unitário", 240, 136);
+  DBEdit3 = edit(g, "DBEdit3", "VALOR_UNITARIO", 240, 152, 110);
+  lb_descricao_preco = CriaRotulo(this, g, "lb_descricao_preco", "-", 360, 155, 440);
+  Rotulo(this, g, "Valor Total", 8, 184);
+  DBText3 = texto(g, "DBText3", "VALOR_TOTAL", 8, 198, 120);
   DBText3->Font()->SetStyle(fsBold);
-  Rotulo(this, g, "Total do Pedido", 140, 170);
-  DBText4 = texto(g, "DBText4", "VALOR_TOTAL_GERAL_PEDIDO", 140, 184, 120);
-  Label9 = Rotulo(this, g, "Comissão", 280, 170, 80);
-  DBEdit1 = edit(g, "DBEdit1", "COMISSAO", 280, 186, 70);
-  Label12 = Rotulo(this, g, "%", 354, 190, 20);
+  Rotulo(this, g, "Total do Pedido", 140, 184);
+  DBText4 = texto(g, "DBText4", "VALOR_TOTAL_GERAL_PEDIDO", 140, 198, 120);
+  Label9 = CriaRotulo(this, g, "Label9", "Comissão", 280, 184, 80);
+  DBEdit1 = edit(g, "DBEdit1", "COMISSAO", 280, 200, 70);
+  Label12 = CriaRotulo(this, g, "Label12", "%", 354, 204, 20);
 
-  PnlItemPedidoCampanhaFIFO = painel(g, "PnlItemPedidoCampanhaFIFO", 0, 214, 560, 46);
+  PnlItemPedidoCampanhaFIFO = painel(g, "PnlItemPedidoCampanhaFIFO", 0, 228, 560, 46);
   Rotulo(this, PnlItemPedidoCampanhaFIFO, "Campanha", 8, 2);
   edtI_CamanhaFIFO = edit(PnlItemPedidoCampanhaFIFO, "edtI_CamanhaFIFO", "ID_CAMPANHA_FIFO", 8, 18, 80);
   B_Campanha = botao(PnlItemPedidoCampanhaFIFO, "B_Campanha", 90, 18);
   DBText13 = texto(PnlItemPedidoCampanhaFIFO, "DBText13", "DESCRICAO_CAMPANHA", 118, 18, 400);
 
-  pnlRefaturamento = painel(g, "pnlRefaturamento", 400, 96, 200, 46);
+  pnlRefaturamento = painel(g, "pnlRefaturamento", 400, 110, 170, 46);
   Rotulo(this, pnlRefaturamento, "Unidade", 0, 0);
   edtQtdeExpedido = edit(pnlRefaturamento, "edtQtdeExpedido", "QUANTIDADE_EXPEDIDO", 0, 16, 100);
-  pnlItemPedidoQtdeAuxiliar = painel(g, "pnlItemPedidoQtdeAuxiliar", 580, 116, 200, 46);
+  pnlItemPedidoQtdeAuxiliar = painel(g, "pnlItemPedidoQtdeAuxiliar", 580, 130, 200, 46);
   Rotulo(this, pnlItemPedidoQtdeAuxiliar, "Quantidade Auxiliar", 0, 6);
   DBEdit10 = edit(pnlItemPedidoQtdeAuxiliar, "DBEdit10", "QUANTIDADE_AUXILIAR", 0, 22, 100);
-  pnlProdutoCliente = painel(g, "pnlProdutoCliente", 400, 166, 400, 46);
+  pnlProdutoCliente = painel(g, "pnlProdutoCliente", 400, 180, 400, 46);
   Rotulo(this, pnlProdutoCliente, "Item Pedido Cliente", 0, 4);
   edtItemPedidoCliente = edit(pnlProdutoCliente, "edtItemPedidoCliente", "CODIGO_ITEM_PEDIDO_CLIENTE", 0, 20, 110);
   Rotulo(this, pnlProdutoCliente, "Código Produto Cliente", 130, 4, 150);
@@ -169,7 +169,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
 
   gbEstoqueVirtual = CreateControl<TGroupBox>(this, g, "gbEstoqueVirtual");
   gbEstoqueVirtual->SetCaption("Estoque Comercial");
-  gbEstoqueVirtual->SetBounds(8, 266, 460, 110);
+  gbEstoqueVirtual->SetBounds(8, 266, 474, 110);
   grdEstoqueVenda = CriaGradeLeitura(this, gbEstoqueVirtual, "grdEstoqueVenda", DS_Estoque_venda,
                                      {{"DISPONIVEL_CAIXA", "Volumes", 110},
                                       {"DISPONIVEL_PESO", "Quantidade", 130},
@@ -452,6 +452,8 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TComponent *Sender) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TComponent *Sender) {
+  // the exit of the focused field may ask for this same save again
+  if (Gravou) return;
   if (Item()->FieldByName("CODIGO_PRODUTO")->AsString().trimmed().isEmpty()) {
     if (Codigo_Produto->CanFocus()) SetActiveControl(Codigo_Produto);
     return;
@@ -459,6 +461,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TComponent *Sender) {
   Codigo_Produto->SetEnabled(true);
   Valor_Total();
   if (Item()->FieldByName("ID_CAMPANHA_FIFO")->AsFloat() == 0) PnlItemPedidoCampanhaFIFO->SetVisible(false);
+  Gravou = true;
   try {
     ExecutaOnExit();
     Grava();
@@ -472,7 +475,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TComponent *Sender) {
     throw;
   }
   Novo();
-  Gravou = true;
+  GuardaEstadoAoAbrir();
   PnlItemPedidoCampanhaFIFO->SetVisible(false);
   FormShow(Sender);
 }
@@ -510,12 +513,6 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TComponent *Sender, TCloseActio
       Detalhe->SetActiveControl(c);
       break;
     }
-}
-
-void TF_DigitacaoPedidoDetalheProduto::FormKeyPress(TComponent *Sender, QChar &Key) {
-  TF_DetailGrid5::FormKeyPress(Sender, Key);
-  if (Key == QChar(13)) return;
-  Application->ProcessMessages();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao() {
@@ -737,7 +734,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent *) {
   // 15, 16
   CampanhaDoProduto();
   HabilitaFormaExpedicao();
-  Valor_Total();
+  if (!codigo.isEmpty()) Valor_Total();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(TComponent *) {

@@ -59,7 +59,6 @@ public:
 
   void FormShow(TComponent *Sender) override;
   void FormClose(TComponent *Sender, TCloseAction &Action) override;
-  void FormKeyPress(TComponent *Sender, QChar &Key) override;
   void B_GravaClick(TComponent *Sender) override;
   void B_NovoClick(TComponent *Sender) override;
   void B_SairClick(TComponent *Sender) override;
