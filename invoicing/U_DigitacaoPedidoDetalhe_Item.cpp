@@ -99,50 +99,54 @@ const char *const SQLPeso =
     "  CROSS JOIN KOVRA.CONFIG_KOVRA CFG\n"
     " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NVL(I.ROTULO, ' ') <> 'CANCELADO'";
 
-// The columns every write of an item carries; the insert adds its keys and the columns
-// kept from the first save.
-#define COLUNAS_ITEM                                                                                               \
-  "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_UNITARIO_TABELA, ACRESCIMO_FINANCEIRO, DESCONTO,"         \
-  " TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE, PRECO_CUSTO, EXPEDIDO, PESO_MINIMO_EXPEDICAO, PERMITE_CARREGAR_PRODUCAO_DIA," \
-  " PESO_BRUTO, SEQUENCIAL_PRODUTO_FATURAMENTO, UNIDADE_MEDIDA_FATURAMENTO, QUANTIDADE_FATURAMENTO,"              \
-  " VALOR_UNITARIO_FATURAMENTO, DESATIVAR_CONTRATO, ID_ORDEM_VENDA, LIMITE_CREDITO_CLIENTE, ID_DESTINO_ABATE,"      \
-  " PESO_MINIMO_NEGOCIADO, VALOR_UNITARIO_MINIMO"
-#define VALORES_ITEM                                                                                               \
-  ":SEQUENCIAL_PRODUTO, :QUANTIDADE, :VALOR_UNITARIO, :VALOR_UNITARIO_TABELA, NVL(:ACRESCIMO_FINANCEIRO, 0),"      \
-  " :DESCONTO, :TIPO_UNIDADE_MEDIDA, :MODO_EMBARQUE, :PRECO_CUSTO, :EXPEDIDO_ITEM, :PESO_MINIMO_EXPEDICAO,"        \
-  " :PERMITE_CARREGAR_PRODUCAO_DIA, :PESO_BRUTO, :SEQUENCIAL_PRODUTO_FATURAMENTO, :UNIDADE_MEDIDA_FATURAMENTO,"    \
-  " :QUANTIDADE_FATURAMENTO, :VALOR_UNITARIO_FATURAMENTO, NVL(:DESATIVAR_CONTRATO, 0), :ID_ORDEM_VENDA,"           \
-  " :LIMITE_CREDITO_CLIENTE, :ID_DESTINO_ABATE, :PESO_MINIMO_NEGOCIADO, :VALOR_UNITARIO_MINIMO"
-#define REFERENCIAS_ITEM                                                                                           \
-  "CODIGO_ITEM_PEDIDO_CLIENTE, CODIGO_PRODUTO_CLIENTE, QUANTIDADE_AUXILIAR, OBSERVACAO, PESO_MEDIO_ESTOQUE,"       \
-  " NUMERO_DRAWNBACK, SEQUENCIAL_TABELA_PRECO, PRODUTO_ENCOMENDA, PESO"
-#define VALORES_REFERENCIAS_ITEM                                                                                   \
-  ":CODIGO_ITEM_PEDIDO_CLIENTE, :CODIGO_PRODUTO_CLIENTE, :QUANTIDADE_AUXILIAR, :OBSERVACAO, :PESO_MEDIO_ESTOQUE,"  \
-  " :NUMERO_DRAWNBACK, :SEQUENCIAL_TABELA_PRECO, :PRODUTO_ENCOMENDA, :PESO_ITEM"
+// A column an item's write carries and the value it takes: the field of the same name
+// unless another is given.
+struct TColunaItem {
+  const char *coluna, *valor = nullptr;
+};
+// Every write carries these; the standard change adds the references and the shipped
+// figures, the insert its keys and the columns kept from the first save.
+const TColunaItem ColunasItem[] = {
+    {"SEQUENCIAL_PRODUTO"}, {"QUANTIDADE"}, {"VALOR_UNITARIO"}, {"VALOR_UNITARIO_TABELA"},
+    {"ACRESCIMO_FINANCEIRO", "NVL(:ACRESCIMO_FINANCEIRO, 0)"}, {"DESCONTO"}, {"TIPO_UNIDADE_MEDIDA"}, {"MODO_EMBARQUE"},
+    {"PRECO_CUSTO"}, {"EXPEDIDO", ":EXPEDIDO_ITEM"}, {"PESO_MINIMO_EXPEDICAO"}, {"PERMITE_CARREGAR_PRODUCAO_DIA"},
+    {"PESO_BRUTO"}, {"SEQUENCIAL_PRODUTO_FATURAMENTO"}, {"UNIDADE_MEDIDA_FATURAMENTO"}, {"QUANTIDADE_FATURAMENTO"},
+    {"VALOR_UNITARIO_FATURAMENTO"}, {"DESATIVAR_CONTRATO", "NVL(:DESATIVAR_CONTRATO, 0)"}, {"ID_ORDEM_VENDA"},
+    {"LIMITE_CREDITO_CLIENTE"}, {"ID_DESTINO_ABATE"}, {"PESO_MINIMO_NEGOCIADO"}, {"VALOR_UNITARIO_MINIMO"},
+    // the item's weight, which the browser and the load lists sum
+    {"PESO", ":PESO_ITEM"}};
+const TColunaItem ReferenciasItem[] = {
+    {"CODIGO_ITEM_PEDIDO_CLIENTE"}, {"CODIGO_PRODUTO_CLIENTE"}, {"QUANTIDADE_AUXILIAR"}, {"OBSERVACAO"},
+    {"PESO_MEDIO_ESTOQUE"}, {"NUMERO_DRAWNBACK"}, {"SEQUENCIAL_TABELA_PRECO"}, {"PRODUTO_ENCOMENDA"}};
+const TColunaItem ChavesItem[] = {{"SEQUENCIAL_ITEM_PEDIDO"}, {"SEQUENCIAL_PEDIDO"}, {"COMISSAO"},
+                                  {"QUANTIDADE_ORIGINAL", ":QUANTIDADE"}, {"ID_CAMPANHA_FIFO"}};
+const TColunaItem ExpedicaoItem[] = {{"DATA_VALIDADE"}, {"QUANTIDADE_PESO_BRUTO"}, {"QUANTIDADE_EXPEDIDO"},
+                                     {"QUANTIDADE_PESO"}};
+const TColunaItem ComissaoItem[] = {{"DATA_VALIDADE"}, {"COMISSAO"}, {"QUANTIDADE_ORIGINAL", ":QUANTIDADE"}};
 
-const char *const SQLInsereItem =
-    "INSERT INTO KOVRA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, COMISSAO, QUANTIDADE_ORIGINAL,"
-    " ID_CAMPANHA_FIFO, " COLUNAS_ITEM ", " REFERENCIAS_ITEM ")\n"
-    "VALUES (:SEQUENCIAL_ITEM_PEDIDO, :SEQUENCIAL_PEDIDO, :COMISSAO, :QUANTIDADE, :ID_CAMPANHA_FIFO, " VALORES_ITEM
-    ", " VALORES_REFERENCIAS_ITEM ")";
+QString Valor(const TColunaItem &c) { return c.valor ? QString(c.valor) : QString(":") + c.coluna; }
 
-// Written by the row of an item whose row is tied to the tuple of its columns.
-#define ATRIBUICOES(colunas, valores) "(" colunas ") = (SELECT " valores ")"
+template <class... Listas> QString InsereItem(const Listas &...listas) {
+  QStringList colunas, valores;
+  (([&] {
+     for (const TColunaItem &c : listas) {
+       colunas << c.coluna;
+       valores << Valor(c);
+     }
+   }()),
+   ...);
+  return "INSERT INTO KOVRA_VEN.ITEM_PEDIDO (" + colunas.join(", ") + ")\nVALUES (" + valores.join(", ") + ")";
+}
 
-const char *const SQLAlteraItem =
-    "UPDATE KOVRA_VEN.ITEM_PEDIDO SET " ATRIBUICOES(COLUNAS_ITEM ", " REFERENCIAS_ITEM
-                                                    ", DATA_VALIDADE, QUANTIDADE_PESO_BRUTO, QUANTIDADE_EXPEDIDO,"
-                                                    " QUANTIDADE_PESO",
-                                                    VALORES_ITEM ", " VALORES_REFERENCIAS_ITEM
-                                                    ", :DATA_VALIDADE, :QUANTIDADE_PESO_BRUTO, :QUANTIDADE_EXPEDIDO,"
-                                                    " :QUANTIDADE_PESO") "\n"
-    " WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO";
-
-// The change of a company that lets the clerk change an item's commission.
-const char *const SQLAlteraItemComissao =
-    "UPDATE KOVRA_VEN.ITEM_PEDIDO SET " ATRIBUICOES(COLUNAS_ITEM ", DATA_VALIDADE, COMISSAO, QUANTIDADE_ORIGINAL",
-                                                    VALORES_ITEM ", :DATA_VALIDADE, :COMISSAO, :QUANTIDADE") "\n"
-    " WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO";
+template <class... Listas> QString AlteraItem(const Listas &...listas) {
+  QStringList atribuicoes;
+  (([&] {
+     for (const TColunaItem &c : listas) atribuicoes << QString(c.coluna) + " = " + Valor(c);
+   }()),
+   ...);
+  return "UPDATE KOVRA_VEN.ITEM_PEDIDO SET " + atribuicoes.join(", ") +
+         "\n WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO";
+}
 
 const char *const SQLExcluiItem =
     "DELETE FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO";
@@ -172,8 +176,8 @@ void TF_DigitacaoPedidoDetalhe::CriaItens() {
       " ON T.TIPO_COMISSAO = R.TIPO_COMISSAO WHERE R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
   UpdQ_Item_Pedido = new TUpdateSQL(this);
   UpdQ_Item_Pedido->SetName("UpdQ_Item_Pedido");
-  UpdQ_Item_Pedido->InsertSQL()->SetText(SQLInsereItem);
-  UpdQ_Item_Pedido->ModifySQL()->SetText(SQLAlteraItem);
+  UpdQ_Item_Pedido->InsertSQL()->SetText(InsereItem(ChavesItem, ColunasItem, ReferenciasItem));
+  UpdQ_Item_Pedido->ModifySQL()->SetText(AlteraItem(ColunasItem, ReferenciasItem, ExpedicaoItem));
   UpdQ_Item_Pedido->DeleteSQL()->SetText(SQLExcluiItem);
   Q_Item_Pedido->SetCachedUpdates(true);
   Q_Item_Pedido->SetUpdateObject(UpdQ_Item_Pedido);
@@ -205,8 +209,9 @@ void TF_DigitacaoPedidoDetalhe::AbreItens() {
   v_codigo_pais_empresa = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toDouble();
   v_total_itens_nota = RetornaConfiguracao("TOTAL_ITENS_NOTA").toDouble();
   // the company that lets the clerk change an item's commission writes it on every change
-  UpdQ_Item_Pedido->ModifySQL()->SetText(ParametroItem("ALTERA_COMISSAO_ITEM_PEDIDO") != 0 ? SQLAlteraItemComissao
-                                                                                             : SQLAlteraItem);
+  UpdQ_Item_Pedido->ModifySQL()->SetText(ParametroItem("ALTERA_COMISSAO_ITEM_PEDIDO") != 0
+                                             ? AlteraItem(ColunasItem, ComissaoItem)
+                                             : AlteraItem(ColunasItem, ReferenciasItem, ExpedicaoItem));
   const QVariant pedido = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value();
   for (TQuery *q : {Q_Item_Pedido, Q_Peso}) {
     q->Close();

@@ -42,6 +42,7 @@ protected:
   // A value typed into an item edit and the edit left, as the clerk does it.
   static void Tecla(TItem &t, TDBEdit *edit, const QVariant &valor) {
     Application->Invoke(edit, [&] {
+      if (edit->CanFocus()) t.SetActiveControl(edit);
       if (edit->OnEnter) edit->OnEnter(edit);
       t.Detalhe->Q_Item_Pedido->FieldByName(edit->DataField())->SetValue(valor);
       if (edit->OnExit) edit->OnExit(edit);
@@ -155,6 +156,205 @@ TEST_F(DigitacaoPedidoDetalheProduto, RefusedItemsShowTheirMessageKeepTheItemOpe
     F_DigitacaoPedido = nullptr;
   }
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DigitacaoPedidoDetalheProduto, TheFifoCampaignHoldsThePriceAndOtherPricesAreTruncatedToFourDecimals) {
+  db.Exec("UPDATE kovra_ven.item_preco SET preco_minimo = 0 WHERE sequencial_produto = 72001");
+  db.Exec("UPDATE kovra_ven.campanha_fifo_item SET preco_fifo = 10.00004 WHERE id_campanha_fifo = 72001");
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    Item(d, d.B_Adiciona, [&](TItem &t) {
+      // below the campaign: refused, quantity and price emptied
+      Tecla(t, t.Codigo_Produto, 72001);
+      Tecla(t, t.DBEdit2, 10);
+      Tecla(t, t.edtI_CamanhaFIFO, 72001);
+      dialogs.Answer(mrOk, "Campanha Fifo (R$ 10,0000 )");
+      Tecla(t, t.DBEdit3, 9.9999);  // leaving the price saves the item
+      EXPECT_TRUE(d.Q_Item_Pedido->FieldByName("QUANTIDADE")->IsNull());
+      EXPECT_TRUE(d.Q_Item_Pedido->FieldByName("VALOR_UNITARIO")->IsNull());
+      // within the rounding of the campaign's price: raised to it
+      Tecla(t, t.DBEdit2, 10);
+      Tecla(t, t.DBEdit3, 10.0);
+      EXPECT_TRUE(d.Q_Item_Pedido->FieldByName("CODIGO_PRODUTO")->IsNull());  // the next item
+      // no campaign: the typed price truncated
+      Preenche(t, 72002, 2, 12.34567);
+      Clica(t.B_Grava);
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Itens("p.codigo_produto || '|' || i.valor_unitario || '|' || coalesce(i.id_campanha_fifo, 0)"),
+            "72001|10.00004|72001;72002|12.34560|0");
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
+}
+
+TEST_F(DigitacaoPedidoDetalheProduto, ThePriceOfTheTableComesFromTheReleaseTheAgreementThePromotionOrTheTable) {
+  struct Caso {
+    const char *precos, *preco, *rotulo;
+  };
+  const Caso casos[] = {
+      {"preco_liberado = 12.3456, preco_acordo = 11", "12.3456", "(*Preço Liberado*) - Valor Tabela: 40,0000"},
+      {"preco_liberado = 0, preco_acordo = 11, preco_promocao = 10.5", "11", "(*Acordo Comercial sobre Preço Tabela*)"},
+      {"preco_liberado = 0, preco_acordo = 0, preco_promocao = 10.5", "10.5", "(*Preço Promocional*)"},
+      {"preco_liberado = 0, preco_acordo = 0, preco_promocao = 0", "40", ""},
+      {"preco_promocao = 0.03125", "0.0312", "(*Preço Promocional*)"},
+      {"preco_promocao = 0.09375", "0.0938", "(*Preço Promocional*)"},
+  };
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    Item(d, d.B_Adiciona, [&](TItem &t) {
+      Tecla(t, t.Codigo_Produto, 72001);
+      for (const Caso &c : casos) {
+        SCOPED_TRACE(c.precos);
+        db.Exec(QString("UPDATE kovra_ven.item_preco SET %1 WHERE sequencial_produto = 72001").arg(c.precos));
+        Application->Invoke(&t, [&] { EXPECT_EQ(QString::number(t.RetornaPrecoProduto("72001")), c.preco); });
+        const QString rotulo = t.lb_descricao_preco->Caption();
+        EXPECT_TRUE(c.rotulo[0] == 0 ? rotulo.isEmpty() : rotulo.startsWith(c.rotulo)) << rotulo.toStdString();
+      }
+      dialogs.Answer(mrNo, "Dados alterados");
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DigitacaoPedidoDetalheProduto, TheAverageWeightAndTheValueFollowTheUnitSold) {
+  db.Exec("UPDATE kovra_ven.produto SET codigo_unidade_peso = 'KG', peso_liquido = 1.5 WHERE sequencial_produto = 72002");
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    Item(d, d.B_Adiciona, [&](TItem &t) {
+      // by the kilo: the estimated pieces of 30 kg, halves up, never below one
+      Tecla(t, t.Codigo_Produto, 72001);
+      for (auto [quilos, pecas] : {std::pair{100.0, "3"}, {45.0, "2"}, {10.0, "1"}}) {
+        Tecla(t, t.DBEdit2, quilos);
+        EXPECT_EQ(t.lbMedia->Caption(), pecas) << quilos;
+      }
+      // by the unit, priced by the kilo: 10 pieces of 1.5 kg at 20.00, less 10 %
+      Tecla(t, t.Codigo_Produto, 72002);
+      Tecla(t, t.DBEdit2, 10);
+      Application->Invoke(&t, [&] {
+        TQuery *i = d.Q_Item_Pedido;
+        i->FieldByName("VALOR_UNITARIO")->SetAsFloat(20);
+        t.Valor_Total();
+        EXPECT_EQ(t.lbMedia->Caption(), "1,500");
+        EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_TOTAL")->AsFloat(), 300);
+        i->FieldByName("DESCONTO")->SetAsFloat(10);
+        t.Valor_Total();
+        EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_TOTAL")->AsFloat(), 270);
+        // a half cent goes to the even cent
+        i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetAsString("UN");
+        i->FieldByName("DESCONTO")->SetAsFloat(0);
+        i->FieldByName("QUANTIDADE")->SetAsFloat(1);
+        i->FieldByName("VALOR_UNITARIO")->SetAsFloat(0.125);
+        t.Valor_Total();
+        EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_TOTAL")->AsFloat(), 0.12);
+      });
+      dialogs.Answer(mrNo, "Dados alterados");
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DigitacaoPedidoDetalheProduto, AStoredItemIsChangedWithinItsShippingAndCommissionAndDeleted) {
+  db.Exec("UPDATE kovra_ven.parametros SET altera_comissao_item_pedido = 1 WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_rh.funcionario SET permite_visualizar_comissao = 1, modo_alteracao_comissao = 0"
+          " WHERE upper(username) = 'FATURISTA'");
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    Application->Invoke(&d, [&] { d.MainTable->FieldByName("COMISSAO")->SetAsFloat(2); });  // the order's commission
+    Item(d, d.B_Adiciona, [&](TItem &t) {
+      Preenche(t, 72001, 100, 42.9);
+      EXPECT_TRUE(t.DBEdit1->Visible());
+      Clica(t.B_Grava);
+    });
+    const QString item = Committed("SELECT max(sequencial_item_pedido) FROM kovra_ven.item_pedido");
+    db.Exec("UPDATE kovra_ven.item_pedido SET quantidade_peso = 1250, comissao = 2 WHERE sequencial_item_pedido = " + item);
+    db.Exec("INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,"
+            " peso) VALUES (72901, " + item + ", 72001, 30)");
+    Application->Invoke(&d, [&] { d.AbreItens(); });
+    Item(d, d.B_Altera, [&](TItem &t) {
+      EXPECT_EQ(d.Q_Item_Pedido->State(), dsEdit);
+      EXPECT_FALSE(t.Codigo_Produto->Enabled());
+      // below what was shipped
+      Application->Invoke(&t, [&] { d.Q_Item_Pedido->FieldByName("QUANTIDADE")->SetAsFloat(1000); });
+      Clica(t.B_Grava);
+      EXPECT_EQ(falhas, QStringList{"Este Item está Expedido. Somente quantidades maiores do que a expedida (1.250,000)"
+                                    " serão aceitas."});
+      // the shipping mode of an item with lots
+      Application->Invoke(&t, [&] {
+        d.Q_Item_Pedido->FieldByName("QUANTIDADE")->SetAsFloat(1300);
+        d.Q_Item_Pedido->FieldByName("MODO_EMBARQUE")->SetAsString("B");
+      });
+      Clica(t.B_Grava);
+      EXPECT_TRUE(falhas.last().startsWith("Existe Expedição efetuada para este item!")) << falhas.join("\n").toStdString();
+      falhas.clear();
+      // a lower commission is not the user's to give
+      Application->Invoke(&t, [&] {
+        d.Q_Item_Pedido->FieldByName("MODO_EMBARQUE")->SetAsString("L");
+        d.Q_Item_Pedido->FieldByName("COMISSAO")->SetAsFloat(1);
+      });
+      dialogs.Answer(mrOk, "Usuário não possui permissão para reduzir o percentual de comissão!");
+      Clica(t.B_Grava);
+      Application->Invoke(&t, [&] { d.Q_Item_Pedido->FieldByName("COMISSAO")->SetAsFloat(2); });
+      Clica(t.B_Grava);
+    });
+    EXPECT_EQ(Committed("SELECT quantidade || '|' || modo_embarque || '|' || comissao FROM kovra_ven.item_pedido"
+                        " WHERE sequencial_item_pedido = " + item),
+              "1300.0000|L|2.0000");
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 1300 * 42.9);
+    // a shipped item may not be deleted; once its lot is gone it may
+    EXPECT_FALSE(d.B_Exclui->Enabled());
+    db.Exec("DELETE FROM kovra_ven.item_pedido_lote WHERE id_item_pedido_lote = 72901");
+    Application->Invoke(&d, [&] { d.AbreItens(); });
+    dialogs.Answer(mrYes, "");
+    Clica(d.B_Exclui);
+    EXPECT_TRUE(d.Q_Item_Pedido->IsEmpty());
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 0);
+    EXPECT_TRUE(d.DBEdit6->Enabled());
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Itens(), "");
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
+}
+
+TEST_F(DigitacaoPedidoDetalheProduto, TheItemLimitAndTheBillingUnitRefuseTheItem) {
+  db.Exec("UPDATE kovra.config_kovra SET limite_itens_pedido = 1");
+  db.Exec("UPDATE kovra_ven.parametros SET habilita_criterio_faturamento = 1 WHERE codigo_empresa = 1");
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    Item(d, d.B_Adiciona, [&](TItem &t) {
+      Preenche(t, 72002, 10, 89.9);
+      EXPECT_TRUE(t.TabSheet3->TabVisible());
+      t.PageControl1->SetActivePage(t.TabSheet3);
+      // a unit the product does not convert into: refused at the exit and at the save
+      dialogs.Answer(mrOk, "Unidade de Medida não permitida!");
+      Tecla(t, t.DBEdit6, "TON");
+      EXPECT_TRUE(d.Q_Item_Pedido->FieldByName("DESC_UNIDADE_MEDIDA_FAT")->IsNull());
+      dialogs.Answer(mrOk, "Unidade de Medida não permitida!");  // the save leaves the field first
+      dialogs.Answer(mrOk, "Unidade de Medida não permitida!");
+      Clica(t.B_Novo);
+      Tecla(t, t.DBEdit6, "KG");
+      EXPECT_EQ(d.Q_Item_Pedido->FieldByName("DESC_UNIDADE_MEDIDA_FAT")->AsString(), "QUILOGRAMA");
+      Tecla(t, t.DBEdit7, 50);
+      Tecla(t, t.DBEdit8, 17.98);
+      EXPECT_EQ(t.DBText8->Caption(), "899,00");
+      Grab(&t, "pedido-item-TabSheet3");
+      t.PageControl1->SetActivePage(t.TabSheet1);
+      Clica(t.B_Novo);
+      // the second item passes the order's limit of one
+      Preenche(t, 72001, 100, 42.9);
+      dialogs.Answer(mrOk, "Quantidade de itens maior que a quantidade permitida.");
+      Clica(t.B_Grava);
+      dialogs.Answer(mrNo, "Dados alterados");
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Itens("p.codigo_produto || '|' || i.unidade_medida_faturamento || '|' || i.quantidade_faturamento"),
+            "72002|KG|50.0000");
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
 }
 
 }  // namespace
