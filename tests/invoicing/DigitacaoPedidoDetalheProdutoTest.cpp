@@ -357,4 +357,36 @@ TEST_F(DigitacaoPedidoDetalheProduto, TheItemLimitAndTheBillingUnitRefuseTheItem
   EXPECT_EQ(dialogs.Unexpected(), QStringList{});
 }
 
+TEST_F(DigitacaoPedidoDetalheProduto, AProductTheOrderMayNotSellIsRefusedAtItsExit) {
+  struct Caso {
+    int produto;
+    const char *mensagem;
+    bool codigoFica;
+  };
+  const Caso casos[] = {
+      {72003, "Este produto pertence a uma linha que não está liberada para o agente.", false},
+      {99999, "Este produto não pertence à tabela de preço selecionada ! ", false},
+      {72006, "Não é possível realizar esta operação com um material bloqueado", true},
+  };
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    Item(d, d.B_Adiciona, [&](TItem &t) {
+      for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        dialogs.Answer(IDOK, c.mensagem);
+        Tecla(t, t.Codigo_Produto, c.produto);
+        EXPECT_EQ(d.Q_Item_Pedido->FieldByName("CODIGO_PRODUTO")->IsNull(), !c.codigoFica);
+      }
+      // a service ships by hand, without a choice
+      Tecla(t, t.Codigo_Produto, 72005);
+      EXPECT_EQ(d.Q_Item_Pedido->FieldByName("MODO_EMBARQUE")->AsString(), "B");
+      EXPECT_FALSE(t.ZoruzoDBRadioGroup2->Enabled());
+      dialogs.Answer(mrNo, "Dados alterados");
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
+}
+
 }  // namespace
