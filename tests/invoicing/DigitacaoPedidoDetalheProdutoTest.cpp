@@ -6,6 +6,8 @@
 #include "U_DigitacaoPedidoDetalheProduto.h"
 #include "U_KOVRA.h"
 
+#include <thread>
+
 namespace {
 
 using TItem = TF_DigitacaoPedidoDetalheProduto;
@@ -386,6 +388,45 @@ TEST_F(DigitacaoPedidoDetalheProduto, AProductTheOrderMayNotSellIsRefusedAtItsEx
     Clica(d.B_Grava);
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
+}
+
+// Another clerk posts an item of 2.000,00 for the same client while this one saves an item
+// of 4.290,00 against a credit of 6.000,00: this post waits for the other's commit, reads
+// the credit after it and is refused, so the two never pass the client's credit together.
+TEST_F(DigitacaoPedidoDetalheProduto, TwoClerksPostingForOneClientNearItsCreditDoNotPassItTogether) {
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET bloqueio_por_limite = 1");
+  db.Exec("UPDATE kovra_fin.cliente SET limite_credito = 6000, bloqueio_limite = 1 WHERE codigo_cliente = 71001");
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    Item(d, d.B_Adiciona, [&](TItem &t) {
+      const QString pedido = d.MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
+      PGconn *outro = db.ConnectAdmin();
+      for (const QString &sql :
+           {QString("BEGIN"), QString("SELECT 1 FROM kovra_fin.cliente WHERE codigo_cliente = 71001 FOR UPDATE"),
+            "INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
+            " quantidade, valor_unitario, tipo_unidade_medida) VALUES (72998, " + pedido + ", 72002, 1, 2000, 'U')"})
+        PQclear(PQexec(outro, sql.toUtf8().constData()));
+      const int pid = PQbackendPID(host);
+      std::thread juiz([&] {
+        PGconn *observador = db.ConnectAdmin();
+        for (int voltas = 0; !EsperaBloqueio(observador, pid) && voltas < 3000; ++voltas)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        PQclear(PQexec(outro, "COMMIT"));
+        PQfinish(observador);
+      });
+      Preenche(t, 72001, 100, 42.9);
+      dialogs.Answer(IDOK, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+      Clica(t.B_Grava);
+      juiz.join();
+      PQfinish(outro);
+      EXPECT_TRUE(t.Visible());
+      dialogs.Answer(mrNo, "Dados alterados");
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Itens("p.codigo_produto || '|' || i.valor_unitario"), "72002|2000.00000");
   EXPECT_EQ(dialogs.Unexpected(), QStringList{});
 }
 
