@@ -103,7 +103,7 @@ public:
   // ---- items (U_DigitacaoPedidoDetalhe_Item.cpp): the item dataset, its posting and price
   // rules, the item buttons and the price row of a product under the order's terms
   TUpdateSQL *UpdQ_Item_Pedido;
-  TQuery *Q_PPL_TABELA_PRECO, *Q_CALCULA_FATOR, *Q_TipoComissao;
+  TQuery *Q_PPL_TABELA_PRECO, *Q_CALCULA_FATOR, *Q_TipoComissao, *Q_VerificaTabelaPrecoCliente;
   double old_sequencial_produto = 0, sequencial_linha = 0;
   int limite_itens_pedido = 0, inseriu = 0, vExigeInfPedidoCompraXML = 0, vExigeInfQtdeAuxiliar = 0;
   double v_codigo_pais_empresa = 0, v_total_itens_nota = 0;
@@ -130,6 +130,10 @@ public:
   int ParametroItem(const QString &Campo);
   double QuantidadeItensPedido(double seqPedido);
   bool ValidaTabelaPreco();
+  // The price tables the order may use: the client's own, else its agent's; "L" as the
+  // lookup shows them ("Descrição", "Número"), any other kind with their keys and
+  // negotiated quantities.
+  QString alimentaSqlTabelaPreco(const QString &pTipo);
   void AbrePrecoTabela(const QDateTime &data, double campanha, double item, double quantidadePrevista, double peso,
                        double secao, double especie, double representante, double regiao, double linha,
                        double condicao, double cliente, double empresa, double produto, double tabela);

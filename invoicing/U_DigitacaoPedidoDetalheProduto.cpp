@@ -61,6 +61,10 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
       "  LEFT JOIN KOVRA_FIN.TIPO_COMISSAO T ON T.TIPO_COMISSAO = R.TIPO_COMISSAO\n"
       "  LEFT JOIN KOVRA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = PE.CODIGO_EMPRESA\n"
       " WHERE PE.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  Q_TabelaPreco = ConsultaNomeada(this, "Q_TabelaPreco", "");
+  DS_TabelaPreco = new TDataSource(this);
+  DS_TabelaPreco->SetName("DS_TabelaPreco");
+  DS_TabelaPreco->SetDataSet(Q_TabelaPreco);
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
   TabSheet1 = CriaAba(this, PageControl1, "TabSheet1", "Geral");
@@ -122,6 +126,16 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
   Codigo_Produto = edit(g, "Codigo_Produto", "CODIGO_PRODUTO", 8, 22, 80);
   B_Produto = botao(g, "B_Produto", 90, 22);
   DBText1 = texto(g, "DBText1", "NOME", 118, 22, 420);
+  pnlTabelaPreco = painel(g, "pnlTabelaPreco", 560, 2, 240, 46);
+  Rotulo(this, pnlTabelaPreco, "Tabela Preço", 0, 4);
+  cmbTabelaPreco = CreateControl<TDBLookupComboBox>(this, pnlTabelaPreco, "cmbTabelaPreco");
+  cmbTabelaPreco->SetDataSource(DS_Item);
+  cmbTabelaPreco->SetDataField("SEQUENCIAL_TABELA_PRECO");
+  cmbTabelaPreco->SetListSource(DS_TabelaPreco);
+  cmbTabelaPreco->SetKeyField("SEQUENCIAL_TABELA_PRECO");
+  cmbTabelaPreco->SetListField("DESCRICAO");
+  cmbTabelaPreco->SetBounds(0, 20, 230, 22);
+  pnlTabelaPreco->SetVisible(false);
   dbRgTipoUnidadeMedida = radio("dbRgTipoUnidadeMedida", "Tipo de Medida", "TIPO_UNIDADE_MEDIDA", {"Unidade", "Quilos"},
                                 {"U", "P"}, 8, 52, 180);
   DBText5 = texto(g, "DBText5", "DESC_UNIDADE", 8, 112, 100);
@@ -193,6 +207,8 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
     }
   };
   B_Produto->OnClick = [this](TComponent *s) { B_ProdutoClick(s); };
+  cmbTabelaPreco->OnCloseUp = [this](TComponent *) { TabelaPrecoEscolhida(true); };
+  cmbTabelaPreco->OnExit = [this](TComponent *) { TabelaPrecoEscolhida(false); };
   dbRgTipoUnidadeMedida->OnClick = [this](TComponent *) {
     if (Editando()) Item()->FieldByName("QUANTIDADE")->Clear();
   };
@@ -318,7 +334,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent *Sender) {
   // 2, 3
   lblTipoVenda->SetVisible(Detalhe->vProducaoSobEncomenda);
   rgTipoVenda->SetVisible(Detalhe->vProducaoSobEncomenda);
-  vSequencialTabelaPreco = m->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsFloat();
+  PreparaTabelaPreco();
   // 4 the company's default warehouse
   auto almoxarifado = NovaConsulta(
       "SELECT P.ALMOXARIFADO_PADRAO FROM KOVRA_VEN.PARAMETROS P WHERE EXISTS (SELECT 1 FROM KOVRA_MAT.V_ALMOXARIFADO A"
@@ -915,6 +931,98 @@ void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(const QString &Codigo_Prod
 }
 
 // ---- price and campaign --------------------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalheProduto::PreparaTabelaPreco() {
+  TQuery *i = Item(), *m = Pedido();
+  vMultiTabelaAppPedido = RetornaConfiguracao("MULTI_TABELA_APP_PEDIDO").toInt() == 1;
+  pnlTabelaPreco->SetVisible(vMultiTabelaAppPedido);
+  const QVariant doPedido = m->FieldByName("SEQUENCIAL_TABELA_PRECO")->Value();
+  vSequencialTabelaPreco = doPedido.toDouble();
+  if (!vMultiTabelaAppPedido) return;
+  const int variacao = m->FieldByName("VARIACAO_UNIDADE_VENDIDA")->AsInteger();
+  QString sql = "SELECT TMP.* FROM (" + Detalhe->alimentaSqlTabelaPreco("P") +
+                ") TMP WHERE TMP.VARIACAO_UNIDADE_VENDIDA = :VARIACAO_UNIDADE_VENDIDA";
+  if (variacao == 1) sql += " AND TMP.TIPO_QTDE_NEGOCIADA = :TIPO_QTDE_NEGOCIADA";
+  Q_TabelaPreco->Close();
+  Q_TabelaPreco->SQL()->SetText(sql);
+  Q_TabelaPreco->ParamByName("VARIACAO_UNIDADE_VENDIDA")->SetAsFloat(variacao);
+  if (variacao == 1)
+    Q_TabelaPreco->ParamByName("TIPO_QTDE_NEGOCIADA")->SetAsString(m->FieldByName("TIPO_QTDE_NEGOCIADA")->AsString());
+  Q_TabelaPreco->Open();
+  if (Inserindo()) {
+    cmbTabelaPreco->SetEnabled(true);
+    Q_TabelaPreco->Locate("SEQUENCIAL_TABELA_PRECO", doPedido);
+    if (!Q_TabelaPreco->IsEmpty())
+      i->FieldByName("SEQUENCIAL_TABELA_PRECO")->SetValue(Q_TabelaPreco->FieldByName("SEQUENCIAL_TABELA_PRECO")->Value());
+  } else {
+    cmbTabelaPreco->SetEnabled(false);
+    Q_TabelaPreco->Locate("SEQUENCIAL_TABELA_PRECO",
+                          i->FieldByName("SEQUENCIAL_TABELA_PRECO")->IsNull() ? doPedido
+                                                                               : i->FieldByName("SEQUENCIAL_TABELA_PRECO")->Value());
+  }
+  if (!Q_TabelaPreco->IsEmpty()) vSequencialTabelaPreco = Q_TabelaPreco->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsFloat();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::TabelaPrecoEscolhida(bool produto) {
+  const QVariant escolhida = cmbTabelaPreco->KeyValue();
+  if (escolhida.isNull() || escolhida.toDouble() == vSequencialTabelaPreco) return;
+  vSequencialTabelaPreco = escolhida.toDouble();
+  Q_TabelaPreco->Locate("SEQUENCIAL_TABELA_PRECO", escolhida);
+  EditaItem();
+  Item()->FieldByName("CODIGO_PRODUTO")->Clear();
+  Item()->FieldByName("NOME")->Clear();
+  if (produto) Codigo_ProdutoExit(Codigo_Produto);
+  validaTabelaPrecoItem();
+}
+
+bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem() {
+  TQuery *m = Pedido();
+  const double numero = Q_TabelaPreco->Active() && !Q_TabelaPreco->IsEmpty()
+                            ? Q_TabelaPreco->FieldByName("NUMERO_TABELA")->AsFloat()
+                            : m->FieldByName("NUMERO_TABELA")->AsFloat();
+  auto existe = [&](const QString &sql) {
+    auto q = NovaConsulta(sql);
+    for (auto [nome, valor] :
+         {std::pair<const char *, double>{"N", numero},
+          {"CONDICAO", m->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat()},
+          {"CLIENTE", m->FieldByName("CODIGO_CLIENTE")->AsFloat()},
+          {"REPRESENTANTE", m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat()},
+          {"EMPRESA", m->FieldByName("CODIGO_EMPRESA")->AsFloat()}})
+      if (q->Params().FindParam(nome)) q->ParamByName(nome)->SetAsFloat(valor);
+    q->Open();
+    return !q->IsEmpty();
+  };
+  const auto recusa = [](const QString &texto) {
+    MessageDlg(texto, mtWarning, {mbOK});
+    return false;
+  };
+  if (!existe("SELECT 1 FROM DUAL WHERE EXISTS (SELECT 1 FROM KOVRA_VEN.TABELA_PRECO_CONDICAO TC JOIN KOVRA_VEN.TABELA_PRECO"
+              " TP ON TP.SEQUENCIAL_TABELA_PRECO = TC.SEQUENCIAL_TABELA_PRECO WHERE TC.SEQUENCIAL_CONDICAO_PAGAMENTO ="
+              " :CONDICAO AND TP.TIPO_PRECO = 'CA' AND TP.NUMERO_TABELA = :N)\n"
+              " OR EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_PRECO IP JOIN KOVRA_VEN.TABELA_PRECO TP"
+              " ON TP.SEQUENCIAL_TABELA_PRECO = IP.SEQUENCIAL_TABELA_PRECO WHERE IP.SEQUENCIAL_CONDICAO_PAGAMENTO ="
+              " :CONDICAO AND TP.TIPO_PRECO = 'CO' AND TP.NUMERO_TABELA = :N)\n"
+              " OR EXISTS (SELECT 1 FROM KOVRA_VEN.TABELA_PRECO TP WHERE TP.TIPO_PRECO = 'UN' AND TP.NUMERO_TABELA = :N)"))
+    return recusa("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada "
+                  "neste Item !");
+  auto ocorrencia = NovaConsulta("SELECT O.SITUACAO FROM KOVRA_VEN.OCORRENCIA_TABELA_PRECO O JOIN KOVRA_VEN.TABELA_PRECO"
+                                 " TP ON TP.SEQUENCIAL_TABELA_PRECO = O.SEQUENCIAL_TABELA_PRECO WHERE TP.NUMERO_TABELA = :N"
+                                 " ORDER BY O.DATA DESC");
+  ocorrencia->ParamByName("N")->SetAsFloat(numero);
+  ocorrencia->Open();
+  if (!ocorrencia->IsEmpty() && ocorrencia->FieldByName("SITUACAO")->AsString() == "B")
+    return recusa("Não é possível realizar esta operação com uma Tabela Bloqueada!");
+  const QString empresa = Detalhe->ParametroItem("TABELA_PRECO_DESCENTRALIZADA") == 1 ? " AND T.CODIGO_EMPRESA = :EMPRESA" : "";
+  if (!existe("SELECT 1 FROM KOVRA_VEN.TABELA_PRECO T JOIN KOVRA_VEN.TABELA_PRECO_REPRESENTANTE R"
+              " ON R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO WHERE T.NUMERO_TABELA = :N AND"
+              " R.CODIGO_REPRESENTANTE = :REPRESENTANTE AND NOT EXISTS (SELECT 1 FROM KOVRA_FIN.CLIENTE_TABELA_PRECO C"
+              " WHERE C.CODIGO_CLIENTE = :CLIENTE)" + empresa +
+              "\n UNION SELECT 1 FROM KOVRA_VEN.TABELA_PRECO T JOIN KOVRA_FIN.CLIENTE_TABELA_PRECO C"
+              " ON C.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO WHERE T.NUMERO_TABELA = :N AND"
+              " C.CODIGO_CLIENTE = :CLIENTE" + empresa))
+    return recusa("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!");
+  return true;
+}
 
 bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double Tabela) {
   auto q = NovaConsulta("SELECT NVL(T.PERMITIR_ALTERAR_PRECO, 1) PERMITE FROM KOVRA_VEN.TABELA_PRECO P"

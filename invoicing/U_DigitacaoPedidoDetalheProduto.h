@@ -36,6 +36,8 @@ public:
   TLabel *lbDescMedia, *lbMedia, *lb_descricao_preco, *Label9, *Label12, *lblTipoVenda;
   TPanel *PnlItemPedidoCampanhaFIFO, *pnlRefaturamento, *pnlItemPedidoQtdeAuxiliar, *pnlProdutoCliente;
   TGroupBox *gbEstoqueVirtual;
+  TPanel *pnlTabelaPreco;
+  TDBLookupComboBox *cmbTabelaPreco;
   TDBGrid *grdEstoqueVenda;
   // "Critério Faturamento"
   TDBEdit *DBEdit4, *DBEdit6, *DBEdit7, *DBEdit8;
@@ -44,8 +46,8 @@ public:
   // "Observação"
   TDBMemo *DBMemo1;
 
-  TQuery *Q_Estoque_venda, *Q_Parametro_Funcionario, *Q_Comissao;
-  TDataSource *DS_Item, *DS_Estoque_venda;
+  TQuery *Q_Estoque_venda, *Q_Parametro_Funcionario, *Q_Comissao, *Q_TabelaPreco;
+  TDataSource *DS_Item, *DS_Estoque_venda, *DS_TabelaPreco;
 
   // ---- state the posting rules read
   QString Old_produto, New_produto;
@@ -53,7 +55,7 @@ public:
   double vSequencialTabelaPreco = 0, v_preco_tabela = 0, Codigo_Almoxarifado = 0, xPeso = 0, MediaPeso = 0,
          OldComissao = 0;
   qint64 MediaQuantidade = 0;
-  bool AlteraPreco = true, Gravou = false;
+  bool AlteraPreco = true, Gravou = false, vMultiTabelaAppPedido = false;
   QString vUnidadeMedida;
   int vVisualizaCriterioFat = 0;
 
@@ -86,7 +88,9 @@ public:
   int RetornaBloqueiaFormaExpedicao(double Empresa);
   void ComissaoPadrao();
 
-  // ---- price and campaign
+  // ---- price table, price and campaign
+  // Whether the table chosen in the list suits the order (the refusal is shown).
+  bool validaTabelaPrecoItem();
   double RetornaPrecoProduto(const QString &Produto);
   bool PermiteAlterarPreco(double Tabela);
   bool VerificaCampanhaProduto(const QString &Produto);
@@ -107,6 +111,9 @@ private:
   // The exit of the price edit: the value, then the next item or the save of a change.
   void DBEdit3Exit(TComponent *Sender);
   void CampanhaDoProduto();
+  void PreparaTabelaPreco();
+  // The table chosen in the list becomes the working one; `produto` runs the product exit.
+  void TabelaPrecoEscolhida(bool produto);
   void CriaGeral();
   void CriaFaturamento();
 };

@@ -174,6 +174,13 @@ void TF_DigitacaoPedidoDetalhe::CriaItens() {
       this, "Q_TipoComissao",
       "SELECT T.COMPOSICAO FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_FIN.TIPO_COMISSAO T"
       " ON T.TIPO_COMISSAO = R.TIPO_COMISSAO WHERE R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+  Q_VerificaTabelaPrecoCliente = ConsultaNomeada(
+      this, "Q_VerificaTabelaPrecoCliente",
+      "SELECT T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\", T.DESCRICAO, T.SEQUENCIAL_TABELA_PRECO,"
+      " T.NUMERO_TABELA, NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA, T.TIPO_QTDE_NEGOCIADA\n"
+      "  FROM KOVRA_VEN.TABELA_PRECO T JOIN KOVRA_FIN.CLIENTE_TABELA_PRECO C"
+      " ON C.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+      " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY T.NUMERO_TABELA");
   UpdQ_Item_Pedido = new TUpdateSQL(this);
   UpdQ_Item_Pedido->SetName("UpdQ_Item_Pedido");
   UpdQ_Item_Pedido->InsertSQL()->SetText(InsereItem(ChavesItem, ColunasItem, ReferenciasItem));
@@ -294,6 +301,26 @@ bool TF_DigitacaoPedidoDetalhe::ValidaTabelaPreco() {
   } catch (const std::exception &) {
     return false;
   }
+}
+
+QString TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const QString &pTipo) {
+  const qint64 cliente = qint64(MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat());
+  Q_VerificaTabelaPrecoCliente->Close();
+  Q_VerificaTabelaPrecoCliente->ParamByName("CODIGO_CLIENTE")->SetAsFloat(double(cliente));
+  Q_VerificaTabelaPrecoCliente->Open();
+  // the client's code and the company are numbers of the order, never typed text
+  if (!Q_VerificaTabelaPrecoCliente->IsEmpty())
+    return Q_VerificaTabelaPrecoCliente->SQL()->Text().toUpper().replace(":CODIGO_CLIENTE", QString::number(cliente));
+  QString sql = pTipo == "L" ? "SELECT T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\""
+                             : "SELECT T.DESCRICAO, T.NUMERO_TABELA, T.SEQUENCIAL_TABELA_PRECO,"
+                               " NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA, T.TIPO_QTDE_NEGOCIADA";
+  sql += "\n  FROM KOVRA_VEN.TABELA_PRECO T JOIN KOVRA_VEN.TABELA_PRECO_REPRESENTANTE R"
+         " ON R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n WHERE R.CODIGO_REPRESENTANTE = " +
+         QString::number(qint64(MainTable->FieldByName("CODIGO_REPRESENTANTE")->AsFloat())) +
+         " AND NVL(T.CANCELADO, 0) <> 1";
+  if (ParametroItem("TABELA_PRECO_DESCENTRALIZADA") == 1)
+    sql += " AND T.CODIGO_EMPRESA = " + QString::number(qint64(Lista->Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat()));
+  return sql;
 }
 
 void TF_DigitacaoPedidoDetalhe::AbrePrecoTabela(const QDateTime &data, double campanha, double item,
@@ -477,6 +504,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost() {
   if (!f("SEQUENCIAL_TABELA_PRECO")->IsNull()) {
     if (f("SEQUENCIAL_TABELA_PRECO")->AsFloat() == tabela) f("SEQUENCIAL_TABELA_PRECO")->Clear();
     else tabela = f("SEQUENCIAL_TABELA_PRECO")->AsFloat();
+    if (tela && !f("SEQUENCIAL_TABELA_PRECO")->IsNull() && !tela->validaTabelaPrecoItem()) Abort();
   }
   // 2 the estimated pieces without thousands separators
   if (tela) {

@@ -430,4 +430,36 @@ TEST_F(DigitacaoPedidoDetalheProduto, TwoClerksPostingForOneClientNearItsCreditD
   EXPECT_EQ(dialogs.Unexpected(), QStringList{});
 }
 
+TEST_F(DigitacaoPedidoDetalheProduto, WithSeveralTablesAnItemKeepsItsOwnTableAndOneOfTheOrdersIsStoredEmpty) {
+  db.Exec("UPDATE kovra.config_kovra SET multi_tabela_app_pedido = 1");
+  db.Exec("INSERT INTO kovra_ven.tabela_preco (sequencial_tabela_preco, descricao, numero_tabela, tipo_preco)"
+          " VALUES (72001, 'TABELA ATACADO', 72001, 'UN')");
+  db.Exec("INSERT INTO kovra_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (72001, 72001, 39)");
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    db.Exec("INSERT INTO kovra_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (71001, 72001)");
+    Item(d, d.B_Adiciona, [&](TItem &t) {
+      EXPECT_TRUE(t.pnlTabelaPreco->Visible());
+      EXPECT_EQ(d.Q_Item_Pedido->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsString(), "23001");
+      Preenche(t, 72001, 100, 42.9);
+      Clica(t.B_Novo);
+      // another table: the product typed before it is emptied
+      Tecla(t, t.Codigo_Produto, 72001);
+      Application->Invoke(&t, [&] {
+        t.cmbTabelaPreco->SetKeyValue(72001);
+        d.Q_Item_Pedido->FieldByName("SEQUENCIAL_TABELA_PRECO")->SetAsFloat(72001);
+        t.cmbTabelaPreco->OnCloseUp(t.cmbTabelaPreco);
+      });
+      EXPECT_TRUE(d.Q_Item_Pedido->FieldByName("CODIGO_PRODUTO")->IsNull());
+      EXPECT_EQ(t.vSequencialTabelaPreco, 72001);
+      Preenche(t, 72001, 50, 39.5);
+      Clica(t.B_Grava);
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Itens("i.quantidade || '|' || coalesce(i.sequencial_tabela_preco::text, '-')"), "100.0000|-;50.0000|72001");
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
+}
+
 }  // namespace
