@@ -115,24 +115,13 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     return p;
   };
   auto edit = [this, ds](TWinControl *pai, const QString &nome, const QString &campo, int x, int y, int w) {
-    auto *e = CreateControl<TDBEdit>(this, pai, nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    e->SetBounds(x, y, w, 22);
-    return e;
+    return CriaEditDados(this, pai, nome, ds, campo, x, y, w);
   };
   auto texto = [this, ds](TWinControl *pai, const QString &nome, const QString &campo, int x, int y, int w) {
-    auto *t = CreateControl<TDBText>(this, pai, nome);
-    t->SetDataSource(ds);
-    t->SetDataField(campo);
-    t->SetBounds(x, y + 3, w, 18);
-    return t;
+    return CriaTextoDados(this, pai, nome, ds, campo, x, y, w);
   };
   auto botao = [this](TWinControl *pai, const QString &nome, int x, int y) {
-    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
-    b->SetCaption("...");
-    b->SetBounds(x, y, 22, 22);
-    return b;
+    return CriaBotaoPesquisa(this, pai, nome, x, y);
   };
   // a code, its lookup and its description
   auto codigo = [&](TWinControl *pai, const QString &titulo, const QString &nomeEdit, const QString &campo,

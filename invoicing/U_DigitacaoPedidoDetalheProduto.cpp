@@ -85,24 +85,13 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
 void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
   TWinControl *g = TabSheet1;
   auto edit = [this](TWinControl *pai, const QString &nome, const QString &campo, int x, int y, int w) {
-    auto *e = CreateControl<TDBEdit>(this, pai, nome);
-    e->SetDataSource(DS_Item);
-    e->SetDataField(campo);
-    e->SetBounds(x, y, w, 22);
-    return e;
+    return CriaEditDados(this, pai, nome, DS_Item, campo, x, y, w);
   };
   auto texto = [this](TWinControl *pai, const QString &nome, const QString &campo, int x, int y, int w) {
-    auto *t = CreateControl<TDBText>(this, pai, nome);
-    t->SetDataSource(DS_Item);
-    t->SetDataField(campo);
-    t->SetBounds(x, y + 3, w, 18);
-    return t;
+    return CriaTextoDados(this, pai, nome, DS_Item, campo, x, y, w);
   };
   auto botao = [this](TWinControl *pai, const QString &nome, int x, int y) {
-    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
-    b->SetCaption("...");
-    b->SetBounds(x, y, 22, 22);
-    return b;
+    return CriaBotaoPesquisa(this, pai, nome, x, y);
   };
   auto painel = [this](TWinControl *pai, const QString &nome, int x, int y, int w, int h) {
     auto *p = CreateControl<TPanel>(this, pai, nome);
@@ -238,31 +227,19 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
 void TF_DigitacaoPedidoDetalheProduto::CriaFaturamento() {
   TWinControl *t = TabSheet3;
   auto edit = [this, t](const QString &nome, const QString &campo, int x, int y, int w) {
-    auto *e = CreateControl<TDBEdit>(this, t, nome);
-    e->SetDataSource(DS_Item);
-    e->SetDataField(campo);
-    e->SetBounds(x, y, w, 22);
-    return e;
+    return CriaEditDados(this, t, nome, DS_Item, campo, x, y, w);
   };
   auto texto = [this, t](const QString &nome, const QString &campo, int x, int y, int w) {
-    auto *d = CreateControl<TDBText>(this, t, nome);
-    d->SetDataSource(DS_Item);
-    d->SetDataField(campo);
-    d->SetBounds(x, y + 3, w, 18);
-    return d;
+    return CriaTextoDados(this, t, nome, DS_Item, campo, x, y, w);
   };
   Rotulo(this, t, "Produto Faturamento", 8, 8, 160);
   DBEdit4 = edit("DBEdit4", "CODIGO_PRODUTO_FATURAMENTO", 8, 24, 80);
-  b_DescFaturamento = CreateControl<TSpeedButton>(this, t, "b_DescFaturamento");
-  b_DescFaturamento->SetCaption("...");
-  b_DescFaturamento->SetBounds(90, 24, 22, 22);
+  b_DescFaturamento = CriaBotaoPesquisa(this, t, "b_DescFaturamento", 90, 24);
   DBText6 = texto("DBText6", "NOME_PRODUTO_FATURAMENTO", 118, 24, 400);
   Rotulo(this, t, "Unidade de Medida", 8, 54, 160);
   DBEdit6 = edit("DBEdit6", "UNIDADE_MEDIDA_FATURAMENTO", 8, 70, 80);
   DBEdit6->SetCharCase(ecUpperCase);
-  btnUnidade = CreateControl<TSpeedButton>(this, t, "btnUnidade");
-  btnUnidade->SetCaption("...");
-  btnUnidade->SetBounds(90, 70, 22, 22);
+  btnUnidade = CriaBotaoPesquisa(this, t, "btnUnidade", 90, 70);
   DBText7 = texto("DBText7", "DESC_UNIDADE_MEDIDA_FAT", 118, 70, 300);
   Rotulo(this, t, "Quantidade", 8, 100);
   DBEdit7 = edit("DBEdit7", "QUANTIDADE_FATURAMENTO", 8, 116, 110);
