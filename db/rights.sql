@@ -167,3 +167,9 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
 -- Discount agreements and who may ask for credit are the commercial manager's.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_ven.condicao_desconto, kovra_ven.permissao_analise_credito FROM kovra_user;
+-- FIFO campaigns, price tables and their types are the commercial department's: order
+-- entry reads them.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_ven.campanha_fifo, kovra_ven.campanha_fifo_item, kovra_ven.campanha_fifo_representante,
+     kovra_ven.campanha_fifo_tabela_preco, kovra_ven.tabela_preco, kovra_ven.item_preco, kovra_ven.tipo_tabela
+  FROM kovra_user;

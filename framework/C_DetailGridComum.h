@@ -86,15 +86,15 @@ protected:
   virtual QString PerguntaExcluir() const = 0;
   virtual QString PerguntaGravar() const = 0;
   void ExcluiRegistroAtual(TQuery *MTable);
+  // What MainTable holds now is what the form opened on: a change pending before (a tick
+  // of the calling screen, the record a form started itself) is none of the clerk's.
+  void GuardaEstadoAoAbrir();
 
 private:
   void LeDireitos();
   void RestauraObjetosSalvos();
   void SalvaObjeto(TComponent *component, bool enabled, bool readOnly);
   void CancelaEdicaoPendente();
-  // What MainTable held when the form opened: a change pending before (a tick of the
-  // calling screen) is none of the form's, and asks nothing on leaving.
-  void GuardaEstadoAoAbrir();
   QStringList ValoresAoAbrir;
   bool PendentesAoAbrir = false;
 

@@ -102,6 +102,31 @@ TLabel *CriaRotulo(TForm *form, TWinControl *parent, const QString &nome, const 
   return l;
 }
 
+TDBEdit *CriaEditDados(TForm *form, TWinControl *parent, const QString &nome, TDataSource *fonte, const QString &campo,
+                       int x, int y, int w) {
+  auto *e = CreateControl<TDBEdit>(form, parent, nome);
+  e->SetDataSource(fonte);
+  e->SetDataField(campo);
+  e->SetBounds(x, y, w, 22);
+  return e;
+}
+
+TDBText *CriaTextoDados(TForm *form, TWinControl *parent, const QString &nome, TDataSource *fonte, const QString &campo,
+                        int x, int y, int w) {
+  auto *t = CreateControl<TDBText>(form, parent, nome);
+  t->SetDataSource(fonte);
+  t->SetDataField(campo);
+  t->SetBounds(x, y + 3, w, 18);
+  return t;
+}
+
+TSpeedButton *CriaBotaoPesquisa(TForm *form, TWinControl *parent, const QString &nome, int x, int y) {
+  auto *b = CreateControl<TSpeedButton>(form, parent, nome);
+  b->SetCaption("...");
+  b->SetBounds(x, y, 22, 22);
+  return b;
+}
+
 TDBGrid *CriaGradeLeitura(TForm *form, TWinControl *parent, const QString &nome, TDataSource *fonte,
                           std::initializer_list<std::tuple<const char *, const char *, int>> colunas) {
   auto *g = CreateControl<TDBGrid>(form, parent, nome);

@@ -4,6 +4,7 @@
 // kept while a query is rewritten, and the comment marker lines of a screen's
 // SQL that sorting, filtering and the lookups rewrite.
 #include <Buttons.h>
+#include <DBCtrls.h>
 #include <ComCtrls.h>
 #include <DBTables.h>
 #include <Forms.h>
@@ -35,6 +36,14 @@ TSpeedButton *CriaBotao(TForm *form, TToolBar *bar, const QString &nome, const Q
                         const QString &hint, TFamilia familia);
 // A caption at a place of its parent, one line high.
 TLabel *CriaRotulo(TForm *form, TWinControl *parent, const QString &nome, const QString &texto, int x, int y, int w);
+// A data-aware edit of a field at a place of its parent, one line high.
+TDBEdit *CriaEditDados(TForm *form, TWinControl *parent, const QString &nome, TDataSource *fonte, const QString &campo,
+                       int x, int y, int w);
+// A field's text beside an edit placed at the same y.
+TDBText *CriaTextoDados(TForm *form, TWinControl *parent, const QString &nome, TDataSource *fonte, const QString &campo,
+                        int x, int y, int w);
+// The "..." button of a lookup, beside its edit.
+TSpeedButton *CriaBotaoPesquisa(TForm *form, TWinControl *parent, const QString &nome, int x, int y);
 // The three buttons that tick every row, none or the other rows ("Todos", "Nenhum",
 // "Inverter"), side by side from x on the parent.
 struct TBotoesMarcacao {

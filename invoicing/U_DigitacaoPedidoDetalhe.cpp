@@ -15,31 +15,6 @@ TF_DigitacaoPedidoDetalhe *F_DigitacaoPedidoDetalhe = nullptr;
 
 namespace {
 
-// The items of the order with their product, unit and value as the browser sums them.
-const char *const SQLItemPedido =
-    "SELECT /*PRG# 0264*/ I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,"
-    " P.DESCRICAO, I.QUANTIDADE, I.PESO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO, I.VALOR_UNITARIO,"
-    " I.TIPO_UNIDADE_MEDIDA, DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'UN', 'KG') UNIDADE, NVL(I.EXPEDIDO, 0) EXPEDIDO,"
-    " I.MODO_EMBARQUE, I.ROTULO, I.DESCONTO,\n"
-    " KOVRA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO,"
-    " I.VALOR_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, P.CODIGO_UNIDADE_PESO,"
-    " P.CODIGO_UNIDADE_MEDIDA, P.PESO_LIQUIDO, CFG.CODIGO_PAIS_EMPRESA, NULL, CFG.MOEDA_ESTRANGEIRA1, 2) VALOR_TOTAL\n"
-    "  FROM KOVRA_VEN.ITEM_PEDIDO I JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-    "  CROSS JOIN KOVRA.CONFIG_KOVRA CFG\n"
-    " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ORDER BY I.SEQUENCIAL_ITEM_PEDIDO";
-
-// The order's weight and value, cancelled items left out.
-const char *const SQLPeso =
-    "SELECT /*PRG# 0264*/ NVL(SUM(CASE WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(I.QUANTIDADE_PESO, 0) > 0 THEN"
-    " I.QUANTIDADE_PESO ELSE NVL(I.PESO, 0) END), 0) PESO_TOTAL, COUNT(*) QUANTIDADE_ITENS,\n"
-    " NVL(SUM(KOVRA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO,"
-    " I.VALOR_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, P.CODIGO_UNIDADE_PESO,"
-    " P.CODIGO_UNIDADE_MEDIDA, P.PESO_LIQUIDO, CFG.CODIGO_PAIS_EMPRESA, NULL, CFG.MOEDA_ESTRANGEIRA1, 2)), 0)"
-    " VALOR_TOTAL\n"
-    "  FROM KOVRA_VEN.ITEM_PEDIDO I JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-    "  CROSS JOIN KOVRA.CONFIG_KOVRA CFG\n"
-    " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NVL(I.ROTULO, ' ') <> 'CANCELADO'";
-
 // A flag set while a handler runs, cleared however it ends.
 struct TDuranteAcao {
   bool &flag;
@@ -60,8 +35,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
   SetCaption("Detalhe Pedido");
   SetBounds(0, 0, 1180, 720);
   B_FecharPedido = CriaBotao(this, ToolBar1, "B_FecharPedido", "&Fechar", "Fechar Pedido", FamiliaNova);
-  Q_Item_Pedido = ConsultaNomeada(this, "Q_Item_Pedido", SQLItemPedido);
-  Q_Peso = ConsultaNomeada(this, "Q_Peso", SQLPeso);
+  CriaItens();
   Q_Cliente = ConsultaNomeada(
       this, "Q_Cliente",
       "SELECT /*PRG# 0264*/ E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,\n"
@@ -98,15 +72,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
     s->SetDataSet(d);
     return s;
   };
-  DS_Item_Pedido = fonte("DS_Item_Pedido", Q_Item_Pedido);
-  DS_Peso = fonte("DS_Peso", Q_Peso);
   DS_ItemComissao = fonte("DS_ItemComissao", Q_ItemComissao);
-  Q_Item_Pedido->AfterOpen = [this](TDataSet *) {
-    for (const char *c : {"QUANTIDADE", "PESO"}) Q_Item_Pedido->FieldByName(c)->SetDisplayFormat(",0.000");
-    Q_Item_Pedido->FieldByName("VALOR_UNITARIO")->SetDisplayFormat(",0.0000");
-    Q_Item_Pedido->FieldByName("VALOR_TOTAL")->SetDisplayFormat(",0.00");
-  };
-  Q_Item_Pedido->AfterScroll = [this](TDataSet *) { AtualizaBotoesItens(); };
   Q_ItemComissao->AfterOpen = [this](TDataSet *) {
     for (const char *c : {"VALOR_BASE", "ALIQUOTA", "VALOR_COMISSAO"})
       Q_ItemComissao->FieldByName(c)->SetDisplayFormat("###,###0.00");
@@ -122,8 +88,9 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
   OnCloseQuery = [this](TComponent *, bool &pode) { pode = FormCloseQuery(); };
   B_FecharPedido->OnClick = [this](TComponent *s) { B_FecharPedidoClick(s); };
   PageControl1->OnChange = [this](TComponent *s) { PageControl1Change(s); };
-  for (TSpeedButton *b : {B_Adiciona, B_Altera, B_Exclui})
-    b->OnClick = [this](TComponent *s) { ItemSemTela(s); };
+  B_Adiciona->OnClick = [this](TComponent *s) { B_AdicionaClick(s); };
+  B_Altera->OnClick = [this](TComponent *s) { B_AlteraClick(s); };
+  B_Exclui->OnClick = [this](TComponent *s) { B_ExcluiClick(s); };
   btnLiberarPrecoVenda->OnClick = [](TComponent *) {
     ParaSemSubsistema("a liberação de preço de venda (TF_LiberacaoPreco)");
   };
@@ -131,7 +98,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
     ParaSemSubsistema("a solicitação de crédito (TF_Solicita_Alteracao_Limite_Credito)");
   };
   btnHabilitaPedido->OnClick = [this](TComponent *s) { btnHabilitaPedidoClick(s); };
-  cxGridItens->OnDblClick = [this](TComponent *s) { ItemSemTela(s); };
+  cxGridItens->OnDblClick = [this](TComponent *s) { B_AlteraClick(s); };
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
@@ -159,24 +126,13 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     return p;
   };
   auto edit = [this, ds](TWinControl *pai, const QString &nome, const QString &campo, int x, int y, int w) {
-    auto *e = CreateControl<TDBEdit>(this, pai, nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    e->SetBounds(x, y, w, 22);
-    return e;
+    return CriaEditDados(this, pai, nome, ds, campo, x, y, w);
   };
   auto texto = [this, ds](TWinControl *pai, const QString &nome, const QString &campo, int x, int y, int w) {
-    auto *t = CreateControl<TDBText>(this, pai, nome);
-    t->SetDataSource(ds);
-    t->SetDataField(campo);
-    t->SetBounds(x, y + 3, w, 18);
-    return t;
+    return CriaTextoDados(this, pai, nome, ds, campo, x, y, w);
   };
   auto botao = [this](TWinControl *pai, const QString &nome, int x, int y) {
-    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
-    b->SetCaption("...");
-    b->SetBounds(x, y, 22, 22);
-    return b;
+    return CriaBotaoPesquisa(this, pai, nome, x, y);
   };
   // a code, its lookup and its description
   auto codigo = [&](TWinControl *pai, const QString &titulo, const QString &nomeEdit, const QString &campo,
@@ -411,10 +367,10 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
   btnLiberarPrecoVenda = botao("btnLiberarPrecoVenda", "Liberar Preço de Venda", 170);
   cxGridItens = CriaGradeLeitura(this, Tab_Produto, "cxGridItens", DS_Item_Pedido,
                                  {{"CODIGO_PRODUTO", "Produto", 70},
-                                  {"DESCRICAO", "Descrição", 300},
+                                  {"NOME", "Descrição", 300},
                                   {"QUANTIDADE", "Quantidade", 90},
-                                  {"PESO", "Peso", 90},
-                                  {"UNIDADE", "Und.", 45},
+                                  {"PESO_ITEM", "Peso", 90},
+                                  {"TIPO_UNIDADE_MEDIDA", "Und.", 45},
                                   {"VALOR_UNITARIO", "Unitário", 90},
                                   {"VALOR_TOTAL", "Total", 100},
                                   {"ROTULO", "Rótulo", 100}});
@@ -473,17 +429,6 @@ void TF_DigitacaoPedidoDetalhe::FormCreate(TComponent *Sender) {
   v_gerado_automatico_ordem_transferencia = false;
   TF_DetailGrid5::FormCreate(Sender);
   promocional_ate = especial_ate = financeiro_ate = 0;
-}
-
-void TF_DigitacaoPedidoDetalhe::AbreItens() {
-  const QVariant pedido = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value();
-  for (TQuery *q : {Q_Item_Pedido, Q_Peso}) {
-    q->Close();
-    q->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(pedido);
-    q->Open();
-  }
-  Q_Item_Pedido->First();
-  AtualizaBotoesItens();
 }
 
 void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
@@ -681,10 +626,6 @@ void TF_DigitacaoPedidoDetalhe::AtualizaBotoesItens() {
   }
   B_Adiciona->SetEnabled(adiciona);
   B_Exclui->SetEnabled(exclui);
-}
-
-void TF_DigitacaoPedidoDetalhe::ItemSemTela(TComponent *) {
-  ParaSemSubsistema("os itens do pedido (TF_DigitacaoPedidoDetalheProduto)");
 }
 
 bool TF_DigitacaoPedidoDetalhe::alterarPedido() {

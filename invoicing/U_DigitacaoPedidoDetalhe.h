@@ -113,10 +113,45 @@ public:
   // The customer's order number may be changed: a derived order whose note is not authorised.
   bool permiteAlterarPedidoCliente();
   void verificaPedidoOrdemTransferencia();
-  // The item screen is not built: its buttons name it and change nothing.
-  void ItemSemTela(TComponent *Sender);
   void AtualizaBotoesItens();
+
+  // ---- items (U_DigitacaoPedidoDetalhe_Item.cpp): the item dataset, its posting and price
+  // rules, the item buttons and the price row of a product under the order's terms
+  TUpdateSQL *UpdQ_Item_Pedido;
+  TQuery *Q_PPL_TABELA_PRECO, *Q_CALCULA_FATOR, *Q_TipoComissao, *Q_VerificaTabelaPrecoCliente;
+  double old_sequencial_produto = 0, sequencial_linha = 0;
+  int limite_itens_pedido = 0, inseriu = 0, vExigeInfPedidoCompraXML = 0, vExigeInfQtdeAuxiliar = 0;
+  double v_codigo_pais_empresa = 0, v_total_itens_nota = 0;
+  bool vProducaoSobEncomenda = false, vValidarCotaEstoqueComercial = false;
+  // The currency index of a Paraguayan order's price table; 0 elsewhere.
+  double vIndiceDolar = 0;
   void AbreItens();
+  void Q_Item_PedidoBeforeOpen();
+  void Q_Item_PedidoAfterOpen();
+  void Q_Item_PedidoBeforeInsert();
+  void Q_Item_PedidoAfterInsert();
+  void Q_Item_PedidoBeforePost();
+  void Q_Item_PedidoAfterPost();
+  void Q_Item_PedidoBeforeDelete();
+  void Q_Item_PedidoAfterDelete();
+  void B_AdicionaClick(TComponent *Sender);
+  void B_AlteraClick(TComponent *Sender);
+  void B_ExcluiClick(TComponent *Sender);
+  void HabilitaCondicaoPagamento();
+  // Locks the client's row (its head office first) to the commit of the transaction under
+  // way, so that two sessions check the client's credit one after the other.
+  static void TravaCliente(double cliente);
+  // A sales parameter of the order's company that the items follow (0 when unset).
+  int ParametroItem(const QString &Campo);
+  double QuantidadeItensPedido(double seqPedido);
+  bool ValidaTabelaPreco();
+  // The price tables the order may use: the client's own, else its agent's; "L" as the
+  // lookup shows them ("Descrição", "Número"), any other kind with their keys and
+  // negotiated quantities.
+  QString alimentaSqlTabelaPreco(const QString &pTipo);
+  void AbrePrecoTabela(const QDateTime &data, double campanha, double item, double quantidadePrevista, double peso,
+                       double secao, double especie, double representante, double regiao, double linha,
+                       double condicao, double cliente, double empresa, double produto, double tabela);
 
   // ---- situation, closing and reopening (U_DigitacaoPedidoDetalhe_Situacao.cpp)
   void FecharPedido();
@@ -222,6 +257,11 @@ public:
   static double TruncaDecimais(int casas, double valor);
 
 private:
+  void CriaItens();
+  void AplicaItens();
+  void RegrasPreco(double tabela, double &precoFifo);
+  // The change of value of the item being posted, added to the order once it is written.
+  double deltaItem = 0;
   void CriaCredito();
   double LimitePedido();
   void CriaCabecalho();

@@ -375,10 +375,7 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
   codigo_agente = f("CODIGO_REPRESENTANTE")->AsFloat();
   // 12 duplicate order: the customer's row (its head office first) is locked to the commit,
   // so that a second clerk saving an order of the customer waits and then finds this one
-  Abre("SELECT C.CODIGO_CLIENTE FROM KOVRA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :C OR C.CGC IN"
-       " (SELECT M.CGC_MATRIZ FROM KOVRA_FIN.CLIENTE M WHERE M.CODIGO_CLIENTE = :C)"
-       " ORDER BY CASE WHEN C.CODIGO_CLIENTE = :C THEN 1 ELSE 0 END FOR UPDATE",
-       {{"C", cliente}});
+  TF_DigitacaoPedidoDetalhe::TravaCliente(cliente.toDouble());
   if (RetornaCampo("KOVRA_VEN.PARAMETROS", "NVL(VALIDAR_DUPLICIDADE_PEDIDO, 0)", "CODIGO_EMPRESA", {},
                    QString::number(EmpresaSelecionada()))
           .toInt() == 1) {

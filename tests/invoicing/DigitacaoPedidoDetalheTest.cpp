@@ -61,9 +61,6 @@ TEST_F(DigitacaoPedidoDetalhe, OpensAnExistingOrderWithItsHeaderItemsAndLocks) {
       Grab(&d, "pedido-detalhe-" + t->Name());
     }
     d.PageControl1->SetActivePage(d.Tab_Produto);
-    // the item screen is not built: its buttons name it and change nothing
-    dialogs.Answer(mrOk, "TF_DigitacaoPedidoDetalheProduto");
-    Clica(d.B_Altera);
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(dialogs.Pending(), 0);

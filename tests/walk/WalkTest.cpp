@@ -1704,6 +1704,75 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
   });
 }
 
+// A new order typed from "&Novo": its header, a loin by the kilo and a sausage box by the
+// unit on the item screen (leaving the price saves the item and starts the next), saved
+// and closed, then shown approved in the browser and put on a load list.
+TEST_F(Dia, DigitaUmPedidoComItensFechaEPoeNoRomaneio) {
+  Caminha([this](Clerk &c) {
+    const QString ped = "F_DigitacaoPedido", det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
+    c.Step("pedido-itens-cabecalho");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(ped);
+    c.Click(ped, "B_Localiza");
+    c.Click(ped, "B_Novo");
+    c.Window(det);
+    c.Type(det, "DBEdit1", "2001");
+    c.Type(det, "DBEdit4", "71001");
+    c.Type(det, "DBEdit_PedidoCliente", "OC-54");
+    c.Grab();
+
+    c.Step("pedido-itens-contrafile");
+    c.Click(det, "B_Adiciona");
+    c.Window(item);
+    const QString numero = c.Text(det, "DBEdit_Numero");
+    c.Type(item, "Codigo_Produto", "72001");
+    c.Type(item, "DBEdit2", "100");
+    EXPECT_EQ(c.Text(item, "lbMedia"), "3");
+    c.Type(item, "DBEdit3", "42,90");
+    EXPECT_EQ(c.Text(item, "Codigo_Produto"), "");
+    c.Grab();
+
+    c.Step("pedido-itens-linguica");
+    c.Type(item, "Codigo_Produto", "72002");
+    c.Type(item, "DBEdit2", "10");
+    c.Type(item, "DBEdit3", "89,90");
+    c.Click(item, "B_Sair");
+    c.Gone(item);
+    EXPECT_EQ(c.Column(det, "cxGridItens", "Produto"), (QStringList{"72001", "72002"}));
+    EXPECT_EQ(c.Column(det, "cxGridItens", "Total"), (QStringList{"4.290,00", "899,00"}));
+    c.Grab();
+
+    c.Step("pedido-itens-fecha");
+    c.Click(det, "B_Grava");
+    c.Answer("Fechar o pedido?", "Sim");
+    c.Gone(det);
+    EXPECT_EQ(Banco("select fechado || '/' || (select count(*) from kovra_ven.item_pedido i where i.sequencial_pedido ="
+                    " p.sequencial_pedido) from kovra_ven.pedido p where p.numero_pedido = " + numero),
+              "1/2");
+    c.Type(ped, "Word_Search", numero);
+    c.Click(ped, "B_Localiza");
+    EXPECT_EQ(c.Cell(ped, "view_Pedido", "Nº Pedido", numero, "Situação"), "Aprovado");
+    c.Grab();
+
+    c.Step("pedido-itens-romaneio");
+    // the plant produces to order: the release for expedition is production's, not installed here
+    Banco("update kovra_ven.pedido set situacao_producao = 'ES' where numero_pedido = " + numero);
+    c.Click(ped, "B_Carregamento");
+    const QString rom = "F_AdicionaPedidoRomaneio";
+    c.Window(rom);
+    c.SeeInGrid(rom, "DBGrid1", "Pedido", numero);
+    c.ClickCell(rom, "DBGrid1", "Pedido", numero, "Pedido");
+    c.Click(rom, "b_Adiciona");
+    c.SeeInGrid(rom, "DBGrid2", "Pedido", numero);
+    const QString romaneio = c.Text(rom, "GroupBox2").section('-', 1).trimmed();
+    c.Grab();
+    c.Click(rom, "b_enviar");
+    c.Click(rom, "B_Sair");
+    c.Gone(rom);
+    EXPECT_EQ(c.Cell(ped, "view_Pedido", "Nº Pedido", numero, "Romaneio"), romaneio);
+  });
+}
+
 // The clerk prints two ticked orders of the day as the sales report, first on the screen
 // and then on the printer, and builds a load list by loading order for the branch of inputs
 // and sends it to expedition.
