@@ -221,7 +221,7 @@ public:
   // ---- commercial terms around the items (U_DigitacaoPedidoDetalhe_Termos.cpp)
   TGroupBox *gbQtdeNegociadaMixProduto;
   TDBEdit *edtQuantidadePrevista;
-  int qtd_item_expedido = 0, vExigeInfPedidoCompraXML = 0;
+  int qtd_item_expedido = 0;
   double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
                                     double sequencialCondicaoPagamento);
   // Aborts the save or close of an order below its species' minimum value.
