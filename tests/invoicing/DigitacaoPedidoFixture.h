@@ -89,11 +89,3 @@ inline void Seleciona(TDBGrid *grade, std::initializer_list<int> pedidos) {
   }
 }
 
-// Whether the backend waits for a row another session holds.
-inline bool EsperaBloqueio(PGconn *observador, int pid) {
-  PGresult *r = PQexec(observador, QString("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1")
-                                       .arg(pid).toUtf8().constData());
-  const bool espera = PQntuples(r) == 1 && QString(PQgetvalue(r, 0, 0)) == "Lock";
-  PQclear(r);
-  return espera;
-}
