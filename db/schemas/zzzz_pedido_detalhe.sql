@@ -250,11 +250,8 @@ ALTER TABLE kovra_fin.cliente
 ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS utiliza_frete_pedido numeric(1) DEFAULT 0;
 ALTER TABLE kovra_rh.funcionario ADD COLUMN IF NOT EXISTS visualiza_frete_pedido numeric(1) DEFAULT 0;
 
--- Redeliveries: a return report of operation 'R' and the load list that delivered again.
-CREATE TABLE IF NOT EXISTS kovra_ven.motivo_devolucao_venda (
-  codigo_motivo_devolucao_venda numeric(5) PRIMARY KEY,
-  descricao                     varchar(100)
-);
+-- Redeliveries: a return report of operation 'R' and the load list that delivered again
+-- (the reasons, kovra_ven.motivo_devolucao_venda, are the goods returns').
 ALTER TABLE kovra_ven.boletim_ocorrencia_dev
   ADD COLUMN IF NOT EXISTS operacao                      varchar(1),
   ADD COLUMN IF NOT EXISTS codigo_motivo_devolucao_venda numeric(5),

@@ -62,13 +62,8 @@ ALTER TABLE kovra_ven.item_pedido
   ADD COLUMN IF NOT EXISTS valor_unitario_faturamento  numeric(15,6),
   ADD COLUMN IF NOT EXISTS valor_unitario_tabela       numeric(15,6);
 
--- An order grouped into a distribution: the distribution's own order is the one invoiced.
-CREATE TABLE kovra_ven.distribuicao_pedido (
-  id_distribuicao_pedido numeric(10) PRIMARY KEY,
-  sequencial_pedido      numeric(10) NOT NULL
-);
-ALTER TABLE kovra_ven.item_distribuicao_pedido
-  ADD COLUMN IF NOT EXISTS id_distribuicao_pedido numeric(10) REFERENCES kovra_ven.distribuicao_pedido;
+-- An order grouped into a distribution (kovra_ven.distribuicao_pedido, the order entry's):
+-- the distribution's own order is the one invoiced.
 
 ALTER TABLE kovra_fin.parametros
   ADD COLUMN IF NOT EXISTS codigo_instrucao_parcial      numeric(10),
