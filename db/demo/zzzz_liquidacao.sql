@@ -111,3 +111,6 @@ UPDATE kovra_fin.recebimento_titulo_cheque SET usuario = 'FATURISTA' WHERE seque
 UPDATE kovra_fin.movimento_bancario SET valor = 850.00, codigo_historico = 36300, codigo_especie_movimento = 36300, origem = 'R',
        codigo_empresa = 1
  WHERE sequencial_movimento = 36001;
+-- The promissory note, the species a conversion's new titles take.
+INSERT INTO kovra_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES
+  (36750, 'NPR', 'NOTA PROMISSORIA');
