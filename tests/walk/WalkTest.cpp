@@ -842,9 +842,9 @@ TEST_F(Dia, ConverteDoisTitulosEmNotaPromissoriaEImprime) {
     c.Click(tela, "SpeedButton1");
     c.ClickCell(tela, "DBGrid1", "Esp.", "CONV.", "Histórico");
     c.SeeInGrid(tela, "DBGrid2", "Título", "36756-1");
+    c.Grab();
     c.Click(tela, "B_Imprime");
     c.Window("F_Preview");
-    c.Grab();
     c.Close("F_Preview");
     c.Gone("F_Preview");
     c.Close(tela);
