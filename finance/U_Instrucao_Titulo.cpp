@@ -137,7 +137,8 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
   Panel_Conta->SetBounds(590, 4, 380, 104);
   rotulo(Panel_Conta, "Label_EmpresaLocal", "Empresa Local", 4, 4, 100);
   EdtEmpresaLocal = edit(Panel_Conta, "EdtEmpresaLocal", 4, 22, 60);
-  LbEmpresaLocal = rotulo(Panel_Conta, "LbEmpresaLocal", "", 70, 25, 300);
+  b_pesquisaEmpresaLocal = botao(Panel_Conta, "b_pesquisaEmpresaLocal", "...", 66, 21, 24);
+  LbEmpresaLocal = rotulo(Panel_Conta, "LbEmpresaLocal", "", 96, 25, 280);
   rotulo(Panel_Conta, "Label_ContaCorrente", "Conta Corrente", 4, 50, 100);
   EdtContaCorrente = edit(Panel_Conta, "EdtContaCorrente", 4, 68, 80);
   b_pesquisaContaCorrente = botao(Panel_Conta, "b_pesquisaContaCorrente", "...", 86, 67, 24);
@@ -234,10 +235,13 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
   b_confirmar->OnClick = [this](TComponent *s) { b_confirmarClick(s); };
   CheckBox1->OnClick = [this](TComponent *s) { CheckBox1Click(s); };
   EdtEmpresaLocal->OnExit = [this](TComponent *s) { EdtEmpresaLocalExit(s); };
+  b_pesquisaEmpresaLocal->OnClick = [this](TComponent *) { ConfereEmpresaLocal(true); };
+  DBGrid1->OnTitleClick = [this](TColumn *c) { OrdenaPorColuna(c); };
   EdtContaCorrente->OnExit = [this](TComponent *) { ConfereContaCorrente(false); };
   b_pesquisaContaCorrente->OnClick = [this](TComponent *) { ConfereContaCorrente(true); };
   const std::pair<TEdit *, TSpeedButton *> f3[] = {
-      {Edit_Instrucao, b_instrucao}, {Edit_Especie, b_especie}, {EdtContaCorrente, b_pesquisaContaCorrente}};
+      {Edit_Instrucao, b_instrucao}, {Edit_Especie, b_especie}, {EdtEmpresaLocal, b_pesquisaEmpresaLocal},
+      {EdtContaCorrente, b_pesquisaContaCorrente}};
   for (const auto &[e, b] : f3)
     e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
       if (Key == VK_F3 && b->Enabled()) b->Click();
@@ -688,7 +692,15 @@ void TF_Instrucao_Titulo::Atualiza_Dados() {
   if (!devolucao) Montar_SQL_Titulo();
 }
 
-void TF_Instrucao_Titulo::EdtEmpresaLocalExit(TComponent *) {
+void TF_Instrucao_Titulo::EdtEmpresaLocalExit(TComponent *) { ConfereEmpresaLocal(false); }
+
+void TF_Instrucao_Titulo::ConfereEmpresaLocal(bool Pesquisa) {
+  if (Pesquisa && b_pesquisaEmpresaLocal->Enabled()) {
+    const QVariant escolhida = TF_Recebimento_Titulo::Pesquisa(
+        "SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM KOVRA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA", 1,
+        false);
+    if (!escolhida.isNull()) EdtEmpresaLocal->SetText(escolhida.toString());
+  }
   const QString codigo = EdtEmpresaLocal->Text().trimmed();
   if (codigo.isEmpty()) return;
   const QVariant nome = RetornaCampo("KOVRA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", {}, codigo);
@@ -699,6 +711,13 @@ void TF_Instrucao_Titulo::EdtEmpresaLocalExit(TComponent *) {
     return;
   }
   LbEmpresaLocal->SetCaption(nome.toString());
+  B_PesquisaClick(EdtEmpresaLocal);
+}
+
+void TF_Instrucao_Titulo::OrdenaPorColuna(TColumn *Column) {
+  if (!Q_Titulo->Active()) return;
+  TCursorAmpulheta ampulheta;
+  OrdenaAposMarcador(Q_Titulo, "/* Clausula ORDER BY T */", "ORDER BY " + CampoEntreAspas(Column->FieldName()));
 }
 
 bool TF_Instrucao_Titulo::ConfereContaCorrente(bool Pesquisa) {

@@ -70,8 +70,8 @@ public:
   TRadioGroup *RadioGroup1, *RadioGroup2;
   TCheckBox *CheckBox1;
   TMaskEdit *DateEdit1, *DateEdit2;
-  TSpeedButton *B_Pesquisa, *SpeedButton2, *b_instrucao, *b_especie, *b_pesquisaContaCorrente, *b_seleciona, *b_adiciona, *b_remove,
-      *b_confirmar;
+  TSpeedButton *B_Pesquisa, *SpeedButton2, *b_instrucao, *b_especie, *b_pesquisaEmpresaLocal, *b_pesquisaContaCorrente,
+      *b_seleciona, *b_adiciona, *b_remove, *b_confirmar;
   TLabel *Lb_Instrucao, *Lb_Especie, *LbEmpresaLocal, *LbConta, *LbBanco, *LbAgencia, *LbMora, *LbMulta, *Lb_Total;
   TDBGrid *DBGrid1, *DBGrid2;
 
@@ -90,6 +90,10 @@ public:
   void b_confirmarClick(TComponent *Sender);
   void CheckBox1Click(TComponent *Sender);
   void EdtEmpresaLocalExit(TComponent *Sender);
+  // With Pesquisa the company is picked in the lookup; a company found runs the search.
+  void ConfereEmpresaLocal(bool Pesquisa);
+  // A click on a title column's caption sorts the titles by it.
+  void OrdenaPorColuna(TColumn *Column);
   void Montar_SQL_Titulo();
   void Atualiza_Dados();
   // With Pesquisa the account is picked in the lookup; the answer tells whether the account

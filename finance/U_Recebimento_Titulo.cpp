@@ -80,7 +80,7 @@ void PoeData(TMaskEdit *e, const QVariant &d) {
 TF_Recebimento_Titulo::TGravacao::TGravacao(bool devolucao) {
   TDatabase *db = DataModule_Library->Database1;
   if (devolucao && db->InTransaction()) {
-    db->Execute("SAVEPOINT LIQUIDACAO_TITULO");
+    db->Savepoint("LIQUIDACAO_TITULO");
     savepoint = true;
   } else if (!db->InTransaction()) {
     db->StartTransaction();
@@ -92,7 +92,7 @@ TF_Recebimento_Titulo::TGravacao::~TGravacao() {
   if (confirmada) return;
   TDatabase *db = DataModule_Library->Database1;
   try {
-    if (savepoint) db->Execute("ROLLBACK TO SAVEPOINT LIQUIDACAO_TITULO");
+    if (savepoint) db->RollbackToSavepoint("LIQUIDACAO_TITULO");
     else if (propria && db->InTransaction()) db->Rollback();
   } catch (...) {
   }
@@ -100,7 +100,7 @@ TF_Recebimento_Titulo::TGravacao::~TGravacao() {
 
 void TF_Recebimento_Titulo::TGravacao::Confirma() {
   TDatabase *db = DataModule_Library->Database1;
-  if (savepoint) db->Execute("RELEASE SAVEPOINT LIQUIDACAO_TITULO");
+  if (savepoint) db->ReleaseSavepoint("LIQUIDACAO_TITULO");
   else if (propria) db->Commit();
   confirmada = true;
 }

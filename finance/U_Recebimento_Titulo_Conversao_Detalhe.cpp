@@ -233,6 +233,23 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::Grava() {
   MainTable->CommitUpdates();
 }
 
+void TF_Recebimento_Titulo_Conversao_Detalhe::ExcluiRegistro(TQuery *MTable) {
+  if (MessageDlg(PerguntaExcluir(), mtConfirmation, mbYesNo) != mrYes) return;
+  MainTable = MTable;
+  {
+    TF_Recebimento_Titulo::TGravacao gravacao(F_Recebimento_Titulo->devolucao);
+    try {
+      MainTable->Delete();
+      MainTable->ApplyUpdates();
+      gravacao.Confirma();
+    } catch (...) {
+      MainTable->CancelUpdates();
+      throw;
+    }
+  }
+  MainTable->CommitUpdates();
+}
+
 void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit11Exit(TComponent *) {
   if (!Editando()) return;
   MainTable->FieldByName("RAZAO_SOCIAL_EMPRESA_ORIGEM")

@@ -27,6 +27,7 @@ public:
   void FormShow(TComponent *Sender) override;
   // Saved in the settlement's way: in return mode inside the opener's transaction.
   void Grava() override;
+  void ExcluiRegistro(TQuery *MTable) override;
   void DBEdit11Exit(TComponent *Sender);
   void DBEdit30Exit(TComponent *Sender);
   void DBEdit12Exit(TComponent *Sender);

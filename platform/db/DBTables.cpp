@@ -498,6 +498,29 @@ void TDatabase::Rollback() {
   execSimple("ROLLBACK");
 }
 
+namespace {
+QByteArray ComandoSavepoint(const char *comando, const QString &name) {
+  static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+  if (!identificador.match(name).hasMatch()) DatabaseError("Invalid savepoint name: " + name);
+  return QByteArray(comando) + ' ' + name.toLatin1();
+}
+}  // namespace
+
+void TDatabase::Savepoint(const QString &Name) {
+  if (!InTransaction()) DatabaseError("No transaction is active");
+  execSimple(ComandoSavepoint("SAVEPOINT", Name).constData());
+}
+
+void TDatabase::RollbackToSavepoint(const QString &Name) {
+  if (!InTransaction()) DatabaseError("No transaction is active");
+  execSimple(ComandoSavepoint("ROLLBACK TO SAVEPOINT", Name).constData());
+}
+
+void TDatabase::ReleaseSavepoint(const QString &Name) {
+  if (!InTransaction()) DatabaseError("No transaction is active");
+  execSimple(ComandoSavepoint("RELEASE SAVEPOINT", Name).constData());
+}
+
 void TDatabase::RegisterDataSet(TDataSet *dataSet) {
   if (std::find(dataSets.begin(), dataSets.end(), dataSet) == dataSets.end()) dataSets.push_back(dataSet);
 }

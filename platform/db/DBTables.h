@@ -95,6 +95,13 @@ public:
   void Commit();
   void Rollback();
   bool InTransaction() const;
+  // A named savepoint of the open transaction, and undoing the work since it or letting it
+  // go: sent as they stand, outside the savepoint each statement runs under (which would
+  // take a savepoint made inside it away again). The name is a plain identifier; no open
+  // transaction or another name raises EDatabaseError.
+  void Savepoint(const QString &Name);
+  void RollbackToSavepoint(const QString &Name);
+  void ReleaseSavepoint(const QString &Name);
 
   // Datasets that name this database and are open.
   int DataSetCount() const { return int(dataSets.size()); }

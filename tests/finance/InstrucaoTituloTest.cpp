@@ -1,6 +1,7 @@
 // The batch instruction screen on the demo titles 36750-36757 and the instruction catalogue
 // 36001-36007: pending rows, their complements, the species change with its account and
 // the fine and interest it stores, and one transaction for every row.
+#include "C_PesquisaGlobal.h"
 #include "TelaFixture.h"
 #include "U_Instrucao_Titulo.h"
 #include "U_Instrucao_Titulo_Detalhe.h"
@@ -152,6 +153,46 @@ TEST_F(InstrucaoTituloTest, AnAccountOfAnotherBankIsRefused) {
   dialogs.Answer(IDOK, "Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!");
   Clica(tela->b_adiciona);
   EXPECT_TRUE(tela->Q_Pendente->IsEmpty());
+}
+
+// The local company found by its lookup runs the search; unknown, it is refused. A click on
+// a column caption sorts the titles by it, the next click replacing the sort.
+TEST_F(InstrucaoTituloTest, LocalCompanyLookupAndColumnSort) {
+  Abre();
+  Instrucao("36003");
+  tela->Edit_Especie->SetText("22001");
+  Faz([this] { tela->Edit_EspecieExit(tela->Edit_Especie); });
+  Procura("3675");
+  dialogs.OnModal("F_PesquisaGlobal", [&](TForm &f) {
+    auto &p = static_cast<TF_PesquisaGlobal &>(f);
+    ASSERT_TRUE(p.Query->Locate("Código", 2));
+    Clica(p.B_OK);
+  });
+  Clica(tela->b_pesquisaEmpresaLocal);
+  EXPECT_EQ(tela->EdtEmpresaLocal->Text(), "2");
+  EXPECT_EQ(tela->LbEmpresaLocal->Caption(), "FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
+  EXPECT_TRUE(tela->Q_Titulo->Active());  // the search ran
+  tela->EdtEmpresaLocal->SetText("99");
+  dialogs.Answer(IDOK, "Empresa Local não cadastrada!");
+  Faz([this] { tela->EdtEmpresaLocalExit(tela->EdtEmpresaLocal); });
+  EXPECT_EQ(tela->LbEmpresaLocal->Caption(), "");
+
+  Procura("3675");
+  auto coluna = [this](const QString &campo) {
+    for (TColumn *c : tela->DBGrid1->VisibleColumns())
+      if (c->FieldName() == campo) return c;
+    return static_cast<TColumn *>(nullptr);
+  };
+  Faz([&] { tela->DBGrid1->OnTitleClick(coluna("Valor")); });
+  const QStringList valores = Coluna(tela->Q_Titulo, "Valor");
+  EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end(), [](const QString &a, const QString &b) {
+    return QString(a).replace(',', '.').toDouble() < QString(b).replace(',', '.').toDouble();
+  })) << valores.join(" ").toStdString();
+  Faz([&] { tela->DBGrid1->OnTitleClick(coluna("Numero")); });
+  const QStringList numeros = Coluna(tela->Q_Titulo, "Numero");
+  EXPECT_TRUE(std::is_sorted(numeros.begin(), numeros.end())) << numeros.join(",").toStdString();
+  EXPECT_EQ(tela->Q_Titulo->SQL()->Text().count("/* Clausula ORDER BY T */"), 1);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 TEST_F(InstrucaoTituloTest, AFailingThirdInstructionLeavesNone) {

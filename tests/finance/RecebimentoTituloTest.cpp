@@ -679,6 +679,45 @@ TEST_F(ConversaoTituloTest, FailingStatementRollsTheWholeOkBack) {
   EXPECT_FALSE(Database1()->InTransaction());
 }
 
+// In the goods-return wizard's way the conversion's writes (the new titles when saved or
+// deleted, the OK) join its transaction, which decides them.
+TEST_F(ConversaoTituloTest, ReturnModeLeavesTheConversionToTheOpener) {
+  Database1()->StartTransaction();
+  tela = CreateForm<TF_Recebimento_Titulo>(Application);
+  tela->devolucao = true;
+  tela->sql_titulo_aberto_devolucao = QString(tela->sql_anterior_titulo)
+                                          .replace("V.CODIGO_EMPRESA_LOCAL = :LOCAL",
+                                                   "V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)");
+  tela->ComboBox1->SetItemIndex(2);
+  tela->ComboBox1Change(tela->ComboBox1);
+  tela->Edit2->SetText("1002");
+  tela->Show();
+  Tipo(TipoConversao);
+  Marca(36752);
+  Marca(36756);
+  QStringList novos;
+  Converte([&](TF_Recebimento_Titulo_Conversao &c) {
+    NovoTitulo(c, "100");
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(c.b_exclui);  // the clerk deletes it and enters the whole amount instead
+    NovoTitulo(c);
+    novos = Novos(c);
+    Clica(c.B_OK);
+  });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(Database1()->InTransaction());
+  ASSERT_EQ(novos.size(), 1);
+  EXPECT_EQ(Visto("select valor || '' from kovra_fin.titulo_receber where sequencial_titulo_receber = " + novos[0]), "625.50");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.item_conversao_receber where sequencial_titulo_receber in (36752, 36756, " +
+                  novos[0] + ")"),
+            "3");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_titulo_receber = " + novos[0]), "0");
+  Database1()->Rollback();
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.item_conversao_receber where sequencial_titulo_receber in (36752, 36756)"),
+            "0");
+  EXPECT_EQ(Aberto(36752) + Aberto(36756), "11");
+}
+
 // Without a promissory-note species a new title starts without one.
 TEST_F(ConversaoTituloTest, NewTitleWithoutPromissoryNoteSpecies) {
   db.Exec("delete from kovra_fin.especie_titulo where codigo_especie = 'NPR'");
