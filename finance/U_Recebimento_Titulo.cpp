@@ -342,6 +342,31 @@ TSpeedButton *TF_Recebimento_Titulo::CriaBotaoEm(TForm *Form, TWinControl *Paren
   return b;
 }
 
+TDBText *TF_Recebimento_Titulo::CriaTextoDados(TForm *Form, TDataSource *Fonte, const QString &Nome, const char *Campo,
+                                               int X, int Y, int W) {
+  auto *t = CreateControl<TDBText>(Form, Form, Nome);
+  t->SetDataSource(Fonte);
+  t->SetDataField(Campo);
+  t->SetBounds(X, Y, W, 18);
+  return t;
+}
+
+TDBEdit *TF_Recebimento_Titulo::CriaEditDados(TForm *Form, TDataSource *Fonte, const QString &Nome, const char *Campo, int X,
+                                              int Y, int W) {
+  auto *e = CreateControl<TDBEdit>(Form, Form, Nome);
+  e->SetDataSource(Fonte);
+  e->SetDataField(Campo);
+  e->SetBounds(X, Y, W, 22);
+  return e;
+}
+
+TSpeedButton *TF_Recebimento_Titulo::CriaBotaoPesquisa(TForm *Form, const QString &Nome, int X, int Y) {
+  auto *b = CreateControl<TSpeedButton>(Form, Form, Nome);
+  b->SetCaption("...");
+  b->SetBounds(X, Y, 22, 22);
+  return b;
+}
+
 TEdit *TF_Recebimento_Titulo::CriaEdit(TForm *Form, TWinControl *Parent, const QString &Nome, int X, int Y, int W) {
   auto *e = CreateControl<TEdit>(Form, Parent, Nome);
   e->SetBounds(X, Y, W, 22);

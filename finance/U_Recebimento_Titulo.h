@@ -118,6 +118,10 @@ public:
   static TSpeedButton *CriaBotaoEm(TForm *Form, TWinControl *Parent, const QString &Nome, const QString &Caption, int X,
                                    int Y, int W);
   static TEdit *CriaEdit(TForm *Form, TWinControl *Parent, const QString &Nome, int X, int Y, int W);
+  // A data-aware text, edit or "..." lookup button at a place of the form.
+  static TDBText *CriaTextoDados(TForm *Form, TDataSource *Fonte, const QString &Nome, const char *Campo, int X, int Y, int W);
+  static TDBEdit *CriaEditDados(TForm *Form, TDataSource *Fonte, const QString &Nome, const char *Campo, int X, int Y, int W);
+  static TSpeedButton *CriaBotaoPesquisa(TForm *Form, const QString &Nome, int X, int Y);
   static TDataSource *CriaFonte(TForm *Form, TDataSet *DataSet, const QString &Nome);
   // The date a date edit holds; null when it holds none.
   static QVariant DataDe(TMaskEdit *Edit);

@@ -17,25 +17,12 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
   F_Recebimento_Titulo_Banco_Detalhe = this;
   TDataSource *ds = F_Recebimento_Titulo->DS_Recebimento_Titulo;
   auto texto = [this, ds](const QString &nome, const char *campo, int x, int y, int w) {
-    auto *t = CreateControl<TDBText>(this, this, nome);
-    t->SetDataSource(ds);
-    t->SetDataField(campo);
-    t->SetBounds(x, y, w, 18);
-    return t;
+    return TF_Recebimento_Titulo::CriaTextoDados(this, ds, nome, campo, x, y, w);
   };
   auto edit = [this, ds](const QString &nome, const char *campo, int x, int y, int w) {
-    auto *e = CreateControl<TDBEdit>(this, this, nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    e->SetBounds(x, y, w, 22);
-    return e;
+    return TF_Recebimento_Titulo::CriaEditDados(this, ds, nome, campo, x, y, w);
   };
-  auto botao = [this](const QString &nome, int x, int y) {
-    auto *b = CreateControl<TSpeedButton>(this, this, nome);
-    b->SetCaption("...");
-    b->SetBounds(x, y, 22, 22);
-    return b;
-  };
+  auto botao = [this](const QString &nome, int x, int y) { return TF_Recebimento_Titulo::CriaBotaoPesquisa(this, nome, x, y); };
   CriaRotulo(this, this, "Label_Titulo", "Título", 8, 50, 80);
   DBText1 = texto("DBText1", "CODIGO_ESPECIE", 8, 68, 40);
   DBText2 = texto("DBText2", "NUMERO_TITULO", 50, 68, 110);

@@ -28,18 +28,10 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
     return CriaRotulo(this, this, "Label_" + QString::number(x) + "_" + QString::number(y), texto, x, y, w);
   };
   auto texto = [this, ds](const QString &nome, const char *campo, int x, int y, int w) {
-    auto *t = CreateControl<TDBText>(this, this, nome);
-    t->SetDataSource(ds);
-    t->SetDataField(campo);
-    t->SetBounds(x, y, w, 18);
-    return t;
+    return TF_Recebimento_Titulo::CriaTextoDados(this, ds, nome, campo, x, y, w);
   };
   auto edit = [this, ds](const QString &nome, const char *campo, int x, int y, int w) {
-    auto *e = CreateControl<TDBEdit>(this, this, nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    e->SetBounds(x, y, w, 22);
-    return e;
+    return TF_Recebimento_Titulo::CriaEditDados(this, ds, nome, campo, x, y, w);
   };
   auto data = [this, ds](const QString &nome, const char *campo, int x, int y) {
     auto *e = CreateControl<TDBDateEdit>(this, this, nome);
@@ -48,12 +40,7 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
     e->SetBounds(x, y, 100, 22);
     return e;
   };
-  auto botao = [this](const QString &nome, int x, int y) {
-    auto *b = CreateControl<TSpeedButton>(this, this, nome);
-    b->SetCaption("...");
-    b->SetBounds(x, y, 22, 22);
-    return b;
-  };
+  auto botao = [this](const QString &nome, int x, int y) { return TF_Recebimento_Titulo::CriaBotaoPesquisa(this, nome, x, y); };
 
   rotulo("Chave", 8, 48, 60);
   DBText1 = texto("DBText1", "SEQUENCIAL_TITULO_RECEBER", 8, 66, 90);

@@ -30,6 +30,19 @@ protected:
     tela->Show();
     return *tela;
   }
+  // The goods-return wizard's way in: its transaction open, customer 1002's titles of every local.
+  void TelaDevolucao() {
+    Database1()->StartTransaction();
+    tela = CreateForm<TF_Recebimento_Titulo>(Application);
+    tela->devolucao = true;
+    tela->sql_titulo_aberto_devolucao = QString(tela->sql_anterior_titulo)
+                                            .replace("V.CODIGO_EMPRESA_LOCAL = :LOCAL",
+                                                     "V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)");
+    tela->ComboBox1->SetItemIndex(2);
+    tela->ComboBox1Change(tela->ComboBox1);
+    tela->Edit2->SetText("1002");
+    tela->Show();
+  }
   void Faz(const std::function<void()> &acao) { Application->Invoke(tela, acao); }
   // Keys typed one after the other in mode "Chave", as the clerk gathers them.
   void Chaves(std::initializer_list<int> chaves) {
@@ -400,16 +413,7 @@ TEST_F(RecebimentoTituloTest, FailingBankOkWritesNothing) {
 // the screen's settlements join that transaction, a failed bank OK undoes only its own work,
 // and the wizard's rollback leaves nothing.
 TEST_F(RecebimentoTituloTest, ReturnModeLeavesTheTransactionToTheOpener) {
-  Database1()->StartTransaction();
-  tela = CreateForm<TF_Recebimento_Titulo>(Application);
-  tela->devolucao = true;
-  tela->sql_titulo_aberto_devolucao = QString(tela->sql_anterior_titulo)
-                                          .replace("V.CODIGO_EMPRESA_LOCAL = :LOCAL",
-                                                   "V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)");
-  tela->ComboBox1->SetItemIndex(2);
-  tela->ComboBox1Change(tela->ComboBox1);
-  tela->Edit2->SetText("1002");
-  tela->Show();
+  TelaDevolucao();
   const QStringList chaves = Coluna(tela->Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER");
   ASSERT_TRUE(chaves.contains("36750") && chaves.contains("36754"));  // both locals
 
@@ -682,16 +686,7 @@ TEST_F(ConversaoTituloTest, FailingStatementRollsTheWholeOkBack) {
 // In the goods-return wizard's way the conversion's writes (the new titles when saved or
 // deleted, the OK) join its transaction, which decides them.
 TEST_F(ConversaoTituloTest, ReturnModeLeavesTheConversionToTheOpener) {
-  Database1()->StartTransaction();
-  tela = CreateForm<TF_Recebimento_Titulo>(Application);
-  tela->devolucao = true;
-  tela->sql_titulo_aberto_devolucao = QString(tela->sql_anterior_titulo)
-                                          .replace("V.CODIGO_EMPRESA_LOCAL = :LOCAL",
-                                                   "V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)");
-  tela->ComboBox1->SetItemIndex(2);
-  tela->ComboBox1Change(tela->ComboBox1);
-  tela->Edit2->SetText("1002");
-  tela->Show();
+  TelaDevolucao();
   Tipo(TipoConversao);
   Marca(36752);
   Marca(36756);
