@@ -92,7 +92,10 @@ TF_Recebimento_Titulo::TGravacao::~TGravacao() {
   if (confirmada) return;
   TDatabase *db = DataModule_Library->Database1;
   try {
-    if (savepoint) db->RollbackToSavepoint("LIQUIDACAO_TITULO");
+    if (savepoint) {
+      db->RollbackToSavepoint("LIQUIDACAO_TITULO");
+      db->ReleaseSavepoint("LIQUIDACAO_TITULO");
+    }
     else if (propria && db->InTransaction()) db->Rollback();
   } catch (...) {
   }
@@ -244,6 +247,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent *AOwner) : TF_Single_For
   TabSheet1 = CriaAba(this, PageControl1, "TabSheet1", "Títulos Pendentes");
   TabSheet2 = CriaAba(this, PageControl1, "TabSheet2", "Títulos Liquidados");
   CriaLiquidados();
+  CriaCheques();
   auto *tipo = CreateControl<TPanel>(this, TabSheet1, "Panel_TipoBaixa");
   tipo->SetAlign(alTop);
   tipo->SetHeight(36);
@@ -342,31 +346,6 @@ TSpeedButton *TF_Recebimento_Titulo::CriaBotaoEm(TForm *Form, TWinControl *Paren
   return b;
 }
 
-TDBText *TF_Recebimento_Titulo::CriaTextoDados(TForm *Form, TDataSource *Fonte, const QString &Nome, const char *Campo,
-                                               int X, int Y, int W) {
-  auto *t = CreateControl<TDBText>(Form, Form, Nome);
-  t->SetDataSource(Fonte);
-  t->SetDataField(Campo);
-  t->SetBounds(X, Y, W, 18);
-  return t;
-}
-
-TDBEdit *TF_Recebimento_Titulo::CriaEditDados(TForm *Form, TDataSource *Fonte, const QString &Nome, const char *Campo, int X,
-                                              int Y, int W) {
-  auto *e = CreateControl<TDBEdit>(Form, Form, Nome);
-  e->SetDataSource(Fonte);
-  e->SetDataField(Campo);
-  e->SetBounds(X, Y, W, 22);
-  return e;
-}
-
-TSpeedButton *TF_Recebimento_Titulo::CriaBotaoPesquisa(TForm *Form, const QString &Nome, int X, int Y) {
-  auto *b = CreateControl<TSpeedButton>(Form, Form, Nome);
-  b->SetCaption("...");
-  b->SetBounds(X, Y, 22, 22);
-  return b;
-}
-
 TEdit *TF_Recebimento_Titulo::CriaEdit(TForm *Form, TWinControl *Parent, const QString &Nome, int X, int Y, int W) {
   auto *e = CreateControl<TEdit>(Form, Parent, Nome);
   e->SetBounds(X, Y, W, 22);
@@ -416,6 +395,7 @@ void TF_Recebimento_Titulo::FormCreate(TComponent *Sender) {
   TF_Single_Form::FormCreate(Sender);
   sql_anterior_titulo = Q_Titulo_Aberto->SQL()->Text();
   sql_anterior = Q_Recebimento_Titulo->SQL()->Text();
+  sql_anterior_cheque = Q_Cheque_Pre->SQL()->Text();
   // The session's work rows of an earlier settlement are not this one's.
   DataModule_Library->Database1->Execute("DELETE FROM WORK_RECEBIMENTO");
 }

@@ -204,7 +204,6 @@ void TF_Recebimento_Titulo::b_baixarClick(TComponent *) {
       ins->ExecSQL();
     }
   } else {
-    if (tipo == "C") ParaSemSubsistema("A baixa por cheque pré-datado");
     r->Open();
     double liquido = 0;
     QStringList chaves;
@@ -230,8 +229,9 @@ void TF_Recebimento_Titulo::b_baixarClick(TComponent *) {
     r->Open();
     for (r->First(); !r->Eof(); r->Next()) liquido += r->FieldByName("VALOR_LIQUIDO")->AsFloat();
     r->First();
-    if (tipo == "V") {
-      Converte();
+    if (tipo == "C" || tipo == "V") {
+      if (tipo == "C") BaixaCheque();
+      else Converte();
       Reativa_Sql();
       return;
     }

@@ -17,12 +17,17 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
   F_Recebimento_Titulo_Banco_Detalhe = this;
   TDataSource *ds = F_Recebimento_Titulo->DS_Recebimento_Titulo;
   auto texto = [this, ds](const QString &nome, const char *campo, int x, int y, int w) {
-    return TF_Recebimento_Titulo::CriaTextoDados(this, ds, nome, campo, x, y, w);
+    return TF_Recebimento_Titulo::CriaCampo<TDBText>(this, nome, ds, campo, x, y, w, 18);
   };
   auto edit = [this, ds](const QString &nome, const char *campo, int x, int y, int w) {
-    return TF_Recebimento_Titulo::CriaEditDados(this, ds, nome, campo, x, y, w);
+    return TF_Recebimento_Titulo::CriaCampo<TDBEdit>(this, nome, ds, campo, x, y, w);
   };
-  auto botao = [this](const QString &nome, int x, int y) { return TF_Recebimento_Titulo::CriaBotaoPesquisa(this, nome, x, y); };
+  auto botao = [this](const QString &nome, int x, int y) {
+    auto *b = CreateControl<TSpeedButton>(this, this, nome);
+    b->SetCaption("...");
+    b->SetBounds(x, y, 22, 22);
+    return b;
+  };
   CriaRotulo(this, this, "Label_Titulo", "Título", 8, 50, 80);
   DBText1 = texto("DBText1", "CODIGO_ESPECIE", 8, 68, 40);
   DBText2 = texto("DBText2", "NUMERO_TITULO", 50, 68, 110);
@@ -66,17 +71,11 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
   }
 
   CriaRotulo(this, this, "Label_Data", "Data", 140, 300, 90);
-  ZoruzoDBDateTimeEdit1 = CreateControl<TDBDateEdit>(this, this, "ZoruzoDBDateTimeEdit1");
-  ZoruzoDBDateTimeEdit1->SetDataSource(ds);
-  ZoruzoDBDateTimeEdit1->SetDataField("DATA");
-  ZoruzoDBDateTimeEdit1->SetBounds(140, 322, 100, 22);
+  ZoruzoDBDateTimeEdit1 = TF_Recebimento_Titulo::CriaCampo<TDBDateEdit>(this, "ZoruzoDBDateTimeEdit1", ds, "DATA", 140, 322, 100);
   ZoruzoDBDateTimeEdit1->SetEnabled(false);
   CriaRotulo(this, this, "Label_Observacoes", "Observações", 256, 300, 100);
-  DBMemo1 = CreateControl<TDBMemo>(this, this, "DBMemo1");
-  DBMemo1->SetDataSource(ds);
-  DBMemo1->SetDataField("OBSERVACAO");
+  DBMemo1 = TF_Recebimento_Titulo::CriaCampo<TDBMemo>(this, "DBMemo1", ds, "OBSERVACAO", 256, 318, 350, 60);
   DBMemo1->SetMaxLength(512);
-  DBMemo1->SetBounds(256, 318, 350, 60);
 
   Radio_Bruto->OnClick = [this](TComponent *s) { Verifica_Opcao(s); };
   Radio_Liquido->OnClick = [this](TComponent *s) { Verifica_Opcao(s); };

@@ -28,19 +28,17 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
     return CriaRotulo(this, this, "Label_" + QString::number(x) + "_" + QString::number(y), texto, x, y, w);
   };
   auto texto = [this, ds](const QString &nome, const char *campo, int x, int y, int w) {
-    return TF_Recebimento_Titulo::CriaTextoDados(this, ds, nome, campo, x, y, w);
+    return TF_Recebimento_Titulo::CriaCampo<TDBText>(this, nome, ds, campo, x, y, w, 18);
   };
   auto edit = [this, ds](const QString &nome, const char *campo, int x, int y, int w) {
-    return TF_Recebimento_Titulo::CriaEditDados(this, ds, nome, campo, x, y, w);
+    return TF_Recebimento_Titulo::CriaCampo<TDBEdit>(this, nome, ds, campo, x, y, w);
   };
   auto data = [this, ds](const QString &nome, const char *campo, int x, int y) {
-    auto *e = CreateControl<TDBDateEdit>(this, this, nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    e->SetBounds(x, y, 100, 22);
-    return e;
+    return TF_Recebimento_Titulo::CriaCampo<TDBDateEdit>(this, nome, ds, campo, x, y, 100);
   };
-  auto botao = [this](const QString &nome, int x, int y) { return TF_Recebimento_Titulo::CriaBotaoPesquisa(this, nome, x, y); };
+  auto botao = [this](const QString &nome, int x, int y) {
+    return TF_Recebimento_Titulo::CriaBotaoEm(this, this, nome, "...", x, y, 22);
+  };
 
   rotulo("Chave", 8, 48, 60);
   DBText1 = texto("DBText1", "SEQUENCIAL_TITULO_RECEBER", 8, 66, 90);

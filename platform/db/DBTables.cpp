@@ -499,26 +499,31 @@ void TDatabase::Rollback() {
 }
 
 namespace {
-QByteArray ComandoSavepoint(const char *comando, const QString &name) {
-  static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
-  if (!identificador.match(name).hasMatch()) DatabaseError("Invalid savepoint name: " + name);
-  return QByteArray(comando) + ' ' + name.toLatin1();
+
+QByteArray SavepointCommand(const char *command, const QString &name) {
+  static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+  if (!identifier.match(name).hasMatch()) DatabaseError("Nome de ponto de salvamento inválido: " + name);
+  return QByteArray(command) + ' ' + name.toLatin1();
 }
+
 }  // namespace
 
-void TDatabase::Savepoint(const QString &Name) {
-  if (!InTransaction()) DatabaseError("No transaction is active");
-  execSimple(ComandoSavepoint("SAVEPOINT", Name).constData());
+void TDatabase::Savepoint(const QString &name) {
+  const QByteArray sql = SavepointCommand("SAVEPOINT", name);
+  if (!InTransaction()) DatabaseError("Um ponto de salvamento exige uma transação ativa");
+  execSimple(sql.constData());
 }
 
-void TDatabase::RollbackToSavepoint(const QString &Name) {
-  if (!InTransaction()) DatabaseError("No transaction is active");
-  execSimple(ComandoSavepoint("ROLLBACK TO SAVEPOINT", Name).constData());
+void TDatabase::RollbackToSavepoint(const QString &name) {
+  const QByteArray sql = SavepointCommand("ROLLBACK TO SAVEPOINT", name);
+  if (!InTransaction()) DatabaseError("Um ponto de salvamento exige uma transação ativa");
+  execSimple(sql.constData());
 }
 
-void TDatabase::ReleaseSavepoint(const QString &Name) {
-  if (!InTransaction()) DatabaseError("No transaction is active");
-  execSimple(ComandoSavepoint("RELEASE SAVEPOINT", Name).constData());
+void TDatabase::ReleaseSavepoint(const QString &name) {
+  const QByteArray sql = SavepointCommand("RELEASE SAVEPOINT", name);
+  if (!InTransaction()) DatabaseError("Um ponto de salvamento exige uma transação ativa");
+  execSimple(sql.constData());
 }
 
 void TDatabase::RegisterDataSet(TDataSet *dataSet) {

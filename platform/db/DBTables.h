@@ -95,13 +95,14 @@ public:
   void Commit();
   void Rollback();
   bool InTransaction() const;
-  // A named savepoint of the open transaction, and undoing the work since it or letting it
-  // go: sent as they stand, outside the savepoint each statement runs under (which would
-  // take a savepoint made inside it away again). The name is a plain identifier; no open
-  // transaction or another name raises EDatabaseError.
-  void Savepoint(const QString &Name);
-  void RollbackToSavepoint(const QString &Name);
-  void ReleaseSavepoint(const QString &Name);
+  // Savepoints of the open transaction, named by an identifier: Savepoint marks the work so
+  // far; RollbackToSavepoint undoes what came after the latest mark of that name and keeps
+  // the mark; ReleaseSavepoint forgets that mark (and those made after it), keeping the work.
+  // DatabaseError outside a transaction, for a name that is no identifier, or for a mark that
+  // does not exist.
+  void Savepoint(const QString &name);
+  void RollbackToSavepoint(const QString &name);
+  void ReleaseSavepoint(const QString &name);
 
   // Datasets that name this database and are open.
   int DataSetCount() const { return int(dataSets.size()); }
