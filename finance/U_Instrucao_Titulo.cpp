@@ -11,6 +11,8 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <cmath>
+
 TF_Instrucao_Titulo *F_Instrucao_Titulo = nullptr;
 
 namespace {
@@ -29,6 +31,22 @@ const QString SQL_Titulo = QStringLiteral(
     " WHERE T.DATA_BAIXA IS NULL\n"
     "   AND E.SEQUENCIAL_ESPECIE_TITULO(+) = T.SEQUENCIAL_ESPECIE_TITULO\n"
     "   AND T.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, T.CODIGO_EMPRESA, :EMPRESA)\n");
+
+// The returned order's titles: the same columns but the bordero.
+const QString SQL_Titulo_Pedido = QString(SQL_Titulo)
+                                      .replace(", T.SEQUENCIAL_BORDERO \"Borderô\"", "")
+                                      .replace("   AND T.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, T.CODIGO_EMPRESA, :EMPRESA)\n",
+                                               "   AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
+                                               "         FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+                                               "        WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)\n");
+
+// An amount of a return's complement as it is stored, and read back.
+QString TextoValor(double Valor) { return FormatFloat("0.00", Valor); }
+double ValorDoTexto(QString Texto) {
+  Texto = Texto.trimmed();
+  if (Texto.contains(',')) Texto = Texto.remove('.').replace(',', '.');
+  return Texto.toDouble();
+}
 
 const QStringList Operadores = {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"};
 
@@ -74,7 +92,10 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
   Q_Titulo = ConsultaNomeada(this, "Q_Titulo", SQL_Titulo);
   DS_Titulo = fonte(Q_Titulo, "DS_Titulo");
   Q_Parametros = ConsultaNomeada(this, "Q_Parametros",
-                                 "SELECT CODIGO_INSTRUCAO_COBRANCA FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa");
+                                 "SELECT CODIGO_INSTRUCAO_COBRANCA, CODIGO_INSTRUCAO_PARCIAL, CODIGO_INSTRUCAO_INTEGRAL,\n"
+                                 "       INSTRUCAO_PARCIAL_DEPOSITO, INSTRUCAO_INTEGRAL_DEPOSITO, CLASSIFICACAO_SEM_ENVIO,\n"
+                                 "       CLASSIFICACAO_COM_ENVIO, DEVOLUCAO_OUTRA_VENDA_C_ENVIO, DEVOLUCAO_OUTRA_VENDA_S_ENVIO\n"
+                                 "  FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa");
   Q_Pendente = new TRxMemoryData(this);
   Q_Pendente->SetName("Q_Pendente");
   const std::tuple<const char *, TFieldType, int> campos[] = {
@@ -116,7 +137,8 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
   Panel_Conta->SetBounds(590, 4, 380, 104);
   rotulo(Panel_Conta, "Label_EmpresaLocal", "Empresa Local", 4, 4, 100);
   EdtEmpresaLocal = edit(Panel_Conta, "EdtEmpresaLocal", 4, 22, 60);
-  LbEmpresaLocal = rotulo(Panel_Conta, "LbEmpresaLocal", "", 70, 25, 300);
+  b_pesquisaEmpresaLocal = botao(Panel_Conta, "b_pesquisaEmpresaLocal", "...", 66, 21, 24);
+  LbEmpresaLocal = rotulo(Panel_Conta, "LbEmpresaLocal", "", 96, 25, 280);
   rotulo(Panel_Conta, "Label_ContaCorrente", "Conta Corrente", 4, 50, 100);
   EdtContaCorrente = edit(Panel_Conta, "EdtContaCorrente", 4, 68, 80);
   b_pesquisaContaCorrente = botao(Panel_Conta, "b_pesquisaContaCorrente", "...", 86, 67, 24);
@@ -202,6 +224,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
 
   Edit_Instrucao->OnExit = [this](TComponent *s) { Edit_InstrucaoExit(s); };
   Edit_Especie->OnExit = [this](TComponent *s) { Edit_EspecieExit(s); };
+  OnCloseQuery = [this](TComponent *s, bool &c) { FormCloseQuery(s, c); };
   b_instrucao->OnClick = [this](TComponent *s) { b_instrucaoClick(s); };
   b_especie->OnClick = [this](TComponent *s) { b_especieClick(s); };
   B_Pesquisa->OnClick = [this](TComponent *s) { B_PesquisaClick(s); };
@@ -212,10 +235,13 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
   b_confirmar->OnClick = [this](TComponent *s) { b_confirmarClick(s); };
   CheckBox1->OnClick = [this](TComponent *s) { CheckBox1Click(s); };
   EdtEmpresaLocal->OnExit = [this](TComponent *s) { EdtEmpresaLocalExit(s); };
+  b_pesquisaEmpresaLocal->OnClick = [this](TComponent *) { ConfereEmpresaLocal(true); };
+  DBGrid1->OnTitleClick = [this](TColumn *c) { OrdenaPorColuna(c); };
   EdtContaCorrente->OnExit = [this](TComponent *) { ConfereContaCorrente(false); };
   b_pesquisaContaCorrente->OnClick = [this](TComponent *) { ConfereContaCorrente(true); };
   const std::pair<TEdit *, TSpeedButton *> f3[] = {
-      {Edit_Instrucao, b_instrucao}, {Edit_Especie, b_especie}, {EdtContaCorrente, b_pesquisaContaCorrente}};
+      {Edit_Instrucao, b_instrucao}, {Edit_Especie, b_especie}, {EdtEmpresaLocal, b_pesquisaEmpresaLocal},
+      {EdtContaCorrente, b_pesquisaContaCorrente}};
   for (const auto &[e, b] : f3)
     e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
       if (Key == VK_F3 && b->Enabled()) b->Click();
@@ -349,7 +375,11 @@ void TF_Instrucao_Titulo::ExibeMoraMulta() {
 
 void TF_Instrucao_Titulo::Edit_EspecieExit(TComponent *) {
   // Only a species change asks for its species (a confirmed one has cleared the screen).
-  if (!InstrucaoAlteraEspecie()) return;
+  if (InstrucaoAlteraEspecie()) ConfereEspecie();
+  if (devolucao) PropoeInstrucaoDevolucao();
+}
+
+void TF_Instrucao_Titulo::ConfereEspecie() {
   if (Edit_Especie->Text().trimmed().isEmpty()) {
     MessageDlg("É necessário selecionar uma Espécie Cobrança!", mtWarning, {mbOK});
     Abort();
@@ -548,7 +578,7 @@ void TF_Instrucao_Titulo::b_adicionaClick(TComponent *) {
     data = Q_Pendente->FieldByName("DATA")->Value();
   }
   if (marcados < 2) {
-    PreencheLinha(complemento, data, observacao);
+    PreencheLinha(devolucao ? ComplementoDevolucao() : complemento, data, observacao);
     Q_Pendente->Post();
     valor_total += Q_Pendente->FieldByName("VALOR")->AsFloat();
   } else {
@@ -558,7 +588,7 @@ void TF_Instrucao_Titulo::b_adicionaClick(TComponent *) {
     for (t->First(); !t->Eof(); t->Next()) {
       if (!DBGrid1->SelectedRows()->CurrentRowSelected()) continue;
       Q_Pendente->Append();
-      PreencheLinha(complemento, data, observacao);
+      PreencheLinha(devolucao ? ComplementoDevolucao() : complemento, data, observacao);
       Q_Pendente->Post();
       valor_total += Q_Pendente->FieldByName("VALOR")->AsFloat();
     }
@@ -588,7 +618,8 @@ void TF_Instrucao_Titulo::b_confirmarClick(TComponent *) {
                             "VALUES (:SEQUENCIAL, :CODIGO, :TITULO, :DATA, UID, :COMPLEMENTO, :OBSERVACAO, :CONTA)");
     for (Q_Pendente->First(); !Q_Pendente->Eof(); Q_Pendente->Next()) {
       auto f = [this](const char *c) { return Q_Pendente->FieldByName(c); };
-      ins->ParamByName("SEQUENCIAL")->SetAsFloat(RetornaProximoSequencial("kovra_fin.sq_instrucao_titulo"));
+      const double sequencial = RetornaProximoSequencial("kovra_fin.sq_instrucao_titulo");
+      ins->ParamByName("SEQUENCIAL")->SetAsFloat(sequencial);
       ins->ParamByName("CODIGO")->SetAsFloat(f("CODIGO_INSTRUCAO_COBRANCA")->AsFloat());
       ins->ParamByName("TITULO")->SetAsFloat(f("SEQUENCIAL_TITULO_RECEBER")->AsFloat());
       ins->ParamByName("DATA")->SetAsDate(f("DATA")->AsDateTime().date());
@@ -601,7 +632,15 @@ void TF_Instrucao_Titulo::b_confirmarClick(TComponent *) {
         conta->Clear();
       }
       ins->ExecSQL();
-      if (devolucao || f("ID_ESPECIE_COBRANCA")->IsNull()) continue;
+      if (devolucao) {
+        auto liga = NovaConsulta("BEGIN\nkovra_ven.pkg_devolucao_pedido.relaciona_instrucao(:devolucao, :instrucao);\nEND;");
+        liga->ParamByName("devolucao")->SetAsFloat(retorno.IdDevolucaoPedido);
+        liga->ParamByName("instrucao")->SetAsFloat(sequencial);
+        liga->ExecSQL();
+        InsereClausulaIn(5, f("SEQUENCIAL_TITULO_RECEBER")->AsFloat());
+        continue;
+      }
+      if (f("ID_ESPECIE_COBRANCA")->IsNull()) continue;
       // A title of miscellaneous origin moved to a bank collection of another bank takes the
       // species' fine and daily interest.
       auto e = NovaConsulta("SELECT E.PERCENTUAL_MORA_DIARIA, E.MULTA, T.\"Valor\" VALOR\n"
@@ -629,6 +668,7 @@ void TF_Instrucao_Titulo::b_confirmarClick(TComponent *) {
     throw;
   }
   if (propria) db->Commit();
+  if (devolucao) AbreTitulosPedido(true);
   Atualiza_Dados();
   valor_total = 0;
   AtualizaBotoes();
@@ -652,7 +692,15 @@ void TF_Instrucao_Titulo::Atualiza_Dados() {
   if (!devolucao) Montar_SQL_Titulo();
 }
 
-void TF_Instrucao_Titulo::EdtEmpresaLocalExit(TComponent *) {
+void TF_Instrucao_Titulo::EdtEmpresaLocalExit(TComponent *) { ConfereEmpresaLocal(false); }
+
+void TF_Instrucao_Titulo::ConfereEmpresaLocal(bool Pesquisa) {
+  if (Pesquisa && b_pesquisaEmpresaLocal->Enabled()) {
+    const QVariant escolhida = TF_Recebimento_Titulo::Pesquisa(
+        "SELECT CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\" FROM KOVRA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA", 1,
+        false);
+    if (!escolhida.isNull()) EdtEmpresaLocal->SetText(escolhida.toString());
+  }
   const QString codigo = EdtEmpresaLocal->Text().trimmed();
   if (codigo.isEmpty()) return;
   const QVariant nome = RetornaCampo("KOVRA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", {}, codigo);
@@ -663,6 +711,13 @@ void TF_Instrucao_Titulo::EdtEmpresaLocalExit(TComponent *) {
     return;
   }
   LbEmpresaLocal->SetCaption(nome.toString());
+  B_PesquisaClick(EdtEmpresaLocal);
+}
+
+void TF_Instrucao_Titulo::OrdenaPorColuna(TColumn *Column) {
+  if (!Q_Titulo->Active()) return;
+  TCursorAmpulheta ampulheta;
+  OrdenaAposMarcador(Q_Titulo, "/* Clausula ORDER BY T */", "ORDER BY " + CampoEntreAspas(Column->FieldName()));
 }
 
 bool TF_Instrucao_Titulo::ConfereContaCorrente(bool Pesquisa) {
@@ -743,6 +798,121 @@ bool TF_Instrucao_Titulo::ConfereContaCorrente(bool Pesquisa) {
 }
 
 // The instruction screen on its own.
+// ---- return mode ------------------------------------------------------------------
+
+double TF_Instrucao_Titulo::Truncar(double Valor) {
+  const double inteiro = std::trunc(Valor), f = Valor - inteiro;
+  const double a = f * 100 + 0.0001;
+  const double b = std::trunc(a);
+  const double c = std::trunc((a - b) * 10);
+  return inteiro + b / 100 + (c >= 5 ? 0.01 : 0);
+}
+
+void TF_Instrucao_Titulo::PoeInstrucao(const QVariant &Codigo) {
+  if (Codigo.isNull()) return;
+  Edit_Instrucao->SetText(QString::number(qint64(Codigo.toDouble())));
+  Lb_Instrucao->SetCaption(
+      RetornaCampo("KOVRA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "ID_INSTRUCAO_COBRANCA", {}, Codigo).toString());
+}
+
+void TF_Instrucao_Titulo::PropoeInstrucaoDevolucao() {
+  const QString especie = Edit_Especie->Text().trimmed();
+  if (especie.isEmpty() || !Q_Parametros->Active() || Q_Parametros->IsEmpty()) return;
+  const bool eletronica =
+      RetornaCampo("KOVRA_FIN.ESPECIE_COBRANCA", "COBRANCA_ELETRONICA", "ID_ESPECIE_COBRANCA", {}, especie).toInt() == 1;
+  const TContextoDevolucao &r = retorno;
+  const bool devolucaoOuRefaturamento = r.Tipo == 0 || r.Tipo == 1;
+  const char *coluna = nullptr;
+  if ((r.Tipo == 0 && r.QuebraPeso) || r.Tipo == 6) coluna = eletronica ? "CLASSIFICACAO_COM_ENVIO" : "CLASSIFICACAO_SEM_ENVIO";
+  else if (devolucaoOuRefaturamento && r.Extensao == 0)
+    coluna = eletronica ? "CODIGO_INSTRUCAO_PARCIAL" : "INSTRUCAO_PARCIAL_DEPOSITO";
+  else if (devolucaoOuRefaturamento) coluna = eletronica ? "CODIGO_INSTRUCAO_INTEGRAL" : "INSTRUCAO_INTEGRAL_DEPOSITO";
+  else if (r.Tipo == 8) coluna = eletronica ? "DEVOLUCAO_OUTRA_VENDA_C_ENVIO" : "DEVOLUCAO_OUTRA_VENDA_S_ENVIO";
+  if (coluna) PoeInstrucao(Q_Parametros->FieldByName(coluna)->Value());
+}
+
+// What the return takes off the current title.
+QString TF_Instrucao_Titulo::ComplementoDevolucao() const {
+  const TContextoDevolucao &r = retorno;
+  auto titulo = [this](const char *c) { return Q_Titulo->FieldByName(c)->AsFloat(); };
+  if (r.Composicao == "O") return TextoValor(Truncar(r.DescontoSobrepreco));
+  if (r.PedidoAgrupado) {
+    const double valor = titulo("Valor"), abatimento = titulo("ABATIMENTO");
+    return TextoValor(valor < r.TotalDesconto + abatimento ? valor - abatimento : r.TotalDesconto);
+  }
+  if (r.Extensao == 1 || r.Tipo == 3 || r.Tipo == 6) {
+    const double valor = r.TotalDesconto2 + r.TotalValorIcmsSt, aberto = titulo("VALOR_ABERTO");
+    return TextoValor(aberto >= valor ? valor : aberto);
+  }
+  return TextoValor(r.TotalGeral);
+}
+
+void TF_Instrucao_Titulo::AbreTitulosPedido(bool SemInstruidos) {
+  TQuery *q = Q_Titulo;
+  q->Close();
+  q->SQL()->SetText(SemInstruidos ? "SELECT * FROM (" + SQL_Titulo_Pedido +
+                                        ") Y\n WHERE \"Chave\" NOT IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 5)"
+                                  : SQL_Titulo_Pedido);
+  q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(retorno.SequencialPedido);
+  q->Open();
+}
+
+// A whole return of a plain order closes when its integral instructions add up to the
+// return; a clerk who does not go on loses this return's instructions.
+void TF_Instrucao_Titulo::FormCloseQuery(TComponent *, bool &CanClose) {
+  const TContextoDevolucao &r = retorno;
+  if (!devolucao || r.PedidoAgrupado || (r.Tipo != 0 && r.Tipo != 1) || r.Extensao != 1 || r.Composicao == "O") return;
+  auto q = NovaConsulta("SELECT I.COMPLEMENTO FROM KOVRA_FIN.INSTRUCAO_TITULO I, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+                        " WHERE R.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER\n"
+                        "   AND R.SEQUENCIAL_PEDIDO = :pedido AND I.ID_INSTRUCAO_COBRANCA = :integral");
+  q->ParamByName("pedido")->SetAsFloat(r.SequencialPedido);
+  q->ParamByName("integral")->SetAsFloat(Q_Parametros->FieldByName("CODIGO_INSTRUCAO_INTEGRAL")->AsFloat());
+  q->Open();
+  double soma = 0;
+  for (q->First(); !q->Eof(); q->Next()) soma += ValorDoTexto(q->FieldByName("COMPLEMENTO")->AsString());
+  if (std::abs(soma - r.TotalDesconto) < 0.005) return;
+  if (MessageDlg("Valor da Instrução (R$ " + FormatFloat("###,###,##0.00", soma) +
+                     ") não confere com o Valor Total da Devolução (R$ " + FormatFloat("###,###,##0.00", r.TotalDesconto) +
+                     "). Deseja Continuar!",
+                 mtConfirmation, {mbYes, mbNo}) == mrYes)
+    return;
+  auto apaga = NovaConsulta("BEGIN\n"
+                            " DELETE FROM KOVRA_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_INSTRUCAO_RECEBER IN\n"
+                            "   (SELECT SEQUENCIAL_INSTRUCAO_RECEBER FROM KOVRA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO\n"
+                            "     WHERE ID_DEVOLUCAO_PEDIDO = :devolucao);\n"
+                            " DELETE FROM KOVRA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO WHERE ID_DEVOLUCAO_PEDIDO = :devolucao;\n"
+                            "END;");
+  apaga->ParamByName("devolucao")->SetAsFloat(r.IdDevolucaoPedido);
+  apaga->ExecSQL();
+  LimpaClausulaIn(5);
+  AbreTitulosPedido(false);
+  CanClose = false;
+}
+
+void TF_Instrucao_Titulo::AbreDevolucao(TComponent *Dono, const TContextoDevolucao &Retorno) {
+  auto *tela = CreateForm<TF_Instrucao_Titulo>(Dono);
+  struct Libera {
+    TF_Instrucao_Titulo *t;
+    ~Libera() { t->Free(); }
+  } libera{tela};
+  tela->devolucao = true;
+  tela->retorno = Retorno;
+  tela->AbreTitulosPedido(false);
+  for (TControl *c : std::initializer_list<TControl *>{tela->ComboBox1, tela->ComboBox2, tela->Edit_Pesquisa,
+                                                       tela->B_Pesquisa, tela->SpeedButton2})
+    c->SetEnabled(false);
+  if (Retorno.Tipo == 0 || Retorno.Tipo == 1) {
+    auto p = NovaConsulta("SELECT CODIGO_INSTRUCAO_PARCIAL, CODIGO_INSTRUCAO_INTEGRAL FROM KOVRA_FIN.PARAMETROS\n"
+                          " WHERE CODIGO_EMPRESA = :empresa");
+    p->ParamByName("empresa")->SetAsFloat(RetornaEmpresa());
+    p->Open();
+    if (!p->IsEmpty())
+      tela->PoeInstrucao(p->FieldByName(Retorno.Extensao == 1 ? "CODIGO_INSTRUCAO_INTEGRAL" : "CODIGO_INSTRUCAO_PARCIAL")->Value());
+  }
+  tela->ShowModal();
+  tela->devolucao = false;
+}
+
 KOVRA_EXPORT void ex_instrucao_titulo(void *, unsigned char Modal) {
   auto *tela = CreateForm<TF_Instrucao_Titulo>(Application);
   ExibeFormulario(tela, Modal != 0);

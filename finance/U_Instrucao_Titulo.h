@@ -5,8 +5,10 @@
 // its current account) and confirms: every pending row becomes a KOVRA_FIN.INSTRUCAO_TITULO
 // row, all in one transaction or none.
 //
-// devolucao (return mode, set by the goods-return wizard) leaves the transaction to the
-// opener; nothing sets it yet.
+// Return mode (AbreDevolucao, the goods-return wizard's way in): the returned order's titles
+// only, the instruction proposed by the kind of return, each complement the amount the return
+// takes off the title, every instruction linked to the return, and the transaction the
+// wizard's.
 #include "C_Form.h"
 
 #include <DBCtrls.h>
@@ -29,12 +31,29 @@ public:
   double getSequencialContaCorrente() const { return sequencialContaCorrente; }
 };
 
+// One return as the goods-return wizard describes it.
+struct TContextoDevolucao {
+  // 0 "Devolução", 1 "Refaturamento", 2 "Instruções", 3 "Bonificação", 4 "Retorno de
+  // Bonificação", 5 "Devolução Rejeitada", 6 "Classificação", 7 "Devolução com Título a
+  // Pagar", 8 "Devolução com Abatimento Outra Venda"
+  int Tipo = 0;
+  int Extensao = 0;  // 0 "Parcial", 1 "Integral"
+  bool QuebraPeso = false;
+  double SequencialPedido = 0;  // the returned order, or its grouped distribution
+  bool PedidoAgrupado = false;
+  double IdDevolucaoPedido = 0;
+  // the returned items' totals
+  double TotalDesconto = 0, TotalDesconto2 = 0, TotalGeral = 0, TotalValorIcmsSt = 0, DescontoSobrepreco = 0;
+  QString Composicao;  // the order's representative's commission composition; "O" overprice
+};
+
 class TF_Instrucao_Titulo : public TF_Single_Form {
 public:
   explicit TF_Instrucao_Titulo(TComponent *AOwner);
   ~TF_Instrucao_Titulo() override;
 
   bool devolucao = false;
+  TContextoDevolucao retorno;
   QString sql_anterior_titulo, sql_apos_pesquisa;
   double valor_total = 0;
   TContaCorrente *contaCorrenteSelecionada = nullptr;
@@ -51,8 +70,8 @@ public:
   TRadioGroup *RadioGroup1, *RadioGroup2;
   TCheckBox *CheckBox1;
   TMaskEdit *DateEdit1, *DateEdit2;
-  TSpeedButton *B_Pesquisa, *SpeedButton2, *b_instrucao, *b_especie, *b_pesquisaContaCorrente, *b_seleciona, *b_adiciona, *b_remove,
-      *b_confirmar;
+  TSpeedButton *B_Pesquisa, *SpeedButton2, *b_instrucao, *b_especie, *b_pesquisaEmpresaLocal, *b_pesquisaContaCorrente,
+      *b_seleciona, *b_adiciona, *b_remove, *b_confirmar;
   TLabel *Lb_Instrucao, *Lb_Especie, *LbEmpresaLocal, *LbConta, *LbBanco, *LbAgencia, *LbMora, *LbMulta, *Lb_Total;
   TDBGrid *DBGrid1, *DBGrid2;
 
@@ -71,11 +90,21 @@ public:
   void b_confirmarClick(TComponent *Sender);
   void CheckBox1Click(TComponent *Sender);
   void EdtEmpresaLocalExit(TComponent *Sender);
+  // With Pesquisa the company is picked in the lookup; a company found runs the search.
+  void ConfereEmpresaLocal(bool Pesquisa);
+  // A click on a title column's caption sorts the titles by it.
+  void OrdenaPorColuna(TColumn *Column);
   void Montar_SQL_Titulo();
   void Atualiza_Dados();
   // With Pesquisa the account is picked in the lookup; the answer tells whether the account
   // is one of the species' bank and the local company.
   bool ConfereContaCorrente(bool Pesquisa);
+  void FormCloseQuery(TComponent *Sender, bool &CanClose);
+  // Two decimals, half up on the third.
+  static double Truncar(double Valor);
+  // The goods-return wizard's entry: the screen on the returned order's titles, shown
+  // modally for one return and released.
+  static void AbreDevolucao(TComponent *Dono, const TContextoDevolucao &Retorno);
 
 private:
   QString palavra;
@@ -88,6 +117,14 @@ private:
   std::unique_ptr<TQuery> LeInstrucao();
   void PreencheLinha(const QString &Complemento, const QVariant &Data, const QString &Observacao);
   void AtualizaBotoes();
+  // Return mode: the instruction the return's kind and the species propose, each title's
+  // complement, the order's title statement.
+  void PropoeInstrucaoDevolucao();
+  // A species change's species: given, its panels shown.
+  void ConfereEspecie();
+  void PoeInstrucao(const QVariant &Codigo);
+  QString ComplementoDevolucao() const;
+  void AbreTitulosPedido(bool SemInstruidos);
 };
 
 extern TF_Instrucao_Titulo *F_Instrucao_Titulo;

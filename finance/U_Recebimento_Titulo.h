@@ -76,7 +76,7 @@ public:
   TDBGrid *DBGrid3;
   TMaskEdit *ZoruzoDateTimeEdit1, *ZoruzoDateTimeEdit2;
   TDBLookupComboBox *DBLookupComboBox2;
-  TSpeedButton *SpeedButton1, *b_cancelar, *SpeedButton2, *b_modifica;
+  TSpeedButton *SpeedButton1, *b_cancelar, *SpeedButton2, *b_modifica, *B_Imprime;
   TDBGrid *DBGrid1, *DBGrid2;
   TDBText *DBText_Quantidade, *DBText_ValorTotal;
   TPopupMenu *PopupMenu1;
@@ -114,6 +114,7 @@ public:
   void b_cancelarClick(TComponent *Sender);
   void SpeedButton2Click(TComponent *Sender);
   void b_modificaClick(TComponent *Sender);
+  void B_ImprimeClick(TComponent *Sender);
 
   // The local whose titles are handled: the combo's company, in return mode the current
   // open title's local.
@@ -179,6 +180,7 @@ private:
   QString TextoTituloAberto() const;
   // One staged row for the current open title (zero amounts, no accounts: a full return).
   void EstagiaTitulo(const TParametrosLiquidacao &P, bool Zerado);
+  void Converte();
 };
 
 extern TF_Recebimento_Titulo *F_Recebimento_Titulo;

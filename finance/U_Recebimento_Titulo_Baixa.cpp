@@ -6,6 +6,7 @@
 #include "U_KOVRA.h"
 #include "U_Recebimento_Titulo_Banco.h"
 #include "U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "U_Recebimento_Titulo_Conversao.h"
 
 #include <Dialogs.h>
 #include <SysUtils.h>
@@ -203,7 +204,6 @@ void TF_Recebimento_Titulo::b_baixarClick(TComponent *) {
       ins->ExecSQL();
     }
   } else {
-    if (tipo == "V") ParaSemSubsistema("A baixa por conversão de títulos");
     r->Open();
     double liquido = 0;
     QStringList chaves;
@@ -229,8 +229,9 @@ void TF_Recebimento_Titulo::b_baixarClick(TComponent *) {
     r->Open();
     for (r->First(); !r->Eof(); r->Next()) liquido += r->FieldByName("VALOR_LIQUIDO")->AsFloat();
     r->First();
-    if (tipo == "C") {
-      BaixaCheque();
+    if (tipo == "C" || tipo == "V") {
+      if (tipo == "C") BaixaCheque();
+      else Converte();
       Reativa_Sql();
       return;
     }
@@ -260,4 +261,25 @@ void TF_Recebimento_Titulo::b_baixarClick(TComponent *) {
     banco->ShowModal();
   }
   Reativa_Sql();
+}
+
+// Kind V: the staged titles, of one customer only, replaced by new titles.
+void TF_Recebimento_Titulo::Converte() {
+  auto q = NovaConsulta("select distinct t.codigo_cliente from work_recebimento w, kovra_fin.titulo_receber t\n"
+                        " where t.sequencial_titulo_receber = w.sequencial_titulo_receber ");
+  q->Open();
+  int clientes = 0;
+  for (q->First(); !q->Eof(); q->Next()) ++clientes;
+  if (clientes > 1) {
+    MessageDlg("ATENÇÃO: Os titulos devem ser do mesmo cliente !", mtError, {mbOK});
+    Abort();
+  }
+  auto *conversao = CreateForm<TF_Recebimento_Titulo_Conversao>(Application);
+  struct Libera {
+    TF_Recebimento_Titulo_Conversao *c;
+    ~Libera() { c->Free(); }
+  } libera{conversao};
+  conversao->Q_Titulo_Destino->Close();
+  conversao->Q_Titulo_Destino->Open();
+  conversao->ShowModal();
 }

@@ -4,6 +4,7 @@
 
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
+#include "U_RRelatorioNotaPromissoria.h"
 #include "U_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include <Dialogs.h>
@@ -52,7 +53,7 @@ const QString SQL_Baixa =
     "SELECT DISTINCT CV.DATA, 'CONV.', TO_CHAR(CV.SEQUENCIAL_CONVERSAO),\n"
     "       (SELECT SUM(D.VALOR) FROM KOVRA_FIN.TITULO_RECEBER D WHERE D.SEQUENCIAL_TITULO_RECEBER IN\n"
     "          (SELECT ID.SEQUENCIAL_TITULO_DESTINO FROM KOVRA_FIN.ITEM_CONVERSAO_RECEBER ID\n"
-    "            WHERE ID.SEQUENCIAL_CONVERSAO = CV.SEQUENCIAL_CONVERSAO AND ID.TIPO = 'O')),\n"
+    "            WHERE ID.SEQUENCIAL_CONVERSAO = CV.SEQUENCIAL_CONVERSAO AND ID.TIPO = 'D')),\n"
     "       CV.SEQUENCIAL_CONVERSAO, 0, 0, 0, 'CONVERSÃO DE TÍTULOS', F.CODIGO_TIPO_BAIXA\n"
     "  FROM KOVRA_FIN.CONVERSAO_TITULO_RECEBER CV, KOVRA_FIN.ITEM_CONVERSAO_RECEBER I, KOVRA_FIN.RECEBIMENTO_FATURA F,\n"
     "       KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.TIPO_BAIXA TB\n"
@@ -196,11 +197,14 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
   DBGrid2->SetBounds(8, 20, 700, 150);
   SpeedButton2 = botao(detalhes, "SpeedButton2", "Ca&ncelar", 716, 20);
   b_modifica = botao(detalhes, "b_modifica", "&Modifica", 716, 50);
+  B_Imprime = botao(detalhes, "B_Imprime", "Im&prime", 716, 80);
+  B_Imprime->SetVisible(false);
 
   SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };
   b_cancelar->OnClick = [this](TComponent *s) { b_cancelarClick(s); };
   SpeedButton2->OnClick = [this](TComponent *s) { SpeedButton2Click(s); };
   b_modifica->OnClick = [this](TComponent *s) { b_modificaClick(s); };
+  B_Imprime->OnClick = [this](TComponent *s) { B_ImprimeClick(s); };
   DBGrid2->OnDblClick = [this](TComponent *) {
     if (b_modifica->Enabled() && b_modifica->Visible()) b_modifica->Click();
   };
@@ -274,6 +278,19 @@ void TF_Recebimento_Titulo::Q_BaixaAfterScroll(TDataSet *) {
   }
   b_modifica->SetEnabled(tipo == UmTitulo || tipo == Banco || tipo == Cheque);
   SpeedButton2->SetEnabled(tipo == Banco && permite_cancelar == 1);
+  B_Imprime->SetVisible(tipo == Conversao);
+}
+
+void TF_Recebimento_Titulo::B_ImprimeClick(TComponent *) {
+  if (TipoLiquidado() != Conversao) return;
+  LimpaClausulaIn(0);
+  auto q = NovaConsulta("select i.sequencial_titulo_destino sequencial from kovra_fin.item_conversao_receber i \n"
+                        " where i.sequencial_conversao = :sequencial_conversao ");
+  q->ParamByName("sequencial_conversao")->SetAsFloat(Q_Baixa->FieldByName("SEQUENCIAL_RECEBIMENTO_FATURA")->AsFloat());
+  q->Open();
+  for (q->First(); !q->Eof(); q->Next())
+    if (!q->FieldByName("sequencial")->IsNull()) InsereClausulaIn(0, q->FieldByName("sequencial")->AsFloat());
+  TF_RRelatorioNotaPromissoria::Visualiza();
 }
 
 void TF_Recebimento_Titulo::b_modificaClick(TComponent *) {

@@ -136,3 +136,9 @@ extern TF_Titulo_Receber_Novo *F_Titulo_Receber_Novo;
 // Another screen's work on its titles: the list is created with Dono as owner, handed to
 // Edita and freed afterwards, even when Edita stops.
 void EditaTitulosReceber(TComponent *Dono, const std::function<void(TF_Titulo_Receber_Novo &)> &Edita);
+
+// A receivable title's cost object (a ledger account under the unified chart): of a group of
+// revenues or non-operating revenues; an active financial one, of the company or of its
+// branches, and without child accounts.
+bool EmpenhoDeReceita(const QString &Conta);
+bool ContaContabilDaEmpresa(const QString &Conta, double Empresa);

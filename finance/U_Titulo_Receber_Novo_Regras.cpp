@@ -21,6 +21,28 @@ double Arredonda(double valor) { return std::nearbyint(valor * 100.0) / 100.0; }
 
 }  // namespace
 
+bool EmpenhoDeReceita(const QString &Conta) {
+  auto grupo = NovaConsulta("SELECT G.TIPO FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G\n"
+                            "WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND E.CODIGO_EMPENHO = :CONTA\n"
+                            "  AND G.TIPO IN ('R', 'I')");
+  grupo->ParamByName("CONTA")->SetAsString(Conta);
+  grupo->Open();
+  return !grupo->IsEmpty();
+}
+
+bool ContaContabilDaEmpresa(const QString &Conta, double Empresa) {
+  auto valida = NovaConsulta(
+      "SELECT 1 FROM KOVRA_GER.EMPENHO E JOIN KOVRA_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO\n"
+      "WHERE E.CODIGO_EMPENHO = :CONTA AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
+      "  AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN\n"
+      "       (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n"
+      "  AND KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CONTA) = 0");
+  valida->ParamByName("CONTA")->SetAsString(Conta);
+  valida->ParamByName("EMPRESA")->SetAsFloat(Empresa);
+  valida->Open();
+  return !valida->IsEmpty();
+}
+
 int TF_Titulo_Receber_Novo::DiasEmissaoTituloAvulso() const {
   return RetornaCampo("KOVRA_FIS.PARAMETRO_CONTABIL", "VALOR_N", "NOME", {}, "p$dias_emissao_titulo_avulso").toInt();
 }
@@ -115,12 +137,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet *) {
       !cliente.isEmpty() ? RetornaCampo("KOVRA_FIN.Cliente", "Razao_Social", "CODIGO_CLIENTE", {}, cliente)
                          : RetornaCampo("KOVRA_GER.EMPENHO", "Descricao", "CODIGO_EMPENHO", {}, conta));
   const int unificado = detalhe->plano_contas_unificado;
-  auto grupo = NovaConsulta("SELECT G.TIPO FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G\n"
-                        "WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND E.CODIGO_EMPENHO = :CONTA\n"
-                        "  AND G.TIPO IN ('R', 'I')");
-  grupo->ParamByName("CONTA")->SetAsString(conta);
-  grupo->Open();
-  if (grupo->IsEmpty())
+  if (!EmpenhoDeReceita(conta))
     Recusa(unificado == 1 ? "A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"
                           : "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !");
   const bool semObjeto = t->FieldByName("CODIGO_OBJETO_CUSTO")->IsNull();
@@ -141,20 +158,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet *) {
     }
     if (cc->FieldByName("POSSUI_CENTRO_CUSTO")->AsInteger() == 0 && !t->FieldByName("CODIGO_OBJETO_CUSTO")->IsNull())
       t->FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
-    if (!conta.isEmpty()) {
-      auto valida = NovaConsulta(
-          "SELECT 1 FROM KOVRA_GER.EMPENHO E JOIN KOVRA_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO\n"
-          "WHERE E.CODIGO_EMPENHO = :CONTA AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
-          "  AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN\n"
-          "       (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))\n"
-          "  AND KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CONTA) = 0");
-      valida->ParamByName("CONTA")->SetAsString(conta);
-      valida->ParamByName("EMPRESA")->SetAsFloat(t->FieldByName("CODIGO_EMPRESA")->AsFloat());
-      valida->Open();
-      if (valida->IsEmpty())
-        Recusa("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
-               "configurá-la no cadastro de Plano de Contas! ");
-    }
+    if (!conta.isEmpty() && !ContaContabilDaEmpresa(conta, t->FieldByName("CODIGO_EMPRESA")->AsFloat()))
+      Recusa("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+             "configurá-la no cadastro de Plano de Contas! ");
   } else if (inserindo && objetoObrigatorio && semObjeto) {
     Recusa("Objeto de Custo Obrigatório");
   }

@@ -17,20 +17,12 @@ void OrdenaPorColuna(TColumn *Column, bool alterna) {
   if (!query) return;
   TCursorAmpulheta ampulheta;
   const QString campo = CampoEntreAspas(Column->FieldName());
-  QString texto = query->SQL()->Text();
+  const QString texto = query->SQL()->Text();
   QString direcao;
   if (alterna)
     direcao = texto.contains("ORDER BY " + campo + " ASC /* ORDER ASC */") ? QStringLiteral(" DESC /* ORDER DESC */")
                                                                           : QStringLiteral(" ASC /* ORDER ASC */");
-  const int marcador = int(texto.indexOf(MarcadorOrderBy));
-  texto = marcador >= 0 ? texto.left(marcador) : "SELECT * FROM (" + texto + ") X";
-  TDBStringList *sql = query->SQL();
-  sql->BeginUpdate();
-  sql->SetText(texto);
-  sql->Add(MarcadorOrderBy);
-  sql->Add("ORDER BY " + campo + direcao);
-  sql->EndUpdate();
-  query->Open();
+  OrdenaAposMarcador(query, MarcadorOrderBy, "ORDER BY " + campo + direcao);
   if (auto *form = dynamic_cast<TF_EntryGrid2 *>(query->Owner()); form && form->MainTableFiltro == query)
     form->ULTIMO_ORDER_BY_Filtro = campo;
 }

@@ -290,6 +290,19 @@ void OrdenaPorMarcadores(TQuery *query, const QString &linhaOrderBy, TVarianteMa
   query->Open();
 }
 
+void OrdenaAposMarcador(TQuery *query, const QString &marcador, const QString &linhaOrderBy) {
+  QString texto = query->SQL()->Text();
+  const int posicao = int(texto.indexOf(marcador));
+  texto = posicao >= 0 ? texto.left(posicao) : "SELECT * FROM (" + texto + ") X";
+  TDBStringList *sql = query->SQL();
+  sql->BeginUpdate();
+  sql->SetText(texto);
+  sql->Add(marcador);
+  sql->Add(linhaOrderBy);
+  sql->EndUpdate();
+  query->Open();
+}
+
 void OrdenaColunaPorMarcadores(TColumn *Column, TVarianteMarcadores variante) {
   auto *query = dynamic_cast<TQuery *>(Column->Grid()->DataSet());
   if (!query) return;

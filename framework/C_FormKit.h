@@ -126,5 +126,8 @@ enum class TVarianteMarcadores {
   Pesquisa,    // the lookups: their statement always carries both markers
 };
 void OrdenaPorMarcadores(TQuery *query, const QString &linhaOrderBy, TVarianteMarcadores variante);
+// The older screens' title-click sort: the text cut before the marker (a statement without
+// it wrapped once as a derived table), the marker and the sort line appended, the query opened.
+void OrdenaAposMarcador(TQuery *query, const QString &marcador, const QString &linhaOrderBy);
 // Rule A on the query behind a grid column: "ORDER BY" + the quoted field.
 void OrdenaColunaPorMarcadores(TColumn *Column, TVarianteMarcadores variante);

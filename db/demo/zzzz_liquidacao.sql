@@ -111,3 +111,14 @@ UPDATE kovra_fin.recebimento_titulo_cheque SET usuario = 'FATURISTA' WHERE seque
 UPDATE kovra_fin.movimento_bancario SET valor = 850.00, codigo_historico = 36300, codigo_especie_movimento = 36300, origem = 'R',
        codigo_empresa = 1
  WHERE sequencial_movimento = 36001;
+-- The promissory note, the species a conversion's new titles take.
+INSERT INTO kovra_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES
+  (36750, 'NPR', 'NOTA PROMISSORIA');
+-- What a goods return proposes on company 1's titles: a discount on part of the goods, an
+-- abatement of the whole return, on slips (electronic collection) or on deposit.
+UPDATE kovra_fin.parametros SET codigo_instrucao_parcial = 36001, codigo_instrucao_integral = 36005,
+       instrucao_parcial_deposito = 22001, instrucao_integral_deposito = 36004,
+       classificacao_com_envio = 36002, classificacao_sem_envio = 36007,
+       devolucao_outra_venda_c_envio = 36005, devolucao_outra_venda_s_envio = 22001
+ WHERE codigo_empresa = 1;
+UPDATE kovra_fin.especie_cobranca SET cobranca_eletronica = 1 WHERE id_especie_cobranca = 26001;

@@ -96,3 +96,18 @@ CREATE OR REPLACE VIEW kovra_fin.v_titulo_receber_aberto AS
     LEFT JOIN kovra_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
     LEFT JOIN kovra_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
    WHERE t.data_baixa IS NULL;
+
+-- KOVRA_FIN.DESCRICAO_REPRESENTANTE: an agent's name ("" for none).
+CREATE OR REPLACE FUNCTION kovra_fin.descricao_representante(p_codigo numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT r.razao_social FROM kovra_fin.representante r WHERE r.codigo_representante = p_codigo), '')
+$$;
+
+-- KOVRA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO: links an instruction to the return that
+-- recorded it (the stand-in keeps the link only).
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_devolucao_pedido.relaciona_instrucao"(p_id_devolucao_pedido numeric,
+                                                                                 p_sequencial_instrucao numeric)
+RETURNS void LANGUAGE sql AS $$
+  INSERT INTO kovra_ven.devolucao_pedido_instrucao (id_devolucao_pedido, sequencial_instrucao_receber)
+  VALUES (p_id_devolucao_pedido, p_sequencial_instrucao)
+$$;

@@ -327,3 +327,36 @@ CREATE OR REPLACE VIEW kovra_fin.v_cheque_pre AS
     LEFT JOIN kovra_fin.cliente cl ON cl.codigo_cliente = c.codigo_cliente
     LEFT JOIN kovra_ger.empenho em ON em.codigo_empenho = c.codigo_empenho
     LEFT JOIN kovra_fin.especie_titulo e ON e.sequencial_especie_titulo = c.sequencial_especie_titulo;
+
+-- A conversion into new titles: the customer it was made for, a key of its own on each item
+-- (an origin item names the converted title, a destination item the new one), and what a new
+-- title carries besides the older columns.
+ALTER TABLE kovra_fin.conversao_titulo_receber ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10);
+CREATE SEQUENCE IF NOT EXISTS kovra_fin.sq_item_conversao_receber;
+ALTER TABLE kovra_fin.item_conversao_receber
+  ADD COLUMN IF NOT EXISTS sequencial_item_conversao numeric(10) DEFAULT nextval('kovra_fin.sq_item_conversao_receber');
+ALTER TABLE kovra_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS codigo_empresa_origem numeric(6),
+  ADD COLUMN IF NOT EXISTS juros                 numeric(12,2),
+  ADD COLUMN IF NOT EXISTS juros_banco           numeric(12,2),
+  ADD COLUMN IF NOT EXISTS juros_cheque          numeric(12,2),
+  ADD COLUMN IF NOT EXISTS juros_dinheiro        numeric(12,2);
+
+-- The goods-return mode of the instruction screen: the instructions a company's returns
+-- propose by kind and extent, on species with or without electronic collection, and the
+-- instructions linked to each return.
+ALTER TABLE kovra_fin.parametros
+  ADD COLUMN IF NOT EXISTS codigo_instrucao_parcial      numeric(5),
+  ADD COLUMN IF NOT EXISTS codigo_instrucao_integral     numeric(5),
+  ADD COLUMN IF NOT EXISTS instrucao_parcial_deposito    numeric(5),
+  ADD COLUMN IF NOT EXISTS instrucao_integral_deposito   numeric(5),
+  ADD COLUMN IF NOT EXISTS classificacao_sem_envio       numeric(5),
+  ADD COLUMN IF NOT EXISTS classificacao_com_envio       numeric(5),
+  ADD COLUMN IF NOT EXISTS devolucao_outra_venda_c_envio numeric(5),
+  ADD COLUMN IF NOT EXISTS devolucao_outra_venda_s_envio numeric(5);
+ALTER TABLE kovra_fin.especie_cobranca ADD COLUMN IF NOT EXISTS cobranca_eletronica numeric(1) DEFAULT 0;
+CREATE TABLE IF NOT EXISTS kovra_ven.devolucao_pedido_instrucao (
+  id_devolucao_pedido          numeric(10) NOT NULL,
+  sequencial_instrucao_receber numeric(10) NOT NULL,
+  PRIMARY KEY (id_devolucao_pedido, sequencial_instrucao_receber)
+);

@@ -176,8 +176,11 @@ void TReportItem::Emit(TReportPage &page, double x, double y) const {
     TReportDrawOp op;
     op.kind = TReportDrawOp::Text;
     op.rect = QRectF(x + Left(), y + Top() + i * lineHeight, Width(), lineHeight);
-    op.text = autoSize ? lines[i] : Fit(lines[i], font, Width(), alignment);
-    op.font = font;
+    TReportFont f = font;
+    if (shrinkToFit && !autoSize)
+      while (f.Size - 0.5 >= font.Size * 0.6 && TextWidthMm(lines[i], f) > Width()) f.Size -= 0.5;
+    op.text = autoSize ? lines[i] : Fit(lines[i], f, Width(), alignment);
+    op.font = f;
     op.alignment = alignment;
     page.ops.push_back(op);
   }

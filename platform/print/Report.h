@@ -107,6 +107,10 @@ public:
   // Without AutoSize the text is cut at the item's width.
   bool AutoSize() const { return autoSize; }
   void SetAutoSize(bool value) { autoSize = value; }
+  // Without AutoSize, a line wider than the item is drawn in a smaller size (down to 60 %
+  // of the font's) before it is cut: a form designed for narrower glyphs keeps its texts.
+  bool ShrinkToFit() const { return shrinkToFit; }
+  void SetShrinkToFit(bool value) { shrinkToFit = value; }
 
   // Runs just before the item is drawn (ReportBuilder's OnPrint).
   std::function<void(TReportItem *Sender)> OnPrint;
@@ -129,6 +133,7 @@ private:
   bool wordWrap = false;
   bool stretch = false;
   bool autoSize = true;
+  bool shrinkToFit = false;
 };
 
 class TReportLabel : public TReportItem {

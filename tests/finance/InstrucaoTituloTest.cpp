@@ -1,6 +1,7 @@
 // The batch instruction screen on the demo titles 36750-36757 and the instruction catalogue
 // 36001-36007: pending rows, their complements, the species change with its account and
 // the fine and interest it stores, and one transaction for every row.
+#include "C_PesquisaGlobal.h"
 #include "TelaFixture.h"
 #include "U_Instrucao_Titulo.h"
 #include "U_Instrucao_Titulo_Detalhe.h"
@@ -154,6 +155,46 @@ TEST_F(InstrucaoTituloTest, AnAccountOfAnotherBankIsRefused) {
   EXPECT_TRUE(tela->Q_Pendente->IsEmpty());
 }
 
+// The local company found by its lookup runs the search; unknown, it is refused. A click on
+// a column caption sorts the titles by it, the next click replacing the sort.
+TEST_F(InstrucaoTituloTest, LocalCompanyLookupAndColumnSort) {
+  Abre();
+  Instrucao("36003");
+  tela->Edit_Especie->SetText("22001");
+  Faz([this] { tela->Edit_EspecieExit(tela->Edit_Especie); });
+  Procura("3675");
+  dialogs.OnModal("F_PesquisaGlobal", [&](TForm &f) {
+    auto &p = static_cast<TF_PesquisaGlobal &>(f);
+    ASSERT_TRUE(p.Query->Locate("Código", 2));
+    Clica(p.B_OK);
+  });
+  Clica(tela->b_pesquisaEmpresaLocal);
+  EXPECT_EQ(tela->EdtEmpresaLocal->Text(), "2");
+  EXPECT_EQ(tela->LbEmpresaLocal->Caption(), "FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
+  EXPECT_TRUE(tela->Q_Titulo->Active());  // the search ran
+  tela->EdtEmpresaLocal->SetText("99");
+  dialogs.Answer(IDOK, "Empresa Local não cadastrada!");
+  Faz([this] { tela->EdtEmpresaLocalExit(tela->EdtEmpresaLocal); });
+  EXPECT_EQ(tela->LbEmpresaLocal->Caption(), "");
+
+  Procura("3675");
+  auto coluna = [this](const QString &campo) {
+    for (TColumn *c : tela->DBGrid1->VisibleColumns())
+      if (c->FieldName() == campo) return c;
+    return static_cast<TColumn *>(nullptr);
+  };
+  Faz([&] { tela->DBGrid1->OnTitleClick(coluna("Valor")); });
+  const QStringList valores = Coluna(tela->Q_Titulo, "Valor");
+  EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end(), [](const QString &a, const QString &b) {
+    return QString(a).replace(',', '.').toDouble() < QString(b).replace(',', '.').toDouble();
+  })) << valores.join(" ").toStdString();
+  Faz([&] { tela->DBGrid1->OnTitleClick(coluna("Numero")); });
+  const QStringList numeros = Coluna(tela->Q_Titulo, "Numero");
+  EXPECT_TRUE(std::is_sorted(numeros.begin(), numeros.end())) << numeros.join(",").toStdString();
+  EXPECT_EQ(tela->Q_Titulo->SQL()->Text().count("/* Clausula ORDER BY T */"), 1);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(InstrucaoTituloTest, AFailingThirdInstructionLeavesNone) {
   Abre();
   Instrucao("22002");
@@ -198,6 +239,123 @@ TEST_F(InstrucaoTituloTest, OneMarkedTitleIsTheOneAdded) {
   ASSERT_TRUE(tela->Q_Titulo->Locate("Chave", 36750));
   Adiciona([&](TF_Instrucao_Titulo_Detalhe &d) { Clica(d.B_OK); });
   EXPECT_EQ(Coluna(tela->Q_Pendente, "SEQUENCIAL_TITULO_RECEBER"), QStringList({"36753"}));
+}
+
+// ---- the goods-return mode
+
+TEST(Truncar, RoundsHalfUpOnTheThirdDecimal) {
+  const std::pair<double, double> casos[] = {{10.005, 10.01}, {10.004, 10.00}, {0.125, 0.13}, {7.0, 7.0}};
+  for (const auto &[valor, esperado] : casos) EXPECT_NEAR(TF_Instrucao_Titulo::Truncar(valor), esperado, 1e-9) << valor;
+}
+
+// A return of order 36990, whose titles are 36752-1 (450.00 open) and 36753-1 (320.00 open);
+// the wizard stands in as the test.
+class DevolucaoInstrucaoTest : public InstrucaoTituloTest {
+protected:
+  void SetUp() override {
+    InstrucaoTituloTest::SetUp();
+    db.Exec("insert into kovra_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receb, sequencial_titulo_receber, "
+            "sequencial_nota_saida, sequencial_pedido) values (36990, 36752, 0, 36990), (36991, 36753, 0, 36990)");
+    retorno.SequencialPedido = 36990;
+    retorno.IdDevolucaoPedido = 77;
+  }
+  // The screen in return mode, driven by a step; the screen is the wizard's to release.
+  void Devolve(const std::function<void(TF_Instrucao_Titulo &)> &passo) {
+    dialogs.OnModal("F_Instrucao_Titulo", [&](TForm &f) {
+      tela = static_cast<TF_Instrucao_Titulo *>(&f);
+      passo(*tela);
+      tela = nullptr;
+    });
+    Application->Invoke(Application, [this] { TF_Instrucao_Titulo::AbreDevolucao(Application, retorno); });
+  }
+  // Both titles added with the instruction shown, its detail confirmed as it comes.
+  void AdicionaOsDois() {
+    Marca({36752, 36753});
+    Adiciona([&](TF_Instrucao_Titulo_Detalhe &d) { Clica(d.B_OK); });
+  }
+  TContextoDevolucao retorno;
+};
+
+// A whole return: each title's complement is what the return takes off it (its open value
+// when smaller), each instruction is linked to the return and the instructed titles leave the
+// list; complements adding up to the return close the screen without a question.
+TEST_F(DevolucaoInstrucaoTest, WholeReturnTakesItsAmountOffEachTitleAndCloses) {
+  retorno.Extensao = 1;
+  retorno.TotalDesconto2 = 390;
+  retorno.TotalValorIcmsSt = 10;
+  retorno.TotalDesconto = 720;
+  QStringList titulos, instrucao;
+  Devolve([&](TF_Instrucao_Titulo &t) {
+    titulos = Coluna(t.Q_Titulo, "Chave");
+    instrucao << t.Edit_Instrucao->Text() << t.Lb_Instrucao->Caption();
+    EXPECT_FALSE(t.B_Pesquisa->Enabled());
+    AdicionaOsDois();
+    EXPECT_EQ(Coluna(t.Q_Pendente, "COMPLEMENTO"), QStringList({"400,00", "320,00"}));
+    dialogs.Answer(mrOk, "Operação confirmada !");
+    Clica(t.b_confirmar);
+    EXPECT_TRUE(t.Q_Titulo->IsEmpty());
+    t.Close();
+  });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(titulos, QStringList({"36752", "36753"}));
+  EXPECT_EQ(instrucao, QStringList({"36005", "ABATIMENTO"}));
+  EXPECT_EQ(Gravadas(), "36752:36005:400,00,36753:36005:320,00");
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.devolucao_pedido_instrucao d join kovra_fin.instrucao_titulo i "
+                      "using (sequencial_instrucao_receber) where d.id_devolucao_pedido = 77"),
+            "2");
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// Complements short of the return: answered No, this return's instructions go and the screen
+// stays; answered Yes, it closes with them.
+TEST_F(DevolucaoInstrucaoTest, ClosingQuestionAnsweredNoThenYes) {
+  db.Exec("insert into kovra_fin.instrucao_titulo (sequencial_instrucao_receber, id_instrucao_cobranca, "
+          "sequencial_titulo_receber, data, complemento) values (36990, 22002, 36752, current_date, '.')");
+  retorno.Extensao = 1;
+  retorno.TotalDesconto2 = 100;
+  retorno.TotalDesconto = 720;
+  Devolve([&](TF_Instrucao_Titulo &t) {
+    AdicionaOsDois();
+    dialogs.Answer(mrOk, "Operação confirmada !");
+    Clica(t.b_confirmar);
+    bool fecha = true;
+    dialogs.Answer(mrNo, "Valor da Instrução (R$ 200,00) não confere com o Valor Total da Devolução (R$ 720,00). Deseja "
+                         "Continuar!");
+    t.FormCloseQuery(&t, fecha);
+    EXPECT_FALSE(fecha);
+    EXPECT_EQ(Gravadas(), "36752:22002:.");  // what another flow recorded stays
+    EXPECT_EQ(Coluna(t.Q_Titulo, "Chave"), QStringList({"36752", "36753"}));
+    AdicionaOsDois();
+    dialogs.Answer(mrOk, "Operação confirmada !");
+    Clica(t.b_confirmar);
+    dialogs.Answer(mrYes, "não confere com o Valor Total da Devolução");
+    t.Close();
+  });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Gravadas("id_instrucao_cobranca = 36005"), "36752:36005:100,00,36753:36005:100,00");
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// The instruction a partial return proposes follows the species' electronic collection; a
+// partial return's complement is the return's total.
+TEST_F(DevolucaoInstrucaoTest, PartialReturnProposesByTheSpeciesAndTakesTheTotal) {
+  retorno.TotalGeral = 55.5;
+  QStringList propostas, complementos;
+  Devolve([&](TF_Instrucao_Titulo &t) {
+    propostas << t.Edit_Instrucao->Text();
+    for (const char *especie : {"26001", "22001"}) {
+      t.Edit_Especie->SetText(especie);
+      Faz([&] { t.Edit_EspecieExit(t.Edit_Especie); });
+      propostas << t.Edit_Instrucao->Text();
+    }
+    t.Edit_Especie->SetText({});
+    Instrucao("36005");
+    AdicionaOsDois();
+    complementos = Coluna(t.Q_Pendente, "COMPLEMENTO");
+    t.Close();
+  });
+  EXPECT_EQ(propostas, QStringList({"36001", "36001", "22001"}));
+  EXPECT_EQ(complementos, QStringList({"55,50", "55,50"}));
 }
 
 }  // namespace

@@ -315,16 +315,7 @@ TEST_F(RecebimentoTituloChequeTest, NothingStaysOfACancelledOrFailedSettlement) 
 // The goods-return wizard's way: its transaction open; the cheque settlement joins it, and
 // the wizard's rollback leaves neither cheque nor settlement.
 TEST_F(RecebimentoTituloChequeTest, ReturnModeLeavesTheChequesToTheOpener) {
-  Database1()->StartTransaction();
-  tela = CreateForm<TF_Recebimento_Titulo>(Application);
-  tela->devolucao = true;
-  tela->sql_titulo_aberto_devolucao = QString(tela->sql_anterior_titulo)
-                                          .replace("V.CODIGO_EMPRESA_LOCAL = :LOCAL",
-                                                   "V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)");
-  tela->ComboBox1->SetItemIndex(2);
-  tela->ComboBox1Change(tela->ComboBox1);
-  tela->Edit2->SetText("1001");
-  tela->Show();
+  TelaDevolucao("1001");
   VaiPara(36900);
   Tipo(TipoCheque);
   dialogs.OnModal("F_Recebimento_Titulo_Cheque", [&](TForm &f) {

@@ -6,7 +6,8 @@
 
 #include <SysUtils.h>
 
-const char *const TipoAVista = "36750", *const TipoFolha = "36751", *const TipoBanco = "36753";
+const char *const TipoAVista = "36750", *const TipoFolha = "36751", *const TipoBanco = "36753",
+                 *const TipoConversao = "36755";
 
 class RecebimentoTituloTest : public TelaFixture {
 protected:
@@ -19,6 +20,19 @@ protected:
     tela = CreateForm<TF_Recebimento_Titulo>(Application);
     tela->Show();
     return *tela;
+  }
+  // The goods-return wizard's way in: its transaction open, the customer's titles of every local.
+  void TelaDevolucao(const QString &cliente = "1002") {
+    Database1()->StartTransaction();
+    tela = CreateForm<TF_Recebimento_Titulo>(Application);
+    tela->devolucao = true;
+    tela->sql_titulo_aberto_devolucao = QString(tela->sql_anterior_titulo)
+                                            .replace("V.CODIGO_EMPRESA_LOCAL = :LOCAL",
+                                                     "V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)");
+    tela->ComboBox1->SetItemIndex(2);
+    tela->ComboBox1Change(tela->ComboBox1);
+    tela->Edit2->SetText(cliente);
+    tela->Show();
   }
   void Faz(const std::function<void()> &acao) { Application->Invoke(tela, acao); }
   // Keys typed one after the other in mode "Chave", as the clerk gathers them.

@@ -1,8 +1,13 @@
 // The settlement screen on the demo titles 36750-36764: what a settlement proposes for a
 // base date, the one-title and bank settlements it writes, the settled list, corrections
 // and cancellations, and the refusals.
+#include "BoletoLido.h"
+#include "Golden.h"
 #include "RecebimentoTituloFixture.h"
+#include "U_RRelatorioNotaPromissoria.h"
 #include "U_Recebimento_Titulo_Banco.h"
+#include "U_Recebimento_Titulo_Conversao.h"
+#include "U_Recebimento_Titulo_Conversao_Detalhe.h"
 
 #include <SysUtils.h>
 
@@ -338,16 +343,7 @@ TEST_F(RecebimentoTituloTest, FailingBankOkWritesNothing) {
 // the screen's settlements join that transaction, a failed bank OK undoes only its own work,
 // and the wizard's rollback leaves nothing.
 TEST_F(RecebimentoTituloTest, ReturnModeLeavesTheTransactionToTheOpener) {
-  Database1()->StartTransaction();
-  tela = CreateForm<TF_Recebimento_Titulo>(Application);
-  tela->devolucao = true;
-  tela->sql_titulo_aberto_devolucao = QString(tela->sql_anterior_titulo)
-                                          .replace("V.CODIGO_EMPRESA_LOCAL = :LOCAL",
-                                                   "V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)");
-  tela->ComboBox1->SetItemIndex(2);
-  tela->ComboBox1Change(tela->ComboBox1);
-  tela->Edit2->SetText("1002");
-  tela->Show();
+  TelaDevolucao();
   const QStringList chaves = Coluna(tela->Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER");
   ASSERT_TRUE(chaves.contains("36750") && chaves.contains("36754"));  // both locals
 
@@ -389,6 +385,318 @@ TEST_F(RecebimentoTituloTest, EachSessionKeepsItsOwnWorkRows) {
   EXPECT_EQ(QString(PQgetvalue(r, 0, 0)), "36750/1");
   PQclear(r);
   PQfinish(outra);
+}
+
+// ---- conversion into new titles
+
+class ConversaoTituloTest : public RecebimentoTituloTest {
+protected:
+  // Titles 36752 and 36756 of customer 1002 staged for a conversion, worth 100.00 and 50.00.
+  void Estagia() {
+    db.Exec("update kovra_fin.titulo_receber set valor = case sequencial_titulo_receber when 36752 then 100 else 50 end "
+            "where sequencial_titulo_receber in (36752, 36756)");
+    Tela();
+    Chaves({36752, 36756});
+    Tipo(TipoConversao);
+    Marca(36752);
+    VaiPara(36756);  // the current title of a key search goes with the marked one
+  }
+  // The conversion dialog "&Baixar" opens, driven by a step.
+  void Converte(const std::function<void(TF_Recebimento_Titulo_Conversao &)> &passo) {
+    dialogs.OnModal("F_Recebimento_Titulo_Conversao", [&](TForm &f) {
+      passo(static_cast<TF_Recebimento_Titulo_Conversao &>(f));
+      if (f.ModalResult() == mrNone) Clica(static_cast<TF_Recebimento_Titulo_Conversao &>(f).B_Cancela);
+    });
+    Clica(tela->b_baixar);
+  }
+  // One new title through "&Adiciona": its proposed value, then saved with the value given
+  // (none: as proposed) and a due date.
+  QString NovoTitulo(TF_Recebimento_Titulo_Conversao &c, const QString &valor = {}, int vencimento = 30) {
+    QString proposto;
+    dialogs.OnModal("F_Recebimento_Titulo_Conversao_Detalhe", [&](TForm &f) {
+      auto &d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe &>(f);
+      TDataSet *t = d.MainTable;
+      proposto = Valor(t, "VALOR");
+      if (!valor.isEmpty()) t->FieldByName("VALOR")->SetAsFloat(valor.toDouble());
+      t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(QDate::currentDate().addDays(vencimento).startOfDay());
+      Faz([&] { d.ZoruzoDBDateTimeEdit2Exit(&d); });
+      Clica(d.B_Grava);
+      if (f.ModalResult() == mrNone) Clica(d.B_Sair);
+    });
+    Clica(c.b_adiciona);
+    return proposto;
+  }
+  // The new titles' keys, in the order they were drawn.
+  static QStringList Novos(TF_Recebimento_Titulo_Conversao &c) {
+    QStringList chaves = Coluna(c.Q_Titulo_Destino, "SEQUENCIAL_TITULO_RECEBER");
+    std::sort(chaves.begin(), chaves.end(), [](const QString &a, const QString &b) { return a.toDouble() < b.toDouble(); });
+    return chaves;
+  }
+};
+
+// Two titles of one customer into two new titles: the rest of the total proposed each time,
+// the new titles written when saved, OK settling the origins; the settled list shows and
+// prints the conversion and cancels it.
+TEST_F(ConversaoTituloTest, ConvertsTwoTitlesIntoNewTitlesAndCancelsTheConversion) {
+  Estagia();
+  QStringList propostos, novos, especies;
+  QString cliente, total, destino, nota;
+  int paginas = -1;
+  Converte([&](TF_Recebimento_Titulo_Conversao &c) {
+    cliente = c.lbCliente->Caption();
+    total = c.DBText1->Caption();
+    propostos << NovoTitulo(c, "100") << NovoTitulo(c);
+    novos = Novos(c);
+    especies = Coluna(c.Q_Titulo_Destino, "CODIGO_ESPECIE");
+    destino = c.lbTotalTitulo->Caption();
+    EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_titulo_receber in (" +
+                        novos.join(",") + ")"),
+              "2");  // written when saved
+    Grab(&c, "recebimento_titulo_conversao");
+    // the current new title's note, before OK: nothing settled it yet
+    dialogs.OnModal("F_Preview", [&](TForm &p) {
+      paginas = F_RRelatorioNotaPromissoria->PageCount();
+      nota = F_RRelatorioNotaPromissoria->PageTexts(0).join(" | ");
+      p.SetModalResult(mrCancel);
+    });
+    Clica(c.B_Imprime);
+    Clica(c.B_OK);
+  });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(cliente, "Cliente: 1002 - ATACADAO CENTRO OESTE LTDA");
+  EXPECT_EQ(total, "150,00");
+  EXPECT_EQ(propostos, QStringList({"150.00", "50.00"}));
+  EXPECT_EQ(destino, "150,00");
+  EXPECT_EQ(especies, QStringList({"NPR", "NPR"}));
+  EXPECT_EQ(paginas, 1);
+  EXPECT_TRUE(nota.contains("Nº | " + novos.value(1))) << nota.toStdString();
+  EXPECT_TRUE(nota.contains("R$50,00")) << nota.toStdString();
+  ASSERT_EQ(novos.size(), 2);
+  // the number of a new title is its key; due date, origin and customer as given
+  EXPECT_EQ(Committed("select string_agg(numero_titulo || ':' || valor || ':' || origem || ':' || codigo_cliente || ':' || "
+                      "(data_vencimento = current_date + 30) || ':' || (data_emissao = current_date), ',' "
+                      "order by sequencial_titulo_receber) from kovra_fin.titulo_receber where sequencial_titulo_receber in (" +
+                      novos.join(",") + ")"),
+            novos[0] + ":100.00:D:1002:true:true," + novos[1] + ":50.00:D:1002:true:true");
+  EXPECT_EQ(Aberto(36752) + Aberto(36756) + Aberto(novos[0].toInt()) + Aberto(novos[1].toInt()), "0011");
+  const QString conversao = Committed("select max(sequencial_conversao) from kovra_fin.item_conversao_receber "
+                                      "where sequencial_titulo_origem = 36752");
+  EXPECT_EQ(Committed("select codigo_cliente || '/' || codigo_tipo_baixa || '/' || (data = current_date) "
+                      "from kovra_fin.conversao_titulo_receber where sequencial_conversao = " + conversao),
+            "1002/36755/true");
+  EXPECT_EQ(Committed("select string_agg(tipo || coalesce(sequencial_titulo_origem, sequencial_titulo_destino), ',' "
+                      "order by tipo desc, coalesce(sequencial_titulo_origem, sequencial_titulo_destino)) from kovra_fin.item_conversao_receber where sequencial_conversao = " +
+                      conversao),
+            "O36752,O36756,D" + novos[0] + ",D" + novos[1]);
+
+  tela->PageControl1->SetActivePage(tela->TabSheet2);
+  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+  tela->PageControl1Change(tela->PageControl1);
+  TQuery *b = tela->Q_Baixa;
+  ASSERT_TRUE(b->Locate("SEQUENCIAL_RECEBIMENTO_FATURA", conversao.toDouble()));
+  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "CONV.");
+  EXPECT_EQ(b->FieldByName("VALOR")->DisplayText(), "150,00");
+  EXPECT_EQ(Coluna(tela->DS_Detalhe_Baixa->DataSet(), "NUMERO_TITULO"), QStringList({"36752-1", "36756-1"}));
+  EXPECT_TRUE(tela->B_Imprime->Visible());
+  QStringList notas;
+  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/nota_promissoria_conversao.pdf";
+  dialogs.OnModal("F_Preview", [&](TForm &p) {
+    for (int i = 0; i < F_RRelatorioNotaPromissoria->PageCount(); ++i)
+      notas << F_RRelatorioNotaPromissoria->PageTexts(i).join(" | ");
+    F_RRelatorioNotaPromissoria->WritePdf(pdf);
+    p.SetModalResult(mrCancel);
+  });
+  Clica(tela->B_Imprime);
+  ASSERT_EQ(notas.size(), 2);  // one note a page, each listing the titles it replaces
+  for (const QString &n : notas)
+    for (const char *esperado : {"Nota Promissória referente ao(s) Título(s) :", "36752-1", "100,00", "36756-1", "50,00",
+                                 "ATACADAO CENTRO OESTE LTDA", "FRIGORIFICO VALE DO RIO VERDE LTDA", "RIO VERDE/GO"})
+      EXPECT_TRUE(n.contains(QString::fromUtf8(esperado))) << esperado << "\n" << n.toStdString();
+  EXPECT_EQ(notas[0].count(QString::fromUtf8("referente ao(s)")), 1);  // on the first referred title only
+
+  dialogs.Answer(mrYes, "Cancelar a Baixa");
+  Clica(tela->b_cancelar);
+  EXPECT_EQ(Aberto(36752) + Aberto(36756), "11");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_titulo_receber in (" +
+                      novos.join(",") + ")"),
+            "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// What a conversion refuses writes nothing: titles of two customers, totals that differ
+// (compared with two decimals), a cost object of another kind of group, no data at all; Cancela
+// deletes the new titles it wrote.
+TEST_F(ConversaoTituloTest, RefusalsWriteNothingAndCancelDeletesTheNewTitles) {
+  Tela();
+  Chaves({36750, 36755});  // customers 1002 and 1001
+  Tipo(TipoConversao);
+  Marca(36750);
+  VaiPara(36755);
+  dialogs.Answer(mrOk, "ATENÇÃO: Os titulos devem ser do mesmo cliente !");
+  Clica(tela->b_baixar);
+  EXPECT_EQ(Visto("select count(*) from work_recebimento"), "2");  // staged before the refusal
+  tela->Free();
+  tela = nullptr;
+
+  Estagia();
+  QStringList novos;
+  Converte([&](TF_Recebimento_Titulo_Conversao &c) {
+    NovoTitulo(c, "149.994");
+    dialogs.Answer(mrOk, "não podem ser diferentes !\rProcessamento Cancelado.");
+    Clica(c.B_OK);
+    EXPECT_EQ(c.ModalResult(), mrNone);
+    // a cost object of an expense group is refused before anything is written
+    dialogs.OnModal("F_Recebimento_Titulo_Conversao_Detalhe", [&](TForm &f) {
+      auto &d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe &>(f);
+      d.MainTable->FieldByName("CODIGO_EMPENHO")->SetAsString("4.1.1.01");
+      dialogs.Answer(mrOk, "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !");
+      Clica(d.B_Grava);
+      EXPECT_EQ(f.ModalResult(), mrNone);
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(d.B_Sair);
+    });
+    Clica(c.b_adiciona);
+    NovoTitulo(c, "0.01");
+    novos = Novos(c);
+    Clica(c.B_Cancela);
+  });
+  ASSERT_EQ(novos.size(), 2);
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_titulo_receber in (" +
+                      novos.join(",") + ")"),
+            "0");
+  EXPECT_EQ(Aberto(36752) + Aberto(36756), "11");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.conversao_titulo_receber where codigo_cliente = 1002"), "0");
+
+  // both origins taken out and no new title
+  tela->Free();
+  tela = nullptr;
+  Estagia();
+  Converte([&](TF_Recebimento_Titulo_Conversao &c) {
+    for (int i = 0; i < 2; ++i) {
+      dialogs.Answer(mrYes, "Deseja excluir registro?");
+      Clica(c.b_exclui_origem);
+    }
+    EXPECT_EQ(Visto("select count(*) from work_recebimento"), "0");
+    dialogs.Answer(mrOk, "Dados inválidos ! Processo Cancelado.");
+    Clica(c.B_OK);
+  });
+  EXPECT_EQ(Aberto(36752) + Aberto(36756), "11");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// A statement failing in the middle of OK leaves nothing of it; the dialog stays open.
+TEST_F(ConversaoTituloTest, FailingStatementRollsTheWholeOkBack) {
+  Estagia();
+  QStringList novos;
+  Converte([&](TF_Recebimento_Titulo_Conversao &c) {
+    NovoTitulo(c);
+    novos = Novos(c);
+    TQuery *w = tela->Q_Recebimento_Titulo;
+    w->Last();
+    w->Edit();  // a key the items cannot hold
+    w->FieldByName("SEQUENCIAL_TITULO_RECEBER")->SetAsFloat(12345678901);
+    w->Post();
+    Clica(c.B_OK);
+    EXPECT_EQ(falhas.size(), 1);
+    EXPECT_EQ(c.ModalResult(), mrNone);
+  });
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.conversao_titulo_receber where codigo_cliente = 1002"), "0");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber in (36752, 36756)"),
+            "0");
+  ASSERT_EQ(novos.size(), 1);  // Cancela, after the failure, took the new title away again
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_titulo_receber = " + novos[0]), "0");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.item_conversao_receber where sequencial_titulo_receber in "
+                      "(36752, 36756, " + novos[0] + ")"),
+            "0");
+  EXPECT_FALSE(Database1()->InTransaction());
+}
+
+// In the goods-return wizard's way the conversion's writes (the new titles when saved or
+// deleted, the OK) join its transaction, which decides them.
+TEST_F(ConversaoTituloTest, ReturnModeLeavesTheConversionToTheOpener) {
+  TelaDevolucao();
+  Tipo(TipoConversao);
+  Marca(36752);
+  Marca(36756);
+  QStringList novos;
+  Converte([&](TF_Recebimento_Titulo_Conversao &c) {
+    NovoTitulo(c, "100");
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(c.b_exclui);  // the clerk deletes it and enters the whole amount instead
+    NovoTitulo(c);
+    novos = Novos(c);
+    Clica(c.B_OK);
+  });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(Database1()->InTransaction());
+  ASSERT_EQ(novos.size(), 1);
+  EXPECT_EQ(Visto("select valor || '' from kovra_fin.titulo_receber where sequencial_titulo_receber = " + novos[0]), "625.50");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.item_conversao_receber where sequencial_titulo_receber in (36752, 36756, " +
+                  novos[0] + ")"),
+            "3");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_titulo_receber = " + novos[0]), "0");
+  Database1()->Rollback();
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.item_conversao_receber where sequencial_titulo_receber in (36752, 36756)"),
+            "0");
+  EXPECT_EQ(Aberto(36752) + Aberto(36756), "11");
+}
+
+// Without a promissory-note species a new title starts without one.
+TEST_F(ConversaoTituloTest, NewTitleWithoutPromissoryNoteSpecies) {
+  db.Exec("delete from kovra_fin.especie_titulo where codigo_especie = 'NPR'");
+  Estagia();
+  QString especie = "?";
+  Converte([&](TF_Recebimento_Titulo_Conversao &c) {
+    dialogs.OnModal("F_Recebimento_Titulo_Conversao_Detalhe", [&](TForm &f) {
+      auto &d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe &>(f);
+      especie = d.MainTable->FieldByName("CODIGO_ESPECIE")->AsString();
+      Grab(&d, "recebimento_titulo_conversao_detalhe");
+      Clica(d.B_Sair);
+    });
+    Clica(c.b_adiciona);
+  });
+  EXPECT_EQ(especie, "");
+}
+
+// The note of a title due on 5 March with cents: the due date and the value in figures and
+// in words, each line of words continued with " *" to its edge, the title it replaced.
+TEST_F(ConversaoTituloTest, PromissoryNoteOfFiveMarchWithCents) {
+  db.Exec("update kovra_fin.titulo_receber set data_vencimento = date '2027-03-05', data_emissao = date '2027-02-10', "
+          "valor = 1234.56 where sequencial_titulo_receber = 36764");
+  LimpaClausulaIn(0);
+  InsereClausulaIn(0, 36764);
+  QStringList texto;
+  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/nota_promissoria.pdf";
+  dialogs.OnModal("F_Preview", [&](TForm &p) {
+    ASSERT_EQ(F_RRelatorioNotaPromissoria->PageCount(), 1);
+    texto = F_RRelatorioNotaPromissoria->PageTexts(0);
+    F_RRelatorioNotaPromissoria->WritePdf(pdf);
+    p.SetModalResult(mrCancel);
+  });
+  Application->Invoke(nullptr, [] { TF_RRelatorioNotaPromissoria::Visualiza(); });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const QString pagina = texto.join("\n");
+  for (const char *esperado : {"05", "Março", "2027", "R$1.234,56", "36764-1",
+                               "cinco dia(s) do mês de Março do ano de dois mil e vinte e sete * *",
+                               "mil, duzentos e trinta e quatro reais e cinquenta e seis centavos * *",
+                               "RIO VERDE/GO, 10/02/2027", "RG: 110.042.490.114", "36762-1"})
+    EXPECT_TRUE(pagina.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pagina.toStdString();
+  ExpectGolden(pagina.toUtf8() + "\n", "nota_promissoria.txt");
+  ExpectGolden(Executa("pdftotext", {"-layout", pdf, "-"}).toUtf8(), "nota_promissoria_pdf.txt");
+  Executa("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, QString(pdf).chopped(4)});
+
+  // an empty key list gives an empty preview
+  LimpaClausulaIn(0);
+  int paginas = -1;
+  dialogs.OnModal("F_Preview", [&](TForm &p) {
+    paginas = F_RRelatorioNotaPromissoria->PageCount();
+    p.SetModalResult(mrCancel);
+  });
+  Application->Invoke(nullptr, [] { TF_RRelatorioNotaPromissoria::Visualiza(); });
+  EXPECT_LE(paginas, 1);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 }  // namespace

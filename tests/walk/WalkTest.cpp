@@ -803,6 +803,63 @@ TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
             "425.50");
 }
 
+// Financeiro > Liquidação de Títulos: titles 36752-1 and 36756-1 of one customer converted
+// into one new promissory note for their total, printed from the settled list.
+TEST_F(Dia, ConverteDoisTitulosEmNotaPromissoriaEImprime) {
+  const QString hoje = QDate::currentDate().toString("ddMMyyyy");
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_Recebimento_Titulo", conversao = "F_Recebimento_Titulo_Conversao",
+                  novo = "F_Recebimento_Titulo_Conversao_Detalhe";
+    c.Step("conversao-titulos");
+    c.Menu("ex_recebimento_titulo");
+    c.Window(tela);
+    c.Type(tela, "Edit1", "36752");
+    c.Type(tela, "Edit1", "36756");
+    c.Type(tela, "Edit3", "36755");
+    c.ClickCell(tela, "DBGrid3", "Chave", "36752", "Título");
+    c.ClickCell(tela, "DBGrid3", "Chave", "36756", "Título", false, Qt::ControlModifier);
+    c.Click(tela, "b_baixar");
+    c.Window(conversao);
+    EXPECT_EQ(c.Text(conversao, "lbCliente"), "Cliente: 1002 - ATACADAO CENTRO OESTE LTDA");
+    c.Click(conversao, "b_adiciona");
+    c.Window(novo);
+    EXPECT_EQ(c.Text(novo, "DBEdit4"), "625,50");
+    EXPECT_EQ(c.Text(novo, "DBEdit12"), "NPR");
+    c.Type(novo, "ZoruzoDBDateTimeEdit2", QDate::currentDate().addDays(30).toString("ddMMyyyy"));
+    c.Grab();
+    c.Click(novo, "B_Grava");
+    c.Gone(novo);
+    EXPECT_EQ(c.Text(conversao, "lbTotalTitulo"), "625,50");
+    c.Grab();
+    c.Click(conversao, "B_OK");
+    c.Gone(conversao);
+    c.WaitFor([&] { return Banco("select count(*) from kovra_fin.v_titulo_receber_aberto where sequencial_titulo_receber in "
+                                 "(36752, 36756)") == "0"; },
+              "os títulos 36752 e 36756 convertidos", 30000);
+
+    c.Step("conversao-nota-promissoria");
+    c.Tab(tela, "PageControl1", "Títulos Liquidados");
+    c.Type(tela, "ZoruzoDateTimeEdit1", hoje);
+    c.Type(tela, "ZoruzoDateTimeEdit2", hoje);
+    c.Click(tela, "SpeedButton1");
+    c.ClickCell(tela, "DBGrid1", "Esp.", "CONV.", "Histórico");
+    c.SeeInGrid(tela, "DBGrid2", "Título", "36756-1");
+    c.Grab();
+    c.Click(tela, "B_Imprime");
+    c.Window("F_Preview");
+    c.Close("F_Preview");
+    c.Gone("F_Preview");
+    c.Close(tela);
+    c.Gone(tela);
+  });
+  EXPECT_EQ(Banco("select t.valor || '/' || e.codigo_especie || '/' || (t.data_vencimento = current_date + 30) "
+                  "from kovra_fin.item_conversao_receber i join kovra_fin.titulo_receber t "
+                  "on t.sequencial_titulo_receber = i.sequencial_titulo_destino join kovra_fin.especie_titulo e "
+                  "using (sequencial_especie_titulo) where i.tipo = 'D' and i.sequencial_conversao = "
+                  "(select sequencial_conversao from kovra_fin.item_conversao_receber where sequencial_titulo_origem = 36752)"),
+            "625.50/NPR/true");
+}
+
 // Financeiro > Liquidação de Títulos at the second cashier's desk (its serial reader on COM2,
 // here a pseudo-terminal): title 36900-1 settled by two post-dated cheques, one typed after
 // "Código Barra", one read by the reader; then seen in the settled list.

@@ -187,6 +187,32 @@ TEST_F(Queries, TransactionsFollowSharedAutocommit) {
   EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,3,4");
 }
 
+// A named savepoint undoes the work since it and keeps the transaction and what came before;
+// released, its work stays; a name that is not an identifier, or no transaction, is refused.
+TEST_F(Queries, SavepointsUndoTheirOwnWorkOnly) {
+  testDb.Exec("create table public.t (id numeric primary key)");
+  auto insert = [&](int id) {
+    auto ins = Query("insert into public.t (id) values (:id)");
+    ins->ParamByName("id")->SetAsInteger(id);
+    ins->ExecSQL();
+  };
+  EXPECT_THROW(db->Savepoint("PARCIAL"), EDatabaseError);
+  db->StartTransaction();
+  insert(1);
+  db->Savepoint("PARCIAL");
+  insert(2);
+  EXPECT_THROW(insert(2), EDBEngineError);
+  insert(3);
+  db->RollbackToSavepoint("PARCIAL");
+  EXPECT_TRUE(db->InTransaction());
+  db->Savepoint("PARCIAL");
+  insert(4);
+  db->ReleaseSavepoint("PARCIAL");
+  EXPECT_THROW(db->Savepoint("X; DROP TABLE public.t"), EDatabaseError);
+  db->Commit();
+  EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,4");
+}
+
 // A statement with rows run again is kept prepared: it still reads what the table holds
 // now, also once the table's columns changed under it, in or out of a transaction; the
 // statements kept on a handle are bounded, and let go with the handle.

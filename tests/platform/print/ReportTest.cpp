@@ -208,6 +208,38 @@ TEST(ReportText, WrappingKeepsEveryWordAndTheWidth) {
   EXPECT_EQ(WrapText(QStringLiteral("a\r\nb"), font, 60), (QStringList{"a", "b"}));
 }
 
+// A text wider than its fixed item is cut, or drawn smaller when the item shrinks it; no
+// smaller than 60 % of its size, and cut beyond that.
+TEST(ReportText, ShrinkToFitDrawsAWideTextSmallerBeforeCuttingIt) {
+  TQuickRep report;
+  auto *band = new TQRBand(&report, rbTitle);
+  auto label = [band](double width, bool shrink) {
+    auto *l = new TQRLabel(band);
+    l->SetAutoSize(false);
+    l->SetCaption(QStringLiteral("Vencimento"));
+    l->SetBounds(0, 0, width, 5);
+    l->SetShrinkToFit(shrink);
+    return l;
+  };
+  const double inteira = TextWidthMm(QStringLiteral("Vencimento"), TReportFont());
+  label(inteira * 0.85, false);
+  label(inteira * 0.85, true);
+  label(inteira * 0.3, true);
+  report.SetPrintIfEmpty(true);
+  report.Prepare();
+  std::vector<TReportDrawOp> textos;
+  for (const TReportDrawOp &op : report.Pages().at(0).ops)
+    if (op.kind == TReportDrawOp::Text) textos.push_back(op);
+  ASSERT_EQ(textos.size(), 3u);
+  EXPECT_NE(textos[0].text, "Vencimento");
+  EXPECT_EQ(textos[0].font.Size, 10);
+  EXPECT_EQ(textos[1].text, "Vencimento");
+  EXPECT_LT(textos[1].font.Size, 10);
+  EXPECT_LE(TextWidthMm(textos[1].text, textos[1].font), inteira * 0.85);
+  EXPECT_EQ(textos[2].font.Size, 6);
+  EXPECT_NE(textos[2].text, "Vencimento");
+}
+
 // A print run's PDF: three sheets with the same texts, frames, picture and bar code.
 TEST(ReportPdf, TextsStayReadableWherePlacedAndPicturesAndCodesAreWrittenOnce) {
   const QString key = QStringLiteral("52240311222333000181550010000071011000071019");
