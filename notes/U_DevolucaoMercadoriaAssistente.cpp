@@ -381,12 +381,37 @@ double TF_DevolucaoMercadoriaAssistente::PedidoTitulos() {
                                      : Q_PedidoAgrupado->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
 }
 
+// The return as the instruction screen works it out: the complements it proposes, the
+// instructions it links to the return and its closing check.
+TContextoDevolucao TF_DevolucaoMercadoriaAssistente::ContextoDevolucao(double Pedido) {
+  TF_DevolucaoMercadoria *tela = Tela();
+  TContextoDevolucao r;
+  r.Tipo = Tipo();
+  r.Extensao = Integral() ? 1 : 0;
+  r.QuebraPeso = tela->CheckBox1->Checked();
+  r.SequencialPedido = Pedido;
+  r.PedidoAgrupado = tela->pedido_agrupado == 1;
+  r.IdDevolucaoPedido = tela->id_devolucao;
+  TDataSet *itens = tela->Q_WorkItemPedido;
+  if (itens->Active() && !itens->IsEmpty()) {
+    r.TotalDesconto = itens->FieldByName("TOTAL_DESCONTO")->AsFloat();
+    r.TotalDesconto2 = itens->FieldByName("TOTAL_DESCONTO_2")->AsFloat();
+    r.TotalGeral = itens->FieldByName("TOTAL_GERAL")->AsFloat();
+    r.TotalValorIcmsSt = itens->FieldByName("TOTAL_VALOR_ICMS_ST")->AsFloat();
+    r.DescontoSobrepreco = itens->FieldByName("DESCONTO_SOBREPRECO")->AsFloat();
+  }
+  TQuery *agente = tela->Q_Representante;
+  if (agente->Active() && !agente->IsEmpty()) r.Composicao = agente->FieldByName("COMPOSICAO")->AsString();
+  return r;
+}
+
 void TF_DevolucaoMercadoriaAssistente::AbreInstrucao(double Pedido, const QVariant &Instrucao, bool TravaTudo) {
   TF_DevolucaoMercadoria *tela = Tela();
   Transacao();
   auto form = CreateScopedForm<TF_Instrucao_Titulo>(this);
   TF_Instrucao_Titulo *f = form.get();
   f->devolucao = true;
+  f->retorno = ContextoDevolucao(Pedido);
   f->Q_Titulo->Close();
   f->Q_Titulo->SQL()->SetText(tela->Q_InstrucaoTitulo->SQL()->Text());
   f->Q_Titulo->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido);

@@ -12,6 +12,7 @@
 #include <StdCtrls.h>
 #include <cxEdits.h>
 
+struct TContextoDevolucao;
 class TF_DevolucaoMercadoria;
 
 // The key list of a return's re-invoicing orders: each order saved during the return, for the
@@ -81,6 +82,7 @@ private:
   // The order whose titles an instruction works on and its grouped distribution.
   double PedidoTitulos();
   double NotaDevolucao();
+  TContextoDevolucao ContextoDevolucao(double Pedido);
   void AbreInstrucao(double Pedido, const QVariant &Instrucao, bool TravaTudo);
 };
 

@@ -118,7 +118,6 @@ INSERT INTO kovra_fin.especie_titulo (sequencial_especie_titulo, codigo_especie,
 -- abatement of the whole return, on slips (electronic collection) or on deposit.
 UPDATE kovra_fin.parametros SET codigo_instrucao_parcial = 36001, codigo_instrucao_integral = 36005,
        instrucao_parcial_deposito = 22001, instrucao_integral_deposito = 36004,
-       classificacao_com_envio = 36002, classificacao_sem_envio = 36007,
-       devolucao_outra_venda_c_envio = 36005, devolucao_outra_venda_s_envio = 22001
+       classificacao_com_envio = 36002, devolucao_outra_venda_c_envio = 36005
  WHERE codigo_empresa = 1;
 UPDATE kovra_fin.especie_cobranca SET cobranca_eletronica = 1 WHERE id_especie_cobranca = 26001;

@@ -10,8 +10,8 @@ INSERT INTO kovra_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, des
   (92003, 'PEDIDO EM DUPLICIDADE (INATIVO)', 0, 0, 92002, 0),
   (92004, 'QUEBRA DE PESO NA ENTREGA', 1, 0, 92001, 1);
 
-UPDATE kovra_fin.parametros SET codigo_instrucao_parcial = 22001, codigo_instrucao_integral = 36004,
-       codigo_bonificacao = 36001, classificacao_sem_envio = 36006, devolucao_outra_venda_s_envio = 36005
+-- (the partial and integral ones are the settlement's, zzzz_liquidacao.sql)
+UPDATE kovra_fin.parametros SET codigo_bonificacao = 36001, classificacao_sem_envio = 36006, devolucao_outra_venda_s_envio = 36005
  WHERE codigo_empresa = 1;
 
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, placa_veiculo,

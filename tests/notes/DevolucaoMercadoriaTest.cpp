@@ -125,8 +125,8 @@ TEST_F(DevolucaoMercadoriaTest, EachKindWalksItsSteps) {
     const char *instrucao;  // preset code | titles | return mode
     const char *letra;
   } casos[] = {
-      {Devolucao, false, 1, "22001|1|1", "D"},    {Bonificacao, false, 1, "36001|1|1", "B"},
-      {Classificacao, false, 9, "36006|1|1", "D"}, {Devolucao, true, 2, "36004|1|1", "D"},
+      {Devolucao, false, 1, "36001|1|1", "D"},    {Bonificacao, false, 1, "36001|1|1", "B"},
+      {Classificacao, false, 9, "36006|1|1", "D"}, {Devolucao, true, 2, "36005|1|1", "D"},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.tipo * 10 + c.integral);
@@ -280,7 +280,7 @@ TEST_F(DevolucaoMercadoriaTest, WeightLossBonusReturnAndGroupedOrder) {
   AteAtualizado();
   EXPECT_EQ(Visto("select sequencial_nota_saida from kovra_ven.devolucao_pedido"), "92021");
   Clica(P(0).Avancar);
-  EXPECT_EQ(Instrucao(assistente->B_Instrucao1), "22001|1|1");  // the titles of order 92021
+  EXPECT_EQ(Instrucao(assistente->B_Instrucao1), "36001|1|1");  // the titles of order 92021
   dialogs.Answer(mrYes, "desfeito");
   Clica(P(1).Cancelar);
   Fecha();
@@ -356,7 +356,7 @@ TEST_F(DevolucaoMercadoriaTest, PayableAndReinvoicingOrderStopAndTheReturnGoesOn
   Grab(assistente, "devolucao_assistente_passo11");
   Clica(P(11).Avancar);  // "Instrução"
   ASSERT_EQ(assistente->Passo(), 1);
-  EXPECT_EQ(Instrucao(assistente->B_Instrucao1), "22001|1|1");
+  EXPECT_EQ(Instrucao(assistente->B_Instrucao1), "36001|1|1");
   Clica(P(1).Avancar);
   EXPECT_TRUE(tela->assistente_concluido);
   EXPECT_EQ(Devolucoes(), "R:92000:-");
@@ -366,7 +366,8 @@ TEST_F(DevolucaoMercadoriaTest, PayableAndReinvoicingOrderStopAndTheReturnGoesOn
 TEST_F(DevolucaoMercadoriaTest, ReasonsRegisterDefaultsAndLists) {
   auto *r = CreateForm<TF_MotivoDevolucao>(Application);
   r->Show();
-  EXPECT_EQ(Coluna(r->Q_MotivoDevolucao, "CODIGO_MOTIVO_DEVOLUCAO_VENDA"), QStringList({"92001", "92002", "92004"}));
+  EXPECT_EQ(Coluna(r->Q_MotivoDevolucao, "CODIGO_MOTIVO_DEVOLUCAO_VENDA"),
+            QStringList({"71001", "92001", "92002", "92004"}));
   r->RadioGroup1->SetItemIndex(1);
   Clica(r->RadioGroup1);
   EXPECT_EQ(Coluna(r->Q_MotivoDevolucao, "CODIGO_MOTIVO_DEVOLUCAO_VENDA"), QStringList({"92003"}));
@@ -388,9 +389,9 @@ TEST_F(DevolucaoMercadoriaTest, ReasonsRegisterDefaultsAndLists) {
   Clica(r->B_Novo);
   EXPECT_EQ(Committed("select descricao || ':' || ativo || ':' || confirmar_motivo || ':' || quebra_peso from "
                       "kovra_ven.motivo_devolucao_venda where codigo_motivo_devolucao_venda >= 100 and "
-                      "codigo_motivo_devolucao_venda < 92000"),
+                      "codigo_motivo_devolucao_venda < 71000"),
             "EMBALAGEM VIOLADA:0:1:0");
-  EXPECT_EQ(r->Q_MotivoDevolucao->RecordCount(), 3);  // saved inactive: not in the active list
+  EXPECT_EQ(r->Q_MotivoDevolucao->RecordCount(), 4);  // saved inactive: not in the active list
   // A weight-loss reason stays one.
   ASSERT_TRUE(r->Q_MotivoDevolucao->Locate("CODIGO_MOTIVO_DEVOLUCAO_VENDA", 92004));
   dialogs.OnModal("F_MotivoDevolucaoDetalhe", [&](TForm &f) {

@@ -2098,7 +2098,7 @@ TEST_F(Dia, RegistraADevolucaoParcialDeUmaNotaEPedeORefaturamento) {
     c.Step("devolucao-instrucao");
     c.Click(assistente, "B_Instrucao1");
     c.Window("F_Instrucao_Titulo");
-    EXPECT_EQ(c.Text("F_Instrucao_Titulo", "Lb_Instrucao"), "CONCEDER ABATIMENTO");
+    EXPECT_EQ(c.Text("F_Instrucao_Titulo", "Lb_Instrucao"), "CONCEDER DESCONTO");
     c.Grab();
     c.Close("F_Instrucao_Titulo");
     c.Gone("F_Instrucao_Titulo");
