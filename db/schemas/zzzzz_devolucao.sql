@@ -60,7 +60,7 @@ ALTER TABLE kovra_ven.item_pedido
   ADD COLUMN IF NOT EXISTS unidade_medida_faturamento  varchar(6),
   ADD COLUMN IF NOT EXISTS quantidade_faturamento      numeric(15,4),
   ADD COLUMN IF NOT EXISTS valor_unitario_faturamento  numeric(15,6),
-  ADD COLUMN IF NOT EXISTS valor_unitario_tabela       numeric(15,6);
+  ADD COLUMN IF NOT EXISTS valor_unitario_tabela       numeric(15,5);
 
 -- An order grouped into a distribution (kovra_ven.distribuicao_pedido, the order entry's):
 -- the distribution's own order is the one invoiced.
