@@ -4,11 +4,16 @@
 #include "DiaDoFaturista.h"
 
 #include "BoletoLido.h"
+#include "FiscalFixtures.h"
+
+#include <spdNFe.h>
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <tuple>
 
 namespace {
@@ -1377,6 +1382,63 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     c.Step("nota-entrada-listada-88130");
     c.SeeInGrid(Entrada, "grd_NotasEntrada", "Documento", "88130");
     c.Grab();
+  });
+}
+
+// Fiscal > Notas de Entrada, "Importação XML": the clerk lists the NF-e the tax authority
+// addressed to the plant, manifests her "ciência" of one and reads its history.
+TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
+  // the note of an issuer of the group to the plant, authorised and listed by the distribution
+  QTemporaryDir emissor;
+  TspdNFe nfe;
+  ConfiguraParaAutoridade(nfe, emissor.path(), "NFe", sandboxDados.filePath("taxauthority") + "/cert.pem",
+                          Autoridade().BaseURL());
+  const QString enviado = nfe.EnviarNF(
+      "1", nfe.AssinarNota(nfe.ConverterLoteParaXml(
+               DemoNFeTx2("5301").replace("CNPJ_E02=33000167000101", "CNPJ_E02=11222333000181"))));
+  nfe.ConsultarRecibo(QRegularExpression("<nRec>(\\d+)</nRec>").match(enviado).captured(1));
+  const QString chave = DemoNFeKey("5301");
+  ASSERT_EQ(Autoridade().NoteState(chave), "100");
+  db.Exec("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, serie, nnf, nsu, "
+          "situacao_nfe, tipo_consulta, cnpj_emitente, valor_total, dhemi) values (101901, 1, '" + chave +
+          "', '1', 5301, 101901, 'AUTORIZADA', 'NFE', '11222333000181', 1520.40, localtimestamp)");
+  Caminha([&](Clerk &c) {
+    const QString Grade = "view_ImportacaoXml", Mde = "F_Notas_Destinadas_Mde", Historico = "F_HistoricoManifesto";
+    c.Step("importacao-xml-lista");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Tab(Entrada, "PageControl1", "Importação XML");
+    c.Click(Entrada, "btnLocaliza");
+    c.SeeInGrid(Entrada, Grade, "Documento", "5301");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "101003", "MDe"), "Confirmação da Operação");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5301", "MDe"), "");
+    c.Grab();
+
+    c.Step("importacao-xml-manifesto");
+    c.ClickCell(Entrada, Grade, "Documento", "5301", "");
+    c.Click(Entrada, "b_mde");
+    c.Window(Mde);
+    EXPECT_EQ(c.Text(Mde, "Memo1").trimmed(), chave);
+    c.Choose(Mde, "ComboBox1", "Conhecimento da Operação");
+    c.Grab();
+    c.Click(Mde, "SpeedButton2");
+    c.Gone(Mde);
+    EXPECT_TRUE(c.Text(Entrada, "redtResultado").contains("Manifesto da Chave " + chave + " - Evento registrado"))
+        << c.Text(Entrada, "redtResultado").toStdString();
+    EXPECT_EQ(Banco("select concat_ws('|', codigo_evento, usuario is not null, webservice_retorno like '%<cStat>135</cStat>%')"
+                    " from kovra_nfe.historico_manifesto where chave_acesso = '" + chave + "'"),
+              "2|t|t");
+    c.Grab();
+
+    c.Step("importacao-xml-historico");
+    c.Click(Entrada, "btnLocaliza");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5301", "MDe"), "Ciência da Operação");
+    c.ClickCellButton(Entrada, Grade, "Documento", "5301", "MDe");
+    c.Window(Historico);
+    EXPECT_EQ(c.Column(Historico, "DBGrid1", "Evento"), QStringList{"Ciência da Operação"});
+    c.Grab();
+    c.Click(Historico, "B_Sair");
+    c.Gone(Historico);
   });
 }
 
