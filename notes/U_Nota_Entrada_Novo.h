@@ -13,6 +13,8 @@ class TDBGrid;
 class TcxGrid;
 class TcxGridDBBandedTableView;
 class TLabel;
+class TOpenDialog;
+struct TSupplierDocumentSettings;
 class TPageControl;
 class TProgressBar;
 class TRichEdit;
@@ -84,7 +86,8 @@ public:
   TRichEdit *redtResultado;  // every action of the tab writes its lines here
   TProgressBar *ProgressBar1;
   TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *b_mde, *btnIgnorarImportacao,
-      *btnDesfazerIgnorarImportacao, *btnExportaExcel;
+      *btnDesfazerIgnorarImportacao, *btnExportaExcel, *btnImportarManual;
+  TOpenDialog *dlgOpenXML;
   TCheckBox *cbExibiDocumentosImportacaoXmllgnorada;
   // The legend; the list paints its rows in these labels' font colours.
   TLabel *lbLegendaPendente, *lbLegendaManifestado, *lbLegendaManifestadoConfirmado,
@@ -108,6 +111,8 @@ public:
   void btnIgnorarImportacaoClick(TComponent *Sender);
   void btnDesfazerIgnorarImportacaoClick(TComponent *Sender);
   void btnExportaExcelClick(TComponent *Sender);
+  // Suppliers' files chosen by the clerk, each checked, then stored with its list row at once.
+  void btnImportarManualClick(TComponent *Sender);
   // Text colour and strike-out of the current row of the list.
   std::pair<TColor, bool> CorImportaXML() const;
 
@@ -172,6 +177,8 @@ private:
   void MarcaImportaXML(const std::function<int(int Atual)> &Regra);
   // Ignores the focused document, or undoes its ignore, once the clerk confirms.
   void IgnoraImportacao(int Valor, const QString &Pergunta);
+  // One chosen file into the list and its XML row; a refusal is a red line naming it.
+  void ImportaArquivoManual(const QString &Arquivo, const TSupplierDocumentSettings &Ajustes);
   TLabel *LabelPeriodo = nullptr;
   // The selector back on the session's company, with the box the clerk must answer.
   [[noreturn]] void RecusaTodas();

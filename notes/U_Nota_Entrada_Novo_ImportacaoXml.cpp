@@ -17,7 +17,11 @@
 #include <cxGrid.h>
 #include <spdNFe.h>
 
+#include <optional>
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -158,6 +162,12 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
                                        "Desmarcar o documento como \"Importação de XML ignorada\"", 130);
   btnDesfazerIgnorarImportacao->OnClick = [this](TComponent *s) { btnDesfazerIgnorarImportacaoClick(s); };
   btnDesfazerIgnorarImportacao->SetVisible(false);
+  btnImportarManual = botao("btnImportarManual", "Importar XML", "Importar XML manual para base", 100);
+  btnImportarManual->OnClick = [this](TComponent *s) { btnImportarManualClick(s); };
+  dlgOpenXML = new TOpenDialog(this);
+  dlgOpenXML->SetName("dlgOpenXML");
+  dlgOpenXML->SetFilter("XML|*.xml");
+  dlgOpenXML->SetOptions(ofAllowMultiSelect | ofFileMustExist);
   btnExportaExcel = botao("btnExportaExcel", "Exportar para Excel", "Exportar para Excel", 130);
   btnExportaExcel->OnClick = [this](TComponent *s) { btnExportaExcelClick(s); };
   cbExibiDocumentosImportacaoXmllgnorada =
@@ -525,4 +535,119 @@ void TF_Nota_Entrada_Novo::btnDesfazerIgnorarImportacaoClick(TComponent *) {
 
 void TF_Nota_Entrada_Novo::btnExportaExcelClick(TComponent *) {
   if (Q_ImportaXML->Active() && !Q_ImportaXML->IsEmpty()) ExportaGridExcel(grd_ImportacaoXml);
+}
+
+void TF_Nota_Entrada_Novo::btnImportarManualClick(TComponent *) {
+  if (EmpresaSelecionada() == 0) RecusaTodas();
+  redtResultado->Clear();
+  if (dlgOpenXML->Execute()) {
+    const TSupplierDocumentSettings ajustes = CriaComponenteNFe(int(EmpresaSelecionada()))->DocumentosFornecedores();
+    for (const QString &arquivo : dlgOpenXML->Files()) ImportaArquivoManual(arquivo, ajustes);
+  }
+  CarregaImportaXML(true);
+}
+
+void TF_Nota_Entrada_Novo::ImportaArquivoManual(const QString &Arquivo, const TSupplierDocumentSettings &Ajustes) {
+  const QString nome = QFileInfo(Arquivo).fileName();
+  QFile f(Arquivo);
+  if (!f.open(QIODevice::ReadOnly)) {
+    AdicionaMensagem("Arquivo \"" + nome + "\": não foi possível ler o arquivo.", clRed);
+    return;
+  }
+  // a file bigger than any document is refused without reading it whole
+  const QByteArray texto = f.read(TSupplierDocument::MaxSize + 1);
+  std::optional<TSupplierDocument> documento;
+  try {
+    documento = TSupplierDocument::Load(texto, nome, Ajustes);
+  } catch (const ESupplierDocumentError &e) {
+    AdicionaMensagem(e.Text(), clRed);
+    return;
+  }
+  const TSupplierDocument &d = *documento;
+  const bool cte = d.Kind() == sdCTe;
+  const QString chave = d.Key();
+  const auto valor = [&d](const char *campo) { return d.Value(campo).Text(); };
+  if (!RetornaCampo("KOVRA_MAT.NOTA_ENTRADA", "1", "CHAVE_ACESSO_NFE", "", chave).isNull()) {
+    AdicionaMensagem("Não é permitido importar a chave " + chave + ", pois já possui uma nota de entrada", clRed);
+    return;
+  }
+  const QString tomador = cte ? d.Taker().Value("CNPJ").Text() : valor("dest.CNPJ");
+  const QString empresa =
+      RetornaCampo("KOVRA_FIS.EMPRESA", "KOVRA.SO_NUMERO(CGC)", "CODIGO_EMPRESA", "", EmpresaSelecionada()).toString();
+  if (tomador != empresa) {
+    AdicionaMensagem("Não é permitido importar a chave " + chave + " Tomador diferente da empresa selecionada", clRed);
+    return;
+  }
+  const QString jaBaixada = " já possui download";
+  if (!RetornaCampo("KOVRA_FIS.MDE_XMLNFE", "1", "CHAVE", "", chave).isNull()) {
+    AdicionaMensagem("Não é permitido importar a chave " + chave + jaBaixada, clRed);
+    return;
+  }
+  if (!d.SchemaChecked()) AdicionaMensagem("Arquivo \"" + nome + "\": layout sem validação de esquema", clBlack);
+  // the list row of the company's head office, and the XML beside it, or neither
+  TDatabase *banco = Q_ImportaXML->Database();
+  bool novaLinha = false;
+  banco->StartTransaction();
+  try {
+    const auto consulta = [](const QString &sql) { return NovaConsulta(sql); };
+    auto linha = consulta("SELECT M.ID_MDECONSULTARETORNO FROM KOVRA_FIS.MDE_CONSULTARETORNO M\n"
+                          " WHERE M.CHAVE = :CHAVE AND M.CODIGO_EMPRESA = (SELECT MIN(E.CODIGO_EMPRESA)\n"
+                          "   FROM KOVRA_FIS.EMPRESA E WHERE E.CGC = (SELECT CGC FROM KOVRA_FIS.EMPRESA\n"
+                          "   WHERE CODIGO_EMPRESA = :EMPRESA))");
+    linha->ParamByName("CHAVE")->SetAsString(chave);
+    linha->ParamByName("EMPRESA")->SetAsFloat(EmpresaSelecionada());
+    linha->Open();
+    double id = linha->IsEmpty() ? 0 : linha->FieldByName("ID_MDECONSULTARETORNO")->AsFloat();
+    novaLinha = id == 0;
+    if (novaLinha) {
+      id = RetornaProximoSequencial("KOVRA_FIS.SQ_MDECONSULTARETORNO");
+      auto insere = consulta(
+          "INSERT INTO KOVRA_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, NSU, HANDLE, CHAVE,\n"
+          "  DHEMI, TIPO_CONSULTA, SERIE, NNF, SITUACAO_NFE, VALOR_TOTAL, CNPJ_EMITENTE, NOME_EMITENTE,\n"
+          "  CIENCIAOPERACAO_CONFIRMADA, XML_DOWNLOAD, XML_EXPORTADO, ARQUIVO_XML_INVALIDO, DATA_HORA_CRIACAO,\n"
+          "  WEBSERVICE_RETORNO, CHAVE_IMPORTADAMANUAL, IGNORAR_IMPORTACAO, ORIGEM_XML)\n"
+          "SELECT :ID, MIN(E.CODIGO_EMPRESA), 99999, 99999, :CHAVE, :DHEMI, :TIPO, :SERIE, :NNF, 'AUTORIZADA',\n"
+          "  :VALOR, :CNPJ, :NOME, 'N', 'N', 'N', 0, SYSDATE, 'Importaçao Manual', 'N', 0, 'M'\n"
+          "  FROM KOVRA_FIS.EMPRESA E WHERE E.CGC = (SELECT CGC FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA)");
+      insere->ParamByName("ID")->SetAsFloat(id);
+      insere->ParamByName("CHAVE")->SetAsString(chave);
+      insere->ParamByName("DHEMI")->SetAsDateTime(d.Value("ide.dhEmi").DateTime().toLocalTime());
+      insere->ParamByName("TIPO")->SetAsString(cte ? "CTE" : "NFE");
+      insere->ParamByName("SERIE")->SetAsString(valor("ide.serie"));
+      insere->ParamByName("NNF")->SetAsFloat(d.Value(cte ? "ide.nCT" : "ide.nNF").Number());
+      insere->ParamByName("VALOR")->SetAsFloat(d.Value(cte ? "vPrest.vTPrest" : "total.vNF").Number());
+      insere->ParamByName("CNPJ")->SetAsString(valor("emit.CNPJ"));
+      insere->ParamByName("NOME")->SetAsString(valor("emit.xNome"));
+      insere->ParamByName("EMPRESA")->SetAsFloat(EmpresaSelecionada());
+      insere->ExecSQL();
+    }
+    auto xml = consulta("INSERT INTO KOVRA_FIS.MDE_XMLNFE (ID_XMLNFE, CHAVE, ID_MDECONSULTARETORNO, TIPO_CONSULTA,\n"
+                        "  ARQUIVO_XML) VALUES (:ID, :CHAVE, :LINHA, :TIPO, :XML)");
+    xml->ParamByName("ID")->SetAsFloat(RetornaProximoSequencial("KOVRA_FIS.SQ_XMLNFE"));
+    xml->ParamByName("CHAVE")->SetAsString(chave);
+    xml->ParamByName("LINHA")->SetAsFloat(id);
+    xml->ParamByName("TIPO")->SetAsString(cte ? "CTE" : "NFE");
+    xml->ParamByName("XML")->SetAsString(QString::fromUtf8(d.Text()));
+    xml->ExecSQL();
+    auto marca = consulta("UPDATE KOVRA_FIS.MDE_CONSULTARETORNO SET CIENCIAOPERACAO_CONFIRMADA = 'S',\n"
+                          "  XML_DOWNLOAD = 'S', XML_EXPORTADO = 'S', ARQUIVO_XML_INVALIDO = 0, ORIGEM_XML = 'M',\n"
+                          "  IGNORAR_IMPORTACAO = 0 WHERE ID_MDECONSULTARETORNO = :ID");
+    marca->ParamByName("ID")->SetAsFloat(id);
+    marca->ExecSQL();
+    banco->Commit();
+  } catch (const EDatabaseError &e) {
+    banco->Rollback();
+    // another session stored the key's XML meanwhile
+    if (!RetornaCampo("KOVRA_FIS.MDE_XMLNFE", "1", "CHAVE", "", chave).isNull()) {
+      AdicionaMensagem("Não é permitido importar a chave " + chave + jaBaixada, clRed);
+      return;
+    }
+    throw;
+  } catch (...) {
+    banco->Rollback();
+    throw;
+  }
+  AdicionaMensagem(novaLinha ? "Importada a chave " + chave + " com sucesso"
+                             : "Importada a chave " + chave + " com retorno DFe com sucesso",
+                   clGreen);
 }

@@ -31,3 +31,18 @@ ALTER TABLE kovra_nfe.historico_manifesto
   ADD COLUMN IF NOT EXISTS usuario            varchar(30),
   ADD COLUMN IF NOT EXISTS webservice_retorno text;
 ALTER SEQUENCE kovra_nfe.sq_historico_manifesto OWNED BY kovra_nfe.historico_manifesto.id_historico_manifesto;
+-- What a manual load or a download leaves on the list row.
+ALTER TABLE kovra_fis.mde_consultaretorno
+  ADD COLUMN IF NOT EXISTS xml_exportado          varchar(1) DEFAULT 'N',
+  ADD COLUMN IF NOT EXISTS data_hora_criacao      timestamp,
+  ADD COLUMN IF NOT EXISTS webservice_retorno     text,
+  ADD COLUMN IF NOT EXISTS chave_importadamanual  varchar(1) DEFAULT 'N';
+
+-- The whole XML of a listed document; one per key, whoever stores it first.
+ALTER TABLE kovra_fis.mde_xmlnfe RENAME COLUMN id_mde_xmlnfe TO id_xmlnfe;
+ALTER TABLE kovra_fis.mde_xmlnfe
+  ADD COLUMN IF NOT EXISTS id_mdeconsultaretorno numeric(10),
+  ADD COLUMN IF NOT EXISTS tipo_consulta         varchar(5);
+DROP INDEX IF EXISTS kovra_fis.mde_xmlnfe_chave;
+CREATE UNIQUE INDEX IF NOT EXISTS mde_xmlnfe_chave ON kovra_fis.mde_xmlnfe (chave);
+CREATE SEQUENCE IF NOT EXISTS kovra_fis.sq_xmlnfe;

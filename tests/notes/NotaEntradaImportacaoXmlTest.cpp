@@ -15,7 +15,8 @@
 #include <cxGrid.h>
 #include <spdNFe.h>
 
-#include <pugixml.hpp>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -221,14 +222,14 @@ TEST_F(ImportacaoXml, MissingDocumentManagerSettingsAreNamedAndNothingIsSent) {
 // company, which alone may manifest them.
 class ManifestoImportacaoXml : public ImportacaoXmlSobre<NativoAutoridadeSobre<TelaFixture>> {
 protected:
-  QString Autoriza(const QString &nNF) {
+  QString Autoriza(const QString &nNF, bool listada = true) {
     std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
     const QString tx2 = DemoNFeTx2(nNF).replace("CNPJ_E02=33000167000101", "CNPJ_E02=11222333000181");
     const QString enviado = nfe->EnviarNF("1", nfe->AssinarNota(nfe->ConverterLoteParaXml(tx2)));
     nfe->ConsultarRecibo(QRegularExpression("<nRec>(\\d+)</nRec>").match(enviado).captured(1));
     const QString chave = DemoNFeKey(nNF);
     EXPECT_EQ(authority.NoteState(chave), "100");
-    Lista(chave, nNF);
+    if (listada) Lista(chave, nNF);
     return chave;
   }
   void Lista(const QString &chave, const QString &nNF) {
@@ -316,6 +317,66 @@ TEST_F(ManifestoImportacaoXml, EachAcceptedEventIsRecordedAtOnceARefusedOneIsNam
   ASSERT_TRUE(lista->Locate("CHAVE", chave));
   Application->Invoke(v, [&] { v->UserClicked(v->RowLine(v->RowOfRecNo(lista->RecNo())), mde, largura - 4); });
   EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(ManifestoImportacaoXml, AManualLoadStoresACheckedFileWithItsListRowOnceAndRefusesTheRest) {
+  const QString chave = Autoriza("5111");  // listed by the distribution, its XML not yet stored
+  QTemporaryDir pasta;
+  // the supplier's file as the authority left it, and copies of it
+  QFile autorizada(programa.filePath("xml/" + chave + "-nfe.xml"));
+  ASSERT_TRUE(autorizada.open(QIODevice::ReadOnly));
+  const QByteArray texto = autorizada.readAll();
+  const auto grava = [&](const QString &nome, const QByteArray &conteudo) {
+    QFile f(pasta.filePath(nome));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+    return f.fileName();
+  };
+  const QString nota = grava("nota.xml", texto);
+  const QString alterada = grava("alterada.xml", QByteArray(texto).replace("<vNF>", "<vNF>1"));
+  const QString outroDestino = grava("outro.xml", DemoNFeAutorizada("5112").toUtf8());
+  const auto carrega = [&](const QString &arquivo) {
+    dialogs.AnswerFile(arquivo);
+    Clica(browser->btnImportarManual);
+    EXPECT_EQ(dialogs.Pending(), 0);
+    return Log();
+  };
+  const auto linhas = [&] {
+    return Committed("select count(*) from kovra_fis.mde_consultaretorno") + "|" +
+           Committed("select count(*) from kovra_fis.mde_xmlnfe");
+  };
+  const QString antes = linhas();
+  EXPECT_EQ(carrega(alterada).value(0).left(24), "Arquivo \"alterada.xml\": ");
+  EXPECT_EQ(CorLinha("alterada.xml"), QColor(Qt::red));
+  EXPECT_EQ(carrega(outroDestino),
+            QStringList{"Não é permitido importar a chave " + DemoNFeKey("5112") + " Tomador diferente da empresa selecionada"});
+  EXPECT_EQ(linhas(), antes);
+
+  EXPECT_EQ(carrega(nota), QStringList{"Importada a chave " + chave + " com retorno DFe com sucesso"});
+  EXPECT_EQ(Committed("select concat_ws('|', x.tipo_consulta, x.arquivo_xml = m.chave, length(x.arquivo_xml) > 1000, "
+                      "m.origem_xml, m.xml_download, m.cienciaoperacao_confirmada) from kovra_fis.mde_xmlnfe x join "
+                      "kovra_fis.mde_consultaretorno m on m.id_mdeconsultaretorno = x.id_mdeconsultaretorno "
+                      "where x.chave = '" + chave + "'"),
+            "NFE|f|t|M|S|S");
+  ASSERT_TRUE(lista->Locate("CHAVE", chave));  // the list read again, in the manual colour
+  EXPECT_EQ(browser->CorImportaXML().first, browser->lbLegendaXmlBaixadoManual->Font()->Color());
+  EXPECT_EQ(carrega(nota), QStringList{"Não é permitido importar a chave " + chave + " já possui download"});
+
+  // A file nobody listed gets its list row with its XML; an entered note's key is refused first.
+  const QString nova = Autoriza("5113", false);
+  EXPECT_EQ(carrega(grava("nova.xml", [&] {
+              QFile f(programa.filePath("xml/" + nova + "-nfe.xml"));
+              f.open(QIODevice::ReadOnly);
+              return f.readAll();
+            }())),
+            QStringList{"Importada a chave " + nova + " com sucesso"});
+  EXPECT_EQ(Committed("select concat_ws('|', codigo_empresa, nsu, tipo_consulta, nnf, situacao_nfe, valor_total > 0, "
+                      "cnpj_emitente, origem_xml, webservice_retorno) from kovra_fis.mde_consultaretorno where chave = '" +
+                      nova + "'"),
+            "1|99999|NFE|5113|AUTORIZADA|t|11222333000181|M|Importaçao Manual");
+  db.Exec("update kovra_mat.nota_entrada set chave_acesso_nfe = '" + chave + "' where sequencial_nota_entrada = 100001");
+  db.Exec("delete from kovra_fis.mde_xmlnfe where chave = '" + chave + "'");
+  EXPECT_EQ(carrega(nota), QStringList{"Não é permitido importar a chave " + chave + ", pois já possui uma nota de entrada"});
 }
 
 }  // namespace
