@@ -86,7 +86,8 @@ public:
   TRichEdit *redtResultado;  // every action of the tab writes its lines here
   TProgressBar *ProgressBar1;
   TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *b_mde, *btnIgnorarImportacao,
-      *btnDesfazerIgnorarImportacao, *btnExportaExcel, *btnImportarManual;
+      *btnDesfazerIgnorarImportacao, *btnExportaExcel, *btnImportarManual, *b_importa_nota,
+      *btnForcarDownloadXML;  // shown disabled: the download is a step of "Gerar Nota Entrada"
   TOpenDialog *dlgOpenXML;
   TCheckBox *cbExibiDocumentosImportacaoXmllgnorada;
   // The legend; the list paints its rows in these labels' font colours.
@@ -113,6 +114,15 @@ public:
   void btnExportaExcelClick(TComponent *Sender);
   // Suppliers' files chosen by the clerk, each checked, then stored with its list row at once.
   void btnImportarManualClick(TComponent *Sender);
+  int ContaSelecionadasAutorizadas() const;
+  // "&Gerar Nota Entrada": the one selected authorised document, its situation asked of the
+  // tax authority, its XML fetched when missing, handed to the mapping screen.
+  void b_importa_notaClick(TComponent *Sender);
+  // The whole XML of the document of the focused row through the distribution service; only
+  // its summary sets bAbortaImportacao.
+  void btnForcarDownloadXMLClick(TComponent *Sender);
+  void GeraNotaEntradaXML(double CodigoEmpresa, const QString &Chave, const QString &Especie);
+  bool bAbortaImportacao = false;
   // Text colour and strike-out of the current row of the list.
   std::pair<TColor, bool> CorImportaXML() const;
 

@@ -6,6 +6,7 @@
 #include "U_ControleTipoDocumento.h"
 #include "U_HistoricoManifesto.h"
 #include "U_KOVRA.h"
+#include "U_Nota_Entrada_Mapeamento.h"
 #include "U_Notas_Destinadas_Mde.h"
 
 #include <ComCtrls.h>
@@ -162,6 +163,11 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
                                        "Desmarcar o documento como \"Importação de XML ignorada\"", 130);
   btnDesfazerIgnorarImportacao->OnClick = [this](TComponent *s) { btnDesfazerIgnorarImportacaoClick(s); };
   btnDesfazerIgnorarImportacao->SetVisible(false);
+  b_importa_nota = botao("b_importa_nota", "&Gerar Nota Entrada", "Importar XML e Gerar Documento de Entrada", 130);
+  b_importa_nota->OnClick = [this](TComponent *s) { b_importa_notaClick(s); };
+  btnForcarDownloadXML = botao("btnForcarDownloadXML", "Baixar XML", "Forçar importação do XML", 90);
+  btnForcarDownloadXML->OnClick = [this](TComponent *s) { btnForcarDownloadXMLClick(s); };
+  btnForcarDownloadXML->SetEnabled(false);
   btnImportarManual = botao("btnImportarManual", "Importar XML", "Importar XML manual para base", 100);
   btnImportarManual->OnClick = [this](TComponent *s) { btnImportarManualClick(s); };
   dlgOpenXML = new TOpenDialog(this);
@@ -322,6 +328,16 @@ void TF_Nota_Entrada_Novo::MarcaDesmarcaTodos(int Valor) {
 
 void TF_Nota_Entrada_Novo::InverteSelecao() {
   MarcaImportaXML([](int atual) { return atual == 1 ? 0 : 1; });
+}
+
+int TF_Nota_Entrada_Novo::ContaSelecionadasAutorizadas() const {
+  const TcxGridDataController *dados = view_ImportacaoXml->DataController();
+  const int check = view_ImportacaoXml->ColumnByFieldName("CHECK")->Index();
+  const int situacao = view_ImportacaoXml->ColumnByFieldName("SITUACAO")->Index();
+  int autorizadas = 0;
+  for (int i = 0; i < dados->RecordCount(); ++i)
+    autorizadas += dados->Values(i, check).toString() == "1" && dados->Values(i, situacao).toString() == "AUTORIZADA";
+  return autorizadas;
 }
 
 int TF_Nota_Entrada_Novo::ContaSelecionadas() const {
@@ -650,4 +666,235 @@ void TF_Nota_Entrada_Novo::ImportaArquivoManual(const QString &Arquivo, const TS
   AdicionaMensagem(novaLinha ? "Importada a chave " + chave + " com sucesso"
                              : "Importada a chave " + chave + " com retorno DFe com sucesso",
                    clGreen);
+}
+
+namespace {
+
+// The docZip elements of a distribution reply: their schema and content, in order.
+std::vector<std::pair<QString, QByteArray>> DocZips(const QString &Resposta) {
+  std::vector<std::pair<QString, QByteArray>> docs;
+  const TSupplierXML xml = TSupplierXML::Load(Resposta.toUtf8());
+  for (const TSupplierXMLNode &z : xml.Root().Nodes("//docZip")) docs.emplace_back(z.Text("@schema"), z.Text().toLatin1());
+  return docs;
+}
+
+void AtualizaLinhaMde(double Id, const QString &Sets, const QString &Retorno = {}) {
+  auto q = NovaConsulta("UPDATE KOVRA_FIS.MDE_CONSULTARETORNO SET " + Sets + " WHERE ID_MDECONSULTARETORNO = :ID");
+  q->ParamByName("ID")->SetAsFloat(Id);
+  if (!Retorno.isNull()) q->ParamByName("RETORNO")->SetAsString(Retorno);
+  q->ExecSQL();
+}
+
+void ApagaXmlVazio(const QString &Chave, bool SoVazio) {
+  auto q = NovaConsulta(QString("DELETE FROM KOVRA_FIS.MDE_XMLNFE WHERE CHAVE = :CHAVE") +
+                        (SoVazio ? " AND TRIM(NVL(ARQUIVO_XML, ' ')) IS NULL" : ""));
+  q->ParamByName("CHAVE")->SetAsString(Chave);
+  q->ExecSQL();
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
+  if (!Q_ImportaXML->Active() || Q_ImportaXML->IsEmpty()) return;
+  const QString chave = Q_ImportaXML->FieldByName("CHAVE")->AsString();
+  const QString especie = Q_ImportaXML->FieldByName("ESPECIE")->AsString();
+  const double id = Q_ImportaXML->FieldByName("ID_MDECONSULTARETORNO")->AsFloat();
+  ApagaXmlVazio(chave, true);
+  const bool cte = especie == "CTE";
+  if (!cte && especie != "NFE") return CarregaImportaXML(true);
+  const int empresa = int(EmpresaSelecionada());
+  bool resumo = false;
+  try {
+    QString resposta, cnpj;
+    TSupplierDocumentSettings ajustes;
+    AdicionaMensagem(cte ? "Executando download da CTe." : "Executando download da NFe.", clBlack);
+    if (cte) {
+      std::unique_ptr<TspdCTe> c = CriaComponenteCTe(empresa);
+      ajustes = c->DocumentosFornecedores();
+      const QString anterior = QString::number(Q_ImportaXML->FieldByName("NSU")->AsFloat() - 1, 'f', 0);
+      resposta = c->ConsultarDistribuicaoDFe(c->UF(), c->CNPJ(), anterior);
+    } else {
+      std::unique_ptr<TspdNFe> n = CriaComponenteNFe(empresa);
+      ajustes = n->DocumentosFornecedores();
+      resposta = n->ConsultarDistribuicaoDFeChave(n->UF(), n->CNPJ(), chave);
+    }
+    TRetornoManager retorno;
+    LeRetornoConsultaNFe(resposta, retorno);
+    const auto docs = DocZips(resposta);
+    const QString schema = docs.empty() ? QString() : docs.back().first;
+    if (retorno.situacao == "138" && schema.contains(cte ? "procCTe" : "procNFe")) {
+      // the document is checked like any supplier's file before it is kept
+      const TSupplierDocument d = TSupplierDocument::FromDocZip(docs.back().second, chave, ajustes);
+      if (d.Key() != chave) throw ESupplierDocumentError(chave, "o documento baixado é de outra chave (" + d.Key() + ")");
+      TDatabase *banco = Q_ImportaXML->Database();
+      banco->StartTransaction();
+      try {
+        auto xml = NovaConsulta("INSERT INTO KOVRA_FIS.MDE_XMLNFE (ID_XMLNFE, CHAVE, ID_MDECONSULTARETORNO, TIPO_CONSULTA,\n"
+                                "  ARQUIVO_XML) VALUES (KOVRA_FIS.SQ_XMLNFE.NEXTVAL, :CHAVE, :LINHA, :TIPO, :XML)");
+        xml->ParamByName("CHAVE")->SetAsString(chave);
+        xml->ParamByName("LINHA")->SetAsFloat(id);
+        xml->ParamByName("TIPO")->SetAsString(especie);
+        xml->ParamByName("XML")->SetAsString(QString::fromUtf8(d.Text()));
+        xml->ExecSQL();
+        AtualizaLinhaMde(id, QString("CIENCIAOPERACAO_CONFIRMADA = 'S', XML_DOWNLOAD = 'S', XML_EXPORTADO = 'S'") +
+                                 (cte ? "" : ", WEBSERVICE_RETORNO = :RETORNO"),
+                         cte ? QString() : "Download NFe gerado a partir da importação");
+        banco->Commit();
+      } catch (...) {
+        banco->Rollback();
+        throw;
+      }
+      AdicionaMensagem(cte ? "Download da CTe concluído." : "Download da NFe concluído.", clGreen);
+    } else if (schema.contains(cte ? "resCTe" : "resNFe")) {
+      AdicionaMensagem("Xml completo ainda não disponível, caso a chave não possua um manifesto de ciência execute-o "
+                       "novamente e aguarde até a Sefaz disponibilizar o arquivo completo.",
+                       clBlue);
+      ApagaXmlVazio(chave, false);
+      AtualizaLinhaMde(id, "CIENCIAOPERACAO_CONFIRMADA = 'N', XML_DOWNLOAD = 'N', XML_EXPORTADO = 'N', "
+                           "WEBSERVICE_RETORNO = 'XML Resumo'");
+      bAbortaImportacao = resumo = true;
+    }
+  } catch (const ESupplierDocumentError &e) {
+    AdicionaMensagem(e.Text(), clRed);
+    bAbortaImportacao = resumo = true;
+  } catch (const Exception &e) {
+    if (!cte) {
+      AdicionaMensagem("Indisponibilidade na consulta com a Sefaz, aguarde e tente novamente mais tarde.", clRed);
+      throw;
+    }
+    // the CT-e goes on: its cause is named, the list read again
+    AdicionaMensagem("Falha no download do CTe " + chave + ": " + e.Message(), clRed);
+  }
+  if (!resumo) CarregaImportaXML();
+  Q_ImportaXML->Locate("CHAVE", chave);
+}
+
+void TF_Nota_Entrada_Novo::b_importa_notaClick(TComponent *) {
+  if (!Q_ImportaXML->Active()) return;
+  const int autorizadas = ContaSelecionadasAutorizadas();
+  if (autorizadas == 0) {
+    AdicionaMensagem("Nenhuma nota foi selecionada para gerar a entrada!", clRed);
+    return;
+  }
+  if (autorizadas > 1) {
+    AdicionaMensagem("Não é permitido selecionar mais que 1 nota simultaneamente!", clRed);
+    MessageDlg("Não é permitido selecionar mais que 1 nota simultaneamente!", mtWarning, {mbOK});
+    return;
+  }
+  redtResultado->Clear();
+  const TcxGridDataController *dados = view_ImportacaoXml->DataController();
+  const auto coluna = [this](const char *campo) { return view_ImportacaoXml->ColumnByFieldName(campo)->Index(); };
+  QString chave;
+  for (int i = 0; i < dados->RecordCount() && chave.isEmpty(); ++i)
+    if (dados->Values(i, coluna("CHECK")).toString() == "1" && dados->Values(i, coluna("SITUACAO")).toString() == "AUTORIZADA")
+      chave = dados->Values(i, coluna("CHAVE")).toString();
+  Q_ImportaXML->Locate("CHAVE", chave);
+  bAbortaImportacao = false;
+  const QString especie = Q_ImportaXML->FieldByName("ESPECIE")->AsString();
+  const QString evento = Q_ImportaXML->FieldByName("EVENTO")->AsString();
+  const bool comXml = Q_ImportaXML->FieldByName("XML")->AsString() == "Sim";
+  const double id = Q_ImportaXML->FieldByName("ID_MDECONSULTARETORNO")->AsFloat();
+  const bool cte = especie == "CTE";
+  const int empresa = int(EmpresaSelecionada());
+  TRetornoManager retorno;
+  if (cte) {
+    AdicionaMensagem("Consultando situação do CTe na Sefaz.", clBlack);
+    LeRetornoConsultaNFe(CriaComponenteCTe(empresa)->ConsultarCT(chave), retorno);
+  } else {
+    AdicionaMensagem("Consultando situação da NFe na Sefaz.", clBlack);
+    std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(empresa);
+    const QString resposta = nfe->ConsultarDistribuicaoDFeChave(nfe->UF(), nfe->CNPJ(), chave);
+    const auto docs = DocZips(resposta);
+    LeRetornoConsultaNFe(docs.empty() ? resposta : nfe->DescompactarXMLZip(QString::fromLatin1(docs.back().second)),
+                         retorno);
+  }
+  static const QStringList cancelada = {"653", "101", "135", "151", "2", "3"};
+  const bool autorizada = !cancelada.contains(retorno.situacao);
+  if (!autorizada) {
+    AtualizaLinhaMde(id, "SITUACAO_NFE = 'CANCELADA'");
+    AdicionaMensagem(cte ? "Esse CTe foi cancelado na SEFAZ! Chave de acesso: " + chave
+                         : "Essa NFe foi cancelada na SEFAZ! Chave de acesso: " + chave,
+                     clRed);
+    bAbortaImportacao = true;
+  }
+  auto arquivo = NovaConsulta("SELECT CASE WHEN TRIM(NVL(ARQUIVO_XML, ' ')) IS NULL THEN 'N' ELSE 'S' END TEM_ARQUIVO\n"
+                              "  FROM KOVRA_FIS.MDE_XMLNFE WHERE CHAVE = :CHAVE");
+  arquivo->ParamByName("CHAVE")->SetAsString(chave);
+  arquivo->Open();
+  if (!bAbortaImportacao && (!comXml || arquivo->IsEmpty() || arquivo->FieldByName("TEM_ARQUIVO")->AsString() == "N")) {
+    AdicionaMensagem("Buscando xml pendente de importação.", clBlack);
+    btnForcarDownloadXMLClick(b_importa_nota);
+  }
+  static const QStringList semOperacao = {"3", "4", "DO", "OR", "X"};
+  if (!bAbortaImportacao && semOperacao.contains(evento)) {
+    AdicionaMensagem("Não é permitido gerar entrada quando o evento do Manifesto é \"Desconhecimento da Operação\", "
+                     "\"Operação não realizada\" ou \"Desacordo(CTe)\"! Chave de acesso: " + chave,
+                     clRed);
+    bAbortaImportacao = true;
+  }
+  if (!bAbortaImportacao) {
+    GeraNotaEntradaXML(empresa, chave, especie);
+    bAbortaImportacao = false;
+  }
+  CarregaImportaXML(bAbortaImportacao);
+}
+
+void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(double CodigoEmpresa, const QString &Chave, const QString &Especie) {
+  const QString chave = Chave.trimmed();
+  const auto recusa = [&](const QStringList &linhas) {
+    for (const QString &l : linhas) AdicionaMensagem(l, clRed);
+    Abort();
+  };
+  const QString erro = " - Chave de Acesso: " + chave;
+  ConectaGerenciadorDocumentos();
+  const QVariant texto = RetornaCampo("KOVRA_FIS.MDE_XMLNFE", "ARQUIVO_XML", "CHAVE", "", chave);
+  if (texto.isNull()) recusa({"Erro ao importar XML: Operation aborted" + erro});
+  std::optional<TSupplierDocument> documento;
+  try {
+    documento = TSupplierDocument::Load(texto.toString().toUtf8(), chave,
+                                        CriaComponenteNFe(int(CodigoEmpresa))->DocumentosFornecedores());
+  } catch (const ESupplierDocumentError &e) {
+    // a GTVe comes out of the list instead of into an invoice
+    if (e.Cause().contains("GTVe")) {
+      AdicionaMensagem("Erro ao importar XML - Tipo GTVe!", clRed);
+      auto q = NovaConsulta("UPDATE KOVRA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'GTVe', ARQUIVO_XML_INVALIDO = 1,\n"
+                            "  IGNORAR_IMPORTACAO = 1 WHERE CHAVE = :CHAVE");
+      q->ParamByName("CHAVE")->SetAsString(chave);
+      q->ExecSQL();
+      AdicionaMensagem("Chave de Acesso Removida da Listagem, Clique no botão Localizar para atualizar!", clBlack);
+      recusa({"Erro ao importar XML: Operation aborted" + erro});
+    }
+    recusa({"Erro ao importar XML: " + e.Cause() + erro});
+  }
+  const TSupplierDocument &d = *documento;
+  const bool cte = d.Kind() == sdCTe;
+  const QString versao = d.Layout();
+  if (cte ? versao != "4.00" && versao != "3.00" : versao != "4.00")
+    recusa({"Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: " + chave,
+            "Erro ao importar XML: Operation aborted" + erro});
+  TEntregaMapeamento entrega;
+  entrega.CodigoEmpresa = CodigoEmpresa;
+  entrega.nChaveAcesso = chave;
+  entrega.nEspecie = Especie;
+  entrega.Documento = &d;
+  if (!cte) {
+    entrega.UfEmpresa = Q_ParametrosEDoc->FieldByName("UF")->AsString();
+    auto nota = NovaConsulta("SELECT NOTA_ENTRADA, DATA_ENTRADA FROM KOVRA_MAT.NOTA_ENTRADA\n"
+                             " WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");
+    nota->ParamByName("EMPRESA")->SetAsFloat(CodigoEmpresa);
+    nota->ParamByName("CHAVE")->SetAsString(chave);
+    nota->Open();
+    if (!nota->IsEmpty())
+      recusa({"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\n\nDocumento: " +
+              nota->FieldByName("NOTA_ENTRADA")->AsString() + "\nData de Entrada: " +
+              nota->FieldByName("DATA_ENTRADA")->AsDateTime().toString("dd/MM/yyyy") + "\nChave de Acesso: " + chave});
+    auto fornecedor = NovaConsulta("SELECT F.CODIGO_FORNECEDOR FROM KOVRA_MAT.FORNECEDOR F\n"
+                                   "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+                                   " WHERE KOVRA.SO_NUMERO(E.CPF_CNPJ) = :CNPJ ORDER BY F.CODIGO_FORNECEDOR");
+    fornecedor->ParamByName("CNPJ")->SetAsString(d.Value("emit.CNPJ").Text());
+    fornecedor->Open();
+    if (fornecedor->IsEmpty()) recusa({"Fornecedor não cadastrado! Chave de Acesso: " + chave});
+    entrega.codigo_fornecedor = fornecedor->FieldByName("CODIGO_FORNECEDOR")->AsFloat();
+  }
+  EntregaMapeamento(gmV3, entrega);
 }

@@ -7,12 +7,15 @@
 #include "TelaFixture.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_HistoricoManifesto.h"
+#include "U_Nota_Entrada_Mapeamento.h"
 #include "U_Nota_Entrada_Novo.h"
 #include "U_Notas_Destinadas_Mde.h"
 
 #include <ComCtrls.h>
 #include <StdCtrls.h>
 #include <cxGrid.h>
+#include <AccessKey.h>
+#include <SupplierDocument.h>
 #include <spdNFe.h>
 
 #include <QFile>
@@ -222,12 +225,21 @@ TEST_F(ImportacaoXml, MissingDocumentManagerSettingsAreNamedAndNothingIsSent) {
 // company, which alone may manifest them.
 class ManifestoImportacaoXml : public ImportacaoXmlSobre<NativoAutoridadeSobre<TelaFixture>> {
 protected:
+  // A note of the demo supplier (04.252.011/0001-10) to company 1, signed and authorised.
   QString Autoriza(const QString &nNF, bool listada = true) {
     std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
-    const QString tx2 = DemoNFeTx2(nNF).replace("CNPJ_E02=33000167000101", "CNPJ_E02=11222333000181");
-    const QString enviado = nfe->EnviarNF("1", nfe->AssinarNota(nfe->ConverterLoteParaXml(tx2)));
+    nfe->SetCNPJ("04252011000110");
+    const QString demo = DemoNFeKey(nNF);
+    const QString primeiros = demo.left(6) + "04252011000110" + demo.mid(20, 23);
+    const QString chave = primeiros + QString::number(AccessKeyCheckDigit(primeiros));
+    const QString tx2 = DemoNFeTx2(nNF)
+                            .replace("CNPJ_E02=33000167000101", "CNPJ_E02=11222333000181")
+                            .replace("CNPJ_C02=11222333000181", "CNPJ_C02=04252011000110")
+                            .replace(demo, chave)
+                            .replace("cDV_B23=" + demo.right(1), "cDV_B23=" + chave.right(1));
+    const QString assinada = nfe->AssinarNota(nfe->ConverterLoteParaXml(tx2));
+    const QString enviado = nfe->EnviarNF("1", assinada);
     nfe->ConsultarRecibo(QRegularExpression("<nRec>(\\d+)</nRec>").match(enviado).captured(1));
-    const QString chave = DemoNFeKey(nNF);
     EXPECT_EQ(authority.NoteState(chave), "100");
     if (listada) Lista(chave, nNF);
     return chave;
@@ -235,7 +247,7 @@ protected:
   void Lista(const QString &chave, const QString &nNF) {
     db.Exec(QString("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, nnf, "
                     "situacao_nfe, tipo_consulta, cnpj_emitente, dhemi) values (%1, 1, '%2', %1, 'AUTORIZADA', 'NFE', "
-                    "'11222333000181', localtimestamp)")
+                    "'04252011000110', localtimestamp)")
                 .arg(nNF, chave));
   }
   // One manifest run of the keys with the dialog's event and justification.
@@ -373,10 +385,100 @@ TEST_F(ManifestoImportacaoXml, AManualLoadStoresACheckedFileWithItsListRowOnceAn
   EXPECT_EQ(Committed("select concat_ws('|', codigo_empresa, nsu, tipo_consulta, nnf, situacao_nfe, valor_total > 0, "
                       "cnpj_emitente, origem_xml, webservice_retorno) from kovra_fis.mde_consultaretorno where chave = '" +
                       nova + "'"),
-            "1|99999|NFE|5113|AUTORIZADA|t|11222333000181|M|Importaçao Manual");
+            "1|99999|NFE|5113|AUTORIZADA|t|04252011000110|M|Importaçao Manual");
   db.Exec("update kovra_mat.nota_entrada set chave_acesso_nfe = '" + chave + "' where sequencial_nota_entrada = 100001");
   db.Exec("delete from kovra_fis.mde_xmlnfe where chave = '" + chave + "'");
   EXPECT_EQ(carrega(nota), QStringList{"Não é permitido importar a chave " + chave + ", pois já possui uma nota de entrada"});
+}
+
+// "&Gerar Nota Entrada": the summary the authority gives before the "ciência" stops the
+// import and clears the row's flags; after it the whole XML is fetched, checked and stored,
+// and the note goes to the mapping screen with its supplier, or stops naming the screen.
+TEST_F(ManifestoImportacaoXml, GenerationFetchesTheWholeXmlOnceTheCienciaIsSentAndHandsItToTheMapping) {
+  const QString chave = Autoriza("5121");
+  Localiza();
+  const auto gera = [&] {
+    browser->b_DesmarcarTodos->Click();
+    Marca(chave);
+    Clica(browser->b_importa_nota);
+    return Log();
+  };
+  EXPECT_EQ(gera(), (QStringList{"Consultando situação da NFe na Sefaz.", "Buscando xml pendente de importação.",
+                                 "Executando download da NFe.",
+                                 "Xml completo ainda não disponível, caso a chave não possua um manifesto de ciência "
+                                 "execute-o novamente e aguarde até a Sefaz disponibilizar o arquivo completo."}));
+  EXPECT_EQ(Committed("select concat_ws('|', xml_download, cienciaoperacao_confirmada, webservice_retorno, "
+                      "(select count(*) from kovra_fis.mde_xmlnfe x where x.chave = m.chave)) "
+                      "from kovra_fis.mde_consultaretorno m where chave = '" + chave + "'"),
+            "N|N|XML Resumo|0");
+
+  // After the "ciência" the whole note comes down (the download reads the list again); its
+  // issuer is no supplier of the company yet.
+  Manifesta({chave}, emCiencia);
+  EXPECT_EQ(gera(), (QStringList{"Conectado no e-Doc (https://127.0.0.1:18082). CNPJ: 11222333000181",
+                                 "Fornecedor não cadastrado! Chave de Acesso: " + chave}));
+  EXPECT_EQ(Committed("select concat_ws('|', m.xml_download, m.cienciaoperacao_confirmada, m.webservice_retorno, "
+                      "x.tipo_consulta, x.arquivo_xml like '%<nfeProc%') from kovra_fis.mde_consultaretorno m join "
+                      "kovra_fis.mde_xmlnfe x on x.id_mdeconsultaretorno = m.id_mdeconsultaretorno where m.chave = '" +
+                      chave + "'"),
+            "S|S|Download NFe gerado a partir da importação|NFE|t");
+
+  // The demo supplier's entity gets its number: the note goes to the mapping screen, not built yet.
+  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
+          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
+  dialogs.Answer(mrOk, "Operação não disponível: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ainda não está instalado");
+  gera();
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + chave + "'"), "0");
+  TEntregaMapeamento entregue;
+  QString chaveLida;
+  RegistraMapeamento(gmV3, [&](const TEntregaMapeamento &e) {
+    entregue = e;
+    chaveLida = e.Documento->Value("protNFe.chNFe").Text();
+  });
+  gera();
+  RegistraMapeamento(gmV3, nullptr);
+  EXPECT_EQ(entregue.CodigoEmpresa, 1);
+  EXPECT_EQ(entregue.UfEmpresa, "GO");
+  EXPECT_EQ(entregue.nChaveAcesso, chave);
+  EXPECT_EQ(entregue.nEspecie, "NFE");
+  EXPECT_EQ(entregue.codigo_fornecedor, 100001);
+  EXPECT_EQ(chaveLida, chave);
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(ManifestoImportacaoXml, GenerationRefusesTwoNotesACancelledOneAndOneTheCompanyDisowned) {
+  const QString chave = Autoriza("5131"), outra = Autoriza("5132");
+  Localiza();
+  Marca(chave);
+  Marca(outra);
+  dialogs.Answer(mrOk, "Não é permitido selecionar mais que 1 nota simultaneamente!");
+  Clica(browser->b_importa_nota);
+  EXPECT_EQ(Log().last(), "Não é permitido selecionar mais que 1 nota simultaneamente!");
+
+  // the note came down after the "ciência"; then the company said the operation did not happen
+  Manifesta({outra}, emCiencia);
+  Manifesta({outra}, emNaoRealizada, "Mercadoria nao entregue na planta");
+  browser->b_DesmarcarTodos->Click();
+  Localiza();
+  Marca(outra);
+  Clica(browser->b_importa_nota);
+  EXPECT_EQ(Log().last(), "Não é permitido gerar entrada quando o evento do Manifesto é \"Desconhecimento da "
+                          "Operação\", \"Operação não realizada\" ou \"Desacordo(CTe)\"! Chave de acesso: " + outra);
+
+  std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
+  const QString protocolo =
+      QRegularExpression("<nProt>(\\d+)</nProt>").match(nfe->ConsultarNF(chave)).captured(1);
+  ASSERT_TRUE(nfe->CancelarNFeEvento(chave, protocolo, "Nota emitida com erro de digitacao", "2026-12-05T17:00:00", 1,
+                                     "-03:00").contains("<cStat>135</cStat>"));
+  browser->b_DesmarcarTodos->Click();
+  Marca(chave);
+  Clica(browser->b_importa_nota);
+  EXPECT_EQ(Log(), (QStringList{"Consultando situação da NFe na Sefaz.",
+                                "Essa NFe foi cancelada na SEFAZ! Chave de acesso: " + chave}));
+  EXPECT_EQ(Committed("select situacao_nfe from kovra_fis.mde_consultaretorno where chave = '" + chave + "'"), "CANCELADA");
+  EXPECT_EQ(Committed("select count(*) from kovra_fis.mde_xmlnfe where chave = '" + chave + "'"), "0");
+  EXPECT_EQ(falhas, QStringList());
 }
 
 }  // namespace
