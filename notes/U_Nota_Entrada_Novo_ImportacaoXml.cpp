@@ -129,7 +129,7 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   TabImportacaoXml = CriaAba(this, PageControl1, "TabImportacaoXml", "Importação XML");
   auto *botoes = CreateControl<TPanel>(this, TabImportacaoXml, "Panel_BotoesImportacaoXml");
   botoes->SetAlign(alTop);
-  botoes->SetHeight(34);
+  botoes->SetHeight(58);
   const TBotoesMarcacao marcacao = CriaBotoesMarcacao(this, botoes, "b_", 4, 4);
   b_SelecionarTodos = marcacao.Todos;
   b_DesmarcarTodos = marcacao.Nenhum;
@@ -179,7 +179,7 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   cbExibiDocumentosImportacaoXmllgnorada =
       CreateControl<TCheckBox>(this, botoes, "cbExibiDocumentosImportacaoXmllgnorada");
   cbExibiDocumentosImportacaoXmllgnorada->SetCaption("Exibir documentos com importação de XML ignorada");
-  cbExibiDocumentosImportacaoXmllgnorada->SetBounds(x + 8, 8, 380, 20);
+  cbExibiDocumentosImportacaoXmllgnorada->SetBounds(6, 34, 380, 20);
   cbExibiDocumentosImportacaoXmllgnorada->OnClick = [this](TComponent *s) {
     btnLocalizaClick(s);
     const bool ignoradas = cbExibiDocumentosImportacaoXmllgnorada->Checked();

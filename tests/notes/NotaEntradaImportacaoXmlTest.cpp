@@ -14,7 +14,6 @@
 #include <ComCtrls.h>
 #include <StdCtrls.h>
 #include <cxGrid.h>
-#include <AccessKey.h>
 #include <SupplierDocument.h>
 #include <spdNFe.h>
 
@@ -229,14 +228,8 @@ protected:
   QString Autoriza(const QString &nNF, bool listada = true) {
     std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
     nfe->SetCNPJ("04252011000110");
-    const QString demo = DemoNFeKey(nNF);
-    const QString primeiros = demo.left(6) + "04252011000110" + demo.mid(20, 23);
-    const QString chave = primeiros + QString::number(AccessKeyCheckDigit(primeiros));
-    const QString tx2 = DemoNFeTx2(nNF)
-                            .replace("CNPJ_E02=33000167000101", "CNPJ_E02=11222333000181")
-                            .replace("CNPJ_C02=11222333000181", "CNPJ_C02=04252011000110")
-                            .replace(demo, chave)
-                            .replace("cDV_B23=" + demo.right(1), "cDV_B23=" + chave.right(1));
+    QString chave;
+    const QString tx2 = DemoNFeTx2Terceiro(nNF, "04252011000110", "11222333000181", chave);
     const QString assinada = nfe->AssinarNota(nfe->ConverterLoteParaXml(tx2));
     const QString enviado = nfe->EnviarNF("1", assinada);
     nfe->ConsultarRecibo(QRegularExpression("<nRec>(\\d+)</nRec>").match(enviado).captured(1));

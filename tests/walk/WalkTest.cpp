@@ -1386,22 +1386,26 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
 }
 
 // Fiscal > Notas de Entrada, "Importação XML": the clerk lists the NF-e the tax authority
-// addressed to the plant, manifests her "ciência" of one and reads its history.
+// addressed to the plant, manifests her "ciência" of one, reads its history and generates its
+// incoming invoice: the note comes down whole and goes to the product mapping, not built yet.
 TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
-  // the note of an issuer of the group to the plant, authorised and listed by the distribution
   QTemporaryDir emissor;
   TspdNFe nfe;
   ConfiguraParaAutoridade(nfe, emissor.path(), "NFe", sandboxDados.filePath("taxauthority") + "/cert.pem",
                           Autoridade().BaseURL());
+  // the demo supplier's note to the plant, authorised and listed by the distribution; the
+  // supplier's entity known by its number
+  QString chave;
+  nfe.SetCNPJ("04252011000110");
   const QString enviado = nfe.EnviarNF(
-      "1", nfe.AssinarNota(nfe.ConverterLoteParaXml(
-               DemoNFeTx2("5301").replace("CNPJ_E02=33000167000101", "CNPJ_E02=11222333000181"))));
+      "1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2Terceiro("5301", "04252011000110", "11222333000181", chave))));
   nfe.ConsultarRecibo(QRegularExpression("<nRec>(\\d+)</nRec>").match(enviado).captured(1));
-  const QString chave = DemoNFeKey("5301");
   ASSERT_EQ(Autoridade().NoteState(chave), "100");
+  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
+          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   db.Exec("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, serie, nnf, nsu, "
           "situacao_nfe, tipo_consulta, cnpj_emitente, valor_total, dhemi) values (101901, 1, '" + chave +
-          "', '1', 5301, 101901, 'AUTORIZADA', 'NFE', '11222333000181', 1520.40, localtimestamp)");
+          "', '1', 5301, 101901, 'AUTORIZADA', 'NFE', '04252011000110', 1520.40, localtimestamp)");
   Caminha([&](Clerk &c) {
     const QString Grade = "view_ImportacaoXml", Mde = "F_Notas_Destinadas_Mde", Historico = "F_HistoricoManifesto";
     c.Step("importacao-xml-lista");
@@ -1439,6 +1443,17 @@ TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
     c.Grab();
     c.Click(Historico, "B_Sair");
     c.Gone(Historico);
+
+    c.Step("importacao-xml-gera-nota");
+    c.ClickCell(Entrada, Grade, "Documento", "5301", "");
+    c.Click(Entrada, "b_importa_nota");
+    c.Answer("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ainda não está instalado", "OK");
+    EXPECT_EQ(Banco("select concat_ws('|', m.xml_download, x.arquivo_xml like '%<nfeProc%') from "
+                    "kovra_fis.mde_consultaretorno m join kovra_fis.mde_xmlnfe x on x.chave = m.chave "
+                    "where m.chave = '" + chave + "'"),
+              "S|t");
+    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + chave + "'"), "0");
+    c.Grab();
   });
 }
 
