@@ -352,6 +352,17 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
     }
     grade->DefaultDrawColumnCell(Rect, DataCol, Column, State);
   };
+  // a note whose key was manifested opens the key's history from its MDe cell
+  TColumn *mde = grade->ColumnByFieldName("ULTIMO_EVENTO");
+  auto *historico = mde->SetPropertiesClass<TcxButtonEditProperties>();
+  historico->SetButtonHint("Histórico de Manifesto");
+  historico->OnButtonClick = [this](TComponent *, int) {
+    MostraHistoricoManifesto(this, Q_Nota_Entrada->FieldByName("CHAVE_ACESSO_NFE")->AsString(), true);
+  };
+  mde->OnGetProperties = [grade, mde](TColumn *, int registro, TcxCustomEditProperties *&propriedades) {
+    static TcxTextEditProperties semHistorico;
+    if (grade->DataController()->Values(registro, mde->Index()).toString().isEmpty()) propriedades = &semHistorico;
+  };
   grd_NotasEntrada = grade;
   grade->OnDblClick = [this](TComponent *) { B_Altera->Click(); };
   Grid = grade;

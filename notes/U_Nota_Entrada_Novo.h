@@ -104,7 +104,9 @@ public:
   // A selection mixes no NF-e with CT-e: the focused row's new mark is undone.
   void ValidaEspecieSelecionada(const QString &Especie);
   void AdicionaMensagem(const QString &Texto, TColor Cor, TFontStyles Estilo = 0);
-  // The company's document-manager settings checked; each missing one a red line, then an error.
+  // The company's e-document settings with its state (Q_ParametrosEDoc).
+  void AbreParametrosEDoc();
+  // Those settings of the document manager checked; each missing one a red line, then an error.
   void ConectaGerenciadorDocumentos();
   void b_mdeClick(TComponent *Sender);
   // Sends the events of the dialog's keys, one by one; each accepted one recorded at once.
@@ -190,6 +192,8 @@ private:
   // One chosen file into the list and its XML row; a refusal is a red line naming it.
   void ImportaArquivoManual(const QString &Arquivo, const TSupplierDocumentSettings &Ajustes);
   TLabel *LabelPeriodo = nullptr;
+  // The grid's ticked records (of that situation, when one is given).
+  int ContaMarcadas(const QString &Situacao) const;
   // The selector back on the session's company, with the box the clerk must answer.
   [[noreturn]] void RecusaTodas();
   // The issuer's tax number the access key must carry.

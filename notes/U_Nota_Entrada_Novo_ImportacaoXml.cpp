@@ -330,23 +330,20 @@ void TF_Nota_Entrada_Novo::InverteSelecao() {
   MarcaImportaXML([](int atual) { return atual == 1 ? 0 : 1; });
 }
 
-int TF_Nota_Entrada_Novo::ContaSelecionadasAutorizadas() const {
+int TF_Nota_Entrada_Novo::ContaMarcadas(const QString &Situacao) const {
   const TcxGridDataController *dados = view_ImportacaoXml->DataController();
   const int check = view_ImportacaoXml->ColumnByFieldName("CHECK")->Index();
   const int situacao = view_ImportacaoXml->ColumnByFieldName("SITUACAO")->Index();
-  int autorizadas = 0;
+  int marcadas = 0;
   for (int i = 0; i < dados->RecordCount(); ++i)
-    autorizadas += dados->Values(i, check).toString() == "1" && dados->Values(i, situacao).toString() == "AUTORIZADA";
-  return autorizadas;
+    marcadas += dados->Values(i, check).toString() == "1" &&
+                (Situacao.isEmpty() || dados->Values(i, situacao).toString() == Situacao);
+  return marcadas;
 }
 
-int TF_Nota_Entrada_Novo::ContaSelecionadas() const {
-  const TcxGridDataController *dados = view_ImportacaoXml->DataController();
-  const int check = view_ImportacaoXml->ColumnByFieldName("CHECK")->Index();
-  int selecionadas = 0;
-  for (int i = 0; i < dados->RecordCount(); ++i) selecionadas += dados->Values(i, check).toString() == "1";
-  return selecionadas;
-}
+int TF_Nota_Entrada_Novo::ContaSelecionadasAutorizadas() const { return ContaMarcadas("AUTORIZADA"); }
+
+int TF_Nota_Entrada_Novo::ContaSelecionadas() const { return ContaMarcadas({}); }
 
 void TF_Nota_Entrada_Novo::ValidaEspecieSelecionada(const QString &Especie) {
   const TcxGridDataController *dados = view_ImportacaoXml->DataController();
@@ -371,7 +368,7 @@ void TF_Nota_Entrada_Novo::AdicionaMensagem(const QString &Texto, TColor Cor, TF
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TF_Nota_Entrada_Novo::ConectaGerenciadorDocumentos() {
+void TF_Nota_Entrada_Novo::AbreParametrosEDoc() {
   if (Q_ParametrosEDoc->SQL()->Text().isEmpty())
     Q_ParametrosEDoc->SQL()->SetText(
         "SELECT P.XML_USUARIO, LOWER(P.XML_HOST) XML_HOST, P.XML_PORTA, P.XML_GRUPO,\n"
@@ -384,6 +381,10 @@ void TF_Nota_Entrada_Novo::ConectaGerenciadorDocumentos() {
   Q_ParametrosEDoc->Close();
   Q_ParametrosEDoc->ParamByName("codigo_empresa")->SetAsFloat(EmpresaSelecionada());
   Q_ParametrosEDoc->Open();
+}
+
+void TF_Nota_Entrada_Novo::ConectaGerenciadorDocumentos() {
+  AbreParametrosEDoc();
   const auto valor = [this](const char *campo) {
     return Q_ParametrosEDoc->IsEmpty() ? QString() : Q_ParametrosEDoc->FieldByName(campo)->AsString().trimmed();
   };
@@ -846,7 +847,7 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(double CodigoEmpresa, const QStrin
     Abort();
   };
   const QString erro = " - Chave de Acesso: " + chave;
-  ConectaGerenciadorDocumentos();
+  AbreParametrosEDoc();
   const QVariant texto = RetornaCampo("KOVRA_FIS.MDE_XMLNFE", "ARQUIVO_XML", "CHAVE", "", chave);
   if (texto.isNull()) recusa({"Erro ao importar XML: Operation aborted" + erro});
   std::optional<TSupplierDocument> documento;

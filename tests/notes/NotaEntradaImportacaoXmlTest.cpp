@@ -12,6 +12,7 @@
 #include "U_Notas_Destinadas_Mde.h"
 
 #include <ComCtrls.h>
+#include <DBGrids.h>
 #include <StdCtrls.h>
 #include <cxGrid.h>
 #include <SupplierDocument.h>
@@ -208,6 +209,32 @@ TEST_F(ImportacaoXml, ASelectionMixesNoSpeciesAndHoldsOneToFiftyKeysOfOneDisagre
   browser->b_mde->Click();
   EXPECT_EQ(dialogs.Pending(), 0);
   EXPECT_EQ(Committed("select count(*) from kovra_nfe.historico_manifesto where id_historico_manifesto > 101012"), "0");
+}
+
+TEST_F(ImportacaoXml, AManifestedInvoiceOpensItsKeysHistoryWhichSynchronises) {
+  browser->PageControl1->SetActivePage(browser->TabNotasEntrada);
+  browser->Combo_Empresa->SetKeyValue(0);
+  Localiza();
+  TQuery *notas = browser->Q_Nota_Entrada;
+  ASSERT_TRUE(notas->Locate("NOTA_ENTRADA", 30411));
+  const QString chave = notas->FieldByName("CHAVE_ACESSO_NFE")->AsString();
+  TDBGrid *g = browser->grd_NotasEntrada;
+  const auto &colunas = g->VisibleColumns();
+  const int mde = int(std::find(colunas.begin(), colunas.end(), g->ColumnByFieldName("ULTIMO_EVENTO")) - colunas.begin());
+  const int largura = g->View()->columnWidth(mde);
+  dialogs.OnModal("F_HistoricoManifesto", [&](TForm &f) {
+    auto &h = static_cast<TF_HistoricoManifesto &>(f);
+    EXPECT_TRUE(h.B_Grava->Visible());
+    EXPECT_EQ(h.B_Grava->Caption(), "&Sincronizar");
+    EXPECT_EQ(Coluna(h.Q_Historico, "DESCRICAO_EVENTO").size(), 2);
+    db.Exec("insert into kovra_nfe.historico_manifesto (chave_acesso, codigo_evento, data_evento) values ('" + chave +
+            "', '4', localtimestamp + interval '1 minute')");
+    h.B_Grava->Click();
+    EXPECT_EQ(Coluna(h.Q_Historico, "DESCRICAO_EVENTO").value(0), "Operação não Realizada");
+    h.B_Sair->Click();
+  });
+  Application->Invoke(g, [&] { g->UserClicked(g->RowLine(g->RowOfRecNo(notas->RecNo())), mde, largura - 4); });
+  EXPECT_EQ(dialogs.Pending(), 0);
 }
 
 TEST_F(ImportacaoXml, MissingDocumentManagerSettingsAreNamedAndNothingIsSent) {
@@ -408,8 +435,7 @@ TEST_F(ManifestoImportacaoXml, GenerationFetchesTheWholeXmlOnceTheCienciaIsSentA
   // After the "ciência" the whole note comes down (the download reads the list again); its
   // issuer is no supplier of the company yet.
   Manifesta({chave}, emCiencia);
-  EXPECT_EQ(gera(), (QStringList{"Conectado no e-Doc (https://127.0.0.1:18082). CNPJ: 11222333000181",
-                                 "Fornecedor não cadastrado! Chave de Acesso: " + chave}));
+  EXPECT_EQ(gera(), QStringList{"Fornecedor não cadastrado! Chave de Acesso: " + chave});
   EXPECT_EQ(Committed("select concat_ws('|', m.xml_download, m.cienciaoperacao_confirmada, m.webservice_retorno, "
                       "x.tipo_consulta, x.arquivo_xml like '%<nfeProc%') from kovra_fis.mde_consultaretorno m join "
                       "kovra_fis.mde_xmlnfe x on x.id_mdeconsultaretorno = m.id_mdeconsultaretorno where m.chave = '" +
