@@ -68,6 +68,7 @@ struct Note {
   QString recipient;     // dest's CNPJ or CPF ("" for notes known from a seed)
   QStringList interested;  // recipient and autXML: who the distribution serves
   QStringList aware;       // those who sent "ciência" or "confirmação": they get the whole note
+  QString disagreement;    // the protocol of the taker's disagreement in force (CT-e)
 };
 
 // One document of the distribution: a note, or an event of it, for one interested party.
@@ -765,7 +766,8 @@ void FakeTaxAuthority::Impl::save() const {
                                  {"nfe", n->nfe},
                                  {"recipient", n->recipient},
                                  {"interested", QJsonArray::fromStringList(n->interested)},
-                                 {"aware", QJsonArray::fromStringList(n->aware)}};
+                                 {"aware", QJsonArray::fromStringList(n->aware)},
+                                 {"disagreement", n->disagreement}};
   QJsonArray distribuidos;
   for (const Distributed &d : feed)
     distribuidos.append(QJsonObject{{"nsu", QString::number(d.nsu)}, {"cnpj", d.cnpj}, {"key", d.key}, {"event", d.event}});
@@ -795,6 +797,7 @@ void FakeTaxAuthority::Impl::load() {
     note.recipient = o.value("recipient").toString();
     for (const QJsonValue &e : o.value("interested").toArray()) note.interested << e.toString();
     for (const QJsonValue &e : o.value("aware").toArray()) note.aware << e.toString();
+    note.disagreement = o.value("disagreement").toString();
   }
   feed.clear();
   for (const QJsonValue &v : estado.value("feed").toArray()) {
@@ -941,11 +944,12 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
   const pugi::xml_node inf = msg.child("infEvento");
   const QString key = text(inf, k.keyTag), type = text(inf, "tpEvento"), seq = text(inf, "nSeqEvento");
   const bool cancel = type == "110111", closing = type == "110112", disagreement = type == "610110",
-             epec = type == "110113";
+             disagreementCancel = type == "610111", epec = type == "110113";
   // The detail of each event follows the schema of its type.
   static const QHash<QString, QString> details = {{"CTe110111", "cte/evCancCTe_v4.00.xsd"},
                                                   {"CTe110113", "cte/evEPECCTe_v4.00.xsd"},
                                                   {"CTe610110", "cte/evPrestDesacordo_v4.00.xsd"},
+                                                  {"CTe610111", "cte/evCancPrestDesacordo_v4.00.xsd"},
                                                   {"MDFe110111", "mdfe/evCancMDFe_v3.00.xsd"},
                                                   {"MDFe110112", "mdfe/evEncMDFe_v3.00.xsd"}};
   const pugi::xml_node detail = inf.child("detEvento").first_child();
@@ -969,9 +973,16 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
   } else if (!note) {
     cStat = "217";
     xMotivo = "Rejeição: " + QString(k.name) + " não consta na base de dados da SEFAZ";
-  } else if (disagreement && note->eventIds.contains(type)) {
+  } else if (disagreement && !note->disagreement.isEmpty()) {
     cStat = "631";
     xMotivo = "Rejeição: Duplicidade de evento";
+  } else if (disagreementCancel &&
+             (note->disagreement.isEmpty() ||
+              QString::fromUtf8(detail.child("nProtEvPrestDes").text().get()) != note->disagreement)) {
+    // the manual names no code of its own for a disagreement that is not in force
+    cStat = "999";
+    xMotivo = "Rejeição: Erro não catalogado: não há evento de Prestação do Serviço em Desacordo com o protocolo "
+              "informado";
   } else if (note->state == "101") {
     cStat = "218";
     xMotivo = "Rejeição: " + QString(k.name) + " já está cancelado";
@@ -991,12 +1002,15 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
     nProt = next(k.protSeries, 12);
     if (cancel) note->state = "101";
     if (closing) note->state = "132";
+    if (disagreement) note->disagreement = nProt;
+    if (disagreementCancel) note->disagreement.clear();
     note->eventIds << type;
   }
-  const QString xEvento = closing ? "Encerramento"
-                          : cancel ? "Cancelamento"
-                          : epec   ? "EPEC"
-                                   : "Prestacao do Servico em Desacordo";
+  const QString xEvento = closing              ? "Encerramento"
+                          : cancel             ? "Cancelamento"
+                          : epec               ? "EPEC"
+                          : disagreementCancel ? "Cancelamento Prestacao do Servico em Desacordo"
+                                               : "Prestacao do Servico em Desacordo";
   const QString infEvento = QString("<infEvento><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cOrgao>%1</cOrgao>"
                                     "<cStat>%2</cStat><xMotivo>%3</xMotivo><%4>%5</%4><tpEvento>%6</tpEvento>"
                                     "<xEvento>%7</xEvento><nSeqEvento>%8</nSeqEvento><dhRegEvento>%9</dhRegEvento>")
