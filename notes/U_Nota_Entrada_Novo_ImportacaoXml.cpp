@@ -105,6 +105,22 @@ const struct {
   const char *codigo, *tipoEvento;
 } EventosEnviados[] = {{"2", "210210"}, {"1", "210200"}, {"3", "210220"}, {"4", "210240"}, {"X", ""}, {"CX", ""}};
 
+// The protocol of the key's disagreement as the authority registered it: the newest recorded
+// disagreement whose reply carries one (a repeat answered 631 carries none).
+QString ProtocoloDesacordo(const QString &Chave) {
+  auto q = NovaConsulta("SELECT WEBSERVICE_RETORNO FROM KOVRA_NFE.HISTORICO_MANIFESTO\n"
+                        " WHERE CHAVE_ACESSO = :CHAVE AND CODIGO_EVENTO = 'X'\n"
+                        " ORDER BY ID_HISTORICO_MANIFESTO DESC");
+  q->ParamByName("CHAVE")->SetAsString(Chave);
+  q->Open();
+  for (; !q->Eof(); q->Next()) {
+    TRetornoManager retorno;
+    LeRetornoEventoCTe(q->FieldByName("WEBSERVICE_RETORNO")->AsString(), retorno);
+    if (!retorno.protocolo.isEmpty()) return retorno.protocolo;
+  }
+  return {};
+}
+
 }  // namespace
 
 void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
@@ -517,9 +533,17 @@ void TF_Nota_Entrada_Novo::EnviaManifestacao(const QString &Especie, TF_Notas_De
       LeRetornoEventoCTe(resposta, retorno);
       aceitos = {"135", "631"};
     } else {
-      AdicionaMensagem("Manifesto da Chave " + chave + " - o Cancelamento Desacordo ainda não é enviado à Sefaz!",
-                       clRed);
-      continue;
+      const QString protocolo = ProtocoloDesacordo(chave);
+      if (protocolo.isEmpty()) {
+        AdicionaMensagem("Manifesto da Chave " + chave +
+                             " - o protocolo do Desacordo não consta no histórico de manifesto!",
+                         clRed);
+        continue;
+      }
+      std::unique_ptr<TspdCTe> cte = CriaComponenteCTe(empresa);
+      resposta = cte->CancelarDesacordo(chave, protocolo, dataHora, 1, RetornaFusoHorarioUF(uf));
+      LeRetornoEventoCTe(resposta, retorno);
+      aceitos = {"135"};
     }
     const QString texto = "Manifesto da Chave " + chave + " - " + retorno.descricaoSituacao + "!";
     if (aceitos.contains(retorno.situacao)) {

@@ -351,6 +351,67 @@ TEST_F(ManifestoImportacaoXml, EachAcceptedEventIsRecordedAtOnceARefusedOneIsNam
   EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+TEST_F(ManifestoImportacaoXml, ACTeDisagreementIsSentAndItsCancellationWithdrawsItAtTheAuthority) {
+  // A carrier's CT-e to company 1, authorised at the stand-in and listed.
+  TspdCTe emissor;
+  ConfiguraParaAutoridade(emissor, programa.path(), "CTe", authority.CertFile(), authority.BaseURL(),
+                          "AutoridadesEmitentes=" + certs.caPem + "\n");
+  ASSERT_TRUE(emissor.EnviarCTSincrono(emissor.AssinarCT(emissor.GerarXMLporTX(DemoCTeTx2("5201"))))
+                  .contains("<cStat>100</cStat>"));
+  const QString chave = DemoNFeKey("5201", "1", "57");
+  db.Exec("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, nnf, situacao_nfe, "
+          "tipo_consulta, cnpj_emitente, dhemi, cienciaoperacao_confirmada) values (5201, 1, '" + chave +
+          "', 5201, 'AUTORIZADA', 'CTE', '04252011000110', localtimestamp, 'N')");
+  const auto estado = [&] {
+    Localiza();
+    EXPECT_TRUE(lista->Locate("CHAVE", chave));
+    // the row in the colour of a pending document, its manifest not ended by a disagreement
+    const bool pendente = browser->CorImportaXML().first == browser->lbLegendaPendente->Font()->Color();
+    return lista->FieldByName("MDEDESCRICAO")->AsString() + "/" + (pendente ? "Pendente" : "outra cor");
+  };
+  const QString pendente = "Pendente";
+  EXPECT_EQ(estado(), "/" + pendente);
+
+  // The history holds no disagreement yet: its cancellation has no protocol to name and sends nothing.
+  Manifesta({chave}, emCancelamentoDesacordo);
+  EXPECT_EQ(Log(), QStringList{"Manifesto da Chave " + chave +
+                               " - o protocolo do Desacordo não consta no histórico de manifesto!"});
+  EXPECT_EQ(Historico(chave), "");
+
+  Manifesta({chave}, emDesacordo, "Carga recebida com avaria total");
+  EXPECT_EQ(Log().last(), "Manifesto da Chave " + chave + " - Evento registrado e vinculado a CT-e!");
+  EXPECT_EQ(CorLinha("Manifesto da Chave"), QColor(Qt::darkGreen));
+  EXPECT_EQ(Historico(chave), "X:-:true:135");
+  EXPECT_EQ(estado(), "Desacordo/" + pendente);
+
+  // Sent again, the authority names the duplicate (631): recorded like an accepted one.
+  Manifesta({chave}, emDesacordo, "Carga recebida com avaria total");
+  EXPECT_EQ(Historico(chave), "X:-:true:135,X:-:true:631");
+
+  // The cancellation names the disagreement's protocol; the authority takes it once.
+  Manifesta({chave}, emCancelamentoDesacordo);
+  EXPECT_EQ(Log().last(), "Manifesto da Chave " + chave + " - Evento registrado e vinculado a CT-e!");
+  EXPECT_EQ(Historico(chave), "X:-:true:135,X:-:true:631,CX:-:true:135");
+  EXPECT_EQ(estado(), "Cancelamento Desacordo/" + pendente);
+  Manifesta({chave}, emCancelamentoDesacordo);
+  EXPECT_TRUE(Log().last().startsWith("Manifesto da Chave " + chave + " - Rejeição: Erro não catalogado"))
+      << Log().join('\n').toStdString();
+  EXPECT_EQ(CorLinha("Manifesto da Chave"), QColor(Qt::red));
+  EXPECT_EQ(Historico(chave), "X:-:true:135,X:-:true:631,CX:-:true:135");
+
+  // An unknown key is refused and recorded nowhere, and the run goes on to the next key.
+  const QString desconhecida = DemoNFeKey("5299", "1", "57");
+  db.Exec("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, nnf, situacao_nfe, "
+          "tipo_consulta, dhemi) values (5299, 1, '" + desconhecida + "', 5299, 'AUTORIZADA', 'CTE', localtimestamp)");
+  Localiza();
+  Manifesta({desconhecida, chave}, emDesacordo, "Servico nao contratado pela planta");
+  EXPECT_EQ(CorLinha("Manifesto da Chave " + desconhecida), QColor(Qt::red));
+  EXPECT_EQ(CorLinha("Manifesto da Chave " + chave), QColor(Qt::darkGreen));
+  EXPECT_EQ(Historico(desconhecida), "");
+  EXPECT_EQ(Historico(chave), "X:-:true:135,X:-:true:631,CX:-:true:135,X:-:true:135");
+  EXPECT_EQ(falhas, QStringList());
+}
+
 TEST_F(ManifestoImportacaoXml, AManualLoadStoresACheckedFileWithItsListRowOnceAndRefusesTheRest) {
   const QString chave = Autoriza("5111");  // listed by the distribution, its XML not yet stored
   QTemporaryDir pasta;
