@@ -1457,6 +1457,64 @@ TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
   });
 }
 
+// Fiscal > Notas de Entrada, "Importação XML": the clerk states the plant's disagreement with a
+// carrier's CT-e addressed to it, then withdraws it; each event goes to the tax authority and
+// into the key's history.
+TEST_F(Dia, ContestaUmCTeDestinadoAPlantaECancelaODesacordo) {
+  QTemporaryDir emissor;
+  TspdCTe cte;
+  ConfiguraParaAutoridade(cte, emissor.path(), "CTe", sandboxDados.filePath("taxauthority") + "/cert.pem",
+                          Autoridade().BaseURL());
+  ASSERT_TRUE(cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("5302")))).contains("<cStat>100</cStat>"));
+  const QString chave = DemoNFeKey("5302", "1", "57");
+  db.Exec("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, serie, nnf, nsu, "
+          "situacao_nfe, tipo_consulta, cnpj_emitente, valor_total, dhemi) values (101902, 1, '" + chave +
+          "', '1', 5302, 101902, 'AUTORIZADA', 'CTE', '04252011000110', 1250.00, localtimestamp)");
+  const auto historico = [&] {
+    return Banco("select string_agg(codigo_evento || ':' || (webservice_retorno like '%<cStat>135</cStat>%'), ',' "
+                 "order by id_historico_manifesto) from kovra_nfe.historico_manifesto where chave_acesso = '" + chave +
+                 "'");
+  };
+  Caminha([&](Clerk &c) {
+    const QString Grade = "view_ImportacaoXml", Mde = "F_Notas_Destinadas_Mde";
+    c.Step("importacao-xml-cte-desacordo");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Tab(Entrada, "PageControl1", "Importação XML");
+    c.Click(Entrada, "btnLocaliza");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5302", "MDe"), "");
+    c.ClickCell(Entrada, Grade, "Documento", "5302", "");
+    c.Click(Entrada, "b_mde");
+    c.Window(Mde);
+    EXPECT_EQ(c.Text(Mde, "ComboBox1"), "Desacordo");
+    c.Type(Mde, "Memo2", "Frete cobrado em duplicidade pela transportadora");
+    c.Grab();
+    c.Click(Mde, "SpeedButton2");
+    c.Gone(Mde);
+    EXPECT_TRUE(c.Text(Entrada, "redtResultado").contains("Manifesto da Chave " + chave + " - Evento registrado"))
+        << c.Text(Entrada, "redtResultado").toStdString();
+    EXPECT_EQ(historico(), "X:true");
+    c.Click(Entrada, "btnLocaliza");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5302", "MDe"), "Desacordo");
+    c.Grab();
+
+    c.Step("importacao-xml-cte-cancela-desacordo");
+    c.ClickCell(Entrada, Grade, "Documento", "5302", "");
+    c.Click(Entrada, "b_mde");
+    c.Window(Mde);
+    EXPECT_EQ(c.Text(Mde, "ComboBox1"), "Cancelamento Desacordo");
+    EXPECT_FALSE(c.Enabled(Mde, "ComboBox1"));
+    c.Click(Mde, "SpeedButton2");
+    c.Gone(Mde);
+    EXPECT_TRUE(c.Text(Entrada, "redtResultado").contains("Manifesto da Chave " + chave + " - Evento registrado"))
+        << c.Text(Entrada, "redtResultado").toStdString();
+    EXPECT_EQ(historico(), "X:true,CX:true");
+    c.Click(Entrada, "btnLocaliza");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5302", "MDe"), "Cancelamento Desacordo");
+    c.Grab();
+  });
+}
+
 // Fiscal > Notas de Entrada: the clerk finds a supplier's NF-e by its access key among all
 // companies and sees its manifest, then opens a return of an order paid by card, whose
 // refund rule stays fixed.
