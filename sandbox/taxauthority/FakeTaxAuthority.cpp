@@ -65,7 +65,7 @@ struct Note {
   QStringList events;    // procEventoNFe texts
   QStringList eventIds;  // "type:sequence" of the events taken (a manifest type alone)
   QString nfe;           // the signed NFe, for those it is distributed to
-  QString recipient;     // dest's CNPJ or CPF ("" for notes known from a seed)
+  QString recipient;     // dest's CNPJ or CPF, a CT-e's taker's ("" for notes known from a seed)
   QStringList interested;  // recipient and autXML: who the distribution serves
   QStringList aware;       // those who sent "ciência" or "confirmação": they get the whole note
   QString disagreement;    // the protocol of the taker's disagreement in force (CT-e)
@@ -874,6 +874,17 @@ QString docReply(const DocKind &k, const QString &root, const QString &cStat, co
       .arg(root, k.ns, k.version, cStat, esc(xMotivo), rest);
 }
 
+// The CNPJ or CPF of a CT-e's taker: one of its parties (toma3) or a party of its own (toma4).
+QString cteTaker(const pugi::xml_node &infCte) {
+  const pugi::xml_node ide = infCte.child("ide");
+  if (ide.child("toma4")) return text(ide, "toma4/CNPJ") + text(ide, "toma4/CPF");
+  static const char *const parties[] = {"rem", "exped", "receb", "dest"};
+  const int toma = text(ide, "toma3/toma").toInt();
+  if (toma < 0 || toma > 3) return {};
+  const pugi::xml_node party = infCte.child(parties[toma]);
+  return text(party, "CNPJ") + text(party, "CPF");
+}
+
 }  // namespace
 
 QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pugi::xml_node &msg) {
@@ -927,7 +938,11 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
                              .arg(p, k.version, k.keyTag, key, now(),
                                   nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>", cStat)
                              .arg(esc(xMotivo));
-    if (cStat == "100") notes.insert(key, Note{"100", nProt, now(), prot, {}, {}});
+    if (cStat == "100") {
+      Note note{"100", nProt, now(), prot, {}, {}};
+      if (p == "CTe") note.recipient = cteTaker(inf);
+      notes.insert(key, note);
+    }
     // The document's own status at the root, as the synchronous readers take it.
     return docReply(k, root, cStat, xMotivo, prot);
   }
@@ -973,6 +988,11 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
   } else if (!note) {
     cStat = "217";
     xMotivo = "Rejeição: " + QString(k.name) + " não consta na base de dados da SEFAZ";
+  } else if ((disagreement || disagreementCancel) && !note->recipient.isEmpty() &&
+             text(inf, "CNPJ") + text(inf, "CPF") != note->recipient) {
+    // the manual names no code of its own for an author who is not the CT-e's taker
+    cStat = "999";
+    xMotivo = "Rejeição: Erro não catalogado: o autor do evento não é o tomador do CT-e";
   } else if (disagreement && !note->disagreement.isEmpty()) {
     cStat = "631";
     xMotivo = "Rejeição: Duplicidade de evento";

@@ -21,7 +21,7 @@
 // its protocol, or the rejection), MDFeConsulta (100, 101 cancelled, 132 closed) and
 // MDFeRecepcaoEvento (cancellation and closing 135; 218 cancelled, 609 closed).
 // CTeRecepcaoEventoV4 takes the cancellation, the EPEC and the taker's disagreement
-// (610110: 631 while one is in force) and its cancellation (610111, naming the
+// (610110 from the CT-e's taker only, 999 otherwise: 631 while one is in force) and its cancellation (610111, naming the
 // disagreement's protocol: 999 when no disagreement with it is in force); a justification
 // outside 15–255 characters fails the event's schema (225).
 // Every message is checked against the published schema (225 "Rejeição: Falha no Schema

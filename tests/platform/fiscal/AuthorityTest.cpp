@@ -349,6 +349,14 @@ TEST_F(Authority, CTeIsAuthorisedSynchronouslyThenDisputedAndCancelled) {
   EXPECT_EQ(field(cte.CancelarDesacordo(desconhecida, protocoloDesacordo, "2024-03-06T10:40:00", 1, "-03:00"),
                   "infEvento/cStat"),
             "217");
+  // only the taker disagrees: here the recipient pays the freight
+  const QString outroTomador = DemoNFeKey("902", "1", "57");
+  ASSERT_EQ(field(cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("902").replace("toma_36=0", "toma_36=3")))),
+                  "cStat"),
+            "100");
+  EXPECT_EQ(field(cte.EnviarDesacordo(outroTomador, "Mercadoria nao recebida", "2024-03-06T10:45:00", 1, "-03:00"),
+                  "infEvento/cStat"),
+            "999");
   const QString cancel =
       cte.CancelarCTEvento(key, protocol, "Frete lancado em duplicidade", "2024-03-06T11:00:00", 1, "-03:00");
   EXPECT_EQ(field(cancel, "retEventoCTe/infEvento/cStat"), "135");
