@@ -728,7 +728,7 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
   const bool cte = especie == "CTE";
   if (!cte && especie != "NFE") return CarregaImportaXML(true);
   const int empresa = int(EmpresaSelecionada());
-  bool resumo = false;
+  bool resumo = false, falhou = false;
   try {
     QString resposta, cnpj;
     TSupplierDocumentSettings ajustes;
@@ -787,10 +787,11 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
       AdicionaMensagem("Indisponibilidade na consulta com a Sefaz, aguarde e tente novamente mais tarde.", clRed);
       throw;
     }
-    // the CT-e goes on: its cause is named, the list read again
+    // the CT-e's cause is named and stays on screen while the list is read again; no generation follows
     AdicionaMensagem("Falha no download do CTe " + chave + ": " + e.Message(), clRed);
+    bAbortaImportacao = falhou = true;
   }
-  if (!resumo) CarregaImportaXML();
+  if (!resumo) CarregaImportaXML(falhou);
   Q_ImportaXML->Locate("CHAVE", chave);
 }
 

@@ -283,6 +283,21 @@ protected:
     Clica(browser->b_mde);
     EXPECT_EQ(dialogs.Pending(), 0);
   }
+  TspdCTe emissorCTe;
+  // A carrier's CT-e to company 1, authorised at the stand-in (whose component the company's
+  // then is) and listed.
+  QString AutorizaCTe(const QString &nCT) {
+    ConfiguraParaAutoridade(emissorCTe, programa.path(), "CTe", authority.CertFile(), authority.BaseURL(),
+                            "AutoridadesEmitentes=" + certs.caPem + "\n");
+    EXPECT_TRUE(emissorCTe.EnviarCTSincrono(emissorCTe.AssinarCT(emissorCTe.GerarXMLporTX(DemoCTeTx2(nCT))))
+                    .contains("<cStat>100</cStat>"));
+    const QString chave = DemoNFeKey(nCT, "1", "57");
+    db.Exec(QString("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, nnf, "
+                    "situacao_nfe, tipo_consulta, cnpj_emitente, dhemi, cienciaoperacao_confirmada) values (%1, 1, "
+                    "'%2', %1, 'AUTORIZADA', 'CTE', '04252011000110', localtimestamp, 'N')")
+                .arg(nCT, chave));
+    return chave;
+  }
   QString Historico(const QString &chave) {
     return Committed("select string_agg(codigo_evento || ':' || coalesce(justificativa, '-') || ':' || "
                      "(usuario is not null) || ':' || substring(webservice_retorno from '<retEvento.*?<cStat>([0-9]+)</cStat>'), "
@@ -352,16 +367,7 @@ TEST_F(ManifestoImportacaoXml, EachAcceptedEventIsRecordedAtOnceARefusedOneIsNam
 }
 
 TEST_F(ManifestoImportacaoXml, ACTeDisagreementIsSentAndItsCancellationWithdrawsItAtTheAuthority) {
-  // A carrier's CT-e to company 1, authorised at the stand-in and listed.
-  TspdCTe emissor;
-  ConfiguraParaAutoridade(emissor, programa.path(), "CTe", authority.CertFile(), authority.BaseURL(),
-                          "AutoridadesEmitentes=" + certs.caPem + "\n");
-  ASSERT_TRUE(emissor.EnviarCTSincrono(emissor.AssinarCT(emissor.GerarXMLporTX(DemoCTeTx2("5201"))))
-                  .contains("<cStat>100</cStat>"));
-  const QString chave = DemoNFeKey("5201", "1", "57");
-  db.Exec("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, nnf, situacao_nfe, "
-          "tipo_consulta, cnpj_emitente, dhemi, cienciaoperacao_confirmada) values (5201, 1, '" + chave +
-          "', 5201, 'AUTORIZADA', 'CTE', '04252011000110', localtimestamp, 'N')");
+  const QString chave = AutorizaCTe("5201");
   const auto estado = [&] {
     Localiza();
     EXPECT_TRUE(lista->Locate("CHAVE", chave));
@@ -409,6 +415,37 @@ TEST_F(ManifestoImportacaoXml, ACTeDisagreementIsSentAndItsCancellationWithdraws
   EXPECT_EQ(CorLinha("Manifesto da Chave " + chave), QColor(Qt::darkGreen));
   EXPECT_EQ(Historico(desconhecida), "");
   EXPECT_EQ(Historico(chave), "X:-:true:135,X:-:true:631,CX:-:true:135,X:-:true:135");
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(ManifestoImportacaoXml, ACTeGenerationAsksTheAuthorityItsSituationAndRefusesACancelledOne) {
+  const QString chave = AutorizaCTe("5211");
+  Localiza();
+  const auto gera = [&] {
+    browser->b_DesmarcarTodos->Click();
+    Marca(chave);
+    Clica(browser->b_importa_nota);
+    return Log();
+  };
+  // authorised, its XML is looked for; the download's failure is named and nothing is stored
+  const QStringList log = gera();
+  ASSERT_EQ(log.size(), 4) << log.join('\n').toStdString();
+  EXPECT_EQ(log.mid(0, 3), (QStringList{"Consultando situação do CTe na Sefaz.", "Buscando xml pendente de importação.",
+                                        "Executando download da CTe."}));
+  EXPECT_TRUE(log[3].startsWith("Falha no download do CTe " + chave + ": ")) << log[3].toStdString();
+  EXPECT_EQ(Committed("select concat_ws('|', situacao_nfe, xml_download, (select count(*) from kovra_fis.mde_xmlnfe x "
+                      "where x.chave = m.chave)) from kovra_fis.mde_consultaretorno m where chave = '" + chave + "'"),
+            "AUTORIZADA|N|0");
+
+  // cancelled by its issuer, the authority's situation marks the row and stops the generation
+  ASSERT_TRUE(emissorCTe.CancelarCTEvento(chave, QRegularExpression("<nProt>(\\d+)</nProt>")
+                                                     .match(emissorCTe.ConsultarCT(chave)).captured(1),
+                                          "Frete emitido em duplicidade", "2024-03-06T11:00:00", 1, "-03:00")
+                  .contains("<cStat>135</cStat>"));
+  EXPECT_EQ(gera(), (QStringList{"Consultando situação do CTe na Sefaz.",
+                                 "Esse CTe foi cancelado na SEFAZ! Chave de acesso: " + chave}));
+  EXPECT_EQ(Committed("select situacao_nfe from kovra_fis.mde_consultaretorno where chave = '" + chave + "'"),
+            "CANCELADA");
   EXPECT_EQ(falhas, QStringList());
 }
 
