@@ -155,11 +155,15 @@ REVOKE UPDATE, DELETE, TRUNCATE
 GRANT UPDATE (numero_protocolo, data_ultimo_email, usuario_ultimo_email) ON kovra_nfe.nota_fiscal_cce TO kovra_user;
 
 -- A settlement's staged rows are the session's own, under the name the settlement screen
--- gives them; the settlement types, what they may settle and who may use them are the
--- administrator's.
+-- gives them; the settlement types, what they may settle and who may use them, and the
+-- workstations' peripherals are the administrator's.
 GRANT SELECT, INSERT, UPDATE, DELETE ON public.work_recebimento TO kovra_user;
 ALTER VIEW public.work_recebimento SET (security_barrier = true);
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_fin.tipo_baixa, kovra_fin.tipo_baixa_especie_cobranca, kovra_fin.tipo_baixa_usuario,
-     kovra_fin.tipo_baixa_conta_corrente
+     kovra_fin.tipo_baixa_conta_corrente, kovra_pcp.parametro_balanca
   FROM kovra_user;
+
+-- Discount agreements and who may ask for credit are the commercial manager's.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_ven.condicao_desconto, kovra_ven.permissao_analise_credito FROM kovra_user;

@@ -21,5 +21,8 @@ BEGIN
   IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'operador') THEN
     CREATE ROLE operador LOGIN PASSWORD 'operador';
   END IF;
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'vendedor') THEN
+    CREATE ROLE vendedor LOGIN PASSWORD 'vendedor';
+  END IF;
 END $$;
-GRANT kovra_user TO kovra, faturista, supervisor, operador;
+GRANT kovra_user TO kovra, faturista, supervisor, operador, vendedor;

@@ -80,7 +80,7 @@ void PoeData(TMaskEdit *e, const QVariant &d) {
 TF_Recebimento_Titulo::TGravacao::TGravacao(bool devolucao) {
   TDatabase *db = DataModule_Library->Database1;
   if (devolucao && db->InTransaction()) {
-    db->Execute("SAVEPOINT LIQUIDACAO_TITULO");
+    db->Savepoint("LIQUIDACAO_TITULO");
     savepoint = true;
   } else if (!db->InTransaction()) {
     db->StartTransaction();
@@ -92,7 +92,10 @@ TF_Recebimento_Titulo::TGravacao::~TGravacao() {
   if (confirmada) return;
   TDatabase *db = DataModule_Library->Database1;
   try {
-    if (savepoint) db->Execute("ROLLBACK TO SAVEPOINT LIQUIDACAO_TITULO");
+    if (savepoint) {
+      db->RollbackToSavepoint("LIQUIDACAO_TITULO");
+      db->ReleaseSavepoint("LIQUIDACAO_TITULO");
+    }
     else if (propria && db->InTransaction()) db->Rollback();
   } catch (...) {
   }
@@ -100,7 +103,7 @@ TF_Recebimento_Titulo::TGravacao::~TGravacao() {
 
 void TF_Recebimento_Titulo::TGravacao::Confirma() {
   TDatabase *db = DataModule_Library->Database1;
-  if (savepoint) db->Execute("RELEASE SAVEPOINT LIQUIDACAO_TITULO");
+  if (savepoint) db->ReleaseSavepoint("LIQUIDACAO_TITULO");
   else if (propria) db->Commit();
   confirmada = true;
 }
@@ -244,6 +247,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent *AOwner) : TF_Single_For
   TabSheet1 = CriaAba(this, PageControl1, "TabSheet1", "Títulos Pendentes");
   TabSheet2 = CriaAba(this, PageControl1, "TabSheet2", "Títulos Liquidados");
   CriaLiquidados();
+  CriaCheques();
   auto *tipo = CreateControl<TPanel>(this, TabSheet1, "Panel_TipoBaixa");
   tipo->SetAlign(alTop);
   tipo->SetHeight(36);
@@ -391,6 +395,7 @@ void TF_Recebimento_Titulo::FormCreate(TComponent *Sender) {
   TF_Single_Form::FormCreate(Sender);
   sql_anterior_titulo = Q_Titulo_Aberto->SQL()->Text();
   sql_anterior = Q_Recebimento_Titulo->SQL()->Text();
+  sql_anterior_cheque = Q_Cheque_Pre->SQL()->Text();
   // The session's work rows of an earlier settlement are not this one's.
   DataModule_Library->Database1->Execute("DELETE FROM WORK_RECEBIMENTO");
 }

@@ -3,7 +3,8 @@
 // and discounts worked out by the database), staged in the session's work rows
 // (WORK_RECEBIMENTO) and settled one at a time (cash, payroll deduction, write-off) or
 // several by bank; past settlements listed, their accounts corrected, cancelled whole or a
-// title taken out of a bank settlement. The settlement dialogs reach the screen through
+// title taken out of a bank settlement; several also by post-dated cheques (the cheque list
+// Q_Cheque_Pre holds the cheques the cheque dialog enters). The settlement dialogs reach the screen through
 // F_Recebimento_Titulo.
 //
 // Return mode (devolucao, set by the goods-return wizard before showing): the wizard's
@@ -55,6 +56,12 @@ public:
       *Q_Soma_Liquido;
   TUpdateSQL *Upd_Recebimento_Titulo2, *Upd_Recebimento_Titulo3, *Upd_Recebimento_Titulo4;
   TDataSource *DS_Baixa, *DS_Detalhe_Baixa;
+  // the cheques of a cheque settlement: those of the base date entered since it began
+  TQuery *Q_Cheque_Pre;
+  TUpdateSQL *UpdateSQL3;
+  TDataSource *DS_Cheque_Pre;
+  QString sql_anterior_cheque;
+  double v_total_cheques_inserido = 0;  // cheques listed before the last insert
 
   // ---- controls
   TPanel *Panel_Pesquisa;
@@ -93,6 +100,9 @@ public:
   void PageControl1Change(TComponent *Sender);
   void Q_Recebimento_TituloBeforePost(TDataSet *DataSet);
   void Q_MovimentoAfterInsert(TDataSet *DataSet);
+  void Q_Cheque_PreBeforeInsert(TDataSet *DataSet);
+  void Q_Cheque_PreAfterInsert(TDataSet *DataSet);
+  void Q_Cheque_PreBeforePost(TDataSet *DataSet);
 
   // ---- the settlement run
   void b_baixarClick(TComponent *Sender);
@@ -118,6 +128,16 @@ public:
                                    int Y, int W);
   static TEdit *CriaEdit(TForm *Form, TWinControl *Parent, const QString &Nome, int X, int Y, int W);
   static TDataSource *CriaFonte(TForm *Form, TDataSet *DataSet, const QString &Nome);
+  // A data-aware control (edit, text, date edit) of a field of a data source at a place of the form.
+  template <class T>
+  static T *CriaCampo(TForm *Form, const QString &Nome, TDataSource *Fonte, const char *Campo, int X, int Y, int W,
+                      int H = 22) {
+    auto *c = CreateControl<T>(Form, Form, Nome);
+    c->SetDataSource(Fonte);
+    c->SetDataField(Campo);
+    c->SetBounds(X, Y, W, H);
+    return c;
+  }
   // The date a date edit holds; null when it holds none.
   static QVariant DataDe(TMaskEdit *Edit);
   static constexpr const char *FormatoValor = "##,###,##0.00";
@@ -151,6 +171,9 @@ private:
   TTipoLiquidado TipoLiquidado() const;
   bool pesquisando = false;
   void CriaLiquidados();
+  void CriaCheques();
+  // The staged titles handed to the cheque dialog, its cheque list empty.
+  void BaixaCheque();
   void AbreLista(const QString &Texto, bool Periodo);
   void MostraEditoresModo();
   QString TextoTituloAberto() const;

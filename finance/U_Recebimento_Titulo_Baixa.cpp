@@ -203,7 +203,7 @@ void TF_Recebimento_Titulo::b_baixarClick(TComponent *) {
       ins->ExecSQL();
     }
   } else {
-    if (tipo != "B") ParaSemSubsistema(tipo == "C" ? "A baixa por cheque pré-datado" : "A baixa por conversão de títulos");
+    if (tipo == "V") ParaSemSubsistema("A baixa por conversão de títulos");
     r->Open();
     double liquido = 0;
     QStringList chaves;
@@ -229,6 +229,11 @@ void TF_Recebimento_Titulo::b_baixarClick(TComponent *) {
     r->Open();
     for (r->First(); !r->Eof(); r->Next()) liquido += r->FieldByName("VALOR_LIQUIDO")->AsFloat();
     r->First();
+    if (tipo == "C") {
+      BaixaCheque();
+      Reativa_Sql();
+      return;
+    }
     auto *banco = CreateForm<TF_Recebimento_Titulo_Banco>(Application);
     struct Libera {
       TF_Recebimento_Titulo_Banco *b;

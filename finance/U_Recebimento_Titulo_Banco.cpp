@@ -17,26 +17,10 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent *AOwner) : T
   SetBorderIcons(0);
   SetBounds(0, 0, 640, 470);
   F_Recebimento_Titulo_Banco = this;
-  GroupBox1 = CreateControl<TGroupBox>(this, this, "GroupBox1");
-  GroupBox1->SetCaption("Títulos Selecionados");
-  GroupBox1->SetBounds(8, 44, 620, 200);
-  DBGrid1 = CriaGradeLeitura(this, GroupBox1, "DBGrid1", F_Recebimento_Titulo->DS_Recebimento_Titulo,
-                             {{"CODIGO_ESPECIE", "Espécie", 60},
-                              {"NUMERO_TITULO", "Título", 110},
-                              {"VALOR_BRUTO", "Bruto", 100},
-                              {"ACRESCIMOS", "Acréscimos", 100},
-                              {"DESCONTOS", "Descontos", 100},
-                              {"VALOR_LIQUIDO", "Líquido", 100}});
-  DBGrid1->SetBounds(8, 20, 600, 140);
-  PopupMenu1 = CriaPopup(this, "PopupMenu1");
-  Modifica1 = CriaItem(this, PopupMenu1, "Modifica1", "&Modifica", "Enter");
-  Exclui1 = CriaItem(this, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
-  DBGrid1->SetPopupMenu(PopupMenu1);
+  CriaTitulos(this, "Bruto", 620, 200, GroupBox1, DBGrid1, PopupMenu1, Modifica1, Exclui1, b_modifica, b_exclui);
   auto botao = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y, int w) {
     return TF_Recebimento_Titulo::CriaBotaoEm(this, pai, nome, caption, x, y, w);
   };
-  b_modifica = botao(GroupBox1, "b_modifica", "Modifica", 8, 166, 90);
-  b_exclui = botao(GroupBox1, "b_exclui", "Exclui", 104, 166, 90);
   auto rotulo = [this](const QString &nome, const QString &texto, int x, int y, int w) {
     return CriaRotulo(this, this, nome, texto, x, y, w);
   };
@@ -77,12 +61,7 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent *AOwner) : T
   OnDestroy = [this](TComponent *s) { FormDestroy(s); };
   OnShow = [this](TComponent *s) { FormShow(s); };
   b_modifica->OnClick = [this](TComponent *s) { b_modificaClick(s); };
-  Modifica1->OnClick = [this](TComponent *s) { b_modificaClick(s); };
-  DBGrid1->OnDblClick = [this](TComponent *s) { b_modificaClick(s); };
   b_exclui->OnClick = [this](TComponent *s) { b_excluiClick(s); };
-  Exclui1->OnClick = [this](TComponent *s) {
-    if (b_exclui->Enabled()) b_excluiClick(s);
-  };
   Edit3->OnExit = [this](TComponent *s) { Edit3Exit(s); };
   Edit5->OnExit = [this](TComponent *s) { Edit5Exit(s); };
   Edit7->OnExit = [this](TComponent *s) { Edit7Exit(s); };
@@ -108,15 +87,82 @@ bool TF_Recebimento_Titulo_Banco::GeraDocumentoSequencial() const {
   return RetornaConfiguracao("gera_doc_sequencial_bancario").toInt() == 1;
 }
 
-// Active accounts the settlement type may move, of the local or its branches when the
-// installation works by local.
-QString TF_Recebimento_Titulo_Banco::CondicaoContas() const {
+void TF_Recebimento_Titulo_Banco::CriaTitulos(TForm *Form, const char *CaptionBruto, int Largura, int Altura,
+                                              TGroupBox *&GroupBox1, TDBGrid *&DBGrid1, TPopupMenu *&PopupMenu1,
+                                              TMenuItem *&Modifica1, TMenuItem *&Exclui1, TSpeedButton *&b_modifica,
+                                              TSpeedButton *&b_exclui) {
+  GroupBox1 = CreateControl<TGroupBox>(Form, Form, "GroupBox1");
+  GroupBox1->SetCaption("Títulos Selecionados");
+  GroupBox1->SetBounds(8, 44, Largura, Altura);
+  DBGrid1 = CriaGradeLeitura(Form, GroupBox1, "DBGrid1", F_Recebimento_Titulo->DS_Recebimento_Titulo,
+                             {{"CODIGO_ESPECIE", "Espécie", 60},
+                              {"NUMERO_TITULO", "Título", 110},
+                              {"VALOR_BRUTO", CaptionBruto, 100},
+                              {"ACRESCIMOS", "Acréscimos", 100},
+                              {"DESCONTOS", "Descontos", 100},
+                              {"VALOR_LIQUIDO", "Líquido", 100}});
+  DBGrid1->SetBounds(8, 20, Largura - 20, Altura - 60);
+  PopupMenu1 = CriaPopup(Form, "PopupMenu1");
+  Modifica1 = CriaItem(Form, PopupMenu1, "Modifica1", "&Modifica", "Enter");
+  Exclui1 = CriaItem(Form, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
+  DBGrid1->SetPopupMenu(PopupMenu1);
+  b_modifica = TF_Recebimento_Titulo::CriaBotaoEm(Form, GroupBox1, "b_modifica", "Modifica", 8, Altura - 34, 90);
+  b_exclui = TF_Recebimento_Titulo::CriaBotaoEm(Form, GroupBox1, "b_exclui", "Exclui", 104, Altura - 34, 90);
+  TSpeedButton *modifica = b_modifica, *exclui = b_exclui;
+  Modifica1->OnClick = [modifica](TComponent *) { modifica->Click(); };
+  DBGrid1->OnDblClick = [modifica](TComponent *) { modifica->Click(); };
+  Exclui1->OnClick = [exclui](TComponent *) {
+    if (exclui->Enabled()) exclui->Click();
+  };
+}
+
+QString TF_Recebimento_Titulo_Banco::CondicaoContas() {
   QString c = " AND C.ATIVA = 'S'\n"
               " AND KOVRA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(:tipo_baixa, C.SEQUENCIAL_CONTA_CORRENTE) = 1\n";
   if (RetornaConfiguracao("utiliza_empresa_local").toInt() == 1)
     c += " AND (C.CODIGO_EMPRESA = :empresa OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F\n"
          "      WHERE F.CODIGO_EMPRESA_FILIAL = :empresa))\n";
   return c;
+}
+
+void TF_Recebimento_Titulo_Banco::ParametrosContas(TQuery *Consulta) {
+  Consulta->ParamByName("tipo_baixa")->SetAsFloat(F_Recebimento_Titulo->TipoBaixa());
+  if (TParam *p = Consulta->Params().FindParam("empresa")) p->SetAsFloat(F_Recebimento_Titulo->EmpresaLocal());
+}
+
+std::unique_ptr<TQuery> TF_Recebimento_Titulo_Banco::Conta(const QString &Numero) {
+  auto q = NovaConsulta("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME, B.CODIGO_BANCO, B.NOME NOME_BANCO,\n"
+                        "       A.NUMERO_AGENCIA, A.NOME NOME_AGENCIA\n"
+                        "  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A, KOVRA_FIN.BANCO B\n"
+                        " WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA\n"
+                        "   AND B.CODIGO_BANCO(+) = C.CODIGO_BANCO\n"
+                        "   AND C.NUMERO_CONTA = :numero_conta\n" +
+                        CondicaoContas() + " ORDER BY C.SEQUENCIAL_CONTA_CORRENTE");
+  q->ParamByName("numero_conta")->SetAsString(Numero.trimmed());
+  ParametrosContas(q.get());
+  q->Open();
+  return q;
+}
+
+void TF_Recebimento_Titulo_Banco::MostraConta(TQuery *Conta, TLabel *Nome, TLabel *Banco, TLabel *NomeBanco,
+                                              TLabel *Agencia, TLabel *NomeAgencia) {
+  const std::pair<TLabel *, const char *> rotulos[] = {{Nome, "NOME"},
+                                                       {Banco, "CODIGO_BANCO"},
+                                                       {NomeBanco, "NOME_BANCO"},
+                                                       {Agencia, "NUMERO_AGENCIA"},
+                                                       {NomeAgencia, "NOME_AGENCIA"}};
+  for (const auto &[rotulo, campo] : rotulos)
+    rotulo->SetCaption(Conta && !Conta->IsEmpty() ? Conta->FieldByName(campo)->AsString() : QString());
+}
+
+QVariant TF_Recebimento_Titulo_Banco::PesquisaConta(bool ComBanco) {
+  return TF_Recebimento_Titulo::Pesquisa(
+      QString("SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.NOME \"Agência\"") +
+          (ComBanco ? ", B.NOME \"Banco\"" : "") +
+          "\n  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A" + (ComBanco ? ", KOVRA_FIN.BANCO B" : "") +
+          "\n WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA AND C.NOME LIKE :wordsearch\n" +
+          (ComBanco ? "   AND B.CODIGO_BANCO(+) = C.CODIGO_BANCO\n" : "") + CondicaoContas(),
+      1, true, ParametrosContas);
 }
 
 void TF_Recebimento_Titulo_Banco::FormShow(TComponent *) {
@@ -149,30 +195,15 @@ void TF_Recebimento_Titulo_Banco::FormShow(TComponent *) {
 }
 
 void TF_Recebimento_Titulo_Banco::Edit3Exit(TComponent *Sender) {
-  auto q = NovaConsulta("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME, B.CODIGO_BANCO, B.NOME NOME_BANCO,\n"
-                        "       A.NUMERO_AGENCIA, A.NOME NOME_AGENCIA\n"
-                        "  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A, KOVRA_FIN.BANCO B\n"
-                        " WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA\n"
-                        "   AND B.CODIGO_BANCO(+) = C.CODIGO_BANCO\n"
-                        "   AND C.NUMERO_CONTA = :numero_conta\n" +
-                        CondicaoContas());
-  q->ParamByName("numero_conta")->SetAsString(Edit3->Text().trimmed());
-  q->ParamByName("tipo_baixa")->SetAsFloat(F_Recebimento_Titulo->TipoBaixa());
-  if (TParam *p = q->Params().FindParam("empresa")) p->SetAsFloat(F_Recebimento_Titulo->EmpresaLocal());
-  q->Open();
+  auto q = Conta(Edit3->Text());
+  MostraConta(q.get(), Label12, Label6, Label22, Label16, Label11);
   if (q->IsEmpty()) {
     seq_conta = 0;
-    for (TLabel *l : {Label12, Label6, Label22, Label16, Label11}) l->SetCaption({});
     if (Sender) MessageDlg("Número de Conta Corrente Inválido !", mtError, {mbOK});
     FocaControle(Edit3);
     Abort();
   }
   seq_conta = q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat();
-  Label12->SetCaption(q->FieldByName("NOME")->AsString());
-  Label6->SetCaption(q->FieldByName("CODIGO_BANCO")->AsString());
-  Label16->SetCaption(q->FieldByName("NUMERO_AGENCIA")->AsString());
-  Label22->SetCaption(q->FieldByName("NOME_BANCO")->AsString());
-  Label11->SetCaption(q->FieldByName("NOME_AGENCIA")->AsString());
 }
 
 void TF_Recebimento_Titulo_Banco::Edit5Exit(TComponent *Sender) {
@@ -212,15 +243,7 @@ void TF_Recebimento_Titulo_Banco::Edit7Exit(TComponent *) {
 }
 
 void TF_Recebimento_Titulo_Banco::b_contaClick(TComponent *) {
-  const QVariant resultado = TF_Recebimento_Titulo::Pesquisa(
-      "SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.NOME \"Agência\"\n"
-      "  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A\n"
-      " WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA AND C.NOME LIKE :wordsearch\n" +
-          CondicaoContas(),
-      1, true, [](TQuery *q) {
-        q->ParamByName("tipo_baixa")->SetAsFloat(F_Recebimento_Titulo->TipoBaixa());
-        if (TParam *p = q->Params().FindParam("empresa")) p->SetAsFloat(F_Recebimento_Titulo->EmpresaLocal());
-      });
+  const QVariant resultado = PesquisaConta(false);
   if (resultado.isNull()) return;
   Edit3->SetText(resultado.toString());
   Edit3Exit(b_conta);

@@ -43,9 +43,26 @@ public:
   void b_historicoClick(TComponent *Sender);
   void b_especieClick(TComponent *Sender);
 
+  // The group of the titles a settlement dialog settles (shared by the settlement dialogs):
+  // the screen's work list with its amounts, the gross one under its caption, and its
+  // "Modifica" and "Exclui" buttons, which its popup items and a double click press.
+  static void CriaTitulos(TForm *Form, const char *CaptionBruto, int Largura, int Altura, TGroupBox *&GroupBox1,
+                          TDBGrid *&DBGrid1, TPopupMenu *&PopupMenu1, TMenuItem *&Modifica1, TMenuItem *&Exclui1,
+                          TSpeedButton *&b_modifica, TSpeedButton *&b_exclui);
+  // The bank accounts a settlement may move (shared by the settlement dialogs): active,
+  // allowed for the screen's settlement type, of the local or its branches when the
+  // installation works by local. The account of a number among them, with its bank and
+  // agency (empty when none); its name, bank and agency shown in the five labels.
+  static std::unique_ptr<TQuery> Conta(const QString &Numero);
+  static void MostraConta(TQuery *Conta, TLabel *Nome, TLabel *Banco, TLabel *NomeBanco, TLabel *Agencia,
+                          TLabel *NomeAgencia);
+  // The lookup of those accounts: number (the answer), name, agency and, when asked, bank.
+  static QVariant PesquisaConta(bool ComBanco);
+
 private:
   bool GeraDocumentoSequencial() const;
-  QString CondicaoContas() const;
+  static QString CondicaoContas();
+  static void ParametrosContas(TQuery *Consulta);
   void Totaliza();
 };
 

@@ -17,18 +17,10 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
   F_Recebimento_Titulo_Banco_Detalhe = this;
   TDataSource *ds = F_Recebimento_Titulo->DS_Recebimento_Titulo;
   auto texto = [this, ds](const QString &nome, const char *campo, int x, int y, int w) {
-    auto *t = CreateControl<TDBText>(this, this, nome);
-    t->SetDataSource(ds);
-    t->SetDataField(campo);
-    t->SetBounds(x, y, w, 18);
-    return t;
+    return TF_Recebimento_Titulo::CriaCampo<TDBText>(this, nome, ds, campo, x, y, w, 18);
   };
   auto edit = [this, ds](const QString &nome, const char *campo, int x, int y, int w) {
-    auto *e = CreateControl<TDBEdit>(this, this, nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    e->SetBounds(x, y, w, 22);
-    return e;
+    return TF_Recebimento_Titulo::CriaCampo<TDBEdit>(this, nome, ds, campo, x, y, w);
   };
   auto botao = [this](const QString &nome, int x, int y) {
     auto *b = CreateControl<TSpeedButton>(this, this, nome);
@@ -79,17 +71,11 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
   }
 
   CriaRotulo(this, this, "Label_Data", "Data", 140, 300, 90);
-  ZoruzoDBDateTimeEdit1 = CreateControl<TDBDateEdit>(this, this, "ZoruzoDBDateTimeEdit1");
-  ZoruzoDBDateTimeEdit1->SetDataSource(ds);
-  ZoruzoDBDateTimeEdit1->SetDataField("DATA");
-  ZoruzoDBDateTimeEdit1->SetBounds(140, 322, 100, 22);
+  ZoruzoDBDateTimeEdit1 = TF_Recebimento_Titulo::CriaCampo<TDBDateEdit>(this, "ZoruzoDBDateTimeEdit1", ds, "DATA", 140, 322, 100);
   ZoruzoDBDateTimeEdit1->SetEnabled(false);
   CriaRotulo(this, this, "Label_Observacoes", "Observações", 256, 300, 100);
-  DBMemo1 = CreateControl<TDBMemo>(this, this, "DBMemo1");
-  DBMemo1->SetDataSource(ds);
-  DBMemo1->SetDataField("OBSERVACAO");
+  DBMemo1 = TF_Recebimento_Titulo::CriaCampo<TDBMemo>(this, "DBMemo1", ds, "OBSERVACAO", 256, 318, 350, 60);
   DBMemo1->SetMaxLength(512);
-  DBMemo1->SetBounds(256, 318, 350, 60);
 
   Radio_Bruto->OnClick = [this](TComponent *s) { Verifica_Opcao(s); };
   Radio_Liquido->OnClick = [this](TComponent *s) { Verifica_Opcao(s); };

@@ -34,7 +34,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
     : TF_DetailGrid5(AOwner), editor(Editor) {
   SetName("F_NotasFiscaisAvulsasItensDetalhe");
   SetCaption("Detalhes Item Saída - Serviços");
-  SetBounds(0, 0, 666, 545);
+  SetBounds(0, 0, 666, 568);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Servico;
@@ -72,10 +72,18 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "DESCRICAO_NATUREZA_OPERACAO", 98, 242, 520);
 
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetBounds(4, 280, 654, 224);
+  PageControl1->SetBounds(4, 280, 654, 248);
   TabICMS = CriaAba(this, PageControl1, "TabICMS", "ICMS");
   TabPisCofins = CriaAba(this, PageControl1, "TabPisCofins", "PIS/COFINS");
   TabOutros = CriaAba(this, PageControl1, "TabOutros", "Outros Impostos");
+  TabDifal = CriaAba(this, PageControl1, "TabDifal", "DIFAL");
+  Difal = CriaAbaDifal(this, PageControl1, TabDifal, ds, ColunasDifalSaida);
+  LigaCalculoDifal(this, Difal, [this] { return Item(); }, [this] {
+    TDataSet *n = editor->MainTable;
+    return FormaDifalConsumidorFinal(Item()->FieldByName("CODIGO_PRODUTO")->AsString(),
+                                     n->FieldByName("CODIGO_CLIENTE")->Value(),
+                                     n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  });
 
   DBEditSituacao = edit(TabICMS, "DBEditSituacao", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 20, 50, 200);
   b_situacao = CriaLupaDetalhe(this, TabICMS, "b_situacao", DBEditSituacao);
@@ -85,6 +93,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "REDUCAO_BASE_ICMS", 244, 64, 60);
   DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
   DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);
+  Desoneracao = CriaCamposDesoneracao(this, TabICMS, ds, "VALOR_DESONERACAO", [this] { CalculaDesoneracao(); });
   DBEditBaseSt = edit(TabICMS, "DBEditBaseSt", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 100);
   DBEditAliquotaSt = edit(TabICMS, "DBEditAliquotaSt", "Aliq. ST %", "ALIQUOTA_ICMS_ST", 126, 118, 60);
   DBEditReducaoSt = edit(TabICMS, "DBEditReducaoSt", "Redução ST %", "REDUCAO_BASE_ICMS_ST", 244, 118, 60);
@@ -116,6 +125,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
     Item()->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetValue(codigo);
     UnidadeExit();
   };
+  lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 8, 162);
   DBEditNatureza->OnExit = [this](TComponent *) { NaturezaExit(); };
   b_natureza->OnClick = [this](TComponent *) {
     const QVariant codigo = editor->PesquisaNaturezaItem(1);
@@ -136,9 +146,15 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
     Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(codigo.toString());
     SituacaoExit();
   };
-  for (TDBEdit *e : {DBEditBase, DBEditAliquota, DBEditDiferido}) e->OnExit = [this](TComponent *) { calculaICMS(); };
+  Monofasicos = CriaPainelMonofasico(this, TabICMS, ds, 604);
+  DBEditBase->OnExit = [this](TComponent *) { calculaICMS(); };
+  for (TDBEdit *e : {DBEditAliquota, DBEditDiferido})
+    e->OnExit = [this](TComponent *) { CasoMonofasico() ? CalculaICMSMonofasico() : calculaICMS(); };
   DBEditReducao->OnEnter = [this](TComponent *) { old_reducao_base_icms = Campo("REDUCAO_BASE_ICMS"); };
-  DBEditReducao->OnExit = [this](TComponent *) { old_reducao_base_icms = std::max(0.0, Campo("REDUCAO_BASE_ICMS")); };
+  DBEditReducao->OnExit = [this](TComponent *) {
+    if (Campo("REDUCAO_BASE_ICMS") != old_reducao_base_icms) CasoMonofasico() ? CalculaICMSMonofasico() : CalculaDesoneracao();
+    old_reducao_base_icms = std::max(0.0, Campo("REDUCAO_BASE_ICMS"));
+  };
   for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt}) e->OnExit = [this](TComponent *) { CalculaIcmsSt(); };
   DBEditSituacaoIpi->OnEnter = [this](TComponent *) {
     situacaoTributariaIPIAnterior = Item()->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString();
@@ -179,8 +195,15 @@ void TF_NotasFiscaisAvulsasItensDetalhe::FormShow(TComponent *Sender) {
   situacaoTributariaICMSAnterior = situacaoOriginal;
   situacaoTributariaIPIAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString();
   situacaoTributariaPISCOFINSAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  AbreQ_Entidade(Difal.Q_Entidade, editor->MainTable);
   verifica_situacao();
+  configurarDief(Campo("VALOR_ICMS_ST"));
   PageControl1->SetActivePage(TabICMS);
+  habilitarDIFAL();
+  V_PossuiResolucaoSefaz_33 = i->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->AsInteger();
+  Monofasico = {};
+  ExibeTributacaoMonofasica(i->FieldByName("TIPO")->AsString() == "P" &&
+                            RetornaTributacaoMonofasicaProduto("P", SequencialProduto()) == 1);
   old_reducao_base_icms = Campo("REDUCAO_BASE_ICMS");
 }
 
@@ -263,6 +286,10 @@ void TF_NotasFiscaisAvulsasItensDetalhe::UnidadeExit() {
 void TF_NotasFiscaisAvulsasItensDetalhe::NaturezaExit() {
   TDataSet *i = Item();
   if (!Editando(i) || DBEditNatureza->Text().trimmed().isEmpty()) return;
+  struct Depois {
+    TF_NotasFiscaisAvulsasItensDetalhe *f;
+    ~Depois() { f->habilitarDIFAL(); }
+  } depois{this};
   QString nome;
   const QString recusa = RecusaNaturezaSaida(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat(),
                                              editor->valida_cfop == 1,
@@ -270,6 +297,11 @@ void TF_NotasFiscaisAvulsasItensDetalhe::NaturezaExit() {
                                              editor->UfDestinatario(), nome);
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEditNatureza);
   i->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
+  configurarDief(Campo("VALOR_ICMS_ST"));
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::habilitarDIFAL() {
+  HabilitaAbaDifal(TabDifal, Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoExit() {
@@ -286,7 +318,19 @@ void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoExit() {
   if (editor->NFE_transferencia_icms == 1)
     for (const char *c : {"ALIQUOTA_ICMS_NFE", "VALOR_ICMS_NFE"}) i->FieldByName(c)->SetAsFloat(0);
   verifica_situacao();
+  CalculaDesoneracao();
   situacaoTributariaICMSAnterior = situacao;
+  if (CasoMonofasico()) {
+    CarregaParametrosMonofasicos();
+    i->FieldByName("BASE_ICMS_MANUAL")->SetAsInteger(0);
+    CalculaICMSMonofasico();
+  } else {
+    for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
+                          "VICMSMONOOP", "VICMSMONODIF"})
+      i->FieldByName(c)->SetAsFloat(0);
+    i->FieldByName("MOTREDADREM")->SetAsInteger(9);
+  }
+  if (Monofasicos.painel->Visible()) HabilitaCamposMonofasicos(Monofasicos, EditsIcms(), situacao);
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoIpiExit() {
@@ -338,4 +382,96 @@ void TF_NotasFiscaisAvulsasItensDetalhe::CalculaCofins(bool DaBase) {
   const double base = Campo("BASE_CALCULO_COFINS"), aliquota = Campo("ALIQUOTA_PERCENTUAL_COFINS");
   if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
   i->FieldByName("VALOR_COFINS_NFE")->SetAsFloat(ValorPisCofins(aliquota, base));
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::configurarDief(double ValorSt) {
+  configurarDiefDaNatureza(lkpcb_Dief, Item(), "CODIGO_NATUREZA_OPERACAO", ValorSt);
+}
+
+double TF_NotasFiscaisAvulsasItensDetalhe::RetornaValorBaseDesoneracao() {
+  TDataSet *i = Item();
+  auto n = NovaConsulta("SELECT N.SEQUENCIAL_PDV, N.SEQUENCIAL_PONTO_VENDA, N.ID_CUPOM, NVL(CP.NOTA_COMPLEMENTO, 0) COMPLEMENTO\n"
+                        "FROM KOVRA_MAT.NOTA_SAIDA N\n"
+                        "LEFT JOIN KOVRA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                        "WHERE N.SEQUENCIAL_NOTA_SAIDA = :nota");
+  n->ParamByName("nota")->SetAsFloat(editor->SequencialNota());
+  n->Open();
+  if (n->IsEmpty()) return 0;
+  const bool pontoVenda = !n->FieldByName("SEQUENCIAL_PDV")->IsNull() || !n->FieldByName("SEQUENCIAL_PONTO_VENDA")->IsNull();
+  return BaseDesoneracao(n->FieldByName("COMPLEMENTO")->AsInteger() == 1,
+                         pontoVenda && n->FieldByName("ID_CUPOM")->IsNull(), Campo("DESCONTO_VALOR"),
+                         i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), Campo("PESO"), Campo("QUANTIDADE"),
+                         Campo("VALOR_UNITARIO"), Campo("VALOR_TOTAL"));
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::CalculaDesoneracao() {
+  TDataSet *i = Item(), *n = editor->MainTable;
+  if (!Editando(i)) return;
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const TSituacaoIcms sit = LeSituacaoIcms(situacao);
+  TEntradaDesoneracaoAvulsa e;
+  e.suframaAplica = SuframaAplica(n);
+  e.exigeBeneficio = n->FieldByName("EXIGE_BENEFICIO_FISCAL_ICMS")->AsInteger() == 1;
+  e.aliquota = Campo("ALIQUOTA_DESONERACAO");
+  e.beneficio = e.exigeBeneficio && e.aliquota > 0 && EmpresaPossuiBeneficio(situacao, n->FieldByName("CODIGO_EMPRESA")->Value());
+  e.resolucao33 = V_PossuiResolucaoSefaz_33;
+  e.tipoTributacao = sit.tipoTributacao;
+  e.diferimento = sit.diferimento;
+  e.tipoReducao = sit.tipoReducao;
+  e.valorTotal = Campo("VALOR_TOTAL");
+  e.reducao = Campo("REDUCAO_BASE_ICMS");
+  e.baseValor = e.suframaAplica || e.resolucao33 == 0 ? 0 : RetornaValorBaseDesoneracao();
+  const TDesoneracaoItem r = CalculaDesoneracaoAvulsa(e);
+  if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, Desoneracao.aliquota);
+  if (r.acao == TDesoneracaoItem::Define) {
+    i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(r.valor);
+    if (r.motivo) i->FieldByName("MOTIVO_DESONERACAO_ICMS")->SetAsInteger(r.motivo);
+  } else if (r.acao == TDesoneracaoItem::Limpa) {
+    i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(0);
+    i->FieldByName("MOTIVO_DESONERACAO_ICMS")->Clear();
+  }
+}
+
+TEditsIcms TF_NotasFiscaisAvulsasItensDetalhe::EditsIcms() {
+  return {DBEditAliquota, DBEditReducao, DBEditDiferido, Desoneracao.aliquota, Desoneracao.valor};
+}
+
+double TF_NotasFiscaisAvulsasItensDetalhe::SequencialProduto() {
+  return RetornaCampo("KOVRA_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", {},
+                      Item()->FieldByName("CODIGO_PRODUTO")->AsString())
+      .toDouble();
+}
+
+bool TF_NotasFiscaisAvulsasItensDetalhe::CasoMonofasico() {
+  return Monofasicos.painel->Visible() && Item()->FieldByName("TIPO")->AsString() == "P" &&
+         SituacaoMonofasica(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed());
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::ExibeTributacaoMonofasica(bool Exibe) {
+  SetWidth(Exibe ? 785 : 666);
+  PageControl1->SetWidth(Exibe ? 776 : 654);
+  DBTextSituacao->SetWidth(Exibe ? 193 : 439);
+  MostraPainelMonofasico(this, Monofasicos, EditsIcms(), DBEditBase, DBEditValorIcms,
+                         Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Exibe);
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::CarregaParametrosMonofasicos() {
+  TDataSet *i = Item();
+  const double produto = SequencialProduto();
+  Monofasico = LeParametrosMonofasicos(Monofasico, produto,
+                                       RetornaRegiaoUFCliente(editor->MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat()),
+                                       i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+  ExibeTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", produto) == 1);
+  AplicaParametrosMonofasicos(i, Monofasico, "REDUCAO_BASE_ICMS", false, nullptr);
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::CalculaICMSMonofasico() {
+  TDataSet *i = Item();
+  const double produto = SequencialProduto();
+  if (produto == 0) return;
+  ExibeTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", produto) == 1);
+  // the stand-alone item counts nothing of a quantity of 0 or less in tonnes or grams
+  const double q = QuantidadeTributavel(i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), RetornaUnidadeTributavel(produto),
+                                        Campo("QUANTIDADE"));
+  ::CalculaICMSMonofasico(i, q, DBEditAliquota, i->FieldByName("BASE_ICMS_MANUAL")->AsInteger() == 1, false);
 }

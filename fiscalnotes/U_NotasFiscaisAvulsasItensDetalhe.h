@@ -3,6 +3,7 @@
 // editor's Q_Item_Servico row: unit, quantities, price, discounts and IPI give the total;
 // CFOP, ICMS, ST, PIS, COFINS and the other taxes are changed and their values follow.
 #include "C_DetailGrid5.h"
+#include "U_NotasFiscaisItemCalculo.h"
 
 #include <ComCtrls.h>
 #include <DBCtrls.h>
@@ -18,6 +19,10 @@ public:
   QString situacaoTributariaICMSAnterior, situacaoTributariaIPIAnterior, situacaoTributariaPISCOFINSAnterior,
       situacaoOriginal;
   double old_reducao_base_icms = 0;
+  int V_PossuiResolucaoSefaz_33 = 0;
+  TCamposDesoneracao Desoneracao;
+  TPainelMonofasico Monofasicos;
+  TParametrosMonofasicos Monofasico;
 
   TDBEdit *DBEditTipo, *DBEditProduto, *DBEditUnidade, *DBEditQuantidade, *DBEditPeso, *DBEditValorUnitario,
       *DBEditDescontoPercentual, *DBEditDescontoValor, *DBEditDespesas, *DBEditValorTotal, *DBEditIpi, *DBEditIpiValor;
@@ -29,13 +34,29 @@ public:
       *DBEditBaseCofins, *DBEditAliquotaCofins, *DBEditValorCofins, *DBEditInss, *DBEditIrrf, *DBEditIss;
   TSpeedButton *b_unidade, *b_natureza, *b_situacao, *b_situacao_pis;
   TPageControl *PageControl1;
-  TTabSheet *TabICMS, *TabPisCofins, *TabOutros;
+  TTabSheet *TabICMS, *TabPisCofins, *TabOutros, *TabDifal;
+  TAbaDifal Difal;
 
   void FormShow(TComponent *Sender) override;
   void verifica_situacao();
+  TDBLookupComboBox *lkpcb_Dief;
+  // The DIEF list for the item's CFOP and an ST value.
+  void configurarDief(double ValorSt);
   void Valor_Total();
   void UnidadeExit();
   void NaturezaExit();
+  void habilitarDIFAL();
+  void CalculaDesoneracao();
+  void ExibeTributacaoMonofasica(bool Exibe);
+  void CarregaParametrosMonofasicos();
+  void CalculaICMSMonofasico();
+  // a product item whose situation is single-phase, with the panel shown
+  bool CasoMonofasico();
+  double SequencialProduto();
+  TEditsIcms EditsIcms();
+  // The relief's base: the item's total for a complement or a point-of-sale note without coupon
+  // or discount, its gross value otherwise; 0 without the note.
+  double RetornaValorBaseDesoneracao();
   void SituacaoExit();
   void SituacaoIpiExit();
   void SituacaoPisExit();

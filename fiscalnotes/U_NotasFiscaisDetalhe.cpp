@@ -73,6 +73,30 @@ const TColuna ColunasItemSaida[] = {
     {"VALOR_ICMS_INTER_UF_REM", "VALOR_ICMS_INTER_UF_REM", true},
     {"VALOR_ICMS_INTER_UF_DESTINO", "VALOR_ICMS_INTER_UF_DESTINO", true},
     {"VALOR_COMBATE_POBREZA", "VALOR_COMBATE_POBREZA", true},
+    {"BASE_CALCULO_ICMS_UF_DESTINO", "BASE_CALCULO_ICMS_UF_DESTINO", true},
+    {"ALIQ_ICMS_INTERNA_UF_DESTINO", "ALIQ_ICMS_INTERNA_UF_DESTINO", true},
+    {"ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQ_INT_REDUCAO_DEST_DIFAL", true},
+    {"ALIQUOTA_ICMS_INTER", "ALIQUOTA_ICMS_INTER", true},
+    {"PERCENTUAL_ICMS_INTER_PART", "PERCENTUAL_ICMS_INTER_PART", true},
+    {"PERCENTUAL_COMBATE_POBREZA", "PERCENTUAL_COMBATE_POBREZA", true},
+    {"FORMA_CALCULO_DIFAL", "FORMA_CALCULO_DIFAL", true},
+    {"OPERACAO_ST_DIEF", "OPERACAO_ST_DIEF", true},
+    {"QBCMONORETEN", "QBCMONORETEN", true},
+    {"ADREMICMSRETEN", "ADREMICMSRETEN", true},
+    {"VICMSMONORETEN", "VICMSMONORETEN", true},
+    {"QBCMONORET", "QBCMONORET", true},
+    {"ADREMICMSRET", "ADREMICMSRET", true},
+    {"VICMSMONORET", "VICMSMONORET", true},
+    {"VICMSMONOOP", "VICMSMONOOP", true},
+    {"VICMSMONODIF", "VICMSMONODIF", true},
+    {"PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_INDICE_MISTURA", true},
+    {"PERCENTUAL_DESTINO", "PERCENTUAL_DESTINO", true},
+    {"MOTREDADREM", "MOTREDADREM", true},
+    {"ALIQUOTA_DESONERACAO", "ALIQUOTA_DESONERACAO", true},
+    {"VALOR_DESONERACAO_ICMS", "VALOR_DESONERACAO_ICMS", true},
+    {"MOTIVO_DESONERACAO_ICMS", "MOTIVO_DESONERACAO_ICMS", true},
+    {"COD_AJUSTE_ICMS_DESONERADO", "COD_AJUSTE_ICMS_DESONERADO", true},
+    {"POSSUI_RESOLUCAO_ICMS_SEFAZ", "POSSUI_RESOLUCAO_ICMS_SEFAZ", false},
     {"CODIGO_UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA", false},
 };
 
@@ -187,7 +211,7 @@ QString SQLItemSaida(bool MetodoC) {
   // factor: the quantity or weight the value is worked on; the batches' weight sum takes its place
   const auto ramo = [&](const QString &quantidade, const QString &fator, const QString &peso, const QString &filtro) {
     return "SELECT /*PRG #6752*/ " + Selecao("I", ColunasItemSaida, std::size(ColunasItemSaida)) +
-           ",\n  P.CODIGO_PRODUTO, " + descricao + " DESCRICAO_PRODUTO, " + quantidade +
+           ",\n  P.CODIGO_PRODUTO, P.CODIGO_PRODUTO_ANP, " + descricao + " DESCRICAO_PRODUTO, " + quantidade +
            " QUANTIDADE,\n"
            "  DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'Unidade', 'Peso') DESCRICAO_TIPO_UNIDADE,\n"
            "  ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA, 'P', " + peso + ", " + fator +
@@ -287,7 +311,8 @@ const char *const UpdateItemDevolucao =
     "  DIFAL_ALIQUOTA_INTERESTADUAL = :DIFAL_ALIQUOTA_INTERESTADUAL, OPERACAO_ST_DIEF = :OPERACAO_ST_DIEF,\n"
     "  ICMS_DIFERIDO = :ICMS_DIFERIDO, FORMA_CALCULO_DIFAL = :FORMA_CALCULO_DIFAL,\n"
     "  GERA_ESTORNO_DEBITO_INDEVIDO = NVL(:GERA_ESTORNO_DEBITO_INDEVIDO, 0),\n"
-    "  PERC_MERCADORIA_DEVOLVIDA = NVL(:PERC_MERCADORIA_DEVOLVIDA, 0), VALOR_IPI_DEVOLVIDO = NVL(:VALOR_IPI_DEVOLVIDO, 0)\n"
+    "  PERC_MERCADORIA_DEVOLVIDA = NVL(:PERC_MERCADORIA_DEVOLVIDA, 0), VALOR_IPI_DEVOLVIDO = NVL(:VALOR_IPI_DEVOLVIDO, 0),\n"
+    "  VALOR_ICMS_DESTACADO_NFE = :VALOR_ICMS_DESTACADO_NFE\n"
     "WHERE ID_ITEM_NOTA_DEVOLUCAO = :OLD_ID_ITEM_NOTA_DEVOLUCAO";
 
 const char *const SQLItemGado =
@@ -872,16 +897,37 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
   const auto formatos = [](TDataSet *d) {
     for (int i = 0; i < d->FieldCount(); ++i) {
       TField *f = d->Fields(i);
-      const QString n = f->FieldName();
+      QString n = f->FieldName();
+      if (n.startsWith("DIFAL_")) n = n.mid(6);  // a return item's DIFAL tab
       if (n.startsWith("VALOR_UNITARIO")) f->SetDisplayFormat(",0.00000000");
       else if (n.startsWith("VALOR") || n.startsWith("BASE") || n.startsWith("TOTAL") || n == "PRECO_NOTA_FISCAL")
         f->SetDisplayFormat(",0.00");
       else if (n.startsWith("ALIQUOTA") || n.startsWith("PERCENTUAL") || n.startsWith("REDUCAO")) f->SetDisplayFormat("0.00");
     }
   };
-  for (TQuery *q : {Q_Item_Servico, Q_Item_Devolucao, Q_Item_Gado, Q_Totais}) q->AfterOpen = formatos;
-  Q_Item_Saida->AfterOpen = [formatos](TDataSet *d) {
+  // a changed ST value changes the DIEF operations the item's form offers
+  const auto dief = [](TDataSet *d, const char *campo, const std::function<void(TField *)> &configura) {
+    if (TField *f = d->FindField(campo)) f->OnChange = configura;
+  };
+  for (TQuery *q : {Q_Item_Gado, Q_Totais}) q->AfterOpen = formatos;
+  Q_Item_Servico->AfterOpen = [formatos, dief](TDataSet *d) {
     formatos(d);
+    dief(d, "VALOR_ICMS_ST", [](TField *f) {
+      if (F_NotasFiscaisAvulsasItensDetalhe) F_NotasFiscaisAvulsasItensDetalhe->configurarDief(f->AsFloat());
+    });
+  };
+  Q_Item_Devolucao->AfterOpen = [formatos, dief](TDataSet *d) {
+    formatos(d);
+    dief(d, "VALOR_ICMS_ST", [](TField *f) {
+      if (F_NotasFiscaisDevolucaoItensDetalhe) F_NotasFiscaisDevolucaoItensDetalhe->configurarDief(f->AsFloat());
+    });
+  };
+  Q_Item_Saida->AfterOpen = [formatos, dief](TDataSet *d) {
+    formatos(d);
+    for (const char *c : {"VALOR_ICMS_ST", "VALOR_ICMS_ST_RETIDO"})
+      dief(d, c, [](TField *f) {
+        if (F_NotasFiscaisFaturamentoItensDetalhe) F_NotasFiscaisFaturamentoItensDetalhe->configurarDief(f->AsFloat());
+      });
     d->FieldByName("QUANTIDADE")->SetDisplayFormat(",0.000");
     d->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetDisplayFormat(",0.000");
     for (const char *f : {"ALIQUOTA_ICMS_NFE", "ALIQUOTA_REDUCAO_ICMS_ST", "ALIQUOTA_PIS", "ALIQUOTA_COFINS"})
@@ -1291,6 +1337,8 @@ void TF_NotasFiscaisDetalhe::ModificaItem(TQuery *Itens, TSpeedButton *Botao) {
     return;
   }
   GravaCabecalho();
+  F_NotasFiscaisDevolucaoItensDetalhe->Gera_Estorno_Debito_Indevido_Devolucao =
+      MainTable->FieldByName("GERA_ESTORNO_DEB_IND_DEVOLUCAO")->AsFloat();
   F_NotasFiscaisDevolucaoItensDetalhe->AlteraRegistro(Q_Item_Devolucao);
 }
 

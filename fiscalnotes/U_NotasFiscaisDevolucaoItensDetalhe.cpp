@@ -2,13 +2,19 @@
 
 #include "C_FormKit.h"
 #include "C_PesquisaGlobal5.h"
+#include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscaisDetalhe.h"
 #include "U_NotasFiscaisItemCalculo.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 
 #include <Dialogs.h>
 #include <Graphics.h>
 #include <SysUtils.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 
 TF_NotasFiscaisDevolucaoItensDetalhe *F_NotasFiscaisDevolucaoItensDetalhe = nullptr;
 
@@ -28,7 +34,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
     : TF_DetailGrid5(AOwner), editor(Editor) {
   SetName("F_NotasFiscaisDevolucaoItensDetalhe");
   SetCaption("Detalhes Itens Devolução - Faturamento");
-  SetBounds(0, 0, 643, 440);
+  SetBounds(0, 0, 643, 464);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Devolucao;
@@ -58,10 +64,20 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   trava(Edt_PercentualMercadoria);
   Edt_ValorIPIDevolvido = edit(this, "Edt_ValorIPIDevolvido", "Valor IPI Devolvido", "VALOR_IPI_DEVOLVIDO", 190, 176, 100, 140);
 
+  Edt_ValorIcmsDestacadoNfe =
+      edit(this, "Edt_ValorIcmsDestacadoNfe", "ICMS Destacado Nota", "VALOR_ICMS_DESTACADO_NFE", 340, 176, 100, 140);
+  ChkGeraEstorno = CreateControl<TDBCheckBox>(this, this, "ChkGeraEstorno");
+  ChkGeraEstorno->SetDataSource(ds);
+  ChkGeraEstorno->SetDataField("GERA_ESTORNO_DEBITO_INDEVIDO");
+  ChkGeraEstorno->SetValueChecked("1");
+  ChkGeraEstorno->SetValueUnchecked("0");
+  ChkGeraEstorno->SetCaption("Gera Estorno de Débito Indevido na Apuração");
+  ChkGeraEstorno->SetBounds(8, 216, 320, 18);
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetBounds(4, 214, 630, 190);
+  PageControl1->SetBounds(4, 238, 630, 190);
   TabICMS = CriaAba(this, PageControl1, "TabICMS", "ICMS");
   TabPisCofins = CriaAba(this, PageControl1, "TabPisCofins", "PIS/COFINS");
+  TabDifal = CriaAba(this, PageControl1, "TabDifal", "DIFAL");
   DBEdit25 = edit(TabICMS, "DBEdit25", "Situação Tributária ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 8, 20, 50, 200);
   b_situacao_ICMS = CriaLupaDetalhe(this, TabICMS, "b_situacao_ICMS", DBEdit25);
   DBTextSituacao = CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", 88, 20, 400);
@@ -84,7 +100,18 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   DBEdit36 = edit(TabPisCofins, "DBEdit36", "Valor COFINS", "VALOR_COFINS", 244, 118, 100);
   trava(DBEdit33);
   trava(DBEdit36);
+  Difal = CriaAbaDifal(this, PageControl1, TabDifal, ds,
+                       {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_ALIQUOTA_ICMS_DESTINO", "DIFAL_ALIQUOTA_REDUCAO_DESTINO",
+                        "DIFAL_ALIQUOTA_INTERESTADUAL", "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_PERCENTUAL_POBREZA",
+                        "DIFAL_VALOR_COMBATE_POBREZA", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO"});
+  Difal.calcular->OnClick = [this](TComponent *) { CalcularClick(); };
+  Difal.valorPobreza->OnExit = [this](TComponent *) {
+    if (fornecedorLiminarExcluirIcms(editor->MainTable->FieldByName("CODIGO_FORNECEDOR")->Value()) == 1 &&
+        Campo("VALOR_ICMS_DESTACADO_NFE") > 0)
+      verifica_situacao();
+  };
 
+  lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 362, 118, 250);
   DBEdit15->OnExit = [this](TComponent *) { NaturezaExit(); };
   b_natureza->OnClick = [this](TComponent *) {
     if (DBEdit15->CanFocus()) DBEdit15->SetFocus();
@@ -128,6 +155,13 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   DBEdit6->OnExit = [this](TComponent *) { CalculaCofins(true); };
   DBEdit35->OnExit = [this](TComponent *) { CalculaCofins(false); };
   Edt_ValorIPIDevolvido->OnExit = [this](TComponent *) { IpiDevolvidoExit(); };
+  Edt_ValorIcmsDestacadoNfe->OnEnter = [this](TComponent *) {
+    Valor_Icms_Destacado_Nfe_Old = Campo("VALOR_ICMS_DESTACADO_NFE");
+  };
+  Edt_ValorIcmsDestacadoNfe->OnExit = [this](TComponent *) {
+    Valor_Icms_Destacado_Nfe_New = Campo("VALOR_ICMS_DESTACADO_NFE");
+    if (Valor_Icms_Destacado_Nfe_New != Valor_Icms_Destacado_Nfe_Old) verifica_situacao();
+  };
 }
 
 TDataSet *TF_NotasFiscaisDevolucaoItensDetalhe::Item() { return editor->Q_Item_Devolucao; }
@@ -142,11 +176,16 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::FormShow(TComponent *Sender) {
   situacaoTributariaICMSAnterior = situacaoOriginal;
   situacaoTributariaPISCOFINSAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
   verifica_situacao();
+  configurarDief(Campo("VALOR_ICMS_ST"));
   if (!DBEdit25->Text().trimmed().isEmpty() && Editando(i))
     i->FieldByName("DESCRICAO_SITUACAO_ICMS")
         ->SetValue(RetornaCampo("KOVRA_FIS.Situacao_Tributaria", "Descricao", "Codigo_Situacao_Tributaria", {},
                                 situacaoOriginal.trimmed()));
   PageControl1->SetActivePage(TabICMS);
+  habilitarDIFAL();
+  ChkGeraEstorno->SetVisible(Gera_Estorno_Debito_Indevido_Devolucao > 0 || Campo("GERA_ESTORNO_DEBITO_INDEVIDO") > 0);
+  V_CodigoTipoTributacao = i->FieldByName("CODIGO_TIPO_TRIBUTACAO_ICMS")->AsInteger();
+  habilitarIcmsDestacado(V_CodigoTipoTributacao);
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::verifica_situacao() {
@@ -175,11 +214,16 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::verifica_situacao() {
       i->FieldByName("MODALIDADE_ICMS_ST")->IsNull())
     i->FieldByName("MODALIDADE_ICMS_ST")->SetValue(i->FieldByName("MODALIDADE_ICMS")->Value());
   for (TDBEdit *e : {DBEdit22, DBEdit41, DBEdit23}) Habilita(e, s.substituicao == 1 && s.tipoTributacao == 1);
+  recalcularBasesPisCofins();
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::NaturezaExit() {
   TDataSet *i = Item();
   if (!Editando(i) || DBEdit15->Text().trimmed().isEmpty()) return;
+  struct Depois {
+    TF_NotasFiscaisDevolucaoItensDetalhe *f;
+    ~Depois() { f->habilitarDIFAL(); }
+  } depois{this};
   QString nome;
   const QString recusa = RecusaNaturezaSaida(i->FieldByName("CODIGO_NATUREZA_DEVOLUCAO")->AsFloat(),
                                              editor->valida_cfop == 1,
@@ -187,6 +231,7 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::NaturezaExit() {
                                              editor->UfDestinatario(), nome);
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEdit15);
   i->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
+  configurarDief(Campo("VALOR_ICMS_ST"));
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::SituacaoExit() {
@@ -201,6 +246,11 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::SituacaoExit() {
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEdit25, mtInformation);
   verifica_situacao();
   calculaICMS();
+  if (!SituacaoMonofasica(situacao.trimmed()) && Editando(i)) {
+    i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(Campo("VALOR_ICMS"));
+    atualizarIcmsDestacado();
+    habilitarIcmsDestacado(V_CodigoTipoTributacao);
+  }
   situacaoTributariaICMSAnterior = situacao;
 }
 
@@ -224,6 +274,8 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::calculaICMS() {
   if (i->State() != dsEdit) return;
   i->FieldByName("VALOR_ICMS")
       ->SetAsFloat(ValorIcmsItem(Campo("ALIQUOTA_ICMS"), Campo("BASE_CALCULO_ICMS"), Campo("ICMS_DIFERIDO")));
+  if (fornecedorLiminarExcluirIcms(editor->MainTable->FieldByName("CODIGO_FORNECEDOR")->Value()) == 1)
+    atualizarIcmsDestacado();
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::CalculaIcmsSt() {
@@ -238,6 +290,7 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::CalculaPis(bool DaBase) {
   const double base = Campo("BASE_CALCULO_PIS"), aliquota = Campo("ALIQUOTA_PIS");
   if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
   i->FieldByName("VALOR_PIS")->SetAsFloat(ValorPisCofins(aliquota, base));
+  if (Campo("VALOR_ICMS_DESTACADO_NFE") > 0) recalcularBasesPisCofins();
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::CalculaCofins(bool DaBase) {
@@ -245,6 +298,7 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::CalculaCofins(bool DaBase) {
   const double base = Campo("BASE_CALCULO_COFINS"), aliquota = Campo("ALIQUOTA_COFINS");
   if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
   i->FieldByName("VALOR_COFINS")->SetAsFloat(ValorPisCofins(aliquota, base));
+  if (Campo("VALOR_ICMS_DESTACADO_NFE") > 0) recalcularBasesPisCofins();
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::IpiDevolvidoExit() {
@@ -267,4 +321,159 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::calcularPercentualDevolvido() {
   q->Open();
   if (q->IsEmpty() || Campo("QUANTIDADE_DIGITADA") <= 0 || Campo("VALOR_IPI_DEVOLVIDO") <= 0) return;
   i->FieldByName("PERC_MERCADORIA_DEVOLVIDA")->SetAsFloat(q->FieldByName("PERCENTUAL")->AsFloat());
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::habilitarDIFAL() {
+  HabilitaAbaDifal(TabDifal, Item()->FieldByName("CODIGO_NATUREZA_DEVOLUCAO")->AsString());
+}
+
+double TF_NotasFiscaisDevolucaoItensDetalhe::arredondar(int casas, double valor) {
+  auto q = NovaConsulta("select round(:valor,:casas_decimais) valor from dual");
+  q->ParamByName("valor")->SetAsFloat(valor);
+  q->ParamByName("casas_decimais")->SetAsInteger(casas);
+  q->Open();
+  return q->FieldByName("valor")->AsFloat();
+}
+
+int TF_NotasFiscaisDevolucaoItensDetalhe::fornecedorLiminarExcluirIcms(const QVariant &Fornecedor) {
+  auto q = NovaConsulta("SELECT NVL(LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR FROM KOVRA_MAT.FORNECEDOR"
+                        " WHERE CODIGO_FORNECEDOR = :fornecedor");
+  q->ParamByName("fornecedor")->SetValue(Fornecedor);
+  q->Open();
+  return q->IsEmpty() ? 0 : q->FieldByName("LIMINAR")->AsInteger();
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::recalcularBasesPisCofins() {
+  TDataSet *i = Item(), *nota = editor->MainTable;
+  if (!Editando(i) || fornecedorLiminarExcluirIcms(nota->FieldByName("CODIGO_FORNECEDOR")->Value()) != 1) return;
+  // the situation's exception decides, else the company's flags; an unknown company deducts nothing
+  auto q = NovaConsulta(
+      "SELECT NVL(S.DEDUZ_ICMS_BASE_PIS, 0) ICMS_PIS, NVL(S.DEDUZ_ICMS_BASE_COFINS, 0) ICMS_COFINS,\n"
+      "  NVL(S.DEDUZ_FECP_BASE_PIS, 0) FECP_PIS, NVL(S.DEDUZ_FECP_BASE_COFINS, 0) FECP_COFINS\n"
+      "FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S\n"
+      "WHERE S.CODIGO_SITUACAO_PIS_COFINS = :situacao AND NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) = 1\n"
+      "UNION ALL\n"
+      "SELECT NVL(E.DEDUZ_ICMS_PIS, 0), NVL(E.DEDUZ_ICMS_COFINS, 0), NVL(E.DEDUZ_FECP_BASE_PIS, 0),\n"
+      "  NVL(E.DEDUZ_FECP_BASE_COFINS, 0)\n"
+      "FROM KOVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :empresa AND NOT EXISTS (\n"
+      "  SELECT 1 FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S WHERE S.CODIGO_SITUACAO_PIS_COFINS = :situacao\n"
+      "   AND NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) = 1)");
+  q->ParamByName("situacao")->SetAsString(i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString().trimmed());
+  q->ParamByName("empresa")->SetValue(nota->FieldByName("CODIGO_EMPRESA")->Value());
+  q->Open();
+  const auto flag = [&](const char *c) { return !q->IsEmpty() && q->FieldByName(c)->AsInteger() == 1; };
+  const double base = Campo("BASE_CALCULO_ICMS"), icms = Campo("VALOR_ICMS_DESTACADO_NFE"),
+               fecp = Campo("DIFAL_VALOR_COMBATE_POBREZA");
+  const auto deduzida = [&](bool Icms, bool Fecp) {
+    return std::max(0.0, base - (Icms ? icms : 0) - (Fecp ? fecp : 0));
+  };
+  i->FieldByName("BASE_CALCULO_PIS")->SetAsFloat(deduzida(flag("ICMS_PIS"), flag("FECP_PIS")));
+  i->FieldByName("BASE_CALCULO_COFINS")->SetAsFloat(deduzida(flag("ICMS_COFINS"), flag("FECP_COFINS")));
+  for (const auto &[valor, b, a] : {std::tuple{"VALOR_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_PIS"},
+                                    std::tuple{"VALOR_COFINS", "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS"}})
+    if (Campo(b) > 0 && Campo(a) > 0) i->FieldByName(valor)->SetAsFloat(Campo(b) * Campo(a) / 100);
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::CalcularDIFAL() {
+  TDataSet *i = Item(), *nota = editor->MainTable;
+  // 1. the form of the item's first computation holds; else the entry-tax rules of the
+  // returned incoming invoice, on its entry date
+  QString forma = i->FieldByName("FORMA_CALCULO_DIFAL")->AsString();
+  if (forma.isEmpty())
+    forma = RetornaFormaCalculoDifal(
+        i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), nota->FieldByName("UF_CLIENTE_FORNECEDOR")->AsString(),
+        nota->FieldByName("UF_EMPRESA")->AsString(), nota->FieldByName("CODIGO_FORNECEDOR")->AsFloat(),
+        Campo("CODIGO_MATERIAL"), std::trunc(nota->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->AsFloat()),
+        std::trunc(nota->FieldByName("NATUREZA_ESTABELECIMENTO")->AsFloat()), nota->FieldByName("ENQUADRAMENTO")->AsFloat(),
+        RetornaCampo("KOVRA_MAT.MATERIAL", "ID_CLASSIFICACAO_FISCAL", "CODIGO_MATERIAL", {},
+                     i->FieldByName("CODIGO_MATERIAL")->Value())
+            .toDouble(),
+        Campo("CODIGO_NATUREZA_DEVOLUCAO"), i->FieldByName("DATA_ENTRADA")->AsDateTime().date());
+  const bool simples = forma == "U";
+  // the double base divides by what the internal rate leaves of 100 %: refused, nothing written
+  if (!simples && Campo("DIFAL_ALIQUOTA_ICMS_DESTINO") >= 100)
+    RecusaDetalhe(RecusaAliquotaDestino(Campo("DIFAL_ALIQUOTA_ICMS_DESTINO")), Difal.aliquotaDestino);
+  struct Forma {
+    TDataSet *i;
+    QString f;
+    ~Forma() { i->FieldByName("FORMA_CALCULO_DIFAL")->SetAsString(f); }
+  } guarda{i, forma};
+  // 2.
+  if (!(Campo("DIFAL_PERCENTUAL_PARTILHA") > 0)) i->FieldByName("DIFAL_PERCENTUAL_PARTILHA")->SetAsFloat(100);
+  if (!(Campo("DIFAL_PERCENTUAL_POBREZA") > 0)) i->FieldByName("DIFAL_PERCENTUAL_POBREZA")->SetAsFloat(0);
+  const double D = Campo("DIFAL_ALIQUOTA_ICMS_DESTINO"), I = Campo("DIFAL_ALIQUOTA_INTERESTADUAL"),
+               P = Campo("DIFAL_PERCENTUAL_PARTILHA"), F = Campo("DIFAL_PERCENTUAL_POBREZA"),
+               R = Campo("DIFAL_ALIQUOTA_REDUCAO_DESTINO"), B = Campo("BASE_CALCULO_ICMS");
+  // 3.
+  if (D <= 0 || I <= 0) {
+    for (const char *c : {"DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_COMBATE_POBREZA"})
+      i->FieldByName(c)->SetAsFloat(0);
+    return;
+  }
+  // 4. the goods value of a return item is its total
+  if (Campo("VALOR_TOTAL") <= 0) return;
+  double t = (D + F) / 100;
+  if (t >= 1 && D < 100) t = D / 100;
+  // 5.
+  const double dif = CalculaDiferencialAliquota(D, I);
+  const double baseDif = CalculaBaseDifal(forma, B, dif, I, D, 0, 0);
+  double valor = CalculaValorDifal(forma, B, dif, I, D, baseDif);
+  const double icmsOrigem = arredondar(2, B * I / 100);
+  if (simples) {
+    // 6.
+    i->FieldByName("DIFAL_BASE_ICMS_DESTINO")->SetAsFloat(baseDif);
+    if (R > 0) valor = arredondar(2, D / 100 * arredondar(2, baseDif - baseDif * R / 100)) - icmsOrigem;
+    i->FieldByName("DIFAL_VALOR_ICMS_DESTINO")->SetAsFloat(arredondar(2, P / 100 * valor));
+    i->FieldByName("DIFAL_VALOR_ICMS_INICIO")->SetAsFloat(arredondar(2, (100 - P) / 100 * valor));
+    i->FieldByName("DIFAL_VALOR_COMBATE_POBREZA")
+        ->SetAsFloat(F <= 0 ? 0 : arredondar(2, F / 100 * Campo("DIFAL_BASE_ICMS_DESTINO")));
+    return;
+  }
+  // 7.
+  if (R > 0 || F > 0) {
+    double b = arredondar(2, B - icmsOrigem);
+    if (R > 0) b = arredondar(2, b - b * R / 100);
+    i->FieldByName("DIFAL_BASE_ICMS_DESTINO")->SetAsFloat(arredondar(2, b / (1 - t)));
+    valor = arredondar(2, Campo("DIFAL_BASE_ICMS_DESTINO") * t) - icmsOrigem;
+  } else {
+    i->FieldByName("DIFAL_BASE_ICMS_DESTINO")->SetAsFloat(baseDif);
+  }
+  const double pobreza = F <= 0 ? 0 : arredondar(2, F / 100 * B);
+  i->FieldByName("DIFAL_VALOR_COMBATE_POBREZA")->SetAsFloat(pobreza);
+  const double destino = arredondar(2, (valor - pobreza) * P / 100);
+  i->FieldByName("DIFAL_VALOR_ICMS_DESTINO")->SetAsFloat(destino);
+  i->FieldByName("DIFAL_VALOR_ICMS_INICIO")->SetAsFloat(arredondar(2, valor - pobreza - destino));
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::CalcularClick() {
+  TDataSet *i = Item();
+  if (!Editando(i)) return;
+  const bool calculado = Campo("DIFAL_VALOR_ICMS_INICIO") > 0 || Campo("DIFAL_VALOR_ICMS_DESTINO") > 0 ||
+                         Campo("DIFAL_VALOR_COMBATE_POBREZA") > 0;
+  if (!calculado || Application->MessageBox("Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.", "",
+                                            MB_YESNO | MB_ICONQUESTION) == IDYES)
+    CalcularDIFAL();
+  if (fornecedorLiminarExcluirIcms(editor->MainTable->FieldByName("CODIGO_FORNECEDOR")->Value()) == 1 &&
+      Campo("VALOR_ICMS_DESTACADO_NFE") > 0)
+    verifica_situacao();
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::configurarDief(double ValorSt) {
+  configurarDiefDaNatureza(lkpcb_Dief, Item(), "CODIGO_NATUREZA_DEVOLUCAO", ValorSt);
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::habilitarIcmsDestacado(int TipoTributacao) {
+  // typed by the clerk only where the situation computes no ICMS
+  const bool digita = TipoTributacao != 1;
+  Edt_ValorIcmsDestacadoNfe->SetEnabled(digita);
+  Edt_ValorIcmsDestacadoNfe->SetReadOnly(!digita);
+  Edt_ValorIcmsDestacadoNfe->SetColor(digita ? clWindow : clMenu);
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::atualizarIcmsDestacado() {
+  TDataSet *i = Item();
+  if (V_CodigoTipoTributacao == 1 && !SituacaoMonofasica(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed()) &&
+      Editando(i))
+    i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(Campo("VALOR_ICMS"));
+  verifica_situacao();
 }

@@ -3,6 +3,7 @@
 // note, in place on the editor's Q_Item_Devolucao row. Material, quantities and prices come
 // with the item; CFOP, ICMS, ST, PIS, COFINS and the returned IPI are changed here.
 #include "C_DetailGrid5.h"
+#include "U_NotasFiscaisItemCalculo.h"
 
 #include <ComCtrls.h>
 #include <DBCtrls.h>
@@ -17,6 +18,11 @@ public:
   // ---- form state
   QString situacaoTributariaICMSAnterior, situacaoTributariaPISCOFINSAnterior, situacaoOriginal;
   int V_CodigoTipoTributacao = 0;
+  double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
+  // the return category's GERA_ESTORNO_DEB_IND_DEVOLUCAO, set by the editor before it opens the form
+  double Gera_Estorno_Debito_Indevido_Devolucao = 0;
+  TDBEdit *Edt_ValorIcmsDestacadoNfe;
+  TDBCheckBox *ChkGeraEstorno;
 
   TDBEdit *DBEdit9, *DBEdit2, *DBEdit5, *DBEdit3, *DBEditValorTotal, *DBEdit15, *Edt_PercentualMercadoria,
       *Edt_ValorIPIDevolvido;
@@ -26,10 +32,14 @@ public:
   TDBEdit *DBEdit29, *DBEdit31, *DBEdit32, *DBEdit33, *DBEdit6, *DBEdit35, *DBEdit36;
   TSpeedButton *b_natureza, *b_situacao_ICMS, *b_situacao_pis;
   TPageControl *PageControl1;
-  TTabSheet *TabICMS, *TabPisCofins;
+  TTabSheet *TabICMS, *TabPisCofins, *TabDifal;
+  TAbaDifal Difal;
 
   void FormShow(TComponent *Sender) override;
   void verifica_situacao();
+  TDBLookupComboBox *lkpcb_Dief;
+  // The DIEF list for the item's CFOP and an ST value.
+  void configurarDief(double ValorSt);
   void NaturezaExit();
   void SituacaoExit();
   void SituacaoPisExit();
@@ -39,6 +49,15 @@ public:
   void CalculaCofins(bool DaBase);
   void IpiDevolvidoExit();
   void calcularPercentualDevolvido();
+  void habilitarDIFAL();
+  void CalcularDIFAL();
+  void CalcularClick();
+  // The database's rounding, which every rounded value of the form goes through.
+  double arredondar(int casas, double valor);
+  int fornecedorLiminarExcluirIcms(const QVariant &Fornecedor);
+  void recalcularBasesPisCofins();
+  void habilitarIcmsDestacado(int TipoTributacao);
+  void atualizarIcmsDestacado();
 
 private:
   TF_NotasFiscaisDetalhe *editor;

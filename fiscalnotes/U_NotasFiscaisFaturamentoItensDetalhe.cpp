@@ -5,6 +5,7 @@
 #include "U_KOVRA.h"
 #include "U_NotasFiscaisDetalhe.h"
 #include "U_NotasFiscaisItemCalculo.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 
 #include <Dialogs.h>
 #include <Graphics.h>
@@ -23,7 +24,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
     : TF_DetailGrid5(AOwner), editor(Editor) {
   SetName("F_NotasFiscaisFaturamentoItensDetalhe");
   SetCaption("Detalhes Item Saída - Faturamento");
-  SetBounds(0, 0, 643, 430);
+  SetBounds(0, 0, 643, 456);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Saida;
@@ -49,7 +50,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "NOME_NATUREZA_OPERACAO", 98, 132, 500);
 
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetBounds(4, 170, 630, 220);
+  PageControl1->SetBounds(4, 170, 630, 246);
   TabICMS = CriaAba(this, PageControl1, "TabICMS", "ICMS");
   TabPisCofins = CriaAba(this, PageControl1, "TabPisCofins", "PIS/COFINS");
   TabDifal = CriaAba(this, PageControl1, "TabDifal", "DIFAL");
@@ -62,6 +63,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "ALIQUOTA_REDUCAO", 244, 64, 60);
   DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
   DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);
+  Desoneracao = CriaCamposDesoneracao(this, TabICMS, ds, "VALOR_DESONERACAO_ICMS", [this] { CalculaDesoneracao(); });
   DBEditBaseSt = edit(TabICMS, "DBEditBaseSt", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 100);
   DBEditAliquotaSt = edit(TabICMS, "DBEditAliquotaSt", "Aliq. ST %", "ALIQUOTA_ICMS_ST", 126, 118, 60);
   DBEditReducaoSt = edit(TabICMS, "DBEditReducaoSt", "Redução ST %", "ALIQUOTA_REDUCAO_ICMS_ST", 244, 118, 60);
@@ -76,9 +78,15 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBEditAliquotaCofins = edit(TabPisCofins, "DBEditAliquotaCofins", "Aliq. COFINS %", "ALIQUOTA_COFINS", 126, 118, 60);
   DBEditValorCofins = edit(TabPisCofins, "DBEditValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 244, 118, 100);
 
-  DBEditDifalDestino = edit(TabDifal, "DBEditDifalDestino", "ICMS UF Destino", "VALOR_ICMS_INTER_UF_DESTINO", 8, 20, 100);
-  DBEditDifalRemetente = edit(TabDifal, "DBEditDifalRemetente", "ICMS UF Remetente", "VALOR_ICMS_INTER_UF_REM", 126, 20, 100);
-  DBEditDifalPobreza = edit(TabDifal, "DBEditDifalPobreza", "Fundo Pobreza", "VALOR_COMBATE_POBREZA", 244, 20, 100);
+  Monofasicos = CriaPainelMonofasico(this, TabICMS, ds, 596);
+  Difal = CriaAbaDifal(this, PageControl1, TabDifal, ds, ColunasDifalSaida);
+  for (TDBEdit *e : {Difal.inter, Difal.partilha}) e->OnExit = [this](TComponent *) { existeProduto(true); };
+  LigaCalculoDifal(this, Difal, [this] { return Item(); }, [this] {
+    TDataSet *n = editor->MainTable;
+    return FormaDifalConsumidorFinal(Item()->FieldByName("CODIGO_PRODUTO")->AsString(),
+                                     n->FieldByName("CODIGO_CLIENTE")->Value(),
+                                     n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  });
 
   Q_Item_Lote = ConsultaNomeada(this, "Q_Item_Lote", "SELECT i.* FROM KOVRA_VEN.Item_Saida_Produto_Lote i"
                                                      " WHERE i.id_item_saida_produto = :id_item_saida_produto");
@@ -88,6 +96,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   Q_UF = ConsultaNomeada(this, "Q_UF", "SELECT uf uf_cliente_fornecedor FROM KOVRA_MAT.nota_saida n"
                                        " WHERE n.sequencial_nota_saida = :sequencial_nota_saida");
 
+  lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 8, 162);
   DBEditNatureza->OnExit = [this](TComponent *) { NaturezaExit(); };
   b_natureza->OnClick = [this](TComponent *) {
     const QVariant codigo = editor->PesquisaNaturezaItem(1);
@@ -108,7 +117,28 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
     Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(codigo.toString());
     SituacaoExit();
   };
-  for (TDBEdit *e : {DBEditBase, DBEditAliquota, DBEditDiferido}) e->OnExit = [this](TComponent *) { calculaICMS(); };
+  DBEditBase->OnExit = [this](TComponent *) {
+    if (Monofasicos.painel->Visible()) {
+      CarregaParametrosMonofasicos();
+      CalculaICMSMonofasico();
+    } else {
+      calculaICMS();
+    }
+  };
+  for (TDBEdit *e : {DBEditAliquota, DBEditDiferido})
+    e->OnExit = [this](TComponent *) { CasoMonofasico() ? CalculaICMSMonofasico() : calculaICMS(); };
+  Monofasicos.adRemICMSReten->OnEnter = [this](TComponent *) { old_adRemICMSReten = Campo("ADREMICMSRETEN"); };
+  Monofasicos.adRemICMSReten->OnExit = [this](TComponent *) {
+    const double novo = Campo("ADREMICMSRETEN");
+    if (novo == old_adRemICMSReten) return;
+    if (novo <= 0) {
+      old_adRemICMSReten = 0;
+      return;
+    }
+    old_adRemICMSReten = novo;
+    Monofasico.adRemRetencao = novo;
+    CalculaICMSMonofasico();
+  };
   DBEditReducao->OnEnter = [this](TComponent *) { old_aliquota_reducao = Campo("ALIQUOTA_REDUCAO"); };
   DBEditReducao->OnExit = [this](TComponent *) { ReducaoExit(); };
   for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt}) e->OnExit = [this](TComponent *) { CalculaIcmsSt(); };
@@ -153,10 +183,25 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::FormShow(TComponent *Sender) {
   Q_Item_Lote->Close();
   Q_Item_Lote->ParamByName("id_item_saida_produto")->SetValue(Item()->FieldByName("ID_ITEM_SAIDA_PRODUTO")->Value());
   Q_Item_Lote->Open();
+  AbreQ_Entidade(Difal.Q_Entidade, editor->MainTable);
   verifica_situacao();
+  configurarDief(Campo("VALOR_ICMS_ST") + ValorStRetido());
   PageControl1->SetActivePage(TabICMS);
   habilitarDIFAL();
   old_aliquota_reducao = Campo("ALIQUOTA_REDUCAO");
+  const TBeneficioFiscal b =
+      CarregaBeneficioFiscal(Campo("SEQUENCIAL_PRODUTO"),
+                             RetornaRegiaoUFCliente(editor->MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat()),
+                             editor->MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  if (b.encontrado) {
+    V_AliquotaBeneficioFiscal = b.aliquota;
+    V_ReducaoBeneficioFiscal = b.reducao;
+    V_CodigoAjusteIcmsDesonerado = b.codigoAjuste;
+  }
+  V_PossuiResolucaoSefaz_33 = Item()->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->AsInteger();
+  Monofasico = {};
+  vicmsDiferidoGrupoICMS = 0;
+  ExibeTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", Campo("SEQUENCIAL_PRODUTO")) == 1);
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao() {
@@ -169,6 +214,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao() {
     for (const char *c : campos) i->FieldByName(c)->SetAsFloat(0);
   };
   if (d != 1) zera({"ICMS_DIFERIDO"});
+  else if (edita && Campo("ICMS_DIFERIDO") == 0) i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(vicmsDiferidoGrupoICMS);
   DBEditDiferido->SetEnabled(d == 1);
   DBEditDiferido->SetColor(d == 1 ? clWindow : clMenu);
   V_CodigoTipoTributacao = t;
@@ -215,9 +261,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao() {
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::habilitarDIFAL() {
-  const bool difal = OperacaoComDifal(Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
-  TabDifal->SetEnabled(difal);
-  TabDifal->SetTabVisible(difal);
+  HabilitaAbaDifal(TabDifal, Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::NaturezaExit() {
@@ -234,6 +278,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::NaturezaExit() {
                                              editor->UfDestinatario(), nome);
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEditNatureza);
   i->FieldByName("NOME_NATUREZA_OPERACAO")->SetAsString(nome);
+  configurarDief(Campo("VALOR_ICMS_ST") + ValorStRetido());
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::SituacaoExit() {
@@ -247,13 +292,31 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::SituacaoExit() {
       ->SetValue(RetornaCampo("KOVRA_FIS.Situacao_Tributaria", "Descricao", "Codigo_Situacao_Tributaria", {},
                               situacao.trimmed()));
   verifica_situacao();
-  ReducaoExit();
+  existeProduto(false);
+  CalculaDesoneracao();
   situacaoTributariaICMSAnterior = situacao;
+  if (CasoMonofasico()) {
+    CarregaParametrosMonofasicos();
+    CalculaICMSMonofasico();
+  } else {
+    for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
+                          "VICMSMONOOP", "VICMSMONODIF"})
+      i->FieldByName(c)->SetAsFloat(0);
+    i->FieldByName("MOTREDADREM")->SetAsInteger(9);
+    ReducaoExit();
+  }
+  if (Monofasicos.painel->Visible()) HabilitaCamposMonofasicos(Monofasicos, EditsIcms(), situacao);
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::ReducaoExit() {
   TDataSet *i = Item();
   if (!Editando(i)) return;
+  if (CasoMonofasico()) {
+    if (Campo("ALIQUOTA_REDUCAO") == old_aliquota_reducao) return;
+    CalculaICMSMonofasico();
+    old_aliquota_reducao = std::max(0.0, Campo("ALIQUOTA_REDUCAO"));
+    return;
+  }
   const double quantidade = i->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P" ? Campo("PESO") : Campo("QUANTIDADE");
   const double preco = std::max(Campo("VALOR_UNITARIO"), Campo("VALOR_UNITARIO_PAUTA"));
   double aliquota = Campo("ALIQUOTA_ICMS_NFE"), reducao = Campo("ALIQUOTA_REDUCAO"), base = Campo("BASE_CALCULO_ICMS");
@@ -266,6 +329,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::ReducaoExit() {
                       valor);
   i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(base);
   i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(valor);
+  if (Campo("ALIQUOTA_REDUCAO") != old_aliquota_reducao) CalculaDesoneracao();
   old_aliquota_reducao = std::max(0.0, Campo("ALIQUOTA_REDUCAO"));
 }
 
@@ -344,4 +408,102 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::FormClose(TComponent *Sender, TClos
   } catch (const EAbort &) {
     Action = caNone;
   }
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::configurarDief(double ValorSt) {
+  configurarDiefDaNatureza(lkpcb_Dief, Item(), "CODIGO_NATUREZA_OPERACAO", ValorSt);
+}
+
+double TF_NotasFiscaisFaturamentoItensDetalhe::ValorStRetido() {
+  // the retained ST, where the item keeps one
+  TField *f = Item()->FindField("VALOR_ICMS_ST_RETIDO");
+  return f ? f->AsFloat() : 0;
+}
+
+bool TF_NotasFiscaisFaturamentoItensDetalhe::CasoMonofasico() {
+  return Monofasicos.painel->Visible() &&
+         SituacaoMonofasica(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed());
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::ExibeTributacaoMonofasica(bool Exibe) {
+  SetWidth(Exibe ? 781 : 643);
+  PageControl1->SetWidth(Exibe ? 768 : 630);
+  DBTextSituacao->SetWidth(Exibe ? 189 : 399);
+  MostraPainelMonofasico(this, Monofasicos, EditsIcms(), DBEditBase, DBEditValorIcms,
+                         Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Exibe);
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::CarregaParametrosMonofasicos() {
+  TDataSet *i = Item();
+  Monofasico = LeParametrosMonofasicos(Monofasico, Campo("SEQUENCIAL_PRODUTO"),
+                                       RetornaRegiaoUFCliente(editor->MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat()),
+                                       i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+  ExibeTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", Campo("SEQUENCIAL_PRODUTO")) == 1);
+  AplicaParametrosMonofasicos(i, Monofasico, "ALIQUOTA_REDUCAO");
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaICMSMonofasico() {
+  TDataSet *i = Item();
+  if (i->FieldByName("SEQUENCIAL_PRODUTO")->IsNull()) return;
+  ExibeTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", Campo("SEQUENCIAL_PRODUTO")) == 1);
+  const double q = QuantidadeUnidadeTributavel(Campo("SEQUENCIAL_PRODUTO"), i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(),
+                                               Campo("QUANTIDADE"));
+  ::CalculaICMSMonofasico(i, q, DBEditAliquota);
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaDesoneracao() {
+  TDataSet *i = Item(), *n = editor->MainTable;
+  if (!Editando(i)) return;
+  const auto nota = [n](const char *c) { return n->FindField(c) ? n->FieldByName(c)->Value() : QVariant(); };
+  TEntradaDesoneracaoItem e;
+  e.metodo = RetornaConfiguracao("calculo_faturamento").toString();
+  e.tipoTributacao = V_CodigoTipoTributacao;
+  e.diferimento = V_Diferimento;
+  e.tipoReducao = V_CodigoTipoReducao;
+  e.resolucao33 = V_PossuiResolucaoSefaz_33;
+  e.aliquota = Campo("ALIQUOTA_DESONERACAO");
+  e.preco = Campo("PRECO_NOTA_FISCAL");
+  e.base = Campo("BASE_CALCULO_ICMS");
+  e.reducao = Campo("ALIQUOTA_REDUCAO");
+  e.beneficio = nota("EXIGE_BENEFICIO_FISCAL_ICMS").toInt() == 1 && e.aliquota > 0 &&
+                EmpresaPossuiBeneficio(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), nota("CODIGO_EMPRESA"));
+  e.suframa = !nota("SUFRAMA").toString().trimmed().isEmpty();
+  e.orgaoPublico = nota("ORGAO_PUBLICO").toInt() == 1;
+  e.suframaAplica = SuframaAplica(n);
+  const TDesoneracaoItem r = CalculaDesoneracaoItem(e, Campo("VALOR_DESONERACAO_ICMS"));
+  if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, Desoneracao.aliquota);
+  if (r.acao == TDesoneracaoItem::Limpa && Campo("VALOR_DESONERACAO_ICMS") > 0) {
+    i->FieldByName("VALOR_DESONERACAO_ICMS")->SetAsFloat(0);
+    i->FieldByName("MOTIVO_DESONERACAO_ICMS")->Clear();
+    i->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->Clear();
+  } else if (r.acao == TDesoneracaoItem::Define) {
+    i->FieldByName("VALOR_DESONERACAO_ICMS")->SetAsFloat(r.valor);
+    if (Campo("VALOR_DESONERACAO_ICMS") > 0) {
+      i->FieldByName("MOTIVO_DESONERACAO_ICMS")->SetAsInteger(r.motivo);
+      if (r.codigo) i->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->SetValue(V_CodigoAjusteIcmsDesonerado);
+    }
+  }
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::existeProduto(bool SaidaProduto) {
+  TDataSet *i = Item(), *n = editor->MainTable;
+  if (!Editando(i)) return;
+  if (SaidaProduto)
+    i->FieldByName("DESCRICAO_PRODUTO")
+        ->SetValue(RetornaCampo("KOVRA_VEN.Produto", "Descricao", "CODIGO_PRODUTO", {},
+                                i->FieldByName("CODIGO_PRODUTO")->AsString()));
+  // the group is read only for an item whose CFOP, rate and reduction are all there
+  if (SaidaProduto || i->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull() || i->FieldByName("ALIQUOTA_ICMS")->IsNull() ||
+      i->FieldByName("ALIQUOTA_REDUCAO")->IsNull())
+    return;
+  const TGrupoIcmsItem g = LeGrupoIcmsItem(Campo("SEQUENCIAL_PRODUTO"), n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value(),
+                                           n->FieldByName("CODIGO_CLIENTE")->Value());
+  if (!g.encontrado) return;
+  vicmsDiferidoGrupoICMS = g.diferido;
+  if (V_PossuiResolucaoSefaz_33 == 1 && Campo("ALIQUOTA_REDUCAO") == 0 && g.reducao > 0 && DBEditReducao->Enabled())
+    i->FieldByName("ALIQUOTA_REDUCAO")->SetAsFloat(g.reducao);
+}
+
+TEditsIcms TF_NotasFiscaisFaturamentoItensDetalhe::EditsIcms() {
+  return {DBEditAliquota, DBEditReducao, DBEditDiferido, Desoneracao.aliquota, Desoneracao.valor};
 }

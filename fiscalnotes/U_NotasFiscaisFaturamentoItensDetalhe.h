@@ -3,6 +3,7 @@
 // invoiced note, in place on the editor's Q_Item_Saida row. Product, quantities and price are
 // locked; CFOP, ICMS, ST, PIS and COFINS are changed and their values follow as typed.
 #include "C_DetailGrid5.h"
+#include "U_NotasFiscaisItemCalculo.h"
 
 #include <ComCtrls.h>
 #include <DBCtrls.h>
@@ -26,7 +27,14 @@ public:
   TDBEdit *DBEditBaseSt, *DBEditAliquotaSt, *DBEditReducaoSt, *DBEditValorSt;
   TDBEdit *DBEditSituacaoPis, *DBEditBasePis, *DBEditAliquotaPis, *DBEditValorPis, *DBEditBaseCofins,
       *DBEditAliquotaCofins, *DBEditValorCofins;
-  TDBEdit *DBEditDifalDestino, *DBEditDifalRemetente, *DBEditDifalPobreza;
+  TAbaDifal Difal;
+  TPainelMonofasico Monofasicos;
+  TParametrosMonofasicos Monofasico;
+  double old_adRemICMSReten = 0, vicmsDiferidoGrupoICMS = 0;
+  int V_PossuiResolucaoSefaz_33 = 0;
+  QVariant V_CodigoAjusteIcmsDesonerado;
+  double V_AliquotaBeneficioFiscal = 0, V_ReducaoBeneficioFiscal = 0;
+  TCamposDesoneracao Desoneracao;
   TSpeedButton *b_natureza, *b_situacao, *b_situacao_pis;
   TPageControl *PageControl1;
   TTabSheet *TabICMS, *TabPisCofins, *TabDifal;
@@ -36,6 +44,9 @@ public:
   void FormShow(TComponent *Sender) override;
   void FormClose(TComponent *Sender, TCloseAction &Action) override;
   void verifica_situacao();
+  TDBLookupComboBox *lkpcb_Dief;
+  // The DIEF list for the item's CFOP and an ST value.
+  void configurarDief(double ValorSt);
   void habilitarDIFAL();
   void Verifica_Pesagens();
   void Valor_Total();
@@ -43,6 +54,13 @@ public:
   void SituacaoExit();
   void ReducaoExit();
   void calculaICMS();
+  void ExibeTributacaoMonofasica(bool Exibe);
+  void CarregaParametrosMonofasicos();
+  void CalculaICMSMonofasico();
+  void CalculaDesoneracao();
+  void existeProduto(bool SaidaProduto);
+  // the panel is shown and the situation is single-phase
+  bool CasoMonofasico();
   void CalculaIcmsSt();
   void SituacaoPisExit();
   void CalculaPis(bool DaBase);
@@ -52,6 +70,8 @@ private:
   TF_NotasFiscaisDetalhe *editor;
   TDataSet *Item();
   double Campo(const char *Nome);
+  double ValorStRetido();
+  TEditsIcms EditsIcms();
   void Habilita(TDBEdit *Edit, bool Sim);
 };
 

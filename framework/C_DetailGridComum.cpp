@@ -136,9 +136,9 @@ void TF_DetailGridComum::ExcluiRegistroAtual(TQuery *MTable) {
     MainTable->Delete();
     MainTable->ApplyUpdates();
     if (OnCommit) OnCommit(1);
-    if (db->InTransaction()) db->Commit();
+    if (ConfirmaTransacao && db->InTransaction()) db->Commit();
   } catch (...) {
-    if (db->InTransaction()) db->Rollback();
+    if (ConfirmaTransacao && db->InTransaction()) db->Rollback();
     Cancela();
     throw;
   }
@@ -159,9 +159,9 @@ void TF_DetailGridComum::Grava() {
     MainTable->Post();
     MainTable->ApplyUpdates();
     if (OnCommit) OnCommit(0);
-    if (db->InTransaction()) db->Commit();
+    if (ConfirmaTransacao && db->InTransaction()) db->Commit();
   } catch (...) {
-    if (db->InTransaction()) db->Rollback();
+    if (ConfirmaTransacao && db->InTransaction()) db->Rollback();
     Altera();  // the user corrects the row and saves again
     throw;
   }

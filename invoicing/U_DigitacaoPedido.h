@@ -78,6 +78,8 @@ public:
   double codigo_agente = 0, CODIGO_CLIENTE_REFATURAMENTO = 0;
   // the order's observation texts, saved with the order
   TQuery *Q_Observacoes;
+  // The commercial agreement an order's save records (its discount value and whether it adds).
+  TQuery *Q_AcordoComercial;
   TUpdateSQL *UPD_Observacoes;
   TDataSource *DS_Observacoes;
   QString usuarioInclusaoRomaneio;

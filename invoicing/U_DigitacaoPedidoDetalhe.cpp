@@ -67,9 +67,14 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
       "SELECT /*PRG# 0264*/ E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,\n"
       " KOVRA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(C.CODIGO_CLIENTE, :CODIGO_EMPRESA) NOME,\n"
       " (SELECT COUNT(*) FROM KOVRA_VEN.SECAO_COMERCIAL_CLIENTE S WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) TEM_SECAO,\n"
-      " NVL(C.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ\n"
+      " NVL(C.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ,"
+      " NVL(C.EXIGE_INF_PEDIDO_COMPRA_XML, 0) EXIGE_INF_PEDIDO_COMPRA_XML\n"
       "  FROM KOVRA_VEN.ENTIDADE E LEFT JOIN KOVRA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE\n"
       " WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
+  Q_Cliente->AfterOpen = [this](TDataSet *) {
+    vExigeInfPedidoCompraXML =
+        Q_Cliente->IsEmpty() ? 0 : Q_Cliente->FieldByName("EXIGE_INF_PEDIDO_COMPRA_XML")->AsInteger();
+  };
   Q_Categoria = ConsultaNomeada(this, "Q_Categoria",
                                 "SELECT /*PRG# 0264*/ * FROM KOVRA_VEN.CATEGORIA_PEDIDO"
                                 " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
@@ -102,11 +107,17 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
     Q_Item_Pedido->FieldByName("VALOR_TOTAL")->SetDisplayFormat(",0.00");
   };
   Q_Item_Pedido->AfterScroll = [this](TDataSet *) { AtualizaBotoesItens(); };
+  Q_ItemComissao->AfterOpen = [this](TDataSet *) {
+    for (const char *c : {"VALOR_BASE", "ALIQUOTA", "VALOR_COMISSAO"})
+      Q_ItemComissao->FieldByName(c)->SetDisplayFormat("###,###0.00");
+  };
 
   CriaCredito();
   CriaCabecalho();
   CriaRodape();
   CriaAbas();
+  CriaEntrega();
+  CriaTermos();
   FirstTabField = DBEdit1;
   OnCloseQuery = [this](TComponent *, bool &pode) { pode = FormCloseQuery(); };
   B_FecharPedido->OnClick = [this](TComponent *s) { B_FecharPedidoClick(s); };
@@ -186,7 +197,10 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
   txtSituacaoPedido->Font()->SetStyle(fsBold);
   Rotulo(this, Panel7, "Nº Pedido Cliente", 340, 4, 120);
   DBEdit_PedidoCliente = edit(Panel7, "DBEdit_PedidoCliente", "PEDIDO_CLIENTE", 340, 20, 120);
-  DBEdit_PedidoCliente->OnExit = [this](TComponent *) {
+  DBEdit_PedidoCliente->SetMaxLength(15);
+  DBEdit_PedidoCliente->SetHint("Tamanho máximo de 15 posições - TecnoSpeed");
+  DBEdit_PedidoCliente->OnExit = [this](TComponent *s) {
+    DBEdit12Exit(s);
     DBEdit_PedidoCliente->SetEnabled(permiteAlterarPedidoCliente() || MainTable->State() == dsInsert);
   };
 
@@ -218,7 +232,8 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
          "DESCRICAO_EQUIPE_VENDA", 8, 2, 300, dbEquipeVenda, b_EquipeVenda);
 
   Panel_Secao = painel(this, "Panel_Secao", 44);
-  codigo(Panel_Secao, "Seção", "DBEdit9", "ID_SECAO_COMERCIAL", "b_secao", {}, 8, 2, 0, DBEdit9, b_secao);
+  codigo(Panel_Secao, "Seção", "DBEdit9", "ID_SECAO_COMERCIAL", "b_secao", "DESCRICAO_SECAO_COMERCIAL", 8, 2, 300,
+         DBEdit9, b_secao);
 
   Panel_Categoria_Tabela_Condi_Esp = painel(this, "Panel_Categoria_Tabela_Condi_Esp", 88);
   Panel4 = CreateControl<TPanel>(this, Panel_Categoria_Tabela_Condi_Esp, "Panel4");
@@ -242,13 +257,13 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
   ZoruzoDBDateTimeEdit1->SetDataSource(ds);
   ZoruzoDBDateTimeEdit1->SetDataField("DATA_ENTREGA");
   ZoruzoDBDateTimeEdit1->SetBounds(8, 20, 120, 22);
-  CheckBox1->OnClick = [this](TComponent *) { ZoruzoDBDateTimeEdit1->SetEnabled(CheckBox1->Checked()); };
   pnlNotaDevolucao = CreateControl<TPanel>(this, Panel_Categoria_Tabela_Condi_Esp, "pnlNotaDevolucao");
   pnlNotaDevolucao->SetBounds(270, 44, 300, 44);
   pnlNotaDevolucao->SetBevelOuter(bvNone);
   Rotulo(this, pnlNotaDevolucao, "Chave Nota Devolução", 8, 2, 160);
   DBNotaDevolucao = edit(pnlNotaDevolucao, "DBNotaDevolucao", "NOTA_DEVOLUCAO", 8, 18, 100);
   b_nota_dev = botao(pnlNotaDevolucao, "b_nota_dev", 110, 18);
+  texto(pnlNotaDevolucao, "txtDescEntradaDev", "DESC_ENTRADA_DEV", 136, 18, 160);
   pnlNotaDevolucao->SetVisible(false);
   pnlNumeroReservado = CreateControl<TPanel>(this, Panel_Categoria_Tabela_Condi_Esp, "pnlNumeroReservado");
   pnlNumeroReservado->SetBounds(580, 44, 300, 44);
@@ -264,6 +279,10 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     vcodClienteAntigo = MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat();
   };
   B_Cliente->OnClick = [this](TComponent *s) { B_ClienteClick(s); };
+  b_secao->OnClick = [this](TComponent *s) { b_secaoClick(s); };
+  DBEdit9->OnExit = [this](TComponent *s) { DBEdit9Exit(s); };
+  b_nota_dev->OnClick = [this](TComponent *s) { b_nota_devClick(s); };
+  DBNotaDevolucao->OnExit = [this](TComponent *s) { DBNotaDevolucaoExit(s); };
   DBEdit1->OnExit = [this](TComponent *s) { DBEdit1Exit(s); };
   b_representante->OnClick = [this](TComponent *s) { b_representanteClick(s); };
   dbEquipeVenda->OnExit = [this](TComponent *s) { dbEquipeVendaExit(s); };
@@ -409,7 +428,11 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
   DBEdit_DescontoDuplicata = edit(TabSheet1, "DBEdit_DescontoDuplicata", "Desconto Financeiro (%)",
                                   "DESCONTO_DUPLICATA", 392, 8, 100);
   // "Fretes"
-  DBEdit_ValorFrete = edit(TabFretes, "DBEdit_ValorFrete", "Valor Frete", "VALOR_FRETE", 8, 8, 100);
+  lblValorFrete = Rotulo(this, TabFretes, "Valor do Frete ", 8, 8, 120);
+  DBEdit_ValorFrete = CreateControl<TDBEdit>(this, TabFretes, "edtValorFrete");
+  DBEdit_ValorFrete->SetDataSource(ds);
+  DBEdit_ValorFrete->SetDataField("VALOR_FRETE");
+  DBEdit_ValorFrete->SetBounds(8, 24, 100, 22);
   // "Exportação"
   DBEdit14 = edit(Tab_Exp, "DBEdit14", "Porto de Origem", "SEQUENCIAL_PORTO", 8, 8, 100);
   // "Remessa por Conta e Ordem"
@@ -469,6 +492,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   TQuery *m = MainTable;
   const bool novo = m->State() == dsInsert;
   Lista->AbreObservacoes(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+  ValidaIndiceDolar();
+  vExigeInfPedidoCompraXML = 0;
   GravandoPedido = false;
   permiteFechar = true;
   exibeMensagem = true;
@@ -514,7 +539,14 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   Panel_Secao->SetVisible(false);
   vUtilizaLimiteCreditoRpl = Lista->Q_Parametros->FieldByName("UTILIZA_LIMITE_CREDITO_RPL")->AsFloat();
   vExecutouAtualizacaoLimiteCredCliente = false;
-  if (!novo) LeDescontosMaximos();
+  if (!novo) {
+    LeDescontosMaximos();
+    VerificaNumeracaoReservada();
+    Q_Cliente->Close();
+    Q_Cliente->ParamByName("CODIGO_ENTIDADE")->SetAsFloat(m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat());
+    Q_Cliente->ParamByName("CODIGO_EMPRESA")->SetAsFloat(m->FieldByName("CODIGO_EMPRESA")->AsFloat());
+    Q_Cliente->Open();
+  }
   AtualizaCreditoCliente();
   TabSheet1->SetTabVisible(!novo);
   // the remittance on account and order belongs to a category that makes the remittance note
@@ -522,8 +554,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
       !novo && RetornaCampo("KOVRA_VEN.CATEGORIA_PEDIDO", "NVL(GERAR_NOTA_REMESSA, 0)", "SEQUENCIAL_CATEGORIA_PEDIDO", {},
                             m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString())
                        .toInt() == 1);
-  CheckBox1->SetChecked(!m->FieldByName("DATA_ENTREGA")->IsNull());
-  ZoruzoDBDateTimeEdit1->SetEnabled(CheckBox1->Checked());
+  AbreEntrega();
   AbreItens();
   sair = false;
   if (!novo) {
@@ -538,9 +569,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
     especie_pagamento_cliente = especies->FieldByName("N")->AsInteger() > 0 ? 1 : 0;
   }
   AtualizaSituacaoSefaz();
+  AplicaRepresentanteConectado();
   TabFretes->SetTabVisible(true);
   for (TDBEdit *e : {DBEdit1, DBEdit4}) Trava(e, !novo);
-  b_representante->SetEnabled(novo);
+  b_representante->SetEnabled(novo && (vFiltro_digitacao_pedido != "E" || AgentePodeMudar()));
   B_Cliente->SetEnabled(novo);
   try {
     gbConsultaSefaz->SetVisible(ativaConsultaSEFAZ(m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat()));
@@ -551,7 +583,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
     B_Sair->SetEnabled(true);
     for (TMenuItem *i : {Novo1, Grava1, Adiciona1, Exclui1}) i->SetEnabled(false);
   }
+  AbreNotaDevolucao();
   verificaPedidoOrdemTransferencia();
+  AtualizaQuantidadeNegociada();
   vPERMITE_LIBERAR_PRECO_VENDA =
       RetornaCampo("KOVRA_RH.FUNCIONARIO", "NVL(PERMITE_LIBERAR_PRECO_VENDA, 0)", "USERNAME", {}, RetornaUsuario())
           .toInt() == 1;
@@ -703,7 +737,11 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TComponent *Sender) {
   for (TControl *c : std::initializer_list<TControl *>{DBEdit1, b_representante, DBEdit4, B_Cliente})
     c->SetEnabled(true);
   TDuranteAcao gravando(GravandoPedido);
+  ValidaPedidoMinimoEspecie();
+  ValidaPedidoClienteEntrega();
   Lista->altera = false;
+  AtualizaQuantidadeNegociada();
+  ValidaFecharAutomatico(B_FecharPedido);
   if (MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull() &&
       MessageDlg("Fechar o pedido?", mtConfirmation, {mbYes, mbNo}) == mrYes)
     B_FecharPedidoClick(this);
@@ -714,6 +752,9 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TComponent *Sender) {
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(TComponent *Sender) {
   TDuranteAcao gravando(GravandoPedido);
+  ValidaPedidoMinimoEspecie();
+  ValidaPedidoClienteEntrega();
+  ValidaFecharAutomatico(B_FecharPedido);
   if (MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull() && MainTable->FieldByName("FECHADO")->AsInteger() != 1 &&
       MessageDlg("Fechar o pedido?", mtConfirmation, {mbYes, mbNo}) == mrYes)
     B_FecharPedidoClick(this);
@@ -729,6 +770,11 @@ void TF_DigitacaoPedidoDetalhe::B_SairClick(TComponent *Sender) {
 void TF_DigitacaoPedidoDetalhe::FormClose(TComponent *Sender, TCloseAction &Action) {
   if (exibeMensagem) TF_DetailGrid5::FormClose(Sender, Action);
   if (Action == caNone) return;
+  try {
+    ValidaFecharAutomatico(this);
+  } catch (const EAbort &) {
+    // a refused close has shown its message; the order stays open and the screen closes
+  }
   sair = true;
   for (TControl *c : std::initializer_list<TControl *>{DBEdit1, b_representante, DBEdit4, B_Cliente})
     c->SetEnabled(true);
@@ -736,8 +782,15 @@ void TF_DigitacaoPedidoDetalhe::FormClose(TComponent *Sender, TCloseAction &Acti
 
 bool TF_DigitacaoPedidoDetalhe::FormCloseQuery() {
   sair = true;
-  // a closed order closes as its checks left it; the open one's checks of the minimum
-  // value and the customer order are not built, so it closes too
+  TDuranteAcao gravando(GravandoPedido);
+  // a closed order closes as its checks left it
+  if (MainTable->FieldByName("FECHADO")->AsInteger() == 1) return permiteFechar;
+  try {
+    ValidaPedidoMinimoEspecie();
+    ValidaPedidoClienteEntrega();
+  } catch (const EAbort &) {
+    return false;
+  }
   return permiteFechar;
 }
 
@@ -747,12 +800,15 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TComponent *Sender) {
     ReabrirPedido();
   } else {
     TDuranteAcao fechando(FechandoPedido);
+    ValidaPedidoMinimoEspecie();
     if (m->FieldByName("TIPO_ESPECIE_COBRANCA")->AsString() == "CT")
       ParaSemSubsistema("o link de pagamento com cartão do pedido (GeraSuperLinkCartao)");
     FecharPedido();
     if (m->FieldByName("FECHADO")->AsInteger() == 1 && Sender == B_FecharPedido) Close();
   }
+  AtualizaQuantidadeNegociada();
   btnLiberarPrecoVenda->SetEnabled(B_FecharPedido->Caption() == "&Fechar" &&
                                    m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull());
+  dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
   if (FEdicaoDoRomaneio) B_Novo->SetEnabled(false);
 }

@@ -46,6 +46,18 @@ public:
       *DBEdit14, *DBEdit15;
   TPanel *tabRemessaContaOrdemPanelSituacaoSEFAZ;
   TSpeedButton *SpeedButton4;
+  // "Entrega", "Fretes" and "Exportação"
+  TPanel *pnlOrdem, *panelPedidoCliente;
+  TDBEdit *DBEdit10, *DBEdit16;
+  TPageControl *pgEntrega;
+  TTabSheet *tabLocal, *tabHistoricoReentrega;
+  TGroupBox *GroupBox6;
+  TCheckBox *check_enderecoprincipal, *check_outro;
+  TDBLookupComboBox *DBLookupComboBox2, *dblkModalidadeFrete;
+  TSpeedButton *B_Local_Entrega, *b_porto;
+  TLabel *lb_bairro_local_entrega, *lb_cidade_local_entrega, *lb_cep_local_entrega, *lb_uf_local_entrega, *lblValorFrete;
+  TDBGrid *grdHistoricoReentrega;
+  TcxDBCheckBox *chkCobrarFrete;
   TDBGrid *grdComissao;
   TLabel *lblTotalComissao;
 
@@ -64,6 +76,9 @@ public:
       *Q_Credito_Cliente, *Q_Pedidos_Dia;
   TStoredProc *prcAtualizaHistCreditoCliente;
   TDataSource *DS_Item_Pedido, *DS_Peso, *DS_ItemComissao;
+  // the client's main address and delivery places, the freight modalities, the redeliveries
+  TQuery *Q_LocalEntrega, *Q_ModalidadePadrao, *Q_HistoricoReentrega;
+  TDataSource *DS_LocalEntrega, *DS_ModalidadePadrao, *DS_HistoricoReentrega;
 
   // ---- state
   bool sair = false, GravandoPedido = false, FechandoPedido = false, permiteFechar = true, exibeMensagem = true;
@@ -106,6 +121,9 @@ public:
   // ---- situation, closing and reopening (U_DigitacaoPedidoDetalhe_Situacao.cpp)
   void FecharPedido();
   void ReabrirPedido();
+  // An order already in a load list is closed as it is saved or left; Sender is the close
+  // button when the screen is to close after it.
+  void ValidaFecharAutomatico(TComponent *Sender);
   bool PossuiPedidosFilhos();
 
   // ---- header (U_DigitacaoPedidoDetalhe_Cabecalho.cpp)
@@ -133,6 +151,57 @@ public:
   // Editable fields in the window colour, locked ones in the menu colour.
   static void Trava(TWinControl *Controle, bool Travado);
 
+  // ---- delivery, freight and port (U_DigitacaoPedidoDetalhe_Entrega.cpp)
+  void AbreEntrega();
+  void AbreLocalEntrega();
+  void CheckBox1Click(TComponent *Sender);
+  void ZoruzoDBDateTimeEdit1Enter(TComponent *Sender);
+  void ZoruzoDBDateTimeEdit1Exit(TComponent *Sender);
+  void check_enderecoprincipalClick(TComponent *Sender);
+  void check_outroClick(TComponent *Sender);
+  void DBLookupComboBox2Exit(TComponent *Sender);
+  void B_Local_EntregaClick(TComponent *Sender);
+  void DBEdit12Exit(TComponent *Sender);
+  void b_portoClick(TComponent *Sender);
+  void DBEdit14Exit(TComponent *Sender);
+  void buscaModalidadeFretePadrao();
+  void dblkModalidadeFreteCloseUp(TComponent *Sender);
+  void cxDBCheckBox1PropertiesChange(TComponent *Sender);
+
+  // ---- other parties (U_DigitacaoPedidoDetalhe_Partes.cpp)
+  bool vRepresentanteDigitando = false;
+  double vCodigoRepresentanteConectado = 0;
+  QString vTipoRepresentante;
+  void AplicaRepresentanteConectado();
+  // An agent user may change an order's agent only as supervisor ("S") or manager ("G").
+  bool AgentePodeMudar() const;
+  QString buscaEquipeVendaPadrao(double CodigoRepresentante);
+  void b_secaoClick(TComponent *Sender);
+  void DBEdit9Exit(TComponent *Sender);
+  void AbreNotaDevolucao();
+  void b_nota_devClick(TComponent *Sender);
+  void DBNotaDevolucaoExit(TComponent *Sender);
+  void VerificaNumeracaoReservada();
+
+  // ---- commercial terms around the items (U_DigitacaoPedidoDetalhe_Termos.cpp)
+  TGroupBox *gbQtdeNegociadaMixProduto;
+  TDBEdit *edtQuantidadePrevista;
+  int qtd_item_expedido = 0, vExigeInfPedidoCompraXML = 0;
+  double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
+                                    double sequencialCondicaoPagamento);
+  // Aborts the save or close of an order below its species' minimum value.
+  void ValidaPedidoMinimoEspecie();
+  // The company takes each order's species from its defaults rather than from the clerk.
+  bool BuscaEspecieCobrancaVenda();
+  void AssumeEspecieCobrancaPadrao();
+  void ValidaIndiceDolar();
+  // The currency index of a Paraguayan order's price table (0 elsewhere).
+  static double IndiceMoedaTabela();
+  void AtualizaQuantidadeNegociada();
+  void edtQuantidadePrevistaExit(TComponent *Sender);
+  // Aborts the save of an order with items whose client requires his purchase-order number.
+  void ValidaPedidoClienteEntrega();
+
   // ---- credit (U_DigitacaoPedidoDetalhe_Credito.cpp)
   void AtualizaCreditoCliente();
   void Q_Credito_ClienteAfterOpen();
@@ -156,10 +225,17 @@ private:
   void CriaCredito();
   double LimitePedido();
   void CriaCabecalho();
+  void CriaEntrega();
+  void CriaTermos();
+  void AplicaDataEntrega();
+  void ReabreLocalEntrega(const QVariant &Local, int LocalEntrega);
+  void MostraLocalEntrega(bool Mostra);
+  void MarcaLocalEntrega(bool Outro);
+  void EscolheLocalEntrega(bool Outro);
   void CriaAbas();
   void CriaRodape();
   bool Editando() const;
-  void Pesquisa(TDBEdit *Edit, const QString &Sql, int Coluna = 1);
+  void Pesquisa(TDBEdit *Edit, const QString &Sql, int Coluna = 1, int Operador = 1, int Campo = 2);
 };
 
 extern TF_DigitacaoPedidoDetalhe *F_DigitacaoPedidoDetalhe;

@@ -22,10 +22,10 @@ bool Numero(const QString &texto, double &valor) {
 
 }  // namespace
 
-void TF_DigitacaoPedidoDetalhe::Pesquisa(TDBEdit *Edit, const QString &Sql, int Coluna) {
+void TF_DigitacaoPedidoDetalhe::Pesquisa(TDBEdit *Edit, const QString &Sql, int Coluna, int Operador, int Campo) {
   if (Edit->CanFocus()) SetActiveControl(Edit);
   QVariant v;
-  F_PesquisaGlobal5->Open(Sql, Coluna, v, {}, pgWordSearch, 1, 2);
+  F_PesquisaGlobal5->Open(Sql, Coluna, v, {}, pgWordSearch, Operador, Campo);
   if (v.isNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName(Edit->DataField())->SetValue(v);
@@ -222,6 +222,7 @@ void TF_DigitacaoPedidoDetalhe::AssumeTermosCliente() {
     Trava(DBEdit11, especie_pagamento_cliente == 1);
     B_EspeciePagamento->SetEnabled(especie_pagamento_cliente != 1);
   }
+  if (esp->IsEmpty() && BuscaEspecieCobrancaVenda()) AssumeEspecieCobrancaPadrao();
   pnlSituacaoPagamento->SetVisible(m->FieldByName("TIPO_ESPECIE_COBRANCA")->AsString() == "CT");
 }
 
@@ -314,6 +315,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TComponent *) {
   } catch (const std::exception &) {
     gbConsultaSefaz->SetVisible(false);
   }
+  VerificaNumeracaoReservada();
+  if (BuscaEspecieCobrancaVenda() && VerificaRegistroAlterado(MainTable)) AssumeEspecieCobrancaPadrao();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_TabelaPrecoClick(TComponent *) {

@@ -155,3 +155,17 @@ void TF_DigitacaoPedidoDetalhe::ReabrirPedido() {
   B_FecharPedido->SetCaption("&Fechar");
   exibeMensagem = true;
 }
+
+void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico(TComponent *Sender) {
+  // the occurrence report's item panel belongs to re-invoicing, which keeps its order open
+  if (Lista->origem == "BO") return;
+  TQuery *m = MainTable;
+  auto q = NovaConsulta("SELECT NVL(FECHADO, 0) FECHADO, NVL(SEQUENCIAL_ROMANEIO, 0) SEQUENCIAL_ROMANEIO"
+                        " FROM KOVRA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+  q->Open();
+  if (q->IsEmpty() || B_FecharPedido->Caption() != "&Fechar" || q->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat() <= 0)
+    return;
+  if (!Editando()) m->Edit();
+  B_FecharPedidoClick(Sender);
+}

@@ -135,6 +135,32 @@ void TF_DigitacaoPedido::ConfiguraRegistroPedido() {
     Q_Observacoes->ApplyUpdates();
     Q_Observacoes->CommitUpdates();
   };
+  const QString partes =
+      " AND (D.CODIGO_EMPRESA IS NULL OR D.CODIGO_EMPRESA = :EMPRESA)"
+      " AND (D.CODIGO_REPRESENTANTE IS NULL OR D.CODIGO_REPRESENTANTE = :AGENTE)\n"
+      "   AND (D.SEQUENCIAL_ESPECIE_COBRANCA IS NULL OR D.SEQUENCIAL_ESPECIE_COBRANCA = :SEQ_ESPECIE_COBRANCA)"
+      " AND (D.SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL OR D.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQ_CONDICAO_PAGAMENTO)\n"
+      "   AND (:SECAO = 0 OR NVL(D.ID_SECAO_COMERCIAL, 0) = :SECAO)";
+  const QString acordo =
+      " D.CODIGO_EMPRESA, D.CODIGO_CLIENTE, D.CODIGO_REPRESENTANTE, D.SEQUENCIAL_ESPECIE_COBRANCA,"
+      " D.SEQUENCIAL_CONDICAO_PAGAMENTO,\n"
+      "  CASE WHEN NVL(D.DESCONTO_FINANCEIRO, 0) > 0 THEN NVL(D.DESCONTO_FINANCEIRO, 0) ELSE NVL(D.DESCONTO_INSTRUCAO, 0)"
+      " END CONDICAO_DESCONTO_VALOR,\n"
+      "  CASE WHEN NVL(D.DESCONTO_FINANCEIRO, 0) > 0 THEN D.DESCONTO_FINANCEIRO_ACRESCIDO"
+      " ELSE D.DESCONTO_INSTRUCAO_ACRESCIDO END CONDICAO_DESCONTO_ACRESCER\n";
+  // the customer's own agreements first, then those its head office extends to the network
+  Q_AcordoComercial = ConsultaNomeada(
+      this, "Q_AcordoComercial",
+      "SELECT /*PRG# 0263*/ * FROM (\n"
+      " SELECT 0 REDE," + acordo + "  FROM KOVRA_VEN.CONDICAO_DESCONTO D\n"
+      "  WHERE (D.CODIGO_CLIENTE IS NULL OR D.CODIGO_CLIENTE = :CLIENTE)" + partes + "\n"
+      " UNION ALL\n"
+      " SELECT 1 REDE," + acordo + "  FROM KOVRA_VEN.CONDICAO_DESCONTO D JOIN KOVRA_FIN.CLIENTE C"
+      " ON C.CODIGO_CLIENTE = D.CODIGO_CLIENTE\n"
+      "  WHERE NVL(D.INCLUIR_REDE, 0) = 1 AND EXISTS (SELECT 1 FROM KOVRA_FIN.CLIENTE F WHERE F.CGC_MATRIZ = C.CGC"
+      " AND F.CODIGO_CLIENTE = :CLIENTE)" + partes + ") ACORDO\n"
+      "ORDER BY REDE, CODIGO_EMPRESA DESC, CODIGO_CLIENTE DESC, CODIGO_REPRESENTANTE DESC,"
+      " SEQUENCIAL_ESPECIE_COBRANCA DESC, SEQUENCIAL_CONDICAO_PAGAMENTO DESC");
   DS_Observacoes = new TDataSource(this);
   DS_Observacoes->SetName("DS_Observacoes");
   DS_Observacoes->SetDataSet(Q_Observacoes);
@@ -224,6 +250,35 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
   // 2 freight type
   const int modalidade = f("CODIGO_MODALIDADE_FRETE")->AsInteger();
   f("TIPO_FRETE")->SetAsString(modalidade == 1 || modalidade == 2 || modalidade == 4 ? "F" : "C");
+  // 3 every item needs an ICMS group line for the new category and the customer's destination
+  if (!insercao && categoriaMudou && !f("SEQUENCIAL_CATEGORIA_PEDIDO")->IsNull()) {
+    auto itens = Abre("SELECT P.CODIGO_PRODUTO, P.DESCRICAO, G.CODIGO_GRUPO_ICMS, UF.CODIGO_REGIAO_UF,\n"
+                      " CASE WHEN EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_GRUPO_ICMS IG WHERE IG.ID_GRUPO_ICMS = G.ID_GRUPO_ICMS"
+                      " AND IG.DESTINO = UF.CODIGO_REGIAO_UF AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = :K) THEN 1 ELSE 0 END TEM\n"
+                      "  FROM KOVRA_VEN.ITEM_PEDIDO I JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                      "  JOIN KOVRA_VEN.GRUPO_ICMS G ON G.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
+                      "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :C LEFT JOIN KOVRA_MAT.ESTADO UF ON UF.UF = C.UF\n"
+                      " WHERE I.SEQUENCIAL_PEDIDO = :P ORDER BY I.SEQUENCIAL_ITEM_PEDIDO",
+                      {{"K", f("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()},
+                       {"C", cliente},
+                       {"P", f("SEQUENCIAL_PEDIDO")->Value()}});
+    QStringList semGrupo;
+    QString grupo, destino;
+    for (itens->First(); !itens->Eof(); itens->Next()) {
+      grupo = itens->FieldByName("CODIGO_GRUPO_ICMS")->AsString();
+      destino = itens->FieldByName("CODIGO_REGIAO_UF")->AsString();
+      if (itens->FieldByName("TEM")->AsInteger() == 0)
+        semGrupo << itens->FieldByName("CODIGO_PRODUTO")->AsString() + " " +
+                        itens->FieldByName("DESCRICAO")->AsString().left(20);
+    }
+    if (!semGrupo.isEmpty()) {
+      Application->MessageBox("Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a "
+                              "categoria " + f("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString() + " e destino " + destino +
+                                  "\rGrupo ICMS: " + grupo + "\rProdutos: \r" + semGrupo.join("\r"),
+                              Caption(), MB_ICONEXCLAMATION);
+      Abort();
+    }
+  }
   // 4, 5 the addresses of the customer's entity and of the customer
   if (!cliente.isNull()) {
     struct TEndereco {
@@ -440,6 +495,33 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
       Recusa("Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!", mtError);
     }
   }
+  // 24 the region's species, the agent of the region and the user's regions
+  if (vFiltro_digitacao_pedido == "R") {
+    const QString especiesRegiao = "SELECT 1 FROM KOVRA_FIN.REGIAO_ESPECIE_COBRANCA WHERE SEQUENCIAL_REGIAO_VENDA = :R";
+    if (Existe(especiesRegiao, {{"R", regiao}}) &&
+        !Existe(especiesRegiao + " AND ID_ESPECIE_COBRANCA = :S", {{"R", regiao}, {"S", f("ID_ESPECIE_COBRANCA")->Value()}}))
+      Recusa("Espécie de Cobrança não permitida para esta Região de Venda! ", mtError);
+    const QString agenteRegiao =
+        "SELECT 1 FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
+        "  JOIN KOVRA_FIN.REGIAO_REPRESENTANTE RR ON RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
+        "  JOIN KOVRA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA\n"
+        " WHERE E.CODIGO_ENTIDADE = :A AND RV.SEQUENCIAL_REGIAO_VENDA = :R";
+    const QVariant entidadeAgente = f("CODIGO_ENTIDADE_REPRESENTANTE")->Value();
+    if (todosPedidos) {
+      if (!Existe(agenteRegiao, {{"A", entidadeAgente}, {"R", regiao}}))
+        Recusa("Este agente não é permitido para a região do cliente!", mtInformation);
+      if (Q_VerificaPermissao->FieldByName("VISUALIZAR_REGIOES")->AsInteger() == 0 &&
+          !Existe("SELECT 1 FROM KOVRA_FIN.REGIAO_USUARIO WHERE SEQUENCIAL_REGIAO_VENDA = :R AND USUARIO = TRIM(USER)",
+                  {{"R", regiao}}))
+        Recusa("Região de Venda não permitida para o usuário!\rUsuário sem permissão de visualizar todas as regiões de "
+               "venda",
+               mtInformation);
+    } else if (!Existe(agenteRegiao + " AND EXISTS (SELECT 1 FROM KOVRA_FIN.REGIAO_USUARIO RU"
+                                      " WHERE RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA AND RU.USUARIO = USER)",
+                       {{"A", entidadeAgente}, {"R", regiao}})) {
+      Recusa("Este não é um agente válido ou \rRegião de Venda não permitida para o usuário! ", mtInformation);
+    }
+  }
   // 25 order category permitted
   const int filtroCategoria = RetornaCampo("KOVRA_VEN.PARAMETROS", "NVL(FILTRO_CATEGORIA_PEDIDO, 0)",
                                            "CODIGO_EMPRESA", {}, QString::number(EmpresaSelecionada()))
@@ -448,11 +530,11 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
       " AND ((NVL(CP.PERMISSAO_EMPRESA, 0) = 1 AND EXISTS (SELECT 1 FROM KOVRA_VEN.CATEGORIA_PEDIDO_EMPRESA CE"
       " WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO AND CE.CODIGO_EMPRESA = :E))"
       " OR NVL(CP.PERMISSAO_EMPRESA, 0) = 0)";
-  const QString doAgente = "SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO FROM KOVRA_VEN.CATEGORIA_PEDIDO CP JOIN"
+  const QString doAgente = "SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO, NVL(CP.RETORNO_BENEF_TERCEIRO, 0) RETORNO FROM KOVRA_VEN.CATEGORIA_PEDIDO CP JOIN"
                            " KOVRA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE X ON X.SEQUENCIAL_CATEGORIA_PEDIDO ="
                            " CP.SEQUENCIAL_CATEGORIA_PEDIDO WHERE X.CODIGO_REPRESENTANTE = :R"
                            " AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = :K" + empresaPermitida;
-  const QString doCliente = "SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO FROM KOVRA_VEN.CATEGORIA_PEDIDO CP JOIN"
+  const QString doCliente = "SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO, NVL(CP.RETORNO_BENEF_TERCEIRO, 0) RETORNO FROM KOVRA_VEN.CATEGORIA_PEDIDO CP JOIN"
                             " KOVRA_VEN.CATEGORIA_PEDIDO_CLIENTE X ON X.SEQUENCIAL_CATEGORIA_PEDIDO ="
                             " CP.SEQUENCIAL_CATEGORIA_PEDIDO WHERE X.CODIGO_CLIENTE = :C"
                             " AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = :K" + empresaPermitida;
@@ -477,11 +559,45 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
              mtError);
   }
   const QVariant agente = f("CODIGO_REPRESENTANTE")->Value(), categoria = f("SEQUENCIAL_CATEGORIA_PEDIDO")->Value();
-  const bool permitida =
-      filtroCategoria == 0   ? Existe(categorias, {{"R", agente}, {"K", categoria}, {"E", empresa}})
-      : filtroCategoria == 1 ? Existe(categorias, {{"C", cliente}, {"K", categoria}, {"E", empresa}})
-                             : Existe(categorias, {{"R", agente}, {"C", cliente}, {"K", categoria}, {"E", empresa}});
-  if (!permitida) Recusa(recusa, mtInformation);
+  auto permitida =
+      filtroCategoria == 0   ? Abre(categorias, {{"R", agente}, {"K", categoria}, {"E", empresa}})
+      : filtroCategoria == 1 ? Abre(categorias, {{"C", cliente}, {"K", categoria}, {"E", empresa}})
+                             : Abre(categorias, {{"R", agente}, {"C", cliente}, {"K", categoria}, {"E", empresa}});
+  if (permitida->IsEmpty()) Recusa(recusa, mtInformation);
+  // 26 the customer of the agent by its entity; a toll-processing return needs the
+  // customer's stock place of goods of others
+  auto clienteAgente = Abre("SELECT E.CODIGO_ENTIDADE, E.FANTASIA, E.RAZAO_SOCIAL NOME, E.CPF_CNPJ\n"
+                            "  FROM KOVRA_FIN.CLIENTE C JOIN KOVRA_FIN.CLIENTE_REPRESENTANTE CR"
+                            " ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+                            "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+                            " WHERE CR.CODIGO_REPRESENTANTE = :R AND E.CODIGO_ENTIDADE = :C ORDER BY E.FANTASIA",
+                            {{"R", agente}, {"C", f("CODIGO_ENTIDADE_CLIENTE")->Value()}});
+  if (clienteAgente->IsEmpty()) Recusa("Este Cliente não pertence ao Agente informado! ", mtInformation);
+  if (permitida->FieldByName("RETORNO")->AsInteger() == 1 &&
+      !Existe("SELECT 1 FROM KOVRA_MAT.V_ALMOXARIFADO WHERE ID_ENTIDADE_RELACIONADA = :E",
+              {{"E", clienteAgente->FieldByName("CODIGO_ENTIDADE")->Value()}}))
+    Recusa("Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro " +
+               clienteAgente->FieldByName("CODIGO_ENTIDADE")->AsString() + " - " +
+               clienteAgente->FieldByName("NOME")->AsString(),
+           mtError);
+  // 27 a shipped order keeps the category's entry-consistency setting
+  const QString situacaoPed = f("SITUACAO_PED")->AsString();
+  if (!insercao && categoriaMudou && (situacaoPed == "Expedido" || situacaoPed == "Em Expedição")) {
+    const QVariant anterior = f("SEQUENCIAL_CATEGORIA_PEDIDO")->OldValue();
+    const auto consistencia = [](const QVariant &k) {
+      return RetornaCampo("KOVRA_VEN.CATEGORIA_PEDIDO", "NVL(GERA_CONSISTENCIA_ENTRADA, 0)",
+                          "SEQUENCIAL_CATEGORIA_PEDIDO", {}, k.toString())
+          .toInt();
+    };
+    if (consistencia(anterior) != consistencia(categoria))
+      Recusa("Não é permitido alterar a Categoria Pedido " + anterior.toString() + " para categoria " +
+                 categoria.toString() +
+                 ", pois divergem no parâmetro Gera Consistência Entrada.\rInforme uma categoria com o parâmetro "
+                 "Gera Consistência Entrada, parametrizado conforme a categoria anterior, ou caso \rseja necessário "
+                 "gere um novo pedido com a categoria desejada, e transfira as caixas expedidas pelo programa de "
+                 "\"Exportação Produtos Expedidos\".",
+             mtInformation);
+  }
   // 28, 29 credit and per-order limits, read under the customer's lock of rule 12
   if (ed) {
     const auto advertencia = [](const QString &texto) {
@@ -512,6 +628,13 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
     for (const TTeto &t : tetos)
       if (t.teto != 0 && f(t.campo)->AsFloat() > t.teto) Recusa(t.texto, mtError);
   }
+  // 31 the delivery place chosen in the editor
+  if (ed) {
+    if (!ed->DBLookupComboBox2->KeyValue().isNull() && ed->Q_LocalEntrega->Active() && !ed->Q_LocalEntrega->IsEmpty())
+      f("SEQUENCIAL_LOCAL_ENTREGA")->SetValue(ed->Q_LocalEntrega->FieldByName("SEQUENCIAL_LOCAL_ENTREGA")->Value());
+    else
+      f("SEQUENCIAL_LOCAL_ENTREGA")->Clear();
+  }
   // 32 commercial section
   if (Existe("SELECT 1 FROM KOVRA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", cliente}}) &&
       !f("ID_SECAO_COMERCIAL")->IsNull()) {
@@ -534,6 +657,45 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
                "!\r\nAtualize o cadastro do Cliente ou escolha outra Categoria de Pedido que não valide clientes suframa.",
            mtError);
   }
+  // 34 a platform order already grouped
+  if (!insercao && ed && !ed->modifica_item && f("PEDIDO_PLATAFORMA")->AsInteger() == 1 &&
+      RetornaConfiguracao("UTILIZA_PEDIDO_PLATAFORMA").toString() == "1") {
+    auto agrupado = Abre("SELECT (SELECT COUNT(*) FROM KOVRA_VEN.DISTRIBUICAO_PEDIDO D JOIN KOVRA_VEN.ITEM_DISTRIBUICAO_PEDIDO I"
+                         " ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO WHERE I.SEQUENCIAL_PEDIDO = :P) A,\n"
+                         " (SELECT COUNT(*) FROM KOVRA_VEN.DISTRIBUICAO_PEDIDO D JOIN KOVRA_VEN.ITEM_DISTRIBUICAO_PEDIDO I"
+                         " ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO LEFT JOIN KOVRA_MAT.NOTA_SAIDA N"
+                         " ON N.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
+                         "   WHERE I.SEQUENCIAL_PEDIDO = :P AND NVL(N.SITUACAO, 'X') <> 'C') B FROM DUAL",
+                         {{"P", f("SEQUENCIAL_PEDIDO")->Value()}});
+    if (agrupado->FieldByName("A")->AsInteger() != 0 && agrupado->FieldByName("B")->AsInteger() == 1)
+      Recusa("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!", mtError);
+  }
+  // 35 invoiced and its note transmitted
+  if (!insercao && Mudou(f("SITUACAO"))) {
+    auto nota = Abre("SELECT P.SITUACAO PEDIDO, NF.SITUACAO NOTA FROM KOVRA_MAT.NOTA_SAIDA N\n"
+                     "  JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                     "  LEFT JOIN KOVRA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = N.SEQUENCIAL_NOTA_SAIDA"
+                     " AND NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+                     " WHERE N.SEQUENCIAL_PEDIDO = :P ORDER BY N.SEQUENCIAL_NOTA_SAIDA",
+                     {{"P", f("SEQUENCIAL_PEDIDO")->Value()}});
+    if (!nota->IsEmpty() && nota->FieldByName("PEDIDO")->AsString() == "F" &&
+        nota->FieldByName("NOTA")->AsString() != "D")
+      Recusa("Alteração não permitida! O Pedido já foi faturado e a Nota Fiscal transmitida!", mtError);
+  }
+  // 36 the export port of an indirect export
+  if (ed && ed->Tab_Exp->TabVisible() && ed->Q_Item_Pedido->Active() && !ed->Q_Item_Pedido->IsEmpty() &&
+      !f("SEQUENCIAL_PORTO")->IsNull() &&
+      RetornaCampo("KOVRA_VEN.CATEGORIA_PEDIDO", "NVL(VENDA_EXPORTACAO_INDIRETA, 0)", "SEQUENCIAL_CATEGORIA_PEDIDO", {},
+                   categoria.toString())
+              .toInt() > 0 &&
+      !Existe("SELECT 1 FROM KOVRA_VEN.PORTO WHERE SEQUENCIAL_PORTO = :S", {{"S", f("SEQUENCIAL_PORTO")->Value()}})) {
+    MessageDlg("ATENÇÃO: O campo Porto de Origem na aba Exportação precisa ser preenchido com um valor válido! Por "
+               "favor verifique.",
+               mtWarning, {mbOK});
+    ed->PageControl1->SetActivePage(ed->Tab_Exp);
+    Foca(ed->DBEdit14);
+    Abort();
+  }
   // 37, 38 the customers at the registry
   if (ed && (insercao || Mudou(f("CODIGO_CLIENTE")) || categoriaMudou) &&
       ed->ativaConsultaSEFAZ(f("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat())) {
@@ -545,6 +707,32 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
   aplicaOrigemPedido(m);
   if (vFiltro_digitacao_pedido == "E" && f("ORIGEM")->AsString() == "R" && f("CODIGO_EQUIPE_VENDA")->IsNull())
     Recusa("Atenção! Informe a Equipe de Venda!", mtWarning);
+  // 41 the commercial agreement of the order's parties and terms
+  if (insercao || Mudou(f("CODIGO_EMPRESA")) || Mudou(f("CODIGO_CLIENTE")) || Mudou(f("CODIGO_REPRESENTANTE")) ||
+      Mudou(f("ID_ESPECIE_COBRANCA")) || Mudou(f("SEQUENCIAL_CONDICAO_PAGAMENTO")) || Mudou(f("ID_SECAO_COMERCIAL"))) {
+    Q_AcordoComercial->Close();
+    const std::pair<const char *, QVariant> parametros[] = {
+        {"EMPRESA", empresa},
+        {"CLIENTE", cliente},
+        {"AGENTE", agente},
+        {"SEQ_ESPECIE_COBRANCA", f("ID_ESPECIE_COBRANCA")->Value()},
+        {"SEQ_CONDICAO_PAGAMENTO", f("SEQUENCIAL_CONDICAO_PAGAMENTO")->Value()},
+        {"SECAO", f("ID_SECAO_COMERCIAL")->IsNull() ? QVariant(0) : f("ID_SECAO_COMERCIAL")->Value()}};
+    for (const auto &[nome, valor] : parametros) {
+      TParam *p = Q_AcordoComercial->ParamByName(nome);
+      p->SetDataType(ftFloat);
+      if (valor.isNull()) p->Clear(); else p->SetValue(valor);
+      p->SetBound(true);
+    }
+    Q_AcordoComercial->Open();
+    if (Q_AcordoComercial->IsEmpty()) {
+      f("CONDICAO_DESCONTO_VALOR")->Clear();
+      f("CONDICAO_DESCONTO_ACRESCER")->Clear();
+    } else {
+      f("CONDICAO_DESCONTO_VALOR")->SetValue(Q_AcordoComercial->FieldByName("CONDICAO_DESCONTO_VALOR")->Value());
+      f("CONDICAO_DESCONTO_ACRESCER")->SetValue(Q_AcordoComercial->FieldByName("CONDICAO_DESCONTO_ACRESCER")->Value());
+    }
+  }
   // 42 return note
   if (ed && ed->pnlNotaDevolucao->Visible() && f("NOTA_DEVOLUCAO")->IsNull()) {
     MessageDlg("Atenção! Categoria utilizada exige que a nota de devolução seja informada! Por Favor verifique!",

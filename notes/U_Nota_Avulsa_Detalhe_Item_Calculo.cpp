@@ -180,6 +180,21 @@ int IndicadorDestinatario(bool NaoContribuinte, const QString &Uf, const QString
   return 9;
 }
 
+void DifalBaseDupla(double ValorTotal, double ValorIcms, double AliquotaInter, double Reducao, double AliquotaDestino,
+                    double Pobreza, double Partilha, double &BaseDestino, double &ValorPobreza, double &ValorDestino,
+                    double &ValorRemetente) {
+  auto R = RedondaValores;
+  double b = R(ValorTotal - ValorIcms);
+  if (Reducao > 0) b = R(b - Reducao * b / 100);
+  double k = (AliquotaDestino + Pobreza) / 100;
+  if (k >= 1) k = AliquotaDestino / 100;
+  BaseDestino = R(b / (1 - k));
+  const double d = R(BaseDestino * k) - R(AliquotaInter * ValorTotal / 100);
+  ValorPobreza = Pobreza > 0 ? R(ValorTotal * Pobreza / 100) : 0;
+  ValorDestino = R(Partilha * (d - ValorPobreza) / 100);
+  ValorRemetente = R((d - ValorPobreza) - ValorDestino);
+}
+
 TDifal CalculaDifal(const TEntradaDifal &e) {
   TDifal r;
   r.forma = e.forma;
@@ -214,16 +229,8 @@ TDifal CalculaDifal(const TEntradaDifal &e) {
     r.valorRemetente = R((100 - r.percentualPartilha) / 100 * d);
     r.valorPobreza = r.percentualPobreza == 0 ? 0 : R(base * r.percentualPobreza / 100);
   } else {
-    double b = R(e.valorTotal - e.valorIcms);
-    if (e.reducaoDestino > 0) r.baseDestino = b = R(b - e.reducaoDestino * b / 100);
-    double k = (e.aliquotaDestino + r.percentualPobreza) / 100;
-    if (k >= 1) k = e.aliquotaDestino / 100;
-    const double base = R(b / (1 - k));
-    r.baseDestino = base;
-    const double d = R(base * k) - R(r.aliquotaInter * e.valorTotal / 100);
-    r.valorPobreza = r.percentualPobreza == 0 ? 0 : R(e.valorTotal * r.percentualPobreza / 100);
-    r.valorDestino = R(r.percentualPartilha * (d - r.valorPobreza) / 100);
-    r.valorRemetente = R((d - r.valorPobreza) - r.valorDestino);
+    DifalBaseDupla(e.valorTotal, e.valorIcms, r.aliquotaInter, e.reducaoDestino, e.aliquotaDestino, r.percentualPobreza,
+                   r.percentualPartilha, r.baseDestino, r.valorPobreza, r.valorDestino, r.valorRemetente);
   }
   if (r.valorDestino == 0) r.forma = "N";
   return r;
@@ -294,7 +301,7 @@ TMonofasico CalculaMonofasico(TMonofasico m) {
       return m;
     }
     const double mix = m.indiceMistura / 100;
-    if (!m.baseManual) m.base = RedondaValores(q - q * mix);
+    if (!m.baseManual) m.base = std::nearbyint((q - q * mix) * std::pow(10, m.casasBase)) / std::pow(10, m.casasBase);
     m.valorIcms = RedondaValores(m.adRem * m.base);
     m.qBCMonoReten = RedondaValores(m.base / (1 - mix) * mix);
     m.vICMSMonoReten = RedondaValores(m.adRemReten * m.qBCMonoReten);

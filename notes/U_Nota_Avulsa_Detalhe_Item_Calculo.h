@@ -101,6 +101,14 @@ struct TDifal {
   QString recusa;                 // a rate that leaves no divisor: nothing is written
 };
 TDifal CalculaDifal(const TEntradaDifal &e);
+// The double base of the DIFAL: the goods less their ICMS, less the destination's reduction,
+// grossed up by the destination's internal rate and fund (the rate alone when both reach
+// 100 %; the caller refuses an internal rate of 100 % or more); the fund on the goods, the
+// difference shared. Two decimals, halves to even, at each step.
+// The base, fund, destination and origin values go to the last four.
+void DifalBaseDupla(double ValorTotal, double ValorIcms, double AliquotaInter, double Reducao, double AliquotaDestino,
+                    double Pobreza, double Partilha, double &BaseDestino, double &ValorPobreza, double &ValorDestino,
+                    double &ValorRemetente);
 // The indicator of a recipient: 9 not a contributor or abroad, 2 exempt, 1 with a state
 // registration.
 int IndicadorDestinatario(bool NaoContribuinte, const QString &Uf, const QString &TipoEntidade, const QString &Inscricao);
@@ -134,6 +142,7 @@ struct TMonofasico {
   QString sufixo;
   double quantidadeTributavel = 0;
   bool baseManual = false;
+  int casasBase = 2;  // the decimals the blended base of ..15 is rounded to, halves to even
   double adRem = 0, base = 0, indiceMistura = 0, adRemReten = 0, percentualDestino = 0, icmsDiferido = 0, adRemRet = 0;
   QString codigoAnp;
   // results

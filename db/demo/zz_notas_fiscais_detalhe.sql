@@ -77,3 +77,7 @@ INSERT INTO kovra_mat.item_nota_devolucao (id_item_nota_devolucao, id_nota_devol
     valor_unitario, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria, sequencial_nota_entrada,
     codigo_unidade_digitada, quantidade_digitada, codigo_ncm, aliquota_icms, base_calculo_icms, valor_icms) VALUES
   (82001, 82004, 101, 5, 24.00, 120.00, 6101, '000', 80001, 'KG', 5, '02012090', 12, 120.00, 14.40);
+
+-- The interstate sale of goods bought for resale, which an invoiced item may be moved to.
+INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop) VALUES
+  (6102, 'S', 'VENDA DE MERCADORIA ADQUIRIDA - FORA DO ESTADO', '6102');

@@ -73,3 +73,12 @@ RETURNS varchar LANGUAGE sql STABLE AS $$
       ON p.codigo_condicao_pagamento = c.codigo_condicao_pagamento
    WHERE c.sequencial_condicao_pagamento = p_sequencial_condicao_pagamento
 $$;
+
+-- PKG_CLIENTE.RETORNA_LOCAL_ENTREGA: how a delivery place of a client is named.
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_cliente.retorna_local_entrega"(p_codigo_cliente numeric,
+                                                                          p_sequencial_local_entrega numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT coalesce(l.descricao, l.endereco || ' ' || coalesce(l.numero, '') || ' - ' || coalesce(l.cidade, ''))
+    FROM kovra_fin.local_entrega l
+   WHERE l.codigo_cliente = p_codigo_cliente AND l.sequencial_local_entrega = p_sequencial_local_entrega
+$$;

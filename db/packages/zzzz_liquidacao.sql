@@ -55,17 +55,25 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
 $$;
 
 -- KOVRA_FIN.PKG_CHEQUE_PRE.EXCLUIR: undoes a cheque settlement: the settlement rows the cheque
--- paid (their titles open again through their own triggers), its links, and the cheque.
+-- paid (their titles open again through their own triggers), their links, the cheque, and the
+-- other cheques of that settlement that pay nothing any more (one title paid by several).
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_cheque_pre.excluir"(p_sequencial_cheque_pre numeric) RETURNS void
 LANGUAGE plpgsql AS $$
-DECLARE ids numeric[];
+DECLARE
+  ids numeric[];
+  cheques numeric[];
 BEGIN
   SELECT array_agg(id_recebimento_titulo_cheque) INTO ids FROM kovra_fin.link_recebimento_cheque
    WHERE sequencial_cheque_pre = p_sequencial_cheque_pre;
+  SELECT array_agg(DISTINCT sequencial_cheque_pre) INTO cheques FROM kovra_fin.link_recebimento_cheque
+   WHERE id_recebimento_titulo_cheque = ANY (ids);
+  cheques := array_append(coalesce(cheques, '{}'), p_sequencial_cheque_pre);
   DELETE FROM kovra_fin.link_recebimento_cheque WHERE id_recebimento_titulo_cheque = ANY (ids);
   DELETE FROM kovra_fin.recebimento_titulo_cheque WHERE id_recebimento_titulo_cheque = ANY (ids);
-  DELETE FROM kovra_fin.movimento_cheque_pre WHERE sequencial_cheque_pre = p_sequencial_cheque_pre;
-  DELETE FROM kovra_fin.cheque_pre WHERE sequencial_cheque_pre = p_sequencial_cheque_pre;
+  cheques := ARRAY(SELECT x FROM unnest(cheques) x
+                    WHERE NOT EXISTS (SELECT 1 FROM kovra_fin.link_recebimento_cheque l WHERE l.sequencial_cheque_pre = x));
+  DELETE FROM kovra_fin.movimento_cheque_pre WHERE sequencial_cheque_pre = ANY (cheques);
+  DELETE FROM kovra_fin.cheque_pre WHERE sequencial_cheque_pre = ANY (cheques);
 END $$;
 
 -- The open titles as the settlement screen lists them: the open value before the abatement,

@@ -60,7 +60,8 @@ ALTER TABLE kovra_mat.item_nota_devolucao
   ADD COLUMN IF NOT EXISTS forma_calculo_difal            varchar(1),
   ADD COLUMN IF NOT EXISTS gera_estorno_debito_indevido   numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS perc_mercadoria_devolvida      numeric(9,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS valor_ipi_devolvido            numeric(15,2) DEFAULT 0;
+  ADD COLUMN IF NOT EXISTS valor_ipi_devolvido            numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS valor_icms_destacado_nfe       numeric(15,2);
 
 -- The store an incoming item went into.
 ALTER TABLE kovra_mat.item_entrada ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric(6);
@@ -80,3 +81,99 @@ CREATE OR REPLACE VIEW kovra_mat.v_item_nota_devolucao AS
          (SELECT min(e.sequencial_nota_entrada) FROM kovra_mat.entrada_nota_devolucao e
            WHERE e.id_nota_devolucao = i.id_nota_devolucao))
     LEFT JOIN kovra_mat.material m ON m.codigo_material = i.codigo_material;
+
+-- An invoiced item's DIFAL: the destination base, rates, share and poverty fund, and the
+-- form it was worked out by ('U' single base, 'D' double base, 'N' none).
+ALTER TABLE kovra_ven.item_saida_produto
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_uf_destino numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliq_icms_interna_uf_destino numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliq_int_reducao_dest_difal  numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_inter          numeric(7,4),
+  ADD COLUMN IF NOT EXISTS percentual_icms_inter_part   numeric(7,4),
+  ADD COLUMN IF NOT EXISTS percentual_combate_pobreza   numeric(7,4),
+  ADD COLUMN IF NOT EXISTS forma_calculo_difal          varchar(1);
+
+-- The entry-tax ICMS rules: per category, origin and destination state, validity and the
+-- optional establishment, classification, CFOP and situation they are limited to (0 or null
+-- for any), what an incoming item takes, DIFAL form included.
+CREATE TABLE IF NOT EXISTS kovra_fis.parametro_imp_ent_icms (
+  id_parametro_imp_ent_icms     numeric(10) PRIMARY KEY,
+  sequencial_categoria_entrada  numeric(10) NOT NULL,
+  uf_origem                     varchar(2) NOT NULL,
+  uf_destino                    varchar(2) NOT NULL,
+  natureza_estabelecimento      numeric(1),
+  enquadramento_estabelecimento numeric(1),
+  data_inicial                  date,
+  data_final                    date,
+  codigo_natureza_operacao      numeric(10,2),
+  codigo_situacao_tributaria    varchar(3),
+  aliquota                      numeric(7,4),
+  aliquota_reducao              numeric(7,4),
+  perc_st_interno               numeric(7,4),
+  perc_st_mva                   numeric(7,4),
+  perc_st_reducao               numeric(7,4),
+  aliquota_diferimento          numeric(7,4),
+  usuario_criacao               varchar(30),
+  data_criacao                  date,
+  usuario_alteracao             varchar(30),
+  data_alteracao                date,
+  id_classificacao_fiscal       numeric(10),
+  aliquota_diferencial          numeric(7,4),
+  credita_icms                  numeric(1),
+  credita_icms_st               numeric(1),
+  credita_diferencial_aliquota  numeric(1),
+  formato_icms_st_retido        numeric(2),
+  aliquota_origem               numeric(7,4),
+  aliquota_icms_interno         numeric(7,4),
+  motivo_reducao_ad_rem         numeric(2),
+  aliquota_ad_rem_icms_ret_ant  numeric(15,4),
+  aliquota_destino              numeric(7,4),
+  difal_forma_calculo           varchar(1)
+);
+-- Entry taxes worked out automatically from a start date; a fiscal classification may keep a
+-- DIFAL form of its own against the rules.
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS inicio_imposto_entrada_auto varchar(10);
+ALTER TABLE kovra_fis.classificacao_fiscal
+  ADD COLUMN IF NOT EXISTS forma_calculo_difal        varchar(1),
+  ADD COLUMN IF NOT EXISTS possui_excecao_regra_difal numeric(1) DEFAULT 0;
+ALTER TABLE kovra_mat.material ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric(10);
+
+-- The DIEF ST operations of outbound items: 1 with ICMS ST on the item, 2 to 4 without.
+CREATE OR REPLACE VIEW kovra_fis.v_op_st_dief_saida AS
+  SELECT t.codigo::varchar(5) AS codigo, t.descricao::varchar(100) AS descricao
+    FROM (VALUES ('1', 'Saída com ICMS ST retido pelo remetente'),
+                 ('2', 'Saída de mercadoria com ICMS ST retido anteriormente'),
+                 ('3', 'Saída com ICMS ST a recolher pelo destinatário'),
+                 ('4', 'Saída sem retenção de ICMS ST')) t(codigo, descricao);
+-- An invoiced item's DIEF ST operation.
+ALTER TABLE kovra_ven.item_saida_produto ADD COLUMN IF NOT EXISTS operacao_st_dief varchar(5);
+-- A PIS/COFINS situation may take its own ICMS and poverty-fund deductions from the PIS and
+-- COFINS bases against the company's.
+ALTER TABLE kovra_fis.situacao_tributaria_pis_cofins
+  ADD COLUMN IF NOT EXISTS possui_excecao_base_pis_cofins numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS deduz_icms_base_pis            numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_icms_base_cofins         numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis            numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins         numeric(1);
+-- An invoiced item's single-phase fuel ICMS: the retention, the earlier retention, the
+-- operation and the deferral, the blend and destination percentages and the reduction's reason.
+ALTER TABLE kovra_ven.item_saida_produto
+  ADD COLUMN IF NOT EXISTS qbcmonoreten              numeric(15,4),
+  ADD COLUMN IF NOT EXISTS adremicmsreten            numeric(15,4),
+  ADD COLUMN IF NOT EXISTS vicmsmonoreten            numeric(15,2),
+  ADD COLUMN IF NOT EXISTS qbcmonoret                numeric(15,4),
+  ADD COLUMN IF NOT EXISTS adremicmsret              numeric(15,4),
+  ADD COLUMN IF NOT EXISTS vicmsmonoret              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS vicmsmonoop               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS vicmsmonodif              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS percentual_indice_mistura numeric(7,4),
+  ADD COLUMN IF NOT EXISTS percentual_destino        numeric(7,4),
+  ADD COLUMN IF NOT EXISTS motredadrem               numeric(2) DEFAULT 9;
+-- An invoiced item's ICMS relief: rate, value, reason and adjustment code, and whether its
+-- group line holds SEFAZ resolution 33.
+ALTER TABLE kovra_ven.item_saida_produto
+  ADD COLUMN IF NOT EXISTS aliquota_desoneracao        numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_desoneracao_icms      numeric(15,2),
+  ADD COLUMN IF NOT EXISTS motivo_desoneracao_icms     numeric(2),
+  ADD COLUMN IF NOT EXISTS cod_ajuste_icms_desonerado  varchar(10),
+  ADD COLUMN IF NOT EXISTS possui_resolucao_icms_sefaz numeric(1) DEFAULT 0;

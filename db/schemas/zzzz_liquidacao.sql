@@ -122,14 +122,74 @@ BEGIN
   END LOOP;
 END $$;
 -- The cheques that paid a cheque settlement's titles.
+CREATE SEQUENCE IF NOT EXISTS kovra_fin.sq_link_recebimento_cheque;
 CREATE TABLE IF NOT EXISTS kovra_fin.link_recebimento_cheque (
+  id_link_recebimento_cheque   numeric(10) DEFAULT nextval('kovra_fin.sq_link_recebimento_cheque'),
   id_recebimento_titulo_cheque numeric(10) NOT NULL,
   sequencial_cheque_pre        numeric(10) NOT NULL,
   PRIMARY KEY (id_recebimento_titulo_cheque, sequencial_cheque_pre)
 );
+-- A post-dated cheque as the cheque settlement enters it: who drew it on which bank, agency
+-- and account, its CMC-7 line, when it falls due, into which account it goes.
+CREATE SEQUENCE IF NOT EXISTS kovra_fin.sq_cheque_pre;
 ALTER TABLE kovra_fin.cheque_pre
-  ADD COLUMN IF NOT EXISTS data              oracle.date,
-  ADD COLUMN IF NOT EXISTS codigo_tipo_baixa numeric(5);
+  ADD COLUMN IF NOT EXISTS data                      oracle.date,
+  ADD COLUMN IF NOT EXISTS codigo_tipo_baixa         numeric(5),
+  ADD COLUMN IF NOT EXISTS codigo_empresa_local      numeric(6),
+  ADD COLUMN IF NOT EXISTS sequencial_cobranca       numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_empenho            varchar(20),
+  ADD COLUMN IF NOT EXISTS codigo_banco              numeric(4),
+  ADD COLUMN IF NOT EXISTS codigo_agencia            varchar(10),
+  ADD COLUMN IF NOT EXISTS sequencial_agencia        numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_conta              varchar(20),
+  ADD COLUMN IF NOT EXISTS tipo_pessoa               varchar(1),
+  ADD COLUMN IF NOT EXISTS cpf                       varchar(18),
+  ADD COLUMN IF NOT EXISTS vencimento_original       oracle.date,
+  ADD COLUMN IF NOT EXISTS vencimento                oracle.date,
+  ADD COLUMN IF NOT EXISTS data_devolucao            oracle.date,
+  ADD COLUMN IF NOT EXISTS numero_cobranca           numeric(10),
+  ADD COLUMN IF NOT EXISTS acrescimo                 numeric(12,2),
+  ADD COLUMN IF NOT EXISTS desconto                  numeric(12,2),
+  ADD COLUMN IF NOT EXISTS portador                  varchar(60),
+  ADD COLUMN IF NOT EXISTS codigo_representante      numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric(5),
+  ADD COLUMN IF NOT EXISTS codigo_barra              varchar(30),
+  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10);
+-- A cheque's dates are days; the older due date that the order screens read follows the
+-- cheque's due date.
+CREATE OR REPLACE FUNCTION kovra_fin.cheque_pre_vencimento() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  NEW.data := trunc(NEW.data);
+  NEW.vencimento_original := trunc(NEW.vencimento_original);
+  NEW.vencimento := trunc(NEW.vencimento);
+  NEW.data_devolucao := trunc(NEW.data_devolucao);
+  IF TG_OP = 'UPDATE' AND NEW.vencimento IS NOT DISTINCT FROM OLD.vencimento
+     AND NEW.data_vencimento IS DISTINCT FROM OLD.data_vencimento THEN
+    NEW.vencimento := NEW.data_vencimento;
+  END IF;
+  NEW.vencimento := coalesce(NEW.vencimento, NEW.data_vencimento);
+  NEW.data_vencimento := NEW.vencimento;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER cheque_pre_vencimento BEFORE INSERT OR UPDATE ON kovra_fin.cheque_pre
+  FOR EACH ROW EXECUTE FUNCTION kovra_fin.cheque_pre_vencimento();
+-- The cheque species of a company's cheques.
+ALTER TABLE kovra_fin.parametros ADD COLUMN IF NOT EXISTS sequencial_especie_cheque numeric(5);
+
+-- The peripherals of a workstation of a company (scale, cheque reader); the settlement reads
+-- the reader's type and its serial port settings.
+CREATE TABLE IF NOT EXISTS kovra_pcp.parametro_balanca (
+  codigo_empresa          numeric(6) NOT NULL,
+  estacao                 varchar(30) NOT NULL,
+  tipo_leitor             varchar(1),    -- S serial reader, L reader typing as a keyboard
+  porta_leitor            varchar(30),
+  bits_segundos_leitor    numeric(6),
+  bits_dados_leitor       numeric(1),
+  bits_parada_leitor      numeric(2,1),
+  paridade_leitor         varchar(10),
+  controle_fluxo_leitor   varchar(10),
+  PRIMARY KEY (codigo_empresa, estacao)
+);
 
 CREATE OR REPLACE FUNCTION kovra_fin.recebimento_valores() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
@@ -255,9 +315,15 @@ CREATE VIEW public.work_recebimento AS
     FROM kovra_fin.work_recebimento_sessao
    WHERE sessao = kovra.sessao_atual();
 
--- The cheques of the cheque settlements, with their settled value.
+-- The cheques of the cheque settlements, with their settled value and the names the
+-- settlement shows beside their codes.
 CREATE OR REPLACE VIEW kovra_fin.v_cheque_pre AS
   SELECT c.*, (SELECT sum(r.valor_liquido) FROM kovra_fin.link_recebimento_cheque l
                  JOIN kovra_fin.recebimento_titulo_cheque r ON r.id_recebimento_titulo_cheque = l.id_recebimento_titulo_cheque
-                WHERE l.sequencial_cheque_pre = c.sequencial_cheque_pre) valor_baixado
-    FROM kovra_fin.cheque_pre c;
+                WHERE l.sequencial_cheque_pre = c.sequencial_cheque_pre) valor_baixado,
+         b.nome banco, cl.razao_social cliente, em.descricao empenho, e.codigo_especie, e.descricao descricao_especie
+    FROM kovra_fin.cheque_pre c
+    LEFT JOIN kovra_fin.banco b ON b.codigo_banco = c.codigo_banco
+    LEFT JOIN kovra_fin.cliente cl ON cl.codigo_cliente = c.codigo_cliente
+    LEFT JOIN kovra_ger.empenho em ON em.codigo_empenho = c.codigo_empenho
+    LEFT JOIN kovra_fin.especie_titulo e ON e.sequencial_especie_titulo = c.sequencial_especie_titulo;

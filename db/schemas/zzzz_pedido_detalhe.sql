@@ -213,3 +213,69 @@ CREATE TABLE kovra_fin.conta_corrente_agente (
   valor_comissao           numeric(15,2)
 );
 CREATE INDEX conta_corrente_agente_pedido ON kovra_fin.conta_corrente_agente (sequencial_pedido);
+
+-- The grouping of platform orders: a distribution and the orders it takes in.
+CREATE TABLE kovra_ven.distribuicao_pedido (
+  id_distribuicao_pedido numeric(10) PRIMARY KEY,
+  sequencial_pedido      numeric(10)   -- the order the grouping made
+);
+ALTER TABLE kovra_ven.item_distribuicao_pedido ADD COLUMN IF NOT EXISTS id_distribuicao_pedido numeric(10);
+-- '1': platform orders are grouped, and a grouped order is no longer changed.
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS utiliza_pedido_plataforma varchar(1);
+
+-- A stock place of goods of others names their owner (the entity code).
+ALTER TABLE kovra_mat.almoxarifado ADD COLUMN IF NOT EXISTS id_entidade_relacionada numeric(10);
+CREATE OR REPLACE VIEW kovra_mat.v_almoxarifado AS
+  SELECT codigo_almoxarifado, nome, codigo_empresa, id_entidade_relacionada
+    FROM kovra_mat.almoxarifado WHERE coalesce(ativo, 1) = 1;
+
+-- A client's delivery places besides his main address, and his own freight modality.
+CREATE TABLE IF NOT EXISTS kovra_fin.local_entrega (
+  sequencial_local_entrega numeric(10) PRIMARY KEY,
+  codigo_cliente           numeric(10) NOT NULL,
+  descricao                varchar(60),
+  endereco                 varchar(100),
+  numero                   varchar(10),
+  bairro                   varchar(60),
+  cidade                   varchar(60),
+  cep                      varchar(10),
+  uf                       varchar(2)
+);
+CREATE INDEX IF NOT EXISTS local_entrega_cliente ON kovra_fin.local_entrega (codigo_cliente);
+ALTER TABLE kovra_fin.cliente
+  ADD COLUMN IF NOT EXISTS codigo_modalidade_frete numeric(1),
+  ADD COLUMN IF NOT EXISTS cobrar_frete_venda      numeric(1) DEFAULT 0;
+
+-- Freight on the order: whether the company's orders carry it and who may see it.
+ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS utiliza_frete_pedido numeric(1) DEFAULT 0;
+ALTER TABLE kovra_rh.funcionario ADD COLUMN IF NOT EXISTS visualiza_frete_pedido numeric(1) DEFAULT 0;
+
+-- Redeliveries: a return report of operation 'R' and the load list that delivered again.
+CREATE TABLE IF NOT EXISTS kovra_ven.motivo_devolucao_venda (
+  codigo_motivo_devolucao_venda numeric(5) PRIMARY KEY,
+  descricao                     varchar(100)
+);
+ALTER TABLE kovra_ven.boletim_ocorrencia_dev
+  ADD COLUMN IF NOT EXISTS operacao                      varchar(1),
+  ADD COLUMN IF NOT EXISTS codigo_motivo_devolucao_venda numeric(5),
+  ADD COLUMN IF NOT EXISTS observacao                    varchar(500);
+CREATE TABLE IF NOT EXISTS kovra_ven.controle_pedido_entregas (
+  id_controle_pedido_entregas   numeric(10) PRIMARY KEY,
+  sequencial_pedido             numeric(10) NOT NULL,
+  id_boletim_ocorrencia_dev     numeric(10),
+  sequencial_romaneio_reentrega numeric(10),
+  usuario                       varchar(30),
+  data                          oracle.date
+);
+
+-- An agent's kind (S supervisor, G manager may type orders of other agents) and the sale
+-- form his orders take by default.
+ALTER TABLE kovra_fin.representante
+  ADD COLUMN IF NOT EXISTS tipo_agente  varchar(1),
+  ADD COLUMN IF NOT EXISTS venda_padrao varchar(1);
+-- 1: the client's notes carry his purchase-order number, which his orders must give.
+ALTER TABLE kovra_fin.cliente ADD COLUMN IF NOT EXISTS exige_inf_pedido_compra_xml numeric(1) DEFAULT 0;
+-- The species a company's orders take when neither the client nor his history gives one.
+ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS id_especie_cobranca_padrao numeric(5);
+-- 1: a Paraguayan category's orders may reserve the number of their note.
+ALTER TABLE kovra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS utiliza_numeracao_nf_reservada numeric(1) DEFAULT 0;

@@ -498,6 +498,34 @@ void TDatabase::Rollback() {
   execSimple("ROLLBACK");
 }
 
+namespace {
+
+QByteArray SavepointCommand(const char *command, const QString &name) {
+  static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+  if (!identifier.match(name).hasMatch()) DatabaseError("Nome de ponto de salvamento inválido: " + name);
+  return QByteArray(command) + ' ' + name.toLatin1();
+}
+
+}  // namespace
+
+void TDatabase::Savepoint(const QString &name) {
+  const QByteArray sql = SavepointCommand("SAVEPOINT", name);
+  if (!InTransaction()) DatabaseError("Um ponto de salvamento exige uma transação ativa");
+  execSimple(sql.constData());
+}
+
+void TDatabase::RollbackToSavepoint(const QString &name) {
+  const QByteArray sql = SavepointCommand("ROLLBACK TO SAVEPOINT", name);
+  if (!InTransaction()) DatabaseError("Um ponto de salvamento exige uma transação ativa");
+  execSimple(sql.constData());
+}
+
+void TDatabase::ReleaseSavepoint(const QString &name) {
+  const QByteArray sql = SavepointCommand("RELEASE SAVEPOINT", name);
+  if (!InTransaction()) DatabaseError("Um ponto de salvamento exige uma transação ativa");
+  execSimple(sql.constData());
+}
+
 void TDatabase::RegisterDataSet(TDataSet *dataSet) {
   if (std::find(dataSets.begin(), dataSets.end(), dataSet) == dataSets.end()) dataSets.push_back(dataSet);
 }

@@ -95,6 +95,14 @@ public:
   void Commit();
   void Rollback();
   bool InTransaction() const;
+  // Savepoints of the open transaction, named by an identifier: Savepoint marks the work so
+  // far; RollbackToSavepoint undoes what came after the latest mark of that name and keeps
+  // the mark; ReleaseSavepoint forgets that mark (and those made after it), keeping the work.
+  // DatabaseError outside a transaction, for a name that is no identifier, or for a mark that
+  // does not exist.
+  void Savepoint(const QString &name);
+  void RollbackToSavepoint(const QString &name);
+  void ReleaseSavepoint(const QString &name);
 
   // Datasets that name this database and are open.
   int DataSetCount() const { return int(dataSets.size()); }

@@ -906,6 +906,11 @@ std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
                         centro, ibge, cidade, "75900000"});
   manager->AddRegistry({"44.555.666/0001-10", "GO", "105556667", "ACOUGUE BLOQUEADO LTDA", "BLOQUEADO", "1", rua,
                         "400", centro, ibge, cidade, "75900000"});
+  // the order editor's clients in São Paulo: 71001 enabled, 71003 not; 1001 the registry does not know
+  manager->AddRegistry({"11.222.333/0001-81", "SP", "110042490114", "EMPORIO PAULISTA LTDA", "EMPORIO PAULISTA", "1",
+                        "AVENIDA PAULISTA", "1000", "BELA VISTA", "3550308", "SAO PAULO", "01310100"});
+  manager->AddRegistry({"45.997.418/0001-53", "SP", "110042490115", "ACOUGUE SEM CIDADE LTDA", "ACOUGUE SEM CIDADE",
+                        "0", "AVENIDA PAULISTA", "2000", "BELA VISTA", "3550308", "SAO PAULO", "01310900"});
   const QString arquivo = QDir(dataDir).filePath("managerdoc.ini");
   if (QFile::exists(arquivo)) {
     QSettings ini(arquivo, QSettings::IniFormat);

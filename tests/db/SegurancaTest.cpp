@@ -183,3 +183,24 @@ TEST(Seguranca, TheMasterIsReachedOnlyAsTheTransferReachesIt) {
             seguinte);
   EXPECT_EQ(clerk.Text("SELECT oracle.link_value('master', 'SELECT CAST(kovra_mat.composicao_virtual(''1'') AS text)')"), "0");
 }
+
+// Discount agreements and who may ask for credit are read by the order editor, never
+// written by the clerk; the order editor's own tables he writes.
+TEST(Seguranca, TheClerkReadsDiscountAgreementsAndCreditRightsButDoesNotChangeThem) {
+  TestDatabase db;
+  Session clerk = Login(db, "faturista");
+  for (const char *sql : {"INSERT INTO kovra_ven.condicao_desconto (id_condicao_desconto, desconto_financeiro)"
+                          " VALUES (1, 99)",
+                          "UPDATE kovra_ven.condicao_desconto SET desconto_financeiro = 99",
+                          "DELETE FROM kovra_ven.condicao_desconto",
+                          "INSERT INTO kovra_ven.permissao_analise_credito VALUES ('FATURISTA', 1)",
+                          "UPDATE kovra_ven.permissao_analise_credito SET solicitar_credito = 1"}) {
+    const QString e = clerk.Affected(sql);
+    EXPECT_TRUE(e.contains(Negado)) << sql << ": " << e.toStdString();
+  }
+  EXPECT_EQ(clerk.Text("SELECT count(*) FROM kovra_ven.condicao_desconto"), "0");
+  EXPECT_EQ(clerk.Text("SELECT count(*) FROM kovra_ven.permissao_analise_credito"), "0");
+  EXPECT_EQ(clerk.Affected("INSERT INTO kovra_fin.local_entrega (sequencial_local_entrega, codigo_cliente)"
+                           " VALUES (71999, 71001)"),
+            "1");
+}

@@ -1,68 +1,12 @@
 // The settlement screen on the demo titles 36750-36764: what a settlement proposes for a
 // base date, the one-title and bank settlements it writes, the settled list, corrections
 // and cancellations, and the refusals.
-#include "TelaFixture.h"
-#include "U_Recebimento_Titulo.h"
+#include "RecebimentoTituloFixture.h"
 #include "U_Recebimento_Titulo_Banco.h"
-#include "U_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include <SysUtils.h>
 
 namespace {
-
-const char *const TipoAVista = "36750", *const TipoFolha = "36751", *const TipoBanco = "36753";
-
-class RecebimentoTituloTest : public TelaFixture {
-protected:
-  void TearDown() override {
-    if (tela) tela->Free();
-    tela = nullptr;
-    TelaFixture::TearDown();
-  }
-  TF_Recebimento_Titulo &Tela() {
-    tela = CreateForm<TF_Recebimento_Titulo>(Application);
-    tela->Show();
-    return *tela;
-  }
-  void Faz(const std::function<void()> &acao) { Application->Invoke(tela, acao); }
-  // Keys typed one after the other in mode "Chave", as the clerk gathers them.
-  void Chaves(std::initializer_list<int> chaves) {
-    for (int c : chaves) {
-      tela->Edit1->SetText(QString::number(c));
-      Faz([this] { tela->PesquisaChave(tela->Edit1); });
-    }
-  }
-  void Tipo(const QString &codigo) {
-    tela->Edit3->SetText(codigo);
-    Faz([this] { tela->Edit3Exit(tela->Edit3); });
-  }
-  void BaseEm(int dias) {
-    tela->DataBase->SetText(QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"));
-    Faz([this] { tela->DataBaseExit(tela->DataBase); });
-  }
-  void VaiPara(int chave) {
-    ASSERT_TRUE(tela->Q_Titulo_Aberto->Locate("SEQUENCIAL_TITULO_RECEBER", chave));
-  }
-  void Marca(int chave) {
-    VaiPara(chave);
-    tela->DBGrid3->SelectedRows()->SetCurrentRowSelected(true);
-  }
-  // The one-title detail shown by "&Baixar", driven by a step that ends it.
-  void Baixa(const std::function<void(TF_Recebimento_Titulo_Banco_Detalhe &)> &passo) {
-    dialogs.OnModal("F_Recebimento_Titulo_Banco_Detalhe", [&](TForm &f) {
-      passo(static_cast<TF_Recebimento_Titulo_Banco_Detalhe &>(f));
-      if (f.ModalResult() == mrNone) f.Close();
-    });
-    Clica(tela->b_baixar);
-  }
-  QString Aberto(int chave) {
-    return Committed(QString("select count(*) from kovra_fin.v_titulo_receber_aberto where sequencial_titulo_receber = %1")
-                         .arg(chave));
-  }
-  static QString Valor(TDataSet *d, const char *campo) { return QString::number(d->FieldByName(campo)->AsFloat(), 'f', 2); }
-
-  TF_Recebimento_Titulo *tela = nullptr;
-};
 
 // What the run proposes for a title on a base date, with the company's parameters.
 TEST_F(RecebimentoTituloTest, ProposesFineInterestDiscountAndAbatementForTheBaseDate) {

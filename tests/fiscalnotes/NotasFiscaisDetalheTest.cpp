@@ -4,6 +4,7 @@
 // tax rows, and the tax-row and cattle-item forms.
 #include "C_PesquisaGlobal5.h"
 #include "TelaFixture.h"
+#include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscais.h"
 #include "U_NotasFiscaisAvulsasItensDetalhe.h"
@@ -671,6 +672,250 @@ TEST(NotasFiscaisItemRegras, WeighingsTotalsAndSituationChanges) {
   EXPECT_FALSE(OperacaoComDifal(""));
 }
 
+TEST(NotasFiscaisItemRegras, DifalByRecipientAndGroupForm) {
+  // base 1000.00, ICMS 12 % = 120.00, internal rate 18, fund 2
+  const auto entrada = [](bool naoContribuinte, const char *forma, double partilha) {
+    TEntradaDifalItem e;
+    e.naoContribuinte = naoContribuinte;
+    e.indicador = 1;
+    e.consumidorFinal = true;
+    e.forma = forma;
+    e.aliquotaIcms = 12;
+    e.valorIcms = 120;
+    e.baseIcms = e.valorTotal = 1000;
+    e.aliquotaDestino = 18;
+    e.pobreza = 2;
+    e.partilhaNula = partilha < 0;
+    e.partilha = partilha;
+    return e;
+  };
+  struct {
+    TEntradaDifalItem e;
+    double base, destino, remetente, pobreza;
+    const char *forma;
+    bool aviso;
+  } casos[] = {
+      {entrada(true, "N", -1), 1000, 60, 0, 20, "U", false},  // a non-taxpayer, share empty: 100
+      {entrada(true, "N", 40), 1000, 24, 36, 20, "U", false},
+      {entrada(false, "U", 100), 1000, 60, 0, 20, "U", false},
+      {entrada(false, "D", 100), 1100, 80, 0, 20, "D", false},
+      {entrada(false, "N", 100), 0, 0, 0, 0, "N", true},
+      {entrada(false, "", 100), 0, 0, 0, 0, "N", true},
+  };
+  for (const auto &c : casos) {
+    const TDifalItem r = CalculaDifalItem(c.e);
+    EXPECT_DOUBLE_EQ(r.baseDestino, c.base) << c.e.forma.toStdString();
+    EXPECT_DOUBLE_EQ(r.valorDestino, c.destino) << c.e.forma.toStdString();
+    EXPECT_DOUBLE_EQ(r.valorRemetente, c.remetente) << c.e.forma.toStdString();
+    EXPECT_DOUBLE_EQ(r.valorPobreza, c.pobreza) << c.e.forma.toStdString();
+    EXPECT_EQ(r.forma, c.forma);
+    EXPECT_EQ(r.semDifalPorGrupo, c.aviso);
+    EXPECT_TRUE(r.recusa.isEmpty());
+  }
+  // a reduced destination base lowers the difference, not the fund's base
+  TEntradaDifalItem reduzida = entrada(true, "N", 100);
+  reduzida.reducaoDestino = 10;
+  const TDifalItem r = CalculaDifalItem(reduzida);
+  EXPECT_DOUBLE_EQ(r.baseDestino, 1000);
+  EXPECT_DOUBLE_EQ(r.valorDestino, 42);  // 18 % of 900 less 120
+  EXPECT_DOUBLE_EQ(r.valorPobreza, 20);
+  // no internal or inter-state rate: nothing computed, form 'N'
+  for (double interna : {0.0, 18.0}) {
+    TEntradaDifalItem e = entrada(true, "U", 100);
+    e.aliquotaDestino = interna;
+    e.aliquotaIcms = interna == 0 ? 12 : 0;
+    const TDifalItem z = CalculaDifalItem(e);
+    EXPECT_FALSE(z.calculou);
+    EXPECT_EQ(z.forma, "N");
+    EXPECT_DOUBLE_EQ(z.valorDestino + z.valorRemetente + z.valorPobreza, 0);
+  }
+  // internal plus fund at 100 % grosses up by the internal rate alone; an internal rate of
+  // 100 % leaves no divisor and is refused
+  TEntradaDifalItem alta = entrada(false, "D", 100);
+  alta.aliquotaDestino = 95;
+  alta.pobreza = 10;
+  EXPECT_DOUBLE_EQ(CalculaDifalItem(alta).baseDestino, 17600);
+  alta.aliquotaDestino = 100;
+  EXPECT_EQ(CalculaDifalItem(alta).recusa, "A alíquota interna da UF de destino (100,00%) deve ser menor que 100%.");
+}
+
+TEST(NotasFiscaisItemRegras, ReliefByBillingMethod) {
+  // price 1000.00, base 900.00, relief 10 %, reduction 20 %
+  const auto entrada = [](const char *metodo, int tipo, bool beneficio, int r33) {
+    TEntradaDesoneracaoItem e;
+    e.metodo = metodo;
+    e.tipoTributacao = tipo;
+    e.beneficio = beneficio;
+    e.resolucao33 = r33;
+    e.aliquota = 10;
+    e.preco = 1000;
+    e.base = 900;
+    e.reducao = 20;
+    return e;
+  };
+  using A = TDesoneracaoItem;
+  struct {
+    TEntradaDesoneracaoItem e;
+    A::Acao acao;
+    double valor;
+    int motivo;
+    bool codigo;
+  } casos[] = {
+      {entrada("METODO_E", 2, true, 0), A::Mantem, 0, 0, false},  // keeps its earlier value
+      {entrada("METODO_E", 2, true, 1), A::Define, 1000 / 0.9 * 0.1, 9, true},
+      {entrada("METODO_E", 2, false, 1), A::Limpa, 0, 0, false},
+      {entrada("METODO_M", 2, true, 0), A::Define, 90, 9, false},
+      {entrada("METODO_M", 1, true, 0), A::Define, 90, 9, false},
+      {entrada("METODO_O", 2, true, 1), A::Define, 1000 / 0.9 * 0.1, 9, true},
+      {entrada("METODO_X", 2, true, 1), A::Mantem, 0, 0, false},
+  };
+  for (const auto &c : casos) {
+    const A r = CalculaDesoneracaoItem(c.e, 55);
+    EXPECT_EQ(r.acao, c.acao) << c.e.metodo.toStdString() << c.e.tipoTributacao;
+    EXPECT_NEAR(r.valor, c.valor, 1e-9) << c.e.metodo.toStdString();
+    EXPECT_EQ(r.motivo, c.motivo) << c.e.metodo.toStdString();
+    EXPECT_EQ(r.codigo, c.codigo) << c.e.metodo.toStdString();
+  }
+  // taxed with resolution 33: the deferral's price formula, or the reduction's without deferral
+  TEntradaDesoneracaoItem t = entrada("METODO_E", 1, true, 1);
+  t.diferimento = 1;
+  EXPECT_NEAR(CalculaDesoneracaoItem(t, 0).valor, 1000 / 0.9 * 0.1, 1e-9);
+  t.diferimento = 0;
+  t.tipoReducao = 1;
+  EXPECT_NEAR(CalculaDesoneracaoItem(t, 0).valor, (1 - 0.1 * 0.8) * 1000 / 0.9 - 1000, 1e-9);
+  // SUFRAMA first under METODO_M and METODO_H: the base formula, 7, or 8 for a public body without it
+  TEntradaDesoneracaoItem s = entrada("METODO_H", 2, true, 1);
+  s.suframa = s.suframaAplica = true;
+  EXPECT_EQ(CalculaDesoneracaoItem(s, 0).motivo, 7);
+  s.suframa = false;
+  s.orgaoPublico = true;
+  EXPECT_EQ(CalculaDesoneracaoItem(s, 0).motivo, 8);
+  EXPECT_DOUBLE_EQ(CalculaDesoneracaoItem(s, 0).valor, 90);
+  // METODO_O with a SUFRAMA registration does nothing at all
+  TEntradaDesoneracaoItem o = entrada("METODO_O", 2, true, 1);
+  o.suframa = true;
+  EXPECT_EQ(CalculaDesoneracaoItem(o, 0).acao, A::Mantem);
+  // a relief rate of 100 % leaves the price formula no divisor
+  TEntradaDesoneracaoItem cem = entrada("METODO_E", 2, true, 1);
+  cem.aliquota = 100;
+  EXPECT_EQ(CalculaDesoneracaoItem(cem, 0).recusa, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%.");
+  cem.metodo = "METODO_M";
+  cem.resolucao33 = 0;
+  EXPECT_TRUE(CalculaDesoneracaoItem(cem, 0).recusa.isEmpty());  // the base formula does not divide
+}
+
+TEST(NotasFiscaisItemRegras, StandAloneReliefOneRuleForEveryMethod) {
+  TEntradaDesoneracaoAvulsa e;
+  e.exigeBeneficio = e.beneficio = true;
+  e.aliquota = 12.345;
+  e.valorTotal = 100;
+  e.baseValor = 1000;
+  // without resolution 33 (or under SUFRAMA) the rate on the total, halves to even, no reason
+  TDesoneracaoItem r = CalculaDesoneracaoAvulsa(e);
+  EXPECT_EQ(r.acao, TDesoneracaoItem::Define);
+  EXPECT_DOUBLE_EQ(r.valor, 12.34);
+  EXPECT_EQ(r.motivo, 0);
+  e.exigeBeneficio = false;
+  EXPECT_EQ(CalculaDesoneracaoAvulsa(e).acao, TDesoneracaoItem::Mantem);
+  // with it, exempt: the price formula on the base value, reason 9
+  e.exigeBeneficio = true;
+  e.resolucao33 = 1;
+  e.tipoTributacao = 2;
+  e.aliquota = 10;
+  r = CalculaDesoneracaoAvulsa(e);
+  EXPECT_NEAR(r.valor, 1000 / 0.9 * 0.1, 1e-9);
+  EXPECT_EQ(r.motivo, 9);
+  // taxed without deferral nor reduction type: 0 and the reason cleared
+  e.tipoTributacao = 1;
+  EXPECT_EQ(CalculaDesoneracaoAvulsa(e).acao, TDesoneracaoItem::Limpa);
+  // nothing for an item without a total
+  e.valorTotal = 0;
+  EXPECT_EQ(CalculaDesoneracaoAvulsa(e).acao, TDesoneracaoItem::Mantem);
+}
+
+TEST_F(NotasFiscaisDetalhe, TheEntryTaxRulesGiveTheDifalFormTheMostSpecificFirst) {
+  const QDate hoje = QDate::currentDate();
+  const auto forma = [&](double classificacao, const QDate &data) {
+    return RetornaFormaCalculoDifal("000", "GO", "MT", 80001, 101, 7, 1, 2, classificacao, 2202, data);
+  };
+  // no rule speaks for a supplier not on file: single base; a supplier without a form gives none
+  EXPECT_EQ(RetornaFormaCalculoDifal("000", "GO", "MT", 99999, 0, 7, 0, 0, 0, 2202, hoje), "U");
+  db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = null where codigo_fornecedor = 80001");
+  EXPECT_EQ(forma(0, hoje), "");
+  db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = 'D' where codigo_fornecedor = 80001");
+  EXPECT_EQ(forma(0, hoje), "D");
+  db.Exec("update kovra_fis.classificacao_fiscal set forma_calculo_difal = 'U', possui_excecao_regra_difal = 1"
+          " where id_classificacao_fiscal = 2");
+  db.Exec("update kovra_mat.material set id_classificacao_fiscal = 2 where codigo_material = 101");
+  EXPECT_EQ(forma(0, hoje), "U");
+  // the rules count only with entry taxes worked out automatically
+  db.Exec("insert into kovra_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada,"
+          " uf_origem, uf_destino, natureza_estabelecimento, enquadramento_estabelecimento, id_classificacao_fiscal,"
+          " data_inicial, data_final, codigo_situacao_tributaria, difal_forma_calculo) values"
+          " (1, 7, 'GO', 'MT', 0, 0, 0, null, null, null, 'D'),"
+          " (2, 7, 'GO', 'MT', 1, 0, 0, current_date - 10, current_date - 1, null, 'U'),"
+          " (3, 7, 'GO', 'MT', 0, 2, 0, null, null, '060', 'U'),"
+          " (4, 7, 'GO', 'MT', 1, 2, 5, null, null, '000', 'U')");
+  EXPECT_EQ(forma(0, hoje), "U");
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2026', ativa_nota_entrada_unificada = 1");
+  // rule 4 needs classification 5 (0 matches any), rule 2 ended yesterday, rule 3 is of another situation
+  EXPECT_EQ(forma(0, hoje), "U");
+  EXPECT_EQ(forma(9, hoje), "D");
+  EXPECT_EQ(forma(9, hoje.addDays(-2)), "U");
+  // the database's rate difference, base and value
+  EXPECT_DOUBLE_EQ(CalculaDiferencialAliquota(12, 18), 6);
+  EXPECT_DOUBLE_EQ(CalculaBaseDifal("U", 1000, 6, 12, 18, 0, 0), 1000);
+  EXPECT_DOUBLE_EQ(CalculaValorDifal("U", 1000, 6, 12, 18, 1000), 60);
+  EXPECT_DOUBLE_EQ(CalculaBaseDifal("D", 1000, 6, 12, 18, 1, 1234.5), 1234.5);
+  EXPECT_DOUBLE_EQ(CalculaBaseDifal("D", 1000, 6, 12, 18, 0, 0), 1073.17);
+  EXPECT_DOUBLE_EQ(CalculaValorDifal("D", 1000, 6, 12, 18, 1073.17), 73.17);
+}
+
+TEST_F(NotasFiscaisDetalhe, AnInvoicedItemMovedToAnotherStateTakesItsDifalAndIsSaved) {
+  // a recipient that pays no ICMS: the single base
+  db.Exec("insert into kovra_ven.entidade (id_entidade, tipo_entidade, rg_inscricao, nao_contribuinte_icms)"
+          " values (82001, 'F', 'ISENTO', 1)");
+  db.Exec("update kovra_fin.cliente set id_entidade = 82001 where codigo_cliente = 22001");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(6102);
+      f.NaturezaExit();
+      ASSERT_TRUE(f.TabDifal->TabVisible());
+      f.PageControl1->SetActivePage(f.TabDifal);
+      // 600.00 at 12 % = 72.00; internal 18 %, fund 2 %, 40 % to the destination
+      i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(18);
+      i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(2);
+      i->FieldByName("PERCENTUAL_ICMS_INTER_PART")->SetAsFloat(40);
+      Clica(f.Difal.calcular);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat(), 14.4);
+      EXPECT_NEAR(i->FieldByName("VALOR_ICMS_INTER_UF_REM")->AsFloat(), 21.6, 1e-9);
+      // computed values are recomputed only when the clerk says so
+      i->FieldByName("PERCENTUAL_ICMS_INTER_PART")->SetAsFloat(100);
+      dialogs.Answer(mrNo, "Deseja recalcular o DIFAL?");
+      Clica(f.Difal.calcular);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat(), 14.4);
+      dialogs.Answer(mrYes, "Deseja recalcular o DIFAL?");
+      Clica(f.Difal.calcular);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat(), 36);
+      Grab(&f, "faturamento-item-difal");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select codigo_natureza_operacao::int || '/' || base_calculo_icms_uf_destino || '/' ||"
+                      " valor_icms_inter_uf_destino || '/' || valor_icms_inter_uf_rem || '/' || valor_combate_pobreza"
+                      " || '/' || forma_calculo_difal || '/' || aliquota_icms_inter::float8"
+                      " from kovra_ven.item_saida_produto where id_item_saida_produto = 82002"),
+            "6102/600.00/36.00/0.00/12.00/U/12");
+  EXPECT_EQ(Committed("select count(*) from kovra_fis.tributacao_saida where sequencial_nota_saida = 82001"
+                      " and codigo_natureza_operacao = 6102"),
+            "1");
+}
+
 TEST_F(NotasFiscaisDetalhe, AnInvoicedItemIsRetaxedAsTypedAndSavedWithItsTaxRows) {
   Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
     ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
@@ -803,6 +1048,279 @@ TEST_F(NotasFiscaisDetalhe, AReturnItemIsRetaxedWithItsShareOfTheIncomingInvoice
   EXPECT_EQ(Committed("select valor_icms || '/' || perc_mercadoria_devolvida::float8 || '/' || valor_ipi_devolvido::float8"
                       " from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82001"),
             "8.40/37.5/6");
+}
+
+TEST_F(NotasFiscaisDetalhe, AReturnItemTakesItsDifalFormFromTheEntryRulesAndTheInjunctionLowersItsPisBases) {
+  db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = 'U' where codigo_fornecedor = 80001");
+  db.Exec("update kovra_fis.empresa set deduz_icms_pis = 1, deduz_icms_cofins = 1, deduz_fecp_base_pis = 0,"
+          " deduz_fecp_base_cofins = 0 where codigo_empresa = 2");
+  Edita(2, 8204, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisDevolucaoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisDevolucaoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Devolucao;
+      EXPECT_TRUE(f.TabDifal->TabVisible());  // 6101
+      // neither the category nor the item asks for the debit reversal; a taxed situation states its own ICMS
+      EXPECT_FALSE(f.ChkGeraEstorno->Visible());
+      EXPECT_FALSE(f.Edt_ValorIcmsDestacadoNfe->Enabled());
+      const auto valores = [i] {
+        QStringList v;
+        for (const char *c : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO",
+                              "DIFAL_VALOR_COMBATE_POBREZA"})
+          v << QString::number(i->FieldByName(c)->AsFloat());
+        return v.join('/') + "/" + i->FieldByName("FORMA_CALCULO_DIFAL")->AsString();
+      };
+      // 1000.00 at 12 %, internal 18 %, fund 2 %, the share left empty
+      i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(1000);
+      i->FieldByName("VALOR_TOTAL")->SetAsFloat(1000);
+      i->FieldByName("DIFAL_ALIQUOTA_INTERESTADUAL")->SetAsFloat(12);
+      i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(18);
+      i->FieldByName("DIFAL_PERCENTUAL_POBREZA")->SetAsFloat(2);
+      Clica(f.Difal.calcular);
+      EXPECT_EQ(valores(), "1000/60/0/20/U");
+      EXPECT_DOUBLE_EQ(i->FieldByName("DIFAL_PERCENTUAL_PARTILHA")->AsFloat(), 100);
+      // the supplier's double base, once the item's form is cleared
+      db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = 'D' where codigo_fornecedor = 80001");
+      i->FieldByName("FORMA_CALCULO_DIFAL")->Clear();
+      dialogs.Answer(mrYes, "Deseja recalcular o DIFAL?");
+      Clica(f.Difal.calcular);
+      EXPECT_EQ(valores(), "1100/80/0/20/D");
+      // an internal rate of 100 % leaves the double base no divisor: refused, nothing written
+      i->FieldByName("FORMA_CALCULO_DIFAL")->Clear();
+      i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(100);
+      dialogs.Answer(mrYes, "Deseja recalcular o DIFAL?");
+      dialogs.Answer(mrOk, "A alíquota interna da UF de destino (100,00%) deve ser menor que 100%.");
+      EXPECT_THROW(f.CalcularClick(), EAbort);
+      EXPECT_EQ(valores(), "1100/80/0/20/");
+      i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(18);
+      i->FieldByName("FORMA_CALCULO_DIFAL")->SetAsString("D");
+      // the injunction takes the ICMS stated on the note out of both bases: the item's own
+      // 120.00 as it is worked out, then 300.00 typed
+      i->FieldByName("BASE_CALCULO_PIS")->SetAsFloat(1000);
+      i->FieldByName("ALIQUOTA_ICMS")->SetAsFloat(12);
+      f.calculaICMS();
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 1000) << "no injunction yet";
+      db.Exec("update kovra_mat.fornecedor set liminar_excluir_icms_base_pis = 1 where codigo_fornecedor = 80001");
+      f.calculaICMS();
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->AsFloat(), 120);
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 880);
+      i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(300);
+      f.verifica_situacao();
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 700);
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_COFINS")->AsFloat(), 700);
+      // more stated than the base leaves no negative base
+      i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(1200);
+      f.verifica_situacao();
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 0);
+      i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(300);
+      f.verifica_situacao();
+      f.PageControl1->SetActivePage(f.TabDifal);
+      Grab(&f, "devolucao-item-difal");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_devolucao);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select difal_base_icms_destino || '/' || difal_valor_icms_destino || '/' || forma_calculo_difal"
+                      " || '/' || base_calculo_pis || '/' || valor_icms_destacado_nfe"
+                      " from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82001"),
+            "1100.00/80.00/D/700.00/300.00");
+}
+
+TEST_F(NotasFiscaisDetalhe, TheDiefListFollowsTheCfopAndTheStValue) {
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      const auto lista = [&f] {
+        TDataSet *q = f.lkpcb_Dief->ListSource()->DataSet();
+        QStringList l;
+        for (q->First(); !q->Eof(); q->Next()) l << q->FieldByName("DESCRITIVO")->AsString().left(1);
+        return l.join(',');
+      };
+      // an interstate sale: the list is closed and the operation cleared
+      EXPECT_FALSE(f.lkpcb_Dief->Enabled());
+      EXPECT_EQ(lista(), "N");
+      // inside the state without ST the codes 2 to 4; an ST value offers code 1
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(5101);
+      f.NaturezaExit();
+      EXPECT_TRUE(f.lkpcb_Dief->Enabled());
+      EXPECT_EQ(lista(), "N,2,3,4");
+      i->FieldByName("VALOR_ICMS_ST")->SetAsFloat(15);
+      EXPECT_EQ(lista(), "N,1");
+      i->FieldByName("OPERACAO_ST_DIEF")->SetAsString("1");
+      Grab(&f, "faturamento-item-dief");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select operacao_st_dief from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"), "1");
+}
+
+TEST_F(NotasFiscaisDetalhe, ASinglePhaseFuelItemTakesItsAdRemFromTheGroupAndIsSaved) {
+  // a thousand litres of the demo's fuel (ANP 420105001), 015: ad rem 1.20 less 10 %, blend 25 %
+  db.Exec("update kovra_ven.item_saida_produto set sequencial_produto = 91101, codigo_situacao_tributaria = '015',"
+          " quantidade = 1000, peso = 1000, tipo_unidade_medida = 'U', codigo_unidade_medida = 'L'"
+          " where id_item_saida_produto = 82002");
+  db.Exec("update kovra_ven.item_grupo_icms set aliquota_reducao = 10, aliquota_destino = 0"
+          " where id_grupo_icms = 91101 and codigo_situacao_tributaria = '015'");
+  db.Exec("update kovra_ven.produto set indice_mistura = 25 where sequencial_produto = 91101");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      ASSERT_TRUE(f.Monofasicos.painel->Visible());
+      EXPECT_EQ(f.Width(), 781);
+      EXPECT_TRUE(f.Monofasicos.adRemICMSReten->Enabled());
+      EXPECT_FALSE(f.Monofasicos.adRemICMSRet->Enabled());
+      f.DBEditBase->OnExit(f.DBEditBase);
+      const auto v = [i](const char *c) { return i->FieldByName(c)->AsFloat(); };
+      EXPECT_DOUBLE_EQ(v("ALIQUOTA_ICMS_NFE"), 1.08);
+      EXPECT_DOUBLE_EQ(v("ALIQUOTA_ICMS"), 1.08);
+      EXPECT_DOUBLE_EQ(v("ADREMICMSRETEN"), 1.2);
+      EXPECT_DOUBLE_EQ(v("ALIQUOTA_REDUCAO"), 10);
+      EXPECT_DOUBLE_EQ(v("BASE_CALCULO_ICMS"), 750);
+      EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 810);
+      EXPECT_DOUBLE_EQ(v("QBCMONORETEN"), 250);
+      EXPECT_DOUBLE_EQ(v("VICMSMONORETEN"), 300);
+      // a blend of 100 % leaves the retention base no divisor: refused, nothing written
+      i->FieldByName("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(100);
+      dialogs.Answer(mrOk, "O índice de mistura (100,00%) deve ser menor que 100%.");
+      EXPECT_THROW(f.CalculaICMSMonofasico(), EAbort);
+      EXPECT_DOUBLE_EQ(v("BASE_CALCULO_ICMS"), 750);
+      i->FieldByName("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(25);
+      Grab(&f, "faturamento-item-monofasico");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select aliquota_icms_nfe::float8 || '/' || base_calculo_icms || '/' || valor_icms_nfe || '/' ||"
+                      " qbcmonoreten::float8 || '/' || vicmsmonoreten from kovra_ven.item_saida_produto"
+                      " where id_item_saida_produto = 82002"),
+            "1.08/750.00/810.00/250/300.00");
+  // the taxable unit: tonnes from kilos; nothing of a non-positive quantity changes
+  db.Exec("update kovra_fis.classificacao_fiscal set unidade_tributavel = 'TON' where id_classificacao_fiscal = 2");
+  EXPECT_DOUBLE_EQ(QuantidadeUnidadeTributavel(1, "kg", 25000), 25);
+  EXPECT_DOUBLE_EQ(QuantidadeUnidadeTributavel(1, "KG", -3), -3);
+  EXPECT_DOUBLE_EQ(QuantidadeUnidadeTributavel(1, "UN", 7), 7);
+}
+
+TEST_F(NotasFiscaisDetalhe, AnExemptInvoicedItemTakesItsReliefOnThePriceAndIsSaved) {
+  // METODO_E, a company that asks for the benefit and holds it for 040, a group line under resolution 33
+  db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_E'");
+  db.Exec("update kovra_fis.empresa set exige_beneficio_fiscal_icms = 1 where codigo_empresa = 2");
+  db.Exec("insert into kovra_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)"
+          " values (2, '040', 'GO000001')");
+  db.Exec("update kovra_ven.item_saida_produto set possui_resolucao_icms_sefaz = 1 where id_item_saida_produto = 82002");
+  // the note's category and the group line of its product for the customer's region
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 82001 where sequencial_nota_saida = 82001");
+  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
+          " aliquota_icms, aliquota_reducao, icms_diferido, destino, sequencial_categoria_pedido) values"
+          " (82001, 1, '000', '6101', 12, 41.67, 33.33, 'CO', 82001)");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("040");
+      f.SituacaoExit();
+      // 10 % of the 600.00 price grossed up: 66.67, reason 9
+      f.Desoneracao.aliquota->OnEnter(f.Desoneracao.aliquota);
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(10);
+      f.Desoneracao.aliquota->OnExit(f.Desoneracao.aliquota);
+      EXPECT_NEAR(i->FieldByName("VALOR_DESONERACAO_ICMS")->AsFloat(), 600 / 0.9 * 0.1, 1e-9);
+      EXPECT_EQ(i->FieldByName("MOTIVO_DESONERACAO_ICMS")->AsInteger(), 9);
+      // a deferral situation proposes the group line's deferral; under resolution 33 an empty
+      // reduction takes the group's
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("051");
+      i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(0);
+      f.SituacaoExit();
+      f.verifica_situacao();
+      EXPECT_DOUBLE_EQ(i->FieldByName("ICMS_DIFERIDO")->AsFloat(), 33.33);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("020");
+      i->FieldByName("ALIQUOTA_REDUCAO")->SetAsFloat(0);
+      f.SituacaoExit();
+      EXPECT_DOUBLE_EQ(i->FieldByName("ALIQUOTA_REDUCAO")->AsFloat(), 41.67);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("040");
+      f.SituacaoExit();
+      // 100 % is refused and leaves the value
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(100);
+      dialogs.Answer(mrOk, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%.");
+      EXPECT_THROW(f.Desoneracao.aliquota->OnExit(f.Desoneracao.aliquota), EAbort);
+      EXPECT_NEAR(i->FieldByName("VALOR_DESONERACAO_ICMS")->AsFloat(), 600 / 0.9 * 0.1, 1e-9);
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(10);
+      Grab(&f, "faturamento-item-desoneracao");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select codigo_situacao_tributaria || '/' || valor_desoneracao_icms || '/' || motivo_desoneracao_icms"
+                      " from kovra_ven.item_saida_produto where id_item_saida_produto = 82002"),
+            "040/66.67/9");
+}
+
+TEST_F(NotasFiscaisDetalhe, AStandAloneItemTakesItsReliefOnItsTotalAndIsSaved) {
+  db.Exec("update kovra_fis.empresa set exige_beneficio_fiscal_icms = 1 where codigo_empresa = 2");
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Servico;
+      // no resolution 33: 10 % of the 80.00 total, without a reason
+      f.Desoneracao.aliquota->OnEnter(f.Desoneracao.aliquota);
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(10);
+      f.Desoneracao.aliquota->OnExit(f.Desoneracao.aliquota);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_DESONERACAO")->AsFloat(), 8);
+      EXPECT_TRUE(i->FieldByName("MOTIVO_DESONERACAO_ICMS")->IsNull());
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_avulsa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select valor_desoneracao || '/' || coalesce(motivo_desoneracao_icms::text, '-')"
+                      " from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 82001"),
+            "8.00/-");
+}
+
+TEST_F(NotasFiscaisDetalhe, AStandAloneFuelItemTakesItsAdRemInAnyStateAndKeepsATypedBase) {
+  db.Exec("update kovra_mat.item_nota_servico set tipo = 'P', codigo_produto = '91101', codigo_situacao_tributaria = '053',"
+          " quantidade = 1000, codigo_unidade_medida = 'L', valor_total = 1000 where sequencial_item_nota_servico = 82002");
+  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
+          " aliquota_icms, aliquota_reducao, icms_diferido, destino) values (82002, 91101, '053', '6101', 1.2, 0, 40, 'CO')");
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", 82002));
+    dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Servico;
+      ASSERT_TRUE(f.Monofasicos.painel->Visible());
+      EXPECT_EQ(f.Width(), 785);
+      EXPECT_TRUE(f.DBEditDiferido->Enabled());  // 053 keeps its deferral open
+      // 053: ad rem 1.20 on 1000 l, 40 % of it deferred
+      f.CarregaParametrosMonofasicos();
+      f.CalculaICMSMonofasico();
+      const auto v = [i](const char *c) { return i->FieldByName(c)->AsFloat(); };
+      EXPECT_DOUBLE_EQ(v("ALIQUOTA_ICMS_NFE"), 1.2);
+      EXPECT_DOUBLE_EQ(v("ICMS_DIFERIDO"), 40);
+      EXPECT_DOUBLE_EQ(v("VICMSMONOOP"), 1200);
+      EXPECT_DOUBLE_EQ(v("VICMSMONODIF"), 480);
+      EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 720);
+      // a base typed by the clerk is kept
+      i->FieldByName("BASE_ICMS_MANUAL")->SetAsInteger(1);
+      i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(500);
+      f.CalculaICMSMonofasico();
+      EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 360);
+      Grab(&f, "avulsa-item-monofasico");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_avulsa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select base_calculo_icms || '/' || valor_icms_nfe || '/' || vicmsmonodif"
+                      " from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 82002"),
+            "500.00/360.00/240.00");
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // its header and items, a new order typed and saved, the saves its rules refuse, closing
 // and reopening.
 #include "DigitacaoPedidoFixture.h"
+#include "FakeManagerEdoc.h"
 #include "U_DigitacaoPedidoDetalhe.h"
 #include "U_KOVRA.h"
+
+#include <QTemporaryDir>
+#include <thread>
 
 namespace {
 
@@ -160,12 +164,11 @@ TEST_F(DigitacaoPedidoDetalhe, ASequenceNameThatIsNoPlainNameIsRefusedBeforeAnyS
   EXPECT_NE(Committed("SELECT count(*) FROM kovra_ven.pedido"), "0");
 }
 
-// Client 1003 of the demo with what the save needs of it (an address, its agent, instalments).
+// Client 1003 of the demo with what the save needs of it (an address and its agent).
 void AceitaCliente1003(TestDatabase &db) {
   db.Exec("UPDATE kovra_ven.entidade SET cep = '01310-100', ativa = 1 WHERE id_entidade = 3");
   db.Exec("UPDATE kovra_fin.cliente SET cep = '01310-100' WHERE codigo_cliente = 1003");
   db.Exec("INSERT INTO kovra_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (1003, 26001)");
-  db.Exec("INSERT INTO kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES (1, 1, 30)");
 }
 
 TEST_F(DigitacaoPedidoDetalhe, LimitsPerOrderAndPerDayFollowTheClientTheHeadOfficeAndTheCard) {
@@ -236,7 +239,10 @@ TEST_F(DigitacaoPedidoDetalhe, TheCreditGroupShowsTheNetworkAndASaveOverALimitIs
       {"UPDATE kovra_fin.cliente SET limite_pedido = 1000 WHERE codigo_cliente = 1003",
        "Valor do Pedido Ultrapassou o limite por pedido do Cliente !", false},
       {"UPDATE kovra_fin.cliente SET limite_pedido = 0, limite_credito = 0 WHERE codigo_cliente = 1003;"
-       " UPDATE kovra_ven.categoria_pedido SET bloqueio_por_limite = 1",
+       " UPDATE kovra_ven.categoria_pedido SET bloqueio_por_limite = 1;"
+       " INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
+       " sequencial_categoria_pedido, destino) SELECT 71001, p.id_grupo_icms, '000', '5101', 2, 'SE'"
+       " FROM kovra_ven.produto p WHERE p.codigo_produto = '2001'",
        "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !", true},
   };
   for (const Caso &c : casos) {
@@ -307,6 +313,542 @@ TEST_F(DigitacaoPedidoDetalhe, ClosingValidatesTheOrderAndReopeningNeedsTheRight
   EXPECT_EQ(Committed("SELECT fechado || '|' || revalidar_pedido FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
             "0|1");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Saves of a new order of 71001 or of a demo order refused by the rules on regions, the
+// customer of the agent, the category of a shipped order, the ICMS groups, the grouping of
+// platform orders and the export port.
+TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWithTheirMessage) {
+  // every group of the demo's products has its line for category 2 in the Southeast but 2004's
+  const char *icms = "INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria,"
+                     " cfop, sequencial_categoria_pedido, destino) SELECT 71000 + row_number() OVER (), g.id_grupo_icms,"
+                     " '000', '5101', 2, 'SE' FROM kovra_ven.grupo_icms g";
+  struct Caso {
+    int pedido;  // 0: a new order of 71001
+    QString prepara;
+    std::function<void(TQuery *)> muda;
+    const char *mensagem;
+  };
+  const auto categoria2 = [](TQuery *m) { m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(2); };
+  const auto nada = [](TQuery *) {};
+  const Caso casos[] = {
+      {70002, "", categoria2, "não possuem grupo de icms informado para a categoria 2 e destino SE"},
+      {0, "INSERT INTO kovra_fin.regiao_especie_cobranca VALUES (70002, 78)", nada,
+       "Espécie de Cobrança não permitida para esta Região de Venda! "},
+      {0, "DELETE FROM kovra_fin.regiao_representante WHERE codigo_representante = 26001", nada,
+       "Este agente não é permitido para a região do cliente!"},
+      {0, "UPDATE kovra_rh.funcionario SET visualizar_pedidos = 0 WHERE username = 'FATURISTA';"
+          " DELETE FROM kovra_fin.regiao_usuario WHERE usuario = 'FATURISTA' AND sequencial_regiao_venda = 70002",
+       nada, "Região de Venda não permitida para o usuário! "},
+      {0, "UPDATE kovra_ven.categoria_pedido SET retorno_benef_terceiro = 1 WHERE sequencial_categoria_pedido = 1", nada,
+       "Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro 71001 - EMPORIO PAULISTA LTDA"},
+      {70005, QString(icms) + "; UPDATE kovra_ven.categoria_pedido SET gera_consistencia_entrada = 1"
+                              " WHERE sequencial_categoria_pedido = 2",
+       categoria2, "Não é permitido alterar a Categoria Pedido 1 para categoria 2, pois divergem"},
+      {70002, "UPDATE kovra_ven.pedido SET pedido_plataforma = 1 WHERE sequencial_pedido = 70002;"
+              " UPDATE kovra.config_kovra SET utiliza_pedido_plataforma = '1';"
+              " INSERT INTO kovra_ven.distribuicao_pedido VALUES (71001, NULL);"
+              " INSERT INTO kovra_ven.item_distribuicao_pedido (id_item_distribuicao_pedido, sequencial_pedido,"
+              " id_distribuicao_pedido) VALUES (71001, 70002, 71001)",
+       nada, "O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"},
+      {70002, "UPDATE kovra_fin.cliente SET uf = 'EX' WHERE codigo_cliente = 1003;"
+              " UPDATE kovra_ven.categoria_pedido SET venda_exportacao_indireta = 1",
+       [](TQuery *m) { m->FieldByName("SEQUENCIAL_PORTO")->SetAsFloat(999); },
+       "O campo Porto de Origem na aba Exportação precisa ser preenchido com um valor válido!"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    TestDatabase proprio;
+    PQfinish(host);
+    host = ConectaComoHost(proprio);
+    Database1()->SetHandle(host);
+    const auto exec = [&](const QString &sql) { proprio.Exec(sql); };
+    AceitaCliente1003(proprio);
+    if (!c.prepara.isEmpty()) exec(c.prepara);
+    TF_DigitacaoPedido &f = Pesquisada();
+    if (c.pedido) ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", c.pedido));
+    Editor(f, c.pedido ? f.B_Altera : f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+      if (!c.pedido) Cabecalho(d, 71001);
+      Application->Invoke(&d, [&] {
+        if (d.MainTable->State() == dsBrowse) d.MainTable->Edit();
+        d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString("OC-R");
+        c.muda(d.MainTable);
+      });
+      // a closed order is not offered to be closed
+      if (d.MainTable->FieldByName("FECHADO")->AsInteger() != 1) dialogs.Answer(mrNo, "Fechar o pedido?");
+      dialogs.Answer(mrOk, c.mensagem);
+      Clica(d.B_Grava);
+      EXPECT_TRUE(d.Visible());
+      dialogs.Answer(mrNo, "Dados alterados");
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(proprio.Scalar("SELECT count(*) FROM kovra_ven.pedido WHERE pedido_cliente = 'OC-R'"), "0");
+    delete F_DigitacaoPedido;
+    F_DigitacaoPedido = nullptr;
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A new order saved with a delivery place of the client's and under his commercial
+// agreement; the delivery, freight and export panels as the clerk works them.
+TEST_F(DigitacaoPedidoDetalhe, ANewOrderKeepsItsDeliveryPlaceFreightAndAgreement) {
+  db.Exec("INSERT INTO kovra_ven.condicao_desconto (id_condicao_desconto, codigo_cliente, desconto_financeiro,"
+          " desconto_financeiro_acrescido, desconto_instrucao) VALUES (71001, 71001, 2.5, 1, 4)");
+  db.Exec("UPDATE kovra_ven.parametros SET utiliza_frete_pedido = 1, versao_xml_nfe = '4.00' WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_rh.funcionario SET visualiza_frete_pedido = 1 WHERE username = 'FATURISTA'");
+  db.Exec("UPDATE kovra_fin.cliente SET codigo_modalidade_frete = 0, cobrar_frete_venda = 1 WHERE codigo_cliente = 71001");
+  TF_DigitacaoPedido &f = Pesquisada();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Cabecalho(d, 71001);
+    Application->Invoke(&d, [&] {
+      d.AbreLocalEntrega();
+      d.buscaModalidadeFretePadrao();
+    });
+    // the main address first; "Outro" frees the place's combo
+    EXPECT_TRUE(d.check_enderecoprincipal->Checked());
+    EXPECT_FALSE(d.DBLookupComboBox2->Enabled());
+    EXPECT_EQ(d.Q_LocalEntrega->FieldByName("UF_CLIENTE")->AsString(), "UF: SP");
+    Application->Invoke(&d, [&] { d.check_outro->SetChecked(true); d.check_outroClick(d.check_outro); });
+    EXPECT_TRUE(d.DBLookupComboBox2->Enabled());
+    EXPECT_FALSE(d.check_enderecoprincipal->Checked());
+    Application->Invoke(&d, [&] {
+      d.DBLookupComboBox2->Choose(0);
+      d.DBLookupComboBox2Exit(d.DBLookupComboBox2);
+    });
+    EXPECT_EQ(d.lb_bairro_local_entrega->Caption(), "Bairro: MOOCA");
+    EXPECT_EQ(d.lb_uf_local_entrega->Caption(), "UF: SP");
+    // the client's own modality 0 with his charge; modality 1 frees the client of it
+    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger(), 0);
+    EXPECT_EQ(d.MainTable->FieldByName("COBRAR_FRETE_VENDA")->AsInteger(), 1);
+    EXPECT_TRUE(d.chkCobrarFrete->Visible());
+    Application->Invoke(&d, [&] {
+      d.MainTable->FieldByName("VALOR_FRETE")->SetAsFloat(150);
+      d.MainTable->FieldByName("CODIGO_MODALIDADE_FRETE")->SetAsInteger(1);
+      d.dblkModalidadeFreteCloseUp(d.dblkModalidadeFrete);
+    });
+    EXPECT_FALSE(d.chkCobrarFrete->Enabled());
+    EXPECT_EQ(d.MainTable->FieldByName("VALOR_FRETE")->AsFloat(), 0);
+    EXPECT_TRUE(d.DBEdit_ValorFrete->ReadOnly());
+    d.PageControl1->SetActivePage(d.Tab_LocalEntrega);
+    Grab(&d, "pedido-detalhe-entrega-local");
+    d.PageControl1->SetActivePage(d.TabFretes);
+    Grab(&d, "pedido-detalhe-fretes");
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT sequencial_local_entrega || '|' || codigo_modalidade_frete || '|' || tipo_frete || '|' ||"
+                      " cobrar_frete_venda || '|' || condicao_desconto_valor || '|' || condicao_desconto_acrescer"
+                      " FROM kovra_ven.pedido WHERE codigo_cliente = 71001"),
+            "71001|1|F|0|2.5000|1");
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// An order delivered again shows its history; NF-e version 3 offers no modality 3 or 4;
+// the port's name follows its code.
+TEST_F(DigitacaoPedidoDetalhe, TheRedeliveryHistoryModalitiesAndPortOfAnExistingOrder) {
+  db.Exec("UPDATE kovra_ven.parametros SET versao_xml_nfe = '3.10' WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_fin.cliente SET uf = 'EX' WHERE codigo_cliente = 1001");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70003));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_TRUE(d.tabHistoricoReentrega->TabVisible());
+    EXPECT_EQ(Coluna(d.Q_HistoricoReentrega, "MOTIVO"), QStringList{"71001 - CLIENTE AUSENTE NA ENTREGA"});
+    const QStringList modalidades = Coluna(d.Q_ModalidadePadrao, "CODIGO_MODALIDADE_FRETE");
+    EXPECT_FALSE(modalidades.contains("3"));
+    EXPECT_FALSE(modalidades.contains("4"));
+    EXPECT_TRUE(d.check_enderecoprincipal->Checked());
+    d.PageControl1->SetActivePage(d.Tab_LocalEntrega);
+    d.pgEntrega->SetActivePage(d.tabHistoricoReentrega);
+    Grab(&d, "pedido-detalhe-reentrega");
+    EXPECT_TRUE(d.Tab_Exp->TabVisible());
+    Application->Invoke(&d, [&] {
+      d.MainTable->Edit();
+      d.MainTable->FieldByName("SEQUENCIAL_PORTO")->SetAsFloat(71001);
+      d.DBEdit14Exit(d.DBEdit14);
+    });
+    EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_PORTO")->AsString(), "PORTO DE SANTOS");
+    d.PageControl1->SetActivePage(d.Tab_Exp);
+    Grab(&d, "pedido-detalhe-exportacao");
+    dialogs.Answer(mrNo, "Dados alterados");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// The demo login "vendedor" is agent 71010: his new order is his, with his category.
+TEST_F(DigitacaoPedidoDetalhe, AnAgentsNewOrderIsHisOwn) {
+  PQfinish(host);
+  host = ConectaComoHost(db, "vendedor");
+  Database1()->SetHandle(host);
+  TF_DigitacaoPedido &f = Pesquisada();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_TRUE(d.vRepresentanteDigitando);
+    EXPECT_EQ(d.vTipoRepresentante, "V");
+    EXPECT_EQ(d.DBEdit1->Text(), "71010");
+    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_REPRESENTANTE")->AsInteger(), 71010);
+    EXPECT_EQ(d.MainTable->FieldByName("FORMA_PEDIDO")->AsString(), "N");
+    // a seller may not hand his order to another agent where the teams decide it
+    d.vFiltro_digitacao_pedido = "E";
+    EXPECT_FALSE(d.AgentePodeMudar() && d.vTipoRepresentante == "V");
+    Digita(d, d.DBEdit4, 71001);
+    EXPECT_EQ(d.DBEdit5->Text(), "23001");
+    d.vFiltro_digitacao_pedido = "R";
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT codigo_representante || '|' || usuario_digitacao FROM kovra_ven.pedido"
+                      " WHERE codigo_cliente = 71001"),
+            "71010|VENDEDOR");
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// Below the species' minimum an order is not saved, unless its client has species of his
+// own; leaving it there keeps the clerk typing, or empties the order of its items.
+TEST_F(DigitacaoPedidoDetalhe, AnOrderBelowItsSpeciesMinimumIsNotSaved) {
+  AceitaCliente1003(db);
+  db.Exec("UPDATE kovra_fin.especie_cobranca_repres SET pedido_minimo = 5000 WHERE codigo_representante = 26001");
+  db.Exec("INSERT INTO kovra_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca) VALUES (1003, 26001)");
+  const auto edita = [&](TF_DigitacaoPedidoDetalhe &d, const QString &pedidoCliente) {
+    Application->Invoke(&d, [&] {
+      d.MainTable->Edit();
+      d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString(pedidoCliente);
+    });
+  };
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    edita(d, "OC-P");
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE pedido_cliente = 'OC-P'"), "1");
+  delete F_DigitacaoPedido;
+  F_DigitacaoPedido = nullptr;
+  db.Exec("DELETE FROM kovra_fin.especie_cobranca_cliente WHERE codigo_cliente = 1003");
+  TF_DigitacaoPedido &g = Pesquisada();
+  ASSERT_TRUE(g.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  const QString minimo = "O Valor do pedido está abaixo do valor mínimo ( 5.000,00 ) para a Espécie Pagamento ( 26001 )!";
+  Editor(g, g.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    edita(d, "OC-M");
+    dialogs.Answer(mrOk, minimo);
+    Clica(d.B_Grava);
+    EXPECT_TRUE(d.Visible());
+    EXPECT_FALSE(d.GravandoPedido);
+    // leaving: OK keeps the screen open, Cancel leaves it
+    dialogs.Answer(mrOk, "Deseja continuar digitando o pedido?");
+    dialogs.OnModal("F_DigitacaoPedidoDetalhe", [this](TForm &form) {
+      dialogs.Answer(mrCancel, "Deseja continuar digitando o pedido?");
+      Clica(static_cast<TF_DigitacaoPedidoDetalhe &>(form).B_Sair);
+    });
+  });
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE pedido_cliente = 'OC-M'"), "0");
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.item_pedido WHERE sequencial_pedido = 70002"), "0");
+  EXPECT_EQ(TF_DigitacaoPedidoDetalhe::IndiceMoedaTabela(), 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The default species: the client's default, else the species of his last invoiced order of
+// the category, else the company's.
+TEST_F(DigitacaoPedidoDetalhe, TheDefaultSpeciesComesFromTheClientHisLastInvoiceOrTheCompany) {
+  db.Exec("UPDATE kovra_ven.parametros SET id_especie_cobranca_padrao = 19001 WHERE codigo_empresa = 1");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_EQ(d.buscaEspecieCobrancaPadrao(1, 71001, 1, 2), 26001);  // his own
+    EXPECT_EQ(d.buscaEspecieCobrancaPadrao(1, 1001, 1, 2), 26001);   // order 70007, invoiced
+    EXPECT_EQ(d.buscaEspecieCobrancaPadrao(1, 1001, 2, 2), 19001);   // the company's
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Runs `sql` on another session; a failure fails the test.
+void Executa(PGconn *c, const QString &sql) {
+  PGresult *r = PQexec(c, sql.toUtf8().constData());
+  EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK)
+      << PQresultErrorMessage(r);
+  PQclear(r);
+}
+
+// A thread that waits until the session `pid` waits for a lock, then runs `faz` on a
+// connection of its own.
+std::thread QuandoEsperar(const TestDatabase &db, int pid, std::function<void(PGconn *)> faz) {
+  return std::thread([&db, pid, faz] {
+    PGconn *c = db.ConnectAdmin();
+    for (int i = 0; i < 400 && !EsperaBloqueio(c, pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    EXPECT_TRUE(EsperaBloqueio(c, pid));
+    faz(c);
+    PQfinish(c);
+  });
+}
+
+// Another clerk's save of an order of 71001 for today holds the client as this clerk saves
+// one for the same day: this save waits for it, then asks, and the No stores nothing.
+TEST_F(DigitacaoPedidoDetalhe, TwoClerksSavingOrdersOfOneClientForOneDayTheSecondIsAsked) {
+  db.Exec("UPDATE kovra_ven.parametros SET validar_duplicidade_pedido = 1 WHERE codigo_empresa = 1");
+  PGconn *outro = db.ConnectAdmin();
+  Executa(outro, "BEGIN; SELECT 1 FROM kovra_fin.cliente WHERE codigo_cliente = 71001 FOR UPDATE;"
+                 " INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,"
+                 " codigo_representante, sequencial_categoria_pedido, sequencial_tabela_preco, codigo_condicao_pagamento,"
+                 " id_especie_cobranca, sequencial_regiao_venda, data_emissao, data_entrega, situacao, data_criacao)"
+                 " VALUES (71900, 71900, 1, 71001, 26001, 1, 23001, 2, 26001, 70002, trunc(oracle.sysdate()),"
+                 " trunc(oracle.sysdate()), 'A', oracle.sysdate())");
+  TF_DigitacaoPedido &f = Pesquisada();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Cabecalho(d, 71001);
+    Application->Invoke(&d, [&] {
+      d.CheckBox1->SetChecked(true);
+      d.MainTable->FieldByName("DATA_ENTREGA")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
+    });
+    std::thread juiz = QuandoEsperar(db, PQbackendPID(host), [&](PGconn *) { Executa(outro, "COMMIT"); });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    dialogs.Answer(mrNo, "Esse cliente já possui pedido para a entrega no dia");
+    Clica(d.B_Grava);
+    juiz.join();
+    EXPECT_TRUE(d.Visible());
+    dialogs.Answer(mrNo, "Dados alterados");
+  });
+  PQfinish(outro);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT string_agg(sequencial_pedido::text, ',') FROM kovra_ven.pedido WHERE codigo_cliente = 71001"),
+            "71900");
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// The session dies while its save waits: neither the order nor its occurrence is stored, and
+// the client is free again.
+TEST_F(DigitacaoPedidoDetalhe, ASessionKilledMidSaveLeavesNoOrderNorOccurrence) {
+  db.Exec("UPDATE kovra.config_kovra SET controla_numeracao_pedido = 1");
+  TF_DigitacaoPedido &f = Pesquisada();
+  PGconn *outro = db.ConnectAdmin();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Cabecalho(d, 71001);
+    // the occurrence of the new order is its save's last statement
+    Executa(outro, "BEGIN; LOCK TABLE kovra_ven.ocorrencia_pedido IN EXCLUSIVE MODE");
+    const int pid = PQbackendPID(host);
+    std::thread carrasco = QuandoEsperar(db, pid, [pid](PGconn *c) {
+      Executa(c, QString("SELECT pg_terminate_backend(%1)").arg(pid));
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+    carrasco.join();
+    Executa(outro, "ROLLBACK");
+    EXPECT_FALSE(falhas.isEmpty());  // the lost connection, as the clerk is told
+    falhas.clear();
+    d.AbandonModal();  // nothing is left to ask on a dead connection
+  });
+  PQfinish(outro);
+  falhas.clear();
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE codigo_cliente = 71001"), "0");
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.ocorrencia_pedido"), "0");
+  PGconn *livre = db.ConnectAdmin();
+  Executa(livre, "BEGIN; SELECT 1 FROM kovra_fin.cliente WHERE codigo_cliente = 71001 FOR UPDATE NOWAIT; ROLLBACK");
+  PQfinish(livre);
+  delete F_DigitacaoPedido;
+  F_DigitacaoPedido = nullptr;
+}
+
+// A Paraguayan category reserves the note number: another clerk's order takes 500 of series
+// 1 as this one saves it too; this save waits, then is refused and keeps nothing.
+TEST_F(DigitacaoPedidoDetalhe, TwoOrdersReservingOneNoteNumberOneIsRefused) {
+  AceitaCliente1003(db);
+  db.Exec("UPDATE kovra.config_kovra SET codigo_pais_empresa = 5860");
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET utiliza_numeracao_nf_reservada = 1 WHERE sequencial_categoria_pedido = 1");
+  PGconn *outro = db.ConnectAdmin();
+  Executa(outro, "BEGIN; INSERT INTO kovra_mat.inutilizacao_nfe (id_inutilizacao_nfe, serie, numero_inicial, numero_final,"
+                 " motivo, codigo_empresa, sequencial_pedido) VALUES (71900, 1, 500, 500,"
+                 " 'Numeração Reservada para o Pedido 70003', 1, 70003)");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_TRUE(d.pnlNumeroReservado->Visible());
+    Application->Invoke(&d, [&] {
+      d.MainTable->Edit();
+      d.MainTable->FieldByName("NUMERO_RESERVADO_NOTA")->SetAsFloat(500);
+      d.MainTable->FieldByName("SERIE_RESERVADO_NOTA")->SetAsString("1");
+    });
+    std::thread juiz = QuandoEsperar(db, PQbackendPID(host), [&](PGconn *) { Executa(outro, "COMMIT"); });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    dialogs.Answer(mrOk, "O número 500 da série 1 já foi reservado para outro pedido!");
+    Clica(d.B_Grava);
+    juiz.join();
+    dialogs.Answer(mrNo, "Dados alterados");
+  });
+  PQfinish(outro);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT string_agg(sequencial_pedido::text, ',') FROM kovra_mat.inutilizacao_nfe WHERE numero_inicial = 500"),
+            "70003");
+  EXPECT_EQ(Committed("SELECT coalesce(numero_reservado_nota::text, '-') FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
+            "-");
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// Under a category that checks its clients at the registry, the save records what the
+// registry's stand-in answers: enabled, not enabled (the client blocked for it), or, the
+// registry down, not consulted, which the supervisor may release.
+TEST_F(DigitacaoPedidoDetalhe, TheRegistryEnablesBlocksOrIsNotConsultedOnTheSave) {
+  QTemporaryDir dados;
+  int porta = 0;
+  std::shared_ptr<void> servico = StartFakeManagerEdoc(porta, dados.path());
+  auto *manager = static_cast<FakeManagerEdoc *>(servico.get());
+  db.Exec(QString("UPDATE kovra_nfe.parametros SET mensageiro = 'M', edoc_host = 'http://127.0.0.1', edoc_porta = '%1',"
+                  " edoc_grupo = 'FRIGOVALE', edoc_usuario = 'demo', edoc_senha = 'demo' WHERE codigo_empresa = 1")
+              .arg(porta));
+  db.Exec("UPDATE kovra_ven.parametros SET consultar_sefaz_pedido = 1 WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido = 1");
+  db.Exec("UPDATE kovra_ven.entidade SET cep = '01310-100' WHERE id_entidade = 71003");
+  db.Exec("UPDATE kovra_fin.cliente SET cep = '01310-100' WHERE codigo_cliente = 71003");
+  struct Caso {
+    double cliente;
+    bool fora;
+    const char *situacao, *texto;
+  } casos[] = {{71001, false, "H", "HABILITADO"},
+               {71003, false, "B", "NÃO HABILITADO - VENDA BLOQUEADA!"},
+               {71001, true, "N", "Não foi possível consultar..."}};
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.situacao);
+    if (c.fora) {
+      // no reply kept from before, and the registry down
+      db.Exec("DELETE FROM kovra.cache_cadastro");
+      manager->ScriptFault(FakeManagerEdoc::Excecao);
+    }
+    TF_DigitacaoPedido &f = Pesquisada();
+    Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+      Cabecalho(d, c.cliente);
+      dialogs.Answer(mrNo, "Fechar o pedido?");
+      Clica(d.B_Grava);
+      EXPECT_EQ(d.txtSituacaoConsultaSefaz->Caption(), QString::fromUtf8(c.texto));
+      EXPECT_EQ(d.btnHabilitaPedido->Enabled(), QString(c.situacao) == "N");
+    });
+    EXPECT_EQ(Committed(QString("SELECT string_agg(situacao_sintegra, ',') FROM kovra_ven.pedido WHERE codigo_cliente = %1"
+                                " AND data_criacao > oracle.sysdate() - 1").arg(c.cliente)),
+              c.fora ? "H,N" : c.situacao);
+    delete F_DigitacaoPedido;
+    F_DigitacaoPedido = nullptr;
+  }
+  // the client the registry does not enable is blocked for it
+  EXPECT_EQ(Committed("SELECT tipo || tipo_motivo FROM kovra_fin.historico_bloqueio_cliente WHERE codigo_cliente = 71003"),
+            "B7");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// An open order already in a load list is closed as it is saved, without the question.
+TEST_F(DigitacaoPedidoDetalhe, AnOpenOrderOfALoadListIsClosedAsItIsSaved) {
+  AceitaCliente1003(db);
+  db.Exec("UPDATE kovra_ven.pedido SET sequencial_romaneio = 70100 WHERE sequencial_pedido = 70002");
+  db.Exec("UPDATE kovra_rh.funcionario SET alterar_pedidos = 1, altera_pedido_aprovado = 1 WHERE username = 'FATURISTA'");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_EQ(d.B_FecharPedido->Caption(), "&Fechar");
+    Application->Invoke(&d, [&] {
+      d.MainTable->Edit();
+      d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString("OC-A");
+    });
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT fechado || '|' || pedido_cliente FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
+            "1|OC-A");
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// The delivery date of a new order within the company's days: at the limit it passes, a day
+// later it is refused; in business days the limit is the financial package's third next
+// business day.
+TEST_F(DigitacaoPedidoDetalhe, TheDeliveryDateStaysWithinTheCompanysDays) {
+  const QDate uteis = QDate::fromString(
+      Committed("WITH RECURSIVE d(n, dia) AS (SELECT 0, trunc(oracle.sysdate())::date UNION ALL"
+                " SELECT n + 1, kovra_fin.\"pkg_financeiro.vencimento_prorrogado\"(1, to_char(dia + 1, 'DD/MM/YYYY'))::date"
+                " FROM d WHERE n < 3) SELECT to_char(dia, 'YYYY-MM-DD') FROM d WHERE n = 3"),
+      Qt::ISODate);
+  struct Caso {
+    const char *tipo;
+    int maximo;
+    QDate entrega;
+    const char *recusa;
+  } casos[] = {{"C", 30, QDate::currentDate().addDays(30), nullptr},
+               {"C", 30, QDate::currentDate().addDays(31), "ultrapassou o limite permitido de 30 dias!"},
+               {"U", 3, uteis, nullptr},
+               {"U", 3, uteis.addDays(1), "ultrapassou o limite permitido de 3 dias úteis!"}};
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.entrega.toString("dd/MM/yyyy").toStdString());
+    db.Exec(QString("UPDATE kovra_ven.parametros SET dias_maximo_entrega = %1, tipo_dias_maximo_entrega = '%2'"
+                    " WHERE codigo_empresa = 1")
+                .arg(c.maximo)
+                .arg(c.tipo));
+    TF_DigitacaoPedido &f = Pesquisada();
+    Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+      Cabecalho(d, 71001);
+      Application->Invoke(&d, [&] {
+        d.CheckBox1->SetChecked(true);
+        d.MainTable->FieldByName("DATA_ENTREGA")->SetAsDateTime(QDateTime(c.entrega, QTime()));
+      });
+      dialogs.Answer(mrNo, "Fechar o pedido?");
+      if (c.recusa) {
+        dialogs.Answer(mrOk, QString::fromUtf8(c.recusa));
+        Clica(d.B_Grava);
+        EXPECT_TRUE(d.Visible());
+        dialogs.Answer(mrNo, "Dados alterados");
+      } else {
+        Clica(d.B_Grava);
+      }
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE codigo_cliente = 71001"), c.recusa ? "0" : "1");
+    db.Exec("DELETE FROM kovra_ven.pedido WHERE codigo_cliente = 71001");
+    delete F_DigitacaoPedido;
+    F_DigitacaoPedido = nullptr;
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The commission tab: the agent's entries of the order, a debit taken off the total.
+TEST_F(DigitacaoPedidoDetalhe, TheCommissionTabTotalsTheAgentsEntriesOfTheOrder) {
+  db.Exec("INSERT INTO kovra_fin.especie_comissao VALUES (71001, 'COMISSAO DE VENDA')");
+  db.Exec("INSERT INTO kovra_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_representante,"
+          " sequencial_pedido, id_especie_comissao, data_criacao, operacao, documento, valor_base, aliquota,"
+          " valor_comissao) VALUES (71001, 26001, 70005, 71001, trunc(oracle.sysdate()), 'C', 'NF 1241', 4380, 3, 131.4),"
+          " (71002, 26001, 70005, 71001, trunc(oracle.sysdate()), 'D', 'DEV 12', 1000, 3, 30)");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70005));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    d.PageControl1->SetActivePage(d.tabComissao);
+    d.PageControl1Change(d.PageControl1);
+    EXPECT_EQ(Coluna(d.Q_ItemComissao, "DOCUMENTO"), (QStringList{"NF 1241", "DEV 12"}));
+    EXPECT_EQ(d.lblTotalComissao->Caption(), "Total: 101,40");
+    EXPECT_EQ(d.Q_ItemComissao->FieldByName("VALOR_BASE")->DisplayText(), "4.380,00");
+    Grab(&d, "pedido-detalhe-comissao");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A client who needs his purchase-order number on his notes: an order with items is not
+// saved with "S/N", and is with the number.
+TEST_F(DigitacaoPedidoDetalhe, AnOrderOfAClientWhoNeedsHisPurchaseOrderCarriesIt) {
+  AceitaCliente1003(db);
+  db.Exec("UPDATE kovra_fin.cliente SET exige_inf_pedido_compra_xml = 1 WHERE codigo_cliente = 1003");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Application->Invoke(&d, [&] {
+      d.MainTable->Edit();
+      d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString("S/N");
+      d.MainTable->FieldByName("OBS_CONT")->SetAsString("FILIAL 2");
+    });
+    dialogs.Answer(mrOk, "É obrigatório informar o Pedido Cliente na aba entrega!");
+    Clica(d.B_Grava);
+    EXPECT_TRUE(d.Visible());
+    Application->Invoke(&d, [&] { d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString("OC-4471"); });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_EQ(Committed("SELECT pedido_cliente || '|' || obs_cont FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
+            "OC-4471|FILIAL 2");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
 }
 
 }  // namespace

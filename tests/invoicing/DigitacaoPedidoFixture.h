@@ -60,6 +60,15 @@ protected:
   }
 };
 
+// The session `pid` waits for a lock, as another session sees it.
+inline bool EsperaBloqueio(PGconn *observador, int pid) {
+  PGresult *r = PQexec(observador, QString("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1")
+                                       .arg(pid).toUtf8().constData());
+  const bool espera = PQntuples(r) == 1 && QString(PQgetvalue(r, 0, 0)) == "Lock";
+  PQclear(r);
+  return espera;
+}
+
 // The load-list screen opened from the browser on the orders it shows, driven by `passos`.
 inline void AbreRomaneio(TScriptedDialogs &dialogs, TF_DigitacaoPedido &f, std::function<void(TF_AdicionaPedidoRomaneio &)> passos) {
   dialogs.OnModal("F_AdicionaPedidoRomaneio", [passos](TForm &form) {

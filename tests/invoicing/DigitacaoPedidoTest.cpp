@@ -184,15 +184,6 @@ TEST_F(DigitacaoPedido, AnOrderTakenMeanwhileBySomeoneElseIsSkippedNamingItsLoad
             "-");
 }
 
-// Whether the backend waits for a row another session holds.
-bool EsperaBloqueio(PGconn *observador, int pid) {
-  PGresult *r = PQexec(observador, QString("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1")
-                                       .arg(pid).toUtf8().constData());
-  const bool espera = PQntuples(r) == 1 && QString(PQgetvalue(r, 0, 0)) == "Lock";
-  PQclear(r);
-  return espera;
-}
-
 // Two other clerks put overlapping orders on their load lists while this one adds them to
 // a new one: each order ends on exactly one load list, and the clerk is told where the
 // others went.

@@ -403,8 +403,6 @@ TEST_F(NotaFaturadaTest, TradeBillsOfAPackingCompanyUseBothKeyLists) {
             "values (78, 'CARTEIRA', 'CA', 'O')");
     db.Exec("update kovra_ven.pedido set codigo_condicao_pagamento = 1, id_especie_cobranca = 78 "
             "where sequencial_pedido = 6061");
-    db.Exec("insert into kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) "
-            "values (1, 1, 30), (1, 2, 60)");
   });
   db.Exec("update kovra_fin.titulo_receber set data_vencimento_original = data_vencimento, "
           "data_vencimento = data_vencimento + 10, desconto = 2, data_desconto = data_vencimento - 5 "
@@ -891,8 +889,6 @@ TEST_F(NotaFaturadaTest, TheRunsNotesFillTheItemQueriesOfTheContract) {
             "codigo_almoxarifado, peso, peso_embalagem, distribuido) values "
             "(6601, 660, 1, 1, 90.5, 1, 0), (6602, 660, 1, 1, 91.5, 1, 0)");
     db.Exec("update kovra_ven.pedido set codigo_condicao_pagamento = 1 where sequencial_pedido = 6061");
-    db.Exec("insert into kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) "
-            "values (1, 1, 30), (1, 2, 60)");
   });
   ASSERT_EQ(notas.size(), 2);
   EXPECT_EQ(TelaFixture::Committed("select string_agg(l.numero_caixa || ':' || l.peso, ' ' order by l.numero_caixa) "

@@ -5,6 +5,8 @@
 
 #include "BoletoLido.h"
 #include "FiscalFixtures.h"
+#include "LinhaCmc7.h"
+#include "PseudoTerminal.h"
 
 #include <spdNFe.h>
 
@@ -806,6 +808,81 @@ TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
             "425.50");
 }
 
+// Financeiro > Liquidação de Títulos at the second cashier's desk (its serial reader on COM2,
+// here a pseudo-terminal): title 36900-1 settled by two post-dated cheques, one typed after
+// "Código Barra", one read by the reader; then seen in the settled list.
+TEST_F(Dia, LiquidaUmTituloPorDoisChequesPreDatados) {
+  PseudoTerminal leitor;
+  qputenv("KOVRA_COM2", leitor.path.toLocal8Bit());
+  qputenv("KOVRA_COMPUTER_NAME", "CAIXA02");
+  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_Recebimento_Titulo", dialogo = "F_Recebimento_Titulo_Cheque",
+                  cheque = "F_Recebimento_Titulo_Cheque_Detalhe";
+    c.Step("liquidacao-cheque-digitado");
+    c.Menu("ex_recebimento_titulo");
+    c.Window(tela);
+    c.Type(tela, "Edit1", "36900");
+    c.SeeInGrid(tela, "DBGrid3", "Chave", "36900");
+    c.Type(tela, "Edit3", "36754");
+    c.Click(tela, "b_baixar");
+    c.Window(dialogo);
+    EXPECT_EQ(c.Text(dialogo, "Label12"), "BRADESCO MOVIMENTO");
+    c.Click(dialogo, "SpeedButton1");
+    c.Window(cheque);
+    c.Click(cheque, "B_CodigoBarra");
+    c.Type(cheque, "DBEdit4", LinhaCmc7("001", "4455", "123987", "0000654321"));
+    EXPECT_EQ(c.Text(cheque, "DBText1"), "BANCO DO BRASIL S.A.");
+    c.Type(cheque, "DBDateEdit1", QDate::currentDate().addDays(15).toString("dd/MM/yyyy"));
+    c.Type(cheque, "DBEdit9", "200,00");
+    c.Grab();
+    c.Click(cheque, "B_Grava");
+    c.Gone(cheque);
+
+    c.Step("liquidacao-cheque-lido");
+    c.Click(dialogo, "SpeedButton1");
+    c.Window(cheque);
+    const QByteArray linha = "\x02" + LinhaCmc7("237", "3210", "000451", "0000123456").toLatin1() + "\x03";
+    c.WaitFor([&] { return c.Text(cheque, "DBEdit4").isEmpty(); }, "a janela do cheque pronta", 10000);
+    leitor.Send(linha);
+    c.WaitFor([&] { return c.Text(cheque, "DBText1") == "BANCO BRADESCO S.A."; }, "o cheque lido pelo leitor", 15000);
+    EXPECT_EQ(c.Text(cheque, "DBEdit3"), "000451");
+    c.Type(cheque, "DBDateEdit1", QDate::currentDate().addDays(45).toString("dd/MM/yyyy"));
+    c.Type(cheque, "DBEdit9", "180,00");
+    c.Grab();
+    c.Click(cheque, "B_Grava");
+    c.Gone(cheque);
+    c.SeeInGrid(dialogo, "DBGrid2", "Cheque", "000451");
+    EXPECT_EQ(c.Text(dialogo, "lbTotalCheque"), "380,00");
+    c.Grab();
+    c.Click(dialogo, "B_OK");
+    c.Gone(dialogo);
+    c.WaitFor([&] { return Banco("select count(*) from kovra_fin.v_titulo_receber_aberto where sequencial_titulo_receber = "
+                                 "36900") == "0"; },
+              "o título 36900 liquidado pelos cheques", 30000);
+
+    c.Step("liquidacao-cheques-liquidados");
+    c.Tab(tela, "PageControl1", "Títulos Liquidados");
+    c.Type(tela, "ZoruzoDateTimeEdit1", hoje);
+    c.Type(tela, "ZoruzoDateTimeEdit2", hoje);
+    c.Click(tela, "SpeedButton1");
+    c.SeeInGrid(tela, "DBGrid1", "Documento", "000451");
+    c.SeeInGrid(tela, "DBGrid1", "Documento", "123987");
+    c.ClickCell(tela, "DBGrid1", "Documento", "000451", "Histórico");
+    c.SeeInGrid(tela, "DBGrid2", "Título", "36900-1");
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+  });
+  qunsetenv("KOVRA_COM2");
+  qunsetenv("KOVRA_COMPUTER_NAME");
+  EXPECT_EQ(Banco("select string_agg(c.numero_cheque || ':' || c.valor || ':' || c.codigo_banco, ',' order by 1) "
+                  "from kovra_fin.cheque_pre c join kovra_fin.link_recebimento_cheque l using (sequencial_cheque_pre) "
+                  "join kovra_fin.recebimento_titulo_cheque r using (id_recebimento_titulo_cheque) "
+                  "where r.sequencial_titulo_receber = 36900"),
+            "000451:180.00:237,123987:200.00:1");
+}
+
 // Financeiro > Instruções de Cobrança: "não receber após o vencimento" recorded on titles
 // 36752-1 and 36753-1, found by their number.
 TEST_F(Dia, RegistraUmaInstrucaoEmDoisTitulos) {
@@ -872,19 +949,25 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
 // Fiscal > Notas Fiscais, the branch: "&Altera" on its invoiced note 8201 in issue, the body's
 // observation, the volumes, an item's ICMS rate and the total corrected on the note editor,
 // saved and the total seen in the list.
+// Fiscal > Notas Fiscais on the branch's notes being issued, "&Altera" on one of them.
+void AlteraNotaDaFilial(Clerk &c, const QString &documento) {
+  const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas";
+  c.Menu("Ex_F_NotasFiscais");
+  c.Window(Nf);
+  c.Choose(Nf, "combo_empresas", "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
+  c.Check(Nf, "CkbEmEmissao", true);
+  c.Click(Nf, "B_Localiza");
+  c.SeeInGrid(Nf, Grade, "Documento", documento);
+  c.ClickCell(Nf, Grade, "Documento", documento, "Documento");
+  c.Click(Nf, "B_Altera");
+  c.Window("F_NotasFiscaisDetalhe");
+}
+
 TEST_F(Dia, NotaFiscalDaFilialCorrigidaNoEditor) {
   Caminha([&](Clerk &c) {
     const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Editor = "F_NotasFiscaisDetalhe";
     c.Step("nota-fiscal-editor");
-    c.Menu("Ex_F_NotasFiscais");
-    c.Window(Nf);
-    c.Choose(Nf, "combo_empresas", "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
-    c.Check(Nf, "CkbEmEmissao", true);
-    c.Click(Nf, "B_Localiza");
-    c.SeeInGrid(Nf, Grade, "Documento", "8201");
-    c.ClickCell(Nf, Grade, "Documento", "8201", "Documento");
-    c.Click(Nf, "B_Altera");
-    c.Window(Editor);
+    AlteraNotaDaFilial(c, "8201");
     EXPECT_FALSE(c.Enabled(Editor, "DBEditNumero"));
     c.Type(Editor, "DBMemoCorpo", "Carga da câmara 3, doca 5");
     c.Type(Editor, "DBEditQuantidadeVolumes", "40");
@@ -915,6 +998,40 @@ TEST_F(Dia, NotaFiscalDaFilialCorrigidaNoEditor) {
               "Carga da câmara 3, doca 5/40");
     EXPECT_EQ(c.Cell(Nf, Grade, "Documento", "8201", "Valor Total"), "1.110,50");
     c.Grab();
+    c.Close(Nf);
+    c.Gone(Nf);
+  });
+}
+
+// Fiscal > Notas Fiscais, the branch's material return 8204: the returned forequarter's DIFAL
+// worked out on the item's DIFAL tab (the supplier keeps no form: the double base) and saved.
+TEST_F(Dia, DifalDaDevolucaoCalculadoNoItem) {
+  Caminha([&](Clerk &c) {
+    const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Editor = "F_NotasFiscaisDetalhe",
+                  Item = "F_NotasFiscaisDevolucaoItensDetalhe";
+    c.Step("nota-fiscal-devolucao-difal");
+    AlteraNotaDaFilial(c, "8204");
+    c.Tab(Editor, "PageControl1", "Itens");
+    c.ClickCell(Editor, "DBGridDevolucao", "Material", "101", "Material");
+    c.Click(Editor, "b_modifica_devolucao");
+    c.Window(Item);
+    c.Tab(Item, "PageControl1", "DIFAL");
+    c.Type(Item, "DBEditAliquotaDestino", "18");
+    c.Type(Item, "DBEditAliquotaInter", "12");
+    c.Type(Item, "DBEditPobreza", "2");
+    c.Click(Item, "btnCalculoDifal");
+    // 120.00 less its 14.40 of ICMS grossed up by 20 %: 132.00, 12.00 of difference, 2.40 to the fund
+    c.WaitFor([&] { return c.Text(Item, "DBEditValorTermino") == "9,60"; }, "o DIFAL de 9,60 ao destino", 10000);
+    EXPECT_EQ(c.Text(Item, "Db_BaseCalcUFTermino"), "132,00");
+    c.Grab();
+    c.Click(Item, "B_Grava");
+    c.Gone(Item);
+    EXPECT_EQ(Banco("select difal_base_icms_destino || '/' || difal_valor_icms_destino || '/' ||"
+                    " difal_valor_combate_pobreza || '/' || coalesce(forma_calculo_difal, '-') from kovra_mat.item_nota_devolucao"
+                    " where id_item_nota_devolucao = 82001"),
+              "132.00/9.60/2.40/-");
+    c.Click(Editor, "B_Grava");
+    c.Gone(Editor);
     c.Close(Nf);
     c.Gone(Nf);
   });
@@ -1550,6 +1667,57 @@ TEST_F(Dia, ProcuraNotaDeEntradaPelaChaveEAbreDevolucaoPagaComCartao) {
 }
 
 }  // namespace
+
+// The order editor's delivery side: an order delivered again shows its history, an older
+// order of the demo is changed and saved, and a new order goes to the client's other
+// delivery place under the freight modality the clerk picks.
+TEST_F(Dia, GuardaPedidosComLocalDeEntregaEFrete) {
+  Caminha([this](Clerk &c) {
+    const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe";
+    c.Step("pedido-reentrega");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(ped);
+    c.Click(ped, "B_Localiza");
+    c.ClickCell(ped, grade, "Nº Pedido", "70003", "Nome", true);
+    c.Window(det);
+    c.Tab(det, "PageControl1", "Entrega");
+    c.Tab(det, "pgEntrega", "Histórico Reentrega");
+    c.SeeInGrid(det, "grdHistoricoReentrega", "Motivo", "71001 - CLIENTE AUSENTE NA ENTREGA");
+    c.Grab();
+    c.Click(det, "B_Sair");
+    c.Gone(det);
+
+    c.Step("pedido-antigo");
+    c.ClickCell(ped, grade, "Nº Pedido", "70001", "Nome", true);
+    c.Window(det);
+    c.Tab(det, "PageControl1", "Entrega");
+    c.Type(det, "DBEdit16", "FILIAL CENTRO");
+    c.Click(det, "B_Grava");
+    c.Gone(det);
+    EXPECT_EQ(Banco("select obs_cont from kovra_ven.pedido where sequencial_pedido = 70001"), "FILIAL CENTRO");
+
+    c.Step("pedido-local-entrega");
+    c.Click(ped, "B_Novo");
+    c.Window(det);
+    c.Type(det, "DBEdit1", "2001");
+    c.Type(det, "DBEdit4", "71001");
+    c.Type(det, "DBEdit_PedidoCliente", "OC-MOOCA");
+    c.Tab(det, "PageControl1", "Entrega");
+    c.Check(det, "check_outro", true);
+    c.Choose(det, "DBLookupComboBox2", "Endereço: RUA DA MOOCA 1200");
+    EXPECT_EQ(c.Text(det, "lb_bairro_local_entrega"), "Bairro: MOOCA");
+    c.Grab();
+    c.Tab(det, "PageControl1", "Fretes");
+    c.Choose(det, "dblkModalidadeFrete", "1 - Contratação do Frete por conta do Destinatário (FOB)");
+    c.Grab();
+    c.Click(det, "B_Grava");
+    c.Answer("Fechar o pedido?", "Não");
+    c.Gone(det);
+    EXPECT_EQ(Banco("select sequencial_local_entrega || '/' || codigo_modalidade_frete || '/' || tipo_frete"
+                    " from kovra_ven.pedido where pedido_cliente = 'OC-MOOCA'"),
+              "71001/1/F");
+  });
+}
 
 // The sales orders of the day: the clerk finds an order and opens it, types a new order
 // and saves it, builds a load list of two closed orders and sends it to expedition, cancels an order
