@@ -283,6 +283,13 @@ protected:
     Clica(browser->b_mde);
     EXPECT_EQ(dialogs.Pending(), 0);
   }
+  // "Gerar Nota Entrada" on the key alone: what the run wrote.
+  QStringList GeraNota(const QString &chave) {
+    browser->b_DesmarcarTodos->Click();
+    Marca(chave);
+    Clica(browser->b_importa_nota);
+    return Log();
+  }
   TspdCTe emissorCTe;
   // A carrier's CT-e to company 1, authorised at the stand-in (whose component the company's
   // then is) and listed.
@@ -421,12 +428,7 @@ TEST_F(ManifestoImportacaoXml, ACTeDisagreementIsSentAndItsCancellationWithdraws
 TEST_F(ManifestoImportacaoXml, ACTeGenerationAsksTheAuthorityItsSituationAndRefusesACancelledOne) {
   const QString chave = AutorizaCTe("5211");
   Localiza();
-  const auto gera = [&] {
-    browser->b_DesmarcarTodos->Click();
-    Marca(chave);
-    Clica(browser->b_importa_nota);
-    return Log();
-  };
+  const auto gera = [&] { return GeraNota(chave); };
   // authorised, its XML is looked for; the download's failure is named and nothing is stored
   const QStringList log = gera();
   ASSERT_EQ(log.size(), 4) << log.join('\n').toStdString();
@@ -515,12 +517,7 @@ TEST_F(ManifestoImportacaoXml, AManualLoadStoresACheckedFileWithItsListRowOnceAn
 TEST_F(ManifestoImportacaoXml, GenerationFetchesTheWholeXmlOnceTheCienciaIsSentAndHandsItToTheMapping) {
   const QString chave = Autoriza("5121");
   Localiza();
-  const auto gera = [&] {
-    browser->b_DesmarcarTodos->Click();
-    Marca(chave);
-    Clica(browser->b_importa_nota);
-    return Log();
-  };
+  const auto gera = [&] { return GeraNota(chave); };
   EXPECT_EQ(gera(), (QStringList{"Consultando situação da NFe na Sefaz.", "Buscando xml pendente de importação.",
                                  "Executando download da NFe.",
                                  "Xml completo ainda não disponível, caso a chave não possua um manifesto de ciência "
