@@ -3,9 +3,9 @@
 #include "ModuleExport.h"
 #include "Biblioteca.h"
 #include "U_KOVRA.h"
-#include "SemSubsistema.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_HistoricoManifesto.h"
 
 #include <ComCtrls.h>
 #include <DBCtrls.h>
@@ -65,9 +65,7 @@ const char *const SQLNotaEntrada =
     "  (SELECT COUNT(*) FROM KOVRA_MAT.ENTRADA_TRANSFERENCIA ET\n"
     "    WHERE ET.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TRANSFERENCIA,\n"
     "  CASE WHEN HM.CODIGO_EVENTO IN ('CO', '1') THEN 'Sim/Confirmado' END MDE,\n"
-    "  DECODE(HM.CODIGO_EVENTO, '1', 'Confirmação da Operação', 'CO', 'Confirmação da Operação',\n"
-    "         '2', 'Ciência da Operação', 'CC', 'Ciência da Operação', '3', 'Desconhecimento', 'DO', 'Desconhecimento',\n"
-    "         '4', 'Operação não Realizada', 'OR', 'Operação não Realizada', 'X', 'Desacordo') ULTIMO_EVENTO,\n"
+    "  /*DESCRICAO_EVENTO*/ ULTIMO_EVENTO,\n"
     "  MC.SITUACAO_NFE SITUACAO_MDE, MC.TIPO_CONSULTA ESPECIE_MDE, MC.ARQUIVO_XML_INVALIDO ARQUIVO_XML_INVALIDO_MDE,\n"
     "  CASE WHEN EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_MULTICTE IM WHERE IM.CTE_CHAVE_ACESSO = N.CHAVE_ACESSO_NFE)\n"
     "       THEN 'Sim' ELSE 'Não' END MULTICTE,\n"
@@ -214,7 +212,9 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   SetName("F_Nota_Entrada_Novo");
   SetCaption("Notas de Entrada");
   SetBounds(0, 0, 1000, 560);
-  Q_Nota_Entrada = ConsultaNotaEntrada(this, "Q_Nota_Entrada", SQLNotaEntrada);
+  Q_Nota_Entrada = ConsultaNotaEntrada(
+      this, "Q_Nota_Entrada",
+      QString(SQLNotaEntrada).replace("/*DESCRICAO_EVENTO*/", DescricaoEventoManifesto("HM.CODIGO_EVENTO", false)));
   Q_Nota_Entrada->SetCachedUpdates(true);
   Upd_Nota_Entrada = new TUpdateSQL(this);
   Upd_Nota_Entrada->SetName("Upd_Nota_Entrada");
@@ -298,7 +298,13 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   ImportaXML1->SetCaption("Importa XML");
   ImportaXML1->OnClick = [this](TComponent *s) { btnLocalizaClick(s); };
   PopupMenu1->Items()->Add(ImportaXML1);
-  auto *rodape = CreateControl<TPanel>(this, this, "Panel_Exportar");
+  PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
+  PageControl1->SetAlign(alClient);
+  PageControl1->OnChange = [this](TComponent *) {
+    LabelPeriodo->SetCaption(PageControl1->ActivePage() == TabImportacaoXml ? "Período Emissão" : "Período Entrada");
+  };
+  TabNotasEntrada = CriaAba(this, PageControl1, "TabNotasEntrada", "Notas de Entrada");
+  auto *rodape = CreateControl<TPanel>(this, TabNotasEntrada, "Panel_Exportar");
   rodape->SetAlign(alBottom);
   rodape->SetHeight(30);
   btn_ExportaExcelNotaEntrada = CreateControl<TSpeedButton>(this, rodape, "btn_ExportaExcelNotaEntrada");
@@ -306,7 +312,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   btn_ExportaExcelNotaEntrada->SetCaption("Exportar");
   btn_ExportaExcelNotaEntrada->SetHint("Exportar para Excel");
   btn_ExportaExcelNotaEntrada->OnClick = [this](TComponent *s) { btn_ExportaExcelNotaEntradaClick(s); };
-  auto *grade = CreateControl<TDBGrid>(this, this, "grd_NotasEntrada");
+  auto *grade = CreateControl<TDBGrid>(this, TabNotasEntrada, "grd_NotasEntrada");
   grade->SetAlign(alClient);
   grade->SetDataSource(DS_Nota_Entrada);
   grade->SetReadOnly(true);
@@ -346,9 +352,22 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
     }
     grade->DefaultDrawColumnCell(Rect, DataCol, Column, State);
   };
+  // a note whose key was manifested opens the key's history from its MDe cell
+  TColumn *mde = grade->ColumnByFieldName("ULTIMO_EVENTO");
+  auto *historico = mde->SetPropertiesClass<TcxButtonEditProperties>();
+  historico->SetButtonHint("Histórico de Manifesto");
+  historico->OnButtonClick = [this](TComponent *, int) {
+    MostraHistoricoManifesto(this, Q_Nota_Entrada->FieldByName("CHAVE_ACESSO_NFE")->AsString(), true);
+  };
+  mde->OnGetProperties = [grade, mde](TColumn *, int registro, TcxCustomEditProperties *&propriedades) {
+    static TcxTextEditProperties semHistorico;
+    if (grade->DataController()->Values(registro, mde->Index()).toString().isEmpty()) propriedades = &semHistorico;
+  };
   grd_NotasEntrada = grade;
   grade->OnDblClick = [this](TComponent *) { B_Altera->Click(); };
   Grid = grade;
+  CriaImportacaoXml();
+  PageControl1->SetActivePage(TabNotasEntrada);
   B_Print->SetVisible(false);
   Imprime1->SetVisible(false);
 }
@@ -376,6 +395,7 @@ void TF_Nota_Entrada_Novo::CriaPesquisa() {
     l->SetCaption(texto);
     l->SetLeft(left);
     l->SetTop(top);
+    return l;
   };
   rotulo("Empresa", 8, 4);
   Combo_Empresa = CreateControl<TDBLookupComboBox>(this, painel, "Combo_Empresa");
@@ -410,7 +430,7 @@ void TF_Nota_Entrada_Novo::CriaPesquisa() {
   Word_Search->OnKeyDown = [this](TComponent *s, int &Key, int) {
     if (Key == 13 && btnLocaliza->Enabled()) btnLocalizaClick(s);
   };
-  rotulo("Período Entrada", 8, 48);
+  LabelPeriodo = rotulo("Período Entrada", 8, 48);
   DataInicialEd = CreateControl<TDateTimePicker>(this, painel, "DataInicialEd");
   DataInicialEd->SetBounds(8, 64, 100, 23);
   DataFinalEd = CreateControl<TDateTimePicker>(this, painel, "DataFinalEd");
@@ -541,11 +561,13 @@ void TF_Nota_Entrada_Novo::btnPosicinarInconcistenciaClick(TComponent *Sender) {
       f->Word_Search->SetText(texto);
     }
   } devolve{this, campo, operador, texto};
-  if (Q_MultiCTE->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) ParaSemSubsistema("Importação XML");
+  const bool semNota = Q_MultiCTE->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull();
+  PageControl1->SetActivePage(semNota ? TabImportacaoXml : TabNotasEntrada);
   ComboCampo->SetItemIndex(1);
   ComboOperador->SetItemIndex(3);
   Word_Search->SetText(Q_MultiCTE->FieldByName("CTE_CHAVE_ACESSO")->AsString());
   btnLocalizaClick(Sender);
+  if (semNota) return;
   const QString situacao = Q_Nota_Entrada->FieldByName("SITUACAO")->AsString();
   if (!Q_Nota_Entrada->IsEmpty() && (situacao == "A" || situacao == "D")) B_AlteraClick(Sender);
 }
@@ -601,7 +623,7 @@ void TF_Nota_Entrada_Novo::Word_SearchChange(TComponent *) {
     c->SetEnabled(!porChave);
 }
 
-void TF_Nota_Entrada_Novo::btnLocalizaClick(TComponent *) {
+bool TF_Nota_Entrada_Novo::AplicaPesquisa(TQuery *Q, const QString &SQLOriginal, const QStringList &Colunas) {
   QString texto = Word_Search->Text().trimmed();
   const int campo = ComboCampo->ItemIndex();
   QVariant valor;
@@ -618,15 +640,11 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(TComponent *) {
       }
     }
     if (campo == 1 || campo == 3) texto.remove(QRegularExpression("[^0-9]"));
-    static const char *const colunas[] = {"N.NOTA_ENTRADA", "N.CHAVE_ACESSO_NFE",
-                                          "DECODE(F.CGC, NULL, N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR)",
-                                          "KOVRA.SO_NUMERO(NVL(F.CGC, C.CGC))",
-                                          "DECODE(F.CGC, NULL, C.RAZAO_SOCIAL, F.RAZAO_SOCIAL)"};
     static const char *const operadores[] = {" LIKE ", " LIKE ", " LIKE ", " = ", " < ", " <= ", " > ", " >= ", " <> "};
     const int operador = ComboOperador->ItemIndex();
     // the typed text travels as a parameter, never inside the statement
     const bool texto_ = operador <= 2 || (campo != 0 && campo != 2);
-    QString coluna = colunas[campo];
+    QString coluna = Colunas.at(campo);
     if (texto_ && (campo == 0 || campo == 2)) coluna = "TO_CHAR(" + coluna + ")";
     condicao = " AND " + coluna + operadores[operador] + ":PESQUISA";
     if (operador == 0) valor = "%" + texto + "%";
@@ -635,14 +653,23 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(TComponent *) {
     else if (texto_) valor = texto;
     else valor = texto.toDouble();
   }
-  Q_Nota_Entrada->Close();
-  Q_Nota_Entrada->SQL()->SetText(QString(SQLOriginalNotaEntrada).replace("/*FILTRO*/", condicao));
-  Q_Nota_Entrada->ParamByName("CODIGO_EMPRESA")->SetAsFloat(EmpresaSelecionada());
+  Q->Close();
+  Q->SQL()->SetText(QString(SQLOriginal).replace("/*FILTRO*/", condicao));
   if (!condicao.isEmpty()) {
-    if (valor.typeId() == QMetaType::Double) Q_Nota_Entrada->ParamByName("PESQUISA")->SetAsFloat(valor.toDouble());
-    else Q_Nota_Entrada->ParamByName("PESQUISA")->SetAsString(valor.toString());
+    if (valor.typeId() == QMetaType::Double) Q->ParamByName("PESQUISA")->SetAsFloat(valor.toDouble());
+    else Q->ParamByName("PESQUISA")->SetAsString(valor.toString());
   }
-  const bool porChave = campo == 1 && !texto.isEmpty();
+  return campo == 1 && !texto.isEmpty();
+}
+
+void TF_Nota_Entrada_Novo::btnLocalizaClick(TComponent *) {
+  if (PageControl1->ActivePage() == TabImportacaoXml) return CarregaImportaXML();
+  const bool porChave = AplicaPesquisa(Q_Nota_Entrada, SQLOriginalNotaEntrada,
+                                       {"N.NOTA_ENTRADA", "N.CHAVE_ACESSO_NFE",
+                                        "DECODE(F.CGC, NULL, N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR)",
+                                        "KOVRA.SO_NUMERO(NVL(F.CGC, C.CGC))",
+                                        "DECODE(F.CGC, NULL, C.RAZAO_SOCIAL, F.RAZAO_SOCIAL)"});
+  Q_Nota_Entrada->ParamByName("CODIGO_EMPRESA")->SetAsFloat(EmpresaSelecionada());
   Q_Nota_Entrada->ParamByName("ELIMINAR_FILTRO_DATA")->SetAsInteger(porChave ? 1 : 0);
   for (auto [p, caixa] : {std::pair{"ABERTA", CkbAbertas}, {"DIVERGENTE", CkbDivergentes}, {"FECHADA", CkbFechadas},
                           {"ADVERTENCIA", CkbAdvertencia}, {"CANCELADA", CkbCanceladas}, {"DENEGADA", CkbDenegadas},

@@ -6,8 +6,19 @@
 
 #include <DBTables.h>
 
+#include <functional>
+
 class TCheckBox;
 class TDBGrid;
+class TcxGrid;
+class TcxGridDBBandedTableView;
+class TLabel;
+class TOpenDialog;
+struct TSupplierDocumentSettings;
+class TPageControl;
+class TProgressBar;
+class TRichEdit;
+class TTabSheet;
 class TMenuItem;
 class TComboBox;
 class TDBLookupComboBox;
@@ -16,6 +27,7 @@ class TEdit;
 class TPanel;
 
 class TF_Nota_Entrada_Detalhe_Novo;
+class TF_Notas_Destinadas_Mde;
 
 // True while the note in the header was just made by an XML mapping screen (the save then
 // does not ask for its issuer); cleared when the clerk changes a note.
@@ -60,6 +72,61 @@ public:
   TMenuItem *eDoc1, *ImportaXML1;  // "Importa XML" runs the search
 
   TF_Nota_Entrada_Detalhe_Novo *Detalhe = nullptr;
+
+  TPageControl *PageControl1;
+  TTabSheet *TabNotasEntrada, *TabImportacaoXml;
+
+  // ---- "Importação XML": the documents issued to the selected company with no incoming
+  // invoice yet. Its check marks and edits stay in memory: its update object never applies.
+  TQuery *Q_ImportaXML;
+  TDataSource *DS_ImportaXML;
+  TUpdateSQL *Upd_ImportaXML;
+  TcxGrid *grd_ImportacaoXml;
+  TcxGridDBBandedTableView *view_ImportacaoXml;
+  TRichEdit *redtResultado;  // every action of the tab writes its lines here
+  TProgressBar *ProgressBar1;
+  TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *b_mde, *btnIgnorarImportacao,
+      *btnDesfazerIgnorarImportacao, *btnExportaExcel, *btnImportarManual, *b_importa_nota,
+      *btnForcarDownloadXML;  // shown disabled: the download is a step of "Gerar Nota Entrada"
+  TOpenDialog *dlgOpenXML;
+  TCheckBox *cbExibiDocumentosImportacaoXmllgnorada;
+  // The legend; the list paints its rows in these labels' font colours.
+  TLabel *lbLegendaPendente, *lbLegendaManifestado, *lbLegendaManifestadoConfirmado,
+      *lbLegendaManifestadoOperacaoNaoRealizada, *lbLegendaXmlBaixado, *lbLegendaXmlBaixadoManual;
+  QString SQLOriginalImportaXML;
+  QString e_delimitador;  // the document manager's, from ConectaGerenciadorDocumentos
+
+  // The list loaded again for the selected company; the log stays when asked.
+  void CarregaImportaXML(bool ManterLog = false);
+  void MarcaDesmarcaTodos(int Valor);
+  void InverteSelecao();
+  int ContaSelecionadas() const;
+  // A selection mixes no NF-e with CT-e: the focused row's new mark is undone.
+  void ValidaEspecieSelecionada(const QString &Especie);
+  void AdicionaMensagem(const QString &Texto, TColor Cor, TFontStyles Estilo = 0);
+  // The company's e-document settings with its state (Q_ParametrosEDoc).
+  void AbreParametrosEDoc();
+  // Those settings of the document manager checked; each missing one a red line, then an error.
+  void ConectaGerenciadorDocumentos();
+  void b_mdeClick(TComponent *Sender);
+  // Sends the events of the dialog's keys, one by one; each accepted one recorded at once.
+  void EnviaManifestacao(const QString &Especie, TF_Notas_Destinadas_Mde *Dialogo);
+  void btnIgnorarImportacaoClick(TComponent *Sender);
+  void btnDesfazerIgnorarImportacaoClick(TComponent *Sender);
+  void btnExportaExcelClick(TComponent *Sender);
+  // Suppliers' files chosen by the clerk, each checked, then stored with its list row at once.
+  void btnImportarManualClick(TComponent *Sender);
+  int ContaSelecionadasAutorizadas() const;
+  // "&Gerar Nota Entrada": the one selected authorised document, its situation asked of the
+  // tax authority, its XML fetched when missing, handed to the mapping screen.
+  void b_importa_notaClick(TComponent *Sender);
+  // The whole XML of the document of the focused row through the distribution service; only
+  // its summary sets bAbortaImportacao.
+  void btnForcarDownloadXMLClick(TComponent *Sender);
+  void GeraNotaEntradaXML(double CodigoEmpresa, const QString &Chave, const QString &Especie);
+  bool bAbortaImportacao = false;
+  // Text colour and strike-out of the current row of the list.
+  std::pair<TColor, bool> CorImportaXML() const;
 
   TDBLookupComboBox *Combo_Empresa;
   TComboBox *ComboCampo, *ComboOperador;
@@ -115,6 +182,18 @@ public:
 
 private:
   void CriaPesquisa();
+  void CriaImportacaoXml();
+  // The statement with the search bar's condition at "/*FILTRO*/" over the columns of its
+  // five fields, the typed text in :PESQUISA; true when it searches by access key.
+  bool AplicaPesquisa(TQuery *Q, const QString &SQLOriginal, const QStringList &Colunas);
+  void MarcaImportaXML(const std::function<int(int Atual)> &Regra);
+  // Ignores the focused document, or undoes its ignore, once the clerk confirms.
+  void IgnoraImportacao(int Valor, const QString &Pergunta);
+  // One chosen file into the list and its XML row; a refusal is a red line naming it.
+  void ImportaArquivoManual(const QString &Arquivo, const TSupplierDocumentSettings &Ajustes);
+  TLabel *LabelPeriodo = nullptr;
+  // The grid's ticked records (of that situation, when one is given).
+  int ContaMarcadas(const QString &Situacao) const;
   // The selector back on the session's company, with the box the clerk must answer.
   [[noreturn]] void RecusaTodas();
   // The issuer's tax number the access key must carry.

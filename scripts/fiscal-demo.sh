@@ -60,6 +60,7 @@ ModoOperacao=Normal
 DiretorioEsquemas=$ROOT/../shared/schemas
 DiretorioXmlDestinatario=$DIR/xml/
 AutoridadeServidor=$DIR/demo-authority.pem
+AutoridadesEmitentes=$DIR/demo-authority.pem
 TimeOutConexao=5000
 TimeOutLeitura=30000
 $qrcode

@@ -27,7 +27,7 @@ SELECT v.id, 2, v.id, serie, oracle.sysdate(), 1001, v.id, 29400, 'F', origem, N
  WHERE sequencial_nota_saida = 20;
 
 -- The XML of the imported supplier's note 30 as the distribution service stored it.
-INSERT INTO kovra_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml, arquivo_zip_nome)
+INSERT INTO kovra_fis.mde_xmlnfe (id_xmlnfe, chave, arquivo_xml, arquivo_zip_nome)
 VALUES (29400, '52261299888777000100550010000881211000881215',
         '<?xml version="1.0" encoding="UTF-8"?><nfeProc versao="4.00"><NFe><infNFe Id="NFe52261299888777000100550010000881211000881215"/></NFe></nfeProc>',
         'NFe52261299888777000100550010000881211000881215');

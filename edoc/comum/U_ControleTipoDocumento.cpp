@@ -625,9 +625,13 @@ void LeRetornoReciboCTeMDFe(const QString &Retorno, TRetornoManager &Resultado) 
 
 void LeRetornoEventoCTe(const QString &Retorno, TRetornoManager &Resultado) {
   LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    const TCampos cte = {{"chCTe", &R::chaveAcesso}, {"nProt", &R::protocolo}, {"dhRegEvento", &R::dataAutorizacao, true},
+                         {"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}};
     if (Nome(c, "infEvento") && Nome(c.parent(), "retEventoCTe")) {
-      LeCampos(c, {{"chCTe", &R::chaveAcesso}, {"nProt", &R::protocolo}, {"dhRegEvento", &R::dataAutorizacao, true},
-                   {"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}}, r);
+      LeCampos(c, cte, r);
+    } else if (Nome(c, "retEventoCTe")) {
+      // an accepted CT-e event comes back in its procEventoCTe, the reply beside the request
+      for (TNo inf : c.children("infEvento")) LeCampos(inf, cte, r);
     } else if (Nome(c, "retEnvEvento") || Nome(c, "retEvento")) {
       // An NF-e event's reply is its retEnvEvento itself: its retEvento stand at the root.
       const auto le = [&r](TNo ret) {

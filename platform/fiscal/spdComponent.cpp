@@ -66,6 +66,7 @@ void TspdFiscalComponent::LoadConfig(const QString &FileName) {
   timeoutConexao = ini.ReadInteger(s, "TimeOutConexao", timeoutConexao);
   timeoutLeitura = ini.ReadInteger(s, "TimeOutLeitura", timeoutLeitura);
   autoridadeServidor = ini.ReadString(s, "AutoridadeServidor", autoridadeServidor);
+  autoridadesEmitentes = ini.ReadString(s, "AutoridadesEmitentes", autoridadesEmitentes);
   impressao.LogotipoEmitente = ini.ReadString(s, "LogotipoEmitente", impressao.LogotipoEmitente);
   static const QHash<QString, TDocumentFormModel> modelos{{"retrato", fmRetrato}, {"paisagem", fmPaisagem},
                                                           {"bobina80", fmBobina80}, {"bobina58", fmBobina58},

@@ -14,6 +14,7 @@
 #include "DocumentForm.h"
 #include "FiscalError.h"
 #include "Layout.h"
+#include "SupplierDocument.h"
 #include "Tx2Xml.h"
 
 #include <QDateTime>
@@ -118,6 +119,9 @@ public:
   int TimeOutConexao() const { return timeoutConexao; }
   int TimeOutLeitura() const { return timeoutLeitura; }
   const QString &AutoridadeServidor() const { return autoridadeServidor; }
+  // How suppliers' documents are checked: the schema folder, and the PEM bundle of the
+  // authorities that issue the issuers' certificates (AutoridadesEmitentes).
+  TSupplierDocumentSettings DocumentosFornecedores() const { return {diretorioEsquemas, autoridadesEmitentes}; }
 
   // What the clerk should know of a print that went on all the same (a logo file that
   // cannot be read): called once for each text over the component's life.
@@ -203,7 +207,7 @@ private:
   TAmbiente ambiente = akHomologacao;
   TModoOperacao modo = moNormal;
   TVersaoManual versaoManual;
-  QString diretorioTemplates, diretorioEsquemas, autoridadeServidor;
+  QString diretorioTemplates, diretorioEsquemas, autoridadeServidor, autoridadesEmitentes;
   int maxSizeLote;
   int timeoutConexao = 15000, timeoutLeitura = 60000;
   QString acentos;

@@ -448,6 +448,7 @@ const TDocumentoSincrono cteLayout{cteNs,      "4.00",     "chCTe", "consSitCTe"
 const TEventoDocumento cteCancelamento{"110111", "cte/evCancCTe_v4.00.xsd", "-caneve.xml"};
 const TEventoDocumento cteEPEC{"110113", "cte/evEPECCTe_v4.00.xsd", "-epeceve.xml"};
 const TEventoDocumento cteDesacordo{"610110", "cte/evPrestDesacordo_v4.00.xsd", "-deseve.xml"};
+const TEventoDocumento cteCancelamentoDesacordo{"610111", "cte/evCancPrestDesacordo_v4.00.xsd", "-candeseve.xml"};
 
 QString at(const pugi::xml_node &n, const char *path) {
   return esc(QString::fromUtf8(n.first_element_by_path(path).text().get()).trimmed());
@@ -532,6 +533,15 @@ QString TspdCTe::EnviarDesacordo(const QString &aChave, const QString &aObservac
                                "<evPrestDesacordo><descEvento>Prestacao do Servico em Desacordo</descEvento>"
                                "<indDesacordoOper>1</indDesacordoOper><xObs>" +
                                    esc(RemoveAccents(aObservacao.trimmed())) + "</xObs></evPrestDesacordo>");
+}
+
+QString TspdCTe::CancelarDesacordo(const QString &aChave, const QString &aProtocoloDesacordo,
+                                   const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
+  return EnviarEventoDocumento("CancelarDesacordo", cteEvent, cteLayout, aChave, cteCancelamentoDesacordo,
+                               aSequenciaEvento, aDataHoraEvento, aFusoHorario,
+                               "<evCancPrestDesacordo><descEvento>Cancelamento Prestacao do Servico em Desacordo"
+                               "</descEvento><nProtEvPrestDes>" +
+                                   esc(aProtocoloDesacordo.trimmed()) + "</nProtEvPrestDes></evCancPrestDesacordo>");
 }
 
 QString TspdCTe::ConsultarDistribuicaoDFe(const QString &, const QString &, const QString &) {

@@ -131,7 +131,7 @@ public:
   QString GerarXMLporTX(const QString &aTx2);
   QString AssinarCT(const QString &aXml);
   // The services of the CT-e authority (synchronous reception, consult, cancellation,
-  // disagreement, status); each returns the authority's reply document. An authorised
+  // disagreement and its cancellation, status); each returns the authority's reply document. An authorised
   // CT-e is written as DiretorioXmlTomadorServico + key + "-cte.xml" with its protocol.
   QString EnviarCTSincrono(const QString &aXml);
   QString ConsultarCT(const QString &aChave);
@@ -139,6 +139,9 @@ public:
                            const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario);
   QString EnviarDesacordo(const QString &aChave, const QString &aObservacao, const QString &aDataHoraEvento,
                           int aSequenciaEvento, const QString &aFusoHorario);
+  // Withdraws the taker's disagreement whose event protocol is aProtocoloDesacordo (610111).
+  QString CancelarDesacordo(const QString &aChave, const QString &aProtocoloDesacordo, const QString &aDataHoraEvento,
+                            int aSequenciaEvento, const QString &aFusoHorario);
   QString ConsultarDistribuicaoDFe(const QString &aUF, const QString &aCNPJ, const QString &aUltNSU);
   QString DescompactarXMLZip(const QString &aDocZip);
   QString StatusDoServico();

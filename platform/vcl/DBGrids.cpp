@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
@@ -235,7 +236,7 @@ protected:
 
 class GridView : public QTableView {
 public:
-  GridView() {
+  explicit GridView(TDBGrid *grid) : grid(grid) {
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     setVerticalHeader(new GridHeader(Qt::Vertical, this));
   }
@@ -246,6 +247,20 @@ protected:
     lastPress = event->position().toPoint();
     QTableView::mousePressEvent(event);
   }
+  bool viewportEvent(QEvent *event) override {
+    if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString hint = index.isValid() ? grid->CellHint(index.row(), index.column(),
+                                                          help->pos().x() - columnViewportPosition(index.column()))
+                                         : QString();
+    if (hint.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), hint, this);
+    return true;
+  }
+
+private:
+  TDBGrid *grid;
 };
 
 class FooterWidget : public QWidget {
@@ -672,7 +687,7 @@ void TBookmarkList::Clear() {
 // ---------------------------------------------------------------- TDBGrid
 
 TDBGrid::TDBGrid(TComponent *AOwner)
-    : TWinControl(AOwner, new QWidget), link(new Link(this)), model(new Model(this)), view(new GridView),
+    : TWinControl(AOwner, new QWidget), link(new Link(this)), model(new Model(this)), view(new GridView(this)),
       footer(new FooterWidget(this)), summary(this), dataController(this), selected(this) {
   auto *layout = new QVBoxLayout(Widget());
   layout->setContentsMargins(0, 0, 0, 0);
@@ -1408,6 +1423,17 @@ void TDBGrid::UserClicked(int line, int column, int x) {
   if (button && button->OnButtonClick && (button->HideText() || (x >= 0 && x >= view->columnWidth(column) - kButtonWidth)))
     button->OnButtonClick(clicked, 0);
   if (OnCellClick) OnCellClick(clicked);
+}
+
+QString TDBGrid::CellHint(int line, int column, int x) const {
+  const auto &shown = VisibleColumns();
+  if (line < 0 || line >= LineCount() || LineKind(line) != lkData || column < 0 || column >= int(shown.size())) return {};
+  TColumn *c = shown[size_t(column)];
+  const auto *button = dynamic_cast<const TcxButtonEditProperties *>(c->PropertiesOf(RowRecNo(LineRow(line))));
+  if (button && !button->ButtonHint().isEmpty() &&
+      (button->HideText() || x >= view->columnWidth(column) - kButtonWidth))
+    return button->ButtonHint();
+  return c->Hint();
 }
 
 void TDBGrid::UserSelectionChanged() {

@@ -71,6 +71,9 @@ public:
   void SetReadOnly(bool value) { readOnly = value; }
   TAlignment Alignment() const { return alignment; }
   void SetAlignment(TAlignment value);
+  // What the mouse resting on a cell shows (a cell's button shows its own, ButtonHint).
+  QString Hint() const { return hint; }
+  void SetHint(const QString &value) { hint = value; }
   // A check box: checked when the field's text is ValueChecked; a click writes
   // the other value and posts it (check-box Properties).
   void SetCheckBox(const QString &valueChecked, const QString &valueUnchecked);
@@ -121,7 +124,7 @@ private:
   TDBGrid *grid;
   friend class TDBGrid;
   friend class TColumnTitle;
-  QString fieldName;
+  QString fieldName, hint;
   TColumnTitle title;
   int width = 64;
   bool visible = true, readOnly = false;
@@ -368,6 +371,10 @@ public:
   void SetLineExpanded(int line, bool expanded);
   // A group footer line's summary text for a column.
   QString GroupFooterText(int line, TColumn *column) const;
+  // The hint of a line's cell, x its place from the cell's left edge: a button-edit cell's
+  // ButtonHint over its button (anywhere when only the button shows), else the column's
+  // Hint; empty outside data lines.
+  QString CellHint(int line, int column, int x) const;
 
   // While OnDrawColumnCell runs: the canvas of the cell, and the default drawing
   // with the canvas's colours.

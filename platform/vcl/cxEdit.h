@@ -61,19 +61,24 @@ public:
   QString DisplayText(TField *field) const override;
 };
 
-// A text with buttons at its right edge; the grid draws one button per cell.
+// A text with a button at its right edge; the grid draws the button in each cell whose
+// Properties these are (a column's OnGetProperties gives the button to some rows only), and
+// a click on it moves to the row and fires OnButtonClick (Sender: the column, index 0).
 class TcxButtonEditProperties : public TcxTextEditProperties {
 public:
   std::function<void(TComponent *Sender, int AButtonIndex)> OnButtonClick;
   QString ButtonCaption() const { return buttonCaption; }
   void SetButtonCaption(const QString &value) { buttonCaption = value; }
+  // What the mouse resting on the button shows.
+  QString ButtonHint() const { return buttonHint; }
+  void SetButtonHint(const QString &value) { buttonHint = value; }
   // Only the button shows; the text is not edited.
   bool HideText() const { return hideText; }
   void SetHideText(bool value) { hideText = value; }
   QString DisplayText(TField *field) const override;
 
 private:
-  QString buttonCaption = QStringLiteral("...");
+  QString buttonCaption = QStringLiteral("..."), buttonHint;
   bool hideText = false;
 };
 

@@ -65,9 +65,10 @@ struct Note {
   QStringList events;    // procEventoNFe texts
   QStringList eventIds;  // "type:sequence" of the events taken (a manifest type alone)
   QString nfe;           // the signed NFe, for those it is distributed to
-  QString recipient;     // dest's CNPJ or CPF ("" for notes known from a seed)
+  QString recipient;     // dest's CNPJ or CPF, a CT-e's taker's ("" for notes known from a seed)
   QStringList interested;  // recipient and autXML: who the distribution serves
   QStringList aware;       // those who sent "ciência" or "confirmação": they get the whole note
+  QString disagreement;    // the protocol of the taker's disagreement in force (CT-e)
 };
 
 // One document of the distribution: a note, or an event of it, for one interested party.
@@ -765,7 +766,8 @@ void FakeTaxAuthority::Impl::save() const {
                                  {"nfe", n->nfe},
                                  {"recipient", n->recipient},
                                  {"interested", QJsonArray::fromStringList(n->interested)},
-                                 {"aware", QJsonArray::fromStringList(n->aware)}};
+                                 {"aware", QJsonArray::fromStringList(n->aware)},
+                                 {"disagreement", n->disagreement}};
   QJsonArray distribuidos;
   for (const Distributed &d : feed)
     distribuidos.append(QJsonObject{{"nsu", QString::number(d.nsu)}, {"cnpj", d.cnpj}, {"key", d.key}, {"event", d.event}});
@@ -795,6 +797,7 @@ void FakeTaxAuthority::Impl::load() {
     note.recipient = o.value("recipient").toString();
     for (const QJsonValue &e : o.value("interested").toArray()) note.interested << e.toString();
     for (const QJsonValue &e : o.value("aware").toArray()) note.aware << e.toString();
+    note.disagreement = o.value("disagreement").toString();
   }
   feed.clear();
   for (const QJsonValue &v : estado.value("feed").toArray()) {
@@ -871,6 +874,17 @@ QString docReply(const DocKind &k, const QString &root, const QString &cStat, co
       .arg(root, k.ns, k.version, cStat, esc(xMotivo), rest);
 }
 
+// The CNPJ or CPF of a CT-e's taker: one of its parties (toma3) or a party of its own (toma4).
+QString cteTaker(const pugi::xml_node &infCte) {
+  const pugi::xml_node ide = infCte.child("ide");
+  if (ide.child("toma4")) return text(ide, "toma4/CNPJ") + text(ide, "toma4/CPF");
+  static const char *const parties[] = {"rem", "exped", "receb", "dest"};
+  const int toma = text(ide, "toma3/toma").toInt();
+  if (toma < 0 || toma > 3) return {};
+  const pugi::xml_node party = infCte.child(parties[toma]);
+  return text(party, "CNPJ") + text(party, "CPF");
+}
+
 }  // namespace
 
 QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pugi::xml_node &msg) {
@@ -924,7 +938,11 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
                              .arg(p, k.version, k.keyTag, key, now(),
                                   nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>", cStat)
                              .arg(esc(xMotivo));
-    if (cStat == "100") notes.insert(key, Note{"100", nProt, now(), prot, {}, {}});
+    if (cStat == "100") {
+      Note note{"100", nProt, now(), prot, {}, {}};
+      if (p == "CTe") note.recipient = cteTaker(inf);
+      notes.insert(key, note);
+    }
     // The document's own status at the root, as the synchronous readers take it.
     return docReply(k, root, cStat, xMotivo, prot);
   }
@@ -941,11 +959,12 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
   const pugi::xml_node inf = msg.child("infEvento");
   const QString key = text(inf, k.keyTag), type = text(inf, "tpEvento"), seq = text(inf, "nSeqEvento");
   const bool cancel = type == "110111", closing = type == "110112", disagreement = type == "610110",
-             epec = type == "110113";
+             disagreementCancel = type == "610111", epec = type == "110113";
   // The detail of each event follows the schema of its type.
   static const QHash<QString, QString> details = {{"CTe110111", "cte/evCancCTe_v4.00.xsd"},
                                                   {"CTe110113", "cte/evEPECCTe_v4.00.xsd"},
                                                   {"CTe610110", "cte/evPrestDesacordo_v4.00.xsd"},
+                                                  {"CTe610111", "cte/evCancPrestDesacordo_v4.00.xsd"},
                                                   {"MDFe110111", "mdfe/evCancMDFe_v3.00.xsd"},
                                                   {"MDFe110112", "mdfe/evEncMDFe_v3.00.xsd"}};
   const pugi::xml_node detail = inf.child("detEvento").first_child();
@@ -969,9 +988,21 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
   } else if (!note) {
     cStat = "217";
     xMotivo = "Rejeição: " + QString(k.name) + " não consta na base de dados da SEFAZ";
-  } else if (disagreement && note->eventIds.contains(type)) {
+  } else if ((disagreement || disagreementCancel) && !note->recipient.isEmpty() &&
+             text(inf, "CNPJ") + text(inf, "CPF") != note->recipient) {
+    // the manual names no code of its own for an author who is not the CT-e's taker
+    cStat = "999";
+    xMotivo = "Rejeição: Erro não catalogado: o autor do evento não é o tomador do CT-e";
+  } else if (disagreement && !note->disagreement.isEmpty()) {
     cStat = "631";
     xMotivo = "Rejeição: Duplicidade de evento";
+  } else if (disagreementCancel &&
+             (note->disagreement.isEmpty() ||
+              QString::fromUtf8(detail.child("nProtEvPrestDes").text().get()) != note->disagreement)) {
+    // the manual names no code of its own for a disagreement that is not in force
+    cStat = "999";
+    xMotivo = "Rejeição: Erro não catalogado: não há evento de Prestação do Serviço em Desacordo com o protocolo "
+              "informado";
   } else if (note->state == "101") {
     cStat = "218";
     xMotivo = "Rejeição: " + QString(k.name) + " já está cancelado";
@@ -991,12 +1022,15 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
     nProt = next(k.protSeries, 12);
     if (cancel) note->state = "101";
     if (closing) note->state = "132";
+    if (disagreement) note->disagreement = nProt;
+    if (disagreementCancel) note->disagreement.clear();
     note->eventIds << type;
   }
-  const QString xEvento = closing ? "Encerramento"
-                          : cancel ? "Cancelamento"
-                          : epec   ? "EPEC"
-                                   : "Prestacao do Servico em Desacordo";
+  const QString xEvento = closing              ? "Encerramento"
+                          : cancel             ? "Cancelamento"
+                          : epec               ? "EPEC"
+                          : disagreementCancel ? "Cancelamento Prestacao do Servico em Desacordo"
+                                               : "Prestacao do Servico em Desacordo";
   const QString infEvento = QString("<infEvento><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cOrgao>%1</cOrgao>"
                                     "<cStat>%2</cStat><xMotivo>%3</xMotivo><%4>%5</%4><tpEvento>%6</tpEvento>"
                                     "<xEvento>%7</xEvento><nSeqEvento>%8</nSeqEvento><dhRegEvento>%9</dhRegEvento>")

@@ -20,6 +20,10 @@
 // MDFeStatusServico, MDFeRecepcaoSinc (the manifest's own status at the root: 100 with
 // its protocol, or the rejection), MDFeConsulta (100, 101 cancelled, 132 closed) and
 // MDFeRecepcaoEvento (cancellation and closing 135; 218 cancelled, 609 closed).
+// CTeRecepcaoEventoV4 takes the cancellation, the EPEC and the taker's disagreement
+// (610110 from the CT-e's taker only, 999 otherwise: 631 while one is in force) and its cancellation (610111, naming the
+// disagreement's protocol: 999 when no disagreement with it is in force); a justification
+// outside 15–255 characters fails the event's schema (225).
 // Every message is checked against the published schema (225 "Rejeição: Falha no Schema
 // XML" naming the element; an event's detail against its event's schema), for the
 // homologation environment (252), and each note for its signature (297), access key (502)

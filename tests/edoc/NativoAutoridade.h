@@ -18,9 +18,9 @@ protected:
     QFile f(programa.filePath("nfeConfig.ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
-                    "TimeOutConexao=2000\nTimeOutLeitura=1500\n[Servidores]\nHomologacao.Normal=%4/ws\n"
-                    "Homologacao.SVCRS=%4/svc-rs\n")
-                .arg(SchemaDir(), programa.path(), authority.CertFile(), authority.BaseURL())
+                    "AutoridadesEmitentes=%5\nTimeOutConexao=2000\nTimeOutLeitura=1500\n[Servidores]\n"
+                    "Homologacao.Normal=%4/ws\nHomologacao.SVCRS=%4/svc-rs\n")
+                .arg(SchemaDir(), programa.path(), authority.CertFile(), authority.BaseURL(), certs.caPem)
                 .toUtf8());
     f.close();
     this->db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"

@@ -411,6 +411,18 @@ QAbstractItemView *Clerk::Grid(const QString &window, const QString &grid) {
 
 void Clerk::ClickCell(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
                       const QString &column, bool doubleClick, Qt::KeyboardModifiers modifiers) {
+  ClickCellAt(window, grid, keyColumn, key, column, doubleClick, modifiers, [](const QRect &r) { return r.center(); });
+}
+
+void Clerk::ClickCellButton(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
+                            const QString &column) {
+  ClickCellAt(window, grid, keyColumn, key, column, false, Qt::NoModifier,
+              [](const QRect &r) { return QPoint(r.right() - 6, r.center().y()); });
+}
+
+void Clerk::ClickCellAt(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
+                        const QString &column, bool doubleClick, Qt::KeyboardModifiers modifiers,
+                        const std::function<QPoint(const QRect &)> &where) {
   SeeInGrid(window, grid, keyColumn, key);
   QPointer<QAbstractItemView> view;
   QPoint at;
@@ -427,7 +439,7 @@ void Clerk::ClickCell(const QString &window, const QString &grid, const QString 
       if (view->model()->index(row, keyAt).data().toString().trimmed() == key) {
         const QModelIndex cell = view->model()->index(row, columnAt);
         view->scrollTo(cell);
-        at = view->visualRect(cell).center();
+        at = where(view->visualRect(cell));
         return {};
       }
     return QString("a grade %1 não tem %2 em \"%3\"").arg(grid, key, keyColumn);

@@ -54,6 +54,9 @@ public:
   // (Ctrl adds a row to the marked ones).
   void ClickCell(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
                  const QString &column, bool doubleClick = false, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Clicks the button at the right edge of that cell (a cell that opens something).
+  void ClickCellButton(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
+                       const QString &column);
   // Presses a key on the focused widget of the window.
   void Key(const QString &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Presses the button of that caption in the modal window that shows (a dialog without a
@@ -106,6 +109,9 @@ private:
   void PostToGui(const std::function<void()> &f);
   QWidget *Find(const QString &window, const QString &widget);
   QAbstractItemView *Grid(const QString &window, const QString &grid);
+  void ClickCellAt(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
+                   const QString &column, bool doubleClick, Qt::KeyboardModifiers modifiers,
+                   const std::function<QPoint(const QRect &)> &where);
   void SaveGrab(QWidget *w, const QString &file);
   void CloseEverything();
 

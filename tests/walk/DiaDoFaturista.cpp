@@ -104,12 +104,13 @@ void DiaDoFaturista::SetUp() {
   for (const QString &tipo : QStringList{"NFe", "NFCe", "CTe", "MDFe"})
     Grava(programa.filePath(tipo.toLower() + "Config.ini"),
           QString("[%1]\nAmbiente=2\nModoOperacao=Normal\nDiretorioEsquemas=%2\nDiretorioXmlDestinatario=%3/xml/\n"
-                  "AutoridadeServidor=%4/cert.pem\nTimeOutConexao=5000\nTimeOutLeitura=30000\n[Servidores]\n"
+                  "AutoridadeServidor=%4/cert.pem\nAutoridadesEmitentes=%8\nTimeOutConexao=5000\nTimeOutLeitura=30000\n"
+                  "[Servidores]\n"
                   "Homologacao.Normal=%5/ws\nHomologacao.SVCAN=%5/svc-an\nHomologacao.SVCRS=%5/svc-rs\n"
                   "Homologacao.SVCSP=%5/svc-sp\nHomologacao.EPEC=%5/epec\nHomologacao.Contingencia=%5/contingencia\n"
                   "[Email]\nAutoridadeServidor=%6/servidor.pem\n%7")
               .arg(tipo, SchemaDir(), programa.path(), autoridade, base, sandboxDados.filePath("smtp-starttls"),
-                   tipo == "NFCe" ? "[NFCe]\n" + QrCodeNfceDemo() : QString()));
+                   tipo == "NFCe" ? "[NFCe]\n" + QrCodeNfceDemo() : QString(), certs.caPem));
   db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"
                   " WHERE codigo_empresa = 1")
               .arg(certs.a1, certs.password));

@@ -4,13 +4,18 @@
 #include "DiaDoFaturista.h"
 
 #include "BoletoLido.h"
+#include "FiscalFixtures.h"
 #include "LinhaCmc7.h"
 #include "PseudoTerminal.h"
+
+#include <spdNFe.h>
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <tuple>
 
 namespace {
@@ -1550,6 +1555,136 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
 
     c.Step("nota-entrada-listada-88130");
     c.SeeInGrid(Entrada, "grd_NotasEntrada", "Documento", "88130");
+    c.Grab();
+  });
+}
+
+// Fiscal > Notas de Entrada, "Importação XML": the clerk lists the NF-e the tax authority
+// addressed to the plant, manifests her "ciência" of one, reads its history and generates its
+// incoming invoice: the note comes down whole and goes to the product mapping, not built yet.
+TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
+  QTemporaryDir emissor;
+  TspdNFe nfe;
+  ConfiguraParaAutoridade(nfe, emissor.path(), "NFe", sandboxDados.filePath("taxauthority") + "/cert.pem",
+                          Autoridade().BaseURL());
+  // the demo supplier's note to the plant, authorised and listed by the distribution; the
+  // supplier's entity known by its number
+  QString chave;
+  nfe.SetCNPJ("04252011000110");
+  const QString enviado = nfe.EnviarNF(
+      "1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2Terceiro("5301", "04252011000110", "11222333000181", chave))));
+  nfe.ConsultarRecibo(QRegularExpression("<nRec>(\\d+)</nRec>").match(enviado).captured(1));
+  ASSERT_EQ(Autoridade().NoteState(chave), "100");
+  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
+          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
+  db.Exec("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, serie, nnf, nsu, "
+          "situacao_nfe, tipo_consulta, cnpj_emitente, valor_total, dhemi) values (101901, 1, '" + chave +
+          "', '1', 5301, 101901, 'AUTORIZADA', 'NFE', '04252011000110', 1520.40, localtimestamp)");
+  Caminha([&](Clerk &c) {
+    const QString Grade = "view_ImportacaoXml", Mde = "F_Notas_Destinadas_Mde", Historico = "F_HistoricoManifesto";
+    c.Step("importacao-xml-lista");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Tab(Entrada, "PageControl1", "Importação XML");
+    c.Click(Entrada, "btnLocaliza");
+    c.SeeInGrid(Entrada, Grade, "Documento", "5301");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "101003", "MDe"), "Confirmação da Operação");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5301", "MDe"), "");
+    c.Grab();
+
+    c.Step("importacao-xml-manifesto");
+    c.ClickCell(Entrada, Grade, "Documento", "5301", "");
+    c.Click(Entrada, "b_mde");
+    c.Window(Mde);
+    EXPECT_EQ(c.Text(Mde, "Memo1").trimmed(), chave);
+    c.Choose(Mde, "ComboBox1", "Conhecimento da Operação");
+    c.Grab();
+    c.Click(Mde, "SpeedButton2");
+    c.Gone(Mde);
+    EXPECT_TRUE(c.Text(Entrada, "redtResultado").contains("Manifesto da Chave " + chave + " - Evento registrado"))
+        << c.Text(Entrada, "redtResultado").toStdString();
+    EXPECT_EQ(Banco("select concat_ws('|', codigo_evento, usuario is not null, webservice_retorno like '%<cStat>135</cStat>%')"
+                    " from kovra_nfe.historico_manifesto where chave_acesso = '" + chave + "'"),
+              "2|t|t");
+    c.Grab();
+
+    c.Step("importacao-xml-historico");
+    c.Click(Entrada, "btnLocaliza");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5301", "MDe"), "Ciência da Operação");
+    c.ClickCellButton(Entrada, Grade, "Documento", "5301", "MDe");
+    c.Window(Historico);
+    EXPECT_EQ(c.Column(Historico, "DBGrid1", "Evento"), QStringList{"Ciência da Operação"});
+    c.Grab();
+    c.Click(Historico, "B_Sair");
+    c.Gone(Historico);
+
+    c.Step("importacao-xml-gera-nota");
+    c.ClickCell(Entrada, Grade, "Documento", "5301", "");
+    c.Click(Entrada, "b_importa_nota");
+    c.Answer("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ainda não está instalado", "OK");
+    EXPECT_EQ(Banco("select concat_ws('|', m.xml_download, x.arquivo_xml like '%<nfeProc%') from "
+                    "kovra_fis.mde_consultaretorno m join kovra_fis.mde_xmlnfe x on x.chave = m.chave "
+                    "where m.chave = '" + chave + "'"),
+              "S|t");
+    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + chave + "'"), "0");
+    c.Grab();
+  });
+}
+
+// Fiscal > Notas de Entrada, "Importação XML": the clerk states the plant's disagreement with a
+// carrier's CT-e addressed to it, then withdraws it; each event goes to the tax authority and
+// into the key's history.
+TEST_F(Dia, ContestaUmCTeDestinadoAPlantaECancelaODesacordo) {
+  QTemporaryDir emissor;
+  TspdCTe cte;
+  ConfiguraParaAutoridade(cte, emissor.path(), "CTe", sandboxDados.filePath("taxauthority") + "/cert.pem",
+                          Autoridade().BaseURL());
+  ASSERT_TRUE(cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("5302")))).contains("<cStat>100</cStat>"));
+  const QString chave = DemoNFeKey("5302", "1", "57");
+  db.Exec("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, serie, nnf, nsu, "
+          "situacao_nfe, tipo_consulta, cnpj_emitente, valor_total, dhemi) values (101902, 1, '" + chave +
+          "', '1', 5302, 101902, 'AUTORIZADA', 'CTE', '04252011000110', 1250.00, localtimestamp)");
+  const auto historico = [&] {
+    return Banco("select string_agg(codigo_evento || ':' || (webservice_retorno like '%<cStat>135</cStat>%'), ',' "
+                 "order by id_historico_manifesto) from kovra_nfe.historico_manifesto where chave_acesso = '" + chave +
+                 "'");
+  };
+  Caminha([&](Clerk &c) {
+    const QString Grade = "view_ImportacaoXml", Mde = "F_Notas_Destinadas_Mde";
+    c.Step("importacao-xml-cte-desacordo");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Tab(Entrada, "PageControl1", "Importação XML");
+    c.Click(Entrada, "btnLocaliza");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5302", "MDe"), "");
+    c.ClickCell(Entrada, Grade, "Documento", "5302", "");
+    c.Click(Entrada, "b_mde");
+    c.Window(Mde);
+    EXPECT_EQ(c.Text(Mde, "ComboBox1"), "Desacordo");
+    c.Type(Mde, "Memo2", "Frete cobrado em duplicidade pela transportadora");
+    c.Grab();
+    c.Click(Mde, "SpeedButton2");
+    c.Gone(Mde);
+    EXPECT_TRUE(c.Text(Entrada, "redtResultado").contains("Manifesto da Chave " + chave + " - Evento registrado"))
+        << c.Text(Entrada, "redtResultado").toStdString();
+    EXPECT_EQ(historico(), "X:true");
+    c.Click(Entrada, "btnLocaliza");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5302", "MDe"), "Desacordo");
+    c.Grab();
+
+    c.Step("importacao-xml-cte-cancela-desacordo");
+    c.ClickCell(Entrada, Grade, "Documento", "5302", "");
+    c.Click(Entrada, "b_mde");
+    c.Window(Mde);
+    EXPECT_EQ(c.Text(Mde, "ComboBox1"), "Cancelamento Desacordo");
+    EXPECT_FALSE(c.Enabled(Mde, "ComboBox1"));
+    c.Click(Mde, "SpeedButton2");
+    c.Gone(Mde);
+    EXPECT_TRUE(c.Text(Entrada, "redtResultado").contains("Manifesto da Chave " + chave + " - Evento registrado"))
+        << c.Text(Entrada, "redtResultado").toStdString();
+    EXPECT_EQ(historico(), "X:true,CX:true");
+    c.Click(Entrada, "btnLocaliza");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5302", "MDe"), "Cancelamento Desacordo");
     c.Grab();
   });
 }

@@ -320,12 +320,43 @@ TEST_F(Authority, CTeIsAuthorisedSynchronouslyThenDisputedAndCancelled) {
   EXPECT_EQ(ValidateXml(proc.readAll(), SchemaDir() + "/cte/procCTe_v4.00.xsd"), QStringList());
   EXPECT_EQ(field(cte.ConsultarCT(key), "cStat"), "100");
 
-  EXPECT_EQ(field(cte.EnviarDesacordo(key, "Mercadoria nao recebida", "2024-03-06T10:00:00", 1, "-03:00"),
-                  "retEventoCTe/infEvento/cStat"),
-            "135");
+  const QString desacordo = cte.EnviarDesacordo(key, "Mercadoria nao recebida", "2024-03-06T10:00:00", 1, "-03:00");
+  EXPECT_EQ(field(desacordo, "retEventoCTe/infEvento/cStat"), "135");
+  const QString protocoloDesacordo = field(desacordo, "retEventoCTe/infEvento/nProt");
   EXPECT_EQ(field(cte.EnviarDesacordo(key, "Mercadoria nao recebida", "2024-03-06T10:05:00", 2, "-03:00"),
                   "infEvento/cStat"),
             "631");
+  // the disagreement's cancellation names the disagreement's own protocol, once
+  EXPECT_EQ(field(cte.CancelarDesacordo(key, protocol, "2024-03-06T10:10:00", 1, "-03:00"), "infEvento/cStat"), "999");
+  const QString retirado = cte.CancelarDesacordo(key, protocoloDesacordo, "2024-03-06T10:15:00", 1, "-03:00");
+  EXPECT_EQ(field(retirado, "retEventoCTe/infEvento/cStat"), "135");
+  EXPECT_EQ(field(retirado, "retEventoCTe/infEvento/tpEvento"), "610111");
+  QFile candeseve(dir.path() + "/xml/" + key + "-candeseve.xml");
+  ASSERT_TRUE(candeseve.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ValidateXml(candeseve.readAll(), SchemaDir() + "/cte/procEventoCTe_v4.00.xsd"), QStringList());
+  EXPECT_EQ(field(cte.CancelarDesacordo(key, protocoloDesacordo, "2024-03-06T10:20:00", 2, "-03:00"),
+                  "infEvento/cStat"),
+            "999");
+  // a withdrawn disagreement may be stated again; a short one fails the event's schema before it goes, an unknown key is refused
+  EXPECT_EQ(field(cte.EnviarDesacordo(key, "Carga avariada na entrega", "2024-03-06T10:25:00", 2, "-03:00"),
+                  "retEventoCTe/infEvento/cStat"),
+            "135");
+  EXPECT_THROW(cte.EnviarDesacordo(key, "Curta demais", "2024-03-06T10:30:00", 3, "-03:00"), EspdSchemaError);
+  const QString desconhecida = DemoNFeKey("999", "1", "57");
+  EXPECT_EQ(field(cte.EnviarDesacordo(desconhecida, "Mercadoria nao recebida", "2024-03-06T10:35:00", 1, "-03:00"),
+                  "infEvento/cStat"),
+            "217");
+  EXPECT_EQ(field(cte.CancelarDesacordo(desconhecida, protocoloDesacordo, "2024-03-06T10:40:00", 1, "-03:00"),
+                  "infEvento/cStat"),
+            "217");
+  // only the taker disagrees: here the recipient pays the freight
+  const QString outroTomador = DemoNFeKey("902", "1", "57");
+  ASSERT_EQ(field(cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("902").replace("toma_36=0", "toma_36=3")))),
+                  "cStat"),
+            "100");
+  EXPECT_EQ(field(cte.EnviarDesacordo(outroTomador, "Mercadoria nao recebida", "2024-03-06T10:45:00", 1, "-03:00"),
+                  "infEvento/cStat"),
+            "999");
   const QString cancel =
       cte.CancelarCTEvento(key, protocol, "Frete lancado em duplicidade", "2024-03-06T11:00:00", 1, "-03:00");
   EXPECT_EQ(field(cancel, "retEventoCTe/infEvento/cStat"), "135");

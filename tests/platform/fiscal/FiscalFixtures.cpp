@@ -64,6 +64,17 @@ QString DemoNFeKey(const QString &nNF, const QString &tpEmis, const QString &mod
   return first + QString::number(AccessKeyCheckDigit(first));
 }
 
+QString DemoNFeTx2Terceiro(const QString &nNF, const QString &emitente, const QString &destinatario, QString &chave) {
+  const QString demo = DemoNFeKey(nNF);
+  const QString primeiros = demo.left(6) + emitente + demo.mid(20, 23);
+  chave = primeiros + QString::number(AccessKeyCheckDigit(primeiros));
+  return DemoNFeTx2(nNF)
+      .replace("CNPJ_E02=33000167000101", "CNPJ_E02=" + destinatario)
+      .replace("CNPJ_C02=11222333000181", "CNPJ_C02=" + emitente)
+      .replace(demo, chave)
+      .replace("cDV_B23=" + demo.right(1), "cDV_B23=" + chave.right(1));
+}
+
 // When and why a document of another emission type than 1 entered its contingency.
 QStringList Contingencia(const QString &tpEmis, const QString &dhCont, const QString &xJust) {
   if (tpEmis == "1") return {};

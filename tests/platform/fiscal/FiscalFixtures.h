@@ -35,6 +35,9 @@ QString DemoCTeTx2(const QString &nCT, const QString &tpEmis = "1");
 // A demo-company note: header, references, charge, payments, an item with ICMS 00
 // and an import declaration with two additions, an item with ICMS 60, e-mail lines.
 QString DemoNFeTx2(const QString &nNF, const QString &tpEmis = "1", const QString &mod = "55");
+// The same note issued by another taxpayer to a recipient (CNPJs in digits): its TX2, and
+// its access key in chave.
+QString DemoNFeTx2Terceiro(const QString &nNF, const QString &emitente, const QString &destinatario, QString &chave);
 // The demo-company note nNF authorised, as the engine and the authority leave it: the note
 // signed with the demo certificate and its protocol, in its nfeProc.
 QString DemoNFeAutorizada(const QString &nNF);

@@ -1,0 +1,48 @@
+-- The documents the tax authority lists as issued to a company (its distribution, or a file
+-- the clerk loaded by hand), and the recipient's manifest events sent for their keys.
+ALTER TABLE kovra_fis.mde_consultaretorno
+  ALTER COLUMN situacao_nfe TYPE varchar(20),
+  ADD COLUMN IF NOT EXISTS codigo_empresa             numeric(6),
+  ADD COLUMN IF NOT EXISTS serie                      varchar(3),
+  ADD COLUMN IF NOT EXISTS nnf                        numeric(9),
+  ADD COLUMN IF NOT EXISTS handle                     numeric(12),
+  ADD COLUMN IF NOT EXISTS nsu                        numeric(15),
+  ADD COLUMN IF NOT EXISTS cnpj_emitente              varchar(18),
+  ADD COLUMN IF NOT EXISTS nome_emitente              varchar(100),
+  ADD COLUMN IF NOT EXISTS valor_total                numeric(15, 2),
+  ADD COLUMN IF NOT EXISTS dhemi                      timestamp,
+  ADD COLUMN IF NOT EXISTS xml_download               varchar(1) DEFAULT 'N',
+  ADD COLUMN IF NOT EXISTS origem_xml                 varchar(1) DEFAULT 'A',  -- A distribution, M loaded by hand
+  ADD COLUMN IF NOT EXISTS cienciaoperacao_confirmada varchar(1) DEFAULT 'N',
+  ADD COLUMN IF NOT EXISTS ignorar_importacao         numeric(1) DEFAULT 0;
+-- One list row per company and key: a note addressed to two companies of the group is listed
+-- for each.
+ALTER TABLE kovra_fis.mde_consultaretorno DROP CONSTRAINT IF EXISTS mde_consultaretorno_chave_key;
+CREATE UNIQUE INDEX IF NOT EXISTS mde_consultaretorno_empresa_chave
+  ON kovra_fis.mde_consultaretorno (codigo_empresa, chave);
+CREATE INDEX IF NOT EXISTS mde_consultaretorno_chave ON kovra_fis.mde_consultaretorno (chave);
+CREATE SEQUENCE IF NOT EXISTS kovra_fis.sq_mdeconsultaretorno;
+
+CREATE SEQUENCE IF NOT EXISTS kovra_nfe.sq_historico_manifesto;
+ALTER TABLE kovra_nfe.historico_manifesto
+  ALTER COLUMN id_historico_manifesto SET DEFAULT nextval('kovra_nfe.sq_historico_manifesto'),
+  ALTER COLUMN codigo_evento TYPE varchar(2),
+  ADD COLUMN IF NOT EXISTS justificativa      varchar(255),
+  ADD COLUMN IF NOT EXISTS usuario            varchar(30),
+  ADD COLUMN IF NOT EXISTS webservice_retorno text;
+ALTER SEQUENCE kovra_nfe.sq_historico_manifesto OWNED BY kovra_nfe.historico_manifesto.id_historico_manifesto;
+-- What a manual load or a download leaves on the list row.
+ALTER TABLE kovra_fis.mde_consultaretorno
+  ADD COLUMN IF NOT EXISTS xml_exportado          varchar(1) DEFAULT 'N',
+  ADD COLUMN IF NOT EXISTS data_hora_criacao      timestamp,
+  ADD COLUMN IF NOT EXISTS webservice_retorno     text,
+  ADD COLUMN IF NOT EXISTS chave_importadamanual  varchar(1) DEFAULT 'N';
+
+-- The whole XML of a listed document; one per key, whoever stores it first.
+ALTER TABLE kovra_fis.mde_xmlnfe RENAME COLUMN id_mde_xmlnfe TO id_xmlnfe;
+ALTER TABLE kovra_fis.mde_xmlnfe
+  ADD COLUMN IF NOT EXISTS id_mdeconsultaretorno numeric(10),
+  ADD COLUMN IF NOT EXISTS tipo_consulta         varchar(5);
+DROP INDEX IF EXISTS kovra_fis.mde_xmlnfe_chave;
+CREATE UNIQUE INDEX IF NOT EXISTS mde_xmlnfe_chave ON kovra_fis.mde_xmlnfe (chave);
+CREATE SEQUENCE IF NOT EXISTS kovra_fis.sq_xmlnfe;

@@ -1,0 +1,598 @@
+// The incoming-invoice browser's "Importação XML" tab: the documents the tax authority lists
+// for the company in the colours of their state, the selection rules, the ignore mark, the
+// recipient's manifest sent through company 1's component to the tax-authority stand-in and
+// the history of a key.
+#include "FiscalFixtures.h"
+#include "NativoAutoridade.h"
+#include "TelaFixture.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_HistoricoManifesto.h"
+#include "U_Nota_Entrada_Mapeamento.h"
+#include "U_Nota_Entrada_Novo.h"
+#include "U_Notas_Destinadas_Mde.h"
+
+#include <ComCtrls.h>
+#include <DBGrids.h>
+#include <StdCtrls.h>
+#include <cxGrid.h>
+#include <SupplierDocument.h>
+#include <spdNFe.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+template <class Base>
+class ImportacaoXmlSobre : public Base {
+protected:
+  void SetUp() override {
+    Base::SetUp();
+    browser = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    browser->FormShow(browser);
+    browser->PageControl1->SetActivePage(browser->TabImportacaoXml);
+    browser->PageControl1->OnChange(browser->PageControl1);
+    browser->DataInicialEd->SetDate(QDate::currentDate().addDays(-30));
+    lista = browser->Q_ImportaXML;
+  }
+  void TearDown() override {
+    delete browser;
+    Base::TearDown();
+  }
+  void Localiza() { browser->btnLocaliza->Click(); }
+  // The key of a listed document of the demo (db/demo/zz_nota_entrada_xml.sql) by its number.
+  QString ChaveDemo(int nnf) {
+    return this->Committed(QString("select chave from kovra_fis.mde_consultaretorno where nnf = %1").arg(nnf));
+  }
+  // Ticks the row of the key as the clerk does, in the grid's check cell.
+  void Marca(const QString &chave) {
+    TcxGridDBBandedTableView *v = browser->view_ImportacaoXml;
+    ASSERT_TRUE(lista->Locate("CHAVE", chave));
+    const int linha = v->RowLine(v->RowOfRecNo(lista->RecNo()));
+    const auto &colunas = v->VisibleColumns();
+    const int check = int(std::find(colunas.begin(), colunas.end(), v->ColumnByFieldName("CHECK")) - colunas.begin());
+    Application->Invoke(v, [&] { v->UserClicked(linha, check, 10); });
+  }
+  QStringList Log() const {
+    QStringList linhas;
+    for (const QString &l : browser->redtResultado->Lines()->Text().split('\n'))
+      if (!l.trimmed().isEmpty()) linhas << l.trimmed();
+    return linhas;
+  }
+  QColor CorLinha(const QString &texto) const {
+    const QStringList linhas = browser->redtResultado->Lines()->Text().split('\n');
+    for (int i = 0; i < linhas.size(); ++i)
+      if (linhas[i].contains(texto)) return ColorToQColor(browser->redtResultado->LineColor(i));
+    return {};
+  }
+
+  TF_Nota_Entrada_Novo *browser = nullptr;
+  TQuery *lista = nullptr;
+};
+using ImportacaoXml = ImportacaoXmlSobre<TelaFixture>;
+
+TEST_F(ImportacaoXml, ListsTheDocumentsIssuedToTheCompanyInTheColoursOfTheirState) {
+  Localiza();
+  // the key with an incoming invoice and the ignored document are not listed
+  EXPECT_EQ(Coluna(lista, "NNF"), (QStringList{"101102", "101101", "101007", "101006", "101005", "101004", "101003",
+                                               "101002", "101001"}));
+  struct Caso {
+    int nnf;
+    const char *mde, *descricao;
+    TLabel *TF_Nota_Entrada_Novo::*legenda;  // null: black
+    bool riscado;
+  };
+  const Caso casos[] = {
+      {101001, "Não", "", &TF_Nota_Entrada_Novo::lbLegendaPendente, false},
+      {101002, "Sim", "Ciência da Operação", &TF_Nota_Entrada_Novo::lbLegendaManifestado, false},
+      {101003, "Sim/Confirmado", "Confirmação da Operação", &TF_Nota_Entrada_Novo::lbLegendaManifestadoConfirmado,
+       false},
+      {101004, "Sim", "Desconhecimento", &TF_Nota_Entrada_Novo::lbLegendaManifestadoOperacaoNaoRealizada, false},
+      {101005, "Sim", "Ciência da Operação", &TF_Nota_Entrada_Novo::lbLegendaXmlBaixado, false},
+      {101006, "Não", "", &TF_Nota_Entrada_Novo::lbLegendaXmlBaixadoManual, false},
+      {101007, "Não", "", nullptr, true},
+      {101102, "Sim", "Desacordo", nullptr, false},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nnf);
+    ASSERT_TRUE(lista->Locate("NNF", c.nnf));
+    EXPECT_EQ(lista->FieldByName("MDE")->AsString(), c.mde);
+    EXPECT_EQ(lista->FieldByName("MDEDESCRICAO")->AsString(), c.descricao);
+    const auto [cor, riscado] = browser->CorImportaXML();
+    EXPECT_EQ(cor, c.legenda ? (browser->*c.legenda)->Font()->Color() : clBlack);
+    EXPECT_EQ(riscado, c.riscado);
+  }
+  EXPECT_EQ(browser->lbLegendaPendente->Font()->Color(), clRed);
+  EXPECT_EQ(browser->lbLegendaXmlBaixadoManual->Font()->Color(), RGB(162, 48, 222));
+  ASSERT_TRUE(lista->Locate("NNF", 101001));
+  EXPECT_EQ(lista->FieldByName("NOMEEMITENTE")->AsString(), "AGROPECUARIA SERRA AZUL LTDA");  // from the supplier
+  EXPECT_EQ(lista->FieldByName("NSU_COMPLETO")->AsString(), "000000000101001");
+  browser->SetBounds(0, 0, 1280, 640);
+  Grab(browser, "nota_entrada_importacao_xml");
+
+  // A key search ignores the period; the search bar takes only the key's digits.
+  browser->DataInicialEd->SetDate(QDate::currentDate());
+  browser->ComboCampo->SetItemIndex(1);
+  browser->ComboOperador->SetItemIndex(3);
+  browser->Word_Search->SetText(ChaveDemo(101004).insert(2, '.'));
+  Localiza();
+  EXPECT_EQ(Coluna(lista, "NNF"), QStringList{"101004"});
+  browser->ComboCampo->SetItemIndex(0);
+  browser->Word_Search->SetText("abc");
+  dialogs.Answer(mrOk, "Conteúdo digitado é inválido para pesquisar o campo \"Documento\".");
+  EXPECT_THROW(Localiza(), EAbort);
+}
+
+TEST_F(ImportacaoXml, AnIgnoredDocumentLeavesTheListUntilTheIgnoredBoxShowsItAndIsUndone) {
+  Localiza();
+  ASSERT_TRUE(lista->Locate("NNF", 101001));
+  dialogs.Answer(mrNo, "Deseja realmente marcar esse documento como \"Importação de XML ignorada\"?");
+  browser->btnIgnorarImportacao->Click();
+  EXPECT_EQ(Committed("select ignorar_importacao from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 101001"),
+            "0");
+  ASSERT_TRUE(lista->Locate("NNF", 101001));
+  dialogs.Answer(mrYes, "Deseja realmente marcar");
+  browser->btnIgnorarImportacao->Click();
+  EXPECT_FALSE(Coluna(lista, "NNF").contains("101001"));
+
+  browser->cbExibiDocumentosImportacaoXmllgnorada->SetChecked(true);
+  browser->cbExibiDocumentosImportacaoXmllgnorada->Click();
+  EXPECT_EQ(Coluna(lista, "NNF"), (QStringList{"101008", "101001"}));
+  EXPECT_FALSE(browser->btnIgnorarImportacao->Visible());
+  EXPECT_TRUE(browser->btnDesfazerIgnorarImportacao->Visible());
+  ASSERT_TRUE(lista->Locate("NNF", 101001));
+  dialogs.Answer(mrYes, "Deseja realmente desmarcar esse documento como \"Importação de XML ignorada\"?");
+  browser->btnDesfazerIgnorarImportacao->Click();
+  EXPECT_EQ(Coluna(lista, "NNF"), QStringList{"101008"});
+  EXPECT_EQ(Committed("select ignorar_importacao from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 101001"),
+            "0");
+}
+
+TEST_F(ImportacaoXml, ASelectionMixesNoSpeciesAndHoldsOneToFiftyKeysOfOneDisagreementState) {
+  Localiza();
+  Marca(ChaveDemo(101001));
+  Marca(ChaveDemo(101101));  // a CT-e beside the NF-e
+  EXPECT_EQ(Log(), QStringList{"Não é permitido selecionar NF-e e CTe simultaneamente!"});
+  EXPECT_EQ(CorLinha("simultaneamente"), QColor(Qt::red));
+  EXPECT_EQ(browser->ContaSelecionadas(), 1);
+  ASSERT_TRUE(lista->Locate("NNF", 101101));
+  EXPECT_EQ(lista->FieldByName("CHECK")->AsInteger(), 0);
+
+  browser->b_DesmarcarTodos->Click();
+  browser->b_mde->Click();
+  EXPECT_EQ(Log().last(), "Nenhuma nota foi selecionada para Manifestar!");
+  // "Selecionar Todos" and "Inverter Seleção" do not apply the species rule
+  browser->b_SelecionarTodos->Click();
+  EXPECT_EQ(browser->ContaSelecionadas(), 9);
+  browser->b_InverterSelecao->Click();
+  EXPECT_EQ(browser->ContaSelecionadas(), 0);
+
+  // A CT-e in disagreement beside one that is not.
+  Marca(ChaveDemo(101101));
+  Marca(ChaveDemo(101102));
+  browser->b_mde->Click();
+  EXPECT_EQ(Log().last(), "As chaves selecionadas estão com situação MDe Diferentes. Por favor verifique!");
+
+  // The CT-e in disagreement alone is offered only the cancellation of its disagreement.
+  Marca(ChaveDemo(101101));
+  dialogs.OnModal("F_Notas_Destinadas_Mde", [this](TForm &f) {
+    auto &d = static_cast<TF_Notas_Destinadas_Mde &>(f);
+    EXPECT_EQ(d.ComboBox1->Text(), "Cancelamento Desacordo");
+    EXPECT_FALSE(d.ComboBox1->Enabled());
+    EXPECT_EQ(d.Memo1->Lines()->Text().trimmed(), ChaveDemo(101102));
+    d.SpeedButton1->Click();
+  });
+  browser->b_mde->Click();
+  EXPECT_EQ(dialogs.Pending(), 0);
+
+  // 51 keys are refused, 50 taken to the dialog.
+  db.Exec("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, nnf, situacao_nfe, "
+          "tipo_consulta, dhemi) select 102000 + g, 1, lpad(g::text, 44, '9'), 102000 + g, 'AUTORIZADA', 'NFE', "
+          "localtimestamp from generate_series(1, 51) g");
+  browser->ComboCampo->SetItemIndex(0);
+  browser->ComboOperador->SetItemIndex(6);  // ">"
+  browser->Word_Search->SetText("102000");
+  Localiza();
+  ASSERT_EQ(lista->RecordCount(), 51);
+  browser->b_SelecionarTodos->Click();
+  browser->b_mde->Click();
+  EXPECT_EQ(Log(), QStringList{"Selecione no mímino 1 chave e no máximo 50 chaves."});
+  Marca(QString("1").rightJustified(44, '9'));
+  dialogs.OnModal("F_Notas_Destinadas_Mde", [this](TForm &f) {
+    auto &d = static_cast<TF_Notas_Destinadas_Mde &>(f);
+    Grab(&d, "notas_destinadas_mde");
+    EXPECT_EQ(d.Memo1->Lines()->Count(), 50);
+    EXPECT_EQ(d.ComboBox1->Items()->Count(), 4);  // the NF-e events only
+    EXPECT_EQ(d.ComboBox1->Text(), "Conhecimento da Operação");
+    d.SpeedButton1->Click();
+  });
+  browser->b_mde->Click();
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(Committed("select count(*) from kovra_nfe.historico_manifesto where id_historico_manifesto > 101012"), "0");
+}
+
+TEST_F(ImportacaoXml, AManifestedInvoiceOpensItsKeysHistoryWhichSynchronises) {
+  browser->PageControl1->SetActivePage(browser->TabNotasEntrada);
+  browser->Combo_Empresa->SetKeyValue(0);
+  Localiza();
+  TQuery *notas = browser->Q_Nota_Entrada;
+  ASSERT_TRUE(notas->Locate("NOTA_ENTRADA", 30411));
+  const QString chave = notas->FieldByName("CHAVE_ACESSO_NFE")->AsString();
+  TDBGrid *g = browser->grd_NotasEntrada;
+  const auto &colunas = g->VisibleColumns();
+  const int mde = int(std::find(colunas.begin(), colunas.end(), g->ColumnByFieldName("ULTIMO_EVENTO")) - colunas.begin());
+  const int largura = g->View()->columnWidth(mde);
+  dialogs.OnModal("F_HistoricoManifesto", [&](TForm &f) {
+    auto &h = static_cast<TF_HistoricoManifesto &>(f);
+    EXPECT_TRUE(h.B_Grava->Visible());
+    EXPECT_EQ(h.B_Grava->Caption(), "&Sincronizar");
+    EXPECT_EQ(Coluna(h.Q_Historico, "DESCRICAO_EVENTO").size(), 2);
+    db.Exec("insert into kovra_nfe.historico_manifesto (chave_acesso, codigo_evento, data_evento) values ('" + chave +
+            "', '4', localtimestamp + interval '1 minute')");
+    h.B_Grava->Click();
+    EXPECT_EQ(Coluna(h.Q_Historico, "DESCRICAO_EVENTO").value(0), "Operação não Realizada");
+    h.B_Sair->Click();
+  });
+  Application->Invoke(g, [&] { g->UserClicked(g->RowLine(g->RowOfRecNo(notas->RecNo())), mde, largura - 4); });
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(ImportacaoXml, MissingDocumentManagerSettingsAreNamedAndNothingIsSent) {
+  db.Exec("update kovra_nfe.parametros set xml_host = null, xml_grupo = null where codigo_empresa = 1");
+  Localiza();
+  Marca(ChaveDemo(101001));
+  Clica(browser->b_mde);
+  EXPECT_EQ(Log(), (QStringList{"Atenção! Host não configurado!", "Atenção! Grupo não configurado!"}));
+  EXPECT_EQ(falhas, QStringList{"Atenção! Host não configurado para CNPJ 11222333000181"});
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty());
+}
+
+// Company 1 receives notes of its own demo issuer at the stand-in: the recipient is the
+// company, which alone may manifest them.
+class ManifestoImportacaoXml : public ImportacaoXmlSobre<NativoAutoridadeSobre<TelaFixture>> {
+protected:
+  // A note of the demo supplier (04.252.011/0001-10) to company 1, signed and authorised.
+  QString Autoriza(const QString &nNF, bool listada = true) {
+    std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
+    nfe->SetCNPJ("04252011000110");
+    QString chave;
+    const QString tx2 = DemoNFeTx2Terceiro(nNF, "04252011000110", "11222333000181", chave);
+    const QString assinada = nfe->AssinarNota(nfe->ConverterLoteParaXml(tx2));
+    const QString enviado = nfe->EnviarNF("1", assinada);
+    nfe->ConsultarRecibo(QRegularExpression("<nRec>(\\d+)</nRec>").match(enviado).captured(1));
+    EXPECT_EQ(authority.NoteState(chave), "100");
+    if (listada) Lista(chave, nNF);
+    return chave;
+  }
+  void Lista(const QString &chave, const QString &nNF) {
+    db.Exec(QString("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, nnf, "
+                    "situacao_nfe, tipo_consulta, cnpj_emitente, dhemi) values (%1, 1, '%2', %1, 'AUTORIZADA', 'NFE', "
+                    "'04252011000110', localtimestamp)")
+                .arg(nNF, chave));
+  }
+  // One manifest run of the keys with the dialog's event and justification.
+  void Manifesta(const QStringList &chaves, int evento, const QString &justificativa = {}) {
+    browser->b_DesmarcarTodos->Click();
+    for (const QString &c : chaves) Marca(c);
+    dialogs.OnModal("F_Notas_Destinadas_Mde", [=](TForm &f) {
+      auto &d = static_cast<TF_Notas_Destinadas_Mde &>(f);
+      d.ComboBox1->SetItemIndex(evento);
+      d.Memo2->Lines()->SetText(justificativa);
+      d.SpeedButton2->Click();
+    });
+    Clica(browser->b_mde);
+    EXPECT_EQ(dialogs.Pending(), 0);
+  }
+  // "Gerar Nota Entrada" on the key alone: what the run wrote.
+  QStringList GeraNota(const QString &chave) {
+    browser->b_DesmarcarTodos->Click();
+    Marca(chave);
+    Clica(browser->b_importa_nota);
+    return Log();
+  }
+  TspdCTe emissorCTe;
+  // A carrier's CT-e to company 1, authorised at the stand-in (whose component the company's
+  // then is) and listed.
+  QString AutorizaCTe(const QString &nCT) {
+    ConfiguraParaAutoridade(emissorCTe, programa.path(), "CTe", authority.CertFile(), authority.BaseURL(),
+                            "AutoridadesEmitentes=" + certs.caPem + "\n");
+    EXPECT_TRUE(emissorCTe.EnviarCTSincrono(emissorCTe.AssinarCT(emissorCTe.GerarXMLporTX(DemoCTeTx2(nCT))))
+                    .contains("<cStat>100</cStat>"));
+    const QString chave = DemoNFeKey(nCT, "1", "57");
+    db.Exec(QString("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, nnf, "
+                    "situacao_nfe, tipo_consulta, cnpj_emitente, dhemi, cienciaoperacao_confirmada) values (%1, 1, "
+                    "'%2', %1, 'AUTORIZADA', 'CTE', '04252011000110', localtimestamp, 'N')")
+                .arg(nCT, chave));
+    return chave;
+  }
+  QString Historico(const QString &chave) {
+    return Committed("select string_agg(codigo_evento || ':' || coalesce(justificativa, '-') || ':' || "
+                     "(usuario is not null) || ':' || substring(webservice_retorno from '<retEvento.*?<cStat>([0-9]+)</cStat>'), "
+                     "',' order by id_historico_manifesto) from kovra_nfe.historico_manifesto where chave_acesso = '" +
+                     chave + "'");
+  }
+};
+
+TEST_F(ManifestoImportacaoXml, EachAcceptedEventIsRecordedAtOnceARefusedOneIsNamedAndTheRunGoesOn) {
+  const QString chave = Autoriza("5101");
+  const QString desconhecida = DemoNFeKey("5199");  // never authorised
+  Lista(desconhecida, "5199");
+  Localiza();
+  Manifesta({chave, desconhecida}, emCiencia);
+  EXPECT_EQ(falhas, QStringList());
+  // the list's order: the newer row first
+  const QStringList log = Log();
+  ASSERT_EQ(log.size(), 6) << log.join('\n').toStdString();
+  EXPECT_EQ(log[0], "Chave: " + desconhecida);
+  EXPECT_EQ(log[1], "Enviando MDe a Sefaz...");
+  EXPECT_EQ(CorLinha("Enviando MDe a Sefaz..."), QColor(Qt::blue));
+  EXPECT_EQ(log[3], "Chave: " + chave);
+  EXPECT_EQ(log[5], "Manifesto da Chave " + chave + " - Evento registrado e vinculado a NF-e!");
+  EXPECT_EQ(CorLinha("Manifesto da Chave " + chave), QColor(Qt::darkGreen));
+  EXPECT_EQ(CorLinha("Manifesto da Chave " + desconhecida), QColor(Qt::red));
+  EXPECT_EQ(Historico(chave), "2:-:true:135");
+  EXPECT_EQ(Historico(desconhecida), "");
+  EXPECT_FALSE(browser->ProgressBar1->Visible());
+
+  // The same event again is a duplicate the authority names (573): recorded like an accepted one.
+  Manifesta({chave}, emCiencia);
+  EXPECT_EQ(Historico(chave), "2:-:true:135,2:-:true:573");
+
+  // "Operação não realizada" takes a justification of 15 to 255 characters, checked before sending.
+  Manifesta({chave}, emNaoRealizada, "curta");
+  EXPECT_EQ(Log(), QStringList{"A justificativa da Operação não realizada deve ter de 15 a 255 caracteres!"});
+  Manifesta({chave}, emNaoRealizada, "Mercadoria devolvida na portaria");
+  EXPECT_EQ(Historico(chave), "2:-:true:135,2:-:true:573,4:-:true:135");
+
+  // The list shows the last event; its cell opens the key's history, newest first.
+  Localiza();
+  ASSERT_TRUE(lista->Locate("CHAVE", chave));
+  EXPECT_EQ(lista->FieldByName("MDEDESCRICAO")->AsString(), "Operação não Realizada");
+  TcxGridDBBandedTableView *v = browser->view_ImportacaoXml;
+  const auto &colunas = v->VisibleColumns();
+  const int mde = int(std::find(colunas.begin(), colunas.end(), v->ColumnByFieldName("MDEDESCRICAO")) - colunas.begin());
+  const int linha = v->RowLine(v->RowOfRecNo(lista->RecNo()));
+  const int largura = v->View()->columnWidth(mde);
+  EXPECT_EQ(v->CellHint(linha, mde, 4), "Clique aqui para visualizar os Detalhes da Manifestação");
+  EXPECT_EQ(v->CellHint(linha, mde, largura - 4), "Histórico de Manifesto");
+  ASSERT_TRUE(lista->Locate("CHAVE", desconhecida));
+  EXPECT_EQ(v->CellHint(v->RowLine(v->RowOfRecNo(lista->RecNo())), mde, largura - 4),
+            "Clique aqui para visualizar os Detalhes da Manifestação");  // no history, no button
+  dialogs.OnModal("F_HistoricoManifesto", [&](TForm &f) {
+    auto &h = static_cast<TF_HistoricoManifesto &>(f);
+    EXPECT_EQ(Coluna(h.Q_Historico, "DESCRICAO_EVENTO"),
+              (QStringList{"Operação não Realizada", "Ciência da Operação", "Ciência da Operação"}));
+    EXPECT_FALSE(h.B_Grava->Visible());
+    EXPECT_TRUE(h.DBMemo1->Text().contains("<cStat>135</cStat>"));
+    h.SetBounds(0, 0, 900, 520);
+    Grab(&h, "historico_manifesto");
+    h.B_Sair->Click();
+  });
+  ASSERT_TRUE(lista->Locate("CHAVE", chave));
+  Application->Invoke(v, [&] { v->UserClicked(v->RowLine(v->RowOfRecNo(lista->RecNo())), mde, largura - 4); });
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(ManifestoImportacaoXml, ACTeDisagreementIsSentAndItsCancellationWithdrawsItAtTheAuthority) {
+  const QString chave = AutorizaCTe("5201");
+  const auto estado = [&] {
+    Localiza();
+    EXPECT_TRUE(lista->Locate("CHAVE", chave));
+    // the row in the colour of a pending document, its manifest not ended by a disagreement
+    const bool pendente = browser->CorImportaXML().first == browser->lbLegendaPendente->Font()->Color();
+    return lista->FieldByName("MDEDESCRICAO")->AsString() + "/" + (pendente ? "Pendente" : "outra cor");
+  };
+  const QString pendente = "Pendente";
+  EXPECT_EQ(estado(), "/" + pendente);
+
+  // The history holds no disagreement yet: its cancellation has no protocol to name and sends nothing.
+  Manifesta({chave}, emCancelamentoDesacordo);
+  EXPECT_EQ(Log(), QStringList{"Manifesto da Chave " + chave +
+                               " - o protocolo do Desacordo não consta no histórico de manifesto!"});
+  EXPECT_EQ(Historico(chave), "");
+
+  Manifesta({chave}, emDesacordo, "Carga recebida com avaria total");
+  EXPECT_EQ(Log().last(), "Manifesto da Chave " + chave + " - Evento registrado e vinculado a CT-e!");
+  EXPECT_EQ(CorLinha("Manifesto da Chave"), QColor(Qt::darkGreen));
+  EXPECT_EQ(Historico(chave), "X:-:true:135");
+  EXPECT_EQ(estado(), "Desacordo/" + pendente);
+
+  // Sent again, the authority names the duplicate (631): recorded like an accepted one.
+  Manifesta({chave}, emDesacordo, "Carga recebida com avaria total");
+  EXPECT_EQ(Historico(chave), "X:-:true:135,X:-:true:631");
+
+  // The cancellation names the disagreement's protocol; the authority takes it once.
+  Manifesta({chave}, emCancelamentoDesacordo);
+  EXPECT_EQ(Log().last(), "Manifesto da Chave " + chave + " - Evento registrado e vinculado a CT-e!");
+  EXPECT_EQ(Historico(chave), "X:-:true:135,X:-:true:631,CX:-:true:135");
+  EXPECT_EQ(estado(), "Cancelamento Desacordo/" + pendente);
+  Manifesta({chave}, emCancelamentoDesacordo);
+  EXPECT_TRUE(Log().last().startsWith("Manifesto da Chave " + chave + " - Rejeição: Erro não catalogado"))
+      << Log().join('\n').toStdString();
+  EXPECT_EQ(CorLinha("Manifesto da Chave"), QColor(Qt::red));
+  EXPECT_EQ(Historico(chave), "X:-:true:135,X:-:true:631,CX:-:true:135");
+
+  // An unknown key is refused and recorded nowhere, and the run goes on to the next key.
+  const QString desconhecida = DemoNFeKey("5299", "1", "57");
+  db.Exec("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, nnf, situacao_nfe, "
+          "tipo_consulta, dhemi) values (5299, 1, '" + desconhecida + "', 5299, 'AUTORIZADA', 'CTE', localtimestamp)");
+  Localiza();
+  Manifesta({desconhecida, chave}, emDesacordo, "Servico nao contratado pela planta");
+  EXPECT_EQ(CorLinha("Manifesto da Chave " + desconhecida), QColor(Qt::red));
+  EXPECT_EQ(CorLinha("Manifesto da Chave " + chave), QColor(Qt::darkGreen));
+  EXPECT_EQ(Historico(desconhecida), "");
+  EXPECT_EQ(Historico(chave), "X:-:true:135,X:-:true:631,CX:-:true:135,X:-:true:135");
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(ManifestoImportacaoXml, ACTeGenerationAsksTheAuthorityItsSituationAndRefusesACancelledOne) {
+  const QString chave = AutorizaCTe("5211");
+  Localiza();
+  const auto gera = [&] { return GeraNota(chave); };
+  // authorised, its XML is looked for; the download's failure is named and nothing is stored
+  const QStringList log = gera();
+  ASSERT_EQ(log.size(), 4) << log.join('\n').toStdString();
+  EXPECT_EQ(log.mid(0, 3), (QStringList{"Consultando situação do CTe na Sefaz.", "Buscando xml pendente de importação.",
+                                        "Executando download da CTe."}));
+  EXPECT_TRUE(log[3].startsWith("Falha no download do CTe " + chave + ": ")) << log[3].toStdString();
+  EXPECT_EQ(Committed("select concat_ws('|', situacao_nfe, xml_download, (select count(*) from kovra_fis.mde_xmlnfe x "
+                      "where x.chave = m.chave)) from kovra_fis.mde_consultaretorno m where chave = '" + chave + "'"),
+            "AUTORIZADA|N|0");
+
+  // cancelled by its issuer, the authority's situation marks the row and stops the generation
+  ASSERT_TRUE(emissorCTe.CancelarCTEvento(chave, QRegularExpression("<nProt>(\\d+)</nProt>")
+                                                     .match(emissorCTe.ConsultarCT(chave)).captured(1),
+                                          "Frete emitido em duplicidade", "2024-03-06T11:00:00", 1, "-03:00")
+                  .contains("<cStat>135</cStat>"));
+  EXPECT_EQ(gera(), (QStringList{"Consultando situação do CTe na Sefaz.",
+                                 "Esse CTe foi cancelado na SEFAZ! Chave de acesso: " + chave}));
+  EXPECT_EQ(Committed("select situacao_nfe from kovra_fis.mde_consultaretorno where chave = '" + chave + "'"),
+            "CANCELADA");
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(ManifestoImportacaoXml, AManualLoadStoresACheckedFileWithItsListRowOnceAndRefusesTheRest) {
+  const QString chave = Autoriza("5111");  // listed by the distribution, its XML not yet stored
+  QTemporaryDir pasta;
+  // the supplier's file as the authority left it, and copies of it
+  QFile autorizada(programa.filePath("xml/" + chave + "-nfe.xml"));
+  ASSERT_TRUE(autorizada.open(QIODevice::ReadOnly));
+  const QByteArray texto = autorizada.readAll();
+  const auto grava = [&](const QString &nome, const QByteArray &conteudo) {
+    QFile f(pasta.filePath(nome));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+    return f.fileName();
+  };
+  const QString nota = grava("nota.xml", texto);
+  const QString alterada = grava("alterada.xml", QByteArray(texto).replace("<vNF>", "<vNF>1"));
+  const QString outroDestino = grava("outro.xml", DemoNFeAutorizada("5112").toUtf8());
+  const auto carrega = [&](const QString &arquivo) {
+    dialogs.AnswerFile(arquivo);
+    Clica(browser->btnImportarManual);
+    EXPECT_EQ(dialogs.Pending(), 0);
+    return Log();
+  };
+  const auto linhas = [&] {
+    return Committed("select count(*) from kovra_fis.mde_consultaretorno") + "|" +
+           Committed("select count(*) from kovra_fis.mde_xmlnfe");
+  };
+  const QString antes = linhas();
+  EXPECT_EQ(carrega(alterada).value(0).left(24), "Arquivo \"alterada.xml\": ");
+  EXPECT_EQ(CorLinha("alterada.xml"), QColor(Qt::red));
+  EXPECT_EQ(carrega(outroDestino),
+            QStringList{"Não é permitido importar a chave " + DemoNFeKey("5112") + " Tomador diferente da empresa selecionada"});
+  EXPECT_EQ(linhas(), antes);
+
+  EXPECT_EQ(carrega(nota), QStringList{"Importada a chave " + chave + " com retorno DFe com sucesso"});
+  EXPECT_EQ(Committed("select concat_ws('|', x.tipo_consulta, x.arquivo_xml = m.chave, length(x.arquivo_xml) > 1000, "
+                      "m.origem_xml, m.xml_download, m.cienciaoperacao_confirmada) from kovra_fis.mde_xmlnfe x join "
+                      "kovra_fis.mde_consultaretorno m on m.id_mdeconsultaretorno = x.id_mdeconsultaretorno "
+                      "where x.chave = '" + chave + "'"),
+            "NFE|f|t|M|S|S");
+  ASSERT_TRUE(lista->Locate("CHAVE", chave));  // the list read again, in the manual colour
+  EXPECT_EQ(browser->CorImportaXML().first, browser->lbLegendaXmlBaixadoManual->Font()->Color());
+  EXPECT_EQ(carrega(nota), QStringList{"Não é permitido importar a chave " + chave + " já possui download"});
+
+  // A file nobody listed gets its list row with its XML; an entered note's key is refused first.
+  const QString nova = Autoriza("5113", false);
+  EXPECT_EQ(carrega(grava("nova.xml", [&] {
+              QFile f(programa.filePath("xml/" + nova + "-nfe.xml"));
+              f.open(QIODevice::ReadOnly);
+              return f.readAll();
+            }())),
+            QStringList{"Importada a chave " + nova + " com sucesso"});
+  EXPECT_EQ(Committed("select concat_ws('|', codigo_empresa, nsu, tipo_consulta, nnf, situacao_nfe, valor_total > 0, "
+                      "cnpj_emitente, origem_xml, webservice_retorno) from kovra_fis.mde_consultaretorno where chave = '" +
+                      nova + "'"),
+            "1|99999|NFE|5113|AUTORIZADA|t|04252011000110|M|Importaçao Manual");
+  db.Exec("update kovra_mat.nota_entrada set chave_acesso_nfe = '" + chave + "' where sequencial_nota_entrada = 100001");
+  db.Exec("delete from kovra_fis.mde_xmlnfe where chave = '" + chave + "'");
+  EXPECT_EQ(carrega(nota), QStringList{"Não é permitido importar a chave " + chave + ", pois já possui uma nota de entrada"});
+}
+
+// "&Gerar Nota Entrada": the summary the authority gives before the "ciência" stops the
+// import and clears the row's flags; after it the whole XML is fetched, checked and stored,
+// and the note goes to the mapping screen with its supplier, or stops naming the screen.
+TEST_F(ManifestoImportacaoXml, GenerationFetchesTheWholeXmlOnceTheCienciaIsSentAndHandsItToTheMapping) {
+  const QString chave = Autoriza("5121");
+  Localiza();
+  const auto gera = [&] { return GeraNota(chave); };
+  EXPECT_EQ(gera(), (QStringList{"Consultando situação da NFe na Sefaz.", "Buscando xml pendente de importação.",
+                                 "Executando download da NFe.",
+                                 "Xml completo ainda não disponível, caso a chave não possua um manifesto de ciência "
+                                 "execute-o novamente e aguarde até a Sefaz disponibilizar o arquivo completo."}));
+  EXPECT_EQ(Committed("select concat_ws('|', xml_download, cienciaoperacao_confirmada, webservice_retorno, "
+                      "(select count(*) from kovra_fis.mde_xmlnfe x where x.chave = m.chave)) "
+                      "from kovra_fis.mde_consultaretorno m where chave = '" + chave + "'"),
+            "N|N|XML Resumo|0");
+
+  // After the "ciência" the whole note comes down (the download reads the list again); its
+  // issuer is no supplier of the company yet.
+  Manifesta({chave}, emCiencia);
+  EXPECT_EQ(gera(), QStringList{"Fornecedor não cadastrado! Chave de Acesso: " + chave});
+  EXPECT_EQ(Committed("select concat_ws('|', m.xml_download, m.cienciaoperacao_confirmada, m.webservice_retorno, "
+                      "x.tipo_consulta, x.arquivo_xml like '%<nfeProc%') from kovra_fis.mde_consultaretorno m join "
+                      "kovra_fis.mde_xmlnfe x on x.id_mdeconsultaretorno = m.id_mdeconsultaretorno where m.chave = '" +
+                      chave + "'"),
+            "S|S|Download NFe gerado a partir da importação|NFE|t");
+
+  // The demo supplier's entity gets its number: the note goes to the mapping screen, not built yet.
+  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
+          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
+  dialogs.Answer(mrOk, "Operação não disponível: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ainda não está instalado");
+  gera();
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + chave + "'"), "0");
+  TEntregaMapeamento entregue;
+  QString chaveLida;
+  RegistraMapeamento(gmV3, [&](const TEntregaMapeamento &e) {
+    entregue = e;
+    chaveLida = e.Documento->Value("protNFe.chNFe").Text();
+  });
+  gera();
+  RegistraMapeamento(gmV3, nullptr);
+  EXPECT_EQ(entregue.CodigoEmpresa, 1);
+  EXPECT_EQ(entregue.UfEmpresa, "GO");
+  EXPECT_EQ(entregue.nChaveAcesso, chave);
+  EXPECT_EQ(entregue.nEspecie, "NFE");
+  EXPECT_EQ(entregue.codigo_fornecedor, 100001);
+  EXPECT_EQ(chaveLida, chave);
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(ManifestoImportacaoXml, GenerationRefusesTwoNotesACancelledOneAndOneTheCompanyDisowned) {
+  const QString chave = Autoriza("5131"), outra = Autoriza("5132");
+  Localiza();
+  Marca(chave);
+  Marca(outra);
+  dialogs.Answer(mrOk, "Não é permitido selecionar mais que 1 nota simultaneamente!");
+  Clica(browser->b_importa_nota);
+  EXPECT_EQ(Log().last(), "Não é permitido selecionar mais que 1 nota simultaneamente!");
+
+  // the note came down after the "ciência"; then the company said the operation did not happen
+  Manifesta({outra}, emCiencia);
+  Manifesta({outra}, emNaoRealizada, "Mercadoria nao entregue na planta");
+  browser->b_DesmarcarTodos->Click();
+  Localiza();
+  Marca(outra);
+  Clica(browser->b_importa_nota);
+  EXPECT_EQ(Log().last(), "Não é permitido gerar entrada quando o evento do Manifesto é \"Desconhecimento da "
+                          "Operação\", \"Operação não realizada\" ou \"Desacordo(CTe)\"! Chave de acesso: " + outra);
+
+  std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
+  const QString protocolo =
+      QRegularExpression("<nProt>(\\d+)</nProt>").match(nfe->ConsultarNF(chave)).captured(1);
+  ASSERT_TRUE(nfe->CancelarNFeEvento(chave, protocolo, "Nota emitida com erro de digitacao", "2026-12-05T17:00:00", 1,
+                                     "-03:00").contains("<cStat>135</cStat>"));
+  browser->b_DesmarcarTodos->Click();
+  Marca(chave);
+  Clica(browser->b_importa_nota);
+  EXPECT_EQ(Log(), (QStringList{"Consultando situação da NFe na Sefaz.",
+                                "Essa NFe foi cancelada na SEFAZ! Chave de acesso: " + chave}));
+  EXPECT_EQ(Committed("select situacao_nfe from kovra_fis.mde_consultaretorno where chave = '" + chave + "'"), "CANCELADA");
+  EXPECT_EQ(Committed("select count(*) from kovra_fis.mde_xmlnfe where chave = '" + chave + "'"), "0");
+  EXPECT_EQ(falhas, QStringList());
+}
+
+}  // namespace
