@@ -105,6 +105,9 @@ public:
   // The goods-return wizard's entry: the screen on the returned order's titles, shown
   // modally for one return and released.
   static void AbreDevolucao(TComponent *Dono, const TContextoDevolucao &Retorno);
+  // The returned order's open titles (those already instructed in this return left out, or
+  // all of them), for the return in `retorno`.
+  void AbreTitulosPedido(bool SemInstruidos);
 
 private:
   QString palavra;
@@ -124,7 +127,6 @@ private:
   void ConfereEspecie();
   void PoeInstrucao(const QVariant &Codigo);
   QString ComplementoDevolucao() const;
-  void AbreTitulosPedido(bool SemInstruidos);
 };
 
 extern TF_Instrucao_Titulo *F_Instrucao_Titulo;

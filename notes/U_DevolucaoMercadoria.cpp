@@ -82,20 +82,6 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent *AOwner) : TF_Single_F
       "       KOVRA_FIN.TIPO_COMISSAO T\n"
       " WHERE R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND T.TIPO_COMISSAO(+) = R.TIPO_COMISSAO\n"
       "   AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
-  Q_InstrucaoTitulo = ConsultaNomeada(
-      this, "Q_InstrucaoTitulo",
-      "SELECT T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\", T.CODIGO_EMPRESA \"Codigo Empresa\",\n"
-      "       E.CODIGO_ESPECIE \"Especie\", SUBSTR(KOVRA_FIN.DESCRICAO_TITULO_RECEBER(T.SEQUENCIAL_TITULO_RECEBER), 1, 40) "
-      "\"Favorecido\",\n"
-      "       T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\", T.CODIGO_CLIENTE \"Codigo Cliente\",\n"
-      "       T.DATA_EMISSAO \"Data Emissão\", T.ORIGEM \"Origem\", T.CODIGO_BANCO \"Codigo Banco\", T.ABATIMENTO,\n"
-      "       T.NUMERO_TITULO_BANCO, T.SEQUENCIAL_BORDERO \"Borderô\",\n"
-      "       KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"
-      "  FROM KOVRA_FIN.V_TITULO_RECEBER T, KOVRA_FIN.ESPECIE_TITULO E\n"
-      " WHERE T.DATA_BAIXA IS NULL\n"
-      "   AND E.SEQUENCIAL_ESPECIE_TITULO(+) = T.SEQUENCIAL_ESPECIE_TITULO\n"
-      "   AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
-      "         FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)\n");
   Q_TituloAberto = ConsultaNomeada(
       this, "Q_TituloAberto",
       "SELECT V.*,\n"

@@ -26,7 +26,7 @@ public:
   bool assistente_concluido = false;
   int assistente_aberto = 0;
 
-  TQuery *Q_Empresa, *Q_Nota, *Q_Parametros, *Q_Representante, *Q_InstrucaoTitulo, *Q_TituloAberto;
+  TQuery *Q_Empresa, *Q_Nota, *Q_Parametros, *Q_Representante, *Q_TituloAberto;
   // The returned items, one row per item of the note; the totals of every row cover them all.
   TRxMemoryData *Q_WorkItemPedido;
   TDataSource *DS_Empresa, *DS_WorkItemPedido;

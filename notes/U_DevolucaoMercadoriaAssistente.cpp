@@ -412,10 +412,7 @@ void TF_DevolucaoMercadoriaAssistente::AbreInstrucao(double Pedido, const QVaria
   TF_Instrucao_Titulo *f = form.get();
   f->devolucao = true;
   f->retorno = ContextoDevolucao(Pedido);
-  f->Q_Titulo->Close();
-  f->Q_Titulo->SQL()->SetText(tela->Q_InstrucaoTitulo->SQL()->Text());
-  f->Q_Titulo->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido);
-  f->Q_Titulo->Open();
+  f->AbreTitulosPedido(false);
   f->ComboBox1->SetEnabled(false);
   f->ComboBox2->SetEnabled(false);
   f->B_Pesquisa->SetEnabled(false);
