@@ -173,3 +173,7 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_ven.campanha_fifo, kovra_ven.campanha_fifo_item, kovra_ven.campanha_fifo_representante,
      kovra_ven.campanha_fifo_tabela_preco, kovra_ven.tabela_preco, kovra_ven.item_preco, kovra_ven.tipo_tabela
   FROM kovra_user;
+
+-- The cooperative's rural properties are its own register: the return notes and trade bills
+-- print them.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_coop.propriedade_rural FROM kovra_user;

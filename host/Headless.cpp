@@ -1,5 +1,6 @@
 #include "Headless.h"
 #include "HostSession.h"
+#include "ImpressaoDevolucao.h"
 #include "ImpressaoNota.h"
 
 #include <QApplication>
@@ -54,15 +55,18 @@ int HeadlessRun::Run(HostSession &session) {
   QObject::connect(&sweep, &QTimer::timeout, [&] { grabber.Sweep(); });
   sweep.start(300);
   int code = 0;
-  const bool ok = Note != 0 ? (code = ImprimeNotaHeadless(session, Call, Note, PrintTo)) == 0 || code == 4
-                            : session.CallEntryPoint(Call, Modal);
+  const bool imprime = Note != 0 || Return != 0;
+  const bool ok = imprime ? (code = Note != 0 ? ImprimeNotaHeadless(session, Call, Note, PrintTo)
+                                              : ImprimeDevolucaoHeadless(session, Call, Return, PrintTo)) == 0 ||
+                                code == 4
+                          : session.CallEntryPoint(Call, Modal);
   QApplication::processEvents();
   grabber.Sweep();
   sweep.stop();
   // Only the windows the clerk sees are closed: a hidden form never shown has nothing to close.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w->isVisible()) w->close();
-  if (Note != 0) return code;
+  if (imprime) return code;
   if (!ok) {
     QTextStream(stderr) << session.Error() << "\n";
     return 3;

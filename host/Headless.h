@@ -12,5 +12,6 @@ struct HeadlessRun {
   QString GrabDir;   // folder of the PNG grabs, empty for none
   double Note = 0;   // with PrintTo: the outbound note Call prints (ImprimeNotaHeadless)
   QString PrintTo;
+  double Return = 0; // with PrintTo: the customer return Call prints (ImprimeDevolucaoHeadless)
   int Run(HostSession &session);
 };

@@ -18,7 +18,8 @@ struct TEntradaImpressao {
 };
 
 constexpr auto NF = TArgumentoImpressao::NotaFaturada, DP = TArgumentoImpressao::Duplicata,
-               AS = TArgumentoImpressao::AvulsaServico, NA = TArgumentoImpressao::NotaAvulsa;
+               AS = TArgumentoImpressao::AvulsaServico, NA = TArgumentoImpressao::NotaAvulsa,
+               ND = TArgumentoImpressao::NotaDevolucao;
 
 const TEntradaImpressao Entradas[] = {
     // outbound notes of the invoicing run
@@ -48,6 +49,17 @@ const TEntradaImpressao Entradas[] = {
     {"ex_impressao_nota_avulsa_solvenda", NA}, {"ex_impressao_nota_avulsa_trelona", NA},
     {"ex_impressao_nota_avulsa_sabrino", NA}, {"ex_impressao_nota_avulsa_ulmora", NA},
     {"ex_impressao_nota_avulsa_osmira", NA},
+    // return notes
+    {"ex_impressao_nota_devolucao_vantero", ND}, {"ex_impressao_nota_devolucao_vantero_continuo", ND},
+    {"ex_impressao_nota_devolucao_vantero_zalvento", ND}, {"ex_impressao_nota_devolucao_vantero_morocca", ND},
+    {"ex_impressao_nota_devolucao_vantero_felgana", ND}, {"ex_impressao_nota_devolucao_vantero_corimba", ND},
+    {"ex_ImpressaoNotaDevolucaoPelmora", ND}, {"ex_ImpressaoNotaDevolucaoNebrisa", ND},
+    {"ex_impressao_nota_devolucao_carvela", ND}, {"ex_impressao_nota_devolucao_carvelacp", ND},
+    {"ex_impressao_nota_devolucao_pradela", ND}, {"ex_impressao_nota_devolucao_parvani", ND},
+    {"ex_impressao_nota_devolucao_estrova", ND}, {"ex_impressao_nota_devolucao_mirabeno", ND},
+    {"ex_impressao_nota_devolucao_lumarisnorte", ND}, {"ex_impressao_nota_devolucao_osmira", ND},
+    {"ex_impressao_nota_devolucao_sabrino", ND}, {"ex_impressao_nota_devolucao_roscalia", ND},
+    {"ex_ImpressaoNotaDevolucaoRoscaliaNovo", ND}, {"ex_impressao_nota_devolucao_solvendae", ND},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ enum class TArgumentoImpressao {
   AvulsaServico,  // the host's stand-alone note form and its printer; the notes under key 3
   NotaAvulsa,     // a component and a text printer of the host's; the notes under key 0, with
                   // the module's stand-alone note list open (the layouts read its print dialog)
+  NotaDevolucao,  // the returns screen and its text printer; the returns under key 0
 };
 
 // The argument kind of a print entry point, from the one table of them (later layouts add

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "HostSession.h"
+#include "ImpressaoDevolucao.h"
 #include "ImpressaoPorNome.h"
 
 #include <QAction>
@@ -30,6 +31,14 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   auto *fiscal = menuBar()->addMenu("&Fiscal");
   addEntryPoint(fiscal, "&Notas Fiscais", "Ex_F_NotasFiscais");
   addEntryPoint(fiscal, "Notas de &Entrada", "Ex_F_Nota_Entrada_Novo");
+  // the host's own screen, printing through Faturix's return-note layouts
+  fiscal->addAction("&Devoluções Notas Saída", this, [this] {
+    try {
+      AbreDevolucoesNotasSaida(this->session);
+    } catch (const std::exception &e) {
+      QMessageBox::critical(this, "KOVRA", QString::fromUtf8(e.what()));
+    }
+  })->setObjectName("devolucao_nota_saida");
   auto *tools = menuBar()->addMenu("&Opções");
   modal = tools->addAction("Abrir telas em modo &modal");
   modal->setObjectName("modal");

@@ -36,7 +36,8 @@ int main(int argc, char **argv) {
       {"modal", "Call the entry point modally."},
       {"grab", "Folder for PNG grabs of the windows shown in headless mode.", "dir"},
       {"note", "Headless: the outbound note (SEQUENCIAL_NOTA_SAIDA) that --call prints.", "key"},
-      {"print-to", "Headless: folder of the print jobs of --note.", "dir"},
+      {"devolucao", "Headless: the customer return (ID_DEVOLUCAO_CLIENTE) that --call prints.", "key"},
+      {"print-to", "Headless: folder of the print jobs of --note or --devolucao.", "dir"},
       {"first-slip", "Headless: --call prints the slips of --note's titles, numbered from N.", "N"},
   });
   cli.process(app);
@@ -76,6 +77,11 @@ int main(int argc, char **argv) {
                     cli.value("print-to")};
     if (cli.isSet("note") && (run.Note <= 0 || run.PrintTo.isEmpty() || run.Call.isEmpty())) {
       QTextStream(stderr) << "--note needs a note key, --call and --print-to\n";
+      return 3;
+    }
+    run.Return = cli.value("devolucao").toDouble();
+    if (cli.isSet("devolucao") && (run.Return <= 0 || run.PrintTo.isEmpty() || run.Call.isEmpty() || cli.isSet("note"))) {
+      QTextStream(stderr) << "--devolucao needs a return key, --call and --print-to (and no --note)\n";
       return 3;
     }
     // the slips of the note: the slip query for its titles, numbered from --first-slip

@@ -313,6 +313,13 @@ void TRDprint::Fechar() {
   else Spool();
 }
 
+void TRDprint::Descartar() {
+  if (!open) return;
+  Record(QStringLiteral("Descartar"));
+  open = false;
+  printed = false;
+}
+
 QByteArray TRDprint::EscP() const { return EncodeEscP(job, codePage); }
 
 void TRDprint::SalvarPdf(const QString &path) const { WritePdf(job, path); }

@@ -99,6 +99,9 @@ public:
   // Ends the job: shows it in the preview, or prints it. Throws EPrinterError
   // when the printer or port does not take it; the job is then not printed.
   void Fechar();
+  // Ends an open job without printing it (a caller whose layout stopped halfway): its
+  // sheets stay readable in Job() and nothing goes to a printer. Nothing when no job is open.
+  void Descartar();
 
   bool Aberto() const { return open; }
   // The job being built, or the last one ended or abandoned.

@@ -1489,6 +1489,48 @@ TEST_F(ImpressaoPorNome, ImprimeUmaNotaAvulsaPeloNomeDoLayout) {
   });
 }
 
+const QString DevolucoesNotas = "F_Devolucao_Nota_Saida";
+
+// Fiscal > Devoluções Notas Saída at a plant whose return-note layout is installed: the clerk
+// marks the day's two returns, has the customer's farm printed for his address and prints them.
+TEST_F(ImpressaoPorNome, ImprimeAsNotasDeDevolucaoComAPropriedadeDoCliente) {
+  Caminha([this](Clerk &c) {
+    c.Step("devolucoes-notas-saida");
+    c.Menu("devolucao_nota_saida");
+    c.Window(DevolucoesNotas);
+    c.SeeInGrid(DevolucoesNotas, "DBGrid1", "Devolução", "92500");
+    c.ClickCell(DevolucoesNotas, "DBGrid1", "Devolução", "92501", "Nota");
+    c.ClickCell(DevolucoesNotas, "DBGrid1", "Devolução", "92500", "Nota", false, Qt::ControlModifier);
+    c.Choose(DevolucoesNotas, "combo_propriedade", "92500 - FAZENDA BOA VISTA, KM 8 - JATAI/GO");
+    c.Grab();
+    c.Step("devolucoes-notas-saida-impressas");
+    c.Click(DevolucoesNotas, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-NotaDevolucao.grid.txt"); }, "as notas de devolução impressas", 30000);
+    const QString pagina = Pagina("001-NotaDevolucao");
+    EXPECT_TRUE(pagina.contains("ATUAL 92500 PROPRIEDADE 92500")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("DEVOLUCAO 92500 NOTA 92500") && pagina.contains("DEVOLUCAO 92501 NOTA 92501"));
+    EXPECT_TRUE(pagina.contains("ENDERECO FAZENDA BOA VISTA, KM 8 - JATAI"));
+    c.Grab();
+    c.Close(DevolucoesNotas);
+    c.Gone(DevolucoesNotas);
+  });
+}
+
+// The plant's own layouts are not installed yet: the screen says which one it looked for.
+TEST_F(Dia, ADevolucaoSemOLayoutDaPlantaDizQualFaltou) {
+  Caminha([this](Clerk &c) {
+    c.Step("devolucoes-notas-saida-sem-layout");
+    c.Menu("devolucao_nota_saida");
+    c.Window(DevolucoesNotas);
+    c.ClickCell(DevolucoesNotas, "DBGrid1", "Devolução", "92500", "Nota");
+    c.Click(DevolucoesNotas, "B_Visualiza");
+    c.Answer("O layout ex_impressao_nota_devolucao_vantero não foi encontrado.", "OK");
+    c.Close(DevolucoesNotas);
+    c.Gone(DevolucoesNotas);
+  });
+  EXPECT_TRUE(Impressos().filter("NotaDevolucao").isEmpty());
+}
+
 const QString Entrada = "F_Nota_Entrada_Novo", EntradaDetalhe = "F_Nota_Entrada_Detalhe_Novo";
 
 // The access key of a CT-e, its check digit computed as the tax authority does.

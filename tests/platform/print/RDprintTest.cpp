@@ -149,6 +149,20 @@ TEST_F(RDprintTest, JobLifecycle) {
   EXPECT_FALSE(rd.Impresso());
   EXPECT_TRUE(rd.Job().Record().contains(QStringLiteral("Imp(1, 1, \"ABANDONADO\") -> no open job")));
 
+  // A discarded job ends unprinted, its sheets kept for reading; a second discard is nothing.
+  setupAnswer = true;
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("MEIA FOLHA"));
+  rd.Descartar();
+  rd.Descartar();
+  rd.Fechar();
+  EXPECT_FALSE(rd.Aberto());
+  EXPECT_FALSE(rd.Impresso());
+  EXPECT_EQ(spooled.size(), 1u);
+  EXPECT_TRUE(rd.Job().Grid().contains(QStringLiteral("MEIA FOLHA")));
+  EXPECT_TRUE(rd.Job().Record().contains(QStringLiteral("Descartar\nFechar -> no open job")));
+  setupAnswer = false;
+
   // The cancel event may end the run, as the forms' handlers do.
   rd.OnCancel = [](TComponent *) { throw std::runtime_error("abort"); };
   rd.Abrir();
