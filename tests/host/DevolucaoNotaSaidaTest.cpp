@@ -85,10 +85,12 @@ TEST_F(DevolucaoNotaSaidaTest, HandsTheLayoutTheMarkedReturnsThePropertyAndTheCu
   grade.write(pagina.toUtf8());
   tela->RDprint1->SalvarPdf(pasta + "/devolucao-nota-saida.pdf");
 
-  // "&Visualiza" switches the preview on; no property prints the customer's address
+  // "&Visualiza" switches the preview on; no property prints the customer's address; the current
+  // row, left on a return not marked, moves to the marked one
   tela->combo_propriedade->SetKeyValue(0);
   tela->DBGrid1->SelectedRows()->Clear();
-  ASSERT_TRUE(tela->Q_Devolucao->Locate("ID_DEVOLUCAO_CLIENTE", 92501));
+  Marca({92501});
+  ASSERT_TRUE(tela->Q_Devolucao->Locate("ID_DEVOLUCAO_CLIENTE", 31440));
   TRDprint::SetSetupHook([](TRDprint &rd) {
     rd.OpcoesPreview()->SetPreview(false);  // the preview window is the printer's, not shown here
     return true;
