@@ -1,8 +1,7 @@
 #include "ImpressaoBoleto.h"
 
-#include "Biblioteca.h"
+#include "FrameworkDaSessao.h"
 #include "HostSession.h"
-#include "U_Datamodule_Library.h"
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
 
 #include <SysUtils.h>
@@ -38,8 +37,7 @@ int ImprimeBoletosHeadless(HostSession &session, const QString &Export, double N
   if (Nota <= 0 || Pasta.isEmpty()) return FalhaBoleto("--first-slip needs --note, --call and --print-to");
   if (Primeiro <= 0) return FalhaBoleto("--first-slip precisa de um número maior que zero.");
   qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
-  IniciaBiblioteca();
-  DataModule_Library->Database1->SetHandle(session.Connection().Handle());
+  FrameworkDaSessao framework(session);
   int codigo = 0;
   {
     TQuery Q;
@@ -71,6 +69,5 @@ int ImprimeBoletosHeadless(HostSession &session, const QString &Export, double N
           QString("Os boletos da nota %1 não foram impressos: %2").arg(qint64(Nota)).arg(QString::fromUtf8(e.what())));
     }
   }
-  FinalizaBiblioteca();
   return codigo;
 }

@@ -1,31 +1,11 @@
 #include "ImpressaoDevolucao.h"
 
-#include "Biblioteca.h"
-#include "HostSession.h"
+#include "FrameworkDaSessao.h"
 #include "ImpressaoPorNome.h"
-#include "U_Datamodule_Library.h"
 
 #include <QTextStream>
 
 namespace {
-
-// The host's framework on the session's connection for the while of one use; a framework
-// already started (by a use that is still on) is left as it is.
-class FrameworkDaSessao {
-public:
-  explicit FrameworkDaSessao(HostSession &session) : iniciou(!BibliotecaIniciada()) {
-    if (iniciou) IniciaBiblioteca();
-    DataModule_Library->Database1->SetHandle(session.Connection().Handle());
-  }
-  ~FrameworkDaSessao() {
-    if (iniciou) FinalizaBiblioteca();
-  }
-  FrameworkDaSessao(const FrameworkDaSessao &) = delete;
-  FrameworkDaSessao &operator=(const FrameworkDaSessao &) = delete;
-
-private:
-  bool iniciou;
-};
 
 TF_Devolucao_Nota_Saida *CriaTela(HostSession &session) {
   auto *tela = CreateForm<TF_Devolucao_Nota_Saida>(Application);

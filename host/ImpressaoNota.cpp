@@ -1,9 +1,7 @@
 #include "ImpressaoNota.h"
 
-#include "Biblioteca.h"
-#include "HostSession.h"
+#include "FrameworkDaSessao.h"
 #include "ImpressaoPorNome.h"
-#include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Faturada.h"
 #include "U_Nota_Avulsa.h"
@@ -41,8 +39,7 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
   const bool avulsa = tipo == TArgumentoImpressao::AvulsaServico || tipo == TArgumentoImpressao::NotaAvulsa;
   const bool duplicata = tipo == TArgumentoImpressao::Duplicata;
   qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
-  IniciaBiblioteca();
-  DataModule_Library->Database1->SetHandle(session.Connection().Handle());
+  FrameworkDaSessao framework(session);
   int codigo = 0;
   try {
     if (Numero("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota", Nota) == 0) {
@@ -112,6 +109,5 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
   }
   delete F_Nota_Faturada;
   F_Nota_Faturada = nullptr;
-  FinalizaBiblioteca();
   return codigo;
 }
