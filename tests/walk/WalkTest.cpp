@@ -808,6 +808,46 @@ TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
             "425.50");
 }
 
+// Financeiro > Liquidação de Títulos: title 36753-1 settled by payroll deduction and 36752-1
+// written off, both then in the settled list.
+TEST_F(Dia, LiquidaUmTituloEmFolhaEBaixaOutroPorCancelamento) {
+  const QString hoje = QDate::currentDate().toString("ddMMyyyy");
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_Recebimento_Titulo", detalhe = "F_Recebimento_Titulo_Banco_Detalhe";
+    c.Menu("ex_recebimento_titulo");
+    c.Window(tela);
+    const std::pair<const char *, const char *> baixas[] = {{"36753", "36751"}, {"36752", "36752"}};
+    for (const auto &[titulo, tipo] : baixas) {
+      c.Step(QString("liquidacao-tipo-") + tipo);
+      c.Type(tela, "Edit1", titulo);
+      c.Type(tela, "Edit3", tipo);
+      c.ClickCell(tela, "DBGrid3", "Chave", titulo, "Título");
+      c.Click(tela, "b_baixar");
+      c.Window(detalhe);
+      c.Grab();
+      c.Click(detalhe, "B_Grava");
+      c.Gone(detalhe);
+      c.WaitFor([&] { return Banco(QString("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = %1 "
+                                           "and codigo_tipo_baixa = %2").arg(titulo, tipo)) == "1"; },
+                QString("o título %1 liquidado").arg(titulo), 30000);
+    }
+    c.Step("liquidacao-folha-e-cancelamento-liquidados");
+    c.Tab(tela, "PageControl1", "Títulos Liquidados");
+    c.Type(tela, "ZoruzoDateTimeEdit1", hoje);
+    c.Type(tela, "ZoruzoDateTimeEdit2", hoje);
+    c.Click(tela, "SpeedButton1");
+    c.SeeInGrid(tela, "DBGrid1", "Documento", "36753-1");
+    c.SeeInGrid(tela, "DBGrid1", "Documento", "36752-1");
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+  });
+  EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber || ':' || codigo_tipo_baixa, ',' "
+                  "order by sequencial_titulo_receber) "
+                  "from kovra_fin.titulo_receber where sequencial_titulo_receber in (36752, 36753) and data_baixa is not null"),
+            "36752:36752,36753:36751");
+}
+
 // Financeiro > Liquidação de Títulos: titles 36752-1 and 36756-1 of one customer converted
 // into one new promissory note for their total, printed from the settled list.
 TEST_F(Dia, ConverteDoisTitulosEmNotaPromissoriaEImprime) {
@@ -1042,8 +1082,8 @@ TEST_F(Dia, RegistraNoBancoAsDuplicatasDaPastaFechada) {
     c.Close(tela);
     c.Gone(tela);
   });
-  EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber::text, ',' order by 1) from kovra_fin.instrucao_titulo "
-                  "where id_instrucao_cobranca = 36009"),
+  EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber::text, ',' order by sequencial_titulo_receber) "
+                  "from kovra_fin.instrucao_titulo where id_instrucao_cobranca = 36009"),
             "36780,36781,36787");
 }
 
