@@ -364,23 +364,16 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit(TComponent *) {
 }
 
 void TF_Instrucao_Titulo::b_instrucaoClick(TComponent *) {
-  TQuery *q = F_PesquisaGlobal->Query;
-  q->Close();
   QString sql = "SELECT UPPER(DESCRICAO) \"Descrição\", ID_INSTRUCAO_COBRANCA \"Código\" FROM KOVRA_FIN.INSTRUCAO_COBRANCA\n"
                 " WHERE UPPER(DESCRICAO) LIKE UPPER(:wordsearch)\n"
                 "   AND KOVRA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(ID_INSTRUCAO_COBRANCA) = 1\n";
   const bool limite = Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
                       !Q_Parametros->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->IsNull();
   if (limite) sql += "   AND ID_INSTRUCAO_COBRANCA <= :limite\n";
-  q->SQL()->SetText(sql + " ORDER BY 2");
-  if (limite) q->ParamByName("limite")->SetAsFloat(Q_Parametros->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->AsFloat());
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  QVariant resultado;
-  F_PesquisaGlobal->Open(resultado);
-  if (resultado.isNull()) return;
-  Edit_Instrucao->SetText(resultado.toString());
-  Edit_InstrucaoExit(Edit_Instrucao);
+  if (PesquisaCodigo(sql + " ORDER BY 2", Edit_Instrucao, [&](TQuery *q) {
+        if (limite) q->ParamByName("limite")->SetAsFloat(Q_Parametros->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->AsFloat());
+      }))
+    Edit_InstrucaoExit(Edit_Instrucao);
 }
 
 bool TF_Instrucao_Titulo::InstrucaoAlteraEspecie() const {
@@ -423,17 +416,24 @@ void TF_Instrucao_Titulo::ConfereEspecie() {
 }
 
 void TF_Instrucao_Titulo::b_especieClick(TComponent *) {
+  if (PesquisaCodigo("SELECT DESCRICAO \"Descrição\", ID_ESPECIE_COBRANCA \"Código\" FROM KOVRA_FIN.ESPECIE_COBRANCA\n"
+                     " WHERE DESCRICAO LIKE :wordsearch ORDER BY 1",
+                     Edit_Especie))
+    Edit_EspecieExit(Edit_Especie);
+}
+
+bool TF_Instrucao_Titulo::PesquisaCodigo(const QString &Sql, TEdit *Edit, const std::function<void(TQuery *)> &Vincula) {
   TQuery *q = F_PesquisaGlobal->Query;
   q->Close();
-  q->SQL()->SetText("SELECT DESCRICAO \"Descrição\", ID_ESPECIE_COBRANCA \"Código\" FROM KOVRA_FIN.ESPECIE_COBRANCA\n"
-                    " WHERE DESCRICAO LIKE :wordsearch ORDER BY 1");
+  q->SQL()->SetText(Sql);
+  if (Vincula) Vincula(q);
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = true;
   QVariant resultado;
   F_PesquisaGlobal->Open(resultado);
-  if (resultado.isNull()) return;
-  Edit_Especie->SetText(resultado.toString());
-  Edit_EspecieExit(Edit_Especie);
+  if (resultado.isNull()) return false;
+  Edit->SetText(resultado.toString());
+  return true;
 }
 
 void TF_Instrucao_Titulo::CheckBox1Click(TComponent *) {
@@ -465,17 +465,10 @@ void TF_Instrucao_Titulo::cbEspecieClick(TComponent *) {
 }
 
 void TF_Instrucao_Titulo::SpeedButton1Click(TComponent *) {
-  TQuery *q = F_PesquisaGlobal->Query;
-  q->Close();
-  q->SQL()->SetText("SELECT DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\" FROM KOVRA_FIN.ESPECIE_TITULO\n"
-                    " WHERE DESCRICAO LIKE :wordsearch ORDER BY 1");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  QVariant resultado;
-  F_PesquisaGlobal->Open(resultado);
-  if (resultado.isNull()) return;
-  edEspecie->SetText(resultado.toString());
-  edEspecieExit(edEspecie);
+  if (PesquisaCodigo("SELECT DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\" FROM KOVRA_FIN.ESPECIE_TITULO\n"
+                     " WHERE DESCRICAO LIKE :wordsearch ORDER BY 1",
+                     edEspecie))
+    edEspecieExit(edEspecie);
 }
 
 void TF_Instrucao_Titulo::edEspecieExit(TComponent *) {

@@ -18,6 +18,8 @@
 #include <MemData.h>
 #include <StdCtrls.h>
 
+#include <functional>
+
 class TF_Instrucao_Titulo_Detalhe;
 
 // The current account chosen for a species-change instruction, with its agency and bank.
@@ -124,6 +126,9 @@ private:
   void ExibeMoraMulta();
   // The instruction's catalogue row; refuses an unknown or forbidden one.
   std::unique_ptr<TQuery> LeInstrucao();
+  // The word-search lookup of a code (its second column, the statement bound by Vincula)
+  // into the edit; true when one was picked.
+  bool PesquisaCodigo(const QString &Sql, TEdit *Edit, const std::function<void(TQuery *)> &Vincula = {});
   void PreencheLinha(const QString &Complemento, const QVariant &Data, const QString &Observacao);
   void AtualizaBotoes();
   // Return mode: the instruction the return's kind and the species propose, each title's
