@@ -1009,7 +1009,8 @@ TEST_F(Dia, RegistraUmaInstrucaoEmDoisTitulos) {
     c.Close(tela);
     c.Gone(tela);
   });
-  EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber::text, ',' order by 1) from kovra_fin.instrucao_titulo "
+  EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber::text, ',' order by sequencial_titulo_receber) "
+                  "from kovra_fin.instrucao_titulo "
                   "where id_instrucao_cobranca = 22002 and sequencial_titulo_receber in (36752, 36753)"),
             "36752,36753");
 }
