@@ -921,7 +921,8 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
       QString n = f->FieldName();
       if (n.startsWith("DIFAL_")) n = n.mid(6);  // a return item's DIFAL tab
       if (n.startsWith("VALOR_UNITARIO")) f->SetDisplayFormat(",0.00000000");
-      else if (n.startsWith("VALOR") || n.startsWith("BASE") || n.startsWith("TOTAL") || n == "PRECO_NOTA_FISCAL")
+      else if (n.startsWith("VALOR") || n.startsWith("VICMS") || n.startsWith("BASE") || n.startsWith("TOTAL") ||
+               n == "PRECO_NOTA_FISCAL")
         f->SetDisplayFormat(",0.00");
       else if (n.startsWith("ALIQUOTA") || n.startsWith("PERCENTUAL") || n.startsWith("REDUCAO")) f->SetDisplayFormat("0.00");
     }
