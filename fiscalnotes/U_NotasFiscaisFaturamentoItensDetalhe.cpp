@@ -59,8 +59,9 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBEditSituacao = edit(TabICMS, "DBEditSituacao", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 20, 50, 200);
   b_situacao = CriaLupaDetalhe(this, TabICMS, "b_situacao", DBEditSituacao);
   DBTextSituacao = CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", 88, 20, 399);
-  DBEditBase = edit(TabICMS, "DBEditBase", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 100);
-  DBEditAliquota = edit(TabICMS, "DBEditAliquota", "Aliq. %", "ALIQUOTA_ICMS_NFE", 126, 64, 60);
+  // the base's caption is wide enough for the single-phase one
+  DBEditBase = edit(TabICMS, "DBEditBase", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 100, 136);
+  DBEditAliquota = edit(TabICMS, "DBEditAliquota", "Aliq. %", "ALIQUOTA_ICMS_NFE", 150, 64, 60, 90);
   DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "ALIQUOTA_REDUCAO", 244, 64, 60);
   DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
   DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);

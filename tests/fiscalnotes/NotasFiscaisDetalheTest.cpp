@@ -1580,3 +1580,36 @@ TEST_F(NotasFiscaisDetalhe, AnInvoicedItemNamesItsRevenueNatureAndItsRetainedStO
                       " from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"),
             "-/01");
 }
+
+TEST_F(NotasFiscaisDetalhe, AStandAloneItemTakesTheDeferralAndUnderResolution33TheReductionOfItsIcmsGroup) {
+  // the picanha of the note's category for the customer's region, a group line under resolution 33
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 82001 where sequencial_nota_saida = 82002");
+  db.Exec("update kovra_mat.item_nota_servico set sequencial_produto = 3, possui_resolucao_icms_sefaz = 1,"
+          " codigo_natureza_operacao = 5101 where sequencial_item_nota_servico = 82001");
+  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
+          " aliquota_icms, aliquota_reducao, icms_diferido, destino, sequencial_categoria_pedido) values"
+          " (82002, 1, '000', '5101', 12, 41.67, 33.33, 'CO', 82001)");
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Servico;
+      const auto v = [i](const char *c) { return i->FieldByName(c)->AsFloat(); };
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("051");
+      f.SituacaoExit();
+      EXPECT_DOUBLE_EQ(v("ICMS_DIFERIDO"), 33.33);
+      // a typed deferral stays
+      i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(10);
+      f.verifica_situacao();
+      EXPECT_DOUBLE_EQ(v("ICMS_DIFERIDO"), 10);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("020");
+      f.SituacaoExit();
+      EXPECT_DOUBLE_EQ(v("REDUCAO_BASE_ICMS"), 41.67);
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_avulsa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select codigo_situacao_tributaria || '/' || reducao_base_icms::float8 from kovra_mat.item_nota_servico"
+                      " where sequencial_item_nota_servico = 82001"),
+            "020/41.67");
+}
