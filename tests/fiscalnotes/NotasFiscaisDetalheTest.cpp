@@ -1613,3 +1613,43 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneItemTakesTheDeferralAndUnderResolution33T
                       " where sequencial_item_nota_servico = 82001"),
             "020/41.67");
 }
+
+TEST_F(NotasFiscaisDetalhe, TheDemoBenefitSaleTakesItsGroupsDeferralReductionReliefAndDifal) {
+  db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_E'");
+  Edita(2, 8206, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      const auto v = [i](const char *c) { return i->FieldByName(c)->AsFloat(); };
+      // the single base at the destination's 17 % on the 500.00: 25.00 to the destination
+      i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(17);
+      i->FieldByName("ALIQUOTA_ICMS_INTER")->SetAsFloat(12);
+      Clica(f.Difal.calcular);
+      EXPECT_DOUBLE_EQ(v("VALOR_ICMS_INTER_UF_DESTINO"), 25);
+      EXPECT_EQ(i->FieldByName("FORMA_CALCULO_DIFAL")->AsString(), "U");
+      // deferral and, under the resolution, reduction from the group line
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("051");
+      i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(0);
+      f.SituacaoExit();
+      f.verifica_situacao();
+      EXPECT_DOUBLE_EQ(v("ICMS_DIFERIDO"), 33.33);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("020");
+      f.SituacaoExit();
+      EXPECT_DOUBLE_EQ(v("ALIQUOTA_REDUCAO"), 41.67);
+      // exempt: the branch's benefit, 10 % of the price grossed up
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("040");
+      f.SituacaoExit();
+      f.Desoneracao.aliquota->OnEnter(f.Desoneracao.aliquota);
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(10);
+      f.Desoneracao.aliquota->OnExit(f.Desoneracao.aliquota);
+      EXPECT_NEAR(v("VALOR_DESONERACAO_ICMS"), 500 / 0.9 * 0.1, 1e-9);
+      Grab(&f, "faturamento-item-beneficio");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select codigo_situacao_tributaria || '/' || valor_desoneracao_icms || '/' || forma_calculo_difal"
+                      " from kovra_ven.item_saida_produto where id_item_saida_produto = 82003"),
+            "040/55.56/U");
+}
