@@ -488,33 +488,9 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::CalculaICMSMonofasico() {
   const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
   if (!Editando(i) || !VerificaCSTMonofasico(situacao) || i->FieldByName("CODIGO_MATERIAL")->AsString().isEmpty()) return;
   ExibeTributacaoMonofasica(ProdutoMonofasico());
-  TMonofasico m;
-  m.sufixo = situacao.right(2);
-  m.quantidadeTributavel = QuantidadeUnidadeTributavel(i->FieldByName("CODIGO_MATERIAL")->Value());
-  m.casasBase = 4;
-  m.adRem = Campo("ALIQUOTA_ICMS");
-  m.indiceMistura = Campo("PERCENTUAL_INDICE_MISTURA");
-  m.adRemReten = Campo("ADREMICMSRETEN");
-  m.percentualDestino = Campo("PERCENTUAL_DESTINO");
-  m.icmsDiferido = Campo("ICMS_DIFERIDO");
-  m.adRemRet = Campo("ADREMICMSRET");
-  m.codigoAnp = i->FieldByName("CODIGO_PRODUTO_ANP")->AsString();
-  m.arredonda = [this](int casas, double valor) { return arredondar(casas, valor); };
-  const TMonofasico r = CalculaMonofasico(m);
-  if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, DBEdit21);
-  const auto poe = [i](const char *c, double v) { i->FieldByName(c)->SetAsFloat(v); };
-  poe("BASE_CALCULO_ICMS", r.base);
-  poe("VALOR_ICMS", r.valorIcms);
-  if (m.sufixo == "15") {
-    poe("QBCMONORETEN", r.qBCMonoReten);
-    poe("VICMSMONORETEN", r.vICMSMonoReten);
-  } else if (m.sufixo == "53") {
-    poe("VICMSMONOOP", r.vICMSMonoOp);
-    poe("VICMSMONODIF", r.vICMSMonoDif);
-  } else if (m.sufixo == "61") {
-    poe("QBCMONORET", r.qBCMonoRet);
-    poe("VICMSMONORET", r.vICMSMonoRet);
-  }
+  // the 15's blended base to four places, each value through the database's rounding
+  ::CalculaICMSMonofasico(i, QuantidadeUnidadeTributavel(i->FieldByName("CODIGO_MATERIAL")->Value()), DBEdit21, false, false,
+                          "ALIQUOTA_ICMS", "VALOR_ICMS", [this](int casas, double valor) { return arredondar(casas, valor); });
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::habilitarDIFAL() {

@@ -154,30 +154,20 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   };
   for (TDBEdit *e : {DBEditAliquota, DBEditDiferido})
     e->OnExit = [this](TComponent *) { CasoMonofasico() ? CalculaICMSMonofasico() : calculaICMS(); };
-  Monofasicos.adRemICMSReten->OnEnter = [this](TComponent *) { old_adRemICMSReten = Campo("ADREMICMSRETEN"); };
-  Monofasicos.adRemICMSReten->OnExit = [this](TComponent *) {
-    const double novo = Campo("ADREMICMSRETEN");
-    if (novo == old_adRemICMSReten) return;
-    if (novo <= 0) {
-      old_adRemICMSReten = 0;
-      return;
-    }
-    old_adRemICMSReten = novo;
-    Monofasico.adRemRetencao = novo;
-    CalculaICMSMonofasico();
+  // a changed positive ad rem of either group becomes the group's and recomputes; a cleared one is forgotten
+  const auto adRem = [this](TDBEdit *e, const char *coluna, double *anterior, double *parametro) {
+    e->OnEnter = [this, coluna, anterior](TComponent *) { *anterior = Campo(coluna); };
+    e->OnExit = [this, coluna, anterior, parametro](TComponent *) {
+      const double novo = Campo(coluna);
+      if (novo == *anterior) return;
+      *anterior = std::max(0.0, novo);
+      if (novo <= 0) return;
+      *parametro = novo;
+      CalculaICMSMonofasico();
+    };
   };
-  Monofasicos.adRemICMSRet->OnEnter = [this](TComponent *) { old_adRemICMSRet = Campo("ADREMICMSRET"); };
-  Monofasicos.adRemICMSRet->OnExit = [this](TComponent *) {
-    const double novo = Campo("ADREMICMSRET");
-    if (novo == old_adRemICMSRet) return;
-    if (novo <= 0) {
-      old_adRemICMSRet = 0;
-      return;
-    }
-    old_adRemICMSRet = novo;
-    Monofasico.adRemRetidoAnteriormente = novo;
-    CalculaICMSMonofasico();
-  };
+  adRem(Monofasicos.adRemICMSReten, "ADREMICMSRETEN", &old_adRemICMSReten, &Monofasico.adRemRetencao);
+  adRem(Monofasicos.adRemICMSRet, "ADREMICMSRET", &old_adRemICMSRet, &Monofasico.adRemRetidoAnteriormente);
   DBEditReducao->OnEnter = [this](TComponent *) { old_aliquota_reducao = Campo("ALIQUOTA_REDUCAO"); };
   DBEditReducao->OnExit = [this](TComponent *) { ReducaoExit(); };
   for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt}) e->OnExit = [this](TComponent *) { CalculaIcmsSt(); };

@@ -376,7 +376,9 @@ double QuantidadeUnidadeTributavel(double SequencialProduto, const QString &Unid
   return QuantidadeTributavel(UnidadeItem, RetornaUnidadeTributavel(SequencialProduto), Quantidade);
 }
 
-void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco, bool BaseManual, bool EscreveBaseCalculo) {
+void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco, bool BaseManual, bool EscreveBaseCalculo,
+                           const char *ColunaAliquota, const char *ColunaValor,
+                           const std::function<double(int, double)> &Arredonda) {
   const QString situacao = Item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
   if (!SituacaoMonofasica(situacao)) return;
   const auto campo = [Item](const char *c) { return Item->FieldByName(c)->AsFloat(); };
@@ -386,18 +388,19 @@ void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco, bool Bas
   m.casasBase = 4;
   m.baseManual = BaseManual;
   m.base = campo("BASE_CALCULO_ICMS");
-  m.adRem = campo("ALIQUOTA_ICMS_NFE");
+  m.adRem = campo(ColunaAliquota);
   m.indiceMistura = campo("PERCENTUAL_INDICE_MISTURA");
   m.adRemReten = campo("ADREMICMSRETEN");
   m.percentualDestino = campo("PERCENTUAL_DESTINO");
   m.icmsDiferido = campo("ICMS_DIFERIDO");
   m.adRemRet = campo("ADREMICMSRET");
   m.codigoAnp = Item->FieldByName("CODIGO_PRODUTO_ANP")->AsString();
+  m.arredonda = Arredonda;
   const TMonofasico r = CalculaMonofasico(m);
   if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, Foco);
   const auto poe = [Item](const char *c, double v) { Item->FieldByName(c)->SetAsFloat(v); };
   poe("BASE_CALCULO_ICMS", r.base);
-  poe("VALOR_ICMS_NFE", r.valorIcms);
+  poe(ColunaValor, r.valorIcms);
   if (EscreveBaseCalculo) poe("BASE_CALCULO", r.base);
   if (m.sufixo == "15") {
     poe("QBCMONORETEN", r.qBCMonoReten);

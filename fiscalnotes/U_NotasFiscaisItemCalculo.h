@@ -143,9 +143,12 @@ void AplicaParametrosMonofasicos(TDataSet *Item, const TParametrosMonofasicos &p
 double QuantidadeUnidadeTributavel(double SequencialProduto, const QString &UnidadeItem, double Quantidade);
 // CalculaICMSMonofasico on the item row, for q in the taxable unit. A blend index of 100 % or
 // more leaves the retention base no divisor: refused with the focus on Foco, nothing written.
-// A typed base (BaseManual) is kept; the stand-alone item writes no BASE_CALCULO.
+// A typed base (BaseManual) is kept; the stand-alone item writes no BASE_CALCULO. The return
+// item names its ad rem and value columns otherwise and rounds through the database (Arredonda).
 void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco, bool BaseManual = false,
-                           bool EscreveBaseCalculo = true);
+                           bool EscreveBaseCalculo = true, const char *ColunaAliquota = "ALIQUOTA_ICMS_NFE",
+                           const char *ColunaValor = "VALOR_ICMS_NFE",
+                           const std::function<double(int, double)> &Arredonda = {});
 // The single-phase panel of an item form, hidden until the product is single-phase.
 struct TPainelMonofasico {
   TGroupBox *painel = nullptr;
