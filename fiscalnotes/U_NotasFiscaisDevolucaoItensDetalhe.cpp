@@ -404,6 +404,10 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::ExibeTributacaoMonofasica(bool Exibe)
   PageControl1->SetWidth(Exibe ? 768 : 560);
   DBTextSituacao->SetWidth(Exibe ? 187 : 325);
   Monofasicos.painel->SetVisible(Exibe);
+  // the destination share and the reduction's reason belong to the panel
+  for (TControl *c : {static_cast<TControl *>(Edt_PercentualDestino), static_cast<TControl *>(rg_MotivoReducaoAdRem),
+                      static_cast<TControl *>(FindComponent("lblEdt_PercentualDestino"))})
+    c->SetVisible(Exibe);
   const QString situacao = Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
   AjustaRotulosMonofasicos(SituacaoMonofasica(situacao));
   if (Exibe) HabilitaCamposMonofasicos(situacao.right(2));

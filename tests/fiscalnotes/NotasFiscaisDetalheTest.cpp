@@ -1354,6 +1354,7 @@ TEST_F(NotasFiscaisDetalhe, AReturnItemUnderAReductionTakesTheDatabaseIcmsAndKee
       for (TDBEdit *c : {f.DBEdit9, f.DBEdit4, f.DBEdit11, f.DBEdit2, f.DBEdit3, f.DBEdit5, f.DBEdit8, f.DBEdit28})
         EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
       EXPECT_FALSE(f.Monofasicos.painel->Visible());
+      EXPECT_FALSE(f.Edt_PercentualDestino->Visible());
       EXPECT_EQ(f.Width(), 573);
       ASSERT_TRUE(f.DBEdit30->Enabled());
       i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(20);
