@@ -15,12 +15,6 @@ INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, 
 INSERT INTO kovra_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa, modelo, numero_serie) VALUES
   (82001, '001', 'CAIXA LOJA DA FABRICA', 2, 'ECF-IF', 'BE0909SC00000082001');
 
--- A customer of another state who pays no ICMS: the DIFAL goes on a single base.
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, uf, tipo_entidade, rg_inscricao,
-    nao_contribuinte_icms, ativa) VALUES (82101, 82101, 'RESTAURANTE CHURRASCARIA GOIANA', 'GO', 'F', 'ISENTO', 1, 1);
-INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, uf, tipo_pessoa, consumidor_final)
-VALUES (82101, 82101, 'RESTAURANTE CHURRASCARIA GOIANA', 'GO', 'F', 1);
-
 -- A fuel distributor whose court order takes the ICMS out of its PIS/COFINS bases.
 INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, natureza_estabelecimento,
     liminar_excluir_icms_base_pis)
@@ -39,7 +33,7 @@ SELECT n.seq, 2, n.numero, '1', 'NFE', d.hoje, d.hoje, n.cliente, n.fornecedor, 
     (82003, 8203, NULL, 80001, 'M', 25000.00, 'GO', '51261211222333000262550010000820031000820030', NULL),
     (82004, 8204, NULL, 80001, 'M', 120.00, 'GO', '51261211222333000262550010000820041000820046', NULL),
     (82005, 8205, NULL, 82001, 'M', 19250.00, 'GO', '51261211222333000262550010000820051000820051', NULL),
-    (82006, 8206, 82101, NULL, 'F', 500.00, 'GO', '51261211222333000262550010000820061000820067', NULL)
+    (82006, 8206, 1002, NULL, 'F', 500.00, 'GO', '51261211222333000262550010000820061000820067', NULL)
   ) n(seq, numero, cliente, fornecedor, origem, valor, uf, chave, obs);
 UPDATE kovra_mat.nota_saida SET sequencial_categoria_pedido = 82004 WHERE sequencial_nota_saida = 82006;
 
@@ -132,8 +126,8 @@ INSERT INTO kovra_mat.item_nota_devolucao (id_item_nota_devolucao, id_nota_devol
 
 -- The interstate sale of picanha under category 82004, and the beef's ICMS group line for it in
 -- the Centre-West: 12 %, a third deferred where the situation defers, 41.67 % of reduction
--- under SEFAZ resolution 33, the single-base DIFAL at the destination's 17 %, and the relief of
--- 10 % of the resolution, which the branch holds for exempt sales.
+-- under SEFAZ resolution 33, the single-base DIFAL at the destination's 17 % for a final
+-- consumer, and the relief of 10 % of the resolution, which the branch holds for exempt sales.
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade,
     peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, codigo_natureza_operacao, tipo_unidade_medida,
     base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, aliquota_icms, codigo_ncm, codigo_unidade_medida,

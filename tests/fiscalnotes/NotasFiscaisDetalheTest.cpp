@@ -1617,6 +1617,10 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneItemTakesTheDeferralAndUnderResolution33T
 
 TEST_F(NotasFiscaisDetalhe, TheDemoBenefitSaleTakesItsGroupsDeferralReductionReliefAndDifal) {
   db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_E'");
+  // the wholesaler buys as a final consumer who pays no ICMS
+  db.Exec("insert into kovra_ven.entidade (id_entidade, tipo_entidade, rg_inscricao, nao_contribuinte_icms)"
+          " values (82001, 'J', 'ISENTO', 1)");
+  db.Exec("update kovra_fin.cliente set id_entidade = 82001 where codigo_cliente = 1002");
   Edita(2, 8206, [this](TF_NotasFiscaisDetalhe &e) {
     dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
       auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
