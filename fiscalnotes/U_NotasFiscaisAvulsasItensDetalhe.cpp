@@ -88,8 +88,9 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   DBEditSituacao = edit(TabICMS, "DBEditSituacao", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 20, 50, 200);
   b_situacao = CriaLupaDetalhe(this, TabICMS, "b_situacao", DBEditSituacao);
   DBTextSituacao = CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", 88, 20, 439);
-  DBEditBase = edit(TabICMS, "DBEditBase", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 100);
-  DBEditAliquota = edit(TabICMS, "DBEditAliquota", "Aliq. %", "ALIQUOTA_ICMS_NFE", 126, 64, 60);
+  // the base's caption is wide enough for the single-phase one
+  DBEditBase = edit(TabICMS, "DBEditBase", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 100, 136);
+  DBEditAliquota = edit(TabICMS, "DBEditAliquota", "Aliq. %", "ALIQUOTA_ICMS_NFE", 150, 64, 60, 90);
   DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "REDUCAO_BASE_ICMS", 244, 64, 60);
   DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
   DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);
@@ -109,6 +110,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   DBEditAliquotaCofins =
       edit(TabPisCofins, "DBEditAliquotaCofins", "Aliq. COFINS %", "ALIQUOTA_PERCENTUAL_COFINS", 126, 118, 60);
   DBEditValorCofins = edit(TabPisCofins, "DBEditValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 244, 118, 100);
+  NaturezaReceita = CriaCamposNaturezaReceita(this, TabPisCofins, ds, 8, 162);
 
   DBEditInss = edit(TabOutros, "DBEditInss", "INSS %", "INSS", 8, 20, 70);
   DBEditIrrf = edit(TabOutros, "DBEditIrrf", "IRRF %", "IRRF", 126, 20, 70);
@@ -160,23 +162,13 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
     situacaoTributariaIPIAnterior = Item()->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString();
   };
   DBEditSituacaoIpi->OnExit = [this](TComponent *) { SituacaoIpiExit(); };
-  DBEditSituacaoPis->OnEnter = [this](TComponent *) {
-    situacaoTributariaPISCOFINSAnterior = Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
-  };
-  DBEditSituacaoPis->OnExit = [this](TComponent *) { SituacaoPisExit(); };
-  b_situacao_pis->OnClick = [this](TComponent *) {
-    QVariant codigo;
-    F_PesquisaGlobal5->Open("SELECT Descricao \"Descrição\", Codigo_Situacao_pis_cofins \"Código\""
-                            " FROM KOVRA_FIS.situacao_tributaria_pis_cofins WHERE operacao = 'S'",
-                            2, codigo, {}, pgSingle);
-    if (codigo.isNull()) return;
-    Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString(codigo.toString());
-    SituacaoPisExit();
-  };
-  DBEditBasePis->OnExit = [this](TComponent *) { CalculaPis(true); };
-  DBEditAliquotaPis->OnExit = [this](TComponent *) { CalculaPis(false); };
-  DBEditBaseCofins->OnExit = [this](TComponent *) { CalculaCofins(true); };
-  DBEditAliquotaCofins->OnExit = [this](TComponent *) { CalculaCofins(false); };
+  LigaPisCofins({DBEditSituacaoPis, DBEditBasePis, DBEditAliquotaPis, DBEditBaseCofins, DBEditAliquotaCofins, b_situacao_pis,
+                 "BASE_CALCULO_PIS", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "BASE_CALCULO_COFINS",
+                 "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"},
+                [this] { return Item(); }, &situacaoTributariaPISCOFINSAnterior,
+                "SELECT Descricao \"Descrição\", Codigo_Situacao_pis_cofins \"Código\""
+                " FROM KOVRA_FIS.situacao_tributaria_pis_cofins WHERE operacao = 'S'",
+                false, [this] { SituacaoPisExit(); });
 }
 
 TDataSet *TF_NotasFiscaisAvulsasItensDetalhe::Item() { return editor->Q_Item_Servico; }
@@ -196,6 +188,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::FormShow(TComponent *Sender) {
   situacaoTributariaIPIAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString();
   situacaoTributariaPISCOFINSAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
   AbreQ_Entidade(Difal.Q_Entidade, editor->MainTable);
+  vicmsDiferidoGrupoICMS = 0;
   verifica_situacao();
   configurarDief(Campo("VALOR_ICMS_ST"));
   PageControl1->SetActivePage(TabICMS);
@@ -217,6 +210,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::verifica_situacao() {
     for (const char *c : campos) i->FieldByName(c)->SetAsFloat(0);
   };
   if (s.diferimento != 1) zera({"ICMS_DIFERIDO"});
+  else if (edita && Campo("ICMS_DIFERIDO") == 0) i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(vicmsDiferidoGrupoICMS);
   Habilita(DBEditDiferido, s.diferimento == 1, clMenu);
   if (edita) i->FieldByName("CODIGO_TIPO_TRIBUTACAO_ICMS")->SetAsInteger(s.tipoTributacao);
 
@@ -225,6 +219,8 @@ void TF_NotasFiscaisAvulsasItensDetalhe::verifica_situacao() {
   Habilita(DBEditAliquotaPis, pis, clBtnFace);
   Habilita(DBEditAliquotaCofins, pis, clBtnFace);
   if (!pis) zera({"VALOR_PIS_NFE", "VALOR_COFINS_NFE", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"});
+  HabilitaNaturezaReceita(NaturezaReceita, i,
+                          editor->obrigaNaturezaReceitaNTributada(i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString()));
 
   const bool transferencia = editor->NFE_transferencia_icms == 1;
   if (s.tipoTributacao == 1) {
@@ -315,9 +311,12 @@ void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoExit() {
                                           {}, situacao.trimmed());
   i->FieldByName("DESCRICAO_SITUACAO_ICMS")->SetValue(descricao);
   if (descricao.toString().isEmpty()) Avisa("É necessário informar a situação tributária do ICMS!", DBEditSituacao);
+  exitProduto();
   if (editor->NFE_transferencia_icms == 1)
     for (const char *c : {"ALIQUOTA_ICMS_NFE", "VALOR_ICMS_NFE"}) i->FieldByName(c)->SetAsFloat(0);
   verifica_situacao();
+  // the situation may have opened the reduction the resolution fills
+  if (V_PossuiResolucaoSefaz_33 == 1) exitProduto();
   CalculaDesoneracao();
   situacaoTributariaICMSAnterior = situacao;
   if (CasoMonofasico()) {
@@ -331,6 +330,17 @@ void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoExit() {
     i->FieldByName("MOTREDADREM")->SetAsInteger(9);
   }
   if (Monofasicos.painel->Visible()) HabilitaCamposMonofasicos(Monofasicos, EditsIcms(), situacao);
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::exitProduto() {
+  TDataSet *i = Item(), *n = editor->MainTable;
+  if (!Editando(i)) return;
+  const TGrupoIcmsItem g = LeGrupoIcmsItem(Campo("SEQUENCIAL_PRODUTO"), n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value(),
+                                           n->FieldByName("CODIGO_CLIENTE")->Value());
+  if (!g.encontrado) return;
+  vicmsDiferidoGrupoICMS = g.diferido;
+  if (V_PossuiResolucaoSefaz_33 == 1 && Campo("REDUCAO_BASE_ICMS") == 0 && g.reducao > 0 && DBEditReducao->Enabled())
+    i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(g.reducao);
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoIpiExit() {
@@ -368,20 +378,6 @@ void TF_NotasFiscaisAvulsasItensDetalhe::CalculaIcmsSt() {
   i->FieldByName("VALOR_ICMS_ST")
       ->SetAsFloat((base - Campo("REDUCAO_BASE_ICMS_ST") * base / 100) * Campo("ALIQUOTA_ICMS_ST") / 100 -
                    Campo("VALOR_ICMS_NFE"));
-}
-
-void TF_NotasFiscaisAvulsasItensDetalhe::CalculaPis(bool DaBase) {
-  TDataSet *i = Item();
-  const double base = Campo("BASE_CALCULO_PIS"), aliquota = Campo("ALIQUOTA_PERCENTUAL_PIS");
-  if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
-  i->FieldByName("VALOR_PIS_NFE")->SetAsFloat(ValorPisCofins(aliquota, base));
-}
-
-void TF_NotasFiscaisAvulsasItensDetalhe::CalculaCofins(bool DaBase) {
-  TDataSet *i = Item();
-  const double base = Campo("BASE_CALCULO_COFINS"), aliquota = Campo("ALIQUOTA_PERCENTUAL_COFINS");
-  if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
-  i->FieldByName("VALOR_COFINS_NFE")->SetAsFloat(ValorPisCofins(aliquota, base));
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::configurarDief(double ValorSt) {

@@ -20,6 +20,7 @@ public:
       situacaoOriginal;
   double old_reducao_base_icms = 0;
   int V_PossuiResolucaoSefaz_33 = 0;
+  double vicmsDiferidoGrupoICMS = 0;
   TCamposDesoneracao Desoneracao;
   TPainelMonofasico Monofasicos;
   TParametrosMonofasicos Monofasico;
@@ -36,6 +37,7 @@ public:
   TPageControl *PageControl1;
   TTabSheet *TabICMS, *TabPisCofins, *TabOutros, *TabDifal;
   TAbaDifal Difal;
+  TCamposNaturezaReceita NaturezaReceita;
 
   void FormShow(TComponent *Sender) override;
   void verifica_situacao();
@@ -58,12 +60,12 @@ public:
   // or discount, its gross value otherwise; 0 without the note.
   double RetornaValorBaseDesoneracao();
   void SituacaoExit();
+  // The ICMS group's deferral, and under resolution 33 its reduction for an item without one.
+  void exitProduto();
   void SituacaoIpiExit();
   void SituacaoPisExit();
   void calculaICMS();
   void CalculaIcmsSt();
-  void CalculaPis(bool DaBase);
-  void CalculaCofins(bool DaBase);
 
 private:
   TF_NotasFiscaisDetalhe *editor;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <tuple>
 
 TF_NotasFiscaisDevolucaoItensDetalhe *F_NotasFiscaisDevolucaoItensDetalhe = nullptr;
@@ -34,7 +35,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
     : TF_DetailGrid5(AOwner), editor(Editor) {
   SetName("F_NotasFiscaisDevolucaoItensDetalhe");
   SetCaption("Detalhes Itens Devolução - Faturamento");
-  SetBounds(0, 0, 643, 464);
+  SetBounds(0, 0, 573, 540);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Devolucao;
@@ -48,17 +49,21 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
     e->SetColor(clMenu);
   };
 
-  DBEdit9 = edit(this, "DBEdit9", "Material", "CODIGO_MATERIAL", 8, 44, 80);
-  DBTextMaterial = CriaTextoDetalhe(this, this, "DBTextMaterial", ds, "NOME_MATERIAL", 118, 44, 300);
-  DBEditNotaEntrada = edit(this, "DBEditNotaEntrada", "Nota Entrada", "NOTA_ENTRADA", 520, 44, 100);
-  DBEdit2 = edit(this, "DBEdit2", "Quantidade Digitada", "QUANTIDADE_DIGITADA", 8, 88, 100, 130);
-  DBEdit5 = edit(this, "DBEdit5", "Quantidade", "QUANTIDADE", 150, 88, 100);
-  DBEdit3 = edit(this, "DBEdit3", "Valor Unitário", "VALOR_UNITARIO", 268, 88, 100);
-  DBEditValorTotal = edit(this, "DBEditValorTotal", "Valor Total", "VALOR_TOTAL", 386, 88, 110);
-  for (TDBEdit *e : {DBEditNotaEntrada, DBEdit9, DBEdit2, DBEdit5, DBEdit3, DBEditValorTotal}) trava(e);
+  DBEdit9 = edit(this, "DBEdit9", "Material", "CODIGO_MATERIAL", 8, 44, 70, 70);
+  DBTextMaterial = CriaTextoDetalhe(this, this, "DBTextMaterial", ds, "NOME_MATERIAL", 84, 44, 260);
+  DBEdit4 = edit(this, "DBEdit4", "Almox.", "CODIGO_ALMOXARIFADO", 350, 44, 60, 60);
+  DBEditNotaEntrada = edit(this, "DBEditNotaEntrada", "Nota Entrada", "NOTA_ENTRADA", 440, 44, 110);
+  DBEdit2 = edit(this, "DBEdit2", "Quantidade Digitada", "QUANTIDADE_DIGITADA", 8, 88, 90, 135);
+  DBEdit11 = edit(this, "DBEdit11", "Unid. Digitada", "CODIGO_UNIDADE_DIGITADA", 146, 88, 50, 84);
+  DBEdit5 = edit(this, "DBEdit5", "Quantidade", "QUANTIDADE", 236, 88, 84, 84);
+  DBEdit3 = edit(this, "DBEdit3", "Valor Unitário", "VALOR_UNITARIO", 330, 88, 100, 100);
+  DBEditValorTotal = edit(this, "DBEditValorTotal", "Valor Total", "VALOR_TOTAL", 440, 88, 110);
+  for (TDBEdit *e : {DBEditNotaEntrada, DBEdit9, DBEdit4, DBEdit11, DBEdit2, DBEdit5, DBEdit3, DBEditValorTotal}) trava(e);
   DBEdit15 = edit(this, "DBEdit15", "CFOP", "CODIGO_NATUREZA_DEVOLUCAO", 8, 132, 60);
   b_natureza = CriaLupaDetalhe(this, this, "b_natureza", DBEdit15);
-  DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "DESCRICAO_NATUREZA_OPERACAO", 98, 132, 500);
+  DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "DESCRICAO_NATUREZA_OPERACAO", 98, 132, 340);
+  DBEdit1 = edit(this, "DBEdit1", "NCM", "NCM", 460, 132, 90, 60);
+  DBEdit1->SetMaxLength(8);
   Edt_PercentualMercadoria =
       edit(this, "Edt_PercentualMercadoria", "Perc. Mercadoria Devolvida", "PERC_MERCADORIA_DEVOLVIDA", 8, 176, 100, 170);
   trava(Edt_PercentualMercadoria);
@@ -74,22 +79,35 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   ChkGeraEstorno->SetCaption("Gera Estorno de Débito Indevido na Apuração");
   ChkGeraEstorno->SetBounds(8, 216, 320, 18);
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetBounds(4, 238, 630, 190);
+  PageControl1->SetBounds(4, 238, 560, 262);
   TabICMS = CriaAba(this, PageControl1, "TabICMS", "ICMS");
   TabPisCofins = CriaAba(this, PageControl1, "TabPisCofins", "PIS/COFINS");
+  TabIPI = CriaAba(this, PageControl1, "TabIPI", "IPI");
   TabDifal = CriaAba(this, PageControl1, "TabDifal", "DIFAL");
   DBEdit25 = edit(TabICMS, "DBEdit25", "Situação Tributária ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 8, 20, 50, 200);
   b_situacao_ICMS = CriaLupaDetalhe(this, TabICMS, "b_situacao_ICMS", DBEdit25);
-  DBTextSituacao = CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", 88, 20, 400);
-  DBEdit19 = edit(TabICMS, "DBEdit19", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 100);
+  DBTextSituacao = CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", 88, 20, 325);
+  // wide enough for the single-phase captions
+  DBEdit19 = edit(TabICMS, "DBEdit19", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 90, 135);
   trava(DBEdit19);
-  DBEdit21 = edit(TabICMS, "DBEdit21", "Aliq.", "ALIQUOTA_ICMS", 126, 64, 60);
-  DBEditdiferido = edit(TabICMS, "DBEditdiferido", "ICMS Diferido", "ICMS_DIFERIDO", 244, 64, 60);
-  DBEdit20 = edit(TabICMS, "DBEdit20", "Valor Imposto", "VALOR_ICMS", 362, 64, 100);
+  DBEdit21 = edit(TabICMS, "DBEdit21", "Aliq.", "ALIQUOTA_ICMS", 148, 64, 60, 75);
+  lblPercentualIcms = CriaRotulo(this, TabICMS, "lblPercentualIcms", "%", 210, 83, 14);
+  DBEdit30 = edit(TabICMS, "DBEdit30", "Aliq. Redução", "REDUCAO_BASE_ICMS", 228, 64, 60, 85);
+  DBEditdiferido = edit(TabICMS, "DBEditdiferido", "ICMS Diferido", "ICMS_DIFERIDO", 318, 64, 60, 85);
+  DBEdit20 = edit(TabICMS, "DBEdit20", "Valor Imposto", "VALOR_ICMS", 408, 64, 100);
   trava(DBEdit20);
-  DBEdit22 = edit(TabICMS, "DBEdit22", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 100);
-  DBEdit41 = edit(TabICMS, "DBEdit41", "Aliq. ST", "ALIQUOTA_ICMS_ST", 126, 118, 60);
-  DBEdit23 = edit(TabICMS, "DBEdit23", "Valor ICMS ST", "VALOR_ICMS_ST", 244, 118, 100);
+  DBEdit22 = edit(TabICMS, "DBEdit22", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 90, 100);
+  DBEdit41 = edit(TabICMS, "DBEdit41", "Aliq. ST", "ALIQUOTA_ICMS_ST", 118, 118, 60, 70);
+  DBEdit23 = edit(TabICMS, "DBEdit23", "Valor ICMS ST", "VALOR_ICMS_ST", 198, 118, 100, 100);
+  Edt_PercentualDestino = edit(TabICMS, "Edt_PercentualDestino", "Perc. Destino", "PERCENTUAL_DESTINO", 8, 166, 60, 90);
+  rg_MotivoReducaoAdRem = CreateControl<TDBRadioGroup>(this, TabICMS, "rg_MotivoReducaoAdRem");
+  rg_MotivoReducaoAdRem->SetCaption("Motivo Redução ad rem");
+  for (const char *t : {"Transporte coletivo de passageiros", "Outros"}) rg_MotivoReducaoAdRem->Items()->Add(t);
+  rg_MotivoReducaoAdRem->SetValues({"1", "9"});
+  rg_MotivoReducaoAdRem->SetDataSource(ds);
+  rg_MotivoReducaoAdRem->SetDataField("MOTREDADREM");
+  rg_MotivoReducaoAdRem->SetBounds(110, 160, 300, 62);
+  Monofasicos = CriaPainelMonofasico(this, TabICMS, ds, 588);
   DBEdit29 = edit(TabPisCofins, "DBEdit29", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS", 8, 20, 50, 200);
   b_situacao_pis = CriaLupaDetalhe(this, TabPisCofins, "b_situacao_pis", DBEdit29);
   DBEdit31 = edit(TabPisCofins, "DBEdit31", "Base PIS", "BASE_CALCULO_PIS", 8, 64, 100);
@@ -100,6 +118,13 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   DBEdit36 = edit(TabPisCofins, "DBEdit36", "Valor COFINS", "VALOR_COFINS", 244, 118, 100);
   trava(DBEdit33);
   trava(DBEdit36);
+  // the returned IPI is the incoming invoice's: shown, never changed here
+  DBEdit8 = edit(TabIPI, "DBEdit8", "Situação Tributária IPI", "SITUACAO_TRIBUTARIA_IPI", 8, 20, 50, 200);
+  DBTextSituacaoIpi = CriaTextoDetalhe(this, TabIPI, "DBTextSituacaoIpi", ds, "DESCRICAO_SITUACAO_IPI", 88, 20, 400);
+  DBEdit26 = edit(TabIPI, "DBEdit26", "Base IPI", "BASE_CALCULO_IPI", 8, 64, 100);
+  DBEdit27 = edit(TabIPI, "DBEdit27", "Aliq. IPI", "ALIQUOTA_IPI", 126, 64, 60);
+  DBEdit28 = edit(TabIPI, "DBEdit28", "Valor IPI", "VALOR_IPI", 244, 64, 100);
+  for (TDBEdit *e : {DBEdit8, DBEdit26, DBEdit27, DBEdit28}) trava(e);
   Difal = CriaAbaDifal(this, PageControl1, TabDifal, ds,
                        {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_ALIQUOTA_ICMS_DESTINO", "DIFAL_ALIQUOTA_REDUCAO_DESTINO",
                         "DIFAL_ALIQUOTA_INTERESTADUAL", "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_PERCENTUAL_POBREZA",
@@ -111,7 +136,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
       verifica_situacao();
   };
 
-  lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 362, 118, 250);
+  lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 318, 118, 230);
   DBEdit15->OnExit = [this](TComponent *) { NaturezaExit(); };
   b_natureza->OnClick = [this](TComponent *) {
     if (DBEdit15->CanFocus()) DBEdit15->SetFocus();
@@ -134,26 +159,35 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
     Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(codigo.toString());
     SituacaoExit();
   };
-  for (TDBEdit *e : {DBEdit21, DBEditdiferido}) e->OnExit = [this](TComponent *) { calculaICMS(); };
+  DBEdit21->OnExit = [this](TComponent *) { V_TributacaoMonofasica ? CalculaICMSMonofasico() : calculaICMS(); };
+  DBEditdiferido->OnExit = [this](TComponent *) {
+    if (!V_TributacaoMonofasica) return calculaICMS();
+    CarregaParametrosMonofasicos();
+    CalculaICMSMonofasico();
+  };
+  DBEdit30->OnExit = [this](TComponent *) { ReducaoExit(); };
+  // leaving a changed ad rem value or destination share recomputes the single-phase ICMS
+  const auto valorDeEntrada = [this](TDBEdit *e, const char *campo, double *antigo, double *novo, bool positivo = true) {
+    e->OnEnter = [this, campo, antigo, positivo](TComponent *) {
+      *antigo = positivo ? std::max(0.0, Campo(campo)) : Campo(campo);
+    };
+    e->OnExit = [this, campo, antigo, novo](TComponent *) {
+      *novo = Campo(campo);
+      if (*novo != *antigo) CalculaICMSMonofasico();
+    };
+  };
+  valorDeEntrada(Monofasicos.adRemICMSReten, "ADREMICMSRETEN", &old_adRemICMSReten, &adRemICMSReten_New);
+  valorDeEntrada(Monofasicos.adRemICMSRet, "ADREMICMSRET", &old_adRemICMSRet, &adRemICMSRet_New);
+  valorDeEntrada(Edt_PercentualDestino, "PERCENTUAL_DESTINO", &PercentualDestino_Old, &PercentualDestino_New, false);
   for (TDBEdit *e : {DBEdit22, DBEdit41}) e->OnExit = [this](TComponent *) { CalculaIcmsSt(); };
-  DBEdit29->OnEnter = [this](TComponent *) {
-    situacaoTributariaPISCOFINSAnterior = Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
-  };
-  DBEdit29->OnExit = [this](TComponent *) { SituacaoPisExit(); };
-  b_situacao_pis->OnClick = [this](TComponent *) {
-    if (DBEdit29->CanFocus()) DBEdit29->SetFocus();
-    QVariant codigo;
-    F_PesquisaGlobal5->Open("SELECT Descricao \"Descrição\", Codigo_Situacao_pis_cofins \"Situação Tributária\""
-                            " FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS",
-                            2, codigo, {}, pgSingle);
-    if (codigo.isNull()) return;
-    Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString(codigo.toString());
-    SituacaoPisExit();
-  };
-  DBEdit31->OnExit = [this](TComponent *) { CalculaPis(true); };
-  DBEdit32->OnExit = [this](TComponent *) { CalculaPis(false); };
-  DBEdit6->OnExit = [this](TComponent *) { CalculaCofins(true); };
-  DBEdit35->OnExit = [this](TComponent *) { CalculaCofins(false); };
+  LigaPisCofins({DBEdit29, DBEdit31, DBEdit32, DBEdit6, DBEdit35, b_situacao_pis, "BASE_CALCULO_PIS", "ALIQUOTA_PIS",
+                 "VALOR_PIS", "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS"},
+                [this] { return Item(); }, &situacaoTributariaPISCOFINSAnterior,
+                "SELECT Descricao \"Descrição\", Codigo_Situacao_pis_cofins \"Situação Tributária\""
+                " FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS",
+                true, [this] { SituacaoPisExit(); }, [this] {
+                  if (Campo("VALOR_ICMS_DESTACADO_NFE") > 0) recalcularBasesPisCofins();
+                });
   Edt_ValorIPIDevolvido->OnExit = [this](TComponent *) { IpiDevolvidoExit(); };
   Edt_ValorIcmsDestacadoNfe->OnEnter = [this](TComponent *) {
     Valor_Icms_Destacado_Nfe_Old = Campo("VALOR_ICMS_DESTACADO_NFE");
@@ -174,6 +208,9 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::FormShow(TComponent *Sender) {
   TDataSet *i = Item();
   situacaoOriginal = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
   situacaoTributariaICMSAnterior = situacaoOriginal;
+  v_aliquota_adrem_icms = v_indice_mistura = 0;
+  V_TributacaoMonofasica = SituacaoMonofasica(situacaoOriginal.trimmed());
+  Old_SituacaoTributariaIcms_015 = situacaoOriginal.trimmed() == "015";
   situacaoTributariaPISCOFINSAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
   verifica_situacao();
   configurarDief(Campo("VALOR_ICMS_ST"));
@@ -186,6 +223,11 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::FormShow(TComponent *Sender) {
   ChkGeraEstorno->SetVisible(Gera_Estorno_Debito_Indevido_Devolucao > 0 || Campo("GERA_ESTORNO_DEBITO_INDEVIDO") > 0);
   V_CodigoTipoTributacao = i->FieldByName("CODIGO_TIPO_TRIBUTACAO_ICMS")->AsInteger();
   habilitarIcmsDestacado(V_CodigoTipoTributacao);
+  old_adRemICMSReten = adRemICMSReten_New = Campo("ADREMICMSRETEN");
+  old_adRemICMSRet = adRemICMSRet_New = Campo("ADREMICMSRET");
+  PercentualDestino_Old = PercentualDestino_New = Campo("PERCENTUAL_DESTINO");
+  ExibeTributacaoMonofasica(ProdutoMonofasico());
+  if (V_TributacaoMonofasica) LeAdRemCombustivel();
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::verifica_situacao() {
@@ -200,6 +242,7 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::verifica_situacao() {
   Habilita(DBEditdiferido, s.diferimento == 1, clMenu);
   if (edita) i->FieldByName("CODIGO_TIPO_TRIBUTACAO_ICMS")->SetAsInteger(s.tipoTributacao);
   V_CodigoTipoTributacao = s.tipoTributacao;
+  V_TributacaoMonofasica = SituacaoMonofasica(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed());
 
   const int tp = TipoTributacaoPisCofins(i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString());
   const bool pis = tp == 1 || tp == 3;
@@ -208,7 +251,9 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::verifica_situacao() {
   if (!pis) zera({"VALOR_PIS", "VALOR_COFINS", "ALIQUOTA_PIS", "ALIQUOTA_COFINS"});
 
   Habilita(DBEdit21, s.tipoTributacao == 1);
-  if (s.tipoTributacao != 1) zera({"ALIQUOTA_ICMS", "VALOR_ICMS"});
+  Habilita(DBEdit30, s.tipoTributacao == 1 && s.tipoReducao != 0);
+  if (s.tipoTributacao != 1) zera({"ALIQUOTA_ICMS", "REDUCAO_BASE_ICMS", "VALOR_ICMS"});
+  else if (s.tipoReducao == 0) zera({"REDUCAO_BASE_ICMS"});
   // without ST the ST values stay as they are
   if (s.substituicao == 1 && edita && i->FindField("MODALIDADE_ICMS_ST") && i->FindField("MODALIDADE_ICMS") &&
       i->FieldByName("MODALIDADE_ICMS_ST")->IsNull())
@@ -245,8 +290,11 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::SituacaoExit() {
   const QString recusa = RecusaTrocaSituacaoICMS(situacaoOriginal, situacao);
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEdit25, mtInformation);
   verifica_situacao();
-  calculaICMS();
-  if (!SituacaoMonofasica(situacao.trimmed()) && Editando(i)) {
+  ReducaoExit();
+  if (V_TributacaoMonofasica) {
+    CarregaParametrosMonofasicos();
+    CalculaICMSMonofasico();
+  } else {
     i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(Campo("VALOR_ICMS"));
     atualizarIcmsDestacado();
     habilitarIcmsDestacado(V_CodigoTipoTributacao);
@@ -285,22 +333,6 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::CalculaIcmsSt() {
       ->SetAsFloat(Campo("BASE_CALCULO_ICMS_ST") * Campo("ALIQUOTA_ICMS_ST") / 100 - Campo("VALOR_ICMS"));
 }
 
-void TF_NotasFiscaisDevolucaoItensDetalhe::CalculaPis(bool DaBase) {
-  TDataSet *i = Item();
-  const double base = Campo("BASE_CALCULO_PIS"), aliquota = Campo("ALIQUOTA_PIS");
-  if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
-  i->FieldByName("VALOR_PIS")->SetAsFloat(ValorPisCofins(aliquota, base));
-  if (Campo("VALOR_ICMS_DESTACADO_NFE") > 0) recalcularBasesPisCofins();
-}
-
-void TF_NotasFiscaisDevolucaoItensDetalhe::CalculaCofins(bool DaBase) {
-  TDataSet *i = Item();
-  const double base = Campo("BASE_CALCULO_COFINS"), aliquota = Campo("ALIQUOTA_COFINS");
-  if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
-  i->FieldByName("VALOR_COFINS")->SetAsFloat(ValorPisCofins(aliquota, base));
-  if (Campo("VALOR_ICMS_DESTACADO_NFE") > 0) recalcularBasesPisCofins();
-}
-
 void TF_NotasFiscaisDevolucaoItensDetalhe::IpiDevolvidoExit() {
   TDataSet *i = Item();
   if (!Editando(i)) return;
@@ -321,6 +353,148 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::calcularPercentualDevolvido() {
   q->Open();
   if (q->IsEmpty() || Campo("QUANTIDADE_DIGITADA") <= 0 || Campo("VALOR_IPI_DEVOLVIDO") <= 0) return;
   i->FieldByName("PERC_MERCADORIA_DEVOLVIDA")->SetAsFloat(q->FieldByName("PERCENTUAL")->AsFloat());
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::ReducaoExit() {
+  TDataSet *i = Item(), *nota = editor->MainTable;
+  if (!Editando(i)) return;
+  const auto item = [i](const char *c) { return i->FindField(c) ? i->FieldByName(c)->AsFloat() : 0.0; };
+  double aliquota = Campo("ALIQUOTA_ICMS"), reducao = Campo("REDUCAO_BASE_ICMS"), base = Campo("BASE_CALCULO_ICMS"),
+         desconto = 0, despesas = item("DESPESAS_ACESSORIAS"), valor = Campo("VALOR_ICMS");
+  editor->CalculoIcms(nota->FieldByName("DESCONTO")->AsFloat(), Campo("VALOR_TOTAL"),
+                      nota->FieldByName("TOTAL_PRODUTOS")->AsFloat(), nota->FieldByName("DESPESAS_ACESSORIAS")->AsFloat(),
+                      item("VALOR_FRETE"), item("DESTACA_IPI_BASE_CALCULO_ICMS") == 1 ? Campo("VALOR_IPI") : 0,
+                      Campo("CODIGO_TIPO_TRIBUTACAO_ICMS"), true, true, aliquota, reducao, base, desconto, despesas,
+                      valor);
+  // a single-phase base is a quantity: the fuel's defaults hold instead
+  if (V_TributacaoMonofasica) return CarregaParametrosMonofasicos();
+  i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(base);
+  i->FieldByName("VALOR_ICMS")->SetAsFloat(valor);
+}
+
+double TF_NotasFiscaisDevolucaoItensDetalhe::sequencialProduto(const QVariant &Material) {
+  auto q = NovaConsulta("SELECT SEQUENCIAL_PRODUTO FROM KOVRA_VEN.PRODUTO WHERE CODIGO_MATERIAL = :material"
+                        " ORDER BY SEQUENCIAL_PRODUTO");
+  q->ParamByName("material")->SetValue(Material);
+  q->Open();
+  return q->IsEmpty() ? 0 : q->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat();
+}
+
+bool TF_NotasFiscaisDevolucaoItensDetalhe::ProdutoMonofasico() {
+  return RetornaTributacaoMonofasicaProduto("P", sequencialProduto(Item()->FieldByName("CODIGO_MATERIAL")->Value())) == 1;
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::LeAdRemCombustivel() {
+  // the returned invoice's entry date, as the DIFAL rules take it
+  RetornaAdRemICMSCombustivel(v_aliquota_adrem_icms, v_indice_mistura, Campo("CODIGO_MATERIAL"),
+                              QDateTimeToDateTime(Item()->FieldByName("DATA_ENTRADA")->AsDateTime()));
+}
+
+double TF_NotasFiscaisDevolucaoItensDetalhe::QuantidadeUnidadeTributavel(const QVariant &Material) {
+  const QString tributavel = RetornaUnidadeTributavel(sequencialProduto(Material)).toUpper(),
+                unidade = Item()->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString().toUpper();
+  const double quantidade = Campo("QUANTIDADE");
+  // a return in cubic metres of a fuel taxed by the kilo keeps its quantity
+  if (tributavel == "KG" && unidade == "MC") return quantidade > 0 ? quantidade : 0;
+  return QuantidadeTributavel(unidade, tributavel, quantidade);
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::ExibeTributacaoMonofasica(bool Exibe) {
+  SetWidth(Exibe ? 781 : 573);
+  PageControl1->SetWidth(Exibe ? 768 : 560);
+  DBTextSituacao->SetWidth(Exibe ? 187 : 325);
+  Monofasicos.painel->SetVisible(Exibe);
+  // the destination share and the reduction's reason belong to the panel
+  for (TControl *c : {static_cast<TControl *>(Edt_PercentualDestino), static_cast<TControl *>(rg_MotivoReducaoAdRem),
+                      static_cast<TControl *>(FindComponent("lblEdt_PercentualDestino"))})
+    c->SetVisible(Exibe);
+  const QString situacao = Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
+  AjustaRotulosMonofasicos(SituacaoMonofasica(situacao));
+  if (Exibe) HabilitaCamposMonofasicos(situacao.right(2));
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::AjustaRotulosMonofasicos(bool Monofasico) {
+  const auto titulo = [this](TDBEdit *e, const QString &t) {
+    if (auto *l = dynamic_cast<TLabel *>(FindComponent("lbl" + e->Name()))) l->SetCaption(t);
+  };
+  titulo(DBEdit19, Monofasico ? "Base ICMS Monofásico" : "Base Cálculo");
+  titulo(DBEdit21, Monofasico ? "Valor ad rem" : "Aliq.");
+  titulo(DBEdit20, Monofasico ? "Valor ICMS" : "Valor Imposto");
+  lblPercentualIcms->SetVisible(!Monofasico);
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::HabilitaCamposMonofasicos(const QString &Codigo) {
+  // 1 on, 0 off, ' ' as it is: rate, reduction, deferral, stated ICMS, then the retention's base,
+  // ad rem and ICMS, the destination share, the reduction's reason and the earlier retention's
+  // base, ad rem and ICMS
+  static const std::map<int, const char *> regras = {
+      {2, " 00000000000"}, {15, " 10001011000"}, {53, " 01000000000"}, {61, "000000000010"}};
+  TWinControl *const controles[] = {DBEdit21,
+                                    DBEdit30,
+                                    DBEditdiferido,
+                                    Edt_ValorIcmsDestacadoNfe,
+                                    Monofasicos.qBCMonoReten,
+                                    Monofasicos.adRemICMSReten,
+                                    Monofasicos.vICMSMonoReten,
+                                    Edt_PercentualDestino,
+                                    rg_MotivoReducaoAdRem,
+                                    Monofasicos.qBCMonoRet,
+                                    Monofasicos.adRemICMSRet,
+                                    Monofasicos.vICMSMonoRet};
+  const auto regra = regras.find(Codigo.toInt());
+  const bool monofasico =
+      VerificaCSTMonofasico(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed()) &&
+      regra != regras.end();
+  // outside the single-phase situations the rate is open and the panel closed
+  const char *estados = monofasico ? regra->second : "1   00000000";
+  for (size_t k = 0; k < std::size(controles); ++k) {
+    if (estados[k] == ' ') continue;
+    const bool liga = estados[k] == '1';
+    controles[k]->SetEnabled(liga);
+    controles[k]->SetColor(liga ? clWindow : clMenu);
+  }
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::CarregaParametrosMonofasicos() {
+  TDataSet *i = Item();
+  LeAdRemCombustivel();
+  const double a = v_aliquota_adrem_icms, red = Campo("REDUCAO_BASE_ICMS"), ret = Campo("ADREMICMSRET");
+  const QVariant motivo = i->FieldByName("MOTREDADREM")->Value();
+  const double indice = v_indice_mistura, destino = Campo("PERCENTUAL_DESTINO");
+  ExibeTributacaoMonofasica(ProdutoMonofasico());
+  if (!Editando(i)) return;
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
+  const bool monofasico = VerificaCSTMonofasico(situacao);
+  const QString codigo = monofasico ? situacao.right(2) : QString();
+  const auto poe = [i](const char *c, double v) { i->FieldByName(c)->SetAsFloat(v); };
+  if (monofasico) poe("VALOR_ICMS_DESTACADO_NFE", 0);
+  // what a situation does not set is cleared; the reduction and the deferral stay as they are
+  for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
+                        "VICMSMONOOP", "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"})
+    poe(c, 0);
+  poe("MOTREDADREM", 9);
+  if (codigo == "02" || codigo == "53") {
+    poe("ALIQUOTA_ICMS", a);
+  } else if (codigo == "15") {
+    poe("ALIQUOTA_ICMS", arredondar(4, a - a * red / 100));
+    poe("ADREMICMSRETEN", arredondar(4, a));
+    if (!motivo.isNull()) i->FieldByName("MOTREDADREM")->SetValue(motivo);
+    poe("PERCENTUAL_INDICE_MISTURA", indice);
+    poe("PERCENTUAL_DESTINO", destino);
+  } else {
+    poe("ALIQUOTA_ICMS", 0);
+    if (codigo == "61") poe("ADREMICMSRET", ret > 0 ? ret : a);
+  }
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::CalculaICMSMonofasico() {
+  TDataSet *i = Item();
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
+  if (!Editando(i) || !VerificaCSTMonofasico(situacao) || i->FieldByName("CODIGO_MATERIAL")->AsString().isEmpty()) return;
+  ExibeTributacaoMonofasica(ProdutoMonofasico());
+  // the 15's blended base to four places, each value through the database's rounding
+  ::CalculaICMSMonofasico(i, QuantidadeUnidadeTributavel(i->FieldByName("CODIGO_MATERIAL")->Value()), DBEdit21, false, false,
+                          "ALIQUOTA_ICMS", "VALOR_ICMS", [this](int casas, double valor) { return arredondar(casas, valor); });
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::habilitarDIFAL() {

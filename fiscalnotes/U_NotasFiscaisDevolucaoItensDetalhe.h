@@ -24,16 +24,28 @@ public:
   TDBEdit *Edt_ValorIcmsDestacadoNfe;
   TDBCheckBox *ChkGeraEstorno;
 
-  TDBEdit *DBEdit9, *DBEdit2, *DBEdit5, *DBEdit3, *DBEditValorTotal, *DBEdit15, *Edt_PercentualMercadoria,
-      *Edt_ValorIPIDevolvido;
+  // ---- single-phase fuel ICMS
+  bool V_TributacaoMonofasica = false, Old_SituacaoTributariaIcms_015 = false;
+  double v_aliquota_adrem_icms = 0, v_indice_mistura = 0;
+  double old_adRemICMSReten = 0, adRemICMSReten_New = 0, old_adRemICMSRet = 0, adRemICMSRet_New = 0,
+         PercentualDestino_Old = 0, PercentualDestino_New = 0;
+
+  // the identification block comes with the item and stays locked
+  TDBEdit *DBEdit9, *DBEdit4, *DBEdit11, *DBEdit2, *DBEdit5, *DBEdit3, *DBEditValorTotal, *DBEdit15,
+      *Edt_PercentualMercadoria, *Edt_ValorIPIDevolvido, *DBEdit1;
   TDBEdit *DBEditNotaEntrada;
-  TDBText *DBTextMaterial, *DBTextNatureza, *DBTextSituacao;
-  TDBEdit *DBEdit25, *DBEdit19, *DBEdit21, *DBEditdiferido, *DBEdit20, *DBEdit22, *DBEdit41, *DBEdit23;
+  TDBText *DBTextMaterial, *DBTextNatureza, *DBTextSituacao, *DBTextSituacaoIpi;
+  TDBEdit *DBEdit25, *DBEdit19, *DBEdit21, *DBEdit30, *DBEditdiferido, *DBEdit20, *DBEdit22, *DBEdit41, *DBEdit23;
+  TLabel *lblPercentualIcms;
   TDBEdit *DBEdit29, *DBEdit31, *DBEdit32, *DBEdit33, *DBEdit6, *DBEdit35, *DBEdit36;
+  TDBEdit *DBEdit8, *DBEdit26, *DBEdit27, *DBEdit28;
   TSpeedButton *b_natureza, *b_situacao_ICMS, *b_situacao_pis;
   TPageControl *PageControl1;
-  TTabSheet *TabICMS, *TabPisCofins, *TabDifal;
+  TTabSheet *TabICMS, *TabPisCofins, *TabIPI, *TabDifal;
   TAbaDifal Difal;
+  TPainelMonofasico Monofasicos;
+  TDBEdit *Edt_PercentualDestino;
+  TDBRadioGroup *rg_MotivoReducaoAdRem;
 
   void FormShow(TComponent *Sender) override;
   void verifica_situacao();
@@ -45,10 +57,18 @@ public:
   void SituacaoPisExit();
   void calculaICMS();
   void CalculaIcmsSt();
-  void CalculaPis(bool DaBase);
-  void CalculaCofins(bool DaBase);
   void IpiDevolvidoExit();
   void calcularPercentualDevolvido();
+  // Leaving the reduction: the database's ICMS of the item, for an ordinary situation.
+  void ReducaoExit();
+  // The item's material as the single-phase rules read it.
+  double sequencialProduto(const QVariant &Material);
+  double QuantidadeUnidadeTributavel(const QVariant &Material);
+  void ExibeTributacaoMonofasica(bool Exibe);
+  void AjustaRotulosMonofasicos(bool Monofasico);
+  void HabilitaCamposMonofasicos(const QString &Codigo);
+  void CarregaParametrosMonofasicos();
+  void CalculaICMSMonofasico();
   void habilitarDIFAL();
   void CalcularDIFAL();
   void CalcularClick();
@@ -63,6 +83,10 @@ private:
   TF_NotasFiscaisDetalhe *editor;
   TDataSet *Item();
   double Campo(const char *Nome);
+  // The product of the item's material is taxed once (the panel shows).
+  bool ProdutoMonofasico();
+  // The fuel's ad rem rate and blend index on the returned invoice's entry date.
+  void LeAdRemCombustivel();
 };
 
 extern TF_NotasFiscaisDevolucaoItensDetalhe *F_NotasFiscaisDevolucaoItensDetalhe;

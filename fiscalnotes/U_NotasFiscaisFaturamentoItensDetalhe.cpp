@@ -53,13 +53,15 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   PageControl1->SetBounds(4, 170, 630, 246);
   TabICMS = CriaAba(this, PageControl1, "TabICMS", "ICMS");
   TabPisCofins = CriaAba(this, PageControl1, "TabPisCofins", "PIS/COFINS");
+  TabStRetido = CriaAba(this, PageControl1, "TabStRetido", "ICMS ST Retido");
   TabDifal = CriaAba(this, PageControl1, "TabDifal", "DIFAL");
 
   DBEditSituacao = edit(TabICMS, "DBEditSituacao", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 20, 50, 200);
   b_situacao = CriaLupaDetalhe(this, TabICMS, "b_situacao", DBEditSituacao);
   DBTextSituacao = CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", 88, 20, 399);
-  DBEditBase = edit(TabICMS, "DBEditBase", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 100);
-  DBEditAliquota = edit(TabICMS, "DBEditAliquota", "Aliq. %", "ALIQUOTA_ICMS_NFE", 126, 64, 60);
+  // the base's caption is wide enough for the single-phase one
+  DBEditBase = edit(TabICMS, "DBEditBase", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 100, 136);
+  DBEditAliquota = edit(TabICMS, "DBEditAliquota", "Aliq. %", "ALIQUOTA_ICMS_NFE", 150, 64, 60, 90);
   DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "ALIQUOTA_REDUCAO", 244, 64, 60);
   DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
   DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);
@@ -77,6 +79,31 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBEditBaseCofins = edit(TabPisCofins, "DBEditBaseCofins", "Base COFINS", "BASE_CALCULO_COFINS", 8, 118, 100);
   DBEditAliquotaCofins = edit(TabPisCofins, "DBEditAliquotaCofins", "Aliq. COFINS %", "ALIQUOTA_COFINS", 126, 118, 60);
   DBEditValorCofins = edit(TabPisCofins, "DBEditValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 244, 118, 100);
+
+  NaturezaReceita = CriaCamposNaturezaReceita(this, TabPisCofins, ds, 8, 162);
+
+  Q_Formato = ConsultaNomeada(this, "Q_Formato",
+                              "SELECT CAST(NULL AS NUMERIC) CODIGO, CAST(NULL AS VARCHAR(60)) DESCRICAO FROM DUAL\n"
+                              "UNION ALL\nSELECT CODIGO, DESCRICAO FROM KOVRA_FIS.VW_FORMATO_ICMS_ST_RETIDO");
+  DS_Formato = new TDataSource(this);
+  DS_Formato->SetName("DS_Formato");
+  DS_Formato->SetDataSet(Q_Formato);
+  gbSemAproveitamento = CreateControl<TGroupBox>(this, TabStRetido, "gbSemAproveitamento");
+  gbSemAproveitamento->SetCaption("Sem Aproveitamento de Crédito");
+  gbSemAproveitamento->SetBounds(8, 8, 606, 120);
+  CriaRotulo(this, gbSemAproveitamento, "lbllkpFormato", "Formato", 8, 18, 200);
+  lkpFormato = CreateControl<TDBLookupComboBox>(this, gbSemAproveitamento, "lkpFormato");
+  lkpFormato->SetDataSource(ds);
+  lkpFormato->SetDataField("FORMATO_ICMS_ST_RETIDO");
+  lkpFormato->SetListSource(DS_Formato);
+  lkpFormato->SetKeyField("CODIGO");
+  lkpFormato->SetListField("DESCRICAO");
+  lkpFormato->SetBounds(8, 34, 220, 22);
+  DBEditBaseStRetido = edit(gbSemAproveitamento, "DBEditBaseStRetido", "Base ST Retido", "BASE_CALCULO_ICMS_ST_RETIDO", 8, 66, 100);
+  DBEditAliquotaStRetido = edit(gbSemAproveitamento, "DBEditAliquotaStRetido", "Aliq. ST %", "ALIQUOTA_ICMS_ST_RETIDO", 126, 66, 60);
+  DBEditReducaoStRetido =
+      edit(gbSemAproveitamento, "DBEditReducaoStRetido", "Redução ST %", "ALIQUOTA_RED_ICMS_ST_RETIDO", 244, 66, 60);
+  DBEditValorStRetido = edit(gbSemAproveitamento, "DBEditValorStRetido", "Valor ST Retido", "VALOR_ICMS_ST_RETIDO", 362, 66, 100);
 
   Monofasicos = CriaPainelMonofasico(this, TabICMS, ds, 596);
   Difal = CriaAbaDifal(this, PageControl1, TabDifal, ds, ColunasDifalSaida);
@@ -127,38 +154,30 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   };
   for (TDBEdit *e : {DBEditAliquota, DBEditDiferido})
     e->OnExit = [this](TComponent *) { CasoMonofasico() ? CalculaICMSMonofasico() : calculaICMS(); };
-  Monofasicos.adRemICMSReten->OnEnter = [this](TComponent *) { old_adRemICMSReten = Campo("ADREMICMSRETEN"); };
-  Monofasicos.adRemICMSReten->OnExit = [this](TComponent *) {
-    const double novo = Campo("ADREMICMSRETEN");
-    if (novo == old_adRemICMSReten) return;
-    if (novo <= 0) {
-      old_adRemICMSReten = 0;
-      return;
-    }
-    old_adRemICMSReten = novo;
-    Monofasico.adRemRetencao = novo;
-    CalculaICMSMonofasico();
+  // a changed positive ad rem of either group becomes the group's and recomputes; a cleared one is forgotten
+  const auto adRem = [this](TDBEdit *e, const char *coluna, double *anterior, double *parametro) {
+    e->OnEnter = [this, coluna, anterior](TComponent *) { *anterior = Campo(coluna); };
+    e->OnExit = [this, coluna, anterior, parametro](TComponent *) {
+      const double novo = Campo(coluna);
+      if (novo == *anterior) return;
+      *anterior = std::max(0.0, novo);
+      if (novo <= 0) return;
+      *parametro = novo;
+      CalculaICMSMonofasico();
+    };
   };
+  adRem(Monofasicos.adRemICMSReten, "ADREMICMSRETEN", &old_adRemICMSReten, &Monofasico.adRemRetencao);
+  adRem(Monofasicos.adRemICMSRet, "ADREMICMSRET", &old_adRemICMSRet, &Monofasico.adRemRetidoAnteriormente);
   DBEditReducao->OnEnter = [this](TComponent *) { old_aliquota_reducao = Campo("ALIQUOTA_REDUCAO"); };
   DBEditReducao->OnExit = [this](TComponent *) { ReducaoExit(); };
   for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt}) e->OnExit = [this](TComponent *) { CalculaIcmsSt(); };
-  DBEditSituacaoPis->OnEnter = [this](TComponent *) {
-    situacaoTributariaPISCOFINSAnterior = Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
-  };
-  DBEditSituacaoPis->OnExit = [this](TComponent *) { SituacaoPisExit(); };
-  b_situacao_pis->OnClick = [this](TComponent *) {
-    QVariant codigo;
-    F_PesquisaGlobal5->Open("SELECT Descricao \"Descrição\", Codigo_Situacao_pis_cofins \"Código\""
-                            " FROM KOVRA_FIS.situacao_tributaria_pis_cofins",
-                            2, codigo, {}, pgSingle);
-    if (codigo.isNull()) return;
-    Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString(codigo.toString());
-    SituacaoPisExit();
-  };
-  DBEditBasePis->OnExit = [this](TComponent *) { CalculaPis(true); };
-  DBEditAliquotaPis->OnExit = [this](TComponent *) { CalculaPis(false); };
-  DBEditBaseCofins->OnExit = [this](TComponent *) { CalculaCofins(true); };
-  DBEditAliquotaCofins->OnExit = [this](TComponent *) { CalculaCofins(false); };
+  LigaPisCofins({DBEditSituacaoPis, DBEditBasePis, DBEditAliquotaPis, DBEditBaseCofins, DBEditAliquotaCofins, b_situacao_pis,
+                 "BASE_CALCULO_PIS", "ALIQUOTA_PIS", "VALOR_PIS_NFE", "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS",
+                 "VALOR_COFINS_NFE"},
+                [this] { return Item(); }, &situacaoTributariaPISCOFINSAnterior,
+                "SELECT Descricao \"Descrição\", Codigo_Situacao_pis_cofins \"Código\""
+                " FROM KOVRA_FIS.situacao_tributaria_pis_cofins",
+                false, [this] { SituacaoPisExit(); });
 }
 
 TDataSet *TF_NotasFiscaisFaturamentoItensDetalhe::Item() { return editor->Q_Item_Saida; }
@@ -188,7 +207,12 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::FormShow(TComponent *Sender) {
   configurarDief(Campo("VALOR_ICMS_ST") + ValorStRetido());
   PageControl1->SetActivePage(TabICMS);
   habilitarDIFAL();
+  Q_Formato->Close();
+  Q_Formato->Open();
+  HabilitaGruposICMSST(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
   old_aliquota_reducao = Campo("ALIQUOTA_REDUCAO");
+  old_adRemICMSReten = Campo("ADREMICMSRETEN");
+  old_adRemICMSRet = Campo("ADREMICMSRET");
   const TBeneficioFiscal b =
       CarregaBeneficioFiscal(Campo("SEQUENCIAL_PRODUTO"),
                              RetornaRegiaoUFCliente(editor->MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat()),
@@ -229,6 +253,8 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao() {
     e->SetColor(pis ? clWindow : clBtnFace);
   }
   if (!pis) zera({"VALOR_PIS_NFE", "VALOR_COFINS_NFE", "ALIQUOTA_PIS", "ALIQUOTA_COFINS"});
+  HabilitaNaturezaReceita(NaturezaReceita, i,
+                          editor->obrigaNaturezaReceitaNTributada(i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString()));
 
   if (t == 1) {
     Habilita(DBEditAliquota, true);
@@ -260,6 +286,17 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao() {
   }
 }
 
+void TF_NotasFiscaisFaturamentoItensDetalhe::HabilitaGruposICMSST(const QString &Situacao) {
+  // a null situation closes both as well
+  const bool abre = !Situacao.trimmed().isEmpty() && LeSituacaoIcms(Situacao).substituicao == 1;
+  for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt, DBEditValorSt, DBEditBaseStRetido,
+                     DBEditAliquotaStRetido, DBEditReducaoStRetido, DBEditValorStRetido}) {
+    e->SetEnabled(abre);
+    e->SetColor(abre ? clWindow : clBtnFace);
+  }
+  lkpFormato->SetEnabled(abre);
+}
+
 void TF_NotasFiscaisFaturamentoItensDetalhe::habilitarDIFAL() {
   HabilitaAbaDifal(TabDifal, Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
 }
@@ -287,12 +324,17 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::SituacaoExit() {
   const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
   const QString recusa = RecusaTrocaSituacaoICMS(situacaoOriginal, situacao);
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEditSituacao, mtInformation);
-  if (situacao == situacaoTributariaICMSAnterior) return;
-  i->FieldByName("DESCRICAO_SITUACAO_ICMS")
-      ->SetValue(RetornaCampo("KOVRA_FIS.Situacao_Tributaria", "Descricao", "Codigo_Situacao_Tributaria", {},
-                              situacao.trimmed()));
-  verifica_situacao();
+  const bool mudou = situacao != situacaoTributariaICMSAnterior;
+  if (mudou) {
+    i->FieldByName("DESCRICAO_SITUACAO_ICMS")
+        ->SetValue(RetornaCampo("KOVRA_FIS.Situacao_Tributaria", "Descricao", "Codigo_Situacao_Tributaria", {},
+                                situacao.trimmed()));
+    verifica_situacao();
+  }
+  // an unchanged situation still re-applies the ST groups and the ICMS group
+  HabilitaGruposICMSST(situacao);
   existeProduto(false);
+  if (!mudou) return;
   CalculaDesoneracao();
   situacaoTributariaICMSAnterior = situacao;
   if (CasoMonofasico()) {
@@ -355,20 +397,6 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::SituacaoPisExit() {
   verifica_situacao();
   situacaoTributariaPISCOFINSAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
   if (DBEditBasePis->CanFocus()) DBEditBasePis->SetFocus();
-}
-
-void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaPis(bool DaBase) {
-  TDataSet *i = Item();
-  const double base = Campo("BASE_CALCULO_PIS"), aliquota = Campo("ALIQUOTA_PIS");
-  if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
-  i->FieldByName("VALOR_PIS_NFE")->SetAsFloat(ValorPisCofins(aliquota, base));
-}
-
-void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaCofins(bool DaBase) {
-  TDataSet *i = Item();
-  const double base = Campo("BASE_CALCULO_COFINS"), aliquota = Campo("ALIQUOTA_COFINS");
-  if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
-  i->FieldByName("VALOR_COFINS_NFE")->SetAsFloat(ValorPisCofins(aliquota, base));
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::Valor_Total() {

@@ -28,9 +28,17 @@ public:
   TDBEdit *DBEditSituacaoPis, *DBEditBasePis, *DBEditAliquotaPis, *DBEditValorPis, *DBEditBaseCofins,
       *DBEditAliquotaCofins, *DBEditValorCofins;
   TAbaDifal Difal;
+  TCamposNaturezaReceita NaturezaReceita;
+  // the ST with credit on the ICMS tab, the ST retained before without credit on its own
+  TGroupBox *gbSemAproveitamento;
+  TDBLookupComboBox *lkpFormato;
+  TDBEdit *DBEditBaseStRetido, *DBEditAliquotaStRetido, *DBEditReducaoStRetido, *DBEditValorStRetido;
+  TQuery *Q_Formato;
+  TDataSource *DS_Formato;
+  TTabSheet *TabStRetido;
   TPainelMonofasico Monofasicos;
   TParametrosMonofasicos Monofasico;
-  double old_adRemICMSReten = 0, vicmsDiferidoGrupoICMS = 0;
+  double old_adRemICMSReten = 0, old_adRemICMSRet = 0, vicmsDiferidoGrupoICMS = 0;
   int V_PossuiResolucaoSefaz_33 = 0;
   QVariant V_CodigoAjusteIcmsDesonerado;
   double V_AliquotaBeneficioFiscal = 0, V_ReducaoBeneficioFiscal = 0;
@@ -48,6 +56,8 @@ public:
   // The DIEF list for the item's CFOP and an ST value.
   void configurarDief(double ValorSt);
   void habilitarDIFAL();
+  // The ST edits of both kinds are open when the situation has ST.
+  void HabilitaGruposICMSST(const QString &Situacao);
   void Verifica_Pesagens();
   void Valor_Total();
   void NaturezaExit();
@@ -63,8 +73,6 @@ public:
   bool CasoMonofasico();
   void CalculaIcmsSt();
   void SituacaoPisExit();
-  void CalculaPis(bool DaBase);
-  void CalculaCofins(bool DaBase);
 
 private:
   TF_NotasFiscaisDetalhe *editor;

@@ -1,6 +1,7 @@
 #include "U_NotasFiscaisItemCalculo.h"
 
 #include "C_FormKit.h"
+#include "C_PesquisaGlobal5.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscaisDetalhe.h"
 #include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
@@ -375,7 +376,9 @@ double QuantidadeUnidadeTributavel(double SequencialProduto, const QString &Unid
   return QuantidadeTributavel(UnidadeItem, RetornaUnidadeTributavel(SequencialProduto), Quantidade);
 }
 
-void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco, bool BaseManual, bool EscreveBaseCalculo) {
+void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco, bool BaseManual, bool EscreveBaseCalculo,
+                           const char *ColunaAliquota, const char *ColunaValor,
+                           const std::function<double(int, double)> &Arredonda) {
   const QString situacao = Item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
   if (!SituacaoMonofasica(situacao)) return;
   const auto campo = [Item](const char *c) { return Item->FieldByName(c)->AsFloat(); };
@@ -385,18 +388,19 @@ void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco, bool Bas
   m.casasBase = 4;
   m.baseManual = BaseManual;
   m.base = campo("BASE_CALCULO_ICMS");
-  m.adRem = campo("ALIQUOTA_ICMS_NFE");
+  m.adRem = campo(ColunaAliquota);
   m.indiceMistura = campo("PERCENTUAL_INDICE_MISTURA");
   m.adRemReten = campo("ADREMICMSRETEN");
   m.percentualDestino = campo("PERCENTUAL_DESTINO");
   m.icmsDiferido = campo("ICMS_DIFERIDO");
   m.adRemRet = campo("ADREMICMSRET");
   m.codigoAnp = Item->FieldByName("CODIGO_PRODUTO_ANP")->AsString();
+  m.arredonda = Arredonda;
   const TMonofasico r = CalculaMonofasico(m);
   if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, Foco);
   const auto poe = [Item](const char *c, double v) { Item->FieldByName(c)->SetAsFloat(v); };
   poe("BASE_CALCULO_ICMS", r.base);
-  poe("VALOR_ICMS_NFE", r.valorIcms);
+  poe(ColunaValor, r.valorIcms);
   if (EscreveBaseCalculo) poe("BASE_CALCULO", r.base);
   if (m.sufixo == "15") {
     poe("QBCMONORETEN", r.qBCMonoReten);
@@ -677,4 +681,90 @@ void MostraPainelMonofasico(TForm *Form, const TPainelMonofasico &Painel, const 
   titulo(Base, mono ? "Base ICMS Monofásico" : "Base Cálculo");
   titulo(Valor, mono ? "Valor ICMS" : "Valor Imposto");
   if (Exibe) HabilitaCamposMonofasicos(Painel, Icms, Situacao);
+}
+
+TCamposNaturezaReceita CriaCamposNaturezaReceita(TForm *Form, TWinControl *Pai, TDataSource *Fonte, int X, int Y) {
+  TCamposNaturezaReceita c;
+  c.codigo = CriaEditDetalhe(Form, Pai, "DBEditNaturezaReceita", "Natureza Receita", Fonte, "CODIGO_NATUREZA_RECEITA", X, Y,
+                             50, 120);
+  c.lupa = CriaLupaDetalhe(Form, Pai, "b_natureza_receita", c.codigo);
+  c.descricao = CriaTextoDetalhe(Form, Pai, "DBTextNaturezaReceita", Fonte, "DESCRICAO_NATUREZA_RECEITA_PC", X + 80, Y, 400);
+  TDataSource *fonte = Fonte;
+  TDBEdit *codigo = c.codigo;
+  c.codigo->OnExit = [fonte](TComponent *) { NaturezaReceitaExit(fonte->DataSet()); };
+  c.lupa->OnClick = [fonte, codigo](TComponent *) {
+    if (codigo->CanFocus()) codigo->SetFocus();
+    TDataSet *item = fonte->DataSet();
+    // the situation travels as a value, never as text of the statement
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, item->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString().trimmed());
+    QVariant escolha;
+    F_PesquisaGlobal5->Open("SELECT N.CODIGO_NATUREZA_RECEITA \"Código\", N.DESCRICAO \"Descrição\""
+                            " FROM KOVRA_FIS.NATUREZA_RECEITA_PIS_COFINS N, KOVRA.CLAUSULA_IN K"
+                            " WHERE K.CHAVE = 0 AND N.CODIGO_SITUACAO_PIS_COFINS = K.CARACTER",
+                            1, escolha, {}, pgWordSearch);
+    if (escolha.isNull()) return;
+    item->FieldByName("CODIGO_NATUREZA_RECEITA")->SetAsString(escolha.toString());
+    NaturezaReceitaExit(item);
+  };
+  return c;
+}
+
+void NaturezaReceitaExit(TDataSet *Item) {
+  if (Item->State() != dsEdit && Item->State() != dsInsert) return;
+  const QString codigo = Item->FieldByName("CODIGO_NATUREZA_RECEITA")->AsString().trimmed();
+  auto q = NovaConsulta("SELECT ID_NATUREZA_RECEITA_PIS_COFINS, DESCRICAO FROM KOVRA_FIS.NATUREZA_RECEITA_PIS_COFINS"
+                        " WHERE CODIGO_SITUACAO_PIS_COFINS = :situacao AND CODIGO_NATUREZA_RECEITA = :codigo");
+  q->ParamByName("situacao")->SetAsString(Item->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString().trimmed());
+  q->ParamByName("codigo")->SetAsString(codigo);
+  if (!codigo.isEmpty()) q->Open();
+  if (codigo.isEmpty() || q->IsEmpty()) {
+    for (const char *c : {"ID_NATUREZA_RECEITA_PIS_COFINS", "CODIGO_NATUREZA_RECEITA", "DESCRICAO_NATUREZA_RECEITA_PC"})
+      Item->FieldByName(c)->Clear();
+    return;
+  }
+  Item->FieldByName("ID_NATUREZA_RECEITA_PIS_COFINS")->SetValue(q->FieldByName("ID_NATUREZA_RECEITA_PIS_COFINS")->Value());
+  Item->FieldByName("DESCRICAO_NATUREZA_RECEITA_PC")->SetValue(q->FieldByName("DESCRICAO")->Value());
+}
+
+void HabilitaNaturezaReceita(const TCamposNaturezaReceita &Campos, TDataSet *Item, const QString &Obrigatoria) {
+  const bool abre = Obrigatoria != "N";
+  Campos.codigo->SetEnabled(abre);
+  Campos.codigo->SetColor(abre ? clWindow : clMenu);
+  Campos.lupa->SetEnabled(abre);
+  if (abre || (Item->State() != dsEdit && Item->State() != dsInsert)) return;
+  for (const char *c : {"ID_NATUREZA_RECEITA_PIS_COFINS", "CODIGO_NATUREZA_RECEITA", "DESCRICAO_NATUREZA_RECEITA_PC"})
+    Item->FieldByName(c)->Clear();
+}
+
+void LigaPisCofins(const TPisCofins &Campos, const std::function<TDataSet *()> &Item, QString *Anterior,
+                   const QString &SqlLupa, bool FocoNaLupa, const std::function<void()> &Troca,
+                   const std::function<void()> &Depois) {
+  TDBEdit *situacao = Campos.situacao;
+  situacao->OnEnter = [Item, Anterior](TComponent *) {
+    *Anterior = Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  };
+  situacao->OnExit = [Troca](TComponent *) { Troca(); };
+  Campos.lupa->OnClick = [Item, SqlLupa, FocoNaLupa, situacao, Troca](TComponent *) {
+    if (FocoNaLupa && situacao->CanFocus()) situacao->SetFocus();
+    QVariant codigo;
+    F_PesquisaGlobal5->Open(SqlLupa, 2, codigo, {}, pgSingle);
+    if (codigo.isNull()) return;
+    Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString(codigo.toString());
+    Troca();
+  };
+  const auto valor = [Item, Depois](const char *Base, const char *Aliquota, const char *Valor, bool DaBase) {
+    return [=](TComponent *) {
+      TDataSet *i = Item();
+      const double base = i->FieldByName(Base)->AsFloat(), aliquota = i->FieldByName(Aliquota)->AsFloat();
+      if ((i->State() != dsEdit && i->State() != dsInsert) || (DaBase && !(base > 0 && aliquota > 0))) return;
+      i->FieldByName(Valor)->SetAsFloat(ValorPisCofins(aliquota, base));
+      if (Depois) Depois();
+    };
+  };
+  const TPisCofins &c = Campos;
+  c.basePis->OnExit = valor(c.colunaBasePis, c.colunaAliquotaPis, c.colunaValorPis, true);
+  c.aliquotaPis->OnExit = valor(c.colunaBasePis, c.colunaAliquotaPis, c.colunaValorPis, false);
+  c.baseCofins->OnExit = valor(c.colunaBaseCofins, c.colunaAliquotaCofins, c.colunaValorCofins, true);
+  c.aliquotaCofins->OnExit = valor(c.colunaBaseCofins, c.colunaAliquotaCofins, c.colunaValorCofins, false);
 }

@@ -40,6 +40,7 @@ class TQuery;
 class TDataSet;
 class TDataSource;
 class TDBEdit;
+class TDBText;
 class TForm;
 class TPageControl;
 class TSpeedButton;
@@ -142,9 +143,12 @@ void AplicaParametrosMonofasicos(TDataSet *Item, const TParametrosMonofasicos &p
 double QuantidadeUnidadeTributavel(double SequencialProduto, const QString &UnidadeItem, double Quantidade);
 // CalculaICMSMonofasico on the item row, for q in the taxable unit. A blend index of 100 % or
 // more leaves the retention base no divisor: refused with the focus on Foco, nothing written.
-// A typed base (BaseManual) is kept; the stand-alone item writes no BASE_CALCULO.
+// A typed base (BaseManual) is kept; the stand-alone item writes no BASE_CALCULO. The return
+// item names its ad rem and value columns otherwise and rounds through the database (Arredonda).
 void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco, bool BaseManual = false,
-                           bool EscreveBaseCalculo = true);
+                           bool EscreveBaseCalculo = true, const char *ColunaAliquota = "ALIQUOTA_ICMS_NFE",
+                           const char *ColunaValor = "VALOR_ICMS_NFE",
+                           const std::function<double(int, double)> &Arredonda = {});
 // The single-phase panel of an item form, hidden until the product is single-phase.
 struct TPainelMonofasico {
   TGroupBox *painel = nullptr;
@@ -221,3 +225,32 @@ struct TCamposDesoneracao {
 };
 TCamposDesoneracao CriaCamposDesoneracao(TForm *Form, TWinControl *Pai, TDataSource *Fonte, const char *ColunaValor,
                                          const std::function<void()> &Calcula);
+
+// The revenue nature of an outbound item's PIS/COFINS: the code edit (CODIGO_NATUREZA_RECEITA),
+// its lookup over the natures of the item's SITUACAO_TRIBUTARIA_PIS and their description.
+// Leaving the code, or choosing one, sets ID_NATUREZA_RECEITA_PIS_COFINS and the description
+// of the situation's nature with that code, or clears the three when there is none.
+struct TCamposNaturezaReceita {
+  TDBEdit *codigo = nullptr;
+  TSpeedButton *lupa = nullptr;
+  TDBText *descricao = nullptr;
+};
+TCamposNaturezaReceita CriaCamposNaturezaReceita(TForm *Form, TWinControl *Pai, TDataSource *Fonte, int X, int Y);
+void NaturezaReceitaExit(TDataSet *Item);
+// The situation's rule (verifica_situacao): a situation that asks for no revenue nature ('N')
+// closes the edit and clears the nature.
+void HabilitaNaturezaReceita(const TCamposNaturezaReceita &Campos, TDataSet *Item, const QString &Obrigatoria);
+
+// The PIS/COFINS tab of an item form over its own columns: entering the situation remembers
+// it in *Anterior and leaving it runs Troca; the lookup (Lupa, over SqlLupa, the code in its
+// second column) writes its choice and runs Troca; leaving a base computes its value when base
+// and rate are above 0, leaving a rate always, and Depois follows a computed value.
+struct TPisCofins {
+  TDBEdit *situacao, *basePis, *aliquotaPis, *baseCofins, *aliquotaCofins;
+  TSpeedButton *lupa;
+  const char *colunaBasePis, *colunaAliquotaPis, *colunaValorPis, *colunaBaseCofins, *colunaAliquotaCofins,
+      *colunaValorCofins;
+};
+void LigaPisCofins(const TPisCofins &Campos, const std::function<TDataSet *()> &Item, QString *Anterior,
+                   const QString &SqlLupa, bool FocoNaLupa, const std::function<void()> &Troca,
+                   const std::function<void()> &Depois = {});

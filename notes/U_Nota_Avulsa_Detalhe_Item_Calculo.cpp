@@ -292,32 +292,36 @@ QString RecusaIndiceMistura(double Indice) {
 
 TMonofasico CalculaMonofasico(TMonofasico m) {
   const double q = m.quantidadeTributavel;
+  const auto r = [&m](int casas, double v) {
+    if (m.arredonda) return m.arredonda(casas, v);
+    return casas == 2 ? RedondaValores(v) : std::nearbyint(v * std::pow(10, casas)) / std::pow(10, casas);
+  };
   if (m.sufixo == "02") {
     if (!m.baseManual) m.base = q;
-    m.valorIcms = RedondaValores(m.adRem * m.base);
+    m.valorIcms = r(2, m.adRem * m.base);
   } else if (m.sufixo == "15") {
     if (m.indiceMistura >= 100) {
       m.recusa = RecusaIndiceMistura(m.indiceMistura);
       return m;
     }
     const double mix = m.indiceMistura / 100;
-    if (!m.baseManual) m.base = std::nearbyint((q - q * mix) * std::pow(10, m.casasBase)) / std::pow(10, m.casasBase);
-    m.valorIcms = RedondaValores(m.adRem * m.base);
-    m.qBCMonoReten = RedondaValores(m.base / (1 - mix) * mix);
-    m.vICMSMonoReten = RedondaValores(m.adRemReten * m.qBCMonoReten);
+    if (!m.baseManual) m.base = r(m.casasBase, q - q * mix);
+    m.valorIcms = r(2, m.adRem * m.base);
+    m.qBCMonoReten = r(2, m.base / (1 - mix) * mix);
+    m.vICMSMonoReten = r(2, m.adRemReten * m.qBCMonoReten);
     const QString anp = m.codigoAnp.trimmed();
     if (m.percentualDestino > 0 && (anp == "420102004" || anp == "420102005" || anp == "420105001"))
-      m.vICMSMonoReten = RedondaValores(m.vICMSMonoReten * m.percentualDestino / (m.percentualDestino > 2 ? 100 : 1));
+      m.vICMSMonoReten = r(2, m.vICMSMonoReten * m.percentualDestino / (m.percentualDestino > 2 ? 100 : 1));
   } else if (m.sufixo == "53") {
     if (!m.baseManual) m.base = q;
-    m.vICMSMonoOp = RedondaValores(m.adRem * m.base);
-    m.vICMSMonoDif = m.icmsDiferido > 0 ? RedondaValores(m.icmsDiferido / 100 * m.vICMSMonoOp) : 0;
-    m.valorIcms = RedondaValores(m.vICMSMonoOp - m.vICMSMonoDif);
+    m.vICMSMonoOp = r(2, m.adRem * m.base);
+    m.vICMSMonoDif = m.icmsDiferido > 0 ? r(2, m.icmsDiferido / 100 * m.vICMSMonoOp) : 0;
+    m.valorIcms = r(2, m.vICMSMonoOp - m.vICMSMonoDif);
   } else if (m.sufixo == "61") {
     m.base = 0;
     m.valorIcms = 0;
     m.qBCMonoRet = q;
-    m.vICMSMonoRet = RedondaValores(m.adRemRet * m.qBCMonoRet);
+    m.vICMSMonoRet = r(2, m.adRemRet * m.qBCMonoRet);
   }
   return m;
 }

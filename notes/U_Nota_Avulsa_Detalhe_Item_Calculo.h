@@ -3,6 +3,7 @@
 // item form uses, the values of one item worked out from what the clerk typed, and the note
 // totals summed over its items. The forms fill the inputs from their records and write the
 // results back; nothing here reads the database.
+#include <functional>
 #include <vector>
 
 #include <QString>
@@ -145,6 +146,8 @@ struct TMonofasico {
   int casasBase = 2;  // the decimals the blended base of ..15 is rounded to, halves to even
   double adRem = 0, base = 0, indiceMistura = 0, adRemReten = 0, percentualDestino = 0, icmsDiferido = 0, adRemRet = 0;
   QString codigoAnp;
+  // the rounding of each value to its decimals; halves to even when empty
+  std::function<double(int Casas, double Valor)> arredonda;
   // results
   double valorIcms = 0, qBCMonoReten = 0, vICMSMonoReten = 0, vICMSMonoOp = 0, vICMSMonoDif = 0, qBCMonoRet = 0, vICMSMonoRet = 0;
   QString recusa;  // a blend index that leaves no divisor: nothing is written

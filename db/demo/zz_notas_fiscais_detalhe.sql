@@ -10,9 +10,15 @@ INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, 
     cupom_fiscal_referenciado, informar_ref_nfe, nota_transferencia_icms, gera_estorno_deb_ind_devolucao) VALUES
   (82001, 'COMPLEMENTO DE ICMS', 1, 1, 0, 0, 0, 0),
   (82002, 'VENDA COM CUPOM FISCAL', 1, 0, 1, 0, 0, 0),
-  (82003, 'VENDA COM DOCUMENTOS REFERENCIADOS', 1, 0, 0, 1, 0, 0);
+  (82003, 'VENDA COM DOCUMENTOS REFERENCIADOS', 1, 0, 0, 1, 0, 0),
+  (82004, 'VENDA INTERESTADUAL COM BENEFICIO FISCAL', 1, 0, 0, 0, 0, 0);
 INSERT INTO kovra_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa, modelo, numero_serie) VALUES
   (82001, '001', 'CAIXA LOJA DA FABRICA', 2, 'ECF-IF', 'BE0909SC00000082001');
+
+-- A fuel distributor whose court order takes the ICMS out of its PIS/COFINS bases.
+INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, razao_social, cgc, uf, natureza_estabelecimento,
+    liminar_excluir_icms_base_pis)
+VALUES (82001, 'DISTRIBUIDORA DE COMBUSTIVEIS CERRADO LTDA', '82.001.000/0001-70', 'GO', 1, 1);
 
 WITH d AS (SELECT trunc(oracle.sysdate()) hoje)
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao,
@@ -25,15 +31,18 @@ SELECT n.seq, 2, n.numero, '1', 'NFE', d.hoje, d.hoje, n.cliente, n.fornecedor, 
     (82001, 8201, 22001, NULL::numeric, 'F', 1110.00, 'GO', '51261211222333000262550010000820011000820010', 'Carga da câmara 2'),
     (82002, 8202, 22003, NULL, 'M', 180.00, 'GO', '51261211222333000262550010000820021000820025', NULL),
     (82003, 8203, NULL, 80001, 'M', 25000.00, 'GO', '51261211222333000262550010000820031000820030', NULL),
-    (82004, 8204, NULL, 80001, 'M', 120.00, 'GO', '51261211222333000262550010000820041000820046', NULL)
+    (82004, 8204, NULL, 80001, 'M', 120.00, 'GO', '51261211222333000262550010000820041000820046', NULL),
+    (82005, 8205, NULL, 82001, 'M', 19250.00, 'GO', '51261211222333000262550010000820051000820051', NULL),
+    (82006, 8206, 1002, NULL, 'F', 500.00, 'GO', '51261211222333000262550010000820061000820067', NULL)
   ) n(seq, numero, cliente, fornecedor, origem, valor, uf, chave, obs);
+UPDATE kovra_mat.nota_saida SET sequencial_categoria_pedido = 82004 WHERE sequencial_nota_saida = 82006;
 
 INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao,
     forma_emissao, sequencial_nota_saida, data_emissao, id_modelo_documento_efd, emitente, valor_total,
     usuario_criacao, data_criacao)
 SELECT ns.sequencial_nota_saida, 2, '55', 1, ns.nota_saida, ns.chave_acesso_nfe, 'D', 1, ns.sequencial_nota_saida,
        ns.data_emissao, 55, 0, ns.valor_total, 'FATURISTA', ns.data_criacao
-  FROM kovra_mat.nota_saida ns WHERE ns.sequencial_nota_saida BETWEEN 82001 AND 82004;
+  FROM kovra_mat.nota_saida ns WHERE ns.sequencial_nota_saida BETWEEN 82001 AND 82006;
 
 -- The invoiced note: a forequarter weighed in two batches (10.000 and 15.500 kg) and a box
 -- of picanha by unit; its Suframa discount; its taxes as the invoicing run wrote them.
@@ -81,3 +90,56 @@ INSERT INTO kovra_mat.item_nota_devolucao (id_item_nota_devolucao, id_nota_devol
 -- The interstate sale of goods bought for resale, which an invoiced item may be moved to.
 INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop) VALUES
   (6102, 'S', 'VENDA DE MERCADORIA ADQUIRIDA - FORA DO ESTADO', '6102');
+
+-- The revenue natures the untaxed PIS/COFINS situations ask an item for: beef at rate zero
+-- (06) and exempt sales (07).
+INSERT INTO kovra_fis.natureza_receita_pis_cofins (id_natureza_receita_pis_cofins, codigo_situacao_pis_cofins,
+    codigo_natureza_receita, descricao) VALUES
+  (82001, '06', '121', 'Carnes bovinas frescas, refrigeradas ou congeladas'),
+  (82002, '06', '122', 'Miudezas comestíveis de animais da espécie bovina'),
+  (82003, '07', '201', 'Venda de sêmen e embriões de bovinos');
+
+-- The diesel return to the distributor: 3500 of the 4000 litres bought on its invoice 7705,
+-- under each single-phase situation at the current 1.0635 a litre (15: the 14 % blend
+-- retained; 61: 500 litres retained before).
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, codigo_fornecedor,
+    data_emissao, data_entrada)
+VALUES (82005, 2, 7705, '1', 82001, trunc(oracle.sysdate()) - 10, trunc(oracle.sysdate()) - 10);
+INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade)
+VALUES (82005, 82005, 201, 4000);
+INSERT INTO kovra_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida, codigo_fornecedor) VALUES (82005, 82005, 82001);
+INSERT INTO kovra_mat.entrada_nota_devolucao (id_entrada_nota_devolucao, id_nota_devolucao, sequencial_nota_entrada)
+VALUES (82005, 82005, 82005);
+INSERT INTO kovra_mat.item_nota_devolucao (id_item_nota_devolucao, id_nota_devolucao, codigo_material, quantidade,
+    valor_unitario, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria, sequencial_nota_entrada,
+    codigo_unidade_digitada, quantidade_digitada, codigo_ncm, aliquota_icms, base_calculo_icms, valor_icms,
+    qbcmonoreten, adremicmsreten, vicmsmonoreten, qbcmonoret, adremicmsret, vicmsmonoret, vicmsmonoop,
+    percentual_indice_mistura, motredadrem) VALUES
+  (82002, 82005, 201, 1000, 5.50, 5500.00, 6101, '002', 82005, 'L', 1000, '27101921', 1.0635, 1000, 1063.50,
+   0, 0, 0, 0, 0, 0, 0, 0, 9),
+  (82003, 82005, 201, 1000, 5.50, 5500.00, 6101, '015', 82005, 'L', 1000, '27101921', 1.0635, 860, 914.61,
+   140, 1.0635, 148.89, 0, 0, 0, 0, 14, 9),
+  (82004, 82005, 201, 1000, 5.50, 5500.00, 6101, '053', 82005, 'L', 1000, '27101921', 1.0635, 1000, 1063.50,
+   0, 0, 0, 0, 0, 0, 1063.50, 0, 9),
+  (82005, 82005, 201, 500, 5.50, 2750.00, 6101, '061', 82005, 'L', 500, '27101921', 0, 0, 0,
+   0, 0, 0, 500, 1.0635, 531.75, 0, 0, 9);
+
+-- The interstate sale of picanha under category 82004, and the beef's ICMS group line for it in
+-- the Centre-West: 12 %, a third deferred where the situation defers, 41.67 % of reduction
+-- under SEFAZ resolution 33, the single-base DIFAL at the destination's 17 % for a final
+-- consumer, and the relief of 10 % of the resolution, which the branch holds for exempt sales.
+INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade,
+    peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, codigo_natureza_operacao, tipo_unidade_medida,
+    base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, aliquota_icms, codigo_ncm, codigo_unidade_medida,
+    possui_resolucao_icms_sefaz) VALUES
+  (82003, 82006, 3, 10, 10, 50.00, 500.00, '000', '6101', 6101, 'P', 500.00, 12, 60.00, 12, '02013000', 'KG', 1);
+INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,
+    aliquota_icms, aliquota_reducao, icms_diferido, destino, sequencial_categoria_pedido, codigo_natureza_operacao,
+    forma_difal_consumidor_final, aliquota_interna_dest_difal) VALUES
+  (82101, 1, '000', '6101', 12, 41.67, 33.33, 'CO', 82004, 6101, 'U', 17);
+INSERT INTO kovra_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, sequencial_item_grupo_icms,
+    beneficio_fiscal, possui_resolucao_sefaz_33, aliquota_beneficio_fiscal, reducao_beneficio_fiscal, codigo_ajuste)
+VALUES (82101, 82101, 'ID', 1, 10, 0, 'MT820001');
+INSERT INTO kovra_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)
+VALUES (2, '040', 'MT820001');
+UPDATE kovra_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 2;

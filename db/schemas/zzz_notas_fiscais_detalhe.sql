@@ -63,6 +63,24 @@ ALTER TABLE kovra_mat.item_nota_devolucao
   ADD COLUMN IF NOT EXISTS valor_ipi_devolvido            numeric(15,2) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS valor_icms_destacado_nfe       numeric(15,2);
 
+-- A return item's base reduction and IPI base, and its single-phase fuel ICMS: the retention,
+-- the earlier retention, the operation and the deferral, the blend and destination
+-- percentages and the reduction's reason.
+ALTER TABLE kovra_mat.item_nota_devolucao
+  ADD COLUMN IF NOT EXISTS reducao_base_icms         numeric(7,4),
+  ADD COLUMN IF NOT EXISTS base_calculo_ipi          numeric(15,2),
+  ADD COLUMN IF NOT EXISTS qbcmonoreten              numeric(15,4),
+  ADD COLUMN IF NOT EXISTS adremicmsreten            numeric(15,4),
+  ADD COLUMN IF NOT EXISTS vicmsmonoreten            numeric(15,2),
+  ADD COLUMN IF NOT EXISTS qbcmonoret                numeric(15,4),
+  ADD COLUMN IF NOT EXISTS adremicmsret              numeric(15,4),
+  ADD COLUMN IF NOT EXISTS vicmsmonoret              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS vicmsmonoop               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS vicmsmonodif              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS percentual_indice_mistura numeric(7,4),
+  ADD COLUMN IF NOT EXISTS percentual_destino        numeric(7,4),
+  ADD COLUMN IF NOT EXISTS motredadrem               numeric(2) DEFAULT 9;
+
 -- The store an incoming item went into.
 ALTER TABLE kovra_mat.item_entrada ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric(6);
 
@@ -74,7 +92,7 @@ ALTER TABLE kovra_pec.item_nota_devolucao ADD COLUMN IF NOT EXISTS cfop numeric(
 CREATE OR REPLACE VIEW kovra_mat.v_item_nota_devolucao AS
   SELECT i.*, i.codigo_natureza_operacao AS codigo_natureza_devolucao, nd.sequencial_nota_saida,
          ne.sequencial_nota_entrada AS sequencial_nota_entrada_devolvida, ne.nota_entrada, ne.data_entrada,
-         m.descricao AS nome_material, m.codigo_unidade_medida
+         m.descricao AS nome_material, m.codigo_unidade_medida, m.codigo_produto_anp
     FROM kovra_mat.item_nota_devolucao i
     JOIN kovra_mat.nota_devolucao nd ON nd.id_nota_devolucao = i.id_nota_devolucao
     LEFT JOIN kovra_mat.nota_entrada ne ON ne.sequencial_nota_entrada = coalesce(i.sequencial_nota_entrada,
@@ -177,3 +195,28 @@ ALTER TABLE kovra_ven.item_saida_produto
   ADD COLUMN IF NOT EXISTS motivo_desoneracao_icms     numeric(2),
   ADD COLUMN IF NOT EXISTS cod_ajuste_icms_desonerado  varchar(10),
   ADD COLUMN IF NOT EXISTS possui_resolucao_icms_sefaz numeric(1) DEFAULT 0;
+-- The revenue natures a PIS/COFINS situation without tax asks for (EFD Contribuições tables
+-- 4.3.10 to 4.3.17), and the one an invoiced item names.
+CREATE TABLE IF NOT EXISTS kovra_fis.natureza_receita_pis_cofins (
+  id_natureza_receita_pis_cofins numeric(10) PRIMARY KEY,
+  codigo_situacao_pis_cofins     varchar(2) NOT NULL,
+  codigo_natureza_receita        varchar(3) NOT NULL,
+  descricao                      varchar(200),
+  UNIQUE (codigo_situacao_pis_cofins, codigo_natureza_receita)
+);
+-- An invoiced item's revenue nature and its ST retained before, without credit: the format,
+-- rate and reduction beside the base and value the invoicing run writes.
+ALTER TABLE kovra_ven.item_saida_produto
+  ADD COLUMN IF NOT EXISTS id_natureza_receita_pis_cofins numeric(10),
+  ADD COLUMN IF NOT EXISTS formato_icms_st_retido         numeric(2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_st_retido        numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_red_icms_st_retido    numeric(7,4),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_st_retido    numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_st_retido           numeric(15,2);
+-- The note's change history follows its invoiced and stand-alone items as well.
+DROP TRIGGER IF EXISTS historico_alteracao ON kovra_ven.item_saida_produto;
+CREATE TRIGGER historico_alteracao AFTER UPDATE ON kovra_ven.item_saida_produto
+  FOR EACH ROW EXECUTE FUNCTION kovra_mat.registra_alteracao_nf_saida();
+DROP TRIGGER IF EXISTS historico_alteracao ON kovra_mat.item_nota_servico;
+CREATE TRIGGER historico_alteracao AFTER UPDATE ON kovra_mat.item_nota_servico
+  FOR EACH ROW EXECUTE FUNCTION kovra_mat.registra_alteracao_nf_saida();

@@ -4,6 +4,7 @@
 // tax rows, and the tax-row and cattle-item forms.
 #include "C_PesquisaGlobal5.h"
 #include "TelaFixture.h"
+#include "U_HistoricoAlteracaoNFSaida.h"
 #include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscais.h"
@@ -956,6 +957,22 @@ TEST_F(NotasFiscaisDetalhe, AnInvoicedItemIsRetaxedAsTypedAndSavedWithItsTaxRows
   EXPECT_EQ(Committed("select aliquota_icms_nfe::int || '/' || valor_icms_nfe from kovra_ven.item_saida_produto"
                       " where id_item_saida_produto = 82001"),
             "7/35.70");
+  // the browser's history of the note shows what the item's save changed
+  TF_NotasFiscais &n = Navegador(2, 8201);
+  n.MainTable->Locate("SEQUENCIAL_NOTA_SAIDA", 82001);
+  ASSERT_TRUE(n.btnHistorico->Enabled());
+  dialogs.OnModal("F_HistoricoAlteracaoNFSaida", [](TForm &form) {
+    auto &h = static_cast<TF_HistoricoAlteracaoNFSaida &>(form);
+    ASSERT_TRUE(h.Q_Historico->Locate("NOME_CAMPO", "VALOR_ICMS_NFE"));
+    EXPECT_EQ(h.Q_Historico->FieldByName("NOME_TABELA")->AsString(), "KOVRA_VEN.ITEM_SAIDA_PRODUTO");
+    EXPECT_EQ(h.Q_Historico->FieldByName("VALOR_ANTERIOR")->AsString() + " > " +
+                  h.Q_Historico->FieldByName("VALOR_NOVO")->AsString(),
+              "61.20 > 35.70");
+    EXPECT_TRUE(h.Q_Historico->Locate("NOME_CAMPO", "ALIQUOTA_ICMS_NFE"));
+    Grab(&h, "historico-item-faturado");
+  });
+  Clica(n.btnHistorico);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 TEST_F(NotasFiscaisDetalhe, AStandAloneItemTotalsItsWeightDiscountAndIpiAndIsSavedRetaxed) {
@@ -1324,3 +1341,320 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneFuelItemTakesItsAdRemInAnyStateAndKeepsAT
 }
 
 }  // namespace
+
+TEST_F(NotasFiscaisDetalhe, AReturnItemUnderAReductionTakesTheDatabaseIcmsAndKeepsItsNcm) {
+  // 20 % off the 120.00 of the returned forequarter, 12 %
+  db.Exec("update kovra_mat.item_nota_devolucao set codigo_situacao_tributaria = '020', reducao_base_icms = 0"
+          " where id_item_nota_devolucao = 82001");
+  Edita(2, 8204, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisDevolucaoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisDevolucaoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Devolucao;
+      // the identification block and the IPI come with the item
+      for (TDBEdit *c : {f.DBEdit9, f.DBEdit4, f.DBEdit11, f.DBEdit2, f.DBEdit3, f.DBEdit5, f.DBEdit8, f.DBEdit28})
+        EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+      EXPECT_FALSE(f.Monofasicos.painel->Visible());
+      EXPECT_FALSE(f.Edt_PercentualDestino->Visible());
+      EXPECT_EQ(f.Width(), 573);
+      ASSERT_TRUE(f.DBEdit30->Enabled());
+      i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(20);
+      f.DBEdit30->OnExit(f.DBEdit30);
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 96);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS")->AsFloat(), 11.52);
+      // a situation without a reduction takes it away
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+      f.SituacaoExit();
+      EXPECT_FALSE(f.DBEdit30->Enabled());
+      EXPECT_DOUBLE_EQ(i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat(), 0);
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 120);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("020");
+      f.SituacaoExit();
+      i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(20);
+      f.DBEdit30->OnExit(f.DBEdit30);
+      EXPECT_EQ(f.DBEdit1->MaxLength(), 8);
+      i->FieldByName("NCM")->SetAsString("02013000");
+      Grab(&f, "devolucao-item-reducao");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_devolucao);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select reducao_base_icms::float8 || '/' || base_calculo_icms || '/' || valor_icms || '/' ||"
+                      " codigo_ncm from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82001"),
+            "20/96.00/11.52/02013000");
+}
+
+TEST_F(NotasFiscaisDetalhe, AReturnedFuelTakesItsAdRemFromTheFuelRateAndIsSaved) {
+  // 5000 litres of the demo's biodiesel (ANP 420105001) returned, at 1.47 a litre
+  db.Exec("update kovra_fis.combustiveis_trib_monofasic set adrem_icms = 1.47 where codigo_produto_anp = '420105001'");
+  db.Exec("update kovra_fis.situacao_tributaria set diferimento = 1 where codigo_situacao_tributaria = '053'");
+  db.Exec("update kovra_mat.item_nota_devolucao set codigo_material = 91101, quantidade = 5000, valor_total = 120,"
+          " codigo_situacao_tributaria = '002' where id_item_nota_devolucao = 82001");
+  const auto abre = [this](const std::function<void(TF_NotasFiscaisDevolucaoItensDetalhe &, TQuery *)> &drive) {
+    Edita(2, 8204, [this, drive](TF_NotasFiscaisDetalhe &e) {
+      dialogs.OnModal("F_NotasFiscaisDevolucaoItensDetalhe", [this, &e, drive](TForm &form) {
+        drive(static_cast<TF_NotasFiscaisDevolucaoItensDetalhe &>(form), e.Q_Item_Devolucao);
+      });
+      Clica(e.b_modifica_devolucao);
+    });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  };
+  const auto v = [](TQuery *i, const char *c) { return i->FieldByName(c)->AsFloat(); };
+  abre([&](TF_NotasFiscaisDevolucaoItensDetalhe &f, TQuery *i) {
+    ASSERT_TRUE(f.Monofasicos.painel->Visible());
+    EXPECT_EQ(f.Width(), 781);
+    EXPECT_EQ(static_cast<TLabel *>(f.FindComponent("lblDBEdit19"))->Caption(), "Base ICMS Monofásico");
+    EXPECT_FALSE(f.lblPercentualIcms->Visible());
+    EXPECT_DOUBLE_EQ(f.v_aliquota_adrem_icms, 1.47);
+    // 002: only the situation is open to the clerk
+    for (TWinControl *c : {static_cast<TWinControl *>(f.DBEdit30), static_cast<TWinControl *>(f.DBEditdiferido),
+                           static_cast<TWinControl *>(f.Edt_ValorIcmsDestacadoNfe),
+                           static_cast<TWinControl *>(f.Monofasicos.adRemICMSReten),
+                           static_cast<TWinControl *>(f.Edt_PercentualDestino)})
+      EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+    f.CarregaParametrosMonofasicos();
+    f.CalculaICMSMonofasico();
+    EXPECT_DOUBLE_EQ(v(i, "ALIQUOTA_ICMS"), 1.47);
+    EXPECT_DOUBLE_EQ(v(i, "BASE_CALCULO_ICMS"), 5000);
+    EXPECT_DOUBLE_EQ(v(i, "VALOR_ICMS"), 7350);
+    // the situation may move to another single-phase one that leaves the note total alone
+    for (const auto &[codigo, mensagem] :
+         {std::pair{"015", "quando ela reflete no Valor Total da Nota!."},
+          std::pair{"000", "é de Tributação Monofásica e não pode ser modificada para outra"}}) {
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(codigo);
+      dialogs.Answer(mrOk, mensagem);
+      EXPECT_THROW(f.SituacaoExit(), EAbort) << codigo;
+    }
+    i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("053");
+    f.SituacaoExit();
+    ASSERT_TRUE(f.DBEditdiferido->Enabled());
+    i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(100);
+    f.DBEditdiferido->OnExit(f.DBEditdiferido);
+    EXPECT_DOUBLE_EQ(v(i, "VICMSMONOOP"), 7350);
+    EXPECT_DOUBLE_EQ(v(i, "VICMSMONODIF"), 7350);
+    EXPECT_DOUBLE_EQ(v(i, "VALOR_ICMS"), 0);
+    // the taxable unit: tonnes from kilos, a kilo fuel in cubic metres as it is
+    db.Exec("update kovra_fis.classificacao_fiscal set unidade_tributavel = 'TON' where id_classificacao_fiscal = 3");
+    i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetAsString("kg");
+    i->FieldByName("QUANTIDADE")->SetAsFloat(2500);
+    EXPECT_DOUBLE_EQ(f.QuantidadeUnidadeTributavel(91101), 2.5);
+    db.Exec("update kovra_fis.classificacao_fiscal set unidade_tributavel = 'KG' where id_classificacao_fiscal = 3");
+    i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetAsString("MC");
+    EXPECT_DOUBLE_EQ(f.QuantidadeUnidadeTributavel(91101), 2500);
+    db.Exec("update kovra_fis.classificacao_fiscal set unidade_tributavel = 'L' where id_classificacao_fiscal = 3");
+    i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetAsString("L");
+    i->FieldByName("QUANTIDADE")->SetAsFloat(5000);
+    f.B_GravaClick(f.B_Grava);
+  });
+  EXPECT_EQ(Committed("select codigo_situacao_tributaria || '/' || aliquota_icms::float8 || '/' || base_calculo_icms ||"
+                      " '/' || valor_icms || '/' || vicmsmonoop || '/' || vicmsmonodif || '/' || motredadrem"
+                      " from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82001"),
+            "053/1.47/5000.00/0.00/7350.00/7350.00/9");
+
+  // 015: a thousand litres blended at 27 %, the retention at the same ad rem
+  db.Exec("update kovra_ven.produto set indice_mistura = 27 where sequencial_produto = 91101");
+  db.Exec("update kovra_mat.item_nota_devolucao set quantidade = 1000, codigo_situacao_tributaria = '015',"
+          " icms_diferido = 0 where id_item_nota_devolucao = 82001");
+  abre([&](TF_NotasFiscaisDevolucaoItensDetalhe &f, TQuery *i) {
+    EXPECT_TRUE(f.DBEdit30->Enabled());
+    EXPECT_TRUE(f.Monofasicos.adRemICMSReten->Enabled());
+    EXPECT_TRUE(f.Edt_PercentualDestino->Enabled());
+    EXPECT_FALSE(f.Monofasicos.adRemICMSRet->Enabled());
+    f.DBEdit30->OnExit(f.DBEdit30);  // the fuel's defaults
+    f.CalculaICMSMonofasico();
+    const auto valores = [&] {
+      QStringList r;
+      for (const char *c : {"BASE_CALCULO_ICMS", "VALOR_ICMS", "QBCMONORETEN", "VICMSMONORETEN"})
+        r << QString::number(v(i, c));
+      return r.join('/');
+    };
+    EXPECT_EQ(valores(), "730/1073.1/270/396.9");
+    // the destination's share of the retention, as a percentage or as a fraction
+    for (double destino : {50.0, 0.5}) {
+      f.Edt_PercentualDestino->OnEnter(f.Edt_PercentualDestino);
+      i->FieldByName("PERCENTUAL_DESTINO")->SetAsFloat(destino);
+      f.Edt_PercentualDestino->OnExit(f.Edt_PercentualDestino);
+      EXPECT_DOUBLE_EQ(v(i, "VICMSMONORETEN"), 198.45) << destino;
+    }
+    // a blend of 100 % leaves the retention base no divisor: refused, nothing written
+    i->FieldByName("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(100);
+    dialogs.Answer(mrOk, "O índice de mistura (100,00%) deve ser menor que 100%.");
+    EXPECT_THROW(f.CalculaICMSMonofasico(), EAbort);
+    EXPECT_EQ(valores(), "730/1073.1/270/198.45");
+    i->FieldByName("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(27);
+    Grab(&f, "devolucao-item-monofasico");
+    f.B_GravaClick(f.B_Grava);
+  });
+  EXPECT_EQ(Committed("select base_calculo_icms || '/' || qbcmonoreten::float8 || '/' || vicmsmonoreten || '/' ||"
+                      " percentual_indice_mistura::float8 || '/' || percentual_destino::float8"
+                      " from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82001"),
+            "730.00/270/198.45/27/0.5");
+
+  // 061 without an earlier ad rem takes the fuel's
+  db.Exec("update kovra_mat.item_nota_devolucao set codigo_situacao_tributaria = '061', adremicmsret = null"
+          " where id_item_nota_devolucao = 82001");
+  abre([&](TF_NotasFiscaisDevolucaoItensDetalhe &f, TQuery *i) {
+    EXPECT_FALSE(f.DBEdit21->Enabled());
+    EXPECT_TRUE(f.Monofasicos.adRemICMSRet->Enabled());
+    f.CarregaParametrosMonofasicos();
+    f.CalculaICMSMonofasico();
+    EXPECT_DOUBLE_EQ(v(i, "ADREMICMSRET"), 1.47);
+    EXPECT_DOUBLE_EQ(v(i, "QBCMONORET"), 1000);
+    EXPECT_DOUBLE_EQ(v(i, "VICMSMONORET"), 1470);
+    EXPECT_DOUBLE_EQ(v(i, "VALOR_ICMS"), 0);
+    f.B_GravaClick(f.B_Grava);
+  });
+  EXPECT_EQ(Committed("select adremicmsret::float8 || '/' || vicmsmonoret || '/' || base_calculo_icms"
+                      " from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82001"),
+            "1.47/1470.00/0.00");
+}
+
+TEST_F(NotasFiscaisDetalhe, AnInvoicedItemNamesItsRevenueNatureAndItsRetainedStOnlyWhereTheSituationsAskForThem) {
+  db.Exec("update kovra_ven.item_saida_produto set situacao_pis = '06' where id_item_saida_produto = 82001");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      const auto natureza = [i] {
+        return i->FieldByName("ID_NATUREZA_RECEITA_PIS_COFINS")->AsString() + "/" +
+               i->FieldByName("DESCRICAO_NATUREZA_RECEITA_PC")->AsString();
+      };
+      // rate zero asks for a nature of its own table; another situation's code is none
+      ASSERT_TRUE(f.NaturezaReceita.codigo->Enabled());
+      for (const auto &[codigo, esperado] : {std::pair{"121", "82001/Carnes bovinas frescas, refrigeradas ou congeladas"},
+                                            std::pair{"201", "/"}, std::pair{"", "/"},
+                                            std::pair{"122", "82002/Miudezas comestíveis de animais da espécie bovina"}}) {
+        i->FieldByName("CODIGO_NATUREZA_RECEITA")->SetAsString(codigo);
+        f.NaturezaReceita.codigo->OnExit(f.NaturezaReceita.codigo);
+        EXPECT_EQ(natureza(), esperado) << codigo;
+      }
+      // the lookup offers the situation's natures only
+      dialogs.OnModal("F_PesquisaGlobal5", [](TForm &p) {
+        auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+        EXPECT_EQ(pesquisa.Query->RecordCount(), 2);
+        ASSERT_TRUE(pesquisa.Query->Locate("Código", "121"));
+        pesquisa.B_OK->Click();
+      });
+      Clica(f.NaturezaReceita.lupa);
+      EXPECT_EQ(natureza(), "82001/Carnes bovinas frescas, refrigeradas ou congeladas");
+      // the item has no ST: neither kind can be typed; 010 opens both
+      EXPECT_FALSE(f.DBEditBaseStRetido->Enabled());
+      EXPECT_FALSE(f.lkpFormato->Enabled());
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("010");
+      f.SituacaoExit();
+      EXPECT_TRUE(f.DBEditBaseSt->Enabled());
+      EXPECT_TRUE(f.DBEditValorStRetido->Enabled());
+      ASSERT_TRUE(f.lkpFormato->Enabled());
+      EXPECT_EQ(f.Q_Formato->RecordCount(), 3);  // an empty choice first
+      i->FieldByName("FORMATO_ICMS_ST_RETIDO")->SetAsInteger(1);
+      i->FieldByName("BASE_CALCULO_ICMS_ST_RETIDO")->SetAsFloat(510);
+      i->FieldByName("VALOR_ICMS_ST_RETIDO")->SetAsFloat(25.5);
+      f.PageControl1->SetActivePage(f.TabStRetido);
+      Grab(&f, "faturamento-item-st-retido");
+      f.PageControl1->SetActivePage(f.TabPisCofins);
+      Grab(&f, "faturamento-item-natureza-receita");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select id_natureza_receita_pis_cofins || '/' || formato_icms_st_retido || '/' ||"
+                      " base_calculo_icms_st_retido || '/' || valor_icms_st_retido from kovra_ven.item_saida_produto"
+                      " where id_item_saida_produto = 82001"),
+            "82001/1/510.00/25.50");
+  // a situation that asks for none clears it
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [&e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      EXPECT_EQ(i->FieldByName("CODIGO_NATUREZA_RECEITA")->AsString(), "121");
+      f.DBEditSituacaoPis->OnEnter(f.DBEditSituacaoPis);
+      i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("01");
+      f.DBEditSituacaoPis->OnExit(f.DBEditSituacaoPis);
+      EXPECT_FALSE(f.NaturezaReceita.codigo->Enabled());
+      EXPECT_TRUE(i->FieldByName("ID_NATUREZA_RECEITA_PIS_COFINS")->IsNull());
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_EQ(Committed("select coalesce(id_natureza_receita_pis_cofins::text, '-') || '/' || situacao_pis"
+                      " from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"),
+            "-/01");
+}
+
+TEST_F(NotasFiscaisDetalhe, AStandAloneItemTakesTheDeferralAndUnderResolution33TheReductionOfItsIcmsGroup) {
+  // the picanha of the note's category for the customer's region, a group line under resolution 33
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 82001 where sequencial_nota_saida = 82002");
+  db.Exec("update kovra_mat.item_nota_servico set sequencial_produto = 3, possui_resolucao_icms_sefaz = 1,"
+          " codigo_natureza_operacao = 5101 where sequencial_item_nota_servico = 82001");
+  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
+          " aliquota_icms, aliquota_reducao, icms_diferido, destino, sequencial_categoria_pedido) values"
+          " (82002, 1, '000', '5101', 12, 41.67, 33.33, 'CO', 82001)");
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Servico;
+      const auto v = [i](const char *c) { return i->FieldByName(c)->AsFloat(); };
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("051");
+      f.SituacaoExit();
+      EXPECT_DOUBLE_EQ(v("ICMS_DIFERIDO"), 33.33);
+      // a typed deferral stays
+      i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(10);
+      f.verifica_situacao();
+      EXPECT_DOUBLE_EQ(v("ICMS_DIFERIDO"), 10);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("020");
+      f.SituacaoExit();
+      EXPECT_DOUBLE_EQ(v("REDUCAO_BASE_ICMS"), 41.67);
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_avulsa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select codigo_situacao_tributaria || '/' || reducao_base_icms::float8 from kovra_mat.item_nota_servico"
+                      " where sequencial_item_nota_servico = 82001"),
+            "020/41.67");
+}
+
+TEST_F(NotasFiscaisDetalhe, TheDemoBenefitSaleTakesItsGroupsDeferralReductionReliefAndDifal) {
+  db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_E'");
+  // the wholesaler buys as a final consumer who pays no ICMS
+  db.Exec("insert into kovra_ven.entidade (id_entidade, tipo_entidade, rg_inscricao, nao_contribuinte_icms)"
+          " values (82001, 'J', 'ISENTO', 1)");
+  db.Exec("update kovra_fin.cliente set id_entidade = 82001 where codigo_cliente = 1002");
+  Edita(2, 8206, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      const auto v = [i](const char *c) { return i->FieldByName(c)->AsFloat(); };
+      // the single base at the destination's 17 % on the 500.00: 25.00 to the destination
+      i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(17);
+      i->FieldByName("ALIQUOTA_ICMS_INTER")->SetAsFloat(12);
+      Clica(f.Difal.calcular);
+      EXPECT_DOUBLE_EQ(v("VALOR_ICMS_INTER_UF_DESTINO"), 25);
+      EXPECT_EQ(i->FieldByName("FORMA_CALCULO_DIFAL")->AsString(), "U");
+      // deferral and, under the resolution, reduction from the group line
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("051");
+      i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(0);
+      f.SituacaoExit();
+      f.verifica_situacao();
+      EXPECT_DOUBLE_EQ(v("ICMS_DIFERIDO"), 33.33);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("020");
+      f.SituacaoExit();
+      EXPECT_DOUBLE_EQ(v("ALIQUOTA_REDUCAO"), 41.67);
+      // exempt: the branch's benefit, 10 % of the price grossed up
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("040");
+      f.SituacaoExit();
+      f.Desoneracao.aliquota->OnEnter(f.Desoneracao.aliquota);
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(10);
+      f.Desoneracao.aliquota->OnExit(f.Desoneracao.aliquota);
+      EXPECT_NEAR(v("VALOR_DESONERACAO_ICMS"), 500 / 0.9 * 0.1, 1e-9);
+      Grab(&f, "faturamento-item-beneficio");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select codigo_situacao_tributaria || '/' || valor_desoneracao_icms || '/' || forma_calculo_difal"
+                      " from kovra_ven.item_saida_produto where id_item_saida_produto = 82003"),
+            "040/55.56/U");
+}

@@ -156,8 +156,8 @@ TEST_F(NotasFiscais, ListsTheCompanysNotesBySituationAndOnlyThoseWithAKeyInTheGr
   f.Q_Empresa->Locate("CODIGO_EMPRESA", 2);
   Clica(f.B_Localiza);
   // and the branch's stand-alone service note 90008 in issue, its NF-e numbered 1, and the
-  // note editor's notes 8201-8204
-  EXPECT_EQ(Conjunto(Documentos(f)), Conjunto({"8101", "8102", "8103", "8104", "1", "8201", "8202", "8203", "8204"}));
+  // note editor's notes 8201-8206
+  EXPECT_EQ(Conjunto(Documentos(f)), Conjunto({"8101", "8102", "8103", "8104", "1", "8201", "8202", "8203", "8204", "8205", "8206"}));
   Grab(&f, "notas-fiscais-empresa-2");
 }
 

@@ -1208,6 +1208,34 @@ TEST_F(Dia, DifalDaDevolucaoCalculadoNoItem) {
   });
 }
 
+// Fiscal > Notas Fiscais, the branch's diesel return 8205 to the distributor: the 500 litres
+// whose ICMS was retained before take the ad rem the clerk types, and are saved.
+TEST_F(Dia, DieselDevolvidoComAdRemRetidoAnteriormente) {
+  Caminha([&](Clerk &c) {
+    const QString Nf = "F_NotasFiscais", Editor = "F_NotasFiscaisDetalhe", Item = "F_NotasFiscaisDevolucaoItensDetalhe";
+    c.Step("nota-fiscal-devolucao-monofasica");
+    AlteraNotaDaFilial(c, "8205");
+    c.Tab(Editor, "PageControl1", "Itens");
+    c.ClickCell(Editor, "DBGridDevolucao", "Valor Total", "2.750,00", "Material");
+    c.Click(Editor, "b_modifica_devolucao");
+    c.Window(Item);
+    EXPECT_TRUE(c.Visible(Item, "Pn_TributacaoMonofasica"));
+    EXPECT_FALSE(c.Enabled(Item, "DBEdit21"));
+    c.Type(Item, "Edt_adRemICMSRet", "1,1");
+    c.WaitFor([&] { return c.Text(Item, "Edt_vICMSMonoRet") == "550,00"; }, "o ICMS retido de 500 litros a 1,10", 10000);
+    c.Grab();
+    c.Click(Item, "B_Grava");
+    c.Gone(Item);
+    EXPECT_EQ(Banco("select adremicmsret::float8 || '/' || vicmsmonoret || '/' || qbcmonoret::float8"
+                    " from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82005"),
+              "1.1/550.00/500");
+    c.Click(Editor, "B_Grava");
+    c.Gone(Editor);
+    c.Close(Nf);
+    c.Gone(Nf);
+  });
+}
+
 // A new correction letter typed on the letter screen and sent, seen in its list.
 void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QString &numero) {
   const QString Detalhe = "F_CartaCorrecaoEletronicaDetalhe";
@@ -2406,3 +2434,4 @@ TEST_F(Dia, RegistraADevolucaoParcialDeUmaNotaEPedeORefaturamento) {
                   "order by sequencial_produto) from kovra_ven.item_pedido where sequencial_pedido = 92000"),
             "1:-,2:246.0000,3:20.0000,4:5.0000,5:2.0000");
 }
+
