@@ -313,6 +313,13 @@ void TRDprint::Fechar() {
   else Spool();
 }
 
+void TRDprint::Abandonar() {
+  if (!open) return;
+  Record(QStringLiteral("Abandonar"));
+  open = false;
+  printed = false;
+}
+
 QByteArray TRDprint::EscP() const { return EncodeEscP(job, codePage); }
 
 void TRDprint::SalvarPdf(const QString &path) const { WritePdf(job, path); }

@@ -99,6 +99,9 @@ public:
   // Ends the job: shows it in the preview, or prints it. Throws EPrinterError
   // when the printer or port does not take it; the job is then not printed.
   void Fechar();
+  // Ends the open job without printing or previewing it (a job that failed half-way); no
+  // effect without an open job.
+  void Abandonar();
 
   bool Aberto() const { return open; }
   // The job being built, or the last one ended or abandoned.
