@@ -2,6 +2,7 @@
 // notes of company 1 (93001 edible meat in two products, 93002 tallow, 93003 meat), with layouts of test
 // exported by this program under the configured names: each records what it found and
 // prints the note's rows and the closing block it is told to.
+#include "FolhaCertificadoTeste.h"
 #include "Golden.h"
 #include "TelaFixture.h"
 #include "U_ControleTipoDocumento.h"
@@ -50,19 +51,7 @@ void LayoutTeste(TCertificado **Form, const char *nome) {
                      .arg(F_Nota_Avulsa ? F_Nota_Avulsa->Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsString() : "-")
                      .arg(f.EdtSif->Text());
   if (diversosTeste) f.ImprimeDiversos = f.ChecouDiversos = true;
-  f.Total_Peso = f.Total_Quantidade = 0;
-  f.Consignatario_Ini = r->FieldByName("CONSIGNATARIO")->AsString();
-  f.Destino_Ini = r->FieldByName("DESTINO")->AsString();
-  int linha = 10;
-  for (r->First(); !r->Eof(); ++linha) {
-    f.RDprint1->ImpF(linha, 5, r->FieldByName("DESCRICAO")->AsString() + " " + r->FieldByName("NATUREZA_VOLUME")->AsString(),
-                     comp17);
-    f.Total_Peso += r->FieldByName("PESO")->AsFloat();
-    f.Total_Quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
-    r->Next();
-    f.VerificaDiversos();
-  }
-  if (blocoTeste) (f.*blocoTeste)();
+  ImprimeFolhaCertificado(f, blocoTeste);
 }
 
 }  // namespace
@@ -279,32 +268,29 @@ TEST_F(CertificadoInspecao, ClosingBlocksPrintAtTheirFormsPositions) {
       {"benvira", &TCertificado::ImprimeTotaisGuiaTransitoBenvira},
       {"hestane", &TCertificado::ImprimeTotaisGuiaTransitoHestane},
   };
+  const auto imprime = [this](void (TCertificado::*bloco)()) {
+    blocoTeste = bloco;
+    auto d = Dialogo(93001);
+    Tipo(*d, 0);
+    d->ZoruzoDateTimeEdit3->SetTime(QTime(14, 30));
+    d->edNumeroLacre->SetText("LACRE 778");
+    d->edMeioTransporte->SetText("CAMINHAO FRIGORIFICO");
+    Clica(d->B_Imprime);
+  };
   for (bool metodoC : {false, true}) {
     // METODO_C with the company's own data and "DIVERSOS"; the other without either
     db.Exec(QString("UPDATE kovra.config_kovra SET calculo_faturamento = '%1'").arg(metodoC ? "METODO_C" : "N"));
     db.Exec(QString("UPDATE kovra_ven.parametros SET imprime_dados_certificado = %1 WHERE codigo_empresa = 1").arg(metodoC));
     diversosTeste = metodoC;
     for (const Caso &c : blocos) {
-      blocoTeste = c.bloco;
-      auto d = Dialogo(93001);
-      Tipo(*d, 0);
-      d->ZoruzoDateTimeEdit3->SetTime(QTime(14, 30));
-      d->edNumeroLacre->SetText("LACRE 778");
-      d->edMeioTransporte->SetText("CAMINHAO FRIGORIFICO");
-      Clica(d->B_Imprime);
+      imprime(c.bloco);
       ASSERT_FALSE(impressos.isEmpty());
       ExpectGolden(impressos.last().toUtf8(),
                    QString("certificado_bloco_%1_%2.grid.txt").arg(c.nome, metodoC ? "metodo_c" : "outro"));
     }
   }
   // the Benvira certificate's block is the guide's
-  blocoTeste = &TCertificado::ImprimeTotaisCertificadoSanitarioBenvira;
-  auto d = Dialogo(93001);
-  Tipo(*d, 0);
-  d->ZoruzoDateTimeEdit3->SetTime(QTime(14, 30));
-  d->edNumeroLacre->SetText("LACRE 778");
-  d->edMeioTransporte->SetText("CAMINHAO FRIGORIFICO");
-  Clica(d->B_Imprime);
+  imprime(&TCertificado::ImprimeTotaisCertificadoSanitarioBenvira);
   EXPECT_EQ(impressos.last(), impressos[6]);
   SetLocalClock(nullptr);
 }
