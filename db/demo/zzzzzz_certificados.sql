@@ -1,6 +1,7 @@
 -- Sanitary certificates and transit guides (rows 93000-93999): company 1 asks for its SIF and
--- prints two copies of series "A"; three authorised stand-alone notes of company 1: edible
--- meat in two products, tallow, and meat again; the layouts configured are still to come.
+-- prints two copies of series "A"; three authorised stand-alone notes of company 1, issued 65
+-- days ago (before the periods the screens open on): edible meat in two products, tallow, and
+-- meat again; the layouts configured are still to come.
 UPDATE kovra_ven.parametros SET informar_numero_sif = 1, serie_certificado = 'A', graus_certificado = '-18',
     vias_certificado = 2, imprime_dados_certificado = 0
  WHERE codigo_empresa = 1;
@@ -15,11 +16,11 @@ INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, co
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
     codigo_cliente, situacao, origem, sequencial_categoria_pedido, total_produtos, valor_total, codigo_indice, tipo_frete,
     finalidade_emissao, nota_manual, peso_liquido, peso_bruto, aliquota_frete, frete, marca, uf) VALUES
-  (93001, 1, 93001, '1', 'NFe', current_date, current_date, 1002, NULL, 'M', 90001, 9300.00, 9300.00, 1, 'C', '1', 0,
+  (93001, 1, 93001, '1', 'NFe', current_date - 65, current_date - 65, 1002, NULL, 'M', 90001, 9300.00, 9300.00, 1, 'C', '1', 0,
    620, 640, 0, 0, 'FRIGOVALE', 'GO'),
-  (93002, 1, 93002, '1', 'NFe', current_date, current_date, 1002, NULL, 'M', 90001, 1500.00, 1500.00, 1, 'C', '1', 0,
+  (93002, 1, 93002, '1', 'NFe', current_date - 65, current_date - 65, 1002, NULL, 'M', 90001, 1500.00, 1500.00, 1, 'C', '1', 0,
    500, 520, 0, 0, NULL, 'GO'),
-  (93003, 1, 93003, '1', 'NFe', current_date, current_date, 1002, NULL, 'M', 90001, 1800.00, 1800.00, 1, 'C', '1', 0,
+  (93003, 1, 93003, '1', 'NFe', current_date - 65, current_date - 65, 1002, NULL, 'M', 90001, 1800.00, 1800.00, 1, 'C', '1', 0,
    100, 105, 0, 0, 'FRIGOVALE', 'GO');
 INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade, peso, descricao,
     valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, codigo_ncm,

@@ -1497,6 +1497,7 @@ TEST_F(ImpressaoPorNome, ImprimeAGuiaDeTransitoDeUmaNotaAvulsa) {
     c.Step("certificado-nota-avulsa");
     c.Menu("ex_nota_avulsa");
     c.Window(Avulsa);
+    c.Type(Avulsa, "ADTDataInicial", QDate::currentDate().addDays(-70).toString("dd/MM/yyyy"));
     c.Check(Avulsa, "CkbEmitidas", true);
     c.Click(Avulsa, "B_Localiza");
     c.ClickCell(Avulsa, "DBGrid1", "Documento", "93001", "Documento");
