@@ -201,6 +201,10 @@ void GravaArquivoEdoc(const QString &Arquivo, const QString &Texto);
 void VerificaSelecaoExportaXmlNFe(TQuery *Selecao);
 void VerificaSelecaoReenviarEmailNFe(TQuery *Selecao);
 void VerificaSelecaoAutorizadaNFe(TQuery *Selecao);
+// "Certificados" of both managers: the sanitary certificates and transit guides of the
+// selected stand-alone NF-e, which the module carrying the stand-alone notes provides (empty
+// in a module without them).
+std::function<void(TQuery *Selecao)> &ImpressaoCertificadosNotasAvulsas();
 void VerificaSelecaoFaturamentoEdoc(TQuery *Selecao, const QString &Documento);
 void VerificaSelecaoObservacoesNFe(TQuery *Selecao);
 // The retained ICMS-ST controls of an outbound note when its invoicing is undone: the

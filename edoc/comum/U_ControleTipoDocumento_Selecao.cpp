@@ -50,6 +50,11 @@ void VerificaSelecaoObservacoesNFe(TQuery *Selecao) {
     RecusaEdoc("Somente é permitido alterar observações de notas fiscais em digitaçao!");
 }
 
+std::function<void(TQuery *Selecao)> &ImpressaoCertificadosNotasAvulsas() {
+  static std::function<void(TQuery *Selecao)> impressao;
+  return impressao;
+}
+
 void VerificaSelecaoAutorizadaNFe(TQuery *Selecao) {
   QStringList recusadas;
   int linhas = 0;

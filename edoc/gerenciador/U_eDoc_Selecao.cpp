@@ -338,5 +338,6 @@ void TF_eDoc::btnDesfazerClick(TComponent *) {
 void TF_eDoc::BtnCertificadosClick(TComponent *) {
   TQuery *selecao = selecionarNFe();
   verificaSelecaoAutorizada(selecao);
-  naoDisponivel("A impressão de certificados sanitários (TF_Rel_Nota_Avulsa_Certificado_Inspecao, das notas avulsas)");
+  if (!ImpressaoCertificadosNotasAvulsas()) naoDisponivel("A impressão de certificados sanitários neste módulo");
+  ImpressaoCertificadosNotasAvulsas()(selecao);
 }

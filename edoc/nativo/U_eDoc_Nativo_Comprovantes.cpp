@@ -476,8 +476,10 @@ void TF_eDoc_Nativo::imprimeRelacaoCanhotos(bool preview) {
 // ---- Certificates and the undo of CT-e ----------------------------------------------------
 
 void TF_eDoc_Nativo::BtnCertificadosClick(TComponent *) {
-  verificaSelecaoAutorizada(selecionarNFe());
-  naoDisponivel("A impressão de certificados sanitários (TF_Rel_Nota_Avulsa_Certificado_Inspecao)");
+  TQuery *selecao = selecionarNFe();
+  verificaSelecaoAutorizada(selecao);
+  if (!ImpressaoCertificadosNotasAvulsas()) naoDisponivel("A impressão de certificados sanitários neste módulo");
+  ImpressaoCertificadosNotasAvulsas()(selecao);
 }
 
 void TF_eDoc_Nativo::btnDesfazerFaturamentoCTeClick(TComponent *) {

@@ -197,10 +197,20 @@ TEST_F(NativoComprovantes, StubListCarriesTheAccessKeyAsReadableBarCode) {
 
 // ---- Certificates, CT-e documents and the undo of CT-e --------------------------------------
 
-TEST_F(NativoComprovantes, CertificatesStopNamingTheMissingPrintForm) {
+// Certificates print for stand-alone notes: another note is refused, the demo's authorised
+// stand-alone note opens its print dialog on it.
+TEST_F(NativoComprovantes, CertificatesOpenThePrintDialogOfTheStandAloneNote) {
   NaTelaNFe(Nota(1, "A"));
-  dialogs.Answer(mrOk, "A impressão de certificados sanitários (TF_Rel_Nota_Avulsa_Certificado_Inspecao)");
+  dialogs.Answer(mrOk, "Nenhuma das notas selecionadas é uma nota avulsa");
   EXPECT_THROW(edoc->BtnCertificadosClick(nullptr), EAbort);
+  NaTelaNFe(db.Scalar("SELECT id_nota_fiscal FROM kovra_nfe.nota_fiscal WHERE sequencial_nota = 93001").toDouble());
+  QString mostrado;
+  dialogs.OnModal("F_Rel_Nota_Avulsa_Certificado_Inspecao", [&](TForm &f) {
+    mostrado = f.Caption();
+    f.SetModalResult(mrCancel);
+  });
+  edoc->BtnCertificadosClick(nullptr);
+  EXPECT_EQ(mostrado, "Parâmetros de Impressão do Certificado / Guia");
 }
 
 // An imported CT-e (cte_importado_terceiro 1) is undone even when authorised; another

@@ -177,11 +177,11 @@ TEST_F(Selecao, EachCheckWithItsMessage) {
   Marca({29300, 29301});
   EXPECT_NO_THROW(tela->verificaSelecaoFaturamento(tela->selecionarNFe()));
 
-  // Certificates check the documents rule, then stop: their form is not installed here.
+  // Certificates check the documents rule, then print for stand-alone notes only.
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 29300");
   Tela();
   Marca({29300});
-  dialogs.Answer(mrOk, "TF_Rel_Nota_Avulsa_Certificado_Inspecao");
+  dialogs.Answer(mrOk, "Nenhuma das notas selecionadas é uma nota avulsa");
   EXPECT_THROW(tela->BtnCertificados->Click(), EAbort);
 }
 

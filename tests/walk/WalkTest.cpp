@@ -1673,6 +1673,50 @@ TEST_F(Dia, ADevolucaoSemOLayoutDaPlantaDizQualFaltou) {
   EXPECT_TRUE(Impressos().filter("NotaDevolucao").isEmpty());
 }
 
+// The plant's guide layout installed: Vendas > Nota Avulsa, the authorised meat note 93001,
+// "e&Doc", "Certificados": the transit guide previewed, then printed, through the layout.
+TEST_F(ImpressaoPorNome, ImprimeAGuiaDeTransitoDeUmaNotaAvulsa) {
+  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_teste'");
+  Caminha([this](Clerk &c) {
+    c.Step("certificado-nota-avulsa");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    c.Type(Avulsa, "ADTDataInicial", QDate::currentDate().addDays(-70).toString("dd/MM/yyyy"));
+    c.Check(Avulsa, "CkbEmitidas", true);
+    c.Click(Avulsa, "B_Localiza");
+    c.ClickCell(Avulsa, "DBGrid1", "Documento", "93001", "Documento");
+    c.Click(Avulsa, "b_eDoc");
+    const QString edoc = "F_eDoc_Nativo", Dialogo = "F_Rel_Nota_Avulsa_Certificado_Inspecao";
+    c.Window(edoc);
+    c.Click(edoc, "BtnCertificados");
+    c.Window(Dialogo);
+    EXPECT_EQ(c.Text(Dialogo, "edSerie"), "A");
+    EXPECT_EQ(c.Text(Dialogo, "EdtSif"), "1234");
+    c.Pick(Dialogo, "rgTipoDocumento", "Guia Trânsito");
+    c.Type(Dialogo, "edMeioTransporte", "caminhao frigorifico");
+    c.Grab();
+
+    c.Step("certificado-guia-visualiza");
+    c.Click(Dialogo, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+
+    c.Step("certificado-guia-imprime");
+    c.Click(Dialogo, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-GuiaTransito.grid.txt"); }, "a guia impressa", 30000);
+    const QString pagina = Pagina("001-GuiaTransito");
+    for (const char *texto : {"CARNE BOVINA DESOSSADA CONGELADA CAIXAS", "MIUDOS BOVINOS CONG CAIXAS", "93001",
+                              "CAMINHAO FRIGORIFICO", "ATACADAO CENTRO OESTE LTDA"})
+      EXPECT_TRUE(pagina.contains(texto)) << texto << "\n" << pagina.toStdString();
+    c.Click(Dialogo, "B_Sair");
+    c.Gone(Dialogo);
+    c.Close(edoc);
+    c.Gone(edoc);
+  });
+}
+
 const QString Entrada = "F_Nota_Entrada_Novo", EntradaDetalhe = "F_Nota_Entrada_Detalhe_Novo";
 
 // The access key of a CT-e, its check digit computed as the tax authority does.

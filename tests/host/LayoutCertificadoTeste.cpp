@@ -1,0 +1,9 @@
+// A transit-guide layout as the plants' guides are called from the stand-alone notes'
+// certificate dialog, in the Faturix built for the host's tests: the note's rows, then the
+// dialog's Ganfiro closing block.
+#include "FolhaCertificadoTeste.h"
+#include "ModuleExport.h"
+
+KOVRA_EXPORT void ex_impressao_guia_transito_teste(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form) {
+  ImprimeFolhaCertificado(**Form, &TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeTotaisGuiaTransitoGanfiro);
+}
