@@ -87,7 +87,8 @@ public:
   TProgressBar *ProgressBar1;
   TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *b_mde, *btnIgnorarImportacao,
       *btnDesfazerIgnorarImportacao, *btnExportaExcel, *btnImportarManual, *b_importa_nota,
-      *btnForcarDownloadXML;  // shown disabled: the download is a step of "Gerar Nota Entrada"
+      *btnForcarDownloadXML,  // shown disabled: the download is a step of "Gerar Nota Entrada"
+      *btnArquivoRTM;         // "Download DaNFe/DaCTe"
   TOpenDialog *dlgOpenXML;
   TCheckBox *cbExibiDocumentosImportacaoXmllgnorada;
   // The legend; the list paints its rows in these labels' font colours.
@@ -124,6 +125,10 @@ public:
   // its summary sets bAbortaImportacao.
   void btnForcarDownloadXMLClick(TComponent *Sender);
   void GeraNotaEntradaXML(double CodigoEmpresa, const QString &Chave, const QString &Especie);
+  // The DANFE or DACTE of each selected document from its stored XML: one PDF in the chosen
+  // folder, opened; several in one zip archive there.
+  void btnArquivoRTMClick(TComponent *Sender);
+  void ExportaDanfeDacte();
   bool bAbortaImportacao = false;
   // Text colour and strike-out of the current row of the list.
   std::pair<TColor, bool> CorImportaXML() const;

@@ -190,6 +190,8 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   dlgOpenXML->SetName("dlgOpenXML");
   dlgOpenXML->SetFilter("XML|*.xml");
   dlgOpenXML->SetOptions(ofAllowMultiSelect | ofFileMustExist);
+  btnArquivoRTM = botao("btnArquivoRTM", "Download DaNFe/DaCTe", "Download DaNFe/DaCTe", 140);
+  btnArquivoRTM->OnClick = [this](TComponent *s) { btnArquivoRTMClick(s); };
   btnExportaExcel = botao("btnExportaExcel", "Exportar para Excel", "Exportar para Excel", 130);
   btnExportaExcel->OnClick = [this](TComponent *s) { btnExportaExcelClick(s); };
   cbExibiDocumentosImportacaoXmllgnorada =
@@ -695,11 +697,13 @@ void TF_Nota_Entrada_Novo::ImportaArquivoManual(const QString &Arquivo, const TS
 
 namespace {
 
-// The docZip elements of a distribution reply: their schema and content, in order.
-std::vector<std::pair<QString, QByteArray>> DocZips(const QString &Resposta) {
+// The docZip elements of a distribution reply: their schema and content, in order; with an NSU,
+// only the one of that NSU.
+std::vector<std::pair<QString, QByteArray>> DocZips(const QString &Resposta, qint64 NSU = 0) {
   std::vector<std::pair<QString, QByteArray>> docs;
   const TSupplierXML xml = TSupplierXML::Load(Resposta.toUtf8());
-  for (const TSupplierXMLNode &z : xml.Root().Nodes("//docZip")) docs.emplace_back(z.Text("@schema"), z.Text().toLatin1());
+  for (const TSupplierXMLNode &z : xml.Root().Nodes("//docZip"))
+    if (NSU == 0 || z.Text("@NSU").toLongLong() == NSU) docs.emplace_back(z.Text("@schema"), z.Text().toLatin1());
   return docs;
 }
 
@@ -729,6 +733,7 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
   if (!cte && especie != "NFE") return CarregaImportaXML(true);
   const int empresa = int(EmpresaSelecionada());
   bool resumo = false, falhou = false;
+  const qint64 nsu = qint64(Q_ImportaXML->FieldByName("NSU")->AsFloat());
   try {
     QString resposta, cnpj;
     TSupplierDocumentSettings ajustes;
@@ -736,7 +741,7 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
     if (cte) {
       std::unique_ptr<TspdCTe> c = CriaComponenteCTe(empresa);
       ajustes = c->DocumentosFornecedores();
-      const QString anterior = QString::number(Q_ImportaXML->FieldByName("NSU")->AsFloat() - 1, 'f', 0);
+      const QString anterior = QString::number(nsu - 1);
       resposta = c->ConsultarDistribuicaoDFe(c->UF(), c->CNPJ(), anterior);
     } else {
       std::unique_ptr<TspdNFe> n = CriaComponenteNFe(empresa);
@@ -745,7 +750,8 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
     }
     TRetornoManager retorno;
     LeRetornoConsultaNFe(resposta, retorno);
-    const auto docs = DocZips(resposta);
+    // what follows the CT-e's NSU may hold other documents: only its own is taken
+    const auto docs = DocZips(resposta, cte ? nsu : 0);
     const QString schema = docs.empty() ? QString() : docs.back().first;
     if (retorno.situacao == "138" && schema.contains(cte ? "procCTe" : "procNFe")) {
       // the document is checked like any supplier's file before it is kept
@@ -778,6 +784,13 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
       AtualizaLinhaMde(id, "CIENCIAOPERACAO_CONFIRMADA = 'N', XML_DOWNLOAD = 'N', XML_EXPORTADO = 'N', "
                            "WEBSERVICE_RETORNO = 'XML Resumo'");
       bAbortaImportacao = resumo = true;
+    } else if (cte) {
+      AdicionaMensagem("Falha no download do CTe " + chave + ": " +
+                           (docs.empty() && retorno.situacao == "138" ? "o documento do NSU " + QString::number(nsu) +
+                                                                            " não veio na resposta da Sefaz"
+                                                                      : retorno.situacao + " - " + retorno.descricaoSituacao),
+                       clRed);
+      bAbortaImportacao = falhou = true;
     }
   } catch (const ESupplierDocumentError &e) {
     AdicionaMensagem(e.Text(), clRed);

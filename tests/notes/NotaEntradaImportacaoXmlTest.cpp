@@ -2,11 +2,14 @@
 // for the company in the colours of their state, the selection rules, the ignore mark, the
 // recipient's manifest sent through company 1's component to the tax-authority stand-in and
 // the history of a key.
+#include "FakeManagerEdoc.h"
+#include "FakeXmlDb.h"
 #include "FiscalFixtures.h"
 #include "NativoAutoridade.h"
 #include "TelaFixture.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_HistoricoManifesto.h"
+#include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Mapeamento.h"
 #include "U_Nota_Entrada_Novo.h"
 #include "U_Notas_Destinadas_Mde.h"
@@ -593,6 +596,134 @@ TEST_F(ManifestoImportacaoXml, GenerationRefusesTwoNotesACancelledOneAndOneTheCo
   EXPECT_EQ(Committed("select situacao_nfe from kovra_fis.mde_consultaretorno where chave = '" + chave + "'"), "CANCELADA");
   EXPECT_EQ(Committed("select count(*) from kovra_fis.mde_xmlnfe where chave = '" + chave + "'"), "0");
   EXPECT_EQ(falhas, QStringList());
+}
+
+
+// A supplier's NF-e keyed by hand into a new note: its key is looked up in the XML-database
+// service's list of the notes addressed to company 1, which the document manager fills from
+// the tax authority's distribution when asked to synchronise.
+class ChaveAcessoSefaz : public ManifestoImportacaoXml {
+protected:
+  void SetUp() override {
+    ManifestoImportacaoXml::SetUp();
+    manager.UseDistribution({programa.filePath("nfeConfig.ini"), {}, "GO", certs.a1, certs.password});
+    db.Exec(QString("update kovra_nfe.parametros set xml_host = '127.0.0.1', xml_porta = '%1' where codigo_empresa = 1")
+                .arg(manager.Port()));
+    db.Exec("update kovra_mat.integracao_api set url = '" + xmldb.BaseURL() + "' where nome = 'XmlDbISDM'");
+    browser->Q_Nota_Entrada->Open();
+  }
+  // The header of a new NF-e of the demo supplier as the clerk types its key, left without saving.
+  void Cabecalho(std::function<void(TF_Nota_Entrada_Detalhe_Novo &, TQuery *)> trabalha) {
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [this, trabalha](TForm &form) {
+      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      TQuery *q = f.MainTable;
+      q->FieldByName("CODIGO_MODELO_DOCUMENTO")->SetAsString("55");
+      f.DBEdtModeloDocumentoExit(f.DBEdtModeloDocumento);
+      q->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+      try {
+        trabalha(f, q);
+      } catch (const std::exception &e) {
+        ADD_FAILURE() << "the header raised " << e.what();
+      }
+      dialogs.Answer(mrNo, "Dados alterados");
+      f.B_Sair->Click();
+    });
+    browser->Detalhe->NovoRegistro(browser->Q_Nota_Entrada);
+    EXPECT_EQ(dialogs.Pending(), 0);
+  }
+  static void Digita(TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q, const QString &chave) {
+    q->FieldByName("CHAVE_ACESSO_NFE")->SetAsString(chave);
+    f.DBEdit_ChaveAcessoNFeExit(f.DBEdit_ChaveAcessoNFe);
+  }
+  // The ISDM calls the XML-database service took, as their customwhere.
+  QStringList Consultas() const {
+    QStringList c;
+    for (const FakeRequest &r : xmldb.Requests())
+      c << QRegularExpression("<customwhere[^>]*>([^<]*)</customwhere>").match(QString::fromUtf8(r.Body)).captured(1);
+    return c;
+  }
+  FakeManagerEdoc manager;
+  FakeXmlDb xmldb{manager};
+};
+
+TEST_F(ChaveAcessoSefaz, AMissingKeySynchronisesOnceAndIsFoundAuthorisedOrNamedNotFound) {
+  const QString chave = Autoriza("5401", false);
+  const QString desconhecida = DemoNFeKey("5499");
+  Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+    EXPECT_TRUE(f.PnConsultaChaveAcesso->Visible());
+    EXPECT_EQ(f.SBConsultaSEFAZ->Hint(), "Consultar situação da Nota na SEFAZ.");
+    // Not listed yet: the manager fetches the company's documents, the key is found authorised.
+    Digita(f, q, chave);
+    EXPECT_EQ(Consultas(), (QStringList{"chave like '" + chave + "'", "chave like '" + chave + "'"}));
+    EXPECT_EQ(f.ErroChaveAcessoSefaz, "N");
+    EXPECT_TRUE(f.SBResultadoSefazOk->Visible());
+    EXPECT_FALSE(f.SBResultadoSefazErro->Visible());
+    EXPECT_EQ(manager.Destinadas("11222333000181").size(), 1u);
+    // leaving the field with the same key asks nothing
+    f.DBEdit_ChaveAcessoNFeExit(f.DBEdit_ChaveAcessoNFe);
+    EXPECT_EQ(Consultas().size(), 2);
+    f.SetBounds(0, 0, 1100, 700);
+    Grab(&f, "nota_entrada_chave_sefaz_ok");
+
+    // A key the authority never gave: one synchronisation (nothing more to fetch), then named not found.
+    dialogs.Answer(mrOk, "Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!\r"
+                         "Por favor, informe a Data de Entrada e Emissão da nota, verifique clicando no botão\r"
+                         "\"Sincronizar com SEFAZ\" e repita a operação! ");
+    Digita(f, q, desconhecida);
+    EXPECT_EQ(f.ErroChaveAcessoSefaz, "NÃO LOCALIZADA");
+    EXPECT_EQ(f.LblResultadoSefaz->Caption(), "Nota não localizada na SEFAZ! Tente a opção Sincronizar!");
+    EXPECT_TRUE(f.SBResultadoSefazErro->Visible());
+    EXPECT_EQ(Consultas().size(), 4);
+    Grab(&f, "nota_entrada_chave_sefaz_nao_localizada");
+    // asked again at once, the authority refuses (656): no second look-up
+    authority.SetDistributionInterval(60000);
+    f.SBSinconizaSEFAZ->Click();
+    EXPECT_EQ(f.LblResultadoSefaz->Caption(), "Consumo indevido, tente mais tarde.");
+    EXPECT_EQ(f.ErroChaveAcessoSefaz, "NÃO LOCALIZADA");
+    EXPECT_EQ(Consultas().size(), 4);
+    authority.SetDistributionInterval(0);
+    // a reply whose code is not followed by the delimiter is no code: it is shown as it came
+    manager.ScriptReply("138", "envia");
+    f.SBSinconizaSEFAZ->Click();
+    EXPECT_EQ(f.LblResultadoSefaz->Caption(), "138");
+    EXPECT_TRUE(f.SBResultadoSefazErro->Visible());
+    EXPECT_EQ(Consultas().size(), 4);
+
+    // Without an emission date the window is the 15 days before entry: the 2024 note is not in it.
+    q->FieldByName("DATA_EMISSAO")->Clear();
+    dialogs.Answer(mrOk, "Nota não localizada na SEFAZ!");
+    Digita(f, q, chave);
+    EXPECT_EQ(f.ErroChaveAcessoSefaz, "NÃO LOCALIZADA");
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(ChaveAcessoSefaz, ACancelledKeyIsNamedAndABadKeyOrMissingSettingsAskNothing) {
+  const QString chave = Autoriza("5402", false);
+  std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
+  const QString protocolo = QRegularExpression("<nProt>(\\d+)</nProt>").match(nfe->ConsultarNF(chave)).captured(1);
+  ASSERT_TRUE(nfe->CancelarNFeEvento(chave, protocolo, "Nota emitida com erro de digitacao", "2026-12-05T17:00:00", 1,
+                                     "-03:00").contains("<cStat>135</cStat>"));
+  Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+    dialogs.Answer(mrOk, "Não é permitido gravar essa Nota pois ela se encontra CANCELADA na SEFAZ! Por favor, verifique!");
+    Digita(f, q, chave);
+    EXPECT_EQ(f.ErroChaveAcessoSefaz, "CANCELADA");
+    EXPECT_EQ(f.LblResultadoSefaz->Caption(), "Nota Cancelada na SEFAZ!");
+    EXPECT_TRUE(f.SBResultadoSefazErro->Visible());
+
+    // A key with a quote never reaches the service's condition.
+    const int antes = Consultas().size();
+    dialogs.Answer(mrOk, "Chave de acesso inválida! Informe os 44 dígitos da chave.");
+    Digita(f, q, chave.left(20) + "' or '1'='1");
+    EXPECT_EQ(Consultas().size(), antes);
+
+    // Missing settings are named on the label and nothing is asked.
+    db.Exec("update kovra_nfe.parametros set xml_host = null, edoc_delimitador = null where codigo_empresa = 1");
+    Application->Invoke(&f, [&] { Digita(f, q, DemoNFeKey("5498")); });
+    EXPECT_EQ(f.LblResultadoSefaz->Caption(), "Atenção! Delimitador não configurado!");
+    EXPECT_EQ(Consultas().size(), antes);
+  });
+  EXPECT_EQ(falhas, QStringList{"Atenção! Host não configurado para CNPJ 11222333000181"});
 }
 
 }  // namespace
