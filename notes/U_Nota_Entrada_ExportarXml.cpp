@@ -38,6 +38,8 @@ struct TPercorre {
 
 }  // namespace
 
+TF_Nota_Entrada_ExportarXml *F_Nota_Entrada_ExportarXml = nullptr;
+
 TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent *AOwner) : TF_DetailGrid5(AOwner) {
   SetName("F_Nota_Entrada_ExportarXml");
   SetCaption("Exportar XML");
@@ -59,8 +61,7 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent *AOwner) : T
   };
   Q_Nota_Entrada = ConsultaNotaEntrada(
       this, "Q_Nota_Entrada",
-      "SELECT 0 \"CHECK\", N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPRESA, N.NOTA_ENTRADA, N.SERIE, N.ESPECIE,\n"
-      "  N.SITUACAO, N.DATA_EMISSAO, N.DATA_ENTRADA, N.VALOR_TOTAL, N.TOTAL_PRODUTOS, N.CHAVE_ACESSO_NFE,\n"
+      "SELECT 0 \"CHECK\", N.*,\n"
       "  MD.CODIGO CODIGO_MODELO_DOCUMENTO, MD.DESCRICAO DESCRICAO_MODELO_DOCUMENTO,\n"
       "  SUBSTR(T.DESCRICAO, 1, 40) NOME_CATEGORIA,\n"
       "  SUBSTR(CASE WHEN NFE.EMITENTE = 0 THEN KOVRA_NFE.DESCRICAO_SITUACAO(NFE.SITUACAO, 'NF')\n"
@@ -73,7 +74,7 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent *AOwner) : T
       "  DECODE(N.IMPORTADA, 1, 'Sim', 'Não') IMPORTADA_D,\n"
       "  CASE WHEN HM.CODIGO_EVENTO IN ('CO', '1') THEN 'Sim/Confirmado' WHEN HM.CODIGO_EVENTO IS NOT NULL THEN 'Sim'\n"
       "       END MDE,\n"
-      "  E.CGC CGC_EMPRESA, X.ARQUIVO_XML DOWNLOAD, X.CHAVE\n"
+      "  TP.VALOR VALOR_TITULO, E.CGC CGC_EMPRESA, X.ARQUIVO_XML DOWNLOAD, X.CHAVE\n"
       "FROM KOVRA_MAT.NOTA_ENTRADA N\n"
       "  JOIN KOVRA_FIS.MDE_XMLNFE X ON X.CHAVE = N.CHAVE_ACESSO_NFE\n"
       "  JOIN KOVRA.EMPRESAS_PERMITIDAS E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
@@ -83,6 +84,7 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent *AOwner) : T
       "  LEFT JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
       "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
       "  LEFT JOIN KOVRA_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+      "  LEFT JOIN KOVRA_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = N.SEQUENCIAL_TITULO_PAGAR\n"
       "  LEFT JOIN KOVRA_NFE.HISTORICO_MANIFESTO HM ON HM.ID_HISTORICO_MANIFESTO = (SELECT MAX(H.ID_HISTORICO_MANIFESTO)\n"
       "    FROM KOVRA_NFE.HISTORICO_MANIFESTO H WHERE H.CHAVE_ACESSO = N.CHAVE_ACESSO_NFE)\n"
       "WHERE (:CODIGO_EMPRESA = 0 OR N.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
@@ -140,9 +142,13 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TComponent *AOwner) : T
   b_SelecionarTodos = botoes.Todos;
   b_DesmarcarTodos = botoes.Nenhum;
   b_InverterSelecao = botoes.Inverter;
-  b_SelecionarTodos->SetCaption("Selecionar Todos");
-  b_DesmarcarTodos->SetCaption("Desmarcar Todos");
-  b_InverterSelecao->SetCaption("Inverter Seleção");
+  int xBotao = x + 20;
+  for (auto [b, texto] : {std::pair{b_SelecionarTodos, "Selecionar Todos"}, {b_DesmarcarTodos, "Desmarcar Todos"},
+                          {b_InverterSelecao, "Inverter Seleção"}}) {
+    b->SetCaption(texto);
+    b->SetBounds(xBotao, 2, 120, 26);
+    xBotao += 124;
+  }
   b_SelecionarTodos->OnClick = [this](TComponent *) { Marca([](int) { return 1; }); };
   b_DesmarcarTodos->OnClick = [this](TComponent *) { Marca([](int) { return 0; }); };
   b_InverterSelecao->OnClick = [this](TComponent *) { Marca([](int v) { return v == 1 ? 0 : 1; }); };
@@ -209,6 +215,8 @@ void TF_Nota_Entrada_ExportarXml::CarregaNotas() {
   Q_Nota_Entrada->ParamByName("DATA_INICIAL")->SetAsDate(DataInicialEd->Date());
   Q_Nota_Entrada->ParamByName("DATA_FINAL")->SetAsDate(DataFinalEd->Date());
   Q_Nota_Entrada->Open();
+  if (Navegador) Navegador->FormataCamposNotaEntrada(Q_Nota_Entrada);
+  Q_Nota_Entrada->FieldByName("VALOR_TITULO")->SetDisplayFormat("###,###,##0.00");
 }
 
 void TF_Nota_Entrada_ExportarXml::Marca(const std::function<int(int)> &Regra) {

@@ -8,6 +8,8 @@
 #include <StdCtrls.h>
 #include <cxGrid.h>
 
+class TF_Nota_Entrada_Novo;
+
 class TF_Nota_Entrada_ExportarXml : public TF_DetailGrid5 {
 public:
   explicit TF_Nota_Entrada_ExportarXml(TComponent *AOwner);
@@ -22,6 +24,7 @@ public:
   TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao;
   // The legend: the list paints each row in the font colour of its situation's label.
   TLabel *lbAbertas, *lbAdvertencias, *lbDivergentes, *lbCanceladas, *lbDenegadas, *lbFechadas;
+  TF_Nota_Entrada_Novo *Navegador = nullptr;  // formats the list's fields
   double EmpresaNavegador = 0;  // the browser's company, where every reload starts
 
   // The companies read again on the browser's company, the list on it and the two dates.
@@ -31,3 +34,6 @@ public:
   // "&Exportar": each ticked invoice's XML into its month's folder, never over an existing file.
   void B_GravaClick(TComponent *Sender) override;
 };
+
+// The form while the browser shows it.
+extern TF_Nota_Entrada_ExportarXml *F_Nota_Entrada_ExportarXml;

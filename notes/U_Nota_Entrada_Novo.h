@@ -88,7 +88,8 @@ public:
   TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *b_mde, *btnIgnorarImportacao,
       *btnDesfazerIgnorarImportacao, *btnExportaExcel, *btnImportarManual, *b_importa_nota,
       *btnForcarDownloadXML,  // shown disabled: the download is a step of "Gerar Nota Entrada"
-      *btnArquivoRTM;         // "Download DaNFe/DaCTe"
+      *btnArquivoRTM,         // "Download DaNFe/DaCTe"
+      *btnExportarXML;        // "Exportar XML em pasta local"
   TOpenDialog *dlgOpenXML;
   TCheckBox *cbExibiDocumentosImportacaoXmllgnorada;
   // The legend; the list paints its rows in these labels' font colours.
@@ -129,6 +130,8 @@ public:
   // folder, opened; several in one zip archive there.
   void btnArquivoRTMClick(TComponent *Sender);
   void ExportaDanfeDacte();
+  // The export form of the invoices' stored XML, on the browser's company and today.
+  void btnExportarXMLClick(TComponent *Sender);
   bool bAbortaImportacao = false;
   // Text colour and strike-out of the current row of the list.
   std::pair<TColor, bool> CorImportaXML() const;
@@ -179,6 +182,9 @@ public:
 
   void Q_Nota_EntradaBeforeOpen(TDataSet *DataSet);
   void Q_Nota_EntradaAfterOpen(TDataSet *DataSet);
+  // The number mask of a country-5860 company (its parameters read by the list's opening),
+  // the money and weight formats and the key's mask of an invoice list.
+  void FormataCamposNotaEntrada(TDataSet *DataSet);
   void Q_Nota_EntradaAfterInsert(TDataSet *DataSet);
   void Q_Nota_EntradaBeforePost(TDataSet *DataSet);
   void Q_Nota_EntradaAfterPost(TDataSet *DataSet);

@@ -2,6 +2,7 @@
 #include "U_Nota_Entrada_Novo.h"
 
 #include "U_ControleTipoDocumento.h"
+#include "U_Nota_Entrada_ExportarXml.h"
 #include "U_KOVRA.h"
 
 #include <ComCtrls.h>
@@ -81,4 +82,23 @@ void TF_Nota_Entrada_Novo::ExportaDanfeDacte() {
   }
   arquivo.Close();
   MessageDlg("Danfe/Dactes(s) exportado(s) com sucesso!", mtInformation, {mbOK});
+}
+
+void TF_Nota_Entrada_Novo::btnExportarXMLClick(TComponent *) {
+  std::unique_ptr<TF_Nota_Entrada_ExportarXml> f(CreateForm<TF_Nota_Entrada_ExportarXml>(this));
+  F_Nota_Entrada_ExportarXml = f.get();
+  struct TGlobal {
+    ~TGlobal() { F_Nota_Entrada_ExportarXml = nullptr; }
+  } global;
+  const QDate hoje = DateTimeToQDateTime(RetornaDataHoraServidor()).date();
+  f->Navegador = this;
+  f->EmpresaNavegador = EmpresaSelecionada();
+  f->DataInicialEd->SetDate(hoje);
+  f->DataFinalEd->SetDate(hoje);
+  const std::pair<TLabel *, TCheckBox *> legendas[] = {
+      {f->lbAbertas, CkbAbertas},       {f->lbAdvertencias, CkbAdvertencia}, {f->lbDivergentes, CkbDivergentes},
+      {f->lbCanceladas, CkbCanceladas}, {f->lbDenegadas, CkbDenegadas},     {f->lbFechadas, CkbFechadas}};
+  for (const auto &[rotulo, caixa] : legendas) rotulo->Font()->SetColor(caixa->Font()->Color());
+  f->AtualizaDados();
+  f->ShowModal();
 }

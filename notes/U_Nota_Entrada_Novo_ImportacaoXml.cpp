@@ -192,6 +192,8 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   dlgOpenXML->SetOptions(ofAllowMultiSelect | ofFileMustExist);
   btnArquivoRTM = botao("btnArquivoRTM", "Download DaNFe/DaCTe", "Download DaNFe/DaCTe", 140);
   btnArquivoRTM->OnClick = [this](TComponent *s) { btnArquivoRTMClick(s); };
+  btnExportarXML = botao("btnExportarXML", "Exportar XML em pasta local", "Exportar XML em pasta local", 170);
+  btnExportarXML->OnClick = [this](TComponent *s) { btnExportarXMLClick(s); };
   btnExportaExcel = botao("btnExportaExcel", "Exportar para Excel", "Exportar para Excel", 130);
   btnExportaExcel->OnClick = [this](TComponent *s) { btnExportaExcelClick(s); };
   cbExibiDocumentosImportacaoXmllgnorada =

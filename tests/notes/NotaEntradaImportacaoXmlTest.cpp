@@ -5,11 +5,13 @@
 #include "FakeManagerEdoc.h"
 #include "FakeXmlDb.h"
 #include "FiscalFixtures.h"
+#include "FormReader.h"
 #include "NativoAutoridade.h"
 #include "TelaFixture.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_HistoricoManifesto.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_ExportarXml.h"
 #include "U_Nota_Entrada_Mapeamento.h"
 #include "U_Nota_Entrada_Novo.h"
 #include "U_Notas_Destinadas_Mde.h"
@@ -18,7 +20,9 @@
 #include <DBGrids.h>
 #include <StdCtrls.h>
 #include <cxGrid.h>
+#include <Shell.h>
 #include <SupplierDocument.h>
+#include <Zip.h>
 #include <spdNFe.h>
 
 #include <QFile>
@@ -598,6 +602,110 @@ TEST_F(ManifestoImportacaoXml, GenerationRefusesTwoNotesACancelledOneAndOneTheCo
   EXPECT_EQ(falhas, QStringList());
 }
 
+
+// The printed forms and the XML files of the suppliers' documents whose XML a manual load
+// stored: one DANFE or DACTE opened, several in one archive; the XML of the invoices written
+// once into the company's archive folder.
+TEST_F(ManifestoImportacaoXml, StoredDocumentsPrintTheirDanfeAndDacteAndTheirXmlIsExportedOnce) {
+  const QString nfe1 = Autoriza("5601"), nfe2 = Autoriza("5602"), cte = AutorizaCTe("5603");
+  for (const QString &arquivo : {nfe1 + "-nfe.xml", nfe2 + "-nfe.xml", cte + "-cte.xml"}) {
+    dialogs.AnswerFile(programa.filePath("xml/" + arquivo));
+    Clica(browser->btnImportarManual);
+    ASSERT_TRUE(Log().value(0).startsWith("Importada a chave")) << Log().join('\n').toStdString();
+  }
+  QStringList abertos;
+  const TShellHandler anterior = SetShellHandler([&](TShellVerb, const QString &f) { abertos << f; });
+  QTemporaryDir pasta;
+  const auto exporta = [&](const QStringList &chaves) {
+    browser->b_DesmarcarTodos->Click();
+    for (const QString &c : chaves) Marca(c);
+    dialogs.AnswerFolder(pasta.path());
+    if (chaves.size() > 1) dialogs.Answer(mrOk, "Danfe/Dactes(s) exportado(s) com sucesso!");
+    Clica(browser->btnArquivoRTM);
+  };
+  // Nothing authorised selected: a red line and no folder asked.
+  browser->b_DesmarcarTodos->Click();
+  Clica(browser->btnArquivoRTM);
+  EXPECT_EQ(Log().last(), "Nenhuma nota foi selecionada para gerar a entrada!");
+
+  // One: its PDF in the folder, opened.
+  exporta({nfe1});
+  const QString danfe = pasta.filePath(nfe1 + "-NFE.pdf");
+  ASSERT_TRUE(QFile::exists(danfe));
+  ASSERT_EQ(abertos.size(), 1);
+  EXPECT_TRUE(QFileInfo(abertos[0]).fileName().startsWith("Danfe")) << abertos[0].toStdString();
+  const QString texto = PdfTexto(danfe);
+  EXPECT_EQ(Faltando(texto, LegendasDanfe()), QStringList());
+  EXPECT_TRUE(texto.contains("Nº 000.005.601")) << texto.toStdString();
+  GuardaParaVer(danfe, "nota_entrada_danfe_fornecedor");
+  exporta({cte});
+  const QString dacte = pasta.filePath(cte + "-CTE.pdf");
+  ASSERT_TRUE(QFile::exists(dacte));
+  EXPECT_EQ(Faltando(PdfTexto(dacte), LegendasDacte()), QStringList());
+  GuardaParaVer(dacte, "nota_entrada_dacte_fornecedor");
+  // Two: one archive with both, and the success box.
+  exporta({nfe1, nfe2});
+  TZipFile zip;
+  zip.Open(pasta.filePath("ArquivosCompactados - .zip"), zmRead);
+  EXPECT_EQ(zip.FileNames(), (QStringList{nfe1 + "-NFE.pdf", nfe2 + "-NFE.pdf"}));
+  EXPECT_EQ(abertos.size(), 2);
+  SetShellHandler(anterior);
+
+  // The XML export lists the invoices with a stored XML of the browser's company, entered today.
+  QTemporaryDir arquivoFiscal;
+  db.Exec("update kovra_fis.parametro_livros set caminho_base = '" + arquivoFiscal.path() + "' where codigo_empresa = 1");
+  db.Exec("update kovra_mat.nota_entrada set chave_acesso_nfe = '" + nfe1 + "', origem = 'A', data_entrada = current_date "
+          "where sequencial_nota_entrada = 100001");
+  const QString destino = arquivoFiscal.filePath("11222333000181/" + QDate::currentDate().toString("yyyy-MM") + "/NF" +
+                                                 nfe1 + ".xml");
+  const auto exportaXml = [&](std::function<void(TF_Nota_Entrada_ExportarXml &)> trabalha) {
+    dialogs.OnModal("F_Nota_Entrada_ExportarXml", [&](TForm &f) {
+      auto &e = static_cast<TF_Nota_Entrada_ExportarXml &>(f);
+      trabalha(e);
+      e.B_Sair->Click();
+    });
+    Clica(browser->btnExportarXML);
+    EXPECT_EQ(dialogs.Pending(), 0);
+  };
+  exportaXml([&](TF_Nota_Entrada_ExportarXml &e) {
+    EXPECT_EQ(Coluna(e.Q_Nota_Entrada, "NOTA_ENTRADA"), QStringList{"4512"});
+    EXPECT_EQ(e.lblCaminho->Caption(), arquivoFiscal.path());
+    EXPECT_EQ(e.lbAbertas->Font()->Color(), browser->CkbAbertas->Font()->Color());
+    dialogs.Answer(mrOk, "Não há notas fiscais selecionadas.");
+    e.B_Grava->Click();
+    e.b_SelecionarTodos->Click();
+    e.SetBounds(0, 0, 1180, 420);
+    Grab(&e, "nota_entrada_exportar_xml");
+    dialogs.Answer(mrYes, "Deseja exportar o arquivo XML das Notas selecionadas?");
+    dialogs.Answer(mrOk, "Arquivos exportados com sucesso no caminho \"" + arquivoFiscal.path() + "\"!");
+    e.B_Grava->Click();
+    EXPECT_EQ(e.Q_Nota_Entrada->FieldByName("CHECK")->AsInteger(), 0);
+  });
+  QFile exportado(destino);
+  ASSERT_TRUE(exportado.open(QIODevice::ReadOnly)) << destino.toStdString();
+  EXPECT_EQ(exportado.readAll(), Committed("select arquivo_xml from kovra_fis.mde_xmlnfe where chave = '" + nfe1 + "'").toUtf8());
+  exportado.close();
+  // Exported again: the file already there stays as it is, and success is told again.
+  ASSERT_TRUE(exportado.open(QIODevice::WriteOnly));
+  exportado.write("kept");
+  exportado.close();
+  exportaXml([&](TF_Nota_Entrada_ExportarXml &e) {
+    e.b_SelecionarTodos->Click();
+    dialogs.Answer(mrYes, "Deseja exportar");
+    dialogs.Answer(mrOk, "Arquivos exportados com sucesso");
+    e.B_Grava->Click();
+    // "<Todas>" has no archive folder: refused
+    e.Combo_Empresa->SetKeyValue(0);
+    e.Combo_Empresa->OnCloseUp(e.Combo_Empresa);
+    EXPECT_EQ(e.lblCaminho->Caption(), "");
+    e.b_SelecionarTodos->Click();
+    dialogs.Answer(mrOk, "É necessário configurar o Caminho Base na aba \"Importação XML\" dos Parâmetros Fiscais.");
+    e.B_Grava->Click();
+  });
+  ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
+  EXPECT_EQ(exportado.readAll(), "kept");
+  EXPECT_EQ(falhas, QStringList());
+}
 
 // A supplier's NF-e keyed by hand into a new note: its key is looked up in the XML-database
 // service's list of the notes addressed to company 1, which the document manager fills from
