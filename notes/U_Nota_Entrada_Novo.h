@@ -89,7 +89,8 @@ public:
       *btnDesfazerIgnorarImportacao, *btnExportaExcel, *btnImportarManual, *b_importa_nota,
       *btnForcarDownloadXML,  // shown disabled: the download is a step of "Gerar Nota Entrada"
       *btnArquivoRTM,         // "Download DaNFe/DaCTe"
-      *btnExportarXML;        // "Exportar XML em pasta local"
+      *btnExportarXML,        // "Exportar XML em pasta local"
+      *btnDadosXml;           // "Dados &XML": one document by key, file or folder into the mapping
   TOpenDialog *dlgOpenXML;
   TCheckBox *cbExibiDocumentosImportacaoXmllgnorada;
   // The legend; the list paints its rows in these labels' font colours.
@@ -132,6 +133,7 @@ public:
   void ExportaDanfeDacte();
   // The export form of the invoices' stored XML, on the browser's company and today.
   void btnExportarXMLClick(TComponent *Sender);
+  void btnDadosXmlClick(TComponent *Sender);
   bool bAbortaImportacao = false;
   // Text colour and strike-out of the current row of the list.
   std::pair<TColor, bool> CorImportaXML() const;

@@ -3,6 +3,7 @@
 #include "U_Nota_Entrada_Novo.h"
 
 #include "Biblioteca.h"
+#include "U_Dados_XML_Novo.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_HistoricoManifesto.h"
 #include "U_KOVRA.h"
@@ -192,6 +193,8 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   dlgOpenXML->SetOptions(ofAllowMultiSelect | ofFileMustExist);
   btnArquivoRTM = botao("btnArquivoRTM", "Download DaNFe/DaCTe", "Download DaNFe/DaCTe", 140);
   btnArquivoRTM->OnClick = [this](TComponent *s) { btnArquivoRTMClick(s); };
+  btnDadosXml = botao("btnDadosXml", "Dados &XML", "Importar um XML pela chave, arquivo ou pasta", 90);
+  btnDadosXml->OnClick = [this](TComponent *s) { btnDadosXmlClick(s); };
   btnExportarXML = botao("btnExportarXML", "Exportar XML em pasta local", "Exportar XML em pasta local", 170);
   btnExportarXML->OnClick = [this](TComponent *s) { btnExportarXMLClick(s); };
   btnExportaExcel = botao("btnExportaExcel", "Exportar para Excel", "Exportar para Excel", 130);
@@ -810,6 +813,11 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
   Q_ImportaXML->Locate("CHAVE", chave);
 }
 
+void TF_Nota_Entrada_Novo::btnDadosXmlClick(TComponent *) {
+  if (!F_Dados_XML_Novo) F_Dados_XML_Novo = CreateForm<TF_Dados_XML_Novo>(this);
+  F_Dados_XML_Novo->ImportaXML(btnDadosXml, EmpresaSelecionada());
+}
+
 void TF_Nota_Entrada_Novo::b_importa_notaClick(TComponent *) {
   if (!Q_ImportaXML->Active()) return;
   const int autorizadas = ContaSelecionadasAutorizadas();
@@ -920,22 +928,12 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(double CodigoEmpresa, const QStrin
   entrega.Documento = &d;
   if (!cte) {
     entrega.UfEmpresa = Q_ParametrosEDoc->FieldByName("UF")->AsString();
-    auto nota = NovaConsulta("SELECT NOTA_ENTRADA, DATA_ENTRADA FROM KOVRA_MAT.NOTA_ENTRADA\n"
-                             " WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");
-    nota->ParamByName("EMPRESA")->SetAsFloat(CodigoEmpresa);
-    nota->ParamByName("CHAVE")->SetAsString(chave);
-    nota->Open();
-    if (!nota->IsEmpty())
+    if (const auto nota = NotaEntradaComChave(CodigoEmpresa, chave))
       recusa({"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\n\nDocumento: " +
-              nota->FieldByName("NOTA_ENTRADA")->AsString() + "\nData de Entrada: " +
-              nota->FieldByName("DATA_ENTRADA")->AsDateTime().toString("dd/MM/yyyy") + "\nChave de Acesso: " + chave});
-    auto fornecedor = NovaConsulta("SELECT F.CODIGO_FORNECEDOR FROM KOVRA_MAT.FORNECEDOR F\n"
-                                   "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
-                                   " WHERE KOVRA.SO_NUMERO(E.CPF_CNPJ) = :CNPJ ORDER BY F.CODIGO_FORNECEDOR");
-    fornecedor->ParamByName("CNPJ")->SetAsString(d.Value("emit.CNPJ").Text());
-    fornecedor->Open();
-    if (fornecedor->IsEmpty()) recusa({"Fornecedor não cadastrado! Chave de Acesso: " + chave});
-    entrega.codigo_fornecedor = fornecedor->FieldByName("CODIGO_FORNECEDOR")->AsFloat();
+              nota->Numero + "\nData de Entrada: " + nota->Entrada.toString("dd/MM/yyyy") + "\nChave de Acesso: " +
+              chave});
+    entrega.codigo_fornecedor = FornecedorDoCnpj(d.Value("emit.CNPJ").Text());
+    if (entrega.codigo_fornecedor == 0) recusa({"Fornecedor não cadastrado! Chave de Acesso: " + chave});
   }
   EntregaMapeamento(gmV3, entrega);
 }

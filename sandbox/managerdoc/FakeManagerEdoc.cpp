@@ -220,6 +220,7 @@ QString FakeManagerEdoc::Mode(const QString &kind) const {
 }
 
 FakeReply FakeManagerEdoc::Serve(const QString &kind, const QString &op, const FakeRequest &request) {
+  if (kind == "nfe" && op == "xml" && request.Header("Authorization").startsWith("Basic ")) return Recebida(request);
   const QString cookie = request.Header("Cookie");
   const QRegularExpression re("ManagerAPIWeb=cnpj=([^&;]*)&grupo=([^&;]*)&usuario=([^&;]*)&senha=([^&;]*);?");
   const auto m = re.match(cookie);

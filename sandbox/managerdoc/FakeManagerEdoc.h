@@ -87,6 +87,7 @@ struct FakeEdocInclusaoCondutor {
 // (the documents addressed to it): the summary's or the note's fields.
 struct FakeEdocDestinada {
   QString chave, situacao, serie, nnf, cnpjEmitente, nomeEmitente, dhEmi, dhRecbto, nsu;
+  QString xml;  // the nfeProc once the distribution gave the whole note
 };
 
 class FakeManagerEdoc {
@@ -147,6 +148,10 @@ public:
   // AUTORIZADA, a cancellation event CANCELADA) and answers the distribution's "cStat|xMotivo"
   // (138 documents came, 137 none, 656 asked too soon); a failure of the authority is an
   // EspdManDFeException. Without the settings: EspdManConfiguracaoException.
+  // nfe/xml?ChaveNota=… with Basic authentication of the configured user and the headers
+  // "cnpj" and "grupo" (of the configured group) answers the whole note of a document received
+  // for that CNPJ; anything else, or a note it holds only as a summary, is its not-found
+  // exception (EspdManNFeHandleNotFoundException).
   void UseDistribution(const FakeEdocMotorFiscal &settings);
   std::vector<FakeEdocDestinada> Destinadas(const QString &cnpj) const;
   QString Grupo() const { return grupo; }
@@ -168,6 +173,7 @@ private:
 
   FakeReply Serve(const QString &kind, const QString &op, const FakeRequest &request);
   QString SincronizaDFe(const QString &cnpj);
+  FakeReply Recebida(const FakeRequest &request);
   std::map<QString, std::vector<FakeEdocDestinada>> destinadas;  // by CNPJ, in NSU order
   std::map<QString, QString> ultimoNSU;                           // by CNPJ
   std::optional<FakeEdocMotorFiscal> distribuicao;

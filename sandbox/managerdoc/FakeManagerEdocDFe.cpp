@@ -4,6 +4,7 @@
 #include "SupplierXML.h"
 #include "spdNFe.h"
 
+#include <QUrlQuery>
 #include <pugixml.hpp>
 
 namespace {
@@ -89,6 +90,7 @@ QString FakeManagerEdoc::SincronizaDFe(const QString &cnpj) {
       e.nomeEmitente = Texto(inf, "emit/xNome");
       e.dhEmi = Texto(inf, "ide/dhEmi");
       e.dhRecbto = Texto(r, "protNFe/infProt/dhRecbto");
+      e.xml = QString::fromUtf8(xml);
       guarda(e);
     } else if (raiz == "resEvento" || raiz == "procEventoNFe") {
       const pugi::xml_node inf = raiz == "resEvento" ? r : r.child("evento").child("infEvento");
@@ -98,4 +100,18 @@ QString FakeManagerEdoc::SincronizaDFe(const QString &cnpj) {
     }
   }
   return cStat + "|" + xMotivo;
+}
+
+FakeReply FakeManagerEdoc::Recebida(const FakeRequest &request) {
+  const QByteArray credencial = "Basic " + (usuario + ":" + senha).toUtf8().toBase64();
+  const QString chave = QUrlQuery(request.Query).queryItemValue("ChaveNota", QUrl::FullyDecoded);
+  const QString cnpj = request.Header("cnpj");
+  const FakeReply naoEncontrado(200, "EXCEPTION|EspdManNFeHandleNotFoundException|Documento não encontrado");
+  std::lock_guard lock(mutex);
+  if (request.Header("Authorization").toUtf8() != credencial || request.Header("grupo") != grupo) return naoEncontrado;
+  const auto lista = destinadas.find(cnpj);
+  if (lista == destinadas.end()) return naoEncontrado;
+  for (const FakeEdocDestinada &d : lista->second)
+    if (d.chave == chave && !d.xml.isEmpty()) return FakeReply(200, d.xml.toUtf8(), "text/xml; charset=utf-8");
+  return naoEncontrado;
 }

@@ -9,6 +9,7 @@
 #include "NativoAutoridade.h"
 #include "TelaFixture.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_Dados_XML_Novo.h"
 #include "U_HistoricoManifesto.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_ExportarXml.h"
@@ -832,6 +833,101 @@ TEST_F(ChaveAcessoSefaz, ACancelledKeyIsNamedAndABadKeyOrMissingSettingsAskNothi
     EXPECT_EQ(Consultas().size(), antes);
   });
   EXPECT_EQ(falhas, QStringList{"Atenção! Host não configurado para CNPJ 11222333000181"});
+}
+
+
+// "Dados XML" from the import tab: an NF-e the manager received whole, fetched by its key; a
+// key it does not hold; a CT-e found by its key in a folder; the refusals of empty fields.
+TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) {
+  const QString chave = Autoriza("5701");
+  Localiza();
+  Manifesta({chave}, emCiencia);
+  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
+          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
+  // the manager fetches what the authority distributes to the company, the whole note among it
+  TConexaoManagerEdoc sincroniza;
+  sincroniza.Configura({"127.0.0.1", QString::number(manager.Port()), "11222333000181", "FRIGOVALE", "demo", "demo", "|"});
+  ASSERT_TRUE(sincroniza.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", "Documento=dfe")})
+                  .startsWith("138|"));
+  const QString cte = AutorizaCTe("5702");
+  QTemporaryDir pasta, backup;
+  QFile::copy(programa.filePath("xml/" + cte + "-cte.xml"), pasta.filePath("a-" + cte + ".xml"));
+  QFile::copy(programa.filePath("xml/" + cte + "-cte.xml"), pasta.filePath("b-" + cte + ".xml"));
+  QFile::copy(programa.filePath("xml/" + cte + "-cte.xml"), pasta.filePath("outro.xml"));
+
+  const QString parada = "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
+  dialogs.OnModal("F_Dados_XML_Novo", [&](TForm &f) {
+    auto &d = static_cast<TF_Dados_XML_Novo &>(f);
+    EXPECT_EQ(d.Caption(), "Dados XML");
+    EXPECT_FALSE(d.ModoDesenvolvedor);
+    EXPECT_FALSE(d.RGTipoImportacao->Enabled());
+    EXPECT_EQ(d.lblComando->Caption(), "Chave de Acesso");
+    dialogs.Answer(mrOk, "É necessário informar uma chave de acesso! Por favor Verifique!");
+    Clica(d.B_Importa);
+    // by key: the checked note goes to the V3 mapping, not installed yet
+    d.edt_ChaveAcesso->SetText(chave);
+    dialogs.Answer(mrOk, parada);
+    Clica(d.B_Importa);
+    const QString requisicao = manager.Server().Requests().back().Query;
+    EXPECT_TRUE(requisicao.contains("ChaveNota=" + chave + "&encode=true&grupo=FRIGOVALE&cnpj=11222333000181"))
+        << requisicao.toStdString();
+    d.SetBounds(0, 0, 560, 290);
+    Grab(&d, "dados_xml_nfe");
+    // a key the manager does not hold: the advice as a warning, then as the error
+    d.edt_ChaveAcesso->SetText(DemoNFeKey("5799"));
+    dialogs.Answer(mrOk, "Nota Fiscal não encontrada!");
+    dialogs.Answer(mrOk, "Erro ao importar XML");
+    Clica(d.B_Importa);
+    // Ctrl+Shift+M: developer mode, the caption says so
+    int m = 'M';
+    d.OnKeyDown(&d, m, ssCtrl | ssShift);
+    EXPECT_EQ(d.Caption(), "Dados XML - Modo Desenvolvedor Ativado");
+    d.OnKeyDown(&d, m, ssCtrl | ssShift);
+    EXPECT_EQ(d.Caption(), "Dados XML");
+
+    // CT-e from a file that is not there
+    d.RGPTIPO->SetItemIndex(1);
+    d.rdgTipoDocumentoClick(d.RGPTIPO);
+    EXPECT_EQ(d.lblComando->Caption(), "Arquivo XML");
+    EXPECT_TRUE(d.b_arquivo->Visible());
+    d.edt_ChaveAcesso->SetText(pasta.filePath("falta"));
+    dialogs.Answer(mrOk, "Arquivo Inexistente !");
+    Clica(d.B_Importa);
+    Grab(&d, "dados_xml_cte_arquivo");
+    // CT-e from a folder: two files carry the key, the last listed is taken
+    d.RGTipoImportacao->SetItemIndex(1);
+    d.RGTipoImportacaoClick(d.RGTipoImportacao);
+    EXPECT_EQ(d.lblComando->Caption(), "Caminho");
+    EXPECT_TRUE(d.edtChaveAcesso->Visible());
+    d.edt_ChaveAcesso->SetText(pasta.path());
+    d.edtCaminhoBackup->SetText("");
+    dialogs.Answer(mrOk, "É necessário informar o caminho de backup dos arquivos! Por favor Verifique!");
+    Clica(d.B_Importa);
+    d.edtCaminhoBackup->SetText(backup.filePath("movidos"));
+    d.edtChaveAcesso->SetText(cte.left(40));
+    dialogs.Answer(mrOk, "Informe uma chave válida! Por favor Verifique!");
+    Clica(d.B_Importa);
+    d.edtChaveAcesso->SetText(cte);
+    dialogs.Answer(mrOk, parada);
+    Clica(d.B_Importa);
+    Grab(&d, "dados_xml_cte_pasta");
+    // the mapping saved the invoice: the file goes to the backup folder
+    d.moverXML();
+    EXPECT_FALSE(QFile::exists(pasta.filePath("b-" + cte + ".xml")));
+    EXPECT_TRUE(QFile::exists(pasta.filePath("a-" + cte + ".xml")));
+    EXPECT_TRUE(QFile::exists(backup.filePath("movidos/b-" + cte + ".xml")));
+    d.B_Sair->Click();
+  });
+  Clica(browser->btnDadosXml);
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe in ('" + chave + "', '" + cte +
+                      "')"),
+            "0");
+
+  // the settings are checked before the dialog shows
+  db.Exec("update kovra_nfe.parametros set xml_grupo = null where codigo_empresa = 1");
+  Clica(browser->btnDadosXml);
+  EXPECT_EQ(falhas, QStringList{"Atenção! Grupo não configurado!"});
 }
 
 }  // namespace
