@@ -157,12 +157,8 @@ void TF_Dados_XML_Novo::ImportaXML(TComponent *, const QVariant &Empresa) {
   const auto valor = [this](const char *campo) {
     return Q_ParametrosEDoc->IsEmpty() ? QString() : Q_ParametrosEDoc->FieldByName(campo)->AsString();
   };
-  const std::pair<const char *, const char *> obrigatorios[] = {
-      {"XML_HOST", "Atenção! Host não configurado!"},   {"XML_PORTA", "Atenção! Porta não configurada!"},
-      {"XML_GRUPO", "Atenção! Grupo não configurado!"}, {"XML_USUARIO", "Atenção! Usuario não configurado!"},
-      {"XML_SENHA", "Atenção! Senha não configurada!"}, {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
-  for (const auto &[campo, mensagem] : obrigatorios)
-    if (valor(campo).trimmed().isEmpty()) throw Exception(mensagem);
+  for (const TParametroGerenciadorXml &p : ParametrosGerenciadorXml)
+    if (valor(p.Campo).trimmed().isEmpty()) throw Exception(p.Falta);
   edoc_delimitador = valor("EDOC_DELIMITADOR");
   identificacao_ambiente_nfe = valor("IDENTIFICACAO_AMBIENTE_NFE");
   // the manager's address as its wire takes it; this dialog signs in with Basic authentication

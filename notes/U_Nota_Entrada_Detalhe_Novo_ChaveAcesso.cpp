@@ -5,6 +5,7 @@
 
 #include "C_FormKit.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_Nota_Entrada_Novo.h"
 #include "WS_MDE.h"
 
 #include <Dialogs.h>
@@ -73,17 +74,13 @@ void TF_Nota_Entrada_Detalhe_Novo::configuraConexaoManager(TConexaoManagerEdoc &
   const auto valor = [this](const char *campo) {
     return Q_ParametrosEDoc->IsEmpty() ? QString() : Q_ParametrosEDoc->FieldByName(campo)->AsString();
   };
-  const std::pair<const char *, const char *> obrigatorios[] = {
-      {"XML_HOST", "Atenção! Host não configurado!"},       {"XML_PORTA", "Atenção! Porta não configurada!"},
-      {"XML_GRUPO", "Atenção! Grupo não configurado!"},     {"XML_USUARIO", "Atenção! Usuario não configurado!"},
-      {"XML_SENHA", "Atenção! Senha não configurada!"},     {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
   bool falta = false;
   LblResultadoSefaz->SetColor(clBtnFace);
   LblResultadoSefaz->SetCaption("");
-  for (const auto &[campo, mensagem] : obrigatorios)
-    if (valor(campo).isEmpty()) {
+  for (const TParametroGerenciadorXml &p : ParametrosGerenciadorXml)
+    if (valor(p.Campo).isEmpty()) {
       LblResultadoSefaz->SetColor(clRed);
-      LblResultadoSefaz->SetCaption(mensagem);
+      LblResultadoSefaz->SetCaption(p.Falta);
       falta = true;
     }
   if (falta) {

@@ -217,3 +217,10 @@ extern TF_Nota_Entrada_Novo *F_Nota_Entrada_Novo;
 
 // A query on "Data_Base" named and owned as the forms of incoming invoices keep theirs.
 TQuery *ConsultaNotaEntrada(TComponent *Dono, const QString &Nome, const QString &SQL);
+
+// The document manager's settings of the XML store, in the order they are checked, each with
+// the line its absence gives.
+struct TParametroGerenciadorXml {
+  const char *Campo, *Falta;
+};
+extern const TParametroGerenciadorXml ParametrosGerenciadorXml[6];

@@ -406,6 +406,11 @@ void TF_Nota_Entrada_Novo::AbreParametrosEDoc() {
   Q_ParametrosEDoc->Open();
 }
 
+const TParametroGerenciadorXml ParametrosGerenciadorXml[6] = {
+    {"XML_HOST", "Atenção! Host não configurado!"},   {"XML_PORTA", "Atenção! Porta não configurada!"},
+    {"XML_GRUPO", "Atenção! Grupo não configurado!"}, {"XML_USUARIO", "Atenção! Usuario não configurado!"},
+    {"XML_SENHA", "Atenção! Senha não configurada!"}, {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
+
 void TF_Nota_Entrada_Novo::ConectaGerenciadorDocumentos() {
   AbreParametrosEDoc();
   const auto valor = [this](const char *campo) {

@@ -433,16 +433,25 @@ std::unique_ptr<TRemotable> ReadSOAPResponse(const TInterfaceDef &iface, const T
   return reader.ReadContract(result, resultClass);
 }
 
-QVariant ReadSOAPScalarResponse(const TInterfaceDef &iface, const TOperationDef &op, const QByteArray &reply,
-                                bool soap12) {
-  TEnvelopeReader reader(Where(iface, op), reply, soap12);
+namespace {
+
+// The return value of an rpc reply: the response's first accessor, whatever its name.
+pugi::xml_node RpcResult(const TEnvelopeReader &reader, const TInterfaceDef &iface, const TOperationDef &op) {
   const pugi::xml_node response = reader.BodyContent();
   const QString responseName = QString(op.Name) + "Response";
   if (!response || !TEnvelopeReader::Is(response, iface.Namespace, responseName))
     reader.Fail(QString("the reply holds no %1").arg(responseName));
-  // The return value is the response's first accessor, whatever its name.
   const pugi::xml_node result = TEnvelopeReader::FirstElement(response);
   if (!result) reader.Fail(QString("the reply's %1 holds no value").arg(responseName));
+  return result;
+}
+
+}  // namespace
+
+QVariant ReadSOAPScalarResponse(const TInterfaceDef &iface, const TOperationDef &op, const QByteArray &reply,
+                                bool soap12) {
+  TEnvelopeReader reader(Where(iface, op), reply, soap12);
+  const pugi::xml_node result = RpcResult(reader, iface, op);
   if (TEnvelopeReader::IsNil(result)) return {};
   return reader.ScalarOf(op.ResultKind, result, TEnvelopeReader::LocalName(result));
 }
@@ -451,12 +460,7 @@ std::vector<std::unique_ptr<TRemotable>> ReadSOAPListResponse(const TInterfaceDe
                                                               const QByteArray &reply, bool soap12) {
   TEnvelopeReader reader(Where(iface, op), reply, soap12);
   reader.unqualifiedMembers = !iface.DocumentStyle;
-  const pugi::xml_node response = reader.BodyContent();
-  const QString responseName = QString(op.Name) + "Response";
-  if (!response || !TEnvelopeReader::Is(response, iface.Namespace, responseName))
-    reader.Fail(QString("the reply holds no %1").arg(responseName));
-  const pugi::xml_node result = TEnvelopeReader::FirstElement(response);
-  if (!result) reader.Fail(QString("the reply's %1 holds no value").arg(responseName));
+  const pugi::xml_node result = RpcResult(reader, iface, op);
   const TRemotableClassDef &itemClass = reader.ClassOf(op.ResultNamespace, op.ResultType, TEnvelopeReader::LocalName(result));
   std::vector<std::unique_ptr<TRemotable>> items;
   if (TEnvelopeReader::IsNil(result)) return items;

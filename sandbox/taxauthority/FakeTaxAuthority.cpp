@@ -36,6 +36,7 @@
 namespace {
 
 const char *const nfeNs = "http://www.portalfiscal.inf.br/nfe";
+const char *const cteNs = "http://www.portalfiscal.inf.br/cte";
 
 QString esc(QString s) { return s.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;"); }
 
@@ -78,6 +79,8 @@ struct Distributed {
   qint64 nsu = 0;
   QString cnpj, key, event;  // event: its procEventoNFe (procEventoCTe), empty for the note itself
 };
+
+QString nsuText(qint64 n) { return QString::number(n).rightJustified(15, '0'); }
 
 // Whether the document goes to the party through the CT-e distribution (model 57) or the NF-e one.
 bool ofKind(const Distributed &d, const QString &cnpj, bool cte) {
@@ -131,6 +134,12 @@ struct FakeTaxAuthority::Impl {
   QString handleDocument(const QString &service, const pugi::xml_node &msg);
   QString distributionQuery(const pugi::xml_node &msg);
   QString cteDistributionQuery(const pugi::xml_node &msg);
+  // The reply of a distribution to the party (NF-e 1.01; CT-e 1.00 in its namespace).
+  using DistributionReply =
+      std::function<QString(const QString &cStat, const QString &xMotivo, qint64 ult, const QStringList &docs)>;
+  DistributionReply distributionReply(const QString &cnpj, bool cte) const;
+  // One NSU, or what follows the last one (50 at most; 656 when asked again too soon).
+  QString feedQuery(qint64 asked, bool byNSU, const QString &cnpj, bool cte, const DistributionReply &reply);
   void distribute(const QString &key, const QString &event);
   QString docZip(const Distributed &d) const;
   QString cteDocZip(const Distributed &d) const;
@@ -681,29 +690,63 @@ QString FakeTaxAuthority::Impl::docZip(const Distributed &d) const {
               .arg(note.received, note.protocol, note.state == "101" ? "3" : note.state == "110" ? "2" : "1");
   }
   return QString("<docZip NSU=\"%1\" schema=\"%2\">%3</docZip>")
-      .arg(QString::number(d.nsu).rightJustified(15, '0'), schema, QString::fromLatin1(PackDocZip(doc.toUtf8())));
+      .arg(nsuText(d.nsu), schema, QString::fromLatin1(PackDocZip(doc.toUtf8())));
+}
+
+FakeTaxAuthority::Impl::DistributionReply FakeTaxAuthority::Impl::distributionReply(const QString &cnpj,
+                                                                                    bool cte) const {
+  const QString head = QString("<retDistDFeInt xmlns=\"%1\" versao=\"%2\"><tpAmb>2</tpAmb>"
+                               "<verAplic>KOVRA-SANDBOX</verAplic>")
+                           .arg(cte ? cteNs : nfeNs, cte ? "1.00" : "1.01");
+  qint64 maxNSU = 0;
+  for (const Distributed &d : feed)
+    if (ofKind(d, cnpj, cte)) maxNSU = std::max(maxNSU, d.nsu);
+  return [head, maxNSU](const QString &cStat, const QString &xMotivo, qint64 ult, const QStringList &docs) {
+    return head + QString("<cStat>%1</cStat><xMotivo>%2</xMotivo><dhResp>%3</dhResp><ultNSU>%4</ultNSU>"
+                          "<maxNSU>%5</maxNSU>%6</retDistDFeInt>")
+                      .arg(cStat, esc(xMotivo), now(), nsuText(ult), nsuText(maxNSU),
+                           docs.isEmpty() ? QString() : "<loteDistDFeInt>" + docs.join("") + "</loteDistDFeInt>");
+  };
+}
+
+QString FakeTaxAuthority::Impl::feedQuery(qint64 asked, bool byNSU, const QString &cnpj, bool cte,
+                                          const DistributionReply &reply) {
+  const auto zip = [&](const Distributed &d) { return cte ? cteDocZip(d) : docZip(d); };
+  if (byNSU) {
+    for (const Distributed &d : feed)
+      if (ofKind(d, cnpj, cte) && d.nsu == asked) return reply("138", "Documento localizado", d.nsu, {zip(d)});
+    return reply("137", "Nenhum documento localizado", asked, {});
+  }
+  const QString pace = (cte ? "cte:" : "") + cnpj;
+  const auto last = exhausted.constFind(pace);
+  if (distributionIntervalMs > 0 && last != exhausted.constEnd() &&
+      last->msecsTo(QDateTime::currentDateTimeUtc()) < distributionIntervalMs)
+    return reply("656", "Rejeição: Consumo Indevido", asked, {});
+  QStringList docs;
+  qint64 reached = asked;
+  for (const Distributed &d : feed) {
+    if (!ofKind(d, cnpj, cte) || d.nsu <= asked) continue;
+    if (docs.size() == 50) break;
+    docs << zip(d);
+    reached = d.nsu;
+  }
+  if (docs.isEmpty()) {
+    exhausted.insert(pace, QDateTime::currentDateTimeUtc());
+    return reply("137", "Nenhum documento localizado", asked, {});
+  }
+  exhausted.remove(pace);
+  return reply("138", "Documento localizado", reached, docs);
 }
 
 QString FakeTaxAuthority::Impl::distributionQuery(const pugi::xml_node &msg) {
   const QString cnpj = text(msg, "CNPJ") + text(msg, "CPF");
-  const QString head = QString("<retDistDFeInt xmlns=\"%1\" versao=\"1.01\"><tpAmb>2</tpAmb>"
-                               "<verAplic>KOVRA-SANDBOX</verAplic>").arg(nfeNs);
-  qint64 maxNSU = 0;
-  for (const Distributed &d : feed)
-    if (ofKind(d, cnpj, false)) maxNSU = std::max(maxNSU, d.nsu);
-  auto nsu = [](qint64 n) { return QString::number(n).rightJustified(15, '0'); };
-  auto reply = [&](const QString &cStat, const QString &xMotivo, qint64 ult, const QStringList &docs) {
-    return head + QString("<cStat>%1</cStat><xMotivo>%2</xMotivo><dhResp>%3</dhResp><ultNSU>%4</ultNSU>"
-                          "<maxNSU>%5</maxNSU>%6</retDistDFeInt>")
-                      .arg(cStat, esc(xMotivo), now(), nsu(ult), nsu(maxNSU),
-                           docs.isEmpty() ? QString() : "<loteDistDFeInt>" + docs.join("") + "</loteDistDFeInt>");
-  };
+  const DistributionReply reply = distributionReply(cnpj, false);
   if (msg.child("consChNFe")) {
     const QString key = text(msg, "consChNFe/chNFe");
     const QByteArray added = distribution.value(cnpj).value(key);
     if (!added.isEmpty())
       return reply("138", "Documento localizado", ++counter, {QString("<docZip NSU=\"%1\" schema=\"procNFe_v4.00.xsd\">%2</docZip>")
-                                                                   .arg(nsu(counter), QString::fromLatin1(PackDocZip(added)))});
+                                                                   .arg(nsuText(counter), QString::fromLatin1(PackDocZip(added)))});
     const auto note = notes.constFind(key);
     if (note == notes.constEnd() || note->nfe.isEmpty()) return reply("137", "Nenhum documento localizado", 0, {});
     if (!note->interested.contains(cnpj))
@@ -714,31 +757,8 @@ QString FakeTaxAuthority::Impl::distributionQuery(const pugi::xml_node &msg) {
       if (ofKind(d, cnpj, false) && d.key == key && d.event.isEmpty()) return reply("138", "Documento localizado", d.nsu, {docZip(d)});
     return reply("137", "Nenhum documento localizado", 0, {});
   }
-  if (msg.child("consNSU")) {
-    const qint64 wanted = text(msg, "consNSU/NSU").toLongLong();
-    for (const Distributed &d : feed)
-      if (ofKind(d, cnpj, false) && d.nsu == wanted) return reply("138", "Documento localizado", d.nsu, {docZip(d)});
-    return reply("137", "Nenhum documento localizado", wanted, {});
-  }
-  const qint64 ult = text(msg, "distNSU/ultNSU").toLongLong();
-  const auto last = exhausted.constFind(cnpj);
-  if (distributionIntervalMs > 0 && last != exhausted.constEnd() &&
-      last->msecsTo(QDateTime::currentDateTimeUtc()) < distributionIntervalMs)
-    return reply("656", "Rejeição: Consumo Indevido", ult, {});
-  QStringList docs;
-  qint64 reached = ult;
-  for (const Distributed &d : feed) {
-    if (!ofKind(d, cnpj, false) || d.nsu <= ult) continue;
-    if (docs.size() == 50) break;
-    docs << docZip(d);
-    reached = d.nsu;
-  }
-  if (docs.isEmpty()) {
-    exhausted.insert(cnpj, QDateTime::currentDateTimeUtc());
-    return reply("137", "Nenhum documento localizado", ult, {});
-  }
-  exhausted.remove(cnpj);
-  return reply("138", "Documento localizado", reached, docs);
+  if (msg.child("consNSU")) return feedQuery(text(msg, "consNSU/NSU").toLongLong(), true, cnpj, false, reply);
+  return feedQuery(text(msg, "distNSU/ultNSU").toLongLong(), false, cnpj, false, reply);
 }
 
 QString FakeTaxAuthority::Impl::voiding(const pugi::xml_node &msg, const QByteArray &raw) {
@@ -875,7 +895,7 @@ const DocKind mdfeKind{"MDFe", "http://www.portalfiscal.inf.br/mdfe", "3.00", "i
                        "MDF-e", "952",
                        {{"MDFeStatusServico", "retConsStatServMDFe"}, {"MDFeRecepcaoSinc", "retMDFe"},
                         {"MDFeConsulta", "retConsSitMDFe"}, {"MDFeRecepcaoEvento", "retEventoMDFe"}}};
-const DocKind cteKind{"CTe", "http://www.portalfiscal.inf.br/cte", "4.00", "infCte", "chCTe", "nCT", "cCT", "CT-e",
+const DocKind cteKind{"CTe", cteNs, "4.00", "infCte", "chCTe", "nCT", "cCT", "CT-e",
                       "352",
                       {{"CTeStatusServicoV4", "retConsStatServCTe"}, {"CTeRecepcaoSincV4", "retCTe"},
                        {"CTeConsultaV4", "retConsSitCTe"}, {"CTeRecepcaoEventoV4", "retEventoCTe"}}};
@@ -1091,30 +1111,18 @@ QString FakeTaxAuthority::Impl::cteDocZip(const Distributed &d) const {
   const QStringList errors = ValidateXml(doc.toUtf8(), QDir(schemaDir).filePath("cte/" + schema));
   if (!errors.isEmpty()) throw std::runtime_error(("docZip " + schema + ": " + errors.first()).toStdString());
   return QString("<docZip NSU=\"%1\" schema=\"%2\">%3</docZip>")
-      .arg(QString::number(d.nsu).rightJustified(15, '0'), schema, QString::fromLatin1(PackDocZip(doc.toUtf8())));
+      .arg(nsuText(d.nsu), schema, QString::fromLatin1(PackDocZip(doc.toUtf8())));
 }
 
 // The CT-e distribution (distDFeInt 1.00 in the CT-e namespace): by last NSU, 50 at most a
 // reply, or one NSU. The message is checked as its manual lays it out, since its schema
 // package is not kept with the CT-e's.
 QString FakeTaxAuthority::Impl::cteDistributionQuery(const pugi::xml_node &msg) {
-  const QString head = QString("<retDistDFeInt xmlns=\"%1\" versao=\"1.00\"><tpAmb>2</tpAmb>"
-                               "<verAplic>KOVRA-SANDBOX</verAplic>").arg(cteKind.ns);
   const QString cnpj = text(msg, "CNPJ") + text(msg, "CPF");
-  qint64 maxNSU = 0;
-  for (const Distributed &d : feed)
-    if (ofKind(d, cnpj, true)) maxNSU = std::max(maxNSU, d.nsu);
-  auto nsu = [](qint64 n) { return QString::number(n).rightJustified(15, '0'); };
-  auto reply = [&](const QString &cStat, const QString &xMotivo, qint64 ult, const QStringList &docs) {
-    return head + QString("<cStat>%1</cStat><xMotivo>%2</xMotivo><dhResp>%3</dhResp><ultNSU>%4</ultNSU>"
-                          "<maxNSU>%5</maxNSU>%6</retDistDFeInt>")
-                      .arg(cStat, esc(xMotivo), now(), nsu(ult), nsu(maxNSU),
-                           docs.isEmpty() ? QString() : "<loteDistDFeInt>" + docs.join("") + "</loteDistDFeInt>");
-  };
+  const DistributionReply reply = distributionReply(cnpj, true);
   const auto schemaError = [&](const QString &what) {
     return reply("225", "Rejeição: Falha no Schema XML: " + what, 0, {});
   };
-  const QRegularExpression digits15("^\\d{15}$");
   const bool byLast = bool(msg.child("distNSU")), byNSU = bool(msg.child("consNSU"));
   if (QString::fromUtf8(msg.name()) != "distDFeInt" || QString::fromUtf8(msg.attribute("xmlns").value()) != cteKind.ns)
     return schemaError("elemento raiz distDFeInt do namespace do CT-e esperado");
@@ -1126,36 +1134,11 @@ QString FakeTaxAuthority::Impl::cteDistributionQuery(const pugi::xml_node &msg) 
     return schemaError("CNPJ ou CPF do interessado");
   if (byLast == byNSU) return schemaError("distNSU ou consNSU");
   const QString asked = byLast ? text(msg, "distNSU/ultNSU") : text(msg, "consNSU/NSU");
-  if (!digits15.match(asked).hasMatch()) return schemaError(byLast ? "ultNSU" : "NSU");
+  if (!QRegularExpression("^\\d{15}$").match(asked).hasMatch()) return schemaError(byLast ? "ultNSU" : "NSU");
   if (text(msg, "tpAmb") != "2") return reply("252", "Rejeição: Ambiente informado diverge do Ambiente de recebimento", 0, {});
   TCheckCGC cgc;
   TCheckCPF cpf;
   if (!(cnpj.size() == 14 ? cgc.Check(cnpj) : cpf.Check(cnpj)))
     return reply("489", "Rejeição: CNPJ informado inválido (DV ou zeros)", 0, {});
-  if (byNSU) {
-    for (const Distributed &d : feed)
-      if (ofKind(d, cnpj, true) && d.nsu == asked.toLongLong())
-        return reply("138", "Documento localizado", d.nsu, {cteDocZip(d)});
-    return reply("137", "Nenhum documento localizado", asked.toLongLong(), {});
-  }
-  const qint64 ult = asked.toLongLong();
-  const QString pace = "cte:" + cnpj;
-  const auto last = exhausted.constFind(pace);
-  if (distributionIntervalMs > 0 && last != exhausted.constEnd() &&
-      last->msecsTo(QDateTime::currentDateTimeUtc()) < distributionIntervalMs)
-    return reply("656", "Rejeição: Consumo Indevido", ult, {});
-  QStringList docs;
-  qint64 reached = ult;
-  for (const Distributed &d : feed) {
-    if (!ofKind(d, cnpj, true) || d.nsu <= ult) continue;
-    if (docs.size() == 50) break;
-    docs << cteDocZip(d);
-    reached = d.nsu;
-  }
-  if (docs.isEmpty()) {
-    exhausted.insert(pace, QDateTime::currentDateTimeUtc());
-    return reply("137", "Nenhum documento localizado", ult, {});
-  }
-  exhausted.remove(pace);
-  return reply("138", "Documento localizado", reached, docs);
+  return feedQuery(asked.toLongLong(), byNSU, cnpj, true, reply);
 }

@@ -58,7 +58,11 @@ void PedeBoletoDoTitulo(Clerk &c, const QString &numero, const QString &justific
   c.Type(dialogo, "mmJustificativa", justificativa);
 }
 
-class Dia : public DiaDoFaturista {};
+class Dia : public DiaDoFaturista {
+protected:
+  // The demo supplier's NF-e to the plant, signed and authorised at the sandbox's authority.
+  QString AutorizaNotaDoFornecedor(const QString &nNF);
+};
 
 const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA",
               Agro = "( 03) AGROCENTER INSUMOS AGRICOLAS LTDA";
@@ -1563,18 +1567,23 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
 // Fiscal > Notas de Entrada, "Importação XML": the clerk lists the NF-e the tax authority
 // addressed to the plant, manifests her "ciência" of one, reads its history and generates its
 // incoming invoice: the note comes down whole and goes to the product mapping, not built yet.
-TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
+QString Dia::AutorizaNotaDoFornecedor(const QString &nNF) {
   QTemporaryDir emissor;
   TspdNFe nfe;
   ConfiguraParaAutoridade(nfe, emissor.path(), "NFe", sandboxDados.filePath("taxauthority") + "/cert.pem",
                           Autoridade().BaseURL());
-  // the demo supplier's note to the plant, authorised and listed by the distribution; the
-  // supplier's entity known by its number
   QString chave;
   nfe.SetCNPJ("04252011000110");
   const QString enviado = nfe.EnviarNF(
-      "1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2Terceiro("5301", "04252011000110", "11222333000181", chave))));
+      "1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2Terceiro(nNF, "04252011000110", "11222333000181", chave))));
   nfe.ConsultarRecibo(QRegularExpression("<nRec>(\\d+)</nRec>").match(enviado).captured(1));
+  return chave;
+}
+
+TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
+  // the demo supplier's note to the plant, authorised and listed by the distribution; the
+  // supplier's entity known by its number
+  const QString chave = AutorizaNotaDoFornecedor("5301");
   ASSERT_EQ(Autoridade().NoteState(chave), "100");
   db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
           "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
@@ -1637,15 +1646,7 @@ TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
 // the document manager fetches them from the tax authority and the key is found authorised.
 // A key the authority never gave is named not found.
 TEST_F(Dia, DigitaUmaChaveDeNFeQueAConsultaAchaNaSefaz) {
-  QTemporaryDir emissor;
-  TspdNFe nfe;
-  ConfiguraParaAutoridade(nfe, emissor.path(), "NFe", sandboxDados.filePath("taxauthority") + "/cert.pem",
-                          Autoridade().BaseURL());
-  QString chave;
-  nfe.SetCNPJ("04252011000110");
-  const QString enviado = nfe.EnviarNF(
-      "1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2Terceiro("5501", "04252011000110", "11222333000181", chave))));
-  nfe.ConsultarRecibo(QRegularExpression("<nRec>(\\d+)</nRec>").match(enviado).captured(1));
+  const QString chave = AutorizaNotaDoFornecedor("5501");
   ASSERT_EQ(Autoridade().NoteState(chave), "100");
   const TTestCertificates &certs = TTestCertificates::Shared();
   std::static_pointer_cast<FakeManagerEdoc>(sandbox.at("managerdoc"))
