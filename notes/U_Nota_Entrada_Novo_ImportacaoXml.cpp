@@ -151,7 +151,7 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   b_SelecionarTodos = marcacao.Todos;
   b_DesmarcarTodos = marcacao.Nenhum;
   b_InverterSelecao = marcacao.Inverter;
-  int x = 4;
+  int x = 4, y = 4;
   for (auto [b, caption] : {std::pair{b_SelecionarTodos, "Selecionar Todos"}, {b_DesmarcarTodos, "Desmarcar Todos"},
                             {b_InverterSelecao, "Inverter Seleção"}}) {
     b->SetCaption(caption);
@@ -165,7 +165,7 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
     auto *b = CreateControl<TSpeedButton>(this, botoes, nome);
     b->SetCaption(caption);
     b->SetHint(dica);
-    b->SetBounds(x, 4, largura, 26);
+    b->SetBounds(x, y, largura, 26);
     x += largura + 4;
     return b;
   };
@@ -191,11 +191,14 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   dlgOpenXML->SetName("dlgOpenXML");
   dlgOpenXML->SetFilter("XML|*.xml");
   dlgOpenXML->SetOptions(ofAllowMultiSelect | ofFileMustExist);
-  btnArquivoRTM = botao("btnArquivoRTM", "Download DaNFe/DaCTe", "Download DaNFe/DaCTe", 140);
-  btnArquivoRTM->OnClick = [this](TComponent *s) { btnArquivoRTMClick(s); };
   btnDadosXml = botao("btnDadosXml", "Dados &XML", "Importar um XML pela chave, arquivo ou pasta", 90);
   btnDadosXml->OnClick = [this](TComponent *s) { btnDadosXmlClick(s); };
-  btnExportarXML = botao("btnExportarXML", "Exportar XML em pasta local", "Exportar XML em pasta local", 170);
+  // the exports in the second row, beside the ignored box
+  x = 392;
+  y = 30;
+  btnArquivoRTM = botao("btnArquivoRTM", "Download DaNFe/DaCTe", "Download DaNFe/DaCTe", 150);
+  btnArquivoRTM->OnClick = [this](TComponent *s) { btnArquivoRTMClick(s); };
+  btnExportarXML = botao("btnExportarXML", "Exportar XML em pasta local", "Exportar XML em pasta local", 180);
   btnExportarXML->OnClick = [this](TComponent *s) { btnExportarXMLClick(s); };
   btnExportaExcel = botao("btnExportaExcel", "Exportar para Excel", "Exportar para Excel", 130);
   btnExportaExcel->OnClick = [this](TComponent *s) { btnExportaExcelClick(s); };
