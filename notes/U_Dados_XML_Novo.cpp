@@ -91,12 +91,16 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent *AOwner)
     edt_ChaveAcesso->SetText(ComXml(OpenDialog1->FileName()));
     Preferencia("caminho", edt_ChaveAcesso->Text());
   });
-  btnImportacaoPasta = botao("btnImportacaoPasta", edt_ChaveAcesso, [this] {
-    QString pasta = edt_ChaveAcesso->Text();
-    if (!SelectDirectory("Selecione uma pasta", QString(), pasta)) return;
-    edt_ChaveAcesso->SetText(pasta);
-    Preferencia("caminho", pasta);
-  });
+  // a folder chosen into its edit and kept as the preference
+  const auto escolhePasta = [this](TEdit *e, const QString &preferencia) {
+    return [this, e, preferencia] {
+      QString pasta = e->Text();
+      if (!SelectDirectory("Selecione uma pasta", QString(), pasta)) return;
+      e->SetText(pasta);
+      Preferencia(preferencia, pasta);
+    };
+  };
+  btnImportacaoPasta = botao("btnImportacaoPasta", edt_ChaveAcesso, escolhePasta(edt_ChaveAcesso, "caminho"));
   edt_ChaveAcesso->OnExit = [this](TComponent *) {
     if (RGPTIPO->ItemIndex() != 1) return;
     if (RGTipoImportacao->ItemIndex() == 0 && !edt_ChaveAcesso->Text().trimmed().isEmpty())
@@ -108,12 +112,7 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo(TComponent *AOwner)
   edtChaveAcesso->SetMaxLength(44);
   lblCaminhoBackup = rotulo("lblCaminhoBackup", "Mover para", 194);
   edtCaminhoBackup = edit("edtCaminhoBackup", 210, 480);
-  btnCaminhoBackup = botao("btnCaminhoBackup", edtCaminhoBackup, [this] {
-    QString pasta = edtCaminhoBackup->Text();
-    if (!SelectDirectory("Selecione uma pasta", QString(), pasta)) return;
-    edtCaminhoBackup->SetText(pasta);
-    Preferencia("caminhoBackup", pasta);
-  });
+  btnCaminhoBackup = botao("btnCaminhoBackup", edtCaminhoBackup, escolhePasta(edtCaminhoBackup, "caminhoBackup"));
   edtCaminhoBackup->OnExit = [this](TComponent *) {
     if (RGPTIPO->ItemIndex() == 1 && !edtCaminhoBackup->Text().trimmed().isEmpty())
       Preferencia("caminhoBackup", edtCaminhoBackup->Text());

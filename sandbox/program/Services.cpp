@@ -101,7 +101,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"smtp-starttls", 18587, "smtp://127.0.0.1:%1", StartSmtpStartTls},
       {"taxauthority", 18443, "https://127.0.0.1:%1/ws", StartFakeTaxAuthority},
       {"managerdoc", 18082, "http://127.0.0.1:%1/ManagerAPIWeb", StartManagerDoc},
-      {"xmldb", 18095, "http://127.0.0.1:%1/XmlDbWS.dll/soap/ISDM", StartXmlDb},
+      {"xmldb", 18095, "http://127.0.0.1:%1/", StartXmlDb},  // its host: the client adds the service's path
       {"postalcode", 18083, "http://127.0.0.1:%1/cep/api", StartFakePostalCode},
       {"atm", 18091, "http://127.0.0.1:%1/ATMWebSvr", StartOnPort<FakeATM>},
       {"sat", 18092, "http://127.0.0.1:%1/ManagerAPIWeb", StartOnPort<FakeSatManager>},
