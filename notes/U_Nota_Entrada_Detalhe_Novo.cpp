@@ -234,6 +234,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   TimerSefaz->SetName("TimerSefaz");
   TimerSefaz->SetInterval(6000);
   TimerSefaz->SetEnabled(false);
+  TimerSefaz->OnTimer = [this](TComponent *s) { TimerSefazTimer(s); };
   DS_Grid_Tributacao = NovaFonte(this, "ds_grid_tributacao", Q_Grid_Tributacao);
   DS_Outra_Tributacao = NovaFonte(this, "DS_Outra_Tributacao", Q_Outra_Tributacao);
   DS_Titulo_Pagar = NovaFonte(this, "DS_Titulo_Pagar", Q_Titulo_Pagar);
@@ -403,6 +404,37 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCabecalho() {
   imgChaveValidaSefaz->SetBounds(392, 146, 20, 20);
   imgChaveValidaSefaz->SetHint("Nota Importada, válida no SEFAZ");
   imgChaveValidaSefaz->SetVisible(false);
+  DBEdit_ChaveAcessoNFe->OnExit = [this](TComponent *s) { DBEdit_ChaveAcessoNFeExit(s); };
+  LblResultadoSefaz = CreateControl<TLabel>(this, p, "LblResultadoSefaz");
+  LblResultadoSefaz->SetBounds(110, 131, 280, 14);
+  LblResultadoSefaz->SetVisible(false);
+  PnConsultaChaveAcesso = CreateControl<TPanel>(this, p, "PnConsultaChaveAcesso");
+  PnConsultaChaveAcesso->SetBounds(392, 146, 98, 23);
+  PnConsultaChaveAcesso->SetBevelOuter(bvNone);
+  PnConsultaChaveAcesso->SetVisible(false);
+  SBConsultaSEFAZ = CreateControl<TSpeedButton>(this, PnConsultaChaveAcesso, "SBConsultaSEFAZ");
+  SBConsultaSEFAZ->SetBounds(0, 0, 23, 23);
+  SBConsultaSEFAZ->SetCaption("?");
+  SBConsultaSEFAZ->SetHint("Consultar situação da Nota na SEFAZ.");
+  SBConsultaSEFAZ->OnClick = [this](TComponent *s) { SBConsultaSEFAZClick(s); };
+  SBSinconizaSEFAZ = CreateControl<TSpeedButton>(this, PnConsultaChaveAcesso, "SBSinconizaSEFAZ");
+  SBSinconizaSEFAZ->SetBounds(25, 0, 23, 23);
+  SBSinconizaSEFAZ->SetCaption("↻");
+  SBSinconizaSEFAZ->SetHint("Sincronizar com SEFAZ.");
+  SBSinconizaSEFAZ->OnClick = [this](TComponent *s) { SBSinconizaSEFAZClick(s); };
+  PnResultadoSefaz = CreateControl<TPanel>(this, PnConsultaChaveAcesso, "PnResultadoSefaz");
+  PnResultadoSefaz->SetBounds(52, 0, 23, 23);
+  PnResultadoSefaz->SetBevelOuter(bvNone);
+  SBResultadoSefazOk = CreateControl<TSpeedButton>(this, PnResultadoSefaz, "SBResultadoSefazOk");
+  SBResultadoSefazErro = CreateControl<TSpeedButton>(this, PnResultadoSefaz, "SBResultadoSefazErro");
+  // indicators only: they take no click, and keep their colour
+  for (auto [b, texto, cor] : {std::tuple{SBResultadoSefazOk, "✔", clGreen}, {SBResultadoSefazErro, "✘", clRed}}) {
+    b->SetBounds(0, 0, 23, 23);
+    b->SetFlat(true);
+    b->SetCaption(texto);
+    b->Font()->SetColor(cor);
+    b->SetVisible(false);
+  }
   pnUFDestino = CreateControl<TPanel>(this, p, "pnUFDestino");
   pnUFDestino->SetBounds(410, 130, 80, 40);
   auto *lUF = CreateControl<TLabel>(this, pnUFDestino, "Label_dbUFDestino");
@@ -1099,6 +1131,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
   ErroChaveAcessoSefaz = "N";
   v_ChaveAcessoNfe.clear();
   SincronizaTecnoSpeed = 0;
+  SBResultadoSefazOk->SetVisible(false);
+  SBResultadoSefazErro->SetVisible(false);
+  SBConsultaSEFAZ->SetEnabled(false);
+  SBSinconizaSEFAZ->SetEnabled(false);
   exibeConsultaChaveAcesso();
   verificaPropriedadeRural();
   // 19

@@ -12,6 +12,8 @@
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
 
+class TConexaoManagerEdoc;
+
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
 public:
   explicit TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner);
@@ -89,6 +91,10 @@ public:
   TDBText *dbcategoria;
   TDBEdit *DBEdit_ChaveAcessoNFe;
   TImage *imgChaveValidaSefaz;
+  // The typed key's check against the notes the company received.
+  TPanel *PnConsultaChaveAcesso, *PnResultadoSefaz;
+  TSpeedButton *SBConsultaSEFAZ, *SBSinconizaSEFAZ, *SBResultadoSefazOk, *SBResultadoSefazErro;
+  TLabel *LblResultadoSefaz;
   TDBEdit *DBEdit31;  // currency
   TSpeedButton *b_moeda;
   TDBText *dbMoeda;
@@ -217,6 +223,7 @@ public:
   QString ErroChaveAcessoSefaz = "N";
   QString v_ChaveAcessoNfe;
   int SincronizaTecnoSpeed = 0;
+  QString ServerURL;  // the document manager's address of the last check
   int v_larguracoluna = 193, v_credito_icms_ativo_permanente = 0;
   QString Tipo_Operacao = "N", EnviaWebHooks = "N";
   double numero_antigo = 0;
@@ -292,6 +299,17 @@ public:
   void exibeConsultaChaveAcesso();
   // The situation of the note's own electronic document, "D" without one.
   QString retornaSituacaoNfe(double SequencialNotaEntrada);
+  // The note company's document-manager settings on the connection (address, cookie,
+  // delimiter); a missing one is painted on the status label and raises.
+  void configuraConexaoManager(TConexaoManagerEdoc &Manager);
+  // The key looked up in the XML-database service's list; a first miss synchronises.
+  void consultaSituacaoChaveSefaz();
+  // Asks the document manager to fetch the newest documents from the tax authority.
+  void sincronizaDocumentosSefaz();
+  void DBEdit_ChaveAcessoNFeExit(TComponent *Sender);
+  void SBConsultaSEFAZClick(TComponent *Sender);
+  void SBSinconizaSEFAZClick(TComponent *Sender);
+  void TimerSefazTimer(TComponent *Sender);
 
   // ---- category
   void b_categoriaClick(TComponent *Sender);

@@ -92,6 +92,12 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit(TComponent *) {
   Nota("UF_EMPRESA")->SetValue(q->FieldByName("UF")->Value());
   Nota("CODIGO_PAIS")->SetValue(q->FieldByName("CODIGO_PAIS")->Value());
   exibeConsultaChaveAcesso();
+  // another company has another list of received notes: the key is looked up again
+  if (!Nota("CHAVE_ACESSO_NFE")->AsString().trimmed().isEmpty()) {
+    v_ChaveAcessoNfe.clear();
+    ErroChaveAcessoSefaz = "N";
+    DBEdit_ChaveAcessoNFeExit(DBEdit_ChaveAcessoNFe);
+  }
 }
 
 // ---- issuer
@@ -402,6 +408,11 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(TComponent *) {
   }
   ExibeChaveAcesso();
   exibeConsultaChaveAcesso();
+  if (PnConsultaChaveAcesso->Visible() && !Nota("CHAVE_ACESSO_NFE")->AsString().trimmed().isEmpty()) {
+    v_ChaveAcessoNfe.clear();
+    ErroChaveAcessoSefaz = "N";
+    DBEdit_ChaveAcessoNFeExit(DBEdit_ChaveAcessoNFe);
+  }
   if (modelo != "55") ErroChaveAcessoSefaz = "N";
 }
 
@@ -415,9 +426,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit(TComponent *) {
   if (!q->IsEmpty()) Nota("SERIE")->SetValue(q->FieldByName("SERIE")->Value());
 }
 
-// The key's tax-authority check comes with the key's status check: until then the field is
-// open exactly for the electronic models of notes the company does not issue itself (its own
-// note gets its key when it is sent).
+// The key field is open for the electronic models of notes the company does not issue itself
+// (its own note gets its key when it is sent).
 void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso() {
   const bool eletronico =
       Nota("IMPRIME_NOTA")->AsInteger() != 1 &&
@@ -428,9 +438,6 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso() {
   DBEdit_ChaveAcessoNFe->SetColor(eletronico ? clWindow : clMenu);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::exibeConsultaChaveAcesso() {
-  imgChaveValidaSefaz->SetVisible(Nota("IMPORTADA")->AsInteger() == 1);
-}
 
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double SequencialNotaEntrada) {
   const QVariant situacao =

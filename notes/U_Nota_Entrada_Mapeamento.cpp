@@ -1,6 +1,9 @@
 #include "U_Nota_Entrada_Mapeamento.h"
 
 #include "SemSubsistema.h"
+#include "U_KOVRA.h"
+
+#include <DBTables.h>
 
 #include <map>
 
@@ -24,4 +27,24 @@ void EntregaMapeamento(TGeracaoMapeamento Geracao, const TEntregaMapeamento &Ent
   const auto m = Mapeamentos().find(Geracao);
   if (m == Mapeamentos().end() || !m->second) ParaSemSubsistema(Telas[Geracao]);
   m->second(Entrega);
+}
+
+std::optional<TNotaEntradaExistente> NotaEntradaComChave(double CodigoEmpresa, const QString &Chave) {
+  auto nota = NovaConsulta("SELECT NOTA_ENTRADA, DATA_ENTRADA FROM KOVRA_MAT.NOTA_ENTRADA\n"
+                           " WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");
+  nota->ParamByName("EMPRESA")->SetAsFloat(CodigoEmpresa);
+  nota->ParamByName("CHAVE")->SetAsString(Chave);
+  nota->Open();
+  if (nota->IsEmpty()) return std::nullopt;
+  return TNotaEntradaExistente{nota->FieldByName("NOTA_ENTRADA")->AsString(),
+                               nota->FieldByName("DATA_ENTRADA")->AsDateTime().date()};
+}
+
+double FornecedorDoCnpj(const QString &Cnpj) {
+  auto fornecedor = NovaConsulta("SELECT F.CODIGO_FORNECEDOR FROM KOVRA_MAT.FORNECEDOR F\n"
+                                 "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+                                 " WHERE KOVRA.SO_NUMERO(E.CPF_CNPJ) = :CNPJ ORDER BY F.CODIGO_FORNECEDOR");
+  fornecedor->ParamByName("CNPJ")->SetAsString(Cnpj);
+  fornecedor->Open();
+  return fornecedor->IsEmpty() ? 0 : fornecedor->FieldByName("CODIGO_FORNECEDOR")->AsFloat();
 }

@@ -3,9 +3,11 @@
 // (three generations: V1 for the retired layouts, V2, V3). They come with their own module
 // part, which registers each generation's hand-over when it starts; until it has, handing a
 // document over stops naming the screen, and nothing is written.
+#include <QDate>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class TSupplierDocument;
 
@@ -25,3 +27,13 @@ struct TEntregaMapeamento {
 using TMapeamento = std::function<void(const TEntregaMapeamento &)>;
 void RegistraMapeamento(TGeracaoMapeamento Geracao, TMapeamento Mapeamento);
 void EntregaMapeamento(TGeracaoMapeamento Geracao, const TEntregaMapeamento &Entrega);
+
+// The checks every hand-over of a supplier's NF-e makes first: the company's incoming
+// invoice already holding the key (its number and entry date), and the first supplier whose
+// entity has the issuer's tax number (0: none).
+struct TNotaEntradaExistente {
+  QString Numero;
+  QDate Entrada;
+};
+std::optional<TNotaEntradaExistente> NotaEntradaComChave(double CodigoEmpresa, const QString &Chave);
+double FornecedorDoCnpj(const QString &Cnpj);

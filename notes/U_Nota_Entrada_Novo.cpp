@@ -726,6 +726,10 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen(TDataSet *d) {
   Q_NotaEntradaParametro->Close();
   Q_NotaEntradaParametro->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
   Q_NotaEntradaParametro->Open();
+  FormataCamposNotaEntrada(d);
+}
+
+void TF_Nota_Entrada_Novo::FormataCamposNotaEntrada(TDataSet *d) {
   if (Q_ConfigKovra->FieldByName("CODIGO_PAIS_EMPRESA")->AsInteger() == 5860) {
     const QString mascara = Q_NotaEntradaParametro->FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
     TField *numero = d->FieldByName("NOTA_ENTRADA");

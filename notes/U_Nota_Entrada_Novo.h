@@ -87,7 +87,10 @@ public:
   TProgressBar *ProgressBar1;
   TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *b_mde, *btnIgnorarImportacao,
       *btnDesfazerIgnorarImportacao, *btnExportaExcel, *btnImportarManual, *b_importa_nota,
-      *btnForcarDownloadXML;  // shown disabled: the download is a step of "Gerar Nota Entrada"
+      *btnForcarDownloadXML,  // shown disabled: the download is a step of "Gerar Nota Entrada"
+      *btnArquivoRTM,         // "Download DaNFe/DaCTe"
+      *btnExportarXML,        // "Exportar XML em pasta local"
+      *btnDadosXml;           // "Dados &XML": one document by key, file or folder into the mapping
   TOpenDialog *dlgOpenXML;
   TCheckBox *cbExibiDocumentosImportacaoXmllgnorada;
   // The legend; the list paints its rows in these labels' font colours.
@@ -124,6 +127,13 @@ public:
   // its summary sets bAbortaImportacao.
   void btnForcarDownloadXMLClick(TComponent *Sender);
   void GeraNotaEntradaXML(double CodigoEmpresa, const QString &Chave, const QString &Especie);
+  // The DANFE or DACTE of each selected document from its stored XML: one PDF in the chosen
+  // folder, opened; several in one zip archive there.
+  void btnArquivoRTMClick(TComponent *Sender);
+  void ExportaDanfeDacte();
+  // The export form of the invoices' stored XML, on the browser's company and today.
+  void btnExportarXMLClick(TComponent *Sender);
+  void btnDadosXmlClick(TComponent *Sender);
   bool bAbortaImportacao = false;
   // Text colour and strike-out of the current row of the list.
   std::pair<TColor, bool> CorImportaXML() const;
@@ -174,6 +184,9 @@ public:
 
   void Q_Nota_EntradaBeforeOpen(TDataSet *DataSet);
   void Q_Nota_EntradaAfterOpen(TDataSet *DataSet);
+  // The number mask of a country-5860 company (its parameters read by the list's opening),
+  // the money and weight formats and the key's mask of an invoice list.
+  void FormataCamposNotaEntrada(TDataSet *DataSet);
   void Q_Nota_EntradaAfterInsert(TDataSet *DataSet);
   void Q_Nota_EntradaBeforePost(TDataSet *DataSet);
   void Q_Nota_EntradaAfterPost(TDataSet *DataSet);
@@ -204,3 +217,10 @@ extern TF_Nota_Entrada_Novo *F_Nota_Entrada_Novo;
 
 // A query on "Data_Base" named and owned as the forms of incoming invoices keep theirs.
 TQuery *ConsultaNotaEntrada(TComponent *Dono, const QString &Nome, const QString &SQL);
+
+// The document manager's settings of the XML store, in the order they are checked, each with
+// the line its absence gives.
+struct TParametroGerenciadorXml {
+  const char *Campo, *Falta;
+};
+extern const TParametroGerenciadorXml ParametrosGerenciadorXml[6];

@@ -3,6 +3,7 @@
 #include "U_Nota_Entrada_Novo.h"
 
 #include "Biblioteca.h"
+#include "U_Dados_XML_Novo.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_HistoricoManifesto.h"
 #include "U_KOVRA.h"
@@ -150,7 +151,7 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   b_SelecionarTodos = marcacao.Todos;
   b_DesmarcarTodos = marcacao.Nenhum;
   b_InverterSelecao = marcacao.Inverter;
-  int x = 4;
+  int x = 4, y = 4;
   for (auto [b, caption] : {std::pair{b_SelecionarTodos, "Selecionar Todos"}, {b_DesmarcarTodos, "Desmarcar Todos"},
                             {b_InverterSelecao, "Inverter Seleção"}}) {
     b->SetCaption(caption);
@@ -164,7 +165,7 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
     auto *b = CreateControl<TSpeedButton>(this, botoes, nome);
     b->SetCaption(caption);
     b->SetHint(dica);
-    b->SetBounds(x, 4, largura, 26);
+    b->SetBounds(x, y, largura, 26);
     x += largura + 4;
     return b;
   };
@@ -190,6 +191,15 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   dlgOpenXML->SetName("dlgOpenXML");
   dlgOpenXML->SetFilter("XML|*.xml");
   dlgOpenXML->SetOptions(ofAllowMultiSelect | ofFileMustExist);
+  btnDadosXml = botao("btnDadosXml", "Dados &XML", "Importar um XML pela chave, arquivo ou pasta", 90);
+  btnDadosXml->OnClick = [this](TComponent *s) { btnDadosXmlClick(s); };
+  // the exports in the second row, beside the ignored box
+  x = 392;
+  y = 30;
+  btnArquivoRTM = botao("btnArquivoRTM", "Download DaNFe/DaCTe", "Download DaNFe/DaCTe", 150);
+  btnArquivoRTM->OnClick = [this](TComponent *s) { btnArquivoRTMClick(s); };
+  btnExportarXML = botao("btnExportarXML", "Exportar XML em pasta local", "Exportar XML em pasta local", 180);
+  btnExportarXML->OnClick = [this](TComponent *s) { btnExportarXMLClick(s); };
   btnExportaExcel = botao("btnExportaExcel", "Exportar para Excel", "Exportar para Excel", 130);
   btnExportaExcel->OnClick = [this](TComponent *s) { btnExportaExcelClick(s); };
   cbExibiDocumentosImportacaoXmllgnorada =
@@ -398,6 +408,11 @@ void TF_Nota_Entrada_Novo::AbreParametrosEDoc() {
   Q_ParametrosEDoc->ParamByName("codigo_empresa")->SetAsFloat(EmpresaSelecionada());
   Q_ParametrosEDoc->Open();
 }
+
+const TParametroGerenciadorXml ParametrosGerenciadorXml[6] = {
+    {"XML_HOST", "Atenção! Host não configurado!"},   {"XML_PORTA", "Atenção! Porta não configurada!"},
+    {"XML_GRUPO", "Atenção! Grupo não configurado!"}, {"XML_USUARIO", "Atenção! Usuario não configurado!"},
+    {"XML_SENHA", "Atenção! Senha não configurada!"}, {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"}};
 
 void TF_Nota_Entrada_Novo::ConectaGerenciadorDocumentos() {
   AbreParametrosEDoc();
@@ -695,11 +710,13 @@ void TF_Nota_Entrada_Novo::ImportaArquivoManual(const QString &Arquivo, const TS
 
 namespace {
 
-// The docZip elements of a distribution reply: their schema and content, in order.
-std::vector<std::pair<QString, QByteArray>> DocZips(const QString &Resposta) {
+// The docZip elements of a distribution reply: their schema and content, in order; with an NSU,
+// only the one of that NSU.
+std::vector<std::pair<QString, QByteArray>> DocZips(const QString &Resposta, qint64 NSU = 0) {
   std::vector<std::pair<QString, QByteArray>> docs;
   const TSupplierXML xml = TSupplierXML::Load(Resposta.toUtf8());
-  for (const TSupplierXMLNode &z : xml.Root().Nodes("//docZip")) docs.emplace_back(z.Text("@schema"), z.Text().toLatin1());
+  for (const TSupplierXMLNode &z : xml.Root().Nodes("//docZip"))
+    if (NSU == 0 || z.Text("@NSU").toLongLong() == NSU) docs.emplace_back(z.Text("@schema"), z.Text().toLatin1());
   return docs;
 }
 
@@ -729,6 +746,7 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
   if (!cte && especie != "NFE") return CarregaImportaXML(true);
   const int empresa = int(EmpresaSelecionada());
   bool resumo = false, falhou = false;
+  const qint64 nsu = qint64(Q_ImportaXML->FieldByName("NSU")->AsFloat());
   try {
     QString resposta, cnpj;
     TSupplierDocumentSettings ajustes;
@@ -736,7 +754,7 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
     if (cte) {
       std::unique_ptr<TspdCTe> c = CriaComponenteCTe(empresa);
       ajustes = c->DocumentosFornecedores();
-      const QString anterior = QString::number(Q_ImportaXML->FieldByName("NSU")->AsFloat() - 1, 'f', 0);
+      const QString anterior = QString::number(nsu - 1);
       resposta = c->ConsultarDistribuicaoDFe(c->UF(), c->CNPJ(), anterior);
     } else {
       std::unique_ptr<TspdNFe> n = CriaComponenteNFe(empresa);
@@ -745,7 +763,8 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
     }
     TRetornoManager retorno;
     LeRetornoConsultaNFe(resposta, retorno);
-    const auto docs = DocZips(resposta);
+    // what follows the CT-e's NSU may hold other documents: only its own is taken
+    const auto docs = DocZips(resposta, cte ? nsu : 0);
     const QString schema = docs.empty() ? QString() : docs.back().first;
     if (retorno.situacao == "138" && schema.contains(cte ? "procCTe" : "procNFe")) {
       // the document is checked like any supplier's file before it is kept
@@ -778,6 +797,13 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
       AtualizaLinhaMde(id, "CIENCIAOPERACAO_CONFIRMADA = 'N', XML_DOWNLOAD = 'N', XML_EXPORTADO = 'N', "
                            "WEBSERVICE_RETORNO = 'XML Resumo'");
       bAbortaImportacao = resumo = true;
+    } else if (cte) {
+      AdicionaMensagem("Falha no download do CTe " + chave + ": " +
+                           (docs.empty() && retorno.situacao == "138" ? "o documento do NSU " + QString::number(nsu) +
+                                                                            " não veio na resposta da Sefaz"
+                                                                      : retorno.situacao + " - " + retorno.descricaoSituacao),
+                       clRed);
+      bAbortaImportacao = falhou = true;
     }
   } catch (const ESupplierDocumentError &e) {
     AdicionaMensagem(e.Text(), clRed);
@@ -793,6 +819,11 @@ void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(TComponent *) {
   }
   if (!resumo) CarregaImportaXML(falhou);
   Q_ImportaXML->Locate("CHAVE", chave);
+}
+
+void TF_Nota_Entrada_Novo::btnDadosXmlClick(TComponent *) {
+  if (!F_Dados_XML_Novo) F_Dados_XML_Novo = CreateForm<TF_Dados_XML_Novo>(this);
+  F_Dados_XML_Novo->ImportaXML(btnDadosXml, EmpresaSelecionada());
 }
 
 void TF_Nota_Entrada_Novo::b_importa_notaClick(TComponent *) {
@@ -905,22 +936,12 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(double CodigoEmpresa, const QStrin
   entrega.Documento = &d;
   if (!cte) {
     entrega.UfEmpresa = Q_ParametrosEDoc->FieldByName("UF")->AsString();
-    auto nota = NovaConsulta("SELECT NOTA_ENTRADA, DATA_ENTRADA FROM KOVRA_MAT.NOTA_ENTRADA\n"
-                             " WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");
-    nota->ParamByName("EMPRESA")->SetAsFloat(CodigoEmpresa);
-    nota->ParamByName("CHAVE")->SetAsString(chave);
-    nota->Open();
-    if (!nota->IsEmpty())
+    if (const auto nota = NotaEntradaComChave(CodigoEmpresa, chave))
       recusa({"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\n\nDocumento: " +
-              nota->FieldByName("NOTA_ENTRADA")->AsString() + "\nData de Entrada: " +
-              nota->FieldByName("DATA_ENTRADA")->AsDateTime().toString("dd/MM/yyyy") + "\nChave de Acesso: " + chave});
-    auto fornecedor = NovaConsulta("SELECT F.CODIGO_FORNECEDOR FROM KOVRA_MAT.FORNECEDOR F\n"
-                                   "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
-                                   " WHERE KOVRA.SO_NUMERO(E.CPF_CNPJ) = :CNPJ ORDER BY F.CODIGO_FORNECEDOR");
-    fornecedor->ParamByName("CNPJ")->SetAsString(d.Value("emit.CNPJ").Text());
-    fornecedor->Open();
-    if (fornecedor->IsEmpty()) recusa({"Fornecedor não cadastrado! Chave de Acesso: " + chave});
-    entrega.codigo_fornecedor = fornecedor->FieldByName("CODIGO_FORNECEDOR")->AsFloat();
+              nota->Numero + "\nData de Entrada: " + nota->Entrada.toString("dd/MM/yyyy") + "\nChave de Acesso: " +
+              chave});
+    entrega.codigo_fornecedor = FornecedorDoCnpj(d.Value("emit.CNPJ").Text());
+    if (entrega.codigo_fornecedor == 0) recusa({"Fornecedor não cadastrado! Chave de Acesso: " + chave});
   }
   EntregaMapeamento(gmV3, entrega);
 }

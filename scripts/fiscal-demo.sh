@@ -117,6 +117,12 @@ if ! grep -q '^\[NFSe\]' "$ROOT/var/sandbox/managerdoc/managerdoc.ini"; then
   printf '[NFSe]\nBanco="host=%s port=%s user=%s dbname=kovra_managerdoc"\n' \
     "$KOVRA_PGHOST" "$KOVRA_PGPORT" "$KOVRA_PGADMIN" >>"$ROOT/var/sandbox/managerdoc/managerdoc.ini"
 fi
+# It asks the tax authority's distribution for the documents addressed to the companies
+# (the synchronisation of the incoming-invoice key check) with company 1's certificate.
+if ! grep -q '^\[DFe\]' "$ROOT/var/sandbox/managerdoc/managerdoc.ini"; then
+  printf '[DFe]\nConfigNFe=%s\nUF=GO\nCertificado=%s\nArquivoSenha=%s\n' \
+    "$BIN/nfeConfig.ini" "$DIR/empresa-1-a1.pfx" "$DIR/a1-password" >>"$ROOT/var/sandbox/managerdoc/managerdoc.ini"
+fi
 # The alias holds a login: readable by its owner only.
 if [ ! -f "$BIN/EdocNFSe.ini" ]; then
   (umask 077; printf '[EdocNFSe]\nSERVER NAME=127.0.0.1:%s/kovra_managerdoc\nUSER NAME=faturista\nPASSWORD=faturista\nCodigoMunicipio=5218805\n' \

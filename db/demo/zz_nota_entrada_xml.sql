@@ -35,3 +35,7 @@ INSERT INTO kovra_nfe.historico_manifesto (id_historico_manifesto, chave_acesso,
   (101005, '52261204252011000110550010001010041101000044', '3', localtimestamp - interval '4 days', 'KOVRA_USER', NULL),
   (101006, '52261204252011000110550010001010051101000050', '2', localtimestamp - interval '5 days', 'KOVRA_USER', NULL),
   (101012, '52261204252011000110570010001011021101100020', 'X', localtimestamp - interval '2 days', 'KOVRA_USER', NULL);
+-- Company 1's header checks a typed NF-e key at the XML-database service of kovra-sandbox.
+UPDATE kovra_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 1 WHERE codigo_empresa = 1;
+INSERT INTO kovra_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES
+  (101001, 'XmlDbISDM', 'http://127.0.0.1:18095/', NULL, NULL);

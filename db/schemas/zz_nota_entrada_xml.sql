@@ -46,3 +46,8 @@ ALTER TABLE kovra_fis.mde_xmlnfe
 DROP INDEX IF EXISTS kovra_fis.mde_xmlnfe_chave;
 CREATE UNIQUE INDEX IF NOT EXISTS mde_xmlnfe_chave ON kovra_fis.mde_xmlnfe (chave);
 CREATE SEQUENCE IF NOT EXISTS kovra_fis.sq_xmlnfe;
+-- Whether the header checks a typed NF-e key against the notes the company received.
+ALTER TABLE kovra_mat.nota_entrada_parametros
+  ADD COLUMN IF NOT EXISTS consulta_chave_acesso_sefaz numeric(1);
+-- The company's fiscal archive folder, where the suppliers' XML files are exported.
+ALTER TABLE kovra_fis.parametro_livros ADD COLUMN IF NOT EXISTS caminho_base varchar(260);

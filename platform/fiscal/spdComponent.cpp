@@ -239,7 +239,7 @@ QString TspdFiscalComponent::CodigoUF(const QString &uf) const {
 QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuthorityService &service,
                                               const QByteArray &request, TModoOperacao modo) {
   const QString where = className + "." + member;
-  const QStringList errors = ValidateXml(request, SchemaPath(service.Schema));
+  const QStringList errors = service.Schema ? ValidateXml(request, SchemaPath(service.Schema)) : QStringList();
   if (!errors.isEmpty())
     throw EspdSchemaError(where + ": the request does not follow the schema: " + errors.join("; "));
   const QString base = EnderecoServico(ambiente, modo);

@@ -31,7 +31,8 @@ enum TLoteKind { lkTXTDataSet };
 // One web service of the tax authority: its name (the last segment of its address),
 // the namespace of its message element, its SOAP action and the schema its request follows.
 struct TAuthorityService {
-  const char *Name, *MessageNamespace, *Action, *Schema;
+  const char *Name, *MessageNamespace, *Action;
+  const char *Schema;  // null for a service whose package is not published: its member checks the values
   const char *Wrapper = nullptr;  // an element around the message element, for the services that have one
   const char *MessageElement = "nfeDadosMsg";
   bool Packed = false;  // the request travels as base64 of gzip (the synchronous receptions)

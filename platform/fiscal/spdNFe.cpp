@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <pugixml.hpp>
 #include <sstream>
@@ -443,6 +444,8 @@ const TAuthorityService cteConsult{"CTeConsultaV4", "http://www.portalfiscal.inf
                                    "cteConsultaCT", "cte/consSitCTe_v4.00.xsd", nullptr, "cteDadosMsg"};
 const TAuthorityService cteEvent{"CTeRecepcaoEventoV4", "http://www.portalfiscal.inf.br/cte/wsdl/CTeRecepcaoEventoV4",
                                  "cteRecepcaoEvento", "cte/eventoCTe_v4.00.xsd", nullptr, "cteDadosMsg"};
+const TAuthorityService cteDistribution{"CTeDistribuicaoDFe", "http://www.portalfiscal.inf.br/cte/wsdl/CTeDistribuicaoDFe",
+                                        "cteDistDFeInteresse", nullptr, "cteDistDFeInteresse", "cteDadosMsg"};
 const TDocumentoSincrono cteLayout{cteNs,      "4.00",     "chCTe", "consSitCTe", "eventoCTe", "protCTe",
                                    "cteProc",  "-cte.xml", 3,       "infCte",     "retCTe"};
 const TEventoDocumento cteCancelamento{"110111", "cte/evCancCTe_v4.00.xsd", "-caneve.xml"};
@@ -544,8 +547,20 @@ QString TspdCTe::CancelarDesacordo(const QString &aChave, const QString &aProtoc
                                    esc(aProtocoloDesacordo.trimmed()) + "</nProtEvPrestDes></evCancPrestDesacordo>");
 }
 
-QString TspdCTe::ConsultarDistribuicaoDFe(const QString &, const QString &, const QString &) {
-  NaoDisponivel("ConsultarDistribuicaoDFe", "the CT-e distribution (its schema is not in the schema folder)");
+QString TspdCTe::ConsultarDistribuicaoDFe(const QString &aUF, const QString &aCNPJ, const QString &aUltNSU) {
+  // The envelope's schema package is not published with the CT-e's: each value is checked here.
+  const QString cnpj = QString(aCNPJ).remove(QRegularExpression("[./-]")).trimmed();
+  const QString nsu = aUltNSU.trimmed().rightJustified(15, '0');
+  if (!QRegularExpression("^(\\d{14}|\\d{11})$").match(cnpj).hasMatch())
+    throw EspdSchemaError(className + ".ConsultarDistribuicaoDFe: the interested party's CNPJ or CPF \"" + aCNPJ +
+                          "\" is not 14 or 11 digits");
+  if (!QRegularExpression("^\\d{15}$").match(nsu).hasMatch())
+    throw EspdSchemaError(className + ".ConsultarDistribuicaoDFe: the last NSU \"" + aUltNSU +
+                          "\" is not up to 15 digits");
+  const QString request = QString("<distDFeInt xmlns=\"%1\" versao=\"1.00\"><tpAmb>%2</tpAmb><cUFAutor>%3</cUFAutor>"
+                                  "<%4>%5</%4><distNSU><ultNSU>%6</ultNSU></distNSU></distDFeInt>")
+                              .arg(cteNs, Ambiente2(), CodigoUF(aUF), cnpj.size() == 14 ? "CNPJ" : "CPF", cnpj, nsu);
+  return ChamarAutoridade("ConsultarDistribuicaoDFe", cteDistribution, request.toUtf8(), ModoOperacao());
 }
 QString TspdCTe::DescompactarXMLZip(const QString &aDocZip) { return Descompactar("DescompactarXMLZip", aDocZip); }
 QString TspdCTe::StatusDoServico() {

@@ -142,6 +142,8 @@ public:
   // Withdraws the taker's disagreement whose event protocol is aProtocoloDesacordo (610111).
   QString CancelarDesacordo(const QString &aChave, const QString &aProtocoloDesacordo, const QString &aDataHoraEvento,
                             int aSequenciaEvento, const QString &aFusoHorario);
+  // The CT-e distribution to the company (CTeDistribuicaoDFe, distDFeInt 1.00): what follows
+  // the last NSU, up to 50 documents, each docZip a procCTe or procEventoCTe.
   QString ConsultarDistribuicaoDFe(const QString &aUF, const QString &aCNPJ, const QString &aUltNSU);
   QString DescompactarXMLZip(const QString &aDocZip);
   QString StatusDoServico();

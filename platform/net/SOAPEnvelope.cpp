@@ -197,7 +197,8 @@ public:
       if (child.type() != pugi::node_element) continue;
       const QString local = LocalName(child);
       const int index = object->IndexOf(local);
-      if (index < 0 || NamespaceOf(child) != QLatin1String(cls.Namespace))
+      const QString ns = NamespaceOf(child);
+      if (index < 0 || (ns != QLatin1String(cls.Namespace) && !(unqualifiedMembers && ns.isEmpty())))
         Fail(QString("unknown element %1 in %2").arg(Describe(child), cls.XmlName));
       // A second occurrence would overwrite the first; only a list gathers its items.
       if (object->IsSpecified(index) && cls.Elements[index].Kind != TXSKind::List)
@@ -362,6 +363,11 @@ private:
     }
   }
 
+public:
+  // rpc-encoded items name their members without a namespace.
+  bool unqualifiedMembers = false;
+
+private:
   QString where;
   QString envNS;
   std::unique_ptr<pugi::xml_document> doc;
@@ -427,18 +433,43 @@ std::unique_ptr<TRemotable> ReadSOAPResponse(const TInterfaceDef &iface, const T
   return reader.ReadContract(result, resultClass);
 }
 
-QVariant ReadSOAPScalarResponse(const TInterfaceDef &iface, const TOperationDef &op, const QByteArray &reply,
-                                bool soap12) {
-  TEnvelopeReader reader(Where(iface, op), reply, soap12);
+namespace {
+
+// The return value of an rpc reply: the response's first accessor, whatever its name.
+pugi::xml_node RpcResult(const TEnvelopeReader &reader, const TInterfaceDef &iface, const TOperationDef &op) {
   const pugi::xml_node response = reader.BodyContent();
   const QString responseName = QString(op.Name) + "Response";
   if (!response || !TEnvelopeReader::Is(response, iface.Namespace, responseName))
     reader.Fail(QString("the reply holds no %1").arg(responseName));
-  // The return value is the response's first accessor, whatever its name.
   const pugi::xml_node result = TEnvelopeReader::FirstElement(response);
   if (!result) reader.Fail(QString("the reply's %1 holds no value").arg(responseName));
+  return result;
+}
+
+}  // namespace
+
+QVariant ReadSOAPScalarResponse(const TInterfaceDef &iface, const TOperationDef &op, const QByteArray &reply,
+                                bool soap12) {
+  TEnvelopeReader reader(Where(iface, op), reply, soap12);
+  const pugi::xml_node result = RpcResult(reader, iface, op);
   if (TEnvelopeReader::IsNil(result)) return {};
   return reader.ScalarOf(op.ResultKind, result, TEnvelopeReader::LocalName(result));
+}
+
+std::vector<std::unique_ptr<TRemotable>> ReadSOAPListResponse(const TInterfaceDef &iface, const TOperationDef &op,
+                                                              const QByteArray &reply, bool soap12) {
+  TEnvelopeReader reader(Where(iface, op), reply, soap12);
+  reader.unqualifiedMembers = !iface.DocumentStyle;
+  const pugi::xml_node result = RpcResult(reader, iface, op);
+  const TRemotableClassDef &itemClass = reader.ClassOf(op.ResultNamespace, op.ResultType, TEnvelopeReader::LocalName(result));
+  std::vector<std::unique_ptr<TRemotable>> items;
+  if (TEnvelopeReader::IsNil(result)) return items;
+  for (pugi::xml_node item : result.children()) {
+    if (item.type() != pugi::node_element) continue;
+    if (TEnvelopeReader::IsNil(item)) reader.Fail(QString("nil item in %1").arg(TEnvelopeReader::LocalName(result)));
+    items.push_back(reader.ReadContract(item, itemClass));
+  }
+  return items;
 }
 
 QString SOAPCharset(const TInterfaceDef &iface) {

@@ -85,3 +85,13 @@ QVariant THTTPRIO::InvokeScalar(const QString &operationName, const std::vector<
   });
   return result;
 }
+
+std::vector<std::unique_ptr<TRemotable>> THTTPRIO::InvokeList(const QString &operationName,
+                                                              const std::vector<TSOAPArg> &args) {
+  const bool soap12 = ConverterOptions.soSOAP12 || HTTPWebNode.UseSOAP12;
+  std::vector<std::unique_ptr<TRemotable>> result;
+  Exchange(operationName, args, [&](const TOperationDef &op, const QByteArray &reply) {
+    result = ReadSOAPListResponse(*bound, op, reply, soap12);
+  });
+  return result;
+}

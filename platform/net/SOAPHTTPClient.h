@@ -125,6 +125,9 @@ public:
   std::unique_ptr<TRemotable> Invoke(const QString &operationName, const std::vector<TSOAPArg> &args);
   // Calls an operation whose result is a plain value (rpc style).
   QVariant InvokeScalar(const QString &operationName, const std::vector<TSOAPArg> &args);
+  // Calls an rpc operation whose result is an array of the operation's result contract;
+  // the items come inline (no multi-reference), their members qualified or not.
+  std::vector<std::unique_ptr<TRemotable>> InvokeList(const QString &operationName, const std::vector<TSOAPArg> &args);
 
 private:
   // Posts the request of an operation and hands the reply to read; an error status
@@ -143,6 +146,9 @@ std::unique_ptr<TRemotable> ReadSOAPResponse(const TInterfaceDef &iface, const T
 // The value of an rpc reply (the first accessor of the response element); null when nil.
 QVariant ReadSOAPScalarResponse(const TInterfaceDef &iface, const TOperationDef &op, const QByteArray &reply,
                                 bool soap12 = false);
+// The items of an rpc array reply (InvokeList); an empty array gives none.
+std::vector<std::unique_ptr<TRemotable>> ReadSOAPListResponse(const TInterfaceDef &iface, const TOperationDef &op,
+                                                              const QByteArray &reply, bool soap12 = false);
 // A UTF-8 message in the interface's character set: an ISO-8859-1 message says so in its
 // declaration and carries other characters as character references.
 QByteArray EncodeSOAPMessage(const QByteArray &utf8Message, const QString &charset);

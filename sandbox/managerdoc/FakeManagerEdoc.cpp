@@ -220,6 +220,7 @@ QString FakeManagerEdoc::Mode(const QString &kind) const {
 }
 
 FakeReply FakeManagerEdoc::Serve(const QString &kind, const QString &op, const FakeRequest &request) {
+  if (kind == "nfe" && op == "xml" && request.Header("Authorization").startsWith("Basic ")) return Recebida(request);
   const QString cookie = request.Header("Cookie");
   const QRegularExpression re("ManagerAPIWeb=cnpj=([^&;]*)&grupo=([^&;]*)&usuario=([^&;]*)&senha=([^&;]*);?");
   const auto m = re.match(cookie);
@@ -265,6 +266,8 @@ FakeReply FakeManagerEdoc::Serve(const QString &kind, const QString &op, const F
       form[linha.section('=', 0, 0).toLower()] = linha.section('=', 1);
   }
   std::lock_guard lock(mutex);
+  if (kind == "nfe" && op == "envia" && form.value("arquivo").trimmed().compare("Documento=dfe", Qt::CaseInsensitive) == 0)
+    return FakeReply(200, SincronizaDFe(m.captured(1)).toUtf8());
   const QMap<QString, QString> query = Pares(request.Query);
   const bool nfse = kind == "nfse" || ((op == "xmls" || op == "pdf") && query.value("tipo") == "nfse");
   if (!nfse) return Answer(kind, op, query, form, corpo);
@@ -916,6 +919,12 @@ std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
     QSettings ini(arquivo, QSettings::IniFormat);
     // [NFSe] Banco: the libpq connection text of the database that keeps the NFS-e.
     if (!ini.value("NFSe/Banco").toString().isEmpty()) manager->UseNFSeDatabase(ini.value("NFSe/Banco").toString());
+    if (!ini.value("DFe/ConfigNFe").toString().isEmpty()) {
+      QFile senha(ini.value("DFe/ArquivoSenha").toString());
+      if (!senha.open(QIODevice::ReadOnly)) throw std::runtime_error((senha.fileName() + " cannot be read").toStdString());
+      manager->UseDistribution({ini.value("DFe/ConfigNFe").toString(), {}, ini.value("DFe/UF").toString(),
+                                ini.value("DFe/Certificado").toString(), QString::fromUtf8(senha.readAll()).trimmed()});
+    }
     if (!ini.value("Motor/ConfigNFe").toString().isEmpty()) {
       QFile senha(ini.value("Motor/ArquivoSenha").toString());
       if (!senha.open(QIODevice::ReadOnly)) throw std::runtime_error((senha.fileName() + " cannot be read").toStdString());

@@ -83,6 +83,13 @@ struct FakeEdocInclusaoCondutor {
   QByteArray corpo;
 };
 
+// A document the server fetched from the tax authority's DF-e distribution for a company
+// (the documents addressed to it): the summary's or the note's fields.
+struct FakeEdocDestinada {
+  QString chave, situacao, serie, nnf, cnpjEmitente, nomeEmitente, dhEmi, dhRecbto, nsu;
+  QString xml;  // the nfeProc once the distribution gave the whole note
+};
+
 class FakeManagerEdoc {
 public:
   explicit FakeManagerEdoc(int port = 0, const QString &grupo = "FRIGOVALE", const QString &usuario = "demo",
@@ -133,6 +140,22 @@ public:
   // The driver inclusions of manifests unknown to the server, in order.
   std::vector<FakeEdocInclusaoCondutor> DriverInclusions() const;
 
+  // ---- The DF-e synchronisation ----
+  // nfe/envia whose "arquivo" is "Documento=dfe" asks the tax authority's NF-e distribution,
+  // through an engine of these settings (ConfigNFe, UF, Certificado, Senha; the CNPJ is the
+  // cookie's), for what it distributes to the cookie's CNPJ after the last NSU the server
+  // reached, keeps each document (a summary's situation from cSitNFe, a whole note
+  // AUTORIZADA, a cancellation event CANCELADA) and answers the distribution's "cStat|xMotivo"
+  // (138 documents came, 137 none, 656 asked too soon); a failure of the authority is an
+  // EspdManDFeException. Without the settings: EspdManConfiguracaoException.
+  // nfe/xml?ChaveNota=… with Basic authentication of the configured user and the headers
+  // "cnpj" and "grupo" (of the configured group) answers the whole note of a document received
+  // for that CNPJ; anything else, or a note it holds only as a summary, is its not-found
+  // exception (EspdManNFeHandleNotFoundException).
+  void UseDistribution(const FakeEdocMotorFiscal &settings);
+  std::vector<FakeEdocDestinada> Destinadas(const QString &cnpj) const;
+  QString Grupo() const { return grupo; }
+
   // ---- NFS-e kept in the server's own database (FakeManagerEdocNFSe.cpp) ----
   // From now on the NFS-e live in the table "TspdNFSe" of the database of this libpq
   // connection text (made when missing): each request reads them from it first and
@@ -149,6 +172,11 @@ private:
   std::shared_ptr<void> bancoNFSe;  // the PGconn, finished with the server
 
   FakeReply Serve(const QString &kind, const QString &op, const FakeRequest &request);
+  QString SincronizaDFe(const QString &cnpj);
+  FakeReply Recebida(const FakeRequest &request);
+  std::map<QString, std::vector<FakeEdocDestinada>> destinadas;  // by CNPJ, in NSU order
+  std::map<QString, QString> ultimoNSU;                           // by CNPJ
+  std::optional<FakeEdocMotorFiscal> distribuicao;
   FakeReply Answer(const QString &kind, const QString &op, const QMap<QString, QString> &query,
                    const QMap<QString, QString> &form, const QByteArray &body);
   QString Envia(const QString &kind, const QString &tx2);
@@ -194,7 +222,8 @@ private:
 // section [Motor]: ConfigNFe (the engine's settings file), CNPJ, UF, Certificado (the
 // company's A1 file) and ArquivoSenha (a file holding its password); PDFs go to
 // dataDir/pdf; ConfigCTe and ConfigMDFe add those kinds. Without the file the TX2 is
-// kept as received.
+// kept as received. Section [DFe] (ConfigNFe, UF, Certificado, ArquivoSenha): the settings of
+// the DF-e synchronisation (UseDistribution).
 std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir);
 
 // kovra-sandbox's: StartFakeManagerEdoc holding the demo's authorised notes that the branch

@@ -9,6 +9,7 @@
 #include "FakeTaxAuthority.h"
 #include "FakeTransportServices.h"
 #include "FakeWebhooks.h"
+#include "FakeXmlDb.h"
 #include "SandboxService.h"
 
 #include <QDateTime>
@@ -63,6 +64,33 @@ std::shared_ptr<void> StartCheckout(int &port, const QString &) {
   return checkout;
 }
 
+// The XML-database service lists what the demo's document manager synchronised.
+std::weak_ptr<FakeManagerEdoc> &DemoManager() {
+  static std::weak_ptr<FakeManagerEdoc> manager;
+  return manager;
+}
+
+std::shared_ptr<void> StartManagerDoc(int &port, const QString &dataDir) {
+  auto manager = std::static_pointer_cast<FakeManagerEdoc>(StartFakeManagerEdocDemo(port, dataDir));
+  DemoManager() = manager;
+  return manager;
+}
+
+// The service reads the manager's list: it keeps the manager alive as long as it runs.
+struct TXmlDbDemo {
+  TXmlDbDemo(std::shared_ptr<FakeManagerEdoc> m, int port) : manager(std::move(m)), xmldb(*manager, port) {}
+  std::shared_ptr<FakeManagerEdoc> manager;
+  FakeXmlDb xmldb;
+};
+
+std::shared_ptr<void> StartXmlDb(int &port, const QString &) {
+  auto manager = DemoManager().lock();
+  if (!manager) throw std::runtime_error("xmldb needs managerdoc started first");
+  auto demo = std::make_shared<TXmlDbDemo>(manager, port);
+  port = demo->xmldb.Port();
+  return demo;
+}
+
 }  // namespace
 
 const std::vector<TSandboxService> &SandboxServices() {
@@ -72,7 +100,8 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"smtp", 18025, "smtp://127.0.0.1:%1", StartSmtp},
       {"smtp-starttls", 18587, "smtp://127.0.0.1:%1", StartSmtpStartTls},
       {"taxauthority", 18443, "https://127.0.0.1:%1/ws", StartFakeTaxAuthority},
-      {"managerdoc", 18082, "http://127.0.0.1:%1/ManagerAPIWeb", StartFakeManagerEdocDemo},
+      {"managerdoc", 18082, "http://127.0.0.1:%1/ManagerAPIWeb", StartManagerDoc},
+      {"xmldb", 18095, "http://127.0.0.1:%1/", StartXmlDb},  // its host: the client adds the service's path
       {"postalcode", 18083, "http://127.0.0.1:%1/cep/api", StartFakePostalCode},
       {"atm", 18091, "http://127.0.0.1:%1/ATMWebSvr", StartOnPort<FakeATM>},
       {"sat", 18092, "http://127.0.0.1:%1/ManagerAPIWeb", StartOnPort<FakeSatManager>},

@@ -1,6 +1,7 @@
 #include "FakeTaxAuthority.h"
 
 #include "AccessKey.h"
+#include "CheckDigits.h"
 #include "DocumentRules.h"
 #include "FiscalError.h"
 #include "Gzip.h"
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <chrono>
 #include <cmath>
@@ -34,6 +36,7 @@
 namespace {
 
 const char *const nfeNs = "http://www.portalfiscal.inf.br/nfe";
+const char *const cteNs = "http://www.portalfiscal.inf.br/cte";
 
 QString esc(QString s) { return s.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;"); }
 
@@ -74,8 +77,15 @@ struct Note {
 // One document of the distribution: a note, or an event of it, for one interested party.
 struct Distributed {
   qint64 nsu = 0;
-  QString cnpj, key, event;  // event: its procEventoNFe, empty for the note itself
+  QString cnpj, key, event;  // event: its procEventoNFe (procEventoCTe), empty for the note itself
 };
+
+QString nsuText(qint64 n) { return QString::number(n).rightJustified(15, '0'); }
+
+// Whether the document goes to the party through the CT-e distribution (model 57) or the NF-e one.
+bool ofKind(const Distributed &d, const QString &cnpj, bool cte) {
+  return d.cnpj == cnpj && (d.key.mid(20, 2) == "57") == cte;
+}
 
 struct Lot {
   QStringList protocols;  // protNFe texts
@@ -123,8 +133,16 @@ struct FakeTaxAuthority::Impl {
   QString registryQuery(const pugi::xml_node &msg);
   QString handleDocument(const QString &service, const pugi::xml_node &msg);
   QString distributionQuery(const pugi::xml_node &msg);
+  QString cteDistributionQuery(const pugi::xml_node &msg);
+  // The reply of a distribution to the party (NF-e 1.01; CT-e 1.00 in its namespace).
+  using DistributionReply =
+      std::function<QString(const QString &cStat, const QString &xMotivo, qint64 ult, const QStringList &docs)>;
+  DistributionReply distributionReply(const QString &cnpj, bool cte) const;
+  // One NSU, or what follows the last one (50 at most; 656 when asked again too soon).
+  QString feedQuery(qint64 asked, bool byNSU, const QString &cnpj, bool cte, const DistributionReply &reply);
   void distribute(const QString &key, const QString &event);
   QString docZip(const Distributed &d) const;
+  QString cteDocZip(const Distributed &d) const;
   QString protNFe(const QString &key, const QString &cStat, const QString &xMotivo, const QString &nProt);
 };
 
@@ -152,6 +170,8 @@ const struct {
     {"CTeRecepcaoSincV4", "cte/cte_v4.00.xsd", "http://www.portalfiscal.inf.br/cte/wsdl/CTeRecepcaoSincV4"},
     {"CTeConsultaV4", "cte/consSitCTe_v4.00.xsd", "http://www.portalfiscal.inf.br/cte/wsdl/CTeConsultaV4"},
     {"CTeRecepcaoEventoV4", "cte/eventoCTe_v4.00.xsd", "http://www.portalfiscal.inf.br/cte/wsdl/CTeRecepcaoEventoV4"},
+    // its envelope's schema package is not published with the CT-e's: the request is checked field by field
+    {"CTeDistribuicaoDFe", nullptr, "http://www.portalfiscal.inf.br/cte/wsdl/CTeDistribuicaoDFe"},
 };
 
 // The schema of an event's request, by its type.
@@ -396,10 +416,11 @@ void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Respon
     d.document_element().child("xMotivo").text().set(script.xMotivo.toUtf8().constData());
     reply = xmlOf(d.document_element());
   }
-  const QByteArray result = service == "NFeDistribuicaoDFe"
-                               ? "<nfeDistDFeInteresseResponse xmlns=\"" + QByteArray(resultNs) +
-                                     "\"><nfeDistDFeInteresseResult>" + reply.toUtf8() +
-                                     "</nfeDistDFeInteresseResult></nfeDistDFeInteresseResponse>"
+  const QByteArray distribution = service == "NFeDistribuicaoDFe" ? "nfeDistDFeInteresse" : "cteDistDFeInteresse";
+  const QByteArray result = service.endsWith("DistribuicaoDFe")
+                               ? "<" + distribution + "Response xmlns=\"" + QByteArray(resultNs) + "\"><" + distribution +
+                                     "Result>" + reply.toUtf8() + "</" + distribution + "Result></" + distribution +
+                                     "Response>"
                            : service.startsWith("MDFe") || service.startsWith("CTe")
                                ? "<" + service.left(service.startsWith("CTe") ? 3 : 4).toLower().toUtf8() +
                                      "ResultMsg xmlns=\"" + QByteArray(resultNs) + "\">" + reply.toUtf8() + "</" +
@@ -409,6 +430,7 @@ void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Respon
 }
 
 QString FakeTaxAuthority::Impl::handle(const QString &service, const pugi::xml_node &msg, const QByteArray &raw) {
+  if (service == "CTeDistribuicaoDFe") return cteDistributionQuery(msg);
   if (service.startsWith("MDFe") || service.startsWith("CTe")) return handleDocument(service, msg);
   QString schema;
   QString root = "retConsStatServ";
@@ -668,29 +690,63 @@ QString FakeTaxAuthority::Impl::docZip(const Distributed &d) const {
               .arg(note.received, note.protocol, note.state == "101" ? "3" : note.state == "110" ? "2" : "1");
   }
   return QString("<docZip NSU=\"%1\" schema=\"%2\">%3</docZip>")
-      .arg(QString::number(d.nsu).rightJustified(15, '0'), schema, QString::fromLatin1(PackDocZip(doc.toUtf8())));
+      .arg(nsuText(d.nsu), schema, QString::fromLatin1(PackDocZip(doc.toUtf8())));
+}
+
+FakeTaxAuthority::Impl::DistributionReply FakeTaxAuthority::Impl::distributionReply(const QString &cnpj,
+                                                                                    bool cte) const {
+  const QString head = QString("<retDistDFeInt xmlns=\"%1\" versao=\"%2\"><tpAmb>2</tpAmb>"
+                               "<verAplic>KOVRA-SANDBOX</verAplic>")
+                           .arg(cte ? cteNs : nfeNs, cte ? "1.00" : "1.01");
+  qint64 maxNSU = 0;
+  for (const Distributed &d : feed)
+    if (ofKind(d, cnpj, cte)) maxNSU = std::max(maxNSU, d.nsu);
+  return [head, maxNSU](const QString &cStat, const QString &xMotivo, qint64 ult, const QStringList &docs) {
+    return head + QString("<cStat>%1</cStat><xMotivo>%2</xMotivo><dhResp>%3</dhResp><ultNSU>%4</ultNSU>"
+                          "<maxNSU>%5</maxNSU>%6</retDistDFeInt>")
+                      .arg(cStat, esc(xMotivo), now(), nsuText(ult), nsuText(maxNSU),
+                           docs.isEmpty() ? QString() : "<loteDistDFeInt>" + docs.join("") + "</loteDistDFeInt>");
+  };
+}
+
+QString FakeTaxAuthority::Impl::feedQuery(qint64 asked, bool byNSU, const QString &cnpj, bool cte,
+                                          const DistributionReply &reply) {
+  const auto zip = [&](const Distributed &d) { return cte ? cteDocZip(d) : docZip(d); };
+  if (byNSU) {
+    for (const Distributed &d : feed)
+      if (ofKind(d, cnpj, cte) && d.nsu == asked) return reply("138", "Documento localizado", d.nsu, {zip(d)});
+    return reply("137", "Nenhum documento localizado", asked, {});
+  }
+  const QString pace = (cte ? "cte:" : "") + cnpj;
+  const auto last = exhausted.constFind(pace);
+  if (distributionIntervalMs > 0 && last != exhausted.constEnd() &&
+      last->msecsTo(QDateTime::currentDateTimeUtc()) < distributionIntervalMs)
+    return reply("656", "Rejeição: Consumo Indevido", asked, {});
+  QStringList docs;
+  qint64 reached = asked;
+  for (const Distributed &d : feed) {
+    if (!ofKind(d, cnpj, cte) || d.nsu <= asked) continue;
+    if (docs.size() == 50) break;
+    docs << zip(d);
+    reached = d.nsu;
+  }
+  if (docs.isEmpty()) {
+    exhausted.insert(pace, QDateTime::currentDateTimeUtc());
+    return reply("137", "Nenhum documento localizado", asked, {});
+  }
+  exhausted.remove(pace);
+  return reply("138", "Documento localizado", reached, docs);
 }
 
 QString FakeTaxAuthority::Impl::distributionQuery(const pugi::xml_node &msg) {
   const QString cnpj = text(msg, "CNPJ") + text(msg, "CPF");
-  const QString head = QString("<retDistDFeInt xmlns=\"%1\" versao=\"1.01\"><tpAmb>2</tpAmb>"
-                               "<verAplic>KOVRA-SANDBOX</verAplic>").arg(nfeNs);
-  qint64 maxNSU = 0;
-  for (const Distributed &d : feed)
-    if (d.cnpj == cnpj) maxNSU = std::max(maxNSU, d.nsu);
-  auto nsu = [](qint64 n) { return QString::number(n).rightJustified(15, '0'); };
-  auto reply = [&](const QString &cStat, const QString &xMotivo, qint64 ult, const QStringList &docs) {
-    return head + QString("<cStat>%1</cStat><xMotivo>%2</xMotivo><dhResp>%3</dhResp><ultNSU>%4</ultNSU>"
-                          "<maxNSU>%5</maxNSU>%6</retDistDFeInt>")
-                      .arg(cStat, esc(xMotivo), now(), nsu(ult), nsu(maxNSU),
-                           docs.isEmpty() ? QString() : "<loteDistDFeInt>" + docs.join("") + "</loteDistDFeInt>");
-  };
+  const DistributionReply reply = distributionReply(cnpj, false);
   if (msg.child("consChNFe")) {
     const QString key = text(msg, "consChNFe/chNFe");
     const QByteArray added = distribution.value(cnpj).value(key);
     if (!added.isEmpty())
       return reply("138", "Documento localizado", ++counter, {QString("<docZip NSU=\"%1\" schema=\"procNFe_v4.00.xsd\">%2</docZip>")
-                                                                   .arg(nsu(counter), QString::fromLatin1(PackDocZip(added)))});
+                                                                   .arg(nsuText(counter), QString::fromLatin1(PackDocZip(added)))});
     const auto note = notes.constFind(key);
     if (note == notes.constEnd() || note->nfe.isEmpty()) return reply("137", "Nenhum documento localizado", 0, {});
     if (!note->interested.contains(cnpj))
@@ -698,34 +754,11 @@ QString FakeTaxAuthority::Impl::distributionQuery(const pugi::xml_node &msg) {
     if (note->state == "101") return reply("653", "Rejeição: NF-e Cancelada, arquivo indisponível para download", 0, {});
     if (note->state == "110") return reply("654", "Rejeição: NF-e Denegada, arquivo indisponível para download", 0, {});
     for (const Distributed &d : feed)
-      if (d.cnpj == cnpj && d.key == key && d.event.isEmpty()) return reply("138", "Documento localizado", d.nsu, {docZip(d)});
+      if (ofKind(d, cnpj, false) && d.key == key && d.event.isEmpty()) return reply("138", "Documento localizado", d.nsu, {docZip(d)});
     return reply("137", "Nenhum documento localizado", 0, {});
   }
-  if (msg.child("consNSU")) {
-    const qint64 wanted = text(msg, "consNSU/NSU").toLongLong();
-    for (const Distributed &d : feed)
-      if (d.cnpj == cnpj && d.nsu == wanted) return reply("138", "Documento localizado", d.nsu, {docZip(d)});
-    return reply("137", "Nenhum documento localizado", wanted, {});
-  }
-  const qint64 ult = text(msg, "distNSU/ultNSU").toLongLong();
-  const auto last = exhausted.constFind(cnpj);
-  if (distributionIntervalMs > 0 && last != exhausted.constEnd() &&
-      last->msecsTo(QDateTime::currentDateTimeUtc()) < distributionIntervalMs)
-    return reply("656", "Rejeição: Consumo Indevido", ult, {});
-  QStringList docs;
-  qint64 reached = ult;
-  for (const Distributed &d : feed) {
-    if (d.cnpj != cnpj || d.nsu <= ult) continue;
-    if (docs.size() == 50) break;
-    docs << docZip(d);
-    reached = d.nsu;
-  }
-  if (docs.isEmpty()) {
-    exhausted.insert(cnpj, QDateTime::currentDateTimeUtc());
-    return reply("137", "Nenhum documento localizado", ult, {});
-  }
-  exhausted.remove(cnpj);
-  return reply("138", "Documento localizado", reached, docs);
+  if (msg.child("consNSU")) return feedQuery(text(msg, "consNSU/NSU").toLongLong(), true, cnpj, false, reply);
+  return feedQuery(text(msg, "distNSU/ultNSU").toLongLong(), false, cnpj, false, reply);
 }
 
 QString FakeTaxAuthority::Impl::voiding(const pugi::xml_node &msg, const QByteArray &raw) {
@@ -862,7 +895,7 @@ const DocKind mdfeKind{"MDFe", "http://www.portalfiscal.inf.br/mdfe", "3.00", "i
                        "MDF-e", "952",
                        {{"MDFeStatusServico", "retConsStatServMDFe"}, {"MDFeRecepcaoSinc", "retMDFe"},
                         {"MDFeConsulta", "retConsSitMDFe"}, {"MDFeRecepcaoEvento", "retEventoMDFe"}}};
-const DocKind cteKind{"CTe", "http://www.portalfiscal.inf.br/cte", "4.00", "infCte", "chCTe", "nCT", "cCT", "CT-e",
+const DocKind cteKind{"CTe", cteNs, "4.00", "infCte", "chCTe", "nCT", "cCT", "CT-e",
                       "352",
                       {{"CTeStatusServicoV4", "retConsStatServCTe"}, {"CTeRecepcaoSincV4", "retCTe"},
                        {"CTeConsultaV4", "retConsSitCTe"}, {"CTeRecepcaoEventoV4", "retEventoCTe"}}};
@@ -883,6 +916,20 @@ QString cteTaker(const pugi::xml_node &infCte) {
   if (toma < 0 || toma > 3) return {};
   const pugi::xml_node party = infCte.child(parties[toma]);
   return text(party, "CNPJ") + text(party, "CPF");
+}
+
+// Who the CT-e distribution serves: its taker and the parties it names (sender, dispatcher,
+// receiver, recipient, those of autXML), never its issuer.
+QStringList cteParties(const pugi::xml_node &infCte) {
+  const QString issuer = text(infCte, "emit/CNPJ") + text(infCte, "emit/CPF");
+  QStringList parties{cteTaker(infCte)};
+  for (const char *party : {"rem", "exped", "receb", "dest"})
+    parties << text(infCte.child(party), "CNPJ") + text(infCte.child(party), "CPF");
+  for (pugi::xml_node x = infCte.child("autXML"); x; x = x.next_sibling("autXML")) parties << text(x, "CNPJ") + text(x, "CPF");
+  QStringList distinct;
+  for (const QString &c : parties)
+    if (!c.isEmpty() && c != issuer && !distinct.contains(c)) distinct << c;
+  return distinct;
 }
 
 }  // namespace
@@ -940,8 +987,13 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
                              .arg(esc(xMotivo));
     if (cStat == "100") {
       Note note{"100", nProt, now(), prot, {}, {}};
-      if (p == "CTe") note.recipient = cteTaker(inf);
+      if (p == "CTe") {
+        note.recipient = cteTaker(inf);
+        note.nfe = QString::fromUtf8(standalone(msg, k.ns));
+        note.interested = cteParties(inf);
+      }
       notes.insert(key, note);
+      if (p == "CTe") distribute(key, {});
     }
     // The document's own status at the root, as the synchronous readers take it.
     return docReply(k, root, cStat, xMotivo, prot);
@@ -1041,5 +1093,52 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
     note->events << QString("<procEvento%1 versao=\"%2\">").arg(p, k.version) + xmlOf(msg) +
                         QString("<retEvento%1 versao=\"%2\">").arg(p, k.version) + infEvento + "</retEvento" + p +
                         "></procEvento" + p + ">";
+  // the issuer's cancellation reaches the parties of its CT-e
+  if (cStat == "135" && cancel && p == "CTe") distribute(key, note->events.last());
   return QString("<retEvento%1 xmlns=\"%2\" versao=\"%3\">%4</retEvento%1>").arg(p, k.ns, k.version, infEvento);
+}
+
+// A CT-e or its event as the party gets it: always whole (the CT-e distribution has no
+// summaries), checked against its own published schema.
+QString FakeTaxAuthority::Impl::cteDocZip(const Distributed &d) const {
+  const Note note = notes.value(d.key);
+  const QString schema = d.event.isEmpty() ? "procCTe_v4.00.xsd" : "procEventoCTe_v4.00.xsd";
+  const QString doc = d.event.isEmpty()
+                          ? QString("<cteProc xmlns=\"%1\" versao=\"4.00\">").arg(cteKind.ns) + note.nfe +
+                                note.protXml + "</cteProc>"
+                          : QString(d.event).replace("<procEventoCTe versao",
+                                                     QString("<procEventoCTe xmlns=\"%1\" versao").arg(cteKind.ns));
+  const QStringList errors = ValidateXml(doc.toUtf8(), QDir(schemaDir).filePath("cte/" + schema));
+  if (!errors.isEmpty()) throw std::runtime_error(("docZip " + schema + ": " + errors.first()).toStdString());
+  return QString("<docZip NSU=\"%1\" schema=\"%2\">%3</docZip>")
+      .arg(nsuText(d.nsu), schema, QString::fromLatin1(PackDocZip(doc.toUtf8())));
+}
+
+// The CT-e distribution (distDFeInt 1.00 in the CT-e namespace): by last NSU, 50 at most a
+// reply, or one NSU. The message is checked as its manual lays it out, since its schema
+// package is not kept with the CT-e's.
+QString FakeTaxAuthority::Impl::cteDistributionQuery(const pugi::xml_node &msg) {
+  const QString cnpj = text(msg, "CNPJ") + text(msg, "CPF");
+  const DistributionReply reply = distributionReply(cnpj, true);
+  const auto schemaError = [&](const QString &what) {
+    return reply("225", "Rejeição: Falha no Schema XML: " + what, 0, {});
+  };
+  const bool byLast = bool(msg.child("distNSU")), byNSU = bool(msg.child("consNSU"));
+  if (QString::fromUtf8(msg.name()) != "distDFeInt" || QString::fromUtf8(msg.attribute("xmlns").value()) != cteKind.ns)
+    return schemaError("elemento raiz distDFeInt do namespace do CT-e esperado");
+  if (QString::fromUtf8(msg.attribute("versao").value()) != "1.00")
+    return reply("239", "Rejeição: Versão do leiaute não suportada", 0, {});
+  if (!QRegularExpression("^[12]$").match(text(msg, "tpAmb")).hasMatch()) return schemaError("tpAmb");
+  if (!QRegularExpression("^\\d{2}$").match(text(msg, "cUFAutor")).hasMatch()) return schemaError("cUFAutor");
+  if (!QRegularExpression("^(\\d{14}|\\d{11})$").match(cnpj).hasMatch() || (msg.child("CNPJ") && msg.child("CPF")))
+    return schemaError("CNPJ ou CPF do interessado");
+  if (byLast == byNSU) return schemaError("distNSU ou consNSU");
+  const QString asked = byLast ? text(msg, "distNSU/ultNSU") : text(msg, "consNSU/NSU");
+  if (!QRegularExpression("^\\d{15}$").match(asked).hasMatch()) return schemaError(byLast ? "ultNSU" : "NSU");
+  if (text(msg, "tpAmb") != "2") return reply("252", "Rejeição: Ambiente informado diverge do Ambiente de recebimento", 0, {});
+  TCheckCGC cgc;
+  TCheckCPF cpf;
+  if (!(cnpj.size() == 14 ? cgc.Check(cnpj) : cpf.Check(cnpj)))
+    return reply("489", "Rejeição: CNPJ informado inválido (DV ou zeros)", 0, {});
+  return feedQuery(asked.toLongLong(), byNSU, cnpj, true, reply);
 }

@@ -20,6 +20,12 @@
 // MDFeStatusServico, MDFeRecepcaoSinc (the manifest's own status at the root: 100 with
 // its protocol, or the rejection), MDFeConsulta (100, 101 cancelled, 132 closed) and
 // MDFeRecepcaoEvento (cancellation and closing 135; 218 cancelled, 609 closed).
+// CTeDistribuicaoDFe (distDFeInt 1.00 in the CT-e namespace, checked field by field as its
+// package is not published: 225 naming the field, 239 another version, 252, 489 a CNPJ whose
+// check digits fail) serves the parties of each CT-e it authorised (taker, sender, dispatcher,
+// receiver, recipient, autXML; never its issuer) with its procCTe and then its cancellation's
+// procEventoCTe, each valid against its own schema; by last NSU, 50 at most, or by NSU; 656 as
+// the NF-e distribution.
 // CTeRecepcaoEventoV4 takes the cancellation, the EPEC and the taker's disagreement
 // (610110 from the CT-e's taker only, 999 otherwise: 631 while one is in force) and its cancellation (610111, naming the
 // disagreement's protocol: 999 when no disagreement with it is in force); a justification

@@ -2,11 +2,17 @@
 // for the company in the colours of their state, the selection rules, the ignore mark, the
 // recipient's manifest sent through company 1's component to the tax-authority stand-in and
 // the history of a key.
+#include "FakeManagerEdoc.h"
+#include "FakeXmlDb.h"
 #include "FiscalFixtures.h"
+#include "FormReader.h"
 #include "NativoAutoridade.h"
 #include "TelaFixture.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_Dados_XML_Novo.h"
 #include "U_HistoricoManifesto.h"
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_ExportarXml.h"
 #include "U_Nota_Entrada_Mapeamento.h"
 #include "U_Nota_Entrada_Novo.h"
 #include "U_Notas_Destinadas_Mde.h"
@@ -15,7 +21,9 @@
 #include <DBGrids.h>
 #include <StdCtrls.h>
 #include <cxGrid.h>
+#include <Shell.h>
 #include <SupplierDocument.h>
+#include <Zip.h>
 #include <spdNFe.h>
 
 #include <QFile>
@@ -593,6 +601,333 @@ TEST_F(ManifestoImportacaoXml, GenerationRefusesTwoNotesACancelledOneAndOneTheCo
   EXPECT_EQ(Committed("select situacao_nfe from kovra_fis.mde_consultaretorno where chave = '" + chave + "'"), "CANCELADA");
   EXPECT_EQ(Committed("select count(*) from kovra_fis.mde_xmlnfe where chave = '" + chave + "'"), "0");
   EXPECT_EQ(falhas, QStringList());
+}
+
+
+// The printed forms and the XML files of the suppliers' documents whose XML a manual load
+// stored: one DANFE or DACTE opened, several in one archive; the XML of the invoices written
+// once into the company's archive folder.
+TEST_F(ManifestoImportacaoXml, StoredDocumentsPrintTheirDanfeAndDacteAndTheirXmlIsExportedOnce) {
+  const QString nfe1 = Autoriza("5601"), nfe2 = Autoriza("5602"), cte = AutorizaCTe("5603");
+  for (const QString &arquivo : {nfe1 + "-nfe.xml", nfe2 + "-nfe.xml", cte + "-cte.xml"}) {
+    dialogs.AnswerFile(programa.filePath("xml/" + arquivo));
+    Clica(browser->btnImportarManual);
+    ASSERT_TRUE(Log().value(0).startsWith("Importada a chave")) << Log().join('\n').toStdString();
+  }
+  QStringList abertos;
+  const TShellHandler anterior = SetShellHandler([&](TShellVerb, const QString &f) { abertos << f; });
+  QTemporaryDir pasta;
+  const auto exporta = [&](const QStringList &chaves) {
+    browser->b_DesmarcarTodos->Click();
+    for (const QString &c : chaves) Marca(c);
+    dialogs.AnswerFolder(pasta.path());
+    if (chaves.size() > 1) dialogs.Answer(mrOk, "Danfe/Dactes(s) exportado(s) com sucesso!");
+    Clica(browser->btnArquivoRTM);
+  };
+  // Nothing authorised selected: a red line and no folder asked.
+  browser->b_DesmarcarTodos->Click();
+  Clica(browser->btnArquivoRTM);
+  EXPECT_EQ(Log().last(), "Nenhuma nota foi selecionada para gerar a entrada!");
+
+  // One: its PDF in the folder, opened.
+  exporta({nfe1});
+  const QString danfe = pasta.filePath(nfe1 + "-NFE.pdf");
+  ASSERT_TRUE(QFile::exists(danfe));
+  ASSERT_EQ(abertos.size(), 1);
+  EXPECT_TRUE(QFileInfo(abertos[0]).fileName().startsWith("Danfe")) << abertos[0].toStdString();
+  const QString texto = PdfTexto(danfe);
+  EXPECT_EQ(Faltando(texto, LegendasDanfe()), QStringList());
+  EXPECT_TRUE(texto.contains("Nº 000.005.601")) << texto.toStdString();
+  GuardaParaVer(danfe, "nota_entrada_danfe_fornecedor");
+  exporta({cte});
+  const QString dacte = pasta.filePath(cte + "-CTE.pdf");
+  ASSERT_TRUE(QFile::exists(dacte));
+  EXPECT_EQ(Faltando(PdfTexto(dacte), LegendasDacte()), QStringList());
+  GuardaParaVer(dacte, "nota_entrada_dacte_fornecedor");
+  // Two: one archive with both, and the success box.
+  exporta({nfe1, nfe2});
+  TZipFile zip;
+  zip.Open(pasta.filePath("ArquivosCompactados - .zip"), zmRead);
+  EXPECT_EQ(zip.FileNames(), (QStringList{nfe1 + "-NFE.pdf", nfe2 + "-NFE.pdf"}));
+  EXPECT_EQ(abertos.size(), 2);
+  SetShellHandler(anterior);
+
+  // The XML export lists the invoices with a stored XML of the browser's company, entered today.
+  QTemporaryDir arquivoFiscal;
+  db.Exec("update kovra_fis.parametro_livros set caminho_base = '" + arquivoFiscal.path() + "' where codigo_empresa = 1");
+  db.Exec("update kovra_mat.nota_entrada set chave_acesso_nfe = '" + nfe1 + "', origem = 'A', data_entrada = current_date "
+          "where sequencial_nota_entrada = 100001");
+  const QString destino = arquivoFiscal.filePath("11222333000181/" + QDate::currentDate().toString("yyyy-MM") + "/NF" +
+                                                 nfe1 + ".xml");
+  const auto exportaXml = [&](std::function<void(TF_Nota_Entrada_ExportarXml &)> trabalha) {
+    dialogs.OnModal("F_Nota_Entrada_ExportarXml", [&](TForm &f) {
+      auto &e = static_cast<TF_Nota_Entrada_ExportarXml &>(f);
+      trabalha(e);
+      e.B_Sair->Click();
+    });
+    Clica(browser->btnExportarXML);
+    EXPECT_EQ(dialogs.Pending(), 0);
+  };
+  exportaXml([&](TF_Nota_Entrada_ExportarXml &e) {
+    EXPECT_EQ(Coluna(e.Q_Nota_Entrada, "NOTA_ENTRADA"), QStringList{"4512"});
+    EXPECT_EQ(e.lblCaminho->Caption(), arquivoFiscal.path());
+    EXPECT_EQ(e.lbAbertas->Font()->Color(), browser->CkbAbertas->Font()->Color());
+    dialogs.Answer(mrOk, "Não há notas fiscais selecionadas.");
+    e.B_Grava->Click();
+    e.b_SelecionarTodos->Click();
+    e.SetBounds(0, 0, 1180, 420);
+    Grab(&e, "nota_entrada_exportar_xml");
+    dialogs.Answer(mrYes, "Deseja exportar o arquivo XML das Notas selecionadas?");
+    dialogs.Answer(mrOk, "Arquivos exportados com sucesso no caminho \"" + arquivoFiscal.path() + "\"!");
+    e.B_Grava->Click();
+    EXPECT_EQ(e.Q_Nota_Entrada->FieldByName("CHECK")->AsInteger(), 0);
+  });
+  QFile exportado(destino);
+  ASSERT_TRUE(exportado.open(QIODevice::ReadOnly)) << destino.toStdString();
+  EXPECT_EQ(exportado.readAll(), Committed("select arquivo_xml from kovra_fis.mde_xmlnfe where chave = '" + nfe1 + "'").toUtf8());
+  exportado.close();
+  // Exported again: the file already there stays as it is, and success is told again.
+  ASSERT_TRUE(exportado.open(QIODevice::WriteOnly));
+  exportado.write("kept");
+  exportado.close();
+  exportaXml([&](TF_Nota_Entrada_ExportarXml &e) {
+    e.b_SelecionarTodos->Click();
+    dialogs.Answer(mrYes, "Deseja exportar");
+    dialogs.Answer(mrOk, "Arquivos exportados com sucesso");
+    e.B_Grava->Click();
+    // "<Todas>" has no archive folder: refused
+    e.Combo_Empresa->SetKeyValue(0);
+    e.Combo_Empresa->OnCloseUp(e.Combo_Empresa);
+    EXPECT_EQ(e.lblCaminho->Caption(), "");
+    e.b_SelecionarTodos->Click();
+    dialogs.Answer(mrOk, "É necessário configurar o Caminho Base na aba \"Importação XML\" dos Parâmetros Fiscais.");
+    e.B_Grava->Click();
+  });
+  ASSERT_TRUE(exportado.open(QIODevice::ReadOnly));
+  EXPECT_EQ(exportado.readAll(), "kept");
+  EXPECT_EQ(falhas, QStringList());
+}
+
+// A supplier's NF-e keyed by hand into a new note: its key is looked up in the XML-database
+// service's list of the notes addressed to company 1, which the document manager fills from
+// the tax authority's distribution when asked to synchronise.
+class ChaveAcessoSefaz : public ManifestoImportacaoXml {
+protected:
+  void SetUp() override {
+    ManifestoImportacaoXml::SetUp();
+    manager.UseDistribution({programa.filePath("nfeConfig.ini"), {}, "GO", certs.a1, certs.password});
+    db.Exec(QString("update kovra_nfe.parametros set xml_host = '127.0.0.1', xml_porta = '%1' where codigo_empresa = 1")
+                .arg(manager.Port()));
+    db.Exec("update kovra_mat.integracao_api set url = '" + xmldb.BaseURL() + "' where nome = 'XmlDbISDM'");
+    browser->Q_Nota_Entrada->Open();
+  }
+  // The header of a new NF-e of the demo supplier as the clerk types its key, left without saving.
+  void Cabecalho(std::function<void(TF_Nota_Entrada_Detalhe_Novo &, TQuery *)> trabalha) {
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [this, trabalha](TForm &form) {
+      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      TQuery *q = f.MainTable;
+      q->FieldByName("CODIGO_MODELO_DOCUMENTO")->SetAsString("55");
+      f.DBEdtModeloDocumentoExit(f.DBEdtModeloDocumento);
+      q->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+      try {
+        trabalha(f, q);
+      } catch (const std::exception &e) {
+        ADD_FAILURE() << "the header raised " << e.what();
+      }
+      dialogs.Answer(mrNo, "Dados alterados");
+      f.B_Sair->Click();
+    });
+    browser->Detalhe->NovoRegistro(browser->Q_Nota_Entrada);
+    EXPECT_EQ(dialogs.Pending(), 0);
+  }
+  static void Digita(TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q, const QString &chave) {
+    q->FieldByName("CHAVE_ACESSO_NFE")->SetAsString(chave);
+    f.DBEdit_ChaveAcessoNFeExit(f.DBEdit_ChaveAcessoNFe);
+  }
+  // The ISDM calls the XML-database service took, as their customwhere.
+  QStringList Consultas() const {
+    QStringList c;
+    for (const FakeRequest &r : xmldb.Requests())
+      c << QRegularExpression("<customwhere[^>]*>([^<]*)</customwhere>").match(QString::fromUtf8(r.Body)).captured(1);
+    return c;
+  }
+  FakeManagerEdoc manager;
+  FakeXmlDb xmldb{manager};
+};
+
+TEST_F(ChaveAcessoSefaz, AMissingKeySynchronisesOnceAndIsFoundAuthorisedOrNamedNotFound) {
+  const QString chave = Autoriza("5401", false);
+  const QString desconhecida = DemoNFeKey("5499");
+  Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+    EXPECT_TRUE(f.PnConsultaChaveAcesso->Visible());
+    EXPECT_EQ(f.SBConsultaSEFAZ->Hint(), "Consultar situação da Nota na SEFAZ.");
+    // Not listed yet: the manager fetches the company's documents, the key is found authorised.
+    Digita(f, q, chave);
+    EXPECT_EQ(Consultas(), (QStringList{"chave like '" + chave + "'", "chave like '" + chave + "'"}));
+    EXPECT_EQ(f.ErroChaveAcessoSefaz, "N");
+    EXPECT_TRUE(f.SBResultadoSefazOk->Visible());
+    EXPECT_FALSE(f.SBResultadoSefazErro->Visible());
+    EXPECT_EQ(manager.Destinadas("11222333000181").size(), 1u);
+    // leaving the field with the same key asks nothing
+    f.DBEdit_ChaveAcessoNFeExit(f.DBEdit_ChaveAcessoNFe);
+    EXPECT_EQ(Consultas().size(), 2);
+    f.SetBounds(0, 0, 1100, 700);
+    Grab(&f, "nota_entrada_chave_sefaz_ok");
+
+    // A key the authority never gave: one synchronisation (nothing more to fetch), then named not found.
+    dialogs.Answer(mrOk, "Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!\r"
+                         "Por favor, informe a Data de Entrada e Emissão da nota, verifique clicando no botão\r"
+                         "\"Sincronizar com SEFAZ\" e repita a operação! ");
+    Digita(f, q, desconhecida);
+    EXPECT_EQ(f.ErroChaveAcessoSefaz, "NÃO LOCALIZADA");
+    EXPECT_EQ(f.LblResultadoSefaz->Caption(), "Nota não localizada na SEFAZ! Tente a opção Sincronizar!");
+    EXPECT_TRUE(f.SBResultadoSefazErro->Visible());
+    EXPECT_EQ(Consultas().size(), 4);
+    Grab(&f, "nota_entrada_chave_sefaz_nao_localizada");
+    // asked again at once, the authority refuses (656): no second look-up
+    authority.SetDistributionInterval(60000);
+    f.SBSinconizaSEFAZ->Click();
+    EXPECT_EQ(f.LblResultadoSefaz->Caption(), "Consumo indevido, tente mais tarde.");
+    EXPECT_EQ(f.ErroChaveAcessoSefaz, "NÃO LOCALIZADA");
+    EXPECT_EQ(Consultas().size(), 4);
+    authority.SetDistributionInterval(0);
+    // a reply whose code is not followed by the delimiter is no code: it is shown as it came
+    manager.ScriptReply("138", "envia");
+    f.SBSinconizaSEFAZ->Click();
+    EXPECT_EQ(f.LblResultadoSefaz->Caption(), "138");
+    EXPECT_TRUE(f.SBResultadoSefazErro->Visible());
+    EXPECT_EQ(Consultas().size(), 4);
+
+    // Without an emission date the window is the 15 days before entry: the 2024 note is not in it.
+    q->FieldByName("DATA_EMISSAO")->Clear();
+    dialogs.Answer(mrOk, "Nota não localizada na SEFAZ!");
+    Digita(f, q, chave);
+    EXPECT_EQ(f.ErroChaveAcessoSefaz, "NÃO LOCALIZADA");
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(ChaveAcessoSefaz, ACancelledKeyIsNamedAndABadKeyOrMissingSettingsAskNothing) {
+  const QString chave = Autoriza("5402", false);
+  std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
+  const QString protocolo = QRegularExpression("<nProt>(\\d+)</nProt>").match(nfe->ConsultarNF(chave)).captured(1);
+  ASSERT_TRUE(nfe->CancelarNFeEvento(chave, protocolo, "Nota emitida com erro de digitacao", "2026-12-05T17:00:00", 1,
+                                     "-03:00").contains("<cStat>135</cStat>"));
+  Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+    dialogs.Answer(mrOk, "Não é permitido gravar essa Nota pois ela se encontra CANCELADA na SEFAZ! Por favor, verifique!");
+    Digita(f, q, chave);
+    EXPECT_EQ(f.ErroChaveAcessoSefaz, "CANCELADA");
+    EXPECT_EQ(f.LblResultadoSefaz->Caption(), "Nota Cancelada na SEFAZ!");
+    EXPECT_TRUE(f.SBResultadoSefazErro->Visible());
+
+    // A key with a quote never reaches the service's condition.
+    const int antes = Consultas().size();
+    dialogs.Answer(mrOk, "Chave de acesso inválida! Informe os 44 dígitos da chave.");
+    Digita(f, q, chave.left(20) + "' or '1'='1");
+    EXPECT_EQ(Consultas().size(), antes);
+
+    // Missing settings are named on the label and nothing is asked.
+    db.Exec("update kovra_nfe.parametros set xml_host = null, edoc_delimitador = null where codigo_empresa = 1");
+    Application->Invoke(&f, [&] { Digita(f, q, DemoNFeKey("5498")); });
+    EXPECT_EQ(f.LblResultadoSefaz->Caption(), "Atenção! Delimitador não configurado!");
+    EXPECT_EQ(Consultas().size(), antes);
+  });
+  EXPECT_EQ(falhas, QStringList{"Atenção! Host não configurado para CNPJ 11222333000181"});
+}
+
+
+// "Dados XML" from the import tab: an NF-e the manager received whole, fetched by its key; a
+// key it does not hold; a CT-e found by its key in a folder; the refusals of empty fields.
+TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) {
+  const QString chave = Autoriza("5701");
+  Localiza();
+  Manifesta({chave}, emCiencia);
+  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
+          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
+  // the manager fetches what the authority distributes to the company, the whole note among it
+  TConexaoManagerEdoc sincroniza;
+  sincroniza.Configura({"127.0.0.1", QString::number(manager.Port()), "11222333000181", "FRIGOVALE", "demo", "demo", "|"});
+  ASSERT_TRUE(sincroniza.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", "Documento=dfe")})
+                  .startsWith("138|"));
+  const QString cte = AutorizaCTe("5702");
+  QTemporaryDir pasta, backup;
+  QFile::copy(programa.filePath("xml/" + cte + "-cte.xml"), pasta.filePath("a-" + cte + ".xml"));
+  QFile::copy(programa.filePath("xml/" + cte + "-cte.xml"), pasta.filePath("b-" + cte + ".xml"));
+  QFile::copy(programa.filePath("xml/" + cte + "-cte.xml"), pasta.filePath("outro.xml"));
+
+  const QString parada = "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
+  dialogs.OnModal("F_Dados_XML_Novo", [&](TForm &f) {
+    auto &d = static_cast<TF_Dados_XML_Novo &>(f);
+    EXPECT_EQ(d.Caption(), "Dados XML");
+    EXPECT_FALSE(d.ModoDesenvolvedor);
+    EXPECT_FALSE(d.RGTipoImportacao->Enabled());
+    EXPECT_EQ(d.lblComando->Caption(), "Chave de Acesso");
+    dialogs.Answer(mrOk, "É necessário informar uma chave de acesso! Por favor Verifique!");
+    Clica(d.B_Importa);
+    // by key: the checked note goes to the V3 mapping, not installed yet
+    d.edt_ChaveAcesso->SetText(chave);
+    dialogs.Answer(mrOk, parada);
+    Clica(d.B_Importa);
+    const QString requisicao = manager.Server().Requests().back().Query;
+    EXPECT_TRUE(requisicao.contains("ChaveNota=" + chave + "&encode=true&grupo=FRIGOVALE&cnpj=11222333000181"))
+        << requisicao.toStdString();
+    d.SetBounds(0, 0, 560, 290);
+    Grab(&d, "dados_xml_nfe");
+    // a key the manager does not hold: the advice as a warning, then as the error
+    d.edt_ChaveAcesso->SetText(DemoNFeKey("5799"));
+    dialogs.Answer(mrOk, "Nota Fiscal não encontrada!");
+    dialogs.Answer(mrOk, "Erro ao importar XML");
+    Clica(d.B_Importa);
+    // Ctrl+Shift+M: developer mode, the caption says so
+    int m = 'M';
+    d.OnKeyDown(&d, m, ssCtrl | ssShift);
+    EXPECT_EQ(d.Caption(), "Dados XML - Modo Desenvolvedor Ativado");
+    d.OnKeyDown(&d, m, ssCtrl | ssShift);
+    EXPECT_EQ(d.Caption(), "Dados XML");
+
+    // CT-e from a file that is not there
+    d.RGPTIPO->SetItemIndex(1);
+    d.rdgTipoDocumentoClick(d.RGPTIPO);
+    EXPECT_EQ(d.lblComando->Caption(), "Arquivo XML");
+    EXPECT_TRUE(d.b_arquivo->Visible());
+    d.edt_ChaveAcesso->SetText(pasta.filePath("falta"));
+    dialogs.Answer(mrOk, "Arquivo Inexistente !");
+    Clica(d.B_Importa);
+    Grab(&d, "dados_xml_cte_arquivo");
+    // CT-e from a folder: two files carry the key, the last listed is taken
+    d.RGTipoImportacao->SetItemIndex(1);
+    d.RGTipoImportacaoClick(d.RGTipoImportacao);
+    EXPECT_EQ(d.lblComando->Caption(), "Caminho");
+    EXPECT_TRUE(d.edtChaveAcesso->Visible());
+    d.edt_ChaveAcesso->SetText(pasta.path());
+    d.edtCaminhoBackup->SetText("");
+    dialogs.Answer(mrOk, "É necessário informar o caminho de backup dos arquivos! Por favor Verifique!");
+    Clica(d.B_Importa);
+    d.edtCaminhoBackup->SetText(backup.filePath("movidos"));
+    d.edtChaveAcesso->SetText(cte.left(40));
+    dialogs.Answer(mrOk, "Informe uma chave válida! Por favor Verifique!");
+    Clica(d.B_Importa);
+    d.edtChaveAcesso->SetText(cte);
+    dialogs.Answer(mrOk, parada);
+    Clica(d.B_Importa);
+    Grab(&d, "dados_xml_cte_pasta");
+    // the mapping saved the invoice: the file goes to the backup folder
+    d.moverXML();
+    EXPECT_FALSE(QFile::exists(pasta.filePath("b-" + cte + ".xml")));
+    EXPECT_TRUE(QFile::exists(pasta.filePath("a-" + cte + ".xml")));
+    EXPECT_TRUE(QFile::exists(backup.filePath("movidos/b-" + cte + ".xml")));
+    d.B_Sair->Click();
+  });
+  Clica(browser->btnDadosXml);
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe in ('" + chave + "', '" + cte +
+                      "')"),
+            "0");
+
+  // the settings are checked before the dialog shows
+  db.Exec("update kovra_nfe.parametros set xml_grupo = null where codigo_empresa = 1");
+  Clica(browser->btnDadosXml);
+  EXPECT_EQ(falhas, QStringList{"Atenção! Grupo não configurado!"});
 }
 
 }  // namespace

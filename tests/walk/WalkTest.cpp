@@ -4,6 +4,7 @@
 #include "DiaDoFaturista.h"
 
 #include "BoletoLido.h"
+#include "FakeManagerEdoc.h"
 #include "FiscalFixtures.h"
 #include "LinhaCmc7.h"
 #include "PseudoTerminal.h"
@@ -57,7 +58,11 @@ void PedeBoletoDoTitulo(Clerk &c, const QString &numero, const QString &justific
   c.Type(dialogo, "mmJustificativa", justificativa);
 }
 
-class Dia : public DiaDoFaturista {};
+class Dia : public DiaDoFaturista {
+protected:
+  // The demo supplier's NF-e to the plant, signed and authorised at the sandbox's authority.
+  QString AutorizaNotaDoFornecedor(const QString &nNF);
+};
 
 const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA",
               Agro = "( 03) AGROCENTER INSUMOS AGRICOLAS LTDA";
@@ -1790,18 +1795,23 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
 // Fiscal > Notas de Entrada, "Importação XML": the clerk lists the NF-e the tax authority
 // addressed to the plant, manifests her "ciência" of one, reads its history and generates its
 // incoming invoice: the note comes down whole and goes to the product mapping, not built yet.
-TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
+QString Dia::AutorizaNotaDoFornecedor(const QString &nNF) {
   QTemporaryDir emissor;
   TspdNFe nfe;
   ConfiguraParaAutoridade(nfe, emissor.path(), "NFe", sandboxDados.filePath("taxauthority") + "/cert.pem",
                           Autoridade().BaseURL());
-  // the demo supplier's note to the plant, authorised and listed by the distribution; the
-  // supplier's entity known by its number
   QString chave;
   nfe.SetCNPJ("04252011000110");
   const QString enviado = nfe.EnviarNF(
-      "1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2Terceiro("5301", "04252011000110", "11222333000181", chave))));
+      "1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2Terceiro(nNF, "04252011000110", "11222333000181", chave))));
   nfe.ConsultarRecibo(QRegularExpression("<nRec>(\\d+)</nRec>").match(enviado).captured(1));
+  return chave;
+}
+
+TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
+  // the demo supplier's note to the plant, authorised and listed by the distribution; the
+  // supplier's entity known by its number
+  const QString chave = AutorizaNotaDoFornecedor("5301");
   ASSERT_EQ(Autoridade().NoteState(chave), "100");
   db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
           "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
@@ -1856,6 +1866,44 @@ TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
               "S|t");
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + chave + "'"), "0");
     c.Grab();
+  });
+}
+
+// Fiscal > Notas de Entrada, a new NF-e of the demo supplier keyed by hand: the header checks
+// its key against the notes addressed to the plant; missing from the XML database at first,
+// the document manager fetches them from the tax authority and the key is found authorised.
+// A key the authority never gave is named not found.
+TEST_F(Dia, DigitaUmaChaveDeNFeQueAConsultaAchaNaSefaz) {
+  const QString chave = AutorizaNotaDoFornecedor("5501");
+  ASSERT_EQ(Autoridade().NoteState(chave), "100");
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  std::static_pointer_cast<FakeManagerEdoc>(sandbox.at("managerdoc"))
+      ->UseDistribution({programa.filePath("nfeConfig.ini"), {}, "GO", certs.a1, certs.password});
+  Caminha([&](Clerk &c) {
+    c.Step("nota-entrada-chave-sefaz");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Click(Entrada, "B_Novo");
+    c.Window(EntradaDetalhe);
+    c.Type(EntradaDetalhe, "DBEdit28", "100002");
+    c.Type(EntradaDetalhe, "DBEdit1", "100001");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "DBEdtModeloDocumento"), "55");
+    c.Type(EntradaDetalhe, "dbDataEmissao", "05/03/2024");
+    EXPECT_TRUE(c.Visible(EntradaDetalhe, "PnConsultaChaveAcesso"));
+    c.Type(EntradaDetalhe, "DBEdit_ChaveAcessoNFe", chave);
+    EXPECT_TRUE(c.Visible(EntradaDetalhe, "SBResultadoSefazOk"));
+    EXPECT_FALSE(c.Visible(EntradaDetalhe, "SBResultadoSefazErro"));
+    c.Grab();
+
+    c.Step("nota-entrada-chave-nao-localizada");
+    c.Type(EntradaDetalhe, "DBEdit_ChaveAcessoNFe", DemoNFeKey("5599"));
+    c.Answer("Nota não localizada na SEFAZ!", "OK");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "LblResultadoSefaz"), "Nota não localizada na SEFAZ! Tente a opção Sincronizar!");
+    EXPECT_TRUE(c.Visible(EntradaDetalhe, "SBResultadoSefazErro"));
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Answer("Dados alterados", "Não");
+    c.Gone(EntradaDetalhe);
   });
 }
 

@@ -705,3 +705,94 @@ TEST_F(Authority, DistributesNotesToTheirRecipientsByNsuAndTakesTheRecipientsMan
   EXPECT_EQ(resto.first, (QStringList{"resNFe_v1.01.xsd", "resEvento_v1.01.xsd"}));
   EXPECT_EQ(ValidateXml(resto.second.value(1).toUtf8(), SchemaDir() + "/nfe/resEvento_v1.01.xsd"), QStringList());
 }
+
+// The CT-e distribution serves the parties of an authorised CT-e (not its issuer) with the
+// whole CT-e and then its cancellation, each valid against its own schema, and refuses the
+// messages the real service refuses.
+TEST_F(Authority, CTeDistributionServesTheCTesPartiesAndRefusesWhatTheServiceRefuses) {
+  TspdCTe cte;
+  Configure(cte, "CTe");
+  const QString sent = cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("911"))));
+  ASSERT_EQ(field(sent, "cStat"), "100");
+  const QString key = DemoNFeKey("911", "1", "57");
+  const QString dest = "33000167000101";
+  const auto docs = [](const QString &reply) {
+    std::vector<std::pair<QString, QString>> out;
+    const TSupplierXML xml = TSupplierXML::Load(reply.toUtf8());
+    for (const TSupplierXMLNode &z : xml.Root().Nodes("//docZip"))
+      out.emplace_back(z.Text("@schema"), QString::fromUtf8(UnpackDocZip(z.Text().toLatin1())));
+    return out;
+  };
+  const QString first = cte.ConsultarDistribuicaoDFe("GO", dest, "0");
+  EXPECT_EQ(field(first, "cStat"), "138");
+  EXPECT_EQ(authority.Requests().back().Service, "CTeDistribuicaoDFe");
+  auto got = docs(first);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].first, "procCTe_v4.00.xsd");
+  EXPECT_EQ(ValidateXml(got[0].second.toUtf8(), SchemaDir() + "/cte/procCTe_v4.00.xsd"), QStringList());
+  EXPECT_EQ(field(got[0].second, "protCTe/infProt/chCTe"), key);
+  // nothing for the issuer, nothing after the last NSU
+  EXPECT_EQ(field(cte.ConsultarDistribuicaoDFe("GO", "11222333000181", "0"), "cStat"), "137");
+  EXPECT_EQ(field(cte.ConsultarDistribuicaoDFe("GO", dest, field(first, "ultNSU")), "cStat"), "137");
+  authority.SetDistributionInterval(60000);
+  EXPECT_EQ(field(cte.ConsultarDistribuicaoDFe("GO", dest, field(first, "ultNSU")), "cStat"), "656");
+  authority.SetDistributionInterval(0);
+
+  ASSERT_EQ(field(cte.CancelarCTEvento(key, field(sent, "protCTe/infProt/nProt"), "Frete lancado em duplicidade",
+                                       "2024-03-06T11:00:00", 1, "-03:00"),
+                  "retEventoCTe/infEvento/cStat"),
+            "135");
+  got = docs(cte.ConsultarDistribuicaoDFe("GO", dest, field(first, "ultNSU")));
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].first, "procEventoCTe_v4.00.xsd");
+  EXPECT_EQ(ValidateXml(got[0].second.toUtf8(), SchemaDir() + "/cte/procEventoCTe_v4.00.xsd"), QStringList());
+  // the NF-e distribution keeps to NF-e
+  EXPECT_EQ(field(nfe.ConsultarDistribuicaoDFe("GO", dest, "0"), "cStat"), "137");
+  // the component sends no value the service could not read
+  EXPECT_THROW(cte.ConsultarDistribuicaoDFe("GO", "3300016700010", "0"), EspdSchemaError);
+  EXPECT_THROW(cte.ConsultarDistribuicaoDFe("GO", dest, "12a"), EspdSchemaError);
+
+  // Messages posted straight to the service.
+  const auto cert = TA1Certificate::Load(certs.a1, certs.password);
+  const auto post = [&](const QString &message) {
+    THttpCall call;
+    call.Method = "POST";
+    call.URL = authority.BaseURL() + "/ws/CTeDistribuicaoDFe";
+    call.HasBody = true;
+    call.Body = SOAP12Envelope(("<cteDistDFeInteresse xmlns=\"http://www.portalfiscal.inf.br/cte/wsdl/CTeDistribuicaoDFe\">"
+                                "<cteDadosMsg>" + message + "</cteDadosMsg></cteDistDFeInteresse>").toUtf8());
+    call.SSL.RootCertFile = authority.CertFile();
+    call.SSL.ClientCertificatePem = cert->CertificatePem();
+    call.SSL.ClientKeyPem = cert->PrivateKeyPem();
+    THttpTransport transport(false);
+    const QString body = QString::fromUtf8(SOAP12BodyElement(transport.Execute(call).Body));
+    const qsizetype inicio = body.indexOf("<retDistDFeInt"), fim = body.indexOf("</retDistDFeInt>");
+    return inicio < 0 || fim < 0 ? body : body.mid(inicio, fim + 16 - inicio);
+  };
+  const auto pedido = [](const QString &versao, const QString &tpAmb, const QString &cnpj, const QString &consulta) {
+    return QString("<distDFeInt xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\"><tpAmb>%2</tpAmb>"
+                   "<cUFAutor>52</cUFAutor><CNPJ>%3</CNPJ>%4</distDFeInt>")
+        .arg(versao, tpAmb, cnpj, consulta);
+  };
+  const QString ultimo = "<distNSU><ultNSU>000000000000000</ultNSU></distNSU>";
+  struct Caso {
+    QString mensagem, cStat, motivo;
+  };
+  const Caso casos[] = {
+      {pedido("1.00", "2", dest, ultimo), "138", "Documento localizado"},
+      {pedido("1.00", "2", dest, "<consNSU><NSU>" + field(first, "ultNSU") + "</NSU></consNSU>"), "138", ""},
+      {pedido("1.00", "2", "33000167000102", ultimo), "489", "CNPJ informado inválido"},
+      {pedido("1.01", "2", dest, ultimo), "239", "Versão"},
+      {pedido("1.00", "1", dest, ultimo), "252", "Ambiente"},
+      {pedido("1.00", "2", dest, ultimo + "<consNSU><NSU>000000000000001</NSU></consNSU>"), "225", "distNSU ou consNSU"},
+      {pedido("1.00", "2", dest, "<distNSU><ultNSU>1</ultNSU></distNSU>"), "225", "ultNSU"},
+      {QString(pedido("1.00", "2", dest, ultimo)).replace("portalfiscal.inf.br/cte\"", "portalfiscal.inf.br/nfe\""),
+       "225", "namespace"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.mensagem.toStdString());
+    const QString reply = post(c.mensagem);
+    EXPECT_EQ(field(reply, "cStat"), c.cStat) << reply.toStdString();
+    EXPECT_TRUE(field(reply, "xMotivo").contains(c.motivo)) << reply.toStdString();
+  }
+}

@@ -100,11 +100,11 @@ TEST(Settings, FileGivesAddressesFoldersAndTimeOutsAndCompanyValuesOverride) {
 TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
   TspdNFe nfe;
   try {
-    TspdCTe().ConsultarDistribuicaoDFe("GO", "11222333000181", "0");
+    nfe.ExportarDanfe("1", QString(), QString(), 2, "danfe.pdf");
     FAIL();
   } catch (const EspdConfigError &e) {
-    EXPECT_EQ(e.Message(), "EspdConfigError TspdCTe.ConsultarDistribuicaoDFe: not available, the CT-e distribution (its "
-                           "schema is not in the schema folder) is not built yet");
+    EXPECT_EQ(e.Message(), "EspdConfigError TspdNFe.ExportarDanfe: not available, the export format 2 (1, PDF, is) is "
+                           "not built yet");
   }
   try {
     nfe.StatusDoServico();

@@ -326,3 +326,43 @@ TEST(SOAPClient, WhatCannotBeWrittenFailsBeforeAnythingIsSent) {
 }
 
 }  // namespace
+
+// An rpc/encoded operation answering an array of records: items inline, members unqualified
+// (or in the record's namespace), an empty array none; a nil item or a foreign member fails.
+TEST(SOAPClient, AnRpcArrayReplyReadsItsRecords) {
+  static constexpr TParamDef kListarParams[] = {{{"filtro", TXSKind::String, 0}, true}};
+  static constexpr TOperationDef kListar[] = {{"Listar", kListarParams, 1, kNsItem, "Item", 0, TXSKind::List}};
+  static constexpr TInterfaceDef kIRpc{"IRpc", "{66666666-7777-8888-9999-000000000000}", "urn:Rpc", "utf-8",
+                                       "urn:Rpc#%operationName%", false, kListar, 1};
+  static const bool registrada = (InvRegistry().RegisterInterface(kIRpc), true);
+  ASSERT_TRUE(registrada);
+  FakeServer server;
+  auto rio = THTTPRIO::Create();
+  rio->QueryInterface(kIRpc.Guid);
+  rio->URL = server.BaseURL() + "/rpc";
+  const auto responde = [&](const QString &itens) {
+    server.Reply("POST", "/rpc",
+                 {200,
+                  ("<?xml version=\"1.0\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+                   "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:NS2=\"" + QString(kNsItem) +
+                   "\"><SOAP-ENV:Body><NS1:ListarResponse xmlns:NS1=\"urn:Rpc\"><return>" + itens +
+                   "</return></NS1:ListarResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>")
+                      .toUtf8(),
+                  "text/xml"});
+  };
+  responde("<item xsi:type=\"NS2:Item\"><Codigo xsi:type=\"xsd:int\">7</Codigo><Nome>Carne</Nome></item>"
+           "<item><NS2:Codigo>8</NS2:Codigo></item>");
+  const auto itens = rio->InvokeList("Listar", {TSOAPArg::Of(QString("x"))});
+  ASSERT_EQ(itens.size(), 2u);
+  EXPECT_EQ(itens[0]->GetInt(0), 7);
+  EXPECT_EQ(itens[0]->GetString(1), "Carne");
+  EXPECT_EQ(itens[1]->GetInt(0), 8);
+  EXPECT_TRUE(server.LastRequest().Body.contains("<filtro xsi:type=\"xsd:string\">x</filtro>"))
+      << server.LastRequest().Body.toStdString();
+  responde("");
+  EXPECT_TRUE(rio->InvokeList("Listar", {TSOAPArg::Of(QString("x"))}).empty());
+  responde("<item xsi:nil=\"true\"/>");
+  EXPECT_THROW(rio->InvokeList("Listar", {TSOAPArg::Of(QString("x"))}), ESOAPDomConvertError);
+  responde("<item><Outro>1</Outro></item>");
+  EXPECT_THROW(rio->InvokeList("Listar", {TSOAPArg::Of(QString("x"))}), ESOAPDomConvertError);
+}
