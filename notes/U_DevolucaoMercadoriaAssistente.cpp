@@ -3,6 +3,7 @@
 #include "C_PesquisaGlobal2.h"
 #include "SemSubsistema.h"
 #include "U_Datamodule_Library.h"
+#include "U_DevolucaoDigitacaoPedido.h"
 #include "U_DevolucaoExportacaoProdutosManual.h"
 #include "U_DevolucaoMercadoria.h"
 #include "U_ExportacaoProdutosExpedidos.h"
@@ -78,7 +79,8 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent *A
   SetBounds(0, 0, 520, 300);
   F_DevolucaoMercadoriaAssistente = this;
 
-  Q_Pedido = ConsultaNomeada(this, "Q_Pedido", "SELECT * FROM KOVRA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  Q_Pedido = ConsultaNomeada(this, "Q_Pedido", {});
+  ConfiguraPedido();
   DS_Pedido = new TDataSource(this);
   DS_Pedido->SetName("DS_Pedido");
   DS_Pedido->SetDataSet(Q_Pedido);
@@ -512,9 +514,20 @@ void TF_DevolucaoMercadoriaAssistente::B_BaixaTituloClick(TComponent *) {
 // ---- step 4: the re-invoicing order ------------------------------------------------------
 
 void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(TComponent *) {
-  Passos[4].Voltar->SetEnabled(false);
-  Passos[4].Avancar->SetEnabled(true);
-  ParaSemSubsistema("a digitação do pedido de refaturamento da devolução (TF_DevolucaoDigitacaoPedido)", false);
+  struct TDepois {
+    TF_DevolucaoMercadoriaAssistente *a;
+    ~TDepois() {
+      a->Passos[4].Voltar->SetEnabled(false);
+      a->Passos[4].Avancar->SetEnabled(true);
+    }
+  } depois{this};
+  Transacao();
+  Q_Pedido->Close();
+  Q_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Tela()->pedido_devolucao);
+  Q_Pedido->Open();
+  LimpaClausulaIn(ChaveDevolucao);
+  auto form = CreateScopedForm<TF_DevolucaoDigitacaoPedido>(this);
+  form->NovoRegistro(Q_Pedido);
 }
 
 // ---- step 7: receivable title -------------------------------------------------------------
