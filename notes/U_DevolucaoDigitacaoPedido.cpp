@@ -94,26 +94,30 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent *AOwner) : T
   };
   auto linha = [&](TPanel *p, const QString &rotulo, const QString &nome, const QString &campo,
                    const QString &descricao, int x, int wDesc) {
-    CriaRotulo(this, p, "lbl" + nome, rotulo, x, 2, 120);
+    CriaRotulo(this, p, "lbl" + nome, rotulo, x, 0, 150);
     TDBEdit *e = CriaEditDados(this, p, nome, ds, campo, x, 18, 60);
-    TSpeedButton *b = CriaBotaoPesquisa(this, p, "B_" + nome, x + 62, 17);
-    CriaTextoDados(this, p, "txt" + nome, ds, descricao, x + 90, 20, wDesc);
+    auto *b = CreateControl<TSpeedButton>(this, p, "B_" + nome);
+    b->SetCaption("...");
+    b->SetBounds(x + 62, 17, 28, 24);
+    CriaTextoDados(this, p, "txt" + nome, ds, descricao, x + 94, 20, wDesc);
     e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
       if (Key == Qt::Key_F3 && b->Enabled()) b->Click();
     };
     return TLinha{e, b};
   };
 
-  Panel_Empresa = painel("Panel_Empresa", 42);
+  Panel_Empresa = painel("Panel_Empresa", 44);
   TLinha l = linha(Panel_Empresa, "Empresa", "DBEdit_Empresa", "CODIGO_EMPRESA", "RAZAO_SOCIAL", 8, 420);
   DBEdit_Empresa = l.edit;
   B_Empresa = l.botao;
-  auto *lblPedido = CriaRotulo(this, Panel_Empresa, "lblPedido", "Pedido", 620, 12, 90);
+  auto *lblPedido = CriaRotulo(this, Panel_Empresa, "lblPedido", "Pedido", 610, 6, 86);
   lblPedido->Font()->SetColor(clNavy);
-  lblPedido->Font()->SetSize(16);
-  DBText_Numero = CriaTextoDados(this, Panel_Empresa, "DBText_Numero", ds, "NUMERO_PEDIDO", 712, 12, 200);
+  lblPedido->Font()->SetSize(14);
+  lblPedido->SetHeight(30);
+  DBText_Numero = CriaTextoDados(this, Panel_Empresa, "DBText_Numero", ds, "NUMERO_PEDIDO", 700, 6, 180);
+  DBText_Numero->SetHeight(30);
   DBText_Numero->Font()->SetColor(clNavy);
-  DBText_Numero->Font()->SetSize(16);
+  DBText_Numero->Font()->SetSize(14);
 
   Panel_Regiao = painel("Panel_Regiao", 42);
   l = linha(Panel_Regiao, "Região de Venda", "DBEdit_Regiao", "SEQUENCIAL_REGIAO_VENDA", "REGIAO_VENDA", 8, 420);
@@ -121,18 +125,18 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent *AOwner) : T
   B_Regiao = l.botao;
 
   Panel_Data = painel("Panel_Data", 42);
-  CriaRotulo(this, Panel_Data, "lblData", "Data", 8, 2, 80);
+  CriaRotulo(this, Panel_Data, "lblData", "Data", 8, 0, 80);
   DBEdit_Data = CriaEditDados(this, Panel_Data, "DBEdit_Data", ds, "DATA_EMISSAO", 8, 18, 90);
   DBEdit_Data->SetReadOnly(true);
   DBEdit_Data->SetColor(clBtnFace);
   CheckBox1 = CreateControl<TCheckBox>(this, Panel_Data, "CheckBox1");
   CheckBox1->SetCaption("Data Entrega");
-  CheckBox1->SetBounds(120, 20, 100, 20);
+  CheckBox1->SetBounds(120, 20, 120, 20);
   CheckBox1->OnClick = [this](TComponent *s) { CheckBox1Click(s); };
   ZoruzoDBDateTimeEdit1 = CreateControl<TDBDateEdit>(this, Panel_Data, "ZoruzoDBDateTimeEdit1");
   ZoruzoDBDateTimeEdit1->SetDataSource(ds);
   ZoruzoDBDateTimeEdit1->SetDataField("DATA_ENTREGA");
-  ZoruzoDBDateTimeEdit1->SetBounds(224, 18, 100, 22);
+  ZoruzoDBDateTimeEdit1->SetBounds(244, 18, 100, 22);
 
   Panel_EquipeVenda = painel("Panel_EquipeVenda", 42);
   l = linha(Panel_EquipeVenda, "Equipe de Venda", "dbEquipeVenda", "CODIGO_EQUIPE_VENDA", "DESCRICAO_EQUIPE_VENDA", 8,
@@ -159,19 +163,19 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent *AOwner) : T
   DBEdit_Secao = l.edit;
   b_secao = l.botao;
 
-  Panel_Termos = painel("Panel_Termos", 52);
-  l = linha(Panel_Termos, "Categoria", "DBEdit_Categoria", "SEQUENCIAL_CATEGORIA_PEDIDO", "DESCRICAO_CATEGORIA", 8, 80);
+  Panel_Termos = painel("Panel_Termos", 76);
+  l = linha(Panel_Termos, "Categoria", "DBEdit_Categoria", "SEQUENCIAL_CATEGORIA_PEDIDO", "DESCRICAO_CATEGORIA", 8, 130);
   DBEdit_Categoria = l.edit;
   B_Categoria = l.botao;
-  l = linha(Panel_Termos, "Tabela Preço", "DBEdit_Tabela", "NUMERO_TABELA", "DESCRICAO_TABELA_PRECO", 186, 80);
+  l = linha(Panel_Termos, "Tabela Preço", "DBEdit_Tabela", "NUMERO_TABELA", "DESCRICAO_TABELA_PRECO", 232, 130);
   DBEdit_Tabela = l.edit;
   B_TabelaPreco = l.botao;
   l = linha(Panel_Termos, "Condição Pagamento", "DBEdit_Condicao", "CODIGO_CONDICAO_PAGAMENTO",
-            "DESCRICAO_CONDICAO_PAGAMENTO", 364, 80);
+            "DESCRICAO_CONDICAO_PAGAMENTO", 456, 130);
   DBEdit_Condicao = l.edit;
   B_CondicaoPagamento = l.botao;
   l = linha(Panel_Termos, "Espécie Pagamento", "DBEdit_Especie", "ID_ESPECIE_COBRANCA", "DESCRICAO_ESPECIE_COBRANCA",
-            542, 80);
+            680, 130);
   DBEdit_Especie = l.edit;
   B_EspeciePagamento = l.botao;
   DBEdit_Especie->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
@@ -180,11 +184,11 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent *AOwner) : T
   };
   B_AdicionaItens = CreateControl<TSpeedButton>(this, Panel_Termos, "B_AdicionaItens");
   B_AdicionaItens->SetCaption("&Adiciona Itens");
-  B_AdicionaItens->SetBounds(722, 14, 100, 26);
+  B_AdicionaItens->SetBounds(8, 46, 110, 26);
   B_Composicao = CreateControl<TSpeedButton>(this, Panel_Termos, "B_Composicao");
   B_Composicao->SetCaption("&Composição");
   B_Composicao->SetHint("Inclui Produto Composição");
-  B_Composicao->SetBounds(826, 14, 96, 26);
+  B_Composicao->SetBounds(122, 46, 100, 26);
   B_Composicao->SetEnabled(false);
 
   // A panel's row order is its creation order under alTop; the team row hides the region row.

@@ -559,6 +559,7 @@ TEST_F(DevolucaoMercadoriaTest, AnIntegralReinvoicingMakesTheOrderAndItsLoadList
     EXPECT_EQ(e.Lb_ValorTotal->Caption(), "18.003,40");  // a unit item counts its net weight
     EXPECT_EQ(e.Q_Item_Pedido->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "KG");
     Grab(&e, "devolucao_digitacao_pedido");
+    EXPECT_TRUE(TextosCortados(e.Widget()).isEmpty()) << TextosCortados(e.Widget()).join(", ").toStdString();
     // The floor price of 2002 is 148: one cent below is refused, the floor itself taken, and
     // a re-invoicing keeps the table value the returned item had.
     dialogs.Answer(mrOk, "Valor unitário não pode ser menor que 148,00 !");
