@@ -45,9 +45,11 @@ void TF_DevolucaoDigitacaoPedido::B_AdicionaItensClick(TComponent *) {
       pedido->Post();
       pedido->ApplyUpdates();
       pedido->CommitUpdates();
+      // Once per order: adding again after a deleted item links nothing more.
       NovaConsulta("INSERT INTO /*PRG #5122*/ kovra_ven.devolucao_pedido_refaturado (id_devolucao_pedido_refaturado,"
                    " id_devolucao_pedido, sequencial_pedido)\n"
-                   "VALUES (kovra_ven.sq_devolucao_pedido_refaturado.NEXTVAL, :D, :P)",
+                   "SELECT kovra_ven.sq_devolucao_pedido_refaturado.NEXTVAL, :D, :P FROM DUAL WHERE NOT EXISTS (SELECT 1"
+                   " FROM kovra_ven.devolucao_pedido_refaturado WHERE id_devolucao_pedido = :D AND sequencial_pedido = :P)",
                    {{"D", tela->id_devolucao}, {"P", Campo("SEQUENCIAL_PEDIDO")->Value()}})
           ->ExecSQL();
       pedido->Edit();

@@ -675,4 +675,75 @@ TEST_F(DevolucaoMercadoriaTest, TheOrderSaveRefusesAndWritesNothing) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+
+// The items once copied: a product already in the order is not copied again, a product is
+// replaced by its components (one without them says so), and leaving with a zero-priced item
+// asks, then takes the whole order with it, its link to the return too.
+TEST_F(DevolucaoMercadoriaTest, ItemsCompositionAndAZeroPricedClose) {
+  AtePasso4();
+  Entrada([&](TF_DevolucaoDigitacaoPedido &e) {
+    Termos(e);
+    dialogs.Answer(mrYes, "nesta mesma data!");
+    Clica(e.B_AdicionaItens);
+    TQuery *i = e.Q_Item_Pedido;
+    i->Cancel();
+    ASSERT_TRUE(i->Locate("CODIGO_PRODUTO", "1001", {}));
+    Clica(e.B_ExcluiItem);
+    EXPECT_EQ(ItensNovo("to_char(sequencial_produto)"), "2,3,4,5");
+    EXPECT_TRUE(e.B_AdicionaItens->Enabled());
+    Clica(e.B_AdicionaItens);  // only the product that left comes back
+    EXPECT_EQ(ItensNovo("to_char(sequencial_produto)"), "1,2,3,4,5");
+    i->Cancel();
+    ASSERT_TRUE(i->Locate("CODIGO_PRODUTO", "1001", {}));
+    dialogs.Answer(mrOk, "Este produto não possui composição!");
+    Clica(e.B_Composicao);
+    EXPECT_EQ(ItensNovo("to_char(sequencial_produto)"), "1,2,3,4,5");
+    i->Cancel();
+    ASSERT_TRUE(i->Locate("CODIGO_PRODUTO", "1002", {}));
+    Clica(e.B_Composicao);
+    EXPECT_EQ(ItensNovo("sequencial_produto || ':' || to_char(quantidade, 'FM990')"), "1:320,3:20,3:0,4:5,4:0,5:2");  // 1002 is 2001 and 2002
+    EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido_refaturado where sequencial_pedido = " +
+                    QString::number(qint64(novo))),
+              "1");
+    // 2002 has no billing unit, so its price is 0: No keeps the entry, Yes takes the order away.
+    // The refused close gives the entry back: the next handler takes it.
+    dialogs.Answer(mrNo, "Há produto(s) com valor unitário zerado!").OnModal("F_DevolucaoDigitacaoPedido", [&](TForm &f) {
+      EXPECT_EQ(ItensNovo("to_char(sequencial_produto)"), "1,3,3,4,4,5");  // No kept the order
+      dialogs.Answer(mrYes, "Há produto(s) com valor unitário zerado!");
+      Clica(static_cast<TF_DevolucaoDigitacaoPedido &>(f).B_Sair);
+    });
+    Clica(e.B_Sair);
+  });
+  EXPECT_EQ(Pedido("count(*)"), "0");
+  EXPECT_EQ(ItensNovo("to_char(sequencial_produto)"), "");
+  EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido_refaturado"), "0");
+  EXPECT_EQ(Visto("select count(*) from kovra_ven.romaneio where sequencial_romaneio > 92000"), "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The return details' "&Pedido" shows the title's order in the entry, to be looked at only:
+// leaving it changes nothing of that order.
+TEST_F(DevolucaoMercadoriaTest, TheDetailsShowTheOrderReadOnly) {
+  auto *d = CreateForm<TF_AprovacaoTituloPagarDetalhe>(Application);
+  d->titulo_aprovacao = 92000;
+  d->empresa_aprovacao = 1;
+  d->Show();
+  dialogs.OnModal("F_DevolucaoDigitacaoPedido", [&](TForm &f) {
+    auto &e = static_cast<TF_DevolucaoDigitacaoPedido &>(f);
+    EXPECT_EQ(e.MainTable->State(), dsEdit);
+    EXPECT_EQ(e.MainTable->FieldByName("NUMERO_PEDIDO")->AsString(), "92000");
+    EXPECT_EQ(e.MainTable->FieldByName("CONDICAO_PEDIDO")->AsString(), "FATURADO");
+    EXPECT_EQ(Coluna(e.Q_Item_Pedido, "CODIGO_PRODUTO"), QStringList({"1001", "1002", "2001", "2002", "2003"}));
+    EXPECT_TRUE(e.DBEdit_Cliente->ReadOnly());
+    EXPECT_FALSE(e.B_AdicionaItens->Enabled());
+    EXPECT_TRUE(e.B_Sair->Enabled());
+    Grab(&e, "devolucao_digitacao_pedido_consulta");
+    Clica(e.B_Sair);
+  });
+  Clica(d->b_pedido);
+  d->Free();
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido where sequencial_pedido = 92000"), "5");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 }  // namespace
