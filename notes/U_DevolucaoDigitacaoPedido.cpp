@@ -466,6 +466,11 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TComponent *Sender) {
   for (const char *c : {"UNIDADE_MEDIDA_FATURAMENTO", "QUANTIDADE_FATURAMENTO", "VALOR_UNITARIO_FATURAMENTO"})
     DBGrid1->ColumnByFieldName(c)->SetVisible(criterio);
   AplicaRepresentanteConectado();
+  // Shown to be looked at (its controls switched off by the opener): the rules above open no lookup.
+  if (!B_Grava->Enabled())
+    for (TSpeedButton *b : {B_Empresa, B_Regiao, b_EquipeVenda, b_representante, B_Cliente, b_secao, B_Categoria,
+                            B_TabelaPreco, B_CondicaoPagamento, B_EspeciePagamento})
+      b->SetEnabled(false);
 }
 
 void TF_DevolucaoDigitacaoPedido::AplicaRepresentanteConectado() {

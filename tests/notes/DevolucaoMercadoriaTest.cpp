@@ -736,6 +736,8 @@ TEST_F(DevolucaoMercadoriaTest, TheDetailsShowTheOrderReadOnly) {
     EXPECT_EQ(Coluna(e.Q_Item_Pedido, "CODIGO_PRODUTO"), QStringList({"1001", "1002", "2001", "2002", "2003"}));
     EXPECT_TRUE(e.DBEdit_Cliente->ReadOnly());
     EXPECT_FALSE(e.B_AdicionaItens->Enabled());
+    EXPECT_FALSE(e.B_TabelaPreco->Enabled());
+    EXPECT_FALSE(e.B_CondicaoPagamento->Enabled());
     EXPECT_TRUE(e.B_Sair->Enabled());
     Grab(&e, "devolucao_digitacao_pedido_consulta");
     Clica(e.B_Sair);
