@@ -748,4 +748,54 @@ TEST_F(DevolucaoMercadoriaTest, TheDetailsShowTheOrderReadOnly) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+
+// The customer typed fills what it allows one of: a condition when its situation allows one,
+// a species when exactly one of its own is the default, its own price table, locked.
+TEST_F(DevolucaoMercadoriaTest, TheCustomerFillsTheTermsItHasOneOf) {
+  struct Caso {
+    const char *nome, *preparo;
+    QString condicao, especie, tabela;
+    bool tabelaTravada;
+    int especieCliente;
+  } casos[] = {
+      {"duas condições, espécies do agente", nullptr, "", "", "", false, 0},
+      {"uma condição, tabela própria, uma espécie padrão",
+       "delete from kovra_fin.condicao_situacao where sequencial_situacao_cliente = 1 and sequencial_condicao_pagamento = 2;"
+       "update kovra_fin.cliente set sequencial_tabela_preco = 92000 where codigo_cliente = 1002;"
+       "insert into kovra_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca, padrao) values "
+       "(1002, 23002, 1), (1002, 22002, 0)",
+       "1", "23002", "92000", true, 1},
+      {"duas espécies padrão", "update kovra_fin.especie_cobranca_cliente set padrao = 1 where codigo_cliente = 1002",
+       "1", "", "92000", true, 1},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.preparo) db.Exec(c.preparo);
+    AtePasso4();
+    Entrada([&](TF_DevolucaoDigitacaoPedido &e) {
+      Digita(e.DBEdit_Regiao, 70001);
+      Digita(e.DBEdit_Agente, 1002);
+      dialogs.Answer(mrYes, "nesta mesma data!");
+      Digita(e.DBEdit_Cliente, 1002);
+      TQuery *p = e.MainTable;
+      EXPECT_EQ(p->FieldByName("CODIGO_CLIENTE")->AsString(), "1002");
+      EXPECT_EQ(p->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString(), c.condicao);
+      EXPECT_EQ(p->FieldByName("ID_ESPECIE_COBRANCA")->AsString(), c.especie);
+      EXPECT_EQ(p->FieldByName("NUMERO_TABELA")->AsString(), c.tabela);
+      EXPECT_EQ(e.DBEdit_Tabela->Enabled(), !c.tabelaTravada);
+      EXPECT_EQ(e.B_TabelaPreco->Enabled(), !c.tabelaTravada);
+      EXPECT_EQ(e.especie_pagamento_cliente, c.especieCliente);
+      // The species check follows whose list applies: 22002 is the customer's, not the agent's.
+      if (c.especieCliente == 0) dialogs.Answer(mrOk, "Essa Espécie de Pagamento não é desse Representante!");
+      Digita(e.DBEdit_Especie, 22002);
+      EXPECT_EQ(p->FieldByName("DESCRICAO_ESPECIE_COBRANCA")->AsString(),
+                c.especieCliente ? QString("BOLETO ITAU") : QString());
+    });
+    dialogs.Answer(mrYes, "desfeito");
+    Clica(P(4).Cancelar);
+    Fecha();
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 }  // namespace
