@@ -55,35 +55,28 @@ void TF_DevolucaoDigitacaoPedido::B_AdicionaItensClick(TComponent *) {
       pedido->Edit();
     }
     const bool refaturamento = tela->ZoruzoRadioGroup1->ItemIndex() == Refaturamento;
+    // One statement per returned item: its key from the sequence, the product's own flag, and
+    // nothing when the product is already in the order (a failing check stops with its error).
     auto insere = NovaConsulta(
         "INSERT INTO /*PRG #5122*/ KOVRA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,"
         " QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE, PERMITE_CARREGAR_PRODUCAO_DIA, EXPEDIDO,"
         " UNIDADE_MEDIDA_FATURAMENTO, VALOR_UNITARIO_FATURAMENTO, QUANTIDADE_FATURAMENTO, VALOR_UNITARIO_TABELA)\n"
-        "VALUES (:I, :P, :PR, :Q, :V, :U, 'B', :PD, 1, :UF, :VF, :QF, :VT)",
+        "SELECT KOVRA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :P, PR.SEQUENCIAL_PRODUTO, :Q, :V, :U, 'B',"
+        " PR.PERMITE_CARREGAR_PRODUCAO_DIA, 1, :UF, :VF, :QF, :VT\n"
+        "  FROM KOVRA_VEN.PRODUTO PR WHERE PR.SEQUENCIAL_PRODUTO = :PR\n"
+        "   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = :P"
+        " AND I.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO)",
         {});
     TDataSet *itens = tela->Q_WorkItemPedido;
     for (itens->First(); !itens->Eof(); itens->Next()) {
       auto f = [itens](const char *c) { return itens->FieldByName(c); };
-      const QVariant produto = f("SEQUENCIAL_PRODUTO")->Value();
-      const QVariant producaoDia =
-          RetornaCampo("KOVRA_VEN.PRODUTO", "PERMITE_CARREGAR_PRODUCAO_DIA", "SEQUENCIAL_PRODUTO", {}, produto);
-      // A lookup that fails stops here with its error: taking it as "not there" would add the
-      // product twice.
-      if (!RetornaCampo("KOVRA_VEN.ITEM_PEDIDO", "SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PRODUTO",
-                        " SEQUENCIAL_PEDIDO = " + QString::number(qint64(Campo("SEQUENCIAL_PEDIDO")->AsFloat())), produto)
-               .isNull())
-        continue;
       const QString unidade = f("TIPO_UNIDADE_MEDIDA")->AsString();
-      insere->ParamByName("I")->SetAsFloat(RetornaProximoSequencial("KOVRA_VEN.SQ_ITEM_PEDIDO"));
-      insere->ParamByName("P")->SetValue(Campo("SEQUENCIAL_PEDIDO")->Value());
-      insere->ParamByName("PR")->SetValue(produto);
-      insere->ParamByName("Q")->SetAsFloat(unidade == "U" ? f("QUANTIDADE_CAIXAS")->AsFloat() : f("QUANTIDADE")->AsFloat());
-      insere->ParamByName("V")->SetAsFloat(f("UNIDADE_MEDIDA_FATURAMENTO")->AsString().isEmpty()
-                                               ? 0
-                                               : f("VALOR_UNITARIO")->AsFloat());
-      insere->ParamByName("U")->SetAsString(unidade);
       auto valor = [&](const char *param, const QVariant &v) { DefineParametro(insere.get(), param, v); };
-      valor("PD", producaoDia);
+      valor("P", Campo("SEQUENCIAL_PEDIDO")->Value());
+      valor("PR", f("SEQUENCIAL_PRODUTO")->Value());
+      valor("Q", unidade == "U" ? f("QUANTIDADE_CAIXAS")->AsFloat() : f("QUANTIDADE")->AsFloat());
+      valor("V", f("UNIDADE_MEDIDA_FATURAMENTO")->AsString().isEmpty() ? 0.0 : f("VALOR_UNITARIO")->AsFloat());
+      valor("U", unidade);
       valor("UF", f("UNIDADE_MEDIDA_FATURAMENTO")->Value());
       valor("VF", f("VALOR_UNITARIO_FATURAMENTO")->Value());
       valor("QF", f("QUANTIDADE_FATURAMENTO")->Value());

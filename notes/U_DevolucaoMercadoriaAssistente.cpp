@@ -325,27 +325,25 @@ void TF_DevolucaoMercadoriaAssistente::B_AtualizaPedidoClick(TComponent *) {
     sp->ExecProc();
     tela->id_devolucao = sp->ParamByName("P_ID_DEVOLUCAO_PEDIDO")->AsFloat();
 
-    TQuery item;
+    // One prepared call per returned item: no block for the database to parse each time.
+    TStoredProc item;
     item.SetDatabaseName("Data_Base");
-    item.SQL()->SetText(" begin /* PRG #5123 */ \n"
-                        " kovra_ven.pkg_devolucao_pedido.atualiza_pedido(:id_devolucao_pedido,     \n"
-                        " :sequencial_pedido, :codigo_motivo_devolucao, :sequencial_produto, :tipo_devolucao, :desconto, "
-                        ":quantidade_devolvida, :sequencial_pedido_abatimento); \n"
-                        " end; ");
+    item.SetStoredProcName("KOVRA_VEN.PKG_DEVOLUCAO_PEDIDO.ATUALIZA_PEDIDO");
+    item.Prepare();
     TDataSet *itens = tela->Q_WorkItemPedido;
     for (itens->First(); !itens->Eof(); itens->Next()) {
-      item.ParamByName("id_devolucao_pedido")->SetAsFloat(tela->id_devolucao);
-      item.ParamByName("sequencial_pedido")->SetAsFloat(tela->pedido_devolucao);
-      item.ParamByName("codigo_motivo_devolucao")->SetAsFloat(motivo);
-      item.ParamByName("sequencial_produto")->SetAsFloat(itens->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
-      item.ParamByName("tipo_devolucao")->SetAsString(tipo_devolucao);
-      item.ParamByName("desconto")->SetAsFloat(itens->FieldByName("DESCONTO")->AsFloat());
-      item.ParamByName("quantidade_devolvida")->SetAsFloat(itens->FieldByName("QUANTIDADE")->AsFloat());
+      item.ParamByName("P_ID_DEVOLUCAO_PEDIDO")->SetAsFloat(tela->id_devolucao);
+      item.ParamByName("P_SEQUENCIAL_PEDIDO")->SetAsFloat(tela->pedido_devolucao);
+      item.ParamByName("P_CODIGO_MOTIVO_DEVOLUCAO")->SetAsFloat(motivo);
+      item.ParamByName("P_SEQUENCIAL_PRODUTO")->SetAsFloat(itens->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
+      item.ParamByName("P_TIPO_DEVOLUCAO")->SetAsString(tipo_devolucao);
+      item.ParamByName("P_DESCONTO")->SetAsFloat(itens->FieldByName("DESCONTO")->AsFloat());
+      item.ParamByName("P_QUANTIDADE_DEVOLVIDA")->SetAsFloat(itens->FieldByName("QUANTIDADE")->AsFloat());
       if (sequencial_pedido_abatimento != 0)
-        item.ParamByName("sequencial_pedido_abatimento")->SetAsFloat(sequencial_pedido_abatimento);
+        item.ParamByName("P_SEQUENCIAL_PEDIDO_ABATIMENTO")->SetAsFloat(sequencial_pedido_abatimento);
       else
-        item.ParamByName("sequencial_pedido_abatimento")->Clear();
-      item.ExecSQL();
+        item.ParamByName("P_SEQUENCIAL_PEDIDO_ABATIMENTO")->Clear();
+      item.ExecProc();
     }
     itens->First();
     MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
