@@ -798,4 +798,52 @@ TEST_F(DevolucaoMercadoriaTest, TheCustomerFillsTheTermsItHasOneOf) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+
+// The record's number comes from the sequence the company names, and an unknown name stops
+// the new order with that name while the return stays as it was.
+TEST_F(DevolucaoMercadoriaTest, TheOrderNumberComesFromTheCompanysSequence) {
+  db.Exec("update kovra_ven.parametros set sq_pedido = 'kovra_ven.sq_romaneio' where codigo_empresa = 1");
+  AtePasso4();
+  Entrada([&](TF_DevolucaoDigitacaoPedido &e) { Clica(e.B_Sair); });
+  EXPECT_EQ(QString::number(qint64(novo)), Visto("select last_value from kovra_ven.sq_romaneio"));
+  dialogs.Answer(mrYes, "desfeito");
+  Clica(P(4).Cancelar);
+  Fecha();
+
+  db.Exec("update kovra_ven.parametros set sq_pedido = 'kovra_ven.sq_que_nao_existe' where codigo_empresa = 1");
+  AtePasso4();
+  Clica(assistente->B_GerarPedido);
+  EXPECT_EQ(falhas, QStringList({"Sequence kovra_ven.sq_que_nao_existe não existe!"}));
+  EXPECT_TRUE(P(4).Avancar->Enabled());
+  EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido"), "1");
+  EXPECT_TRUE(Database1()->InTransaction());
+}
+
+// Orders by team: the clerk's only team is taken without a word; by category filter 3 a
+// category of the customer's is accepted, and the lookup lists the customer's first.
+TEST_F(DevolucaoMercadoriaTest, TeamFilledSilentlyAndTheCustomersCategories) {
+  db.Exec("update kovra_ven.parametros set filtro_digitacao_pedido = 'E', filtro_categoria_pedido = 3"
+          " where codigo_empresa = 1;"
+          "delete from kovra_ven.equipe_venda_usuario where username = 'FATURISTA' and id_equipe_venda = 70002;"
+          "insert into kovra_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) values (70001, 1002);"
+          "insert into kovra_ven.categoria_pedido_cliente (sequencial_categoria_pedido, codigo_cliente) values (1, 1002)");
+  AtePasso4();
+  Entrada([&](TF_DevolucaoDigitacaoPedido &e) {
+    EXPECT_TRUE(e.Panel_EquipeVenda->Visible());
+    EXPECT_FALSE(e.Panel_Regiao->Visible());
+    Termos(e);
+    Digita(e.DBEdit_Categoria, 1);
+    EXPECT_EQ(e.MainTable->FieldByName("DESCRICAO_CATEGORIA")->AsString(), "VENDA MERCADO INTERNO");
+    auto q = NovaConsulta(e.SqlCategorias());
+    q->Open();
+    EXPECT_EQ(Coluna(q.get(), "Origem"), QStringList({"C", "R"}));
+    dialogs.Answer(mrYes, "nesta mesma data!");
+    Clica(e.B_AdicionaItens);
+    EXPECT_EQ(Preco(e, "2002", 150), "");
+    Clica(e.B_Grava);
+  });
+  EXPECT_EQ(Pedido("id_equipe_venda || ':' || sequencial_categoria_pedido"), "70001:1");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 }  // namespace
