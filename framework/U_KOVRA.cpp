@@ -1153,6 +1153,12 @@ std::unique_ptr<TQuery> NovaConsulta(const QString &Texto, TParametrosConsulta P
   return q;
 }
 
+bool ExisteLinha(const QString &Texto, TParametrosConsulta Parametros) {
+  auto q = NovaConsulta(Texto, Parametros);
+  q->Open();
+  return !q->IsEmpty();
+}
+
 TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto) {
   auto *q = new TQuery(Dono);
   q->SetName(Nome);

@@ -15,11 +15,6 @@ namespace {
 
 QString Numero(double valor) { return QString::number(qint64(valor)); }
 
-[[noreturn]] void Recusa(const QString &texto, TMsgDlgType tipo) {
-  MessageDlg(texto, tipo, {mbOK});
-  Abort();
-}
-
 void Trava(TWinControl *c, bool travado) {
   c->SetEnabled(!travado);
   c->SetColor(travado ? clBtnFace : clWindow);
@@ -68,6 +63,11 @@ const QString SQL_EquipesUsuario = QStringLiteral(
     " WHERE U.USERNAME = USER");
 
 }  // namespace
+
+void RecusaPedido(const QString &Texto, TMsgDlgType Tipo) {
+  MessageDlg(Texto, Tipo, {mbOK});
+  Abort();
+}
 
 TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent *AOwner) : TF_DetailGrid2(AOwner) {
   SetName("F_DevolucaoDigitacaoPedido");
@@ -801,12 +801,12 @@ void TF_DevolucaoDigitacaoPedido::DBEdit_ClienteExit(TComponent *) {
                                {{"C", cliente}});
   bloqueio->Open();
   if (!bloqueio->IsEmpty() && bloqueio->FieldByName("TIPO")->AsString() == "B")
-    Recusa("Não é possível realizar esta operação com um Cliente Bloqueado!", mtError);
+    RecusaPedido("Não é possível realizar esta operação com um Cliente Bloqueado!", mtError);
   auto doAgente = NovaConsulta(
       "SELECT 1 FROM KOVRA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = :C AND CODIGO_REPRESENTANTE = :R",
       {{"C", cliente}, {"R", agente}});
   doAgente->Open();
-  if (doAgente->IsEmpty()) Recusa("Esse Cliente não é desse Representante!", mtError);
+  if (doAgente->IsEmpty()) RecusaPedido("Esse Cliente não é desse Representante!", mtError);
   Q_Entidade->Close();
   Q_Entidade->ParamByName("CODIGO_ENTIDADE")->SetValue(entidade->Value());
   Q_Entidade->Open();
@@ -896,7 +896,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit_TabelaExit(TComponent *) {
   auto q = NovaConsulta(sql, {{"N", Campo("NUMERO_TABELA")->Value()}, {"R", Campo("CODIGO_REPRESENTANTE")->Value()}});
   if (tabela_preco_descentralizada == 1) q->ParamByName("E")->SetValue(Campo("CODIGO_EMPRESA")->Value());
   q->Open();
-  if (q->IsEmpty()) Recusa("Essa Tabela de Preço não pertence a este Representante!", mtError);
+  if (q->IsEmpty()) RecusaPedido("Essa Tabela de Preço não pertence a este Representante!", mtError);
   Campo("DESCRICAO_TABELA_PRECO")->SetValue(RetornaCampo("KOVRA_VEN.TABELA_PRECO", "DESCRICAO", "NUMERO_TABELA",
                                                          "CODIGO_EMPRESA = " + Numero(Campo("CODIGO_EMPRESA")->AsFloat()),
                                                          Campo("NUMERO_TABELA")->AsString()));
@@ -908,7 +908,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit_CondicaoExit(TComponent *) {
   auto q = NovaConsulta(SQL_CondicoesCliente + " AND CP.CODIGO_CONDICAO_PAGAMENTO = :K",
                         {{"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE")->Value()}, {"K", codigo->Value()}});
   q->Open();
-  if (q->IsEmpty()) Recusa("Esta Condição de Pagamento não é autorizada para este Cliente!", mtError);
+  if (q->IsEmpty()) RecusaPedido("Esta Condição de Pagamento não é autorizada para este Cliente!", mtError);
   Campo("DESCRICAO_CONDICAO_PAGAMENTO")->SetValue(q->FieldByName("Descrição")->Value());
 }
 
@@ -925,7 +925,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit_EspecieExit(TComponent *) {
                               {{"P", Campo("CODIGO_REPRESENTANTE")->Value()}, {"S", Campo("ID_ESPECIE_COBRANCA")->Value()}});
   q->Open();
   if (q->IsEmpty())
-    Recusa(especie_pagamento_cliente ? "Essa Espécie de Pagamento não é autorizada para este Cliente!"
+    RecusaPedido(especie_pagamento_cliente ? "Essa Espécie de Pagamento não é autorizada para este Cliente!"
                                      : "Essa Espécie de Pagamento não é desse Representante!",
            mtError);
   Campo("DESCRICAO_ESPECIE_COBRANCA")->SetValue(q->FieldByName("DESCRICAO")->Value());

@@ -8,6 +8,7 @@
 #include "C_DetailGrid2.h"
 
 #include <ComCtrls.h>
+#include <Dialogs.h>
 #include <DBCtrls.h>
 #include <DBGrids.h>
 #include <ExtCtrls.h>
@@ -124,3 +125,6 @@ private:
 };
 
 extern TF_DevolucaoDigitacaoPedido *F_DevolucaoDigitacaoPedido;
+
+// A rule of the return order refusing: its message, then the silent abort of the handler.
+[[noreturn]] void RecusaPedido(const QString &Texto, TMsgDlgType Tipo);

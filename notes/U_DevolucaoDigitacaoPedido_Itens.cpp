@@ -17,11 +17,6 @@ namespace {
 // Cents, ties to the even neighbour.
 double Arredonda(double valor) { return std::nearbyint(valor * 100) / 100; }
 
-void Avisa(const QString &texto, TMsgDlgType tipo) {
-  MessageDlg(texto, tipo, {mbOK});
-  Abort();
-}
-
 const int Refaturamento = 1;
 
 }  // namespace
@@ -121,12 +116,12 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost() {
                           {{"P", Campo("SEQUENCIAL_PEDIDO")->Value()}});
     q->Open();
     if (q->FieldByName("QTD_ITENS")->AsInteger() > LimiteItensPedido)
-      Avisa("Quantidade de itens maior que a quantidade permitida.", mtWarning);
+      RecusaPedido("Quantidade de itens maior que a quantidade permitida.", mtWarning);
   }
   auto preco = NovaConsulta("SELECT 1 FROM kovra_ven.item_preco WHERE sequencial_produto = :PR AND sequencial_tabela_preco = :T",
                             {{"PR", f("SEQUENCIAL_PRODUTO")->Value()}, {"T", Campo("SEQUENCIAL_TABELA_PRECO")->Value()}});
   preco->Open();
-  if (preco->IsEmpty()) Avisa("Este produto não pertence à esta tabela! ", mtError);
+  if (preco->IsEmpty()) RecusaPedido("Este produto não pertence à esta tabela! ", mtError);
   const QVariant tabelaAntes = f("VALOR_UNITARIO_TABELA")->Value();
   const double unitario = Arredonda(f("VALOR_UNITARIO")->AsFloat());
   double precoMinimo = 0;
@@ -156,10 +151,10 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost() {
     p("PESO", letra == "U" ? f("QUANTIDADE")->AsFloat() * f("PESO_BRUTO")->AsFloat() : f("QUANTIDADE")->AsFloat());
     q->Open();
     auto r = [q](const char *n) { return q->IsEmpty() ? 0.0 : q->FieldByName(n)->AsFloat(); };
-    auto recusa = [](double v) { Avisa(Format("Valor unitário não pode ser menor que %.2F !", {v}), mtWarning); };
+    auto recusa = [](double v) { RecusaPedido(Format("Valor unitário não pode ser menor que %.2F !", {v}), mtWarning); };
     if (r("TABELA_PRECO_BASE") != 0) {
       if (q->FieldByName("SEQUENCIAL_PRODUTO_BASE")->IsNull())
-        Avisa("O Produto " + f("CODIGO_PRODUTO")->AsString() + " não está informado na Tabela Base " +
+        RecusaPedido("O Produto " + f("CODIGO_PRODUTO")->AsString() + " não está informado na Tabela Base " +
                   q->FieldByName("NUMERO_TABELA_BASE")->AsString() + " .Verifique!",
               mtWarning);
       if (Arredonda(r("PRECO_BASE")) > unitario) {
@@ -237,7 +232,7 @@ void TF_DevolucaoDigitacaoPedido::B_ComposicaoClick(TComponent *) {
   Q_Composicao->Close();
   Q_Composicao->ParamByName("SEQUENCIAL_PRODUTO")->SetValue(produto);
   Q_Composicao->Open();
-  if (Q_Composicao->IsEmpty()) Avisa("Este produto não possui composição!", mtInformation);
+  if (Q_Composicao->IsEmpty()) RecusaPedido("Este produto não possui composição!", mtInformation);
   B_ExcluiItemClick(B_Composicao);
   TDataSet *devolvidos = F_DevolucaoMercadoria ? F_DevolucaoMercadoria->Q_WorkItemPedido : nullptr;
   const QString unidade = devolvidos && !devolvidos->IsEmpty() ? devolvidos->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString()

@@ -80,17 +80,6 @@ QString Valor(const QString &coluna, bool alteracao) {
   return ":" + coluna;
 }
 
-[[noreturn]] void Recusa(const QString &texto, TMsgDlgType tipo) {
-  MessageDlg(texto, tipo, {mbOK});
-  Abort();
-}
-
-bool Existe(const QString &sql, TParametrosConsulta parametros) {
-  auto q = NovaConsulta(sql, parametros);
-  q->Open();
-  return !q->IsEmpty();
-}
-
 QString Numero(double valor) { return QString::number(qint64(valor)); }
 
 }  // namespace
@@ -164,7 +153,7 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost() {
       RetornaCampo("KOVRA_FIN.REPRESENTANTE", "VENDA_PADRAO", "CODIGO_REPRESENTANTE", {}, f("CODIGO_REPRESENTANTE")->AsString()));
   // 2 another order of the customer today
   if (Q_Pedido->State() == dsInsert &&
-      Existe("SELECT 1 FROM KOVRA_VEN.PEDIDO WHERE CODIGO_CLIENTE = :C AND TRUNC(DATA_EMISSAO) = :D AND SEQUENCIAL_PEDIDO <> :P",
+      ExisteLinha("SELECT 1 FROM KOVRA_VEN.PEDIDO WHERE CODIGO_CLIENTE = :C AND TRUNC(DATA_EMISSAO) = :D AND SEQUENCIAL_PEDIDO <> :P",
              {{"C", cliente}, {"D", DateTimeToQDateTime(RetornaDataHoraServidor()).date()}, {"P", f("SEQUENCIAL_PEDIDO")->Value()}}) &&
       MessageDlg("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", mtConfirmation,
                  {mbYes, mbNo}) != mrYes)
@@ -176,19 +165,19 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost() {
                           {{"C", cliente}});
     b->Open();
     if (!b->IsEmpty() && b->FieldByName("TIPO")->AsString() == "B")
-      Recusa("Não é possível realizar esta operação com um Cliente Bloqueado!", mtError);
+      RecusaPedido("Não é possível realizar esta operação com um Cliente Bloqueado!", mtError);
   }
   // 4 customer of the agent
-  if (!Existe("SELECT 1 FROM KOVRA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = :C AND CODIGO_REPRESENTANTE = :R",
+  if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = :C AND CODIGO_REPRESENTANTE = :R",
               {{"C", cliente}, {"R", agente}}))
-    Recusa("Esse Cliente não é desse Representante!", mtError);
+    RecusaPedido("Esse Cliente não é desse Representante!", mtError);
   // 5 sales region, else the customer's
   TField *regiao = f("SEQUENCIAL_REGIAO_VENDA");
   if (regiao->IsNull() || regiao->AsFloat() == 0) {
     const QVariant doCliente =
         RetornaCampo("KOVRA_FIN.CLIENTE", "SEQUENCIAL_REGIAO_VENDA", "CODIGO_CLIENTE", {}, f("CODIGO_CLIENTE")->AsString());
     if (doCliente.isNull() || doCliente.toDouble() == 0)
-      Recusa(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma "
+      RecusaPedido(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma "
              "região \r na tela de seleção de pedidos.",
              mtInformation);
     regiao->SetValue(doCliente);
@@ -225,7 +214,7 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost() {
       auto q = NovaConsulta(sqlEquipes, {});
       q->Open();
       if (q->IsEmpty())
-        Recusa(usuario + "não possui permissão de cadastro de pedidos\rem nenhuma Equipe de Venda. Complemente o "
+        RecusaPedido(usuario + "não possui permissão de cadastro de pedidos\rem nenhuma Equipe de Venda. Complemente o "
                          "cadastro de Equipe de Vendas por usuários.",
                mtInformation);
       if (q->RecordCount() > 1) {
@@ -275,7 +264,7 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost() {
       if (filtroCategoria != 1) DefineParametro(q.get(), "R", agente);
       if (filtroCategoria != 0) DefineParametro(q.get(), "C", cliente);
       q->Open();
-      if (q->IsEmpty()) Recusa(recusa, mtInformation);
+      if (q->IsEmpty()) RecusaPedido(recusa, mtInformation);
     }
   }
   // 8 price table
@@ -297,54 +286,54 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost() {
                             {{"T", f("SEQUENCIAL_TABELA_PRECO")->Value()}, {"R", agente}});
       if (descentralizada) DefineParametro(r.get(), "E", empresa);
       r->Open();
-      if (r->IsEmpty()) Recusa("Essa Tabela de Preço não pertence a este Representante!", mtError);
+      if (r->IsEmpty()) RecusaPedido("Essa Tabela de Preço não pertence a este Representante!", mtError);
     }
   }
   // 9 payment condition
   const QVariant condicao = RetornaCampo("KOVRA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
                                          "CODIGO_CONDICAO_PAGAMENTO", {}, f("CODIGO_CONDICAO_PAGAMENTO")->AsString());
   f("SEQUENCIAL_CONDICAO_PAGAMENTO")->SetValue(condicao);
-  if (!Existe("SELECT 1 FROM KOVRA_FIN.CONDICAO_SITUACAO S JOIN KOVRA_FIN.CLIENTE C"
+  if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.CONDICAO_SITUACAO S JOIN KOVRA_FIN.CLIENTE C"
               " ON C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE\n"
               " WHERE S.SEQUENCIAL_CONDICAO_PAGAMENTO = :P AND C.CODIGO_CLIENTE = :C",
               {{"P", condicao}, {"C", cliente}}))
-    Recusa("Esta Condição de Pagamento não é autorizada para este Cliente!", mtError);
+    RecusaPedido("Esta Condição de Pagamento não é autorizada para este Cliente!", mtError);
   // 10 collection species
   if (entrada && entrada->especie_pagamento_cliente) {
-    if (!Existe("SELECT 1 FROM KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE ID_ESPECIE_COBRANCA = :S AND CODIGO_CLIENTE = :C",
+    if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE ID_ESPECIE_COBRANCA = :S AND CODIGO_CLIENTE = :C",
                 {{"S", f("ID_ESPECIE_COBRANCA")->Value()}, {"C", cliente}}))
-      Recusa("Essa Espécie de Pagamento não é autorizada para este Cliente!", mtError);
-  } else if (!Existe("SELECT 1 FROM KOVRA_FIN.ESPECIE_COBRANCA_REPRES WHERE ID_ESPECIE_COBRANCA = :S"
+      RecusaPedido("Essa Espécie de Pagamento não é autorizada para este Cliente!", mtError);
+  } else if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.ESPECIE_COBRANCA_REPRES WHERE ID_ESPECIE_COBRANCA = :S"
                      " AND CODIGO_REPRESENTANTE = :R",
                      {{"S", f("ID_ESPECIE_COBRANCA")->Value()}, {"R", agente}})) {
-    Recusa("Essa Espécie de Pagamento não é desse Representante!", mtError);
+    RecusaPedido("Essa Espécie de Pagamento não é desse Representante!", mtError);
   }
   // 11 the agent of the region
   if (filtro == "R") {
     const bool todos = entrada && !entrada->Q_VerificaPermissao->IsEmpty() &&
                        entrada->Q_VerificaPermissao->FieldByName("VISUALIZAR_PEDIDOS")->AsInteger() != 0;
-    if (!Existe(QString("SELECT 1 FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
+    if (!ExisteLinha(QString("SELECT 1 FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
                         "  JOIN KOVRA_FIN.REGIAO_REPRESENTANTE RR ON RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
                         "  JOIN KOVRA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA\n"
                         "  JOIN KOVRA_FIN.REGIAO_USUARIO RU ON RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA\n"
                         " WHERE E.CODIGO_ENTIDADE = :A AND RV.SEQUENCIAL_REGIAO_VENDA = :G") +
                     (todos ? "" : " AND RU.USUARIO = USER"),
                 {{"A", f("CODIGO_ENTIDADE_REPRESENTANTE")->Value()}, {"G", regiao->Value()}}))
-      Recusa("Este não é um agente válido! ", mtInformation);
+      RecusaPedido("Este não é um agente válido! ", mtInformation);
   }
   // 12 the customer's entity belongs to a customer of the agent
-  if (!Existe("SELECT 1 FROM KOVRA_FIN.CLIENTE C JOIN KOVRA_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+  if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.CLIENTE C JOIN KOVRA_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
               "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
               " WHERE E.CODIGO_ENTIDADE = :E AND CR.CODIGO_REPRESENTANTE = :R",
               {{"E", f("CODIGO_ENTIDADE_CLIENTE")->Value()}, {"R", agente}}))
-    Recusa("Este Cliente não pertence ao Agente informado! ", mtInformation);
+    RecusaPedido("Este Cliente não pertence ao Agente informado! ", mtInformation);
   // 14 commercial section
   TField *secao = f("ID_SECAO_COMERCIAL");
-  const bool secoes = Existe("SELECT 1 FROM KOVRA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", cliente}});
+  const bool secoes = ExisteLinha("SELECT 1 FROM KOVRA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", cliente}});
   if (secoes && !secao->IsNull()) {
-    if (!Existe("SELECT 1 FROM KOVRA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :C AND ID_SECAO_COMERCIAL = :S",
+    if (!ExisteLinha("SELECT 1 FROM KOVRA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :C AND ID_SECAO_COMERCIAL = :S",
                 {{"C", cliente}, {"S", secao->Value()}}))
-      Recusa("Seção inválida para o cliente informado !", mtError);
+      RecusaPedido("Seção inválida para o cliente informado !", mtError);
   } else {
     secao->Clear();
   }
