@@ -1136,6 +1136,29 @@ std::unique_ptr<TQuery> NovaConsulta(const QString &Texto) {
   return q;
 }
 
+void DefineParametro(TQuery *Query, const char *Nome, const QVariant &Valor) {
+  TParam *p = Query->ParamByName(Nome);
+  if (Valor.isNull()) {
+    p->SetDataType(ftFloat);
+    p->Clear();
+    p->SetBound(true);
+  } else {
+    p->SetValue(Valor);
+  }
+}
+
+std::unique_ptr<TQuery> NovaConsulta(const QString &Texto, TParametrosConsulta Parametros) {
+  auto q = NovaConsulta(Texto);
+  for (const auto &[nome, valor] : Parametros) DefineParametro(q.get(), nome, valor);
+  return q;
+}
+
+bool ExisteLinha(const QString &Texto, TParametrosConsulta Parametros) {
+  auto q = NovaConsulta(Texto, Parametros);
+  q->Open();
+  return !q->IsEmpty();
+}
+
 TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto) {
   auto *q = new TQuery(Dono);
   q->SetName(Nome);

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "System.h"
@@ -206,6 +208,13 @@ QString RetornaParametrosSessaoBDE();
 
 // A statement on "Data_Base" with a query of its own (not opened); the caller owns it.
 std::unique_ptr<TQuery> NovaConsulta(const QString &Texto);
+// A parameter bound by name, a null value as a null number.
+void DefineParametro(TQuery *Query, const char *Nome, const QVariant &Valor);
+// NovaConsulta with its parameters bound so.
+using TParametrosConsulta = std::initializer_list<std::pair<const char *, QVariant>>;
+std::unique_ptr<TQuery> NovaConsulta(const QString &Texto, TParametrosConsulta Parametros);
+// Whether that statement gives a row.
+bool ExisteLinha(const QString &Texto, TParametrosConsulta Parametros);
 // A named query of a form on "Data_Base", owned by the form (not opened).
 TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto);
 // A new, open query on "Data_Base" (also put in Query); the caller owns it.

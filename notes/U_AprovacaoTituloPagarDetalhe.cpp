@@ -1,11 +1,13 @@
 #include "U_AprovacaoTituloPagarDetalhe.h"
 
 #include "C_FormKit.h"
-#include "SemSubsistema.h"
+#include "U_DevolucaoDigitacaoPedido.h"
+#include "U_DevolucaoMercadoriaAssistente.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Receber_Novo.h"
 #include "U_Titulo_Receber_Novo_Detalhe.h"
 
+#include <Dialogs.h>
 #include <SysUtils.h>
 
 TF_AprovacaoTituloPagarDetalhe *F_AprovacaoTituloPagarDetalhe = nullptr;
@@ -206,5 +208,18 @@ void TF_AprovacaoTituloPagarDetalhe::b_tituloClick(TComponent *) {
 }
 
 void TF_AprovacaoTituloPagarDetalhe::b_pedidoClick(TComponent *) {
-  ParaSemSubsistema("a digitação do pedido de refaturamento da devolução (TF_DevolucaoDigitacaoPedido)");
+  auto assistente = CreateScopedForm<TF_DevolucaoMercadoriaAssistente>(this);
+  auto entrada = CreateScopedForm<TF_DevolucaoDigitacaoPedido>(this);
+  TQuery *pedido = assistente->Q_Pedido;
+  pedido->Close();
+  pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Q_Detalhes->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+  pedido->Open();
+  if (pedido->IsEmpty()) {
+    MessageDlg("O pedido " + Q_Detalhes->FieldByName("SEQUENCIAL_PEDIDO")->AsString() + " não foi encontrado.",
+               mtInformation, {mbOK});
+    return;
+  }
+  HabilitaControles(entrada.get(), false);
+  entrada->B_Sair->SetEnabled(true);
+  entrada->AlteraRegistro(pedido);
 }

@@ -3,6 +3,7 @@
 #include "C_PesquisaGlobal2.h"
 #include "SemSubsistema.h"
 #include "U_Datamodule_Library.h"
+#include "U_DevolucaoDigitacaoPedido.h"
 #include "U_DevolucaoExportacaoProdutosManual.h"
 #include "U_DevolucaoMercadoria.h"
 #include "U_ExportacaoProdutosExpedidos.h"
@@ -78,7 +79,8 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent *A
   SetBounds(0, 0, 520, 300);
   F_DevolucaoMercadoriaAssistente = this;
 
-  Q_Pedido = ConsultaNomeada(this, "Q_Pedido", "SELECT * FROM KOVRA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  Q_Pedido = ConsultaNomeada(this, "Q_Pedido", {});
+  ConfiguraPedido();
   DS_Pedido = new TDataSource(this);
   DS_Pedido->SetName("DS_Pedido");
   DS_Pedido->SetDataSet(Q_Pedido);
@@ -323,27 +325,25 @@ void TF_DevolucaoMercadoriaAssistente::B_AtualizaPedidoClick(TComponent *) {
     sp->ExecProc();
     tela->id_devolucao = sp->ParamByName("P_ID_DEVOLUCAO_PEDIDO")->AsFloat();
 
-    TQuery item;
+    // One prepared call per returned item: no block for the database to parse each time.
+    TStoredProc item;
     item.SetDatabaseName("Data_Base");
-    item.SQL()->SetText(" begin /* PRG #5123 */ \n"
-                        " kovra_ven.pkg_devolucao_pedido.atualiza_pedido(:id_devolucao_pedido,     \n"
-                        " :sequencial_pedido, :codigo_motivo_devolucao, :sequencial_produto, :tipo_devolucao, :desconto, "
-                        ":quantidade_devolvida, :sequencial_pedido_abatimento); \n"
-                        " end; ");
+    item.SetStoredProcName("KOVRA_VEN.PKG_DEVOLUCAO_PEDIDO.ATUALIZA_PEDIDO");
+    item.Prepare();
     TDataSet *itens = tela->Q_WorkItemPedido;
     for (itens->First(); !itens->Eof(); itens->Next()) {
-      item.ParamByName("id_devolucao_pedido")->SetAsFloat(tela->id_devolucao);
-      item.ParamByName("sequencial_pedido")->SetAsFloat(tela->pedido_devolucao);
-      item.ParamByName("codigo_motivo_devolucao")->SetAsFloat(motivo);
-      item.ParamByName("sequencial_produto")->SetAsFloat(itens->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
-      item.ParamByName("tipo_devolucao")->SetAsString(tipo_devolucao);
-      item.ParamByName("desconto")->SetAsFloat(itens->FieldByName("DESCONTO")->AsFloat());
-      item.ParamByName("quantidade_devolvida")->SetAsFloat(itens->FieldByName("QUANTIDADE")->AsFloat());
+      item.ParamByName("P_ID_DEVOLUCAO_PEDIDO")->SetAsFloat(tela->id_devolucao);
+      item.ParamByName("P_SEQUENCIAL_PEDIDO")->SetAsFloat(tela->pedido_devolucao);
+      item.ParamByName("P_CODIGO_MOTIVO_DEVOLUCAO")->SetAsFloat(motivo);
+      item.ParamByName("P_SEQUENCIAL_PRODUTO")->SetAsFloat(itens->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
+      item.ParamByName("P_TIPO_DEVOLUCAO")->SetAsString(tipo_devolucao);
+      item.ParamByName("P_DESCONTO")->SetAsFloat(itens->FieldByName("DESCONTO")->AsFloat());
+      item.ParamByName("P_QUANTIDADE_DEVOLVIDA")->SetAsFloat(itens->FieldByName("QUANTIDADE")->AsFloat());
       if (sequencial_pedido_abatimento != 0)
-        item.ParamByName("sequencial_pedido_abatimento")->SetAsFloat(sequencial_pedido_abatimento);
+        item.ParamByName("P_SEQUENCIAL_PEDIDO_ABATIMENTO")->SetAsFloat(sequencial_pedido_abatimento);
       else
-        item.ParamByName("sequencial_pedido_abatimento")->Clear();
-      item.ExecSQL();
+        item.ParamByName("P_SEQUENCIAL_PEDIDO_ABATIMENTO")->Clear();
+      item.ExecProc();
     }
     itens->First();
     MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
@@ -512,9 +512,20 @@ void TF_DevolucaoMercadoriaAssistente::B_BaixaTituloClick(TComponent *) {
 // ---- step 4: the re-invoicing order ------------------------------------------------------
 
 void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(TComponent *) {
-  Passos[4].Voltar->SetEnabled(false);
-  Passos[4].Avancar->SetEnabled(true);
-  ParaSemSubsistema("a digitação do pedido de refaturamento da devolução (TF_DevolucaoDigitacaoPedido)", false);
+  struct TDepois {
+    TF_DevolucaoMercadoriaAssistente *a;
+    ~TDepois() {
+      a->Passos[4].Voltar->SetEnabled(false);
+      a->Passos[4].Avancar->SetEnabled(true);
+    }
+  } depois{this};
+  Transacao();
+  Q_Pedido->Close();
+  Q_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Tela()->pedido_devolucao);
+  Q_Pedido->Open();
+  LimpaClausulaIn(ChaveDevolucao);
+  auto form = CreateScopedForm<TF_DevolucaoDigitacaoPedido>(this);
+  form->NovoRegistro(Q_Pedido);
 }
 
 // ---- step 7: receivable title -------------------------------------------------------------

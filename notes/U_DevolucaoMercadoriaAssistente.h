@@ -46,8 +46,13 @@ public:
   TButton *B_AtualizaPedido, *B_Instrucao1, *B_Instrucao2, *B_BaixaTitulo, *B_GerarPedido, *B_Instrucao5,
       *B_TituloReceber, *B_ExportacaoProdutos, *B_ExportacaoManual, *B_Instrucao9, *B_TituloPagar;
 
-  TQuery *Q_Pedido, *Q_PedidoAgrupado, *Q_Verifica_Categoria, *Q_ValidaPedido, *Q_Empresa;
+  // The order record the re-invoicing entry edits (U_DevolucaoMercadoriaAssistente_Pedido.cpp):
+  // its defaults after an insert and the rules of its save.
+  TQuery *Q_Pedido, *Q_PedidoAgrupado, *Q_Verifica_Categoria, *Q_ValidaPedido, *Q_Empresa, *I_OcorrenciaPedido;
+  TUpdateSQL *UPD_Pedido;
   TDataSource *DS_Pedido;
+  void Q_PedidoAfterInsert();
+  void Q_PedidoBeforePost();
   TStoredProc *StoredProc1;
 
   void FormShow(TComponent *Sender);
@@ -71,6 +76,9 @@ public:
   void CancelarClick(int Passo);
 
 private:
+  void ConfiguraPedido();
+  // A numbered order's occurrence, written with its first save.
+  bool ocorrencia_pendente = false;
   TF_DevolucaoMercadoria *Tela() const;
   int Tipo() const;
   bool Integral() const;

@@ -91,3 +91,23 @@ VALUES (92001, 1002, 92000, 92001, trunc(sysdate()) - 3, trunc(sysdate()) - 3, '
         'C', 'FATURISTA'),
        (92002, 1002, 92000, 92002, trunc(sysdate()) - 1, trunc(sysdate()) - 1, 'D', 'DEV 92000', 1398.00, 2, 27.96,
         'D', 'FATURISTA');
+
+-- What the re-invoicing order of a return of note 92000 is typed with: the customer's region
+-- (the company's orders go by region) with the agent in it, the agent's category, price table
+-- 92000 with the products' floor prices and his collection species; the returned orders
+-- carry the same terms.
+UPDATE kovra_fin.cliente SET sequencial_regiao_venda = 70001 WHERE codigo_cliente = 1002;
+INSERT INTO kovra_fin.regiao_representante (sequencial_regiao_venda, codigo_representante) VALUES (70001, 1002);
+INSERT INTO kovra_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante, "default")
+VALUES (90001, 1002, 1);
+INSERT INTO kovra_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, tipo_preco)
+VALUES (92000, 92000, 'TABELA ATACADO GO', 1, 'UN');
+INSERT INTO kovra_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo) VALUES
+  (92000, 1, 21.50, 21.00), (92000, 2, 24.90, 24.00), (92000, 3, 69.90, 68.00), (92000, 4, 150.00, 148.00),
+  (92000, 5, 90.00, 88.00);
+INSERT INTO kovra_ven.tabela_preco_representante (codigo_representante, sequencial_tabela_preco) VALUES (1002, 92000);
+INSERT INTO kovra_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca, pedido_minimo)
+VALUES (1002, 23002, 0);
+UPDATE kovra_ven.pedido SET sequencial_tabela_preco = 92000, sequencial_condicao_pagamento = 1,
+       codigo_condicao_pagamento = 1, id_especie_cobranca = 23002, sequencial_regiao_venda = 70001
+ WHERE sequencial_pedido IN (92000, 92010, 92020, 92021);

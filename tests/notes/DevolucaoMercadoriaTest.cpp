@@ -4,6 +4,7 @@
 #include "TelaFixture.h"
 #include "C_PesquisaGlobal2.h"
 #include "U_AprovacaoTituloPagarDetalhe.h"
+#include "U_DevolucaoDigitacaoPedido.h"
 #include "U_DevolucaoExportacaoProdutosManual.h"
 #include "U_DevolucaoMercadoria.h"
 #include "U_DevolucaoMercadoriaAssistente.h"
@@ -87,6 +88,67 @@ protected:
     return Committed("select coalesce(string_agg(tipo_devolucao || ':' || sequencial_nota_saida || ':' || "
                      "coalesce(sequencial_pedido_abatimento::text, '-'), ','), '') from kovra_ven.devolucao_pedido");
   }
+  // A re-invoicing return through the order update to step 4, "&Gerar Pedido".
+  void AtePasso4(bool integral = false) {
+    Tela(Refaturamento, integral);
+    Abre();
+    AteAtualizado();
+    Clica(P(0).Avancar);
+    ASSERT_EQ(assistente->Passo(), 4);
+  }
+  // The re-invoicing order's entry as "&Gerar Pedido" opens it, worked by the clerk's steps;
+  // the entry closes as they leave it, or by "Sair" without saving.
+  void Entrada(const std::function<void(TF_DevolucaoDigitacaoPedido &)> &passos) {
+    dialogs.OnModal("F_DevolucaoDigitacaoPedido", [&](TForm &f) {
+      auto &e = static_cast<TF_DevolucaoDigitacaoPedido &>(f);
+      novo = e.MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+      passos(e);
+      if (f.ModalResult() == mrNone && f.Visible()) {
+        if (e.MainTable->State() == dsInsert) dialogs.Answer(mrNo, "Deseja gravar o registro?");
+        Clica(e.B_Sair);
+      }
+    });
+    Clica(assistente->B_GerarPedido);
+  }
+  // A value typed into an edit and left.
+  static void Digita(TDBEdit *e, const QVariant &v) {
+    e->DataSource()->DataSet()->FieldByName(e->DataField())->SetValue(v);
+    Application->Invoke(e, [e] { e->OnExit(e); });
+  }
+  // The demo's terms as the clerk types them: agent and customer 1002, category 90001, table
+  // 92000, condition 1, the agent's species 23002.
+  // The customer has another order today (demo order 70010), which the clerk is asked about.
+  void Termos(TF_DevolucaoDigitacaoPedido &e) {
+    Digita(e.DBEdit_Regiao, 70001);
+    Digita(e.DBEdit_Agente, 1002);
+    dialogs.Answer(mrYes, "Já existe pedido para este Cliente nesta mesma data!");
+    Digita(e.DBEdit_Cliente, 1002);
+    Digita(e.DBEdit_Categoria, 90001);
+    Digita(e.DBEdit_Tabela, 92000);
+    Digita(e.DBEdit_Condicao, 1);
+    Digita(e.DBEdit_Especie, 23002);
+  }
+  // The entry's current item at a unit value, saved; the message of a refusal or empty.
+  QString Preco(TF_DevolucaoDigitacaoPedido &e, const QString &produto, double valor) {
+    TQuery *i = e.Q_Item_Pedido;
+    if (i->State() != dsBrowse) i->Cancel();
+    EXPECT_TRUE(i->Locate("CODIGO_PRODUTO", produto, {}));
+    const int antes = dialogs.Texts().size();
+    i->Edit();
+    i->FieldByName("VALOR_UNITARIO")->SetAsFloat(valor);
+    Application->Invoke(&e, [i] { i->Post(); });
+    return dialogs.Texts().size() > antes ? dialogs.Texts().last() : QString();
+  }
+  QString Pedido(const QString &colunas) {
+    return Visto(QString("select %1 from kovra_ven.pedido where sequencial_pedido = %2").arg(colunas).arg(qint64(novo)));
+  }
+  QString ItensNovo(const QString &colunas) {
+    return Visto(QString("select coalesce(string_agg(%1, ',' order by sequencial_produto), '') from kovra_ven.item_pedido "
+                         "where sequencial_pedido = %2")
+                     .arg(colunas)
+                     .arg(qint64(novo)));
+  }
+  double novo = 0;
   TF_DevolucaoMercadoria *tela = nullptr;
   TF_DevolucaoMercadoriaAssistente *assistente = nullptr;
 };
@@ -326,7 +388,7 @@ TEST_F(DevolucaoMercadoriaTest, AbatementOnAnotherSaleUsesThatOrdersTitles) {
 }
 
 // What is not installed yet stops with its name and keeps the return as it was.
-TEST_F(DevolucaoMercadoriaTest, PayableAndReinvoicingOrderStopAndTheReturnGoesOn) {
+TEST_F(DevolucaoMercadoriaTest, PayableStopsAndTheReturnGoesOn) {
   Tela(ComPagar);
   Abre();
   AteAtualizado();
@@ -339,28 +401,6 @@ TEST_F(DevolucaoMercadoriaTest, PayableAndReinvoicingOrderStopAndTheReturnGoesOn
   EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido"), "1");
   dialogs.Answer(mrYes, "desfeito");
   Clica(P(0).Cancelar);
-  Fecha();
-
-  Tela(Refaturamento);
-  Abre();
-  AteAtualizado();
-  Clica(P(0).Avancar);
-  dialogs.Answer(mrOk, "TF_DevolucaoDigitacaoPedido");
-  Clica(assistente->B_GerarPedido);
-  EXPECT_TRUE(P(4).Avancar->Enabled());
-  EXPECT_FALSE(P(4).Voltar->Enabled());
-  Clica(P(4).Avancar);
-  EXPECT_EQ(assistente->Passo(), 8);
-  EXPECT_FALSE(assistente->B_ExportacaoManual->Visible());
-  Clica(P(8).Avancar);
-  ASSERT_EQ(assistente->Passo(), 11);
-  Grab(assistente, "devolucao_assistente_passo11");
-  Clica(P(11).Avancar);  // "Instrução"
-  ASSERT_EQ(assistente->Passo(), 1);
-  EXPECT_EQ(Instrucao(assistente->B_Instrucao1), "36001|1|1");
-  Clica(P(1).Avancar);
-  EXPECT_TRUE(tela->assistente_concluido);
-  EXPECT_EQ(Devolucoes(), "R:92000:-");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
@@ -552,6 +592,333 @@ TEST_F(DevolucaoMercadoriaTest, ReturnDetailsInBothModes) {
   EXPECT_EQ(d->Q_Comissao->FieldByName("Desc. Comissão")->DisplayText(), "0,00");
   EXPECT_EQ(d->Lb_Extorno->Caption(), "");
   d->Free();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+
+// Note 92000 comes back whole to be invoiced again: the order entry makes the new order from
+// the returned items, priced against its table, and its load list carries the return's plate
+// and seal; everything is committed with the return.
+TEST_F(DevolucaoMercadoriaTest, AnIntegralReinvoicingMakesTheOrderAndItsLoadList) {
+  db.Exec("update kovra.config_kovra set controla_numeracao_pedido = 1");
+  AtePasso4(true);
+  tela->placa_devolucao = "RBA2C34";
+  tela->lacre_devolucao = "L-778";
+  Entrada([&](TF_DevolucaoDigitacaoPedido &e) {
+    TQuery *p = e.MainTable;
+    EXPECT_EQ(p, assistente->Q_Pedido);
+    EXPECT_EQ(p->FieldByName("NUMERO_PEDIDO")->AsString(), QString::number(qint64(novo)));
+    EXPECT_EQ(p->FieldByName("SITUACAO")->AsString() + p->FieldByName("MERCADO")->AsString() +
+                  p->FieldByName("CODIGO_EMPRESA")->AsString() + p->FieldByName("RAZAO_SOCIAL")->AsString().left(3),
+              "AI1" + Visto("select substr(razao_social, 1, 3) from kovra_fis.empresa where codigo_empresa = 1"));
+    EXPECT_EQ(p->FieldByName("DATA_EMISSAO")->AsDateTime().date(), QDate::currentDate());
+    EXPECT_TRUE(e.Panel_Regiao->Visible());  // the company's orders go by region
+    EXPECT_FALSE(e.Panel_EquipeVenda->Visible());
+    EXPECT_FALSE(e.Tab_Descontos->TabVisible());
+    EXPECT_EQ(Visto("select count(*) from kovra_ven.ocorrencia_pedido where sequencial_pedido = " +
+                    QString::number(qint64(novo))),
+              "0");  // nothing of the order before it is saved
+    Termos(e);
+    EXPECT_EQ(p->FieldByName("NOME_FANTASIA_CLIENTE")->AsString(), "ATACADAO CO");
+    EXPECT_EQ(p->FieldByName("DESCRICAO_TABELA_PRECO")->AsString(), "TABELA ATACADO GO");
+    EXPECT_EQ(p->FieldByName("DESCRICAO_CONDICAO_PAGAMENTO")->AsString(), "30/60 DIAS");
+    EXPECT_EQ(e.lblSituacao->Caption(), "ATIVO");
+    dialogs.Answer(mrYes, "nesta mesma data!");
+    Clica(e.B_AdicionaItens);
+    ASSERT_EQ(Pedido("count(*)"), "1") << falhas.join("\n").toStdString();
+    // Weighed items by their kilos, unit items by their boxes; 2002 has no billing unit.
+    EXPECT_EQ(Coluna(e.Q_Item_Pedido, "CODIGO_PRODUTO"), QStringList({"1001", "1002", "2001", "2002", "2003"}));
+    EXPECT_EQ(ItensNovo("to_char(quantidade, 'FM990') || ':' || to_char(valor_unitario, 'FM990.00') || ':' || tipo_unidade_medida"),
+              "320:21.50:P,246:24.90:P,20:69.90:P,5:0.00:U,2:90.00:U");
+    EXPECT_FALSE(e.B_AdicionaItens->Enabled());
+    EXPECT_TRUE(e.B_Composicao->Enabled());
+    EXPECT_EQ(e.Lb_ValorTotal->Caption(), "18.003,40");  // a unit item counts its net weight
+    EXPECT_EQ(e.Q_Item_Pedido->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "KG");
+    Grab(&e, "devolucao_digitacao_pedido");
+    EXPECT_TRUE(TextosCortados(e.Widget()).isEmpty()) << TextosCortados(e.Widget()).join(", ").toStdString();
+    // The floor price of 2002 is 148: one cent below is refused, the floor itself taken, and
+    // a re-invoicing keeps the table value the returned item had.
+    dialogs.Answer(mrOk, "Valor unitário não pode ser menor que 148,00 !");
+    EXPECT_EQ(Preco(e, "2002", 147.99), "Valor unitário não pode ser menor que 148,00 !");
+    EXPECT_EQ(ItensNovo("to_char(valor_unitario, 'FM990.00')"), "21.50,24.90,69.90,0.00,90.00");
+    EXPECT_EQ(Preco(e, "2002", 148), "");
+    EXPECT_EQ(ItensNovo("to_char(valor_unitario, 'FM990.00') || ':' || to_char(valor_unitario_tabela, 'FM990.00')"),
+              "21.50:21.00,24.90:24.00,69.90:68.00,148.00:150.00,90.00:88.00");
+    Clica(e.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  ASSERT_GT(novo, 0);
+  EXPECT_EQ(assistente->pedido, novo);
+  EXPECT_TRUE(P(4).Avancar->Enabled());
+  EXPECT_FALSE(P(4).Voltar->Enabled());
+  Clica(P(4).Avancar);
+  ASSERT_EQ(assistente->Passo(), 8);
+  // The export takes no box from an invoiced order, and the returned one is invoiced.
+  dialogs.Answer(mrYes, "para o pedido destino (" + QString::number(qint64(novo)) + ") gerado?")
+      .Answer(mrOk, "Pedido Inexistente ou já Faturado!");
+  Clica(assistente->B_ExportacaoProdutos);
+  Clica(P(8).Avancar);
+  ASSERT_EQ(assistente->Passo(), 11);
+  Grab(assistente, "devolucao_assistente_passo11");
+  Clica(P(11).Avancar);
+  ASSERT_EQ(assistente->Passo(), 1);
+  EXPECT_EQ(Instrucao(assistente->B_Instrucao1), "36005|1|1");
+  Clica(P(1).Avancar);
+  ASSERT_TRUE(tela->assistente_concluido) << falhas.join("\n").toStdString();
+  const QString n = QString::number(qint64(novo));
+  EXPECT_EQ(Committed("select situacao || ':' || codigo_cliente || ':' || codigo_representante || ':' || "
+                      "sequencial_categoria_pedido || ':' || sequencial_tabela_preco || ':' || sequencial_condicao_pagamento "
+                      "|| ':' || id_especie_cobranca || ':' || sequencial_regiao_venda || ':' || ordem_carregamento || ':' "
+                      "|| pedido_cliente from kovra_ven.pedido where sequencial_pedido = " + n),
+            "A:1002:1002:90001:92000:1:23002:70001:0:S/N");
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.ocorrencia_pedido where sequencial_pedido = " + n), "1");
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.devolucao_pedido_refaturado r join kovra_ven.devolucao_pedido d "
+                      "using (id_devolucao_pedido) where d.sequencial_pedido = 92000 and r.sequencial_pedido = " + n),
+            "1");
+  EXPECT_EQ(Committed("select concat_ws(':', r.placa_veiculo, r.numero_lacre, r.liberado, r.usuario_visto, p.sequencial_romaneio) "
+                      "from kovra_ven.romaneio r join kovra_ven.pedido p using (sequencial_romaneio) "
+                      "where p.sequencial_pedido = " + n),
+            "RBA2C34:L-778:1:FATURISTA:" + Committed("select max(sequencial_romaneio) from kovra_ven.romaneio"));
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido_lote l join kovra_ven.item_pedido i "
+                      "using (sequencial_item_pedido) where i.sequencial_pedido = 92000"),
+            "24");
+}
+
+// The save of a return order refuses what its rules refuse, with their messages, and writes
+// nothing: no order, no item, no occurrence, no link to the return.
+TEST_F(DevolucaoMercadoriaTest, TheOrderSaveRefusesAndWritesNothing) {
+  db.Exec("update kovra.config_kovra set controla_numeracao_pedido = 1");
+  struct Caso {
+    const char *nome, *preparo, *campo;
+    QVariant valor;
+    const char *mensagem, *desfaz = nullptr;
+  } casos[] = {
+      {"bloqueado", "insert into kovra_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) "
+                    "values (92901, 1002, sysdate() - 2, 'L'), (92902, 1002, sysdate() - 1, 'B'), "
+                    "(92903, 1002, sysdate() - 3, 'L')",
+       nullptr, {}, "Não é possível realizar esta operação com um Cliente Bloqueado!",
+       "delete from kovra_fin.historico_bloqueio_cliente where id_historico_bloqueio between 92901 and 92903"},
+      {"outro agente", "delete from kovra_fin.cliente_representante where codigo_cliente = 1002 and codigo_representante = 1002",
+       nullptr, {}, "Esse Cliente não é desse Representante!",
+       "insert into kovra_fin.cliente_representante (codigo_cliente, codigo_representante) values (1002, 1002)"},
+      {"sem região", "update kovra_fin.cliente set sequencial_regiao_venda = null where codigo_cliente = 1002",
+       "SEQUENCIAL_REGIAO_VENDA", 0, "Este cliente não tem uma região de venda cadastrada.",
+       "update kovra_fin.cliente set sequencial_regiao_venda = 70001 where codigo_cliente = 1002"},
+      {"categoria", nullptr, "SEQUENCIAL_CATEGORIA_PEDIDO", 1,
+       "Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!"},
+      {"tabela", nullptr, "NUMERO_TABELA", 99999, "Essa Tabela de Preço não pertence a este Representante!"},
+      {"condição", "delete from kovra_fin.condicao_situacao where sequencial_situacao_cliente = 1 and "
+                   "sequencial_condicao_pagamento = 1",
+       nullptr, {}, "Esta Condição de Pagamento não é autorizada para este Cliente!",
+       "insert into kovra_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) values (1, 1)"},
+      {"espécie", nullptr, "ID_ESPECIE_COBRANCA", 22002, "Essa Espécie de Pagamento não é desse Representante!"},
+      {"agente da região", nullptr, "SEQUENCIAL_REGIAO_VENDA", 70002, "Este não é um agente válido! "},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    AtePasso4();
+    // The clerk's terms, then the case's value put past the edits' own checks.
+    Entrada([&](TF_DevolucaoDigitacaoPedido &e) {
+      struct {
+        const char *campo;
+        QVariant valor;
+      } termos[] = {{"SEQUENCIAL_REGIAO_VENDA", 70001},   {"CODIGO_ENTIDADE_REPRESENTANTE", 1002},
+                    {"CODIGO_REPRESENTANTE", 1002},       {"CODIGO_ENTIDADE_CLIENTE", 1002},
+                    {"CODIGO_CLIENTE", 1002},             {"SEQUENCIAL_CATEGORIA_PEDIDO", 90001},
+                    {"NUMERO_TABELA", 92000},             {"CODIGO_CONDICAO_PAGAMENTO", 1},
+                    {"ID_ESPECIE_COBRANCA", 23002}};
+      for (const auto &t : termos) e.MainTable->FieldByName(t.campo)->SetValue(t.valor);
+      if (c.campo) e.MainTable->FieldByName(c.campo)->SetValue(c.valor);
+      if (c.preparo) db.Exec(c.preparo);
+      dialogs.Answer(mrYes, "nesta mesma data!").Answer(mrOk, c.mensagem);
+      Clica(e.B_AdicionaItens);
+      EXPECT_EQ(e.MainTable->State(), dsInsert);
+      EXPECT_TRUE(e.B_AdicionaItens->Enabled());
+    });
+    EXPECT_EQ(Pedido("count(*)"), "0");
+    EXPECT_EQ(ItensNovo("to_char(sequencial_produto)"), "");
+    EXPECT_EQ(Visto("select count(*) from kovra_ven.ocorrencia_pedido where sequencial_pedido = " +
+                    QString::number(qint64(novo))),
+              "0");
+    EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido_refaturado"), "0");
+    EXPECT_EQ(Visto("select count(*) from kovra_ven.romaneio where placa_veiculo = 'QRT4B21' and sequencial_romaneio <> 92000"),
+              "0");
+    dialogs.Answer(mrYes, "desfeito");
+    Clica(P(4).Cancelar);
+    Fecha();
+    if (c.desfaz) db.Exec(c.desfaz);
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+
+// The items once copied: a product already in the order is not copied again, a product is
+// replaced by its components (one without them says so), and leaving with a zero-priced item
+// asks, then takes the whole order with it, its link to the return too.
+TEST_F(DevolucaoMercadoriaTest, ItemsCompositionAndAZeroPricedClose) {
+  AtePasso4();
+  Entrada([&](TF_DevolucaoDigitacaoPedido &e) {
+    Termos(e);
+    dialogs.Answer(mrYes, "nesta mesma data!");
+    Clica(e.B_AdicionaItens);
+    TQuery *i = e.Q_Item_Pedido;
+    i->Cancel();
+    ASSERT_TRUE(i->Locate("CODIGO_PRODUTO", "1001", {}));
+    Clica(e.B_ExcluiItem);
+    EXPECT_EQ(ItensNovo("to_char(sequencial_produto)"), "2,3,4,5");
+    EXPECT_TRUE(e.B_AdicionaItens->Enabled());
+    Clica(e.B_AdicionaItens);  // only the product that left comes back
+    EXPECT_EQ(ItensNovo("to_char(sequencial_produto)"), "1,2,3,4,5");
+    i->Cancel();
+    ASSERT_TRUE(i->Locate("CODIGO_PRODUTO", "1001", {}));
+    dialogs.Answer(mrOk, "Este produto não possui composição!");
+    Clica(e.B_Composicao);
+    EXPECT_EQ(ItensNovo("to_char(sequencial_produto)"), "1,2,3,4,5");
+    i->Cancel();
+    ASSERT_TRUE(i->Locate("CODIGO_PRODUTO", "1002", {}));
+    Clica(e.B_Composicao);
+    EXPECT_EQ(ItensNovo("sequencial_produto || ':' || to_char(quantidade, 'FM990')"), "1:320,3:20,3:0,4:5,4:0,5:2");  // 1002 is 2001 and 2002
+    EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido_refaturado where sequencial_pedido = " +
+                    QString::number(qint64(novo))),
+              "1");
+    // 2002 has no billing unit, so its price is 0: No keeps the entry, Yes takes the order away.
+    // The refused close gives the entry back: the next handler takes it.
+    dialogs.Answer(mrNo, "Há produto(s) com valor unitário zerado!").OnModal("F_DevolucaoDigitacaoPedido", [&](TForm &f) {
+      EXPECT_EQ(ItensNovo("to_char(sequencial_produto)"), "1,3,3,4,4,5");  // No kept the order
+      dialogs.Answer(mrYes, "Há produto(s) com valor unitário zerado!");
+      Clica(static_cast<TF_DevolucaoDigitacaoPedido &>(f).B_Sair);
+    });
+    Clica(e.B_Sair);
+  });
+  EXPECT_EQ(Pedido("count(*)"), "0");
+  EXPECT_EQ(ItensNovo("to_char(sequencial_produto)"), "");
+  EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido_refaturado"), "0");
+  EXPECT_EQ(Visto("select count(*) from kovra_ven.romaneio where sequencial_romaneio > 92000"), "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The return details' "&Pedido" shows the title's order in the entry, to be looked at only:
+// leaving it changes nothing of that order.
+TEST_F(DevolucaoMercadoriaTest, TheDetailsShowTheOrderReadOnly) {
+  auto *d = CreateForm<TF_AprovacaoTituloPagarDetalhe>(Application);
+  d->titulo_aprovacao = 92000;
+  d->empresa_aprovacao = 1;
+  d->Show();
+  dialogs.OnModal("F_DevolucaoDigitacaoPedido", [&](TForm &f) {
+    auto &e = static_cast<TF_DevolucaoDigitacaoPedido &>(f);
+    EXPECT_EQ(e.MainTable->State(), dsEdit);
+    EXPECT_EQ(e.MainTable->FieldByName("NUMERO_PEDIDO")->AsString(), "92000");
+    EXPECT_EQ(e.MainTable->FieldByName("CONDICAO_PEDIDO")->AsString(), "FATURADO");
+    EXPECT_EQ(Coluna(e.Q_Item_Pedido, "CODIGO_PRODUTO"), QStringList({"1001", "1002", "2001", "2002", "2003"}));
+    EXPECT_TRUE(e.DBEdit_Cliente->ReadOnly());
+    EXPECT_FALSE(e.B_AdicionaItens->Enabled());
+    EXPECT_FALSE(e.B_TabelaPreco->Enabled());
+    EXPECT_FALSE(e.B_CondicaoPagamento->Enabled());
+    EXPECT_TRUE(e.B_Sair->Enabled());
+    Grab(&e, "devolucao_digitacao_pedido_consulta");
+    Clica(e.B_Sair);
+  });
+  Clica(d->b_pedido);
+  d->Free();
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido where sequencial_pedido = 92000"), "5");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+
+// The customer typed fills what it allows one of: a condition when its situation allows one,
+// a species when exactly one of its own is the default, its own price table, locked.
+TEST_F(DevolucaoMercadoriaTest, TheCustomerFillsTheTermsItHasOneOf) {
+  struct Caso {
+    const char *nome, *preparo;
+    QString condicao, especie, tabela;
+    bool tabelaTravada;
+    int especieCliente;
+  } casos[] = {
+      {"duas condições, espécies do agente", nullptr, "", "", "", false, 0},
+      {"uma condição, tabela própria, uma espécie padrão",
+       "delete from kovra_fin.condicao_situacao where sequencial_situacao_cliente = 1 and sequencial_condicao_pagamento = 2;"
+       "update kovra_fin.cliente set sequencial_tabela_preco = 92000 where codigo_cliente = 1002;"
+       "insert into kovra_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca, padrao) values "
+       "(1002, 23002, 1), (1002, 22002, 0)",
+       "1", "23002", "92000", true, 1},
+      {"duas espécies padrão", "update kovra_fin.especie_cobranca_cliente set padrao = 1 where codigo_cliente = 1002",
+       "1", "", "92000", true, 1},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.preparo) db.Exec(c.preparo);
+    AtePasso4();
+    Entrada([&](TF_DevolucaoDigitacaoPedido &e) {
+      Digita(e.DBEdit_Regiao, 70001);
+      Digita(e.DBEdit_Agente, 1002);
+      dialogs.Answer(mrYes, "nesta mesma data!");
+      Digita(e.DBEdit_Cliente, 1002);
+      TQuery *p = e.MainTable;
+      EXPECT_EQ(p->FieldByName("CODIGO_CLIENTE")->AsString(), "1002");
+      EXPECT_EQ(p->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString(), c.condicao);
+      EXPECT_EQ(p->FieldByName("ID_ESPECIE_COBRANCA")->AsString(), c.especie);
+      EXPECT_EQ(p->FieldByName("NUMERO_TABELA")->AsString(), c.tabela);
+      EXPECT_EQ(e.DBEdit_Tabela->Enabled(), !c.tabelaTravada);
+      EXPECT_EQ(e.B_TabelaPreco->Enabled(), !c.tabelaTravada);
+      EXPECT_EQ(e.especie_pagamento_cliente, c.especieCliente);
+      // The species check follows whose list applies: 22002 is the customer's, not the agent's.
+      if (c.especieCliente == 0) dialogs.Answer(mrOk, "Essa Espécie de Pagamento não é desse Representante!");
+      Digita(e.DBEdit_Especie, 22002);
+      EXPECT_EQ(p->FieldByName("DESCRICAO_ESPECIE_COBRANCA")->AsString(),
+                c.especieCliente ? QString("BOLETO ITAU") : QString());
+    });
+    dialogs.Answer(mrYes, "desfeito");
+    Clica(P(4).Cancelar);
+    Fecha();
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+
+// The record's number comes from the sequence the company names, and an unknown name stops
+// the new order with that name while the return stays as it was.
+TEST_F(DevolucaoMercadoriaTest, TheOrderNumberComesFromTheCompanysSequence) {
+  db.Exec("update kovra_ven.parametros set sq_pedido = 'kovra_ven.sq_romaneio' where codigo_empresa = 1");
+  AtePasso4();
+  Entrada([&](TF_DevolucaoDigitacaoPedido &e) { Clica(e.B_Sair); });
+  EXPECT_EQ(QString::number(qint64(novo)), Visto("select last_value from kovra_ven.sq_romaneio"));
+  dialogs.Answer(mrYes, "desfeito");
+  Clica(P(4).Cancelar);
+  Fecha();
+
+  db.Exec("update kovra_ven.parametros set sq_pedido = 'kovra_ven.sq_que_nao_existe' where codigo_empresa = 1");
+  AtePasso4();
+  Clica(assistente->B_GerarPedido);
+  EXPECT_EQ(falhas, QStringList({"Sequence kovra_ven.sq_que_nao_existe não existe!"}));
+  EXPECT_TRUE(P(4).Avancar->Enabled());
+  EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido"), "1");
+  EXPECT_TRUE(Database1()->InTransaction());
+}
+
+// Orders by team: the clerk's only team is taken without a word; by category filter 3 a
+// category of the customer's is accepted, and the lookup lists the customer's first.
+TEST_F(DevolucaoMercadoriaTest, TeamFilledSilentlyAndTheCustomersCategories) {
+  db.Exec("update kovra_ven.parametros set filtro_digitacao_pedido = 'E', filtro_categoria_pedido = 3"
+          " where codigo_empresa = 1;"
+          "delete from kovra_ven.equipe_venda_usuario where username = 'FATURISTA' and id_equipe_venda = 70002;"
+          "insert into kovra_ven.equipe_venda_membro (id_equipe_venda, codigo_representante) values (70001, 1002);"
+          "insert into kovra_ven.categoria_pedido_cliente (sequencial_categoria_pedido, codigo_cliente) values (1, 1002)");
+  AtePasso4();
+  Entrada([&](TF_DevolucaoDigitacaoPedido &e) {
+    EXPECT_TRUE(e.Panel_EquipeVenda->Visible());
+    EXPECT_FALSE(e.Panel_Regiao->Visible());
+    Termos(e);
+    Digita(e.DBEdit_Categoria, 1);
+    EXPECT_EQ(e.MainTable->FieldByName("DESCRICAO_CATEGORIA")->AsString(), "VENDA MERCADO INTERNO");
+    auto q = NovaConsulta(e.SqlCategorias());
+    q->Open();
+    EXPECT_EQ(Coluna(q.get(), "Origem"), QStringList({"C", "R"}));
+    dialogs.Answer(mrYes, "nesta mesma data!");
+    Clica(e.B_AdicionaItens);
+    EXPECT_EQ(Preco(e, "2002", 150), "");
+    Clica(e.B_Grava);
+  });
+  EXPECT_EQ(Pedido("id_equipe_venda || ':' || sequencial_categoria_pedido"), "70001:1");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

@@ -2469,10 +2469,11 @@ TEST_F(Supervisor, VisualizaOBoletoEmVezDeImprimir) {
 
 }  // namespace
 
-// Vendas > Devolução de Produtos: part of note 92000 comes back (the first item stays with
-// the customer) to be invoiced again. The wizard records the return and updates the order;
-// the new order's entry is not installed yet, so the clerk goes on to the collection
-// instruction and concludes.
+// Vendas > Devolução de Produtos: part of note 92000 comes back (the item without a billing
+// unit stays with the customer) to be invoiced again. The wizard records the return and
+// updates the order; the clerk types the new order's terms, copies the returned items into
+// it and saves it with its load list, then goes on to the collection instruction and
+// concludes.
 TEST_F(Dia, RegistraADevolucaoParcialDeUmaNotaEPedeORefaturamento) {
   Caminha([&](Clerk &c) {
     const QString tela = "F_DevolucaoMercadoria", assistente = "F_DevolucaoMercadoriaAssistente";
@@ -2482,10 +2483,10 @@ TEST_F(Dia, RegistraADevolucaoParcialDeUmaNotaEPedeORefaturamento) {
     c.Type(tela, "Edit_Nota", "92000");
     c.Click(tela, "B_Pesquisa");
     c.SeeInGrid(tela, "DBGrid1", "Produto", "2003");
-    c.ClickCell(tela, "DBGrid1", "Produto", "1001", "Descrição");
+    c.ClickCell(tela, "DBGrid1", "Produto", "2002", "Descrição");
     c.Click(tela, "B_RemoveItem");
     c.Pick(tela, "ZoruzoRadioGroup1", "Refaturamento");
-    EXPECT_EQ(c.Column(tela, "DBGrid1", "Produto"), QStringList({"1002", "2001", "2002", "2003"}));
+    EXPECT_EQ(c.Column(tela, "DBGrid1", "Produto"), QStringList({"1001", "1002", "2001", "2003"}));
     c.Grab();
     c.Step("devolucao-motivo");
     c.Click(tela, "B_Assistente");
@@ -2501,7 +2502,23 @@ TEST_F(Dia, RegistraADevolucaoParcialDeUmaNotaEPedeORefaturamento) {
     c.Click(assistente, "B_Avancar0");
     c.Step("devolucao-gera-pedido");
     c.Click(assistente, "B_GerarPedido");
-    c.Answer("TF_DevolucaoDigitacaoPedido", "OK");
+    const QString pedido = "F_DevolucaoDigitacaoPedido";
+    c.Window(pedido);
+    c.Type(pedido, "DBEdit_Agente", "1002");
+    c.Type(pedido, "DBEdit_Cliente", "1002");
+    c.Answer("nesta mesma data! Deseja continuar?", "Sim");  // the customer's order 70010 of today
+    EXPECT_EQ(c.Text(pedido, "txtDBEdit_Cliente"), "ATACADAO CO");
+    c.Type(pedido, "DBEdit_Categoria", "90001");
+    c.Type(pedido, "DBEdit_Tabela", "92000");
+    c.Type(pedido, "DBEdit_Condicao", "1");
+    c.Type(pedido, "DBEdit_Especie", "23002");
+    c.Click(pedido, "B_AdicionaItens");
+    c.Answer("nesta mesma data! Deseja continuar?", "Sim");
+    c.SeeInGrid(pedido, "DBGrid1", "Produto", "2003");
+    EXPECT_EQ(c.Column(pedido, "DBGrid1", "Produto"), QStringList({"1001", "1002", "2001", "2003"}));
+    c.Grab();
+    c.Click(pedido, "B_Grava");
+    c.Gone(pedido);
     c.Click(assistente, "B_Avancar4");
     c.Click(assistente, "B_Avancar8");
     c.Grab();
@@ -2524,6 +2541,13 @@ TEST_F(Dia, RegistraADevolucaoParcialDeUmaNotaEPedeORefaturamento) {
             "R:92001");
   EXPECT_EQ(Banco("select string_agg(sequencial_produto || ':' || coalesce(quantidade_devolvida::text, '-'), ',' "
                   "order by sequencial_produto) from kovra_ven.item_pedido where sequencial_pedido = 92000"),
-            "1:-,2:246.0000,3:20.0000,4:5.0000,5:2.0000");
+            "1:320.0000,2:246.0000,3:20.0000,4:-,5:2.0000");
+  // The new order of the returned goods, its items and its load list with the note's plate.
+  EXPECT_EQ(Banco("select p.situacao || ':' || count(i.*) || ':' || r.placa_veiculo from kovra_ven.pedido p "
+                  "join kovra_ven.devolucao_pedido_refaturado d on d.sequencial_pedido = p.sequencial_pedido "
+                  "join kovra_ven.item_pedido i on i.sequencial_pedido = p.sequencial_pedido "
+                  "join kovra_ven.romaneio r on r.sequencial_romaneio = p.sequencial_romaneio "
+                  "group by p.situacao, r.placa_veiculo"),
+            "A:4:QRT4B21");
 }
 
