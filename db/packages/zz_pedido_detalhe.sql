@@ -42,6 +42,34 @@ CREATE OR REPLACE FUNCTION kovra_ven."pkg_condicao_desconto.desconto_financeiro_
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT kovra_ven.condicao_desconto_ate('F', p_empresa, p_representante, p_cliente, p_especie, p_condicao) $$;
 
+-- PKG_CONDICAO_DESCONTO.DESCONTO_PROMOCIONAL/_ESPECIAL/_FINANCEIRO: the discount the
+-- agreements grant outright (the greatest of the matching rows), 0 when none.
+CREATE OR REPLACE FUNCTION kovra_ven.condicao_desconto_valor(
+    p_coluna text, p_empresa numeric, p_representante numeric, p_cliente numeric, p_especie numeric,
+    p_condicao numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT coalesce(max(CASE p_coluna WHEN 'P' THEN d.desconto_promocional WHEN 'E' THEN d.desconto_especial
+                                    ELSE d.desconto_financeiro END), 0)
+    FROM kovra_ven.condicao_desconto d
+   WHERE (d.codigo_empresa IS NULL OR d.codigo_empresa = p_empresa)
+     AND (d.codigo_representante IS NULL OR d.codigo_representante = p_representante)
+     AND (d.codigo_cliente IS NULL OR d.codigo_cliente = p_cliente)
+     AND (d.sequencial_especie_cobranca IS NULL OR d.sequencial_especie_cobranca = p_especie)
+     AND (d.sequencial_condicao_pagamento IS NULL OR d.sequencial_condicao_pagamento = p_condicao)
+$$;
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_condicao_desconto.desconto_promocional"(
+    p_empresa numeric, p_representante numeric, p_cliente numeric, p_especie numeric, p_condicao numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT kovra_ven.condicao_desconto_valor('P', p_empresa, p_representante, p_cliente, p_especie, p_condicao) $$;
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_condicao_desconto.desconto_especial"(
+    p_empresa numeric, p_representante numeric, p_cliente numeric, p_especie numeric, p_condicao numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT kovra_ven.condicao_desconto_valor('E', p_empresa, p_representante, p_cliente, p_especie, p_condicao) $$;
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_condicao_desconto.desconto_financeiro"(
+    p_empresa numeric, p_representante numeric, p_cliente numeric, p_especie numeric, p_condicao numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT kovra_ven.condicao_desconto_valor('F', p_empresa, p_representante, p_cliente, p_especie, p_condicao) $$;
+
 -- PKG_PEDIDO.VALIDAR_PEDIDO: null when the order may be closed, else the reason: an order
 -- without items, or with an item without price.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.validar_pedido"(p_sequencial_pedido numeric)
