@@ -85,7 +85,11 @@ void TF_DigitacaoPedidoDetalhe::AtualizaControlesSituacao() {
         AtualizaBotoesItens();
         AtualizaSituacaoSefaz();
         btnLiberarPrecoVenda->SetEnabled(m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull());
-        for (TDBEdit *e : {DBEdit1, DBEdit4}) e->SetReadOnly(false);
+        // what the order shows but the clerk never types
+        for (TDBEdit *e : {DBEdit_Numero, DBEdit_Regiao, DBEdit_Data, DBEdit_Criacao}) {
+          e->SetReadOnly(true);
+          e->SetColor(clMenu);
+        }
       }
       ckbDistribuicaoRede->SetEnabled(!filho && (!Q_Cliente->Active() || Q_Cliente->IsEmpty() ||
                                                  !Q_Cliente->FieldByName("CGC_MATRIZ")->IsNull()));

@@ -888,6 +888,7 @@ TEST_F(DigitacaoPedidoDetalhe, TheSituationColoursItsLabelAndDecidesTheControls)
         EXPECT_FALSE(d.DBEdit5->Enabled());
         EXPECT_FALSE(d.B_TabelaPreco->Enabled());
         EXPECT_FALSE(d.DBEdit9->Enabled());
+        EXPECT_TRUE(d.DBEdit_Numero->ReadOnly());  // shown, never typed
         Grab(&d, "pedido-detalhe-situacao-aberto");
       }
     });

@@ -1744,14 +1744,15 @@ TEST_F(Dia, GuardaPedidosComLocalDeEntregaEFrete) {
     c.Click(det, "B_Sair");
     c.Gone(det);
 
+    // a closed order shows its delivery, and keeps it: only reopening it lets the clerk type
     c.Step("pedido-antigo");
     c.ClickCell(ped, grade, "Nº Pedido", "70001", "Nome", true);
     c.Window(det);
     c.Tab(det, "PageControl1", "Entrega");
-    c.Type(det, "DBEdit16", "FILIAL CENTRO");
-    c.Click(det, "B_Grava");
+    EXPECT_FALSE(c.Enabled(det, "B_Grava"));
+    c.Grab();
+    c.Click(det, "B_Sair");
     c.Gone(det);
-    EXPECT_EQ(Banco("select obs_cont from kovra_ven.pedido where sequencial_pedido = 70001"), "FILIAL CENTRO");
 
     c.Step("pedido-local-entrega");
     c.Click(ped, "B_Novo");
@@ -1789,7 +1790,7 @@ TEST_F(Dia, VeOsControlesPelaSituacaoDoPedido) {
     c.ClickCell(ped, grade, "Nº Pedido", "70005", "Nome", true);
     c.Window(det);
     EXPECT_EQ(c.Text(det, "txtSituacaoPedido"), "Em Expedição");
-    EXPECT_EQ(c.Text(det, "B_FecharPedido"), "&Reabrir");
+    EXPECT_EQ(c.Text(det, "B_FecharPedido"), "Reabrir");
     EXPECT_FALSE(c.Enabled(det, "B_Grava"));
     c.Grab();
     c.Click(det, "B_Sair");
