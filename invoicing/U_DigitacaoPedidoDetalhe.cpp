@@ -15,13 +15,6 @@ TF_DigitacaoPedidoDetalhe *F_DigitacaoPedidoDetalhe = nullptr;
 
 namespace {
 
-// A flag set while a handler runs, cleared however it ends.
-struct TDuranteAcao {
-  bool &flag;
-  explicit TDuranteAcao(bool &f) : flag(f) { flag = true; }
-  ~TDuranteAcao() { flag = false; }
-};
-
 TLabel *Rotulo(TForm *f, TWinControl *pai, const QString &texto, int x, int y, int w) {
   static int n = 0;
   return CriaRotulo(f, pai, "lblDet" + QString::number(++n), texto, x, y, w);
@@ -84,6 +77,14 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
   CriaAbas();
   CriaEntrega();
   CriaTermos();
+  Q_Categoria->AfterOpen = [this](TDataSet *) {
+    const bool achou = !Q_Categoria->IsEmpty();
+    vExigeInfQtdeAuxiliar = achou && Lista->vCalculoFaturamento == "METODO_M"
+                                ? Q_Categoria->FieldByName("INFORMAR_QTDE_AUX_MOV_ESTOQUE")->AsInteger()
+                                : 0;
+    vValidarCotaEstoqueComercial = achou && Q_Categoria->FieldByName("UTILIZA_COTA_ESTOQUE")->AsInteger() == 1;
+    HabilitaDistribuirPedidoFilho();
+  };
   FirstTabField = DBEdit1;
   OnCloseQuery = [this](TComponent *, bool &pode) { pode = FormCloseQuery(); };
   B_FecharPedido->OnClick = [this](TComponent *s) { B_FecharPedidoClick(s); };
@@ -144,7 +145,8 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     if (!descricao.isEmpty()) texto(pai, "txt" + nomeEdit, descricao, x + 98, y + 16, wDescricao);
   };
 
-  Panel7 = painel(this, "Panel7", 44);
+  Panel_Abaixo_DbEdits = painel(this, "Panel_Abaixo_DbEdits", 44 * 4 + 88);
+  Panel7 = painel(Panel_Abaixo_DbEdits, "Panel7", 44);
   Rotulo(this, Panel7, "Pedido", 8, 4, 60);
   DBEdit_Numero = edit(Panel7, "DBEdit_Numero", "NUMERO_PEDIDO", 8, 20, 100);
   DBEdit_Numero->SetReadOnly(true);
@@ -160,7 +162,7 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     DBEdit_PedidoCliente->SetEnabled(permiteAlterarPedidoCliente() || MainTable->State() == dsInsert);
   };
 
-  Panel_Agente_Cliente = painel(this, "Panel_Agente_Cliente", 44);
+  Panel_Agente_Cliente = painel(Panel_Abaixo_DbEdits, "Panel_Agente_Cliente", 44);
   Rotulo(this, Panel_Agente_Cliente, "Região de Venda", 8, 4, 140);
   DBEdit_Regiao = edit(Panel_Agente_Cliente, "DBEdit_Regiao", "REGIAO_VENDA", 8, 20, 220);
   Rotulo(this, Panel_Agente_Cliente, "Empresa", 240, 4, 80);
@@ -177,21 +179,21 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     e->SetColor(clMenu);
   }
 
-  Panel_AgenteCliente = painel(this, "Panel_AgenteCliente", 44);
+  Panel_AgenteCliente = painel(Panel_Abaixo_DbEdits, "Panel_AgenteCliente", 44);
   codigo(Panel_AgenteCliente, "Agente", "DBEdit1", "CODIGO_ENTIDADE_REPRESENTANTE", "b_representante",
          "NOME_FANTASIA_REPRESENTANTE", 8, 2, 300, DBEdit1, b_representante);
   codigo(Panel_AgenteCliente, "Cliente", "DBEdit4", "CODIGO_ENTIDADE_CLIENTE", "B_Cliente", "NOME_CLIENTE", 430, 2,
          330, DBEdit4, B_Cliente);
 
-  Panel_EquipeVenda = painel(this, "Panel_EquipeVenda", 44);
+  Panel_EquipeVenda = painel(Panel_Abaixo_DbEdits, "Panel_EquipeVenda", 44);
   codigo(Panel_EquipeVenda, "Equipe de Venda", "dbEquipeVenda", "CODIGO_EQUIPE_VENDA", "b_EquipeVenda",
          "DESCRICAO_EQUIPE_VENDA", 8, 2, 300, dbEquipeVenda, b_EquipeVenda);
 
-  Panel_Secao = painel(this, "Panel_Secao", 44);
+  Panel_Secao = painel(Panel_Abaixo_DbEdits, "Panel_Secao", 44);
   codigo(Panel_Secao, "Seção", "DBEdit9", "ID_SECAO_COMERCIAL", "b_secao", "DESCRICAO_SECAO_COMERCIAL", 8, 2, 300,
          DBEdit9, b_secao);
 
-  Panel_Categoria_Tabela_Condi_Esp = painel(this, "Panel_Categoria_Tabela_Condi_Esp", 88);
+  Panel_Categoria_Tabela_Condi_Esp = painel(Panel_Abaixo_DbEdits, "Panel_Categoria_Tabela_Condi_Esp", 88);
   Panel4 = CreateControl<TPanel>(this, Panel_Categoria_Tabela_Condi_Esp, "Panel4");
   Panel4->SetBounds(0, 0, 1180, 44);
   Panel4->SetBevelOuter(bvNone);
@@ -367,22 +369,63 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
   btnLiberarPrecoVenda = botao("btnLiberarPrecoVenda", "Liberar Preço de Venda", 170);
   cxGridItens = CriaGradeLeitura(this, Tab_Produto, "cxGridItens", DS_Item_Pedido,
                                  {{"CODIGO_PRODUTO", "Produto", 70},
-                                  {"NOME", "Descrição", 300},
-                                  {"QUANTIDADE", "Quantidade", 90},
+                                  {"NOME", "Descrição", 260},
+                                  {"DATA_VALIDADE", "Validade", 80},
+                                  {"QUANTIDADE_ITEM_FATOR", "Nº Itens", 60},
+                                  {"QUANTIDADE_ITEM", "Quantidade", 80},
                                   {"PESO_ITEM", "Peso", 90},
-                                  {"TIPO_UNIDADE_MEDIDA", "Und.", 45},
+                                  {"TIPO_UNIDADE_MEDIDA", "Und", 40},
                                   {"VALOR_UNITARIO", "Unitário", 90},
+                                  {"PRECO_MINIMO", "Preço Mínimo", 90},
                                   {"VALOR_TOTAL", "Total", 100},
-                                  {"ROTULO", "Rótulo", 100}});
+                                  {"QUANTIDADE_ORIGINAL", "Qtde Original", 90},
+                                  {"QUANTIDADE_EXPEDIDO", "Unidade", 70},
+                                  {"NUMERO_TABELA", "Código", 60},
+                                  {"DESCRICAO_TABELA", "Tabela de Preço", 160}});
+  const std::pair<const char *, const char *> rodapes[] = {{"PESO_ITEM", "###,##0.000"},
+                                                           {"VALOR_TOTAL", "###,##0.00"},
+                                                           {"QUANTIDADE_ITEM", "###,##0"},
+                                                           {"QUANTIDADE_ORIGINAL", "###,##0.000"},
+                                                           {"QUANTIDADE_ITEM_FATOR", "###,##0"}};
+  for (const auto &[campo, formato] : rodapes)
+    cxGridItens->ColumnByFieldName(campo)->SetFooterSummary(skSum, formato);
+  cxGridItens->SetShowFooter(true);
+  for (const char *c : {"QUANTIDADE_ITEM_FATOR", "PRECO_MINIMO"}) cxGridItens->ColumnByFieldName(c)->SetVisible(false);
+  cxGridItens->OnMouseMove = [this](TComponent *, TShiftState, int x, int y) { cxGridItensDBTVMouseMove(x, y); };
+  cxGridItens->OnMouseLeave = [this](TComponent *) {
+    cxGridItens->HideHint();
+    registroDicaItens = 0;
+  };
+  cxGridItens->SetDefaultDrawing(false);
+  cxGridItens->OnDrawColumnCell = [this](TComponent *, const TRect &r, int c, TColumn *coluna, TGridDrawState State) {
+    cxGridItensDBTVCustomDrawCell(State);
+    cxGridItens->DefaultDrawColumnCell(r, c, coluna, State);
+  };
   cxGridItens->SetAlign(alClient);
 
-  // "Descontos"
-  DBEdit_DescontoPromocional = edit(TabSheet1, "DBEdit_DescontoPromocional", "Desconto Promocional (%)",
-                                    "DESCONTO_PROMOCIONAL", 8, 8, 100);
-  DBEdit_DescontoEspecial = edit(TabSheet1, "DBEdit_DescontoEspecial", "Desconto Especial (%)", "DESCONTO_ESPECIAL",
-                                 200, 8, 100);
-  DBEdit_DescontoDuplicata = edit(TabSheet1, "DBEdit_DescontoDuplicata", "Desconto Financeiro (%)",
-                                  "DESCONTO_DUPLICATA", 392, 8, 100);
+  // "Descontos": each discount with its caption and "%"
+  struct TDesconto {
+    TDBEdit *&edit;
+    TLabel *&titulo, *&porcento;
+    const char *nome, *caption, *campo;
+    int x;
+  };
+  const TDesconto descontos[] = {
+      {DBEdit2, lblDescontoPromocional, lblPorcentoPromocional, "DBEdit2", "Desconto Promocional",
+       "DESCONTO_PROMOCIONAL", 8},
+      {DBEdit7, lblDescontoEspecial, lblPorcentoEspecial, "DBEdit7", "Desconto Especial", "DESCONTO_ESPECIAL", 200},
+      {DBEdit8, lblDescontoFinanceiro, lblPorcentoFinanceiro, "DBEdit8", "Desconto Financeiro", "DESCONTO_DUPLICATA",
+       392}};
+  for (const TDesconto &d : descontos) {
+    d.titulo = Rotulo(this, TabSheet1, d.caption, d.x, 8, 160);
+    d.edit = CreateControl<TDBEdit>(this, TabSheet1, d.nome);
+    d.edit->SetDataSource(ds);
+    d.edit->SetDataField(d.campo);
+    d.edit->SetBounds(d.x, 24, 100, 22);
+    d.porcento = Rotulo(this, TabSheet1, "%", d.x + 104, 28, 16);
+  }
+  Label34 = Rotulo(this, TabSheet1, "* Desconto referênte ao Suframa", 8, 52, 260);
+  Label34->SetVisible(false);
   // "Fretes"
   lblValorFrete = Rotulo(this, TabFretes, "Valor do Frete ", 8, 8, 120);
   DBEdit_ValorFrete = CreateControl<TDBEdit>(this, TabFretes, "edtValorFrete");
@@ -436,6 +479,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   OnCommit = [this](int f) { gravaObservacoesPedido(f); };
   TQuery *m = MainTable;
   const bool novo = m->State() == dsInsert;
+  vProducaoSobEncomenda = Lista->Q_Empresa->FieldByName("UTILIZA_PRODUCAO_ENCOMENDA")->AsInteger() == 1;
+  const bool multiTabela = RetornaConfiguracao("MULTI_TABELA_APP_PEDIDO").toInt() == 1;
+  for (const char *c : {"NUMERO_TABELA", "DESCRICAO_TABELA"}) cxGridItens->ColumnByFieldName(c)->SetVisible(multiTabela);
   Lista->AbreObservacoes(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
   ValidaIndiceDolar();
   vExigeInfPedidoCompraXML = 0;
@@ -452,6 +498,12 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
     Tab_Exp->SetTabVisible(vUf_Cliente == "EX");
   } else {
     Tab_Exp->SetTabVisible(false);
+  }
+  AplicaCategoriaPedido();
+  const bool corte = Lista->Q_Parametros->FieldByName("CORTE_AUTOMATICO_PEDIDO")->AsInteger() != 0;
+  for (TSpeedButton *b : {btnListaCortesProdutos, btnCortarProdutoPedido}) {
+    b->SetEnabled(corte);
+    b->SetVisible(corte);
   }
   // observation boxes: the two optional ones by the company's parameters
   auto par = NovaConsulta(
@@ -474,18 +526,21 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   vFiltroCategoriaVenda = par->FieldByName("FILTRO_CATEGORIA_PEDIDO")->AsInteger();
   vFiltro_digitacao_pedido = par->FieldByName("FILTRO_DIGITACAO_PEDIDO")->AsString();
   Panel_EquipeVenda->SetVisible(vFiltro_digitacao_pedido == "E");
+  pnlNumeroReservado->SetVisible(false);
+  vUtilizaReplicacaoDados = RetornaConfiguracao("UTILIZA_REPLICACAO_DADOS").toInt();
   vcodClienteAntigo = m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat();
   v_UF_Cliente = m->FieldByName("CLIENTE_UF")->AsString();
   modifica_item = Agente_OK = Cliente_OK = Categoria_OK = TabelaPreco_OK = CondicaoPagamento_OK =
       EspeciePagamento_OK = Secao_OK = false;
   NotaDevolucao_Ok = QuantidadePrevista_OK = true;
+  DataEntrega_OK = Lista->Q_Parametros->FieldByName("LAYOUT_EXPORTACAO_DADOS")->AsInteger() != 3;
   Trava(DBEdit3, !(m->FieldByName("SITUACAO")->AsString() != "F" && m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull()));
   B_Categoria->SetEnabled(DBEdit3->Enabled());
   Panel_Secao->SetVisible(false);
   vUtilizaLimiteCreditoRpl = Lista->Q_Parametros->FieldByName("UTILIZA_LIMITE_CREDITO_RPL")->AsFloat();
   vExecutouAtualizacaoLimiteCredCliente = false;
   if (!novo) {
-    LeDescontosMaximos();
+    Visualiza_Descontos();
     VerificaNumeracaoReservada();
     Q_Cliente->Close();
     Q_Cliente->ParamByName("CODIGO_ENTIDADE")->SetAsFloat(m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat());
@@ -493,12 +548,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
     Q_Cliente->Open();
   }
   AtualizaCreditoCliente();
-  TabSheet1->SetTabVisible(!novo);
-  // the remittance on account and order belongs to a category that makes the remittance note
-  tabRemessaContaOrdem->SetTabVisible(
-      !novo && RetornaCampo("KOVRA_VEN.CATEGORIA_PEDIDO", "NVL(GERAR_NOTA_REMESSA, 0)", "SEQUENCIAL_CATEGORIA_PEDIDO", {},
-                            m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString())
-                       .toInt() == 1);
+  if (novo)
+    for (TTabSheet *t : {TabSheet1, tabRemessaContaOrdem}) t->SetTabVisible(false);
   AbreEntrega();
   AbreItens();
   sair = false;
@@ -519,6 +570,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   for (TDBEdit *e : {DBEdit1, DBEdit4}) Trava(e, !novo);
   b_representante->SetEnabled(novo && (vFiltro_digitacao_pedido != "E" || AgentePodeMudar()));
   B_Cliente->SetEnabled(novo);
+  B_Altera->SetEnabled(true);
+  cxGridItens->ColumnByFieldName("QUANTIDADE_EXPEDIDO")->SetVisible(Lista->origem == "BO");
   try {
     gbConsultaSefaz->SetVisible(ativaConsultaSEFAZ(m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat()));
   } catch (const std::exception &) {
@@ -537,8 +590,14 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   btnLiberarPrecoVenda->SetEnabled(B_FecharPedido->Caption() == "&Fechar" &&
                                    m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull());
   btnLiberarPrecoVenda->SetVisible(vPERMITE_LIBERAR_PRECO_VENDA);
-  B_FecharPedido->SetCaption(m->FieldByName("FECHADO")->AsInteger() == 1 ? "&Reabrir" : "&Fechar");
+  MostraColunasVariacao(variacao);
+  ckbDistribuicaoRede->SetChecked(m->FieldByName("DISTRIBUICAO_REDE")->AsInteger() == 1);
+  ckbDistribuirPedidoFilho->SetChecked(m->FieldByName("DISTRIBUIR_PEDIDO_FILHO")->AsInteger() == 1);
+  tabDistribuicaoRede->SetTabVisible(ckbDistribuicaoRede->Checked() || ckbDistribuirPedidoFilho->Checked());
+  AtualizaControlesSituacao();
+  atualizaCorSituacaoPedido();
   B_Novo->SetEnabled(!FEdicaoDoRomaneio && B_Novo->Enabled());
+  AjustaPaineisCabecalho();
   Q_ValidaBotaoSolicitaCredito->Close();
   Q_ValidaBotaoSolicitaCredito->ParamByName("CODIGO_EMPRESA")->SetAsFloat(RetornaEmpresa());
   Q_ValidaBotaoSolicitaCredito->Open();
@@ -551,8 +610,11 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
     B_EspeciePagamento->SetEnabled(false);
   }
   DBEdit_PedidoCliente->SetEnabled(novo || permiteAlterarPedidoCliente() || alterarPedido());
+  if (Tab_LocalEntrega->TabVisible()) PageControl1->SetActivePage(Tab_LocalEntrega);
   PageControl1->SetActivePage(Tab_Produto);
   pnlSituacaoPagamento->SetVisible(m->FieldByName("TIPO_ESPECIE_COBRANCA")->AsString() == "CT");
+  AjustaPainelSituacaoCliente();
+  HabilitaObservacoesPedidoFilho();
   if (vFiltro_digitacao_pedido == "E" && dbEquipeVenda->CanFocus()) SetActiveControl(dbEquipeVenda);
   else if (DBEdit1->CanFocus()) SetActiveControl(DBEdit1);
 }
@@ -586,6 +648,7 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(TComponent *) {
   const bool semFaturamento = MainTable->FieldByName("DATA_FATURAMENTO")->IsNull();
   memoObsPedido->SetEnabled(semFaturamento);
   memoObsCorpo->SetEnabled(semFaturamento);
+  HabilitaObservacoesPedidoFilho();
   if (PageControl1->ActivePage() == tabComissao) {
     Q_ItemComissao->Close();
     Q_ItemComissao->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value());
@@ -732,6 +795,7 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery() {
   } catch (const EAbort &) {
     return false;
   }
+  if (!ExcluiPedidoSemPreco()) return false;
   return permiteFechar;
 }
 
@@ -750,6 +814,8 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TComponent *Sender) {
   AtualizaQuantidadeNegociada();
   btnLiberarPrecoVenda->SetEnabled(B_FecharPedido->Caption() == "&Fechar" &&
                                    m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull());
+  atualizaCorSituacaoPedido();
+  AtualizaControlesSituacao();
   dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
   if (FEdicaoDoRomaneio) B_Novo->SetEnabled(false);
 }

@@ -23,7 +23,7 @@ public:
 
   // ---- toolbar and header
   TSpeedButton *B_FecharPedido;
-  TPanel *Panel7, *Panel_Agente_Cliente, *Panel_Secao, *Panel_Categoria_Tabela_Condi_Esp, *Panel4,
+  TPanel *Panel_Abaixo_DbEdits, *Panel7, *Panel_Agente_Cliente, *Panel_Secao, *Panel_Categoria_Tabela_Condi_Esp, *Panel4,
       *Panel_AgenteCliente, *Panel_EquipeVenda, *pnlNotaDevolucao, *pnlDataEntrega, *pnlNumeroReservado,
       *pnlSituacaoPagamento;
   TDBEdit *DBEdit_Numero, *DBEdit_Regiao, *DBEdit_Data, *DBEdit_Criacao;
@@ -42,8 +42,9 @@ public:
   TDBDateEdit *DBDataEmbarque;
   TDBGrid *cxGridItens;
   TSpeedButton *B_Adiciona, *B_Altera, *B_Exclui, *btnLiberarPrecoVenda;
-  TDBEdit *DBEdit_DescontoPromocional, *DBEdit_DescontoEspecial, *DBEdit_DescontoDuplicata, *DBEdit_ValorFrete,
-      *DBEdit14, *DBEdit15;
+  TDBEdit *DBEdit2, *DBEdit7, *DBEdit8, *DBEdit_ValorFrete, *DBEdit14, *DBEdit15;
+  TLabel *lblDescontoPromocional, *lblPorcentoPromocional, *lblDescontoEspecial, *lblPorcentoEspecial,
+      *lblDescontoFinanceiro, *lblPorcentoFinanceiro, *Label34;
   TPanel *tabRemessaContaOrdemPanelSituacaoSEFAZ;
   TSpeedButton *SpeedButton4;
   // "Entrega", "Fretes" and "Exportação"
@@ -80,6 +81,13 @@ public:
   TQuery *Q_LocalEntrega, *Q_ModalidadePadrao, *Q_HistoricoReentrega;
   TDataSource *DS_LocalEntrega, *DS_ModalidadePadrao, *DS_HistoricoReentrega;
 
+  // A flag set while a handler runs, cleared however it ends.
+  struct TDuranteAcao {
+    bool &flag;
+    explicit TDuranteAcao(bool &f) : flag(f) { flag = true; }
+    ~TDuranteAcao() { flag = false; }
+  };
+
   // ---- state
   bool sair = false, GravandoPedido = false, FechandoPedido = false, permiteFechar = true, exibeMensagem = true;
   bool Agente_OK = false, Cliente_OK = false, Secao_OK = false, Categoria_OK = false, TabelaPreco_OK = false,
@@ -94,6 +102,7 @@ public:
   QString v_UF_Cliente, vUf_Cliente;
   double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
   double vUtilizaLimiteCreditoRpl = 0;
+  int vUtilizaReplicacaoDados = 0;
   bool vExecutouAtualizacaoLimiteCredCliente = false, necessitaAprovacao = false;
 
   // ---- form events and operations
@@ -114,6 +123,10 @@ public:
   bool permiteAlterarPedidoCliente();
   void verificaPedidoOrdemTransferencia();
   void AtualizaBotoesItens();
+  void cxGridItensDBTVCustomDrawCell(TGridDrawState State);
+  void cxGridItensDBTVMouseMove(int X, int Y);
+  // The record whose "Nº Itens" hint shows (0: none).
+  int registroDicaItens = 0;
 
   // ---- items (U_DigitacaoPedidoDetalhe_Item.cpp): the item dataset, its posting and price
   // rules, the item buttons and the price row of a product under the order's terms
@@ -160,6 +173,15 @@ public:
   // button when the screen is to close after it.
   void ValidaFecharAutomatico(TComponent *Sender);
   bool PossuiPedidosFilhos();
+  // A child order of a store-network distribution.
+  bool PedidoFilhoDistribuicao();
+  void HabilitaObservacoesPedidoFilho();
+  // The controls the order's situation allows, and the situation's colour.
+  void AtualizaControlesSituacao();
+  void atualizaCorSituacaoPedido();
+  // Closing an order of an occurrence report with an item priced zero deletes the order,
+  // when the clerk agrees; false: the clerk keeps the screen open.
+  bool ExcluiPedidoSemPreco();
 
   // ---- header (U_DigitacaoPedidoDetalhe_Cabecalho.cpp)
   void DBEdit4Exit(TComponent *Sender);
@@ -177,9 +199,12 @@ public:
   void DBEdit11Exit(TComponent *Sender);
   void B_EspeciePagamentoClick(TComponent *Sender);
   void DBEdit15Exit(TComponent *Sender);
+  // A new order whose header is resolved opens its first item.
+  void IniciaItensAutomatico();
+  bool PreenchendoTermos = false;
+  void MostraColunasVariacao(int variacao);
   // The client's single price table, condition and species, filled and locked.
   void AssumeTermosCliente();
-  void LeDescontosMaximos();
   bool ativaConsultaSEFAZ(double categoriaPedido);
   void AtualizaSituacaoSefaz();
   void btnHabilitaPedidoClick(TComponent *Sender);
@@ -221,6 +246,15 @@ public:
   // ---- commercial terms around the items (U_DigitacaoPedidoDetalhe_Termos.cpp)
   TGroupBox *gbQtdeNegociadaMixProduto;
   TDBEdit *edtQuantidadePrevista;
+  TSpeedButton *btnCalcular, *btnListaCortesProdutos, *btnCortarProdutoPedido;
+  TPanel *pnlMensagemGrid;
+  // "Preço Mínimo" of each item as the grid shows it, by item
+  QHash<qint64, QString> precoMinimoGrade;
+  void btnCalcularClick(TComponent *Sender);
+  void AtualizaPrecoMinimoGrade();
+  void Visualiza_Descontos();
+  // The client and agent stay as they are once the order has items.
+  void TravaPartes();
   int qtd_item_expedido = 0;
   double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
                                     double sequencialCondicaoPagamento);
@@ -253,6 +287,13 @@ public:
   void ValidaPrecoMaximo(double precoUnitario, double precoTabela, double precoLiberado, double precoMaximo,
                          double campanhaFifo = 0);
   void AbreCategoria();
+  // The category's effects on the screen: export and remittance tabs, the child-order
+  // distribution box, the header's height.
+  void AplicaCategoriaPedido();
+  void HabilitaDistribuirPedidoFilho();
+  void AjustaPaineisCabecalho();
+  TCheckBox *ckbDistribuicaoRede, *ckbDistribuirPedidoFilho;
+  TPanel *pnlDistribuirPedidoFilho;
   static double ArredondaDecimais(int casas, double valor);
   static double TruncaDecimais(int casas, double valor);
 

@@ -105,7 +105,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TComponent *) {
   Secao_OK = Q_Cliente->FieldByName("TEM_SECAO")->AsInteger() == 0;
   Panel_Secao->SetVisible(!Secao_OK);
   AssumeTermosCliente();
-  LeDescontosMaximos();
+  Visualiza_Descontos();
   vExecutouAtualizacaoLimiteCredCliente = false;
   AtualizaCreditoCliente();
   if (RetornaEntidadeAtiva(Q_Cliente->FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
@@ -115,7 +115,32 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TComponent *) {
   }
 }
 
+namespace {
+// The conditions of the client's credit situation that have instalments, of no company or
+// the order's, and fit the table by its price type.
+const char *const SQLCondicoesPermitidas =
+    "  FROM KOVRA_VEN.CONDICAO_PAGAMENTO P\n"
+    " WHERE EXISTS (SELECT 1 FROM KOVRA_FIN.CONDICAO_SITUACAO S JOIN KOVRA_FIN.CLIENTE C"
+    " ON C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "        WHERE C.CODIGO_CLIENTE = :CLIENTE AND S.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO"
+    " AND (S.CODIGO_EMPRESA IS NULL OR S.CODIGO_EMPRESA = :EMPRESA))\n"
+    "   AND EXISTS (SELECT 1 FROM KOVRA_VEN.PARCELA_CONDICAO PC"
+    " WHERE PC.CODIGO_CONDICAO_PAGAMENTO = P.CODIGO_CONDICAO_PAGAMENTO)\n";
+const char *const SQLCondicaoDaTabela =
+    "   AND (EXISTS (SELECT 1 FROM KOVRA_VEN.TABELA_PRECO T JOIN KOVRA_VEN.TABELA_PRECO_CONDICAO TC"
+    " ON TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "         WHERE T.TIPO_PRECO = 'CA' AND T.NUMERO_TABELA = :TABELA"
+    " AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO)\n"
+    "     OR EXISTS (SELECT 1 FROM KOVRA_VEN.TABELA_PRECO T JOIN KOVRA_VEN.ITEM_PRECO IP"
+    " ON IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "         WHERE T.TIPO_PRECO = 'CO' AND T.NUMERO_TABELA = :TABELA"
+    " AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO)\n"
+    "     OR EXISTS (SELECT 1 FROM KOVRA_VEN.TABELA_PRECO T WHERE T.TIPO_PRECO = 'UN' AND T.NUMERO_TABELA = :TABELA))";
+}  // namespace
+
 void TF_DigitacaoPedidoDetalhe::AssumeTermosCliente() {
+  // the terms the client fixes are filled here; the client's own exit decides on the items
+  TDuranteAcao preenchendo(PreenchendoTermos);
   TQuery *m = MainTable;
   const double cliente = m->FieldByName("CODIGO_CLIENTE")->AsFloat();
   const double agente = m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat();
@@ -177,20 +202,12 @@ void TF_DigitacaoPedidoDetalhe::AssumeTermosCliente() {
   }
   // the payment condition: the one of the client's situation the table admits
   auto cond = NovaConsulta(
-      "SELECT P.CODIGO_CONDICAO_PAGAMENTO, P.DESCRICAO, P.SEQUENCIAL_CONDICAO_PAGAMENTO, COUNT(*) OVER () N\n"
-      "  FROM KOVRA_FIN.CLIENTE C JOIN KOVRA_FIN.CONDICAO_SITUACAO S"
-      " ON S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
-      "  JOIN KOVRA_VEN.CONDICAO_PAGAMENTO P ON P.SEQUENCIAL_CONDICAO_PAGAMENTO = S.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      " WHERE C.CODIGO_CLIENTE = :CLIENTE\n"
-      "   AND (EXISTS (SELECT 1 FROM KOVRA_VEN.TABELA_PRECO T JOIN KOVRA_VEN.TABELA_PRECO_CONDICAO TC"
-      " ON TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-      "         WHERE T.TIPO_PRECO = 'CA' AND T.NUMERO_TABELA = :TABELA"
-      " AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO)\n"
-      "     OR EXISTS (SELECT 1 FROM KOVRA_VEN.TABELA_PRECO T JOIN KOVRA_VEN.ITEM_PRECO IP"
-      " ON IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-      "         WHERE T.TIPO_PRECO = 'CO' AND T.NUMERO_TABELA = :TABELA"
-      " AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO)\n"
-      "     OR EXISTS (SELECT 1 FROM KOVRA_VEN.TABELA_PRECO T WHERE T.TIPO_PRECO = 'UN' AND T.NUMERO_TABELA = :TABELA))");
+      QString("SELECT P.CODIGO_CONDICAO_PAGAMENTO, P.DESCRICAO, P.SEQUENCIAL_CONDICAO_PAGAMENTO, COUNT(*) OVER () N\n"
+              "  FROM KOVRA_FIN.CLIENTE C JOIN KOVRA_FIN.CONDICAO_SITUACAO S"
+              " ON S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+              "  JOIN KOVRA_VEN.CONDICAO_PAGAMENTO P ON P.SEQUENCIAL_CONDICAO_PAGAMENTO = S.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+              " WHERE C.CODIGO_CLIENTE = :CLIENTE\n") +
+      SQLCondicaoDaTabela);
   cond->ParamByName("CLIENTE")->SetAsFloat(cliente);
   cond->ParamByName("TABELA")->SetAsFloat(m->FieldByName("NUMERO_TABELA")->AsFloat());
   cond->Open();
@@ -224,23 +241,6 @@ void TF_DigitacaoPedidoDetalhe::AssumeTermosCliente() {
   }
   if (esp->IsEmpty() && BuscaEspecieCobrancaVenda()) AssumeEspecieCobrancaPadrao();
   pnlSituacaoPagamento->SetVisible(m->FieldByName("TIPO_ESPECIE_COBRANCA")->AsString() == "CT");
-}
-
-void TF_DigitacaoPedidoDetalhe::LeDescontosMaximos() {
-  TQuery *m = MainTable;
-  auto q = NovaConsulta(
-      "SELECT KOVRA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_PROMOCIONAL_ATE(:E, :R, :C, :S, :P) PROMOCIONAL,\n"
-      "       KOVRA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_ESPECIAL_ATE(:E, :R, :C, :S, :P) ESPECIAL,\n"
-      "       KOVRA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_FINANCEIRO_ATE(:E, :R, :C, :S, :P) FINANCEIRO FROM DUAL");
-  q->ParamByName("E")->SetAsFloat(m->FieldByName("CODIGO_EMPRESA")->AsFloat());
-  q->ParamByName("R")->SetAsFloat(m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat());
-  q->ParamByName("C")->SetAsFloat(m->FieldByName("CODIGO_CLIENTE")->AsFloat());
-  q->ParamByName("S")->SetAsFloat(m->FieldByName("ID_ESPECIE_COBRANCA")->AsFloat());
-  q->ParamByName("P")->SetAsFloat(m->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat());
-  q->Open();
-  promocional_ate = q->FieldByName("PROMOCIONAL")->AsFloat();
-  especial_ate = q->FieldByName("ESPECIAL")->AsFloat();
-  financeiro_ate = q->FieldByName("FINANCEIRO")->AsFloat();
 }
 
 // ---- agent, team and terms ------------------------------------------------------------
@@ -308,6 +308,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TComponent *) {
   double codigo = 0;
   Categoria_OK = Numero(DBEdit3->Text(), codigo) && codigo != 0;
   if (!Categoria_OK) return;
+  if (VerificaRegistroAlterado(MainTable)) AplicaCategoriaPedido();
   MainTable->FieldByName("DESCRICAO_CATEGORIA")->SetValue(
       RetornaCampo("KOVRA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", {}, DBEdit3->Text()));
   try {
@@ -316,75 +317,255 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TComponent *) {
     gbConsultaSefaz->SetVisible(false);
   }
   VerificaNumeracaoReservada();
+  AjustaPaineisCabecalho();
   if (BuscaEspecieCobrancaVenda() && VerificaRegistroAlterado(MainTable)) AssumeEspecieCobrancaPadrao();
 }
 
+void TF_DigitacaoPedidoDetalhe::IniciaItensAutomatico() {
+  if (PreenchendoTermos) return;
+  if (MainTable->State() == dsInsert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK &&
+      CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK && B_Adiciona->Enabled())
+    B_Adiciona->Click();
+}
+
 void TF_DigitacaoPedidoDetalhe::B_TabelaPrecoClick(TComponent *) {
-  Pesquisa(DBEdit5, QString("SELECT DISTINCT T.NUMERO_TABELA \"Número\", T.DESCRICAO \"Descrição\""
-                            " FROM KOVRA_VEN.TABELA_PRECO T LEFT JOIN KOVRA_VEN.TABELA_PRECO_REPRESENTANTE R"
-                            " ON R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
-                            " LEFT JOIN KOVRA_FIN.CLIENTE_TABELA_PRECO C ON C.SEQUENCIAL_TABELA_PRECO ="
-                            " T.SEQUENCIAL_TABELA_PRECO WHERE NVL(T.CANCELADO, 0) <> 1 AND (R.CODIGO_REPRESENTANTE = %1"
-                            " OR C.CODIGO_CLIENTE = %2) ORDER BY 2")
-                        .arg(qint64(MainTable->FieldByName("CODIGO_REPRESENTANTE")->AsFloat()))
-                        .arg(qint64(MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat())));
+  Pesquisa(DBEdit5, alimentaSqlTabelaPreco("L"), 2);
+}
+
+void TF_DigitacaoPedidoDetalhe::MostraColunasVariacao(int variacao) {
+  for (const char *c : {"QUANTIDADE_ITEM_FATOR", "PRECO_MINIMO"}) cxGridItens->ColumnByFieldName(c)->SetVisible(variacao > 0);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TComponent *) {
-  if (sair || !Editando()) return;
-  double numero = 0;
-  if (!Numero(DBEdit5->Text(), numero)) return;
-  auto q = NovaConsulta("SELECT SEQUENCIAL_TABELA_PRECO, DESCRICAO, TIPO_QTDE_NEGOCIADA,"
-                        " NVL(VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA FROM KOVRA_VEN.TABELA_PRECO"
-                        " WHERE NUMERO_TABELA = :N ORDER BY SEQUENCIAL_TABELA_PRECO");
-  q->ParamByName("N")->SetAsFloat(numero);
-  q->Open();
-  TabelaPreco_OK = !q->IsEmpty();
-  for (const char *c : {"SEQUENCIAL_TABELA_PRECO", "TIPO_QTDE_NEGOCIADA", "VARIACAO_UNIDADE_VENDIDA"})
-    MainTable->FieldByName(c)->SetValue(q->FieldByName(c)->Value());
-  MainTable->FieldByName("DESCRICAO_TABELA_PRECO")->SetValue(q->FieldByName("DESCRICAO")->Value());
+  if (sair) return;
+  TQuery *m = MainTable;
+  if (m->FieldByName("NUMERO_TABELA")->AsString().trimmed().isEmpty()) {
+    if (Editando()) m->FieldByName("DESCRICAO_TABELA_PRECO")->Clear();
+    return;
+  }
+  if (!Editando() || m->FieldByName("NUMERO_TABELA")->AsFloat() == 0 || !VerificaRegistroAlterado(m)) return;
+  const auto recusa = [this](const QString &texto) {
+    MessageDlg(texto, mtWarning, {mbOK});
+    if (DBEdit5->CanFocus()) SetActiveControl(DBEdit5);
+    Abort();
+  };
+  auto bloqueio = NovaConsulta(
+      "SELECT O.SITUACAO FROM KOVRA_VEN.OCORRENCIA_TABELA_PRECO O JOIN KOVRA_VEN.TABELA_PRECO T"
+      " ON T.SEQUENCIAL_TABELA_PRECO = O.SEQUENCIAL_TABELA_PRECO\n WHERE T.NUMERO_TABELA = :NUMERO"
+      " ORDER BY O.DATA DESC, O.ID_OCORRENCIA_TABELA_PRECO DESC");
+  bloqueio->ParamByName("NUMERO")->SetAsFloat(m->FieldByName("NUMERO_TABELA")->AsFloat());
+  bloqueio->Open();
+  if (!bloqueio->IsEmpty() && bloqueio->FieldByName("SITUACAO")->AsString() == "B")
+    recusa("Não é possível realizar esta operação com uma Tabela Bloqueada!");
+  const bool descentralizada = ParametroItem("TABELA_PRECO_DESCENTRALIZADA") == 1;
+  auto tabela = NovaConsulta(
+      QString("SELECT T.DESCRICAO, T.TIPO_PRECO, NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA,"
+              " NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA, T.SEQUENCIAL_TABELA_PRECO\n"
+              "  FROM KOVRA_VEN.TABELA_PRECO T WHERE T.NUMERO_TABELA = :NUMERO%1\n"
+              "   AND (EXISTS (SELECT 1 FROM KOVRA_FIN.CLIENTE_TABELA_PRECO C WHERE C.CODIGO_CLIENTE = :CLIENTE"
+              " AND C.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)\n"
+              "     OR (NOT EXISTS (SELECT 1 FROM KOVRA_FIN.CLIENTE_TABELA_PRECO C WHERE C.CODIGO_CLIENTE = :CLIENTE)\n"
+              "         AND EXISTS (SELECT 1 FROM KOVRA_VEN.TABELA_PRECO_REPRESENTANTE R"
+              " WHERE R.CODIGO_REPRESENTANTE = :REPRESENTANTE AND R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO)))\n"
+              " ORDER BY T.SEQUENCIAL_TABELA_PRECO")
+          .arg(descentralizada ? " AND T.CODIGO_EMPRESA = :EMPRESA" : ""));
+  tabela->ParamByName("NUMERO")->SetAsFloat(m->FieldByName("NUMERO_TABELA")->AsFloat());
+  tabela->ParamByName("CLIENTE")->SetAsFloat(m->FieldByName("CODIGO_CLIENTE")->AsFloat());
+  tabela->ParamByName("REPRESENTANTE")->SetAsFloat(m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat());
+  if (descentralizada) tabela->ParamByName("EMPRESA")->SetAsFloat(m->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  tabela->Open();
+  if (tabela->IsEmpty()) recusa("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!");
+  const auto aplica = [&](TQuery *q) {
+    const QString tipo = q->FieldByName("TIPO_QTDE_NEGOCIADA")->AsString();
+    const int variacao = q->FieldByName("VARIACAO_UNIDADE_VENDIDA")->AsInteger();
+    Lista->vExibirQtdeNegociadaMixProduto = tipo == "P" && variacao == 1;
+    Lista->vQtdeNegociadaPorItem = tipo == "I" && variacao == 1;
+    m->FieldByName("VARIACAO_UNIDADE_VENDIDA")->SetAsInteger(variacao);
+    m->FieldByName("TIPO_QTDE_NEGOCIADA")->SetAsString(tipo);
+    MostraColunasVariacao(variacao);
+  };
+  aplica(tabela.get());
+  m->FieldByName("TIPO_PRECO")->SetValue(tabela->FieldByName("TIPO_PRECO")->Value());
+  m->FieldByName("SEQUENCIAL_TABELA_PRECO")->SetValue(tabela->FieldByName("SEQUENCIAL_TABELA_PRECO")->Value());
+  const bool paraguai = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toString() == "5860";
+  const QString empresa = QString::number(qint64(Lista->Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat()));
+  m->FieldByName("DESCRICAO_TABELA_PRECO")
+      ->SetValue(RetornaCampo("KOVRA_VEN.TABELA_PRECO", "DESCRICAO", "NUMERO_TABELA",
+                              descentralizada || paraguai ? "CODIGO_EMPRESA = " + empresa : QString(),
+                              m->FieldByName("NUMERO_TABELA")->AsString()));
+  if (paraguai) {
+    auto indice = NovaConsulta(
+        "SELECT I.DESCRICAO DESCRICAO_INDICE, I.CODIGO_INDICE, NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,"
+        " NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA, T.DESCRICAO\n"
+        "  FROM KOVRA_VEN.TABELA_PRECO T JOIN KOVRA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
+        " WHERE T.NUMERO_TABELA = :NUMERO AND T.CODIGO_EMPRESA = :EMPRESA");
+    indice->ParamByName("NUMERO")->SetAsFloat(m->FieldByName("NUMERO_TABELA")->AsFloat());
+    indice->ParamByName("EMPRESA")->SetAsFloat(empresa.toDouble());
+    indice->Open();
+    ValidaIndiceDolar();
+    if (!indice->IsEmpty()) {
+      m->FieldByName("DESCRICAO_TABELA_PRECO")
+          ->SetAsString(indice->FieldByName("DESCRICAO")->AsString() + " - " +
+                        indice->FieldByName("DESCRICAO_INDICE")->AsString());
+      aplica(indice.get());
+    }
+  }
+  TabelaPreco_OK = true;
+  AtualizaQuantidadeNegociada();
+  IniciaItensAutomatico();
 }
 
+
 void TF_DigitacaoPedidoDetalhe::B_CondicaoPagamentoClick(TComponent *) {
-  Pesquisa(DBEdit6, "SELECT CODIGO_CONDICAO_PAGAMENTO \"Código\", DESCRICAO \"Descrição\""
-                    " FROM KOVRA_VEN.CONDICAO_PAGAMENTO ORDER BY 2");
+  TQuery *m = MainTable;
+  // the lookup takes its statement whole: the order's own numbers, never typed text
+  QString sql = QString("SELECT DISTINCT P.DESCRICAO \"Descrição\", P.CODIGO_CONDICAO_PAGAMENTO \"Código\"\n") +
+                SQLCondicoesPermitidas + SQLCondicaoDaTabela + "\n ORDER BY 1";
+  sql.replace(":CLIENTE", QString::number(qint64(m->FieldByName("CODIGO_CLIENTE")->AsFloat())))
+      .replace(":EMPRESA", QString::number(qint64(m->FieldByName("CODIGO_EMPRESA")->AsFloat())))
+      .replace(":TABELA", QString::number(qint64(m->FieldByName("NUMERO_TABELA")->AsFloat())));
+  Pesquisa(DBEdit6, sql, 2);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TComponent *) {
-  if (sair || !Editando()) return;
+  if (sair) return;
+  TQuery *m = MainTable;
+  if (m->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString().trimmed().isEmpty()) {
+    if (Editando()) {
+      m->FieldByName("DESCRICAO_CONDICAO_PAGAMENTO")->Clear();
+      m->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->Clear();
+    }
+    return;
+  }
   double codigo = 0;
-  if (!Numero(DBEdit6->Text(), codigo)) return;
+  const QString digitado = m->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString().trimmed();
+  Numero(digitado, codigo);
   auto q = NovaConsulta("SELECT SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM KOVRA_VEN.CONDICAO_PAGAMENTO"
                         " WHERE CODIGO_CONDICAO_PAGAMENTO = :C");
   q->ParamByName("C")->SetAsFloat(codigo);
   q->Open();
-  CondicaoPagamento_OK = !q->IsEmpty();
-  MainTable->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->SetValue(q->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->Value());
-  MainTable->FieldByName("DESCRICAO_CONDICAO_PAGAMENTO")->SetValue(q->FieldByName("DESCRICAO")->Value());
-  LeDescontosMaximos();
+  if (q->IsEmpty() && digitado == "0") return;
+  if (!Editando() || !VerificaRegistroAlterado(m)) return;
+  m->FieldByName("DESCRICAO_CONDICAO_PAGAMENTO")->SetValue(q->FieldByName("DESCRICAO")->Value());
+  m->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->SetValue(q->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->Value());
+  const auto confere = [&](const QString &filtro) {
+    auto c = NovaConsulta(QString("SELECT COUNT(*) N") + SQLCondicoesPermitidas + filtro +
+                          "   AND P.CODIGO_CONDICAO_PAGAMENTO = :CODIGO");
+    c->ParamByName("CLIENTE")->SetAsFloat(m->FieldByName("CODIGO_CLIENTE")->AsFloat());
+    c->ParamByName("EMPRESA")->SetAsFloat(m->FieldByName("CODIGO_EMPRESA")->AsFloat());
+    if (!filtro.isEmpty()) c->ParamByName("TABELA")->SetAsFloat(m->FieldByName("NUMERO_TABELA")->AsFloat());
+    c->ParamByName("CODIGO")->SetAsFloat(codigo);
+    c->Open();
+    return c->FieldByName("N")->AsInteger() > 0;
+  };
+  if (q->IsEmpty() || !confere({})) {
+    MessageDlg("Esta Condição de Pagamento não é autorizada para este Cliente!", mtError, {mbOK});
+    Abort();
+  }
+  if (RetornaCampo("KOVRA_VEN.PARCELA_CONDICAO", "COUNT(*)", "CODIGO_CONDICAO_PAGAMENTO", {},
+                   QString::number(qint64(codigo)))
+          .toInt() == 0) {
+    MessageDlg("Esta Condição de Pagamento não possui parcelas cadastradas !", mtWarning, {mbOK});
+    Abort();
+  }
+  if (!confere(SQLCondicaoDaTabela)) {
+    MessageDlg("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", mtWarning, {mbOK});
+    Abort();
+  }
+  CondicaoPagamento_OK = true;
+  IniciaItensAutomatico();
+  Visualiza_Descontos();
+  AtualizaCreditoCliente();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick(TComponent *) {
-  Pesquisa(DBEdit11, "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM KOVRA_FIN.ESPECIE_COBRANCA"
-                     " ORDER BY 2");
+  if (DBEdit11->CanFocus()) SetActiveControl(DBEdit11);
+  if (BuscaEspecieCobrancaVenda()) return;
+  TQuery *m = MainTable;
+  const bool doCliente = especie_pagamento_cliente != 0;
+  const QString ligacao = doCliente ? QString("KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE L WHERE L.CODIGO_CLIENTE = %1")
+                                          .arg(qint64(m->FieldByName("CODIGO_CLIENTE")->AsFloat()))
+                                    : QString("KOVRA_FIN.ESPECIE_COBRANCA_REPRES L WHERE L.CODIGO_REPRESENTANTE = %1")
+                                          .arg(qint64(m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat()));
+  const QString sql =
+      QString("SELECT E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\",\n"
+              " DECODE(E.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista', 'CT',"
+              " 'Cartão de Crédito', E.TIPO) \"Tipo\"\n"
+              "  FROM KOVRA_FIN.ESPECIE_COBRANCA E\n"
+              " WHERE KOVRA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, %1) = 1\n"
+              "   AND E.ID_ESPECIE_COBRANCA IN (SELECT L.ID_ESPECIE_COBRANCA FROM %2)\n ORDER BY 1")
+          .arg(qint64(m->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat()))
+          .arg(ligacao);
+  auto existe = NovaConsulta("SELECT COUNT(*) N FROM (" + sql + ") X");
+  existe->Open();
+  if (existe->FieldByName("N")->AsInteger() == 0) {
+    MessageDlg(doCliente ? "As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!"
+                         : "As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, "
+                           "verifique!",
+               mtWarning, {mbOK});
+    Abort();
+  }
+  Pesquisa(DBEdit11, sql, 2);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TComponent *) {
-  if (sair || !Editando()) return;
+  if (sair) return;
+  TQuery *m = MainTable;
+  if (m->FieldByName("ID_ESPECIE_COBRANCA")->AsString().trimmed().isEmpty()) {
+    if (Editando())
+      for (const char *c : {"DESCRICAO_ESPECIE_COBRANCA", "TIPO_ESPECIE_COBRANCA", "DESCR_VALOR_MIN_PARCELA"})
+        m->FieldByName(c)->Clear();
+    return;
+  }
   double codigo = 0;
-  if (!Numero(MainTable->FieldByName("ID_ESPECIE_COBRANCA")->AsString(), codigo)) return;
-  auto q = NovaConsulta("SELECT DESCRICAO, TIPO, NVL(VALIDA_MINIMO_PARCELAS, 0) VALIDA, VALOR_MINIMO_PARCELA"
-                        " FROM KOVRA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :C");
-  q->ParamByName("C")->SetAsFloat(codigo);
-  q->Open();
-  EspeciePagamento_OK = !q->IsEmpty();
-  MainTable->FieldByName("DESCRICAO_ESPECIE_COBRANCA")->SetValue(q->FieldByName("DESCRICAO")->Value());
-  MainTable->FieldByName("TIPO_ESPECIE_COBRANCA")->SetValue(q->FieldByName("TIPO")->Value());
-  MainTable->FieldByName("DESCR_VALOR_MIN_PARCELA")->SetAsString(
-      q->FieldByName("VALIDA")->AsInteger() == 1 ? FormatFloat(",0.00", q->FieldByName("VALOR_MINIMO_PARCELA")->AsFloat())
-                                                 : QString("Não há"));
-  pnlSituacaoPagamento->SetVisible(q->FieldByName("TIPO")->AsString() == "CT");
-  LeDescontosMaximos();
+  if (!Editando() || !Numero(m->FieldByName("ID_ESPECIE_COBRANCA")->AsString(), codigo) || codigo == 0 ||
+      !VerificaRegistroAlterado(m))
+    return;
+  const double condicao = m->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat();
+  if (condicao > 0) {
+    auto q = NovaConsulta("SELECT DESCRICAO, TIPO, NVL(VALIDA_MINIMO_PARCELAS, 0) VALIDA, VALOR_MINIMO_PARCELA"
+                          " FROM KOVRA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :C"
+                          " AND KOVRA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(ID_ESPECIE_COBRANCA, :P) = 1");
+    q->ParamByName("C")->SetAsFloat(codigo);
+    q->ParamByName("P")->SetAsFloat(condicao);
+    q->Open();
+    if (q->IsEmpty()) {
+      MessageDlg("Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!", mtWarning, {mbOK});
+      m->FieldByName("DESCRICAO_ESPECIE_COBRANCA")->Clear();
+      m->FieldByName("DESCR_VALOR_MIN_PARCELA")->Clear();
+      Abort();
+    }
+    m->FieldByName("DESCRICAO_ESPECIE_COBRANCA")->SetValue(q->FieldByName("DESCRICAO")->Value());
+    m->FieldByName("TIPO_ESPECIE_COBRANCA")->SetValue(q->FieldByName("TIPO")->Value());
+    m->FieldByName("DESCR_VALOR_MIN_PARCELA")
+        ->SetAsString(q->FieldByName("VALIDA")->AsInteger() == 1
+                          ? FormatFloat(",0.00", q->FieldByName("VALOR_MINIMO_PARCELA")->AsFloat())
+                          : QString("Não há"));
+  }
+  if (!BuscaEspecieCobrancaVenda()) {
+    const bool doCliente = especie_pagamento_cliente != 0;
+    auto q = NovaConsulta(doCliente ? "SELECT COUNT(*) N FROM KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE"
+                                      " WHERE ID_ESPECIE_COBRANCA = :E AND CODIGO_CLIENTE = :D"
+                                    : "SELECT COUNT(*) N FROM KOVRA_FIN.ESPECIE_COBRANCA_REPRES"
+                                      " WHERE ID_ESPECIE_COBRANCA = :E AND CODIGO_REPRESENTANTE = :D");
+    q->ParamByName("E")->SetAsFloat(codigo);
+    q->ParamByName("D")->SetAsFloat(m->FieldByName(doCliente ? "CODIGO_CLIENTE" : "CODIGO_REPRESENTANTE")->AsFloat());
+    q->Open();
+    if (q->FieldByName("N")->AsInteger() == 0) {
+      MessageDlg(doCliente ? "Essa Espécie Cobrança não é autorizada para este Cliente!"
+                           : "Essa Espécie Cobrança não é deste Representante!",
+                 mtWarning, {mbOK});
+      Abort();
+    }
+  }
+  EspeciePagamento_OK = true;
+  pnlSituacaoPagamento->SetVisible(m->FieldByName("TIPO_ESPECIE_COBRANCA")->AsString() == "CT");
+  if (pnlSituacaoPagamento->Visible() && m->FieldByName("DESCRICAO_CARTAO_SITUACAO")->AsString().isEmpty())
+    m->FieldByName("DESCRICAO_CARTAO_SITUACAO")->SetAsString("Aguardando geração do link.");
+  Visualiza_Descontos();
+  AjustaPainelSituacaoCliente();
+  IniciaItensAutomatico();
+  if (CheckBox1->CanFocus()) SetActiveControl(CheckBox1);
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit15Exit(TComponent *) {

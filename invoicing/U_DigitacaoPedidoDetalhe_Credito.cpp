@@ -294,6 +294,54 @@ void TF_DigitacaoPedidoDetalhe::AbreCategoria() {
   Q_Categoria->Open();
 }
 
+void TF_DigitacaoPedidoDetalhe::AplicaCategoriaPedido() {
+  TQuery *m = MainTable;
+  AbreCategoria();
+  const bool achou = !Q_Categoria->IsEmpty();
+  const bool exportacao = achou && (Q_Categoria->FieldByName("SUB_OPERACAO")->AsString() == "EXP" || vUf_Cliente == "EX");
+  Tab_Exp->SetTabVisible(exportacao);
+  if (!exportacao && Editando() && !m->FieldByName("SEQUENCIAL_PORTO")->IsNull()) m->FieldByName("SEQUENCIAL_PORTO")->Clear();
+  if (!achou) return;
+  if (Q_Categoria->FieldByName("GERAR_NOTA_REMESSA")->AsInteger() != 1) {
+    tabRemessaContaOrdem->SetTabVisible(false);
+    tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(false);
+    if (Editando() && !m->FieldByName("CODIGO_CLIENTE_REMESSA")->IsNull()) m->FieldByName("CODIGO_CLIENTE_REMESSA")->Clear();
+    TQuery *obs = Lista->Q_Observacoes;
+    if (obs->Active() && !obs->FieldByName("OBSERVACAO_NOTA_REMESSA")->AsString().trimmed().isEmpty()) {
+      if (obs->State() != dsEdit && obs->State() != dsInsert) obs->Edit();
+      obs->FieldByName("OBSERVACAO_NOTA_REMESSA")->Clear();
+    }
+    return;
+  }
+  tabRemessaContaOrdem->SetTabVisible(true);
+  auto bloqueio = NovaConsulta("SELECT COUNT(*) N FROM KOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE"
+                               " WHERE CODIGO_CLIENTE = :C AND TIPO_MOTIVO = 7");
+  bloqueio->ParamByName("C")->SetAsFloat(m->FieldByName("CODIGO_CLIENTE_REMESSA")->AsFloat());
+  bloqueio->Open();
+  tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(bloqueio->FieldByName("N")->AsInteger() > 0);
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaDistribuirPedidoFilho() {
+  pnlDistribuirPedidoFilho->SetVisible(Q_Categoria->Active() && !Q_Categoria->IsEmpty() &&
+                                       Q_Categoria->FieldByName("PERMITE_DISTRIBUIR_PEDIDO")->AsInteger() == 1 &&
+                                       MainTable->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull() &&
+                                       !ckbDistribuicaoRede->Checked());
+}
+
+void TF_DigitacaoPedidoDetalhe::AjustaPaineisCabecalho() {
+  // the delivery date and the return note share the row under the terms
+  Panel_Categoria_Tabela_Condi_Esp->SetHeight(Panel4->Height() +
+                                               (pnlDataEntrega->Visible() || pnlNotaDevolucao->Visible() ||
+                                                        pnlNumeroReservado->Visible()
+                                                    ? pnlDataEntrega->Height()
+                                                    : 0));
+  int altura = 0;
+  for (TPanel *p : {Panel7, Panel_Agente_Cliente, Panel_EquipeVenda, Panel_AgenteCliente, Panel_Secao,
+                    Panel_Categoria_Tabela_Condi_Esp})
+    if (p->Visible()) altura += p->Height();
+  Panel_Abaixo_DbEdits->SetHeight(altura);
+}
+
 void TF_DigitacaoPedidoDetalhe::ValidaPrecoMaximo(double precoUnitario, double, double precoLiberado,
                                                    double precoMaximo, double campanhaFifo) {
   AbreCategoria();

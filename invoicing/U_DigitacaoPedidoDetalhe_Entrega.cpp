@@ -263,9 +263,7 @@ void TF_DigitacaoPedidoDetalhe::ZoruzoDBDateTimeEdit1Exit(TComponent *) {
   if (sair) return;
   AtualizaCreditoCliente();
   DataEntrega_OK = !MainTable->FieldByName("DATA_ENTREGA")->IsNull();
-  if (MainTable->State() == dsInsert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK &&
-      CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK && B_Adiciona->Enabled())
-    B_Adiciona->Click();
+  IniciaItensAutomatico();
 }
 
 // ---- delivery place -------------------------------------------------------------------------

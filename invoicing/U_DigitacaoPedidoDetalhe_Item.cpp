@@ -227,6 +227,7 @@ void TF_DigitacaoPedidoDetalhe::AbreItens() {
   }
   Q_Item_Pedido->First();
   AtualizaBotoesItens();
+  AtualizaPrecoMinimoGrade();
 }
 
 // ---- the dataset's events ------------------------------------------------------------------
@@ -245,6 +246,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen() {
   for (const char *c : {"QUANTIDADE", "QUANTIDADE_FATURAMENTO", "QUANTIDADE_AUXILIAR", "QUANTIDADE_EXPEDIDO", "PESO_ITEM"})
     i->FieldByName(c)->SetDisplayFormat("###,###0.000");
   i->FieldByName("QUANTIDADE_ITEM")->SetDisplayFormat("###,##0.#");
+  // the grid shows the price row's minimum of each item; the rows keep their own value
+  i->FieldByName("PRECO_MINIMO")->OnGetText = [this](TField *, QString &texto, bool) {
+    texto = precoMinimoGrade.value(qint64(Q_Item_Pedido->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat()), texto);
+  };
   const bool moedaEstrangeira =
       v_codigo_pais_empresa == 5860 && RetornaConfiguracao("MOEDA_ESTRANGEIRA1").toDouble() == vIndiceDolar;
   i->FieldByName("VALOR_TOTAL")->SetDisplayFormat(moedaEstrangeira ? "###,###0.000" : "#,###,###,##0.00");
@@ -783,6 +788,46 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterDelete() {
   AtualizaCreditoCliente();
 }
 
+void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(TGridDrawState State) {
+  TCanvas *canvas = cxGridItens->Canvas();
+  TQuery *i = Q_Item_Pedido;
+  canvas->Font()->SetColor(clBlack);
+  if (i->FieldByName("ROTULO")->AsString() == "CANCELADO")
+    canvas->Font()->SetColor(clRed);
+  else if (i->FieldByName("QUANTIDADE")->AsFloat() == 0 && i->FieldByName("QUANTIDADE_CORTE")->AsFloat() > 0)
+    canvas->Font()->SetColor(TColor(RGB(0, 128, 0)));
+  if (State & gdSelected) {
+    canvas->Font()->SetColor(clWhite);
+    canvas->Brush()->SetColor(TColor(RGB(10, 36, 106)));
+  }
+  if (vPERMITE_LIBERAR_PRECO_VENDA && !EmEdicao(i)) {
+    bool lido = false, lidoMinimo = false;
+    const double unitario = i->FieldByName("VALOR_UNITARIO")->AsFloat();
+    QString minimoTexto = i->FieldByName("PRECO_MINIMO")->DisplayText();
+    minimoTexto.remove('.');
+    minimoTexto.replace(',', '.');
+    const double minimo = minimoTexto.toDouble(&lidoMinimo);
+    lido = !i->FieldByName("VALOR_UNITARIO")->IsNull();
+    if (lido && lidoMinimo && unitario < minimo) {
+      canvas->Font()->SetColor(clRed);
+      pnlMensagemGrid->SetVisible(true);
+    }
+  }
+}
+
+void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVMouseMove(int X, int Y) {
+  int registro = 0;
+  TColumn *coluna = nullptr;
+  if (!cxGridItens->CellAt(X, Y, registro, coluna) || coluna->FieldName() != "QUANTIDADE_ITEM_FATOR") {
+    cxGridItens->HideHint();
+    registroDicaItens = 0;
+    return;
+  }
+  if (registro == registroDicaItens) return;
+  registroDicaItens = registro;
+  cxGridItens->ShowHintAt("Base de calculo para variação de preços por unidade vendida", X, Y);
+}
+
 void TF_DigitacaoPedidoDetalhe::HabilitaCondicaoPagamento() {
   const bool semItens = QuantidadeItensPedido(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat()) == 0;
   Trava(DBEdit6, !semItens);
@@ -821,23 +866,29 @@ struct TTelaItem {
 }  // namespace
 
 void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TComponent *) {
-  TTelaItem tela(this);
-  if (B_Adiciona->Enabled()) {
-    if (Editando()) {
-      modifica_item = false;
-      Grava();
-      MainTable->Edit();
+  if (Lista->vExibirQtdeNegociadaMixProduto) {
+    const QString prevista = edtQuantidadePrevista->Text().trimmed();
+    if (prevista.isEmpty() || prevista == "0") {
+      MessageDlg("Por favor Informe a Quantidade Prevista, não pode ser 0", mtInformation, {mbOK});
+      Abort();
     }
-    if (Q_Item_Pedido->UpdatesPending()) Q_Item_Pedido->CancelUpdates();
-    F_DigitacaoPedidoDetalheProduto->NovoRegistro(Q_Item_Pedido);
   }
-  Q_Peso->Close();
-  Q_Peso->Open();
-  const bool comItens = QuantidadeItensPedido(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat()) > 0;
-  for (TDBEdit *e : {DBEdit1, DBEdit4}) Trava(e, comItens);
-  B_Cliente->SetEnabled(!comItens);
-  b_representante->SetEnabled(!comItens);
-  realiza_consulta = comItens ? 0 : realiza_consulta;
+  Visualiza_Descontos();
+  {
+    TTelaItem tela(this);
+    if (B_Adiciona->Enabled()) {
+      if (Editando()) {
+        modifica_item = false;
+        Grava();
+        MainTable->Edit();
+      }
+      if (Q_Item_Pedido->UpdatesPending()) Q_Item_Pedido->CancelUpdates();
+      F_DigitacaoPedidoDetalheProduto->NovoRegistro(Q_Item_Pedido);
+    }
+    Q_Peso->Close();
+    Q_Peso->Open();
+  }
+  TravaPartes();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_AlteraClick(TComponent *) {

@@ -150,9 +150,7 @@ void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoExit(TComponent *) {
   m->FieldByName("DESC_ENTRADA_DEV")->SetValue(q->FieldByName("DESC_ENTRADA_DEV")->Value());
   m->FieldByName("NRO_NOTA_DEV")->SetValue(q->FieldByName("NOTA_ENTRADA")->Value());
   NotaDevolucao_Ok = true;
-  if (m->State() == dsInsert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK &&
-      CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK && B_Adiciona->Enabled())
-    B_Adiciona->Click();
+  IniciaItensAutomatico();
 }
 
 // ---- the reserved note number ---------------------------------------------------------------

@@ -26,9 +26,153 @@ template <class F> void EmTransacao(TDatabase *db, F passos) {
 }  // namespace
 
 bool TF_DigitacaoPedidoDetalhe::PossuiPedidosFilhos() {
+  TQuery *m = MainTable;
+  if (!m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull()) return false;
+  if (m->FieldByName("DISTRIBUICAO_REDE")->AsInteger() != 1 && m->FieldByName("DISTRIBUIR_PEDIDO_FILHO")->AsInteger() != 1)
+    return false;
   return !RetornaCampo("KOVRA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_PEDIDO_ORIGEM", {},
-                       MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsString())
+                       m->FieldByName("SEQUENCIAL_PEDIDO")->AsString())
               .isNull();
+}
+
+bool TF_DigitacaoPedidoDetalhe::PedidoFilhoDistribuicao() {
+  const TField *origem = MainTable->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM");
+  if (origem->IsNull()) return false;
+  return RetornaCampo("KOVRA_VEN.PEDIDO", "NVL(DISTRIBUICAO_REDE, 0) + NVL(DISTRIBUIR_PEDIDO_FILHO, 0)",
+                      "SEQUENCIAL_PEDIDO", {}, origem->AsString())
+             .toInt() == 1;
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaObservacoesPedidoFilho() {
+  if (!PedidoFilhoDistribuicao()) return;
+  for (TDBMemo *memo : {memoObsExpedicao, memoObsCorpo, memoObsFaturamento, memoObsPedido}) memo->SetEnabled(true);
+}
+
+void TF_DigitacaoPedidoDetalhe::atualizaCorSituacaoPedido() {
+  static const std::pair<const char *, TColor> cores[] = {
+      {"Pendente", RGB(30, 144, 255)}, {"Incompleto", clRed},         {"Em Expedição", RGB(60, 179, 113)},
+      {"Expedido", RGB(0, 128, 0)},    {"Aprovado", RGB(0, 0, 255)},  {"Cancelado", RGB(140, 0, 140)},
+      {"Faturado", RGB(128, 128, 128)}, {"Reprovado", RGB(255, 111, 40)}};
+  const QString situacao = MainTable->FieldByName("SITUACAO_PED")->AsString();
+  for (const auto &[texto, cor] : cores)
+    if (situacao == texto) {
+      txtSituacaoPedido->SetColor(cor);
+      txtSituacaoPedido->Font()->SetColor(clWhite);
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::AtualizaControlesSituacao() {
+  try {
+    TQuery *m = MainTable;
+    const QString origem = Lista->origem;
+    if (origem != "CA" && origem != "BO") {
+      HabilitaControles(this, false);
+      B_Sair->SetEnabled(true);
+      return;
+    }
+    const bool filho = !m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull();
+    const bool fechado = m->FieldByName("FECHADO")->AsInteger() == 1;
+    const QString condicao = m->FieldByName("CONDICAO_PEDIDO")->AsString();
+    const bool distribuicao =
+        m->FieldByName("DISTRIBUICAO_REDE")->AsInteger() == 1 || m->FieldByName("DISTRIBUIR_PEDIDO_FILHO")->AsInteger() == 1;
+    if (!fechado && condicao != "FATURADO" && condicao != "CANCELADO" &&
+        (m->FieldByName("PEDIDO_REFATURADO")->AsInteger() != 1 || origem == "BO")) {
+      B_FecharPedido->SetCaption("&Fechar");
+      // an order a transfer generated stays read-only
+      if (!filho && !v_gerado_automatico_ordem_transferencia) {
+        HabilitaControles(this, true);
+        // the buttons whose own rules decide them are decided again
+        AtualizaBotoesItens();
+        AtualizaSituacaoSefaz();
+        btnLiberarPrecoVenda->SetEnabled(m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull());
+        // what the order shows but the clerk never types
+        for (TDBEdit *e : {DBEdit_Numero, DBEdit_Regiao, DBEdit_Data, DBEdit_Criacao}) {
+          e->SetReadOnly(true);
+          e->SetColor(clMenu);
+        }
+      }
+      ckbDistribuicaoRede->SetEnabled(!filho && (!Q_Cliente->Active() || Q_Cliente->IsEmpty() ||
+                                                 !Q_Cliente->FieldByName("CGC_MATRIZ")->IsNull()));
+      const bool inserindo = m->State() == dsInsert;
+      Trava(DBEdit9, !inserindo);
+      b_secao->SetEnabled(inserindo);
+      HabilitaCondicaoPagamento();
+      const bool semItens = QuantidadeItensPedido(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat()) == 0;
+      Trava(DBEdit5, !semItens);
+      B_TabelaPreco->SetEnabled(semItens);
+    } else {
+      if (fechado) {
+        B_FecharPedido->SetCaption("&Reabrir");
+        HabilitaControles(this, false);
+        cxGridItens->SetEnabled(true);
+      }
+      B_Sair->SetEnabled(true);
+      B_FecharPedido->SetEnabled(!(condicao == "FATURADO" || (condicao == "CANCELADO" && !distribuicao)));
+      exibeMensagem = false;
+      // a denied note lets the clerk write why on the order
+      auto denegada = NovaConsulta("SELECT COUNT(*) N FROM KOVRA_MAT.NOTA_SAIDA NS JOIN KOVRA_NFE.NOTA_FISCAL NF"
+                                   " ON NF.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+                                   " WHERE NS.SEQUENCIAL_PEDIDO = :PEDIDO AND NF.SITUACAO = 'D'");
+      denegada->ParamByName("PEDIDO")->SetAsFloat(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+      denegada->Open();
+      if (denegada->FieldByName("N")->AsInteger() > 0) {
+        memoObsPedido->SetEnabled(true);
+        B_Grava->SetEnabled(true);
+        exibeMensagem = true;
+      }
+      AtualizaBotoesItens();
+    }
+    if (!m->FieldByName("ID_ESPECIE_COBRANCA")->IsNull() && !fechado) {
+      auto especies = NovaConsulta(
+          "SELECT COUNT(DISTINCT EC.ID_ESPECIE_COBRANCA) N FROM KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
+          " WHERE EC.CODIGO_CLIENTE = :CLIENTE"
+          " AND KOVRA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(:ESPECIE, :CONDICAO) = 1");
+      especies->ParamByName("CLIENTE")->SetAsFloat(m->FieldByName("CODIGO_CLIENTE")->AsFloat());
+      especies->ParamByName("ESPECIE")->SetAsFloat(m->FieldByName("ID_ESPECIE_COBRANCA")->AsFloat());
+      especies->ParamByName("CONDICAO")->SetAsFloat(m->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat());
+      especies->Open();
+      especie_pagamento_cliente = especies->FieldByName("N")->AsInteger();
+      const bool livre = especie_pagamento_cliente != 1 && !filho && !BuscaEspecieCobrancaVenda();
+      Trava(DBEdit11, !livre);
+      B_EspeciePagamento->SetEnabled(livre);
+    }
+    if (filho) {
+      B_FecharPedido->SetEnabled(false);
+      if (condicao != "FATURADO") {
+        CheckBox1->SetChecked(!m->FieldByName("DATA_ENTREGA")->IsNull());
+        pnlDataEntrega->SetEnabled(true);
+        ZoruzoDBDateTimeEdit1->SetEnabled(true);
+      }
+    }
+    HabilitaObservacoesPedidoFilho();
+  } catch (const std::exception &) {
+    // the controls keep the state they had
+  }
+}
+
+bool TF_DigitacaoPedidoDetalhe::ExcluiPedidoSemPreco() {
+  if (Lista->origem != "BO" || !Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return true;
+  if (Q_Item_Pedido->State() == dsEdit || Q_Item_Pedido->State() == dsInsert) Q_Item_Pedido->Cancel();
+  for (Q_Item_Pedido->First(); !Q_Item_Pedido->Eof(); Q_Item_Pedido->Next()) {
+    if (Q_Item_Pedido->FieldByName("VALOR_UNITARIO")->AsFloat() > 0) continue;
+    if (MessageDlg("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja "
+                   "continuar?",
+                   mtConfirmation, {mbYes, mbNo}) != mrYes)
+      return false;
+    auto exclui = NovaConsulta("begin\n"
+                               " DELETE FROM KOVRA_VEN.BOLETIM_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = :P;\n"
+                               " DELETE FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P;\n"
+                               " DELETE FROM KOVRA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P;\n"
+                               " commit;\n"
+                               "end;");
+    exclui->ParamByName("P")->SetAsFloat(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+    exclui->ExecSQL();
+    // nothing of the deleted order is saved again as the screen closes
+    exibeMensagem = false;
+    MainTable->Cancel();
+    return true;
+  }
+  return true;
 }
 
 void TF_DigitacaoPedidoDetalhe::FecharPedido() {

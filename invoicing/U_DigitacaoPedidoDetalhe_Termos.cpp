@@ -5,6 +5,7 @@
 
 #include "C_FormKit.h"
 #include "U_DigitacaoPedido.h"
+#include "SemSubsistema.h"
 #include "U_KOVRA.h"
 
 #include <Dialogs.h>
@@ -22,8 +23,8 @@ double IndiceTabelaPreco = 0;
 double TF_DigitacaoPedidoDetalhe::IndiceMoedaTabela() { return IndiceTabelaPreco; }
 
 void TF_DigitacaoPedidoDetalhe::CriaTermos() {
-  gbQtdeNegociadaMixProduto = CreateControl<TGroupBox>(
-      this, static_cast<TWinControl *>(FindComponent("pnItens")), "gbQtdeNegociadaMixProduto");
+  auto *barra = static_cast<TWinControl *>(FindComponent("pnItens"));
+  gbQtdeNegociadaMixProduto = CreateControl<TGroupBox>(this, barra, "gbQtdeNegociadaMixProduto");
   gbQtdeNegociadaMixProduto->SetCaption("Quantidade Negociada Por Pedido (Mix de Produtos)");
   gbQtdeNegociadaMixProduto->SetBounds(640, 0, 330, 46);
   edtQuantidadePrevista = CreateControl<TDBEdit>(this, gbQtdeNegociadaMixProduto, "edtQuantidadePrevista");
@@ -31,7 +32,73 @@ void TF_DigitacaoPedidoDetalhe::CriaTermos() {
   edtQuantidadePrevista->SetDataField("QUANTIDADE_PREVISTA");
   edtQuantidadePrevista->SetBounds(10, 18, 110, 22);
   edtQuantidadePrevista->OnExit = [this](TComponent *s) { edtQuantidadePrevistaExit(s); };
+  btnCalcular = CreateControl<TSpeedButton>(this, gbQtdeNegociadaMixProduto, "btnCalcular");
+  btnCalcular->SetCaption("&Calcular");
+  btnCalcular->SetBounds(130, 16, 90, 26);
+  btnCalcular->OnClick = [this](TComponent *s) {
+    if (btnCalcular->Enabled()) btnCalcularClick(s);
+  };
   gbQtdeNegociadaMixProduto->SetVisible(false);
+
+  ckbDistribuicaoRede = CreateControl<TCheckBox>(this, barra, "ckbDistribuicaoRede");
+  ckbDistribuicaoRede->SetCaption("Distribuição Rede");
+  ckbDistribuicaoRede->SetBounds(980, 2, 190, 18);
+  pnlDistribuirPedidoFilho = CreateControl<TPanel>(this, barra, "pnlDistribuirPedidoFilho");
+  pnlDistribuirPedidoFilho->SetBounds(976, 22, 200, 22);
+  pnlDistribuirPedidoFilho->SetBevelOuter(bvNone);
+  ckbDistribuirPedidoFilho = CreateControl<TCheckBox>(this, pnlDistribuirPedidoFilho, "ckbDistribuirPedidoFilho");
+  ckbDistribuirPedidoFilho->SetCaption("Dividir em pedidos filhos para o mesmo cliente");
+  ckbDistribuirPedidoFilho->SetBounds(4, 2, 196, 18);
+  pnlDistribuirPedidoFilho->SetVisible(false);
+  // the store-network distribution of the order: its box writes the flag and shows the tab
+  const auto distribuicao = [this](TCheckBox *caixa, TCheckBox *outra, const char *campo, const QString &titulo,
+                                   const QString &recusa) {
+    if (!caixa->Enabled() || !caixa->Visible()) return;
+    if (caixa->Checked() && outra->Checked()) {
+      caixa->SetChecked(false);
+      MessageDlg(recusa, mtWarning, {mbOK});
+      Abort();
+    }
+    if (Editando()) MainTable->FieldByName(campo)->SetAsInteger(caixa->Checked() ? 1 : 0);
+    tabDistribuicaoRede->SetCaption(titulo);
+    tabDistribuicaoRede->SetTabVisible(ckbDistribuicaoRede->Checked() || ckbDistribuirPedidoFilho->Checked());
+    HabilitaDistribuirPedidoFilho();
+  };
+  ckbDistribuicaoRede->OnClick = [=](TComponent *) {
+    distribuicao(ckbDistribuicaoRede, ckbDistribuirPedidoFilho, "DISTRIBUICAO_REDE", "Distribuição Rede",
+                 "Operação não permitida! Para ativar a Distribuição de Rede o parâmetro Dividir em pedidos filhos "
+                 "para o mesmo cliente deverá estar desmarcado. Verifique!");
+  };
+  ckbDistribuirPedidoFilho->OnClick = [=](TComponent *) {
+    distribuicao(ckbDistribuirPedidoFilho, ckbDistribuicaoRede, "DISTRIBUIR_PEDIDO_FILHO", "Distribuição Pedido",
+                 "Operação não permitida! Para ativar a Dividir em pedidos filhos para o mesmo cliente o parâmetro "
+                 "Distribuição de Rede deverá estar desmarcado. Verifique!");
+  };
+
+  auto *rodape = CreateControl<TPanel>(this, Tab_Produto, "pnlRodapeItens");
+  rodape->SetAlign(alBottom);
+  rodape->SetHeight(30);
+  rodape->SetBevelOuter(bvNone);
+  const auto corte = [this, rodape](const QString &nome, const QString &titulo, int x) {
+    auto *b = CreateControl<TSpeedButton>(this, rodape, nome);
+    b->SetCaption(titulo);
+    b->SetBounds(x, 2, 200, 26);
+    return b;
+  };
+  btnListaCortesProdutos = corte("btnListaCortesProdutos", "Lista de Cortes de Produtos", 4);
+  btnCortarProdutoPedido = corte("btnCortarProdutoPedido", "Cortar Produto do Pedido", 208);
+  btnListaCortesProdutos->OnClick = [](TComponent *) {
+    ParaSemSubsistema("a lista de cortes de produtos (TF_DigitacaoPedidoListaCortesProdutos)");
+  };
+  btnCortarProdutoPedido->OnClick = [](TComponent *) {
+    ParaSemSubsistema("o corte de produto do pedido (TF_DigitacaoPedidoCorteProduto)");
+  };
+  pnlMensagemGrid = CreateControl<TPanel>(this, rodape, "pnlMensagemGrid");
+  pnlMensagemGrid->SetBounds(420, 2, 420, 26);
+  pnlMensagemGrid->SetBevelOuter(bvNone);
+  pnlMensagemGrid->SetCaption("* Preço unitário venda menor que o preço mínimo permitido");
+  pnlMensagemGrid->Font()->SetColor(clRed);
+  pnlMensagemGrid->SetVisible(false);
 }
 
 // ---- collection species -------------------------------------------------------------------
@@ -164,6 +231,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaQuantidadeNegociada() {
     QuantidadePrevista_OK = m->FieldByName("QUANTIDADE_PREVISTA")->AsFloat() > 0;
     edtQuantidadePrevista->SetReadOnly(fechado);
     edtQuantidadePrevista->SetColor(fechado ? clBtnFace : clWindow);
+    btnCalcular->SetEnabled(!fechado && QuantidadeItensPedido(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat()) > 0);
   } else {
     QuantidadePrevista_OK = true;
   }
@@ -179,9 +247,8 @@ void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit(TComponent *) {
                           std::nearbyint(m->FieldByName("QUANTIDADE_MIX")->AsFloat());
   m->FieldByName("RESTANTE_MIX_PRODUTO")->SetAsFloat(restante < 0 ? 0 : restante);
   QuantidadePrevista_OK = m->FieldByName("QUANTIDADE_PREVISTA")->AsFloat() > 0;
-  if (m->State() == dsInsert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK &&
-      CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK && B_Adiciona->Enabled())
-    B_Adiciona->Click();
+  IniciaItensAutomatico();
+  AtualizaPrecoMinimoGrade();
 }
 
 // ---- the client's purchase order -----------------------------------------------------------
@@ -202,4 +269,204 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoClienteEntrega() {
   MessageDlg("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!", mtError, {mbOK});
   GravandoPedido = sair = permiteFechar = false;
   Abort();
+}
+
+// ---- discounts -------------------------------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {
+  TQuery *m = MainTable;
+  auto q = NovaConsulta(
+      "SELECT NVL(R.DESCONTO_PROMOCIONAL, 0) AGENTE_PROMOCIONAL, NVL(R.DESCONTO_CONCEDIDO, 0) AGENTE_FINANCEIRO,"
+      " NVL(R.DESCONTO_ESPECIAL, 0) AGENTE_ESPECIAL,\n"
+      " NVL(C.PERMITIR_DESCONTO_ESPECIAL, 0) CLIENTE_PERMITE_ESPECIAL, C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA,\n"
+      " KOVRA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_PROMOCIONAL(:E, :R, :C, :S, :P) VALOR_DESCONTO_PROMOCIONAL,\n"
+      " KOVRA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_PROMOCIONAL_ATE(:E, :R, :C, :S, :P) DESCONTO_PROMOCIONAL_ATE,\n"
+      " KOVRA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_ESPECIAL(:E, :R, :C, :S, :P) VALOR_DESCONTO_ESPECIAL,\n"
+      " KOVRA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_ESPECIAL_ATE(:E, :R, :C, :S, :P) DESCONTO_ESPECIAL_ATE,\n"
+      " KOVRA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_FINANCEIRO(:E, :R, :C, :S, :P) DESCONTO_FINANCEIRO,\n"
+      " KOVRA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_FINANCEIRO_ATE(:E, :R, :C, :S, :P) DESCONTO_FINANCEIRO_ATE,\n"
+      " (SELECT MAX(G.DESCONTO_SUFRAMA) FROM KOVRA_VEN.ITEM_GRUPO_ICMS G WHERE G.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA"
+      " AND G.DESTINO = UF.CODIGO_REGIAO_UF) ALIQUOTA_SUFRAMA\n"
+      "  FROM DUAL LEFT JOIN KOVRA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = :R\n"
+      "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :C\n"
+      "  LEFT JOIN KOVRA_MAT.ESTADO UF ON UF.UF = C.UF");
+  q->ParamByName("E")->SetAsFloat(m->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  q->ParamByName("R")->SetAsFloat(m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat());
+  q->ParamByName("C")->SetAsFloat(m->FieldByName("CODIGO_CLIENTE")->AsFloat());
+  q->ParamByName("S")->SetAsFloat(m->FieldByName("ID_ESPECIE_COBRANCA")->AsFloat());
+  q->ParamByName("P")->SetAsFloat(m->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat());
+  q->ParamByName("CATEGORIA")->SetAsFloat(m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat());
+  q->Open();
+  const auto v = [&](const char *c) { return q->FieldByName(c)->AsFloat(); };
+  promocional_ate = v("DESCONTO_PROMOCIONAL_ATE");
+  especial_ate = v("DESCONTO_ESPECIAL_ATE");
+  financeiro_ate = v("DESCONTO_FINANCEIRO_ATE");
+  const bool suframa = !q->FieldByName("SUFRAMA")->AsString().trimmed().isEmpty() &&
+                       !q->FieldByName("DATA_VALIDADE_SUFRAMA")->IsNull() &&
+                       q->FieldByName("DATA_VALIDADE_SUFRAMA")->AsDateTime().date() >=
+                           m->FieldByName("DATA_EMISSAO")->AsDateTime().date();
+  const bool promocional = v("AGENTE_PROMOCIONAL") == 1, financeiro = v("AGENTE_FINANCEIRO") == 1;
+  const bool especial = v("CLIENTE_PERMITE_ESPECIAL") == 1 && v("AGENTE_ESPECIAL") == 1;
+  if (!promocional && v("VALOR_DESCONTO_PROMOCIONAL") <= 0 && !financeiro && v("DESCONTO_FINANCEIRO") <= 0 &&
+      !suframa && !especial) {
+    TabSheet1->SetTabVisible(false);
+    return;
+  }
+  TabSheet1->SetTabVisible(true);
+  // an invoiced order keeps the discounts it was invoiced with
+  const bool faturado = m->FieldByName("SITUACAO")->AsString() == "F";
+  const auto define = [&](const char *campo, double valor) {
+    if (faturado) return;
+    if (!Editando()) m->Edit();
+    m->FieldByName(campo)->SetAsFloat(valor);
+  };
+  const auto mostra = [](std::initializer_list<TControl *> controles, bool visivel) {
+    for (TControl *c : controles) c->SetVisible(visivel);
+  };
+  Label34->SetVisible(false);
+  if (suframa) {
+    mostra({lblDescontoPromocional, DBEdit2, lblPorcentoPromocional}, true);
+    DBEdit2->SetEnabled(false);
+    Label34->SetVisible(true);
+    define("DESCONTO_PROMOCIONAL", v("ALIQUOTA_SUFRAMA"));
+  } else if (!promocional) {
+    mostra({lblDescontoPromocional, DBEdit2, lblPorcentoPromocional}, false);
+    define("DESCONTO_PROMOCIONAL", 0);
+  } else {
+    mostra({lblDescontoPromocional, DBEdit2, lblPorcentoPromocional}, true);
+    DBEdit2->SetEnabled(true);
+  }
+  if (v("VALOR_DESCONTO_PROMOCIONAL") > 0) {
+    define("DESCONTO_PROMOCIONAL", v("VALOR_DESCONTO_PROMOCIONAL"));
+    mostra({lblDescontoPromocional, DBEdit2, lblPorcentoPromocional}, true);
+    DBEdit2->SetEnabled(false);
+  }
+  const struct {
+    bool permitido;
+    double valor;
+    const char *campo;
+    TLabel *titulo, *porcento;
+    TDBEdit *edit;
+  } outros[] = {{financeiro, v("DESCONTO_FINANCEIRO"), "DESCONTO_DUPLICATA", lblDescontoFinanceiro,
+                 lblPorcentoFinanceiro, DBEdit8},
+                {especial, v("VALOR_DESCONTO_ESPECIAL"), "DESCONTO_ESPECIAL", lblDescontoEspecial, lblPorcentoEspecial,
+                 DBEdit7}};
+  for (const auto &d : outros) {
+    mostra({d.titulo, d.edit, d.porcento}, d.permitido);
+    if (!d.permitido) define(d.campo, 0);
+    if (d.valor > 0) {
+      define(d.campo, d.valor);
+      mostra({d.titulo, d.edit, d.porcento}, true);
+      d.edit->SetEnabled(false);
+    }
+  }
+}
+
+// ---- the items' minimum prices and the repricing for the negotiated quantity -----------------
+
+void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {
+  TQuery *m = MainTable, *i = Q_Item_Pedido;
+  if (m->FieldByName("FECHADO")->AsInteger() > 0) return;
+  if (m->FieldByName("VARIACAO_UNIDADE_VENDIDA")->AsInteger() > 0) pnlMensagemGrid->SetVisible(false);
+  precoMinimoGrade.clear();
+  if (!i->Active() || i->IsEmpty()) return;
+  const TBookmark marca = i->GetBookmark();
+  i->DisableControls();
+  for (i->First(); !i->Eof(); i->Next()) {
+    const double total = i->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat();
+    const double prevista = m->FieldByName("QUANTIDADE_PREVISTA")->AsFloat();
+    const double quantidade = Lista->vExibirQtdeNegociadaMixProduto ? (prevista >= total ? prevista : total)
+                                                                     : i->FieldByName("QUANTIDADE_ITEM_FATOR")->AsFloat();
+    const double tabela = i->FieldByName("SEQUENCIAL_TABELA_PRECO")->IsNull()
+                              ? m->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsFloat()
+                              : i->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsFloat();
+    AbrePrecoTabela(m->FieldByName("DATA_EMISSAO")->AsDateTime(), i->FieldByName("ID_CAMPANHA_FIFO")->AsFloat(),
+                    i->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat(), quantidade, 0,
+                    m->FieldByName("ID_SECAO_COMERCIAL")->AsFloat(), m->FieldByName("ID_ESPECIE_COBRANCA")->AsFloat(),
+                    m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat(),
+                    m->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsFloat(), i->FieldByName("SEQUENCIAL_LINHA")->AsFloat(),
+                    m->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat(),
+                    m->FieldByName("CODIGO_CLIENTE")->AsFloat(), m->FieldByName("CODIGO_EMPRESA")->AsFloat(),
+                    i->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat(), tabela);
+    precoMinimoGrade.insert(qint64(i->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat()),
+                            FormatFloat("###,##0.0000", Q_PPL_TABELA_PRECO->IsEmpty()
+                                                            ? 0
+                                                            : Q_PPL_TABELA_PRECO->FieldByName("PRECO_MINIMO")->AsFloat()));
+  }
+  i->GotoBookmark(marca);
+  i->EnableControls();
+}
+
+void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TComponent *) {
+  TQuery *m = MainTable, *i = Q_Item_Pedido;
+  const auto gravaOuCancela = [&] {
+    if (alterarPedido()) Grava();
+    else m->Cancel();
+    m->Edit();
+  };
+  if (m->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat() > 0) {
+    if (MessageDlg("ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a quantidade prevista "
+                   "e prosseguir?\r(Obs: O Valor Unitário Mínimo será calculado com base na nova quantidade prevista).",
+                   mtConfirmation, {mbYes, mbNo}) != mrYes)
+      Abort();
+    if (Editando()) {
+      modifica_item = true;
+      gravaOuCancela();
+      m->FieldByName("QUANTIDADE_PREVISTA")
+          ->SetAsFloat(std::nearbyint(i->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat()));
+      m->FieldByName("RESTANTE_MIX_PRODUTO")->SetAsFloat(0);
+    }
+  }
+  if (Editando()) {
+    modifica_item = false;
+    gravaOuCancela();
+  }
+  if (cxGridItens->CanFocus()) SetActiveControl(cxGridItens);
+  if (i->UpdatesPending()) i->CancelUpdates();
+  // every item at its minimum price for the quantity the order reaches; one transaction
+  TDatabase *db = m->Database();
+  const bool propria = !db->InTransaction();
+  if (propria) db->StartTransaction();
+  try {
+    auto atualiza = NovaConsulta(
+        "UPDATE KOVRA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = :PRECO_MINIMO, PESO_MINIMO_NEGOCIADO = :PESO_MINIMO,"
+        " VALOR_UNITARIO_TABELA = :PRECO_MINIMO_TABELA, VALOR_UNITARIO_MINIMO = :PRECO_MINIMO"
+        " WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM");
+    for (i->First(); !i->Eof(); i->Next()) {
+      AbrePrecoTabela(m->FieldByName("DATA_EMISSAO")->AsDateTime(), i->FieldByName("ID_CAMPANHA_FIFO")->AsFloat(),
+                      i->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat(),
+                      i->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat(), 0,
+                      m->FieldByName("ID_SECAO_COMERCIAL")->AsFloat(), m->FieldByName("ID_ESPECIE_COBRANCA")->AsFloat(),
+                      m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat(),
+                      m->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsFloat(), i->FieldByName("SEQUENCIAL_LINHA")->AsFloat(),
+                      m->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat(),
+                      m->FieldByName("CODIGO_CLIENTE")->AsFloat(),
+                      Lista->Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat(),
+                      i->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat(),
+                      i->FieldByName("SEQUENCIAL_TABELA_PRECO")->IsNull()
+                          ? m->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsFloat()
+                          : i->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsFloat());
+      TQuery *p = Q_PPL_TABELA_PRECO;
+      if (p->IsEmpty() || p->FieldByName("PRECO_MINIMO")->AsFloat() <= 0) continue;
+      atualiza->ParamByName("PRECO_MINIMO")->SetAsFloat(p->FieldByName("PRECO_MINIMO")->AsFloat());
+      atualiza->ParamByName("PESO_MINIMO")->SetValue(p->FieldByName("PESO_MINIMO_NEGOCIADO")->Value());
+      atualiza->ParamByName("PRECO_MINIMO_TABELA")->SetValue(p->FieldByName("PRECO_MINIMO_TABELA")->Value());
+      atualiza->ParamByName("ITEM")->SetAsFloat(i->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat());
+      atualiza->ExecSQL();
+    }
+    if (propria) db->Commit();
+  } catch (...) {
+    if (propria && db->InTransaction()) db->Rollback();
+    AbreItens();
+    throw;
+  }
+  AbreItens();
+}
+
+void TF_DigitacaoPedidoDetalhe::TravaPartes() {
+  const bool comItens = QuantidadeItensPedido(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat()) > 0;
+  for (TDBEdit *e : {DBEdit1, DBEdit4}) Trava(e, comItens);
+  B_Cliente->SetEnabled(!comItens);
+  b_representante->SetEnabled(!comItens && (vFiltro_digitacao_pedido != "E" || AgentePodeMudar()));
+  if (comItens) realiza_consulta = 0;
 }

@@ -9,6 +9,8 @@
 #include "U_Faturamento.h"
 #include "U_KOVRA.h"
 
+#include <algorithm>
+
 namespace {
 
 const char *const SQL_PedidoExpedicao =
@@ -159,6 +161,11 @@ void TF_Faturamento::btnEditarPedidoClick(TComponent *) {
   F_DigitacaoPedidoDetalhe->FEdicaoDoRomaneio = true;
   F_DigitacaoPedidoDetalhe->AlteraRegistro(m);
   btnLocalizaPedidosClick(btnLocalizaPedidos);
+  // the clerk goes on with the quantities shipped
+  if (viewPedidoExpedicao->CanFocus()) SetActiveControl(viewPedidoExpedicao);
+  const auto &colunas = viewPedidoExpedicao->VisibleColumns();
+  const auto quantidade = std::find(colunas.begin(), colunas.end(), viewPedidoExpedicaoQUANTIDADE_EXPEDIDO);
+  if (quantidade != colunas.end()) viewPedidoExpedicao->SetSelectedIndex(int(quantidade - colunas.begin()));
 }
 
 void TF_Faturamento::FechaPedidoExpedicao() {

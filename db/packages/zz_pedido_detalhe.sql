@@ -16,12 +16,14 @@ $$;
 
 -- PKG_CONDICAO_DESCONTO.DESCONTO_*_ATE: the greatest discount the agreements of the company,
 -- agent, client, species and condition allow (each column null or equal); 0 is no ceiling.
+-- The lower-case codes read the discounts the agreements grant outright.
 CREATE OR REPLACE FUNCTION kovra_ven.condicao_desconto_ate(
     p_coluna text, p_empresa numeric, p_representante numeric, p_cliente numeric, p_especie numeric,
     p_condicao numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT coalesce(max(CASE p_coluna WHEN 'P' THEN d.desconto_promocional_ate WHEN 'E' THEN d.desconto_especial_ate
-                                    ELSE d.desconto_financeiro_ate END), 0)
+                                    WHEN 'F' THEN d.desconto_financeiro_ate WHEN 'p' THEN d.desconto_promocional
+                                    WHEN 'e' THEN d.desconto_especial ELSE d.desconto_financeiro END), 0)
     FROM kovra_ven.condicao_desconto d
    WHERE (d.codigo_empresa IS NULL OR d.codigo_empresa = p_empresa)
      AND (d.codigo_representante IS NULL OR d.codigo_representante = p_representante)
@@ -41,6 +43,21 @@ CREATE OR REPLACE FUNCTION kovra_ven."pkg_condicao_desconto.desconto_financeiro_
     p_empresa numeric, p_representante numeric, p_cliente numeric, p_especie numeric, p_condicao numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT kovra_ven.condicao_desconto_ate('F', p_empresa, p_representante, p_cliente, p_especie, p_condicao) $$;
+
+-- PKG_CONDICAO_DESCONTO.DESCONTO_PROMOCIONAL/_ESPECIAL/_FINANCEIRO: the discount the
+-- agreements grant outright (the greatest of the matching rows), 0 when none.
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_condicao_desconto.desconto_promocional"(
+    p_empresa numeric, p_representante numeric, p_cliente numeric, p_especie numeric, p_condicao numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT kovra_ven.condicao_desconto_ate('p', p_empresa, p_representante, p_cliente, p_especie, p_condicao) $$;
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_condicao_desconto.desconto_especial"(
+    p_empresa numeric, p_representante numeric, p_cliente numeric, p_especie numeric, p_condicao numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT kovra_ven.condicao_desconto_ate('e', p_empresa, p_representante, p_cliente, p_especie, p_condicao) $$;
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_condicao_desconto.desconto_financeiro"(
+    p_empresa numeric, p_representante numeric, p_cliente numeric, p_especie numeric, p_condicao numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT kovra_ven.condicao_desconto_ate('f', p_empresa, p_representante, p_cliente, p_especie, p_condicao) $$;
 
 -- PKG_PEDIDO.VALIDAR_PEDIDO: null when the order may be closed, else the reason: an order
 -- without items, or with an item without price.

@@ -276,3 +276,23 @@ ALTER TABLE kovra_fin.cliente ADD COLUMN IF NOT EXISTS exige_inf_pedido_compra_x
 ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS id_especie_cobranca_padrao numeric(5);
 -- 1: a Paraguayan category's orders may reserve the number of their note.
 ALTER TABLE kovra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS utiliza_numeracao_nf_reservada numeric(1) DEFAULT 0;
+-- 1: a category's orders may be split into child orders for the same client.
+ALTER TABLE kovra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS permite_distribuir_pedido numeric(1) DEFAULT 0;
+-- The discounts an agent may give (1 each), a client who may take the special one, the
+-- Suframa rate of an ICMS group line, and the discounts an agreement grants outright.
+ALTER TABLE kovra_fin.representante
+  ADD COLUMN IF NOT EXISTS desconto_promocional numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto_concedido   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto_especial    numeric(1) DEFAULT 0;
+ALTER TABLE kovra_fin.cliente ADD COLUMN IF NOT EXISTS permitir_desconto_especial numeric(1) DEFAULT 0;
+ALTER TABLE kovra_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS desconto_suframa numeric(7,4);
+ALTER TABLE kovra_ven.condicao_desconto
+  ADD COLUMN IF NOT EXISTS desconto_promocional numeric(7,4),
+  ADD COLUMN IF NOT EXISTS desconto_especial    numeric(7,4);
+-- A situation's condition may be limited to one company (null: every company).
+ALTER TABLE kovra_fin.condicao_situacao ADD COLUMN IF NOT EXISTS codigo_empresa numeric(6);
+-- A category whose items ask for the auxiliary stock quantity, and one whose orders draw on
+-- the commercial stock quota.
+ALTER TABLE kovra_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS informar_qtde_aux_mov_estoque numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS utiliza_cota_estoque          numeric(1) DEFAULT 0;

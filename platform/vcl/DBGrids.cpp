@@ -239,6 +239,7 @@ public:
   explicit GridView(TDBGrid *grid) : grid(grid) {
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     setVerticalHeader(new GridHeader(Qt::Vertical, this));
+    setMouseTracking(true);
   }
   QPoint lastPress;
 
@@ -247,7 +248,17 @@ protected:
     lastPress = event->position().toPoint();
     QTableView::mousePressEvent(event);
   }
+  void mouseMoveEvent(QMouseEvent *event) override {
+    const QPoint p = event->position().toPoint();
+    TShiftState shift = 0;
+    if (event->modifiers() & Qt::ShiftModifier) shift |= ssShift;
+    if (event->modifiers() & Qt::AltModifier) shift |= ssAlt;
+    if (event->modifiers() & Qt::ControlModifier) shift |= ssCtrl;
+    grid->UserMouseMoved(p.x(), p.y(), shift);
+    QTableView::mouseMoveEvent(event);
+  }
   bool viewportEvent(QEvent *event) override {
+    if (event->type() == QEvent::Leave) grid->UserMouseLeft();
     if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
     auto *help = static_cast<QHelpEvent *>(event);
     const QModelIndex index = indexAt(help->pos());
@@ -1423,6 +1434,38 @@ void TDBGrid::UserClicked(int line, int column, int x) {
   if (button && button->OnButtonClick && (button->HideText() || (x >= 0 && x >= view->columnWidth(column) - kButtonWidth)))
     button->OnButtonClick(clicked, 0);
   if (OnCellClick) OnCellClick(clicked);
+}
+
+bool TDBGrid::CellAt(int X, int Y, int &RecNo, TColumn *&Column) const {
+  RecNo = 0;
+  Column = nullptr;
+  const QModelIndex index = view->indexAt(QPoint(X, Y));
+  if (!index.isValid() || index.column() >= int(VisibleColumns().size())) return false;
+  const int row = LineRow(index.row());
+  if (row < 0) return false;
+  RecNo = RowRecNo(row);
+  Column = VisibleColumns()[size_t(index.column())];
+  return true;
+}
+
+void TDBGrid::ShowHintAt(const QString &Text, int X, int Y) {
+  if (Text.isEmpty()) return HideHint();
+  shownHint = Text;
+  QToolTip::showText(view->viewport()->mapToGlobal(QPoint(X, Y)), Text, view->viewport());
+}
+
+void TDBGrid::HideHint() {
+  if (shownHint.isEmpty()) return;
+  shownHint.clear();
+  QToolTip::hideText();
+}
+
+void TDBGrid::UserMouseMoved(int x, int y, TShiftState shift) {
+  if (OnMouseMove) Dispatch([&] { OnMouseMove(this, shift, x, y); });
+}
+
+void TDBGrid::UserMouseLeft() {
+  if (OnMouseLeave) Dispatch([&] { OnMouseLeave(this); });
 }
 
 QString TDBGrid::CellHint(int line, int column, int x) const {

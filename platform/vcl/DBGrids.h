@@ -281,6 +281,8 @@ private:
 using TDrawColumnCellEvent =
     std::function<void(TComponent *Sender, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State)>;
 using TDBGridClickEvent = std::function<void(TColumn *Column)>;
+// The mouse moved over the grid's rows, at X, Y of the grid's cell area.
+using TGridMouseMoveEvent = std::function<void(TComponent *Sender, TShiftState Shift, int X, int Y)>;
 
 // The data-aware grid, also standing for the DevExpress table views. Rows are
 // shown in the dataset's order, or in the grid's own sort and filter, under the
@@ -381,6 +383,18 @@ public:
   TCanvas *Canvas() const { return canvas; }
   void DefaultDrawColumnCell(const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State);
 
+  // The data record (its RecNo) and the visible column under a point of the cell area;
+  // false over no data cell (group rows, footers, empty space).
+  bool CellAt(int X, int Y, int &RecNo, TColumn *&Column) const;
+  // Shows a hint at a point of the cell area until HideHint or the next one.
+  void ShowHintAt(const QString &Text, int X, int Y);
+  void HideHint();
+  // The hint ShowHintAt shows now (empty: none).
+  QString ShownHint() const { return shownHint; }
+
+  TGridMouseMoveEvent OnMouseMove;
+  // The mouse left the cell area.
+  TNotifyEvent OnMouseLeave;
   TDBGridClickEvent OnTitleClick;
   TDBGridClickEvent OnCellClick;
   TDrawColumnCellEvent OnDrawColumnCell;
@@ -400,6 +414,8 @@ public:
   void UserSelectionChanged();
   void UserEdited(int row, int column, const QString &text);
   void TitleClicked(int column);
+  void UserMouseMoved(int x, int y, TShiftState shift);
+  void UserMouseLeft();
   void ColumnsChanged();
   void Rebuild();
   QTableView *View() const { return view; }
@@ -455,6 +471,7 @@ private:
   Link *link;
   int updateCount = 0;
   bool rebuildPending = false;
+  QString shownHint;
   Model *model;
   QTableView *view;
   QWidget *footer;

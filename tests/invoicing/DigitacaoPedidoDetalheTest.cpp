@@ -6,7 +6,12 @@
 #include "U_DigitacaoPedidoDetalhe.h"
 #include "U_KOVRA.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -54,8 +59,9 @@ TEST_F(DigitacaoPedidoDetalhe, OpensAnExistingOrderWithItsHeaderItemsAndLocks) {
     EXPECT_EQ(d.B_FecharPedido->Caption(), "&Reabrir");
     EXPECT_FALSE(d.alterarPedido());  // closed
     EXPECT_FALSE(d.permiteAlterarPedidoCliente());  // not derived
-    EXPECT_TRUE(d.TabSheet1->TabVisible());
-    for (TTabSheet *t : {d.Tab_Produto, d.TabSheet1, d.Tab_LocalEntrega, d.TabFretes, d.tabComissao}) {
+    // an agent who gives no discount and no agreement that grants one: no discounts tab
+    EXPECT_FALSE(d.TabSheet1->TabVisible());
+    for (TTabSheet *t : {d.Tab_Produto, d.Tab_LocalEntrega, d.TabFretes, d.tabComissao}) {
       d.PageControl1->SetActivePage(t);
       d.PageControl1Change(d.PageControl1);
       Grab(&d, "pedido-detalhe-" + t->Name());
@@ -376,7 +382,8 @@ TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWi
       dialogs.Answer(mrOk, c.mensagem);
       Clica(d.B_Grava);
       EXPECT_TRUE(d.Visible());
-      dialogs.Answer(mrNo, "Dados alterados");
+      // a closed or invoiced order's screen closes without the question
+      if (d.exibeMensagem) dialogs.Answer(mrNo, "Dados alterados");
     });
     EXPECT_EQ(dialogs.Pending(), 0);
     EXPECT_EQ(proprio.Scalar("SELECT count(*) FROM kovra_ven.pedido WHERE pedido_cliente = 'OC-R'"), "0");
@@ -467,7 +474,6 @@ TEST_F(DigitacaoPedidoDetalhe, TheRedeliveryHistoryModalitiesAndPortOfAnExisting
     EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_PORTO")->AsString(), "PORTO DE SANTOS");
     d.PageControl1->SetActivePage(d.Tab_Exp);
     Grab(&d, "pedido-detalhe-exportacao");
-    dialogs.Answer(mrNo, "Dados alterados");
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(dialogs.Pending(), 0);
@@ -846,6 +852,214 @@ TEST_F(DigitacaoPedidoDetalhe, AnOrderOfAClientWhoNeedsHisPurchaseOrderCarriesIt
             "OC-4471|FILIAL 2");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// The situation label takes the situation's colour, and the situation decides what the
+// clerk may touch: an open order its header but the terms its items fix, a closed one
+// nothing but its items and the reopening, an invoiced one not even that.
+TEST_F(DigitacaoPedidoDetalhe, TheSituationColoursItsLabelAndDecidesTheControls) {
+  struct Caso {
+    int pedido;
+    const char *situacao;
+    TColor cor;
+    const char *botao;
+    bool fechar, editavel;
+  };
+  const Caso casos[] = {{70002, "Incompleto", clRed, "&Fechar", true, true},
+                        {70005, "Em Expedição", TColor(RGB(60, 179, 113)), "&Reabrir", true, false},
+                        {70008, "Cancelado", TColor(RGB(140, 0, 140)), "&Reabrir", false, false}};
+  TF_DigitacaoPedido &f = Pesquisada();
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.pedido);
+    ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", c.pedido));
+    Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+      EXPECT_EQ(d.txtSituacaoPedido->Caption(), c.situacao);
+      EXPECT_EQ(d.txtSituacaoPedido->Color(), c.cor);
+      EXPECT_EQ(d.txtSituacaoPedido->Font()->Color(), clWhite);
+      EXPECT_EQ(d.B_FecharPedido->Caption(), c.botao);
+      EXPECT_EQ(d.B_FecharPedido->Enabled(), c.fechar);
+      EXPECT_EQ(d.DBEdit6->ReadOnly() || !d.DBEdit6->Enabled(), true);  // the condition of an order with items
+      EXPECT_EQ(!d.DBEdit_PedidoCliente->ReadOnly(), c.editavel);
+      EXPECT_EQ(d.B_Grava->Enabled(), c.editavel);
+      EXPECT_TRUE(d.B_Sair->Enabled());
+      EXPECT_TRUE(d.cxGridItens->Enabled());
+      if (c.editavel) {
+        // an order with items keeps its table; the section belongs to a new order
+        EXPECT_FALSE(d.DBEdit5->Enabled());
+        EXPECT_FALSE(d.B_TabelaPreco->Enabled());
+        EXPECT_FALSE(d.DBEdit9->Enabled());
+        EXPECT_TRUE(d.DBEdit_Numero->ReadOnly());  // shown, never typed
+        Grab(&d, "pedido-detalhe-situacao-aberto");
+      }
+    });
+  }
+  // a consultation shows any order read-only
+  f.origem = "CO";
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_TRUE(d.DBEdit_PedidoCliente->ReadOnly());
+    EXPECT_FALSE(d.B_Grava->Enabled());
+    EXPECT_FALSE(d.B_FecharPedido->Enabled());
+    EXPECT_TRUE(d.B_Sair->Enabled());
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// An order typed from an occurrence report with an item priced zero: leaving it asks, No
+// keeps the screen, Yes deletes the order, its items and its link to the report.
+TEST_F(DigitacaoPedidoDetalhe, LeavingAReportOrderWithAZeroPriceDeletesItWhenTheClerkAgrees) {
+  AceitaCliente1003(db);
+  db.Exec("UPDATE kovra_ven.item_pedido SET valor_unitario = 0 WHERE sequencial_pedido = 70002");
+  db.Exec("UPDATE kovra_fin.especie_cobranca_repres SET pedido_minimo = 0");
+  db.Exec("INSERT INTO kovra_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_pedido)"
+          " VALUES (71001, 70002)");
+  TF_DigitacaoPedido &f = Pesquisada();
+  f.origem = "BO";
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  const char *pergunta = "Há produto(s) com valor unitário zerado!";
+  // the screen closes once its handler ends: No keeps it for a second round, Yes lets it go
+  for (int resposta : {mrNo, mrYes})
+    dialogs
+        .OnModal("F_DigitacaoPedidoDetalhe",
+                 [](TForm &form) { Clica(static_cast<TF_DigitacaoPedidoDetalhe &>(form).B_Sair); })
+        .Answer(resposta, pergunta);
+  Clica(f.B_Altera);
+  EXPECT_EQ(Committed("SELECT (SELECT count(*) FROM kovra_ven.pedido WHERE sequencial_pedido = 70002) || '|' ||"
+                      " (SELECT count(*) FROM kovra_ven.item_pedido WHERE sequencial_pedido = 70002) || '|' ||"
+                      " (SELECT count(*) FROM kovra_ven.boletim_pedido_refaturado WHERE sequencial_pedido = 70002)"),
+            "0|0|0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// The terms of a new order of 71001: a table, condition or species the client may not use
+// is refused with its message and the field keeps what was typed; condition 0 is nothing.
+TEST_F(DigitacaoPedidoDetalhe, TheTermsRefuseWhatTheClientMayNotUse) {
+  db.Exec("INSERT INTO kovra_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa)"
+          " VALUES (71090, 71090, 'TABELA DO AGENTE', 1)");
+  db.Exec("INSERT INTO kovra_ven.tabela_preco_representante (sequencial_tabela_preco, codigo_representante)"
+          " VALUES (71090, 2001)");
+  db.Exec("INSERT INTO kovra_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento,"
+          " descricao, dias) VALUES (71091, 71091, 'SEM PARCELAS', 0)");
+  db.Exec("INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (71092, 'A VISTA', 'AV')");
+  db.Exec("UPDATE kovra_fin.especie_cobranca SET valida_minimo_parcelas = 1, valor_minimo_parcela = 1500"
+          " WHERE id_especie_cobranca = 26001");
+  struct Caso {
+    TDBEdit *TF_DigitacaoPedidoDetalhe::*edit;
+    QVariant valor;
+    const char *mensagem;  // nullptr: accepted silently
+  };
+  const Caso casos[] = {
+      {&TF_DigitacaoPedidoDetalhe::DBEdit11, 71092, "Essa Espécie Cobrança não é autorizada para este Cliente!"},
+      {&TF_DigitacaoPedidoDetalhe::DBEdit5, 71090, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+      {&TF_DigitacaoPedidoDetalhe::DBEdit6, 0, nullptr},
+      {&TF_DigitacaoPedidoDetalhe::DBEdit6, 99999, "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+      {&TF_DigitacaoPedidoDetalhe::DBEdit6, 71091, "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+  };
+  TF_DigitacaoPedido &f = Pesquisada();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Cabecalho(d, 71001);
+    EXPECT_EQ(d.MainTable->FieldByName("DESCR_VALOR_MIN_PARCELA")->AsString(), "1.500,00");
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(c.valor.toString().toStdString());
+      TDBEdit *edit = d.*c.edit;
+      if (c.mensagem) dialogs.Answer(mrOk, c.mensagem);
+      Digita(d, edit, c.valor);
+      EXPECT_EQ(edit->Text(), c.valor.toString());
+      EXPECT_EQ(dialogs.Pending(), 0);
+    }
+    dialogs.Answer(mrNo, "Dados alterados");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The discounts tab of a Suframa client whose registration runs out on the order's day
+// carries the Suframa rate; a promotional discount of the agreement replaces it.
+TEST_F(DigitacaoPedidoDetalhe, TheDiscountsTabCarriesTheSuframaRateUnlessTheAgreementGivesOne) {
+  db.Exec("UPDATE kovra_fin.cliente SET suframa = '200400401', data_validade_suframa = trunc(oracle.sysdate())"
+          " WHERE codigo_cliente = 71001");
+  db.Exec("INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
+          " sequencial_categoria_pedido, destino, desconto_suframa) SELECT 71099, min(id_grupo_icms), '000', '5101', 1,"
+          " (SELECT codigo_regiao_uf FROM kovra_mat.estado WHERE uf = 'SP'), 7 FROM kovra_ven.grupo_icms");
+  TF_DigitacaoPedido &f = Pesquisada();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Cabecalho(d, 71001);
+    EXPECT_TRUE(d.TabSheet1->TabVisible());
+    EXPECT_EQ(d.MainTable->FieldByName("DESCONTO_PROMOCIONAL")->AsFloat(), 7);
+    EXPECT_FALSE(d.DBEdit2->Enabled());
+    EXPECT_TRUE(d.Label34->Visible());
+    EXPECT_FALSE(d.DBEdit7->Visible());  // the client takes no special discount
+    d.PageControl1->SetActivePage(d.TabSheet1);
+    Grab(&d, "pedido-detalhe-descontos-suframa");
+    db.Exec("INSERT INTO kovra_ven.condicao_desconto (id_condicao_desconto, codigo_cliente, desconto_promocional)"
+            " VALUES (71099, 71001, 3)");
+    Application->Invoke(&d, [&] { d.Visualiza_Descontos(); });
+    EXPECT_EQ(d.MainTable->FieldByName("DESCONTO_PROMOCIONAL")->AsFloat(), 3);
+    d.PageControl1->SetActivePage(d.Tab_Produto);
+    dialogs.Answer(mrNo, "Dados alterados");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The item grid draws a cancelled item red and a fully cut one green, whichever is current.
+TEST_F(DigitacaoPedidoDetalhe, TheItemGridMarksCancelledAndCutItems) {
+  db.Exec("UPDATE kovra_ven.item_pedido SET rotulo = 'CANCELADO' WHERE sequencial_item_pedido ="
+          " (SELECT min(sequencial_item_pedido) FROM kovra_ven.item_pedido WHERE sequencial_pedido = 70005)");
+  db.Exec("UPDATE kovra_ven.item_pedido SET quantidade = 0, quantidade_corte = 40 WHERE sequencial_item_pedido ="
+          " (SELECT max(sequencial_item_pedido) FROM kovra_ven.item_pedido WHERE sequencial_pedido = 70005)");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70005));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    TDBGrid *g = d.cxGridItens;
+    ASSERT_EQ(g->RowCount(), 2);
+    // the colours of the text drawn in each row's description cell
+    const auto cores = [&](int row) {
+      QImage imagem(300, 20, QImage::Format_RGB32);
+      imagem.fill(Qt::white);
+      QPainter pintor(&imagem);
+      g->PaintCell(&pintor, QRect(0, 0, 300, 20), g->RowLine(row), 1, false, false);
+      pintor.end();
+      QSet<QRgb> vistas;
+      for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 20; ++y) vistas << imagem.pixel(x, y);
+      return vistas;
+    };
+    EXPECT_TRUE(cores(0).contains(qRgb(255, 0, 0)));
+    EXPECT_TRUE(cores(1).contains(qRgb(0, 128, 0)));
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Over a cell of "Nº Itens" the clerk reads what the column is for, once per record.
+TEST_F(DigitacaoPedidoDetalhe, TheItemCountColumnExplainsItselfOncePerRecord) {
+  db.Exec("UPDATE kovra_ven.tabela_preco SET variacao_unidade_vendida = 1 WHERE sequencial_tabela_preco = 23001");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70005));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    TDBGrid *g = d.cxGridItens;
+    QTableView *qt = g->View();
+    const auto ponto = [&](int row, const char *campo) {
+      const auto &colunas = g->VisibleColumns();
+      const int c = int(std::find(colunas.begin(), colunas.end(), g->ColumnByFieldName(campo)) - colunas.begin());
+      return qt->visualRect(qt->model()->index(g->RowLine(row), c)).center();
+    };
+    ASSERT_TRUE(g->ColumnByFieldName("QUANTIDADE_ITEM_FATOR")->Visible());
+    const QString dica = "Base de calculo para variação de preços por unidade vendida";
+    QPoint p = ponto(0, "QUANTIDADE_ITEM_FATOR");
+    d.cxGridItensDBTVMouseMove(p.x(), p.y());
+    EXPECT_EQ(g->ShownHint(), dica);
+    g->HideHint();
+    d.cxGridItensDBTVMouseMove(p.x() + 2, p.y());
+    EXPECT_TRUE(g->ShownHint().isEmpty());  // the same record: not again
+    p = ponto(1, "QUANTIDADE_ITEM_FATOR");
+    d.cxGridItensDBTVMouseMove(p.x(), p.y());
+    EXPECT_EQ(g->ShownHint(), dica);
+    p = ponto(1, "NOME");
+    d.cxGridItensDBTVMouseMove(p.x(), p.y());
+    EXPECT_TRUE(g->ShownHint().isEmpty());
+    EXPECT_EQ(d.registroDicaItens, 0);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 }  // namespace

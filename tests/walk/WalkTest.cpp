@@ -2020,14 +2020,15 @@ TEST_F(Dia, GuardaPedidosComLocalDeEntregaEFrete) {
     c.Click(det, "B_Sair");
     c.Gone(det);
 
+    // a closed order shows its delivery, and keeps it: only reopening it lets the clerk type
     c.Step("pedido-antigo");
     c.ClickCell(ped, grade, "Nº Pedido", "70001", "Nome", true);
     c.Window(det);
     c.Tab(det, "PageControl1", "Entrega");
-    c.Type(det, "DBEdit16", "FILIAL CENTRO");
-    c.Click(det, "B_Grava");
+    EXPECT_FALSE(c.Enabled(det, "B_Grava"));
+    c.Grab();
+    c.Click(det, "B_Sair");
     c.Gone(det);
-    EXPECT_EQ(Banco("select obs_cont from kovra_ven.pedido where sequencial_pedido = 70001"), "FILIAL CENTRO");
 
     c.Step("pedido-local-entrega");
     c.Click(ped, "B_Novo");
@@ -2049,6 +2050,46 @@ TEST_F(Dia, GuardaPedidosComLocalDeEntregaEFrete) {
     EXPECT_EQ(Banco("select sequencial_local_entrega || '/' || codigo_modalidade_frete || '/' || tipo_frete"
                     " from kovra_ven.pedido where pedido_cliente = 'OC-MOOCA'"),
               "71001/1/F");
+  });
+}
+
+// The clerk opens orders of each situation: a closed one shows its situation and only
+// "&Reabrir", an open one with items keeps its table, and a new order of a client with one
+// payment condition has it filled and locked.
+TEST_F(Dia, VeOsControlesPelaSituacaoDoPedido) {
+  Caminha([this](Clerk &c) {
+    const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe";
+    c.Step("pedido-situacao-fechado");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(ped);
+    c.Click(ped, "B_Localiza");
+    c.ClickCell(ped, grade, "Nº Pedido", "70005", "Nome", true);
+    c.Window(det);
+    EXPECT_EQ(c.Text(det, "txtSituacaoPedido"), "Em Expedição");
+    EXPECT_EQ(c.Text(det, "B_FecharPedido"), "Reabrir");
+    EXPECT_FALSE(c.Enabled(det, "B_Grava"));
+    c.Grab();
+    c.Click(det, "B_Sair");
+    c.Gone(det);
+
+    c.Step("pedido-situacao-aberto");
+    c.ClickCell(ped, grade, "Nº Pedido", "70002", "Nome", true);
+    c.Window(det);
+    EXPECT_EQ(c.Text(det, "txtSituacaoPedido"), "Incompleto");
+    EXPECT_FALSE(c.Enabled(det, "B_TabelaPreco"));
+    c.Grab();
+    c.Click(det, "B_Sair");
+    c.Gone(det);
+
+    c.Step("pedido-condicao-unica");
+    c.Click(ped, "B_Novo");
+    c.Window(det);
+    c.Type(det, "DBEdit1", "2001");
+    c.Type(det, "DBEdit4", "71001");
+    EXPECT_FALSE(c.Enabled(det, "DBEdit6"));  // the client's only condition, locked
+    c.Click(det, "B_Sair");
+    c.Answer("Dados alterados", "Não");
+    c.Gone(det);
   });
 }
 

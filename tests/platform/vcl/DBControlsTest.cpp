@@ -9,7 +9,9 @@
 #include <cxGrid.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
 
@@ -172,6 +174,38 @@ TEST_F(DataAwareTest, GridRowsFollowItsOwnSortAndFilterAndSelectionKeepsBookmark
   }
   EXPECT_EQ(visited.join(','), "30,10");  // bookmark order: the dataset's
   EXPECT_TRUE(view->SelectedRows()->CurrentRowSelected());
+}
+
+// The mouse over the cells reaches OnMouseMove with its point, which CellAt turns into the
+// record and column under it; leaving the cells fires OnMouseLeave.
+TEST_F(DataAwareTest, MouseMovesNameTheCellUnderThemAndLeavingIsTold) {
+  auto *grid = CreateControl<TDBGrid>(&form, &form, "DBGrid1");
+  grid->SetDataSource(source);
+  grid->AddColumn("NUMERO", "Número", 60);
+  grid->AddColumn("SITUACAO", "Situação", 60);
+  grid->SetBounds(0, 0, 300, 200);
+  form.Show();
+  QStringList vistos;
+  int saidas = 0;
+  grid->OnMouseMove = [&](TComponent *, TShiftState, int x, int y) {
+    int registro = 0;
+    TColumn *coluna = nullptr;
+    vistos << (grid->CellAt(x, y, registro, coluna) ? QString::number(registro) + coluna->FieldName() : "-");
+  };
+  grid->OnMouseLeave = [&](TComponent *) { ++saidas; };
+  QTableView *qt = grid->View();
+  const QRect celula = qt->visualRect(qt->model()->index(2, 1));
+  QMouseEvent move(QEvent::MouseMove, QPointF(celula.center()), qt->viewport()->mapToGlobal(QPointF(celula.center())),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(qt->viewport(), &move);
+  const QPointF vazio(celula.center().x(), 190);
+  QMouseEvent fora(QEvent::MouseMove, vazio, qt->viewport()->mapToGlobal(vazio), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(qt->viewport(), &fora);
+  QEvent saida(QEvent::Leave);
+  QApplication::sendEvent(qt->viewport(), &saida);
+  EXPECT_EQ(vistos.join(','), "3SITUACAO,-");
+  EXPECT_EQ(saidas, 1);
 }
 
 TEST_F(DataAwareTest, CheckColumnWritesItsFieldAndCellsDrawTheirOwnRow) {
