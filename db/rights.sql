@@ -173,3 +173,10 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_ven.campanha_fifo, kovra_ven.campanha_fifo_item, kovra_ven.campanha_fifo_representante,
      kovra_ven.campanha_fifo_tabela_preco, kovra_ven.tabela_preco, kovra_ven.item_preco, kovra_ven.tipo_tabela
   FROM kovra_user;
+-- The cold store's boxes, pallets, chambers and separation occurrences, and the sales
+-- quotas, are production's and the commercial department's: order entry reserves boxes and
+-- pallets in reservations of its own and reads the rest.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_pcp.lote_entrada, kovra_pcp.pallet, kovra_mat.camara, kovra_mat.endereco_almoxarifado,
+     kovra_ven.lote_separacao_ocorrencia, kovra_ven.cota_produto
+  FROM kovra_user;
