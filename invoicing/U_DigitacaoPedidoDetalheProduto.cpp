@@ -40,7 +40,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
     : TF_DetailGrid5(AOwner), Detalhe(AOwner), Lista(AOwner->Lista) {
   SetName("F_DigitacaoPedidoDetalheProduto");
   SetCaption("Detalhe Itens");
-  SetBounds(0, 0, 820, 520);
+  SetBounds(0, 0, 900, 520);
   DS_Item = Detalhe->DS_Item_Pedido;
   Q_Estoque_venda = ConsultaNomeada(this, "Q_Estoque_venda", "");
   DS_Estoque_venda = new TDataSource(this);
@@ -190,7 +190,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
 
   gbEstoqueVirtual = CreateControl<TGroupBox>(this, g, "gbEstoqueVirtual");
   gbEstoqueVirtual->SetCaption("Estoque Comercial");
-  gbEstoqueVirtual->SetBounds(8, 266, 474, 110);
+  gbEstoqueVirtual->SetBounds(8, 280, 474, 110);
   grdEstoqueVenda = CriaGradeLeitura(this, gbEstoqueVirtual, "grdEstoqueVenda", DS_Estoque_venda,
                                      {{"DISPONIVEL_CAIXA", "Volumes", 110},
                                       {"DISPONIVEL_PESO", "Quantidade", 130},
@@ -201,7 +201,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
   btnAtualizaEstoque->SetHint("Atualizar o estoque comercial");
   gbEstoqueDisponibilidade = CreateControl<TGroupBox>(this, g, "gbEstoqueDisponibilidade");
   gbEstoqueDisponibilidade->SetCaption("Estoque Vendas (Cota)");
-  gbEstoqueDisponibilidade->SetBounds(8, 266, 474, 110);
+  gbEstoqueDisponibilidade->SetBounds(8, 280, 474, 110);
   grdDisponibilidade = CriaGradeLeitura(this, gbEstoqueDisponibilidade, "grdDisponibilidade", DS_Disponibilidade,
                                         {{"DISPONIVEL", "Volumes", 110},
                                          {"DISPONIVEL_PESO", "Quantidade", 130},

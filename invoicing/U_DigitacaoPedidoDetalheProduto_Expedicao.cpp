@@ -250,20 +250,20 @@ void TF_DigitacaoPedidoDetalheProduto::CriaCriterioExpedicao() {
 
   gbReservas = CreateControl<TGroupBox>(this, t, "gbReservas");
   gbReservas->SetCaption("Reservas");
-  gbReservas->SetBounds(8, 250, 790, 190);
+  gbReservas->SetBounds(8, 250, 880, 190);
   DBGridReservaCaixas = CriaGradeLeitura(this, gbReservas, "DBGridReservaCaixas", DS_ReservaCaixa,
-                                         {{"ID_LOTE_ENTRADA", "Número Caixa", 90}, {"ID_PALLET", "Pallet", 70},
-                                          {"CAMARA_DESCRICAO", "Câmara", 100}, {"ENDERECO_DESCRICAO", "Endereço", 100}});
-  DBGridReservaCaixas->SetBounds(8, 18, 330, 130);
-  btnReservaCaixa = Botao(this, gbReservas, "btnReservaCaixa", "Caixas", "Inclui Itens Pedido", 342, 18, 50);
-  btnExcluiReservaCaixa = Botao(this, gbReservas, "btnExcluiReservaCaixa", "Exclui", "Exclui Itens Pedido", 342, 46, 50);
+                                         {{"ID_LOTE_ENTRADA", "Número Caixa", 85}, {"ID_PALLET", "Pallet", 55},
+                                          {"CAMARA_DESCRICAO", "Câmara", 150}, {"ENDERECO_DESCRICAO", "Endereço", 70}});
+  DBGridReservaCaixas->SetBounds(8, 18, 380, 130);
+  btnReservaCaixa = Botao(this, gbReservas, "btnReservaCaixa", "Caixas", "Inclui Itens Pedido", 392, 18, 50);
+  btnExcluiReservaCaixa = Botao(this, gbReservas, "btnExcluiReservaCaixa", "Exclui", "Exclui Itens Pedido", 392, 46, 50);
   DBGridResrvaPallet = CriaGradeLeitura(this, gbReservas, "DBGridResrvaPallet", DS_ReservaPallet,
-                                        {{"ID_PALLET", "Pallet", 70}, {"CAMARA_DESCRICAO", "Câmara", 90},
-                                         {"ENDERECO_DESCRICAO", "Endereço", 90}, {"QUANTIDADE", "Qtde.", 50},
-                                         {"QUANTIDADE_RESERVADA", "Reserva", 60}});
-  DBGridResrvaPallet->SetBounds(400, 18, 330, 130);
-  btnReservaPallet = Botao(this, gbReservas, "btnReservaPallet", "Pallets", "Inclui Itens Pedido", 734, 18, 50);
-  btnExcluiReservaPallet = Botao(this, gbReservas, "btnExcluiReservaPallet", "Exclui", "Exclui Itens Pedido", 734, 46, 50);
+                                        {{"ID_PALLET", "Pallet", 55}, {"CAMARA_DESCRICAO", "Câmara", 150},
+                                         {"ENDERECO_DESCRICAO", "Endereço", 70}, {"QUANTIDADE", "Qtde.", 45},
+                                         {"QUANTIDADE_RESERVADA", "Reserva", 55}});
+  DBGridResrvaPallet->SetBounds(448, 18, 376, 130);
+  btnReservaPallet = Botao(this, gbReservas, "btnReservaPallet", "Pallets", "Inclui Itens Pedido", 828, 18, 48);
+  btnExcluiReservaPallet = Botao(this, gbReservas, "btnExcluiReservaPallet", "Exclui", "Exclui Itens Pedido", 828, 46, 48);
   lblTotalDoItem = CriaRotulo(this, gbReservas, "lblTotalDoItem", "Total do Ítem:", 8, 158, 90);
   lblTotalDoITemValor = CriaRotulo(this, gbReservas, "lblTotalDoITemValor", "00", 100, 158, 60);
   lblFaltam = CriaRotulo(this, gbReservas, "lblFaltam", "Faltam:", 180, 158, 60);
@@ -300,7 +300,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaExportacao() {
   CriaRotulo(this, Panel4, "lblProdutoExp", "Produto", 8, 6, 60);
   DBTextProdExpo = CriaTextoDados(this, Panel4, "DBTextProdExpo", DS_Item, "NOME", 70, 6, 420);
   CriaRotulo(this, Panel4, "lblQuantidadeExp", "Quantidade", 8, 32, 70);
-  lblQuantExpt = CriaRotulo(this, Panel4, "lblQuantExpt", "0", 80, 32, 100);
+  lblQuantExpt = CriaRotulo(this, Panel4, "lblQuantExpt", "0", 88, 32, 92);
   lblQuantExpt->Font()->SetStyle(fsBold);
   lblpesoexpr = CriaRotulo(this, Panel4, "lblpesoexpr", "Quilos", 184, 32, 70);
   CriaRotulo(this, Panel4, "lblDrawnback", "Drawnback", 300, 32, 70);

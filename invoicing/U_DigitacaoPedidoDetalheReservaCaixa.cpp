@@ -43,7 +43,7 @@ TF_DigitacaoPedidoDetalheReservaCaixa::TF_DigitacaoPedidoDetalheReservaCaixa(TF_
                                        "&Pesquisar Caixa", SQLCaixasDisponiveis(), "T.NUMERO_CAIXA") {
   DBGrid1->AddColumn("SELECIONADO", "", 28)->SetCheckBox("1", "0");
   for (auto [campo, titulo, largura] : {std::tuple{"NUMERO_CAIXA", "Caixa", 90}, {"ID_PALLET", "Pallet", 80},
-                                        {"CAMARA_DESCRICAO", "Câmara", 150}, {"ENDERECO_DESCRICAO", "Endereço", 150},
+                                        {"CAMARA_DESCRICAO", "Câmara", 190}, {"ENDERECO_DESCRICAO", "Endereço", 110},
                                         {"DATA_PRODUCAO", "Data Produção", 110}, {"DATA_VALIDADE", " Data Validade", 110}})
     DBGrid1->AddColumn(campo, titulo, largura)->SetReadOnly(true);
 }

@@ -38,7 +38,7 @@ TF_DigitacaoPedidoDetalheReservaPallet::TF_DigitacaoPedidoDetalheReservaPallet(T
                                        "&Pesquisar Pallet", SQLPalletsDisponiveis(), "TO_CHAR(TMP.ID_PALLET)") {
   DBGrid1->AddColumn("SELECIONADO", "", 28)->SetCheckBox("1", "0");
   for (auto [campo, titulo, largura] :
-       {std::tuple{"ID_PALLET", "Pallet", 80}, {"CAMARA_DESCRICAO", "Câmara", 150}, {"ENDERECO_DESCRICAO", "Endereço", 150},
+       {std::tuple{"ID_PALLET", "Pallet", 80}, {"CAMARA_DESCRICAO", "Câmara", 190}, {"ENDERECO_DESCRICAO", "Endereço", 110},
         {"DATA_PRODUCAO", "Menor Data Produção", 140}, {"DATA_VALIDADE", "Menor Data Validade", 140},
         {"QUANTIDADE", "Disponível", 90}})
     DBGrid1->AddColumn(campo, titulo, largura)->SetReadOnly(true);

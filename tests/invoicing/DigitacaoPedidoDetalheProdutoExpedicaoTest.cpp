@@ -115,6 +115,7 @@ TEST_F(ItemExpedicao, BoxesAndPalletsAreReservedUpToTheItemAndABoxTakenMeanwhile
       // the 4 of the first pallet, what is left (4 of 5) of the second
       EXPECT_EQ(Coluna(t.Q_ReservaPallet, "QUANTIDADE_RESERVADA"), (QStringList{"4", "4"}));
       EXPECT_EQ(t.lblFaltamValor->Caption(), "0");
+      t.PageControl1->SetActivePage(t.TabSheet2);
       Grab(&t, "pedido-item-TabSheet2");
       // a full item reserves no more pallets, a reservation removed frees its box
       Reserva<TF_DigitacaoPedidoDetalheReservaPallet>(
@@ -288,6 +289,8 @@ TEST_F(ItemExpedicao, AnIndirectExportItemIsSavedOnlyWhenItsNotesAddUpToItsQuant
       EXPECT_EQ(t.Q_ItemPedidoExportacao->RecordCount(), 0);
       linha(72001, "2612345678", 600);
       linha(72002, "2612345679", 300);
+      QApplication::processEvents();  // the focus the saves gave back lands first
+      t.PageControl1->SetActivePage(t.TabSheetExport);
       Grab(&t, "pedido-item-TabSheetExport");
       dialogs.Answer(mrOk, "Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a"
                            " quantidade do item do Pedido! Quantidade exportada:900, Quantidade do pedido:1000.  Por"
