@@ -373,6 +373,7 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
                                   {"TIPO_UNIDADE_MEDIDA", "Und.", 45},
                                   {"VALOR_UNITARIO", "Unitário", 90},
                                   {"VALOR_TOTAL", "Total", 100},
+                                  {"PRECO_MINIMO", "Preço Mínimo", 90},
                                   {"ROTULO", "Rótulo", 100}});
   cxGridItens->SetAlign(alClient);
 

@@ -12,6 +12,8 @@
 #include <StdCtrls.h>
 #include <cxEdits.h>
 
+#include <QHash>
+
 class TF_DigitacaoPedido;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
@@ -155,6 +157,10 @@ public:
   void AbrePrecoTabela(const QDateTime &data, double campanha, double item, double quantidadePrevista, double peso,
                        double secao, double especie, double representante, double regiao, double linha,
                        double condicao, double cliente, double empresa, double produto, double tabela);
+  // The items' "Preço Mínimo" under the order's terms now, shown by the grid (the items are
+  // not changed); nothing for a closed order.
+  void AtualizaPrecoMinimoGrade();
+  QHash<qint64, QString> PrecoMinimoGrade;
 
   // ---- situation, closing and reopening (U_DigitacaoPedidoDetalhe_Situacao.cpp)
   void FecharPedido();

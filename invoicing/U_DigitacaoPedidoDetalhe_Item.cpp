@@ -254,6 +254,43 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen() {
                                            i->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat());
     MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->SetAsFloat(restante < 0 ? 0 : restante);
   }
+  i->FieldByName("PRECO_MINIMO")->OnGetText = [this](TField *campo, QString &texto, bool) {
+    texto = PrecoMinimoGrade.value(qint64(campo->DataSet()->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat()), "0,0000");
+  };
+  AtualizaPrecoMinimoGrade();
+}
+
+void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {
+  TQuery *i = Q_Item_Pedido, *m = MainTable;
+  if (m->FieldByName("FECHADO")->AsInteger() > 0 || !i->Active() || i->State() != dsBrowse) return;
+  auto c = [m](const char *n) { return m->FieldByName(n)->AsFloat(); };
+  PrecoMinimoGrade.clear();
+  const QVariant atual = i->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value();
+  i->DisableControls();
+  struct TVolta {
+    TQuery *i;
+    QVariant atual;
+    ~TVolta() {
+      if (!atual.isNull()) i->Locate("SEQUENCIAL_ITEM_PEDIDO", atual);
+      i->EnableControls();
+    }
+  } volta{i, atual};
+  for (i->First(); !i->Eof(); i->Next()) {
+    auto f = [i](const char *n) { return i->FieldByName(n)->AsFloat(); };
+    const double quantidade = Lista->vExibirQtdeNegociadaMixProduto
+                                  ? std::max(c("QUANTIDADE_PREVISTA"), f("TOTAL_QUANTIDADE_ITEM"))
+                                  : f("QUANTIDADE_ITEM_FATOR");
+    const double tabela = i->FieldByName("SEQUENCIAL_TABELA_PRECO")->IsNull() ? c("SEQUENCIAL_TABELA_PRECO")
+                                                                               : f("SEQUENCIAL_TABELA_PRECO");
+    AbrePrecoTabela(m->FieldByName("DATA_EMISSAO")->AsDateTime(), f("ID_CAMPANHA_FIFO"), f("SEQUENCIAL_ITEM_PEDIDO"),
+                    quantidade, 0, c("ID_SECAO_COMERCIAL"), c("ID_ESPECIE_COBRANCA"), c("CODIGO_REPRESENTANTE"),
+                    c("SEQUENCIAL_REGIAO_VENDA"), f("SEQUENCIAL_LINHA"), c("SEQUENCIAL_CONDICAO_PAGAMENTO"),
+                    c("CODIGO_CLIENTE"), c("CODIGO_EMPRESA"), f("SEQUENCIAL_PRODUTO"), tabela);
+    PrecoMinimoGrade.insert(qint64(f("SEQUENCIAL_ITEM_PEDIDO")),
+                            FormatFloat("###,##0.0000", Q_PPL_TABELA_PRECO->IsEmpty()
+                                                            ? 0
+                                                            : Q_PPL_TABELA_PRECO->FieldByName("PRECO_MINIMO")->AsFloat()));
+  }
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeInsert() {

@@ -162,6 +162,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaQuantidadeNegociada() {
   const bool fechado = m->FieldByName("FECHADO")->AsInteger() == 1;
   if (mostra) {
     QuantidadePrevista_OK = m->FieldByName("QUANTIDADE_PREVISTA")->AsFloat() > 0;
+  AtualizaPrecoMinimoGrade();
     edtQuantidadePrevista->SetReadOnly(fechado);
     edtQuantidadePrevista->SetColor(fechado ? clBtnFace : clWindow);
   } else {
@@ -179,6 +180,7 @@ void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit(TComponent *) {
                           std::nearbyint(m->FieldByName("QUANTIDADE_MIX")->AsFloat());
   m->FieldByName("RESTANTE_MIX_PRODUTO")->SetAsFloat(restante < 0 ? 0 : restante);
   QuantidadePrevista_OK = m->FieldByName("QUANTIDADE_PREVISTA")->AsFloat() > 0;
+  AtualizaPrecoMinimoGrade();
   if (m->State() == dsInsert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK &&
       CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK && B_Adiciona->Enabled())
     B_Adiciona->Click();

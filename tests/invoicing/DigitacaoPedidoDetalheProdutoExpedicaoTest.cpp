@@ -26,11 +26,6 @@ protected:
     });
     Clica(botao);
   }
-  static QStringList Coluna(TDataSet *q, const char *campo) {
-    QStringList v;
-    for (q->First(); !q->Eof(); q->Next()) v << q->FieldByName(campo)->AsString();
-    return v;
-  }
   // A criterion of `quantidade` added (or the current one changed) through its dialog.
   void Criterio(TItem &t, TSpeedButton *botao, double quantidade, int dias = 0) {
     dialogs.OnModal("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao", [this, &t, quantidade, dias](TForm &form) {

@@ -35,6 +35,11 @@ TEST_F(DigitacaoPedidoDetalheProduto, TwoItemsTypedOnTheItemScreenAreStoredAndTh
     });
     EXPECT_EQ(Coluna(d.Q_Item_Pedido, "CODIGO_PRODUTO"), (QStringList{"72001", "72002"}));
     EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 4290 + 899);
+    // the grid's minimum price under the order's terms
+    QStringList minimos;
+    for (d.Q_Item_Pedido->First(); !d.Q_Item_Pedido->Eof(); d.Q_Item_Pedido->Next())
+      minimos << d.Q_Item_Pedido->FieldByName("PRECO_MINIMO")->DisplayText();
+    EXPECT_EQ(minimos, (QStringList{"40,0000", "0,0000"}));
     // the agent and the client are fixed once the order has items, and so is the condition
     EXPECT_FALSE(d.DBEdit4->Enabled());
     EXPECT_FALSE(d.DBEdit6->Enabled());
