@@ -1177,15 +1177,16 @@ bool TF_DigitacaoPedidoDetalheProduto::VerificaCampanhaProduto(const QString &Pr
 void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick(TComponent *) {
   TQuery *i = Item(), *m = Pedido();
   if (edtI_CamanhaFIFO->CanFocus()) SetActiveControl(edtI_CamanhaFIFO);
-  // the date and codes are numbers of the order and the item, never typed text
+  // only keys of the order and the item go into the statement: the date is the stored order's
   const QString sql =
       "SELECT C.ID_CAMPANHA_FIFO \"Código\", C.DESCRICAO \"Descrição\", C.DATA_VIGENCIA_INICIAL \"Vigência Inicial\","
       " C.DATA_VIGENCIA_FINAL \"Vigência Final\"\n  FROM KOVRA_VEN.CAMPANHA_FIFO C JOIN KOVRA_VEN.CAMPANHA_FIFO_ITEM I"
       " ON I.ID_CAMPANHA_FIFO = C.ID_CAMPANHA_FIFO\n WHERE I.SEQUENCIAL_PRODUTO = " +
       QString::number(qint64(i->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat())) + " AND C.CODIGO_EMPRESA = " +
-      QString::number(qint64(m->FieldByName("CODIGO_EMPRESA")->AsFloat())) + " AND TO_DATE('" +
-      m->FieldByName("DATA_EMISSAO")->AsDateTime().toString("dd/MM/yyyy") +
-      "', 'DD/MM/YYYY') BETWEEN C.DATA_VIGENCIA_INICIAL AND C.DATA_VIGENCIA_FINAL\n ORDER BY C.DATA_VIGENCIA_INICIAL DESC";
+      QString::number(qint64(m->FieldByName("CODIGO_EMPRESA")->AsFloat())) +
+      " AND (SELECT TRUNC(PE.DATA_EMISSAO) FROM KOVRA_VEN.PEDIDO PE WHERE PE.SEQUENCIAL_PEDIDO = " +
+      QString::number(qint64(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat())) +
+      ") BETWEEN C.DATA_VIGENCIA_INICIAL AND C.DATA_VIGENCIA_FINAL\n ORDER BY C.DATA_VIGENCIA_INICIAL DESC";
   F_PesquisaGlobal5->SetCaption("Pesquisa Campanha FIFO");
   QVariant v;
   F_PesquisaGlobal5->Open(sql, 1, v, {}, pgWordSearch, 3, 2);

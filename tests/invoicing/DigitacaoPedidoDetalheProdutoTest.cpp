@@ -1,6 +1,7 @@
 // The items of an order typed on the item screen of the order editor: the product, its
 // unit, quantity, price and value, the posting and price rules that accept or refuse the
 // item, the FIFO campaign, the item changed and deleted, and what the database keeps.
+#include "C_PesquisaGlobal5.h"
 #include "DigitacaoPedidoDetalheProdutoFixture.h"
 
 #include <thread>
@@ -112,6 +113,14 @@ TEST_F(DigitacaoPedidoDetalheProduto, TheFifoCampaignHoldsThePriceAndOtherPrices
       // below the campaign: refused, quantity and price emptied
       Tecla(t, t.Codigo_Produto, 72001);
       Tecla(t, t.DBEdit2, 10);
+      // the lookup lists the campaigns of the product valid on the order's date
+      dialogs.OnModal("F_PesquisaGlobal5", [](TForm &form) {
+        auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+        EXPECT_EQ(Coluna(p.Query, "Código"), QStringList{"72001"});
+        p.B_OK->Click();
+      });
+      Clica(t.B_Campanha);
+      EXPECT_EQ(d.Q_Item_Pedido->FieldByName("DESCRICAO_CAMPANHA")->AsString(), "QUEIMA CONTRAFILE");
       Tecla(t, t.edtI_CamanhaFIFO, 72001);
       dialogs.Answer(mrOk, "Campanha Fifo (R$ 10,0000 )");
       Tecla(t, t.DBEdit3, 9.9999);  // leaving the price saves the item
