@@ -28,6 +28,19 @@ TDataSource *Fonte(TComponent *dono, const QString &nome, TDataSet *dados) {
   return f;
 }
 
+// The statements that write the query's cached rows, as its update object.
+TUpdateSQL *Atualizacao(TComponent *dono, const QString &nome, TQuery *q, const QString &insere, const QString &altera,
+                        const QString &exclui) {
+  auto *u = new TUpdateSQL(dono);
+  u->SetName(nome);
+  u->InsertSQL()->SetText(insere);
+  u->ModifySQL()->SetText(altera);
+  u->DeleteSQL()->SetText(exclui);
+  q->SetCachedUpdates(true);
+  q->SetUpdateObject(u);
+  return u;
+}
+
 TSpeedButton *Botao(TForm *f, TWinControl *pai, const QString &nome, const QString &titulo, const QString &dica, int x,
                     int y, int w = 90) {
   auto *b = CreateControl<TSpeedButton>(f, pai, nome);
@@ -57,21 +70,16 @@ void TF_DigitacaoPedidoDetalheProduto::CriaConsultasExpedicao() {
       "SELECT ID_CRITERIO_EXPEDICAO, SEQUENCIAL_ITEM_PEDIDO, DATA_INICIAL, DATA_FINAL, QUANTIDADE, USUARIO_CRIACAO,"
       " AUTOMATICO, NUMERO_LOTE, CRITERIO\n  FROM KOVRA_VEN.CRITERIO_EXPEDICAO"
       " WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO ORDER BY ID_CRITERIO_EXPEDICAO");
-  UpdQ_CriterioExpedicao = new TUpdateSQL(this);
-  UpdQ_CriterioExpedicao->SetName("UpdQ_CriterioExpedicao");
-  UpdQ_CriterioExpedicao->InsertSQL()->SetText(
+  UpdQ_CriterioExpedicao = Atualizacao(
+      this, "UpdQ_CriterioExpedicao", Q_CriterioExpedicao,
       "INSERT INTO KOVRA_VEN.CRITERIO_EXPEDICAO (ID_CRITERIO_EXPEDICAO, SEQUENCIAL_ITEM_PEDIDO, DATA_INICIAL, DATA_FINAL,"
       " QUANTIDADE, USUARIO_CRIACAO, NUMERO_LOTE, CRITERIO) VALUES (:ID_CRITERIO_EXPEDICAO, :SEQUENCIAL_ITEM_PEDIDO,"
-      " :DATA_INICIAL, :DATA_FINAL, :QUANTIDADE, :USUARIO_CRIACAO, :NUMERO_LOTE, :CRITERIO)");
-  UpdQ_CriterioExpedicao->ModifySQL()->SetText(
+      " :DATA_INICIAL, :DATA_FINAL, :QUANTIDADE, :USUARIO_CRIACAO, :NUMERO_LOTE, :CRITERIO)",
       "UPDATE KOVRA_VEN.CRITERIO_EXPEDICAO SET ID_CRITERIO_EXPEDICAO = :ID_CRITERIO_EXPEDICAO, SEQUENCIAL_ITEM_PEDIDO ="
       " :SEQUENCIAL_ITEM_PEDIDO, DATA_INICIAL = :DATA_INICIAL, DATA_FINAL = :DATA_FINAL, QUANTIDADE = :QUANTIDADE,"
       " USUARIO_CRIACAO = :USUARIO_CRIACAO, NUMERO_LOTE = :NUMERO_LOTE, CRITERIO = :CRITERIO"
-      " WHERE ID_CRITERIO_EXPEDICAO = :OLD_ID_CRITERIO_EXPEDICAO");
-  UpdQ_CriterioExpedicao->DeleteSQL()->SetText(
+      " WHERE ID_CRITERIO_EXPEDICAO = :OLD_ID_CRITERIO_EXPEDICAO",
       "DELETE FROM KOVRA_VEN.CRITERIO_EXPEDICAO WHERE ID_CRITERIO_EXPEDICAO = :OLD_ID_CRITERIO_EXPEDICAO");
-  Q_CriterioExpedicao->SetCachedUpdates(true);
-  Q_CriterioExpedicao->SetUpdateObject(UpdQ_CriterioExpedicao);
   DS_CriterioExpedicao = Fonte(this, "DS_CriterioExpedicao", Q_CriterioExpedicao);
   // the item's quantity in units, times its components for a composed product
   Q_Peso = ConsultaNomeada(
@@ -90,20 +98,15 @@ void TF_DigitacaoPedidoDetalheProduto::CriaConsultasExpedicao() {
       "  LEFT JOIN KOVRA_MAT.NOTA_ENTRADA T ON T.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA\n"
       "  LEFT JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
       " WHERE E.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO ORDER BY E.ID_ITEM_PEDIDO_EXPORTACAO");
-  UpdQ_ItemPedidoExportacao = new TUpdateSQL(this);
-  UpdQ_ItemPedidoExportacao->SetName("UpdQ_ItemPedidoExportacao");
-  UpdQ_ItemPedidoExportacao->InsertSQL()->SetText(
+  UpdQ_ItemPedidoExportacao = Atualizacao(
+      this, "UpdQ_ItemPedidoExportacao", Q_ItemPedidoExportacao,
       "INSERT INTO KOVRA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
       " SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (:ID_ITEM_PEDIDO_EXPORTACAO,"
-      " :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :SEQUENCIAL_ITEM_PEDIDO, :QUANTIDADE_EXPORTADA, :NUMERO_RE)");
-  UpdQ_ItemPedidoExportacao->ModifySQL()->SetText(
+      " :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :SEQUENCIAL_ITEM_PEDIDO, :QUANTIDADE_EXPORTADA, :NUMERO_RE)",
       "UPDATE KOVRA_VEN.ITEM_PEDIDO_EXPORTACAO SET SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL ="
       " :CODIGO_MATERIAL, SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE_EXPORTADA = :QUANTIDADE_EXPORTADA,"
-      " NUMERO_RE = :NUMERO_RE WHERE ID_ITEM_PEDIDO_EXPORTACAO = :OLD_ID_ITEM_PEDIDO_EXPORTACAO");
-  UpdQ_ItemPedidoExportacao->DeleteSQL()->SetText(
+      " NUMERO_RE = :NUMERO_RE WHERE ID_ITEM_PEDIDO_EXPORTACAO = :OLD_ID_ITEM_PEDIDO_EXPORTACAO",
       "DELETE FROM KOVRA_VEN.ITEM_PEDIDO_EXPORTACAO WHERE ID_ITEM_PEDIDO_EXPORTACAO = :OLD_ID_ITEM_PEDIDO_EXPORTACAO");
-  Q_ItemPedidoExportacao->SetCachedUpdates(true);
-  Q_ItemPedidoExportacao->SetUpdateObject(UpdQ_ItemPedidoExportacao);
   DS_ItemPedidoExportacao = Fonte(this, "DS_ItemPedidoExportacao", Q_ItemPedidoExportacao);
   Q_ReservaCaixa = ConsultaNomeada(
       this, "Q_ReservaCaixa",

@@ -10,6 +10,8 @@
 #include <QAbstractButton>
 #include <QRegularExpression>
 
+#include <thread>
+
 namespace {
 
 class ItemExpedicao : public DigitacaoPedidoDetalheProduto {
@@ -137,6 +139,62 @@ TEST_F(ItemExpedicao, BoxesAndPalletsAreReservedUpToTheItemAndABoxTakenMeanwhile
                       " ORDER BY id_pallet) FROM kovra_ven.item_reserva_pallet WHERE sequencial_item_pedido = " + item),
             "72002:4:FATURISTA,72006:4:FATURISTA");
   EXPECT_EQ(Itens("p.codigo_produto || '|' || i.quantidade"), "72002|10.0000");
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
+}
+
+TEST_F(ItemExpedicao, TwoSessionsReservingPalletsForOneItemNeverPassItsQuantity) {
+  db.Exec("INSERT INTO kovra_pcp.pallet (id_pallet, codigo_pallet, situacao, id_endereco_almoxarifado)"
+          " VALUES (72006, 'PLT-72006', 'C', 72001)");
+  for (int n = 1; n <= 5; ++n)
+    db.Exec(QString("INSERT INTO kovra_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, numero_caixa,"
+                    " id_pallet, data_producao) VALUES (72060%1, 72002, 5, '720610%1', 72006, trunc(oracle.sysdate()) - 1)")
+                .arg(n));
+  QString item;
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    Item(d, d.B_Adiciona, [&](TItem &t) {
+      Preenche(t, 72002, 6, 89.9);
+      t.PageControl1->SetActivePage(t.TabSheet2);
+      Reserva<TF_DigitacaoPedidoDetalheReservaPallet>(
+          t.btnReservaPallet, "F_DigitacaoPedidoDetalheReservaPallet", [&](TF_DigitacaoPedidoDetalheReservaPallet &r) {
+            item = Chave(t);
+            ASSERT_TRUE(r.Q_Selecao->Locate("ID_PALLET", 72001));
+            Application->Invoke(&r, [&] {
+              r.Q_Selecao->Edit();
+              r.Q_Selecao->FieldByName("SELECIONADO")->SetAsInteger(1);
+              r.Q_Selecao->Post();
+            });
+            // another screen on the same item reserves the third pallet meanwhile
+            PGconn *outro = db.ConnectAdmin();
+            for (const QString &sql :
+                 {QString("BEGIN"),
+                  "SELECT 1 FROM kovra_ven.item_pedido WHERE sequencial_item_pedido = " + item + " FOR UPDATE",
+                  "INSERT INTO kovra_ven.item_reserva_pallet (sequencial_item_pedido, id_pallet, quantidade_reservada)"
+                  " VALUES (" + item + ", 72006, 5)"})
+              PQclear(PQexec(outro, sql.toUtf8().constData()));
+            const int pid = PQbackendPID(host);
+            std::thread juiz([&] {
+              PGconn *observador = db.ConnectAdmin();
+              for (int voltas = 0; !EsperaBloqueio(observador, pid) && voltas < 3000; ++voltas)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              PQclear(PQexec(outro, "COMMIT"));
+              PQfinish(observador);
+            });
+            dialogs.Answer(mrYes, "Deseja incluir os Pallet's selecionados na reserva?");
+            Clica(r.B_Grava);
+            juiz.join();
+            PQfinish(outro);
+          });
+      // of the 6, the other screen took 5: one is left for the ticked pallet
+      EXPECT_EQ(t.lblFaltamValor->Caption(), "0");
+      Clica(t.B_Grava);
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT string_agg(id_pallet || ':' || quantidade_reservada::int, ',' ORDER BY id_pallet) FROM"
+                      " kovra_ven.item_reserva_pallet WHERE sequencial_item_pedido = " + item),
+            "72001:1,72006:5");
   EXPECT_EQ(dialogs.Unexpected(), QStringList{});
 }
 
@@ -323,6 +381,38 @@ TEST_F(ItemExpedicao, AnIndirectExportItemIsSavedOnlyWhenItsNotesAddUpToItsQuant
                 .remove(QRegularExpression(":\\d+(?=,|$)")),
             "72001:600:2612345678:72001,72002:400:2612345679:72001");
   EXPECT_EQ(Itens("p.codigo_produto || '|' || i.quantidade || '|' || i.modo_embarque"), "72001|1000.0000|B");
+  EXPECT_EQ(dialogs.Unexpected(), QStringList{});
+}
+
+// A changed item of an order the grouping of platform orders made, or of a platform order it
+// took in and whose grouped order has its note, is refused.
+TEST_F(ItemExpedicao, AnItemOfAGroupedOrderIsNoLongerChanged) {
+  db.Exec("UPDATE kovra.config_kovra SET utiliza_pedido_plataforma = '1'");
+  NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
+    Item(d, d.B_Adiciona, [&](TItem &t) {
+      Preenche(t, 72002, 10, 89.9);
+      Clica(t.B_Grava);
+    });
+    const QString pedido = d.MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
+    db.Exec("INSERT INTO kovra_ven.distribuicao_pedido (id_distribuicao_pedido, sequencial_pedido) VALUES (72901, " +
+            pedido + ")");
+    Item(d, d.B_Altera, [&](TItem &t) {
+      Application->Invoke(&t, [&] { d.Q_Item_Pedido->FieldByName("QUANTIDADE")->SetAsFloat(12); });
+      dialogs.Answer(mrOk, "Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário"
+                           " Desfazer o Agrupamento para efetuar a alteração!");
+      Clica(t.B_Grava);
+      // an observation alone is no change of what the grouping took
+      Application->Invoke(&t, [&] {
+        d.Q_Item_Pedido->FieldByName("QUANTIDADE")->SetAsFloat(10);
+        d.Q_Item_Pedido->FieldByName("OBSERVACAO")->SetAsString("ENTREGAR CEDO");
+      });
+      Clica(t.B_Grava);
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Itens("p.codigo_produto || '|' || i.quantidade || '|' || i.observacao"), "72002|10.0000|ENTREGAR CEDO");
   EXPECT_EQ(dialogs.Unexpected(), QStringList{});
 }
 
