@@ -40,6 +40,22 @@ const QString SQL_Titulo_Pedido = QString(SQL_Titulo)
                                                "         FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
                                                "        WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)\n");
 
+// The open titles of closed load lists that go to the bank and have no instruction for a
+// remittance yet, by company and local company (0: any).
+const QString SQL_PastasFechadas =
+    SQL_Titulo +
+    "   AND E.REMESSA_BANCARIA = 1\n"
+    "   AND T.CODIGO_EMPRESA_LOCAL = DECODE(:CODIGO_EMPRESA_LOCAL, 0, T.CODIGO_EMPRESA_LOCAL, :CODIGO_EMPRESA_LOCAL)\n"
+    "   AND EXISTS (SELECT 1 FROM KOVRA_FIN.ESPECIE_COBRANCA C\n"
+    "                WHERE C.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND C.TIPO = 'CO')\n"
+    "   AND EXISTS (SELECT 1 FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R, KOVRA_VEN.ITEM_ROMANEIO IR, KOVRA_VEN.ROMANEIO RO\n"
+    "                WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+    "                  AND IR.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO\n"
+    "                  AND RO.SEQUENCIAL_ROMANEIO = IR.SEQUENCIAL_ROMANEIO AND RO.DATA_BAIXA IS NOT NULL)\n"
+    "   AND NOT EXISTS (SELECT 1 FROM KOVRA_FIN.INSTRUCAO_TITULO I, KOVRA_FIN.INSTRUCAO_COBRANCA IC\n"
+    "                    WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+    "                      AND IC.ID_INSTRUCAO_COBRANCA = I.ID_INSTRUCAO_COBRANCA AND IC.GERA_REMESSA = 1)\n";
+
 // An amount of a return's complement as it is stored, and read back.
 QString TextoValor(double Valor) { return FormatFloat("0.00", Valor); }
 double ValorDoTexto(QString Texto) {
@@ -80,7 +96,7 @@ void TContaCorrente::limpaDados() { *this = TContaCorrente(); }
 TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AOwner) {
   SetName("F_Instrucao_Titulo");
   SetCaption("Instruções");
-  SetBounds(0, 0, 980, 640);
+  SetBounds(0, 0, 980, 670);
   SetPosition(poScreenCenter);
   F_Instrucao_Titulo = this;
   auto fonte = [this](TDataSet *d, const QString &nome) { return TF_Recebimento_Titulo::CriaFonte(this, d, nome); };
@@ -148,7 +164,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
 
   // ---- the search
   Panel_Filtro = CreateControl<TPanel>(this, this, "Panel_Filtro");
-  Panel_Filtro->SetBounds(0, 152, 980, 92);
+  Panel_Filtro->SetBounds(0, 152, 980, 122);
   Panel_Filtro->SetAlign(alTop);
   rotulo(Panel_Filtro, "Label_Empresa", "Empresa", 8, 6, 80);
   DBLookupComboBox1 = CreateControl<TDBLookupComboBox>(this, Panel_Filtro, "DBLookupComboBox1");
@@ -188,10 +204,19 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
   RadioGroup2->SetColumns(2);
   RadioGroup2->SetItemIndex(0);
   RadioGroup2->SetBounds(660, 50, 200, 38);
+  CheckBox2 = CreateControl<TCheckBox>(this, Panel_Filtro, "CheckBox2");
+  CheckBox2->SetCaption("Todos os Títulos de Pastas Fechadas");
+  CheckBox2->SetBounds(8, 94, 250, 20);
+  cbEspecie = CreateControl<TCheckBox>(this, Panel_Filtro, "cbEspecie");
+  cbEspecie->SetCaption("Espécie");
+  cbEspecie->SetBounds(270, 94, 70, 20);
+  edEspecie = edit(Panel_Filtro, "edEspecie", 342, 93, 60);
+  SpeedButton1 = botao(Panel_Filtro, "SpeedButton1", "...", 404, 92, 24);
+  Lb_EspecieTitulo = rotulo(Panel_Filtro, "Lb_EspecieTitulo", "", 434, 96, 300);
 
   // ---- titles and pending rows
   auto *titulos = CreateControl<TPanel>(this, this, "Panel_Titulos");
-  titulos->SetBounds(0, 244, 980, 220);
+  titulos->SetBounds(0, 274, 980, 220);
   titulos->SetAlign(alTop);
   DBGrid1 = CriaGradeLeitura(this, titulos, "DBGrid1", DS_Titulo,
                              {{"Codigo Empresa", "Empresa", 60},
@@ -234,14 +259,18 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
   b_remove->OnClick = [this](TComponent *s) { b_removeClick(s); };
   b_confirmar->OnClick = [this](TComponent *s) { b_confirmarClick(s); };
   CheckBox1->OnClick = [this](TComponent *s) { CheckBox1Click(s); };
+  CheckBox2->OnClick = [this](TComponent *s) { CheckBox2Click(s); };
+  cbEspecie->OnClick = [this](TComponent *s) { cbEspecieClick(s); };
+  SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };
+  edEspecie->OnExit = [this](TComponent *s) { edEspecieExit(s); };
   EdtEmpresaLocal->OnExit = [this](TComponent *s) { EdtEmpresaLocalExit(s); };
   b_pesquisaEmpresaLocal->OnClick = [this](TComponent *) { ConfereEmpresaLocal(true); };
   DBGrid1->OnTitleClick = [this](TColumn *c) { OrdenaPorColuna(c); };
   EdtContaCorrente->OnExit = [this](TComponent *) { ConfereContaCorrente(false); };
   b_pesquisaContaCorrente->OnClick = [this](TComponent *) { ConfereContaCorrente(true); };
   const std::pair<TEdit *, TSpeedButton *> f3[] = {
-      {Edit_Instrucao, b_instrucao}, {Edit_Especie, b_especie}, {EdtEmpresaLocal, b_pesquisaEmpresaLocal},
-      {EdtContaCorrente, b_pesquisaContaCorrente}};
+      {Edit_Instrucao, b_instrucao}, {Edit_Especie, b_especie}, {edEspecie, SpeedButton1},
+      {EdtEmpresaLocal, b_pesquisaEmpresaLocal}, {EdtContaCorrente, b_pesquisaContaCorrente}};
   for (const auto &[e, b] : f3)
     e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
       if (Key == VK_F3 && b->Enabled()) b->Click();
@@ -279,6 +308,7 @@ void TF_Instrucao_Titulo::FormShow(TComponent *Sender) {
   if (!devolucao) Lb_Instrucao->SetCaption(Nenhum);
   Lb_Especie->SetCaption(Nenhum);
   CheckBox1Click(CheckBox1);
+  CheckBox2Click(CheckBox2);
   Q_Pendente->Close();
   Q_Pendente->Open();
   if (!devolucao) Montar_SQL_Titulo();
@@ -334,23 +364,16 @@ void TF_Instrucao_Titulo::Edit_InstrucaoExit(TComponent *) {
 }
 
 void TF_Instrucao_Titulo::b_instrucaoClick(TComponent *) {
-  TQuery *q = F_PesquisaGlobal->Query;
-  q->Close();
   QString sql = "SELECT UPPER(DESCRICAO) \"Descrição\", ID_INSTRUCAO_COBRANCA \"Código\" FROM KOVRA_FIN.INSTRUCAO_COBRANCA\n"
                 " WHERE UPPER(DESCRICAO) LIKE UPPER(:wordsearch)\n"
                 "   AND KOVRA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(ID_INSTRUCAO_COBRANCA) = 1\n";
   const bool limite = Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
                       !Q_Parametros->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->IsNull();
   if (limite) sql += "   AND ID_INSTRUCAO_COBRANCA <= :limite\n";
-  q->SQL()->SetText(sql + " ORDER BY 2");
-  if (limite) q->ParamByName("limite")->SetAsFloat(Q_Parametros->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->AsFloat());
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  QVariant resultado;
-  F_PesquisaGlobal->Open(resultado);
-  if (resultado.isNull()) return;
-  Edit_Instrucao->SetText(resultado.toString());
-  Edit_InstrucaoExit(Edit_Instrucao);
+  if (PesquisaCodigo(sql + " ORDER BY 2", Edit_Instrucao, [&](TQuery *q) {
+        if (limite) q->ParamByName("limite")->SetAsFloat(Q_Parametros->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->AsFloat());
+      }))
+    Edit_InstrucaoExit(Edit_Instrucao);
 }
 
 bool TF_Instrucao_Titulo::InstrucaoAlteraEspecie() const {
@@ -393,17 +416,24 @@ void TF_Instrucao_Titulo::ConfereEspecie() {
 }
 
 void TF_Instrucao_Titulo::b_especieClick(TComponent *) {
+  if (PesquisaCodigo("SELECT DESCRICAO \"Descrição\", ID_ESPECIE_COBRANCA \"Código\" FROM KOVRA_FIN.ESPECIE_COBRANCA\n"
+                     " WHERE DESCRICAO LIKE :wordsearch ORDER BY 1",
+                     Edit_Especie))
+    Edit_EspecieExit(Edit_Especie);
+}
+
+bool TF_Instrucao_Titulo::PesquisaCodigo(const QString &Sql, TEdit *Edit, const std::function<void(TQuery *)> &Vincula) {
   TQuery *q = F_PesquisaGlobal->Query;
   q->Close();
-  q->SQL()->SetText("SELECT DESCRICAO \"Descrição\", ID_ESPECIE_COBRANCA \"Código\" FROM KOVRA_FIN.ESPECIE_COBRANCA\n"
-                    " WHERE DESCRICAO LIKE :wordsearch ORDER BY 1");
+  q->SQL()->SetText(Sql);
+  if (Vincula) Vincula(q);
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = true;
   QVariant resultado;
   F_PesquisaGlobal->Open(resultado);
-  if (resultado.isNull()) return;
-  Edit_Especie->SetText(resultado.toString());
-  Edit_EspecieExit(Edit_Especie);
+  if (resultado.isNull()) return false;
+  Edit->SetText(resultado.toString());
+  return true;
 }
 
 void TF_Instrucao_Titulo::CheckBox1Click(TComponent *) {
@@ -413,15 +443,51 @@ void TF_Instrucao_Titulo::CheckBox1Click(TComponent *) {
     const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
     DateEdit1->SetText(hoje);
     DateEdit2->SetText(hoje);
+    CheckBox2->SetChecked(false);
   }
 }
 
-// The search's statement: the open titles of the period when "Período" is checked.
+void TF_Instrucao_Titulo::CheckBox2Click(TComponent *) {
+  const bool pastas = CheckBox2->Checked();
+  for (TControl *c : std::initializer_list<TControl *>{cbEspecie, edEspecie, SpeedButton1, Lb_EspecieTitulo})
+    c->SetVisible(pastas);
+  if (!pastas) return;
+  cbEspecie->SetChecked(false);
+  cbEspecieClick(cbEspecie);
+  CheckBox1->SetChecked(false);
+}
+
+void TF_Instrucao_Titulo::cbEspecieClick(TComponent *) {
+  const bool especie = cbEspecie->Checked();
+  edEspecie->SetEnabled(especie);
+  edEspecie->SetColor(especie ? clWhite : clBtnFace);
+  SpeedButton1->SetEnabled(especie);
+}
+
+void TF_Instrucao_Titulo::SpeedButton1Click(TComponent *) {
+  if (PesquisaCodigo("SELECT DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\" FROM KOVRA_FIN.ESPECIE_TITULO\n"
+                     " WHERE DESCRICAO LIKE :wordsearch ORDER BY 1",
+                     edEspecie))
+    edEspecieExit(edEspecie);
+}
+
+void TF_Instrucao_Titulo::edEspecieExit(TComponent *) {
+  const QString codigo = edEspecie->Text().trimmed();
+  Lb_EspecieTitulo->SetCaption(
+      codigo.isEmpty() ? QString()
+                       : RetornaCampo("KOVRA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", {}, codigo).toString());
+}
+
+// The search's statement: the open titles of the period when "Período" is checked, else
+// those of closed load lists when that filter is.
 QString TF_Instrucao_Titulo::TextoBase() const {
-  if (!CheckBox1->Checked()) return sql_anterior_titulo;
-  return sql_anterior_titulo + (RadioGroup2->ItemIndex() == 1
-                                    ? "   AND T.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
-                                    : "   AND T.DATA_VENCIMENTO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n");
+  if (CheckBox1->Checked())
+    return sql_anterior_titulo + (RadioGroup2->ItemIndex() == 1
+                                      ? "   AND T.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+                                      : "   AND T.DATA_VENCIMENTO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n");
+  if (CheckBox2->Checked())
+    return SQL_PastasFechadas + (cbEspecie->Checked() ? " AND E.CODIGO_ESPECIE = :CODIGO_ESPECIE\n" : QString());
+  return sql_anterior_titulo;
 }
 
 // The filter line: the chosen field compared with the word by the chosen operator; the word
@@ -484,6 +550,11 @@ void TF_Instrucao_Titulo::Vincula(TQuery *q) {
   if (TParam *p = q->Params().FindParam("DATA_INICIAL")) p->SetAsDate(TF_Recebimento_Titulo::DataDe(DateEdit1).toDate());
   if (TParam *p = q->Params().FindParam("DATA_FINAL")) p->SetAsDate(TF_Recebimento_Titulo::DataDe(DateEdit2).toDate());
   if (TParam *p = q->Params().FindParam("PALAVRA")) p->SetAsString(palavra);
+  if (TParam *p = q->Params().FindParam("CODIGO_ESPECIE")) p->SetAsString(edEspecie->Text().trimmed());
+  if (TParam *p = q->Params().FindParam("CODIGO_EMPRESA_LOCAL")) {
+    const QString local = Panel_Conta->Visible() ? EdtEmpresaLocal->Text().trimmed() : QString();
+    p->SetAsFloat(local.isEmpty() ? 0 : local.toDouble());
+  }
 }
 
 void TF_Instrucao_Titulo::Montar_SQL_Titulo() {

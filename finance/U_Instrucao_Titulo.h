@@ -18,6 +18,8 @@
 #include <MemData.h>
 #include <StdCtrls.h>
 
+#include <functional>
+
 class TF_Instrucao_Titulo_Detalhe;
 
 // The current account chosen for a species-change instruction, with its agency and bank.
@@ -66,13 +68,13 @@ public:
   TPanel *Panel_Filtro, *Panel_Instrucao, *Panel_Conta, *Panel_MoraMulta;
   TDBLookupComboBox *DBLookupComboBox1;
   TComboBox *ComboBox1, *ComboBox2;
-  TEdit *Edit_Pesquisa, *Edit_Instrucao, *Edit_Especie, *EdtEmpresaLocal, *EdtContaCorrente;
+  TEdit *Edit_Pesquisa, *Edit_Instrucao, *Edit_Especie, *EdtEmpresaLocal, *EdtContaCorrente, *edEspecie;
   TRadioGroup *RadioGroup1, *RadioGroup2;
-  TCheckBox *CheckBox1;
+  TCheckBox *CheckBox1, *CheckBox2, *cbEspecie;
   TMaskEdit *DateEdit1, *DateEdit2;
   TSpeedButton *B_Pesquisa, *SpeedButton2, *b_instrucao, *b_especie, *b_pesquisaEmpresaLocal, *b_pesquisaContaCorrente,
-      *b_seleciona, *b_adiciona, *b_remove, *b_confirmar;
-  TLabel *Lb_Instrucao, *Lb_Especie, *LbEmpresaLocal, *LbConta, *LbBanco, *LbAgencia, *LbMora, *LbMulta, *Lb_Total;
+      *b_seleciona, *b_adiciona, *b_remove, *b_confirmar, *SpeedButton1;
+  TLabel *Lb_Instrucao, *Lb_Especie, *Lb_EspecieTitulo, *LbEmpresaLocal, *LbConta, *LbBanco, *LbAgencia, *LbMora, *LbMulta, *Lb_Total;
   TDBGrid *DBGrid1, *DBGrid2;
 
   void FormCreate(TComponent *Sender) override;
@@ -89,6 +91,12 @@ public:
   void b_removeClick(TComponent *Sender);
   void b_confirmarClick(TComponent *Sender);
   void CheckBox1Click(TComponent *Sender);
+  // "Todos os Títulos de Pastas Fechadas": the open titles of closed load lists not yet sent
+  // to the bank, optionally of one title species ("Espécie").
+  void CheckBox2Click(TComponent *Sender);
+  void cbEspecieClick(TComponent *Sender);
+  void SpeedButton1Click(TComponent *Sender);
+  void edEspecieExit(TComponent *Sender);
   void EdtEmpresaLocalExit(TComponent *Sender);
   // With Pesquisa the company is picked in the lookup; a company found runs the search.
   void ConfereEmpresaLocal(bool Pesquisa);
@@ -118,6 +126,9 @@ private:
   void ExibeMoraMulta();
   // The instruction's catalogue row; refuses an unknown or forbidden one.
   std::unique_ptr<TQuery> LeInstrucao();
+  // The word-search lookup of a code (its second column, the statement bound by Vincula)
+  // into the edit; true when one was picked.
+  bool PesquisaCodigo(const QString &Sql, TEdit *Edit, const std::function<void(TQuery *)> &Vincula = {});
   void PreencheLinha(const QString &Complemento, const QVariant &Data, const QString &Observacao);
   void AtualizaBotoes();
   // Return mode: the instruction the return's kind and the species propose, each title's

@@ -25,6 +25,9 @@ struct TContextoTituloReceber {
   double SequencialNotaFaturada = 0, SequencialPedidoFaturado = 0;
   // The stand-alone note served (with `avulsa`).
   double SequencialNotaAvulsa = 0;
+  // The goods-return wizard enters a title for its return: the editor saves it inside the
+  // wizard's transaction, which the wizard commits or undoes, and closes without asking.
+  bool TituloDevolucao = false;
 };
 
 class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {

@@ -11,6 +11,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_GerarParcelasContasReceber.h"
 #include "U_KOVRA.h"
+#include "U_Recebimento_Titulo.h"
 #include "U_Titulo_Receber_Novo.h"
 #include "U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
@@ -603,9 +604,30 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick(TComponent *Sender) {
   HabilitaEmpresaLocal(!PossuiInstrucaoCampo("L"));
 }
 
+// A goods return's title is written in the return's transaction; a failing save undoes its
+// own writes only, and the row stays in edit.
+void TF_Titulo_Receber_Novo_Detalhe::Grava() {
+  if (!Lista->Contexto.TituloDevolucao) {
+    TF_DetailGrid2::Grava();
+    return;
+  }
+  TF_Recebimento_Titulo::TGravacao gravacao(true);
+  struct Restaura {
+    bool &confirma, antes;
+    ~Restaura() { confirma = antes; }
+  } restaura{ConfirmaTransacao, ConfirmaTransacao};
+  ConfirmaTransacao = false;
+  TF_DetailGrid2::Grava();
+  gravacao.Confirma();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action) {
   PostaObservacoes();
-  TF_DetailGrid2::FormClose(Sender, Action);
+  // For a goods return what was not saved is dropped without asking.
+  if (Lista->Contexto.TituloDevolucao) {
+    if (MainTable->State() == dsInsert || MainTable->State() == dsEdit) MainTable->Cancel();
+    Cancela();
+  } else TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
   if (Q_Observacao->Active() && Q_Observacao->UpdatesPending()) Q_Observacao->CancelUpdates();
   if (gerou_abatimento_integral) Lista->B_Pesquisa->Click();

@@ -165,6 +165,7 @@ public:
   void FormShow(TComponent *Sender) override;
   void FormActivate(TComponent *Sender) override;
   void FormClose(TComponent *Sender, TCloseAction &Action) override;
+  void Grava() override;
   void PageControl1Change(TComponent *Sender);
   void B_NovoClick(TComponent *Sender) override;
   void B_GravaClick(TComponent *Sender) override;

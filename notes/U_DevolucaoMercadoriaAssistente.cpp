@@ -532,6 +532,7 @@ void TF_DevolucaoMercadoriaAssistente::B_TituloReceberClick(TComponent *) {
   for (const char *p : {"aberto", "liquidado", "vencido"}) q->ParamByName(p)->SetAsString("S");
   q->Open();
   titulo_devolucao = true;
+  f->Contexto.TituloDevolucao = true;
   struct TDepois {
     TF_DevolucaoMercadoriaAssistente *a;
     ~TDepois() {

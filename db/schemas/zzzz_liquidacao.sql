@@ -360,3 +360,12 @@ CREATE TABLE IF NOT EXISTS kovra_ven.devolucao_pedido_instrucao (
   sequencial_instrucao_receber numeric(10) NOT NULL,
   PRIMARY KEY (id_devolucao_pedido, sequencial_instrucao_receber)
 );
+
+-- The titles of closed load lists that the instruction screen offers: a load list is closed
+-- once it has its settlement date, its items name their orders, a title species says
+-- whether its titles go to the bank, an instruction whether it goes in a remittance.
+ALTER TABLE kovra_ven.romaneio ADD COLUMN IF NOT EXISTS data_baixa oracle.date;
+ALTER TABLE kovra_ven.item_romaneio ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(10);
+CREATE INDEX IF NOT EXISTS item_romaneio_pedido ON kovra_ven.item_romaneio (sequencial_pedido);
+ALTER TABLE kovra_fin.especie_titulo ADD COLUMN IF NOT EXISTS remessa_bancaria numeric(1) DEFAULT 0;
+ALTER TABLE kovra_fin.instrucao_cobranca ADD COLUMN IF NOT EXISTS gera_remessa numeric(1) DEFAULT 0;

@@ -241,6 +241,70 @@ TEST_F(InstrucaoTituloTest, OneMarkedTitleIsTheOneAdded) {
   EXPECT_EQ(Coluna(tela->Q_Pendente, "SEQUENCIAL_TITULO_RECEBER"), QStringList({"36753"}));
 }
 
+// The demo's load list 36780 is closed, 36781 open: the closed one's open titles that go to
+// the bank (36780-36782, 36787 of the branch) are offered until an instruction for the bank
+// is recorded on them; a title species and the company narrow them.
+TEST_F(InstrucaoTituloTest, ClosedLoadListsOfferTheirTitlesUntilOneGoesToTheBank) {
+  Abre();
+  auto pesquisa = [this] {
+    Clica(tela->B_Pesquisa);
+    QStringList chaves = Coluna(tela->Q_Titulo, "Chave");
+    chaves.sort();
+    return chaves;
+  };
+  EXPECT_FALSE(tela->cbEspecie->Visible());
+  tela->CheckBox2->SetChecked(true);
+  EXPECT_TRUE(tela->cbEspecie->Visible());
+  EXPECT_FALSE(tela->edEspecie->Enabled());
+  EXPECT_EQ(pesquisa(), QStringList({"36780", "36781", "36782", "36787"}));
+
+  tela->cbEspecie->SetChecked(true);
+  EXPECT_TRUE(tela->SpeedButton1->Enabled());
+  dialogs.OnModal("F_PesquisaGlobal", [&](TForm &f) {
+    auto &p = static_cast<TF_PesquisaGlobal &>(f);
+    ASSERT_TRUE(p.Query->Locate("Código", "DM"));
+    Clica(p.B_OK);
+  });
+  Clica(tela->SpeedButton1);
+  EXPECT_EQ(tela->Lb_EspecieTitulo->Caption(), "DUPLICATA MERCANTIL");
+  EXPECT_EQ(pesquisa(), QStringList({"36780", "36781", "36787"}));  // not the service duplicate
+  tela->DBLookupComboBox1->SetKeyValue(1);
+  EXPECT_EQ(pesquisa(), QStringList({"36780", "36781"}));
+  Grab(tela, "instrucao_titulo_pastas");
+
+  // An instruction for the bank takes 36780 out; an internal one leaves 36781 in.
+  for (const auto &[codigo, chave] : {std::pair{"36009", 36780}, std::pair{"36006", 36781}}) {
+    Instrucao(codigo);
+    ASSERT_TRUE(tela->Q_Titulo->Locate("Chave", chave));
+    Adiciona([&](TF_Instrucao_Titulo_Detalhe &d) { Clica(d.B_OK); });
+    dialogs.Answer(mrOk, "Operação confirmada !");
+    Clica(tela->b_confirmar);
+  }
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.instrucao_titulo where sequencial_titulo_receber in (36780, 36781)"),
+            "2");
+  EXPECT_EQ(pesquisa(), QStringList({"36781"}));
+
+  tela->CheckBox1->SetChecked(true);  // the period search instead
+  EXPECT_FALSE(tela->CheckBox2->Checked());
+  EXPECT_FALSE(tela->cbEspecie->Visible());
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A species change to a bank collection names its local company: only the closed lists'
+// titles of that local company are offered.
+TEST_F(InstrucaoTituloTest, ClosedLoadListsOfTheLocalCompany) {
+  Abre();
+  tela->CheckBox2->SetChecked(true);
+  Instrucao("36003");
+  tela->Edit_Especie->SetText("22001");
+  Faz([this] { tela->Edit_EspecieExit(tela->Edit_Especie); });
+  ASSERT_TRUE(tela->Panel_Conta->Visible());
+  tela->EdtEmpresaLocal->SetText("2");
+  Faz([this] { tela->EdtEmpresaLocalExit(tela->EdtEmpresaLocal); });  // runs the search
+  EXPECT_EQ(Coluna(tela->Q_Titulo, "Chave"), QStringList({"36787"}));
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // ---- the goods-return mode
 
 TEST(Truncar, RoundsHalfUpOnTheThirdDecimal) {

@@ -229,8 +229,11 @@ TEST_F(ImpressaoPedido, TheTextPrintNeverRunsContinuousAndBreaksAfterNineteenIte
   ASSERT_EQ(jobs.size(), 1u);
   // 70003 from line 1, 70004 from line 35 of the same sheet, its 20th item on the next one
   ASSERT_EQ(jobs[0].pages.size(), 2u);
-  ExpectGolden(jobs[0].Record().toUtf8(), "impressao-pedidos.record.txt");
-  ExpectGolden(jobs[0].Grid().toUtf8(), "impressao-pedidos.grid.txt");
+  // the demo's orders are dated the day the template was made: the goldens hold that date as DD/MM/AAAA
+  const QString emissao = Committed("SELECT to_char(data_emissao, 'DD/MM/YYYY') FROM kovra_ven.pedido"
+                                    " WHERE sequencial_pedido = 70003");
+  ExpectGolden(jobs[0].Record().replace(emissao, "DD/MM/AAAA").toUtf8(), "impressao-pedidos.record.txt");
+  ExpectGolden(jobs[0].Grid().replace(emissao, "DD/MM/AAAA").toUtf8(), "impressao-pedidos.grid.txt");
   EXPECT_EQ(Impressos(), "70003,70004");
 
   // a printer that does not answer: said, and nothing more is marked

@@ -11,6 +11,7 @@
 #include "U_MotivoDevolucao.h"
 #include "U_MotivoDevolucaoDetalhe.h"
 #include "U_Recebimento_Titulo.h"
+#include "U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <SysUtils.h>
 
@@ -361,6 +362,81 @@ TEST_F(DevolucaoMercadoriaTest, PayableAndReinvoicingOrderStopAndTheReturnGoesOn
   EXPECT_TRUE(tela->assistente_concluido);
   EXPECT_EQ(Devolucoes(), "R:92000:-");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A bonus coming back gets a receivable title on step 7: the editor saves it inside the
+// return (a refused save keeps the row in edit and the return as it was), the wizard's
+// "Concluir" commits both and "Cancelar" undoes both.
+TEST_F(DevolucaoMercadoriaTest, AReturnTitleTravelsWithTheReturn) {
+  for (const bool conclui : {false, true}) {
+    SCOPED_TRACE(conclui);
+    Tela(RetornoBonificacao);
+    Abre();
+    AteAtualizado();
+    Clica(P(0).Avancar);
+    ASSERT_EQ(assistente->Passo(), 1);
+    Instrucao(assistente->B_Instrucao1);
+    Clica(P(1).Avancar);
+    ASSERT_EQ(assistente->Passo(), 7);
+    EXPECT_FALSE(P(7).Avancar->Enabled());
+    dialogs.Answer(mrOk, "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !");
+    dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &f) {
+      auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(f);
+      TQuery *t = d.MainTable;
+      ASSERT_EQ(t->State(), dsInsert);
+      t->FieldByName("CODIGO_EMPRESA")->SetAsFloat(1);
+      t->FieldByName("CODIGO_EMPRESA_LOCAL")->SetAsFloat(1);
+      t->FieldByName("NUMERO_TITULO")->SetAsString("92000-D");
+      t->FieldByName("CODIGO_CLIENTE")->SetAsFloat(1002);
+      t->FieldByName("CODIGO_EMPENHO")->SetAsString("4.1.1.01");
+      t->FieldByName("VALOR")->SetAsFloat(640.5);
+      const QDateTime vence(QDate::currentDate().addDays(15), QTime(0, 0));
+      t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(vence);
+      t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(vence);
+      d.DBEdit2Exit(d.DBEdit2);
+      Clica(d.B_Grava);
+      EXPECT_EQ(t->State(), dsInsert);
+      t->FieldByName("CODIGO_EMPENHO")->SetAsString("3.1.1.01");
+      Clica(d.B_Grava);
+    });
+    Clica(assistente->B_TituloReceber);
+    const QString titulo = "select count(*) from kovra_fin.titulo_receber where numero_titulo = '92000-D'";
+    EXPECT_EQ(Visto(titulo), "1");
+    EXPECT_EQ(Committed(titulo), "0");  // the return is not over yet
+    EXPECT_TRUE(Database1()->InTransaction());
+    ASSERT_TRUE(P(7).Avancar->Enabled());
+    if (conclui) {
+      Clica(P(7).Avancar);
+      EXPECT_TRUE(tela->assistente_concluido);
+    } else {
+      dialogs.Answer(mrYes, "desfeito");
+      Clica(P(7).Cancelar);
+    }
+    EXPECT_EQ(Committed(titulo), conclui ? "1" : "0");
+    EXPECT_EQ(Devolucoes(), conclui ? "B:92000:-" : "");
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+    Fecha();
+  }
+}
+
+// The title editor on its own closes without a question about a title the return left unsaved.
+TEST_F(DevolucaoMercadoriaTest, AReturnTitleLeftUnsavedIsDroppedWithoutAQuestion) {
+  Tela(RetornoBonificacao);
+  Abre();
+  AteAtualizado();
+  Clica(P(0).Avancar);
+  Instrucao(assistente->B_Instrucao1);
+  Clica(P(1).Avancar);
+  ASSERT_EQ(assistente->Passo(), 7);
+  dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &f) {
+    auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(f);
+    d.MainTable->FieldByName("NUMERO_TITULO")->SetAsString("92000-E");
+    Clica(d.B_Sair);
+  });
+  Clica(assistente->B_TituloReceber);
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.titulo_receber where numero_titulo = '92000-E'"), "0");
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+  EXPECT_TRUE(P(7).Avancar->Enabled());
 }
 
 TEST_F(DevolucaoMercadoriaTest, ReasonsRegisterDefaultsAndLists) {

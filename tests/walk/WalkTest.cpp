@@ -808,6 +808,46 @@ TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
             "425.50");
 }
 
+// Financeiro > Liquidação de Títulos: title 36753-1 settled by payroll deduction and 36752-1
+// written off, both then in the settled list.
+TEST_F(Dia, LiquidaUmTituloEmFolhaEBaixaOutroPorCancelamento) {
+  const QString hoje = QDate::currentDate().toString("ddMMyyyy");
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_Recebimento_Titulo", detalhe = "F_Recebimento_Titulo_Banco_Detalhe";
+    c.Menu("ex_recebimento_titulo");
+    c.Window(tela);
+    const std::pair<const char *, const char *> baixas[] = {{"36753", "36751"}, {"36752", "36752"}};
+    for (const auto &[titulo, tipo] : baixas) {
+      c.Step(QString("liquidacao-tipo-") + tipo);
+      c.Type(tela, "Edit1", titulo);
+      c.Type(tela, "Edit3", tipo);
+      c.ClickCell(tela, "DBGrid3", "Chave", titulo, "Título");
+      c.Click(tela, "b_baixar");
+      c.Window(detalhe);
+      c.Grab();
+      c.Click(detalhe, "B_Grava");
+      c.Gone(detalhe);
+      c.WaitFor([&] { return Banco(QString("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = %1 "
+                                           "and codigo_tipo_baixa = %2").arg(titulo, tipo)) == "1"; },
+                QString("o título %1 liquidado").arg(titulo), 30000);
+    }
+    c.Step("liquidacao-folha-e-cancelamento-liquidados");
+    c.Tab(tela, "PageControl1", "Títulos Liquidados");
+    c.Type(tela, "ZoruzoDateTimeEdit1", hoje);
+    c.Type(tela, "ZoruzoDateTimeEdit2", hoje);
+    c.Click(tela, "SpeedButton1");
+    c.SeeInGrid(tela, "DBGrid1", "Documento", "36753-1");
+    c.SeeInGrid(tela, "DBGrid1", "Documento", "36752-1");
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+  });
+  EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber || ':' || codigo_tipo_baixa, ',' "
+                  "order by sequencial_titulo_receber) "
+                  "from kovra_fin.titulo_receber where sequencial_titulo_receber in (36752, 36753) and data_baixa is not null"),
+            "36752:36752,36753:36751");
+}
+
 // Financeiro > Liquidação de Títulos: titles 36752-1 and 36756-1 of one customer converted
 // into one new promissory note for their total, printed from the settled list.
 TEST_F(Dia, ConverteDoisTitulosEmNotaPromissoriaEImprime) {
@@ -969,9 +1009,83 @@ TEST_F(Dia, RegistraUmaInstrucaoEmDoisTitulos) {
     c.Close(tela);
     c.Gone(tela);
   });
-  EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber::text, ',' order by 1) from kovra_fin.instrucao_titulo "
+  EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber::text, ',' order by sequencial_titulo_receber) "
+                  "from kovra_fin.instrucao_titulo "
                   "where id_instrucao_cobranca = 22002 and sequencial_titulo_receber in (36752, 36753)"),
             "36752,36753");
+}
+
+// Financeiro > Instruções de Cobrança: title 36757-1 moved to Bradesco slips, on the
+// company's movement account.
+TEST_F(Dia, MudaAEspecieDeCobrancaDeUmTitulo) {
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_Instrucao_Titulo";
+    c.Step("instrucao-especie");
+    c.Menu("ex_instrucao_titulo");
+    c.Window(tela);
+    c.Type(tela, "Edit_Instrucao", "36003");
+    EXPECT_TRUE(c.Enabled(tela, "Edit_Especie"));
+    c.Type(tela, "Edit_Especie", "22001");
+    EXPECT_EQ(c.Text(tela, "Lb_Especie"), "BOLETO BRADESCO");
+    EXPECT_TRUE(c.Visible(tela, "Panel_Conta"));
+    c.Type(tela, "EdtEmpresaLocal", "1");
+    c.Type(tela, "EdtContaCorrente", "36002");
+    EXPECT_EQ(c.Text(tela, "LbConta"), "BRADESCO MOVIMENTO");
+    c.Choose(tela, "ComboBox1", "Numero");
+    c.Choose(tela, "ComboBox2", "Iniciado");
+    c.Type(tela, "Edit_Pesquisa", "36757");
+    c.Click(tela, "B_Pesquisa");
+    c.ClickCell(tela, "DBGrid1", "Chave", "36757", "Número");
+    c.Click(tela, "b_adiciona");
+    c.SeeInGrid(tela, "DBGrid2", "Número", "36757-1");
+    EXPECT_EQ(c.Cell(tela, "DBGrid2", "Número", "36757-1", "Complemento"), "22001");
+    c.Grab();
+    c.Click(tela, "b_confirmar");
+    c.Answer("Operação confirmada !", "OK");
+    c.Close(tela);
+    c.Gone(tela);
+  });
+  EXPECT_EQ(Banco("select complemento || ':' || seq_conta_corrente from kovra_fin.instrucao_titulo "
+                  "where id_instrucao_cobranca = 36003 and sequencial_titulo_receber = 36757"),
+            "22001:36002");
+}
+
+// Financeiro > Instruções de Cobrança: the duplicates of yesterday's closed load list are
+// registered at the bank; once registered, the closed lists offer them no more.
+TEST_F(Dia, RegistraNoBancoAsDuplicatasDaPastaFechada) {
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_Instrucao_Titulo", detalhe = "F_Instrucao_Titulo_Detalhe";
+    c.Step("instrucao-pastas-fechadas");
+    c.Menu("ex_instrucao_titulo");
+    c.Window(tela);
+    c.Type(tela, "Edit_Instrucao", "36009");
+    EXPECT_EQ(c.Text(tela, "Lb_Instrucao"), "REGISTRAR TITULO NO BANCO");
+    c.Check(tela, "CheckBox2", true);
+    c.Check(tela, "cbEspecie", true);
+    c.Type(tela, "edEspecie", "DM");
+    EXPECT_EQ(c.Text(tela, "Lb_EspecieTitulo"), "DUPLICATA MERCANTIL");
+    c.Click(tela, "B_Pesquisa");
+    QStringList chaves = c.Column(tela, "DBGrid1", "Chave");
+    chaves.sort();
+    EXPECT_EQ(chaves, QStringList({"36780", "36781", "36787"}));
+    c.Grab();
+    c.Click(tela, "b_seleciona");
+    c.Click(tela, "b_adiciona");
+    c.Window(detalhe);
+    c.Click(detalhe, "B_OK");
+    c.Gone(detalhe);
+    c.SeeInGrid(tela, "DBGrid2", "Número", "36787-1");
+    c.Click(tela, "b_confirmar");
+    c.Answer("Operação confirmada !", "OK");
+    c.Click(tela, "B_Pesquisa");
+    EXPECT_TRUE(c.Column(tela, "DBGrid1", "Chave").isEmpty());
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+  });
+  EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber::text, ',' order by sequencial_titulo_receber) "
+                  "from kovra_fin.instrucao_titulo where id_instrucao_cobranca = 36009"),
+            "36780,36781,36787");
 }
 
 // Fiscal > Notas Fiscais: the plant's notes of the month in every situation, one exported
