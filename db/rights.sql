@@ -177,3 +177,11 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
 -- The cooperative's rural properties are its own register: the return notes and trade bills
 -- print them.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_coop.propriedade_rural FROM kovra_user;
+
+-- The cold store's boxes, pallets, chambers and separation occurrences, and the sales
+-- quotas, are production's and the commercial department's: order entry reserves boxes and
+-- pallets in reservations of its own and reads the rest.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_pcp.lote_entrada, kovra_pcp.pallet, kovra_mat.camara, kovra_mat.endereco_almoxarifado,
+     kovra_ven.lote_separacao_ocorrencia, kovra_ven.cota_produto
+  FROM kovra_user;

@@ -12,6 +12,8 @@
 #include <StdCtrls.h>
 #include <cxEdits.h>
 
+#include <QHash>
+
 class TF_DigitacaoPedido;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
@@ -154,6 +156,9 @@ public:
   // Locks the client's row (its head office first) to the commit of the transaction under
   // way, so that two sessions check the client's credit one after the other.
   static void TravaCliente(double cliente);
+  // A platform order the grouping of orders took in, with one note of the grouped order that
+  // is not cancelled (or none yet): it is no longer changed.
+  static bool PedidoAgrupado(double pedido);
   // A sales parameter of the order's company that the items follow (0 when unset).
   int ParametroItem(const QString &Campo);
   double QuantidadeItensPedido(double seqPedido);

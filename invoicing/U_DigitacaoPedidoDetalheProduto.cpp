@@ -8,6 +8,7 @@
 #include "C_PesquisaGlobal5.h"
 #include "U_DigitacaoPedido.h"
 #include "U_DigitacaoPedidoDetalhe.h"
+#include "U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "U_KOVRA.h"
 
 #include <Dialogs.h>
@@ -39,7 +40,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
     : TF_DetailGrid5(AOwner), Detalhe(AOwner), Lista(AOwner->Lista) {
   SetName("F_DigitacaoPedidoDetalheProduto");
   SetCaption("Detalhe Itens");
-  SetBounds(0, 0, 820, 520);
+  SetBounds(0, 0, 900, 520);
   DS_Item = Detalhe->DS_Item_Pedido;
   Q_Estoque_venda = ConsultaNomeada(this, "Q_Estoque_venda", "");
   DS_Estoque_venda = new TDataSource(this);
@@ -48,7 +49,8 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
   Q_Parametro_Funcionario = ConsultaNomeada(
       this, "Q_Parametro_Funcionario",
       "SELECT NVL(PERMITE_VISUALIZAR_COMISSAO, 0) PERMITE_VISUALIZAR_COMISSAO, NVL(MODO_ALTERACAO_COMISSAO, 2)"
-      " MODO_ALTERACAO_COMISSAO, NVL(PERMITE_DESATIVAR_VALIDACAO, 0) PERMITE_DESATIVAR_VALIDACAO\n"
+      " MODO_ALTERACAO_COMISSAO, NVL(PERMITE_DESATIVAR_VALIDACAO, 0) PERMITE_DESATIVAR_VALIDACAO,"
+      " NVL(VISUALIZA_CRITERIO_EXPEDICAO, 0) VISUALIZA_CRITERIO_EXPEDICAO\n"
       "  FROM KOVRA_RH.FUNCIONARIO WHERE UPPER(USERNAME) = USER");
   Q_Comissao = ConsultaNomeada(
       this, "Q_Comissao",
@@ -65,19 +67,35 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
   DS_TabelaPreco = new TDataSource(this);
   DS_TabelaPreco->SetName("DS_TabelaPreco");
   DS_TabelaPreco->SetDataSet(Q_TabelaPreco);
+  CriaConsultasExpedicao();
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
   TabSheet1 = CriaAba(this, PageControl1, "TabSheet1", "Geral");
+  TabSheet2 = CriaAba(this, PageControl1, "TabSheet2", "Critério Expedição");
   TabSheet3 = CriaAba(this, PageControl1, "TabSheet3", "Critério Faturamento");
   tabObs = CriaAba(this, PageControl1, "tabObs", "Observação");
+  TabSheetExport = CriaAba(this, PageControl1, "TabSheetExport", "Exportação");
   CriaGeral();
+  CriaCriterioExpedicao();
   CriaFaturamento();
+  CriaExportacao();
   DBMemo1 = CreateControl<TDBMemo>(this, tabObs, "DBMemo1");
   DBMemo1->SetDataSource(DS_Item);
   DBMemo1->SetDataField("OBSERVACAO");
   DBMemo1->SetAlign(alClient);
   FirstTabField = Codigo_Produto;
   PnlItemPedidoCampanhaFIFO->SetVisible(false);
+  Exportacao = F_DigitacaoPedidoDetalheProdutoExportacao = new TF_DigitacaoPedidoDetalheProdutoExportacao(this);
+}
+
+TF_DigitacaoPedidoDetalheProduto::~TF_DigitacaoPedidoDetalheProduto() {
+  delete Exportacao;
+  F_DigitacaoPedidoDetalheProdutoExportacao = nullptr;
+}
+
+void TF_DigitacaoPedidoDetalheProduto::FormActivate(TComponent *Sender) {
+  TF_DetailGrid5::FormActivate(Sender);
+  ConfiguraExportacao();
 }
 
 // ---- layout ------------------------------------------------------------------------------
@@ -172,7 +190,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
 
   gbEstoqueVirtual = CreateControl<TGroupBox>(this, g, "gbEstoqueVirtual");
   gbEstoqueVirtual->SetCaption("Estoque Comercial");
-  gbEstoqueVirtual->SetBounds(8, 266, 474, 110);
+  gbEstoqueVirtual->SetBounds(8, 280, 474, 110);
   grdEstoqueVenda = CriaGradeLeitura(this, gbEstoqueVirtual, "grdEstoqueVenda", DS_Estoque_venda,
                                      {{"DISPONIVEL_CAIXA", "Volumes", 110},
                                       {"DISPONIVEL_PESO", "Quantidade", 130},
@@ -181,6 +199,18 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
   btnAtualizaEstoque = botao(gbEstoqueVirtual, "btnAtualizaEstoque", 420, 18);
   btnAtualizaEstoque->SetCaption("↻");
   btnAtualizaEstoque->SetHint("Atualizar o estoque comercial");
+  gbEstoqueDisponibilidade = CreateControl<TGroupBox>(this, g, "gbEstoqueDisponibilidade");
+  gbEstoqueDisponibilidade->SetCaption("Estoque Vendas (Cota)");
+  gbEstoqueDisponibilidade->SetBounds(8, 280, 474, 110);
+  grdDisponibilidade = CriaGradeLeitura(this, gbEstoqueDisponibilidade, "grdDisponibilidade", DS_Disponibilidade,
+                                        {{"DISPONIVEL", "Volumes", 110},
+                                         {"DISPONIVEL_PESO", "Quantidade", 130},
+                                         {"UNIDADE_MEDIDA", "Unidade", 70}});
+  grdDisponibilidade->SetBounds(8, 18, 400, 84);
+  SpeedButton1 = botao(gbEstoqueDisponibilidade, "SpeedButton1", 420, 18);
+  SpeedButton1->SetCaption("↻");
+  SpeedButton1->SetHint("Atualizar o estoque da cota");
+  gbEstoqueDisponibilidade->SetVisible(false);
 
   // the discount enters the value but is not typed here
   Codigo_Produto->OnEnter = [this](TComponent *) {
@@ -218,6 +248,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
     if (Key == VK_F3) B_CampanhaClick(B_Campanha);
   };
   B_Campanha->OnClick = [this](TComponent *s) { B_CampanhaClick(s); };
+  SpeedButton1->OnClick = [this](TComponent *) { AbreDisponibilidade(); };
   btnAtualizaEstoque->OnClick = [this](TComponent *) {
     Q_Estoque_venda->Close();
     if (!Codigo_Produto->Text().trimmed().isEmpty()) Estoque_Vendas(Codigo_Produto->Text());
@@ -321,6 +352,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent *Sender) {
   Codigo_Almoxarifado = almoxarifado->IsEmpty() ? 0 : almoxarifado->FieldByName("ALMOXARIFADO_PADRAO")->AsFloat();
   // 5, 6
   Old_produto = f("CODIGO_PRODUTO")->AsString();
+  if (!novo) AbreDisponibilidade();
   Detalhe->old_sequencial_produto = sequencial_produto = f("SEQUENCIAL_PRODUTO")->AsFloat();
   PageControl1->SetActivePage(TabSheet1);
   AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
@@ -374,13 +406,25 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent *Sender) {
     for (TControl *c : std::initializer_list<TControl *>{DBEdit1, Label9, Label12}) c->SetVisible(mostra);
     OldComissao = f("COMISSAO")->AsFloat();
   }
+  // 12-14 sales-order switch, criteria tab, criteria and reservations
+  pnlDesativarValidacaoOrdemVenda->SetVisible(
+      !Q_Parametro_Funcionario->IsEmpty() && Q_Parametro_Funcionario->FieldByName("PERMITE_DESATIVAR_VALIDACAO")->AsInteger() == 1);
+  TabSheet2->SetTabVisible(!Q_Parametro_Funcionario->IsEmpty() &&
+                           Q_Parametro_Funcionario->FieldByName("VISUALIZA_CRITERIO_EXPEDICAO")->AsInteger() == 1);
+  AtualizaCriteriosExpedicao();
+  AtualizaDadosReserva();
+  situacao_alteracao = 0;
   // 15, 16 billing criteria, price label, sale unit
   vVisualizaCriterioFat = Detalhe->ParametroItem("HABILITA_CRITERIO_FATURAMENTO");
   TabSheet3->SetTabVisible(vVisualizaCriterioFat == 1);
   lb_descricao_preco->SetCaption({});
   vUnidadeMedida = novo ? "UN" : (f("TIPO_UNIDADE_MEDIDA")->AsString() != "U" ? "KG" : "UN");
   // 17 stock and the destination market of carcass items
-  gbEstoqueVirtual->SetVisible(novo || f("MODO_EMBARQUE")->AsString() == "L");
+  const bool estoque = novo || f("MODO_EMBARQUE")->AsString() == "L";
+  gbEstoqueDisponibilidade->SetVisible(estoque && Detalhe->vValidarCotaEstoqueComercial);
+  gbEstoqueVirtual->SetVisible(estoque && !Detalhe->vValidarCotaEstoqueComercial);
+  for (TControl *c : std::initializer_list<TControl *>{Label28, dbedtDestinoAbate, btnDestinoAbate, DBText15})
+    c->SetVisible(f("TIPO_CLASSIFICACAO")->AsString() == "CCO");
   if (novo) {
     Q_Estoque_venda->Close();
   } else {
@@ -391,12 +435,20 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TComponent *Sender) {
   for (TWinControl *c : std::initializer_list<TWinControl *>{dbRgTipoUnidadeMedida, Codigo_Produto}) c->SetEnabled(novo);
   ZoruzoDBRadioGroup2->SetEnabled(novo && !manual);
   B_Produto->SetEnabled(novo);
+  // 19 the criteria of an item not yet shipped
+  const bool naoExpedido = f("EXPEDIDO_ITEM")->AsInteger() <= 0;
+  for (TControl *c : std::initializer_list<TControl *>{DBCheckBox1, Label18, DBEdit9, b_OrdemVenda, DBText9, Label28,
+                                                        dbedtDestinoAbate, btnDestinoAbate, DBText15, B_Adiciona,
+                                                        B_Altera, B_Exclui})
+    c->SetEnabled(naoExpedido);
   // 20
   Gravou = false;
   pnlProdutoCliente->SetVisible(Detalhe->vExigeInfPedidoCompraXML == 1);
   pnlItemPedidoQtdeAuxiliar->SetVisible(Detalhe->vExigeInfQtdeAuxiliar == 1 && f("MODO_EMBARQUE")->AsString() == "B");
   // 21, 22
   HabilitaAlteracaoItem();
+  AtualizaCriterioSelecionado();
+  ConfiguraExportacao();
   if (f("ID_CAMPANHA_FIFO")->AsFloat() > 0) {
     edtI_CamanhaFIFO->SetEnabled(false);
     B_Campanha->SetEnabled(false);
@@ -416,7 +468,7 @@ void TF_DigitacaoPedidoDetalheProduto::HabilitaAlteracaoItem() {
     B_Grava->SetEnabled(true);
   } else {
     const bool altera = Detalhe->alterarPedido();
-    for (TWinControl *c : std::initializer_list<TWinControl *>{TabSheet3, Panel_ToolBar, tabObs})
+    for (TWinControl *c : std::initializer_list<TWinControl *>{TabSheet2, TabSheet3, Panel_ToolBar, tabObs})
       HabilitaControles(c, altera);
   }
   B_Sair->SetEnabled(true);
@@ -433,6 +485,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TComponent *Sender) {
     FocaEditAposMensagem();
     return;
   }
+  validaQuantidadeExpIndireta();
   Valor_Total();
   Gravou = true;
   try {
@@ -451,6 +504,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(TComponent *Sender) {
     if (Codigo_Produto->CanFocus()) SetActiveControl(Codigo_Produto);
     return;
   }
+  validaQuantidadeExpIndireta();
   Codigo_Produto->SetEnabled(true);
   Valor_Total();
   if (Item()->FieldByName("ID_CAMPANHA_FIFO")->AsFloat() == 0) PnlItemPedidoCampanhaFIFO->SetVisible(false);
@@ -483,7 +537,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit3Exit(TComponent *) {
   Valor_Total();
   TQuery *i = Item();
   if (Lista->origem == "BO" || DBEdit1->Visible() || i->FieldByName("VALOR_UNITARIO")->AsFloat() <= 0 ||
-      i->FieldByName("QUANTIDADE")->AsFloat() <= 0)
+      i->FieldByName("QUANTIDADE")->AsFloat() <= 0 || TabSheetExport->TabVisible())
     return;
   Codigo_Produto->SetEnabled(B_Produto->Enabled());
   if (Inserindo()) AvancaProximoItem();
@@ -496,6 +550,12 @@ void TF_DigitacaoPedidoDetalheProduto::B_SairClick(TComponent *) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormClose(TComponent *Sender, TCloseAction &Action) {
+  try {
+    validaQuantidadeExpIndireta();
+  } catch (const EAbort &) {
+    Action = caNone;
+    return;
+  }
   TF_DetailGrid5::FormClose(Sender, Action);
   if (Action == caNone) return;
   Item()->FieldByName("QUANTIDADE")->SetDisplayFormat("###,###,##0.000");
@@ -698,6 +758,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TComponent *) {
     Detalhe->sequencial_linha = p("SEQUENCIAL_LINHA")->AsFloat();
     sequencial_produto = p("SEQUENCIAL_PRODUTO")->AsFloat();
     f("SEQUENCIAL_PRODUTO")->SetAsFloat(sequencial_produto);
+    AbreDisponibilidade();
+    if (GroupBoxExp->Visible()) f("MODO_EMBARQUE")->SetAsString("B");
     CalculaPesoMedio();
     const bool precoLivre = AlteraPreco && m->FieldByName("CONDICAO_DESCONTO_ACRESCER")->AsInteger() != 1;
     bool busca;
@@ -1115,15 +1177,16 @@ bool TF_DigitacaoPedidoDetalheProduto::VerificaCampanhaProduto(const QString &Pr
 void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick(TComponent *) {
   TQuery *i = Item(), *m = Pedido();
   if (edtI_CamanhaFIFO->CanFocus()) SetActiveControl(edtI_CamanhaFIFO);
-  // the date and codes are numbers of the order and the item, never typed text
+  // only keys of the order and the item go into the statement: the date is the stored order's
   const QString sql =
       "SELECT C.ID_CAMPANHA_FIFO \"Código\", C.DESCRICAO \"Descrição\", C.DATA_VIGENCIA_INICIAL \"Vigência Inicial\","
       " C.DATA_VIGENCIA_FINAL \"Vigência Final\"\n  FROM KOVRA_VEN.CAMPANHA_FIFO C JOIN KOVRA_VEN.CAMPANHA_FIFO_ITEM I"
       " ON I.ID_CAMPANHA_FIFO = C.ID_CAMPANHA_FIFO\n WHERE I.SEQUENCIAL_PRODUTO = " +
       QString::number(qint64(i->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat())) + " AND C.CODIGO_EMPRESA = " +
-      QString::number(qint64(m->FieldByName("CODIGO_EMPRESA")->AsFloat())) + " AND TO_DATE('" +
-      m->FieldByName("DATA_EMISSAO")->AsDateTime().toString("dd/MM/yyyy") +
-      "', 'DD/MM/YYYY') BETWEEN C.DATA_VIGENCIA_INICIAL AND C.DATA_VIGENCIA_FINAL\n ORDER BY C.DATA_VIGENCIA_INICIAL DESC";
+      QString::number(qint64(m->FieldByName("CODIGO_EMPRESA")->AsFloat())) +
+      " AND (SELECT TRUNC(PE.DATA_EMISSAO) FROM KOVRA_VEN.PEDIDO PE WHERE PE.SEQUENCIAL_PEDIDO = " +
+      QString::number(qint64(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat())) +
+      ") BETWEEN C.DATA_VIGENCIA_INICIAL AND C.DATA_VIGENCIA_FINAL\n ORDER BY C.DATA_VIGENCIA_INICIAL DESC";
   F_PesquisaGlobal5->SetCaption("Pesquisa Campanha FIFO");
   QVariant v;
   F_PesquisaGlobal5->Open(sql, 1, v, {}, pgWordSearch, 3, 2);
@@ -1164,6 +1227,7 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(TComponent *) {
     EditaItem();
     i->FieldByName("DESCRICAO_CAMPANHA")->Clear();
   }
+  AbreDisponibilidade();
 }
 
 // ---- billing criteria ------------------------------------------------------------------------

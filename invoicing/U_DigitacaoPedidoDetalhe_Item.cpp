@@ -651,6 +651,20 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost() {
   // 22, 23
   if (tela) tela->VerificaExpedicao();
   if (!novo && origem != "BO" && tela && !tela->ValidaPermissaoUsuario(f("COMISSAO")->AsFloat())) Abort();
+  // 24 an order of the grouping of platform orders
+  if (!novo && RetornaConfiguracao("UTILIZA_PEDIDO_PLATAFORMA").toString() == "1" &&
+      (mudou("SEQUENCIAL_PRODUTO_FATURAMENTO") || mudou("UNIDADE_MEDIDA_FATURAMENTO") ||
+       mudou("QUANTIDADE_FATURAMENTO") || mudou("VALOR_UNITARIO_FATURAMENTO") || mudou("SEQUENCIAL_PRODUTO") ||
+       mudou("QUANTIDADE") || (tela && tela->vVisualizaCriterioFat == 1 && mudou("VALOR_UNITARIO")))) {
+    if (m->FieldByName("PEDIDO_PLATAFORMA")->AsInteger() == 1) {
+      if (PedidoAgrupado(pedido))
+        recusa("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!", mtError);
+    } else if (existe("SELECT 1 FROM KOVRA_VEN.DISTRIBUICAO_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}})) {
+      recusa("Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário Desfazer o "
+             "Agrupamento para efetuar a alteração!",
+             mtError);
+    }
+  }
   // 25
   if (RetornaCampo("KOVRA_VEN.PEDIDO", "SITUACAO", "SEQUENCIAL_PEDIDO", {}, QString::number(qint64(pedido))).toString() ==
       "F") {
@@ -832,6 +846,19 @@ void TF_DigitacaoPedidoDetalhe::HabilitaCondicaoPagamento() {
   const bool semItens = QuantidadeItensPedido(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat()) == 0;
   Trava(DBEdit6, !semItens);
   B_CondicaoPagamento->SetEnabled(semItens);
+}
+
+bool TF_DigitacaoPedidoDetalhe::PedidoAgrupado(double pedido) {
+  auto agrupado = NovaConsulta(
+      "SELECT (SELECT COUNT(*) FROM KOVRA_VEN.DISTRIBUICAO_PEDIDO D JOIN KOVRA_VEN.ITEM_DISTRIBUICAO_PEDIDO I"
+      " ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO WHERE I.SEQUENCIAL_PEDIDO = :P) A,\n"
+      " (SELECT COUNT(*) FROM KOVRA_VEN.DISTRIBUICAO_PEDIDO D JOIN KOVRA_VEN.ITEM_DISTRIBUICAO_PEDIDO I"
+      " ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO LEFT JOIN KOVRA_MAT.NOTA_SAIDA N"
+      " ON N.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
+      "   WHERE I.SEQUENCIAL_PEDIDO = :P AND NVL(N.SITUACAO, 'X') <> 'C') B FROM DUAL");
+  agrupado->ParamByName("P")->SetAsFloat(pedido);
+  agrupado->Open();
+  return agrupado->FieldByName("A")->AsInteger() != 0 && agrupado->FieldByName("B")->AsInteger() == 1;
 }
 
 void TF_DigitacaoPedidoDetalhe::TravaCliente(double cliente) {

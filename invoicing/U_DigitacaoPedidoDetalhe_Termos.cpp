@@ -369,7 +369,8 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {
   if (m->FieldByName("FECHADO")->AsInteger() > 0) return;
   if (m->FieldByName("VARIACAO_UNIDADE_VENDIDA")->AsInteger() > 0) pnlMensagemGrid->SetVisible(false);
   precoMinimoGrade.clear();
-  if (!i->Active() || i->IsEmpty()) return;
+  // walking the items would post one being typed
+  if (!i->Active() || i->IsEmpty() || i->State() != dsBrowse) return;
   const TBookmark marca = i->GetBookmark();
   i->DisableControls();
   for (i->First(); !i->Eof(); i->Next()) {

@@ -657,14 +657,7 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
   // 34 a platform order already grouped
   if (!insercao && ed && !ed->modifica_item && f("PEDIDO_PLATAFORMA")->AsInteger() == 1 &&
       RetornaConfiguracao("UTILIZA_PEDIDO_PLATAFORMA").toString() == "1") {
-    auto agrupado = Abre("SELECT (SELECT COUNT(*) FROM KOVRA_VEN.DISTRIBUICAO_PEDIDO D JOIN KOVRA_VEN.ITEM_DISTRIBUICAO_PEDIDO I"
-                         " ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO WHERE I.SEQUENCIAL_PEDIDO = :P) A,\n"
-                         " (SELECT COUNT(*) FROM KOVRA_VEN.DISTRIBUICAO_PEDIDO D JOIN KOVRA_VEN.ITEM_DISTRIBUICAO_PEDIDO I"
-                         " ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO LEFT JOIN KOVRA_MAT.NOTA_SAIDA N"
-                         " ON N.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
-                         "   WHERE I.SEQUENCIAL_PEDIDO = :P AND NVL(N.SITUACAO, 'X') <> 'C') B FROM DUAL",
-                         {{"P", f("SEQUENCIAL_PEDIDO")->Value()}});
-    if (agrupado->FieldByName("A")->AsInteger() != 0 && agrupado->FieldByName("B")->AsInteger() == 1)
+    if (TF_DigitacaoPedidoDetalhe::PedidoAgrupado(f("SEQUENCIAL_PEDIDO")->AsFloat()))
       Recusa("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!", mtError);
   }
   // 35 invoiced and its note transmitted

@@ -61,12 +61,15 @@ public:
     return it == counters.end() ? 0 : it->second;
   }
 
-  // "mine / base = 1.05x real (5 rounds, 1.01x to 1.09x), 1.02x CPU (goal at most 1.1x)"
+  // "mine / base = 1.05x real (5 rounds, 1.01x to 1.09x), 1.02x CPU (goal at most 1.1x)"; a
+  // goal of 0 prints the ratio alone, for a figure shown beside one that has a goal.
   void PrintRatio(const std::string &mine, const std::string &base, double goal) const {
     if (!Ran(mine) || !Ran(base)) return;
     const std::vector<double> r = Ratios(real.at(mine), real.at(base)), c = Ratios(cpu.at(mine), cpu.at(base));
-    std::printf("%-28s / %-24s = %.2fx real (%zu rounds, %.2fx to %.2fx), %.2fx CPU (goal at most %.2gx)\n",
-                mine.c_str(), base.c_str(), Median(r), r.size(), r.front(), r.back(), Median(c), goal);
+    std::printf("%-28s / %-24s = %.2fx real (%zu rounds, %.2fx to %.2fx), %.2fx CPU", mine.c_str(), base.c_str(),
+                Median(r), r.size(), r.front(), r.back(), Median(c));
+    if (goal > 0) std::printf(" (goal at most %.2gx)", goal);
+    std::printf("\n");
   }
 
   // "name = 0.18 us real (5 rounds, 0.17 to 0.21) (goal at most 0.2 us)": a figure of its own.

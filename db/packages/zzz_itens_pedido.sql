@@ -61,3 +61,71 @@ CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.comissao"(p_sequencial_pedido n
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT comissao FROM kovra_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido
 $$;
+
+-- PKG_DISPONIBILIDADE_PRODUTO.ESTOQUE_DISPONIVEL_COTA: the boxes of the product its region
+-- (and sector, where the quota names one) may still sell on the date: the quota of the
+-- period, or of the FIFO campaign when one is given, less the pieces (units, or kilos over the average
+-- weight) of the not cancelled
+-- orders of the same company, region and sector issued within it. Null without a quota.
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_disponibilidade_produto.estoque_disponivel_cota"(
+    p_codigo_empresa numeric, p_sequencial_produto numeric, p_sequencial_regiao_venda numeric,
+    p_sequencial_setor_venda numeric, p_data timestamp, p_id_campanha_fifo numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT c.quantidade - coalesce((
+           SELECT sum(CASE WHEN i.tipo_unidade_medida = 'U' THEN coalesce(i.quantidade, 0)
+                    ELSE coalesce(round(i.quantidade / nullif(coalesce(nullif(i.peso_medio_estoque, 0), pr.peso_liquido), 0)), 0) END)
+             FROM kovra_ven.item_pedido i JOIN kovra_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido
+             JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+            WHERE i.sequencial_produto = c.sequencial_produto AND p.codigo_empresa = c.codigo_empresa
+              AND coalesce(p.situacao, 'P') <> 'C'
+              AND p.sequencial_regiao_venda IS NOT DISTINCT FROM c.sequencial_regiao_venda
+              AND (c.sequencial_setor_venda IS NULL OR p.sequencial_setor_venda = c.sequencial_setor_venda)
+              AND (coalesce(c.id_campanha_fifo, 0) = 0 OR i.id_campanha_fifo = c.id_campanha_fifo)
+              AND p.data_emissao::date BETWEEN c.data_inicial::date AND c.data_final::date), 0)
+    FROM kovra_ven.cota_produto c
+   WHERE c.codigo_empresa = p_codigo_empresa AND c.sequencial_produto = p_sequencial_produto
+     AND c.sequencial_regiao_venda IS NOT DISTINCT FROM p_sequencial_regiao_venda
+     AND (c.sequencial_setor_venda IS NULL OR c.sequencial_setor_venda = p_sequencial_setor_venda)
+     AND coalesce(c.id_campanha_fifo, 0) = coalesce(p_id_campanha_fifo, 0)
+     AND p_data::date BETWEEN c.data_inicial::date AND c.data_final::date
+   ORDER BY c.sequencial_setor_venda NULLS LAST
+   LIMIT 1
+$$;
+
+-- PKG_SALDO_ESTOQUE.PPL_SALDO_COMERCIAL_DISPONIVEL: per product of the material, the boxes
+-- in the sale chambers of the warehouse (0: any warehouse) that are neither shipped,
+-- cancelled nor reserved, less what the not cancelled, not shipped items of orders
+-- shipping by the shipping date still take of them.
+CREATE OR REPLACE FUNCTION kovra_mat."pkg_saldo_estoque.ppl_saldo_comercial_disponivel"(
+  p_codigo_almoxarifado numeric, p_codigo_material numeric, p_data timestamp, p_data_embarque timestamp)
+RETURNS TABLE (sequencial_produto numeric, quantidade_disponivel numeric, peso_disponivel numeric)
+LANGUAGE sql STABLE AS $$
+  WITH estoque AS (
+    SELECT p.sequencial_produto, count(l.id_lote_entrada)::numeric caixas, coalesce(sum(l.peso), 0) peso
+      FROM kovra_ven.produto p
+      LEFT JOIN kovra_pcp.lote_entrada l ON l.sequencial_produto = p.sequencial_produto
+       AND coalesce(l.expedido, 0) = 0 AND coalesce(l.cancelado, 0) = 0
+       AND (p_codigo_almoxarifado = 0 OR l.codigo_almoxarifado = p_codigo_almoxarifado)
+       AND NOT EXISTS (SELECT 1 FROM kovra_ven.item_reserva_caixa r WHERE r.id_lote_entrada = l.id_lote_entrada
+                          AND r.data_cancelamento IS NULL)
+       AND NOT EXISTS (SELECT 1 FROM kovra_ven.item_reserva_pallet r WHERE r.id_pallet = l.id_pallet
+                          AND r.data_cancelamento IS NULL)
+       AND NOT EXISTS (SELECT 1 FROM kovra_mat.endereco_almoxarifado e JOIN kovra_mat.camara c ON c.id_camara = e.id_camara
+                        WHERE e.id_endereco_almoxarifado = coalesce((SELECT pa.id_endereco_almoxarifado
+                                FROM kovra_pcp.pallet pa WHERE pa.id_pallet = l.id_pallet), l.id_endereco_almoxarifado)
+                          AND coalesce(c.nao_disponivel_venda, 0) = 1)
+     WHERE p.codigo_material = p_codigo_material
+     GROUP BY p.sequencial_produto),
+  pedido AS (
+    SELECT i.sequencial_produto,
+           sum(CASE WHEN i.tipo_unidade_medida = 'U' THEN coalesce(i.quantidade, 0)
+                    ELSE coalesce(round(i.quantidade / nullif(coalesce(nullif(i.peso_medio_estoque, 0), pr.peso_liquido), 0)), 0) END) caixas,
+           sum(CASE WHEN i.tipo_unidade_medida = 'U' THEN 0 ELSE coalesce(i.quantidade, 0) END) peso
+      FROM kovra_ven.item_pedido i JOIN kovra_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido
+      JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+     WHERE coalesce(p.situacao, 'P') <> 'C' AND coalesce(i.expedido, 0) = 0
+       AND coalesce(p.data_embarque, p.data_entrega, p.data_emissao)::date <= p_data_embarque::date
+     GROUP BY i.sequencial_produto)
+  SELECT e.sequencial_produto, e.caixas - coalesce(o.caixas, 0), e.peso - coalesce(o.peso, 0)
+    FROM estoque e LEFT JOIN pedido o ON o.sequencial_produto = e.sequencial_produto
+$$;

@@ -680,6 +680,7 @@ void TDatabase::forgetAllPrepared() {
 
 std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
                                           const int *lengths, const int *formats, Reuse reuse) {
+  if (OnStatement) OnStatement(sql, n, types, values, lengths, formats);
   std::shared_ptr<PGresult> result = execOnce(sql, n, types, values, lengths, formats, reuse);
   if (reuse != Reuse::Never && planChanged(result)) {
     // prepared again over the table as it is now

@@ -104,6 +104,13 @@ public:
   void RollbackToSavepoint(const QString &name);
   void ReleaseSavepoint(const QString &name);
 
+  // Sees each parameterised statement as it is sent (n parameters, their types, values in
+  // text or binary form by `formats`, null for SQL null); for measuring what a flow asks of
+  // the server. The statement runs after it returns; it must not run statements itself.
+  std::function<void(const QByteArray &sql, int n, const Oid *types, const char *const *values, const int *lengths,
+                     const int *formats)>
+      OnStatement;
+
   // Datasets that name this database and are open.
   int DataSetCount() const { return int(dataSets.size()); }
   TDataSet *DataSets(int index) const { return dataSets.at(size_t(index)); }

@@ -427,8 +427,13 @@ void TRadioButton::CaptionChanged() { static_cast<QRadioButton *>(Widget())->set
 
 void TRadioButton::SetChecked(bool value) {
   {
-    QSignalBlocker block(Widget());
-    static_cast<QRadioButton *>(Widget())->setChecked(value);
+    auto *radio = static_cast<QRadioButton *>(Widget());
+    QSignalBlocker block(radio);
+    // Qt keeps the checked button of an exclusive set checked; the VCL may clear them all
+    const bool exclusivo = radio->autoExclusive();
+    if (!value) radio->setAutoExclusive(false);
+    radio->setChecked(value);
+    radio->setAutoExclusive(exclusivo);
   }
   if (checked == value) return;
   checked = value;

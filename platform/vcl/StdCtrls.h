@@ -196,7 +196,7 @@ class TRadioButton : public TWinControl {
 public:
   explicit TRadioButton(TComponent *AOwner);
   bool Checked() const { return checked; }
-  // Checking fires OnClick and unchecks the siblings.
+  // Checking fires OnClick and unchecks the siblings; unchecking may leave none checked.
   void SetChecked(bool value);
 
 protected:

@@ -1,72 +1,12 @@
 // The items of an order typed on the item screen of the order editor: the product, its
 // unit, quantity, price and value, the posting and price rules that accept or refuse the
 // item, the FIFO campaign, the item changed and deleted, and what the database keeps.
-#include "DigitacaoPedidoFixture.h"
-#include "U_DigitacaoPedidoDetalhe.h"
-#include "U_DigitacaoPedidoDetalheProduto.h"
-#include "U_KOVRA.h"
+#include "C_PesquisaGlobal5.h"
+#include "DigitacaoPedidoDetalheProdutoFixture.h"
 
 #include <thread>
 
 namespace {
-
-using TItem = TF_DigitacaoPedidoDetalheProduto;
-
-class DigitacaoPedidoDetalheProduto : public DigitacaoPedido {
-protected:
-  // A new order of client 71001 by agent 2001, saved; `passos` drive the editor then.
-  void NovoPedido(std::function<void(TF_DigitacaoPedidoDetalhe &)> passos) {
-    TF_DigitacaoPedido &f = Pesquisada();
-    dialogs.OnModal("F_DigitacaoPedidoDetalhe", [passos](TForm &form) {
-      auto &d = static_cast<TF_DigitacaoPedidoDetalhe &>(form);
-      Digita(d, d.DBEdit1, 2001);
-      Digita(d, d.DBEdit4, 71001);
-      passos(d);
-      if (d.Visible()) Clica(d.B_Sair);
-    });
-    Clica(f.B_Novo);
-  }
-  static void Digita(TF_DigitacaoPedidoDetalhe &d, TDBEdit *edit, const QVariant &valor) {
-    Application->Invoke(edit, [&] {
-      d.MainTable->FieldByName(edit->DataField())->SetValue(valor);
-      if (edit->OnExit) edit->OnExit(edit);
-    });
-  }
-  // The item screen of "&Adiciona" (or "&Altera"), driven by `passos`, left with "&Sair".
-  void Item(TF_DigitacaoPedidoDetalhe &d, TSpeedButton *botao, std::function<void(TItem &)> passos) {
-    dialogs.OnModal("F_DigitacaoPedidoDetalheProduto", [passos](TForm &form) {
-      auto &t = static_cast<TItem &>(form);
-      passos(t);
-      if (t.Visible()) Clica(t.B_Sair);
-    });
-    Clica(botao);
-  }
-  // A value typed into an item edit and the edit left, as the clerk does it.
-  static void Tecla(TItem &t, TDBEdit *edit, const QVariant &valor) {
-    Application->Invoke(edit, [&] {
-      if (edit->CanFocus()) t.SetActiveControl(edit);
-      if (edit->OnEnter) edit->OnEnter(edit);
-      t.Detalhe->Q_Item_Pedido->FieldByName(edit->DataField())->SetValue(valor);
-      if (edit->OnExit) edit->OnExit(edit);
-    });
-  }
-  // Product and quantity typed, the price put in without leaving its edit.
-  static void Preenche(TItem &t, int produto, double quantidade, double preco) {
-    Tecla(t, t.Codigo_Produto, produto);
-    Tecla(t, t.DBEdit2, quantidade);
-    Application->Invoke(&t, [&] {
-      t.Detalhe->Q_Item_Pedido->FieldByName("VALOR_UNITARIO")->SetAsFloat(preco);
-      t.Valor_Total();
-    });
-  }
-  QString Itens(const QString &colunas = "p.codigo_produto || '|' || i.quantidade || '|' || i.valor_unitario || '|' ||"
-                                         " i.tipo_unidade_medida || '|' || i.modo_embarque") const {
-    return Committed("SELECT string_agg(" + colunas +
-                     ", ';' ORDER BY i.sequencial_item_pedido) FROM kovra_ven.item_pedido i JOIN kovra_ven.produto p"
-                     " ON p.sequencial_produto = i.sequencial_produto JOIN kovra_ven.pedido pe ON pe.sequencial_pedido"
-                     " = i.sequencial_pedido WHERE pe.codigo_cliente = 71001");
-  }
-};
 
 TEST_F(DigitacaoPedidoDetalheProduto, TwoItemsTypedOnTheItemScreenAreStoredAndTheOrderFollows) {
   NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
@@ -96,6 +36,11 @@ TEST_F(DigitacaoPedidoDetalheProduto, TwoItemsTypedOnTheItemScreenAreStoredAndTh
     });
     EXPECT_EQ(Coluna(d.Q_Item_Pedido, "CODIGO_PRODUTO"), (QStringList{"72001", "72002"}));
     EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 4290 + 899);
+    // the grid's minimum price under the order's terms
+    QStringList minimos;
+    for (d.Q_Item_Pedido->First(); !d.Q_Item_Pedido->Eof(); d.Q_Item_Pedido->Next())
+      minimos << d.Q_Item_Pedido->FieldByName("PRECO_MINIMO")->DisplayText();
+    EXPECT_EQ(minimos, (QStringList{"40,0000", "0,0000"}));
     // the agent and the client are fixed once the order has items, and so is the condition
     EXPECT_FALSE(d.DBEdit4->Enabled());
     EXPECT_FALSE(d.DBEdit6->Enabled());
@@ -168,6 +113,14 @@ TEST_F(DigitacaoPedidoDetalheProduto, TheFifoCampaignHoldsThePriceAndOtherPrices
       // below the campaign: refused, quantity and price emptied
       Tecla(t, t.Codigo_Produto, 72001);
       Tecla(t, t.DBEdit2, 10);
+      // the lookup lists the campaigns of the product valid on the order's date
+      dialogs.OnModal("F_PesquisaGlobal5", [](TForm &form) {
+        auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+        EXPECT_EQ(Coluna(p.Query, "Código"), QStringList{"72001"});
+        p.B_OK->Click();
+      });
+      Clica(t.B_Campanha);
+      EXPECT_EQ(d.Q_Item_Pedido->FieldByName("DESCRICAO_CAMPANHA")->AsString(), "QUEIMA CONTRAFILE");
       Tecla(t, t.edtI_CamanhaFIFO, 72001);
       dialogs.Answer(mrOk, "Campanha Fifo (R$ 10,0000 )");
       Tecla(t, t.DBEdit3, 9.9999);  // leaving the price saves the item

@@ -2251,6 +2251,31 @@ TEST_F(Dia, DigitaUmPedidoComItensFechaEPoeNoRomaneio) {
     EXPECT_EQ(c.Column(det, "cxGridItens", "Total"), (QStringList{"4.290,00", "899,00"}));
     c.Grab();
 
+    c.Step("pedido-itens-reserva");
+    c.ClickCell(det, "cxGridItens", "Produto", "72002", "Produto");
+    c.Click(det, "B_Altera");
+    c.Window(item);
+    c.Tab(item, "PageControl1", "Critério Expedição");
+    c.Click(item, "btnReservaCaixa");
+    const QString caixas = "F_DigitacaoPedidoDetalheReservaCaixa";
+    c.Window(caixas);
+    c.Type(caixas, "Word_Search", "12");
+    c.Click(caixas, "B_Pesquisa");
+    c.Click(caixas, "b_SelecionarTodos");
+    EXPECT_EQ(c.Column(caixas, "DBGrid1", "Caixa"), (QStringList{"7201201", "7201202", "7201203"}));
+    c.Grab();
+    c.Click(caixas, "B_Grava");
+    c.Answer("Deseja incluir as Caixas selecionados na reserva?", "Sim");
+    c.Gone(caixas);
+    EXPECT_EQ(c.Text(item, "lblFaltamValor"), "07");
+    c.Grab();
+    c.Click(item, "B_Grava");
+    c.Gone(item);
+    EXPECT_EQ(Banco("select count(*) from kovra_ven.item_reserva_caixa r join kovra_ven.item_pedido i on"
+                    " i.sequencial_item_pedido = r.sequencial_item_pedido join kovra_ven.pedido p on"
+                    " p.sequencial_pedido = i.sequencial_pedido where p.numero_pedido = " + numero),
+              "3");
+
     c.Step("pedido-itens-fecha");
     c.Click(det, "B_Grava");
     c.Answer("Fechar o pedido?", "Sim");
