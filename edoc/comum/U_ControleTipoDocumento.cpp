@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <QRegularExpression>
@@ -163,6 +164,51 @@ void GravaArquivoEdoc(const QString &Arquivo, const QString &Texto) {
   QFile f(Arquivo);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception("Não foi possível gravar o arquivo " + Arquivo);
   f.write(Texto.toUtf8());
+}
+
+const char *const SQLNotasDestinadasEdoc =
+    "select ne.sequencial_nota_entrada, ne.codigo_empresa, ne.nota_entrada, ne.serie, ne.codigo_fornecedor,"
+    " ent.razao_social emitente, ent.cpf_cnpj cnpj_emitente, nvl(ne.importada,0) importada, ne.especie,"
+    " ne.chave_acesso_nfe, ne.data_emissao,"
+    " decode(ne.situacao, 'A', 'Aberta', 'F', 'Fechada', 'C', 'Cancelada', 'R', 'Denegada', 'D', 'Divergencias',"
+    "        'V', 'Advertencias', 'O', 'Ag. Análise', 'L', 'Análisado', 'Desconhecida') situacao_nota"
+    " from kovra_mat.nota_entrada ne, kovra_ven.entidade ent"
+    " where ent.codigo_entidade (+) = ne.codigo_fornecedor and ne.sequencial_nota_entrada = :id_nota_fiscal";
+
+bool DocumentoDestinadoAtivo(TQuery *NotasDestinadas, const QString &Identificador) {
+  return Identificador == "Ex_F_Nota_Entrada_Novo" && NotasDestinadas->Active() && !NotasDestinadas->IsEmpty() &&
+         NotasDestinadas->FieldByName("importada")->AsInteger() == 1;
+}
+
+bool AbreXMLDestinado(TComponent *Dono, TQuery *&Consulta, const QString &Chave) {
+  if (!Consulta)
+    Consulta = NovaQueryEdoc(Dono, "Q_XMLMDeExportados",
+                             "select m.arquivo_xml, m.arquivo_zip_nome from kovra_fis.mde_xmlnfe m"
+                             " where m.arquivo_xml is not null and m.chave = :chave");
+  Consulta->Close();
+  Consulta->ParamByName("chave")->SetAsString(Chave);
+  Consulta->Open();
+  return !Consulta->IsEmpty();
+}
+
+void ExportaXMLDestinado(TComponent *Dono, TQuery *&Consulta, TSaveDialog *&Dialogo, const QString &Chave,
+                         const std::function<void(const QString &, TColor)> &Log) {
+  if (!AbreXMLDestinado(Dono, Consulta, Chave)) {
+    Log("Documento eletrônico ainda não disponibilizado pela Sefaz...", clRed);
+    return;
+  }
+  if (!Dialogo) {
+    Dialogo = new TSaveDialog(Dono);
+    Dialogo->SetName("SalvarXMLDFe");
+  }
+  Dialogo->SetFilter("Xml Files (.xml)|.xml");
+  // Only a name is offered: the stored name holds no folder of its own.
+  Dialogo->SetFileName(
+      RemoveCaracteresNomeArquivo(QFileInfo(Consulta->FieldByName("arquivo_zip_nome")->AsString()).fileName()) + ".xml");
+  // A clerk who cancelled the dialog is not told that the file was saved.
+  if (!Dialogo->Execute()) return;
+  GravaArquivoEdoc(Dialogo->FileName(), Consulta->FieldByName("arquivo_xml")->AsString());
+  Log("Documento eletrônico salvo na pasta selecionada...", clGreen);
 }
 
 TLabel *RotuloEdoc(TComponent *Dono, TWinControl *Pai, const QString &Nome, const QString &Texto, int X, int Y,

@@ -192,6 +192,20 @@ QString BaixaArquivoManagerEdoc(TConexaoManagerEdoc &Manager, const QString &End
                                 const QString &Tipo);
 // Writes a text file in UTF-8; a failure names the file.
 void GravaArquivoEdoc(const QString &Arquivo, const QString &Texto);
+// A supplier's document that the incoming-invoice screen ("Ex_F_Nota_Entrada_Novo") hands a
+// manager: the incoming note by :id_nota_fiscal with its issuer, importada, especie,
+// nota_entrada, chave_acesso_nfe and situation text (situacao_nota).
+extern const char *const SQLNotasDestinadasEdoc;
+// True when the manager was opened by the incoming-invoice screen on an imported note.
+bool DocumentoDestinadoAtivo(TQuery *NotasDestinadas, const QString &Identificador);
+// The stored XML of a supplier's document by its key (arquivo_xml, arquivo_zip_nome of
+// kovra_fis.mde_xmlnfe), the query created in Consulta at its first use; false without one.
+bool AbreXMLDestinado(TComponent *Dono, TQuery *&Consulta, const QString &Chave);
+// Saves the stored XML of the key where the clerk chooses (the dialog created in Dialogo at
+// its first use, offering arquivo_zip_nome + ".xml"); the outcome goes to Log.
+class TSaveDialog;
+void ExportaXMLDestinado(TComponent *Dono, TQuery *&Consulta, TSaveDialog *&Dialogo, const QString &Chave,
+                         const std::function<void(const QString &, TColor)> &Log);
 // The NF-e selection checks both managers make before an action; each warns and ends the
 // action silently. Export and e-mail: every note authorised or cancelled. Documents:
 // authorised, or in typing or processing when emitted in a contingency form. Undo of the

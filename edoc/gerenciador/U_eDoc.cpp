@@ -51,15 +51,6 @@ const char *const SQLNFe =
     " where v.id_nota_fiscal = nf.id_nota_fiscal and nf.id_nota_fiscal = :id_nota_fiscal"
     " and (v.visualizar = 1 or :codigo_pais = 5860)";
 
-const char *const SQLNotasDestinadas =
-    "select ne.sequencial_nota_entrada, ne.codigo_empresa, ne.nota_entrada, ne.serie, ne.codigo_fornecedor,"
-    " ent.razao_social emitente, ent.cpf_cnpj cnpj_emitente, nvl(ne.importada,0) importada, ne.especie,"
-    " ne.chave_acesso_nfe, ne.data_emissao,"
-    " decode(ne.situacao, 'A', 'Aberta', 'F', 'Fechada', 'C', 'Cancelada', 'R', 'Denegada', 'D', 'Divergencias',"
-    "        'V', 'Advertencias', 'O', 'Ag. Análise', 'L', 'Análisado', 'Desconhecida') situacao_nota"
-    " from kovra_mat.nota_entrada ne, kovra_ven.entidade ent"
-    " where ent.codigo_entidade (+) = ne.codigo_fornecedor and ne.sequencial_nota_entrada = :id_nota_fiscal";
-
 const char *const SQLRomaneio =
     "select decode(nf.situacao, 'P', 1, 'D', 1, 0) sel, r.sequencial_romaneio, ns.sequencial_nota_saida, nf.id_nota_fiscal, nf.codigo_empresa, nf.numero,"
     " nf.serie, nf.chave_acesso, nf.situacao, nf.forma_emissao, nf.valor_total, nf.destinatario,"
@@ -105,7 +96,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   SetBounds(0, 0, 1000, 605);
 
   Q_NFe = NovaQueryEdoc(this, "Q_NFe", SQLNFe);
-  Q_NotasDestinadas = NovaQueryEdoc(this, "Q_NotasDestinadas", SQLNotasDestinadas);
+  Q_NotasDestinadas = NovaQueryEdoc(this, "Q_NotasDestinadas", SQLNotasDestinadasEdoc);
   Q_Romaneio = NovaQueryEdoc(this, "Q_Romaneio", SQLRomaneio);
   Q_OrdemCompra = NovaQueryEdoc(this, "Q_OrdemCompra", SQLOrdemCompra);
   for (TQuery *q : {Q_Romaneio, Q_OrdemCompra}) q->SetCachedUpdates(true);  // the ticks stay in memory

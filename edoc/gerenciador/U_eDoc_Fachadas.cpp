@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
 
@@ -77,8 +76,7 @@ bool TF_eDoc::abaNFSeAtiva() const {
 }
 
 bool TF_eDoc::documentoDestinadoAtivo() const {
-  return vIdentificador == "Ex_F_Nota_Entrada_Novo" && Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
-         Q_NotasDestinadas->FieldByName("importada")->AsInteger() == 1;
+  return DocumentoDestinadoAtivo(Q_NotasDestinadas, vIdentificador);
 }
 
 // ---- The buttons --------------------------------------------------------------------------
@@ -409,30 +407,9 @@ void TF_eDoc::gerenciarDocumentoDestinado() {
   const QString chave = Q_NotasDestinadas->FieldByName("chave_acesso_nfe")->AsString().trimmed(),
                 numero = Q_NotasDestinadas->FieldByName("nota_entrada")->AsString(),
                 especie = Q_NotasDestinadas->FieldByName("especie")->AsString().trimmed().toUpper();
-  if (vTipo == "Exportar") {
-    if (!Q_XMLMDeExportados) {
-      Q_XMLMDeExportados = NovaQueryEdoc(this, "Q_XMLMDeExportados",
-                                         "select m.arquivo_xml, m.arquivo_zip_nome from kovra_fis.mde_xmlnfe m"
-                                         " where m.arquivo_xml is not null and m.chave = :chave");
-      SalvarXMLDFe = new TSaveDialog(this);
-      SalvarXMLDFe->SetName("SalvarXMLDFe");
-    }
-    Q_XMLMDeExportados->Close();
-    Q_XMLMDeExportados->ParamByName("chave")->SetAsString(chave);
-    Q_XMLMDeExportados->Open();
-    if (Q_XMLMDeExportados->IsEmpty()) {
-      exibirLog("Documento eletrônico ainda não disponibilizado pela Sefaz...", clRed);
-      return;
-    }
-    SalvarXMLDFe->SetFilter("Xml Files (.xml)|.xml");
-    // Only a name is offered: the stored name holds no folder of its own.
-    SalvarXMLDFe->SetFileName(
-        RemoveCaracteresNomeArquivo(QFileInfo(Q_XMLMDeExportados->FieldByName("arquivo_zip_nome")->AsString()).fileName()) +
-        ".xml");
-    if (SalvarXMLDFe->Execute()) GravaArquivoEdoc(SalvarXMLDFe->FileName(), Q_XMLMDeExportados->FieldByName("arquivo_xml")->AsString());
-    exibirLog("Documento eletrônico salvo na pasta selecionada...", clGreen);
-    return;
-  }
+  if (vTipo == "Exportar")
+    return ExportaXMLDestinado(this, Q_XMLMDeExportados, SalvarXMLDFe, chave,
+                               [this](const QString &texto, TColor cor) { exibirLog(texto, cor); });
   if (especie != "NFE" && especie != "CTE") return;
   const QString tipo = especie.toLower(), sigla = especie == "NFE" ? "NF-e" : "CT-e";
   exibirLog("Buscando documento eletrônico...", clBlack);

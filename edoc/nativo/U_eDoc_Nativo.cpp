@@ -78,10 +78,6 @@ const char *const SQLOrdemCompra =
     " where a.id_ordem_compra_gado = :id_ordem_compra_gado and nf.sequencial_nota = a.seq_nota_saida_devolucao"
     " and nf.tipo_documento = 1";
 
-const char *const SQLNotasDestinadas =
-    "select ne.sequencial_nota_entrada, ne.codigo_empresa, nvl(ne.importada,0) importada, ne.especie"
-    " from kovra_mat.nota_entrada ne where ne.sequencial_nota_entrada = :id_nota_fiscal";
-
 // The working set of every NF-e operation: the notes of key list 1.
 const char *const SQLNFeSelecionada =
     "select nf.*, nf.numero numero_documento, nf.destinatario nome_dest from kovra_nfe.nota_fiscal nf"
@@ -113,7 +109,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   Q_ParametrosVendas = NovaQueryEdoc(this, "Q_ParametrosVendas", SQLParametrosVendas);
   Q_Romaneio = NovaQueryEdoc(this, "Q_Romaneio", SQLRomaneio);
   Q_OrdemCompra = NovaQueryEdoc(this, "Q_OrdemCompra", SQLOrdemCompra);
-  Q_NotasDestinadas = NovaQueryEdoc(this, "Q_NotasDestinadas", SQLNotasDestinadas);
+  Q_NotasDestinadas = NovaQueryEdoc(this, "Q_NotasDestinadas", SQLNotasDestinadasEdoc);
   Q_NFeSelecionada = NovaQueryEdoc(this, "Q_NFeSelecionada", SQLNFeSelecionada);
   for (TQuery *q : {Q_Romaneio, Q_OrdemCompra}) q->SetCachedUpdates(true);
   criarConsultasNFe();
@@ -526,8 +522,16 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(int id_nota_fiscal) {
   Q_NFe->ParamByName("id_nota_fiscal")->SetAsFloat(id_nota_fiscal);
   Q_NFe->ParamByName("codigo_pais")->SetAsFloat(RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toDouble());
   Q_NFe->Open();
-  if (vIdentificador == "Ex_F_Nota_Entrada_Novo")
-    naoDisponivel("O gerenciamento de notas importadas pela entrada de notas");
+  if (vIdentificador == "Ex_F_Nota_Entrada_Novo") {
+    Q_NotasDestinadas->Close();
+    Q_NotasDestinadas->ParamByName("id_nota_fiscal")->SetAsFloat(id_nota_fiscal);
+    Q_NotasDestinadas->Open();
+    if (documentoDestinadoAtivo()) return gerenciarDocumentoRecebido();
+    if (Q_NFe->IsEmpty()) {
+      MessageDlg("Não foi encontrado nenhum documento eletrônico a ser gerenciado", mtWarning, {mbOK}, 0);
+      return resultado;
+    }
+  }
   if (Q_NFe->IsEmpty()) {
     MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK}, 0);
     return resultado;
@@ -546,6 +550,43 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(int id_nota_fiscal) {
   resultado.descricao_situacao = Q_NFe->FieldByName("SITUACAO_NOTA")->AsString();
   V_ExistGuiaRecolhimento = false;
   return resultado;
+}
+
+// The supplier's document the incoming-invoice screen opened: its tab with the print,
+// preview and export buttons only; the result names no note of ours.
+TNFe TF_eDoc_Nativo::gerenciarDocumentoRecebido() {
+  abrirParametros();
+  mostraSomente(TabSheetDFe);
+  comboModo->SetEnabled(false);
+  Panel1->SetVisible(true);
+  for (TControl *c : std::initializer_list<TControl *>{pnlVerificaCertificado, Pnl_Impressao, GroupCancelamento,
+                                                       GroupBoxEdoc, lblOperacoes, lblExtras})
+    c->SetVisible(false);
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto *b = dynamic_cast<TButton *>(Components(i)); b && b->Parent() == Panel1)
+      b->SetVisible(b == btnImprime || b == btnPreview || b == btnExporta);
+  const QString especie = Q_NotasDestinadas->FieldByName("especie")->AsString().trimmed().toUpper();
+  if (especie == "NFE") {
+    LblDanfeDacte->SetCaption("DANFE");
+    TabSheetDFe->SetCaption(" NFe ");
+  } else if (especie == "CTE") {
+    LblDanfeDacte->SetCaption("DACTE");
+    TabSheetDFe->SetCaption(" CTe ");
+  }
+  LblDanfeDacte->SetLeft(14);
+  btnImprime->SetLeft(11);
+  btnPreview->SetLeft(90);
+  btnExporta->SetLeft(169);
+  // The three buttons side by side: each as wide as the export one, so that none covers the next.
+  for (TButton *b : {btnImprime, btnPreview, btnExporta}) b->SetWidth(75);
+  if (Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger() == 1) {
+    VerificaVencimentoCertificado("nfe");
+    pnlVerificaCertificado->SetVisible(true);
+    SetHeight(531);
+  }
+  preencheModos();
+  ShowModal();
+  return TNFe{};
 }
 
 void TF_eDoc_Nativo::gerenciarOrdemCompra(int id_ordem_compra) {

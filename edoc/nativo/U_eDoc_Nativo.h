@@ -454,6 +454,14 @@ public:
   void ppGroupHeaderBand2BeforePrint();
   QStringList sDanfes;
 
+  // ---- The supplier's document of the incoming-invoice screen ----
+  bool documentoDestinadoAtivo() const;
+  // Print, preview or export (vTipo "Imprimir", "Visualizar", "Exportar") of the imported note.
+  void gerenciarDocumentoDestinado();
+  TQuery *Q_XMLMDeExportados = nullptr;
+  TSaveDialog *SalvarXMLDFe = nullptr;
+  QString vTipo;
+
   // ---- CT-e and MDF-e ----
   // The CT-e work record: the text handed to the component, its key and emission form.
   struct TCTe {
@@ -928,6 +936,7 @@ public:
 
 private:
   void mostraSomente(TTabSheet *aba);
+  TNFe gerenciarDocumentoRecebido();
   void abreParametrosEmpresa(double empresa);
   // The operations panel of a company that sends its notes, or the printing panel of one that does not.
   void preparaPaineis(int altura);

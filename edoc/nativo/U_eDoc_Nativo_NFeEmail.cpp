@@ -35,9 +35,11 @@ void TF_eDoc_Nativo::abrirEmail(double idEntidade, double codigoEmpresa) {
 // ---- XML export ---------------------------------------------------------------------
 
 void TF_eDoc_Nativo::exportarXmlFacade() {
-  if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
-      Q_NotasDestinadas->FieldByName("Importada")->AsInteger() == 1 && vIdentificador == "Ex_F_Nota_Entrada_Novo")
-    EdocNaoDisponivel("A exportação de notas importadas pela entrada de notas");
+  if (documentoDestinadoAtivo()) {
+    vTipo = "Exportar";
+    gerenciarDocumentoDestinado();
+    return;
+  }
   const bool mdfe = abaMDFeAtiva(), cte = !mdfe && abaCTeAtiva();
   TQuery *selecao = mdfe ? selecionarMDFe() : cte ? selecionarCTe() : abaNFSeAtiva() ? selecionarNFSe() : selecionarNFe();
   mdfe  ? verificaSelecaoExportaXMLMDFe(selecao)

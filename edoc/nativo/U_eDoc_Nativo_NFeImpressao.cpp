@@ -1,5 +1,6 @@
 // The NF-e side of the component manager: printing and previewing the DANFE of the
-// selected notes, and the DANFE conference report of the notes that cannot have one yet.
+// selected notes, the DANFE conference report of the notes that cannot have one yet, and the
+// DANFE or DACTE of a supplier's document that the incoming-invoice screen opens.
 #include "Dialogs.h"
 #include "Forms.h"
 #include "Printers.h"
@@ -9,6 +10,7 @@
 #include "U_Preview.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -116,7 +118,24 @@ bool AbreConferencia(TF_eDoc_Nativo *f, const QString &para, const QString &conf
 
 // ---- Printing ---------------------------------------------------------------------------
 
+namespace {
+
+// A received-document action of the incoming-invoice screen: a failure goes to the log in red.
+void AcaoDestinado(TF_eDoc_Nativo *f, const QString &tipo) {
+  f->vTipo = tipo;
+  try {
+    f->gerenciarDocumentoDestinado();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    f->exibirLog(QString::fromUtf8(E.what()), clRed);
+  }
+}
+
+}  // namespace
+
 void TF_eDoc_Nativo::imprimeFacade() {
+  if (documentoDestinadoAtivo()) return AcaoDestinado(this, "Imprimir");
   if (abaMDFeAtiva()) return imprimirMDFe();
   if (abaCTeAtiva()) return imprimeCTeFacade();
   habilitarBotoes(false);
@@ -189,6 +208,7 @@ void TF_eDoc_Nativo::imprimeFacade() {
 }
 
 void TF_eDoc_Nativo::previewFacade() {
+  if (documentoDestinadoAtivo()) return AcaoDestinado(this, "Visualizar");
   try {
     if (abaMDFeAtiva())
       previewMDFe();
@@ -265,4 +285,41 @@ void TF_eDoc_Nativo::previewNFe() {
     throw;
   }
   habilitarBotoes(true);
+}
+
+// ---- The supplier's document of the incoming-invoice screen ------------------------------
+
+bool TF_eDoc_Nativo::documentoDestinadoAtivo() const { return DocumentoDestinadoAtivo(Q_NotasDestinadas, vIdentificador); }
+
+void TF_eDoc_Nativo::gerenciarDocumentoDestinado() {
+  RichProgresso->Clear();
+  const QString chave = Q_NotasDestinadas->FieldByName("chave_acesso_nfe")->AsString().trimmed(),
+                numero = Q_NotasDestinadas->FieldByName("nota_entrada")->AsString(),
+                especie = Q_NotasDestinadas->FieldByName("especie")->AsString().trimmed().toUpper();
+  if (vTipo == "Exportar")
+    return ExportaXMLDestinado(this, Q_XMLMDeExportados, SalvarXMLDFe, chave,
+                               [this](const QString &texto, TColor cor) { exibirLog(texto, cor); });
+  if (especie != "NFE" && especie != "CTE") return;
+  const bool nfe = especie == "NFE";
+  if (!AbreXMLDestinado(this, Q_XMLMDeExportados, chave)) {
+    MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
+    return;
+  }
+  exibirLog(nfe ? "Buscando documentos eletrônicos..." : "Buscando documento eletrônico...", clBlack);
+  if (Q_NotasDestinadas->FieldByName("situacao_nota")->AsString() != "Fechada") return;
+  exibirLog(QString("Realizando download da ") + (nfe ? "NF-e " : "CT-e ") + numero + " ...", clBlack);
+  QString xml = Q_XMLMDeExportados->FieldByName("arquivo_xml")->AsString();
+  if (xml.trimmed().isEmpty()) {
+    // The copy the component kept of the supplier's file; it is not written into a note of
+    // ours, whose ids are not the incoming note's.
+    QFile recebido(nfe ? arquivoXMLNFe(chave) : FileInFolder(spdCTe->DiretorioXmlTomadorServico(), chave + "-cte.xml"));
+    if (recebido.open(QIODevice::ReadOnly)) xml = QString::fromUtf8(recebido.readAll());
+  }
+  const QString arquivo = GetNomeDiretorioTemp() + chave + ".pdf";
+  if (nfe)
+    spdNFe->ExportarDanfe("1", xml, Caminho_RTM, 1, arquivo);
+  else
+    spdCTe->ExportarDACTEParaPDF(xml, FileInFolder(spdCTe->DiretorioTemplates(), "Dacte/retrato.rtm"), arquivo);
+  exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", TColor(32768));
+  AbreArquivo(MesclaPDFs({arquivo}, (nfe ? "Danfe" : "Dactes") + Carimbo() + ".pdf"));
 }

@@ -544,6 +544,80 @@ TEST_F(NativoSeguimento, PreviewMergesTheDanfesAndShowsTheConferenceReportOfTheO
   edoc->previewFacade();
 }
 
+// ---- The supplier's document of the incoming-invoice screen ----------------------------
+
+// The imported note of a supplier (04.252.011/0001-10) to company 1: the manager shows only its
+// DANFE buttons, previews the DANFE of the stored XML, saves that XML where the clerk chooses,
+// and says so while the tax authority has not yet made the document available.
+TEST_F(NativoSeguimento, SupplierDocumentFromTheIncomingInvoiceScreen) {
+  std::unique_ptr<TspdNFe> fornecedor = CriaComponenteNFe(1);
+  fornecedor->SetCNPJ("04252011000110");
+  QString chave;
+  const QString xml = fornecedor->AssinarNota(
+      fornecedor->ConverterLoteParaXml(DemoNFeTx2Terceiro("4601", "04252011000110", "11222333000181", chave)));
+  db.Exec(QString("INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie,"
+                  " codigo_fornecedor, data_emissao, data_entrada, total_produtos, valor_servico, descontos,"
+                  " despesas_acessorias, codigo_indice, origem, importada, especie, chave_acesso_nfe, situacao)"
+                  " VALUES (25090, 1, 4601, '1', 2001, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1500, 0, 0, 0,"
+                  " 1, 'NF', 1, 'NFE', '%1', 'F')").arg(chave));
+  db.Exec(QString("INSERT INTO kovra_fis.mde_xmlnfe (id_xmlnfe, chave, arquivo_xml, arquivo_zip_nome)"
+                  " VALUES (25090, '%1', $x$%2$x$, 'NFe%1')").arg(chave, xml));
+  const QString destino = programa.filePath("fornecedor.xml");
+  edoc->fncSetIdentificador("Ex_F_Nota_Entrada_Novo");
+  bool mostrada = false;
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    mostrada = true;
+    EXPECT_TRUE(edoc->TabSheetDFe->TabVisible());
+    EXPECT_FALSE(edoc->TabSheetNFe->TabVisible());
+    EXPECT_EQ(edoc->TabSheetDFe->Caption(), " NFe ");
+    EXPECT_EQ(edoc->LblDanfeDacte->Caption(), "DANFE");
+    for (TButton *b : {edoc->btnEnvia, edoc->btnCancela, edoc->btnReenvia, edoc->btnDocumentos}) EXPECT_FALSE(b->Visible());
+    for (TButton *b : {edoc->btnImprime, edoc->btnPreview, edoc->btnExporta}) EXPECT_TRUE(b->Visible());
+    EXPECT_FALSE(edoc->GroupBoxEdoc->Visible());
+    EXPECT_FALSE(edoc->comboModo->Enabled());
+    Grava(f.Grab(), "nota-fornecedor");
+    edoc->btnPreview->Click();
+    dialogs.AnswerFile(destino);
+    edoc->btnExporta->Click();
+    f.SetModalResult(mrCancel);
+  });
+  const TNFe resultado = edoc->gerenciarNFe(25090);
+  ASSERT_TRUE(mostrada);
+  EXPECT_EQ(resultado.id_nota, 0);
+  EXPECT_EQ(edoc->vTipo, "Exportar");
+  ASSERT_EQ(shell.size(), 1u) << Log().join("\n").toStdString();
+  EXPECT_EQ(shell[0].first, svOpen);
+  EXPECT_TRUE(QFileInfo(shell[0].second).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")));
+  QFile pdf(shell[0].second);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  const auto salvar = std::find_if(dialogs.Calls().begin(), dialogs.Calls().end(),
+                                   [](const auto &c) { return c.Request.Kind == dkSaveFile; });
+  ASSERT_NE(salvar, dialogs.Calls().end());
+  EXPECT_EQ(salvar->Request.Value, "NFe" + chave + ".xml");
+  EXPECT_EQ(salvar->Request.Filter, "Xml Files (.xml)|.xml");
+  QFile salvo(destino);
+  ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(salvo.readAll()), xml);
+  EXPECT_EQ(Log(), QStringList{"Documento eletrônico salvo na pasta selecionada..."});
+  EXPECT_EQ(edoc->RichProgresso->LineColor(0), TColor(32768));
+
+  // Not yet made available by the tax authority: export says so in red, preview warns, nothing opens.
+  db.Exec("DELETE FROM kovra_fis.mde_xmlnfe WHERE id_xmlnfe = 25090");
+  edoc->exportarXmlFacade();
+  EXPECT_EQ(Log(), QStringList{"Documento eletrônico ainda não disponibilizado pela Sefaz..."});
+  EXPECT_EQ(edoc->RichProgresso->LineColor(0), clRed);
+  dialogs.Answer(mrOk, "Nenhum Documento Selecionado para ser Impresso!");
+  edoc->previewFacade();
+  EXPECT_EQ(shell.size(), 1u);
+
+  // A note the screen did not import, without an electronic note of ours: nothing to manage.
+  db.Exec("UPDATE kovra_mat.nota_entrada SET importada = 0 WHERE sequencial_nota_entrada = 25090");
+  dialogs.Answer(mrOk, "Não foi encontrado nenhum documento eletrônico a ser gerenciado");
+  edoc->gerenciarNFe(25090);
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 // ---- The buttons --------------------------------------------------------------------
 
 // "Exporta XML" asks and takes a folder; "Reenvia Email" answered No still offers the

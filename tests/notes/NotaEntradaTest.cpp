@@ -1,6 +1,7 @@
 // The incoming-invoice record: what a save through the header writes, what it refuses,
 // the number a note the company prints takes, and the notes the browser lists.
 #include "C_PesquisaGlobal5.h"
+#include "ComCtrls.h"
 #include "TelaFixture.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
@@ -758,8 +759,15 @@ TEST_F(NotaEntradaLista, EDocOpensTheManagerOfTheNotesOwnNfeAndTheListExports) {
   Clica(browser->BtneDoc);
   // the return the company issued: its NF-e goes to the manager of its company
   ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("NOTA_ENTRADA", 1190));
-  dialogs.Answer(mrOk, "O gerenciamento de notas importadas pela entrada de notas");
+  bool gerenciada = false;
+  dialogs.Answer(mrOk, "Não foi possível localizar o certificado digital");  // the demo company has none
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    auto *aba = dynamic_cast<TTabSheet *>(f.FindComponent("TabSheetNFe"));
+    gerenciada = aba && aba->TabVisible();
+    f.SetModalResult(mrCancel);
+  });
   Clica(browser->BtneDoc);
+  EXPECT_TRUE(gerenciada);
   const QString arquivo = QDir::temp().filePath("notas_entrada_export.xlsx");
   QFile::remove(arquivo);
   dialogs.AnswerFile(arquivo);
