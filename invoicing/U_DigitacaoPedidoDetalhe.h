@@ -15,6 +15,7 @@
 #include <QHash>
 
 class TF_DigitacaoPedido;
+class TF_LiberacaoPreco;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 public:
@@ -213,6 +214,11 @@ public:
   bool ativaConsultaSEFAZ(double categoriaPedido);
   void AtualizaSituacaoSefaz();
   void btnHabilitaPedidoClick(TComponent *Sender);
+  // The current item's price release, entered or changed through the hidden release list.
+  void btnLiberarPrecoVendaClick(TComponent *Sender);
+  // A credit-limit request of origin "PD" for the order's client.
+  void B_SolicitaCreditoClick(TComponent *Sender);
+  TF_LiberacaoPreco *LiberacaoPreco = nullptr;
   // Editable fields in the window colour, locked ones in the menu colour.
   static void Trava(TWinControl *Controle, bool Travado);
 
