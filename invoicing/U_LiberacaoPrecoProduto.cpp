@@ -125,14 +125,14 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent *AOwner) : TF_Sing
   DTVProduto = CreateControl<TDBGrid>(this, this, "DTVProduto");
   DTVProduto->SetAlign(alClient);
   DTVProduto->SetDataSource(DS_Produtos);
-  DTVProduto->AddColumn("CODIGO_PRODUTO", "Código", 90);
-  DTVProduto->AddColumn("DESCRICAO", "Descrição", 300)->SetReadOnly(true);
-  DTVProduto->AddColumn("PESO_MINIMO_LIBERACAO", "Peso Mínimo", 100);
-  DTVProduto->AddColumn("PRECO_ANTERIOR", "Preço Tabela", 100)->SetReadOnly(true);
-  DTVProduto->AddColumn("PRECO_LIBERADO", "Preço Liberado", 100);
-  DTVProduto->AddColumn("VENDA_LIBERADA", "Forçar Venda Liberada", 150);
-  DTVProduto->AddColumn("ALTERA_COMISSAO", "", 30);
-  DTVProduto->AddColumn("COMISSAO", "Comissão", 80);
+  DTVProduto->AddColumn("CODIGO_PRODUTO", "Código", 70);
+  DTVProduto->AddColumn("DESCRICAO", "Descrição", 270)->SetReadOnly(true);
+  DTVProduto->AddColumn("PESO_MINIMO_LIBERACAO", "Peso Mínimo", 95);
+  DTVProduto->AddColumn("PRECO_ANTERIOR", "Preço Tabela", 95)->SetReadOnly(true);
+  DTVProduto->AddColumn("PRECO_LIBERADO", "Preço Liberado", 105);
+  DTVProduto->AddColumn("VENDA_LIBERADA", "Forçar Venda Liberada", 155);
+  DTVProduto->AddColumn("ALTERA_COMISSAO", " ", 30);
+  DTVProduto->AddColumn("COMISSAO", "Comissão", 90);
   lblDica = CreateControl<TLabel>(this, this, "lblDica");
   lblDica->SetAlign(alBottom);
 

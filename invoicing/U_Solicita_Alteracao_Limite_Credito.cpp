@@ -21,7 +21,7 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(TComp
     : TF_EntryGrid5(AOwner) {
   SetName("F_Solicita_Alteracao_Limite_Credito");
   SetCaption("Solicitação de Limite de Crédito");
-  SetBounds(0, 0, 1100, 560);
+  SetBounds(0, 0, 1300, 560);
   B_Filtro->SetVisible(false);
   Filtro1->SetVisible(false);
   MainTable->SQL()->SetText(
@@ -75,17 +75,17 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(TComp
   B_ClienteSolicitaLimite->OnClick = [this](TComponent *s) { B_ClienteSolicitaLimiteClick(s); };
 
   gridManutencaoCredito = CriaGradeLeitura(this, this, "gridManutencaoCredito", DS_MainTable,
-                                           {{"ID_LIMITE_SOLICITACAO", "ID", 60},
-                                            {"ORIGEM_SOLICITACAO", "Origem", 110},
-                                            {"CODIGO_CLIENTE", "Código Cliente", 90},
-                                            {"RAZAO_SOCIAL", "Razão Social", 200},
-                                            {"DATA", "Data", 130},
-                                            {"USUARIO", "Usuário", 90},
-                                            {"MOTIVO", "Motivo", 160},
-                                            {"VALOR_SOLICITADO", "Valor", 90},
-                                            {"VALOR_APROVADO", "Aprovação: Valor", 110},
-                                            {"DATA_APROVACAO", "Data", 100},
-                                            {"USUARIO_APROVACAO", "Usuário", 90},
+                                           {{"ID_LIMITE_SOLICITACAO", "ID", 50},
+                                            {"ORIGEM_SOLICITACAO", "Origem", 105},
+                                            {"CODIGO_CLIENTE", "Código Cliente", 95},
+                                            {"RAZAO_SOCIAL", "Razão Social", 170},
+                                            {"DATA", "Data", 135},
+                                            {"USUARIO", "Usuário", 85},
+                                            {"MOTIVO", "Motivo", 130},
+                                            {"VALOR_SOLICITADO", "Valor", 80},
+                                            {"VALOR_APROVADO", "Aprovação: Valor", 115},
+                                            {"DATA_APROVACAO", "Data", 135},
+                                            {"USUARIO_APROVACAO", "Usuário", 85},
                                             {"INFO_SITUACAO", "Situação", 90}});
   gridManutencaoCredito->SetAlign(alClient);
   gridManutencaoCredito->OnDblClick = [this](TComponent *s) { B_AlteraClick(s); };

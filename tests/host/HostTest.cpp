@@ -202,3 +202,31 @@ TEST(HostHeadless, OpensTheOrderBrowserAndGrabsIt) {
   EXPECT_FALSE(QDir(pasta.path()).entryList({"*Pedido_Venda.png"}).isEmpty())
       << QDir(pasta.path()).entryList().join(", ").toStdString() << out.toStdString();
 }
+
+// The module's two entry points of price releases and credit requests, opened modally.
+TEST(HostHeadless, OpensThePriceReleasesAndTheCreditRequestsAndGrabsThem) {
+  TestDatabase db;
+  for (const auto &[chamada, tela] : {std::pair{"ex_liberacao_preco", "Libera_o_de_Pre_o"},
+                                      std::pair{"ex_solicita_limite_credito", "Solicita_o_de_Limite_de_Cr_dito"}}) {
+    QTemporaryDir pasta;
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KOVRA_PASSWORD", "faturista");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    host.setProcessEnvironment(env);
+    host.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
+               {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database",
+                db.Name(), "--user", "faturista", "--call", chamada, "--modal", "--grab", pasta.path()});
+    host.waitForFinished(60000);
+    const QString out = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
+    EXPECT_EQ(host.exitCode(), 0) << chamada << out.toStdString();
+    const QStringList grabs = QDir(pasta.path()).entryList({QString("*%1*.png").arg(tela)});
+    EXPECT_FALSE(grabs.isEmpty()) << chamada << QDir(pasta.path()).entryList().join(", ").toStdString();
+    const QString telas = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
+    QDir().mkpath(telas);
+    for (const QString &g : grabs) {
+      QFile::remove(telas + "/host-" + g);
+      QFile::copy(pasta.path() + "/" + g, telas + "/host-" + g);
+    }
+  }
+}

@@ -2617,3 +2617,42 @@ TEST_F(Dia, RegistraADevolucaoParcialDeUmaNotaEPedeORefaturamento) {
             "A:4:QRT4B21");
 }
 
+
+// The commercial side of the day: the clerk releases the pork loin to a client below the
+// table within his band, and looks up the client's credit-limit requests of the day.
+TEST_F(Dia, LiberaUmPrecoEConsultaAsSolicitacoesDeCredito) {
+  Caminha([this](Clerk &c) {
+    const QString lib = "F_LiberacaoPreco", det = "F_LiberacaoPrecoDetalhe";
+    c.Step("liberacao-preco");
+    c.Menu("ex_liberacao_preco");
+    c.Window(lib);
+    c.SeeInGrid(lib, "DBGrid1", "Produto", "CONTRAFILE BOVINO RESFRIADO");
+    c.Click(lib, "B_Novo");
+    c.Window(det);
+    c.Type(det, "DBEdit3", "2001");
+    c.Type(det, "DBEdit1", "71001");
+    EXPECT_EQ(c.Text(det, "DBText5"), "PAUTA FISCAL GO");  // the client's table proposed
+    c.Type(det, "DBEdit2", "72003");
+    EXPECT_EQ(c.Text(det, "DBText4"), "25,0000");
+    c.Type(det, "DBEdit4", "24,00");
+    c.Grab();
+    c.Click(det, "B_Grava");
+    c.Gone(det);
+    c.SeeInGrid(lib, "DBGrid1", "Produto", "LOMBO SUINO RESFRIADO");
+    c.Grab();
+    c.Click(lib, "B_Sair");
+    c.Gone(lib);
+    EXPECT_EQ(Banco("select preco_anterior || '/' || preco_liberado || '/' || usuario from kovra_ven.liberacao_preco"
+                    " where codigo_cliente = 71001"),
+              "25.0000/24.0000/FATURISTA");
+
+    c.Step("solicitacao-credito");
+    const QString sol = "F_Solicita_Alteracao_Limite_Credito";
+    c.Menu("ex_solicita_limite_credito");
+    c.Window(sol);
+    c.SeeInGrid(sol, "gridManutencaoCredito", "Motivo", "SEM GARANTIAS");  // filed at 23:30
+    c.Grab();
+    c.Click(sol, "B_Sair");
+    c.Gone(sol);
+  });
+}
