@@ -5,6 +5,7 @@
 #include "U_LiberacaoPrecoDetalhe.h"
 #include "U_LiberacaoPrecoProduto.h"
 #include "U_LiberacaoPrecoProdutoPadrao.h"
+#include "C_PesquisaGlobal5.h"
 #include "U_Solicita_Alteracao_Limite_Credito.h"
 #include "U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
@@ -228,6 +229,30 @@ TEST_F(LiberacaoPrecoProduto, DefaultProductsAreListedAndARowUpdatesTheReleaseOf
   });
   Linha(p, "72003", 24.3);
   EXPECT_EQ(Planilhadas(), "72003|24.0000|0;72001|42.9000|3;72003|24.3000|0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// "Produtos Padrão" adds a product the list does not hold yet and takes one away, asked.
+TEST_F(LiberacaoPrecoProduto, TheDefaultProductsDialogAddsAndRemovesProducts) {
+  TF_LiberacaoPrecoProduto &p = Planilha();
+  dialogs.OnModal("F_LiberacaoPrecoProdutoPadrao", [&](TForm &form) {
+    auto &d = static_cast<TF_LiberacaoPrecoProdutoPadrao &>(form);
+    EXPECT_EQ(Coluna(d.Q_ProdutosPadrao, "CODIGO_PRODUTO"), (QStringList{"72002", "72003"}));
+    dialogs.OnModal("F_PesquisaGlobal5", [](TForm &pesquisa) {
+      auto &l = static_cast<TF_PesquisaGlobal5 &>(pesquisa);
+      EXPECT_FALSE(Coluna(l.Query, "Código").contains("72002"));  // only products not listed yet
+      ASSERT_TRUE(l.Query->Locate("Código", "72006"));
+      l.B_OK->Click();
+    });
+    Clica(d.B_Adiciona);
+    EXPECT_EQ(Coluna(d.Q_ProdutosPadrao, "CODIGO_PRODUTO"), (QStringList{"72002", "72003", "72006"}));
+    Grab(&d, "liberacao-preco-produtos-padrao");
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(d.B_Exclui);
+    Clica(d.B_Sair);
+  });
+  Clica(p.b_produtos);
+  EXPECT_EQ(Coluna(p.Q_Produtos, "CODIGO_PRODUTO"), (QStringList{"72003", "72006"}));
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
