@@ -2,6 +2,7 @@
 
 #include "Biblioteca.h"
 #include "ModuleExport.h"
+#include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_LiberacaoPrecoDetalhe.h"
 #include "U_LiberacaoPrecoProduto.h"
@@ -43,14 +44,6 @@ const char *const Herdados[] = {"CODIGO_REPRESENTANTE",    "CODIGO_CLIENTE",    
                                 "SEQUENCIAL_CONDICAO_PAGAMENTO", "CODIGO_ENTIDADE_REPRESENTANTE", "REPRESENTANTE",
                                 "CODIGO_ENTIDADE_CLIENTE", "CLIENTE",                 "NUMERO_TABELA",
                                 "TABELA_PRECO",            "CONDICAO_PAGAMENTO",      "CODIGO_CONDICAO_PAGAMENTO"};
-
-[[noreturn]] void Recusa(const QString &texto, TMsgDlgType tipo, TWinControl *foco = nullptr) {
-  MessageDlg(texto, tipo, {mbOK});
-  if (foco && foco->CanFocus()) foco->SetFocus();
-  Abort();
-}
-
-QString ReducaoEmTexto(double percentual) { return FloatToStr(percentual); }
 
 }  // namespace
 
@@ -119,6 +112,24 @@ bool PermiteForaDaAlcada() {
              .toInt() != 0;
 }
 
+void RecusaLiberacao(const QString &Texto, TMsgDlgType Tipo, TWinControl *Foco) {
+  MessageDlg(Texto, Tipo, {mbOK});
+  if (Foco && Foco->CanFocus()) Foco->SetFocus();
+  Abort();
+}
+
+void GravaEmTransacao(const std::function<void()> &Grava) {
+  TDatabase *db = DataModule_Library->Database1;
+  if (!db->InTransaction()) db->StartTransaction();
+  try {
+    Grava();
+    db->Commit();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
+}
+
 TAlcadaLiberacao VerificaAlcada(double PrecoAnterior, double PrecoLiberado, bool PorTipo) {
   TAlcadaLiberacao r;
   if (!(PrecoAnterior > PrecoLiberado)) return r;
@@ -158,7 +169,7 @@ TAlcadaLiberacao VerificaAlcada(double PrecoAnterior, double PrecoLiberado, bool
   }
   r.Permitida = false;
   r.Mensagem = "Usuário não tem permissão de liberação de preço de " +
-               (ultimaEmValor ? FormatFloat("R$ ##,###,##0.0000", PrecoLiberado) : ReducaoEmTexto(percentual) + "%");
+               (ultimaEmValor ? FormatFloat("R$ ##,###,##0.0000", PrecoLiberado) : FloatToStr(percentual) + "%");
   return r;
 }
 
@@ -352,13 +363,13 @@ void TF_LiberacaoPreco::MainTableBeforePost(TDataSet *) {
   };
   // 1 - 4 the parties, the product and the price
   if (entidadeInativa(f("CODIGO_ENTIDADE_CLIENTE")))
-    Recusa("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError);
+    RecusaLiberacao("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError);
   if (entidadeInativa(f("CODIGO_ENTIDADE_REPRESENTANTE")))
-    Recusa("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError);
+    RecusaLiberacao("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError);
   if (f("SEQUENCIAL_PRODUTO")->IsNull())
-    Recusa("Não foi informado o produto. Por favor, verifique!", mtError, d ? d->DBEdit2 : nullptr);
+    RecusaLiberacao("Não foi informado o produto. Por favor, verifique!", mtError, d ? d->DBEdit2 : nullptr);
   if (f("PRECO_LIBERADO")->IsNull())
-    Recusa("Não foi informado o Preço Liberado. Por favor, verifique!", mtError, d ? d->DBEdit4 : nullptr);
+    RecusaLiberacao("Não foi informado o Preço Liberado. Por favor, verifique!", mtError, d ? d->DBEdit4 : nullptr);
   // 7 - 8 the table and its price, read before the authority is weighed against it
   const bool descentralizada = Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
                                Q_Parametros->FieldByName("TABELA_PRECO_DESCENTRALIZADA")->AsInteger() == 1;
@@ -369,7 +380,7 @@ void TF_LiberacaoPreco::MainTableBeforePost(TDataSet *) {
        {"EMPRESA", f("CODIGO_EMPRESA")->AsFloat()}});
   tabela->Open();
   if (tabela->IsEmpty())
-    Recusa("Tabela de Preço não existente ou não permitida para a empresa selecionada! ", mtError);
+    RecusaLiberacao("Tabela de Preço não existente ou não permitida para a empresa selecionada! ", mtError);
   const bool variacao = f("VARIACAO_UNIDADE_VENDIDA")->AsInteger() == 1;
   if (m->State() == dsInsert || f("SEQUENCIAL_PRODUTO")->OldValue() != f("SEQUENCIAL_PRODUTO")->Value() ||
       f("SEQUENCIAL_TABELA_PRECO")->OldValue() != f("SEQUENCIAL_TABELA_PRECO")->Value()) {
@@ -386,7 +397,7 @@ void TF_LiberacaoPreco::MainTableBeforePost(TDataSet *) {
   f("LIBERADO_PRECO_FORA_ALCADA")->SetAsInteger(0);
   const TAlcadaLiberacao alcada =
       VerificaAlcada(f("PRECO_ANTERIOR")->AsFloat(), f("PRECO_LIBERADO")->AsFloat(), false);
-  if (!alcada.Permitida) Recusa(alcada.Mensagem, mtWarning);
+  if (!alcada.Permitida) RecusaLiberacao(alcada.Mensagem, mtWarning);
   f("USUARIO_LIBERACAO")->SetAsString(RetornaUsuario());
   if (alcada.ForaDaAlcada) f("LIBERADO_PRECO_FORA_ALCADA")->SetAsInteger(1);
   // 9 - 10 the condition and the quantity, also for a covered reduction
@@ -394,9 +405,9 @@ void TF_LiberacaoPreco::MainTableBeforePost(TDataSet *) {
     f("SEQUENCIAL_CONDICAO_PAGAMENTO")->Clear();
   else if (!CondicaoPermitida(f("CODIGO_CLIENTE")->AsFloat(), f("SEQUENCIAL_TABELA_PRECO")->AsFloat(),
                               f("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat()))
-    Recusa("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", mtWarning);
+    RecusaLiberacao("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", mtWarning);
   if (variacao && !(f("PESO_MINIMO_LIBERACAO")->AsFloat() > 0))
-    Recusa("A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.",
+    RecusaLiberacao("A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique.",
            mtError);
 }
 

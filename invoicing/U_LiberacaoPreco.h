@@ -6,6 +6,9 @@
 #include "C_LiberacaoPreco.h"
 
 #include <DBCtrls.h>
+#include <Dialogs.h>
+
+#include <functional>
 
 class TDBGrid;
 class TF_LiberacaoPrecoDetalhe;
@@ -38,6 +41,10 @@ struct TAlcadaLiberacao {
 TAlcadaLiberacao VerificaAlcada(double PrecoAnterior, double PrecoLiberado, bool PorTipo);
 // The connected user's permission to release beyond the bands.
 bool PermiteForaDaAlcada();
+// A refusal: its message, the focus back on the entry when it can take it, the silent abort.
+[[noreturn]] void RecusaLiberacao(const QString &Texto, TMsgDlgType Tipo, TWinControl *Foco = nullptr);
+// The writes of Grava in a transaction of their own, committed, or rolled back when they fail.
+void GravaEmTransacao(const std::function<void()> &Grava);
 
 class TF_LiberacaoPreco : public TCF_LiberacaoPreco {
 public:

@@ -12,12 +12,6 @@ TF_LiberacaoPrecoDetalhe *F_LiberacaoPrecoDetalhe = nullptr;
 
 namespace {
 
-[[noreturn]] void Recusa(const QString &texto, TMsgDlgType tipo, TWinControl *foco = nullptr) {
-  MessageDlg(texto, tipo, {mbOK});
-  if (foco && foco->CanFocus()) foco->SetFocus();
-  Abort();
-}
-
 QString Numero(double v) { return QString::number(qint64(v)); }
 
 }  // namespace
@@ -238,12 +232,12 @@ void TF_LiberacaoPrecoDetalhe::ResolveEntidade(bool cliente) {
                                              cliente ? "CODIGO_CLIENTE" : "CODIGO_REPRESENTANTE", "ID_ENTIDADE", {},
                                              Numero(id));
   if (achado.isNull())
-    Recusa(cliente ? "Cliente não cadastrado!" : "Representante não cadastrado!", mtWarning, entrada);
+    RecusaLiberacao(cliente ? "Cliente não cadastrado!" : "Representante não cadastrado!", mtWarning, entrada);
   Edita();
   chave->SetValue(achado);
   nome->SetAsString(Q_Entidade->FieldByName("FANTASIA")->AsString());
   if (RetornaEntidadeAtiva(id) == 0)
-    Recusa(cliente ? "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "
+    RecusaLiberacao(cliente ? "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "
                    : "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
            mtError);
   SugereTabelaCondicao();
@@ -338,7 +332,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit5Exit(TComponent *) {
                           {{"NUMERO", numero.toDouble()}, {"DESCENTRALIZADA", descentralizada ? 1 : 0},
                            {"EMPRESA", F("CODIGO_EMPRESA")->AsFloat()}});
     t->Open();
-    if (t->IsEmpty()) Recusa("Tabela de preço não cadastrada!", mtWarning, DBEdit5);
+    if (t->IsEmpty()) RecusaLiberacao("Tabela de preço não cadastrada!", mtWarning, DBEdit5);
     Edita();
     F("SEQUENCIAL_TABELA_PRECO")->SetValue(t->FieldByName("SEQUENCIAL_TABELA_PRECO")->Value());
     F("TABELA_PRECO")->SetValue(t->FieldByName("DESCRICAO")->Value());
@@ -403,7 +397,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit2Exit(TComponent *Sender) {
     auto p = NovaConsulta("SELECT SEQUENCIAL_PRODUTO, DESCRICAO FROM KOVRA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO",
                           {{"CODIGO", codigo}});
     p->Open();
-    if (p->IsEmpty()) Recusa("Produto não cadastrado!", mtWarning, DBEdit2);
+    if (p->IsEmpty()) RecusaLiberacao("Produto não cadastrado!", mtWarning, DBEdit2);
     F("SEQUENCIAL_PRODUTO")->SetValue(p->FieldByName("SEQUENCIAL_PRODUTO")->Value());
     F("PRODUTO")->SetValue(p->FieldByName("DESCRICAO")->Value());
   }

@@ -14,12 +14,6 @@ TF_LiberacaoPrecoProduto *F_LiberacaoPrecoProduto = nullptr;
 
 namespace {
 
-[[noreturn]] void Recusa(const QString &texto, TMsgDlgType tipo, TWinControl *foco = nullptr) {
-  MessageDlg(texto, tipo, {mbOK});
-  if (foco && foco->CanFocus()) foco->SetFocus();
-  Abort();
-}
-
 // The releases of the header whose validity holds both days of the period.
 const char *const FiltroPeriodo =
     "LP.CODIGO_EMPRESA = :EMPRESA AND LP.CODIGO_REPRESENTANTE = :REPRESENTANTE AND LP.CODIGO_CLIENTE = :CLIENTE"
@@ -164,15 +158,85 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent *AOwner) : TF_Sing
   };
   Q_Produtos->BeforePost = [this](TDataSet *d) { Q_ProdutosBeforePost(d); };
   DTVProduto->OnColExit = [this](TComponent *) {
-    if (DTVProduto->SelectedField() && DTVProduto->SelectedField()->FieldName() == "CODIGO_PRODUTO" &&
-        (Q_Produtos->State() == dsInsert || Q_Produtos->State() == dsEdit))
-      CarregaPrecoProduto();
+    const QString campo = DTVProduto->SelectedField() ? DTVProduto->SelectedField()->FieldName() : QString();
+    if (Q_Produtos->State() != dsInsert && Q_Produtos->State() != dsEdit) return;
+    if (campo == "CODIGO_PRODUTO") CarregaPrecoProduto();
+    else if (campo == "PESO_MINIMO_LIBERACAO") DTVProdutoPESO_MINIMOPropertiesValidate();
   };
+  DTVProduto->OnColEnter = [this](TComponent *) {
+    const bool venda = DTVProduto->SelectedField() && DTVProduto->SelectedField()->FieldName() == "VENDA_LIBERADA";
+    lblDica->SetCaption(venda ? "* Forçar Venda Liberada: A Venda para o produto ficará liberada independentemente de "
+                                "estar bloqueada na tabela de preço"
+                              : QString());
+  };
+  SpeedButton8->OnClick = [this](TComponent *) { SpeedButton8Click(); };
+  SpeedButton2->OnClick = [this](TComponent *) { SpeedButton2Click(); };
+  SpeedButton3->OnClick = [this](TComponent *) { SpeedButton3Click(); };
+  SpeedButton4->OnClick = [this](TComponent *) { SpeedButton4Click(); };
+  for (auto [edit, botao] : {std::pair{NumEdit1, SpeedButton2}, std::pair{NumEdit2, SpeedButton8},
+                             std::pair{NumEdit3, SpeedButton3}, std::pair{NumEdit4, SpeedButton4}})
+    edit->OnKeyDown = [b = botao](TComponent *, int &Key, TShiftState) {
+      if (Key == VK_F3 && b->Enabled()) b->Click();
+    };
+  DTVProduto->OnDblClick = [this](TComponent *) { SpeedButton8Click(); };
+}
+
+void TF_LiberacaoPrecoProduto::Pesquisa(TEdit *entrada, const QString &sql, int coluna,
+                                        void (TF_LiberacaoPrecoProduto::*saida)(TComponent *)) {
+  if (entrada->CanFocus()) entrada->SetFocus();
+  QVariant v;
+  F_PesquisaGlobal5->Open(sql, coluna, v);
+  if (v.isNull()) return;
+  entrada->SetText(v.toString());
+  (this->*saida)(entrada);
+}
+
+namespace {
+// The clients and agents of links not closed, as the lookups list them.
+const char *const SQLEntidadesVinculadas =
+    "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.RAZAO_SOCIAL \"Razão Social\","
+    " E.CPF_CNPJ \"CNPJ\" FROM KOVRA_FIN.CLIENTE_REPRESENTANTE CR"
+    " JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE"
+    " JOIN KOVRA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE"
+    " JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = %1"
+    " WHERE CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL %2 ORDER BY 2";
+}  // namespace
+
+void TF_LiberacaoPrecoProduto::SpeedButton8Click() {
+  Pesquisa(NumEdit2, QString(SQLEntidadesVinculadas).arg("C.ID_ENTIDADE", ""), 1,
+           &TF_LiberacaoPrecoProduto::NumEdit2Exit);
+}
+
+void TF_LiberacaoPrecoProduto::SpeedButton2Click() {
+  Pesquisa(NumEdit1,
+           QString(SQLEntidadesVinculadas)
+               .arg("R.ID_ENTIDADE", "AND CR.CODIGO_CLIENTE = " + QString::number(qint64(v_codigo_cliente))),
+           1, &TF_LiberacaoPrecoProduto::NumEdit1Exit);
+}
+
+void TF_LiberacaoPrecoProduto::SpeedButton3Click() {
+  Pesquisa(NumEdit3,
+           "SELECT T.NUMERO_TABELA \"Número Tabela\", T.DESCRICAO \"Descrição\" FROM KOVRA_VEN.TABELA_PRECO_REPRESENTANTE TR"
+           " JOIN KOVRA_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO"
+           " WHERE NVL(T.CANCELADO, 0) <> 1 AND TR.CODIGO_REPRESENTANTE = " +
+               QString::number(qint64(v_codigo_representante)) + " AND (T.CODIGO_EMPRESA IS NULL OR T.CODIGO_EMPRESA = " +
+               QString::number(qint64(dblEmpresa->KeyValue().toDouble())) + ") ORDER BY 1",
+           1, &TF_LiberacaoPrecoProduto::NumEdit3Exit);
+}
+
+void TF_LiberacaoPrecoProduto::SpeedButton4Click() {
+  Pesquisa(NumEdit4,
+           "SELECT \"Descrição\", \"Código\" FROM (" +
+               SQLCondicoesPermitidas()
+                   .replace(":TABELA", QString::number(qint64(v_sequencial_tabela_preco)))
+                   .replace(":CLIENTE", QString::number(qint64(v_codigo_cliente))) +
+               ") X ORDER BY 1",
+           2, &TF_LiberacaoPrecoProduto::NumEdit4Exit);
 }
 
 double TF_LiberacaoPrecoProduto::EmpresaDaPlanilha() const {
   const double empresa = dblEmpresa->KeyValue().toDouble();
-  if (empresa <= 0) Recusa("Selecione a empresa das liberações.", mtWarning, dblEmpresa);
+  if (empresa <= 0) RecusaLiberacao("Selecione a empresa das liberações.", mtWarning, dblEmpresa);
   return empresa;
 }
 
@@ -232,7 +296,7 @@ void TF_LiberacaoPrecoProduto::NumEdit1Exit(TComponent *) {
   Label2->SetCaption(e->FieldByName("FANTASIA")->AsString());
   if (!e->IsEmpty() && RetornaEntidadeAtiva(e->FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
     v_codigo_representante = 0;
-    Recusa("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError);
+    RecusaLiberacao("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError);
   }
 }
 
@@ -246,7 +310,7 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit(TComponent *) {
   Label5->SetCaption(e->FieldByName("FANTASIA")->AsString());
   if (!e->IsEmpty() && RetornaEntidadeAtiva(e->FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
     v_codigo_cliente = 0;
-    Recusa("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError);
+    RecusaLiberacao("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError);
   }
   auto agentes = NovaConsulta("SELECT ER.CODIGO_ENTIDADE FROM KOVRA_FIN.CLIENTE_REPRESENTANTE CR"
                               " JOIN KOVRA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE"
@@ -256,7 +320,7 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit(TComponent *) {
                               {{"CLIENTE", v_codigo_cliente}});
   agentes->Open();
   if (agentes->IsEmpty())
-    Recusa("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!",
+    RecusaLiberacao("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!",
            mtError);
   NumEdit1->SetText(agentes->FieldByName("CODIGO_ENTIDADE")->AsString());
   NumEdit1Exit(NumEdit1);
@@ -328,7 +392,7 @@ void TF_LiberacaoPrecoProduto::NumEdit4Exit(TComponent *) {
   if (!CondicaoPermitida(v_codigo_cliente, v_sequencial_tabela_preco, v_sequencial_condicao_pagamento)) {
     v_sequencial_tabela_preco = 0;
     Label9->SetCaption("");
-    Recusa("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", mtWarning, NumEdit4);
+    RecusaLiberacao("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", mtWarning, NumEdit4);
   }
   Label9->SetCaption(RetornaCampo("KOVRA_VEN.CONDICAO_PAGAMENTO", "DESCRICAO", "SEQUENCIAL_CONDICAO_PAGAMENTO", {},
                                   QString::number(qint64(v_sequencial_condicao_pagamento)))
@@ -379,18 +443,16 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet *) {
   }
   if (v_sequencial_condicao_pagamento != 0 &&
       !CondicaoPermitida(v_codigo_cliente, v_sequencial_tabela_preco, v_sequencial_condicao_pagamento))
-    Recusa("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", mtWarning);
+    RecusaLiberacao("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", mtWarning);
   // a price of 0 releases nothing, so no authority is weighed for it
   if (q->FieldByName("PRECO_LIBERADO")->AsFloat() == 0) return;
   const TAlcadaLiberacao alcada =
       VerificaAlcada(q->FieldByName("PRECO_ANTERIOR")->AsFloat(), q->FieldByName("PRECO_LIBERADO")->AsFloat(), true);
-  if (!alcada.Permitida) Recusa(alcada.Mensagem, mtWarning);
+  if (!alcada.Permitida) RecusaLiberacao(alcada.Mensagem, mtWarning);
   const double empresa = EmpresaDaPlanilha();
   const bool rede = CheckBox1->Checked();
   const QVariant peso = rede ? QVariant() : q->FieldByName("PESO_MINIMO_LIBERACAO")->Value();
-  TDatabase *db = DataModule_Library->Database1;
-  if (!db->InTransaction()) db->StartTransaction();
-  try {
+  GravaEmTransacao([&] {
     // the client's row, taken first: a second sheet of the client waits here and then
     // updates what the first one wrote instead of inserting a second release
     NovaConsulta("SELECT 1 FROM KOVRA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE FOR UPDATE",
@@ -435,11 +497,7 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(TDataSet *) {
       DefineParametro(insere.get(), "ID", RetornaProximoSequencial("KOVRA_VEN.SQ_LIBERACAO_PRECO"));
       insere->ExecSQL();
     }
-    db->Commit();
-  } catch (...) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
-  }
+  });
 }
 
 void TF_LiberacaoPrecoProduto::B_AdicionaClick(TComponent *) {
@@ -453,9 +511,7 @@ void TF_LiberacaoPrecoProduto::B_ExcluiClick(TComponent *) {
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
   if (Q_Produtos->State() == dsInsert) Q_Produtos->Cancel();
   else PostaPendente();
-  TDatabase *db = DataModule_Library->Database1;
-  if (!db->InTransaction()) db->StartTransaction();
-  try {
+  GravaEmTransacao([&] {
     auto exclui = NovaConsulta(QString("DELETE FROM KOVRA_VEN.LIBERACAO_PRECO LP WHERE LP.SEQUENCIAL_PRODUTO = :PRODUTO AND ") +
                                    FiltroPeriodo,
                                {{"EMPRESA", EmpresaDaPlanilha()},
@@ -467,11 +523,7 @@ void TF_LiberacaoPrecoProduto::B_ExcluiClick(TComponent *) {
                                 {"DATA_INICIAL", QDateTime(ZoruzoDateTimeEdit1->Date(), QTime(0, 0))},
                                 {"DATA_FINAL", QDateTime(ZoruzoDateTimeEdit2->Date(), QTime(0, 0))}});
     exclui->ExecSQL();
-    db->Commit();
-  } catch (...) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
-  }
+  });
   b_executeClick(b_execute);
 }
 

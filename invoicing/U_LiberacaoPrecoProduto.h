@@ -33,6 +33,10 @@ public:
   void NumEdit2Exit(TComponent *Sender);
   void NumEdit3Exit(TComponent *Sender);
   void NumEdit4Exit(TComponent *Sender);
+  void SpeedButton8Click();
+  void SpeedButton2Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
   void b_executeClick(TComponent *Sender);
   void B_AdicionaClick(TComponent *Sender);
   void B_ExcluiClick(TComponent *Sender);
@@ -47,6 +51,8 @@ public:
   double EmpresaDaPlanilha() const;
 
 private:
+  // A lookup whose choice goes into the entry, whose exit then runs.
+  void Pesquisa(TEdit *entrada, const QString &sql, int coluna, void (TF_LiberacaoPrecoProduto::*saida)(TComponent *));
   void PostaPendente();
   void Habilita();
 };

@@ -3,6 +3,7 @@
 #include "C_PesquisaGlobal5.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
+#include "U_LiberacaoPreco.h"
 
 #include <DBGrids.h>
 #include <Dialogs.h>
@@ -41,35 +42,23 @@ void TF_LiberacaoPrecoProdutoPadrao::B_AdicionaClick(TComponent *) {
                           " WHERE D.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO) ORDER BY 2",
                           1, codigo);
   if (codigo.isNull()) return;
-  TDatabase *db = DataModule_Library->Database1;
-  if (!db->InTransaction()) db->StartTransaction();
-  try {
+  GravaEmTransacao([&] {
     NovaConsulta("INSERT /*PRG #6575*/ INTO KOVRA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO,"
                  " SEQUENCIAL_PRODUTO) SELECT :ID, SEQUENCIAL_PRODUTO FROM KOVRA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO"
                  " ON CONFLICT (SEQUENCIAL_PRODUTO) DO NOTHING",
                  {{"ID", RetornaProximoSequencial("KOVRA_VEN.SQ_LIBERACAO_PRECO_PRODUTO")}, {"CODIGO", codigo.toString()}})
         ->ExecSQL();
-    db->Commit();
-  } catch (...) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
-  }
+  });
   ReabreDataSet(Q_ProdutosPadrao);
 }
 
 void TF_LiberacaoPrecoProdutoPadrao::B_ExcluiClick(TComponent *) {
   if (!Q_ProdutosPadrao->Active() || Q_ProdutosPadrao->IsEmpty()) return;
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo) != mrYes) return;
-  TDatabase *db = DataModule_Library->Database1;
-  if (!db->InTransaction()) db->StartTransaction();
-  try {
+  GravaEmTransacao([&] {
     NovaConsulta("DELETE FROM KOVRA_VEN.LIBERACAO_PRECO_PRODUTO WHERE ID_LIBERACAO_PRECO_PRODUTO = :ID",
                  {{"ID", Q_ProdutosPadrao->FieldByName("ID_LIBERACAO_PRECO_PRODUTO")->AsFloat()}})
         ->ExecSQL();
-    db->Commit();
-  } catch (...) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
-  }
+  });
   ReabreDataSet(Q_ProdutosPadrao);
 }
