@@ -98,6 +98,18 @@ TEST_F(LiberacaoPreco, TheClerksBandsDecideWhichReductionsAreSaved) {
   }
   // a table priced by unit keeps no condition
   EXPECT_EQ(Liberacoes("coalesce(sequencial_condicao_pagamento::text, '-') || '|' || codigo_empresa"), "-|1");
+  // made for an order item, the release is only shown from the list
+  db.Exec("UPDATE kovra_ven.liberacao_preco SET sequencial_item_pedido = 1 WHERE codigo_cliente = 71001");
+  Clica(l.B_Localiza);
+  ASSERT_TRUE(l.MainTable->Locate("CLIENTE", "EMPORIO PAULISTA"));
+  dialogs.OnModal("F_LiberacaoPrecoDetalhe", [&](TForm &form) {
+    auto &d = static_cast<TDetalhe &>(form);
+    EXPECT_FALSE(d.Panel3->Enabled());
+    Grab(&d, "liberacao-preco-detalhe");
+    Clica(d.B_Sair);
+  });
+  Clica(l.B_Altera);
+  Grab(&l, "liberacao-preco");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
@@ -229,6 +241,18 @@ TEST_F(LiberacaoPrecoProduto, DefaultProductsAreListedAndARowUpdatesTheReleaseOf
   });
   Linha(p, "72003", 24.3);
   EXPECT_EQ(Planilhadas(), "72003|24.0000|0;72001|42.9000|3;72003|24.3000|0");
+  // for the store network the quantity is not kept
+  Application->Invoke(&p, [&] { p.CheckBox1->SetChecked(true); });
+  Application->Invoke(&p, [&] {
+    p.Q_Produtos->Locate("CODIGO_PRODUTO", "72003");
+    p.Q_Produtos->Edit();
+    p.Q_Produtos->FieldByName("PESO_MINIMO_LIBERACAO")->SetAsFloat(50);
+    p.Q_Produtos->FieldByName("PRECO_LIBERADO")->SetAsFloat(24.35);
+    p.Q_Produtos->Post();
+  });
+  EXPECT_EQ(Committed("SELECT rede || '|' || coalesce(peso_minimo_liberacao::text, '-') FROM kovra_ven.liberacao_preco"
+                      " WHERE codigo_cliente = 71001 AND preco_liberado = 24.35"),
+            "1|-");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
