@@ -179,6 +179,20 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent *AOwner) : TF_Sing
       if (Key == VK_F3 && b->Enabled()) b->Click();
     };
   DTVProduto->OnDblClick = [this](TComponent *) { SpeedButton8Click(); };
+  // F3 on the code column offers the products
+  DTVProduto->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
+    if (Key == VK_F3 && DTVProduto->SelectedField() && DTVProduto->SelectedField()->FieldName() == "CODIGO_PRODUTO")
+      DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
+  };
+}
+
+void TF_LiberacaoPrecoProduto::DTVProdutoCODIGO_PRODUTOPropertiesButtonClick() {
+  QVariant codigo;
+  F_PesquisaGlobal5->Open(SQLProdutosForaDoPadrao(), 1, codigo);
+  if (codigo.isNull()) return;
+  if (Q_Produtos->State() != dsInsert && Q_Produtos->State() != dsEdit) Q_Produtos->Edit();
+  Q_Produtos->FieldByName("CODIGO_PRODUTO")->SetAsString(codigo.toString());
+  CarregaPrecoProduto();
 }
 
 void TF_LiberacaoPrecoProduto::Pesquisa(TEdit *entrada, const QString &sql, int coluna,

@@ -43,6 +43,8 @@ public:
   void b_produtosClick(TComponent *Sender);
   void B_SairClick(TComponent *Sender) override;
   void CarregaPrecoProduto();
+  // The code button: a product that is not a default one, its table price read.
+  void DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
   void Q_ProdutosBeforePost(TDataSet *DataSet);
   void Q_ProdutosAfterOpen(TDataSet *DataSet);
   void DTVProdutoPESO_MINIMOPropertiesValidate();

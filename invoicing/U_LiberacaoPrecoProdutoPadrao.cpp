@@ -8,6 +8,12 @@
 #include <DBGrids.h>
 #include <Dialogs.h>
 
+QString SQLProdutosForaDoPadrao() {
+  return "SELECT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\" FROM KOVRA_VEN.PRODUTO P"
+         " WHERE NOT EXISTS (SELECT 1 FROM KOVRA_VEN.LIBERACAO_PRECO_PRODUTO D"
+         " WHERE D.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO) ORDER BY 2";
+}
+
 TF_LiberacaoPrecoProdutoPadrao::TF_LiberacaoPrecoProdutoPadrao(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   SetName("F_LiberacaoPrecoProdutoPadrao");
   SetCaption("Produtos Padrão");
@@ -37,10 +43,7 @@ void TF_LiberacaoPrecoProdutoPadrao::FormShow(TComponent *Sender) {
 
 void TF_LiberacaoPrecoProdutoPadrao::B_AdicionaClick(TComponent *) {
   QVariant codigo;
-  F_PesquisaGlobal5->Open("SELECT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\" FROM KOVRA_VEN.PRODUTO P"
-                          " WHERE NOT EXISTS (SELECT 1 FROM KOVRA_VEN.LIBERACAO_PRECO_PRODUTO D"
-                          " WHERE D.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO) ORDER BY 2",
-                          1, codigo);
+  F_PesquisaGlobal5->Open(SQLProdutosForaDoPadrao(), 1, codigo);
   if (codigo.isNull()) return;
   GravaEmTransacao([&] {
     NovaConsulta("INSERT /*PRG #6575*/ INTO KOVRA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO,"

@@ -4,6 +4,9 @@
 
 class TDBGrid;
 
+// The products that are not default ones ("Código", "Descrição"), for a lookup.
+QString SQLProdutosForaDoPadrao();
+
 class TF_LiberacaoPrecoProdutoPadrao : public TF_Single_Form5 {
 public:
   explicit TF_LiberacaoPrecoProdutoPadrao(TComponent *AOwner);

@@ -277,6 +277,19 @@ TEST_F(LiberacaoPrecoProduto, TheDefaultProductsDialogAddsAndRemovesProducts) {
   });
   Clica(p.b_produtos);
   EXPECT_EQ(Coluna(p.Q_Produtos, "CODIGO_PRODUTO"), (QStringList{"72003", "72006"}));
+  // the code button offers the other products and reads the chosen one's lowest price
+  dialogs.OnModal("F_PesquisaGlobal5", [](TForm &pesquisa) {
+    auto &l = static_cast<TF_PesquisaGlobal5 &>(pesquisa);
+    EXPECT_FALSE(Coluna(l.Query, "Código").contains("72006"));
+    ASSERT_TRUE(l.Query->Locate("Código", "72001"));
+    l.B_OK->Click();
+  });
+  Application->Invoke(&p, [&] {
+    p.B_AdicionaClick(p.B_Adiciona);
+    p.DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
+  });
+  EXPECT_EQ(p.Q_Produtos->FieldByName("DESCRICAO")->AsString(), "CONTRAFILE BOVINO RESFRIADO");
+  EXPECT_DOUBLE_EQ(p.Q_Produtos->FieldByName("PRECO_ANTERIOR")->AsFloat(), 40);  // the table's floor
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
