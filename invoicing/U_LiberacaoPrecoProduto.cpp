@@ -124,8 +124,8 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent *AOwner) : TF_Sing
   DTVProduto->AddColumn("PESO_MINIMO_LIBERACAO", "Peso Mínimo", 95);
   DTVProduto->AddColumn("PRECO_ANTERIOR", "Preço Tabela", 95)->SetReadOnly(true);
   DTVProduto->AddColumn("PRECO_LIBERADO", "Preço Liberado", 105);
-  DTVProduto->AddColumn("VENDA_LIBERADA", "Forçar Venda Liberada", 155);
-  DTVProduto->AddColumn("ALTERA_COMISSAO", " ", 30);
+  DTVProduto->AddColumn("VENDA_LIBERADA", "Forçar Venda Liberada", 155)->SetCheckBox("1", "0");
+  DTVProduto->AddColumn("ALTERA_COMISSAO", " ", 30)->SetCheckBox("1", "0");
   DTVProduto->AddColumn("COMISSAO", "Comissão", 90);
   lblDica = CreateControl<TLabel>(this, this, "lblDica");
   lblDica->SetAlign(alBottom);
