@@ -53,7 +53,8 @@ void TF_DigitacaoPedidoCorteProduto::FormShow(TComponent *Sender) {
   B_Sair->SetTag(2);
   OrganizaToolBar(ToolBar1);
   TQuery *item = Detalhe->Q_Item_Pedido;
-  const bool peso = item->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P";
+  // the item list shows the unit as "KG" or "UN"
+  const bool peso = item->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "KG";
   for (const char *c : {"QUANTIDADE", "QUANTIDADE_ORIGINAL", "QUANTIDADE_CORTE"})
     item->FieldByName(c)->SetDisplayFormat(peso ? "###,##0.000" : "###,##0");
   nedtQtdeCortar->SetDecimals(peso ? 3 : 0);

@@ -267,7 +267,7 @@ void TF_DigitacaoPedidoDetalhe::b_ComposicaoClick(TComponent *) {
     Abort();
   }
   // the children are sold as the item they replace was
-  const QString unidade = Q_Item_Pedido->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString();
+  const QString unidade = Q_Item_Pedido->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "KG" ? "P" : "U";
   const double pedido = m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
   Q_Item_Pedido->Delete();
   for (Q_Composicao->First(); !Q_Composicao->Eof(); Q_Composicao->Next()) {

@@ -4,6 +4,7 @@
 #include "TelaFixture.h"
 #include "U_Adiciona_Pedido_Romaneio.h"
 #include "U_DigitacaoPedido.h"
+#include "U_DigitacaoPedidoDetalhe.h"
 
 #include <cxGrid.h>
 
@@ -53,6 +54,15 @@ protected:
   static QString Situacao(TF_DigitacaoPedido &f, int numero) {
     return f.MainTable->Locate("NUMERO_PEDIDO", numero) ? f.MainTable->FieldByName("SITUACAO_PED")->AsString()
                                                          : QString("(ausente)");
+  }
+  // The editor opened by the browser's button, driven by `passos`, left with "&Sair".
+  void Editor(TF_DigitacaoPedido &f, TSpeedButton *botao, std::function<void(TF_DigitacaoPedidoDetalhe &)> passos) {
+    dialogs.OnModal("F_DigitacaoPedidoDetalhe", [passos](TForm &form) {
+      auto &d = static_cast<TF_DigitacaoPedidoDetalhe &>(form);
+      passos(d);
+      if (d.Visible()) Clica(d.B_Sair);
+    });
+    Clica(botao);
   }
   QStringList Linha(const QString &sql) const {
     const QString v = Committed(sql);
