@@ -61,18 +61,19 @@ QString InsereIncluido() {
 }  // namespace
 
 void TF_DigitacaoPedidoDetalhe::CriaRefaturamento() {
-  gbAdicionaItensBO = CreateControl<TGroupBox>(this, static_cast<TWinControl *>(FindComponent("pnItens")),
-                                               "gbAdicionaItensBO");
+  // a row of its own under the item buttons, shown for an occurrence report's order only
+  gbAdicionaItensBO = CreateControl<TGroupBox>(this, Tab_Produto, "gbAdicionaItensBO");
   gbAdicionaItensBO->SetCaption("Boletim de Ocorrência");
-  gbAdicionaItensBO->SetBounds(640, 0, 330, 46);
-  const auto botao = [this](const QString &nome, const QString &titulo, int x) {
+  gbAdicionaItensBO->SetAlign(alTop);
+  gbAdicionaItensBO->SetHeight(50);
+  const auto botao = [this](const QString &nome, const QString &titulo, int x, int largura) {
     auto *b = CreateControl<TSpeedButton>(this, gbAdicionaItensBO, nome);
     b->SetCaption(titulo);
-    b->SetBounds(x, 16, 158, 26);
+    b->SetBounds(x, 18, largura, 26);
     return b;
   };
-  B_AdicionaItens = botao("B_AdicionaItens", "Inclui Produto do Boletim de Ocorrência", 6);
-  b_Composicao = botao("b_Composicao", "Inclui Produto Composição", 166);
+  B_AdicionaItens = botao("B_AdicionaItens", "Inclui Produto do Boletim de Ocorrência", 8, 280);
+  b_Composicao = botao("b_Composicao", "Inclui Produto Composição", 294, 200);
   gbAdicionaItensBO->SetVisible(false);
   Q_boletim_ocorrencia_dev_item = ConsultaNomeada(this, "Q_boletim_ocorrencia_dev_item", SQLProdutosBoletim);
   spQuantidadeRefaturar = new TStoredProc(this);

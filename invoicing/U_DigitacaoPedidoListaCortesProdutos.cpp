@@ -55,23 +55,21 @@ struct TColuna {
   int largura, banda;
 };
 
-// A banded grid of cuts on `pai`, its columns in bands 0 (plain), 1 "Corte", 2 "Estoque Diponível".
+// A banded grid of cuts on `pai`, bands in the order of `bandas` ("" a plain band).
 TcxGridDBBandedTableView *GradeCortes(TForm *f, TWinControl *pai, const QString &nome, TDataSource *ds,
-                                      std::initializer_list<TColuna> colunas, bool estoque) {
+                                      std::initializer_list<const char *> bandas, std::initializer_list<TColuna> colunas) {
   auto *grade = CreateControl<TcxGrid>(f, pai, nome + "Grid");
   grade->SetAlign(alClient);
   auto *v = new TcxGridDBBandedTableView(f);
   v->SetName(nome);
-  v->Bands()->Add("");
-  v->Bands()->Add("Corte");
-  if (estoque) v->Bands()->Add("Estoque Diponível");
+  for (const char *b : bandas) v->Bands()->Add(QString::fromUtf8(b));
   grade->Levels()->Add()->SetGridView(v);
   v->SetDataSource(ds);
-  int posicao[3] = {0, 0, 0};
+  std::vector<int> posicao(bandas.size(), 0);
   for (const TColuna &c : colunas) {
     TColumn *coluna =
         v->CreateColumn(nome + c.campo + QString::number(c.banda), c.campo, QString::fromUtf8(c.titulo), c.largura);
-    coluna->SetBandIndex(c.banda, posicao[c.banda]++);
+    coluna->SetBandIndex(c.banda, posicao[size_t(c.banda)]++);
     coluna->SetReadOnly(QString(c.campo) != "FLAG");
   }
   return v;
@@ -129,14 +127,13 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TF_
   DS_Pendentes = fonte("DS_Pendentes", Q_Pendentes);
   DS_Descartados = fonte("DS_Descartados", Q_Descartados);
   cxGridPendentes = GradeCortes(
-      this, tabPendentes, "cxGridPendentes", DS_Pendentes,
+      this, tabPendentes, "cxGridPendentes", DS_Pendentes, {"", "Corte", "", "Estoque Diponível", ""},
       {{"FLAG", "...", 30, 0}, {"CODIGO_PRODUTO", "Código", 60, 0}, {"DESCRICAO_PRODUTO", "Descrição", 200, 0},
        {"NUMERO_PEDIDO", "Pedido", 70, 0}, {"QTDE_CORTE", "Qtde", 60, 1}, {"PESO_CORTE", "KG", 80, 1},
-       {"CODIGO_UNIDADE_MEDIDO", "Unid.", 45, 0}, {"VALOR_UNITARIO", "Vlr. Unit.", 80, 0},
-       {"VALOR_TOTAL_ITEM", "Vlr. Total Item", 90, 0}, {"DISPONIVEL_CAIXA", "Qtde", 60, 2},
-       {"DISPONIVEL_PESO", "KG", 80, 2}, {"DATA_CORTE", "Data Corte", 120, 0}, {"USUARIO_CORTE", "Usuário Corte", 100, 0},
-       {"SEQUENCIAL_ITEM_PEDIDO", "", 0, 0}, {"JUSTIFICATIVA_CORTE", "Justificativa Corte", 220, 0}},
-      true);
+       {"CODIGO_UNIDADE_MEDIDO", "Unid.", 45, 2}, {"VALOR_UNITARIO", "Vlr. Unit.", 80, 2},
+       {"VALOR_TOTAL_ITEM", "Vlr. Total Item", 90, 2}, {"DISPONIVEL_CAIXA", "Qtde", 60, 3},
+       {"DISPONIVEL_PESO", "KG", 80, 3}, {"DATA_CORTE", "Data Corte", 120, 4}, {"USUARIO_CORTE", "Usuário Corte", 100, 4},
+       {"SEQUENCIAL_ITEM_PEDIDO", "", 0, 4}, {"JUSTIFICATIVA_CORTE", "Justificativa Corte", 220, 4}});
   cxGridPendentes->ColumnByFieldName("FLAG")->SetCheckBox("1", "0");
   cxGridPendentes->ColumnByFieldName("SEQUENCIAL_ITEM_PEDIDO")->SetVisible(false);
   for (const char *c : {"QTDE_CORTE", "PESO_CORTE", "DISPONIVEL_CAIXA", "DISPONIVEL_PESO"})
@@ -145,12 +142,11 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(TF_
                                                                        ? ",0.000"
                                                                        : ",0");
   cxGridDescartados = GradeCortes(
-      this, tabDescartados, "cxGridDescartados", DS_Descartados,
+      this, tabDescartados, "cxGridDescartados", DS_Descartados, {"", "Corte", ""},
       {{"CODIGO_PRODUTO", "Código", 60, 0}, {"DESCRICAO_PRODUTO", "Descrição", 220, 0}, {"NUMERO_PEDIDO", "Pedido", 70, 0},
-       {"QTDE_CORTE", "Qtde", 60, 1}, {"PESO_CORTE", "KG", 80, 1}, {"CODIGO_UNIDADE_MEDIDO", "Unid.", 45, 0},
-       {"VALOR_UNITARIO", "Vlr. Unit.", 80, 0}, {"DATA_DESCARTE", "Data Descarte", 130, 0},
-       {"USUARIO_DESCARTE", "Usuário Descarte", 120, 0}},
-      false);
+       {"QTDE_CORTE", "Qtde", 60, 1}, {"PESO_CORTE", "KG", 80, 1}, {"CODIGO_UNIDADE_MEDIDO", "Unid.", 45, 2},
+       {"VALOR_UNITARIO", "Vlr. Unit.", 80, 2}, {"DATA_DESCARTE", "Data Descarte", 130, 2},
+       {"USUARIO_DESCARTE", "Usuário Descarte", 120, 2}});
   cxGridDescartados->ColumnByFieldName("QTDE_CORTE")->SetFooterSummary(skSum, ",0");
   cxGridDescartados->ColumnByFieldName("PESO_CORTE")->SetFooterSummary(skSum, ",0.000");
 

@@ -2,6 +2,8 @@
 -- The network SUPERMERCADOS REDE BOA: head office 73001 and its stores 73002, 73003 and
 -- 73004 (blocked), clients of agent 26001 with 71001's terms. Open order 73001 of the head
 -- office is to be distributed over the stores (two items: 10 kg of picanha, 40 kg of alcatra).
+-- Cuts (the buttons show where the company's "corte_automatico_pedido" is on): the head
+-- office's orders 73003 and 73004 hold cuts in stock, without weighed stock and discarded.
 INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa, cep,
     tipo_pessoa) VALUES
   (73001, 73001, 'SUPERMERCADOS REDE BOA LTDA', 'REDE BOA MATRIZ', '33.444.555/0001-07', 'SP', 1, '01310-100', 'J'),
@@ -33,7 +35,7 @@ CREATE TEMPORARY TABLE pedido_demo (sequencial numeric, cliente numeric, categor
     situacao varchar, rede numeric, filho numeric);
 INSERT INTO pedido_demo VALUES
   (73001, 73001, 1, 0, 'A', 1, 0),       -- to distribute over the stores
-  (73002, 71001, 73001, 0, 'A', 0, 1),   -- split over two delivery dates
+  (73002, 73002, 73001, 0, 'A', 0, 1),   -- the Centro store's, split over two delivery dates
   (73003, 73001, 1, 1, 'A', 0, 0),       -- cuts: one by weight, one by boxes, both in stock
   (73004, 73001, 1, 1, 'A', 0, 0),       -- cuts: one without stock, one discarded
   (73005, 73001, 1, 0, 'A', 0, 0);       -- the head office's open order the cuts come back to
@@ -86,7 +88,4 @@ SELECT 73001, 73006, 72001, l.codigo_almoxarifado, 0, 0, 0 FROM kovra_ven.item_p
 INSERT INTO kovra_ven.pedido_distrib_rede_entrega (id_pedido_distr_rede_entrega, sequencial_pedido, data_entrega)
 VALUES (73001, 73002, trunc(oracle.sysdate()) + 1), (73002, 73002, trunc(oracle.sysdate()) + 3);
 INSERT INTO kovra_ven.pedido_distribuicao_rede (id_pedido_distribuicao_rede, sequencial_item_pedido,
-    codigo_cliente_1, quantidade_1, codigo_cliente_2, quantidade_2) VALUES (73001, 73003, 71001, 12, 71001, 8);
-
--- The plant cuts what it cannot supply.
-UPDATE kovra_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1;
+    codigo_cliente_1, quantidade_1, codigo_cliente_2, quantidade_2) VALUES (73001, 73003, 73002, 12, 73002, 8);

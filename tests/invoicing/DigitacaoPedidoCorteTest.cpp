@@ -12,6 +12,10 @@ namespace {
 
 class Corte : public DigitacaoPedido {
 protected:
+  void SetUp() override {
+    DigitacaoPedido::SetUp();
+    db.Exec("UPDATE kovra_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1");
+  }
   void Pedido(int numero, std::function<void(TF_DigitacaoPedidoDetalhe &)> passos) {
     TF_DigitacaoPedido &f = Pesquisada();
     ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", numero));

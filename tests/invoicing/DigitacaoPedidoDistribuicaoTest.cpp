@@ -204,7 +204,7 @@ TEST_F(Distribuicao, DeliveryDatesAreCheckedAndTheirColumnsFollowTheDateOrder) {
       Clica(e.B_Confirma);
     });
     Clica(d.btnEntregas);
-    EXPECT_EQ(Colunas("73003"), "71001|71001|71001");
+    EXPECT_EQ(Colunas("73003"), "73002|73002|73002");
     EXPECT_EQ(d.cxGridDistribuicaoRede->ColumnByFieldName("QUANTIDADE_2")->Caption(),
               hoje.addDays(2).toString("dd/MM/yyyy"));
     // a visit left without confirming
