@@ -7,6 +7,11 @@ RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
   v_destino numeric; v_filho numeric; v_data timestamp; v_soma numeric; n int;
 BEGIN
+  -- only an order of that kind of distribution
+  IF NOT EXISTS (SELECT 1 FROM kovra_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido
+                    AND CASE WHEN p_por_data THEN distribuir_pedido_filho ELSE distribuicao_rede END = 1) THEN
+    RETURN;
+  END IF;
   FOR n IN 1..50 LOOP
     EXECUTE format('SELECT max(d.codigo_cliente_%1$s), sum(coalesce(d.quantidade_%1$s, 0))
                       FROM kovra_ven.pedido_distribuicao_rede d
@@ -51,19 +56,9 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.gera_pedido_distribuicao_rede"(p_sequencial_pedido numeric)
-RETURNS void LANGUAGE plpgsql AS $$
-BEGIN
-  IF EXISTS (SELECT 1 FROM kovra_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido AND distribuicao_rede = 1) THEN
-    PERFORM kovra_ven.gera_pedidos_distribuidos(p_sequencial_pedido, false);
-  END IF;
-END $$;
+RETURNS void LANGUAGE sql AS $$ SELECT kovra_ven.gera_pedidos_distribuidos(p_sequencial_pedido, false) $$;
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.gera_pedido_distribuicao_filho"(p_sequencial_pedido numeric)
-RETURNS void LANGUAGE plpgsql AS $$
-BEGIN
-  IF EXISTS (SELECT 1 FROM kovra_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido AND distribuir_pedido_filho = 1) THEN
-    PERFORM kovra_ven.gera_pedidos_distribuidos(p_sequencial_pedido, true);
-  END IF;
-END $$;
+RETURNS void LANGUAGE sql AS $$ SELECT kovra_ven.gera_pedidos_distribuidos(p_sequencial_pedido, true) $$;
 -- Reopening a distributed parent takes its child orders back.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.desfaz_pedido_distrib_rede"(p_sequencial_pedido numeric)
 RETURNS void LANGUAGE plpgsql AS $$

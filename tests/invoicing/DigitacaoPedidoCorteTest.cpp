@@ -6,7 +6,6 @@
 #include "U_DigitacaoPedidoDetalhe.h"
 #include "U_DigitacaoPedidoListaCortesProdutos.h"
 
-#include <thread>
 
 namespace {
 
@@ -16,11 +15,7 @@ protected:
     DigitacaoPedido::SetUp();
     db.Exec("UPDATE kovra_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1");
   }
-  void Pedido(int numero, std::function<void(TF_DigitacaoPedidoDetalhe &)> passos) {
-    TF_DigitacaoPedido &f = Pesquisada();
-    ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", numero));
-    Editor(f, f.B_Altera, passos);
-  }
+
   // The cut dialog of the editor's item `item`, driven by `passos`.
   void Corta(TF_DigitacaoPedidoDetalhe &d, int item, std::function<void(TF_DigitacaoPedidoCorteProduto &)> passos) {
     ASSERT_TRUE(d.Q_Item_Pedido->Locate("SEQUENCIAL_ITEM_PEDIDO", item));
@@ -57,23 +52,6 @@ protected:
                              " coalesce(quantidade_resgatada::text, '') || '|' || expedido || '|' ||"
                              " coalesce(usuario_corte, '') FROM kovra_ven.item_pedido WHERE sequencial_item_pedido = %1")
                          .arg(item));
-  }
-  // Another session holds the row `trava` locks, runs `escreve` and commits once this
-  // session waits for it, while `acao` runs here.
-  void Meanwhile(const QString &trava, const QString &escreve, const std::function<void()> &acao) {
-    PGconn *outro = db.ConnectAdmin();
-    for (const QString &sql : {QString("BEGIN"), trava, escreve}) PQclear(PQexec(outro, sql.toUtf8().constData()));
-    const int pid = PQbackendPID(host);
-    std::thread juiz([&] {
-      PGconn *observador = db.ConnectAdmin();
-      for (int voltas = 0; !EsperaBloqueio(observador, pid) && voltas < 3000; ++voltas)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      PQclear(PQexec(outro, "COMMIT"));
-      PQfinish(observador);
-    });
-    acao();
-    juiz.join();
-    PQfinish(outro);
   }
 };
 

@@ -11,12 +11,7 @@ namespace {
 
 class Distribuicao : public DigitacaoPedido {
 protected:
-  // Order `numero` of today in the editor, driven by `passos`.
-  void Pedido(int numero, std::function<void(TF_DigitacaoPedidoDetalhe &)> passos) {
-    TF_DigitacaoPedido &f = Pesquisada();
-    ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", numero));
-    Editor(f, f.B_Altera, passos);
-  }
+
   static void AbreAba(TF_DigitacaoPedidoDetalhe &d) {
     d.PageControl1->SetActivePage(d.tabDistribuicaoRede);
     Application->Invoke(d.PageControl1, [&] { d.PageControl1Change(d.PageControl1); });

@@ -51,13 +51,9 @@ protected:
     F_BoletimOcorrencia = nullptr;
     DigitacaoPedido::TearDown();
   }
-  // Order `numero` typed from the report screen, driven by `passos`.
-  void Pedido(int numero, std::function<void(TF_DigitacaoPedidoDetalhe &)> passos) {
-    TF_DigitacaoPedido &f = Pesquisada();
-    f.origem = "BO";
-    ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", numero));
-    Editor(f, f.B_Altera, passos);
-  }
+
+  // The order typed from the report screen.
+  void Boletim(int numero, std::function<void(TF_DigitacaoPedidoDetalhe &)> passos) { Pedido(numero, passos, "BO"); }
   QString Itens(int pedido) const {
     return Committed(QString("SELECT string_agg(sequencial_produto || ':' || quantidade || modo_embarque || '/' ||"
                              " trava_qtde_item_refaturado || '/' || quantidade_expedido || '/' || quantidade_peso || '/' ||"
@@ -75,7 +71,7 @@ protected:
 TEST_F(Refaturamento, AReportsProductsGoOnItsLoadListAndItsOrder) {
   TBoletimTeste boletim(Veiculo);
   F_BoletimOcorrencia = &boletim;
-  Pedido(73005, [&](TF_DigitacaoPedidoDetalhe &d) {
+  Boletim(73005, [&](TF_DigitacaoPedidoDetalhe &d) {
     EXPECT_TRUE(d.gbAdicionaItensBO->Visible());
     ASSERT_TRUE(d.B_AdicionaItens->Enabled());
     d.MainTable->FieldByName("SITUACAO_SINTEGRA")->SetAsString("N");
@@ -118,7 +114,7 @@ TEST_F(Refaturamento, AnOrderWhoseLinkFailsIsUndone) {
     boletim.indicador = indicador;
     F_BoletimOcorrencia = &boletim;
     const int pedido = indicador ? 73005 : 73001;
-    Pedido(pedido, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Boletim(pedido, [&](TF_DigitacaoPedidoDetalhe &d) {
       dialogs.Answer(mrOk, "Não foi possível incluir o pedido. \nProblemas ao Gerar o Romaneio! \r");
       Clica(d.B_AdicionaItens);
     });
@@ -143,7 +139,7 @@ TEST_F(Refaturamento, AnItemIsReplacedByTheProductsOfItsComposition) {
           " FROM kovra_ven.item_pedido i WHERE sequencial_item_pedido = 73008");
   TBoletimTeste boletim(Veiculo);
   F_BoletimOcorrencia = &boletim;
-  Pedido(73005, [&](TF_DigitacaoPedidoDetalhe &d) {
+  Boletim(73005, [&](TF_DigitacaoPedidoDetalhe &d) {
     ASSERT_TRUE(d.Q_Item_Pedido->Locate("SEQUENCIAL_ITEM_PEDIDO", 73099));
     dialogs.Answer(mrOk, "Este produto não possui composição!");
     Clica(d.b_Composicao);
