@@ -118,6 +118,7 @@ void TF_DigitacaoPedidoDetalhe::CriaDistribuicao() {
     TColumn *coluna = cxGridDistribuicaoRede->CreateColumn(QString("cxGridDistribuicaoRedeDBBTV") + c.campo, c.campo,
                                                            QString::fromUtf8(c.titulo), c.largura);
     coluna->SetBandIndex(0, posicao++);
+    coluna->SetWidth(c.largura);  // placed in its band, the column keeps the width asked
     coluna->SetReadOnly(true);
   }
   for (int n = 1; n <= Colunas; ++n) {

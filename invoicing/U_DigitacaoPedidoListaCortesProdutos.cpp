@@ -70,6 +70,7 @@ TcxGridDBBandedTableView *GradeCortes(TForm *f, TWinControl *pai, const QString 
     TColumn *coluna =
         v->CreateColumn(nome + c.campo + QString::number(c.banda), c.campo, QString::fromUtf8(c.titulo), c.largura);
     coluna->SetBandIndex(c.banda, posicao[size_t(c.banda)]++);
+    coluna->SetWidth(c.largura);  // placed in its band, the column keeps the width asked
     coluna->SetReadOnly(QString(c.campo) != "FLAG");
   }
   return v;
