@@ -83,6 +83,14 @@ TEST_F(Distribuicao, ANetworkOrderIsDistributedClosedIntoChildOrdersAndReopened)
                                    "quantidade do pedido. Por favor verifique."}));
     falhas.clear();
     d.PostaDistribuicaoRede();
+    // the row as a whole is checked again when it is written
+    dialogs.Answer(mrOk, "A quantidade total distribuída não pode ultrapassar a quantidade do pedido.");
+    Application->Invoke(&d, [&] {
+      d.Q_ItemDistribuicaoRede->Edit();
+      d.Q_ItemDistribuicaoRede->FieldByName("QUANTIDADE_3")->SetAsFloat(0.5);
+      d.Q_ItemDistribuicaoRede->Post();
+    });
+    d.Q_ItemDistribuicaoRede->Cancel();
     EXPECT_EQ(Committed("SELECT concat_ws('|', quantidade_1, quantidade_2, quantidade_3) FROM"
                         " kovra_ven.pedido_distribuicao_rede WHERE sequencial_item_pedido = 73001"),
               "4.000|6.000");
