@@ -81,6 +81,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
   CriaAbas();
   CriaEntrega();
   CriaTermos();
+  CriaDistribuicao();
+  CriaRefaturamento();
   Q_Categoria->AfterOpen = [this](TDataSet *) {
     const bool achou = !Q_Categoria->IsEmpty();
     vExigeInfQtdeAuxiliar = achou && Lista->vCalculoFaturamento == "METODO_M"
@@ -576,6 +578,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   B_Cliente->SetEnabled(novo);
   B_Altera->SetEnabled(true);
   cxGridItens->ColumnByFieldName("QUANTIDADE_EXPEDIDO")->SetVisible(Lista->origem == "BO");
+  AtualizaPainelBoletim();
   try {
     gbConsultaSefaz->SetVisible(ativaConsultaSEFAZ(m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat()));
   } catch (const std::exception &) {
@@ -598,6 +601,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   ckbDistribuicaoRede->SetChecked(m->FieldByName("DISTRIBUICAO_REDE")->AsInteger() == 1);
   ckbDistribuirPedidoFilho->SetChecked(m->FieldByName("DISTRIBUIR_PEDIDO_FILHO")->AsInteger() == 1);
   tabDistribuicaoRede->SetTabVisible(ckbDistribuicaoRede->Checked() || ckbDistribuirPedidoFilho->Checked());
+  if (tabDistribuicaoRede->TabVisible()) AbreDistribuicaoRede();
   AtualizaControlesSituacao();
   atualizaCorSituacaoPedido();
   B_Novo->SetEnabled(!FEdicaoDoRomaneio && B_Novo->Enabled());
@@ -659,6 +663,12 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(TComponent *) {
     Q_ItemComissao->Open();
     lblTotalComissao->SetCaption(
         "Total: " + FormatFloat(",0.00", Q_ItemComissao->IsEmpty() ? 0 : Q_ItemComissao->FieldByName("TOTAL_COMISSAO")->AsFloat()));
+  }
+  if (PageControl1->ActivePage() == tabDistribuicaoRede) {
+    const bool porData = MainTable->FieldByName("DISTRIBUIR_PEDIDO_FILHO")->AsInteger() == 1;
+    btnEntregas->SetVisible(porData);
+    btnDestinos->SetVisible(!porData);
+    CarregaDistribuicaoRede();
   }
 }
 

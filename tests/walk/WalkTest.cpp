@@ -2093,6 +2093,56 @@ TEST_F(Dia, VeOsControlesPelaSituacaoDoPedido) {
   });
 }
 
+// The network order 73001 spread over two stores of the head office's network from
+// "Destinos" (the blocked store refused), and the head office's pending cuts reclaimed into
+// its open order 73005 from "Lista de Cortes de Produtos".
+TEST_F(Dia, DistribuiUmPedidoNasLojasDaRedeERecuperaCortes) {
+  Caminha([this](Clerk &c) {
+    const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe";
+    // the plant cuts what it cannot supply
+    Banco("update kovra_ven.parametros set corte_automatico_pedido = 1 where codigo_empresa = 1 returning 1");
+    c.Step("pedido-distribuicao-lojas");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(ped);
+    c.Click(ped, "B_Localiza");
+    c.ClickCell(ped, grade, "Nº Pedido", "73001", "Nome", true);
+    c.Window(det);
+    c.Tab(det, "PageControl1", "Distribuição Rede");
+    c.Click(det, "btnDestinos");
+    const QString lojas = "F_DigitacaoPedidoDetalhesRedeLojas";
+    c.Window(lojas);
+    c.ClickCell(lojas, "cxGridRedesLojasDBTV", "Código", "73004", "");
+    c.Answer("O Cliente está Bloqueado", "OK");
+    c.ClickCell(lojas, "cxGridRedesLojasDBTV", "Código", "73002", "");
+    c.ClickCell(lojas, "cxGridRedesLojasDBTV", "Código", "73003", "");
+    c.Grab();
+    c.Click(lojas, "B_Adicionar");
+    c.Gone(lojas);
+    EXPECT_EQ(Banco("select concat_ws('|', codigo_cliente_1, codigo_cliente_2) from kovra_ven.pedido_distribuicao_rede"
+                    " where sequencial_item_pedido = 73001"),
+              "73002|73003");
+    c.Grab();
+    c.Click(det, "B_Sair");
+    c.Gone(det);
+
+    c.Step("pedido-cortes-recupera");
+    c.ClickCell(ped, grade, "Nº Pedido", "73005", "Nome", true);
+    c.Window(det);
+    c.Click(det, "btnListaCortesProdutos");
+    const QString cortes = "F_DigitacaoPedidoListaCortesProdutos";
+    c.Window(cortes);
+    EXPECT_EQ(c.Column(cortes, "cxGridPendentes", "Código"), (QStringList{"2001", "2002", "72001"}));
+    c.Click(cortes, "btnSelecionarTodos");
+    c.Grab();
+    c.Click(cortes, "btnRecuperar");
+    c.Gone(cortes);
+    EXPECT_EQ(c.Column(det, "cxGridItens", "Produto"), (QStringList{"2001", "2002"}));
+    c.Grab();
+    c.Click(det, "B_Sair");
+    c.Gone(det);
+  });
+}
+
 // The sales orders of the day: the clerk finds an order and opens it, types a new order
 // and saves it, builds a load list of two closed orders and sends it to expedition, cancels an order
 // with its reason, and then closes and invoices the new load list on the invoicing screen.
