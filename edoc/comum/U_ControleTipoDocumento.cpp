@@ -573,11 +573,11 @@ QString Requisicao(const QString &url, const QString &caminho, F &&faz) {
 
 }  // namespace
 
-QString EnderecoServidorEdoc(const QString &Host, const QString &Porta) {
+QString EnderecoServidorEdoc(const QString &Host, const QString &Porta, const QString &Esquema) {
   const QString host = Host.trimmed();
   const bool comEsquema =
       host.startsWith("http://", Qt::CaseInsensitive) || host.startsWith("https://", Qt::CaseInsensitive);
-  return (comEsquema ? host : "https://" + host) + ":" + Porta.trimmed();
+  return (comEsquema ? host : Esquema + "://" + host) + ":" + Porta.trimmed();
 }
 
 TConexaoManagerEdoc::TConexaoManagerEdoc() {
@@ -593,7 +593,7 @@ void TConexaoManagerEdoc::Configura(const TParametrosManagerEdoc &p) {
   for (const QString &valor : {p.cnpj, p.grupo, p.usuario, p.senha})
     if (valor.contains('&') || valor.contains(';') || valor.contains('\r') || valor.contains('\n'))
       throw Exception("Atenção! Parâmetro do eDoc com caractere não permitido (&, ; ou quebra de linha)!");
-  serverURL = EnderecoServidorEdoc(p.host, p.porta);
+  serverURL = EnderecoServidorEdoc(p.host, p.porta, p.esquema);
   Cliente.Request.CustomHeaders = QStringList{"Cookie: ManagerAPIWeb=cnpj=" + p.cnpj + "&grupo=" + p.grupo +
                                               "&usuario=" + p.usuario + "&senha=" + p.senha + ";"};
   delimitador = p.delimitador;

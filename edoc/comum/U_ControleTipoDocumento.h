@@ -265,14 +265,15 @@ QString ExtraiTextoEntreMarcas(const QString &Texto, const QString &MarcaInicio,
 
 // Where the server is and how the company signs in to it.
 struct TParametrosManagerEdoc {
-  QString host;  // a bare name or address means https; written with http:// or https:// it keeps that scheme
+  QString host;  // a name or address, or one written with http:// or https://, which keeps that scheme
   QString porta, cnpj, grupo, usuario, senha, delimitador;
+  QString esquema = "https";  // of a bare host: the SAT's own manager on the shop's network speaks http
 };
 
-// "scheme://host:port" of a server setting: a bare host is reached over https (the company's
-// credentials never go over plain http unless the setting says so), an address written with
-// http:// or https:// as written.
-QString EnderecoServidorEdoc(const QString &Host, const QString &Porta);
+// "scheme://host:port" of a server setting: a bare host is reached over the scheme given, https
+// for the document manager (the company's credentials never go over plain http unless the
+// setting says so); an address written with http:// or https:// as written.
+QString EnderecoServidorEdoc(const QString &Host, const QString &Porta, const QString &Esquema = "https");
 
 // The wire to the document-manager server, shared by both e-document managers. The
 // client sends forms as they stand (a caller encodes a value with Campo), with the

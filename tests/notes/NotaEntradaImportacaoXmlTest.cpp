@@ -9,6 +9,8 @@
 #include "NativoAutoridade.h"
 #include "SemSubsistema.h"
 #include "TelaFixture.h"
+#include "Certificate.h"
+#include "XmlSignature.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_Dados_XML_Novo.h"
 #include "U_HistoricoManifesto.h"
@@ -948,6 +950,7 @@ protected:
   }
   void TearDown() override {
     RegistraMapeamento(gmV2, nullptr);
+    RegistraMapeamento(gmV3, nullptr);
     ManifestoImportacaoXml::TearDown();
   }
   static QString Arquivo(const QString &caminho) {
@@ -967,6 +970,15 @@ protected:
                 .arg(chave, xml)
                 .arg(finalizado)
                 .arg(carga ? ", 2001, 'TK" + QString::number(id) + "'" : ""));
+  }
+  // The carrier's CT-e written in the layout 3.00 (without the issuer's tax regime, which 4.00
+  // added) and signed again with the tests' certificate.
+  static QString Leiaute300(const QString &cte400) {
+    QString t = QString(cte400).replace("versao=\"4.00\"", "versao=\"3.00\"")
+                    .replace("versaoModal=\"4.00\"", "versaoModal=\"3.00\"")
+                    .remove(QRegularExpression("<CRT>[0-9]</CRT>"));
+    const TTestCertificates &certs = TTestCertificates::Shared();
+    return QString::fromUtf8(SignXml(t.toUtf8(), "infCte", *TA1Certificate::Load(certs.a1, certs.password)));
   }
   // One import of the row, as the clerk clicks it; the row's log after it.
   QString Importa(int id) {
@@ -1082,6 +1094,28 @@ TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog)
   EXPECT_EQ(Importa(9002), "<vazio>");
   EXPECT_EQ(entregue->Automatico->Categoria, 100001);
   EXPECT_EQ(entregue->nChaveAcesso, complemento);
+  // a 3.00 CT-e goes to the V3 mapping, with the freight's accounting account and cost object
+  db.Exec("insert into kovra_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
+          "(9001, 1, '3.1.02.005', 'FRETES SOBRE COMPRAS');"
+          "insert into kovra_ger.objeto_custo (codigo_objeto_custo, descricao) values (9001, 'LOGISTICA DE ENTRADA');"
+          "update kovra_ven.parametros set multicte_conta_contabil = 9001, multicte_objeto_custo = 9001 "
+          "where codigo_empresa = 1");
+  Linha("item_multicte", 9008, 7008, cte, Leiaute300(xml));
+  browser->btnLocaliza->Click();
+  EXPECT_EQ(Importa(9008), TextoSemSubsistema("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
+  QString leiaute;
+  RegistraMapeamento(gmV3, [&](const TEntregaMapeamento &e) {
+    entregue = e;
+    leiaute = e.Documento->Layout();
+  });
+  EXPECT_EQ(Importa(9008), "<vazio>");
+  RegistraMapeamento(gmV3, nullptr);
+  EXPECT_EQ(leiaute, "3.00");
+  EXPECT_EQ(entregue->Automatico->Categoria, 100004);
+  EXPECT_EQ(entregue->Automatico->Conta, "3.1.02.005");
+  EXPECT_EQ(entregue->Automatico->DescrContaContabil, "FRETES SOBRE COMPRAS");
+  EXPECT_EQ(entregue->Automatico->ObjetoCusto, 9001);
+  EXPECT_EQ(entregue->Automatico->DescrObjetoCusto, "LOGISTICA DE ENTRADA");
   // the list's own handler is back, and nothing was entered
   Application->OnException(nullptr, Exception("depois"));
   EXPECT_EQ(falhas, QStringList{"depois"});
