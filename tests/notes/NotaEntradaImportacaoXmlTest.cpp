@@ -852,6 +852,16 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
   sincroniza.Configura({"http://127.0.0.1", QString::number(manager.Port()), "11222333000181", "FRIGOVALE", "demo", "demo", "|"});
   ASSERT_TRUE(sincroniza.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", "Documento=dfe")})
                   .startsWith("138|"));
+  // settings given for one company serve it alone: the branch's own certificate (not there)
+  manager.UseDistribution({programa.filePath("nfeConfig.ini"), "11222333000262", "MT", programa.filePath("filial.pfx"),
+                           "x"});
+  TConexaoManagerEdoc filial;
+  filial.Configura({"http://127.0.0.1", QString::number(manager.Port()), "11222333000262", "FRIGOVALE", "demo", "demo", "|"});
+  const QString semCertificado =
+      filial.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", "Documento=dfe")});
+  EXPECT_TRUE(semCertificado.startsWith("EXCEPTION|EspdManDFeException|")) << semCertificado.toStdString();
+  EXPECT_TRUE(sincroniza.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", "Documento=dfe")})
+                  .startsWith("137|"));
   const QString cte = AutorizaCTe("5702");
   QTemporaryDir pasta, backup;
   QFile::copy(programa.filePath("xml/" + cte + "-cte.xml"), pasta.filePath("a-" + cte + ".xml"));
