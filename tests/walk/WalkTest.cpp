@@ -1965,6 +1965,25 @@ TEST_F(Dia, ContestaUmCTeDestinadoAPlantaECancelaODesacordo) {
   });
 }
 
+// Fiscal > Notas de Entrada, "Multi CTe": the clerk imports a CT-e the freight integration
+// brought back; what stops it is written on its row, not in a box.
+TEST_F(Dia, ImportaUmMultiCTeEOMotivoFicaNaLinha) {
+  db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 1 where codigo_empresa = 1");
+  Caminha([&](Clerk &c) {
+    const QString Grade = "view_MultiCTE";
+    c.Step("multicte-importa");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Tab(Entrada, "PageControl1", "Multi CTe");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Id", "101002", "Tipo"), "MultiCTe Complementar");
+    c.ClickCell(Entrada, Grade, "Id", "101001", "Chave de Acesso");
+    c.Click(Entrada, "btnImportarMultiCTE");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Id", "101001", "Erro"),
+              "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte");
+    c.Grab();
+  });
+}
+
 // Fiscal > Notas de Entrada: the clerk finds a supplier's NF-e by its access key among all
 // companies and sees its manifest, then opens a return of an order paid by card, whose
 // refund rule stays fixed.
