@@ -179,7 +179,7 @@ bool ValidaSituacaoTributariaICMS(const QString &Situacao, bool Valida, TDBEdit 
   bool ok = false;
   const double categoria = Categoria.trimmed().toDouble(&ok);
   auto c = NovaConsulta("SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA"
-                        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
+                        " WHERE CATEGORIA = :CATEGORIA",
                         {{"CATEGORIA", ok ? categoria : 0.0}});
   c->Open();
   const int ressarcimento = c->IsEmpty() ? 0 : c->FieldByName("RESSARCIMENTO_ST")->AsInteger();

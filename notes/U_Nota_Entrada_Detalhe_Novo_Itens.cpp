@@ -429,7 +429,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet *d) {
     for (TControl *c : std::initializer_list<TControl *>{tela->b_fornecedor, tela->DBEdit11, tela->b_almoxarifado})
       if (c) c->SetEnabled(true);
   auto cat = NovaConsulta("SELECT CREDITA_ICMS, CREDITA_IPI, CREDITA_DIFERENCIAL_ALIQUOTA FROM "
-                          "KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                          "KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C",
                           {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
   cat->Open();
   d->FieldByName("CREDITA_ICMS")->SetValue(cat->IsEmpty() ? QVariant(1) : cat->FieldByName("CREDITA_ICMS")->Value());
@@ -547,10 +547,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet *d) {
   if (!DBEdit8->Enabled()) tela->configurarCampoDesconto(0, -d->FieldByName("VALOR_DESCONTO_ITEM")->AsFloat(), "S");
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(TDataSet *) {
-  if (ExisteLinha("SELECT 1 FROM KOVRA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-                  {{"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}}))
-    return;
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(TDataSet *d) {
+  if (!d->IsEmpty()) return;
   ExcluiTitulosDifal(Nota("CODIGO_EMPRESA")->AsFloat(), Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
 }
 
@@ -644,7 +642,7 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
 // ---- apportionment of the items before titles
 
 void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
-  const bool objetoCusto = ExisteLinha("SELECT 1 FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C "
+  const bool objetoCusto = ExisteLinha("SELECT 1 FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C "
                                        "AND OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1",
                                        {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
   const bool descontaNota = Nota("DESCONTOS")->AsFloat() > 0 &&

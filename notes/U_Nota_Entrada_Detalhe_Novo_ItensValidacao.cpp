@@ -49,7 +49,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet *d) {
   if (SoSelecao(f("SELECIONADO")) || vSelecao || f("CODIGO_MATERIAL")->IsNull()) return;
   TF_Nota_Entrada_Detalhe_Item_Novo *tela = TelaItem();
   auto categoria = NovaConsulta("SELECT NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO, NVL(IMPORTACAO, 0) IMPORTACAO\n"
-                                "FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                                "FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C",
                                 {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
   categoria->Open();
   const int objetoCusto = categoria->IsEmpty() ? 0 : categoria->FieldByName("OBJETO_CUSTO")->AsInteger();
@@ -296,7 +296,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
   }
   // 5
   auto c = NovaConsulta("SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA "
-                        "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                        "WHERE CATEGORIA = :C",
                         {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
   c->Open();
   if (c->IsEmpty() || c->FieldByName("RESSARCIMENTO_ST")->AsInteger() == 0) {

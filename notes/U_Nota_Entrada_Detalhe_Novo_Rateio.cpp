@@ -50,9 +50,16 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
     ReprocessaItensNota();
     if (propria) db->Commit();
   } catch (const std::exception &e) {
-    if (propria && db->InTransaction()) db->Rollback();
+    // a lost connection has undone the work already; the header still takes its old amounts
+    try {
+      if (propria && db->InTransaction()) db->Rollback();
+    } catch (const std::exception &) {
+    }
     restaura();
-    AbreDaNota(Q_Item_Entrada);
+    try {
+      AbreDaNota(Q_Item_Entrada);
+    } catch (const std::exception &) {
+    }
     throw Exception("O rateio do desconto e das despesas da nota " + Nota("NOTA_ENTRADA")->AsString() +
                     " não foi feito e os itens ficaram como estavam: " + QString::fromUtf8(e.what()));
   }

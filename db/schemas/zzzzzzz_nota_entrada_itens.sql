@@ -288,3 +288,9 @@ CREATE TABLE IF NOT EXISTS kovra_mat.material_fornecedor (
   codigo_material_fornecedor varchar(60) NOT NULL,
   PRIMARY KEY (codigo_fornecedor, codigo_material, codigo_material_fornecedor)
 );
+-- 1: items are bought by grid, so a posted item keeps its material.
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS compra_grade numeric(1) DEFAULT 0;
+-- An item's taxes were not edited by hand until the item screen says so; the other taxes a
+-- clerk keys (no origin written) are his ('O') and outlive a regeneration of the lines.
+ALTER TABLE kovra_mat.item_entrada ALTER COLUMN tributacao_alterada_manual SET DEFAULT 0;
+ALTER TABLE kovra_mat.tributacao_entrada ALTER COLUMN origem SET DEFAULT 'O';
