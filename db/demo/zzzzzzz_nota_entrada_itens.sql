@@ -36,6 +36,13 @@ INSERT INTO kovra_mat.observacao_imposto (id_observacao_imposto, sequencial_natu
 INSERT INTO kovra_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES
   (101, 91001, 1), (102, 91001, 1), (103, 91001, 1), (104, 91001, 0) ON CONFLICT DO NOTHING;
 
+-- Purchases that go to the tax books and carry other taxes: the tax-case notes' category.
+CREATE TEMP TABLE categoria_livros AS SELECT * FROM kovra_mat.categoria_nota_entrada WHERE categoria = 100001;
+UPDATE categoria_livros SET categoria = 102001, descricao = 'COMPRA DE MERCADORIAS (LIVROS FISCAIS)', livro_fiscal = 1,
+    conta_debito = 1;
+INSERT INTO kovra_mat.categoria_nota_entrada SELECT * FROM categoria_livros;
+DROP TABLE categoria_livros;
+
 -- A producer who sells as an individual.
 INSERT INTO kovra_ven.entidade (id_entidade, razao_social, cpf_cnpj, uf, ativa, tipo_entidade)
   VALUES (102001, 'JOAO BATISTA DE SOUZA', '529.982.247-25', 'GO', 1, 'F');
@@ -45,13 +52,13 @@ INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, 
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
     codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
     origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete) VALUES
-  (102001, 1, 6101, '1', 'NF', 100001, 100001, current_date - 91, current_date - 90, 1000.00, 1000.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
-  (102002, 1, 6102, '1', 'NF', 100001, 100001, current_date - 91, current_date - 90, 1000.00, 1000.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
-  (102003, 1, 6103, '1', 'NF', 100001, 100001, current_date - 91, current_date - 90, 500.00, 560.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
-  (102004, 1, 6104, '1', 'NF', 100001, 100001, current_date - 91, current_date - 90, 500.00, 500.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
-  (102005, 1, 6105, '1', 'NF', 100001, 100001, current_date - 91, current_date - 90, 800.00, 800.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
-  (102006, 1, 6106, '1', 'NF', 100001, 100001, current_date - 91, current_date - 90, 300.00, 300.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
-  (102007, 1, 6107, '1', 'NF', 102001, 100001, current_date - 91, current_date - 90, 250.00, 250.00, 'A', 'M', 1, 0, 100001, 'N', 'C');
+  (102001, 1, 6101, '1', 'NF', 100001, 102001, current_date - 91, current_date - 90, 1000.00, 1000.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
+  (102002, 1, 6102, '1', 'NF', 100001, 102001, current_date - 91, current_date - 90, 1000.00, 1000.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
+  (102003, 1, 6103, '1', 'NF', 100001, 102001, current_date - 91, current_date - 90, 500.00, 560.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
+  (102004, 1, 6104, '1', 'NF', 100001, 102001, current_date - 91, current_date - 90, 500.00, 500.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
+  (102005, 1, 6105, '1', 'NF', 100001, 102001, current_date - 91, current_date - 90, 800.00, 800.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
+  (102006, 1, 6106, '1', 'NF', 100001, 102001, current_date - 91, current_date - 90, 300.00, 300.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
+  (102007, 1, 6107, '1', 'NF', 102001, 102001, current_date - 91, current_date - 90, 250.00, 250.00, 'A', 'M', 1, 0, 100001, 'N', 'C');
 INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
     quantidade, quantidade_und, quantidade_conversao, unidade_entrada, valor_unitario, valor_unitario_item, valor_total,
     valor_mercadoria, codigo_natureza_operacao, codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe,

@@ -37,6 +37,15 @@ public:
     DBEdit1 = edit("DBEdit1", "CODIGO_MATERIAL", 40);
     DBEdit11 = edit("DBEdit11", "CODIGO_ALMOXARIFADO", 66);
     DBEdit13 = edit("DBEdit13", "QUANTIDADE_CONVERSAO", 92);
+    auto *detalhe = static_cast<TF_Nota_Entrada_Detalhe_Novo *>(AOwner);
+    Q_Categoria = new TQuery(this);
+    Q_Categoria->SetDatabaseName("Data_Base");
+    Q_Categoria->SQL()->SetText("SELECT NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO, NVL(NOTA_TRANSFERENCIA_ICMS, 0) "
+                                "NOTA_TRANSFERENCIA_ICMS FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C");
+    Q_Categoria->BeforeOpen = [detalhe](TDataSet *d) {
+      static_cast<TQuery *>(d)->ParamByName("C")->SetValue(
+          detalhe->MainTable->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
+    };
   }
   bool configurarCampoDesconto(double, double, const QString &) override { return true; }
   void Valor_Unitario(TComponent *) override {
@@ -310,8 +319,12 @@ TEST_F(NotaEntradaItens, ChecksRefuseAPostWithTheirMessageAndWriteNothing) {
       f.Q_Item_Entrada->Cancel();
     }
     // a complement note takes an item without stock quantity
-    db.Exec("update kovra_mat.categoria_nota_entrada set nota_complemento = 1 where categoria = 100001");
-    tela->Q_Categoria = nullptr;
+    db.Exec("update kovra_mat.categoria_nota_entrada set nota_complemento = 1 where categoria = 102001");
+    tela->Q_Categoria->Close();
+    Posta(f, [](TDataSet *d) { d->FieldByName("QUANTIDADE_UND")->SetAsFloat(0); });
+    EXPECT_EQ(Committed("select quantidade_und from kovra_mat.item_entrada where sequencial_item_entrada = 102001"), "0.000");
+    db.Exec("update kovra_mat.item_entrada set quantidade_und = 100 where sequencial_item_entrada = 102001");
+    ReabreDataSet(f.Q_Item_Entrada);
     // unattended, a negative cost raises the import's error and asks nothing
     vImportacaoAutomaticaMultiCTe = true;
     f.Q_Item_Entrada->Edit();
