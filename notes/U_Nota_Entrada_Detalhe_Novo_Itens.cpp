@@ -203,7 +203,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
 
   // the banded grid with the purchase-order items of each material beneath
   auto *grade = CreateControl<TcxGrid>(this, TabSheetItens, "grdItensEntrada");
-  grade->SetBounds(4, 34, 1010, 290);
+  grade->SetBounds(4, 34, 1010, 150);
   auto *view = CreateControl<TcxGridDBBandedTableView>(this, grade, "view_ItensEntrada");
   view->SetDataSource(DS_Item_Entrada);
   view->SetGroupByBox(false);
@@ -295,11 +295,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
   edtPesq->OnChange = [this](TComponent *s) { edtPesqChange(s); };
   b_MarcarTodos = CreateControl<TButton>(this, TabSheetItens, "b_MarcarTodos");
   b_MarcarTodos->SetCaption("Selecionar Todos");
-  b_MarcarTodos->SetBounds(4, 328, 120, 24);
+  b_MarcarTodos->SetBounds(4, 188, 120, 24);
   b_MarcarTodos->OnClick = [this](TComponent *s) { b_MarcarTodosClick(s); };
   b_DesmarcarTodos = CreateControl<TButton>(this, TabSheetItens, "b_DesmarcarTodos");
   b_DesmarcarTodos->SetCaption("Desmarcar Todos");
-  b_DesmarcarTodos->SetBounds(128, 328, 120, 24);
+  b_DesmarcarTodos->SetBounds(128, 188, 120, 24);
   b_DesmarcarTodos->OnClick = [this](TComponent *s) { b_DesmarcarTodosClick(s); };
 
   // the edits the tax-code checks lock and zero, bound to the current item

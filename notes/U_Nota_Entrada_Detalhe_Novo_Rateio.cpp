@@ -77,7 +77,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItensNota() {
   proprio->Open();
   const double desconto = proprio->FieldByName("TOTAL")->AsFloat() == 0 ? Nota("DESCONTOS")->AsFloat() : 0;
   // one update per item, committed with the whole redistribution
-  auto atualiza = NovaConsulta(
+  TQuery *atualiza = Q_Atualiza_Item;
+  atualiza->SQL()->SetText(
       "UPDATE KOVRA_MAT.ITEM_ENTRADA SET DESPESAS_ACESSORIAS = :DESPESAS, ACRESCIMO_NOTA = :DESPESAS, ICMS = :ICMS,\n"
       "  REDUCAO_ICMS = :REDUCAO, BASE_CALCULO_ICMS = :BASE, VALOR_ICMS_NFE = :VALOR, TRIBUTACAO_ALTERADA_MANUAL = 0,\n"
       "  DESCONTO_NOTA = :DESCONTO, LIBERADO_VALOR_ICMS_NFE = 0, LIBERADO_VALOR_IPI_NFE = 0, LIBERADO_VALOR_PIS_NFE = 0,\n"
