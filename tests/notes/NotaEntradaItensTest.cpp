@@ -439,6 +439,24 @@ TEST_F(NotaEntradaItens, ProcessarKeepsAManualLineAndOtherTaxesAreChecked) {
   });
   EXPECT_EQ(Linhas(102001), "1:1:A:1000.00,1:2:M:200.00,3:1:A:1000.00,4:1:A:1000.00");
 
+  // a rebuild the database refuses (the ICMS bases overflow the line) keeps the old lines
+  db.Exec("update kovra_mat.item_entrada set base_calculo_icms = 9000000000000 where sequencial_nota_entrada = 102001;"
+          "insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "codigo_almoxarifado, codigo_situacao_tributaria, codigo_natureza_operacao, base_calculo_icms) "
+          "values (102104, 102001, 102, 91001, '000', 1102, 9000000000000)");
+  Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.Edit1->SetText("1102");
+    f.Edit1Exit(f.Edit1);
+    try {
+      f.b_gera_tributacao->Click();
+      ADD_FAILURE() << "the rebuild went through";
+    } catch (const Exception &e) {
+      EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Não foi possível gerar a tributação da nota de entrada 6101"))
+          << e.what();
+    }
+  });
+  EXPECT_EQ(Linhas(102001), "1:1:A:1000.00,1:2:M:200.00,3:1:A:1000.00,4:1:A:1000.00");
+
   // a freight note takes ISS among its other taxes; the base may reach the total, not pass it
   db.Exec("update kovra_mat.nota_entrada set sequencial_categoria_entrada = 100004, total_produtos = 450, valor_total = 450 "
           "where sequencial_nota_entrada = 102004");
