@@ -157,6 +157,20 @@ void Caixa(TDBCheckBox *c, bool permitida) {
 
 void Erro(const QString &m) { MessageDlg(m, mtError, {mbOK}); }
 
+// The IPI or PIS/COFINS situation of an incoming item (its inbound row first), or null after
+// the message naming the tax.
+std::unique_ptr<TQuery> SituacaoEntrada(const char *Tabela, const char *Coluna, const QString &Codigo,
+                                        const QString &Imposto) {
+  auto s = NovaConsulta(QString("SELECT OPERACAO, CODIGO_TIPO_TRIBUTACAO, NVL(TRIBUTADO_ALIQUOTA_ZERO, 0) ZERO"
+                                " FROM KOVRA_FIS.%1 WHERE %2 = :CODIGO ORDER BY DECODE(OPERACAO, 'E', 0, 1)")
+                            .arg(Tabela, Coluna),
+                        {{"CODIGO", Codigo}});
+  s->Open();
+  if (!s->IsEmpty()) return s;
+  Erro("Código Situação Tributária de " + Imposto + " não cadastrado. Por Favor verifique!");
+  return nullptr;
+}
+
 }  // namespace
 
 bool LiberaCampoImposto(TDBEdit *Valor, TDBCheckBox *Libera) {
@@ -219,15 +233,8 @@ bool ValidaSituacaoTributariaICMS(const QString &Situacao, bool Valida, TDBEdit 
 
 bool ValidaSituacaoTributariaIPI(const QString &Situacao, bool Valida, TDBEdit *Aliquota, TDBEdit *Valor,
                                  TDBCheckBox *Libera) {
-  auto s = NovaConsulta("SELECT OPERACAO, CODIGO_TIPO_TRIBUTACAO, NVL(TRIBUTADO_ALIQUOTA_ZERO, 0) ZERO"
-                        " FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CODIGO"
-                        " ORDER BY DECODE(OPERACAO, 'E', 0, 1)",
-                        {{"CODIGO", Situacao}});
-  s->Open();
-  if (s->IsEmpty()) {
-    Erro("Código Situação Tributária de IPI não cadastrado. Por Favor verifique!");
-    return false;
-  }
+  auto s = SituacaoEntrada("SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI", Situacao, "IPI");
+  if (!s) return false;
   if (s->FieldByName("OPERACAO")->AsString() != "E") {
     Erro("Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!");
     return false;
@@ -261,14 +268,8 @@ bool ValidaSituacaoTributariaIPI(const QString &Situacao, bool Valida, TDBEdit *
 bool ValidaSituacaoTributariaPisCofins(const QString &Situacao, bool Valida, TDBEdit *AliquotaPis, TDBEdit *ValorPis,
                                        TDBEdit *AliquotaCofins, TDBEdit *ValorCofins, TDBCheckBox *LiberaPis,
                                        TDBCheckBox *LiberaCofins) {
-  auto s = NovaConsulta("SELECT OPERACAO, CODIGO_TIPO_TRIBUTACAO, NVL(TRIBUTADO_ALIQUOTA_ZERO, 0) ZERO"
-                        " FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :CODIGO",
-                        {{"CODIGO", Situacao}});
-  s->Open();
-  if (s->IsEmpty()) {
-    Erro("Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!");
-    return false;
-  }
+  auto s = SituacaoEntrada("SITUACAO_TRIBUTARIA_PIS_COFINS", "CODIGO_SITUACAO_PIS_COFINS", Situacao, "PIS/Cofins");
+  if (!s) return false;
   const int tipo = s->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger();
   const bool zero = s->FieldByName("ZERO")->AsInteger() == 1;
   bool resultado = false;

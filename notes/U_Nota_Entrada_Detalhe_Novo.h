@@ -473,6 +473,10 @@ private:
   TDBText *lblItemBaseCredito, *lblItemTipoCredito;
   // Tax lines: the statements, events and the two dialogs.
   void CriaTributacao();
+  // The grid's pop-up menu: each entry clicks its button when the button is enabled (a null
+  // button: an entry that does nothing).
+  void MenuDaGrade(TDBGrid *Grade, const QString &Nome,
+                   std::initializer_list<std::pair<const char *, TSpeedButton *>> Itens);
   class TF_Nota_Entrada_Detalhe_Tributacao_Novo *FTributacao = nullptr;
   class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo *FOutraTributacao = nullptr;
   void habilitaBotoesTributacao();

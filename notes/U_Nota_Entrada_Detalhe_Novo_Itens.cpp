@@ -260,25 +260,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
   btnAltItem->OnClick = [this](TComponent *s) { b_modifica_itemClick(s); };
   btnDelItem->OnClick = [this](TComponent *s) { b_exclui_itemClick(s); };
   view->OnDblClick = [this](TComponent *s) { b_modifica_itemClick(s); };
-  PopupMenu4 = new TPopupMenu(this);
-  PopupMenu4->SetName("PopupMenu4");
-  for (auto [titulo, botao] : {std::pair{"Adiciona", btnAddItem}, std::pair{"Modifica", btnAltItem},
-                               std::pair{"Exclui", btnDelItem}}) {
-    auto *m = new TMenuItem(this);
-    m->SetCaption(titulo);
-    TSpeedButton *b = botao;
-    m->OnClick = [b](TComponent *) {
-      if (b->Enabled()) b->Click();
-    };
-    PopupMenu4->Items()->Add(m);
-  }
-  auto *separador = new TMenuItem(this);
-  separador->SetCaption("-");
-  PopupMenu4->Items()->Add(separador);
-  auto *seleciona = new TMenuItem(this);
-  seleciona->SetCaption("Seleciona");
-  PopupMenu4->Items()->Add(seleciona);
-  view->SetPopupMenu(PopupMenu4);
+  // a separator, then "Seleciona", which does nothing
+  MenuDaGrade(view, "PopupMenu4", {{"Adiciona", btnAddItem}, {"Modifica", btnAltItem}, {"Exclui", btnDelItem}, {"-", nullptr},
+                                   {"Seleciona", nullptr}});
+  PopupMenu4 = view->PopupMenu();
 
   // search and ticks
   grpPesquisa = CreateControl<TGroupBox>(this, TabSheetItens, "grpPesquisa");

@@ -15,24 +15,25 @@
 #include <SysUtils.h>
 #include <System.h>
 
-namespace {
 
-void CriaMenu(TComponent *dono, TDBGrid *grade, const QString &nome, std::initializer_list<std::pair<const char *, TSpeedButton *>> itens) {
-  auto *menu = new TPopupMenu(dono);
-  menu->SetName(nome);
-  for (auto [titulo, botao] : itens) {
-    auto *m = new TMenuItem(dono);
+void TF_Nota_Entrada_Detalhe_Novo::MenuDaGrade(TDBGrid *Grade, const QString &Nome,
+                                               std::initializer_list<std::pair<const char *, TSpeedButton *>> Itens) {
+  auto *menu = new TPopupMenu(this);
+  menu->SetName(Nome);
+  for (auto [titulo, botao] : Itens) {
+    auto *m = new TMenuItem(this);
     m->SetCaption(titulo);
-    TSpeedButton *b = botao;
-    m->OnClick = [b](TComponent *) {
-      if (b->Enabled()) b->Click();
+    if (!botao) {
+      menu->Items()->Add(m);
+      continue;
+    }
+    m->OnClick = [botao](TComponent *) {
+      if (botao->Enabled()) botao->Click();
     };
     menu->Items()->Add(m);
   }
-  grade->SetPopupMenu(menu);
+  Grade->SetPopupMenu(menu);
 }
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaTributacao() {
   UpdateSQL1->ModifySQL()->SetText(
@@ -176,8 +177,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTributacao() {
   view_OutrosImpostos->OnDblClick = [this](TComponent *) {
     if (b_modifica_tributacao->Enabled()) b_modifica_tributacao->Click();
   };
-  CriaMenu(this, view_Tributacao, "PopupMenu5", {{"Adiciona", b_adiciona_tributacao}, {"Exclui", b_exclui_tributacao}});
-  CriaMenu(this, view_OutrosImpostos, "PopupMenu7",
+  MenuDaGrade(view_Tributacao, "PopupMenu5", {{"Adiciona", b_adiciona_tributacao}, {"Exclui", b_exclui_tributacao}});
+  MenuDaGrade(view_OutrosImpostos, "PopupMenu7",
        {{"Adiciona", b_add_tributacao}, {"Modifica", b_modifica_tributacao}, {"Exclui", b_del_tributacao}});
   FTributacao = F_Nota_Entrada_Detalhe_Tributacao_Novo = new TF_Nota_Entrada_Detalhe_Tributacao_Novo(this);
   FOutraTributacao = F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo = new TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(this);
