@@ -600,3 +600,22 @@ TEST_F(NotaEntradaRateio, ASessionKilledDuringTheSpreadLeavesEveryItemAsItWas) {
   });
   EXPECT_EQ(Partes(), antes);
 }
+
+TEST_F(NotaEntradaItens, ACat108ImportKeepsItsTotalAndDivergentApportionmentsStopTheTitles) {
+  db.Exec("update kovra_mat.nota_entrada set sequencial_categoria_entrada = 100014, valor_total = 777 "
+          "where sequencial_nota_entrada = 102004;"
+          "update kovra_mat.categoria_nota_entrada set objeto_custo_item_nota_entrada = 1 where categoria = 102001;"
+          "insert into kovra_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+          "codigo_material, codigo_almoxarifado, valor) values (102301, 102001, 101, 91001, 999.99), "
+          "(102302, 102002, 101, 91001, 1000)");
+  Abre(102004, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.MainTable->FieldByName("TOTAL_PRODUTOS")->SetAsFloat(600);
+    f.DBEdit7Exit(f.DBEdit7);
+    EXPECT_EQ(f.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 777);
+  });
+  Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    dialogs.Answer(mrOk, "Existem os itens (101) com divergência de rateio de custo.");
+    EXPECT_THROW(f.verificaDivergenciaRateioItem(), EAbort);
+  });
+  Abre(102002, [&](TF_Nota_Entrada_Detalhe_Novo &f) { EXPECT_NO_THROW(f.verificaDivergenciaRateioItem()); });
+}
