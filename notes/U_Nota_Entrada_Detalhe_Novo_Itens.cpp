@@ -248,12 +248,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
     vSelecao = true;
     if (Q_Item_Entrada->State() == dsEdit) Q_Item_Entrada->Post();
   };
-  // the purchase-order items of the material
-  Q_ItensOrdemCompra->SQL()->SetText(
-      "SELECT IC.ANO_ORDEM_COMPRA, IC.NUMERO_ORDEM_COMPRA, IC.CODIGO_MATERIAL, IC.QUANTIDADE, IC.VALOR_UNITARIO, IC.VALOR_TOTAL\n"
-      "FROM KOVRA_MAT.ORDEM_COMPRA_ENTREGUE OE JOIN KOVRA_MAT.ITEM_COMPRA IC ON IC.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA\n"
-      "  AND IC.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA\n"
-      "WHERE OE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY IC.CODIGO_MATERIAL");
   dbgItens = view;
 
   btnAddItem->OnClick = [this](TComponent *s) { b_add_itemClick(s); };

@@ -294,3 +294,7 @@ ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS compra_grade numeric(1) 
 -- clerk keys (no origin written) are his ('O') and outlive a regeneration of the lines.
 ALTER TABLE kovra_mat.item_entrada ALTER COLUMN tributacao_alterada_manual SET DEFAULT 0;
 ALTER TABLE kovra_mat.tributacao_entrada ALTER COLUMN origem SET DEFAULT 'O';
+-- The packaging a product's weight carries: each unit's own and the collective one.
+ALTER TABLE kovra_ven.produto
+  ADD COLUMN IF NOT EXISTS embalagem_individual numeric(15,3),
+  ADD COLUMN IF NOT EXISTS embalagem_coletiva   numeric(15,3);

@@ -619,3 +619,32 @@ TEST_F(NotaEntradaItens, ACat108ImportKeepsItsTotalAndDivergentApportionmentsSto
   });
   Abre(102002, [&](TF_Nota_Entrada_Detalhe_Novo &f) { EXPECT_NO_THROW(f.verificaDivergenciaRateioItem()); });
 }
+
+TEST_F(NotaEntradaItens, TheNotesWeightComesFromItsItemsProductsAndACompositionMarksItsItems) {
+  db.Exec("update kovra_ven.produto set quantidade_embalagem = 1, sequencial_embalagem = null, embalagem_individual = "
+          "case codigo_material when 102 then 0.5 end, embalagem_coletiva = case codigo_material when 102 then 1 end, "
+          "romaneio_composicao = 0 where codigo_material in (101, 102);"
+          "delete from kovra_ven.composicao where sequencial_produto in (select sequencial_produto from kovra_ven.produto "
+          "where codigo_material in (101, 102));"
+          "update kovra_mat.item_entrada set unidade_entrada = 'CX', quantidade_caixa = 4 where sequencial_item_entrada = 102003;"
+          "insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "codigo_almoxarifado, quantidade, unidade_entrada) values (102105, 102003, 101, 91001, 30, 'KG')");
+  Abre(102003, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.PesoNota();
+    // 30 kg of forequarter with no packaging; 4 boxes of 82 kg hindquarter with 1 x 0.5 + 1 kg of packaging
+    EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("PESO_LIQUIDO")->AsFloat(), 30 + 4 * 82);
+    EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("PESO_BRUTO")->AsFloat(), 30 + 4 * 82 + 1.5);
+    EXPECT_FALSE(f.existemItensCompostos());
+    db.Exec("update kovra_ven.produto set romaneio_composicao = 1 where codigo_material = 102");
+    EXPECT_TRUE(f.existemItensCompostos());
+  });
+}
+
+TEST_F(NotaEntradaItens, AnImportedNotesUnitCostsAreWorkedOutAgainOnlyWhenItsTaxesGiveCredit) {
+  db.Exec("update kovra_mat.item_entrada set valor_unitario = 0 where sequencial_nota_entrada in (102001, 102004)");
+  Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) { f.atualizaDadosCustoMedioUnitario(); });  // taxed ICMS
+  Abre(102004, [&](TF_Nota_Entrada_Detalhe_Novo &f) { f.atualizaDadosCustoMedioUnitario(); });  // ST charged before, no credit
+  EXPECT_EQ(Committed("select string_agg(sequencial_item_entrada || ':' || valor_unitario, ',' order by sequencial_item_entrada) from "
+                      "kovra_mat.item_entrada where sequencial_nota_entrada in (102001, 102004)"),
+            "102001:10.000000,102004:0.000000");
+}
