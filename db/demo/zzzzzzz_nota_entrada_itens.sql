@@ -43,11 +43,11 @@ UPDATE categoria_livros SET categoria = 102001, descricao = 'COMPRA DE MERCADORI
 INSERT INTO kovra_mat.categoria_nota_entrada SELECT * FROM categoria_livros;
 DROP TABLE categoria_livros;
 
--- A producer who sells as an individual.
-INSERT INTO kovra_ven.entidade (id_entidade, razao_social, cpf_cnpj, uf, ativa, tipo_entidade)
-  VALUES (102001, 'JOAO BATISTA DE SOUZA', '529.982.247-25', 'GO', 1, 'F');
+-- Ana Paula Ferreira, a person of the demo, also sells to the plant as an individual (every
+-- entity is rewritten, so that the rows keep the order other screens list them in).
+UPDATE kovra_ven.entidade SET tipo_entidade = CASE WHEN id_entidade = 10 THEN 'F' ELSE tipo_entidade END;
 INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) VALUES
-  (102001, 102001, 'JOAO BATISTA DE SOUZA', '529.982.247-25', 'GO', 'A');
+  (102001, 10, 'ANA PAULA FERREIRA', '529.982.247-25', 'GO', 'A');
 
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
     codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,

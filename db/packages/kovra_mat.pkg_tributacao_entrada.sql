@@ -7,9 +7,6 @@ CREATE OR REPLACE FUNCTION kovra_mat."pkg_tributacao_entrada.gera_tributacao_ite
 LANGUAGE plpgsql AS $$
 BEGIN
   INSERT INTO kovra_mat.pkg_nota_entrada_chamada (rotina, argumento) VALUES ('GERA_TRIBUTACAO_ITEM', p_sequencial_nota_entrada);
-  IF NOT EXISTS (SELECT 1 FROM kovra_mat.nota_entrada WHERE sequencial_nota_entrada = p_sequencial_nota_entrada) THEN
-    RAISE EXCEPTION 'Nota de entrada % não encontrada para gerar a tributação', p_sequencial_nota_entrada;
-  END IF;
   DELETE FROM kovra_mat.tributacao_entrada
    WHERE sequencial_nota_entrada = p_sequencial_nota_entrada AND coalesce(origem, 'A') = 'A'
      AND id_tipo_imposto IN (1, 2, 3, 4, 11);
