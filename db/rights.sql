@@ -185,3 +185,12 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_pcp.lote_entrada, kovra_pcp.pallet, kovra_mat.camara, kovra_mat.endereco_almoxarifado,
      kovra_ven.lote_separacao_ocorrencia, kovra_ven.cota_produto
   FROM kovra_user;
+
+-- The payables' registers are the finance manager's: which species and companies a user
+-- may use, the occurrence and contract types, the collection places and commitment terms,
+-- the favoured parties' accounts and the academic enrolments; the titles read them.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_fin.especie_titulo_usuario, kovra.empresa_usuario_negada, kovra_fin.ocorrencia_pagar,
+     kovra_fin.tipo_contrato, kovra_fin.parametro_local_cobranca, kovra_fin.parametros_empenho,
+     kovra_fin.conta_corrente_entidade, kovra_acad.pessoa, kovra_acad.curso, kovra_acad.serie, kovra_acad.matricula
+  FROM kovra_user;
