@@ -311,7 +311,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
                               {"CODIGO_ESPECIE", "Esp.", 45},
                               {"NUMERO_TITULO", "Número", 90},
                               {"CODIGO_CLIENTE_FORNECEDOR", "Fornecedor", 70},
-                              {"FAVORECIDO", "Favorecido", 230},
+                              {"FAVORECIDO", "Favorecido", 200},
                               {"DATA_EMISSAO", "Emissão", 80},
                               {"DATA_VENCIMENTO", "Vencimento", 80},
                               {"CIFRA", "Moeda", 45},

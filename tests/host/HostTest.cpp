@@ -185,20 +185,24 @@ TEST(HostHeadless, ReportsExportsAndFailsClearlyOnBadLogin) {
       << out.toStdString();
 }
 
-TEST(HostHeadless, OpensTheOrderBrowserAndGrabsIt) {
+TEST(HostHeadless, OpensTheOrderAndPayablesBrowsersAndGrabsThem) {
   TestDatabase db;
-  QTemporaryDir pasta;
-  QProcess host;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KOVRA_PASSWORD", "faturista");
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  host.setProcessEnvironment(env);
-  host.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
-             {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database",
-              db.Name(), "--user", "faturista", "--call", "ex_digitacao_pedido", "--modal", "--grab", pasta.path()});
-  host.waitForFinished(60000);
-  const QString out = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
-  EXPECT_EQ(host.exitCode(), 0) << out.toStdString();
-  EXPECT_FALSE(QDir(pasta.path()).entryList({"*Pedido_Venda.png"}).isEmpty())
-      << QDir(pasta.path()).entryList().join(", ").toStdString() << out.toStdString();
+  for (const auto &[entrada, imagem] : {std::pair{"ex_digitacao_pedido", "*Pedido_Venda.png"},
+                                       std::pair{"ex_titulo_pagar", "*T_tulo_a_Pagar.png"}}) {
+    SCOPED_TRACE(entrada);
+    QTemporaryDir pasta;
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KOVRA_PASSWORD", "faturista");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    host.setProcessEnvironment(env);
+    host.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
+               {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database",
+                db.Name(), "--user", "faturista", "--call", entrada, "--modal", "--grab", pasta.path()});
+    host.waitForFinished(60000);
+    const QString out = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
+    EXPECT_EQ(host.exitCode(), 0) << out.toStdString();
+    EXPECT_FALSE(QDir(pasta.path()).entryList({imagem}).isEmpty())
+        << QDir(pasta.path()).entryList().join(", ").toStdString() << out.toStdString();
+  }
 }
