@@ -192,5 +192,5 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_fin.especie_titulo_usuario, kovra.empresa_usuario_negada, kovra_fin.ocorrencia_pagar,
      kovra_fin.tipo_contrato, kovra_fin.parametro_local_cobranca, kovra_fin.parametros_empenho,
-     kovra_fin.conta_corrente_entidade, kovra_acad.pessoa, kovra_acad.curso, kovra_acad.serie, kovra_acad.matricula
+     kovra_fin.conta_corrente_entidade, kovra_fin.ocorrencia_pagar_usuario, kovra_acad.pessoa, kovra_acad.curso, kovra_acad.serie, kovra_acad.matricula
   FROM kovra_user;

@@ -445,6 +445,25 @@ void TF_Titulo_Pagar::AbreTitulo(double Empresa, double Chave) {
   q->Open();
 }
 
+void TF_Titulo_Pagar::RecarregaTitulo() {
+  TQuery *t = Q_TituloPagar;
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(sql_titulo_pagar);
+  AtivaTrechosSQL(&q, Blocos(), false);
+  AtivaTrechosSQL(&q, {"CRITERIO-01"}, true);
+  q.ParamByName("HOJE")->SetAsDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
+  q.ParamByName("USUARIO")->SetAsString(RetornaUsuario().trimmed());
+  q.ParamByName("CHAVE")->SetAsFloat(t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
+  for (const char *p : {"EMPRESA", "RETORNO_PAGFOR"}) q.ParamByName(p)->SetAsFloat(0);
+  for (const char *p : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q.ParamByName(p)->SetAsString("S");
+  q.Open();
+  if (q.IsEmpty()) return;
+  if (t->State() == dsBrowse) t->Edit();
+  for (int i = 0; i < q.FieldCount(); ++i)
+    if (TField *f = t->FindField(q.Fields(i)->FieldName())) f->SetValue(q.Fields(i)->Value());
+}
+
 // ---- building the query -------------------------------------------------------------
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet *) {

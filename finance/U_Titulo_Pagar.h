@@ -67,6 +67,8 @@ public:
   void Q_TituloPagarBeforePost(TDataSet *DataSet);
   void Q_TituloPagarAfterPost(TDataSet *DataSet);
 
+  // The stored title read again into the current record, put in edit (nothing is written).
+  void RecarregaTitulo();
   // Reopens the row on one title whatever its state (0: the search of the boxes).
   void AbreTitulo(double Empresa, double Chave);
 

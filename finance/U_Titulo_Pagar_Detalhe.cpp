@@ -9,6 +9,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Pagar.h"
+#include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "U_Titulo_Pagar_Nota_Entrada.h"
 
 TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe = nullptr;
@@ -57,8 +58,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner)
   PageControl1->SetAlign(alClient);
   TabSheet1 = CriaAba(this, PageControl1, "TabSheet1", "Documento");
   tbFavorecido = CriaAba(this, PageControl1, "tbFavorecido", "Favorecido");
+  TabSheet5 = CriaAba(this, PageControl1, "TabSheet5", "Ocorrências");
   CriaDocumento();
   CriaFavorecido();
+  CriaOcorrencias();
   PageControl1->OnChange = [this](TComponent *s) { PageControl1Change(s); };
 }
 
@@ -401,6 +404,8 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
 void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   nao_gravou = false;
+  F_Titulo_Pagar_Detalhe = this;
+  F_Titulo_Pagar_Detalhe_Ocorrencia = CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(Application);
   const bool academico = RetornaConfiguracao("utiliza_academico").toInt() == 1;
   QStringList captions, valores;
   if (academico)
@@ -413,9 +418,12 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
   HabilitaOrigem("A", false);
 }
 
-void TF_Titulo_Pagar_Detalhe::Refaz(TQuery *Q) {
-  Q->Close();
-  Q->Open();
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
+  if (F_Titulo_Pagar_Detalhe == this) F_Titulo_Pagar_Detalhe = nullptr;
+  if (F_Titulo_Pagar_Detalhe_Ocorrencia) {
+    F_Titulo_Pagar_Detalhe_Ocorrencia->Free();
+    F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+  }
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
@@ -444,6 +452,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
   Q_Baixa->ParamByName("sequencial")->SetAsFloat(chave);
   Q_Baixa->ParamByName("HOJE")->SetAsDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
   Q_Baixa->Open();
+  AbreOcorrencias();
   if (Editando() && t->FieldByName("ORIGEM")->AsString().isEmpty()) t->FieldByName("ORIGEM")->SetAsString("M");
   if (RetornaCampo("KOVRA_FIN.TITULO_PAGAR", "PEDIDO_CHEQUE", "SEQUENCIAL_TITULO_PAGAR", {}, chave).toInt() == 1)
     MessageDlg("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !", mtInformation, {mbOK});

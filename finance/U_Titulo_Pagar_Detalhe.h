@@ -6,15 +6,18 @@
 #include "C_DetailGrid2.h"
 
 #include <ComCtrls.h>
+#include <DBGrids.h>
 #include <DBCtrls.h>
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
 
 class TF_Titulo_Pagar;
+class TColumn;
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
 public:
   explicit TF_Titulo_Pagar_Detalhe(TComponent *AOwner);
+  ~TF_Titulo_Pagar_Detalhe() override;
 
   TF_Titulo_Pagar *Lista;
 
@@ -27,8 +30,9 @@ public:
   bool nao_gravou = false;
 
   // ---- queries
-  TQuery *Q_Total, *Q_Cotacao, *Q_Baixa;
-  TDataSource *Ds_Total;
+  TQuery *Q_Total, *Q_Cotacao, *Q_Baixa, *Q_HistoricoOcorrencia;
+  TUpdateSQL *Upd_HistoricoOcorrencia;
+  TDataSource *Ds_Total, *DS_HistoricoOcorrencia;
 
   // ---- toolbar
   TToolButton *ToolButton1;
@@ -43,7 +47,7 @@ public:
 
   // ---- pages
   TPageControl *PageControl1;
-  TTabSheet *TabSheet1, *tbFavorecido;
+  TTabSheet *TabSheet1, *tbFavorecido, *TabSheet5;
   // "Documento"
   TDBDateEdit *DBDateEdit1, *DBDateEdit2, *DBDateEdit3, *DBDateEdit4, *cxDBDateEdit1;
   TLabel *Label6, *Label45;
@@ -60,6 +64,9 @@ public:
   TDBEdit *edtFavorecido;
   TSpeedButton *btnFavorecido;
   TLabel *lblCNPJ;
+  // "Ocorrências"
+  TDBGrid *DBGrid4;
+  TSpeedButton *b_add_ocorrencia, *b_del_ocorrencia;
 
   // ---- operations for the engine and the other screens
   // Saves the title without leaving the screen: post, apply, commit the cache, edit again.
@@ -106,6 +113,14 @@ public:
   void b_FornecedorClick(TComponent *Sender);
   void b_EmpresaClick(TComponent *Sender);
   void B_EspecieClick(TComponent *Sender);
+  // ---- occurrences (U_Titulo_Pagar_Detalhe_Ocorrencia.cpp)
+  void b_add_ocorrenciaClick(TComponent *Sender);
+  void b_del_ocorrenciaClick(TComponent *Sender);
+  void DBGrid4CellClick(TColumn *Column);
+  void Q_HistoricoOcorrenciaAfterInsert(TDataSet *DataSet);
+  void Q_HistoricoOcorrenciaBeforePost(TDataSet *DataSet);
+  void Q_HistoricoOcorrenciaBeforeDelete(TDataSet *DataSet);
+  void AbreOcorrencias();
   // A title number with the accented letters and the signs a bank refuses made plain.
   static QString NormalizaNumero(const QString &Numero);
 
@@ -113,9 +128,10 @@ private:
   void CriaCabecalho();
   void CriaDocumento();
   void CriaFavorecido();
+  void CriaOcorrencias();
+  void GravaAntesDaOcorrencia(bool Inclusao);
   bool Editando() const;
   void Trava(TWinControl *Controle, bool Travado);
-  void Refaz(TQuery *Q);
   bool PrazoMinimoAtendido();
 };
 

@@ -46,10 +46,16 @@ INSERT INTO kovra_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES
   (13001, 'KOVRA'), (13002, 'KOVRA'), (13003, 'KOVRA'), (13004, 'KOVRA');
 
 INSERT INTO kovra_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao,
-    tipo_modificacao, atualiza_titulo) VALUES
-  (13001, 'ABATIMENTO CONCEDIDO', 'N', 'A', 'A', 1),
-  (13002, 'PRORROGACAO DE VENCIMENTO', 'D', 'V', 'S', 1),
-  (13003, 'CONTATO COM O FORNECEDOR', 'T', 'O', NULL, 0);
+    tipo_modificacao, complemento, atualiza_titulo) VALUES
+  (13001, 'ABATIMENTO CONCEDIDO', 'N', 'A', 'A', 1, 1),
+  (13002, 'PRORROGACAO DE VENCIMENTO', 'D', 'V', 'S', 1, 1),
+  (13003, 'CONTATO COM O FORNECEDOR', 'T', 'G', NULL, 1, 0),
+  (13004, 'TROCA DO NUMERO DO TITULO', 'C', 'U', 'S', 1, 1),
+  (13005, 'TROCA DO NUMERO NO BANCO', 'C', 'R', 'S', 1, 1),
+  (13006, 'CONFERIDO PELA TESOURARIA', 'V', 'G', NULL, 0, 0),
+  (13007, 'BLOQUEIO JUDICIAL', 'T', 'G', NULL, 1, 0);
+INSERT INTO kovra_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, usuario) VALUES (13007, 'SUPERVISOR');
+UPDATE kovra_rh.funcionario SET permite_excluir_ocorrencia = 1 WHERE username IN ('FATURISTA', 'KOVRA');
 
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, codigo_fornecedor,
     data_emissao, data_entrada, situacao, especie) VALUES

@@ -58,3 +58,14 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN kovra_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
    WHERE t.sequencial_titulo_pagar = p_sequencial
 $$;
+
+-- KOVRA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO: 1 when the session user may use the
+-- occurrence type (a type listed for nobody is everybody's).
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_ocorrencia_pagar.permissao_usuario"(p_id_ocorrencia_pagar numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM kovra_fin.ocorrencia_pagar_usuario u WHERE u.id_ocorrencia_pagar = p_id_ocorrencia_pagar)
+                OR EXISTS (SELECT 1 FROM kovra_fin.ocorrencia_pagar_usuario u WHERE u.id_ocorrencia_pagar = p_id_ocorrencia_pagar
+                              AND u.usuario = upper(session_user))
+              THEN 1 ELSE 0 END::numeric
+$$;

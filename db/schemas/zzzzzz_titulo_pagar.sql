@@ -288,3 +288,65 @@ ALTER TABLE kovra_ven.ordem_venda
   ADD COLUMN IF NOT EXISTS numero_referencia_frigorifico varchar(40),
   ADD COLUMN IF NOT EXISTS numero_referencia_cliente     varchar(40);
 ALTER TABLE kovra_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS descricao_modalidade varchar(60);
+
+-- Occurrence types: whether they take a complement and which title field a value type starts
+-- from (U number, R bank number, G none; V the due date); who may delete occurrences.
+ALTER TABLE kovra_fin.ocorrencia_pagar ADD COLUMN IF NOT EXISTS complemento numeric(1) DEFAULT 1;
+ALTER TABLE kovra_fin.historico_ocorrencia
+  ADD COLUMN IF NOT EXISTS data_criacao            oracle.date DEFAULT sysdate(),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
+  ADD COLUMN IF NOT EXISTS origem                  varchar(1),
+  ADD COLUMN IF NOT EXISTS valor_anterior          varchar(100);
+ALTER TABLE kovra_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_ocorrencia numeric(1) DEFAULT 0;
+CREATE TABLE IF NOT EXISTS kovra_fin.ocorrencia_logistica (
+  id_ocorrencia_logistica numeric(10) PRIMARY KEY,
+  id_historico_ocorrencia numeric(10)
+);
+-- The occurrence types a user may use (none listed: every type).
+CREATE TABLE IF NOT EXISTS kovra_fin.ocorrencia_pagar_usuario (
+  id_ocorrencia_pagar numeric(5) NOT NULL,
+  usuario             varchar(30) NOT NULL,
+  PRIMARY KEY (id_ocorrencia_pagar, usuario)
+);
+
+-- A title-updating occurrence writes its complement on the title and keeps the value it
+-- replaced; deleting it (newest first) puts that value back.
+CREATE OR REPLACE FUNCTION kovra_fin.aplica_ocorrencia_pagar() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  o kovra_fin.ocorrencia_pagar%ROWTYPE;
+  t kovra_fin.titulo_pagar%ROWTYPE;
+BEGIN
+  SELECT * INTO o FROM kovra_fin.ocorrencia_pagar
+   WHERE id_ocorrencia_pagar = CASE WHEN TG_OP = 'DELETE' THEN OLD.id_ocorrencia_pagar ELSE NEW.id_ocorrencia_pagar END;
+  IF NOT FOUND OR coalesce(o.atualiza_titulo, 0) <> 1 THEN
+    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+  END IF;
+  IF TG_OP = 'INSERT' THEN
+    SELECT * INTO t FROM kovra_fin.titulo_pagar WHERE sequencial_titulo_pagar = NEW.sequencial_titulo_pagar FOR UPDATE;
+    IF o.tipo_complemento = 'C' AND o.campo_modificacao = 'U' THEN
+      NEW.valor_anterior := t.numero_titulo;
+      UPDATE kovra_fin.titulo_pagar SET numero_titulo = NEW.complemento WHERE sequencial_titulo_pagar = t.sequencial_titulo_pagar;
+    ELSIF o.tipo_complemento = 'C' AND o.campo_modificacao = 'R' THEN
+      NEW.valor_anterior := t.numero_titulo_banco;
+      UPDATE kovra_fin.titulo_pagar SET numero_titulo_banco = NEW.complemento WHERE sequencial_titulo_pagar = t.sequencial_titulo_pagar;
+    ELSIF o.tipo_complemento = 'D' AND o.campo_modificacao = 'V' THEN
+      NEW.valor_anterior := to_char(t.data_vencimento, 'DDMMYYYY');
+      UPDATE kovra_fin.titulo_pagar SET data_vencimento = to_date(NEW.complemento, 'DDMMYYYY')
+       WHERE sequencial_titulo_pagar = t.sequencial_titulo_pagar;
+    END IF;
+    RETURN NEW;
+  END IF;
+  IF o.tipo_complemento = 'C' AND o.campo_modificacao = 'U' THEN
+    UPDATE kovra_fin.titulo_pagar SET numero_titulo = OLD.valor_anterior WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
+  ELSIF o.tipo_complemento = 'C' AND o.campo_modificacao = 'R' THEN
+    UPDATE kovra_fin.titulo_pagar SET numero_titulo_banco = OLD.valor_anterior WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
+  ELSIF o.tipo_complemento = 'D' AND o.campo_modificacao = 'V' AND OLD.valor_anterior IS NOT NULL THEN
+    UPDATE kovra_fin.titulo_pagar SET data_vencimento = to_date(OLD.valor_anterior, 'DDMMYYYY')
+     WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
+  END IF;
+  RETURN OLD;
+END $$;
+DROP TRIGGER IF EXISTS aplica_ocorrencia_pagar ON kovra_fin.historico_ocorrencia;
+CREATE TRIGGER aplica_ocorrencia_pagar BEFORE INSERT OR DELETE ON kovra_fin.historico_ocorrencia
+  FOR EACH ROW EXECUTE FUNCTION kovra_fin.aplica_ocorrencia_pagar();

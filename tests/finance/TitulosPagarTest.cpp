@@ -4,6 +4,7 @@
 #include "TelaFixture.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
+#include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
 #include <SysUtils.h>
 
@@ -254,6 +255,71 @@ TEST_F(TitulosPagarTest, AStandAloneTitleEnteredInTheDetailIsStored) {
           .arg(proxima, 0, 'f', 0));
   EXPECT_EQ(linha, "Açao-01|D|100.00|" + QDate::currentDate().addDays(15).toString("yyyy-MM-dd") +
                        "|.|FATURISTA|P|0.00|00|DUP");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Occurrences of title 130000 in its detail: a number change and a bank-number change write
+// the title (shown at once), the older cannot go while the newer exists, the newer goes and
+// puts the bank number back; a type the clerk may not use is refused; a type without
+// complement stores ".".
+TEST_F(TitulosPagarTest, OccurrencesWriteTheTitleAndGoNewestFirst) {
+  Lista();
+  lista->AbreTitulo(0, 130000);
+  auto ocorrencia = [&](int tipo, const QString &complemento, const QString &recusa = {}) {
+    dialogs.OnModal("F_Titulo_Pagar_Detalhe_Ocorrencia", [=](TForm &form) {
+      auto &o = static_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia &>(form);
+      o.MainTable->FieldByName("ID_OCORRENCIA_PAGAR")->SetAsInteger(tipo);
+      if (!recusa.isEmpty()) dialogs.Answer(mrOk, recusa);
+      Application->Invoke(&o, [&o] { o.DBEdit1Exit(o.DBEdit1); });
+      if (!recusa.isEmpty()) {
+        o.MainTable->Cancel();
+        o.Close();
+        return;
+      }
+      if (o.edtComplemento->Enabled()) o.edtComplemento->SetText(complemento);
+      Grab(&o, "titulo_pagar_ocorrencia");
+      Clica(o.B_Grava);
+    });
+  };
+  dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
+    auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
+    TQuery *t = d.MainTable, *h = d.Q_HistoricoOcorrencia;
+    d.PageControl1->SetActivePage(d.TabSheet5);
+    EXPECT_EQ(Coluna(h, "ID_OCORRENCIA_PAGAR"), QStringList{"13003"});
+    ocorrencia(13004, "130000-A");
+    Clica(d.b_add_ocorrencia);
+    EXPECT_EQ(t->FieldByName("NUMERO_TITULO")->AsString(), "130000-A");
+    ocorrencia(13005, "BCO-9");
+    Clica(d.b_add_ocorrencia);
+    EXPECT_EQ(t->FieldByName("NUMERO_TITULO_BANCO")->AsString(), "BCO-9");
+    ocorrencia(13007, {}, "não tem permissão na oocorrencia a pagar: \"BLOQUEIO JUDICIAL\"");
+    Clica(d.b_add_ocorrencia);
+    ocorrencia(13006, {});
+    Clica(d.b_add_ocorrencia);
+    EXPECT_EQ(Coluna(h, "COMPLEMENTO"), QStringList({"Ligou pedindo prazo", "130000-A", "BCO-9", "."}));
+    Grab(&d, "titulo_pagar_detalhe_ocorrencias");
+    ASSERT_TRUE(h->Locate("ID_OCORRENCIA_PAGAR", 13004));
+    dialogs.Answer(mrYes, "Deseja excluir registro?").Answer(mrOk, "Exclusão Não Permitida!");
+    Clica(d.b_del_ocorrencia);
+    ASSERT_TRUE(h->Locate("ID_OCORRENCIA_PAGAR", 13005));
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(d.b_del_ocorrencia);
+    EXPECT_EQ(t->FieldByName("NUMERO_TITULO_BANCO")->AsString(), ".");
+    EXPECT_EQ(Coluna(h, "ID_OCORRENCIA_PAGAR"), QStringList({"13003", "13004", "13006"}));
+    Clica(d.B_Grava);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select numero_titulo || '|' || numero_titulo_banco from kovra_fin.titulo_pagar\n"
+                      " where sequencial_titulo_pagar = 130000"),
+            "130000-A|.");
+  db.Exec("update kovra_rh.funcionario set permite_excluir_ocorrencia = 0 where username = 'FATURISTA'");
+  dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
+    auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
+    dialogs.Answer(mrOk, "Usuário não possui permissão para excluir a Ocorrência !");
+    Clica(d.b_del_ocorrencia);
+    d.Close();
+  });
+  Clica(lista->B_Altera);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
