@@ -311,7 +311,7 @@ void TF_Titulo_Pagar_Detalhe::Habilita_Data_Emissao() {
 void TF_Titulo_Pagar_Detalhe::Exibe_Fechamento_Cambio() {
   bool mostra = false;
   try {
-    const QVariant nacional = RetornaConfiguracao("moeda_nacional");
+    const QVariant nacional = Configuracao.value("MOEDA_NACIONAL");
     if (!nacional.isNull())
       mostra = MainTable && MainTable->FieldByName("CODIGO_INDICE")->AsString() != nacional.toString();
   } catch (const Exception &) {
@@ -350,7 +350,7 @@ void TF_Titulo_Pagar_Detalhe::Define_Local_Cobranca() {
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
-  const bool replicacao = RetornaConfiguracao("utiliza_replicacao_dados").toInt() == 1;
+  const bool replicacao = Configuracao.value("UTILIZA_REPLICACAO_DADOS").toInt() == 1;
   auto empresaPorReplicacao = [&] {
     DBEdit20->SetEnabled(!replicacao);
     DBEdit20->SetReadOnly(replicacao);
@@ -418,6 +418,17 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
   HabilitaOrigem("A", false);
 }
 
+// The configuration the show rules read, in one statement.
+void TF_Titulo_Pagar_Detalhe::LeConfiguracao() {
+  Configuracao.clear();
+  auto q = NovaConsulta(
+      "SELECT CALCULO_FATURAMENTO, PLANO_CONTAS_UNIFICADO, MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1, APROVACAO_PAGAMENTO,\n"
+      "  UTILIZA_REPLICACAO_DADOS FROM KOVRA.CONFIG_KOVRA");
+  q->Open();
+  if (q->IsEmpty()) return;
+  for (int i = 0; i < q->FieldCount(); ++i) Configuracao.insert(q->Fields(i)->FieldName().toUpper(), q->Fields(i)->Value());
+}
+
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
   if (F_Titulo_Pagar_Detalhe == this) F_Titulo_Pagar_Detalhe = nullptr;
   if (F_Titulo_Pagar_Detalhe_Ocorrencia) {
@@ -432,20 +443,21 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
   const double chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
   pgcObservacao->SetActivePage(pgcObservacao->Pages(0));
   ReabreTotal(chave);
-  if (RetornaConfiguracao("CALCULO_FATURAMENTO").toString() == "METODO_C") Label6->SetCaption("Movimento");
+  LeConfiguracao();
+  if (Configuracao.value("CALCULO_FATURAMENTO").toString() == "METODO_C") Label6->SetCaption("Movimento");
   FirstTabField = RG_Origem->Enabled() ? static_cast<TWinControl *>(RG_Origem)
                   : DBEdit13->Enabled() ? static_cast<TWinControl *>(DBEdit13)
                   : DBEdit20->Enabled() ? static_cast<TWinControl *>(DBEdit20)
                                         : static_cast<TWinControl *>(DBEdit15);
   TF_DetailGrid2::FormShow(Sender);
-  plano_contas_unificado = RetornaConfiguracao("plano_contas_unificado").toInt();
+  plano_contas_unificado = Configuracao.value("PLANO_CONTAS_UNIFICADO").toInt();
   PageControl1->SetActivePage(TabSheet1);
   for (const char *c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
                         "DESCONTO_DIARIO"})
     t->FieldByName(c)->SetDisplayFormat(",0.00");
   const QString indice = t->FieldByName("CODIGO_INDICE")->AsString();
-  const bool cotacao = !indice.isEmpty() && indice != RetornaConfiguracao("MOEDA_NACIONAL").toString() &&
-                       indice != RetornaConfiguracao("MOEDA_ESTRANGEIRA1").toString();
+  const bool cotacao = !indice.isEmpty() && indice != Configuracao.value("MOEDA_NACIONAL").toString() &&
+                       indice != Configuracao.value("MOEDA_ESTRANGEIRA1").toString();
   Label45->SetVisible(cotacao);
   DBText28->SetVisible(cotacao);
   Q_Baixa->Close();
@@ -457,7 +469,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
   if (RetornaCampo("KOVRA_FIN.TITULO_PAGAR", "PEDIDO_CHEQUE", "SEQUENCIAL_TITULO_PAGAR", {}, chave).toInt() == 1)
     MessageDlg("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !", mtInformation, {mbOK});
 
-  const bool replicacao = RetornaConfiguracao("utiliza_replicacao_dados").toInt() == 1;
+  const bool replicacao = Configuracao.value("UTILIZA_REPLICACAO_DADOS").toInt() == 1;
   auto empresaPorReplicacao = [&] {
     DBEdit20->SetEnabled(!replicacao);
     b_Empresa->SetEnabled(!replicacao);
@@ -472,7 +484,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
     b_Empresa->SetEnabled(true);
     for (TControl *c : cabecalho) c->SetEnabled(true);
     Label32->SetVisible(origem == "M" || origem == "T" || origem == "A");
-  } else if (RetornaConfiguracao("APROVACAO_PAGAMENTO").toInt() == 1) {
+  } else if (Configuracao.value("APROVACAO_PAGAMENTO").toInt() == 1) {
     const QString situacao = t->FieldByName("SITUACAO_APROVACAO")->AsString();
     const bool aprovado = situacao == "A" || situacao == "V";
     if (!aprovado) {

@@ -133,6 +133,9 @@ private:
   bool Editando() const;
   void Trava(TWinControl *Controle, bool Travado);
   bool PrazoMinimoAtendido();
+  void LeConfiguracao();
+  // Read at every show; a missing row leaves it empty (values compare unequal).
+  QVariantMap Configuracao;
 };
 
 extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;
