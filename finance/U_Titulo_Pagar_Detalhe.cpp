@@ -600,28 +600,27 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
 
 // ---- save, close, new ---------------------------------------------------------------------
 
-// A return's title is written in the wizard's transaction: its own writes are undone on a
-// failure, the rest is the wizard's to commit or undo.
-void TF_Titulo_Pagar_Detalhe::Grava() {
+void NaTransacaoDaDevolucao(TF_DetailGridComum &Form, const std::function<void()> &Acao) {
   TDatabase *db = DataModule_Library->Database1;
-  if (Lista->utiliza_devolucao != 1 || !db->InTransaction()) {
-    TF_DetailGrid2::Grava();
-    return;
-  }
+  if (!F_Titulo_Pagar || F_Titulo_Pagar->utiliza_devolucao != 1 || !db->InTransaction()) return Acao();
   struct Restaura {
     bool &confirma, antes;
     ~Restaura() { confirma = antes; }
-  } restaura{ConfirmaTransacao, ConfirmaTransacao};
-  ConfirmaTransacao = false;
+  } restaura{Form.ConfirmaTransacao, Form.ConfirmaTransacao};
+  Form.ConfirmaTransacao = false;
   db->Savepoint("TITULO_PAGAR");
   try {
-    TF_DetailGrid2::Grava();
+    Acao();
   } catch (...) {
     db->RollbackToSavepoint("TITULO_PAGAR");
     db->ReleaseSavepoint("TITULO_PAGAR");
     throw;
   }
   db->ReleaseSavepoint("TITULO_PAGAR");
+}
+
+void TF_Titulo_Pagar_Detalhe::Grava() {
+  NaTransacaoDaDevolucao(*this, [this] { TF_DetailGrid2::Grava(); });
 }
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick(TComponent *Sender) {
@@ -683,10 +682,11 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action
   if (Lista->utiliza_devolucao == 1) {
     // the wizard owns the transaction: what is not saved is dropped or stored in it
     if (t && DadosAlterados() &&
-        MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo}) == mrYes) {
-      t->Post();
-      t->ApplyUpdates();
-    }
+        MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo}) == mrYes)
+      NaTransacaoDaDevolucao(*this, [t] {
+        t->Post();
+        t->ApplyUpdates();
+      });
   } else if (t && !NO_Update && DadosAlterados()) {
     const int r = MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, {mbYes, mbNo, mbCancel});
     if (r == mrCancel) {

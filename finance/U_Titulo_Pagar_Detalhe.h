@@ -11,6 +11,8 @@
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
 
+#include <functional>
+
 class TF_Titulo_Pagar;
 class TColumn;
 
@@ -139,3 +141,8 @@ private:
 };
 
 extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;
+
+// A save or delete of the title or of one of its rows; for a goods return's title it runs in
+// the return's transaction, which the wizard commits or undoes: a failure undoes only its own
+// writes (a savepoint) and nothing here commits.
+void NaTransacaoDaDevolucao(TF_DetailGridComum &Form, const std::function<void()> &Acao);

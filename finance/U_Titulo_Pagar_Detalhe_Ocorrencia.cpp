@@ -83,6 +83,10 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::FormShow(TComponent *Sender) {
   tipoPreparado.clear();
 }
 
+void TF_Titulo_Pagar_Detalhe_Ocorrencia::Grava() {
+  NaTransacaoDaDevolucao(*this, [this] { TF_DetailGrid2::Grava(); });
+}
+
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::B_NovoClick(TComponent *Sender) {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   TF_DetailGrid2::B_NovoClick(Sender);
@@ -238,8 +242,14 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(TComponent *) {
                h->FieldByName("ID_OCORRENCIA_LOGISTICA")->AsString() +
                "). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.",
            mtInformation);
-  if (Lista->utiliza_devolucao == 1) h->Delete();
-  else F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(h);
+  if (Lista->utiliza_devolucao == 1) {
+    // a return's occurrence goes at once, inside the return
+    NaTransacaoDaDevolucao(*F_Titulo_Pagar_Detalhe_Ocorrencia, [h] {
+      h->Delete();
+      h->ApplyUpdates();
+      h->CommitUpdates();
+    });
+  } else F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(h);
   Lista->RecarregaTitulo();
   AbreOcorrencias();
 }

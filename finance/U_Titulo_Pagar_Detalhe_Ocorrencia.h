@@ -19,6 +19,7 @@ public:
   TDBMemo *DBMemo1;
 
   void FormShow(TComponent *Sender) override;
+  void Grava() override;
   void B_NovoClick(TComponent *Sender) override;
   void b_ocorrenciaClick(TComponent *Sender);
   void DBEdit1Exit(TComponent *Sender);

@@ -6,8 +6,6 @@
 -- of each kind.
 UPDATE kovra.config_kovra SET aprovacao_pagamento = 1, moeda_estrangeira1 = 36001, utiliza_academico = 0;
 UPDATE kovra_rh.funcionario SET visualizar_titulo_pagar = 1 WHERE username IN ('FATURISTA', 'KOVRA');
-INSERT INTO kovra_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 5)
-  ON CONFLICT (nome) DO UPDATE SET valor_n = EXCLUDED.valor_n;
 INSERT INTO kovra_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;
 UPDATE kovra_fin.parametros SET altera_titulo_pagar = 0, dias_minimo_vencimento = 0, dias_vencimento_futuro_pagar = 0
  WHERE codigo_empresa = 1;

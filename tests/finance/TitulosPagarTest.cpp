@@ -123,6 +123,7 @@ TEST_F(TitulosPagarTest, ASearchValueThatIsNoNumberOrDateNamesTheField) {
 // A new title gets the clerk's defaults; each refusal shows its message, keeps the record
 // in insert and writes nothing.
 TEST_F(TitulosPagarTest, TheStoreChecksRefuseAndWriteNothing) {
+  db.Exec("update kovra_fis.parametro_contabil set valor_n = 5 where nome = 'p$dias_emissao_titulo_avulso'");
   Lista();
   const QString antes = Titulos();
   {
