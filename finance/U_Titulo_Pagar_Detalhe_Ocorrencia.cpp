@@ -211,7 +211,7 @@ void TF_Titulo_Pagar_Detalhe::GravaAntesDaOcorrencia(bool Inclusao) {
   TQuery *t = Lista->Q_TituloPagar;
   const bool aberto = t->State() == dsEdit && t->FieldByName("DATA_BAIXA")->IsNull();
   if (!aberto && !(Inclusao && t->State() == dsInsert)) return;
-  if (Lista->utiliza_devolucao == 1) Gravar(t);
+  if (Lista->utiliza_devolucao == 1) NaTransacaoDaDevolucao(*this, [this, t] { Gravar(t); });
   else {
     Grava();
     if (t->State() == dsBrowse) t->Edit();

@@ -11,6 +11,7 @@
 #include "U_Instrucao_Titulo.h"
 #include "U_MotivoDevolucao.h"
 #include "U_Titulo_Pagar_Detalhe.h"
+#include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "U_MotivoDevolucaoDetalhe.h"
 #include "U_Recebimento_Titulo.h"
 #include "U_Titulo_Receber_Novo_Detalhe.h"
@@ -405,6 +406,16 @@ TEST_F(DevolucaoMercadoriaTest, APayableTitleTravelsWithTheReturnAndItsCancel) {
     EXPECT_FALSE(d.b_parcela->Enabled());
     t->FieldByName("NUMERO_TITULO")->SetAsString("DEV-1");
     t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime()));
+    // an occurrence stores the title first, both inside the return
+    dialogs.OnModal("F_Titulo_Pagar_Detalhe_Ocorrencia", [&](TForm &f) {
+      auto &o = static_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia &>(f);
+      o.MainTable->FieldByName("ID_OCORRENCIA_PAGAR")->SetAsInteger(13003);
+      o.DBEdit1Exit(o.DBEdit1);
+      o.edtComplemento->SetText("Devolução combinada");
+      Clica(o.B_Grava);
+    });
+    Clica(d.b_add_ocorrencia);
+    EXPECT_EQ(d.Q_HistoricoOcorrencia->RecordCount(), 1);
     Clica(d.B_Grava);
   });
   Clica(P(0).Avancar);
@@ -414,10 +425,14 @@ TEST_F(DevolucaoMercadoriaTest, APayableTitleTravelsWithTheReturnAndItsCancel) {
   EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido_pagar p join kovra_fin.titulo_pagar t\n"
                   "  on t.sequencial_titulo_pagar = p.sequencial_titulo_pagar where t.numero_titulo = 'DEV-1'"),
             "1");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.historico_ocorrencia h join kovra_fin.titulo_pagar t\n"
+                  "  using (sequencial_titulo_pagar) where t.numero_titulo = 'DEV-1'"),
+            "1");
   EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar"), antes);
   dialogs.Answer(mrYes, "desfeito");
   Clica(P(0).Cancelar);
   EXPECT_EQ(Visto("select count(*) from kovra_fin.titulo_pagar where numero_titulo = 'DEV-1'"), "0");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.historico_ocorrencia where complemento = 'Devolução combinada'"), "0");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
