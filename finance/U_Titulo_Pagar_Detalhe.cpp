@@ -233,6 +233,10 @@ void TF_Titulo_Pagar_Detalhe::CriaDocumento() {
   usuario("Redirecionamento", "Redirecionamento", "USUARIO_REDIRECIONAMENTO", "DATA_HORA_REDIRECIONAMENTO", 366);
 
   DBEdit4->OnExit = [this](TComponent *s) { DBEdit4Exit(s); };
+  DBEdit9->OnExit = [this](TComponent *s) { DBEdit9Exit(s); };
+  dbEdtTaxaBoleto->OnExit = [this](TComponent *) {
+    if (Editando() && MainTable->FieldByName("TAXA_BOLETO")->AsFloat() != 0) Calcula_Valor_Liquido();
+  };
   DBEdit7->OnExit = [this](TComponent *s) { DBEdit7Exit(s); };
   DBEdit3->OnExit = [this](TComponent *s) { DBEdit7Exit(s); };
   dbMultaPerc->OnExit = [this](TComponent *s) { dbMultaPercExit(s); };

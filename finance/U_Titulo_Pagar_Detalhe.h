@@ -11,10 +11,25 @@
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
 
+#include <QDate>
+
 #include <functional>
 
 class TF_Titulo_Pagar;
 class TColumn;
+
+// What the net value of a title is made of.
+struct TValoresTituloPagar {
+  bool Baixado = false;
+  double Valor = 0, Abatimento = 0, Multa = 0, MoraDiaria = 0, ValorJuros = 0, Desconto = 0, DescontoDiario = 0,
+         TaxaBoleto = 0;
+  bool DescontoPercentual = true;
+  QDate VencimentoOriginal, Vencimento, DataDesconto;
+};
+// The amount due on a day: fine and daily interest after the due date (the original one, or
+// the due date when it has none; Monday pays a weekend due date), the fixed interest and the
+// slip fee; the discount until its deadline and the daily discount before the due date.
+double ValorLiquidoTituloPagar(const TValoresTituloPagar &Valores, const QDate &Hoje);
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
 public:
@@ -115,6 +130,13 @@ public:
   void b_FornecedorClick(TComponent *Sender);
   void b_EmpresaClick(TComponent *Sender);
   void B_EspecieClick(TComponent *Sender);
+  // ---- values (U_Titulo_Pagar_Detalhe_Valores.cpp)
+  // The record's updated value (the database's) and net value (of the server's day), in edit.
+  void Calcula_Valor_Liquido();
+  double Retorna_Valor_Liquido();
+  double Retorna_Valor_Indice(double Indice);
+  static double Arredonda_Centavos(int Casas, double Valor);
+
   // ---- occurrences (U_Titulo_Pagar_Detalhe_Ocorrencia.cpp)
   void b_add_ocorrenciaClick(TComponent *Sender);
   void b_del_ocorrenciaClick(TComponent *Sender);
@@ -133,6 +155,7 @@ private:
   void CriaOcorrencias();
   void GravaAntesDaOcorrencia(bool Inclusao);
   bool Editando() const;
+  void DBEdit9Exit(TComponent *Sender);
   void Trava(TWinControl *Controle, bool Travado);
   bool PrazoMinimoAtendido();
   void LeConfiguracao();

@@ -141,10 +141,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TComponent *) {
   Q_Cotacao->ParamByName("DATA")->SetAsDateTime(Campo(t, "DATA_EMISSAO")->AsDateTime());
   Q_Cotacao->ParamByName("CODIGO_INDICE")->SetAsFloat(Campo(t, "CODIGO_INDICE")->AsFloat());
   Q_Cotacao->Open();
-  auto indice = NovaConsulta("SELECT KOVRA_FIN.VALOR_INDICE(:I, TRUNC(SYSDATE)) FROM DUAL",
-                             {{"I", Campo(t, "CODIGO_INDICE")->AsFloat()}});
-  indice->Open();
-  const double taxa = indice->IsEmpty() || indice->Fields(0)->IsNull() ? 1 : indice->Fields(0)->AsFloat();
+  const double taxa = Retorna_Valor_Indice(Campo(t, "CODIGO_INDICE")->AsFloat());
   const double valor = Campo(t, "VALOR")->AsFloat();
   if (Campo(t, "CODIGO_INDICE")->AsInteger() == 1) {
     Campo(t, "VALOR_TOTAL")->SetAsFloat(valor * taxa);
@@ -163,7 +160,10 @@ void TF_Titulo_Pagar_Detalhe::dbMultaPercExit(TComponent *) {
   TQuery *t = MainTable;
   if (Editando() && Campo(t, "JUROS_MULTA")->AsFloat() > 0)
     Campo(t, "MULTA")->SetAsFloat(Campo(t, "VALOR")->AsFloat() * Campo(t, "JUROS_MULTA")->AsFloat() / 100);
+  Calcula_Valor_Liquido();
 }
+
+void TF_Titulo_Pagar_Detalhe::DBEdit9Exit(TComponent *) { Calcula_Valor_Liquido(); }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit8Exit(TComponent *) {
   TQuery *t = MainTable;
@@ -174,6 +174,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit8Exit(TComponent *) {
     if (Editando()) limite->Clear();
     if (DBDateEdit4->CanFocus()) DBDateEdit4->SetFocus();
   }
+  Calcula_Valor_Liquido();
 }
 
 void TF_Titulo_Pagar_Detalhe::dbMoraPercExit(TComponent *) {
@@ -183,6 +184,7 @@ void TF_Titulo_Pagar_Detalhe::dbMoraPercExit(TComponent *) {
     Campo(t, "MORA_DIARIA")->SetAsFloat(Campo(t, "VALOR")->AsFloat() * Campo(t, "JUROS_MORA")->AsFloat() / 100);
   if (Campo(t, "MORA_DIARIA")->AsFloat() != 0 && Campo(t, "VALOR_JUROS")->AsFloat() != 0)
     Campo(t, "VALOR_JUROS")->SetAsFloat(0);
+  Calcula_Valor_Liquido();
 }
 
 // Fixed interest and daily interest exclude each other: the one entered last stays.
@@ -193,6 +195,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit12Exit(TComponent *) {
     Campo(t, "MORA_DIARIA")->SetAsFloat(0);
     Campo(t, "JUROS_MORA")->SetAsFloat(0);
   }
+  Calcula_Valor_Liquido();
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit16Exit(TComponent *) {
@@ -202,6 +205,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit16Exit(TComponent *) {
     Campo(t, "DESCONTO")->SetAsFloat(0);
     Campo(t, "DATA_DESCONTO")->Clear();
   }
+  Calcula_Valor_Liquido();
 }
 
 void TF_Titulo_Pagar_Detalhe::ZoruzoDBCalcEdit4Exit(TComponent *Sender) {
@@ -215,6 +219,7 @@ void TF_Titulo_Pagar_Detalhe::ZoruzoDBCalcEdit4Exit(TComponent *Sender) {
     if (Sender == ZoruzoDBCalcEdit4 && DBComboBox1->CanFocus()) DBComboBox1->SetFocus();
     else if (Sender == DBComboBox1 && DBDateEdit4->CanFocus()) DBDateEdit4->SetFocus();
     if (Campo(t, "DESCONTO_DIARIO")->AsFloat() != 0) Campo(t, "DESCONTO_DIARIO")->SetAsFloat(0);
+    Calcula_Valor_Liquido();
     return;
   }
   Campo(t, "DATA_DESCONTO")->Clear();
@@ -224,6 +229,7 @@ void TF_Titulo_Pagar_Detalhe::ZoruzoDBCalcEdit4Exit(TComponent *Sender) {
     DBComboBox1->SetColor(clMenu);
   }
   if (DBEdit16->CanFocus()) DBEdit16->SetFocus();
+  Calcula_Valor_Liquido();
 }
 
 void TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit(TComponent *) {

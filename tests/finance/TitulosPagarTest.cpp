@@ -324,6 +324,39 @@ TEST_F(TitulosPagarTest, OccurrencesWriteTheTitleAndGoNewestFirst) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The net value of a title of 1,000.00 on a Monday (2026-12-21).
+TEST(TituloPagarValores, TheNetValueOfTheDay) {
+  const QDate segunda(2026, 12, 21);
+  auto titulo = [](QDate vencimento) {
+    TValoresTituloPagar v;
+    v.Valor = 1000;
+    v.VencimentoOriginal = vencimento;
+    return v;
+  };
+  const struct {
+    const char *caso;
+    TValoresTituloPagar v;
+    double esperado;
+  } casos[] = {
+      {"vencido no sábado: segunda sem encargos", [&] { auto v = titulo(segunda.addDays(-2)); v.Multa = 20; v.MoraDiaria = 1; return v; }(), 1000},
+      {"vencido na sexta: multa e 3 dias de mora", [&] { auto v = titulo(segunda.addDays(-3)); v.Multa = 20; v.MoraDiaria = 1; return v; }(), 1023},
+      {"sem vencimento original: o vencimento", [&] { auto v = titulo({}); v.Vencimento = segunda.addDays(-3); v.Multa = 20; return v; }(), 1020},
+      {"desconto de 10 %", [&] { auto v = titulo(segunda.addDays(5)); v.Desconto = 10; v.DataDesconto = segunda; return v; }(), 900},
+      {"desconto vencido", [&] { auto v = titulo(segunda.addDays(5)); v.Desconto = 10; v.DataDesconto = segunda.addDays(-1); return v; }(), 1000},
+      {"desconto diário de 4 dias", [&] { auto v = titulo(segunda.addDays(4)); v.DescontoDiario = 2.5; return v; }(), 990},
+      {"abatimento com os dois descontos: só o pontual",
+       [&] { auto v = titulo(segunda.addDays(4)); v.Abatimento = 100; v.Desconto = 50; v.DescontoPercentual = false;
+             v.DataDesconto = segunda; v.DescontoDiario = 2.5; return v; }(), 850},
+      {"abatimento e só o diário", [&] { auto v = titulo(segunda.addDays(4)); v.Abatimento = 100; v.DescontoDiario = 2.5; return v; }(), 890},
+      {"juros fixos e taxa de boleto", [&] { auto v = titulo(segunda.addDays(4)); v.ValorJuros = 15; v.TaxaBoleto = 3.5; return v; }(), 1018.5},
+      {"liquidado", [&] { auto v = titulo(segunda.addDays(-30)); v.Multa = 20; v.Baixado = true; return v; }(), 0},
+  };
+  for (const auto &c : casos) EXPECT_DOUBLE_EQ(ValorLiquidoTituloPagar(c.v, segunda), c.esperado) << c.caso;
+  EXPECT_DOUBLE_EQ(TF_Titulo_Pagar_Detalhe::Arredonda_Centavos(2, 10.005), 10.01);
+  EXPECT_DOUBLE_EQ(TF_Titulo_Pagar_Detalhe::Arredonda_Centavos(2, 1.004), 1.0);
+  EXPECT_DOUBLE_EQ(TF_Titulo_Pagar_Detalhe::Arredonda_Centavos(2, -2.675), -2.68);
+}
+
 // The number a bank accepts; Ç and Ñ stay.
 TEST(TituloPagarNumero, AccentsAndSignsBecomePlain) {
   EXPECT_EQ(TF_Titulo_Pagar_Detalhe::NormalizaNumero("Ação-01"), "Açao-01");
