@@ -78,8 +78,11 @@ private:
   QVariant favorecidoAoEditar;
   void AplicaOrigens();
   bool ValidaDataEmissao();
-  void Recusa(const QString &Mensagem, TMsgDlgType Tipo, TWinControl *Foco = nullptr);
 };
+
+// A refused entry or store: the message with one OK button, the focus back on the control
+// when it can take it, and the action ended quietly.
+[[noreturn]] void RecusaTituloPagar(const QString &Mensagem, TMsgDlgType Tipo, TWinControl *Foco = nullptr);
 
 extern TF_Titulo_Pagar *F_Titulo_Pagar;
 

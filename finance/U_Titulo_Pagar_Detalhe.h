@@ -153,6 +153,8 @@ private:
   void CriaDocumento();
   void CriaFavorecido();
   void CriaOcorrencias();
+  void PesquisaCodigo(TDBEdit *Edit, const QString &Sql, int Resultado, int ColunaPadrao,
+                      void (TF_Titulo_Pagar_Detalhe::*Saida)(TComponent *));
   void GravaAntesDaOcorrencia(bool Inclusao);
   bool Editando() const;
   void DBEdit9Exit(TComponent *Sender);

@@ -13,13 +13,6 @@
 namespace {
 
 TField *Campo(TDataSet *t, const char *nome) { return t->FieldByName(nome); }
-
-[[noreturn]] void Recusa(const QString &Mensagem, TMsgDlgType Tipo, TWinControl *Foco = nullptr) {
-  MessageDlg(Mensagem, Tipo, {mbOK});
-  if (Foco && Foco->CanFocus()) Foco->SetFocus();
-  Abort();
-}
-
 }  // namespace
 
 QString TF_Titulo_Pagar_Detalhe::NormalizaNumero(const QString &Numero) {
@@ -96,7 +89,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit2Exit(TComponent *) {
   Campo(t, "CGC_FORNECEDOR")->SetValue(q->Fields(1)->Value());
   Campo(t, "TIPO_PESSOA_FORNECEDOR")->SetValue(q->Fields(2)->Value());
   if (!q->Fields(3)->IsNull() && RetornaEntidadeAtiva(q->Fields(3)->AsFloat()) == 0)
-    Recusa("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError);
+    RecusaTituloPagar("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError);
   if (q->Fields(4)->AsString() == "B") {
     Application->MessageBox("Não é possível realizar esta operação com um fornecedor bloqueado", "Fornecedor bloqueado",
                             MB_ICONWARNING | MB_OK);
@@ -111,7 +104,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit18Exit(TComponent *) {
   if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.CONTRATO C JOIN KOVRA_FIN.TIPO_CONTRATO T ON C.ID_TIPO_CONTRATO = T.ID_TIPO_CONTRATO\n"
                    " WHERE C.ID_CONTRATO = :C AND T.TIPO IN ('FO', 'DP', 'CG') AND NVL(C.CODIGO_FORNECEDOR, :F) = :F",
                    {{"C", Campo(t, "ID_CONTRATO")->AsFloat()}, {"F", Campo(t, "CODIGO_FORNECEDOR")->AsFloat()}}))
-    Recusa("Este contrato não pertence a este fornecedor !", mtWarning, DBEdit18);
+    RecusaTituloPagar("Este contrato não pertence a este fornecedor !", mtWarning, DBEdit18);
 }
 
 void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TComponent *) {
@@ -243,7 +236,7 @@ void TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit(TComponent *) {
   TQuery *t = MainTable;
   if (!Editando()) return;
   if (Campo(t, "DATA_VENCIMENTO")->IsNull())
-    Recusa("Atenção! Informe a data de vencimento! ", mtInformation, DBDateEdit3);
+    RecusaTituloPagar("Atenção! Informe a data de vencimento! ", mtInformation, DBDateEdit3);
   if (!Campo(t, "DATA_DESCONTO")->IsNull()) DBEdit8Exit(DBDateEdit4);
 }
 
@@ -270,7 +263,7 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TComponent *) {
   if (q->IsEmpty()) {
     for (const char *c : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"})
       Campo(t, c)->Clear();
-    Recusa("Favorecido inválido, ou não ativo no Sistema!", mtWarning, edtFavorecido);
+    RecusaTituloPagar("Favorecido inválido, ou não ativo no Sistema!", mtWarning, edtFavorecido);
   }
   auto v = [&q](int i) { return q->Fields(i)->AsString(); };
   Campo(t, "RAZAO_FAVORECIDO")->SetAsString(v(1));
@@ -289,31 +282,31 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TComponent *) {
 
 // ---- lookups -----------------------------------------------------------------------------
 
-void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(TComponent *) {
-  if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+// A lookup of the newer dialog over a code edit: the chosen row's code written, the exit run.
+void TF_Titulo_Pagar_Detalhe::PesquisaCodigo(TDBEdit *Edit, const QString &Sql, int Resultado, int ColunaPadrao,
+                                             void (TF_Titulo_Pagar_Detalhe::*Saida)(TComponent *)) {
+  if (Edit->CanFocus()) Edit->SetFocus();
   QVariant r;
-  F_PesquisaGlobal5->Open(
-      "SELECT F.RAZAO_SOCIAL \"Nome\", F.CODIGO_FORNECEDOR \"Código\", F.CGC \"CNPJ\", F.NOME_FANTASIA \"Nome Fantasia\"\n"
-      "  FROM KOVRA_MAT.FORNECEDOR F WHERE F.SITUACAO = 'A'\n"
-      "   AND EXISTS (SELECT 1 FROM KOVRA_VEN.V_ENTIDADE E WHERE E.ID_ENTIDADE = F.ID_ENTIDADE)",
-      2, r, {}, pgWordSearch, 2, 1);
+  F_PesquisaGlobal5->Open(Sql, Resultado, r, {}, pgWordSearch, 2, ColunaPadrao);
   if (r.isNull()) return;
   if (!Editando()) MainTable->Edit();
-  MainTable->FieldByName("CODIGO_FORNECEDOR")->SetValue(r);
-  DBEdit2Exit(DBEdit2);
+  MainTable->FieldByName(Edit->DataField())->SetValue(r);
+  (this->*Saida)(Edit);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(TComponent *) {
+  PesquisaCodigo(DBEdit2,
+                 "SELECT F.RAZAO_SOCIAL \"Nome\", F.CODIGO_FORNECEDOR \"Código\", F.CGC \"CNPJ\", F.NOME_FANTASIA \"Nome Fantasia\"\n"
+                 "  FROM KOVRA_MAT.FORNECEDOR F WHERE F.SITUACAO = 'A'\n"
+                 "   AND EXISTS (SELECT 1 FROM KOVRA_VEN.V_ENTIDADE E WHERE E.ID_ENTIDADE = F.ID_ENTIDADE)",
+                 2, 1, &TF_Titulo_Pagar_Detalhe::DBEdit2Exit);
 }
 
 void TF_Titulo_Pagar_Detalhe::b_EmpresaClick(TComponent *) {
-  if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
-  QVariant r;
-  F_PesquisaGlobal5->Open(
-      "SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\" FROM KOVRA_FIS.EMPRESA E\n"
-      " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM KOVRA.EMPRESAS_PERMITIDAS P)",
-      1, r, {}, pgWordSearch, 2, 2);
-  if (r.isNull()) return;
-  if (!Editando()) MainTable->Edit();
-  MainTable->FieldByName("CODIGO_EMPRESA")->SetValue(r);
-  DBEdit20Exit(DBEdit20);
+  PesquisaCodigo(DBEdit20,
+                 "SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\" FROM KOVRA_FIS.EMPRESA E\n"
+                 " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM KOVRA.EMPRESAS_PERMITIDAS P)",
+                 1, 2, &TF_Titulo_Pagar_Detalhe::DBEdit20Exit);
 }
 
 void TF_Titulo_Pagar_Detalhe::B_EspecieClick(TComponent *) {

@@ -14,16 +14,6 @@
 
 TF_Titulo_Pagar_Detalhe_Ocorrencia *F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
 
-namespace {
-
-[[noreturn]] void Recusa(const QString &Mensagem, TMsgDlgType Tipo, TWinControl *Foco = nullptr) {
-  MessageDlg(Mensagem, Tipo, {mbOK});
-  if (Foco && Foco->CanFocus()) Foco->SetFocus();
-  Abort();
-}
-
-}  // namespace
-
 QString RecusaOcorrenciaPagar(const QVariant &Tipo, bool ComDescricao) {
   auto q = NovaConsulta("SELECT DESCRICAO, KOVRA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO(ID_OCORRENCIA_PAGAR)\n"
                         "  FROM KOVRA_FIN.OCORRENCIA_PAGAR WHERE ID_OCORRENCIA_PAGAR = :T",
@@ -120,7 +110,7 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(TComponent *) {
   if (tipo->IsEmpty()) return;
   edtComplemento->SetEditMask({});
   const QString recusa = RecusaOcorrenciaPagar(codigo, true);
-  if (!recusa.isEmpty()) Recusa(recusa, mtError, DBEdit1);
+  if (!recusa.isEmpty()) RecusaTituloPagar(recusa, mtError, DBEdit1);
   tipoPreparado = codigo;
   auto fixa = [&](const QString &texto, TColor cor) {
     edtComplemento->SetText(texto);
@@ -233,12 +223,12 @@ void TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick(TComponent *) {
                                {{"T", h->FieldByName("ID_OCORRENCIA_PAGAR")->Value()}});
   direitos->Open();
   if (direitos->IsEmpty() || direitos->Fields(0)->AsInteger() == 0)
-    Recusa("Usuário não possui permissão para excluir a Ocorrência !", mtInformation);
+    RecusaTituloPagar("Usuário não possui permissão para excluir a Ocorrência !", mtInformation);
   if (direitos->Fields(1)->AsInteger() == 0)
-    Recusa(RecusaOcorrenciaPagar(h->FieldByName("ID_OCORRENCIA_PAGAR")->Value(), false), mtError);
+    RecusaTituloPagar(RecusaOcorrenciaPagar(h->FieldByName("ID_OCORRENCIA_PAGAR")->Value(), false), mtError);
   GravaAntesDaOcorrencia(false);
   if (h->FieldByName("ID_OCORRENCIA_LOGISTICA")->AsFloat() > 0)
-    Recusa("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (" +
+    RecusaTituloPagar("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (" +
                h->FieldByName("ID_OCORRENCIA_LOGISTICA")->AsString() +
                "). Por favor, efetue a exclusão pela tela de Ocorrência de Logística.",
            mtInformation);
@@ -276,16 +266,16 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaAfterInsert(TDataSet *DataSet
 void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforePost(TDataSet *DataSet) {
   TWinControl *foco = F_Titulo_Pagar_Detalhe_Ocorrencia ? F_Titulo_Pagar_Detalhe_Ocorrencia->DBEdit1 : nullptr;
   const QString recusa = RecusaOcorrenciaPagar(DataSet->FieldByName("ID_OCORRENCIA_PAGAR")->Value(), true);
-  if (!recusa.isEmpty()) Recusa(recusa, mtError, foco);
+  if (!recusa.isEmpty()) RecusaTituloPagar(recusa, mtError, foco);
   if (DataSet->FieldByName("COMPLEMENTO")->AsString().isEmpty())
-    Recusa("Por Favor informe o Complemento!", mtWarning, foco);
+    RecusaTituloPagar("Por Favor informe o Complemento!", mtWarning, foco);
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(TDataSet *DataSet) {
   auto f = [DataSet](const char *c) { return DataSet->FieldByName(c); };
   if (!f("SEQUENCIAL_NOTA_ENTRADA")->IsNull() && f("ORIGEM")->AsString() == "A" &&
       f("OBSERVACAO")->AsString().left(5) == "(CVF)")
-    Recusa("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. "
+    RecusaTituloPagar("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. "
            "Por favor verifique.",
            mtError);
   // the newest by creation time, and by key among those of the same second
@@ -300,7 +290,7 @@ void TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrenciaBeforeDelete(TDataSet *DataSe
        {"CRIACAO", f("DATA_CRIACAO")->Value()},
        {"ID", f("ID_HISTORICO_OCORRENCIA")->AsFloat()}});
   if (posterior)
-    Recusa("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
+    RecusaTituloPagar("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
            "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.",
            mtError);
 }

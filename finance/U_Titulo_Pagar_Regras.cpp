@@ -20,10 +20,9 @@ QVariant Um(const QString &sql, TParametrosConsulta parametros) {
 }
 
 bool Vazio(TField *f) { return f->IsNull() || f->AsString().trimmed().isEmpty(); }
-
 }  // namespace
 
-void TF_Titulo_Pagar::Recusa(const QString &Mensagem, TMsgDlgType Tipo, TWinControl *Foco) {
+void RecusaTituloPagar(const QString &Mensagem, TMsgDlgType Tipo, TWinControl *Foco) {
   MessageDlg(Mensagem, Tipo, {mbOK});
   if (Foco && Foco->CanFocus()) Foco->SetFocus();
   Abort();
@@ -116,7 +115,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet *DataSet) {
   auto f = [DataSet](const char *c) { return DataSet->FieldByName(c); };
   TF_Titulo_Pagar_Detalhe *d = detalhe;
   if (Vazio(f("MODALIDADE_PAGAMENTO"))) f("MODALIDADE_PAGAMENTO")->SetAsString("00");
-  if (Vazio(f("RAZAO_SOCIAL_FORNECEDOR"))) Recusa("Fornecedor inexistente ou inativo!", mtError, d->DBEdit2);
+  if (Vazio(f("RAZAO_SOCIAL_FORNECEDOR"))) RecusaTituloPagar("Fornecedor inexistente ou inativo!", mtError, d->DBEdit2);
   f("SEQUENCIAL_ESPECIE_TITULO")->SetValue(RetornaCampo("KOVRA_FIN.ESPECIE_TITULO", "sequencial_especie_titulo",
                                                         "Codigo_especie", {}, f("CODIGO_ESPECIE")->AsString()));
   const double chave = f("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
@@ -127,7 +126,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet *DataSet) {
     bool ok = false;
     const qlonglong matricula = f("DOCUMENTO")->AsString().trimmed().toLongLong(&ok);
     if (!ok)
-      Recusa("O documento \"" + f("DOCUMENTO")->AsString() + "\" não é um número de matrícula válido.", mtError,
+      RecusaTituloPagar("O documento \"" + f("DOCUMENTO")->AsString() + "\" não é um número de matrícula válido.", mtError,
              d->dbdtDocumento);
     const QVariant contratante = Um(
         "SELECT M.ID_PESSOA_CONTRATANTE FROM KOVRA_ACAD.MATRICULA M\n"
@@ -135,32 +134,32 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet *DataSet) {
         " WHERE M.ID_MATRICULA = :M AND C.CODIGO_EMPRESA = :E",
         {{"M", matricula}, {"E", f("CODIGO_EMPRESA")->AsFloat()}});
     if (contratante.isNull())
-      Recusa("A matrícula informada não pertence a mesma empresa do título!", mtError, d->dbdtDocumento);
+      RecusaTituloPagar("A matrícula informada não pertence a mesma empresa do título!", mtError, d->dbdtDocumento);
   }
   if (d->TemRateio()) {
     const QVariant dias = Um("SELECT DIAS_VENCIMENTO_FUTURO_PAGAR FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
                              {{"E", f("CODIGO_EMPRESA_LOCAL")->AsFloat()}});
     if (!dias.isNull() && dias.toInt() > 0 && !f("DATA_VENCIMENTO")->IsNull() && !f("DATA_EMISSAO")->IsNull() &&
         f("DATA_EMISSAO")->AsDateTime().date().daysTo(f("DATA_VENCIMENTO")->AsDateTime().date()) > dias.toInt())
-      Recusa("Data vencimento maior que " + dias.toString() + " dias!", mtInformation);
+      RecusaTituloPagar("Data vencimento maior que " + dias.toString() + " dias!", mtInformation);
   }
   auto fornecedor = NovaConsulta("SELECT SITUACAO, ID_ENTIDADE FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F",
                                  {{"F", f("CODIGO_FORNECEDOR")->Value()}});
   fornecedor->Open();
   if (!fornecedor->IsEmpty()) {
     if (fornecedor->Fields(0)->AsString() == "I")
-      Recusa("ATENÇÃO: Este fornecedor está inativo !", mtError, d->DBEdit2);
+      RecusaTituloPagar("ATENÇÃO: Este fornecedor está inativo !", mtError, d->DBEdit2);
     if (!fornecedor->Fields(1)->IsNull() && RetornaEntidadeAtiva(fornecedor->Fields(1)->AsFloat()) == 0)
-      Recusa("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError,
+      RecusaTituloPagar("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError,
              d->DBEdit2);
   }
   if (origem == "T" && f("CONTRATO_CAMBIO")->AsInteger() == 0 && f("ID_CONTRATO_CAMBIO")->AsFloat() == 0) {
-    if (f("ID_CONTRATO")->AsFloat() == 0) Recusa("É necessário informar o contrato !", mtWarning, d->DBEdit18);
+    if (f("ID_CONTRATO")->AsFloat() == 0) RecusaTituloPagar("É necessário informar o contrato !", mtWarning, d->DBEdit18);
     const bool pertence = ExisteLinha(
         "SELECT 1 FROM KOVRA_FIN.CONTRATO C JOIN KOVRA_FIN.TIPO_CONTRATO T ON C.ID_TIPO_CONTRATO = T.ID_TIPO_CONTRATO\n"
         " WHERE C.ID_CONTRATO = :C AND T.TIPO IN ('FO', 'DP', 'CG') AND NVL(C.CODIGO_FORNECEDOR, :F) = :F",
         {{"C", f("ID_CONTRATO")->AsFloat()}, {"F", f("CODIGO_FORNECEDOR")->AsFloat()}});
-    if (!pertence) Recusa("Este contrato não pertence a este fornecedor !", mtWarning, d->DBEdit18);
+    if (!pertence) RecusaTituloPagar("Este contrato não pertence a este fornecedor !", mtWarning, d->DBEdit18);
   }
   const double abatimento =
       Um("SELECT NVL(SUM(TO_NUMBER(H.COMPLEMENTO)), 0) FROM KOVRA_FIN.HISTORICO_OCORRENCIA H\n"
@@ -172,16 +171,16 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet *DataSet) {
   if (f("ABATIMENTO")->AsFloat() != abatimento) f("ABATIMENTO")->SetAsFloat(abatimento);
   const char *permitida = "SELECT 1 FROM KOVRA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = :E";
   if (!ExisteLinha(permitida, {{"E", f("CODIGO_EMPRESA")->AsFloat()}}))
-    Recusa("Empresa não permitida para este usuário! ", mtError, d->DBEdit20);
+    RecusaTituloPagar("Empresa não permitida para este usuário! ", mtError, d->DBEdit20);
   if (!ExisteLinha(permitida, {{"E", f("CODIGO_EMPRESA_LOCAL")->AsFloat()}}))
-    Recusa("Local de Cobrança não permitido para este usuário! ", mtError, d->DBEdit13);
+    RecusaTituloPagar("Local de Cobrança não permitido para este usuário! ", mtError, d->DBEdit13);
   if (f("DESCONTO")->AsFloat() != 0 && f("DATA_DESCONTO")->IsNull())
-    Recusa("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
+    RecusaTituloPagar("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
            "verifique!",
            mtError, d->DBDateEdit4);
   if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO WHERE ID_ESPECIE_TITULO = :S AND USUARIO = UPPER(TRIM(:U))",
                    {{"S", f("SEQUENCIAL_ESPECIE_TITULO")->Value()}, {"U", RetornaUsuario()}}))
-    Recusa("Espécie de título não permitida para o usuário! Por favor, verifique!", mtError, d->DBEdit15);
+    RecusaTituloPagar("Espécie de título não permitida para o usuário! Por favor, verifique!", mtError, d->DBEdit15);
   f("TIPO_DESCONTO")->SetAsString(f("DESC_TIPO_DESCONTO")->AsString() == "%" ? "P" : "V");
   if (!ValidaDataEmissao()) Abort();
   // the title's dates are days
@@ -203,7 +202,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet *DataSet) {
                   "    ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
                   " WHERE T.SEQUENCIAL_TITULO_PAGAR = :T AND T.SITUACAO_APROVACAO = 'A' AND E.NECESSITA_APROVACAO = 1",
                   {{"T", chave}}))
-    Recusa("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de "
+    RecusaTituloPagar("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de "
            "aprovação!",
            mtError);
 }
