@@ -14,22 +14,17 @@ INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj
 VALUES (130000, 'FRIGORIFICO FILIAL RESTRITA LTDA', 'FILIAL RESTRITA', '13.000.000/0001-30', '130000130', 'MT', 'FRIG');
 INSERT INTO kovra.empresa_usuario_negada (codigo_empresa, usuario) VALUES (130000, 'FATURISTA');
 
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa) VALUES
-  (130000, 130000, 'PECUARIA BOA VISTA LTDA', 'BOA VISTA', '13.100.000/0001-00', 'MT', 1),
-  (130001, 130001, 'TRANSPORTES PARADO LTDA', 'PARADO', '13.100.001/0001-00', 'MT', 1),
-  (130002, 130002, 'EMBALAGENS BLOQUEADAS LTDA', 'BLOQUEADAS', '13.100.002/0001-00', 'MT', 1),
-  (130003, 130003, 'JOAO DA SILVA FAVORECIDO', 'JOAO', '123.456.789-09', 'MT', 1),
-  (130004, 130004, 'INSUMOS DESATIVADOS LTDA', 'DESATIVADOS', '13.100.004/0001-00', 'MT', 0);
+-- The suppliers stand on entities of the demo's registry (3 is inactive).
 INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, nome_fantasia, tipo_pessoa, situacao,
     bloqueado, codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta) VALUES
-  (130000, 130000, 'PECUARIA BOA VISTA LTDA', '13.100.000/0001-00', 'BOA VISTA', 'J', 'A', 0, NULL, NULL, NULL, NULL, NULL),
-  (130001, 130001, 'TRANSPORTES PARADO LTDA', '13.100.001/0001-00', 'PARADO', 'J', 'I', 0, NULL, NULL, NULL, NULL, NULL),
-  (130002, 130002, 'EMBALAGENS BLOQUEADAS LTDA', '13.100.002/0001-00', 'BLOQUEADAS', 'J', 'A', 1, NULL, NULL, NULL, NULL, NULL),
-  (130003, 130003, 'JOAO DA SILVA FAVORECIDO', '123.456.789-09', 'JOAO', 'F', 'A', 0, NULL, '0001', '0', '55555', '1'),
-  (130004, 130004, 'INSUMOS DESATIVADOS LTDA', '13.100.004/0001-00', 'DESATIVADOS', 'J', 'A', 0, NULL, NULL, NULL, NULL, NULL);
+  (130000, 5, 'PECUARIA BOA VISTA LTDA', '13.100.000/0001-00', 'BOA VISTA', 'J', 'A', 0, NULL, NULL, NULL, NULL, NULL),
+  (130001, 7, 'TRANSPORTES PARADO LTDA', '13.100.001/0001-00', 'PARADO', 'J', 'I', 0, NULL, NULL, NULL, NULL, NULL),
+  (130002, 6, 'EMBALAGENS BLOQUEADAS LTDA', '13.100.002/0001-00', 'BLOQUEADAS', 'J', 'A', 1, NULL, NULL, NULL, NULL, NULL),
+  (130003, 4, 'JOAO DA SILVA FAVORECIDO', '123.456.789-09', 'JOAO', 'F', 'A', 0, NULL, '0001', '0', '55555', '1'),
+  (130004, 3, 'INSUMOS DESATIVADOS LTDA', '13.100.004/0001-00', 'DESATIVADOS', 'J', 'A', 0, NULL, NULL, NULL, NULL, NULL);
 INSERT INTO kovra_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, cnpj_cpf,
     tipo_pessoa, codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta)
-SELECT 130000, 130000, 130003, '123.456.789-09', 'F', b.codigo_banco, '0001', '0', '55555', '1'
+SELECT 130000, 5, 4, '123.456.789-09', 'F', b.codigo_banco, '0001', '0', '55555', '1'
   FROM kovra_fin.banco b ORDER BY b.codigo_banco LIMIT 1;
 
 INSERT INTO kovra_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao) VALUES
