@@ -65,7 +65,7 @@ public:
   // REMETENTE, EMBARCADOR, MARCA, ESTABELECIMENTO_ORIGEM, SIF, SIF_EMPRESA, NOME_FANTASIA,
   // MEIO_TRANSPORTE, PLACAS, PLACA_VEICULO, HORA_LACRE, NUMERO_LACRE, DATA_EMISSAO,
   // OBSERVACAO_CERTIFICADO, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO,
-  // CODIGO_PRODUTO, producao_validade_produto.
+  // CODIGO_PRODUTO, producao_validade_produto, COMESTIVEL (1 when any product of the orders is).
   TQuery *Q_Relatorio;
   // The companies the clerk may work with; its current row is the issuing company (CIDADE
   // "city - state", NOME_EMPRESA, CODIGO_EMPRESA).
@@ -145,6 +145,9 @@ public:
   // The orders selected in DBGrid2, else the current one; empty when there is none.
   QList<double> Selecionados();
   void SelecionaTodos();
+  // The billing method is "METODO_C": read once for a print run, anew outside one.
+  bool MetodoC();
+  bool EmImpressao() const { return metodoC >= 0; }  // a layout is running
 
   void FormShow(TComponent *Sender) override;
   void B_VisualizaClick(TComponent *Sender) override;
@@ -154,7 +157,7 @@ private:
   void LocalizaRomaneios();
   void AbrePedidos();
   void ImprimeMostrandoErro(bool Visualiza);
-  bool MetodoC();
+  int metodoC = -1;  // while a layout runs: 1 or 0
 };
 
 class TF_CertificadoInspecaoAvulsa : public TF_Print_Form5 {

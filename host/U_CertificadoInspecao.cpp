@@ -48,7 +48,8 @@ const char *const SqlRelatorio =
     "         COUNT(*) OVER (PARTITION BY NOTA.SEQUENCIAL_NOTA_SAIDA) QTDE_ITEM_NOTA,\n"
     "         NOTA.DATA_EMISSAO, NOTA.NOTA_SAIDA, PED.OBSERVACAO_CERTIFICADO,\n"
     "         PED.OBSERVACAO_CERTIFICADO PRODUCAO_VALIDADE_PRODUTO,\n"
-    "         NOTA.CODIGO_EMPRESA, PED.SEQUENCIAL_PEDIDO, PROD.SEQUENCIAL_PRODUTO, PROD.CODIGO_PRODUTO, C.ITEM\n"
+    "         NOTA.CODIGO_EMPRESA, PED.SEQUENCIAL_PEDIDO, PROD.SEQUENCIAL_PRODUTO, PROD.CODIGO_PRODUTO, C.ITEM,\n"
+    "         MAX(MAX(NVL(PROD.COMESTIVEL, 0))) OVER () COMESTIVEL\n"
     "    FROM KOVRA_MAT.NOTA_SAIDA NOTA\n"
     "    JOIN KOVRA_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = NOTA.SEQUENCIAL_PEDIDO\n"
     "    JOIN KOVRA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = NOTA.CODIGO_CLIENTE\n"
@@ -67,35 +68,19 @@ const char *const SqlRelatorio =
     "         C.ITEM, C.DESCRICAO, C.QUANTIDADE, C.PERCENTUAL) TMP\n"
     "ORDER BY TMP.NOTA_SAIDA, TMP.CODIGO_PRODUTO, TMP.ITEM";
 
-// The plants of the orders under key 0: each shipped box's batch, and the order's company
-// for items shipped without a batch.
+// The plants of the orders under key 0: each shipped box's batch, and the order's company for
+// a box shipped without one.
 const char *const SqlSif =
-    "SELECT /*PRG#6201*/ DISTINCT SIF FROM (\n"
-    "  SELECT TO_CHAR(LE.CODIGO_SIF) SIF\n"
-    "    FROM KOVRA_VEN.ITEM_PEDIDO IP\n"
-    "    JOIN KOVRA_VEN.ITEM_PEDIDO_LOTE IPL ON IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
-    "    JOIN KOVRA_PCP.LOTE_ENTRADA LE ON LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE\n"
-    "   WHERE IP.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)\n"
-    "     AND LE.CODIGO_SIF IS NOT NULL\n"
-    "  UNION\n"
-    "  SELECT E.SIF\n"
+    "SELECT /*PRG#6201*/ DISTINCT X.SIF FROM (\n"
+    "  SELECT NVL(TO_CHAR(LE.CODIGO_SIF), E.SIF) SIF\n"
     "    FROM KOVRA_VEN.PEDIDO P\n"
     "    JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
     "    JOIN KOVRA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-    "   WHERE P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)\n"
-    "     AND E.SIF IS NOT NULL\n"
-    "     AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_PEDIDO_LOTE IPL\n"
-    "                       JOIN KOVRA_PCP.LOTE_ENTRADA LE ON LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE\n"
-    "                      WHERE IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO AND LE.CODIGO_SIF IS NOT NULL)\n"
-    ") X ORDER BY SIF";
-
-// Edible when any product of the orders' notes is.
-const char *const SqlComestivel =
-    "SELECT /*PRG#8637*/ NVL(MAX(NVL(PROD.COMESTIVEL, 0)), 0) COMESTIVEL\n"
-    "  FROM KOVRA_MAT.NOTA_SAIDA NOTA, KOVRA_VEN.ITEM_SAIDA_PRODUTO ITEM, KOVRA_VEN.PRODUTO PROD\n"
-    " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA\n"
-    "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO\n"
-    "   AND NOTA.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)";
+    "    LEFT JOIN KOVRA_VEN.ITEM_PEDIDO_LOTE IPL ON IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+    "    LEFT JOIN KOVRA_PCP.LOTE_ENTRADA LE ON LE.ID_ITEM_PEDIDO_LOTE = IPL.ID_ITEM_PEDIDO_LOTE\n"
+    "   WHERE P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)) X\n"
+    " WHERE X.SIF IS NOT NULL\n"
+    " ORDER BY X.SIF";
 
 struct TDefinicaoImpressora {
   const char *nome, *titulo;
@@ -346,11 +331,13 @@ QList<double> TF_CertificadoInspecao::Selecionados() {
   TBookmarkList *marcados = DBGrid2->SelectedRows();
   if (marcados->Count() == 0) return {Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat()};
   const TBookmark atual = Q_Pedidos->GetBookmark();
+  Q_Pedidos->DisableControls();  // the grid and the memo stay on the current order
   for (int i = 0; i < marcados->Count(); ++i) {
     Q_Pedidos->GotoBookmark(marcados->Items(i));
     pedidos << Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
   }
   Q_Pedidos->GotoBookmark(atual);
+  Q_Pedidos->EnableControls();
   return pedidos;
 }
 
@@ -395,13 +382,7 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
   Q_Verifica_Imprime_Dados->Open();
   Q_SIF->Close();
   Q_SIF->Open();
-  {
-    TQuery q(this);
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText(SqlComestivel);
-    q.Open();
-    layout_comestivel = q.FieldByName("COMESTIVEL")->AsInteger();
-  }
+  layout_comestivel = Q_Relatorio->FieldByName("COMESTIVEL")->AsInteger();  // any product of the orders edible
   Col = 0;
   ChecouDiversos = ImprimeDiversos = false;
   NumeroDocumento = Numero_Documento = int(edNumeroDocumento->Value());
@@ -418,6 +399,9 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
   }
   TResultado resultado = TResultado::Falhou;
   TF_CertificadoInspecao *formulario = this;
+  // the layout asks for the billing method after every row: one configuration for the run
+  metodoC = -1;
+  metodoC = MetodoC() ? 1 : 0;
   try {
     layout(&formulario);
     // the jobs the layout wrote on print (or show); an untouched one gives no empty sheet
@@ -443,6 +427,7 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
   } catch (const std::exception &e) {
     Erro = QString::fromUtf8(e.what());
   }
+  metodoC = -1;
   // a layout that stopped halfway leaves its jobs open: their half sheets never print
   RDprint1->Descartar();
   RDprint2->Descartar();
@@ -458,7 +443,9 @@ void TF_CertificadoInspecao::B_VisualizaClick(TComponent *) { ImprimeMostrandoEr
 
 void TF_CertificadoInspecao::B_ImprimeClick(TComponent *) { ImprimeMostrandoErro(false); }
 
-bool TF_CertificadoInspecao::MetodoC() { return RetornaConfiguracao("calculo_faturamento").toString() == "METODO_C"; }
+bool TF_CertificadoInspecao::MetodoC() {
+  return metodoC >= 0 ? metodoC == 1 : RetornaConfiguracao("calculo_faturamento").toString() == "METODO_C";
+}
 
 void TF_CertificadoInspecao::VerificaDiversosImpressao() {
   if (MetodoC()) {

@@ -142,9 +142,12 @@ const TItemBloco GuiaAstura[] = {
 class TBlocoCertificado {
 public:
   explicit TBlocoCertificado(TF_CertificadoInspecao &f)
-      : f(f), metodoC(RetornaConfiguracao("calculo_faturamento").toString() == "METODO_C"),
+      : f(f), metodoC(f.MetodoC()),
         dados(f.Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1),
-        divisao(f.CheckBox2->Checked()) {}
+        divisao(f.CheckBox2->Checked()), hoje(DateTimeToQDateTime(Date()).date()),
+        emissao(f.edit_data_emissao->Date() > QDate(1899, 12, 30)
+                    ? f.edit_data_emissao->Date()
+                    : f.Q_Relatorio->FieldByName("DATA_EMISSAO")->AsDateTime().date()) {}
 
   template <size_t N>
   void Imprime(const TItemBloco (&Itens)[N]) {
@@ -167,10 +170,14 @@ private:
   QString Campo(const char *Nome) const { return f.Q_Relatorio->FieldByName(Nome)->AsString(); }
   QString Dividido(TEdit *Digitado, const char *Nome) const { return divisao ? Digitado->Text() : Campo(Nome); }
 
-  // Q_SIF again from its start; Col moves 5 columns per number and comes back.
+  // Q_SIF from its start; Col moves 5 columns per number and comes back. In a print run the
+  // form opened it on the run's orders, whose plants cannot change until the run ends: it is
+  // walked again, not asked again at every sheet.
   void ImprimeSifs(const TItemBloco &Item, bool Rotulada) {
-    f.Q_SIF->Close();
-    f.Q_SIF->Open();
+    if (!f.EmImpressao() || !f.Q_SIF->Active()) {
+      f.Q_SIF->Close();
+      f.Q_SIF->Open();
+    }
     if (f.Q_SIF->IsEmpty()) return;
     int coluna = Item.coluna;
     if (Rotulada) {
@@ -194,11 +201,6 @@ private:
   }
 
   std::optional<QString> TextoDe(const TItemBloco &Item) const {
-    const QDate hoje = DateTimeToQDateTime(Date()).date();
-    const QDate digitada = f.edit_data_emissao->Date();
-    const QDate emissao = digitada > QDate(1899, 12, 30)
-                              ? digitada
-                              : f.Q_Relatorio->FieldByName("DATA_EMISSAO")->AsDateTime().date();
     const auto ouCampo = [this](TEdit *e, const char *nome) { return e->Text().isEmpty() ? Campo(nome) : e->Text(); };
     switch (Item.conteudo) {
       case Texto: return QString(Item.texto);
@@ -271,11 +273,12 @@ private:
 
   TF_CertificadoInspecao &f;
   const bool metodoC, dados, divisao;
+  const QDate hoje, emissao;  // the issue date: the one typed, else the row's
 };
 
 // Under METODO_C the Ganfiro and Osmira blocks print the layout's running totals.
 void CopiaTotais(TF_CertificadoInspecao &f) {
-  if (RetornaConfiguracao("calculo_faturamento").toString() != "METODO_C") return;
+  if (!f.MetodoC()) return;
   f.Total_Formulario_Qtde = f.Total_Quantidade;
   f.Total_Formulario_Peso = f.Total_Peso;
 }
