@@ -119,13 +119,7 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(TComponent *AOwner) : TF_Print_Fo
   SetBounds(0, 0, 980, 640);
   for (TSpeedButton *b : {B_Exportar, B_Envia}) b->SetVisible(false);
 
-  const auto fonte = [this](const QString &nome, TDataSet *dados) {
-    auto *f = new TDataSource(this);
-    f->SetName(nome);
-    f->SetDataSet(dados);
-    f->SetAutoEdit(false);
-    return f;
-  };
+  const auto fonte = [this](const QString &nome, TDataSet *dados) { return CriaFonteLeitura(this, nome, dados); };
   Q_Empresa = ConsultaNomeada(this, "Q_Empresa",
                               "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL DESCRICAO,\n"
                               "  CIDADE || ' - ' || UF CIDADE, RAZAO_SOCIAL NOME_EMPRESA\n"

@@ -31,13 +31,7 @@ TF_CertificadoInspecaoAvulsa::TF_CertificadoInspecaoAvulsa(TComponent *AOwner) :
   SetBounds(0, 0, 900, 600);
   for (TSpeedButton *b : {B_Exportar, B_Envia}) b->SetVisible(false);
 
-  const auto fonte = [this](const QString &nome, TDataSet *dados) {
-    auto *f = new TDataSource(this);
-    f->SetName(nome);
-    f->SetDataSet(dados);
-    f->SetAutoEdit(false);
-    return f;
-  };
+  const auto fonte = [this](const QString &nome, TDataSet *dados) { return CriaFonteLeitura(this, nome, dados); };
   Q_Empresa = ConsultaNomeada(this, "Q_Empresa",
                               "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL DESCRICAO,\n"
                               "  CIDADE || ' - ' || UF DESCRICAO_CIDADE\n"
