@@ -3,6 +3,7 @@
 #include "U_CertificadoInspecao.h"
 
 #include "C_FormKit.h"
+#include "FiltroTela.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 
@@ -158,26 +159,12 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(TComponent *AOwner) : TF_Print_Fo
   B_SelecionaTodos = CriaBotao(this, ToolBar1, "B_SelecionaTodos", "&Todos", "Seleciona todos os pedidos do romaneio",
                                FamiliaAntiga);
 
-  Panel_Filtro = CreateControl<TPanel>(this, this, "Panel_Filtro");
-  Panel_Filtro->SetAlign(alTop);
-  Panel_Filtro->SetHeight(52);
-  CriaRotulo(this, Panel_Filtro, "lblEmpresa", "Empresa", 8, 4, 60);
-  combo_empresas = CreateControl<TDBLookupComboBox>(this, Panel_Filtro, "combo_empresas");
-  combo_empresas->SetBounds(8, 22, 300, 22);
-  combo_empresas->SetListSource(DS_Empresa);
-  combo_empresas->SetKeyField("CODIGO_EMPRESA");
-  combo_empresas->SetListField("DESCRICAO");
-  CriaRotulo(this, Panel_Filtro, "lblPeriodo", "Período", 318, 4, 60);
-  ADTDataInicial = CreateControl<TDateTimePicker>(this, Panel_Filtro, "ADTDataInicial");
-  ADTDataInicial->SetBounds(318, 22, 100, 22);
-  ADTDataFinal = CreateControl<TDateTimePicker>(this, Panel_Filtro, "ADTDataFinal");
-  ADTDataFinal->SetBounds(424, 22, 100, 22);
-  CriaRotulo(this, Panel_Filtro, "lblRomaneio", "Romaneio", 534, 4, 80);
-  combo_romaneio = CreateControl<TDBLookupComboBox>(this, Panel_Filtro, "combo_romaneio");
-  combo_romaneio->SetBounds(534, 22, 300, 22);
-  combo_romaneio->SetListSource(DS_Romaneio);
-  combo_romaneio->SetKeyField("SEQUENCIAL_ROMANEIO");
-  combo_romaneio->SetListField("DESCRICAO");
+  Panel_Filtro = CriaPainelFiltro(this);
+  combo_empresas = CriaListaFiltro(this, Panel_Filtro, "combo_empresas", "lblEmpresa", "Empresa", 8, 300, DS_Empresa,
+                                   "CODIGO_EMPRESA", "DESCRICAO");
+  CriaPeriodoFiltro(this, Panel_Filtro, 318, ADTDataInicial, ADTDataFinal);
+  combo_romaneio = CriaListaFiltro(this, Panel_Filtro, "combo_romaneio", "lblRomaneio", "Romaneio", 534, 300, DS_Romaneio,
+                                   "SEQUENCIAL_ROMANEIO", "DESCRICAO");
 
   auto *parametros = CreateControl<TPanel>(this, this, "Panel_Parametros");
   parametros->SetAlign(alBottom);
