@@ -1,4 +1,4 @@
--- The host's certificate form (rows 93010-93099): load list 93010 of company 1, issued 65 days
+-- The host's certificate form (rows 93010-93099): load list 93020 of company 1, issued 65 days
 -- ago like the stand-alone notes, carries three invoiced orders of two customers; their boxes
 -- come from two plants (SIF 1234, the company's, and 5678). The offal is certified as two
 -- parts. Layouts configured are still to come.
@@ -8,12 +8,12 @@ INSERT INTO kovra_ven.composicao_certificado (sequencial_produto, item, descrica
 
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, data_saida, situacao, placa_veiculo,
     uf_placa, numero_lacre, codigo_veiculo) VALUES
-  (93010, 1, current_date - 65, current_date - 65 + 7.0/24, current_date - 65 + 9.5/24, 'F', 'QWE4R56', 'GO', 'L-93010', 1);
+  (93020, 1, current_date - 65, current_date - 65 + 7.0/24, current_date - 65 + 9.5/24, 'F', 'QWE4R56', 'GO', 'L-93010', 1);
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
     sequencial_romaneio, numero_pedido, situacao, despesa_adicional, observacao_certificado) VALUES
-  (93011, 1, 1002, 1, current_date - 66, 93010, 93011, 'F', 0, 'PRODUCAO 01/10 A 03/10 - VALIDADE 01/10 A 03/10 DO ANO SEGUINTE'),
-  (93012, 1, 1002, 1, current_date - 66, 93010, 93012, 'F', 0, NULL),
-  (93013, 1, 33001, 1, current_date - 66, 93010, 93013, 'F', 0, 'PRODUCAO 02/10 - VALIDADE 02/10 DO ANO SEGUINTE');
+  (93011, 1, 1002, 1, current_date - 66, 93020, 93011, 'F', 0, 'PRODUCAO 01/10 A 03/10 - VALIDADE 01/10 A 03/10 DO ANO SEGUINTE'),
+  (93012, 1, 1002, 1, current_date - 66, 93020, 93012, 'F', 0, NULL),
+  (93013, 1, 33001, 1, current_date - 66, 93020, 93013, 'F', 0, 'PRODUCAO 02/10 - VALIDADE 02/10 DO ANO SEGUINTE');
 INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso,
     codigo_almoxarifado) VALUES
   (93011, 93011, 93001, 10, 250, 1),
@@ -23,11 +23,11 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
     codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, valor_total, total_produtos, peso_liquido,
     peso_bruto, quantidade_volumes, especie_volumes, marca, tipo_frete, frete) VALUES
-  (93011, 1, 93011, '1', 'NFe', current_date - 65, current_date - 65, 1002, 'I', 'A', 93010, 93011, 5260.00, 5260.00, 330, 340,
+  (93011, 1, 93011, '1', 'NFe', current_date - 65, current_date - 65, 1002, 'I', 'A', 93020, 93011, 5260.00, 5260.00, 330, 340,
    14, 'CAIXAS', 'FRIGOVALE', 'C', 0),
-  (93012, 1, 93012, '1', 'NFe', current_date - 65, current_date - 65, 1002, 'I', 'A', 93010, 93012, 2700.00, 2700.00, 150, 155,
+  (93012, 1, 93012, '1', 'NFe', current_date - 65, current_date - 65, 1002, 'I', 'A', 93020, 93012, 2700.00, 2700.00, 150, 155,
    6, 'CAIXAS', 'FRIGOVALE', 'C', 0),
-  (93013, 1, 93013, '1', 'NFe', current_date - 65, current_date - 65, 33001, 'I', 'A', 93010, 93013, 3600.00, 3600.00, 200, 206,
+  (93013, 1, 93013, '1', 'NFe', current_date - 65, current_date - 65, 33001, 'I', 'A', 93020, 93013, 3600.00, 3600.00, 200, 206,
    8, 'CAIXAS', 'FRIGOVALE', 'C', 0);
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
     sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop) VALUES

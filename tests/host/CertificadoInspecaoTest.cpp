@@ -1,4 +1,4 @@
-// The host's certificate forms on the demo's load list 93010 (orders 93011 and 93012 of
+// The host's certificate forms on the demo's load list 93020 (orders 93011 and 93012 of
 // customer 1002, 93013 of customer 33001; boxes of plants 1234 and 5678; the offal certified
 // as two parts), printing through Vendix's layouts of test: what the form hands a layout, its
 // refusals, the closing blocks it offers the layouts, the loose-sheet form and its session's
@@ -65,7 +65,7 @@ protected:
     f = CreateForm<TF_CertificadoInspecao>(Application);
     f->ProcuraLayout = LayoutTeste;
     f->Show();
-    ASSERT_TRUE(f->MostraRomaneio(93010));
+    ASSERT_TRUE(f->MostraRomaneio(93020));
     f->SelecionaTodos();
   }
   void TearDown() override {
@@ -166,16 +166,16 @@ TEST_F(CertificadoInspecaoHost, RefusesWithItsMessageAndPrintsNothing) {
     const char *guia, *certificado;  // configured names
     QString mensagem;
   } casos[] = {
-      {-1, 93010, "ex_impressao_guia_transito_hestane", "", "Informe o tipo de Documento para imprimir!"},
+      {-1, 93020, "ex_impressao_guia_transito_hestane", "", "Informe o tipo de Documento para imprimir!"},
       {0, 93090, "ex_impressao_guia_transito_hestane", "", "Nenhum pedido selecionado para a impressão!"},
-      {0, 93010, "  ", "", guia + "Nenhum layout está configurado (imprime_guia_transito)."},
-      {0, 93010, "ex_impressao_guia_transito_nenhuma", "",
+      {0, 93020, "  ", "", guia + "Nenhum layout está configurado (imprime_guia_transito)."},
+      {0, 93020, "ex_impressao_guia_transito_nenhuma", "",
        guia + "O layout ex_impressao_guia_transito_nenhuma não foi encontrado no módulo de notas fiscais."},
-      {2, 93010, "ex_impressao_guia_transito_hestane", "",
+      {2, 93020, "ex_impressao_guia_transito_hestane", "",
        "Não foi possível executar a impressão do(s) certificado(s) sanitário!\n"
        "Nenhum layout está configurado (imprime_certificado_inspecao)."},
       {0, 93091, "ex_impressao_guia_transito_hestane", "", "Não há produtos para imprimir!"},
-      {0, 93010, "ex_impressao_guia_transito_roscalia", "", "A fita da impressora acabou."},
+      {0, 93020, "ex_impressao_guia_transito_roscalia", "", "A fita da impressora acabou."},
   };
   for (const Caso &c : casos) {
     Configura(c.guia, c.certificado);
@@ -334,7 +334,7 @@ TEST(CertificadoInspecaoHeadless, PrintsThroughVendixOnlyOrSaysWhyNot) {
   QTemporaryDir pasta;
   QString saida;
   qputenv("KOVRA_MODULE_DIR", KOVRA_MODULOS_CERTIFICADO);
-  EXPECT_EQ(Host(db, {"--certificado", "93010", "--pedidos", "93011,93013", "--numero-documento", "77", "--print-to",
+  EXPECT_EQ(Host(db, {"--certificado", "93020", "--pedidos", "93011,93013", "--numero-documento", "77", "--print-to",
                       pasta.path()},
                  &saida),
             0)
@@ -358,13 +358,13 @@ TEST(CertificadoInspecaoHeadless, PrintsThroughVendixOnlyOrSaysWhyNot) {
 
   EXPECT_EQ(Host(db, {"--certificado", "99999", "--print-to", pasta.path()}, &saida), 3);
   EXPECT_TRUE(saida.contains("O romaneio 99999 não existe.")) << saida.toStdString();
-  EXPECT_EQ(Host(db, {"--certificado", "93010", "--pedidos", "93099", "--print-to", pasta.path()}, &saida), 3);
-  EXPECT_TRUE(saida.contains("O pedido 93099 não é do romaneio 93010.")) << saida.toStdString();
+  EXPECT_EQ(Host(db, {"--certificado", "93020", "--pedidos", "93099", "--print-to", pasta.path()}, &saida), 3);
+  EXPECT_TRUE(saida.contains("O pedido 93099 não é do romaneio 93020.")) << saida.toStdString();
 
   // the plants' Vendix: the demo's configured guide is still to come
   qunsetenv("KOVRA_MODULE_DIR");
   db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_vantero'");
-  EXPECT_EQ(Host(db, {"--certificado", "93010", "--print-to", pasta.path()}, &saida), 3);
+  EXPECT_EQ(Host(db, {"--certificado", "93020", "--print-to", pasta.path()}, &saida), 3);
   EXPECT_TRUE(saida.contains("Operação não disponível: o layout de impressão impressao_guia_transito_vantero ainda não "
                              "está instalado neste sistema."))
       << saida.toStdString();

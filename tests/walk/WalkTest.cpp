@@ -1704,7 +1704,7 @@ TEST_F(CertificadoDoRomaneio, ImprimeAGuiaDoRomaneioEOCertificadoAvulso) {
     c.Type(Certificado, "ADTDataInicial", emissao.toString("dd/MM/yyyy"));
     c.Type(Certificado, "ADTDataFinal", emissao.toString("dd/MM/yyyy"));
     c.Click(Certificado, "B_Localiza");
-    c.Choose(Certificado, "combo_romaneio", "93010 - " + emissao.toString("dd/MM/yyyy") + " - QWE4R56");
+    c.Choose(Certificado, "combo_romaneio", "93020 - " + emissao.toString("dd/MM/yyyy") + " - QWE4R56");
     c.SeeInGrid(Certificado, "DBGrid2", "Pedido", "93013");
     c.Click(Certificado, "B_SelecionaTodos");
     c.Pick(Certificado, "ZoruzoRadioGroup1", "Guia de Trânsito");
