@@ -185,6 +185,10 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_pcp.lote_entrada, kovra_pcp.pallet, kovra_mat.camara, kovra_mat.endereco_almoxarifado,
      kovra_ven.lote_separacao_ocorrencia, kovra_ven.cota_produto
   FROM kovra_user;
+-- The certificate and guide layouts mark the batches they shipped with the document.
+GRANT UPDATE (tipo_documento, numero_documento) ON kovra_pcp.lote_entrada TO kovra_user;
+-- Certificate compositions are the register's.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_ven.composicao_certificado FROM kovra_user;
 
 -- Authority bands and who holds them are the commercial management's; a credit request's
 -- evaluation (situation, approved value, approver) is the credit department's: order entry

@@ -2,6 +2,9 @@
 // address of its certificate form variable: each hands that address to its layout.
 #include "LayoutsVendix.h"
 #include "ModuleExport.h"
+#include "U_CertificadoInspecao.h"
+
+#include <type_traits>
 
 KOVRA_EXPORT void ex_impressao_certificado_sanitario_avulso_calvisa(TF_CertificadoInspecaoAvulsa **F) {
   LayoutsVendix::impressao_certificado_sanitario_avulso_calvisa(F);
@@ -117,3 +120,7 @@ KOVRA_EXPORT void ex_impressao_guia_transito_murtello(TF_CertificadoInspecao **F
 KOVRA_EXPORT void ex_impressao_guia_transito_dalvora(TF_CertificadoInspecao **F) {
   LayoutsVendix::impressao_guia_transito_dalvora(F);
 }
+
+// The host calls these through the form header's layout types.
+static_assert(std::is_same_v<decltype(&ex_impressao_guia_transito_vantero), TLayoutCertificado>);
+static_assert(std::is_same_v<decltype(&ex_impressao_guia_transito_avulso_calvisa), TLayoutCertificadoAvulsa>);

@@ -95,6 +95,14 @@ TToolBarPadrao CriaToolBarPadrao(TForm *form, TWinControl *parent, TFamilia fami
   return bar;
 }
 
+TDataSource *CriaFonteLeitura(TForm *form, const QString &nome, TDataSet *dados) {
+  auto *f = new TDataSource(form);
+  f->SetName(nome);
+  f->SetDataSet(dados);
+  f->SetAutoEdit(false);
+  return f;
+}
+
 TLabel *CriaRotulo(TForm *form, TWinControl *parent, const QString &nome, const QString &texto, int x, int y, int w) {
   auto *l = CreateControl<TLabel>(form, parent, nome);
   l->SetCaption(texto);

@@ -34,6 +34,8 @@ TToolBarPadrao CriaToolBarPadrao(TForm *form, TWinControl *parent, TFamilia fami
 // A flat tool button with a bold navy caption, appended to the right of the bar.
 TSpeedButton *CriaBotao(TForm *form, TToolBar *bar, const QString &nome, const QString &caption,
                         const QString &hint, TFamilia familia);
+// A read-only source of a dataset (its rows are shown, never edited through it).
+TDataSource *CriaFonteLeitura(TForm *form, const QString &nome, TDataSet *dados);
 // A caption at a place of its parent, one line high.
 TLabel *CriaRotulo(TForm *form, TWinControl *parent, const QString &nome, const QString &texto, int x, int y, int w);
 // A data-aware edit of a field at a place of its parent, one line high.

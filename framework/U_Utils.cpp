@@ -138,6 +138,14 @@ QString RemoveTrecho(const QString &Texto, int Posicao, int Quantidade) {
 
 QString RemoveAcentos(const QString &Texto) { return MapCharacters(Texto, AccentMap()); }
 
+QString QuebrasEmBranco(const QString &Texto) {
+  QString texto = Texto;
+  const int n = std::min<int>(Trim(Texto).size(), texto.size());
+  for (int i = 0; i < n; ++i)
+    if (texto[i] == QChar(13) || texto[i] == QChar(10)) texto[i] = ' ';
+  return texto;
+}
+
 QString RemoveCaracteresEspeciais(const QString &Texto) {
   if (Texto.isEmpty()) return QStringLiteral(" ");
   return MapCharacters(Texto, PrinterMap());

@@ -31,6 +31,9 @@ QString SubstituiCaractere(const QString &Texto, QChar Antigo, QChar Novo);
 QString RemoveTrecho(const QString &Texto, int Posicao, int Quantidade);
 // Accented Latin-1 letters to their base letter (Å, Ý, Ø … stay).
 QString RemoveAcentos(const QString &Texto);
+// Carriage returns and line feeds among the first n characters (n the length of the text
+// trimmed of blanks and control characters) become blanks; the text keeps its length.
+QString QuebrasEmBranco(const QString &Texto);
 // One character for another, for text-mode printers; an empty text gives one blank.
 QString RemoveCaracteresEspeciais(const QString &Texto);
 

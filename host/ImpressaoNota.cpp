@@ -34,7 +34,8 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
   ModuleLoader *modulo = session.ModuleExporting(Export);
   if (!modulo) return Falha(QString("Nenhum módulo carregado exporta %1.").arg(Export));
   TArgumentoImpressao tipo{};
-  if (!ArgumentoImpressao(Export, tipo) || tipo == TArgumentoImpressao::NotaDevolucao)
+  if (!ArgumentoImpressao(Export, tipo) || tipo == TArgumentoImpressao::NotaDevolucao ||
+      tipo == TArgumentoImpressao::CertificadoInspecao || tipo == TArgumentoImpressao::CertificadoInspecaoAvulsa)
     return Falha(QString("%1 não é uma impressão de notas de saída.").arg(Export));
   const bool avulsa = tipo == TArgumentoImpressao::AvulsaServico || tipo == TArgumentoImpressao::NotaAvulsa;
   const bool duplicata = tipo == TArgumentoImpressao::Duplicata;

@@ -19,7 +19,8 @@ struct TEntradaImpressao {
 
 constexpr auto NF = TArgumentoImpressao::NotaFaturada, DP = TArgumentoImpressao::Duplicata,
                AS = TArgumentoImpressao::AvulsaServico, NA = TArgumentoImpressao::NotaAvulsa,
-               ND = TArgumentoImpressao::NotaDevolucao;
+               ND = TArgumentoImpressao::NotaDevolucao, CI = TArgumentoImpressao::CertificadoInspecao,
+               CA = TArgumentoImpressao::CertificadoInspecaoAvulsa;
 
 const TEntradaImpressao Entradas[] = {
     // outbound notes of the invoicing run
@@ -60,6 +61,26 @@ const TEntradaImpressao Entradas[] = {
     {"ex_impressao_nota_devolucao_lumarisnorte", ND}, {"ex_impressao_nota_devolucao_osmira", ND},
     {"ex_impressao_nota_devolucao_sabrino", ND}, {"ex_impressao_nota_devolucao_roscalia", ND},
     {"ex_ImpressaoNotaDevolucaoRoscaliaNovo", ND}, {"ex_impressao_nota_devolucao_solvendae", ND},
+    // Vendix's certificates and guides (Faturix's of the same names take its own dialog)
+    {"ex_impressao_certificado_sanitario_lumaris", CI}, {"ex_impressao_certificado_sanitario_lumarisnorte", CI},
+    {"ex_impressao_certificado_sanitario_calvisa", CI}, {"ex_impressao_certificado_sanitario_tesmoro", CI},
+    {"ex_impressao_certificado_sanitario_vantero", CI}, {"ex_impressao_certificado_sanitario_vantero_felgana", CI},
+    {"ex_impressao_certificado_sanitario_vantero_corimba", CI}, {"ex_ImpressaoCertificadoSanitarioVanteroAstura", CI},
+    {"ex_impressao_certificado_sanitario_carvela", CI}, {"ex_impressao_certificado_sanitario_carvela_para", CI},
+    {"ex_impressao_certificado_sanitario_pradela", CI}, {"ex_impressao_certificado_sanitario_quiroz", CI},
+    {"ex_impressao_certificado_sanitario_benvira", CI}, {"ex_impressao_certificado_sanitario_ulmora", CI},
+    {"ex_impressao_certificado_sanitario_osmira", CI}, {"ex_impressao_certificado_sanitario_murtello", CI},
+    {"ex_impressao_certificado_sanitario_dalvora", CI}, {"ex_impressao_guia_transito_lumaris", CI},
+    {"ex_impressao_guia_transito_lumarisnorte", CI}, {"ex_impressao_guia_transito_tovessa", CI},
+    {"ex_impressao_guia_transito_calvisavisa", CI}, {"ex_ImpressaoGuiaTransitoTesmoro", CI},
+    {"ex_impressao_guia_transito_roscalia", CI}, {"ex_impressao_guia_transito_vantero", CI},
+    {"ex_impressao_guia_transito_vantero_felgana", CI}, {"ex_ImpressaoGuiaTransitoVanteroAstura", CI},
+    {"ex_impressao_guia_transito_hestane", CI}, {"ex_impressao_guia_transito_carvela", CI},
+    {"ex_impressao_guia_transito_carvela_para", CI}, {"ex_ImpressaoGuiaTransitoGanfiro", CI},
+    {"ex_impressao_guia_transito_ganfiro_perendo", CI}, {"ex_impressao_guia_transito_astura", CI},
+    {"ex_impressao_guia_transito_benvira", CI}, {"ex_impressao_guia_transito_osmira", CI},
+    {"ex_impressao_guia_transito_murtello", CI}, {"ex_impressao_guia_transito_dalvora", CI},
+    {"ex_impressao_guia_transito_avulso_calvisa", CA}, {"ex_impressao_certificado_sanitario_avulso_calvisa", CA},
 };
 
 }  // namespace

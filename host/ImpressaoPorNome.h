@@ -13,6 +13,8 @@ enum class TArgumentoImpressao {
   NotaAvulsa,     // a component and a text printer of the host's; the notes under key 0, with
                   // the module's stand-alone note list open (the layouts read its print dialog)
   NotaDevolucao,  // the returns screen and its text printer; the returns under key 0
+  CertificadoInspecao,        // Vendix's: the host's certificate form by reference; the orders under key 0
+  CertificadoInspecaoAvulsa,  // Vendix's: the host's loose-sheet certificate form by reference
 };
 
 // The argument kind of a print entry point, from the one table of them (later layouts add

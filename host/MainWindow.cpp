@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "HostSession.h"
+#include "ImpressaoCertificado.h"
 #include "ImpressaoDevolucao.h"
 #include "ImpressaoPorNome.h"
 
@@ -42,6 +43,18 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
       QMessageBox::critical(this, "KOVRA", QString::fromUtf8(e.what()));
     }
   })->setObjectName("devolucao_nota_saida");
+  // the host's certificate forms, printing through Vendix's layouts
+  const auto abre = [this](void (*Abre)(HostSession &)) {
+    try {
+      Abre(this->session);
+    } catch (const std::exception &e) {
+      QMessageBox::critical(this, "KOVRA", QString::fromUtf8(e.what()));
+    }
+  };
+  fiscal->addAction("&Certificado de Inspeção", this, [abre] { abre(AbreCertificadoInspecao); })
+      ->setObjectName("certificado_inspecao");
+  fiscal->addAction("Certificado de Inspeção &Avulso", this, [abre] { abre(AbreCertificadoInspecaoAvulsa); })
+      ->setObjectName("certificado_inspecao_avulsa");
   auto *tools = menuBar()->addMenu("&Opções");
   modal = tools->addAction("Abrir telas em modo &modal");
   modal->setObjectName("modal");

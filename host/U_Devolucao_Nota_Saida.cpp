@@ -2,6 +2,7 @@
 #include "U_Devolucao_Nota_Saida.h"
 
 #include "C_FormKit.h"
+#include "FiltroTela.h"
 #include "U_KOVRA.h"
 
 #include <ComCtrls.h>
@@ -72,26 +73,12 @@ TF_Devolucao_Nota_Saida::TF_Devolucao_Nota_Saida(TComponent *AOwner) : TF_Print_
 
   B_Localiza = CriaBotao(this, ToolBar1, "B_Localiza", "&Localiza", "Lista as devoluções da empresa no período",
                          FamiliaAntiga);
-  Panel_Filtro = CreateControl<TPanel>(this, this, "Panel_Filtro");
-  Panel_Filtro->SetAlign(alTop);
-  Panel_Filtro->SetHeight(52);
-  CriaRotulo(this, Panel_Filtro, "lblEmpresa", "Empresa", 8, 4, 60);
-  combo_empresas = CreateControl<TDBLookupComboBox>(this, Panel_Filtro, "combo_empresas");
-  combo_empresas->SetBounds(8, 22, 300, 22);
-  combo_empresas->SetListSource(DS_Empresa);
-  combo_empresas->SetKeyField("CODIGO_EMPRESA");
-  combo_empresas->SetListField("RAZAO_SOCIAL");
-  CriaRotulo(this, Panel_Filtro, "lblPeriodo", "Período", 318, 4, 60);
-  ADTDataInicial = CreateControl<TDateTimePicker>(this, Panel_Filtro, "ADTDataInicial");
-  ADTDataInicial->SetBounds(318, 22, 100, 22);
-  ADTDataFinal = CreateControl<TDateTimePicker>(this, Panel_Filtro, "ADTDataFinal");
-  ADTDataFinal->SetBounds(424, 22, 100, 22);
-  CriaRotulo(this, Panel_Filtro, "lblPropriedade", "Propriedade rural", 534, 4, 140);
-  combo_propriedade = CreateControl<TDBLookupComboBox>(this, Panel_Filtro, "combo_propriedade");
-  combo_propriedade->SetBounds(534, 22, 350, 22);
-  combo_propriedade->SetListSource(DS_Propriedade);
-  combo_propriedade->SetKeyField("ID_PROPRIEDADE_RURAL");
-  combo_propriedade->SetListField("DESCRICAO");
+  Panel_Filtro = CriaPainelFiltro(this);
+  combo_empresas = CriaListaFiltro(this, Panel_Filtro, "combo_empresas", "lblEmpresa", "Empresa", 8, 300, DS_Empresa,
+                                   "CODIGO_EMPRESA", "RAZAO_SOCIAL");
+  CriaPeriodoFiltro(this, Panel_Filtro, 318, ADTDataInicial, ADTDataFinal);
+  combo_propriedade = CriaListaFiltro(this, Panel_Filtro, "combo_propriedade", "lblPropriedade", "Propriedade rural", 534,
+                                      350, DS_Propriedade, "ID_PROPRIEDADE_RURAL", "DESCRICAO");
 
   DBGrid1 = CreateControl<TDBGrid>(this, this, "DBGrid1");
   DBGrid1->SetAlign(alClient);

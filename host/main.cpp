@@ -2,6 +2,7 @@
 // its database session and opens their screens from its menus.
 #include "Headless.h"
 #include "ImpressaoBoleto.h"
+#include "ImpressaoCertificado.h"
 #include "HostSession.h"
 #include "LoginDialog.h"
 #include "MainWindow.h"
@@ -39,6 +40,13 @@ int main(int argc, char **argv) {
       {"devolucao", "Headless: the customer return (ID_DEVOLUCAO_CLIENTE) that --call prints.", "key"},
       {"print-to", "Headless: folder of the print jobs of --note or --devolucao.", "dir"},
       {"first-slip", "Headless: --call prints the slips of --note's titles, numbered from N.", "N"},
+      {"certificado", "Headless: prints the load list's orders through the configured guide or certificate.", "key"},
+      {"pedidos", "Headless: the orders of --certificado to print (all when not given).", "keys"},
+      {"tipo-documento", "Headless: 0 guide (default), 1 certificate, 2 additional certificate.", "N"},
+      {"numero-documento", "Headless: the number of --certificado's document.", "N"},
+      {"certificado-avulso", "Headless: prints --produtos on a loose sheet through this layout.", "export"},
+      {"produtos", "Headless: the loose sheet's products, product:weight:volumes:nature[;...].", "list"},
+      {"observacao", "Headless: the loose sheet's observation.", "text"},
   });
   cli.process(app);
 
@@ -84,11 +92,31 @@ int main(int argc, char **argv) {
       QTextStream(stderr) << "--devolucao needs a return key, --call and --print-to (and no --note)\n";
       return 3;
     }
-    // the slips of the note: the slip query for its titles, numbered from --first-slip
-    if (cli.isSet("first-slip"))
+    const bool certificado = cli.isSet("certificado"), avulso = cli.isSet("certificado-avulso");
+    if ((certificado || avulso) && (run.PrintTo.isEmpty() || (certificado && avulso))) {
+      QTextStream(stderr) << "--certificado or --certificado-avulso needs --print-to\n";
+      return 3;
+    }
+    if (certificado) {
+      QList<double> pedidos;
+      for (const QString &p : cli.value("pedidos").split(',', Qt::SkipEmptyParts)) pedidos << p.trimmed().toDouble();
+      code = ImprimeCertificadoHeadless(session, cli.value("certificado").toDouble(), pedidos,
+                                        cli.value("tipo-documento").toInt(), cli.value("numero-documento").toInt(),
+                                        run.PrintTo);
+    } else if (avulso) {
+      QList<TProdutoAvulso> produtos;
+      for (const QString &p : cli.value("produtos").split(';', Qt::SkipEmptyParts)) {
+        const QStringList c = p.split(':');
+        produtos << TProdutoAvulso{c.value(0).toDouble(), c.value(1).toDouble(), c.value(2).toDouble(), c.value(3)};
+      }
+      code = ImprimeCertificadoAvulsoHeadless(session, cli.value("certificado-avulso"), produtos, cli.value("observacao"),
+                                              run.PrintTo);
+    } else if (cli.isSet("first-slip")) {
+      // the slips of the note: the slip query for its titles, numbered from --first-slip
       code = ImprimeBoletosHeadless(session, run.Call, run.Note, cli.value("first-slip").toDouble(), run.PrintTo);
-    else
-    code = run.Run(session);
+    } else {
+      code = run.Run(session);
+    }
   } else {
     MainWindow window(session);
     window.show();

@@ -3,6 +3,7 @@
 #include "ProcedimentoExportado.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
+#include "U_Utils.h"
 #include "U_Nota_Avulsa.h"
 
 #include <ComCtrls.h>
@@ -344,13 +345,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaDiversos() {
   ChecouDiversos = true;
 }
 
-QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const QString &Linha) const {
-  QString texto = Linha;
-  const int n = std::min<int>(Trim(Linha).size(), texto.size());
-  for (int i = 0; i < n; ++i)
-    if (texto[i] == QChar(13) || texto[i] == QChar(10)) texto[i] = ' ';
-  return texto;
-}
+QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const QString &Linha) const { return QuebrasEmBranco(Linha); }
 
 namespace {
 

@@ -4,11 +4,20 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyle>
 
 void TcxDateEdit::SetReadOnly(bool value) {
   readOnly = value;
   Editor()->setReadOnly(value);
+}
+
+void TcxDateEdit::Clear() {
+  QSignalBlocker block(Widget());
+  const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
+  Editor()->setMinimumDateTime(zero);
+  Editor()->setSpecialValueText(" ");  // shown while the date is the minimum
+  Editor()->setDateTime(zero);
 }
 
 void TcxDBDateEdit::SetShowClearButton(bool value) {

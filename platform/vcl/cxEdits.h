@@ -10,6 +10,9 @@ public:
   using TDateTimePicker::TDateTimePicker;
   bool ReadOnly() const { return readOnly; }
   void SetReadOnly(bool value);
+  // Empties the date: the editor shows nothing and Date() is 30/12/1899, the date 0 of the
+  // original, until a date is typed or set.
+  void Clear();
 
 private:
   bool readOnly = false;

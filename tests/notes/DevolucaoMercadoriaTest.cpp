@@ -788,6 +788,7 @@ TEST_F(DevolucaoMercadoriaTest, TheOrderSaveRefusesAndWritesNothing) {
 // replaced by its components (one without them says so), and leaving with a zero-priced item
 // asks, then takes the whole order with it, its link to the return too.
 TEST_F(DevolucaoMercadoriaTest, ItemsCompositionAndAZeroPricedClose) {
+  const QString romaneios = Visto("select count(*) from kovra_ven.romaneio");
   AtePasso4();
   Entrada([&](TF_DevolucaoDigitacaoPedido &e) {
     Termos(e);
@@ -825,7 +826,7 @@ TEST_F(DevolucaoMercadoriaTest, ItemsCompositionAndAZeroPricedClose) {
   EXPECT_EQ(Pedido("count(*)"), "0");
   EXPECT_EQ(ItensNovo("to_char(sequencial_produto)"), "");
   EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido_refaturado"), "0");
-  EXPECT_EQ(Visto("select count(*) from kovra_ven.romaneio where sequencial_romaneio > 92000"), "0");
+  EXPECT_EQ(Visto("select count(*) from kovra_ven.romaneio"), romaneios);  // no load list left behind
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

@@ -1709,6 +1709,78 @@ TEST_F(Dia, ADevolucaoSemOLayoutDaPlantaDizQualFaltou) {
   EXPECT_TRUE(Impressos().filter("NotaDevolucao").isEmpty());
 }
 
+// The plant's certificate layouts installed in Vendix: Fiscal > Certificado de Inspeção, the
+// load list of 65 days ago with its three orders, the guide previewed and printed; then
+// Fiscal > Certificado de Inspeção Avulso, a product typed and the loose certificate printed.
+class CertificadoDoRomaneio : public DiaDoFaturista {
+protected:
+  void SetUp() override {
+    qputenv("KOVRA_MODULE_DIR", KOVRA_MODULOS_CERTIFICADO);
+    DiaDoFaturista::SetUp();
+  }
+  void TearDown() override {
+    DiaDoFaturista::TearDown();
+    qunsetenv("KOVRA_MODULE_DIR");
+  }
+};
+
+TEST_F(CertificadoDoRomaneio, ImprimeAGuiaDoRomaneioEOCertificadoAvulso) {
+  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_hestane'");
+  const QString Certificado = "F_CertificadoInspecao", Avulso = "F_CertificadoInspecaoAvulsa";
+  const QDate emissao = QDate::currentDate().addDays(-65);
+  Caminha([&](Clerk &c) {
+    c.Step("certificado-inspecao");
+    c.Menu("certificado_inspecao");
+    c.Window(Certificado);
+    c.Type(Certificado, "ADTDataInicial", emissao.toString("dd/MM/yyyy"));
+    c.Type(Certificado, "ADTDataFinal", emissao.toString("dd/MM/yyyy"));
+    c.Click(Certificado, "B_Localiza");
+    c.Choose(Certificado, "combo_romaneio", "93020 - " + emissao.toString("dd/MM/yyyy") + " - QWE4R56");
+    c.SeeInGrid(Certificado, "DBGrid2", "Pedido", "93013");
+    c.Click(Certificado, "B_SelecionaTodos");
+    c.Pick(Certificado, "ZoruzoRadioGroup1", "Guia de Trânsito");
+    c.Type(Certificado, "edNumeroDocumento", "4567");
+    c.Type(Certificado, "edSerie", "A");
+    c.Grab();
+
+    c.Step("certificado-inspecao-visualiza");
+    c.Click(Certificado, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+
+    c.Step("certificado-inspecao-imprime");
+    c.Click(Certificado, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-GuiaTransito.grid.txt"); }, "a guia impressa", 30000);
+    const QString guia = Pagina("001-GuiaTransito");
+    for (const char *texto : {"VENDIX impressao_guia_transito_hestane", "CHAVE0 93011,93012,93013",
+                              "DOCUMENTO 4567/4567 QUANTIDADE 3/3", "FIGADO BOVINO CONGELADO", "1234", "5678"})
+      EXPECT_TRUE(guia.contains(texto)) << texto << "\n" << guia.toStdString();
+    c.Close(Certificado);
+    c.Gone(Certificado);
+
+    c.Step("certificado-inspecao-avulso");
+    c.Menu("certificado_inspecao_avulsa");
+    c.Window(Avulso);
+    c.Choose(Avulso, "combo_produto", "93003 - SEBO BOVINO");
+    c.Type(Avulso, "edPeso", "100");
+    c.Type(Avulso, "edVolume", "2");
+    c.Type(Avulso, "edNatureza", "TAMBORES");
+    c.Click(Avulso, "B_Adiciona");
+    c.SeeInGrid(Avulso, "DBGrid1", "Descrição", "SEBO BOVINO INDUSTRIAL");
+    c.Choose(Avulso, "combo_layout", "Certificado Sanitário Avulso - Calvisa");
+    c.Type(Avulso, "Edit2", "ATACADAO CENTRO OESTE LTDA");
+    c.Grab();
+    c.Click(Avulso, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("002-CertificadoInspecaoAvulsa.grid.txt"); }, "o certificado avulso",
+              30000);
+    EXPECT_TRUE(Pagina("002-CertificadoInspecaoAvulsa").contains("SEBO BOVINO INDUSTRIAL 100 2 TAMBORES"));
+    c.Close(Avulso);
+    c.Gone(Avulso);
+  });
+}
+
 // The plant's guide layout installed: Vendas > Nota Avulsa, the authorised meat note 93001,
 // "e&Doc", "Certificados": the transit guide previewed, then printed, through the layout.
 TEST_F(ImpressaoPorNome, ImprimeAGuiaDeTransitoDeUmaNotaAvulsa) {

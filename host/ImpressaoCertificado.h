@@ -1,0 +1,36 @@
+#pragma once
+// The host's certificate forms "Certificado de Inspeção" and "Certificado de Inspeção Avulso"
+// on the host's own copy of the framework, bound to the session's connection, printing through
+// Vendix's layouts; and their prints without a window.
+#include "U_CertificadoInspecao.h"
+
+#include <QList>
+#include <QString>
+
+class HostSession;
+
+// The layout of that name among libvendix.so's exports that takes the certificate form (the
+// loose-sheet form), else nullptr: Faturix's layouts of the same names take its own dialog.
+TLayoutCertificado LayoutCertificado(HostSession &session, const QString &Nome);
+TLayoutCertificadoAvulsa LayoutCertificadoAvulso(HostSession &session, const QString &Nome);
+
+// Show the forms modally.
+void AbreCertificadoInspecao(HostSession &session);
+void AbreCertificadoInspecaoAvulsa(HostSession &session);
+
+// Prints a load list's orders (all when Pedidos is empty) as the form's "Imprime" does, for a
+// document kind (0 guide, 1 certificate, 2 additional certificate) and number, through the
+// configured layout; every job lands in the folder (RDprint's KOVRA_PRINT_TO). Exit code: 0
+// printed, 4 nothing printed, 3 failed (an unknown load list, an order not of it, the form's
+// or the layout's message), each with a message on the error output.
+int ImprimeCertificadoHeadless(HostSession &session, double Romaneio, const QList<double> &Pedidos, int Tipo,
+                               int NumeroDocumento, const QString &Pasta);
+
+struct TProdutoAvulso {
+  double produto = 0, peso = 0, volume = 0;
+  QString natureza;
+};
+// Prints typed products on a loose sheet through the loose-sheet layout Export, the form's
+// texts as they stand and the observation given; exit codes as above.
+int ImprimeCertificadoAvulsoHeadless(HostSession &session, const QString &Export, const QList<TProdutoAvulso> &Produtos,
+                                     const QString &Observacao, const QString &Pasta);
