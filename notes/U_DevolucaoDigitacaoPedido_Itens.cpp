@@ -63,6 +63,8 @@ void TF_DevolucaoDigitacaoPedido::B_AdicionaItensClick(TComponent *) {
         " AND I.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO)",
         {});
     TDataSet *itens = tela->Q_WorkItemPedido;
+    // the return screen's grid shows the first item again at the end, not each one on the way
+    const TControlsDisabled quieto(itens);
     for (itens->First(); !itens->Eof(); itens->Next()) {
       auto f = [itens](const char *c) { return itens->FieldByName(c); };
       const QString unidade = f("TIPO_UNIDADE_MEDIDA")->AsString();

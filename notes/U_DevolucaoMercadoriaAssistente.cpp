@@ -326,27 +326,31 @@ void TF_DevolucaoMercadoriaAssistente::B_AtualizaPedidoClick(TComponent *) {
     sp->ExecProc();
     tela->id_devolucao = sp->ParamByName("P_ID_DEVOLUCAO_PEDIDO")->AsFloat();
 
-    // One prepared call per returned item: no block for the database to parse each time.
+    // One call per returned item: no block for the database to parse each time.
     TStoredProc item;
     item.SetDatabaseName("Data_Base");
     item.SetStoredProcName("KOVRA_VEN.PKG_DEVOLUCAO_PEDIDO.ATUALIZA_PEDIDO");
     item.Prepare();
     TDataSet *itens = tela->Q_WorkItemPedido;
-    for (itens->First(); !itens->Eof(); itens->Next()) {
-      item.ParamByName("P_ID_DEVOLUCAO_PEDIDO")->SetAsFloat(tela->id_devolucao);
-      item.ParamByName("P_SEQUENCIAL_PEDIDO")->SetAsFloat(tela->pedido_devolucao);
-      item.ParamByName("P_CODIGO_MOTIVO_DEVOLUCAO")->SetAsFloat(motivo);
-      item.ParamByName("P_SEQUENCIAL_PRODUTO")->SetAsFloat(itens->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
-      item.ParamByName("P_TIPO_DEVOLUCAO")->SetAsString(tipo_devolucao);
-      item.ParamByName("P_DESCONTO")->SetAsFloat(itens->FieldByName("DESCONTO")->AsFloat());
-      item.ParamByName("P_QUANTIDADE_DEVOLVIDA")->SetAsFloat(itens->FieldByName("QUANTIDADE")->AsFloat());
-      if (sequencial_pedido_abatimento != 0)
-        item.ParamByName("P_SEQUENCIAL_PEDIDO_ABATIMENTO")->SetAsFloat(sequencial_pedido_abatimento);
-      else
-        item.ParamByName("P_SEQUENCIAL_PEDIDO_ABATIMENTO")->Clear();
-      item.ExecProc();
+    {
+      // the screen's grid shows the first item again at the end, not each one on the way
+      const TControlsDisabled quieto(itens);
+      for (itens->First(); !itens->Eof(); itens->Next()) {
+        item.ParamByName("P_ID_DEVOLUCAO_PEDIDO")->SetAsFloat(tela->id_devolucao);
+        item.ParamByName("P_SEQUENCIAL_PEDIDO")->SetAsFloat(tela->pedido_devolucao);
+        item.ParamByName("P_CODIGO_MOTIVO_DEVOLUCAO")->SetAsFloat(motivo);
+        item.ParamByName("P_SEQUENCIAL_PRODUTO")->SetAsFloat(itens->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
+        item.ParamByName("P_TIPO_DEVOLUCAO")->SetAsString(tipo_devolucao);
+        item.ParamByName("P_DESCONTO")->SetAsFloat(itens->FieldByName("DESCONTO")->AsFloat());
+        item.ParamByName("P_QUANTIDADE_DEVOLVIDA")->SetAsFloat(itens->FieldByName("QUANTIDADE")->AsFloat());
+        if (sequencial_pedido_abatimento != 0)
+          item.ParamByName("P_SEQUENCIAL_PEDIDO_ABATIMENTO")->SetAsFloat(sequencial_pedido_abatimento);
+        else
+          item.ParamByName("P_SEQUENCIAL_PEDIDO_ABATIMENTO")->Clear();
+        item.ExecProc();
+      }
+      itens->First();
     }
-    itens->First();
     MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
     atualiza_item = true;
     Passos[0].Voltar->SetEnabled(false);

@@ -384,7 +384,15 @@ TF_Nota_Avulsa::~TF_Nota_Avulsa() {
   if (F_Nota_Avulsa == this) F_Nota_Avulsa = nullptr;
 }
 
-TF_Nota_Avulsa_Detalhe *TF_Nota_Avulsa::Editor() const { return F_Nota_Avulsa_Detalhe; }
+// The editor, with its item, tax and container forms, is made the first time it is needed:
+// a list opened only to be looked at does not build them.
+TF_Nota_Avulsa_Detalhe *TF_Nota_Avulsa::Editor() {
+  if (!F_Nota_Avulsa_Detalhe) {
+    F_Nota_Avulsa_Detalhe = new TF_Nota_Avulsa_Detalhe(this);
+    F_Nota_Avulsa_Detalhe->AfterConstruction();
+  }
+  return F_Nota_Avulsa_Detalhe;
+}
 
 TCheckBox *TF_Nota_Avulsa::CaixaSituacao(const QString &Letra) const {
   for (const TSituacao &s : Situacoes)
@@ -400,8 +408,6 @@ double TF_Nota_Avulsa::PulaSeisZeros(double Numero) {
 void TF_Nota_Avulsa::FormCreate(TComponent *Sender) {
   TF_EntryGrid2::FormCreate(Sender);
   MainTable = Q_Nota_Saida;
-  F_Nota_Avulsa_Detalhe = new TF_Nota_Avulsa_Detalhe(this);
-  F_Nota_Avulsa_Detalhe->AfterConstruction();
   F_Nota_Faturada = CreateForm<TF_Nota_Faturada>(this);
 }
 
@@ -582,7 +588,7 @@ void TF_Nota_Avulsa::b_duplicataClick(TComponent *) {
 }
 
 void TF_Nota_Avulsa::FormClose(TComponent *, TCloseAction &) {
-  if (!Q_Nota_Saida->Active() || Q_Nota_Saida->IsEmpty() || !Editor()) return;
+  if (!Q_Nota_Saida->Active() || Q_Nota_Saida->IsEmpty()) return;
   const QVariant nota = Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
   TQuery *trib = Editor()->Q_Tributacao;
   trib->Close();

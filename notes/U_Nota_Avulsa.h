@@ -96,7 +96,7 @@ private:
   double ProximoNumeroPorMaximo(double Empresa, const QString &Especie, const QString &Serie, bool SoEspecieNF) const;
   void TomaNumeroNaGravacao();
   QVariant categoriaCarregada, totalCarregado;
-  TF_Nota_Avulsa_Detalhe *Editor() const;
+  TF_Nota_Avulsa_Detalhe *Editor();
 };
 
 extern TF_Nota_Avulsa *F_Nota_Avulsa;

@@ -658,6 +658,11 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   FirstTabField = DBEdit4;
 }
 
+TF_Nota_Avulsa_Detalhe::~TF_Nota_Avulsa_Detalhe() {
+  // the list makes its editor again when it finds none
+  if (F_Nota_Avulsa_Detalhe == this) F_Nota_Avulsa_Detalhe = nullptr;
+}
+
 void TF_Nota_Avulsa_Detalhe::FormCreate(TComponent *Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   F_Nota_Avulsa_Detalhe_Tributacao = new TF_Nota_Avulsa_Detalhe_Tributacao(this);

@@ -22,6 +22,7 @@ class TF_Nota_Avulsa_Detalhe_Tributacao;
 class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
 public:
   explicit TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner);
+  ~TF_Nota_Avulsa_Detalhe() override;
 
   // ---- fields other forms read
   double OldCategoria = 0, NewCategoria = 0, pesagemAnterior = 0;

@@ -700,3 +700,15 @@ private:
   std::vector<TDataSource *> dataSources;
   bool inCalc = false;
 };
+
+// Holds a dataset's controls back for a scope: DisableControls now, EnableControls at its end.
+class TControlsDisabled {
+public:
+  explicit TControlsDisabled(TDataSet *dataSet) : dataSet(dataSet) { dataSet->DisableControls(); }
+  ~TControlsDisabled() { dataSet->EnableControls(); }
+  TControlsDisabled(const TControlsDisabled &) = delete;
+  TControlsDisabled &operator=(const TControlsDisabled &) = delete;
+
+private:
+  TDataSet *dataSet;
+};

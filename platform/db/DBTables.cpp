@@ -347,6 +347,7 @@ void TDatabase::SetConnected(bool value) {
   conn = nullptr;
   ownsConnection = false;
   typeCache.clear();
+  routines.clear();
   dateTypeOid = 0;
   prepared.clear();
   seenOnce.clear();
@@ -449,6 +450,7 @@ void TDatabase::openOwnConnection() {
   ownsConnection = true;
   inTransaction = false;
   typeCache.clear();
+  routines.clear();
   dateTypeOid = 0;
   prepared.clear();
   if (AfterConnect) {
@@ -567,6 +569,7 @@ void TDatabase::connectionLost(const QString &detail) {
     conn = nullptr;
     ownsConnection = false;
     typeCache.clear();
+    routines.clear();
     dateTypeOid = 0;
   }
   prepared.clear();
@@ -922,7 +925,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   return result;
 }
 
-TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant> &values) {
+TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant> &values, bool repeated) {
   CheckConnected();
   QList<QVariant> texts;
   for (const QVariant &v : values) {
@@ -937,8 +940,10 @@ TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant>
   Binds b;
   for (const QVariant &v : texts) b.add(v, false, false);
   const char *const *pointers = b.pointers();
+  const std::vector<Oid> untyped(size_t(texts.size()), 0);  // the server infers each type
   Result result;
-  result.Rows = exec(sql.toUtf8(), int(texts.size()), nullptr, pointers, b.lengths.data(), b.formats.data(), Reuse::Never);
+  result.Rows = exec(sql.toUtf8(), int(texts.size()), untyped.data(), pointers, b.lengths.data(), b.formats.data(),
+                     repeated ? Reuse::Repeated : Reuse::Never);
   check(result.Rows, sql);
   result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
   return result;
@@ -1241,7 +1246,7 @@ void TStoredProc::SetStoredProcName(const QString &value) {
   if (Active()) Close();
   procName = value;
   prepared = false;
-  arguments.clear();
+  routine = {};
 }
 
 static TFieldType typeOfPgName(const QString &type) {
@@ -1253,17 +1258,18 @@ static TFieldType typeOfPgName(const QString &type) {
   return ftString;
 }
 
-void TStoredProc::Prepare() {
-  attachDatabase();
-  TDatabase *db = Database();
-  const QStringList parts = procName.trimmed().toLower().split('.');
+const TRoutineSignature &TDatabase::Routine(const QString &procName) {
+  const QString key = procName.trimmed().toLower();
+  if (auto it = routines.constFind(key); it != routines.cend()) return *it;
+  const QStringList parts = key.split('.');
   QList<QPair<QString, QString>> candidates;
   if (parts.size() == 3) candidates.append({parts[0], parts[1] + "." + parts[2]});
   else if (parts.size() == 2) candidates += {{parts[0], parts[1]}, {QString(), parts.join('.')}};
   else candidates.append({QString(), parts.value(0)});
+  TRoutineSignature routine;
   QString oid;
   for (const auto &[schema, name] : candidates) {
-    TDatabase::Result r = db->RunNative(
+    Result r = RunNative(
         "select p.oid, quote_ident(n.nspname) || '.' || quote_ident(p.proname), format_type(p.prorettype, null)"
         " from pg_proc p join pg_namespace n on n.oid = p.pronamespace"
         " where p.proname = $2 and (($1 <> '' and n.nspname = $1) or ($1 = '' and pg_function_is_visible(p.oid)))"
@@ -1271,30 +1277,35 @@ void TStoredProc::Prepare() {
         {schema, name});
     if (PQntuples(r.Rows.get()) == 0) continue;
     oid = QString::fromLatin1(PQgetvalue(r.Rows.get(), 0, 0));
-    qualifiedName = QString::fromUtf8(PQgetvalue(r.Rows.get(), 0, 1));
-    returnType = QString::fromUtf8(PQgetvalue(r.Rows.get(), 0, 2));
+    routine.QualifiedName = QString::fromUtf8(PQgetvalue(r.Rows.get(), 0, 1));
+    routine.ReturnType = QString::fromUtf8(PQgetvalue(r.Rows.get(), 0, 2));
     break;
   }
   if (oid.isEmpty()) DatabaseError(QString("Stored procedure '%1' not found").arg(procName));
-  TDatabase::Result args = db->RunNative(
+  Result args = RunNative(
       "select coalesce(a.name, ''), coalesce(a.mode::text, 'i'), format_type(a.type, null)"
       " from pg_proc p, unnest(coalesce(p.proallargtypes, p.proargtypes::oid[]), p.proargnames, p.proargmodes)"
       " with ordinality as a(type, name, mode, ord) where p.oid = $1::oid and a.type is not null order by a.ord",
       {oid});
-  arguments.clear();
-  bool hasOut = false;
   for (int i = 0; i < PQntuples(args.Rows.get()); ++i) {
-    Argument a;
+    TRoutineSignature::Argument a;
     a.Name = QString::fromUtf8(PQgetvalue(args.Rows.get(), i, 0));
     a.Mode = PQgetvalue(args.Rows.get(), i, 1)[0];
     a.Type = QString::fromUtf8(PQgetvalue(args.Rows.get(), i, 2));
-    hasOut = hasOut || a.Mode == 'o' || a.Mode == 'b';
-    arguments.push_back(a);
+    routine.Arguments.push_back(a);
   }
-  returnsValue = !hasOut && returnType != "void";
+  return *routines.insert(key, routine);
+}
+
+void TStoredProc::Prepare() {
+  attachDatabase();
+  routine = Database()->Routine(procName);
+  bool hasOut = false;
+  for (const TRoutineSignature::Argument &a : routine.Arguments) hasOut = hasOut || a.Mode == 'o' || a.Mode == 'b';
+  returnsValue = !hasOut && routine.ReturnType != "void";
   if (params.Count() == 0) {
-    if (returnsValue) params.CreateParam(typeOfPgName(returnType), "Result", ptResult);
-    for (const Argument &a : arguments)
+    if (returnsValue) params.CreateParam(typeOfPgName(routine.ReturnType), "Result", ptResult);
+    for (const TRoutineSignature::Argument &a : routine.Arguments)
       params.CreateParam(typeOfPgName(a.Type), a.Name.toUpper(),
                          a.Mode == 'o' ? ptOutput : a.Mode == 'b' ? ptInputOutput : ptInput);
   }
@@ -1307,7 +1318,7 @@ void TStoredProc::ExecProc() {
   QStringList call;
   QList<QVariant> values;
   bool hasOut = false;
-  for (const Argument &a : arguments) {
+  for (const TRoutineSignature::Argument &a : routine.Arguments) {
     if (a.Mode == 'o' || a.Mode == 'b') hasOut = true;
     if (a.Mode == 'o') continue;
     const TParam *p = params.FindParam(a.Name);
@@ -1316,9 +1327,10 @@ void TStoredProc::ExecProc() {
     call << QString("\"%1\" => $%2::%3").arg(QString(a.Name).replace('"', "\"\""), QString::number(values.size()), a.Type);
   }
   const QString args = call.join(", ");
-  const QString text = hasOut ? QString("select * from %1(%2)").arg(qualifiedName, args)
-                              : QString("select %1(%2)").arg(qualifiedName, args);
-  TDatabase::Result r = db->RunNative(text, values);
+  const QString text = hasOut ? QString("select * from %1(%2)").arg(routine.QualifiedName, args)
+                              : QString("select %1(%2)").arg(routine.QualifiedName, args);
+  // a routine called again and again (once per row of a loop) is parsed once
+  TDatabase::Result r = db->RunNative(text, values, true);
   PGresult *res = r.Rows.get();
   if (PQntuples(res) == 0) return;
   for (int c = 0; c < PQnfields(res); ++c) {

@@ -51,6 +51,17 @@ private:
   bool pending = false;
 };
 
+// A stored routine as the catalogue describes it: its schema-qualified name, its return type
+// and its arguments in order (mode i, o or b for in out).
+struct TRoutineSignature {
+  struct Argument {
+    QString Name, Type;
+    char Mode = 'i';
+  };
+  QString QualifiedName, ReturnType;
+  std::vector<Argument> Arguments;
+};
+
 // The database connection of a module, named by its alias (DatabaseName), which
 // every query of the module names. It either adopts a connection handle that
 // someone else owns (SetHandle) or opens its own from its parameter list:
@@ -129,8 +140,9 @@ public:
     bool IsBlock = false;
   };
   Result Run(const QString &oracleSql, const TParams &params);
-  // Runs PostgreSQL text as it stands, values bound as $1..$n (untyped text, NULL for null).
-  Result RunNative(const QString &sql, const QList<QVariant> &values);
+  // Runs PostgreSQL text as it stands, values bound as $1..$n (untyped text, NULL for null);
+  // a text marked repeated is prepared on the server once it runs a second time.
+  Result RunNative(const QString &sql, const QList<QVariant> &values, bool repeated = false);
   void CheckConnected();  // opens the own connection when there is none
   void RegisterDataSet(TDataSet *dataSet);
   void UnregisterDataSet(TDataSet *dataSet);
@@ -170,6 +182,9 @@ public:
   };
   // Field type of a result column (resolving domains through the catalogue).
   TFieldType ColumnType(Oid typeOid);
+  // The routine a stored procedure names (schema.name, package.name or name), read from the
+  // catalogue once per connection; an unknown one raises the database error.
+  const TRoutineSignature &Routine(const QString &procName);
   // The type date parameters are bound as: orafce's oracle.date (timestamp without it).
   Oid DateTypeOid();
 
@@ -201,6 +216,7 @@ private:
   QList<QPair<QByteArray, QByteArray>> inherited;  // connection keywords from CopyConnectionFrom
   std::vector<TDataSet *> dataSets;
   QHash<Oid, TFieldType> typeCache;
+  QHash<QString, TRoutineSignature> routines;  // by the name as written, lower case
   Oid dateTypeOid = 0;
   struct Prepared {
     QByteArray name;
@@ -378,12 +394,8 @@ protected:
   void InternalOpen() override;
 
 private:
-  struct Argument {
-    QString Name, Type;
-    char Mode = 'i';  // i, o, b (in out)
-  };
   TParams params;
-  QString procName, qualifiedName, returnType;
-  std::vector<Argument> arguments;
+  QString procName;
+  TRoutineSignature routine;
   bool prepared = false, returnsValue = false;
 };

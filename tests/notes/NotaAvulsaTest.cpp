@@ -41,7 +41,6 @@ protected:
     TelaFixture::SetUp();
     F_Nota_Avulsa = CreateForm<TF_Nota_Avulsa>(Application);
     lista = F_Nota_Avulsa;
-    editor = F_Nota_Avulsa_Detalhe;
     lista->OnShow(lista);
   }
   void TearDown() override {
@@ -94,7 +93,6 @@ protected:
                     "values (%1, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60)").arg(linha));
   }
   TF_Nota_Avulsa *lista = nullptr;
-  TF_Nota_Avulsa_Detalhe *editor = nullptr;
 };
 
 TEST_F(NotaAvulsa, ListsTheSituationsCheckedForTheSessionCompanyOverThirtyDays) {

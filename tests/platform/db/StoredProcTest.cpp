@@ -101,4 +101,38 @@ TEST_F(StoredProc, FunctionResultAndErrors) {
   EXPECT_THROW(Proc("KOVRA_MAT.NAO_EXISTE")->Prepare(), EDatabaseError);
 }
 
+// A routine's signature is read once per connection: another connection reads it again, and
+// calls repeated in a transaction, prepared on the server, still undo a failure alone.
+TEST_F(StoredProc, TheSignatureBelongsToTheConnectionAndRepeatedCallsKeepTheTransaction) {
+  auto fn = Proc("KOVRA_MAT.GERAR_NUMERO_NFE");
+  fn->Prepare();
+  db->StartTransaction();
+  for (int tipo : {1, 22, 333}) {
+    fn->ParamByName("P_EMPRESA")->SetAsFloat(1);
+    fn->ParamByName("P_TIPO")->SetAsString(QString::number(tipo));
+    fn->ExecProc();
+    EXPECT_EQ(fn->ParamByName("Result")->AsFloat(), 1000 + QString::number(tipo).size());
+  }
+  auto fail = Proc("KOVRA_MAT.FALHA");
+  fail->Prepare();
+  fail->ParamByName("P_TEXTO")->SetAsString("x");
+  EXPECT_THROW(fail->ExecProc(), EDBEngineError);
+  fn->ExecProc();
+  EXPECT_EQ(fn->ParamByName("Result")->AsFloat(), 1003);
+  db->Rollback();
+
+  testDb.Exec("drop function kovra_mat.gerar_numero_nfe; create function kovra_mat.gerar_numero_nfe(p_serie numeric) "
+              "returns numeric language plpgsql as $$ begin return p_serie + 1; end $$");
+  PGconn *outra = testDb.ConnectAdmin();
+  db->SetHandle(outra);
+  auto novo = Proc("KOVRA_MAT.GERAR_NUMERO_NFE");
+  novo->Prepare();
+  ASSERT_EQ(novo->ParamCount(), 2);
+  novo->ParamByName("P_SERIE")->SetAsFloat(41);
+  novo->ExecProc();
+  EXPECT_EQ(novo->ParamByName("Result")->AsFloat(), 42);
+  db.reset();
+  PQfinish(outra);
+}
+
 }  // namespace
