@@ -314,6 +314,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, const QS
 QString TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI, const QString &AIntegracao) {
   if (AIntegracao == "X") return {};
   if (AIntegracao == "A") return FaltaFluxo("a consulta da SMP à ApisulLog"), QString();
+  if (!RomaneioCompleto(*this)) return {};
   if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
   if (!Autenticacao(AIdAPI, "Authenticate")) return {};
   const QString estado = Q_ValidaStatusRomaneio->FieldByName("STATUS_MONITORAMENTO")->AsString();
@@ -329,6 +330,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI, const 
 QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, const QString &AIntegracao) {
   if (AIntegracao == "X") return FaltaFluxo("o cancelamento da viagem faturada ao Ravex"), QString();
   if (AIntegracao == "A") return FaltaFluxo("o cancelamento da SMP à ApisulLog"), QString();
+  if (!RomaneioCompleto(*this)) return {};
   if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
   if (!vErro && !Autenticacao(AIdAPI, "Authenticate")) return {};
   const QString estado = Q_ValidaStatusRomaneio->FieldByName("STATUS_MONITORAMENTO")->AsString();
@@ -363,6 +365,11 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(
     const QString &acao, QString (TF_IntegracaoMonitoramentoViagens::*dispatch)(double, const QString &),
     bool falhaEnvio) {
   HabilitaAcoes(false);
+  // The buttons come back however the action ends, a failing log row included.
+  struct Reabilita {
+    TF_IntegracaoMonitoramentoViagens *tela;
+    ~Reabilita() { tela->HabilitaAcoes(true); }
+  } reabilita{this};
   actionButton = acao;
   vRecurso.clear();
   vJsonEnvio.clear();
@@ -394,7 +401,6 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(
     exibirLog(vJsonRetorno, falhaEnvio ? clRed : clBlack);
     GravaLogIntegracao(recurso, 0, vIdentificador, vJsonRetorno, vJsonEnvio, Chave(), vStatusCode, vIdApi);
   }
-  HabilitaAcoes(true);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick(TComponent *) {

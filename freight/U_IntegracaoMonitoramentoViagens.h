@@ -113,7 +113,8 @@ private:
   void HabilitaAcoes(bool habilita);
   // Steps 1 to 5 of an operation: progress line, registry row, a fresh client on the URL.
   void PreparaOperacao(const QString &progresso, const QString &ARecurso, const QString &falha, double AIdAPI);
-  void Envia(TRESTRequestMethod metodo, const QString &corpo);
+  // Sends the request with its JSON body; the reply's text, or the transport's on a failed exchange.
+  QString Troca(TRESTRequestMethod metodo, const QString &corpo);
   void FalhaOperacao(const QString &falha, const QString &envio, const QString &identificador, const QString &linha);
   void AtualizaStatus(int status);
   // The resource URL with the first order's route id; it becomes the client's address.

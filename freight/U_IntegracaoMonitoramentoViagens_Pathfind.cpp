@@ -52,10 +52,16 @@ QString TF_IntegracaoMonitoramentoViagens::UrlRota() {
   return url;
 }
 
-void TF_IntegracaoMonitoramentoViagens::Envia(TRESTRequestMethod metodo, const QString &corpo) {
+QString TF_IntegracaoMonitoramentoViagens::Troca(TRESTRequestMethod metodo, const QString &corpo) {
   restRequest.Method = metodo;
   restRequest.AddBody(corpo, "application/json");
-  restRequest.Execute();
+  try {
+    restRequest.Execute();
+  } catch (const std::exception &e) {
+    // Without a reply the transport's own text (never a credential) tells what went wrong.
+    return TextoExcecao(e);
+  }
+  return restResponse.Content();
 }
 
 void TF_IntegracaoMonitoramentoViagens::FalhaOperacao(const QString &falha, const QString &envio,
@@ -93,13 +99,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, con
   }
   const QString corpo = QString::fromUtf8(
       QJsonDocument(QJsonArray{QJsonObject{{"idRoute", rota}, {"pois", pois}}}).toJson(QJsonDocument::Compact));
-  QString retorno;
-  try {
-    Envia(TRESTRequestMethod::rmPOST, corpo);
-    retorno = restResponse.Content();
-  } catch (const std::exception &e) {
-    retorno = TextoExcecao(e);
-  }
+  const QString retorno = Troca(TRESTRequestMethod::rmPOST, corpo);
   if (restResponse.StatusCode() != 200) {
     FalhaOperacao("confirmarCarregamento", corpo, "Confirmação de Careregamento Pendente",
                   "Atenção! Falha na Confirmação do Carregamento de Pedidos - " + retorno +
@@ -117,13 +117,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(double AIdAPI, con
 bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(double AIdAPI, const QString &ARecurso) {
   PreparaOperacao("Enviando Liberação de Viagem", ARecurso, "liberarViagem", AIdAPI);
   const QString url = UrlRota();
-  QString retorno;
-  try {
-    Envia(TRESTRequestMethod::rmPOST, "{}");
-    retorno = restResponse.Content();
-  } catch (const std::exception &e) {
-    retorno = TextoExcecao(e);
-  }
+  const QString retorno = Troca(TRESTRequestMethod::rmPOST, "{}");
   if (restResponse.StatusCode() != 202) {
     FalhaOperacao("liberarViagem", "Apenas url: " + url, "Liberação de Viagem Pendente",
                   "Atenção! Falha na Liberação da Viagem - " + retorno);
@@ -151,14 +145,8 @@ QString StatusResposta(const QString &retorno) {
 bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, const QString &ARecurso) {
   PreparaOperacao("Consultando Liberação de Viagem", ARecurso, "ConsultarLiberacaoViagem", AIdAPI);
   const QString url = UrlRota();
-  QString retorno, status;
-  try {
-    Envia(TRESTRequestMethod::rmGET, "{}");
-    retorno = restResponse.Content();
-    status = StatusResposta(retorno);
-  } catch (const std::exception &e) {
-    retorno = TextoExcecao(e);
-  }
+  const QString retorno = Troca(TRESTRequestMethod::rmGET, "{}");
+  const QString status = StatusResposta(retorno);
   // A release is done only when the provider says so in a successful reply.
   const int http = restResponse.StatusCode();
   if (status.isEmpty() || http < 200 || http > 299) {
@@ -181,14 +169,8 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(double AIdAPI, 
 bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(double AIdAPI, const QString &ARecurso) {
   PreparaOperacao("Cancelando Liberação de Viagem", ARecurso, "ReverterLiberacaoViagem", AIdAPI);
   const QString url = UrlRota();
-  QString retorno, status;
-  try {
-    Envia(TRESTRequestMethod::rmPOST, "{}");
-    retorno = restResponse.Content();
-    status = StatusResposta(retorno);
-  } catch (const std::exception &e) {
-    retorno = TextoExcecao(e);
-  }
+  const QString retorno = Troca(TRESTRequestMethod::rmPOST, "{}");
+  const QString status = StatusResposta(retorno);
   if (status.isEmpty()) {
     FalhaOperacao("ReverterLiberacaoViagem", "Apenas url: " + url,
                   "Processo de Cancelamento da Liberação de Viagem Pendente",

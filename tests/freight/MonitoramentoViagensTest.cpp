@@ -203,6 +203,17 @@ TEST_F(MonitoramentoViagens, OrdersWithoutRouteOrPointAreRefusedBeforeAnyRequest
   EXPECT_TRUE(fake.Requests().empty());
 }
 
+TEST_F(MonitoramentoViagens, ALoadListWithoutOrdersIsRefusedBeforeAnyRequest) {
+  testDb.Exec("DELETE FROM kovra_ven.pedido WHERE sequencial_romaneio = 97001");
+  auto tela = Tela();
+  tela->btn_EnviaClick(nullptr);
+  tela->btnCorrigeClick(nullptr);
+  const QString linha =
+      "Atenção, o romaneio 97001 não tem veículo ou pedidos: informe-os antes de integrar o monitoramento.";
+  EXPECT_EQ(Linhas(*tela), (QStringList{linha, linha}));
+  EXPECT_TRUE(fake.Requests().empty());
+}
+
 TEST_F(MonitoramentoViagens, ACompanyWithoutAMonitoringLayoutEndsAtAuthentication) {
   for (const QString letra : {"NULL", "'R'"}) {
     SCOPED_TRACE(letra.toStdString());
