@@ -684,8 +684,10 @@ void ParaMonitoramento(TF_eDoc_Nativo &f, const QString &texto) {
 }  // namespace
 
 void TF_eDoc_Nativo::enviarIntegracaoMonitoramentoRomaneios() {
+  // With nothing on the grids the session's company is the one at work.
+  TDataSet *ativo = retornaDatasetAtivo();
   EnviaMonitoramentoRomaneios(this, Q_RomaneioEnvioMonitoramentoViagem,
-                              retornaDatasetAtivo()->FieldByName("CODIGO_EMPRESA")->AsFloat(),
+                              ativo ? ativo->FieldByName("CODIGO_EMPRESA")->AsFloat() : RetornaEmpresa(),
                               [this](const QString &texto, TColor cor) { exibirLog(texto, cor); });
 }
 
