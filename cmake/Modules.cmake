@@ -31,4 +31,4 @@ kovra_module(faturix
 # e-document engine and the services, and its own layouts.
 kovra_module(vendix
   SOURCES ${CMAKE_SOURCE_DIR}/fiscalnotes/Vendix.cpp ${CMAKE_SOURCE_DIR}/fiscalnotes/VendixImpressao.cpp
-  LIBRARIES kovra_layouts_vendix kovra_fiscalnotes kovra_edoc kovra_services kovra_framework)
+  LIBRARIES kovra_layouts_vendix kovra_fiscalnotes kovra_freight kovra_edoc kovra_services kovra_framework)

@@ -16,6 +16,7 @@
 #include "U_DistribuicaoZireveviPeso.h"
 #include "U_Faturamento_Detalhe.h"
 #include "U_Gera_Nota_Saida.h"
+#include "U_IntegracaoMonitoramentoViagens.h"
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_KOVRA.h"
 
@@ -170,6 +171,39 @@ void TF_Faturamento::b_eDocMDFeClick(TComponent *) {
     CriaGerenciadorEdoc(2, Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat())->gerenciarMDFe();
   }
   if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+}
+
+void TF_Faturamento::b_MonitoramentoClick(TComponent *) {
+  const std::vector<int> marcadas = LinhasMarcadas(cxGrid1DBTableView1, cxRomaneio);
+  if (marcadas.empty()) RecusaFaturamento("Não foi selecionado um romaneio para realizar o monitoramento.");
+  TColumn *tipo = cxGrid1DBTableView1->ColumnByFieldName("TIPO_ROMANEIO");
+  for (int row : marcadas)
+    if (cxGrid1DBTableView1->RowValue(row, tipo).toString() != "I")
+      RecusaFaturamento("Para continuar todas as NFes devem estar na situação \"Autorizado\".");
+  if (!b_Monitoramento->Enabled()) return;
+  const double romaneio =
+      cxGrid1DBTableView1->RowValue(marcadas.back(), cxGrid1DBTableView1->ColumnByFieldName("SEQUENCIAL_ROMANEIO"))
+          .toDouble();
+  {
+    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> tela(
+        F_IntegracaoMonitoramentoViagens = new TF_IntegracaoMonitoramentoViagens(Application));
+    tela->vCodigoEmpresa = combo_empresas->KeyValue().toInt();
+    tela->vSequencialRomaneio = romaneio;
+    const QString layout = Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString();
+    if (layout == "T") {
+      auto q = ConsultaFaturamento(
+          "update kovra_ven.romaneio set status_monitoramento = 0 where status_monitoramento = 'P' and "
+          "sequencial_romaneio = :sequencial_romaneio");
+      q->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
+      q->ExecSQL();
+    } else if (layout == "X") {
+      tela->vForm = "Faturamento";
+      tela->btnCorrige->SetVisible(false);
+      tela->btnCancela->SetLeft(81);
+    }
+    tela->ShowModal();
+  }
+  B_Localiza->Click();
 }
 
 void TF_Faturamento::btnGerarMDFeClick(TComponent *) {

@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_MonitoramentoViagem.h"
 #include "Webhooks.API.Reclassificacao.h"
 
 namespace {
@@ -43,23 +44,6 @@ const char *const SQLInserirNotificacao =
     " :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, 'KOVRA_NFE.NOTA_FISCAL', :CHAVE, :CODIGO_EMPRESA);"
     " COMMIT;"
     " END;";
-
-// The load lists the screen was opened with, when their company integrates the trips ("T" or "A");
-// a transshipment goes under its master load list.
-const char *const SQLRomaneioEnvioMonitoramentoViagem =
-    "SELECT NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,"
-    " DECODE(NVL(R.TRANSBORDO_CARGA, 0), 1, R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO,"
-    " NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) POSSUI_ROMANEIO_TRANSBORDO,"
-    " (SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
-    "   AND NVL(NS.SITUACAO, 'G') = 'G') POSSUI_NOTA_PENDENTES,"
-    " (SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
-    "   AND NVL(NS.SITUACAO, 'G') = 'I') POSSUI_NOTA_APROVADAS,"
-    " NVL(R.STATUS_MONITORAMENTO, 'P') STATUS_MONITORAMENTO"
-    " FROM KOVRA_VEN.ROMANEIO R, KOVRA_VEN.PARAMETROS P"
-    " WHERE P.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND P.UTILIZA_MONITORAMENTO_VIAGEM = 1"
-    " AND P.LAYOUT_INTEGRACAO IN ('T', 'A')"
-    " AND R.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 14)"
-    " ORDER BY R.SEQUENCIAL_ROMANEIO";
 
 const char *const SQLValidaMonitoramentoInegracao =
     "SELECT NVL(UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM, LAYOUT_INTEGRACAO"
@@ -199,23 +183,6 @@ bool TF_eDoc::utilizaIntegracaoMonitoramentoViagem() {
 }
 
 void TF_eDoc::enviarIntegracaoMonitoramentoViagem() {
-  TQuery *q = Consulta(this, Q_RomaneioEnvioMonitoramentoViagem, "Q_RomaneioEnvioMonitoramentoViagem",
-                       SQLRomaneioEnvioMonitoramentoViagem);
-  q->Close();
-  q->Open();
-  if (!q->IsEmpty()) exibirLog("Iniciando Integração", clBlack);
-  for (q->First(); !q->Eof(); q->Next()) {
-    const QString status = q->FieldByName("STATUS_MONITORAMENTO")->AsString();
-    bool numero = false;
-    const bool zero = status.trimmed().toDouble(&numero) == 0 && numero;
-    if (q->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() != 1 ||
-        q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() > 0 || (status != "P" && !zero))
-      continue;
-    exibirLog(" ", clBlack);
-    // The trip-monitoring integration form of the logistics services is not installed: the load
-    // list is named and nothing is sent.
-    exibirLog("A integração de Monitoramento de Viagens (TF_IntegracaoMonitoramentoViagens) do Romaneio " +
-                  QString::number(Inteiro(q, "SEQUENCIAL_ROMANEIO")) + " ainda não está disponível.",
-              clRed);
-  }
+  EnviaMonitoramentoRomaneios(this, Q_RomaneioEnvioMonitoramentoViagem, codigoEmpresaAtual(),
+                              [this](const QString &texto, TColor cor) { exibirLog(texto, cor); });
 }

@@ -301,6 +301,7 @@ public:
   void cancelaFaturamentoSupplier(double idNota);
   // The slip-service queries and their support routines.
   TQuery *Q_ParametrosPlugBoleto, *Q_NotasPlugBoleto, *Q_NotaSaidaPlugBoleto, *Q_Obs_Bancos, *Q_SolicitaPlugBoleto;
+  TQuery *Q_RomaneioEnvioMonitoramentoViagem = nullptr;  // the load lists whose trips go to the monitoring
   QString FSQLPlugBoleto;
   void geraNossoNumero(double sequencialTituloReceber);
   void reabreNotasPlugBoleto();

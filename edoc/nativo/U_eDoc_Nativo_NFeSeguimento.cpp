@@ -11,6 +11,7 @@
 #include "U_KOVRA.h"
 #include "U_PlugBoleto.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_MonitoramentoViagem.h"
 #include "Webhooks.API.Reclassificacao.h"
 #include "Workstation.h"
 #include "cxGrid.h"
@@ -652,8 +653,9 @@ QString TF_eDoc_Nativo::GetNomeDiretorioTemp() const { return TempFolder(); }
 
 namespace {
 
-// The load lists of a key list that are ready for the monitoring: a transshipment counts as its master.
-std::unique_ptr<TQuery> RomaneiosMonitoramento(int chave) {
+// The load lists of the notes of key list 1 that are ready for the monitoring: a transshipment
+// counts as its master.
+std::unique_ptr<TQuery> RomaneiosMonitoramento() {
   auto q = Consulta(QString(
       "SELECT DISTINCT DECODE(NVL(R.TRANSBORDO_CARGA, 0), 1, R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)"
       " SEQUENCIAL_ROMANEIO,"
@@ -661,10 +663,9 @@ std::unique_ptr<TQuery> RomaneiosMonitoramento(int chave) {
       "  AND NVL(NS2.SITUACAO, 'G') = 'G') POSSUI_NOTA_PENDENTES"
       " FROM KOVRA_VEN.ROMANEIO R, KOVRA_VEN.PARAMETROS P, KOVRA_MAT.NOTA_SAIDA NS"
       " WHERE P.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) = 1"
-      " AND NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND %1"
-      " ORDER BY 1")
-                        .arg(chave == 14 ? "R.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 14)"
-                                         : "NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"));
+      " AND NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+      " AND NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
+      " ORDER BY 1"));
   q->Open();
   return q;
 }
@@ -672,8 +673,8 @@ std::unique_ptr<TQuery> RomaneiosMonitoramento(int chave) {
 
 // The monitoring provider's routines are not built: the first load list that would go to
 // them stops the step with a red line, and nothing is sent.
-void ParaMonitoramento(TF_eDoc_Nativo &f, int chave, const QString &texto) {
-  for (auto q = RomaneiosMonitoramento(chave); !q->Eof(); q->Next())
+void ParaMonitoramento(TF_eDoc_Nativo &f, const QString &texto) {
+  for (auto q = RomaneiosMonitoramento(); !q->Eof(); q->Next())
     if (q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() <= 0) {
       f.exibirLog(texto.arg(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsString()), clRed);
       return;
@@ -683,7 +684,11 @@ void ParaMonitoramento(TF_eDoc_Nativo &f, int chave, const QString &texto) {
 }  // namespace
 
 void TF_eDoc_Nativo::enviarIntegracaoMonitoramentoRomaneios() {
-  ParaMonitoramento(*this, 14, "A integração de Monitoramento de Viagens do Romaneio %1 ainda não está disponível.");
+  // With nothing on the grids the session's company is the one at work.
+  TDataSet *ativo = retornaDatasetAtivo();
+  EnviaMonitoramentoRomaneios(this, Q_RomaneioEnvioMonitoramentoViagem,
+                              ativo ? ativo->FieldByName("CODIGO_EMPRESA")->AsFloat() : RetornaEmpresa(),
+                              [this](const QString &texto, TColor cor) { exibirLog(texto, cor); });
 }
 
 void TF_eDoc_Nativo::BtnMonitoramentoClick(TComponent *) {
@@ -693,11 +698,11 @@ void TF_eDoc_Nativo::BtnMonitoramentoClick(TComponent *) {
 }
 
 void TF_eDoc_Nativo::enviaXMLMonitoramento() {
-  ParaMonitoramento(*this, 1, "O envio do XML da Viagem para o Monitoramento (Romaneio: %1) ainda não está disponível.");
+  ParaMonitoramento(*this, "O envio do XML da Viagem para o Monitoramento (Romaneio: %1) ainda não está disponível.");
 }
 
 void TF_eDoc_Nativo::cancelaIntegracaoMonitoramento() {
-  ParaMonitoramento(*this, 1, "O cancelamento da Integração da Viagem (Romaneio: %1) ainda não está disponível.");
+  ParaMonitoramento(*this, "O cancelamento da Integração da Viagem (Romaneio: %1) ainda não está disponível.");
 }
 
 void TF_eDoc_Nativo::enviaXMLSafeTrace() {

@@ -4,6 +4,7 @@
 #include "FakeManagerEdoc.h"
 #include "FakePlugBoleto.h"
 #include "FakePostalCode.h"
+#include "FakeRouteRelease.h"
 #include "FakeSatManager.h"
 #include "FakeSmtpServer.h"
 #include "FakeTaxAuthority.h"
@@ -107,6 +108,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"sat", 18092, "http://127.0.0.1:%1/ManagerAPIWeb", StartOnPort<FakeSatManager>},
       {"checkout", 18093, "http://127.0.0.1:%1/checkout", StartCheckout},
       {"plugboleto", 18094, "http://127.0.0.1:%1/homologacao", StartOnPort<FakePlugBoleto>},
+      {"routerelease", 18096, "http://127.0.0.1:%1/pathfind/api/v1", StartFakeRouteRelease},
   };
   return services;
 }

@@ -655,8 +655,9 @@ TEST_F(NativoSeguimento, ExportAndMailButtonsAskFirst) {
   EXPECT_EQ(Clipboard()->AsText(), DemoNFeKey("601"));
 }
 
-// The monitoring routines are not built: a load list ready for them stops with a red line;
-// one with a note still pending is not offered at all.
+// The XML monitoring routines are not built: a load list ready for them stops with a red line;
+// one with a note still pending is not offered at all. The trip integration runs the
+// monitoring screen unseen and logs its outcome.
 TEST_F(NativoSeguimento, TripMonitoringStopsWhereItsRoutinesAreMissing) {
   const double a = Nota(1, "A");
   Selecao({a});
@@ -674,9 +675,11 @@ TEST_F(NativoSeguimento, TripMonitoringStopsWhereItsRoutinesAreMissing) {
   db.Exec("UPDATE kovra_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 25001");
   edoc->enviaXMLMonitoramento();
   edoc->enviarIntegracaoMonitoramentoRomaneios();
-  ASSERT_EQ(Log().size(), 2);
-  EXPECT_EQ(Log()[0], "O envio do XML da Viagem para o Monitoramento (Romaneio: 2500) ainda não está disponível.");
-  EXPECT_EQ(Log()[1], "A integração de Monitoramento de Viagens do Romaneio 2500 ainda não está disponível.");
+  // the trip goes through the monitoring screen, unseen, whose refusal the manager logs
+  EXPECT_EQ(Log(), (QStringList{"O envio do XML da Viagem para o Monitoramento (Romaneio: 2500) ainda não está disponível.",
+                                "Iniciando Integração", " ",
+                                "Erro: Atenção, o romaneio 2500 não tem veículo ou pedidos: informe-os antes de "
+                                "integrar o monitoramento."}));
 }
 
 // A title whose bank numbers by account, without an account, is logged in red and its transaction rolled back;

@@ -277,8 +277,8 @@ TEST_F(Romaneio, MonitoringIntegrationTakesReadyLoadListsOfItsLayouts) {
     if (integra)
       for (int r : {32350, 32352})
         log << (log.isEmpty() ? QStringList{"Iniciando Integração"} : QStringList{}) << " "
-            << QString("A integração de Monitoramento de Viagens (TF_IntegracaoMonitoramentoViagens) do Romaneio %1"
-                       " ainda não está disponível.").arg(r);
+            << QString("Erro: Atenção, o romaneio %1 não tem veículo ou pedidos: informe-os antes de integrar o "
+                       "monitoramento.").arg(r);
     EXPECT_EQ(Log(), log);
   }
 }

@@ -1,0 +1,83 @@
+#include "U_eDoc_MonitoramentoViagem.h"
+
+#include <DBTables.h>
+#include <Forms.h>
+#include <SysUtils.h>
+
+#include "U_ControleTipoDocumento.h"
+#include "U_IntegracaoMonitoramentoViagens.h"
+
+namespace {
+
+// A transshipment goes under its master load list.
+const char *const SQLRomaneioEnvioMonitoramentoViagem =
+    "SELECT NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,"
+    " DECODE(NVL(R.TRANSBORDO_CARGA, 0), 1, R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO,"
+    " NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) POSSUI_ROMANEIO_TRANSBORDO,"
+    " (SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+    "   AND NVL(NS.SITUACAO, 'G') = 'G') POSSUI_NOTA_PENDENTES,"
+    " (SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+    "   AND NVL(NS.SITUACAO, 'G') = 'I') POSSUI_NOTA_APROVADAS,"
+    " NVL(R.STATUS_MONITORAMENTO, 'P') STATUS_MONITORAMENTO"
+    " FROM KOVRA_VEN.ROMANEIO R, KOVRA_VEN.PARAMETROS P"
+    " WHERE P.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND P.UTILIZA_MONITORAMENTO_VIAGEM = 1"
+    " AND P.LAYOUT_INTEGRACAO IN ('T', 'A')"
+    " AND R.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 14)"
+    " ORDER BY R.SEQUENCIAL_ROMANEIO";
+
+// The manager's log takes the screen's lines while the manager shows.
+class TLogDoGerenciador : public TLogGerenciadorViagem {
+public:
+  TLogDoGerenciador(TForm *g, const std::function<void(const QString &, TColor)> &l)
+      : gerenciador(g), log(l), anterior(LogGerenciadorViagem) {
+    LogGerenciadorViagem = this;
+  }
+  ~TLogDoGerenciador() override { LogGerenciadorViagem = anterior; }
+  bool LogVisivel() const override { return gerenciador->Visible(); }
+  void exibirLog(const QString &texto, TColor cor) override { log(texto, cor); }
+
+private:
+  TForm *gerenciador;
+  const std::function<void(const QString &, TColor)> &log;
+  TLogGerenciadorViagem *anterior;
+};
+
+}  // namespace
+
+void EnviaMonitoramentoRomaneios(TForm *Gerenciador, TQuery *&q, double CodigoEmpresa,
+                                 const std::function<void(const QString &, TColor)> &Log) {
+  if (!q) q = NovaQueryEdoc(Gerenciador, "Q_RomaneioEnvioMonitoramentoViagem", SQLRomaneioEnvioMonitoramentoViagem);
+  q->Close();
+  q->Open();
+  if (!q->IsEmpty()) Log("Iniciando Integração", clBlack);
+  TLogDoGerenciador encaminha(Gerenciador, Log);
+  for (q->First(); !q->Eof(); q->Next()) {
+    const QString status = q->FieldByName("STATUS_MONITORAMENTO")->AsString();
+    bool numero = false;
+    const bool zero = status.trimmed().toDouble(&numero) == 0 && numero;
+    if (q->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() != 1 ||
+        q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() > 0 || (status != "P" && !zero))
+      continue;
+    const QString romaneio = q->FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
+    Log(" ", clBlack);
+    try {
+      auto *tela = F_IntegracaoMonitoramentoViagens = new TF_IntegracaoMonitoramentoViagens(Gerenciador);
+      tela->vCodigoEmpresa = int(CodigoEmpresa);
+      tela->vSequencialRomaneio = q->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+      tela->FormShow(nullptr);
+      tela->btn_EnviaClick(nullptr);
+      const QString texto = tela->memoRetorno->Lines()->Text().trimmed();
+      if (tela->vViagemFaturada) {
+        Log("Envio da Integração Concluída!", clGreen);
+        Log(texto, clGreen);
+      } else {
+        Log("Erro: " + texto, clRed);
+      }
+    } catch (const std::exception &e) {
+      const auto *ex = dynamic_cast<const Exception *>(&e);
+      Log("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: " + romaneio +
+              ". Erro: " + (ex ? ex->Message() : QString::fromUtf8(e.what())),
+          clRed);
+    }
+  }
+}

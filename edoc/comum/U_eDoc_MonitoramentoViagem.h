@@ -1,0 +1,17 @@
+#pragma once
+// The trips of the load lists a document manager has just had authorised (key list 14 of
+// KOVRA.CLAUSULA_IN), sent to the company's monitoring provider ("T" or "A") through a
+// hidden trip-monitoring screen each: only load lists of companies that use the monitoring,
+// without a note still pending and in state "P" or 0. Every screen line goes to the
+// manager's log while the manager shows; a failed load list is logged and the next one is
+// sent. The screens are owned by the manager.
+#include <Graphics.h>
+
+#include <QString>
+#include <functional>
+
+class TForm;
+class TQuery;
+
+void EnviaMonitoramentoRomaneios(TForm *Gerenciador, TQuery *&Q_RomaneioEnvioMonitoramentoViagem,
+                                 double CodigoEmpresa, const std::function<void(const QString &, TColor)> &Log);

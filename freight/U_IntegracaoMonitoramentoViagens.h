@@ -1,0 +1,125 @@
+#pragma once
+// The trip-monitoring screen: tells the company's monitoring provider (the letter of
+// KOVRA_VEN.PARAMETROS.LAYOUT_INTEGRACAO) about one load list and follows the trip. Its
+// creator sets vCodigoEmpresa and vSequencialRomaneio, then shows it modally, or calls
+// FormShow and btn_EnviaClick on a hidden screen and reads memoRetorno and vViagemFaturada.
+// Every REST call is an operation: it logs its progress, looks its resource up in the
+// integration registry, sends one request and books the outcome; a failed one fills the
+// error fields and ends with the silent abort, and the action handler writes the failure
+// row of the integration log. The registry's user, password and token are read only through
+// the database's secret rule and never reach a log line, a log row or a dataset.
+#include <ComCtrls.h>
+#include <DBCtrls.h>
+#include <ExtCtrls.h>
+#include <StdCtrls.h>
+
+#include <RESTClient.h>
+
+#include "C_Form.h"
+#include "DBTables.h"
+
+#include <QJsonObject>
+
+// Where the screen's lines go while a document manager drives it: the manager's log.
+class TLogGerenciadorViagem {
+public:
+  virtual ~TLogGerenciadorViagem() = default;
+  virtual bool LogVisivel() const = 0;
+  virtual void exibirLog(const QString &texto, TColor cor) = 0;
+};
+// Set by the document manager while it exists; null otherwise.
+extern TLogGerenciadorViagem *LogGerenciadorViagem;
+
+class TF_IntegracaoMonitoramentoViagens : public TF_Single_Form {
+public:
+  explicit TF_IntegracaoMonitoramentoViagens(TComponent *AOwner);
+  ~TF_IntegracaoMonitoramentoViagens() override;
+
+  TPanel *pnlRomaneio, *pnlProgresso, *pnlOperacoes;
+  TDBEdit *dbRomaneio, *dbPlaca, *dbCodTransportador, *dbTransportador;
+  TGroupBox *gbProgresso;
+  TRichEdit *memoRetorno;
+  TButton *btn_Envia, *btnCorrige, *btnCancela, *btnEnviaCarga, *btnProcessaRetorno, *btnCancelaRota,
+      *btnEnviaPedidos;
+
+  TQuery *Q_Parametros, *Q_Romaneio, *Q_ValidaStatusRomaneio, *Q_ValidaRotaIdRomaneio,
+      *Q_ValidaRotaMonitoramentoPOI, *Q_ParametrosIntegracao, *Q_ValidaToken;
+  TDataSource *DS_Romaneio;
+
+  TRESTClient restClient;
+  TRESTResponse restResponse;
+  TRESTRequest restRequest{&restClient, &restResponse};
+  THTTPBasicAuthenticator HTTPBasicAuthenticator;
+  TOAuth2Authenticator OAuth2Authenticator;
+
+  int vCodigoEmpresa = 0;
+  int vIdApi = 0;
+  int vStatusCode = 0;
+  double vSequencialRomaneio = 0;
+  QString accessToken, actionButton, vRecurso, vJsonEnvio, vJsonRetorno, vIdentificador, vMsgRetorno;
+  QString vForm;
+  bool vErro = false;
+  bool vViagemFaturada = false;
+
+  // How long a request may take, in milliseconds (the provider's 30 seconds; tests shorten it).
+  static int TempoLimite;
+
+  void FormShow(TComponent *Sender) override;
+  void CarregaDadosRomaneio(double CodigoEmpresa, double SequencialRomaneio);
+  void openQuerys(const QString &vProcesso);
+  bool ValidaParametrizacao(double AIdAPI, const QString &AIntegracao);
+
+  void btn_EnviaClick(TComponent *Sender);
+  void btnCorrigeClick(TComponent *Sender);
+  void btnCancelaClick(TComponent *Sender);
+  void btnEnviaCargaClick(TComponent *Sender);
+  void btnEnviaPedidosClick(TComponent *Sender);
+  void btnProcessaRetornoClick(TComponent *Sender);
+  void btnCancelaRotaClick(TComponent *Sender);
+
+  QString OperacaoEnvia(double AIdAPI, const QString &AIntegracao);
+  QString OperacaoResolve(double AIdAPI, const QString &AIntegracao);
+  QString OperacaoCancela(double AIdAPI, const QString &AIntegracao);
+  QString OperacaoEnviaCarga(double AIdAPI, const QString &AIntegracao);
+  QString OperacaoEnviaPedido(double AIdAPI, const QString &AIntegracao);
+  QString OperacaoRoteirizadorRetorno(double AIdAPI, const QString &AIntegracao);
+  QString OperacaoRoteirizadorCancelaRotas(double AIdAPI, const QString &AIntegracao);
+
+  // The request frame.
+  void exibirLog(const QString &texto, TColor cor);
+  // Checks the registry row of ARecurso and attaches the provider's authentication;
+  // false when a token request failed; a registry failure ends with the silent abort.
+  bool Autenticacao(double AIdAPI, const QString &ARecurso);
+  void GravaLogIntegracao(const QString &ARecurso, int AOperacao, const QString &AIdentificador,
+                          const QString &AJsonRetorno, const QString &AJsonEnvio, const QString &AChave,
+                          int AStatusCode, double AIdAPI);
+  // Raises the clerk's message of an HTTP client error; nothing for other statuses.
+  static void TrataFalhaHttp(int AStatusCode);
+  // The first non-empty value of a member of that name anywhere in the JSON text.
+  static QString getCamposJsonString(const QString &json, const QString &value);
+  static double Sequence(const QString &ANome_Sequence);
+
+  // Pathfind.
+  bool ConfirmarCarregamento(double AIdAPI, const QString &ARecurso);
+  bool LiberarViagem(double AIdAPI, const QString &ARecurso);
+  bool ConsultarLiberacaoViagem(double AIdAPI, const QString &ARecurso);
+  bool ReverterLiberacaoViagem(double AIdAPI, const QString &ARecurso);
+
+private:
+  QString Layout() const;
+  QString Chave() const;
+  void ExecutaAcao(const QString &acao, QString (TF_IntegracaoMonitoramentoViagens::*dispatch)(double, const QString &),
+                   bool falhaEnvio);
+  void HabilitaAcoes(bool habilita);
+  // Steps 1 to 5 of an operation: progress line, registry row, a fresh client on the URL.
+  void PreparaOperacao(const QString &progresso, const QString &ARecurso, const QString &falha, double AIdAPI);
+  // Sends the request with its JSON body; the reply's text, or the transport's on a failed exchange.
+  QString Troca(TRESTRequestMethod metodo, const QString &corpo);
+  void FalhaOperacao(const QString &falha, const QString &envio, const QString &identificador, const QString &linha);
+  void AtualizaStatus(int status);
+  // The resource URL with the first order's route id; it becomes the client's address.
+  QString UrlRota();
+  void FaltaFluxo(const QString &fluxo);
+};
+
+extern TF_IntegracaoMonitoramentoViagens *F_IntegracaoMonitoramentoViagens;
