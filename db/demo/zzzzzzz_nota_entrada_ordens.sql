@@ -18,8 +18,6 @@ INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, 
 INSERT INTO kovra_mat.material (codigo_material, codigo_unidade_medida, descricao, codigo_tipo_item_efd, tipo_material) VALUES
   (102501, 'UN', 'CAIXA DE PAPELAO 60X40', '07', 'M'),
   (102502, 'UN', 'MANUTENCAO DA SELADORA', '09', 'S');
-INSERT INTO kovra_mat.parametro_materiais (codigo_empresa, considera_desc_oc_ne) VALUES (1, 1)
-  ON CONFLICT (codigo_empresa) DO UPDATE SET considera_desc_oc_ne = 1;
 
 INSERT INTO kovra_mat.processo_compra (ano_processo, numero_processo, descricao) VALUES
   (2026, 102501, 'EMBALAGENS DO TRIMESTRE');

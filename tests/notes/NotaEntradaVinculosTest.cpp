@@ -84,7 +84,7 @@ protected:
     Clica(f.btnAddOrdemCompra);
   }
   QString Ordens(double nota) const {
-    return Committed(QString("select coalesce(string_agg(numero_ordem_compra::text, ',' order by 1), '') from "
+    return Committed(QString("select coalesce(string_agg(numero_ordem_compra::text, ',' order by numero_ordem_compra), '') from "
                              "kovra_mat.ordem_compra_entregue where sequencial_nota_entrada = %1")
                          .arg(nota));
   }
@@ -100,7 +100,8 @@ protected:
 // ---- purchase orders
 
 TEST_F(NotaEntradaVinculos, OrdersOfTheSuppliersGroupAreLinkedWithTheirItemsAndTotalsOthersAreRefused) {
-  db.Exec("update kovra.config_kovra set gerar_item_entrada = 1");
+  db.Exec("update kovra.config_kovra set gerar_item_entrada = 1;"
+          "insert into kovra_mat.parametro_materiais (codigo_empresa, considera_desc_oc_ne) values (1, 1)");
   struct Caso {
     const char *numero, *aviso;
   } recusadas[] = {
@@ -230,7 +231,7 @@ TEST_F(NotaEntradaVinculos, CattleAndFuelOrdersAreOfferedOnceAndUnlinkedAlone) {
 // ---- freight
 
 TEST_F(NotaEntradaVinculos, AFreightNoteApportionsOverTheGoodsNotesItCarried) {
-  const QString carregadas = "select coalesce(string_agg(sequencial_nota_entrada::text, ',' order by 1), '') from "
+  const QString carregadas = "select coalesce(string_agg(sequencial_nota_entrada::text, ',' order by sequencial_nota_entrada), '') from "
                              "kovra_mat.frete_nota_entrada where sequencial_nota_frete = 102502";
   auto frete = [&](TF_Nota_Entrada_Detalhe_Novo &f, const QString &fornecedor, const QString &numero,
                    std::function<void()> respostas) {
