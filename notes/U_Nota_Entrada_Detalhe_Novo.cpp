@@ -952,6 +952,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
   AbreDaNota(Q_Item_Entrada);
   vSelecao = false;
   AbreDaNota(Q_Frete_Nota);
+  exibeCartaFrete();
   abreGridTributacao();
   for (TQuery *q : {qryTipoLigacao, qryGrupoTensao}) {
     q->Close();

@@ -254,7 +254,14 @@ TEST_F(NotaEntradaVinculos, AFreightNoteApportionsOverTheGoodsNotesItCarried) {
     });
     Clica(f.B_Adiciona_Nota);
   };
+  // the note carries the freight letter of the CT-e it records
+  db.Exec("insert into kovra_fis.cte_carta_frete (id_cte_carta_frete, id_cte, valor_frete) values (102501, 102501, 280);"
+          "update kovra_mat.nota_entrada set sequencial_carta_frete = 102501 where sequencial_nota_entrada = 102502");
   Cabecalho(102502, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    EXPECT_TRUE(f.grpCartaFrete->Visible());
+    EXPECT_EQ(f.Q_CartaFrete->FieldByName("NUMERO_CARTA_FRETE")->AsString(), "19810");
+    EXPECT_EQ(f.Q_CartaFrete->FieldByName("VALOR_CARTA_FRETE")->DisplayText(), "280,00");
+    EXPECT_EQ(f.Q_CartaFrete->FieldByName("VALOR_CTE")->DisplayText(), "350,00");
     EXPECT_EQ(Coluna(f.Q_Frete_Nota, "NOTA_ENTRADA"), QStringList{"7602"});
     // two notes numbered 7603: the clerk picks the one entered two days ago, and is asked
     frete(f, "100001", "7603", [&] {
