@@ -436,6 +436,7 @@ private:
   void GravaAntesDeVincular();
   // The kind rules of the related documents after their list changed.
   void reabreDocumentosRelacionados();
+  void abreDocumentoRelacionado(bool Novo);
   void LigaControles();
   // A lookup whose pick goes into the edit's field and passes its leaving step.
   void Escolhe(TDBEdit *edit, const QVariant &valor);

@@ -205,9 +205,8 @@ void TF_Nota_Entrada_Detalhe_Novo::reabreDocumentosRelacionados() {
   }
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::b_addDocumentosRelacionadosClick(TComponent *) {
-  if (!b_addDocumentosRelacionados->Enabled()) return;
-  if (Editando()) GravaAntesDeVincular();
+// The related-document form lives for one add or modify, also when it fails.
+void TF_Nota_Entrada_Detalhe_Novo::abreDocumentoRelacionado(bool Novo) {
   Dialogo = new TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo(this);
   struct Libera {
     ~Libera() {
@@ -215,9 +214,19 @@ void TF_Nota_Entrada_Detalhe_Novo::b_addDocumentosRelacionadosClick(TComponent *
       Dialogo = nullptr;
     }
   } libera;
-  AbreDaNota(q_DocumentosRelacionados);
-  Dialogo->NovoRegistro(q_DocumentosRelacionados);
+  if (Novo) {
+    AbreDaNota(q_DocumentosRelacionados);
+    Dialogo->NovoRegistro(q_DocumentosRelacionados);
+  } else {
+    Dialogo->AlteraRegistro(q_DocumentosRelacionados);
+  }
   reabreDocumentosRelacionados();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_addDocumentosRelacionadosClick(TComponent *) {
+  if (!b_addDocumentosRelacionados->Enabled()) return;
+  if (Editando()) GravaAntesDeVincular();
+  abreDocumentoRelacionado(true);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_modificaRefClick(TComponent *) {
@@ -229,15 +238,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_modificaRefClick(TComponent *) {
     return;
   }
   GravaAntesDeVincular();
-  Dialogo = new TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo(this);
-  struct Libera {
-    ~Libera() {
-      delete Dialogo;
-      Dialogo = nullptr;
-    }
-  } libera;
-  Dialogo->AlteraRegistro(q_DocumentosRelacionados);
-  reabreDocumentosRelacionados();
+  abreDocumentoRelacionado(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_delDocumentosRelacionadosClick(TComponent *) {

@@ -177,8 +177,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Ordem_Compra_EntregueBeforePost(TDataSet *d
   // 2
   if (numero.isEmpty()) Abort();
   // 3
-  const QString cgc = !Nota("CGC_MATRIZ")->AsString().trimmed().isEmpty() ? Nota("CGC_MATRIZ")->AsString()
-                                                                          : Nota("CGC_FORNECEDOR")->AsString();
+  const QString cgc = FornecedorDaNota(MainTable);
   auto ordem = Consulta(QString("SELECT O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA, O.CODIGO_EMPENHO, O.DATA_EMISSAO,\n"
                                 "  %1 PRAZO_PAGAMENTO\n"
                                 "FROM KOVRA_MAT.ORDEM_COMPRA O\n"

@@ -26,6 +26,11 @@ const char *const PrazoPagamentoOrdem =
     "             WHERE CC.ANO_PROCESSO = O.ANO_PROCESSO AND CC.NUMERO_PROCESSO = O.NUMERO_PROCESSO),\n"
     "            KOVRA_MAT.PKG_ORDEM_COMPRA.CONCATENA_FORMA_PAGAMENTO(O.NUMERO_ORDEM_COMPRA, O.ANO_ORDEM_COMPRA)), 1, 40)";
 
+QString FornecedorDaNota(TDataSet *Nota) {
+  const QString matriz = Nota->FieldByName("CGC_MATRIZ")->AsString();
+  return !matriz.trimmed().isEmpty() ? matriz : Nota->FieldByName("CGC_FORNECEDOR")->AsString();
+}
+
 namespace {
 
 // Sent, approved, not closed by hand, with an approved item still to be received.
@@ -80,9 +85,7 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::FormShow(TComponent *Sender) {
 
 void TF_Nota_Entrada_Detalhe_Ordem_Novo::b_ordemClick(TComponent *) {
   TQuery *nota = Cabecalho->MainTable;
-  const QString cgc = !nota->FieldByName("CGC_MATRIZ")->AsString().trimmed().isEmpty()
-                          ? nota->FieldByName("CGC_MATRIZ")->AsString()
-                          : nota->FieldByName("CGC_FORNECEDOR")->AsString();
+  const QString cgc = FornecedorDaNota(nota);
   // an order already linked comes back only when every note holding it is closed
   const QString sql =
       QString("SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA \"Ordem Compra\", O.NUMERO_ORDEM \"Documento\",\n"
@@ -125,9 +128,7 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::VerificaOrdem() {
   const QString numero = MainTable->FieldByName("NUMERO_ORDEM")->AsString().trimmed();
   if (numero.isEmpty()) return;
   TQuery *nota = Cabecalho->MainTable;
-  const QString cgc = !nota->FieldByName("CGC_MATRIZ")->AsString().trimmed().isEmpty()
-                          ? nota->FieldByName("CGC_MATRIZ")->AsString()
-                          : nota->FieldByName("CGC_FORNECEDOR")->AsString();
+  const QString cgc = FornecedorDaNota(nota);
   auto ordem = Consulta(QString("SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA, O.DATA_EMISSAO, O.ANO_PROCESSO,\n"
                                 "  O.NUMERO_PROCESSO, O.VALOR_TOTAL * %1 VALOR\n"
                                 "FROM KOVRA_MAT.ORDEM_COMPRA O\n"

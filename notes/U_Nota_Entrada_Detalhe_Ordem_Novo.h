@@ -13,6 +13,8 @@ class TF_Nota_Entrada_Detalhe_Novo;
 // tax number, same head office, its head office, its branches), :FORNECEDOR being the
 // head office's tax number when the invoice has one, else the supplier's.
 extern const char *const FornecedoresDaNota;
+// That :FORNECEDOR of the invoice record.
+QString FornecedorDaNota(TDataSet *Nota);
 // The order's payment terms: the quoted condition of its supplier, else the order's own.
 extern const char *const PrazoPagamentoOrdem;
 
