@@ -437,6 +437,9 @@ private:
   // The kind rules of the related documents after their list changed.
   void reabreDocumentosRelacionados();
   void abreDocumentoRelacionado(bool Novo);
+  // The grid's context menu, each item clicking its button (caption, shortcut, button).
+  void MenuDaGrade(TDBGrid *Grade, const QString &Nome,
+                   std::initializer_list<std::tuple<const char *, const char *, TSpeedButton *>> Itens);
   void LigaControles();
   // A lookup whose pick goes into the edit's field and passes its leaving step.
   void Escolhe(TDBEdit *edit, const QVariant &valor);

@@ -187,6 +187,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDocumentos() {
        {"CLIENTE_FORNECEDOR", "Cliente/Fornecedor", 220}, {"VALOR_TOTAL", "Valor Documento", 100},
        {"VALOR_FRETE", "Valor Frete", 90}, {"SEQUENCIAL_ROMANEIO", "Romaneio", 70}});
   view_DocRelacionados->SetBounds(4, 34, 1000, 180);
+  // "Modifica" of the menu adds, as the add button does
+  MenuDaGrade(view_DocRelacionados, "PopupMenu13",
+              {{"Adiciona", "Ins", b_addDocumentosRelacionados}, {"Modifica", "Alt+Enter", b_addDocumentosRelacionados},
+               {"Exclui", "Ctrl+Del", b_delDocumentosRelacionados}});
   view_DocRelacionados->SetShowFooter(true);
   for (const char *c : {"VALOR_RATEIO", "VALOR_TOTAL", "VALOR_FRETE"})
     view_DocRelacionados->ColumnByFieldName(c)->SetFooterSummary(skSum, " ,0.00;- ,0.00");

@@ -63,6 +63,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaFreteAnexos() {
   lateral(tbsRateioFrete, B_Exclui_Nota, "B_Exclui_Nota", "Exclui", "Exclui", 34);
   B_Adiciona_Nota->OnClick = [this](TComponent *s) { B_Adiciona_NotaClick(s); };
   B_Exclui_Nota->OnClick = [this](TComponent *s) { B_Exclui_NotaClick(s); };
+  MenuDaGrade(view_FreteNota, "PopupMenuFreteNota",
+              {{"Adiciona", "Ins", B_Adiciona_Nota}, {"Exclui", "Ctrl+Del", B_Exclui_Nota}});
   F_Nota_Entrada_Frete_Novo = new TF_Nota_Entrada_Frete_Novo(this);
 
   // ---- freight letter
@@ -161,6 +163,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaFreteAnexos() {
   B_AdicionaAnexos->OnClick = [this](TComponent *s) { B_AdicionaAnexosClick(s); };
   B_ModificaAnexos->OnClick = [this](TComponent *s) { B_ModificaAnexosClick(s); };
   B_ExcluiAnexos->OnClick = [this](TComponent *s) { B_ExcluiAnexosClick(s); };
+  MenuDaGrade(view_Anexos, "PopupMenuAnexos",
+              {{"Adiciona", "Ins", B_AdicionaAnexos}, {"Modifica", "Alt+Enter", B_ModificaAnexos},
+               {"Exclui", "Ctrl+Del", B_ExcluiAnexos}});
   F_Nota_Entrada_Detalhe_Anexos_Novo = new TF_Nota_Entrada_Detalhe_Anexos_Novo(this);
 }
 

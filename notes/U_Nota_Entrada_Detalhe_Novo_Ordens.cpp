@@ -121,7 +121,21 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaOrdens() {
   b_Historico_OC->OnClick = [this](TComponent *s) { b_Historico_OCClick(s); };
   Q_Item_Entrada->AfterScroll = [this](TDataSet *) { controlaBotaoHistoricoOC(); };
 
+  MenuDaGrade(dbgOrdemCompra, "PopupMenuOrdemCompra",
+              {{"Adiciona", "Ins", btnAddOrdemCompra}, {"Exclui", "Ctrl+Del", btnDelOrdemCompra}});
+  MenuDaGrade(dbgOrdCompAnimais, "PopupMenuOrdCompAnimais",
+              {{"Adiciona", "Ins", btnAddOrdCompAnimais}, {"Exclui", "Ctrl+Del", btnDelOrdCompAnimais}});
+  MenuDaGrade(dbgOrdemAbastecimento, "PopupMenuOrdemAbastecimento",
+              {{"Adiciona", "Ins", btnAddOrdemAbastecimento}, {"Exclui", "Ctrl+Del", btnDelOrdemAbastecimento}});
   F_Nota_Entrada_Detalhe_Ordem_Novo = new TF_Nota_Entrada_Detalhe_Ordem_Novo(this);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MenuDaGrade(
+    TDBGrid *Grade, const QString &Nome, std::initializer_list<std::tuple<const char *, const char *, TSpeedButton *>> Itens) {
+  TPopupMenu *menu = CriaPopup(this, Nome);
+  for (const auto &[titulo, atalho, botao] : Itens)
+    CriaItemDoBotao(this, menu, Nome + titulo, titulo, atalho, botao);
+  Grade->SetPopupMenu(menu);
 }
 
 // Saves the note first, so that a new note has its key before a link names it.

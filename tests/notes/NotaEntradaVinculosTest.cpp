@@ -77,6 +77,7 @@ protected:
       o.edtNumeroOrdem->SetFocus();
       o.edtNumeroOrdem->SetText(numero);
       o.VerificaOrdem();
+      Grab(&form, "nota_entrada_ordem_dialogo");
       Clica(o.*botao);
       if (depois) depois(o);
       if (o.ModalResult() == mrNone) Clica(o.B_Sair);
@@ -246,6 +247,7 @@ TEST_F(NotaEntradaVinculos, AFreightNoteApportionsOverTheGoodsNotesItCarried) {
       d.edtNotaEntrada->SetFocus();
       d.edtNotaEntrada->SetText(numero);
       respostas();
+      Grab(&form, "nota_entrada_frete_dialogo");
       Clica(d.B_Grava);
       if (d.ModalResult() == mrNone) {
         dialogs.Answer(mrNo, "Dados alterados");
