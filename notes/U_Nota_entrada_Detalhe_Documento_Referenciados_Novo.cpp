@@ -73,9 +73,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
         "SELECT F.RAZAO_SOCIAL, F.CGC, F.CODIGO_FORNECEDOR FROM KOVRA_MAT.FORNECEDOR F\n"
         " WHERE EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_FORNECEDOR = F.CODIGO_FORNECEDOR)",
         {}, 2);
-    if (cnpj.isNull()) return;
-    Campo("CODIGO_FORNECEDOR")->SetAsString(cnpj.toString());
-    edt_fornecedor_cliente_neExit();
+    Escolhe("CODIGO_FORNECEDOR", cnpj, false, &TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edt_fornecedor_cliente_neExit);
   });
   auto *nomeNE = CreateControl<TDBText>(this, ts_nota_entrada, "dbClienteFornecedorNE");
   nomeNE->SetDataSource(Cabecalho->DS_DocumentosRelacionados);
@@ -132,12 +130,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
                 "FROM KOVRA_VEN.ROMANEIO R WHERE %1\nORDER BY R.DATA DESC")
             .arg(RomaneiosDoFornecedor),
         {{"FORNECEDOR", Nota("CODIGO_FORNECEDOR")}}, 1);
-    if (romaneio.isNull()) {
-      Campo("SEQUENCIAL_ROMANEIO")->Clear();
-      return;
-    }
-    Campo("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio.toDouble());
-    edt_romaneio_nsExit();
+    Escolhe("SEQUENCIAL_ROMANEIO", romaneio, true, &TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edt_romaneio_nsExit);
   });
   edt_numero_nota_ns = Edit(ts_nota_saida, "edt_numero_nota_ns", "Nº Nota", "NUMERO_DOCUMENTO", 8, 72, 100);
   b_numero_nota_ns = Lupa(ts_nota_saida, edt_numero_nota_ns, "b_numero_nota_ns", [this] {
@@ -180,12 +173,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
                                       "FROM KOVRA_MAT.FORNECEDOR\n"
                                       "UNION ALL SELECT 0, '<Todos>', ' ' FROM DUAL ORDER BY 1",
                                       {}, 1);
-    if (codigo.isNull()) {
-      Campo("CODIGO_FORNECEDOR")->Clear();
-      return;
-    }
-    Campo("CODIGO_FORNECEDOR")->SetAsString(codigo.toString());
-    edtfornExit();
+    Escolhe("CODIGO_FORNECEDOR", codigo, true, &TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtfornExit);
   });
   auto *descForn = CreateControl<TDBText>(this, TabNFP, "dbDescricaoFornecedor");
   descForn->SetDataSource(Cabecalho->DS_DocumentosRelacionados);
@@ -210,12 +198,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
          {"FORNECEDOR", fornecedor},
          {"NOTA", Nota("SEQUENCIAL_NOTA_ENTRADA")}},
         1);
-    if (nfp.isNull()) {
-      Campo("ID_NOTA_FISCAL_PRODUTOR")->Clear();
-      return;
-    }
-    Campo("ID_NOTA_FISCAL_PRODUTOR")->SetAsFloat(nfp.toDouble());
-    EDTnfpExit();
+    Escolhe("ID_NOTA_FISCAL_PRODUTOR", nfp, true, &TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::EDTnfpExit);
   });
   auto *descNota = CreateControl<TDBText>(this, TabNFP, "dbDescricaoNota");
   descNota->SetDataSource(Cabecalho->DS_DocumentosRelacionados);
@@ -234,12 +217,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
         "                                     WHERE P.ID_ORDEM_COMPRA_GADO = O.ID_ORDEM_COMPRA_GADO)))\n"
         "ORDER BY 1 DESC",
         {{"NFP", Campo("ID_NOTA_FISCAL_PRODUTOR")->AsFloat()}}, 1);
-    if (recebimento.isNull()) {
-      Campo("ID_RECEBIMENTO_GADO")->Clear();
-      return;
-    }
-    Campo("ID_RECEBIMENTO_GADO")->SetAsFloat(recebimento.toDouble());
-    edtRecebimentoExit();
+    Escolhe("ID_RECEBIMENTO_GADO", recebimento, true, &TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtRecebimentoExit);
   });
   edtFreteNFP = Edit(TabNFP, "edtFreteNFP", "Frete", "VALOR_FRETE", 126, 160, 100, true);
   edtforn->OnExit = [this](TComponent *) { edtfornExit(); };
@@ -285,9 +263,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
         "FROM KOVRA_VEN.ENTIDADE E JOIN KOVRA_VEN.RELACIONAMENTO_ENTIDADE R ON R.ID_ENTIDADE = E.ID_ENTIDADE\n"
         "  JOIN KOVRA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE WHERE T.CODIGO = 5",
         {}, 1, 1, 2);
-    if (entidade.isNull()) return;
-    Campo("CODIGO_ENTIDADE")->SetAsFloat(entidade.toDouble());
-    DBEdit2Exit();
+    Escolhe("CODIGO_ENTIDADE", entidade, false, &TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit2Exit);
   });
   b_pecuarista->SetHint("Pesquisa Proprietários");
   auto *nomeNP = CreateControl<TDBText>(this, TabNP, "dbPecuarista");
@@ -301,9 +277,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
         "  P.CNPJ_PROPRIEDADE \"CNPJ\", P.ENDERECO \"Endereço\", P.TELEFONE \"Telefone\"\n"
         "FROM KOVRA_PEC.PROPRIEDADE_RURAL P WHERE P.ID_ENTIDADE = :ENTIDADE",
         {{"ENTIDADE", Campo("NP_ID_ENTIDADE")->AsFloat()}}, 1, 1, 2);
-    if (propriedade.isNull()) return;
-    Campo("NP_ID_PROPRIEDADE_RURAL")->SetAsFloat(propriedade.toDouble());
-    DBEdit3Exit();
+    Escolhe("NP_ID_PROPRIEDADE_RURAL", propriedade, false, &TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit3Exit);
   });
   b_propriedade->SetHint("Pesquisa Propriedades Rurais");
   auto *propNP = CreateControl<TDBText>(this, TabNP, "dbPropriedade");
@@ -322,12 +296,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
   edtNumeroCTe = Edit(TabCTe, "edtNumeroCTe", "CT-e", "ID_CTE", 8, 6, 100);
   b_cte = Lupa(TabCTe, edtNumeroCTe, "b_cte", [this] {
     const QVariant cte = Pesquisa2(CteQualificado, {{"ENTIDADE", EntidadeDaNota()}, {"NOTA", Nota("SEQUENCIAL_NOTA_ENTRADA")}}, 1);
-    if (cte.isNull()) {
-      Campo("ID_CTE")->Clear();
-      return;
-    }
-    Campo("ID_CTE")->SetAsFloat(cte.toDouble());
-    edtNumeroCTeExit();
+    Escolhe("ID_CTE", cte, true, &TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNumeroCTeExit);
   });
   edtEspecieCTe = Edit(TabCTe, "edtEspecieCTe", "Espécie", "ESPECIE", 8, 50, 60, true);
   edtSerieCTe = Edit(TabCTe, "edtSerieCTe", "Série", "SERIE", 74, 50, 50, true);
@@ -367,6 +336,17 @@ TSpeedButton *TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::Lupa(TWinCon
     if (Key == VK_F3) b->Click();
   };
   return b;
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::Escolhe(const char *CampoNome, const QVariant &Valor,
+                                                                    bool LimpaAoCancelar,
+                                                                    void (TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::*Saida)()) {
+  if (Valor.isNull()) {
+    if (LimpaAoCancelar) Campo(CampoNome)->Clear();
+    return;
+  }
+  Campo(CampoNome)->SetValue(Valor);
+  (this->*Saida)();
 }
 
 TField *TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::Campo(const char *Nome) const {

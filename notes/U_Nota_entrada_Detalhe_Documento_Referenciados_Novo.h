@@ -68,6 +68,9 @@ private:
                 int W, bool Leitura = false);
   TSpeedButton *Lupa(TWinControl *Pai, TDBEdit *Edit, const QString &Nome, std::function<void()> Clique);
   TField *Campo(const char *Nome) const;
+  // A lookup's choice into the field, then the edit's exit; a cancelled one clears the field or leaves it.
+  void Escolhe(const char *CampoNome, const QVariant &Valor, bool LimpaAoCancelar,
+               void (TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::*Saida)());
   QVariant Nota(const char *Campo) const;
   // The note's supplier's entity, else its customer's; null with neither.
   QVariant EntidadeDaNota() const;
