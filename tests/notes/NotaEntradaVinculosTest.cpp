@@ -173,6 +173,21 @@ TEST_F(NotaEntradaVinculos, TheParametersTheIssueDateAndNovoDecideWhatAnOrderDoe
     EXPECT_EQ(Ordens(102500), "102502");
     EXPECT_EQ(Itens(102500), "");
   });
+  // a generation the database refuses writes no item and names the order and the note
+  db.Exec("delete from kovra_mat.ordem_compra_entregue where sequencial_nota_entrada = 102500;"
+          "update kovra.config_kovra set gerar_item_entrada = 1;"
+          "update kovra_mat.item_compra set quantidade = 99999999999, valor_unitario = 999999999 where id_item_compra = 102503");
+  Cabecalho(102500, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Ordem(f, "OC-102502", &TF_Nota_Entrada_Detalhe_Ordem_Novo::B_Grava, [this](TF_Nota_Entrada_Detalhe_Ordem_Novo &) {
+      ASSERT_EQ(falhas.size(), 1);
+      EXPECT_TRUE(falhas[0].startsWith("Não foi possível gerar os itens da ordem de compra 2026/102502 na nota de entrada "
+                                       "88120:"))
+          << falhas[0].toStdString();
+      falhas.clear();
+    });
+    EXPECT_EQ(Itens(102500), "");
+  });
+  db.Exec("update kovra.config_kovra set gerar_item_entrada = 0");
   // one order per note: the second add stops before the dialog
   db.Exec("update kovra_mat.nota_entrada_parametros set permite_varias_ordens_compra = 0 where codigo_empresa = 1");
   Cabecalho(102500, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
