@@ -1,20 +1,18 @@
 -- Purchasing seen from the incoming invoices: open purchase orders of a head office and of
 -- its branch (one fully received, one of an unrelated supplier), cattle and fuel orders;
--- documents to relate (incoming and outgoing notes, a load list with its master, producer
+-- documents to relate (incoming and outgoing notes, load list 91501 and its child 91502, producer
 -- notes, a CT-e); a freight note with the goods notes it carried; attachments of a note
--- and of its title. Rows 102500-102999.
+-- and of its title. Rows 102500-102999 (the load lists below 92000, which the returns' tests
+-- keep clear).
 UPDATE kovra_mat.categoria_nota_entrada SET relacionar_documentos = 1, permitir_digitacao_manual = 1
  WHERE categoria IN (100001, 100004);
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf, ativa) VALUES
-  (102500, 102500, 'ALFA EMBALAGENS LTDA', '12.345.678/0001-95', 'SP', 1),
-  (102501, 102501, 'ALFA EMBALAGENS LTDA - FILIAL GOIANIA', '12.345.678/0002-76', 'GO', 1),
-  (102502, 102502, 'BETA QUIMICA INDUSTRIAL LTDA', '98.765.432/0001-98', 'GO', 1),
-  (102503, 102503, 'AUTO POSTO TREVO LTDA', '33.445.566/0001-86', 'GO', 1);
+-- Suppliers of two entities of the demo that had none: a packaging firm's head office and
+-- branch, and a filling station.
 INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, cgc_matriz, uf, situacao) VALUES
-  (102500, 102500, 'ALFA EMBALAGENS LTDA', '12.345.678/0001-95', NULL, 'SP', 'A'),
-  (102501, 102501, 'ALFA EMBALAGENS LTDA - FILIAL GOIANIA', '12.345.678/0002-76', '12.345.678/0001-95', 'GO', 'A'),
-  (102502, 102502, 'BETA QUIMICA INDUSTRIAL LTDA', '98.765.432/0001-98', NULL, 'GO', 'A'),
-  (102503, 102503, 'AUTO POSTO TREVO LTDA', '33.445.566/0001-86', NULL, 'GO', 'A');
+  (102500, 4, 'ALFA EMBALAGENS LTDA', '12.345.678/0001-95', NULL, 'SP', 'A'),
+  (102501, 4, 'ALFA EMBALAGENS LTDA - FILIAL GOIANIA', '12.345.678/0002-76', '12.345.678/0001-95', 'GO', 'A'),
+  (102502, NULL, 'BETA QUIMICA INDUSTRIAL LTDA', '98.765.432/0001-98', NULL, 'GO', 'A'),
+  (102503, 6, 'AUTO POSTO TREVO LTDA', '33.445.566/0001-86', NULL, 'GO', 'A');
 INSERT INTO kovra_mat.material (codigo_material, codigo_unidade_medida, descricao, codigo_tipo_item_efd, tipo_material) VALUES
   (102501, 'UN', 'CAIXA DE PAPELAO 60X40', '07', 'M'),
   (102502, 'UN', 'MANUTENCAO DA SELADORA', '09', 'S');
@@ -105,14 +103,14 @@ INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, c
   (102501, 'TRANSPORTES RIO VERDE LTDA', '11.444.777/0001-61', 7);
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_emissao, situacao, sequencial_transportadora,
     sequencial_romaneio_mestre, transbordo_carga, placa_veiculo, uf_placa) VALUES
-  (102501, 1, current_date - 2, current_date - 2, 'F', 102501, NULL, 0, 'RVD1A23', 'GO'),
-  (102502, 1, current_date - 2, current_date - 2, 'F', 102501, 102501, 1, 'RVD4B56', 'GO');
+  (91501, 1, current_date - 2, current_date - 2, 'F', 102501, NULL, 0, 'RVD1A23', 'GO'),
+  (91502, 1, current_date - 2, current_date - 2, 'F', 102501, 91501, 1, 'RVD4B56', 'GO');
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao,
     codigo_cliente, sequencial_romaneio, situacao, valor_total) VALUES
-  (102501, 1, 25101, '1', 'NFE', current_date - 2, 1001, 102501, 'F', 5400.00),
-  (102502, 1, 25102, '1', 'NFE', current_date - 2, 1002, 102501, 'F', 3100.00),
-  (102503, 1, 25103, '1', 'NFE', current_date - 2, 1001, 102502, 'F', 2250.00),
-  (102504, 1, 25104, '1', 'NFE', current_date - 2, 1001, 102501, 'C', 900.00);
+  (102501, 1, 25101, '1', 'NFE', current_date - 2, 1001, 91501, 'F', 5400.00),
+  (102502, 1, 25102, '1', 'NFE', current_date - 2, 1002, 91501, 'F', 3100.00),
+  (102503, 1, 25103, '1', 'NFE', current_date - 2, 1001, 91502, 'F', 2250.00),
+  (102504, 1, 25104, '1', 'NFE', current_date - 2, 1001, 91501, 'C', 900.00);
 -- The carrier's CT-e that the freight note 9810 records, under the same key.
 INSERT INTO kovra_fis.cte (id_cte, codigo_empresa, especie, serie, numero_documento, situacao, tomador_id_entidade,
     data_emissao, chave_acesso, valor_prestacao_servico_total) VALUES

@@ -506,9 +506,9 @@ TEST_F(NotaEntradaDocumentos, ALoadListRelatesItsNotesAndItsChildsButNotAnotherF
     dialogs.Answer(mrOk, "Um romaneio ou uma nota de saída deve ser informada!");
     Relaciona(f, [](TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo &d) { EXPECT_TRUE(d.ts_nota_saida->TabVisible()); });
     // the whole load list: its own notes and its child's, which carries the master; not the cancelled one
-    Relaciona(f, [](TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo &d) { Digita(d.edt_romaneio_ns, "102501"); },
+    Relaciona(f, [](TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo &d) { Digita(d.edt_romaneio_ns, "91501"); },
               "nota_entrada_documento_ns");
-    EXPECT_EQ(Relacionados(102502), "S:102501:102501 S:102502:102501 S:102503:102501");
+    EXPECT_EQ(Relacionados(102502), "S:102501:91501 S:102502:91501 S:102503:91501");
     f.PageControl1->SetActivePage(f.tbsDocumentosRelacionados);
     Grab(&f, "nota_entrada_documentos_ns");
   });
@@ -519,11 +519,11 @@ TEST_F(NotaEntradaDocumentos, ALoadListRelatesItsNotesAndItsChildsButNotAnotherF
   Cabecalho(102504, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
     dialogs.Answer(mrOk, "está sendo referenciada no documento CTE-9810-1 do dia");
     Relaciona(f, [](TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo &d) {
-      Digita(d.edt_romaneio_ns, "102501");
+      Digita(d.edt_romaneio_ns, "91501");
       Digita(d.edt_numero_nota_ns, "25102");
     });
     dialogs.Answer(mrOk, "Não existem notas disponíveis para o romaneio informado!");
-    Relaciona(f, [](TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo &d) { Digita(d.edt_romaneio_ns, "102502"); });
+    Relaciona(f, [](TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo &d) { Digita(d.edt_romaneio_ns, "91502"); });
     EXPECT_EQ(Relacionados(102504), "");
   });
 }
