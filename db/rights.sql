@@ -192,3 +192,13 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_pcp.lote_entrada, kovra_pcp.pallet, kovra_mat.camara, kovra_mat.endereco_almoxarifado,
      kovra_ven.lote_separacao_ocorrencia, kovra_ven.cota_produto
   FROM kovra_user;
+
+-- Authority bands and who holds them are the commercial management's; a credit request's
+-- evaluation (situation, approved value, approver) is the credit department's: order entry
+-- files a request and changes its value and reason only.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_ven.faixa_liberacao_preco, kovra_ven.faixa_liberacao_preco_user FROM kovra_user;
+REVOKE INSERT, UPDATE, TRUNCATE ON kovra_fin.limite_solicitacao FROM kovra_user;
+GRANT INSERT (id_limite_solicitacao, codigo_cliente, data, usuario, motivo, valor_solicitado, situacao, origem)
+  ON kovra_fin.limite_solicitacao TO kovra_user;
+GRANT UPDATE (motivo, valor_solicitado) ON kovra_fin.limite_solicitacao TO kovra_user;

@@ -23,6 +23,8 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   addEntryPoint(sales, "Nota &Avulsa", "ex_nota_avulsa");
   addEntryPoint(sales, "&Pedidos de Venda", "ex_digitacao_pedido");
   addEntryPoint(sales, "&Devolução de Produtos", "ex_devolucao_mercadoria");
+  addEntryPoint(sales, "&Liberação de Preço", "ex_liberacao_preco");
+  addEntryPoint(sales, "Solicitação de &Crédito", "ex_solicita_limite_credito");
   auto *financeiro = menuBar()->addMenu("&Financeiro");
   addEntryPoint(financeiro, "Títulos a &Receber", "ex_titulo_receber");
   addEntryPoint(financeiro, "&Bancos", "ex_banco");

@@ -7,6 +7,10 @@
 #include "SemSubsistema.h"
 #include "U_DigitacaoPedido.h"
 #include "U_KOVRA.h"
+#include "U_LiberacaoPreco.h"
+#include "U_LiberacaoPrecoDetalhe.h"
+#include "U_Solicita_Alteracao_Limite_Credito.h"
+#include "U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
 #include <Dialogs.h>
 #include <SysUtils.h>
@@ -77,6 +81,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
   CriaAbas();
   CriaEntrega();
   CriaTermos();
+  CriaDistribuicao();
+  CriaRefaturamento();
   Q_Categoria->AfterOpen = [this](TDataSet *) {
     const bool achou = !Q_Categoria->IsEmpty();
     vExigeInfQtdeAuxiliar = achou && Lista->vCalculoFaturamento == "METODO_M"
@@ -92,17 +98,17 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
   B_Adiciona->OnClick = [this](TComponent *s) { B_AdicionaClick(s); };
   B_Altera->OnClick = [this](TComponent *s) { B_AlteraClick(s); };
   B_Exclui->OnClick = [this](TComponent *s) { B_ExcluiClick(s); };
-  btnLiberarPrecoVenda->OnClick = [](TComponent *) {
-    ParaSemSubsistema("a liberação de preço de venda (TF_LiberacaoPreco)");
-  };
-  B_SolicitaCredito->OnClick = [](TComponent *) {
-    ParaSemSubsistema("a solicitação de crédito (TF_Solicita_Alteracao_Limite_Credito)");
-  };
+  btnLiberarPrecoVenda->OnClick = [this](TComponent *s) { btnLiberarPrecoVendaClick(s); };
+  B_SolicitaCredito->OnClick = [this](TComponent *s) { B_SolicitaCreditoClick(s); };
+  // the release list lives hidden as long as the editor
+  LiberacaoPreco = F_LiberacaoPreco = CreateForm<TF_LiberacaoPreco>(this);
   btnHabilitaPedido->OnClick = [this](TComponent *s) { btnHabilitaPedidoClick(s); };
   cxGridItens->OnDblClick = [this](TComponent *s) { B_AlteraClick(s); };
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
+  if (F_LiberacaoPreco == LiberacaoPreco) F_LiberacaoPreco = nullptr;
+  LiberacaoPreco->Free();
   if (F_DigitacaoPedidoDetalhe == this) F_DigitacaoPedidoDetalhe = nullptr;
 }
 
@@ -572,6 +578,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   B_Cliente->SetEnabled(novo);
   B_Altera->SetEnabled(true);
   cxGridItens->ColumnByFieldName("QUANTIDADE_EXPEDIDO")->SetVisible(Lista->origem == "BO");
+  AtualizaPainelBoletim();
   try {
     gbConsultaSefaz->SetVisible(ativaConsultaSEFAZ(m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat()));
   } catch (const std::exception &) {
@@ -594,6 +601,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   ckbDistribuicaoRede->SetChecked(m->FieldByName("DISTRIBUICAO_REDE")->AsInteger() == 1);
   ckbDistribuirPedidoFilho->SetChecked(m->FieldByName("DISTRIBUIR_PEDIDO_FILHO")->AsInteger() == 1);
   tabDistribuicaoRede->SetTabVisible(ckbDistribuicaoRede->Checked() || ckbDistribuirPedidoFilho->Checked());
+  if (tabDistribuicaoRede->TabVisible()) AbreDistribuicaoRede();
   AtualizaControlesSituacao();
   atualizaCorSituacaoPedido();
   B_Novo->SetEnabled(!FEdicaoDoRomaneio && B_Novo->Enabled());
@@ -655,6 +663,12 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(TComponent *) {
     Q_ItemComissao->Open();
     lblTotalComissao->SetCaption(
         "Total: " + FormatFloat(",0.00", Q_ItemComissao->IsEmpty() ? 0 : Q_ItemComissao->FieldByName("TOTAL_COMISSAO")->AsFloat()));
+  }
+  if (PageControl1->ActivePage() == tabDistribuicaoRede) {
+    const bool porData = MainTable->FieldByName("DISTRIBUIR_PEDIDO_FILHO")->AsInteger() == 1;
+    btnEntregas->SetVisible(porData);
+    btnDestinos->SetVisible(!porData);
+    CarregaDistribuicaoRede();
   }
 }
 
@@ -818,4 +832,83 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TComponent *Sender) {
   AtualizaControlesSituacao();
   dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
   if (FEdicaoDoRomaneio) B_Novo->SetEnabled(false);
+}
+
+// ---- price release and credit request ------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalhe::btnLiberarPrecoVendaClick(TComponent *) {
+  TQuery *i = Q_Item_Pedido;
+  TQuery *m = MainTable;
+  if (!i->Active() || i->IsEmpty()) return;
+  if (m->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat() > 0) {
+    MessageDlg("Não é permitido lançar Liberação de Preço enquanto a quantidade restante for maior que zero", mtError,
+               {mbOK});
+    Abort();
+  }
+  auto existente = NovaConsulta(
+      "SELECT L.ID_LIBERACAO_PRECO FROM KOVRA_VEN.LIBERACAO_PRECO L\n"
+      " WHERE L.CODIGO_CLIENTE = :CLIENTE AND L.CODIGO_REPRESENTANTE = :REPRESENTANTE"
+      " AND L.SEQUENCIAL_TABELA_PRECO = :TABELA AND L.SEQUENCIAL_PRODUTO = :PRODUTO AND L.CODIGO_EMPRESA = :EMPRESA"
+      " AND TRUNC(L.DATA_VENCIMENTO) = TRUNC(:DATA) AND NVL(L.PESO_MINIMO_LIBERACAO, 0) = NVL(:QUANTIDADE, 0)"
+      " AND (L.SEQUENCIAL_ITEM_PEDIDO IS NULL OR L.SEQUENCIAL_ITEM_PEDIDO = :ITEM)\n"
+      " ORDER BY L.SEQUENCIAL_ITEM_PEDIDO NULLS LAST",
+      {{"CLIENTE", m->FieldByName("CODIGO_CLIENTE")->AsFloat()},
+       {"REPRESENTANTE", m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat()},
+       {"TABELA", m->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsFloat()},
+       {"PRODUTO", i->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat()},
+       {"EMPRESA", m->FieldByName("CODIGO_EMPRESA")->AsFloat()},
+       {"DATA", m->FieldByName("DATA_EMISSAO")->AsDateTime()},
+       {"QUANTIDADE", m->FieldByName("QUANTIDADE_PREVISTA")->AsFloat()},
+       {"ITEM", i->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat()}});
+  existente->Open();
+  TF_LiberacaoPreco *lista = LiberacaoPreco;
+  TF_LiberacaoPrecoDetalhe *detalhe = lista->Detalhe;
+  struct Esvazia {
+    TF_LiberacaoPrecoDetalhe *detalhe;
+    TQuery *itens;
+    ~Esvazia() {
+      detalhe->vLiberacaoTelaPedido.clear();
+      ReabreDataSet(itens);
+    }
+  } esvazia{detalhe, i};
+  lista->DBLookupComboBox1->SetKeyValue(m->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  lista->AbreParametros();
+  detalhe->vLiberacaoTelaPedido.assign(1, TLiberacaoTelaPedido{});
+  TLiberacaoTelaPedido &rec = detalhe->vLiberacaoTelaPedido.front();
+  lista->B_LocalizaClick(lista->B_Localiza);
+  rec.PRECO_LIBERADO = i->FieldByName("VALOR_UNITARIO")->AsFloat();
+  if (!existente->IsEmpty() &&
+      lista->MainTable->Locate("ID_LIBERACAO_PRECO", existente->FieldByName("ID_LIBERACAO_PRECO")->Value())) {
+    lista->B_NovoClick(lista->B_Altera);
+    return;
+  }
+  rec.CODIGO_CLIENTE = m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat();
+  rec.CODIGO_EMPRESA = m->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  rec.CODIGO_REPRESENTANTE = m->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->AsFloat();
+  rec.SEQUENCIAL_TABELA_PRECO = m->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsFloat();
+  rec.NUMERO_TABELA = m->FieldByName("NUMERO_TABELA")->AsString();
+  rec.CODIGO_PRODUTO = i->FieldByName("CODIGO_PRODUTO")->AsFloat();
+  rec.DATA = m->FieldByName("DATA_EMISSAO")->AsDateTime();
+  const QString tipo = m->FieldByName("TIPO_QTDE_NEGOCIADA")->AsString();
+  rec.PESO_MINIMO_LIBERACAO = tipo == "P"   ? m->FieldByName("QUANTIDADE_PREVISTA")->AsFloat()
+                              : tipo == "I" ? i->FieldByName("QUANTIDADE_ITEM_FATOR")->AsFloat()
+                                            : 0;
+  rec.SEQUENCIAL_CONDICAO_PAGAMENTO = m->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsFloat();
+  rec.CODIGO_CONDICAO_PAGAMENTO = m->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString();
+  rec.SEQUENCIAL_ITEM_PEDIDO = i->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat();
+  lista->B_NovoClick(lista->B_Novo);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick(TComponent *) {
+  if (MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE")->IsNull()) {
+    MessageDlg("É Necessário Selecionar um Cliente Para Solicitar Crédito", mtInformation, {mbOK});
+    if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+    Abort();
+  }
+  auto *lista = CreateForm<TF_Solicita_Alteracao_Limite_Credito>(this);
+  struct Libera {
+    TF_Solicita_Alteracao_Limite_Credito *lista;
+    ~Libera() { lista->Free(); }
+  } libera{lista};
+  F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente(MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat(), "PD");
 }

@@ -11,10 +11,12 @@
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
 #include <cxEdits.h>
+#include <cxGrid.h>
 
 #include <QHash>
 
 class TF_DigitacaoPedido;
+class TF_LiberacaoPreco;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 public:
@@ -89,6 +91,40 @@ public:
     explicit TDuranteAcao(bool &f) : flag(f) { flag = true; }
     ~TDuranteAcao() { flag = false; }
   };
+
+  // The statements of one step, committed together or not at all (inside a transaction
+  // already open, they are part of it).
+  template <class F> static void EmTransacao(TDatabase *db, F passos) {
+    const bool propria = !db->InTransaction();
+    if (propria) db->StartTransaction();
+    try {
+      passos();
+      if (propria) db->Commit();
+    } catch (...) {
+      if (propria && db->InTransaction()) db->Rollback();
+      throw;
+    }
+  }
+
+  // A dialog of the order created for one use and freed; `depois` runs however it ended.
+  template <class T, class P, class D> void MostraDialogo(T *&global, P prepara, D depois) {
+    struct TDepois {
+      T *&global;
+      D depois;
+      ~TDepois() {
+        delete global;
+        global = nullptr;
+        try {
+          depois();
+        } catch (const std::exception &) {
+          // the failure that ended the dialog is the one the clerk sees
+        }
+      }
+    } fim{global, depois};
+    global = new T(this);
+    prepara(*global);
+    global->ShowModal();
+  }
 
   // ---- state
   bool sair = false, GravandoPedido = false, FechandoPedido = false, permiteFechar = true, exibeMensagem = true;
@@ -213,6 +249,11 @@ public:
   bool ativaConsultaSEFAZ(double categoriaPedido);
   void AtualizaSituacaoSefaz();
   void btnHabilitaPedidoClick(TComponent *Sender);
+  // The current item's price release, entered or changed through the hidden release list.
+  void btnLiberarPrecoVendaClick(TComponent *Sender);
+  // A credit-limit request of origin "PD" for the order's client.
+  void B_SolicitaCreditoClick(TComponent *Sender);
+  TF_LiberacaoPreco *LiberacaoPreco = nullptr;
   // Editable fields in the window colour, locked ones in the menu colour.
   static void Trava(TWinControl *Controle, bool Travado);
 
@@ -302,7 +343,57 @@ public:
   static double ArredondaDecimais(int casas, double valor);
   static double TruncaDecimais(int casas, double valor);
 
+  // ---- distribution over stores or delivery dates (U_DigitacaoPedidoDetalhe_Distribuicao.cpp)
+  // One row per item with fifty destination columns and their quantities.
+  static constexpr int ColunasDistribuicao = 50;
+  // The distribution row of every item of the order that has none (in the transaction
+  // under way).
+  static void InsereLinhasDistribuicao(double pedido);
+  // Holds the order's row to the end of the transaction, so that one workstation at a time
+  // writes its distribution.
+  static void TravaDistribuicao(double pedido);
+  TQuery *Q_ItemDistribuicaoRede, *Q_LocalizaColuna;
+  TUpdateSQL *UPD_ItemDistribuicaoRede;
+  TDataSource *DS_ItemDistribuicaoRede;
+  TcxGridDBBandedTableView *cxGridDistribuicaoRede;
+  TSpeedButton *btnDestinos, *btnEntregas;
+  void ckbDistribuicaoRedeClick(TComponent *Sender);
+  void ckbDistribuirPedidoFilhoClick(TComponent *Sender);
+  void btnDestinosClick(TComponent *Sender);
+  void btnEntregasClick(TComponent *Sender);
+  // Each item gets its distribution row, and every row the destinations the order uses.
+  void GeraLinhasDistribuicaoRede();
+  void CarregaDistribuicaoRede();
+  void AbreDistribuicaoRede();
+  // The row's distributed total with column `coluna` taking `novoValor` (empty: 0).
+  double calculaTotalDistribuido(const QVariant &novoValor, int coluna);
+  void Q_ItemDistribuicaoRedeBeforePost();
+  // A row being typed is written before anything reads the distribution.
+  void PostaDistribuicaoRede();
+
+  // ---- cuts of ordered quantities
+  void btnListaCortesProdutosClick(TComponent *Sender);
+  void btnCortarProdutoPedidoClick(TComponent *Sender);
+  // An item that is being shipped (it has boxes read) is not cut.
+  bool PermiteCortarItem(const QString &descricao, double sequencialItemPedido);
+
+  // ---- items from an occurrence report and from a composition
+  // (U_DigitacaoPedidoDetalhe_Refaturamento.cpp)
+  TGroupBox *gbAdicionaItensBO;
+  TSpeedButton *B_AdicionaItens, *b_Composicao;
+  TQuery *Q_boletim_ocorrencia_dev_item, *Q_IncluirItemRefaturamento, *Q_Composicao;
+  TUpdateSQL *UpdQ_Item_Refaturado;
+  TStoredProc *spQuantidadeRefaturar;
+  void B_AdicionaItensClick(TComponent *Sender);
+  void b_ComposicaoClick(TComponent *Sender);
+  void Q_IncluirItemRefaturamentoBeforePost();
+  void Q_IncluirItemRefaturamentoAfterPost();
+  // The panel of an occurrence report's order, its buttons on while the order is typed.
+  void AtualizaPainelBoletim();
+
 private:
+  void CriaRefaturamento();
+  void CriaDistribuicao();
   void CriaItens();
   void AplicaItens();
   void RegrasPreco(double tabela, double &precoFifo);

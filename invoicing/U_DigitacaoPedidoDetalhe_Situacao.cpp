@@ -8,23 +8,6 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
-namespace {
-
-// The statements of one step, committed together or not at all.
-template <class F> void EmTransacao(TDatabase *db, F passos) {
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  try {
-    passos();
-    if (propria) db->Commit();
-  } catch (...) {
-    if (propria && db->InTransaction()) db->Rollback();
-    throw;
-  }
-}
-
-}  // namespace
-
 bool TF_DigitacaoPedidoDetalhe::PossuiPedidosFilhos() {
   TQuery *m = MainTable;
   if (!m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull()) return false;
@@ -177,6 +160,7 @@ bool TF_DigitacaoPedidoDetalhe::ExcluiPedidoSemPreco() {
 
 void TF_DigitacaoPedidoDetalhe::FecharPedido() {
   TQuery *m = MainTable;
+  PostaDistribuicaoRede();
   if (Editando()) {
     if (!CheckBox1->Checked()) m->FieldByName("DATA_ENTREGA")->Clear();
     Grava();

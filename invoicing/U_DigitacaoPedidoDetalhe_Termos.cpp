@@ -5,7 +5,6 @@
 
 #include "C_FormKit.h"
 #include "U_DigitacaoPedido.h"
-#include "SemSubsistema.h"
 #include "U_KOVRA.h"
 
 #include <Dialogs.h>
@@ -50,30 +49,6 @@ void TF_DigitacaoPedidoDetalhe::CriaTermos() {
   ckbDistribuirPedidoFilho->SetCaption("Dividir em pedidos filhos para o mesmo cliente");
   ckbDistribuirPedidoFilho->SetBounds(4, 2, 196, 18);
   pnlDistribuirPedidoFilho->SetVisible(false);
-  // the store-network distribution of the order: its box writes the flag and shows the tab
-  const auto distribuicao = [this](TCheckBox *caixa, TCheckBox *outra, const char *campo, const QString &titulo,
-                                   const QString &recusa) {
-    if (!caixa->Enabled() || !caixa->Visible()) return;
-    if (caixa->Checked() && outra->Checked()) {
-      caixa->SetChecked(false);
-      MessageDlg(recusa, mtWarning, {mbOK});
-      Abort();
-    }
-    if (Editando()) MainTable->FieldByName(campo)->SetAsInteger(caixa->Checked() ? 1 : 0);
-    tabDistribuicaoRede->SetCaption(titulo);
-    tabDistribuicaoRede->SetTabVisible(ckbDistribuicaoRede->Checked() || ckbDistribuirPedidoFilho->Checked());
-    HabilitaDistribuirPedidoFilho();
-  };
-  ckbDistribuicaoRede->OnClick = [=](TComponent *) {
-    distribuicao(ckbDistribuicaoRede, ckbDistribuirPedidoFilho, "DISTRIBUICAO_REDE", "Distribuição Rede",
-                 "Operação não permitida! Para ativar a Distribuição de Rede o parâmetro Dividir em pedidos filhos "
-                 "para o mesmo cliente deverá estar desmarcado. Verifique!");
-  };
-  ckbDistribuirPedidoFilho->OnClick = [=](TComponent *) {
-    distribuicao(ckbDistribuirPedidoFilho, ckbDistribuicaoRede, "DISTRIBUIR_PEDIDO_FILHO", "Distribuição Pedido",
-                 "Operação não permitida! Para ativar a Dividir em pedidos filhos para o mesmo cliente o parâmetro "
-                 "Distribuição de Rede deverá estar desmarcado. Verifique!");
-  };
 
   auto *rodape = CreateControl<TPanel>(this, Tab_Produto, "pnlRodapeItens");
   rodape->SetAlign(alBottom);
@@ -87,12 +62,8 @@ void TF_DigitacaoPedidoDetalhe::CriaTermos() {
   };
   btnListaCortesProdutos = corte("btnListaCortesProdutos", "Lista de Cortes de Produtos", 4);
   btnCortarProdutoPedido = corte("btnCortarProdutoPedido", "Cortar Produto do Pedido", 208);
-  btnListaCortesProdutos->OnClick = [](TComponent *) {
-    ParaSemSubsistema("a lista de cortes de produtos (TF_DigitacaoPedidoListaCortesProdutos)");
-  };
-  btnCortarProdutoPedido->OnClick = [](TComponent *) {
-    ParaSemSubsistema("o corte de produto do pedido (TF_DigitacaoPedidoCorteProduto)");
-  };
+  btnListaCortesProdutos->OnClick = [this](TComponent *s) { btnListaCortesProdutosClick(s); };
+  btnCortarProdutoPedido->OnClick = [this](TComponent *s) { btnCortarProdutoPedidoClick(s); };
   pnlMensagemGrid = CreateControl<TPanel>(this, rodape, "pnlMensagemGrid");
   pnlMensagemGrid->SetBounds(420, 2, 420, 26);
   pnlMensagemGrid->SetBevelOuter(bvNone);

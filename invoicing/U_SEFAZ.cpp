@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "U_CEP.h"
+#include "U_ControleTipoDocumento.h"
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
@@ -153,9 +154,7 @@ void TF_SEFAZ::ConsultaCadastroSefaz(const QString &CNPJ, const QString &UF, TXM
     return;
   }
   const auto campo = [&p](const char *nome) { return p.FieldByName(nome)->AsString(); };
-  const QString host = campo("edoc_host").trimmed();
-  // A bare host is reached over TLS; an address written with its scheme is used as written.
-  const QString base = (host.left(4).toLower() != "http" ? "https://" + host : host) + ":" + campo("edoc_porta");
+  const QString base = EnderecoServidorEdoc(campo("edoc_host"), campo("edoc_porta"));
   const QString mensageiro = campo("mensageiro");
   const QString cnpjEmpresa = campo("cnpj");
 

@@ -119,7 +119,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaOrdens() {
   b_Historico_OC->SetHint("Histórico OC");
   b_Historico_OC->SetVisible(false);
   b_Historico_OC->OnClick = [this](TComponent *s) { b_Historico_OCClick(s); };
-  Q_Item_Entrada->AfterScroll = [this](TDataSet *) { controlaBotaoHistoricoOC(); };
+  // after what the items' own scroll does
+  Q_Item_Entrada->AfterScroll = [this, itens = Q_Item_Entrada->AfterScroll](TDataSet *d) {
+    if (itens) itens(d);
+    controlaBotaoHistoricoOC();
+  };
 
   MenuDaGrade(dbgOrdemCompra, "PopupMenuOrdemCompra",
               {{"Adiciona", "Ins", btnAddOrdemCompra}, {"Exclui", "Ctrl+Del", btnDelOrdemCompra}});

@@ -4,6 +4,7 @@
 #include "U_KOVRA.h"
 
 #include <DBTables.h>
+#include <SysUtils.h>
 
 #include <map>
 
@@ -25,8 +26,36 @@ void RegistraMapeamento(TGeracaoMapeamento Geracao, TMapeamento Mapeamento) {
 
 void EntregaMapeamento(TGeracaoMapeamento Geracao, const TEntregaMapeamento &Entrega) {
   const auto m = Mapeamentos().find(Geracao);
-  if (m == Mapeamentos().end() || !m->second) ParaSemSubsistema(Telas[Geracao]);
+  if (m == Mapeamentos().end() || !m->second) {
+    if (Entrega.Automatico) throw Exception(TextoSemSubsistema(Telas[Geracao]));
+    ParaSemSubsistema(Telas[Geracao]);
+  }
   m->second(Entrega);
+}
+
+namespace {
+
+// The configuration's start of automatic entry taxes as stored; no row: null.
+QVariant InicioImpostoEntradaAutomatico() {
+  auto c = NovaConsulta("SELECT INICIO_IMPOSTO_ENTRADA_AUTO FROM KOVRA.CONFIG_KOVRA");
+  c->Open();
+  return c->IsEmpty() ? QVariant() : c->FieldByName("INICIO_IMPOSTO_ENTRADA_AUTO")->Value();
+}
+
+}  // namespace
+
+bool VerificaImpostoEntradaAutomatico() {
+  const QVariant inicio = InicioImpostoEntradaAutomatico();
+  return !inicio.isNull() && !inicio.toString().trimmed().isEmpty();
+}
+
+QVariant RetornaInicioImpostoEntradaAutomatico() {
+  const QVariant inicio = InicioImpostoEntradaAutomatico();
+  if (inicio.typeId() == QMetaType::QDate || inicio.typeId() == QMetaType::QDateTime) return inicio.toDate();
+  const QString texto = inicio.toString().trimmed();
+  for (const char *formato : {"dd/MM/yyyy", "yyyy-MM-dd", "MM/yyyy"})
+    if (const QDate d = QDate::fromString(texto, formato); d.isValid()) return d;
+  return {};
 }
 
 std::optional<TNotaEntradaExistente> NotaEntradaComChave(double CodigoEmpresa, const QString &Chave) {

@@ -4,6 +4,8 @@
 // part, which registers each generation's hand-over when it starts; until it has, handing a
 // document over stops naming the screen, and nothing is written.
 #include <QDate>
+#include <QDateTime>
+#include <QVariant>
 #include <QString>
 
 #include <functional>
@@ -13,20 +15,41 @@ class TSupplierDocument;
 
 enum TGeracaoMapeamento { gmV1, gmV2, gmV3 };
 
+// What the CT-e import of the Multi CTe tab fills in for the clerk: the screen is neither
+// shown nor asks anything; it takes these values (the accounting account and cost object on
+// V3 only), saves at once, which writes the invoice, and raises what it would have asked.
+// The caller holds vImportacaoAutomaticaMultiCTe set meanwhile; creating the screen for
+// such a hand-over keeps it.
+struct TMapeamentoAutomatico {
+  QDateTime DataEmissao;  // edt_DataEmi and edt_Data
+  double Categoria = 0;   // edt_CategoriaEntrada, then its exit
+  QString Conta, DescrContaContabil, DescrObjetoCusto;  // MultiCte_CONTA, _DESCR_CONTA_CONTABIL_MC, _DESCR_OBJETO_CUSTO_MC
+  double ObjetoCusto = 0;                               // MultiCte_OBJETO_CUSTO
+};
+
 // What a hand-over gives the screen: the company, the document (checked, with its text as
 // UTF-8) and the supplier found for its issuer. The screen shows itself modally and writes
-// the invoice when the clerk saves it.
+// the invoice when the clerk saves it, unless the hand-over is automatic.
 struct TEntregaMapeamento {
   double CodigoEmpresa = 0;
-  QString UfEmpresa;  // NF-e only
+  QString UfEmpresa;
   QString nChaveAcesso, nEspecie;  // "NFE" or "CTE"
   double codigo_fornecedor = 0;    // NF-e only
   const TSupplierDocument *Documento = nullptr;
+  std::optional<TMapeamentoAutomatico> Automatico;
 };
 
 using TMapeamento = std::function<void(const TEntregaMapeamento &)>;
 void RegistraMapeamento(TGeracaoMapeamento Geracao, TMapeamento Mapeamento);
+// With no screen registered for the generation, an interactive hand-over stops with its box;
+// an automatic one raises the same text, for the caller to log.
 void EntregaMapeamento(TGeracaoMapeamento Geracao, const TEntregaMapeamento &Entrega);
+
+// The mapping unit's switch of automatic entry taxes (KOVRA.CONFIG_KOVRA's
+// inicio_imposto_entrada_auto, its first row): whether it is set, and the date it holds (a
+// day, or a month as "MM/yyyy" meaning its first day; Null without a row or a readable date).
+bool VerificaImpostoEntradaAutomatico();
+QVariant RetornaInicioImpostoEntradaAutomatico();
 
 // The checks every hand-over of a supplier's NF-e makes first: the company's incoming
 // invoice already holding the key (its number and entry date), and the first supplier whose

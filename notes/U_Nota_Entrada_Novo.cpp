@@ -301,7 +301,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
   PageControl1->OnChange = [this](TComponent *) {
-    LabelPeriodo->SetCaption(PageControl1->ActivePage() == TabImportacaoXml ? "Período Emissão" : "Período Entrada");
+    LabelPeriodo->SetCaption(PageControl1->ActivePage() == TabNotasEntrada ? "Período Entrada" : "Período Emissão");
+    if (PageControl1->ActivePage() == TabMultiCTe) CarregaMultiCTE();
   };
   TabNotasEntrada = CriaAba(this, PageControl1, "TabNotasEntrada", "Notas de Entrada");
   auto *rodape = CreateControl<TPanel>(this, TabNotasEntrada, "Panel_Exportar");
@@ -367,6 +368,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   grade->OnDblClick = [this](TComponent *) { B_Altera->Click(); };
   Grid = grade;
   CriaImportacaoXml();
+  CriaMultiCTe();
   PageControl1->SetActivePage(TabNotasEntrada);
   B_Print->SetVisible(false);
   Imprime1->SetVisible(false);
@@ -664,6 +666,7 @@ bool TF_Nota_Entrada_Novo::AplicaPesquisa(TQuery *Q, const QString &SQLOriginal,
 
 void TF_Nota_Entrada_Novo::btnLocalizaClick(TComponent *) {
   if (PageControl1->ActivePage() == TabImportacaoXml) return CarregaImportaXML();
+  if (PageControl1->ActivePage() == TabMultiCTe) return CarregaMultiCTE();
   const bool porChave = AplicaPesquisa(Q_Nota_Entrada, SQLOriginalNotaEntrada,
                                        {"N.NOTA_ENTRADA", "N.CHAVE_ACESSO_NFE",
                                         "DECODE(F.CGC, NULL, N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR)",
@@ -702,13 +705,14 @@ void TF_Nota_Entrada_Novo::LeParametros() {
   Q_NotaEntradaParametro->Open();
   auto parametros = RetornaCampos("KOVRA_VEN.PARAMETROS",
                                   "NVL(UTILIZA_NFE, 0) UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE, NVL(TIPO_EMISSOR, 0) "
-                                  "TIPO_EMISSOR, FLUXO_ENTRADA",
+                                  "TIPO_EMISSOR, FLUXO_ENTRADA, NVL(ATIVAR_INTEGRACAO_MULTI_CTE, 0) MULTI_CTE",
                                   "CODIGO_EMPRESA", "", RetornaEmpresa());
   auto valor = [&](const char *campo) { return parametros ? parametros->ParamByName(campo)->AsInteger() : 0; };
   utiliza_nfe = valor("UTILIZA_NFE");
   tipo_ambiente = valor("IDENTIFICACAO_AMBIENTE_NFE");
   tipo_emissor = valor("TIPO_EMISSOR");
   vFluxoEntrada = parametros ? parametros->ParamByName("FLUXO_ENTRADA")->AsString() : QString();
+  TabMultiCTe->SetTabVisible(valor("MULTI_CTE") == 1);
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen(TDataSet *) {

@@ -25,6 +25,8 @@ class TDBLookupComboBox;
 class TDateTimePicker;
 class TEdit;
 class TPanel;
+class TSupplierDocument;
+class Exception;
 
 class TF_Nota_Entrada_Detalhe_Novo;
 class TF_Notas_Destinadas_Mde;
@@ -63,8 +65,13 @@ public:
   TQuery *Q_BuscaNFOrigem;
   TQuery *qryFluxoEntrada;  // fluxo_entrada of the company (:p_codigo_empresa)
   TQuery *Q_ParametrosEDoc;
-  // The Multi CTe tab's list; its statement comes with the CT-e import.
+  // "Multi CTe": the CT-e of the loads (and their complements) not finalised, of every company;
+  // its update object never applies.
   TQuery *Q_MultiCTE;
+  TDataSource *DS_MultiCTE;
+  TUpdateSQL *Upd_MultiCTE;
+  // The Multi CTe settings of the selected company, or of the company it is a branch of.
+  TQuery *Q_ParametroMultiCte;
   // Label (in and out) and colour name of a situation letter of the screens.
   TStoredProc *SP_DESCRICAO_SITUACAO_TELAS;
   TDBGrid *grd_NotasEntrada;
@@ -74,7 +81,7 @@ public:
   TF_Nota_Entrada_Detalhe_Novo *Detalhe = nullptr;
 
   TPageControl *PageControl1;
-  TTabSheet *TabNotasEntrada, *TabImportacaoXml;
+  TTabSheet *TabNotasEntrada, *TabImportacaoXml, *TabMultiCTe;  // the last only with the integration on
 
   // ---- "Importação XML": the documents issued to the selected company with no incoming
   // invoice yet. Its check marks and edits stay in memory: its update object never applies.
@@ -135,6 +142,29 @@ public:
   void btnExportarXMLClick(TComponent *Sender);
   void btnDadosXmlClick(TComponent *Sender);
   bool bAbortaImportacao = false;
+  // The supplier's document of a key checked for the mapping: the reader's refusals raise
+  // their cause; a GTVe (its list row then ignored) and a layout the mapping does not take
+  // write their lines and end in a silent abort.
+  TSupplierDocument LeDocumentoMapeamento(double CodigoEmpresa, const QString &Texto, const QString &Chave,
+                                          const QString &Especie);
+
+  // ---- "Multi CTe" (no box: every refusal and error goes to the row's log, the "Erro" column)
+  TcxGrid *grd_MultiCTE;
+  TcxGridDBBandedTableView *view_MultiCTE;
+  TSpeedButton *btnImportarMultiCTE, *btnPosicinarInconcistencia;
+  TPanel *pnlAguardeMultiCTe;  // "Aguarde, criando nota!"
+  QString SQLOriginalMultiCTE;
+  double id_categoria_MultiCTe = 0;  // the entry category of the import running
+  void CarregaMultiCTE();
+  // The focused row into an incoming freight invoice through the mapping of its layout.
+  void btnImportarMultiCTEClick(TComponent *Sender);
+  // The log of the rows of the protocol, in the table of the focused row's kind; empty clears.
+  void GravaLogErroMultiCTE(double Protocolo, const QString &Mensagem);
+  // What the mapping raises from the message loop while an import runs.
+  void NotificarErroMultiCTE(TComponent *Sender, const Exception &E);
+  // The row's stored CT-e checked and handed to the mapping of its layout (3.00: V3 with the
+  // accounting account and cost object; else V2), which saves the invoice unattended.
+  void GeraNotaEntradaMultiCTe(double CodigoEmpresa, const QString &Chave);
   // Text colour and strike-out of the current row of the list.
   std::pair<TColor, bool> CorImportaXML() const;
 
@@ -196,6 +226,7 @@ public:
 private:
   void CriaPesquisa();
   void CriaImportacaoXml();
+  void CriaMultiCTe();
   // The statement with the search bar's condition at "/*FILTRO*/" over the columns of its
   // five fields, the typed text in :PESQUISA; true when it searches by access key.
   bool AplicaPesquisa(TQuery *Q, const QString &SQLOriginal, const QStringList &Colunas);

@@ -440,9 +440,7 @@ void TF_Nota_Entrada_Novo::ConectaGerenciadorDocumentos() {
   if (falta) throw Exception("Atenção! Host não configurado para CNPJ " + cnpj);
   e_delimitador = Q_ParametrosEDoc->FieldByName("EDOC_DELIMITADOR")->AsString();
   if (e_delimitador.isEmpty()) e_delimitador = "|";
-  // A bare host is reached over TLS; an address written with its scheme is used as written.
-  const QString host = valor("XML_HOST");
-  const QString endereco = (host.startsWith("http") ? host : "https://" + host) + ":" + valor("XML_PORTA");
+  const QString endereco = EnderecoServidorEdoc(valor("XML_HOST"), valor("XML_PORTA"));
   AdicionaMensagem("Conectado no e-Doc (" + endereco + "). CNPJ: " + cnpj, clBlack);
 }
 
@@ -896,6 +894,35 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TComponent *) {
   CarregaImportaXML(bAbortaImportacao);
 }
 
+TSupplierDocument TF_Nota_Entrada_Novo::LeDocumentoMapeamento(double CodigoEmpresa, const QString &Texto,
+                                                               const QString &Chave, const QString &Especie) {
+  std::optional<TSupplierDocument> documento;
+  try {
+    documento = TSupplierDocument::Load(Texto.toUtf8(), Chave,
+                                        CriaComponenteNFe(int(CodigoEmpresa))->DocumentosFornecedores());
+  } catch (const ESupplierDocumentError &e) {
+    if (!e.Cause().contains("GTVe")) throw Exception(e.Cause());
+    // a GTVe comes out of the list instead of into an invoice
+    AdicionaMensagem("Erro ao importar XML - Tipo GTVe!", clRed);
+    auto q = NovaConsulta("UPDATE KOVRA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'GTVe', ARQUIVO_XML_INVALIDO = 1,\n"
+                          "  IGNORAR_IMPORTACAO = 1 WHERE CHAVE = :CHAVE");
+    q->ParamByName("CHAVE")->SetAsString(Chave);
+    q->ExecSQL();
+    AdicionaMensagem("Chave de Acesso Removida da Listagem, Clique no botão Localizar para atualizar!", clBlack);
+    Abort();
+  }
+  const bool cte = documento->Kind() == sdCTe;
+  if (cte != (Especie == "CTE")) throw Exception("O arquivo não é um " + QString(cte ? "NF-e" : "CT-e") + ".");
+  const QString versao = documento->Layout();
+  if (cte ? versao != "4.00" && versao != "3.00" : versao != "4.00") {
+    AdicionaMensagem("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: " +
+                         Chave,
+                     clRed);
+    Abort();
+  }
+  return std::move(*documento);
+}
+
 void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(double CodigoEmpresa, const QString &Chave, const QString &Especie) {
   const QString chave = Chave.trimmed();
   const auto recusa = [&](const QStringList &linhas) {
@@ -908,27 +935,12 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(double CodigoEmpresa, const QStrin
   if (texto.isNull()) recusa({"Erro ao importar XML: Operation aborted" + erro});
   std::optional<TSupplierDocument> documento;
   try {
-    documento = TSupplierDocument::Load(texto.toString().toUtf8(), chave,
-                                        CriaComponenteNFe(int(CodigoEmpresa))->DocumentosFornecedores());
-  } catch (const ESupplierDocumentError &e) {
-    // a GTVe comes out of the list instead of into an invoice
-    if (e.Cause().contains("GTVe")) {
-      AdicionaMensagem("Erro ao importar XML - Tipo GTVe!", clRed);
-      auto q = NovaConsulta("UPDATE KOVRA_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'GTVe', ARQUIVO_XML_INVALIDO = 1,\n"
-                            "  IGNORAR_IMPORTACAO = 1 WHERE CHAVE = :CHAVE");
-      q->ParamByName("CHAVE")->SetAsString(chave);
-      q->ExecSQL();
-      AdicionaMensagem("Chave de Acesso Removida da Listagem, Clique no botão Localizar para atualizar!", clBlack);
-      recusa({"Erro ao importar XML: Operation aborted" + erro});
-    }
-    recusa({"Erro ao importar XML: " + e.Cause() + erro});
+    documento.emplace(LeDocumentoMapeamento(CodigoEmpresa, texto.toString(), chave, Especie));
+  } catch (const Exception &e) {
+    recusa({"Erro ao importar XML: " + e.Message() + erro});
   }
   const TSupplierDocument &d = *documento;
   const bool cte = d.Kind() == sdCTe;
-  const QString versao = d.Layout();
-  if (cte ? versao != "4.00" && versao != "3.00" : versao != "4.00")
-    recusa({"Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: " + chave,
-            "Erro ao importar XML: Operation aborted" + erro});
   TEntregaMapeamento entrega;
   entrega.CodigoEmpresa = CodigoEmpresa;
   entrega.nChaveAcesso = chave;

@@ -38,9 +38,21 @@ if [ ! -f empresa-1-a1.pfx ]; then
     -passout file:a1-password)
   rm -f empresa-1-a1.key empresa-1-a1.csr
 fi
+# The branch (company 2, CNPJ 11222333000262) asks the distribution with its own certificate.
+if [ ! -f empresa-2-a1.pfx ]; then
+  (umask 077 && openssl rand -hex 16 >a1-password-2)
+  openssl req -newkey rsa:2048 -nodes -keyout empresa-2-a1.key -out empresa-2-a1.csr \
+    -subj "/C=BR/O=FRIGORIFICO VALE DO RIO VERDE LTDA/CN=FRIGOVALE FILIAL CUIABA:11222333000262" \
+    2>/dev/null
+  openssl x509 -req -in empresa-2-a1.csr -CA demo-authority.pem -CAkey demo-authority.key -CAcreateserial \
+    -days 365 -out empresa-2-a1.pem 2>/dev/null
+  (umask 077 && openssl pkcs12 -export -inkey empresa-2-a1.key -in empresa-2-a1.pem -out empresa-2-a1.pfx \
+    -passout file:a1-password-2)
+  rm -f empresa-2-a1.key empresa-2-a1.csr
+fi
 # The demo company's NFC-e token (CSC) of the state, number 1: made here, a secret.
 [ -f nfce-csc ] || (umask 077 && openssl rand -hex 18 | tr 'a-f' 'A-F' >nfce-csc)
-chmod 600 demo-authority.key taxauthority.key a1-password empresa-1-a1.pfx nfce-csc
+chmod 600 demo-authority.key taxauthority.key a1-password empresa-1-a1.pfx a1-password-2 empresa-2-a1.pfx nfce-csc
 mkdir -p "$BIN"
 for kind in NFe NFCe CTe MDFe; do
   file="$BIN/$(echo "$kind" | tr 'A-Z' 'a-z')Config.ini"
@@ -118,10 +130,15 @@ if ! grep -q '^\[NFSe\]' "$ROOT/var/sandbox/managerdoc/managerdoc.ini"; then
     "$KOVRA_PGHOST" "$KOVRA_PGPORT" "$KOVRA_PGADMIN" >>"$ROOT/var/sandbox/managerdoc/managerdoc.ini"
 fi
 # It asks the tax authority's distribution for the documents addressed to the companies
-# (the synchronisation of the incoming-invoice key check) with company 1's certificate.
+# (the synchronisation of the incoming-invoice key check) with company 1's certificate, and
+# for the branch's with the branch's own.
 if ! grep -q '^\[DFe\]' "$ROOT/var/sandbox/managerdoc/managerdoc.ini"; then
   printf '[DFe]\nConfigNFe=%s\nUF=GO\nCertificado=%s\nArquivoSenha=%s\n' \
     "$BIN/nfeConfig.ini" "$DIR/empresa-1-a1.pfx" "$DIR/a1-password" >>"$ROOT/var/sandbox/managerdoc/managerdoc.ini"
+fi
+if ! grep -q '^\[DFe.11222333000262\]' "$ROOT/var/sandbox/managerdoc/managerdoc.ini"; then
+  printf '[DFe.11222333000262]\nConfigNFe=%s\nUF=MT\nCertificado=%s\nArquivoSenha=%s\n' \
+    "$BIN/nfeConfig.ini" "$DIR/empresa-2-a1.pfx" "$DIR/a1-password-2" >>"$ROOT/var/sandbox/managerdoc/managerdoc.ini"
 fi
 # The alias holds a login: readable by its owner only.
 if [ ! -f "$BIN/EdocNFSe.ini" ]; then

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QHash>
 
 #include <cstdio>
 
@@ -14,6 +13,7 @@
 #include "BenchCluster.h"
 #include "BenchHost.h"
 #include "Biblioteca.h"
+#include "InstrucoesGravadas.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
@@ -34,15 +34,7 @@ TScriptedDialogs &Dialogs() {
   return dialogs;
 }
 
-// A statement as it was sent, to be sent again alone.
-struct TInstrucao {
-  QByteArray sql;
-  std::vector<Oid> tipos;
-  std::vector<QByteArray> valores;
-  std::vector<bool> nulos;
-  std::vector<int> tamanhos, formatos;
-};
-std::vector<TInstrucao> Instrucoes, Insercoes;
+TInstrucoesGravadas Instrucoes, Insercoes;
 
 TF_DigitacaoPedido *Browser() {
   if (!F_DigitacaoPedido) {
@@ -95,31 +87,6 @@ int ItensDigitados() {
 
 void ApagaItens() { Banco->Exec("delete from kovra_ven.pedido where codigo_cliente = 71001"); }
 
-// Each distinct statement prepared once, as the application prepares it.
-QHash<QByteArray, QByteArray> Preparadas;
-void Prepara(const std::vector<TInstrucao> &instrucoes) {
-  for (const TInstrucao &s : instrucoes) {
-    const QByteArray chave = s.sql + QByteArray(reinterpret_cast<const char *>(s.tipos.data()), int(s.tipos.size() * sizeof(Oid)));
-    if (Preparadas.contains(chave)) continue;
-    const QByteArray nome = "bench_" + QByteArray::number(Preparadas.size());
-    PQclear(PQprepare(Host, nome.constData(), s.sql.constData(), int(s.tipos.size()), s.tipos.data()));
-    Preparadas.insert(chave, nome);
-  }
-}
-
-// The statements sent again, alone, in one transaction that leaves nothing behind.
-void Envia(const std::vector<TInstrucao> &instrucoes) {
-  PQclear(PQexec(Host, "BEGIN"));
-  for (const TInstrucao &s : instrucoes) {
-    std::vector<const char *> valores;
-    for (size_t k = 0; k < s.valores.size(); ++k) valores.push_back(s.nulos[k] ? nullptr : s.valores[k].constData());
-    const QByteArray chave = s.sql + QByteArray(reinterpret_cast<const char *>(s.tipos.data()), int(s.tipos.size() * sizeof(Oid)));
-    PQclear(PQexecPrepared(Host, Preparadas.value(chave).constData(), int(valores.size()), valores.data(),
-                           s.tamanhos.data(), s.formatos.data(), 0));
-  }
-  PQclear(PQexec(Host, "ROLLBACK"));
-}
-
 void BM_DigitaItens(benchmark::State &state) {
   for (auto _ : state) {
     DigitaItens();
@@ -131,11 +98,11 @@ void BM_DigitaItens(benchmark::State &state) {
 }
 
 void BM_InstrucoesSozinhas(benchmark::State &state) {
-  for (auto _ : state) Envia(Instrucoes);
+  for (auto _ : state) Instrucoes.Envia(Host);
 }
 
 void BM_InsercoesSozinhas(benchmark::State &state) {
-  for (auto _ : state) Envia(Insercoes);
+  for (auto _ : state) Insercoes.Envia(Host);
 }
 
 BENCHMARK(BM_DigitaItens)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -154,31 +121,21 @@ int main(int argc, char **argv) {
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(Host);
   // what one typing of the items sends, once, to be sent again alone
-  DataModule_Library->Database1->OnStatement = [](const QByteArray &sql, int n, const Oid *tipos,
-                                                  const char *const *valores, const int *tamanhos, const int *formatos) {
-    TInstrucao s{sql, {}, {}, {}, {}, {}};
-    for (int k = 0; k < n; ++k) {
-      s.tipos.push_back(tipos ? tipos[k] : 0);
-      const bool binario = formatos && formatos[k] == 1;
-      s.nulos.push_back(!valores[k]);
-      s.valores.push_back(!valores[k] ? QByteArray()
-                                      : binario ? QByteArray(valores[k], tamanhos[k]) : QByteArray(valores[k]));
-      s.tamanhos.push_back(tamanhos ? tamanhos[k] : 0);
-      s.formatos.push_back(formatos ? formatos[k] : 0);
-    }
-    if (sql.trimmed().toUpper().startsWith("INSERT INTO KOVRA_VEN.ITEM_PEDIDO ")) Insercoes.push_back(s);
-    Instrucoes.push_back(std::move(s));
-  };
+  TDatabase *banco = DataModule_Library->Database1;
+  Instrucoes.Grava(banco);
   DigitaItens();
-  DataModule_Library->Database1->OnStatement = nullptr;
+  TInstrucoesGravadas::Para(banco);
+  for (const auto &s : Instrucoes.Instrucoes)
+    if (s.sql.trimmed().toUpper().startsWith("INSERT INTO KOVRA_VEN.ITEM_PEDIDO ")) Insercoes.Instrucoes.push_back(s);
   ApagaItens();
-  if (int(Insercoes.size()) != kItens) {
-    fprintf(stderr, "the posts sent %d item inserts, not %d\n", int(Insercoes.size()), kItens);
+  if (int(Insercoes.Instrucoes.size()) != kItens) {
+    fprintf(stderr, "the posts sent %d item inserts, not %d\n", int(Insercoes.Instrucoes.size()), kItens);
     return 1;
   }
-  Prepara(Instrucoes);
-  std::printf("%d statements, %d of them distinct, for %d items\n", int(Instrucoes.size()), int(Preparadas.size()),
-              kItens);
+  Instrucoes.Prepara(Host);
+  Insercoes.Prepara(Host);
+  std::printf("%d statements, %d of them distinct, for %d items\n", int(Instrucoes.Instrucoes.size()),
+              Instrucoes.Distintas(), kItens);
   RatioReporter reporter;
   reporter.RunRounds(3);
   reporter.PrintRatio("BM_DigitaItens", "BM_InstrucoesSozinhas", 1.5);

@@ -4,7 +4,7 @@ INSERT INTO kovra_nfe.parametros (codigo_empresa, mensageiro, identificacao_ambi
     edoc_grupo, edoc_usuario, edoc_senha, edoc_delimitador, edoc_serie_scan, edoc_motivos_contingencia,
     impressoras_edoc, qtd_dias_notificacao, ativa_controle_epec, controle_epec_intervalo) VALUES
   (1, 'N', 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0),
-  (2, 'M', 2, '127.0.0.1', 18082, 'FRIGOVALE', 'demo', 'demo', '|', 900,
+  (2, 'M', 2, 'http://127.0.0.1', 18082, 'FRIGOVALE', 'demo', 'demo', '|', 900,
    'Falha de comunicação com a SEFAZ;Serviço da SEFAZ paralisado', 'PDF; HP-EXPEDICAO;EPSON-FATURAMENTO', 50, 0, 0);
 INSERT INTO kovra_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (1, 0), (2, 1);
 

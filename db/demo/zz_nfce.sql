@@ -4,7 +4,7 @@
 INSERT INTO kovra_pdv.parametros (codigo_empresa, edoc_usuario, edoc_host, edoc_porta, edoc_grupo, edoc_senha,
   edoc_serie_scan, edoc_motivos_contingencia, edoc_delimitador, versao_xml_nfce, versao_xml, forma_impressao,
   serie_nota, serie_nfe, contingencia_forma, tipo_emissao_contingencia, identificacao_ambiente_nfce)
-VALUES (1, 'demo', '127.0.0.1', '18082', 'FRIGOVALE', 'demo', '900',
+VALUES (1, 'demo', 'http://127.0.0.1', '18082', 'FRIGOVALE', 'demo', '900',
   'Sem acesso à internet;Servidor da SEFAZ fora do ar; Queda de energia ;', '|', '4.00', '4.00', 'L', 1, 1, 9, 9, 2)
 ON CONFLICT DO NOTHING;
 UPDATE kovra_pdv.cupom c

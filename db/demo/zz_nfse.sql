@@ -1,5 +1,5 @@
 -- Company 1 speaks to the document-manager stand-in of the sandbox.
-UPDATE kovra_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '18082', edoc_grupo = 'FRIGOVALE',
+UPDATE kovra_nfe.parametros SET edoc_host = 'http://127.0.0.1', edoc_porta = '18082', edoc_grupo = 'FRIGOVALE',
        edoc_usuario = 'demo', edoc_senha = 'demo', edoc_delimitador = '|'
  WHERE codigo_empresa = 1 AND edoc_host IS NULL;
 UPDATE kovra_fis.empresa SET inscricao_municipal = '102030' WHERE codigo_empresa = 1 AND inscricao_municipal IS NULL;

@@ -5,7 +5,7 @@ UPDATE kovra_fis.empresa SET cidade = 'VARZELO', codigo_municipio = '3599901', i
  WHERE codigo_empresa = 33 AND cidade IS NULL;
 INSERT INTO kovra_nfe.parametros (codigo_empresa, identificacao_ambiente_nfe, versao_xml, edoc_host, edoc_porta,
     edoc_grupo, edoc_usuario, edoc_senha, edoc_delimitador)
-VALUES (33, 2, '4.00', '127.0.0.1', '18082', 'FRIGOVALE', 'demo', 'demo', '|') ON CONFLICT (codigo_empresa) DO NOTHING;
+VALUES (33, 2, '4.00', 'http://127.0.0.1', '18082', 'FRIGOVALE', 'demo', 'demo', '|') ON CONFLICT (codigo_empresa) DO NOTHING;
 INSERT INTO kovra_ven.parametros (codigo_empresa, utiliza_nfe) VALUES (33, 1) ON CONFLICT (codigo_empresa) DO NOTHING;
 
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, situacao,

@@ -39,3 +39,17 @@ INSERT INTO kovra_nfe.historico_manifesto (id_historico_manifesto, chave_acesso,
 UPDATE kovra_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 1 WHERE codigo_empresa = 1;
 INSERT INTO kovra_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES
   (101001, 'XmlDbISDM', 'http://127.0.0.1:18095/', NULL, NULL);
+
+-- The freight integration brought back the carrier's two CT-e listed above: one of a load,
+-- one complementing it, still without their XML; the Multi CTe imports take the freight
+-- category of purchases for both kinds (the tab shows for a company with the integration).
+INSERT INTO kovra_ven.item_multicte (id_item_multicte, integrado, protocolo_integracao, protocolo_integracao_carga,
+    token_nf, cte_numero, cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao, cte_finalizado) VALUES
+  (101001, 1, 101001, 101000, 'TK101001', 101101, '1', '52261204252011000110570010001011011101100015',
+   localtimestamp - interval '2 days', 'A', 0);
+INSERT INTO kovra_ven.multicte_complementar (id_multicte_complementar, integrado, protocolo_integracao, cte_numero,
+    cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao, cte_finalizado) VALUES
+  (101002, 1, 101002, 101102, '1', '52261204252011000110570010001011021101100020', localtimestamp - interval '3 days',
+   'A', 0);
+UPDATE kovra_ven.parametros SET multicte_categoria = 100004, multicte_comp_categoria = 100004
+ WHERE codigo_empresa IN (1, 2);

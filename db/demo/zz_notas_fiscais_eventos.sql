@@ -35,7 +35,7 @@ VALUES (81001, 80004, NULL, trunc(oracle.sysdate()) + 9.0/24, 'Cancelamento', '1
         'Evento registrado e vinculado a NF-e', NULL);
 
 -- The XML store of the document manager, where the event query of both companies asks.
-UPDATE kovra_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = '18082', xml_grupo = 'FRIGOVALE',
+UPDATE kovra_nfe.parametros SET xml_host = 'http://127.0.0.1', xml_porta = '18082', xml_grupo = 'FRIGOVALE',
        xml_usuario = 'demo', xml_senha = 'demo', edoc_delimitador = coalesce(edoc_delimitador, '|')
  WHERE codigo_empresa IN (1, 2);
 

@@ -30,13 +30,3 @@ LANGUAGE sql STABLE AS $$
   SELECT o.forma_pagamento::varchar FROM kovra_mat.ordem_compra o
    WHERE o.numero_ordem_compra = p_numero_ordem_compra AND o.ano_ordem_compra = p_ano_ordem_compra;
 $$;
-
--- Stand-in of KOVRA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC: the item's financial
--- distribution follows its new discount and expenses; the call is recorded with the item.
-CREATE OR REPLACE FUNCTION kovra_mat."pkg_item_entrada.atualizar_distribuicao_financ"(
-  p_sequencial_item_entrada numeric, p_old_desconto numeric, p_old_despesas numeric, p_new_desconto numeric,
-  p_new_despesas numeric) RETURNS void
-LANGUAGE sql AS $$
-  INSERT INTO kovra_mat.pkg_nota_entrada_chamada (rotina, argumento)
-  VALUES ('ATUALIZAR_DISTRIBUICAO_FINANC', p_sequencial_item_entrada);
-$$;

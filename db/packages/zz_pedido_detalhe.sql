@@ -70,15 +70,6 @@ RETURNS varchar LANGUAGE sql STABLE AS $$
               THEN 'Pedido possui item com valor unitário zerado!' END
 $$;
 
--- The store-network distribution of an order: the child orders are made and undone by the
--- distribution screens, not built here; an order without distribution rows has nothing to do.
-CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.gera_pedido_distribuicao_rede"(p_sequencial_pedido numeric)
-RETURNS void LANGUAGE plpgsql AS $$ BEGIN NULL; END $$;
-CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.gera_pedido_distribuicao_filho"(p_sequencial_pedido numeric)
-RETURNS void LANGUAGE plpgsql AS $$ BEGIN NULL; END $$;
-CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.desfaz_pedido_distrib_rede"(p_sequencial_pedido numeric)
-RETURNS void LANGUAGE plpgsql AS $$ BEGIN NULL; END $$;
-
 -- PKG_PEDIDO.VENCIMENTO_TITULOS: the due dates of the titles the order makes, its delivery
 -- date (the day's date without one) plus each instalment's days.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.vencimento_titulos"(

@@ -22,7 +22,18 @@ LANGUAGE sql STABLE AS $$
                      JOIN kovra_ven.campanha_fifo_item ci ON ci.id_campanha_fifo = c.id_campanha_fifo
                     WHERE c.id_campanha_fifo = p_id_campanha_fifo AND ci.sequencial_produto = p_seq_produto
                       AND p_data::date BETWEEN c.data_vigencia_inicial::date AND c.data_vigencia_final::date), 0),
-         coalesce(ip.preco, 0), coalesce(ip.preco_liberado, 0), coalesce(ip.preco_acordo, 0),
+         coalesce(ip.preco, 0),
+         -- a release made for the client, agent and table on the date (this item's first)
+         coalesce((SELECT lp.preco_liberado FROM kovra_ven.liberacao_preco lp
+                    WHERE lp.sequencial_tabela_preco = p_seq_tabela_preco AND lp.sequencial_produto = p_seq_produto
+                      AND lp.codigo_empresa = p_codigo_empresa AND lp.codigo_cliente = p_codigo_cliente
+                      AND lp.codigo_representante = p_codigo_representante AND coalesce(lp.preco_liberado, 0) > 0
+                      AND p_data::date BETWEEN lp.data_vencimento::date
+                                           AND coalesce(lp.data_vencimento_final, lp.data_vencimento)::date
+                      AND (lp.sequencial_item_pedido IS NULL OR lp.sequencial_item_pedido = p_sequencial_item_pedido)
+                    ORDER BY lp.sequencial_item_pedido NULLS LAST, lp.id_liberacao_preco DESC LIMIT 1),
+                  ip.preco_liberado, 0),
+         coalesce(ip.preco_acordo, 0),
          coalesce(nullif(ip.preco_maximo, 0), 99999999.9999), coalesce(ip.preco_minimo, 0),
          coalesce(nullif(ip.preco_minimo, 0), ip.preco, 0),
          coalesce(tp.tabela_preco_base, 0), bp.sequencial_produto, bt.numero_tabela, coalesce(bp.preco, 0),

@@ -51,3 +51,44 @@ ALTER TABLE kovra_mat.nota_entrada_parametros
   ADD COLUMN IF NOT EXISTS consulta_chave_acesso_sefaz numeric(1);
 -- The company's fiscal archive folder, where the suppliers' XML files are exported.
 ALTER TABLE kovra_fis.parametro_livros ADD COLUMN IF NOT EXISTS caminho_base varchar(260);
+
+-- The CT-e the transport-management integration brought back for the company's loads, and its
+-- complementary CT-e; the freight side writes them, the incoming invoices write only the log.
+ALTER TABLE kovra_ven.item_multicte
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio        numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_pedido          numeric(10),
+  ADD COLUMN IF NOT EXISTS integrado                  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS protocolo_integracao       numeric(12),
+  ADD COLUMN IF NOT EXISTS protocolo_integracao_carga numeric(12),
+  ADD COLUMN IF NOT EXISTS token_nf                   varchar(100),
+  ADD COLUMN IF NOT EXISTS cte_numero                 numeric(9),
+  ADD COLUMN IF NOT EXISTS cte_serie                  varchar(3),
+  ADD COLUMN IF NOT EXISTS cte_data_emissao           timestamp,
+  ADD COLUMN IF NOT EXISTS cte_situacao               varchar(1),
+  ADD COLUMN IF NOT EXISTS cte_xml                    text,
+  ADD COLUMN IF NOT EXISTS cte_pdf                    bytea,
+  ADD COLUMN IF NOT EXISTS cte_log_erros              text,
+  ADD COLUMN IF NOT EXISTS cte_finalizado             numeric(1) DEFAULT 0;
+CREATE INDEX IF NOT EXISTS item_multicte_protocolo ON kovra_ven.item_multicte (protocolo_integracao);
+CREATE TABLE IF NOT EXISTS kovra_ven.multicte_complementar (
+  id_multicte_complementar numeric(10) PRIMARY KEY,
+  integrado                numeric(1) DEFAULT 0,
+  protocolo_integracao     numeric(12),
+  cte_numero               numeric(9),
+  cte_serie                varchar(3),
+  cte_chave_acesso         varchar(44) NOT NULL,
+  cte_data_emissao         timestamp,
+  cte_situacao             varchar(1),
+  cte_xml                  text,
+  cte_log_erros            text,
+  cte_finalizado           numeric(1) DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS multicte_complementar_chave ON kovra_ven.multicte_complementar (cte_chave_acesso);
+CREATE INDEX IF NOT EXISTS multicte_complementar_protocolo ON kovra_ven.multicte_complementar (protocolo_integracao);
+-- The entry categories of the imported CT-e, normal and complementary, and the accounting
+-- account and cost object their freight goes to.
+ALTER TABLE kovra_ven.parametros
+  ADD COLUMN IF NOT EXISTS multicte_categoria      numeric(6),
+  ADD COLUMN IF NOT EXISTS multicte_comp_categoria numeric(6),
+  ADD COLUMN IF NOT EXISTS multicte_conta_contabil numeric(10),
+  ADD COLUMN IF NOT EXISTS multicte_objeto_custo   numeric(10);

@@ -129,7 +129,6 @@ ALTER TABLE kovra_mat.nota_entrada_anexos
   ALTER COLUMN tipo DROP NOT NULL,
   ADD COLUMN IF NOT EXISTS descricao varchar(250),
   ADD COLUMN IF NOT EXISTS arquivo   bytea;
-CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_item_entrada;
 ALTER TABLE kovra_pec.acerto_forma_pagamento ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(10);
 
 -- Cattle receptions of cattle orders, and the producer notes' series, species and issuer.

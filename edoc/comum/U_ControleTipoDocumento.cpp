@@ -573,6 +573,13 @@ QString Requisicao(const QString &url, const QString &caminho, F &&faz) {
 
 }  // namespace
 
+QString EnderecoServidorEdoc(const QString &Host, const QString &Porta, const QString &Esquema) {
+  const QString host = Host.trimmed();
+  const bool comEsquema =
+      host.startsWith("http://", Qt::CaseInsensitive) || host.startsWith("https://", Qt::CaseInsensitive);
+  return (comEsquema ? host : Esquema + "://" + host) + ":" + Porta.trimmed();
+}
+
 TConexaoManagerEdoc::TConexaoManagerEdoc() {
   Cliente.ForceEncodeParams = false;
   Cliente.Request.Accept = "*/*";
@@ -586,9 +593,7 @@ void TConexaoManagerEdoc::Configura(const TParametrosManagerEdoc &p) {
   for (const QString &valor : {p.cnpj, p.grupo, p.usuario, p.senha})
     if (valor.contains('&') || valor.contains(';') || valor.contains('\r') || valor.contains('\n'))
       throw Exception("Atenção! Parâmetro do eDoc com caractere não permitido (&, ; ou quebra de linha)!");
-  const bool comEsquema =
-      p.host.startsWith("http://", Qt::CaseInsensitive) || p.host.startsWith("https://", Qt::CaseInsensitive);
-  serverURL = (comEsquema ? p.host : "http://" + p.host) + ":" + p.porta;
+  serverURL = EnderecoServidorEdoc(p.host, p.porta, p.esquema);
   Cliente.Request.CustomHeaders = QStringList{"Cookie: ManagerAPIWeb=cnpj=" + p.cnpj + "&grupo=" + p.grupo +
                                               "&usuario=" + p.usuario + "&senha=" + p.senha + ";"};
   delimitador = p.delimitador;

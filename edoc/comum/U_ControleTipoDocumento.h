@@ -265,9 +265,15 @@ QString ExtraiTextoEntreMarcas(const QString &Texto, const QString &MarcaInicio,
 
 // Where the server is and how the company signs in to it.
 struct TParametrosManagerEdoc {
-  QString host;  // a name or address; written with http:// or https:// it keeps that scheme (https: TLS)
+  QString host;  // a name or address, or one written with http:// or https://, which keeps that scheme
   QString porta, cnpj, grupo, usuario, senha, delimitador;
+  QString esquema = "https";  // of a bare host: the SAT's own manager on the shop's network speaks http
 };
+
+// "scheme://host:port" of a server setting: a bare host is reached over the scheme given, https
+// for the document manager (the company's credentials never go over plain http unless the
+// setting says so); an address written with http:// or https:// as written.
+QString EnderecoServidorEdoc(const QString &Host, const QString &Porta, const QString &Esquema = "https");
 
 // The wire to the document-manager server, shared by both e-document managers. The
 // client sends forms as they stand (a caller encodes a value with Campo), with the
@@ -283,7 +289,7 @@ public:
   // Address, cookie and delimiter. A cookie value holding "&", ";" or a line break
   // would change the cookie and is refused; nothing is changed then.
   void Configura(const TParametrosManagerEdoc &parametros);
-  // "http://host:port" (no trailing slash); empty until configured.
+  // EnderecoServidorEdoc of the host and port (no trailing slash); empty until configured.
   const QString &ServerURL() const { return serverURL; }
   const QString &Delimitador() const { return delimitador; }
 

@@ -259,7 +259,8 @@ void TSAT::configurarConexao() {
   // The cookie's values belong to the deployment, never to the code or the database.
   TIniFile ini(QDir(ProgramFolder()).filePath("SAT.ini"));
   F_SAT->IdHTTP1.Configura({FIpSat, FPortaSat, ini.ReadString("SAT", "CNPJ", ""), ini.ReadString("SAT", "Grupo", ""),
-                            ini.ReadString("SAT", "Usuario", ""), ini.ReadString("SAT", "Senha", ""), FDelimitador});
+                            ini.ReadString("SAT", "Usuario", ""), ini.ReadString("SAT", "Senha", ""), FDelimitador,
+                            "http"});
 }
 
 QStringList TSAT::campos(const QString &retorno) const {

@@ -919,11 +919,14 @@ std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
     QSettings ini(arquivo, QSettings::IniFormat);
     // [NFSe] Banco: the libpq connection text of the database that keeps the NFS-e.
     if (!ini.value("NFSe/Banco").toString().isEmpty()) manager->UseNFSeDatabase(ini.value("NFSe/Banco").toString());
-    if (!ini.value("DFe/ConfigNFe").toString().isEmpty()) {
-      QFile senha(ini.value("DFe/ArquivoSenha").toString());
+    for (const QString &secao : ini.childGroups()) {
+      if (secao != "DFe" && !secao.startsWith("DFe.")) continue;
+      if (ini.value(secao + "/ConfigNFe").toString().isEmpty()) continue;
+      QFile senha(ini.value(secao + "/ArquivoSenha").toString());
       if (!senha.open(QIODevice::ReadOnly)) throw std::runtime_error((senha.fileName() + " cannot be read").toStdString());
-      manager->UseDistribution({ini.value("DFe/ConfigNFe").toString(), {}, ini.value("DFe/UF").toString(),
-                                ini.value("DFe/Certificado").toString(), QString::fromUtf8(senha.readAll()).trimmed()});
+      manager->UseDistribution({ini.value(secao + "/ConfigNFe").toString(), secao.mid(4),
+                                ini.value(secao + "/UF").toString(), ini.value(secao + "/Certificado").toString(),
+                                QString::fromUtf8(senha.readAll()).trimmed()});
     }
     if (!ini.value("Motor/ConfigNFe").toString().isEmpty()) {
       QFile senha(ini.value("Motor/ArquivoSenha").toString());

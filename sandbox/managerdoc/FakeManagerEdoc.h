@@ -147,7 +147,8 @@ public:
   // reached, keeps each document (a summary's situation from cSitNFe, a whole note
   // AUTORIZADA, a cancellation event CANCELADA) and answers the distribution's "cStat|xMotivo"
   // (138 documents came, 137 none, 656 asked too soon); a failure of the authority is an
-  // EspdManDFeException. Without the settings: EspdManConfiguracaoException.
+  // EspdManDFeException. Without the settings: EspdManConfiguracaoException. Settings given
+  // with a CNPJ serve that company alone (its own certificate); those without one, the others.
   // nfe/xml?ChaveNota=… with Basic authentication of the configured user and the headers
   // "cnpj" and "grupo" (of the configured group) answers the whole note of a document received
   // for that CNPJ; anything else, or a note it holds only as a summary, is its not-found
@@ -176,7 +177,7 @@ private:
   FakeReply Recebida(const FakeRequest &request);
   std::map<QString, std::vector<FakeEdocDestinada>> destinadas;  // by CNPJ, in NSU order
   std::map<QString, QString> ultimoNSU;                           // by CNPJ
-  std::optional<FakeEdocMotorFiscal> distribuicao;
+  std::map<QString, FakeEdocMotorFiscal> distribuicao;  // by CNPJ; "" for every other company
   FakeReply Answer(const QString &kind, const QString &op, const QMap<QString, QString> &query,
                    const QMap<QString, QString> &form, const QByteArray &body);
   QString Envia(const QString &kind, const QString &tx2);
@@ -223,7 +224,8 @@ private:
 // company's A1 file) and ArquivoSenha (a file holding its password); PDFs go to
 // dataDir/pdf; ConfigCTe and ConfigMDFe add those kinds. Without the file the TX2 is
 // kept as received. Section [DFe] (ConfigNFe, UF, Certificado, ArquivoSenha): the settings of
-// the DF-e synchronisation (UseDistribution).
+// the DF-e synchronisation (UseDistribution); a section [DFe.<CNPJ>] of the same keys, those of
+// that company.
 std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir);
 
 // kovra-sandbox's: StartFakeManagerEdoc holding the demo's authorised notes that the branch

@@ -17,7 +17,7 @@ QString Texto(pugi::xml_node n, const char *caminho) {
 
 void FakeManagerEdoc::UseDistribution(const FakeEdocMotorFiscal &settings) {
   std::lock_guard lock(mutex);
-  distribuicao = settings;
+  distribuicao[settings.CNPJ] = settings;
 }
 
 std::vector<FakeEdocDestinada> FakeManagerEdoc::Destinadas(const QString &cnpj) const {
@@ -27,17 +27,20 @@ std::vector<FakeEdocDestinada> FakeManagerEdoc::Destinadas(const QString &cnpj) 
 }
 
 QString FakeManagerEdoc::SincronizaDFe(const QString &cnpj) {
-  if (!distribuicao) return "EXCEPTION|EspdManConfiguracaoException|Distribuição DF-e não configurada";
+  auto ajustes = distribuicao.find(cnpj);
+  if (ajustes == distribuicao.end()) ajustes = distribuicao.find(QString());
+  if (ajustes == distribuicao.end()) return "EXCEPTION|EspdManConfiguracaoException|Distribuição DF-e não configurada";
+  const FakeEdocMotorFiscal &d = ajustes->second;
   QString resposta;
   try {
     TspdNFe nfe;
-    nfe.LoadConfig(distribuicao->ConfigNFe);
+    nfe.LoadConfig(d.ConfigNFe);
     nfe.SetCNPJ(cnpj);
-    nfe.SetUF(distribuicao->UF);
-    nfe.SetCaminhoCertificado(distribuicao->Certificado);
-    nfe.SetSenhaCertificado(distribuicao->Senha);
+    nfe.SetUF(d.UF);
+    nfe.SetCaminhoCertificado(d.Certificado);
+    nfe.SetSenhaCertificado(d.Senha);
     const QString ultimo = ultimoNSU.count(cnpj) ? ultimoNSU[cnpj] : QString("000000000000000");
-    resposta = nfe.ConsultarDistribuicaoDFe(distribuicao->UF, cnpj, ultimo);
+    resposta = nfe.ConsultarDistribuicaoDFe(d.UF, cnpj, ultimo);
   } catch (const std::exception &e) {
     return "EXCEPTION|EspdManDFeException|" + QString::fromUtf8(e.what());
   }

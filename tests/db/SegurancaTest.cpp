@@ -199,8 +199,31 @@ TEST(Seguranca, TheClerkReadsDiscountAgreementsAndCreditRightsButDoesNotChangeTh
     EXPECT_TRUE(e.contains(Negado)) << sql << ": " << e.toStdString();
   }
   EXPECT_EQ(clerk.Text("SELECT count(*) FROM kovra_ven.condicao_desconto"), "0");
-  EXPECT_EQ(clerk.Text("SELECT count(*) FROM kovra_ven.permissao_analise_credito"), "0");
+  EXPECT_EQ(clerk.Text("SELECT count(*) FROM kovra_ven.permissao_analise_credito"), "1");  // the demo's faturista
   EXPECT_EQ(clerk.Affected("INSERT INTO kovra_fin.local_entrega (sequencial_local_entrega, codigo_cliente)"
                            " VALUES (71999, 71001)"),
             "1");
+}
+
+// The clerk files a credit request and changes its value and reason, never its evaluation;
+// the price-release bands and who holds them are only read.
+TEST(Seguranca, TheClerkFilesCreditRequestsButNeitherEvaluatesThemNorChangesTheBands) {
+  TestDatabase db;
+  Session clerk = Login(db, "faturista");
+  EXPECT_EQ(clerk.Affected("INSERT INTO kovra_fin.limite_solicitacao (id_limite_solicitacao, codigo_cliente, data,"
+                           " usuario, motivo, valor_solicitado, situacao, origem) VALUES (73999, 71001,"
+                           " oracle.sysdate(), 'FATURISTA', 'X', 1, 'P', 'MA')"),
+            "1");
+  EXPECT_EQ(clerk.Affected("UPDATE kovra_fin.limite_solicitacao SET valor_solicitado = 2, motivo = 'Y'"
+                           " WHERE id_limite_solicitacao = 73999"),
+            "1");
+  for (const char *sql : {"UPDATE kovra_fin.limite_solicitacao SET situacao = 'A' WHERE id_limite_solicitacao = 73999",
+                          "UPDATE kovra_fin.limite_solicitacao SET valor_aprovado = 2, usuario_aprovacao = 'FATURISTA'",
+                          "INSERT INTO kovra_ven.faixa_liberacao_preco VALUES (1, 0, 99, 'P')",
+                          "UPDATE kovra_ven.faixa_liberacao_preco SET percentual_maximo = 99",
+                          "INSERT INTO kovra_ven.faixa_liberacao_preco_user VALUES (73501, 'VENDEDOR')"}) {
+    const QString e = clerk.Affected(sql);
+    EXPECT_TRUE(e.contains(Negado)) << sql << ": " << e.toStdString();
+  }
+  EXPECT_EQ(clerk.Text("SELECT count(*) FROM kovra_ven.faixa_liberacao_preco_user"), "2");
 }

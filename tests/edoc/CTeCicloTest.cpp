@@ -51,7 +51,7 @@ protected:
     tela->TabSheetCTe->SetTabVisible(true);
     tela->Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(1);
     tela->Q_Parametros->Open();
-    tela->Manager.Configura({"127.0.0.1", QString::number(fake.Port()), tela->Q_Parametros->FieldByName("cnpj")->AsString(),
+    tela->Manager.Configura({"http://127.0.0.1", QString::number(fake.Port()), tela->Q_Parametros->FieldByName("cnpj")->AsString(),
                              tela->Q_Parametros->FieldByName("edoc_grupo")->AsString(),
                              tela->Q_Parametros->FieldByName("edoc_usuario")->AsString(),
                              tela->Q_Parametros->FieldByName("edoc_senha")->AsString(),

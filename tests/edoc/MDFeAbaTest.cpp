@@ -18,7 +18,7 @@ protected:
   void SetUp() override {
     ModuleFixture::SetUp();
     db.Exec("UPDATE kovra_fis.mdfe SET chave_acesso = kovra_fis.chave_acesso_mdfe(id_mdfe) WHERE id_mdfe = 30300");
-    db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = %1, edoc_grupo = 'FRIGOVALE',"
+    db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = 'http://127.0.0.1', edoc_porta = %1, edoc_grupo = 'FRIGOVALE',"
                     " edoc_usuario = 'demo', edoc_senha = 'demo', edoc_delimitador = '|' WHERE codigo_empresa = 1")
                 .arg(fake.Port()));
     tela = new TF_eDoc(nullptr);

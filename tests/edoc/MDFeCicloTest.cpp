@@ -24,7 +24,7 @@ protected:
             "UPDATE kovra_fis.mdfe SET chave_acesso = kovra_fis.chave_acesso_mdfe(id_mdfe) WHERE id_mdfe = 30300;"
             "UPDATE kovra_fis.mdfe_pagamento_prazo SET data_vencimento = oracle.to_date('10/12/2026', 'dd/mm/yyyy')"
             " + 15 * (id_mdfe_pagamento_prazo - 30299) WHERE id_mdfe_pagamento_frete = 30300");
-    db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = %1, edoc_grupo = 'FRIGOVALE',"
+    db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = 'http://127.0.0.1', edoc_porta = %1, edoc_grupo = 'FRIGOVALE',"
                     " edoc_usuario = 'demo', edoc_senha = 'demo', edoc_delimitador = '|' WHERE codigo_empresa = 1")
                 .arg(fake.Port()));
     tela = new TF_eDoc(nullptr);

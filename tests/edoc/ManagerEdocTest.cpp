@@ -73,10 +73,16 @@ TEST_F(ManagerEdoc, CookieCarriesTheCallersTaxNumberAndRefusesSeparators) {
   dialogs.Answer(mrOk, "caractere não permitido");
   tela->configurarParametrosEdoc();
   EXPECT_FALSE(dialogs.Texts().last().contains("a&b"));
-  // A host written with https keeps its scheme.
-  db.Exec("UPDATE kovra_nfe.parametros SET edoc_senha = 'demo', edoc_host = 'https://manager.local' WHERE codigo_empresa = 2");
-  tela->configurarParametrosEdoc();
-  EXPECT_EQ(tela->Manager.ServerURL(), QString("https://manager.local:%1").arg(fake.Port()));
+  // A host written with its scheme keeps it (the demo's "http://127.0.0.1" above); a bare
+  // host is reached over https.
+  for (const auto &[host, endereco] : {std::pair{"https://manager.local", "https://manager.local"},
+                                       {" manager.local ", "https://manager.local"},
+                                       {"127.0.0.1", "https://127.0.0.1"}}) {
+    db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_senha = 'demo', edoc_host = '%1' WHERE codigo_empresa = 2")
+                .arg(host));
+    tela->configurarParametrosEdoc();
+    EXPECT_EQ(tela->Manager.ServerURL(), QString("%1:%2").arg(endereco).arg(fake.Port())) << host;
+  }
 }
 
 TEST_F(ManagerEdoc, MissingSettingShowsItsBoxAndSendsNothing) {

@@ -27,7 +27,7 @@ class NFSeGerenciador : public ModuleFixture {
 protected:
   void SetUp() override {
     ModuleFixture::SetUp();
-    db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1', edoc_grupo = 'FRIGOVALE',"
+    db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = 'http://127.0.0.1', edoc_porta = '%1', edoc_grupo = 'FRIGOVALE',"
                     " edoc_usuario = 'demo', edoc_senha = 'demo', edoc_delimitador = '|' WHERE codigo_empresa IN (1, 33)")
                 .arg(fake.Port()));
     tela = new TF_eDoc(nullptr);
@@ -46,7 +46,7 @@ protected:
     tela->Q_Parametros->Close();
     tela->Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(empresa);
     tela->Q_Parametros->Open();
-    tela->Manager.Configura({"127.0.0.1", QString::number(fake.Port()), tela->Q_Parametros->FieldByName("cnpj")->AsString(),
+    tela->Manager.Configura({"http://127.0.0.1", QString::number(fake.Port()), tela->Q_Parametros->FieldByName("cnpj")->AsString(),
                             "FRIGOVALE", "demo", "demo", "|"});
   }
   QStringList Rps(int id) {

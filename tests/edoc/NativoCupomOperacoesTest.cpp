@@ -20,7 +20,7 @@ protected:
     ModuleFixture::SetUp();
     qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
     qputenv("TMPDIR", temp.path().toUtf8());
-    db.Exec(QString("UPDATE kovra_pdv.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1', edoc_grupo = 'FRIGOVALE',"
+    db.Exec(QString("UPDATE kovra_pdv.parametros SET edoc_host = 'http://127.0.0.1', edoc_porta = '%1', edoc_grupo = 'FRIGOVALE',"
                     " edoc_usuario = 'demo', edoc_senha = 'Segredo9', edoc_delimitador = '|', forma_impressao = 'L'"
                     " WHERE codigo_empresa = 1")
                 .arg(manager.Port()));

@@ -40,7 +40,7 @@ protected:
     ini.close();
     manager.UseFiscalEngine({"", "11222333000181", "GO", certificados.a1, certificados.password, pasta.filePath("pdf"),
                              "", "", config});
-    db.Exec(QString("UPDATE kovra_pdv.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1', forma_impressao = 'L'"
+    db.Exec(QString("UPDATE kovra_pdv.parametros SET edoc_host = 'http://127.0.0.1', edoc_porta = '%1', forma_impressao = 'L'"
                     " WHERE codigo_empresa = 1")
                 .arg(manager.Port()));
     anterior = SetShellHandler([this](TShellVerb, const QString &arquivo) { impressos << arquivo; });

@@ -390,7 +390,7 @@ TEST_F(NativoMDFeEnvio, DriverInclusionAtTheDocumentManager) {
           " VALUES (25201, 25201, 'ANTONIO PEREIRA & FILHOS', '52998224725', 'GO', 1, 'F')");
   db.Exec("INSERT INTO kovra_rh.funcionario (codigo_funcionario, nome, id_entidade, codigo_funcao)"
           " VALUES (25201, 'ANTONIO PEREIRA & FILHOS', 25201, 25201)");
-  db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1', edoc_grupo = 'FRIGOVALE',"
+  db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = 'http://127.0.0.1', edoc_porta = '%1', edoc_grupo = 'FRIGOVALE',"
                   " edoc_usuario = 'demo', edoc_senha = 'Segredo9', edoc_delimitador = '|' WHERE codigo_empresa = 1")
               .arg(manager.Port()));
   const QString chave = Coluna(25101, "chave_acesso");

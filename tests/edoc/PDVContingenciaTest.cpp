@@ -29,7 +29,7 @@ protected:
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[SAT]\nCNPJ=11222333000181\nGrupo=FRIGOVALE\nUsuario=caixa\nSenha=Segredo7\n");
     ini.close();
-    db.Exec(QString("UPDATE kovra_pdv.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1' WHERE codigo_empresa = 1")
+    db.Exec(QString("UPDATE kovra_pdv.parametros SET edoc_host = 'http://127.0.0.1', edoc_porta = '%1' WHERE codigo_empresa = 1")
                 .arg(manager.Port()));
     db.Exec(QString("UPDATE kovra_pdv.pdv SET sat_porta = '%1' WHERE sequencial_pdv = 31301").arg(sat.Port()));
     anterior = SetShellHandler([this](TShellVerb verbo, const QString &arquivo) {

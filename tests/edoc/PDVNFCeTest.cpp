@@ -24,7 +24,7 @@ protected:
   void SetUp() override {
     ModuleFixture::SetUp();
     qputenv("KOVRA_PROGRAM_DIR", pasta.path().toUtf8());
-    db.Exec(QString("UPDATE kovra_pdv.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1', forma_impressao = 'L'"
+    db.Exec(QString("UPDATE kovra_pdv.parametros SET edoc_host = 'http://127.0.0.1', edoc_porta = '%1', forma_impressao = 'L'"
                     " WHERE codigo_empresa = 1")
                 .arg(manager.Port()));
     anterior = SetShellHandler([this](TShellVerb, const QString &arquivo) { impressos << arquivo; });

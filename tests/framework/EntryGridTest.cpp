@@ -148,12 +148,13 @@ TEST_F(EntryGrid, CriteriaFilterBindsTheValuesAndReplacesItsOwnLines) {
   // OR, NULL and IN lists.
   Criterios({{"E", "FANTASIA", "NULO", "", ""}, {"OU", "UF", "DENTRO", "SP, RJ", ""}});
   tela->B_Filtro->Click();
-  EXPECT_EQ(Codigos(tela->MainTable), QStringList({"1001", "1003", "9001", "9002", "9003", "71001", "71002", "71003", "71010"}));
+  EXPECT_EQ(Codigos(tela->MainTable), QStringList({"1001", "1003", "9001", "9002", "9003", "71001", "71002", "71003", "71010",
+                                                 "73001", "73002", "73003", "73004"}));
 
   // No rows: the condition lines and the marker go.
   Criterios({});
   tela->B_Filtro->Click();
-  EXPECT_EQ(tela->MainTable->RecordCount(), 14);
+  EXPECT_EQ(tela->MainTable->RecordCount(), 18);
   EXPECT_EQ(tela->MainTable->SQL()->Lines().count("/* Clausula WHERE */"), 0);
 }
 
@@ -217,7 +218,8 @@ TEST_F(EntryGrid, FreeConditionFilterBindsItsLiteralsAndKeepsTheUsersChoices) {
     filtro.B_OK->Click();
   });
   tela->B_Filtro->Click();
-  EXPECT_EQ(Codigos(tela->Q_Entidade), QStringList({"1001", "71002", "71010", "71001", "9003", "71003"}));
+  EXPECT_EQ(Codigos(tela->Q_Entidade),
+            QStringList({"73001", "73002", "73003", "73004", "1001", "71002", "71010", "71001", "9003", "71003"}));
   const QString sql = tela->Q_Entidade->SQL()->Text();
   EXPECT_FALSE(sql.contains("AVILA")) << sql.toStdString();
   EXPECT_TRUE(sql.contains("order by \"RAZAO_SOCIAL\" desc,CODIGO_ENTIDADE")) << sql.toStdString();
@@ -297,7 +299,7 @@ TEST_F(EntryGrid, FreeConditionHoldsOnlyTheScreensFieldsValuesOperatorsAndTextNu
     ASSERT_EQ(mensagens.size(), 1) << c.condicao;
     EXPECT_TRUE(mensagens[0].contains(QString::fromUtf8(c.mensagem))) << mensagens[0].toStdString();
     EXPECT_FALSE(mensagens[0].contains("segredo")) << c.condicao;
-    EXPECT_EQ(tela->Q_Entidade->RecordCount(), 14) << c.condicao;
+    EXPECT_EQ(tela->Q_Entidade->RecordCount(), 18) << c.condicao;
   }
   // Columns, literals (also with the markers inside), operators and the listed functions
   // stay the clerk's.

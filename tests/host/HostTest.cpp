@@ -34,6 +34,22 @@ QString Nm(const QStringList &args) {
 
 QString ModuleFile(const char *name) { return QString(KOVRA_BUILD_BIN_DIR) + "/" + name; }
 
+// kovra-host run headless as faturista on the test database: the entry point called modally,
+// its windows grabbed into the folder; the exit code, with what it wrote in `saida`.
+int ChamaHeadless(const TestDatabase &db, const QString &chamada, const QString &pasta, QString &saida) {
+  QProcess host;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KOVRA_PASSWORD", "faturista");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  host.setProcessEnvironment(env);
+  host.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
+             {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database",
+              db.Name(), "--user", "faturista", "--call", chamada, "--modal", "--grab", pasta});
+  host.waitForFinished(60000);
+  saida = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
+  return host.exitCode();
+}
+
 } // namespace
 
 TEST(HostLogin, RefusesWrongCredentialsAndUnreachableServer) {
@@ -188,17 +204,27 @@ TEST(HostHeadless, ReportsExportsAndFailsClearlyOnBadLogin) {
 TEST(HostHeadless, OpensTheOrderBrowserAndGrabsIt) {
   TestDatabase db;
   QTemporaryDir pasta;
-  QProcess host;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KOVRA_PASSWORD", "faturista");
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  host.setProcessEnvironment(env);
-  host.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
-             {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database",
-              db.Name(), "--user", "faturista", "--call", "ex_digitacao_pedido", "--modal", "--grab", pasta.path()});
-  host.waitForFinished(60000);
-  const QString out = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
-  EXPECT_EQ(host.exitCode(), 0) << out.toStdString();
+  QString out;
+  EXPECT_EQ(ChamaHeadless(db, "ex_digitacao_pedido", pasta.path(), out), 0) << out.toStdString();
   EXPECT_FALSE(QDir(pasta.path()).entryList({"*Pedido_Venda.png"}).isEmpty())
       << QDir(pasta.path()).entryList().join(", ").toStdString() << out.toStdString();
+}
+
+// The module's two entry points of price releases and credit requests, opened modally.
+TEST(HostHeadless, OpensThePriceReleasesAndTheCreditRequestsAndGrabsThem) {
+  TestDatabase db;
+  for (const auto &[chamada, tela] : {std::pair{"ex_liberacao_preco", "Libera_o_de_Pre_o"},
+                                      std::pair{"ex_solicita_limite_credito", "Solicita_o_de_Limite_de_Cr_dito"}}) {
+    QTemporaryDir pasta;
+    QString out;
+    EXPECT_EQ(ChamaHeadless(db, chamada, pasta.path(), out), 0) << chamada << out.toStdString();
+    const QStringList grabs = QDir(pasta.path()).entryList({QString("*%1*.png").arg(tela)});
+    EXPECT_FALSE(grabs.isEmpty()) << chamada << QDir(pasta.path()).entryList().join(", ").toStdString();
+    const QString telas = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
+    QDir().mkpath(telas);
+    for (const QString &g : grabs) {
+      QFile::remove(telas + "/host-" + g);
+      QFile::copy(pasta.path() + "/" + g, telas + "/host-" + g);
+    }
+  }
 }

@@ -25,15 +25,6 @@ protected:
       if (edit->OnExit) edit->OnExit(edit);
     });
   }
-  // The editor opened by the browser's button, driven by `passos`, left with "&Sair".
-  void Editor(TF_DigitacaoPedido &f, TSpeedButton *botao, std::function<void(TF_DigitacaoPedidoDetalhe &)> passos) {
-    dialogs.OnModal("F_DigitacaoPedidoDetalhe", [passos](TForm &form) {
-      auto &d = static_cast<TF_DigitacaoPedidoDetalhe &>(form);
-      passos(d);
-      if (d.Visible()) Clica(d.B_Sair);
-    });
-    Clica(botao);
-  }
   // A new order of client 71001 by agent 2001, its terms filled by the client.
   static void Cabecalho(TF_DigitacaoPedidoDetalhe &d, double cliente) {
     Digita(d, d.DBEdit1, 2001);

@@ -4,10 +4,22 @@
 #include "TelaFixture.h"
 #include "U_Adiciona_Pedido_Romaneio.h"
 #include "U_DigitacaoPedido.h"
+#include "U_DigitacaoPedidoDetalhe.h"
 
 #include <cxGrid.h>
 
 #include <QSet>
+
+#include <thread>
+
+// The session `pid` waits for a lock, as another session sees it.
+inline bool EsperaBloqueio(PGconn *observador, int pid) {
+  PGresult *r = PQexec(observador, QString("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1")
+                                       .arg(pid).toUtf8().constData());
+  const bool espera = PQntuples(r) == 1 && QString(PQgetvalue(r, 0, 0)) == "Lock";
+  PQclear(r);
+  return espera;
+}
 
 // The fixture's click, for the helpers outside it.
 struct TelaFixtureAcesso : TelaFixture {
@@ -54,20 +66,44 @@ protected:
     return f.MainTable->Locate("NUMERO_PEDIDO", numero) ? f.MainTable->FieldByName("SITUACAO_PED")->AsString()
                                                          : QString("(ausente)");
   }
+  // The editor opened by the browser's button, driven by `passos`, left with "&Sair".
+  void Editor(TF_DigitacaoPedido &f, TSpeedButton *botao, std::function<void(TF_DigitacaoPedidoDetalhe &)> passos) {
+    dialogs.OnModal("F_DigitacaoPedidoDetalhe", [passos](TForm &form) {
+      auto &d = static_cast<TF_DigitacaoPedidoDetalhe &>(form);
+      passos(d);
+      if (d.Visible()) Clica(d.B_Sair);
+    });
+    Clica(botao);
+  }
+  // Order `numero` of today opened by "&Altera" from the browser (of the origin given).
+  void Pedido(int numero, std::function<void(TF_DigitacaoPedidoDetalhe &)> passos, const QString &origem = {}) {
+    TF_DigitacaoPedido &f = Pesquisada();
+    if (!origem.isEmpty()) f.origem = origem;
+    ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", numero));
+    Editor(f, f.B_Altera, passos);
+  }
+  // Another session holds the row `trava` locks and runs `escreve`, committing once this
+  // session waits for it, while `acao` runs here.
+  void Meanwhile(const QString &trava, const QString &escreve, const std::function<void()> &acao) {
+    PGconn *outro = db.ConnectAdmin();
+    for (const QString &sql : {QString("BEGIN"), trava, escreve}) PQclear(PQexec(outro, sql.toUtf8().constData()));
+    const int pid = PQbackendPID(host);
+    std::thread juiz([&] {
+      PGconn *observador = db.ConnectAdmin();
+      for (int voltas = 0; !EsperaBloqueio(observador, pid) && voltas < 3000; ++voltas)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      PQclear(PQexec(outro, "COMMIT"));
+      PQfinish(observador);
+    });
+    acao();
+    juiz.join();
+    PQfinish(outro);
+  }
   QStringList Linha(const QString &sql) const {
     const QString v = Committed(sql);
     return v.split('|');
   }
 };
-
-// The session `pid` waits for a lock, as another session sees it.
-inline bool EsperaBloqueio(PGconn *observador, int pid) {
-  PGresult *r = PQexec(observador, QString("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1")
-                                       .arg(pid).toUtf8().constData());
-  const bool espera = PQntuples(r) == 1 && QString(PQgetvalue(r, 0, 0)) == "Lock";
-  PQclear(r);
-  return espera;
-}
 
 // The load-list screen opened from the browser on the orders it shows, driven by `passos`.
 inline void AbreRomaneio(TScriptedDialogs &dialogs, TF_DigitacaoPedido &f, std::function<void(TF_AdicionaPedidoRomaneio &)> passos) {

@@ -686,7 +686,7 @@ TEST_F(NotaAvulsa, TheSlipsOfAStandAloneNotePrintFromItsList) {
 // to the manager's stand-in and comes back authorised: the note is issued.
 TEST_F(NotaAvulsa, TheServiceNoteGoesThroughTheDocumentManager) {
   FakeManagerEdoc manager;
-  db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1', edoc_grupo = 'FRIGOVALE',"
+  db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = 'http://127.0.0.1', edoc_porta = '%1', edoc_grupo = 'FRIGOVALE',"
                   " edoc_usuario = 'demo', edoc_senha = 'demo', edoc_delimitador = '|' WHERE codigo_empresa = 2")
               .arg(manager.Port()));
   lista->combo_empresas->SetKeyValue(2);

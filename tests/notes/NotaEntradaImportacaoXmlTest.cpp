@@ -1,13 +1,16 @@
 // The incoming-invoice browser's "Importação XML" tab: the documents the tax authority lists
 // for the company in the colours of their state, the selection rules, the ignore mark, the
 // recipient's manifest sent through company 1's component to the tax-authority stand-in and
-// the history of a key.
+// the history of a key; and its "Multi CTe" tab, the freight integration's CT-e imported.
 #include "FakeManagerEdoc.h"
 #include "FakeXmlDb.h"
 #include "FiscalFixtures.h"
 #include "FormReader.h"
 #include "NativoAutoridade.h"
+#include "SemSubsistema.h"
 #include "TelaFixture.h"
+#include "Certificate.h"
+#include "XmlSignature.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_Dados_XML_Novo.h"
 #include "U_HistoricoManifesto.h"
@@ -716,7 +719,7 @@ protected:
   void SetUp() override {
     ManifestoImportacaoXml::SetUp();
     manager.UseDistribution({programa.filePath("nfeConfig.ini"), {}, "GO", certs.a1, certs.password});
-    db.Exec(QString("update kovra_nfe.parametros set xml_host = '127.0.0.1', xml_porta = '%1' where codigo_empresa = 1")
+    db.Exec(QString("update kovra_nfe.parametros set xml_host = 'http://127.0.0.1', xml_porta = '%1' where codigo_empresa = 1")
                 .arg(manager.Port()));
     db.Exec("update kovra_mat.integracao_api set url = '" + xmldb.BaseURL() + "' where nome = 'XmlDbISDM'");
     browser->Q_Nota_Entrada->Open();
@@ -846,9 +849,19 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
           "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   // the manager fetches what the authority distributes to the company, the whole note among it
   TConexaoManagerEdoc sincroniza;
-  sincroniza.Configura({"127.0.0.1", QString::number(manager.Port()), "11222333000181", "FRIGOVALE", "demo", "demo", "|"});
+  sincroniza.Configura({"http://127.0.0.1", QString::number(manager.Port()), "11222333000181", "FRIGOVALE", "demo", "demo", "|"});
   ASSERT_TRUE(sincroniza.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", "Documento=dfe")})
                   .startsWith("138|"));
+  // settings given for one company serve it alone: the branch's own certificate (not there)
+  manager.UseDistribution({programa.filePath("nfeConfig.ini"), "11222333000262", "MT", programa.filePath("filial.pfx"),
+                           "x"});
+  TConexaoManagerEdoc filial;
+  filial.Configura({"http://127.0.0.1", QString::number(manager.Port()), "11222333000262", "FRIGOVALE", "demo", "demo", "|"});
+  const QString semCertificado =
+      filial.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", "Documento=dfe")});
+  EXPECT_TRUE(semCertificado.startsWith("EXCEPTION|EspdManDFeException|")) << semCertificado.toStdString();
+  EXPECT_TRUE(sincroniza.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", "Documento=dfe")})
+                  .startsWith("137|"));
   const QString cte = AutorizaCTe("5702");
   QTemporaryDir pasta, backup;
   QFile::copy(programa.filePath("xml/" + cte + "-cte.xml"), pasta.filePath("a-" + cte + ".xml"));
@@ -868,9 +881,14 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
     d.edt_ChaveAcesso->SetText(chave);
     dialogs.Answer(mrOk, parada);
     Clica(d.B_Importa);
-    const QString requisicao = manager.Server().Requests().back().Query;
-    EXPECT_TRUE(requisicao.contains("ChaveNota=" + chave + "&encode=true&grupo=FRIGOVALE&cnpj=11222333000181"))
-        << requisicao.toStdString();
+    const FakeRequest pedido = manager.Server().Requests().back();
+    EXPECT_TRUE(pedido.Query.contains("ChaveNota=" + chave + "&encode=true&grupo=FRIGOVALE&cnpj=11222333000181"))
+        << pedido.Query.toStdString();
+    // the password travels in the Basic authorisation alone: neither the address, nor a
+    // message, nor the log carries it
+    EXPECT_EQ(pedido.Header("Authorization"), "Basic " + QString::fromLatin1(QByteArray("demo:demo").toBase64()));
+    EXPECT_FALSE((d.ServerURL + pedido.Path + pedido.Query).contains("demo"));
+    EXPECT_FALSE(pedido.Header("Cookie").contains("senha"));
     d.SetBounds(0, 0, 560, 290);
     Grab(&d, "dados_xml_nfe");
     // a key the manager does not hold: the advice as a warning, then as the error
@@ -920,6 +938,7 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
   });
   Clica(browser->btnDadosXml);
   EXPECT_EQ(dialogs.Pending(), 0);
+  for (const QString &texto : dialogs.Texts() + falhas + Log()) EXPECT_FALSE(texto.contains("demo")) << texto.toStdString();
   EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe in ('" + chave + "', '" + cte +
                       "')"),
             "0");
@@ -928,6 +947,225 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
   db.Exec("update kovra_nfe.parametros set xml_grupo = null where codigo_empresa = 1");
   Clica(browser->btnDadosXml);
   EXPECT_EQ(falhas, QStringList{"Atenção! Grupo não configurado!"});
+}
+
+// The "Multi CTe" tab: the CT-e the freight integration stored for the loads (and a
+// complement), each imported unattended; every refusal lands in the row's log, no box.
+class MultiCTe : public ManifestoImportacaoXml {
+protected:
+  void SetUp() override {
+    ManifestoImportacaoXml::SetUp();
+    db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 1 where codigo_empresa = 1");
+    browser->LeParametros();
+  }
+  void TearDown() override {
+    RegistraMapeamento(gmV2, nullptr);
+    RegistraMapeamento(gmV3, nullptr);
+    ManifestoImportacaoXml::TearDown();
+  }
+  static QString Arquivo(const QString &caminho) {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+  // A CT-e row of the integration: the load's (or the complement's) with its stored XML.
+  void Linha(const QString &tabela, int id, int protocolo, const QString &chave, const QString &xml, int finalizado = 0) {
+    const bool carga = tabela == "item_multicte";
+    db.Exec(QString("insert into kovra_ven.%1 (%2, protocolo_integracao, cte_numero, cte_serie, cte_chave_acesso, "
+                    "cte_data_emissao, cte_situacao, cte_xml, cte_finalizado%3) values (%4, %5, %4, '1', '%6', "
+                    "localtimestamp, 'A', $x$%7$x$, %8%9)")
+                .arg(tabela, carga ? "id_item_multicte" : "id_multicte_complementar",
+                     carga ? ", sequencial_romaneio, token_nf" : "")
+                .arg(id)
+                .arg(protocolo)
+                .arg(chave, xml)
+                .arg(finalizado)
+                .arg(carga ? ", 2001, 'TK" + QString::number(id) + "'" : ""));
+  }
+  // The carrier's CT-e written in the layout 3.00 (without the issuer's tax regime, which 4.00
+  // added) and signed again with the tests' certificate.
+  static QString Leiaute300(const QString &cte400) {
+    QString t = QString(cte400).replace("versao=\"4.00\"", "versao=\"3.00\"")
+                    .replace("versaoModal=\"4.00\"", "versaoModal=\"3.00\"")
+                    .remove(QRegularExpression("<CRT>[0-9]</CRT>"));
+    const TTestCertificates &certs = TTestCertificates::Shared();
+    return QString::fromUtf8(SignXml(t.toUtf8(), "infCte", *TA1Certificate::Load(certs.a1, certs.password)));
+  }
+  // One import of the row, as the clerk clicks it; the row's log after it.
+  QString Importa(int id) {
+    EXPECT_TRUE(browser->Q_MultiCTE->Locate("ID_ITEM_MULTICTE", id));
+    const int caixas = dialogs.Texts().size();
+    Clica(browser->btnImportarMultiCTE);
+    EXPECT_EQ(dialogs.Texts().size(), caixas) << dialogs.Texts().join('\n').toStdString();
+    EXPECT_FALSE(vImportacaoAutomaticaMultiCTe);
+    EXPECT_FALSE(browser->pnlAguardeMultiCTe->Visible());
+    return Committed(QString("select coalesce(cte_log_erros, '<vazio>') from kovra_ven.item_multicte where "
+                             "id_item_multicte = %1 union all select coalesce(cte_log_erros, '<vazio>') from "
+                             "kovra_ven.multicte_complementar where id_multicte_complementar = %1")
+                         .arg(id));
+  }
+};
+
+TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog) {
+  const QString cte = AutorizaCTe("5801"), complemento = AutorizaCTe("5802");
+  const QString xml = Arquivo(programa.filePath("xml/" + cte + "-cte.xml"));
+  ASSERT_FALSE(xml.isEmpty());
+  Linha("item_multicte", 9001, 7001, cte, xml);
+  Linha("multicte_complementar", 9002, 7002, complemento, Arquivo(programa.filePath("xml/" + complemento + "-cte.xml")));
+  Linha("item_multicte", 9003, 7003, DemoNFeKey("5803", "1", "57"), xml, 1);         // finalised
+  Linha("multicte_complementar", 9004, 7004, DemoNFeKey("5804", "1", "57"), xml);  // its key not listed
+  Linha("item_multicte", 9005, 7005, DemoNFeKey("5805", "1", "57"), "");
+  const QString alterado = QString(xml).replace(QRegularExpression("<vTPrest>[^<]*</vTPrest>"), "<vTPrest>1.00</vTPrest>");
+  ASSERT_NE(alterado, xml);
+  Linha("item_multicte", 9006, 7006, cte, alterado);
+  Linha("item_multicte", 9007, 7007, cte,
+        "<GTVeProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"/>");
+
+  // the tab shows with the integration only; opening it loads its list
+  db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 0 where codigo_empresa = 1");
+  browser->LeParametros();
+  EXPECT_FALSE(browser->TabMultiCTe->TabVisible());
+  db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 1 where codigo_empresa = 1");
+  browser->LeParametros();
+  EXPECT_TRUE(browser->TabMultiCTe->TabVisible());
+  browser->PageControl1->SetActivePage(browser->TabMultiCTe);
+  browser->PageControl1->OnChange(browser->PageControl1);
+  TQuery *lista = browser->Q_MultiCTE;
+  // every company's, the demo's among them
+  const auto ids = [lista] { return Coluna(lista, "ID_ITEM_MULTICTE").filter(QRegularExpression("^90")); };
+  EXPECT_EQ(ids(), (QStringList{"9007", "9006", "9005", "9002", "9001"}));
+  EXPECT_TRUE(lista->Locate("ID_ITEM_MULTICTE", 101002));
+  ASSERT_TRUE(lista->Locate("ID_ITEM_MULTICTE", 9002));
+  EXPECT_EQ(lista->FieldByName("TIPO")->AsString(), "MultiCTe Complementar");
+  EXPECT_EQ(lista->FieldByName("DESCRICAO_CTE_SITUACAO")->AsString(), "Autorizada");
+  EXPECT_EQ(lista->FieldByName("NOME_EMITENTE")->AsString(), "AGROPECUARIA SERRA AZUL LTDA");
+  // a key search finds it whatever the period
+  browser->ComboCampo->SetItemIndex(1);
+  browser->Word_Search->SetText(complemento);
+  browser->DataInicialEd->SetDate(QDate::currentDate().addDays(-400));
+  browser->DataFinalEd->SetDate(QDate::currentDate().addDays(-300));
+  browser->btnLocaliza->Click();
+  EXPECT_EQ(ids(), QStringList{"9002"});
+  browser->Word_Search->SetText("");
+  browser->btnLocaliza->Click();
+  EXPECT_TRUE(lista->IsEmpty());
+  browser->DataInicialEd->SetDate(QDate::currentDate().addDays(-30));
+  browser->DataFinalEd->SetDate(QDate::currentDate());
+  browser->btnLocaliza->Click();
+
+  // the entry-tax switch and its start, then each kind's category
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = null");
+  EXPECT_EQ(Importa(9001), "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte");
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = to_char(localtimestamp + interval '40 days', "
+          "'MM/yyyy')");
+  EXPECT_EQ(Importa(9001), "Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático");
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
+  db.Exec("update kovra_ven.parametros set multicte_categoria = 100004, multicte_comp_categoria = null where codigo_empresa = 1");
+  const QString semCategoria = "Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\r"
+                               "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\".";
+  EXPECT_EQ(Importa(9002), semCategoria);
+
+  // the stored XML: missing, changed after signing, a GTVe (its list row ignored)
+  const QString falta = DemoNFeKey("5805", "1", "57");
+  EXPECT_EQ(Importa(9005), "Erro ao importar XML do CTe: Chave de Acesso: " + falta + " não encontrada!");
+  const QString mudado = Importa(9006);
+  EXPECT_TRUE(mudado.startsWith("Erro ao importar XML: ") && mudado.endsWith(" - Chave de Acesso: " + cte) &&
+              mudado.size() > QString("Erro ao importar XML:  - Chave de Acesso: ").size() + 44)
+      << mudado.toStdString();
+  EXPECT_EQ(Importa(9007), "Erro ao importar XML: Operation aborted - Chave de Acesso: " + cte);
+  EXPECT_EQ(Committed("select situacao_nfe || ignorar_importacao from kovra_fis.mde_consultaretorno where chave = '" +
+                      cte + "'"),
+            "GTVe1");
+  EXPECT_TRUE(Log().contains("Erro ao importar XML - Tipo GTVe!"));
+
+  // a 4.00 CT-e goes to the V2 mapping: not installed, its stop is the log
+  EXPECT_EQ(Importa(9001), TextoSemSubsistema("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"));
+  // installed, it is handed the category and the date, not the accounting; what it raises is
+  // logged, its success leaves the log empty
+  std::optional<TEntregaMapeamento> entregue;
+  QString recusa = "Produto do CTe sem mapeamento";
+  RegistraMapeamento(gmV2, [&](const TEntregaMapeamento &e) {
+    EXPECT_TRUE(vImportacaoAutomaticaMultiCTe);
+    EXPECT_TRUE(browser->pnlAguardeMultiCTe->Visible());
+    entregue = e;
+    if (!recusa.isEmpty()) throw Exception(recusa);
+  });
+  EXPECT_EQ(Importa(9001), recusa);
+  ASSERT_TRUE(entregue && entregue->Automatico);
+  EXPECT_EQ(entregue->nChaveAcesso, cte);
+  EXPECT_EQ(entregue->nEspecie, "CTE");
+  EXPECT_EQ(entregue->UfEmpresa, "GO");
+  EXPECT_EQ(entregue->Automatico->Categoria, 100004);
+  EXPECT_EQ(entregue->Automatico->DataEmissao.date(), QDate::currentDate());
+  EXPECT_TRUE(entregue->Automatico->Conta.isEmpty());
+  recusa.clear();
+  EXPECT_EQ(Importa(9001), "<vazio>");
+  // the complement takes its own category
+  db.Exec("update kovra_ven.parametros set multicte_comp_categoria = 100001 where codigo_empresa = 1");
+  EXPECT_EQ(Importa(9002), "<vazio>");
+  EXPECT_EQ(entregue->Automatico->Categoria, 100001);
+  EXPECT_EQ(entregue->nChaveAcesso, complemento);
+  // a 3.00 CT-e goes to the V3 mapping, with the freight's accounting account and cost object
+  db.Exec("insert into kovra_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
+          "(9001, 1, '3.1.02.005', 'FRETES SOBRE COMPRAS');"
+          "insert into kovra_ger.objeto_custo (codigo_objeto_custo, descricao) values (9001, 'LOGISTICA DE ENTRADA');"
+          "update kovra_ven.parametros set multicte_conta_contabil = 9001, multicte_objeto_custo = 9001 "
+          "where codigo_empresa = 1");
+  Linha("item_multicte", 9008, 7008, cte, Leiaute300(xml));
+  browser->btnLocaliza->Click();
+  EXPECT_EQ(Importa(9008), TextoSemSubsistema("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
+  QString leiaute;
+  RegistraMapeamento(gmV3, [&](const TEntregaMapeamento &e) {
+    entregue = e;
+    leiaute = e.Documento->Layout();
+  });
+  EXPECT_EQ(Importa(9008), "<vazio>");
+  RegistraMapeamento(gmV3, nullptr);
+  EXPECT_EQ(leiaute, "3.00");
+  EXPECT_EQ(entregue->Automatico->Categoria, 100004);
+  EXPECT_EQ(entregue->Automatico->Conta, "3.1.02.005");
+  EXPECT_EQ(entregue->Automatico->DescrContaContabil, "FRETES SOBRE COMPRAS");
+  EXPECT_EQ(entregue->Automatico->ObjetoCusto, 9001);
+  EXPECT_EQ(entregue->Automatico->DescrObjetoCusto, "LOGISTICA DE ENTRADA");
+  // the list's own handler is back, and nothing was entered
+  Application->OnException(nullptr, Exception("depois"));
+  EXPECT_EQ(falhas, QStringList{"depois"});
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe in ('" + cte + "', '" +
+                      complemento + "')"),
+            "0");
+  browser->SetBounds(0, 0, 1800, 560);
+  ASSERT_TRUE(lista->Locate("ID_ITEM_MULTICTE", 9006));
+  Grab(browser, "nota_entrada_multicte");
+}
+
+// A double click on a row goes to its document: the XML import without an invoice, the
+// invoice opened for change while it is open.
+TEST_F(MultiCTe, ADoubleClickGoesToTheRowsDocument) {
+  const QString cte = AutorizaCTe("5811");
+  Linha("item_multicte", 9011, 7011, cte, "");
+  browser->PageControl1->SetActivePage(browser->TabMultiCTe);
+  browser->PageControl1->OnChange(browser->PageControl1);
+  ASSERT_TRUE(browser->Q_MultiCTE->Locate("ID_ITEM_MULTICTE", 9011));
+  browser->view_MultiCTE->OnDblClick(browser->view_MultiCTE);
+  EXPECT_EQ(browser->PageControl1->ActivePage(), browser->TabImportacaoXml);
+  EXPECT_EQ(Coluna(browser->Q_ImportaXML, "CHAVE"), QStringList{cte});
+  EXPECT_EQ(browser->Word_Search->Text(), "");
+
+  db.Exec("update kovra_mat.nota_entrada set chave_acesso_nfe = '" + cte + "', situacao = 'A', data_entrada = "
+          "localtimestamp where sequencial_nota_entrada = (select min(n.sequencial_nota_entrada) from "
+          "kovra_mat.nota_entrada n where n.codigo_empresa = 1 and n.origem = 'M' and not exists (select 1 from "
+          "kovra_ven.devolucao_cliente d where d.sequencial_nota_entrada = n.sequencial_nota_entrada))");
+  browser->PageControl1->SetActivePage(browser->TabMultiCTe);
+  browser->PageControl1->OnChange(browser->PageControl1);
+  ASSERT_TRUE(browser->Q_MultiCTE->Locate("ID_ITEM_MULTICTE", 9011));
+  EXPECT_FALSE(browser->Q_MultiCTE->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull());
+  bool aberta = false;
+  dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [&](TForm &f) {
+    aberta = browser->Q_Nota_Entrada->FieldByName("CHAVE_ACESSO_NFE")->AsString() == cte;
+    f.SetModalResult(mrCancel);
+  });
+  browser->view_MultiCTE->OnDblClick(browser->view_MultiCTE);
+  EXPECT_EQ(browser->PageControl1->ActivePage(), browser->TabNotasEntrada);
+  EXPECT_TRUE(aberta);
 }
 
 }  // namespace

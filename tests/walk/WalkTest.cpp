@@ -1868,6 +1868,39 @@ TEST_F(Dia, LigaOrdemDeCompraAnexaArquivoERateiaOFreteNaNotaDeEntrada) {
   });
 }
 
+// Fiscal > Notas de Entrada: the clerk opens a supplier's note of three months ago, has its
+// tax lines rebuilt from its items under the note's nature, and gives it a discount, which
+// the item takes over.
+TEST_F(Dia, ReprocessaOsImpostosEDaUmDescontoNaNotaDeEntrada) {
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 102001;"
+          "delete from kovra_mat.tributacao_entrada where sequencial_nota_entrada = 102001");
+  Caminha([this](Clerk &c) {
+    c.Step("nota-entrada-impostos");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "6101", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Impostos");
+    c.Type(EntradaDetalhe, "Edit1", "1102");
+    c.Click(EntradaDetalhe, "b_gera_tributacao");
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Imposto", "ICMS", "Base Cálculo"), "1.000,00");
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Imposto", "COFINS", "Imposto Creditado"), "76,00");
+    c.Grab();
+
+    c.Step("nota-entrada-desconto");
+    c.Type(EntradaDetalhe, "DBEdit8", "10,00");
+    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "DBEdit10"), "990,00");
+    EXPECT_EQ(Banco("select desconto_nota from kovra_mat.item_entrada where sequencial_item_entrada = 102001"), "10.00");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Grava");
+    c.Gone(EntradaDetalhe);
+    EXPECT_EQ(Banco("select concat_ws('|', descontos, valor_total) from kovra_mat.nota_entrada "
+                    "where sequencial_nota_entrada = 102001"),
+              "10.00|990.00");
+  });
+}
+
 // Fiscal > Notas de Entrada, "Importação XML": the clerk lists the NF-e the tax authority
 // addressed to the plant, manifests her "ciência" of one, reads its history and generates its
 // incoming invoice: the note comes down whole and goes to the product mapping, not built yet.
@@ -2041,6 +2074,25 @@ TEST_F(Dia, ContestaUmCTeDestinadoAPlantaECancelaODesacordo) {
   });
 }
 
+// Fiscal > Notas de Entrada, "Multi CTe": the clerk imports a CT-e the freight integration
+// brought back; what stops it is written on its row, not in a box.
+TEST_F(Dia, ImportaUmMultiCTeEOMotivoFicaNaLinha) {
+  db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 1 where codigo_empresa = 1");
+  Caminha([&](Clerk &c) {
+    const QString Grade = "view_MultiCTE";
+    c.Step("multicte-importa");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Tab(Entrada, "PageControl1", "Multi CTe");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Id", "101002", "Tipo"), "MultiCTe Complementar");
+    c.ClickCell(Entrada, Grade, "Id", "101001", "Chave de Acesso");
+    c.Click(Entrada, "btnImportarMultiCTE");
+    EXPECT_EQ(c.Cell(Entrada, Grade, "Id", "101001", "Erro"),
+              "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte");
+    c.Grab();
+  });
+}
+
 // Fiscal > Notas de Entrada: the clerk finds a supplier's NF-e by its access key among all
 // companies and sees its manifest, then opens a return of an order paid by card, whose
 // refund rule stays fixed.
@@ -2165,6 +2217,56 @@ TEST_F(Dia, VeOsControlesPelaSituacaoDoPedido) {
     EXPECT_FALSE(c.Enabled(det, "DBEdit6"));  // the client's only condition, locked
     c.Click(det, "B_Sair");
     c.Answer("Dados alterados", "Não");
+    c.Gone(det);
+  });
+}
+
+// The network order 73001 spread over two stores of the head office's network from
+// "Destinos" (the blocked store refused), and the head office's pending cuts reclaimed into
+// its open order 73005 from "Lista de Cortes de Produtos".
+TEST_F(Dia, DistribuiUmPedidoNasLojasDaRedeERecuperaCortes) {
+  Caminha([this](Clerk &c) {
+    const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe";
+    // the plant cuts what it cannot supply
+    Banco("update kovra_ven.parametros set corte_automatico_pedido = 1 where codigo_empresa = 1 returning 1");
+    c.Step("pedido-distribuicao-lojas");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(ped);
+    c.Click(ped, "B_Localiza");
+    c.ClickCell(ped, grade, "Nº Pedido", "73001", "Nome", true);
+    c.Window(det);
+    c.Tab(det, "PageControl1", "Distribuição Rede");
+    c.Click(det, "btnDestinos");
+    const QString lojas = "F_DigitacaoPedidoDetalhesRedeLojas";
+    c.Window(lojas);
+    c.ClickCell(lojas, "cxGridRedesLojasDBTV", "Código", "73004", "");
+    c.Answer("O Cliente está Bloqueado", "OK");
+    c.ClickCell(lojas, "cxGridRedesLojasDBTV", "Código", "73002", "");
+    c.ClickCell(lojas, "cxGridRedesLojasDBTV", "Código", "73003", "");
+    c.Grab();
+    c.Click(lojas, "B_Adicionar");
+    c.Gone(lojas);
+    EXPECT_EQ(Banco("select concat_ws('|', codigo_cliente_1, codigo_cliente_2) from kovra_ven.pedido_distribuicao_rede"
+                    " where sequencial_item_pedido = 73001"),
+              "73002|73003");
+    c.Grab();
+    c.Click(det, "B_Sair");
+    c.Gone(det);
+
+    c.Step("pedido-cortes-recupera");
+    c.ClickCell(ped, grade, "Nº Pedido", "73005", "Nome", true);
+    c.Window(det);
+    c.Click(det, "btnListaCortesProdutos");
+    const QString cortes = "F_DigitacaoPedidoListaCortesProdutos";
+    c.Window(cortes);
+    EXPECT_EQ(c.Column(cortes, "cxGridPendentes", "Código"), (QStringList{"2001", "2002", "72001"}));
+    c.Click(cortes, "btnSelecionarTodos");
+    c.Grab();
+    c.Click(cortes, "btnRecuperar");
+    c.Gone(cortes);
+    EXPECT_EQ(c.Column(det, "cxGridItens", "Produto"), (QStringList{"2001", "2002"}));
+    c.Grab();
+    c.Click(det, "B_Sair");
     c.Gone(det);
   });
 }
@@ -2693,3 +2795,42 @@ TEST_F(Dia, RegistraADevolucaoParcialDeUmaNotaEPedeORefaturamento) {
             "A:4:QRT4B21");
 }
 
+
+// The commercial side of the day: the clerk releases the pork loin to a client below the
+// table within his band, and looks up the client's credit-limit requests of the day.
+TEST_F(Dia, LiberaUmPrecoEConsultaAsSolicitacoesDeCredito) {
+  Caminha([this](Clerk &c) {
+    const QString lib = "F_LiberacaoPreco", det = "F_LiberacaoPrecoDetalhe";
+    c.Step("liberacao-preco");
+    c.Menu("ex_liberacao_preco");
+    c.Window(lib);
+    c.SeeInGrid(lib, "DBGrid1", "Produto", "CONTRAFILE BOVINO RESFRIADO");
+    c.Click(lib, "B_Novo");
+    c.Window(det);
+    c.Type(det, "DBEdit3", "2001");
+    c.Type(det, "DBEdit1", "71001");
+    EXPECT_EQ(c.Text(det, "DBText5"), "PAUTA FISCAL GO");  // the client's table proposed
+    c.Type(det, "DBEdit2", "72003");
+    EXPECT_EQ(c.Text(det, "DBText4"), "25,0000");
+    c.Type(det, "DBEdit4", "24,00");
+    c.Grab();
+    c.Click(det, "B_Grava");
+    c.Gone(det);
+    c.SeeInGrid(lib, "DBGrid1", "Produto", "LOMBO SUINO RESFRIADO");
+    c.Grab();
+    c.Click(lib, "B_Sair");
+    c.Gone(lib);
+    EXPECT_EQ(Banco("select preco_anterior || '/' || preco_liberado || '/' || usuario from kovra_ven.liberacao_preco"
+                    " where codigo_cliente = 71001"),
+              "25.0000/24.0000/FATURISTA");
+
+    c.Step("solicitacao-credito");
+    const QString sol = "F_Solicita_Alteracao_Limite_Credito";
+    c.Menu("ex_solicita_limite_credito");
+    c.Window(sol);
+    c.SeeInGrid(sol, "gridManutencaoCredito", "Motivo", "SEM GARANTIAS");  // filed at 23:30
+    c.Grab();
+    c.Click(sol, "B_Sair");
+    c.Gone(sol);
+  });
+}

@@ -21,6 +21,7 @@ protected:
         situacao := 'Situação ' || situacao;
         cor_label := 'clWindowText';
       end $$;
+      drop function kovra_ven."pkg_boletim_pedido_refaturado.quantidaderefaturamento";
       create function kovra_ven."pkg_boletim_pedido_refaturado.quantidaderefaturamento"(p_id numeric,
           p_data oracle.date, out p_quantidade_refaturar numeric, out p_dia varchar) language plpgsql as $$
       begin
