@@ -17,6 +17,7 @@ INSERT INTO kovra_mat.material (codigo_material, codigo_unidade_medida, descrica
   (102501, 'UN', 'CAIXA DE PAPELAO 60X40', '07', 'M'),
   (102502, 'UN', 'MANUTENCAO DA SELADORA', '09', 'S');
 
+INSERT INTO kovra_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (102501, 91001, 1), (102502, 91001, 1);
 INSERT INTO kovra_mat.processo_compra (ano_processo, numero_processo, descricao) VALUES
   (2026, 102501, 'EMBALAGENS DO TRIMESTRE');
 INSERT INTO kovra_mat.condicao_pagamento_compra (codigo_condicao_pagamento, descricao) VALUES (102501, '30/60 DIAS');
