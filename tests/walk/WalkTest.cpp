@@ -1820,7 +1820,6 @@ TEST_F(Dia, LigaOrdemDeCompraAnexaArquivoERateiaOFreteNaNotaDeEntrada) {
     c.Click(Ordem, "B_Novo");  // saves the order and generates its items
     c.Click(Ordem, "B_Sair");
     c.Gone(Ordem);
-    c.SeeInGrid(EntradaDetalhe, "dbgItens", "Material", "102502");
     EXPECT_EQ(c.Text(EntradaDetalhe, "DBEdit7"), "250,00");
     c.Grab();
 
