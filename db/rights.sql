@@ -54,6 +54,13 @@ CREATE POLICY exclui_proprias ON kovra.preferencia_usuario FOR DELETE
 -- The carrier operation types are the administrator's list.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_ven.tipo_operacao_transp, kovra_ven.parametro_exportacao FROM kovra_user;
 
+-- Purchasing's orders, quotations and cattle orders: the incoming invoices read them and
+-- link to them, never change them.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_mat.ordem_compra, kovra_mat.item_compra, kovra_mat.processo_compra, kovra_mat.cotacao_compra,
+     kovra_mat.cotacao_compra_fornecedor, kovra_mat.condicao_pagamento_compra, kovra_pec.ordem_compra_gado
+  FROM kovra_user;
+
 -- Stored secrets (db/seguranca/segredos.sql) are no column of the clerks': neither read nor
 -- written, in their tables nor in a view that shows them; a module reads the one value its
 -- call needs through kovra.segredo, and the CSRT only as its hash (kovra_nfe.hash_csrt).

@@ -57,10 +57,6 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   Q_Item_Entrada = ConsultaNotaEntrada(this, "Q_Item_Entrada",
                                        "SELECT I.*, 0 SELECIONADO FROM KOVRA_MAT.ITEM_ENTRADA I\n"
                                        "WHERE I.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
-  Q_Ordem_Compra_Entregue = ConsultaNotaEntrada(
-      this, "Q_Ordem_Compra_Entregue",
-      "SELECT V.* FROM KOVRA_MAT.V_ORDEM_COMPRA_ENTREGUE V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
-      "ORDER BY V.ANO_ORDEM_COMPRA, V.NUMERO_ORDEM_COMPRA");
   // its own titles and those it pays through its due dates
   Q_Titulo_Pagar = ConsultaNotaEntrada(this, "Q_Titulo_Pagar",
                                        "SELECT T.*, SUM(T.VALOR_TITULO) OVER () VALOR_TOTAL FROM KOVRA_FIN.V_TITULO_PAGAR T\n"
@@ -103,10 +99,6 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
     for (d->First(); !d->Eof(); d->Next()) valor_total_invoice += d->FieldByName("VALOR")->AsFloat();
     d->First();
   };
-  q_DocumentosRelacionados = ConsultaNotaEntrada(
-      this, "q_DocumentosRelacionados",
-      "SELECT D.* FROM KOVRA_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE D.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
-      "ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS");
   Q_TipoDocRelacionados = ConsultaNotaEntrada(
       this, "Q_TipoDocRelacionados",
       "SELECT 'NE' TIPO, 'Nota Entrada' DESCRICAO, 1 ORDEM FROM DUAL UNION ALL\n"
@@ -133,22 +125,6 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
       "SELECT H.*, B.DESCRICAO DESCRICAO_BEM FROM KOVRA_MAT.HISTORICO_NOTA_EQUIPAMENTO H\n"
       "  JOIN KOVRA_FIS.BEM B ON B.ID_BEM = H.ID_BEM\n"
       "WHERE H.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada ORDER BY H.ID_HISTORICO_NOTA_EQUIPAMENTO");
-  Q_Frete_Nota = ConsultaNotaEntrada(
-      this, "Q_Frete_Nota",
-      "SELECT F.*, N.NOTA_ENTRADA, N.SERIE, N.VALOR_TOTAL FROM KOVRA_MAT.FRETE_NOTA_ENTRADA F\n"
-      "  JOIN KOVRA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = F.SEQUENCIAL_NOTA_ENTRADA\n"
-      "WHERE F.SEQUENCIAL_NOTA_FRETE = :sequencial_nota_entrada ORDER BY N.NOTA_ENTRADA");
-  // the note's own attachments ('N') and its titles' ('T')
-  Q_NotaEntradaAnexos = ConsultaNotaEntrada(
-      this, "Q_NotaEntradaAnexos",
-      "SELECT A.* FROM KOVRA_MAT.NOTA_ENTRADA_ANEXOS A\n"
-      "WHERE (A.TIPO = 'N' AND A.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada)\n"
-      "   OR (A.TIPO = 'T' AND A.SEQUENCIAL_TITULO_PAGAR IN (SELECT T.SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.TITULO_PAGAR T\n"
-      "                                                     WHERE T.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada))\n"
-      "ORDER BY A.TIPO, A.ID_NOTA_ENTRADA_ANEXOS");
-  qryOrdCompAnimais = ConsultaNotaEntrada(
-      this, "qryOrdCompAnimais",
-      "SELECT O.* FROM KOVRA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO O WHERE O.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada");
   Q_BO = ConsultaNotaEntrada(
       this, "Q_BO",
       "SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
@@ -163,12 +139,6 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
       "FROM KOVRA_VEN.BOLETIM_OCORRENCIA_DEV B JOIN KOVRA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_NOTA_SAIDA = B.SEQUENCIAL_NOTA_SAIDA\n"
       "WHERE B.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada2 AND B.OPERACAO <> 'R' AND B.OPCAO_DEVOLUCAO IN ('C', 'N')\n"
       "ORDER BY 1");
-  Q_OrdemAbastecimento = ConsultaNotaEntrada(
-      this, "Q_OrdemAbastecimento",
-      "SELECT A.ID_CTE_VIAGEM_ABASTECIMENTO, A.CODIGO_ORDEM_ABASTECIMENTO, A.DATA_ABASTECIMENTO, A.POSTO, A.LITROS,\n"
-      "  V.ID_CTE_VIAGEM, V.DATA_VIAGEM\n"
-      "FROM KOVRA_FIS.CTE_VIAGEM_ABASTECIMENTO A LEFT JOIN KOVRA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM\n"
-      "WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO");
   Q_EspecieSerie = ConsultaNotaEntrada(
       this, "Q_EspecieSerie",
       "SELECT EF.ESPECIE_PADRAO, EF.SERIE_PADRAO, EF.FORMATO_SERIE,\n"
@@ -200,14 +170,18 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   qryGrupoTensao = ConsultaNotaEntrada(this, "qryGrupoTensao", "SELECT * FROM KOVRA_FIS.V_GRUPO_TENSAO ORDER BY CODIGO");
   Q_ContaContabil = ConsultaNotaEntrada(this, "Q_ContaContabil", "");
   // Declared for the screens that complete the note (items, taxes, money, documents,
-  // divergences, closing): their statements come with them.
+  // divergences, closing): their statements come with them, the orders', documents',
+  // freight's and attachments' in their own units.
   for (auto [membro, nome] : std::initializer_list<std::pair<TQuery **, const char *>>{
            {&Q_VerificaLoteValidade, "Q_VerificaLoteValidade"}, {&Q_ItemPedidoBO, "Q_ItemPedidoBO"},
            {&Q_ItemNota, "Q_ItemNota"}, {&Q_Atualiza_Item, "Q_Atualiza_Item"}, {&Q_Empenho, "Q_Empenho"},
            {&Q_ParametrosFinanceiro, "Q_ParametrosFinanceiro"}, {&Q_VerificaTransportadora, "Q_VerificaTransportadora"},
            {&Q_GeraTituloPagar, "Q_GeraTituloPagar"}, {&Q_ExcluirTitulos, "Q_ExcluirTitulos"},
            {&Q_TaxaDescontoContratual, "Q_TaxaDescontoContratual"},
-           {&Q_ItensOrdemCompra, "Q_ItensOrdemCompra"},
+           {&Q_ItensOrdemCompra, "Q_ItensOrdemCompra"}, {&Q_Ordem_Compra_Entregue, "Q_Ordem_Compra_Entregue"},
+           {&qryOrdCompAnimais, "qryOrdCompAnimais"}, {&Q_OrdemAbastecimento, "Q_OrdemAbastecimento"},
+           {&q_DocumentosRelacionados, "q_DocumentosRelacionados"}, {&Q_Frete_Nota, "Q_Frete_Nota"},
+           {&Q_NotaEntradaAnexos, "Q_NotaEntradaAnexos"},
            {&Q_Invoice, "Q_Invoice"}, {&Q_InsereNotasRomaneioRef, "Q_InsereNotasRomaneioRef"},
            {&Q_validaAlteracaoDistribuicao, "Q_validaAlteracaoDistribuicao"},
            {&Q_Compra, "Q_Compra"},
@@ -284,6 +258,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   CriaPaginas();
   CriaItens();
   CriaTributacao();
+  CriaOrdens();
+  CriaDocumentos();
+  CriaFreteAnexos();
   PosicionaCabecalho();
   FirstTabField = DBEdit1;
 }
@@ -557,8 +534,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaLadoDireito() {
   cxDB_RegraFinanceira->SetValues({"R", "C"});
   cxDB_RegraFinanceira->SetDataField("REGRA_FINANCEIRA_DEVOLUCAO");
   grpRegraFinanceira->SetVisible(false);
-  auto grade = [this](TGroupBox *g, const QString &nome, TDataSource *ds, TSpeedButton *&mais, TSpeedButton *&menos,
-                      const QString &tela) {
+  auto grade = [this](TGroupBox *g, const QString &nome, TDataSource *ds, TSpeedButton *&mais, TSpeedButton *&menos) {
     auto *d = CreateControl<TDBGrid>(this, g, nome);
     d->SetBounds(6, 18, 340, 56);
     d->SetDataSource(ds);
@@ -569,16 +545,14 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaLadoDireito() {
     menos = CreateControl<TSpeedButton>(this, g, "btnDel" + nome.mid(3));
     menos->SetBounds(352, 48, 28, 26);
     menos->SetCaption("-");
-    for (TSpeedButton *b : {mais, menos}) b->OnClick = [this, tela](TComponent *) { Falta(tela); };
     return d;
   };
   grpOrdemCompraAnimais = Grupo(p, "grpOrdemCompraAnimais", "Ordem Compra Animais", 80);
-  dbgOrdCompAnimais = grade(grpOrdemCompraAnimais, "dbgOrdCompAnimais", DS_OrdCompAnimais, btnAddOrdCompAnimais,
-                            btnDelOrdCompAnimais, "Ordens de compra de animais da nota de entrada");
+  dbgOrdCompAnimais =
+      grade(grpOrdemCompraAnimais, "dbgOrdCompAnimais", DS_OrdCompAnimais, btnAddOrdCompAnimais, btnDelOrdCompAnimais);
   grpOrdemCompraAnimais->SetVisible(false);
   grpOrdemCompra = Grupo(p, "grpOrdemCompra", "Ordem Compra", 80);
-  dbgOrdemCompra = grade(grpOrdemCompra, "dbgOrdemCompra", DS_Ordem_Compra_Entregue, btnAddOrdemCompra,
-                         btnDelOrdemCompra, "Ordens de compra da nota de entrada (TF_Nota_Entrada_Detalhe_Ordem_Novo)");
+  dbgOrdemCompra = grade(grpOrdemCompra, "dbgOrdemCompra", DS_Ordem_Compra_Entregue, btnAddOrdemCompra, btnDelOrdemCompra);
   dbgOrdemCompra->AddColumn("ANO_ORDEM_COMPRA", "Ano", 50);
   dbgOrdemCompra->AddColumn("NUMERO_ORDEM_COMPRA", "Ordem", 80);
   pnSolicitante = CreateControl<TPanel>(this, grpOrdemCompra, "pnSolicitante");
@@ -812,8 +786,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
                                    {"ID_ORDEM_VENDA", "Ordem de Venda", 100}, {"DESCRICAO", "Descrição", 260},
                                    {"VALOR", "Valor Despesa", 110}});
   view_NotaEntradaInvoice->SetBounds(4, 34, 800, 150);
-  btnAddDocumento = botao(tbsDocumentosRelacionados, "btnAddDocumento", "Adiciona", 4, "Documentos relacionados da nota de entrada");
-  btnDelDocumento = botao(tbsDocumentosRelacionados, "btnDelDocumento", "Exclui", 98, "Documentos relacionados da nota de entrada");
   dbcomboTipo = CreateControl<TDBLookupComboBox>(this, tbsDocumentosRelacionados, "dbcomboTipo");
   dbcomboTipo->SetBounds(290, 6, 180, 23);
   dbcomboTipo->SetDataField("TIPO_DOCUMENTOS_RELACIONADOS");
@@ -826,13 +798,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   checkRateioManual->SetDataField("RATEIO_MANUAL");
   checkRateioManual->SetValueChecked("1");
   checkRateioManual->SetValueUnchecked("0");
-  view_DocRelacionados = grade(tbsDocumentosRelacionados, "view_DocRelacionados", DS_DocumentosRelacionados,
-                               {{"TIPO_DOCUMENTO", "Tipo", 50}, {"NUMERO_DOCUMENTO", "Número", 90},
-                                {"SERIE_DOCUMENTO", "Série", 50}, {"DATA_DOCUMENTO", "Data", 90},
-                                {"VALOR_DOCUMENTO", "Valor", 100}, {"VALOR_RATEIO", "Valor Rateio", 100}});
-  view_DocRelacionados->SetBounds(4, 34, 800, 150);
-  btnAddAnexo = botao(tbsAnexos, "btnAddAnexo", "Adiciona", 4, "Anexos da nota de entrada (TF_Nota_Entrada_Detalhe_Anexos_Novo)");
-  btnDelAnexo = botao(tbsAnexos, "btnDelAnexo", "Exclui", 98, "Anexos da nota de entrada (TF_Nota_Entrada_Detalhe_Anexos_Novo)");
   const QString divergencias = "Divergências da nota de entrada (TF_Consulta_Divergencia_Detalhe_Novo)";
   btnBaixarDivergencias = CreateControl<TBitBtn>(this, tbsConferencia, "btnBaixarDivergencias");
   btnBaixarDivergencias->SetCaption("&Baixar Divergências da Nota");
@@ -984,6 +949,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
   AbreDaNota(Q_Item_Entrada);
   vSelecao = false;
   AbreDaNota(Q_Frete_Nota);
+  exibeCartaFrete();
   abreGridTributacao();
   for (TQuery *q : {qryTipoLigacao, qryGrupoTensao}) {
     q->Close();

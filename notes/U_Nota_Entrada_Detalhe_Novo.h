@@ -199,7 +199,15 @@ public:
   TDBCheckBox *checkRateioManual;
   TDBGrid *view_DocRelacionados;
   TSpeedButton *SpeedButton4, *SpeedButton6;  // export invoices
-  TSpeedButton *btnAddDocumento, *btnDelDocumento, *btnAddAnexo, *btnDelAnexo;
+  TSpeedButton *b_addDocumentosRelacionados, *B_modificaRef, *b_delDocumentosRelacionados;
+  TSpeedButton *B_Adiciona_Nota, *B_Exclui_Nota;  // freight apportionment
+  TDBGrid *view_FreteNota;
+  TSpeedButton *B_AdicionaAnexos, *B_ModificaAnexos, *B_ExcluiAnexos;
+  TDBGrid *view_Anexos;
+  TSpeedButton *b_Historico_OC;  // on the items tab
+  TDBGrid *dbgOrdemAbastecimento;
+  TSpeedButton *btnAddOrdemAbastecimento, *btnDelOrdemAbastecimento;
+  TDataSource *DS_Frete_Nota, *DS_NotaEntradaAnexos, *DS_CartaFrete;
   TBitBtn *btnBaixarDivergencias, *btnReabrirDivergencias, *btnEnviarAnalise;
   TGroupBox *grpRecepcaoFisica;
 
@@ -357,6 +365,45 @@ public:
   void b_NF_OrigemClick(TComponent *Sender);
   void b_propriedadeClick(TComponent *Sender);
 
+  // ---- orders
+  void b_add_ordemClick(TComponent *Sender);
+  void b_exclui_ordemClick(TComponent *Sender);
+  void Q_Ordem_Compra_EntregueBeforePost(TDataSet *DataSet);
+  bool permiteVariasOrdens() const;
+  void controlaBotaoHistoricoOC();
+  void b_Historico_OCClick(TComponent *Sender);
+  void btnAdicionaOcClick(TComponent *Sender);
+  void btnExcluiOcClick(TComponent *Sender);
+  void btnAdicionaOrdemAbastecimentoClick(TComponent *Sender);
+  void btnExcluiOrdemAbastecimentoClick(TComponent *Sender);
+  // ---- related documents
+  enum TTipo_Nota { tn_Entrada, tn_Saida };
+  void b_addDocumentosRelacionadosClick(TComponent *Sender);
+  void B_modificaRefClick(TComponent *Sender);
+  void b_delDocumentosRelacionadosClick(TComponent *Sender);
+  void dbcomboTipoCloseUp(TComponent *Sender);
+  void checkRateioManualClick(TComponent *Sender);
+  // The part of the note's value not shared out yet, never below 0.
+  double retornaValorPendenteRel();
+  void validaValorRateioDocRel();
+  bool verificaNotaRelacionada(const QVariant &nota_relacionada);
+  bool verificaRomaneioRelacionado(const QVariant &nota_relacionada, const QVariant &romaneio);
+  // The key of the one note the typed number names, -1 (after its message) otherwise.
+  double sequencial_nota(TTipo_Nota tipo);
+  void q_DocumentosRelacionadosAfterInsert(TDataSet *DataSet);
+  void q_DocumentosRelacionadosBeforePost(TDataSet *DataSet);
+  // ---- freight apportionment, freight letter, attachments
+  void B_Adiciona_NotaClick(TComponent *Sender);
+  void B_Exclui_NotaClick(TComponent *Sender);
+  void Q_Frete_NotaBeforePost(TDataSet *DataSet);
+  void exibeCartaFrete();
+  void B_AdicionaAnexosClick(TComponent *Sender);
+  void B_ModificaAnexosClick(TComponent *Sender);
+  void B_ExcluiAnexosClick(TComponent *Sender);
+  void Q_NotaEntradaAnexosAfterScroll();
+  // Writes the current attachment into the user's private temporary folder under its name
+  // part and opens it; the file's path, empty when nothing was opened.
+  QString AbreAnexo();
   // ---- enabling and tab change
   void ativaDesativaTela(bool status);
   void habilitaDesabilitaCampos();
@@ -432,6 +479,17 @@ private:
   void CriaInferior();
   void CriaPaginas();
   void CriaTotais();
+  void CriaOrdens();
+  void CriaDocumentos();
+  void CriaFreteAnexos();
+  // Saves the note and puts it back into edit, so that a link has the note's key.
+  void GravaAntesDeVincular();
+  // The kind rules of the related documents after their list changed.
+  void reabreDocumentosRelacionados();
+  void abreDocumentoRelacionado(bool Novo);
+  // The grid's context menu, each item clicking its button (caption, shortcut, button).
+  void MenuDaGrade(TDBGrid *Grade, const QString &Nome,
+                   std::initializer_list<std::tuple<const char *, const char *, TSpeedButton *>> Itens);
   void LigaControles();
   // A lookup whose pick goes into the edit's field and passes its leaving step.
   void Escolhe(TDBEdit *edit, const QVariant &valor);

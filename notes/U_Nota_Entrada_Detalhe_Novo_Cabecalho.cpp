@@ -2,8 +2,10 @@
 // reception, rural property, requester and currency; the occurrence reports and the
 // origin note. Typed values reach the lookups as bound parameters.
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Detalhe_Novo_Pesquisa.h"
 
 #include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
 #include "C_PesquisaGlobal5.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Novo.h"
@@ -12,25 +14,33 @@
 #include <Forms.h>
 #include <SysUtils.h>
 
-namespace {
-
-using Parametros = std::vector<std::pair<QString, QVariant>>;
+namespace nota_entrada {
 
 void Vincula(TQuery *q, const Parametros &parametros) {
   for (const auto &[nome, valor] : parametros) {
     if (valor.typeId() == QMetaType::QString) q->ParamByName(nome)->SetAsString(valor.toString());
+    else if (valor.typeId() == QMetaType::QDateTime) q->ParamByName(nome)->SetAsDateTime(valor.toDateTime());
     else q->ParamByName(nome)->SetAsFloat(valor.toDouble());
   }
 }
 
-// The newer lookup over a statement whose values are bound, not written into it.
-QVariant Pesquisa5(const QString &sql, const Parametros &parametros, int coluna, int operador = 1, int campo = 1) {
+QVariant Pesquisa5(const QString &sql, const Parametros &parametros, int coluna, int operador, int campo) {
   TQuery *q = F_PesquisaGlobal5->Query;
   q->Close();
   q->SQL()->SetText(sql);
   Vincula(q, parametros);
   QVariant escolha;
   F_PesquisaGlobal5->Open(sql, coluna, escolha, {}, pgWordSearch, operador, campo);
+  return escolha;
+}
+
+QVariant Pesquisa2(const QString &sql, const Parametros &parametros, int coluna, int operador, int campo) {
+  TQuery *q = F_PesquisaGlobal2->Query;
+  q->Close();
+  q->SQL()->SetText(sql);
+  Vincula(q, parametros);
+  QVariant escolha;
+  F_PesquisaGlobal2->Open(sql, coluna, escolha, pgWordSearch, operador, campo);
   return escolha;
 }
 
@@ -50,6 +60,12 @@ std::unique_ptr<TQuery> Consulta(const QString &sql, const Parametros &parametro
   q->Open();
   return q;
 }
+
+}  // namespace nota_entrada
+
+using namespace nota_entrada;
+
+namespace {
 
 const char *const PropriedadeRural =
     "SELECT /*PRG #6753*/ P.*, NVL(C.UF, P.UF) UF_CIDADE FROM KOVRA_VEN.V_PROPRIEDADE_RURAL P\n"

@@ -129,8 +129,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
     // 13
     grpInformacoesfisco->SetVisible(NFE_transferenciaICMS == 1);
     PnRecepcao->SetVisible(flag("SOLICITA_NUMERO_RECEPCAO") == 1);
-    // 14
-    tbsRateioFrete->SetTabVisible(false);
+    // 14: a freight note apportions itself over the goods notes it carried
+    tbsRateioFrete->SetTabVisible(flag("FRETE") == 1);
     pnUFDestino->SetVisible(flag("FRETE") == 1);
     if (flag("FRETE") == 1) {
       ReabreDataSet(Q_UF);

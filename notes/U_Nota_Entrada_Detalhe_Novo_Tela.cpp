@@ -20,8 +20,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
                                                              pgTitulos})
     HabilitaControles(c, status);
   for (TControl *c : std::initializer_list<TControl *>{btnAddItem, btnDelItem, dbgItens, btnAddTitulo, btnDelTitulo,
-                                                       b_exclui_tributacao, btnAddAnexo, btnDelAnexo, btnAddDocumento,
-                                                       btnDelDocumento, Edit1, pnTopoEsquerdo, DBMemoObservacoes,
+                                                       b_exclui_tributacao, B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos,
+                                                       b_addDocumentosRelacionados, B_modificaRef,
+                                                       b_delDocumentosRelacionados, B_Adiciona_Nota, B_Exclui_Nota,
+                                                       btnAddOrdemAbastecimento, btnDelOrdemAbastecimento, Edit1, pnTopoEsquerdo, DBMemoObservacoes,
                                                        DBMemoInformacoesFisco})
     c->SetEnabled(status);
   // 3, 5: the modify buttons stay, to look at the details
@@ -191,8 +193,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent *) {
     habilitaDocumentosRelacionados();
   }
   // 15
-  if (aba == tbsAnexos && !leitura)
-    btnDelAnexo->SetEnabled(!Q_NotaEntradaAnexos->IsEmpty() && Q_NotaEntradaAnexos->FieldByName("TIPO")->AsString() == "N");
+  if (aba == tbsAnexos && !leitura) Q_NotaEntradaAnexosAfterScroll();
   // 16
   verificaWorkflow();
 }

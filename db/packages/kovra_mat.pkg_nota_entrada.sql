@@ -19,7 +19,7 @@ CREATE OR REPLACE FUNCTION kovra_mat."pkg_nota_entrada.verificanotareferenciada"
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT CASE
            WHEN EXISTS (SELECT 1 FROM kovra_mat.nota_entrada_documentos d
-                         WHERE d.tipo_documento = 'NE' AND d.sequencial_documento = p_sequencial_nota_entrada) THEN 1
+                         WHERE d.nota_entrada_relacionada = p_sequencial_nota_entrada) THEN 1
            WHEN EXISTS (SELECT 1 FROM kovra_mat.nota_entrada_documentos d
                          WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada) THEN 2
            ELSE 0 END::numeric;

@@ -120,9 +120,6 @@ CREATE TABLE IF NOT EXISTS kovra_mat.ordem_compra_entregue (
   data_emissao            oracle.date,
   PRIMARY KEY (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
 );
-CREATE OR REPLACE VIEW kovra_mat.v_ordem_compra_entregue AS
-  SELECT sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra, data_emissao
-    FROM kovra_mat.ordem_compra_entregue;
 
 -- The issuer of a rural producer's note: the property's CNPJ, else its cattle producer's,
 -- else its entity's.

@@ -297,7 +297,8 @@ protected:
 };
 
 TEST_F(NotaEntradaLista, OpensOnTheOpenNotesOfTheCompanyAndSearchesByBoundValues) {
-  EXPECT_EQ(Numeros(), QStringList({"5120", "1190", "4512", "4520", "4519", "4513", "4514", "4517"}));  // by entry date
+  EXPECT_EQ(Numeros(), QStringList({"88120", "9810", "7602", "5120", "1190", "7603", "4512", "4520", "4519", "4513", "4514",
+                                     "4517"}));  // by entry date
   Grab(browser, "nota_entrada_lista");
   Pesquisa(0, 0, "451");  // "Contendo"
   EXPECT_EQ(Numeros(), QStringList({"4512", "4519", "4513", "4514", "4517"}));

@@ -1895,6 +1895,81 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
   });
 }
 
+// Fiscal > Notas de Entrada: the branch's note 88120 gets its purchase order and the items
+// still to be received, and a file attached; then the freight note 9810 names another goods
+// note it carried.
+TEST_F(Dia, LigaOrdemDeCompraAnexaArquivoERateiaOFreteNaNotaDeEntrada) {
+  QTemporaryDir pasta;
+  const QString laudo = pasta.filePath("laudo-88120.txt");
+  {
+    QFile f(laudo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("laudo de recebimento das caixas");
+  }
+  Caminha([&](Clerk &c) {
+    const QString Ordem = "F_Nota_Entrada_Detalhe_Ordem_Novo", Anexo = "F_Nota_Entrada_Detalhe_Anexos_Novo",
+                  Frete = "F_Nota_Entrada_Frete_Novo";
+    c.Step("nota-entrada-ordem-compra");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "88120", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Click(EntradaDetalhe, "btnAddOrdemCompra");
+    c.Window(Ordem);
+    c.Type(Ordem, "edtNumeroOrdem", "OC-102501");
+    c.Key(Ordem, Qt::Key_Return);
+    EXPECT_EQ(c.Text(Ordem, "lblValor"), "550,00");
+    c.Grab();
+    c.Click(Ordem, "B_Novo");  // saves the order and generates its items
+    c.Click(Ordem, "B_Sair");
+    c.Gone(Ordem);
+    EXPECT_EQ(c.Text(EntradaDetalhe, "DBEdit7"), "250,00");
+    c.Grab();
+
+    c.Step("nota-entrada-anexo");
+    c.Tab(EntradaDetalhe, "PageControl1", "Anexos");
+    c.Click(EntradaDetalhe, "B_AdicionaAnexos");
+    c.Window(Anexo);
+    c.Click(Anexo, "B_Anexo");
+    c.Window("QFileDialog");
+    c.Type("QFileDialog", "fileNameEdit", laudo);
+    c.Key("QFileDialog", Qt::Key_Return);
+    EXPECT_EQ(c.Text(Anexo, "edtArquivo"), "laudo-88120.txt");
+    c.Type(Anexo, "edtDescricao", "Laudo de recebimento");
+    c.Click(Anexo, "B_Grava");
+    c.Gone(Anexo);
+    c.SeeInGrid(EntradaDetalhe, "view_Anexos", "Arquivo", "laudo-88120.txt");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Grava");
+    c.Gone(EntradaDetalhe);
+    EXPECT_EQ(Banco("select concat_ws('|', (select string_agg(numero_ordem_compra::text, ',') from "
+                    "kovra_mat.ordem_compra_entregue where sequencial_nota_entrada = 102500), (select count(*) from "
+                    "kovra_mat.item_entrada where sequencial_nota_entrada = 102500), (select convert_from(arquivo, 'UTF8') "
+                    "from kovra_mat.nota_entrada_anexos where sequencial_nota_entrada = 102500))"),
+              "102501|2|laudo de recebimento das caixas");
+
+    c.Step("nota-entrada-rateio-frete");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "9810", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Rateio de Frete");
+    c.SeeInGrid(EntradaDetalhe, "view_FreteNota", "Nota Entrada", "7602");
+    c.Click(EntradaDetalhe, "B_Adiciona_Nota");
+    c.Window(Frete);
+    c.Type(Frete, "edtFornecedor", "100001");
+    c.Type(Frete, "edtNotaEntrada", "7601");
+    c.Click(Frete, "B_Grava");
+    c.Answer("A nota entrada 7601 a qual irá fazer o rateio possui data entrada", "Sim");
+    c.Gone(Frete);
+    c.SeeInGrid(EntradaDetalhe, "view_FreteNota", "Nota Entrada", "7601");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+    EXPECT_EQ(Banco("select string_agg(sequencial_nota_entrada::text, ',' order by sequencial_nota_entrada) from kovra_mat.frete_nota_entrada "
+                    "where sequencial_nota_frete = 102502"),
+              "102501,102503");
+  });
+}
+
 // Fiscal > Notas de Entrada: the clerk opens a supplier's note of three months ago, has its
 // tax lines rebuilt from its items under the note's nature, and gives it a discount, which
 // the item takes over.
