@@ -166,6 +166,26 @@ TEST_F(NotasFiscaisDetalhe, AnInvoicedItemOfAPlantReadsItsBatchWeightsOnlyOutsid
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+TEST_F(NotasFiscaisDetalhe, TheSoapCompanysInvoicedNoteReadsItsItemsAsAPlantsAndItsBatchesCountItsUnits) {
+  // company 58 works in soap-making: two boxes, each weighed as a batch, stay two units
+  Edita(58, 8207, [this](TF_NotasFiscaisDetalhe &e) {
+    EXPECT_EQ(Abas(e), QStringList({"TabCorpo", "TabItensFaturamento", "TabTransporte", "TabValores"}));
+    EXPECT_FALSE(e.Q_Item_Saida->SQL()->Text().contains("ITEM_SAIDA_PRODUTO_LOTE"));
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82004));
+    EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("QUANTIDADE")->AsFloat(), 2);
+    EXPECT_EQ(e.Q_Item_Saida->FieldByName("DESCRICAO_PRODUTO")->AsString(), "COSTELA BOVINA RESFRIADA");
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      EXPECT_EQ(f.Q_Item_Lote->RecordCount(), 2);
+      f.Verifica_Pesagens();
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+    GrabAbas(e, "sabao");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(NotasFiscaisDetalhe, ABodyChangeIsSavedAndTheListShowsItKeepingItsTicks) {
   TF_NotasFiscais &f = Navegador(2, 8202);
   f.Query1->Edit();
