@@ -399,7 +399,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::PesquisaProduto() {
   const bool produto = i->FieldByName("TIPO")->AsString() == "P";
   QVariant codigo;
   F_PesquisaGlobal5->Open(produto ? "SELECT descricao \"Descrição\", codigo_produto \"Código\" FROM KOVRA_VEN.produto"
-                                  : "SELECT nome \"Nome\", codigo_material \"Código\" FROM KOVRA_MAT.material"
+                                  : "SELECT descricao \"Descrição\", codigo_material \"Código\" FROM KOVRA_MAT.material"
                                     " WHERE tipo_material = 'S'",
                           2, codigo);
   if (codigo.isNull()) return;

@@ -1816,12 +1816,25 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneProductExitFillsTheItemFromTheProductAndI
       // no group of the note's items gives a CFOP: the note's highest one
       db.Exec("update kovra_mat.item_nota_servico set codigo_produto = null where sequencial_item_nota_servico = 82002");
       EXPECT_EQ(novo("N"), "PICANHA RESFRIADA/KG/5/6105/020/12/41.67");
-      // an item with its description keeps it, its unit and CFOP, and takes the group's ICMS
+      // an item with its description keeps it, its unit and CFOP, and takes the group's ICMS;
+      // the lookup of a material item offers the service materials, of a product item the products
       db.Exec("update kovra.config_kovra set calculo_faturamento = 'N'");
       ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", 82002));
       i->Edit();
-      i->FieldByName("CODIGO_PRODUTO")->SetAsString("5001");
-      f.ProdutoExit();
+      dialogs.OnModal("F_PesquisaGlobal5", [](TForm &p) {
+        auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+        EXPECT_EQ(Coluna(pesquisa.Query, "Descrição"), QStringList({"FRETE DE ENTREGA"}));
+        pesquisa.B_OK->Click();
+      });
+      f.PesquisaProduto();
+      EXPECT_EQ(i->FieldByName("CODIGO_MATERIAL")->AsInteger(), 72005);
+      i->FieldByName("TIPO")->SetAsString("P");
+      dialogs.OnModal("F_PesquisaGlobal5", [](TForm &p) {
+        auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+        ASSERT_TRUE(pesquisa.Query->Locate("Código", "5001"));
+        pesquisa.B_OK->Click();
+      });
+      f.PesquisaProduto();
       EXPECT_EQ(i->FieldByName("DESCRICAO")->AsString(), "SEBO BOVINO INDUSTRIAL");
       EXPECT_DOUBLE_EQ(i->FieldByName("ICMS")->AsFloat(), 17);
       f.B_GravaClick(f.B_Grava);
@@ -1829,7 +1842,8 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneProductExitFillsTheItemFromTheProductAndI
     Clica(e.b_modifica_avulsa);
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-  EXPECT_EQ(Committed("select codigo_produto || '/' || codigo_unidade_medida || '/' || codigo_natureza_operacao || '/' ||"
-                      " codigo_situacao_tributaria from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 82002"),
-            "5001/KG/6101/040");
+  EXPECT_EQ(Committed("select codigo_produto || '/' || codigo_material || '/' || codigo_unidade_medida || '/' ||"
+                      " codigo_natureza_operacao || '/' || codigo_situacao_tributaria from kovra_mat.item_nota_servico"
+                      " where sequencial_item_nota_servico = 82002"),
+            "5001/72005/KG/6101/040");
 }
