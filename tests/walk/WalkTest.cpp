@@ -1815,6 +1815,39 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
   });
 }
 
+// Fiscal > Notas de Entrada: the clerk opens a supplier's note of three months ago, has its
+// tax lines rebuilt from its items under the note's nature, and gives it a discount, which
+// the item takes over.
+TEST_F(Dia, ReprocessaOsImpostosEDaUmDescontoNaNotaDeEntrada) {
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 102001;"
+          "delete from kovra_mat.tributacao_entrada where sequencial_nota_entrada = 102001");
+  Caminha([this](Clerk &c) {
+    c.Step("nota-entrada-impostos");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "6101", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Impostos");
+    c.Type(EntradaDetalhe, "Edit1", "1102");
+    c.Click(EntradaDetalhe, "b_gera_tributacao");
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Imposto", "ICMS", "Base Cálculo"), "1.000,00");
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Imposto", "COFINS", "Imposto Creditado"), "76,00");
+    c.Grab();
+
+    c.Step("nota-entrada-desconto");
+    c.Type(EntradaDetalhe, "DBEdit8", "10,00");
+    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "DBEdit10"), "990,00");
+    EXPECT_EQ(Banco("select desconto_nota from kovra_mat.item_entrada where sequencial_item_entrada = 102001"), "10.00");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Grava");
+    c.Gone(EntradaDetalhe);
+    EXPECT_EQ(Banco("select concat_ws('|', descontos, valor_total) from kovra_mat.nota_entrada "
+                    "where sequencial_nota_entrada = 102001"),
+              "10.00|990.00");
+  });
+}
+
 // Fiscal > Notas de Entrada, "Importação XML": the clerk lists the NF-e the tax authority
 // addressed to the plant, manifests her "ciência" of one, reads its history and generates its
 // incoming invoice: the note comes down whole and goes to the product mapping, not built yet.
