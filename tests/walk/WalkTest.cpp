@@ -582,6 +582,37 @@ TEST_F(Dia, ProcuraUmTituloAReceberEAbreNoEditor) {
   });
 }
 
+// Financeiro > Títulos a Pagar: the overdue title 130001 among the payables, then a new
+// stand-alone title for supplier 130000 typed in the detail and stored.
+TEST_F(Dia, LancaUmTituloAPagarAvulso) {
+  Caminha([&](Clerk &c) {
+    const QString lista = "F_Titulo_Pagar", detalhe = "F_Titulo_Pagar_Detalhe";
+    c.Step("titulos-pagar");
+    c.Menu("ex_titulo_pagar");
+    c.Window(lista);
+    c.Check(lista, "CheckBox3", true);
+    c.Click(lista, "B_Pesquisa");
+    c.SeeInGrid(lista, "DBGrid1", "Número", "130001");
+    c.Grab();
+    c.Step("titulos-pagar-novo");
+    c.Click(lista, "B_Novo");
+    c.Window(detalhe);
+    c.Type(detalhe, "DBEdit1", "FRETE-77");
+    c.Type(detalhe, "DBEdit2", "130000");
+    c.Type(detalhe, "DBDateEdit2", QDate::currentDate().addDays(12).toString("dd/MM/yyyy"));
+    c.Type(detalhe, "DBEdit7", "350,00");
+    EXPECT_EQ(c.Text(detalhe, "DBText_DBEdit2"), "PECUARIA BOA VISTA LTDA");
+    c.Grab();
+    c.Click(detalhe, "B_Grava");
+    c.Gone(detalhe);
+    EXPECT_EQ(Banco("select valor || '|' || to_char(data_vencimento, 'DD/MM/YYYY') || '|' || origem\n"
+                    "  from kovra_fin.titulo_pagar where numero_titulo = 'FRETE-77'"),
+              "350.00|" + QDate::currentDate().addDays(12).toString("dd/MM/yyyy") + "|D");
+    c.Close(lista);
+    c.Gone(lista);
+  });
+}
+
 // Financeiro > Títulos a Receber: the slip of title 22001-1 of load list 2201, made from the
 // list's "Boleto" with a justification and printed; the PDF lands in the print folder.
 TEST_F(Dia, ImprimeOBoletoDeUmTituloAReceber) {
