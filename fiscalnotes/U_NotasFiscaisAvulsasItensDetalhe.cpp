@@ -49,6 +49,8 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   DBEditProduto = edit(this, "DBEditProduto", "Produto", "CODIGO_PRODUTO", 126, 44, 80);
   DBEditProduto->SetReadOnly(true);
   DBEditProduto->SetColor(clMenu);
+  b_produto = CriaLupaDetalhe(this, this, "b_produto", DBEditProduto);
+  b_produto->SetEnabled(false);
   DBEditUnidade = edit(this, "DBEditUnidade", "Unidade Medida", "CODIGO_UNIDADE_MEDIDA", 244, 44, 50);
   b_unidade = CriaLupaDetalhe(this, this, "b_unidade", DBEditUnidade);
   DBTextUnidade = CriaTextoDetalhe(this, this, "DBTextUnidade", ds, "UNIDADE_MEDIDA", 330, 44, 300);
@@ -119,6 +121,8 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   for (TDBEdit *e : {DBEditQuantidade, DBEditPeso, DBEditValorUnitario, DBEditDescontoPercentual, DBEditDescontoValor})
     e->OnExit = [this](TComponent *) { Valor_Total(); };
   DBEditUnidade->OnExit = [this](TComponent *) { UnidadeExit(); };
+  DBEditProduto->OnExit = [this](TComponent *) { ProdutoExit(); };
+  b_produto->OnClick = [this](TComponent *) { PesquisaProduto(); };
   b_unidade->OnClick = [this](TComponent *) {
     QVariant codigo;
     F_PesquisaGlobal5->Open("SELECT descricao \"Descrição\", codigo_unidade_medida \"Código\" FROM KOVRA_MAT.unidade_medida",
@@ -332,15 +336,75 @@ void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoExit() {
   if (Monofasicos.painel->Visible()) HabilitaCamposMonofasicos(Monofasicos, EditsIcms(), situacao);
 }
 
-void TF_NotasFiscaisAvulsasItensDetalhe::exitProduto() {
+void TF_NotasFiscaisAvulsasItensDetalhe::exitProduto(bool SaidaProduto) {
   TDataSet *i = Item(), *n = editor->MainTable;
   if (!Editando(i)) return;
-  const TGrupoIcmsItem g = LeGrupoIcmsItem(Campo("SEQUENCIAL_PRODUTO"), n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value(),
+  // a product just typed is not yet the one the row was read with
+  const TGrupoIcmsItem g = LeGrupoIcmsItem(SaidaProduto ? SequencialProduto() : Campo("SEQUENCIAL_PRODUTO"),
+                                           n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value(),
                                            n->FieldByName("CODIGO_CLIENTE")->Value());
   if (!g.encontrado) return;
-  vicmsDiferidoGrupoICMS = g.diferido;
-  if (V_PossuiResolucaoSefaz_33 == 1 && Campo("REDUCAO_BASE_ICMS") == 0 && g.reducao > 0 && DBEditReducao->Enabled())
+  if (SaidaProduto) {
+    i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(g.situacao);
+    i->FieldByName("ICMS")->SetAsFloat(g.aliquota);
     i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(g.reducao);
+    habilitarDIFAL();
+  }
+  vicmsDiferidoGrupoICMS = g.diferido;
+  if (!SaidaProduto && V_PossuiResolucaoSefaz_33 == 1 && Campo("REDUCAO_BASE_ICMS") == 0 && g.reducao > 0 &&
+      DBEditReducao->Enabled())
+    i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(g.reducao);
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::ProdutoExit() {
+  TDataSet *i = Item();
+  if (!Editando(i)) return;
+  if (i->FieldByName("DESCRICAO")->AsString().trimmed().isEmpty()) {
+    auto p = NovaConsulta("SELECT P.DESCRICAO_FATURAMENTO, P.CODIGO_UNIDADE_MEDIDA, NVL(CF.TRIBUTA_IPI, 0) TRIBUTA_IPI,\n"
+                          "  NVL(CF.ALIQUOTA_IPI, 0) ALIQUOTA_IPI\n"
+                          "FROM KOVRA_VEN.PRODUTO P\n"
+                          "LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+                          "WHERE P.CODIGO_PRODUTO = :produto");
+    p->ParamByName("produto")->SetAsString(i->FieldByName("CODIGO_PRODUTO")->AsString().trimmed());
+    p->Open();
+    i->FieldByName("DESCRICAO")->SetValue(p->FieldByName("DESCRICAO_FATURAMENTO")->Value());
+    i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetValue(p->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+    if (RetornaConfiguracao("calculo_faturamento").toString() != "METODO_C") {
+      if (p->FieldByName("TRIBUTA_IPI")->AsInteger() == 1) i->FieldByName("IPI")->SetAsFloat(p->FieldByName("ALIQUOTA_IPI")->AsFloat());
+      if (i->State() == dsInsert) {
+        const double cfop = RetornaCFOPGrupoICMS(true);
+        i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(cfop != 0 ? cfop : RetornaCFOPGrupoICMS(false));
+      }
+    }
+  }
+  exitProduto(true);
+}
+
+double TF_NotasFiscaisAvulsasItensDetalhe::RetornaCFOPGrupoICMS(bool Restrito) {
+  auto q = NovaConsulta(
+      QString("SELECT NVL(MAX(TO_NUMBER(IG.CODIGO_NATUREZA_OPERACAO)), 0) CFOP FROM KOVRA_VEN.ITEM_GRUPO_ICMS IG\n"
+              "JOIN KOVRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_CATEGORIA_PEDIDO = IG.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+              "JOIN KOVRA_MAT.ESTADO E ON E.UF = N.UF AND E.CODIGO_REGIAO_UF = IG.DESTINO\n") +
+      (Restrito ? "JOIN KOVRA_MAT.ITEM_NOTA_SERVICO I ON I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+                  "JOIN KOVRA_VEN.PRODUTO P ON P.CODIGO_PRODUTO = TO_CHAR(I.CODIGO_PRODUTO) AND P.ID_GRUPO_ICMS = IG.ID_GRUPO_ICMS\n"
+                : "") +
+      "WHERE N.SEQUENCIAL_NOTA_SAIDA = :nota");
+  q->ParamByName("nota")->SetAsFloat(editor->SequencialNota());
+  q->Open();
+  return q->FieldByName("CFOP")->AsFloat();
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::PesquisaProduto() {
+  TDataSet *i = Item();
+  const bool produto = i->FieldByName("TIPO")->AsString() == "P";
+  QVariant codigo;
+  F_PesquisaGlobal5->Open(produto ? "SELECT descricao \"Descrição\", codigo_produto \"Código\" FROM KOVRA_VEN.produto"
+                                  : "SELECT descricao \"Descrição\", codigo_material \"Código\" FROM KOVRA_MAT.material"
+                                    " WHERE tipo_material = 'S'",
+                          2, codigo);
+  if (codigo.isNull()) return;
+  i->FieldByName(produto ? "CODIGO_PRODUTO" : "CODIGO_MATERIAL")->SetValue(codigo);
+  ProdutoExit();
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoIpiExit() {

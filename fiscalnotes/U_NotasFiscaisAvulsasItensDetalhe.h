@@ -60,8 +60,18 @@ public:
   // or discount, its gross value otherwise; 0 without the note.
   double RetornaValorBaseDesoneracao();
   void SituacaoExit();
-  // The ICMS group's deferral, and under resolution 33 its reduction for an item without one.
-  void exitProduto();
+  // The ICMS group's deferral, and under resolution 33 its reduction for an item without one;
+  // on a product exit the group's situation, rate and reduction.
+  void exitProduto(bool SaidaProduto = false);
+  // Leaving the product: an item without description takes the product's billing text and unit
+  // and, outside "METODO_C", its IPI and, when new, the CFOP of the note's ICMS groups.
+  void ProdutoExit();
+  // The highest CFOP of the ICMS group lines of the note's region and order category; Restrito:
+  // only of the groups of the products of the note's items. 0 without one.
+  double RetornaCFOPGrupoICMS(bool Restrito);
+  // Products for a product item, service materials otherwise; a choice runs the product exit.
+  void PesquisaProduto();
+  TSpeedButton *b_produto;
   void SituacaoIpiExit();
   void SituacaoPisExit();
   void calculaICMS();

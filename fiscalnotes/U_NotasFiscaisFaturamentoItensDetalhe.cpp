@@ -39,6 +39,8 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   };
 
   DBEditProduto = edit(this, "DBEditProduto", "Produto", "CODIGO_PRODUTO", 8, 44, 80);
+  b_produto = CriaLupaDetalhe(this, this, "b_produto", DBEditProduto);
+  b_produto->SetEnabled(false);
   DBTextProduto = CriaTextoDetalhe(this, this, "DBTextProduto", ds, "DESCRICAO_PRODUTO", 118, 44, 500);
   DBEditQuantidade = edit(this, "DBEditQuantidade", "Quantidade", "QUANTIDADE", 8, 88, 100);
   DBEditPeso = edit(this, "DBEditPeso", "Peso", "PESO", 126, 88, 100);
@@ -120,10 +122,27 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DS_Item_Lote = new TDataSource(this);
   DS_Item_Lote->SetName("DS_Item_Lote");
   DS_Item_Lote->SetDataSet(Q_Item_Lote);
+  UPD_Item_Lote = new TUpdateSQL(this);
+  UPD_Item_Lote->SetName("UPD_Item_Lote");
+  UPD_Item_Lote->InsertSQL()->SetText(
+      "INSERT INTO KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, ID_LOTE, PESO,"
+      " NUMERO_CAIXA, DATA_PRODUCAO)\nVALUES (:ID_ITEM_SAIDA_PRODUTO_LOTE, :ID_ITEM_SAIDA_PRODUTO, :ID_LOTE, :PESO,"
+      " :NUMERO_CAIXA, :DATA_PRODUCAO)");
+  UPD_Item_Lote->ModifySQL()->SetText(
+      "UPDATE KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE SET ID_LOTE = :ID_LOTE, PESO = :PESO, NUMERO_CAIXA = :NUMERO_CAIXA,"
+      " DATA_PRODUCAO = :DATA_PRODUCAO\nWHERE ID_ITEM_SAIDA_PRODUTO_LOTE = :OLD_ID_ITEM_SAIDA_PRODUTO_LOTE");
+  Q_Item_Lote->SetCachedUpdates(true);
+  Q_Item_Lote->SetUpdateObject(UPD_Item_Lote);
+  Q_Item_Lote->AfterInsert = [this](TDataSet *d) { Q_Item_LoteAfterInsert(d); };
+  Q_Item_Lote->BeforePost = [this](TDataSet *d) { Q_Item_LoteBeforePost(d); };
+  Q_Item_Lote->AfterPost = [this](TDataSet *d) { Q_Item_LoteAfterPost(d); };
   Q_UF = ConsultaNomeada(this, "Q_UF", "SELECT uf uf_cliente_fornecedor FROM KOVRA_MAT.nota_saida n"
                                        " WHERE n.sequencial_nota_saida = :sequencial_nota_saida");
 
   lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 8, 162);
+  DBEditProduto->OnExit = [this](TComponent *) { existeProduto(true); };
+  b_produto->OnClick = [this](TComponent *) { PesquisaProduto(); };
+  for (TDBEdit *e : {DBEditQuantidade, DBEditValorUnitario, DBEditPeso}) e->OnExit = [this](TComponent *) { Valor_Total(); };
   DBEditNatureza->OnExit = [this](TComponent *) { NaturezaExit(); };
   b_natureza->OnClick = [this](TComponent *) {
     const QVariant codigo = editor->PesquisaNaturezaItem(1);
@@ -424,6 +443,45 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::Verifica_Pesagens() {
   MessageDlg(recusa, mtError, {mbOK});
   if (!Editando(i)) i->Edit();
   Abort();
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::Q_Item_LoteAfterInsert(TDataSet *DataSet) {
+  DataSet->FieldByName("ID_ITEM_SAIDA_PRODUTO_LOTE")
+      ->SetAsFloat(RetornaProximoSequencial("kovra_ven.sq_item_saida_produto_lote"));
+  DataSet->FieldByName("ID_ITEM_SAIDA_PRODUTO")->SetValue(Item()->FieldByName("ID_ITEM_SAIDA_PRODUTO")->Value());
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::Q_Item_LoteBeforePost(TDataSet *DataSet) {
+  TField *peso = DataSet->FieldByName("PESO");
+  // a changed batch adds only what its weight changed by, or the note would count it twice
+  const double antes = DataSet->State() == dsInsert ? 0 : peso->OldValue().toDouble();
+  TDataSet *n = editor->MainTable;
+  if (!Editando(n)) n->Edit();
+  n->FieldByName("PESO_LIQUIDO")->SetAsFloat(n->FieldByName("PESO_LIQUIDO")->AsFloat() + peso->AsFloat() - antes);
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::Q_Item_LoteAfterPost(TDataSet *) {
+  Q_Item_Lote->ApplyUpdates();
+  Q_Item_Lote->CommitUpdates();
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::PesquisaProduto() {
+  QString sql = "SELECT descricao \"Descrição\", Codigo_Produto \"Código\" FROM KOVRA_VEN.Produto";
+  const QVariant pedido = editor->MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  if (RetornaConfiguracao("calculo_faturamento").toString() != "METODO_C" && !pedido.isNull() && pedido.toDouble() != 0)
+    sql += " WHERE sequencial_produto IN (SELECT ip.sequencial_produto FROM KOVRA_VEN.item_pedido ip"
+           " WHERE ip.sequencial_pedido = " + QString::number(pedido.toDouble(), 'f', 0) + ")";
+  QVariant codigo;
+  F_PesquisaGlobal5->Open(sql, 2, codigo, {}, pgWordSearch);
+  if (codigo.isNull()) return;
+  Item()->FieldByName("CODIGO_PRODUTO")->SetAsString(codigo.toString());
+  existeProduto(true);
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::B_NovoClick(TComponent *Sender) {
+  if (Editando(Q_Item_Lote)) Q_Item_Lote->Post();
+  Verifica_Pesagens();
+  TF_DetailGrid5::B_NovoClick(Sender);
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::FormClose(TComponent *Sender, TCloseAction &Action) {

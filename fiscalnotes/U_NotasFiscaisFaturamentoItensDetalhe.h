@@ -48,6 +48,9 @@ public:
   TTabSheet *TabICMS, *TabPisCofins, *TabDifal;
   TQuery *Q_Item_Lote, *Q_UF;
   TDataSource *DS_Item_Lote;
+  TUpdateSQL *UPD_Item_Lote;
+  // locked with the product, as the invoicing run chose it
+  TSpeedButton *b_produto;
 
   void FormShow(TComponent *Sender) override;
   void FormClose(TComponent *Sender, TCloseAction &Action) override;
@@ -59,6 +62,16 @@ public:
   // The ST edits of both kinds are open when the situation has ST.
   void HabilitaGruposICMSST(const QString &Situacao);
   void Verifica_Pesagens();
+  // A batch row added here takes its key and the item; posting it adds its weight to the
+  // note's net weight and writes it at once, so the weighing check sees it.
+  void Q_Item_LoteAfterInsert(TDataSet *DataSet);
+  void Q_Item_LoteBeforePost(TDataSet *DataSet);
+  void Q_Item_LoteAfterPost(TDataSet *DataSet);
+  // The products a clerk may choose: those of the note's order, unless the billing method is
+  // "METODO_C"; a choice runs the product exit.
+  void PesquisaProduto();
+  // "Novo" first settles the batches, whatever the billing method.
+  void B_NovoClick(TComponent *Sender) override;
   void Valor_Total();
   void NaturezaExit();
   void SituacaoExit();

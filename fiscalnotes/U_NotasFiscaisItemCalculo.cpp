@@ -539,6 +539,8 @@ TGrupoIcmsItem LeGrupoIcmsItem(double SequencialProduto, const QVariant &Categor
   const int sn = c->IsEmpty() ? 0 : c->FieldByName("SN")->AsInteger(), cf = c->IsEmpty() ? 0 : c->FieldByName("CF")->AsInteger();
   auto q = NovaConsulta(
       "SELECT\n"
+      "  CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.CST_SIMPLES_NACIONAL\n"
+      "       WHEN :cf = 1 THEN NVL(I.CST_CONSUMIDOR_FINAL, I.CODIGO_SITUACAO_TRIBUTARIA) ELSE I.CODIGO_SITUACAO_TRIBUTARIA END SITUACAO,\n"
       "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.ALIQUOTA_SIMPLES_NACIONAL\n"
       "       WHEN :cf = 1 THEN NVL(I.ALIQUOTA_CONSUMIDOR_FINAL, I.ALIQUOTA_ICMS) ELSE I.ALIQUOTA_ICMS END, 0) ALIQUOTA,\n"
       "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.REDUCAO_SIMPLES_NACIONAL\n"
@@ -560,6 +562,7 @@ TGrupoIcmsItem LeGrupoIcmsItem(double SequencialProduto, const QVariant &Categor
   TGrupoIcmsItem g;
   if (q->IsEmpty()) return g;
   g.encontrado = true;
+  g.situacao = q->FieldByName("SITUACAO")->AsString();
   g.aliquota = q->FieldByName("ALIQUOTA")->AsFloat();
   g.reducao = q->FieldByName("REDUCAO")->AsFloat();
   g.diferido = q->FieldByName("DIFERIDO")->AsFloat();

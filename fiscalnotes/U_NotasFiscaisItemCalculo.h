@@ -202,6 +202,7 @@ TDesoneracaoItem CalculaDesoneracaoItem(const TEntradaDesoneracaoItem &e, double
 // the note's order category and the customer's region.
 struct TGrupoIcmsItem {
   bool encontrado = false;
+  QString situacao;  // the Simples one under the exception, the final consumer's, or the line's
   double aliquota = 0, reducao = 0, diferido = 0;
 };
 TGrupoIcmsItem LeGrupoIcmsItem(double SequencialProduto, const QVariant &Categoria, const QVariant &Cliente);

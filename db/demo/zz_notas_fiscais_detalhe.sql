@@ -143,3 +143,29 @@ VALUES (82101, 82101, 'ID', 1, 10, 0, 'MT820001');
 INSERT INTO kovra_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)
 VALUES (2, '040', 'MT820001');
 UPDATE kovra_fis.empresa SET exige_beneficio_fiscal_icms = 1 WHERE codigo_empresa = 2;
+
+-- The group's plant abroad is registered under the soap-making line ("SOAP"), whose invoiced
+-- notes read their items as a plant's do: note 8207 sells two boxes of ribs, each weighed as
+-- a batch (14.500 and 15.500 kg).
+UPDATE kovra_fis.empresa SET ramo_atividade = 'SOAP' WHERE codigo_empresa = 58;
+WITH d AS (SELECT trunc(oracle.sysdate()) hoje)
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao,
+    data_saida, codigo_cliente, id_nota_fiscal, situacao, origem, valor_total, total_produtos, codigo_indice, uf,
+    tipo_frete, usuario_criacao, data_criacao, chave_acesso_nfe, aliquota_frete, prorrogacao_vencimento, valor_ipi)
+SELECT 82007, 58, 8207, '1', 'NFE', d.hoje, d.hoje, 22003, 82007, 'G', 'F', 600.00, 600.00, 34300, 'GO', 'C',
+       'FATURISTA', d.hoje + 8.0/24, '51261200000000000000550010000082071000820076', 0, 0, 0
+  FROM d;
+INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao,
+    forma_emissao, sequencial_nota_saida, data_emissao, id_modelo_documento_efd, emitente, valor_total, usuario_criacao,
+    data_criacao)
+SELECT ns.sequencial_nota_saida, 58, '55', 1, ns.nota_saida, ns.chave_acesso_nfe, 'D', 1, ns.sequencial_nota_saida,
+       ns.data_emissao, 55, 0,
+       ns.valor_total, 'FATURISTA', ns.data_criacao
+  FROM kovra_mat.nota_saida ns WHERE ns.sequencial_nota_saida = 82007;
+INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade,
+    peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, codigo_natureza_operacao, tipo_unidade_medida,
+    base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, aliquota_icms, codigo_ncm, codigo_unidade_medida) VALUES
+  (82004, 82007, 5, 2, 30, 300.00, 600.00, '000', '6101', 6101, 'U', 600.00, 12, 72.00, 12, '02012090', 'KG');
+INSERT INTO kovra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, id_lote, peso,
+    numero_caixa) VALUES
+  (82003, 82004, 'S82003', 14.500, 'CX1'), (82004, 82004, 'S82004', 15.500, 'CX2');

@@ -166,6 +166,26 @@ TEST_F(NotasFiscaisDetalhe, AnInvoicedItemOfAPlantReadsItsBatchWeightsOnlyOutsid
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+TEST_F(NotasFiscaisDetalhe, TheSoapCompanysInvoicedNoteReadsItsItemsAsAPlantsAndItsBatchesCountItsUnits) {
+  // company 58 works in soap-making: two boxes, each weighed as a batch, stay two units
+  Edita(58, 8207, [this](TF_NotasFiscaisDetalhe &e) {
+    EXPECT_EQ(Abas(e), QStringList({"TabCorpo", "TabItensFaturamento", "TabTransporte", "TabValores"}));
+    EXPECT_FALSE(e.Q_Item_Saida->SQL()->Text().contains("ITEM_SAIDA_PRODUTO_LOTE"));
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82004));
+    EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("QUANTIDADE")->AsFloat(), 2);
+    EXPECT_EQ(e.Q_Item_Saida->FieldByName("DESCRICAO_PRODUTO")->AsString(), "COSTELA BOVINA RESFRIADA");
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      EXPECT_EQ(f.Q_Item_Lote->RecordCount(), 2);
+      f.Verifica_Pesagens();
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+    GrabAbas(e, "sabao");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(NotasFiscaisDetalhe, ABodyChangeIsSavedAndTheListShowsItKeepingItsTicks) {
   TF_NotasFiscais &f = Navegador(2, 8202);
   f.Query1->Edit();
@@ -1657,4 +1677,173 @@ TEST_F(NotasFiscaisDetalhe, TheDemoBenefitSaleTakesItsGroupsDeferralReductionRel
   EXPECT_EQ(Committed("select codigo_situacao_tributaria || '/' || valor_desoneracao_icms || '/' || forma_calculo_difal"
                       " from kovra_ven.item_saida_produto where id_item_saida_produto = 82003"),
             "040/55.56/U");
+}
+
+TEST_F(NotasFiscaisDetalhe, ABatchAddedToAnInvoicedItemCarriesItsWeightToTheNoteAndTheWeighingsFollowIt) {
+  db.Exec("update kovra_mat.nota_saida set peso_liquido = 25.5 where sequencial_nota_saida = 82001");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *l = f.Q_Item_Lote;
+      const auto liquido = [&e] { return e.MainTable->FieldByName("PESO_LIQUIDO")->AsFloat(); };
+      const auto lotes = [this] {
+        return Committed("select string_agg(id_lote || ':' || peso, ' ' order by id_lote)"
+                         " from kovra_ven.item_saida_produto_lote where id_item_saida_produto = 82001");
+      };
+      // a new batch takes its key and the item, and is written as it is posted
+      l->Append();
+      EXPECT_GE(l->FieldByName("ID_ITEM_SAIDA_PRODUTO_LOTE")->AsFloat(), 1000);
+      EXPECT_EQ(l->FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsInteger(), 82001);
+      l->FieldByName("ID_LOTE")->SetAsString("L82003");
+      l->FieldByName("PESO")->SetAsFloat(2);
+      l->Post();
+      EXPECT_DOUBLE_EQ(liquido(), 27.5);
+      EXPECT_EQ(lotes(), "L82001:10.000 L82002:15.500 L82003:2.000");
+      // 27.5 kg weighed against the item's 25.5: the check and leaving both refuse
+      dialogs.Answer(mrOk, "O total de pesagens ( 27,500 ), não confere com a quantidade do item ( 25,500 ) !");
+      EXPECT_THROW(f.Verifica_Pesagens(), EAbort);
+      // (the show zeroed the item's empty tax columns: leaving asks about them first)
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      dialogs.Answer(mrOk, "O total de pesagens ( 27,500 )");
+      TCloseAction fecha = caHide;
+      f.FormClose(&f, fecha);
+      EXPECT_EQ(fecha, caNone);
+      // "Novo" posts the pending batch first; a changed batch adds only what it changed by
+      l->Edit();
+      l->FieldByName("PESO")->SetAsFloat(3);
+      dialogs.Answer(mrOk, "O total de pesagens ( 28,500 )");
+      EXPECT_THROW(f.B_NovoClick(f.B_Novo), EAbort);
+      EXPECT_DOUBLE_EQ(liquido(), 28.5);
+      EXPECT_EQ(e.Q_Item_Saida->State(), dsEdit);
+      ASSERT_TRUE(l->Locate("ID_LOTE", "L82002"));
+      l->Edit();
+      l->FieldByName("PESO")->SetAsFloat(12.5);
+      l->Post();
+      EXPECT_DOUBLE_EQ(liquido(), 25.5);
+      EXPECT_EQ(lotes(), "L82001:10.000 L82002:12.500 L82003:3.000");
+      fecha = caHide;
+      f.FormClose(&f, fecha);
+      EXPECT_EQ(fecha, caHide);
+      f.B_SairClick(f.B_Sair);
+    });
+    Clica(e.b_modifica_faturamento);
+    e.B_GravaClick(e.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select peso_liquido from kovra_mat.nota_saida where sequencial_nota_saida = 82001"), "25.500");
+}
+
+TEST_F(NotasFiscaisDetalhe, TheInvoicedProductLookupOffersTheOrdersProductsOutsideMethodCAndNamesTheChoice) {
+  // the order of a picanha and a forequarter
+  db.Exec("update kovra_mat.nota_saida set sequencial_pedido = 5001 where sequencial_nota_saida = 82001");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      // the product stays as the invoicing run chose it: its lookup is closed to the clerk
+      EXPECT_FALSE(f.b_produto->Enabled());
+      dialogs.OnModal("F_PesquisaGlobal5", [](TForm &p) {
+        auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+        QStringList codigos = Coluna(pesquisa.Query, "Código");
+        codigos.sort();
+        EXPECT_EQ(codigos, QStringList({"1001", "2001"}));
+        ASSERT_TRUE(pesquisa.Query->Locate("Código", "1001"));
+        pesquisa.B_OK->Click();
+      });
+      f.PesquisaProduto();
+      EXPECT_EQ(i->FieldByName("CODIGO_PRODUTO")->AsString(), "1001");
+      EXPECT_EQ(i->FieldByName("DESCRICAO_PRODUTO")->AsString(), "DIANTEIRO BOVINO RESFRIADO");
+      // under "METODO_C" every product, and a cancelled lookup changes nothing
+      db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_C'");
+      const int produtos = Committed("select count(*) from kovra_ven.produto").toInt();
+      dialogs.OnModal("F_PesquisaGlobal5", [produtos](TForm &p) {
+        EXPECT_EQ(static_cast<TF_PesquisaGlobal5 &>(p).Query->RecordCount(), produtos);
+        p.Close();
+      });
+      f.PesquisaProduto();
+      EXPECT_EQ(i->FieldByName("CODIGO_PRODUTO")->AsString(), "1001");
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      f.B_SairClick(f.B_Sair);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotasFiscaisDetalhe, AStandAloneProductExitFillsTheItemFromTheProductAndItsIcmsGroups) {
+  // the note sells under category 82001 in the Centre-West: the picanha's group (1) at 6101,
+  // the kit's (2) at 6105
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 82001 where sequencial_nota_saida = 82002");
+  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
+          " aliquota_icms, aliquota_reducao, icms_diferido, destino, sequencial_categoria_pedido,"
+          " codigo_natureza_operacao) values"
+          " (82002, 1, '020', '6101', 12, 41.67, 0, 'CO', 82001, '6101'),"
+          " (82003, 2, '040', '6105', 17, 0, 0, 'CO', 82001, '6105')");
+  db.Exec("update kovra_ven.produto set descricao_faturamento = 'PICANHA RESFRIADA' where codigo_produto = '2001'");
+  db.Exec("update kovra_fis.classificacao_fiscal set tributa_ipi = 1, aliquota_ipi = 5 where id_classificacao_fiscal = 1");
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Servico;
+      EXPECT_FALSE(f.b_produto->Enabled());
+      // the note's highest group CFOP, or that of the groups of its items' products
+      EXPECT_DOUBLE_EQ(f.RetornaCFOPGrupoICMS(false), 6105);
+      EXPECT_DOUBLE_EQ(f.RetornaCFOPGrupoICMS(true), 0);
+      db.Exec("update kovra_mat.item_nota_servico set codigo_produto = 2001 where sequencial_item_nota_servico = 82002");
+      EXPECT_DOUBLE_EQ(f.RetornaCFOPGrupoICMS(true), 6101);
+      // a new item of the picanha: its billing text and unit, its IPI, the CFOP and the group's ICMS
+      i->Cancel();
+      const auto novo = [&](const char *metodo) {
+        db.Exec(QString("update kovra.config_kovra set calculo_faturamento = '%1'").arg(metodo));
+        i->Insert();
+        i->FieldByName("TIPO")->SetAsString("P");
+        i->FieldByName("CODIGO_PRODUTO")->SetAsString("2001");
+        f.ProdutoExit();
+        const QString r = QStringList{i->FieldByName("DESCRICAO")->AsString(), i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(),
+                                      QString::number(i->FieldByName("IPI")->AsFloat()),
+                                      QString::number(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat()),
+                                      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(),
+                                      QString::number(i->FieldByName("ICMS")->AsFloat()),
+                                      QString::number(i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat())}
+                              .join("/");
+        i->Cancel();
+        return r;
+      };
+      EXPECT_EQ(novo("N"), "PICANHA RESFRIADA/KG/5/6101/020/12/41.67");
+      EXPECT_EQ(novo("METODO_C"), "PICANHA RESFRIADA/KG/0/0/020/12/41.67");
+      // no group of the note's items gives a CFOP: the note's highest one
+      db.Exec("update kovra_mat.item_nota_servico set codigo_produto = null where sequencial_item_nota_servico = 82002");
+      EXPECT_EQ(novo("N"), "PICANHA RESFRIADA/KG/5/6105/020/12/41.67");
+      // an item with its description keeps it, its unit and CFOP, and takes the group's ICMS;
+      // the lookup of a material item offers the service materials, of a product item the products
+      db.Exec("update kovra.config_kovra set calculo_faturamento = 'N'");
+      ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", 82002));
+      i->Edit();
+      dialogs.OnModal("F_PesquisaGlobal5", [](TForm &p) {
+        auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+        EXPECT_EQ(Coluna(pesquisa.Query, "Descrição"), QStringList({"FRETE DE ENTREGA"}));
+        pesquisa.B_OK->Click();
+      });
+      f.PesquisaProduto();
+      EXPECT_EQ(i->FieldByName("CODIGO_MATERIAL")->AsInteger(), 72005);
+      i->FieldByName("TIPO")->SetAsString("P");
+      dialogs.OnModal("F_PesquisaGlobal5", [](TForm &p) {
+        auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+        ASSERT_TRUE(pesquisa.Query->Locate("Código", "5001"));
+        pesquisa.B_OK->Click();
+      });
+      f.PesquisaProduto();
+      EXPECT_EQ(i->FieldByName("DESCRICAO")->AsString(), "SEBO BOVINO INDUSTRIAL");
+      EXPECT_DOUBLE_EQ(i->FieldByName("ICMS")->AsFloat(), 17);
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_avulsa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select codigo_produto || '/' || codigo_material || '/' || codigo_unidade_medida || '/' ||"
+                      " codigo_natureza_operacao || '/' || codigo_situacao_tributaria from kovra_mat.item_nota_servico"
+                      " where sequencial_item_nota_servico = 82002"),
+            "5001/72005/KG/6101/040");
 }

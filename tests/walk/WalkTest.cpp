@@ -1157,11 +1157,12 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
 // observation, the volumes, an item's ICMS rate and the total corrected on the note editor,
 // saved and the total seen in the list.
 // Fiscal > Notas Fiscais on the branch's notes being issued, "&Altera" on one of them.
-void AlteraNotaDaFilial(Clerk &c, const QString &documento) {
+void AlteraNotaDaFilial(Clerk &c, const QString &documento,
+                        const QString &empresa = "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA") {
   const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas";
   c.Menu("Ex_F_NotasFiscais");
   c.Window(Nf);
-  c.Choose(Nf, "combo_empresas", "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
+  c.Choose(Nf, "combo_empresas", empresa);
   c.Check(Nf, "CkbEmEmissao", true);
   c.Click(Nf, "B_Localiza");
   c.SeeInGrid(Nf, Grade, "Documento", documento);
@@ -1265,6 +1266,28 @@ TEST_F(Dia, DieselDevolvidoComAdRemRetidoAnteriormente) {
     EXPECT_EQ(Banco("select adremicmsret::float8 || '/' || vicmsmonoret || '/' || qbcmonoret::float8"
                     " from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82005"),
               "1.1/550.00/500");
+    c.Click(Editor, "B_Grava");
+    c.Gone(Editor);
+    c.Close(Nf);
+    c.Gone(Nf);
+  });
+}
+
+// Fiscal > Notas Fiscais, the soap-making company: its invoiced note counts the two boxes
+// it sold, whose two weighed batches match them when the item is saved.
+TEST_F(Dia, NotaDaSaboariaComCaixasPesadas) {
+  Caminha([&](Clerk &c) {
+    const QString Nf = "F_NotasFiscais", Editor = "F_NotasFiscaisDetalhe", Item = "F_NotasFiscaisFaturamentoItensDetalhe";
+    c.Step("nota-fiscal-saboaria");
+    AlteraNotaDaFilial(c, "8207", "(58) FRIGORIFICO DEL CHACO S.A.");
+    c.Tab(Editor, "PageControl1", "Itens");
+    c.ClickCell(Editor, "DBGridFaturamento", "Qtde", "2,000", "Descrição");
+    c.Click(Editor, "b_modifica_faturamento");
+    c.Window(Item);
+    EXPECT_FALSE(c.Enabled(Item, "b_produto"));
+    c.Grab();
+    c.Click(Item, "B_Grava");
+    c.Gone(Item);
     c.Click(Editor, "B_Grava");
     c.Gone(Editor);
     c.Close(Nf);
