@@ -40,7 +40,15 @@ INSERT INTO kovra_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALU
 CREATE TEMP TABLE categoria_livros AS SELECT * FROM kovra_mat.categoria_nota_entrada WHERE categoria = 100001;
 UPDATE categoria_livros SET categoria = 102001, descricao = 'COMPRA DE MERCADORIAS (LIVROS FISCAIS)', livro_fiscal = 1,
     conta_debito = 1;
-INSERT INTO kovra_mat.categoria_nota_entrada SELECT * FROM categoria_livros;
+-- Generated columns take no value: copy the stored ones by name.
+DO $$
+DECLARE colunas text;
+BEGIN
+  SELECT string_agg(quote_ident(column_name), ', ' ORDER BY ordinal_position) INTO colunas
+    FROM information_schema.columns
+   WHERE table_schema = 'kovra_mat' AND table_name = 'categoria_nota_entrada' AND is_generated = 'NEVER';
+  EXECUTE format('INSERT INTO kovra_mat.categoria_nota_entrada (%s) SELECT %s FROM categoria_livros', colunas, colunas);
+END $$;
 DROP TABLE categoria_livros;
 
 -- Ana Paula Ferreira, a person of the demo, also sells to the plant as an individual (every
