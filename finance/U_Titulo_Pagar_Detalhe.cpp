@@ -547,6 +547,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
     t->FieldByName("DATA_EMISSAO")->SetAsDateTime(DateTimeToQDateTime(RetornaDataHoraServidor()));
     B_Novo->SetEnabled(false);
     Novo1->SetEnabled(false);
+    b_parcela->SetEnabled(false);  // a return has one title: the wizard keeps it from instalments
     if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   }
   if (DBEdit4->Enabled()) Trava(DBEdit4, !Q_Baixa->IsEmpty());  // a settled title keeps its currency
