@@ -7,6 +7,7 @@
 
 #include "Biblioteca.h"
 #include "U_Datamodule_Library.h"
+#include "U_GerarParcelasContasPagar.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
@@ -38,6 +39,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner)
   ToolButton1 = CriaDivisor(this, ToolBar1, "ToolButton1");
   b_parcela = CriaBotao(this, ToolBar1, "b_parcela", "G&erar Parcelas", "Gera as parcelas do Título", FamiliaAntiga);
   b_parcela->SetWidth(104);
+  b_parcela->OnClick = [this](TComponent *s) { b_parcelaClick(s); };
 
   Q_Total = ConsultaNomeada(this, "Q_Total",
                             "SELECT NVL(SUM(P.VALOR), 0) TOTAL_PAGO FROM KOVRA_FIN.PAGAMENTO_TITULO P\n"
@@ -410,6 +412,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
   nao_gravou = false;
   F_Titulo_Pagar_Detalhe = this;
   F_Titulo_Pagar_Detalhe_Ocorrencia = CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(Application);
+  F_Parcelas = CreateForm<TF_GerarParcelasContasPagar>(this);
   const bool academico = RetornaConfiguracao("utiliza_academico").toInt() == 1;
   QStringList captions, valores;
   if (academico)
@@ -544,6 +547,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
     t->FieldByName("DATA_EMISSAO")->SetAsDateTime(DateTimeToQDateTime(RetornaDataHoraServidor()));
     B_Novo->SetEnabled(false);
     Novo1->SetEnabled(false);
+    b_parcela->SetEnabled(false);  // a return has one title: the wizard keeps it from instalments
     if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   }
   if (DBEdit4->Enabled()) Trava(DBEdit4, !Q_Baixa->IsEmpty());  // a settled title keeps its currency
@@ -599,7 +603,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
                                                              DBDateEdit3, DBEdit7, DBEdit2, DBEdit4})
     c->SetColor(c->Enabled() ? clWindow : clBtnFace);
   Habilita_Data_Emissao();
-  b_parcela->SetEnabled(false);  // the instalment screen is not there yet
 }
 
 // ---- save, close, new ---------------------------------------------------------------------
@@ -703,9 +706,30 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action
       nao_gravou = true;
     }
   }
+  if (AtivaOuDesativa && t && !NotaEntradaAberta()) {
+    try {
+      Verifica_Rateio();
+    } catch (const EAbort &) {
+      Action = caNone;
+      return;
+    }
+  }
   if (AtivaOuDesativa && t && Lista->utiliza_devolucao != 1 && !PrazoMinimoAtendido()) {
     Action = caNone;
     return;
+  }
+  // the list shows the new instalments (after the term check, which is about the title itself)
+  if (AtivaOuDesativa && gerou_parcela == 1) {
+    Lista->Q_TituloPagar->Close();
+    Lista->Q_TituloPagar->ParamByName("chave")->SetAsFloat(0);
+    Lista->Combo_Empresa->SetKeyValue(0);
+    Lista->CheckBox1->SetChecked(true);
+    Lista->CheckBox2->SetChecked(false);
+    Lista->CheckBox3->SetChecked(false);
+    Lista->ComboBox1->SetItemIndex(0);
+    Lista->ComboBox2->SetItemIndex(0);
+    Lista->Word_Search->SetText({});
+    Lista->B_PesquisaClick(Lista->B_Pesquisa);
   }
   for (TControl *c : std::initializer_list<TControl *>{
            DBEdit1, DBEdit2, b_Fornecedor, DBEdit13, B_Local, DBEdit15, B_Especie, DBEdit18, B_Contrato, DBEdit20,
@@ -718,6 +742,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick(TComponent *Sender) {
+  Verifica_Rateio();
   if (MainTable->State() == dsBrowse) MainTable->Edit();
   TF_DetailGrid2::B_NovoClick(Sender);
   b_parcela->SetEnabled(true);
@@ -735,4 +760,29 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent *) {
   if (PageControl1->ActivePage() != tbFavorecido) return;
   const QString tipo = MainTable->FieldByName("TIPO_PESSOA_FAVORECIDO_CCE")->AsString();
   lblCNPJ->SetCaption(tipo == "J" ? "CNPJ" : "CPF");
+}
+
+void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TComponent *) {
+  TQuery *t = MainTable;
+  if (t->FieldByName("VALOR")->IsNull()) {
+    MessageDlg("Valor deve ser digitado !", mtError, {mbOK});
+    if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+    return;
+  }
+  if (AtivaOuDesativa && t->FieldByName("DATA_BAIXA")->IsNull() && Editando()) {
+    if (Lista->utiliza_devolucao == 1) Gravar(t);
+    else Grava();
+  }
+  F_Parcelas->Edit1->SetText("1");
+  F_Parcelas->Label7->SetCaption(FormatFloat("##,###,##0.00", t->FieldByName("VALOR")->AsFloat()));
+  F_Parcelas->cxDateEdit1->SetDate(t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime().date());
+  F_Parcelas->ZoruzoRadioGroup1->SetItemIndex(2);
+  F_Parcelas->ShowModal();
+  double chave = F_Parcelas->v_new_sequencial;
+  if (chave == 0) chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
+  Lista->AbreTitulo(0, chave);
+  Lista->Q_TituloPagar->Edit();
+  PageControl1->SetActivePage(TabSheet1);
+  if (DBDateEdit2->CanFocus()) DBDateEdit2->SetFocus();
+  gerou_parcela = 1;
 }

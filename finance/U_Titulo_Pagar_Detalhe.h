@@ -16,6 +16,7 @@
 #include <functional>
 
 class TF_Titulo_Pagar;
+class TF_GerarParcelasContasPagar;
 class TColumn;
 
 // What the net value of a title is made of.
@@ -98,6 +99,13 @@ public:
   // Whether the title has apportionment rows.
   bool TemRateio() const;
   void ReabreTotal(double Chave);
+  // Refuses an editable title whose species needs apportionment when the stored lines do
+  // not add up to its value in cents.
+  void Verifica_Rateio();
+  // The title's apportionment copied to an instalment of Valor; the last line takes the
+  // difference. Runs in the caller's transaction.
+  void CopiaRateioParcela(double Titulo, double Parcela, double Valor);
+  TF_GerarParcelasContasPagar *F_Parcelas = nullptr;
 
   // ---- handlers
   void FormCreate(TComponent *Sender) override;
@@ -107,6 +115,7 @@ public:
   void B_NovoClick(TComponent *Sender) override;
   void Grava() override;
   void PageControl1Change(TComponent *Sender);
+  void b_parcelaClick(TComponent *Sender);
 
   // ---- header entry (U_Titulo_Pagar_Detalhe_Cabecalho.cpp)
   void DBEdit20Exit(TComponent *Sender);

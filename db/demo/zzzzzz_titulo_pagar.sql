@@ -33,8 +33,12 @@ INSERT INTO kovra_fin.especie_titulo (sequencial_especie_titulo, codigo_especie,
   (13003, 'TIT', 'TITULO DIVERSO', 0),
   (13004, 'PRO', 'PROMISSORIA DA DIRETORIA', 0)
   ON CONFLICT (sequencial_especie_titulo) DO NOTHING;
+-- Expenses of this species are stored only when apportioned to the cent.
+INSERT INTO kovra_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao,
+    obrigatorio_rateio_custo_pagar) VALUES (13005, 'RAT', 'DESPESA RATEADA', 0, 1)
+  ON CONFLICT (sequencial_especie_titulo) DO NOTHING;
 INSERT INTO kovra_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES
-  (13001, 'FATURISTA'), (13002, 'FATURISTA'), (13003, 'FATURISTA'),
+  (13001, 'FATURISTA'), (13002, 'FATURISTA'), (13003, 'FATURISTA'), (13005, 'FATURISTA'), (13005, 'KOVRA'),
   (13001, 'SUPERVISOR'), (13002, 'SUPERVISOR'), (13003, 'SUPERVISOR'), (13004, 'SUPERVISOR'),
   (13001, 'KOVRA'), (13002, 'KOVRA'), (13003, 'KOVRA'), (13004, 'KOVRA');
 
@@ -101,3 +105,9 @@ INSERT INTO kovra_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequenc
 INSERT INTO kovra_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, data,
     usuario, complemento, observacao) VALUES
   (130000, 130000, 13003, oracle.sysdate() - 1, 'FATURISTA', 'Ligou pedindo prazo', 'O fornecedor pediu para pagar na sexta.');
+
+-- The salt purchase apportioned in two lines.
+INSERT INTO kovra_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, valor, origem) VALUES
+  (130000, 130000, '4.1.1.01', 700.00, 'M'),
+  (130001, 130000, '4.1.1.01', 300.00, 'M');
+SELECT setval('kovra_fin.sq_custo_titulo_pagar', greatest(130001, (SELECT last_value FROM kovra_fin.sq_custo_titulo_pagar)));

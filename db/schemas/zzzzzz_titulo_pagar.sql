@@ -224,6 +224,10 @@ CREATE TABLE IF NOT EXISTS kovra_fin.custo_titulo_pagar (
   codigo_empenho          varchar(20),
   valor                   numeric(15,2) NOT NULL
 );
+ALTER TABLE kovra_fin.custo_titulo_pagar
+  ADD COLUMN IF NOT EXISTS origem       varchar(1),
+  ADD COLUMN IF NOT EXISTS id_historico numeric(10);
+ALTER TABLE kovra_fin.especie_titulo ADD COLUMN IF NOT EXISTS obrigatorio_rateio_custo_pagar numeric(1) DEFAULT 0;
 CREATE INDEX IF NOT EXISTS custo_titulo_pagar_titulo ON kovra_fin.custo_titulo_pagar (sequencial_titulo_pagar);
 CREATE SEQUENCE IF NOT EXISTS kovra_fin.sq_custo_titulo_pagar;
 

@@ -583,7 +583,8 @@ TEST_F(Dia, ProcuraUmTituloAReceberEAbreNoEditor) {
 }
 
 // Financeiro > Títulos a Pagar: the overdue title 130001 among the payables, then a new
-// stand-alone title for supplier 130000 typed in the detail and stored.
+// stand-alone title for supplier 130000 typed in the detail, stored and split into
+// instalments.
 TEST_F(Dia, LancaUmTituloAPagarAvulso) {
   Caminha([&](Clerk &c) {
     const QString lista = "F_Titulo_Pagar", detalhe = "F_Titulo_Pagar_Detalhe";
@@ -608,6 +609,29 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
     EXPECT_EQ(Banco("select valor || '|' || to_char(data_vencimento, 'DD/MM/YYYY') || '|' || origem\n"
                     "  from kovra_fin.titulo_pagar where numero_titulo = 'FRETE-77'"),
               "350.00|" + QDate::currentDate().addDays(12).toString("dd/MM/yyyy") + "|D");
+    // the title split into two more instalments, 30 days apart
+    c.Step("titulos-pagar-parcelas");
+    c.Click(lista, "B_Pesquisa");
+    c.ClickCell(lista, "DBGrid1", "Número", "FRETE-77", "Número");
+    c.Click(lista, "B_Altera");
+    c.Window(detalhe);
+    c.Click(detalhe, "b_parcela");
+    c.Window("F_GerarParcelasContasPagar");
+    c.Type("F_GerarParcelasContasPagar", "Edit1", "2");
+    c.Grab();
+    c.Click("F_GerarParcelasContasPagar", "B_OK");
+    c.Answer("Confirma a criação das parcelas?", "Sim");
+    c.Answer("Parcelas geradas com sucesso !", "OK");
+    c.Close("F_GerarParcelasContasPagar");
+    c.Gone("F_GerarParcelasContasPagar");
+    EXPECT_EQ(c.Text(detalhe, "DBEdit1"), "FRETE-79");
+    c.Close(detalhe);
+    c.Gone(detalhe);
+    EXPECT_EQ(Banco("select string_agg(numero_titulo || ' ' || to_char(data_vencimento, 'DD/MM/YYYY'), ', '\n"
+                    "  order by numero_titulo) from kovra_fin.titulo_pagar where numero_titulo like 'FRETE-%'"),
+              "FRETE-77 " + QDate::currentDate().addDays(12).toString("dd/MM/yyyy") + ", FRETE-78 " +
+                  QDate::currentDate().addDays(42).toString("dd/MM/yyyy") + ", FRETE-79 " +
+                  QDate::currentDate().addDays(72).toString("dd/MM/yyyy"));
     c.Close(lista);
     c.Gone(lista);
   });
