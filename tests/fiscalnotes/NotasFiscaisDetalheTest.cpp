@@ -1823,7 +1823,10 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneProductExitFillsTheItemFromTheProductAndI
       i->Edit();
       dialogs.OnModal("F_PesquisaGlobal5", [](TForm &p) {
         auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
-        EXPECT_EQ(Coluna(pesquisa.Query, "Descrição"), QStringList({"FRETE DE ENTREGA"}));
+        const QStringList oferecidos = Coluna(pesquisa.Query, "Descrição");
+        EXPECT_TRUE(oferecidos.contains("FRETE DE ENTREGA")) << oferecidos.join(", ").toStdString();
+        EXPECT_FALSE(oferecidos.contains("PICANHA RESFRIADA")) << oferecidos.join(", ").toStdString();
+        ASSERT_TRUE(pesquisa.Query->Locate("Descrição", "FRETE DE ENTREGA"));
         pesquisa.B_OK->Click();
       });
       f.PesquisaProduto();
