@@ -1,10 +1,12 @@
 // The order editor opening an order of 200 items (header, credit figures, items, delivery,
-// freight) against the queries it leaves open run alone through their datasets (goal: at
-// most 1.5x).
+// freight, the minimum price of each item) against the queries it leaves open run alone
+// through their datasets with the 200 price rows sent alone (goal: at most 1.5x).
 #include <Dialogs.h>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include <cstdio>
 
 #include <memory>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "BenchCluster.h"
 #include "BenchHost.h"
 #include "Biblioteca.h"
+#include "InstrucoesGravadas.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
@@ -22,6 +25,9 @@
 namespace {
 
 constexpr int kPedido = 800001, kItens = 200;
+
+PGconn *Host = nullptr;
+TInstrucoesGravadas Precos;  // the price row of each item, as the opening asks for it
 
 TScriptedDialogs &Dialogs() {
   static TScriptedDialogs dialogs;
@@ -74,11 +80,13 @@ void BM_ConsultasSozinhas(benchmark::State &state) {
       consultas.push_back(std::move(copia));
     }
   });
-  for (auto _ : state)
+  for (auto _ : state) {
     for (auto &q : consultas) {
       q->Close();
       q->Open();
     }
+    Precos.Envia(Host);
+  }
 }
 
 BENCHMARK(BM_AbreEditor)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -104,9 +112,18 @@ int main(int argc, char **argv) {
                   "analyze kovra_ven.pedido; analyze kovra_ven.item_pedido;")
               .arg(kPedido)
               .arg(kItens));
-  PGconn *host = ConectaComoHostBench(db);
+  PGconn *host = Host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
+  TDatabase *banco = DataModule_Library->Database1;
+  Precos.Grava(banco, [](const QByteArray &sql) { return sql.toUpper().contains("PPL_TABELA_PRECO"); });
+  AbreEditor([](TF_DigitacaoPedidoDetalhe &) {});
+  TInstrucoesGravadas::Para(banco);
+  if (int(Precos.Instrucoes.size()) != kItens) {
+    fprintf(stderr, "the opening asked %d price rows, not %d\n", int(Precos.Instrucoes.size()), kItens);
+    return 1;
+  }
+  Precos.Prepara(host);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("BM_AbreEditor", "BM_ConsultasSozinhas", 1.5);
