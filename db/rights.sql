@@ -195,3 +195,12 @@ REVOKE INSERT, UPDATE, TRUNCATE ON kovra_fin.limite_solicitacao FROM kovra_user;
 GRANT INSERT (id_limite_solicitacao, codigo_cliente, data, usuario, motivo, valor_solicitado, situacao, origem)
   ON kovra_fin.limite_solicitacao TO kovra_user;
 GRANT UPDATE (motivo, valor_solicitado) ON kovra_fin.limite_solicitacao TO kovra_user;
+
+-- The payables' registers are the finance manager's: which species and companies a user
+-- may use, the occurrence and contract types, the collection places and commitment terms,
+-- the favoured parties' accounts and the academic enrolments; the titles read them.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_fin.especie_titulo_usuario, kovra.empresa_usuario_negada, kovra_fin.ocorrencia_pagar,
+     kovra_fin.tipo_contrato, kovra_fin.parametro_local_cobranca, kovra_fin.parametros_empenho,
+     kovra_fin.conta_corrente_entidade, kovra_fin.ocorrencia_pagar_usuario, kovra_acad.pessoa, kovra_acad.curso, kovra_acad.serie, kovra_acad.matricula
+  FROM kovra_user;

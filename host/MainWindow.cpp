@@ -27,6 +27,7 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   addEntryPoint(sales, "Solicitação de &Crédito", "ex_solicita_limite_credito");
   auto *financeiro = menuBar()->addMenu("&Financeiro");
   addEntryPoint(financeiro, "Títulos a &Receber", "ex_titulo_receber");
+  addEntryPoint(financeiro, "Títulos a &Pagar", "ex_titulo_pagar");
   addEntryPoint(financeiro, "&Bancos", "ex_banco");
   addEntryPoint(financeiro, "&Liquidação de Títulos", "ex_recebimento_titulo");
   addEntryPoint(financeiro, "Instruções de &Cobrança", "ex_instrucao_titulo");

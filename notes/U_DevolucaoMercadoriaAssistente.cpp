@@ -1,7 +1,6 @@
 #include "U_DevolucaoMercadoriaAssistente.h"
 
 #include "C_PesquisaGlobal2.h"
-#include "SemSubsistema.h"
 #include "U_Datamodule_Library.h"
 #include "U_DevolucaoDigitacaoPedido.h"
 #include "U_DevolucaoExportacaoProdutosManual.h"
@@ -11,6 +10,8 @@
 #include "U_KOVRA.h"
 #include "U_MotivoDevolucao.h"
 #include "U_Recebimento_Titulo.h"
+#include "U_Titulo_Pagar.h"
+#include "U_Titulo_Pagar_Detalhe.h"
 #include "U_Titulo_Receber_Novo.h"
 
 #include <Dialogs.h>
@@ -593,8 +594,53 @@ void TF_DevolucaoMercadoriaAssistente::B_ExportacaoManualClick(TComponent *) {
 void TF_DevolucaoMercadoriaAssistente::TituloPagarClick(TComponent *) {
   const int passo = Passo();
   if (passo == 9) B_Instrucao9->SetEnabled(false);
-  // Without a payable the step stays as it was, its buttons available for another attempt.
+  Transacao();
+  TF_DevolucaoMercadoria *tela = Tela();
+  gerou_titulo = 0;
+  // The title is written inside the return's transaction: "Concluir" keeps it, "Cancelar" undoes it.
+  EditaTitulosPagar(this, [&](TF_Titulo_Pagar &f) {
+    f.Q_Empresa->Close();
+    f.Q_Empresa->Open();
+    TQuery *q = f.Q_TituloPagar;
+    q->Close();
+    q->ParamByName("empresa")->SetAsFloat(f.Q_Empresa->IsEmpty() ? 0 : f.Q_Empresa->Fields(0)->AsFloat());
+    q->ParamByName("Chave")->SetAsFloat(0);
+    q->Open();
+    f.utiliza_devolucao = 1;
+    f.v_EmpresaDevolucao = tela->DBLookupComboBox1->KeyValue().toDouble();
+    f.v_ClienteDevolucao = tela->fornecedor_devolucao;
+    f.v_ValorDevolucao = tela->valor_devolucao;
+    f.Detalhe()->AtivaOuDesativa = true;
+    f.Detalhe()->b_parcela->SetEnabled(false);
+    f.MainTable->Insert();
+    f.Detalhe()->ShowModal();
+    // a title the clerk left unsaved is no title of the return
+    if (q->Active() && !q->IsEmpty() && q->State() == dsBrowse && !q->UpdatesPending() &&
+        ExisteLinha("SELECT 1 FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                    {{"T", q->FieldByName("sequencial_titulo_pagar")->AsFloat()}}))
+      gerou_titulo = q->FieldByName("sequencial_titulo_pagar")->AsFloat();
+  });
   TPasso &p = Passos[passo];
+  if (gerou_titulo != 0) {
+    auto liga = NovaConsulta(
+        " INSERT INTO /*PRG #5123*/ kovra_ven.devolucao_pedido_pagar (id_devolucao_pedido_pagar, id_devolucao_pedido,\n"
+        "  sequencial_titulo_pagar) VALUES (kovra_ven.sq_devolucao_pedido_pagar.NEXTVAL, :DEVOLUCAO, :TITULO)",
+        {{"DEVOLUCAO", tela->id_devolucao}, {"TITULO", gerou_titulo}});
+    liga->ExecSQL();
+    if (passo == 9) {
+      p.Voltar->SetEnabled(false);
+      p.Cancelar->SetEnabled(false);
+      p.Avancar->SetEnabled(true);
+    } else {
+      p.Avancar->SetCaption(Concluir);
+      p.Avancar->SetEnabled(true);
+      p.Voltar->SetEnabled(false);
+      p.Cancelar->SetEnabled(passo == 11);
+      if (passo == 0) B_AtualizaPedido->SetEnabled(false);
+    }
+    return;
+  }
+  // Without a payable the step stays as it was, its buttons available for another attempt.
   if (passo == 9) {
     p.Avancar->SetEnabled(true);
     p.Voltar->SetEnabled(true);
@@ -606,7 +652,6 @@ void TF_DevolucaoMercadoriaAssistente::TituloPagarClick(TComponent *) {
     p.Cancelar->SetEnabled(true);
     if (passo == 0) B_AtualizaPedido->SetEnabled(!atualiza_item);
   }
-  ParaSemSubsistema("o cadastro de títulos a pagar (TF_Titulo_Pagar)", false);
 }
 
 // ---- navigation ---------------------------------------------------------------------------

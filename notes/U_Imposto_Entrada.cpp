@@ -2,7 +2,12 @@
 
 #include "U_KOVRA.h"
 
+#include <DBCtrls.h>
 #include <DBTables.h>
+#include <Dialogs.h>
+#include <Forms.h>
+#include <SysUtils.h>
+#include <System.h>
 
 #include <functional>
 
@@ -109,4 +114,278 @@ double CalculaValorDifal(const QString &Forma, double ValorMercadoria, double Di
                   q->ParamByName("P_ALIQUOTA_ICMS_INTERNO")->SetAsFloat(AliquotaInterna);
                   q->ParamByName("P_ALIQUOTA_ESTADO_ORIGEM")->SetAsFloat(AliquotaOrigem);
                 });
+}
+
+// ---- Tax-code checks and the editors' state
+
+namespace {
+
+constexpr TColor Liberado = RGB(255, 255, 174);
+constexpr TColor CinzaTexto = RGB(128, 128, 128);
+
+double ValorDoCampo(TDBEdit *e) {
+  TField *f = e ? e->Field() : nullptr;
+  return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+
+void Zera(TDBEdit *e) {
+  TField *f = e ? e->Field() : nullptr;
+  if (!f) return;
+  TDataSet *d = f->DataSet();
+  if (d && d->State() != dsEdit && d->State() != dsInsert) d->Edit();
+  f->SetAsFloat(0);
+}
+
+// A computed value the clerk may type over, or one left as worked out.
+void PintaValor(TDBEdit *e, bool aberto) {
+  if (!e) return;
+  e->SetReadOnly(!aberto);
+  e->SetColor(aberto ? Liberado : clBtnFace);
+  e->Font()->SetColor(aberto ? clBlack : CinzaTexto);
+}
+
+void PintaAliquota(TDBEdit *e, bool aberta) {
+  if (!e) return;
+  e->SetEnabled(aberta);
+  e->SetColor(aberta ? clWindow : clMenu);
+}
+
+void Caixa(TDBCheckBox *c, bool permitida) {
+  c->SetEnabled(permitida);
+  if (!permitida) c->SetChecked(false);
+}
+
+void Erro(const QString &m) { MessageDlg(m, mtError, {mbOK}); }
+
+// The IPI or PIS/COFINS situation of an incoming item (its inbound row first), or null after
+// the message naming the tax.
+std::unique_ptr<TQuery> SituacaoEntrada(const char *Tabela, const char *Coluna, const QString &Codigo,
+                                        const QString &Imposto) {
+  auto s = NovaConsulta(QString("SELECT OPERACAO, CODIGO_TIPO_TRIBUTACAO, NVL(TRIBUTADO_ALIQUOTA_ZERO, 0) ZERO"
+                                " FROM KOVRA_FIS.%1 WHERE %2 = :CODIGO ORDER BY DECODE(OPERACAO, 'E', 0, 1)")
+                            .arg(Tabela, Coluna),
+                        {{"CODIGO", Codigo}});
+  s->Open();
+  if (!s->IsEmpty()) return s;
+  Erro("Código Situação Tributária de " + Imposto + " não cadastrado. Por Favor verifique!");
+  return nullptr;
+}
+
+}  // namespace
+
+bool LiberaCampoImposto(TDBEdit *Valor, TDBCheckBox *Libera) {
+  if (Libera) PintaValor(Valor, Libera->Checked());
+  return true;
+}
+
+bool LiberaCampoImpostoComBase(TDBEdit *Base, TDBEdit *Aliquota, TDBEdit *Valor, TDBCheckBox *Libera) {
+  if (!Libera) return true;
+  const bool permitida = ValorDoCampo(Base) > 0 && ValorDoCampo(Aliquota) > 0;
+  Caixa(Libera, permitida);
+  PintaValor(Valor, Libera->Checked() && permitida);
+  return true;
+}
+
+bool ValidaSituacaoTributariaICMS(const QString &Situacao, bool Valida, TDBEdit *Aliquota, double TransferenciaICMS,
+                                  TDBEdit *Valor, TDBCheckBox *Libera, const QString &Categoria, double RegimeEspecial) {
+  bool resultado = true;
+  const bool especial = TransferenciaICMS == 1 || RegimeEspecial == 1;
+  bool ok = false;
+  const double categoria = Categoria.trimmed().toDouble(&ok);
+  auto c = NovaConsulta("SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA"
+                        " WHERE CATEGORIA = :CATEGORIA",
+                        {{"CATEGORIA", ok ? categoria : 0.0}});
+  c->Open();
+  const int ressarcimento = c->IsEmpty() ? 0 : c->FieldByName("RESSARCIMENTO_ST")->AsInteger();
+  auto s = NovaConsulta("SELECT CODIGO_TIPO_TRIBUTACAO, NVL(DIFERIMENTO, 0) DIFERIMENTO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA"
+                        " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
+                        {{"CODIGO", Situacao}});
+  s->Open();
+  if (s->IsEmpty()) {
+    Erro("Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!");
+    return false;
+  }
+  const bool tributado = s->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger() == 1;
+  if (ressarcimento == 0 && Valida && tributado) {
+    if (ValorDoCampo(Aliquota) <= 0) {
+      Erro("A alíquota de ICMS deve ser maior que zero. Por favor verifique!");
+      resultado = false;
+    } else if (ValorDoCampo(Valor) <= 0 && s->FieldByName("DIFERIMENTO")->AsFloat() == 0) {
+      Erro("O valor de ICMS deve ser maior que zero. Por favor verifique!");
+      resultado = false;
+    }
+  }
+  const bool transferencia090 = especial && Situacao == "090";
+  if ((!tributado && !Valida && TransferenciaICMS == 0 && RegimeEspecial == 0) || (!tributado && especial && !transferencia090)) {
+    PintaAliquota(Aliquota, false);
+    Zera(Aliquota);
+    Zera(Valor);
+  } else {
+    PintaAliquota(Aliquota, true);
+  }
+  if (Libera) {
+    const bool liberavel = tributado || transferencia090;
+    Caixa(Libera, liberavel);
+    PintaValor(Valor, Libera->Checked() && liberavel);
+  }
+  return resultado;
+}
+
+bool ValidaSituacaoTributariaIPI(const QString &Situacao, bool Valida, TDBEdit *Aliquota, TDBEdit *Valor,
+                                 TDBCheckBox *Libera) {
+  auto s = SituacaoEntrada("SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI", Situacao, "IPI");
+  if (!s) return false;
+  if (s->FieldByName("OPERACAO")->AsString() != "E") {
+    Erro("Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!");
+    return false;
+  }
+  const bool tributado = s->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger() == 1;
+  const bool zero = s->FieldByName("ZERO")->AsInteger() == 1;
+  if (Valida && tributado && !zero) {
+    if (ValorDoCampo(Aliquota) <= 0) {
+      Erro("A alíquota de IPI deve ser maior que zero. Por favor verifique!");
+      return false;
+    }
+    if (ValorDoCampo(Valor) <= 0) {
+      Erro("O valor de IPI deve ser maior que zero. Por favor verifique!");
+      return false;
+    }
+  }
+  if (!Valida && (!tributado || zero)) {
+    PintaAliquota(Aliquota, false);
+    Zera(Aliquota);
+    Zera(Valor);
+  } else {
+    PintaAliquota(Aliquota, true);
+  }
+  if (Libera) {
+    Caixa(Libera, tributado);
+    PintaValor(Valor, Libera->Checked() && tributado);
+  }
+  return true;
+}
+
+bool ValidaSituacaoTributariaPisCofins(const QString &Situacao, bool Valida, TDBEdit *AliquotaPis, TDBEdit *ValorPis,
+                                       TDBEdit *AliquotaCofins, TDBEdit *ValorCofins, TDBCheckBox *LiberaPis,
+                                       TDBCheckBox *LiberaCofins) {
+  auto s = SituacaoEntrada("SITUACAO_TRIBUTARIA_PIS_COFINS", "CODIGO_SITUACAO_PIS_COFINS", Situacao, "PIS/Cofins");
+  if (!s) return false;
+  const int tipo = s->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger();
+  const bool zero = s->FieldByName("ZERO")->AsInteger() == 1;
+  bool resultado = false;
+  const std::initializer_list<TDBEdit *> campos = {AliquotaPis, ValorPis, AliquotaCofins, ValorCofins};
+  [&] {
+    if (s->FieldByName("OPERACAO")->AsString() != "E") {
+      Erro("Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!");
+      return;
+    }
+    if (Valida && tipo == 1 && !zero) {
+      if (ValorDoCampo(AliquotaPis) <= 0 || ValorDoCampo(AliquotaCofins) <= 0) {
+        Erro("A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!");
+        return;
+      }
+      if (ValorDoCampo(ValorPis) <= 0 || ValorDoCampo(ValorCofins) <= 0) {
+        Erro("O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!");
+        return;
+      }
+    }
+    if (tipo == 2 || zero) {
+      for (TDBEdit *e : campos) {
+        PintaAliquota(e, false);
+        Zera(e);
+      }
+      resultado = true;
+    } else if (tipo == 1 || tipo == 3) {
+      for (TDBEdit *e : campos) PintaAliquota(e, true);
+      resultado = true;
+    }
+  }();
+  for (auto [caixa, valor] : {std::pair{LiberaPis, ValorPis}, std::pair{LiberaCofins, ValorCofins}}) {
+    if (!caixa) continue;
+    Caixa(caixa, tipo == 1 || tipo == 3);
+    PintaValor(valor, caixa->Checked());
+  }
+  return resultado;
+}
+
+bool ValidaPisCofinsPessoaFisica(const QString &Situacao, double Fornecedor) {
+  auto q = NovaConsulta("SELECT E.TIPO_ENTIDADE, NVL(S.PERMITE_PESSOA_FISICA, 0) PERMITE_PESSOA_FISICA\n"
+                        "FROM KOVRA_MAT.FORNECEDOR F JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE,\n"
+                        "  KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S\n"
+                        "WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR AND S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO",
+                        {{"FORNECEDOR", Fornecedor}, {"CODIGO", Situacao}});
+  q->Open();
+  if (q->IsEmpty() || q->FieldByName("TIPO_ENTIDADE")->AsString() != "F" ||
+      q->FieldByName("PERMITE_PESSOA_FISICA")->AsInteger() != 0)
+    return true;
+  Application->MessageBox("Situação Tributária " + Situacao + " de Pis/Cofins não permitida para pessoa física!\n"
+                          "Verifique o parâmetro \"Permite Lançamento para Pessoa Fisica\" no cadastro de Situação "
+                          "Tributária de Pis/Cofins.",
+                          "..:: Atenção ::..", MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
+
+bool ValidaCFOPEntrada(double CFOP) {
+  auto q = NovaConsulta("SELECT OPERACAO FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CFOP",
+                        {{"CFOP", CFOP}});
+  q->Open();
+  if (q->IsEmpty()) {
+    Erro("É necessário informar um CFOP válido! Por favor verifique!");
+    return false;
+  }
+  if (q->FieldByName("OPERACAO")->AsString() != "E") {
+    Erro("O CFOP informado não é de Entrada! Por favor, verifique! ");
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+bool ValidaCreditoCfop(TDBText *Descricao, double CFOP, double Codigo, const char *Tabela, const char *Ligacao,
+                       const char *Coluna, const QString &Nome) {
+  auto q = NovaConsulta(QString("SELECT C.CODIGO_CREDITO \"Código\", C.DESCRICAO \"Descrição\"\n"
+                                "FROM KOVRA_FIS.%1 C JOIN KOVRA_FIS.%2 L ON L.%3 = C.CODIGO_CREDITO\n"
+                                "WHERE C.CODIGO_CREDITO = :CODIGO AND L.CODIGO_NATUREZA_OPERACAO = :CFOP ORDER BY 1")
+                            .arg(Tabela, Ligacao, Coluna),
+                        {{"CODIGO", Codigo}, {"CFOP", CFOP}});
+  q->Open();
+  TField *f = Descricao ? Descricao->Field() : nullptr;
+  if (f && f->DataSet() && f->DataSet()->State() != dsEdit && f->DataSet()->State() != dsInsert) f = nullptr;
+  if (!q->IsEmpty()) {
+    if (f) f->SetAsString(q->FieldByName("Descrição")->AsString());
+    return true;
+  }
+  if (f) f->SetAsString("");
+  Erro(Nome + " não permitido para o CFOP " + FloatToStr(CFOP) + "! ");
+  return false;
+}
+
+}  // namespace
+
+bool ValidaTipoCreditoPisCofins(TDBText *Descricao, double CFOP, double Codigo) {
+  return ValidaCreditoCfop(Descricao, CFOP, Codigo, "TIPO_CREDITO_PIS_COFINS", "TIPO_CREDITO_CFOP",
+                           "CODIGO_TIPO_CREDITO", "Tipo de Crédito");
+}
+
+bool ValidaBaseCreditoPisCofins(TDBText *Descricao, double CFOP, double Codigo) {
+  return ValidaCreditoCfop(Descricao, CFOP, Codigo, "BASE_CREDITO_PIS_COFINS", "BASE_CREDITO_CFOP",
+                           "CODIGO_BASE_CREDITO", "Base de Crédito");
+}
+
+void CalculaICMSDesonerado(double &ValorICMS, double &ValorDesonerado, double Base, double Aliquota, double Desoneracao) {
+  const double reduzida = Base - Base * Desoneracao / 100;
+  const double icms = reduzida * Aliquota / 100;
+  const double desonerado = Base * Aliquota / 100 - icms;
+  ValorICMS = RoundTo(icms, -2);
+  ValorDesonerado = RoundTo(desonerado, -2);
+}
+
+void CalculaBaseEValorDifal(const QString &Forma, double &Valor, double &Base, double ValorMercadoria,
+                            double Diferencial, double AliquotaOrigem, double AliquotaInterna, int LiberaBase,
+                            double BaseInformada) {
+  Valor = 0;
+  Base = 0;
+  Base = CalculaBaseDifal(Forma, ValorMercadoria, Diferencial, AliquotaOrigem, AliquotaInterna, LiberaBase, BaseInformada);
+  Valor = CalculaValorDifal(Forma, ValorMercadoria, Diferencial, AliquotaOrigem, AliquotaInterna, Base);
 }

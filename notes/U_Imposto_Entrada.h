@@ -22,3 +22,36 @@ double CalculaBaseDifal(const QString &Forma, double ValorMercadoria, double Dif
 // The DIFAL value on that base (0 when the database gives none).
 double CalculaValorDifal(const QString &Forma, double ValorMercadoria, double Diferencial, double AliquotaOrigem,
                          double AliquotaInterna, double Base);
+
+// ---- Checks of an incoming item's tax codes and the editors they lock or release.
+// The editors are the calling screen's data controls, bound to the item's fields; the
+// routines write those fields and set the editors' state. A release box may be null: its
+// part is then skipped. With Valida true a taxed code needs its rate and value; the
+// messages are shown here and the result says whether the item may be posted.
+class TDBEdit;
+class TDBCheckBox;
+class TDBText;
+
+// The value edit open for typing when the box is ticked; always true.
+bool LiberaCampoImposto(TDBEdit *Valor, TDBCheckBox *Libera);
+// The box only when base and rate are above zero; the value edit open when it is ticked.
+bool LiberaCampoImpostoComBase(TDBEdit *Base, TDBEdit *Aliquota, TDBEdit *Valor, TDBCheckBox *Libera);
+bool ValidaSituacaoTributariaICMS(const QString &Situacao, bool Valida, TDBEdit *Aliquota, double TransferenciaICMS,
+                                  TDBEdit *Valor, TDBCheckBox *Libera, const QString &Categoria, double RegimeEspecial);
+bool ValidaSituacaoTributariaIPI(const QString &Situacao, bool Valida, TDBEdit *Aliquota, TDBEdit *Valor,
+                                 TDBCheckBox *Libera);
+bool ValidaSituacaoTributariaPisCofins(const QString &Situacao, bool Valida, TDBEdit *AliquotaPis, TDBEdit *ValorPis,
+                                       TDBEdit *AliquotaCofins, TDBEdit *ValorCofins, TDBCheckBox *LiberaPis,
+                                       TDBCheckBox *LiberaCofins);
+// False, after a warning, when the supplier is an individual and the code does not allow one.
+bool ValidaPisCofinsPessoaFisica(const QString &Situacao, double Fornecedor);
+bool ValidaCFOPEntrada(double CFOP);
+// The credit type (or base) allowed for the CFOP: its description goes into the label's field.
+bool ValidaTipoCreditoPisCofins(TDBText *Descricao, double CFOP, double Codigo);
+bool ValidaBaseCreditoPisCofins(TDBText *Descricao, double CFOP, double Codigo);
+// The ICMS of a relieved item and the relieved part, each to the cent (ties to even).
+void CalculaICMSDesonerado(double &ValorICMS, double &ValorDesonerado, double Base, double Aliquota, double Desoneracao);
+// The DIFAL base, then its value on that base.
+void CalculaBaseEValorDifal(const QString &Forma, double &Valor, double &Base, double ValorMercadoria,
+                            double Diferencial, double AliquotaOrigem, double AliquotaInterna, int LiberaBase,
+                            double BaseInformada);

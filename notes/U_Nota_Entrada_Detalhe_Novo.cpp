@@ -6,6 +6,9 @@
 #include "C_PesquisaGlobal.h"
 #include "SemSubsistema.h"
 #include "U_KOVRA.h"
+#include "U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
+#include "U_Nota_Entrada_Item.h"
 #include "U_Nota_Entrada_Novo.h"
 #include "Webhooks.API.Reclassificacao.h"
 
@@ -279,12 +282,18 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   CriaCabecalho();
   CriaInferior();
   CriaPaginas();
+  CriaItens();
+  CriaTributacao();
   PosicionaCabecalho();
   FirstTabField = DBEdit1;
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
   if (F_Nota_Entrada_Detalhe_Novo == this) F_Nota_Entrada_Detalhe_Novo = nullptr;
+  // the child screens are freed with this one
+  F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
+  F_Nota_Entrada_Detalhe_Tributacao_Novo = nullptr;
+  F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo = nullptr;
 }
 
 // ---- layout helpers
@@ -704,21 +713,12 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
     auto *b = CreateControl<TSpeedButton>(this, pai, nome);
     b->SetBounds(left, 4, 90, 26);
     b->SetCaption(titulo);
-    b->OnClick = [this, tela](TComponent *) { Falta(tela); };
+    if (!tela.isEmpty()) b->OnClick = [this, tela](TComponent *) { Falta(tela); };
     return b;
   };
-  const QString itens = "Itens da nota de entrada (TF_Nota_Entrada_Detalhe_Item_Novo)";
-  btnAddItem = botao(TabSheetItens, "btnAddItem", "Adiciona", 4, itens);
-  btnAltItem = botao(TabSheetItens, "btnAltItem", "Modifica", 98, itens);
-  btnDelItem = botao(TabSheetItens, "btnDelItem", "Exclui", 192, itens);
-  dbgItens = CreateControl<TDBGrid>(this, TabSheetItens, "dbgItens");
-  dbgItens->SetBounds(4, 34, 1150, 150);
-  dbgItens->SetDataSource(DS_Item_Entrada);
-  dbgItens->SetReadOnly(true);
-  dbgItens->AddColumn("CODIGO_MATERIAL", "Material", 80);
-  dbgItens->AddColumn("QUANTIDADE", "Quantidade", 90);
-  dbgItens->AddColumn("VALOR_UNITARIO", "Valor Unitário", 100);
-  dbgItens->AddColumn("VALOR_TOTAL", "Valor Total", 100);
+  btnAddItem = botao(TabSheetItens, "btnAddItem", "Adiciona", 4, {});
+  btnAltItem = botao(TabSheetItens, "btnAltItem", "Modifica", 98, {});
+  btnDelItem = botao(TabSheetItens, "btnDelItem", "Exclui", 192, {});
   grpImpostos = CreateControl<TGroupBox>(this, tbsImpostos, "grpImpostos");
   grpImpostos->SetCaption(" ICMS/IPI/PIS/COFINS/ISS ");
   grpImpostos->SetBounds(4, 4, 900, 160);
@@ -740,7 +740,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   b_gera_tributacao->SetCaption("Processar");
   b_gera_tributacao->SetBounds(540, 32, 90, 26);
   b_gera_tributacao->SetEnabled(false);
-  b_gera_tributacao->OnClick = [this](TComponent *) { Falta("Linhas de tributação da nota de entrada (TF_Nota_Entrada_Detalhe_Tributacao_Novo)"); };
   auto grade = [this](TWinControl *pai, const QString &nome, TDataSource *ds,
                       std::initializer_list<std::tuple<const char *, const char *, int>> colunas) {
     return CriaGradeLeitura(this, pai, nome, ds, colunas);
@@ -749,17 +748,16 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
     auto *b = CreateControl<TSpeedButton>(this, pai, nome);
     b->SetBounds(812, top, 80, 26);
     b->SetCaption(titulo);
-    b->OnClick = [this, tela](TComponent *) { Falta(tela); };
+    if (!tela.isEmpty()) b->OnClick = [this, tela](TComponent *) { Falta(tela); };
     return b;
   };
-  const QString tributacao = "Linhas de tributação da nota de entrada (TF_Nota_Entrada_Detalhe_Tributacao_Novo)";
   view_Tributacao = grade(grpImpostos, "view_Tributacao", DS_Grid_Tributacao,
                           {{"TIPO_IMPOSTO", "Imposto", 70}, {"CODIGO_NATUREZA_OPERACAO", "CFOP", 60},
                            {"CODIGO_TIPO_TRIBUTACAO", "Tributação", 70}, {"BASE_CALCULO", "Base Cálculo", 110},
                            {"ALIQUOTA", "Alíquota", 80}, {"IMPOSTO_CREDITADO", "Imposto Creditado", 120}});
   view_Tributacao->SetBounds(8, 62, 800, 92);
-  b_adiciona_tributacao = lateral(grpImpostos, "b_adiciona_tributacao", "Adiciona", 62, tributacao);
-  b_exclui_tributacao = lateral(grpImpostos, "b_exclui_tributacao", "Exclui", 92, tributacao);
+  b_adiciona_tributacao = lateral(grpImpostos, "b_adiciona_tributacao", "Adiciona", 62, {});
+  b_exclui_tributacao = lateral(grpImpostos, "b_exclui_tributacao", "Exclui", 92, {});
   grpOutrosImpostos = CreateControl<TGroupBox>(this, tbsImpostos, "grpOutrosImpostos");
   grpOutrosImpostos->SetCaption(" Outros Impostos ");
   grpOutrosImpostos->SetBounds(4, 168, 900, 124);
@@ -767,10 +765,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
                               {{"NOME_IMPOSTO", "Imposto", 200}, {"BASE_CALCULO", "Base Cálculo", 110},
                                {"ALIQUOTA", "Alíquota", 80}, {"IMPOSTO_CREDITADO", "Valor", 110}});
   view_OutrosImpostos->SetBounds(8, 18, 800, 100);
-  const QString outros = "Outros impostos da nota de entrada (TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo)";
-  b_add_tributacao = lateral(grpOutrosImpostos, "b_add_tributacao", "Adiciona", 18, outros);
-  b_modifica_tributacao = lateral(grpOutrosImpostos, "b_modifica_tributacao", "Modifica", 48, outros);
-  b_del_tributacao = lateral(grpOutrosImpostos, "b_del_tributacao", "Exclui", 78, outros);
+  b_add_tributacao = lateral(grpOutrosImpostos, "b_add_tributacao", "Adiciona", 18, {});
+  b_modifica_tributacao = lateral(grpOutrosImpostos, "b_modifica_tributacao", "Modifica", 48, {});
+  b_del_tributacao = lateral(grpOutrosImpostos, "b_del_tributacao", "Exclui", 78, {});
 
   grpDistribuicaoCusto = CreateControl<TGroupBox>(this, tbsFinanceiro, "grpDistribuicaoCusto");
   grpDistribuicaoCusto->SetCaption(" Distribuição de Custo ");

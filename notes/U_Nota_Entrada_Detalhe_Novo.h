@@ -365,6 +365,56 @@ public:
   void PageControl1Change(TComponent *Sender);
   void verificaWorkflow();
 
+
+  // ---- items
+  TGroupBox *grpPesquisa;  // " Pesquisa "
+  TComboBox *cbCampoPesq;  // "Código" or "Descrição"
+  TEdit *edtPesq;
+  TButton *b_MarcarTodos, *b_DesmarcarTodos;
+  TPopupMenu *PopupMenu4;
+  void b_add_itemClick(TComponent *Sender);
+  void b_modifica_itemClick(TComponent *Sender);
+  void b_exclui_itemClick(TComponent *Sender);
+  // Aborts, after a message, when an item's cost objects do not add up to its value.
+  void verificaDivergenciaRateioItem();
+  // Copies the items' sums (substitution, freight, import tax, fuel) into the note and saves it.
+  void AtualizaValorNota();
+  // The note's gross and net weight from its items; the note is in edit.
+  void PesoNota();
+  bool existemItensCompostos();
+  // The unit cost of every item of an imported note whose taxes give credit, each re-posted.
+  void atualizaDadosCustoMedioUnitario();
+  int ContaItensSelecionados();
+  void cbCampoPesqClick(TComponent *Sender);
+  void edtPesqChange(TComponent *Sender);
+  void b_MarcarTodosClick(TComponent *Sender);
+  void b_DesmarcarTodosClick(TComponent *Sender);
+
+  // ---- checks of an item before it is posted (the item screen calls these too)
+  void BeforePostItemEntrada();
+  bool Verifica_RateioItem();
+  // The warehouse's name, or empty after the message when it does not stock the material.
+  QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
+
+  // ---- tax lines
+  void b_gera_tributacaoClick(TComponent *Sender);
+  void b_adiciona_tributacaoClick(TComponent *Sender);
+  void b_exclui_tributacaoClick(TComponent *Sender);
+  void b_add_tributacaoClick(TComponent *Sender);
+  void b_modifica_tributacaoClick(TComponent *Sender);
+  void b_del_tributacaoClick(TComponent *Sender);
+  void view_TributacaoCellClick(TComponent *Sender);
+  void CarregaTributacao(TComponent *Sender);
+  QVariant Observacao_Imposto(double CFOP, double Tipo_Imposto, double Tipo_Tributacao, double Codigo_empresa);
+  double ValorNotaTransferenciaICMS(double SequencialNotaEntrada);
+  // Deletes the note's automatic lines and has the database rebuild them, as one step.
+  void GeraTributacaoNota(double SequencialNota);
+
+  // ---- redistribution of the note's discount and expenses over its items
+  void RecalculaImpostoItens();
+  void ReprocessaItensNota();
+  void AjustaResiduosRateio(double Desconto, double Despesas, double SequencialNota);
+
 private:
   TDataSource *Fonte() const;
   bool Editando() const;
@@ -399,6 +449,37 @@ private:
   void ExecutaNaNota(const QString &Rotina, double SequencialNota);
   bool regraFinanceiraVisivel() const;
   void travaRegraFinanceira();
+  // Items: the dataset's statements and events, the grid and its buttons, the check edits.
+  void CriaItens();
+  void Q_Item_EntradaAfterInsert(TDataSet *DataSet);
+  void Q_Item_EntradaBeforeEdit(TDataSet *DataSet);
+  void Q_Item_EntradaBeforePost(TDataSet *DataSet);
+  void Q_Item_EntradaAfterPost(TDataSet *DataSet);
+  void Q_Item_EntradaBeforeDelete(TDataSet *DataSet);
+  void Q_Item_EntradaAfterDelete(TDataSet *DataSet);
+  void ExcluiTitulosDifal(double Empresa, double SequencialNota);
+  void marcaItens(int valor);
+  // The post only changes the tick of the selection column (a new row has none yet).
+  static bool SoSelecao(TField *Selecionado);
+  void habilitaDataEntrada();
+  // The item screen, or a stop naming it when no module offers one.
+  class TF_Nota_Entrada_Detalhe_Item_Novo *TelaItem();
+  // A check that failed: its message, or while a load's CT-e is imported unattended the
+  // import's error; then the silent abort.
+  [[noreturn]] void RecusaItem(const QString &Mensagem, bool MarcadoMultiCTe, TWinControl *Foco = nullptr);
+  // The edits the tax-code checks read and lock, bound to the current item.
+  TDBEdit *edtItemICMS, *edtItemValorICMS, *edtItemIPI, *edtItemValorIPI, *edtItemAliquotaPis, *edtItemValorPis,
+      *edtItemAliquotaCofins, *edtItemValorCofins;
+  TDBText *lblItemBaseCredito, *lblItemTipoCredito;
+  // Tax lines: the statements, events and the two dialogs.
+  void CriaTributacao();
+  // The grid's pop-up menu: each entry clicks its button when the button is enabled (a null
+  // button: an entry that does nothing).
+  void MenuDaGrade(TDBGrid *Grade, const QString &Nome,
+                   std::initializer_list<std::pair<const char *, TSpeedButton *>> Itens);
+  class TF_Nota_Entrada_Detalhe_Tributacao_Novo *FTributacao = nullptr;
+  class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo *FOutraTributacao = nullptr;
+  void habilitaBotoesTributacao();
 };
 
 extern TF_Nota_Entrada_Detalhe_Novo *F_Nota_Entrada_Detalhe_Novo;

@@ -295,11 +295,18 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(double) {}
 // ---- totals
 
 void TF_Nota_Entrada_Detalhe_Novo::Valor_Total(TComponent *) {
-  if (!Editando()) return;
-  double total = 0;
-  for (const char *c : {"TOTAL_PRODUTOS", "VALOR_SERVICO", "FRETE", "VALOR_IPI", "SUBSTITUICAO_ICMS", "DESPESAS_ACESSORIAS"})
-    total += Nota(c)->AsFloat();
-  Nota("VALOR_TOTAL")->SetAsFloat(qRound64((total - Nota("DESCONTOS")->AsFloat()) * 100) / 100.0);
+  // an import note under CAT 108/2013 keeps the total as keyed
+  if (!Editando() || v_nf_importacao_cat108) return;
+  try {
+    double total = 0;
+    for (const char *c : {"TOTAL_PRODUTOS", "VALOR_SERVICO", "FRETE", "VALOR_IPI", "VICMSMONORETEN", "SUBSTITUICAO_ICMS",
+                          "DESPESAS_ACESSORIAS"})
+      total += Nota(c)->AsFloat();
+    Nota("VALOR_TOTAL")->SetAsFloat(qRound64((total - Nota("DESCONTOS")->AsFloat()) * 100) / 100.0);
+  } catch (const std::exception &e) {
+    // the total stays as it was, and the clerk learns why
+    MessageDlg("O valor total da nota não foi recalculado: " + QString::fromUtf8(e.what()), mtError, {mbOK});
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Enter(TComponent *) {
@@ -318,12 +325,14 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Exit(TComponent *Sender) {
   if (!Editando()) return;
   if (Nota("TOTAL_PRODUTOS")->AsFloat() > 0) Valor_Total(Sender);
   new_total_produtos = Nota("TOTAL_PRODUTOS")->AsFloat();
+  RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit(TComponent *Sender) {
   if (!Editando()) return;
   new_descontos = Nota("DESCONTOS")->AsFloat();
   if (Nota("TOTAL_PRODUTOS")->AsFloat() > 0) Valor_Total(Sender);
+  RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Enter(TComponent *) {
@@ -334,6 +343,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Exit(TComponent *Sender) {
   if (!Editando()) return;
   new_despesas_acessorias = Nota("DESPESAS_ACESSORIAS")->AsFloat();
   if (Nota("TOTAL_PRODUTOS")->AsFloat() > 0) Valor_Total(Sender);
+  RecalculaImpostoItens();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit10Enter(TComponent *Sender) { Valor_Total(Sender); }

@@ -21,9 +21,9 @@ LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN p_tipo = 'R' THEN razao_social ELSE coalesce(fantasia, razao_social) END
     FROM kovra_ven.entidade WHERE codigo_entidade = p_codigo_cliente LIMIT 1
 $$;
--- KOVRA.PERMISSAO_EMPRESA: 1 when the session user may see the company (all of them here).
+-- KOVRA.PERMISSAO_EMPRESA: 1 when the session user may see the company (one of his permitted ones).
 CREATE OR REPLACE FUNCTION kovra.permissao_empresa(p_codigo_empresa numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT CASE WHEN EXISTS (SELECT 1 FROM kovra_fis.empresa WHERE codigo_empresa = p_codigo_empresa) THEN 1 ELSE 0 END::numeric $$;
+LANGUAGE sql STABLE AS $$ SELECT CASE WHEN EXISTS (SELECT 1 FROM kovra.empresas_permitidas WHERE codigo_empresa = p_codigo_empresa) THEN 1 ELSE 0 END::numeric $$;
 -- KOVRA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE: balance of a CT-e order (none kept here).
 CREATE OR REPLACE FUNCTION kovra_fis."pkg_cte_pedido.saldo_pedido_cte"(p_id_cte_pedido numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;

@@ -201,13 +201,17 @@ TEST(HostHeadless, ReportsExportsAndFailsClearlyOnBadLogin) {
       << out.toStdString();
 }
 
-TEST(HostHeadless, OpensTheOrderBrowserAndGrabsIt) {
+TEST(HostHeadless, OpensTheOrderAndPayablesBrowsersAndGrabsThem) {
   TestDatabase db;
-  QTemporaryDir pasta;
-  QString out;
-  EXPECT_EQ(ChamaHeadless(db, "ex_digitacao_pedido", pasta.path(), out), 0) << out.toStdString();
-  EXPECT_FALSE(QDir(pasta.path()).entryList({"*Pedido_Venda.png"}).isEmpty())
-      << QDir(pasta.path()).entryList().join(", ").toStdString() << out.toStdString();
+  for (const auto &[entrada, imagem] : {std::pair{"ex_digitacao_pedido", "*Pedido_Venda.png"},
+                                       std::pair{"ex_titulo_pagar", "*T_tulo_a_Pagar.png"}}) {
+    SCOPED_TRACE(entrada);
+    QTemporaryDir pasta;
+    QString out;
+    EXPECT_EQ(ChamaHeadless(db, entrada, pasta.path(), out), 0) << out.toStdString();
+    EXPECT_FALSE(QDir(pasta.path()).entryList({imagem}).isEmpty())
+        << QDir(pasta.path()).entryList().join(", ").toStdString() << out.toStdString();
+  }
 }
 
 // The module's two entry points of price releases and credit requests, opened modally.

@@ -10,6 +10,8 @@
 #include "U_DevolucaoMercadoriaAssistente.h"
 #include "U_Instrucao_Titulo.h"
 #include "U_MotivoDevolucao.h"
+#include "U_Titulo_Pagar_Detalhe.h"
+#include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "U_MotivoDevolucaoDetalhe.h"
 #include "U_Recebimento_Titulo.h"
 #include "U_Titulo_Receber_Novo_Detalhe.h"
@@ -387,20 +389,50 @@ TEST_F(DevolucaoMercadoriaTest, AbatementOnAnotherSaleUsesThatOrdersTitles) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
-// What is not installed yet stops with its name and keeps the return as it was.
-TEST_F(DevolucaoMercadoriaTest, PayableStopsAndTheReturnGoesOn) {
+// The return's payable title is entered in the payables detail over the return's supplier
+// and value and saved inside the return: the wizard links it, and its "Cancelar" undoes both.
+TEST_F(DevolucaoMercadoriaTest, APayableTitleTravelsWithTheReturnAndItsCancel) {
   Tela(ComPagar);
   Abre();
   AteAtualizado();
-  dialogs.Answer(mrOk, "TF_Titulo_Pagar");
+  const QString antes = Committed("select count(*) from kovra_fin.titulo_pagar");
+  dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
+    auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
+    TQuery *t = d.MainTable;
+    EXPECT_EQ(t->State(), dsInsert);
+    EXPECT_EQ(t->FieldByName("CODIGO_FORNECEDOR")->AsFloat(), tela->fornecedor_devolucao);
+    EXPECT_DOUBLE_EQ(t->FieldByName("VALOR")->AsFloat(), tela->valor_devolucao);
+    EXPECT_FALSE(d.B_Novo->Enabled());
+    EXPECT_FALSE(d.b_parcela->Enabled());
+    t->FieldByName("NUMERO_TITULO")->SetAsString("DEV-1");
+    t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime()));
+    // an occurrence stores the title first, both inside the return
+    dialogs.OnModal("F_Titulo_Pagar_Detalhe_Ocorrencia", [&](TForm &f) {
+      auto &o = static_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia &>(f);
+      o.MainTable->FieldByName("ID_OCORRENCIA_PAGAR")->SetAsInteger(13003);
+      o.DBEdit1Exit(o.DBEdit1);
+      o.edtComplemento->SetText("Devolução combinada");
+      Clica(o.B_Grava);
+    });
+    Clica(d.b_add_ocorrencia);
+    EXPECT_EQ(d.Q_HistoricoOcorrencia->RecordCount(), 1);
+    Clica(d.B_Grava);
+  });
   Clica(P(0).Avancar);
-  EXPECT_EQ(assistente->Passo(), 0);
-  EXPECT_EQ(P(0).Avancar->Caption(), "&Avançar >");
-  EXPECT_TRUE(P(0).Cancelar->Enabled());
+  EXPECT_EQ(P(0).Avancar->Caption(), "&Concluir");
+  EXPECT_FALSE(P(0).Voltar->Enabled());
   EXPECT_TRUE(Database1()->InTransaction());
-  EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido"), "1");
+  EXPECT_EQ(Visto("select count(*) from kovra_ven.devolucao_pedido_pagar p join kovra_fin.titulo_pagar t\n"
+                  "  on t.sequencial_titulo_pagar = p.sequencial_titulo_pagar where t.numero_titulo = 'DEV-1'"),
+            "1");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.historico_ocorrencia h join kovra_fin.titulo_pagar t\n"
+                  "  using (sequencial_titulo_pagar) where t.numero_titulo = 'DEV-1'"),
+            "1");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar"), antes);
   dialogs.Answer(mrYes, "desfeito");
   Clica(P(0).Cancelar);
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.titulo_pagar where numero_titulo = 'DEV-1'"), "0");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.historico_ocorrencia where complemento = 'Devolução combinada'"), "0");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

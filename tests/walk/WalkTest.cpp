@@ -582,6 +582,37 @@ TEST_F(Dia, ProcuraUmTituloAReceberEAbreNoEditor) {
   });
 }
 
+// Financeiro > Títulos a Pagar: the overdue title 130001 among the payables, then a new
+// stand-alone title for supplier 130000 typed in the detail and stored.
+TEST_F(Dia, LancaUmTituloAPagarAvulso) {
+  Caminha([&](Clerk &c) {
+    const QString lista = "F_Titulo_Pagar", detalhe = "F_Titulo_Pagar_Detalhe";
+    c.Step("titulos-pagar");
+    c.Menu("ex_titulo_pagar");
+    c.Window(lista);
+    c.Check(lista, "CheckBox3", true);
+    c.Click(lista, "B_Pesquisa");
+    c.SeeInGrid(lista, "DBGrid1", "Número", "130001");
+    c.Grab();
+    c.Step("titulos-pagar-novo");
+    c.Click(lista, "B_Novo");
+    c.Window(detalhe);
+    c.Type(detalhe, "DBEdit1", "FRETE-77");
+    c.Type(detalhe, "DBEdit2", "130000");
+    c.Type(detalhe, "DBDateEdit2", QDate::currentDate().addDays(12).toString("dd/MM/yyyy"));
+    c.Type(detalhe, "DBEdit7", "350,00");
+    EXPECT_EQ(c.Text(detalhe, "DBText_DBEdit2"), "PECUARIA BOA VISTA LTDA");
+    c.Grab();
+    c.Click(detalhe, "B_Grava");
+    c.Gone(detalhe);
+    EXPECT_EQ(Banco("select valor || '|' || to_char(data_vencimento, 'DD/MM/YYYY') || '|' || origem\n"
+                    "  from kovra_fin.titulo_pagar where numero_titulo = 'FRETE-77'"),
+              "350.00|" + QDate::currentDate().addDays(12).toString("dd/MM/yyyy") + "|D");
+    c.Close(lista);
+    c.Gone(lista);
+  });
+}
+
 // Financeiro > Títulos a Receber: the slip of title 22001-1 of load list 2201, made from the
 // list's "Boleto" with a justification and printed; the PDF lands in the print folder.
 TEST_F(Dia, ImprimeOBoletoDeUmTituloAReceber) {
@@ -1789,6 +1820,39 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     c.Step("nota-entrada-listada-88130");
     c.SeeInGrid(Entrada, "grd_NotasEntrada", "Documento", "88130");
     c.Grab();
+  });
+}
+
+// Fiscal > Notas de Entrada: the clerk opens a supplier's note of three months ago, has its
+// tax lines rebuilt from its items under the note's nature, and gives it a discount, which
+// the item takes over.
+TEST_F(Dia, ReprocessaOsImpostosEDaUmDescontoNaNotaDeEntrada) {
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 102001;"
+          "delete from kovra_mat.tributacao_entrada where sequencial_nota_entrada = 102001");
+  Caminha([this](Clerk &c) {
+    c.Step("nota-entrada-impostos");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "6101", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Impostos");
+    c.Type(EntradaDetalhe, "Edit1", "1102");
+    c.Click(EntradaDetalhe, "b_gera_tributacao");
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Imposto", "ICMS", "Base Cálculo"), "1.000,00");
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Imposto", "COFINS", "Imposto Creditado"), "76,00");
+    c.Grab();
+
+    c.Step("nota-entrada-desconto");
+    c.Type(EntradaDetalhe, "DBEdit8", "10,00");
+    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "DBEdit10"), "990,00");
+    EXPECT_EQ(Banco("select desconto_nota from kovra_mat.item_entrada where sequencial_item_entrada = 102001"), "10.00");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Grava");
+    c.Gone(EntradaDetalhe);
+    EXPECT_EQ(Banco("select concat_ws('|', descontos, valor_total) from kovra_mat.nota_entrada "
+                    "where sequencial_nota_entrada = 102001"),
+              "10.00|990.00");
   });
 }
 

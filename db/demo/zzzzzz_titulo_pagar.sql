@@ -1,0 +1,103 @@
+-- Payable titles: suppliers active, inactive, blocked and of an inactive entity, a favoured
+-- party with its account; species allowed, needing approval and forbidden to the clerk
+-- (codes 13001-13004, the species key is five digits); a company the clerk may not use;
+-- titles of every origin: open, settled in reais and in dollars, approved with a
+-- three-step history, of a closed and of an open note, of an entry tax; occurrence types
+-- of each kind.
+UPDATE kovra.config_kovra SET aprovacao_pagamento = 1, moeda_estrangeira1 = 36001, utiliza_academico = 0;
+UPDATE kovra_rh.funcionario SET visualizar_titulo_pagar = 1 WHERE username IN ('FATURISTA', 'KOVRA');
+INSERT INTO kovra_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;
+UPDATE kovra_fin.parametros SET altera_titulo_pagar = 0, dias_minimo_vencimento = 0, dias_vencimento_futuro_pagar = 0
+ WHERE codigo_empresa = 1;
+
+INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, ramo_atividade)
+VALUES (130000, 'FRIGORIFICO FILIAL RESTRITA LTDA', 'FILIAL RESTRITA', '13.000.000/0001-30', '130000130', 'MT', 'FRIG');
+INSERT INTO kovra.empresa_usuario_negada (codigo_empresa, usuario) VALUES (130000, 'FATURISTA');
+
+-- The suppliers stand on entities of the demo's registry (3 is inactive).
+INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, nome_fantasia, tipo_pessoa, situacao,
+    bloqueado, codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta) VALUES
+  (130000, 5, 'PECUARIA BOA VISTA LTDA', '13.100.000/0001-00', 'BOA VISTA', 'J', 'A', 0, NULL, NULL, NULL, NULL, NULL),
+  (130001, 7, 'TRANSPORTES PARADO LTDA', '13.100.001/0001-00', 'PARADO', 'J', 'I', 0, NULL, NULL, NULL, NULL, NULL),
+  (130002, 6, 'EMBALAGENS BLOQUEADAS LTDA', '13.100.002/0001-00', 'BLOQUEADAS', 'J', 'A', 1, NULL, NULL, NULL, NULL, NULL),
+  (130003, 4, 'JOAO DA SILVA FAVORECIDO', '123.456.789-09', 'JOAO', 'F', 'A', 0, NULL, '0001', '0', '55555', '1'),
+  (130004, 3, 'INSUMOS DESATIVADOS LTDA', '13.100.004/0001-00', 'DESATIVADOS', 'J', 'A', 0, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO kovra_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, cnpj_cpf,
+    tipo_pessoa, codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta)
+SELECT 130000, 5, 4, '123.456.789-09', 'F', b.codigo_banco, '0001', '0', '55555', '1'
+  FROM kovra_fin.banco b ORDER BY b.codigo_banco LIMIT 1;
+
+INSERT INTO kovra_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, necessita_aprovacao) VALUES
+  (13001, 'DUP', 'DUPLICATA A PAGAR', 0),
+  (13002, 'NFS', 'NOTA FISCAL DE SERVICO', 1),
+  (13003, 'TIT', 'TITULO DIVERSO', 0),
+  (13004, 'PRO', 'PROMISSORIA DA DIRETORIA', 0)
+  ON CONFLICT (sequencial_especie_titulo) DO NOTHING;
+INSERT INTO kovra_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES
+  (13001, 'FATURISTA'), (13002, 'FATURISTA'), (13003, 'FATURISTA'),
+  (13001, 'SUPERVISOR'), (13002, 'SUPERVISOR'), (13003, 'SUPERVISOR'), (13004, 'SUPERVISOR'),
+  (13001, 'KOVRA'), (13002, 'KOVRA'), (13003, 'KOVRA'), (13004, 'KOVRA');
+
+INSERT INTO kovra_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao,
+    tipo_modificacao, complemento, atualiza_titulo) VALUES
+  (13001, 'ABATIMENTO CONCEDIDO', 'N', 'A', 'A', 1, 1),
+  (13002, 'PRORROGACAO DE VENCIMENTO', 'D', 'V', 'S', 1, 1),
+  (13003, 'CONTATO COM O FORNECEDOR', 'T', 'G', NULL, 1, 0),
+  (13004, 'TROCA DO NUMERO DO TITULO', 'C', 'U', 'S', 1, 1),
+  (13005, 'TROCA DO NUMERO NO BANCO', 'C', 'R', 'S', 1, 1),
+  (13006, 'CONFERIDO PELA TESOURARIA', 'V', 'G', NULL, 0, 0),
+  (13007, 'BLOQUEIO JUDICIAL', 'T', 'G', NULL, 1, 0);
+INSERT INTO kovra_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, usuario) VALUES (13007, 'SUPERVISOR');
+UPDATE kovra_rh.funcionario SET permite_excluir_ocorrencia = 1 WHERE username IN ('FATURISTA', 'KOVRA');
+
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, codigo_fornecedor,
+    data_emissao, data_entrada, situacao, especie) VALUES
+  (130000, 1, 130501, '1', 130000, trunc(oracle.sysdate()) - 10, trunc(oracle.sysdate()) - 9, 'F', 'NFE'),
+  (130001, 1, 130502, '1', 130000, trunc(oracle.sysdate()) - 2, trunc(oracle.sysdate()) - 2, 'A', 'NFE');
+
+-- The titles (created by the clerk, due dates counted from the day the demo loads).
+INSERT INTO kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, numero_titulo,
+    numero_titulo_banco, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, origem, data_emissao,
+    data_vencimento_original, data_vencimento, valor, data_baixa, valor_pago, situacao_aprovacao, usuario_criacao,
+    codigo_usuario, modalidade_pagamento, tipo_desconto, sequencial_nota_entrada, sequencial_tributacao_entrada,
+    codigo_favorecido, observacao) VALUES
+  (130000, 1, 1, '130000', '.', 130000, 13001, 1, 'D', trunc(oracle.sysdate()) - 3, trunc(oracle.sysdate()) + 20,
+   trunc(oracle.sysdate()) + 20, 1000.00, NULL, 0, NULL, 'FATURISTA', 0, '00', 'P', NULL, NULL, NULL, 'Compra de sal mineral'),
+  (130001, 1, 1, '130001', '.', 130000, 13001, 1, 'D', trunc(oracle.sysdate()) - 40, trunc(oracle.sysdate()) - 10,
+   trunc(oracle.sysdate()) - 10, 250.00, NULL, 0, NULL, 'FATURISTA', 0, '00', 'P', NULL, NULL, NULL, 'Vencido em aberto'),
+  (130002, 1, 1, '130002', '.', 130000, 13001, 1, 'D', trunc(oracle.sysdate()) - 30, trunc(oracle.sysdate()) - 5,
+   trunc(oracle.sysdate()) - 5, 800.00, trunc(oracle.sysdate()) - 5, 800.00, NULL, 'FATURISTA', 0, '00', 'P', NULL, NULL,
+   NULL, 'Liquidado em reais'),
+  (130003, 1, 1, '130003', '.', 130000, 13001, 36001, 'T', trunc(oracle.sysdate()) - 30, trunc(oracle.sysdate()) - 2,
+   trunc(oracle.sysdate()) - 2, 500.00, trunc(oracle.sysdate()) - 2, 500.00, NULL, 'FATURISTA', 0, '00', 'P', NULL, NULL,
+   NULL, 'Importacao liquidada em dolares'),
+  (130004, 1, 1, '130004', '.', 130000, 13002, 1, 'D', trunc(oracle.sysdate()) - 5, trunc(oracle.sysdate()) + 30,
+   trunc(oracle.sysdate()) + 30, 3200.00, NULL, 0, 'A', 'SUPERVISOR', 0, '00', 'P', NULL, NULL, 130003,
+   'Aprovado: visto e duas aprovacoes'),
+  (130005, 1, 1, '130501', '130501', 130000, 13001, 1, 'M', trunc(oracle.sysdate()) - 9, trunc(oracle.sysdate()) + 15,
+   trunc(oracle.sysdate()) + 15, 1450.00, NULL, 0, NULL, 'FATURISTA', 0, '00', 'P', 130000, NULL, NULL, 'Nota fechada'),
+  (130006, 1, 1, '130502', '130502', 130000, 13001, 1, 'M', trunc(oracle.sysdate()) - 2, trunc(oracle.sysdate()) + 28,
+   trunc(oracle.sysdate()) + 28, 620.00, NULL, 0, NULL, 'FATURISTA', 0, '00', 'P', 130001, NULL, NULL, 'Nota em aberto'),
+  (130007, 1, 1, '130007', '.', 130000, 13001, 1, 'D', trunc(oracle.sysdate()) - 1, trunc(oracle.sysdate()) + 10,
+   trunc(oracle.sysdate()) + 10, 96.40, NULL, 0, NULL, 'FATURISTA', 0, '00', 'P', 130000, 130007, NULL,
+   'ICMS de entrada'),
+  (130008, 1, 1, '130008', '.', 130000, 13003, 1, 'P', trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 60,
+   trunc(oracle.sysdate()) + 60, 5000.00, NULL, 0, NULL, 'SUPERVISOR', 0, '00', 'P', NULL, NULL, NULL,
+   'Previsao da supervisao'),
+  (130009, 130000, 130000, '130009', '.', 130000, 13001, 1, 'D', trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 5,
+   trunc(oracle.sysdate()) + 5, 70.00, NULL, 0, NULL, 'SUPERVISOR', 0, '00', 'P', NULL, NULL, NULL,
+   'Filial restrita'),
+  (130010, 1, 1, '130010', '.', 130000, 13004, 1, 'D', trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 5,
+   trunc(oracle.sysdate()) + 5, 90.00, NULL, 0, NULL, 'FATURISTA', 0, '00', 'P', NULL, NULL, NULL,
+   'Especie proibida ao faturista');
+INSERT INTO kovra_fin.pagamento_titulo (sequencial_pagamento, sequencial_titulo_pagar, data_pagamento, codigo_indice,
+    valor, valor_nacional, usuario) VALUES
+  (130000, 130002, trunc(oracle.sysdate()) - 5, 1, 800.00, 800.00, 'FATURISTA'),
+  (130001, 130003, trunc(oracle.sysdate()) - 2, 36001, 500.00, 2716.05, 'FATURISTA');
+INSERT INTO kovra_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequencial_titulo_pagar, tipo, usuario, data) VALUES
+  (130000, 130004, 'V', 'SUPERVISOR', oracle.sysdate() - 4),
+  (130001, 130004, 'A', 'SUPERVISOR', oracle.sysdate() - 3),
+  (130002, 130004, 'A', 'KOVRA', oracle.sysdate() - 2);
+INSERT INTO kovra_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, data,
+    usuario, complemento, observacao) VALUES
+  (130000, 130000, 13003, oracle.sysdate() - 1, 'FATURISTA', 'Ligou pedindo prazo', 'O fornecedor pediu para pagar na sexta.');

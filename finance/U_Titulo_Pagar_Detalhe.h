@@ -1,0 +1,173 @@
+#pragma once
+// The payable-title detail. It owns no record: every field is bound to the current row of
+// the engine (F_Titulo_Pagar->Q_TituloPagar), whose dataset events hold the store rules.
+// The engine creates it once; its openers show it through NovoRegistro, AlteraRegistro or,
+// for viewing, ConsultaRegistro.
+#include "C_DetailGrid2.h"
+
+#include <ComCtrls.h>
+#include <DBGrids.h>
+#include <DBCtrls.h>
+#include <ExtCtrls.h>
+#include <StdCtrls.h>
+
+#include <QDate>
+
+#include <functional>
+
+class TF_Titulo_Pagar;
+class TColumn;
+
+// What the net value of a title is made of.
+struct TValoresTituloPagar {
+  bool Baixado = false;
+  double Valor = 0, Abatimento = 0, Multa = 0, MoraDiaria = 0, ValorJuros = 0, Desconto = 0, DescontoDiario = 0,
+         TaxaBoleto = 0;
+  bool DescontoPercentual = true;
+  QDate VencimentoOriginal, Vencimento, DataDesconto;
+};
+// The amount due on a day: fine and daily interest after the due date (the original one, or
+// the due date when it has none; Monday pays a weekend due date), the fixed interest and the
+// slip fee; the discount until its deadline and the daily discount before the due date.
+double ValorLiquidoTituloPagar(const TValoresTituloPagar &Valores, const QDate &Hoje);
+
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
+public:
+  explicit TF_Titulo_Pagar_Detalhe(TComponent *AOwner);
+  ~TF_Titulo_Pagar_Detalhe() override;
+
+  TF_Titulo_Pagar *Lista;
+
+  // ---- public fields
+  bool AtivaOuDesativa = false;
+  bool v_nota_entrada_fechado = false;
+  bool altera_distribuicao = false;
+  int plano_contas_unificado = 0;
+  int gerou_parcela = 0;
+  bool nao_gravou = false;
+
+  // ---- queries
+  TQuery *Q_Total, *Q_Cotacao, *Q_Baixa, *Q_HistoricoOcorrencia;
+  TUpdateSQL *Upd_HistoricoOcorrencia;
+  TDataSource *Ds_Total, *DS_HistoricoOcorrencia;
+
+  // ---- toolbar
+  TToolButton *ToolButton1;
+  TSpeedButton *b_parcela;
+
+  // ---- header
+  TPanel *Panel_Cabecalho;
+  TDBEdit *DBEdit20, *DBEdit15, *DBEdit1, *DBEdit2, *DBEdit13, *DBEdit18, *dbdtDocumento;
+  TSpeedButton *b_Empresa, *B_Especie, *b_Fornecedor, *B_Local, *B_Contrato, *b_Matricula;
+  TLabel *Label_Contrato, *Label_Documento, *Label32;
+  TDBRadioGroup *RG_Origem;
+
+  // ---- pages
+  TPageControl *PageControl1;
+  TTabSheet *TabSheet1, *tbFavorecido, *TabSheet5;
+  // "Documento"
+  TDBDateEdit *DBDateEdit1, *DBDateEdit2, *DBDateEdit3, *DBDateEdit4, *cxDBDateEdit1;
+  TLabel *Label6, *Label45;
+  TDBText *DBText28;
+  TDBEdit *DBEdit4, *DBEdit7, *ZoruzoDBCalcEdit4, *DBEdit11, *DBEdit8, *dbMultaPerc, *DBEdit9, *dbMoraPerc, *DBEdit12,
+      *DBEdit16, *DBEdit14, *dbEdtTaxaBoleto, *DBEdit10, *DBEdit3, *edtOrdemExp;
+  TDBComboBox *DBComboBox1;
+  TSpeedButton *b_indice, *b_Banco, *btnOrdemVenda;
+  TPageControl *pgcObservacao;
+  TDBMemo *edmObservacao, *edmObservacaoPagEletronico;
+  TPanel *pnlFechamentoCambio, *pnlOrdemVenda;
+  TLabel *lblOrdemVenda;
+  // "Favorecido"
+  TDBEdit *edtFavorecido;
+  TSpeedButton *btnFavorecido;
+  TLabel *lblCNPJ;
+  // "Ocorrências"
+  TDBGrid *DBGrid4;
+  TSpeedButton *b_add_ocorrencia, *b_del_ocorrencia;
+
+  // ---- operations for the engine and the other screens
+  // Saves the title without leaving the screen: post, apply, commit the cache, edit again.
+  void Gravar(TQuery *Tabela);
+  void AtivaDesativaControle();
+  void Exibe_Fechamento_Cambio();
+  void Define_Local_Cobranca();
+  void Verifica_Empresa_Permitida(double Empresa, TWinControl *Controle);
+  void Habilita_Data_Emissao();
+  // One item of the origin group by its value.
+  void HabilitaOrigem(const QString &Valor, bool Habilita);
+  // Whether the title has apportionment rows.
+  bool TemRateio() const;
+  void ReabreTotal(double Chave);
+
+  // ---- handlers
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+  void FormClose(TComponent *Sender, TCloseAction &Action) override;
+  void B_GravaClick(TComponent *Sender) override;
+  void B_NovoClick(TComponent *Sender) override;
+  void Grava() override;
+  void PageControl1Change(TComponent *Sender);
+
+  // ---- header entry (U_Titulo_Pagar_Detalhe_Cabecalho.cpp)
+  void DBEdit20Exit(TComponent *Sender);
+  void DBEdit13Exit(TComponent *Sender);
+  void DBEdit15Exit(TComponent *Sender);
+  void DBEdit1Exit(TComponent *Sender);
+  void DBEdit2Exit(TComponent *Sender);
+  void DBEdit18Exit(TComponent *Sender);
+  void DBEdit4Exit(TComponent *Sender);
+  void DBEdit7Exit(TComponent *Sender);
+  void dbMultaPercExit(TComponent *Sender);
+  void DBEdit8Exit(TComponent *Sender);
+  void dbMoraPercExit(TComponent *Sender);
+  void DBEdit12Exit(TComponent *Sender);
+  void DBEdit16Exit(TComponent *Sender);
+  void ZoruzoDBCalcEdit4Exit(TComponent *Sender);
+  void DBDateEdit2Exit(TComponent *Sender);
+  void DBDateEdit3Exit(TComponent *Sender);
+  void edtOrdemExpExit(TComponent *Sender);
+  void edtFavorecidoExit(TComponent *Sender);
+  void b_FornecedorClick(TComponent *Sender);
+  void b_EmpresaClick(TComponent *Sender);
+  void B_EspecieClick(TComponent *Sender);
+  // ---- values (U_Titulo_Pagar_Detalhe_Valores.cpp)
+  // The record's updated value (the database's) and net value (of the server's day), in edit.
+  void Calcula_Valor_Liquido();
+  double Retorna_Valor_Liquido();
+  double Retorna_Valor_Indice(double Indice);
+  static double Arredonda_Centavos(int Casas, double Valor);
+
+  // ---- occurrences (U_Titulo_Pagar_Detalhe_Ocorrencia.cpp)
+  void b_add_ocorrenciaClick(TComponent *Sender);
+  void b_del_ocorrenciaClick(TComponent *Sender);
+  void DBGrid4CellClick(TColumn *Column);
+  void Q_HistoricoOcorrenciaAfterInsert(TDataSet *DataSet);
+  void Q_HistoricoOcorrenciaBeforePost(TDataSet *DataSet);
+  void Q_HistoricoOcorrenciaBeforeDelete(TDataSet *DataSet);
+  void AbreOcorrencias();
+  // A title number with the accented letters and the signs a bank refuses made plain.
+  static QString NormalizaNumero(const QString &Numero);
+
+private:
+  void CriaCabecalho();
+  void CriaDocumento();
+  void CriaFavorecido();
+  void CriaOcorrencias();
+  void PesquisaCodigo(TDBEdit *Edit, const QString &Sql, int Resultado, int ColunaPadrao,
+                      void (TF_Titulo_Pagar_Detalhe::*Saida)(TComponent *));
+  void GravaAntesDaOcorrencia(bool Inclusao);
+  bool Editando() const;
+  void DBEdit9Exit(TComponent *Sender);
+  void Trava(TWinControl *Controle, bool Travado);
+  bool PrazoMinimoAtendido();
+  void LeConfiguracao();
+  // Read at every show; a missing row leaves it empty (values compare unequal).
+  QVariantMap Configuracao;
+};
+
+extern TF_Titulo_Pagar_Detalhe *F_Titulo_Pagar_Detalhe;
+
+// A save or delete of the title or of one of its rows; for a goods return's title it runs in
+// the return's transaction, which the wizard commits or undoes: a failure undoes only its own
+// writes (a savepoint) and nothing here commits.
+void NaTransacaoDaDevolucao(TF_DetailGridComum &Form, const std::function<void()> &Acao);

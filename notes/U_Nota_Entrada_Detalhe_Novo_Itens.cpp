@@ -1,0 +1,711 @@
+// The items of the incoming invoice: their dataset and write-back, the banded grid with the
+// purchase-order level, add, modify and delete through the item screen, a new item's
+// defaults, what a post writes through at once, the note's totals and weight, the search
+// and the ticks.
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "C_FormKit.h"
+#include "SemSubsistema.h"
+#include "U_KOVRA.h"
+#include "U_Nota_Entrada_Item.h"
+#include "U_Nota_Entrada_Novo.h"
+
+#include <Dialogs.h>
+#include <Menus.h>
+#include <SysUtils.h>
+#include <cxGrid.h>
+
+namespace {
+
+// The item columns the screen writes back; those of the first list are written as 0 when
+// empty.
+const char *const ZeroQuandoNulo[] = {
+    "VALOR_TOTAL", "ICMS", "IPI", "QUANTIDADE", "QUANTIDADE_CONFERIDA", "VALOR_UNITARIO", "PERCENTUAL_DESCONTO",
+    "PERCENTUAL_ACRESCIMO", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "REDUCAO_ICMS", "CREDITA_ICMS", "CREDITA_IPI",
+    "QUANTIDADE_CONVERSAO", "VALOR_MERCADORIA", "VALOR_IPI", "QUANTIDADE_UND", "ALIQUOTA_DESONERACAO",
+    "VALOR_DESONERACAO", "LIBERA_QBCMONORETEN", "LIBERA_VICMSMONORETEN", "LIBERA_QBCMONORET", "LIBERA_VICMSMONORET"};
+const char *const Gravadas[] = {
+    "CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "CREDITA_PIS", "CREDITA_COFINS", "UNIDADE_ENTRADA",
+    "VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "NAO_CONSIDERA_DESCONTO", "DESCONTO_NOTA",
+    "DESPESAS_ACESSORIAS", "ACRESCIMO_NOTA", "VALOR_FRETE", "CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA",
+    "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "TRIBUTACAO_ALTERADA_MANUAL", "DESTACA_IPI_BASE_CALCULO_ICMS",
+    "ICMS_DIFERIDO", "VALOR_ICMS_DESTACADO_NFE", "SITUACAO_TRIBUTARIA_IPI", "BASE_CALCULO_IPI", "VALOR_IPI_NFE",
+    "SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS",
+    "ALIQUOTA_PIS", "ALIQUOTA_COFINS", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE",
+    "CREDITO_PRESUMIDO_PIS_COFINS", "CODIGO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "BASE_CALCULO_ISS", "ALIQUOTA_ISS",
+    "VALOR_ISS", "CREDITA_ICMS_ST", "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST",
+    "VALOR_ICMS_ST", "FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO",
+    "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO", "DIFERENCIAL_ALIQUOTA", "ALIQUOTA_ICMS_INTERNO",
+    "ALIQUOTA_ESTADO_ORIGEM", "BASE_DIFERENCIAL_ALIQUOTA", "LIBERA_BASE_DIF_ALIQUOTA", "VALOR_DIFERENCIAL_ALIQUOTA",
+    "CREDITA_DIFERENCIAL_ALIQUOTA", "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO", "DESPESAS_ADUANEIRAS",
+    "IOF", "UF_DESEMBARACO", "TIPO_DI", "TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR",
+    "IMPORT_ID_ENTIDADE_INTER", "IMPORT_VALOR_ADICIONAL_RENOV", "QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN",
+    "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "PERCENTUAL_DESTINO", "UTILIZACAO", "APLICACAO_DIRETA",
+    "QUANTIDADE_CAIXA", "SEQUENCIAL_NOTA_SAIDA", "IMPRIME_OBS_LIVROS", "IMPRIME_OBS_CST_ICMS_NOTA",
+    "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPRIME_OBS_BASE_CALCULO_ICMS",
+    "IMPRIME_OBS_VALOR_ICMS", "CODIGO_AGREGADO", "ID_AGREGADO", "CODIGO_BEM", "ID_CATEGORIA_BEM",
+    "CALCULAR_DEPRECIACAO", "CODIGO_MARCA_BEM", "ID_MARCA_BEM", "CODIGO_MODELO_BEM", "ID_MODELO_BEM",
+    "VALOR_BASE_DEPRECIACAO_BEM", "VIDA_UTIL_BEM", "TAXA_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA",
+    "GERAR_CIAP_BEM", "VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "NUMERO_PARCELA_CIAP_BEM",
+    "LIBERA_RETENCAO_PRINCIPAL", "LIBERA_RETENCAO_ADICIONAL", "PREV_POSSUI_CONTRIBUICAO"};
+// The release flags travel under a suffixed name, the query's I.* holding the stored ones.
+const char *const Liberacoes[] = {"LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_PIS_NFE",
+                                  "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_ISS"};
+
+struct TGravacao {
+  QString set, colunas, valores;
+};
+
+TGravacao Gravacao() {
+  TGravacao g;
+  auto junta = [&g](const QString &coluna, const QString &valor) {
+    g.set += (g.set.isEmpty() ? "  " : ",\n  ") + coluna + " = " + valor;
+    g.colunas += (g.colunas.isEmpty() ? "" : ", ") + coluna;
+    g.valores += (g.valores.isEmpty() ? "" : ", ") + valor;
+  };
+  for (const char *c : ZeroQuandoNulo) junta(c, QString("NVL(:%1, 0)").arg(c));
+  for (const char *c : Gravadas) junta(c, QString(":%1").arg(c));
+  for (const char *c : Liberacoes) junta(c, QString("NVL(:%11, 0)").arg(c));
+  junta("LIBERA_VALOR_DESONERACAO", "NVL(:LIBERA_VALOR_DESONERACAO1, 0)");
+  junta("ALIQUOTA_ICMS_NFE", ":ICMS");
+  junta("ALIQUOTA_IPI_NFE", ":IPI");
+  junta("MOTREDADREM", "NVL(:MOTREDADREM, 9)");
+  return g;
+}
+
+// The fields a new item starts with at 0.
+const char *const ZeradosNoNovo[] = {
+    "VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "VALOR_MERCADORIA", "APLICACAO_DIRETA",
+    "VALOR_BASE_DEPRECIACAO_BEM", "VIDA_UTIL_BEM", "TAXA_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA",
+    "VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "GERAR_CIAP_BEM", "CREDITA_ICMS_ST", "BASE_CALCULO_ICMS_ST",
+    "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "VALOR_ICMS_ST", "DESPESAS_ACESSORIAS",
+    "TRIBUTACAO_ALTERADA_MANUAL", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS",
+    "CREDITO_PRESUMIDO_PIS_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS",
+    "VALOR_ISS", "ALIQUOTA_ISS", "BASE_CALCULO_ISS", "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO",
+    "DESPESAS_ADUANEIRAS", "IOF", "DESTACA_IPI_BASE_CALCULO_ICMS", "DESCONTO_NOTA", "VALOR_ICMS_ST_RETIDO",
+    "IMPRIME_OBS_LIVROS", "IMPORT_VALOR_ADICIONAL_RENOV", "NAO_CONSIDERA_DESCONTO", "LIBERADO_VALOR_ICMS_NFE1",
+    "LIBERADO_VALOR_IPI_NFE1", "LIBERADO_VALOR_PIS_NFE1", "LIBERADO_VALOR_COFINS_NFE1", "LIBERADO_VALOR_ISS1",
+    "LIBERA_RETENCAO_PRINCIPAL", "LIBERA_RETENCAO_ADICIONAL", "BASE_DIFERENCIAL_ALIQUOTA", "LIBERA_BASE_DIF_ALIQUOTA",
+    "ICMS_DIFERIDO", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO", "LIBERA_VALOR_DESONERACAO1",
+    "VALOR_ICMS_DESTACADO_NFE", "ALIQUOTA_ESTADO_ORIGEM", "VALOR_DIFERENCIAL_ALIQUOTA", "QBCMONORETEN",
+    "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "PERCENTUAL_DESTINO",
+    "PREV_POSSUI_CONTRIBUICAO"};
+
+struct TFormato {
+  const char *formato;
+  std::initializer_list<const char *> campos;
+};
+const TFormato Formatos[] = {
+    {"###,###,##0.00",
+     {"VALOR_TOTAL", "I.VALOR_TOTAL", "VALOR_IPI", "VALOR_MERCADORIA", "IPI", "PERCENTUAL_DESCONTO",
+      "PERCENTUAL_ACRESCIMO", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_BASE_DEPRECIACAO_BEM",
+      "VALOR_DEPRECIACAO_ACUMULADA", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "VALOR_ICMS_NFE", "BASE_CALCULO_ICMS",
+      "VALOR_FRETE", "VALOR_IPI_NFE", "BASE_CALCULO_IPI", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE",
+      "BASE_CALCULO_PIS", "BASE_CALCULO_ISS", "VALOR_ISS", "DESPESAS_ACESSORIAS", "DESPESAS_ADUANEIRAS", "IOF",
+      "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO", "BASE_CALCULO_ICMS_ST_RETIDO", "DESCONTO_NOTA",
+      "VALOR_ICMS_ST_RETIDO", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS", "BASE_DIFERENCIAL_ALIQUOTA",
+      "DIFERENCIAL_ALIQUOTA", "VALOR_DESONERACAO", "VALOR_ICMS_DESTACADO_NFE", "VALOR_DIFERENCIAL_ALIQUOTA"}},
+    {"###,###,##0.0000", {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ICMS", "ALIQUOTA_REDUCAO_ICMS_ST"}},
+    {",0.0000", {"QUANTIDADE_UND", "ICMS_DIFERIDO", "ADREMICMSRETEN", "ADREMICMSRET", "PERCENTUAL_DESTINO"}},
+    {"###,##0.0000000", {"VALOR_UNITARIO"}},
+    {",0.0000000", {"VALOR_UNITARIO_ITEM"}},
+    {"###,##0.000000", {"CUSTO_MEDIO"}},
+    {",0.00",
+     {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "TAXA_DEPRECIACAO_BEM", "VALOR_ORIGINAL_CIAP_BEM",
+      "QBCMONORETEN", "VICMSMONORETEN", "QBCMONORET", "VICMSMONORET"}},
+    {",0.000", {"VALOR_BASE_CIAP_BEM"}},
+    {"#0.00",
+     {"ALIQUOTA_ICMS_ST", "CREDITO_PRESUMIDO_PIS_COFINS", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ISS",
+      "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "IMPRIME_OBS_ALIQUOTA_ICMS",
+      "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPORT_VALOR_ADICIONAL_RENOV", "ALIQUOTA_DESONERACAO",
+      "ALIQUOTA_ESTADO_ORIGEM"}},
+    {"#0.0000", {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"}}};
+
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
+  // the names had to be changed because of i.*
+  Q_Item_Entrada->SQL()->SetText(
+      "SELECT /*PRG #1754*/ I.*, 0 SELECIONADO,\n"
+      "  NVL(I.LIBERADO_VALOR_ICMS_NFE, 0) LIBERADO_VALOR_ICMS_NFE1, NVL(I.LIBERADO_VALOR_IPI_NFE, 0) LIBERADO_VALOR_IPI_NFE1,\n"
+      "  NVL(I.LIBERADO_VALOR_PIS_NFE, 0) LIBERADO_VALOR_PIS_NFE1, NVL(I.LIBERADO_VALOR_COFINS_NFE, 0) LIBERADO_VALOR_COFINS_NFE1,\n"
+      "  NVL(I.LIBERADO_VALOR_ISS, 0) LIBERADO_VALOR_ISS1, NVL(I.LIBERA_VALOR_DESONERACAO, 0) LIBERA_VALOR_DESONERACAO1,\n"
+      "  M.CODIGO_MATERIAL \"MATERIAL.CODIGO_MATERIAL\", A.CODIGO_ALMOXARIFADO \"A.CODIGO_ALMOXARIFADO\",\n"
+      "  M.CODIGO_UNIDADE_MEDIDA \"UM.CODIGO_UNIDADE_MEDIDA\", I.VALOR_TOTAL \"I.VALOR_TOTAL\",\n"
+      "  M.DESCRICAO NOME_MATERIAL, M.CODIGO_UNIDADE_MEDIDA UNIDADE_ESTOQUE, M.UTILIZA_LOTE_VALIDADE,\n"
+      "  M.ID_CLASSIFICACAO_FISCAL, M.CODIGO_PRODUTO_ANP, A.NOME NOME_ALMOXARIFADO,\n"
+      "  KOVRA_MAT.CUSTO_MEDIO(I.CODIGO_MATERIAL, SYSDATE, N.CODIGO_EMPRESA) CUSTO_MEDIO,\n"
+      "  (SELECT MAX(MF.CODIGO_MATERIAL_FORNECEDOR) FROM KOVRA_MAT.MATERIAL_FORNECEDOR MF\n"
+      "    WHERE MF.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND MF.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR) CODIGO_MATERIAL_FORNECEDOR,\n"
+      "  N.TOTAL_PRODUTOS TOTAL_PRODUTOS_NOTA, N.DESCONTOS DESCONTOS_NOTA, N.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA,\n"
+      "  N.FRETE FRETE_NOTA, N.CODIGO_EMPRESA, N.CODIGO_FORNECEDOR,\n"
+      "  SUBSTR(LTRIM(TO_CHAR(M.CODIGO_MATERIAL, '000009')) || ' - ' || M.DESCRICAO, 1, 200) MATERIAL,\n"
+      "  SUBSTR(LTRIM(TO_CHAR(A.CODIGO_ALMOXARIFADO, '0009')) || ' - ' || A.NOME, 1, 50) ALMOXARIFADO,\n"
+      "  ST.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, ST.CODIGO_TIPO_TRIBUTACAO, SI.DESCRICAO DESCRICAO_SITUACAO_IPI,\n"
+      "  NO.NOME DESCRICAO_NATUREZA_OPERACAO, BC.DESCRICAO DESCRICAO_BASE_CREDITO, TC.DESCRICAO DESCRICAO_TIPO_CREDITO,\n"
+      "  SP.DESCRICAO DESCRICAO_SITUACAO_PIS_COFINS, AG.DESCRICAO DESC_AGREGADO,\n"
+      "  CASE WHEN EXISTS (SELECT 1 FROM KOVRA_VEN.PRODUTO P JOIN KOVRA_VEN.COMPOSICAO C ON C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
+      "                    WHERE P.CODIGO_MATERIAL = I.CODIGO_MATERIAL) THEN 1 ELSE 0 END POSSUI_COMPOSICAO,\n"
+      "  (SELECT MAX(S.NOTA_SAIDA) FROM KOVRA_MAT.NOTA_SAIDA S WHERE S.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA) NOTA_REMESSA,\n"
+      "  CASE WHEN I.DIFERENCIAL_ALIQUOTA > 0 AND I.ALIQUOTA_ESTADO_ORIGEM IS NULL AND I.ALIQUOTA_ICMS_INTERNO > 0\n"
+      "       THEN I.ALIQUOTA_ICMS_INTERNO - I.DIFERENCIAL_ALIQUOTA END ALIQUOTAESTADOORIGEM\n"
+      "FROM KOVRA_MAT.ITEM_ENTRADA I\n"
+      "  JOIN KOVRA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+      "  JOIN KOVRA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO\n"
+      "  LEFT JOIN KOVRA_FIS.SITUACAO_TRIBUTARIA ST ON ST.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA\n"
+      "  LEFT JOIN KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI SI ON SI.CODIGO_SITUACAO_IPI = I.SITUACAO_TRIBUTARIA_IPI AND SI.OPERACAO = 'E'\n"
+      "  LEFT JOIN KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SP ON SP.CODIGO_SITUACAO_PIS_COFINS = I.SITUACAO_TRIBUTARIA_PIS\n"
+      "  LEFT JOIN KOVRA_MAT.NATUREZA_OPERACAO NO ON NO.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO\n"
+      "  LEFT JOIN KOVRA_FIS.BASE_CREDITO_PIS_COFINS BC ON BC.CODIGO_CREDITO = I.CODIGO_BASE_CREDITO\n"
+      "  LEFT JOIN KOVRA_FIS.TIPO_CREDITO_PIS_COFINS TC ON TC.CODIGO_CREDITO = I.CODIGO_TIPO_CREDITO\n"
+      "  LEFT JOIN KOVRA_FIS.BEM AG ON AG.ID_BEM = I.ID_AGREGADO\n"
+      "WHERE I.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada AND I.CODIGO_ALMOXARIFADO > 0 AND I.CODIGO_MATERIAL > 0\n"
+      "  AND I.SEQUENCIAL_NOTA_ENTRADA > 0\n"
+      "ORDER BY I.SEQUENCIAL_ITEM_ENTRADA");
+  const TGravacao g = Gravacao();
+  Upd_Item_Entrada->ModifySQL()->SetText("UPDATE /*PRG #1754*/ KOVRA_MAT.ITEM_ENTRADA SET\n" + g.set +
+                                         ",\n  OPERACAO_ST_DIEF = :OPERACAO_ST_DIEF\n"
+                                         "WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA");
+  Upd_Item_Entrada->InsertSQL()->SetText("INSERT /*PRG #1754*/ INTO KOVRA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, "
+                                         "SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_MATERIAL, SITUACAO_TRIBUTARIA_ICMS, " +
+                                         g.colunas +
+                                         ")\nVALUES (:SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, "
+                                         ":SEQUENCIAL_MATERIAL, :CODIGO_SITUACAO_TRIBUTARIA, " +
+                                         g.valores + ")");
+  Upd_Item_Entrada->DeleteSQL()->SetText(
+      "DELETE /*PRG #1754*/ FROM KOVRA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA");
+  Q_Item_Entrada->AfterOpen = [](TDataSet *d) {
+    for (const TFormato &f : Formatos)
+      for (const char *campo : f.campos)
+        if (TField *c = d->FindField(campo)) c->SetDisplayFormat(f.formato);
+    if (TField *c = d->FindField("QUANTIDADE_CAIXA"))
+      c->SetDisplayFormat(d->FieldByName("POSSUI_COMPOSICAO")->AsInteger() != 0 ? ",0.00" : ",0");
+  };
+  Q_Item_Entrada->AfterInsert = [this](TDataSet *d) { Q_Item_EntradaAfterInsert(d); };
+  Q_Item_Entrada->BeforeEdit = [this](TDataSet *d) { Q_Item_EntradaBeforeEdit(d); };
+  Q_Item_Entrada->BeforePost = [this](TDataSet *d) { Q_Item_EntradaBeforePost(d); };
+  Q_Item_Entrada->AfterPost = [this](TDataSet *d) { Q_Item_EntradaAfterPost(d); };
+  Q_Item_Entrada->BeforeDelete = [this](TDataSet *d) { Q_Item_EntradaBeforeDelete(d); };
+  Q_Item_Entrada->AfterDelete = [this](TDataSet *d) { Q_Item_EntradaAfterDelete(d); };
+  Q_Item_Entrada->AfterScroll = [this](TDataSet *) {
+    if (vSelecao || !F_Nota_Entrada_Detalhe_Item_Novo || !F_Nota_Entrada_Detalhe_Item_Novo->Edit1) return;
+    F_Nota_Entrada_Detalhe_Item_Novo->Edit1->SetText(Q_Item_Entrada->FieldByName("CODIGO_MATERIAL_FORNECEDOR")->AsString());
+  };
+  Q_VerificaLoteValidade->SQL()->SetText("SELECT 1 FROM KOVRA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = "
+                                         ":SEQUENCIAL_ITEM_ENTRADA AND ETIQUETA_IMPRESSA = 1");
+  Q_ItemPedidoBO->SQL()->SetText(
+      "SELECT 1 FROM KOVRA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+      "  JOIN KOVRA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+      "  JOIN KOVRA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO AND IP.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO\n"
+      "WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND IP.MODO_EMBARQUE = 'L'");
+
+  // the banded grid with the purchase-order items of each material beneath
+  auto *grade = CreateControl<TcxGrid>(this, TabSheetItens, "grdItensEntrada");
+  grade->SetBounds(4, 34, 1010, 150);
+  auto *view = CreateControl<TcxGridDBBandedTableView>(this, grade, "view_ItensEntrada");
+  view->SetDataSource(DS_Item_Entrada);
+  view->SetGroupByBox(false);
+  grade->Levels()->Add()->SetGridView(view);
+  for (const char *b : {"Produto", "", "ICMS", "ST", "IPI", "DIFAL", "PIS/PASEP", "COFINS"}) view->Bands()->Add(b);
+  view->Bands()->Items(0)->SetFixedKind(fkLeft);
+  struct TColuna {
+    const char *campo, *titulo;
+    int banda, largura;
+  };
+  static const TColuna colunas[] = {
+      {"SELECIONADO", "", 0, 24}, {"CODIGO_MATERIAL", "Código", 0, 60},
+      {"CODIGO_MATERIAL_FORNECEDOR", "Cód. Fabricante", 0, 90}, {"NOME_MATERIAL", "Nome", 0, 200},
+      {"CODIGO_ALMOXARIFADO", "Almox.", 1, 50}, {"NOTA_REMESSA", "Nota Remessa", 1, 80},
+      {"QUANTIDADE_CONVERSAO", "Quantidade", 1, 80}, {"UNIDADE_ENTRADA", "Und", 1, 40},
+      {"VALOR_UNITARIO_ITEM", "Unitário", 1, 90}, {"VALOR_TOTAL", "Valor Total", 1, 90},
+      {"PERCENTUAL_DESCONTO", "% Desconto", 1, 70}, {"VALOR_DESCONTO", "Desconto", 1, 70},
+      {"PERCENTUAL_ACRESCIMO", "% Acréscimo", 1, 70}, {"VALOR_ACRESCIMO", "Acréscimo", 1, 70},
+      {"VALOR_UNITARIO", "Custo Médio", 1, 90}, {"CODIGO_NATUREZA_OPERACAO", "CFOP", 1, 50},
+      {"CODIGO_CONTA_CONTABIL", "Conta Contábil", 1, 90}, {"CODIGO_SITUACAO_TRIBUTARIA", "CST", 2, 40},
+      {"BASE_CALCULO_ICMS", "Base Cálculo", 2, 80}, {"ICMS", "Alíquota", 2, 60}, {"REDUCAO_ICMS", "Redução", 2, 60},
+      {"VALOR_ICMS_NFE", "Valor Imposto", 2, 80}, {"BASE_CALCULO_ICMS_ST", "Base Cálculo", 3, 80},
+      {"ALIQUOTA_ICMS_ST", "Alíquota Interna", 3, 70}, {"ALIQUOTA_REDUCAO_ICMS_ST", "Redução", 3, 60},
+      {"VALOR_ICMS_ST", "Valor Imposto", 3, 80}, {"SITUACAO_TRIBUTARIA_IPI", "CST", 4, 40},
+      {"BASE_CALCULO_IPI", "Base Cálculo", 4, 80}, {"IPI", "Alíquota", 4, 60}, {"VALOR_IPI_NFE", "Valor Imposto", 4, 80},
+      {"BASE_DIFERENCIAL_ALIQUOTA", "Base Cálculo", 5, 80}, {"ALIQUOTA_ICMS_INTERNO", "Alíquota Interna", 5, 70},
+      {"DIFERENCIAL_ALIQUOTA", "Alíquota ICMS", 5, 70}, {"VALOR_DIFERENCIAL_ALIQUOTA", "Valor Destinatário", 5, 80},
+      {"SITUACAO_TRIBUTARIA_PIS", "CST", 6, 40}, {"BASE_CALCULO_PIS", "Base Cálculo", 6, 80},
+      {"ALIQUOTA_PERCENTUAL_PIS", "Alíquota", 6, 60}, {"VALOR_PIS_NFE", "Valor", 6, 70},
+      {"SITUACAO_TRIBUTARIA_COFINS", "CST", 7, 40}, {"BASE_CALCULO_COFINS", "Base Cálculo", 7, 80},
+      {"ALIQUOTA_PERCENTUAL_COFINS", "Alíquota", 7, 60}, {"VALOR_COFINS_NFE", "Valor", 7, 70}};
+  int posicao = 0;
+  view->BeginUpdate();
+  for (const TColuna &c : colunas)
+    view->CreateColumn(QString("view_ItensEntrada") + c.campo, c.campo, c.titulo, c.largura)->SetBandIndex(c.banda, posicao++);
+  view->EndUpdate();
+  for (int i = 0; i < view->ColumnCount(); ++i) view->Columns(i)->SetReadOnly(view->Columns(i)->FieldName() != "SELECIONADO");
+  TColumn *selecao = view->ColumnByFieldName("SELECIONADO");
+  selecao->SetCheckBox("1", "0");
+  // a tick posts at once and skips every check
+  selecao->Properties()->OnEditValueChanged = [this](TComponent *) {
+    vSelecao = true;
+    if (Q_Item_Entrada->State() == dsEdit) Q_Item_Entrada->Post();
+  };
+  dbgItens = view;
+
+  btnAddItem->OnClick = [this](TComponent *s) { b_add_itemClick(s); };
+  btnAltItem->OnClick = [this](TComponent *s) { b_modifica_itemClick(s); };
+  btnDelItem->OnClick = [this](TComponent *s) { b_exclui_itemClick(s); };
+  view->OnDblClick = [this](TComponent *s) { b_modifica_itemClick(s); };
+  // a separator, then "Seleciona", which does nothing
+  MenuDaGrade(view, "PopupMenu4", {{"Adiciona", btnAddItem}, {"Modifica", btnAltItem}, {"Exclui", btnDelItem}, {"-", nullptr},
+                                   {"Seleciona", nullptr}});
+  PopupMenu4 = view->PopupMenu();
+
+  // search and ticks
+  grpPesquisa = CreateControl<TGroupBox>(this, TabSheetItens, "grpPesquisa");
+  grpPesquisa->SetCaption(" Pesquisa ");
+  grpPesquisa->SetBounds(1020, 34, 140, 110);
+  cbCampoPesq = CreateControl<TComboBox>(this, grpPesquisa, "cbCampoPesq");
+  cbCampoPesq->SetBounds(8, 20, 124, 23);
+  cbCampoPesq->Items()->Add("Código");
+  cbCampoPesq->Items()->Add("Descrição");
+  cbCampoPesq->OnKeyPress = [](TComponent *, QChar &k) { k = QChar(); };  // only the list chooses
+  cbCampoPesq->OnChange = [this](TComponent *s) { cbCampoPesqClick(s); };
+  edtPesq = CreateControl<TEdit>(this, grpPesquisa, "edtPesq");
+  edtPesq->SetBounds(8, 50, 124, 23);
+  edtPesq->OnChange = [this](TComponent *s) { edtPesqChange(s); };
+  b_MarcarTodos = CreateControl<TButton>(this, TabSheetItens, "b_MarcarTodos");
+  b_MarcarTodos->SetCaption("Selecionar Todos");
+  b_MarcarTodos->SetBounds(4, 188, 120, 24);
+  b_MarcarTodos->OnClick = [this](TComponent *s) { b_MarcarTodosClick(s); };
+  b_DesmarcarTodos = CreateControl<TButton>(this, TabSheetItens, "b_DesmarcarTodos");
+  b_DesmarcarTodos->SetCaption("Desmarcar Todos");
+  b_DesmarcarTodos->SetBounds(128, 188, 120, 24);
+  b_DesmarcarTodos->OnClick = [this](TComponent *s) { b_DesmarcarTodosClick(s); };
+
+  // the edits the tax-code checks lock and zero, bound to the current item
+  auto edit = [this](const char *nome, const char *campo) {
+    auto *e = CreateControl<TDBEdit>(this, TabSheetItens, nome);
+    e->SetDataSource(DS_Item_Entrada);
+    e->SetDataField(campo);
+    e->SetVisible(false);
+    return e;
+  };
+  edtItemICMS = edit("edtItemICMS", "ICMS");
+  edtItemValorICMS = edit("edtItemValorICMS", "VALOR_ICMS_NFE");
+  edtItemIPI = edit("edtItemIPI", "IPI");
+  edtItemValorIPI = edit("edtItemValorIPI", "VALOR_IPI_NFE");
+  edtItemAliquotaPis = edit("edtItemAliquotaPis", "ALIQUOTA_PERCENTUAL_PIS");
+  edtItemValorPis = edit("edtItemValorPis", "VALOR_PIS_NFE");
+  edtItemAliquotaCofins = edit("edtItemAliquotaCofins", "ALIQUOTA_PERCENTUAL_COFINS");
+  edtItemValorCofins = edit("edtItemValorCofins", "VALOR_COFINS_NFE");
+  auto texto = [this](const char *nome, const char *campo) {
+    auto *t = CreateControl<TDBText>(this, TabSheetItens, nome);
+    t->SetDataSource(DS_Item_Entrada);
+    t->SetDataField(campo);
+    t->SetVisible(false);
+    return t;
+  };
+  lblItemBaseCredito = texto("lblItemBaseCredito", "DESCRICAO_BASE_CREDITO");
+  lblItemTipoCredito = texto("lblItemTipoCredito", "DESCRICAO_TIPO_CREDITO");
+
+  F_Nota_Entrada_Detalhe_Item_Novo = CriaTelaItemEntrada(this);
+  if (F_Nota_Entrada_Detalhe_Item_Novo) F_Nota_Entrada_Detalhe_Item_Novo->MainTable = Q_Item_Entrada;
+}
+
+TF_Nota_Entrada_Detalhe_Item_Novo *TF_Nota_Entrada_Detalhe_Novo::TelaItem() {
+  if (!F_Nota_Entrada_Detalhe_Item_Novo) ParaSemSubsistema("Itens da nota de entrada (TF_Nota_Entrada_Detalhe_Item_Novo)");
+  return F_Nota_Entrada_Detalhe_Item_Novo;
+}
+
+// ---- add, modify, delete
+
+void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick(TComponent *) {
+  if (!btnAddItem->Enabled()) return;
+  TF_Nota_Entrada_Detalhe_Item_Novo *tela = TelaItem();
+  if (!Editando()) MainTable->Edit();
+  Grava();
+  MainTable->Edit();
+  tela->ClickAdiciona = true;
+  try {
+    tela->NovoRegistro(Q_Item_Entrada);
+  } catch (...) {
+    tela->ClickAdiciona = false;
+    throw;
+  }
+  tela->ClickAdiciona = false;
+  habilitaDesabilitaCampos();
+  AbreDaNota(Q_Item_Entrada);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick(TComponent *) {
+  if (!btnAltItem->Enabled()) return;
+  if (!Q_Item_Entrada->Active() || Q_Item_Entrada->IsEmpty()) Abort();
+  TF_Nota_Entrada_Detalhe_Item_Novo *tela = TelaItem();
+  for (TControl *c : std::initializer_list<TControl *>{tela->DBEdit11, tela->b_almoxarifado})
+    if (c) c->SetEnabled(true);
+  Q_Item_Entrada->FieldByName("CODIGO_MATERIAL")->SetReadOnly(true);
+  if (tela->b_fornecedor) tela->b_fornecedor->SetEnabled(false);
+  vNotaImportada = false;
+  try {
+    tela->AlteraRegistro(Q_Item_Entrada);
+  } catch (...) {
+    Q_Item_Entrada->FieldByName("CODIGO_MATERIAL")->SetReadOnly(false);
+    throw;
+  }
+  Q_Item_Entrada->FieldByName("CODIGO_MATERIAL")->SetReadOnly(false);
+  ReabreDataSet(Q_Item_Entrada);
+}
+
+int TF_Nota_Entrada_Detalhe_Novo::ContaItensSelecionados() {
+  int n = 0;
+  for (int i = 0; i < dbgItens->DataController()->RecordCount(); ++i)
+    if (const QString v = dbgItens->DataController()->Values(i, dbgItens->ColumnByFieldName("SELECIONADO")->Index()).toString();
+        v == "1" || v.compare("True", Qt::CaseInsensitive) == 0)
+      ++n;
+  return n;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(TComponent *) {
+  if (!btnDelItem->Enabled() || !Q_Item_Entrada->Active() || Q_Item_Entrada->IsEmpty()) return;
+  const int selecionados = ContaItensSelecionados();
+  if (Nota("IMPORTADA")->AsInteger() == 1 && selecionados != Q_Item_Entrada->RecordCount()) {
+    MessageDlg("Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\nNão é permitido excluir itens "
+               "individuais quando a Nota Fiscal for importada por XML",
+               mtWarning, {mbOK});
+    return;
+  }
+  if (selecionados == 0) {
+    MessageDlg("Não há ítens selecionados!", mtInformation, {mbOK});
+    return;
+  }
+  if (MessageDlg("Deseja excluir todos os registros selecionados?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  Q_Item_Entrada->DisableControls();
+  try {
+    Q_Item_Entrada->First();
+    while (!Q_Item_Entrada->Eof()) {
+      if (Q_Item_Entrada->FieldByName("SELECIONADO")->AsInteger() == 1) {
+        Q_Item_Entrada->Delete();
+        Q_Item_Entrada->ApplyUpdates();
+        Q_Item_Entrada->CommitUpdates();
+      } else {
+        Q_Item_Entrada->Next();
+      }
+    }
+  } catch (...) {
+    Q_Item_Entrada->EnableControls();
+    throw;
+  }
+  Q_Item_Entrada->EnableControls();
+}
+
+// ---- the item dataset's events
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(TDataSet *d) {
+  vSelecao = false;
+  Q_Item_Entrada->ParamByName("sequencial_nota_entrada")->SetAsFloat(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  d->FieldByName("CODIGO_MATERIAL")->SetReadOnly(false);
+  TF_Nota_Entrada_Detalhe_Item_Novo *tela = F_Nota_Entrada_Detalhe_Item_Novo;
+  if (tela)
+    for (TControl *c : std::initializer_list<TControl *>{tela->b_fornecedor, tela->DBEdit11, tela->b_almoxarifado})
+      if (c) c->SetEnabled(true);
+  auto cat = NovaConsulta("SELECT CREDITA_ICMS, CREDITA_IPI, CREDITA_DIFERENCIAL_ALIQUOTA FROM "
+                          "KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C",
+                          {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+  cat->Open();
+  d->FieldByName("CREDITA_ICMS")->SetValue(cat->IsEmpty() ? QVariant(1) : cat->FieldByName("CREDITA_ICMS")->Value());
+  d->FieldByName("CREDITA_IPI")->SetValue(cat->IsEmpty() ? QVariant(0) : cat->FieldByName("CREDITA_IPI")->Value());
+  d->FieldByName("CREDITA_DIFERENCIAL_ALIQUOTA")
+      ->SetValue(cat->IsEmpty() ? QVariant() : cat->FieldByName("CREDITA_DIFERENCIAL_ALIQUOTA")->Value());
+  d->FieldByName("CREDITA_PIS")->SetAsInteger(0);
+  d->FieldByName("CREDITA_COFINS")->SetAsInteger(0);
+  d->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  d->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->SetAsFloat(RetornaProximoSequencial("kovra_mat.sq_item_entrada"));
+  for (const char *c : {"CALCULAR_DEPRECIACAO", "TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR"})
+    d->FieldByName(c)->SetAsInteger(1);
+  d->FieldByName("MOTREDADREM")->SetAsInteger(9);
+  for (const char *c : ZeradosNoNovo) d->FieldByName(c)->SetAsFloat(0);
+  if (Nota("CODIGO_PAIS")->AsInteger() != 55 || RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860)
+    d->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("003");
+  if (Nota("IMPORTACAO")->AsInteger() == 1) {
+    d->FieldByName("TIPO_DI")->SetAsInteger(0);
+    if (tela && tela->rgTipoDI) tela->rgTipoDI->SetItemIndex(0);
+  }
+  auto ultimo = NovaConsulta("SELECT I.CODIGO_NATUREZA_OPERACAO, I.CODIGO_SITUACAO_TRIBUTARIA FROM KOVRA_MAT.ITEM_ENTRADA I\n"
+                             "WHERE I.SEQUENCIAL_ITEM_ENTRADA = (SELECT MAX(X.SEQUENCIAL_ITEM_ENTRADA) FROM KOVRA_MAT.ITEM_ENTRADA X\n"
+                             "                                   WHERE X.SEQUENCIAL_NOTA_ENTRADA = :N)",
+                             {{"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
+  ultimo->Open();
+  if (!ultimo->IsEmpty()) {
+    if (!ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull()) {
+      d->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(ultimo->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
+      if (tela) tela->DBEdit18Exit(tela);
+    }
+    if (!ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull())
+      d->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(ultimo->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value());
+  }
+  d->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("70");
+  d->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString("70");
+  if (tela && tela->DBEdit1) {
+    tela->DBEdit1->SetReadOnly(false);
+    tela->DBEdit1->SetColor(clWindow);
+  }
+  if (tela && tela->rgTipoIntermediador) {
+    const bool intermediador = tela->rgTipoIntermediador->ItemIndex() == 1 || tela->rgTipoIntermediador->ItemIndex() == 2;
+    for (TControl *c : std::initializer_list<TControl *>{tela->lblIntermediador, tela->edtIntermediador,
+                                                         tela->btnIntermediador, tela->dbNomeIntermediador})
+      if (c) c->SetVisible(intermediador);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeEdit(TDataSet *d) {
+  vSelecao = false;
+  if (Nota("CODIGO_PAIS")->AsInteger() != 55 && RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() != 5860 &&
+      d->FieldByName("SITUACAO_TRIBUTARIA_IPI")->IsNull())
+    d->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("003");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::habilitaDataEntrada() {
+  const QVariant custo = RetornaConfiguracao("Data_Sistema_Custo_NE");
+  DBDateEdit1->SetEnabled(!(custo.isValid() && !custo.isNull() && !Nota("DATA_ENTRADA")->IsNull() &&
+                            custo.toDateTime() > Nota("DATA_ENTRADA")->AsDateTime()));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(TDataSet *d) {
+  if (SoSelecao(d->FieldByName("SELECIONADO"))) return;
+  const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
+  if (!d->FieldByName("CODIGO_MATERIAL")->IsNull() && d->FieldByName("VALOR_UNITARIO_ITEM")->AsFloat() > 0 &&
+      d->FieldByName("VALOR_MERCADORIA")->AsFloat() > 0) {
+    Q_Item_Entrada->ApplyUpdates();
+    Q_Item_Entrada->CommitUpdates();
+    if (!DBEdit8->Enabled() && F_Nota_Entrada_Detalhe_Item_Novo)
+      F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(0, 0, "S");
+    AtualizaValorNota();
+    Valor_Total(this);
+    if (TF_Nota_Entrada_Detalhe_Item_Novo *tela = F_Nota_Entrada_Detalhe_Item_Novo) {
+      const bool grade = RetornaConfiguracao("compra_grade").toInt() == 1;
+      if (tela->DBEdit1) tela->DBEdit1->SetReadOnly(grade);
+      if (tela->b_fornecedor) tela->b_fornecedor->SetEnabled(!grade);
+    }
+    habilitaDataEntrada();
+    GeraTributacaoNota(nota);
+    if (TF_Nota_Entrada_Detalhe_Item_Novo *tela = F_Nota_Entrada_Detalhe_Item_Novo; tela && tela->Q_SeriePlaca) {
+      tela->Q_SeriePlaca->Close();
+      if (TParam *p = tela->Q_SeriePlaca->Params().FindParam("SEQUENCIAL_ITEM_ENTRADA"))
+        p->SetAsFloat(d->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsFloat());
+      tela->Q_SeriePlaca->Open();
+    }
+    AtualizaValorNota();
+  }
+  if (d->FieldByName("VALOR_UNITARIO_ITEM")->AsFloat() == 0) GeraTributacaoNota(nota);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(TDataSet *d) {
+  vSelecao = false;
+  const double item = d->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsFloat();
+  Q_VerificaLoteValidade->Close();
+  Q_VerificaLoteValidade->ParamByName("SEQUENCIAL_ITEM_ENTRADA")->SetAsFloat(item);
+  Q_VerificaLoteValidade->Open();
+  if (!Q_VerificaLoteValidade->IsEmpty() &&
+      MessageDlg("Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a exclusão as etiquetas "
+                 "deverão ser substituídas!Deseja continuar?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+    Abort();
+  if (ExisteLinha("SELECT 1 FROM KOVRA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE WHERE CODIGO_MATERIAL = :M AND "
+                  "SEQUENCIAL_NOTA_ENTRADA = :N",
+                  {{"M", d->FieldByName("CODIGO_MATERIAL")->AsFloat()}, {"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}}) &&
+      MessageDlg("Atenção! Este item possui ajuste de recepção física, e caso seja excluído o ajuste será excluído "
+                 "também. Deseja Continuar?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+    Abort();
+  TF_Nota_Entrada_Detalhe_Item_Novo *tela = TelaItem();
+  for (const char *tabela : {"KOVRA_MAT.ITEM_ENTRADA_ADICAO", "KOVRA_MAT.ITEM_ENTRADA_BEM", "KOVRA_FIS.LOCALIZACAO_BEM"})
+    NovaConsulta(QString("BEGIN\n  DELETE FROM %1 WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA;\n  COMMIT;\nEND;")
+                     .arg(tabela),
+                 {{"SEQUENCIAL_ITEM_ENTRADA", item}})
+        ->ExecSQL();
+  tela->excluirCiapItem(item);
+  if (!DBEdit8->Enabled()) tela->configurarCampoDesconto(0, -d->FieldByName("VALOR_DESCONTO_ITEM")->AsFloat(), "S");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(TDataSet *d) {
+  if (!d->IsEmpty()) return;
+  ExcluiTitulosDifal(Nota("CODIGO_EMPRESA")->AsFloat(), Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExcluiTitulosDifal(double Empresa, double SequencialNota) {
+  if (!ExisteLinha("SELECT 1 FROM KOVRA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :E AND "
+                   "NVL(GERAR_TITULO_PAGAR_DIFAL, 0) = 1",
+                   {{"E", Empresa}}))
+    return;
+  NovaConsulta("DELETE FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TRIBUTACAO_ENTRADA IN\n"
+               "  (SELECT T.ID_TRIBUTACAO_ENTRADA FROM KOVRA_MAT.TRIBUTACAO_ENTRADA T WHERE T.SEQUENCIAL_NOTA_ENTRADA = :N\n"
+               "     AND T.CODIGO_TIPO_TRIBUTACAO = 4 AND T.DIFERENCIAL_ALIQUOTA IS NOT NULL AND T.ID_TIPO_IMPOSTO = 1)",
+               {{"N", SequencialNota}})
+      ->ExecSQL();
+}
+
+// ---- the note's totals and weight
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorNota() {
+  auto q = NovaConsulta("SELECT NVL(SUM(VALOR_ICMS_ST), 0) ST, NVL(SUM(VALOR_FRETE), 0) FRETE,\n"
+                        "  NVL(SUM(VALOR_IMPOSTO_IMPORTACAO), 0) IMPORTACAO, NVL(SUM(QBCMONORETEN), 0) QBC,\n"
+                        "  NVL(SUM(VICMSMONORETEN), 0) VICMS\n"
+                        "FROM KOVRA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                        {{"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
+  q->Open();
+  if (!Editando()) MainTable->Edit();
+  Nota("SUBSTITUICAO_ICMS")->SetAsFloat(q->FieldByName("ST")->AsFloat());
+  Nota("FRETE")->SetAsFloat(q->FieldByName("FRETE")->AsFloat());
+  Nota("VALOR_IMPOSTO_IMPORTACAO")->SetAsFloat(q->FieldByName("IMPORTACAO")->AsFloat());
+  Nota("QBCMONORETEN")->SetAsFloat(q->FieldByName("QBC")->AsFloat());
+  Nota("VICMSMONORETEN")->SetAsFloat(q->FieldByName("VICMS")->AsFloat());
+  Grava();
+  MainTable->Edit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PesoNota() {
+  auto q = NovaConsulta(
+      "SELECT NVL(SUM(X.LIQUIDO), 0) LIQUIDO, NVL(SUM(X.LIQUIDO + X.TARA), 0) BRUTO FROM (\n"
+      "  SELECT CASE WHEN I.UNIDADE_ENTRADA = 'KG' THEN I.QUANTIDADE\n"
+      "              WHEN NVL(P.APURACAO_QUANTIDADE_EXPEDIDA, 0) = 0 THEN NVL(I.QUANTIDADE_CAIXA, I.QUANTIDADE) * NVL(P.PESO_LIQUIDO, 0)\n"
+      "              ELSE I.QUANTIDADE END LIQUIDO,\n"
+      "         NVL(P.QUANTIDADE_EMBALAGEM, 1) * NVL(P.EMBALAGEM_INDIVIDUAL, 0) + NVL(E.PESO, 0) + NVL(P.EMBALAGEM_COLETIVA, 0) TARA\n"
+      "  FROM KOVRA_MAT.ITEM_ENTRADA I JOIN KOVRA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+      "    LEFT JOIN KOVRA_VEN.EMBALAGEM E ON E.SEQUENCIAL_EMBALAGEM = P.SEQUENCIAL_EMBALAGEM\n"
+      "  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N) X",
+      {{"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
+  q->Open();
+  Nota("PESO_LIQUIDO")->SetAsFloat(q->FieldByName("LIQUIDO")->AsFloat());
+  Nota("PESO_BRUTO")->SetAsFloat(q->FieldByName("BRUTO")->AsFloat());
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() {
+  return ExisteLinha("SELECT 1 FROM KOVRA_MAT.ITEM_ENTRADA I JOIN KOVRA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+                     "WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND P.ROMANEIO_COMPOSICAO = 1\n"
+                     "UNION ALL\n"
+                     "SELECT 1 FROM KOVRA_MAT.ITEM_ENTRADA I JOIN KOVRA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+                     "WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(P.ROMANEIO_COMPOSICAO, 0) = 0\n"
+                     "  AND EXISTS (SELECT 1 FROM KOVRA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)",
+                     {{"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
+  AbreDaNota(Q_Item_Entrada);
+  if (Q_Item_Entrada->IsEmpty()) return;
+  auto credito = [this](const QString &sql, const char *codigo) {
+    auto q = NovaConsulta(sql, {{"C", Q_Item_Entrada->FieldByName(codigo)->AsString()}});
+    q->Open();
+    return q->IsEmpty() || q->Fields(0)->AsInteger() == 1;
+  };
+  const bool gera =
+      credito("SELECT CASE WHEN CODIGO_TIPO_TRIBUTACAO = 1 THEN 1 ELSE 0 END FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI "
+              "WHERE CODIGO_SITUACAO_IPI = :C ORDER BY DECODE(OPERACAO, 'E', 0, 1)",
+              "SITUACAO_TRIBUTARIA_IPI") ||
+      credito("SELECT CASE WHEN CODIGO_TIPO_TRIBUTACAO = 1 OR SUBSTITUICAO_TRIBUTARIA = 1 THEN 1 ELSE 0 END "
+              "FROM KOVRA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
+              "CODIGO_SITUACAO_TRIBUTARIA") ||
+      credito("SELECT CASE WHEN CODIGO_TIPO_TRIBUTACAO = 1 AND NVL(TRIBUTADO_ALIQUOTA_ZERO, 0) <> 1 THEN 1 ELSE 0 END "
+              "FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :C",
+              "SITUACAO_TRIBUTARIA_PIS");
+  if (!gera) return;
+  TF_Nota_Entrada_Detalhe_Item_Novo *tela = TelaItem();
+  AbreDaNota(Q_Item_Entrada);
+  solicita_boletim_ocorrencia = 0;
+  tela->MainTable = Q_Item_Entrada;
+  for (Q_Item_Entrada->First(); !Q_Item_Entrada->Eof(); Q_Item_Entrada->Next()) {
+    Q_Item_Entrada->Edit();
+    tela->Valor_Unitario(this);
+    Q_Item_Entrada->Post();
+  }
+}
+
+// ---- apportionment of the items before titles
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
+  const bool objetoCusto = ExisteLinha("SELECT 1 FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C "
+                                       "AND OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1",
+                                       {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+  const bool descontaNota = Nota("DESCONTOS")->AsFloat() > 0 &&
+                            Nota("TOTAL_PRODUTOS")->AsFloat() + Nota("VALOR_SERVICO")->AsFloat() > 0;
+  QStringList divergentes;
+  for (Q_Item_Entrada->First(); !Q_Item_Entrada->Eof(); Q_Item_Entrada->Next()) {
+    TDataSet *i = Q_Item_Entrada;
+    if (!objetoCusto && i->FieldByName("APLICACAO_DIRETA")->AsInteger() != 1) continue;
+    QString valor;
+    if (i->FieldByName("VALOR_TOTAL")->AsFloat() != 0)
+      valor = FormatFloat("##,###,###,##0.00", i->FieldByName("VALOR_TOTAL")->AsFloat() -
+                                                   (descontaNota ? i->FieldByName("DESCONTO_NOTA")->AsFloat() : 0) +
+                                                   i->FieldByName("VALOR_FRETE")->AsFloat() +
+                                                   i->FieldByName("DESPESAS_ACESSORIAS")->AsFloat());
+    auto o = NovaConsulta("SELECT NVL(SUM(VALOR), 0) TOTAL FROM KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
+                          "WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_MATERIAL = :M AND CODIGO_ALMOXARIFADO = :A",
+                          {{"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()},
+                           {"M", i->FieldByName("CODIGO_MATERIAL")->AsFloat()},
+                           {"A", i->FieldByName("CODIGO_ALMOXARIFADO")->AsFloat()}});
+    o->Open();
+    if (FormatFloat("##,###,###,##0.00", o->FieldByName("TOTAL")->AsFloat()) != valor)
+      divergentes << i->FieldByName("CODIGO_MATERIAL")->AsString();
+  }
+  Q_Item_Entrada->First();
+  if (divergentes.isEmpty()) return;
+  MessageDlg("Existem os itens (" + divergentes.join(",") +
+                 ") com divergência de rateio de custo. Necessário ajustar antes de adicionar os títulos a pagar!",
+             mtInformation, {mbOK});
+  Abort();
+}
+
+// ---- search and ticks
+
+void TF_Nota_Entrada_Detalhe_Novo::cbCampoPesqClick(TComponent *) {
+  edtPesq->SetText("");
+  if (edtPesq->CanFocus()) edtPesq->SetFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtPesqChange(TComponent *) {
+  const QString texto = edtPesq->Text();
+  if (texto.isEmpty() || !Q_Item_Entrada->Active()) return;
+  const QVariant nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->Value();
+  if (cbCampoPesq->ItemIndex() == 0) {
+    bool numero = false;
+    double codigo = texto.toDouble(&numero);
+    if (!numero) {
+      MessageDlg("O valor inserido não é válido. Por favor, insira um número ou escolha a opção \"DESCRIÇÃO\" no campo "
+                 "de Pesquisa",
+                 mtWarning, {mbOK});
+      codigo = 0;
+    }
+    try {
+      Q_Item_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA;CODIGO_MATERIAL", QVariant(QVariantList{nota, codigo}),
+                             loCaseInsensitive | loPartialKey);
+    } catch (const std::exception &) {
+      edtPesq->SetText("");
+    }
+  } else if (cbCampoPesq->ItemIndex() == 1) {
+    Q_Item_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA;NOME_MATERIAL", QVariant(QVariantList{nota, texto}),
+                           loCaseInsensitive | loPartialKey);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::marcaItens(int valor) {
+  Q_Item_Entrada->DisableControls();
+  const int registro = Q_Item_Entrada->RecNo();
+  try {
+    for (Q_Item_Entrada->First(); !Q_Item_Entrada->Eof(); Q_Item_Entrada->Next()) {
+      Q_Item_Entrada->Edit();
+      Q_Item_Entrada->FieldByName("SELECIONADO")->SetAsInteger(valor);
+      vSelecao = true;
+      Q_Item_Entrada->Post();
+    }
+  } catch (...) {
+    Q_Item_Entrada->SetRecNo(registro);
+    Q_Item_Entrada->EnableControls();
+    vSelecao = false;
+    throw;
+  }
+  Q_Item_Entrada->SetRecNo(registro);
+  Q_Item_Entrada->EnableControls();
+  vSelecao = false;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_MarcarTodosClick(TComponent *) { marcaItens(1); }
+
+void TF_Nota_Entrada_Detalhe_Novo::b_DesmarcarTodosClick(TComponent *) { marcaItens(0); }

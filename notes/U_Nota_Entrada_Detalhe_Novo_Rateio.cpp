@@ -1,0 +1,181 @@
+// The note's discount and accessory expenses spread over its items after the clerk changes
+// them in the header: every item's shares and ICMS, its financial distribution, the
+// rounding residues, the unit costs and the tax lines, all in one transaction, so a failure
+// leaves every item as it was and gives the header its old amounts back.
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "U_KOVRA.h"
+
+#include <Dialogs.h>
+#include <SysUtils.h>
+
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
+  // 1
+  if (new_despesas_acessorias > 0 && new_total_produtos == 0 && Nota("VALOR_SERVICO")->AsFloat() == 0) {
+    MessageDlg("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!", mtError, {mbOK});
+    if (DBEdit7->CanFocus()) DBEdit7->SetFocus();
+    Abort();
+  }
+  // 2
+  if (new_total_produtos == old_total_produtos && new_despesas_acessorias == old_despesas_acessorias &&
+      new_descontos == old_descontos)
+    return;
+  if (new_despesas_acessorias <= 0 && old_despesas_acessorias <= 0 && new_descontos <= 0 && old_descontos <= 0) return;
+  // 3
+  auto q = NovaConsulta("SELECT MAX(NVL(TRIBUTACAO_ALTERADA_MANUAL, 0)) MAXIMO, COUNT(TRIBUTACAO_ALTERADA_MANUAL) ITENS\n"
+                        "FROM KOVRA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                        {{"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
+  q->Open();
+  if (q->FieldByName("ITENS")->AsInteger() == 0) return;
+  auto restaura = [this] {
+    if (!Editando()) MainTable->Edit();
+    Nota("TOTAL_PRODUTOS")->SetAsFloat(old_total_produtos);
+    Nota("DESCONTOS")->SetAsFloat(old_descontos);
+    Nota("DESPESAS_ACESSORIAS")->SetAsFloat(old_despesas_acessorias);
+    new_total_produtos = old_total_produtos;
+    new_descontos = old_descontos;
+    new_despesas_acessorias = old_despesas_acessorias;
+  };
+  if (q->FieldByName("MAXIMO")->AsInteger() == 1 &&
+      MessageDlg("Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão "
+                 "reprocessadas e as alterações manuais serão perdidas, deseja continuar?",
+                 mtWarning, {mbYes, mbNo}) != mrYes) {
+    restaura();
+    return;
+  }
+  TDatabase *db = Q_Item_Entrada->Database();
+  const bool propria = !db->InTransaction();
+  if (propria) db->StartTransaction();
+  try {
+    ReprocessaItensNota();
+    if (propria) db->Commit();
+  } catch (const std::exception &e) {
+    // a lost connection has undone the work already; the header still takes its old amounts
+    try {
+      if (propria && db->InTransaction()) db->Rollback();
+    } catch (const std::exception &) {
+    }
+    restaura();
+    try {
+      AbreDaNota(Q_Item_Entrada);
+    } catch (const std::exception &) {
+    }
+    throw Exception("O rateio do desconto e das despesas da nota " + Nota("NOTA_ENTRADA")->AsString() +
+                    " não foi feito e os itens ficaram como estavam: " + QString::fromUtf8(e.what()));
+  }
+  old_total_produtos = new_total_produtos;
+  old_descontos = new_descontos;
+  old_despesas_acessorias = new_despesas_acessorias;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItensNota() {
+  const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
+  AbreDaNota(Q_Item_Entrada);
+  auto proprio = NovaConsulta("SELECT NVL(SUM(VALOR_DESCONTO_ITEM), 0) TOTAL FROM KOVRA_MAT.ITEM_ENTRADA "
+                              "WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                              {{"N", nota}});
+  proprio->Open();
+  const double desconto = proprio->FieldByName("TOTAL")->AsFloat() == 0 ? Nota("DESCONTOS")->AsFloat() : 0;
+  // one update per item, committed with the whole redistribution
+  TQuery *atualiza = Q_Atualiza_Item;
+  atualiza->SQL()->SetText(
+      "UPDATE KOVRA_MAT.ITEM_ENTRADA SET DESPESAS_ACESSORIAS = :DESPESAS, ACRESCIMO_NOTA = :DESPESAS, ICMS = :ICMS,\n"
+      "  REDUCAO_ICMS = :REDUCAO, BASE_CALCULO_ICMS = :BASE, VALOR_ICMS_NFE = :VALOR, TRIBUTACAO_ALTERADA_MANUAL = 0,\n"
+      "  DESCONTO_NOTA = :DESCONTO, LIBERADO_VALOR_ICMS_NFE = 0, LIBERADO_VALOR_IPI_NFE = 0, LIBERADO_VALOR_PIS_NFE = 0,\n"
+      "  LIBERADO_VALOR_COFINS_NFE = 0, LIBERADO_VALOR_ISS = 0\n"
+      "WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM");
+  auto distribuicao = NovaConsulta(
+      "BEGIN\n  KOVRA_MAT.PKG_ITEM_ENTRADA.atualizar_distribuicao_financ(:SEQUENCIAL_ITEM_ENTRADA, :OLD_DESCONTO_NOTA,\n"
+      "    :OLD_DESPESAS_ACESSORIAS, :NEW_DESCONTO_NOTA, :NEW_DESPESAS_ACESSORIAS);\nEND;");
+  TDataSet *i = Q_Item_Entrada;
+  for (i->First(); !i->Eof(); i->Next()) {
+    auto f = [i](const char *c) { return i->FieldByName(c); };
+    const double despesasAntes = f("DESPESAS_ACESSORIAS")->AsFloat(), descontoAntes = f("DESCONTO_NOTA")->AsFloat();
+    double icms = f("ICMS")->AsFloat(), reducao = f("REDUCAO_ICMS")->AsFloat(), base = f("BASE_CALCULO_ICMS")->AsFloat(),
+           valor = f("VALOR_ICMS_NFE")->AsFloat(), descontoNota = descontoAntes, despesas = despesasAntes;
+    const double ipi = f("DESTACA_IPI_BASE_CALCULO_ICMS")->AsInteger() == 1 ? f("VALOR_IPI")->AsFloat() : 0;
+    CalculaICMSItemEntrada(icms, reducao, base, desconto, f("VALOR_MERCADORIA")->AsFloat(),
+                           Nota("TOTAL_PRODUTOS")->AsFloat() + Nota("VALOR_SERVICO")->AsFloat(),
+                           Nota("DESPESAS_ACESSORIAS")->AsFloat(), f("VALOR_FRETE")->AsFloat(), ipi,
+                           f("CODIGO_TIPO_TRIBUTACAO")->AsInteger(), 0, descontoNota, despesas, valor, 1, 1, nota,
+                           f("SEQUENCIAL_ITEM_ENTRADA")->AsFloat(), f("NAO_CONSIDERA_DESCONTO")->AsInteger(), 0,
+                           f("ICMS_DIFERIDO")->AsFloat(), f("VALOR_DESCONTO_ITEM")->AsFloat(), 0, 0);
+    for (auto [nome, v] : {std::pair{"DESPESAS", despesas}, std::pair{"ICMS", icms}, std::pair{"REDUCAO", reducao},
+                           std::pair{"BASE", base}, std::pair{"VALOR", valor}, std::pair{"DESCONTO", descontoNota},
+                           std::pair{"ITEM", f("SEQUENCIAL_ITEM_ENTRADA")->AsFloat()}})
+      atualiza->ParamByName(nome)->SetAsFloat(v);
+    atualiza->ExecSQL();
+    for (auto [nome, v] : {std::pair{"SEQUENCIAL_ITEM_ENTRADA", f("SEQUENCIAL_ITEM_ENTRADA")->AsFloat()},
+                           std::pair{"OLD_DESCONTO_NOTA", descontoAntes}, std::pair{"OLD_DESPESAS_ACESSORIAS", despesasAntes},
+                           std::pair{"NEW_DESCONTO_NOTA", descontoNota}, std::pair{"NEW_DESPESAS_ACESSORIAS", despesas}})
+      distribuicao->ParamByName(nome)->SetAsFloat(v);
+    distribuicao->ExecSQL();
+  }
+  AjustaResiduosRateio(Nota("DESCONTOS")->AsFloat(), Nota("DESPESAS_ACESSORIAS")->AsFloat(), nota);
+  AbreDaNota(Q_Item_Entrada);
+  GeraTributacaoNota(nota);
+  CarregaTributacao(this);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AjustaResiduosRateio(double Desconto, double Despesas, double SequencialNota) {
+  // 1, 2: the largest item takes what the shares miss, when the items make up the note
+  if (Desconto > 0 || Despesas > 0) {
+    auto r = NovaConsulta(
+        "SELECT I.SEQUENCIAL_ITEM_ENTRADA, :DESCONTO - S.DESCONTO_NOTA DIFERENCA_DESCONTO,\n"
+        "  :DESPESAS - S.ACRESCIMO_NOTA DIFERENCA_DESPESAS\n"
+        "FROM KOVRA_MAT.ITEM_ENTRADA I JOIN KOVRA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA,\n"
+        "  (SELECT NVL(SUM(X.VALOR_TOTAL), 0) VALOR_TOTAL, NVL(SUM(X.DESCONTO_NOTA), 0) DESCONTO_NOTA,\n"
+        "          NVL(SUM(X.ACRESCIMO_NOTA), 0) ACRESCIMO_NOTA\n"
+        "     FROM KOVRA_MAT.ITEM_ENTRADA X WHERE X.SEQUENCIAL_NOTA_ENTRADA = :N) S\n"
+        "WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0) = S.VALOR_TOTAL\n"
+        "ORDER BY I.VALOR_TOTAL DESC, I.SEQUENCIAL_ITEM_ENTRADA",
+        {{"DESCONTO", Desconto}, {"DESPESAS", Despesas}, {"N", SequencialNota}});
+    r->Open();
+    if (!r->IsEmpty() && (r->FieldByName("DIFERENCA_DESCONTO")->AsFloat() != 0 ||
+                          r->FieldByName("DIFERENCA_DESPESAS")->AsFloat() != 0)) {
+      const double item = r->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsFloat();
+      NovaConsulta("UPDATE KOVRA_MAT.ITEM_ENTRADA SET DESCONTO_NOTA = NVL(DESCONTO_NOTA, 0) + :DESCONTO,\n"
+                   "  ACRESCIMO_NOTA = NVL(ACRESCIMO_NOTA, 0) + :DESPESAS, DESPESAS_ACESSORIAS = NVL(DESPESAS_ACESSORIAS, 0) + :DESPESAS\n"
+                   "WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM",
+                   {{"DESCONTO", r->FieldByName("DIFERENCA_DESCONTO")->AsFloat()},
+                    {"DESPESAS", r->FieldByName("DIFERENCA_DESPESAS")->AsFloat()}, {"ITEM", item}})
+          ->ExecSQL();
+      // 3: and its cost objects then add up to its value
+      auto o = NovaConsulta(
+          "SELECT (I.VALOR_TOTAL + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0) + NVL(I.VALOR_ICMS_ST_RETIDO, 0))\n"
+          "  - SUM(O.VALOR) DIFERENCA, MAX(O.ID_OBJETO_CUSTO_ITEM_ENTRADA) ULTIMO\n"
+          "FROM KOVRA_MAT.ITEM_ENTRADA I JOIN KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+          "  ON O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+          "  AND O.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO\n"
+          "WHERE I.SEQUENCIAL_ITEM_ENTRADA = :ITEM\n"
+          "GROUP BY I.VALOR_TOTAL, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA, I.VALOR_ICMS_ST_RETIDO\n"
+          "HAVING(I.VALOR_TOTAL + NVL(I.DESPESAS_ACESSORIAS, 0) - NVL(I.DESCONTO_NOTA, 0)) <> SUM(O.VALOR)",
+          {{"ITEM", item}});
+      o->Open();
+      if (!o->IsEmpty() && o->FieldByName("DIFERENCA")->AsFloat() != 0)
+        NovaConsulta("UPDATE KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = VALOR + :DIFERENCA "
+                     "WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID",
+                     {{"DIFERENCA", o->FieldByName("DIFERENCA")->AsFloat()}, {"ID", o->FieldByName("ULTIMO")->AsFloat()}})
+            ->ExecSQL();
+    }
+  }
+  // 4: the unit costs for the note's discount
+  if (Nota("DESCONTOS")->AsFloat() <= 0) return;
+  Q_ItemNota->SQL()->SetText(
+      "SELECT I.SEQUENCIAL_ITEM_ENTRADA,\n"
+      "  KOVRA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL, :DESCONTOS, :TOTAL_PRODUTOS)\n"
+      "  / DECODE(NVL(I.QUANTIDADE_UND, 0), 0, 1, I.QUANTIDADE_UND) VALOR_UNITARIO\n"
+      "FROM KOVRA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N");
+  Q_ItemNota->Close();
+  Q_ItemNota->ParamByName("DESCONTOS")->SetAsFloat(Nota("DESCONTOS")->AsFloat());
+  Q_ItemNota->ParamByName("TOTAL_PRODUTOS")->SetAsFloat(Nota("TOTAL_PRODUTOS")->AsFloat());
+  Q_ItemNota->ParamByName("N")->SetAsFloat(SequencialNota);
+  Q_ItemNota->Open();
+  auto unitario = NovaConsulta("UPDATE KOVRA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :V WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM");
+  for (Q_ItemNota->First(); !Q_ItemNota->Eof(); Q_ItemNota->Next()) {
+    unitario->ParamByName("V")->SetAsFloat(Q_ItemNota->FieldByName("VALOR_UNITARIO")->AsFloat());
+    unitario->ParamByName("ITEM")->SetAsFloat(Q_ItemNota->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsFloat());
+    unitario->ExecSQL();
+  }
+  Q_ItemNota->Close();
+}

@@ -1,0 +1,367 @@
+// The payable-title engine over the demo titles 130000-130010: which titles a search
+// finds, the store checks of a new title, the approved-title rules and a stand-alone
+// title entered through the list and its detail.
+#include "TelaFixture.h"
+#include "U_Titulo_Pagar.h"
+#include "U_Titulo_Pagar_Detalhe.h"
+#include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+
+#include <SysUtils.h>
+
+namespace {
+
+QDateTime Dia(int deslocamento) {
+  return QDateTime(QDate::currentDate().addDays(deslocamento), QTime());
+}
+
+class TitulosPagarTest : public TelaFixture {
+protected:
+  void TearDown() override {
+    if (lista) lista->Free();
+    lista = nullptr;
+    TelaFixture::TearDown();
+  }
+  TF_Titulo_Pagar &Lista() {
+    lista = CreateForm<TF_Titulo_Pagar>(Application);
+    F_Titulo_Pagar = lista;
+    lista->Q_Empresa->Open();
+    lista->Combo_Empresa->SetKeyValue(0);
+    return *lista;
+  }
+  // The keys the boxes and the search find, sorted.
+  QStringList Pesquisa(bool abertos, bool liquidados, bool vencidos, const QString &texto = "130",
+                       const QString &operador = "Iniciado", int campo = 0) {
+    lista->CheckBox1->SetChecked(abertos);
+    lista->CheckBox2->SetChecked(liquidados);
+    lista->CheckBox3->SetChecked(vencidos);
+    lista->ComboBox1->SetItemIndex(campo);
+    lista->ComboBox2->SetItemIndex(lista->ComboBox2->Items()->IndexOf(operador));
+    lista->Word_Search->SetText(texto);
+    Clica(lista->B_Pesquisa);
+    if (!lista->Q_TituloPagar->Active()) return {};
+    QStringList chaves = Coluna(lista->Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR");
+    chaves.sort();
+    return chaves;
+  }
+  // A new title of the clerk's, valid as it stands: company 1, supplier 130000, today's
+  // issue date, due in 20 days.
+  TQuery *NovoTitulo() {
+    TQuery *t = lista->Q_TituloPagar;
+    lista->AbreTitulo(0, -1);
+    t->Insert();
+    t->FieldByName("NUMERO_TITULO")->SetAsString("NOVO-1");
+    t->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(130000);
+    lista->Detalhe()->DBEdit2Exit(lista->Detalhe()->DBEdit2);
+    t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(Dia(20));
+    t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(Dia(20));
+    t->FieldByName("VALOR")->SetAsFloat(1000);
+    return t;
+  }
+  // Posts the record; false when a check refused it.
+  static bool Posta(TQuery *t) {
+    try {
+      t->Post();
+      return true;
+    } catch (const EAbort &) {
+      return false;
+    }
+  }
+  QString Titulos() const { return Committed("select count(*) from kovra_fin.titulo_pagar"); }
+
+  TF_Titulo_Pagar *lista = nullptr;
+};
+
+// Open not yet due: 130000, 130004-130008; overdue 130001; settled 130002, 130003. The
+// restricted company's title (130009) and the forbidden species' (130010) never appear.
+TEST_F(TitulosPagarTest, TheStatusBoxesChooseTheTitlesAndTheUserSeesOnlyHisOwn) {
+  Lista();
+  const QStringList abertos = {"130000", "130004", "130005", "130006", "130007", "130008"};
+  const struct {
+    bool a, l, v;
+    QStringList chaves;
+  } casos[] = {
+      {true, false, false, abertos},
+      {true, true, false, abertos + QStringList{"130002", "130003"}},
+      {true, false, true, abertos + QStringList{"130001"}},
+      {false, true, false, {"130002", "130003"}},
+      {false, true, true, {"130001", "130002", "130003"}},
+      {false, false, true, {"130001"}},
+      {true, true, true, abertos + QStringList{"130001", "130002", "130003"}},
+      {false, false, false, abertos + QStringList{"130001", "130002", "130003"}},
+  };
+  for (const auto &c : casos) {
+    QStringList esperado = c.chaves;
+    esperado.sort();
+    EXPECT_EQ(Pesquisa(c.a, c.l, c.v), esperado) << c.a << c.l << c.v;
+  }
+  // by key, among the titles the boxes allow, and never one the user may not see
+  EXPECT_EQ(Pesquisa(true, false, false, "130002", "=", 1), QStringList{});
+  EXPECT_EQ(Pesquisa(true, true, true, "130002", "=", 1), QStringList{"130002"});
+  EXPECT_EQ(Pesquisa(true, true, true, "130009", "=", 1), QStringList{});
+  EXPECT_EQ(Pesquisa(true, true, true, "130010", "=", 1), QStringList{});
+  EXPECT_EQ(Pesquisa(true, true, true, "3050", "Contendo", 0), QStringList({"130005", "130006"}));
+  // without the right to see every title the clerk sees only those he created
+  db.Exec("update kovra_rh.funcionario set visualizar_titulo_pagar = 0 where username = 'FATURISTA'");
+  EXPECT_FALSE(Pesquisa(true, true, true).contains("130004"));
+  EXPECT_TRUE(Pesquisa(true, true, true).contains("130000"));
+  db.Exec("delete from kovra_rh.funcionario where username = 'FATURISTA'");
+  EXPECT_EQ(Pesquisa(true, false, false, "130008", "=", 1), QStringList{});
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(TitulosPagarTest, ASearchValueThatIsNoNumberOrDateNamesTheField) {
+  Lista();
+  dialogs.Answer(mrOk, "não é um número válido para o campo Valor");
+  EXPECT_EQ(Pesquisa(true, true, true, "mil", "=", 9), QStringList{});
+  dialogs.Answer(mrOk, "não é uma data válida (dd/mm/aaaa) para o campo Data_Vencimento");
+  EXPECT_EQ(Pesquisa(true, true, true, "31/02/2026", "=", 7), QStringList{});
+  // a quote in a search text is a value, not a piece of the statement
+  EXPECT_EQ(Pesquisa(true, true, true, "13' OR '1'='1", "Contendo", 0), QStringList{});
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A new title gets the clerk's defaults; each refusal shows its message, keeps the record
+// in insert and writes nothing.
+TEST_F(TitulosPagarTest, TheStoreChecksRefuseAndWriteNothing) {
+  db.Exec("update kovra_fis.parametro_contabil set valor_n = 5 where nome = 'p$dias_emissao_titulo_avulso'");
+  Lista();
+  const QString antes = Titulos();
+  {
+    TQuery *t = NovoTitulo();
+    EXPECT_EQ(t->FieldByName("ORIGEM")->AsString(), "D");
+    EXPECT_EQ(t->FieldByName("CODIGO_ESPECIE")->AsString(), "DUP");
+    EXPECT_EQ(t->FieldByName("MODALIDADE_PAGAMENTO")->AsString(), "00");
+    EXPECT_EQ(t->FieldByName("DATA_EMISSAO")->AsDateTime().date(), QDate::currentDate());
+    t->Cancel();
+  }
+  const struct {
+    const char *caso, *mensagem;
+    std::function<void(TQuery *)> altera;
+  } casos[] = {
+      {"fornecedor desconhecido", "Fornecedor inexistente ou inativo!",
+       [](TQuery *t) { t->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->Clear(); }},
+      {"fornecedor inativo", "ATENÇÃO: Este fornecedor está inativo !",
+       [](TQuery *t) { t->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(130001); }},
+      {"entidade inativa", "Esse Fornecedor encontra-se inativado",
+       [](TQuery *t) { t->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(130004); }},
+      {"empresa negada", "Empresa não permitida para este usuário!",
+       [](TQuery *t) { t->FieldByName("CODIGO_EMPRESA")->SetAsFloat(130000); }},
+      {"local negado", "Local de Cobrança não permitido para este usuário!",
+       [](TQuery *t) { t->FieldByName("CODIGO_EMPRESA_LOCAL")->SetAsFloat(130000); }},
+      {"espécie proibida", "Espécie de título não permitida para o usuário!",
+       [](TQuery *t) { t->FieldByName("CODIGO_ESPECIE")->SetAsString("PRO"); }},
+      {"desconto sem data", "não foi informado a Data Limite do Desconto",
+       [](TQuery *t) { t->FieldByName("DESCONTO")->SetAsFloat(10); }},
+      {"emissão de 6 dias", "Informe uma data entre",
+       [](TQuery *t) { t->FieldByName("DATA_EMISSAO")->SetAsDateTime(Dia(-6)); }},
+      {"emissão de amanhã", "Informe uma data entre",
+       [](TQuery *t) { t->FieldByName("DATA_EMISSAO")->SetAsDateTime(Dia(1)); }},
+      {"matrícula que não é número", "não é um número de matrícula válido",
+       [](TQuery *t) {
+         t->FieldByName("ORIGEM")->SetAsString("C");
+         t->FieldByName("DOCUMENTO")->SetAsString("ABC");
+       }},
+      {"contrato ausente", "É necessário informar o contrato !",
+       [](TQuery *t) { t->FieldByName("ORIGEM")->SetAsString("T"); }},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.caso);
+    TQuery *t = NovoTitulo();
+    c.altera(t);
+    dialogs.Answer(mrOk, c.mensagem);
+    EXPECT_FALSE(Posta(t));
+    EXPECT_EQ(t->State(), dsInsert);
+    t->Cancel();
+  }
+  // the limits that pass: an issue date 5 days back, a zero discount without a date
+  TQuery *t = NovoTitulo();
+  t->FieldByName("DATA_EMISSAO")->SetAsDateTime(Dia(-5));
+  t->FieldByName("DESCONTO")->SetAsFloat(0);
+  EXPECT_TRUE(Posta(t));
+  t->CancelUpdates();
+  EXPECT_EQ(Titulos(), antes);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// 130004 is approved, of a species that needs approval, with favoured party 130003.
+TEST_F(TitulosPagarTest, AnApprovedTitleOpensForViewingAndKeepsItsFavouredParty) {
+  Lista();
+  lista->AbreTitulo(0, 130004);
+  ASSERT_EQ(lista->Q_TituloPagar->RecordCount(), 1);
+  EXPECT_EQ(lista->Q_TituloPagar->FieldByName("EXISTE_APROVACAO")->AsInteger(), 2);
+  EXPECT_EQ(lista->Q_TituloPagar->FieldByName("USUARIO_APROVACAO")->AsString(), "KOVRA");
+  bool aberto = false;
+  dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
+    auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
+    aberto = true;
+    EXPECT_FALSE(d.AtivaOuDesativa);
+    EXPECT_FALSE(d.DBEdit7->Enabled());
+    EXPECT_FALSE(d.DBEdit2->Enabled());
+    d.Close();
+  });
+  Clica(lista->B_Altera);
+  EXPECT_TRUE(aberto);
+
+  TQuery *t = lista->Q_TituloPagar;
+  t->Edit();
+  t->FieldByName("CODIGO_FAVORECIDO")->SetAsFloat(130002);
+  dialogs.Answer(mrOk, "O Favorecido não pode ser alterado com o Título Aprovado");
+  EXPECT_FALSE(Posta(t));
+  t->FieldByName("CODIGO_FAVORECIDO")->SetAsFloat(130003);
+  EXPECT_TRUE(Posta(t));
+  EXPECT_EQ(t->FieldByName("ID_CONTA_CORRENTE_ENTIDADE")->AsString(), "130000");
+  t->CancelUpdates();
+  db.Exec("update kovra.config_kovra set aprovacao_pagamento = 0");
+  lista->AbreTitulo(0, 130004);
+  t->Edit();
+  t->FieldByName("CODIGO_FAVORECIDO")->SetAsFloat(130002);
+  EXPECT_TRUE(Posta(t));
+  t->CancelUpdates();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// From the list, as the clerk does it: "Novo", the detail's fields, "Grava".
+TEST_F(TitulosPagarTest, AStandAloneTitleEnteredInTheDetailIsStored) {
+  Lista();
+  lista->Show();
+  Grab(lista, "titulo_pagar_lista");
+  const double proxima = Committed("select last_value + 1 from kovra_fin.sq_titulo_pagar").toDouble();
+  dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
+    auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
+    TQuery *t = d.MainTable;
+    EXPECT_EQ(t->State(), dsInsert);
+    EXPECT_TRUE(d.DBDateEdit1->Enabled());  // a stand-alone title's issue date may be typed
+    EXPECT_FALSE(d.RG_Origem->Buttons(2)->Enabled());  // "Adiantamento"
+    t->FieldByName("NUMERO_TITULO")->SetAsString("Ação-01");
+    d.DBEdit1Exit(d.DBEdit1);
+    t->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(130000);
+    d.DBEdit2Exit(d.DBEdit2);
+    t->FieldByName("VALOR")->SetAsFloat(1000);
+    t->FieldByName("JUROS_MULTA")->SetAsFloat(10);
+    d.dbMultaPercExit(d.dbMultaPerc);
+    t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(Dia(15));
+    d.DBDateEdit2Exit(d.DBDateEdit2);
+    t->FieldByName("OBSERVACAO")->SetAsString("Frete de gado");
+    Grab(&d, "titulo_pagar_detalhe_documento");
+    d.PageControl1->SetActivePage(d.tbFavorecido);
+    Grab(&d, "titulo_pagar_detalhe_favorecido");
+    Clica(d.B_Grava);
+  });
+  Clica(lista->B_Novo);
+  const QString linha = Committed(
+      QString("select numero_titulo || '|' || origem || '|' || multa || '|' || to_char(data_vencimento, 'YYYY-MM-DD') || '|' ||\n"
+              "  numero_titulo_banco || '|' || usuario_criacao || '|' || tipo_desconto || '|' || abatimento || '|' ||\n"
+              "  modalidade_pagamento || '|' || codigo_especie from kovra_fin.titulo_pagar t\n"
+              "  join kovra_fin.especie_titulo e using (sequencial_especie_titulo) where sequencial_titulo_pagar = %1")
+          .arg(proxima, 0, 'f', 0));
+  EXPECT_EQ(linha, "Açao-01|D|100.00|" + QDate::currentDate().addDays(15).toString("yyyy-MM-dd") +
+                       "|.|FATURISTA|P|0.00|00|DUP");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Occurrences of title 130000 in its detail: a number change and a bank-number change write
+// the title (shown at once), the older cannot go while the newer exists, the newer goes and
+// puts the bank number back; a type the clerk may not use is refused; a type without
+// complement stores ".".
+TEST_F(TitulosPagarTest, OccurrencesWriteTheTitleAndGoNewestFirst) {
+  Lista();
+  lista->AbreTitulo(0, 130000);
+  auto ocorrencia = [&](int tipo, const QString &complemento, const QString &recusa = {}) {
+    dialogs.OnModal("F_Titulo_Pagar_Detalhe_Ocorrencia", [=](TForm &form) {
+      auto &o = static_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia &>(form);
+      o.MainTable->FieldByName("ID_OCORRENCIA_PAGAR")->SetAsInteger(tipo);
+      if (!recusa.isEmpty()) dialogs.Answer(mrOk, recusa);
+      Application->Invoke(&o, [&o] { o.DBEdit1Exit(o.DBEdit1); });
+      if (!recusa.isEmpty()) {
+        o.MainTable->Cancel();
+        o.Close();
+        return;
+      }
+      if (o.edtComplemento->Enabled()) o.edtComplemento->SetText(complemento);
+      Grab(&o, "titulo_pagar_ocorrencia");
+      Clica(o.B_Grava);
+    });
+  };
+  dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
+    auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
+    TQuery *t = d.MainTable, *h = d.Q_HistoricoOcorrencia;
+    d.PageControl1->SetActivePage(d.TabSheet5);
+    EXPECT_EQ(Coluna(h, "ID_OCORRENCIA_PAGAR"), QStringList{"13003"});
+    ocorrencia(13004, "130000-A");
+    Clica(d.b_add_ocorrencia);
+    EXPECT_EQ(t->FieldByName("NUMERO_TITULO")->AsString(), "130000-A");
+    ocorrencia(13005, "BCO-9");
+    Clica(d.b_add_ocorrencia);
+    EXPECT_EQ(t->FieldByName("NUMERO_TITULO_BANCO")->AsString(), "BCO-9");
+    ocorrencia(13007, {}, "não tem permissão na oocorrencia a pagar: \"BLOQUEIO JUDICIAL\"");
+    Clica(d.b_add_ocorrencia);
+    ocorrencia(13006, {});
+    Clica(d.b_add_ocorrencia);
+    EXPECT_EQ(Coluna(h, "COMPLEMENTO"), QStringList({"Ligou pedindo prazo", "130000-A", "BCO-9", "."}));
+    Grab(&d, "titulo_pagar_detalhe_ocorrencias");
+    ASSERT_TRUE(h->Locate("ID_OCORRENCIA_PAGAR", 13004));
+    dialogs.Answer(mrYes, "Deseja excluir registro?").Answer(mrOk, "Exclusão Não Permitida!");
+    Clica(d.b_del_ocorrencia);
+    ASSERT_TRUE(h->Locate("ID_OCORRENCIA_PAGAR", 13005));
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(d.b_del_ocorrencia);
+    EXPECT_EQ(t->FieldByName("NUMERO_TITULO_BANCO")->AsString(), ".");
+    EXPECT_EQ(Coluna(h, "ID_OCORRENCIA_PAGAR"), QStringList({"13003", "13004", "13006"}));
+    Clica(d.B_Grava);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select numero_titulo || '|' || numero_titulo_banco from kovra_fin.titulo_pagar\n"
+                      " where sequencial_titulo_pagar = 130000"),
+            "130000-A|.");
+  db.Exec("update kovra_rh.funcionario set permite_excluir_ocorrencia = 0 where username = 'FATURISTA'");
+  dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
+    auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
+    dialogs.Answer(mrOk, "Usuário não possui permissão para excluir a Ocorrência !");
+    Clica(d.b_del_ocorrencia);
+    d.Close();
+  });
+  Clica(lista->B_Altera);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The net value of a title of 1,000.00 on a Monday (2026-12-21).
+TEST(TituloPagarValores, TheNetValueOfTheDay) {
+  const QDate segunda(2026, 12, 21);
+  auto titulo = [](QDate vencimento) {
+    TValoresTituloPagar v;
+    v.Valor = 1000;
+    v.VencimentoOriginal = vencimento;
+    return v;
+  };
+  const struct {
+    const char *caso;
+    TValoresTituloPagar v;
+    double esperado;
+  } casos[] = {
+      {"vencido no sábado: segunda sem encargos", [&] { auto v = titulo(segunda.addDays(-2)); v.Multa = 20; v.MoraDiaria = 1; return v; }(), 1000},
+      {"vencido na sexta: multa e 3 dias de mora", [&] { auto v = titulo(segunda.addDays(-3)); v.Multa = 20; v.MoraDiaria = 1; return v; }(), 1023},
+      {"sem vencimento original: o vencimento", [&] { auto v = titulo({}); v.Vencimento = segunda.addDays(-3); v.Multa = 20; return v; }(), 1020},
+      {"desconto de 10 %", [&] { auto v = titulo(segunda.addDays(5)); v.Desconto = 10; v.DataDesconto = segunda; return v; }(), 900},
+      {"desconto vencido", [&] { auto v = titulo(segunda.addDays(5)); v.Desconto = 10; v.DataDesconto = segunda.addDays(-1); return v; }(), 1000},
+      {"desconto diário de 4 dias", [&] { auto v = titulo(segunda.addDays(4)); v.DescontoDiario = 2.5; return v; }(), 990},
+      {"abatimento com os dois descontos: só o pontual",
+       [&] { auto v = titulo(segunda.addDays(4)); v.Abatimento = 100; v.Desconto = 50; v.DescontoPercentual = false;
+             v.DataDesconto = segunda; v.DescontoDiario = 2.5; return v; }(), 850},
+      {"abatimento e só o diário", [&] { auto v = titulo(segunda.addDays(4)); v.Abatimento = 100; v.DescontoDiario = 2.5; return v; }(), 890},
+      {"juros fixos e taxa de boleto", [&] { auto v = titulo(segunda.addDays(4)); v.ValorJuros = 15; v.TaxaBoleto = 3.5; return v; }(), 1018.5},
+      {"liquidado", [&] { auto v = titulo(segunda.addDays(-30)); v.Multa = 20; v.Baixado = true; return v; }(), 0},
+  };
+  for (const auto &c : casos) EXPECT_DOUBLE_EQ(ValorLiquidoTituloPagar(c.v, segunda), c.esperado) << c.caso;
+  EXPECT_DOUBLE_EQ(TF_Titulo_Pagar_Detalhe::Arredonda_Centavos(2, 10.005), 10.01);
+  EXPECT_DOUBLE_EQ(TF_Titulo_Pagar_Detalhe::Arredonda_Centavos(2, 1.004), 1.0);
+  EXPECT_DOUBLE_EQ(TF_Titulo_Pagar_Detalhe::Arredonda_Centavos(2, -2.675), -2.68);
+}
+
+// The number a bank accepts; Ç and Ñ stay.
+TEST(TituloPagarNumero, AccentsAndSignsBecomePlain) {
+  EXPECT_EQ(TF_Titulo_Pagar_Detalhe::NormalizaNumero("Ação-01"), "Açao-01");
+  EXPECT_EQ(TF_Titulo_Pagar_Detalhe::NormalizaNumero("NF$55@1º"), "NF.55.1.");
+  EXPECT_EQ(TF_Titulo_Pagar_Detalhe::NormalizaNumero("ÇÑÉü"), "ÇÑEu");
+}
+
+}  // namespace
