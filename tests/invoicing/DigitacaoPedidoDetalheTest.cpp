@@ -3,6 +3,7 @@
 // and reopening.
 #include "DigitacaoPedidoFixture.h"
 #include "FakeManagerEdoc.h"
+#include "ServicosCobrancaFake.h"
 #include "U_DigitacaoPedidoDetalhe.h"
 #include "U_DigitacaoPedidoDetalheProduto.h"
 #include "U_HistoricoTransacaoPagamento.h"
@@ -1124,6 +1125,35 @@ TEST_F(DigitacaoPedidoDetalhe, TheCardPanelOpensTheOrdersPaymentHistory) {
     Clica(d.btnSituacaoPagamento);
   });
   EXPECT_GT(pedido, 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// Closing a card order served by the checkout creates its payment link first; a checkout out
+// of reach names the failure and leaves the order saved and open.
+TEST_F(DigitacaoPedidoDetalhe, ClosingACardOrderCreatesItsPaymentLinkOrStaysOpen) {
+  AceitaCliente1003(db);
+  ServicosCobrancaFake servicos{db};
+  db.Exec("UPDATE kovra_fin.especie_cobranca SET tipo = 'CT', tipo_integracao_api = 1, id_integracao_api = 36250"
+          " WHERE id_especie_cobranca = (SELECT id_especie_cobranca FROM kovra_ven.pedido WHERE sequencial_pedido = 70002)");
+  const auto pedido = [&] {
+    return Committed("SELECT fechado || '|' || COALESCE(cartao_situacao, '-') || '|' || (id_link IS NOT NULL)"
+                     " FROM kovra_ven.pedido WHERE sequencial_pedido = 70002");
+  };
+  TF_DigitacaoPedido &f = Pesquisada();
+  for (const bool alcanca : {false, true}) {
+    SCOPED_TRACE(alcanca);
+    db.Exec("UPDATE kovra_mat.integracao_api SET url = '" +
+            (alcanca ? servicos.checkout.BaseURL() : QString("http://127.0.0.1:1/checkout")) +
+            "/' WHERE id_integracao_api = 36250");
+    ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+    Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+      if (!alcanca) dialogs.Answer(mrOk, "Erro ao comunicar com a Cielo ");
+      Clica(d.B_FecharPedido);
+      EXPECT_EQ(d.B_FecharPedido->Caption(), alcanca ? "&Reabrir" : "&Fechar");
+    });
+    EXPECT_EQ(pedido(), alcanca ? "1|P|true" : "0|-|false");
+  }
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(dialogs.Pending(), 0);
 }
