@@ -198,8 +198,8 @@ void TF_DigitacaoPedidoDetalhe::AssumeTermosCliente() {
     if (!cat->IsEmpty() && (distintas.size() == 1 || cat->FieldByName("Padrão")->AsInteger() == 1)) {
       m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetValue(cat->FieldByName("Código")->Value());
       m->FieldByName("DESCRICAO_CATEGORIA")->SetValue(cat->FieldByName("Descrição")->Value());
-      // what the category switches on follows it as when it is typed
-      DBEdit3Exit(DBEdit3);
+      // what the category switches on (the stock quota among it) follows it
+      AplicaCategoriaPedido();
     }
   }
   Categoria_OK = m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat() != 0;
@@ -380,7 +380,6 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TComponent *) {
     } catch (const std::exception &) {
       gbConsultaSefaz->SetVisible(false);
     }
-    IniciaItensAutomatico();
   }
   VerificaNumeracaoReservada();
   AjustaPaineisCabecalho();

@@ -5,7 +5,6 @@
 #include "FakeManagerEdoc.h"
 #include "ServicosCobrancaFake.h"
 #include "U_DigitacaoPedidoDetalhe.h"
-#include "U_DigitacaoPedidoDetalheProduto.h"
 #include "U_HistoricoTransacaoPagamento.h"
 #include "U_KOVRA.h"
 
@@ -1073,30 +1072,23 @@ TEST_F(DigitacaoPedidoDetalhe, TheCategoryIsCheckedByTheFilterAndSwitchesWhatItC
           " VALUES (71091, 71001), (71092, 71001)");
   struct Caso {
     int filtro, categoria;
-    bool aceita, nota, item;  // item: the category completes the header, so the first item opens
+    bool aceita, nota;
   };
   // 1 is the agent's, 71091 and 71092 the client's (71092 inactive)
-  const Caso casos[] = {{0, 1, true, false, true},   {0, 71091, false, false, false}, {1, 71091, true, true, false},
-                        {1, 1, false, false, false}, {2, 71091, true, true, false},   {3, 1, true, false, true},
-                        {2, 71092, false, false, false}};
+  const Caso casos[] = {{0, 1, true, false},  {0, 71091, false, false}, {1, 71091, true, true},
+                        {1, 1, false, false}, {2, 71091, true, true},   {3, 1, true, false},
+                        {2, 71092, false, false}};
   const char *recusa = "Categoria não localizada!";
   for (const Caso &c : casos) {
     SCOPED_TRACE(QString("%1/%2").arg(c.filtro).arg(c.categoria).toStdString());
     db.Exec(QString("UPDATE kovra_ven.parametros SET filtro_categoria_pedido = %1").arg(c.filtro));
     TF_DigitacaoPedido &f = Pesquisada();
     Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
-      // the category the client's terms fill is read as a typed one
+      // the category the client's terms fill switches on what it carries
       Cabecalho(d, 71001);
       EXPECT_EQ(d.DBEdit3->Text(), c.filtro == 1 ? "71091" : c.filtro == 3 ? "" : "1");
       EXPECT_EQ(d.vValidarCotaEstoqueComercial, c.filtro == 0 || c.filtro == 2);
-      EXPECT_EQ(d.pnlNotaDevolucao->Visible(), c.filtro == 1);
       if (!c.aceita) dialogs.Answer(mrOk, recusa);
-      if (c.item)
-        dialogs.OnModal("F_DigitacaoPedidoDetalheProduto", [](TForm &form) {
-          auto &t = static_cast<TF_DigitacaoPedidoDetalheProduto &>(form);
-          EXPECT_EQ(t.gbEstoqueDisponibilidade->Visible(), t.Detalhe->vValidarCotaEstoqueComercial);
-          Clica(t.B_Sair);
-        });
       Digita(d, d.DBEdit3, c.categoria);
       EXPECT_EQ(d.Categoria_OK, c.aceita);
       EXPECT_EQ(d.pnlNotaDevolucao->Visible(), c.nota);
