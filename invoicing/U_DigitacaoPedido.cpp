@@ -252,6 +252,13 @@ QString SQLMainTableDigitacaoPedido() {
          "ORDER BY V.NUMERO_PEDIDO DESC";
 }
 
+QString SQLSituacaoPedido() {
+  QString ramos = Ramo(false) + " UNION ALL\n" + Ramo(true);
+  ramos.replace("/*FILTRO_PEDIDO*/", " AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  return "SELECT /*PRG# 0264*/ V.SITUACAO_PED, V.CONDICAO_PEDIDO FROM (SELECT M.*,\n" + ColunasExibicao() +
+         "\n FROM (\n" + ramos + " ) M) V";
+}
+
 QString SQLItemPedidoDigitacaoPedido() {
   return "SELECT /*PRG# 0263*/ IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_PRODUTO,"
          " PR.CODIGO_PRODUTO, PR.DESCRICAO NOME,\n"

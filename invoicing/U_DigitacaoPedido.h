@@ -27,6 +27,9 @@ struct TRetornoPedido {
 // The design text of the browser's order list: three layers over the two branches (orders
 // of a region, orders of a team) with the marker lines the search replaces.
 QString SQLMainTableDigitacaoPedido();
+// The situation and condition texts of one order (:SEQUENCIAL_PEDIDO) by the browser's rules,
+// with the browser's :CODIGO_EMPRESA, :CONSULTA and :SOMENTE_AGUARDANDO_LIBERACAO.
+QString SQLSituacaoPedido();
 // The items of the orders in key list 2 once the marker "/*FILTRO*/" is replaced.
 QString SQLItemPedidoDigitacaoPedido();
 

@@ -1,11 +1,12 @@
 // The order editor: layout, opening, activation, saving, leaving and closing, the item
 // grid and the locks of derived, closed and transfer orders.
 #include "U_DigitacaoPedidoDetalhe.h"
+#include "Cielo.API.Checkout.h"
 
 #include "Biblioteca.h"
 #include "C_FormKit.h"
-#include "SemSubsistema.h"
 #include "U_DigitacaoPedido.h"
+#include "U_HistoricoTransacaoPagamento.h"
 #include "U_KOVRA.h"
 #include "U_LiberacaoPreco.h"
 #include "U_LiberacaoPrecoDetalhe.h"
@@ -49,6 +50,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
   Q_Categoria = ConsultaNomeada(this, "Q_Categoria",
                                 "SELECT /*PRG# 0264*/ * FROM KOVRA_VEN.CATEGORIA_PEDIDO"
                                 " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
+  Q_BuscaSituacao = ConsultaNomeada(this, "Q_BuscaSituacao", SQLSituacaoPedido());
   Q_ItemComissao = ConsultaNomeada(
       this, "Q_ItemComissao",
       "SELECT /*PRG# 0264*/ C.DATA_CRIACAO, C.DATA_LIBERACAO, E.DESCRICAO ESPECIE, C.OPERACAO, C.DOCUMENTO,"
@@ -469,6 +471,16 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
   pnlSituacaoPagamento = CreateControl<TPanel>(this, TabFretes, "pnlSituacaoPagamento");
   pnlSituacaoPagamento->SetBounds(8, 60, 460, 26);
   pnlSituacaoPagamento->SetVisible(false);
+  Rotulo(this, pnlSituacaoPagamento, "Situação Pagamento", 4, 5, 120);
+  txtSituacaoPagamento = CreateControl<TDBText>(this, pnlSituacaoPagamento, "txtSituacaoPagamento");
+  txtSituacaoPagamento->SetDataSource(Lista->DS_MainTable);
+  txtSituacaoPagamento->SetDataField("DESCRICAO_CARTAO_SITUACAO");
+  txtSituacaoPagamento->SetBounds(128, 5, 240, 18);
+  btnSituacaoPagamento = CreateControl<TSpeedButton>(this, pnlSituacaoPagamento, "btnSituacaoPagamento");
+  btnSituacaoPagamento->SetHint("Consultar Histórico das Transações de Pagamento");
+  btnSituacaoPagamento->SetCaption("Histórico");
+  btnSituacaoPagamento->SetBounds(372, 2, 84, 22);
+  btnSituacaoPagamento->OnClick = [this](TComponent *s) { btnSituacaoPagamentoClick(s); };
 }
 
 // ---- opening ---------------------------------------------------------------------------
@@ -602,8 +614,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   ckbDistribuirPedidoFilho->SetChecked(m->FieldByName("DISTRIBUIR_PEDIDO_FILHO")->AsInteger() == 1);
   tabDistribuicaoRede->SetTabVisible(ckbDistribuicaoRede->Checked() || ckbDistribuirPedidoFilho->Checked());
   if (tabDistribuicaoRede->TabVisible()) AbreDistribuicaoRede();
-  AtualizaControlesSituacao();
-  atualizaCorSituacaoPedido();
+  atualizaSituacao();
   B_Novo->SetEnabled(!FEdicaoDoRomaneio && B_Novo->Enabled());
   AjustaPaineisCabecalho();
   Q_ValidaBotaoSolicitaCredito->Close();
@@ -820,16 +831,28 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TComponent *Sender) {
   } else {
     TDuranteAcao fechando(FechandoPedido);
     ValidaPedidoMinimoEspecie();
-    if (m->FieldByName("TIPO_ESPECIE_COBRANCA")->AsString() == "CT")
-      ParaSemSubsistema("o link de pagamento com cartão do pedido (GeraSuperLinkCartao)");
+    GeraSuperLinkCartao();
     FecharPedido();
-    if (m->FieldByName("FECHADO")->AsInteger() == 1 && Sender == B_FecharPedido) Close();
+    if (m->FieldByName("FECHADO")->AsInteger() == 1 && Sender == B_FecharPedido) {
+      if (m->FieldByName("DISTRIBUICAO_REDE")->AsInteger() == 1 ||
+          m->FieldByName("DISTRIBUIR_PEDIDO_FILHO")->AsInteger() == 1) {
+        AbreBuscaSituacao();
+        const QString situacao = Q_BuscaSituacao->FieldByName("SITUACAO_PED")->AsString();
+        if (situacao == "Pendente")
+          MessageDlg("Atenção! Para gerar a Distribuição o pedido precisa primeiro ser Aprovado, sendo que no momento "
+                     "da aprovação a distribuição será gerada automativamente!",
+                     mtWarning, {mbOK});
+        else if (situacao == "Cancelado")
+          MessageDlg("Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado.",
+                     mtInformation, {mbOK});
+      }
+      Close();
+    }
   }
   AtualizaQuantidadeNegociada();
   btnLiberarPrecoVenda->SetEnabled(B_FecharPedido->Caption() == "&Fechar" &&
                                    m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull());
-  atualizaCorSituacaoPedido();
-  AtualizaControlesSituacao();
+  atualizaSituacao();
   dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
   if (FEdicaoDoRomaneio) B_Novo->SetEnabled(false);
 }
@@ -911,4 +934,43 @@ void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick(TComponent *) {
     ~Libera() { lista->Free(); }
   } libera{lista};
   F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente(MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat(), "PD");
+}
+
+// ---- card payment link -------------------------------------------------------------------
+
+bool TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao() {
+  TQuery *m = MainTable;
+  if (Editando()) {
+    Grava();
+    m->Edit();
+  }
+  auto especie = NovaConsulta("SELECT TIPO, NVL(TIPO_INTEGRACAO_API, 0) TIPO_INTEGRACAO_API"
+                              " FROM KOVRA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID");
+  especie->ParamByName("ID")->SetAsFloat(m->FieldByName("ID_ESPECIE_COBRANCA")->AsFloat());
+  especie->Open();
+  if (especie->FieldByName("TIPO")->AsString() != "CT" || especie->FieldByName("TIPO_INTEGRACAO_API")->AsInteger() != 1)
+    return false;
+  QString resultado, json;
+  try {
+    TCieloCheckout checkout;
+    resultado = checkout.CriarLinkPagamento(QString::number(qint64(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat())), json);
+  } catch (const std::exception &e) {
+    resultado = QString::fromUtf8(e.what());
+  }
+  if (resultado != "OK") {
+    // the order stays saved and open
+    MessageDlg("Erro ao comunicar com a Cielo \r" + resultado, mtError, {mbOK});
+    Abort();
+  }
+  return true;
+}
+
+void TF_DigitacaoPedidoDetalhe::btnSituacaoPagamentoClick(TComponent *) {
+  auto *historico = new TF_HistoricoTransacaoPagamento(this);
+  struct Libera {
+    TF_HistoricoTransacaoPagamento *form;
+    ~Libera() { form->Free(); }
+  } libera{historico};
+  historico->SetSequencialPedido(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+  historico->ShowModal();
 }

@@ -35,7 +35,8 @@ public:
   TDBEdit *DBEdit9, *DBEdit3, *DBEdit5, *DBEdit6, *DBEdit11, *DBEdit4, *DBEdit1, *dbEquipeVenda, *DBNotaDevolucao,
       *DBEdit_PedidoCliente, *DBEdit_NumeroReservado, *DBEdit_SerieReservado;
   TSpeedButton *b_secao, *B_Categoria, *B_TabelaPreco, *B_CondicaoPagamento, *B_EspeciePagamento, *B_Cliente,
-      *b_representante, *b_EquipeVenda, *b_nota_dev;
+      *b_representante, *b_EquipeVenda, *b_nota_dev, *btnSituacaoPagamento;
+  TDBText *txtSituacaoPagamento;
   TCheckBox *CheckBox1;
   TDBDateEdit *ZoruzoDBDateTimeEdit1;
 
@@ -77,7 +78,7 @@ public:
   TDBMemo *memoObsPedido, *memoObsCorpo, *memoObsExpedicao, *memoObsFaturamento;
 
   // ---- datasets
-  TQuery *Q_Item_Pedido, *Q_Peso, *Q_Cliente, *Q_Categoria, *Q_ItemComissao, *Q_ValidaBotaoSolicitaCredito,
+  TQuery *Q_Item_Pedido, *Q_Peso, *Q_Cliente, *Q_Categoria, *Q_BuscaSituacao, *Q_ItemComissao, *Q_ValidaBotaoSolicitaCredito,
       *Q_Credito_Cliente, *Q_Pedidos_Dia;
   TStoredProc *prcAtualizaHistCreditoCliente;
   TDataSource *DS_Item_Pedido, *DS_Peso, *DS_ItemComissao;
@@ -220,6 +221,13 @@ public:
   // The controls the order's situation allows, and the situation's colour.
   void AtualizaControlesSituacao();
   void atualizaCorSituacaoPedido();
+  // A card order served by the checkout gets its payment link; a failure stops the close.
+  bool GeraSuperLinkCartao();
+  // The order's card transactions, in their own form.
+  void btnSituacaoPagamentoClick(TComponent *Sender);
+  // The situation and condition as stored, then the colour and controls that follow them.
+  void atualizaSituacao();
+  void AbreBuscaSituacao();
   // Closing an order of an occurrence report with an item priced zero deletes the order,
   // when the clerk agrees; false: the clerk keeps the screen open.
   bool ExcluiPedidoSemPreco();

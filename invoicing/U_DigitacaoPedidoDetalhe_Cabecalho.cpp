@@ -12,12 +12,51 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <QSet>
+
 namespace {
 
 bool Numero(const QString &texto, double &valor) {
   bool ok = false;
   valor = texto.trimmed().toDouble(&ok);
   return ok;
+}
+
+// The categories an order may take by the company's filter: the agent's (0), the client's (1)
+// or both, agent rows first (2) or client rows first (3); active ones only. The arguments are
+// SQL operands (parameters or numbers); an empty company takes every company, an empty
+// category every category.
+QString SQLCategorias(int filtro, const QString &representante, const QString &cliente, const QString &empresa,
+                      const QString &categoria) {
+  const auto ramo = [&](const char *tabela, const char *coluna, const QString &chave, const char *tipo) {
+    QString sql = QString("SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO, CP.DESCRICAO, NVL(L.\"DEFAULT\", 0) PADRAO, '%1' TIPO,"
+                          " NVL(CP.CATEGORIA_DEFAULT, 0) PRINCIPAL, NVL(CP.FATURAMENTO_PRODUTO_FALTA, 0)"
+                          " FATURAMENTO_PRODUTO_FALTA\n"
+                          "  FROM KOVRA_VEN.CATEGORIA_PEDIDO CP JOIN KOVRA_VEN.%2 L"
+                          " ON L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                          " WHERE L.%3 = %4 AND CP.ATIVA = 1")
+                      .arg(tipo, tabela, coluna, chave);
+    if (!empresa.isEmpty())
+      sql += " AND (NVL(CP.PERMISSAO_EMPRESA, 0) = 0 OR EXISTS (SELECT 1 FROM KOVRA_VEN.CATEGORIA_PEDIDO_EMPRESA E"
+             " WHERE E.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO AND E.CODIGO_EMPRESA = " +
+             empresa + "))";
+    if (!categoria.isEmpty()) sql += " AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = " + categoria;
+    return sql;
+  };
+  const QString agente = ramo("CATEGORIA_PEDIDO_REPRESENTANTE", "CODIGO_REPRESENTANTE", representante, "R");
+  const QString doCliente = ramo("CATEGORIA_PEDIDO_CLIENTE", "CODIGO_CLIENTE", cliente, "C");
+  const bool ambos = filtro == 2 || filtro == 3;
+  const QString origem = filtro == 1 ? doCliente : ambos ? agente + "\n UNION\n" + doCliente : agente;
+  return QString("SELECT X.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", X.DESCRICAO \"Descrição\", X.PADRAO \"Padrão\"%1,"
+                 " X.FATURAMENTO_PRODUTO_FALTA\n  FROM (%2) X\n ORDER BY %3X.PADRAO DESC, X.PRINCIPAL DESC")
+      .arg(ambos ? ", X.TIPO \"Tipo\", X.PRINCIPAL \"Principal\"" : "", origem,
+           filtro == 2 ? "X.TIPO DESC, " : filtro == 3 ? "X.TIPO ASC, " : "");
+}
+
+// The values of the parameters the statement has (a filter leaves some out).
+void DefineParametros(TQuery *q, std::initializer_list<std::pair<const char *, double>> valores) {
+  for (const auto &[nome, valor] : valores)
+    if (TParam *p = q->Params().FindParam(nome)) p->SetAsFloat(valor);
 }
 
 }  // namespace
@@ -148,19 +187,19 @@ void TF_DigitacaoPedidoDetalhe::AssumeTermosCliente() {
       RetornaCampo("KOVRA_VEN.PARAMETROS", "NVL(TABELA_PRECO_DESCENTRALIZADA, 0)", "CODIGO_EMPRESA", {},
                    m->FieldByName("CODIGO_EMPRESA")->AsString())
           .toInt() == 1;
-  // the category: the agent's one, or its default
-  if (m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->IsNull()) {
-    auto cat = NovaConsulta(
-        "SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO, CP.DESCRICAO, NVL(R.\"DEFAULT\", 0) PADRAO, COUNT(*) OVER () N\n"
-        "  FROM KOVRA_VEN.CATEGORIA_PEDIDO CP JOIN KOVRA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE R"
-        " ON R.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-        " WHERE R.CODIGO_REPRESENTANTE = :REPRESENTANTE AND NVL(CP.ATIVA, 1) = 1\n"
-        " ORDER BY NVL(R.\"DEFAULT\", 0) DESC, NVL(CP.CATEGORIA_DEFAULT, 0) DESC");
-    cat->ParamByName("REPRESENTANTE")->SetAsFloat(agente);
+  // the category: the only one the company's filter allows, or the default one
+  if (m->State() == dsInsert || m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->IsNull()) {
+    auto cat = NovaConsulta(SQLCategorias(vFiltroCategoriaVenda, ":REPRESENTANTE", ":CLIENTE", {}, {}));
+    DefineParametros(cat.get(), {{"REPRESENTANTE", agente}, {"CLIENTE", cliente}});
     cat->Open();
-    if (!cat->IsEmpty() && (cat->FieldByName("N")->AsInteger() == 1 || cat->FieldByName("PADRAO")->AsInteger() == 1)) {
-      m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetValue(cat->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
-      m->FieldByName("DESCRICAO_CATEGORIA")->SetValue(cat->FieldByName("DESCRICAO")->Value());
+    QSet<double> distintas;
+    for (cat->First(); !cat->Eof(); cat->Next()) distintas << cat->FieldByName("Código")->AsFloat();
+    cat->First();
+    if (!cat->IsEmpty() && (distintas.size() == 1 || cat->FieldByName("Padrão")->AsInteger() == 1)) {
+      m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetValue(cat->FieldByName("Código")->Value());
+      m->FieldByName("DESCRICAO_CATEGORIA")->SetValue(cat->FieldByName("Descrição")->Value());
+      // what the category switches on (the stock quota among it) follows it
+      AplicaCategoriaPedido();
     }
   }
   Categoria_OK = m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat() != 0;
@@ -296,36 +335,64 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(TComponent *) {
 }
 
 void TF_DigitacaoPedidoDetalhe::B_CategoriaClick(TComponent *) {
-  Pesquisa(DBEdit3, QString("SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO \"Descrição\""
-                            " FROM KOVRA_VEN.CATEGORIA_PEDIDO CP JOIN KOVRA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE R"
-                            " ON R.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO"
-                            " WHERE R.CODIGO_REPRESENTANTE = %1 ORDER BY 2")
-                        .arg(qint64(MainTable->FieldByName("CODIGO_REPRESENTANTE")->AsFloat())));
+  const auto inteiro = [this](const char *campo) {
+    return QString::number(qint64(MainTable->FieldByName(campo)->AsFloat()));
+  };
+  Pesquisa(DBEdit3, SQLCategorias(vFiltroCategoriaVenda, inteiro("CODIGO_REPRESENTANTE"), inteiro("CODIGO_CLIENTE"),
+                                  inteiro("CODIGO_EMPRESA"), {}));
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TComponent *) {
-  if (sair || !Editando()) return;
-  double codigo = 0;
-  Categoria_OK = Numero(DBEdit3->Text(), codigo) && codigo != 0;
-  if (!Categoria_OK) return;
-  if (VerificaRegistroAlterado(MainTable)) AplicaCategoriaPedido();
-  MainTable->FieldByName("DESCRICAO_CATEGORIA")->SetValue(
-      RetornaCampo("KOVRA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", {}, DBEdit3->Text()));
-  try {
-    gbConsultaSefaz->SetVisible(ativaConsultaSEFAZ(codigo));
-  } catch (const std::exception &) {
-    gbConsultaSefaz->SetVisible(false);
+  if (sair) return;
+  TQuery *m = MainTable;
+  TField *campo = m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO");
+  if (campo->AsString().trimmed().isEmpty()) {
+    if (Editando()) m->FieldByName("DESCRICAO_CATEGORIA")->Clear();
+    return;
+  }
+  const bool alterado = Editando() && VerificaRegistroAlterado(m);
+  if (alterado && !campo->IsNull() && campo->AsFloat() != 0) {
+    AplicaCategoriaPedido();
+    m->FieldByName("DESCRICAO_CATEGORIA")->SetValue(
+        RetornaCampo("KOVRA_VEN.CATEGORIA_PEDIDO", "DESCRICAO", "SEQUENCIAL_CATEGORIA_PEDIDO", "ATIVA = 1",
+                     QString::number(qint64(campo->AsFloat()))));
+    auto valida = NovaConsulta(SQLCategorias(vFiltroCategoriaVenda, ":REPRESENTANTE", ":CLIENTE", {}, ":PEDIDO"));
+    DefineParametros(valida.get(), {{"REPRESENTANTE", m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat()},
+                                    {"CLIENTE", m->FieldByName("CODIGO_CLIENTE")->AsFloat()},
+                                    {"PEDIDO", campo->AsFloat()}});
+    valida->Open();
+    Categoria_OK = !valida->IsEmpty();
+    AtualizaCreditoCliente();
+    // a category that invoices what is missing asks for the return note first
+    const bool falta = Categoria_OK && valida->FieldByName("FATURAMENTO_PRODUTO_FALTA")->AsInteger() == 1;
+    if (!falta && !m->FieldByName("NOTA_DEVOLUCAO")->IsNull()) m->FieldByName("NOTA_DEVOLUCAO")->Clear();
+    pnlNotaDevolucao->SetVisible(falta);
+    NotaDevolucao_Ok = !falta;
+    if (!Categoria_OK) {
+      MessageDlg("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, ou se "
+                 "está ativa!",
+                 mtWarning, {mbOK});
+      if (DBEdit3->CanFocus()) SetActiveControl(DBEdit3);
+      Abort();
+    }
+    try {
+      gbConsultaSefaz->SetVisible(ativaConsultaSEFAZ(campo->AsFloat()));
+    } catch (const std::exception &) {
+      gbConsultaSefaz->SetVisible(false);
+    }
   }
   VerificaNumeracaoReservada();
   AjustaPaineisCabecalho();
-  if (BuscaEspecieCobrancaVenda() && VerificaRegistroAlterado(MainTable)) AssumeEspecieCobrancaPadrao();
+  if (BuscaEspecieCobrancaVenda() && alterado) AssumeEspecieCobrancaPadrao();
 }
 
 void TF_DigitacaoPedidoDetalhe::IniciaItensAutomatico() {
   if (PreenchendoTermos) return;
   if (MainTable->State() == dsInsert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK &&
-      CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK && B_Adiciona->Enabled())
+      CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK && B_Adiciona->Enabled()) {
     B_Adiciona->Click();
+    AtualizaPainelBoletim();
+  }
 }
 
 void TF_DigitacaoPedidoDetalhe::B_TabelaPrecoClick(TComponent *) {

@@ -31,6 +31,28 @@ void TF_DigitacaoPedidoDetalhe::HabilitaObservacoesPedidoFilho() {
   for (TDBMemo *memo : {memoObsExpedicao, memoObsCorpo, memoObsFaturamento, memoObsPedido}) memo->SetEnabled(true);
 }
 
+void TF_DigitacaoPedidoDetalhe::AbreBuscaSituacao() {
+  Q_BuscaSituacao->Close();
+  Q_BuscaSituacao->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+  Q_BuscaSituacao->ParamByName("CODIGO_EMPRESA")->SetAsFloat(MainTable->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  Q_BuscaSituacao->ParamByName("CONSULTA")->SetAsInteger(1);
+  Q_BuscaSituacao->ParamByName("SOMENTE_AGUARDANDO_LIBERACAO")->SetAsInteger(0);
+  Q_BuscaSituacao->Open();
+}
+
+void TF_DigitacaoPedidoDetalhe::atualizaSituacao() {
+  TQuery *m = MainTable;
+  // a new order has no stored situation yet
+  if (m->State() != dsInsert) {
+    AbreBuscaSituacao();
+    if (Editando() && !Q_BuscaSituacao->IsEmpty())
+      for (const char *c : {"SITUACAO_PED", "CONDICAO_PEDIDO"})
+        m->FieldByName(c)->SetValue(Q_BuscaSituacao->FieldByName(c)->Value());
+  }
+  atualizaCorSituacaoPedido();
+  AtualizaControlesSituacao();
+}
+
 void TF_DigitacaoPedidoDetalhe::atualizaCorSituacaoPedido() {
   static const std::pair<const char *, TColor> cores[] = {
       {"Pendente", RGB(30, 144, 255)}, {"Incompleto", clRed},         {"Em Expedição", RGB(60, 179, 113)},
@@ -51,6 +73,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaControlesSituacao() {
     if (origem != "CA" && origem != "BO") {
       HabilitaControles(this, false);
       B_Sair->SetEnabled(true);
+      btnSituacaoPagamento->SetEnabled(true);
       return;
     }
     const bool filho = !m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull();
@@ -88,6 +111,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaControlesSituacao() {
         B_FecharPedido->SetCaption("&Reabrir");
         HabilitaControles(this, false);
         cxGridItens->SetEnabled(true);
+        btnSituacaoPagamento->SetEnabled(true);
       }
       B_Sair->SetEnabled(true);
       B_FecharPedido->SetEnabled(!(condicao == "FATURADO" || (condicao == "CANCELADO" && !distribuicao)));

@@ -11,6 +11,7 @@
 #include <SysUtils.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -344,6 +345,12 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoGrade() {
   if (!i->Active() || i->IsEmpty() || i->State() != dsBrowse) return;
   const TBookmark marca = i->GetBookmark();
   i->DisableControls();
+  // the walk comes back to the current item, whose buttons stay as they are
+  struct Rolagem {
+    TDataSet *itens;
+    TDataSetNotifyEvent evento;
+    ~Rolagem() { itens->AfterScroll = std::move(evento); }
+  } rolagem{i, std::exchange(i->AfterScroll, nullptr)};
   for (i->First(); !i->Eof(); i->Next()) {
     const double total = i->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat();
     const double prevista = m->FieldByName("QUANTIDADE_PREVISTA")->AsFloat();

@@ -1,17 +1,18 @@
 // The order editor opening an order of 200 items (header, credit figures, items, delivery,
-// freight) against the queries it leaves open run alone through their datasets (goal: at
-// most 1.5x).
+// freight, the minimum price of each item) against every statement the opening sends, the
+// 200 price rows among them, sent alone (goal: at most 1.5x).
 #include <Dialogs.h>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
-#include <memory>
-#include <vector>
+#include <cstdio>
+
 
 #include "BenchCluster.h"
 #include "BenchHost.h"
 #include "Biblioteca.h"
+#include "InstrucoesGravadas.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
@@ -22,6 +23,9 @@
 namespace {
 
 constexpr int kPedido = 800001, kItens = 200;
+
+PGconn *Host = nullptr;
+TInstrucoesGravadas Instrucoes;  // what one opening sends
 
 TScriptedDialogs &Dialogs() {
   static TScriptedDialogs dialogs;
@@ -59,30 +63,12 @@ void BM_AbreEditor(benchmark::State &state) {
     });
 }
 
-void BM_ConsultasSozinhas(benchmark::State &state) {
-  // the statements and parameters of every query the opening leaves open
-  std::vector<std::unique_ptr<TQuery>> consultas;
-  AbreEditor([&](TF_DigitacaoPedidoDetalhe &d) {
-    std::vector<TQuery *> abertas = {d.Lista->Q_Observacoes};
-    for (int i = 0; i < d.ComponentCount(); ++i)
-      if (auto *q = dynamic_cast<TQuery *>(d.Components(i)); q && q->Active()) abertas.push_back(q);
-    for (TQuery *q : abertas) {
-      auto copia = std::make_unique<TQuery>();
-      copia->SetDatabaseName("Data_Base");
-      copia->SQL()->SetText(q->SQL()->Text());
-      copia->Params().AssignValues(q->Params());
-      consultas.push_back(std::move(copia));
-    }
-  });
-  for (auto _ : state)
-    for (auto &q : consultas) {
-      q->Close();
-      q->Open();
-    }
+void BM_InstrucoesSozinhas(benchmark::State &state) {
+  for (auto _ : state) Instrucoes.Envia(Host);
 }
 
 BENCHMARK(BM_AbreEditor)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ConsultasSozinhas)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_InstrucoesSozinhas)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
@@ -104,12 +90,25 @@ int main(int argc, char **argv) {
                   "analyze kovra_ven.pedido; analyze kovra_ven.item_pedido;")
               .arg(kPedido)
               .arg(kItens));
-  PGconn *host = ConectaComoHostBench(db);
+  PGconn *host = Host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
+  TDatabase *banco = DataModule_Library->Database1;
+  Instrucoes.Grava(banco);
+  AbreEditor([](TF_DigitacaoPedidoDetalhe &) {});
+  TInstrucoesGravadas::Para(banco);
+  int precos = 0;
+  for (const auto &i : Instrucoes.Instrucoes) precos += i.sql.toUpper().contains("PPL_TABELA_PRECO");
+  if (precos != kItens) {
+    fprintf(stderr, "the opening asked %d price rows, not %d\n", precos, kItens);
+    return 1;
+  }
+  Instrucoes.Prepara(host);
+  std::printf("%d statements, %d of them distinct, for one opening\n", int(Instrucoes.Instrucoes.size()),
+              Instrucoes.Distintas());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_AbreEditor", "BM_ConsultasSozinhas", 1.5);
+  reporter.PrintRatio("BM_AbreEditor", "BM_InstrucoesSozinhas", 1.5);
   delete F_DigitacaoPedido;
   F_DigitacaoPedido = nullptr;
   FinalizaBiblioteca();

@@ -295,4 +295,6 @@ ALTER TABLE kovra_fin.condicao_situacao ADD COLUMN IF NOT EXISTS codigo_empresa 
 -- the commercial stock quota.
 ALTER TABLE kovra_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS informar_qtde_aux_mov_estoque numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS utiliza_cota_estoque          numeric(1) DEFAULT 0;
+  ADD COLUMN IF NOT EXISTS utiliza_cota_estoque          numeric(1) DEFAULT 0,
+  -- 1: invoices what a return left missing, so its orders name the return note
+  ADD COLUMN IF NOT EXISTS faturamento_produto_falta     numeric(1) DEFAULT 0;

@@ -60,9 +60,10 @@ TEST_F(ItemExpedicao, BoxesAndPalletsAreReservedUpToTheItemAndABoxTakenMeanwhile
     db.Exec(QString("INSERT INTO kovra_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, numero_caixa,"
                     " id_pallet, data_producao) VALUES (72060%1, 72002, 5, '720610%1', 72006, trunc(oracle.sysdate()) - 1)")
                 .arg(n));
+  // the order's category validates the sales quota
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET utiliza_cota_estoque = 1 WHERE sequencial_categoria_pedido = 1");
   QString item;
   NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
-    d.vValidarCotaEstoqueComercial = true;  // the order's category validates the sales quota
     Item(d, d.B_Adiciona, [&](TItem &t) {
       Preenche(t, 72002, 10, 89.9);
       // the region's quota of sausage boxes, in boxes and kilos

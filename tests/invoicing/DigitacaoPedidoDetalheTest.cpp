@@ -3,7 +3,9 @@
 // and reopening.
 #include "DigitacaoPedidoFixture.h"
 #include "FakeManagerEdoc.h"
+#include "ServicosCobrancaFake.h"
 #include "U_DigitacaoPedidoDetalhe.h"
+#include "U_HistoricoTransacaoPagamento.h"
 #include "U_KOVRA.h"
 
 #include <QImage>
@@ -290,6 +292,9 @@ TEST_F(DigitacaoPedidoDetalhe, ClosingValidatesTheOrderAndReopeningNeedsTheRight
     EXPECT_EQ(d.B_FecharPedido->Caption(), "&Fechar");
     EXPECT_TRUE(d.alterarPedido());
     Clica(d.B_FecharPedido);
+    // the label follows the stored order, not the row the browser read
+    EXPECT_EQ(d.txtSituacaoPedido->Caption(), "Pendente");
+    EXPECT_EQ(d.txtSituacaoPedido->Color(), TColor(RGB(30, 144, 255)));
   });
   EXPECT_EQ(Committed("SELECT fechado || situacao_producao FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
             "1PL");
@@ -302,6 +307,9 @@ TEST_F(DigitacaoPedidoDetalhe, ClosingValidatesTheOrderAndReopeningNeedsTheRight
     db.Exec("UPDATE kovra_rh.funcionario SET permite_reabrir_pedido = 1 WHERE username = 'FATURISTA'");
     Clica(d.B_FecharPedido);
     EXPECT_EQ(d.B_FecharPedido->Caption(), "&Fechar");
+    EXPECT_EQ(d.txtSituacaoPedido->Caption(), "Incompleto");
+    EXPECT_EQ(d.txtSituacaoPedido->Color(), clRed);
+    EXPECT_TRUE(d.B_Grava->Enabled());
     dialogs.Answer(mrNo, "Dados alterados");
   });
   EXPECT_EQ(Committed("SELECT fechado || '|' || revalidar_pedido FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
@@ -1051,6 +1059,95 @@ TEST_F(DigitacaoPedidoDetalhe, TheItemCountColumnExplainsItselfOncePerRecord) {
     EXPECT_EQ(d.registroDicaItens, 0);
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The category a new order takes from the client's terms is read as a typed one (its stock
+// quota reaches the items); a typed category is checked against the company's filter.
+TEST_F(DigitacaoPedidoDetalhe, TheCategoryIsCheckedByTheFilterAndSwitchesWhatItCarries) {
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET utiliza_cota_estoque = 1 WHERE sequencial_categoria_pedido = 1");
+  db.Exec("INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, faturamento_produto_falta)"
+          " VALUES (71091, 'FALTA DO CLIENTE', 1), (71092, 'INATIVA DO CLIENTE', 0)");
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET ativa = 0 WHERE sequencial_categoria_pedido = 71092");
+  db.Exec("INSERT INTO kovra_ven.categoria_pedido_cliente (sequencial_categoria_pedido, codigo_cliente)"
+          " VALUES (71091, 71001), (71092, 71001)");
+  struct Caso {
+    int filtro, categoria;
+    bool aceita, nota;
+  };
+  // 1 is the agent's, 71091 and 71092 the client's (71092 inactive)
+  const Caso casos[] = {{0, 1, true, false},  {0, 71091, false, false}, {1, 71091, true, true},
+                        {1, 1, false, false}, {2, 71091, true, true},   {3, 1, true, false},
+                        {2, 71092, false, false}};
+  const char *recusa = "Categoria não localizada!";
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(QString("%1/%2").arg(c.filtro).arg(c.categoria).toStdString());
+    db.Exec(QString("UPDATE kovra_ven.parametros SET filtro_categoria_pedido = %1").arg(c.filtro));
+    TF_DigitacaoPedido &f = Pesquisada();
+    Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+      // the category the client's terms fill switches on what it carries
+      Cabecalho(d, 71001);
+      EXPECT_EQ(d.DBEdit3->Text(), c.filtro == 1 ? "71091" : c.filtro == 3 ? "" : "1");
+      EXPECT_EQ(d.vValidarCotaEstoqueComercial, c.filtro == 0 || c.filtro == 2);
+      if (!c.aceita) dialogs.Answer(mrOk, recusa);
+      Digita(d, d.DBEdit3, c.categoria);
+      EXPECT_EQ(d.Categoria_OK, c.aceita);
+      EXPECT_EQ(d.pnlNotaDevolucao->Visible(), c.nota);
+      EXPECT_EQ(d.NotaDevolucao_Ok, !c.nota);
+      if (c.aceita) EXPECT_EQ(d.vValidarCotaEstoqueComercial, c.categoria == 1);
+      Application->Invoke(&d, [&] { d.MainTable->Cancel(); });
+    });
+    delete F_DigitacaoPedido;
+    F_DigitacaoPedido = nullptr;
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// The payment history of a card order opens from its panel, also on a closed order.
+TEST_F(DigitacaoPedidoDetalhe, TheCardPanelOpensTheOrdersPaymentHistory) {
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70005));  // closed
+  double pedido = 0;
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    pedido = d.MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+    EXPECT_TRUE(d.btnSituacaoPagamento->Enabled());
+    dialogs.OnModal("F_HistoricoTransacaoPagamento", [&](TForm &form) {
+      form.SetModalResult(mrCancel);
+    });
+    Clica(d.btnSituacaoPagamento);
+  });
+  EXPECT_GT(pedido, 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// Closing a card order served by the checkout creates its payment link first; a checkout out
+// of reach names the failure and leaves the order saved and open.
+TEST_F(DigitacaoPedidoDetalhe, ClosingACardOrderCreatesItsPaymentLinkOrStaysOpen) {
+  AceitaCliente1003(db);
+  ServicosCobrancaFake servicos{db};
+  db.Exec("UPDATE kovra_fin.especie_cobranca SET tipo = 'CT', tipo_integracao_api = 1, id_integracao_api = 36250"
+          " WHERE id_especie_cobranca = (SELECT id_especie_cobranca FROM kovra_ven.pedido WHERE sequencial_pedido = 70002)");
+  const auto pedido = [&] {
+    return Committed("SELECT fechado || '|' || COALESCE(cartao_situacao, '-') || '|' || (id_link IS NOT NULL)"
+                     " FROM kovra_ven.pedido WHERE sequencial_pedido = 70002");
+  };
+  TF_DigitacaoPedido &f = Pesquisada();
+  for (const bool alcanca : {false, true}) {
+    SCOPED_TRACE(alcanca);
+    db.Exec("UPDATE kovra_mat.integracao_api SET url = '" +
+            (alcanca ? servicos.checkout.BaseURL() : QString("http://127.0.0.1:1/checkout")) +
+            "/' WHERE id_integracao_api = 36250");
+    ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+    Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+      if (!alcanca) dialogs.Answer(mrOk, "Erro ao comunicar com a Cielo ");
+      Clica(d.B_FecharPedido);
+      EXPECT_EQ(d.B_FecharPedido->Caption(), alcanca ? "&Reabrir" : "&Fechar");
+    });
+    EXPECT_EQ(pedido(), alcanca ? "1|P|true" : "0|-|false");
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
 }
 
 }  // namespace
