@@ -40,19 +40,12 @@ INSERT INTO kovra_nfe.historico_manifesto (id_historico_manifesto, chave_acesso,
   (101006, 101005, '2', 5, NULL), (101007, 101009, '1', 9, NULL), (101012, 101012, 'X', 2, NULL))
       AS h(id, lista, evento, dias, retorno)
     JOIN kovra_fis.mde_consultaretorno m ON m.id_mdeconsultaretorno = h.lista;
--- The demo supplier as the registry knows it by its CNPJ, where the product mapping finds the
--- documents' issuer (entity 5 of supplier 100001 carries another).
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa,
-    ignorar_consulta_sefaz) VALUES
-  (101001, 101001, 'AGROPECUARIA SERRA AZUL LTDA', 'SERRA AZUL', '04.252.011/0001-10', 'GO', 1, 0);
-INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) VALUES
-  (101001, 101001, 'AGROPECUARIA SERRA AZUL LTDA', '04.252.011/0001-10', 'GO', 'A');
 -- The incoming invoice entered from 101009's XML; the screen's "e&Doc" opens the component
 -- manager with the note's number, which names the imported note by its own sequence.
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
     codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
     origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete, chave_acesso_nfe, id_nota_fiscal)
-  SELECT 101009, 1, 101009, '1', 'NFE', 101001, 100001, current_date - 10, current_date - 9, 1275.00, 1275.00, 'F',
+  SELECT 101009, 1, 101009, '1', 'NFE', 100001, 100001, current_date - 10, current_date - 9, 1275.00, 1275.00, 'F',
          'A', 1, 1, 55, 'N', 'C', chave, 101009
     FROM kovra_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 101009;
 -- Company 1's header checks a typed NF-e key at the XML-database service of kovra-sandbox.

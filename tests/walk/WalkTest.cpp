@@ -2078,6 +2078,9 @@ TEST_F(Dia, GeraANotaDoFornecedorDaDemoEImprimeANotaImportada) {
   EXPECT_EQ(antiga.Value("dest.CNPJ").Text(), "11222333000262");
   EXPECT_EQ(Autoridade().NoteState(lista("101021", "chave")), "100");
   const QString chave = lista("101001", "chave");
+  // the supplier's entity known by its number, which the mapping finds the issuer by
+  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
+          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   Caminha([&](Clerk &c) {
     const QString Grade = "view_ImportacaoXml", Mde = "F_Notas_Destinadas_Mde", Edoc = "F_eDoc_Nativo";
     c.Step("demo-fornecedor-resumo");
