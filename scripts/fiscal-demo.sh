@@ -8,7 +8,8 @@
 # certificate of the sandbox's STARTTLS mail server, made when it starts).
 # The demo database's company 1 gets var/fiscal/empresa-1-a1.pfx as its CAMINHO_CERTIFICADO
 # and the content of var/fiscal/a1-password as its SENHA_CERTIFICADO, unless a certificate
-# of its own was set there.
+# of its own was set there. The demo supplier's certificate (var/fiscal/fornecedor-a1.pfx) signs
+# the NF-e and CT-e it sent to companies 1 and 2 (kovra-demo-notas).
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 DIR="$ROOT/var/fiscal"
@@ -28,31 +29,28 @@ if [ ! -f taxauthority.pem ]; then
     -days 3650 -extfile taxauthority.ext -out taxauthority.pem 2>/dev/null
   rm -f taxauthority.csr taxauthority.ext
 fi
-if [ ! -f empresa-1-a1.pfx ]; then
-  (umask 077 && openssl rand -hex 16 >a1-password)
-  openssl req -newkey rsa:2048 -nodes -keyout empresa-1-a1.key -out empresa-1-a1.csr \
-    -subj "/C=BR/O=FRIGORIFICO VALE DO RIO VERDE LTDA/CN=FRIGORIFICO VALE DO RIO VERDE LTDA:11222333000181" 2>/dev/null
-  openssl x509 -req -in empresa-1-a1.csr -CA demo-authority.pem -CAkey demo-authority.key -CAcreateserial \
-    -days 365 -out empresa-1-a1.pem 2>/dev/null
-  (umask 077 && openssl pkcs12 -export -inkey empresa-1-a1.key -in empresa-1-a1.pem -out empresa-1-a1.pfx \
-    -passout file:a1-password)
-  rm -f empresa-1-a1.key empresa-1-a1.csr
-fi
+# An A1 certificate issued by the demo authority, with a password made here (readable by this
+# user only): a1 FILE PASSWORD-FILE SUBJECT
+a1() {
+  [ -f "$1" ] && return
+  (umask 077 && openssl rand -hex 16 >"$2")
+  openssl req -newkey rsa:2048 -nodes -keyout "$1.key" -out "$1.csr" -subj "$3" 2>/dev/null
+  openssl x509 -req -in "$1.csr" -CA demo-authority.pem -CAkey demo-authority.key -CAcreateserial \
+    -days 365 -out "${1%.pfx}.pem" 2>/dev/null
+  (umask 077 && openssl pkcs12 -export -inkey "$1.key" -in "${1%.pfx}.pem" -out "$1" -passout "file:$2")
+  rm -f "$1.key" "$1.csr"
+}
+a1 empresa-1-a1.pfx a1-password \
+  "/C=BR/O=FRIGORIFICO VALE DO RIO VERDE LTDA/CN=FRIGORIFICO VALE DO RIO VERDE LTDA:11222333000181"
 # The branch (company 2, CNPJ 11222333000262) asks the distribution with its own certificate.
-if [ ! -f empresa-2-a1.pfx ]; then
-  (umask 077 && openssl rand -hex 16 >a1-password-2)
-  openssl req -newkey rsa:2048 -nodes -keyout empresa-2-a1.key -out empresa-2-a1.csr \
-    -subj "/C=BR/O=FRIGORIFICO VALE DO RIO VERDE LTDA/CN=FRIGOVALE FILIAL CUIABA:11222333000262" \
-    2>/dev/null
-  openssl x509 -req -in empresa-2-a1.csr -CA demo-authority.pem -CAkey demo-authority.key -CAcreateserial \
-    -days 365 -out empresa-2-a1.pem 2>/dev/null
-  (umask 077 && openssl pkcs12 -export -inkey empresa-2-a1.key -in empresa-2-a1.pem -out empresa-2-a1.pfx \
-    -passout file:a1-password-2)
-  rm -f empresa-2-a1.key empresa-2-a1.csr
-fi
+a1 empresa-2-a1.pfx a1-password-2 "/C=BR/O=FRIGORIFICO VALE DO RIO VERDE LTDA/CN=FRIGOVALE FILIAL CUIABA:11222333000262"
+# The demo supplier, its own carrier too, signs the NF-e and CT-e it sent to companies 1 and 2.
+a1 fornecedor-a1.pfx a1-password-fornecedor \
+  "/C=BR/O=AGROPECUARIA SERRA AZUL LTDA/CN=AGROPECUARIA SERRA AZUL LTDA:04252011000110"
 # The demo company's NFC-e token (CSC) of the state, number 1: made here, a secret.
 [ -f nfce-csc ] || (umask 077 && openssl rand -hex 18 | tr 'a-f' 'A-F' >nfce-csc)
-chmod 600 demo-authority.key taxauthority.key a1-password empresa-1-a1.pfx a1-password-2 empresa-2-a1.pfx nfce-csc
+chmod 600 demo-authority.key taxauthority.key a1-password empresa-1-a1.pfx a1-password-2 empresa-2-a1.pfx \
+  a1-password-fornecedor fornecedor-a1.pfx nfce-csc
 mkdir -p "$BIN"
 for kind in NFe NFCe CTe MDFe; do
   file="$BIN/$(echo "$kind" | tr 'A-Z' 'a-z')Config.ini"
@@ -109,10 +107,11 @@ if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PG
   } | PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -v ON_ERROR_STOP=1 -U "$KOVRA_PGADMIN" -d kovra_demo \
         -v caminho="$DIR/empresa-1-a1.pfx" >/dev/null
   # The demo's authorised notes and CT-e get the XML the engine makes, signed with this certificate,
-  # and the tax authority's stand-in knows them (its seed, taken when the sandbox starts).
+  # and the tax authority's stand-in knows them (its seed, taken when the sandbox starts); so
+  # it knows the supplier's documents to the companies, signed with the supplier's certificate.
   PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT PGUSER=$KOVRA_PGADMIN "$BIN/kovra-demo-notas" kovra_demo \
     "$DIR/empresa-1-a1.pfx" "$DIR/a1-password" "$ROOT/../shared/schemas" "$ROOT/var/sandbox/taxauthority/notas-demo.json" \
-    "$DIR/xml" "$BIN/nfceConfig.ini" ||
+    "$DIR/xml" "$BIN/nfceConfig.ini" "$DIR/fornecedor-a1.pfx" "$DIR/a1-password-fornecedor" ||
     echo "fiscal-demo.sh: the demo's authorised notes keep their stand-in XML (a demo built from an older" \
          "db/? KOVRA_CLUSTER=demo scripts/db.sh --fresh-demo rebuilds it)" >&2
 fi

@@ -1,5 +1,7 @@
 #include "NotasDemo.h"
 
+#include "Certificate.h"
+#include "XmlSignature.h"
 #include "spdNFe.h"
 #include "XmlSchema.h"
 
@@ -8,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 #include <functional>
@@ -196,28 +199,36 @@ const TTipoDemo ConhecimentoDemo{"CTe", Conhecimentos, "cteProc", "http://www.po
                                  "/cte/procCTe_v4.00.xsd", "UPDATE kovra_fis.cte SET arquivo_cte = $1 WHERE id_cte = $2",
                                  5, 3};
 
+// The signed document of the row in its proc with the authority's protocol, checked against
+// its schema; authorised, or cancelled after it (situacao).
+TNotaDemo Autorizado(const TTipoDemo &t, PGresult *r, int i, const QString &assinado, const QString &esquemas,
+                     const QString &situacao = {}, const QString &versao = "4.00") {
+  auto v = [r, i](int c) { return QString::fromUtf8(PQgetvalue(r, i, c)); };
+  const QString tipo = t.Tipo, chave = v(1);
+  const QString prot =
+      "<prot" + tipo + " versao=\"" + versao + "\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><ch" + tipo + ">" +
+      chave + "</ch" + tipo + "><dhRecbto>" + v(t.Recebimento) + "</dhRecbto><nProt>" + v(t.Protocolo) +
+      "</nProt><digVal>" + Entre(assinado, "<DigestValue>", "</DigestValue>") + "</digVal><cStat>100</cStat>" +
+      "<xMotivo>Autorizado o uso d" + (tipo == "CTe" ? "o CT-e" : "a NF-e") + "</xMotivo></infProt></prot" + tipo + ">";
+  const QString proc = QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1 xmlns=\"%2\" versao=\"%3\">")
+                           .arg(t.Proc, t.Namespace, versao) + assinado + prot + "</" + t.Proc + ">";
+  // an older layout's proc has no schema of its own kept: its note is checked alone
+  const QStringList erros = versao == "4.00" ? ValidateXml(proc.toUtf8(), esquemas + t.Esquema)
+                                             : ValidateXml(assinado.toUtf8(), esquemas + "/nfe/nfe_v" + versao + ".xsd");
+  if (!erros.isEmpty())
+    throw std::runtime_error(
+        ("notas de demonstração: o documento " + chave + " não segue o esquema: " + erros.first()).toStdString());
+  return {chave, situacao == "CANCELADA" ? "101" : "100", v(t.Protocolo), v(t.Recebimento), prot, proc, assinado};
+}
+
 // Each document of the kind, signed by assina, in its proc with the authority's protocol,
 // checked against its schema and stored; how many.
 int GravaDocumentos(PGconn *admin, const TTipoDemo &t, const QString &esquemas,
                     const std::function<QString(PGresult *, int)> &assina) {
   const Resultado r = Executa(admin, t.Consulta);
-  const QString tipo = t.Tipo;
   for (int i = 0; i < PQntuples(r.get()); ++i) {
-    auto v = [&r, i](int c) { return QString::fromUtf8(PQgetvalue(r.get(), i, c)); };
-    const QString chave = v(1), assinado = assina(r.get(), i);
-    const QString prot =
-        "<prot" + tipo + " versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><ch" + tipo +
-        ">" + chave + "</ch" + tipo + "><dhRecbto>" + v(t.Recebimento) + "</dhRecbto><nProt>" + v(t.Protocolo) +
-        "</nProt><digVal>" + Entre(assinado, "<DigestValue>", "</DigestValue>") + "</digVal><cStat>100</cStat>" +
-        "<xMotivo>Autorizado o uso d" + (tipo == "CTe" ? "o CT-e" : "a NF-e") + "</xMotivo></infProt></prot" +
-        tipo + ">";
-    const QString proc = QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1 xmlns=\"%2\" versao=\"4.00\">")
-                             .arg(t.Proc, t.Namespace) + assinado + prot + "</" + t.Proc + ">";
-    const QStringList erros = ValidateXml(proc.toUtf8(), esquemas + t.Esquema);
-    if (!erros.isEmpty())
-      throw std::runtime_error(
-          ("notas de demonstração: o documento " + chave + " não segue o esquema: " + erros.first()).toStdString());
-    Executa(admin, t.Grava, {proc.toUtf8(), v(0).toUtf8()});
+    const TNotaDemo d = Autorizado(t, r.get(), i, assina(r.get(), i), esquemas);
+    Executa(admin, t.Grava, {d.NfeProc.toUtf8(), PQgetvalue(r.get(), i, 0)});
   }
   return PQntuples(r.get());
 }
@@ -274,9 +285,11 @@ SELECT chave_acesso, CASE situacao WHEN 'C' THEN '101' ELSE '100' END, numero_pr
 
 void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &arquivo) {
   QJsonObject semente;
-  for (const TNotaDemo &n : notas)
-    semente[n.Chave] = QJsonObject{
-        {"state", n.Estado}, {"protocol", n.Protocolo}, {"received", n.Recebimento}, {"protXml", n.ProtNFe}};
+  for (const TNotaDemo &n : notas) {
+    QJsonObject nota{{"state", n.Estado}, {"protocol", n.Protocolo}, {"received", n.Recebimento}, {"protXml", n.ProtNFe}};
+    if (!n.Documento.isEmpty()) nota["document"] = n.Documento;
+    semente[n.Chave] = nota;
+  }
   QSaveFile f(arquivo);
   const std::string erro = ("notas de demonstração: " + arquivo + " não pôde ser gravado").toStdString();
   if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error(erro);
@@ -308,4 +321,125 @@ SELECT chave_acesso, arquivo_cte FROM kovra_fis.cte
   for (int i = 0; i < PQntuples(r.get()); ++i)
     GravaNaPasta(pasta, QString::fromUtf8(PQgetvalue(r.get(), i, 0)) + "-cte.xml",
                  QString::fromUtf8(PQgetvalue(r.get(), i, 1)));
+}
+
+namespace {
+
+// The list rows of the demo's received documents, from the demo supplier (its own carrier too),
+// in the columns of Tx2 (NF-e) and of Tx2CTe (CT-e: its recipient the company, its cargo the
+// company's first listed note), then the company's registration, the row's state and whether
+// its XML came down.
+const char *const NotasRecebidas = R"(
+SELECT m.id_mdeconsultaretorno, m.chave, m.situacao_nfe, m.nnf,
+       '152' || to_char(m.dhemi, 'YY') || lpad(m.id_mdeconsultaretorno::text, 10, '0'),
+       to_char(m.dhemi, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00',
+       to_char(m.dhemi + 1.0/1440, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00',
+       round(m.valor_total * 100)::bigint, 'AGROPECUARIA SERRA AZUL LTDA', 'SERRA AZUL', '104455667',
+       e.razao_social, regexp_replace(e.cnpj, '\D', '', 'g'), coalesce(e.uf, 'GO'), '', 'GO', 'RODOVIA GO-174',
+       'KM 12', 'ZONA RURAL', '75901970', '55', regexp_replace(coalesce(e.inscricao_estadual, ''), '\D', '', 'g'),
+       m.situacao_nfe, m.xml_download
+  FROM kovra_fis.mde_consultaretorno m
+  JOIN kovra_fis.empresa e ON e.codigo_empresa = m.codigo_empresa
+ WHERE m.id_mdeconsultaretorno BETWEEN 101000 AND 101999 AND m.tipo_consulta = 'NFE'
+   AND m.situacao_nfe IN ('AUTORIZADA', 'CANCELADA') AND length(m.chave) = 44
+ ORDER BY m.id_mdeconsultaretorno)";
+const char *const ConhecimentosRecebidos = R"(
+SELECT m.id_mdeconsultaretorno, m.chave, m.nnf,
+       '352' || to_char(m.dhemi, 'YY') || lpad(m.id_mdeconsultaretorno::text, 10, '0'),
+       to_char(m.dhemi, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00',
+       to_char(m.dhemi + 1.0/1440, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00',
+       round(m.valor_total * 100)::bigint, round(m.valor_total * 5000)::bigint,
+       (SELECT min(n.chave) FROM kovra_fis.mde_consultaretorno n
+         WHERE n.id_mdeconsultaretorno BETWEEN 101000 AND 101999 AND n.tipo_consulta = 'NFE'
+           AND n.codigo_empresa = m.codigo_empresa),
+       'AGROPECUARIA SERRA AZUL LTDA', '104455667', e.razao_social, regexp_replace(e.cnpj, '\D', '', 'g'),
+       coalesce(e.uf, 'GO'), 'GO', 'RODOVIA GO-174', 'KM 12', 'ZONA RURAL', '75901970',
+       regexp_replace(coalesce(e.inscricao_estadual, ''), '\D', '', 'g'), m.situacao_nfe, m.xml_download
+  FROM kovra_fis.mde_consultaretorno m
+  JOIN kovra_fis.empresa e ON e.codigo_empresa = m.codigo_empresa
+ WHERE m.id_mdeconsultaretorno BETWEEN 101000 AND 101999 AND m.tipo_consulta = 'CTE'
+   AND m.situacao_nfe IN ('AUTORIZADA', 'CANCELADA') AND length(m.chave) = 44
+ ORDER BY m.id_mdeconsultaretorno)";
+
+// The branch's note loaded by hand, from a supplier still on the layout 3.10.
+const char *const NotaLeiaute310 = "101022";
+
+// The company takes the carrier's service: it stands as the sender (the taker of toma 0).
+QString Tx2CTeRecebido(PGresult *r, int i) {
+  auto v = [r, i](int c) { return QString::fromUtf8(PQgetvalue(r, i, c)); };
+  QStringList t = Tx2CTe(r, i).split("\r\n");
+  for (QString &linha : t) {
+    if (linha.startsWith("cnpj_112=")) linha = "cnpj_112=" + v(12);
+    else if (linha.startsWith("ie_114=")) linha = "ie_114=" + v(19);
+    else if (linha.startsWith("xNome_115=")) linha = "xNome_115=" + v(11);
+  }
+  return t.join("\r\n");
+}
+
+}  // namespace
+
+std::vector<TNotaDemo> AssinaDocumentosRecebidos(PGconn *admin, const QString &certificado, const QString &senha,
+                                                 const QString &esquemas) {
+  TspdNFe nfe;
+  TspdCTe cte;
+  for (TspdFiscalComponent *c : std::initializer_list<TspdFiscalComponent *>{&nfe, &cte}) {
+    c->SetDiretorioEsquemas(esquemas);
+    c->SetCaminhoCertificado(certificado);
+    c->SetSenhaCertificado(senha);
+  }
+  const auto a1 = TA1Certificate::Load(certificado, senha);
+  std::vector<TNotaDemo> feitos;
+  Executa(admin, "BEGIN");
+  try {
+    for (const TTipoDemo *t : {&NotaDemo, &ConhecimentoDemo}) {
+      const bool ehCte = t == &ConhecimentoDemo;
+      const Resultado r = Executa(admin, ehCte ? ConhecimentosRecebidos : NotasRecebidas);
+      const int situacao = ehCte ? 20 : 22, baixado = ehCte ? 21 : 23;
+      for (int i = 0; i < PQntuples(r.get()); ++i) {
+        QString assinado = ehCte ? cte.AssinarCT(cte.GerarXMLporTX(Tx2CTeRecebido(r.get(), i)))
+                                 : nfe.AssinarNota(nfe.ConverterLoteParaXml(Tx2(r.get(), i)));
+        const bool antiga = !ehCte && QByteArray(PQgetvalue(r.get(), i, 0)) == NotaLeiaute310;
+        if (antiga) assinado = QString::fromUtf8(NotaNoLeiaute310(assinado.toUtf8(), *a1));
+        TNotaDemo d = Autorizado(*t, r.get(), i, assinado, esquemas, QString::fromUtf8(PQgetvalue(r.get(), i, situacao)),
+                                 antiga ? "3.10" : "4.00");
+        // the distribution serves the layout 4.00 only: the older note is known, not sent
+        if (antiga) d.Documento.clear();
+        feitos.push_back(d);
+        const QByteArray id = PQgetvalue(r.get(), i, 0), xml = d.NfeProc.toUtf8(), chave = d.Chave.toUtf8();
+        // what came down (or was loaded by hand) is kept as the desk stored it
+        if (QByteArray(PQgetvalue(r.get(), i, baixado)) == "S")
+          Executa(admin,
+                  "INSERT INTO kovra_fis.mde_xmlnfe (id_xmlnfe, chave, arquivo_xml, id_mdeconsultaretorno, tipo_consulta)"
+                  " VALUES ($1, $2, $3, $1, $4) ON CONFLICT (chave) DO NOTHING",
+                  {id, chave, xml, ehCte ? "CTE" : "NFE"});
+        if (ehCte)
+          for (const char *tabela : {"kovra_ven.item_multicte", "kovra_ven.multicte_complementar"})
+            Executa(admin, (QString("UPDATE ") + tabela +
+                            " SET cte_xml = $1 WHERE cte_chave_acesso = $2 AND cte_xml IS NULL")
+                               .toUtf8()
+                               .constData(),
+                    {xml, chave});
+      }
+    }
+    Executa(admin, "COMMIT");
+  } catch (...) {
+    PQclear(PQexec(admin, "ROLLBACK"));
+    throw;
+  }
+  return feitos;
+}
+
+QByteArray NotaNoLeiaute310(const QByteArray &nfe400, const TA1Certificate &certificado) {
+  QString t = QString::fromUtf8(nfe400);
+  t.replace(QRegularExpression("(<infNFe[^>]*versao=)\"4.00\""), "\\1\"3.10\"");
+  t.replace("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">",
+            "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\">");
+  t.replace("<protNFe versao=\"4.00\">", "<protNFe versao=\"3.10\">");
+  t.replace("</natOp>", "</natOp><indPag>1</indPag>").replace("<indIntermed>0</indIntermed>", "");
+  t.replace("<cEAN>SEM GTIN</cEAN>", "<cEAN></cEAN>").replace("<cEANTrib>SEM GTIN</cEANTrib>", "<cEANTrib></cEANTrib>");
+  t.remove(QRegularExpression("<(vFCP|vFCPST|vFCPSTRet|vIPIDevol|pST|vICMSSubstituto)>[^<]*</\\1>"));
+  t.remove(QRegularExpression("<infRespTec>.*</infRespTec>")).replace("<vDesc>0.00</vDesc><vLiq>", "<vLiq>");
+  t.replace(QRegularExpression("<pag><detPag><tPag>[^<]*</tPag><vPag>([^<]*)</vPag></detPag></pag>"),
+            "<pag><tPag>99</tPag><vPag>\\1</vPag></pag>");
+  return SignXml(t.toUtf8(), "infNFe", certificado);
 }

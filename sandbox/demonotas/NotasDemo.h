@@ -6,14 +6,18 @@
 // procNFe_v4.00.xsd); the NFC-e with its QR code. An authorised CT-e of those notes gets its
 // cteProc likewise (procCTe_v4.00.xsd). The seed file lists those notes as the authority knows them (its
 // state, protocol and protNFe), which the tax authority's stand-in takes at its start.
+#include <QByteArray>
 #include <QString>
 #include <libpq-fe.h>
 #include <vector>
 
+class TA1Certificate;
+
 // A note as the authority knows it: its state ("100" authorised, "101" cancelled), protocol,
-// time of receipt and protNFe; and the whole nfeProc stored with it.
+// time of receipt and protNFe (protCTe); the whole nfeProc (cteProc) stored with it; and, for
+// a document of another issuer, its signed NFe (CTe), which the authority distributes.
 struct TNotaDemo {
-  QString Chave, Estado, Protocolo, Recebimento, ProtNFe, NfeProc;
+  QString Chave, Estado, Protocolo, Recebimento, ProtNFe, NfeProc, Documento;
 };
 
 // Writes the XML through the connection (an administrator's), in one transaction, and keeps
@@ -23,6 +27,19 @@ struct TNotaDemo {
 // std::runtime_error (or the component's error) with a message.
 int AssinaNotasDemo(PGconn *admin, const QString &certificado, const QString &senha, const QString &esquemas,
                     const QString &configNfce);
+// The documents the demo supplier (its own carrier) sent to companies 1 and 2, the list rows
+// 101000-101999 of the documents addressed to them: each NF-e 4.00 (the branch's 101022 in
+// the layout 3.10) and CT-e 4.00 made from its row and signed with the supplier's
+// certificate, in its proc with the authority's protocol (valid against its schema); those
+// whose XML came down stored in mde_xmlnfe, and
+// the Multi CTe rows of a CT-e given its XML (what is stored already stays). Returns them
+// all, for the authority's seed.
+std::vector<TNotaDemo> AssinaDocumentosRecebidos(PGconn *admin, const QString &certificado, const QString &senha,
+                                                 const QString &esquemas);
+// An NF-e 4.00 (its NFe, or its nfeProc) written in the layout 3.10, as older suppliers still
+// send it: what 4.00 added taken out, the payment as 3.10 had it, signed again with the
+// certificate.
+QByteArray NotaNoLeiaute310(const QByteArray &nfe400, const TA1Certificate &certificado);
 // The notes (NF-e and NFC-e) of the demo that carry their signed XML.
 std::vector<TNotaDemo> NotasDemoAutorizadas(PGconn *admin);
 // The seed file of the tax authority's stand-in (FakeTaxAuthority::Seed).

@@ -3,8 +3,11 @@
 // libpq's environment (PGHOST, PGPORT, PGUSER) as an administrator; the certificate's
 // password is read from a file, never from the command line. XML-FOLDER is the NF-e and CT-e
 // components' folder of the recipients' files; NFCE-SETTINGS the NFC-e component's settings
-// file (nfceConfig.ini), which holds the QR code's token.
+// file (nfceConfig.ini), which holds the QR code's token. The demo supplier's certificate and
+// its password file sign the documents it sent to the companies (AssinaDocumentosRecebidos),
+// which the seed carries too.
 //   kovra-demo-notas DATABASE CERTIFICATE PASSWORD-FILE SCHEMAS SEED-FILE XML-FOLDER NFCE-SETTINGS
+//                    SUPPLIER-CERTIFICATE SUPPLIER-PASSWORD-FILE
 #include "NotasDemo.h"
 
 #include <QCoreApplication>
@@ -16,15 +19,17 @@ int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
   QTextStream erro(stderr);
-  if (a.size() != 8) {
-    erro << "uso: kovra-demo-notas BANCO CERTIFICADO ARQUIVO-DA-SENHA ESQUEMAS SEMENTE PASTA-XML CONFIGURACAO-NFCE\n";
+  if (a.size() != 10) {
+    erro << "uso: kovra-demo-notas BANCO CERTIFICADO ARQUIVO-DA-SENHA ESQUEMAS SEMENTE PASTA-XML CONFIGURACAO-NFCE"
+            " CERTIFICADO-DO-FORNECEDOR ARQUIVO-DA-SENHA-DO-FORNECEDOR\n";
     return 2;
   }
-  QFile senha(a[3]);
-  if (!senha.open(QIODevice::ReadOnly)) {
-    erro << "kovra-demo-notas: a senha do certificado não pôde ser lida (" << a[3] << ")\n";
-    return 1;
-  }
+  QFile senha(a[3]), senhaFornecedor(a[9]);
+  for (QFile *f : {&senha, &senhaFornecedor})
+    if (!f->open(QIODevice::ReadOnly)) {
+      erro << "kovra-demo-notas: a senha do certificado não pôde ser lida (" << f->fileName() << ")\n";
+      return 1;
+    }
   PGconn *c = PQconnectdb(("dbname=" + a[1]).toUtf8().constData());
   if (PQstatus(c) != CONNECTION_OK) {
     erro << "kovra-demo-notas: " << PQerrorMessage(c);
@@ -33,9 +38,11 @@ int main(int argc, char **argv) {
   }
   try {
     const int feitas = AssinaNotasDemo(c, a[2], QString::fromUtf8(senha.readAll()).trimmed(), a[4], a[7]);
-    const std::vector<TNotaDemo> notas = NotasDemoAutorizadas(c);
-    GravaSementeAutoridade(notas, a[5]);
+    std::vector<TNotaDemo> notas = NotasDemoAutorizadas(c);
     GravaXmlDestinatario(notas, a[6]);
+    for (TNotaDemo &n : AssinaDocumentosRecebidos(c, a[8], QString::fromUtf8(senhaFornecedor.readAll()).trimmed(), a[4]))
+      notas.push_back(n);
+    GravaSementeAutoridade(notas, a[5]);
     GravaConhecimentosDemo(c, a[6]);
     if (feitas) QTextStream(stdout) << "kovra-demo-notas: " << feitas << " documentos assinados\n";
   } catch (const std::exception &e) {

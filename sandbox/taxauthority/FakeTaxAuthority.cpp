@@ -62,6 +62,17 @@ QByteArray standalone(const pugi::xml_node &n, const char *ns = nfeNs) {
 
 QString now() { return QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate); }
 
+// Who the NF-e distribution serves: the recipient and those of autXML, never the issuer.
+QStringList nfeParties(const pugi::xml_node &infNFe) {
+  const QString issuer = text(infNFe, "emit/CNPJ") + text(infNFe, "emit/CPF");
+  QStringList parties{text(infNFe, "dest/CNPJ") + text(infNFe, "dest/CPF")};
+  for (pugi::xml_node x = infNFe.child("autXML"); x; x = x.next_sibling("autXML")) parties << text(x, "CNPJ") + text(x, "CPF");
+  QStringList distinct;
+  for (const QString &c : parties)
+    if (!c.isEmpty() && c != issuer && !distinct.contains(c)) distinct << c;
+  return distinct;
+}
+
 struct Note {
   QString state;  // "100", "101", "110"
   QString protocol, received, protXml;
@@ -141,6 +152,8 @@ struct FakeTaxAuthority::Impl {
   // One NSU, or what follows the last one (50 at most; 656 when asked again too soon).
   QString feedQuery(qint64 asked, bool byNSU, const QString &cnpj, bool cte, const DistributionReply &reply);
   void distribute(const QString &key, const QString &event);
+  // The signed NFe or CTe of a seeded note, kept and distributed to its parties.
+  void seedDocument(const QString &key, const QString &document);
   QString docZip(const Distributed &d) const;
   QString cteDocZip(const Distributed &d) const;
   QString protNFe(const QString &key, const QString &cStat, const QString &xMotivo, const QString &nProt);
@@ -516,15 +529,8 @@ QString FakeTaxAuthority::Impl::authorize(const pugi::xml_node &msg, const QByte
       note.protXml = protNFe(key, cStat, xMotivo, nProt);
       note.received = now();
       note.nfe = QString::fromUtf8(standalone(nfe));
-      const QString issuer = text(inf, "emit/CNPJ") + text(inf, "emit/CPF");
       note.recipient = text(inf, "dest/CNPJ") + text(inf, "dest/CPF");
-      for (const QString &party : QStringList{note.recipient} + [&] {
-             QStringList a;
-             for (pugi::xml_node x = inf.child("autXML"); x; x = x.next_sibling("autXML"))
-               a << text(x, "CNPJ") + text(x, "CPF");
-             return a;
-           }())
-        if (!party.isEmpty() && party != issuer && !note.interested.contains(party)) note.interested << party;
+      note.interested = nfeParties(inf);
       notes.insert(key, note);
       if (cStat == "100") distribute(key, {});
       lot.protocols << note.protXml;
@@ -862,6 +868,9 @@ void FakeTaxAuthority::Seed(const QString &file) {
     note.received = o.value("received").toString();
     note.protXml = o.value("protXml").toString();
     impl->notes[n.key()] = note;
+    // another issuer's document comes whole: its parties get it from the distribution
+    const QString documento = o.value("document").toString();
+    if (!documento.isEmpty()) impl->seedDocument(n.key(), documento);
     mudou = true;
   }
   if (mudou) impl->save();
@@ -933,6 +942,22 @@ QStringList cteParties(const pugi::xml_node &infCte) {
 }
 
 }  // namespace
+
+void FakeTaxAuthority::Impl::seedDocument(const QString &key, const QString &document) {
+  pugi::xml_document d;
+  if (!d.load_string(document.toUtf8().constData())) return;
+  Note &note = notes[key];
+  note.nfe = document;
+  if (const pugi::xml_node inf = d.document_element().child("infCte")) {
+    note.recipient = cteTaker(inf);
+    note.interested = cteParties(inf);
+  } else {
+    const pugi::xml_node infNFe = d.document_element().child("infNFe");
+    note.recipient = text(infNFe, "dest/CNPJ") + text(infNFe, "dest/CPF");
+    note.interested = nfeParties(infNFe);
+  }
+  if (note.state == "100") distribute(key, {});
+}
 
 QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pugi::xml_node &msg) {
   const DocKind &k = service.startsWith("MDFe") ? mdfeKind : cteKind;

@@ -101,6 +101,8 @@ public:
   // Notes the authority authorised before (a seed file: "notes", by key, each with its
   // "state", "protocol", "received" and "protXml"): each it does not know, or knows with
   // another protocol reply (the note was made anew), is known from now on without events.
+  // One of another issuer may carry its signed NFe or CTe ("document"): it then goes to its
+  // parties through the distribution, as one authorised here.
   void Seed(const QString &file);
 
   std::vector<FakeAuthorityRequest> Requests() const;

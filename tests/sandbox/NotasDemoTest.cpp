@@ -125,4 +125,38 @@ TEST(NotasDemo, TheTaxAuthorityKnowsTheSeededNotesAsItsOwn) {
                   .contains("<cStat>573</cStat>"));
 }
 
+// The supplier's documents to companies 1 and 2: made again alike on every set-up, stored where
+// their XML came down once, and distributed by the seeded stand-in to their own recipient only.
+TEST(NotasDemo, SuppliersDocumentsAreStoredOnceAndGoToTheirRecipients) {
+  TestDatabase db;
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  PGconn *admin = db.ConnectAdmin();
+  const std::vector<TNotaDemo> feitos = AssinaDocumentosRecebidos(admin, certs.a1, certs.password, SchemaDir());
+  const std::vector<TNotaDemo> deNovo = AssinaDocumentosRecebidos(admin, certs.a1, certs.password, SchemaDir());
+  QTemporaryDir pasta;
+  GravaSementeAutoridade(feitos, pasta.filePath("notas-demo.json"));
+  PQfinish(admin);
+  ASSERT_EQ(feitos.size(), 13u);
+  ASSERT_EQ(deNovo.size(), feitos.size());
+  for (size_t i = 0; i < feitos.size(); ++i) EXPECT_EQ(deNovo[i].NfeProc, feitos[i].NfeProc) << i;
+  EXPECT_EQ(db.Scalar("SELECT string_agg(id_xmlnfe || ':' || tipo_consulta, ',' ORDER BY id_xmlnfe) FROM kovra_fis.mde_xmlnfe"
+                      " WHERE chave IN (SELECT chave FROM kovra_fis.mde_consultaretorno)")
+                .toStdString(),
+            "101005:NFE,101006:NFE,101009:NFE,101022:NFE");
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_ven.item_multicte i JOIN kovra_ven.multicte_complementar c"
+                      " ON c.cte_xml LIKE '%<cteProc%' WHERE i.cte_xml LIKE '%<cteProc%'"),
+            "1");
+
+  const auto chave = [&](const char *id) {
+    return db.Scalar(QString("SELECT chave FROM kovra_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = %1").arg(id));
+  };
+  FakeTaxAuthority autoridade{SchemaDir(), certs.caPem};
+  autoridade.Seed(pasta.filePath("notas-demo.json"));
+  EXPECT_EQ(autoridade.NoteState(chave("101007")), "101");
+  TspdNFe nfe;
+  ConfiguraParaAutoridade(nfe, pasta.path(), "NFe", autoridade.CertFile(), autoridade.BaseURL());
+  EXPECT_TRUE(nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", chave("101001")).contains("<cStat>138</cStat>"));
+  EXPECT_TRUE(nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", chave("101021")).contains("<cStat>640</cStat>"));
+}
+
 }  // namespace

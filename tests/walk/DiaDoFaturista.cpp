@@ -68,9 +68,11 @@ void DiaDoFaturista::SetUp() {
   PGconn *admin = db.ConnectAdmin();
   try {
     AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir(), ConfiguracaoNfceDemo());
-    const std::vector<TNotaDemo> notas = NotasDemoAutorizadas(admin);
-    GravaSementeAutoridade(notas, autoridade + "/notas-demo.json");
+    std::vector<TNotaDemo> notas = NotasDemoAutorizadas(admin);
     GravaXmlDestinatario(notas, programa.filePath("xml"));
+    // the supplier's documents to the companies, signed by a certificate of the same authority
+    for (TNotaDemo &n : AssinaDocumentosRecebidos(admin, certs.a1, certs.password, SchemaDir())) notas.push_back(n);
+    GravaSementeAutoridade(notas, autoridade + "/notas-demo.json");
     GravaConhecimentosDemo(admin, programa.filePath("xml"));
   } catch (const std::exception &e) {
     ADD_FAILURE() << e.what();

@@ -9,6 +9,7 @@
 #include "LinhaCmc7.h"
 #include "PseudoTerminal.h"
 
+#include <SupplierDocument.h>
 #include <spdNFe.h>
 
 #include <QDate>
@@ -2239,6 +2240,98 @@ TEST_F(Dia, ImportaUmMultiCTeEOMotivoFicaNaLinha) {
     EXPECT_EQ(c.Cell(Entrada, Grade, "Id", "101001", "Erro"),
               "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte");
     c.Grab();
+  });
+}
+
+// The demo supplier's documents as scripts/fiscal-demo.sh leaves them: a stored NF-e 4.00, the
+// branch's NF-e 3.10 and a Multi CTe's CT-e pass the checked reader, and the tax authority
+// knows the branch's note. Fiscal >
+// Notas de Entrada, "Importação XML": the note nobody manifested comes down as its summary
+// only; after the plant's "ciência" it comes down whole and goes to the product mapping, not
+// built yet. The incoming invoice entered from another note's XML prints its DANFE from the
+// component manager ("e&Doc").
+TEST_F(Dia, GeraANotaDoFornecedorDaDemoEImprimeANotaImportada) {
+  const auto lista = [&](const char *id, const QString &coluna) {
+    return Banco("select " + coluna + " from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = " + id);
+  };
+  const TSupplierDocumentSettings ajustes{SchemaDir(), TTestCertificates::Shared().caPem};
+  const TSupplierDocument nfe = TSupplierDocument::Load(
+      Banco("select arquivo_xml from kovra_fis.mde_xmlnfe where id_xmlnfe = 101005").toUtf8(), "101005.xml", ajustes);
+  EXPECT_EQ(nfe.Key(), lista("101005", "chave"));
+  EXPECT_EQ(nfe.Value("emit.CNPJ").Text(), "04252011000110");
+  EXPECT_EQ(nfe.Value("dest.CNPJ").Text(), "11222333000181");
+  EXPECT_EQ(nfe.Value("total.vNF").Text(), "4100.00");
+  const TSupplierDocument cte = TSupplierDocument::Load(
+      Banco("select cte_xml from kovra_ven.item_multicte where id_item_multicte = 101001").toUtf8(), "101001.xml",
+      ajustes);
+  EXPECT_EQ(cte.Key(), lista("101011", "chave"));
+  EXPECT_EQ(cte.Taker().Value("CNPJ").Text(), "11222333000181");
+  const TSupplierDocument antiga = TSupplierDocument::Load(
+      Banco("select arquivo_xml from kovra_fis.mde_xmlnfe where id_xmlnfe = 101022").toUtf8(), "101022.xml", ajustes);
+  EXPECT_EQ(antiga.Layout(), "3.10");
+  EXPECT_EQ(antiga.Value("dest.CNPJ").Text(), "11222333000262");
+  EXPECT_EQ(Autoridade().NoteState(lista("101021", "chave")), "100");
+  const QString chave = lista("101001", "chave");
+  // the supplier's entity known by its number, which the mapping finds the issuer by
+  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
+          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
+  Caminha([&](Clerk &c) {
+    const QString Grade = "view_ImportacaoXml", Mde = "F_Notas_Destinadas_Mde", Edoc = "F_eDoc_Nativo";
+    c.Step("demo-fornecedor-resumo");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Tab(Entrada, "PageControl1", "Importação XML");
+    c.Click(Entrada, "btnLocaliza");
+    c.ClickCell(Entrada, Grade, "Documento", "101001", "");
+    c.Click(Entrada, "b_importa_nota");
+    EXPECT_TRUE(c.Text(Entrada, "redtResultado").contains("Xml completo ainda não disponível"))
+        << c.Text(Entrada, "redtResultado").toStdString();
+    EXPECT_EQ(lista("101001", "concat_ws('|', xml_download, webservice_retorno)"), "N|XML Resumo");
+    c.Grab();
+
+    c.Step("demo-fornecedor-ciencia");
+    c.Click(Entrada, "btnLocaliza");
+    c.ClickCell(Entrada, Grade, "Documento", "101001", "");
+    c.Click(Entrada, "b_mde");
+    c.Window(Mde);
+    c.Choose(Mde, "ComboBox1", "Conhecimento da Operação");
+    c.Click(Mde, "SpeedButton2");
+    c.Gone(Mde);
+    EXPECT_TRUE(c.Text(Entrada, "redtResultado").contains("Manifesto da Chave " + chave + " - Evento registrado"))
+        << c.Text(Entrada, "redtResultado").toStdString();
+
+    c.Step("demo-fornecedor-mapeamento");
+    c.Click(Entrada, "btnLocaliza");
+    c.ClickCell(Entrada, Grade, "Documento", "101001", "");
+    c.Click(Entrada, "b_importa_nota");
+    c.Answer("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ainda não está instalado", "OK");
+    EXPECT_EQ(Banco("select concat_ws('|', m.xml_download, x.arquivo_xml like '%<nfeProc%') from "
+                    "kovra_fis.mde_consultaretorno m join kovra_fis.mde_xmlnfe x on x.chave = m.chave "
+                    "where m.id_mdeconsultaretorno = 101001"),
+              "S|t");
+    c.Grab();
+
+    c.Step("demo-nota-importada-edoc");
+    c.Tab(Entrada, "PageControl1", "Notas de Entrada");
+    c.Choose(Entrada, "ComboCampo", "Chave de Acesso");
+    c.Type(Entrada, "Word_Search", lista("101009", "chave"));
+    c.Click(Entrada, "btnLocaliza");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "101009", "Documento");
+    c.Click(Entrada, "BtneDoc");
+    c.Window(Edoc);
+    EXPECT_EQ(c.Text(Edoc, "LblDanfeDacte"), "DANFE");
+    c.Grab();
+    // the DANFE drawn from the stored XML, merged into the file the manager opens
+    const auto danfes = [&] { return QDir(programa.path()).entryList({"Danfe*.pdf"}, QDir::Files); };
+    c.Click(Edoc, "btnImprime");
+    c.WaitFor([&] { return !danfes().isEmpty(); }, "o DANFE da nota importada", 60000);
+    EXPECT_TRUE(TextoDoPdf(programa.filePath(danfes().value(0))).contains("AGROPECUARIA SERRA AZUL"));
+    c.Window("PrintPreview");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    c.Close(Edoc);
+    c.Gone(Edoc);
   });
 }
 

@@ -4,6 +4,7 @@
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
 #include "Gzip.h"
+#include "NotasDemo.h"
 #include "XmlSignature.h"
 #include "spdNFe.h"
 
@@ -72,23 +73,10 @@ QByteArray Reassinado(QByteArray xml, const QString &tag, const std::function<vo
   return SignXml(xml, tag, *cert);
 }
 
-// The demo note written in the layout 3.10 (what 4.00 added taken out, the payment as 3.10
-// had it) and signed again.
+// The demo note written in the layout 3.10, as the demo's older supplier sends it.
 QByteArray Leiaute310(const QByteArray &nfe400) {
-  return Reassinado(nfe400, "infNFe", [](QByteArray &x) {
-    QString t = QString::fromUtf8(x);
-    t.replace(QRegularExpression("(<infNFe[^>]*versao=)\"4.00\""), "\\1\"3.10\"");
-    t.replace("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">",
-              "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\">");
-    t.replace("<protNFe versao=\"4.00\">", "<protNFe versao=\"3.10\">");
-    t.replace("</natOp>", "</natOp><indPag>1</indPag>").replace("<indIntermed>0</indIntermed>", "");
-    t.replace("<cEAN>SEM GTIN</cEAN>", "<cEAN></cEAN>").replace("<cEANTrib>SEM GTIN</cEANTrib>", "<cEANTrib></cEANTrib>");
-    t.remove(QRegularExpression("<(vFCP|vFCPST|vFCPSTRet|vIPIDevol|pST|vICMSSubstituto)>[^<]*</\\1>"));
-    t.remove(QRegularExpression("<infRespTec>.*</infRespTec>")).replace("<vDesc>0.00</vDesc><vLiq>", "<vLiq>");
-    t.replace(QRegularExpression("<pag><detPag><tPag>[^<]*</tPag><vPag>([^<]*)</vPag></detPag></pag>"),
-              "<pag><tPag>99</tPag><vPag>\\1</vPag></pag>");
-    x = t.toUtf8();
-  });
+  return NotaNoLeiaute310(
+      nfe400, *TA1Certificate::Load(TTestCertificates::Shared().a1, TTestCertificates::Shared().password));
 }
 
 QByteArray Troca(QByteArray xml, const QString &de, const QString &para) {
