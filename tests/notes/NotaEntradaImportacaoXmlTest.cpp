@@ -538,9 +538,11 @@ TEST_F(ManifestoImportacaoXml, GenerationFetchesTheWholeXmlOnceTheCienciaIsSentA
                       "from kovra_fis.mde_consultaretorno m where chave = '" + chave + "'"),
             "N|N|XML Resumo|0");
 
-  // After the "ciência" the whole note comes down (the download reads the list again); its
-  // issuer is no supplier of the company yet.
+  // After the "ciência" the whole note comes down (the download reads the list again); while
+  // no supplier's entity carries its issuer's number, the issuer is no supplier of the company.
   Manifesta({chave}, emCiencia);
+  db.Exec("update kovra_ven.entidade set cpf_cnpj = '27.987.654/0001-07' where id_entidade = "
+          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   EXPECT_EQ(gera(), QStringList{"Fornecedor não cadastrado! Chave de Acesso: " + chave});
   EXPECT_EQ(Committed("select concat_ws('|', m.xml_download, m.cienciaoperacao_confirmada, m.webservice_retorno, "
                       "x.tipo_consulta, x.arquivo_xml like '%<nfeProc%') from kovra_fis.mde_consultaretorno m join "
@@ -548,7 +550,7 @@ TEST_F(ManifestoImportacaoXml, GenerationFetchesTheWholeXmlOnceTheCienciaIsSentA
                       chave + "'"),
             "S|S|Download NFe gerado a partir da importação|NFE|t");
 
-  // The demo supplier's entity gets its number: the note goes to the mapping screen, not built yet.
+  // The demo supplier's entity gets its number back: the note goes to the mapping screen, not built yet.
   db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
           "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   dialogs.Answer(mrOk, "Operação não disponível: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ainda não está instalado");
@@ -845,8 +847,6 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
   const QString chave = Autoriza("5701");
   Localiza();
   Manifesta({chave}, emCiencia);
-  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
-          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   // the manager fetches what the authority distributes to the company, the whole note among it
   TConexaoManagerEdoc sincroniza;
   sincroniza.Configura({"http://127.0.0.1", QString::number(manager.Port()), "11222333000181", "FRIGOVALE", "demo", "demo", "|"});

@@ -2068,12 +2068,9 @@ QString Dia::AutorizaNotaDoFornecedor(const QString &nNF) {
 }
 
 TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
-  // the demo supplier's note to the plant, authorised and listed by the distribution; the
-  // supplier's entity known by its number
+  // the demo supplier's note to the plant, authorised and listed by the distribution
   const QString chave = AutorizaNotaDoFornecedor("5301");
   ASSERT_EQ(Autoridade().NoteState(chave), "100");
-  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
-          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   db.Exec("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, serie, nnf, nsu, "
           "situacao_nfe, tipo_consulta, cnpj_emitente, valor_total, dhemi) values (101901, 1, '" + chave +
           "', '1', 5301, 101901, 'AUTORIZADA', 'NFE', '04252011000110', 1520.40, localtimestamp)");
@@ -2272,9 +2269,6 @@ TEST_F(Dia, GeraANotaDoFornecedorDaDemoEImprimeANotaImportada) {
   EXPECT_EQ(antiga.Value("dest.CNPJ").Text(), "11222333000262");
   EXPECT_EQ(Autoridade().NoteState(lista("101021", "chave")), "100");
   const QString chave = lista("101001", "chave");
-  // the supplier's entity known by its number, which the mapping finds the issuer by
-  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
-          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   Caminha([&](Clerk &c) {
     const QString Grade = "view_ImportacaoXml", Mde = "F_Notas_Destinadas_Mde", Edoc = "F_eDoc_Nativo";
     c.Step("demo-fornecedor-resumo");
