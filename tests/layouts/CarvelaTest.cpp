@@ -1,0 +1,275 @@
+// The Carvela forms (demo notes 181001 of 15 rows on billing type 3, 181002 "NS"/99 on type
+// 4, 181003 for the foreign customer, 181006 of company 6 with 16 rows), called by name as
+// the invoiced-notes screen calls them, printed to a spool that keeps every job and its port.
+#include "FaturamentoFixture.h"
+#include "Golden.h"
+#include "ProcedimentoExportado.h"
+#include "U_ImpressaoNotaSaida.h"
+#include "U_Nota_Faturada.h"
+
+#include <PrintPreview.h>
+#include <Printers.h>
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+QString Linha(const textprint::Job &job, int pagina, int n) { return job.PageGrid(pagina).split('\n').value(n).mid(4); }
+
+QByteArray SemHora(const QString &texto) {
+  return QString(texto).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss").toUtf8();
+}
+
+class CarvelaTest : public FaturamentoFixture {
+protected:
+  void SetUp() override {
+    FaturamentoFixture::SetUp();
+    db.Exec("update kovra_ven.parametros set utiliza_nfe = 0");
+    db.Exec("update kovra_fis.classificacao_fiscal set codigo_classificacao = 'C' || id_classificacao_fiscal");
+    TRDprint::SetSetupHook([this](TRDprint &p) {
+      p.OpcoesPreview()->SetPreview(preview);
+      return confirma;
+    });
+    TRDprint::SetSpoolHook([this](const TRDprint &p, const textprint::Job &job) {
+      if (falhaImpressora) throw EPrinterError("impressora LPT1 desligada");
+      jobs.push_back(job);
+      portas << p.PortaComunicacao();
+    });
+    SetPreviewHook([this](TPrintPreviewDialog &) { ++previews; });
+    F_Nota_Faturada = new TF_Nota_Faturada(Application);
+  }
+  void TearDown() override {
+    SetPreviewHook(nullptr);
+    TRDprint::SetSetupHook(nullptr);
+    TRDprint::SetSpoolHook(nullptr);
+    delete F_Nota_Faturada;
+    F_Nota_Faturada = nullptr;
+    FaturamentoFixture::TearDown();
+  }
+  void Imprime(const QString &layout, std::initializer_list<int> notas) {
+    LimpaClausulaIn(0);
+    for (int n : notas) InsereClausulaIn(0, n);
+    Application->Invoke(F_Nota_Faturada, [&] { ChamaProcedimentoExportado(layout, &F_Nota_Faturada); });
+  }
+  QString Nota(int sequencial) const {
+    return db.Scalar(QString("select situacao || ' ' || nota_saida || ' ' || coalesce(serie, '-') from kovra_mat.nota_saida "
+                             "where sequencial_nota_saida = %1").arg(sequencial));
+  }
+  // The note's rows made n products of one value, without the load list's seal.
+  void Itens(int nota, int n, int valor = 20) {
+    db.Exec("update kovra_ven.romaneio set numero_lacre = null where sequencial_romaneio = 33001");
+    db.Exec(QString("delete from kovra_fis.tributacao_saida where id_item_saida_produto in (select id_item_saida_produto "
+                    "from kovra_ven.item_saida_produto where sequencial_nota_saida = %1)").arg(nota));
+    db.Exec(QString("delete from kovra_ven.item_saida_produto where sequencial_nota_saida = %1").arg(nota));
+    db.Exec(QString("insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
+                    "sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, "
+                    "tipo_unidade_medida) select %1 * 1000 + g, %1, 1 + g % 5, 1, 10, %3, 10 * %3, '000', 5101, 'P' "
+                    "from generate_series(1, %2) g").arg(nota).arg(n).arg(valor));
+  }
+  int Paginas(int k) const { return int(jobs.at(size_t(k)).pages.size()); }
+  void SalvaPdf(const textprint::Job &job, const QString &nome) {
+    const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
+    QDir().mkpath(QFileInfo(pdf).path());
+    TRDprint p;
+    const_cast<textprint::Job &>(p.Job()) = job;
+    p.SalvarPdf(pdf);
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+  }
+  bool preview = false, confirma = true, falhaImpressora = false;
+  int previews = 0;
+  std::vector<textprint::Job> jobs;
+  QStringList portas;
+};
+
+// The main form: each note on its billing type's port, 15 rows over two sheets with the total
+// carried, marked with the company's series.
+TEST_F(CarvelaTest, CarvelaPrintsEachNoteOnItsBillingTypesPortAndCarriesTheTotal) {
+  Imprime("ex_impressao_nota_saida_carvela", {181001, 181002});
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(portas, QStringList({"LPT1", "LPT2"}));
+  ExpectGolden(SemHora(jobs[0].Record()), "carvela_181001.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "carvela_181001.grid.txt");
+  SalvaPdf(jobs[0], "carvela_181001");
+  ASSERT_EQ(Paginas(0), 2);
+  EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 160);
+  EXPECT_TRUE(Linha(jobs[0], 0, 34).mid(27).startsWith("A TRANSPORTAR....    ")) << Linha(jobs[0], 0, 34).toStdString();
+  EXPECT_EQ(Linha(jobs[0], 0, 56).mid(1).trimmed(), "Folha 01 / 02 - Continua...");
+  EXPECT_TRUE(Linha(jobs[0], 1, 20).mid(9).startsWith("DE TRANSPORTE .....  "));
+  EXPECT_FALSE(Linha(jobs[0], 1, 21).trimmed().isEmpty());
+  EXPECT_TRUE(Linha(jobs[0], 1, 56).contains("Folha 02 / 02"));
+  EXPECT_EQ(Linha(jobs[0], 0, 12).mid(147, 10), "01/12/2026");  // the rightmost field whole
+  // "NS"/99: no brand
+  EXPECT_EQ(Nota(181001), "I 181001 1");
+  EXPECT_EQ(Nota(181002), "I 181002 1");
+}
+
+// Sheets by the row count: 14 fit one, 27 fill the second exactly (a third with the totals),
+// 28 run to a third, and with 196 the sheets run out: the last break carries only.
+TEST_F(CarvelaTest, CarvelaSheetsByTheRowCount) {
+  const struct { int linhas, paginas; } casos[] = {{14, 1}, {27, 3}, {28, 3}, {196, 15}};
+  for (const auto &c : casos) {
+    Itens(181001, c.linhas);
+    jobs.clear();
+    Imprime("ex_impressao_nota_saida_carvela", {181001});
+    ASSERT_EQ(jobs.size(), 1u) << c.linhas;
+    EXPECT_EQ(Paginas(0), c.paginas) << c.linhas;
+    // the record: observations from row 34 may print over the last carried line
+    EXPECT_EQ(jobs[0].Record().count("A TRANSPORTAR"), c.linhas == 14 ? 0 : c.linhas == 196 ? 15 : 2) << c.linhas;
+    if (c.linhas == 27) {
+      EXPECT_FALSE(jobs[0].PageGrid(2).contains("DE TRANSPORTE"));
+    }
+    if (c.linhas == 28) {
+      EXPECT_TRUE(Linha(jobs[0], 2, 56).contains("Folha 02 / 02")) << jobs[0].PageGrid(2).toStdString();
+    }
+  }
+  // a total of 0 brings nothing forward and keeps the limit of 14
+  Itens(181001, 15, 0);
+  jobs.clear();
+  Imprime("ex_impressao_nota_saida_carvela", {181001});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_FALSE(jobs[0].Grid().contains("DE TRANSPORTE"));
+}
+
+// Two notes of a run each number their sheets from 01.
+TEST_F(CarvelaTest, EveryNoteNumbersItsSheetsFromOne) {
+  Itens(181002, 15);
+  Imprime("ex_impressao_nota_saida_carvela", {181001, 181002});
+  ASSERT_EQ(jobs.size(), 2u);
+  for (int k : {0, 1}) EXPECT_TRUE(jobs[size_t(k)].PageGrid(0).contains("Folha 01 / 02 - Continua...")) << k;
+}
+
+// A selection of company 6 goes to that company's form after the print dialog; the seal row
+// of "." is skipped; a mixed selection prints nothing.
+TEST_F(CarvelaTest, CompanySixPrintsOnItsOwnFormAndAMixedSelectionPrintsNothing) {
+  db.Exec("update kovra_ven.romaneio set numero_lacre = '.' where sequencial_romaneio = 33001");
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_saida_carvela", {181006});
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGolden(SemHora(jobs[0].Record()), "carvela_quimica_181006.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "carvela_quimica_181006.grid.txt");
+  SalvaPdf(jobs[0], "carvela_quimica_181006");
+  EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 166);
+  EXPECT_EQ(Paginas(0), 2);  // 16 rows: 15 and 1, the seal row left out
+  EXPECT_FALSE(jobs[0].Grid().contains("NUMERO DO LACRE"));
+  EXPECT_TRUE(jobs[0].PageGrid(1).contains("Data Vencimento: 31/12/2026"));
+  EXPECT_EQ(Nota(181006), "I 181006 1");
+
+  jobs.clear();
+  db.Exec("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida in (181001, 181006)");
+  dialogs.Answer(mrOk, "selecione-as separadamente");
+  Imprime("ex_impressao_nota_saida_carvela", {181001, 181006});
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_EQ(Nota(181001), "G 181001 1");
+  EXPECT_EQ(Nota(181006), "G 181006 1");
+  // the print dialog refused: nothing, no message
+  dialogs.AnswerPrint(false);
+  Imprime("ex_impressao_nota_saida_carvela", {181006});
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_EQ(Nota(181006), "G 181006 1");
+}
+
+// The CP form: its own rows; "NS"/99 prints the plant's new address instead of fiscal prices.
+TEST_F(CarvelaTest, CarvelaCPPrintsTheNewAddressOnServiceNotes) {
+  Imprime("ex_impressao_nota_saida_carvelacp", {181001, 181002});
+  ASSERT_EQ(jobs.size(), 2u);
+  ExpectGolden(SemHora(jobs[0].Grid() + jobs[1].Grid()), "carvelacp_181001_181002.grid.txt");
+  ExpectGolden(SemHora(jobs[1].Record()), "carvelacp_181002.record.txt");
+  SalvaPdf(jobs[1], "carvelacp_181002");
+  EXPECT_EQ(Paginas(0), 2);  // 15 rows: 13 and 2
+  EXPECT_TRUE(Linha(jobs[0], 0, 38).mid(27).startsWith("A TRANSPORTAR"));
+  EXPECT_TRUE(jobs[1].Grid().contains("NOVA INSCRIÇÃO ESTADUAL: 123.456.789.110"));
+  EXPECT_EQ(Nota(181002), "I 181002 1");
+  // a cancelled set-up: nothing printed or marked, no message
+  db.Exec("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 181001");
+  jobs.clear();
+  confirma = false;
+  Imprime("ex_impressao_nota_saida_carvelacp", {181001});
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_EQ(Nota(181001), "G 181001 1");
+  EXPECT_TRUE(dialogs.Texts().isEmpty()) << dialogs.Texts().join("\n").toStdString();
+}
+
+// The foreign customer: contract, the order's note text in pieces of 73 and the exchange rate;
+// 439 characters give the CP form a seventh piece of one, 438 none.
+TEST_F(CarvelaTest, TheForeignCustomerPrintsContractNoteTextAndExchangeRate) {
+  Imprime("ex_impressao_nota_saida_carvela", {181003});
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGolden(SemHora(jobs[0].Grid()), "carvela_181003.grid.txt");
+  EXPECT_TRUE(Linha(jobs[0], 0, 53).startsWith(" COTACAO DOLAR R$5,432")) << Linha(jobs[0], 0, 53).toStdString();
+  EXPECT_TRUE(Linha(jobs[0], 0, 49).mid(59).startsWith("CONTRATO 181003"));
+  EXPECT_FALSE(jobs[0].Grid().contains("Nat. Op."));
+  jobs.clear();
+  Imprime("ex_impressao_nota_saida_carvelacp", {181003});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Linha(jobs[0], 0, 59).mid(1).trimmed(), "Z");
+  db.Exec("update kovra_ven.pedido set observacao_nota = substr(observacao_nota, 1, 438) where sequencial_pedido = 181003");
+  jobs.clear();
+  Imprime("ex_impressao_nota_saida_carvelacp", {181003});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_TRUE(Linha(jobs[0], 0, 59).mid(1, 40).trimmed().isEmpty());
+}
+
+// A type without port or a company without series stops at that note with the message: the
+// notes before stay printed and marked, that one and the rest untouched.
+TEST_F(CarvelaTest, AMissingPortOrSeriesStopsAtThatNote) {
+  db.Exec("delete from kovra_ven.tipo_faturamento where id_tipo_faturamento = 4");
+  dialogs.Answer(mrOk, "Não há cadastro de porta para impressão para o tipo de faturamento.");
+  Imprime("ex_impressao_nota_saida_carvela", {181001, 181002});
+  EXPECT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Nota(181001), "I 181001 1");
+  EXPECT_EQ(Nota(181002).left(1), "G");
+  db.Exec("update kovra_ven.parametros set serie = null where codigo_empresa = 1");
+  dialogs.Answer(mrOk, "para a empresa 1.");
+  jobs.clear();
+  Imprime("ex_impressao_nota_saida_carvelacp", {181003});
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_EQ(Nota(181003).left(1), "G");
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// A preview the clerk closed and a failing printer mark nothing; printing from the preview marks.
+TEST_F(CarvelaTest, OnlyAPrintedJobMarksTheNote) {
+  preview = true;
+  Imprime("ex_impressao_nota_saida_carvelacp", {181001});
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(Nota(181001).left(1), "G");
+  preview = false;
+  falhaImpressora = true;
+  Imprime("ex_impressao_nota_saida_carvela", {181001});
+  EXPECT_EQ(Nota(181001).left(1), "G");
+}
+
+// The two text routines over the three forms' piece tables.
+TEST_F(CarvelaTest, TextPiecesAndLines) {
+  const TPecasTexto carvela = {{1, 143, 2}, {144, 143, 2}, {287, 143, 2}};
+  const TPecasTexto quimica = {{1, 150, 3}, {151, 145, 3}, {296, 150, 6}};
+  const QString t144 = QString(143, 'a') + "b";
+  const struct { const TPecasTexto *pecas; QString texto; int avanca; QStringList linhas; } casos[] = {
+      {&carvela, "", 0, {}},
+      {&carvela, t144, 2, {" " + QString(143, 'a'), " b"}},
+      {&quimica, t144, 1, {"  " + t144}},
+      {&quimica, QString(300, 'x'), 3, {"  " + QString(150, 'x'), "  " + QString(145, 'x'), "     xxxxx"}},
+  };
+  for (const auto &c : casos) {
+    TRDprint p;
+    p.SetTamanhoQteColunas(166);
+    p.Abrir();
+    int linha = 1;
+    ImprimeTextoQuebrado(p, *c.pecas, c.texto, linha);
+    EXPECT_EQ(linha - 1, c.avanca) << c.texto.size();
+    for (int k = 0; k < c.linhas.size(); ++k)
+      EXPECT_EQ(p.Job().PageGrid(0).split('\n').value(k + 1).mid(4).trimmed(), c.linhas[k].trimmed()) << c.texto.size();
+    p.Descartar();
+  }
+  TRDprint p;
+  p.Abrir();
+  int linha = 5;
+  ImprimeLinhasTexto(p, 3, "A\r\nB", linha);
+  EXPECT_EQ(linha, 6);
+  EXPECT_EQ(p.Job().PageGrid(0).split('\n').value(5).mid(4).trimmed(), "A");
+  EXPECT_EQ(p.Job().PageGrid(0).split('\n').value(6).mid(4, 3), "  B");
+  p.Descartar();
+}
+
+}  // namespace
