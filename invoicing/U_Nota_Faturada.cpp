@@ -697,7 +697,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
     p->OpcoesPreview()->SetPreview(false);
     this->*g.membro = p;
   }
-  RDprint->OnCancel = [](TComponent *) { Abort(); };
+  RDprint->OnCancel = [this](TComponent *Sender) { RDprintCancel(Sender); };
   PrintDialog1 = new TPrintDialog(this);
   PrintDialog1->SetName("PrintDialog1");
   Extenso1 = new TExtenso(this);
@@ -788,6 +788,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
     dialogo.ShowModal();
   };
 }
+
+void TF_Nota_Faturada::RDprintCancel(TComponent *) { Abort(); }
 
 QString TF_Nota_Faturada::RetRec(const QString &Rec, int QUANT) const {
   return QUANT - Rec.size() > 0 ? QString(QUANT - Rec.size(), ' ') + Rec : Rec;

@@ -119,6 +119,8 @@ public:
   TPanel *Panel_Totais;
   TLabel *L_Quantidade, *L_Valor_Total, *L_Peso_Total;
 
+  // A cancelled set-up of RDprint ends the running layout without a message.
+  void RDprintCancel(TComponent *Sender);
   // Text of Rec preceded by blanks up to QUANT characters; never cut.
   QString RetRec(const QString &Rec, int QUANT) const;
   // The same with "0" as filler.

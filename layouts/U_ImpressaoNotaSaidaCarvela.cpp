@@ -9,7 +9,7 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
-#include <cmath>
+#include <map>
 
 namespace {
 
@@ -396,21 +396,37 @@ void TCarvela::Nacional(int folhas) {
   TQuery &i = *F.Q_Item_Nota;
   TQuery &r = *F.Q_VerificaReducao;
   TQuery &p = *F.Q_VerificaPauta;
+  // a product's fiscal price and ICMS rule are the same on every row of the note
+  struct TPauta {
+    bool tem;
+    double preco, reducao, aliquota;
+  };
+  std::map<QString, TPauta> pautas;
   for (i.First(); !i.Eof(); i.Next()) {
-    r.Close();
-    r.ParamByName("Sequencial_Produto")->SetValue(i.FieldByName("SEQUENCIAL_PRODUTO")->Value());
-    r.ParamByName("Sequencial_Pedido")->SetValue(N.FieldByName("SEQUENCIAL_PEDIDO")->Value());
-    r.Open();
-    p.Close();
-    p.ParamByName("Sequencial_Produto")->SetValue(i.FieldByName("SEQUENCIAL_PRODUTO")->Value());
-    p.ParamByName("Sequencial_Tabela_Preco")->SetValue(tabela.FieldByName("tabela_pauta")->Value());
-    p.Open();
-    if (p.Eof() || p.FieldByName("PRECO")->AsFloat() <= i.FieldByName("VALOR_UNITARIO")->AsFloat() || linha >= ultima) continue;
+    const QString produto = i.FieldByName("SEQUENCIAL_PRODUTO")->AsString();
+    auto achou = pautas.find(produto);
+    if (achou == pautas.end()) {
+      r.Close();
+      r.ParamByName("Sequencial_Produto")->SetValue(i.FieldByName("SEQUENCIAL_PRODUTO")->Value());
+      r.ParamByName("Sequencial_Pedido")->SetValue(N.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+      r.Open();
+      p.Close();
+      p.ParamByName("Sequencial_Produto")->SetValue(i.FieldByName("SEQUENCIAL_PRODUTO")->Value());
+      p.ParamByName("Sequencial_Tabela_Preco")->SetValue(tabela.FieldByName("tabela_pauta")->Value());
+      p.Open();
+      const bool sem = r.Eof() || r.FieldByName("reducao")->IsNull() || r.FieldByName("aliquota")->IsNull();
+      achou = pautas
+                  .emplace(produto, TPauta{!p.Eof(), p.Eof() ? 0 : p.FieldByName("PRECO")->AsFloat(),
+                                           sem ? 0 : r.FieldByName("reducao")->AsFloat() / 100,
+                                           sem ? 0 : r.FieldByName("aliquota")->AsFloat() / 100})
+                  .first;
+    }
+    const TPauta &pauta = achou->second;
+    if (!pauta.tem || pauta.preco <= i.FieldByName("VALOR_UNITARIO")->AsFloat() || linha >= ultima) continue;
     ++linha;
-    const bool sem = r.Eof() || r.FieldByName("reducao")->IsNull() || r.FieldByName("aliquota")->IsNull();
-    const double reducao = sem ? 0 : r.FieldByName("reducao")->AsFloat() / 100, aliquota = sem ? 0 : r.FieldByName("aliquota")->AsFloat() / 100;
-    const double base = (i.FieldByName("PESO_LIQUIDO")->AsFloat() * p.FieldByName("PRECO")->AsFloat() -
-                         i.FieldByName("TOTAL_ITEM")->AsFloat()) * (1 - reducao);
+    const double aliquota = pauta.aliquota;
+    const double base = (i.FieldByName("PESO_LIQUIDO")->AsFloat() * pauta.preco - i.FieldByName("TOTAL_ITEM")->AsFloat()) *
+                        (1 - pauta.reducao);
     if (linha == titulo + 1) P.Imp(titulo, 2, "Pauta Fiscal:   Produto   Base Calculo   ICMS");
     P.Imp(linha, 16, AlinhaDireita(i.FieldByName("CODIGO_PRODUTO")->AsString(), 7));
     P.Imp(linha, 28, AlinhaDireita(FormatFloat("#,###,##0.00", base), 12));

@@ -3,6 +3,7 @@
 // the invoiced-notes screen calls them, printed to a spool that keeps every job and its port.
 #include "FaturamentoFixture.h"
 #include "Golden.h"
+#include "HostImpressao.h"
 #include "ProcedimentoExportado.h"
 #include "U_ImpressaoNotaSaida.h"
 #include "U_Nota_Faturada.h"
@@ -11,6 +12,8 @@
 #include <Printers.h>
 
 #include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 namespace {
@@ -104,31 +107,65 @@ TEST_F(CarvelaTest, CarvelaPrintsEachNoteOnItsBillingTypesPortAndCarriesTheTotal
   EXPECT_EQ(Nota(181002), "I 181002 1");
 }
 
-// Sheets by the row count: 14 fit one, 27 fill the second exactly (a third with the totals),
-// 28 run to a third, and with 196 the sheets run out: the last break carries only.
-TEST_F(CarvelaTest, CarvelaSheetsByTheRowCount) {
-  const struct { int linhas, paginas; } casos[] = {{14, 1}, {27, 3}, {28, 3}, {196, 15}};
+// Sheets by the row count on the three forms. Carvela: 14 fit one, 27 fill the second
+// exactly (a third with the totals), 28 run to a third, and with 196 the sheets run out: the
+// last break carries only. Company 6: 15 and 16. CP: 13, 14 and 25.
+TEST_F(CarvelaTest, SheetsByTheRowCount) {
+  const QString carvela = "ex_impressao_nota_saida_carvela", cp = "ex_impressao_nota_saida_carvelacp";
+  const struct { QString layout; int nota, linhas, paginas, quebras; } casos[] = {
+      {carvela, 181001, 14, 1, 0},  {carvela, 181001, 27, 3, 2}, {carvela, 181001, 28, 3, 2},
+      {carvela, 181001, 196, 15, 15}, {carvela, 181006, 15, 1, 0}, {carvela, 181006, 16, 2, 1},
+      {cp, 181001, 13, 1, 0},       {cp, 181001, 14, 2, 1},      {cp, 181001, 25, 3, 2},
+  };
   for (const auto &c : casos) {
-    Itens(181001, c.linhas);
+    Itens(c.nota, c.linhas);
     jobs.clear();
-    Imprime("ex_impressao_nota_saida_carvela", {181001});
-    ASSERT_EQ(jobs.size(), 1u) << c.linhas;
-    EXPECT_EQ(Paginas(0), c.paginas) << c.linhas;
+    if (c.nota == 181006) dialogs.AnswerPrint(true);
+    Imprime(c.layout, {c.nota});
+    const std::string caso = c.layout.toStdString() + " " + std::to_string(c.linhas);
+    ASSERT_EQ(jobs.size(), 1u) << caso;
+    EXPECT_EQ(Paginas(0), c.paginas) << caso;
     // the record: observations from row 34 may print over the last carried line
-    EXPECT_EQ(jobs[0].Record().count("A TRANSPORTAR"), c.linhas == 14 ? 0 : c.linhas == 196 ? 15 : 2) << c.linhas;
+    EXPECT_EQ(jobs[0].Record().count("A TRANSPORTAR"), c.quebras) << caso;
     if (c.linhas == 27) {
       EXPECT_FALSE(jobs[0].PageGrid(2).contains("DE TRANSPORTE"));
     }
     if (c.linhas == 28) {
       EXPECT_TRUE(Linha(jobs[0], 2, 56).contains("Folha 02 / 02")) << jobs[0].PageGrid(2).toStdString();
     }
+    if (c.layout == cp && c.linhas == 25) {
+      EXPECT_TRUE(Linha(jobs[0], 1, 52).contains("Folha 02 / 02 - Continua...")) << caso;
+      EXPECT_TRUE(Linha(jobs[0], 2, 52).contains("Folha 02 / 02")) << caso;
+    }
   }
   // a total of 0 brings nothing forward and keeps the limit of 14
   Itens(181001, 15, 0);
   jobs.clear();
-  Imprime("ex_impressao_nota_saida_carvela", {181001});
+  Imprime(carvela, {181001});
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_FALSE(jobs[0].Grid().contains("DE TRANSPORTE"));
+}
+
+// Nine classifications: the NCM line lists them all, the legend the first eight; a short
+// tax number prints its separators with empty pieces.
+TEST_F(CarvelaTest, NineClassificationsAndAShortTaxNumber) {
+  db.Exec("insert into kovra_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, codigo_classificacao) "
+          "select 181000 + g, '0201' || lpad(g::text, 4, '0'), 'K' || g from generate_series(1, 9) g");
+  db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, id_classificacao_fiscal, "
+          "codigo_unidade_medida) select 181000 + g, 181000 + g, 'PRODUTO ' || g, 181000 + g, 'KG' from generate_series(1, 9) g");
+  db.Exec("update kovra_ven.item_saida_produto set sequencial_produto = 181000 + (id_item_saida_produto % 100) "
+          "where sequencial_nota_saida = 181002");
+  db.Exec("insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+          "quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida) "
+          "select 18100200 + g, 181002, 181000 + g, 1, 10, 20, 200, '000', 5101, 'P' from generate_series(3, 9) g");
+  db.Exec("update kovra_fin.cliente set cgc = '123' where codigo_cliente = 33001");
+  Imprime("ex_impressao_nota_saida_carvela", {181002});
+  ASSERT_EQ(jobs.size(), 1u);
+  const QString grade = jobs[0].Grid();
+  for (int g = 1; g <= 9; ++g) EXPECT_TRUE(grade.contains(QString("0201%1").arg(g, 4, 10, QChar('0')))) << g;
+  EXPECT_TRUE(grade.contains("K8-02010008"));
+  EXPECT_FALSE(grade.contains("K9-02010009"));
+  EXPECT_EQ(Linha(jobs[0], 0, 12).mid(103, 18).trimmed(), "12.3./-");
 }
 
 // Two notes of a run each number their sheets from 01.
@@ -270,6 +307,27 @@ TEST_F(CarvelaTest, TextPiecesAndLines) {
   EXPECT_EQ(p.Job().PageGrid(0).split('\n').value(5).mid(4).trimmed(), "A");
   EXPECT_EQ(p.Job().PageGrid(0).split('\n').value(6).mid(4, 3), "  B");
   p.Descartar();
+}
+
+TEST(CarvelaModulo, TheModuleExportsBothForms) {
+  QProcess nm;
+  nm.start("nm", {"-D", "--defined-only", QString(KOVRA_BUILD_BIN_DIR) + "/libfaturix.so"});
+  nm.waitForFinished();
+  const QString simbolos = QString::fromLocal8Bit(nm.readAllStandardOutput());
+  for (const char *nome : {"ex_impressao_nota_saida_carvela", "ex_impressao_nota_saida_carvelacp"})
+    EXPECT_TRUE(simbolos.contains(QRegularExpression(QString(" T %1\\n").arg(nome)))) << nome;
+}
+
+// kovra-host printing a Carvela note headless into a folder: its outputs, the note marked with its series.
+TEST(CarvelaHost, PrintsANoteHeadlessAndMarksIt) {
+  TestDatabase db;
+  QTemporaryDir pasta;
+  QString saida;
+  const QStringList argumentos{"--call", "ex_impressao_nota_saida_carvela", "--note", "181001", "--print-to", pasta.path()};
+  EXPECT_EQ(Host(db, argumentos, &saida), 0) << saida.toStdString();
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name),
+            QStringList({"001-RDprint.calls.txt", "001-RDprint.escp", "001-RDprint.grid.txt", "001-RDprint.pdf"}));
+  EXPECT_EQ(db.Scalar("select situacao || ' ' || serie from kovra_mat.nota_saida where sequencial_nota_saida = 181001"), "I 1");
 }
 
 }  // namespace
