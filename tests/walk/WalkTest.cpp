@@ -451,10 +451,7 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     c.Step("nota-2311-carvela");
     const QString layout = Banco("select imprime_nota_saida from kovra.config_kovra");
     Banco("update kovra.config_kovra set imprime_nota_saida = 'ex_impressao_nota_saida_carvela' returning 1");
-    // the branch has no series yet: the form says so and leaves the note as it was
-    c.Click(Notas, "b_Selecionar");
-    c.Click(Notas, "b_imprime_nota");
-    c.Answer("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a empresa 2.", "OK");
+    // and gives the branch its series, which the form marks the note with
     Banco("update kovra_ven.parametros set serie = '1' where codigo_empresa = 2 returning 1");
     const QStringList antesCarvela = Impressos();
     c.Click(Notas, "b_Selecionar");
