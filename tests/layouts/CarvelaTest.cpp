@@ -1,60 +1,28 @@
 // The Carvela forms (demo notes 181001 of 15 rows on billing type 3, 181002 "NS"/99 on type
 // 4, 181003 for the foreign customer, 181006 of company 6 with 16 rows), called by name as
 // the invoiced-notes screen calls them, printed to a spool that keeps every job and its port.
-#include "FaturamentoFixture.h"
-#include "Golden.h"
 #include "HostImpressao.h"
-#include "ProcedimentoExportado.h"
+#include "NotaSaidaFixture.h"
 #include "U_ImpressaoNotaSaida.h"
-#include "U_Nota_Faturada.h"
-
-#include <PrintPreview.h>
-#include <Printers.h>
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QRegularExpression>
 
 namespace {
 
-QString Linha(const textprint::Job &job, int pagina, int n) { return job.PageGrid(pagina).split('\n').value(n).mid(4); }
-
-QByteArray SemHora(const QString &texto) {
-  return QString(texto).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss").toUtf8();
-}
-
-class CarvelaTest : public FaturamentoFixture {
+class CarvelaTest : public NotaSaidaTest {
 protected:
   void SetUp() override {
-    FaturamentoFixture::SetUp();
-    db.Exec("update kovra_ven.parametros set utiliza_nfe = 0");
+    NotaSaidaTest::SetUp();
     db.Exec("update kovra_fis.classificacao_fiscal set codigo_classificacao = 'C' || id_classificacao_fiscal");
-    TRDprint::SetSetupHook([this](TRDprint &p) {
-      p.OpcoesPreview()->SetPreview(preview);
-      return confirma;
-    });
-    TRDprint::SetSpoolHook([this](const TRDprint &p, const textprint::Job &job) {
-      if (falhaImpressora) throw EPrinterError("impressora LPT1 desligada");
-      jobs.push_back(job);
-      portas << p.PortaComunicacao();
-    });
     SetPreviewHook([this](TPrintPreviewDialog &) { ++previews; });
-    F_Nota_Faturada = new TF_Nota_Faturada(Application);
   }
   void TearDown() override {
     SetPreviewHook(nullptr);
-    TRDprint::SetSetupHook(nullptr);
-    TRDprint::SetSpoolHook(nullptr);
-    delete F_Nota_Faturada;
-    F_Nota_Faturada = nullptr;
-    FaturamentoFixture::TearDown();
+    NotaSaidaTest::TearDown();
   }
-  void Imprime(const QString &layout, std::initializer_list<int> notas) {
-    LimpaClausulaIn(0);
-    for (int n : notas) InsereClausulaIn(0, n);
-    Application->Invoke(F_Nota_Faturada, [&] { ChamaProcedimentoExportado(layout, &F_Nota_Faturada); });
-  }
+  void Imprime(const QString &layout, std::initializer_list<int> notas) { NotaSaidaTest::Imprime(notas, layout); }
   QString Nota(int sequencial) const {
     return db.Scalar(QString("select situacao || ' ' || nota_saida || ' ' || coalesce(serie, '-') from kovra_mat.nota_saida "
                              "where sequencial_nota_saida = %1").arg(sequencial));
@@ -79,10 +47,7 @@ protected:
     p.SalvarPdf(pdf);
     EXPECT_TRUE(QFileInfo(pdf).size() > 0);
   }
-  bool preview = false, confirma = true, falhaImpressora = false;
   int previews = 0;
-  std::vector<textprint::Job> jobs;
-  QStringList portas;
 };
 
 // The main form: each note on its billing type's port, 15 rows over two sheets with the total
@@ -96,12 +61,12 @@ TEST_F(CarvelaTest, CarvelaPrintsEachNoteOnItsBillingTypesPortAndCarriesTheTotal
   SalvaPdf(jobs[0], "carvela_181001");
   ASSERT_EQ(Paginas(0), 2);
   EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 160);
-  EXPECT_TRUE(Linha(jobs[0], 0, 34).mid(27).startsWith("A TRANSPORTAR....    ")) << Linha(jobs[0], 0, 34).toStdString();
-  EXPECT_EQ(Linha(jobs[0], 0, 56).mid(1).trimmed(), "Folha 01 / 02 - Continua...");
-  EXPECT_TRUE(Linha(jobs[0], 1, 20).mid(9).startsWith("DE TRANSPORTE .....  "));
-  EXPECT_FALSE(Linha(jobs[0], 1, 21).trimmed().isEmpty());
-  EXPECT_TRUE(Linha(jobs[0], 1, 56).contains("Folha 02 / 02"));
-  EXPECT_EQ(Linha(jobs[0], 0, 12).mid(147, 10), "01/12/2026");  // the rightmost field whole
+  EXPECT_TRUE(Linha(jobs[0], 1, 34).mid(27).startsWith("A TRANSPORTAR....    ")) << Linha(jobs[0], 1, 34).toStdString();
+  EXPECT_EQ(Linha(jobs[0], 1, 56).mid(1).trimmed(), "Folha 01 / 02 - Continua...");
+  EXPECT_TRUE(Linha(jobs[0], 2, 20).mid(9).startsWith("DE TRANSPORTE .....  "));
+  EXPECT_FALSE(Linha(jobs[0], 2, 21).trimmed().isEmpty());
+  EXPECT_TRUE(Linha(jobs[0], 2, 56).contains("Folha 02 / 02"));
+  EXPECT_EQ(Linha(jobs[0], 1, 12).mid(147, 10), "01/12/2026");  // the rightmost field whole
   // "NS"/99: no brand
   EXPECT_EQ(Nota(181001), "I 181001 1");
   EXPECT_EQ(Nota(181002), "I 181002 1");
@@ -131,11 +96,11 @@ TEST_F(CarvelaTest, SheetsByTheRowCount) {
       EXPECT_FALSE(jobs[0].PageGrid(2).contains("DE TRANSPORTE"));
     }
     if (c.linhas == 28) {
-      EXPECT_TRUE(Linha(jobs[0], 2, 56).contains("Folha 02 / 02")) << jobs[0].PageGrid(2).toStdString();
+      EXPECT_TRUE(Linha(jobs[0], 3, 56).contains("Folha 02 / 02")) << jobs[0].PageGrid(2).toStdString();
     }
     if (c.layout == cp && c.linhas == 25) {
-      EXPECT_TRUE(Linha(jobs[0], 1, 52).contains("Folha 02 / 02 - Continua...")) << caso;
-      EXPECT_TRUE(Linha(jobs[0], 2, 52).contains("Folha 02 / 02")) << caso;
+      EXPECT_TRUE(Linha(jobs[0], 2, 52).contains("Folha 02 / 02 - Continua...")) << caso;
+      EXPECT_TRUE(Linha(jobs[0], 3, 52).contains("Folha 02 / 02")) << caso;
     }
   }
   // a total of 0 brings nothing forward and keeps the limit of 14
@@ -165,7 +130,7 @@ TEST_F(CarvelaTest, NineClassificationsAndAShortTaxNumber) {
   for (int g = 1; g <= 9; ++g) EXPECT_TRUE(grade.contains(QString("0201%1").arg(g, 4, 10, QChar('0')))) << g;
   EXPECT_TRUE(grade.contains("K8-02010008"));
   EXPECT_FALSE(grade.contains("K9-02010009"));
-  EXPECT_EQ(Linha(jobs[0], 0, 12).mid(103, 18).trimmed(), "12.3./-");
+  EXPECT_EQ(Linha(jobs[0], 1, 12).mid(103, 18).trimmed(), "12.3./-");
 }
 
 // Two notes of a run each number their sheets from 01.
@@ -214,7 +179,7 @@ TEST_F(CarvelaTest, CarvelaCPPrintsTheNewAddressOnServiceNotes) {
   ExpectGolden(SemHora(jobs[1].Record()), "carvelacp_181002.record.txt");
   SalvaPdf(jobs[1], "carvelacp_181002");
   EXPECT_EQ(Paginas(0), 2);  // 15 rows: 13 and 2
-  EXPECT_TRUE(Linha(jobs[0], 0, 38).mid(27).startsWith("A TRANSPORTAR"));
+  EXPECT_TRUE(Linha(jobs[0], 1, 38).mid(27).startsWith("A TRANSPORTAR"));
   EXPECT_TRUE(jobs[1].Grid().contains("NOVA INSCRIÇÃO ESTADUAL: 123.456.789.110"));
   EXPECT_EQ(Nota(181002), "I 181002 1");
   // a cancelled set-up: nothing printed or marked, no message
@@ -233,18 +198,18 @@ TEST_F(CarvelaTest, TheForeignCustomerPrintsContractNoteTextAndExchangeRate) {
   Imprime("ex_impressao_nota_saida_carvela", {181003});
   ASSERT_EQ(jobs.size(), 1u);
   ExpectGolden(SemHora(jobs[0].Grid()), "carvela_181003.grid.txt");
-  EXPECT_TRUE(Linha(jobs[0], 0, 53).startsWith(" COTACAO DOLAR R$5,432")) << Linha(jobs[0], 0, 53).toStdString();
-  EXPECT_TRUE(Linha(jobs[0], 0, 49).mid(59).startsWith("CONTRATO 181003"));
+  EXPECT_TRUE(Linha(jobs[0], 1, 53).startsWith(" COTACAO DOLAR R$5,432")) << Linha(jobs[0], 1, 53).toStdString();
+  EXPECT_TRUE(Linha(jobs[0], 1, 49).mid(59).startsWith("CONTRATO 181003"));
   EXPECT_FALSE(jobs[0].Grid().contains("Nat. Op."));
   jobs.clear();
   Imprime("ex_impressao_nota_saida_carvelacp", {181003});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(jobs[0], 0, 59).mid(1).trimmed(), "Z");
+  EXPECT_EQ(Linha(jobs[0], 1, 59).mid(1).trimmed(), "Z");
   db.Exec("update kovra_ven.pedido set observacao_nota = substr(observacao_nota, 1, 438) where sequencial_pedido = 181003");
   jobs.clear();
   Imprime("ex_impressao_nota_saida_carvelacp", {181003});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_TRUE(Linha(jobs[0], 0, 59).mid(1, 40).trimmed().isEmpty());
+  EXPECT_TRUE(Linha(jobs[0], 1, 59).mid(1, 40).trimmed().isEmpty());
 }
 
 // A type without port or a company without series stops at that note with the message: the

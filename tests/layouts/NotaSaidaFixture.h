@@ -33,9 +33,10 @@ protected:
       p.OpcoesPreview()->SetPreview(preview);
       return confirma;
     });
-    TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) {
+    TRDprint::SetSpoolHook([this](const TRDprint &p, const textprint::Job &job) {
       if (falhaImpressora) throw EPrinterError("impressora LPT1 desligada");
       jobs.push_back(job);
+      portas << p.PortaComunicacao();
     });
     F_Nota_Faturada = new TF_Nota_Faturada(Application);
   }
@@ -58,6 +59,7 @@ protected:
   }
   bool preview = false, confirma = true, falhaImpressora = false;
   std::vector<textprint::Job> jobs;
+  QStringList portas;  // of each job taken
 };
 
 }  // namespace
