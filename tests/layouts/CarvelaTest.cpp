@@ -39,14 +39,6 @@ protected:
                     "from generate_series(1, %2) g").arg(nota).arg(n).arg(valor));
   }
   int Paginas(int k) const { return int(jobs.at(size_t(k)).pages.size()); }
-  void SalvaPdf(const textprint::Job &job, const QString &nome) {
-    const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
-    QDir().mkpath(QFileInfo(pdf).path());
-    TRDprint p;
-    const_cast<textprint::Job &>(p.Job()) = job;
-    p.SalvarPdf(pdf);
-    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
-  }
   int previews = 0;
 };
 
