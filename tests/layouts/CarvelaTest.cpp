@@ -232,6 +232,11 @@ TEST_F(CarvelaTest, OnlyAPrintedJobMarksTheNote) {
   falhaImpressora = true;
   Imprime("ex_impressao_nota_saida_carvela", {181001});
   EXPECT_EQ(Nota(181001).left(1), "G");
+  falhaImpressora = false;
+  preview = true;
+  SetPreviewHook([](TPrintPreviewDialog &d) { d.OnPrint(); });
+  Imprime("ex_impressao_nota_saida_carvelacp", {181001});
+  EXPECT_EQ(Nota(181001), "I 181001 1");
 }
 
 // The two text routines over the three forms' piece tables.
