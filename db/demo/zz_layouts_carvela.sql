@@ -1,4 +1,5 @@
--- Notes of the Carvela forms, copied from note 33001 (load list 33001):
+-- Notes of the Carvela forms, copied from note 33001 (load list 33001), numbered below their
+-- companies' other notes:
 --   181001 company 1, 15 rows (billing type 3, port LPT1): a second sheet;
 --   181002 company 1, "NS" of category 99 (billing type 4, port LPT2), 2 rows;
 --   181003 company 1, the foreign customer 33002: contract, exchange rate, a 439-character note text;
@@ -25,14 +26,14 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, valor_total, total_produtos, peso_liquido,
   peso_bruto, quantidade_volumes, especie_volumes, marca, tipo_frete, frete, sequencial_transportadora, observacoes,
   sequencial_categoria_pedido)
-  SELECT k.nota, k.empresa, k.nota, serie, coalesce(k.especie, nota_saida.especie), data_emissao, data_saida, k.cliente, situacao,
+  SELECT k.nota, k.empresa, k.numero, serie, coalesce(k.especie, nota_saida.especie), data_emissao, data_saida, k.cliente, situacao,
          origem, sequencial_romaneio, k.nota, valor_total, total_produtos, peso_liquido, peso_bruto, quantidade_volumes,
          especie_volumes, marca, tipo_frete, frete, sequencial_transportadora, observacoes,
          coalesce(k.categoria, sequencial_categoria_pedido)
     FROM kovra_mat.nota_saida,
-         (VALUES (181001, 1, 33001, NULL::varchar, NULL::numeric), (181002, 1, 33001, 'NS', 99),
-                 (181003, 1, 33002, NULL, NULL), (181006, 6, 33001, NULL, NULL))
-         AS k(nota, empresa, cliente, especie, categoria)
+         (VALUES (181001, 1, 1151, 33001, NULL::varchar, NULL::numeric), (181002, 1, 1152, 33001, 'NS', 99),
+                 (181003, 1, 1153, 33002, NULL, NULL), (181006, 6, 6001, 33001, NULL, NULL))
+         AS k(nota, empresa, numero, cliente, especie, categoria)
    WHERE sequencial_nota_saida = 33001;
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
   valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida)

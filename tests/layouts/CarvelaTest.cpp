@@ -1,5 +1,6 @@
 // The Carvela forms (demo notes 181001 of 15 rows on billing type 3, 181002 "NS"/99 on type
-// 4, 181003 for the foreign customer, 181006 of company 6 with 16 rows), called by name as
+// 4, 181003 for the foreign customer, all of company 1 and numbered 1151 to 1153, and 181006 of
+// company 6 with 16 rows, numbered 6001), called by name as
 // the invoiced-notes screen calls them, printed to a spool that keeps every job and its port.
 #include "HostImpressao.h"
 #include "NotaSaidaFixture.h"
@@ -60,8 +61,8 @@ TEST_F(CarvelaTest, CarvelaPrintsEachNoteOnItsBillingTypesPortAndCarriesTheTotal
   EXPECT_TRUE(Linha(jobs[0], 2, 56).contains("Folha 02 / 02"));
   EXPECT_EQ(Linha(jobs[0], 1, 12).mid(147, 10), "01/12/2026");  // the rightmost field whole
   // "NS"/99: no brand
-  EXPECT_EQ(Nota(181001), "I 181001 1");
-  EXPECT_EQ(Nota(181002), "I 181002 1");
+  EXPECT_EQ(Nota(181001), "I 1151 1");
+  EXPECT_EQ(Nota(181002), "I 1152 1");
 }
 
 // Sheets by the row count on the three forms. Carvela: 14 fit one, 27 fill the second
@@ -147,20 +148,20 @@ TEST_F(CarvelaTest, CompanySixPrintsOnItsOwnFormAndAMixedSelectionPrintsNothing)
   EXPECT_EQ(Paginas(0), 2);  // 16 rows: 15 and 1, the seal row left out
   EXPECT_FALSE(jobs[0].Grid().contains("NUMERO DO LACRE"));
   EXPECT_TRUE(jobs[0].PageGrid(1).contains("Data Vencimento: 31/12/2026"));
-  EXPECT_EQ(Nota(181006), "I 181006 1");
+  EXPECT_EQ(Nota(181006), "I 6001 1");
 
   jobs.clear();
   db.Exec("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida in (181001, 181006)");
   dialogs.Answer(mrOk, "selecione-as separadamente");
   Imprime("ex_impressao_nota_saida_carvela", {181001, 181006});
   EXPECT_TRUE(jobs.empty());
-  EXPECT_EQ(Nota(181001), "G 181001 1");
-  EXPECT_EQ(Nota(181006), "G 181006 1");
+  EXPECT_EQ(Nota(181001), "G 1151 1");
+  EXPECT_EQ(Nota(181006), "G 6001 1");
   // the print dialog refused: nothing, no message
   dialogs.AnswerPrint(false);
   Imprime("ex_impressao_nota_saida_carvela", {181006});
   EXPECT_TRUE(jobs.empty());
-  EXPECT_EQ(Nota(181006), "G 181006 1");
+  EXPECT_EQ(Nota(181006), "G 6001 1");
 }
 
 // The CP form: its own rows; "NS"/99 prints the plant's new address instead of fiscal prices.
@@ -173,14 +174,14 @@ TEST_F(CarvelaTest, CarvelaCPPrintsTheNewAddressOnServiceNotes) {
   EXPECT_EQ(Paginas(0), 2);  // 15 rows: 13 and 2
   EXPECT_TRUE(Linha(jobs[0], 1, 38).mid(27).startsWith("A TRANSPORTAR"));
   EXPECT_TRUE(jobs[1].Grid().contains("NOVA INSCRIÇÃO ESTADUAL: 123.456.789.110"));
-  EXPECT_EQ(Nota(181002), "I 181002 1");
+  EXPECT_EQ(Nota(181002), "I 1152 1");
   // a cancelled set-up: nothing printed or marked, no message
   db.Exec("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 181001");
   jobs.clear();
   confirma = false;
   Imprime("ex_impressao_nota_saida_carvelacp", {181001});
   EXPECT_TRUE(jobs.empty());
-  EXPECT_EQ(Nota(181001), "G 181001 1");
+  EXPECT_EQ(Nota(181001), "G 1151 1");
   EXPECT_TRUE(dialogs.Texts().isEmpty()) << dialogs.Texts().join("\n").toStdString();
 }
 
@@ -211,7 +212,7 @@ TEST_F(CarvelaTest, AMissingPortOrSeriesStopsAtThatNote) {
   dialogs.Answer(mrOk, "Não há cadastro de porta para impressão para o tipo de faturamento.");
   Imprime("ex_impressao_nota_saida_carvela", {181001, 181002});
   EXPECT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Nota(181001), "I 181001 1");
+  EXPECT_EQ(Nota(181001), "I 1151 1");
   EXPECT_EQ(Nota(181002).left(1), "G");
   db.Exec("update kovra_ven.parametros set serie = null where codigo_empresa = 1");
   dialogs.Answer(mrOk, "para a empresa 1.");
@@ -236,7 +237,7 @@ TEST_F(CarvelaTest, OnlyAPrintedJobMarksTheNote) {
   preview = true;
   SetPreviewHook([](TPrintPreviewDialog &d) { d.OnPrint(); });
   Imprime("ex_impressao_nota_saida_carvelacp", {181001});
-  EXPECT_EQ(Nota(181001), "I 181001 1");
+  EXPECT_EQ(Nota(181001), "I 1151 1");
 }
 
 // The two text routines over the three forms' piece tables.
