@@ -13,6 +13,7 @@
 #include "U_ImpressaoNotaSaidaLumaris.h"
 #include "U_ImpressaoNotaSaidaMirabeno.h"
 #include "U_ImpressaoBoleto.h"
+#include "U_ImpressaoNotaSaidaCarvela.h"
 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
@@ -36,6 +37,8 @@ KOVRA_EXPORT void ex_ImpressaoNotaSaidaRoscaliaNovo(TF_Nota_Faturada **F) { Impr
 KOVRA_EXPORT void ex_impressao_nota_saida_lumaris(TF_Nota_Faturada **F) { impressao_nota_saida_lumaris(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_lumarisnorte(TF_Nota_Faturada **F) { impressao_nota_saida_lumarisnorte(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_mirabeno(TF_Nota_Faturada **F) { impressao_nota_saida_mirabeno(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_carvela(TF_Nota_Faturada **F) { impressao_nota_saida_carvela(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_carvelacp(TF_Nota_Faturada **F) { impressao_nota_saida_carvelacp(F); }
 // The dot-matrix slip layouts: the slip query and the printer, both by reference.
 KOVRA_EXPORT void ex_impressao_boleto_osmira(TQuery **Q, TRDprint **RDprint) { impressao_boleto_osmira(Q, RDprint); }
 KOVRA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(TQuery **Q, TRDprint **RDprint) {

@@ -17,15 +17,6 @@ protected:
   }
 };
 
-void SalvaPdf(const textprint::Job &job, const QString &nome) {
-  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
-  QDir().mkpath(QFileInfo(pdf).path());
-  TRDprint p;
-  const_cast<textprint::Job &>(p.Job()) = job;
-  p.SalvarPdf(pdf);
-  EXPECT_TRUE(QFileInfo(pdf).size() > 0) << nome.toStdString();
-}
-
 TEST_F(NotaContinuaTest, DemoNotesPrintOnEachFormWithinItsWidth) {
   struct Caso {
     const char *layout;

@@ -447,6 +447,22 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     EXPECT_TRUE(Pagina(Impressos().last().section('.', 0, 0)).contains(QString("%1").arg(impresso, 6, '0')))
         << Pagina(Impressos().last().section('.', 0, 0)).toStdString();
 
+    // the owner names Carvela's form; the clerk prints the note again on it, on its billing type's port
+    c.Step("nota-2311-carvela");
+    const QString layout = Banco("select imprime_nota_saida from kovra.config_kovra");
+    Banco("update kovra.config_kovra set imprime_nota_saida = 'ex_impressao_nota_saida_carvela' returning 1");
+    // and gives the branch its series, which the form marks the note with
+    Banco("update kovra_ven.parametros set serie = '1' where codigo_empresa = 2 returning 1");
+    const QStringList antesCarvela = Impressos();
+    c.Click(Notas, "b_Selecionar");
+    c.Click(Notas, "b_imprime_nota");
+    c.WaitFor([&] { return Impressos().size() > antesCarvela.size(); }, "a nota Carvela na pasta de impressão", 60000);
+    const QString carvela = Pagina(Impressos().last().section('.', 0, 0));
+    EXPECT_TRUE(carvela.contains("Pedido No. - ")) << carvela.toStdString();
+    EXPECT_TRUE(carvela.contains(QString("%1").arg(impresso, 6, '0'))) << carvela.toStdString();
+    EXPECT_EQ(Banco(situacao + " and serie is not null"), "I");
+    Banco("update kovra.config_kovra set imprime_nota_saida = '" + QString(layout).replace("'", "''") + "' returning 1");
+
     c.Step("boletos-2311");
     c.Click(Notas, "b_imprime_boleto");
     c.Window(Boletos);
