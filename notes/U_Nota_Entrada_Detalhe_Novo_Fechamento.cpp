@@ -153,12 +153,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereSefaz() {
       std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(empresa);
       resposta = nfe->EnviarManifestacaoDestinatario(chave, "210200", "Confirmação Manifesto", dataHora, 1,
                                                      RetornaFusoHorarioUF(nfe->UF()));
-      LeRetornoConsultaSefaz(resposta, retorno);
+      LeRetornoEventoSefaz(resposta, retorno);
     } catch (const EAbort &) {
       throw;
     } catch (const std::exception &e) {
       Recusa(nota + " não pode ser manifestada pelo seguinte motivo: " + QString::fromUtf8(e.what()) + "!", mtError);
     }
+    // the event's own status, inside the lot's reply
     if (retorno.situacao != "135")
       Recusa(nota + " não pode ser manifestada pelo seguinte motivo: " + retorno.descricaoSituacao + "!", mtError);
     // the accepted event is kept whatever becomes of the closing: it is never sent twice
