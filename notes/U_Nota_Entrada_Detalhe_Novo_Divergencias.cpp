@@ -61,7 +61,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDivergencias() {
   view_Compra = CriaGradeLeitura(this, tbsConferencia, "view_Compra", DS_Compra,
                                  {{"TIPO", "Tipo", 40}, {"OCORRENCIA", "Ocorrência", 460}, {"VALOR_A", "Valor A", 110},
                                   {"VALOR_B", "Valor B", 110}, {"Situacao", "Situação", 70}});
-  view_Compra->SetBounds(4, 34, 820, 150);
+  view_Compra->SetBounds(4, 34, 1160, 72);
   view_Compra->OnDrawColumnCell = [this](TComponent *, const TRect &Rect, int DataCol, TColumn *Column,
                                          TGridDrawState State) {
     TCanvas *canvas = view_Compra->Canvas();
@@ -73,8 +73,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDivergencias() {
     }
     view_Compra->DefaultDrawColumnCell(Rect, DataCol, Column, State);
   };
-  grpRecepcaoFisica->SetBounds(4, 190, 820, 220);
-  grpRecepcaoFisica->SetVisible(true);
+  grpRecepcaoFisica->SetBounds(4, 110, 1160, 108);
   view_RecepcaoFisica = CriaGradeLeitura(
       this, grpRecepcaoFisica, "view_RecepcaoFisica", DS_DivergenciaRecepcaoFisica,
       {{"PRODUTO", "Produto", 220}, {"UNIDADE_ENTRADA", "Unidade", 60}, {"TOLERANCIA_DESC", "Tolerância", 80},

@@ -149,6 +149,7 @@ TEST_F(NotaEntradaFechamento, WarningsAreReleasedByAListedUserWithAJustification
 
 TEST_F(NotaEntradaFechamento, PhysicalReceptionWarningsAreNotReleasedUnderStockVersionTwo) {
   db.Exec("update kovra.config_kovra set versao_controle_estoque = 2");
+  db.Exec("update kovra_mat.categoria_nota_entrada set possui_recepcao_fisica = 1 where categoria = 100001");
   db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) "
           "values (103001, '103001', 'CAIXA DE PAPELAO 60X40', 102501)");
   db.Exec("insert into kovra_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, nota_entrada, serie, "
@@ -162,6 +163,10 @@ TEST_F(NotaEntradaFechamento, PhysicalReceptionWarningsAreNotReleasedUnderStockV
   });
   EXPECT_EQ(linhas, QStringList({"A:10/8", "A:10/8"}));
   Abre(103003, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.PageControl1->SetActivePage(f.tbsConferencia);
+    f.PageControl1Change(f.PageControl1);
+    EXPECT_EQ(Coluna(f.Q_DivergenciaRecepcaoFisica, "DIFERENCA_QTDE"), QStringList({"-2"}));
+    Grab(&f, "nota_entrada_conferencia");
     dialogs.Answer(mrOk, "Não é possível baixar divergências do tipo Recepção Física.");
     Clica(f.btnBaixarDivergencias);
   });
