@@ -220,23 +220,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TComponent *) {
   if (RetornaCampo("KOVRA_MAT.PARAMETRO_MATERIAIS", "NVL(PERMITE_BAIXAR_DIVERGENCIA_NE, 0)", "CODIGO_EMPRESA", "",
                    empresa)
           .toInt() == 1) {
-    F_Login_Confirmacao = new TF_Login_Confirmacao(this);
-    struct TLibera {
-      ~TLibera() {
-        delete F_Login_Confirmacao;
-        F_Login_Confirmacao = nullptr;
-      }
-    } libera;
-    try {
-      F_Login_Confirmacao->ShowModal();
-      if (!F_Login_Confirmacao->conectou) return;
-      Q_PermissaoBaixarDivergencias->Close();
-      Q_PermissaoBaixarDivergencias->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
-      Q_PermissaoBaixarDivergencias->ParamByName("USUARIO")->SetAsString(F_Login_Confirmacao->current_user);
-      Q_PermissaoBaixarDivergencias->Open();
-    } catch (const std::exception &) {
-      return;
-    }
+    QString usuario;
+    if (!ConfirmaLogin(this, [&](TF_Login_Confirmacao &l) { usuario = l.current_user; })) return;
+    Q_PermissaoBaixarDivergencias->Close();
+    Q_PermissaoBaixarDivergencias->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+    Q_PermissaoBaixarDivergencias->ParamByName("USUARIO")->SetAsString(usuario);
+    Q_PermissaoBaixarDivergencias->Open();
     if (Q_PermissaoBaixarDivergencias->IsEmpty()) {
       MessageDlg("ATENÇÃO! Usuário sem permissão para Baixar Divergência!\rVerifique em Parâmetros de Materiais, aba "
                  "Compras, sub-aba Usuários!",
