@@ -10,7 +10,9 @@
 
 #include <libpq-fe.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -259,4 +261,42 @@ TEST_F(NotaEntradaFechamento, ANoteAnotherClerkIsClosingIsRefusedUntouched) {
                                  "abra a nota novamente!"}));
   EXPECT_EQ(Situacao(103003), "A");
   EXPECT_EQ(Committed("select count(*) from kovra_mat.pkg_nota_entrada_chamada where rotina = 'VALIDAR_NOTA'"), "0");
+}
+
+TEST_F(NotaEntradaFechamento, ASessionKilledDuringTheCloseLeavesTheNoteAsItWasWithNoBatchStamped) {
+  db.Exec("insert into kovra_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada) "
+          "values (103001, 103003)");
+  db.Exec("insert into kovra_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev) values (103001, 103001)");
+  const int pid = PQbackendPID(host);
+  std::atomic<bool> morto{false};
+  Abre(103003, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    // the session dies inside the close's transaction, around the batch's stamp
+    std::thread assassino([&] {
+      PGconn *admin = db.ConnectAdmin();
+      for (int i = 0; i < 20000 && !morto; ++i) {
+        PGresult *r = PQexec(admin, QString("select pg_terminate_backend(pid) from pg_stat_activity where pid = %1 "
+                                            "and backend_xid is not null and query ~* "
+                                            "'(clausula_in|lote_devolucao|inventario|validar_nota|concatena_itens)'")
+                                        .arg(pid)
+                                        .toUtf8()
+                                        .constData());
+        if (PQntuples(r) > 0) morto = true;
+        PQclear(r);
+      }
+      PQfinish(admin);
+    });
+    Clica(f.b_conferir_nota);
+    morto = true;
+    assassino.join();
+    EXPECT_FALSE(falhas.isEmpty()) << "the session was not killed during the close";
+    falhas.clear();
+    // the host reconnects the clerk
+    PQfinish(host);
+    host = ConectaComoHost(db);
+    DataModule_Library->Database1->SetHandle(host);
+    if (!f.MainTable->Active()) f.MainTable->Open();
+    if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
+  });
+  EXPECT_EQ(Situacao(103003), "A");
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.lote_devolucao where data_fim_processo is not null"), "0");
 }
