@@ -263,6 +263,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   CriaFreteAnexos();
   CriaDivergencias();
   CriaFechamento();
+  CriaTitulos();
   PosicionaCabecalho();
   FirstTabField = DBEdit1;
 }

@@ -572,6 +572,10 @@ private:
   bool UsuarioComAlcadaAprovacao();
   // The note as the database has it, in edit, after a refused run.
   void RecarregaNota();
+  // Payable titles.
+  void CriaTitulos();
+  void Q_Titulo_PagarAfterScroll();
+  void b_exclui_vencimentoClick(TComponent *Sender);
 };
 
 extern TF_Nota_Entrada_Detalhe_Novo *F_Nota_Entrada_Detalhe_Novo;

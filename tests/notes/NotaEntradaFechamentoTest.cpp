@@ -300,3 +300,40 @@ TEST_F(NotaEntradaFechamento, ASessionKilledDuringTheCloseLeavesTheNoteAsItWasWi
   EXPECT_EQ(Situacao(103003), "A");
   EXPECT_EQ(Committed("select count(*) from kovra_ven.lote_devolucao where data_fim_processo is not null"), "0");
 }
+
+TEST_F(NotaEntradaFechamento, AdvanceAndContractTitlesAreUnlinkedAndAWithheldTaxsTitleStays) {
+  db.Exec("insert into kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, codigo_fornecedor, "
+          "data_vencimento, valor, origem, sequencial_nota_entrada, sequencial_tributacao_entrada) values "
+          "(103011, 1, 'ADT-1', 102500, current_date, 10, 'A', 103003, null), "
+          "(103012, 1, 'CTR-1', 102500, current_date + 1, 5, 'T', 103003, null), "
+          "(103013, 1, 'IRRF-93003', 102500, current_date + 2, 1.5, 'M', 103003, 1)");
+  db.Exec("insert into kovra_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) values "
+          "(103003, 103011, 10), (103003, 103012, 5)");
+  Abre(103003, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.PageControl1->SetActivePage(f.tbsFinanceiro);
+    f.PageControl1Change(f.PageControl1);
+    TQuery *t = f.Q_Titulo_Pagar;
+    ASSERT_EQ(Coluna(t, "NUMERO_TITULO"), QStringList({"ADT-1", "CTR-1", "IRRF-93003"}));
+    ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 103013));
+    EXPECT_FALSE(f.btnDelTitulo->Enabled());
+    EXPECT_TRUE(f.btnAltTitulo->Enabled());
+    // an advance is unlinked once the clerk says so
+    ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 103011));
+    ASSERT_TRUE(f.btnDelTitulo->Enabled());
+    dialogs.Answer(mrNo, "Deseja DESVINCULAR o título de adiantamento da Nota?");
+    Clica(f.btnDelTitulo);
+    EXPECT_EQ(Coluna(t, "NUMERO_TITULO").size(), 3);
+    ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 103011));
+    dialogs.Answer(mrYes, "Deseja DESVINCULAR o título de adiantamento da Nota?");
+    Clica(f.btnDelTitulo);
+    // a contract's parcel without a question
+    ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 103012));
+    Clica(f.btnDelTitulo);
+    EXPECT_EQ(Coluna(t, "NUMERO_TITULO"), QStringList({"IRRF-93003"}));
+  });
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.vencimentos_nota where sequencial_nota_entrada = 103003"), "0");
+  EXPECT_EQ(Committed("select string_agg(sequencial_titulo_pagar || ':' || coalesce(sequencial_nota_entrada::text, '-'), "
+                      "',' order by 1) from kovra_fin.titulo_pagar where sequencial_titulo_pagar between 103011 and 103013"),
+            "103011:-,103012:-,103013:103003");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
