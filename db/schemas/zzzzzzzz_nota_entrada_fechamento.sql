@@ -122,10 +122,9 @@ CREATE TABLE IF NOT EXISTS kovra_ger.alcada_hierarquia (
   codigo_funcionario   numeric(10) NOT NULL,
   tipo_aprovacao       varchar(1) NOT NULL
 );
--- The note's titles as the header lists them, again over every column the titles have grown
--- since the list was first defined (the withheld tax's among them).
-DROP VIEW IF EXISTS kovra_fin.v_titulo_pagar;
-CREATE VIEW kovra_fin.v_titulo_pagar AS
+-- The note's titles as the header lists them: its own and those linked to it, with the link's
+-- share. Defined once every column of the titles exists (the withheld tax's among them).
+CREATE OR REPLACE VIEW kovra_fin.v_titulo_pagar AS
   SELECT t.*, t.sequencial_nota_entrada sequencial_nota_vinculo, t.valor valor_titulo
     FROM kovra_fin.titulo_pagar t
    WHERE NOT EXISTS (SELECT 1 FROM kovra_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
