@@ -801,7 +801,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   checkRateioManual->SetDataField("RATEIO_MANUAL");
   checkRateioManual->SetValueChecked("1");
   checkRateioManual->SetValueUnchecked("0");
-  const QString divergencias = "Divergências da nota de entrada (TF_Consulta_Divergencia_Detalhe_Novo)";
+  const QString divergencias = "Análise das divergências da nota de entrada";
   btnBaixarDivergencias = CreateControl<TBitBtn>(this, tbsConferencia, "btnBaixarDivergencias");
   btnBaixarDivergencias->SetCaption("&Baixar Divergências da Nota");
   btnBaixarDivergencias->SetBounds(4, 4, 200, 26);
@@ -811,7 +811,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   btnEnviarAnalise = CreateControl<TBitBtn>(this, tbsConferencia, "btnEnviarAnalise");
   btnEnviarAnalise->SetCaption("Enviar para Análise");
   btnEnviarAnalise->SetBounds(412, 4, 160, 26);
-  for (TBitBtn *b : {btnBaixarDivergencias, btnReabrirDivergencias, btnEnviarAnalise})
+  for (TBitBtn *b : {btnReabrirDivergencias, btnEnviarAnalise})
     b->OnClick = [this, divergencias](TComponent *) { Falta(divergencias); };
   grpRecepcaoFisica = CreateControl<TGroupBox>(this, tbsConferencia, "grpRecepcaoFisica");
   grpRecepcaoFisica->SetCaption("Detalhes da Recepção Física");
