@@ -1951,9 +1951,11 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     EXPECT_EQ(Banco("select concat_ws('|', codigo_fornecedor, serie, especie, sequencial_transportadora, "
                     "id_modalidade_transporte, origem_frete, destino_frete, valor_total, situacao) from "
                     "kovra_mat.nota_entrada where nota_entrada = 88130"),
-              "100002|1|CTE|21002|100001|22001|22003|1250.00|A");
+              "100002|1|CTE|21002|100001|22001|22003|1250.00|F");  // nothing found against it: closed
 
     c.Step("nota-entrada-listada-88130");
+    c.Check(Entrada, "CkbFechadas", true);
+    c.Click(Entrada, "btnLocaliza");
     c.SeeInGrid(Entrada, "grd_NotasEntrada", "Documento", "88130");
     c.Grab();
   });
@@ -2064,6 +2066,57 @@ TEST_F(Dia, ReprocessaOsImpostosEDaUmDescontoNaNotaDeEntrada) {
     EXPECT_EQ(Banco("select concat_ws('|', descontos, valor_total) from kovra_mat.nota_entrada "
                     "where sequencial_nota_entrada = 102001"),
               "10.00|990.00");
+  });
+}
+
+// Fiscal > Notas de Entrada: a note priced above its order is saved and shows its warning;
+// the clerk reads it on "Conferência", releases it with a justification, and reopens the
+// closed note.
+TEST_F(Dia, ConfereLiberaAAdvertenciaEReabreANotaDeEntrada) {
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 103002");
+  const QString lista = "F_Consulta_Divergencia_Detalhe_Novo", justificativa = "F_Consulta_Divergencia_Baixar";
+  const auto situacao = [this] {
+    return Banco("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = 103002");
+  };
+  Caminha([&](Clerk &c) {
+    c.Step("nota-entrada-advertencia");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "93002", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Click(EntradaDetalhe, "B_Grava");
+    c.Window(lista);
+    EXPECT_EQ(c.Column(lista, "view_Compra", "Tipo"), QStringList({"A"}));
+    c.Grab();
+    // the save's check, then the closing it starts
+    c.Click(lista, "B_Sair");
+    c.Window(lista);
+    c.Click(lista, "B_Sair");
+    c.Gone(EntradaDetalhe);
+    EXPECT_EQ(situacao(), "V");
+
+    c.Step("nota-entrada-baixa");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "93002", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Conferência");
+    EXPECT_EQ(c.Column(EntradaDetalhe, "view_Compra", "Tipo"), QStringList({"A"}));
+    c.Grab();
+    c.Click(EntradaDetalhe, "btnBaixarDivergencias");
+    c.Window(justificativa);
+    c.Type(justificativa, "Memo1", "Preço negociado com o comprador");
+    c.Grab();
+    c.Click(justificativa, "B_OK");
+    c.Gone(justificativa);
+    EXPECT_EQ(situacao(), "F");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "b_conferir_nota"), "Reabrir Nota");
+
+    c.Step("nota-entrada-reabre");
+    c.Click(EntradaDetalhe, "b_conferir_nota");
+    EXPECT_EQ(situacao(), "A");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "b_conferir_nota"), "Fechar Nota");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
   });
 }
 
