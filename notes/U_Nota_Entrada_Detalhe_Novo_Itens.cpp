@@ -312,7 +312,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo *TF_Nota_Entrada_Detalhe_Novo::TelaItem() {
-  if (!F_Nota_Entrada_Detalhe_Item_Novo) ParaSemSubsistema("Itens da nota de entrada (TF_Nota_Entrada_Detalhe_Item_Novo)");
+  if (!F_Nota_Entrada_Detalhe_Item_Novo) throw Exception("A tela de itens da nota de entrada não foi criada.");
   return F_Nota_Entrada_Detalhe_Item_Novo;
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// The arithmetic of an incoming item, plain functions its screen and the header share.
+// Each rounding is the one its caller names; a value no rounding is named for comes back
+// unrounded, and is stored so.
+
+// Half away from zero, as the database's ROUND on a decimal: the value is first read to
+// 15 significant digits, so 1.005 rounds to 1.01 as it would in the database.
+double Redonda(double Valor, int Casas);
+// Half to even on the same reading of the value (0.125 gives 0.12, 0.375 gives 0.38).
+double RedondaValores(double Valor, int Casas);
+// Drops what lies beyond the cents.
+double TruncaDuasCasas(double Valor);
+
+// Rate × base / 100, unrounded.
+double ValorPercentual(double Aliquota, double Base);
+
+// The IPI base: goods, expenses and freight, less the discount unless it is ignored; an
+// item not taxed by IPI takes its IPI value into the base.
+double BaseIPIItem(bool Tributado, double Mercadoria, double Despesas, double Frete, double ValorIPI,
+                   double Desconto, bool IgnoraDesconto);
+// The PIS/COFINS base: expenses and goods less the discount, plus freight.
+double BasePisCofinsItem(double Mercadoria, double Despesas, double Desconto, double Frete);
+// The ISS base: expenses and goods, less the discount unless it is ignored.
+double BaseISSItem(double Mercadoria, double Despesas, double Desconto, bool IgnoraDesconto);
+
+// The goods value of a quantity at a unit price less a discount percentage, unrounded.
+double ValorMercadoriaItem(double Quantidade, double ValorUnitario, double PercentualDesconto);
+// The item total: goods, IPI and ICMS ST.
+double ValorTotalItem(double Mercadoria, double ValorIPI, double ValorICMSST);
+
+// What the cost of one item row reads: the item's columns and the note's four totals.
+struct TCustoItem {
+  double ValorMercadoria = 0, ValorIPI = 0, ValorFrete = 0;
+  double TotalProdutosNota = 0, DescontosNota = 0, DespesasNota = 0;
+  double AliquotaIPI = 0, AliquotaICMS = 0, ReducaoICMS = 0;
+  double ValorPis = 0, ValorCofins = 0, ValorICMSST = 0, ValorICMSSTRetido = 0, ValorDifal = 0;
+  bool CreditaIPI = false, CreditaICMS = false, CreditaPis = false, CreditaCofins = false, CreditaICMSST = false,
+       CreditaDifal = false;
+};
+// The item's cost in the stock, to the cent (half away from zero): goods and IPI less the
+// credits taken and the note discount's share, plus expenses' share, freight, ST and the
+// DIFAL when "DIF (+)" asks for it.
+double CalculaCustoItem(const TCustoItem &Item);
+// The unit cost: the chain's total over the stock quantity, a quantity of 0 counting as 1.
+double CustoUnitario(double Total, double Quantidade);

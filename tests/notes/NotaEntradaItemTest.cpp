@@ -1,0 +1,289 @@
+// The item screen of an incoming invoice, opened from its header's "Adiciona" and
+// "Modifica": what the clerk types, what the taxes and the unit cost become, what is refused
+// and what reaches the database; and the item arithmetic by table.
+#include "TelaFixture.h"
+#include "U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Novo.h"
+
+#include <functional>
+
+namespace {
+
+TEST(NotaEntradaItemCalculo, RoundingsAreTheOnesTheirCallersName) {
+  struct Caso {
+    double valor;
+    int casas;
+    double redonda, redondaValores, trunca;
+  };
+  for (const Caso &c : std::initializer_list<Caso>{
+           {0.125, 2, 0.13, 0.12, 0.12},
+           {-0.125, 2, -0.13, -0.12, -0.12},
+           {0.375, 2, 0.38, 0.38, 0.37},
+           {1.005, 2, 1.01, 1.00, 1.00},  // a decimal 1.005, not the binary 1.00499…
+           {1234.5, 0, 1235, 1234, 1234.5},
+           {80.004, 2, 80.00, 80.00, 80.00},
+       }) {
+    EXPECT_DOUBLE_EQ(Redonda(c.valor, c.casas), c.redonda) << c.valor;
+    EXPECT_DOUBLE_EQ(RedondaValores(c.valor, c.casas), c.redondaValores) << c.valor;
+    if (c.casas == 2) EXPECT_DOUBLE_EQ(TruncaDuasCasas(c.valor), c.trunca) << c.valor;
+  }
+}
+
+TEST(NotaEntradaItemCalculo, TaxBasesAndValuesStayUnrounded) {
+  // goods 1,000.00, freight 10.00, IPI 100.00; shares of a 50.00 discount and 30.00 expenses
+  EXPECT_DOUBLE_EQ(BaseIPIItem(true, 1000, 15, 10, 100, 25, false), 1000);
+  EXPECT_DOUBLE_EQ(BaseIPIItem(true, 1000, 15, 10, 100, 25, true), 1025);
+  EXPECT_DOUBLE_EQ(BaseIPIItem(false, 1000, 0, 0, 100, 0, false), 1100);
+  EXPECT_DOUBLE_EQ(ValorPercentual(10, 1000), 100);
+  EXPECT_DOUBLE_EQ(ValorPercentual(3.25, 1025), 33.3125);
+  EXPECT_DOUBLE_EQ(ValorPercentual(1.65, 1000), 16.5);
+  EXPECT_DOUBLE_EQ(ValorPercentual(7.6, 1000), 76);
+  EXPECT_DOUBLE_EQ(BasePisCofinsItem(1000, 15, 25, 10), 1000);
+  EXPECT_DOUBLE_EQ(ValorPercentual(5, BaseISSItem(1000, 15, 25, false)), 49.5);
+  EXPECT_DOUBLE_EQ(ValorMercadoriaItem(3, 10.5, 5), 29.925);
+  EXPECT_DOUBLE_EQ(ValorTotalItem(1000, 100, 45.67), 1145.67);
+}
+
+TEST(NotaEntradaItemCalculo, ItemCostTakesTheCreditsItsBoxesAskFor) {
+  // products 2,000.00, discount 50.00, expenses 30.00; goods 1,000.00, freight 10.00, IPI 100.00
+  auto item = [] {
+    TCustoItem i;
+    i.ValorMercadoria = 1000;
+    i.ValorIPI = 100;
+    i.ValorFrete = 10;
+    i.TotalProdutosNota = 2000;
+    i.DescontosNota = 50;
+    i.DespesasNota = 30;
+    i.AliquotaIPI = 10;
+    i.AliquotaICMS = 12;
+    i.ValorPis = 16.5;
+    i.ValorCofins = 76;
+    return i;
+  };
+  struct Caso {
+    const char *nome;
+    std::function<void(TCustoItem &)> muda;
+    double custo;
+  };
+  for (const Caso &c : std::initializer_list<Caso>{
+           {"all credits", [](TCustoItem &i) { i.CreditaIPI = i.CreditaICMS = i.CreditaPis = i.CreditaCofins = true; }, 790.50},
+           {"none", [](TCustoItem &) {}, 1100.00},
+           {"ICMS reduced 20 and ST",
+            [](TCustoItem &i) {
+              i.CreditaICMS = i.CreditaICMSST = true;
+              i.ReducaoICMS = 20;
+              i.ValorICMSST = 45.67;
+            },
+            1052.07},
+           {"reduction 100 credits the unreduced value",
+            [](TCustoItem &i) {
+              i.CreditaICMS = true;
+              i.ReducaoICMS = 100;
+            },
+            983.00},
+           {"retained ST",
+            [](TCustoItem &i) {
+              i.CreditaICMSST = true;
+              i.ValorICMSSTRetido = 12.34;
+            },
+            1112.34},
+           {"DIFAL with DIF (+)",
+            [](TCustoItem &i) {
+              i.ValorDifal = 60;
+              i.CreditaDifal = true;
+            },
+            1160.00},
+           {"DIFAL without DIF (+)", [](TCustoItem &i) { i.ValorDifal = 60; }, 1100.00},
+           {"goods after an item discount",
+            [](TCustoItem &i) {
+              i = TCustoItem{};
+              i.ValorMercadoria = 990;
+              i.TotalProdutosNota = 1990;
+              i.DescontosNota = 20;
+              i.AliquotaICMS = 12;
+              i.CreditaICMS = true;
+            },
+            862.44},
+       }) {
+    TCustoItem i = item();
+    c.muda(i);
+    EXPECT_DOUBLE_EQ(CalculaCustoItem(i), c.custo) << c.nome;
+  }
+  // the note discount's share is rounded half away from zero here
+  TCustoItem pequeno;
+  pequeno.ValorMercadoria = 12.5;
+  pequeno.TotalProdutosNota = 25;
+  pequeno.DescontosNota = 0.25;
+  EXPECT_DOUBLE_EQ(CalculaCustoItem(pequeno), 12.37);
+  EXPECT_DOUBLE_EQ(CustoUnitario(790.5, 100), 7.905);
+  EXPECT_DOUBLE_EQ(CustoUnitario(1100, 0), 1100);
+}
+
+class NotaEntradaItem : public TelaFixture {
+protected:
+  void SetUp() override {
+    TelaFixture::SetUp();
+    db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada between 102000 and 102499");
+    browser = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    browser->Q_Nota_Entrada->Open();
+  }
+  void TearDown() override {
+    delete browser;
+    TelaFixture::TearDown();
+  }
+  // The note opened for change; the work runs in its header, which is left without saving.
+  void Abre(double nota, std::function<void(TF_Nota_Entrada_Detalhe_Novo &)> trabalha) {
+    browser->Q_Nota_Entrada->Close();
+    browser->Q_Nota_Entrada->Open();
+    ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", nota)) << nota;
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [this, trabalha](TForm &form) {
+      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      try {
+        trabalha(f);
+      } catch (const std::exception &e) {
+        ADD_FAILURE() << "the header raised " << e.what();
+      }
+      if (f.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados");
+      f.B_Sair->Click();
+    });
+    browser->B_Altera->Click();
+  }
+  // The item screen opened by the header's button, worked in and left as the work leaves it.
+  void Item(TF_Nota_Entrada_Detalhe_Novo &f, TSpeedButton *botao,
+            std::function<void(TF_Nota_Entrada_Detalhe_Item_Novo_Tela &)> trabalha) {
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Item_Novo", [trabalha](TForm &form) {
+      trabalha(static_cast<TF_Nota_Entrada_Detalhe_Item_Novo_Tela &>(form));
+    });
+    Clica(botao);
+  }
+  // A value typed into an edit as the clerk types it: entered, changed, left.
+  static void Digita(TDBEdit *e, const QVariant &v) {
+    Application->Invoke(e, [e, v] {
+      if (e->OnEnter) e->OnEnter(e);
+      e->DataSource()->DataSet()->FieldByName(e->DataField())->SetValue(v);
+      if (e->OnExit) e->OnExit(e);
+    });
+  }
+  QString Linha(const QString &colunas, const QString &condicao) {
+    return Committed("select concat_ws('|', " + colunas + ") from kovra_mat.item_entrada where " + condicao);
+  }
+
+  TF_Nota_Entrada_Novo *browser = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NotaEntradaItem, ANewItemIsKeyedTaxedAndSavedFromTheHeader) {
+  const QString antes = Committed("select count(*) from kovra_mat.item_entrada where sequencial_nota_entrada = 102001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_TRUE(t.B_Grava->Enabled());
+      EXPECT_FALSE(t.PageControl1->Visible());  // the lower tabs are not built into the screen yet
+      Digita(t.DBEdit1, 103);
+      EXPECT_EQ(t.MainTable->FieldByName("CODIGO_ALMOXARIFADO")->AsInteger(), 91001);
+      EXPECT_FALSE(t.MainTable->FieldByName("NOME_MATERIAL")->AsString().isEmpty());
+      Digita(t.DBEdit13, 10);
+      EXPECT_EQ(t.MainTable->FieldByName("QUANTIDADE_UND")->AsFloat(), 10);
+      Digita(t.edtValorUnitario, 50);
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_MERCADORIA")->AsFloat(), 500);
+      Digita(t.DBEdit18, 1102);
+      EXPECT_EQ(t.MainTable->FieldByName("CODIGO_BASE_CREDITO")->AsInteger(), 0);
+      Digita(t.DBEdit20, "000");
+      Digita(t.edtAliquotaICMS, 12);
+      Digita(t.DBEdit38, "03");
+      Digita(t.DBEdit51, "50");
+      Digita(t.edtAliquotaPis, 1.65);
+      Digita(t.edtAliquotaCofins, 7.6);
+      Grab(&t, "nota-entrada-item-novo");
+      EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.item_entrada where sequencial_nota_entrada = 102001").toInt(),
+            antes.toInt() + 1);
+  // ICMS 12 % of 500.00; PIS and COFINS unrounded on the goods; the unit cost less the ICMS
+  // credit its situation marks (PIS/COFINS "50" does not enter the average cost)
+  EXPECT_EQ(Linha("codigo_almoxarifado, quantidade_und, valor_mercadoria, base_calculo_icms, valor_icms_nfe, "
+                  "base_calculo_pis, valor_pis_nfe, valor_cofins_nfe, valor_total, round(valor_unitario, 4)",
+                  "sequencial_nota_entrada = 102001 and codigo_material = 103"),
+            "91001|10.000|500.00|500.00|60.00|500.00|8.25|38.00|500.00|44.0000");
+}
+
+TEST_F(NotaEntradaItem, RefusalsKeepTheFocusAndWriteNothing) {
+  const QString antes = Committed("select count(*) from kovra_mat.item_entrada");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      dialogs.Answer(mrOk, "Código Informado não é um material cadastrado!");
+      Digita(t.DBEdit1, 999999);
+      Digita(t.DBEdit1, 101);
+      dialogs.Answer(mrOk, "Não pode utilizar este CFOP, pois não é de Dentro do Estado!");
+      Digita(t.DBEdit18, 2102);
+      Digita(t.DBEdit18, 1102);
+      Digita(t.DBEdit13, 3);
+      Digita(t.edtValorUnitario, 10);
+      dialogs.Answer(mrOk, "O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.");
+      Digita(t.DBEdit17, 50);
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_DESCONTO_ITEM")->AsFloat(), 0);
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_MERCADORIA")->AsFloat(), 30);
+      dialogs.Answer(mrOk, "Código Situação Tributária de ICMS não cadastrado");
+      Digita(t.DBEdit20, "999");
+      EXPECT_EQ(t.pgcImpostos->ActivePage(), t.tsICMS);
+      Digita(t.DBEdit20, "000");
+      Digita(t.DBEdit38, "03");
+      // retention is not built into the screen: refused at the save, naming its tab
+      t.MainTable->FieldByName("PREV_POSSUI_CONTRIBUICAO")->SetAsInteger(1);
+      t.MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(901);
+      t.MainTable->FieldByName("CODIGO_TIPO_SERVICO")->SetAsInteger(1);
+      dialogs.Answer(mrOk, "a aba \"Previdência\" do item da nota de entrada ainda não está instalado");
+      Clica(t.B_Grava);
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.item_entrada"), antes);
+}
+
+TEST_F(NotaEntradaItem, AClosedNoteOpensItsItemReadOnlyAndLeavingDiscards) {
+  db.Exec("update kovra_mat.nota_entrada set situacao = 'F' where sequencial_nota_entrada = 102001");
+  const QString antes = Linha("valor_mercadoria, valor_icms_nfe", "sequencial_item_entrada = 102001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_FALSE(t.B_Grava->Enabled());
+      EXPECT_FALSE(t.B_Novo->Enabled());
+      EXPECT_TRUE(t.edtValorMercadoria->ReadOnly());
+      t.MainTable->FieldByName("VALOR_MERCADORIA")->SetAsFloat(1);
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(Linha("valor_mercadoria, valor_icms_nfe", "sequencial_item_entrada = 102001"), antes);
+}
+
+TEST_F(NotaEntradaItem, ChangingAnItemRecomputesWhatItsBoxesLeaveToTheComputation) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_TRUE(t.edtValorICMS->ReadOnly());
+      // a released ICMS value is the clerk's and shown in yellow
+      t.MainTable->FieldByName("LIBERADO_VALOR_ICMS_NFE1")->SetAsInteger(1);
+      t.chkLiberadoICMSClick(t.chkLiberadoICMS);
+      EXPECT_FALSE(t.edtValorICMS->ReadOnly());
+      EXPECT_EQ(t.edtValorICMS->Color(), RGB(255, 255, 174));
+      t.MainTable->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(99);
+      Digita(t.DBEdit16, 0);  // unchanged: nothing given back
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 99);
+      Grab(&t, "nota-entrada-item-liberado");
+      // a new quantity gives the value back to the computation
+      Digita(t.DBEdit13, 50);
+      EXPECT_EQ(t.MainTable->FieldByName("LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 0);
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_MERCADORIA")->AsFloat(), 500);
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 60);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("quantidade_und, valor_mercadoria, base_calculo_icms, valor_icms_nfe, valor_pis_nfe",
+                  "sequencial_item_entrada = 102001"),
+            "50.000|500.00|500.00|60.00|8.25");
+}
