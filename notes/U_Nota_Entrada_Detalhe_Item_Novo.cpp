@@ -202,9 +202,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   DBEdit20->OnEnter = [this](TComponent *) { sit_trib_Old = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(); };
   DBEdit20->OnExit = [this](TComponent *s) { DBEdit20Exit(s); };
   // the value fields: remembered on entry, recomputed on exit when changed
+  DBEdit38->OnExit = [this](TComponent *s) { DBEdit38Exit(s); };
+  DBEdit51->OnExit = [this](TComponent *s) { DBEdit51Exit(s); };
   for (TDBEdit *e : {edtValorUnitario, DBEdit12, DBEdit17, edtValorMercadoria, edtFrete, edtValorIPI, edtAliquotaICMS,
-                     DBEdit16, edtICMSDiferido, DBEdit38, DBEdit51, edtAliquotaIPI, edtAliquotaPis, edtAliquotaCofins,
-                     edtAliquotaISS, edtBaseISS}) {
+                     DBEdit16, edtICMSDiferido, edtAliquotaIPI, edtAliquotaPis, edtAliquotaCofins, edtAliquotaISS,
+                     edtBaseISS}) {
     e->OnEnter = [this, e](TComponent *) { valor_Old = e->Field() ? e->Field()->AsFloat() : 0; };
     e->OnExit = [this, e](TComponent *) {
       if (!e->Enabled() || e->ReadOnly() || !Editando()) return;
@@ -320,7 +322,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormClose(TComponent *Sender, TClos
   }
   TQuery *q = MainTable;
   if (q && (q->UpdatesPending() || Editando())) {
-    if (Editando()) ExecutaOnExit();
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
       case mrCancel: Action = caNone; return;
       case mrYes:

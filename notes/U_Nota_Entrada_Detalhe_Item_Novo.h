@@ -90,6 +90,10 @@ public:
                          bool AtualizaValorIPI, bool AtualizaBasePisCofins, bool AtualizaBaseISS, bool AtualizaValorPis,
                          bool AtualizaValorCofins, bool AtualizaValorISS, bool AtualizaValorDesoneracao) override;
   void DBEdit20Exit(TComponent *Sender);
+  // The IPI and PIS/COFINS situations: an unregistered code refused, the rate and value
+  // edits locked or opened by the code, then the taxes recomputed.
+  void DBEdit38Exit(TComponent *Sender);
+  void DBEdit51Exit(TComponent *Sender);
   // The release box's value edit open for typing when checked, read-only otherwise.
   void chkLiberadoICMSClick(TComponent *Sender);
   // Every value field's exit: recompute what its release boxes leave to the computation.

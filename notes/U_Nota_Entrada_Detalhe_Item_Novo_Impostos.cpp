@@ -248,6 +248,35 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit20Exit(TComponent *) {
   Valor_Unitario(this);
 }
 
+// ---- the IPI and PIS/COFINS situations
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit38Exit(TComponent *) {
+  if (!Editando() || Item("SITUACAO_TRIBUTARIA_IPI")->AsString().trimmed().isEmpty()) return;
+  if (!ValidaSituacaoTributariaIPI(Item("SITUACAO_TRIBUTARIA_IPI")->AsString(), false, edtAliquotaIPI, edtValorIPINFe,
+                                   chkLiberadoIPI)) {
+    pgcImpostos->SetActivePage(tsIPI);
+    if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
+    Abort();
+  }
+  RecalculaValores(false);
+  Valor_Unitario(this);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit51Exit(TComponent *) {
+  if (!Editando() || Item("SITUACAO_TRIBUTARIA_PIS")->AsString().trimmed().isEmpty()) return;
+  const QString situacao = Item("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  if (!ValidaSituacaoTributariaPisCofins(situacao, false, edtAliquotaPis, edtValorPis, edtAliquotaCofins, edtValorCofins,
+                                         chkLiberadoPIS, chkLiberadoCOFINS) ||
+      !ValidaPisCofinsPessoaFisica(situacao, Nota("CODIGO_FORNECEDOR")->AsFloat())) {
+    pgcImpostos->SetActivePage(tsPisCofins);
+    if (DBEdit51->CanFocus()) DBEdit51->SetFocus();
+    Abort();
+  }
+  Item("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(situacao);
+  RecalculaValores(true);
+  Valor_Unitario(this);
+}
+
 // ---- release boxes
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::chkLiberadoICMSClick(TComponent *Sender) {

@@ -287,3 +287,43 @@ TEST_F(NotaEntradaItem, ChangingAnItemRecomputesWhatItsBoxesLeaveToTheComputatio
                   "sequencial_item_entrada = 102001"),
             "50.000|500.00|500.00|60.00|8.25");
 }
+
+TEST_F(NotaEntradaItem, UnitCostWalksTheComplementChainAndStopsOnACycle) {
+  // note 102008 complements 102001 (6101/1) with 50.00 more of the same material
+  db.Exec("insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+          "codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, "
+          "situacao, origem, codigo_indice, importada, nota_complemento, serie_complemento) values "
+          "(102008, 1, 6108, '1', 'NF', 100001, 102001, current_date - 2, current_date - 1, 50, 50, 'A', 'M', 1, 0, 6101, '1');"
+          "insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "codigo_almoxarifado, quantidade, quantidade_und, quantidade_conversao, unidade_entrada, valor_unitario_item, "
+          "valor_total, valor_mercadoria, codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_ipi, "
+          "situacao_tributaria_pis, situacao_tributaria_cofins, utilizacao) values "
+          "(102008, 102008, 101, 91001, 0, 0, 0, 'KG', 0, 50, 50, 1102, '040', '03', '70', '70', 'C')");
+  auto salva = [this](double nota) {
+    Abre(nota, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Item(f, f.btnAltItem, [](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) { Clica(t.B_Grava); });
+    });
+  };
+  // from either note: both items over the first note's stock quantity
+  salva(102001);
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("round(valor_unitario, 4)", "sequencial_item_entrada = 102001"), "10.5000");
+
+  // a note that complements its own complement would never end: refused naming the notes
+  db.Exec("update kovra_mat.nota_entrada set nota_complemento = 6108, serie_complemento = '1' "
+          "where sequencial_nota_entrada = 102001");
+  const QString antes = Linha("valor_unitario", "sequencial_item_entrada = 102001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Clica(t.B_Grava);
+      ASSERT_FALSE(falhas.isEmpty());
+      EXPECT_TRUE(falhas[0].contains("As notas complementares formam um ciclo (notas 102001, 102008"))
+          << falhas[0].toStdString();
+      falhas.clear();
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("valor_unitario", "sequencial_item_entrada = 102001"), antes);
+}

@@ -1918,13 +1918,15 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     c.Type(ItemEntrada, "DBEdit18", "1102");
     c.Type(ItemEntrada, "DBEdit20", "000");
     c.Type(ItemEntrada, "edtAliquotaICMS", "12");
+    c.Tab(ItemEntrada, "pgcImpostos", "IPI");
+    c.Type(ItemEntrada, "DBEdit38", "03");
     c.Grab();
     c.Click(ItemEntrada, "B_Grava");
     c.Gone(ItemEntrada);
     EXPECT_EQ(Banco("select concat_ws('|', codigo_almoxarifado, quantidade_und, valor_mercadoria, base_calculo_icms, "
                     "valor_icms_nfe) from kovra_mat.item_entrada where sequencial_nota_entrada = 100001 and "
                     "codigo_material = 103"),
-              "91001|2|100|100|12");
+              "91001|2.000|100.00|100.00|12.00");
     c.Click(EntradaDetalhe, "B_Sair");
     c.Gone(EntradaDetalhe);
 
