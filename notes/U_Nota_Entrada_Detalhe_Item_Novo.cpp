@@ -106,6 +106,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   edtValorICMS = edit(tsICMS, "edtValorICMS", "Valor ICMS", "VALOR_ICMS_NFE", 320, 48, 100);
   chkLiberadoICMS = libera(tsICMS, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto", 422, 48);
   edtICMSDiferido = edit(tsICMS, "edtICMSDiferido", "% Diferido", "ICMS_DIFERIDO", 450, 48, 80);
+  edtAliquotaDesoneracao =
+      edit(tsICMS, "edtAliquotaDesoneracao", "% Desoneração", "ALIQUOTA_DESONERACAO", 8, 92, 100);
+  edtValorDesoneracao = edit(tsICMS, "edtValorDesoneracao", "Valor Desoneração", "VALOR_DESONERACAO", 120, 92, 120);
 
   DBEditBaseST = edit(tsICMSST, "DBEditBaseST", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 4, 100);
   DBEditAliquotaST = edit(tsICMSST, "DBEditAliquotaST", "Alíquota ST", "ALIQUOTA_ICMS_ST", 120, 4, 90);
@@ -142,7 +145,27 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   DBEdit37 = edit(tsDIFAL, "DBEdit37", "Alíquota Interna", "ALIQUOTA_ICMS_INTERNO", 8, 4, 110);
   edtAliquotaOrigem = edit(tsDIFAL, "edtAliquotaOrigem", "Alíquota Origem", "ALIQUOTA_ESTADO_ORIGEM", 130, 4, 110);
   edtBaseDifal = edit(tsDIFAL, "edtBaseDifal", "Base Diferencial", "BASE_DIFERENCIAL_ALIQUOTA", 252, 4, 120);
-  edtValorDifal = edit(tsDIFAL, "edtValorDifal", "Valor Diferencial", "VALOR_DIFERENCIAL_ALIQUOTA", 384, 4, 120);
+  CKLIBERABASEDIF = caixa(tsDIFAL, "CKLIBERABASEDIF", "", "LIBERA_BASE_DIF_ALIQUOTA", 374, 22, 20);
+  CKLIBERABASEDIF->SetHint("Alterar o valor da base de cálculo diferencial aliquota");
+  CKLIBERABASEDIF->SetShowHint(true);
+  CKLIBERABASEDIF->OnClick = [this](TComponent *s) { CKLIBERABASEDIFClick(s); };
+  edtValorDifal = edit(tsDIFAL, "edtValorDifal", "Valor Diferencial", "VALOR_DIFERENCIAL_ALIQUOTA", 400, 4, 120);
+  edtDifalBaseDestino = edit(tsDIFAL, "edtDifalBaseDestino", "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO", 8, 48, 150);
+  edtDifalAliquotaDestino =
+      edit(tsDIFAL, "edtDifalAliquotaDestino", "Alíquota UF Término", "DIFAL_ALIQUOTA_ICMS_DESTINO", 166, 48, 136);
+  edtDifalReducaoDestino =
+      edit(tsDIFAL, "edtDifalReducaoDestino", "% Red. UF Término", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", 310, 48, 124);
+  edtDifalInterestadual =
+      edit(tsDIFAL, "edtDifalInterestadual", "Alíq. Interestadual", "DIFAL_ALIQUOTA_INTERESTADUAL", 442, 48, 134);
+  edtDifalPartilha = edit(tsDIFAL, "edtDifalPartilha", "% Partilha", "DIFAL_PERCENTUAL_PARTILHA", 8, 92, 80);
+  edtDifalPobreza = edit(tsDIFAL, "edtDifalPobreza", "% Pobreza", "DIFAL_PERCENTUAL_POBREZA", 96, 92, 80);
+  edtDifalValorPobreza = edit(tsDIFAL, "edtDifalValorPobreza", "Valor Pobreza", "DIFAL_VALOR_COMBATE_POBREZA", 184, 92, 100);
+  edtDifalValorInicio = edit(tsDIFAL, "edtDifalValorInicio", "Valor UF Início", "DIFAL_VALOR_ICMS_INICIO", 292, 92, 110);
+  edtDifalValorDestino = edit(tsDIFAL, "edtDifalValorDestino", "Valor UF Término", "DIFAL_VALOR_ICMS_DESTINO", 410, 92, 116);
+  btnCalcularDifal = CreateControl<TButton>(this, tsDIFAL, "btnCalcularDifal");
+  btnCalcularDifal->SetCaption("Calcular");
+  btnCalcularDifal->SetBounds(534, 106, 76, 24);
+  btnCalcularDifal->OnClick = [this](TComponent *) { CalculaDifalPartilha(); };
 
   chkPossuiContribuicao = caixa(tsPrevidencia, "chkPossuiContribuicao", "Possui Retenção da Contribuição Previdenciária",
                                 "PREV_POSSUI_CONTRIBUICAO", 8, 8, 320);
@@ -203,6 +226,44 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   DBEdit20->OnExit = [this](TComponent *s) { DBEdit20Exit(s); };
   // the value fields: remembered on entry, recomputed on exit when changed
   DBEdit38->OnExit = [this](TComponent *s) { DBEdit38Exit(s); };
+  // a cost box changes what the stock takes at once
+  for (TDBCheckBox *c : {chkCreditaICMS, chkCreditaIPI, chkCreditaPIS, chkCreditaCOFINS, chkCreditaICMSST, chkCreditaDifal})
+    c->OnClick = [this](TComponent *) {
+      if (Editando()) Valor_Unitario(this);
+    };
+  for (TDBEdit *e : {DBEdit37, edtAliquotaOrigem}) {
+    e->OnEnter = [this, e](TComponent *) { valor_Old = e->Field()->AsFloat(); };
+    e->OnExit = [this, e](TComponent *) {
+      if (!Editando() || e->Field()->AsFloat() == valor_Old) return;
+      AtualizaDiferencialAliquota();
+      AtualizaDifalItem();
+      Valor_Unitario(this);
+    };
+  }
+  // a relief of 100 % or more would leave a negative ICMS
+  edtAliquotaDesoneracao->OnEnter = [this](TComponent *) { valor_Old = Item("ALIQUOTA_DESONERACAO")->AsFloat(); };
+  edtAliquotaDesoneracao->OnExit = [this](TComponent *) {
+    if (!Editando()) return;
+    const double aliquota = Item("ALIQUOTA_DESONERACAO")->AsFloat();
+    if (aliquota >= 100) {
+      MessageDlg("A alíquota de desoneração do ICMS (" + FormatFloat("0.00", aliquota) +
+                     "%) deve ser menor que 100%. Por favor, verifique!",
+                 mtError, {mbOK});
+      if (edtAliquotaDesoneracao->CanFocus()) edtAliquotaDesoneracao->SetFocus();
+      Abort();
+    }
+    if (aliquota == valor_Old) return;
+    verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                      Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false, false, false, false, false, false,
+                      false, false, false, Item("LIBERA_VALOR_DESONERACAO1")->AsInteger() != 1);
+    Valor_Unitario(this);
+  };
+  edtBaseDifal->OnExit = [this](TComponent *) {
+    if (!Editando()) return;
+    AtualizaDiferencialAliquota();
+    AtualizaDifalItem();
+    Valor_Unitario(this);
+  };
   DBEdit51->OnExit = [this](TComponent *s) { DBEdit51Exit(s); };
   for (TDBEdit *e : {edtValorUnitario, DBEdit12, DBEdit17, edtValorMercadoria, edtFrete, edtValorIPI, edtAliquotaICMS,
                      DBEdit16, edtICMSDiferido, edtAliquotaIPI, edtAliquotaPis, edtAliquotaCofins, edtAliquotaISS,

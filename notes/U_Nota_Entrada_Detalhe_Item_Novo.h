@@ -39,6 +39,7 @@ public:
   TDBText *dbDescricaoSituacao = nullptr;
   TDBEdit *edtAliquotaICMS = nullptr, *edtBaseICMS = nullptr, *edtValorICMS = nullptr, *edtICMSDiferido = nullptr;
   TDBCheckBox *chkLiberadoICMS = nullptr, *chkLiberadaBaseICMS = nullptr;
+  TDBEdit *edtAliquotaDesoneracao = nullptr, *edtValorDesoneracao = nullptr;
   TDBEdit *DBEdit38 = nullptr;  // IPI situation
   TDBEdit *edtAliquotaIPI = nullptr, *edtBaseIPI = nullptr, *edtValorIPINFe = nullptr;
   TDBCheckBox *chkLiberadoIPI = nullptr;
@@ -50,6 +51,11 @@ public:
   TDBEdit *edtBaseISS = nullptr, *edtAliquotaISS = nullptr, *edtValorISS = nullptr;
   TDBCheckBox *chkLiberadoISS = nullptr;
   TDBEdit *edtBaseDifal = nullptr, *edtValorDifal = nullptr, *edtAliquotaOrigem = nullptr;
+  TDBCheckBox *CKLIBERABASEDIF = nullptr;
+  TDBEdit *edtDifalBaseDestino = nullptr, *edtDifalAliquotaDestino = nullptr, *edtDifalReducaoDestino = nullptr,
+          *edtDifalPartilha = nullptr, *edtDifalInterestadual = nullptr, *edtDifalValorInicio = nullptr,
+          *edtDifalValorDestino = nullptr, *edtDifalPobreza = nullptr, *edtDifalValorPobreza = nullptr;
+  TButton *btnCalcularDifal = nullptr;  // "Calcular"
   TDBCheckBox *chkPossuiContribuicao = nullptr;  // "Possui Retenção da Contribuição Previdenciária"
 
   // ---- stock
@@ -98,6 +104,18 @@ public:
   void chkLiberadoICMSClick(TComponent *Sender);
   // Every value field's exit: recompute what its release boxes leave to the computation.
   void RecalculaValores(bool MudouBase);
+
+  // ---- DIFAL
+  QString FormaCalculoDifal();
+  // The ICMS tab's DIFAL base and value, by the form the rules, classification or supplier give.
+  void RecalculaDifalItem();
+  void AtualizaDifalItem();
+  // The differential of the two rates, then "DIF (+)" as the company marks it.
+  void AtualizaDiferencialAliquota();
+  void MarcaDifalAutomatico();
+  void CKLIBERABASEDIFClick(TComponent *Sender);
+  // "Calcular": the DIFAL shared between the states and the poverty fund.
+  void CalculaDifalPartilha();
 
   // ---- values and cost
   void Valor_Unitario(TComponent *Sender) override;

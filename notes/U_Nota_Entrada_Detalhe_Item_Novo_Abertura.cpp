@@ -28,6 +28,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   const bool bloqueada = fechada || situacao == "C" || situacao == "R";
   const int pais = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt();
 
+  // the sharing's columns are this screen's own
+  for (const char *c : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO",
+                        "DIFAL_VALOR_COMBATE_POBREZA"})
+    Item(c)->SetDisplayFormat(",0.00");
+  for (const char *c : {"DIFAL_ALIQUOTA_ICMS_DESTINO", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_PERCENTUAL_PARTILHA",
+                        "DIFAL_ALIQUOTA_INTERESTADUAL", "DIFAL_PERCENTUAL_POBREZA"})
+    Item(c)->SetDisplayFormat("0.00");
   // 1
   ValorUnitarioAntigo = Item("VALOR_UNITARIO")->AsFloat();
   executaVerificaSituacao = false;
@@ -172,8 +179,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
     chkLiberadoICMSClick(c);
   if (DBEdit1->CanFocus() && DBEdit1->Enabled() && !Item("CODIGO_MATERIAL")->ReadOnly()) SetActiveControl(DBEdit1);
   // 41
+  CKLIBERABASEDIFClick(CKLIBERABASEDIF);
   HabilitaAbaDifal();
   VerificaModoImpostoAutomatico();
   edtValorDifal->SetEnabled(false);
   edtValorDifal->SetColor(clInactiveBorder);
+  AtualizaDiferencialAliquota();
 }

@@ -77,3 +77,40 @@ double CalculaCustoItem(const TCustoItem &i) {
 }
 
 double CustoUnitario(double Total, double Quantidade) { return Total / (Quantidade == 0 ? 1 : Quantidade); }
+
+bool CalculaPartilhaDifal(const QString &Forma, double BaseICMS, double BaseDifal, double ValorDifal,
+                          double AliquotaDestino, double AliquotaInterestadual, double ReducaoDestino, double Partilha,
+                          double Pobreza, TPartilhaDifal &r) {
+  auto r2 = [](double v) { return RedondaValores(v, 2); };
+  r = TPartilhaDifal{};
+  const double origem = r2(BaseICMS * AliquotaInterestadual / 100);
+  double d = ValorDifal;
+  if (Forma == "U") {
+    r.BaseDestino = BaseDifal;
+    double reduzida = BaseDifal;
+    if (ReducaoDestino > 0) {
+      reduzida = Redonda(BaseDifal - ReducaoDestino * BaseDifal / 100, 2);
+      d = r2(AliquotaDestino / 100 * reduzida) - origem;
+    }
+    r.ValorDestino = r2(Partilha / 100 * d);
+    r.ValorInicio = r2(d * (100 - Partilha) / 100);
+    r.Fundo = Pobreza > 0 ? r2(Pobreza / 100 * reduzida) : 0;
+  } else {
+    if (ReducaoDestino <= 0 && Pobreza <= 0) {
+      r.BaseDestino = BaseDifal;
+    } else {
+      if (AliquotaDestino >= 100) return false;
+      double c = r2(BaseICMS - origem);
+      if (ReducaoDestino > 0) c = r2(c - ReducaoDestino * c / 100);
+      double f = (Pobreza + AliquotaDestino) / 100;
+      if (f >= 1) f = AliquotaDestino / 100;
+      r.BaseDestino = r2(c / (1 - f));
+      d = r2(f * r.BaseDestino) - origem;
+    }
+    r.Fundo = Pobreza > 0 ? r2(Pobreza / 100 * BaseICMS) : 0;
+    r.ValorDestino = r2((d - r.Fundo) * Partilha / 100);
+    r.ValorInicio = r2(d - r.Fundo - r.ValorDestino);
+  }
+  r.Difal = d;
+  return true;
+}

@@ -2,6 +2,7 @@
 // The arithmetic of an incoming item, plain functions its screen and the header share.
 // Each rounding is the one its caller names; a value no rounding is named for comes back
 // unrounded, and is stored so.
+#include <QString>
 
 // Half away from zero, as the database's ROUND on a decimal: the value is first read to
 // 15 significant digits, so 1.005 rounds to 1.01 as it would in the database.
@@ -43,3 +44,14 @@ struct TCustoItem {
 double CalculaCustoItem(const TCustoItem &Item);
 // The unit cost: the chain's total over the stock quantity, a quantity of 0 counting as 1.
 double CustoUnitario(double Total, double Quantidade);
+
+// The DIFAL shared between the states on the DIFAL tab's "Calcular", from the ICMS base,
+// the DIFAL base and value the database gives for the form, and the destination's rates.
+// Half to even to the cent throughout. False when the double base would be grossed up by a
+// destination rate of 100 or more, which leaves no base (the caller names the rate).
+struct TPartilhaDifal {
+  double BaseDestino = 0, ValorDestino = 0, ValorInicio = 0, Fundo = 0, Difal = 0;
+};
+bool CalculaPartilhaDifal(const QString &Forma, double BaseICMS, double BaseDifal, double ValorDifal,
+                          double AliquotaDestino, double AliquotaInterestadual, double ReducaoDestino,
+                          double Partilha, double Pobreza, TPartilhaDifal &Resultado);

@@ -130,6 +130,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
     grava("DESPESAS_ACESSORIAS", despesas);
     grava("DESCONTO_NOTA", desconto);
     if (editando) f("CODIGO_TIPO_TRIBUTACAO")->SetAsInteger(tipoICMS);
+    AtualizaDifalItem();
   }
   const double mercadoria = f("VALOR_MERCADORIA")->AsFloat(), frete = f("VALOR_FRETE")->AsFloat();
   const bool ignoraDesconto = f("NAO_CONSIDERA_DESCONTO")->AsInteger() == 1;
@@ -246,6 +247,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit20Exit(TComponent *) {
                     false, false, chkLiberadoICMS->Field()->AsInteger() != 1, false, false, false, false, false, false,
                     false, false);
   Valor_Unitario(this);
+  RecalculaDifalItem();
 }
 
 // ---- the IPI and PIS/COFINS situations

@@ -17,3 +17,17 @@ ALTER TABLE kovra_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS controle_patrimonial          numeric(1),
   ADD COLUMN IF NOT EXISTS operacao_controle_patrimonial varchar(20);  -- its first letter: 'A', 'R' or 'T'
 ALTER TABLE kovra_fis.situacao_tributaria_pis_cofins ADD COLUMN IF NOT EXISTS incide_custo_medio numeric(1);
+-- A company may have "DIF (+)" ticked on every item that carries a rate differential.
+ALTER TABLE kovra_mat.parametro_materiais ADD COLUMN IF NOT EXISTS marcar_auto_nota_entrada_difal numeric(1);
+-- The DIFAL an item shares between the states, and the form its DIFAL was worked out in.
+ALTER TABLE kovra_mat.item_entrada
+  ADD COLUMN IF NOT EXISTS forma_calculo_difal            varchar(1),   -- 'U' single base, 'D' double
+  ADD COLUMN IF NOT EXISTS difal_base_icms_destino        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS difal_aliquota_icms_destino    numeric(7,4),
+  ADD COLUMN IF NOT EXISTS difal_aliquota_reducao_destino numeric(7,4),
+  ADD COLUMN IF NOT EXISTS difal_percentual_partilha      numeric(7,4),
+  ADD COLUMN IF NOT EXISTS difal_aliquota_interestadual   numeric(7,4),
+  ADD COLUMN IF NOT EXISTS difal_valor_icms_inicio        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS difal_valor_icms_destino       numeric(15,2),
+  ADD COLUMN IF NOT EXISTS difal_percentual_pobreza       numeric(7,4),
+  ADD COLUMN IF NOT EXISTS difal_valor_combate_pobreza    numeric(15,2);

@@ -228,6 +228,9 @@ TEST_F(NotaEntradaItem, RefusalsKeepTheFocusAndWriteNothing) {
       Digita(t.DBEdit17, 50);
       EXPECT_EQ(t.MainTable->FieldByName("VALOR_DESCONTO_ITEM")->AsFloat(), 0);
       EXPECT_EQ(t.MainTable->FieldByName("VALOR_MERCADORIA")->AsFloat(), 30);
+      dialogs.Answer(mrOk, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%");
+      Digita(t.edtAliquotaDesoneracao, 100);
+      Digita(t.edtAliquotaDesoneracao, 0);
       dialogs.Answer(mrOk, "Código Situação Tributária de ICMS não cadastrado");
       Digita(t.DBEdit20, "999");
       EXPECT_EQ(t.pgcImpostos->ActivePage(), t.tsICMS);
@@ -326,4 +329,87 @@ TEST_F(NotaEntradaItem, UnitCostWalksTheComplementChainAndStopsOnACycle) {
   });
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(Linha("valor_unitario", "sequencial_item_entrada = 102001"), antes);
+}
+
+TEST(NotaEntradaItemCalculo, DifalSharingOnTheDestinationsRates) {
+  // goods 1,000.00, interstate 12, destination 18; the database's single base 1,000.00 and
+  // value 60.00, double base 1,073.17 and value 73.17
+  struct Caso {
+    const char *nome, *forma;
+    double base, valor, destino, reducao, partilha, pobreza;
+    double baseDestino, valorDestino, valorInicio, fundo, difal;
+  };
+  for (const Caso &c : std::initializer_list<Caso>{
+           {"single, all to the destination", "U", 1000, 60, 18, 0, 100, 0, 1000, 60, 0, 0, 60},
+           {"single, 60 % share", "U", 1000, 60, 18, 0, 60, 0, 1000, 36, 24, 0, 60},
+           {"single, reduction and fund", "U", 1000, 60, 18, 10, 100, 2, 1000, 42, 0, 18, 42},
+           {"double without reduction or fund", "D", 1073.17, 73.17, 18, 0, 100, 0, 1073.17, 73.17, 0, 0, 73.17},
+           {"double with fund", "D", 1073.17, 73.17, 18, 0, 100, 2, 1100, 80, 0, 20, 100},
+           {"double, destination 99", "D", 1073.17, 73.17, 99, 0, 100, 2, 88000, 86980, 0, 20, 87000},
+       }) {
+    TPartilhaDifal r;
+    ASSERT_TRUE(CalculaPartilhaDifal(c.forma, 1000, c.base, c.valor, c.destino, 12, c.reducao, c.partilha, c.pobreza, r))
+        << c.nome;
+    EXPECT_DOUBLE_EQ(r.BaseDestino, c.baseDestino) << c.nome;
+    EXPECT_DOUBLE_EQ(r.ValorDestino, c.valorDestino) << c.nome;
+    EXPECT_DOUBLE_EQ(r.ValorInicio, c.valorInicio) << c.nome;
+    EXPECT_DOUBLE_EQ(r.Fundo, c.fundo) << c.nome;
+    EXPECT_DOUBLE_EQ(r.Difal, c.difal) << c.nome;
+  }
+  // a destination rate of 100 leaves the double base nothing to gross up
+  TPartilhaDifal r;
+  EXPECT_FALSE(CalculaPartilhaDifal("D", 1000, 1073.17, 73.17, 100, 12, 0, 100, 2, r));
+}
+
+TEST_F(NotaEntradaItem, AnOutOfStateItemTakesItsDifalIntoTheCostOnlyWithDifPlus) {
+  db.Exec("insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+          "codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, "
+          "situacao, origem, codigo_indice, importada) values "
+          "(102009, 1, 6109, '1', 'NF', 102500, 102001, current_date - 2, current_date - 1, 1000, 1000, 'A', 'M', 1, 0);"
+          "update kovra_mat.material set id_classificacao_fiscal = 1 where codigo_material = 101");
+  Abre(102009, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      Digita(t.DBEdit1, 101);
+      Digita(t.DBEdit13, 100);
+      Digita(t.edtValorUnitario, 10);
+      Digita(t.DBEdit18, 2102);
+      EXPECT_TRUE(t.tsDIFAL->TabVisible());
+      Digita(t.DBEdit20, "000");
+      Digita(t.edtAliquotaICMS, 12);
+      Digita(t.DBEdit38, "03");
+      Digita(t.DBEdit51, "70");
+      Digita(t.DBEdit37, 18);
+      Digita(t.edtAliquotaOrigem, 12);
+      EXPECT_EQ(i->FieldByName("DIFERENCIAL_ALIQUOTA")->AsFloat(), 6);
+      EXPECT_EQ(i->FieldByName("BASE_DIFERENCIAL_ALIQUOTA")->AsFloat(), 1000);
+      EXPECT_EQ(i->FieldByName("VALOR_DIFERENCIAL_ALIQUOTA")->AsFloat(), 60);
+      // 1,000.00 less the ICMS credit; the DIFAL only once "DIF (+)" asks for it
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_UNITARIO")->AsFloat(), 8.8);
+      qobject_cast<QAbstractButton *>(t.chkCreditaDifal->Widget())->click();
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_UNITARIO")->AsFloat(), 9.4);
+      // the destination's share
+      t.pgcImpostos->SetActivePage(t.tsDIFAL);
+      i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(100);
+      i->FieldByName("DIFAL_ALIQUOTA_INTERESTADUAL")->SetAsFloat(12);
+      i->FieldByName("DIFAL_PERCENTUAL_POBREZA")->SetAsFloat(2);
+      db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = 'D' where codigo_fornecedor = 102500");
+      dialogs.Answer(mrOk, "A Alíquota UF Término de 100,00% não permite calcular a base dupla do DIFAL");
+      Clica(t.btnCalcularDifal);
+      db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = 'U' where codigo_fornecedor = 102500");
+      i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(18);
+      i->FieldByName("DIFAL_PERCENTUAL_POBREZA")->SetAsFloat(0);
+      i->FieldByName("DIFAL_PERCENTUAL_PARTILHA")->SetAsFloat(60);
+      Clica(t.btnCalcularDifal);
+      EXPECT_EQ(i->FieldByName("DIFAL_VALOR_ICMS_DESTINO")->AsFloat(), 36);
+      EXPECT_EQ(i->FieldByName("DIFAL_VALOR_ICMS_INICIO")->AsFloat(), 24);
+      Grab(&t, "nota-entrada-item-difal");
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("base_diferencial_aliquota, valor_diferencial_aliquota, credita_diferencial_aliquota, "
+                  "difal_valor_icms_destino, difal_valor_icms_inicio, round(valor_unitario, 4)",
+                  "sequencial_nota_entrada = 102009"),
+            "1000.00|60.00|1|36.00|24.00|9.4000");
 }
