@@ -6,6 +6,7 @@
 #include "C_FormKit.h"
 #include "SemSubsistema.h"
 #include "U_KOVRA.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 
 #include <Dialogs.h>
@@ -110,6 +111,24 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
       edit(tsICMS, "edtAliquotaDesoneracao", "% Desoneração", "ALIQUOTA_DESONERACAO", 8, 92, 100);
   edtValorDesoneracao = edit(tsICMS, "edtValorDesoneracao", "Valor Desoneração", "VALOR_DESONERACAO", 120, 92, 120);
 
+  edtQBCMonoReten = edit(tsMonofasica, "edtQBCMonoReten", "Qtde. Base Retenção", "QBCMONORETEN", 8, 4, 130);
+  edtAdRemReten = edit(tsMonofasica, "edtAdRemReten", "Alíq. Ad Rem Retenção", "ADREMICMSRETEN", 150, 4, 150);
+  edtVICMSMonoReten = edit(tsMonofasica, "edtVICMSMonoReten", "Valor ICMS Retenção", "VICMSMONORETEN", 312, 4, 136);
+  edtPercentualDestino = edit(tsMonofasica, "edtPercentualDestino", "% Destino", "PERCENTUAL_DESTINO", 460, 4, 80);
+  edtQBCMonoRet = edit(tsMonofasica, "edtQBCMonoRet", "Qtde. Base Retido", "QBCMONORET", 8, 48, 130);
+  edtAdRemRet = edit(tsMonofasica, "edtAdRemRet", "Alíq. Ad Rem Retido", "ADREMICMSRET", 150, 48, 150);
+  edtVICMSMonoRet = edit(tsMonofasica, "edtVICMSMonoRet", "Valor ICMS Retido", "VICMSMONORET", 312, 48, 136);
+  edtIndiceMistura = edit(tsMonofasica, "edtIndiceMistura", "% Mistura", "PERCENTUAL_INDICE_MISTURA", 460, 48, 80);
+  edtIndiceMistura->SetReadOnly(true);
+  for (TDBEdit *e : {edtQBCMonoReten, edtAdRemReten, edtPercentualDestino, edtQBCMonoRet, edtAdRemRet}) {
+    e->OnEnter = [this, e](TComponent *) { valor_Old = e->Field()->AsFloat(); };
+    e->OnExit = [this, e](TComponent *) {
+      if (!Editando() || e->Field()->AsFloat() == valor_Old) return;
+      if (e == edtPercentualDestino) CarregaAliquotasMonofasicas();
+      CalculaICMSMonofasico();
+      Valor_Unitario(this);
+    };
+  }
   DBEditBaseST = edit(tsICMSST, "DBEditBaseST", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 4, 100);
   DBEditAliquotaST = edit(tsICMSST, "DBEditAliquotaST", "Alíquota ST", "ALIQUOTA_ICMS_ST", 120, 4, 90);
   DBEditValorST = edit(tsICMSST, "DBEditValorST", "Valor ICMS ST", "VALOR_ICMS_ST", 222, 4, 100);
@@ -246,9 +265,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
     if (!Editando()) return;
     const double aliquota = Item("ALIQUOTA_DESONERACAO")->AsFloat();
     if (aliquota >= 100) {
-      MessageDlg("A alíquota de desoneração do ICMS (" + FormatFloat("0.00", aliquota) +
-                     "%) deve ser menor que 100%. Por favor, verifique!",
-                 mtError, {mbOK});
+      MessageDlg(RecusaAliquotaDesoneracao(aliquota), mtError, {mbOK});
       if (edtAliquotaDesoneracao->CanFocus()) edtAliquotaDesoneracao->SetFocus();
       Abort();
     }

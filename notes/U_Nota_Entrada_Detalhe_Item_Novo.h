@@ -105,6 +105,13 @@ public:
   // Every value field's exit: recompute what its release boxes leave to the computation.
   void RecalculaValores(bool MudouBase);
 
+  // ---- monophasic fuel ICMS
+  TDBEdit *edtQBCMonoReten = nullptr, *edtAdRemReten = nullptr, *edtVICMSMonoReten = nullptr, *edtPercentualDestino = nullptr,
+          *edtQBCMonoRet = nullptr, *edtAdRemRet = nullptr, *edtVICMSMonoRet = nullptr, *edtIndiceMistura = nullptr;
+  // The rates of the fuel's situation from its ad rem table at the entry date.
+  void CarregaAliquotasMonofasicas();
+  void CalculaICMSMonofasico();
+
   // ---- DIFAL
   QString FormaCalculoDifal();
   // The ICMS tab's DIFAL base and value, by the form the rules, classification or supplier give.

@@ -3,15 +3,12 @@
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "U_KOVRA.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 
 #include <Graphics.h>
 
 namespace {
-
-bool Monofasica(const QString &Situacao) {
-  return Situacao == "002" || Situacao == "015" || Situacao == "053" || Situacao == "061";
-}
 
 void Pinta(TWinControl *c, bool Ativo) {
   c->SetEnabled(Ativo);
@@ -100,7 +97,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
                       false, false, false, false);
   // 12
   V_TributacaoMonofasica = V_SituacaoTributariaIcmsOrigemMonofasica =
-      Monofasica(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+      SituacaoMonofasica(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
   tsMonofasica->SetTabVisible(V_TributacaoMonofasica);
 
   // 14, 15

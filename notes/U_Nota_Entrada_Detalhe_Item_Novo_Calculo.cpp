@@ -1,6 +1,7 @@
 #include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
 
-#include <cfenv>
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,16 +18,6 @@ double Escalado(double Valor, int Casas) {
 }  // namespace
 
 double Redonda(double Valor, int Casas) { return std::round(Escalado(Valor, Casas)) / std::pow(10.0, Casas); }
-
-double RedondaValores(double Valor, int Casas) {
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double r = std::nearbyint(Escalado(Valor, Casas));
-  std::fesetround(modo);
-  return r / std::pow(10.0, Casas);
-}
-
-double TruncaDuasCasas(double Valor) { return std::trunc(Escalado(Valor, 2)) / 100; }
 
 double ValorPercentual(double Aliquota, double Base) { return Aliquota * Base / 100; }
 
@@ -81,7 +72,7 @@ double CustoUnitario(double Total, double Quantidade) { return Total / (Quantida
 bool CalculaPartilhaDifal(const QString &Forma, double BaseICMS, double BaseDifal, double ValorDifal,
                           double AliquotaDestino, double AliquotaInterestadual, double ReducaoDestino, double Partilha,
                           double Pobreza, TPartilhaDifal &r) {
-  auto r2 = [](double v) { return RedondaValores(v, 2); };
+  auto r2 = [](double v) { return RedondaValores(v); };
   r = TPartilhaDifal{};
   const double origem = r2(BaseICMS * AliquotaInterestadual / 100);
   double d = ValorDifal;
@@ -98,18 +89,14 @@ bool CalculaPartilhaDifal(const QString &Forma, double BaseICMS, double BaseDifa
   } else {
     if (ReducaoDestino <= 0 && Pobreza <= 0) {
       r.BaseDestino = BaseDifal;
+      r.ValorDestino = r2(d * Partilha / 100);
+      r.ValorInicio = r2(d - r.ValorDestino);
     } else {
       if (AliquotaDestino >= 100) return false;
-      double c = r2(BaseICMS - origem);
-      if (ReducaoDestino > 0) c = r2(c - ReducaoDestino * c / 100);
-      double f = (Pobreza + AliquotaDestino) / 100;
-      if (f >= 1) f = AliquotaDestino / 100;
-      r.BaseDestino = r2(c / (1 - f));
-      d = r2(f * r.BaseDestino) - origem;
+      DifalBaseDupla(BaseICMS, origem, AliquotaInterestadual, ReducaoDestino, AliquotaDestino, Pobreza, Partilha,
+                     r.BaseDestino, r.Fundo, r.ValorDestino, r.ValorInicio);
+      d = r.ValorDestino + r.ValorInicio + r.Fundo;
     }
-    r.Fundo = Pobreza > 0 ? r2(Pobreza / 100 * BaseICMS) : 0;
-    r.ValorDestino = r2((d - r.Fundo) * Partilha / 100);
-    r.ValorInicio = r2(d - r.Fundo - r.ValorDestino);
   }
   r.Difal = d;
   return true;

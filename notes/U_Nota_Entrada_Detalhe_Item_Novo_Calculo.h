@@ -4,13 +4,12 @@
 // unrounded, and is stored so.
 #include <QString>
 
+// The halves to even (RedondaValores) and the cut to cents (Truncar) are the stand-alone
+// notes' (U_Nota_Avulsa_Detalhe_Item_Calculo.h).
+
 // Half away from zero, as the database's ROUND on a decimal: the value is first read to
 // 15 significant digits, so 1.005 rounds to 1.01 as it would in the database.
 double Redonda(double Valor, int Casas);
-// Half to even on the same reading of the value (0.125 gives 0.12, 0.375 gives 0.38).
-double RedondaValores(double Valor, int Casas);
-// Drops what lies beyond the cents.
-double TruncaDuasCasas(double Valor);
 
 // Rate × base / 100, unrounded.
 double ValorPercentual(double Aliquota, double Base);
@@ -55,3 +54,4 @@ struct TPartilhaDifal {
 bool CalculaPartilhaDifal(const QString &Forma, double BaseICMS, double BaseDifal, double ValorDifal,
                           double AliquotaDestino, double AliquotaInterestadual, double ReducaoDestino,
                           double Partilha, double Pobreza, TPartilhaDifal &Resultado);
+

@@ -4,6 +4,7 @@
 
 #include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -17,10 +18,8 @@ bool NotaAberta(const QString &Situacao) {
   return !(Situacao.startsWith('C') || Situacao.startsWith('F') || Situacao.startsWith('O') || Situacao.startsWith('R'));
 }
 
-[[noreturn]] void RecusaAliquotaDestino(double Aliquota) {
-  MessageDlg("A Alíquota UF Término de " + FormatFloat("0.00", Aliquota) +
-                 "% não permite calcular a base dupla do DIFAL: ela deve ser menor que 100%.\nPor Favor Verifique!",
-             mtWarning, {mbOK});
+[[noreturn]] void RecusaDestino(double Aliquota) {
+  MessageDlg(RecusaAliquotaDestino(Aliquota), mtWarning, {mbOK});
   Abort();
 }
 
@@ -106,7 +105,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CalculaDifalPartilha() {
   }
   if (Item("VALOR_MERCADORIA")->AsFloat() <= 0) return;
   // the double base divides by what the destination's rate leaves
-  if (forma != "U" && destino >= 100) RecusaAliquotaDestino(destino);
+  if (forma != "U" && destino >= 100) RecusaDestino(destino);
   const double base = Item("BASE_CALCULO_ICMS")->AsFloat();
   const double diferencial = CalculaDiferencialAliquota(interestadual, destino);
   const double baseDifal = CalculaBaseDifal(forma, base, diferencial, interestadual, destino, 0, 0);
@@ -115,7 +114,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CalculaDifalPartilha() {
   if (!CalculaPartilhaDifal(forma, base, baseDifal, valorDifal, destino, interestadual,
                             Item("DIFAL_ALIQUOTA_REDUCAO_DESTINO")->AsFloat(), partilha,
                             Item("DIFAL_PERCENTUAL_POBREZA")->AsFloat(), r))
-    RecusaAliquotaDestino(destino);
+    RecusaDestino(destino);
   Item("DIFAL_BASE_ICMS_DESTINO")->SetAsFloat(r.BaseDestino);
   Item("DIFAL_VALOR_ICMS_DESTINO")->SetAsFloat(r.ValorDestino);
   Item("DIFAL_VALOR_ICMS_INICIO")->SetAsFloat(r.ValorInicio);

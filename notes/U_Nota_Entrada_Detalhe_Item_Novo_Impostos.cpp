@@ -4,6 +4,7 @@
 
 #include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Mapeamento.h"
@@ -13,10 +14,6 @@
 #include <SysUtils.h>
 
 namespace {
-
-bool Monofasica(const QString &Situacao) {
-  return Situacao == "002" || Situacao == "015" || Situacao == "053" || Situacao == "061";
-}
 
 // A code without its row reads 0 for every property.
 int Propriedade(const QString &Sql, const QString &Codigo, int Coluna = 0) {
@@ -67,7 +64,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
   const int tipoPis = Propriedade(sqlPis, SituacaoPisCofins, 0), incideCusto = Propriedade(sqlPis, SituacaoPisCofins, 1);
   V_Codigo_TipoTributacao = tipoICMS;
   // 5
-  V_TributacaoMonofasica = Monofasica(SituacaoICMS);
+  V_TributacaoMonofasica = SituacaoMonofasica(SituacaoICMS);
   // 6
   bool difal = false;
   if (!f("CODIGO_NATUREZA_OPERACAO")->IsNull())
@@ -179,6 +176,88 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
       grava("VALOR_DESONERACAO", 0);
     }
   }
+  // 18
+  if (V_TributacaoMonofasica && editando) CalculaICMSMonofasico();
+}
+
+// ---- monophasic fuel ICMS
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CarregaAliquotasMonofasicas() {
+  if (!Editando()) return;
+  const QString situacao = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const QString sufixo = situacao.right(2);
+  auto zera = [this](std::initializer_list<const char *> campos) {
+    for (const char *c : campos) Item(c)->SetAsFloat(0);
+  };
+  if (!VerificaCSTMonofasico(situacao)) {
+    zera({"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP",
+          "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"});
+    Item("MOTREDADREM")->SetAsInteger(9);
+    return;
+  }
+  double adRem = 0, mistura = 0;
+  RetornaAdRemICMSCombustivel(adRem, mistura, Item("CODIGO_MATERIAL")->AsFloat(), QDateTimeToDateTime(Nota("DATA_ENTRADA")->AsDateTime()));
+  // a blend of 100 % or more would leave no base to gross up
+  if (mistura >= 100) {
+    MessageDlg(RecusaIndiceMistura(mistura), mtError, {mbOK});
+    Abort();
+  }
+  const double reducao = Item("REDUCAO_ICMS")->AsFloat();
+  if (sufixo == "02") {
+    Item("ICMS")->SetAsFloat(adRem);
+  } else if (sufixo == "53") {
+    Item("ICMS")->SetAsFloat(adRem);
+    Item("MOTREDADREM")->SetAsInteger(9);
+  } else if (sufixo == "61") {
+    Item("ICMS")->SetAsFloat(0);
+    if (!vImpostoEntradaAutomatico) Item("ADREMICMSRET")->SetAsFloat(adRem);
+    Item("MOTREDADREM")->SetAsInteger(9);
+  } else if (sufixo == "15") {
+    Item("ICMS")->SetAsFloat(Redonda(adRem - adRem * reducao / 100, 4));
+    Item("ADREMICMSRETEN")->SetAsFloat(Redonda(Item("ADREMICMSRETEN")->AsFloat(), 4));
+    Item("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(mistura);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CalculaICMSMonofasico() {
+  const QString situacao = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  if (!VerificaCSTMonofasico(situacao) || Item("CODIGO_MATERIAL")->IsNull() || !Editando()) return;
+  auto produto = NovaConsulta("SELECT SEQUENCIAL_PRODUTO FROM KOVRA_VEN.PRODUTO WHERE CODIGO_MATERIAL = :M",
+                              {{"M", Item("CODIGO_MATERIAL")->AsFloat()}});
+  produto->Open();
+  const QString unidade = produto->IsEmpty() ? QString() : RetornaUnidadeTributavel(produto->Fields(0)->AsFloat());
+  auto liberado = [this](const char *c) { return Item(c)->AsInteger() == 1; };
+  TMonofasico m;
+  m.sufixo = situacao.right(2);
+  m.quantidadeTributavel =
+      QuantidadeTributavel(Item("CODIGO_UNIDADE_MEDIDA")->AsString(), unidade, Item("QUANTIDADE_UND")->AsFloat());
+  m.casasBase = 4;
+  m.arredonda = [](int casas, double v) { return Redonda(v, casas); };
+  m.baseManual = liberado("TRIBUTACAO_ALTERADA_MANUAL");
+  m.base = Item("BASE_CALCULO_ICMS")->AsFloat();
+  m.adRem = Item("ICMS")->AsFloat();
+  m.indiceMistura = Item("PERCENTUAL_INDICE_MISTURA")->AsFloat();
+  m.adRemReten = Item("ADREMICMSRETEN")->AsFloat();
+  m.percentualDestino = Item("PERCENTUAL_DESTINO")->AsFloat();
+  m.icmsDiferido = Item("ICMS_DIFERIDO")->AsFloat();
+  m.adRemRet = Item("ADREMICMSRET")->AsFloat();
+  m.codigoAnp = Item("CODIGO_PRODUTO_ANP")->AsString();
+  const TMonofasico r = CalculaMonofasico(m);
+  if (!r.recusa.isEmpty()) {
+    MessageDlg(r.recusa, mtError, {mbOK});
+    Abort();
+  }
+  Item("BASE_DIFERENCIAL_ALIQUOTA")->SetAsFloat(0);
+  Item("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(0);
+  Item("BASE_CALCULO_ICMS")->SetAsFloat(r.base);
+  if (!liberado("LIBERADO_VALOR_ICMS_NFE1")) Item("VALOR_ICMS_NFE")->SetAsFloat(r.valorIcms);
+  // a released quantity or value keeps what the clerk typed
+  if (!liberado("LIBERA_QBCMONORETEN")) Item("QBCMONORETEN")->SetAsFloat(r.qBCMonoReten);
+  if (!liberado("LIBERA_VICMSMONORETEN")) Item("VICMSMONORETEN")->SetAsFloat(r.vICMSMonoReten);
+  if (!liberado("LIBERA_QBCMONORET")) Item("QBCMONORET")->SetAsFloat(r.qBCMonoRet);
+  if (!liberado("LIBERA_VICMSMONORET")) Item("VICMSMONORET")->SetAsFloat(r.vICMSMonoRet);
+  Item("VICMSMONOOP")->SetAsFloat(r.vICMSMonoOp);
+  Item("VICMSMONODIF")->SetAsFloat(r.vICMSMonoDif);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::RecalculaValores(bool MudouBase) {
@@ -205,7 +284,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit20Exit(TComponent *) {
     return;
   }
   // an existing item keeps its kind of ICMS: monophasic or not
-  if (MainTable->State() == dsEdit && V_SituacaoTributariaIcmsOrigemMonofasica != Monofasica(codigo)) {
+  if (MainTable->State() == dsEdit && V_SituacaoTributariaIcmsOrigemMonofasica != SituacaoMonofasica(codigo)) {
     MessageDlg(V_SituacaoTributariaIcmsOrigemMonofasica
                    ? "Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação Monofásica e não "
                      "pode ser modificada para outra que não seja do mesmo tipo!"
@@ -217,7 +296,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit20Exit(TComponent *) {
     Abort();
   }
   const bool mudou = codigo != sit_trib_Old;
-  V_TributacaoMonofasica = Monofasica(codigo);
+  V_TributacaoMonofasica = SituacaoMonofasica(codigo);
   if (mudou) {
     if (chkLiberadoICMS->Field()->AsInteger() == 1) chkLiberadoICMS->Field()->SetAsInteger(0);
     chkLiberadoICMSClick(chkLiberadoICMS);
@@ -241,7 +320,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit20Exit(TComponent *) {
   }
   Item("DESCRICAO_SITUACAO_TRIBUTARIA")
       ->SetValue(RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", QString(), codigo));
-  if (mudou) Item("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(0);
+  if (mudou) {
+    Item("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(0);
+    CarregaAliquotasMonofasicas();
+  }
   tsMonofasica->SetTabVisible(V_TributacaoMonofasica);
   verifica_situacao(codigo, Item("SITUACAO_TRIBUTARIA_IPI")->AsString(), Item("SITUACAO_TRIBUTARIA_PIS")->AsString(),
                     false, false, chkLiberadoICMS->Field()->AsInteger() != 1, false, false, false, false, false, false,

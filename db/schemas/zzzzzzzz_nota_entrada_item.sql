@@ -31,3 +31,9 @@ ALTER TABLE kovra_mat.item_entrada
   ADD COLUMN IF NOT EXISTS difal_valor_icms_destino       numeric(15,2),
   ADD COLUMN IF NOT EXISTS difal_percentual_pobreza       numeric(7,4),
   ADD COLUMN IF NOT EXISTS difal_valor_combate_pobreza    numeric(15,2);
+-- The monophasic fuel ICMS of an item: its blend index and the ICMS of the operation and the
+-- deferred part.
+ALTER TABLE kovra_mat.item_entrada
+  ADD COLUMN IF NOT EXISTS percentual_indice_mistura numeric(7,4),
+  ADD COLUMN IF NOT EXISTS vicmsmonoop               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS vicmsmonodif              numeric(15,2);

@@ -3,6 +3,7 @@
 // and what reaches the database; and the item arithmetic by table.
 #include "TelaFixture.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
@@ -15,19 +16,19 @@ TEST(NotaEntradaItemCalculo, RoundingsAreTheOnesTheirCallersName) {
   struct Caso {
     double valor;
     int casas;
-    double redonda, redondaValores, trunca;
+    double redonda, redondaValores;
   };
   for (const Caso &c : std::initializer_list<Caso>{
-           {0.125, 2, 0.13, 0.12, 0.12},
-           {-0.125, 2, -0.13, -0.12, -0.12},
-           {0.375, 2, 0.38, 0.38, 0.37},
-           {1.005, 2, 1.01, 1.00, 1.00},  // a decimal 1.005, not the binary 1.00499…
-           {1234.5, 0, 1235, 1234, 1234.5},
-           {80.004, 2, 80.00, 80.00, 80.00},
+           {0.125, 2, 0.13, 0.12},
+           {-0.125, 2, -0.13, -0.12},
+           {0.375, 2, 0.38, 0.38},
+           {1.005, 2, 1.01, 1.00},  // a decimal 1.005, not the binary 1.00499…
+           {1234.5, 0, 1235, 0},
+           {900.00005, 4, 900.0001, 0},
+           {80.004, 2, 80.00, 80.00},
        }) {
     EXPECT_DOUBLE_EQ(Redonda(c.valor, c.casas), c.redonda) << c.valor;
-    EXPECT_DOUBLE_EQ(RedondaValores(c.valor, c.casas), c.redondaValores) << c.valor;
-    if (c.casas == 2) EXPECT_DOUBLE_EQ(TruncaDuasCasas(c.valor), c.trunca) << c.valor;
+    if (c.casas == 2) EXPECT_DOUBLE_EQ(RedondaValores(c.valor), c.redondaValores) << c.valor;
   }
 }
 
@@ -228,7 +229,7 @@ TEST_F(NotaEntradaItem, RefusalsKeepTheFocusAndWriteNothing) {
       Digita(t.DBEdit17, 50);
       EXPECT_EQ(t.MainTable->FieldByName("VALOR_DESCONTO_ITEM")->AsFloat(), 0);
       EXPECT_EQ(t.MainTable->FieldByName("VALOR_MERCADORIA")->AsFloat(), 30);
-      dialogs.Answer(mrOk, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%");
+      dialogs.Answer(mrOk, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%.");
       Digita(t.edtAliquotaDesoneracao, 100);
       Digita(t.edtAliquotaDesoneracao, 0);
       dialogs.Answer(mrOk, "Código Situação Tributária de ICMS não cadastrado");
@@ -394,7 +395,7 @@ TEST_F(NotaEntradaItem, AnOutOfStateItemTakesItsDifalIntoTheCostOnlyWithDifPlus)
       i->FieldByName("DIFAL_ALIQUOTA_INTERESTADUAL")->SetAsFloat(12);
       i->FieldByName("DIFAL_PERCENTUAL_POBREZA")->SetAsFloat(2);
       db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = 'D' where codigo_fornecedor = 102500");
-      dialogs.Answer(mrOk, "A Alíquota UF Término de 100,00% não permite calcular a base dupla do DIFAL");
+      dialogs.Answer(mrOk, "A alíquota interna da UF de destino (100,00%) deve ser menor que 100%.");
       Clica(t.btnCalcularDifal);
       db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = 'U' where codigo_fornecedor = 102500");
       i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(18);
@@ -412,4 +413,78 @@ TEST_F(NotaEntradaItem, AnOutOfStateItemTakesItsDifalIntoTheCostOnlyWithDifPlus)
                   "difal_valor_icms_destino, difal_valor_icms_inicio, round(valor_unitario, 4)",
                   "sequencial_nota_entrada = 102009"),
             "1000.00|60.00|1|36.00|24.00|9.4000");
+}
+
+TEST(NotaEntradaItemCalculo, FuelIcmsBySituationRoundsHalfAwayFromZero) {
+  EXPECT_DOUBLE_EQ(QuantidadeTributavel("kg", "TON", 2500), 2.5);
+  struct Caso {
+    const char *nome, *sufixo;
+    double quantidade, adRem, mistura, adRemReten, destino, diferido, adRemRet;
+    const char *anp;
+    double base, valor, qBCReten, vICMSReten, op, dif, qBCRet, vICMSRet;
+  };
+  for (const Caso &c : std::initializer_list<Caso>{
+           {"002 by the litre", "02", 1000, 1.2345, 0, 0, 0, 0, 0, "", 1000, 1234.50, 0, 0, 0, 0, 0, 0},
+           {"002 by the ton", "02", 2.5, 150, 0, 0, 0, 0, 0, "", 2.5, 375, 0, 0, 0, 0, 0, 0},
+           {"002 half a cent up", "02", 10, 0.1005, 0, 0, 0, 0, 0, "", 10, 1.01, 0, 0, 0, 0, 0, 0},
+           {"015 with a blend", "15", 1000, 1.2, 10, 1.3456, 0, 0, 0, "", 900, 1080, 100, 134.56, 0, 0, 0, 0},
+           {"015 destination 0.5", "15", 1000, 1.2, 10, 1.3456, 0.5, 0, 0, "420102004", 900, 1080, 100, 67.28, 0, 0, 0, 0},
+           {"015 destination 50", "15", 1000, 1.2, 10, 1.3456, 50, 0, 0, "420102004", 900, 1080, 100, 67.28, 0, 0, 0, 0},
+           {"053 deferred 30", "53", 1000, 1.2, 0, 0, 0, 30, 0, "", 1000, 840, 0, 0, 1200, 360, 0, 0},
+           {"061 retained before", "61", 1000, 0, 0, 0, 0, 0, 1.1, "", 0, 0, 0, 0, 0, 0, 1000, 1100},
+       }) {
+    TMonofasico m;
+    m.sufixo = c.sufixo;
+    m.quantidadeTributavel = c.quantidade;
+    m.casasBase = 4;
+    m.arredonda = [](int casas, double v) { return Redonda(v, casas); };
+    m.adRem = c.adRem;
+    m.indiceMistura = c.mistura;
+    m.adRemReten = c.adRemReten;
+    m.percentualDestino = c.destino;
+    m.icmsDiferido = c.diferido;
+    m.adRemRet = c.adRemRet;
+    m.codigoAnp = c.anp;
+    const TMonofasico r = CalculaMonofasico(m);
+    EXPECT_DOUBLE_EQ(r.base, c.base) << c.nome;
+    EXPECT_DOUBLE_EQ(r.valorIcms, c.valor) << c.nome;
+    EXPECT_DOUBLE_EQ(r.qBCMonoReten, c.qBCReten) << c.nome;
+    EXPECT_DOUBLE_EQ(r.vICMSMonoReten, c.vICMSReten) << c.nome;
+    EXPECT_DOUBLE_EQ(r.vICMSMonoOp, c.op) << c.nome;
+    EXPECT_DOUBLE_EQ(r.vICMSMonoDif, c.dif) << c.nome;
+    EXPECT_DOUBLE_EQ(r.qBCMonoRet, c.qBCRet) << c.nome;
+    EXPECT_DOUBLE_EQ(r.vICMSMonoRet, c.vICMSRet) << c.nome;
+  }
+}
+
+TEST_F(NotaEntradaItem, AFuelItemUnderSituation015TakesTheAdRemRatesOfItsEntryDate) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      Digita(t.DBEdit1, 91101);  // biodiesel B100, blend 12 %, ANP 420105001
+      Digita(t.DBEdit13, 1000);
+      Digita(t.edtValorUnitario, 4);
+      Digita(t.DBEdit18, 1102);
+      Digita(t.DBEdit20, "015");
+      EXPECT_TRUE(t.tsMonofasica->TabVisible());
+      EXPECT_EQ(i->FieldByName("ICMS")->AsFloat(), 1.2);
+      Digita(t.edtAdRemReten, 1.3456);
+      EXPECT_EQ(i->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 880);
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 1056);
+      EXPECT_EQ(i->FieldByName("QBCMONORETEN")->AsFloat(), 120);
+      EXPECT_EQ(i->FieldByName("VICMSMONORETEN")->AsFloat(), 161.47);
+      Digita(t.edtPercentualDestino, 50);
+      EXPECT_EQ(i->FieldByName("VICMSMONORETEN")->AsFloat(), 80.74);
+      Digita(t.DBEdit38, "03");
+      Digita(t.DBEdit51, "70");
+      t.pgcImpostos->SetActivePage(t.tsMonofasica);
+      Grab(&t, "nota-entrada-item-combustivel-15");
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe, qbcmonoreten, adremicmsreten, "
+                  "vicmsmonoreten, percentual_indice_mistura",
+                  "sequencial_nota_entrada = 102001 and codigo_material = 91101"),
+            "015|1.2000|880.00|1056.00|120.0000|1.3456|80.74|12.0000");
 }
