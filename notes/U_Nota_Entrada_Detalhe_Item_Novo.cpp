@@ -120,15 +120,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   edtVICMSMonoRet = edit(tsMonofasica, "edtVICMSMonoRet", "Valor ICMS Retido", "VICMSMONORET", 312, 48, 136);
   edtIndiceMistura = edit(tsMonofasica, "edtIndiceMistura", "% Mistura", "PERCENTUAL_INDICE_MISTURA", 460, 48, 80);
   edtIndiceMistura->SetReadOnly(true);
-  for (TDBEdit *e : {edtQBCMonoReten, edtAdRemReten, edtPercentualDestino, edtQBCMonoRet, edtAdRemRet}) {
-    e->OnEnter = [this, e](TComponent *) { valor_Old = e->Field()->AsFloat(); };
-    e->OnExit = [this, e](TComponent *) {
-      if (!Editando() || e->Field()->AsFloat() == valor_Old) return;
+  for (TDBEdit *e : {edtQBCMonoReten, edtAdRemReten, edtPercentualDestino, edtQBCMonoRet, edtAdRemRet})
+    AoSair(e, [this, e](bool mudou) {
+      if (!mudou) return;
       if (e == edtPercentualDestino) CarregaAliquotasMonofasicas();
       CalculaICMSMonofasico();
       Valor_Unitario(this);
-    };
-  }
+    });
   DBEditBaseST = edit(tsICMSST, "DBEditBaseST", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 4, 100);
   DBEditAliquotaST = edit(tsICMSST, "DBEditAliquotaST", "Alíquota ST", "ALIQUOTA_ICMS_ST", 120, 4, 90);
   DBEditValorST = edit(tsICMSST, "DBEditValorST", "Valor ICMS ST", "VALOR_ICMS_ST", 222, 4, 100);
@@ -250,31 +248,27 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
     c->OnClick = [this](TComponent *) {
       if (Editando()) Valor_Unitario(this);
     };
-  for (TDBEdit *e : {DBEdit37, edtAliquotaOrigem}) {
-    e->OnEnter = [this, e](TComponent *) { valor_Old = e->Field()->AsFloat(); };
-    e->OnExit = [this, e](TComponent *) {
-      if (!Editando() || e->Field()->AsFloat() == valor_Old) return;
+  for (TDBEdit *e : {DBEdit37, edtAliquotaOrigem})
+    AoSair(e, [this](bool mudou) {
+      if (!mudou) return;
       AtualizaDiferencialAliquota();
       AtualizaDifalItem();
       Valor_Unitario(this);
-    };
-  }
+    });
   // a relief of 100 % or more would leave a negative ICMS
-  edtAliquotaDesoneracao->OnEnter = [this](TComponent *) { valor_Old = Item("ALIQUOTA_DESONERACAO")->AsFloat(); };
-  edtAliquotaDesoneracao->OnExit = [this](TComponent *) {
-    if (!Editando()) return;
+  AoSair(edtAliquotaDesoneracao, [this](bool mudou) {
     const double aliquota = Item("ALIQUOTA_DESONERACAO")->AsFloat();
     if (aliquota >= 100) {
       MessageDlg(RecusaAliquotaDesoneracao(aliquota), mtError, {mbOK});
       if (edtAliquotaDesoneracao->CanFocus()) edtAliquotaDesoneracao->SetFocus();
       Abort();
     }
-    if (aliquota == valor_Old) return;
+    if (!mudou) return;
     verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
                       Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false, false, false, false, false, false,
                       false, false, false, Item("LIBERA_VALOR_DESONERACAO1")->AsInteger() != 1);
     Valor_Unitario(this);
-  };
+  });
   edtBaseDifal->OnExit = [this](TComponent *) {
     if (!Editando()) return;
     AtualizaDiferencialAliquota();
@@ -284,12 +278,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   DBEdit51->OnExit = [this](TComponent *s) { DBEdit51Exit(s); };
   for (TDBEdit *e : {edtValorUnitario, DBEdit12, DBEdit17, edtValorMercadoria, edtFrete, edtValorIPI, edtAliquotaICMS,
                      DBEdit16, edtICMSDiferido, edtAliquotaIPI, edtAliquotaPis, edtAliquotaCofins, edtAliquotaISS,
-                     edtBaseISS}) {
-    e->OnEnter = [this, e](TComponent *) { valor_Old = e->Field() ? e->Field()->AsFloat() : 0; };
-    e->OnExit = [this, e](TComponent *) {
-      if (!e->Enabled() || e->ReadOnly() || !Editando()) return;
+                     edtBaseISS})
+    AoSair(e, [this, e](bool mudou) {
+      if (!e->Enabled() || e->ReadOnly()) return;
       const QString campo = e->DataField();
-      const bool mudou = e->Field()->AsFloat() != valor_Old;
       if (campo == "VALOR_UNITARIO_ITEM" || campo == "PERCENTUAL_DESCONTO_ITEM" || campo == "VALOR_DESCONTO_ITEM")
         Valor_Total_Item();
       Item("VALOR_TOTAL")->SetAsFloat(ValorTotalItemAtual());
@@ -297,8 +289,15 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
       if (mudou && campo == "VALOR_DESCONTO_ITEM")
         configurarCampoDesconto(Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat(), Item("VALOR_DESCONTO_ITEM")->AsFloat(), "S");
       RecalculaValores(mudou);
-    };
-  }
+    });
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AoSair(TDBEdit *Edit, std::function<void(bool Mudou)> Saida) {
+  Edit->OnEnter = [this, Edit](TComponent *) { valor_Old = Edit->Field() ? Edit->Field()->AsFloat() : 0; };
+  Edit->OnExit = [this, Edit, Saida](TComponent *) {
+    if (!Editando() || !Edit->Field()) return;
+    Saida(Edit->Field()->AsFloat() != valor_Old);
+  };
 }
 
 // The caller's MainTable when it set one: the header and the mapping run routines without the screen.

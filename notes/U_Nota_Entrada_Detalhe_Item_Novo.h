@@ -9,6 +9,8 @@
 #include <DBCtrls.h>
 #include <DBTables.h>
 
+#include <functional>
+
 class TF_Nota_Entrada_Detalhe_Novo;
 
 class TF_Nota_Entrada_Detalhe_Item_Novo_Tela : public TF_Nota_Entrada_Detalhe_Item_Novo {
@@ -158,6 +160,9 @@ private:
   TField *Nota(const char *Campo) const;
   bool Editando() const;
   void RecusaSemAbaDoItem();
+  // A value field remembered on entry; its exit, while the item is edited, is told whether
+  // the value changed.
+  void AoSair(TDBEdit *Edit, std::function<void(bool Mudou)> Saida);
   // Inside the save's transaction: the split of an item no longer of direct application.
   void ExcluiRateioDaAplicacaoDireta(int Operacao);
   // Remembered on entering a value field; its exit recomputes only when it changed.
