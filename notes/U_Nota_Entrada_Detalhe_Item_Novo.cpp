@@ -110,6 +110,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   edtAliquotaDesoneracao =
       edit(tsICMS, "edtAliquotaDesoneracao", "% Desoneração", "ALIQUOTA_DESONERACAO", 8, 92, 100);
   edtValorDesoneracao = edit(tsICMS, "edtValorDesoneracao", "Valor Desoneração", "VALOR_DESONERACAO", 120, 92, 120);
+  edtICMSDestacado = edit(tsICMS, "edtICMSDestacado", "ICMS Destacado NF-e", "VALOR_ICMS_DESTACADO_NFE", 252, 92, 130);
 
   edtQBCMonoReten = edit(tsMonofasica, "edtQBCMonoReten", "Qtde. Base Retenção", "QBCMONORETEN", 8, 4, 130);
   edtAdRemReten = edit(tsMonofasica, "edtAdRemReten", "Alíq. Ad Rem Retenção", "ADREMICMSRETEN", 150, 4, 150);
@@ -255,6 +256,14 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
       AtualizaDifalItem();
       Valor_Unitario(this);
     });
+  AoSair(edtICMSDestacado, [this](bool mudou) {
+    if (!mudou) return;
+    verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                      Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false, false, false, false, true, false,
+                      chkLiberadoPIS->Field()->AsInteger() != 1, chkLiberadoCOFINS->Field()->AsInteger() != 1, false,
+                      false);
+    Valor_Unitario(this);
+  });
   // a relief of 100 % or more would leave a negative ICMS
   AoSair(edtAliquotaDesoneracao, [this](bool mudou) {
     const double aliquota = Item("ALIQUOTA_DESONERACAO")->AsFloat();

@@ -107,6 +107,11 @@ public:
   // Every value field's exit: recompute what its release boxes leave to the computation.
   void RecalculaValores(bool MudouBase);
 
+  // The PIS/COFINS bases less the highlighted ICMS and the fund when the supplier holds the
+  // injunction that takes ICMS out of them.
+  void AjustaBasePisCofins(double Mercadoria, double Despesas, double Desconto, double Frete);
+  TDBEdit *edtICMSDestacado = nullptr;  // VALOR_ICMS_DESTACADO_NFE
+
   // ---- monophasic fuel ICMS
   TDBEdit *edtQBCMonoReten = nullptr, *edtAdRemReten = nullptr, *edtVICMSMonoReten = nullptr, *edtPercentualDestino = nullptr,
           *edtQBCMonoRet = nullptr, *edtAdRemRet = nullptr, *edtVICMSMonoRet = nullptr, *edtIndiceMistura = nullptr;

@@ -2,6 +2,7 @@
 
 #include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -100,4 +101,13 @@ bool CalculaPartilhaDifal(const QString &Forma, double BaseICMS, double BaseDifa
   }
   r.Difal = d;
   return true;
+}
+
+void AjustaBasesPisCofins(double Bruto, double IcmsDestacado, double Fundo, const TDeducaoPisCofins &Deduz,
+                          double &BasePis, double &BaseCofins) {
+  auto base = [&](bool icms, bool fundo) {
+    return std::max(0.0, Bruto - (icms ? IcmsDestacado : 0) - (fundo ? Fundo : 0));
+  };
+  BasePis = base(Deduz.IcmsPis, Deduz.FundoPis);
+  BaseCofins = base(Deduz.IcmsCofins, Deduz.FundoCofins);
 }

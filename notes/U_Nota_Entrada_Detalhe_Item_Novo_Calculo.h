@@ -55,3 +55,12 @@ bool CalculaPartilhaDifal(const QString &Forma, double BaseICMS, double BaseDifa
                           double AliquotaDestino, double AliquotaInterestadual, double ReducaoDestino,
                           double Partilha, double Pobreza, TPartilhaDifal &Resultado);
 
+
+// The PIS/COFINS bases under a supplier's injunction: the gross value less the ICMS
+// highlighted in the supplier's document and the poverty fund, each where its flag asks;
+// unrounded, never below 0.
+struct TDeducaoPisCofins {
+  bool IcmsPis = false, IcmsCofins = false, FundoPis = false, FundoCofins = false;
+};
+void AjustaBasesPisCofins(double Bruto, double IcmsDestacado, double Fundo, const TDeducaoPisCofins &Deduz,
+                          double &BasePis, double &BaseCofins);

@@ -144,6 +144,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
     grava("BASE_CALCULO_PIS", base);
     grava("BASE_CALCULO_COFINS", base);
   }
+  // 13
+  if (f("VALOR_ICMS_DESTACADO_NFE")->AsFloat() > 0 && editando) AjustaBasePisCofins(mercadoria, despesas, desconto, frete);
   // 14
   if (tipoPis == 1 || tipoPis == 3) {
     if (AtualizaValorPis)
@@ -178,6 +180,36 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
   }
   // 18
   if (V_TributacaoMonofasica && editando) CalculaICMSMonofasico();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AjustaBasePisCofins(double Mercadoria, double Despesas, double Desconto,
+                                                                  double Frete) {
+  if (!ExisteLinha("SELECT 1 FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F AND "
+                   "NVL(LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) = 1",
+                   {{"F", Nota("CODIGO_FORNECEDOR")->AsFloat()}}))
+    return;
+  // the situation's own exception, else the company's rule
+  auto q = NovaConsulta(
+      "SELECT NVL(S.DEDUZ_ICMS_BASE_PIS, 0), NVL(S.DEDUZ_ICMS_BASE_COFINS, 0), NVL(S.DEDUZ_FECP_BASE_PIS, 0),\n"
+      "  NVL(S.DEDUZ_FECP_BASE_COFINS, 0) FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S\n"
+      "WHERE S.CODIGO_SITUACAO_PIS_COFINS = :S AND NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) = 1\n"
+      "UNION ALL\n"
+      "SELECT NVL(E.DEDUZ_ICMS_PIS, 0), NVL(E.DEDUZ_ICMS_COFINS, 0), NVL(E.DEDUZ_FECP_BASE_PIS, 0),\n"
+      "  NVL(E.DEDUZ_FECP_BASE_COFINS, 0) FROM KOVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :E",
+      {{"S", Item("SITUACAO_TRIBUTARIA_PIS")->AsString()}, {"E", Nota("CODIGO_EMPRESA")->AsFloat()}});
+  q->Open();
+  TDeducaoPisCofins deduz;
+  if (!q->IsEmpty()) {
+    deduz.IcmsPis = q->Fields(0)->AsInteger() == 1;
+    deduz.IcmsCofins = q->Fields(1)->AsInteger() == 1;
+    deduz.FundoPis = q->Fields(2)->AsInteger() == 1;
+    deduz.FundoCofins = q->Fields(3)->AsInteger() == 1;
+  }
+  double pis = 0, cofins = 0;
+  AjustaBasesPisCofins(Mercadoria + Despesas - Desconto + Frete, Item("VALOR_ICMS_DESTACADO_NFE")->AsFloat(),
+                       Item("DIFAL_VALOR_COMBATE_POBREZA")->AsFloat(), deduz, pis, cofins);
+  Item("BASE_CALCULO_PIS")->SetAsFloat(pis);
+  Item("BASE_CALCULO_COFINS")->SetAsFloat(cofins);
 }
 
 // ---- monophasic fuel ICMS

@@ -44,6 +44,15 @@ TEST(NotaEntradaItemCalculo, TaxBasesAndValuesStayUnrounded) {
   EXPECT_DOUBLE_EQ(BasePisCofinsItem(1000, 15, 25, 10), 1000);
   EXPECT_DOUBLE_EQ(ValorPercentual(5, BaseISSItem(1000, 15, 25, false)), 49.5);
   EXPECT_DOUBLE_EQ(ValorMercadoriaItem(3, 10.5, 5), 29.925);
+  // the injunction: ICMS highlighted 18.00 on 100.00, the PIS flag only; then the fund 2.00
+  double pis = 0, cofins = 0;
+  AjustaBasesPisCofins(100, 18, 0, {true, false, false, false}, pis, cofins);
+  EXPECT_DOUBLE_EQ(pis, 82);
+  EXPECT_DOUBLE_EQ(cofins, 100);
+  AjustaBasesPisCofins(100, 18, 2, {false, false, true, false}, pis, cofins);
+  EXPECT_DOUBLE_EQ(pis, 98);
+  AjustaBasesPisCofins(10, 18, 0, {true, true, false, false}, pis, cofins);
+  EXPECT_DOUBLE_EQ(pis, 0);
   EXPECT_DOUBLE_EQ(ValorTotalItem(1000, 100, 45.67), 1145.67);
 }
 
@@ -487,4 +496,19 @@ TEST_F(NotaEntradaItem, AFuelItemUnderSituation015TakesTheAdRemRatesOfItsEntryDa
                   "vicmsmonoreten, percentual_indice_mistura",
                   "sequencial_nota_entrada = 102001 and codigo_material = 91101"),
             "015|1.2000|880.00|1056.00|120.0000|1.3456|80.74|12.0000");
+}
+
+TEST_F(NotaEntradaItem, TheSuppliersInjunctionTakesTheHighlightedIcmsOutOfThePisBase) {
+  db.Exec("update kovra_mat.fornecedor set liminar_excluir_icms_base_pis = 1 where codigo_fornecedor = 100001;"
+          "update kovra_fis.empresa set deduz_icms_pis = 1, deduz_icms_cofins = 0 where codigo_empresa = 1");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.edtICMSDestacado, 120);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("base_calculo_pis, valor_pis_nfe, base_calculo_cofins, valor_cofins_nfe",
+                  "sequencial_item_entrada = 102001"),
+            "880.00|14.52|1000.00|76.00");
 }
