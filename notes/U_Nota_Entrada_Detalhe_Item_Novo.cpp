@@ -131,6 +131,32 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   DBEditBaseST = edit(tsICMSST, "DBEditBaseST", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 4, 100);
   DBEditAliquotaST = edit(tsICMSST, "DBEditAliquotaST", "Alíquota ST", "ALIQUOTA_ICMS_ST", 120, 4, 90);
   DBEditValorST = edit(tsICMSST, "DBEditValorST", "Valor ICMS ST", "VALOR_ICMS_ST", 222, 4, 100);
+  // ST charged before: its format from the database's list
+  rgFormatoST = CreateControl<TDBRadioGroup>(this, tsICMSST, "rgFormatoST");
+  rgFormatoST->SetCaption("Sem Aproveitamento de Crédito");
+  {
+    auto formatos = NovaConsulta("SELECT CODIGO, DESCRICAO FROM KOVRA_FIS.VW_FORMATO_ICMS_ST_RETIDO ORDER BY CODIGO");
+    formatos->Open();
+    QStringList valores;
+    for (; !formatos->Eof(); formatos->Next()) {
+      rgFormatoST->Items()->Add(formatos->Fields(1)->AsString());
+      valores << formatos->Fields(0)->AsString();
+    }
+    rgFormatoST->SetValues(valores);
+  }
+  rgFormatoST->SetDataSource(ds);
+  rgFormatoST->SetDataField("FORMATO_ICMS_ST_RETIDO");
+  rgFormatoST->SetBounds(8, 48, 200, 80);
+  rgFormatoST->OnClick = [this](TComponent *) {
+    if (!Editando()) return;
+    verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                      Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false, false, false, false, false, false,
+                      false, false, false, false);
+  };
+  edtBaseSTRetido = edit(tsICMSST, "edtBaseSTRetido", "Base ST Retido", "BASE_CALCULO_ICMS_ST_RETIDO", 220, 48, 100);
+  edtAliquotaSTRetido = edit(tsICMSST, "edtAliquotaSTRetido", "Alíq. ST Retido", "ALIQUOTA_ICMS_ST_RETIDO", 330, 48, 110);
+  edtReducaoSTRetido = edit(tsICMSST, "edtReducaoSTRetido", "% Red. ST Retido", "ALIQUOTA_RED_ICMS_ST_RETIDO", 450, 48, 120);
+  edtValorSTRetido = edit(tsICMSST, "edtValorSTRetido", "Valor ST Retido", "VALOR_ICMS_ST_RETIDO", 220, 92, 110);
 
   DBEdit38 = edit(tsIPI, "DBEdit38", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI", 8, 4, 50);
   CriaTextoDados(this, tsIPI, "dbDescricaoSituacaoIPI", ds, "DESCRICAO_SITUACAO_IPI", 140, 24, 400);

@@ -111,6 +111,8 @@ public:
   // injunction that takes ICMS out of them.
   void AjustaBasePisCofins(double Mercadoria, double Despesas, double Desconto, double Frete);
   TDBEdit *edtICMSDestacado = nullptr;  // VALOR_ICMS_DESTACADO_NFE
+  TDBEdit *edtBaseSTRetido = nullptr, *edtAliquotaSTRetido = nullptr, *edtReducaoSTRetido = nullptr,
+          *edtValorSTRetido = nullptr;
 
   // ---- monophasic fuel ICMS
   TDBEdit *edtQBCMonoReten = nullptr, *edtAdRemReten = nullptr, *edtVICMSMonoReten = nullptr, *edtPercentualDestino = nullptr,

@@ -90,11 +90,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
       grava("REDUCAO_ICMS", 0);
     }
   }
-  // 8
+  // 8: ST with credit, or ST charged before in one of its formats
   for (TDBEdit *e : {DBEditBaseST, DBEditValorST}) Pinta(e, substituicao == 1);
   if (!vImpostoEntradaAutomatico) Pinta(DBEditAliquotaST, substituicao == 1);
-  if (substituicao != 1)
+  Pinta(rgFormatoST, substituicao != 1);
+  Pinta(edtValorSTRetido, substituicao != 1);
+  const int formato = f("FORMATO_ICMS_ST_RETIDO")->AsInteger();
+  for (TDBEdit *e : {edtBaseSTRetido, edtAliquotaSTRetido, edtReducaoSTRetido})
+    Pinta(e, substituicao != 1 && (formato == 1 || formato == 2));
+  if (substituicao == 1) {
+    if (editando) f("FORMATO_ICMS_ST_RETIDO")->Clear();
+    for (const char *c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+      grava(c, 0);
+  } else {
     for (const char *c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"}) grava(c, 0);
+    if ((formato == 1 || formato == 2) && f("VALOR_ICMS_ST_RETIDO")->AsFloat() == 0) grava("VALOR_ICMS_ST", 0);
+  }
   // 9
   HabilitaCampoDiferimento(SituacaoICMS, edtICMSDiferido, diferimento);
   if (diferimento != 1) grava("ICMS_DIFERIDO", 0);

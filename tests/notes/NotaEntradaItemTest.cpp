@@ -512,3 +512,32 @@ TEST_F(NotaEntradaItem, TheSuppliersInjunctionTakesTheHighlightedIcmsOutOfThePis
                   "sequencial_item_entrada = 102001"),
             "880.00|14.52|1000.00|76.00");
 }
+
+TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
+  Abre(102003, [this](TF_Nota_Entrada_Detalhe_Novo &f) {  // "010": ST with credit
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_TRUE(t.DBEditBaseST->Enabled());
+      EXPECT_FALSE(t.rgFormatoST->Enabled());
+      EXPECT_FALSE(t.edtBaseSTRetido->Enabled());
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  Abre(102004, [this](TF_Nota_Entrada_Detalhe_Novo &f) {  // "060": charged before
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_FALSE(t.DBEditBaseST->Enabled());
+      EXPECT_TRUE(t.rgFormatoST->Enabled());
+      EXPECT_FALSE(t.edtBaseSTRetido->Enabled());
+      t.MainTable->FieldByName("FORMATO_ICMS_ST_RETIDO")->SetAsInteger(1);
+      t.rgFormatoST->OnClick(t.rgFormatoST);
+      EXPECT_TRUE(t.edtBaseSTRetido->Enabled());
+      Digita(t.edtValorSTRetido, 12.34);
+      t.pgcImpostos->SetActivePage(t.tsICMSST);
+      Grab(&t, "nota-entrada-item-st-retido");
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("formato_icms_st_retido, valor_icms_st_retido, valor_icms_st", "sequencial_item_entrada = 102004"),
+            "1|12.34|0.00");
+}
