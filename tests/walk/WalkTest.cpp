@@ -1889,7 +1889,8 @@ TEST_F(ImpressaoPorNome, ImprimeAGuiaDeTransitoDeUmaNotaAvulsa) {
   });
 }
 
-const QString Entrada = "F_Nota_Entrada_Novo", EntradaDetalhe = "F_Nota_Entrada_Detalhe_Novo";
+const QString Entrada = "F_Nota_Entrada_Novo", EntradaDetalhe = "F_Nota_Entrada_Detalhe_Novo",
+              ItemEntrada = "F_Nota_Entrada_Detalhe_Item_Novo";
 
 // The access key of a CT-e, its check digit computed as the tax authority does.
 QString ChaveCTe(const QString &cnpj, const QDate &emissao, int serie, int numero) {
@@ -1921,8 +1922,27 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     c.Tab(EntradaDetalhe, "PageControl1", "Conferência");
     c.Grab();
     c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+
+    // the clerk adds an item: the material brings its warehouse, the CFOP its credit base
+    c.Step("nota-entrada-item-novo-4512");
     c.Click(EntradaDetalhe, "btnAddItem");
-    c.Answer("Itens da nota de entrada (TF_Nota_Entrada_Detalhe_Item_Novo) ainda não está instalado", "OK");
+    c.Window(ItemEntrada);
+    c.Type(ItemEntrada, "DBEdit1", "103");
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit11"), "91001");
+    c.Type(ItemEntrada, "DBEdit13", "2");
+    c.Type(ItemEntrada, "edtValorUnitario", "50,00");
+    c.Type(ItemEntrada, "DBEdit18", "1102");
+    c.Type(ItemEntrada, "DBEdit20", "000");
+    c.Type(ItemEntrada, "edtAliquotaICMS", "12");
+    c.Tab(ItemEntrada, "pgcImpostos", "IPI");
+    c.Type(ItemEntrada, "DBEdit38", "03");
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    EXPECT_EQ(Banco("select concat_ws('|', codigo_almoxarifado, quantidade_und, valor_mercadoria, base_calculo_icms, "
+                    "valor_icms_nfe) from kovra_mat.item_entrada where sequencial_nota_entrada = 100001 and "
+                    "codigo_material = 103"),
+              "91001|2.000|100.00|100.00|12.00");
     c.Click(EntradaDetalhe, "B_Sair");
     c.Gone(EntradaDetalhe);
 
