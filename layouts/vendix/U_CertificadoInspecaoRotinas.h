@@ -1,0 +1,19 @@
+#pragma once
+// The routines Vendix's certificate and guide layouts share, each on the form it is given.
+#include <QString>
+
+class TF_CertificadoInspecao;
+
+namespace LayoutsVendix {
+
+// The billing method is "METODO_C" (calculo_faturamento).
+bool MetodoC();
+// Consignee and destination of the current report row into the _Fim fields (under METODO_C
+// the _Ini fields from the first row's first); once per run (while ChecouDiversos is false)
+// decides ImprimeDiversos: both differ and two or more documents print.
+void VerificaDiversosImpressao(TF_CertificadoInspecao &F);
+// Carriage returns and line feeds among the first n characters (n the length without outer
+// blanks) become blanks; the text keeps its length.
+QString RemoveQuebraLinha(TF_CertificadoInspecao &F, const QString &Texto);
+
+}  // namespace LayoutsVendix
