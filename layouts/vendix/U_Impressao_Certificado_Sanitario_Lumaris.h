@@ -12,6 +12,10 @@ class TF_CertificadoInspecao;
 namespace LayoutsVendix {
 
 void ImprimeCertificadoLumaris(TF_CertificadoInspecao &F, bool Norte);
+// Q_Relatorio on its own report: one row per product of each note of the orders under key 0
+// (situation "G" or "I"), by note and product; with the note's row count (QTDE_ITEM_NOTA) and
+// the order's observation for Calvisa.
+void AbreRelatorioPorNota(TF_CertificadoInspecao &F, bool ComObservacao);
 
 // The sheet's item line (from the base line) and its closing block. The sender and shipper:
 // the transfer edits when the split is checked, else "@REMETENTE" and "@EMBARCADOR"; the north

@@ -90,6 +90,20 @@ const char *const SqlRelatorio[] = {
 
 }  // namespace
 
+void AbreRelatorioPorNota(TF_CertificadoInspecao &F, bool ComObservacao) {
+  TQuery *r = F.Q_Relatorio;
+  r->SQL()->Clear();
+  for (const char *linha : SqlRelatorio) {
+    const QString l = QString::fromLatin1(linha);
+    if (ComObservacao && l == " FROM (") r->SQL()->Add("      , COUNT(1) OVER(PARTITION BY NOTAS) QTDE_ITEM_NOTA");
+    r->SQL()->Add(l);
+    // selected and grouped by beside the order
+    if (ComObservacao && l.trimmed() == ", PED.SEQUENCIAL_PEDIDO")
+      r->SQL()->Add(QString(l).replace("SEQUENCIAL_PEDIDO", "OBSERVACAO_CERTIFICADO "));
+  }
+  r->Open();
+}
+
 void impressao_certificado_sanitario_lumarisnorte(TF_CertificadoInspecao **F) {
   TF_CertificadoInspecao &f = **F;
   // every order the clerk chose, once: the form listed them under key 0
@@ -103,9 +117,7 @@ void impressao_certificado_sanitario_lumarisnorte(TF_CertificadoInspecao **F) {
   }
   LimpaClausulaIn(0);
   InsereClausulaInNumeros(0, pedidos);
-  f.Q_Relatorio->SQL()->Clear();
-  for (const char *linha : SqlRelatorio) f.Q_Relatorio->SQL()->Add(linha);
-  f.Q_Relatorio->Open();
+  AbreRelatorioPorNota(f, false);
   ImprimeCertificadoLumaris(f, true);
 }
 
