@@ -2,6 +2,7 @@
 // 231010-231060: the sheets each plant prints, Vantero's observation at the foot and the
 // batches it stamps with the document, and the shared routines the certificate layouts call.
 #include "Golden.h"
+#include "HostImpressao.h"
 #include "LayoutsVendix.h"
 #include "PaginasCertificado.h"
 #include "PrintPreview.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -126,6 +128,11 @@ protected:
                              "ON p.sequencial_pedido = ip.sequencial_pedido WHERE p.sequencial_romaneio = %1")
                          .arg(qint64(Romaneio)));
   }
+  static QByteArray EscP(const textprint::Job &Job) {
+    TRDprint p;
+    const_cast<textprint::Job &>(p.Job()) = Job;
+    return p.EscP();
+  }
   void SalvaPdf(const textprint::Job &Job, const QString &Nome) {
     const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
     QDir().mkpath(pasta);
@@ -156,18 +163,19 @@ TEST_F(CertificadoSanitario, EveryLayoutPrintsItsSheetsOnItsPage) {
     const char *layout, *golden;
     double romaneio;
     int memo;
+    bool escp = false;  // one job per page set-up
   } casos[] = {
-      {"ex_impressao_certificado_sanitario_vantero", "certificado_vantero", 231010, 0},
+      {"ex_impressao_certificado_sanitario_vantero", "certificado_vantero", 231010, 0, true},
       {"ex_impressao_certificado_sanitario_vantero", "certificado_vantero_nao_comestivel", 231040, 0},
-      {"ex_impressao_certificado_sanitario_vantero_felgana", "certificado_vantero_felgana", 231010, 0},
-      {"ex_impressao_certificado_sanitario_vantero_corimba", "certificado_vantero_corimba", 231010, 0},
+      {"ex_impressao_certificado_sanitario_vantero_felgana", "certificado_vantero_felgana", 231010, 0, true},
+      {"ex_impressao_certificado_sanitario_vantero_corimba", "certificado_vantero_corimba", 231010, 0, true},
       {"ex_impressao_certificado_sanitario_vantero_corimba", "certificado_vantero_corimba_nao_comestivel", 231040, 0},
       {"ex_ImpressaoCertificadoSanitarioVanteroAstura", "certificado_vantero_astura", 231010, 0},
-      {"ex_impressao_certificado_sanitario_lumaris", "certificado_lumaris", 231020, 127},
+      {"ex_impressao_certificado_sanitario_lumaris", "certificado_lumaris", 231020, 127, true},
       {"ex_impressao_certificado_sanitario_lumarisnorte", "certificado_lumarisnorte", 231050, 0},
-      {"ex_impressao_certificado_sanitario_calvisa", "certificado_calvisa", 231050, 10},
-      {"ex_impressao_certificado_sanitario_carvela", "certificado_carvela", 231020, 0},
-      {"ex_impressao_certificado_sanitario_carvela_para", "certificado_carvela_para", 231010, 400},
+      {"ex_impressao_certificado_sanitario_calvisa", "certificado_calvisa", 231050, 10, true},
+      {"ex_impressao_certificado_sanitario_carvela", "certificado_carvela", 231020, 0, true},
+      {"ex_impressao_certificado_sanitario_carvela_para", "certificado_carvela_para", 231010, 400, true},
   };
   f->edit_data_emissao->SetDate(QDate(2026, 3, 15));
   f->ZoruzoDateTimeEdit3->SetTime(QTime(9, 30));
@@ -184,6 +192,7 @@ TEST_F(CertificadoSanitario, EveryLayoutPrintsItsSheetsOnItsPage) {
     EXPECT_EQ(impressoras.back(), pagina->impressora == 1 ? "RDprint1" : "RDprint2");
     ExpectGolden(job.Record().toUtf8(), QString(c.golden) + ".record.txt");
     ExpectGolden(job.Grid().toUtf8(), QString(c.golden) + ".grid.txt");
+    if (c.escp) ExpectGolden(EscP(job), QString(c.golden) + ".escp");
     SalvaPdf(job, c.golden);
   }
 }
@@ -341,6 +350,26 @@ TEST_F(CertificadoSanitario, AnOrderWithoutProductsPrintsNothing) {
   EXPECT_THROW(LayoutsVendix::impressao_certificado_sanitario_vantero(&form), EAbort);
   EXPECT_TRUE(f->RDprint1->Job().pages.empty() || f->RDprint1->Job().pages[0].texts.empty());
   f->RDprint1->Descartar();
+}
+
+// kovra-host without a display prints a load list through the export it is told to, on that
+// export's page, and keeps the batches it stamped.
+TEST_F(CertificadoSanitario, TheHeadlessHostPrintsThroughTheNamedExportAndKeepsItsStamps) {
+  QTemporaryDir pasta;
+  QString saida;
+  ASSERT_EQ(Host(db,
+                 {"--call", "ex_impressao_certificado_sanitario_vantero_felgana", "--certificado", "231010",
+                  "--tipo-documento", "1", "--numero-documento", "9100", "--print-to", pasta.path()},
+                 &saida),
+            0)
+      << saida.toStdString();
+  QFile grade(pasta.filePath("001-CertificadoSanitario.grid.txt"));
+  ASSERT_TRUE(grade.open(QIODevice::ReadOnly)) << QDir(pasta.path()).entryList().join(" ").toStdString();
+  const QString pagina = QString::fromUtf8(grade.readAll());
+  EXPECT_TRUE(pagina.startsWith("--- page 1 of 1 (47 x 153) ---")) << pagina.toStdString();
+  EXPECT_TRUE(pagina.contains("ROD: VTR2A31")) << "Felgana prints the plate alone";
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 9100"),
+            "9");
 }
 
 // The shared routines on the form they are given.
