@@ -16,4 +16,13 @@ void VerificaDiversosImpressao(TF_CertificadoInspecao &F);
 // blanks) become blanks; the text keeps its length.
 QString RemoveQuebraLinha(TF_CertificadoInspecao &F, const QString &Texto);
 
+// The closing blocks of the Ganfiro guide, the Osmira certificate, the guide form with the
+// Osmira texts and the Astura guide, on RDprint1 from the current report row, every column
+// from Col. They print Total_Peso and Total_Quantidade (under METODO_C the Ganfiro and Osmira
+// blocks first take them from the layout's running Total_Formulario_Peso and _Qtde).
+void ImprimeTotaisGuiaTransitoGanfiro(TF_CertificadoInspecao &F);
+void ImprimeTotaisCertificadoSanitarioOsmira(TF_CertificadoInspecao &F);
+void ImprimeTotaisFormularioGuia(TF_CertificadoInspecao &F);
+void ImprimeTotaisGuiaTransitoAstura(TF_CertificadoInspecao &F);
+
 }  // namespace LayoutsVendix

@@ -372,6 +372,49 @@ TEST_F(CertificadoSanitario, TheHeadlessHostPrintsThroughTheNamedExportAndKeepsI
             "9");
 }
 
+// The shared closing blocks print the totals the caller left (under METODO_C the layout's
+// running ones) where the form's blocks of the same names stand; the running ones stay.
+TEST_F(CertificadoSanitario, TheSharedClosingBlocksPrintTheirTotals) {
+  using TBloco = void (*)(TF_CertificadoInspecao &);
+  static TBloco bloco = nullptr;
+  static double pesoDepois = 0, formularioDepois = 0;
+  f->ProcuraLayout = [](const QString &) -> TLayoutCertificado {
+    return [](TF_CertificadoInspecao **F) {
+      TF_CertificadoInspecao &form = **F;
+      form.Total_Peso = 100;
+      form.Total_Quantidade = 4;
+      form.Total_Formulario_Peso = 7;
+      form.Total_Formulario_Qtde = 1;
+      bloco(form);
+      pesoDepois = form.Total_Peso;
+      formularioDepois = form.Total_Formulario_Peso;
+    };
+  };
+  const struct {
+    TBloco bloco;
+    bool metodoC;
+    int linha, coluna;
+    const char *peso;
+    double pesoDepois;
+  } casos[] = {
+      {LayoutsVendix::ImprimeTotaisGuiaTransitoGanfiro, false, 23, 71, "100,000", 100},
+      {LayoutsVendix::ImprimeTotaisGuiaTransitoGanfiro, true, 23, 71, "7,000", 7},
+      {LayoutsVendix::ImprimeTotaisCertificadoSanitarioOsmira, false, 23, 77, "100,000", 100},
+      {LayoutsVendix::ImprimeTotaisCertificadoSanitarioOsmira, true, 22, 88, "7,000", 7},
+      {LayoutsVendix::ImprimeTotaisFormularioGuia, true, 22, 71, "100,000", 100},
+      {LayoutsVendix::ImprimeTotaisGuiaTransitoAstura, true, 27, 80, "100,000", 100},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(QString("%1,%2 metodo C %3").arg(c.linha).arg(c.coluna).arg(c.metodoC).toStdString());
+    db.Exec(QString("UPDATE kovra.config_kovra SET calculo_faturamento = %1").arg(c.metodoC ? "'METODO_C'" : "NULL"));
+    bloco = c.bloco;
+    ASSERT_EQ(Imprime(231010), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+    EXPECT_EQ(Em(Unico().pages[0], c.linha, c.coluna).trimmed().toStdString(), c.peso);
+    EXPECT_EQ(pesoDepois, c.pesoDepois);
+    EXPECT_EQ(formularioDepois, 7);
+  }
+}
+
 // The shared routines on the form they are given.
 TEST_F(CertificadoSanitario, TheDiversosDecisionAndTheLineBreaks) {
   InsereClausulaInNumeros(0, {231051, 231052});
