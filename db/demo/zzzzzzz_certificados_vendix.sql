@@ -8,7 +8,8 @@
 --   231040: the bone meal, one item (the inedible page);
 --   231050: two orders of two customers and towns with the same cut (the consignee and
 --           destination print "DIVERSOS"; both orders' boxes are stamped);
---   231060: an order whose note has no item (no products to print).
+--   231060: an order whose note has no item (no products to print);
+--   231070, 231080, 231090: 12, 10 and 11 items (sheets just full and one over).
 INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, descricao_certificado,
     especie_volume, comestivel)
 SELECT 231000 + n, TO_CHAR(231000 + n), 'CORTE BOVINO ' || LPAD(n::text, 2, '0'), 'KG',
@@ -22,7 +23,7 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
     uf_placa, numero_lacre, codigo_veiculo)
 SELECT r, 1, current_date - 65, current_date - 65 + 7.0/24, current_date - 65 + 9.5/24, 'F', 'VTR2A31', 'GO',
        'L-' || r, 1
-  FROM unnest(ARRAY[231010, 231020, 231030, 231040, 231050, 231060]) r;
+  FROM unnest(ARRAY[231010, 231020, 231030, 231040, 231050, 231060, 231070, 231080, 231090]) r;
 
 -- order, load list, customer, observation, items (products from the first), first product
 CREATE TEMPORARY TABLE certificado_vendix_pedido AS
@@ -34,7 +35,10 @@ SELECT * FROM (VALUES
   (231041, 231040, 1002, NULL, 1, 231050),
   (231051, 231050, 1002, NULL, 1, 231001),
   (231052, 231050, 33001, NULL, 2, 231001),
-  (231061, 231060, 1002, NULL, 0, 231001)) v(pedido, romaneio, cliente, observacao, itens, produto);
+  (231061, 231060, 1002, NULL, 0, 231001),
+  (231071, 231070, 1002, NULL, 12, 231001),
+  (231081, 231080, 1002, NULL, 10, 231001),
+  (231091, 231090, 1002, NULL, 11, 231001)) v(pedido, romaneio, cliente, observacao, itens, produto);
 
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
     sequencial_romaneio, numero_pedido, situacao, despesa_adicional, observacao_certificado)

@@ -283,6 +283,55 @@ TEST_F(CertificadoSanitario, TheObservationTakesTheFootOfTheItemArea) {
   EXPECT_EQ(Em(job.pages[2], 35, 80).trimmed(), "100,000");
 }
 
+// Lumaris' and Carvela's sheets that are just full or one item over: the asterisks, the
+// observation on a sheet of its own, "CONTINUA..." and each sheet's totals.
+TEST_F(CertificadoSanitario, ASheetJustFullOrOneOverGoesOnWithItsOwnTotals) {
+  struct Celula {
+    int folha, linha, coluna;
+    const char *texto;  // nullptr: nothing there
+  };
+  const struct {
+    const char *layout;
+    double romaneio;
+    int memo, folhas;
+    std::vector<Celula> celulas;
+  } casos[] = {
+      // twelve items fill the sheet: no asterisks, the block on the same sheet
+      {"ex_impressao_certificado_sanitario_lumaris", 231070, 0, 1, {{0, 23, 9, nullptr}, {0, 24, 76, "300,000"}}},
+      // and an observation goes on alone, under zero totals
+      {"ex_impressao_certificado_sanitario_lumaris",
+       231070,
+       2,
+       2,
+       {{0, 22, 124, "CONTINUA..."}, {1, 11, 9, "oo"}, {1, 24, 76, "0,000"}, {1, 24, 97, "0,00"}}},
+      // eleven: the asterisks take line 22
+      {"ex_impressao_certificado_sanitario_lumaris", 231090, 0, 1, {{0, 22, 9, "*************************************************************************"}}},
+      // ten rows fill Carvela's page: the temperature on the footer's first line, no break
+      {"ex_impressao_certificado_sanitario_carvela", 231080, 0, 1, {{0, 25, 6, "Temp.: 0 GRAUS"}, {0, 25, 68, "250,000"}}},
+      // eleven: the first page without totals, the second with the eleventh row's
+      {"ex_impressao_certificado_sanitario_carvela",
+       231090,
+       0,
+       2,
+       {{0, 24, 124, "CONTINUA..."}, {0, 25, 68, nullptr}, {1, 25, 68, "25,000"}, {1, 16, 6, "*************************************************************************"}}},
+      // Pará: 253 characters leave the last one alone on the third line
+      {"ex_impressao_certificado_sanitario_carvela_para", 231010, 253, 1, {{0, 23, 4, "o"}, {0, 24, 4, "0 GRAUS"}, {0, 25, 4, "Temp.: 0 GRAUS"}}},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(QString("%1 %2 memo %3").arg(c.layout).arg(qint64(c.romaneio)).arg(c.memo).toStdString());
+    Configura(c.layout);
+    f->Memo1->SetText(QString(c.memo, 'o'));
+    ASSERT_EQ(Imprime(c.romaneio), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+    const textprint::Job &job = Unico();
+    ASSERT_EQ(int(job.pages.size()), c.folhas);
+    for (const Celula &celula : c.celulas) {
+      const QString texto = Em(job.pages[size_t(celula.folha)], celula.linha, celula.coluna);
+      if (!celula.texto) EXPECT_TRUE(texto.isNull()) << celula.linha << "," << celula.coluna << " " << texto.toStdString();
+      else EXPECT_EQ(texto.trimmed().toStdString(), celula.texto) << celula.folha << ":" << celula.linha << "," << celula.coluna;
+    }
+  }
+}
+
 // Two orders of two customers: "DIVERSOS" for the consignee and the destination, unless
 // typed; the batches of both orders' cut stamped, the other plant's box left alone.
 TEST_F(CertificadoSanitario, SeveralCustomersPrintDiversosAndEveryOrdersBatchesAreStamped) {
