@@ -21,6 +21,10 @@ QString RemoveQuebraLinha(TF_CertificadoInspecao &F, const QString &Texto);
 // from Col. They print Total_Peso and Total_Quantidade (under METODO_C the Ganfiro and Osmira
 // blocks first take them from the layout's running Total_Formulario_Peso and _Qtde).
 void ImprimeTotaisGuiaTransitoGanfiro(TF_CertificadoInspecao &F);
+// The Osmira guide's block: the Ganfiro guide's content on its own lines; outside METODO_C
+// the SIF numbers follow an "S.I.F." label, under METODO_C the origin and two slices of the
+// order's observation print.
+void ImprimeTotaisGuiaTransitoOsmira(TF_CertificadoInspecao &F);
 void ImprimeTotaisCertificadoSanitarioOsmira(TF_CertificadoInspecao &F);
 void ImprimeTotaisFormularioGuia(TF_CertificadoInspecao &F);
 void ImprimeTotaisGuiaTransitoAstura(TF_CertificadoInspecao &F);

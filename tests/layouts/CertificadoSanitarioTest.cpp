@@ -452,6 +452,8 @@ TEST_F(CertificadoSanitario, TheSharedClosingBlocksPrintTheirTotals) {
       {LayoutsVendix::ImprimeTotaisCertificadoSanitarioOsmira, true, 22, 88, "7,000", 7},
       {LayoutsVendix::ImprimeTotaisFormularioGuia, true, 22, 71, "100,000", 100},
       {LayoutsVendix::ImprimeTotaisGuiaTransitoAstura, true, 27, 80, "100,000", 100},
+      {LayoutsVendix::ImprimeTotaisGuiaTransitoOsmira, false, 23, 71, "100,000", 100},
+      {LayoutsVendix::ImprimeTotaisGuiaTransitoOsmira, true, 23, 71, "7,000", 7},
   };
   for (const auto &c : casos) {
     SCOPED_TRACE(QString("%1,%2 metodo C %3").arg(c.linha).arg(c.coluna).arg(c.metodoC).toStdString());
@@ -461,6 +463,34 @@ TEST_F(CertificadoSanitario, TheSharedClosingBlocksPrintTheirTotals) {
     EXPECT_EQ(Em(Unico().pages[0], c.linha, c.coluna).trimmed().toStdString(), c.peso);
     EXPECT_EQ(pesoDepois, c.pesoDepois);
     EXPECT_EQ(formularioDepois, 7);
+  }
+  // the Osmira guide's plants: after the label outside METODO_C, with a comma under it, where
+  // the origin prints too; five columns apart from the form's Col, which comes back
+  static int colDepois = -1;
+  f->ProcuraLayout = [](const QString &) -> TLayoutCertificado {
+    return [](TF_CertificadoInspecao **F) {
+      (*F)->Col = 3;
+      LayoutsVendix::ImprimeTotaisGuiaTransitoOsmira(**F);
+      colDepois = (*F)->Col;
+    };
+  };
+  for (const bool metodoC : {false, true}) {
+    db.Exec(QString("UPDATE kovra.config_kovra SET calculo_faturamento = %1").arg(metodoC ? "'METODO_C'" : "NULL"));
+    ASSERT_EQ(Imprime(231010), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+    const textprint::Page &p = Unico().pages[0];
+    EXPECT_EQ(colDepois, 3);
+    if (metodoC) {
+      EXPECT_EQ(Em(p, 28, 55), ",1234");
+      EXPECT_EQ(Em(p, 28, 60), ",5678");
+      EXPECT_EQ(Em(p, 28, 42), "FRIGOVALE ABATEDOURO");
+      EXPECT_EQ(Em(p, 31, 83), "00");
+    } else {
+      EXPECT_EQ(Em(p, 28, 55), "S.I.F.");
+      EXPECT_EQ(Em(p, 28, 61), " 1234");
+      EXPECT_EQ(Em(p, 28, 66), " 5678");
+      EXPECT_TRUE(Em(p, 28, 42).isNull());
+      EXPECT_EQ(Em(p, 32, 78), "00");
+    }
   }
 }
 
