@@ -9,7 +9,9 @@
 --   231050: two orders of two customers and towns with the same cut (the consignee and
 --           destination print "DIVERSOS"; both orders' boxes are stamped);
 --   231060: an order whose note has no item (no products to print);
---   231070, 231080, 231090: 12, 10 and 11 items (sheets just full and one over).
+--   231070, 231080, 231090: 12, 10 and 11 items (sheets just full and one over); the last
+--           one's order is 231092, so that the number after the greatest load list names no
+--           order (a company may number its orders from the load lists' sequence).
 INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, descricao_certificado,
     especie_volume, comestivel)
 SELECT 231000 + n, TO_CHAR(231000 + n), 'CORTE BOVINO ' || LPAD(n::text, 2, '0'), 'KG',
@@ -38,7 +40,7 @@ SELECT * FROM (VALUES
   (231061, 231060, 1002, NULL, 0, 231001),
   (231071, 231070, 1002, NULL, 12, 231001),
   (231081, 231080, 1002, NULL, 10, 231001),
-  (231091, 231090, 1002, NULL, 11, 231001)) v(pedido, romaneio, cliente, observacao, itens, produto);
+  (231092, 231090, 1002, NULL, 11, 231001)) v(pedido, romaneio, cliente, observacao, itens, produto);
 
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
     sequencial_romaneio, numero_pedido, situacao, despesa_adicional, observacao_certificado)
