@@ -40,7 +40,8 @@ int main(int argc, char **argv) {
       {"devolucao", "Headless: the customer return (ID_DEVOLUCAO_CLIENTE) that --call prints.", "key"},
       {"print-to", "Headless: folder of the print jobs of --note or --devolucao.", "dir"},
       {"first-slip", "Headless: --call prints the slips of --note's titles, numbered from N.", "N"},
-      {"certificado", "Headless: prints the load list's orders through the configured guide or certificate.", "key"},
+      {"certificado", "Headless: prints the load list's orders through the configured guide or certificate (or --call).",
+       "key"},
       {"pedidos", "Headless: the orders of --certificado to print (all when not given).", "keys"},
       {"tipo-documento", "Headless: 0 guide (default), 1 certificate, 2 additional certificate.", "N"},
       {"numero-documento", "Headless: the number of --certificado's document.", "N"},
@@ -102,7 +103,7 @@ int main(int argc, char **argv) {
       for (const QString &p : cli.value("pedidos").split(',', Qt::SkipEmptyParts)) pedidos << p.trimmed().toDouble();
       code = ImprimeCertificadoHeadless(session, cli.value("certificado").toDouble(), pedidos,
                                         cli.value("tipo-documento").toInt(), cli.value("numero-documento").toInt(),
-                                        run.PrintTo);
+                                        run.PrintTo, run.Call);
     } else if (avulso) {
       QList<TProdutoAvulso> produtos;
       for (const QString &p : cli.value("produtos").split(';', Qt::SkipEmptyParts)) {

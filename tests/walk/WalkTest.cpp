@@ -1845,6 +1845,49 @@ TEST_F(CertificadoDoRomaneio, ImprimeAGuiaDoRomaneioEOCertificadoAvulso) {
   });
 }
 
+// Vendix's own Vantero certificate, the demo's configured one: Fiscal > Certificado de
+// Inspeção on load list 231010, "Certificado Sanitário" previewed, then printed; only the
+// print stamps the batches of the company's plant with the document.
+TEST_F(Dia, ImprimeOCertificadoSanitarioVanteroDeUmRomaneio) {
+  const QString Certificado = "F_CertificadoInspecao";
+  const QDate emissao = QDate::currentDate().addDays(-65);
+  const QString carimbados =
+      "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 7001";
+  Caminha([&](Clerk &c) {
+    c.Step("certificado-vantero");
+    c.Menu("certificado_inspecao");
+    c.Window(Certificado);
+    c.Type(Certificado, "ADTDataInicial", emissao.toString("dd/MM/yyyy"));
+    c.Type(Certificado, "ADTDataFinal", emissao.toString("dd/MM/yyyy"));
+    c.Click(Certificado, "B_Localiza");
+    c.Choose(Certificado, "combo_romaneio", "231010 - " + emissao.toString("dd/MM/yyyy") + " - VTR2A31");
+    c.SeeInGrid(Certificado, "DBGrid2", "Pedido", "231011");
+    c.Click(Certificado, "B_SelecionaTodos");
+    c.Pick(Certificado, "ZoruzoRadioGroup1", "Certificado Sanitário");
+    c.Type(Certificado, "edNumeroDocumento", "7001");
+    c.Grab();
+
+    c.Step("certificado-vantero-visualiza");
+    c.Click(Certificado, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    EXPECT_EQ(Banco(carimbados), "0");
+
+    c.Step("certificado-vantero-imprime");
+    c.Click(Certificado, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-CertificadoSanitario.grid.txt"); }, "o certificado impresso",
+              30000);
+    const QString certificado = Pagina("001-CertificadoSanitario");
+    for (const char *texto : {"CORTE BOVINO CONGELADO 01", "CORTE BOVINO CONGELADO 05", "ROD: VTR2A31 - GO"})
+      EXPECT_TRUE(certificado.contains(texto)) << texto << "\n" << certificado.toStdString();
+    c.Close(Certificado);
+    c.Gone(Certificado);
+  });
+  EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
+}
+
 // The plant's guide layout installed: Vendas > Nota Avulsa, the authorised meat note 93001,
 // "e&Doc", "Certificados": the transit guide previewed, then printed, through the layout.
 TEST_F(ImpressaoPorNome, ImprimeAGuiaDeTransitoDeUmaNotaAvulsa) {
