@@ -10,6 +10,7 @@
 #include <DBCtrls.h>
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
+#include <ReportComponents.h>
 
 #include <QDate>
 
@@ -65,7 +66,7 @@ public:
 
   // ---- pages
   TPageControl *PageControl1;
-  TTabSheet *TabSheet1, *tbFavorecido, *TabSheet5;
+  TTabSheet *TabSheet1, *TabSheet2, *tbFavorecido, *TabSheet3, *TabSheet5;
   // "Documento"
   TDBDateEdit *DBDateEdit1, *DBDateEdit2, *DBDateEdit3, *DBDateEdit4, *cxDBDateEdit1;
   TLabel *Label6, *Label45;
@@ -78,10 +79,30 @@ public:
   TDBMemo *edmObservacao, *edmObservacaoPagEletronico;
   TPanel *pnlFechamentoCambio, *pnlOrdemVenda;
   TLabel *lblOrdemVenda;
+  // "Distribuição Financeira"
+  TQuery *Q_Custo_Titulo_Pagar, *Q_Total_Custo;
+  TUpdateSQL *Upd_Custo_Titulo_Pagar;
+  TDataSource *DS_Custo_Titulo_Pagar, *DS_Total_Custo;
+  TDBGrid *DBGrid2;
+  TSpeedButton *b_adiciona, *b_modifica, *b_exclui;
+  TLabel *lblValorTituloCusto, *lblDistribuido, *lblADistribuir;
   // "Favorecido"
   TDBEdit *edtFavorecido;
   TSpeedButton *btnFavorecido;
   TLabel *lblCNPJ;
+  // "Histórico Pagamento"
+  TQuery *Q_ConfigKovra, *Q_Resumo;
+  TDataSource *DSQ_Baixa, *DS_Resumo;
+  TDBGrid *DBGrid1;
+  TSpeedButton *b_imprimir;
+  TMenuItem *MenuItem6;
+  TPanel *Panel3, *pLegenda, *pMoedaNacional, *pCotacao, *pMoedaEstrangeira;
+  TLabel *lbMoedaNacional, *lbMoedaEstrangeira, *LbNacional, *LbEstrangeira1, *LbEstrangeira2, *Label42;
+  TDBText *DBText27, *DBText15, *DBText11, *DBText35, *DBText41, *DBText43, *DBText42;
+  TppReport *RB_Relatorio;
+  TppImage *ppLogotipo;
+  TppLabel *ppLiquidadoNacional, *ppLiquidadoEstrangeira, *ppEmAberto;
+  TppDBText *ppValorLiquidadoEstrangeira, *ppValorEmAberto;
   // "Ocorrências"
   TDBGrid *DBGrid4;
   TSpeedButton *b_add_ocorrencia, *b_del_ocorrencia;
@@ -105,6 +126,23 @@ public:
   // The title's apportionment copied to an instalment of Valor; the last line takes the
   // difference. Runs in the caller's transaction.
   void CopiaRateioParcela(double Titulo, double Parcela, double Valor);
+  // Aborts with the message when the user may not add (0), change (1) or delete (2) lines.
+  bool VerificaPermissaoDistribuicao(int Acao);
+  // The lines of a note's title made anew from the note's, in the transaction that stores
+  // the title (its own when none is open; a savepoint of a goods return's).
+  void GeraCustoTituloPagar();
+  void AbreCusto();
+  void ReabreTotalCusto();
+  // What is still to distribute: the totals' row, or the title's whole value without lines.
+  double ADistribuir() const;
+  // The note owns the lines of its title from the configured day on.
+  bool CustoPertenceNota();
+  void b_adicionaClick(TComponent *Sender);
+  void b_modificaClick(TComponent *Sender);
+  void b_excluiClick(TComponent *Sender);
+  void Q_Custo_Titulo_PagarAfterInsert(TDataSet *DataSet);
+  void Q_Custo_Titulo_PagarBeforePost(TDataSet *DataSet);
+  void Q_Custo_Titulo_PagarBeforeDelete(TDataSet *DataSet);
   TF_GerarParcelasContasPagar *F_Parcelas = nullptr;
 
   // ---- handlers
@@ -146,6 +184,18 @@ public:
   double Retorna_Valor_Indice(double Indice);
   static double Arredonda_Centavos(int Casas, double Valor);
 
+  // ---- settlement history (U_Titulo_Pagar_Detalhe_Historico.cpp)
+  // The history, its totals per currency and the currency captions, for the current title.
+  void AbreHistorico();
+  void Exibe_Paineis_Moeda(bool Exibe);
+  QString Retorna_Cifra_Moeda(double Indice);
+  // The gross settled outside payment modalities, reversals subtracted; leaves the history
+  // narrowed to them (the caller reloads it).
+  double Soma_Baixas_Sem_Modalidade();
+  // The report's foreign line and "Em Aberto" placed as the screen shows its rows.
+  void PreparaRelatorio();
+  void b_imprimirClick(TComponent *Sender);
+
   // ---- occurrences (U_Titulo_Pagar_Detalhe_Ocorrencia.cpp)
   void b_add_ocorrenciaClick(TComponent *Sender);
   void b_del_ocorrenciaClick(TComponent *Sender);
@@ -162,6 +212,12 @@ private:
   void CriaDocumento();
   void CriaFavorecido();
   void CriaOcorrencias();
+  void CriaDistribuicao();
+  void CriaHistorico();
+  void CriaRelatorio();
+  void MostraMoedas(const QVariant &Internacional1, const QVariant &Internacional2);
+  QString sql_baixa;
+  bool gerandoCusto = false, postandoCusto = false;
   void PesquisaCodigo(TDBEdit *Edit, const QString &Sql, int Resultado, int ColunaPadrao,
                       void (TF_Titulo_Pagar_Detalhe::*Saida)(TComponent *));
   void GravaAntesDaOcorrencia(bool Inclusao);

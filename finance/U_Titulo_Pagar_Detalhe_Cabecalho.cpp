@@ -125,6 +125,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TComponent *) {
 // A new title's value in its currency and in the national one, at the issue date's rate.
 void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TComponent *) {
   TQuery *t = MainTable;
+  GeraCustoTituloPagar();
   dbMultaPercExit(dbMultaPerc);
   dbMoraPercExit(dbMoraPerc);
   if (t->State() != dsInsert) return;

@@ -1,4 +1,4 @@
-// The payable-title engine over the demo titles 130000-130010: which titles a search
+// The payable-title engine over the demo titles 130000-130013: which titles a search
 // finds, the store checks of a new title, the approved-title rules and a stand-alone
 // title entered through the list and its detail.
 #include "TelaFixture.h"
@@ -71,11 +71,11 @@ protected:
   TF_Titulo_Pagar *lista = nullptr;
 };
 
-// Open not yet due: 130000, 130004-130008; overdue 130001; settled 130002, 130003. The
-// restricted company's title (130009) and the forbidden species' (130010) never appear.
+// Open not yet due: 130000, 130004-130008, 130011-130013; overdue 130001; settled 130002,
+// 130003. The restricted company's title (130009) and the forbidden species' (130010) never appear.
 TEST_F(TitulosPagarTest, TheStatusBoxesChooseTheTitlesAndTheUserSeesOnlyHisOwn) {
   Lista();
-  const QStringList abertos = {"130000", "130004", "130005", "130006", "130007", "130008"};
+  const QStringList abertos = {"130000", "130004", "130005", "130006", "130007", "130008", "130011", "130012", "130013"};
   const struct {
     bool a, l, v;
     QStringList chaves;
