@@ -10,6 +10,7 @@
 #include "U_GerarParcelasContasPagar.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Pagar.h"
+#include "U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "U_Titulo_Pagar_Detalhe_Custo.h"
 #include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "U_Titulo_Pagar_Nota_Entrada.h"
@@ -62,11 +63,17 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner)
   tbFavorecido = CriaAba(this, PageControl1, "tbFavorecido", "Favorecido");
   TabSheet3 = CriaAba(this, PageControl1, "TabSheet3", "Histórico Pagamento");
   TabSheet5 = CriaAba(this, PageControl1, "TabSheet5", "Ocorrências");
+  tabAnexos = CriaAba(this, PageControl1, "tabAnexos", "Anexos");
+  TabSheet7 = CriaAba(this, PageControl1, "TabSheet7", "Histórico Cancelamento PagFor");
+  tbHistoricoCancelamentoBaixa = CriaAba(this, PageControl1, "tbHistoricoCancelamentoBaixa", "Hist. Cancelamento Baixa");
+  tbsHistoricoAprovacao = CriaAba(this, PageControl1, "tbsHistoricoAprovacao", "Histórico Aprovação");
   CriaDocumento();
   CriaFavorecido();
   CriaOcorrencias();
   CriaDistribuicao();
   CriaHistorico();
+  CriaAnexos();
+  CriaHistoricosCancelamento();
   PageControl1->OnChange = [this](TComponent *s) { PageControl1Change(s); };
 }
 
@@ -416,6 +423,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
   F_Titulo_Pagar_Detalhe = this;
   F_Titulo_Pagar_Detalhe_Ocorrencia = CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(Application);
   F_Titulo_Pagar_Detalhe_Custo = CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(Application);
+  F_Titulo_Pagar_Detalhe_Anexos = CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(Application);
   F_Parcelas = CreateForm<TF_GerarParcelasContasPagar>(this);
   // the save's transaction also carries the rebuild of a note title's lines
   OnCommit = [this](int Tipo) {
@@ -454,6 +462,11 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
     F_Titulo_Pagar_Detalhe_Custo->Free();
     F_Titulo_Pagar_Detalhe_Custo = nullptr;
   }
+  if (F_Titulo_Pagar_Detalhe_Anexos) {
+    F_Titulo_Pagar_Detalhe_Anexos->Free();
+    F_Titulo_Pagar_Detalhe_Anexos = nullptr;
+  }
+  RemoveAnexosAbertos();
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
@@ -482,6 +495,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
   AbreHistorico();
   AbreCusto();
   AbreOcorrencias();
+  AbreAnexos();
+  AbreHistoricosCancelamento();
   if (Editando() && t->FieldByName("ORIGEM")->AsString().isEmpty()) t->FieldByName("ORIGEM")->SetAsString("M");
   if (RetornaCampo("KOVRA_FIN.TITULO_PAGAR", "PEDIDO_CHEQUE", "SEQUENCIAL_TITULO_PAGAR", {}, chave).toInt() == 1)
     MessageDlg("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !", mtInformation, {mbOK});
@@ -749,6 +764,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action
            RG_Origem})
     c->SetEnabled(true);
   if (t && (t->State() == dsEdit || t->State() == dsInsert)) t->Cancel();
+  RemoveAnexosAbertos();
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick(TComponent *Sender) {

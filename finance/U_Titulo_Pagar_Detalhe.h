@@ -66,7 +66,8 @@ public:
 
   // ---- pages
   TPageControl *PageControl1;
-  TTabSheet *TabSheet1, *TabSheet2, *tbFavorecido, *TabSheet3, *TabSheet5;
+  TTabSheet *TabSheet1, *TabSheet2, *tbFavorecido, *TabSheet3, *TabSheet5, *tabAnexos, *TabSheet7,
+      *tbHistoricoCancelamentoBaixa, *tbsHistoricoAprovacao;
   // "Documento"
   TDBDateEdit *DBDateEdit1, *DBDateEdit2, *DBDateEdit3, *DBDateEdit4, *cxDBDateEdit1;
   TLabel *Label6, *Label45;
@@ -103,6 +104,15 @@ public:
   TppImage *ppLogotipo;
   TppLabel *ppLiquidadoNacional, *ppLiquidadoEstrangeira, *ppEmAberto;
   TppDBText *ppValorLiquidadoEstrangeira, *ppValorEmAberto;
+  // "Histórico Cancelamento PagFor", "Hist. Cancelamento Baixa", "Histórico Aprovação"
+  TQuery *Q_HistoricoCancelamentoPagFor, *Q_HistoricoCancelamento, *Q_HistoricoAprovacao, *Q_Parametros;
+  // "Anexos"
+  TQuery *Q_TituloPagarAnexos;
+  TUpdateSQL *Upd_TituloPagarAnexos;
+  TDataSource *DS_TituloPagarAnexos;
+  TDBGrid *DBGrid_Anexos;
+  TSpeedButton *B_AdicionaAnexos, *B_ModificaAnexos, *B_ExcluiAnexos;
+  TMenuItem *Adiciona2, *Modifica2, *Exclui2;
   // "Ocorrências"
   TDBGrid *DBGrid4;
   TSpeedButton *b_add_ocorrencia, *b_del_ocorrencia;
@@ -195,6 +205,21 @@ public:
   // The report's foreign line and "Em Aberto" placed as the screen shows its rows.
   void PreparaRelatorio();
   void b_imprimirClick(TComponent *Sender);
+  // The cancellation and approval histories; their pages shown as their rows and the
+  // company's approvals ask.
+  void AbreHistoricosCancelamento();
+
+  // ---- attachments (U_Titulo_Pagar_Detalhe_Anexos.cpp)
+  // Blanks and the signs a file name may not carry made "_".
+  static QString Nome_Arquivo_Valido(const QString &Texto);
+  void AbreAnexos();
+  void B_AdicionaAnexosClick(TComponent *Sender);
+  void B_ModificaAnexosClick(TComponent *Sender);
+  void B_ExcluiAnexosClick(TComponent *Sender);
+  // The current attachment opened as a document; its path, or empty when refused.
+  QString AbreAnexo();
+  // The copies the detail opened, removed.
+  void RemoveAnexosAbertos();
 
   // ---- occurrences (U_Titulo_Pagar_Detalhe_Ocorrencia.cpp)
   void b_add_ocorrenciaClick(TComponent *Sender);
@@ -214,6 +239,10 @@ private:
   void CriaOcorrencias();
   void CriaDistribuicao();
   void CriaHistorico();
+  void CriaAnexos();
+  void CriaHistoricosCancelamento();
+  void GravaAntesDoAnexo();
+  QStringList anexosAbertos;
   void CriaRelatorio();
   void MostraMoedas(const QVariant &Internacional1, const QVariant &Internacional2);
   QString sql_baixa;

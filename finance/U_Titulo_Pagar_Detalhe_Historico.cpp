@@ -504,3 +504,75 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick(TComponent *) {
   auto preview = CreateScopedForm<TF_Preview>(this);
   preview->Execute(RB_Relatorio);
 }
+
+// ---- cancellations and approvals ---------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::CriaHistoricosCancelamento() {
+  auto fonte = [this](TQuery *q, const QString &nome) {
+    auto *d = new TDataSource(this);
+    d->SetName(nome);
+    d->SetDataSet(q);
+    return d;
+  };
+  Q_HistoricoCancelamentoPagFor = ConsultaNomeada(
+      this, "Q_HistoricoCancelamentoPagFor",
+      "SELECT H.ID_HISTORICO_CANCELAMENTO_PAGFOR, PE.NUMERO_PAGAMENTO, H.DATA_PAGAMENTO, M.MODALIDADE_PAGAMENTO,\n"
+      "  DECODE(H.RETORNO, 'E', 'Enviado', 'O', 'OK', 'R', 'Rejeitado', 'F', 'Finalizado') RETORNO,\n"
+      "  CASE WHEN EXTRACT(YEAR FROM H.DATA_BAIXA) < 1900 THEN NULL ELSE H.DATA_BAIXA END DATA_BAIXA, H.USUARIO, H.DATA\n"
+      "  FROM KOVRA_FIN.HISTORICO_CANCELAMENTO_PAGFOR H\n"
+      "  LEFT JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO PE ON PE.ID_PAGAMENTO_ELETRONICO = H.ID_PAGAMENTO_ELETRONICO\n"
+      "  LEFT JOIN KOVRA_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = H.ID_TITULO_PAGAR_MODALIDADE\n"
+      " WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR ORDER BY H.DATA DESC, H.ID_HISTORICO_CANCELAMENTO_PAGFOR DESC");
+  Q_HistoricoCancelamento = ConsultaNomeada(
+      this, "Q_HistoricoCancelamento",
+      "SELECT DATA_CRIACAO, USUARIO, DATA, VALOR FROM KOVRA_FIN.HISTORICO_CANCELAMENTO_LIQUIDA\n"
+      " WHERE TIPO = 'P' AND ID_DOCUMENTO = :SEQUENCIAL_TITULO_PAGAR\n"
+      " ORDER BY DATA_CRIACAO DESC, ID_HISTORICO_CANCELAMENTO_LIQUIDA DESC");
+  Q_HistoricoCancelamento->AfterOpen = [](TDataSet *d) { d->FieldByName("VALOR")->SetDisplayFormat("##,###,##0.00"); };
+  Q_HistoricoAprovacao = ConsultaNomeada(
+      this, "Q_HistoricoAprovacao",
+      "SELECT * FROM (SELECT 1 ID, 'C' TIPO, CAST('Criação' AS VARCHAR(20)) DESCRICAO_TIPO, T.USUARIO_CRIACAO USUARIO,\n"
+      "    T.DATA_CRIACAO DATA FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+      "  UNION ALL\n"
+      "  SELECT A.ID_TITULO_PAGAR_APROVACAO, A.TIPO, DECODE(A.TIPO, 'V', 'Visto', 'A', 'Aprovação', 'R', 'Redirecionada',\n"
+      "    'N', 'Não Aprovado', 'Pendente'), A.USUARIO, A.DATA FROM KOVRA_FIN.TITULO_PAGAR_APROVACAO A\n"
+      "   WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR) H ORDER BY H.ID, H.DATA");
+  Q_Parametros = ConsultaNomeada(this, "Q_Parametros",
+                                 "SELECT MAX(NVL(P.QTDE_APROVACAO_FINANCEIRA, 1)) QTDE_APROVACAO_FINANCEIRA\n"
+                                 "  FROM KOVRA_FIN.PARAMETROS P WHERE :codigo_empresa = 0 OR P.CODIGO_EMPRESA = :codigo_empresa");
+  Q_Parametros->BeforeOpen = [this](TDataSet *) {
+    Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(MainTable->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  };
+  auto grade = [this](TTabSheet *aba, const QString &nome, TDataSource *ds,
+                      std::initializer_list<std::tuple<const char *, const char *, int>> colunas) {
+    TDBGrid *g = CriaGradeLeitura(this, aba, nome, ds, colunas);
+    g->SetAlign(alClient);
+    return g;
+  };
+  grade(TabSheet7, "DBGrid_CancelamentoPagFor", fonte(Q_HistoricoCancelamentoPagFor, "DS_HistoricoCancelamentoPagFor"),
+        {{"ID_HISTORICO_CANCELAMENTO_PAGFOR", "Chave", 70},
+         {"NUMERO_PAGAMENTO", "Número Pagamento", 120},
+         {"DATA_PAGAMENTO", "Data Pagamento", 110},
+         {"MODALIDADE_PAGAMENTO", "Modalidade", 90},
+         {"RETORNO", "Retorno", 90},
+         {"DATA_BAIXA", "Data Baixa", 90},
+         {"USUARIO", "Usuário", 100},
+         {"DATA", "Data", 140}});
+  grade(tbHistoricoCancelamentoBaixa, "DBGrid_CancelamentoBaixa", fonte(Q_HistoricoCancelamento, "DS_HistoricoCancelamento"),
+        {{"DATA_CRIACAO", "Cancelamento", 140}, {"USUARIO", "Usuário", 110}, {"DATA", "Baixa", 100}, {"VALOR", "Valor", 110}});
+  grade(tbsHistoricoAprovacao, "DBGrid_HistoricoAprovacao", fonte(Q_HistoricoAprovacao, "DS_HistoricoAprovacao"),
+        {{"DESCRICAO_TIPO", "Tipo", 140}, {"USUARIO", "Usuário", 120}, {"DATA", "Data", 150}});
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreHistoricosCancelamento() {
+  const double chave = Lista->Q_TituloPagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
+  for (TQuery *q : {Q_HistoricoCancelamentoPagFor, Q_HistoricoCancelamento, Q_HistoricoAprovacao}) {
+    q->Close();
+    q->ParamByName("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(chave);
+    q->Open();
+  }
+  TabSheet7->SetTabVisible(!Q_HistoricoCancelamentoPagFor->IsEmpty());
+  Q_Parametros->Close();
+  Q_Parametros->Open();
+  tbsHistoricoAprovacao->SetTabVisible(Q_Parametros->Fields(0)->AsInteger() > 1);
+}

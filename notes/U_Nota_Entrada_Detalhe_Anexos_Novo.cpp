@@ -10,19 +10,6 @@
 
 TF_Nota_Entrada_Detalhe_Anexos_Novo *F_Nota_Entrada_Detalhe_Anexos_Novo = nullptr;
 
-QByteArray LeArquivoAnexo(const QString &Caminho) {
-  QFile arquivo(Caminho);
-  const QString nome = QFileInfo(Caminho).fileName();
-  if (!arquivo.open(QIODevice::ReadOnly))
-    throw Exception("Não foi possível ler o arquivo " + nome + ": " + arquivo.errorString());
-  if (arquivo.size() > TamanhoMaximoAnexo)
-    throw Exception(QString("O arquivo %1 tem %2 MB e ultrapassa o limite de %3 MB dos anexos.")
-                        .arg(nome)
-                        .arg(arquivo.size() / (1024.0 * 1024.0), 0, 'f', 1)
-                        .arg(TamanhoMaximoAnexo / (1024 * 1024)));
-  return arquivo.readAll();
-}
-
 TF_Nota_Entrada_Detalhe_Anexos_Novo::TF_Nota_Entrada_Detalhe_Anexos_Novo(TF_Nota_Entrada_Detalhe_Novo *Header)
     : TF_DetailGrid5(Header), Cabecalho(Header) {
   SetName("F_Nota_Entrada_Detalhe_Anexos_Novo");

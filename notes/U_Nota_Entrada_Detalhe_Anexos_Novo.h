@@ -3,14 +3,12 @@
 // Q_NotaEntradaAnexos is the main table). The row keeps the file's name part only; the
 // bytes are stored inside the save's transaction, after the row.
 #include "C_DetailGrid5.h"
+#include "U_KOVRA.h"
 
 #include <DBCtrls.h>
 #include <Dialogs.h>
 
 class TF_Nota_Entrada_Detalhe_Novo;
-
-// Files above this size are refused before they are stored.
-constexpr qint64 TamanhoMaximoAnexo = 10 * 1024 * 1024;
 
 class TF_Nota_Entrada_Detalhe_Anexos_Novo : public TF_DetailGrid5 {
 public:
@@ -31,8 +29,5 @@ public:
 private:
   TF_Nota_Entrada_Detalhe_Novo *Cabecalho;
 };
-
-// The file's bytes, refused with the clerk's message when unreadable or too large.
-QByteArray LeArquivoAnexo(const QString &Caminho);
 
 extern TF_Nota_Entrada_Detalhe_Anexos_Novo *F_Nota_Entrada_Detalhe_Anexos_Novo;

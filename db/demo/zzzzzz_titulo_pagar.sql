@@ -195,3 +195,28 @@ INSERT INTO kovra_fin.estorno_pagamento (id_estorno_pagamento, data, id_moviment
 INSERT INTO kovra_fin.estorno_pagamento_titulo (id_estorno_pagamento_titulo, id_estorno_pagamento, sequencial_titulo_pagar,
     codigo_tipo_baixa, moeda_pagamento, valor_bruto, valor_liquido, acrescimo1, desconto1) VALUES
   (130000, 130000, 130013, 36001, 1, 310.00, 300.00, 0, 10.00);
+
+-- Attachments of the salt purchase: its slip, a photograph of the load, the corrected
+-- invoice (a name with blanks and dots) and a script someone attached by mistake.
+INSERT INTO kovra_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo)
+VALUES
+  (130000, 130000, 'Boleto do sal mineral', 'boleto-sal.pdf',
+   convert_to(E'%PDF-1.4\n1 0 obj<< /Type /Catalog >>endobj\ntrailer<< /Root 1 0 R >>\n%%EOF\n', 'UTF8')),
+  (130001, 130000, 'Foto da carga recebida', 'foto-carga.png',
+   decode('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==', 'base64')),
+  (130002, 130000, 'Nota fiscal corrigida', 'nota fiscal.rev.pdf',
+   convert_to(E'%PDF-1.4\n1 0 obj<< /Type /Catalog >>endobj\ntrailer<< /Root 1 0 R >>\n%%EOF\n', 'UTF8')),
+  (130003, 130000, 'Anexado por engano', 'atualiza.sh', convert_to(E'#!/bin/sh\necho pago\n', 'UTF8'));
+SELECT setval('kovra_fin.sq_titulo_pagar_anexos', greatest(130003, (SELECT last_value FROM kovra_fin.sq_titulo_pagar_anexos)));
+
+-- Company 1's titles go through two approvals; the title paid in reais had an earlier
+-- settlement cancelled, and the overdue one an electronic payment cancelled by the bank.
+UPDATE kovra_fin.parametros SET qtde_aprovacao_financeira = 2 WHERE codigo_empresa = 1;
+INSERT INTO kovra_fin.historico_cancelamento_liquida (id_historico_cancelamento_liquida, tipo, id_documento, data, valor,
+    usuario, data_criacao) VALUES
+  (130000, 'P', 130002, trunc(oracle.sysdate()) - 7, 800.00, 'FATURISTA', oracle.sysdate() - 6);
+INSERT INTO kovra_fin.pagamento_eletronico (id_pagamento_eletronico, numero_pagamento, data_pagamento) VALUES
+  (130000, 5501, trunc(oracle.sysdate()) - 9);
+INSERT INTO kovra_fin.historico_cancelamento_pagfor (id_historico_cancelamento_pagfor, sequencial_titulo_pagar,
+    id_pagamento_eletronico, data_pagamento, retorno, data_baixa, usuario, data) VALUES
+  (130000, 130001, 130000, trunc(oracle.sysdate()) - 9, 'R', DATE '1899-12-30', 'FATURISTA', oracle.sysdate() - 8);

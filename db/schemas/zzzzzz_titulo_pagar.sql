@@ -489,3 +489,33 @@ CREATE TABLE IF NOT EXISTS kovra_fin.estorno_pagamento_titulo (
   valor_cotacao               numeric(15,6) DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS estorno_pagamento_titulo_titulo ON kovra_fin.estorno_pagamento_titulo (sequencial_titulo_pagar);
+
+-- Cancelled electronic payments and cancelled settlements of a title, and how many
+-- approvals a company's titles go through.
+CREATE TABLE IF NOT EXISTS kovra_fin.pagamento_eletronico (
+  id_pagamento_eletronico numeric(10) PRIMARY KEY,
+  numero_pagamento        numeric(10),
+  data_pagamento          oracle.date
+);
+ALTER TABLE kovra_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS modalidade_pagamento varchar(2);
+CREATE TABLE IF NOT EXISTS kovra_fin.historico_cancelamento_pagfor (
+  id_historico_cancelamento_pagfor numeric(10) PRIMARY KEY,
+  sequencial_titulo_pagar          numeric(10) NOT NULL,
+  id_pagamento_eletronico          numeric(10),
+  id_titulo_pagar_modalidade       numeric(10),
+  data_pagamento                   oracle.date,
+  retorno                          varchar(1),
+  data_baixa                       oracle.date,
+  usuario                          varchar(30),
+  data                             oracle.date DEFAULT sysdate()
+);
+CREATE TABLE IF NOT EXISTS kovra_fin.historico_cancelamento_liquida (
+  id_historico_cancelamento_liquida numeric(10) PRIMARY KEY,
+  tipo                              varchar(1) NOT NULL,   -- P payable, R receivable
+  id_documento                      numeric(10) NOT NULL,
+  data                              oracle.date,
+  valor                             numeric(15,2),
+  usuario                           varchar(30),
+  data_criacao                      oracle.date DEFAULT sysdate()
+);
+ALTER TABLE kovra_fin.parametros ADD COLUMN IF NOT EXISTS qtde_aprovacao_financeira numeric(2) DEFAULT 1;

@@ -129,4 +129,30 @@ TEST_F(TitulosPagarHistoricoTest, TheReportWithAndWithoutTheForeignLine) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The cancelled settlement of 130002, the electronic payment of 130001 the bank rejected
+// (its page only for titles that have one, a 1899 settlement date shown empty) and the
+// approved title's three steps after its creation, while the company asks two approvals.
+TEST_F(TitulosPagarHistoricoTest, CancellationAndApprovalHistories) {
+  NoHistorico(130002, [&](TF_Titulo_Pagar_Detalhe &d) {
+    EXPECT_EQ(Coluna(d.Q_HistoricoCancelamento, "VALOR"), QStringList{"800"});
+    EXPECT_FALSE(d.TabSheet7->TabVisible());
+    EXPECT_TRUE(d.tbsHistoricoAprovacao->TabVisible());
+  });
+  NoHistorico(130001, [&](TF_Titulo_Pagar_Detalhe &d) {
+    EXPECT_TRUE(d.TabSheet7->TabVisible());
+    EXPECT_EQ(d.Q_HistoricoCancelamentoPagFor->FieldByName("RETORNO")->AsString(), "Rejeitado");
+    EXPECT_EQ(d.Q_HistoricoCancelamentoPagFor->FieldByName("NUMERO_PAGAMENTO")->AsString(), "5501");
+    EXPECT_TRUE(d.Q_HistoricoCancelamentoPagFor->FieldByName("DATA_BAIXA")->IsNull());
+  });
+  NoHistorico(130004, [&](TF_Titulo_Pagar_Detalhe &d) {
+    EXPECT_EQ(Coluna(d.Q_HistoricoAprovacao, "DESCRICAO_TIPO"), QStringList({"Criação", "Visto", "Aprovação", "Aprovação"}));
+    EXPECT_EQ(Coluna(d.Q_HistoricoAprovacao, "USUARIO"), QStringList({"SUPERVISOR", "SUPERVISOR", "SUPERVISOR", "KOVRA"}));
+    d.PageControl1->SetActivePage(d.tbsHistoricoAprovacao);
+    Grab(&d, "titulo_pagar_detalhe_aprovacao");
+  });
+  db.Exec("update kovra_fin.parametros set qtde_aprovacao_financeira = 1");
+  NoHistorico(130004, [&](TF_Titulo_Pagar_Detalhe &d) { EXPECT_FALSE(d.tbsHistoricoAprovacao->TabVisible()); });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 }  // namespace
