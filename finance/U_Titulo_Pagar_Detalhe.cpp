@@ -318,6 +318,16 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Empresa_Permitida(double Empresa, TWinCon
   throw Exception("Empresa não permitida!");
 }
 
+void TF_Titulo_Pagar_Detalhe::AposRecarregarTitulo() {
+  AbreCusto();
+  if (NotaEntradaAberta()) return;
+  for (TControl *c : std::initializer_list<TControl *>{RG_Origem, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1,
+                                                       DBDateEdit2, DBDateEdit3, DBEdit4, b_indice, DBEdit7, DBEdit2,
+                                                       b_Fornecedor})
+    c->SetEnabled(false);
+  Label32->SetVisible(false);
+}
+
 void TF_Titulo_Pagar_Detalhe::Habilita_Data_Emissao() {
   const bool sim = Lista->habilitarDataEmissao(MainTable);
   DBDateEdit1->SetEnabled(sim);
@@ -483,6 +493,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
                                         : static_cast<TWinControl *>(DBEdit15);
   TF_DetailGrid2::FormShow(Sender);
   plano_contas_unificado = Configuracao.value("PLANO_CONTAS_UNIFICADO").toInt();
+  Panel12->SetVisible(plano_contas_unificado == 1);
+  DBGrid2->Columns(2)->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
   PageControl1->SetActivePage(TabSheet1);
   for (const char *c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
                         "DESCONTO_DIARIO"})

@@ -87,6 +87,11 @@ public:
   TDBGrid *DBGrid2;
   TSpeedButton *b_adiciona, *b_modifica, *b_exclui;
   TLabel *lblValorTituloCusto, *lblDistribuido, *lblADistribuir;
+  // the apportionment tables, with the unified chart
+  TPanel *Panel12;
+  TEdit *edtTabela;
+  TSpeedButton *b_tabela, *b_aplica_tabela;
+  TLabel *lblTabela;
   // "Favorecido"
   TDBEdit *edtFavorecido;
   TSpeedButton *btnFavorecido;
@@ -121,6 +126,9 @@ public:
   // Saves the title without leaving the screen: post, apply, commit the cache, edit again.
   void Gravar(TQuery *Tabela);
   void AtivaDesativaControle();
+  // After the title was read again: its apportionment reopened and, without the incoming
+  // invoice's header, the header fields an existing title keeps locked.
+  void AposRecarregarTitulo();
   void Exibe_Fechamento_Cambio();
   void Define_Local_Cobranca();
   void Verifica_Empresa_Permitida(double Empresa, TWinControl *Controle);
@@ -150,6 +158,12 @@ public:
   void b_adicionaClick(TComponent *Sender);
   void b_modificaClick(TComponent *Sender);
   void b_excluiClick(TComponent *Sender);
+  void b_tabelaClick(TComponent *Sender);
+  void edtTabelaExit(TComponent *Sender);
+  // The title's lines made anew from the table, after the question.
+  void b_aplica_tabelaClick(TComponent *Sender);
+  // Acao in the transaction open (a goods return's under a savepoint), or in its own.
+  void NaTransacaoDoTitulo(const std::function<void()> &Acao);
   void Q_Custo_Titulo_PagarAfterInsert(TDataSet *DataSet);
   void Q_Custo_Titulo_PagarBeforePost(TDataSet *DataSet);
   void Q_Custo_Titulo_PagarBeforeDelete(TDataSet *DataSet);

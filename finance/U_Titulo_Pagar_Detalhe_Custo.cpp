@@ -11,6 +11,7 @@
 
 #include "C_FormKit.h"
 #include "C_PesquisaGlobal2.h"
+#include "C_PesquisaGlobal5.h"
 #include "U_Datamodule_Library.h"
 #include "U_GerarParcelasContasPagar.h"
 #include "U_KOVRA.h"
@@ -432,6 +433,23 @@ void TF_Titulo_Pagar_Detalhe::CriaDistribuicao() {
   lblDistribuido = CriaRotulo(this, totais, "lblDistribuido", {}, 130, 20, 110);
   CriaRotulo(this, totais, "Label_ADistribuir", "A Distribuir", 252, 4, 110);
   lblADistribuir = CriaRotulo(this, totais, "lblADistribuir", {}, 252, 20, 110);
+  Panel12 = CreateControl<TPanel>(this, barra, "Panel12");
+  Panel12->SetBounds(300, 1, 560, 30);
+  CriaRotulo(this, Panel12, "Label_Tabela", "Tabela", 4, 7, 44);
+  edtTabela = CreateControl<TEdit>(this, Panel12, "edtTabela");
+  edtTabela->SetBounds(50, 4, 70, 22);
+  b_tabela = CriaBotaoPesquisa(this, Panel12, "b_tabela", 122, 4);
+  lblTabela = CriaRotulo(this, Panel12, "lblTabela", {}, 150, 7, 300);
+  b_aplica_tabela = CreateControl<TSpeedButton>(this, Panel12, "b_aplica_tabela");
+  b_aplica_tabela->SetCaption("Aplica");
+  b_aplica_tabela->SetHint("Inclui a Distribuição Financeira da Tabela");
+  b_aplica_tabela->SetBounds(460, 2, 90, 26);
+  b_tabela->OnClick = [this](TComponent *s) { b_tabelaClick(s); };
+  b_aplica_tabela->OnClick = [this](TComponent *s) { b_aplica_tabelaClick(s); };
+  edtTabela->OnExit = [this](TComponent *s) { edtTabelaExit(s); };
+  edtTabela->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
+    if (Key == VK_F3) b_tabela->Click();
+  };
   DBGrid2 = CriaGradeLeitura(this, p, "DBGrid2", DS_Custo_Titulo_Pagar,
                              {{"VALOR", "Valor", 110}, {"DESCRICAO_OBJETO_CUSTO", "Objeto Custo", 300},
                               {"DESCRICAO_EMPENHO", "Empenho", 380}});
@@ -723,8 +741,6 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
       inicio.toDate() > t->FieldByName("DATA_EMISSAO")->AsDateTime().date())
     return;
   const QScopedValueRollback<bool> gerando(gerandoCusto, true);
-  TDatabase *db = DataModule_Library->Database1;
-  const bool propria = !db->InTransaction();
   const bool editando = t->State() == dsEdit;
   auto gera = [&] {
     if (editando || valorMudou)
@@ -743,14 +759,8 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
         ->ExecSQL();
   };
   try {
-    if (propria) {
-      db->StartTransaction();
-      gera();
-      db->Commit();
-    } else
-      NaTransacaoDaDevolucao(*this, gera);
+    NaTransacaoDoTitulo(gera);
   } catch (...) {
-    if (propria && db->InTransaction()) db->Rollback();
     if (editando && t->State() == dsBrowse) t->Edit();
     throw;
   }
@@ -759,6 +769,64 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
     t->Edit();
   }
   if (!postandoCusto) AbreCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::NaTransacaoDoTitulo(const std::function<void()> &Acao) {
+  TDatabase *db = DataModule_Library->Database1;
+  if (db->InTransaction()) return NaTransacaoDaDevolucao(*this, Acao);
+  db->StartTransaction();
+  try {
+    Acao();
+    db->Commit();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
+}
+
+// ---- the apportionment tables ------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::b_tabelaClick(TComponent *) {
+  QVariant r;
+  F_PesquisaGlobal5->Open("SELECT ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\" FROM KOVRA_GER.TABELA_RATEIO", 1, r, {},
+                          pgWordSearch, 2, 2);
+  if (r.isNull()) return;
+  edtTabela->SetText(r.toString());
+  edtTabelaExit(edtTabela);
+}
+
+void TF_Titulo_Pagar_Detalhe::edtTabelaExit(TComponent *) {
+  bool numero = false;
+  const double tabela = edtTabela->Text().trimmed().toDouble(&numero);
+  lblTabela->SetCaption(numero ? RetornaCampo("KOVRA_GER.TABELA_RATEIO", "DESCRICAO", "ID_TABELA_RATEIO", {}, tabela).toString()
+                               : QString());
+}
+
+void TF_Titulo_Pagar_Detalhe::b_aplica_tabelaClick(TComponent *) {
+  TQuery *t = Titulo();
+  const bool salvar = t->State() == dsInsert || ValorAlterado() ||
+                      (t->State() == dsEdit && t->FieldByName("DATA_BAIXA")->IsNull());
+  if (salvar) {
+    if (Devolucao()) Gravar(t);
+    else Grava();
+    if (t->State() == dsBrowse) t->Edit();
+  }
+  const QString texto = edtTabela->Text().trimmed();
+  if (texto.isEmpty()) return;
+  bool numero = false;
+  const double tabela = texto.toDouble(&numero);
+  if (!numero) RecusaTituloPagar("A tabela \"" + texto + "\" não é um número válido.", mtError, edtTabela);
+  edtTabelaExit(edtTabela);
+  if (MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " + lblTabela->Caption() + "?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
+  NaTransacaoDoTitulo([&] {
+    NovaConsulta("BEGIN KOVRA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(p_id_tabela_rateio => :TABELA,\n"
+                 "  p_sequencial_titulo_pagar => :TITULO); END;",
+                 {{"TABELA", tabela}, {"TITULO", Chave()}})
+        ->ExecSQL();
+  });
+  AbreCusto();
 }
 
 // ---- the check and the instalments' copy -------------------------------------------------

@@ -187,7 +187,7 @@ TEST_F(TitulosPagarCustoTest, TheSaveChecksRefuseAndStoreNothing) {
 
 // With the unified chart the commitment is an account: the freight account's single cost
 // object is filled and locked, an account without cost centre clears the object at the
-// save, and an account of revenues is refused.
+// save, an account of revenues is refused, and an apportionment table replaces the lines.
 TEST_F(TitulosPagarCustoTest, TheUnifiedChartsAccountDecidesTheCostObject) {
   db.Exec("update kovra.config_kovra set plano_contas_unificado = 1");
   db.Exec("update kovra_fis.conta_contabil set possui_centro_custo = 0 where codigo_conta_contabil = 130000");
@@ -219,8 +219,17 @@ TEST_F(TitulosPagarCustoTest, TheUnifiedChartsAccountDecidesTheCostObject) {
         },
         "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !");
     Clica(d.b_modifica);
+    EXPECT_EQ(Linhas(130000), "4.1.1.01/-/700.00 4.1.2.01/36001/300.00");
+    // the table's percentages replace the lines
+    EXPECT_TRUE(d.Panel12->Visible());
+    EXPECT_EQ(d.DBGrid2->Columns(2)->Caption(), "Conta Contábil");
+    d.edtTabela->SetText("130000");
+    d.edtTabelaExit(d.edtTabela);
+    dialogs.Answer(mrYes, "Deseja incluir a Distribuição Financeira com base na Tabela ABATE 60% / DESOSSA 40%?");
+    Clica(d.b_aplica_tabela);
+    EXPECT_EQ(Coluna(d.Q_Custo_Titulo_Pagar, "VALOR"), QStringList({"600", "400"}));
   });
-  EXPECT_EQ(Linhas(130000), "4.1.1.01/-/700.00 4.1.2.01/36001/300.00");
+  EXPECT_EQ(Linhas(130000), "4.1.1.01/36001/600.00 4.1.1.01/36002/400.00");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
