@@ -449,6 +449,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
   for (const QString &c : captions) RG_Origem->Items()->Add(c);
   RG_Origem->SetValues(valores);
   HabilitaOrigem("A", false);
+  CriaPesquisas();
+  RG_Origem->OnExit = [this](TComponent *s) { RG_OrigemExit(s); };
 }
 
 // The configuration the show rules read, in one statement.
@@ -639,6 +641,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
   for (TControl *c : std::initializer_list<TControl *>{DBEdit20, DBEdit15, DBEdit1, DBDateEdit1, DBDateEdit2,
                                                              DBDateEdit3, DBEdit7, DBEdit2, DBEdit4})
     c->SetColor(c->Enabled() ? clWindow : clBtnFace);
+  habilita_origem_previsao();
   Habilita_Data_Emissao();
 }
 

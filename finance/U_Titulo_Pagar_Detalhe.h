@@ -201,6 +201,11 @@ public:
   void b_FornecedorClick(TComponent *Sender);
   void b_EmpresaClick(TComponent *Sender);
   void B_EspecieClick(TComponent *Sender);
+  void RG_OrigemExit(TComponent *Sender);
+  void habilita_origem_previsao();
+  // Refuses a modality row whose favoured party's CNPJ or CPF is invalid, when the
+  // configuration checks them.
+  void ValidaDocumentoFavorecido(TDataSet *DataSet);
   // ---- values (U_Titulo_Pagar_Detalhe_Valores.cpp)
   // The record's updated value (the database's) and net value (of the server's day), in edit.
   void Calcula_Valor_Liquido();
@@ -261,8 +266,10 @@ private:
   void MostraMoedas(const QVariant &Internacional1, const QVariant &Internacional2);
   QString sql_baixa;
   bool gerandoCusto = false, postandoCusto = false;
+  // A lookup of the newer dialog over a code edit (Operador 1 "Iniciado", 3 "Contendo").
   void PesquisaCodigo(TDBEdit *Edit, const QString &Sql, int Resultado, int ColunaPadrao,
-                      void (TF_Titulo_Pagar_Detalhe::*Saida)(TComponent *));
+                      void (TF_Titulo_Pagar_Detalhe::*Saida)(TComponent *), bool ComoTexto = false, int Operador = 1);
+  void CriaPesquisas();
   void GravaAntesDaOcorrencia(bool Inclusao);
   bool Editando() const;
   void DBEdit9Exit(TComponent *Sender);

@@ -789,7 +789,7 @@ void TF_Titulo_Pagar_Detalhe::NaTransacaoDoTitulo(const std::function<void()> &A
 void TF_Titulo_Pagar_Detalhe::b_tabelaClick(TComponent *) {
   QVariant r;
   F_PesquisaGlobal5->Open("SELECT ID_TABELA_RATEIO \"Tabela\", DESCRICAO \"Descrição\" FROM KOVRA_GER.TABELA_RATEIO", 1, r, {},
-                          pgWordSearch, 2, 2);
+                          pgWordSearch, 1, 2);
   if (r.isNull()) return;
   edtTabela->SetText(r.toString());
   edtTabelaExit(edtTabela);

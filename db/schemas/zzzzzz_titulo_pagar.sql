@@ -519,3 +519,14 @@ CREATE TABLE IF NOT EXISTS kovra_fin.historico_cancelamento_liquida (
   data_criacao                      oracle.date DEFAULT sysdate()
 );
 ALTER TABLE kovra_fin.parametros ADD COLUMN IF NOT EXISTS qtde_aprovacao_financeira numeric(2) DEFAULT 1;
+
+-- What the header's lookups list of contracts and enrolments.
+ALTER TABLE kovra_fin.contrato
+  ADD COLUMN IF NOT EXISTS data_emissao    oracle.date,
+  ADD COLUMN IF NOT EXISTS data_vencimento oracle.date,
+  ADD COLUMN IF NOT EXISTS valor           numeric(15,2);
+ALTER TABLE kovra_fin.tipo_contrato ADD COLUMN IF NOT EXISTS codigo_fornecedor_tit numeric(10);
+ALTER TABLE kovra_acad.matricula
+  ADD COLUMN IF NOT EXISTS ano      numeric(4),
+  ADD COLUMN IF NOT EXISTS situacao varchar(20);
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS validar_cnpj_cpf numeric(1) DEFAULT 0;
