@@ -263,7 +263,7 @@ private:
   void GravaAntesDoAnexo();
   QStringList anexosAbertos;
   void CriaRelatorio();
-  void MostraMoedas(const QVariant &Internacional1, const QVariant &Internacional2);
+  void MostraMoedas();
   QString sql_baixa;
   bool gerandoCusto = false, postandoCusto = false;
   // A lookup of the newer dialog over a code edit (Operador 1 "Iniciado", 3 "Contendo").

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "C_FormKit.h"
+#include "U_Anexos.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
@@ -17,47 +18,11 @@ TF_Titulo_Pagar_Detalhe_Anexos *F_Titulo_Pagar_Detalhe_Anexos = nullptr;
 
 // ---- the attaching form ------------------------------------------------------------------
 
-TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(TComponent *AOwner) : TF_DetailGrid5(AOwner) {
+TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(TComponent *AOwner)
+    : TF_DetalheAnexo(AOwner, F_Titulo_Pagar_Detalhe->DS_TituloPagarAnexos, "KOVRA_FIN.TITULO_PAGAR_ANEXOS",
+                      "ID_TITULO_PAGAR_ANEXOS") {
   SetName("F_Titulo_Pagar_Detalhe_Anexos");
   SetCaption("Título Pagar Detalhe Anexos");
-  SetBounds(0, 0, 560, 260);
-  TDataSource *ds = F_Titulo_Pagar_Detalhe->DS_TituloPagarAnexos;
-  CriaRotulo(this, this, "lblArquivo", "Arquivo", 8, 44, 100);
-  edtArquivo = CreateControl<TDBEdit>(this, this, "edtArquivo");
-  edtArquivo->SetDataSource(ds);
-  edtArquivo->SetDataField("NOME_ARQUIVO");
-  edtArquivo->SetReadOnly(true);
-  edtArquivo->SetBounds(8, 60, 500, 23);
-  edtArquivo->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
-    if (Key == VK_F3) B_AnexoClick(B_Anexo);
-  };
-  B_Anexo = CriaBotaoPesquisa(this, this, "B_Anexo", 512, 60);
-  B_Anexo->OnClick = [this](TComponent *s) { B_AnexoClick(s); };
-  OpenDialog1 = new TOpenDialog(this);
-  OpenDialog1->SetName("OpenDialog1");
-  OpenDialog1->SetFilter("*.*|*.*");
-  CriaRotulo(this, this, "lblDescricao", "Descrição", 8, 92, 100);
-  edtDescricao = CreateControl<TDBMemo>(this, this, "edtDescricao");
-  edtDescricao->SetDataSource(ds);
-  edtDescricao->SetDataField("DESCRICAO");
-  edtDescricao->SetMaxLength(250);
-  edtDescricao->SetBounds(8, 108, 530, 100);
-  FirstTabField = edtArquivo;
-}
-
-void TF_Titulo_Pagar_Detalhe_Anexos::FormShow(TComponent *Sender) {
-  arquivoAnexado.clear();
-  // the file goes with its row, inside the save's transaction
-  OnCommit = [this](int operacao) {
-    if (operacao == 0) GravaArquivo();
-  };
-  if (edtArquivo->CanFocus()) edtArquivo->SetFocus();
-  TF_DetailGrid5::FormShow(Sender);
-}
-
-void TF_Titulo_Pagar_Detalhe_Anexos::Novo() {
-  if (edtArquivo->CanFocus()) edtArquivo->SetFocus();
-  TF_DetailGrid5::Novo();
 }
 
 void TF_Titulo_Pagar_Detalhe_Anexos::Grava() {
@@ -68,26 +33,6 @@ void TF_Titulo_Pagar_Detalhe_Anexos::Grava() {
     GravaArquivo();
     MainTable->CommitUpdates();
   });
-}
-
-void TF_Titulo_Pagar_Detalhe_Anexos::B_AnexoClick(TComponent *) {
-  if (!OpenDialog1->Execute()) return;
-  const QString caminho = OpenDialog1->FileName();
-  LeArquivoAnexo(caminho);  // a file that will not be stored is refused at once
-  arquivoAnexado = caminho;
-  if (MainTable->State() != dsInsert && MainTable->State() != dsEdit) MainTable->Edit();
-  MainTable->FieldByName("NOME_ARQUIVO")->SetAsString(QFileInfo(caminho).fileName());
-  if (edtDescricao->CanFocus()) edtDescricao->SetFocus();
-}
-
-void TF_Titulo_Pagar_Detalhe_Anexos::GravaArquivo() {
-  if (arquivoAnexado.isEmpty()) return;
-  auto u = NovaConsulta("UPDATE KOVRA_FIN.TITULO_PAGAR_ANEXOS SET ARQUIVO = :ARQUIVO\n"
-                        " WHERE ID_TITULO_PAGAR_ANEXOS = :ID_TITULO_PAGAR_ANEXOS");
-  u->ParamByName("ARQUIVO")->SetAsBlob(LeArquivoAnexo(arquivoAnexado));
-  u->ParamByName("ID_TITULO_PAGAR_ANEXOS")->SetAsFloat(MainTable->FieldByName("ID_TITULO_PAGAR_ANEXOS")->AsFloat());
-  u->ExecSQL();
-  arquivoAnexado.clear();
 }
 
 // ---- the detail's page -------------------------------------------------------------------

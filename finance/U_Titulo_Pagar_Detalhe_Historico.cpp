@@ -87,9 +87,13 @@ const char *SqlBaixa =
     "ORDER BY H.DATA, H.DATA_CRIACAO, H.ESTORNO";
 
 // The title's payment currencies other than the national one, each once, in the order of
-// their first settlement: the first and the second.
+// their first settlement: the first and the second; with the symbols the captions show.
 const char *SqlConfigKovra =
-    "SELECT C.CONTA_MOEDA_INTERNACIONAL,\n"
+    "SELECT X.*, (SELECT I.CIFRA FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = X.MOEDA_INTERNACIONAL1) CIFRA_INTERNACIONAL1,\n"
+    "  (SELECT I.CIFRA FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = X.MOEDA_INTERNACIONAL2) CIFRA_INTERNACIONAL2\n"
+    "FROM (SELECT C.CONTA_MOEDA_INTERNACIONAL,\n"
+    "  (SELECT I.CIFRA FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_NACIONAL) CIFRA_NACIONAL,\n"
+    "  (SELECT I.CIFRA FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1) CIFRA_ESTRANGEIRA1,\n"
     "  (SELECT M.MOEDA_PAGAMENTO FROM (SELECT R.MOEDA_PAGAMENTO,\n"
     "     ROW_NUMBER() OVER (ORDER BY MIN(R.SEQUENCIAL_MOVIMENTO), MIN(R.SEQUENCIAL_PAGAMENTO)) REG\n"
     "     FROM KOVRA_FIN.PAGAMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar\n"
@@ -98,7 +102,7 @@ const char *SqlConfigKovra =
     "     ROW_NUMBER() OVER (ORDER BY MIN(R.SEQUENCIAL_MOVIMENTO), MIN(R.SEQUENCIAL_PAGAMENTO)) REG\n"
     "     FROM KOVRA_FIN.PAGAMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar\n"
     "      AND R.MOEDA_PAGAMENTO <> C.MOEDA_NACIONAL GROUP BY R.MOEDA_PAGAMENTO) M WHERE M.REG = 2) MOEDA_INTERNACIONAL2\n"
-    "  FROM KOVRA.CONFIG_KOVRA C";
+    "  FROM KOVRA.CONFIG_KOVRA C) X";
 
 const char *SqlResumo =
     "SELECT NVL(SUM(X.VALOR_NACIONAL), 0) VALOR_LIQUIDADO_N,\n"
@@ -393,19 +397,15 @@ void TF_Titulo_Pagar_Detalhe::AbreHistorico() {
   DefineParametro(Q_Resumo, "moeda_internacional1", m1);
   DefineParametro(Q_Resumo, "moeda_internacional2", m2);
   Q_Resumo->Open();
-  MostraMoedas(m1, m2);
+  MostraMoedas();
 }
 
 // The captions of the currencies and which foreign rows show, from the configuration and the
-// title's payment currencies.
-void TF_Titulo_Pagar_Detalhe::MostraMoedas(const QVariant &Internacional1, const QVariant &Internacional2) {
+// title's payment currencies (Q_ConfigKovra).
+void TF_Titulo_Pagar_Detalhe::MostraMoedas() {
   TQuery *t = Lista->Q_TituloPagar;
+  TQuery *c = Q_ConfigKovra;
   lbMoedaNacional->SetCaption("Moeda Nacional");
-  auto c = NovaConsulta(
-      "SELECT (SELECT I.CIFRA FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_NACIONAL) CIFRA_NACIONAL,\n"
-      "  (SELECT I.CIFRA FROM KOVRA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1) CIFRA_ESTRANGEIRA1,\n"
-      "  C.CONTA_MOEDA_INTERNACIONAL FROM KOVRA.CONFIG_KOVRA C");
-  c->Open();
   auto linha = [](bool mostra, TLabel *rotulo, const QString &cifra, std::initializer_list<TControl *> valores) {
     rotulo->SetVisible(mostra);
     rotulo->SetCaption("Liquidado" + (cifra.isEmpty() ? QString() : " (" + cifra + ") "));
@@ -413,15 +413,15 @@ void TF_Titulo_Pagar_Detalhe::MostraMoedas(const QVariant &Internacional1, const
   };
   bool nenhuma = true;
   if (!c->IsEmpty()) {
-    lbMoedaNacional->SetCaption("Moeda Nacional (" + c->Fields(0)->AsString() + ") ");
+    lbMoedaNacional->SetCaption("Moeda Nacional (" + c->FieldByName("CIFRA_NACIONAL")->AsString() + ") ");
     lbMoedaEstrangeira->SetCaption(t->FieldByName("CIFRA")->AsString());
     const bool estrangeira = t->FieldByName("CODIGO_INDICE")->AsString() != Configuracao.value("MOEDA_NACIONAL").toString();
     Exibe_Paineis_Moeda(estrangeira);
     if (estrangeira) lbMoedaEstrangeira->SetCaption(Retorna_Cifra_Moeda(t->FieldByName("CODIGO_INDICE")->AsFloat()));
-    const QString cifra1 = c->Fields(1)->AsString();
-    const int conta = c->Fields(2)->AsInteger();
-    const QString intl1 = Internacional1.isNull() ? QString() : Retorna_Cifra_Moeda(Internacional1.toDouble());
-    const QString intl2 = Internacional2.isNull() ? QString() : Retorna_Cifra_Moeda(Internacional2.toDouble());
+    const QString cifra1 = c->FieldByName("CIFRA_ESTRANGEIRA1")->AsString();
+    const int conta = c->FieldByName("CONTA_MOEDA_INTERNACIONAL")->AsInteger();
+    const QString intl1 = c->FieldByName("CIFRA_INTERNACIONAL1")->AsString();
+    const QString intl2 = c->FieldByName("CIFRA_INTERNACIONAL2")->AsString();
     if (cifra1.isEmpty() && conta == 0 && intl1.isEmpty() && intl2.isEmpty()) {
       linha(false, LbEstrangeira1, {}, {DBText27, DBText41});
       linha(false, LbEstrangeira2, {}, {DBText15, DBText43});
@@ -516,13 +516,15 @@ void TF_Titulo_Pagar_Detalhe::CriaHistoricosCancelamento() {
   };
   Q_HistoricoCancelamentoPagFor = ConsultaNomeada(
       this, "Q_HistoricoCancelamentoPagFor",
-      "SELECT H.ID_HISTORICO_CANCELAMENTO_PAGFOR, PE.NUMERO_PAGAMENTO, H.DATA_PAGAMENTO, M.MODALIDADE_PAGAMENTO,\n"
+      "SELECT H.SEQUENCIAL_PAGAMENTO, PE.NUMERO_PAGAMENTO, PE.DATA_PAGAMENTO, M.MODALIDADE_PAGAMENTO,\n"
       "  DECODE(H.RETORNO, 'E', 'Enviado', 'O', 'OK', 'R', 'Rejeitado', 'F', 'Finalizado') RETORNO,\n"
-      "  CASE WHEN EXTRACT(YEAR FROM H.DATA_BAIXA) < 1900 THEN NULL ELSE H.DATA_BAIXA END DATA_BAIXA, H.USUARIO, H.DATA\n"
+      "  CASE WHEN EXTRACT(YEAR FROM H.DATA_BAIXA) < 1900 THEN NULL ELSE H.DATA_BAIXA END DATA_BAIXA,\n"
+      "  H.USUARIO_CANCELAMENTO, H.DATA_CANCELAMENTO\n"
       "  FROM KOVRA_FIN.HISTORICO_CANCELAMENTO_PAGFOR H\n"
-      "  LEFT JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO PE ON PE.ID_PAGAMENTO_ELETRONICO = H.ID_PAGAMENTO_ELETRONICO\n"
+      "  LEFT JOIN KOVRA_FIN.PAGAMENTO_ELETRONICO PE ON PE.SEQUENCIAL_PAGAMENTO = H.SEQUENCIAL_PAGAMENTO\n"
       "  LEFT JOIN KOVRA_FIN.TITULO_PAGAR_MODALIDADE M ON M.ID_TITULO_PAGAR_MODALIDADE = H.ID_TITULO_PAGAR_MODALIDADE\n"
-      " WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR ORDER BY H.DATA DESC, H.ID_HISTORICO_CANCELAMENTO_PAGFOR DESC");
+      " WHERE H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+      " ORDER BY H.DATA_CANCELAMENTO DESC, H.ID_HISTORICO_CANCELAMENTO_PAGFOR DESC");
   Q_HistoricoCancelamento = ConsultaNomeada(
       this, "Q_HistoricoCancelamento",
       "SELECT DATA_CRIACAO, USUARIO, DATA, VALOR FROM KOVRA_FIN.HISTORICO_CANCELAMENTO_LIQUIDA\n"
@@ -550,14 +552,14 @@ void TF_Titulo_Pagar_Detalhe::CriaHistoricosCancelamento() {
     return g;
   };
   grade(TabSheet7, "DBGrid_CancelamentoPagFor", fonte(Q_HistoricoCancelamentoPagFor, "DS_HistoricoCancelamentoPagFor"),
-        {{"ID_HISTORICO_CANCELAMENTO_PAGFOR", "Chave", 70},
+        {{"SEQUENCIAL_PAGAMENTO", "Chave", 70},
          {"NUMERO_PAGAMENTO", "Número Pagamento", 120},
          {"DATA_PAGAMENTO", "Data Pagamento", 110},
          {"MODALIDADE_PAGAMENTO", "Modalidade", 90},
          {"RETORNO", "Retorno", 90},
          {"DATA_BAIXA", "Data Baixa", 90},
-         {"USUARIO", "Usuário", 100},
-         {"DATA", "Data", 140}});
+         {"USUARIO_CANCELAMENTO", "Usuário", 100},
+         {"DATA_CANCELAMENTO", "Data", 140}});
   grade(tbHistoricoCancelamentoBaixa, "DBGrid_CancelamentoBaixa", fonte(Q_HistoricoCancelamento, "DS_HistoricoCancelamento"),
         {{"DATA_CRIACAO", "Cancelamento", 140}, {"USUARIO", "Usuário", 110}, {"DATA", "Baixa", 100}, {"VALOR", "Valor", 110}});
   grade(tbsHistoricoAprovacao, "DBGrid_HistoricoAprovacao", fonte(Q_HistoricoAprovacao, "DS_HistoricoAprovacao"),

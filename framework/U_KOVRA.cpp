@@ -18,7 +18,6 @@
 #include "IniFiles.h"
 #include "StdCtrls.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -668,44 +667,7 @@ QString RetornaDiretorioEspecial(int Pasta) { return SpecialFolder(Pasta); }
 
 QString RetornaDiretorioDadosComuns() { return RetornaDiretorioEspecial(CSIDL_COMMON_APPDATA); }
 
-QByteArray LeArquivoAnexo(const QString &Caminho) {
-  QFile arquivo(Caminho);
-  const QString nome = QFileInfo(Caminho).fileName();
-  if (!arquivo.open(QIODevice::ReadOnly))
-    throw Exception("Não foi possível ler o arquivo " + nome + ": " + arquivo.errorString());
-  if (arquivo.size() > TamanhoMaximoAnexo)
-    throw Exception(QString("O arquivo %1 tem %2 MB e ultrapassa o limite de %3 MB dos anexos.")
-                        .arg(nome)
-                        .arg(arquivo.size() / (1024.0 * 1024.0), 0, 'f', 1)
-                        .arg(TamanhoMaximoAnexo / (1024 * 1024)));
-  return arquivo.readAll();
-}
-
 bool AbreArquivo(const QString &Arquivo) { return ShellOpen(Arquivo); }
-
-QString AbreArquivoTemporario(const QString &Nome, const QByteArray &Bytes) {
-  const QString pasta = TempFolder();
-  if (Nome.isEmpty() || Nome == "." || Nome == ".." || Nome.contains('/') || pasta.isEmpty()) {
-    MessageDlg("O anexo não possui arquivo para ser aberto.", mtWarning, {mbOK});
-    return {};
-  }
-  const QString caminho = QDir(pasta).filePath(Nome);
-  QFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(Bytes) < 0) {
-    MessageDlg("Não foi possível gravar o anexo " + Nome + " na pasta temporária: " + arquivo.errorString(), mtError,
-               {mbOK});
-    return {};
-  }
-  arquivo.close();
-  try {
-    ShellOpen(caminho);
-  } catch (const EShellRefused &) {
-    QFile::remove(caminho);
-    MessageDlg("O anexo " + Nome + " é um programa e não será aberto.", mtError, {mbOK});
-    return {};
-  }
-  return caminho;
-}
 
 bool ImprimeArquivo(const QString &Arquivo) { return ShellPrint(Arquivo); }
 

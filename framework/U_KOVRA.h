@@ -111,14 +111,6 @@ QString RetornaDiretorioTemporario();
 // A shell folder by its CSIDL number, or empty.
 QString RetornaDiretorioEspecial(int Pasta);
 QString RetornaDiretorioDadosComuns();
-// Files above this size are refused before they are stored as attachments.
-constexpr qint64 TamanhoMaximoAnexo = 10 * 1024 * 1024;
-// The file's bytes, refused with the clerk's message when unreadable or too large.
-QByteArray LeArquivoAnexo(const QString &Caminho);
-// The bytes written as Nome (a name without folder) into the user's private temporary
-// folder and handed to the desktop; a program is removed again and refused. The file's
-// path, or empty after the clerk's message.
-QString AbreArquivoTemporario(const QString &Nome, const QByteArray &Bytes);
 // The document to its program (opened or printed); false when it does not exist.
 // A program is never run this way: it raises EShellRefused.
 bool AbreArquivo(const QString &Arquivo);

@@ -1,6 +1,7 @@
 // The freight apportionment of a freight invoice (the goods notes it carried), the files
 // attached to the invoice and to its payable titles, and the freight letter it carries.
 #include "Shell.h"
+#include "U_Anexos.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"

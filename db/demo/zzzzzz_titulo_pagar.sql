@@ -215,8 +215,8 @@ UPDATE kovra_fin.parametros SET qtde_aprovacao_financeira = 2 WHERE codigo_empre
 INSERT INTO kovra_fin.historico_cancelamento_liquida (id_historico_cancelamento_liquida, tipo, id_documento, data, valor,
     usuario, data_criacao) VALUES
   (130000, 'P', 130002, trunc(oracle.sysdate()) - 7, 800.00, 'FATURISTA', oracle.sysdate() - 6);
-INSERT INTO kovra_fin.pagamento_eletronico (id_pagamento_eletronico, numero_pagamento, data_pagamento) VALUES
+INSERT INTO kovra_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, data_pagamento) VALUES
   (130000, 5501, trunc(oracle.sysdate()) - 9);
 INSERT INTO kovra_fin.historico_cancelamento_pagfor (id_historico_cancelamento_pagfor, sequencial_titulo_pagar,
-    id_pagamento_eletronico, data_pagamento, retorno, data_baixa, usuario, data) VALUES
-  (130000, 130001, 130000, trunc(oracle.sysdate()) - 9, 'R', DATE '1899-12-30', 'FATURISTA', oracle.sysdate() - 8);
+    sequencial_pagamento, retorno, data_baixa, usuario_cancelamento, data_cancelamento) VALUES
+  (130000, 130001, 130000, 'R', DATE '1899-12-30', 'FATURISTA', oracle.sysdate() - 8);

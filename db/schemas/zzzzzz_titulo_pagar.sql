@@ -493,21 +493,20 @@ CREATE INDEX IF NOT EXISTS estorno_pagamento_titulo_titulo ON kovra_fin.estorno_
 -- Cancelled electronic payments and cancelled settlements of a title, and how many
 -- approvals a company's titles go through.
 CREATE TABLE IF NOT EXISTS kovra_fin.pagamento_eletronico (
-  id_pagamento_eletronico numeric(10) PRIMARY KEY,
-  numero_pagamento        numeric(10),
-  data_pagamento          oracle.date
+  sequencial_pagamento numeric(10) PRIMARY KEY,
+  numero_pagamento     numeric(10),
+  data_pagamento       oracle.date
 );
 ALTER TABLE kovra_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS modalidade_pagamento varchar(2);
 CREATE TABLE IF NOT EXISTS kovra_fin.historico_cancelamento_pagfor (
   id_historico_cancelamento_pagfor numeric(10) PRIMARY KEY,
   sequencial_titulo_pagar          numeric(10) NOT NULL,
-  id_pagamento_eletronico          numeric(10),
+  sequencial_pagamento             numeric(10),
   id_titulo_pagar_modalidade       numeric(10),
-  data_pagamento                   oracle.date,
   retorno                          varchar(1),
   data_baixa                       oracle.date,
-  usuario                          varchar(30),
-  data                             oracle.date DEFAULT sysdate()
+  usuario_cancelamento             varchar(30),
+  data_cancelamento                oracle.date DEFAULT sysdate()
 );
 CREATE TABLE IF NOT EXISTS kovra_fin.historico_cancelamento_liquida (
   id_historico_cancelamento_liquida numeric(10) PRIMARY KEY,

@@ -3,9 +3,7 @@
 // refused, a new description that keeps the file, and opening: the cleaned name in the
 // user's own temporary folder, the script refused, the copies gone when the detail closes.
 #include "RegistroShell.h"
-#include "TelaFixture.h"
-#include "U_Titulo_Pagar.h"
-#include "U_Titulo_Pagar_Detalhe.h"
+#include "TitulosPagarDetalheFixture.h"
 #include "U_Titulo_Pagar_Detalhe_Anexos.h"
 
 #include <QFile>
@@ -16,31 +14,18 @@
 
 namespace {
 
-class TitulosPagarAnexosTest : public TelaFixture {
+class TitulosPagarAnexosTest : public TitulosPagarDetalheFixture {
 protected:
   void SetUp() override {
-    TelaFixture::SetUp();
+    TitulosPagarDetalheFixture::SetUp();
     qputenv("KOVRA_TEMP_DIR", temporaria.path().toUtf8());
   }
   void TearDown() override {
-    if (lista) lista->Free();
-    lista = nullptr;
     qunsetenv("KOVRA_TEMP_DIR");
-    TelaFixture::TearDown();
+    TitulosPagarDetalheFixture::TearDown();
   }
   void NosAnexos(double titulo, const std::function<void(TF_Titulo_Pagar_Detalhe &)> &Faz) {
-    if (!lista) {
-      lista = CreateForm<TF_Titulo_Pagar>(Application);
-      F_Titulo_Pagar = lista;
-    }
-    lista->AbreTitulo(0, titulo);
-    dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
-      auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
-      d.PageControl1->SetActivePage(d.tabAnexos);
-      Faz(d);
-      d.Close();
-    });
-    Clica(lista->B_Altera);
+    NaPagina(titulo, &TF_Titulo_Pagar_Detalhe::tabAnexos, Faz);
   }
   QString Arquivo(const QString &nome, const QByteArray &conteudo) {
     const QString caminho = origem.filePath(nome);
@@ -78,7 +63,6 @@ protected:
   }
 
   QTemporaryDir temporaria, origem;
-  TF_Titulo_Pagar *lista = nullptr;
 };
 
 TEST_F(TitulosPagarAnexosTest, FilesAreAttachedAndRefusedWithoutFileOrDescription) {

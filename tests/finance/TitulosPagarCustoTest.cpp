@@ -3,9 +3,7 @@
 // and 130011 (1,500.00 over ABATE and DESOSSA): lines added, changed and deleted with their
 // totals and warnings, the rights, the save-time checks in both modes, and the note's title
 // whose lines the note's distribution rebuilds in the title's save.
-#include "TelaFixture.h"
-#include "U_Titulo_Pagar.h"
-#include "U_Titulo_Pagar_Detalhe.h"
+#include "TitulosPagarDetalheFixture.h"
 #include "U_Titulo_Pagar_Detalhe_Custo.h"
 
 #include <SysUtils.h>
@@ -14,29 +12,10 @@
 
 namespace {
 
-class TitulosPagarCustoTest : public TelaFixture {
+class TitulosPagarCustoTest : public TitulosPagarDetalheFixture {
 protected:
-  void TearDown() override {
-    if (lista) lista->Free();
-    lista = nullptr;
-    TelaFixture::TearDown();
-  }
-  // The title opened for change from the list, its detail on the apportionment page; Faz
-  // works there, then the detail is closed.
   void NoDetalhe(double titulo, const std::function<void(TF_Titulo_Pagar_Detalhe &)> &Faz) {
-    if (!lista) {
-      lista = CreateForm<TF_Titulo_Pagar>(Application);
-      F_Titulo_Pagar = lista;
-    }
-    lista->AbreTitulo(0, titulo);
-    dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
-      auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
-      d.PageControl1->SetActivePage(d.TabSheet2);
-      d.PageControl1Change(d.PageControl1);
-      Faz(d);
-      d.Close();
-    });
-    Clica(lista->B_Altera);
+    NaPagina(titulo, &TF_Titulo_Pagar_Detalhe::TabSheet2, Faz);
   }
   // The line form, shown by the next add or change: Preenche types into it, then "Grava"
   // (a refusal's message is answered and the line given up).
@@ -60,8 +39,6 @@ protected:
                              " where sequencial_titulo_pagar = %1")
                          .arg(titulo, 0, 'f', 0));
   }
-
-  TF_Titulo_Pagar *lista = nullptr;
 };
 
 // Deleting the 300 line warns of what is left; a new line proposes it and takes DESOSSA (its

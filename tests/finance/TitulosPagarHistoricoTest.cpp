@@ -2,10 +2,7 @@
 // its printed report, over the demo titles 130002 (settled in reais by a reconciled cheque),
 // 130003 (settled in dollars), 130012 (paid by an invoice, another waiting for approval) and
 // 130013 (its settlement reversed).
-#include "TelaFixture.h"
-#include "U_Preview.h"
-#include "U_Titulo_Pagar.h"
-#include "U_Titulo_Pagar_Detalhe.h"
+#include "TitulosPagarDetalheFixture.h"
 
 #include <SysUtils.h>
 
@@ -15,27 +12,10 @@
 
 namespace {
 
-class TitulosPagarHistoricoTest : public TelaFixture {
+class TitulosPagarHistoricoTest : public TitulosPagarDetalheFixture {
 protected:
-  void TearDown() override {
-    if (lista) lista->Free();
-    lista = nullptr;
-    TelaFixture::TearDown();
-  }
   void NoHistorico(double titulo, const std::function<void(TF_Titulo_Pagar_Detalhe &)> &Faz) {
-    if (!lista) {
-      lista = CreateForm<TF_Titulo_Pagar>(Application);
-      F_Titulo_Pagar = lista;
-    }
-    lista->AbreTitulo(0, titulo);
-    dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
-      auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
-      d.PageControl1->SetActivePage(d.TabSheet3);
-      d.PageControl1Change(d.PageControl1);
-      Faz(d);
-      d.Close();
-    });
-    Clica(lista->B_Altera);
+    NaPagina(titulo, &TF_Titulo_Pagar_Detalhe::TabSheet3, Faz);
   }
   // The history's rows: situation, reversal, net value, document.
   static QStringList Linhas(TQuery *q) {
@@ -56,8 +36,6 @@ protected:
     QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pasta + "/" + nome + ".pdf", pasta + "/" + nome});
     return d.RB_Relatorio->PageTexts(0);
   }
-
-  TF_Titulo_Pagar *lista = nullptr;
 };
 
 // A reversal shows the reversed settlement and the reversing movement (in red); the sum

@@ -585,7 +585,7 @@ TEST_F(Dia, ProcuraUmTituloAReceberEAbreNoEditor) {
 
 // Financeiro > Títulos a Pagar: the overdue title 130001 among the payables, then a new
 // stand-alone title for supplier 130000 typed in the detail, stored, apportioned and split
-// into instalments.
+// into instalments, the last one with the treasury's check as an occurrence.
 TEST_F(Dia, LancaUmTituloAPagarAvulso) {
   Caminha([&](Clerk &c) {
     const QString lista = "F_Titulo_Pagar", detalhe = "F_Titulo_Pagar_Detalhe";
@@ -637,6 +637,13 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
     c.Close("F_GerarParcelasContasPagar");
     c.Gone("F_GerarParcelasContasPagar");
     EXPECT_EQ(c.Text(detalhe, "DBEdit1"), "FRETE-79");
+    // the treasury's check noted on the last instalment
+    c.Tab(detalhe, "PageControl1", "Ocorrências");
+    c.Click(detalhe, "b_add_ocorrencia");
+    c.Window("F_Titulo_Pagar_Detalhe_Ocorrencia");
+    c.Type("F_Titulo_Pagar_Detalhe_Ocorrencia", "DBEdit1", "13006");
+    c.Click("F_Titulo_Pagar_Detalhe_Ocorrencia", "B_Grava");
+    c.Gone("F_Titulo_Pagar_Detalhe_Ocorrencia");
     c.Close(detalhe);
     c.Gone(detalhe);
     EXPECT_EQ(Banco("select string_agg(numero_titulo || ' ' || to_char(data_vencimento, 'DD/MM/YYYY'), ', '\n"
@@ -648,6 +655,9 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
                     "  from kovra_fin.custo_titulo_pagar c join kovra_fin.titulo_pagar t using (sequencial_titulo_pagar)\n"
                     " where t.numero_titulo like 'FRETE-%'"),
               "36001 350.00, 36001 350.00, 36001 350.00");
+    EXPECT_EQ(Banco("select o.id_ocorrencia_pagar || ' ' || o.complemento from kovra_fin.historico_ocorrencia o\n"
+                    "  join kovra_fin.titulo_pagar t using (sequencial_titulo_pagar) where t.numero_titulo = 'FRETE-79'"),
+              "13006 .");
     c.Close(lista);
     c.Gone(lista);
   });
