@@ -213,7 +213,9 @@ GRANT UPDATE (motivo, valor_solicitado) ON kovra_fin.limite_solicitacao TO kovra
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_fin.especie_titulo_usuario, kovra.empresa_usuario_negada, kovra_fin.ocorrencia_pagar,
      kovra_fin.tipo_contrato, kovra_fin.parametro_local_cobranca, kovra_fin.parametros_empenho,
-     kovra_fin.conta_corrente_entidade, kovra_fin.ocorrencia_pagar_usuario, kovra_acad.pessoa, kovra_acad.curso, kovra_acad.serie, kovra_acad.matricula
+     kovra_fin.conta_corrente_entidade, kovra_fin.ocorrencia_pagar_usuario, kovra_acad.pessoa, kovra_acad.curso, kovra_acad.serie, kovra_acad.matricula,
+     kovra_ger.objeto_custo_funcionario, kovra_ger.empenho_conta, kovra_fis.historico, kovra_ger.tabela_rateio,
+     kovra_ger.tabela_rateio_item
   FROM kovra_user;
 
 -- The printer port of each billing type is the administrator's register.

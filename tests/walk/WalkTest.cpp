@@ -600,8 +600,8 @@ TEST_F(Dia, ProcuraUmTituloAReceberEAbreNoEditor) {
 }
 
 // Financeiro > Títulos a Pagar: the overdue title 130001 among the payables, then a new
-// stand-alone title for supplier 130000 typed in the detail, stored and split into
-// instalments.
+// stand-alone title for supplier 130000 typed in the detail, stored, apportioned and split
+// into instalments, the last one with the treasury's check as an occurrence.
 TEST_F(Dia, LancaUmTituloAPagarAvulso) {
   Caminha([&](Clerk &c) {
     const QString lista = "F_Titulo_Pagar", detalhe = "F_Titulo_Pagar_Detalhe";
@@ -626,12 +626,23 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
     EXPECT_EQ(Banco("select valor || '|' || to_char(data_vencimento, 'DD/MM/YYYY') || '|' || origem\n"
                     "  from kovra_fin.titulo_pagar where numero_titulo = 'FRETE-77'"),
               "350.00|" + QDate::currentDate().addDays(12).toString("dd/MM/yyyy") + "|D");
-    // the title split into two more instalments, 30 days apart
-    c.Step("titulos-pagar-parcelas");
+    // the title apportioned to the slaughter's administrative expenses, then split into two
+    // more instalments, 30 days apart, each taking its share of the apportionment
+    c.Step("titulos-pagar-distribuicao");
     c.Click(lista, "B_Pesquisa");
     c.ClickCell(lista, "DBGrid1", "Número", "FRETE-77", "Número");
     c.Click(lista, "B_Altera");
     c.Window(detalhe);
+    c.Tab(detalhe, "PageControl1", "Distribuição Financeira");
+    c.Click(detalhe, "b_adiciona");
+    c.Window("F_Titulo_Pagar_Detalhe_Custo");
+    c.Type("F_Titulo_Pagar_Detalhe_Custo", "edtEmpenho", "4.1.1.01");
+    c.Type("F_Titulo_Pagar_Detalhe_Custo", "edtObjeto", "36001");
+    c.Grab();
+    c.Click("F_Titulo_Pagar_Detalhe_Custo", "B_Grava");
+    c.Gone("F_Titulo_Pagar_Detalhe_Custo");
+    EXPECT_EQ(c.Text(detalhe, "lblADistribuir"), "0,00");
+    c.Step("titulos-pagar-parcelas");
     c.Click(detalhe, "b_parcela");
     c.Window("F_GerarParcelasContasPagar");
     c.Type("F_GerarParcelasContasPagar", "Edit1", "2");
@@ -642,6 +653,13 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
     c.Close("F_GerarParcelasContasPagar");
     c.Gone("F_GerarParcelasContasPagar");
     EXPECT_EQ(c.Text(detalhe, "DBEdit1"), "FRETE-79");
+    // the treasury's check noted on the last instalment
+    c.Tab(detalhe, "PageControl1", "Ocorrências");
+    c.Click(detalhe, "b_add_ocorrencia");
+    c.Window("F_Titulo_Pagar_Detalhe_Ocorrencia");
+    c.Type("F_Titulo_Pagar_Detalhe_Ocorrencia", "DBEdit1", "13006");
+    c.Click("F_Titulo_Pagar_Detalhe_Ocorrencia", "B_Grava");
+    c.Gone("F_Titulo_Pagar_Detalhe_Ocorrencia");
     c.Close(detalhe);
     c.Gone(detalhe);
     EXPECT_EQ(Banco("select string_agg(numero_titulo || ' ' || to_char(data_vencimento, 'DD/MM/YYYY'), ', '\n"
@@ -649,6 +667,13 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
               "FRETE-77 " + QDate::currentDate().addDays(12).toString("dd/MM/yyyy") + ", FRETE-78 " +
                   QDate::currentDate().addDays(42).toString("dd/MM/yyyy") + ", FRETE-79 " +
                   QDate::currentDate().addDays(72).toString("dd/MM/yyyy"));
+    EXPECT_EQ(Banco("select string_agg(c.codigo_objeto_custo || ' ' || c.valor, ', ' order by t.numero_titulo)\n"
+                    "  from kovra_fin.custo_titulo_pagar c join kovra_fin.titulo_pagar t using (sequencial_titulo_pagar)\n"
+                    " where t.numero_titulo like 'FRETE-%'"),
+              "36001 350.00, 36001 350.00, 36001 350.00");
+    EXPECT_EQ(Banco("select o.id_ocorrencia_pagar || ' ' || o.complemento from kovra_fin.historico_ocorrencia o\n"
+                    "  join kovra_fin.titulo_pagar t using (sequencial_titulo_pagar) where t.numero_titulo = 'FRETE-79'"),
+              "13006 .");
     c.Close(lista);
     c.Gone(lista);
   });
