@@ -69,6 +69,38 @@ QString CompletaEspacosEsquerda(const QString &Texto, int n) {
   return Texto.size() >= n ? Texto : QString(n - Texto.size(), ' ') + Texto;
 }
 
+void ImprimeTransporte(TRDprint &P, const TContinuacao &C, int &Linha, int &Corpo, double Total, bool Forca,
+                       const std::function<void()> &Cabecalho) {
+  if (!Forca && Corpo <= C.limite && Linha <= C.ultimaLinhaCorpo) return;
+  const QString transportar = "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", Total);
+  P.Imp(Linha, C.colunaTransporte, transportar);
+  // the marks the carried total covers are left out
+  for (const TCampoNota &a : C.asteriscos)
+    if (a.linha != Linha || a.coluna + int(strlen(a.fixo)) <= C.colunaTransporte ||
+        a.coluna >= C.colunaTransporte + transportar.size())
+      P.Imp(a.linha, a.coluna, a.fixo);
+  P.Novapagina();
+  Cabecalho();
+  ++Linha;
+  P.Imp(Linha, C.colunaTransporte, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", Total));
+  Corpo = 2;
+  ++Linha;
+}
+
+void ImprimeLinhasTexto(TRDprint &P, const int &Linha, int Coluna, const QString &Texto, const std::function<void()> &Avanca) {
+  QString t = RemoveCaracteresEspeciais(Texto);
+  if (!t.contains('\r')) {
+    P.Imp(Linha, Coluna, t);
+    return;
+  }
+  for (int cr; (cr = (t.remove('\n'), t.indexOf('\r'))) >= 0;) {
+    P.Imp(Linha, Coluna, t.left(cr + 1));
+    t = t.mid(cr + 1);
+    Avanca();
+  }
+  P.Imp(Linha, Coluna, t);
+}
+
 void AbreFrete(TF_Nota_Faturada &F, const QVariant &Nota) {
   TQuery &i = *F.Q_Item_Nota;
   F.Q_Frete->Close();
@@ -142,17 +174,10 @@ void TImpressao::ImprimeLinhasTexto(const QString &Texto) {
     }
     return;
   }
-  if (!t.contains('\r')) {
-    P.Imp(linha, L.colunaObservacao, t);
-    return;
-  }
-  for (int cr; (cr = (t.remove('\n'), t.indexOf('\r'))) >= 0;) {
-    P.Imp(linha, L.colunaObservacao, t.left(cr + 1));
-    t = t.mid(cr + 1);
+  ::ImprimeLinhasTexto(P, linha, L.colunaObservacao, Texto, [this] {
     ++linha;
     ++corpo;
-  }
-  P.Imp(linha, L.colunaObservacao, t);
+  });
 }
 
 // The header of a sheet; on a layout with continuation sheets it starts the sheet's body.
@@ -163,22 +188,7 @@ void TImpressao::Cabecalho() {
 }
 
 // Run before every body line of a layout with continuation sheets.
-void TImpressao::Transporte() {
-  const TContinuacao &c = L.continuacao;
-  if (corpo <= c.limite && linha <= c.ultimaLinhaCorpo) return;
-  const QString transportar = "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", total);
-  P.Imp(linha, c.colunaTransporte, transportar);
-  for (const TCampoNota &a : c.asteriscos)
-    if (a.linha != linha || a.coluna + int(strlen(a.fixo)) <= c.colunaTransporte ||
-        a.coluna >= c.colunaTransporte + transportar.size())
-      Imprime(a, a.linha, {});
-  P.Novapagina();
-  Cabecalho();
-  ++linha;
-  P.Imp(linha, c.colunaTransporte, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", total));
-  corpo = 2;
-  ++linha;
-}
+void TImpressao::Transporte() { ImprimeTransporte(P, L.continuacao, linha, corpo, total, false, [this] { Cabecalho(); }); }
 
 void TImpressao::LinhaCorpo() {
   ++linha;

@@ -121,3 +121,13 @@ QString FreteImpresso(TF_Nota_Faturada &F, TDataSet &Nota);
 
 // The nested helpers of the layouts, with the layout's piece width and column.
 QString CompletaEspacosEsquerda(const QString &Texto, int n);
+// An observation printed at Coluna from the current line Linha: whole when it holds no carriage
+// return (line feeds print as they are), else one piece per carriage return, each line feed
+// dropped before the next cut; Avanca moves Linha on after every piece so ended.
+void ImprimeLinhasTexto(TRDprint &P, const int &Linha, int Coluna, const QString &Texto, const std::function<void()> &Avanca);
+// Before a body line of a sheet with continuation: past the sheet's limit (or when Forca) the
+// running total is carried ("A TRANSPORTAR....") under the asterisk marks, a new sheet starts
+// with Cabecalho (which prints the header and sets Linha before the body) and the total is
+// brought forward ("DE TRANSPORTE...."); Corpo then counts the two lines of the carry.
+void ImprimeTransporte(TRDprint &P, const TContinuacao &C, int &Linha, int &Corpo, double Total, bool Forca,
+                       const std::function<void()> &Cabecalho);
