@@ -14,6 +14,7 @@
 #include "U_ImpressaoNotaSaidaMirabeno.h"
 #include "U_ImpressaoBoleto.h"
 #include "U_ImpressaoNotaDevolucaoNebrisa.h"
+#include "U_Impressao_Nota_Devolucao_Carvela.h"
 #include "U_ImpressaoNotaDevolucaoPelmora.h"
 #include "U_Impressao_Nota_Devolucao_Vantero.h"
 #include "U_Impressao_Nota_Devolucao_Vantero_Continuo.h"
@@ -81,4 +82,7 @@ KOVRA_EXPORT void ex_ImpressaoNotaDevolucaoPelmora(TComponent *Tela, TRDprint *R
 }
 KOVRA_EXPORT void ex_ImpressaoNotaDevolucaoNebrisa(TComponent *Tela, TRDprint *RDprint) {
   ImpressaoNotaDevolucaoNebrisa(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_carvela(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_carvela(Tela, RDprint);
 }

@@ -27,6 +27,7 @@ const char *const EnderecoPropriedade =
 const char *const SqlCabecalho =
     "SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,\n"
     "  DEVOLUCAO_CLIENTE.NUMERO_NOTA_ENTRADA, DEVOLUCAO_CLIENTE.TIPO_NOTA, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA,\n"
+    "  NOTA_ENTRADA.SITUACAO,\n"
     "  NOTA_ENTRADA.OBSERVACOES, NOTA_ENTRADA.NOTA_ENTRADA, NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.DATA_ENTRADA,\n"
     "  NOTA_ENTRADA.DATA_EMISSAO, NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.FRETE,\n"
     "  NOTA_ENTRADA.DESPESAS_ACESSORIAS, NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,\n"
@@ -71,7 +72,9 @@ const char *const SqlItens =
     "  DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DCI.PESO * DCI.VALOR_UNITARIO,\n"
     "         DCI.QUANTIDADE * DCI.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,\n"
     "  IGI.CODIGO_SITUACAO_TRIBUTARIA, IGI.OBSERVACAO, IGI.ALIQUOTA_ICMS, 0 VALOR_DESCONTO,\n"
-    "  DCI.CODIGO_ALMOXARIFADO, DCI.SEQUENCIAL_CONTA_CORRENTE, NS.NOTA_SAIDA\n"
+    "  DCI.CODIGO_ALMOXARIFADO, DCI.SEQUENCIAL_CONTA_CORRENTE, NS.NOTA_SAIDA,\n"
+    "  (SELECT SUM(ISP.VALOR_IPI) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO ISP WHERE ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+    "    AND ISP.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO) VALOR_IPI, PRODUTO.ALIQUOTA_IPI\n"
     "FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, KOVRA_VEN.PRODUTO PRODUTO,\n"
     "  KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E, KOVRA_VEN.ITEM_GRUPO_ICMS IGI\n"
     "WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
@@ -87,10 +90,20 @@ const char *const SqlItens =
     "SELECT NULL, DCN.ID_DEVOLUCAO_CLIENTE_NOTA, NULL,\n"
     "  DECODE(NSD.TIPO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'CO', 'DESCONTO CONCEDIDO.......:  ') ||\n"
     "    TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')) || '%', NULL,\n"
-    "  NULL, 0, 0, 0, 0, NULL, NULL, 0, NSD.VALOR, NULL, NULL, NULL\n"
+    "  NULL, 0, 0, 0, 0, NULL, NULL, 0, NSD.VALOR, NULL, NULL, NULL, 0, 0\n"
     "FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_MAT.NOTA_SAIDA_DESCONTO NSD\n"
     "WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
     "  AND NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA AND NSD.TIPO <> 'ES'\n";
+
+// The outbound notes' body observations in up to three rows of 130 characters.
+const char *const SqlObservacoesCorpo =
+    "UNION ALL\n"
+    "SELECT NULL, DCN.ID_DEVOLUCAO_CLIENTE_NOTA, NULL, NULL, NULL, NULL, 0, 0, 0, 0, NULL,\n"
+    "  SUBSTR(N.OBSERVACOES_CORPO, P.INICIO, 130), 0, 0, NULL, NULL, NULL, 0, 0\n"
+    "FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_MAT.NOTA_SAIDA N,\n"
+    "  (SELECT 1 INICIO FROM DUAL UNION ALL SELECT 131 FROM DUAL UNION ALL SELECT 261 FROM DUAL) P\n"
+    "WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND N.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+    "  AND N.OBSERVACOES_CORPO IS NOT NULL AND LENGTH(N.OBSERVACOES_CORPO) >= P.INICIO\n";
 
 const char *const SqlNotasReferidas =
     "SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
@@ -142,6 +155,7 @@ private:
   void Transporte(bool Forca);
   void Devolucao();
   void Itens();
+  void Folhas();
   void Observacoes();
   void NotasReferidas();
   void SegundaLista();
@@ -204,12 +218,14 @@ void TImpressao::Itens() {
   // run-on forms sort the discounts among the items by their description
   itens.reset(Consulta(Tela, Continua() ? QString("SELECT T.*, COUNT(1) OVER () QTD_ITENS FROM (\n") + SqlItens +
                                               ") T ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE_ITEM"
-                                        : QString(SqlItens) + "ORDER BY 3, 1"));
+                                        : QString(SqlItens) + (F.folhas.linhas ? SqlObservacoesCorpo : "") +
+                                              "ORDER BY 3, 1, 2, 4, 12"));
   itens->ParamByName("ID_DEVOLUCAO_CLIENTE")->SetValue(cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value());
   itens->Open();
   if (!Continua()) linha = F.linhaItens - 1;
   contador = corpo = 0;
   total = 0;
+  if (F.folhas.linhas) return Folhas();
   const int larguraObservacoes = int(JuntaLinhas(cabecalho->FieldByName("OBSERVACOES")->AsString()).trimmed().size());
   const int pecas = (larguraObservacoes + F.larguraPecas - 1) / F.larguraPecas;
   TQuery &i = *itens;
@@ -241,7 +257,58 @@ void TImpressao::Itens() {
   }
 }
 
+// A sheet takes its rows, then breaks; a total still zero is brought forward before the first
+// row that finds it positive.
+void TImpressao::Folhas() {
+  const TFolhasDevolucao &f = F.folhas;
+  int quantas = 0;
+  for (itens->First(); !itens->Eof(); itens->Next()) ++quantas;
+  itens->First();
+  const int folhas = (quantas + 12) / 13;
+  int folha = 0;
+  bool pendente = false, trazido = false;
+  linha = f.linhaCorpo;
+  corpo = 0;
+  const auto contador = [&](const TCampoNota &c, const QString &texto) { Imprime(c, c.linha, texto); };
+  for (TQuery &i = *itens; !i.Eof(); i.Next()) {
+    ++linha;
+    if (pendente && total > 0) {
+      P.Imp(linha, 10, "DE TRANSPORTE .....  " + FormatFloat("###,##0.00", total));
+      pendente = false;
+      trazido = true;
+      ++linha;
+    }
+    ++corpo;
+    if (!i.FieldByName("CODIGO_PRODUTO")->IsNull()) {
+      Banda(F.itens, i, linha);
+    } else if (i.FieldByName("OBSERVACAO")->IsNull()) {
+      P.Imp(linha, F.colunaDesconto, i.FieldByName("DESCRICAO_PRODUTO")->AsString().left(40));
+      if (i.FieldByName("VALOR_DESCONTO")->AsFloat() > 0)
+        P.Imp(linha, F.colunaValorDesconto,
+              CompletaEspacosEsquerda(FormatFloat("#,0.00;0", i.FieldByName("VALOR_DESCONTO")->AsFloat()), 10));
+    } else {
+      ImprimeLinhasTexto(P, linha, F.colunaObservacao, i.FieldByName("OBSERVACAO")->AsString(), [this] { ++linha; });
+    }
+    total += i.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat();
+    if (corpo <= (trazido ? f.linhas - 1 : f.linhas) - 1) continue;
+    pendente = true;
+    ++linha;
+    P.Imp(linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", total));
+    ++folha;
+    for (const TCampoNota &c : f.continua)
+      QString(c.campo) == "@FOLHA" ? contador(c, "Folha " + FormatFloat("00", folha) + " / " + FormatFloat("00", folhas) +
+                                                     " - Continua...")
+                                   : Imprime(c, c.linha, Valor(c, *cabecalho));
+    P.Novapagina();
+    Banda(F.cabecalho, *cabecalho);
+    linha = f.linhaCorpoContinuada;
+    corpo = 0;
+  }
+  if (folhas > 1) contador(f.ultimaFolha, "Folha " + FormatFloat("00", folhas) + " / " + FormatFloat("00", folhas));
+}
+
 void TImpressao::Observacoes() {
+  if (F.folhas.linhas) return;
   if (Continua() && itens->IsEmpty()) return;
   if (!Continua()) ++linha;
   for (QString resto = JuntaLinhas(cabecalho->FieldByName("OBSERVACOES")->AsString()).trimmed(); !resto.trimmed().isEmpty();
@@ -281,9 +348,9 @@ void TImpressao::SegundaLista() {
 
 void TImpressao::Devolucao() {
   TQuery &c = *cabecalho;
-  const QString situacao = c.FieldByName("SITUACAO_DEVOLUCAO")->AsString();
+  const QString situacao = c.FieldByName(F.marcaPelaNota ? "SITUACAO" : "SITUACAO_DEVOLUCAO")->AsString();
   // a printed return prints again under the number it was marked with
-  numero = situacao == "I" && !c.FieldByName("NUMERO_NOTA_ENTRADA")->IsNull() ? c.FieldByName("NUMERO_NOTA_ENTRADA")->AsFloat()
+  numero = c.FieldByName("SITUACAO_DEVOLUCAO")->AsString() == "I" && !c.FieldByName("NUMERO_NOTA_ENTRADA")->IsNull() ? c.FieldByName("NUMERO_NOTA_ENTRADA")->AsFloat()
                                                                               : c.FieldByName("NOTA_ENTRADA")->AsFloat();
   Cabecalho();
   Itens();
@@ -303,9 +370,13 @@ void TImpressao::Marca() {
   const bool propria = !db->InTransaction();
   if (propria) db->StartTransaction();
   try {
+    // the member's guard again, against a print of the same return since the sheets were composed
     std::unique_ptr<TQuery> q(Consulta(
-        Tela, "UPDATE KOVRA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :nota\n"
-              "WHERE ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente AND NVL(SITUACAO, 'A') NOT IN ('I', 'C')"));
+        Tela, QString("UPDATE KOVRA_VEN.DEVOLUCAO_CLIENTE DC SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :nota\n"
+                      "WHERE ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente AND %1")
+                  .arg(F.marcaPelaNota ? "NOT EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA NE WHERE NE.SEQUENCIAL_NOTA_ENTRADA = "
+                                         "DC.SEQUENCIAL_NOTA_ENTRADA AND NE.SITUACAO IN ('I', 'C'))"
+                                       : "NVL(SITUACAO, 'A') NOT IN ('I', 'C')")));
     std::unique_ptr<TQuery> s(Consulta(Tela, "UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota\n"
                                              "WHERE CODIGO_EMPRESA = :empresa AND NVL(SEQUENCIA_NOTA, 0) < :nota"));
     for (const TMarca &m : marcas) {
@@ -324,13 +395,15 @@ void TImpressao::Marca() {
 }
 
 void TImpressao::Executa() {
+  // a cancelled dialog prints and writes nothing, silently
+  if (F.dialogo && !static_cast<TF_Devolucao_Nota_Saida *>(Tela)->PrintDialog1->Execute()) return;
   P.SetFonteTamanhoPadrao(S20cpp);
   P.SetTamanhoQteLPP(F.lpp);
   P.SetTamanhoQteLinhas(F.linhas);
   P.SetTamanhoQteColunas(F.colunas);
   if (F.gerenciador) P.SetUsaGerenciadorImpr(true);
   P.Abrir();
-  P.Setup();
+  if (!F.dialogo) P.Setup();
   AbreCabecalho();
   for (TQuery &c = *cabecalho; !c.Eof();) {
     try {

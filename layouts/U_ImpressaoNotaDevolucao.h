@@ -13,6 +13,17 @@
 
 #include <QVariant>
 
+// Rows of fixed sheets (Carvela's forms): a sheet holds so many rows, one fewer once a total
+// was brought forward; the break follows the row that fills it (also the last), the continued
+// sheet crossed out and counted; the body observations of the outbound notes among the rows.
+struct TFolhasDevolucao {
+  int linhas = 0;                // rows of a sheet; 0: not such a form
+  int linhaCorpo = 0;            // the line before the first row of a return
+  int linhaCorpoContinuada = 0;  // and before the brought-forward line of a continued sheet
+  TBanda continua;               // the continued sheet's block; "@FOLHA": "Folha NN / NN - Continua..."
+  TCampoNota ultimaFolha;        // "Folha NN / NN" of the last sheet, when there are several
+};
+
 struct TFormularioDevolucao {
   int linhas, colunas;
   TTamanhoQteLPP lpp = Oito;
@@ -38,6 +49,9 @@ struct TFormularioDevolucao {
   // the items by description, the observations below the last item, never split (a last item
   // they would not fit with goes to the next sheet with them), the closing lines on the last.
   TContinuacao continuacao = {};
+  TFolhasDevolucao folhas = {};
+  bool dialogo = false;       // the screen's print dialog confirms the print, not the set-up
+  bool marcaPelaNota = false; // the incoming note's situation, not the return's, keeps it from marking
 };
 
 // Prints the returns of key list 0 on the form, on the screen's queries and its printer.

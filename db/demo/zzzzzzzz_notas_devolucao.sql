@@ -9,6 +9,7 @@
 --   211005 company 5 (Mirocca), open, a foreign customer
 --   211006 company 6, open
 --   211007 company 1, open, without referenced notes
+-- Carvela's forms print the body observation of outbound note 1202.
 -- The customer's farm 211001 may stand for its address. The owner sets the form in
 -- KOVRA.CONFIG_KOVRA.IMPRIME_NOTA_DEVOLUCAO (the clerk's role cannot).
 INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf) VALUES
@@ -46,6 +47,8 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
   (211004, 6901, 4, 211001, 1, trunc(sysdate()) - 6, 'I'),
   (211005, 7901, 5, 211002, 1, trunc(sysdate()) - 6, 'I'),
   (211006, 601, 6, 1002, 1, trunc(sysdate()) - 6, 'I');
+UPDATE kovra_mat.nota_saida SET observacoes_corpo = 'MERCADORIA CONFERIDA NA ENTREGA PELO CLIENTE'
+ WHERE sequencial_nota_saida = 211002;
 INSERT INTO kovra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor) VALUES
   (211001, 211001, 'PR', 2, 34.40),
   (211002, 211001, 'ES', 1, 17.20);

@@ -338,6 +338,60 @@ TEST_F(NotaDevolucaoTest, FelganaAndCorimbaRunTheirItemsOnAndCarryTheTotal) {
   EXPECT_EQ(jobs[4].pages.at(0).GridColumns(), 150);
 }
 
+TEST_F(NotaDevolucaoTest, CarvelaTakesFourteenRowsASheetThenThirteenAndCountsItsSheets) {
+  dialogs.AnswerPrint(true);
+  ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_carvela", {211001}), R::Impresso) << erro.toStdString();
+  dialogs.AnswerPrint(true);
+  ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_carvela", {211006}), R::Impresso) << erro.toStdString();
+  ASSERT_EQ(jobs.size(), 2u);
+  ExpectGoldens(jobs[0], "devolucao_carvela_211001");
+  ExpectGoldens(jobs[1], "devolucao_carvela_quimica_211006");
+  EXPECT_EQ(Devolucao(211001), "I 1240");
+  EXPECT_EQ(Devolucao(211006), "I 601");
+
+  const struct {
+    int linhas, folhas;
+  } casos[] = {{13, 1}, {14, 2}, {26, 2}, {27, 3}};
+  for (const auto &c : casos) {
+    jobs.clear();
+    db.Exec("delete from kovra_ven.devolucao_cliente_item where id_devolucao_cliente_item > 211100");
+    NotaDevolucaoTest_ItensDe211002(db, c.linhas);
+    dialogs.AnswerPrint(true);
+    ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_carvela", {211002}), R::Impresso) << c.linhas;
+    const textprint::Job &j = jobs.at(0);
+    ASSERT_EQ(int(j.pages.size()), c.folhas) << c.linhas;
+    const QString ultima = QString("Folha %1 / %1").arg(c.folhas, 2, 10, QChar('0'));
+    EXPECT_EQ(Linha(j, c.folhas - 1, 56).mid(1, 13).trimmed(), c.folhas > 1 ? ultima : QString()) << c.linhas;
+    if (c.folhas == 1) continue;
+    // 14 rows on lines 20 to 33, the carried total below them
+    EXPECT_EQ(Linha(j, 0, 33).mid(1, 7), "   1001") << c.linhas;
+    EXPECT_EQ(Linha(j, 0, 34).mid(27, 29), "A TRANSPORTAR....    1.515,00") << c.linhas;
+    EXPECT_EQ(Linha(j, 0, 56).mid(1, 27), QString("Folha 01 / %1 - Continua...").arg(c.folhas, 2, 10, QChar('0')));
+    EXPECT_EQ(Linha(j, 0, 36).mid(11, 9), "EMISSAO A");
+    EXPECT_EQ(Linha(j, 1, 21).mid(9, 29).trimmed(), c.linhas > 14 ? "DE TRANSPORTE .....  1.515,00" : QString());
+  }
+  // the 27th row starts a third sheet with the total of 27 rows less one
+  EXPECT_EQ(Linha(jobs[0], 1, 35).mid(27, 29), "A TRANSPORTAR....    2.815,00");
+
+  // a cancelled dialog prints and writes nothing
+  jobs.clear();
+  db.Exec("update kovra_ven.devolucao_cliente set situacao = 'A', numero_nota_entrada = null where id_devolucao_cliente = 211007");
+  dialogs.AnswerPrint(false);
+  EXPECT_NE(Imprime("ex_impressao_nota_devolucao_carvela", {211007}), R::Falhou);
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_EQ(Devolucao(211007), "A -");
+
+  // 400 characters of body observation: three rows of 130, the last ten left out
+  db.Exec("delete from kovra_ven.devolucao_cliente_item where id_devolucao_cliente_item > 211100");
+  db.Exec(QString("update kovra_mat.nota_saida set observacoes_corpo = '%1' where sequencial_nota_saida = 211003")
+              .arg(QString(130, 'A') + QString(130, 'B') + QString(130, 'C') + QString(10, 'D')));
+  dialogs.AnswerPrint(true);
+  ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_carvela", {211002}), R::Impresso);
+  EXPECT_EQ(Linha(jobs[0], 0, 21).mid(1, 130), QString(130, 'A'));
+  EXPECT_EQ(Linha(jobs[0], 0, 23).mid(1, 130), QString(130, 'C'));
+  EXPECT_FALSE(jobs[0].Grid().contains("DDDD"));
+}
+
 TEST_F(NotaDevolucaoTest, AnEmptyListOpensAndClosesAJobWithoutSheets) {
   ASSERT_TRUE(tela->MostraDevolucao(211001));
   LimpaClausulaIn(0);
@@ -356,7 +410,7 @@ TEST(NotaDevolucaoModulo, TheModuleExportsTheReturnNoteLayouts) {
        {"ex_impressao_nota_devolucao_vantero", "ex_impressao_nota_devolucao_vantero_continuo",
         "ex_impressao_nota_devolucao_vantero_zalvento", "ex_impressao_nota_devolucao_vantero_morocca",
         "ex_impressao_nota_devolucao_vantero_felgana", "ex_impressao_nota_devolucao_vantero_corimba",
-        "ex_ImpressaoNotaDevolucaoPelmora", "ex_ImpressaoNotaDevolucaoNebrisa"})
+        "ex_ImpressaoNotaDevolucaoPelmora", "ex_ImpressaoNotaDevolucaoNebrisa", "ex_impressao_nota_devolucao_carvela"})
     EXPECT_TRUE(simbolos.contains(QRegularExpression(QString(" T %1\\n").arg(nome)))) << nome;
 }
 
