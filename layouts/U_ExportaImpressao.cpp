@@ -15,6 +15,7 @@
 #include "U_ImpressaoBoleto.h"
 #include "U_ImpressaoNotaDevolucaoNebrisa.h"
 #include "U_Impressao_Nota_Devolucao_Carvela.h"
+#include "U_Impressao_Nota_Devolucao_CarvelaCP.h"
 #include "U_ImpressaoNotaDevolucaoPelmora.h"
 #include "U_Impressao_Nota_Devolucao_Vantero.h"
 #include "U_Impressao_Nota_Devolucao_Vantero_Continuo.h"
@@ -85,4 +86,7 @@ KOVRA_EXPORT void ex_ImpressaoNotaDevolucaoNebrisa(TComponent *Tela, TRDprint *R
 }
 KOVRA_EXPORT void ex_impressao_nota_devolucao_carvela(TComponent *Tela, TRDprint *RDprint) {
   impressao_nota_devolucao_carvela(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_carvelacp(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_carvelacp(Tela, RDprint);
 }

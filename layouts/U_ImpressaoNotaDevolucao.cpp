@@ -8,6 +8,7 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -145,6 +146,7 @@ private:
   int linha = 0, contador = 0, corpo = 0;
   double numero = 0, total = 0;
   std::vector<TMarca> marcas;
+  bool propria = false;  // the run started the transaction it ends
 
   QString Valor(const TCampoNota &c, TDataSet &d) const;
   void Imprime(const TCampoNota &c, int linhaCampo, const QString &texto);
@@ -160,6 +162,8 @@ private:
   void NotasReferidas();
   void SegundaLista();
   void Marca();
+  void Transacao();
+  double NumeroNovo(const QVariant &Empresa);
 };
 
 QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const {
@@ -293,6 +297,7 @@ void TImpressao::Folhas() {
     if (corpo <= (trazido ? f.linhas - 1 : f.linhas) - 1) continue;
     pendente = true;
     ++linha;
+    if (f.linhaAviso && linha == f.linhaAviso) ++linha;
     P.Imp(linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", total));
     ++folha;
     for (const TCampoNota &c : f.continua)
@@ -350,8 +355,12 @@ void TImpressao::Devolucao() {
   TQuery &c = *cabecalho;
   const QString situacao = c.FieldByName(F.marcaPelaNota ? "SITUACAO" : "SITUACAO_DEVOLUCAO")->AsString();
   // a printed return prints again under the number it was marked with
-  numero = c.FieldByName("SITUACAO_DEVOLUCAO")->AsString() == "I" && !c.FieldByName("NUMERO_NOTA_ENTRADA")->IsNull() ? c.FieldByName("NUMERO_NOTA_ENTRADA")->AsFloat()
-                                                                              : c.FieldByName("NOTA_ENTRADA")->AsFloat();
+  const bool impressa = c.FieldByName("SITUACAO_DEVOLUCAO")->AsString() == "I";
+  numero = impressa && !c.FieldByName("NUMERO_NOTA_ENTRADA")->IsNull() ? c.FieldByName("NUMERO_NOTA_ENTRADA")->AsFloat()
+                                                                        : c.FieldByName("NOTA_ENTRADA")->AsFloat();
+  if (const QVariant controla = F.numeroNovo && !impressa ? RetornaConfiguracao("controla_formulario") : QVariant();
+      !controla.isNull() && controla.toInt() == 0)
+    numero = NumeroNovo(c.FieldByName("CODIGO_EMPRESA")->Value());
   Cabecalho();
   Itens();
   Observacoes();
@@ -366,10 +375,8 @@ void TImpressao::Devolucao() {
 // Every sheet is composed before anything is written: the marks follow the printed job.
 void TImpressao::Marca() {
   if (marcas.empty()) return;
-  TDatabase *db = DataModule_Library->Database1;
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  try {
+  Transacao();
+  {
     // the member's guard again, against a print of the same return since the sheets were composed
     std::unique_ptr<TQuery> q(Consulta(
         Tela, QString("UPDATE KOVRA_VEN.DEVOLUCAO_CLIENTE DC SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :nota\n"
@@ -387,11 +394,41 @@ void TImpressao::Marca() {
       s->ParamByName("empresa")->SetValue(m.empresa);
       s->ExecSQL();
     }
-    if (propria) db->Commit();
-  } catch (...) {
-    if (propria && db->InTransaction()) db->Rollback();
-    throw;
   }
+}
+
+// Inside the caller's transaction the run's writes and locks wait for the caller.
+void TImpressao::Transacao() {
+  TDatabase *db = DataModule_Library->Database1;
+  if (db->InTransaction()) return;
+  db->StartTransaction();
+  propria = true;
+}
+
+double TImpressao::NumeroNovo(const QVariant &Empresa) {
+  Transacao();
+  std::unique_ptr<TQuery> q(Consulta(Tela, "SELECT SEQUENCIA_NOTA FROM KOVRA_MAT.NOTA_SAIDA_SEQUENCIA\n"
+                                           "WHERE CODIGO_EMPRESA = :empresa FOR UPDATE"));
+  q->ParamByName("empresa")->SetValue(Empresa);
+  q->Open();
+  if (q->IsEmpty()) {
+    MessageDlg(QString("A empresa %1 não tem sequência de notas (KOVRA_MAT.NOTA_SAIDA_SEQUENCIA): nada foi impresso.")
+                   .arg(Empresa.toString()),
+               mtError, {mbOK});
+    Abort();
+  }
+  double maior = q->FieldByName("SEQUENCIA_NOTA")->AsFloat();
+  q.reset(Consulta(Tela, "SELECT NVL(MAX(NOTA_ENTRADA), 0) NUMERO_NOTA FROM KOVRA_MAT.NOTA_ENTRADA\n"
+                         "WHERE CODIGO_EMPRESA = :empresa AND SERIE = '6' AND ESPECIE = 'NF'\n"
+                         "UNION ALL\n"
+                         "SELECT NVL(MAX(NOTA_SAIDA), 0) FROM KOVRA_MAT.NOTA_SAIDA\n"
+                         "WHERE CODIGO_EMPRESA = :empresa AND SERIE = '6' AND ESPECIE = 'NF'"));
+  q->ParamByName("empresa")->SetValue(Empresa);
+  q->Open();
+  for (; !q->Eof(); q->Next()) maior = std::max(maior, q->FieldByName("NUMERO_NOTA")->AsFloat());
+  for (const TMarca &m : marcas)
+    if (m.empresa == Empresa.toDouble()) maior = std::max(maior, m.nota);
+  return maior + 1;
 }
 
 void TImpressao::Executa() {
@@ -404,21 +441,35 @@ void TImpressao::Executa() {
   if (F.gerenciador) P.SetUsaGerenciadorImpr(true);
   P.Abrir();
   if (!F.dialogo) P.Setup();
-  AbreCabecalho();
-  for (TQuery &c = *cabecalho; !c.Eof();) {
-    try {
-      Devolucao();
-    } catch (const EAbort &) {
-      throw;
-    } catch (const Exception &e) {
-      throw Exception(QString("Devolução %1: %2").arg(c.FieldByName("ID_DEVOLUCAO_CLIENTE")->AsString(), e.Message()));
+  // numbers drawn for a preview are given back before it shows: it must not print them
+  const bool preview = P.OpcoesPreview()->Preview();
+  if (F.numeroNovo) P.OpcoesPreview()->SetBotaoImprimir(preview ? Inativo : Ativo);
+  TDatabase *db = DataModule_Library->Database1;
+  try {
+    AbreCabecalho();
+    for (TQuery &c = *cabecalho; !c.Eof();) {
+      try {
+        Devolucao();
+      } catch (const EAbort &) {
+        throw;
+      } catch (const Exception &e) {
+        throw Exception(QString("Devolução %1: %2").arg(c.FieldByName("ID_DEVOLUCAO_CLIENTE")->AsString(), e.Message()));
+      }
+      c.Next();
+      if (!c.Eof()) P.Novapagina();
     }
-    c.Next();
-    if (!c.Eof()) P.Novapagina();
+    if (preview && propria) {
+      db->Rollback();
+      propria = false;
+    }
+    P.Fechar();
+    // a preview shown without its print button pressed printed nothing
+    if (P.Impresso()) Marca();
+    if (propria) db->Commit();
+  } catch (...) {
+    if (propria && db->InTransaction()) db->Rollback();
+    throw;
   }
-  P.Fechar();
-  // a preview shown without its print button pressed printed nothing
-  if (P.Impresso()) Marca();
 }
 
 }  // namespace

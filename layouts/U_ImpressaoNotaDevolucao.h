@@ -22,6 +22,8 @@ struct TFolhasDevolucao {
   int linhaCorpoContinuada = 0;  // and before the brought-forward line of a continued sheet
   TBanda continua;               // the continued sheet's block; "@FOLHA": "Folha NN / NN - Continua..."
   TCampoNota ultimaFolha;        // "Folha NN / NN" of the last sheet, when there are several
+  int linhaAviso = 0;            // the line of the continued sheet's notice: a carried total that
+                                 // would fall on it goes one line below
 };
 
 struct TFormularioDevolucao {
@@ -52,6 +54,10 @@ struct TFormularioDevolucao {
   TFolhasDevolucao folhas = {};
   bool dialogo = false;       // the screen's print dialog confirms the print, not the set-up
   bool marcaPelaNota = false; // the incoming note's situation, not the return's, keeps it from marking
+  // With controla_formulario 0 a return not printed yet takes the company's next number, drawn
+  // under the lock of its sequence row that the run keeps until its marks (a preview gives the
+  // numbers back before it shows and cannot print).
+  bool numeroNovo = false;
 };
 
 // Prints the returns of key list 0 on the form, on the screen's queries and its printer.

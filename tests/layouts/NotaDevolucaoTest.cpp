@@ -392,6 +392,61 @@ TEST_F(NotaDevolucaoTest, CarvelaTakesFourteenRowsASheetThenThirteenAndCountsIts
   EXPECT_FALSE(jobs[0].Grid().contains("DDDD"));
 }
 
+TEST_F(NotaDevolucaoTest, CarvelaCPNumbersUnprintedReturnsFromTheLockedSequenceAndNeverTwiceTheSame) {
+  int previews = 0;
+  SetPreviewHook([&](TPrintPreviewDialog &) {
+    ++previews;
+    EXPECT_EQ(tela->RDprint1->OpcoesPreview()->BotaoImprimir(), Inativo);
+  });
+  dialogs.AnswerPrint(true);
+  EXPECT_EQ(Imprime("ex_impressao_nota_devolucao_carvelacp", {211001}, 0, true), R::NadaImpresso);
+  SetPreviewHook(nullptr);
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(Devolucao(211001), "A -");
+  EXPECT_EQ(Sequencia(1), "1239");
+
+  // another connection prints 211007 first
+  QTemporaryDir pasta;
+  QString saida;
+  ASSERT_EQ(Host(db, {"--call", "ex_impressao_nota_devolucao_carvelacp", "--devolucao", "211007", "--print-to", pasta.path()},
+                 &saida),
+            0)
+      << saida.toStdString();
+  EXPECT_EQ(Devolucao(211007), "I 1240");
+  // one run numbers each of its returns: the printed one keeps its number
+  db.Exec("update kovra_ven.devolucao_cliente set situacao = 'A', numero_nota_entrada = null "
+          "where id_devolucao_cliente = 211004");
+  db.Exec("update kovra_mat.nota_saida set codigo_empresa = 1 where sequencial_nota_saida = 211004");
+  db.Exec("update kovra_mat.nota_entrada set codigo_empresa = 1 where sequencial_nota_entrada = 211004");
+  dialogs.AnswerPrint(true);
+  ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_carvelacp", {211001, 211002, 211004}), R::Impresso) << erro.toStdString();
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGoldens(jobs[0], "devolucao_carvelacp_211001_211002_211004");
+  EXPECT_EQ(Linha(jobs[0], 0, 4).mid(143, 6), "001241");
+  EXPECT_EQ(Linha(jobs[0], 1, 4).mid(143, 6), "001238");
+  EXPECT_EQ(Devolucao(211001), "I 1241");
+  EXPECT_EQ(Devolucao(211002), "I 1238");
+  EXPECT_EQ(Devolucao(211004), "I 1242");
+  EXPECT_EQ(Sequencia(1), "1242");
+
+  // a full first sheet: the carried total one line below the notice
+  jobs.clear();
+  NotaDevolucaoTest_ItensDe211002(db, 14);
+  dialogs.AnswerPrint(true);
+  ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_carvelacp", {211002}), R::Impresso);
+  EXPECT_EQ(Linha(jobs[0], 0, 38).mid(1, 7), "   1001");
+  EXPECT_EQ(Linha(jobs[0], 0, 39).mid(11, 9), "EMISSAO A");
+  EXPECT_EQ(Linha(jobs[0], 0, 40).mid(27, 17), "A TRANSPORTAR....");
+
+  // a company without its sequence: nothing printed
+  jobs.clear();
+  dialogs.AnswerPrint(true);
+  dialogs.Answer(mrOk, "A empresa 6 não tem sequência de notas");
+  EXPECT_NE(Imprime("ex_impressao_nota_devolucao_carvelacp", {211006}), R::Falhou);
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_EQ(Devolucao(211006), "A -");
+}
+
 TEST_F(NotaDevolucaoTest, AnEmptyListOpensAndClosesAJobWithoutSheets) {
   ASSERT_TRUE(tela->MostraDevolucao(211001));
   LimpaClausulaIn(0);
@@ -410,7 +465,8 @@ TEST(NotaDevolucaoModulo, TheModuleExportsTheReturnNoteLayouts) {
        {"ex_impressao_nota_devolucao_vantero", "ex_impressao_nota_devolucao_vantero_continuo",
         "ex_impressao_nota_devolucao_vantero_zalvento", "ex_impressao_nota_devolucao_vantero_morocca",
         "ex_impressao_nota_devolucao_vantero_felgana", "ex_impressao_nota_devolucao_vantero_corimba",
-        "ex_ImpressaoNotaDevolucaoPelmora", "ex_ImpressaoNotaDevolucaoNebrisa", "ex_impressao_nota_devolucao_carvela"})
+        "ex_ImpressaoNotaDevolucaoPelmora", "ex_ImpressaoNotaDevolucaoNebrisa", "ex_impressao_nota_devolucao_carvela",
+        "ex_impressao_nota_devolucao_carvelacp"})
     EXPECT_TRUE(simbolos.contains(QRegularExpression(QString(" T %1\\n").arg(nome)))) << nome;
 }
 
