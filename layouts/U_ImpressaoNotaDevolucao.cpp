@@ -65,7 +65,8 @@ const char *const SqlCabecalho =
     "  AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from kovra.clausula_in where chave = 0)\n"
     "ORDER BY DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE";
 
-// Returned items, then one row per discount of the referenced outbound notes.
+// Returned items (%1: their outbound item's IPI), then one row per discount of the referenced
+// outbound notes.
 const char *const SqlItens =
     "SELECT DCI.ID_DEVOLUCAO_CLIENTE_ITEM, DCI.ID_DEVOLUCAO_CLIENTE_NOTA, PRODUTO.CODIGO_PRODUTO,\n"
     "  NVL(PRODUTO.DESCRICAO_FATURAMENTO, PRODUTO.DESCRICAO) DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,\n"
@@ -74,8 +75,7 @@ const char *const SqlItens =
     "         DCI.QUANTIDADE * DCI.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,\n"
     "  IGI.CODIGO_SITUACAO_TRIBUTARIA, IGI.OBSERVACAO, IGI.ALIQUOTA_ICMS, 0 VALOR_DESCONTO,\n"
     "  DCI.CODIGO_ALMOXARIFADO, DCI.SEQUENCIAL_CONTA_CORRENTE, NS.NOTA_SAIDA,\n"
-    "  (SELECT SUM(ISP.VALOR_IPI) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO ISP WHERE ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
-    "    AND ISP.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO) VALOR_IPI, PRODUTO.ALIQUOTA_IPI\n"
+    "  %1 VALOR_IPI, PRODUTO.ALIQUOTA_IPI\n"
     "FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, KOVRA_VEN.PRODUTO PRODUTO,\n"
     "  KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E, KOVRA_VEN.ITEM_GRUPO_ICMS IGI\n"
     "WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
@@ -105,6 +105,10 @@ const char *const SqlObservacoesCorpo =
     "  (SELECT 1 INICIO FROM DUAL UNION ALL SELECT 131 FROM DUAL UNION ALL SELECT 261 FROM DUAL) P\n"
     "WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND N.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
     "  AND N.OBSERVACOES_CORPO IS NOT NULL AND LENGTH(N.OBSERVACOES_CORPO) >= P.INICIO\n";
+
+const char *const IpiItem =
+    "(SELECT SUM(ISP.VALOR_IPI) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO ISP WHERE ISP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+    "    AND ISP.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO)";
 
 const char *const SqlNotasReferidas =
     "SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
@@ -220,10 +224,10 @@ void TImpressao::Transporte(bool Forca) {
 
 void TImpressao::Itens() {
   // run-on forms sort the discounts among the items by their description
-  itens.reset(Consulta(Tela, Continua() ? QString("SELECT T.*, COUNT(1) OVER () QTD_ITENS FROM (\n") + SqlItens +
+  const QString sql = QString(SqlItens).arg(F.ipi ? IpiItem : "0");
+  itens.reset(Consulta(Tela, Continua() ? "SELECT T.*, COUNT(1) OVER () QTD_ITENS FROM (\n" + sql +
                                               ") T ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE_ITEM"
-                                        : QString(SqlItens) + (F.folhas.linhas ? SqlObservacoesCorpo : "") +
-                                              "ORDER BY 3, 1, 2, 4, 12"));
+                                        : sql + (F.folhas.linhas ? SqlObservacoesCorpo : "") + "ORDER BY 3, 1, 2, 4, 12"));
   itens->ParamByName("ID_DEVOLUCAO_CLIENTE")->SetValue(cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value());
   itens->Open();
   if (!Continua()) linha = F.linhaItens - 1;

@@ -58,6 +58,7 @@ struct TFormularioDevolucao {
   // under the lock of its sequence row that the run keeps until its marks (a preview gives the
   // numbers back before it shows and cannot print).
   bool numeroNovo = false;
+  bool ipi = false;  // the items carry their outbound item's IPI
 };
 
 // Prints the returns of key list 0 on the form, on the screen's queries and its printer.

@@ -73,7 +73,7 @@ const TFormularioDevolucao Quimica = {
                             {56, 3, "@FOLHA"},
                             {62, 142, "@NUMERO", "", 0, ajTexto, expandido}},
                .ultimaFolha = {56, 3, "@FOLHA"}},
-    .dialogo = true, .marcaPelaNota = true,
+    .dialogo = true, .marcaPelaNota = true, .ipi = true,
 };
 
 }  // namespace
