@@ -249,6 +249,35 @@ TEST_F(NotaDevolucaoTest, TheFormFollowsTheCompanyOfTheReturnsAndAMixIsRefused) 
   EXPECT_EQ(jobs.size(), 4u);
 }
 
+TEST_F(NotaDevolucaoTest, TheNotesBlockEndsOnItsLastLineZalventoListsTheProductsAgainAndMiroccaHasNoSubstitution) {
+  // seven referenced notes: the heading and six
+  db.Exec("insert into kovra_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, "
+          "sequencial_nota_saida) select 211100 + g, 211001, 211003 from generate_series(1, 5) g");
+  db.Exec("update kovra_mat.item_entrada set base_calculo_icms_st_retido = 100, valor_icms_st_retido = 12 "
+          "where sequencial_item_entrada = 211001");
+  ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero", {211001}), R::Impresso) << erro.toStdString();
+  EXPECT_TRUE(Linha(jobs[0], 0, 78).mid(1).startsWith("NOTA FISCAL Nro. 1203"));
+  EXPECT_EQ(Linha(jobs[0], 0, 79).trimmed(), "");
+  EXPECT_EQ(jobs[0].Grid().count("NOTA FISCAL Nro."), 6);
+  EXPECT_EQ(Linha(jobs[0], 0, 56).mid(84, 6), "100,00");
+  // the plants' forms print whatever the company
+  ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero_zalvento", {211001}), R::Impresso);
+  ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero_morocca", {211001}), R::Impresso);
+  const textprint::Job &zalvento = jobs[1], &mirocca = jobs[2];
+  // the second list: a line per row, the observation's and the discount's left blank
+  EXPECT_EQ(Linha(zalvento, 0, 72).mid(8, 7), "   1001");
+  EXPECT_EQ(Linha(zalvento, 0, 73).mid(8, 7), "   2001");
+  EXPECT_EQ(Linha(zalvento, 0, 74).trimmed(), "");
+  EXPECT_EQ(Linha(zalvento, 0, 75).trimmed(), "");
+  EXPECT_EQ(Linha(zalvento, 0, 43).mid(74, 6), "100,00");
+  EXPECT_EQ(Linha(mirocca, 0, 39).mid(74, 4), "0,00");
+  EXPECT_EQ(Linha(mirocca, 0, 39).mid(100, 4), "0,00");
+  // five of the seven notes below the heading on line 55
+  EXPECT_EQ(Linha(mirocca, 0, 55).mid(4, 30), "ENTRADA DEVOLUCAO REFERENTE A:");
+  EXPECT_EQ(mirocca.Grid().count("NOTA FISCAL Nro."), 5);
+  EXPECT_EQ(Linha(mirocca, 0, 54).trimmed(), "");
+}
+
 TEST_F(NotaDevolucaoTest, PelmoraAndNebrisaPrintAnyCompanyOnTheirOwnForms) {
   ASSERT_EQ(Imprime("ex_ImpressaoNotaDevolucaoPelmora", {211004}), R::Impresso) << erro.toStdString();
   ASSERT_EQ(Imprime("ex_ImpressaoNotaDevolucaoNebrisa", {211001}), R::Impresso) << erro.toStdString();
