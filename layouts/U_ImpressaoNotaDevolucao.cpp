@@ -162,6 +162,7 @@ private:
   void Devolucao();
   void Itens();
   void Folhas();
+  void Linha(const std::function<void()> &Avanca);
   void Observacoes();
   void NotasReferidas();
   void SegundaLista();
@@ -181,11 +182,7 @@ QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const {
 }
 
 void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &texto) {
-  QString t = QString(c.fixo) + texto;
-  if (c.ajuste == ajCorta) t = t.left(c.largura);
-  else if (c.ajuste == ajDireita) t = CompletaEspacosEsquerda(t, c.largura);
-  if (c.fonte.Text() == "[]") P.Imp(linhaCampo, c.coluna, t);
-  else P.ImpF(linhaCampo, c.coluna, t, c.fonte);
+  ImprimeCampoNota(P, c, linhaCampo, texto);
 }
 
 void TImpressao::Banda(const TBanda &b, TDataSet &d, int linhaBanda) {
@@ -243,25 +240,31 @@ void TImpressao::Itens() {
     ++corpo;
     // the last item goes with the observations when they would not fit below it
     Transporte(Continua() && i.FieldByName("QTD_ITENS")->AsInteger() == contador && corpo + pecas > F.continuacao.limite);
-    if (!i.FieldByName("CODIGO_PRODUTO")->IsNull()) {
-      Banda(F.itens, i, linha);
-      total += i.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat();
-    } else if (i.FieldByName("OBSERVACAO")->IsNull()) {
-      P.Imp(linha, F.colunaDesconto, i.FieldByName("DESCRICAO_PRODUTO")->AsString().left(40));
-      if (i.FieldByName("VALOR_DESCONTO")->AsFloat() > 0)
-        P.Imp(linha, F.colunaValorDesconto,
-              CompletaEspacosEsquerda(FormatFloat("#,0.00;0", i.FieldByName("VALOR_DESCONTO")->AsFloat()), 10));
-    } else {
-      // further pieces take lines, not places of the item limit; on a run-on form each may
-      // start a sheet
-      ImprimeLinhasTexto(P, linha, F.colunaObservacao, i.FieldByName("OBSERVACAO")->AsString(), [this] {
-        ++linha;
-        if (!Continua()) return;
-        ++contador;
-        ++corpo;
-        Transporte(false);
-      });
-    }
+    // further pieces of an observation take lines, not places of the item limit; on a run-on
+    // form each may start a sheet
+    Linha([this] {
+      ++linha;
+      if (!Continua()) return;
+      ++contador;
+      ++corpo;
+      Transporte(false);
+    });
+  }
+}
+
+// The current item row by its kind; discount and observation rows are worth nothing.
+void TImpressao::Linha(const std::function<void()> &Avanca) {
+  TQuery &i = *itens;
+  if (!i.FieldByName("CODIGO_PRODUTO")->IsNull()) {
+    Banda(F.itens, i, linha);
+    total += i.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat();
+  } else if (i.FieldByName("OBSERVACAO")->IsNull()) {
+    P.Imp(linha, F.colunaDesconto, i.FieldByName("DESCRICAO_PRODUTO")->AsString().left(40));
+    if (i.FieldByName("VALOR_DESCONTO")->AsFloat() > 0)
+      P.Imp(linha, F.colunaValorDesconto,
+            CompletaEspacosEsquerda(FormatFloat("#,0.00;0", i.FieldByName("VALOR_DESCONTO")->AsFloat()), 10));
+  } else {
+    ImprimeLinhasTexto(P, linha, F.colunaObservacao, i.FieldByName("OBSERVACAO")->AsString(), Avanca);
   }
 }
 
@@ -278,7 +281,7 @@ void TImpressao::Folhas() {
   linha = f.linhaCorpo;
   corpo = 0;
   const auto contador = [&](const TCampoNota &c, const QString &texto) { Imprime(c, c.linha, texto); };
-  for (TQuery &i = *itens; !i.Eof(); i.Next()) {
+  for (; !itens->Eof(); itens->Next()) {
     ++linha;
     if (pendente && total > 0) {
       P.Imp(linha, 10, "DE TRANSPORTE .....  " + FormatFloat("###,##0.00", total));
@@ -287,17 +290,7 @@ void TImpressao::Folhas() {
       ++linha;
     }
     ++corpo;
-    if (!i.FieldByName("CODIGO_PRODUTO")->IsNull()) {
-      Banda(F.itens, i, linha);
-    } else if (i.FieldByName("OBSERVACAO")->IsNull()) {
-      P.Imp(linha, F.colunaDesconto, i.FieldByName("DESCRICAO_PRODUTO")->AsString().left(40));
-      if (i.FieldByName("VALOR_DESCONTO")->AsFloat() > 0)
-        P.Imp(linha, F.colunaValorDesconto,
-              CompletaEspacosEsquerda(FormatFloat("#,0.00;0", i.FieldByName("VALOR_DESCONTO")->AsFloat()), 10));
-    } else {
-      ImprimeLinhasTexto(P, linha, F.colunaObservacao, i.FieldByName("OBSERVACAO")->AsString(), [this] { ++linha; });
-    }
-    total += i.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat();
+    Linha([this] { ++linha; });
     if (corpo <= (trazido ? f.linhas - 1 : f.linhas) - 1) continue;
     pendente = true;
     ++linha;

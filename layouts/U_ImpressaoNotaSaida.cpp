@@ -65,6 +65,14 @@ TBanda BandaTitulo(int linha, int numero, int vencimento, int valor) {
 
 TCampoNota TextoFixo(int linha, int coluna, const char *texto) { return {linha, coluna, "", "", 0, ajTexto, {}, texto}; }
 
+void ImprimeCampoNota(TRDprint &P, const TCampoNota &Campo, int Linha, const QString &Texto) {
+  QString t = QString(Campo.fixo) + Texto;
+  if (Campo.ajuste == ajCorta) t = t.left(Campo.largura);
+  else if (Campo.ajuste == ajDireita) t = AlinhaDireita(t, Campo.largura);
+  if (Campo.fonte.Text() == "[]") P.Imp(Linha, Campo.coluna, t);
+  else P.ImpF(Linha, Campo.coluna, t, Campo.fonte);
+}
+
 QString CompletaEspacosEsquerda(const QString &Texto, int n) {
   return Texto.size() >= n ? Texto : QString(n - Texto.size(), ' ') + Texto;
 }
@@ -138,13 +146,7 @@ QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const {
   return f->AsString();
 }
 
-void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &texto) {
-  QString t = QString(c.fixo) + texto;
-  if (c.ajuste == ajCorta) t = t.left(c.largura);
-  else if (c.ajuste == ajDireita) t = AlinhaDireita(t, c.largura);
-  if (c.fonte.Text() == "[]") P.Imp(linhaCampo, c.coluna, t);
-  else P.ImpF(linhaCampo, c.coluna, t, c.fonte);
-}
+void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &texto) { ImprimeCampoNota(P, c, linhaCampo, texto); }
 
 void TImpressao::Banda(const TBanda &b, TDataSet &d, int linhaBanda) {
   for (const TCampoNota &c : b) Imprime(c, linhaBanda ? linhaBanda : c.linha, Valor(c, d));

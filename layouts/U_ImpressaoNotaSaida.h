@@ -119,6 +119,9 @@ void AbreFrete(TF_Nota_Faturada &F, const QVariant &Nota);
 // freight price is not that of meat (or there is none); otherwise the note's FRETE.
 QString FreteImpresso(TF_Nota_Faturada &F, TDataSet &Nota);
 
+// A field at line Linha as its band places it: the fixed text before it, cut or right-aligned
+// in its width, in its font.
+void ImprimeCampoNota(TRDprint &P, const TCampoNota &Campo, int Linha, const QString &Texto);
 // The nested helpers of the layouts, with the layout's piece width and column.
 QString CompletaEspacosEsquerda(const QString &Texto, int n);
 // An observation printed at Coluna from the current line Linha: whole when it holds no carriage

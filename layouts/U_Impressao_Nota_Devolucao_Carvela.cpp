@@ -10,6 +10,34 @@ namespace {
 
 const char *const M = "###,###,##0.00";
 
+}  // namespace
+
+TBanda ImpostosCarvela(int Impostos, int Totais, const TBanda &Resto) {
+  TBanda b = {{Impostos, 12, "BASE_ICMS", M},   {Impostos, 44, "IMPOSTO_ICMS", M},
+              TextoFixo(Impostos, 80, "0,00"),  TextoFixo(Impostos, 110, "0,00"),
+              {Impostos, 138, "TOTAL_PRODUTOS", M}, {Totais, 12, "FRETE", M},
+              TextoFixo(Totais, 44, "0,00"),    {Totais, 80, "DESPESAS_ACESSORIAS", M},
+              {Totais, 110, "VALOR_TOTAL_IPI", M}, {Totais, 138, "VALOR_TOTAL", M}};
+  b.insert(b.end(), Resto.begin(), Resto.end());
+  return b;
+}
+
+TBanda ContinuaCarvela(int Aviso, int Impostos, int Totais, const std::array<int, 3> &Linhas,
+                       const std::array<std::array<int, 4>, 3> &Colunas, const TBanda &Resto) {
+  TBanda b = {TextoFixo(Aviso, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32")};
+  for (int l : {Impostos, Totais})
+    for (int c : {12, 44, 80, 110, 138}) b.push_back(TextoFixo(l, c, "******"));
+  static const char *const runs[3][4] = {{"****************", "**", "********", "********"},
+                                         {"****************", "****************", "***", "*********"},
+                                         {"***", "*****", "*******", "*******"}};
+  for (size_t l = 0; l < 3; ++l)
+    for (size_t k = 0; k < 4; ++k) b.push_back(TextoFixo(Linhas[l], Colunas[l][k], runs[l][k]));
+  b.insert(b.end(), Resto.begin(), Resto.end());
+  return b;
+}
+
+namespace {
+
 const TFormularioDevolucao Carvela = {
     .linhas = 66, .colunas = 96, .lpp = Seis,
     .cabecalho = {TextoFixo(4, 123, "XX"),
@@ -39,17 +67,7 @@ const TFormularioDevolucao Carvela = {
               {0, 136, "ALIQUOTA_ICMS", "#0.0"}},
     .colunaDesconto = 12, .colunaValorDesconto = 120, .colunaObservacao = 2,
     .colunaPecas = 0, .larguraPecas = 130, .limite = 0,
-    .rodape = {{39, 12, "BASE_ICMS", M},
-               {39, 44, "IMPOSTO_ICMS", M},
-               TextoFixo(39, 80, "0,00"),
-               TextoFixo(39, 110, "0,00"),
-               {39, 138, "TOTAL_PRODUTOS", M},
-               {41, 12, "FRETE", M},
-               TextoFixo(41, 44, "0,00"),
-               {41, 80, "DESPESAS_ACESSORIAS", M},
-               {41, 110, "VALOR_TOTAL_IPI", M},
-               {41, 138, "VALOR_TOTAL", M},
-               {44, 2, "RAZAO_SOCIAL_TRANSPORTADORA"},
+    .rodape = ImpostosCarvela(39, 41, {{44, 2, "RAZAO_SOCIAL_TRANSPORTADORA"},
                {44, 98, "TIPO_FRETE"},
                {44, 102, "PLACA_VEICULO", "", 0, ajTexto, comp12},
                {44, 128, "CGC_TRANSPORTADORA"},
@@ -61,21 +79,12 @@ const TFormularioDevolucao Carvela = {
                {48, 20, "ESPECIE_VOLUMES"},
                TextoFixo(48, 50, "CARVELA"),
                {48, 96, "PESO_BRUTO", "#,##0.000", 9, ajDireita},
-               {48, 118, "PESO_LIQUIDO", "#,##0.000", 9, ajDireita}},
+               {48, 118, "PESO_LIQUIDO", "#,##0.000", 9, ajDireita}}),
     .linhaNotas = 53, .ultimaLinhaNotas = 57, .colunaNotas = 23,
     .canhoto = {{62, 144, "@NUMERO", "", 0, ajTexto, expandido}},
     .folhas = {.linhas = 14, .linhaCorpo = 19, .linhaCorpoContinuada = 20,
-               .continua = {TextoFixo(36, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"),
-                            TextoFixo(39, 12, "******"), TextoFixo(39, 44, "******"), TextoFixo(39, 80, "******"),
-                            TextoFixo(39, 110, "******"), TextoFixo(39, 138, "******"), TextoFixo(41, 12, "******"),
-                            TextoFixo(41, 44, "******"), TextoFixo(41, 80, "******"), TextoFixo(41, 110, "******"),
-                            TextoFixo(41, 138, "******"), TextoFixo(44, 2, "****************"),
-                            TextoFixo(44, 98, "**"), TextoFixo(44, 102, "********"), TextoFixo(44, 128, "********"),
-                            TextoFixo(46, 2, "****************"), TextoFixo(46, 82, "****************"),
-                            TextoFixo(46, 120, "***"), TextoFixo(46, 128, "*********"), TextoFixo(48, 12, "***"),
-                            TextoFixo(48, 20, "*****"), TextoFixo(48, 116, "*******"), TextoFixo(48, 142, "*******"),
-                            {56, 2, "@FOLHA"},
-                            {62, 144, "@NUMERO", "", 0, ajTexto, expandido}},
+               .continua = ContinuaCarvela(36, 39, 41, {44, 46, 48}, {{{2, 98, 102, 128}, {2, 82, 120, 128}, {12, 20, 116, 142}}},
+                                           {{56, 2, "@FOLHA"}, {62, 144, "@NUMERO", "", 0, ajTexto, expandido}}),
                .ultimaFolha = {56, 2, "@FOLHA"}},
     .dialogo = true, .marcaPelaNota = true,
 };

@@ -2,6 +2,7 @@
 #include "U_Impressao_Nota_Devolucao_CarvelaCP.h"
 
 #include "U_ImpressaoNotaDevolucao.h"
+#include "U_Impressao_Nota_Devolucao_Carvela.h"
 
 namespace {
 
@@ -36,17 +37,7 @@ const TFormularioDevolucao CarvelaCP = {
               {0, 156, "ALIQUOTA_ICMS", "#0.0"}},
     .colunaDesconto = 12, .colunaValorDesconto = 120, .colunaObservacao = 2,
     .colunaPecas = 0, .larguraPecas = 130, .limite = 0,
-    .rodape = {{42, 12, "BASE_ICMS", M},
-               {42, 44, "IMPOSTO_ICMS", M},
-               TextoFixo(42, 80, "0,00"),
-               TextoFixo(42, 110, "0,00"),
-               {42, 138, "TOTAL_PRODUTOS", M},
-               {44, 12, "FRETE", M},
-               TextoFixo(44, 44, "0,00"),
-               {44, 80, "DESPESAS_ACESSORIAS", M},
-               {44, 110, "VALOR_TOTAL_IPI", M},
-               {44, 138, "VALOR_TOTAL", M},
-               {47, 2, "RAZAO_SOCIAL_TRANSPORTADORA"},
+    .rodape = ImpostosCarvela(42, 44, {{47, 2, "RAZAO_SOCIAL_TRANSPORTADORA"},
                {47, 98, "TIPO_FRETE"},
                {47, 102, "PLACA_VEICULO", "", 0, ajTexto, comp12},
                {47, 128, "CGC_TRANSPORTADORA"},
@@ -56,21 +47,12 @@ const TFormularioDevolucao CarvelaCP = {
                {49, 128, "INSCRICAO_ESTADUAL_TRANSP"},
                {51, 12, "QUANTIDADE_VOLUMES"},
                {51, 20, "ESPECIE_VOLUMES"},
-               TextoFixo(51, 50, "CARVELA")},
+               TextoFixo(51, 50, "CARVELA")}),
     .linhaNotas = 53, .ultimaLinhaNotas = 57, .colunaNotas = 23,
     .canhoto = {{63, 144, "@NUMERO", "", 0, ajTexto, expandido}},
     .folhas = {.linhas = 14, .linhaCorpo = 24, .linhaCorpoContinuada = 21,
-               .continua = {TextoFixo(39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"),
-                            TextoFixo(42, 12, "******"), TextoFixo(42, 44, "******"), TextoFixo(42, 80, "******"),
-                            TextoFixo(42, 110, "******"), TextoFixo(42, 138, "******"), TextoFixo(44, 12, "******"),
-                            TextoFixo(44, 44, "******"), TextoFixo(44, 80, "******"), TextoFixo(44, 110, "******"),
-                            TextoFixo(44, 138, "******"), TextoFixo(47, 2, "****************"),
-                            TextoFixo(47, 98, "**"), TextoFixo(47, 102, "********"), TextoFixo(47, 128, "********"),
-                            TextoFixo(49, 2, "****************"), TextoFixo(49, 82, "****************"),
-                            TextoFixo(49, 120, "***"), TextoFixo(49, 128, "*********"), TextoFixo(51, 12, "***"),
-                            TextoFixo(51, 20, "*****"), TextoFixo(51, 116, "*******"), TextoFixo(51, 142, "*******"),
-                            {52, 2, "@FOLHA"},
-                            {63, 144, "@NUMERO", "", 0, ajTexto, expandido}},
+               .continua = ContinuaCarvela(39, 42, 44, {47, 49, 51}, {{{2, 98, 102, 128}, {2, 82, 120, 128}, {12, 20, 116, 142}}},
+                                           {{52, 2, "@FOLHA"}, {63, 144, "@NUMERO", "", 0, ajTexto, expandido}}),
                .ultimaFolha = {52, 2, "@FOLHA"},
                // a full first sheet's carried total would meet the notice: both print
                .linhaAviso = 39},

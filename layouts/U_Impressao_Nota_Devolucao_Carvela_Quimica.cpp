@@ -2,6 +2,7 @@
 #include "U_Impressao_Nota_Devolucao_Carvela_Quimica.h"
 
 #include "U_ImpressaoNotaDevolucao.h"
+#include "U_Impressao_Nota_Devolucao_Carvela.h"
 
 namespace {
 
@@ -37,17 +38,7 @@ const TFormularioDevolucao Quimica = {
               {0, 150, "VALOR_IPI", M}},
     .colunaDesconto = 12, .colunaValorDesconto = 120, .colunaObservacao = 2,
     .colunaPecas = 0, .larguraPecas = 130, .limite = 0,
-    .rodape = {{39, 12, "BASE_ICMS", M},
-               {39, 44, "IMPOSTO_ICMS", M},
-               TextoFixo(39, 80, "0,00"),
-               TextoFixo(39, 110, "0,00"),
-               {39, 138, "TOTAL_PRODUTOS", M},
-               {41, 12, "FRETE", M},
-               TextoFixo(41, 44, "0,00"),
-               {41, 80, "DESPESAS_ACESSORIAS", M},
-               {41, 110, "VALOR_TOTAL_IPI", M},
-               {41, 138, "VALOR_TOTAL", M},
-               {44, 4, "RAZAO_SOCIAL_TRANSPORTADORA"},
+    .rodape = ImpostosCarvela(39, 41, {{44, 4, "RAZAO_SOCIAL_TRANSPORTADORA"},
                {44, 100, "TIPO_FRETE"},
                {44, 104, "PLACA_VEICULO", "", 0, ajTexto, comp12},
                {44, 128, "CGC_TRANSPORTADORA"},
@@ -57,21 +48,12 @@ const TFormularioDevolucao Quimica = {
                {46, 128, "INSCRICAO_ESTADUAL_TRANSP"},
                {48, 12, "QUANTIDADE_VOLUMES"},
                {48, 21, "ESPECIE_VOLUMES"},
-               TextoFixo(48, 52, "CARVELA")},
+               TextoFixo(48, 52, "CARVELA")}),
     .linhaNotas = 53, .ultimaLinhaNotas = 57, .colunaNotas = 23,
     .canhoto = {{62, 142, "@NUMERO", "", 0, ajTexto, expandido}},
     .folhas = {.linhas = 14, .linhaCorpo = 19, .linhaCorpoContinuada = 19,
-               .continua = {TextoFixo(37, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"),
-                            TextoFixo(39, 12, "******"), TextoFixo(39, 44, "******"), TextoFixo(39, 80, "******"),
-                            TextoFixo(39, 110, "******"), TextoFixo(39, 138, "******"), TextoFixo(41, 12, "******"),
-                            TextoFixo(41, 44, "******"), TextoFixo(41, 80, "******"), TextoFixo(41, 110, "******"),
-                            TextoFixo(41, 138, "******"), TextoFixo(44, 4, "****************"),
-                            TextoFixo(44, 100, "**"), TextoFixo(44, 104, "********"), TextoFixo(44, 128, "********"),
-                            TextoFixo(46, 4, "****************"), TextoFixo(46, 84, "****************"),
-                            TextoFixo(46, 122, "***"), TextoFixo(46, 128, "*********"), TextoFixo(48, 12, "***"),
-                            TextoFixo(48, 22, "*****"), TextoFixo(48, 118, "*******"), TextoFixo(48, 144, "*******"),
-                            {56, 3, "@FOLHA"},
-                            {62, 142, "@NUMERO", "", 0, ajTexto, expandido}},
+               .continua = ContinuaCarvela(37, 39, 41, {44, 46, 48}, {{{4, 100, 104, 128}, {4, 84, 122, 128}, {12, 22, 118, 144}}},
+                                           {{56, 3, "@FOLHA"}, {62, 142, "@NUMERO", "", 0, ajTexto, expandido}}),
                .ultimaFolha = {56, 3, "@FOLHA"}},
     .dialogo = true, .marcaPelaNota = true, .ipi = true,
 };
