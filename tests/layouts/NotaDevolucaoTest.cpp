@@ -2,6 +2,7 @@
 // the demo's returns 211001-211007, printed to a spool that keeps every job: the pages against
 // their goldens, what the run marks in the database, and when it marks nothing.
 #include "Golden.h"
+#include "SalvaPdf.h"
 #include "HostImpressao.h"
 #include "TelaFixture.h"
 #include "U_Devolucao_Nota_Saida.h"
@@ -68,14 +69,6 @@ protected:
   }
   QString Sequencia(int empresa) const {
     return db.Scalar(QString("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = %1").arg(empresa));
-  }
-  void SalvaPdf(const textprint::Job &job, const QString &nome) {
-    const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
-    QDir().mkpath(QFileInfo(pdf).path());
-    TRDprint p;
-    const_cast<textprint::Job &>(p.Job()) = job;
-    p.SalvarPdf(pdf);
-    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
   }
   void ExpectGoldens(const textprint::Job &job, const QString &nome) {
     ExpectGolden(SemDataHora(job.Record()), nome + ".record.txt");
