@@ -20,12 +20,12 @@
 namespace {
 
 // The entry time is the server's clock and the demo's dates are those of its load day.
-QByteArray SemDataHora(const QString &texto) {
+QString SemDataHoraTexto(const QString &texto) {
   return QString(texto)
       .replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss")
-      .replace(QRegularExpression("\\b\\d\\d/\\d\\d/\\d\\d\\d\\d\\b"), "dd/mm/aaaa")
-      .toUtf8();
+      .replace(QRegularExpression("\\b\\d\\d/\\d\\d/\\d\\d\\d\\d\\b"), "dd/mm/aaaa");
 }
+QByteArray SemDataHora(const QString &texto) { return SemDataHoraTexto(texto).toUtf8(); }
 
 // Line n of the sheet, without the grid's margin; the column of a text is its index + 1.
 QString Linha(const textprint::Job &job, int folha, int n) { return job.PageGrid(folha).split('\n').value(n).mid(4); }
@@ -70,9 +70,15 @@ protected:
   QString Sequencia(int empresa) const {
     return db.Scalar(QString("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = %1").arg(empresa));
   }
-  void ExpectGoldens(const textprint::Job &job, const QString &nome) {
+  // EscP: also the printer's bytes (one job for each page geometry).
+  void ExpectGoldens(const textprint::Job &job, const QString &nome, bool EscP = false) {
     ExpectGolden(SemDataHora(job.Record()), nome + ".record.txt");
     ExpectGolden(SemDataHora(job.Grid()), nome + ".grid.txt");
+    if (EscP) {
+      TRDprint p;
+      const_cast<textprint::Job &>(p.Job()) = job;
+      ExpectGolden(SemDataHoraTexto(QString::fromLatin1(p.EscP())).toLatin1(), nome + ".escp");
+    }
     SalvaPdf(job, nome);
   }
 
@@ -87,7 +93,7 @@ using R = TF_Devolucao_Nota_Saida::TResultado;
 TEST_F(NotaDevolucaoTest, VanteroPrintsEveryFieldInItsPlaceAndMarksTheReturnOnceItPrinted) {
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero", {211001}), R::Impresso) << erro.toStdString();
   ASSERT_EQ(jobs.size(), 1u);
-  ExpectGoldens(jobs[0], "devolucao_vantero_211001");
+  ExpectGoldens(jobs[0], "devolucao_vantero_211001", true);
   const textprint::Job &j = jobs[0];
   const QString hoje = db.Scalar("select to_char(trunc(sysdate()), 'DD/MM/YYYY')");
   // (line, column, text) of the reference placement
@@ -162,6 +168,20 @@ TEST_F(NotaDevolucaoTest, APreviewAFailingPrinterAndTheItemLimitMarkNothing) {
   EXPECT_EQ(Sequencia(1), "1239");
 }
 
+TEST_F(NotaDevolucaoTest, AProductWithoutItsIcmsEntryDropsOutAndADatabaseErrorNamesTheReturn) {
+  // an order category without entries in the products' ICMS groups
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 999999 where sequencial_nota_saida = 211002");
+  ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero", {211001}), R::Impresso) << erro.toStdString();
+  EXPECT_TRUE(jobs[0].Grid().contains("DIANTEIRO BOVINO"));
+  EXPECT_FALSE(jobs[0].Grid().contains("PICANHA"));
+  db.Exec("update kovra_ven.devolucao_cliente set situacao = 'A', numero_nota_entrada = null where id_devolucao_cliente = 211001");
+  db.Exec("alter table kovra_ven.item_grupo_icms rename column observacao to observacao_antiga");
+  EXPECT_EQ(Imprime("ex_impressao_nota_devolucao_vantero", {211001}), R::Falhou);
+  EXPECT_TRUE(erro.contains("Devolução 211001: ")) << erro.toStdString();
+  EXPECT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Devolucao(211001), "A -");
+}
+
 TEST_F(NotaDevolucaoTest, TwentyPlacesPrintAndTheObservationIsCutIntoPiecesOfItsWidth) {
   // 4 rows + 16 = 20 places with no observation; the item observation's second line takes no place
   db.Exec("update kovra_mat.nota_entrada set observacoes = null where sequencial_nota_entrada = 211001");
@@ -212,7 +232,7 @@ TEST_F(NotaDevolucaoTest, TheFormFollowsTheCompanyOfTheReturnsAndAMixIsRefused) 
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero", {211004}), R::Impresso) << erro.toStdString();
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero", {211005}), R::Impresso) << erro.toStdString();
   ASSERT_EQ(jobs.size(), 2u);
-  ExpectGoldens(jobs[0], "devolucao_zalvento_211004");
+  ExpectGoldens(jobs[0], "devolucao_zalvento_211004", true);
   ExpectGoldens(jobs[1], "devolucao_mirocca_211005");
   EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 150);
   // the plant's forms mark as the frame does
@@ -275,7 +295,7 @@ TEST_F(NotaDevolucaoTest, PelmoraAndNebrisaPrintAnyCompanyOnTheirOwnForms) {
   ASSERT_EQ(Imprime("ex_ImpressaoNotaDevolucaoPelmora", {211004}), R::Impresso) << erro.toStdString();
   ASSERT_EQ(Imprime("ex_ImpressaoNotaDevolucaoNebrisa", {211001}), R::Impresso) << erro.toStdString();
   ASSERT_EQ(jobs.size(), 2u);
-  ExpectGoldens(jobs[0], "devolucao_pelmora_211004");
+  ExpectGoldens(jobs[0], "devolucao_pelmora_211004", true);
   ExpectGoldens(jobs[1], "devolucao_nebrisa_211001");
   EXPECT_EQ(Devolucao(211004), "I 7001");
   EXPECT_EQ(Sequencia(4), "7001");
@@ -316,7 +336,7 @@ TEST_F(NotaDevolucaoTest, FelganaAndCorimbaRunTheirItemsOnAndCarryTheTotal) {
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero_felgana", {211001}), R::Impresso) << erro.toStdString();
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero_corimba", {211002}), R::Impresso) << erro.toStdString();
   ASSERT_EQ(jobs.size(), 2u);
-  ExpectGoldens(jobs[0], "devolucao_felgana_211001");
+  ExpectGoldens(jobs[0], "devolucao_felgana_211001", true);
   ExpectGoldens(jobs[1], "devolucao_corimba_211002");
   EXPECT_EQ(Devolucao(211001), "I 1240");
 
@@ -366,7 +386,7 @@ TEST_F(NotaDevolucaoTest, CarvelaTakesFourteenRowsASheetThenThirteenAndCountsIts
   dialogs.AnswerPrint(true);
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_carvela", {211006}), R::Impresso) << erro.toStdString();
   ASSERT_EQ(jobs.size(), 2u);
-  ExpectGoldens(jobs[0], "devolucao_carvela_211001");
+  ExpectGoldens(jobs[0], "devolucao_carvela_211001", true);
   ExpectGoldens(jobs[1], "devolucao_carvela_quimica_211006");
   EXPECT_EQ(Devolucao(211001), "I 1240");
   EXPECT_EQ(Devolucao(211006), "I 601");
@@ -443,7 +463,7 @@ TEST_F(NotaDevolucaoTest, CarvelaCPNumbersUnprintedReturnsFromTheLockedSequenceA
   dialogs.AnswerPrint(true);
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_carvelacp", {211001, 211002, 211004}), R::Impresso) << erro.toStdString();
   ASSERT_EQ(jobs.size(), 1u);
-  ExpectGoldens(jobs[0], "devolucao_carvelacp_211001_211002_211004");
+  ExpectGoldens(jobs[0], "devolucao_carvelacp_211001_211002_211004", true);
   EXPECT_EQ(Linha(jobs[0], 0, 4).mid(143, 6), "001241");
   EXPECT_EQ(Linha(jobs[0], 1, 4).mid(143, 6), "001238");
   EXPECT_EQ(Devolucao(211001), "I 1241");
