@@ -1,41 +1,21 @@
 -- Return notes on the plants' pre-printed forms (211000-211999), from the returns screen
 -- "Devoluções Notas Saída": each return refers to outbound notes of its plant, whose company
 -- chooses the form (4 Zalvento, 5 Mirocca, 6 the chemical products, any other Vantero's own).
---   211001 company 1, open: two products, a product line that is an observation of two lines,
---          a promotional discount of its outbound note, the note's observation; two notes referred to
+--   211001 company 1, open: two products, a promotional discount of its outbound note, the
+--          note's observation; two notes referred to
 --   211002 company 1, printed already under 1238
 --   211003 company 1, cancelled
---   211004 company 4 (Zalvento), open, a person customer
---   211005 company 5 (Mirocca), open, a foreign customer
+--   211004 company 4 (Zalvento), open
+--   211005 company 5 (Mirocca), open
 --   211006 company 6, open
 --   211007 company 1, open, without referenced notes
 -- Carvela's forms print the body observation of outbound note 1202.
 -- The customer's farm 211001 may stand for its address. The owner sets the form in
 -- KOVRA.CONFIG_KOVRA.IMPRIME_NOTA_DEVOLUCAO (the clerk's role cannot).
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf) VALUES
-  (211001, 211001, 'JOSE DA SILVA PRADO', '123.456.789-09', 'GO'),
-  (211002, 211002, 'DISTRIBUIDORA DEL PLATA S.A.', NULL, 'EX');
-INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, uf, tipo_pessoa, cgc, inscricao_estadual, endereco, numero,
-    bairro, cidade, cep, telefone) VALUES
-  (211001, 211001, 'GO', 'F', '12345678909', NULL, 'RUA DAS ACACIAS', '120', 'CENTRO', 'RIO VERDE', '75900-000',
-   '(64) 3621-1000'),
-  (211002, 211002, 'EX', 'J', NULL, NULL, 'AV CORRIENTES', '1500', 'SAN NICOLAS', 'BUENOS AIRES', NULL, NULL);
 INSERT INTO kovra_coop.propriedade_rural (id_propriedade, inscricao_produtor, endereco, bairro, cidade, cep, uf,
     codigo_cliente) VALUES
   (211001, NULL, 'FAZENDA SANTA LUZIA, KM 12', 'ZONA RURAL', 'MINEIROS', '75830-000', 'GO', 1002);
 
--- A line of the note that is the text of its ICMS group entry: a product without code.
-INSERT INTO kovra_ven.grupo_icms (id_grupo_icms, codigo_grupo_icms, descricao) VALUES (211001, 'OBSD', 'OBSERVACAO');
-INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,
-    aliquota_icms, destino, sequencial_categoria_pedido, observacao) VALUES
-  (211001, 211001, '000', '1202', 0, 'CO', 1, 'PRODUTO DEVOLVIDO POR AVARIA' || chr(13) || chr(10) || 'NA EMBALAGEM'),
-  (211002, 1, '000', '1202', 12, 'EX', 1, NULL),
-  (211003, 2, '040', '1202', 0, 'EX', 1, NULL);
-INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento,
-    codigo_unidade_medida, id_grupo_icms) VALUES
-  (211001, NULL, 'OBSERVACAO DA DEVOLUCAO', 'OBSERVACAO DA DEVOLUCAO', 'UN', 211001);
-INSERT INTO kovra_mat.estado (uf, nome, codigo_regiao_uf)
-  SELECT 'EX', 'EXTERIOR', 'EX' WHERE NOT EXISTS (SELECT 1 FROM kovra_mat.estado WHERE uf = 'EX');
 UPDATE kovra_mat.natureza_operacao SET nome = 'DEVOLUCAO DE VENDA' WHERE codigo_natureza_operacao = 1202 AND nome IS NULL;
 
 -- The outbound notes returned.
@@ -44,8 +24,8 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
   (211001, 1201, 1, 1002, 1, trunc(sysdate()) - 8, 'I'),
   (211002, 1202, 1, 1002, 1, trunc(sysdate()) - 7, 'I'),
   (211003, 1203, 1, 1002, 1, trunc(sysdate()) - 7, 'I'),
-  (211004, 6901, 4, 211001, 1, trunc(sysdate()) - 6, 'I'),
-  (211005, 7901, 5, 211002, 1, trunc(sysdate()) - 6, 'I'),
+  (211004, 6901, 4, 1001, 1, trunc(sysdate()) - 6, 'I'),
+  (211005, 7901, 5, 1003, 1, trunc(sysdate()) - 6, 'I'),
   (211006, 601, 6, 1002, 1, trunc(sysdate()) - 6, 'I');
 UPDATE kovra_mat.nota_saida SET observacoes_corpo = 'MERCADORIA CONFERIDA NA ENTREGA PELO CLIENTE'
  WHERE sequencial_nota_saida = 211002;
@@ -65,9 +45,9 @@ INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
    'CAIXAS', 1, NULL, 'F', NULL, NULL, 'F'),
   (211003, 1, 1237, '1', 1002, trunc(sysdate()) - 2, trunc(sysdate()) - 2, 215.00, 215.00, 0, 0, 0, 11.000, 10.000,
    'CAIXAS', 1, NULL, 'F', NULL, NULL, 'F'),
-  (211004, 4, 7001, '1', 211001, trunc(sysdate()), trunc(sysdate()), 645.00, 645.00, 0, 0, 0, 32.000, 30.000,
+  (211004, 4, 7301, '1', 1001, trunc(sysdate()), trunc(sysdate()), 645.00, 645.00, 0, 0, 0, 32.000, 30.000,
    'CAIXAS', 3, NULL, 'F', NULL, NULL, 'F'),
-  (211005, 5, 8001, '1', 211002, trunc(sysdate()), trunc(sysdate()), 430.00, 430.00, 0, 0, 0, 21.000, 20.000,
+  (211005, 5, 8301, '1', 1003, trunc(sysdate()), trunc(sysdate()), 430.00, 430.00, 0, 0, 0, 21.000, 20.000,
    'CAIXAS', 2, NULL, 'F', NULL, NULL, 'F'),
   (211006, 6, 601, '1', 1002, trunc(sysdate()), trunc(sysdate()), 215.00, 215.00, 0, 0, 0, 11.000, 10.000,
    'CAIXAS', 1, NULL, 'F', NULL, NULL, 'F'),
@@ -87,8 +67,8 @@ INSERT INTO kovra_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_e
   (211001, 211001, 1002, NULL, 'C', 211001, 'A', NULL, 'NF'),
   (211002, 211002, 1002, NULL, 'F', 211003, 'I', 1238, 'NF'),
   (211003, 211003, 1002, NULL, 'F', 211003, 'C', NULL, 'NF'),
-  (211004, 211004, 211001, NULL, 'F', 211004, 'A', NULL, 'NF'),
-  (211005, 211005, 211002, NULL, 'F', 211005, 'A', NULL, 'NF'),
+  (211004, 211004, 1001, NULL, 'F', 211004, 'A', NULL, 'NF'),
+  (211005, 211005, 1003, NULL, 'F', 211005, 'A', NULL, 'NF'),
   (211006, 211006, 1002, NULL, 'F', 211006, 'A', NULL, 'NF'),
   (211007, 211007, 1002, NULL, 'F', NULL, 'A', NULL, 'NF');
 INSERT INTO kovra_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida) VALUES
@@ -99,7 +79,6 @@ INSERT INTO kovra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devo
     codigo_situacao_tributaria, codigo_almoxarifado) VALUES
   (211001, 211001, 211001, 1, 5, 80.000, 21.50, 1720.00, 1202, '000', 1),
   (211002, 211001, 211002, 3, 1, 10.000, 69.34, 693.40, 1202, '000', 1),
-  (211003, 211001, 211002, 211001, 0, 0, 0, 0, 1202, '000', 1),
   (211004, 211002, 211003, 1, 1, 10.000, 21.50, 215.00, 1202, '000', 1),
   (211005, 211003, 211004, 1, 1, 10.000, 21.50, 215.00, 1202, '000', 1),
   (211006, 211004, 211005, 1, 3, 30.000, 21.50, 645.00, 2202, '000', 1),

@@ -34,6 +34,17 @@ class NotaDevolucaoTest : public TelaFixture {
 protected:
   void SetUp() override {
     TelaFixture::SetUp();
+    // a line of return 211001 that is the text of its ICMS group entry: a product without code
+    db.Exec("insert into kovra_ven.grupo_icms (id_grupo_icms, codigo_grupo_icms, descricao) values (211001, 'OBSD', 'OBS');"
+            "insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
+            "aliquota_icms, destino, sequencial_categoria_pedido, observacao) values (211001, 211001, '000', '1202', 0, 'CO', "
+            "1, 'PRODUTO DEVOLVIDO POR AVARIA' || chr(13) || chr(10) || 'NA EMBALAGEM');"
+            "insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, "
+            "codigo_unidade_medida, id_grupo_icms) values (211001, null, 'OBSERVACAO DA DEVOLUCAO', "
+            "'OBSERVACAO DA DEVOLUCAO', 'UN', 211001);"
+            "insert into kovra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, "
+            "id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario, valor_total) "
+            "values (211003, 211001, 211002, 211001, 0, 0, 0, 0)");
     TRDprint::SetSetupHook([this](TRDprint &) { return true; });
     TRDprint::SetSpoolHook([this](const TRDprint &p, const textprint::Job &job) {
       if (falhaImpressora) throw EPrinterError("impressora " + p.PortaComunicacao() + " desligada");
@@ -215,6 +226,8 @@ TEST_F(NotaDevolucaoTest, ThePropertyStandsForTheAddressAndTheTaxNumberFollowsTh
   // a person, and a foreign company whose number is empty: only the separators
   jobs.clear();
   db.Exec("update kovra_mat.nota_saida set codigo_empresa = 1 where sequencial_nota_saida in (211004, 211005)");
+  db.Exec("update kovra_fin.cliente set tipo_pessoa = 'F', cgc = '123.456.789-09' where codigo_cliente = 1001");
+  db.Exec("update kovra_fin.cliente set uf = 'EX' where codigo_cliente = 1003");
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero", {211004, 211005}), R::Impresso) << erro.toStdString();
   EXPECT_EQ(Linha(jobs[0], 0, 16).mid(95, 14), "123.456.789-09");
   EXPECT_EQ(Linha(jobs[0], 1, 16).mid(95, 5), "../- ");
@@ -236,8 +249,8 @@ TEST_F(NotaDevolucaoTest, TheFormFollowsTheCompanyOfTheReturnsAndAMixIsRefused) 
   ExpectGoldens(jobs[1], "devolucao_mirocca_211005");
   EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 150);
   // the plant's forms mark as the frame does
-  EXPECT_EQ(Devolucao(211005), "I 8001");
-  EXPECT_EQ(Sequencia(5), "8001");
+  EXPECT_EQ(Devolucao(211005), "I 8301");
+  EXPECT_EQ(Sequencia(5), "8301");
 
   dialogs.Answer(IDOK, "As notas selecionadas usam formulários diferentes (Vantero, Zalvento ou Mirocca).");
   EXPECT_NE(Imprime("ex_impressao_nota_devolucao_vantero", {211001, 211004}), R::Falhou);
@@ -253,7 +266,7 @@ TEST_F(NotaDevolucaoTest, TheFormFollowsTheCompanyOfTheReturnsAndAMixIsRefused) 
   ASSERT_EQ(jobs.size(), 3u);
   EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 160);
   EXPECT_EQ(Linha(jobs[1], 0, 2).mid(119, 6), "001241");  // Mirocca's number
-  EXPECT_EQ(Linha(jobs[2], 0, 3).mid(119, 6), "007001");  // Zalvento's
+  EXPECT_EQ(Linha(jobs[2], 0, 3).mid(119, 6), "007301");  // Zalvento's
   // companies 6 and 1 share Vantero's form
   dialogs.Answer(IDOK, "As notas selecionadas usam formulários diferentes (Zalvento ou Mirocca).");
   EXPECT_NE(Imprime("ex_impressao_nota_devolucao_vantero_continuo", {211006, 211004}), R::Falhou);
@@ -297,8 +310,8 @@ TEST_F(NotaDevolucaoTest, PelmoraAndNebrisaPrintAnyCompanyOnTheirOwnForms) {
   ASSERT_EQ(jobs.size(), 2u);
   ExpectGoldens(jobs[0], "devolucao_pelmora_211004", true);
   ExpectGoldens(jobs[1], "devolucao_nebrisa_211001");
-  EXPECT_EQ(Devolucao(211004), "I 7001");
-  EXPECT_EQ(Sequencia(4), "7001");
+  EXPECT_EQ(Devolucao(211004), "I 7301");
+  EXPECT_EQ(Sequencia(4), "7301");
 
   // Pelmora holds 13 places: 1 row and 12 observation pieces print, 13 do not
   jobs.clear();
@@ -312,7 +325,7 @@ TEST_F(NotaDevolucaoTest, PelmoraAndNebrisaPrintAnyCompanyOnTheirOwnForms) {
   dialogs.Answer(IDOK, "A nota possui mais itens que o permitido!");
   EXPECT_EQ(Imprime("ex_ImpressaoNotaDevolucaoPelmora", {211004}), R::NadaImpresso);
   EXPECT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Devolucao(211004), "A 7001");
+  EXPECT_EQ(Devolucao(211004), "A 7301");
 
   // Nebrisa lists eleven of twelve referenced notes
   jobs.clear();
