@@ -54,6 +54,12 @@ CREATE POLICY exclui_proprias ON kovra.preferencia_usuario FOR DELETE
 -- The carrier operation types are the administrator's list.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_ven.tipo_operacao_transp, kovra_ven.parametro_exportacao FROM kovra_user;
 
+-- The return-note layouts mark a printed return (its situation and number) and raise the
+-- company's note sequence; the clerk changes nothing else of either.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_ven.devolucao_cliente FROM kovra_user;
+GRANT UPDATE (situacao, numero_nota_entrada) ON kovra_ven.devolucao_cliente TO kovra_user;
+REVOKE INSERT, DELETE, TRUNCATE ON kovra_mat.nota_saida_sequencia FROM kovra_user;
+
 -- Purchasing's orders, quotations and cattle orders: the incoming invoices read them and
 -- link to them, never change them.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE

@@ -55,9 +55,9 @@ int HeadlessRun::Run(HostSession &session) {
   QObject::connect(&sweep, &QTimer::timeout, [&] { grabber.Sweep(); });
   sweep.start(300);
   int code = 0;
-  const bool imprime = Note != 0 || Return != 0;
+  const bool imprime = Note != 0 || !Returns.isEmpty();
   const bool ok = imprime ? (code = Note != 0 ? ImprimeNotaHeadless(session, Call, Note, PrintTo)
-                                              : ImprimeDevolucaoHeadless(session, Call, Return, PrintTo)) == 0 ||
+                                              : ImprimeDevolucaoHeadless(session, Call, Returns, Property, PrintTo)) == 0 ||
                                 code == 4
                           : session.CallEntryPoint(Call, Modal);
   QApplication::processEvents();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 class HostSession;
@@ -12,6 +13,7 @@ struct HeadlessRun {
   QString GrabDir;   // folder of the PNG grabs, empty for none
   double Note = 0;   // with PrintTo: the outbound note Call prints (ImprimeNotaHeadless)
   QString PrintTo;
-  double Return = 0; // with PrintTo: the customer return Call prints (ImprimeDevolucaoHeadless)
+  QList<double> Returns;  // with PrintTo: the customer returns Call prints (ImprimeDevolucaoHeadless)
+  double Property = 0;    // and the rural property printed for their address (0: the customer's)
   int Run(HostSession &session);
 };

@@ -14,6 +14,16 @@
 #include "U_ImpressaoNotaSaidaMirabeno.h"
 #include "U_ImpressaoBoleto.h"
 #include "U_ImpressaoNotaSaidaCarvela.h"
+#include "U_ImpressaoNotaDevolucaoNebrisa.h"
+#include "U_Impressao_Nota_Devolucao_Carvela.h"
+#include "U_Impressao_Nota_Devolucao_CarvelaCP.h"
+#include "U_ImpressaoNotaDevolucaoPelmora.h"
+#include "U_Impressao_Nota_Devolucao_Vantero.h"
+#include "U_Impressao_Nota_Devolucao_Vantero_Continuo.h"
+#include "U_Impressao_Nota_Devolucao_Vantero_Corimba.h"
+#include "U_Impressao_Nota_Devolucao_Vantero_Felgana.h"
+#include "U_Impressao_Nota_Devolucao_Vantero_Mirocca.h"
+#include "U_Impressao_Nota_Devolucao_Vantero_Zalvento.h"
 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
@@ -51,3 +61,35 @@ KOVRA_EXPORT void ex_imprime_boletos_nota_saida_credinosp(TQuery **Q, TRDprint *
   imprime_boletos_nota_saida_credinosp(Q, RDprint);
 }
 KOVRA_EXPORT void ex_imprime_boletos_nota_saida_real(TQuery **Q, TRDprint **RDprint) { imprime_boletos_nota_saida_real(Q, RDprint); }
+
+// Return notes: the returns screen and its printer.
+KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_vantero(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero_continuo(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_vantero_continuo(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero_zalvento(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_vantero_zalvento(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero_morocca(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_vantero_morocca(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero_felgana(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_vantero_felgana(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero_corimba(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_vantero_corimba(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_ImpressaoNotaDevolucaoPelmora(TComponent *Tela, TRDprint *RDprint) {
+  ImpressaoNotaDevolucaoPelmora(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_ImpressaoNotaDevolucaoNebrisa(TComponent *Tela, TRDprint *RDprint) {
+  ImpressaoNotaDevolucaoNebrisa(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_carvela(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_carvela(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_carvelacp(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_carvelacp(Tela, RDprint);
+}

@@ -65,8 +65,48 @@ TBanda BandaTitulo(int linha, int numero, int vencimento, int valor) {
 
 TCampoNota TextoFixo(int linha, int coluna, const char *texto) { return {linha, coluna, "", "", 0, ajTexto, {}, texto}; }
 
+void ImprimeCampoNota(TRDprint &P, const TCampoNota &Campo, int Linha, const QString &Texto) {
+  QString t = QString(Campo.fixo) + Texto;
+  if (Campo.ajuste == ajCorta) t = t.left(Campo.largura);
+  else if (Campo.ajuste == ajDireita) t = AlinhaDireita(t, Campo.largura);
+  if (Campo.fonte.Text() == "[]") P.Imp(Linha, Campo.coluna, t);
+  else P.ImpF(Linha, Campo.coluna, t, Campo.fonte);
+}
+
 QString CompletaEspacosEsquerda(const QString &Texto, int n) {
   return Texto.size() >= n ? Texto : QString(n - Texto.size(), ' ') + Texto;
+}
+
+void ImprimeTransporte(TRDprint &P, const TContinuacao &C, int &Linha, int &Corpo, double Total, bool Forca,
+                       const std::function<void()> &Cabecalho) {
+  if (!Forca && Corpo <= C.limite && Linha <= C.ultimaLinhaCorpo) return;
+  const QString transportar = "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", Total);
+  P.Imp(Linha, C.colunaTransporte, transportar);
+  // the marks the carried total covers are left out
+  for (const TCampoNota &a : C.asteriscos)
+    if (a.linha != Linha || a.coluna + int(strlen(a.fixo)) <= C.colunaTransporte ||
+        a.coluna >= C.colunaTransporte + transportar.size())
+      P.Imp(a.linha, a.coluna, a.fixo);
+  P.Novapagina();
+  Cabecalho();
+  ++Linha;
+  P.Imp(Linha, C.colunaTransporte, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", Total));
+  Corpo = 2;
+  ++Linha;
+}
+
+void ImprimeLinhasTexto(TRDprint &P, const int &Linha, int Coluna, const QString &Texto, const std::function<void()> &Avanca) {
+  QString t = RemoveCaracteresEspeciais(Texto);
+  if (!t.contains('\r')) {
+    P.Imp(Linha, Coluna, t);
+    return;
+  }
+  for (int cr; (cr = (t.remove('\n'), t.indexOf('\r'))) >= 0;) {
+    P.Imp(Linha, Coluna, t.left(cr + 1));
+    t = t.mid(cr + 1);
+    Avanca();
+  }
+  P.Imp(Linha, Coluna, t);
 }
 
 void AbreFrete(TF_Nota_Faturada &F, const QVariant &Nota) {
@@ -109,15 +149,7 @@ QString ValorNota(TF_Nota_Faturada &F, const TCampoNota &c, TDataSet &d) {
   return f->AsString();
 }
 
-void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &texto) { ImprimeCampo(P, c, linhaCampo, texto); }
-
-void ImprimeCampo(TRDprint &P, const TCampoNota &c, int linhaCampo, const QString &texto) {
-  QString t = QString(c.fixo) + texto;
-  if (c.ajuste == ajCorta) t = t.left(c.largura);
-  else if (c.ajuste == ajDireita) t = AlinhaDireita(t, c.largura);
-  if (c.fonte.Text() == "[]") P.Imp(linhaCampo, c.coluna, t);
-  else P.ImpF(linhaCampo, c.coluna, t, c.fonte);
-}
+void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &texto) { ImprimeCampoNota(P, c, linhaCampo, texto); }
 
 void TImpressao::Banda(const TBanda &b, TDataSet &d, int linhaBanda) {
   for (const TCampoNota &c : b) Imprime(c, linhaBanda ? linhaBanda : c.linha, Valor(c, d));
@@ -142,9 +174,10 @@ void TImpressao::ImprimeLinhasTexto(const QString &Texto) {
     }
     return;
   }
-  const int antes = linha;
-  ::ImprimeLinhasTexto(P, L.colunaObservacao, Texto, linha);
-  corpo += linha - antes;
+  ::ImprimeLinhasTexto(P, linha, L.colunaObservacao, Texto, [this] {
+    ++linha;
+    ++corpo;
+  });
 }
 
 // The header of a sheet; on a layout with continuation sheets it starts the sheet's body.
@@ -155,22 +188,7 @@ void TImpressao::Cabecalho() {
 }
 
 // Run before every body line of a layout with continuation sheets.
-void TImpressao::Transporte() {
-  const TContinuacao &c = L.continuacao;
-  if (corpo <= c.limite && linha <= c.ultimaLinhaCorpo) return;
-  const QString transportar = "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", total);
-  P.Imp(linha, c.colunaTransporte, transportar);
-  for (const TCampoNota &a : c.asteriscos)
-    if (a.linha != linha || a.coluna + int(strlen(a.fixo)) <= c.colunaTransporte ||
-        a.coluna >= c.colunaTransporte + transportar.size())
-      Imprime(a, a.linha, {});
-  P.Novapagina();
-  Cabecalho();
-  ++linha;
-  P.Imp(linha, c.colunaTransporte, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", total));
-  corpo = 2;
-  ++linha;
-}
+void TImpressao::Transporte() { ImprimeTransporte(P, L.continuacao, linha, corpo, total, false, [this] { Cabecalho(); }); }
 
 void TImpressao::LinhaCorpo() {
   ++linha;
@@ -581,17 +599,7 @@ void ImprimeTextoQuebrado(TRDprint &P, const TPecasTexto &Pecas, const QString &
 }
 
 void ImprimeLinhasTexto(TRDprint &P, int Coluna, const QString &Texto, int &Linha) {
-  QString t = RemoveCaracteresEspeciais(Texto);
-  if (!t.contains('\r')) {
-    P.Imp(Linha, Coluna, t);
-    return;
-  }
-  for (int cr; (cr = (t.remove('\n'), int(t.indexOf('\r')))) >= 0;) {
-    P.Imp(Linha, Coluna, t.left(cr + 1));
-    t = t.mid(cr + 1);
-    ++Linha;
-  }
-  P.Imp(Linha, Coluna, t);
+  ImprimeLinhasTexto(P, Linha, Coluna, Texto, [&Linha] { ++Linha; });
 }
 
 void PortaPorTipoFaturamento(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca) {

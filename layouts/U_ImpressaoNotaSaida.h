@@ -123,8 +123,9 @@ QString FreteImpresso(TF_Nota_Faturada &F, TDataSet &Nota);
 void AbreNotasSelecionadas(TF_Nota_Faturada &F);
 // A band field's text: a field of the dataset, or a computed value named above.
 QString ValorNota(TF_Nota_Faturada &F, const TCampoNota &c, TDataSet &d);
-// The field's fixed text and value, cut or aligned to its width, at its column and font.
-void ImprimeCampo(TRDprint &P, const TCampoNota &c, int Linha, const QString &Texto);
+// A field at line Linha as its band places it: the fixed text before it, cut or right-aligned
+// in its width, in its font.
+void ImprimeCampoNota(TRDprint &P, const TCampoNota &Campo, int Linha, const QString &Texto);
 // The screen's load list has orders of commission type 3 or is distributed: the rules'
 // observations are those of the order's customer.
 bool ObservacoesDoPedido(TF_Nota_Faturada &F);
@@ -152,9 +153,18 @@ using TPecasTexto = std::vector<TPecaTexto>;
 // The text joined into one line and printed piece by piece from Linha, one line each; an
 // empty piece prints nothing and takes no line.
 void ImprimeTextoQuebrado(TRDprint &P, const TPecasTexto &Pecas, const QString &Texto, int &Linha);
-// A text that may hold line breaks, from Linha at the column, one line per carriage return;
-// Linha ends on the last line printed.
+// An observation printed at Coluna from the current line Linha: whole when it holds no carriage
+// return (line feeds print as they are), else one piece per carriage return, each line feed
+// dropped before the next cut; Avanca moves Linha on after every piece so ended.
+void ImprimeLinhasTexto(TRDprint &P, const int &Linha, int Coluna, const QString &Texto, const std::function<void()> &Avanca);
+// The same, one line each: Linha ends on the last line printed.
 void ImprimeLinhasTexto(TRDprint &P, int Coluna, const QString &Texto, int &Linha);
+// Before a body line of a sheet with continuation: past the sheet's limit (or when Forca) the
+// running total is carried ("A TRANSPORTAR....") under the asterisk marks, a new sheet starts
+// with Cabecalho (which prints the header and sets Linha before the body) and the total is
+// brought forward ("DE TRANSPORTE...."); Corpo then counts the two lines of the carry.
+void ImprimeTransporte(TRDprint &P, const TContinuacao &C, int &Linha, int &Corpo, double Total, bool Forca,
+                       const std::function<void()> &Cabecalho);
 
 // The port of the note's billing type becomes RDprint's: 4 for "NS" with category "99", 5 for
 // "NA" with "150", else 3. Without a port row the clerk is told and the run ends silently.

@@ -267,7 +267,7 @@ QString TCarvela::Valor(const TCampoNota &c, TDataSet &d) const {
 void TCarvela::Banda(const TBanda &b, TDataSet &d) {
   for (const TCampoNota &c : b) {
     const QString v = *c.campo ? Valor(c, d) : QString();
-    if (!*c.campo || !v.isEmpty()) ImprimeCampo(P, c, c.linha, v);
+    if (!*c.campo || !v.isEmpty()) ImprimeCampoNota(P, c, c.linha, v);
   }
 }
 
@@ -295,7 +295,7 @@ void TCarvela::Corpo() {
     if (!i.FieldByName("CODIGO_PRODUTO")->IsNull()) {
       for (const TCampoNota &c : L.itens)
         if (QString(c.campo) != "QUANTIDADE" || i.FieldByName("QUANTIDADE")->AsFloat() != 0)
-          ImprimeCampo(P, c, l, Valor(c, i));
+          ImprimeCampoNota(P, c, l, Valor(c, i));
     } else if (i.FieldByName("OBSERVACAO_CORPO")->IsNull()) {
       P.Imp(l, L.colunaTexto, i.FieldByName("DESCRICAO")->AsString().left(40));
       if (i.FieldByName("TOTAL_ITEM")->AsFloat() > 0)
@@ -354,7 +354,7 @@ void TCarvela::Observacoes(int folhas) {
     for (; !corpo.Eof(); corpo.Next()) ImprimeTextoQuebrado(P, L.pecas, corpo.FieldByName("OBSERVACAO")->AsString(), linha);
   } catch (const EDatabaseError &) {
   }
-  if (folhas > 1 && L.portaria.linha) ImprimeCampo(P, L.portaria, L.portaria.linha, {});
+  if (folhas > 1 && L.portaria.linha) ImprimeCampoNota(P, L.portaria, L.portaria.linha, {});
 
   F.Q_Parametros->Close();
   F.Q_Parametros->ParamByName("empresa")->SetValue(RetornaEmpresa());
@@ -374,7 +374,7 @@ void TCarvela::Observacoes(int folhas) {
 
 void TCarvela::Nacional(int folhas) {
   if (F.Q_Parametros->FieldByName("PERCENTUAL_BASE")->AsFloat() == 0) {
-    ImprimeCampo(P, L.tituloResumo, L.tituloResumo.linha, {});
+    ImprimeCampoNota(P, L.tituloResumo, L.tituloResumo.linha, {});
     linha = L.tituloResumo.linha;
     ImprimeResumoIcms(F, {2, 11, 24, 49, 66}, 22, linha);
   }
@@ -514,7 +514,7 @@ void TCarvela::Nota() {
     Banda(L.cabecalho, N);
     if (L.selo.linha && F.Q_Parametros->Active() && !F.Q_Parametros->Eof() &&
         F.Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsInteger() == 1)
-      ImprimeCampo(P, L.selo, L.selo.linha, N.FieldByName("SELO_FISCAL")->AsString());
+      ImprimeCampoNota(P, L.selo, L.selo.linha, N.FieldByName("SELO_FISCAL")->AsString());
     Corpo();
     const QVariant serie = SerieEmpresa(F, N, L.marca);
     P.Fechar();

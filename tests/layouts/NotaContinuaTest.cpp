@@ -2,6 +2,7 @@
 // list 33201: goldens of the demo notes, the carry-over from sheet to sheet at each form's
 // limits, the hand-over of plant notes and the item rows of every kind.
 #include "NotaSaidaFixture.h"
+#include "SalvaPdf.h"
 
 #include <QDir>
 #include <QProcess>

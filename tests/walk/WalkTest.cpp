@@ -1783,19 +1783,26 @@ TEST_F(ImpressaoPorNome, ImprimeAsNotasDeDevolucaoComAPropriedadeDoCliente) {
   });
 }
 
-// The plant's own layouts are not installed yet: the screen says which one it looked for.
-TEST_F(Dia, ADevolucaoSemOLayoutDaPlantaDizQualFaltou) {
+// The day's return printed on Vantero's own form: numbered and marked printed once it printed.
+TEST_F(Dia, ImprimeADevolucaoNoFormularioDaVantero) {
   Caminha([this](Clerk &c) {
-    c.Step("devolucoes-notas-saida-sem-layout");
+    c.Step("devolucoes-notas-saida-vantero");
     c.Menu("devolucao_nota_saida");
     c.Window(DevolucoesNotas);
-    c.ClickCell(DevolucoesNotas, "DBGrid1", "Devolução", "92500", "Nota");
-    c.Click(DevolucoesNotas, "B_Visualiza");
-    c.Answer("O layout ex_impressao_nota_devolucao_vantero não foi encontrado.", "OK");
+    c.ClickCell(DevolucoesNotas, "DBGrid1", "Devolução", "211001", "Nota");
+    c.Grab();
+    c.Click(DevolucoesNotas, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-NotaDevolucao.grid.txt"); }, "a nota de devolução impressa", 30000);
+    const QString pagina = Pagina("001-NotaDevolucao");
+    EXPECT_TRUE(pagina.contains("1002 - ATACADAO CENTRO OESTE LTDA")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("NOTA FISCAL Nro. 1201 EMITIDA EM:"));
+    EXPECT_EQ(c.Cell(DevolucoesNotas, "DBGrid1", "Devolução", "211001", "Situação"), "Impressa");
+    c.Grab();
     c.Close(DevolucoesNotas);
     c.Gone(DevolucoesNotas);
   });
-  EXPECT_TRUE(Impressos().filter("NotaDevolucao").isEmpty());
+  EXPECT_EQ(Banco("select situacao || ' ' || numero_nota_entrada from kovra_ven.devolucao_cliente where id_devolucao_cliente = 211001"),
+            "I 1240");
 }
 
 // The plant's certificate layouts installed in Vendix: Fiscal > Certificado de Inspeção, the
