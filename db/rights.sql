@@ -215,3 +215,6 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
      kovra_fin.tipo_contrato, kovra_fin.parametro_local_cobranca, kovra_fin.parametros_empenho,
      kovra_fin.conta_corrente_entidade, kovra_fin.ocorrencia_pagar_usuario, kovra_acad.pessoa, kovra_acad.curso, kovra_acad.serie, kovra_acad.matricula
   FROM kovra_user;
+
+-- Trip monitoring keeps the provider's id of a driver or delivery assistant in the employee's row.
+GRANT UPDATE (id_motorista_trafegus) ON kovra_rh.funcionario TO kovra_user;

@@ -77,9 +77,15 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
       "  LEFT JOIN KOVRA_VEN.ENTIDADE EM ON EM.ID_ENTIDADE = F.ID_ENTIDADE\n"
       " WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
       " ORDER BY P.SEQUENCIAL_PEDIDO");
-  Q_ValidaStatusRomaneio = NovaQuery(this, "Q_ValidaStatusRomaneio",
-                                     "SELECT NVL(STATUS_MONITORAMENTO, '0') STATUS_MONITORAMENTO\n"
-                                     "  FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  Q_ValidaStatusRomaneio = NovaQuery(
+      this, "Q_ValidaStatusRomaneio",
+      "SELECT NVL(STATUS_MONITORAMENTO, '0') STATUS_MONITORAMENTO,\n"
+      "       CASE WHEN INSTR(ID_INTEGRACAO_APISUL, '/') > 0\n"
+      "            THEN SUBSTR(ID_INTEGRACAO_APISUL, 1, INSTR(ID_INTEGRACAO_APISUL, '/') - 1) END NUMEROSMP,\n"
+      "       CASE WHEN INSTR(ID_INTEGRACAO_APISUL, '/') > 0\n"
+      "            THEN SUBSTR(ID_INTEGRACAO_APISUL, INSTR(ID_INTEGRACAO_APISUL, '/') + 1)\n"
+      "            ELSE ID_INTEGRACAO_APISUL END ANOSMP\n"
+      "  FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
   Q_ValidaRotaIdRomaneio = NovaQuery(this, "Q_ValidaRotaIdRomaneio",
                                      "SELECT ROTA_MONITORAMENTO_ID, SEQUENCIAL_PEDIDO FROM KOVRA_VEN.PEDIDO\n"
                                      " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND ROTA_MONITORAMENTO_ID IS NULL\n"
@@ -110,6 +116,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
       "  FROM KOVRA_MAT.INTEGRACAO_RECURSO R\n"
       "  JOIN KOVRA_MAT.INTEGRACAO_API A ON A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API\n"
       " WHERE A.ID_INTEGRACAO_API = :ID_INTEGRACAO_API AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)");
+  CriaDatasetsTrafegus();
   DS_Romaneio = new TDataSource(this);
   DS_Romaneio->SetDataSet(Q_Romaneio);
 
@@ -150,6 +157,9 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
   memoRetorno->SetAlign(alClient);
   memoRetorno->SetReadOnly(true);
   memoRetorno->SetScrollBars(ssVertical);
+  mmRequest = CreateControl<TMemo>(this, gbProgresso, "mmRequest");
+  mmRequest->SetVisible(false);
+  HTTPRIO->OnBeforeExecute = [this](const QString &metodo, QByteArray &pedido) { HTTPRIOBeforeExecute(metodo, pedido); };
 
   btn_Envia->OnClick = [this](TComponent *s) { btn_EnviaClick(s); };
   btnCorrige->OnClick = [this](TComponent *s) { btnCorrigeClick(s); };
@@ -196,6 +206,18 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double, double) {
   Q_Romaneio->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(vSequencialRomaneio);
   Q_Romaneio->Open();
   if (Layout() == "P") dbCodTransportador->SetDataField("CODIGO_MOTORISTA");
+  if (Layout() == "T") {
+    for (TQuery *q : {Q_BuscaAjudanteRomaneio, Q_InserirViagemTrafegus}) {
+      q->Close();
+      q->ParamByName("CODIGO_EMPRESA")->SetAsInteger(vCodigoEmpresa);
+      q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(vSequencialRomaneio);
+      q->Open();
+    }
+  }
+}
+
+void TF_IntegracaoMonitoramentoViagens::HTTPRIOBeforeExecute(const QString &, QByteArray &SOAPRequest) {
+  mmRequest->Lines()->SetText(QString::fromUtf8(SOAPRequest));
 }
 
 // The datasets of the Ravex flows, which come with that provider.
@@ -306,7 +328,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, const QS
     exibirLog("Integração Monitoramento de Viagens..", clBlack);
     if (ConfirmarCarregamento(AIdAPI, "confirmarCarregamento")) LiberarViagem(AIdAPI, "consultarliberacaoViagem");
   } else if (AIntegracao == "T") {
-    FaltaFluxo("o envio da viagem à Trafegus");
+    EnviaViagemTrafegus(AIdAPI);
   }
   return {};
 }
@@ -322,7 +344,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI, const 
     if (estado == "1" && !LiberarViagem(AIdAPI, "liberarViagem")) return {};
     if (estado == "2") ConsultarLiberacaoViagem(AIdAPI, "consultaliberacaoViagem");
   } else if (AIntegracao == "T" && estado == "1") {
-    FaltaFluxo("a confirmação da viagem à Trafegus");
+    AtualizarViagem(AIdAPI, "AtualizarViagem");
   }
   return {};
 }
@@ -337,7 +359,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, const 
   if (AIntegracao == "P")
     ReverterLiberacaoViagem(AIdAPI, "reverterliberacaoViagem");
   else if (AIntegracao == "T" && (estado == "1" || estado == "2"))
-    FaltaFluxo("o cancelamento da viagem à Trafegus");
+    CancelarViagem(AIdAPI, "cancelarViagem");
   return {};
 }
 

@@ -442,3 +442,33 @@ TEST_F(MonitoramentoViagens, ScreenAfterAFailedSend) {
 }
 
 }  // namespace
+
+namespace {
+
+// The SMP key splits at its first slash into number and year; each SOAP request the screen
+// sends is kept in its hidden request memo.
+TEST_F(MonitoramentoViagens, SmpKeySplitsAtItsFirstSlashAndSoapRequestsAreKept) {
+  const struct {
+    const char *chave, *numero, *ano;
+  } casos[] = {{"'4711/2026'", "4711", "2026"}, {"'4711/2026/B'", "4711", "2026/B"}, {"'4711'", "", "4711"},
+               {"NULL", "", ""}};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.chave);
+    testDb.Exec(QString("UPDATE kovra_ven.romaneio SET id_integracao_apisul = %1 WHERE sequencial_romaneio = %2")
+                    .arg(c.chave)
+                    .arg(kRomaneio));
+    auto tela = Tela();
+    tela->actionButton = "Envia";
+    tela->ValidaParametrizacao(kApi, "P");
+    EXPECT_EQ(tela->Q_ValidaStatusRomaneio->FieldByName("NUMEROSMP")->IsNull(), QString(c.numero).isEmpty());
+    EXPECT_EQ(tela->Q_ValidaStatusRomaneio->FieldByName("NUMEROSMP")->AsString(), c.numero);
+    EXPECT_EQ(tela->Q_ValidaStatusRomaneio->FieldByName("ANOSMP")->AsString(), c.ano);
+  }
+  auto tela = Tela();
+  QByteArray pedido = "<soap:Envelope><soap:Body><consultarSMP/></soap:Body></soap:Envelope>";
+  tela->HTTPRIO->OnBeforeExecute("consultarSMP", pedido);
+  EXPECT_EQ(tela->mmRequest->Lines()->Text().trimmed(), QString::fromUtf8(pedido));
+  EXPECT_FALSE(tela->mmRequest->Visible());
+}
+
+}  // namespace
