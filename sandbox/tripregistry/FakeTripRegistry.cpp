@@ -68,10 +68,11 @@ void FakeTripRegistry::AddTrip(int codViagem, Situacao estado) {
   viagens[codViagem] = TViagem{{}, estado};
 }
 
-void FakeTripRegistry::ScriptFailure(Falha f, int delayMs) {
+void FakeTripRegistry::ScriptFailure(Falha f, int delayMs, const QString &resource) {
   std::lock_guard lock(mutex);
   falha = f;
   espera = delayMs;
+  recursoFalha = resource;
 }
 
 void FakeTripRegistry::RefuseNextStatusChange() {
@@ -91,8 +92,9 @@ QJsonObject FakeTripRegistry::Trip(int codViagem) const {
 
 FakeReply FakeTripRegistry::Serve(const FakeRequest &request) {
   std::lock_guard lock(mutex);
-  const Falha f = falha;
-  falha = Nenhuma;
+  const bool alvo = recursoFalha.isEmpty() || request.Path.section('/', 4, 4) == recursoFalha;
+  const Falha f = alvo ? falha : Nenhuma;
+  if (alvo) falha = Nenhuma;
   switch (f) {
   case TempoEsgotado: return FakeReply(200, "{}", "application/json", {}, espera);
   case Erro500: return FakeReply(500, "<html><body>Internal Server Error</body></html>", "text/html");

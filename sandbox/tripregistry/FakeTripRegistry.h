@@ -43,8 +43,9 @@ public:
   bool Knows(const QString &kind, const QString &key) const;
   // A trip the service already has (the demo's load lists sent before).
   void AddTrip(int codViagem, Situacao estado);
-  // The next request fails so (TempoEsgotado holds the reply that many milliseconds).
-  void ScriptFailure(Falha falha, int delayMs = 0);
+  // The next request fails so (TempoEsgotado holds the reply that many milliseconds); with a
+  // resource ("viagem", "motorista", …), the next request to it.
+  void ScriptFailure(Falha falha, int delayMs = 0, const QString &resource = {});
   // The next status change is refused with 400.
   void RefuseNextStatusChange();
   // -1 for an unknown trip.
@@ -72,6 +73,7 @@ private:
   int proximoCodigo = 5000;
   Falha falha = Nenhuma;
   int espera = 0;
+  QString recursoFalha;
   bool recusaMudanca = false;
 };
 

@@ -353,6 +353,99 @@ TEST_F(MonitoramentoTrafegus, StatusChangesTheTripCannotTakeLeaveTheState) {
   EXPECT_EQ(Linhas(*tela).last(), "Viagem Efetivada com sucesso!");
 }
 
+TEST_F(MonitoramentoTrafegus, RefusedParametersAndStatesShowTheirLinesAndSendNothing) {
+  const struct {
+    const char *pgr, *estado, *acao;
+    QStringList linhas;
+  } casos[] = {
+      {"NULL", "'1'", "Envia",
+       {"Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. Verifique nos "
+        "Parâmetros Comerciais, aba Sistema Monitoramento",
+        "Atenção Viagem Agendada, utilize a opção resolve!"}},
+      {"88", "'2'", "Envia", {"Atenção Viagem Enviada!"}},
+      {"88", "'3'", "Envia", {"Atenção Viagem Cancelada"}},
+      {"88", "'3'", "Cancela", {"Atenção, Viagem Cancelada"}},
+      {"88", "NULL", "Resolve", {"Atenção, viagem não enviada, utilize o botão Envia"}},
+      {"88", "NULL", "Cancela", {"Executando Autenticação"}},  // nothing to cancel
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(std::string(c.estado) + " " + c.acao);
+    testDb.Exec(QString("UPDATE kovra_ven.parametros SET codigo_pgr_padrao = %1 WHERE codigo_empresa = 1").arg(c.pgr));
+    testDb.Exec(QString("UPDATE kovra_ven.romaneio SET status_monitoramento = %1 WHERE sequencial_romaneio = %2")
+                    .arg(c.estado)
+                    .arg(kRomaneio));
+    auto tela = Tela();
+    if (QString(c.acao) == "Envia") tela->btn_EnviaClick(nullptr);
+    if (QString(c.acao) == "Resolve") tela->btnCorrigeClick(nullptr);
+    if (QString(c.acao) == "Cancela") Cancela(*tela);
+    EXPECT_EQ(Linhas(*tela), c.linhas);
+  }
+  EXPECT_TRUE(fake.Requests().empty());
+  EXPECT_TRUE(Log().empty());
+}
+
+// With every record known only the searches go before the trip.
+TEST_F(MonitoramentoTrafegus, TripHeadersAssistantsCancelledLoadListsAndTheInsertionsFailure) {
+  fake.AddRecord("veiculo", "FRG1A71", 1);
+  fake.AddRecord("motorista", kCpfMotorista, 2);
+  fake.AddRecord("ajudante", kCpfAjudante, 3);
+  fake.AddRecord("transportador", kCnpj, 4);
+  const auto envia = [&] {
+    testDb.Exec("UPDATE kovra_ven.romaneio SET status_monitoramento = NULL WHERE sequencial_romaneio = 97101");
+    const size_t antes = fake.Requests().size();
+    auto tela = Tela();
+    tela->btn_EnviaClick(nullptr);
+    std::vector<FakeRequest> feitos = fake.Requests();
+    feitos.erase(feitos.begin(), feitos.begin() + long(antes));
+    return std::make_pair(Linhas(*tela), feitos);
+  };
+  const auto viagem = [](const std::vector<FakeRequest> &feitos) {
+    for (const FakeRequest &r : feitos)
+      if (r.Method == "POST" && r.Path.endsWith("/viagem"))
+        return QJsonDocument::fromJson(r.Body).object().value("viagem").toArray().first().toObject();
+    return QJsonObject();
+  };
+  {
+    SCOPED_TRACE("every note within the state");
+    testDb.Exec("UPDATE kovra_mat.nota_saida SET uf_dest = 'SP' WHERE sequencial_romaneio = 97101");
+    const auto [linhas, feitos] = envia();
+    EXPECT_EQ(viagem(feitos).value("viag_ttra_codigo").toString(), "1");
+    EXPECT_EQ(feitos.size(), 6u);
+  }
+  {
+    SCOPED_TRACE("only a second assistant: the search goes to the bare address");
+    testDb.Exec("UPDATE kovra_ven.romaneio SET codigo_entregador = NULL, codigo_entregador2 = 97102 "
+                "WHERE sequencial_romaneio = 97101");
+    const auto [linhas, feitos] = envia();
+    ASSERT_GE(feitos.size(), 3u);
+    EXPECT_EQ(feitos[2].Method + ' ' + feitos[2].Path, "GET /trafegus/ws/rest/ajudante/");
+    EXPECT_EQ(feitos[3].Method + ' ' + feitos[3].Path, "POST /trafegus/ws/rest/ajudante");
+    EXPECT_TRUE(linhas.contains(QString("Falha! CPF inv?lido: "))) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.last(), "Viagem Efetivada com sucesso!");  // a refused assistant does not stop the send
+  }
+  {
+    SCOPED_TRACE("a cancelled load list has no carrier to search: its creation is refused and no trip goes");
+    testDb.Exec("UPDATE kovra_ven.romaneio SET situacao = 'C' WHERE sequencial_romaneio = 97101");
+    const auto [linhas, feitos] = envia();
+    EXPECT_EQ(feitos.back().Method + ' ' + feitos.back().Path, "POST /trafegus/ws/rest/transportador");
+    EXPECT_EQ(linhas.last(), "Falha! CNPJ inv?lido: ");
+    EXPECT_EQ(Valor("SELECT NVL(status_monitoramento, '0') FROM kovra_ven.romaneio WHERE sequencial_romaneio = 97101"),
+              "0");
+    testDb.Exec("UPDATE kovra_ven.romaneio SET situacao = 'A' WHERE sequencial_romaneio = 97101");
+  }
+  {
+    SCOPED_TRACE("an insertion answered 404");
+    testDb.Exec("DELETE FROM kovra_mat.integracao_log");
+    fake.ScriptFailure(FakeTripRegistry::NaoEncontrado, 0, "viagem");
+    const auto [linhas, feitos] = envia();
+    EXPECT_EQ(linhas.mid(linhas.size() - 2), (QStringList{"Atenção! Falha no Envio de Viagem - ",
+                                                           "Falha de Comunicação, verifique a URL no Cadastro de API"}));
+    EXPECT_EQ(Log().back()[0] + " | " + Log().back()[2], QString("InserirViagem Romaneio: 97101 INCLUSÃO | InserirViagem"));
+    EXPECT_EQ(Valor("SELECT NVL(status_monitoramento, '0') FROM kovra_ven.romaneio WHERE sequencial_romaneio = 97101"),
+              "0");
+  }
+}
+
 TEST_F(MonitoramentoTrafegus, ScreenAfterAFailedSend) {
   fake.ScriptFailure(FakeTripRegistry::NaoEncontrado);
   auto tela = Tela();
