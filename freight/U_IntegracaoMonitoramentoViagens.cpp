@@ -5,6 +5,7 @@
 #include <SysUtils.h>
 
 #include "SemSubsistema.h"
+#include "U_KOVRA.h"
 
 TF_IntegracaoMonitoramentoViagens *F_IntegracaoMonitoramentoViagens = nullptr;
 TLogGerenciadorViagem *LogGerenciadorViagem = nullptr;
@@ -13,14 +14,6 @@ int TF_IntegracaoMonitoramentoViagens::TempoLimite = 30000;
 namespace {
 
 const QString CaptionBase = "Integração Monioramento de Viagem";
-
-TQuery *NovaQuery(TComponent *owner, const QString &nome, const QString &sql) {
-  auto *q = new TQuery(owner);
-  q->SetName(nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
 
 TButton *Botao(TComponent *owner, TWinControl *parent, const QString &nome, const QString &caption, int left,
                bool visivel) {
@@ -54,12 +47,12 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
   SetColor(clWhite);
   SetPosition(poDesktopCenter);
 
-  Q_Parametros = NovaQuery(
+  Q_Parametros = ConsultaNomeada(
       this, "Q_Parametros",
       "SELECT LAYOUT_INTEGRACAO, ID_API_CARGA_PATHFIND, ID_API_CARGA_TRAFEGUS, CODIGO_PGR_PADRAO, ID_API_RAVEX,\n"
       "       ID_EMPRESA_RAVEX, ID_EMBARCADOR_RAVEX, ID_API_APISUL, CNPJ_EMBARCADOR_APISULLOG\n"
       "  FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_Romaneio = NovaQuery(
+  Q_Romaneio = ConsultaNomeada(
       this, "Q_Romaneio",
       "SELECT NVL(R.ID_VIAGEM_TRAFEGUS, 0) ID_VIAGEM_TRAFEGUS, NVL(P.ROTA_MONITORAMENTO_ID, '0') ROTA_MONITORAMENTO_ID,\n"
       "       LPAD(CAST(P.SEQUENCIAL_PEDIDO AS VARCHAR(15)), 15, '0') SEQUENCIAL_PEDIDO,\n"
@@ -77,7 +70,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
       "  LEFT JOIN KOVRA_VEN.ENTIDADE EM ON EM.ID_ENTIDADE = F.ID_ENTIDADE\n"
       " WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
       " ORDER BY P.SEQUENCIAL_PEDIDO");
-  Q_ValidaStatusRomaneio = NovaQuery(
+  Q_ValidaStatusRomaneio = ConsultaNomeada(
       this, "Q_ValidaStatusRomaneio",
       "SELECT NVL(STATUS_MONITORAMENTO, '0') STATUS_MONITORAMENTO,\n"
       "       CASE WHEN INSTR(ID_INTEGRACAO_APISUL, '/') > 0\n"
@@ -86,18 +79,18 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
       "            THEN SUBSTR(ID_INTEGRACAO_APISUL, INSTR(ID_INTEGRACAO_APISUL, '/') + 1)\n"
       "            ELSE ID_INTEGRACAO_APISUL END ANOSMP\n"
       "  FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-  Q_ValidaRotaIdRomaneio = NovaQuery(this, "Q_ValidaRotaIdRomaneio",
+  Q_ValidaRotaIdRomaneio = ConsultaNomeada(this, "Q_ValidaRotaIdRomaneio",
                                      "SELECT ROTA_MONITORAMENTO_ID, SEQUENCIAL_PEDIDO FROM KOVRA_VEN.PEDIDO\n"
                                      " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND ROTA_MONITORAMENTO_ID IS NULL\n"
                                      " ORDER BY SEQUENCIAL_PEDIDO");
-  Q_ValidaRotaMonitoramentoPOI = NovaQuery(
+  Q_ValidaRotaMonitoramentoPOI = ConsultaNomeada(
       this, "Q_ValidaRotaMonitoramentoPOI",
       "SELECT DISTINCT ROTA_MONITORAMENTO_POI, ROTA_MONITORAMENTO_ID FROM KOVRA_VEN.PEDIDO\n"
       " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND ROTA_MONITORAMENTO_POI IS NOT NULL\n"
       " ORDER BY ROTA_MONITORAMENTO_ID, ROTA_MONITORAMENTO_POI");
   // The credentials stay in the registry (the clerk's role cannot select them): the row tells
   // only whether they are there, through the secret rule's reader.
-  Q_ParametrosIntegracao = NovaQuery(
+  Q_ParametrosIntegracao = ConsultaNomeada(
       this, "Q_ParametrosIntegracao",
       "SELECT A.ID_INTEGRACAO_API, A.NOME INTEGRACAO, TRIM(A.DOMINIO) OPERADOR,\n"
       "       CASE WHEN KOVRA.SEGREDO('kovra_mat.integracao_api.usuario', A.ID_INTEGRACAO_API) IS NULL OR\n"
@@ -108,7 +101,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
       "  FROM KOVRA_MAT.INTEGRACAO_RECURSO R\n"
       "  JOIN KOVRA_MAT.INTEGRACAO_API A ON A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API\n"
       " WHERE A.ID_INTEGRACAO_API = :ID_INTEGRACAO_API AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)");
-  Q_ValidaToken = NovaQuery(
+  Q_ValidaToken = ConsultaNomeada(
       this, "Q_ValidaToken",
       "SELECT A.NOME INTEGRACAO, UPPER(R.NOME_RECURSO) NOME_RECURSO,\n"
       "       CASE WHEN KOVRA.SEGREDO('kovra_mat.integracao_api.token', A.ID_INTEGRACAO_API) IS NULL THEN 0 ELSE 1\n"

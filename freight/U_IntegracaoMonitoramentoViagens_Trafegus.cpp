@@ -24,13 +24,6 @@ QString Campo(TQuery *q, const QString &nome) {
   return q->Active() && !q->IsEmpty() ? q->FieldByName(nome)->AsString() : QString();
 }
 
-void Reabre(TQuery *q, double romaneio, int empresa) {
-  q->Close();
-  q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
-  q->ParamByName("CODIGO_EMPRESA")->SetAsInteger(empresa);
-  q->Open();
-}
-
 void Executa(const QString &sql, const QString &valor, const QString &chave) {
   TQuery q;
   q.SetDatabaseName("Data_Base");
@@ -266,7 +259,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(double AIdAPI, const QStr
   return EnviaCadastro(kAjudante, entidade, entidade, AIdAPI, ARecurso);
 }
 bool TF_IntegracaoMonitoramentoViagens::BuscarTransportador(double AIdAPI, const QString &ARecurso) {
-  Reabre(Q_InserirViagemTrafegus, vSequencialRomaneio, vCodigoEmpresa);
+  AbreTrafegus(Q_InserirViagemTrafegus);
   const QString documento = Campo(Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR");
   return BuscaCadastro(kTransportador, Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR", documento, documento,
                        AIdAPI, ARecurso);

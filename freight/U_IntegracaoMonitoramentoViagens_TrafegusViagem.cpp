@@ -5,6 +5,8 @@
 
 #include <SysUtils.h>
 
+#include "U_KOVRA.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -58,14 +60,6 @@ const QString kConhecimentos =
     "   AND :CODIGO_EMPRESA IN (0, NS.CODIGO_EMPRESA) %2\n"
     " ORDER BY ORDEM, CT.ID_CTE";
 
-TQuery *Consulta(TComponent *owner, const QString &nome, const QString &sql) {
-  auto *q = new TQuery(owner);
-  q->SetName(nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 TJSONValue Texto(TQuery *q, const QString &campo) { return TJSONValue::String(q->FieldByName(campo)->AsString()); }
 
 // A place of the trip from a row; the origin reads its own column names.
@@ -108,7 +102,7 @@ QString ValorCarga(QString valor) {
 }  // namespace
 
 void TF_IntegracaoMonitoramentoViagens::CriaDatasetsTrafegus() {
-  Q_BuscaAjudanteRomaneio = Consulta(
+  Q_BuscaAjudanteRomaneio = ConsultaNomeada(
       this, "Q_BuscaAjudanteRomaneio",
       "SELECT T.RAZAO_SOCIAL, M.NOME MOTORISTA_NOME,\n"
       "       A1.ID_ENTIDADE ID_ENTIDADE_ENTREGADOR, E1.CPF_CNPJ CPF_CNPJ_ENTREGADOR, A1.NOME ENTREGADOR_NOME,\n"
@@ -124,7 +118,7 @@ void TF_IntegracaoMonitoramentoViagens::CriaDatasetsTrafegus() {
       "  LEFT JOIN KOVRA_VEN.ENTIDADE E2 ON E2.ID_ENTIDADE = A2.ID_ENTIDADE\n"
       "  LEFT JOIN KOVRA_FRO.EQUIPAMENTO V ON V.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
       " WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-  Q_InserirViagemTrafegus = Consulta(
+  Q_InserirViagemTrafegus = ConsultaNomeada(
       this, "Q_InserirViagemTrafegus",
       "SELECT R.SEQUENCIAL_ROMANEIO VIAG_CODIGO_EXTERNO,\n"
       "       CASE WHEN SUM(CASE WHEN NS.UF_DEST <> NS.UF THEN 1 ELSE 0 END) = 0 THEN '1' ELSE '2' END VIAG_TTRA_CODIGO,\n"
@@ -137,28 +131,28 @@ void TF_IntegracaoMonitoramentoViagens::CriaDatasetsTrafegus() {
       " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND :CODIGO_EMPRESA IN (0, R.CODIGO_EMPRESA)\n"
       "   AND NVL(R.SITUACAO, ' ') <> 'C'\n"
       " GROUP BY R.SEQUENCIAL_ROMANEIO, PA.CODIGO_PGR_PADRAO, T.CGC, T.RAZAO_SOCIAL, T.ID_ENTIDADE");
-  Q_VeiculoTrafegus = Consulta(this, "Q_VeiculoTrafegus",
+  Q_VeiculoTrafegus = ConsultaNomeada(this, "Q_VeiculoTrafegus",
                                "SELECT V.NUMERO_PLACA PLACA, V.UF_PLACA FROM KOVRA_VEN.ROMANEIO R\n"
                                "  JOIN KOVRA_FRO.EQUIPAMENTO V ON V.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
                                " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
                                "   AND :CODIGO_EMPRESA IN (0, R.CODIGO_EMPRESA)");
-  Q_MotoristaTrafegus = Consulta(this, "Q_MotoristaTrafegus",
+  Q_MotoristaTrafegus = ConsultaNomeada(this, "Q_MotoristaTrafegus",
                                  "SELECT E.CPF_CNPJ CPF_MOTO, F.NOME FROM KOVRA_VEN.ROMANEIO R\n"
                                  "  JOIN KOVRA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
                                  "  LEFT JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
                                  " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
                                  "   AND :CODIGO_EMPRESA IN (0, R.CODIGO_EMPRESA)");
-  Q_OrigemEmpresaTrafegus = Consulta(
+  Q_OrigemEmpresaTrafegus = ConsultaNomeada(
       this, "Q_OrigemEmpresaTrafegus",
       "SELECT E.NOME_FANTASIA, E.ENDERECO, E.CEP, E.NUMERO, E.BAIRRO, E.CIDADE, E.UF,\n"
       "       (SELECT MAX(C.LATITUDE) FROM KOVRA_FIN.CLIENTE C WHERE C.CGC = E.CGC) REFE_LATITUDE,\n"
       "       (SELECT MAX(C.LONGITUDE) FROM KOVRA_FIN.CLIENTE C WHERE C.CGC = E.CGC) REFE_LONGITUDE\n"
       "  FROM KOVRA_VEN.ROMANEIO R JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
       " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND :CODIGO_EMPRESA IN (0, R.CODIGO_EMPRESA)");
-  Q_LocalEntregaTrafegus = Consulta(this, "Q_LocalEntregaTrafegus", LocalEntrega(kEnderecoNumero, ""));
-  Q_ConhecimentosTrafegus = Consulta(this, "Q_ConhecimentosTrafegus",
+  Q_LocalEntregaTrafegus = ConsultaNomeada(this, "Q_LocalEntregaTrafegus", LocalEntrega(kEnderecoNumero, ""));
+  Q_ConhecimentosTrafegus = ConsultaNomeada(this, "Q_ConhecimentosTrafegus",
                                      QString(kConhecimentos).arg("0", "AND NS.CODIGO_CLIENTE = :CODIGO_CLIENTE"));
-  Q_NFeConhecimentosTrafegus = Consulta(
+  Q_NFeConhecimentosTrafegus = ConsultaNomeada(
       this, "Q_NFeConhecimentosTrafegus",
       "SELECT NF.NUMERO VNFI_NUMERO, NS.SEQUENCIAL_PEDIDO VNFI_PEDIDO, NF.VALOR_TOTAL VNFI_VALOR\n"
       "  FROM KOVRA_MAT.NOTA_SAIDA NS JOIN KOVRA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
@@ -168,9 +162,9 @@ void TF_IntegracaoMonitoramentoViagens::CriaDatasetsTrafegus() {
       "                                 WHERE VP.ID_CTE = :ID_CTE AND CT.SITUACAO = 'A')\n"
       " ORDER BY NF.NUMERO");
   Q_ClienteUltimaEntregaTrafegus =
-      Consulta(this, "Q_ClienteUltimaEntregaTrafegus", LocalEntrega(Troca3("D.ENDERECO"), ""));
+      ConsultaNomeada(this, "Q_ClienteUltimaEntregaTrafegus", LocalEntrega(Troca3("D.ENDERECO"), ""));
   Q_ConhecimentoUltimaEntregaTrafegus =
-      Consulta(this, "Q_ConhecimentoUltimaEntregaTrafegus", QString(kConhecimentos).arg("P.ORDEM_CARREGAMENTO", ""));
+      ConsultaNomeada(this, "Q_ConhecimentoUltimaEntregaTrafegus", QString(kConhecimentos).arg("P.ORDEM_CARREGAMENTO", ""));
 }
 
 void TF_IntegracaoMonitoramentoViagens::AbreTrafegus(TQuery *q) {

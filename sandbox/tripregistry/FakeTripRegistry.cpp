@@ -19,12 +19,7 @@ FakeReply Recusa(const QString &campo, const QString &mensagem) {
   return Json(400, {{"error", QJsonArray{QJsonObject{{"campo", campo}, {"error", mensagem}}}}});
 }
 
-QString SoDigitos(const QString &s) {
-  QString d;
-  for (QChar c : s)
-    if (c.isDigit()) d += c;
-  return d;
-}
+QString SoDigitos(QString s) { return s.remove(QRegularExpression("\\D")); }
 
 // Plates are kept as the service writes them: upper case, no blank or hyphen.
 QString Chave(const QString &kind, const QString &valor) {

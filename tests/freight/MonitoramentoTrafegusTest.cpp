@@ -3,9 +3,8 @@
 // refusals that stop the send and the failures that end it, as the clerk sees them.
 #include "FakeTripRegistry.h"
 #include "KitConfig.h"
-#include "ModuleDatabase.h"
 #include "SysUtils.h"
-#include "U_IntegracaoMonitoramentoViagens.h"
+#include "TelaMonitoramento.h"
 
 #include <Dialogs.h>
 
@@ -22,8 +21,9 @@ namespace {
 constexpr int kApi = 9711, kRomaneio = 97101;
 const QString kCpfMotorista = "529.982.247-25", kCpfAjudante = "111.444.777-35", kCnpj = "11.222.333/0001-81";
 
-class MonitoramentoTrafegus : public ModuleDatabase {
+class MonitoramentoTrafegus : public TelaMonitoramento {
 protected:
+  MonitoramentoTrafegus() : TelaMonitoramento(kApi, kRomaneio) {}
   void SetUp() override {
     ModuleDatabase::SetUp();
     TF_IntegracaoMonitoramentoViagens::TempoLimite = 1500;
@@ -106,40 +106,12 @@ protected:
                     .arg(valor));
   }
   QString Valor(const QString &sql) { return Rows(sql)[0][0]; }
-  QString Estado() {
-    return Valor(QString("SELECT NVL(status_monitoramento, '0') FROM kovra_ven.romaneio WHERE sequencial_romaneio = %1")
-                     .arg(kRomaneio));
-  }
   // identificador, situacao, resource, mensagem_retorno: oldest first.
-  std::vector<QStringList> Log() {
-    return Rows(QString("SELECT l.identificador, l.situacao, r.nome_recurso, l.mensagem_retorno "
-                        "FROM kovra_mat.integracao_log l JOIN kovra_mat.integracao_recurso r "
-                        "ON r.id_integracao_recurso = l.id_integracao_recurso WHERE r.id_integracao_api = %1 "
-                        "ORDER BY l.id_integracao_log")
-                    .arg(kApi));
-  }
-  std::unique_ptr<TF_IntegracaoMonitoramentoViagens> Tela() {
-    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> tela(
-        F_IntegracaoMonitoramentoViagens = new TF_IntegracaoMonitoramentoViagens(nullptr));
-    tela->vCodigoEmpresa = 1;
-    tela->vSequencialRomaneio = kRomaneio;
-    tela->FormShow(nullptr);
-    return tela;
-  }
-  static QStringList Linhas(TF_IntegracaoMonitoramentoViagens &t) {
-    QStringList linhas;
-    for (int i = 0; i < t.memoRetorno->Lines()->Count(); ++i) linhas << t.memoRetorno->Lines()->Strings(i);
-    return linhas;
-  }
+  std::vector<QStringList> Log() { return LogRows("l.identificador, l.situacao, r.nome_recurso, l.mensagem_retorno"); }
   QStringList Pedidos() {
     QStringList feitos;
     for (const FakeRequest &r : fake.Requests()) feitos << r.Method + ' ' + r.Path.mid(17);
     return feitos;
-  }
-  void Cancela(TF_IntegracaoMonitoramentoViagens &t) {
-    TScriptedDialogs dialogos;
-    dialogos.Answer(mrYes, "Confirma o cancelamento");
-    t.btnCancelaClick(nullptr);
   }
 
   FakeTripRegistry fake;

@@ -3,9 +3,8 @@
 // release from confirmation to reversal, as the clerk sees it in the log panel and the grid.
 #include "FakeRouteRelease.h"
 #include "KitConfig.h"
-#include "ModuleDatabase.h"
 #include "SysUtils.h"
-#include "U_IntegracaoMonitoramentoViagens.h"
+#include "TelaMonitoramento.h"
 
 #include <Dialogs.h>
 #include <Forms.h>
@@ -17,8 +16,9 @@ namespace {
 constexpr int kApi = 9701, kRomaneio = 97001;
 const QString kSenha = "uuid-secreto-9701";
 
-class MonitoramentoViagens : public ModuleDatabase {
+class MonitoramentoViagens : public TelaMonitoramento {
 protected:
+  MonitoramentoViagens() : TelaMonitoramento(kApi, kRomaneio) {}
   void SetUp() override {
     ModuleDatabase::SetUp();
     TF_IntegracaoMonitoramentoViagens::TempoLimite = 1500;
@@ -72,42 +72,16 @@ protected:
                     .arg(estado)
                     .arg(kRomaneio));
   }
-  QString EstadoGravado() {
-    return Rows(QString("SELECT NVL(status_monitoramento, '0') FROM kovra_ven.romaneio WHERE sequencial_romaneio = %1")
-                    .arg(kRomaneio))[0][0];
-  }
+  QString EstadoGravado() { return TelaMonitoramento::Estado(); }
   // identificador, situacao, json_envio, json_retorno, resolve_integracao, resource: oldest first.
   std::vector<QStringList> Log() {
-    return Rows(QString("SELECT l.identificador, l.situacao, l.json_envio, l.json_retorno, l.resolve_integracao, "
-                        "r.nome_recurso FROM kovra_mat.integracao_log l JOIN kovra_mat.integracao_recurso r "
-                        "ON r.id_integracao_recurso = l.id_integracao_recurso WHERE r.id_integracao_api = %1 "
-                        "ORDER BY l.id_integracao_log")
-                    .arg(kApi));
-  }
-  std::unique_ptr<TF_IntegracaoMonitoramentoViagens> Tela() {
-    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> tela(
-        F_IntegracaoMonitoramentoViagens = new TF_IntegracaoMonitoramentoViagens(nullptr));
-    tela->vCodigoEmpresa = 1;
-    tela->vSequencialRomaneio = kRomaneio;
-    tela->FormShow(nullptr);
-    return tela;
-  }
-  static QStringList Linhas(TF_IntegracaoMonitoramentoViagens &t) {
-    QStringList linhas;
-    for (int i = 0; i < t.memoRetorno->Lines()->Count(); ++i) linhas << t.memoRetorno->Lines()->Strings(i);
-    return linhas;
+    return LogRows("l.identificador, l.situacao, l.json_envio, l.json_retorno, l.resolve_integracao, r.nome_recurso");
   }
   // The requests the stand-in took, as "METHOD path".
   QStringList Pedidos() {
     QStringList feitos;
     for (const FakeRequest &r : fake.Requests()) feitos << r.Method + ' ' + r.Path;
     return feitos;
-  }
-  void Cancela(TF_IntegracaoMonitoramentoViagens &t) {
-    TScriptedDialogs dialogos;
-    dialogos.Answer(mrYes, "Confirma o cancelamento");
-    t.btnCancelaClick(nullptr);
-    EXPECT_TRUE(dialogos.Unexpected().isEmpty()) << dialogos.Unexpected().join('|').toStdString();
   }
 
   FakeRouteRelease fake;
