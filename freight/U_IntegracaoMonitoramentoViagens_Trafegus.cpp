@@ -288,12 +288,12 @@ bool TF_IntegracaoMonitoramentoViagens::MudaSituacaoViagem(bool cancela, double 
       AtualizaStatus(cancela ? 3 : 2);
       exibirLog(cancela ? "Viagem Cancelada com sucesso!" : "Viagem Efetivada com sucesso!", clGreen);
       if (!cancela) vMsgRetorno = "Sucesso";
-      GravaLogIntegracao(ARecurso, 1, identificador, retorno, corpo, Chave(), status, AIdAPI);
+      GravaLogIntegracao(ARecurso, 0, identificador, retorno, corpo, Chave(), status, AIdAPI);
     } else {
       exibirLog(retorno, clRed);
       if (!cancela) {
         vMsgRetorno = "Falha";
-        GravaLogIntegracao(ARecurso, 1, identificador, retorno, corpo, Chave(), status, AIdAPI);
+        GravaLogIntegracao(ARecurso, 0, identificador, retorno, corpo, Chave(), status, AIdAPI);
       }
     }
   } catch (const std::exception &) {

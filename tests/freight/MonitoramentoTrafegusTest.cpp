@@ -158,7 +158,7 @@ TEST_F(MonitoramentoTrafegus, SendFindsOrCreatesEachRecordInsertsAndConfirmsTheT
                          "EnviarAjudante Romaneio: 97101 INCLUSÃO | Integração Concluida | Sucesso",
                          "EnviarTransportador Romaneio: 97101 INCLUSÃO | Integração Concluida | Sucesso",
                          "InserirViagem Romaneio: 97101 INCLUSÃO | Integração Concluida | Sucesso",
-                         "Efetivando viagem ALTERAÇÃO | Integração Concluida | Sucesso",
+                         "Efetivando viagem INCLUSÃO | Integração Concluida | Sucesso",
                      }));
   for (const QStringList &row : Log()) EXPECT_FALSE(row.join('|').contains("senha-9711"));
 
@@ -168,7 +168,7 @@ TEST_F(MonitoramentoTrafegus, SendFindsOrCreatesEachRecordInsertsAndConfirmsTheT
   EXPECT_EQ(Estado(), "3");
   EXPECT_EQ(Linhas(*tela).last(), "Viagem Cancelada com sucesso!");
   EXPECT_EQ(fake.TripState(5004), FakeTripRegistry::Cancelada);
-  EXPECT_EQ(Log().back()[0], QString("Cancelamento viagem ALTERAÇÃO"));
+  EXPECT_EQ(Log().back()[0], QString("Cancelamento viagem INCLUSÃO"));
 }
 
 // The trip as the service receives it: header, estimates, origin, deliveries with their CT-e.
@@ -283,6 +283,14 @@ TEST_F(MonitoramentoTrafegus, ProviderFailuresEndTheSendWithTheActionsRowAndNoId
     EXPECT_TRUE(Rows("SELECT 1 FROM kovra_fro.equipamento WHERE id_integracao_trafegus IS NOT NULL").empty());
   }
   {
+    SCOPED_TRACE("a password the service does not take");
+    testDb.Exec(QString("UPDATE kovra_mat.integracao_api SET senha = 'outra' WHERE id_integracao_api = %1").arg(kApi));
+    auto tela = Tela();
+    tela->btn_EnviaClick(nullptr);
+    EXPECT_EQ(Linhas(*tela).last(), "Acesso não Autorizado, verifique as Credenciais no Cadastro de API");
+    testDb.Exec(QString("UPDATE kovra_mat.integracao_api SET senha = 'senha-9711' WHERE id_integracao_api = %1").arg(kApi));
+  }
+  {
     SCOPED_TRACE("a wrong application code");
     fake.SetApplicationCode("999");
     auto tela = Tela();
@@ -311,7 +319,7 @@ TEST_F(MonitoramentoTrafegus, StatusChangesTheTripCannotTakeLeaveTheState) {
   EXPECT_EQ(Estado(), "1");  // inserted, not confirmed
   EXPECT_TRUE(Linhas(*tela).last().contains(QString("não aceita a mudança"))) << Linhas(*tela).last().toStdString();
   EXPECT_EQ(QString(Log().back()[0] + " | " + Log().back()[1]),
-            QString("Efetivando viagem ALTERAÇÃO | Integração Pendente (Cliente)"));
+            QString("Efetivando viagem INCLUSÃO | Integração Pendente (Cliente)"));
   tela->btn_EnviaClick(nullptr);
   EXPECT_EQ(Linhas(*tela).last(), "Atenção Viagem Agendada, utilize a opção resolve!");
 
