@@ -33,12 +33,8 @@ void Executa(const QString &sql, const QString &valor, const QString &chave) {
   q.ExecSQL();
 }
 
-QString Compacto(const QJsonValue &v) {
-  if (v.isArray()) return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-  if (v.isObject()) return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
-  if (v.isString()) return v.toString();
-  return v.isUndefined() || v.isNull() ? QString() : QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
-}
+// A reply's member as JSON text; empty when the reply has none.
+QString TextoJson(const QJsonValue &v) { return v.isUndefined() ? QString() : TJSONValue::FromQJson(v).ToJSON(); }
 
 QJsonObject Objeto(const QString &texto) { return QJsonDocument::fromJson(texto.toUtf8()).object(); }
 
@@ -206,10 +202,10 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaCadastro(const TCadastroTrafegus &c
     const int status = restResponse.StatusCode();
     if (!c.mexeMsg) GravaLogIntegracao(ARecurso, 0, identificador, retorno, corpo, chaveEntrada, status, AIdAPI);
     const QJsonValue raiz = Objeto(retorno).value("error");
-    if (c.erro == TErroEnvio::ValorRaiz) erro = Compacto(raiz);
+    if (c.erro == TErroEnvio::ValorRaiz) erro = TextoJson(raiz);
     if (c.erro == TErroEnvio::ListaRaiz) {
       if (!raiz.isUndefined() && !raiz.isArray()) throw Exception("O retorno do motorista não é uma lista de erros");
-      erro = Compacto(raiz);
+      erro = TextoJson(raiz);
     }
     if (c.erro == TErroEnvio::Procura) erro = getCamposJsonString(retorno, "error");
     const QString id = getCamposJsonString(retorno, c.campoId);

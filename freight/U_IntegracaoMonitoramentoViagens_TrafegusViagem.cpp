@@ -265,7 +265,7 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(double AIdAPI, const QStri
     const QJsonValue lista =
         doc.object().contains("mensagem") ? doc.object().value("mensagem") : doc.object().value("error");
     if (!lista.isUndefined() && !lista.isArray()) throw Exception("O retorno da viagem não é uma lista de erros");
-    erros = lista.isArray() ? QString::fromUtf8(QJsonDocument(lista.toArray()).toJson(QJsonDocument::Compact)) : "";
+    erros = lista.isUndefined() ? QString() : TJSONValue::FromQJson(lista).ToJSON();
     const QString viagem = getCamposJsonString(retorno, "cod_viagem");
     if (viagem.isEmpty()) {
       exibirLog(erros, clRed);
