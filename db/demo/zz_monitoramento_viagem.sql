@@ -47,17 +47,16 @@ INSERT INTO kovra_fro.equipamento (codigo_equipamento, descricao, numero_placa, 
     id_tipo_frota, tipo_rodado) VALUES
   (170001, 'CAMINHAO BAU FRIGORIFICO SERRA AZUL', 'FRG1P70', 'GO', 12000, 'A', 1, '01'),
   (170002, 'CAVALO MECANICO CAMPO LIMPO', 'FRG1A70', 'GO', 27000, 'A', 2, '03');
+-- (the trip registry knows its people by their entity's CPF; the route-release driver needs none)
 INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa) VALUES
-  (170001, 170001, 'CARLOS ALBERTO ROTA', 'CARLOS', '170.170.170-72', 'GO', 1),
-  (170002, 170002, 'JOSE VIANA DA ESTRADA', 'JOSE', '170.270.270-70', 'GO', 1),
-  (170003, 170003, 'MARCOS ENTREGADOR', 'MARCOS', '170.370.370-79', 'GO', 1),
-  (170004, 170004, 'TRANSPORTES CAMPO LIMPO LTDA', 'TRANSCAMPO', '17.037.037/0001-97', 'GO', 1);
+  (170002, 170002, 'JOSE VIANA DA ESTRADA', 'JOSE', '170.270.270-70', 'DF', 1),
+  (170003, 170003, 'MARCOS ENTREGADOR', 'MARCOS', '170.370.370-79', 'DF', 1);
 INSERT INTO kovra_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES
-  (170001, 'CARLOS ALBERTO ROTA', 170001),
+  (170001, 'CARLOS ALBERTO ROTA', NULL),
   (170002, 'JOSE VIANA DA ESTRADA', 170002),
   (170003, 'MARCOS ENTREGADOR', 170003);
 INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade) VALUES
-  (170001, 'TRANSPORTES CAMPO LIMPO LTDA', '17.037.037/0001-97', 170004);
+  (170001, 'TRANSPORTES CAMPO LIMPO LTDA', '17.037.037/0001-97', NULL);
 
 -- the customers the trucks deliver to
 INSERT INTO kovra_fin.cliente (codigo_cliente, razao_social, nome_fantazia, uf, endereco, numero, bairro, cidade, cep, cgc,
