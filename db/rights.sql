@@ -226,3 +226,5 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
 
 -- The printer port of each billing type is the administrator's register.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_ven.tipo_faturamento FROM kovra_user;
+-- Trip monitoring keeps the provider's id of a driver or delivery assistant in the employee's row.
+GRANT UPDATE (id_motorista_trafegus) ON kovra_rh.funcionario TO kovra_user;

@@ -5,6 +5,7 @@
 
 #include "BoletoLido.h"
 #include "FakeManagerEdoc.h"
+#include "FakeRouteRelease.h"
 #include "FiscalFixtures.h"
 #include "LinhaCmc7.h"
 #include "PseudoTerminal.h"
@@ -3234,3 +3235,72 @@ TEST_F(Dia, LiberaUmPrecoEConsultaAsSolicitacoesDeCredito) {
     c.Gone(sol);
   });
 }
+
+namespace {
+
+const QString SerraAzul = "( 17) FRIGORIFICO SERRA AZUL LTDA", CampoLimpo = "( 71) FRIGORIFICO CAMPO LIMPO LTDA";
+const QString Monitoramento = "F_IntegracaoMonitoramentoViagens";
+
+class Monitora : public DiaDoFaturista {
+protected:
+  // Today's authorised load lists of the company, the load list ticked, and its trip
+  // monitoring opened from the invoicing screen.
+  void AbreMonitoramento(Clerk &c, const QString &empresa, const QString &romaneio) {
+    c.Choose(Fat, "combo_empresas", empresa);
+    for (const char *caixa : {"cbPendentes", "cbAptosFaturar", "cbFaturados", "cbAutorizados"})
+      c.Check(Fat, caixa, QString(caixa) == "cbAutorizados");
+    c.Click(Fat, "B_Localiza");
+    Marca(c, romaneio);
+    c.Click(Fat, "b_Monitoramento");
+    c.Window(Monitoramento);
+  }
+  // Runs an action of the screen until its last line shows, grabs and closes the screen.
+  void Acao(Clerk &c, const QString &botao, const QString &ultimaLinha) {
+    c.Click(Monitoramento, botao);
+    if (botao == "btnCancela") c.Answer("Confirma o cancelamento", "Sim");
+    c.WaitFor([&] { return c.Text(Monitoramento, "memoRetorno").trimmed().endsWith(ultimaLinha); },
+              "\"" + ultimaLinha + "\" no monitoramento", 30000);
+    c.Grab();
+    c.Close(Monitoramento);
+    c.Gone(Monitoramento);
+  }
+};
+
+// The trip of a load list of each demo company followed from the invoicing screen: the
+// trip registry's sent and cancelled, the route-release one sent, released and reverted.
+TEST_F(Monitora, AcompanhaAsViagensDosRomaneiosNasDuasIntegracoes) {
+  Caminha([this](Clerk &c) {
+    c.Step("monitoramento-trafegus-envia");
+    c.Menu("executa_faturamento");
+    AbreMonitoramento(c, CampoLimpo, "170201");
+    EXPECT_EQ(c.Gui([&] { return c.Window(Monitoramento)->windowTitle(); }),
+              "Integração Monioramento de Viagem - Trafegus");
+    Acao(c, "btn_Envia", "Viagem Efetivada com sucesso!");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "170201", "Monitoramento"), "Efetivada");
+
+    c.Step("monitoramento-trafegus-cancela");
+    AbreMonitoramento(c, CampoLimpo, "170201");
+    Acao(c, "btnCancela", "Viagem Cancelada com sucesso!");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "170201", "Monitoramento"), "Cancelada");
+
+    c.Step("monitoramento-pathfind-envia");
+    AbreMonitoramento(c, SerraAzul, "170101");
+    Acao(c, "btn_Envia",
+         "Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema "
+         "de monitoramento");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "170101", "Monitoramento"), "Viagem em Liberacao");
+
+    c.Step("monitoramento-pathfind-resolve");
+    std::static_pointer_cast<FakeRouteRelease>(sandbox["routerelease"])->Grant("RT-170101");
+    AbreMonitoramento(c, SerraAzul, "170101");
+    Acao(c, "btnCorrige", "Processo de Liberação de Viagem Concluído");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "170101", "Monitoramento"), "Viagem Liberada");
+
+    c.Step("monitoramento-pathfind-cancela");
+    AbreMonitoramento(c, SerraAzul, "170101");
+    Acao(c, "btnCancela", "Liberação de Viagem Cancelada");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "170101", "Monitoramento"), "Pendente");
+  });
+}
+
+}  // namespace
