@@ -495,6 +495,7 @@ TEST_F(NotaDevolucaoTest, CarvelaCPNumbersUnprintedReturnsFromTheLockedSequenceA
 
   // a company without its sequence: nothing printed
   jobs.clear();
+  db.Exec("delete from kovra_mat.nota_saida_sequencia where codigo_empresa = 6");
   dialogs.AnswerPrint(true);
   dialogs.Answer(mrOk, "A empresa 6 não tem sequência de notas");
   EXPECT_NE(Imprime("ex_impressao_nota_devolucao_carvelacp", {211006}), R::Falhou);
