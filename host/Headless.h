@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 class HostSession;
@@ -10,7 +11,8 @@ struct HeadlessRun {
   QString Call;      // entry point to call, empty for none
   bool Modal = false;
   QString GrabDir;   // folder of the PNG grabs, empty for none
-  double Note = 0;   // with PrintTo: the outbound note Call prints (ImprimeNotaHeadless)
+  QList<double> Notes;  // with PrintTo: the notes Call prints (ImprimeNotaHeadless), several in
+                       // one job for a stand-alone note layout
   QString PrintTo;
   double Return = 0; // with PrintTo: the customer return Call prints (ImprimeDevolucaoHeadless)
   int Run(HostSession &session);

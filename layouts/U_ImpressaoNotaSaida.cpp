@@ -106,13 +106,15 @@ QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const {
   return f->AsString();
 }
 
-void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &texto) {
-  QString t = QString(c.fixo) + texto;
+void ImprimeCampoNota(TRDprint &P, const TCampoNota &c, int Linha, const QString &Texto) {
+  QString t = QString(c.fixo) + Texto;
   if (c.ajuste == ajCorta) t = t.left(c.largura);
   else if (c.ajuste == ajDireita) t = AlinhaDireita(t, c.largura);
-  if (c.fonte.Text() == "[]") P.Imp(linhaCampo, c.coluna, t);
-  else P.ImpF(linhaCampo, c.coluna, t, c.fonte);
+  if (c.fonte.Text() == "[]") P.Imp(Linha, c.coluna, t);
+  else P.ImpF(Linha, c.coluna, t, c.fonte);
 }
+
+void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &texto) { ImprimeCampoNota(P, c, linhaCampo, texto); }
 
 void TImpressao::Banda(const TBanda &b, TDataSet &d, int linhaBanda) {
   for (const TCampoNota &c : b) Imprime(c, linhaBanda ? linhaBanda : c.linha, Valor(c, d));

@@ -121,3 +121,5 @@ QString FreteImpresso(TF_Nota_Faturada &F, TDataSet &Nota);
 
 // The nested helpers of the layouts, with the layout's piece width and column.
 QString CompletaEspacosEsquerda(const QString &Texto, int n);
+// A band field's text at the line: its fixed text first, cut or aligned to its width, in its font.
+void ImprimeCampoNota(TRDprint &P, const TCampoNota &c, int Linha, const QString &Texto);

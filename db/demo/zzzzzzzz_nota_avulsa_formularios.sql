@@ -1,0 +1,102 @@
+-- Stand-alone notes for the customers' pre-printed forms (191000-191999), ready for printing
+-- ('G'), each with its receivable titles "0-k" that the first print renumbers:
+--   191101, 191102  Vantero's group form (company 1, SIF 1234): a rural property, freight CIF;
+--   191103          company 15, which prints no inspection line;
+--   191201          Zalvento (company 4): five titles, long descriptions, an ICMS row, SIF;
+--   191301          Mirocca (company 5): a foreign customer, freight paid by the customer;
+--   191401          Pelmora (company 2): six flowing titles, a KG item and a service;
+--   191105          a note already printed ("I").
+-- The plants and companies of these forms.
+INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, ramo_atividade, sif)
+VALUES (4, 'VANTERO ALIMENTOS LTDA - PLANTA ZALVENTO', 'VANTERO ZALVENTO', '33.444.555/0001-81', '104455667', 'GO', 'FRIG', '2110'),
+       (5, 'VANTERO ALIMENTOS LTDA - PLANTA MIROCCA', 'VANTERO MIROCCA', '33.444.555/0002-62', '104455668', 'GO', 'FRIG', '2111'),
+       (6, 'VERANIL ALIMENTOS LTDA', 'VERANIL', '44.555.666/0001-03', '104455669', 'GO', 'FRIG', '3055'),
+       (15, 'VANTERO COMERCIO LTDA', 'VANTERO COMERCIO', '33.444.555/0003-43', '104455670', 'GO', 'COME', '2112');
+INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (6, 600), (15, 1500);
+INSERT INTO kovra_fin.tipo_cliente (sequencial_tipo_cliente, descricao) VALUES (191001, 'ACOUGUE'), (191002, 'IMPORTADOR');
+
+INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf, rg_inscricao, endereco, numero,
+  bairro, cep, cidade, telefone, tipo_pessoa) VALUES
+  (191001, 191001, 'ACOUGUE BOI DE OURO LTDA', '07.526.557/0001-00', 'GO', '104567890',
+   'RUA DAS PALMEIRAS', '250', 'SETOR OESTE', '75900-000', 'RIO VERDE', '(64) 3621-4455', 'J'),
+  (191002, 191002, 'FRIGORIFICO LOS ANDES S.A.', NULL, 'EX', NULL,
+   'AVENIDA LIBERTADOR', '1200', 'PALERMO', NULL, 'BUENOS AIRES', '54 11 4455-6677', 'E'),
+  (191003, 191003, 'JOAO BATISTA FERREIRA', '529.982.247-25', 'GO', 'ISENTO',
+   'AVENIDA GOIAS', '88', 'CENTRO', '75900-000', 'RIO VERDE', '(64) 99901-2233', 'F');
+INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, uf, cgc, tipo_pessoa, inscricao_estadual,
+  sequencial_tipo_cliente) VALUES
+  (191001, 191001, 'ACOUGUE BOI DE OURO LTDA', 'GO', '07.526.557/0001-00', 'J', '104567890', 191001),
+  (191002, 191002, 'FRIGORIFICO LOS ANDES S.A.', 'EX', NULL, 'E', NULL, 191002),
+  (191003, 191003, 'JOAO BATISTA FERREIRA', 'GO', '529.982.247-25', 'F', 'ISENTO', NULL);
+INSERT INTO kovra_pec.propriedade_rural (id_propriedade_rural, nome, descricao, inscricao_produtor, endereco, numero, cep,
+  id_entidade) VALUES
+  (191001, 'FAZENDA SAO BENTO', 'FAZENDA SAO BENTO', '11.222.3334-5', 'RODOVIA GO 174', 'KM 12', '75900-000', 191003);
+INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, inscricao_estadual, endereco, cidade, uf)
+VALUES (191001, 'TRANSPORTADORA CERRADO FRIO LTDA', '07.526.557/0001-00', '105566778', 'AVENIDA DAS NACOES 900',
+        'RIO VERDE', 'GO');
+
+-- The tax-group observation of the bovine cuts for customers of the Centre-West.
+INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,
+  sequencial_categoria_pedido, destino, observacao) VALUES
+  (191001, 1, '000', '5101', 90001, 'CO', 'ICMS RECOLHIDO CONFORME REGIME ESPECIAL DE TRIBUTACAO DA CARNE BOVINA, TERMO DE '
+   || 'ACORDO 191/2026.');
+
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
+  codigo_cliente, situacao, origem, sequencial_categoria_pedido, valor_total, total_produtos, frete, tipo_frete,
+  despesas_acessorias, valor_ipi, quantidade_volumes, especie_volumes, peso_bruto, peso_liquido, sequencial_transportadora,
+  placa_veiculo, id_propriedade_rural, observacoes_corpo, observacoes_adicionais) VALUES
+  (191101, 1, 1240, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191003, 'G', 'M', 90001, 2450.00, 2400.00, 50.00, 'C',
+   0, 0, 12, 'CAIXAS', 262.40, 240.00, 191001, 'KVR-1A23', 191001, 'PEDIDO DO PRODUTOR 77/2026.',
+   'MERCADORIA ENTREGUE NA PROPRIEDADE RURAL DO DESTINATARIO.'),
+  (191102, 1, 1241, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1200.00, 1200.00, 0, 'F',
+   0, 0, 4, 'CAIXAS', 128.00, 120.00, NULL, NULL, NULL, NULL, NULL),
+  (191103, 15, 1501, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 600.00, 600.00, 0, 'F',
+   0, 0, 2, 'CAIXAS', 62.00, 60.00, NULL, NULL, NULL, NULL, NULL),
+  (191105, 1, 1238, '1', 'NF', DATE '2026-12-17', DATE '2026-12-17', 191001, 'I', 'M', 90001, 300.00, 300.00, 0, 'F',
+   0, 0, 1, 'CAIXA', 31.00, 30.00, NULL, NULL, NULL, NULL, NULL),
+  (191201, 4, 7001, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 5000.00, 5000.00, 80.00, 'C',
+   15.50, 0, 20, 'CAIXAS', 530.00, 500.00, 191001, 'KVR-4B56', NULL,
+   'ENTREGA EM DUAS ETAPAS CONFORME COMBINADO COM O COMPRADOR.',
+   'PRODUTO MANTIDO SOB REFRIGERACAO ENTRE 0 E 4 GRAUS. TRANSPORTE EM VEICULO FRIGORIFICADO COM TERMOGRAFO.'),
+  (191301, 5, 8001, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191002, 'G', 'M', 90001, 3120.00, 3000.00, 120.00, 'F',
+   0, 0, 10, 'CAIXAS', 320.00, 300.00, NULL, NULL, NULL, NULL, 'EXPORTACAO - DESPACHO ADUANEIRO EM SANTOS.'),
+  (191401, 2, 5002, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1800.00, 1800.00, 30.00, 'C',
+   0, 0, 6, 'CAIXAS', 160.00, 150.00, 191001, 'KVR-2C34', NULL, 'CONFORME PEDIDO 5002 DO CLIENTE.', NULL);
+
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,
+  codigo_unidade_medida, quantidade, peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao,
+  codigo_situacao_tributaria, icms, ipi) VALUES
+  (191101, 191101, 1001, 'KG', 120, 120, 'DIANTEIRO BOVINO RESFRIADO', 10.00, 1200.00, 5101, '000', 12, 0),
+  (191102, 191101, 2001, 'KG', 120, 120, 'PICANHA BOVINA RESFRIADA', 10.00, 1200.00, 5101, '000', 12, 0),
+  (191103, 191102, 1002, 'KG', 120, 120, 'TRASEIRO BOVINO RESFRIADO', 10.00, 1200.00, 5101, '000', 12, 0),
+  (191104, 191103, 1001, 'KG', 60, 60, 'DIANTEIRO BOVINO RESFRIADO', 10.00, 600.00, 5101, '000', 12, 0),
+  (191105, 191105, 1001, 'KG', 30, 30, 'DIANTEIRO BOVINO RESFRIADO', 10.00, 300.00, 5101, '000', 12, 0),
+  (191201, 191201, 1001, 'KG', 250, 250,
+   'DIANTEIRO BOVINO RESFRIADO COM OSSO, EMBALADO EM CAIXAS DE PAPELAO DE 25 KG', 10.00, 2500.00, 5101, '000', 12, 0),
+  (191202, 191201, 2002, 'KG', 250, 250,
+   rpad('ALCATRA COMPLETA BOVINA RESFRIADA EMBALADA A VACUO EM PECAS INTEIRAS, PADRAO EXPORTACAO, CLASSIFICACAO '
+        || 'TIPO A DE ACORDO COM O SISTEMA BRASILEIRO DE CLASSIFICACAO DE CARCACAS, ETIQUETADA', 230, '.'),
+   10.00, 2500.00, 5101, '000', 12, 0),
+  (191301, 191301, 1001, 'KG', 300, 300, 'DIANTEIRO BOVINO CONGELADO PARA EXPORTACAO', 10.00, 3000.00, 7101, '041', 0, 0),
+  (191401, 191401, 2003, 'KG', 150, 150, 'COSTELA BOVINA RESFRIADA EM PECAS', 10.00, 1500.00, 5101, '000', 12, 0),
+  (191402, 191401, 0, '0', 0, NULL, 'SERVICO DE CORTE ESPECIAL', 0, 300.00, 5101, '000', 0, 0);
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota,
+  imposto_debitado, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, observacao)
+VALUES (191101, 0, 'ICMS', 2400.00, 12, 288.00, 191101, 1, 1, 5101, NULL),
+       (191102, 0, 'ICMS', 1200.00, 12, 144.00, 191102, 1, 1, 5101, NULL),
+       (191201, 0, 'ICMS', 5000.00, 12, 600.00, 191201, 1, 1, 5101, 'REGIME ESPECIAL CARNES'),
+       (191401, 0, 'ICMS', 1500.00, 12, 180.00, 191401, 1, 1, 5101, NULL);
+
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
+  data_emissao, data_vencimento, valor, sequencial_nota_saida)
+  SELECT b + p, e, '0-' || p, p, c, DATE '2026-12-18', DATE '2026-12-18' + 14 * p, round(v / k, 2), 191000 + n
+    FROM (VALUES (101, 1, 191003, 2450.00, 2, 191900), (102, 1, 191001, 1200.00, 1, 191910),
+                 (201, 4, 191001, 5000.00, 5, 191920), (301, 5, 191002, 3120.00, 4, 191930),
+                 (401, 2, 191001, 1800.00, 6, 191940)) t(n, e, c, v, k, b),
+         generate_series(1, k) p;
+INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
+  SELECT sequencial_titulo_receber, sequencial_nota_saida FROM kovra_fin.titulo_receber
+   WHERE sequencial_nota_saida BETWEEN 191000 AND 191999;
+INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop)
+  SELECT 7101, 'S', 'VENDA DE PRODUCAO DO ESTABELECIMENTO - EXPORTACAO', '7101'
+   WHERE NOT EXISTS (SELECT 1 FROM kovra_mat.natureza_operacao WHERE codigo_natureza_operacao = 7101);

@@ -1,0 +1,239 @@
+// The stand-alone notes' pre-printed forms (demo notes 191101-191401), called by name with a
+// component and a text printer as the host calls them, printed to a spool that keeps every
+// job and compared with their golden call record and page grid.
+#include "Golden.h"
+#include "HostImpressao.h"
+#include "ProcedimentoExportado.h"
+#include "TelaFixture.h"
+#include "U_KOVRA.h"
+
+#include <PrintPreview.h>
+#include <Printers.h>
+#include <RDprint.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+// The departure time is the server's clock: the goldens hold it as "hh:mm:ss".
+QByteArray SemHora(const QString &texto) {
+  return QString(texto).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss").toUtf8();
+}
+
+// Line n of a page of the job, without the grid's margin.
+QString Linha(const textprint::Job &job, int pagina, int n) { return job.PageGrid(pagina).split('\n').value(n).mid(4); }
+
+class NotaAvulsaFormularioTest : public TelaFixture {
+protected:
+  void SetUp() override {
+    TelaFixture::SetUp();
+    TRDprint::SetSetupHook([this](TRDprint &p) {
+      p.OpcoesPreview()->SetPreview(preview);
+      return confirma;
+    });
+    TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) {
+      if (falhaImpressora) throw EPrinterError("impressora LPT1 desligada");
+      jobs.push_back(job);
+    });
+  }
+  void TearDown() override {
+    TRDprint::SetSetupHook(nullptr);
+    TRDprint::SetSpoolHook(nullptr);
+    TelaFixture::TearDown();
+  }
+  void Imprime(const QString &layout, std::initializer_list<int> notas) {
+    LimpaClausulaIn(0);
+    for (int n : notas) InsereClausulaIn(0, n);
+    TComponent chamador(nullptr);
+    TRDprint impressora(&chamador);
+    Application->Invoke(&chamador, [&] { ChamaProcedimentoExportado(layout, &chamador, &impressora); });
+  }
+  // Situation and number of the note, then its titles' numbers.
+  QString Nota(int sequencial) const {
+    return db.Scalar(QString("select n.situacao || ' ' || n.nota_saida || coalesce(' ' || (select string_agg(t.numero_titulo, ' ' "
+                             "order by t.sequencial_titulo_receber) from kovra_fin.titulo_receber t where "
+                             "t.sequencial_nota_saida = n.sequencial_nota_saida), '') from kovra_mat.nota_saida n "
+                             "where n.sequencial_nota_saida = %1")
+                         .arg(sequencial));
+  }
+  QString Contador(int empresa) const {
+    return db.Scalar(QString("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = %1").arg(empresa));
+  }
+  // Single-line items added to a note.
+  void Itens(int nota, int n) {
+    db.Exec(QString("insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, "
+                    "codigo_produto, codigo_unidade_medida, quantidade, peso, descricao, valor_unitario, valor_total, "
+                    "codigo_natureza_operacao, codigo_situacao_tributaria, icms) select 195000 + g, %1, 1001, 'KG', 1, 1, "
+                    "'DIANTEIRO BOVINO', 10, 10, 5101, '000', 12 from generate_series(1, %2) g")
+                .arg(nota)
+                .arg(n)
+                .replace("195000 + g", QString("%1 + g").arg(1950000 + nota % 1000 * 100)));
+  }
+  void MenosUmItem(int nota) {
+    db.Exec(QString("delete from kovra_mat.item_nota_servico where sequencial_item_nota_servico = (select "
+                    "max(sequencial_item_nota_servico) from kovra_mat.item_nota_servico where sequencial_nota_saida = %1)")
+                .arg(nota));
+  }
+  void SalvaPdf(const textprint::Job &job, const QString &nome) {
+    const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
+    QDir().mkpath(QFileInfo(pdf).path());
+    TRDprint p;
+    const_cast<textprint::Job &>(p.Job()) = job;
+    p.SalvarPdf(pdf);
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+  }
+  bool preview = false, confirma = true, falhaImpressora = false;
+  std::vector<textprint::Job> jobs;
+};
+
+// Each form from its demo note: one job, the golden page, the note marked with its titles
+// renumbered after its number and the company's counter at it, the width holding the
+// rightmost field.
+TEST_F(NotaAvulsaFormularioTest, EachFormPrintsItsDemoNoteAndMarksIt) {
+  struct Caso {
+    const char *layout;
+    int nota;
+    const char *golden;
+    const char *marcada;
+    int empresa;
+    const char *contador;
+    int colunas;
+  };
+  const Caso casos[] = {
+      {"ex_impressao_nota_avulsa_vantero_zalvento", 191201, "avulsa_zalvento_191201",
+       "I 7001 7001-1 7001-2 7001-3 7001-4 7001-5", 4, "7001", 150},
+      {"ex_impressao_nota_avulsa_vantero_mirocca", 191301, "avulsa_mirocca_191301", "I 8001 8001-1 8001-2 8001-3 8001-4", 5,
+       "8001", 150},
+      {"ex_ImpressaoNotaAvulsaPelmora", 191401, "avulsa_pelmora_191401",
+       "I 5002 5002-1 5002-2 5002-3 5002-4 5002-5 5002-6", 2, "5002", 160},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.layout);
+    jobs.clear();
+    Imprime(c.layout, {c.nota});
+    ASSERT_EQ(falhas, QStringList());
+    ASSERT_EQ(jobs.size(), 1u);
+    ExpectGolden(SemHora(jobs[0].Record()), QString(c.golden) + ".record.txt");
+    ExpectGolden(SemHora(jobs[0].Grid()), QString(c.golden) + ".grid.txt");
+    EXPECT_EQ(Nota(c.nota), c.marcada);
+    EXPECT_EQ(Contador(c.empresa), c.contador);
+    EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), c.colunas);
+    SalvaPdf(jobs[0], c.golden);
+  }
+}
+
+// The group form: two notes in one job, a rural property's address with the producer's
+// registration and no district, the amount in words with the titles beside it, the
+// inspection line of the company's SIF.
+TEST_F(NotaAvulsaFormularioTest, VanteroPrintsTheSelectionInOneJobAndHandsItsPlantsOver) {
+  Imprime("ex_impressao_nota_avulsa_vantero", {191101, 191102});
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_vantero_191101_191102.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_vantero_191101_191102.grid.txt");
+  SalvaPdf(jobs[0], "avulsa_vantero_191101_191102");
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_EQ(Nota(191101), "I 1240 1240-1 1240-2");
+  EXPECT_EQ(Nota(191102), "I 1241 1241-1");
+  EXPECT_EQ(Contador(1), "1241");
+  EXPECT_TRUE(Linha(jobs[0], 0, 19).startsWith("RODOVIA GO 174 KM 12")) << Linha(jobs[0], 0, 19).toStdString();
+  EXPECT_EQ(Linha(jobs[0], 0, 21).mid(95).trimmed().left(13), "11.222.3334-5");
+  EXPECT_TRUE(Linha(jobs[0], 0, 71).startsWith(" MERCADORIA PRODUZIDA POR FRIGORIFICO VALE DO RIO VERDE LTDA SIF 1234"));
+  // company 15 prints no inspection line
+  jobs.clear();
+  Imprime("ex_impressao_nota_avulsa_vantero", {191103});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_FALSE(jobs[0].Grid().contains("MERCADORIA PRODUZIDA"));
+  // a selection of two forms is refused, nothing printed or marked
+  jobs.clear();
+  dialogs.Answer(mrOk, "formulários diferentes");
+  Imprime("ex_impressao_nota_avulsa_vantero", {191201, 191301});
+  EXPECT_EQ(jobs.size(), 0u);
+  EXPECT_EQ(Nota(191301), "G 8001 0-1 0-2 0-3 0-4");
+  // the highest company, 4, sends the selection to the Zalvento plant's form
+  Imprime("ex_impressao_nota_avulsa_vantero", {191201});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 150);
+  EXPECT_EQ(Nota(191201), "I 7001 7001-1 7001-2 7001-3 7001-4 7001-5");
+}
+
+// The item limit holds 20 body lines (13 on Pelmora); one more stops the run with its
+// message, and the run's other notes are not marked either.
+TEST_F(NotaAvulsaFormularioTest, TheItemLimitStopsTheRunWithNothingMarked) {
+  // 191201: 2 items in 6 lines, the body observation, a tax-group observation, the blank row
+  // and the freight line: 9 body lines; 12 more make 21
+  Itens(191201, 12);
+  dialogs.Answer(IDOK, "A nota possui mais itens que o permitido!");
+  Imprime("ex_impressao_nota_avulsa_vantero_zalvento", {191102, 191201});
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(jobs.size(), 0u);
+  EXPECT_EQ(Nota(191201), "G 7001 0-1 0-2 0-3 0-4 0-5");
+  EXPECT_EQ(Contador(4), "7000");
+  MenosUmItem(191201);
+  Imprime("ex_impressao_nota_avulsa_vantero_zalvento", {191201});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_TRUE(Linha(jobs[0], 0, 41).contains("VENDA SOB. CLAUSULA CIF")) << Linha(jobs[0], 0, 41).toStdString();
+  EXPECT_EQ(Nota(191201), "I 7001 7001-1 7001-2 7001-3 7001-4 7001-5");
+  // Pelmora: 2 items, the body observation, the blank row and the freight line are 5 of 13
+  jobs.clear();
+  Itens(191401, 9);
+  dialogs.Answer(IDOK, "A nota possui mais itens que o permitido!");
+  Imprime("ex_ImpressaoNotaAvulsaPelmora", {191102, 191401});
+  EXPECT_EQ(jobs.size(), 0u);
+  EXPECT_EQ(Nota(191102), "G 1241 0-1");
+  MenosUmItem(191401);
+  Imprime("ex_ImpressaoNotaAvulsaPelmora", {191401});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_TRUE(Linha(jobs[0], 0, 34).contains("VENDA SOB. CLAUSULA CIF")) << Linha(jobs[0], 0, 34).toStdString();
+}
+
+// Nothing is marked unless the job printed: a preview closed unprinted, a cancelled set-up
+// and a failing printer leave notes, titles and counter as they were; printed from the
+// preview, the run is marked. A note already printed prints again and changes nothing, and
+// an older note never lowers the counter.
+TEST_F(NotaAvulsaFormularioTest, MarksCommitOnlyWhenTheJobPrinted) {
+  const QString antes = Nota(191102);
+  preview = true;
+  int previews = 0;
+  SetPreviewHook([&](TPrintPreviewDialog &) { ++previews; });
+  Imprime("ex_impressao_nota_avulsa_vantero", {191102});
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(Nota(191102), antes);
+  SetPreviewHook([&](TPrintPreviewDialog &d) { d.PrintButton()->click(); });
+  Imprime("ex_impressao_nota_avulsa_vantero", {191102});
+  SetPreviewHook(nullptr);
+  EXPECT_EQ(Nota(191102), "I 1241 1241-1");
+  preview = false;
+  confirma = false;
+  Imprime("ex_impressao_nota_avulsa_vantero", {191101});
+  EXPECT_EQ(Nota(191101), "G 1240 0-1 0-2");
+  confirma = true;
+  falhaImpressora = true;
+  Imprime("ex_impressao_nota_avulsa_vantero", {191101});
+  EXPECT_EQ(falhas.size(), 1);
+  EXPECT_EQ(Nota(191101), "G 1240 0-1 0-2");
+  EXPECT_EQ(Contador(1), "1241");
+  falhaImpressora = false;
+  // 191105, number 1238, already printed: the same sheet, nothing written
+  jobs.clear();
+  Imprime("ex_impressao_nota_avulsa_vantero", {191105});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_TRUE(Linha(jobs[0], 0, 4).contains("001238"));
+  EXPECT_EQ(Contador(1), "1241");
+  db.Exec("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 191105");
+  Imprime("ex_impressao_nota_avulsa_vantero", {191105});
+  EXPECT_EQ(Nota(191105), "I 1238");
+  EXPECT_EQ(Contador(1), "1241");
+  // an empty selection: an empty job
+  jobs.clear();
+  LimpaClausulaIn(0);
+  Imprime("ex_impressao_nota_avulsa_vantero", {});
+  for (const textprint::Job &job : jobs)
+    for (const textprint::Page &page : job.pages) EXPECT_TRUE(page.texts.empty());
+}
+
+}  // namespace
