@@ -5,7 +5,11 @@
 --   191201          Zalvento (company 4): five titles, long descriptions, an ICMS row, SIF;
 --   191301          Mirocca (company 5): a foreign customer, freight paid by the customer;
 --   191401          Pelmora (company 2): six flowing titles, a KG item and a service;
---   191105          a note already printed ("I").
+--   191105          a note already printed ("I");
+--   191501          Teluma (company 3): two products, a service of 161 characters with income
+--                   tax withheld and one without, four titles;
+--   191601          Mirabeno (company 6): KG and boxed items, a body observation of 300 characters
+--                   with line breaks, the carrier's CNPJ stored without punctuation.
 -- The plants and companies of these forms.
 INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, ramo_atividade, sif)
 VALUES (4, 'VANTERO ALIMENTOS LTDA - PLANTA ZALVENTO', 'VANTERO ZALVENTO', '33.444.555/0001-81', '104455667', 'GO', 'FRIG', '2110'),
@@ -31,9 +35,12 @@ INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, uf, cg
 INSERT INTO kovra_pec.propriedade_rural (id_propriedade_rural, nome, descricao, inscricao_produtor, endereco, numero, cep,
   id_entidade) VALUES
   (191001, 'FAZENDA SAO BENTO', 'FAZENDA SAO BENTO', '11.222.3334-5', 'RODOVIA GO 174', 'KM 12', '75900-000', 191003);
-INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, inscricao_estadual, endereco, cidade, uf)
+INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, inscricao_estadual, endereco, cidade, uf,
+  id_entidade)
 VALUES (191001, 'TRANSPORTADORA CERRADO FRIO LTDA', '07.526.557/0001-00', '105566778', 'AVENIDA DAS NACOES 900',
-        'RIO VERDE', 'GO');
+        'RIO VERDE', 'GO', NULL),
+       (191002, 'TRANSPORTES MIRABENO LTDA', '07526557000100', '105566779', 'RUA DO COMERCIO 45', 'RIO VERDE', 'GO', 191001);
+UPDATE kovra_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 191001;
 
 -- The tax-group observation of the bovine cuts for customers of the Centre-West.
 INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,
@@ -61,7 +68,15 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   (191301, 5, 8001, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191002, 'G', 'M', 90001, 3120.00, 3000.00, 120.00, 'F',
    0, 0, 10, 'CAIXAS', 320.00, 300.00, NULL, NULL, NULL, NULL, 'EXPORTACAO - DESPACHO ADUANEIRO EM SANTOS.'),
   (191401, 2, 5002, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1800.00, 1800.00, 30.00, 'C',
-   0, 0, 6, 'CAIXAS', 160.00, 150.00, 191001, 'KVR-2C34', NULL, 'CONFORME PEDIDO 5002 DO CLIENTE.', NULL);
+   0, 0, 6, 'CAIXAS', 160.00, 150.00, 191001, 'KVR-2C34', NULL, 'CONFORME PEDIDO 5002 DO CLIENTE.', NULL),
+  (191501, 3, 301, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 2750.00, 1500.00, 0, 'F',
+   0, 0, 3, 'CAIXAS', 80.00, 75.00, NULL, NULL, NULL, 'SERVICOS PRESTADOS NA UNIDADE DO CLIENTE.',
+   'ISS CONFORME LEI COMPLEMENTAR 116/2003.'),
+  (191601, 6, 601, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1450.00, 1450.00, 25.00, 'F',
+   0, 0, 8, 'CAIXAS', 130.00, 125.00, 191002, 'KVR-6D78', NULL,
+   rpad('CARGA CONFERIDA NA EXPEDICAO.' || chr(13) || chr(10) || 'LACRE 0091 E 0092.' || chr(13) || chr(10)
+        || 'TEMPERATURA NA SAIDA 2 GRAUS. ', 300, 'OBSERVACAO '),
+   'RECEBIMENTO DE SEGUNDA A SEXTA DAS 7 AS 17 HORAS.');
 
 INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,
   codigo_unidade_medida, quantidade, peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao,
@@ -79,20 +94,35 @@ INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencia
    10.00, 2500.00, 5101, '000', 12, 0),
   (191301, 191301, 1001, 'KG', 300, 300, 'DIANTEIRO BOVINO CONGELADO PARA EXPORTACAO', 10.00, 3000.00, 7101, '041', 0, 0),
   (191401, 191401, 2003, 'KG', 150, 150, 'COSTELA BOVINA RESFRIADA EM PECAS', 10.00, 1500.00, 5101, '000', 12, 0),
-  (191402, 191401, 0, '0', 0, NULL, 'SERVICO DE CORTE ESPECIAL', 0, 300.00, 5101, '000', 0, 0);
+  (191402, 191401, 0, '0', 0, NULL, 'SERVICO DE CORTE ESPECIAL', 0, 300.00, 5101, '000', 0, 0),
+  (191601, 191601, 1001, 'KG', 100, 100, 'DIANTEIRO BOVINO RESFRIADO', 10.00, 1000.00, 5101, '000', 12, 0),
+  (191602, 191601, 2301, 'CX', 15, 150, 'MIUDOS BOVINOS CONGELADOS EM CAIXAS DE 10 KG', 30.00, 450.00, 5101, '000', 12, 0);
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto,
+  codigo_unidade_medida, quantidade, peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao,
+  codigo_situacao_tributaria, icms, ipi, irrf, iss) VALUES
+  (191501, 191501, 'P', 1001, 'KG', 50, 50, 'DIANTEIRO BOVINO RESFRIADO', 10.00, 500.00, 5101, '000', 12, 0, 0, 0),
+  (191502, 191501, 'P', 2001, 'KG', 50, 50, 'PICANHA BOVINA RESFRIADA', 20.00, 1000.00, 5101, '000', 12, 0, 0, 0),
+  (191503, 191501, 'S', 901, 'HR', 10, NULL,
+   rpad('DESOSSA TERCEIRIZADA DE DIANTEIRO BOVINO EM SALA CLIMATIZADA COM EMBALAGEM A VACUO, ROTULAGEM E CONTROLE '
+        || 'DE TEMPERATURA', 161, '.'), 100.00, 1000.00, 5933, '000', 0, 0, 1.5, 5),
+  (191504, 191501, 'S', 902, 'HR', 5, NULL, 'LIMPEZA DA SALA DE CORTES', 50.00, 250.00, 5933, '000', 0, 0, 0, 5);
 INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota,
   imposto_debitado, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, observacao)
 VALUES (191101, 0, 'ICMS', 2400.00, 12, 288.00, 191101, 1, 1, 5101, NULL),
        (191102, 0, 'ICMS', 1200.00, 12, 144.00, 191102, 1, 1, 5101, NULL),
        (191201, 0, 'ICMS', 5000.00, 12, 600.00, 191201, 1, 1, 5101, 'REGIME ESPECIAL CARNES'),
-       (191401, 0, 'ICMS', 1500.00, 12, 180.00, 191401, 1, 1, 5101, NULL);
+       (191401, 0, 'ICMS', 1500.00, 12, 180.00, 191401, 1, 1, 5101, NULL),
+       (191501, 0, 'ICMS', 1500.00, 12, 180.00, 191501, 1, 1, 5101, NULL),
+       (191502, 0, 'ISS', 1250.00, 5, 62.50, 191501, 11, 1, 5933, NULL),
+       (191601, 0, 'ICMS', 1450.00, 12, 174.00, 191601, 1, 1, 5101, NULL);
 
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
   data_emissao, data_vencimento, valor, sequencial_nota_saida)
   SELECT b + p, e, '0-' || p, p, c, DATE '2026-12-18', DATE '2026-12-18' + 14 * p, round(v / k, 2), 191000 + n
     FROM (VALUES (101, 1, 191003, 2450.00, 2, 191900), (102, 1, 191001, 1200.00, 1, 191910),
                  (201, 4, 191001, 5000.00, 5, 191920), (301, 5, 191002, 3120.00, 4, 191930),
-                 (401, 2, 191001, 1800.00, 6, 191940)) t(n, e, c, v, k, b),
+                 (401, 2, 191001, 1800.00, 6, 191940), (501, 3, 191001, 2750.00, 5, 191950),
+                 (601, 6, 191001, 1450.00, 2, 191960)) t(n, e, c, v, k, b),
          generate_series(1, k) p;
 INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
   SELECT sequencial_titulo_receber, sequencial_nota_saida FROM kovra_fin.titulo_receber

@@ -6,6 +6,7 @@
 #include "ProcedimentoExportado.h"
 #include "TelaFixture.h"
 #include "U_KOVRA.h"
+#include "U_Nota_Avulsa.h"
 
 #include <PrintPreview.h>
 #include <Printers.h>
@@ -41,6 +42,9 @@ protected:
     });
   }
   void TearDown() override {
+    SetPreviewHook(nullptr);
+    delete F_Nota_Avulsa;
+    F_Nota_Avulsa = nullptr;
     TRDprint::SetSetupHook(nullptr);
     TRDprint::SetSpoolHook(nullptr);
     TelaFixture::TearDown();
@@ -71,7 +75,10 @@ protected:
                     "'DIANTEIRO BOVINO', 10, 10, 5101, '000', 12 from generate_series(1, %2) g")
                 .arg(nota)
                 .arg(n)
-                .replace("195000 + g", QString("%1 + g").arg(1950000 + nota % 1000 * 100)));
+                .replace("195000 + g", QString("%1 + g + (select count(*) from kovra_mat.item_nota_servico where "
+                                         "sequencial_nota_saida = %2)")
+                                     .arg(1950000 + nota % 1000 * 100)
+                                     .arg(nota)));
   }
   void MenosUmItem(int nota) {
     db.Exec(QString("delete from kovra_mat.item_nota_servico where sequencial_item_nota_servico = (select "
@@ -234,6 +241,86 @@ TEST_F(NotaAvulsaFormularioTest, MarksCommitOnlyWhenTheJobPrinted) {
   Imprime("ex_impressao_nota_avulsa_vantero", {});
   for (const textprint::Job &job : jobs)
     for (const textprint::Page &page : job.pages) EXPECT_TRUE(page.texts.empty());
+}
+
+// Teluma asks the list's print dialog and shows its job in the preview: printed from there the
+// note is marked. Products and services print in their own areas; a service of 161 characters
+// runs over three rows and has one withholding line.
+TEST_F(NotaAvulsaFormularioTest, TelumaPrintsFromItsPreviewAfterTheListsDialog) {
+  Imprime("ex_impressao_nota_avulsa_teluma", {191501});
+  EXPECT_EQ(falhas, QStringList({"Tela de Notas Avulsas não está aberta."}));
+  F_Nota_Avulsa = new TF_Nota_Avulsa(Application);
+  dialogs.AnswerPrint(false);
+  Imprime("ex_impressao_nota_avulsa_teluma", {191501});
+  int previews = 0;
+  SetPreviewHook([&](TPrintPreviewDialog &d) {
+    ++previews;
+    d.PrintButton()->click();
+  });
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_avulsa_teluma", {191501});
+  EXPECT_EQ(previews, 1);
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_teluma_191501.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_teluma_191501.grid.txt");
+  SalvaPdf(jobs[0], "avulsa_teluma_191501");
+  EXPECT_EQ(Nota(191501), "I 301 301-1 301-2 301-3 301-4 301-5");
+  const QString grade = jobs[0].Grid();
+  EXPECT_EQ(grade.count("Imposto de Renda Retido na Fonte"), 1) << grade.toStdString();
+  EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 165);
+  // eleven products: the tenth ends the sheet, the eleventh opens the next below the carried total
+  Itens(191501, 9);
+  jobs.clear();
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_avulsa_teluma", {191501});
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_TRUE(Linha(jobs[0], 1, 26).contains("DE TRANSPORTE ..... ")) << Linha(jobs[0], 1, 26).toStdString();
+  EXPECT_TRUE(Linha(jobs[0], 0, 40).contains("A TRANSPORTAR....")) << jobs[0].PageGrid(0).toStdString();
+}
+
+// Mirabeno: 17 item rows a sheet, the body observation at its line breaks, the carrier's CNPJ
+// formatted by its entity's type ("." as stored; one without digits stops the run).
+TEST_F(NotaAvulsaFormularioTest, MirabenoCarriesSeventeenRowsASheet) {
+  F_Nota_Avulsa = new TF_Nota_Avulsa(Application);
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_avulsa_mirabeno", {191601});
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_mirabeno_191601.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_mirabeno_191601.grid.txt");
+  SalvaPdf(jobs[0], "avulsa_mirabeno_191601");
+  EXPECT_EQ(Nota(191601), "I 601 601-1 601-2");
+  EXPECT_TRUE(Linha(jobs[0], 0, 47).mid(127).startsWith("07.526.557/0001-00")) << Linha(jobs[0], 0, 47).toStdString();
+  // 17 item lines on one sheet (a description of 44 characters takes two), 18 on two; a
+  // printed note prints again, unchanged
+  db.Exec("update kovra_mat.nota_saida set observacoes_corpo = null where sequencial_nota_saida = 191601");
+  Itens(191601, 14);
+  jobs.clear();
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_avulsa_mirabeno", {191601});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].pages.size(), 1u);
+  EXPECT_FALSE(jobs[0].Grid().contains("A TRANSPORTAR"));
+  Itens(191601, 1);
+  db.Exec("update kovra_ven.transportadora set cgc = '.' where sequencial_transportadora = 191002");
+  jobs.clear();
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_avulsa_mirabeno", {191601});
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_TRUE(Linha(jobs[0], 0, 36).mid(27).startsWith("A TRANSPORTAR....")) << Linha(jobs[0], 0, 36).toStdString();
+  EXPECT_TRUE(Linha(jobs[0], 1, 19).mid(9).startsWith("DE TRANSPORTE .....")) << Linha(jobs[0], 1, 19).toStdString();
+  EXPECT_TRUE(Linha(jobs[0], 1, 20).contains("DIANTEIRO BOVINO")) << Linha(jobs[0], 1, 20).toStdString();
+  EXPECT_EQ(Linha(jobs[0], 1, 47).mid(127).trimmed(), ".");
+  EXPECT_EQ(Nota(191601), "I 601 601-1 601-2");
+  db.Exec("update kovra_ven.transportadora set cgc = 'ISENTO' where sequencial_transportadora = 191002");
+  jobs.clear();
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_avulsa_mirabeno", {191601});
+  EXPECT_EQ(jobs.size(), 0u);
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].contains("TRANSPORTES MIRABENO LTDA") && falhas[0].contains("601")) << falhas[0].toStdString();
 }
 
 }  // namespace
