@@ -15,7 +15,8 @@ class HostSession;
 // stand-alone note layouts get the notes under key 0 with the module's list opened
 // modelessly for them (ImprimeNotasAvulsas), one run and one job for all of them, and the
 // list is closed afterwards; a run that printed no sheet (no listed note was a stand-alone
-// note with an order category) exits 4. Every other kind takes one note.
+// note with an order category) exits 4; a job that ends in its preview is printed from it when
+// its print button is active, else it is not printed. Every other kind takes one note.
 // The trade-bill layouts get the note under keys 0 and 1; "Dup.txt", the folder standing for
 // "C:\" and the port PRN are all in the folder.
 #include <QList>

@@ -366,5 +366,12 @@ void TRDprint::Preview() {
   dialog.SetupButton()->setEnabled(opcoesPreview.botaoSetup == Ativo);
   dialog.OnPrint = [this] { Spool(); };
   dialog.OnSetup = [this] { SetupHook() ? SetupHook()(*this) : ShowSetupDialog(); };
+  // Headless, a job shown in the preview is printed from it when its print button is
+  // active, as a clerk would; else it lands in the folder as a preview, not printed.
+  if (!HasPreviewHook() && !PastaImpressao().isEmpty()) {
+    if (dialog.PrintButton()->isEnabled()) Spool();
+    else SalvarPdf(printers::NextFile(PastaImpressao(), job.title, QStringLiteral("previa.pdf")));
+    return;
+  }
   ShowPreview(dialog);
 }

@@ -324,3 +324,34 @@ TEST_F(NotaAvulsaFormularioTest, MirabenoCarriesSeventeenRowsASheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// kovra-host printing stand-alone notes headless by the layout's name: several notes, one job.
+TEST(NotaAvulsaFormularioHost, PrintsSeveralNotesInOneJobAndTelumaFromItsPreview) {
+  TestDatabase db;
+  QTemporaryDir pasta;
+  QString saida;
+  const auto host = [&](const QString &layout, const QString &notas) {
+    return Host(db, {"--call", layout, "--note", notas, "--print-to", pasta.path()}, &saida);
+  };
+  EXPECT_EQ(host("ex_impressao_nota_avulsa_vantero", "191101,191102"), 0) << saida.toStdString();
+  EXPECT_EQ(QDir(pasta.path()).entryList({"*.grid.txt"}, QDir::Files), QStringList({"001-RDprint.grid.txt"}));
+  QFile grade(pasta.filePath("001-RDprint.grid.txt"));
+  ASSERT_TRUE(grade.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(grade.readAll()).count("--- page "), 2);
+  EXPECT_EQ(db.Scalar("select string_agg(n.situacao || t.numero_titulo, ' ' order by t.sequencial_titulo_receber) from "
+                      "kovra_mat.nota_saida n join kovra_fin.titulo_receber t on t.sequencial_nota_saida = "
+                      "n.sequencial_nota_saida where n.sequencial_nota_saida in (191101, 191102)"),
+            "I1240-1 I1240-2 I1241-1");
+  EXPECT_EQ(host("ex_impressao_nota_avulsa_teluma", "191501"), 0) << saida.toStdString();
+  EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 191501"), "I");
+  // an outbound note of the invoicing run is skipped: nothing printed
+  EXPECT_EQ(host("ex_impressao_nota_avulsa_vantero", "33001"), 4) << saida.toStdString();
+  EXPECT_TRUE(saida.contains("Nada foi impresso.")) << saida.toStdString();
+  // a name in another letter case is no layout
+  EXPECT_EQ(host("EX_IMPRESSAO_NOTA_AVULSA_VANTERO", "191103"), 3) << saida.toStdString();
+  EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 191103"), "G");
+}
+
+}  // namespace
