@@ -180,6 +180,13 @@ void TQuebraPaginaA::VerificaQuebraPagina() {
   }
 }
 
+void PaginaNotaAvulsa(TRDprint &P, int Linhas, int Colunas, TTamanhoQteLPP Lpp) {
+  P.SetTamanhoQteLinhas(Linhas);
+  P.SetTamanhoQteColunas(Colunas);
+  P.SetTamanhoQteLPP(Lpp);
+  P.SetFonteTamanhoPadrao(S20cpp);
+}
+
 void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const std::function<void(TQuery &)> &Nota,
                          const QString &SqlNotas) {
   TDatabase *db = DataModule_Library->Database1;
@@ -474,10 +481,7 @@ void TFormulario::Imprime() {
 
 void ImprimeFormularioAvulsa(TComponent *Chamador, TRDprint *RDprint, const TFormularioAvulsa &L) {
   TRDprint &P = *RDprint;
-  P.SetTamanhoQteLinhas(L.linhas);
-  P.SetTamanhoQteColunas(L.colunas);
-  P.SetTamanhoQteLPP(L.lpp);
-  P.SetFonteTamanhoPadrao(S20cpp);
+  PaginaNotaAvulsa(P, L.linhas, L.colunas, L.lpp);
   if (L.gerenciador) P.SetUsaGerenciadorImpr(true);
   ExecutaNotasAvulsas(Chamador, P, true, [&](TQuery &N) { TFormulario(Chamador, P, L, N).Imprime(); });
 }

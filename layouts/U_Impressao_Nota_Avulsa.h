@@ -78,6 +78,10 @@ private:
   bool transportando = false;
 };
 
+// The form's page on the printer, in the default pitch of every stand-alone form (20 cpi);
+// the other settings stay the caller's.
+void PaginaNotaAvulsa(TRDprint &P, int Linhas, int Colunas, TTamanhoQteLPP Lpp);
+
 // Runs the notes: page set-up is the caller's, then Abrir (and Setup when asked), one
 // Nota call per note with Novapagina between notes, Fechar, and the note marks committed
 // when the job printed. The marks are those of MarcaNotaAvulsa made during the run.

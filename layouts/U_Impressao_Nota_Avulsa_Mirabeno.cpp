@@ -176,10 +176,7 @@ void Nota(TComponent *C, TRDprint &P, TQuery &N) {
 void impressao_nota_avulsa_mirabeno(TComponent *Chamador, TRDprint *RDprint) {
   if (!NotaAvulsaAberta()->PrintDialog1->Execute()) return;
   TRDprint &P = *RDprint;
-  P.SetTamanhoQteLinhas(66);
-  P.SetTamanhoQteColunas(160);
-  P.SetTamanhoQteLPP(Seis);
-  P.SetFonteTamanhoPadrao(S20cpp);
+  PaginaNotaAvulsa(P, 66, 160, Seis);
   ExecutaNotasAvulsas(Chamador, P, true, [&](TQuery &N) { Nota(Chamador, P, N); },
                       SqlNotasAvulsas(", ENTIDADE_TRANSPORTADORA.TIPO_ENTIDADE TIPO_PESSOA_TRANSP",
                                       ", KOVRA_VEN.ENTIDADE ENTIDADE_TRANSPORTADORA",

@@ -242,10 +242,7 @@ void TTeluma::Imprime() {
 void impressao_nota_avulsa_teluma(TComponent *Chamador, TRDprint *RDprint) {
   if (!NotaAvulsaAberta()->PrintDialog1->Execute()) return;
   TRDprint &P = *RDprint;
-  P.SetTamanhoQteLinhas(100);
-  P.SetTamanhoQteColunas(165);
-  P.SetTamanhoQteLPP(Oito);
-  P.SetFonteTamanhoPadrao(S20cpp);
+  PaginaNotaAvulsa(P, 100, 165, Oito);
   P.OpcoesPreview()->SetPreview(true);
   ExecutaNotasAvulsas(Chamador, P, false, [&](TQuery &N) { TTeluma(Chamador, P, N).Imprime(); });
 }

@@ -360,18 +360,18 @@ QString TRDprint::SaveToFolder(const QString &folder) const {
 }
 
 void TRDprint::Preview() {
+  // Headless, a job shown in the preview is printed from it when its print button is
+  // active, as a clerk would; else it lands in the folder as a preview, not printed.
+  if (!HasPreviewHook() && !PastaImpressao().isEmpty()) {
+    if (opcoesPreview.botaoImprimir == Ativo) Spool();
+    else SalvarPdf(printers::NextFile(PastaImpressao(), job.title, QStringLiteral("previa.pdf")));
+    return;
+  }
   JobPages pages(job);
   TPrintPreviewDialog dialog(pages, job.title);
   dialog.PrintButton()->setEnabled(opcoesPreview.botaoImprimir == Ativo);
   dialog.SetupButton()->setEnabled(opcoesPreview.botaoSetup == Ativo);
   dialog.OnPrint = [this] { Spool(); };
   dialog.OnSetup = [this] { SetupHook() ? SetupHook()(*this) : ShowSetupDialog(); };
-  // Headless, a job shown in the preview is printed from it when its print button is
-  // active, as a clerk would; else it lands in the folder as a preview, not printed.
-  if (!HasPreviewHook() && !PastaImpressao().isEmpty()) {
-    if (dialog.PrintButton()->isEnabled()) Spool();
-    else SalvarPdf(printers::NextFile(PastaImpressao(), job.title, QStringLiteral("previa.pdf")));
-    return;
-  }
   ShowPreview(dialog);
 }

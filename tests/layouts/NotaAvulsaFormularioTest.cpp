@@ -5,6 +5,7 @@
 #include "HostImpressao.h"
 #include "ProcedimentoExportado.h"
 #include "TelaFixture.h"
+#include "TrabalhoImpresso.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Avulsa.h"
 
@@ -84,14 +85,6 @@ protected:
     db.Exec(QString("delete from kovra_mat.item_nota_servico where sequencial_item_nota_servico = (select "
                     "max(sequencial_item_nota_servico) from kovra_mat.item_nota_servico where sequencial_nota_saida = %1)")
                 .arg(nota));
-  }
-  void SalvaPdf(const textprint::Job &job, const QString &nome) {
-    const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
-    QDir().mkpath(QFileInfo(pdf).path());
-    TRDprint p;
-    const_cast<textprint::Job &>(p.Job()) = job;
-    p.SalvarPdf(pdf);
-    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
   }
   bool preview = false, confirma = true, falhaImpressora = false;
   std::vector<textprint::Job> jobs;
