@@ -66,6 +66,8 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList
         codigo = Falha(session.Error());
       } else {
         QString erro;
+        // no window to show a preview in: it prints from itself
+        qputenv("KOVRA_PREVIEW_PRINTS", "1");
         const TResultadoImpressao r = ImprimeNotasAvulsas(session, Export, Notas, erro);
         if (QWidget *lista = ListaNotasAvulsas()) lista->close();
         if (r == TResultadoImpressao::Falhou) codigo = Falha(erro);

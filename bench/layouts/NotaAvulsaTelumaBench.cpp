@@ -104,6 +104,7 @@ int main(int argc, char **argv) {
   // the list's print dialog confirms at once headless, and the preview prints from itself
   QTemporaryDir pasta;
   qputenv("KOVRA_PRINT_TO", pasta.path().toLocal8Bit());
+  qputenv("KOVRA_PREVIEW_PRINTS", "1");
   F_Nota_Avulsa = new TF_Nota_Avulsa(nullptr);
   TRDprint::SetSpoolHook([](const TRDprint &, const textprint::Job &job) {
     benchmark::DoNotOptimize(job.Grid());

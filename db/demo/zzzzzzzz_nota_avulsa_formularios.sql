@@ -127,6 +127,3 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
 INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
   SELECT sequencial_titulo_receber, sequencial_nota_saida FROM kovra_fin.titulo_receber
    WHERE sequencial_nota_saida BETWEEN 191000 AND 191999;
-INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop)
-  SELECT 7101, 'S', 'VENDA DE PRODUCAO DO ESTABELECIMENTO - EXPORTACAO', '7101'
-   WHERE NOT EXISTS (SELECT 1 FROM kovra_mat.natureza_operacao WHERE codigo_natureza_operacao = 7101);

@@ -360,9 +360,9 @@ QString TRDprint::SaveToFolder(const QString &folder) const {
 }
 
 void TRDprint::Preview() {
-  // Headless, a job shown in the preview is printed from it when its print button is
-  // active, as a clerk would; else it lands in the folder as a preview, not printed.
-  if (!HasPreviewHook() && !PastaImpressao().isEmpty()) {
+  // A headless run's preview prints from itself when its print button is active, as a clerk
+  // would; else the job lands in the folder as a preview, not printed.
+  if (!HasPreviewHook() && !PastaImpressao().isEmpty() && qEnvironmentVariable("KOVRA_PREVIEW_PRINTS") == "1") {
     if (opcoesPreview.botaoImprimir == Ativo) Spool();
     else SalvarPdf(printers::NextFile(PastaImpressao(), job.title, QStringLiteral("previa.pdf")));
     return;
