@@ -1,5 +1,6 @@
 -- Stand-alone notes for the customers' pre-printed forms (191000-191999), ready for printing
--- ('G'), each with its receivable titles "0-k" that the first print renumbers:
+-- ('G'), each with its receivable titles "0-k" that the first print renumbers; in series 2,
+-- so that the numbers the screens take for series 1 stay as they were:
 --   191101, 191102  Vantero's group form (company 1, SIF 1234): a rural property, freight CIF;
 --   191103          company 15, which prints no inspection line;
 --   191201          Zalvento (company 4): five titles, long descriptions, an ICMS row, SIF;
@@ -42,37 +43,32 @@ VALUES (191001, 'TRANSPORTADORA CERRADO FRIO LTDA', '07.526.557/0001-00', '10556
        (191002, 'TRANSPORTES MIRABENO LTDA', '07526557000100', '105566779', 'RUA DO COMERCIO 45', 'RIO VERDE', 'GO', 191001);
 UPDATE kovra_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 191001;
 
--- The tax-group observation of the bovine cuts for customers of the Centre-West.
-INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,
-  sequencial_categoria_pedido, destino, observacao) VALUES
-  (191001, 1, '000', '5101', 90001, 'CO', 'ICMS RECOLHIDO CONFORME REGIME ESPECIAL DE TRIBUTACAO DA CARNE BOVINA, TERMO DE '
-   || 'ACORDO 191/2026.');
 
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
   codigo_cliente, situacao, origem, sequencial_categoria_pedido, valor_total, total_produtos, frete, tipo_frete,
   despesas_acessorias, valor_ipi, quantidade_volumes, especie_volumes, peso_bruto, peso_liquido, sequencial_transportadora,
   placa_veiculo, id_propriedade_rural, observacoes_corpo, observacoes_adicionais) VALUES
-  (191101, 1, 1240, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191003, 'G', 'M', 90001, 2450.00, 2400.00, 50.00, 'C',
+  (191101, 1, 1240, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191003, 'G', 'M', 90001, 2450.00, 2400.00, 50.00, 'C',
    0, 0, 12, 'CAIXAS', 262.40, 240.00, 191001, 'KVR-1A23', 191001, 'PEDIDO DO PRODUTOR 77/2026.',
    'MERCADORIA ENTREGUE NA PROPRIEDADE RURAL DO DESTINATARIO.'),
-  (191102, 1, 1241, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1200.00, 1200.00, 0, 'F',
+  (191102, 1, 1241, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1200.00, 1200.00, 0, 'F',
    0, 0, 4, 'CAIXAS', 128.00, 120.00, NULL, NULL, NULL, NULL, NULL),
-  (191103, 15, 1501, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 600.00, 600.00, 0, 'F',
+  (191103, 15, 1501, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 600.00, 600.00, 0, 'F',
    0, 0, 2, 'CAIXAS', 62.00, 60.00, NULL, NULL, NULL, NULL, NULL),
-  (191105, 1, 1238, '1', 'NF', DATE '2026-12-17', DATE '2026-12-17', 191001, 'I', 'M', 90001, 300.00, 300.00, 0, 'F',
+  (191105, 1, 1238, '2', 'NF', DATE '2026-12-17', DATE '2026-12-17', 191001, 'I', 'M', 90001, 300.00, 300.00, 0, 'F',
    0, 0, 1, 'CAIXA', 31.00, 30.00, NULL, NULL, NULL, NULL, NULL),
-  (191201, 4, 7001, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 5000.00, 5000.00, 80.00, 'C',
+  (191201, 4, 7001, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 5000.00, 5000.00, 80.00, 'C',
    15.50, 0, 20, 'CAIXAS', 530.00, 500.00, 191001, 'KVR-4B56', NULL,
    'ENTREGA EM DUAS ETAPAS CONFORME COMBINADO COM O COMPRADOR.',
    'PRODUTO MANTIDO SOB REFRIGERACAO ENTRE 0 E 4 GRAUS. TRANSPORTE EM VEICULO FRIGORIFICADO COM TERMOGRAFO.'),
-  (191301, 5, 8001, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191002, 'G', 'M', 90001, 3120.00, 3000.00, 120.00, 'F',
+  (191301, 5, 8001, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191002, 'G', 'M', 90001, 3120.00, 3000.00, 120.00, 'F',
    0, 0, 10, 'CAIXAS', 320.00, 300.00, NULL, NULL, NULL, NULL, 'EXPORTACAO - DESPACHO ADUANEIRO EM SANTOS.'),
-  (191401, 2, 5002, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1800.00, 1800.00, 30.00, 'C',
+  (191401, 2, 5002, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1800.00, 1800.00, 30.00, 'C',
    0, 0, 6, 'CAIXAS', 160.00, 150.00, 191001, 'KVR-2C34', NULL, 'CONFORME PEDIDO 5002 DO CLIENTE.', NULL),
-  (191501, 3, 301, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 2750.00, 1500.00, 0, 'F',
+  (191501, 3, 301, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 2750.00, 1500.00, 0, 'F',
    0, 0, 3, 'CAIXAS', 80.00, 75.00, NULL, NULL, NULL, 'SERVICOS PRESTADOS NA UNIDADE DO CLIENTE.',
    'ISS CONFORME LEI COMPLEMENTAR 116/2003.'),
-  (191601, 6, 601, '1', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1450.00, 1450.00, 25.00, 'F',
+  (191601, 6, 601, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1450.00, 1450.00, 25.00, 'F',
    0, 0, 8, 'CAIXAS', 130.00, 125.00, 191002, 'KVR-6D78', NULL,
    rpad('CARGA CONFERIDA NA EXPEDICAO.' || chr(13) || chr(10) || 'LACRE 0091 E 0092.' || chr(13) || chr(10)
         || 'TEMPERATURA NA SAIDA 2 GRAUS. ', 300, 'OBSERVACAO '),

@@ -33,6 +33,10 @@ class NotaAvulsaFormularioTest : public TelaFixture {
 protected:
   void SetUp() override {
     TelaFixture::SetUp();
+    // the tax-group observation of the bovine cuts for customers of the Centre-West
+    db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
+            "sequencial_categoria_pedido, destino, observacao) values (191001, 1, '000', '5101', 90001, 'CO', 'ICMS "
+            "RECOLHIDO CONFORME REGIME ESPECIAL DE TRIBUTACAO DA CARNE BOVINA, TERMO DE ACORDO 191/2026.')");
     TRDprint::SetSetupHook([this](TRDprint &p) {
       p.OpcoesPreview()->SetPreview(preview);
       return confirma;
