@@ -4,7 +4,7 @@
 --   191101, 191102  Vantero's group form (company 1, SIF 1234): a rural property, freight CIF;
 --   191103          company 15, which prints no inspection line;
 --   191201          Zalvento (company 4): five titles, long descriptions, an ICMS row, SIF;
---   191301          Mirocca (company 5): a foreign customer, freight paid by the customer;
+--   191301          Mirocca (company 5): freight paid by the customer;
 --   191401          Pelmora (company 2): six flowing titles, a KG item and a service;
 --   191105          a note already printed ("I");
 --   191501          Teluma (company 3): two products, a service of 161 characters with income
@@ -18,57 +18,44 @@ VALUES (4, 'VANTERO ALIMENTOS LTDA - PLANTA ZALVENTO', 'VANTERO ZALVENTO', '33.4
        (6, 'VERANIL ALIMENTOS LTDA', 'VERANIL', '44.555.666/0001-03', '104455669', 'GO', 'FRIG', '3055'),
        (15, 'VANTERO COMERCIO LTDA', 'VANTERO COMERCIO', '33.444.555/0003-43', '104455670', 'GO', 'COME', '2112');
 INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (6, 600), (15, 1500);
-INSERT INTO kovra_fin.tipo_cliente (sequencial_tipo_cliente, descricao) VALUES (191001, 'ACOUGUE'), (191002, 'IMPORTADOR');
 
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf, rg_inscricao, endereco, numero,
-  bairro, cep, cidade, telefone, tipo_pessoa) VALUES
-  (191001, 191001, 'ACOUGUE BOI DE OURO LTDA', '07.526.557/0001-00', 'GO', '104567890',
-   'RUA DAS PALMEIRAS', '250', 'SETOR OESTE', '75900-000', 'RIO VERDE', '(64) 3621-4455', 'J'),
-  (191002, 191002, 'FRIGORIFICO LOS ANDES S.A.', NULL, 'EX', NULL,
-   'AVENIDA LIBERTADOR', '1200', 'PALERMO', NULL, 'BUENOS AIRES', '54 11 4455-6677', 'E'),
-  (191003, 191003, 'JOAO BATISTA FERREIRA', '529.982.247-25', 'GO', 'ISENTO',
-   'AVENIDA GOIAS', '88', 'CENTRO', '75900-000', 'RIO VERDE', '(64) 99901-2233', 'F');
-INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, uf, cgc, tipo_pessoa, inscricao_estadual,
-  sequencial_tipo_cliente) VALUES
-  (191001, 191001, 'ACOUGUE BOI DE OURO LTDA', 'GO', '07.526.557/0001-00', 'J', '104567890', 191001),
-  (191002, 191002, 'FRIGORIFICO LOS ANDES S.A.', 'EX', NULL, 'E', NULL, 191002),
-  (191003, 191003, 'JOAO BATISTA FERREIRA', 'GO', '529.982.247-25', 'F', 'ISENTO', NULL);
+-- The customer of these notes is the demo's Atacadao (1002), as its entity stands (no street
+-- address): other screens count and list the demo's entities and customers in their order.
 INSERT INTO kovra_pec.propriedade_rural (id_propriedade_rural, nome, descricao, inscricao_produtor, endereco, numero, cep,
   id_entidade) VALUES
-  (191001, 'FAZENDA SAO BENTO', 'FAZENDA SAO BENTO', '11.222.3334-5', 'RODOVIA GO 174', 'KM 12', '75900-000', 191003);
+  (191001, 'FAZENDA SAO BENTO', 'FAZENDA SAO BENTO', '11.222.3334-5', 'RODOVIA GO 174', 'KM 12', '75900-000', 2);
 INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, inscricao_estadual, endereco, cidade, uf,
   id_entidade)
 VALUES (191001, 'TRANSPORTADORA CERRADO FRIO LTDA', '07.526.557/0001-00', '105566778', 'AVENIDA DAS NACOES 900',
         'RIO VERDE', 'GO', NULL),
-       (191002, 'TRANSPORTES MIRABENO LTDA', '07526557000100', '105566779', 'RUA DO COMERCIO 45', 'RIO VERDE', 'GO', 191001);
-UPDATE kovra_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 191001;
+       (191002, 'TRANSPORTES MIRABENO LTDA', '07526557000100', '105566779', 'RUA DO COMERCIO 45', 'RIO VERDE', 'GO', NULL);
 
 
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
   codigo_cliente, situacao, origem, sequencial_categoria_pedido, valor_total, total_produtos, frete, tipo_frete,
   despesas_acessorias, valor_ipi, quantidade_volumes, especie_volumes, peso_bruto, peso_liquido, sequencial_transportadora,
   placa_veiculo, id_propriedade_rural, observacoes_corpo, observacoes_adicionais) VALUES
-  (191101, 1, 1240, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191003, 'G', 'M', 90001, 2450.00, 2400.00, 50.00, 'C',
+  (191101, 1, 1240, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 2450.00, 2400.00, 50.00, 'C',
    0, 0, 12, 'CAIXAS', 262.40, 240.00, 191001, 'KVR-1A23', 191001, 'PEDIDO DO PRODUTOR 77/2026.',
    'MERCADORIA ENTREGUE NA PROPRIEDADE RURAL DO DESTINATARIO.'),
-  (191102, 1, 1241, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1200.00, 1200.00, 0, 'F',
+  (191102, 1, 1241, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1200.00, 1200.00, 0, 'F',
    0, 0, 4, 'CAIXAS', 128.00, 120.00, NULL, NULL, NULL, NULL, NULL),
-  (191103, 15, 1501, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 600.00, 600.00, 0, 'F',
+  (191103, 15, 1501, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 600.00, 600.00, 0, 'F',
    0, 0, 2, 'CAIXAS', 62.00, 60.00, NULL, NULL, NULL, NULL, NULL),
-  (191105, 1, 1238, '2', 'NF', DATE '2026-12-17', DATE '2026-12-17', 191001, 'I', 'M', 90001, 300.00, 300.00, 0, 'F',
+  (191105, 1, 1238, '2', 'NF', DATE '2026-12-17', DATE '2026-12-17', 1002, 'I', 'M', 90001, 300.00, 300.00, 0, 'F',
    0, 0, 1, 'CAIXA', 31.00, 30.00, NULL, NULL, NULL, NULL, NULL),
-  (191201, 4, 7001, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 5000.00, 5000.00, 80.00, 'C',
+  (191201, 4, 7001, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 5000.00, 5000.00, 80.00, 'C',
    15.50, 0, 20, 'CAIXAS', 530.00, 500.00, 191001, 'KVR-4B56', NULL,
    'ENTREGA EM DUAS ETAPAS CONFORME COMBINADO COM O COMPRADOR.',
    'PRODUTO MANTIDO SOB REFRIGERACAO ENTRE 0 E 4 GRAUS. TRANSPORTE EM VEICULO FRIGORIFICADO COM TERMOGRAFO.'),
-  (191301, 5, 8001, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191002, 'G', 'M', 90001, 3120.00, 3000.00, 120.00, 'F',
+  (191301, 5, 8001, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 3120.00, 3000.00, 120.00, 'F',
    0, 0, 10, 'CAIXAS', 320.00, 300.00, NULL, NULL, NULL, NULL, 'EXPORTACAO - DESPACHO ADUANEIRO EM SANTOS.'),
-  (191401, 2, 5002, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1800.00, 1800.00, 30.00, 'C',
+  (191401, 2, 5002, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1800.00, 1800.00, 30.00, 'C',
    0, 0, 6, 'CAIXAS', 160.00, 150.00, 191001, 'KVR-2C34', NULL, 'CONFORME PEDIDO 5002 DO CLIENTE.', NULL),
-  (191501, 3, 301, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 2750.00, 1500.00, 0, 'F',
+  (191501, 3, 301, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 2750.00, 1500.00, 0, 'F',
    0, 0, 3, 'CAIXAS', 80.00, 75.00, NULL, NULL, NULL, 'SERVICOS PRESTADOS NA UNIDADE DO CLIENTE.',
    'ISS CONFORME LEI COMPLEMENTAR 116/2003.'),
-  (191601, 6, 601, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 191001, 'G', 'M', 90001, 1450.00, 1450.00, 25.00, 'F',
+  (191601, 6, 601, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1450.00, 1450.00, 25.00, 'F',
    0, 0, 8, 'CAIXAS', 130.00, 125.00, 191002, 'KVR-6D78', NULL,
    rpad('CARGA CONFERIDA NA EXPEDICAO.' || chr(13) || chr(10) || 'LACRE 0091 E 0092.' || chr(13) || chr(10)
         || 'TEMPERATURA NA SAIDA 2 GRAUS. ', 300, 'OBSERVACAO '),
@@ -115,10 +102,10 @@ VALUES (191101, 0, 'ICMS', 2400.00, 12, 288.00, 191101, 1, 1, 5101, NULL),
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
   data_emissao, data_vencimento, valor, sequencial_nota_saida)
   SELECT b + p, e, '0-' || p, p, c, DATE '2026-12-18', DATE '2026-12-18' + 14 * p, round(v / k, 2), 191000 + n
-    FROM (VALUES (101, 1, 191003, 2450.00, 2, 191900), (102, 1, 191001, 1200.00, 1, 191910),
-                 (201, 4, 191001, 5000.00, 5, 191920), (301, 5, 191002, 3120.00, 4, 191930),
-                 (401, 2, 191001, 1800.00, 6, 191940), (501, 3, 191001, 2750.00, 5, 191950),
-                 (601, 6, 191001, 1450.00, 2, 191960)) t(n, e, c, v, k, b),
+    FROM (VALUES (101, 1, 1002, 2450.00, 2, 191900), (102, 1, 1002, 1200.00, 1, 191910),
+                 (201, 4, 1002, 5000.00, 5, 191920), (301, 5, 1002, 3120.00, 4, 191930),
+                 (401, 2, 1002, 1800.00, 6, 191940), (501, 3, 1002, 2750.00, 5, 191950),
+                 (601, 6, 1002, 1450.00, 2, 191960)) t(n, e, c, v, k, b),
          generate_series(1, k) p;
 INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
   SELECT sequencial_titulo_receber, sequencial_nota_saida FROM kovra_fin.titulo_receber

@@ -147,6 +147,17 @@ TEST_F(NotaAvulsaFormularioTest, VanteroPrintsTheSelectionInOneJobAndHandsItsPla
   EXPECT_TRUE(Linha(jobs[0], 0, 19).startsWith("RODOVIA GO 174 KM 12")) << Linha(jobs[0], 0, 19).toStdString();
   EXPECT_EQ(Linha(jobs[0], 0, 21).mid(95).trimmed().left(13), "11.222.3334-5");
   EXPECT_TRUE(Linha(jobs[0], 0, 71).startsWith(" MERCADORIA PRODUZIDA POR FRIGORIFICO VALE DO RIO VERDE LTDA SIF 1234"));
+  // a foreign customer: no tax number nor registration of its own
+  db.Exec("update kovra_fin.cliente set tipo_pessoa = 'E' where codigo_cliente = 1002;"
+          "update kovra_ven.entidade set uf = 'EX' where id_entidade = 2");
+  jobs.clear();
+  Imprime("ex_impressao_nota_avulsa_vantero", {191102});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Linha(jobs[0], 0, 16).mid(95, 18), "00.000.000/0000-00");
+  EXPECT_EQ(Linha(jobs[0], 0, 21).mid(95, 6), "ISENTO");
+  EXPECT_EQ(Nota(191102), "I 1241 1241-1");
+  db.Exec("update kovra_fin.cliente set tipo_pessoa = 'J' where codigo_cliente = 1002;"
+          "update kovra_ven.entidade set uf = 'GO' where id_entidade = 2");
   // company 15 prints no inspection line
   jobs.clear();
   Imprime("ex_impressao_nota_avulsa_vantero", {191103});
@@ -279,6 +290,8 @@ TEST_F(NotaAvulsaFormularioTest, TelumaPrintsFromItsPreviewAfterTheListsDialog) 
 // Mirabeno: 17 item rows a sheet, the body observation at its line breaks, the carrier's CNPJ
 // formatted by its entity's type ("." as stored; one without digits stops the run).
 TEST_F(NotaAvulsaFormularioTest, MirabenoCarriesSeventeenRowsASheet) {
+  db.Exec("update kovra_ven.entidade set tipo_entidade = 'J' where id_entidade = 7;"
+          "update kovra_ven.transportadora set id_entidade = 7 where sequencial_transportadora = 191002");
   F_Nota_Avulsa = new TF_Nota_Avulsa(Application);
   dialogs.AnswerPrint(true);
   Imprime("ex_impressao_nota_avulsa_mirabeno", {191601});
