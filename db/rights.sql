@@ -54,6 +54,12 @@ CREATE POLICY exclui_proprias ON kovra.preferencia_usuario FOR DELETE
 -- The carrier operation types are the administrator's list.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_ven.tipo_operacao_transp, kovra_ven.parametro_exportacao FROM kovra_user;
 
+-- The return-note layouts mark a printed return (its situation and number) and raise the
+-- company's note sequence; the clerk changes nothing else of either.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_ven.devolucao_cliente FROM kovra_user;
+GRANT UPDATE (situacao, numero_nota_entrada) ON kovra_ven.devolucao_cliente TO kovra_user;
+REVOKE INSERT, DELETE, TRUNCATE ON kovra_mat.nota_saida_sequencia FROM kovra_user;
+
 -- Purchasing's orders, quotations and cattle orders: the incoming invoices read them and
 -- link to them, never change them.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE
@@ -213,5 +219,12 @@ GRANT UPDATE (motivo, valor_solicitado) ON kovra_fin.limite_solicitacao TO kovra
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_fin.especie_titulo_usuario, kovra.empresa_usuario_negada, kovra_fin.ocorrencia_pagar,
      kovra_fin.tipo_contrato, kovra_fin.parametro_local_cobranca, kovra_fin.parametros_empenho,
-     kovra_fin.conta_corrente_entidade, kovra_fin.ocorrencia_pagar_usuario, kovra_acad.pessoa, kovra_acad.curso, kovra_acad.serie, kovra_acad.matricula
+     kovra_fin.conta_corrente_entidade, kovra_fin.ocorrencia_pagar_usuario, kovra_acad.pessoa, kovra_acad.curso, kovra_acad.serie, kovra_acad.matricula,
+     kovra_ger.objeto_custo_funcionario, kovra_ger.empenho_conta, kovra_fis.historico, kovra_ger.tabela_rateio,
+     kovra_ger.tabela_rateio_item
   FROM kovra_user;
+
+-- The printer port of each billing type is the administrator's register.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_ven.tipo_faturamento FROM kovra_user;
+-- Trip monitoring keeps the provider's id of a driver or delivery assistant in the employee's row.
+GRANT UPDATE (id_motorista_trafegus) ON kovra_rh.funcionario TO kovra_user;

@@ -447,6 +447,13 @@ void TF_Titulo_Pagar::AbreTitulo(double Empresa, double Chave) {
 
 void TF_Titulo_Pagar::RecarregaTitulo() {
   TQuery *t = Q_TituloPagar;
+  // whatever happens: the apportionment read again and the header an existing title keeps
+  struct Depois {
+    TF_Titulo_Pagar_Detalhe *d;
+    ~Depois() {
+      if (d) d->AposRecarregarTitulo();
+    }
+  } depois{detalhe};
   TQuery q;
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(sql_titulo_pagar);

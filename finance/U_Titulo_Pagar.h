@@ -5,6 +5,7 @@
 // screen and the goods-return wizard create it hidden; ex_titulo_pagar shows it as a list.
 #include "C_EntryGrid2.h"
 #include "C_Form5.h"
+#include "U_KOVRA.h"
 
 #include <DBCtrls.h>
 #include <DBTables.h>
@@ -85,6 +86,9 @@ private:
 [[noreturn]] void RecusaTituloPagar(const QString &Mensagem, TMsgDlgType Tipo, TWinControl *Foco = nullptr);
 
 extern TF_Titulo_Pagar *F_Titulo_Pagar;
+
+// The first column of the statement's first row; null without a row.
+QVariant Um(const QString &sql, TParametrosConsulta parametros);
 
 // Another screen's work on payable titles: the engine is created hidden with Dono as owner
 // and kept in F_Titulo_Pagar while Edita runs, then freed, also when Edita stops.

@@ -10,6 +10,8 @@
 #include "U_GerarParcelasContasPagar.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Pagar.h"
+#include "U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "U_Titulo_Pagar_Detalhe_Custo.h"
 #include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "U_Titulo_Pagar_Nota_Entrada.h"
 
@@ -51,19 +53,27 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner)
       this, "Q_Cotacao",
       "SELECT DECODE(:ORIGEM, 'T', CAST(:VALOR_CAMBIO AS NUMERIC), KOVRA_FIN.VALOR_INDICE(:CODIGO_INDICE, :DATA)) VALOR_CAMBIO,\n"
       "  KOVRA_FIN.VALOR_INDICE(:CODIGO_INDICE, :DATA) COTACAO_HOJE FROM DUAL");
-  Q_Baixa = ConsultaNomeada(this, "Q_Baixa",
-                            "SELECT P.* FROM KOVRA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial\n"
-                            " AND TRUNC(P.DATA_PAGAMENTO) <= :HOJE ORDER BY P.DATA_PAGAMENTO");
+  Q_Baixa = ConsultaNomeada(this, "Q_Baixa", {});
 
   CriaCabecalho();
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
   TabSheet1 = CriaAba(this, PageControl1, "TabSheet1", "Documento");
+  TabSheet2 = CriaAba(this, PageControl1, "TabSheet2", "Distribuição Financeira");
   tbFavorecido = CriaAba(this, PageControl1, "tbFavorecido", "Favorecido");
+  TabSheet3 = CriaAba(this, PageControl1, "TabSheet3", "Histórico Pagamento");
   TabSheet5 = CriaAba(this, PageControl1, "TabSheet5", "Ocorrências");
+  tabAnexos = CriaAba(this, PageControl1, "tabAnexos", "Anexos");
+  TabSheet7 = CriaAba(this, PageControl1, "TabSheet7", "Histórico Cancelamento PagFor");
+  tbHistoricoCancelamentoBaixa = CriaAba(this, PageControl1, "tbHistoricoCancelamentoBaixa", "Hist. Cancelamento Baixa");
+  tbsHistoricoAprovacao = CriaAba(this, PageControl1, "tbsHistoricoAprovacao", "Histórico Aprovação");
   CriaDocumento();
   CriaFavorecido();
   CriaOcorrencias();
+  CriaDistribuicao();
+  CriaHistorico();
+  CriaAnexos();
+  CriaHistoricosCancelamento();
   PageControl1->OnChange = [this](TComponent *s) { PageControl1Change(s); };
 }
 
@@ -308,6 +318,16 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Empresa_Permitida(double Empresa, TWinCon
   throw Exception("Empresa não permitida!");
 }
 
+void TF_Titulo_Pagar_Detalhe::AposRecarregarTitulo() {
+  AbreCusto();
+  if (NotaEntradaAberta()) return;
+  for (TControl *c : std::initializer_list<TControl *>{RG_Origem, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1,
+                                                       DBDateEdit2, DBDateEdit3, DBEdit4, b_indice, DBEdit7, DBEdit2,
+                                                       b_Fornecedor})
+    c->SetEnabled(false);
+  Label32->SetVisible(false);
+}
+
 void TF_Titulo_Pagar_Detalhe::Habilita_Data_Emissao() {
   const bool sim = Lista->habilitarDataEmissao(MainTable);
   DBDateEdit1->SetEnabled(sim);
@@ -412,7 +432,13 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
   nao_gravou = false;
   F_Titulo_Pagar_Detalhe = this;
   F_Titulo_Pagar_Detalhe_Ocorrencia = CreateForm<TF_Titulo_Pagar_Detalhe_Ocorrencia>(Application);
+  F_Titulo_Pagar_Detalhe_Custo = CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(Application);
+  F_Titulo_Pagar_Detalhe_Anexos = CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(Application);
   F_Parcelas = CreateForm<TF_GerarParcelasContasPagar>(this);
+  // the save's transaction also carries the rebuild of a note title's lines
+  OnCommit = [this](int Tipo) {
+    if (Tipo == 0) GeraCustoTituloPagar();
+  };
   const bool academico = RetornaConfiguracao("utiliza_academico").toInt() == 1;
   QStringList captions, valores;
   if (academico)
@@ -423,6 +449,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
   for (const QString &c : captions) RG_Origem->Items()->Add(c);
   RG_Origem->SetValues(valores);
   HabilitaOrigem("A", false);
+  CriaPesquisas();
+  RG_Origem->OnExit = [this](TComponent *s) { RG_OrigemExit(s); };
 }
 
 // The configuration the show rules read, in one statement.
@@ -442,6 +470,15 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
     F_Titulo_Pagar_Detalhe_Ocorrencia->Free();
     F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
   }
+  if (F_Titulo_Pagar_Detalhe_Custo) {
+    F_Titulo_Pagar_Detalhe_Custo->Free();
+    F_Titulo_Pagar_Detalhe_Custo = nullptr;
+  }
+  if (F_Titulo_Pagar_Detalhe_Anexos) {
+    F_Titulo_Pagar_Detalhe_Anexos->Free();
+    F_Titulo_Pagar_Detalhe_Anexos = nullptr;
+  }
+  RemoveAnexosAbertos();
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
@@ -458,6 +495,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
                                         : static_cast<TWinControl *>(DBEdit15);
   TF_DetailGrid2::FormShow(Sender);
   plano_contas_unificado = Configuracao.value("PLANO_CONTAS_UNIFICADO").toInt();
+  Panel12->SetVisible(plano_contas_unificado == 1);
+  DBGrid2->Columns(2)->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
   PageControl1->SetActivePage(TabSheet1);
   for (const char *c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO", "DESCONTO",
                         "DESCONTO_DIARIO"})
@@ -467,11 +506,11 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
                        indice != Configuracao.value("MOEDA_ESTRANGEIRA1").toString();
   Label45->SetVisible(cotacao);
   DBText28->SetVisible(cotacao);
-  Q_Baixa->Close();
-  Q_Baixa->ParamByName("sequencial")->SetAsFloat(chave);
-  Q_Baixa->ParamByName("HOJE")->SetAsDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
-  Q_Baixa->Open();
+  AbreHistorico();
+  AbreCusto();
   AbreOcorrencias();
+  AbreAnexos();
+  AbreHistoricosCancelamento();
   if (Editando() && t->FieldByName("ORIGEM")->AsString().isEmpty()) t->FieldByName("ORIGEM")->SetAsString("M");
   if (RetornaCampo("KOVRA_FIN.TITULO_PAGAR", "PEDIDO_CHEQUE", "SEQUENCIAL_TITULO_PAGAR", {}, chave).toInt() == 1)
     MessageDlg("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !", mtInformation, {mbOK});
@@ -602,6 +641,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
   for (TControl *c : std::initializer_list<TControl *>{DBEdit20, DBEdit15, DBEdit1, DBDateEdit1, DBDateEdit2,
                                                              DBDateEdit3, DBEdit7, DBEdit2, DBEdit4})
     c->SetColor(c->Enabled() ? clWindow : clBtnFace);
+  habilita_origem_previsao();
   Habilita_Data_Emissao();
 }
 
@@ -739,9 +779,11 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action
            RG_Origem})
     c->SetEnabled(true);
   if (t && (t->State() == dsEdit || t->State() == dsInsert)) t->Cancel();
+  RemoveAnexosAbertos();
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick(TComponent *Sender) {
+  GeraCustoTituloPagar();
   Verifica_Rateio();
   if (MainTable->State() == dsBrowse) MainTable->Edit();
   TF_DetailGrid2::B_NovoClick(Sender);
@@ -757,6 +799,16 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(TComponent *Sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent *) {
+  if (PageControl1->ActivePage() == TabSheet2) GeraCustoTituloPagar();
+  if (PageControl1->ActivePage() == TabSheet3) {
+    TQuery *t = MainTable;
+    const QString indice = t->FieldByName("CODIGO_INDICE")->AsString();
+    const bool estrangeira = indice != Configuracao.value("MOEDA_NACIONAL").toString();
+    Exibe_Paineis_Moeda(estrangeira);
+    if (estrangeira) lbMoedaEstrangeira->SetCaption(Retorna_Cifra_Moeda(t->FieldByName("CODIGO_INDICE")->AsFloat()));
+    // nothing open, nothing to quote (the record stays unchanged, or its close would ask to save)
+    DBText35->SetVisible(t->FieldByName("VALOR_ABERTO")->AsFloat() != 0);
+  }
   if (PageControl1->ActivePage() != tbFavorecido) return;
   const QString tipo = MainTable->FieldByName("TIPO_PESSOA_FAVORECIDO_CCE")->AsString();
   lblCNPJ->SetCaption(tipo == "J" ? "CNPJ" : "CPF");
@@ -773,6 +825,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TComponent *) {
     if (Lista->utiliza_devolucao == 1) Gravar(t);
     else Grava();
   }
+  GeraCustoTituloPagar();
   F_Parcelas->Edit1->SetText("1");
   F_Parcelas->Label7->SetCaption(FormatFloat("##,###,##0.00", t->FieldByName("VALOR")->AsFloat()));
   F_Parcelas->cxDateEdit1->SetDate(t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->AsDateTime().date());
@@ -782,6 +835,7 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick(TComponent *) {
   if (chave == 0) chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
   Lista->AbreTitulo(0, chave);
   Lista->Q_TituloPagar->Edit();
+  AbreCusto();
   PageControl1->SetActivePage(TabSheet1);
   if (DBDateEdit2->CanFocus()) DBDateEdit2->SetFocus();
   gerou_parcela = 1;

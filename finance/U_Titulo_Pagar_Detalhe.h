@@ -10,6 +10,7 @@
 #include <DBCtrls.h>
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
+#include <ReportComponents.h>
 
 #include <QDate>
 
@@ -65,7 +66,8 @@ public:
 
   // ---- pages
   TPageControl *PageControl1;
-  TTabSheet *TabSheet1, *tbFavorecido, *TabSheet5;
+  TTabSheet *TabSheet1, *TabSheet2, *tbFavorecido, *TabSheet3, *TabSheet5, *tabAnexos, *TabSheet7,
+      *tbHistoricoCancelamentoBaixa, *tbsHistoricoAprovacao;
   // "Documento"
   TDBDateEdit *DBDateEdit1, *DBDateEdit2, *DBDateEdit3, *DBDateEdit4, *cxDBDateEdit1;
   TLabel *Label6, *Label45;
@@ -78,10 +80,44 @@ public:
   TDBMemo *edmObservacao, *edmObservacaoPagEletronico;
   TPanel *pnlFechamentoCambio, *pnlOrdemVenda;
   TLabel *lblOrdemVenda;
+  // "Distribuição Financeira"
+  TQuery *Q_Custo_Titulo_Pagar, *Q_Total_Custo;
+  TUpdateSQL *Upd_Custo_Titulo_Pagar;
+  TDataSource *DS_Custo_Titulo_Pagar, *DS_Total_Custo;
+  TDBGrid *DBGrid2;
+  TSpeedButton *b_adiciona, *b_modifica, *b_exclui;
+  TLabel *lblValorTituloCusto, *lblDistribuido, *lblADistribuir;
+  // the apportionment tables, with the unified chart
+  TPanel *Panel12;
+  TEdit *edtTabela;
+  TSpeedButton *b_tabela, *b_aplica_tabela;
+  TLabel *lblTabela;
   // "Favorecido"
   TDBEdit *edtFavorecido;
   TSpeedButton *btnFavorecido;
   TLabel *lblCNPJ;
+  // "Histórico Pagamento"
+  TQuery *Q_ConfigKovra, *Q_Resumo;
+  TDataSource *DSQ_Baixa, *DS_Resumo;
+  TDBGrid *DBGrid1;
+  TSpeedButton *b_imprimir;
+  TMenuItem *MenuItem6;
+  TPanel *Panel3, *pLegenda, *pMoedaNacional, *pCotacao, *pMoedaEstrangeira;
+  TLabel *lbMoedaNacional, *lbMoedaEstrangeira, *LbNacional, *LbEstrangeira1, *LbEstrangeira2, *Label42;
+  TDBText *DBText27, *DBText15, *DBText11, *DBText35, *DBText41, *DBText43, *DBText42;
+  TppReport *RB_Relatorio;
+  TppImage *ppLogotipo;
+  TppLabel *ppLiquidadoNacional, *ppLiquidadoEstrangeira, *ppEmAberto;
+  TppDBText *ppValorLiquidadoEstrangeira, *ppValorEmAberto;
+  // "Histórico Cancelamento PagFor", "Hist. Cancelamento Baixa", "Histórico Aprovação"
+  TQuery *Q_HistoricoCancelamentoPagFor, *Q_HistoricoCancelamento, *Q_HistoricoAprovacao, *Q_Parametros;
+  // "Anexos"
+  TQuery *Q_TituloPagarAnexos;
+  TUpdateSQL *Upd_TituloPagarAnexos;
+  TDataSource *DS_TituloPagarAnexos;
+  TDBGrid *DBGrid_Anexos;
+  TSpeedButton *B_AdicionaAnexos, *B_ModificaAnexos, *B_ExcluiAnexos;
+  TMenuItem *Adiciona2, *Modifica2, *Exclui2;
   // "Ocorrências"
   TDBGrid *DBGrid4;
   TSpeedButton *b_add_ocorrencia, *b_del_ocorrencia;
@@ -90,6 +126,9 @@ public:
   // Saves the title without leaving the screen: post, apply, commit the cache, edit again.
   void Gravar(TQuery *Tabela);
   void AtivaDesativaControle();
+  // After the title was read again: its apportionment reopened and, without the incoming
+  // invoice's header, the header fields an existing title keeps locked.
+  void AposRecarregarTitulo();
   void Exibe_Fechamento_Cambio();
   void Define_Local_Cobranca();
   void Verifica_Empresa_Permitida(double Empresa, TWinControl *Controle);
@@ -105,6 +144,29 @@ public:
   // The title's apportionment copied to an instalment of Valor; the last line takes the
   // difference. Runs in the caller's transaction.
   void CopiaRateioParcela(double Titulo, double Parcela, double Valor);
+  // Aborts with the message when the user may not add (0), change (1) or delete (2) lines.
+  bool VerificaPermissaoDistribuicao(int Acao);
+  // The lines of a note's title made anew from the note's, in the transaction that stores
+  // the title (its own when none is open; a savepoint of a goods return's).
+  void GeraCustoTituloPagar();
+  void AbreCusto();
+  void ReabreTotalCusto();
+  // What is still to distribute: the totals' row, or the title's whole value without lines.
+  double ADistribuir() const;
+  // The note owns the lines of its title from the configured day on.
+  bool CustoPertenceNota();
+  void b_adicionaClick(TComponent *Sender);
+  void b_modificaClick(TComponent *Sender);
+  void b_excluiClick(TComponent *Sender);
+  void b_tabelaClick(TComponent *Sender);
+  void edtTabelaExit(TComponent *Sender);
+  // The title's lines made anew from the table, after the question.
+  void b_aplica_tabelaClick(TComponent *Sender);
+  // Acao in the transaction open (a goods return's under a savepoint), or in its own.
+  void NaTransacaoDoTitulo(const std::function<void()> &Acao);
+  void Q_Custo_Titulo_PagarAfterInsert(TDataSet *DataSet);
+  void Q_Custo_Titulo_PagarBeforePost(TDataSet *DataSet);
+  void Q_Custo_Titulo_PagarBeforeDelete(TDataSet *DataSet);
   TF_GerarParcelasContasPagar *F_Parcelas = nullptr;
 
   // ---- handlers
@@ -139,12 +201,44 @@ public:
   void b_FornecedorClick(TComponent *Sender);
   void b_EmpresaClick(TComponent *Sender);
   void B_EspecieClick(TComponent *Sender);
+  void RG_OrigemExit(TComponent *Sender);
+  void habilita_origem_previsao();
+  // Refuses a modality row whose favoured party's CNPJ or CPF is invalid, when the
+  // configuration checks them.
+  void ValidaDocumentoFavorecido(TDataSet *DataSet);
   // ---- values (U_Titulo_Pagar_Detalhe_Valores.cpp)
   // The record's updated value (the database's) and net value (of the server's day), in edit.
   void Calcula_Valor_Liquido();
   double Retorna_Valor_Liquido();
   double Retorna_Valor_Indice(double Indice);
   static double Arredonda_Centavos(int Casas, double Valor);
+
+  // ---- settlement history (U_Titulo_Pagar_Detalhe_Historico.cpp)
+  // The history, its totals per currency and the currency captions, for the current title.
+  void AbreHistorico();
+  void Exibe_Paineis_Moeda(bool Exibe);
+  QString Retorna_Cifra_Moeda(double Indice);
+  // The gross settled outside payment modalities, reversals subtracted; leaves the history
+  // narrowed to them (the caller reloads it).
+  double Soma_Baixas_Sem_Modalidade();
+  // The report's foreign line and "Em Aberto" placed as the screen shows its rows.
+  void PreparaRelatorio();
+  void b_imprimirClick(TComponent *Sender);
+  // The cancellation and approval histories; their pages shown as their rows and the
+  // company's approvals ask.
+  void AbreHistoricosCancelamento();
+
+  // ---- attachments (U_Titulo_Pagar_Detalhe_Anexos.cpp)
+  // Blanks and the signs a file name may not carry made "_".
+  static QString Nome_Arquivo_Valido(const QString &Texto);
+  void AbreAnexos();
+  void B_AdicionaAnexosClick(TComponent *Sender);
+  void B_ModificaAnexosClick(TComponent *Sender);
+  void B_ExcluiAnexosClick(TComponent *Sender);
+  // The current attachment opened as a document; its path, or empty when refused.
+  QString AbreAnexo();
+  // The copies the detail opened, removed.
+  void RemoveAnexosAbertos();
 
   // ---- occurrences (U_Titulo_Pagar_Detalhe_Ocorrencia.cpp)
   void b_add_ocorrenciaClick(TComponent *Sender);
@@ -162,8 +256,20 @@ private:
   void CriaDocumento();
   void CriaFavorecido();
   void CriaOcorrencias();
+  void CriaDistribuicao();
+  void CriaHistorico();
+  void CriaAnexos();
+  void CriaHistoricosCancelamento();
+  void GravaAntesDoAnexo();
+  QStringList anexosAbertos;
+  void CriaRelatorio();
+  void MostraMoedas();
+  QString sql_baixa;
+  bool gerandoCusto = false, postandoCusto = false;
+  // A lookup of the newer dialog over a code edit (Operador 1 "Iniciado", 3 "Contendo").
   void PesquisaCodigo(TDBEdit *Edit, const QString &Sql, int Resultado, int ColunaPadrao,
-                      void (TF_Titulo_Pagar_Detalhe::*Saida)(TComponent *));
+                      void (TF_Titulo_Pagar_Detalhe::*Saida)(TComponent *), bool ComoTexto = false, int Operador = 1);
+  void CriaPesquisas();
   void GravaAntesDaOcorrencia(bool Inclusao);
   bool Editando() const;
   void DBEdit9Exit(TComponent *Sender);

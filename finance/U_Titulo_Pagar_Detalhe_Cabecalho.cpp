@@ -2,6 +2,8 @@
 // "Documento" and "Favorecido" pages, and their lookups.
 #include "U_Titulo_Pagar_Detalhe.h"
 
+#include <CheckDigits.h>
+
 #include <Dialogs.h>
 #include <SysUtils.h>
 
@@ -125,6 +127,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TComponent *) {
 // A new title's value in its currency and in the national one, at the issue date's rate.
 void TF_Titulo_Pagar_Detalhe::DBEdit7Exit(TComponent *) {
   TQuery *t = MainTable;
+  GeraCustoTituloPagar();
   dbMultaPercExit(dbMultaPerc);
   dbMoraPercExit(dbMoraPerc);
   if (t->State() != dsInsert) return;
@@ -284,14 +287,17 @@ void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit(TComponent *) {
 
 // A lookup of the newer dialog over a code edit: the chosen row's code written, the exit run.
 void TF_Titulo_Pagar_Detalhe::PesquisaCodigo(TDBEdit *Edit, const QString &Sql, int Resultado, int ColunaPadrao,
-                                             void (TF_Titulo_Pagar_Detalhe::*Saida)(TComponent *)) {
+                                             void (TF_Titulo_Pagar_Detalhe::*Saida)(TComponent *), bool ComoTexto,
+                                             int Operador) {
   if (Edit->CanFocus()) Edit->SetFocus();
   QVariant r;
-  F_PesquisaGlobal5->Open(Sql, Resultado, r, {}, pgWordSearch, 2, ColunaPadrao);
+  F_PesquisaGlobal5->Open(Sql, Resultado, r, {}, pgWordSearch, Operador, ColunaPadrao);
   if (r.isNull()) return;
   if (!Editando()) MainTable->Edit();
-  MainTable->FieldByName(Edit->DataField())->SetValue(r);
-  (this->*Saida)(Edit);
+  TField *campo = MainTable->FieldByName(Edit->DataField());
+  if (ComoTexto) campo->SetAsString(r.toString());
+  else campo->SetValue(r);
+  if (Saida) (this->*Saida)(Edit);
 }
 
 void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(TComponent *) {
@@ -325,4 +331,132 @@ void TF_Titulo_Pagar_Detalhe::B_EspecieClick(TComponent *) {
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName("CODIGO_ESPECIE")->SetValue(r);
   DBEdit15Exit(DBEdit15);
+}
+
+// The header's other lookups: what each lists, the column it answers and where it starts
+// searching, and the exit the pick runs.
+void TF_Titulo_Pagar_Detalhe::CriaPesquisas() {
+  TQuery *t = MainTable ? MainTable : Lista->Q_TituloPagar;
+  auto numero = [t](const char *campo) { return QString::number(t->FieldByName(campo)->AsFloat(), 'f', 0); };
+  B_Local->OnClick = [this](TComponent *) {
+    PesquisaCodigo(DBEdit13,
+                   "SELECT E.CODIGO_EMPRESA \"Código Empresa\", E.RAZAO_SOCIAL \"Razão Social\" FROM KOVRA_FIS.EMPRESA E\n"
+                   " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM KOVRA.EMPRESAS_PERMITIDAS P)",
+                   1, 2, &TF_Titulo_Pagar_Detalhe::DBEdit13Exit);
+  };
+  B_Contrato->OnClick = [this, numero](TComponent *) {
+    PesquisaCodigo(DBEdit18,
+                   "SELECT C.CODIGO_EMPRESA \"Empresa\", C.ID_CONTRATO \"Contrato\", F.RAZAO_SOCIAL \"Fornecedor\",\n"
+                   "  C.DATA_EMISSAO \"Emissão\", C.DATA_VENCIMENTO \"Vencimento\", C.VALOR \"Valor\"\n"
+                   "  FROM KOVRA_FIN.CONTRATO C JOIN KOVRA_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
+                   "  LEFT JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NVL(C.CODIGO_FORNECEDOR, TC.CODIGO_FORNECEDOR_TIT)\n"
+                   " WHERE TC.TIPO IN ('FO', 'DP', 'CG') AND (C.CODIGO_FORNECEDOR IS NULL OR C.CODIGO_FORNECEDOR = " +
+                       numero("CODIGO_FORNECEDOR") + ") ORDER BY C.ID_CONTRATO",
+                   2, 1, nullptr);
+  };
+  b_Matricula->OnClick = [this, numero](TComponent *) {
+    PesquisaCodigo(dbdtDocumento,
+                   "SELECT M.ID_MATRICULA \"Matricula\", M.ANO \"Ano\", P.ID_PESSOA \"Código\", P.NOME \"Aluno\",\n"
+                   "  M.SITUACAO \"Situação\" FROM KOVRA_ACAD.MATRICULA M\n"
+                   "  JOIN KOVRA_ACAD.PESSOA P ON P.ID_PESSOA = M.ID_PESSOA_CONTRATANTE\n"
+                   "  JOIN KOVRA_ACAD.SERIE S ON S.ID_SERIE = M.ID_SERIE JOIN KOVRA_ACAD.CURSO C ON C.ID_CURSO = S.ID_CURSO\n"
+                   " WHERE C.CODIGO_EMPRESA = " +
+                       numero("CODIGO_EMPRESA") + " ORDER BY P.NOME, M.ANO",
+                   1, 1, nullptr, true);
+  };
+  btnFavorecido->OnClick = [this, t, numero](TComponent *) {
+    if (t->FieldByName("CODIGO_FORNECEDOR")->IsNull())
+      RecusaTituloPagar("Informe o Fornecedor!", mtError, DBEdit2);
+    PesquisaCodigo(edtFavorecido,
+                   "SELECT F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\",\n"
+                   "  CCE.CONTA_CORRENTE || '-' || CCE.DIGITO_CONTA \"Conta\", CCE.CODIGO_AGENCIA || '-' || CCE.DIGITO_AGENCIA\n"
+                   "  \"Agência\", F.CGC \"CNPJ\" FROM KOVRA_FIN.CONTA_CORRENTE_ENTIDADE CCE\n"
+                   "  JOIN KOVRA_MAT.FORNECEDOR F ON CCE.ID_ENTIDADE_FAVORECIDO = F.ID_ENTIDADE\n"
+                   "  JOIN KOVRA_MAT.FORNECEDOR F2 ON CCE.ID_ENTIDADE = F2.ID_ENTIDADE\n"
+                   " WHERE F2.CODIGO_FORNECEDOR = " +
+                       numero("CODIGO_FORNECEDOR"),
+                   1, 2, &TF_Titulo_Pagar_Detalhe::edtFavorecidoExit, false, 3);
+  };
+  btnOrdemVenda->OnClick = [this](TComponent *) {
+    PesquisaCodigo(edtOrdemExp,
+                   "SELECT O.DESCRICAO \"Descrição\", O.ID_ORDEM_VENDA \"Nº Orden de Venda\",\n"
+                   "  O.NUMERO_REFERENCIA_FRIGORIFICO \"N° Ref. Frigorífico\", O.NUMERO_REFERENCIA_CLIENTE \"N° Ref. Cliente\"\n"
+                   "  FROM KOVRA_VEN.ORDEM_VENDA O",
+                   2, 1, &TF_Titulo_Pagar_Detalhe::edtOrdemExpExit);
+  };
+  auto antigo = [this](TDBEdit *edit, const QString &sql, bool palavras, void (TF_Titulo_Pagar_Detalhe::*saida)(TComponent *)) {
+    if (edit->CanFocus()) edit->SetFocus();
+    TF_PesquisaGlobal *p = F_PesquisaGlobal;
+    p->Query->SQL()->SetText(sql);
+    p->ResultField = 2;
+    p->WordSearch = palavras;
+    QVariant r;
+    p->Open(r);
+    if (r.isNull()) return;
+    if (!Editando()) MainTable->Edit();
+    MainTable->FieldByName(edit->DataField())->SetValue(r);
+    if (saida) (this->*saida)(edit);
+  };
+  b_Banco->OnClick = [this, antigo](TComponent *) {
+    antigo(DBEdit10,
+           "SELECT NOME \"Banco\", CODIGO_BANCO \"Código\" FROM KOVRA_FIN.BANCO\n"
+           " WHERE UPPER(NOME) LIKE UPPER(:WordSearch) || '%' ORDER BY NOME",
+           true, nullptr);
+    MainTable->FieldByName("NOME_BANCO")->SetValue(
+        RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, MainTable->FieldByName("CODIGO_BANCO")->AsFloat()));
+  };
+  b_indice->OnClick = [this, antigo](TComponent *) {
+    antigo(DBEdit4, "SELECT DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\" FROM KOVRA_FIN.INDICE ORDER BY DESCRICAO", false,
+           &TF_Titulo_Pagar_Detalhe::DBEdit4Exit);
+  };
+  // F3 presses the field's button; for the enrolment, the favoured party and the sales order
+  // only while the button is enabled
+  struct TF3 {
+    TDBEdit *edit;
+    TSpeedButton *botao;
+    bool soHabilitado;
+  };
+  for (const TF3 &f : {TF3{DBEdit20, b_Empresa, false}, TF3{DBEdit13, B_Local, false}, TF3{DBEdit15, B_Especie, false},
+                       TF3{DBEdit2, b_Fornecedor, false}, TF3{DBEdit10, b_Banco, false}, TF3{DBEdit4, b_indice, false},
+                       TF3{DBEdit18, B_Contrato, false}, TF3{dbdtDocumento, b_Matricula, true},
+                       TF3{edtFavorecido, btnFavorecido, true}, TF3{edtOrdemExp, btnOrdemVenda, true}})
+    f.edit->OnKeyDown = [b = f.botao, so = f.soHabilitado](TComponent *, int &Key, TShiftState) {
+      if (Key == VK_F3 && (!so || b->Enabled())) b->Click();
+    };
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemExit(TComponent *) {
+  TQuery *t = MainTable;
+  if (t && t->FieldByName("ORIGEM")->AsString() == "T" && t->FieldByName("CONTRATO_CAMBIO")->AsInteger() == 0 &&
+      DBEdit18->CanFocus())
+    DBEdit18->SetFocus();
+}
+
+// A forecast not yet approved may still become an "Outras Despesas" title.
+void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao() {
+  TQuery *t = Lista->Q_TituloPagar;
+  const QString situacao = t->FieldByName("SITUACAO_APROVACAO")->AsString();
+  if (t->State() != dsEdit || t->FieldByName("ORIGEM")->AsString() != "P" || (situacao != "N" && situacao != "V")) return;
+  for (TWinControl *c : std::initializer_list<TWinControl *>{DBDateEdit2, DBDateEdit3, DBEdit7, DBEdit1, DBEdit15}) {
+    c->SetEnabled(true);
+    c->SetColor(clWindow);
+  }
+  for (TControl *c : std::initializer_list<TControl *>{B_Especie, edmObservacao, edmObservacaoPagEletronico, b_adiciona,
+                                                       b_modifica, b_exclui, RG_Origem})
+    c->SetEnabled(true);
+  edmObservacao->SetReadOnly(false);
+  edmObservacaoPagEletronico->SetReadOnly(false);
+  for (int i = 0; i < RG_Origem->Items()->Count(); ++i) RG_Origem->Buttons(i)->SetEnabled(i == 3);
+}
+
+void TF_Titulo_Pagar_Detalhe::ValidaDocumentoFavorecido(TDataSet *DataSet) {
+  if (RetornaConfiguracao("validar_cnpj_cpf").toInt() != 1) return;
+  const QString nome = DataSet->FieldByName("RAZAO_SOCIAL_FAVORECIDO")->AsString().trimmed();
+  const QString documento = DataSet->FieldByName("CNPJ_CPF_FAVORECIDO")->AsString().trimmed();
+  if (nome.isEmpty() && documento.isEmpty()) return;
+  if (DataSet->FieldByName("TIPO_PESSOA_FAVORECIDO")->AsString() == "J") {
+    if (documento.isEmpty() || !TCheckCGC(nullptr).Check(documento))
+      RecusaTituloPagar("CNPJ do Favorecido inválido !", mtError);
+  } else if (documento.isEmpty() || !TCheckCPF(nullptr).Check(documento))
+    RecusaTituloPagar("CPF do Favorecido inválido !", mtError);
 }

@@ -11,13 +11,13 @@
 
 TNotaEntradaDetalheTitulo *F_Nota_Entrada_Titulo_Pagar = nullptr;
 
-namespace {
-
 QVariant Um(const QString &sql, TParametrosConsulta parametros) {
   auto q = NovaConsulta(sql, parametros);
   q->Open();
   return q->IsEmpty() ? QVariant() : q->Fields(0)->Value();
 }
+
+namespace {
 
 bool Vazio(TField *f) { return f->IsNull() || f->AsString().trimmed().isEmpty(); }
 }  // namespace
@@ -241,6 +241,7 @@ void TF_Titulo_Pagar::AplicaOrigens() {
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterPost(TDataSet *DataSet) {
+  detalhe->GeraCustoTituloPagar();
   if (RetornaConfiguracao("utiliza_replicacao_dados").toInt() == 1 && !DataSet->FieldByName("CODIGO_EMPRESA")->IsNull()) {
     detalhe->DBEdit20->SetReadOnly(true);
     detalhe->DBEdit20->SetColor(clBtnFace);

@@ -134,6 +134,9 @@ public:
   // ---- the host's side
   // Finds a layout by name (the host: among libvendix.so's exports); nullptr for none.
   std::function<TLayoutCertificado(const QString &Nome)> ProcuraLayout;
+  // The export to call in place of the configured one (a headless run names it); empty: the
+  // configured one.
+  QString Exportacao;
 
   enum class TResultado { Impresso, NadaImpresso, Falhou };
   // Prepares the form as the header says and calls the configured layout. NadaImpresso when

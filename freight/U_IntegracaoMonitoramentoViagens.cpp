@@ -5,6 +5,7 @@
 #include <SysUtils.h>
 
 #include "SemSubsistema.h"
+#include "U_KOVRA.h"
 
 TF_IntegracaoMonitoramentoViagens *F_IntegracaoMonitoramentoViagens = nullptr;
 TLogGerenciadorViagem *LogGerenciadorViagem = nullptr;
@@ -13,14 +14,6 @@ int TF_IntegracaoMonitoramentoViagens::TempoLimite = 30000;
 namespace {
 
 const QString CaptionBase = "Integração Monioramento de Viagem";
-
-TQuery *NovaQuery(TComponent *owner, const QString &nome, const QString &sql) {
-  auto *q = new TQuery(owner);
-  q->SetName(nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
 
 TButton *Botao(TComponent *owner, TWinControl *parent, const QString &nome, const QString &caption, int left,
                bool visivel) {
@@ -54,12 +47,12 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
   SetColor(clWhite);
   SetPosition(poDesktopCenter);
 
-  Q_Parametros = NovaQuery(
+  Q_Parametros = ConsultaNomeada(
       this, "Q_Parametros",
       "SELECT LAYOUT_INTEGRACAO, ID_API_CARGA_PATHFIND, ID_API_CARGA_TRAFEGUS, CODIGO_PGR_PADRAO, ID_API_RAVEX,\n"
       "       ID_EMPRESA_RAVEX, ID_EMBARCADOR_RAVEX, ID_API_APISUL, CNPJ_EMBARCADOR_APISULLOG\n"
       "  FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_Romaneio = NovaQuery(
+  Q_Romaneio = ConsultaNomeada(
       this, "Q_Romaneio",
       "SELECT NVL(R.ID_VIAGEM_TRAFEGUS, 0) ID_VIAGEM_TRAFEGUS, NVL(P.ROTA_MONITORAMENTO_ID, '0') ROTA_MONITORAMENTO_ID,\n"
       "       LPAD(CAST(P.SEQUENCIAL_PEDIDO AS VARCHAR(15)), 15, '0') SEQUENCIAL_PEDIDO,\n"
@@ -77,21 +70,27 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
       "  LEFT JOIN KOVRA_VEN.ENTIDADE EM ON EM.ID_ENTIDADE = F.ID_ENTIDADE\n"
       " WHERE R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
       " ORDER BY P.SEQUENCIAL_PEDIDO");
-  Q_ValidaStatusRomaneio = NovaQuery(this, "Q_ValidaStatusRomaneio",
-                                     "SELECT NVL(STATUS_MONITORAMENTO, '0') STATUS_MONITORAMENTO\n"
-                                     "  FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-  Q_ValidaRotaIdRomaneio = NovaQuery(this, "Q_ValidaRotaIdRomaneio",
+  Q_ValidaStatusRomaneio = ConsultaNomeada(
+      this, "Q_ValidaStatusRomaneio",
+      "SELECT NVL(STATUS_MONITORAMENTO, '0') STATUS_MONITORAMENTO,\n"
+      "       CASE WHEN INSTR(ID_INTEGRACAO_APISUL, '/') > 0\n"
+      "            THEN SUBSTR(ID_INTEGRACAO_APISUL, 1, INSTR(ID_INTEGRACAO_APISUL, '/') - 1) END NUMEROSMP,\n"
+      "       CASE WHEN INSTR(ID_INTEGRACAO_APISUL, '/') > 0\n"
+      "            THEN SUBSTR(ID_INTEGRACAO_APISUL, INSTR(ID_INTEGRACAO_APISUL, '/') + 1)\n"
+      "            ELSE ID_INTEGRACAO_APISUL END ANOSMP\n"
+      "  FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  Q_ValidaRotaIdRomaneio = ConsultaNomeada(this, "Q_ValidaRotaIdRomaneio",
                                      "SELECT ROTA_MONITORAMENTO_ID, SEQUENCIAL_PEDIDO FROM KOVRA_VEN.PEDIDO\n"
                                      " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND ROTA_MONITORAMENTO_ID IS NULL\n"
                                      " ORDER BY SEQUENCIAL_PEDIDO");
-  Q_ValidaRotaMonitoramentoPOI = NovaQuery(
+  Q_ValidaRotaMonitoramentoPOI = ConsultaNomeada(
       this, "Q_ValidaRotaMonitoramentoPOI",
       "SELECT DISTINCT ROTA_MONITORAMENTO_POI, ROTA_MONITORAMENTO_ID FROM KOVRA_VEN.PEDIDO\n"
       " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND ROTA_MONITORAMENTO_POI IS NOT NULL\n"
       " ORDER BY ROTA_MONITORAMENTO_ID, ROTA_MONITORAMENTO_POI");
   // The credentials stay in the registry (the clerk's role cannot select them): the row tells
   // only whether they are there, through the secret rule's reader.
-  Q_ParametrosIntegracao = NovaQuery(
+  Q_ParametrosIntegracao = ConsultaNomeada(
       this, "Q_ParametrosIntegracao",
       "SELECT A.ID_INTEGRACAO_API, A.NOME INTEGRACAO, TRIM(A.DOMINIO) OPERADOR,\n"
       "       CASE WHEN KOVRA.SEGREDO('kovra_mat.integracao_api.usuario', A.ID_INTEGRACAO_API) IS NULL OR\n"
@@ -102,7 +101,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
       "  FROM KOVRA_MAT.INTEGRACAO_RECURSO R\n"
       "  JOIN KOVRA_MAT.INTEGRACAO_API A ON A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API\n"
       " WHERE A.ID_INTEGRACAO_API = :ID_INTEGRACAO_API AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)");
-  Q_ValidaToken = NovaQuery(
+  Q_ValidaToken = ConsultaNomeada(
       this, "Q_ValidaToken",
       "SELECT A.NOME INTEGRACAO, UPPER(R.NOME_RECURSO) NOME_RECURSO,\n"
       "       CASE WHEN KOVRA.SEGREDO('kovra_mat.integracao_api.token', A.ID_INTEGRACAO_API) IS NULL THEN 0 ELSE 1\n"
@@ -110,6 +109,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
       "  FROM KOVRA_MAT.INTEGRACAO_RECURSO R\n"
       "  JOIN KOVRA_MAT.INTEGRACAO_API A ON A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API\n"
       " WHERE A.ID_INTEGRACAO_API = :ID_INTEGRACAO_API AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)");
+  CriaDatasetsTrafegus();
   DS_Romaneio = new TDataSource(this);
   DS_Romaneio->SetDataSet(Q_Romaneio);
 
@@ -150,6 +150,9 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
   memoRetorno->SetAlign(alClient);
   memoRetorno->SetReadOnly(true);
   memoRetorno->SetScrollBars(ssVertical);
+  mmRequest = CreateControl<TMemo>(this, gbProgresso, "mmRequest");
+  mmRequest->SetVisible(false);
+  HTTPRIO->OnBeforeExecute = [this](const QString &metodo, QByteArray &pedido) { HTTPRIOBeforeExecute(metodo, pedido); };
 
   btn_Envia->OnClick = [this](TComponent *s) { btn_EnviaClick(s); };
   btnCorrige->OnClick = [this](TComponent *s) { btnCorrigeClick(s); };
@@ -196,6 +199,18 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double, double) {
   Q_Romaneio->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(vSequencialRomaneio);
   Q_Romaneio->Open();
   if (Layout() == "P") dbCodTransportador->SetDataField("CODIGO_MOTORISTA");
+  if (Layout() == "T") {
+    for (TQuery *q : {Q_BuscaAjudanteRomaneio, Q_InserirViagemTrafegus}) {
+      q->Close();
+      q->ParamByName("CODIGO_EMPRESA")->SetAsInteger(vCodigoEmpresa);
+      q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(vSequencialRomaneio);
+      q->Open();
+    }
+  }
+}
+
+void TF_IntegracaoMonitoramentoViagens::HTTPRIOBeforeExecute(const QString &, QByteArray &SOAPRequest) {
+  mmRequest->Lines()->SetText(QString::fromUtf8(SOAPRequest));
 }
 
 // The datasets of the Ravex flows, which come with that provider.
@@ -306,7 +321,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, const QS
     exibirLog("Integração Monitoramento de Viagens..", clBlack);
     if (ConfirmarCarregamento(AIdAPI, "confirmarCarregamento")) LiberarViagem(AIdAPI, "consultarliberacaoViagem");
   } else if (AIntegracao == "T") {
-    FaltaFluxo("o envio da viagem à Trafegus");
+    EnviaViagemTrafegus(AIdAPI);
   }
   return {};
 }
@@ -322,7 +337,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI, const 
     if (estado == "1" && !LiberarViagem(AIdAPI, "liberarViagem")) return {};
     if (estado == "2") ConsultarLiberacaoViagem(AIdAPI, "consultaliberacaoViagem");
   } else if (AIntegracao == "T" && estado == "1") {
-    FaltaFluxo("a confirmação da viagem à Trafegus");
+    AtualizarViagem(AIdAPI, "AtualizarViagem");
   }
   return {};
 }
@@ -337,7 +352,7 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, const 
   if (AIntegracao == "P")
     ReverterLiberacaoViagem(AIdAPI, "reverterliberacaoViagem");
   else if (AIntegracao == "T" && (estado == "1" || estado == "2"))
-    FaltaFluxo("o cancelamento da viagem à Trafegus");
+    CancelarViagem(AIdAPI, "cancelarViagem");
   return {};
 }
 

@@ -14,11 +14,15 @@
 #include <StdCtrls.h>
 
 #include <RESTClient.h>
+#include <SOAPHTTPClient.h>
 
 #include "C_Form.h"
 #include "DBTables.h"
+#include "JSON.h"
 
 #include <QJsonObject>
+
+struct TCadastroTrafegus;
 
 // Where the screen's lines go while a document manager drives it: the manager's log.
 class TLogGerenciadorViagem {
@@ -39,11 +43,16 @@ public:
   TDBEdit *dbRomaneio, *dbPlaca, *dbCodTransportador, *dbTransportador;
   TGroupBox *gbProgresso;
   TRichEdit *memoRetorno;
+  // Receives the text of each SOAP request the screen's transport sends.
+  TMemo *mmRequest;
   TButton *btn_Envia, *btnCorrige, *btnCancela, *btnEnviaCarga, *btnProcessaRetorno, *btnCancelaRota,
       *btnEnviaPedidos;
 
   TQuery *Q_Parametros, *Q_Romaneio, *Q_ValidaStatusRomaneio, *Q_ValidaRotaIdRomaneio,
       *Q_ValidaRotaMonitoramentoPOI, *Q_ParametrosIntegracao, *Q_ValidaToken;
+  TQuery *Q_BuscaAjudanteRomaneio, *Q_InserirViagemTrafegus, *Q_VeiculoTrafegus, *Q_MotoristaTrafegus,
+      *Q_OrigemEmpresaTrafegus, *Q_LocalEntregaTrafegus, *Q_ConhecimentosTrafegus, *Q_NFeConhecimentosTrafegus,
+      *Q_ClienteUltimaEntregaTrafegus, *Q_ConhecimentoUltimaEntregaTrafegus;
   TDataSource *DS_Romaneio;
 
   TRESTClient restClient;
@@ -51,6 +60,7 @@ public:
   TRESTRequest restRequest{&restClient, &restResponse};
   THTTPBasicAuthenticator HTTPBasicAuthenticator;
   TOAuth2Authenticator OAuth2Authenticator;
+  std::shared_ptr<THTTPRIO> HTTPRIO = THTTPRIO::Create();
 
   int vCodigoEmpresa = 0;
   int vIdApi = 0;
@@ -99,6 +109,25 @@ public:
   static QString getCamposJsonString(const QString &json, const QString &value);
   static double Sequence(const QString &ANome_Sequence);
 
+  void HTTPRIOBeforeExecute(const QString &MethodName, QByteArray &SOAPRequest);
+
+  // Trafegus: each returns true when the send may go on; a failure raises.
+  bool BuscarVeiculoTrafegus(double AIdAPI, const QString &ARecurso);
+  bool EnviarVeiculoTrafegus(double AIdAPI, const QString &ARecurso);
+  bool BuscarMotorista(double AIdAPI, const QString &ARecurso);
+  bool EnviarMotorista(double AIdAPI, const QString &ARecurso);
+  bool BuscarAjudante(double AIdAPI, const QString &ARecurso);
+  bool EnviarAjudante(double AIdAPI, const QString &ARecurso);
+  bool BuscarTransportador(double AIdAPI, const QString &ARecurso);
+  bool EnviarTransportador(double AIdAPI, const QString &ARecurso);
+  bool InserirViagem(double AIdAPI, const QString &ARecurso);
+  bool AtualizarViagem(double AIdAPI, const QString &ARecurso);
+  // False when the request failed; the Cancela action stops there.
+  bool CancelarViagem(double AIdAPI, const QString &ARecurso);
+  // The application code the service assigned to the installation: section [Trafegus],
+  // CodigoAplicacao of kovra.ini beside the host, the demo's by default. Never logged.
+  static QString AplicacaoTrafegus();
+
   // Pathfind.
   bool ConfirmarCarregamento(double AIdAPI, const QString &ARecurso);
   bool LiberarViagem(double AIdAPI, const QString &ARecurso);
@@ -120,6 +149,21 @@ private:
   // The resource URL with the first order's route id; it becomes the client's address.
   QString UrlRota();
   void FaltaFluxo(const QString &fluxo);
+
+  void CriaDatasetsTrafegus();
+  void AbreTrafegus(TQuery *q);
+  // The registry row, a fresh client on its address and the application header.
+  QString PreparaTrafegus(const QString &progresso, const QString &ARecurso, double AIdAPI);
+  // Raises when no reply came.
+  QString EnviaTrafegus(TRESTRequestMethod metodo, const QString &corpo);
+  bool BuscaCadastro(const TCadastroTrafegus &c, TQuery *origem, const QString &campoChave, const QString &chaveLog,
+                     const QString &chaveId, double AIdAPI, const QString &ARecurso);
+  bool EnviaCadastro(const TCadastroTrafegus &c, const QString &chaveLog, const QString &chaveId, double AIdAPI,
+                     const QString &ARecurso);
+  bool MudaSituacaoViagem(bool cancela, double AIdAPI, const QString &ARecurso);
+  void EnviaViagemTrafegus(double AIdAPI);
+  QString DocumentoViagemTrafegus();
+  TJSONValue ConhecimentoTrafegus(TQuery *cte);
 };
 
 extern TF_IntegracaoMonitoramentoViagens *F_IntegracaoMonitoramentoViagens;

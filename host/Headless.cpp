@@ -55,9 +55,9 @@ int HeadlessRun::Run(HostSession &session) {
   QObject::connect(&sweep, &QTimer::timeout, [&] { grabber.Sweep(); });
   sweep.start(300);
   int code = 0;
-  const bool imprime = !Notes.isEmpty() || Return != 0;
+  const bool imprime = !Notes.isEmpty() || !Returns.isEmpty();
   const bool ok = imprime ? (code = !Notes.isEmpty() ? ImprimeNotaHeadless(session, Call, Notes, PrintTo)
-                                              : ImprimeDevolucaoHeadless(session, Call, Return, PrintTo)) == 0 ||
+                                              : ImprimeDevolucaoHeadless(session, Call, Returns, Property, PrintTo)) == 0 ||
                                 code == 4
                           : session.CallEntryPoint(Call, Modal);
   QApplication::processEvents();

@@ -14,6 +14,7 @@ struct HeadlessRun {
   QList<double> Notes;  // with PrintTo: the notes Call prints (ImprimeNotaHeadless), several in
                        // one job for a stand-alone note layout
   QString PrintTo;
-  double Return = 0; // with PrintTo: the customer return Call prints (ImprimeDevolucaoHeadless)
+  QList<double> Returns;  // with PrintTo: the customer returns Call prints (ImprimeDevolucaoHeadless)
+  double Property = 0;    // and the rural property printed for their address (0: the customer's)
   int Run(HostSession &session);
 };

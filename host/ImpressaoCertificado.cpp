@@ -71,7 +71,7 @@ void AbreCertificadoInspecaoAvulsa(HostSession &session) {
 }
 
 int ImprimeCertificadoHeadless(HostSession &session, double Romaneio, const QList<double> &Pedidos, int Tipo,
-                               int NumeroDocumento, const QString &Pasta) {
+                               int NumeroDocumento, const QString &Pasta, const QString &Layout) {
   qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
   FrameworkDaSessao framework(session);
   TScopedForm<TF_CertificadoInspecao> f(CriaCertificado(session));
@@ -88,6 +88,7 @@ int ImprimeCertificadoHeadless(HostSession &session, double Romaneio, const QLis
     }
     f->ZoruzoRadioGroup1->SetItemIndex(Tipo);
     f->edNumeroDocumento->SetValue(NumeroDocumento);
+    f->Exportacao = Layout;
     QString erro;
     const auto resultado = f->Imprime(false, erro);
     return Codigo(resultado, erro);

@@ -20,11 +20,12 @@ void AbreCertificadoInspecaoAvulsa(HostSession &session);
 
 // Prints a load list's orders (all when Pedidos is empty) as the form's "Imprime" does, for a
 // document kind (0 guide, 1 certificate, 2 additional certificate) and number, through the
-// configured layout; every job lands in the folder (RDprint's KOVRA_PRINT_TO). Exit code: 0
+// configured layout (or the export named by Layout); every job lands in the folder (RDprint's
+// KOVRA_PRINT_TO), and what the layout wrote is kept once it printed. Exit code: 0
 // printed, 4 nothing printed, 3 failed (an unknown load list, an order not of it, the form's
 // or the layout's message), each with a message on the error output.
 int ImprimeCertificadoHeadless(HostSession &session, double Romaneio, const QList<double> &Pedidos, int Tipo,
-                               int NumeroDocumento, const QString &Pasta);
+                               int NumeroDocumento, const QString &Pasta, const QString &Layout = {});
 
 struct TProdutoAvulso {
   double produto = 0, peso = 0, volume = 0;

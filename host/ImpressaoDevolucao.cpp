@@ -3,6 +3,8 @@
 #include "FrameworkDaSessao.h"
 #include "ImpressaoPorNome.h"
 
+#include <DBCtrls.h>
+
 #include <QTextStream>
 
 namespace {
@@ -29,18 +31,21 @@ void AbreDevolucoesNotasSaida(HostSession &session) {
   ExibeFormulario(CriaTela(session), true);
 }
 
-int ImprimeDevolucaoHeadless(HostSession &session, const QString &Export, double Devolucao, const QString &Pasta) {
+int ImprimeDevolucaoHeadless(HostSession &session, const QString &Export, const QList<double> &Devolucoes,
+                             double Propriedade, const QString &Pasta) {
   qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
   FrameworkDaSessao framework(session);
   TScopedForm<TF_Devolucao_Nota_Saida> tela(CriaTela(session));
   QString erro;
   int codigo = 0;
+  const double Devolucao = Devolucoes.value(0);
   try {
     if (!tela->MostraDevolucao(Devolucao)) {
       erro = QString("A devolução %1 não existe.").arg(qint64(Devolucao));
       codigo = 3;
     } else {
-      switch (tela->Imprime(Export, {Devolucao}, false, erro)) {
+      tela->combo_propriedade->SetKeyValue(Propriedade);
+      switch (tela->Imprime(Export, Devolucoes, false, erro)) {
         case TF_Devolucao_Nota_Saida::TResultado::Impresso: break;
         case TF_Devolucao_Nota_Saida::TResultado::NadaImpresso: erro = "Nada foi impresso."; codigo = 4; break;
         case TF_Devolucao_Nota_Saida::TResultado::Falhou: codigo = 3; break;

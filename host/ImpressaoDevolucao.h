@@ -15,10 +15,12 @@ TLayoutNotaDevolucao LayoutNotaDevolucao(HostSession &session, const QString &No
 // Shows the returns screen modally; its layouts are Faturix's.
 void AbreDevolucoesNotasSaida(HostSession &session);
 
-// Prints one return (ID_DEVOLUCAO_CLIENTE) through the layout Export as the screen's
-// "&Imprime" does, the screen built without showing it and its list on that return; set-up is
-// confirmed without preview and every job lands in the folder (RDprint's KOVRA_PRINT_TO).
+// Prints returns (ID_DEVOLUCAO_CLIENTE) through the layout Export as the screen's "&Imprime"
+// does, the screen built without showing it, its list on the first one (its current row) and
+// the rural property Propriedade chosen (0: the customers' addresses); set-up is confirmed
+// without preview and every job lands in the folder (RDprint's KOVRA_PRINT_TO).
 // Exit code: 0 printed, 4 nothing printed (the layout ended silently), 3 failed (an unknown
 // return, a name that is no return-note layout of Faturix, the layout's own failure), each
 // with a message on the error output.
-int ImprimeDevolucaoHeadless(HostSession &session, const QString &Export, double Devolucao, const QString &Pasta);
+int ImprimeDevolucaoHeadless(HostSession &session, const QString &Export, const QList<double> &Devolucoes,
+                             double Propriedade, const QString &Pasta);

@@ -100,6 +100,16 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList
       F_Nota_Faturada->Ativa_Query(
           Numero("SELECT NVL(MAX(SEQUENCIAL_ROMANEIO),0) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota", Nota));
       F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", Nota);
+      // the sales parameters of the invoicing screen's company and the load list's two counts
+      F_Nota_Faturada->Q_Parametros->Close();
+      F_Nota_Faturada->Q_Parametros->ParamByName("empresa")->SetValue(
+          Numero("SELECT CODIGO_EMPRESA FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota", Nota));
+      F_Nota_Faturada->Q_Parametros->Open();
+      for (TQuery *contagem : {F_Nota_Faturada->Q_VerificaZirevevi, F_Nota_Faturada->Q_VerificaDistribuicao}) {
+        contagem->Close();
+        contagem->ParamByName("romaneio")->SetValue(F_Nota_Faturada->romaneio);
+        contagem->Open();
+      }
       F_Nota_Faturada->controla_formulario = RetornaConfiguracao("controla_formulario").toDouble();
       // the number dialog confirmed with its proposal
       if (F_Nota_Faturada->controla_formulario > 0)

@@ -4,12 +4,14 @@
 
 #include "C_FormKit.h"
 #include "FiltroTela.h"
+#include "PaginasCertificado.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 
 #include <ComCtrls.h>
 #include <DBCtrls.h>
 #include <DBGrids.h>
+#include <DBTables.h>
 #include <Dialogs.h>
 #include <ExtCtrls.h>
 #include <Mask.h>
@@ -89,6 +91,17 @@ struct TDefinicaoImpressora {
   TFonteTamanhoPadrao cpi;
 };
 
+// The form's design pages: a print whose export has no page of its own starts on them.
+const TDefinicaoImpressora Projeto1{"RDprint1", "CertificadoInspecao", 44, 136, S17cpp},
+    Projeto2{"RDprint2", "CertificadoInspecao2", 50, 92, S10cpp};
+
+void AplicaPagina(TRDprint *p, int Linhas, int Colunas, TTamanhoQteLPP Lpp, TFonteTamanhoPadrao Cpi) {
+  p->SetTamanhoQteLinhas(Linhas);
+  p->SetTamanhoQteColunas(Colunas);
+  p->SetTamanhoQteLPP(Lpp);
+  p->SetFonteTamanhoPadrao(Cpi);
+}
+
 TRDprint *CriaImpressora(TComponent *dono, const TDefinicaoImpressora &d) {
   auto *p = new TRDprint(dono);
   p->SetName(d.nome);
@@ -96,10 +109,7 @@ TRDprint *CriaImpressora(TComponent *dono, const TDefinicaoImpressora &d) {
   p->SetPortaComunicacao("LPT1");
   p->SetUsaGerenciadorImpr(true);
   p->SetAcentuacao(SemAcento);
-  p->SetTamanhoQteLinhas(d.linhas);
-  p->SetTamanhoQteColunas(d.colunas);
-  p->SetTamanhoQteLPP(Seis);
-  p->SetFonteTamanhoPadrao(d.cpi);
+  AplicaPagina(p, d.linhas, d.colunas, Seis, d.cpi);
   p->OnCancel = [](TComponent *) { Abort(); };
   return p;
 }
@@ -151,8 +161,8 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(TComponent *AOwner) : TF_Print_Fo
   Q_Relatorio = ConsultaNomeada(this, "Q_Relatorio", SqlRelatorio);
   Q_SIF = ConsultaNomeada(this, "Q_SIF", SqlSif);
 
-  RDprint1 = CriaImpressora(this, {"RDprint1", "CertificadoInspecao", 44, 136, S17cpp});
-  RDprint2 = CriaImpressora(this, {"RDprint2", "CertificadoInspecao2", 50, 92, S10cpp});
+  RDprint1 = CriaImpressora(this, Projeto1);
+  RDprint2 = CriaImpressora(this, Projeto2);
 
   B_Localiza = CriaBotao(this, ToolBar1, "B_Localiza", "&Localiza", "Lista os romaneios da empresa no período",
                          FamiliaAntiga);
@@ -337,7 +347,8 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
   const QString falha = guia ? "Não foi possível executar a impressão da(s) guia(s) de transito!"
                              : "Não foi possível executar a impressão do(s) certificado(s) sanitário!";
   const char *configuracao = guia ? "imprime_guia_transito" : "imprime_certificado_inspecao";
-  const QString nome = RetornaConfiguracao(configuracao).toString().trimmed();
+  const QString nome =
+      Exportacao.isEmpty() ? RetornaConfiguracao(configuracao).toString().trimmed() : Exportacao.trimmed();
   if (nome.isEmpty()) {
     Erro = falha + QString("\nNenhum layout está configurado (%1).").arg(configuracao);
     return TResultado::Falhou;
@@ -348,9 +359,12 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
     return TResultado::Falhou;
   }
 
+  TDatabase *db = TDatabase::FindDatabase("Data_Base");
   LimpaClausulaIn(0);
   InsereClausulaInNumeros(0, pedidos);
+  // a layout may have put its own report here on an earlier print
   Q_Relatorio->Close();
+  Q_Relatorio->SQL()->SetText(SqlRelatorio);
   Q_Relatorio->Open();
   if (Q_Relatorio->IsEmpty()) {
     Erro = "Não há produtos para imprimir!";
@@ -373,8 +387,19 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
   Consignatario_Fim = Destino_Fim = QString();
   Total_Quantidade = Total_Peso = Total_Formulario_Qtde = Total_Formulario_Peso = 0;
 
-  for (TRDprint *p : {RDprint1, RDprint2}) {
+  // An export with a page of its own prints on that printer alone; every job is set up anew.
+  QList<TRDprint *> impressoras{RDprint1, RDprint2};
+  for (const TDefinicaoImpressora *d : {&Projeto1, &Projeto2})
+    AplicaPagina(d == &Projeto1 ? RDprint1 : RDprint2, d->linhas, d->colunas, Seis, d->cpi);
+  if (const TPaginaCertificado *pagina = PaginaCertificado(nome)) {
+    TRDprint *p = pagina->impressora == 2 ? RDprint2 : RDprint1;
+    AplicaPagina(p, pagina->linhas, pagina->colunas, pagina->lpp, pagina->cpi);
+    impressoras = {p};
+  }
+  for (TRDprint *p : impressoras) {
     p->OpcoesPreview()->SetPreview(Visualiza);
+    // what a preview shows is undone before it shows: it cannot be printed from there
+    p->OpcoesPreview()->SetBotaoImprimir(Visualiza ? Inativo : Ativo);
     p->SetTitulo(guia ? "GuiaTransito" : "CertificadoSanitario");
     p->Abrir();
   }
@@ -383,11 +408,15 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
   // the layout asks for the billing method after every row: one configuration for the run
   metodoC = -1;
   metodoC = MetodoC() ? 1 : 0;
+  // What the layout writes (the batches it stamps) stays only once its document printed.
+  const bool propria = !db->InTransaction();
+  if (propria) db->StartTransaction();
   try {
     layout(&formulario);
+    if (propria && Visualiza) db->Rollback();
     // the jobs the layout wrote on print (or show); an untouched one gives no empty sheet
     resultado = TResultado::NadaImpresso;
-    for (TRDprint *p : {RDprint1, RDprint2}) {
+    for (TRDprint *p : impressoras) {
       if (!TemTexto(p)) {
         p->Descartar();
         continue;
@@ -407,6 +436,10 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
     Erro = e.Message();
   } catch (const std::exception &e) {
     Erro = QString::fromUtf8(e.what());
+  }
+  if (propria && db->InTransaction()) {
+    if (resultado == TResultado::Impresso) db->Commit();
+    else db->Rollback();
   }
   metodoC = -1;
   // a layout that stopped halfway leaves its jobs open: their half sheets never print

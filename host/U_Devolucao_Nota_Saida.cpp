@@ -64,11 +64,7 @@ TF_Devolucao_Nota_Saida::TF_Devolucao_Nota_Saida(TComponent *AOwner) : TF_Print_
 
   RDprint1 = new TRDprint(this);
   RDprint1->SetName("RDprint1");
-  RDprint1->SetTitulo("NotaDevolucao");
-  RDprint1->SetPortaComunicacao("LPT1");
-  RDprint1->SetUsaGerenciadorImpr(true);
-  RDprint1->SetAcentuacao(SemAcento);
-  RDprint1->OpcoesPreview()->SetPreview(false);
+  DeclaraImpressora(false);
   RDprint1->OnCancel = [](TComponent *) { Abort(); };
 
   B_Localiza = CriaBotao(this, ToolBar1, "B_Localiza", "&Localiza", "Lista as devoluções da empresa no período",
@@ -182,7 +178,7 @@ TF_Devolucao_Nota_Saida::TResultado TF_Devolucao_Nota_Saida::Imprime(const QStri
   LimpaClausulaIn(0);
   InsereClausulaInNumeros(0, Devolucoes);
   id_propriedade = combo_propriedade->KeyValue().toDouble();
-  RDprint1->OpcoesPreview()->SetPreview(Visualiza);
+  DeclaraImpressora(Visualiza);
   TResultado resultado = TResultado::Falhou;
   try {
     layout(this, RDprint1);
@@ -198,6 +194,16 @@ TF_Devolucao_Nota_Saida::TResultado TF_Devolucao_Nota_Saida::Imprime(const QStri
   // a layout that stopped halfway leaves its job open: its half sheet never prints
   RDprint1->Descartar();
   return resultado;
+}
+
+// Every print starts from the printer as designed: what a layout set on it stays with its run.
+void TF_Devolucao_Nota_Saida::DeclaraImpressora(bool Visualiza) {
+  RDprint1->SetTitulo("NotaDevolucao");
+  RDprint1->SetPortaComunicacao("LPT1");
+  RDprint1->SetUsaGerenciadorImpr(true);
+  RDprint1->SetAcentuacao(SemAcento);
+  RDprint1->OpcoesPreview()->SetPreview(Visualiza);
+  RDprint1->OpcoesPreview()->SetBotaoImprimir(Ativo);
 }
 
 void TF_Devolucao_Nota_Saida::ImprimeSelecionadas(bool Visualiza) {

@@ -37,10 +37,12 @@ int main(int argc, char **argv) {
       {"modal", "Call the entry point modally."},
       {"grab", "Folder for PNG grabs of the windows shown in headless mode.", "dir"},
       {"note", "Headless: the outbound note (SEQUENCIAL_NOTA_SAIDA) that --call prints; a stand-alone note layout takes several (\"191101,191102\") in one job.", "keys"},
-      {"devolucao", "Headless: the customer return (ID_DEVOLUCAO_CLIENTE) that --call prints.", "key"},
+      {"devolucao", "Headless: the customer returns (ID_DEVOLUCAO_CLIENTE, comma-separated) that --call prints.", "keys"},
+      {"propriedade", "Headless: the rural property printed for the address of --devolucao's returns.", "key"},
       {"print-to", "Headless: folder of the print jobs of --note or --devolucao.", "dir"},
       {"first-slip", "Headless: --call prints the slips of --note's titles, numbered from N.", "N"},
-      {"certificado", "Headless: prints the load list's orders through the configured guide or certificate.", "key"},
+      {"certificado", "Headless: prints the load list's orders through the configured guide or certificate (or --call).",
+       "key"},
       {"pedidos", "Headless: the orders of --certificado to print (all when not given).", "keys"},
       {"tipo-documento", "Headless: 0 guide (default), 1 certificate, 2 additional certificate.", "N"},
       {"numero-documento", "Headless: the number of --certificado's document.", "N"},
@@ -91,8 +93,14 @@ int main(int argc, char **argv) {
       QTextStream(stderr) << "--note needs note keys (\"191101,191102\"), --call and --print-to\n";
       return 3;
     }
-    run.Return = cli.value("devolucao").toDouble();
-    if (cli.isSet("devolucao") && (run.Return <= 0 || run.PrintTo.isEmpty() || run.Call.isEmpty() || cli.isSet("note"))) {
+    bool devolucoesValidas = true;
+    for (const QString &d : cli.value("devolucao").split(',', Qt::SkipEmptyParts)) {
+      run.Returns << d.trimmed().toDouble();
+      devolucoesValidas = devolucoesValidas && run.Returns.last() > 0;
+    }
+    run.Property = cli.value("propriedade").toDouble();
+    if (cli.isSet("devolucao") && (run.Returns.isEmpty() || !devolucoesValidas || run.PrintTo.isEmpty() ||
+                                   run.Call.isEmpty() || cli.isSet("note"))) {
       QTextStream(stderr) << "--devolucao needs a return key, --call and --print-to (and no --note)\n";
       return 3;
     }
@@ -106,7 +114,7 @@ int main(int argc, char **argv) {
       for (const QString &p : cli.value("pedidos").split(',', Qt::SkipEmptyParts)) pedidos << p.trimmed().toDouble();
       code = ImprimeCertificadoHeadless(session, cli.value("certificado").toDouble(), pedidos,
                                         cli.value("tipo-documento").toInt(), cli.value("numero-documento").toInt(),
-                                        run.PrintTo);
+                                        run.PrintTo, run.Call);
     } else if (avulso) {
       QList<TProdutoAvulso> produtos;
       for (const QString &p : cli.value("produtos").split(';', Qt::SkipEmptyParts)) {

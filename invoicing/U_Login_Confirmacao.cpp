@@ -53,6 +53,24 @@ bool ConfirmaClienteInadimplente(TComponent *Dono, double Cliente, const QString
                         "\" possui título vencido desde " + Vencimento.toString("dd/MM/yyyy") +
                         ". Confirma a inclusão deste pedido no Romaneio?";
   if (Application->MessageBox(texto, ".:Aviso:.", MB_ICONQUESTION | MB_YESNO) != IDYES) return false;
+  bool permite = false;
+  QString usuario;
+  if (!ConfirmaLogin(Dono, [&](TF_Login_Confirmacao &l) {
+        permite = l.permiteClienteDevRomaneio();
+        usuario = l.current_user;
+      }))
+    return false;
+  if (!permite) {
+    Application->MessageBox("O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem "
+                            "de Romaneio!",
+                            ".:Aviso:.", MB_ICONSTOP | MB_OK);
+    return false;
+  }
+  Usuario = usuario;
+  return true;
+}
+
+bool ConfirmaLogin(TComponent *Dono, const std::function<void(TF_Login_Confirmacao &)> &Le) {
   F_Login_Confirmacao = new TF_Login_Confirmacao(Dono);
   struct TLibera {
     ~TLibera() {
@@ -69,12 +87,6 @@ bool ConfirmaClienteInadimplente(TComponent *Dono, double Cliente, const QString
     Abort();
   }
   if (!F_Login_Confirmacao->conectou) return false;
-  if (!F_Login_Confirmacao->permiteClienteDevRomaneio()) {
-    Application->MessageBox("O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem "
-                            "de Romaneio!",
-                            ".:Aviso:.", MB_ICONSTOP | MB_OK);
-    return false;
-  }
-  Usuario = F_Login_Confirmacao->current_user;
+  Le(*F_Login_Confirmacao);
   return true;
 }

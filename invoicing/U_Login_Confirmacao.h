@@ -3,6 +3,8 @@
 // customers in default; the caller reads the typed user's rights afterwards.
 #include "U_LoginSupervisor.h"
 
+#include <functional>
+
 class TF_Login_Confirmacao : public TF_LoginSupervisor {
  public:
   explicit TF_Login_Confirmacao(TComponent *AOwner);
@@ -22,3 +24,7 @@ extern TF_Login_Confirmacao *F_Login_Confirmacao;
 // with the confirming user in Usuario, when he may include such customers.
 bool ConfirmaClienteInadimplente(TComponent *Dono, double Cliente, const QString &Nome, const QDate &Vencimento,
                                  QString &Usuario);
+// The confirmation login shown in F_Login_Confirmacao and freed afterwards: false when nobody
+// connected, else true once Le has read the form. A failure while it shows ends the
+// operation quietly.
+bool ConfirmaLogin(TComponent *Dono, const std::function<void(TF_Login_Confirmacao &)> &Le);

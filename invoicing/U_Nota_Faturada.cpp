@@ -204,7 +204,7 @@ const QString ItensNotaFrig =
     "    CODIGO_UNIDADE_MEDIDA,\n"
     "  I.QUANTIDADE, I.VALOR_UNITARIO, " TOTAL_DESCONTADO " TOTAL_ITEM, 0 DESCONTO_SUFRAMA,\n"
     TRIBUTOS_ITEM
-    "  TO_CHAR(P.ID_CLASSIFICACAO_FISCAL) CODIGO_CLASSIFICACAO, C.CODIGO_NCM CLASSIFICACAO_FISCAL,\n"
+    "  NVL(C.CODIGO_CLASSIFICACAO, TO_CHAR(P.ID_CLASSIFICACAO_FISCAL)) CODIGO_CLASSIFICACAO, C.CODIGO_NCM CLASSIFICACAO_FISCAL,\n"
     "  CAST(NULL AS VARCHAR2(400)) OBSERVACAO_CORPO, I.TIPO_UNIDADE_MEDIDA,\n"
     "  DECODE(I.TIPO_UNIDADE_MEDIDA,'U',P.CODIGO_UNIDADE_MEDIDA,NULL) CODIGO_UNIDADE_MEDIDA_FATURAM\n"
     "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL C,\n"
@@ -577,6 +577,12 @@ const TConsulta Consultas[] = {
      "SELECT PRECO FROM KOVRA_VEN.ITEM_PRECO\n"
      "WHERE SEQUENCIAL_PRODUTO = :Sequencial_Produto AND SEQUENCIAL_TABELA_PRECO = :Sequencial_Tabela_Preco\n"
      "  AND PRECO > 0"},
+    {&TF_Nota_Faturada::Q_VerificaReducao, "Q_VerificaReducao",
+     "SELECT IG.ALIQUOTA_ICMS ALIQUOTA, IG.REDUCAO\n"
+     "FROM KOVRA_VEN.PEDIDO PED, KOVRA_VEN.PRODUTO P, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO ES, KOVRA_VEN.ITEM_GRUPO_ICMS IG\n"
+     "WHERE PED.SEQUENCIAL_PEDIDO = :Sequencial_Pedido AND P.SEQUENCIAL_PRODUTO = :Sequencial_Produto\n"
+     "  AND C.CODIGO_CLIENTE = PED.CODIGO_CLIENTE AND ES.UF = C.UF AND IG.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
+     "  AND IG.DESTINO = ES.CODIGO_REGIAO_UF AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = PED.SEQUENCIAL_CATEGORIA_PEDIDO"},
     // Title numbers keep what follows their first "-"; a number without one becomes the note
     // number alone. The sequence never moves back.
     {&TF_Nota_Faturada::Q_Atualiza_NotaC, "Q_Atualiza_NotaC",
@@ -691,7 +697,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
     p->OpcoesPreview()->SetPreview(false);
     this->*g.membro = p;
   }
-  RDprint->OnCancel = [](TComponent *) { Abort(); };
+  RDprint->OnCancel = [this](TComponent *Sender) { RDprintCancel(Sender); };
   PrintDialog1 = new TPrintDialog(this);
   PrintDialog1->SetName("PrintDialog1");
   Extenso1 = new TExtenso(this);
@@ -782,6 +788,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
     dialogo.ShowModal();
   };
 }
+
+void TF_Nota_Faturada::RDprintCancel(TComponent *) { Abort(); }
 
 QString TF_Nota_Faturada::RetRec(const QString &Rec, int QUANT) const {
   return QUANT - Rec.size() > 0 ? QString(QUANT - Rec.size(), ' ') + Rec : Rec;

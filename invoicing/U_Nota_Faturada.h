@@ -64,6 +64,7 @@ public:
   TQuery *Q_Atualiza_NotaC;
   // The fiscal price of a product in a price table.
   TQuery *Q_VerificaPauta;
+  TQuery *Q_VerificaReducao;  // rate and reduction of a product's ICMS group rule in an order
   TQuery *Q_Impressao_Duplicata, *Q_Impressao_Duplicata_MetodoC, *Q_DuplicataSemTitulo, *Q_Duplicata_Zirevevi;
   TQuery *Q_ConferePedido, *Q_ConfereTitulo;
   // Trade bills of the text printer: Sabrino's titles of the notes under key 1 (made by
@@ -118,6 +119,8 @@ public:
   TPanel *Panel_Totais;
   TLabel *L_Quantidade, *L_Valor_Total, *L_Peso_Total;
 
+  // A cancelled set-up of RDprint ends the running layout without a message.
+  void RDprintCancel(TComponent *Sender);
   // Text of Rec preceded by blanks up to QUANT characters; never cut.
   QString RetRec(const QString &Rec, int QUANT) const;
   // The same with "0" as filler.

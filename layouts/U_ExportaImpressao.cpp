@@ -19,6 +19,17 @@
 #include "U_Impressao_Nota_Avulsa_Vantero.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Mirocca.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Zalvento.h"
+#include "U_ImpressaoNotaSaidaCarvela.h"
+#include "U_ImpressaoNotaDevolucaoNebrisa.h"
+#include "U_Impressao_Nota_Devolucao_Carvela.h"
+#include "U_Impressao_Nota_Devolucao_CarvelaCP.h"
+#include "U_ImpressaoNotaDevolucaoPelmora.h"
+#include "U_Impressao_Nota_Devolucao_Vantero.h"
+#include "U_Impressao_Nota_Devolucao_Vantero_Continuo.h"
+#include "U_Impressao_Nota_Devolucao_Vantero_Corimba.h"
+#include "U_Impressao_Nota_Devolucao_Vantero_Felgana.h"
+#include "U_Impressao_Nota_Devolucao_Vantero_Mirocca.h"
+#include "U_Impressao_Nota_Devolucao_Vantero_Zalvento.h"
 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
@@ -53,6 +64,8 @@ KOVRA_EXPORT void ex_ImpressaoNotaSaidaRoscaliaNovo(TF_Nota_Faturada **F) { Impr
 KOVRA_EXPORT void ex_impressao_nota_saida_lumaris(TF_Nota_Faturada **F) { impressao_nota_saida_lumaris(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_lumarisnorte(TF_Nota_Faturada **F) { impressao_nota_saida_lumarisnorte(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_mirabeno(TF_Nota_Faturada **F) { impressao_nota_saida_mirabeno(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_carvela(TF_Nota_Faturada **F) { impressao_nota_saida_carvela(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_carvelacp(TF_Nota_Faturada **F) { impressao_nota_saida_carvelacp(F); }
 // The dot-matrix slip layouts: the slip query and the printer, both by reference.
 KOVRA_EXPORT void ex_impressao_boleto_osmira(TQuery **Q, TRDprint **RDprint) { impressao_boleto_osmira(Q, RDprint); }
 KOVRA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(TQuery **Q, TRDprint **RDprint) {
@@ -65,3 +78,35 @@ KOVRA_EXPORT void ex_imprime_boletos_nota_saida_credinosp(TQuery **Q, TRDprint *
   imprime_boletos_nota_saida_credinosp(Q, RDprint);
 }
 KOVRA_EXPORT void ex_imprime_boletos_nota_saida_real(TQuery **Q, TRDprint **RDprint) { imprime_boletos_nota_saida_real(Q, RDprint); }
+
+// Return notes: the returns screen and its printer.
+KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_vantero(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero_continuo(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_vantero_continuo(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero_zalvento(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_vantero_zalvento(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero_morocca(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_vantero_morocca(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero_felgana(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_vantero_felgana(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero_corimba(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_vantero_corimba(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_ImpressaoNotaDevolucaoPelmora(TComponent *Tela, TRDprint *RDprint) {
+  ImpressaoNotaDevolucaoPelmora(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_ImpressaoNotaDevolucaoNebrisa(TComponent *Tela, TRDprint *RDprint) {
+  ImpressaoNotaDevolucaoNebrisa(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_carvela(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_carvela(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_carvelacp(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_carvelacp(Tela, RDprint);
+}

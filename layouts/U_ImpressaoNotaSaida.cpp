@@ -50,14 +50,14 @@ private:
   void Marca();
 };
 
-QString Documento(const QString &tipo, const QString &cgc) {
+}  // namespace
+
+QString DocumentoCliente(const QString &tipo, const QString &cgc) {
   if (tipo == "E") return "00.000.000/0000-00";
   if (tipo == "J")
     return cgc.mid(0, 2) + "." + cgc.mid(2, 3) + "." + cgc.mid(5, 3) + "/" + cgc.mid(8, 4) + "-" + cgc.mid(12, 2);
   return cgc.mid(0, 3) + "." + cgc.mid(3, 3) + "." + cgc.mid(6, 3) + "-" + cgc.mid(9, 2);
 }
-
-}  // namespace
 
 TBanda BandaTitulo(int linha, int numero, int vencimento, int valor) {
   return {{linha, numero, "NUMERO_TITULO"}, {linha, vencimento, "DATA_VENCIMENTO"}, {linha, valor, "VALOR", Mascara, 10, ajDireita}};
@@ -65,8 +65,48 @@ TBanda BandaTitulo(int linha, int numero, int vencimento, int valor) {
 
 TCampoNota TextoFixo(int linha, int coluna, const char *texto) { return {linha, coluna, "", "", 0, ajTexto, {}, texto}; }
 
+void ImprimeCampoNota(TRDprint &P, const TCampoNota &Campo, int Linha, const QString &Texto) {
+  QString t = QString(Campo.fixo) + Texto;
+  if (Campo.ajuste == ajCorta) t = t.left(Campo.largura);
+  else if (Campo.ajuste == ajDireita) t = AlinhaDireita(t, Campo.largura);
+  if (Campo.fonte.Text() == "[]") P.Imp(Linha, Campo.coluna, t);
+  else P.ImpF(Linha, Campo.coluna, t, Campo.fonte);
+}
+
 QString CompletaEspacosEsquerda(const QString &Texto, int n) {
   return Texto.size() >= n ? Texto : QString(n - Texto.size(), ' ') + Texto;
+}
+
+void ImprimeTransporte(TRDprint &P, const TContinuacao &C, int &Linha, int &Corpo, double Total, bool Forca,
+                       const std::function<void()> &Cabecalho) {
+  if (!Forca && Corpo <= C.limite && Linha <= C.ultimaLinhaCorpo) return;
+  const QString transportar = "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", Total);
+  P.Imp(Linha, C.colunaTransporte, transportar);
+  // the marks the carried total covers are left out
+  for (const TCampoNota &a : C.asteriscos)
+    if (a.linha != Linha || a.coluna + int(strlen(a.fixo)) <= C.colunaTransporte ||
+        a.coluna >= C.colunaTransporte + transportar.size())
+      P.Imp(a.linha, a.coluna, a.fixo);
+  P.Novapagina();
+  Cabecalho();
+  ++Linha;
+  P.Imp(Linha, C.colunaTransporte, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", Total));
+  Corpo = 2;
+  ++Linha;
+}
+
+void ImprimeLinhasTexto(TRDprint &P, const int &Linha, int Coluna, const QString &Texto, const std::function<void()> &Avanca) {
+  QString t = RemoveCaracteresEspeciais(Texto);
+  if (!t.contains('\r')) {
+    P.Imp(Linha, Coluna, t);
+    return;
+  }
+  for (int cr; (cr = (t.remove('\n'), t.indexOf('\r'))) >= 0;) {
+    P.Imp(Linha, Coluna, t.left(cr + 1));
+    t = t.mid(cr + 1);
+    Avanca();
+  }
+  P.Imp(Linha, Coluna, t);
 }
 
 void AbreFrete(TF_Nota_Faturada &F, const QVariant &Nota) {
@@ -85,7 +125,10 @@ QString FreteImpresso(TF_Nota_Faturada &F, TDataSet &Nota) {
              : FormatFloat(Mascara, Nota.FieldByName("FRETE")->AsFloat());
 }
 
-QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const {
+QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const { return ValorNota(F, c, d); }
+
+QString ValorNota(TF_Nota_Faturada &F, const TCampoNota &c, TDataSet &d) {
+  TQuery &N = *F.Q_Imprime_Nota;
   const QString campo = c.campo;
   if (campo == "@NUMERO") return FormatFloat("000000", F.numero_nota_inicial);
   if (campo == "@CFOP") {
@@ -93,7 +136,7 @@ QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const {
     return cfop.left(1) + "." + cfop.mid(1, 15);
   }
   if (campo == "@CNPJ")
-    return Documento(N.FieldByName("TIPO_PESSOA")->AsString(), N.FieldByName("CGC_CLIENTE")->AsString());
+    return DocumentoCliente(N.FieldByName("TIPO_PESSOA")->AsString(), N.FieldByName("CGC_CLIENTE")->AsString());
   if (campo == "@IE")
     return N.FieldByName("TIPO_PESSOA")->AsString() == "E" ? QString("ISENTO")
                                                             : N.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
@@ -106,14 +149,6 @@ QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const {
   return f->AsString();
 }
 
-void ImprimeCampoNota(TRDprint &P, const TCampoNota &c, int Linha, const QString &Texto) {
-  QString t = QString(c.fixo) + Texto;
-  if (c.ajuste == ajCorta) t = t.left(c.largura);
-  else if (c.ajuste == ajDireita) t = AlinhaDireita(t, c.largura);
-  if (c.fonte.Text() == "[]") P.Imp(Linha, c.coluna, t);
-  else P.ImpF(Linha, c.coluna, t, c.fonte);
-}
-
 void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &texto) { ImprimeCampoNota(P, c, linhaCampo, texto); }
 
 void TImpressao::Banda(const TBanda &b, TDataSet &d, int linhaBanda) {
@@ -121,14 +156,9 @@ void TImpressao::Banda(const TBanda &b, TDataSet &d, int linhaBanda) {
 }
 
 void TImpressao::ImprimeTextoQuebrado(const QString &Texto) {
-  const QString t = JuntaLinhas(Texto);
-  for (int i = 0; i < 3; ++i) {
-    const QString peca = t.mid(i * L.larguraPeca, L.larguraPeca);
-    if (peca.isEmpty()) continue;
-    P.Imp(linha, L.colunaObservacao, peca);
-    ++linha;
-    ++corpo;
-  }
+  const int w = L.larguraPeca, c = L.colunaObservacao, antes = linha;
+  ::ImprimeTextoQuebrado(P, {{1, w, c}, {w + 1, w, c}, {2 * w + 1, w, c}}, Texto, linha);
+  corpo += linha - antes;
 }
 
 void TImpressao::ImprimeLinhasTexto(const QString &Texto) {
@@ -144,17 +174,10 @@ void TImpressao::ImprimeLinhasTexto(const QString &Texto) {
     }
     return;
   }
-  if (!t.contains('\r')) {
-    P.Imp(linha, L.colunaObservacao, t);
-    return;
-  }
-  for (int cr; (cr = (t.remove('\n'), t.indexOf('\r'))) >= 0;) {
-    P.Imp(linha, L.colunaObservacao, t.left(cr + 1));
-    t = t.mid(cr + 1);
+  ::ImprimeLinhasTexto(P, linha, L.colunaObservacao, Texto, [this] {
     ++linha;
     ++corpo;
-  }
-  P.Imp(linha, L.colunaObservacao, t);
+  });
 }
 
 // The header of a sheet; on a layout with continuation sheets it starts the sheet's body.
@@ -165,22 +188,7 @@ void TImpressao::Cabecalho() {
 }
 
 // Run before every body line of a layout with continuation sheets.
-void TImpressao::Transporte() {
-  const TContinuacao &c = L.continuacao;
-  if (corpo <= c.limite && linha <= c.ultimaLinhaCorpo) return;
-  const QString transportar = "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", total);
-  P.Imp(linha, c.colunaTransporte, transportar);
-  for (const TCampoNota &a : c.asteriscos)
-    if (a.linha != linha || a.coluna + int(strlen(a.fixo)) <= c.colunaTransporte ||
-        a.coluna >= c.colunaTransporte + transportar.size())
-      Imprime(a, a.linha, {});
-  P.Novapagina();
-  Cabecalho();
-  ++linha;
-  P.Imp(linha, c.colunaTransporte, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", total));
-  corpo = 2;
-  ++linha;
-}
+void TImpressao::Transporte() { ImprimeTransporte(P, L.continuacao, linha, corpo, total, false, [this] { Cabecalho(); }); }
 
 void TImpressao::LinhaCorpo() {
   ++linha;
@@ -300,13 +308,19 @@ void TImpressao::Itens() {
   if (!Continua()) ++linha;
 }
 
-void TImpressao::AbreObservacoes() {
-  TQuery &o = *F.Q_Observacao;
-  // Opened by the screen for its load list; a run without the screen counts none.
+void TImpressao::AbreObservacoes() { AbreObservacoesNota(F); }
+
+// Opened by the screen for its load list; a run without the screen counts none.
+bool ObservacoesDoPedido(TF_Nota_Faturada &F) {
   const auto conta = [](TQuery *q) { return q->Active() && !q->Eof() ? q->Fields(0)->AsInteger() : 0; };
-  const bool metodoC = conta(F.Q_VerificaZirevevi) <= 0 && conta(F.Q_VerificaDistribuicao) <= 0;
+  return conta(F.Q_VerificaZirevevi) > 0 || conta(F.Q_VerificaDistribuicao) > 0;
+}
+
+void AbreObservacoesNota(TF_Nota_Faturada &F) {
+  TQuery &N = *F.Q_Imprime_Nota;
+  TQuery &o = *F.Q_Observacao;
   o.Close();
-  o.SQL()->SetText((metodoC ? F.Q_Observacao_MetodoC : F.Q_ObservacaoZirevevi)->SQL()->Text());
+  o.SQL()->SetText((ObservacoesDoPedido(F) ? F.Q_ObservacaoZirevevi : F.Q_Observacao_MetodoC)->SQL()->Text());
   o.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   o.Open();
 }
@@ -397,18 +411,8 @@ void TImpressao::DadosAdicionais() {
     Imprime(L.suframa, L.suframa.linha, N.FieldByName("SUFRAMA")->AsString());
   } else if (!suframa && !N.FieldByName("UF_CLIENTE")->AsString().isEmpty()) {
     if (F.Q_Parametros->FieldByName("PERCENTUAL_BASE")->AsFloat() == 0) {
-      TQuery &r = *F.Q_Resumo;
-      r.Close();
-      r.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-      r.Open();
-      const std::vector<int> &c = L.colunasResumo;
-      for (int l = L.linhaResumo + 1; !r.Eof(); r.Next(), ++l) {
-        P.Imp(l, c[0], AlinhaDireita(r.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
-        P.Imp(l, c[1], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("BASE_CALCULO")->AsFloat()), 12));
-        P.Imp(l, c[2], AlinhaEsquerda(r.FieldByName("OBSERVACAO")->AsString(), L.larguraObservacaoResumo));
-        P.Imp(l, c[3], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("IMPOSTO_DEBITADO")->AsFloat()), 12));
-        P.Imp(l, c[4], FormatFloat("##0.00", r.FieldByName("Aliquota")->AsFloat()));
-      }
+      int l = L.linhaResumo;
+      ImprimeResumoIcms(F, L.colunasResumo, L.larguraObservacaoResumo, l);
     }
   }
   if (!suframa && !N.FieldByName("UF_CLIENTE")->AsString().isEmpty() && !L.colunasPauta.empty()) {
@@ -539,13 +543,23 @@ double ProximoNumeroNota(TF_Nota_Faturada &F, const QVariant &Empresa) {
   return q.FieldByName("proxima_nota")->AsFloat();
 }
 
-void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &L) {
+void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &c, int LarguraObservacao, int &Linha) {
   TRDprint &P = *F.RDprint;
-  P.SetTamanhoQteLinhas(L.linhas);
-  P.SetTamanhoQteColunas(L.colunas);
-  P.SetTamanhoQteLPP(L.lpp);
-  P.SetFonteTamanhoPadrao(S20cpp);
-  P.SetUsaGerenciadorImpr(true);
+  TQuery &r = *F.Q_Resumo;
+  r.Close();
+  r.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(F.Q_Imprime_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  r.Open();
+  for (; !r.Eof(); r.Next()) {
+    ++Linha;
+    P.Imp(Linha, c[0], AlinhaDireita(r.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
+    P.Imp(Linha, c[1], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("BASE_CALCULO")->AsFloat()), 12));
+    P.Imp(Linha, c[2], AlinhaEsquerda(r.FieldByName("OBSERVACAO")->AsString(), LarguraObservacao));
+    P.Imp(Linha, c[3], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("IMPOSTO_DEBITADO")->AsFloat()), 12));
+    P.Imp(Linha, c[4], FormatFloat("##0.00", r.FieldByName("Aliquota")->AsFloat()));
+  }
+}
+
+void AbreNotasSelecionadas(TF_Nota_Faturada &F) {
   TQuery &N = *F.Q_Imprime_Nota;
   N.Close();
   N.SQL()->Clear();
@@ -554,10 +568,117 @@ void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &L) {
   N.SQL()->Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
   N.Open();
   N.First();
+}
+
+void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &L) {
+  TRDprint &P = *F.RDprint;
+  P.SetTamanhoQteLinhas(L.linhas);
+  P.SetTamanhoQteColunas(L.colunas);
+  P.SetTamanhoQteLPP(L.lpp);
+  P.SetFonteTamanhoPadrao(S20cpp);
+  P.SetUsaGerenciadorImpr(true);
+  TQuery &N = *F.Q_Imprime_Nota;
+  AbreNotasSelecionadas(F);
   TImpressao impressao(F, L);
   while (!N.Eof()) {
     impressao.Nota();
     N.Next();
   }
   N.Close();
+}
+
+void ImprimeTextoQuebrado(TRDprint &P, const TPecasTexto &Pecas, const QString &Texto, int &Linha) {
+  const QString t = JuntaLinhas(Texto);
+  for (const TPecaTexto &p : Pecas) {
+    const QString peca = t.mid(p.inicio - 1, p.tamanho);
+    if (peca.isEmpty()) continue;
+    if (p.fonte.Text() == "[]") P.Imp(Linha, p.coluna, peca);
+    else P.ImpF(Linha, p.coluna, peca, p.fonte);
+    ++Linha;
+  }
+}
+
+void ImprimeLinhasTexto(TRDprint &P, int Coluna, const QString &Texto, int &Linha) {
+  ImprimeLinhasTexto(P, Linha, Coluna, Texto, [&Linha] { ++Linha; });
+}
+
+void PortaPorTipoFaturamento(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca) {
+  const QString especie = Nota.FieldByName("ESPECIE")->AsString(), categoria = Nota.FieldByName("CATEGORIA_PEDIDO_NOTA")->AsString();
+  const int tipo = especie == "NS" && categoria == "99" ? 4 : especie == "NA" && categoria == "150" ? 5 : 3;
+  TQuery q(&F);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add(QString(" SELECT %1 porta_impressora FROM KOVRA_VEN.TIPO_FATURAMENTO ").arg(Marca));
+  q.SQL()->Add("  WHERE id_tipo_faturamento = :tipo_faturamento ");
+  q.ParamByName("tipo_faturamento")->SetValue(tipo);
+  q.Open();
+  if (q.Eof()) {
+    Application->MessageBox("Não há cadastro de porta para impressão para o tipo de faturamento.", "Atenção",
+                            MB_OK | MB_ICONWARNING);
+    Abort();
+  }
+  F.RDprint->SetPortaComunicacao(q.FieldByName("porta_impressora")->AsString());
+}
+
+QVariant SerieEmpresa(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca) {
+  TQuery q(&F);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add(QString("select %1 controla_numeracao_nota, serie from kovra_ven.parametros ").arg(Marca));
+  q.SQL()->Add(" where codigo_empresa = :empresa ");
+  q.ParamByName("empresa")->SetValue(Nota.FieldByName("CODIGO_EMPRESA")->Value());
+  q.Open();
+  if (q.Eof() || q.FieldByName("serie")->IsNull()) {
+    Application->MessageBox("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a empresa " +
+                                Nota.FieldByName("CODIGO_EMPRESA")->AsString() + ".",
+                            "Atenção", MB_OK | MB_ICONWARNING);
+    Abort();
+  }
+  return q.FieldByName("serie")->Value();
+}
+
+void MarcaImpressa(TF_Nota_Faturada &F, TDataSet &Nota, const QVariant &Serie, const char *Marca) {
+  TQuery q(&F);
+  q.SetDatabaseName("Data_Base");
+  for (const QString &l : {QString(" BEGIN "), QString(" UPDATE %1 KOVRA_MAT.NOTA_SAIDA ").arg(Marca), QString("    SET SITUACAO = 'I', "),
+                           QString("        SERIE    = :serie  "), QString("  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "),
+                           QString(" UPDATE %1 KOVRA_VEN.PEDIDO ").arg(Marca), QString("    SET DATA_IMPRESSAO_NOTA = SYSDATE "),
+                           QString("  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; "), QString(" COMMIT; "), QString(" END; ")})
+    q.SQL()->Add(l);
+  q.ParamByName("serie")->SetValue(Serie);
+  q.ParamByName("sequencial_nota_saida")->SetValue(Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q.ParamByName("sequencial_pedido")->SetValue(Nota.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  q.ExecSQL();
+}
+
+TFolhasNota::TFolhasNota(TRDprint &P, const TTransporteFolhas &T, int Linhas, std::function<void()> Fecha,
+                         std::function<void()> NovaFolha)
+    : P(P), T(T), fecha(std::move(Fecha)), novaFolha(std::move(NovaFolha)), linhas(Linhas),
+      folhas((Linhas + T.limite - 1) / T.limite), restantes(folhas), linha(T.linhaCorpo) {}
+
+void TFolhasNota::AntesDaLinha() {
+  ++linha;
+  if (transporta && total > 0) {
+    P.Imp(linha, T.colunaDeTransporte, "DE TRANSPORTE .....  " + FormatFloat(Mascara, total));
+    reducao = 1;
+    transporta = false;
+    ++linha;
+  }
+  ++naFolha;
+}
+
+void TFolhasNota::DepoisDaLinha(double Valor) {
+  total += Valor;
+  if (naFolha < T.limite - reducao || linhas <= T.limite) return;
+  transporta = true;
+  ++linha;
+  P.Imp(linha, T.colunaATransportar, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", total));
+  if (restantes == 0) return;
+  ++folha;
+  for (const TCampoNota &a : T.asteriscos) P.Imp(a.linha, a.coluna, a.fixo);
+  P.Imp(T.linhaFolha, T.colunaFolha, "Folha " + FormatFloat("00", folha) + " / " + FormatFloat("00", folhas) + " - Continua...");
+  fecha();
+  P.Novapagina();
+  novaFolha();
+  linha = T.linhaCorpo;
+  --restantes;
+  naFolha = 0;
 }

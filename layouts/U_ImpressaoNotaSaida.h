@@ -119,7 +119,96 @@ void AbreFrete(TF_Nota_Faturada &F, const QVariant &Nota);
 // freight price is not that of meat (or there is none); otherwise the note's FRETE.
 QString FreteImpresso(TF_Nota_Faturada &F, TDataSet &Nota);
 
+// Q_Imprime_Nota rebuilt from the screen's design text for key list 0, in note-number order.
+void AbreNotasSelecionadas(TF_Nota_Faturada &F);
+// A band field's text: a field of the dataset, or a computed value named above.
+QString ValorNota(TF_Nota_Faturada &F, const TCampoNota &c, TDataSet &d);
+// A field at line Linha as its band places it: the fixed text before it, cut or right-aligned
+// in its width, in its font.
+void ImprimeCampoNota(TRDprint &P, const TCampoNota &Campo, int Linha, const QString &Texto);
+// The screen's load list has orders of commission type 3 or is distributed: the rules'
+// observations are those of the order's customer.
+bool ObservacoesDoPedido(TF_Nota_Faturada &F);
+// Q_Observacao opened for the note with the text the screen's load list calls for:
+// Q_ObservacaoZirevevi when it has commission-type-3 or distributed orders, else Q_Observacao_MetodoC.
+void AbreObservacoesNota(TF_Nota_Faturada &F);
+// The ICMS summary of the note, one row below Linha each (columns: code, base, observation,
+// tax, rate); Linha ends on the last row.
+void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &Colunas, int LarguraObservacao, int &Linha);
+
 // The nested helpers of the layouts, with the layout's piece width and column.
 QString CompletaEspacosEsquerda(const QString &Texto, int n);
-// A band field's text at the line: its fixed text first, cut or aligned to its width, in its font.
-void ImprimeCampoNota(TRDprint &P, const TCampoNota &c, int Linha, const QString &Texto);
+
+// The customer's tax number cut by position by the kind of person: "E" prints the zero
+// mask, "J" as a CNPJ, any other as a CPF; a short number gives empty pieces.
+QString DocumentoCliente(const QString &TipoPessoa, const QString &Cgc);
+
+// Pieces of a long text, each from its start (counted from 1) for its length, at its column
+// and in its font (none: the default font).
+struct TPecaTexto {
+  int inicio, tamanho, coluna;
+  TFonteSet fonte = {};
+};
+using TPecasTexto = std::vector<TPecaTexto>;
+// The text joined into one line and printed piece by piece from Linha, one line each; an
+// empty piece prints nothing and takes no line.
+void ImprimeTextoQuebrado(TRDprint &P, const TPecasTexto &Pecas, const QString &Texto, int &Linha);
+// An observation printed at Coluna from the current line Linha: whole when it holds no carriage
+// return (line feeds print as they are), else one piece per carriage return, each line feed
+// dropped before the next cut; Avanca moves Linha on after every piece so ended.
+void ImprimeLinhasTexto(TRDprint &P, const int &Linha, int Coluna, const QString &Texto, const std::function<void()> &Avanca);
+// The same, one line each: Linha ends on the last line printed.
+void ImprimeLinhasTexto(TRDprint &P, int Coluna, const QString &Texto, int &Linha);
+// Before a body line of a sheet with continuation: past the sheet's limit (or when Forca) the
+// running total is carried ("A TRANSPORTAR....") under the asterisk marks, a new sheet starts
+// with Cabecalho (which prints the header and sets Linha before the body) and the total is
+// brought forward ("DE TRANSPORTE...."); Corpo then counts the two lines of the carry.
+void ImprimeTransporte(TRDprint &P, const TContinuacao &C, int &Linha, int &Corpo, double Total, bool Forca,
+                       const std::function<void()> &Cabecalho);
+
+// The port of the note's billing type becomes RDprint's: 4 for "NS" with category "99", 5 for
+// "NA" with "150", else 3. Without a port row the clerk is told and the run ends silently.
+// Marca: the statement's tag.
+void PortaPorTipoFaturamento(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca);
+
+// The series of the note's company; without one the clerk is told and the run ends silently,
+// the note unmarked.
+QVariant SerieEmpresa(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca);
+// The note printed ('I') with the series, the order's print date today; committed. The note
+// keeps its number.
+void MarcaImpressa(TF_Nota_Faturada &F, TDataSet &Nota, const QVariant &Serie, const char *Marca);
+
+// Totals carried across the sheets of one note on the forms that count their sheets up front.
+struct TTransporteFolhas {
+  int limite;              // rows of a sheet; one fewer once a total was brought forward
+  int linhaCorpo;          // the line before the first row, on every sheet
+  int colunaDeTransporte;  // "DE TRANSPORTE .....  " and the total brought forward
+  int colunaATransportar;  // "A TRANSPORTAR....    " and the total carried
+  TBanda asteriscos;       // what closes a continued sheet, besides its sheet line and footer
+  int linhaFolha, colunaFolha;  // "Folha NN / NN - Continua..."
+};
+
+// The sheets of one note: counted from its rows before the first, broken after a full sheet
+// while sheets are left, the running total carried over. Once no sheets are left a break
+// carries the total only and the rows go on on the same sheet.
+class TFolhasNota {
+public:
+  // Fecha prints the footer of a continued sheet; NovaFolha the header of the next one.
+  TFolhasNota(TRDprint &P, const TTransporteFolhas &T, int Linhas, std::function<void()> Fecha,
+              std::function<void()> NovaFolha);
+  int Folhas() const { return folhas; }
+  int Linha() const { return linha; }
+  int &LinhaAtual() { return linha; }
+  // Before a row: its line, after the total brought forward when one is due.
+  void AntesDaLinha();
+  // After a row: its value joins the total, and a full sheet breaks.
+  void DepoisDaLinha(double Valor);
+
+private:
+  TRDprint &P;
+  const TTransporteFolhas &T;
+  std::function<void()> fecha, novaFolha;
+  int linhas, folhas, restantes, folha = 0, naFolha = 0, linha, reducao = 0;
+  bool transporta = false;
+  double total = 0;
+};

@@ -73,4 +73,5 @@ public:
 private:
   void Localiza();
   void ImprimeSelecionadas(bool Visualiza);
+  void DeclaraImpressora(bool Visualiza);
 };

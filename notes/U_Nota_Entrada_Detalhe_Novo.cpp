@@ -261,6 +261,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   CriaOrdens();
   CriaDocumentos();
   CriaFreteAnexos();
+  CriaDivergencias();
+  CriaFechamento();
+  CriaTitulos();
   PosicionaCabecalho();
   FirstTabField = DBEdit1;
 }
@@ -798,7 +801,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   checkRateioManual->SetDataField("RATEIO_MANUAL");
   checkRateioManual->SetValueChecked("1");
   checkRateioManual->SetValueUnchecked("0");
-  const QString divergencias = "Divergências da nota de entrada (TF_Consulta_Divergencia_Detalhe_Novo)";
+  const QString divergencias = "Análise das divergências da nota de entrada";
   btnBaixarDivergencias = CreateControl<TBitBtn>(this, tbsConferencia, "btnBaixarDivergencias");
   btnBaixarDivergencias->SetCaption("&Baixar Divergências da Nota");
   btnBaixarDivergencias->SetBounds(4, 4, 200, 26);
@@ -808,7 +811,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   btnEnviarAnalise = CreateControl<TBitBtn>(this, tbsConferencia, "btnEnviarAnalise");
   btnEnviarAnalise->SetCaption("Enviar para Análise");
   btnEnviarAnalise->SetBounds(412, 4, 160, 26);
-  for (TBitBtn *b : {btnBaixarDivergencias, btnReabrirDivergencias, btnEnviarAnalise})
+  for (TBitBtn *b : {btnReabrirDivergencias, btnEnviarAnalise})
     b->OnClick = [this, divergencias](TComponent *) { Falta(divergencias); };
   grpRecepcaoFisica = CreateControl<TGroupBox>(this, tbsConferencia, "grpRecepcaoFisica");
   grpRecepcaoFisica->SetCaption("Detalhes da Recepção Física");
@@ -1180,8 +1183,21 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaDocumentosRelacionados() {
 // ---- save, new, close
 
 void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TComponent *Sender) {
-  // The divergence check of the save comes with the closing of the notes; until then the
-  // note is saved as it stands.
+  // The changed number is noted before the check saves the note, so that a note the check
+  // closes keeps its audit entry too.
+  if (MainTable->State() == dsEdit && Nota("NOTA_ENTRADA")->AsFloat() != numero_antigo) {
+    Usuario = RetornaUsuario();
+    Log_Kovra = "(Alteração) Numero Antigo da Nota: " + QString::number(numero_antigo, 'f', 0) + " - " +
+                "Numero Novo da Nota: " + Nota("NOTA_ENTRADA")->AsString() + " - Usuário: " + Usuario +
+                " - Data: " + DateTimeToQDateTime(RetornaDataHoraServidor()).date().toString("dd/MM/yyyy");
+  } else {
+    Log_Kovra.clear();
+  }
+  // 1: the check saves the note first; the entry is written once it is
+  Verifica_Divergencia();
+  if (const QString log = std::exchange(Log_Kovra, QString()); !log.isEmpty())
+    GravaLogAuditoria(log, "update", "F_Nota_Entrada_Detalhe");
+  // 2
   if (!QStringList{"F", "C", "R"}.contains(Situacao())) {
     if (grpOrdemCompra->Visible() && pnSolicitante->Visible() && Q_Ordem_Compra_Entregue->IsEmpty() &&
         Nota("CODIGO_FUNCIONARIO")->IsNull()) {
@@ -1191,19 +1207,9 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(TComponent *Sender) {
       Abort();
     }
     if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
-    if (MainTable->State() == dsEdit && Nota("NOTA_ENTRADA")->AsFloat() != numero_antigo) {
-      Usuario = RetornaUsuario();
-      Log_Kovra = "(Alteração) Numero Antigo da Nota: " + QString::number(numero_antigo, 'f', 0) + " - " +
-                  "Numero Novo da Nota: " + Nota("NOTA_ENTRADA")->AsString() + " - Usuário: " + Usuario +
-                  " - Data: " + DateTimeToQDateTime(RetornaDataHoraServidor()).date().toString("dd/MM/yyyy");
-    } else {
-      Log_Kovra.clear();
-    }
+    if (Nota("DATA_BAIXA_DIVERGENCIA")->IsNull() && b_conferir_nota->Enabled()) b_conferir_nota->Click();
   }
-  const QString log = std::exchange(Log_Kovra, QString());
   TF_DetailGrid2::B_GravaClick(Sender);
-  // written once the note is saved, so that a refused save leaves no entry
-  if (!log.isEmpty()) GravaLogAuditoria(log, "update", "F_Nota_Entrada_Detalhe");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TComponent *Sender) {
@@ -1212,6 +1218,12 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TComponent *Sender) {
     DBEdtCNPJPessoa->SetEnabled(true);
     if (DBEdtCNPJPessoa->CanFocus()) DBEdtCNPJPessoa->SetFocus();
     Edit1->SetText("");
+    if (Nota("DATA_BAIXA_DIVERGENCIA")->IsNull() && b_conferir_nota->Enabled()) b_conferir_nota->Click();
+    // a note left with divergences stays on the screen
+    if (Situacao() == "D") {
+      if (!Editando()) MainTable->Edit();
+      Abort();
+    }
   }
   ativaDesativaTela(true);
   TF_DetailGrid2::B_NovoClick(Sender);
@@ -1251,10 +1263,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TComponent *Sender, TCloseAction &A
                     Q_NotaEntradaAnexos})
     q->Close();
   TimerSefaz->SetEnabled(false);
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent *) {
-  Falta(b_conferir_nota->Caption() == "&Reabrir Nota" ? "Reabertura da nota de entrada" : "Fechamento da nota de entrada");
 }
 
 // ---- reclassification webhook

@@ -412,6 +412,22 @@ public:
   void PageControl1Change(TComponent *Sender);
   void verificaWorkflow();
 
+  // ---- divergences, closing and reopening
+  TDataSource *DS_Compra, *DS_DivergenciaRecepcaoFisica;
+  TDBGrid *view_Compra, *view_RecepcaoFisica;
+  // Saves the note, has the database check it and sets D, V or F from what it found.
+  void Verifica_Divergencia();
+  // The refund of the supplier's advances beyond the note, into VALOR_RESSARCIMENTO.
+  void calculaValorRessarcimento();
+  // Releases the warnings of a note in V with a justification.
+  void b_baixarClick(TComponent *Sender);
+  // True, after its message, when a finished inventory covers the note ('Fechar', 'Reabrir').
+  bool verificaInventario(const QString &acao);
+  // True, after its message, when a closed ICMS/IPI or PIS/COFINS period holds the note.
+  bool verificaApuracaoFechada(double SequencialNota);
+  // Aborts, after its message, while a note with occurrence reports has no financial rule.
+  void verificaRegraFinanceira();
+
 
   // ---- items
   TGroupBox *grpPesquisa;  // " Pesquisa "
@@ -538,6 +554,28 @@ private:
   class TF_Nota_Entrada_Detalhe_Tributacao_Novo *FTributacao = nullptr;
   class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo *FOutraTributacao = nullptr;
   void habilitaBotoesTributacao();
+  // Divergences and closing.
+  void CriaDivergencias();
+  void CriaFechamento();
+  bool UsaConsoleDivergencia() const;
+  // The divergences and the physical reception of the note on "Conferência".
+  void AbreConferencia();
+  class TF_Consulta_Divergencia_Detalhe_Novo *FDivergencias = nullptr;
+  // The tax authority's word on the note's document and the recipient's confirmation; each
+  // refusal names the note and the key.
+  void ConfereSefaz();
+  // Locks the note's row for the run; another clerk's run or a situation changed meanwhile
+  // refuses it.
+  void TravaNota();
+  // Aborts, after its message, when the note's approved titles forbid reopening.
+  void verificaAprovacaoTitulos(double SequencialNota);
+  bool UsuarioComAlcadaAprovacao();
+  // The note as the database has it, in edit, after a refused run.
+  void RecarregaNota();
+  // Payable titles.
+  void CriaTitulos();
+  void Q_Titulo_PagarAfterScroll();
+  void b_exclui_vencimentoClick(TComponent *Sender);
 };
 
 extern TF_Nota_Entrada_Detalhe_Novo *F_Nota_Entrada_Detalhe_Novo;

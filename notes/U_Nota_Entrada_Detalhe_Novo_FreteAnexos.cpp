@@ -1,6 +1,7 @@
 // The freight apportionment of a freight invoice (the goods notes it carried), the files
 // attached to the invoice and to its payable titles, and the freight letter it carries.
 #include "Shell.h"
+#include "U_Anexos.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
@@ -263,26 +264,6 @@ QString TF_Nota_Entrada_Detalhe_Novo::AbreAnexo() {
   // the stored name may carry a folder or a "..": only its name part is written, and only
   // into the user's own temporary folder
   const QString nome = QFileInfo(QString(anexo->FieldByName("NOME_ARQUIVO")->AsString()).replace('\\', '/')).fileName();
-  const QString pasta = TempFolder();
-  if (anexo->IsEmpty() || nome.isEmpty() || nome == "." || nome == ".." || pasta.isEmpty()) {
-    MessageDlg("O anexo não possui arquivo para ser aberto.", mtWarning, {mbOK});
-    return {};
-  }
-  const QString caminho = QDir(pasta).filePath(nome);
-  QFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      arquivo.write(anexo->FieldByName("ARQUIVO")->AsBytes()) < 0) {
-    MessageDlg("Não foi possível gravar o anexo " + nome + " na pasta temporária: " + arquivo.errorString(), mtError,
-               {mbOK});
-    return {};
-  }
-  arquivo.close();
-  try {
-    ShellOpen(caminho);
-  } catch (const EShellRefused &) {
-    QFile::remove(caminho);
-    MessageDlg("O anexo " + nome + " é um programa e não será aberto.", mtError, {mbOK});
-    return {};
-  }
-  return caminho;
+  if (anexo->IsEmpty()) return AbreArquivoTemporario({}, {});
+  return AbreArquivoTemporario(nome, anexo->FieldByName("ARQUIVO")->AsBytes());
 }

@@ -47,7 +47,11 @@ const char *const Gravadas[] = {
     "CALCULAR_DEPRECIACAO", "CODIGO_MARCA_BEM", "ID_MARCA_BEM", "CODIGO_MODELO_BEM", "ID_MODELO_BEM",
     "VALOR_BASE_DEPRECIACAO_BEM", "VIDA_UTIL_BEM", "TAXA_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA",
     "GERAR_CIAP_BEM", "VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "NUMERO_PARCELA_CIAP_BEM",
-    "LIBERA_RETENCAO_PRINCIPAL", "LIBERA_RETENCAO_ADICIONAL", "PREV_POSSUI_CONTRIBUICAO"};
+    "LIBERA_RETENCAO_PRINCIPAL", "LIBERA_RETENCAO_ADICIONAL", "PREV_POSSUI_CONTRIBUICAO", "FORMA_CALCULO_DIFAL",
+    "DIFAL_BASE_ICMS_DESTINO", "DIFAL_ALIQUOTA_ICMS_DESTINO", "DIFAL_ALIQUOTA_REDUCAO_DESTINO",
+    "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_ALIQUOTA_INTERESTADUAL", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO",
+    "DIFAL_PERCENTUAL_POBREZA", "DIFAL_VALOR_COMBATE_POBREZA", "PERCENTUAL_INDICE_MISTURA", "VICMSMONOOP",
+    "VICMSMONODIF"};
 // The release flags travel under a suffixed name, the query's I.* holding the stored ones.
 const char *const Liberacoes[] = {"LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_PIS_NFE",
                                   "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_ISS"};
@@ -312,7 +316,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo *TF_Nota_Entrada_Detalhe_Novo::TelaItem() {
-  if (!F_Nota_Entrada_Detalhe_Item_Novo) ParaSemSubsistema("Itens da nota de entrada (TF_Nota_Entrada_Detalhe_Item_Novo)");
+  if (!F_Nota_Entrada_Detalhe_Item_Novo) throw Exception("A tela de itens da nota de entrada não foi criada.");
   return F_Nota_Entrada_Detalhe_Item_Novo;
 }
 

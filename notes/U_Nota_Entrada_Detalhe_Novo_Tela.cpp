@@ -194,6 +194,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent *) {
   }
   // 15
   if (aba == tbsAnexos && !leitura) Q_NotaEntradaAnexosAfterScroll();
+  if (aba == tbsConferencia) AbreConferencia();
   // 16
   verificaWorkflow();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The item screen of an incoming invoice, as the invoice's detail screen uses it. The item
-// module builds the screen and registers its factory when it starts; until it does, adding
-// or changing an item stops naming the screen. Every data control of the screen is bound to
+// The item screen of an incoming invoice, as the invoice's detail screen uses it. The
+// factory builds the module's own screen (U_Nota_Entrada_Detalhe_Item_Novo) unless a caller
+// registers another one. Every data control of the screen is bound to
 // the detail screen's DS_Item_Entrada, so the screen edits the current row of its
 // Q_Item_Entrada and the detail screen's item events run while it is open.
 #include "C_DetailGrid2.h"
@@ -79,7 +79,7 @@ public:
 extern TF_Nota_Entrada_Detalhe_Item_Novo *F_Nota_Entrada_Detalhe_Item_Novo;
 
 using TFabricaItemEntrada = std::function<TF_Nota_Entrada_Detalhe_Item_Novo *(TComponent *Dono)>;
-// The item module's factory; an empty one withdraws it.
+// Another factory in place of the module's; an empty one leaves the header without a screen.
 void RegistraTelaItemEntrada(TFabricaItemEntrada Fabrica);
-// The screen built by the registered factory, or null when no module registered one.
+// The screen built by the factory, or null when an empty one was registered.
 TF_Nota_Entrada_Detalhe_Item_Novo *CriaTelaItemEntrada(TComponent *Dono);

@@ -246,6 +246,11 @@ private:
 
 extern TF_Nota_Entrada_Novo *F_Nota_Entrada_Novo;
 
+// Whether the tax authority reports the supplier's document cancelled: a CT-e by its
+// consultation, an NF-e by the distribution of its key (the last document handed, or the
+// reply itself). A reply the reader cannot read raises its error.
+bool DocumentoCanceladoSefaz(int Empresa, const QString &Chave, bool CTe);
+
 // A query on "Data_Base" named and owned as the forms of incoming invoices keep theirs.
 TQuery *ConsultaNotaEntrada(TComponent *Dono, const QString &Nome, const QString &SQL);
 

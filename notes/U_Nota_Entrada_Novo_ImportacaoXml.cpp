@@ -718,6 +718,25 @@ std::vector<std::pair<QString, QByteArray>> DocZips(const QString &Resposta, qin
   return docs;
 }
 
+}  // namespace
+
+bool DocumentoCanceladoSefaz(int Empresa, const QString &Chave, bool CTe) {
+  TRetornoManager retorno;
+  if (CTe) {
+    LeRetornoConsultaNFe(CriaComponenteCTe(Empresa)->ConsultarCT(Chave), retorno);
+  } else {
+    std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(Empresa);
+    const QString resposta = nfe->ConsultarDistribuicaoDFeChave(nfe->UF(), nfe->CNPJ(), Chave);
+    const auto docs = DocZips(resposta);
+    LeRetornoConsultaNFe(docs.empty() ? resposta : nfe->DescompactarXMLZip(QString::fromLatin1(docs.back().second)),
+                         retorno);
+  }
+  static const QStringList cancelada = {"653", "101", "135", "151", "2", "3"};
+  return cancelada.contains(retorno.situacao);
+}
+
+namespace {
+
 void AtualizaLinhaMde(double Id, const QString &Sets, const QString &Retorno = {}) {
   auto q = NovaConsulta("UPDATE KOVRA_FIS.MDE_CONSULTARETORNO SET " + Sets + " WHERE ID_MDECONSULTARETORNO = :ID");
   q->ParamByName("ID")->SetAsFloat(Id);
@@ -851,21 +870,8 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TComponent *) {
   const double id = Q_ImportaXML->FieldByName("ID_MDECONSULTARETORNO")->AsFloat();
   const bool cte = especie == "CTE";
   const int empresa = int(EmpresaSelecionada());
-  TRetornoManager retorno;
-  if (cte) {
-    AdicionaMensagem("Consultando situação do CTe na Sefaz.", clBlack);
-    LeRetornoConsultaNFe(CriaComponenteCTe(empresa)->ConsultarCT(chave), retorno);
-  } else {
-    AdicionaMensagem("Consultando situação da NFe na Sefaz.", clBlack);
-    std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(empresa);
-    const QString resposta = nfe->ConsultarDistribuicaoDFeChave(nfe->UF(), nfe->CNPJ(), chave);
-    const auto docs = DocZips(resposta);
-    LeRetornoConsultaNFe(docs.empty() ? resposta : nfe->DescompactarXMLZip(QString::fromLatin1(docs.back().second)),
-                         retorno);
-  }
-  static const QStringList cancelada = {"653", "101", "135", "151", "2", "3"};
-  const bool autorizada = !cancelada.contains(retorno.situacao);
-  if (!autorizada) {
+  AdicionaMensagem(cte ? "Consultando situação do CTe na Sefaz." : "Consultando situação da NFe na Sefaz.", clBlack);
+  if (DocumentoCanceladoSefaz(empresa, chave, cte)) {
     AtualizaLinhaMde(id, "SITUACAO_NFE = 'CANCELADA'");
     AdicionaMensagem(cte ? "Esse CTe foi cancelado na SEFAZ! Chave de acesso: " + chave
                          : "Essa NFe foi cancelada na SEFAZ! Chave de acesso: " + chave,

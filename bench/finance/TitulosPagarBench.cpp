@@ -94,7 +94,16 @@ int main(int argc, char **argv) {
   Sozinhas = {{Lista->Q_TituloPagar->SQL()->Text(), "CHAVE"},
               {d->Q_Total->SQL()->Text(), "CHAVE"},
               {d->Q_Baixa->SQL()->Text(), "SEQUENCIAL"},
-              {d->Q_HistoricoOcorrencia->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"}};
+              {d->Q_HistoricoOcorrencia->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
+              {d->Q_ConfigKovra->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
+              {d->Q_Resumo->SQL()->Text(), "SEQUENCIAL"},
+              {d->Q_Custo_Titulo_Pagar->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
+              {d->Q_Total_Custo->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
+              {d->Q_TituloPagarAnexos->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
+              {d->Q_HistoricoCancelamentoPagFor->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
+              {d->Q_HistoricoCancelamento->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
+              {d->Q_HistoricoAprovacao->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
+              {d->Q_Parametros->SQL()->Text(), "CODIGO_EMPRESA"}};
   RatioReporter reporter;
   reporter.RunRounds();
   reporter.PrintRatio("BM_AbreParaAlterar", "BM_DeclaracoesSozinhas", 1.5);

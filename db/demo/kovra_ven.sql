@@ -5,7 +5,7 @@ INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fant
   (2, 1002, 'ATACADAO CENTRO OESTE LTDA', 'ATACADAO CO', '07.845.123/0001-72', 'GO', 'compras@atacadaoco.example', 1, 0, '75901-010'),
   (3, 1003, 'CASA DE CARNES SAO JORGE LTDA', 'SAO JORGE', '33.098.765/0001-65', 'RJ', NULL, 0, 0, NULL),
   (4, 1004, 'DISTRIBUIDORA NORTE ALIMENTOS LTDA', 'NORTE ALIMENTOS', '61.234.567/0001-17', 'PA', 'fiscal@nortealimentos.example', 1, 1, NULL),
-  (5, 2001, 'AGROPECUARIA SERRA AZUL LTDA', 'SERRA AZUL', '27.987.654/0001-07', 'GO', 'vendas@serraazul.example', 1, 0, NULL),
+  (5, 2001, 'AGROPECUARIA SERRA AZUL LTDA', 'SERRA AZUL', '04.252.011/0001-10', 'GO', 'vendas@serraazul.example', 1, 0, NULL),
   (6, 2002, 'POSTO E DISTRIBUIDORA RIO VERDE LTDA', 'POSTO RIO VERDE', '14.725.836/0001-68', 'GO', NULL, 1, 0, NULL),
   (7, 3001, 'TRANSPORTES RIO VERDE LTDA', 'TRANSRIOVERDE', '52.147.896/0001-30', 'GO', NULL, 1, 0, NULL),
   (10, 9001, 'ANA PAULA FERREIRA', NULL, NULL, 'GO', NULL, 1, 0, NULL),

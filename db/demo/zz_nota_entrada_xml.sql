@@ -33,11 +33,14 @@ INSERT INTO kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa
       AS v(id, empresa, nnf, nsu, situacao, tipo, nome, valor, dias, xml, origem, ciencia, ignorar);
 INSERT INTO kovra_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, codigo_evento, data_evento, usuario,
     webservice_retorno)
-  SELECT h.id, m.chave, h.evento, localtimestamp - h.dias * interval '1 day', 'KOVRA_USER', h.retorno
+  SELECT h.id, m.chave, h.evento, localtimestamp - h.dias * interval '1 day', 'KOVRA_USER',
+         replace(h.retorno, '#CHAVE#', m.chave)
     FROM (VALUES
   (101002, 101002, '2', 2, '<retEnvEvento><cStat>128</cStat><retEvento><infEvento><cStat>135</cStat><xMotivo>Evento registrado e vinculado a NF-e</xMotivo></infEvento></retEvento></retEnvEvento>'),
   (101003, 101003, '2', 3, NULL), (101004, 101003, '1', 2, NULL), (101005, 101004, '3', 4, NULL),
-  (101006, 101005, '2', 5, NULL), (101007, 101009, '1', 9, NULL), (101012, 101012, 'X', 2, NULL))
+  (101006, 101005, '2', 5, NULL), (101007, 101009, '1', 9, NULL),
+  -- the taker's disagreement, with the protocol its withdrawal names
+  (101012, 101012, 'X', 2, '<retEventoCTe versao="4.00"><infEvento><tpAmb>2</tpAmb><cStat>135</cStat><xMotivo>Evento registrado e vinculado a CT-e</xMotivo><chCTe>#CHAVE#</chCTe><tpEvento>610110</tpEvento><nProt>352000000101012</nProt></infEvento></retEventoCTe>'))
       AS h(id, lista, evento, dias, retorno)
     JOIN kovra_fis.mde_consultaretorno m ON m.id_mdeconsultaretorno = h.lista;
 -- The incoming invoice entered from 101009's XML; the screen's "e&Doc" opens the component

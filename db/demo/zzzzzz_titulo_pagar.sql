@@ -111,3 +111,112 @@ INSERT INTO kovra_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titu
   (130000, 130000, '4.1.1.01', 700.00, 'M'),
   (130001, 130000, '4.1.1.01', 300.00, 'M');
 SELECT setval('kovra_fin.sq_custo_titulo_pagar', greatest(130001, (SELECT last_value FROM kovra_fin.sq_custo_titulo_pagar)));
+
+-- Apportionment. Commitment mode (the demo's): the clerk's cost objects ABATE and DESOSSA,
+-- what each commitment may carry in company 1 (0 is a line without cost object), freight
+-- and cold-room commitments with numeric codes as the incoming notes distribute them.
+-- Unified chart (switched on by the configuration): the administrative expenses' account
+-- with both objects and the freight account with ABATE alone, which fills and locks it.
+UPDATE kovra_rh.funcionario SET permite_excluir_distrib_fin = 1 WHERE username IN ('FATURISTA', 'KOVRA');
+UPDATE kovra_rh.funcionario SET alterar_distribuicao = 0 WHERE username = 'FATURISTA';
+INSERT INTO kovra_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES
+  (36001, 1), (36002, 1), (36001, 3), (36002, 3);
+INSERT INTO kovra_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES
+  ('130001', 'FRETES SOBRE COMPRAS', 36003, 1, 1),
+  ('130002', 'MANUTENCAO DE CAMARAS FRIAS', 36003, 1, 1),
+  ('4.1.2.01', 'FRETES SOBRE COMPRAS', 36003, 1, 1)
+  ON CONFLICT (codigo_empenho) DO NOTHING;
+INSERT INTO kovra_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo) VALUES
+  ('4.1.1.01', 1, 0), ('4.1.1.01', 1, 36001), ('4.1.1.01', 1, 36002), ('4.1.1.01', 1, 36003),
+  ('130001', 1, 36001), ('130002', 1, 36002), ('3.1.1.01', 1, 36001), ('4.1.2.01', 1, 36001);
+INSERT INTO kovra_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo) VALUES
+  (130000, 1, '4.1.1.01', 'DESPESAS ADMINISTRATIVAS', 1),
+  (130001, 1, '4.1.2.01', 'FRETES SOBRE COMPRAS', 1);
+INSERT INTO kovra_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES
+  (130000, 36001), (130000, 36002), (130001, 36001);
+INSERT INTO kovra_fis.historico (id_historico, codigo_historico, descricao) VALUES
+  (130000, 130001, 'PAGAMENTO DE FORNECEDOR'), (130001, 130002, 'RATEIO DE DESPESAS ADMINISTRATIVAS');
+INSERT INTO kovra_fis.parametro_contabil (nome, valor_n) VALUES ('p$_visualiza_historico_titulo_pagar', 1)
+  ON CONFLICT (nome) DO NOTHING;
+INSERT INTO kovra_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (130000, 'ABATE 60% / DESOSSA 40%');
+INSERT INTO kovra_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho, codigo_objeto_custo,
+    percentual) VALUES
+  (130000, 130000, '4.1.1.01', 36001, 60), (130001, 130000, '4.1.1.01', 36002, 40);
+
+-- An expense of the species that needs apportionment, spread over both cost objects; the
+-- open note's distribution its title is rebuilt from.
+INSERT INTO kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, numero_titulo,
+    numero_titulo_banco, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, origem, data_emissao,
+    data_vencimento_original, data_vencimento, valor, valor_pago, usuario_criacao, codigo_usuario, modalidade_pagamento,
+    tipo_desconto, observacao) VALUES
+  (130011, 1, 1, '130011', '.', 130000, 13005, 1, 'D', trunc(oracle.sysdate()) - 1, trunc(oracle.sysdate()) + 25,
+   trunc(oracle.sysdate()) + 25, 1500.00, 0, 'FATURISTA', 0, '00', 'P', 'Manutencao rateada entre abate e desossa');
+INSERT INTO kovra_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
+    codigo_objeto_custo, valor, origem, observacao, id_historico) VALUES
+  (130002, 130011, '4.1.1.01', 36001, 1000.00, 'D', 'Camaras do abate', 130001),
+  (130003, 130011, '4.1.1.01', 36002, 500.00, 'D', NULL, 130001);
+SELECT setval('kovra_fin.sq_custo_titulo_pagar', greatest(130003, (SELECT last_value FROM kovra_fin.sq_custo_titulo_pagar)));
+INSERT INTO kovra_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,
+    codigo_objeto_custo, valor, origem) VALUES
+  (130000, 130001, 130001, 36001, 465.00, 'M'), (130001, 130001, 130002, 36002, 155.00, 'M');
+
+-- Settlement history: the real-paid title's settlement came through the Bradesco account
+-- and is reconciled; a freight title paid by an invoice with another one waiting for
+-- approval; a title whose settlement was reversed (it is open again).
+INSERT INTO kovra_fin.movimento_bancario (sequencial_movimento, sequencial_conta_corrente, data, documento, especie,
+    sequencial_agencia, situacao) VALUES
+  (130000, 1, trunc(oracle.sysdate()) - 5, '4471', 'CHQ', 1, 'C'),
+  (130001, 1, trunc(oracle.sysdate()) - 12, '4402', 'TED', 1, NULL),
+  (130002, 1, trunc(oracle.sysdate()) - 8, '4402', 'EST', 1, NULL);
+UPDATE kovra_fin.pagamento_titulo SET sequencial_movimento = 130000, codigo_tipo_baixa = 36001, valor_bruto = 800.00,
+       observacao = 'Pago em cheque'
+ WHERE sequencial_pagamento = 130000;
+UPDATE kovra_fin.pagamento_titulo SET codigo_tipo_baixa = 36001, valor_bruto = 500.00, valor_cotacao = 5.4321
+ WHERE sequencial_pagamento = 130001;
+INSERT INTO kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, numero_titulo,
+    numero_titulo_banco, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, origem, data_emissao,
+    data_vencimento_original, data_vencimento, valor, valor_pago, usuario_criacao, codigo_usuario, modalidade_pagamento,
+    tipo_desconto, observacao) VALUES
+  (130012, 1, 1, '130012', '.', 130000, 13001, 1, 'D', trunc(oracle.sysdate()) - 20, trunc(oracle.sysdate()) + 2,
+   trunc(oracle.sysdate()) + 2, 400.00, 250.00, 'FATURISTA', 0, '00', 'P', 'Frete pago por fatura'),
+  (130013, 1, 1, '130013', '.', 130000, 13001, 1, 'D', trunc(oracle.sysdate()) - 25, trunc(oracle.sysdate()) + 3,
+   trunc(oracle.sysdate()) + 3, 300.00, 0, 'FATURISTA', 0, '00', 'P', 'Baixa estornada');
+INSERT INTO kovra_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, sequencial_especie_titulo,
+    numero_titulo, data, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1, desconto1, origem_lancamento, usuario,
+    data_criacao) VALUES
+  (130000, 130012, 13001, 'FAT-9001', trunc(oracle.sysdate()) - 4, 36001, 250.00, 250.00, 0, 0, 'LTR', 'FATURISTA',
+   oracle.sysdate() - 4);
+INSERT INTO kovra_ger.pagamento_fatura_wf (id_pagamento_fatura, sequencial_titulo_pagar, sequencial_especie_titulo,
+    numero_titulo, data, codigo_tipo_baixa, valor_bruto, valor_liquido, usuario, data_criacao, situacao) VALUES
+  (130001, 130012, 13001, 'FAT-9002', trunc(oracle.sysdate()) - 1, 36001, 150.00, 150.00, 'FATURISTA', oracle.sysdate() - 1, 'P');
+INSERT INTO kovra_fin.estorno_pagamento (id_estorno_pagamento, data, id_movimento_estornado, id_movimento_gerado,
+    usuario_criacao, data_criacao) VALUES
+  (130000, trunc(oracle.sysdate()) - 8, 130001, 130002, 'SUPERVISOR', oracle.sysdate() - 8);
+INSERT INTO kovra_fin.estorno_pagamento_titulo (id_estorno_pagamento_titulo, id_estorno_pagamento, sequencial_titulo_pagar,
+    codigo_tipo_baixa, moeda_pagamento, valor_bruto, valor_liquido, acrescimo1, desconto1) VALUES
+  (130000, 130000, 130013, 36001, 1, 310.00, 300.00, 0, 10.00);
+
+-- Attachments of the salt purchase: its slip, a photograph of the load, the corrected
+-- invoice (a name with blanks and dots) and a script someone attached by mistake.
+INSERT INTO kovra_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo)
+VALUES
+  (130000, 130000, 'Boleto do sal mineral', 'boleto-sal.pdf',
+   convert_to(E'%PDF-1.4\n1 0 obj<< /Type /Catalog >>endobj\ntrailer<< /Root 1 0 R >>\n%%EOF\n', 'UTF8')),
+  (130001, 130000, 'Foto da carga recebida', 'foto-carga.png',
+   decode('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==', 'base64')),
+  (130002, 130000, 'Nota fiscal corrigida', 'nota fiscal.rev.pdf',
+   convert_to(E'%PDF-1.4\n1 0 obj<< /Type /Catalog >>endobj\ntrailer<< /Root 1 0 R >>\n%%EOF\n', 'UTF8')),
+  (130003, 130000, 'Anexado por engano', 'atualiza.sh', convert_to(E'#!/bin/sh\necho pago\n', 'UTF8'));
+SELECT setval('kovra_fin.sq_titulo_pagar_anexos', greatest(130003, (SELECT last_value FROM kovra_fin.sq_titulo_pagar_anexos)));
+
+-- Company 1's titles go through two approvals; the title paid in reais had an earlier
+-- settlement cancelled, and the overdue one an electronic payment cancelled by the bank.
+UPDATE kovra_fin.parametros SET qtde_aprovacao_financeira = 2 WHERE codigo_empresa = 1;
+INSERT INTO kovra_fin.historico_cancelamento_liquida (id_historico_cancelamento_liquida, tipo, id_documento, data, valor,
+    usuario, data_criacao) VALUES
+  (130000, 'P', 130002, trunc(oracle.sysdate()) - 7, 800.00, 'FATURISTA', oracle.sysdate() - 6);
+INSERT INTO kovra_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamento, data_pagamento) VALUES
+  (130000, 5501, trunc(oracle.sysdate()) - 9);
+INSERT INTO kovra_fin.historico_cancelamento_pagfor (id_historico_cancelamento_pagfor, sequencial_titulo_pagar,
+    sequencial_pagamento, retorno, data_baixa, usuario_cancelamento, data_cancelamento) VALUES
+  (130000, 130001, 130000, 'R', DATE '1899-12-30', 'FATURISTA', oracle.sysdate() - 8);

@@ -28,3 +28,11 @@ ALTER TABLE kovra_ven.parametros
   ADD COLUMN IF NOT EXISTS cnpj_embarcador_apisullog varchar(18);
 
 ALTER TABLE kovra_mat.nota_saida ADD COLUMN IF NOT EXISTS uf_dest varchar(2);
+
+-- The SMP the cargo-risk service registered for a load list: its number, a slash, its year.
+ALTER TABLE kovra_ven.romaneio ADD COLUMN IF NOT EXISTS id_integracao_apisul varchar(30);
+
+-- Where the customer is, for the trips that pass by it.
+ALTER TABLE kovra_fin.cliente
+  ADD COLUMN IF NOT EXISTS latitude  varchar(20),
+  ADD COLUMN IF NOT EXISTS longitude varchar(20);

@@ -163,13 +163,6 @@ CREATE TABLE IF NOT EXISTS kovra_mat.vencimentos_nota (
   valor_pago              numeric(15,2),
   PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
 );
-CREATE OR REPLACE VIEW kovra_fin.v_titulo_pagar AS
-  SELECT t.*, t.sequencial_nota_entrada sequencial_nota_vinculo, t.valor valor_titulo
-    FROM kovra_fin.titulo_pagar t
-   WHERE NOT EXISTS (SELECT 1 FROM kovra_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
-  UNION ALL
-  SELECT t.*, v.sequencial_nota_entrada, v.valor_pago
-    FROM kovra_fin.titulo_pagar t JOIN kovra_mat.vencimentos_nota v ON v.sequencial_titulo_pagar = t.sequencial_titulo_pagar;
 CREATE TABLE IF NOT EXISTS kovra_mat.nota_entrada_compensacao (
   sequencial_nota_entrada    numeric(10) NOT NULL,
   sequencial_titulo_receber  numeric(10) NOT NULL,

@@ -354,3 +354,178 @@ END $$;
 DROP TRIGGER IF EXISTS aplica_ocorrencia_pagar ON kovra_fin.historico_ocorrencia;
 CREATE TRIGGER aplica_ocorrencia_pagar BEFORE INSERT OR DELETE ON kovra_fin.historico_ocorrencia
   FOR EACH ROW EXECUTE FUNCTION kovra_fin.aplica_ocorrencia_pagar();
+
+-- Apportionment: the line's note, who may change the lines, the cost objects of each
+-- employee, the cost objects a commitment may carry in a company, the accounting histories
+-- and the apportionment tables a title may be filled from.
+ALTER TABLE kovra_fin.custo_titulo_pagar ADD COLUMN IF NOT EXISTS observacao varchar(500);
+ALTER TABLE kovra_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_distrib_fin numeric(1) DEFAULT 0;
+CREATE TABLE IF NOT EXISTS kovra_ger.objeto_custo_funcionario (
+  codigo_objeto_custo numeric(10) NOT NULL,
+  codigo_funcionario  numeric(10) NOT NULL,
+  PRIMARY KEY (codigo_objeto_custo, codigo_funcionario)
+);
+CREATE TABLE IF NOT EXISTS kovra_ger.empenho_conta (
+  codigo_empenho      varchar(20) NOT NULL,
+  codigo_empresa      numeric(6) NOT NULL,
+  codigo_objeto_custo numeric(10) NOT NULL,
+  PRIMARY KEY (codigo_empenho, codigo_empresa, codigo_objeto_custo)
+);
+CREATE TABLE IF NOT EXISTS kovra_fis.historico (
+  id_historico     numeric(10) PRIMARY KEY,
+  codigo_historico numeric(10) NOT NULL UNIQUE,
+  descricao        varchar(100)
+);
+CREATE TABLE IF NOT EXISTS kovra_ger.tabela_rateio (
+  id_tabela_rateio numeric(10) PRIMARY KEY,
+  descricao        varchar(100)
+);
+CREATE TABLE IF NOT EXISTS kovra_ger.tabela_rateio_item (
+  id_tabela_rateio_item numeric(10) PRIMARY KEY,
+  id_tabela_rateio      numeric(10) NOT NULL REFERENCES kovra_ger.tabela_rateio,
+  codigo_empenho        varchar(20) NOT NULL,
+  codigo_objeto_custo   numeric(10),
+  percentual            numeric(7,4) NOT NULL
+);
+
+-- The account a commitment posts to in a company: the commitment's code where the company,
+-- or a company it is a branch of, has an account of that number.
+CREATE OR REPLACE FUNCTION kovra_fin.procura_conta_empenho(p_codigo_empenho varchar, p_codigo_empresa numeric,
+    p_codigo_objeto_custo numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT min(c.conta) FROM kovra_fis.conta_contabil c
+   WHERE c.conta = p_codigo_empenho
+     AND (c.codigo_empresa = p_codigo_empresa
+          OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM kovra_fis.filial f WHERE f.codigo_empresa_filial = p_codigo_empresa))
+$$;
+
+-- Stand-in of KOVRA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR: the title's lines
+-- made anew from the table's percentages of its value, the last line taking the cents left.
+CREATE OR REPLACE FUNCTION kovra_ger."pkg_tabela_rateio_item.incluir_custo_titulo_pagar"(p_id_tabela_rateio numeric,
+    p_sequencial_titulo_pagar numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_valor numeric;
+  v_ultimo numeric;
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM kovra_ger.tabela_rateio WHERE id_tabela_rateio = p_id_tabela_rateio) THEN
+    RAISE EXCEPTION 'Tabela de rateio % não cadastrada!', p_id_tabela_rateio;
+  END IF;
+  SELECT valor INTO v_valor FROM kovra_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar FOR UPDATE;
+  DELETE FROM kovra_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+  INSERT INTO kovra_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
+      codigo_objeto_custo, valor, origem)
+  SELECT nextval('kovra_fin.sq_custo_titulo_pagar'), p_sequencial_titulo_pagar, i.codigo_empenho, i.codigo_objeto_custo,
+         round(v_valor * i.percentual / 100, 2), 'T'
+    FROM kovra_ger.tabela_rateio_item i WHERE i.id_tabela_rateio = p_id_tabela_rateio ORDER BY i.id_tabela_rateio_item;
+  SELECT max(id_custo_titulo_pagar) INTO v_ultimo FROM kovra_fin.custo_titulo_pagar
+   WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+  UPDATE kovra_fin.custo_titulo_pagar SET valor = valor + (v_valor - (SELECT sum(valor) FROM kovra_fin.custo_titulo_pagar
+           WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar))
+   WHERE id_custo_titulo_pagar = v_ultimo;
+END $$;
+
+-- Settlement history: a settlement's charges and discounts, gross amount, quotation, note and
+-- modality; settlements by invoice (and those waiting for approval), a goods return's note
+-- that paid one, and reversals with the movement they reversed and the one they made.
+ALTER TABLE kovra_fin.pagamento_titulo
+  ADD COLUMN IF NOT EXISTS moeda_pagamento            numeric(5) GENERATED ALWAYS AS (codigo_indice) STORED,
+  ADD COLUMN IF NOT EXISTS acrescimo1                 numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS acrescimo2                 numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto1                  numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto2                  numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS valor_bruto                numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_cotacao              numeric(15,6) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS observacao                 varchar(500),
+  ADD COLUMN IF NOT EXISTS data_criacao               oracle.date DEFAULT sysdate(),
+  ADD COLUMN IF NOT EXISTS id_titulo_pagar_modalidade numeric(10);
+ALTER TABLE kovra_fin.movimento_bancario ADD COLUMN IF NOT EXISTS situacao varchar(1);
+CREATE TABLE IF NOT EXISTS kovra_fin.pagamento_fatura (
+  id_pagamento_fatura       numeric(10) PRIMARY KEY,
+  sequencial_titulo_pagar   numeric(10) NOT NULL,
+  sequencial_especie_titulo numeric(5),
+  numero_titulo             varchar(30),
+  data                      oracle.date NOT NULL,
+  codigo_tipo_baixa         numeric(5),
+  valor_bruto               numeric(15,2),
+  valor_liquido             numeric(15,2) NOT NULL,
+  acrescimo1                numeric(15,2) DEFAULT 0,
+  acrescimo2                numeric(15,2) DEFAULT 0,
+  desconto1                 numeric(15,2) DEFAULT 0,
+  desconto2                 numeric(15,2) DEFAULT 0,
+  origem_lancamento         varchar(3),
+  observacao                varchar(500),
+  usuario                   varchar(30),
+  data_criacao              oracle.date DEFAULT sysdate()
+);
+CREATE INDEX IF NOT EXISTS pagamento_fatura_titulo ON kovra_fin.pagamento_fatura (sequencial_titulo_pagar);
+CREATE TABLE IF NOT EXISTS kovra_ger.pagamento_fatura_wf (LIKE kovra_fin.pagamento_fatura INCLUDING DEFAULTS);
+ALTER TABLE kovra_ger.pagamento_fatura_wf ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'P';
+CREATE TABLE IF NOT EXISTS kovra_mat.nota_devolucao_abatimento (
+  id_nota_devolucao_abatimento numeric(10) PRIMARY KEY,
+  id_nota_devolucao            numeric(10) NOT NULL,
+  id_pagamento_fatura          numeric(10) NOT NULL
+);
+CREATE TABLE IF NOT EXISTS kovra_fin.estorno_pagamento (
+  id_estorno_pagamento   numeric(10) PRIMARY KEY,
+  data                   oracle.date NOT NULL,
+  id_movimento_estornado numeric(10),
+  id_movimento_gerado    numeric(10),
+  usuario_criacao        varchar(30),
+  data_criacao           oracle.date DEFAULT sysdate()
+);
+CREATE TABLE IF NOT EXISTS kovra_fin.estorno_pagamento_titulo (
+  id_estorno_pagamento_titulo numeric(10) PRIMARY KEY,
+  id_estorno_pagamento        numeric(10) NOT NULL REFERENCES kovra_fin.estorno_pagamento,
+  sequencial_titulo_pagar     numeric(10) NOT NULL,
+  codigo_tipo_baixa           numeric(5),
+  moeda_pagamento             numeric(5),
+  valor_bruto                 numeric(15,2),
+  valor_liquido               numeric(15,2) NOT NULL,
+  acrescimo1                  numeric(15,2) DEFAULT 0,
+  acrescimo2                  numeric(15,2) DEFAULT 0,
+  desconto1                   numeric(15,2) DEFAULT 0,
+  desconto2                   numeric(15,2) DEFAULT 0,
+  valor_cotacao               numeric(15,6) DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS estorno_pagamento_titulo_titulo ON kovra_fin.estorno_pagamento_titulo (sequencial_titulo_pagar);
+
+-- Cancelled electronic payments and cancelled settlements of a title, and how many
+-- approvals a company's titles go through.
+CREATE TABLE IF NOT EXISTS kovra_fin.pagamento_eletronico (
+  sequencial_pagamento numeric(10) PRIMARY KEY,
+  numero_pagamento     numeric(10),
+  data_pagamento       oracle.date
+);
+ALTER TABLE kovra_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS modalidade_pagamento varchar(2);
+CREATE TABLE IF NOT EXISTS kovra_fin.historico_cancelamento_pagfor (
+  id_historico_cancelamento_pagfor numeric(10) PRIMARY KEY,
+  sequencial_titulo_pagar          numeric(10) NOT NULL,
+  sequencial_pagamento             numeric(10),
+  id_titulo_pagar_modalidade       numeric(10),
+  retorno                          varchar(1),
+  data_baixa                       oracle.date,
+  usuario_cancelamento             varchar(30),
+  data_cancelamento                oracle.date DEFAULT sysdate()
+);
+CREATE TABLE IF NOT EXISTS kovra_fin.historico_cancelamento_liquida (
+  id_historico_cancelamento_liquida numeric(10) PRIMARY KEY,
+  tipo                              varchar(1) NOT NULL,   -- P payable, R receivable
+  id_documento                      numeric(10) NOT NULL,
+  data                              oracle.date,
+  valor                             numeric(15,2),
+  usuario                           varchar(30),
+  data_criacao                      oracle.date DEFAULT sysdate()
+);
+ALTER TABLE kovra_fin.parametros ADD COLUMN IF NOT EXISTS qtde_aprovacao_financeira numeric(2) DEFAULT 1;
+
+-- What the header's lookups list of contracts and enrolments.
+ALTER TABLE kovra_fin.contrato
+  ADD COLUMN IF NOT EXISTS data_emissao    oracle.date,
+  ADD COLUMN IF NOT EXISTS data_vencimento oracle.date,
+  ADD COLUMN IF NOT EXISTS valor           numeric(15,2);
+ALTER TABLE kovra_fin.tipo_contrato ADD COLUMN IF NOT EXISTS codigo_fornecedor_tit numeric(10);
+ALTER TABLE kovra_acad.matricula
+  ADD COLUMN IF NOT EXISTS ano      numeric(4),
+  ADD COLUMN IF NOT EXISTS situacao varchar(20);
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS validar_cnpj_cpf numeric(1) DEFAULT 0;

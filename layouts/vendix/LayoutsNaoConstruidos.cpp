@@ -14,35 +14,8 @@ namespace {
 void impressao_certificado_sanitario_avulso_calvisa(TF_CertificadoInspecaoAvulsa **) {
   NaoConstruido("impressao_certificado_sanitario_avulso_calvisa");
 }
-void impressao_certificado_sanitario_lumaris(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_lumaris");
-}
-void impressao_certificado_sanitario_lumarisnorte(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_lumarisnorte");
-}
-void impressao_certificado_sanitario_calvisa(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_calvisa");
-}
 void impressao_certificado_sanitario_tesmoro(TF_CertificadoInspecao **) {
   NaoConstruido("impressao_certificado_sanitario_tesmoro");
-}
-void impressao_certificado_sanitario_vantero(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_vantero");
-}
-void impressao_certificado_sanitario_vantero_felgana(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_vantero_felgana");
-}
-void impressao_certificado_sanitario_vantero_corimba(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_vantero_corimba");
-}
-void ImpressaoCertificadoSanitarioVanteroAstura(TF_CertificadoInspecao **) {
-  NaoConstruido("ImpressaoCertificadoSanitarioVanteroAstura");
-}
-void impressao_certificado_sanitario_carvela(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_carvela");
-}
-void impressao_certificado_sanitario_carvela_para(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_carvela_para");
 }
 void impressao_certificado_sanitario_pradela(TF_CertificadoInspecao **) {
   NaoConstruido("impressao_certificado_sanitario_pradela");

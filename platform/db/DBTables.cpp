@@ -468,6 +468,15 @@ void TDatabase::CheckConnected() {
   if (!conn) Open();
 }
 
+namespace {
+// Each statement runs under a savepoint inside a transaction, also one that another copy of
+// this layer began on an adopted handle.
+bool SavepointPorComando(const TDatabase &Db, bool Simples) {
+  if (Simples || !Db.Handle()) return false;
+  return Db.InTransaction() || PQtransactionStatus(Db.Handle()) == PQTRANS_INTRANS;
+}
+}  // namespace
+
 bool TDatabase::InTransaction() const {
   if (inTransaction && conn && PQtransactionStatus(conn) == PQTRANS_IDLE) inTransaction = false;
   return inTransaction;
@@ -592,7 +601,7 @@ void TDatabase::check(const std::shared_ptr<PGresult> &res, const QString &sql) 
 
 std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
   // Blocks go as simple queries: a rendered block may hold more than one statement.
-  if (!InTransaction() || plainStatements) return std::shared_ptr<PGresult>(PQexec(conn, text.constData()), PQclear);
+  if (!SavepointPorComando(*this, plainStatements)) return std::shared_ptr<PGresult>(PQexec(conn, text.constData()), PQclear);
   execSimple("SAVEPOINT kovra_statement");
   std::shared_ptr<PGresult> result(PQexec(conn, text.constData()), PQclear);
   const ExecStatusType st = PQresultStatus(result.get());
@@ -701,7 +710,7 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, cons
   bool isNew = false;
   const QByteArray name = preparedName(sql, n, types, how, isNew);
   const bool reuse = !name.isEmpty();
-  if (!InTransaction() || plainStatements) {
+  if (!SavepointPorComando(*this, plainStatements)) {
     if (!reuse)
       return std::shared_ptr<PGresult>(PQexecParams(conn, sql.constData(), n, types, values, lengths, formats, 0),
                                        PQclear);

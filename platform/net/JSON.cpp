@@ -179,3 +179,17 @@ QString TJSONValue::ToJSON() const {
   }
   return {};
 }
+
+QString TJSONValue::Format(int indentation) const { return Format(indentation, 0); }
+
+QString TJSONValue::Format(int indentation, int level) const {
+  if ((kind != jkArray && kind != jkObject) || Count() == 0) return ToJSON();
+  const QString dentro(indentation * (level + 1), ' ');
+  QStringList parts;
+  if (kind == jkArray)
+    for (const TJSONValue &item : items) parts << dentro + item.Format(indentation, level + 1);
+  else
+    for (const auto &[name, value] : pairs) parts << dentro + Quote(name) + ": " + value.Format(indentation, level + 1);
+  const QString fora(indentation * level, ' ');
+  return (kind == jkArray ? "[\n" : "{\n") + parts.join(",\n") + '\n' + fora + (kind == jkArray ? ']' : '}');
+}

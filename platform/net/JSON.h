@@ -47,8 +47,12 @@ public:
   QString Value() const { return text; }  // string value or number token
 
   QString ToJSON() const;
+  // Indented text: one member or item a line, `indentation` blanks a level, a blank after
+  // each colon; empty arrays and objects stay "[]" and "{}".
+  QString Format(int indentation = 4) const;
 
 private:
+  QString Format(int indentation, int level) const;
   TKind kind = jkNull;
   QString text;
   bool boolean = false;

@@ -125,8 +125,18 @@ QString TextDefault() {
 
 void SetPortTarget(const QString &port, const QString &target) { PortTable().insert(port.toUpper(), target); }
 
+// KOVRA_PRINTER_PORTS: "LPT2=queue;\\servidor\fila=/dev/usb/lp1", port names without regard to case.
+static QString ConfiguredPort(const QString &port) {
+  for (const QString &entry : QString::fromLocal8Bit(qgetenv("KOVRA_PRINTER_PORTS")).split(';', Qt::SkipEmptyParts)) {
+    const qsizetype eq = entry.lastIndexOf('=');
+    if (eq > 0 && entry.left(eq).trimmed().compare(port, Qt::CaseInsensitive) == 0) return entry.mid(eq + 1).trimmed();
+  }
+  return {};
+}
+
 QString PortTarget(const QString &port) {
-  const QString mapped = PortTable().value(port.toUpper());
+  QString mapped = PortTable().value(port.toUpper());
+  if (mapped.isEmpty()) mapped = ConfiguredPort(port);
   if (!mapped.isEmpty()) return mapped;
   if (IsPath(port) || Available().contains(port)) return port;
   const QString fallback = TextDefault();

@@ -24,8 +24,10 @@ QString TextDefault();
 
 // Where a printer port of the original installations ("LPT1", "PRN") sends its
 // jobs here: a CUPS queue name, or a path (a device such as /dev/usb/lp0, or a
-// file). A port without an entry that names a CUPS queue or a path goes there;
-// any other goes to the text printer's default (TextDefault).
+// file). Entries come from SetPortTarget, then from the setting KOVRA_PRINTER_PORTS
+// ("LPT2=queue;\\servidor\fila=/dev/usb/lp1", port names without regard to case). A port
+// without an entry that names a CUPS queue or a path goes there; any other goes to the
+// text printer's default (TextDefault).
 void SetPortTarget(const QString &port, const QString &target);
 QString PortTarget(const QString &port);
 

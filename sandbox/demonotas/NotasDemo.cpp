@@ -288,6 +288,10 @@ void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &
   for (const TNotaDemo &n : notas) {
     QJsonObject nota{{"state", n.Estado}, {"protocol", n.Protocolo}, {"received", n.Recebimento}, {"protXml", n.ProtNFe}};
     if (!n.Documento.isEmpty()) nota["document"] = n.Documento;
+    QJsonArray manifestos;
+    for (const auto &[tipo, protocolo] : n.Manifestos)
+      manifestos.append(QJsonObject{{"type", tipo}, {"protocol", protocolo}});
+    if (!manifestos.isEmpty()) nota["manifests"] = manifestos;
     semente[n.Chave] = nota;
   }
   QSaveFile f(arquivo);
@@ -361,6 +365,16 @@ SELECT m.id_mdeconsultaretorno, m.chave, m.nnf,
    AND m.situacao_nfe IN ('AUTORIZADA', 'CANCELADA') AND length(m.chave) = 44
  ORDER BY m.id_mdeconsultaretorno)";
 
+// The events the desk recorded for a key (the manifest run records only those the authority
+// accepted), by the authority's event type, with the protocol its reply carried.
+const char *const ManifestosRegistrados = R"(
+SELECT CASE codigo_evento WHEN '1' THEN '210200' WHEN '2' THEN '210210' WHEN '3' THEN '210220'
+                          WHEN '4' THEN '210240' WHEN 'X' THEN '610110' ELSE '610111' END,
+       coalesce(substring(webservice_retorno FROM '<nProt>([0-9]+)</nProt>'), '')
+  FROM kovra_nfe.historico_manifesto
+ WHERE chave_acesso = $1 AND codigo_evento IN ('1', '2', '3', '4', 'X', 'CX')
+ ORDER BY id_historico_manifesto)";
+
 // The branch's note loaded by hand, from a supplier still on the layout 3.10.
 const char *const NotaLeiaute310 = "101022";
 
@@ -404,6 +418,9 @@ std::vector<TNotaDemo> AssinaDocumentosRecebidos(PGconn *admin, const QString &c
                                  antiga ? "3.10" : "4.00");
         // the distribution serves the layout 4.00 only: the older note is known, not sent
         if (antiga) d.Documento.clear();
+        const Resultado m = Executa(admin, ManifestosRegistrados, {d.Chave.toUtf8()});
+        for (int j = 0; j < PQntuples(m.get()); ++j)
+          d.Manifestos.append({QString::fromUtf8(PQgetvalue(m.get(), j, 0)), QString::fromUtf8(PQgetvalue(m.get(), j, 1))});
         feitos.push_back(d);
         const QByteArray id = PQgetvalue(r.get(), i, 0), xml = d.NfeProc.toUtf8(), chave = d.Chave.toUtf8();
         // what came down (or was loaded by hand) is kept as the desk stored it

@@ -7,6 +7,8 @@
 // cteProc likewise (procCTe_v4.00.xsd). The seed file lists those notes as the authority knows them (its
 // state, protocol and protNFe), which the tax authority's stand-in takes at its start.
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <libpq-fe.h>
 #include <vector>
@@ -18,6 +20,8 @@ class TA1Certificate;
 // a document of another issuer, its signed NFe (CTe), which the authority distributes.
 struct TNotaDemo {
   QString Chave, Estado, Protocolo, Recebimento, ProtNFe, NfeProc, Documento;
+  // the recipient's events the authority registered, in their order: type and protocol
+  QList<QPair<QString, QString>> Manifestos;
 };
 
 // Writes the XML through the connection (an administrator's), in one transaction, and keeps

@@ -31,6 +31,14 @@ void FakeRouteRelease::AddRoute(const QString &id, const QStringList &pois) {
   rotas[id] = Rota{pois};
 }
 
+void FakeRouteRelease::SeedProgress(const QString &id, bool confirmed, bool requested, bool released) {
+  std::lock_guard lock(mutex);
+  Rota &r = rotas[id];
+  r.Confirmada = confirmed;
+  r.Pedida = requested;
+  r.Liberada = released;
+}
+
 void FakeRouteRelease::Grant(const QString &id) {
   std::lock_guard lock(mutex);
   if (rotas.contains(id) && rotas[id].Pedida) rotas[id].Liberada = true;
@@ -151,6 +159,10 @@ std::shared_ptr<void> StartFakeRouteRelease(int &port, const QString &) {
   service->AddRoute("RT-170103", {"POI-170103-A"});
   service->AddRoute("RT-170104", {"POI-170104-A"});
   service->AddRoute("RT-170105", {"POI-170105-A"});
+  // the demo's load lists 170102 to 170104 stand confirmed, in release and released
+  service->SeedProgress("RT-170102", true, false, false);
+  service->SeedProgress("RT-170103", true, true, false);
+  service->SeedProgress("RT-170104", true, true, true);
   service->SetQueriesUntilDone(2);
   return service;
 }

@@ -32,6 +32,8 @@ public:
 
   void AddAccount(const QString &operationCode, const QString &userCode, const QString &uuid);
   void AddRoute(const QString &id, const QStringList &pois);
+  // A route the demo sent before: its loading confirmed, its release asked for, granted.
+  void SeedProgress(const QString &id, bool confirmed, bool requested, bool released);
   // The provider grants the route's release: the next query answers "DONE".
   void Grant(const QString &id);
   // Queries after which a requested release counts as granted (0: only Grant does).

@@ -154,6 +154,7 @@ struct FakeTaxAuthority::Impl {
   void distribute(const QString &key, const QString &event);
   // The signed NFe or CTe of a seeded note, kept and distributed to its parties.
   void seedDocument(const QString &key, const QString &document);
+  bool seedManifests(Note &note, const QJsonArray &manifests);
   QString docZip(const Distributed &d) const;
   QString cteDocZip(const Distributed &d) const;
   QString protNFe(const QString &key, const QString &cStat, const QString &xMotivo, const QString &nProt);
@@ -861,7 +862,10 @@ void FakeTaxAuthority::Seed(const QString &file) {
   for (auto n = notas.begin(); n != notas.end(); ++n) {
     const QJsonObject o = n->toObject();
     auto known = impl->notes.find(n.key());
-    if (known != impl->notes.end() && known->protXml == o.value("protXml").toString()) continue;
+    if (known != impl->notes.end() && known->protXml == o.value("protXml").toString()) {
+      mudou |= impl->seedManifests(*known, o.value("manifests").toArray());
+      continue;
+    }
     Note note;
     note.state = o.value("state").toString();
     note.protocol = o.value("protocol").toString();
@@ -871,6 +875,7 @@ void FakeTaxAuthority::Seed(const QString &file) {
     // another issuer's document comes whole: its parties get it from the distribution
     const QString documento = o.value("document").toString();
     if (!documento.isEmpty()) impl->seedDocument(n.key(), documento);
+    impl->seedManifests(impl->notes[n.key()], o.value("manifests").toArray());
     mudou = true;
   }
   if (mudou) impl->save();
@@ -942,6 +947,22 @@ QStringList cteParties(const pugi::xml_node &infCte) {
 }
 
 }  // namespace
+
+// The recipient's (the taker's) events registered before, each once: a repeat is refused, a
+// "ciência" or "confirmação" brings the whole note, a disagreement stands until withdrawn.
+bool FakeTaxAuthority::Impl::seedManifests(Note &note, const QJsonArray &manifests) {
+  bool taken = false;
+  for (const QJsonValue &v : manifests) {
+    const QString type = v.toObject().value("type").toString();
+    if (note.eventIds.contains(type)) continue;
+    note.eventIds << type;
+    if ((type == "210200" || type == "210210") && !note.aware.contains(note.recipient)) note.aware << note.recipient;
+    if (type == "610110") note.disagreement = v.toObject().value("protocol").toString();
+    if (type == "610111") note.disagreement.clear();
+    taken = true;
+  }
+  return taken;
+}
 
 void FakeTaxAuthority::Impl::seedDocument(const QString &key, const QString &document) {
   pugi::xml_document d;

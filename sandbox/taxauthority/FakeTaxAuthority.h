@@ -102,7 +102,8 @@ public:
   // "state", "protocol", "received" and "protXml"): each it does not know, or knows with
   // another protocol reply (the note was made anew), is known from now on without events.
   // One of another issuer may carry its signed NFe or CTe ("document"): it then goes to its
-  // parties through the distribution, as one authorised here.
+  // parties through the distribution, as one authorised here; and the events its recipient
+  // (a CT-e's taker) had registered ("manifests": each its "type" and "protocol").
   void Seed(const QString &file);
 
   std::vector<FakeAuthorityRequest> Requests() const;

@@ -1,5 +1,6 @@
 #include "Clipbrd.h"
 #include "FakeSmtpServer.h"
+#include "FakeTripRegistry.h"
 #include "Menus.h"
 #include "Forms.h"
 #include "NativoAutoridade.h"
@@ -680,6 +681,33 @@ TEST_F(NativoSeguimento, TripMonitoringStopsWhereItsRoutinesAreMissing) {
                                 "Iniciando Integração", " ",
                                 "Erro: Atenção, o romaneio 2500 não tem veículo ou pedidos: informe-os antes de "
                                 "integrar o monitoramento."}));
+}
+
+// The plant on the trip registry: its load list's trip sent unseen, the screen's lines under the
+// manager's success line.
+TEST_F(NativoSeguimento, TripMonitoringLogsTheSentTripUnderItsSuccessLine) {
+  FakeTripRegistry registro;
+  registro.AddAccount("kovra.demo", "trafegus-demo");
+  registro.SetApplicationCode("170");
+  for (const auto &[tipo, chave] : {std::pair<const char *, const char *>{"veiculo", "FRG1A70"},
+                                    {"motorista", "170.270.270-70"}, {"ajudante", "170.370.370-79"},
+                                    {"transportador", "17.037.037/0001-97"}})
+    registro.AddRecord(tipo, chave, 1);
+  db.Exec(QString("UPDATE kovra_mat.integracao_api SET url = '%1' WHERE id_integracao_api = 170002").arg(registro.URL()));
+  // demo load list 170202 of the trip-registry company, moved to the plant
+  db.Exec("UPDATE kovra_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T',"
+          " id_api_carga_trafegus = 170002, codigo_pgr_padrao = 1717 WHERE codigo_empresa = 1");
+  for (const char *tabela : {"kovra_ven.romaneio", "kovra_ven.pedido", "kovra_mat.nota_saida"})
+    db.Exec(QString("UPDATE %1 SET codigo_empresa = 1 WHERE sequencial_romaneio = 170202").arg(tabela));
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 170202);
+  edoc->enviarIntegracaoMonitoramentoRomaneios();
+  const QStringList log = Log();
+  ASSERT_GE(log.size(), 4) << log.join('\n').toStdString();
+  EXPECT_EQ(log.mid(0, 3), (QStringList{"Iniciando Integração", " ", "Envio da Integração Concluída!"}));
+  EXPECT_TRUE(log.mid(3).join('\n').contains("Viagem Efetivada com sucesso!")) << log.join('\n').toStdString();
+  EXPECT_EQ(edoc->RichProgresso->LineColor(2), clGreen);
+  EXPECT_EQ(db.Scalar("SELECT status_monitoramento FROM kovra_ven.romaneio WHERE sequencial_romaneio = 170202"), "2");
 }
 
 // A title whose bank numbers by account, without an account, is logged in red and its transaction rolled back;

@@ -2,11 +2,13 @@
 // carrier's e-mail, the billing-date control, the trip and load tabs, the CT-e ticks and the
 // hand-off to trip monitoring and traceability (whose services are not installed: named stops).
 #include "FakeManagerEdoc.h"
+#include "FakeTripRegistry.h"
 #include "Forms.h"
 #include "ModuleFixture.h"
 #include "U_eDoc.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -253,7 +255,9 @@ TEST_F(Romaneio, MonitoringHandOffsPickTheirLoadListsAndStopNamingTheService) {
          << QString("O envio do Romaneio %1 à Safe Trace (EnviaRomaneioSafeTrace) ainda não está disponível.").arg(r);
   EXPECT_EQ(Log(), safe.mid(1));
   EXPECT_EQ(tela->RichProgresso->LineColor(1), clRed);
-  EXPECT_EQ(Committed("select count(*) from kovra_ven.romaneio where status_monitoramento is not null"), "2");
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.romaneio where status_monitoramento is not null"
+                      " and sequencial_romaneio between 32340 and 32349"),
+            "2");
 }
 
 // The integration of the load lists the screen was opened with, for a company on layout "T" or "A".
@@ -281,6 +285,31 @@ TEST_F(Romaneio, MonitoringIntegrationTakesReadyLoadListsOfItsLayouts) {
                        "monitoramento.").arg(r);
     EXPECT_EQ(Log(), log);
   }
+}
+
+// Demo company 71 monitors its trips with the trip registry: a load list the service fails on
+// is logged as an error and the next one is sent, its screen's lines in the manager's log.
+TEST_F(Romaneio, MonitoringIntegrationLogsTheSentTripAndGoesOnAfterAFailedOne) {
+  FakeTripRegistry registro;
+  registro.AddAccount("kovra.demo", "trafegus-demo");
+  registro.SetApplicationCode("170");
+  registro.AddRecord("veiculo", "FRG1A70", 1701);
+  db.Exec(QString("UPDATE kovra_mat.integracao_api SET url = '%1' WHERE id_integracao_api = 170002").arg(registro.URL()));
+  LimpaClausulaIn(14);
+  for (int r : {170201, 170202}) InsereClausulaIn(14, r);
+  tela->Q_Romaneio->Open();
+  registro.ScriptFailure(FakeTripRegistry::NaoEncontrado);  // 170201's vehicle search
+  tela->enviarIntegracaoMonitoramentoViagem();
+  const QStringList log = Log();
+  const int erro = int(log.indexOf(QRegularExpression("^Erro: .*")));
+  const int concluida = int(log.indexOf(QString("Envio da Integração Concluída!")));
+  ASSERT_GE(erro, 0) << log.join('\n').toStdString();
+  EXPECT_GT(concluida, erro) << log.join('\n').toStdString();
+  EXPECT_TRUE(log.mid(erro).join('\n').contains("Falha de Comunicação, verifique a URL no Cadastro de API"));
+  EXPECT_TRUE(log.mid(concluida).join('\n').contains("Viagem Efetivada com sucesso!")) << log.join('\n').toStdString();
+  EXPECT_EQ(Committed("select string_agg(sequencial_romaneio || ':' || nvl(status_monitoramento, '0'), ',' order by 1)"
+                      " from kovra_ven.romaneio where sequencial_romaneio in (170201, 170202)"),
+            "170201:0,170202:2");
 }
 
 // Demo load list 1001 travels on CT-e trip 25001: moving onto it shows its trip tab.

@@ -1,7 +1,8 @@
-// The payable-title engine over the demo titles 130000-130010: which titles a search
+// The payable-title engine over the demo titles 130000-130013: which titles a search
 // finds, the store checks of a new title, the approved-title rules and a stand-alone
 // title entered through the list and its detail.
 #include "TelaFixture.h"
+#include "U_KOVRA.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
@@ -71,11 +72,11 @@ protected:
   TF_Titulo_Pagar *lista = nullptr;
 };
 
-// Open not yet due: 130000, 130004-130008; overdue 130001; settled 130002, 130003. The
-// restricted company's title (130009) and the forbidden species' (130010) never appear.
+// Open not yet due: 130000, 130004-130008, 130011-130013; overdue 130001; settled 130002,
+// 130003. The restricted company's title (130009) and the forbidden species' (130010) never appear.
 TEST_F(TitulosPagarTest, TheStatusBoxesChooseTheTitlesAndTheUserSeesOnlyHisOwn) {
   Lista();
-  const QStringList abertos = {"130000", "130004", "130005", "130006", "130007", "130008"};
+  const QStringList abertos = {"130000", "130004", "130005", "130006", "130007", "130008", "130011", "130012", "130013"};
   const struct {
     bool a, l, v;
     QStringList chaves;
@@ -318,6 +319,47 @@ TEST_F(TitulosPagarTest, OccurrencesWriteTheTitleAndGoNewestFirst) {
     auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
     dialogs.Answer(mrOk, "Usuário não possui permissão para excluir a Ocorrência !");
     Clica(d.b_del_ocorrencia);
+    d.Close();
+  });
+  Clica(lista->B_Altera);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A forecast not yet approved opens with its values free and only "Outras Despesas" to turn
+// into; the favoured party's document of a modality row is checked when the configuration
+// asks it.
+TEST_F(TitulosPagarTest, AForecastMayBecomeAnExpenseAndTheFavouredPartysDocumentIsChecked) {
+  db.Exec("update kovra_fin.titulo_pagar set situacao_aprovacao = 'N', usuario_criacao = 'FATURISTA'"
+          " where sequencial_titulo_pagar = 130008");
+  Lista();
+  lista->AbreTitulo(0, 130008);
+  dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
+    auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
+    QStringList habilitados;
+    for (int i = 0; i < d.RG_Origem->Items()->Count(); ++i)
+      if (d.RG_Origem->Buttons(i)->Enabled()) habilitados << d.RG_Origem->Items()->Strings(i);
+    EXPECT_EQ(habilitados, QStringList{"Outras Despesas"});
+    EXPECT_TRUE(d.DBEdit7->Enabled());
+    EXPECT_TRUE(d.b_adiciona->Enabled());
+    db.Exec("update kovra.config_kovra set validar_cnpj_cpf = 1");
+    struct {
+      const char *tipo, *documento, *recusa;
+    } casos[] = {{"J", "13.100.000/0001-00", "CNPJ do Favorecido inválido !"},
+                 {"J", "11.222.333/0001-81", nullptr},
+                 {"F", "123.456.789-00", "CPF do Favorecido inválido !"},
+                 {"F", "123.456.789-09", nullptr},
+                 {"F", "", "CPF do Favorecido inválido !"}};
+    for (const auto &c : casos) {
+      auto linha = NovaConsulta(QString("SELECT 'FAVORECIDO' RAZAO_SOCIAL_FAVORECIDO, '%1' CNPJ_CPF_FAVORECIDO,"
+                                        " '%2' TIPO_PESSOA_FAVORECIDO FROM DUAL")
+                                    .arg(c.documento, c.tipo));
+      linha->Open();
+      if (c.recusa) {
+        dialogs.Answer(mrOk, c.recusa);
+        EXPECT_THROW(d.ValidaDocumentoFavorecido(linha.get()), EAbort) << c.documento;
+      } else
+        EXPECT_NO_THROW(d.ValidaDocumentoFavorecido(linha.get())) << c.documento;
+    }
     d.Close();
   });
   Clica(lista->B_Altera);

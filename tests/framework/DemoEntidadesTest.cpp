@@ -22,7 +22,7 @@ protected:
 
 TEST_F(DemoEntidades, BrowseFilterSortOpenEditAndSave) {
   Grab(tela, "entidades-1-browse");
-  EXPECT_EQ(tela->MainTable->RecordCount(), 18);
+  EXPECT_EQ(tela->MainTable->RecordCount(), 20);
   EXPECT_TRUE(tela->B_Altera->Enabled());
 
   // Filter: one criteria row, UF = GO.

@@ -154,7 +154,7 @@ TEST_F(EntryGrid, CriteriaFilterBindsTheValuesAndReplacesItsOwnLines) {
   // No rows: the condition lines and the marker go.
   Criterios({});
   tela->B_Filtro->Click();
-  EXPECT_EQ(tela->MainTable->RecordCount(), 18);
+  EXPECT_EQ(tela->MainTable->RecordCount(), 20);
   EXPECT_EQ(tela->MainTable->SQL()->Lines().count("/* Clausula WHERE */"), 0);
 }
 
@@ -299,7 +299,7 @@ TEST_F(EntryGrid, FreeConditionHoldsOnlyTheScreensFieldsValuesOperatorsAndTextNu
     ASSERT_EQ(mensagens.size(), 1) << c.condicao;
     EXPECT_TRUE(mensagens[0].contains(QString::fromUtf8(c.mensagem))) << mensagens[0].toStdString();
     EXPECT_FALSE(mensagens[0].contains("segredo")) << c.condicao;
-    EXPECT_EQ(tela->Q_Entidade->RecordCount(), 18) << c.condicao;
+    EXPECT_EQ(tela->Q_Entidade->RecordCount(), 20) << c.condicao;
   }
   // Columns, literals (also with the markers inside), operators and the listed functions
   // stay the clerk's.

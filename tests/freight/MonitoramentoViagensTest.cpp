@@ -3,9 +3,8 @@
 // release from confirmation to reversal, as the clerk sees it in the log panel and the grid.
 #include "FakeRouteRelease.h"
 #include "KitConfig.h"
-#include "ModuleDatabase.h"
 #include "SysUtils.h"
-#include "U_IntegracaoMonitoramentoViagens.h"
+#include "TelaMonitoramento.h"
 
 #include <Dialogs.h>
 #include <Forms.h>
@@ -17,8 +16,9 @@ namespace {
 constexpr int kApi = 9701, kRomaneio = 97001;
 const QString kSenha = "uuid-secreto-9701";
 
-class MonitoramentoViagens : public ModuleDatabase {
+class MonitoramentoViagens : public TelaMonitoramento {
 protected:
+  MonitoramentoViagens() : TelaMonitoramento(kApi, kRomaneio) {}
   void SetUp() override {
     ModuleDatabase::SetUp();
     TF_IntegracaoMonitoramentoViagens::TempoLimite = 1500;
@@ -72,42 +72,16 @@ protected:
                     .arg(estado)
                     .arg(kRomaneio));
   }
-  QString EstadoGravado() {
-    return Rows(QString("SELECT NVL(status_monitoramento, '0') FROM kovra_ven.romaneio WHERE sequencial_romaneio = %1")
-                    .arg(kRomaneio))[0][0];
-  }
+  QString EstadoGravado() { return TelaMonitoramento::Estado(); }
   // identificador, situacao, json_envio, json_retorno, resolve_integracao, resource: oldest first.
   std::vector<QStringList> Log() {
-    return Rows(QString("SELECT l.identificador, l.situacao, l.json_envio, l.json_retorno, l.resolve_integracao, "
-                        "r.nome_recurso FROM kovra_mat.integracao_log l JOIN kovra_mat.integracao_recurso r "
-                        "ON r.id_integracao_recurso = l.id_integracao_recurso WHERE r.id_integracao_api = %1 "
-                        "ORDER BY l.id_integracao_log")
-                    .arg(kApi));
-  }
-  std::unique_ptr<TF_IntegracaoMonitoramentoViagens> Tela() {
-    std::unique_ptr<TF_IntegracaoMonitoramentoViagens> tela(
-        F_IntegracaoMonitoramentoViagens = new TF_IntegracaoMonitoramentoViagens(nullptr));
-    tela->vCodigoEmpresa = 1;
-    tela->vSequencialRomaneio = kRomaneio;
-    tela->FormShow(nullptr);
-    return tela;
-  }
-  static QStringList Linhas(TF_IntegracaoMonitoramentoViagens &t) {
-    QStringList linhas;
-    for (int i = 0; i < t.memoRetorno->Lines()->Count(); ++i) linhas << t.memoRetorno->Lines()->Strings(i);
-    return linhas;
+    return LogRows("l.identificador, l.situacao, l.json_envio, l.json_retorno, l.resolve_integracao, r.nome_recurso");
   }
   // The requests the stand-in took, as "METHOD path".
   QStringList Pedidos() {
     QStringList feitos;
     for (const FakeRequest &r : fake.Requests()) feitos << r.Method + ' ' + r.Path;
     return feitos;
-  }
-  void Cancela(TF_IntegracaoMonitoramentoViagens &t) {
-    TScriptedDialogs dialogos;
-    dialogos.Answer(mrYes, "Confirma o cancelamento");
-    t.btnCancelaClick(nullptr);
-    EXPECT_TRUE(dialogos.Unexpected().isEmpty()) << dialogos.Unexpected().join('|').toStdString();
   }
 
   FakeRouteRelease fake;
@@ -439,6 +413,36 @@ TEST_F(MonitoramentoViagens, ScreenAfterAFailedSend) {
   QDir().mkpath(pasta);
   tela->Widget()->resize(809, 468);
   EXPECT_TRUE(tela->Widget()->grab().save(pasta + "/monitoramento-pathfind-falha.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The SMP key splits at its first slash into number and year; each SOAP request the screen
+// sends is kept in its hidden request memo.
+TEST_F(MonitoramentoViagens, SmpKeySplitsAtItsFirstSlashAndSoapRequestsAreKept) {
+  const struct {
+    const char *chave, *numero, *ano;
+  } casos[] = {{"'4711/2026'", "4711", "2026"}, {"'4711/2026/B'", "4711", "2026/B"}, {"'4711'", "", "4711"},
+               {"NULL", "", ""}};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.chave);
+    testDb.Exec(QString("UPDATE kovra_ven.romaneio SET id_integracao_apisul = %1 WHERE sequencial_romaneio = %2")
+                    .arg(c.chave)
+                    .arg(kRomaneio));
+    auto tela = Tela();
+    tela->actionButton = "Envia";
+    tela->ValidaParametrizacao(kApi, "P");
+    EXPECT_EQ(tela->Q_ValidaStatusRomaneio->FieldByName("NUMEROSMP")->IsNull(), QString(c.numero).isEmpty());
+    EXPECT_EQ(tela->Q_ValidaStatusRomaneio->FieldByName("NUMEROSMP")->AsString(), c.numero);
+    EXPECT_EQ(tela->Q_ValidaStatusRomaneio->FieldByName("ANOSMP")->AsString(), c.ano);
+  }
+  auto tela = Tela();
+  QByteArray pedido = "<soap:Envelope><soap:Body><consultarSMP/></soap:Body></soap:Envelope>";
+  tela->HTTPRIO->OnBeforeExecute("consultarSMP", pedido);
+  EXPECT_EQ(tela->mmRequest->Lines()->Text().trimmed(), QString::fromUtf8(pedido));
+  EXPECT_FALSE(tela->mmRequest->Visible());
 }
 
 }  // namespace

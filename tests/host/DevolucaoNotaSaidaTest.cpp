@@ -53,7 +53,7 @@ TEST_F(DevolucaoNotaSaidaTest, HandsTheLayoutTheMarkedReturnsThePropertyAndTheCu
   EXPECT_TRUE(lista.contains("92500") && lista.contains("92501")) << lista.join(",").toStdString();
   Marca({92501, 92500});
   // the properties offered are the current customer's, "none" first
-  EXPECT_EQ(Coluna(tela->Q_Propriedade, "ID_PROPRIEDADE_RURAL"), QStringList({"0", "92500"}));
+  EXPECT_EQ(Coluna(tela->Q_Propriedade, "ID_PROPRIEDADE_RURAL"), QStringList({"0", "92500", "211001"}));
   EXPECT_EQ(tela->combo_propriedade->KeyValue().toInt(), 0);
   tela->combo_propriedade->SetKeyValue(92500);
   Grab(tela, "devolucao-nota-saida");
@@ -182,9 +182,9 @@ TEST(DevolucaoNotaSaidaHeadless, PrintsOneReturnThroughFaturixsLayoutOrSaysWhyNo
   EXPECT_TRUE(saida.contains("O layout executa_faturamento não foi encontrado.")) << saida.toStdString();
   // the plants' Faturix has no layout of that name yet
   qunsetenv("KOVRA_MODULE_DIR");
-  EXPECT_EQ(imprime("ex_impressao_nota_devolucao_vantero", "92501"), 3);
+  EXPECT_EQ(imprime("ex_impressao_nota_devolucao_pradela", "92501"), 3);
   EXPECT_TRUE(saida.contains("Não foi possível executar a impressão da(s) nota(s) de devolução!\n"
-                             "O layout ex_impressao_nota_devolucao_vantero não foi encontrado."))
+                             "O layout ex_impressao_nota_devolucao_pradela não foi encontrado."))
       << saida.toStdString();
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).filter("NotaDevolucao").size(), 4);
 }

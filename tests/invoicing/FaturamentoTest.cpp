@@ -11,6 +11,7 @@
 
 #include "FakeWebhooks.h"
 #include "FaturamentoFixture.h"
+#include "U_IntegracaoMonitoramentoViagens.h"
 #include "U_DigitacaoPedido.h"
 #include "U_DigitacaoPedidoDetalhe.h"
 #include "FiscalFixtures.h"
@@ -1077,6 +1078,62 @@ TEST_F(FaturamentoTest, AFailingPackageCallNamesTheLoadList) {
   ASSERT_EQ(falhas.size(), 1);
   EXPECT_TRUE(falhas[0].startsWith("Não foi possível faturar o Romaneio 2002: ORA-20101")) << falhas[0].toStdString();
   EXPECT_EQ(NotasDo(2002), 0);
+}
+
+// "Monitoramento" takes the ticked load list, authorised, to the trip-monitoring screen of
+// the company: a trip-registry company's "P" load list starts over at 0, a Ravex
+// company's screen has no "Resolve"; the grid is searched again afterwards.
+TEST_F(FaturamentoTest, MonitoringOpensTheScreenOfTheTickedAuthorisedLoadList) {
+  TF_Faturamento &f = TelaListada();
+  const auto empresa = [&](int codigo) {
+    f.combo_empresas->SetKeyValue(codigo);
+    f.combo_empresasCloseUp(&f);
+    TodasSituacoes();
+    Clica(f.B_Localiza);
+  };
+  empresa(71);
+  EXPECT_TRUE(f.b_Monitoramento->Visible());
+  dialogs.Answer(mrOk, "Não foi selecionado um romaneio para realizar o monitoramento.");
+  Clica(f.b_Monitoramento);
+  db.Exec("update kovra_mat.nota_saida set situacao = 'F' where sequencial_romaneio = 170205");
+  Clica(f.B_Localiza);
+  Marca(170205);
+  dialogs.Answer(mrOk, "Para continuar todas as NFes devem estar na situação \"Autorizado\".");
+  Clica(f.b_Monitoramento);
+  EXPECT_EQ(dialogs.Pending(), 0);
+
+  db.Exec("update kovra_ven.romaneio set status_monitoramento = 'P' where sequencial_romaneio = 170201");
+  Clica(f.B_Localiza);
+  Marca(170201);
+  int abertas = 0;
+  dialogs.OnModal("F_IntegracaoMonitoramentoViagens", [&](TForm &form) {
+    auto &tela = static_cast<TF_IntegracaoMonitoramentoViagens &>(form);
+    ++abertas;
+    EXPECT_EQ(tela.vCodigoEmpresa, 71);
+    EXPECT_EQ(tela.vSequencialRomaneio, 170201);
+    EXPECT_EQ(tela.Caption(), "Integração Monioramento de Viagem - Trafegus");
+    EXPECT_EQ(TelaFixture::Committed("select status_monitoramento from kovra_ven.romaneio where sequencial_romaneio = 170201"),
+              "0");
+    EXPECT_TRUE(tela.btnCorrige->Visible());
+    db.Exec("update kovra_ven.romaneio set status_monitoramento = '2' where sequencial_romaneio = 170201");
+  });
+  Clica(f.b_Monitoramento);
+  EXPECT_EQ(abertas, 1);
+  ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 170201));
+  EXPECT_EQ(f.Q_Romaneio->FieldByName("MONITORAMENTO")->AsString(), "Efetivada");  // searched again
+
+  db.Exec("update kovra_ven.parametros set layout_integracao = 'X' where codigo_empresa = 71");
+  empresa(71);
+  Marca(170203);
+  dialogs.OnModal("F_IntegracaoMonitoramentoViagens", [&](TForm &form) {
+    auto &tela = static_cast<TF_IntegracaoMonitoramentoViagens &>(form);
+    ++abertas;
+    EXPECT_EQ(tela.vForm, "Faturamento");
+    EXPECT_FALSE(tela.btnCorrige->Visible());
+    EXPECT_EQ(tela.btnCancela->Left(), 81);
+  });
+  Clica(f.b_Monitoramento);
+  EXPECT_EQ(abertas, 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // every job and compared with their golden call record and page grid.
 #include "FaturamentoFixture.h"
 #include "Golden.h"
+#include "SalvaPdf.h"
 #include "HostImpressao.h"
 #include "ProcedimentoExportado.h"
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
@@ -61,14 +62,6 @@ protected:
   QString Numeros() const {
     return db.Scalar("select string_agg(coalesce(numero_titulo_banco, '-') || situacao, ' ' order by numero_titulo) "
                      "from kovra_fin.titulo_receber where sequencial_nota_saida = 34401");
-  }
-  void SalvaPdf(const textprint::Job &job, const QString &nome) {
-    const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
-    QDir().mkpath(QFileInfo(pdf).path());
-    TRDprint p;
-    const_cast<textprint::Job &>(p.Job()) = job;
-    p.SalvarPdf(pdf);
-    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
   }
   TQuery *Q = nullptr;
   TRDprint *P = nullptr;

@@ -3,6 +3,7 @@
 // invoiced-notes screen calls them, printed to a spool that keeps every job.
 #include "FaturamentoFixture.h"
 #include "Golden.h"
+#include "SalvaPdf.h"
 #include "HostImpressao.h"
 #include "ProcedimentoExportado.h"
 #include "U_Nota_Faturada.h"
@@ -66,14 +67,6 @@ protected:
                     "sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, "
                     "tipo_unidade_medida) select %1 * 100 + 50 + %3 + g, %1, 1 + g % 5, 1, 10, 10, 100, '000', 5101, 'P' "
                     "from generate_series(1, %2) g").arg(nota).arg(n - tem).arg(tem));
-  }
-  void SalvaPdf(const textprint::Job &job, const QString &nome) {
-    const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
-    QDir().mkpath(QFileInfo(pdf).path());
-    TRDprint p;
-    const_cast<textprint::Job &>(p.Job()) = job;
-    p.SalvarPdf(pdf);
-    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
   }
   bool preview = false, confirma = true, falhaImpressora = false;
   int previews = 0;

@@ -2,6 +2,7 @@
 // list 33201: goldens of the demo notes, the carry-over from sheet to sheet at each form's
 // limits, the hand-over of plant notes and the item rows of every kind.
 #include "NotaSaidaFixture.h"
+#include "SalvaPdf.h"
 
 #include <QDir>
 #include <QProcess>
@@ -16,15 +17,6 @@ protected:
                     "and id_item_saida_produto > %1").arg(3320300 + n));
   }
 };
-
-void SalvaPdf(const textprint::Job &job, const QString &nome) {
-  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
-  QDir().mkpath(QFileInfo(pdf).path());
-  TRDprint p;
-  const_cast<textprint::Job &>(p.Job()) = job;
-  p.SalvarPdf(pdf);
-  EXPECT_TRUE(QFileInfo(pdf).size() > 0) << nome.toStdString();
-}
 
 TEST_F(NotaContinuaTest, DemoNotesPrintOnEachFormWithinItsWidth) {
   struct Caso {

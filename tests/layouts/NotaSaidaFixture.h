@@ -9,6 +9,7 @@
 #include <PrintPreview.h>
 #include <Printers.h>
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -24,6 +25,16 @@ QString Linha(const textprint::Job &job, int folha, int linha) {
   return job.PageGrid(folha - 1).split('\n').value(linha).mid(4);
 }
 
+// A job's PDF beside the screens, to be looked at.
+inline void SalvaPdf(const textprint::Job &job, const QString &nome) {
+  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
+  QDir().mkpath(QFileInfo(pdf).path());
+  TRDprint p;
+  const_cast<textprint::Job &>(p.Job()) = job;
+  p.SalvarPdf(pdf);
+  EXPECT_TRUE(QFileInfo(pdf).size() > 0) << nome.toStdString();
+}
+
 class NotaSaidaTest : public FaturamentoFixture {
 protected:
   void SetUp() override {
@@ -33,9 +44,10 @@ protected:
       p.OpcoesPreview()->SetPreview(preview);
       return confirma;
     });
-    TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) {
+    TRDprint::SetSpoolHook([this](const TRDprint &p, const textprint::Job &job) {
       if (falhaImpressora) throw EPrinterError("impressora LPT1 desligada");
       jobs.push_back(job);
+      portas << p.PortaComunicacao();
     });
     F_Nota_Faturada = new TF_Nota_Faturada(Application);
   }
@@ -58,6 +70,7 @@ protected:
   }
   bool preview = false, confirma = true, falhaImpressora = false;
   std::vector<textprint::Job> jobs;
+  QStringList portas;  // of each job taken
 };
 
 }  // namespace

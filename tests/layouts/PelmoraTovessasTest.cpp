@@ -3,6 +3,7 @@
 // compared with their golden call record and page grid.
 #include "FaturamentoFixture.h"
 #include "Golden.h"
+#include "SalvaPdf.h"
 #include "HostImpressao.h"
 #include "ProcedimentoExportado.h"
 #include "U_Nota_Avulsa.h"
@@ -71,14 +72,6 @@ protected:
                     "tipo_unidade_medida) select 33310 + g, 33301, 1 + g % 5, 1, 10, 10, 100, '000', 6101, 'P' "
                     "from generate_series(1, %1) g")
                 .arg(linhas - CorpoDemo));
-  }
-  void SalvaPdf(const textprint::Job &job, const QString &nome) {
-    const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
-    QDir().mkpath(QFileInfo(pdf).path());
-    TRDprint p;
-    const_cast<textprint::Job &>(p.Job()) = job;
-    p.SalvarPdf(pdf);
-    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
   }
   // Body lines of demo note 33301: three products, the seal row, the body observation and
   // the note's observation.

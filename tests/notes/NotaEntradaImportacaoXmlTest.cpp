@@ -538,9 +538,11 @@ TEST_F(ManifestoImportacaoXml, GenerationFetchesTheWholeXmlOnceTheCienciaIsSentA
                       "from kovra_fis.mde_consultaretorno m where chave = '" + chave + "'"),
             "N|N|XML Resumo|0");
 
-  // After the "ciência" the whole note comes down (the download reads the list again); its
-  // issuer is no supplier of the company yet.
+  // After the "ciência" the whole note comes down (the download reads the list again); while
+  // no supplier's entity carries its issuer's number, the issuer is no supplier of the company.
   Manifesta({chave}, emCiencia);
+  db.Exec("update kovra_ven.entidade set cpf_cnpj = '27.987.654/0001-07' where id_entidade = "
+          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   EXPECT_EQ(gera(), QStringList{"Fornecedor não cadastrado! Chave de Acesso: " + chave});
   EXPECT_EQ(Committed("select concat_ws('|', m.xml_download, m.cienciaoperacao_confirmada, m.webservice_retorno, "
                       "x.tipo_consulta, x.arquivo_xml like '%<nfeProc%') from kovra_fis.mde_consultaretorno m join "
@@ -548,7 +550,7 @@ TEST_F(ManifestoImportacaoXml, GenerationFetchesTheWholeXmlOnceTheCienciaIsSentA
                       chave + "'"),
             "S|S|Download NFe gerado a partir da importação|NFE|t");
 
-  // The demo supplier's entity gets its number: the note goes to the mapping screen, not built yet.
+  // The demo supplier's entity gets its number back: the note goes to the mapping screen, not built yet.
   db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
           "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   dialogs.Answer(mrOk, "Operação não disponível: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ainda não está instalado");
@@ -606,6 +608,64 @@ TEST_F(ManifestoImportacaoXml, GenerationRefusesTwoNotesACancelledOneAndOneTheCo
   EXPECT_EQ(falhas, QStringList());
 }
 
+
+// Closing a supplier's NF-e note with the conference at the tax authority on: the document
+// is asked for, the recipient's confirmation sent once for a listed key, and a cancelled
+// document stops the closing with the note and its key named.
+TEST_F(ManifestoImportacaoXml, ClosingANoteAsksTheAuthorityAndConfirmsAListedKeyOnce) {
+  db.Exec("update kovra.config_kovra set valida_situacao_ne_fechamento = 1");
+  const QString listada = Autoriza("5141"), fora = Autoriza("5142", false);
+  // the demo's notes 103003 and 103002 entered as the supplier's two NF-e
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1, especie = 'NFE', id_modelo_documento_efd = 55, "
+          "codigo_fornecedor = 100001, data_emissao = date '2024-03-05', nota_entrada = 108144 - sequencial_nota_entrada, "
+          "chave_acesso_nfe = case sequencial_nota_entrada when 103003 then '" + listada + "' else '" + fora + "' end "
+          "where sequencial_nota_entrada in (103003, 103002)");
+  db.Exec("update kovra_mat.item_entrada set valor_unitario = 2.50 where sequencial_item_entrada = 103002");
+  browser->PageControl1->SetActivePage(browser->TabNotasEntrada);
+  browser->CkbFechadas->SetChecked(true);
+  const auto fechaOuReabre = [this](double nota) {
+    browser->btnLocaliza->Click();
+    ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", nota));
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &form) {
+      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      Clica(f.b_conferir_nota);
+      f.B_Sair->Click();
+    });
+    browser->B_Altera->Click();
+  };
+  const auto situacao = [this](double nota) {
+    return Committed(QString("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = %1").arg(nota));
+  };
+  fechaOuReabre(103003);
+  EXPECT_EQ(situacao(103003), "F");
+  EXPECT_EQ(Historico(listada), "1:-:true:135");
+  // reopened and closed again: confirmed already, not sent again
+  fechaOuReabre(103003);
+  EXPECT_EQ(situacao(103003), "A");
+  fechaOuReabre(103003);
+  EXPECT_EQ(situacao(103003), "F");
+  EXPECT_EQ(Historico(listada), "1:-:true:135");
+  // a key the company's list does not hold is conferred, never confirmed
+  fechaOuReabre(103002);
+  EXPECT_EQ(situacao(103002), "F");
+  EXPECT_EQ(Historico(fora), "");
+
+  // cancelled at the authority after the closing: reopened, it closes no more
+  std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
+  const QString protocolo =
+      QRegularExpression("<nProt>(\\d+)</nProt>").match(nfe->ConsultarNF(listada)).captured(1);
+  ASSERT_TRUE(nfe->CancelarNFeEvento(listada, protocolo, "Nota emitida com erro de digitacao", "2026-12-05T17:00:00", 1,
+                                     "-03:00").contains("<cStat>135</cStat>"));
+  fechaOuReabre(103003);
+  ASSERT_EQ(situacao(103003), "A");
+  dialogs.Answer(mrOk, "Nota de Entrada 5141, Chave de Acesso " + listada +
+                           " não pode ser fechada, pois encontra-se com a situação na sefaz de CANCELADA!");
+  fechaOuReabre(103003);
+  EXPECT_EQ(situacao(103003), "A");
+  EXPECT_EQ(Committed("select situacao_nfe from kovra_fis.mde_consultaretorno where chave = '" + listada + "'"),
+            "CANCELADA");
+  EXPECT_EQ(falhas, QStringList());
+}
 
 // The printed forms and the XML files of the suppliers' documents whose XML a manual load
 // stored: one DANFE or DACTE opened, several in one archive; the XML of the invoices written
@@ -845,8 +905,6 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
   const QString chave = Autoriza("5701");
   Localiza();
   Manifesta({chave}, emCiencia);
-  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
-          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   // the manager fetches what the authority distributes to the company, the whole note among it
   TConexaoManagerEdoc sincroniza;
   sincroniza.Configura({"http://127.0.0.1", QString::number(manager.Port()), "11222333000181", "FRIGOVALE", "demo", "demo", "|"});

@@ -78,7 +78,7 @@ TEST_F(NotaEntrada, ASuppliersNoteIsWrittenWithTheDefaultsOfANewNote) {
                       "valor_total, descontos, coalesce(chave_acesso_nfe, 'sem chave'), senha > 0, "
                       "data_entrada = current_date, tipo_documentos_relacionados) from kovra_mat.nota_entrada "
                       "where nota_entrada = 7001"),
-            "1|7001|1|NF|100001|nulo|A|M|N|C|1|150.25|0.00|sem chave|t|t|NE");
+            "1|7001|1|NF|100001|nulo|F|M|N|C|1|150.25|0.00|sem chave|t|t|NE");
   EXPECT_FALSE(browser->Detalhe->DBEdit28->Enabled());  // a saved note keeps its category
   EXPECT_FALSE(browser->Detalhe->DBEdit5->Enabled());
 }
@@ -179,6 +179,8 @@ TEST_F(NotaEntrada, ASpeciesDifferingInCaseAsksBeforeASecondNote) {
     Digita(q);
     q->FieldByName("ESPECIE")->SetAsString("nf");
   });
+  // asked at each post: the check's save, then the save itself
+  dialogs.Answer(mrYes, "divergindo apenas caracteres");
   dialogs.Answer(mrYes, "divergindo apenas caracteres");
   NovaNota([&](TF_Nota_Entrada_Detalhe_Novo &, TQuery *q) {
     Digita(q);
@@ -383,6 +385,11 @@ TEST_F(NotaEntradaLista, ANoteIsChangedAndDeletedThroughTheHeaderUnlessItHasPurc
   EXPECT_EQ(Committed("select concat_ws('|', descontos, valor_total) from kovra_mat.nota_entrada "
                       "where sequencial_nota_entrada = 100003"),
             "10.00|300.00");
+  // the save closed it, having found nothing against it; reopened for the deletes
+  EXPECT_EQ(Committed("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = 100003"), "F");
+  db.Exec("update kovra_mat.nota_entrada set situacao = 'A' where sequencial_nota_entrada = 100003");
+  browser->Q_Nota_Entrada->Close();
+  browser->Q_Nota_Entrada->Open();
 
   db.Exec("insert into kovra_mat.ordem_compra_entregue values (100003, 2026, 55, current_date - 9)");
   ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", 100003));
@@ -713,17 +720,16 @@ TEST_F(NotaEntradaCabecalho, EachSituationOpensWithWhatItAllows) {
     });
     browser->B_AlteraClick(browser->B_Altera);
   }
-  // what the later screens do stops with the form it needs, and changes nothing
+  // an open note without findings closes, and its button turns to reopening
   ASSERT_TRUE(nota->Locate("SEQUENCIAL_NOTA_ENTRADA", 100001));
-  dialogs.Answer(mrOk, "Fechamento da nota de entrada");
   dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [&](TForm &form) {
     auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
     Clica(f.b_conferir_nota);
-    f.MainTable->Cancel();
+    EXPECT_EQ(f.b_conferir_nota->Caption(), "&Reabrir Nota");
     f.B_Sair->Click();
   });
   browser->B_AlteraClick(browser->B_Altera);
-  EXPECT_EQ(Committed("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = 100001"), "A");
+  EXPECT_EQ(Committed("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = 100001"), "F");
 }
 
 TEST_F(NotaEntradaLista, SituationsTakeTheScreensLabelsAndColoursAndTheRowsTheirs) {

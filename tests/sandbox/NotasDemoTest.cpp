@@ -157,6 +157,17 @@ TEST(NotasDemo, SuppliersDocumentsAreStoredOnceAndGoToTheirRecipients) {
   ConfiguraParaAutoridade(nfe, pasta.path(), "NFe", autoridade.CertFile(), autoridade.BaseURL());
   EXPECT_TRUE(nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", chave("101001")).contains("<cStat>138</cStat>"));
   EXPECT_TRUE(nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", chave("101021")).contains("<cStat>640</cStat>"));
+
+  // The desk's recorded events stand at the authority: the note under "ciência" comes whole and
+  // a second "ciência" is a repeat; the CT-e's disagreement is withdrawn by its recorded protocol.
+  EXPECT_TRUE(nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", chave("101001")).contains("resNFe_v1.01.xsd"));
+  EXPECT_TRUE(nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", chave("101002")).contains("procNFe_v4.00.xsd"));
+  EXPECT_TRUE(nfe.EnviarManifestacaoDestinatario(chave("101002"), "210210", "", "2026-12-05T15:00:00", 1, "-03:00")
+                  .contains("<cStat>573</cStat>"));
+  TspdCTe cte;
+  ConfiguraParaAutoridade(cte, pasta.path(), "CTe", autoridade.CertFile(), autoridade.BaseURL());
+  EXPECT_TRUE(cte.CancelarDesacordo(chave("101012"), "352000000101012", "2026-12-05T15:00:00", 1, "-03:00")
+                  .contains("<cStat>135</cStat>"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "BoletoLido.h"
 #include "FakeManagerEdoc.h"
+#include "FakeRouteRelease.h"
 #include "FiscalFixtures.h"
 #include "LinhaCmc7.h"
 #include "PseudoTerminal.h"
@@ -447,6 +448,22 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     EXPECT_TRUE(Pagina(Impressos().last().section('.', 0, 0)).contains(QString("%1").arg(impresso, 6, '0')))
         << Pagina(Impressos().last().section('.', 0, 0)).toStdString();
 
+    // the owner names Carvela's form; the clerk prints the note again on it, on its billing type's port
+    c.Step("nota-2311-carvela");
+    const QString layout = Banco("select imprime_nota_saida from kovra.config_kovra");
+    Banco("update kovra.config_kovra set imprime_nota_saida = 'ex_impressao_nota_saida_carvela' returning 1");
+    // and gives the branch its series, which the form marks the note with
+    Banco("update kovra_ven.parametros set serie = '1' where codigo_empresa = 2 returning 1");
+    const QStringList antesCarvela = Impressos();
+    c.Click(Notas, "b_Selecionar");
+    c.Click(Notas, "b_imprime_nota");
+    c.WaitFor([&] { return Impressos().size() > antesCarvela.size(); }, "a nota Carvela na pasta de impressão", 60000);
+    const QString carvela = Pagina(Impressos().last().section('.', 0, 0));
+    EXPECT_TRUE(carvela.contains("Pedido No. - ")) << carvela.toStdString();
+    EXPECT_TRUE(carvela.contains(QString("%1").arg(impresso, 6, '0'))) << carvela.toStdString();
+    EXPECT_EQ(Banco(situacao + " and serie is not null"), "I");
+    Banco("update kovra.config_kovra set imprime_nota_saida = '" + QString(layout).replace("'", "''") + "' returning 1");
+
     c.Step("boletos-2311");
     c.Click(Notas, "b_imprime_boleto");
     c.Window(Boletos);
@@ -584,8 +601,8 @@ TEST_F(Dia, ProcuraUmTituloAReceberEAbreNoEditor) {
 }
 
 // Financeiro > Títulos a Pagar: the overdue title 130001 among the payables, then a new
-// stand-alone title for supplier 130000 typed in the detail, stored and split into
-// instalments.
+// stand-alone title for supplier 130000 typed in the detail, stored, apportioned and split
+// into instalments, the last one with the treasury's check as an occurrence.
 TEST_F(Dia, LancaUmTituloAPagarAvulso) {
   Caminha([&](Clerk &c) {
     const QString lista = "F_Titulo_Pagar", detalhe = "F_Titulo_Pagar_Detalhe";
@@ -610,12 +627,23 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
     EXPECT_EQ(Banco("select valor || '|' || to_char(data_vencimento, 'DD/MM/YYYY') || '|' || origem\n"
                     "  from kovra_fin.titulo_pagar where numero_titulo = 'FRETE-77'"),
               "350.00|" + QDate::currentDate().addDays(12).toString("dd/MM/yyyy") + "|D");
-    // the title split into two more instalments, 30 days apart
-    c.Step("titulos-pagar-parcelas");
+    // the title apportioned to the slaughter's administrative expenses, then split into two
+    // more instalments, 30 days apart, each taking its share of the apportionment
+    c.Step("titulos-pagar-distribuicao");
     c.Click(lista, "B_Pesquisa");
     c.ClickCell(lista, "DBGrid1", "Número", "FRETE-77", "Número");
     c.Click(lista, "B_Altera");
     c.Window(detalhe);
+    c.Tab(detalhe, "PageControl1", "Distribuição Financeira");
+    c.Click(detalhe, "b_adiciona");
+    c.Window("F_Titulo_Pagar_Detalhe_Custo");
+    c.Type("F_Titulo_Pagar_Detalhe_Custo", "edtEmpenho", "4.1.1.01");
+    c.Type("F_Titulo_Pagar_Detalhe_Custo", "edtObjeto", "36001");
+    c.Grab();
+    c.Click("F_Titulo_Pagar_Detalhe_Custo", "B_Grava");
+    c.Gone("F_Titulo_Pagar_Detalhe_Custo");
+    EXPECT_EQ(c.Text(detalhe, "lblADistribuir"), "0,00");
+    c.Step("titulos-pagar-parcelas");
     c.Click(detalhe, "b_parcela");
     c.Window("F_GerarParcelasContasPagar");
     c.Type("F_GerarParcelasContasPagar", "Edit1", "2");
@@ -626,6 +654,13 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
     c.Close("F_GerarParcelasContasPagar");
     c.Gone("F_GerarParcelasContasPagar");
     EXPECT_EQ(c.Text(detalhe, "DBEdit1"), "FRETE-79");
+    // the treasury's check noted on the last instalment
+    c.Tab(detalhe, "PageControl1", "Ocorrências");
+    c.Click(detalhe, "b_add_ocorrencia");
+    c.Window("F_Titulo_Pagar_Detalhe_Ocorrencia");
+    c.Type("F_Titulo_Pagar_Detalhe_Ocorrencia", "DBEdit1", "13006");
+    c.Click("F_Titulo_Pagar_Detalhe_Ocorrencia", "B_Grava");
+    c.Gone("F_Titulo_Pagar_Detalhe_Ocorrencia");
     c.Close(detalhe);
     c.Gone(detalhe);
     EXPECT_EQ(Banco("select string_agg(numero_titulo || ' ' || to_char(data_vencimento, 'DD/MM/YYYY'), ', '\n"
@@ -633,6 +668,13 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
               "FRETE-77 " + QDate::currentDate().addDays(12).toString("dd/MM/yyyy") + ", FRETE-78 " +
                   QDate::currentDate().addDays(42).toString("dd/MM/yyyy") + ", FRETE-79 " +
                   QDate::currentDate().addDays(72).toString("dd/MM/yyyy"));
+    EXPECT_EQ(Banco("select string_agg(c.codigo_objeto_custo || ' ' || c.valor, ', ' order by t.numero_titulo)\n"
+                    "  from kovra_fin.custo_titulo_pagar c join kovra_fin.titulo_pagar t using (sequencial_titulo_pagar)\n"
+                    " where t.numero_titulo like 'FRETE-%'"),
+              "36001 350.00, 36001 350.00, 36001 350.00");
+    EXPECT_EQ(Banco("select o.id_ocorrencia_pagar || ' ' || o.complemento from kovra_fin.historico_ocorrencia o\n"
+                    "  join kovra_fin.titulo_pagar t using (sequencial_titulo_pagar) where t.numero_titulo = 'FRETE-79'"),
+              "13006 .");
     c.Close(lista);
     c.Gone(lista);
   });
@@ -1768,19 +1810,26 @@ TEST_F(ImpressaoPorNome, ImprimeAsNotasDeDevolucaoComAPropriedadeDoCliente) {
   });
 }
 
-// The plant's own layouts are not installed yet: the screen says which one it looked for.
-TEST_F(Dia, ADevolucaoSemOLayoutDaPlantaDizQualFaltou) {
+// The day's return printed on Vantero's own form: numbered and marked printed once it printed.
+TEST_F(Dia, ImprimeADevolucaoNoFormularioDaVantero) {
   Caminha([this](Clerk &c) {
-    c.Step("devolucoes-notas-saida-sem-layout");
+    c.Step("devolucoes-notas-saida-vantero");
     c.Menu("devolucao_nota_saida");
     c.Window(DevolucoesNotas);
-    c.ClickCell(DevolucoesNotas, "DBGrid1", "Devolução", "92500", "Nota");
-    c.Click(DevolucoesNotas, "B_Visualiza");
-    c.Answer("O layout ex_impressao_nota_devolucao_vantero não foi encontrado.", "OK");
+    c.ClickCell(DevolucoesNotas, "DBGrid1", "Devolução", "211001", "Nota");
+    c.Grab();
+    c.Click(DevolucoesNotas, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-NotaDevolucao.grid.txt"); }, "a nota de devolução impressa", 30000);
+    const QString pagina = Pagina("001-NotaDevolucao");
+    EXPECT_TRUE(pagina.contains("1002 - ATACADAO CENTRO OESTE LTDA")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("NOTA FISCAL Nro. 1201 EMITIDA EM:"));
+    EXPECT_EQ(c.Cell(DevolucoesNotas, "DBGrid1", "Devolução", "211001", "Situação"), "Impressa");
+    c.Grab();
     c.Close(DevolucoesNotas);
     c.Gone(DevolucoesNotas);
   });
-  EXPECT_TRUE(Impressos().filter("NotaDevolucao").isEmpty());
+  EXPECT_EQ(Banco("select situacao || ' ' || numero_nota_entrada from kovra_ven.devolucao_cliente where id_devolucao_cliente = 211001"),
+            "I 1240");
 }
 
 // The plant's certificate layouts installed in Vendix: Fiscal > Certificado de Inspeção, the
@@ -1855,6 +1904,49 @@ TEST_F(CertificadoDoRomaneio, ImprimeAGuiaDoRomaneioEOCertificadoAvulso) {
   });
 }
 
+// Vendix's own Vantero certificate, the demo's configured one: Fiscal > Certificado de
+// Inspeção on load list 231010, "Certificado Sanitário" previewed, then printed; only the
+// print stamps the batches of the company's plant with the document.
+TEST_F(Dia, ImprimeOCertificadoSanitarioVanteroDeUmRomaneio) {
+  const QString Certificado = "F_CertificadoInspecao";
+  const QDate emissao = QDate::currentDate().addDays(-65);
+  const QString carimbados =
+      "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 7001";
+  Caminha([&](Clerk &c) {
+    c.Step("certificado-vantero");
+    c.Menu("certificado_inspecao");
+    c.Window(Certificado);
+    c.Type(Certificado, "ADTDataInicial", emissao.toString("dd/MM/yyyy"));
+    c.Type(Certificado, "ADTDataFinal", emissao.toString("dd/MM/yyyy"));
+    c.Click(Certificado, "B_Localiza");
+    c.Choose(Certificado, "combo_romaneio", "231010 - " + emissao.toString("dd/MM/yyyy") + " - VTR2A31");
+    c.SeeInGrid(Certificado, "DBGrid2", "Pedido", "231011");
+    c.Click(Certificado, "B_SelecionaTodos");
+    c.Pick(Certificado, "ZoruzoRadioGroup1", "Certificado Sanitário");
+    c.Type(Certificado, "edNumeroDocumento", "7001");
+    c.Grab();
+
+    c.Step("certificado-vantero-visualiza");
+    c.Click(Certificado, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    EXPECT_EQ(Banco(carimbados), "0");
+
+    c.Step("certificado-vantero-imprime");
+    c.Click(Certificado, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-CertificadoSanitario.grid.txt"); }, "o certificado impresso",
+              30000);
+    const QString certificado = Pagina("001-CertificadoSanitario");
+    for (const char *texto : {"CORTE BOVINO CONGELADO 01", "CORTE BOVINO CONGELADO 05", "ROD: VTR2A31 - GO"})
+      EXPECT_TRUE(certificado.contains(texto)) << texto << "\n" << certificado.toStdString();
+    c.Close(Certificado);
+    c.Gone(Certificado);
+  });
+  EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
+}
+
 // The plant's guide layout installed: Vendas > Nota Avulsa, the authorised meat note 93001,
 // "e&Doc", "Certificados": the transit guide previewed, then printed, through the layout.
 TEST_F(ImpressaoPorNome, ImprimeAGuiaDeTransitoDeUmaNotaAvulsa) {
@@ -1899,7 +1991,8 @@ TEST_F(ImpressaoPorNome, ImprimeAGuiaDeTransitoDeUmaNotaAvulsa) {
   });
 }
 
-const QString Entrada = "F_Nota_Entrada_Novo", EntradaDetalhe = "F_Nota_Entrada_Detalhe_Novo";
+const QString Entrada = "F_Nota_Entrada_Novo", EntradaDetalhe = "F_Nota_Entrada_Detalhe_Novo",
+              ItemEntrada = "F_Nota_Entrada_Detalhe_Item_Novo";
 
 // The access key of a CT-e, its check digit computed as the tax authority does.
 QString ChaveCTe(const QString &cnpj, const QDate &emissao, int serie, int numero) {
@@ -1931,8 +2024,27 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     c.Tab(EntradaDetalhe, "PageControl1", "Conferência");
     c.Grab();
     c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+
+    // the clerk adds an item: the material brings its warehouse, the CFOP its credit base
+    c.Step("nota-entrada-item-novo-4512");
     c.Click(EntradaDetalhe, "btnAddItem");
-    c.Answer("Itens da nota de entrada (TF_Nota_Entrada_Detalhe_Item_Novo) ainda não está instalado", "OK");
+    c.Window(ItemEntrada);
+    c.Type(ItemEntrada, "DBEdit1", "103");
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit11"), "91001");
+    c.Type(ItemEntrada, "DBEdit13", "2");
+    c.Type(ItemEntrada, "edtValorUnitario", "50,00");
+    c.Type(ItemEntrada, "DBEdit18", "1102");
+    c.Type(ItemEntrada, "DBEdit20", "000");
+    c.Type(ItemEntrada, "edtAliquotaICMS", "12");
+    c.Tab(ItemEntrada, "pgcImpostos", "IPI");
+    c.Type(ItemEntrada, "DBEdit38", "03");
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    EXPECT_EQ(Banco("select concat_ws('|', codigo_almoxarifado, quantidade_und, valor_mercadoria, base_calculo_icms, "
+                    "valor_icms_nfe) from kovra_mat.item_entrada where sequencial_nota_entrada = 100001 and "
+                    "codigo_material = 103"),
+              "91001|2.000|100.00|100.00|12.00");
     c.Click(EntradaDetalhe, "B_Sair");
     c.Gone(EntradaDetalhe);
 
@@ -1961,9 +2073,11 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     EXPECT_EQ(Banco("select concat_ws('|', codigo_fornecedor, serie, especie, sequencial_transportadora, "
                     "id_modalidade_transporte, origem_frete, destino_frete, valor_total, situacao) from "
                     "kovra_mat.nota_entrada where nota_entrada = 88130"),
-              "100002|1|CTE|21002|100001|22001|22003|1250.00|A");
+              "100002|1|CTE|21002|100001|22001|22003|1250.00|F");  // nothing found against it: closed
 
     c.Step("nota-entrada-listada-88130");
+    c.Check(Entrada, "CkbFechadas", true);
+    c.Click(Entrada, "btnLocaliza");
     c.SeeInGrid(Entrada, "grd_NotasEntrada", "Documento", "88130");
     c.Grab();
   });
@@ -2077,6 +2191,57 @@ TEST_F(Dia, ReprocessaOsImpostosEDaUmDescontoNaNotaDeEntrada) {
   });
 }
 
+// Fiscal > Notas de Entrada: a note priced above its order is saved and shows its warning;
+// the clerk reads it on "Conferência", releases it with a justification, and reopens the
+// closed note.
+TEST_F(Dia, ConfereLiberaAAdvertenciaEReabreANotaDeEntrada) {
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 103002");
+  const QString lista = "F_Consulta_Divergencia_Detalhe_Novo", justificativa = "F_Consulta_Divergencia_Baixar";
+  const auto situacao = [this] {
+    return Banco("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = 103002");
+  };
+  Caminha([&](Clerk &c) {
+    c.Step("nota-entrada-advertencia");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "93002", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Click(EntradaDetalhe, "B_Grava");
+    c.Window(lista);
+    EXPECT_EQ(c.Column(lista, "view_Compra", "Tipo"), QStringList({"A"}));
+    c.Grab();
+    // the save's check, then the closing it starts
+    c.Click(lista, "B_Sair");
+    c.Window(lista);
+    c.Click(lista, "B_Sair");
+    c.Gone(EntradaDetalhe);
+    EXPECT_EQ(situacao(), "V");
+
+    c.Step("nota-entrada-baixa");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "93002", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Conferência");
+    EXPECT_EQ(c.Column(EntradaDetalhe, "view_Compra", "Tipo"), QStringList({"A"}));
+    c.Grab();
+    c.Click(EntradaDetalhe, "btnBaixarDivergencias");
+    c.Window(justificativa);
+    c.Type(justificativa, "Memo1", "Preço negociado com o comprador");
+    c.Grab();
+    c.Click(justificativa, "B_OK");
+    c.Gone(justificativa);
+    EXPECT_EQ(situacao(), "F");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "b_conferir_nota"), "Reabrir Nota");
+
+    c.Step("nota-entrada-reabre");
+    c.Click(EntradaDetalhe, "b_conferir_nota");
+    EXPECT_EQ(situacao(), "A");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "b_conferir_nota"), "Fechar Nota");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+}
+
 // Fiscal > Notas de Entrada, "Importação XML": the clerk lists the NF-e the tax authority
 // addressed to the plant, manifests her "ciência" of one, reads its history and generates its
 // incoming invoice: the note comes down whole and goes to the product mapping, not built yet.
@@ -2094,12 +2259,9 @@ QString Dia::AutorizaNotaDoFornecedor(const QString &nNF) {
 }
 
 TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
-  // the demo supplier's note to the plant, authorised and listed by the distribution; the
-  // supplier's entity known by its number
+  // the demo supplier's note to the plant, authorised and listed by the distribution
   const QString chave = AutorizaNotaDoFornecedor("5301");
   ASSERT_EQ(Autoridade().NoteState(chave), "100");
-  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
-          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   db.Exec("insert into kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, serie, nnf, nsu, "
           "situacao_nfe, tipo_consulta, cnpj_emitente, valor_total, dhemi) values (101901, 1, '" + chave +
           "', '1', 5301, 101901, 'AUTORIZADA', 'NFE', '04252011000110', 1520.40, localtimestamp)");
@@ -2298,9 +2460,6 @@ TEST_F(Dia, GeraANotaDoFornecedorDaDemoEImprimeANotaImportada) {
   EXPECT_EQ(antiga.Value("dest.CNPJ").Text(), "11222333000262");
   EXPECT_EQ(Autoridade().NoteState(lista("101021", "chave")), "100");
   const QString chave = lista("101001", "chave");
-  // the supplier's entity known by its number, which the mapping finds the issuer by
-  db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
-          "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
   Caminha([&](Clerk &c) {
     const QString Grade = "view_ImportacaoXml", Mde = "F_Notas_Destinadas_Mde", Edoc = "F_eDoc_Nativo";
     c.Step("demo-fornecedor-resumo");
@@ -3102,3 +3261,72 @@ TEST_F(Dia, LiberaUmPrecoEConsultaAsSolicitacoesDeCredito) {
     c.Gone(sol);
   });
 }
+
+namespace {
+
+const QString SerraAzul = "( 17) FRIGORIFICO SERRA AZUL LTDA", CampoLimpo = "( 71) FRIGORIFICO CAMPO LIMPO LTDA";
+const QString Monitoramento = "F_IntegracaoMonitoramentoViagens";
+
+class Monitora : public DiaDoFaturista {
+protected:
+  // Today's authorised load lists of the company, the load list ticked, and its trip
+  // monitoring opened from the invoicing screen.
+  void AbreMonitoramento(Clerk &c, const QString &empresa, const QString &romaneio) {
+    c.Choose(Fat, "combo_empresas", empresa);
+    for (const char *caixa : {"cbPendentes", "cbAptosFaturar", "cbFaturados", "cbAutorizados"})
+      c.Check(Fat, caixa, QString(caixa) == "cbAutorizados");
+    c.Click(Fat, "B_Localiza");
+    Marca(c, romaneio);
+    c.Click(Fat, "b_Monitoramento");
+    c.Window(Monitoramento);
+  }
+  // Runs an action of the screen until its last line shows, grabs and closes the screen.
+  void Acao(Clerk &c, const QString &botao, const QString &ultimaLinha) {
+    c.Click(Monitoramento, botao);
+    if (botao == "btnCancela") c.Answer("Confirma o cancelamento", "Sim");
+    c.WaitFor([&] { return c.Text(Monitoramento, "memoRetorno").trimmed().endsWith(ultimaLinha); },
+              "\"" + ultimaLinha + "\" no monitoramento", 30000);
+    c.Grab();
+    c.Close(Monitoramento);
+    c.Gone(Monitoramento);
+  }
+};
+
+// The trip of a load list of each demo company followed from the invoicing screen: the
+// trip registry's sent and cancelled, the route-release one sent, released and reverted.
+TEST_F(Monitora, AcompanhaAsViagensDosRomaneiosNasDuasIntegracoes) {
+  Caminha([this](Clerk &c) {
+    c.Step("monitoramento-trafegus-envia");
+    c.Menu("executa_faturamento");
+    AbreMonitoramento(c, CampoLimpo, "170201");
+    EXPECT_EQ(c.Gui([&] { return c.Window(Monitoramento)->windowTitle(); }),
+              "Integração Monioramento de Viagem - Trafegus");
+    Acao(c, "btn_Envia", "Viagem Efetivada com sucesso!");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "170201", "Monitoramento"), "Efetivada");
+
+    c.Step("monitoramento-trafegus-cancela");
+    AbreMonitoramento(c, CampoLimpo, "170201");
+    Acao(c, "btnCancela", "Viagem Cancelada com sucesso!");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "170201", "Monitoramento"), "Cancelada");
+
+    c.Step("monitoramento-pathfind-envia");
+    AbreMonitoramento(c, SerraAzul, "170101");
+    Acao(c, "btn_Envia",
+         "Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo sistema "
+         "de monitoramento");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "170101", "Monitoramento"), "Viagem em Liberacao");
+
+    c.Step("monitoramento-pathfind-resolve");
+    std::static_pointer_cast<FakeRouteRelease>(sandbox["routerelease"])->Grant("RT-170101");
+    AbreMonitoramento(c, SerraAzul, "170101");
+    Acao(c, "btnCorrige", "Processo de Liberação de Viagem Concluído");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "170101", "Monitoramento"), "Viagem Liberada");
+
+    c.Step("monitoramento-pathfind-cancela");
+    AbreMonitoramento(c, SerraAzul, "170101");
+    Acao(c, "btnCancela", "Liberação de Viagem Cancelada");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "170101", "Monitoramento"), "Pendente");
+  });
+}
+
+}  // namespace

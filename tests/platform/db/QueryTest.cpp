@@ -187,6 +187,27 @@ TEST_F(Queries, TransactionsFollowSharedAutocommit) {
   EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,3,4");
 }
 
+// The host's copy of this layer began the transaction on the shared handle: a statement of the
+// module's copy that fails is undone alone all the same, and the later ones still run.
+TEST_F(Queries, AStatementFailsAloneInsideATransactionAnotherCopyBegan) {
+  testDb.Exec("create table public.t (id numeric primary key)");
+  auto ins = Query("insert into public.t values (:id)");
+  auto insert = [&](int id) {
+    ins->ParamByName("id")->SetAsInteger(id);
+    ins->ExecSQL();
+  };
+  insert(1);
+  PQclear(PQexec(handle, "BEGIN"));
+  insert(2);
+  EXPECT_THROW(insert(1), EDBEngineError);
+  EXPECT_THROW(Query("begin insert into public.t values (2); end;")->ExecSQL(), EDBEngineError);
+  insert(3);
+  PGresult *r = PQexec(handle, "COMMIT");
+  EXPECT_EQ(QString(PQcmdStatus(r)), "COMMIT");
+  PQclear(r);
+  EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,2,3");
+}
+
 // A named savepoint undoes the work since it and keeps the transaction and what came before;
 // released, its work stays; a name that is not an identifier, or no transaction, is refused.
 TEST_F(Queries, SavepointsUndoTheirOwnWorkOnly) {

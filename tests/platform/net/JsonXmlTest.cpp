@@ -20,6 +20,9 @@ TEST(JSON, WritesMembersInTheOrderTheyWereAdded) {
   items.Add(TJSONValue::Number(0.1)).Add(TJSONValue::Boolean(true)).Add(TJSONValue());
   head.AddPair("itens", items);
   EXPECT_EQ(head.ToJSON(), "{\"z\":\"a\\\"b\\n\",\"a\":123,\"itens\":[0.1,true,null]}");
+  head.AddPair("vazio", TJSONValue::Array()).AddPair("obj", TJSONValue::Object().AddPair("k", TJSONValue::String("v")));
+  EXPECT_EQ(head.Format(2), "{\n  \"z\": \"a\\\"b\\n\",\n  \"a\": 123,\n  \"itens\": [\n    0.1,\n    true,\n    null\n  ],\n"
+                            "  \"vazio\": [],\n  \"obj\": {\n    \"k\": \"v\"\n  }\n}");
 }
 
 TEST(JSON, MalformedTextIsAClearError) {

@@ -125,3 +125,18 @@ TEST_F(FakeLp, PortsGoToTheirTargetsAndRawFilesFollow) {
   EXPECT_EQ(Read("data"), QByteArray("\x1b\x0f" "BILL\r\n\x1b\x12"));
   EXPECT_THROW(printers::SendRawFile(dir.filePath("none.txt"), QStringLiteral("PRN")), EPrinterError);
 }
+
+// The setting names what each Windows port stands for; a share name is a port like any other.
+TEST_F(FakeLp, ThePortSettingNamesWhatEachPortStandsFor) {
+  const QString lpt2 = dir.filePath("lpt2.prn"), fila = dir.filePath("fila.prn");
+  qputenv("KOVRA_PRINTER_PORTS", (" lpt2 = " + lpt2 + ";\\\\servidor\\fila=" + fila).toUtf8());
+  EXPECT_EQ(printers::PortTarget(QStringLiteral("LPT2")), lpt2);
+  EXPECT_EQ(printers::PortTarget(QStringLiteral("\\\\SERVIDOR\\FILA")), fila);
+  TRDprint rd;
+  rd.SetUsaGerenciadorImpr(false);
+  rd.SetPortaComunicacao(QStringLiteral("\\\\servidor\\fila"));
+  PrintOneLine(rd);
+  EXPECT_EQ(rd.Destino(), fila);
+  EXPECT_EQ(Read("fila.prn"), rd.EscP());
+  qunsetenv("KOVRA_PRINTER_PORTS");
+}

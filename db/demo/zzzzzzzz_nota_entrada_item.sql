@@ -1,0 +1,30 @@
+-- The goods purchases move stock: their items are counted and priced on the item screen.
+UPDATE kovra_mat.categoria_nota_entrada SET estoque = 1 WHERE categoria IN (100001, 100002, 102001);
+-- Purchases from other states take the same PIS/COFINS credit as those within the state.
+INSERT INTO kovra_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao)
+  SELECT 1, 2102 WHERE EXISTS (SELECT 1 FROM kovra_mat.natureza_operacao WHERE codigo_natureza_operacao = 2102);
+INSERT INTO kovra_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao)
+  SELECT 101, 2102 WHERE EXISTS (SELECT 1 FROM kovra_mat.natureza_operacao WHERE codigo_natureza_operacao = 2102);
+
+-- Two notes of the item screen's taxes, entered three months ago like the tax-case notes: a
+-- biodiesel purchase under monophasic ICMS 015 (blend 12 %, ad rem 1.2000, retention
+-- 1.3456) and a purchase from São Paulo under CFOP 2102 with its DIFAL (origin 12, internal
+-- 18: base 1,000.00, value 60.00, "DIF (+)").
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
+    origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete) VALUES
+  (120001, 1, 12001, '1', 'NF', 82001, 102001, current_date - 91, current_date - 90, 4000.00, 4000.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
+  (120002, 1, 12002, '1', 'NF', 102500, 102001, current_date - 91, current_date - 90, 1000.00, 1000.00, 'A', 'M', 1, 0, 100001, 'N', 'C');
+INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+    quantidade, quantidade_und, quantidade_conversao, unidade_entrada, codigo_unidade_medida, valor_unitario,
+    valor_unitario_item, valor_total, valor_mercadoria, codigo_natureza_operacao, codigo_situacao_tributaria, icms,
+    base_calculo_icms, valor_icms_nfe, percentual_indice_mistura, qbcmonoreten, adremicmsreten, vicmsmonoreten,
+    aliquota_icms_interno, aliquota_estado_origem, diferencial_aliquota, base_diferencial_aliquota,
+    valor_diferencial_aliquota, credita_diferencial_aliquota, forma_calculo_difal, situacao_tributaria_ipi,
+    situacao_tributaria_pis, situacao_tributaria_cofins, codigo_base_credito, codigo_tipo_credito, utilizacao) VALUES
+  (120001, 120001, 91101, 91001, 1000, 1000, 1000, 'L', 'L', 4, 4, 4000, 4000, 1102, '015', 1.2, 880, 1056, 12, 120,
+   1.3456, 161.47, 0, 0, 0, 0, 0, 0, NULL, '03', '70', '70', 0, 0, 'C'),
+  (120002, 120002, 101, 91001, 100, 100, 100, 'KG', 'KG', 10.6, 10, 1000, 1000, 2102, '000', 12, 1000, 120, 0, 0, 0, 0,
+   18, 12, 6, 1000, 60, 1, 'U', '03', '70', '70', 1, 101, 'C');
+SELECT kovra_mat."pkg_tributacao_entrada.gera_tributacao_item"(n) FROM generate_series(120001, 120002) n;
+DELETE FROM kovra_mat.pkg_nota_entrada_chamada WHERE rotina = 'GERA_TRIBUTACAO_ITEM' AND argumento BETWEEN 120000 AND 120999;

@@ -1,0 +1,133 @@
+-- What the incoming invoice's divergence check, its release and its closing and reopening
+-- read and write: the divergences the validation records, the purchasing console's
+-- occurrences, the users who may release, the finished inventories and the closed ledger
+-- periods that lock a note, the return batches and receptions a closing stamps.
+CREATE TABLE IF NOT EXISTS kovra_mat.nota_entrada_divergencia (
+  id_nota_entrada_divergencia numeric(10) PRIMARY KEY,
+  sequencial_nota_entrada     numeric(10) NOT NULL REFERENCES kovra_mat.nota_entrada ON DELETE CASCADE,
+  descricao                   varchar(500),
+  valor_a                     numeric(15,4),
+  valor_b                     numeric(15,4),
+  tipo                        varchar(1) NOT NULL,      -- O blocks the closing, A warns
+  tipo_divergencia            varchar(2),               -- RF physical reception, NO order, NF goods
+  situacao                    varchar(1) DEFAULT 'P'    -- R resolved
+);
+CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_nota_entrada_divergencia;
+CREATE INDEX IF NOT EXISTS nota_entrada_divergencia_nota ON kovra_mat.nota_entrada_divergencia (sequencial_nota_entrada);
+
+CREATE TABLE IF NOT EXISTS kovra_mat.ocorrencias_compras (
+  id_ocorrencias_compras  numeric(10) PRIMARY KEY,
+  descricao               varchar(200),
+  tipo_divergencia        varchar(2),
+  tipo_operacao           varchar(1),
+  operacao                varchar(60),
+  necessita_justificativa numeric(1) DEFAULT 0,
+  necessita_aprovacao     numeric(1) DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS kovra_mat.nota_entrada_ocorrencia (
+  id_nota_entrada_ocorrencia numeric(10) PRIMARY KEY,
+  situacao                   varchar(1) DEFAULT 'P'   -- P pending, A awaiting approval, R resolved
+);
+CREATE TABLE IF NOT EXISTS kovra_mat.nota_entrada_ocorr_item (
+  id_nota_entrada_ocorr_item   numeric(10) PRIMARY KEY,
+  id_nota_entrada_divergencia  numeric(10) NOT NULL REFERENCES kovra_mat.nota_entrada_divergencia ON DELETE CASCADE,
+  id_nota_entrada_ocorrencia   numeric(10) NOT NULL REFERENCES kovra_mat.nota_entrada_ocorrencia,
+  tipo_divergencia             varchar(2),
+  situacao                     varchar(1) DEFAULT 'P',  -- P, N awaiting approval, A approved, R refused
+  id_ocorrencias_compras       numeric(10) REFERENCES kovra_mat.ocorrencias_compras,
+  justificativa                varchar(500),
+  necessita_devolucao_integral numeric(1) DEFAULT 0,
+  necessita_ajustes            numeric(1) DEFAULT 0,
+  necessita_complemento        numeric(1) DEFAULT 0,
+  necessita_devolucao_parcial  numeric(1) DEFAULT 0,
+  aceita_entrega_parcial       numeric(1) DEFAULT 0
+);
+
+-- The users of a company who may release a note's warnings.
+CREATE TABLE IF NOT EXISTS kovra_mat.parametro_materiais_usuario_cp (
+  codigo_empresa numeric(6) NOT NULL,
+  usuario        varchar(30) NOT NULL,
+  PRIMARY KEY (codigo_empresa, usuario)
+);
+ALTER TABLE kovra_mat.parametro_materiais
+  ADD COLUMN IF NOT EXISTS permite_baixar_divergencia_ne numeric(1) DEFAULT 0;
+ALTER TABLE kovra_mat.nota_entrada_parametros
+  ADD COLUMN IF NOT EXISTS forma_baixar_divergencia numeric(1) DEFAULT 0;
+ALTER TABLE kovra.config_kovra
+  ADD COLUMN IF NOT EXISTS versao_controle_estoque       numeric(2) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS valida_situacao_ne_fechamento numeric(1) DEFAULT 0;
+ALTER TABLE kovra_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS data_criacao      oracle.date DEFAULT oracle.sysdate();
+ALTER TABLE kovra_fin.parametros
+  ADD COLUMN IF NOT EXISTS aprova_titulo_fechamento_nota numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS permite_aprovacao_criador     numeric(1) DEFAULT 0;
+
+-- Physical receptions and return batches a closing marks as processed.
+ALTER TABLE kovra_ven.recepcao_produto
+  ADD COLUMN IF NOT EXISTS data_fim_processo    oracle.date,
+  ADD COLUMN IF NOT EXISTS usuario_fim_processo varchar(30);
+CREATE TABLE IF NOT EXISTS kovra_ven.lote_devolucao (
+  id_lote_devolucao         numeric(10) PRIMARY KEY,
+  id_boletim_ocorrencia_dev numeric(10),
+  data_fim_processo         oracle.date,
+  usuario_fim_processo      varchar(30)
+);
+-- Finished inventories (situation 2) lock notes entered before their count.
+CREATE TABLE IF NOT EXISTS kovra_pcp.inventario (
+  id_inventario       numeric(10) PRIMARY KEY,
+  codigo_almoxarifado numeric(10),
+  situacao            numeric(1),
+  data_base_estoque   oracle.date,
+  data_fim_contagem   oracle.date
+);
+CREATE TABLE IF NOT EXISTS kovra_pcp.inventario_produto (
+  id_inventario      numeric(10) NOT NULL REFERENCES kovra_pcp.inventario ON DELETE CASCADE,
+  sequencial_produto numeric(10) NOT NULL,
+  PRIMARY KEY (id_inventario, sequencial_produto)
+);
+ALTER TABLE kovra_pcp.parametros ADD COLUMN IF NOT EXISTS utiliza_data_base_inventario numeric(1) DEFAULT 0;
+
+-- The ICMS/IPI and PIS/COFINS ledger periods; a closed one locks the notes entered in it.
+CREATE TABLE IF NOT EXISTS kovra_fis.apuracao_icms (
+  id_apuracao_icms numeric(10) PRIMARY KEY,
+  codigo_empresa   numeric(6) NOT NULL,
+  data_inicial     oracle.date NOT NULL,
+  data_final       oracle.date NOT NULL,
+  data_fechamento  oracle.date
+);
+CREATE TABLE IF NOT EXISTS kovra_fis.apuracao_pis_cofins (
+  id_apuracao_pis_cofins numeric(10) PRIMARY KEY,
+  codigo_empresa         numeric(6) NOT NULL,
+  data_inicial           oracle.date NOT NULL,
+  data_final             oracle.date NOT NULL,
+  data_fechamento        oracle.date
+);
+-- The items of entered notes as the ledgers book them.
+CREATE OR REPLACE VIEW kovra_fis.v_nota_entrada_icms AS
+  SELECT i.sequencial_item_entrada, n.sequencial_nota_entrada, n.codigo_empresa, n.data_entrada
+    FROM kovra_mat.item_entrada i JOIN kovra_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada;
+CREATE OR REPLACE VIEW kovra_fis.v_nota_entrada_pis_cofins AS
+  SELECT i.sequencial_item_entrada, n.sequencial_nota_entrada, n.codigo_empresa, n.data_entrada
+    FROM kovra_mat.item_entrada i JOIN kovra_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
+   WHERE coalesce(i.situacao_tributaria_pis, '') <> '';
+
+-- The titles' observation text a closing adds from the note's items.
+ALTER TABLE kovra_fin.titulo_pagar ADD COLUMN IF NOT EXISTS observacao_itens_nota varchar(1024);
+-- The return reason of a report decides whether its weight loss is accepted.
+ALTER TABLE kovra_ven.boletim_ocorrencia_dev ADD COLUMN IF NOT EXISTS codigo_motivo_devolucao_venda numeric(10);
+-- The approval levels of the employees: 'V' or 'A' may reopen a note whose titles passed
+-- the financial approval.
+CREATE TABLE IF NOT EXISTS kovra_ger.alcada_hierarquia (
+  id_alcada_hierarquia numeric(10) PRIMARY KEY,
+  codigo_funcionario   numeric(10) NOT NULL,
+  tipo_aprovacao       varchar(1) NOT NULL
+);
+-- The note's titles as the header lists them: its own and those linked to it, with the link's
+-- share. Defined once every column of the titles exists (the withheld tax's among them).
+CREATE OR REPLACE VIEW kovra_fin.v_titulo_pagar AS
+  SELECT t.*, t.sequencial_nota_entrada sequencial_nota_vinculo, t.valor valor_titulo
+    FROM kovra_fin.titulo_pagar t
+   WHERE NOT EXISTS (SELECT 1 FROM kovra_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+  UNION ALL
+  SELECT t.*, v.sequencial_nota_entrada, v.valor_pago
+    FROM kovra_fin.titulo_pagar t JOIN kovra_mat.vencimentos_nota v ON v.sequencial_titulo_pagar = t.sequencial_titulo_pagar;

@@ -1,0 +1,34 @@
+#pragma once
+// The page each of Vendix's certificate and guide exports prints on: the host sets it up on
+// that text printer before every job, and opens and ends that printer's job only (another
+// job, left empty, would eject a blank official form). An export without a row prints on the
+// form's design pages.
+#include "RDprint.h"
+
+#include <QString>
+
+struct TPaginaCertificado {
+  const char *exportacao;
+  int impressora;  // 1 RDprint1, 2 RDprint2
+  int linhas, colunas;
+  TTamanhoQteLPP lpp;
+  TFonteTamanhoPadrao cpi;
+};
+
+inline const TPaginaCertificado *PaginaCertificado(const QString &Exportacao) {
+  // the form's design page, grown to hold every line and column the layout prints
+  static const TPaginaCertificado paginas[] = {
+      {"ex_impressao_certificado_sanitario_vantero", 1, 50, 153, Seis, S17cpp},
+      {"ex_impressao_certificado_sanitario_vantero_felgana", 1, 47, 153, Seis, S17cpp},
+      {"ex_impressao_certificado_sanitario_vantero_corimba", 1, 53, 151, Seis, S17cpp},
+      {"ex_ImpressaoCertificadoSanitarioVanteroAstura", 1, 50, 153, Seis, S17cpp},
+      {"ex_impressao_certificado_sanitario_lumaris", 2, 50, 134, Seis, S10cpp},
+      {"ex_impressao_certificado_sanitario_lumarisnorte", 2, 50, 134, Seis, S10cpp},
+      {"ex_impressao_certificado_sanitario_calvisa", 2, 50, 134, Seis, S10cpp},
+      {"ex_impressao_certificado_sanitario_carvela", 1, 44, 136, Seis, S17cpp},
+      {"ex_impressao_certificado_sanitario_carvela_para", 2, 50, 132, Seis, S17cpp},
+  };
+  for (const TPaginaCertificado &p : paginas)
+    if (Exportacao == QLatin1String(p.exportacao)) return &p;
+  return nullptr;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The frame every return-note layout of the returns screen runs on. A layout is a
+// TFormularioDevolucao: its page and the place of every printed field as band tables; the
+// frame composes one sheet per return of key list 0 of KOVRA.CLAUSULA_IN, closes the job and,
+// only once the printer took it, marks the printed returns in one transaction.
+//
+// Marking: a return neither printed ("I") nor cancelled ("C") gets SITUACAO "I" and its note
+// number; the company's SEQUENCIA_NOTA is raised to that number, never lowered. A preview, a
+// cancelled set-up, the item limit, a printer or database failure mark nothing. Inside a
+// transaction of the caller the marks wait for the caller's commit.
+#include "U_Devolucao_Nota_Saida.h"
+#include "U_ImpressaoNotaSaida.h"
+
+#include <QVariant>
+
+// Rows of fixed sheets (Carvela's forms): a sheet holds so many rows, one fewer once a total
+// was brought forward; the break follows the row that fills it (also the last), the continued
+// sheet crossed out and counted; the body observations of the outbound notes among the rows.
+struct TFolhasDevolucao {
+  int linhas = 0;                // rows of a sheet; 0: not such a form
+  int linhaCorpo = 0;            // the line before the first row of a return
+  int linhaCorpoContinuada = 0;  // and before the brought-forward line of a continued sheet
+  TBanda continua;               // the continued sheet's block; "@FOLHA": "Folha NN / NN - Continua..."
+  TCampoNota ultimaFolha;        // "Folha NN / NN" of the last sheet, when there are several
+  int linhaAviso = 0;            // the line of the continued sheet's notice: a carried total that
+                                 // would fall on it goes one line below
+};
+
+struct TFormularioDevolucao {
+  int linhas, colunas;
+  TTamanhoQteLPP lpp = Oito;
+  // On the return header query; computed fields: "@NUMERO" the note number ("000000"),
+  // "@CNPJ" the customer's tax number under the mask of its person type.
+  TBanda cabecalho;
+  int linhaItens;           // first item line
+  TBanda itens;             // columns of a product row, line ignored
+  int colunaDesconto;       // discount rows: description (40 characters)
+  int colunaValorDesconto;  // and its value, when above zero
+  int colunaObservacao;     // item observations
+  int colunaPecas, larguraPecas;  // the return's observations, piece by piece
+  int limite = 20;          // item rows plus observation pieces a sheet holds
+  TBanda rodape;            // tax, totals, transport and volumes lines, the stub
+  int linhaNotas = 0;       // heading of the referenced outbound notes (0: none printed)
+  int ultimaLinhaNotas = 0;
+  int colunaNotas = 0;
+  TBanda canhoto;             // after the referenced notes: the stub of the form
+  int linhaSegundaLista = 0;  // a second list of the products, one line per item row (0: none)
+  TBanda segundaLista;
+  bool gerenciador = false;   // the form goes through the print spooler whatever the caller set
+  // Items that run on over further sheets (no item limit then): the header on every sheet,
+  // the items by description, the observations below the last item, never split (a last item
+  // they would not fit with goes to the next sheet with them), the closing lines on the last.
+  TContinuacao continuacao = {};
+  TFolhasDevolucao folhas = {};
+  bool dialogo = false;       // the screen's print dialog confirms the print, not the set-up
+  bool marcaPelaNota = false; // the incoming note's situation, not the return's, keeps it from marking
+  // With controla_formulario 0 a return not printed yet takes the company's next number, drawn
+  // under the lock of its sequence row that the run keeps until its marks (a preview gives the
+  // numbers back before it shows and cannot print).
+  bool numeroNovo = false;
+  bool ipi = false;  // the items carry their outbound item's IPI
+};
+
+// Prints the returns of key list 0 on the form, on the screen's queries and its printer.
+// The item limit shows its message and ends in the silent abort; a database failure passes on
+// naming the return; a printer failure passes on.
+void ImprimeNotasDevolucao(TComponent *Tela, TRDprint *RDprint, const TFormularioDevolucao &Formulario);
+
+// The form the returns of key list 0 share, by the company of each one's first outbound note
+// (none: 0), mapped through Formularios (a company not listed: 0). A mix shows "As notas
+// selecionadas usam formulários diferentes (Nomes)." and ends in the silent abort; so does a
+// failed lookup with AvisaFalha, after "Nota Fiscal não encontrada para impressão." (without,
+// its error passes on).
+int FormularioDasDevolucoes(TComponent *Tela, const std::vector<std::pair<int, int>> &Formularios, const QString &Nomes,
+                            bool AvisaFalha = false);

@@ -1,0 +1,32 @@
+#pragma once
+// The routines Vendix's certificate and guide layouts share, each on the form it is given.
+#include <QString>
+
+class TF_CertificadoInspecao;
+
+namespace LayoutsVendix {
+
+// The billing method is "METODO_C" (calculo_faturamento).
+bool MetodoC();
+// Consignee and destination of the current report row into the _Fim fields (under METODO_C
+// the _Ini fields from the first row's first); once per run (while ChecouDiversos is false)
+// decides ImprimeDiversos: both differ and two or more documents print.
+void VerificaDiversosImpressao(TF_CertificadoInspecao &F);
+// Carriage returns and line feeds among the first n characters (n the length without outer
+// blanks) become blanks; the text keeps its length.
+QString RemoveQuebraLinha(TF_CertificadoInspecao &F, const QString &Texto);
+
+// The closing blocks of the Ganfiro guide, the Osmira certificate, the guide form with the
+// Osmira texts and the Astura guide, on RDprint1 from the current report row, every column
+// from Col. They print Total_Peso and Total_Quantidade (under METODO_C the Ganfiro and Osmira
+// blocks first take them from the layout's running Total_Formulario_Peso and _Qtde).
+void ImprimeTotaisGuiaTransitoGanfiro(TF_CertificadoInspecao &F);
+// The Osmira guide's block: the Ganfiro guide's content on its own lines; outside METODO_C
+// the SIF numbers follow an "S.I.F." label, under METODO_C the origin and two slices of the
+// order's observation print.
+void ImprimeTotaisGuiaTransitoOsmira(TF_CertificadoInspecao &F);
+void ImprimeTotaisCertificadoSanitarioOsmira(TF_CertificadoInspecao &F);
+void ImprimeTotaisFormularioGuia(TF_CertificadoInspecao &F);
+void ImprimeTotaisGuiaTransitoAstura(TF_CertificadoInspecao &F);
+
+}  // namespace LayoutsVendix

@@ -1,0 +1,202 @@
+// Vantero's own plant; the procedure every Vantero plant's certificate runs.
+#include "U_Impressao_Certificado_Sanitario_Vantero.h"
+
+#include "LayoutsVendix.h"
+#include "U_CertificadoInspecao.h"
+#include "U_KOVRA.h"
+#include "U_ObservacaoRodape.h"
+#include "U_TabelaCertificado.h"
+#include "U_Utils.h"
+
+#include <ComCtrls.h>
+#include <DBTables.h>
+#include <Dialogs.h>
+#include <ExtCtrls.h>
+#include <Mask.h>
+#include <StdCtrls.h>
+#include <SysUtils.h>
+#include <cxEdits.h>
+
+#include <QStringList>
+
+namespace LayoutsVendix {
+namespace {
+
+const char *const SqlComestivel =
+    "SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL \n"
+    "  FROM KOVRA_MAT.NOTA_SAIDA NOTA \n"
+    "     , KOVRA_VEN.ITEM_SAIDA_PRODUTO ITEM \n"
+    "     , KOVRA_VEN.PRODUTO PROD\n"
+    " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO \n"
+    "   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO";
+
+QString SqlCarimbo(const char *Marca) {
+  return QString("BEGIN\n"
+                 "FOR REG IN (SELECT /*PRG# %1*/ LE.ID_LOTE_ENTRADA\n"
+                 "              FROM KOVRA_FIS.EMPRESA E,\n"
+                 "                   KOVRA_VEN.PEDIDO P,\n"
+                 "                   KOVRA_VEN.ITEM_PEDIDO IP,\n"
+                 "                   KOVRA_VEN.ITEM_PEDIDO_LOTE IPL,\n"
+                 "                   KOVRA_PCP.LOTE_ENTRADA LE\n"
+                 "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+                 "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+                 "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO\n"
+                 "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE\n"
+                 "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF\n"
+                 "               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                 "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)\n"
+                 " LOOP\n"
+                 "   UPDATE %2KOVRA_PCP.LOTE_ENTRADA\n"
+                 "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,\n"
+                 "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO\n"
+                 "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;\n"
+                 " END LOOP;\n"
+                 "END;")
+      .arg(Marca, QString(Marca) == "6111" ? QString() : QString("/*PRG# %1*/ ").arg(Marca));
+}
+
+bool Comestivel(TF_CertificadoInspecao &F) {
+  TQuery q(&F);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(SqlComestivel);
+  q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(F.Q_Relatorio->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger());
+  q.Open();
+  if (q.Eof()) {
+    MessageDlg("Não há produtos para imprimir!", mtError, {mbOK}, 0);
+    Abort();
+  }
+  return q.FieldByName("COMESTIVEL")->AsInteger() == 1;
+}
+
+// The orders under key 0: a report row may stand for several orders of one product.
+QList<int> PedidosImpressos(TF_CertificadoInspecao &F) {
+  TQuery q(&F);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO");
+  q.Open();
+  QList<int> pedidos;
+  for (; !q.Eof(); q.Next()) pedidos << q.Fields(0)->AsInteger();
+  return pedidos;
+}
+
+TTabela Item(const TPaginaCertificadoVantero &P) {
+  return {
+      {0, 8, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
+      {0, short(P.colunaPeso), orCampo, "PESO", nullptr, ",0.000", 15, 0, "", comp17, true},
+      {0, short(P.colunaQuantidade), orCampo, "QUANTIDADE", nullptr, ",0.00", 10, 0, "", comp17, true},
+      {0, short(P.colunaEmbalagem), orCampo, "NATUREZA_VOLUME", nullptr, "", 0, 0, "", comp17, true},
+  };
+}
+
+// Fim: 0 at a sheet's eject, 1 on the last sheet.
+TTabela Fecho(TF_CertificadoInspecao &F, const TPaginaCertificadoVantero &P, const TCertificadoVantero &C, int Fim) {
+  using T = TF_CertificadoInspecao;
+  const auto s = [](int v) { return short(v); };
+  const short consignatario = s(F.edit_consignatario->Text().isEmpty() ? P.colunaConsignatario[Fim]
+                                                                        : P.colunaConsignatarioDigitado);
+  const short destino = s(F.edit_destino->Text().isEmpty() ? P.colunaDestino[Fim] : P.colunaDestinoDigitado);
+  const short lt = s(P.linhaTotais);
+  return {
+      {lt, 30, orEditOu, "NOTAS", &T::edit_notas},
+      {lt, 60, orEdit, "", &T::edSerie},
+      {lt, s(P.colunaPesoTotal), orCampo, "@PESO", nullptr, ",0.000", 15},
+      {lt, s(P.colunaQuantidadeTotal), orCampo, "@QUANTIDADE", nullptr, ",0.00", 10},
+      {lt, s(P.colunaGraus), orCampo, "@GRAUS"},
+      {s(P.linhaPontoEmbarque), 37, orDivisao, "PONTO_EMBARQUE", &T::edtPontoEmbarque},
+      {s(P.linhaPontoEmbarque), s(P.colunaRemetente), orDivisao, "@REMETENTE", &T::edtRemetente},
+      {s(P.linhaMarca), 37, orDivisao, "MARCA", &T::edtMarca},
+      {s(P.linhaMarca), consignatario, orDiversos, "@CONSIGNATARIO", &T::edit_consignatario, "", 0,
+       s(C.corteConsignatario)},
+      {s(P.linhaOrigem), s(P.colunaOrigem), orDivisao, "@ORIGEM", &T::edtEstabelecimentoOrigem},
+      {s(P.linhaOrigem), s(P.colunaEmbarcador), orDivisao, "@EMBARCADOR", &T::edtEmbarcador},
+      {s(P.linhaPlacas), s(P.colunaPlacas), orCampo, P.placas, nullptr, "", 0, 0, "ROD: "},
+      {s(P.linhaPlacas), destino, orDiversos, "DESTINO", &T::edit_destino},
+      {s(P.linhaLacre), 49, orCampo, "@HORA"},
+      {s(P.linhaLacre), s(P.colunaNumeroLacre[Fim]), orCampo, "NUMERO_LACRE"},
+      {s(P.linhaVias), s(P.colunaVias), orCampo, "@VIAS"},
+      {s(P.linhaData), s(P.colunaLocal), orCampo, "@LOCAL", nullptr, "", 30},
+      {s(P.linhaData), 101, orCampo, "@DIA"},
+      {s(P.linhaData), s(P.colunaMes), orCampo, "@MES"},
+      {s(P.linhaData), 150, orCampo, "@ANO"},
+  };
+}
+
+QVariant SeNaoVazio(const QString &Texto) { return Texto.isEmpty() ? QVariant() : QVariant(Texto); }
+
+}  // namespace
+
+void ImprimeCertificadoVantero(TF_CertificadoInspecao &F, const TCertificadoVantero &C) {
+  TQuery *r = F.Q_Relatorio;
+  const TPaginaCertificadoVantero &p = Comestivel(F) ? C.comestivel : C.naoComestivel;
+  r->First();
+  const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };
+  const auto digitadoOu = [&](TEdit *e, const char *Nome) { return Trim(e->Text()).isEmpty() ? campo(Nome) : e->Text(); };
+  const QDate data = F.edit_data_emissao->Date() > QDate(1899, 12, 30) ? F.edit_data_emissao->Date()
+                     : C.emissaoDaNota ? r->FieldByName("DATA_EMISSAO")->AsDateTime().date()
+                                       : DateTimeToQDateTime(Date()).date();
+  TValores valores{
+      {"@CONSIGNATARIO", campo("CONSIGNATARIO")},
+      {"@REMETENTE", digitadoOu(F.edit_remetente, "REMETENTE")},
+      {"@EMBARCADOR", digitadoOu(F.edit_embarcador, "EMBARCADOR")},
+      {"@DIA", data.toString("dd")},
+      {"@MES", RetornaMesExtenso(data.month())},
+      {"@ANO", data.toString(C.mascaraAno)},
+  };
+  const QList<int> pedidos = PedidosImpressos(F);
+  TQuery carimbo(&F);
+  carimbo.SetDatabaseName("Data_Base");
+  carimbo.SQL()->SetText(SqlCarimbo(C.marcaCarimbo));
+  double peso = 0, quantidade = 0;
+
+  TFolhasObservacao folhas;
+  folhas.Observacao = [&] {
+    return Trim(Trim(F.Memo1->Text()) + " " + r->FieldByName("OBSERVACAO_CERTIFICADO")->AsString());
+  };
+  folhas.Carimba = [&] {
+    carimbo.ParamByName("SEQUENCIAL_PRODUTO")->SetAsInteger(r->FieldByName("SEQUENCIAL_PRODUTO")->AsInteger());
+    carimbo.ParamByName("TIPO_DOCUMENTO")->SetAsString(F.ZoruzoRadioGroup1->ItemIndex() == 0 ? "G" : "C");
+    carimbo.ParamByName("NUMERO_DOCUMENTO")->SetAsInteger(F.Numero_Documento);
+    for (int pedido : pedidos) {
+      carimbo.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(pedido);
+      carimbo.ExecSQL();
+    }
+  };
+  const TTabela item = Item(p);
+  folhas.Item = [&](int Linha) {
+    ImprimeTabela(F, item, {}, Linha);
+    quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
+    peso += r->FieldByName("PESO")->AsFloat();
+  };
+  folhas.Fecha = [&](bool Fim) {
+    valores["@PESO"] = peso;
+    valores["@QUANTIDADE"] = quantidade;
+    valores["@GRAUS"] = F.edGrau1->Text() == "0" ? QVariant() : QVariant(F.edGrau1->Text() + " " + F.edGrau2->Text());
+    const QString origem = campo("ESTABELECIMENTO_ORIGEM");
+    valores["@ORIGEM"] = !origem.isEmpty()                   ? origem
+                         : !Trim(F.EdtSIF->Text()).isEmpty() ? "SIF - " + F.EdtSIF->Text()
+                                                             : "SIF - " + campo("SIF");
+    const QTime hora = F.ZoruzoDateTimeEdit3->Time();
+    valores["@HORA"] = hora.isValid() && (hora.hour() || hora.minute())
+                           ? QVariant(TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)))
+                       : C.horaLacreZero ? QVariant(C.horaLacreZero)
+                                         : QVariant();
+    valores["@VIAS"] = F.edVias->Value() > 0 ? QVariant(FormatFloat("00", F.edVias->Value())) : QVariant();
+    valores["@LOCAL"] = F.Q_Empresa->FieldByName("CIDADE")->AsString();
+    ImprimeTabela(F, Fecho(F, p, C, Fim ? 1 : 0), valores);
+    peso = quantidade = 0;
+  };
+  ImprimeFolhasObservacao(F, {p.primeiraLinha, p.linhasItens, 8, 120, 'x', ReservaPor120}, folhas);
+}
+
+void impressao_certificado_sanitario_vantero(TF_CertificadoInspecao **F) {
+  static const TCertificadoVantero vantero{
+      {16, 18, 80, 103, 122, 35, 80, 103, 122, 37, 106, 39, 106, 41, 49, 106, 43, 36, "PLACAS", 106, 45, 47, 99, 50, 64,
+       115, {106, 106}, {106, 106}, {106, 106}},
+      {19, 14, 78, 100, 119, 34, 78, 100, 120, 36, 106, 38, 106, 40, 49, 106, 42, 36, "PLACAS", 106, 45, 47, 95, 49, 62,
+       115, {106, 106}, {106, 106}, {106, 106}},
+      true, 0, nullptr, "yyyy", "6111"};
+  ImprimeCertificadoVantero(**F, vantero);
+}
+
+}  // namespace LayoutsVendix

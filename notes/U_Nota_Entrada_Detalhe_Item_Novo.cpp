@@ -1,0 +1,477 @@
+// The item screen's controls and its lifecycle: saving, the next item, leaving, closing and
+// the window's place. The opening is in _Abertura, the material and CFOP in _Material, the
+// situations and taxes in _Impostos, the values and unit cost in _Custo.
+#include "U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "C_FormKit.h"
+#include "SemSubsistema.h"
+#include "U_KOVRA.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+
+#include <Dialogs.h>
+#include <Forms.h>
+#include <SysUtils.h>
+
+TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(TF_Nota_Entrada_Detalhe_Novo *Detalhe)
+    : TF_Nota_Entrada_Detalhe_Item_Novo(Detalhe), detalhe(Detalhe), ds(Detalhe->DS_Item_Entrada) {
+  SetName("F_Nota_Entrada_Detalhe_Item_Novo");
+  SetCaption("Detalhes Item Entrada");
+  SetBounds(0, 0, 900, 515);
+  OnCommit = [this](int operacao) { ExcluiRateioDaAplicacaoDireta(operacao); };
+
+  auto edit = [this](TWinControl *pai, const QString &nome, const QString &titulo, const char *campo, int x, int y,
+                     int w) {
+    CriaRotulo(this, pai, "lbl" + nome, titulo, x, y, std::max(w, int(titulo.size()) * 7 + 4));
+    return CriaEditDados(this, pai, nome, ds, campo, x, y + 16, w);
+  };
+  auto caixa = [this](TWinControl *pai, const QString &nome, const QString &titulo, const char *campo, int x, int y,
+                      int w) {
+    auto *c = CreateControl<TDBCheckBox>(this, pai, nome);
+    c->SetCaption(titulo);
+    c->SetDataSource(ds);
+    c->SetDataField(campo);
+    c->SetValueChecked("1");
+    c->SetValueUnchecked("0");
+    c->SetBounds(x, y, w, 20);
+    return c;
+  };
+  auto libera = [&](TWinControl *pai, const QString &nome, const char *campo, const QString &dica, int x, int y) {
+    TDBCheckBox *c = caixa(pai, nome, "", campo, x, y + 18, 20);
+    c->SetHint(dica);
+    c->SetShowHint(true);
+    c->OnClick = [this](TComponent *s) { chkLiberadoICMSClick(s); };
+    return c;
+  };
+
+  Panel1 = CreateControl<TPanel>(this, this, "Panel1");
+  Panel1->SetBounds(0, 36, 900, 194);
+  pnlCodigo = CreateControl<TPanel>(this, Panel1, "pnlCodigo");
+  pnlCodigo->SetBounds(0, 0, 900, 44);
+  DBEdit1 = edit(pnlCodigo, "DBEdit1", "Código Produto", "CODIGO_MATERIAL", 8, 2, 80);
+  b_fornecedor = CriaBotaoPesquisa(this, pnlCodigo, "b_fornecedor", 90, 18);
+  dbNomeMaterial = CriaTextoDados(this, pnlCodigo, "dbNomeMaterial", ds, "NOME_MATERIAL", 122, 22, 380);
+  CriaRotulo(this, pnlCodigo, "lblEdit1", "Código Fabricante", 510, 2, 120);
+  Edit1 = CreateControl<TEdit>(this, pnlCodigo, "Edit1");
+  Edit1->SetBounds(510, 18, 120, 22);
+  cbTipoAplicacao = caixa(pnlCodigo, "cbTipoAplicacao", "Aplicação Direta", "APLICACAO_DIRETA", 650, 20, 140);
+  CriaRotulo(this, Panel1, "lblDetalhes", "Detalhes", 8, 46, 80);
+  DBMemo1 = CreateControl<TDBMemo>(this, Panel1, "DBMemo1");
+  DBMemo1->SetDataSource(ds);
+  DBMemo1->SetDataField("DETALHES");
+  DBMemo1->SetBounds(8, 62, 880, 36);
+
+  pnlValores = CreateControl<TPanel>(this, Panel1, "pnlValores");
+  pnlValores->SetBounds(0, 100, 900, 92);
+  DBEdit11 = edit(pnlValores, "DBEdit11", "Almoxarifado", "CODIGO_ALMOXARIFADO", 8, 2, 60);
+  b_almoxarifado = CriaBotaoPesquisa(this, pnlValores, "b_almoxarifado", 70, 18);
+  dbNomeAlmoxarifado = CriaTextoDados(this, pnlValores, "dbNomeAlmoxarifado", ds, "NOME_ALMOXARIFADO", 102, 22, 220);
+  DBEdit19 = edit(pnlValores, "DBEdit19", "Quantidade Caixas / Peças", "QUANTIDADE_CAIXA", 330, 2, 80);
+  lblCaixas = static_cast<TLabel *>(FindComponent("lblDBEdit19"));
+  DBEdit13 = edit(pnlValores, "DBEdit13", "Quantidade Compra", "QUANTIDADE_CONVERSAO", 520, 2, 100);
+  edtUnidade = edit(pnlValores, "edtUnidade", "Unidade", "CODIGO_UNIDADE_MEDIDA", 650, 2, 60);
+  DBEdit21 = edit(pnlValores, "DBEdit21", "Qtde Estoque", "QUANTIDADE_UND", 740, 2, 100);
+  edtValorUnitario = edit(pnlValores, "edtValorUnitario", "Valor Unitário", "VALOR_UNITARIO_ITEM", 8, 46, 110);
+  DBEdit12 = edit(pnlValores, "DBEdit12", "% Desconto", "PERCENTUAL_DESCONTO_ITEM", 140, 46, 80);
+  DBEdit17 = edit(pnlValores, "DBEdit17", "Valor Desconto", "VALOR_DESCONTO_ITEM", 240, 46, 100);
+  edtValorMercadoria = edit(pnlValores, "edtValorMercadoria", "Valor Produtos", "VALOR_MERCADORIA", 360, 46, 110);
+  edtFrete = edit(pnlValores, "edtFrete", "Frete", "VALOR_FRETE", 490, 46, 90);
+  edtValorIPI = edit(pnlValores, "edtValorIPI", "Valor IPI", "VALOR_IPI", 600, 46, 90);
+
+  gbTributacao = CreateControl<TGroupBox>(this, this, "gbTributacao");
+  gbTributacao->SetCaption("Tributação");
+  gbTributacao->SetBounds(0, 232, 628, 226);
+  DBEdit18 = edit(gbTributacao, "DBEdit18", "CFOP", "CODIGO_NATUREZA_OPERACAO", 8, 16, 60);
+  b_cfop = CriaBotaoPesquisa(this, gbTributacao, "b_cfop", 70, 32);
+  dbDescricaoCFOP = CriaTextoDados(this, gbTributacao, "dbDescricaoCFOP", ds, "DESCRICAO_NATUREZA_OPERACAO", 102, 36, 400);
+  pgcImpostos = CreateControl<TPageControl>(this, gbTributacao, "pgcImpostos");
+  pgcImpostos->SetBounds(4, 60, 620, 160);
+  tsICMS = CriaAba(this, pgcImpostos, "tsICMS", "ICMS");
+  tsMonofasica = CriaAba(this, pgcImpostos, "tsMonofasica", "Tributação Monofásica");
+  tsICMSST = CriaAba(this, pgcImpostos, "tsICMSST", "ICMS ST");
+  tsIPI = CriaAba(this, pgcImpostos, "tsIPI", "IPI");
+  tsPisCofins = CriaAba(this, pgcImpostos, "tsPisCofins", "PIS/COFINS");
+  tsISS = CriaAba(this, pgcImpostos, "tsISS", "ISS");
+  tsIVA = CriaAba(this, pgcImpostos, "tsIVA", "IVA");
+  tsDIFAL = CriaAba(this, pgcImpostos, "tsDIFAL", "DIFAL");
+  tsPrevidencia = CriaAba(this, pgcImpostos, "tsPrevidencia", "Previdência");
+
+  DBEdit20 = edit(tsICMS, "DBEdit20", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 4, 50);
+  dbDescricaoSituacao =
+      CriaTextoDados(this, tsICMS, "dbDescricaoSituacao", ds, "DESCRICAO_SITUACAO_TRIBUTARIA", 140, 24, 400);
+  edtAliquotaICMS = edit(tsICMS, "edtAliquotaICMS", "Alíquota", "ICMS", 8, 48, 80);
+  DBEdit16 = edit(tsICMS, "DBEdit16", "% Redução", "REDUCAO_ICMS", 100, 48, 80);
+  edtBaseICMS = edit(tsICMS, "edtBaseICMS", "Base Cálculo", "BASE_CALCULO_ICMS", 192, 48, 100);
+  chkLiberadaBaseICMS = libera(tsICMS, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL",
+                               "Alterar o valor da base de cálculo", 294, 48);
+  edtValorICMS = edit(tsICMS, "edtValorICMS", "Valor ICMS", "VALOR_ICMS_NFE", 320, 48, 100);
+  chkLiberadoICMS = libera(tsICMS, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto", 422, 48);
+  edtICMSDiferido = edit(tsICMS, "edtICMSDiferido", "% Diferido", "ICMS_DIFERIDO", 450, 48, 80);
+  edtAliquotaDesoneracao =
+      edit(tsICMS, "edtAliquotaDesoneracao", "% Desoneração", "ALIQUOTA_DESONERACAO", 8, 92, 100);
+  edtValorDesoneracao = edit(tsICMS, "edtValorDesoneracao", "Valor Desoneração", "VALOR_DESONERACAO", 120, 92, 120);
+  edtICMSDestacado = edit(tsICMS, "edtICMSDestacado", "ICMS Destacado NF-e", "VALOR_ICMS_DESTACADO_NFE", 252, 92, 130);
+
+  edtQBCMonoReten = edit(tsMonofasica, "edtQBCMonoReten", "Qtde. Base Retenção", "QBCMONORETEN", 8, 4, 130);
+  edtAdRemReten = edit(tsMonofasica, "edtAdRemReten", "Alíq. Ad Rem Retenção", "ADREMICMSRETEN", 150, 4, 150);
+  edtVICMSMonoReten = edit(tsMonofasica, "edtVICMSMonoReten", "Valor ICMS Retenção", "VICMSMONORETEN", 312, 4, 136);
+  edtPercentualDestino = edit(tsMonofasica, "edtPercentualDestino", "% Destino", "PERCENTUAL_DESTINO", 460, 4, 80);
+  edtQBCMonoRet = edit(tsMonofasica, "edtQBCMonoRet", "Qtde. Base Retido", "QBCMONORET", 8, 48, 130);
+  edtAdRemRet = edit(tsMonofasica, "edtAdRemRet", "Alíq. Ad Rem Retido", "ADREMICMSRET", 150, 48, 150);
+  edtVICMSMonoRet = edit(tsMonofasica, "edtVICMSMonoRet", "Valor ICMS Retido", "VICMSMONORET", 312, 48, 136);
+  edtIndiceMistura = edit(tsMonofasica, "edtIndiceMistura", "% Mistura", "PERCENTUAL_INDICE_MISTURA", 460, 48, 80);
+  edtIndiceMistura->SetReadOnly(true);
+  for (TDBEdit *e : {edtQBCMonoReten, edtAdRemReten, edtPercentualDestino, edtQBCMonoRet, edtAdRemRet})
+    AoSair(e, [this, e](bool mudou) {
+      if (!mudou) return;
+      if (e == edtPercentualDestino) CarregaAliquotasMonofasicas();
+      CalculaICMSMonofasico();
+      Valor_Unitario(this);
+    });
+  DBEditBaseST = edit(tsICMSST, "DBEditBaseST", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 4, 100);
+  DBEditAliquotaST = edit(tsICMSST, "DBEditAliquotaST", "Alíquota ST", "ALIQUOTA_ICMS_ST", 120, 4, 90);
+  DBEditValorST = edit(tsICMSST, "DBEditValorST", "Valor ICMS ST", "VALOR_ICMS_ST", 222, 4, 100);
+  // ST charged before: its format from the database's list
+  rgFormatoST = CreateControl<TDBRadioGroup>(this, tsICMSST, "rgFormatoST");
+  rgFormatoST->SetCaption("Sem Aproveitamento de Crédito");
+  {
+    auto formatos = NovaConsulta("SELECT CODIGO, DESCRICAO FROM KOVRA_FIS.VW_FORMATO_ICMS_ST_RETIDO ORDER BY CODIGO");
+    formatos->Open();
+    QStringList valores;
+    for (; !formatos->Eof(); formatos->Next()) {
+      rgFormatoST->Items()->Add(formatos->Fields(1)->AsString());
+      valores << formatos->Fields(0)->AsString();
+    }
+    rgFormatoST->SetValues(valores);
+  }
+  rgFormatoST->SetDataSource(ds);
+  rgFormatoST->SetDataField("FORMATO_ICMS_ST_RETIDO");
+  rgFormatoST->SetBounds(8, 48, 200, 80);
+  rgFormatoST->OnClick = [this](TComponent *) {
+    if (!Editando()) return;
+    verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                      Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false, false, false, false, false, false,
+                      false, false, false, false);
+  };
+  edtBaseSTRetido = edit(tsICMSST, "edtBaseSTRetido", "Base ST Retido", "BASE_CALCULO_ICMS_ST_RETIDO", 220, 48, 100);
+  edtAliquotaSTRetido = edit(tsICMSST, "edtAliquotaSTRetido", "Alíq. ST Retido", "ALIQUOTA_ICMS_ST_RETIDO", 330, 48, 110);
+  edtReducaoSTRetido = edit(tsICMSST, "edtReducaoSTRetido", "% Red. ST Retido", "ALIQUOTA_RED_ICMS_ST_RETIDO", 450, 48, 120);
+  edtValorSTRetido = edit(tsICMSST, "edtValorSTRetido", "Valor ST Retido", "VALOR_ICMS_ST_RETIDO", 220, 92, 110);
+
+  DBEdit38 = edit(tsIPI, "DBEdit38", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI", 8, 4, 50);
+  CriaTextoDados(this, tsIPI, "dbDescricaoSituacaoIPI", ds, "DESCRICAO_SITUACAO_IPI", 140, 24, 400);
+  edtAliquotaIPI = edit(tsIPI, "edtAliquotaIPI", "Alíquota", "IPI", 8, 48, 80);
+  edtBaseIPI = edit(tsIPI, "edtBaseIPI", "Base Cálculo", "BASE_CALCULO_IPI", 100, 48, 100);
+  edtValorIPINFe = edit(tsIPI, "edtValorIPINFe", "Valor IPI", "VALOR_IPI_NFE", 210, 48, 100);
+  chkLiberadoIPI = libera(tsIPI, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto", 312, 48);
+
+  DBEdit51 = edit(tsPisCofins, "DBEdit51", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS", 8, 4, 50);
+  CriaTextoDados(this, tsPisCofins, "dbDescricaoSituacaoPis", ds, "DESCRICAO_SITUACAO_PIS_COFINS", 140, 24, 400);
+  edtAliquotaPis = edit(tsPisCofins, "edtAliquotaPis", "% PIS", "ALIQUOTA_PERCENTUAL_PIS", 8, 48, 80);
+  edtBasePis = edit(tsPisCofins, "edtBasePis", "Base PIS", "BASE_CALCULO_PIS", 100, 48, 100);
+  edtValorPis = edit(tsPisCofins, "edtValorPis", "Valor PIS", "VALOR_PIS_NFE", 210, 48, 100);
+  chkLiberadoPIS = libera(tsPisCofins, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto", 312, 48);
+  edtAliquotaCofins = edit(tsPisCofins, "edtAliquotaCofins", "% COFINS", "ALIQUOTA_PERCENTUAL_COFINS", 8, 92, 80);
+  edtBaseCofins = edit(tsPisCofins, "edtBaseCofins", "Base COFINS", "BASE_CALCULO_COFINS", 100, 92, 100);
+  edtValorCofins = edit(tsPisCofins, "edtValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 210, 92, 100);
+  chkLiberadoCOFINS =
+      libera(tsPisCofins, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Alterar o valor do imposto", 312, 92);
+  CriaRotulo(this, tsPisCofins, "lblBaseCredito", "Base Crédito", 344, 48, 100);
+  dbBaseCredito = CriaTextoDados(this, tsPisCofins, "dbBaseCredito", ds, "DESCRICAO_BASE_CREDITO", 344, 68, 270);
+  CriaRotulo(this, tsPisCofins, "lblTipoCredito", "Tipo Crédito", 344, 92, 100);
+  dbTipoCredito = CriaTextoDados(this, tsPisCofins, "dbTipoCredito", ds, "DESCRICAO_TIPO_CREDITO", 344, 112, 270);
+
+  edtBaseISS = edit(tsISS, "edtBaseISS", "Base Cálculo", "BASE_CALCULO_ISS", 8, 4, 100);
+  edtAliquotaISS = edit(tsISS, "edtAliquotaISS", "Alíquota", "ALIQUOTA_ISS", 120, 4, 80);
+  edtValorISS = edit(tsISS, "edtValorISS", "Valor ISS", "VALOR_ISS", 212, 4, 100);
+  chkLiberadoISS = libera(tsISS, "chkLiberadoISS", "LIBERADO_VALOR_ISS1", "Alterar o valor do imposto", 314, 4);
+
+  DBEdit37 = edit(tsDIFAL, "DBEdit37", "Alíquota Interna", "ALIQUOTA_ICMS_INTERNO", 8, 4, 110);
+  edtAliquotaOrigem = edit(tsDIFAL, "edtAliquotaOrigem", "Alíquota Origem", "ALIQUOTA_ESTADO_ORIGEM", 130, 4, 110);
+  edtBaseDifal = edit(tsDIFAL, "edtBaseDifal", "Base Diferencial", "BASE_DIFERENCIAL_ALIQUOTA", 252, 4, 120);
+  CKLIBERABASEDIF = caixa(tsDIFAL, "CKLIBERABASEDIF", "", "LIBERA_BASE_DIF_ALIQUOTA", 374, 22, 20);
+  CKLIBERABASEDIF->SetHint("Alterar o valor da base de cálculo diferencial aliquota");
+  CKLIBERABASEDIF->SetShowHint(true);
+  CKLIBERABASEDIF->OnClick = [this](TComponent *s) { CKLIBERABASEDIFClick(s); };
+  edtValorDifal = edit(tsDIFAL, "edtValorDifal", "Valor Diferencial", "VALOR_DIFERENCIAL_ALIQUOTA", 400, 4, 120);
+  edtDifalBaseDestino = edit(tsDIFAL, "edtDifalBaseDestino", "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO", 8, 48, 150);
+  edtDifalAliquotaDestino =
+      edit(tsDIFAL, "edtDifalAliquotaDestino", "Alíquota UF Término", "DIFAL_ALIQUOTA_ICMS_DESTINO", 166, 48, 136);
+  edtDifalReducaoDestino =
+      edit(tsDIFAL, "edtDifalReducaoDestino", "% Red. UF Término", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", 310, 48, 124);
+  edtDifalInterestadual =
+      edit(tsDIFAL, "edtDifalInterestadual", "Alíq. Interestadual", "DIFAL_ALIQUOTA_INTERESTADUAL", 442, 48, 134);
+  edtDifalPartilha = edit(tsDIFAL, "edtDifalPartilha", "% Partilha", "DIFAL_PERCENTUAL_PARTILHA", 8, 92, 80);
+  edtDifalPobreza = edit(tsDIFAL, "edtDifalPobreza", "% Pobreza", "DIFAL_PERCENTUAL_POBREZA", 96, 92, 80);
+  edtDifalValorPobreza = edit(tsDIFAL, "edtDifalValorPobreza", "Valor Pobreza", "DIFAL_VALOR_COMBATE_POBREZA", 184, 92, 100);
+  edtDifalValorInicio = edit(tsDIFAL, "edtDifalValorInicio", "Valor UF Início", "DIFAL_VALOR_ICMS_INICIO", 292, 92, 110);
+  edtDifalValorDestino = edit(tsDIFAL, "edtDifalValorDestino", "Valor UF Término", "DIFAL_VALOR_ICMS_DESTINO", 410, 92, 116);
+  btnCalcularDifal = CreateControl<TButton>(this, tsDIFAL, "btnCalcularDifal");
+  btnCalcularDifal->SetCaption("Calcular");
+  btnCalcularDifal->SetBounds(534, 106, 76, 24);
+  btnCalcularDifal->OnClick = [this](TComponent *) { CalculaDifalPartilha(); };
+
+  chkPossuiContribuicao = caixa(tsPrevidencia, "chkPossuiContribuicao", "Possui Retenção da Contribuição Previdenciária",
+                                "PREV_POSSUI_CONTRIBUICAO", 8, 8, 320);
+
+  gbEstoque = CreateControl<TGroupBox>(this, this, "gbEstoque");
+  gbEstoque->SetCaption("Estoque");
+  gbEstoque->SetBounds(632, 232, 264, 89);
+  lblCustoMedio = CriaRotulo(this, gbEstoque, "lblCustoMedio", "Custo Médio Unitário", 8, 68, 132);
+  edtCustoMedio = CriaEditDados(this, gbEstoque, "edtCustoMedio", ds, "VALOR_UNITARIO", 142, 64, 106);
+  chkCreditaICMS = caixa(gbEstoque, "chkCreditaICMS", "ICMS (-)", "CREDITA_ICMS", 4, 16, 74);
+  chkCreditaIPI = caixa(gbEstoque, "chkCreditaIPI", "IPI (-)", "CREDITA_IPI", 80, 16, 70);
+  chkCreditaPIS = caixa(gbEstoque, "chkCreditaPIS", "PIS (-)", "CREDITA_PIS", 152, 16, 70);
+  chkCreditaCOFINS = caixa(gbEstoque, "chkCreditaCOFINS", "COFINS (-)", "CREDITA_COFINS", 4, 40, 90);
+  chkCreditaICMSST = caixa(gbEstoque, "chkCreditaICMSST", "ICMS ST (+)", "CREDITA_ICMS_ST", 94, 40, 98);
+  chkCreditaDifal = caixa(gbEstoque, "chkCreditaDifal", "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA", 192, 40, 70);
+  chkNaoConsideraDesconto = caixa(this, "chkNaoConsideraDesconto", "Não Considerar Desconto nos Impostos",
+                                  "NAO_CONSIDERA_DESCONTO", 8, 462, 320);
+  CriaRotulo(this, this, "lblDespesas", "Despesas Acessórias", 644, 330, 132);
+  CriaTextoDados(this, this, "dbDespesas", ds, "DESPESAS_ACESSORIAS", 780, 330, 100);
+  CriaRotulo(this, this, "lblDescontoNota", "Desconto Nota", 644, 350, 132);
+  CriaTextoDados(this, this, "dbDescontoNota", ds, "DESCONTO_NOTA", 780, 350, 100);
+
+  for (TSpeedButton *b : {b_fornecedor, b_almoxarifado, b_cfop}) b->SetWidth(28);
+
+  // the lower tabs, hidden until their areas are built
+  PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
+  PageControl1->SetBounds(0, 462, 900, 260);
+  TabSheet2 = CriaAba(this, PageControl1, "TabSheet2", "Distribuição Financeira");
+  tsLote = CriaAba(this, PageControl1, "tsLote", "Lote Validade");
+  tsPatrimonio = CriaAba(this, PageControl1, "tsPatrimonio", "Patrimônio");
+  tsImportacao = CriaAba(this, PageControl1, "tsImportacao", "Importação");
+  for (TTabSheet *t : {TabSheet2, tsLote, tsPatrimonio, tsImportacao}) t->SetTabVisible(false);
+  PageControl1->SetVisible(false);
+
+  Q_Categoria = new TQuery(this);
+  Q_Categoria->SetDatabaseName("Data_Base");
+  Q_Categoria->SQL()->SetText(
+      "SELECT NVL(CONTROLE_PATRIMONIAL, 0) CONTROLE_PATRIMONIAL, OPERACAO_CONTROLE_PATRIMONIAL,\n"
+      "  NVL(SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,\n"
+      "  NVL(IMPORTACAO, 0) IMPORTACAO, NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS,\n"
+      "  NVL(POSSUI_REGIME_ESPECIAL, 0) POSSUI_REGIME_ESPECIAL,\n"
+      "  NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA,\n"
+      "  NVL(UTILIZA_QUANTIDADE_CAIXA, 0) UTILIZA_QUANTIDADE_CAIXA\n"
+      "FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C");
+  Q_Categoria->BeforeOpen = [this](TDataSet *d) {
+    static_cast<TQuery *>(d)->ParamByName("C")->SetValue(Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
+  };
+
+  DBEdit1->OnExit = [this](TComponent *s) { DBEdit1Exit(s); };
+  cbTipoAplicacao->OnClick = [this](TComponent *s) { cbTipoAplicacaoClick(s); };
+  Edit1->OnExit = [this](TComponent *s) { Edit1Exit(s); };
+  DBEdit11->OnExit = [this](TComponent *s) { DBEdit11Exit(s); };
+  DBEdit13->OnEnter = [this](TComponent *s) { DBEdit13Enter(s); };
+  DBEdit13->OnExit = [this](TComponent *s) { DBEdit13Exit(s); };
+  DBEdit18->OnEnter = [this](TComponent *s) { DBEdit18Enter(s); };
+  DBEdit18->OnExit = [this](TComponent *s) { DBEdit18Exit(s); };
+  DBEdit20->OnEnter = [this](TComponent *) { sit_trib_Old = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(); };
+  DBEdit20->OnExit = [this](TComponent *s) { DBEdit20Exit(s); };
+  // the value fields: remembered on entry, recomputed on exit when changed
+  DBEdit38->OnExit = [this](TComponent *s) { DBEdit38Exit(s); };
+  // a cost box changes what the stock takes at once
+  for (TDBCheckBox *c : {chkCreditaICMS, chkCreditaIPI, chkCreditaPIS, chkCreditaCOFINS, chkCreditaICMSST, chkCreditaDifal})
+    c->OnClick = [this](TComponent *) {
+      if (Editando()) Valor_Unitario(this);
+    };
+  for (TDBEdit *e : {DBEdit37, edtAliquotaOrigem})
+    AoSair(e, [this](bool mudou) {
+      if (!mudou) return;
+      AtualizaDiferencialAliquota();
+      AtualizaDifalItem();
+      Valor_Unitario(this);
+    });
+  AoSair(edtICMSDestacado, [this](bool mudou) {
+    if (!mudou) return;
+    verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                      Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false, false, false, false, true, false,
+                      chkLiberadoPIS->Field()->AsInteger() != 1, chkLiberadoCOFINS->Field()->AsInteger() != 1, false,
+                      false);
+    Valor_Unitario(this);
+  });
+  // a relief of 100 % or more would leave a negative ICMS
+  AoSair(edtAliquotaDesoneracao, [this](bool mudou) {
+    const double aliquota = Item("ALIQUOTA_DESONERACAO")->AsFloat();
+    if (aliquota >= 100) {
+      MessageDlg(RecusaAliquotaDesoneracao(aliquota), mtError, {mbOK});
+      if (edtAliquotaDesoneracao->CanFocus()) edtAliquotaDesoneracao->SetFocus();
+      Abort();
+    }
+    if (!mudou) return;
+    verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                      Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false, false, false, false, false, false,
+                      false, false, false, Item("LIBERA_VALOR_DESONERACAO1")->AsInteger() != 1);
+    Valor_Unitario(this);
+  });
+  edtBaseDifal->OnExit = [this](TComponent *) {
+    if (!Editando()) return;
+    AtualizaDiferencialAliquota();
+    AtualizaDifalItem();
+    Valor_Unitario(this);
+  };
+  DBEdit51->OnExit = [this](TComponent *s) { DBEdit51Exit(s); };
+  for (TDBEdit *e : {edtValorUnitario, DBEdit12, DBEdit17, edtValorMercadoria, edtFrete, edtValorIPI, edtAliquotaICMS,
+                     DBEdit16, edtICMSDiferido, edtAliquotaIPI, edtAliquotaPis, edtAliquotaCofins, edtAliquotaISS,
+                     edtBaseISS})
+    AoSair(e, [this, e](bool mudou) {
+      if (!e->Enabled() || e->ReadOnly()) return;
+      const QString campo = e->DataField();
+      if (campo == "VALOR_UNITARIO_ITEM" || campo == "PERCENTUAL_DESCONTO_ITEM" || campo == "VALOR_DESCONTO_ITEM")
+        Valor_Total_Item();
+      Item("VALOR_TOTAL")->SetAsFloat(ValorTotalItemAtual());
+      Valor_Unitario(this);
+      if (mudou && campo == "VALOR_DESCONTO_ITEM")
+        configurarCampoDesconto(Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat(), Item("VALOR_DESCONTO_ITEM")->AsFloat(), "S");
+      RecalculaValores(mudou);
+    });
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AoSair(TDBEdit *Edit, std::function<void(bool Mudou)> Saida) {
+  Edit->OnEnter = [this, Edit](TComponent *) { valor_Old = Edit->Field() ? Edit->Field()->AsFloat() : 0; };
+  Edit->OnExit = [this, Edit, Saida](TComponent *) {
+    if (!Editando() || !Edit->Field()) return;
+    Saida(Edit->Field()->AsFloat() != valor_Old);
+  };
+}
+
+// The caller's MainTable when it set one: the header and the mapping run routines without the screen.
+TField *TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Item(const char *Campo) const {
+  return (MainTable ? static_cast<TDataSet *>(MainTable) : ds->DataSet())->FieldByName(Campo);
+}
+
+TField *TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Nota(const char *Campo) const {
+  return detalhe->MainTable->FieldByName(Campo);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Editando() const {
+  TDataSet *d = MainTable ? static_cast<TDataSet *>(MainTable) : ds->DataSet();
+  return d && (d->State() == dsInsert || d->State() == dsEdit);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormCreate(TComponent *Sender) {
+  TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(Sender);
+  OnCommit = [this](int operacao) { ExcluiRateioDaAplicacaoDireta(operacao); };
+}
+
+// ---- saving, the next item, leaving
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::RecusaSemAbaDoItem() {
+  if (!Q_Categoria->Active()) Q_Categoria->Open();
+  auto categoria = [this](const char *c) { return !Q_Categoria->IsEmpty() && Q_Categoria->FieldByName(c)->AsInteger() == 1; };
+  const QString situacao = Nota("SITUACAO")->AsString();
+  QString aba;
+  if (categoria("CONTROLE_PATRIMONIAL")) aba = "Patrimônio";
+  else if (Item("UTILIZA_LOTE_VALIDADE")->AsString() == "S" && Nota("TRANSFERENCIA")->AsInteger() == 0 &&
+           situacao != "C" && situacao != "R" && situacao != "O")
+    aba = "Lote Validade";
+  else if (categoria("IMPORTACAO")) aba = "Importação";
+  else if (categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") || Item("APLICACAO_DIRETA")->AsInteger() == 1)
+    aba = "Distribuição Financeira";
+  else if (Item("PREV_POSSUI_CONTRIBUICAO")->AsInteger() == 1) aba = "Previdência";
+  if (!aba.isEmpty()) ParaSemSubsistema("a aba \"" + aba + "\" do item da nota de entrada", false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::B_GravaClick(TComponent *Sender) {
+  if (Editando()) {
+    Item("VALOR_TOTAL")->SetAsFloat(ValorTotalItemAtual());
+    Valor_Unitario(this);
+  }
+  detalhe->Q_Total_Custo->Close();
+  detalhe->Q_Total_Custo->ParamByName("sequencial_nota_entrada")->SetAsFloat(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  detalhe->Q_Total_Custo->Open();
+  if (Item("PREV_POSSUI_CONTRIBUICAO")->AsInteger() == 1 &&
+      (Item("CODIGO_TIPO_IMPOSTO")->AsFloat() == 0 || Item("CODIGO_TIPO_SERVICO")->AsFloat() == 0)) {
+    MessageDlg("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!",
+               mtWarning, {mbOK});
+    Abort();
+  }
+  RecusaSemAbaDoItem();
+  TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ExcluiRateioDaAplicacaoDireta(int Operacao) {
+  if (Operacao != 0 || !aplicacaoDiretaAoAbrir || Item("APLICACAO_DIRETA")->AsInteger() == 1) return;
+  if (!Q_Categoria->Active()) Q_Categoria->Open();
+  if (!Q_Categoria->IsEmpty() && Q_Categoria->FieldByName("OBJETO_CUSTO_ITEM_NOTA_ENTRADA")->AsInteger() != 0) return;
+  NovaConsulta("DELETE FROM KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND "
+               "CODIGO_MATERIAL = :M AND CODIGO_ALMOXARIFADO = :A",
+               {{"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()},
+                {"M", Item("CODIGO_MATERIAL")->AsFloat()},
+                {"A", Item("CODIGO_ALMOXARIFADO")->AsFloat()}})
+      ->ExecSQL();
+  aplicacaoDiretaAoAbrir = false;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::B_NovoClick(TComponent *Sender) {
+  Novo = true;
+  RecusaSemAbaDoItem();
+  try {
+    TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(Sender);
+  } catch (...) {
+    Novo = false;
+    throw;
+  }
+  Novo = false;
+  DBEdit11->SetEnabled(true);
+  b_almoxarifado->SetEnabled(true);
+  Item("CODIGO_MATERIAL")->SetReadOnly(false);
+  b_fornecedor->SetEnabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::B_SairClick(TComponent *Sender) {
+  if (!B_Grava->Enabled()) {
+    MainTable->CancelUpdates();
+    if (Editando()) MainTable->Cancel();
+  }
+  TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick(Sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormClose(TComponent *Sender, TCloseAction &Action) {
+  if (!validaSomaParcelaCIAPBem()) {
+    Action = caNone;
+    return;
+  }
+  TQuery *q = MainTable;
+  if (q && (q->UpdatesPending() || Editando())) {
+    switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
+      case mrCancel: Action = caNone; return;
+      case mrYes:
+        RecusaSemAbaDoItem();
+        Grava();
+        break;
+      default: {
+        const bool inserindo = q->State() == dsInsert;
+        if (q->UpdatesPending() || q->State() == dsEdit) {
+          if (!Q_Categoria->Active()) Q_Categoria->Open();
+          const bool rateio = (!Q_Categoria->IsEmpty() && Q_Categoria->FieldByName("OBJETO_CUSTO_ITEM_NOTA_ENTRADA")->AsInteger() == 1) ||
+                              Item("APLICACAO_DIRETA")->AsInteger() == 1;
+          if (rateio && !detalhe->Verifica_RateioItem()) {
+            if (!Editando()) q->Edit();
+            Action = caNone;
+            return;
+          }
+        } else if (inserindo) {
+          Item("CODIGO_MATERIAL")->Clear();
+        }
+        if (Editando()) q->Cancel();
+        Cancela();
+      }
+    }
+  }
+  Q_Categoria->Close();
+}
+
+// ---- the window's place
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AjustaForm() {
+  bool inferior = false;
+  for (TTabSheet *t : {TabSheet2, tsLote, tsPatrimonio, tsImportacao}) inferior = inferior || t->TabVisible();
+  PageControl1->SetVisible(inferior);
+  SetHeight(inferior ? 742 : 515);
+  const int largura = Screen->Width(), altura = Screen->Height();
+  if (Left() < 0) SetLeft(0);
+  if (Top() < 0) SetTop(0);
+  if (Left() + Width() > largura) SetLeft(std::max(0, largura - Width()));
+  if (Top() + Height() > altura - 30) SetTop(std::max(0, altura - 30 - Height()));
+}

@@ -1,0 +1,113 @@
+#include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
+
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The scaled value as a decimal would hold it: binary noise below 15 digits dropped.
+double Escalado(double Valor, int Casas) {
+  char texto[40];
+  std::snprintf(texto, sizeof texto, "%.15g", Valor * std::pow(10.0, Casas));
+  return std::strtod(texto, nullptr);
+}
+
+}  // namespace
+
+double Redonda(double Valor, int Casas) { return std::round(Escalado(Valor, Casas)) / std::pow(10.0, Casas); }
+
+double ValorPercentual(double Aliquota, double Base) { return Aliquota * Base / 100; }
+
+double BaseIPIItem(bool Tributado, double Mercadoria, double Despesas, double Frete, double ValorIPI, double Desconto,
+                   bool IgnoraDesconto) {
+  double base = Mercadoria + Despesas + Frete + (Tributado ? 0 : ValorIPI);
+  if (!IgnoraDesconto) base -= Desconto;
+  return base;
+}
+
+double BasePisCofinsItem(double Mercadoria, double Despesas, double Desconto, double Frete) {
+  return Despesas + Mercadoria - Desconto + Frete;
+}
+
+double BaseISSItem(double Mercadoria, double Despesas, double Desconto, bool IgnoraDesconto) {
+  return Despesas + Mercadoria - (IgnoraDesconto ? 0 : Desconto);
+}
+
+double ValorMercadoriaItem(double Quantidade, double ValorUnitario, double PercentualDesconto) {
+  const double bruto = Quantidade * ValorUnitario;
+  return bruto - bruto * PercentualDesconto / 100;
+}
+
+double ValorTotalItem(double Mercadoria, double ValorIPI, double ValorICMSST) {
+  return Mercadoria + ValorIPI + ValorICMSST;
+}
+
+double CalculaCustoItem(const TCustoItem &i) {
+  auto r2 = [](double v) { return Redonda(v, 2); };
+  const double vm = i.ValorMercadoria;
+  const double parte = i.TotalProdutosNota != 0 ? vm * 100 / i.TotalProdutosNota : 0;
+  const double desconto = r2(i.DescontosNota * parte / 100);
+  const double despesas = r2(i.DespesasNota * parte / 100);
+  const double frete = r2(i.ValorFrete);
+  const double ipi = i.CreditaIPI ? r2(i.AliquotaIPI * vm / 100) : 0;
+  double icms = 0;
+  if (i.CreditaICMS) {
+    const double liquido = r2(vm) - desconto;
+    const double base = r2(liquido - liquido * r2(i.ReducaoICMS) / 100);
+    icms = base != 0 ? r2(r2(i.AliquotaICMS) * base / 100) : r2(liquido * r2(i.AliquotaICMS) / 100);
+  }
+  const double pis = i.CreditaPis ? r2(i.ValorPis) : 0;
+  const double cofins = i.CreditaCofins ? r2(i.ValorCofins) : 0;
+  const double st = i.CreditaICMSST ? r2(i.ValorICMSST) : 0;
+  const double retido = i.CreditaICMSST && i.ValorICMSSTRetido > 0 && i.ValorICMSST == 0 ? r2(i.ValorICMSSTRetido) : 0;
+  const double difal = i.CreditaDifal ? r2(i.ValorDifal) : 0;
+  return r2(r2(vm) + r2(i.ValorIPI) - ipi - icms - pis - cofins - desconto + despesas + frete + st + retido + difal);
+}
+
+double CustoUnitario(double Total, double Quantidade) { return Total / (Quantidade == 0 ? 1 : Quantidade); }
+
+bool CalculaPartilhaDifal(const QString &Forma, double BaseICMS, double BaseDifal, double ValorDifal,
+                          double AliquotaDestino, double AliquotaInterestadual, double ReducaoDestino, double Partilha,
+                          double Pobreza, TPartilhaDifal &r) {
+  auto r2 = [](double v) { return RedondaValores(v); };
+  r = TPartilhaDifal{};
+  const double origem = r2(BaseICMS * AliquotaInterestadual / 100);
+  double d = ValorDifal;
+  if (Forma == "U") {
+    r.BaseDestino = BaseDifal;
+    double reduzida = BaseDifal;
+    if (ReducaoDestino > 0) {
+      reduzida = Redonda(BaseDifal - ReducaoDestino * BaseDifal / 100, 2);
+      d = r2(AliquotaDestino / 100 * reduzida) - origem;
+    }
+    r.ValorDestino = r2(Partilha / 100 * d);
+    r.ValorInicio = r2(d * (100 - Partilha) / 100);
+    r.Fundo = Pobreza > 0 ? r2(Pobreza / 100 * reduzida) : 0;
+  } else {
+    if (ReducaoDestino <= 0 && Pobreza <= 0) {
+      r.BaseDestino = BaseDifal;
+      r.ValorDestino = r2(d * Partilha / 100);
+      r.ValorInicio = r2(d - r.ValorDestino);
+    } else {
+      if (AliquotaDestino >= 100) return false;
+      DifalBaseDupla(BaseICMS, origem, AliquotaInterestadual, ReducaoDestino, AliquotaDestino, Pobreza, Partilha,
+                     r.BaseDestino, r.Fundo, r.ValorDestino, r.ValorInicio);
+      d = r.ValorDestino + r.ValorInicio + r.Fundo;
+    }
+  }
+  r.Difal = d;
+  return true;
+}
+
+void AjustaBasesPisCofins(double Bruto, double IcmsDestacado, double Fundo, const TDeducaoPisCofins &Deduz,
+                          double &BasePis, double &BaseCofins) {
+  auto base = [&](bool icms, bool fundo) {
+    return std::max(0.0, Bruto - (icms ? IcmsDestacado : 0) - (fundo ? Fundo : 0));
+  };
+  BasePis = base(Deduz.IcmsPis, Deduz.FundoPis);
+  BaseCofins = base(Deduz.IcmsCofins, Deduz.FundoCofins);
+}

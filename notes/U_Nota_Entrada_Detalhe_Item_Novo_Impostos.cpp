@@ -1,0 +1,459 @@
+// The item's taxes: verifica_situacao, which every value field calls on exit and the header
+// before each post; the ICMS situation's entry; the release boxes; the automatic-tax lock.
+#include "U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "U_Imposto_Entrada.h"
+#include "U_KOVRA.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
+#include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Mapeamento.h"
+
+#include <Dialogs.h>
+#include <Graphics.h>
+#include <SysUtils.h>
+
+namespace {
+
+// A code without its row reads 0 for every property.
+int Propriedade(const QString &Sql, const QString &Codigo, int Coluna = 0) {
+  if (Codigo.trimmed().isEmpty()) return 0;
+  auto q = NovaConsulta(Sql, {{"C", Codigo}});
+  q->Open();
+  return q->IsEmpty() ? 0 : q->Fields(Coluna)->AsInteger();
+}
+
+void Pinta(TWinControl *c, bool Ativo) {
+  c->SetEnabled(Ativo);
+  c->SetColor(Ativo ? clWindow : clInactiveBorder);
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
+    const QString &SituacaoICMS, const QString &SituacaoIPI, const QString &SituacaoPisCofins, bool,
+    bool AtualizaBase, bool AtualizaValorImposto, bool AtualizaBaseIPI, bool AtualizaValorIPI,
+    bool AtualizaBasePisCofins, bool AtualizaBaseISS, bool AtualizaValorPis, bool AtualizaValorCofins,
+    bool AtualizaValorISS, bool AtualizaValorDesoneracao) {
+  // 1
+  if (!executaVerificaSituacao || Nota("SITUACAO")->AsString() == "F") return;
+  TDataSet *item = MainTable;
+  const bool editando = item->State() == dsInsert || item->State() == dsEdit;
+  auto f = [item](const char *c) { return item->FieldByName(c); };
+  auto grava = [&](const char *c, double v) {
+    if (editando) f(c)->SetAsFloat(v);
+  };
+  // 2, 3
+  Q_Categoria->Close();
+  Q_Categoria->Open();
+  auto categoria = [this](const char *c) { return Q_Categoria->IsEmpty() ? 0 : Q_Categoria->FieldByName(c)->AsInteger(); };
+  const bool transferenciaOuRegime = categoria("NOTA_TRANSFERENCIA_ICMS") == 1 || categoria("POSSUI_REGIME_ESPECIAL") == 1;
+  const bool transferencia090 = transferenciaOuRegime && SituacaoICMS == "090";
+  const double aliquotaMantida = transferencia090 ? aliq_New : 0;
+  // 4
+  const QString sqlIcms = "SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(CODIGO_TIPO_REDUCAO, 0), "
+                          "NVL(SUBSTITUICAO_TRIBUTARIA, 0), NVL(DIFERIMENTO, 0) FROM KOVRA_FIS.SITUACAO_TRIBUTARIA "
+                          "WHERE CODIGO_SITUACAO_TRIBUTARIA = :C";
+  const int tipoICMS = Propriedade(sqlIcms, SituacaoICMS, 0), tipoReducao = Propriedade(sqlIcms, SituacaoICMS, 1),
+            substituicao = Propriedade(sqlIcms, SituacaoICMS, 2), diferimento = Propriedade(sqlIcms, SituacaoICMS, 3);
+  const int tipoIPI = Propriedade("SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI "
+                                  "WHERE CODIGO_SITUACAO_IPI = :C ORDER BY DECODE(OPERACAO, 'E', 0, 1)",
+                                  SituacaoIPI);
+  const QString sqlPis = "SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(INCIDE_CUSTO_MEDIO, 0) FROM "
+                         "KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :C";
+  const int tipoPis = Propriedade(sqlPis, SituacaoPisCofins, 0), incideCusto = Propriedade(sqlPis, SituacaoPisCofins, 1);
+  V_Codigo_TipoTributacao = tipoICMS;
+  // 5
+  V_TributacaoMonofasica = SituacaoMonofasica(SituacaoICMS);
+  // 6
+  bool difal = false;
+  if (!f("CODIGO_NATUREZA_OPERACAO")->IsNull())
+    difal = RetornaCampo("KOVRA_MAT.NATUREZA_OPERACAO", "TIPO_NATUREZA", "CODIGO_NATUREZA_OPERACAO", QString(),
+                         f("CODIGO_NATUREZA_OPERACAO")->Value())
+                    .toString() == "FE" &&
+            !V_TributacaoMonofasica;
+  if (!vImpostoEntradaAutomatico) {
+    Pinta(DBEdit37, difal);
+    Pinta(edtAliquotaOrigem, difal);
+  }
+  Pinta(edtBaseDifal, difal);
+  // 7
+  if (!vImpostoEntradaAutomatico) {
+    if (tipoICMS != 1) {
+      Pinta(DBEdit16, false);
+      grava("ICMS", aliquotaMantida);
+      grava("REDUCAO_ICMS", 0);
+    } else if (tipoReducao != 0) {
+      Pinta(DBEdit16, true);
+    } else {
+      Pinta(DBEdit16, false);
+      grava("REDUCAO_ICMS", 0);
+    }
+  }
+  // 8: ST with credit, or ST charged before in one of its formats
+  for (TDBEdit *e : {DBEditBaseST, DBEditValorST}) Pinta(e, substituicao == 1);
+  if (!vImpostoEntradaAutomatico) Pinta(DBEditAliquotaST, substituicao == 1);
+  Pinta(rgFormatoST, substituicao != 1);
+  Pinta(edtValorSTRetido, substituicao != 1);
+  const int formato = f("FORMATO_ICMS_ST_RETIDO")->AsInteger();
+  for (TDBEdit *e : {edtBaseSTRetido, edtAliquotaSTRetido, edtReducaoSTRetido})
+    Pinta(e, substituicao != 1 && (formato == 1 || formato == 2));
+  if (substituicao == 1) {
+    if (editando) f("FORMATO_ICMS_ST_RETIDO")->Clear();
+    for (const char *c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+      grava(c, 0);
+  } else {
+    for (const char *c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"}) grava(c, 0);
+    if ((formato == 1 || formato == 2) && f("VALOR_ICMS_ST_RETIDO")->AsFloat() == 0) grava("VALOR_ICMS_ST", 0);
+  }
+  // 9
+  HabilitaCampoDiferimento(SituacaoICMS, edtICMSDiferido, diferimento);
+  if (diferimento != 1) grava("ICMS_DIFERIDO", 0);
+  // 10
+  double despesas = 0, desconto = 0;
+  if (Nota("CREDITO_CIAP")->AsFloat() == 0) {
+    double aliquota = f("ICMS")->AsFloat(), reducao = f("REDUCAO_ICMS")->AsFloat(), base = f("BASE_CALCULO_ICMS")->AsFloat();
+    double valor = 0;
+    const double descontoNota =
+        detalhe->DBEdit8->Enabled() && Nota("DESCONTOS")->AsFloat() != 0 ? Nota("DESCONTOS")->AsFloat() : 0;
+    const double pauta = f("VALOR_UNITARIO_PAUTA")->AsFloat() > 0
+                             ? Redonda(f("QUANTIDADE_CONVERSAO")->AsFloat() * f("VALOR_UNITARIO_PAUTA")->AsFloat(), 2)
+                             : 0;
+    CalculaICMSItemEntrada(aliquota, reducao, base, descontoNota, f("VALOR_MERCADORIA")->AsFloat(),
+                           Nota("TOTAL_PRODUTOS")->AsFloat() + Nota("VALOR_SERVICO")->AsFloat(),
+                           Nota("DESPESAS_ACESSORIAS")->AsFloat(), f("VALOR_FRETE")->AsFloat(),
+                           f("DESTACA_IPI_BASE_CALCULO_ICMS")->AsInteger() == 1 ? f("VALOR_IPI")->AsFloat() : 0,
+                           f("CODIGO_TIPO_TRIBUTACAO")->AsInteger(), 1, desconto, despesas, valor, AtualizaBase, 1,
+                           Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat(), f("SEQUENCIAL_ITEM_ENTRADA")->AsFloat(),
+                           f("NAO_CONSIDERA_DESCONTO")->AsInteger(), transferencia090 ? 1 : 0,
+                           f("ICMS_DIFERIDO")->AsFloat(), f("VALOR_DESCONTO_ITEM")->AsFloat(),
+                           f("MODALIDADE_ICMS")->AsInteger(), pauta);
+    if (!V_TributacaoMonofasica) {
+      grava("ICMS", aliquota);
+      grava("REDUCAO_ICMS", reducao);
+      if (!(categoria("IMPORTACAO") == 1 || categoria("NOTA_COMPLEMENTO") == 1) || f("BASE_CALCULO_ICMS")->AsFloat() == 0)
+        grava("BASE_CALCULO_ICMS", base);
+      if (AtualizaValorImposto) grava("VALOR_ICMS_NFE", valor);
+    }
+    grava("DESPESAS_ACESSORIAS", despesas);
+    grava("DESCONTO_NOTA", desconto);
+    if (editando) f("CODIGO_TIPO_TRIBUTACAO")->SetAsInteger(tipoICMS);
+    AtualizaDifalItem();
+  }
+  const double mercadoria = f("VALOR_MERCADORIA")->AsFloat(), frete = f("VALOR_FRETE")->AsFloat();
+  const bool ignoraDesconto = f("NAO_CONSIDERA_DESCONTO")->AsInteger() == 1;
+  // 11
+  if (tipoIPI != 1) grava("IPI", 0);
+  if (AtualizaBaseIPI)
+    grava("BASE_CALCULO_IPI", BaseIPIItem(tipoIPI == 1, mercadoria, despesas, frete, f("VALOR_IPI")->AsFloat(), desconto,
+                                          ignoraDesconto));
+  if (AtualizaValorIPI)
+    grava("VALOR_IPI_NFE", tipoIPI == 1 ? ValorPercentual(f("IPI")->AsFloat(), f("BASE_CALCULO_IPI")->AsFloat()) : 0);
+  // 12
+  if (AtualizaBasePisCofins && Nota("CATEGORIA_NOTA_COMPLEMENTO")->AsInteger() == 0) {
+    const double base = BasePisCofinsItem(mercadoria, despesas, desconto, frete);
+    grava("BASE_CALCULO_PIS", base);
+    grava("BASE_CALCULO_COFINS", base);
+  }
+  // 13
+  if (f("VALOR_ICMS_DESTACADO_NFE")->AsFloat() > 0 && editando) AjustaBasePisCofins(mercadoria, despesas, desconto, frete);
+  // 14
+  if (tipoPis == 1 || tipoPis == 3) {
+    if (AtualizaValorPis)
+      grava("VALOR_PIS_NFE", ValorPercentual(f("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), f("BASE_CALCULO_PIS")->AsFloat()));
+    if (AtualizaValorCofins) {
+      if (f("VALOR_ICMS_DESTACADO_NFE")->AsFloat() == 0) grava("BASE_CALCULO_COFINS", f("BASE_CALCULO_PIS")->AsFloat());
+      grava("VALOR_COFINS_NFE",
+            ValorPercentual(f("ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), f("BASE_CALCULO_COFINS")->AsFloat()));
+    }
+  } else {
+    for (const char *c : {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE"})
+      grava(c, 0);
+  }
+  // 15
+  if (AtualizaBaseISS) grava("BASE_CALCULO_ISS", BaseISSItem(mercadoria, despesas, desconto, ignoraDesconto));
+  if (AtualizaValorISS) grava("VALOR_ISS", ValorPercentual(f("ALIQUOTA_ISS")->AsFloat(), f("BASE_CALCULO_ISS")->AsFloat()));
+  // 16
+  if (sit_trib_Old != SituacaoICMS && editando)
+    MarcaComposicaoCusto(tipoICMS, substituicao, tipoIPI, tipoPis, incideCusto);
+  sit_trib_Old = SituacaoICMS;
+  // 17
+  if (AtualizaValorDesoneracao && categoria("POSSUI_REGIME_ESPECIAL") == 1 && editando) {
+    if (f("ALIQUOTA_DESONERACAO")->AsFloat() > 0) {
+      double valor = 0, desonerado = 0;
+      CalculaICMSDesonerado(valor, desonerado, f("BASE_CALCULO_ICMS")->AsFloat(), f("ICMS")->AsFloat(),
+                            f("ALIQUOTA_DESONERACAO")->AsFloat());
+      grava("VALOR_ICMS_NFE", valor);
+      grava("VALOR_DESONERACAO", desonerado);
+    } else if (f("VALOR_DESONERACAO")->AsFloat() > 0) {
+      grava("VALOR_DESONERACAO", 0);
+    }
+  }
+  // 18
+  if (V_TributacaoMonofasica && editando) CalculaICMSMonofasico();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AjustaBasePisCofins(double Mercadoria, double Despesas, double Desconto,
+                                                                  double Frete) {
+  if (!ExisteLinha("SELECT 1 FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F AND "
+                   "NVL(LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) = 1",
+                   {{"F", Nota("CODIGO_FORNECEDOR")->AsFloat()}}))
+    return;
+  // the situation's own exception, else the company's rule
+  auto q = NovaConsulta(
+      "SELECT NVL(S.DEDUZ_ICMS_BASE_PIS, 0), NVL(S.DEDUZ_ICMS_BASE_COFINS, 0), NVL(S.DEDUZ_FECP_BASE_PIS, 0),\n"
+      "  NVL(S.DEDUZ_FECP_BASE_COFINS, 0) FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S\n"
+      "WHERE S.CODIGO_SITUACAO_PIS_COFINS = :S AND NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) = 1\n"
+      "UNION ALL\n"
+      "SELECT NVL(E.DEDUZ_ICMS_PIS, 0), NVL(E.DEDUZ_ICMS_COFINS, 0), NVL(E.DEDUZ_FECP_BASE_PIS, 0),\n"
+      "  NVL(E.DEDUZ_FECP_BASE_COFINS, 0) FROM KOVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :E",
+      {{"S", Item("SITUACAO_TRIBUTARIA_PIS")->AsString()}, {"E", Nota("CODIGO_EMPRESA")->AsFloat()}});
+  q->Open();
+  TDeducaoPisCofins deduz;
+  if (!q->IsEmpty()) {
+    deduz.IcmsPis = q->Fields(0)->AsInteger() == 1;
+    deduz.IcmsCofins = q->Fields(1)->AsInteger() == 1;
+    deduz.FundoPis = q->Fields(2)->AsInteger() == 1;
+    deduz.FundoCofins = q->Fields(3)->AsInteger() == 1;
+  }
+  double pis = 0, cofins = 0;
+  AjustaBasesPisCofins(Mercadoria + Despesas - Desconto + Frete, Item("VALOR_ICMS_DESTACADO_NFE")->AsFloat(),
+                       Item("DIFAL_VALOR_COMBATE_POBREZA")->AsFloat(), deduz, pis, cofins);
+  Item("BASE_CALCULO_PIS")->SetAsFloat(pis);
+  Item("BASE_CALCULO_COFINS")->SetAsFloat(cofins);
+}
+
+// ---- monophasic fuel ICMS
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CarregaAliquotasMonofasicas() {
+  if (!Editando()) return;
+  const QString situacao = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const QString sufixo = situacao.right(2);
+  auto zera = [this](std::initializer_list<const char *> campos) {
+    for (const char *c : campos) Item(c)->SetAsFloat(0);
+  };
+  if (!VerificaCSTMonofasico(situacao)) {
+    zera({"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP",
+          "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"});
+    Item("MOTREDADREM")->SetAsInteger(9);
+    return;
+  }
+  double adRem = 0, mistura = 0;
+  RetornaAdRemICMSCombustivel(adRem, mistura, Item("CODIGO_MATERIAL")->AsFloat(), QDateTimeToDateTime(Nota("DATA_ENTRADA")->AsDateTime()));
+  // a blend of 100 % or more would leave no base to gross up
+  if (mistura >= 100) {
+    MessageDlg(RecusaIndiceMistura(mistura), mtError, {mbOK});
+    Abort();
+  }
+  const double reducao = Item("REDUCAO_ICMS")->AsFloat();
+  if (sufixo == "02") {
+    Item("ICMS")->SetAsFloat(adRem);
+  } else if (sufixo == "53") {
+    Item("ICMS")->SetAsFloat(adRem);
+    Item("MOTREDADREM")->SetAsInteger(9);
+  } else if (sufixo == "61") {
+    Item("ICMS")->SetAsFloat(0);
+    if (!vImpostoEntradaAutomatico) Item("ADREMICMSRET")->SetAsFloat(adRem);
+    Item("MOTREDADREM")->SetAsInteger(9);
+  } else if (sufixo == "15") {
+    Item("ICMS")->SetAsFloat(Redonda(adRem - adRem * reducao / 100, 4));
+    Item("ADREMICMSRETEN")->SetAsFloat(Redonda(Item("ADREMICMSRETEN")->AsFloat(), 4));
+    Item("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(mistura);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CalculaICMSMonofasico() {
+  const QString situacao = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  if (!VerificaCSTMonofasico(situacao) || Item("CODIGO_MATERIAL")->IsNull() || !Editando()) return;
+  auto produto = NovaConsulta("SELECT SEQUENCIAL_PRODUTO FROM KOVRA_VEN.PRODUTO WHERE CODIGO_MATERIAL = :M",
+                              {{"M", Item("CODIGO_MATERIAL")->AsFloat()}});
+  produto->Open();
+  const QString unidade = produto->IsEmpty() ? QString() : RetornaUnidadeTributavel(produto->Fields(0)->AsFloat());
+  auto liberado = [this](const char *c) { return Item(c)->AsInteger() == 1; };
+  TMonofasico m;
+  m.sufixo = situacao.right(2);
+  m.quantidadeTributavel =
+      QuantidadeTributavel(Item("CODIGO_UNIDADE_MEDIDA")->AsString(), unidade, Item("QUANTIDADE_UND")->AsFloat());
+  m.casasBase = 4;
+  m.arredonda = [](int casas, double v) { return Redonda(v, casas); };
+  m.baseManual = liberado("TRIBUTACAO_ALTERADA_MANUAL");
+  m.base = Item("BASE_CALCULO_ICMS")->AsFloat();
+  m.adRem = Item("ICMS")->AsFloat();
+  m.indiceMistura = Item("PERCENTUAL_INDICE_MISTURA")->AsFloat();
+  m.adRemReten = Item("ADREMICMSRETEN")->AsFloat();
+  m.percentualDestino = Item("PERCENTUAL_DESTINO")->AsFloat();
+  m.icmsDiferido = Item("ICMS_DIFERIDO")->AsFloat();
+  m.adRemRet = Item("ADREMICMSRET")->AsFloat();
+  m.codigoAnp = Item("CODIGO_PRODUTO_ANP")->AsString();
+  const TMonofasico r = CalculaMonofasico(m);
+  if (!r.recusa.isEmpty()) {
+    MessageDlg(r.recusa, mtError, {mbOK});
+    Abort();
+  }
+  Item("BASE_DIFERENCIAL_ALIQUOTA")->SetAsFloat(0);
+  Item("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(0);
+  Item("BASE_CALCULO_ICMS")->SetAsFloat(r.base);
+  if (!liberado("LIBERADO_VALOR_ICMS_NFE1")) Item("VALOR_ICMS_NFE")->SetAsFloat(r.valorIcms);
+  // a released quantity or value keeps what the clerk typed
+  if (!liberado("LIBERA_QBCMONORETEN")) Item("QBCMONORETEN")->SetAsFloat(r.qBCMonoReten);
+  if (!liberado("LIBERA_VICMSMONORETEN")) Item("VICMSMONORETEN")->SetAsFloat(r.vICMSMonoReten);
+  if (!liberado("LIBERA_QBCMONORET")) Item("QBCMONORET")->SetAsFloat(r.qBCMonoRet);
+  if (!liberado("LIBERA_VICMSMONORET")) Item("VICMSMONORET")->SetAsFloat(r.vICMSMonoRet);
+  Item("VICMSMONOOP")->SetAsFloat(r.vICMSMonoOp);
+  Item("VICMSMONODIF")->SetAsFloat(r.vICMSMonoDif);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::RecalculaValores(bool MudouBase) {
+  if (MudouBase)
+    for (TDBCheckBox *c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS,
+                           chkLiberadoISS}) {
+      if (c->Field()->AsInteger() == 1) c->Field()->SetAsInteger(0);
+      chkLiberadoICMSClick(c);
+    }
+  auto livre = [](TDBCheckBox *c) { return c->Field()->AsInteger() != 1; };
+  verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                    Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, livre(chkLiberadaBaseICMS),
+                    livre(chkLiberadoICMS), MudouBase, livre(chkLiberadoIPI), MudouBase, MudouBase,
+                    livre(chkLiberadoPIS), livre(chkLiberadoCOFINS), livre(chkLiberadoISS), false);
+}
+
+// ---- the ICMS situation
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit20Exit(TComponent *) {
+  const QString codigo = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
+  if (!Editando()) return;
+  if (codigo.isEmpty()) {
+    Item("DESCRICAO_SITUACAO_TRIBUTARIA")->Clear();
+    return;
+  }
+  // an existing item keeps its kind of ICMS: monophasic or not
+  if (MainTable->State() == dsEdit && V_SituacaoTributariaIcmsOrigemMonofasica != SituacaoMonofasica(codigo)) {
+    MessageDlg(V_SituacaoTributariaIcmsOrigemMonofasica
+                   ? "Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação Monofásica e não "
+                     "pode ser modificada para outra que não seja do mesmo tipo!"
+                   : "Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação Monofásica e "
+                     "não pode ser modificada para uma que seja do tipo Monofásico. A alteração deve ser feita para uma "
+                     "situação tributária do mesmo tipo.",
+               mtInformation, {mbOK});
+    if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
+    Abort();
+  }
+  const bool mudou = codigo != sit_trib_Old;
+  V_TributacaoMonofasica = SituacaoMonofasica(codigo);
+  if (mudou) {
+    if (chkLiberadoICMS->Field()->AsInteger() == 1) chkLiberadoICMS->Field()->SetAsInteger(0);
+    chkLiberadoICMSClick(chkLiberadoICMS);
+  }
+  if (!Q_Categoria->Active()) Q_Categoria->Open();
+  auto categoria = [this](const char *c) { return Q_Categoria->IsEmpty() ? 0 : Q_Categoria->FieldByName(c)->AsInteger(); };
+  const bool transferenciaOuRegime = categoria("NOTA_TRANSFERENCIA_ICMS") == 1 || categoria("POSSUI_REGIME_ESPECIAL") == 1;
+  if (transferenciaOuRegime && codigo == "090") {
+    if (!vImpostoEntradaAutomatico) {
+      edtAliquotaICMS->SetEnabled(true);
+      edtBaseICMS->SetEnabled(true);
+    }
+  } else if (!ValidaSituacaoTributariaICMS(codigo, false, edtAliquotaICMS, categoria("NOTA_TRANSFERENCIA_ICMS"),
+                                           edtValorICMS, chkLiberadoICMS, Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->AsString(),
+                                           categoria("POSSUI_REGIME_ESPECIAL"))) {
+    if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() != 5860) {
+      pgcImpostos->SetActivePage(tsICMS);
+      if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
+      Abort();
+    }
+  }
+  Item("DESCRICAO_SITUACAO_TRIBUTARIA")
+      ->SetValue(RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", QString(), codigo));
+  if (mudou) {
+    Item("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(0);
+    CarregaAliquotasMonofasicas();
+  }
+  tsMonofasica->SetTabVisible(V_TributacaoMonofasica);
+  verifica_situacao(codigo, Item("SITUACAO_TRIBUTARIA_IPI")->AsString(), Item("SITUACAO_TRIBUTARIA_PIS")->AsString(),
+                    false, false, chkLiberadoICMS->Field()->AsInteger() != 1, false, false, false, false, false, false,
+                    false, false);
+  Valor_Unitario(this);
+  RecalculaDifalItem();
+}
+
+// ---- the IPI and PIS/COFINS situations
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit38Exit(TComponent *) {
+  if (!Editando() || Item("SITUACAO_TRIBUTARIA_IPI")->AsString().trimmed().isEmpty()) return;
+  if (!ValidaSituacaoTributariaIPI(Item("SITUACAO_TRIBUTARIA_IPI")->AsString(), false, edtAliquotaIPI, edtValorIPINFe,
+                                   chkLiberadoIPI)) {
+    pgcImpostos->SetActivePage(tsIPI);
+    if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
+    Abort();
+  }
+  RecalculaValores(false);
+  Valor_Unitario(this);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit51Exit(TComponent *) {
+  if (!Editando() || Item("SITUACAO_TRIBUTARIA_PIS")->AsString().trimmed().isEmpty()) return;
+  const QString situacao = Item("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  if (!ValidaSituacaoTributariaPisCofins(situacao, false, edtAliquotaPis, edtValorPis, edtAliquotaCofins, edtValorCofins,
+                                         chkLiberadoPIS, chkLiberadoCOFINS) ||
+      !ValidaPisCofinsPessoaFisica(situacao, Nota("CODIGO_FORNECEDOR")->AsFloat())) {
+    pgcImpostos->SetActivePage(tsPisCofins);
+    if (DBEdit51->CanFocus()) DBEdit51->SetFocus();
+    Abort();
+  }
+  Item("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(situacao);
+  RecalculaValores(true);
+  Valor_Unitario(this);
+}
+
+// ---- release boxes
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::chkLiberadoICMSClick(TComponent *Sender) {
+  TDBEdit *valor = nullptr;
+  if (Sender == chkLiberadoICMS) valor = edtValorICMS;
+  else if (Sender == chkLiberadaBaseICMS) valor = edtBaseICMS;
+  else if (Sender == chkLiberadoIPI) valor = edtValorIPINFe;
+  else if (Sender == chkLiberadoPIS) valor = edtValorPis;
+  else if (Sender == chkLiberadoCOFINS) valor = edtValorCofins;
+  else if (Sender == chkLiberadoISS) valor = edtValorISS;
+  if (!valor) return;
+  auto *caixa = static_cast<TDBCheckBox *>(Sender);
+  const bool liberado = caixa->Field() && caixa->Field()->AsInteger() == 1;
+  valor->SetReadOnly(!liberado);
+  valor->SetColor(liberado ? RGB(255, 255, 174) : clBtnFace);
+  valor->Font()->SetColor(liberado ? clBlack : clGrayText);
+}
+
+// ---- automatic entry taxes
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::VerificaModoImpostoAutomatico() {
+  vImpostoEntradaAutomatico = false;
+  if (ExisteLinha("SELECT 1 FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C AND NVL(DEVOLUCAO, 0) <> 0",
+                  {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}}))
+    return;
+  if (!VerificaImpostoEntradaAutomatico()) return;
+  const QDate inicio = QDate::fromString(RetornaInicioImpostoEntradaAutomatico().toString(), "dd/MM/yyyy");
+  if (inicio.isValid() && Nota("DATA_ENTRADA")->AsDateTime().date() < inicio) return;
+  vImpostoEntradaAutomatico = true;
+  BloqueiaCamposImposto();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::BloqueiaCamposImposto() {
+  for (TControl *c : std::initializer_list<TControl *>{
+           DBEdit18, b_cfop, DBEdit20, edtAliquotaICMS, DBEdit16, edtICMSDiferido, DBEdit37, DBEditAliquotaST,
+           edtAliquotaOrigem, DBEdit38, edtAliquotaIPI, DBEdit51, edtAliquotaPis, edtAliquotaCofins, chkCreditaICMS,
+           chkCreditaIPI, chkCreditaPIS, chkCreditaCOFINS, chkCreditaICMSST, chkCreditaDifal}) {
+    c->SetEnabled(false);
+    c->SetColor(clBtnFace);
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::MarcaComposicaoCusto(int TipoICMS, int SubstituicaoICMS, int TipoIPI,
+                                                                   int TipoPisCofins, int IncideCusto) {
+  if (vImpostoEntradaAutomatico) return;
+  Item("CREDITA_ICMS")->SetAsInteger(V_Categoria_CreditaICMS == 1 && TipoICMS == 1 ? 1 : 0);
+  Item("CREDITA_ICMS_ST")->SetAsInteger(SubstituicaoICMS == 1 ? 1 : 0);
+  Item("CREDITA_IPI")->SetAsInteger(V_Categoria_CreditaIPI == 1 && TipoIPI == 1 ? 1 : 0);
+  const int pisCofins = TipoPisCofins == 1 && IncideCusto == 1 ? 1 : 0;
+  Item("CREDITA_PIS")->SetAsInteger(pisCofins);
+  Item("CREDITA_COFINS")->SetAsInteger(pisCofins);
+  Valor_Unitario(this);
+}

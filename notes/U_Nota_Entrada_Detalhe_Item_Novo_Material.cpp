@@ -1,0 +1,274 @@
+// What is received: the material and its data, the supplier's product code, the warehouse,
+// the quantities and the entry CFOP with its PIS/COFINS credit base and type.
+#include "U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "SemSubsistema.h"
+#include "U_Imposto_Entrada.h"
+#include "U_KOVRA.h"
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+
+#include <Dialogs.h>
+#include <Graphics.h>
+#include <SysUtils.h>
+
+namespace {
+
+[[noreturn]] void Recusa(const QString &Mensagem, TWinControl *Foco) {
+  MessageDlg(Mensagem, mtError, {mbOK});
+  if (Foco && Foco->CanFocus()) Foco->SetFocus();
+  Abort();
+}
+
+}  // namespace
+
+// ---- material
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
+  TQuery *item = MainTable;
+  const QString codigo = DBEdit1->Text().trimmed();
+  if (codigo.isEmpty() || !Editando()) return;
+  const double material = Item("CODIGO_MATERIAL")->AsFloat();
+  if (VerificaRegistroAlterado(item)) {
+    // A1
+    auto m = NovaConsulta(
+        "SELECT M.DESCRICAO, M.CODIGO_UNIDADE_MEDIDA, NVL(M.SITUACAO, 'D') SITUACAO, M.ID_CLASSIFICACAO_FISCAL,\n"
+        "  NVL(M.DESTACA_IPI_BASE_CALCULO_ICMS, 0) DESTACA_IPI, M.CODIGO_PRODUTO_ANP, M.CODIGO_ALMOXARIFADO,\n"
+        "  NVL(M.UTILIZA_LOTE_VALIDADE, 'N') UTILIZA_LOTE_VALIDADE, M.TIPO_MATERIAL, NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA,\n"
+        "  U.DESCRICAO DESC_UNIDADE,\n"
+        "  CASE WHEN EXISTS (SELECT 1 FROM KOVRA_VEN.PRODUTO P JOIN KOVRA_VEN.COMPOSICAO C ON C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
+        "                    WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL) THEN 1 ELSE 0 END POSSUI_COMPOSICAO\n"
+        "FROM KOVRA_MAT.MATERIAL M LEFT JOIN KOVRA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA\n"
+        "WHERE M.CODIGO_MATERIAL = :M",
+        {{"M", material}});
+    m->Open();
+    if (m->IsEmpty()) Recusa("Código Informado não é um material cadastrado!", DBEdit1);
+    if (m->FieldByName("SITUACAO")->AsString() == "B")
+      MessageDlg("Código informado pertence a um material Bloqueado, verifique!", mtInformation, {mbOK});
+    // A3
+    Item("NOME_MATERIAL")->SetAsString(m->FieldByName("DESCRICAO")->AsString());
+    Item("UNIDADE_ENTRADA")->SetValue(m->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+    Item("UNIDADE_ESTOQUE")->SetValue(m->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+    Item("DESTACA_IPI_BASE_CALCULO_ICMS")->SetAsInteger(m->FieldByName("DESTACA_IPI")->AsInteger());
+    Item("ID_CLASSIFICACAO_FISCAL")->SetValue(m->FieldByName("ID_CLASSIFICACAO_FISCAL")->Value());
+    Item("POSSUI_COMPOSICAO")->SetAsInteger(m->FieldByName("POSSUI_COMPOSICAO")->AsInteger());
+    Item("QUANTIDADE_CAIXA")->SetDisplayFormat(m->FieldByName("POSSUI_COMPOSICAO")->AsInteger() != 0 ? ",0.00" : ",0");
+    Item("CODIGO_PRODUTO_ANP")->SetValue(m->FieldByName("CODIGO_PRODUTO_ANP")->Value());
+    // A5: the supplier's unit for this note, else the material's
+    if (Item("CODIGO_UNIDADE_MEDIDA")->IsNull()) {
+      try {
+        auto u = NovaConsulta("SELECT KOVRA_MAT.F_UNIDADE_COMPRA(:N, :M) UNIDADE FROM DUAL",
+                              {{"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}, {"M", material}});
+        u->Open();
+        const QVariant unidade = u->Fields(0)->Value();
+        Item("CODIGO_UNIDADE_MEDIDA")->SetValue(unidade.isNull() ? m->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value() : unidade);
+      } catch (const Exception &) {
+        // the unit is the clerk's to choose then
+      }
+    }
+    // A6
+    if (item->State() == dsInsert && material > 0) {
+      const double empresa = Nota("CODIGO_EMPRESA")->AsFloat();
+      QVariant almoxarifado = m->FieldByName("CODIGO_ALMOXARIFADO")->Value();
+      if (almoxarifado.isNull() || !ExisteLinha("SELECT 1 FROM KOVRA_MAT.V_ALMOXARIFADO WHERE CODIGO_ALMOXARIFADO = :A "
+                                                "AND CODIGO_EMPRESA = :E",
+                                                {{"A", almoxarifado}, {"E", empresa}})) {
+        auto e = NovaConsulta("SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM KOVRA_MAT.ESTOQUE E\n"
+                              "  LEFT JOIN KOVRA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
+                              "WHERE E.CODIGO_MATERIAL = :M AND E.ATIVO = 1 AND (A.CODIGO_EMPRESA = :E OR A.CODIGO_EMPRESA IS NULL)",
+                              {{"M", material}, {"E", empresa}});
+        e->Open();
+        if (!e->Fields(0)->IsNull()) almoxarifado = e->Fields(0)->Value();
+      }
+      if (almoxarifado.isNull()) Recusa("Este material não possui almoxarifado !", DBEdit1);
+      Item("CODIGO_ALMOXARIFADO")->SetValue(almoxarifado);
+      DBEdit11Exit(this);
+    }
+    // A9
+    if (Nota("TRANSFERENCIA")->AsInteger() == 0) {
+      Item("UTILIZA_LOTE_VALIDADE")->SetAsString(m->FieldByName("UTILIZA_LOTE_VALIDADE")->AsString());
+      if (m->FieldByName("TIPO_MATERIAL")->AsString() == "S") Item("APLICACAO_DIRETA")->SetAsInteger(1);
+      cbTipoAplicacao->SetEnabled(Item("APLICACAO_DIRETA")->AsInteger() != 1);
+    }
+  }
+  // B
+  VerificaModoImpostoAutomatico();
+  if (vImpostoEntradaAutomatico)
+    ParaSemSubsistema("a aplicação das regras automáticas de impostos de entrada (BuscaRegraImpostoEntradaICMS)", false);
+  // C
+  VerificaAplicacaoDiretaMaterial();
+  AjustaForm();
+  ValorUnitarioAntigo = Item("VALOR_UNITARIO")->AsFloat();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Edit1Exit(TComponent *) {
+  const QString codigo = Edit1->Text().trimmed();
+  if (codigo.isEmpty() || !Editando()) return;
+  auto m = NovaConsulta("SELECT MF.CODIGO_MATERIAL, M.DESCRICAO, M.CODIGO_UNIDADE_MEDIDA, M.CODIGO_ALMOXARIFADO\n"
+                        "FROM KOVRA_MAT.MATERIAL_FORNECEDOR MF JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+                        "WHERE MF.CODIGO_FORNECEDOR = :F AND MF.CODIGO_MATERIAL_FORNECEDOR = :C",
+                        {{"F", Nota("CODIGO_FORNECEDOR")->AsFloat()}, {"C", codigo}});
+  m->Open();
+  if (m->IsEmpty()) {
+    MessageDlg("Código Material Fornecedor não Cadastrado !", mtError, {mbOK});
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    return;
+  }
+  if (!Item("CODIGO_MATERIAL")->ReadOnly()) {
+    Item("NOME_MATERIAL")->SetAsString(m->FieldByName("DESCRICAO")->AsString());
+    Item("CODIGO_MATERIAL")->SetValue(m->FieldByName("CODIGO_MATERIAL")->Value());
+  }
+  Item("CODIGO_MATERIAL_FORNECEDOR")->SetAsString(codigo);
+  Item("UNIDADE_ENTRADA")->SetValue(m->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+  if (Item("CODIGO_UNIDADE_MEDIDA")->IsNull()) Item("CODIGO_UNIDADE_MEDIDA")->SetValue(m->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+  if (MainTable->State() == dsInsert && !m->FieldByName("CODIGO_ALMOXARIFADO")->IsNull())
+    Item("CODIGO_ALMOXARIFADO")->SetValue(m->FieldByName("CODIGO_ALMOXARIFADO")->Value());
+  TWinControl *proximo = DBEdit19->Visible() ? static_cast<TWinControl *>(DBEdit19) : DBEdit13;
+  if (proximo->CanFocus()) proximo->SetFocus();
+}
+
+// ---- warehouse
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit11Exit(TComponent *) {
+  if (!DBEdit11->Enabled() || DBEdit11->ReadOnly() || !Editando()) return;
+  const double almoxarifado = Item("CODIGO_ALMOXARIFADO")->AsFloat();
+  if (almoxarifado <= 0) {
+    Item("NOME_ALMOXARIFADO")->SetAsString("");
+    return;
+  }
+  const double empresa = MainTable->State() == dsInsert ? Nota("CODIGO_EMPRESA")->AsFloat() : Item("CODIGO_EMPRESA")->AsFloat();
+  const QString nome = detalhe->ValidaAlmoxarifado(almoxarifado, empresa, Item("CODIGO_MATERIAL")->AsFloat());
+  if (nome.isEmpty()) Abort();
+  Item("NOME_ALMOXARIFADO")->SetAsString(nome);
+}
+
+// ---- quantity
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit13Enter(TComponent *) {
+  quantidade_Old = Item("QUANTIDADE_CONVERSAO")->AsFloat();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit13Exit(TComponent *) {
+  if (!DBEdit13->Enabled() || DBEdit13->ReadOnly() || !Editando()) return;
+  if (DBEdit21->ReadOnly()) {  // computed from the purchase unit's factor, not typed
+    auto f = NovaConsulta("SELECT NVL(KOVRA_MAT.F_FATOR_CONVERSAO_COMPRA(:M, :U), 1) * :Q FROM DUAL",
+                          {{"M", Item("CODIGO_MATERIAL")->AsFloat()},
+                           {"U", Item("CODIGO_UNIDADE_MEDIDA")->AsString()},
+                           {"Q", Item("QUANTIDADE_CONVERSAO")->AsFloat()}});
+    f->Open();
+    Item("QUANTIDADE_UND")->SetAsFloat(f->Fields(0)->AsFloat());
+  }
+  Valor_Total_Item();
+  Item("VALOR_TOTAL")->SetAsFloat(ValorTotalItemAtual());
+  Valor_Unitario(this);
+  const bool mudou = Item("QUANTIDADE_CONVERSAO")->AsFloat() != quantidade_Old;
+  RecalculaValores(mudou);
+  quantidade_Old = Item("QUANTIDADE_CONVERSAO")->AsFloat();
+}
+
+// ---- CFOP
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit18Enter(TComponent *) {
+  Cfop_Old = Item("CODIGO_NATUREZA_OPERACAO")->AsFloat();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit18Exit(TComponent *) {
+  struct Difal {
+    TF_Nota_Entrada_Detalhe_Item_Novo_Tela *t;
+    ~Difal() { t->HabilitaAbaDifal(); }
+  } difal{this};
+  TDataSet *item = ds->DataSet();
+  const double cfop = Item("CODIGO_NATUREZA_OPERACAO")->AsFloat();
+  if (Item("CODIGO_NATUREZA_OPERACAO")->IsNull()) {
+    if (item->State() == dsInsert || item->State() == dsEdit) Item("CODIGO_NATUREZA_OPERACAO")->Clear();
+    return;
+  }
+  const bool iva = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860;
+  if (!iva) {
+    if (!ValidaCFOPEntrada(cfop)) {
+      if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
+      Abort();
+    }
+    auto c = NovaConsulta("SELECT (SELECT MIN(B.CODIGO_BASE_CREDITO) FROM KOVRA_FIS.BASE_CREDITO_CFOP B\n"
+                          "          WHERE B.CODIGO_NATUREZA_OPERACAO = :CFOP) BASE,\n"
+                          "       (SELECT MIN(T.CODIGO_TIPO_CREDITO) FROM KOVRA_FIS.TIPO_CREDITO_CFOP T\n"
+                          "          WHERE T.CODIGO_NATUREZA_OPERACAO = :CFOP) TIPO FROM DUAL",
+                          {{"CFOP", cfop}});
+    c->Open();
+    if (c->FieldByName("BASE")->IsNull() || c->FieldByName("TIPO")->IsNull()) {
+      if (item->State() == dsInsert || item->State() == dsEdit)
+        for (const char *f : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
+          Item(f)->Clear();
+      Recusa("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, "
+             "para o CFOP " + FloatToStr(cfop) + "! Por favor, verifique!",
+             DBEdit18);
+    }
+    if (item->State() != dsInsert && item->State() != dsEdit) item->Edit();
+    const bool mudou = Cfop_Old != cfop;
+    auto descricao = [](const char *tabela, const QVariant &codigo) {
+      return RetornaCampo(tabela, "DESCRICAO", "CODIGO_CREDITO", QString(), codigo);
+    };
+    if (mudou || Item("CODIGO_BASE_CREDITO")->IsNull()) {
+      Item("CODIGO_BASE_CREDITO")->SetValue(c->FieldByName("BASE")->Value());
+      Item("DESCRICAO_BASE_CREDITO")->SetValue(descricao("KOVRA_FIS.BASE_CREDITO_PIS_COFINS", c->FieldByName("BASE")->Value()));
+    }
+    if (mudou || Item("CODIGO_TIPO_CREDITO")->IsNull()) {
+      Item("CODIGO_TIPO_CREDITO")->SetValue(c->FieldByName("TIPO")->Value());
+      Item("DESCRICAO_TIPO_CREDITO")->SetValue(descricao("KOVRA_FIS.TIPO_CREDITO_PIS_COFINS", c->FieldByName("TIPO")->Value()));
+    }
+  }
+  auto n = NovaConsulta("SELECT TIPO_NATUREZA, DESCRICAO FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :C",
+                        {{"C", cfop}});
+  n->Open();
+  if (n->IsEmpty()) Recusa("CFOP inexistente !", DBEdit18);
+  if (Nota("EH_FRETE")->AsInteger() == 0 && !iva) {
+    const QString tipo = n->FieldByName("TIPO_NATUREZA")->AsString();
+    const QString ufEmpresa = Nota("UF_EMPRESA")->AsString(), ufParceiro = Nota("UF_CLIENTE_FORNECEDOR")->AsString();
+    if (ufEmpresa == ufParceiro && tipo != "DE")
+      Recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!", DBEdit18);
+    if (ufParceiro == "EX" && tipo != "EI")
+      Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !", DBEdit18);
+    if (ufEmpresa != ufParceiro && ufParceiro != "EX" && tipo != "FE")
+      Recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!", DBEdit18);
+    Item("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(n->FieldByName("DESCRICAO")->AsString());
+  }
+  Cfop_Old = cfop;
+  if (Editando()) Valor_Unitario(this);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::HabilitaAbaDifal() {
+  const QString cfop = Item("CODIGO_NATUREZA_OPERACAO")->AsString();
+  const bool difal = cfop.startsWith('2') || cfop.startsWith('3');
+  tsDIFAL->SetTabVisible(difal);
+  tsDIFAL->SetEnabled(difal);
+}
+
+// ---- direct application
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::VerificaAplicacaoDiretaMaterial() {
+  auto m = NovaConsulta("SELECT TIPO_MATERIAL, NVL(APLICACAO_DIRETA, 0) APLICACAO_DIRETA FROM KOVRA_MAT.MATERIAL "
+                        "WHERE CODIGO_MATERIAL = :M",
+                        {{"M", Item("CODIGO_MATERIAL")->AsFloat()}});
+  m->Open();
+  if (m->IsEmpty()) return true;
+  if (m->FieldByName("TIPO_MATERIAL")->AsString() == "P" && Item("APLICACAO_DIRETA")->AsInteger() == 1) {
+    MessageDlg("ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
+               "Direta somente é permitido para Material e Serviço. Por favor verifique.",
+               mtError, {mbOK});
+    if (Editando()) Item("APLICACAO_DIRETA")->SetAsInteger(0);
+    return false;
+  }
+  if (m->FieldByName("TIPO_MATERIAL")->AsString() == "M" && Editando() && m->FieldByName("APLICACAO_DIRETA")->AsInteger() == 1) {
+    Item("APLICACAO_DIRETA")->SetAsInteger(1);
+    cbTipoAplicacao->SetEnabled(false);
+  }
+  return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::cbTipoAplicacaoClick(TComponent *) {
+  if (!Visible() || !Editando()) return;
+  VerificaAplicacaoDiretaMaterial();
+  const bool direta = Item("APLICACAO_DIRETA")->AsInteger() == 1;
+  DBMemo1->SetEnabled(direta);
+  DBMemo1->SetColor(direta ? clWindow : clMenu);
+  AjustaForm();
+}

@@ -1,0 +1,339 @@
+// The incoming invoice's divergence check on save, the release of its warnings, and its
+// closing and reopening, on the demo's three notes of supplier 102500 (each delivering its
+// own order of ten boxes at 2.50): twelve boxes, 2.60 a box, and as ordered.
+#include "TelaFixture.h"
+#include "U_Consulta_Divergencia_Baixar.h"
+#include "U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "U_Login_Confirmacao.h"
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Novo.h"
+
+#include <libpq-fe.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace {
+
+class NotaEntradaFechamento : public TelaFixture {
+protected:
+  void SetUp() override {
+    TelaFixture::SetUp();
+    // the notes come into the list's period
+    db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 "
+            "where sequencial_nota_entrada between 103000 and 103999");
+    browser = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    browser->Q_Nota_Entrada->Open();
+  }
+  void TearDown() override {
+    delete browser;
+    TelaFixture::TearDown();
+  }
+  // The note opened for change; the test works in its header, which is left without saving
+  // unless the test saved and closed it.
+  void Abre(double nota, std::function<void(TF_Nota_Entrada_Detalhe_Novo &)> trabalha) {
+    browser->Q_Nota_Entrada->Close();
+    browser->Q_Nota_Entrada->Open();
+    ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", nota)) << nota;
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [this, trabalha](TForm &form) {
+      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      trabalha(f);
+      if (f.ModalResult() != mrNone) return;
+      if (f.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados");
+      f.B_Sair->Click();
+    });
+    browser->B_Altera->Click();
+  }
+  // The divergence list the check shows: its rows as type:text-colour.
+  void ListaDivergencias(QStringList &linhas) {
+    dialogs.OnModal("F_Consulta_Divergencia_Detalhe_Novo", [&linhas](TForm &form) {
+      auto &d = static_cast<TF_Consulta_Divergencia_Detalhe_Novo &>(form);
+      for (d.Q_Compra->First(); !d.Q_Compra->Eof(); d.Q_Compra->Next())
+        linhas << d.Q_Compra->FieldByName("TIPO")->AsString() + ":" + d.Q_Compra->FieldByName("VALOR_A")->AsString() +
+                      "/" + d.Q_Compra->FieldByName("VALOR_B")->AsString();
+      d.B_Sair->Click();
+    });
+  }
+  QString Situacao(double nota) const {
+    return Committed(QString("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = %1").arg(nota));
+  }
+  // A save of the note through "&Grava", as the clerk makes it, with the answers it needs
+  // queued once the header shows.
+  void Grava(double nota, std::function<void()> respostas = {}) {
+    Abre(nota, [respostas](TF_Nota_Entrada_Detalhe_Novo &f) {
+      if (respostas) respostas();
+      Clica(f.B_Grava);
+    });
+  }
+
+  TF_Nota_Entrada_Novo *browser = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NotaEntradaFechamento, TheSaveLeavesTheSituationTheDatabaseCheckFound) {
+  struct Caso {
+    double nota;
+    QString situacao;
+    QStringList lista;  // shown by the check of the save and again by the closing it starts
+  };
+  for (const Caso &c : {Caso{103001, "D", {"O:12/10", "O:12/10"}},
+                        Caso{103002, "V", {"A:2,6/2,5", "A:2,6/2,5"}}, Caso{103003, "F", {}}}) {
+    SCOPED_TRACE(c.nota);
+    QStringList linhas;
+    Grava(c.nota, [&] {
+      if (!c.lista.isEmpty()) {
+        ListaDivergencias(linhas);
+        ListaDivergencias(linhas);
+      }
+      if (c.situacao == "D") dialogs.Answer(mrYes, "Ainda possue(m) divergência(s)");
+    });
+    EXPECT_EQ(linhas, c.lista);
+    EXPECT_EQ(Situacao(c.nota), c.situacao);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  }
+  // the check replaced its findings: one of each, whatever the number of saves
+  EXPECT_EQ(Committed("select string_agg(sequencial_nota_entrada || tipo || tipo_divergencia, ',' order by 1) "
+                      "from kovra_mat.nota_entrada_divergencia where sequencial_nota_entrada between 103001 and 103003"),
+            "103001ONO,103002ANO");
+}
+
+TEST_F(NotaEntradaFechamento, WarningsAreReleasedByAListedUserWithAJustification) {
+  db.Exec("insert into kovra_mat.parametro_materiais (codigo_empresa, permite_baixar_divergencia_ne) values (1, 1) "
+          "on conflict (codigo_empresa) do update set permite_baixar_divergencia_ne = 1");
+  QStringList linhas;
+  Grava(103002, [&] {
+    ListaDivergencias(linhas);
+    ListaDivergencias(linhas);
+  });
+  ASSERT_EQ(Situacao(103002), "V");
+  const auto login = [this](const QString &usuario, const QString &senha) {
+    dialogs.OnModal("F_Login_Confirmacao", [usuario, senha](TForm &form) {
+      auto &l = static_cast<TF_Login_Confirmacao &>(form);
+      l.Usuario->SetText(usuario);
+      l.UsuarioExit(&l);
+      l.Senha->SetText(senha);
+      Clica(l.B_OK);
+      if (l.ModalResult() == mrNone) Clica(l.B_Cancela);
+    });
+  };
+  Abre(103002, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    ASSERT_TRUE(f.btnBaixarDivergencias->Enabled());
+    // a wrong password ends it
+    login("supervisor", "errada");
+    dialogs.Answer(mrOk, "Senha e usuário não combinam !");
+    Clica(f.btnBaixarDivergencias);
+    // a right password of a user not listed for the company
+    login("operador", "operador");
+    dialogs.Answer(mrOk, "Usuário sem permissão para Baixar Divergência!");
+    Clica(f.btnBaixarDivergencias);
+    EXPECT_EQ(Situacao(103002), "V");
+    // the listed user; an empty justification is refused, blanks are one
+    login("supervisor", "supervisor");
+    dialogs.OnModal("F_Consulta_Divergencia_Baixar", [this](TForm &form) {
+      auto &j = static_cast<TF_Consulta_Divergencia_Baixar &>(form);
+      dialogs.Answer(mrOk, "Justificativa inválida !");
+      Clica(j.B_OK);
+      j.Memo1->SetText("Preço negociado com o comprador");
+      Clica(j.B_OK);
+    });
+    Clica(f.btnBaixarDivergencias);
+    EXPECT_EQ(f.b_conferir_nota->Caption(), "&Reabrir Nota");
+  });
+  EXPECT_EQ(Situacao(103002), "F");
+  EXPECT_EQ(Committed("select usuario_baixa_divergencia || ':' || justificativa_baixa_divergen || ':' || "
+                      "(trunc(data_baixa_divergencia) = current_date) from kovra_mat.nota_entrada "
+                      "where sequencial_nota_entrada = 103002"),
+            "FATURISTA:Preço negociado com o comprador:true");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaEntradaFechamento, PhysicalReceptionWarningsAreNotReleasedUnderStockVersionTwo) {
+  db.Exec("update kovra.config_kovra set versao_controle_estoque = 2");
+  db.Exec("update kovra_mat.categoria_nota_entrada set possui_recepcao_fisica = 1 where categoria = 100001");
+  db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) "
+          "values (103001, '103001', 'CAIXA DE PAPELAO 60X40', 102501)");
+  db.Exec("insert into kovra_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, nota_entrada, serie, "
+          "codigo_fornecedor, data_recepcao) values (103001, 1, 93003, '1', 102500, current_date)");
+  db.Exec("insert into kovra_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, "
+          "sequencial_produto, quantidade, peso) values (103001, 103001, 103001, 8, 8)");
+  QStringList linhas;
+  Grava(103003, [&] {
+    ListaDivergencias(linhas);
+    ListaDivergencias(linhas);
+  });
+  EXPECT_EQ(linhas, QStringList({"A:10/8", "A:10/8"}));
+  Abre(103003, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.PageControl1->SetActivePage(f.tbsConferencia);
+    f.PageControl1Change(f.PageControl1);
+    EXPECT_EQ(Coluna(f.Q_DivergenciaRecepcaoFisica, "DIFERENCA_QTDE"), QStringList({"-2"}));
+    Grab(&f, "nota_entrada_conferencia");
+    dialogs.Answer(mrOk, "Não é possível baixar divergências do tipo Recepção Física.");
+    Clica(f.btnBaixarDivergencias);
+  });
+  EXPECT_EQ(Situacao(103003), "V");
+}
+
+TEST_F(NotaEntradaFechamento, ReopeningIsRefusedByClosedPeriodsAndApprovedTitlesAndClearsTheBatches) {
+  Grava(103003);
+  ASSERT_EQ(Situacao(103003), "F");
+  db.Exec("insert into kovra_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada) "
+          "values (103001, 103003)");
+  db.Exec("insert into kovra_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev, data_fim_processo, "
+          "usuario_fim_processo) values (103001, 103001, current_date - 5, 'OUTRO')");
+  // the demo's closed ICMS period moved over the note's entry
+  db.Exec("update kovra_fis.apuracao_icms set data_inicial = current_date - 10, data_final = current_date "
+          "where id_apuracao_icms = 103001");
+  db.Exec("update kovra.config_kovra set aprovacao_pagamento = 1");
+  struct Caso {
+    const char *preparo, *mensagem;
+  };
+  const Caso casos[] = {
+      {"select 1", "a Apuração ICMS/IPI deste período já está fechada"},
+      {"insert into kovra_fis.apuracao_pis_cofins values (103001, 1, current_date - 10, current_date, current_date)",
+       "as Apurações ICMS/IPI e PIS/COFINS deste período já estão fechadas"},
+      {"delete from kovra_fis.apuracao_icms where id_apuracao_icms = 103001",
+       "a Apuração PIS/COFINS deste período já está fechada"},
+      {"delete from kovra_fis.apuracao_pis_cofins where id_apuracao_pis_cofins = 103001; "
+       "insert into kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem, "
+       "situacao_aprovacao, sequencial_nota_entrada) values (103001, 1, 'NF93003', 25, 'M', 'A', 103003)",
+       "Os títulos a pagar dessa nota já passaram por aprovação financeira!"},
+  };
+  Abre(103003, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    ASSERT_EQ(f.b_conferir_nota->Caption(), "&Reabrir Nota");
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(c.mensagem);
+      db.Exec(c.preparo);
+      dialogs.Answer(mrOk, c.mensagem);
+      Clica(f.b_conferir_nota);
+      EXPECT_EQ(Situacao(103003), "F");
+      // a refused run leaves the batch as it was
+      EXPECT_EQ(Committed("select usuario_fim_processo from kovra_ven.lote_devolucao where id_lote_devolucao = 103001"),
+                "OUTRO");
+    }
+    // an advance never blocks
+    db.Exec("update kovra_fin.titulo_pagar set origem = 'A' where sequencial_titulo_pagar = 103001");
+    Clica(f.b_conferir_nota);
+    EXPECT_EQ(f.b_conferir_nota->Caption(), "&Fechar Nota");
+  });
+  EXPECT_EQ(Situacao(103003), "A");
+  EXPECT_EQ(Committed("select coalesce(usuario_fim_processo, '-') from kovra_ven.lote_devolucao "
+                      "where id_lote_devolucao = 103001"),
+            "-");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaEntradaFechamento, AClosingRefusedByAnInventoryStampsNothing) {
+  db.Exec("update kovra_mat.categoria_nota_entrada set atualiza_estoque_entrada = 'N' where categoria = 100001");
+  db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) "
+          "values (103001, '103001', 'CAIXA DE PAPELAO 60X40', 102501)");
+  db.Exec("insert into kovra_pcp.inventario_produto (id_inventario, sequencial_produto) values (103001, 103001)");
+  db.Exec("insert into kovra_pcp.parametros (codigo_empresa) values (1) on conflict do nothing");
+  db.Exec("update kovra_pcp.inventario set data_fim_contagem = current_date where id_inventario = 103001");
+  db.Exec("insert into kovra_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada) "
+          "values (103001, 103003)");
+  db.Exec("insert into kovra_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev) values (103001, 103001)");
+  Abre(103003, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    dialogs.Answer(mrOk, "existe o Inventário 103001 finalizado com data posterior a data de Entrada da Nota.");
+    Clica(f.b_conferir_nota);
+    EXPECT_EQ(f.b_conferir_nota->Caption(), "&Fechar Nota");
+  });
+  EXPECT_EQ(Situacao(103003), "A");
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.lote_devolucao where data_fim_processo is not null"), "0");
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.pkg_nota_entrada_chamada where rotina = 'VALIDAR_NOTA'"), "0");
+  // with the count before the entry the note closes and its batch is stamped
+  db.Exec("update kovra_pcp.inventario set data_fim_contagem = current_date - 30 where id_inventario = 103001");
+  Abre(103003, [](TF_Nota_Entrada_Detalhe_Novo &f) { Clica(f.b_conferir_nota); });
+  EXPECT_EQ(Situacao(103003), "F");
+  EXPECT_EQ(Committed("select usuario_fim_processo from kovra_ven.lote_devolucao where id_lote_devolucao = 103001"),
+            "FATURISTA");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaEntradaFechamento, ANoteAnotherClerkIsClosingIsRefusedUntouched) {
+  PGconn *outro = db.ConnectAdmin();
+  PQclear(PQexec(outro, "begin; select 1 from kovra_mat.nota_entrada where sequencial_nota_entrada = 103003 for update"));
+  Abre(103003, [](TF_Nota_Entrada_Detalhe_Novo &f) { Clica(f.b_conferir_nota); });
+  PQclear(PQexec(outro, "rollback"));
+  PQfinish(outro);
+  EXPECT_EQ(falhas, QStringList({"A Nota de Entrada 93003 está sendo fechada ou reaberta por outro usuário. Aguarde e "
+                                 "abra a nota novamente!"}));
+  EXPECT_EQ(Situacao(103003), "A");
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.pkg_nota_entrada_chamada where rotina = 'VALIDAR_NOTA'"), "0");
+}
+
+TEST_F(NotaEntradaFechamento, ASessionKilledDuringTheCloseLeavesTheNoteAsItWasWithNoBatchStamped) {
+  db.Exec("insert into kovra_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada) "
+          "values (103001, 103003)");
+  db.Exec("insert into kovra_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev) values (103001, 103001)");
+  const int pid = PQbackendPID(host);
+  std::atomic<bool> morto{false};
+  Abre(103003, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    // the session dies inside the close's transaction, around the batch's stamp
+    std::thread assassino([&] {
+      PGconn *admin = db.ConnectAdmin();
+      for (int i = 0; i < 20000 && !morto; ++i) {
+        PGresult *r = PQexec(admin, QString("select pg_terminate_backend(pid) from pg_stat_activity where pid = %1 "
+                                            "and backend_xid is not null and query ~* "
+                                            "'(clausula_in|lote_devolucao|inventario|validar_nota|concatena_itens)'")
+                                        .arg(pid)
+                                        .toUtf8()
+                                        .constData());
+        if (PQntuples(r) > 0) morto = true;
+        PQclear(r);
+      }
+      PQfinish(admin);
+    });
+    Clica(f.b_conferir_nota);
+    morto = true;
+    assassino.join();
+    EXPECT_FALSE(falhas.isEmpty()) << "the session was not killed during the close";
+    falhas.clear();
+    // the host reconnects the clerk
+    PQfinish(host);
+    host = ConectaComoHost(db);
+    DataModule_Library->Database1->SetHandle(host);
+    if (!f.MainTable->Active()) f.MainTable->Open();
+    if (f.MainTable->State() != dsBrowse) f.MainTable->Cancel();
+  });
+  EXPECT_EQ(Situacao(103003), "A");
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.lote_devolucao where data_fim_processo is not null"), "0");
+}
+
+TEST_F(NotaEntradaFechamento, AdvanceAndContractTitlesAreUnlinkedAndAWithheldTaxsTitleStays) {
+  db.Exec("insert into kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, codigo_fornecedor, "
+          "data_vencimento, valor, origem, sequencial_nota_entrada, sequencial_tributacao_entrada) values "
+          "(103011, 1, 'ADT-1', 102500, current_date, 10, 'A', 103003, null), "
+          "(103012, 1, 'CTR-1', 102500, current_date + 1, 5, 'T', 103003, null), "
+          "(103013, 1, 'IRRF-93003', 102500, current_date + 2, 1.5, 'M', 103003, 1)");
+  db.Exec("insert into kovra_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) values "
+          "(103003, 103011, 10), (103003, 103012, 5)");
+  Abre(103003, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.PageControl1->SetActivePage(f.tbsFinanceiro);
+    f.PageControl1Change(f.PageControl1);
+    TQuery *t = f.Q_Titulo_Pagar;
+    ASSERT_EQ(Coluna(t, "NUMERO_TITULO"), QStringList({"ADT-1", "CTR-1", "IRRF-93003"}));
+    ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 103013));
+    EXPECT_FALSE(f.btnDelTitulo->Enabled());
+    EXPECT_TRUE(f.btnAltTitulo->Enabled());
+    // an advance is unlinked once the clerk says so
+    ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 103011));
+    ASSERT_TRUE(f.btnDelTitulo->Enabled());
+    dialogs.Answer(mrNo, "Deseja DESVINCULAR o título de adiantamento da Nota?");
+    Clica(f.btnDelTitulo);
+    EXPECT_EQ(Coluna(t, "NUMERO_TITULO").size(), 3);
+    ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 103011));
+    dialogs.Answer(mrYes, "Deseja DESVINCULAR o título de adiantamento da Nota?");
+    Clica(f.btnDelTitulo);
+    // a contract's parcel without a question
+    ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 103012));
+    Clica(f.btnDelTitulo);
+    EXPECT_EQ(Coluna(t, "NUMERO_TITULO"), QStringList({"IRRF-93003"}));
+  });
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.vencimentos_nota where sequencial_nota_entrada = 103003"), "0");
+  EXPECT_EQ(Committed("select string_agg(sequencial_titulo_pagar || ':' || coalesce(sequencial_nota_entrada::text, '-'), "
+                      "',' order by 1) from kovra_fin.titulo_pagar where sequencial_titulo_pagar between 103011 and 103013"),
+            "103011:-,103012:-,103013:103003");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}

@@ -1,0 +1,543 @@
+// The item screen of an incoming invoice, opened from its header's "Adiciona" and
+// "Modifica": what the clerk types, what the taxes and the unit cost become, what is refused
+// and what reaches the database; and the item arithmetic by table.
+#include "TelaFixture.h"
+#include "U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
+#include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Novo.h"
+
+#include <functional>
+
+namespace {
+
+TEST(NotaEntradaItemCalculo, RoundingsAreTheOnesTheirCallersName) {
+  struct Caso {
+    double valor;
+    int casas;
+    double redonda, redondaValores;
+  };
+  for (const Caso &c : std::initializer_list<Caso>{
+           {0.125, 2, 0.13, 0.12},
+           {-0.125, 2, -0.13, -0.12},
+           {0.375, 2, 0.38, 0.38},
+           {1.005, 2, 1.01, 1.00},  // a decimal 1.005, not the binary 1.00499…
+           {1234.5, 0, 1235, 0},
+           {900.00005, 4, 900.0001, 0},
+           {80.004, 2, 80.00, 80.00},
+       }) {
+    EXPECT_DOUBLE_EQ(Redonda(c.valor, c.casas), c.redonda) << c.valor;
+    if (c.casas == 2) EXPECT_DOUBLE_EQ(RedondaValores(c.valor), c.redondaValores) << c.valor;
+  }
+}
+
+TEST(NotaEntradaItemCalculo, TaxBasesAndValuesStayUnrounded) {
+  // goods 1,000.00, freight 10.00, IPI 100.00; shares of a 50.00 discount and 30.00 expenses
+  EXPECT_DOUBLE_EQ(BaseIPIItem(true, 1000, 15, 10, 100, 25, false), 1000);
+  EXPECT_DOUBLE_EQ(BaseIPIItem(true, 1000, 15, 10, 100, 25, true), 1025);
+  EXPECT_DOUBLE_EQ(BaseIPIItem(false, 1000, 0, 0, 100, 0, false), 1100);
+  EXPECT_DOUBLE_EQ(ValorPercentual(10, 1000), 100);
+  EXPECT_DOUBLE_EQ(ValorPercentual(3.25, 1025), 33.3125);
+  EXPECT_DOUBLE_EQ(ValorPercentual(1.65, 1000), 16.5);
+  EXPECT_DOUBLE_EQ(ValorPercentual(7.6, 1000), 76);
+  EXPECT_DOUBLE_EQ(BasePisCofinsItem(1000, 15, 25, 10), 1000);
+  EXPECT_DOUBLE_EQ(ValorPercentual(5, BaseISSItem(1000, 15, 25, false)), 49.5);
+  EXPECT_DOUBLE_EQ(ValorMercadoriaItem(3, 10.5, 5), 29.925);
+  // the injunction: ICMS highlighted 18.00 on 100.00, the PIS flag only; then the fund 2.00
+  double pis = 0, cofins = 0;
+  AjustaBasesPisCofins(100, 18, 0, {true, false, false, false}, pis, cofins);
+  EXPECT_DOUBLE_EQ(pis, 82);
+  EXPECT_DOUBLE_EQ(cofins, 100);
+  AjustaBasesPisCofins(100, 18, 2, {false, false, true, false}, pis, cofins);
+  EXPECT_DOUBLE_EQ(pis, 98);
+  AjustaBasesPisCofins(10, 18, 0, {true, true, false, false}, pis, cofins);
+  EXPECT_DOUBLE_EQ(pis, 0);
+  EXPECT_DOUBLE_EQ(ValorTotalItem(1000, 100, 45.67), 1145.67);
+}
+
+TEST(NotaEntradaItemCalculo, ItemCostTakesTheCreditsItsBoxesAskFor) {
+  // products 2,000.00, discount 50.00, expenses 30.00; goods 1,000.00, freight 10.00, IPI 100.00
+  auto item = [] {
+    TCustoItem i;
+    i.ValorMercadoria = 1000;
+    i.ValorIPI = 100;
+    i.ValorFrete = 10;
+    i.TotalProdutosNota = 2000;
+    i.DescontosNota = 50;
+    i.DespesasNota = 30;
+    i.AliquotaIPI = 10;
+    i.AliquotaICMS = 12;
+    i.ValorPis = 16.5;
+    i.ValorCofins = 76;
+    return i;
+  };
+  struct Caso {
+    const char *nome;
+    std::function<void(TCustoItem &)> muda;
+    double custo;
+  };
+  for (const Caso &c : std::initializer_list<Caso>{
+           {"all credits", [](TCustoItem &i) { i.CreditaIPI = i.CreditaICMS = i.CreditaPis = i.CreditaCofins = true; }, 790.50},
+           {"none", [](TCustoItem &) {}, 1100.00},
+           {"ICMS reduced 20 and ST",
+            [](TCustoItem &i) {
+              i.CreditaICMS = i.CreditaICMSST = true;
+              i.ReducaoICMS = 20;
+              i.ValorICMSST = 45.67;
+            },
+            1052.07},
+           {"reduction 100 credits the unreduced value",
+            [](TCustoItem &i) {
+              i.CreditaICMS = true;
+              i.ReducaoICMS = 100;
+            },
+            983.00},
+           {"retained ST",
+            [](TCustoItem &i) {
+              i.CreditaICMSST = true;
+              i.ValorICMSSTRetido = 12.34;
+            },
+            1112.34},
+           {"DIFAL with DIF (+)",
+            [](TCustoItem &i) {
+              i.ValorDifal = 60;
+              i.CreditaDifal = true;
+            },
+            1160.00},
+           {"DIFAL without DIF (+)", [](TCustoItem &i) { i.ValorDifal = 60; }, 1100.00},
+           {"goods after an item discount",
+            [](TCustoItem &i) {
+              i = TCustoItem{};
+              i.ValorMercadoria = 990;
+              i.TotalProdutosNota = 1990;
+              i.DescontosNota = 20;
+              i.AliquotaICMS = 12;
+              i.CreditaICMS = true;
+            },
+            862.44},
+       }) {
+    TCustoItem i = item();
+    c.muda(i);
+    EXPECT_DOUBLE_EQ(CalculaCustoItem(i), c.custo) << c.nome;
+  }
+  // the note discount's share is rounded half away from zero here
+  TCustoItem pequeno;
+  pequeno.ValorMercadoria = 12.5;
+  pequeno.TotalProdutosNota = 25;
+  pequeno.DescontosNota = 0.25;
+  EXPECT_DOUBLE_EQ(CalculaCustoItem(pequeno), 12.37);
+  EXPECT_DOUBLE_EQ(CustoUnitario(790.5, 100), 7.905);
+  EXPECT_DOUBLE_EQ(CustoUnitario(1100, 0), 1100);
+}
+
+class NotaEntradaItem : public TelaFixture {
+protected:
+  void SetUp() override {
+    TelaFixture::SetUp();
+    db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada between 102000 and 102499");
+    browser = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    browser->Q_Nota_Entrada->Open();
+  }
+  void TearDown() override {
+    delete browser;
+    TelaFixture::TearDown();
+  }
+  // The note opened for change; the work runs in its header, which is left without saving.
+  void Abre(double nota, std::function<void(TF_Nota_Entrada_Detalhe_Novo &)> trabalha) {
+    browser->Q_Nota_Entrada->Close();
+    browser->Q_Nota_Entrada->Open();
+    ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", nota)) << nota;
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [this, trabalha](TForm &form) {
+      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      try {
+        trabalha(f);
+      } catch (const std::exception &e) {
+        ADD_FAILURE() << "the header raised " << e.what();
+      }
+      if (f.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados");
+      f.B_Sair->Click();
+    });
+    browser->B_Altera->Click();
+  }
+  // The item screen opened by the header's button, worked in and left as the work leaves it.
+  void Item(TF_Nota_Entrada_Detalhe_Novo &f, TSpeedButton *botao,
+            std::function<void(TF_Nota_Entrada_Detalhe_Item_Novo_Tela &)> trabalha) {
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Item_Novo", [trabalha](TForm &form) {
+      trabalha(static_cast<TF_Nota_Entrada_Detalhe_Item_Novo_Tela &>(form));
+    });
+    Clica(botao);
+  }
+  // A value typed into an edit as the clerk types it: entered, changed, left.
+  static void Digita(TDBEdit *e, const QVariant &v) {
+    Application->Invoke(e, [e, v] {
+      if (e->OnEnter) e->OnEnter(e);
+      e->DataSource()->DataSet()->FieldByName(e->DataField())->SetValue(v);
+      if (e->OnExit) e->OnExit(e);
+    });
+  }
+  QString Linha(const QString &colunas, const QString &condicao) {
+    return Committed("select concat_ws('|', " + colunas + ") from kovra_mat.item_entrada where " + condicao);
+  }
+
+  TF_Nota_Entrada_Novo *browser = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NotaEntradaItem, ANewItemIsKeyedTaxedAndSavedFromTheHeader) {
+  const QString antes = Committed("select count(*) from kovra_mat.item_entrada where sequencial_nota_entrada = 102001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_TRUE(t.B_Grava->Enabled());
+      EXPECT_FALSE(t.PageControl1->Visible());  // the lower tabs are not built into the screen yet
+      Digita(t.DBEdit1, 103);
+      EXPECT_EQ(t.MainTable->FieldByName("CODIGO_ALMOXARIFADO")->AsInteger(), 91001);
+      EXPECT_FALSE(t.MainTable->FieldByName("NOME_MATERIAL")->AsString().isEmpty());
+      Digita(t.DBEdit13, 10);
+      EXPECT_EQ(t.MainTable->FieldByName("QUANTIDADE_UND")->AsFloat(), 10);
+      Digita(t.edtValorUnitario, 50);
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_MERCADORIA")->AsFloat(), 500);
+      Digita(t.DBEdit18, 1102);
+      EXPECT_EQ(t.MainTable->FieldByName("CODIGO_BASE_CREDITO")->AsInteger(), 0);
+      Digita(t.DBEdit20, "000");
+      Digita(t.edtAliquotaICMS, 12);
+      Digita(t.DBEdit38, "03");
+      Digita(t.DBEdit51, "50");
+      Digita(t.edtAliquotaPis, 1.65);
+      Digita(t.edtAliquotaCofins, 7.6);
+      Grab(&t, "nota-entrada-item-novo");
+      EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.item_entrada where sequencial_nota_entrada = 102001").toInt(),
+            antes.toInt() + 1);
+  // ICMS 12 % of 500.00; PIS and COFINS unrounded on the goods; the unit cost less the ICMS
+  // credit its situation marks (PIS/COFINS "50" does not enter the average cost)
+  EXPECT_EQ(Linha("codigo_almoxarifado, quantidade_und, valor_mercadoria, base_calculo_icms, valor_icms_nfe, "
+                  "base_calculo_pis, valor_pis_nfe, valor_cofins_nfe, valor_total, round(valor_unitario, 4)",
+                  "sequencial_nota_entrada = 102001 and codigo_material = 103"),
+            "91001|10.000|500.00|500.00|60.00|500.00|8.25|38.00|500.00|44.0000");
+}
+
+TEST_F(NotaEntradaItem, RefusalsKeepTheFocusAndWriteNothing) {
+  const QString antes = Committed("select count(*) from kovra_mat.item_entrada");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      dialogs.Answer(mrOk, "Código Informado não é um material cadastrado!");
+      Digita(t.DBEdit1, 999999);
+      Digita(t.DBEdit1, 101);
+      dialogs.Answer(mrOk, "Não pode utilizar este CFOP, pois não é de Dentro do Estado!");
+      Digita(t.DBEdit18, 2102);
+      Digita(t.DBEdit18, 1102);
+      Digita(t.DBEdit13, 3);
+      Digita(t.edtValorUnitario, 10);
+      dialogs.Answer(mrOk, "O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços.");
+      Digita(t.DBEdit17, 50);
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_DESCONTO_ITEM")->AsFloat(), 0);
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_MERCADORIA")->AsFloat(), 30);
+      dialogs.Answer(mrOk, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%.");
+      Digita(t.edtAliquotaDesoneracao, 100);
+      Digita(t.edtAliquotaDesoneracao, 0);
+      dialogs.Answer(mrOk, "Código Situação Tributária de ICMS não cadastrado");
+      Digita(t.DBEdit20, "999");
+      EXPECT_EQ(t.pgcImpostos->ActivePage(), t.tsICMS);
+      Digita(t.DBEdit20, "000");
+      Digita(t.DBEdit38, "03");
+      // retention is not built into the screen: refused at the save, naming its tab
+      t.MainTable->FieldByName("PREV_POSSUI_CONTRIBUICAO")->SetAsInteger(1);
+      t.MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(901);
+      t.MainTable->FieldByName("CODIGO_TIPO_SERVICO")->SetAsInteger(1);
+      dialogs.Answer(mrOk, "a aba \"Previdência\" do item da nota de entrada ainda não está instalado");
+      Clica(t.B_Grava);
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.item_entrada"), antes);
+}
+
+TEST_F(NotaEntradaItem, AClosedNoteOpensItsItemReadOnlyAndLeavingDiscards) {
+  db.Exec("update kovra_mat.nota_entrada set situacao = 'F' where sequencial_nota_entrada = 102001");
+  const QString antes = Linha("valor_mercadoria, valor_icms_nfe", "sequencial_item_entrada = 102001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_FALSE(t.B_Grava->Enabled());
+      EXPECT_FALSE(t.B_Novo->Enabled());
+      EXPECT_TRUE(t.edtValorMercadoria->ReadOnly());
+      t.MainTable->FieldByName("VALOR_MERCADORIA")->SetAsFloat(1);
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(Linha("valor_mercadoria, valor_icms_nfe", "sequencial_item_entrada = 102001"), antes);
+}
+
+TEST_F(NotaEntradaItem, ChangingAnItemRecomputesWhatItsBoxesLeaveToTheComputation) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_TRUE(t.edtValorICMS->ReadOnly());
+      // a released ICMS value is the clerk's and shown in yellow
+      t.MainTable->FieldByName("LIBERADO_VALOR_ICMS_NFE1")->SetAsInteger(1);
+      t.chkLiberadoICMSClick(t.chkLiberadoICMS);
+      EXPECT_FALSE(t.edtValorICMS->ReadOnly());
+      EXPECT_EQ(t.edtValorICMS->Color(), RGB(255, 255, 174));
+      t.MainTable->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(99);
+      Digita(t.DBEdit16, 0);  // unchanged: nothing given back
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 99);
+      Grab(&t, "nota-entrada-item-liberado");
+      // a new quantity gives the value back to the computation
+      Digita(t.DBEdit13, 50);
+      EXPECT_EQ(t.MainTable->FieldByName("LIBERADO_VALOR_ICMS_NFE1")->AsInteger(), 0);
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_MERCADORIA")->AsFloat(), 500);
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 60);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("quantidade_und, valor_mercadoria, base_calculo_icms, valor_icms_nfe, valor_pis_nfe",
+                  "sequencial_item_entrada = 102001"),
+            "50.000|500.00|500.00|60.00|8.25");
+}
+
+TEST_F(NotaEntradaItem, UnitCostWalksTheComplementChainAndStopsOnACycle) {
+  // note 102008 complements 102001 (6101/1) with 50.00 more of the same material
+  db.Exec("insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+          "codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, "
+          "situacao, origem, codigo_indice, importada, nota_complemento, serie_complemento) values "
+          "(102008, 1, 6108, '1', 'NF', 100001, 102001, current_date - 2, current_date - 1, 50, 50, 'A', 'M', 1, 0, 6101, '1');"
+          "insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "codigo_almoxarifado, quantidade, quantidade_und, quantidade_conversao, unidade_entrada, valor_unitario_item, "
+          "valor_total, valor_mercadoria, codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_ipi, "
+          "situacao_tributaria_pis, situacao_tributaria_cofins, utilizacao) values "
+          "(102008, 102008, 101, 91001, 0, 0, 0, 'KG', 0, 50, 50, 1102, '040', '03', '70', '70', 'C')");
+  auto salva = [this](double nota) {
+    Abre(nota, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Item(f, f.btnAltItem, [](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) { Clica(t.B_Grava); });
+    });
+  };
+  // from either note: both items over the first note's stock quantity
+  salva(102001);
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("round(valor_unitario, 4)", "sequencial_item_entrada = 102001"), "10.5000");
+
+  // a note that complements its own complement would never end: refused naming the notes
+  db.Exec("update kovra_mat.nota_entrada set nota_complemento = 6108, serie_complemento = '1' "
+          "where sequencial_nota_entrada = 102001");
+  const QString antes = Linha("valor_unitario", "sequencial_item_entrada = 102001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Clica(t.B_Grava);
+      ASSERT_FALSE(falhas.isEmpty());
+      EXPECT_TRUE(falhas[0].contains("As notas complementares formam um ciclo (notas 102001, 102008"))
+          << falhas[0].toStdString();
+      falhas.clear();
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("valor_unitario", "sequencial_item_entrada = 102001"), antes);
+}
+
+TEST(NotaEntradaItemCalculo, DifalSharingOnTheDestinationsRates) {
+  // goods 1,000.00, interstate 12, destination 18; the database's single base 1,000.00 and
+  // value 60.00, double base 1,073.17 and value 73.17
+  struct Caso {
+    const char *nome, *forma;
+    double base, valor, destino, reducao, partilha, pobreza;
+    double baseDestino, valorDestino, valorInicio, fundo, difal;
+  };
+  for (const Caso &c : std::initializer_list<Caso>{
+           {"single, all to the destination", "U", 1000, 60, 18, 0, 100, 0, 1000, 60, 0, 0, 60},
+           {"single, 60 % share", "U", 1000, 60, 18, 0, 60, 0, 1000, 36, 24, 0, 60},
+           {"single, reduction and fund", "U", 1000, 60, 18, 10, 100, 2, 1000, 42, 0, 18, 42},
+           {"double without reduction or fund", "D", 1073.17, 73.17, 18, 0, 100, 0, 1073.17, 73.17, 0, 0, 73.17},
+           {"double with fund", "D", 1073.17, 73.17, 18, 0, 100, 2, 1100, 80, 0, 20, 100},
+           {"double, destination 99", "D", 1073.17, 73.17, 99, 0, 100, 2, 88000, 86980, 0, 20, 87000},
+       }) {
+    TPartilhaDifal r;
+    ASSERT_TRUE(CalculaPartilhaDifal(c.forma, 1000, c.base, c.valor, c.destino, 12, c.reducao, c.partilha, c.pobreza, r))
+        << c.nome;
+    EXPECT_DOUBLE_EQ(r.BaseDestino, c.baseDestino) << c.nome;
+    EXPECT_DOUBLE_EQ(r.ValorDestino, c.valorDestino) << c.nome;
+    EXPECT_DOUBLE_EQ(r.ValorInicio, c.valorInicio) << c.nome;
+    EXPECT_DOUBLE_EQ(r.Fundo, c.fundo) << c.nome;
+    EXPECT_DOUBLE_EQ(r.Difal, c.difal) << c.nome;
+  }
+  // a destination rate of 100 leaves the double base nothing to gross up
+  TPartilhaDifal r;
+  EXPECT_FALSE(CalculaPartilhaDifal("D", 1000, 1073.17, 73.17, 100, 12, 0, 100, 2, r));
+}
+
+TEST_F(NotaEntradaItem, AnOutOfStateItemTakesItsDifalIntoTheCostOnlyWithDifPlus) {
+  db.Exec("insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+          "codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, "
+          "situacao, origem, codigo_indice, importada) values "
+          "(102009, 1, 6109, '1', 'NF', 102500, 102001, current_date - 2, current_date - 1, 1000, 1000, 'A', 'M', 1, 0);"
+          "update kovra_mat.material set id_classificacao_fiscal = 1 where codigo_material = 101");
+  Abre(102009, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      Digita(t.DBEdit1, 101);
+      Digita(t.DBEdit13, 100);
+      Digita(t.edtValorUnitario, 10);
+      Digita(t.DBEdit18, 2102);
+      EXPECT_TRUE(t.tsDIFAL->TabVisible());
+      Digita(t.DBEdit20, "000");
+      Digita(t.edtAliquotaICMS, 12);
+      Digita(t.DBEdit38, "03");
+      Digita(t.DBEdit51, "70");
+      Digita(t.DBEdit37, 18);
+      Digita(t.edtAliquotaOrigem, 12);
+      EXPECT_EQ(i->FieldByName("DIFERENCIAL_ALIQUOTA")->AsFloat(), 6);
+      EXPECT_EQ(i->FieldByName("BASE_DIFERENCIAL_ALIQUOTA")->AsFloat(), 1000);
+      EXPECT_EQ(i->FieldByName("VALOR_DIFERENCIAL_ALIQUOTA")->AsFloat(), 60);
+      // 1,000.00 less the ICMS credit; the DIFAL only once "DIF (+)" asks for it
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_UNITARIO")->AsFloat(), 8.8);
+      qobject_cast<QAbstractButton *>(t.chkCreditaDifal->Widget())->click();
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_UNITARIO")->AsFloat(), 9.4);
+      // the destination's share
+      t.pgcImpostos->SetActivePage(t.tsDIFAL);
+      i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(100);
+      i->FieldByName("DIFAL_ALIQUOTA_INTERESTADUAL")->SetAsFloat(12);
+      i->FieldByName("DIFAL_PERCENTUAL_POBREZA")->SetAsFloat(2);
+      db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = 'D' where codigo_fornecedor = 102500");
+      dialogs.Answer(mrOk, "A alíquota interna da UF de destino (100,00%) deve ser menor que 100%.");
+      Clica(t.btnCalcularDifal);
+      db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = 'U' where codigo_fornecedor = 102500");
+      i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(18);
+      i->FieldByName("DIFAL_PERCENTUAL_POBREZA")->SetAsFloat(0);
+      i->FieldByName("DIFAL_PERCENTUAL_PARTILHA")->SetAsFloat(60);
+      Clica(t.btnCalcularDifal);
+      EXPECT_EQ(i->FieldByName("DIFAL_VALOR_ICMS_DESTINO")->AsFloat(), 36);
+      EXPECT_EQ(i->FieldByName("DIFAL_VALOR_ICMS_INICIO")->AsFloat(), 24);
+      Grab(&t, "nota-entrada-item-difal");
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("base_diferencial_aliquota, valor_diferencial_aliquota, credita_diferencial_aliquota, "
+                  "difal_valor_icms_destino, difal_valor_icms_inicio, round(valor_unitario, 4)",
+                  "sequencial_nota_entrada = 102009"),
+            "1000.00|60.00|1|36.00|24.00|9.4000");
+}
+
+TEST(NotaEntradaItemCalculo, FuelIcmsBySituationRoundsHalfAwayFromZero) {
+  EXPECT_DOUBLE_EQ(QuantidadeTributavel("kg", "TON", 2500), 2.5);
+  struct Caso {
+    const char *nome, *sufixo;
+    double quantidade, adRem, mistura, adRemReten, destino, diferido, adRemRet;
+    const char *anp;
+    double base, valor, qBCReten, vICMSReten, op, dif, qBCRet, vICMSRet;
+  };
+  for (const Caso &c : std::initializer_list<Caso>{
+           {"002 by the litre", "02", 1000, 1.2345, 0, 0, 0, 0, 0, "", 1000, 1234.50, 0, 0, 0, 0, 0, 0},
+           {"002 by the ton", "02", 2.5, 150, 0, 0, 0, 0, 0, "", 2.5, 375, 0, 0, 0, 0, 0, 0},
+           {"002 half a cent up", "02", 10, 0.1005, 0, 0, 0, 0, 0, "", 10, 1.01, 0, 0, 0, 0, 0, 0},
+           {"015 with a blend", "15", 1000, 1.2, 10, 1.3456, 0, 0, 0, "", 900, 1080, 100, 134.56, 0, 0, 0, 0},
+           {"015 destination 0.5", "15", 1000, 1.2, 10, 1.3456, 0.5, 0, 0, "420102004", 900, 1080, 100, 67.28, 0, 0, 0, 0},
+           {"015 destination 50", "15", 1000, 1.2, 10, 1.3456, 50, 0, 0, "420102004", 900, 1080, 100, 67.28, 0, 0, 0, 0},
+           {"053 deferred 30", "53", 1000, 1.2, 0, 0, 0, 30, 0, "", 1000, 840, 0, 0, 1200, 360, 0, 0},
+           {"061 retained before", "61", 1000, 0, 0, 0, 0, 0, 1.1, "", 0, 0, 0, 0, 0, 0, 1000, 1100},
+       }) {
+    TMonofasico m;
+    m.sufixo = c.sufixo;
+    m.quantidadeTributavel = c.quantidade;
+    m.casasBase = 4;
+    m.arredonda = [](int casas, double v) { return Redonda(v, casas); };
+    m.adRem = c.adRem;
+    m.indiceMistura = c.mistura;
+    m.adRemReten = c.adRemReten;
+    m.percentualDestino = c.destino;
+    m.icmsDiferido = c.diferido;
+    m.adRemRet = c.adRemRet;
+    m.codigoAnp = c.anp;
+    const TMonofasico r = CalculaMonofasico(m);
+    EXPECT_DOUBLE_EQ(r.base, c.base) << c.nome;
+    EXPECT_DOUBLE_EQ(r.valorIcms, c.valor) << c.nome;
+    EXPECT_DOUBLE_EQ(r.qBCMonoReten, c.qBCReten) << c.nome;
+    EXPECT_DOUBLE_EQ(r.vICMSMonoReten, c.vICMSReten) << c.nome;
+    EXPECT_DOUBLE_EQ(r.vICMSMonoOp, c.op) << c.nome;
+    EXPECT_DOUBLE_EQ(r.vICMSMonoDif, c.dif) << c.nome;
+    EXPECT_DOUBLE_EQ(r.qBCMonoRet, c.qBCRet) << c.nome;
+    EXPECT_DOUBLE_EQ(r.vICMSMonoRet, c.vICMSRet) << c.nome;
+  }
+}
+
+TEST_F(NotaEntradaItem, AFuelItemUnderSituation015TakesTheAdRemRatesOfItsEntryDate) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      Digita(t.DBEdit1, 91101);  // biodiesel B100, blend 12 %, ANP 420105001
+      Digita(t.DBEdit13, 1000);
+      Digita(t.edtValorUnitario, 4);
+      Digita(t.DBEdit18, 1102);
+      Digita(t.DBEdit20, "015");
+      EXPECT_TRUE(t.tsMonofasica->TabVisible());
+      EXPECT_EQ(i->FieldByName("ICMS")->AsFloat(), 1.2);
+      Digita(t.edtAdRemReten, 1.3456);
+      EXPECT_EQ(i->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 880);
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 1056);
+      EXPECT_EQ(i->FieldByName("QBCMONORETEN")->AsFloat(), 120);
+      EXPECT_EQ(i->FieldByName("VICMSMONORETEN")->AsFloat(), 161.47);
+      Digita(t.edtPercentualDestino, 50);
+      EXPECT_EQ(i->FieldByName("VICMSMONORETEN")->AsFloat(), 80.74);
+      Digita(t.DBEdit38, "03");
+      Digita(t.DBEdit51, "70");
+      t.pgcImpostos->SetActivePage(t.tsMonofasica);
+      Grab(&t, "nota-entrada-item-combustivel-15");
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe, qbcmonoreten, adremicmsreten, "
+                  "vicmsmonoreten, percentual_indice_mistura",
+                  "sequencial_nota_entrada = 102001 and codigo_material = 91101"),
+            "015|1.2000|880.00|1056.00|120.0000|1.3456|80.74|12.0000");
+}
+
+TEST_F(NotaEntradaItem, TheSuppliersInjunctionTakesTheHighlightedIcmsOutOfThePisBase) {
+  db.Exec("update kovra_mat.fornecedor set liminar_excluir_icms_base_pis = 1 where codigo_fornecedor = 100001;"
+          "update kovra_fis.empresa set deduz_icms_pis = 1, deduz_icms_cofins = 0 where codigo_empresa = 1");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.edtICMSDestacado, 120);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("base_calculo_pis, valor_pis_nfe, base_calculo_cofins, valor_cofins_nfe",
+                  "sequencial_item_entrada = 102001"),
+            "880.00|14.52|1000.00|76.00");
+}
+
+TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
+  Abre(102003, [this](TF_Nota_Entrada_Detalhe_Novo &f) {  // "010": ST with credit
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_TRUE(t.DBEditBaseST->Enabled());
+      EXPECT_FALSE(t.rgFormatoST->Enabled());
+      EXPECT_FALSE(t.edtBaseSTRetido->Enabled());
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  Abre(102004, [this](TF_Nota_Entrada_Detalhe_Novo &f) {  // "060": charged before
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_FALSE(t.DBEditBaseST->Enabled());
+      EXPECT_TRUE(t.rgFormatoST->Enabled());
+      EXPECT_FALSE(t.edtBaseSTRetido->Enabled());
+      t.MainTable->FieldByName("FORMATO_ICMS_ST_RETIDO")->SetAsInteger(1);
+      t.rgFormatoST->OnClick(t.rgFormatoST);
+      EXPECT_TRUE(t.edtBaseSTRetido->Enabled());
+      Digita(t.edtValorSTRetido, 12.34);
+      t.pgcImpostos->SetActivePage(t.tsICMSST);
+      Grab(&t, "nota-entrada-item-st-retido");
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("formato_icms_st_retido, valor_icms_st_retido, valor_icms_st", "sequencial_item_entrada = 102004"),
+            "1|12.34|0.00");
+}
