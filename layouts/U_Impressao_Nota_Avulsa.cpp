@@ -337,7 +337,7 @@ private:
   QString descricao;
 
   void Banda(const TBanda &b, TDataSet &d, int linhaBanda = 0);
-  void Pecas(const QString &texto, const TPecasTexto &p);
+  void Pecas(const QString &texto, const TTextoEmPecas &p);
   int Extenso();
   void Titulos(int linhaExtenso);
   void Itens(TQuery &i);
@@ -350,7 +350,7 @@ void TFormulario::Banda(const TBanda &b, TDataSet &d, int linhaBanda) {
 }
 
 // Each piece that is not empty on the current row, counted as a body line.
-void TFormulario::Pecas(const QString &texto, const TPecasTexto &p) {
+void TFormulario::Pecas(const QString &texto, const TTextoEmPecas &p) {
   for (int k = 0; k < p.pecas; ++k) {
     const QString peca = PecaTexto(texto, p.largura, k);
     if (peca.isEmpty()) continue;

@@ -112,7 +112,7 @@ void ImprimeClassificacoesNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet
 
 // Pieces of a text on successive rows: width, how many, the column of the first and of the
 // others (0: the same).
-struct TPecasTexto {
+struct TTextoEmPecas {
   int largura = 0, pecas = 0, coluna = 0, colunaSeguintes = 0;
 };
 
@@ -132,14 +132,14 @@ struct TFormularioAvulsa {
   bool unidadePeso = true;                  // items in the product's weight unit where it has one
   int linhaItens;                           // the row before the first item line
   TBanda itens = {};                             // line ignored
-  TPecasTexto descricao = {};                    // width 0: the description whole, as stored
-  TPecasTexto observacaoCorpo = {}, observacaoGrupo = {};
+  TTextoEmPecas descricao = {};                    // width 0: the description whole, as stored
+  TTextoEmPecas observacaoCorpo = {}, observacaoGrupo = {};
   int limiarBranco, colunaFrete, limite;    // a blank row below limiarBranco body lines; the item limit
   TBanda totais = {}, transporte = {};
   TCampoNota sif = {};                      // the inspection line: width and pieces of it, width 0 whole
   int pecasSif = 0;
   int empresaSemSif = 0;                    // a company that prints no inspection line
-  TPecasTexto adicionais = {};                   // additional observations
+  TTextoEmPecas adicionais = {};                   // additional observations
   int linhaAdicionais = 0;                  // without an inspection line; 0: after the ICMS table
   int linhaTabela = 0;                      // the row before the ICMS table's first row
   std::vector<int> colunasTabela = {};           // CFOP, base, observation, tax, rate; none: no table
