@@ -15,9 +15,12 @@
 INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, ramo_atividade, sif)
 VALUES (4, 'VANTERO ALIMENTOS LTDA - PLANTA ZALVENTO', 'VANTERO ZALVENTO', '33.444.555/0001-81', '104455667', 'GO', 'FRIG', '2110'),
        (5, 'VANTERO ALIMENTOS LTDA - PLANTA MIROCCA', 'VANTERO MIROCCA', '33.444.555/0002-62', '104455668', 'GO', 'FRIG', '2111'),
-       (6, 'VERANIL ALIMENTOS LTDA', 'VERANIL', '44.555.666/0001-03', '104455669', 'GO', 'FRIG', '3055'),
        (15, 'VANTERO COMERCIO LTDA', 'VANTERO COMERCIO', '33.444.555/0003-43', '104455670', 'GO', 'COME', '2112');
-INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (6, 600), (15, 1500);
+UPDATE kovra_fis.classificacao_fiscal SET codigo_classificacao = id_classificacao_fiscal::text
+ WHERE codigo_classificacao IS NULL;
+-- Company 6 is the outbound forms' chemical-products company; its stand-alone notes take its SIF.
+UPDATE kovra_fis.empresa SET sif = '3055' WHERE codigo_empresa = 6;
+INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (15, 1500);
 
 -- The customer of these notes is the demo's Atacadao (1002), as its entity stands (no street
 -- address): other screens count and list the demo's entities and customers in their order.

@@ -13,9 +13,9 @@ ALTER TABLE kovra_pec.propriedade_rural ADD COLUMN IF NOT EXISTS numero varchar(
 -- The product's ICMS group under the name the tax-group observations match it by.
 ALTER TABLE kovra_ven.produto ADD COLUMN IF NOT EXISTS sequencial_grupo_icms numeric GENERATED ALWAYS AS (id_grupo_icms) STORED;
 
--- The short code of a classification, as the classification lists print it before the NCM.
-ALTER TABLE kovra_fis.classificacao_fiscal
-  ADD COLUMN IF NOT EXISTS codigo_classificacao varchar(10) GENERATED ALWAYS AS (id_classificacao_fiscal::text) STORED;
+-- The short code of a classification, as the classification lists print it before the NCM
+-- (the demo gives each its id).
+ALTER TABLE kovra_fis.classificacao_fiscal ADD COLUMN IF NOT EXISTS codigo_classificacao varchar(10);
 
 -- The firms named on the inspection line for the companies that print another firm's SIF.
 ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS firma_sif_empresa_2 varchar(80) DEFAULT 'FRIGORIFICO SORVENTO S/A';
