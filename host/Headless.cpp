@@ -55,8 +55,8 @@ int HeadlessRun::Run(HostSession &session) {
   QObject::connect(&sweep, &QTimer::timeout, [&] { grabber.Sweep(); });
   sweep.start(300);
   int code = 0;
-  const bool imprime = Note != 0 || !Returns.isEmpty();
-  const bool ok = imprime ? (code = Note != 0 ? ImprimeNotaHeadless(session, Call, Note, PrintTo)
+  const bool imprime = !Notes.isEmpty() || !Returns.isEmpty();
+  const bool ok = imprime ? (code = !Notes.isEmpty() ? ImprimeNotaHeadless(session, Call, Notes, PrintTo)
                                               : ImprimeDevolucaoHeadless(session, Call, Returns, Property, PrintTo)) == 0 ||
                                 code == 4
                           : session.CallEntryPoint(Call, Modal);

@@ -11,7 +11,8 @@ struct HeadlessRun {
   QString Call;      // entry point to call, empty for none
   bool Modal = false;
   QString GrabDir;   // folder of the PNG grabs, empty for none
-  double Note = 0;   // with PrintTo: the outbound note Call prints (ImprimeNotaHeadless)
+  QList<double> Notes;  // with PrintTo: the notes Call prints (ImprimeNotaHeadless), several in
+                       // one job for a stand-alone note layout
   QString PrintTo;
   QList<double> Returns;  // with PrintTo: the customer returns Call prints (ImprimeDevolucaoHeadless)
   double Property = 0;    // and the rural property printed for their address (0: the customer's)

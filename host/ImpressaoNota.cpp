@@ -8,6 +8,8 @@
 
 #include <SysUtils.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QWidget>
 #include <QTextStream>
@@ -30,7 +32,7 @@ double Numero(const QString &sql, double nota) {
 
 }  // namespace
 
-int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota, const QString &Pasta) {
+int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList<double> &Notas, const QString &Pasta) {
   ModuleLoader *modulo = session.ModuleExporting(Export);
   if (!modulo) return Falha(QString("Nenhum módulo carregado exporta %1.").arg(Export));
   TArgumentoImpressao tipo{};
@@ -38,23 +40,35 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
       tipo == TArgumentoImpressao::CertificadoInspecao || tipo == TArgumentoImpressao::CertificadoInspecaoAvulsa)
     return Falha(QString("%1 não é uma impressão de notas de saída.").arg(Export));
   const bool avulsa = tipo == TArgumentoImpressao::AvulsaServico || tipo == TArgumentoImpressao::NotaAvulsa;
+  if (tipo != TArgumentoImpressao::NotaAvulsa && Notas.size() != 1)
+    return Falha(QString("%1 imprime uma nota por vez.").arg(Export));
+  const double Nota = Notas.first();
   const bool duplicata = tipo == TArgumentoImpressao::Duplicata;
   qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
   FrameworkDaSessao framework(session);
   int codigo = 0;
   try {
-    if (Numero("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota", Nota) == 0) {
-      codigo = Falha(QString("A nota %1 não existe.").arg(qint64(Nota)));
-    } else if (avulsa &&
-               Numero("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota AND ORIGEM = 'M'", Nota) == 0) {
-      codigo = Falha(QString("A nota %1 não é uma nota avulsa.").arg(qint64(Nota)));
+    double inexistente = 0;
+    for (double n : Notas)
+      if (!inexistente && Numero("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota", n) == 0)
+        inexistente = n;
+    if (inexistente) {
+      codigo = Falha(QString("A nota %1 não existe.").arg(qint64(inexistente)));
+    } else if (avulsa && std::none_of(Notas.begin(), Notas.end(), [](double n) {
+                 return Numero("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota AND ORIGEM = 'M'", n) > 0;
+               })) {
+      // the layouts skip every other note: a run of none prints nothing
+      Falha(QString("A nota %1 não é uma nota avulsa.").arg(qint64(Nota)));
+      codigo = Falha("Nada foi impresso.", tipo == TArgumentoImpressao::NotaAvulsa ? 4 : 3);
     } else if (tipo == TArgumentoImpressao::NotaAvulsa) {
       // the module's own list opened modelessly, as a clerk leaves it, and closed again
       if (!session.CallEntryPoint("ex_nota_avulsa", false)) {
         codigo = Falha(session.Error());
       } else {
         QString erro;
-        const TResultadoImpressao r = ImprimeNotasAvulsas(session, Export, {Nota}, erro);
+        // no window to show a preview in: it prints from itself
+        qputenv("KOVRA_PREVIEW_PRINTS", "1");
+        const TResultadoImpressao r = ImprimeNotasAvulsas(session, Export, Notas, erro);
         if (QWidget *lista = ListaNotasAvulsas()) lista->close();
         if (r == TResultadoImpressao::Falhou) codigo = Falha(erro);
         else if (r == TResultadoImpressao::NadaImpresso) codigo = Falha("Nada foi impresso.", 4);

@@ -12,8 +12,12 @@ class HostSession;
 // layout's own failure), each with a message on the error output.
 // The service stand-alone note layout gets the stand-alone note form (TF_Nota_Avulsa) with
 // the note under key 3 and the form's RDprint; its note must be of origin "M". The other
-// stand-alone note layouts get the note under key 0 with the module's list opened
-// modelessly for them (ImprimeNotasAvulsas), and the list is closed afterwards.
+// stand-alone note layouts get the notes under key 0 with the module's list opened
+// modelessly for them (ImprimeNotasAvulsas), one run and one job for all of them, and the
+// list is closed afterwards; a run that printed no sheet (no listed note was a stand-alone
+// note with an order category) exits 4; a job that ends in its preview is printed from it when
+// its print button is active, else it is not printed. Every other kind takes one note.
 // The trade-bill layouts get the note under keys 0 and 1; "Dup.txt", the folder standing for
 // "C:\" and the port PRN are all in the folder.
-int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota, const QString &Pasta);
+#include <QList>
+int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList<double> &Notas, const QString &Pasta);

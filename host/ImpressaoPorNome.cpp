@@ -1,5 +1,6 @@
 #include "ImpressaoPorNome.h"
 #include "HostSession.h"
+#include "U_Nota_Avulsa.h"
 
 #include <Classes.h>
 #include <RDprint.h>
@@ -119,6 +120,7 @@ TResultadoImpressao ImprimeNotasAvulsas(HostSession &session, const QString &Exp
   }
   auto chamador = std::make_unique<TComponent>(nullptr);
   auto *impressora = new TRDprint(chamador.get());
+  PreparaImpressoraNotaAvulsa(*impressora);
   try {
     modulo->Function<void(TComponent *, TRDprint *)>(Export)(chamador.get(), impressora);
   } catch (const EAbort &) {
@@ -127,5 +129,8 @@ TResultadoImpressao ImprimeNotasAvulsas(HostSession &session, const QString &Exp
     Erro = QString("As notas não foram impressas: %1").arg(QString::fromUtf8(e.what()));
     return TResultadoImpressao::Falhou;
   }
-  return impressora->Impresso() ? TResultadoImpressao::Impresso : TResultadoImpressao::NadaImpresso;
+  // a job of no sheet (no listed note was a stand-alone note) printed nothing
+  bool folhas = false;
+  for (const textprint::Page &p : impressora->Job().pages) folhas = folhas || !p.texts.empty();
+  return impressora->Impresso() && folhas ? TResultadoImpressao::Impresso : TResultadoImpressao::NadaImpresso;
 }

@@ -36,7 +36,7 @@ int main(int argc, char **argv) {
       {"call", "Entry point to call in headless mode.", "export"},
       {"modal", "Call the entry point modally."},
       {"grab", "Folder for PNG grabs of the windows shown in headless mode.", "dir"},
-      {"note", "Headless: the outbound note (SEQUENCIAL_NOTA_SAIDA) that --call prints.", "key"},
+      {"note", "Headless: the outbound note (SEQUENCIAL_NOTA_SAIDA) that --call prints; a stand-alone note layout takes several (\"191101,191102\") in one job.", "keys"},
       {"devolucao", "Headless: the customer returns (ID_DEVOLUCAO_CLIENTE, comma-separated) that --call prints.", "keys"},
       {"propriedade", "Headless: the rural property printed for the address of --devolucao's returns.", "key"},
       {"print-to", "Headless: folder of the print jobs of --note or --devolucao.", "dir"},
@@ -83,10 +83,14 @@ int main(int argc, char **argv) {
 
   int code = 0;
   if (headless) {
-    HeadlessRun run{cli.value("call"), cli.isSet("modal"), cli.value("grab"), cli.value("note").toDouble(),
-                    cli.value("print-to")};
-    if (cli.isSet("note") && (run.Note <= 0 || run.PrintTo.isEmpty() || run.Call.isEmpty())) {
-      QTextStream(stderr) << "--note needs a note key, --call and --print-to\n";
+    HeadlessRun run{cli.value("call"), cli.isSet("modal"), cli.value("grab"), {}, cli.value("print-to")};
+    bool notas = cli.isSet("note");
+    for (const QString &n : cli.value("note").split(',', Qt::SkipEmptyParts)) {
+      run.Notes << n.trimmed().toDouble();
+      notas = notas && run.Notes.last() > 0;
+    }
+    if (cli.isSet("note") && (!notas || run.Notes.isEmpty() || run.PrintTo.isEmpty() || run.Call.isEmpty())) {
+      QTextStream(stderr) << "--note needs note keys (\"191101,191102\"), --call and --print-to\n";
       return 3;
     }
     bool devolucoesValidas = true;
@@ -121,7 +125,7 @@ int main(int argc, char **argv) {
                                               run.PrintTo);
     } else if (cli.isSet("first-slip")) {
       // the slips of the note: the slip query for its titles, numbered from --first-slip
-      code = ImprimeBoletosHeadless(session, run.Call, run.Note, cli.value("first-slip").toDouble(), run.PrintTo);
+      code = ImprimeBoletosHeadless(session, run.Call, run.Notes.value(0), cli.value("first-slip").toDouble(), run.PrintTo);
     } else {
       code = run.Run(session);
     }

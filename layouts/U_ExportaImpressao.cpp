@@ -13,6 +13,12 @@
 #include "U_ImpressaoNotaSaidaLumaris.h"
 #include "U_ImpressaoNotaSaidaMirabeno.h"
 #include "U_ImpressaoBoleto.h"
+#include "U_ImpressaoNotaAvulsaPelmora.h"
+#include "U_Impressao_Nota_Avulsa_Mirabeno.h"
+#include "U_Impressao_Nota_Avulsa_Teluma.h"
+#include "U_Impressao_Nota_Avulsa_Vantero.h"
+#include "U_Impressao_Nota_Avulsa_Vantero_Mirocca.h"
+#include "U_Impressao_Nota_Avulsa_Vantero_Zalvento.h"
 #include "U_ImpressaoNotaSaidaCarvela.h"
 #include "U_ImpressaoNotaDevolucaoNebrisa.h"
 #include "U_Impressao_Nota_Devolucao_Carvela.h"
@@ -35,6 +41,17 @@ KOVRA_EXPORT void ex_ImpressaoNotaSaidaPelmora(TF_Nota_Faturada **F) { Impressao
 KOVRA_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tovessas(TF_Nota_Avulsa *F, TRDprint *RDprint) {
   impressao_nota_saida_avulsa_servico_Tovessas(F, RDprint);
 }
+// Stand-alone notes on pre-printed forms: the calling component and the printer.
+KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_vantero(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero_zalvento(TComponent *F, TRDprint *RDprint) {
+  impressao_nota_avulsa_vantero_zalvento(F, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero_mirocca(TComponent *F, TRDprint *RDprint) {
+  impressao_nota_avulsa_vantero_mirocca(F, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_avulsa_teluma(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_teluma(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_mirabeno(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_mirabeno(F, RDprint); }
+KOVRA_EXPORT void ex_ImpressaoNotaAvulsaPelmora(TComponent *F, TRDprint *RDprint) { ImpressaoNotaAvulsaPelmora(F, RDprint); }
 
 // Trade bills.
 KOVRA_EXPORT void ex_impressao_duplicata_calvisa(TF_Nota_Faturada **F) { impressao_duplicata_calvisa(F); }

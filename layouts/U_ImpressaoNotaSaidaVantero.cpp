@@ -84,8 +84,8 @@ const TLayoutNotaSaida Vantero = {
 // The plant layouts are chosen by the companies of the notes to print (not by the row the
 // browser's cursor is on): notes of company 4 go to Zalvento, of company 5 to Mirocca; a
 // selection that mixes forms is refused.
-void EntregaAsPlantas(TF_Nota_Faturada **F, const QString &Formulario) {
-  TQuery q(*F);
+int PlantaDasNotas(TComponent *Dono, const QString &Formulario) {
+  TQuery q(Dono);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(" SELECT DISTINCT DECODE(codigo_empresa, 4, 4, 5, 5, 0) formulario\n   FROM kovra_mat.nota_saida\n"
                    "  WHERE sequencial_nota_saida IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)");
@@ -98,6 +98,11 @@ void EntregaAsPlantas(TF_Nota_Faturada **F, const QString &Formulario) {
                mtWarning, {mbOK});
     Abort();
   }
+  return formulario;
+}
+
+void EntregaAsPlantas(TF_Nota_Faturada **F, const QString &Formulario) {
+  const int formulario = PlantaDasNotas(*F, Formulario);
   // The plant layout does the whole run; nothing of this one follows.
   if (formulario == 4 || formulario == 5) {
     (formulario == 4 ? impressao_nota_saida_vantero_zalvento : impressao_nota_saida_vantero_mirocca)(F);

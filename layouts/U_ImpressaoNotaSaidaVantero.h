@@ -8,3 +8,6 @@ void impressao_nota_saida_vantero(TF_Nota_Faturada **F);
 // the run ends with the silent abort; a selection that mixes them with notes of the named
 // form is refused with a message. Returns when every note is of the named form.
 void EntregaAsPlantas(TF_Nota_Faturada **F, const QString &Formulario);
+// The plant form of the notes of key list 0: 4 Zalvento, 5 Mirocca, 0 the named form; a
+// selection that mixes forms is refused with the message and the silent abort.
+int PlantaDasNotas(TComponent *Dono, const QString &Formulario);

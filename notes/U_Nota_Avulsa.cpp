@@ -225,15 +225,7 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
                           "WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
                           "  AND T.CODIGO_TIPO_IMPOSTO = 11 AND T.CODIGO_TIPO_TRIBUTACAO = 1");
   RDprint = new TRDprint(this);
-  RDprint->SetName("RDprint");
-  RDprint->SetTamanhoQteLinhas(72);
-  RDprint->SetTamanhoQteColunas(170);
-  RDprint->SetTamanhoQteLPP(Seis);
-  RDprint->SetFonteTamanhoPadrao(S20cpp);
-  RDprint->SetPortaComunicacao("LPT1");
-  RDprint->SetUsaGerenciadorImpr(true);
-  RDprint->OpcoesPreview()->SetPreview(false);
-  RDprint->OnCancel = [](TComponent *) { Abort(); };
+  PreparaImpressoraNotaAvulsa(*RDprint);
   PrintDialog1 = new TPrintDialog(this);
   PrintDialog1->SetName("PrintDialog1");
 

@@ -101,6 +101,21 @@ private:
 
 extern TF_Nota_Avulsa *F_Nota_Avulsa;
 
+// The settings the list declares for its printer (RDprint): 72 x 170 at six lines per inch,
+// 20 cpi, port "LPT1", through the spooler, no preview; a cancelled set-up ends in the silent
+// abort. The host gives the stand-alone layouts a fresh printer so set.
+inline void PreparaImpressoraNotaAvulsa(TRDprint &P) {
+  P.SetName("RDprint");
+  P.SetTamanhoQteLinhas(72);
+  P.SetTamanhoQteColunas(170);
+  P.SetTamanhoQteLPP(Seis);
+  P.SetFonteTamanhoPadrao(S20cpp);
+  P.SetPortaComunicacao("LPT1");
+  P.SetUsaGerenciadorImpr(true);
+  P.OpcoesPreview()->SetPreview(false);
+  P.OnCancel = [](TComponent *) { Abort(); };
+}
+
 // The first column of the first row of a statement with named parameters (null without a
 // row), and a statement run for its effect, both on "Data_Base".
 using TValoresNota = std::initializer_list<std::pair<const char *, QVariant>>;

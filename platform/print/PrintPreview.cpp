@@ -187,6 +187,7 @@ void TPrintPreviewDialog::SyncPage() {
 }
 
 void SetPreviewHook(std::function<void(TPrintPreviewDialog &)> hook) { PreviewHook() = std::move(hook); }
+bool HasPreviewHook() { return bool(PreviewHook()); }
 
 void ShowPreview(TPrintPreviewDialog &dialog) {
   if (PreviewHook()) PreviewHook()(dialog);

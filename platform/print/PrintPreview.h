@@ -97,3 +97,4 @@ private:
 // called with the window instead of running it.
 void ShowPreview(TPrintPreviewDialog &dialog);
 void SetPreviewHook(std::function<void(TPrintPreviewDialog &)> hook);
+bool HasPreviewHook();

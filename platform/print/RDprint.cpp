@@ -360,6 +360,13 @@ QString TRDprint::SaveToFolder(const QString &folder) const {
 }
 
 void TRDprint::Preview() {
+  // A headless run's preview prints from itself when its print button is active, as a clerk
+  // would; else the job lands in the folder as a preview, not printed.
+  if (!HasPreviewHook() && !PastaImpressao().isEmpty() && qEnvironmentVariable("KOVRA_PREVIEW_PRINTS") == "1") {
+    if (opcoesPreview.botaoImprimir == Ativo) Spool();
+    else SalvarPdf(printers::NextFile(PastaImpressao(), job.title, QStringLiteral("previa.pdf")));
+    return;
+  }
   JobPages pages(job);
   TPrintPreviewDialog dialog(pages, job.title);
   dialog.PrintButton()->setEnabled(opcoesPreview.botaoImprimir == Ativo);

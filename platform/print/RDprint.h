@@ -123,7 +123,10 @@ public:
   // Headless printing, a setting every copy of this layer reads: with the environment
   // variable KOVRA_PRINT_TO naming a folder, Setup confirms at once without preview and
   // every job that Fechar prints lands in that folder as NNN-<title>.calls.txt (the call
-  // record), .grid.txt (the page grid), .escp and .pdf, instead of going to a printer.
+  // record), .grid.txt (the page grid), .escp and .pdf, instead of going to a printer. With
+  // KOVRA_PREVIEW_PRINTS=1 too (a run without windows), a job that ends in the preview (no
+  // preview hook) is printed so when the preview's print button is active, else kept there as
+  // NNN-<title>.previa.pdf and not printed.
   static QString PastaImpressao();
 
   // Replaces the set-up dialog (tests and headless runs). It gets the

@@ -30,7 +30,7 @@ TEST(ImpressaoPorNome, PrintsAStandAloneNoteUnderKeyZeroWithTheListOpen) {
   EXPECT_EQ(grade.count("NOTA "), 1) << grade.toStdString();
 
   // an outbound note of the invoicing run is no stand-alone note: nothing printed
-  EXPECT_EQ(imprime("33001"), 3) << saida.toStdString();
+  EXPECT_EQ(imprime("33001"), 4) << saida.toStdString();
   EXPECT_TRUE(saida.contains("A nota 33001 não é uma nota avulsa.")) << saida.toStdString();
   EXPECT_EQ(imprime("99999999"), 3) << saida.toStdString();
   EXPECT_TRUE(saida.contains("A nota 99999999 não existe.")) << saida.toStdString();
@@ -38,8 +38,9 @@ TEST(ImpressaoPorNome, PrintsAStandAloneNoteUnderKeyZeroWithTheListOpen) {
 
   // the plants' modules have no layout of that name yet
   qunsetenv("KOVRA_MODULE_DIR");
-  EXPECT_EQ(imprime("90001"), 3) << saida.toStdString();
-  EXPECT_TRUE(saida.contains("Nenhum módulo carregado exporta ex_impressao_nota_avulsa_teluma.")) << saida.toStdString();
+  EXPECT_EQ(Host(db, {"--call", "ex_impressao_nota_avulsa_corvelo", "--note", "90001", "--print-to", pasta.path()}, &saida), 3)
+      << saida.toStdString();
+  EXPECT_TRUE(saida.contains("Nenhum módulo carregado exporta ex_impressao_nota_avulsa_corvelo.")) << saida.toStdString();
 }
 
 }  // namespace

@@ -1712,6 +1712,32 @@ TEST_F(Dia, DigitaEEnviaUmaVendaDeCombustivelParaExportacao) {
   });
 }
 
+// Vendas > Nota Avulsa, then Opções > Impressão por nome: the clerk prints two typed notes on
+// Vantero's pre-printed form in one job; both are marked printed with their titles renumbered.
+TEST_F(Dia, ImprimeNotasAvulsasNoFormularioDaVantero) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-avulsa-formulario-vantero");
+    c.Menu("modal");  // the list stays open beside the main window
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    c.Menu("impressao_por_nome");
+    c.Type("ImpressaoPorNome", "Texto", "ex_impressao_nota_avulsa_vantero");
+    c.Press("OK");
+    c.Type("ImpressaoPorNomeNotas", "Texto", "191101, 191102");
+    c.Grab();
+    c.Press("OK");
+    c.WaitFor([&] { return Impressos().contains("001-RDprint.grid.txt"); }, "as notas avulsas impressas", 30000);
+    const QString pagina = Pagina("001-RDprint");
+    EXPECT_TRUE(pagina.contains("RODOVIA GO 174 KM 12")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("001241")) << pagina.toStdString();
+    EXPECT_EQ(db.Scalar("select string_agg(n.situacao || t.numero_titulo, ' ' order by t.sequencial_titulo_receber) "
+                        "from kovra_mat.nota_saida n join kovra_fin.titulo_receber t on t.sequencial_nota_saida = "
+                        "n.sequencial_nota_saida where n.sequencial_nota_saida in (191101, 191102)"),
+              "I1240-1 I1240-2 I1241-1");
+    c.Window(Avulsa);
+  });
+}
+
 // A plant whose stand-alone note layout is installed (a Faturix with a layout of test in
 // place of the plants' own): Opções > Impressão por nome asks for the list first, then
 // prints the notes the clerk names through the layout, the list open beside it.

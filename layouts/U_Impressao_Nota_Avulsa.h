@@ -1,0 +1,153 @@
+#pragma once
+// The frame of the stand-alone notes' pre-printed forms. A layout gets the calling component
+// (the owner of the queries it makes, nothing more) and a text printer, and prints the
+// stand-alone notes (ORIGEM "M", with an order category) of key 0 of KOVRA.CLAUSULA_IN.
+//
+// A run is one print job and one transaction: a note's mark ("I"), its renumbered titles and
+// the company's form counter are committed only once Fechar printed the job (also from a
+// preview); a preview closed unprinted, a cancelled set-up, the item limit, a database error
+// or a printer failure roll back and leave every note as it was, and a failing run prints
+// nothing. A transaction the caller opened is left to the caller.
+//
+// Single-sheet forms are tables (TFormularioAvulsa) on one mechanism: header, installments,
+// items with the item limit, closing blocks, inspection line, ICMS table, classification
+// list, stub and receipt rows.
+#include "U_ImpressaoNotaSaida.h"
+
+#include <Classes.h>
+#include <DBTables.h>
+#include <RDprint.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The note query: the standard columns and rule A of the note's rural property, the issuing
+// company's columns (RAZAO_SOCIAL_EMPRESA, SIF, HORA_SAIDA), a layout's further columns,
+// tables and conditions; no ORDER BY.
+QString SqlNotasAvulsas(const QString &Colunas = {}, const QString &Tabelas = {}, const QString &Condicoes = {});
+
+// Text pieces of a fixed width: piece k of the text starts right after piece k-1.
+QString PecaTexto(const QString &Texto, int Largura, int k);
+// The customer's tax number from the digits of CGC_CLIENTE, as a CNPJ for TIPO_PESSOA "J",
+// else as a CPF; a foreign customer ("E") gets "00.000.000/0000-00".
+QString DocumentoNotaAvulsa(TDataSet &Nota);
+// The first character of the trimmed CFOP, ".", then its characters 2 to 16.
+QString CfopNotaAvulsa(TDataSet &Nota);
+// "MERCADORIA PRODUZIDA POR <firm> SIF <sif>", the firm of companies 2 and 6 a setting; empty
+// without a SIF.
+QString LinhaSifNotaAvulsa(TDataSet &Nota);
+
+// A band's fields at their lines (or all at Linha): the computed ones from the note (below),
+// the others from the dataset d; "@DESCRICAO" prints Descricao.
+void ImprimeBandaNotaAvulsa(TRDprint &P, const TBanda &Banda, TDataSet &Nota, TDataSet &d, int Linha = 0,
+                            const QString &Descricao = {});
+
+// A query of the run on "Data_Base", owned by the calling component.
+TQuery *ConsultaNotaAvulsa(TComponent *Chamador, const QString &Sql, const char *Parametro, const QVariant &Valor);
+
+// Carry-over A, the line advance of a note's item area over further sheets. A sheet holds N
+// lines (the continued ones N - 1 below their brought-forward line); the sheet allowance
+// reckons every line of the note, so that no note runs on below its item area.
+struct TTransporteA {
+  int n;                         // lines a sheet holds
+  int linhaCorpo;                // the line counter after a sheet change
+  int colunaTransporte;          // of "A TRANSPORTAR...."
+  const char *transportar;       // the carry text, the total follows with "##,###,##0.00"
+  int colunaDeTransporte;        // of "DE TRANSPORTE"
+  const char *deTransporte;      // the brought-forward text, the total with "###,###,##0.00"
+  bool verificacao = false;      // the check form: no line step of its own
+};
+class TQuebraPaginaA {
+public:
+  // Linhas: the item rows; Todas: every line the note will take, which the sheet allowance
+  // counts. Rodape: the masks and foot fields of a full sheet; Cabecalho: the next header.
+  TQuebraPaginaA(TRDprint &P, const TTransporteA &T, int Linhas, int Todas, int PrimeiraLinha, std::function<void()> Rodape,
+                 std::function<void()> Cabecalho);
+  void VerificaQuebraPagina();
+  int linha;             // the row of the current line
+  int folha = 0;         // lines on the sheet
+  double totalLinhas;    // lines of the note counted so far
+  double folhasRestantes;
+  double total = 0;      // carried
+private:
+  TRDprint &P;
+  const TTransporteA &T;
+  std::function<void()> rodape, cabecalho;
+  int continuacao = 0;
+  bool transportando = false;
+};
+
+// The form's page on the printer, in the default pitch of every stand-alone form (20 cpi);
+// the other settings stay the caller's.
+void PaginaNotaAvulsa(TRDprint &P, int Linhas, int Colunas, TTamanhoQteLPP Lpp);
+
+// Runs the notes: page set-up is the caller's, then Abrir (and Setup when asked), one
+// Nota call per note with Novapagina between notes, Fechar, and the note marks committed
+// when the job printed. The marks are those of MarcaNotaAvulsa made during the run.
+void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const std::function<void(TQuery &)> &Nota,
+                         const QString &SqlNotas = SqlNotasAvulsas());
+// The end-of-note update in the own-number mode (nothing for a note already "I"): the note
+// "I", its titles numbered after it with their own suffix from the "-" on (a title without
+// "-" takes the number alone), the company's form counter set to it.
+void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota);
+
+// The tax-group observations that apply to the note's items.
+QStringList ObservacoesGrupoNotaAvulsa(TComponent *Chamador, TDataSet &Nota);
+// The note's titles by due date: DATA_VENCIMENTO (the original one where the configuration
+// prints it), VALOR, NUMERO_TITULO.
+std::unique_ptr<TQuery> TitulosNotaAvulsa(TDataSet &Nota);
+// The ICMS table of the note, a row below Linha for each of its ICMS lines (CFOP, base,
+// observation, tax, rate at the columns); returns the last row.
+// A title line, where given, goes at the column of Linha before the first row.
+int ImprimeTabelaIcmsNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet &Nota, int Linha, const std::vector<int> &Colunas,
+                                const QString &Titulo = {}, int ColunaTitulo = 0);
+// The first eight classifications of the note's items as "code-NCM": four at the columns of
+// the row, four on the next.
+void ImprimeClassificacoesNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet &Nota, int Linha,
+                                     const std::vector<int> &Colunas);
+
+// The item limit's message, then the silent abort.
+[[noreturn]] void LimiteItensNotaAvulsa();
+
+// Pieces of a text on successive rows: width, how many, the column of the first and of the
+// others (0: the same).
+struct TTextoEmPecas {
+  int largura = 0, pecas = 0, coluna = 0, colunaSeguintes = 0;
+};
+
+// A single-sheet form. Band fields name the note's (or item's, title's) columns or the
+// computed "@NUMERO" (000000), "@CFOP", "@CNPJ" and "@IE" (both with the foreign customer's
+// texts), "@FRETE" (the freight when the customer pays it, else "0,00") and, in an item band,
+// "@DESCRICAO" (the description's first piece).
+struct TFormularioAvulsa {
+  int linhas, colunas;
+  TTamanhoQteLPP lpp;
+  bool gerenciador = false;  // set UsaGerenciadorImpr on
+  TBanda cabecalho = {};
+  int linhaExtenso = 0, colunaExtenso = 0;  // amount in words, three pieces of 80; 0: none
+  std::vector<TBanda> titulos = {};              // one band per printed title
+  bool titulosNaLinhaExtenso = false;       // their rows count from the last amount-in-words row
+  int linhaTitulosCorridos = 0, fimTitulosCorridos = 0;  // titles flowing along the rows instead
+  bool unidadePeso = true;                  // items in the product's weight unit where it has one
+  int linhaItens;                           // the row before the first item line
+  TBanda itens = {};                             // line ignored
+  TTextoEmPecas descricao = {};                    // width 0: the description whole, as stored
+  TTextoEmPecas observacaoCorpo = {}, observacaoGrupo = {};
+  int limiarBranco, colunaFrete, limite;    // a blank row below limiarBranco body lines; the item limit
+  TBanda totais = {}, transporte = {};
+  TCampoNota sif = {};                      // the inspection line: width and pieces of it, width 0 whole
+  int pecasSif = 0;
+  int empresaSemSif = 0;                    // a company that prints no inspection line
+  TTextoEmPecas adicionais = {};                   // additional observations
+  int linhaAdicionais = 0;                  // without an inspection line; 0: after the ICMS table
+  int linhaTabela = 0;                      // the row before the ICMS table's first row
+  std::vector<int> colunasTabela = {};           // CFOP, base, observation, tax, rate; none: no table
+  int linhaClassificacao = 0;
+  std::vector<int> colunasClassificacao = {};    // four a row, two rows
+  TBanda canhoto = {};
+  int linhaReciboItens = 0;                 // one row per item from this row
+  TBanda reciboItens = {};
+};
+
+void ImprimeFormularioAvulsa(TComponent *Chamador, TRDprint *RDprint, const TFormularioAvulsa &Layout);

@@ -1,0 +1,367 @@
+// The stand-alone notes' pre-printed forms (demo notes 191101-191401), called by name with a
+// component and a text printer as the host calls them, printed to a spool that keeps every
+// job and compared with their golden call record and page grid.
+#include "Golden.h"
+#include "HostImpressao.h"
+#include "ProcedimentoExportado.h"
+#include "TelaFixture.h"
+#include "TrabalhoImpresso.h"
+#include "U_KOVRA.h"
+#include "U_Nota_Avulsa.h"
+
+#include <PrintPreview.h>
+#include <Printers.h>
+#include <RDprint.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+// The departure time is the server's clock: the goldens hold it as "hh:mm:ss".
+QByteArray SemHora(const QString &texto) {
+  return QString(texto).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss").toUtf8();
+}
+
+// Line n of a page of the job, without the grid's margin.
+QString Linha(const textprint::Job &job, int pagina, int n) { return job.PageGrid(pagina).split('\n').value(n).mid(4); }
+
+class NotaAvulsaFormularioTest : public TelaFixture {
+protected:
+  void SetUp() override {
+    TelaFixture::SetUp();
+    // the tax-group observation of the bovine cuts for customers of the Centre-West
+    db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
+            "sequencial_categoria_pedido, destino, observacao) values (191001, 1, '000', '5101', 90001, 'CO', 'ICMS "
+            "RECOLHIDO CONFORME REGIME ESPECIAL DE TRIBUTACAO DA CARNE BOVINA, TERMO DE ACORDO 191/2026.')");
+    TRDprint::SetSetupHook([this](TRDprint &p) {
+      p.OpcoesPreview()->SetPreview(preview);
+      return confirma;
+    });
+    TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) {
+      if (falhaImpressora) throw EPrinterError("impressora LPT1 desligada");
+      jobs.push_back(job);
+    });
+  }
+  void TearDown() override {
+    SetPreviewHook(nullptr);
+    delete F_Nota_Avulsa;
+    F_Nota_Avulsa = nullptr;
+    TRDprint::SetSetupHook(nullptr);
+    TRDprint::SetSpoolHook(nullptr);
+    TelaFixture::TearDown();
+  }
+  void Imprime(const QString &layout, std::initializer_list<int> notas) {
+    LimpaClausulaIn(0);
+    for (int n : notas) InsereClausulaIn(0, n);
+    TComponent chamador(nullptr);
+    TRDprint impressora(&chamador);
+    Application->Invoke(&chamador, [&] { ChamaProcedimentoExportado(layout, &chamador, &impressora); });
+  }
+  // Situation and number of the note, then its titles' numbers.
+  QString Nota(int sequencial) const {
+    return db.Scalar(QString("select n.situacao || ' ' || n.nota_saida || coalesce(' ' || (select string_agg(t.numero_titulo, ' ' "
+                             "order by t.sequencial_titulo_receber) from kovra_fin.titulo_receber t where "
+                             "t.sequencial_nota_saida = n.sequencial_nota_saida), '') from kovra_mat.nota_saida n "
+                             "where n.sequencial_nota_saida = %1")
+                         .arg(sequencial));
+  }
+  QString Contador(int empresa) const {
+    return db.Scalar(QString("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = %1").arg(empresa));
+  }
+  // Single-line items added to a note.
+  void Itens(int nota, int n) {
+    db.Exec(QString("insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, "
+                    "codigo_produto, codigo_unidade_medida, quantidade, peso, descricao, valor_unitario, valor_total, "
+                    "codigo_natureza_operacao, codigo_situacao_tributaria, icms) select 195000 + g, %1, 1001, 'KG', 1, 1, "
+                    "'DIANTEIRO BOVINO', 10, 10, 5101, '000', 12 from generate_series(1, %2) g")
+                .arg(nota)
+                .arg(n)
+                .replace("195000 + g", QString("%1 + g + (select count(*) from kovra_mat.item_nota_servico where "
+                                         "sequencial_nota_saida = %2)")
+                                     .arg(1950000 + nota % 1000 * 100)
+                                     .arg(nota)));
+  }
+  void MenosUmItem(int nota) {
+    db.Exec(QString("delete from kovra_mat.item_nota_servico where sequencial_item_nota_servico = (select "
+                    "max(sequencial_item_nota_servico) from kovra_mat.item_nota_servico where sequencial_nota_saida = %1)")
+                .arg(nota));
+  }
+  bool preview = false, confirma = true, falhaImpressora = false;
+  std::vector<textprint::Job> jobs;
+};
+
+// Each form from its demo note: one job, the golden page, the note marked with its titles
+// renumbered after its number and the company's counter at it, the width holding the
+// rightmost field.
+TEST_F(NotaAvulsaFormularioTest, EachFormPrintsItsDemoNoteAndMarksIt) {
+  struct Caso {
+    const char *layout;
+    int nota;
+    const char *golden;
+    const char *marcada;
+    int empresa;
+    const char *contador;
+    int colunas;
+  };
+  const Caso casos[] = {
+      {"ex_impressao_nota_avulsa_vantero_zalvento", 191201, "avulsa_zalvento_191201",
+       "I 7001 7001-1 7001-2 7001-3 7001-4 7001-5", 4, "7001", 150},
+      {"ex_impressao_nota_avulsa_vantero_mirocca", 191301, "avulsa_mirocca_191301", "I 8001 8001-1 8001-2 8001-3 8001-4", 5,
+       "8001", 150},
+      {"ex_ImpressaoNotaAvulsaPelmora", 191401, "avulsa_pelmora_191401",
+       "I 5002 5002-1 5002-2 5002-3 5002-4 5002-5 5002-6", 2, "5002", 160},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.layout);
+    jobs.clear();
+    Imprime(c.layout, {c.nota});
+    ASSERT_EQ(falhas, QStringList());
+    ASSERT_EQ(jobs.size(), 1u);
+    ExpectGolden(SemHora(jobs[0].Record()), QString(c.golden) + ".record.txt");
+    ExpectGolden(SemHora(jobs[0].Grid()), QString(c.golden) + ".grid.txt");
+    EXPECT_EQ(Nota(c.nota), c.marcada);
+    EXPECT_EQ(Contador(c.empresa), c.contador);
+    EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), c.colunas);
+    SalvaPdf(jobs[0], c.golden);
+  }
+}
+
+// The group form: two notes in one job, a rural property's address with the producer's
+// registration and no district, the amount in words with the titles beside it, the
+// inspection line of the company's SIF.
+TEST_F(NotaAvulsaFormularioTest, VanteroPrintsTheSelectionInOneJobAndHandsItsPlantsOver) {
+  Imprime("ex_impressao_nota_avulsa_vantero", {191101, 191102});
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_vantero_191101_191102.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_vantero_191101_191102.grid.txt");
+  SalvaPdf(jobs[0], "avulsa_vantero_191101_191102");
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_EQ(Nota(191101), "I 1240 1240-1 1240-2");
+  EXPECT_EQ(Nota(191102), "I 1241 1241-1");
+  EXPECT_EQ(Contador(1), "1241");
+  EXPECT_TRUE(Linha(jobs[0], 0, 19).startsWith("RODOVIA GO 174 KM 12")) << Linha(jobs[0], 0, 19).toStdString();
+  EXPECT_EQ(Linha(jobs[0], 0, 21).mid(95).trimmed().left(13), "11.222.3334-5");
+  EXPECT_TRUE(Linha(jobs[0], 0, 71).startsWith(" MERCADORIA PRODUZIDA POR FRIGORIFICO VALE DO RIO VERDE LTDA SIF 1234"));
+  // a foreign customer: no tax number nor registration of its own
+  db.Exec("update kovra_fin.cliente set tipo_pessoa = 'E' where codigo_cliente = 1002;"
+          "update kovra_ven.entidade set uf = 'EX' where id_entidade = 2");
+  jobs.clear();
+  Imprime("ex_impressao_nota_avulsa_vantero", {191102});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Linha(jobs[0], 0, 16).mid(95, 18), "00.000.000/0000-00");
+  EXPECT_EQ(Linha(jobs[0], 0, 21).mid(95, 6), "ISENTO");
+  EXPECT_EQ(Nota(191102), "I 1241 1241-1");
+  db.Exec("update kovra_fin.cliente set tipo_pessoa = 'J' where codigo_cliente = 1002;"
+          "update kovra_ven.entidade set uf = 'GO' where id_entidade = 2");
+  // company 15 prints no inspection line
+  jobs.clear();
+  Imprime("ex_impressao_nota_avulsa_vantero", {191103});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_FALSE(jobs[0].Grid().contains("MERCADORIA PRODUZIDA"));
+  // a selection of two forms is refused, nothing printed or marked
+  jobs.clear();
+  dialogs.Answer(mrOk, "formulários diferentes");
+  Imprime("ex_impressao_nota_avulsa_vantero", {191201, 191301});
+  EXPECT_EQ(jobs.size(), 0u);
+  EXPECT_EQ(Nota(191301), "G 8001 0-1 0-2 0-3 0-4");
+  // the highest company, 4, sends the selection to the Zalvento plant's form
+  Imprime("ex_impressao_nota_avulsa_vantero", {191201});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 150);
+  EXPECT_EQ(Nota(191201), "I 7001 7001-1 7001-2 7001-3 7001-4 7001-5");
+}
+
+// The item limit holds 20 body lines (13 on Pelmora); one more stops the run with its
+// message, and the run's other notes are not marked either.
+TEST_F(NotaAvulsaFormularioTest, TheItemLimitStopsTheRunWithNothingMarked) {
+  // 191201: 2 items in 6 lines, the body observation, a tax-group observation, the blank row
+  // and the freight line: 9 body lines; 12 more make 21
+  Itens(191201, 12);
+  dialogs.Answer(IDOK, "A nota possui mais itens que o permitido!");
+  Imprime("ex_impressao_nota_avulsa_vantero_zalvento", {191102, 191201});
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(jobs.size(), 0u);
+  EXPECT_EQ(Nota(191201), "G 7001 0-1 0-2 0-3 0-4 0-5");
+  EXPECT_EQ(Contador(4), "7000");
+  MenosUmItem(191201);
+  Imprime("ex_impressao_nota_avulsa_vantero_zalvento", {191201});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_TRUE(Linha(jobs[0], 0, 41).contains("VENDA SOB. CLAUSULA CIF")) << Linha(jobs[0], 0, 41).toStdString();
+  EXPECT_EQ(Nota(191201), "I 7001 7001-1 7001-2 7001-3 7001-4 7001-5");
+  // Pelmora: 2 items, the body observation, the blank row and the freight line are 5 of 13
+  jobs.clear();
+  Itens(191401, 9);
+  dialogs.Answer(IDOK, "A nota possui mais itens que o permitido!");
+  Imprime("ex_ImpressaoNotaAvulsaPelmora", {191102, 191401});
+  EXPECT_EQ(jobs.size(), 0u);
+  EXPECT_EQ(Nota(191102), "G 1241 0-1");
+  MenosUmItem(191401);
+  Imprime("ex_ImpressaoNotaAvulsaPelmora", {191401});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_TRUE(Linha(jobs[0], 0, 34).contains("VENDA SOB. CLAUSULA CIF")) << Linha(jobs[0], 0, 34).toStdString();
+}
+
+// Nothing is marked unless the job printed: a preview closed unprinted, a cancelled set-up
+// and a failing printer leave notes, titles and counter as they were; printed from the
+// preview, the run is marked. A note already printed prints again and changes nothing, and
+// an older note never lowers the counter.
+TEST_F(NotaAvulsaFormularioTest, MarksCommitOnlyWhenTheJobPrinted) {
+  const QString antes = Nota(191102);
+  preview = true;
+  int previews = 0;
+  SetPreviewHook([&](TPrintPreviewDialog &) { ++previews; });
+  Imprime("ex_impressao_nota_avulsa_vantero", {191102});
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(Nota(191102), antes);
+  SetPreviewHook([&](TPrintPreviewDialog &d) { d.PrintButton()->click(); });
+  Imprime("ex_impressao_nota_avulsa_vantero", {191102});
+  SetPreviewHook(nullptr);
+  EXPECT_EQ(Nota(191102), "I 1241 1241-1");
+  preview = false;
+  confirma = false;
+  Imprime("ex_impressao_nota_avulsa_vantero", {191101});
+  EXPECT_EQ(Nota(191101), "G 1240 0-1 0-2");
+  confirma = true;
+  falhaImpressora = true;
+  Imprime("ex_impressao_nota_avulsa_vantero", {191101});
+  EXPECT_EQ(falhas.size(), 1);
+  EXPECT_EQ(Nota(191101), "G 1240 0-1 0-2");
+  EXPECT_EQ(Contador(1), "1241");
+  falhaImpressora = false;
+  // 191105, number 1238, already printed: the same sheet, nothing written
+  jobs.clear();
+  Imprime("ex_impressao_nota_avulsa_vantero", {191105});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_TRUE(Linha(jobs[0], 0, 4).contains("001238"));
+  EXPECT_EQ(Contador(1), "1241");
+  db.Exec("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 191105");
+  Imprime("ex_impressao_nota_avulsa_vantero", {191105});
+  EXPECT_EQ(Nota(191105), "I 1238");
+  EXPECT_EQ(Contador(1), "1241");
+  // an empty selection: an empty job
+  jobs.clear();
+  LimpaClausulaIn(0);
+  Imprime("ex_impressao_nota_avulsa_vantero", {});
+  for (const textprint::Job &job : jobs)
+    for (const textprint::Page &page : job.pages) EXPECT_TRUE(page.texts.empty());
+}
+
+// Teluma asks the list's print dialog and shows its job in the preview: printed from there the
+// note is marked. Products and services print in their own areas; a service of 161 characters
+// runs over three rows and has one withholding line.
+TEST_F(NotaAvulsaFormularioTest, TelumaPrintsFromItsPreviewAfterTheListsDialog) {
+  Imprime("ex_impressao_nota_avulsa_teluma", {191501});
+  EXPECT_EQ(falhas, QStringList({"Tela de Notas Avulsas não está aberta."}));
+  F_Nota_Avulsa = new TF_Nota_Avulsa(Application);
+  dialogs.AnswerPrint(false);
+  Imprime("ex_impressao_nota_avulsa_teluma", {191501});
+  int previews = 0;
+  SetPreviewHook([&](TPrintPreviewDialog &d) {
+    ++previews;
+    d.PrintButton()->click();
+  });
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_avulsa_teluma", {191501});
+  EXPECT_EQ(previews, 1);
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_teluma_191501.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_teluma_191501.grid.txt");
+  SalvaPdf(jobs[0], "avulsa_teluma_191501");
+  EXPECT_EQ(Nota(191501), "I 301 301-1 301-2 301-3 301-4 301-5");
+  const QString grade = jobs[0].Grid();
+  EXPECT_EQ(grade.count("Imposto de Renda Retido na Fonte"), 1) << grade.toStdString();
+  EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 165);
+  // eleven products: the tenth ends the sheet, the eleventh opens the next below the carried total
+  Itens(191501, 9);
+  jobs.clear();
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_avulsa_teluma", {191501});
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_TRUE(Linha(jobs[0], 1, 26).contains("DE TRANSPORTE ..... ")) << Linha(jobs[0], 1, 26).toStdString();
+  EXPECT_TRUE(Linha(jobs[0], 0, 40).contains("A TRANSPORTAR....")) << jobs[0].PageGrid(0).toStdString();
+}
+
+// Mirabeno: 17 item rows a sheet, the body observation at its line breaks, the carrier's CNPJ
+// formatted by its entity's type ("." as stored; one without digits stops the run).
+TEST_F(NotaAvulsaFormularioTest, MirabenoCarriesSeventeenRowsASheet) {
+  db.Exec("update kovra_ven.entidade set tipo_entidade = 'J' where id_entidade = 7;"
+          "update kovra_ven.transportadora set id_entidade = 7 where sequencial_transportadora = 191002");
+  F_Nota_Avulsa = new TF_Nota_Avulsa(Application);
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_avulsa_mirabeno", {191601});
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_mirabeno_191601.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_mirabeno_191601.grid.txt");
+  SalvaPdf(jobs[0], "avulsa_mirabeno_191601");
+  EXPECT_EQ(Nota(191601), "I 601 601-1 601-2");
+  EXPECT_TRUE(Linha(jobs[0], 0, 47).mid(127).startsWith("07.526.557/0001-00")) << Linha(jobs[0], 0, 47).toStdString();
+  // 17 item lines on one sheet (a description of 44 characters takes two), 18 on two; a
+  // printed note prints again, unchanged
+  db.Exec("update kovra_mat.nota_saida set observacoes_corpo = null where sequencial_nota_saida = 191601");
+  Itens(191601, 14);
+  jobs.clear();
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_avulsa_mirabeno", {191601});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].pages.size(), 1u);
+  EXPECT_FALSE(jobs[0].Grid().contains("A TRANSPORTAR"));
+  Itens(191601, 1);
+  db.Exec("update kovra_ven.transportadora set cgc = '.' where sequencial_transportadora = 191002");
+  jobs.clear();
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_avulsa_mirabeno", {191601});
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_TRUE(Linha(jobs[0], 0, 36).mid(27).startsWith("A TRANSPORTAR....")) << Linha(jobs[0], 0, 36).toStdString();
+  EXPECT_TRUE(Linha(jobs[0], 1, 19).mid(9).startsWith("DE TRANSPORTE .....")) << Linha(jobs[0], 1, 19).toStdString();
+  EXPECT_TRUE(Linha(jobs[0], 1, 20).contains("DIANTEIRO BOVINO")) << Linha(jobs[0], 1, 20).toStdString();
+  EXPECT_EQ(Linha(jobs[0], 1, 47).mid(127).trimmed(), ".");
+  EXPECT_EQ(Nota(191601), "I 601 601-1 601-2");
+  db.Exec("update kovra_ven.transportadora set cgc = 'ISENTO' where sequencial_transportadora = 191002");
+  jobs.clear();
+  dialogs.AnswerPrint(true);
+  Imprime("ex_impressao_nota_avulsa_mirabeno", {191601});
+  EXPECT_EQ(jobs.size(), 0u);
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].contains("TRANSPORTES MIRABENO LTDA") && falhas[0].contains("601")) << falhas[0].toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// kovra-host printing stand-alone notes headless by the layout's name: several notes, one job.
+TEST(NotaAvulsaFormularioHost, PrintsSeveralNotesInOneJobAndTelumaFromItsPreview) {
+  TestDatabase db;
+  QTemporaryDir pasta;
+  QString saida;
+  const auto host = [&](const QString &layout, const QString &notas) {
+    return Host(db, {"--call", layout, "--note", notas, "--print-to", pasta.path()}, &saida);
+  };
+  EXPECT_EQ(host("ex_impressao_nota_avulsa_vantero", "191101,191102"), 0) << saida.toStdString();
+  EXPECT_EQ(QDir(pasta.path()).entryList({"*.grid.txt"}, QDir::Files), QStringList({"001-RDprint.grid.txt"}));
+  QFile grade(pasta.filePath("001-RDprint.grid.txt"));
+  ASSERT_TRUE(grade.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(grade.readAll()).count("--- page "), 2);
+  EXPECT_EQ(db.Scalar("select string_agg(n.situacao || t.numero_titulo, ' ' order by t.sequencial_titulo_receber) from "
+                      "kovra_mat.nota_saida n join kovra_fin.titulo_receber t on t.sequencial_nota_saida = "
+                      "n.sequencial_nota_saida where n.sequencial_nota_saida in (191101, 191102)"),
+            "I1240-1 I1240-2 I1241-1");
+  EXPECT_EQ(host("ex_impressao_nota_avulsa_teluma", "191501"), 0) << saida.toStdString();
+  EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 191501"), "I");
+  // an outbound note of the invoicing run is skipped: nothing printed
+  EXPECT_EQ(host("ex_impressao_nota_avulsa_vantero", "33001"), 4) << saida.toStdString();
+  EXPECT_TRUE(saida.contains("Nada foi impresso.")) << saida.toStdString();
+  // a name in another letter case is no layout
+  EXPECT_EQ(host("EX_IMPRESSAO_NOTA_AVULSA_VANTERO", "191103"), 3) << saida.toStdString();
+  EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 191103"), "G");
+}
+
+}  // namespace
