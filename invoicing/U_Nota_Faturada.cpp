@@ -113,7 +113,7 @@ const QString ItensNota =
     "\nORDER BY I.ID_ITEM_SAIDA_PRODUTO";
 const QString ItensNotaMetodoC =
     "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n" +
-    ItensProduto("I.PESO", TOTAL_DESCONTADO) + ") X\nORDER BY X.CODIGO_PRODUTO";
+    ItensProduto("I.PESO", TOTAL_DESCONTADO) + ") X\nORDER BY X.CODIGO_PRODUTO, X.ID_ITEM_SAIDA_PRODUTO";
 
 // A total of the note's taxes of one kind, as a column of the note query.
 // A title's due date as printed: its original one when its collection kind prints that ('O').
