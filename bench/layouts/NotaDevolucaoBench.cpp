@@ -1,6 +1,6 @@
 // Carvela's return-note layout against its own work, in one run: one return of 650 rows (50
-// sheets) composed, printed to the spool and marked, against the statements the layout runs
-// for it opened alone plus the text printer laying out the same calls.
+// sheets) composed, printed to the spool and marked, against the statements one run of the
+// layout sent, sent again alone, plus the text printer laying out the same placements.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 
 #include "BenchCluster.h"
 #include "Biblioteca.h"
+#include "InstrucoesGravadas.h"
 #include "KitConfig.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
@@ -19,13 +20,13 @@
 
 #include <Printers.h>
 
-#include <memory>
 
 namespace {
 
 constexpr int kLinhas = 650;
 TestDatabase *db = nullptr;
 TF_Devolucao_Nota_Saida *tela = nullptr;
+PGconn *host = nullptr;
 
 void Reabre() {
   db->Exec("update kovra_ven.devolucao_cliente set situacao = 'A', numero_nota_entrada = null "
@@ -46,65 +47,27 @@ void BM_ImprimeCarvela(benchmark::State &state) {
   }
 }
 
-TQuery *Abre(const QString &sql, const char *parametro = nullptr, const QVariant &valor = {}) {
-  auto *q = new TQuery(tela);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  if (parametro) q->ParamByName(parametro)->SetValue(valor);
-  q->Open();
-  while (!q->Eof()) q->Next();
-  return q;
-}
+// One printed run of the layout, recorded: the statements it sent and the job it laid out.
+TInstrucoesGravadas gravadas;
+textprint::Job trabalho;
 
-// The layout's statements alone, then the same placements on the text printer.
+// The layout's statements sent again alone, then the same placements on the text printer.
 void BM_ConsultasEImpressao(benchmark::State &state) {
   for (auto _ : state) {
     state.PauseTiming();
     Reabre();
     state.ResumeTiming();
-    std::unique_ptr<TQuery> propriedade(Abre("SELECT ENDERECO FROM KOVRA_COOP.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = 0"));
-    std::unique_ptr<TQuery> cabecalho(
-        Abre("SELECT DC.ID_DEVOLUCAO_CLIENTE, NE.NOTA_ENTRADA, NE.CODIGO_EMPRESA, NE.SITUACAO, C.RAZAO_SOCIAL, C.CGC,\n"
-             "  KOVRA_MAT.F_NATUREZA_OPERACAO(NE.SEQUENCIAL_NOTA_ENTRADA) CFOP, KOVRA_MAT.F_BASE_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA),\n"
-             "  KOVRA_MAT.F_VALOR_ICMS(NE.SEQUENCIAL_NOTA_ENTRADA), KOVRA_MAT.F_VALOR_IPI(NE.SEQUENCIAL_NOTA_ENTRADA)\n"
-             "FROM KOVRA_VEN.DEVOLUCAO_CLIENTE DC, KOVRA_MAT.NOTA_ENTRADA NE, KOVRA_FIN.CLIENTE C\n"
-             "WHERE NE.SEQUENCIAL_NOTA_ENTRADA = DC.SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_CLIENTE = NE.CODIGO_CLIENTE\n"
-             "  AND DC.ID_DEVOLUCAO_CLIENTE IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)"));
-    std::unique_ptr<TQuery> itens(
-        Abre("SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.QUANTIDADE, I.PESO, I.VALOR_UNITARIO, G.ALIQUOTA_ICMS\n"
-             "FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA N, KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM I, KOVRA_VEN.PRODUTO P,\n"
-             "  KOVRA_MAT.NOTA_SAIDA S, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E, KOVRA_VEN.ITEM_GRUPO_ICMS G\n"
-             "WHERE N.ID_DEVOLUCAO_CLIENTE = :ID AND I.ID_DEVOLUCAO_CLIENTE_NOTA = N.ID_DEVOLUCAO_CLIENTE_NOTA\n"
-             "  AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND S.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
-             "  AND C.CODIGO_CLIENTE = S.CODIGO_CLIENTE AND E.UF = C.UF AND G.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
-             "  AND G.DESTINO = E.CODIGO_REGIAO_UF AND G.SEQUENCIAL_CATEGORIA_PEDIDO = S.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-             "ORDER BY P.CODIGO_PRODUTO, I.ID_DEVOLUCAO_CLIENTE_ITEM",
-             "ID", 211001));
-    std::unique_ptr<TQuery> notas(Abre("SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO FROM KOVRA_MAT.NOTA_SAIDA NS,\n"
-                                       "  KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
-                                       "  AND DCN.ID_DEVOLUCAO_CLIENTE = :ID",
-                                       "ID", 211001));
-    TQuery marca(tela);
-    marca.SetDatabaseName("Data_Base");
-    marca.SQL()->SetText("UPDATE KOVRA_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = 1240 "
-                         "WHERE ID_DEVOLUCAO_CLIENTE = 211001");
-    marca.ExecSQL();
+    gravadas.Envia(host);
     TRDprint p;
-    p.SetTamanhoQteLinhas(66);
-    p.SetTamanhoQteColunas(96);
+    const textprint::Geometry &g = trabalho.pages.front().geometry;
+    p.SetTamanhoQteLinhas(g.lines);
+    p.SetTamanhoQteColunas(g.columns);
     p.SetTamanhoQteLPP(Seis);
     p.Abrir();
-    int linha = 19, corpo = 0;
-    for (itens->First(); !itens->Eof(); itens->Next()) {
-      ++linha;
-      for (int coluna : {2, 12, 55, 75, 81, 87, 100, 120, 136}) p.Imp(linha, coluna, itens->Fields(0)->AsString());
-      if (++corpo < 13) continue;
-      for (int k = 0; k < 40; ++k) p.Imp(36 + k % 20, 2 + k, "******");
-      p.Novapagina();
-      linha = 20;
-      corpo = 0;
+    for (size_t k = 0; k < trabalho.pages.size(); ++k) {
+      if (k) p.Novapagina();
+      for (const textprint::PlacedText &t : trabalho.pages[k].texts) p.Imp(t.line, t.column, t.text);
     }
-    for (int k = 0; k < 40; ++k) p.Imp(36 + k % 20, 2 + k, "0,00");
     p.Fechar();
   }
 }
@@ -129,7 +92,7 @@ int main(int argc, char **argv) {
                     "select 212000 + g, 211001, 211001, 1, 1, 10, 10 from generate_series(1, %1) g;"
                     "analyze")
                 .arg(kLinhas - 2));
-  PGconn *host = base.ConnectAs("faturista", "faturista");
+  host = base.ConnectAs("faturista", "faturista");
   const QByteArray sessao = "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() +
                             "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(1)";
   PQclear(PQexec(host, sessao.constData()));
@@ -143,6 +106,16 @@ int main(int argc, char **argv) {
   qputenv("KOVRA_PRINT_TO", pasta.toLocal8Bit());
   TF_Devolucao_Nota_Saida t(nullptr);
   tela = &t;
+  TRDprint::SetSpoolHook([](const TRDprint &, const textprint::Job &job) { trabalho = job; });
+  Reabre();
+  gravadas.Grava(DataModule_Library->Database1);
+  impressao_nota_devolucao_carvela(tela, tela->RDprint1);
+  TInstrucoesGravadas::Para(DataModule_Library->Database1);
+  if (trabalho.pages.size() != 50) {
+    fprintf(stderr, "the return was not printed on 50 sheets\n");
+    return 1;
+  }
+  gravadas.Prepara(host);
   TRDprint::SetSpoolHook([](const TRDprint &, const textprint::Job &job) { benchmark::DoNotOptimize(job.Grid()); });
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
