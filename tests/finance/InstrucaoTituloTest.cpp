@@ -340,6 +340,12 @@ protected:
   TContextoDevolucao retorno;
 };
 
+// The screen's title list comes in the database's order (its statement sorts nothing).
+QStringList Ordenada(QStringList valores) {
+  valores.sort();
+  return valores;
+}
+
 // A whole return: each title's complement is what the return takes off it (its open value
 // when smaller), each instruction is linked to the return and the instructed titles leave the
 // list; complements adding up to the return close the screen without a question.
@@ -350,11 +356,11 @@ TEST_F(DevolucaoInstrucaoTest, WholeReturnTakesItsAmountOffEachTitleAndCloses) {
   retorno.TotalDesconto = 720;
   QStringList titulos, instrucao;
   Devolve([&](TF_Instrucao_Titulo &t) {
-    titulos = Coluna(t.Q_Titulo, "Chave");
+    titulos = Ordenada(Coluna(t.Q_Titulo, "Chave"));
     instrucao << t.Edit_Instrucao->Text() << t.Lb_Instrucao->Caption();
     EXPECT_FALSE(t.B_Pesquisa->Enabled());
     AdicionaOsDois();
-    EXPECT_EQ(Coluna(t.Q_Pendente, "COMPLEMENTO"), QStringList({"400,00", "320,00"}));
+    EXPECT_EQ(Ordenada(Coluna(t.Q_Pendente, "COMPLEMENTO")), QStringList({"320,00", "400,00"}));
     dialogs.Answer(mrOk, "Operação confirmada !");
     Clica(t.b_confirmar);
     EXPECT_TRUE(t.Q_Titulo->IsEmpty());
@@ -388,7 +394,7 @@ TEST_F(DevolucaoInstrucaoTest, ClosingQuestionAnsweredNoThenYes) {
     t.FormCloseQuery(&t, fecha);
     EXPECT_FALSE(fecha);
     EXPECT_EQ(Gravadas(), "36752:22002:.");  // what another flow recorded stays
-    EXPECT_EQ(Coluna(t.Q_Titulo, "Chave"), QStringList({"36752", "36753"}));
+    EXPECT_EQ(Ordenada(Coluna(t.Q_Titulo, "Chave")), QStringList({"36752", "36753"}));
     AdicionaOsDois();
     dialogs.Answer(mrOk, "Operação confirmada !");
     Clica(t.b_confirmar);
