@@ -80,9 +80,9 @@ protected:
     p.SalvarPdf(pdf);
     EXPECT_TRUE(QFileInfo(pdf).size() > 0);
   }
-  // Body lines of demo note 33301: three products, the seal row, the body observation and
-  // the note's observation.
-  static constexpr int CorpoDemo = 6;
+  // Body lines of demo note 33301: three products, the seal row and the body observation (its
+  // own observation is not among the tax rules' observations).
+  static constexpr int CorpoDemo = 5;
   bool preview = false, falhaImpressora = false;
   std::vector<textprint::Job> jobs;
 };
