@@ -104,25 +104,15 @@ TEST_F(CarvelaTest, SheetsByTheRowCount) {
   EXPECT_FALSE(jobs[0].Grid().contains("DE TRANSPORTE"));
 }
 
-// Nine classifications: the NCM line lists them all, the legend the first eight; a short
-// tax number prints its separators with empty pieces.
+// Nine classifications (demo note 181011): the NCM line lists them all, the legend the first
+// eight; its customer's short tax number prints its separators with empty pieces.
 TEST_F(CarvelaTest, NineClassificationsAndAShortTaxNumber) {
-  db.Exec("insert into kovra_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, codigo_classificacao) "
-          "select 181000 + g, '0201' || lpad(g::text, 4, '0'), 'K' || g from generate_series(1, 9) g");
-  db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, id_classificacao_fiscal, "
-          "codigo_unidade_medida) select 181000 + g, 181000 + g, 'PRODUTO ' || g, 181000 + g, 'KG' from generate_series(1, 9) g");
-  db.Exec("update kovra_ven.item_saida_produto set sequencial_produto = 181000 + (id_item_saida_produto % 100) "
-          "where sequencial_nota_saida = 181002");
-  db.Exec("insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
-          "quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida) "
-          "select 18100200 + g, 181002, 181000 + g, 1, 10, 20, 200, '000', 5101, 'P' from generate_series(3, 9) g");
-  db.Exec("update kovra_fin.cliente set cgc = '123' where codigo_cliente = 33001");
-  Imprime("ex_impressao_nota_saida_carvela", {181002});
+  Imprime("ex_impressao_nota_saida_carvela", {181011});
   ASSERT_EQ(jobs.size(), 1u);
   const QString grade = jobs[0].Grid();
   for (int g = 1; g <= 9; ++g) EXPECT_TRUE(grade.contains(QString("0201%1").arg(g, 4, 10, QChar('0')))) << g;
-  EXPECT_TRUE(grade.contains("K8-02010008"));
-  EXPECT_FALSE(grade.contains("K9-02010009"));
+  EXPECT_TRUE(grade.contains("C181008-02010008"));
+  EXPECT_FALSE(grade.contains("C181009-02010009"));
   EXPECT_EQ(Linha(jobs[0], 1, 12).mid(103, 18).trimmed(), "12.3./-");
 }
 
