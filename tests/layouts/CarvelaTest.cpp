@@ -43,12 +43,12 @@ protected:
   int previews = 0;
 };
 
-// The main form: each note on its billing type's port, 15 rows over two sheets with the total
+// The main form: each note on its billing type's port (3, 4 and "NA"/150 on 5), 15 rows over two sheets with the total
 // carried, marked with the company's series.
 TEST_F(CarvelaTest, CarvelaPrintsEachNoteOnItsBillingTypesPortAndCarriesTheTotal) {
-  Imprime("ex_impressao_nota_saida_carvela", {181001, 181002});
-  ASSERT_EQ(jobs.size(), 2u);
-  EXPECT_EQ(portas, QStringList({"LPT1", "LPT2"}));
+  Imprime("ex_impressao_nota_saida_carvela", {181001, 181002, 181012});
+  ASSERT_EQ(jobs.size(), 3u);
+  EXPECT_EQ(portas, QStringList({"LPT1", "LPT2", "\\\\servidor\\fila"}));
   ExpectGolden(SemHora(jobs[0].Record()), "carvela_181001.record.txt");
   ExpectGolden(SemHora(jobs[0].Grid()), "carvela_181001.grid.txt");
   SalvaPdf(jobs[0], "carvela_181001");
@@ -63,22 +63,24 @@ TEST_F(CarvelaTest, CarvelaPrintsEachNoteOnItsBillingTypesPortAndCarriesTheTotal
   // "NS"/99: no brand
   EXPECT_EQ(Nota(181001), "I 1151 1");
   EXPECT_EQ(Nota(181002), "I 1152 1");
+  EXPECT_EQ(Nota(181012), "I 1160 1");
 }
 
-// Sheets by the row count on the three forms. Carvela: 14 fit one, 27 fill the second
-// exactly (a third with the totals), 28 run to a third, and with 196 the sheets run out: the
-// last break carries only. Company 6: 15 and 16. CP: 13, 14 and 25.
+// Sheets by the row count on the three forms, from the demo notes of those counts where there
+// is one. Carvela: 14 fit one, 27 fill the second exactly (a third with the totals), 28 run to
+// a third, and with 196 the sheets run out: the last break carries only. Company 6: 15 (with
+// the "." seal left out) and 16. CP: 13, 14 and 25.
 TEST_F(CarvelaTest, SheetsByTheRowCount) {
   const QString carvela = "ex_impressao_nota_saida_carvela", cp = "ex_impressao_nota_saida_carvelacp";
-  const struct { QString layout; int nota, linhas, paginas, quebras; } casos[] = {
-      {carvela, 181001, 14, 1, 0},  {carvela, 181001, 27, 3, 2}, {carvela, 181001, 28, 3, 2},
-      {carvela, 181001, 196, 15, 15}, {carvela, 181006, 15, 1, 0}, {carvela, 181006, 16, 2, 1},
-      {cp, 181001, 13, 1, 0},       {cp, 181001, 14, 2, 1},      {cp, 181001, 25, 3, 2},
+  const struct { QString layout; int nota, linhas, paginas, quebras; bool demo; } casos[] = {
+      {carvela, 181004, 14, 1, 0, true},    {carvela, 181001, 27, 3, 2, false}, {carvela, 181005, 28, 3, 2, true},
+      {carvela, 181010, 196, 15, 15, true}, {carvela, 181007, 15, 1, 0, true},  {carvela, 181006, 16, 2, 1, false},
+      {cp, 181008, 13, 1, 0, true},         {cp, 181004, 14, 2, 1, true},       {cp, 181009, 25, 3, 2, true},
   };
   for (const auto &c : casos) {
-    Itens(c.nota, c.linhas);
+    if (!c.demo) Itens(c.nota, c.linhas);
     jobs.clear();
-    if (c.nota == 181006) dialogs.AnswerPrint(true);
+    if (c.nota == 181006 || c.nota == 181007) dialogs.AnswerPrint(true);
     Imprime(c.layout, {c.nota});
     const std::string caso = c.layout.toStdString() + " " + std::to_string(c.linhas);
     ASSERT_EQ(jobs.size(), 1u) << caso;
