@@ -43,8 +43,8 @@ protected:
   int previews = 0;
 };
 
-// The main form: each note on its billing type's port (3, 4 and "NA"/150 on 5), 15 rows over two sheets with the total
-// carried, marked with the company's series.
+// The main form: each note on its billing type's port (3, 4 and "NA"/150 on 5), 15 rows over
+// two sheets with the total carried, marked with the company's series.
 TEST_F(CarvelaTest, CarvelaPrintsEachNoteOnItsBillingTypesPortAndCarriesTheTotal) {
   Imprime("ex_impressao_nota_saida_carvela", {181001, 181002, 181012});
   ASSERT_EQ(jobs.size(), 3u);
