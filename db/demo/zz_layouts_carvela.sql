@@ -28,10 +28,8 @@ INSERT INTO kovra_fin.cliente
     FROM kovra_fin.cliente c WHERE c.codigo_cliente = 33001;
 INSERT INTO kovra_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, codigo_classificacao)
   SELECT 181000 + g, '0201' || lpad(g::text, 4, '0'), 'K' || g FROM generate_series(1, 9) g;
-INSERT INTO kovra_ven.produto
-  SELECT (jsonb_populate_record(p, jsonb_build_object('sequencial_produto', 181000 + g, 'codigo_produto', 181000 + g,
-          'descricao', 'CORTE BOVINO ' || g, 'id_classificacao_fiscal', 181000 + g))).*
-    FROM kovra_ven.produto p, generate_series(1, 9) g WHERE p.sequencial_produto = 1;
+INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, id_classificacao_fiscal, codigo_unidade_medida)
+  SELECT 181000 + g, 181000 + g, 'CORTE BOVINO ' || g, 181000 + g, 'KG' FROM generate_series(1, 9) g;
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
   sequencial_romaneio, numero_pedido, situacao, despesa_adicional, observacao_nota) VALUES
   (181001, 1, 33001, 1, DATE '2026-12-01', 33001, 181001, 'F', 0, NULL),
