@@ -271,34 +271,44 @@ QString ItensDaNota(const QString &Juncoes = {}, const QString &Parametro = "SEQ
 }
 
 // The ICMS group of an item's product (G) and its row (IG) for the note's order category and
-// the region of the customer's state; none when the group has no such row.
-const QString GrupoIcmsItem =
-    "  LEFT JOIN KOVRA_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-    "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-    "  LEFT JOIN KOVRA_MAT.ESTADO ES ON ES.UF = C.UF\n"
-    "  LEFT JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG ON IG.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
-    "    AND IG.DESTINO = ES.CODIGO_REGIAO_UF\n"
-    "    AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NVL(N.SEQUENCIAL_CATEGORIA_PEDIDO, PED.SEQUENCIAL_CATEGORIA_PEDIDO)\n"
-    "  LEFT JOIN KOVRA_VEN.GRUPO_ICMS G ON G.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n";
+// the region of the state of the customer given (of the note N or of its order PED); none when
+// the group has no such row.
+QString GrupoIcmsDoCliente(const QString &Cliente) {
+  return "  LEFT JOIN KOVRA_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+         "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = " +
+         Cliente +
+         "\n"
+         "  LEFT JOIN KOVRA_MAT.ESTADO ES ON ES.UF = C.UF\n"
+         "  LEFT JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG ON IG.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
+         "    AND IG.DESTINO = ES.CODIGO_REGIAO_UF\n"
+         "    AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NVL(N.SEQUENCIAL_CATEGORIA_PEDIDO, PED.SEQUENCIAL_CATEGORIA_PEDIDO)\n"
+         "  LEFT JOIN KOVRA_VEN.GRUPO_ICMS G ON G.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n";
+}
+const QString GrupoIcmsItem = GrupoIcmsDoCliente("N.CODIGO_CLIENTE");
 
 // The distinct observations of the ICMS group rows of the note's products, as the text given
-// makes them (G the group, IG its row).
-QString ObservacoesGrupoIcms(const QString &Texto, const QString &Parametro = "SEQ_NOTA") {
-  return "SELECT DISTINCT " + Texto + " OBSERVACAO\n" + ItensDaNota(GrupoIcmsItem, Parametro) +
+// makes them (G the group, IG its row), by the state of the customer given.
+QString ObservacoesGrupoIcms(const QString &Texto, const QString &Parametro = "SEQ_NOTA",
+                             const QString &Cliente = "N.CODIGO_CLIENTE") {
+  return "SELECT DISTINCT " + Texto + " OBSERVACAO\n" + ItensDaNota(GrupoIcmsDoCliente(Cliente), Parametro) +
          " AND TRIM(IG.OBSERVACAO) IS NOT NULL";
 }
 
-// The observations of a note the layouts print: its products' ICMS group observations, one
-// line each and cut to the length given, then the note's own observation; ORDEM tells them
-// apart (1 and 2) for a layout that prints the note's own elsewhere.
-QString ObservacoesNota(int Tamanho) {
-  return "SELECT O.ORDEM, O.OBSERVACAO FROM (SELECT 1 ORDEM, OG.OBSERVACAO FROM (" +
-         ObservacoesGrupoIcms(
+// The distinct ICMS group observations of the note's products, line breaks removed and cut to
+// the length given, by the state of the customer given.
+QString ObservacoesIcms(int Tamanho, const QString &Cliente) {
+  return ObservacoesGrupoIcms(
              QString("SUBSTR(REPLACE(REPLACE(IG.OBSERVACAO, CHR(13), ''), CHR(10), ' '), 1, %1)").arg(Tamanho),
-             "SEQUENCIAL_NOTA_SAIDA") +
+             "SEQUENCIAL_NOTA_SAIDA", Cliente) +
+         "\nORDER BY 1";
+}
+
+// The design text of the observations: those of the ICMS group rows, then the note's own.
+QString ObservacoesNota() {
+  return "SELECT O.OBSERVACAO FROM (SELECT 1 ORDEM, OG.OBSERVACAO FROM (" + ObservacoesIcms(145, "N.CODIGO_CLIENTE") +
          ") OG\n"
          "UNION ALL\n"
-         "SELECT 2, N.OBSERVACOES FROM KOVRA_MAT.NOTA_SAIDA N\n"
+         "SELECT 2, SUBSTR(N.OBSERVACOES, 1, 145) FROM KOVRA_MAT.NOTA_SAIDA N\n"
          "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND TRIM(N.OBSERVACOES) IS NOT NULL) O\n"
          "ORDER BY O.ORDEM, O.OBSERVACAO";
 }
@@ -550,9 +560,9 @@ const TConsulta Consultas[] = {
      "  AND EC.ID_ESPECIE_COBRANCA(+) = TR.ID_ESPECIE_COBRANCA ORDER BY TR.NUMERO_TITULO"},
     {&TF_Nota_Faturada::Q_Titulo_Observacao, "Q_Titulo_Observacao",
      {}},
-    {&TF_Nota_Faturada::Q_Observacao, "Q_Observacao", ObservacoesNota(145)},
-    {&TF_Nota_Faturada::Q_Observacao_MetodoC, "Q_Observacao_MetodoC", ObservacoesNota(450)},
-    {&TF_Nota_Faturada::Q_ObservacaoZirevevi, "Q_ObservacaoZirevevi", ObservacoesNota(145)},
+    {&TF_Nota_Faturada::Q_Observacao, "Q_Observacao", ObservacoesNota()},
+    {&TF_Nota_Faturada::Q_Observacao_MetodoC, "Q_Observacao_MetodoC", ObservacoesIcms(450, "N.CODIGO_CLIENTE")},
+    {&TF_Nota_Faturada::Q_ObservacaoZirevevi, "Q_ObservacaoZirevevi", ObservacoesIcms(145, "PED.CODIGO_CLIENTE")},
     {&TF_Nota_Faturada::Q_PesoNota, "Q_PesoNota",
      "SELECT NVL(SUM(I.PESO),0) PESO_LIQUIDO, NVL(SUM(I.PESO),0) + NVL(SUM(NVL(E.PESO,0) * I.QUANTIDADE),0) PESO_BRUTO\n"
      "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_VEN.EMBALAGEM E\n"
@@ -566,13 +576,18 @@ const TConsulta Consultas[] = {
      "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
      "  AND CEP.CEP = C.CEP AND PF.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND PF.CODIGO_CIDADE = CEP.CODIGO_CIDADE\n"
      "  AND NVL(PF.TIPO_FRETE,1) = :TIPO_FRETE"},
+    // A row without operation code of its own takes its item's.
     {&TF_Nota_Faturada::Q_Resumo, "Q_Resumo",
-     "SELECT I.CFOP CODIGO_NATUREZA_OPERACAO, SUM(T.BASE_CALCULO) BASE_CALCULO,\n"
-     "  SUBSTR(MAX(KOVRA_VEN.DESCRICAO_NATUREZA(I.SEQUENCIAL_NOTA_SAIDA)),1,20) OBSERVACAO,\n"
-     "  SUM(T.IMPOSTO_DEBITADO) IMPOSTO_DEBITADO, T.ALIQUOTA ALIQUOTA, COUNT(*) CONTADOR\n"
-     "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
-     "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
-     "  AND T.IMPOSTO = 'ICMS' AND T.IMPOSTO_DEBITADO > 0 GROUP BY I.CFOP, T.ALIQUOTA ORDER BY I.CFOP, T.ALIQUOTA"},
+     "SELECT TO_CHAR(R.CODIGO, DECODE(R.CODIGO, TRUNC(R.CODIGO), 'FM9999', 'FM9999.9')) CODIGO_NATUREZA_OPERACAO,\n"
+     "  SUM(R.BASE_CALCULO) BASE_CALCULO, R.OBSERVACAO, SUM(R.IMPOSTO_DEBITADO) IMPOSTO_DEBITADO, R.ALIQUOTA,\n"
+     "  COUNT(*) CONTADOR\n"
+     "FROM (SELECT NVL(T.CODIGO_NATUREZA_OPERACAO, TO_NUMBER(I.CFOP)) CODIGO, T.BASE_CALCULO, T.IMPOSTO_DEBITADO,\n"
+     "    T.ALIQUOTA, SUBSTR(T.OBSERVACAO, 1, 20) OBSERVACAO\n"
+     "  FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
+     "  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+     "    AND NVL(T.CODIGO_TIPO_IMPOSTO, DECODE(T.IMPOSTO, 'ICMS', 1)) = 1 AND NVL(T.CODIGO_TIPO_TRIBUTACAO, 1) = 1\n"
+     "    AND T.IMPOSTO_DEBITADO > 0) R\n"
+     "GROUP BY R.CODIGO, R.ALIQUOTA, R.OBSERVACAO ORDER BY R.CODIGO, R.ALIQUOTA"},
     {&TF_Nota_Faturada::Q_VerificaPauta, "Q_VerificaPauta",
      "SELECT PRECO FROM KOVRA_VEN.ITEM_PRECO\n"
      "WHERE SEQUENCIAL_PRODUTO = :Sequencial_Produto AND SEQUENCIAL_TABELA_PRECO = :Sequencial_Tabela_Preco\n"

@@ -263,11 +263,8 @@ void TRun::Nota() {
     Campo(L.observacoes, L.observacoes.linha, N, {});
   for (const TCampoNota &c : L.impostos) Campo(c, c.linha, N, L.fonteCabecalho);
 
-  // the note's own observation printed above, the observation lines are those of its products
   linha = L.linhaObservacoes;
-  for (; !o.Eof(); o.Next())
-    if (o.FieldByName("ORDEM")->AsInteger() != 2)
-      Observacao(o.FieldByName("OBSERVACAO")->AsString(), linha, L.ultimaObservacao, 2, comp17);
+  for (; !o.Eof(); o.Next()) Observacao(o.FieldByName("OBSERVACAO")->AsString(), linha, L.ultimaObservacao, 2, comp17);
 
   const int empresa = N.FieldByName("CODIGO_EMPRESA")->AsInteger();
   const bool abateLumaris = empresa == 1 && N.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat() < 210;

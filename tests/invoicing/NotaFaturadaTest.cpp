@@ -832,8 +832,8 @@ TEST_F(NotaFaturadaTest, TheRunsNoteByProductLine) {
 
 // The observations a note layout prints of the run's note of load list 2002: those of its
 // products' ICMS groups for the customer's region, each on one line and cut to 450 or 145
-// characters by the text the layout chose, then the note's own from its order.
-TEST_F(NotaFaturadaTest, TheRunsNotePrintsItsIcmsGroupsObservationsBeforeItsOwn) {
+// characters by the text the layout chose; the note's own observation is not among them.
+TEST_F(NotaFaturadaTest, TheRunsNotePrintsItsIcmsGroupsObservationsOnly) {
   db.Exec("update kovra_ven.item_grupo_icms set observacao = 'PRIMEIRA LINHA' || chr(13) || chr(10) || "
           "rpad('SEGUNDA ', 480, 'X') where id_item_grupo_icms = 23001");
   // the alcatra in the group of the exempt supplies; that group's row of another region says nothing
@@ -848,8 +848,8 @@ TEST_F(NotaFaturadaTest, TheRunsNotePrintsItsIcmsGroupsObservationsBeforeItsOwn)
   ASSERT_EQ(visto.chamadas, 1);
   const QString longa = "PRIMEIRA LINHA SEGUNDA " + QString(472, 'X');
   ASSERT_EQ(visto.observacoes.size(), 2);
-  EXPECT_EQ(visto.observacoes[0], QStringList({"ISENTO CONFORME RICMS", longa.left(450), "Entregar pela doca 3"}));
-  EXPECT_EQ(visto.observacoes[1], QStringList({"ISENTO CONFORME RICMS", longa.left(145), "Entregar pela doca 3"}));
+  EXPECT_EQ(visto.observacoes[0], QStringList({"ISENTO CONFORME RICMS", longa.left(450)}));
+  EXPECT_EQ(visto.observacoes[1], QStringList({"ISENTO CONFORME RICMS", longa.left(145)}));
 }
 
 // The run's note of load list 2002 printed headless by the Vantero layout: CIF freight, the
@@ -896,6 +896,13 @@ TEST_F(NotaFaturadaTest, TheRunsNotesFillTheItemQueriesOfTheContract) {
                                    "on i.id_item_saida_produto = l.id_item_saida_produto "
                                    "where i.sequencial_nota_saida = " + notas[0]),
             "1:89.500 2:90.500");
+  // the summary's observation is the taxation row's own, cut to 20; a row's own operation code
+  // prints with its decimal only when it has one
+  const QString itens = "in (select id_item_saida_produto from kovra_ven.item_saida_produto where sequencial_nota_saida = ";
+  db.Exec("update kovra_fis.tributacao_saida set observacao = 'ICMS DIFERIDO CONFORME DECRETO' where id_item_saida_produto " +
+          itens + notas[0] + ")");
+  db.Exec("update kovra_fis.tributacao_saida set codigo_natureza_operacao = 5102.1 where id_item_saida_produto " + itens +
+          notas[1] + ")");
   Clica(Browser(2009).b_imprime_nota);
   ASSERT_EQ(visto.chamadas, 1);
   QStringList vistas;
@@ -912,14 +919,14 @@ TEST_F(NotaFaturadaTest, TheRunsNotesFillTheItemQueriesOfTheContract) {
                 "1240 Q_Item_Nota_MetodoC: 1|1001|BONELESS BEEF 1001|180|450|02012090|450",
                 "1240 Q_Item_Nota_Frig: 1|1001|BONELESS BEEF 1001|180|450|2|450",
                 "1240 Q_Item_Nota_Frig: 3||NUMERO DO LACRE..........:  L-20091||0|2|450",
-                "1240 Q_Resumo: 6101|450|12|54|VENDA DE PRODUÇÃO DO|1",
+                "1240 Q_Resumo: 6101|450|12|54|ICMS DIFERIDO CONFOR|1",
                 "1241 Q_Imprime_Nota: ATACADAO CENTRO OESTE LTDA|GO|02916265000160|75901-010|AVENIDA PAULISTA 1000|1|"
                 "VENDA MERCADO INTERNO|3||TRANSPORTES RIO VERDE LTDA|RVD5B67|30/60 DIAS|90",
                 "1241 Q_Item_Nota: 1002|TRASEIRO BOVINO RESFRIADO|500|1250|12|0|0|02012090|2|02012090|1",
                 "1241 Q_Item_Nota_MetodoC: 1|1002|TRASEIRO BOVINO RESFRIADO|500|1250|02012090|1250",
                 "1241 Q_Item_Nota_Frig: 1|1002|TRASEIRO BOVINO RESFRIADO|500|1250|2|1250",
                 "1241 Q_Item_Nota_Frig: 3||NUMERO DO LACRE..........:  L-20091||0|2|1250",
-                "1241 Q_Resumo: 5101|1250|12|150|VENDA DE PRODUÇÃO DO|1",
+                "1241 Q_Resumo: 5102.1|1250|12|150||1",
             }));
 }
 

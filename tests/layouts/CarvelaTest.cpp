@@ -43,12 +43,12 @@ protected:
   int previews = 0;
 };
 
-// The main form: each note on its billing type's port, 15 rows over two sheets with the total
-// carried, marked with the company's series.
+// The main form: each note on its billing type's port (3, 4 and "NA"/150 on 5), 15 rows over
+// two sheets with the total carried, marked with the company's series.
 TEST_F(CarvelaTest, CarvelaPrintsEachNoteOnItsBillingTypesPortAndCarriesTheTotal) {
-  Imprime("ex_impressao_nota_saida_carvela", {181001, 181002});
-  ASSERT_EQ(jobs.size(), 2u);
-  EXPECT_EQ(portas, QStringList({"LPT1", "LPT2"}));
+  Imprime("ex_impressao_nota_saida_carvela", {181001, 181002, 181012});
+  ASSERT_EQ(jobs.size(), 3u);
+  EXPECT_EQ(portas, QStringList({"LPT1", "LPT2", "\\\\servidor\\fila"}));
   ExpectGolden(SemHora(jobs[0].Record()), "carvela_181001.record.txt");
   ExpectGolden(SemHora(jobs[0].Grid()), "carvela_181001.grid.txt");
   SalvaPdf(jobs[0], "carvela_181001");
@@ -63,22 +63,24 @@ TEST_F(CarvelaTest, CarvelaPrintsEachNoteOnItsBillingTypesPortAndCarriesTheTotal
   // "NS"/99: no brand
   EXPECT_EQ(Nota(181001), "I 1151 1");
   EXPECT_EQ(Nota(181002), "I 1152 1");
+  EXPECT_EQ(Nota(181012), "I 1160 1");
 }
 
-// Sheets by the row count on the three forms. Carvela: 14 fit one, 27 fill the second
-// exactly (a third with the totals), 28 run to a third, and with 196 the sheets run out: the
-// last break carries only. Company 6: 15 and 16. CP: 13, 14 and 25.
+// Sheets by the row count on the three forms, from the demo notes of those counts where there
+// is one. Carvela: 14 fit one, 27 fill the second exactly (a third with the totals), 28 run to
+// a third, and with 196 the sheets run out: the last break carries only. Company 6: 15 (with
+// the "." seal left out) and 16. CP: 13, 14 and 25.
 TEST_F(CarvelaTest, SheetsByTheRowCount) {
   const QString carvela = "ex_impressao_nota_saida_carvela", cp = "ex_impressao_nota_saida_carvelacp";
-  const struct { QString layout; int nota, linhas, paginas, quebras; } casos[] = {
-      {carvela, 181001, 14, 1, 0},  {carvela, 181001, 27, 3, 2}, {carvela, 181001, 28, 3, 2},
-      {carvela, 181001, 196, 15, 15}, {carvela, 181006, 15, 1, 0}, {carvela, 181006, 16, 2, 1},
-      {cp, 181001, 13, 1, 0},       {cp, 181001, 14, 2, 1},      {cp, 181001, 25, 3, 2},
+  const struct { QString layout; int nota, linhas, paginas, quebras; bool demo; } casos[] = {
+      {carvela, 181004, 14, 1, 0, true},    {carvela, 181001, 27, 3, 2, false}, {carvela, 181005, 28, 3, 2, true},
+      {carvela, 181010, 196, 15, 15, true}, {carvela, 181007, 15, 1, 0, true},  {carvela, 181006, 16, 2, 1, false},
+      {cp, 181008, 13, 1, 0, true},         {cp, 181004, 14, 2, 1, true},       {cp, 181009, 25, 3, 2, true},
   };
   for (const auto &c : casos) {
-    Itens(c.nota, c.linhas);
+    if (!c.demo) Itens(c.nota, c.linhas);
     jobs.clear();
-    if (c.nota == 181006) dialogs.AnswerPrint(true);
+    if (c.nota == 181006 || c.nota == 181007) dialogs.AnswerPrint(true);
     Imprime(c.layout, {c.nota});
     const std::string caso = c.layout.toStdString() + " " + std::to_string(c.linhas);
     ASSERT_EQ(jobs.size(), 1u) << caso;
@@ -104,25 +106,15 @@ TEST_F(CarvelaTest, SheetsByTheRowCount) {
   EXPECT_FALSE(jobs[0].Grid().contains("DE TRANSPORTE"));
 }
 
-// Nine classifications: the NCM line lists them all, the legend the first eight; a short
-// tax number prints its separators with empty pieces.
+// Nine classifications (demo note 181011): the NCM line lists them all, the legend the first
+// eight; its customer's short tax number prints its separators with empty pieces.
 TEST_F(CarvelaTest, NineClassificationsAndAShortTaxNumber) {
-  db.Exec("insert into kovra_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, codigo_classificacao) "
-          "select 181000 + g, '0201' || lpad(g::text, 4, '0'), 'K' || g from generate_series(1, 9) g");
-  db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, id_classificacao_fiscal, "
-          "codigo_unidade_medida) select 181000 + g, 181000 + g, 'PRODUTO ' || g, 181000 + g, 'KG' from generate_series(1, 9) g");
-  db.Exec("update kovra_ven.item_saida_produto set sequencial_produto = 181000 + (id_item_saida_produto % 100) "
-          "where sequencial_nota_saida = 181002");
-  db.Exec("insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
-          "quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida) "
-          "select 18100200 + g, 181002, 181000 + g, 1, 10, 20, 200, '000', 5101, 'P' from generate_series(3, 9) g");
-  db.Exec("update kovra_fin.cliente set cgc = '123' where codigo_cliente = 33001");
-  Imprime("ex_impressao_nota_saida_carvela", {181002});
+  Imprime("ex_impressao_nota_saida_carvela", {181011});
   ASSERT_EQ(jobs.size(), 1u);
   const QString grade = jobs[0].Grid();
   for (int g = 1; g <= 9; ++g) EXPECT_TRUE(grade.contains(QString("0201%1").arg(g, 4, 10, QChar('0')))) << g;
-  EXPECT_TRUE(grade.contains("K8-02010008"));
-  EXPECT_FALSE(grade.contains("K9-02010009"));
+  EXPECT_TRUE(grade.contains("C181008-02010008"));
+  EXPECT_FALSE(grade.contains("C181009-02010009"));
   EXPECT_EQ(Linha(jobs[0], 1, 12).mid(103, 18).trimmed(), "12.3./-");
 }
 

@@ -145,17 +145,18 @@ TEST_F(NotaContinuaTest, ASheetEndsBetweenTheLinesOfAnObservation) {
 // Corimba: a blank line before the observations, not counted on the sheet; a body line it would
 // push onto line 52, the first of the tax band, starts the next sheet instead.
 TEST_F(NotaContinuaTest, CorimbaKeepsItsBodyOffTheTaxBand) {
+  // the tax rules' observation of the notes' products
+  db.Exec("update kovra_ven.item_grupo_icms set observacao = 'MANTER REFRIGERADO'");
   Imprime({33205}, "ex_impressao_nota_saida_vantero_corimba");
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_TRUE(Linha(jobs[0], 1, 36).contains("NUMERO DO LACRE")) << Linha(jobs[0], 1, 36).toStdString();
   EXPECT_TRUE(Linha(jobs[0], 1, 37).isEmpty());
-  EXPECT_TRUE(Linha(jobs[0], 1, 38).contains("PRODUTO INSPECIONADO"));
+  EXPECT_TRUE(Linha(jobs[0], 1, 38).contains("MANTER REFRIGERADO")) << Linha(jobs[0], 1, 38).toStdString();
   EXPECT_TRUE(Linha(jobs[0], 1, 24).contains("5001-6"));
   EXPECT_FALSE(jobs[0].Grid().contains("5001-7"));
 
   // 24 product rows end on line 50, the blank line takes 51 and the observation goes over
   LinhasDeProduto(24);
-  db.Exec("update kovra_mat.nota_saida set observacoes = 'MANTER REFRIGERADO' where sequencial_nota_saida = 33203");
   jobs.clear();
   Imprime({33203}, "ex_impressao_nota_saida_vantero_corimba");
   ASSERT_EQ(jobs.size(), 1u);

@@ -73,9 +73,9 @@ protected:
                     "from generate_series(1, %1) g")
                 .arg(linhas - CorpoDemo));
   }
-  // Body lines of demo note 33301: three products, the seal row, the body observation and
-  // the note's observation.
-  static constexpr int CorpoDemo = 6;
+  // Body lines of demo note 33301: three products, the seal row and the body observation (its
+  // own observation is not among the tax rules' observations).
+  static constexpr int CorpoDemo = 5;
   bool preview = false, falhaImpressora = false;
   std::vector<textprint::Job> jobs;
 };
