@@ -6,6 +6,7 @@
 #include "LayoutsVendix.h"
 #include "PaginasCertificado.h"
 #include "PrintPreview.h"
+#include "SalvaPdf.h"
 #include "TelaFixture.h"
 #include "U_CertificadoInspecao.h"
 #include "U_CertificadoInspecaoRotinas.h"
@@ -133,13 +134,10 @@ protected:
     const_cast<textprint::Job &>(p.Job()) = Job;
     return p.EscP();
   }
-  void SalvaPdf(const textprint::Job &Job, const QString &Nome) {
+  // The PDF and its first page as PNG, to be looked at.
+  void SalvaPdfPng(const textprint::Job &Job, const QString &Nome) {
+    SalvaPdf(Job, Nome);
     const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
-    QDir().mkpath(pasta);
-    TRDprint p;
-    const_cast<textprint::Job &>(p.Job()) = Job;
-    p.SalvarPdf(pasta + "/" + Nome + ".pdf");
-    EXPECT_GT(QFileInfo(pasta + "/" + Nome + ".pdf").size(), 0);
     QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pasta + "/" + Nome + ".pdf",
                                    pasta + "/" + Nome});
   }
@@ -193,7 +191,7 @@ TEST_F(CertificadoSanitario, EveryLayoutPrintsItsSheetsOnItsPage) {
     ExpectGolden(job.Record().toUtf8(), QString(c.golden) + ".record.txt");
     ExpectGolden(job.Grid().toUtf8(), QString(c.golden) + ".grid.txt");
     if (c.escp) ExpectGolden(EscP(job), QString(c.golden) + ".escp");
-    SalvaPdf(job, c.golden);
+    SalvaPdfPng(job, c.golden);
   }
 }
 

@@ -5,7 +5,7 @@
 #include "HostImpressao.h"
 #include "ProcedimentoExportado.h"
 #include "TelaFixture.h"
-#include "TrabalhoImpresso.h"
+#include "SalvaPdf.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Avulsa.h"
 

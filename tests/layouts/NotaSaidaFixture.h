@@ -4,6 +4,7 @@
 #include "FaturamentoFixture.h"
 #include "Golden.h"
 #include "ProcedimentoExportado.h"
+#include "SalvaPdf.h"
 #include "U_Nota_Faturada.h"
 
 #include <PrintPreview.h>
@@ -23,16 +24,6 @@ QByteArray SemHora(const QString &texto) {
 // The text of a sheet's line, from the page grid.
 QString Linha(const textprint::Job &job, int folha, int linha) {
   return job.PageGrid(folha - 1).split('\n').value(linha).mid(4);
-}
-
-// A job's PDF beside the screens, to be looked at.
-inline void SalvaPdf(const textprint::Job &job, const QString &nome) {
-  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
-  QDir().mkpath(QFileInfo(pdf).path());
-  TRDprint p;
-  const_cast<textprint::Job &>(p.Job()) = job;
-  p.SalvarPdf(pdf);
-  EXPECT_TRUE(QFileInfo(pdf).size() > 0) << nome.toStdString();
 }
 
 class NotaSaidaTest : public FaturamentoFixture {

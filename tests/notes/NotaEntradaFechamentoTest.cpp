@@ -1,6 +1,7 @@
 // The incoming invoice's divergence check on save, the release of its warnings, and its
 // closing and reopening, on the demo's three notes of supplier 102500 (each delivering its
 // own order of ten boxes at 2.50): twelve boxes, 2.60 a box, and as ordered.
+#include "CabecalhoNotaEntrada.h"
 #include "TelaFixture.h"
 #include "U_Consulta_Divergencia_Baixar.h"
 #include "U_Consulta_Divergencia_Detalhe_Novo.h"
@@ -30,20 +31,9 @@ protected:
     delete browser;
     TelaFixture::TearDown();
   }
-  // The note opened for change; the test works in its header, which is left without saving
-  // unless the test saved and closed it.
+  // The note opened for change in its header (CabecalhoNotaEntrada.h).
   void Abre(double nota, std::function<void(TF_Nota_Entrada_Detalhe_Novo &)> trabalha) {
-    browser->Q_Nota_Entrada->Close();
-    browser->Q_Nota_Entrada->Open();
-    ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", nota)) << nota;
-    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [this, trabalha](TForm &form) {
-      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
-      trabalha(f);
-      if (f.ModalResult() != mrNone) return;
-      if (f.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados");
-      f.B_Sair->Click();
-    });
-    browser->B_Altera->Click();
+    AbreCabecalhoNotaEntrada(*browser, dialogs, nota, trabalha);
   }
   // The divergence list the check shows: its rows as type:text-colour.
   void ListaDivergencias(QStringList &linhas) {
@@ -94,7 +84,7 @@ TEST_F(NotaEntradaFechamento, TheSaveLeavesTheSituationTheDatabaseCheckFound) {
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   }
   // the check replaced its findings: one of each, whatever the number of saves
-  EXPECT_EQ(Committed("select string_agg(sequencial_nota_entrada || tipo || tipo_divergencia, ',' order by 1) "
+  EXPECT_EQ(Committed("select string_agg(sequencial_nota_entrada || tipo || tipo_divergencia, ',' order by sequencial_nota_entrada || tipo || tipo_divergencia) "
                       "from kovra_mat.nota_entrada_divergencia where sequencial_nota_entrada between 103001 and 103003"),
             "103001ONO,103002ANO");
 }
@@ -333,7 +323,7 @@ TEST_F(NotaEntradaFechamento, AdvanceAndContractTitlesAreUnlinkedAndAWithheldTax
   });
   EXPECT_EQ(Committed("select count(*) from kovra_mat.vencimentos_nota where sequencial_nota_entrada = 103003"), "0");
   EXPECT_EQ(Committed("select string_agg(sequencial_titulo_pagar || ':' || coalesce(sequencial_nota_entrada::text, '-'), "
-                      "',' order by 1) from kovra_fin.titulo_pagar where sequencial_titulo_pagar between 103011 and 103013"),
+                      "',' order by sequencial_titulo_pagar || ':' || coalesce(sequencial_nota_entrada::text, '-')) from kovra_fin.titulo_pagar where sequencial_titulo_pagar between 103011 and 103013"),
             "103011:-,103012:-,103013:103003");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }

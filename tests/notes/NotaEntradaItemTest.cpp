@@ -1,6 +1,7 @@
 // The item screen of an incoming invoice, opened from its header's "Adiciona" and
 // "Modifica": what the clerk types, what the taxes and the unit cost become, what is refused
 // and what reaches the database; and the item arithmetic by table.
+#include "CabecalhoNotaEntrada.h"
 #include "TelaFixture.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
@@ -143,22 +144,9 @@ protected:
     delete browser;
     TelaFixture::TearDown();
   }
-  // The note opened for change; the work runs in its header, which is left without saving.
+  // The note opened for change in its header (CabecalhoNotaEntrada.h).
   void Abre(double nota, std::function<void(TF_Nota_Entrada_Detalhe_Novo &)> trabalha) {
-    browser->Q_Nota_Entrada->Close();
-    browser->Q_Nota_Entrada->Open();
-    ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", nota)) << nota;
-    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [this, trabalha](TForm &form) {
-      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
-      try {
-        trabalha(f);
-      } catch (const std::exception &e) {
-        ADD_FAILURE() << "the header raised " << e.what();
-      }
-      if (f.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados");
-      f.B_Sair->Click();
-    });
-    browser->B_Altera->Click();
+    AbreCabecalhoNotaEntrada(*browser, dialogs, nota, trabalha);
   }
   // The item screen opened by the header's button, worked in and left as the work leaves it.
   void Item(TF_Nota_Entrada_Detalhe_Novo &f, TSpeedButton *botao,

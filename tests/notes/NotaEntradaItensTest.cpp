@@ -2,6 +2,7 @@
 // the test's own behind the item screen's contract: what a post writes and refuses, the
 // tax lines and other taxes, the discount spread over the items, the search and the ticks;
 // and the tax-code routines the item screens share.
+#include "CabecalhoNotaEntrada.h"
 #include "TelaFixture.h"
 #include "U_Imposto_Entrada.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
@@ -81,22 +82,9 @@ protected:
     vImportacaoAutomaticaMultiCTe = false;
     TelaFixture::TearDown();
   }
-  // The note opened for change; the test works in its header and leaves without saving.
+  // The note opened for change in its header (CabecalhoNotaEntrada.h).
   void Abre(double nota, std::function<void(TF_Nota_Entrada_Detalhe_Novo &)> trabalha) {
-    browser->Q_Nota_Entrada->Close();
-    browser->Q_Nota_Entrada->Open();
-    ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", nota)) << nota;
-    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [this, trabalha](TForm &form) {
-      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
-      try {
-        trabalha(f);
-      } catch (const std::exception &e) {
-        ADD_FAILURE() << "the header raised " << e.what();
-      }
-      if (f.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados");
-      f.B_Sair->Click();
-    });
-    browser->B_Altera->Click();
+    AbreCabecalhoNotaEntrada(*browser, dialogs, nota, trabalha);
   }
   // The current item changed and posted as the item screen posts it.
   static void Posta(TF_Nota_Entrada_Detalhe_Novo &f, std::function<void(TDataSet *)> muda) {
