@@ -28,7 +28,7 @@ TEST(Seguranca, StoredSecretsAreNoColumnOfTheClerksAndOpenOnlyThroughTheirReader
                            "0123456789abcdef0123456789abcdef", "averba-demo"};
 
   const QStringList segredos =
-      admin.Text("SELECT string_agg(tabela || ' ' || coluna, ',' ORDER BY 1) FROM kovra.coluna_segredo").split(',');
+      admin.Text("SELECT string_agg(tabela || ' ' || coluna, ',' ORDER BY tabela || ' ' || coluna) FROM kovra.coluna_segredo").split(',');
   ASSERT_GE(segredos.size(), 9);
   QStringList erros;
   for (const QString &segredo : segredos) {

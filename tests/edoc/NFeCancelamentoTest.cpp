@@ -241,7 +241,7 @@ TEST_F(NFeCancelamento, BoxesMoveWithinTheMaster) {
   EXPECT_EQ(t->link_PedidoDestino, "REMOTO");
   EXPECT_TRUE(t->vFinalizadaTransferencia);
   EXPECT_EQ(Caixas(29502, true), "2");
-  EXPECT_EQ(NoMaster("SELECT string_agg(id_item_pedido_lote::text, ',' ORDER BY 1) FROM kovra_ven.item_pedido_lote"
+  EXPECT_EQ(NoMaster("SELECT string_agg(id_item_pedido_lote::text, ',' ORDER BY id_item_pedido_lote::text) FROM kovra_ven.item_pedido_lote"
                      " WHERE sequencial_item_pedido = 29502"),
             "29500,29501");
   EXPECT_EQ(NoMaster("SELECT sequencial_pedido || ' ' || sequencial_item_pedido FROM kovra_ven.consistencia_item_recepcao"

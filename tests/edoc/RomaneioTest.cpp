@@ -307,7 +307,7 @@ TEST_F(Romaneio, MonitoringIntegrationLogsTheSentTripAndGoesOnAfterAFailedOne) {
   EXPECT_GT(concluida, erro) << log.join('\n').toStdString();
   EXPECT_TRUE(log.mid(erro).join('\n').contains("Falha de Comunicação, verifique a URL no Cadastro de API"));
   EXPECT_TRUE(log.mid(concluida).join('\n').contains("Viagem Efetivada com sucesso!")) << log.join('\n').toStdString();
-  EXPECT_EQ(Committed("select string_agg(sequencial_romaneio || ':' || nvl(status_monitoramento, '0'), ',' order by 1)"
+  EXPECT_EQ(Committed("select string_agg(sequencial_romaneio || ':' || nvl(status_monitoramento, '0'), ',' order by sequencial_romaneio || ':' || nvl(status_monitoramento, '0'))"
                       " from kovra_ven.romaneio where sequencial_romaneio in (170201, 170202)"),
             "170201:0,170202:2");
 }

@@ -204,7 +204,7 @@ TEST_F(BancoTest, FinancialProductsAreLinkedAndUnlinkedAtOnce) {
     Escolhe5(dialogs, "Código", 36302, &oferecidos);
     Clica(d.SpeedButton2);
     EXPECT_EQ(oferecidos, QStringList({"36301", "36302"}));  // 36300 is the bank's already
-    EXPECT_EQ(Committed("select string_agg(id_produto_financeiro::text, ',' order by 1) from "
+    EXPECT_EQ(Committed("select string_agg(id_produto_financeiro::text, ',' order by id_produto_financeiro::text) from "
                         "kovra_fin.banco_produto_financeiro where codigo_banco = 237"),
               "36300,36302");
     Escolhe5(dialogs, "Código", QVariant());

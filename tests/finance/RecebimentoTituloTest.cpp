@@ -131,7 +131,7 @@ TEST_F(RecebimentoTituloTest, BankSettlementOfTwoTitlesTakenApart) {
                       "sequencial_conta_corrente || '/' || codigo_empresa from kovra_fin.movimento_bancario "
                       "where sequencial_movimento_bancario = " + movimento),
             "425.50/DIVERSOS/R/36300/36002/1");
-  EXPECT_EQ(Committed("select string_agg(sequencial_titulo_receber || ':' || valor_liquido, ',' order by 1) "
+  EXPECT_EQ(Committed("select string_agg(sequencial_titulo_receber || ':' || valor_liquido, ',' order by sequencial_titulo_receber || ':' || valor_liquido) "
                       "from kovra_fin.recebimento_titulo where sequencial_movimento_bancario = " + movimento),
             "36755:250.00,36756:175.50");
   EXPECT_EQ(Aberto(36755) + Aberto(36756), "00");

@@ -228,7 +228,7 @@ TEST_F(ListaTest, BatchOfThreeSlipsOneWithoutAccount) {
                     [](TForm &form) { static_cast<TF_MensagemNossoNumero &>(form).B_Sair->Click(); });
   Clica(l.b_Boleto);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-  EXPECT_EQ(Visto("select string_agg(sequencial_titulo_receber || ':' || justificativa, ',' order by 1) from "
+  EXPECT_EQ(Visto("select string_agg(sequencial_titulo_receber || ':' || justificativa, ',' order by sequencial_titulo_receber || ':' || justificativa) from "
                   "kovra_fin.titulo_receber_boleto where sequencial_titulo_receber between 22001 and 22003"),
             "22001:boletos do romaneio 2201,22002:boletos do romaneio 2201");
   EXPECT_EQ(Visto("select string_agg(mensagem, '|') from kovra_fin.titulo_receb_inconsistencia "

@@ -338,7 +338,7 @@ TEST_F(CartaCorrecao, ComponentRejectionsStoreNothingAndA573IsNumberedPastInEver
   // The refused 3 is kept; the 128 took no number; the letter went as 4.
   EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_evento::text, ',') FROM kovra_nfe.nota_fiscal_cce_recusada"),
             "3");
-  EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_evento::text, ',' ORDER BY 1) FROM kovra_nfe.nota_fiscal_cce"
+  EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_evento::text, ',' ORDER BY sequencial_evento::text) FROM kovra_nfe.nota_fiscal_cce"
                       " WHERE id_nota_fiscal = 80001"),
             "1,2,4");
   EXPECT_EQ(f.MainTable->FieldByName("CCE")->AsInteger(), 3);
@@ -382,7 +382,7 @@ TEST_F(CartaCorrecao, ASecondSendOfTheNoteWaitsForTheFirstAndIsRefusedPastTheWai
   });
   Clica(f.btnCartaCorrecao);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-  EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_evento::text, ',' ORDER BY 1) FROM kovra_nfe.nota_fiscal_cce"
+  EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_evento::text, ',' ORDER BY sequencial_evento::text) FROM kovra_nfe.nota_fiscal_cce"
                       " WHERE id_nota_fiscal = 80001"),
             "1,2,3,4");
   PQfinish(outra);

@@ -122,6 +122,9 @@ TEST_F(DetalheRomaneioTest, PerOrderAndPerDayLimits) {
   db.Exec("update kovra_fin.cliente set limite_pedido = 0 where codigo_cliente = 1001");
   Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) { Digita(d, 630, 6, 120); });
   db.Exec("update kovra_fin.cliente set tipo_limite_pedido = 'D', limite_pedido = 1000 where codigo_cliente = 1001");
+  // the caption is the first customer's, in whatever order the database lists them: all per day
+  db.Exec("update kovra_fin.cliente set tipo_limite_pedido = 'D' where codigo_cliente in "
+          "(select codigo_cliente from kovra_ven.pedido where sequencial_romaneio = 2020)");
   db.Exec("update kovra_ven.item_pedido set valor_unitario = 10 where sequencial_item_pedido = 601");  // 2,400.00 today
   Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) {
     EXPECT_EQ(d.Label20->Caption(), "Limite p/ Dia");

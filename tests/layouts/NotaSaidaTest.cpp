@@ -23,7 +23,7 @@ TEST_F(NotaSaidaTest, VanteroPrintsEachNoteWithTheNextNumberAndMarksIt) {
   EXPECT_EQ(Nota(33001), "I 5001");
   EXPECT_EQ(Nota(33002), "I 5002");
   EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5002");
-  EXPECT_EQ(db.Scalar("select string_agg(numero_titulo, ',' order by 1) from kovra_fin.titulo_receber "
+  EXPECT_EQ(db.Scalar("select string_agg(numero_titulo, ',' order by numero_titulo) from kovra_fin.titulo_receber "
                       "where sequencial_pedido = 33001"),
             "5001-1,5001-2");
   // The rightmost field still fits the form's 160 columns.
@@ -95,7 +95,7 @@ TEST_F(NotaSaidaTest, APreviewAFailingPrinterOrACancelledSetupMarkNothing) {
   EXPECT_EQ(falhas.size(), 1);  // silent
   EXPECT_EQ(Nota(33001), "G 1");
   EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5000");
-  EXPECT_EQ(db.Scalar("select string_agg(numero_titulo, ',' order by 1) from kovra_fin.titulo_receber "
+  EXPECT_EQ(db.Scalar("select string_agg(numero_titulo, ',' order by numero_titulo) from kovra_fin.titulo_receber "
                       "where sequencial_pedido = 33001"),
             "0-1,0-2");
 }

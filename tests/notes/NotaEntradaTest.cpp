@@ -654,7 +654,7 @@ TEST_F(NotaEntradaCabecalho, TransportTotalsAndTheOperationNature) {
 }
 
 TEST_F(NotaEntradaCabecalho, OccurrenceReportsAddTheirTotalsAndARemovedOneTakesOnlyItsOwn) {
-  const QString ligados = "select coalesce(string_agg(id_boletim_ocorrencia_dev::text, ',' order by 1), '') from "
+  const QString ligados = "select coalesce(string_agg(id_boletim_ocorrencia_dev::text, ',' order by id_boletim_ocorrencia_dev::text), '') from "
                           "kovra_ven.boletim_ocorrencia_dev where sequencial_nota_entrada is not null and id_boletim_ocorrencia_dev >= 100000 "
                           "and sequencial_nota_entrada <> 100014";  // the demo's card-paid return
   NovaNota([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {

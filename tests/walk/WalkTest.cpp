@@ -796,7 +796,7 @@ TEST_F(Filial2, ImprimeOsBoletosDeTitulosPeloServicoDeBoletos) {
     for (int i = 0; i < 2; ++i) c.Answer("Faltam 5 dias para o vencimento do Certificado!", "OK");
     c.WaitFor([&] { return Impressos().size() >= antes.size() + 2; }, "os boletos na pasta de impressão", 60000);
     EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber || ' ' || origem || ' ' || justificativa, ',' "
-                    "order by 1) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber in (36260, 36261)"),
+                    "order by sequencial_titulo_receber || ' ' || origem || ' ' || justificativa) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber in (36260, 36261)"),
               "36260 M boletos registrados pelo servico,36261 M boletos registrados pelo servico");
     EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber where sequencial_titulo_receber in (36260, 36261) "
                     "and id_integracao_plugboleto is not null and tipo_remessa = 'PM'"),
@@ -1076,7 +1076,7 @@ TEST_F(Dia, LiquidaUmTituloPorDoisChequesPreDatados) {
   });
   qunsetenv("KOVRA_COM2");
   qunsetenv("KOVRA_COMPUTER_NAME");
-  EXPECT_EQ(Banco("select string_agg(c.numero_cheque || ':' || c.valor || ':' || c.codigo_banco, ',' order by 1) "
+  EXPECT_EQ(Banco("select string_agg(c.numero_cheque || ':' || c.valor || ':' || c.codigo_banco, ',' order by c.numero_cheque || ':' || c.valor || ':' || c.codigo_banco) "
                   "from kovra_fin.cheque_pre c join kovra_fin.link_recebimento_cheque l using (sequencial_cheque_pre) "
                   "join kovra_fin.recebimento_titulo_cheque r using (id_recebimento_titulo_cheque) "
                   "where r.sequencial_titulo_receber = 36900"),
