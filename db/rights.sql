@@ -228,3 +228,10 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_ven.tipo_faturamento FROM kovra_user;
 -- Trip monitoring keeps the provider's id of a driver or delivery assistant in the employee's row.
 GRANT UPDATE (id_motorista_trafegus) ON kovra_rh.funcionario TO kovra_user;
+-- A request to release an incoming invoice's warnings is filed by the clerk; its situation is
+-- the approvers' to set, outside the module.
+REVOKE UPDATE, DELETE, TRUNCATE ON kovra_mat.aprovacao_divergencia_workflow FROM kovra_user;
+-- The carriers' parcel rules and the withheld taxes' title set-up are the finance manager's.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_ven.transp_parametros_regras, kovra_ven.transp_parametros_parcelas, kovra_fis.tipo_imposto_titulo
+  FROM kovra_user;

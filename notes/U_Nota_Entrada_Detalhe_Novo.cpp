@@ -79,13 +79,25 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
       "  AND (:codigo_pais <> 55 OR V.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11))\n"
       "  AND (:frete = 0 OR V.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4))\n"
       "ORDER BY V.CODIGO_TIPO_IMPOSTO, V.SEQUENCIAL_TRIBUTACAO_ENTRADA");
+  // the receivables offset against the note, with what the settlements compensated of them
   Q_Titulo_Compensacao = ConsultaNotaEntrada(
       this, "Q_Titulo_Compensacao",
-      "SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.SEQUENCIAL_TITULO_RECEBER, C.VALOR_COMPENSADO, T.NUMERO_TITULO, T.PARCELA,\n"
-      "  T.DATA_VENCIMENTO, T.VALOR VALOR_ABERTO\n"
-      "FROM KOVRA_MAT.NOTA_ENTRADA_COMPENSACAO C\n"
-      "  JOIN KOVRA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = C.SEQUENCIAL_TITULO_RECEBER\n"
-      "WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY T.DATA_VENCIMENTO");
+      "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR, T.MORA_DIARIA,\n"
+      "  T.MULTA, I.CIFRA, KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,\n"
+      "  NVL((SELECT SUM(R.VALOR_LIQUIDO) FROM KOVRA_FIN.RECEBIMENTO_FATURA R\n"
+      "        WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+      "          AND R.ID_TRANSACAO_LIQUIDACAO IN (SELECT C.ID_TRANSACAO_LIQUIDACAO FROM KOVRA_MAT.NOTA_ENTRADA_COMPENSACAO C\n"
+      "                                             WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+      "                                               AND C.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER)), 0)\n"
+      "    VALOR_COMPENSADO\n"
+      "FROM KOVRA_FIN.TITULO_RECEBER T LEFT JOIN KOVRA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
+      "WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT C.SEQUENCIAL_TITULO_RECEBER FROM KOVRA_MAT.NOTA_ENTRADA_COMPENSACAO C\n"
+      "                                       WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)\n"
+      "ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER");
+  Q_Titulo_Compensacao->AfterOpen = [](TDataSet *d) {
+    for (const char *c : {"VALOR", "VALOR_ABERTO", "MULTA", "MORA_DIARIA", "VALOR_COMPENSADO"})
+      d->FieldByName(c)->SetDisplayFormat(",0.00");
+  };
   Q_NotaEntradaInvoice = ConsultaNotaEntrada(
       this, "Q_NotaEntradaInvoice",
       "SELECT NI.*, I.NUMERO_INVOICE, I.ID_ORDEM_VENDA, OV.DESCRICAO, I.CODIGO_EMPRESA\n"
@@ -264,12 +276,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   CriaDivergencias();
   CriaFechamento();
   CriaTitulos();
+  CriaAnalise();
   PosicionaCabecalho();
   FirstTabField = DBEdit1;
+  // the payables screens read the note while this screen lives
+  F_Nota_Entrada_Titulo_Pagar = this;
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
   if (F_Nota_Entrada_Detalhe_Novo == this) F_Nota_Entrada_Detalhe_Novo = nullptr;
+  if (F_Nota_Entrada_Titulo_Pagar == this) F_Nota_Entrada_Titulo_Pagar = nullptr;
   // the child screens are freed with this one
   F_Nota_Entrada_Detalhe_Item_Novo = nullptr;
   F_Nota_Entrada_Detalhe_Tributacao_Novo = nullptr;
@@ -765,23 +781,29 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   tbsTitulosPagar = Aba(pgTitulos, "tbsTitulosPagar", " Títulos a Pagar ");
   tbsTituloReceberCompensados = Aba(pgTitulos, "tbsTituloReceberCompensados", " Título a Receber Compensados ");
   view_TituloCompensacao = grade(tbsTituloReceberCompensados, "view_TituloCompensacao", DS_Titulo_Compensacao,
-                                 {{"NUMERO_TITULO", "Título", 100}, {"PARCELA", "Parcela", 60},
-                                  {"DATA_VENCIMENTO", "Vencimento", 90}, {"VALOR_ABERTO", "Valor Aberto", 100},
-                                  {"VALOR_COMPENSADO", "Valor Compensado", 110}});
+                                 {{"DATA_VENCIMENTO", "Vencimento", 90}, {"SEQUENCIAL_TITULO_RECEBER", "Chave", 80},
+                                  {"NUMERO_TITULO", "Título", 100}, {"VALOR_ABERTO", "Valor Aberto", 100},
+                                  {"VALOR", "Valor", 100}, {"MORA_DIARIA", "Mora Diária", 90}, {"MULTA", "Multa", 80},
+                                  {"CIFRA", "Moeda", 60}, {"VALOR_COMPENSADO", "Valor Compensado", 120}});
+  for (const char *c : {"VALOR_ABERTO", "VALOR", "VALOR_COMPENSADO"})
+    view_TituloCompensacao->ColumnByFieldName(c)->SetFooterSummary(skSum, ",0.00");
+  view_TituloCompensacao->SetShowFooter(true);
   view_TituloCompensacao->SetAlign(alClient);
   pgTitulos->SetVisible(false);
   grpTitulos = CreateControl<TGroupBox>(this, tbsFinanceiro, "grpTitulos");
   grpTitulos->SetCaption(" Títulos a Pagar ");
   grpTitulos->SetAlign(alClient);
-  const QString titulos = "Parcelas e títulos a pagar da nota de entrada";
-  btnAddTitulo = botao(grpTitulos, "btnAddTitulo", "Adiciona", 4, titulos);
-  btnAltTitulo = botao(grpTitulos, "btnAltTitulo", "Modifica", 98, titulos);
-  btnDelTitulo = botao(grpTitulos, "btnDelTitulo", "Exclui", 192, titulos);
+  btnAddTitulo = botao(grpTitulos, "btnAddTitulo", "Adiciona", 4, {});
+  btnAltTitulo = botao(grpTitulos, "btnAltTitulo", "Modifica", 98, {});
+  btnDelTitulo = botao(grpTitulos, "btnDelTitulo", "Exclui", 192, {});
   for (TSpeedButton *b : {btnAddTitulo, btnAltTitulo, btnDelTitulo}) b->SetTop(16);
   view_TitulosPagar = grade(grpTitulos, "view_TitulosPagar", DS_Titulo_Pagar,
-                            {{"NUMERO_TITULO", "Título", 120}, {"DATA_VENCIMENTO", "Vencimento", 90},
-                             {"VALOR_TITULO", "Valor", 100}});
-  view_TitulosPagar->SetBounds(4, 46, 800, 120);
+                            {{"DATA_VENCIMENTO", "Vencimento", 90}, {"NUMERO_TITULO", "Título", 140},
+                             {"CIFRA", "Moeda", 60}, {"MORA_DIARIA", "Mora Diária", 90}, {"MULTA", "Multa", 90},
+                             {"VALOR_TITULO", "Valor", 110}});
+  view_TitulosPagar->ColumnByFieldName("VALOR_TITULO")->SetFooterSummary(skSum, ",0.00");
+  view_TitulosPagar->SetShowFooter(true);
+  view_TitulosPagar->SetBounds(4, 46, 800, 140);
   SpeedButton4 = botao(tbsInvoices, "SpeedButton4", "Adiciona registro ", 4, "Invoices da nota de entrada");
   SpeedButton6 = botao(tbsInvoices, "SpeedButton6", "Exclui registro ", 98, "Invoices da nota de entrada");
   view_NotaEntradaInvoice = grade(tbsInvoices, "view_NotaEntradaInvoice", DS_NotaEntradaInvoice,
@@ -801,7 +823,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   checkRateioManual->SetDataField("RATEIO_MANUAL");
   checkRateioManual->SetValueChecked("1");
   checkRateioManual->SetValueUnchecked("0");
-  const QString divergencias = "Análise das divergências da nota de entrada";
   btnBaixarDivergencias = CreateControl<TBitBtn>(this, tbsConferencia, "btnBaixarDivergencias");
   btnBaixarDivergencias->SetCaption("&Baixar Divergências da Nota");
   btnBaixarDivergencias->SetBounds(4, 4, 200, 26);
@@ -811,8 +832,6 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   btnEnviarAnalise = CreateControl<TBitBtn>(this, tbsConferencia, "btnEnviarAnalise");
   btnEnviarAnalise->SetCaption("Enviar para Análise");
   btnEnviarAnalise->SetBounds(412, 4, 160, 26);
-  for (TBitBtn *b : {btnReabrirDivergencias, btnEnviarAnalise})
-    b->OnClick = [this, divergencias](TComponent *) { Falta(divergencias); };
   grpRecepcaoFisica = CreateControl<TGroupBox>(this, tbsConferencia, "grpRecepcaoFisica");
   grpRecepcaoFisica->SetCaption("Detalhes da Recepção Física");
   grpRecepcaoFisica->SetBounds(4, 34, 700, 120);
@@ -1111,13 +1130,15 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
   // 20
   V_Carrega_CPF_CNPJ = true;
   if (Nota("SITUACAO_NOTA")->AsString() == "O") {
-    habilitaTelaAnalise(false);
+    // the note waits for the console: only undoing the sending is left to the clerk
     ativaDesativaTela(false);
+    habilitaTelaAnalise(false);
     b_conferir_nota->SetCaption("&Fechar Nota");
     FecharNota1->SetCaption("Fechar Nota");
   } else {
     habilitaTelaAnalise(true);
   }
+  btnEnviarAnalise->SetCaption(Nota("SITUACAO_NOTA")->AsString() == "O" ? "Desfazer Envio" : "Enviar para Análise");
   // 21: the parcel's leaving step comes with the note's instalments
   if (vNotaImportada && contrato_despesa == 1 && F_Nota_Entrada_Novo) {
     if (!Editando()) MainTable->Edit();

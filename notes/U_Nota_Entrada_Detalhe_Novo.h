@@ -5,6 +5,7 @@
 // the screen is declared here, those of items, money, documents and closing too, so that
 // the screens built on this one compile against one stable set of names.
 #include "C_DetailGrid2.h"
+#include "U_Titulo_Pagar_Nota_Entrada.h"
 
 #include <ComCtrls.h>
 #include <DBCtrls.h>
@@ -14,7 +15,7 @@
 
 class TConexaoManagerEdoc;
 
-class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
+class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public TNotaEntradaDetalheTitulo {
 public:
   explicit TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner);
   ~TF_Nota_Entrada_Detalhe_Novo() override;
@@ -119,8 +120,10 @@ public:
   TDBEdit *DBEdit16;  // product reception
   TSpeedButton *SpeedButton7, *SpeedButton5;
   TGroupBox *grpContratoDespesa;
-  TDBEdit *DBEdit_Contrato, *DBEdit_Parcela;
-  TDBDateEdit *DBDateEdit_Vencimento;
+  TDBEdit *DBEdit_Contrato, *DBEdit_Parcela;  // edtContrato, edtParcela
+  TDBDateEdit *DBDateEdit_Vencimento;  // edtDataVencimento
+  TSpeedButton *btnContrato, *btnParcela;
+  TLabel *txtValor;  // the parcel's value
   TPanel *PnlContaCorrente, *PnlContaCorrenteEntidade;
   TLabel *lblContaCorrenteEntidade;
   TDBEdit *DBEdit_ContaCorrenteAgente, *DBEdit_ContaCorrenteEntidade;
@@ -193,7 +196,7 @@ public:
   TDBGrid *view_TitulosPagar, *view_TituloCompensacao;
   TPageControl *pgTitulos;
   TTabSheet *tbsTitulosPagar, *tbsTituloReceberCompensados;
-  TSpeedButton *btnAddTitulo, *btnAltTitulo, *btnDelTitulo;
+  TSpeedButton *btnAddTitulo, *btnAltTitulo, *btnDelTitulo;  // b_add_vencimento, b_modifica_, b_exclui_
   TDBGrid *view_NotaEntradaInvoice;
   TDBLookupComboBox *dbcomboTipo;  // the related documents' type
   TDBCheckBox *checkRateioManual;
@@ -427,6 +430,18 @@ public:
   bool verificaApuracaoFechada(double SequencialNota);
   // Aborts, after its message, while a note with occurrence reports has no financial rule.
   void verificaRegraFinanceira();
+  // Sends the note's divergences to the purchasing console ('O'), or brings them back while
+  // the console resolved none.
+  void b_EnviarAnaliseClick(TComponent *Sender);
+  // The database checks the note's divergences again.
+  void b_reabrirClick(TComponent *Sender);
+  // Aborts, after its message, while a mandatory divergence is open.
+  void verificaAdvertenciaObrigatoria();
+  // The release through the approvers: aborts on a mandatory divergence; with warnings files a
+  // request with the clerk's justification.
+  void verificaAdvertencia();
+  TGroupBox *pnlBaixaDivergencia, *pnlWorkflow;  // the release's date, user and justification
+  TDBText *dbSituacaoWorkflow;
 
 
   // ---- items
@@ -557,6 +572,7 @@ private:
   // Divergences and closing.
   void CriaDivergencias();
   void CriaFechamento();
+  void CriaAnalise();
   bool UsaConsoleDivergencia() const;
   // The divergences and the physical reception of the note on "Conferência".
   void AbreConferencia();
@@ -574,8 +590,39 @@ private:
   void RecarregaNota();
   // Payable titles.
   void CriaTitulos();
-  void Q_Titulo_PagarAfterScroll();
+  // The titles of what the add covers: the carrier's parcels or one keyed in the payables
+  // screens; the key of the title the offsetting goes to (0 when none).
+  double GeraTitulos(double Resto, double Retido, double Total);
+  double GeraTituloManual(double Resto, double Retido, double Total, const QVariant &Credor, const QVariant &Local,
+                          const QVariant &EspecieCategoria, const QString &NumeroTitulo);
+  void CustoDaOrdem(double Titulo, double Total);
+  // The receivables offset during the add (or earlier ones) against the title.
+  void CompensaTitulo(double Titulo);
+
+public:
+  TStoredProc *SP_ComplementoTitulo;  // KOVRA_FIN.COMPLEMENTO_TITULO: the next title's number
+  bool InseriuCompensacao = false;    // receivables were chosen for offsetting during this add
+  TNotaEntradaTitulo NotaEntrada() const override;
+  // Adds the titles that cover what the note still lacks; everything the add writes is kept
+  // only when it ends.
+  void b_add_vencimentoClick(TComponent *Sender);
+  void b_modifica_vencimentoClick(TComponent *Sender);
+  // Unlinks an advance or contract title, removes a carrier's parcels together.
   void b_exclui_vencimentoClick(TComponent *Sender);
+  void Q_Titulo_PagarAfterScroll();
+  void controlaBotoesTitulosPagar();
+  // False, after the list of them, while a withheld tax of the note has no title set-up.
+  bool Valida_GeracaoTitPagar_ImpostosRetidos(double Sequencial_Nota_Entrada);
+  // Attaches the first settled advance of each delivered order while the note lacks money.
+  void incluiAdiantamentosOrdemCompra(TQuery *Adiantamentos, TQuery *Ordens, double Total, double SequencialNota);
+  // The suggested due date ("dd/mm/yyyy"; empty: none) by the orders' schedule (1) or the
+  // occurrence reports' sales orders in key list 70 (0).
+  QString retornaVencimentoSugerido(int Modo);
+  void btnContratoClick(TComponent *Sender);
+  void edtContratoExit(TComponent *Sender);
+  void btnParcelaClick(TComponent *Sender);
+  void edtParcelaExit(TComponent *Sender);
+  void edtDataVencimentoExit(TComponent *Sender);
 };
 
 extern TF_Nota_Entrada_Detalhe_Novo *F_Nota_Entrada_Detalhe_Novo;

@@ -237,8 +237,11 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(TComponent *) {
   if (RetornaCampo("KOVRA_MAT.NOTA_ENTRADA_PARAMETROS", "NVL(FORMA_BAIXAR_DIVERGENCIA, 0)", "CODIGO_EMPRESA", "",
                    empresa)
           .toInt() != 0) {
-    Falta("Aprovação de advertências da nota de entrada (workflow)");
+    verificaAdvertencia();
+    verificaWorkflow();
+    return;
   }
+  verificaAdvertenciaObrigatoria();
   std::unique_ptr<TF_Consulta_Divergencia_Baixar> justificativa(new TF_Consulta_Divergencia_Baixar(this));
   if (justificativa->ShowModal() != mrOk) return;
   auto agora = NovaConsulta("SELECT /*PRG #1754*/ user, sysdate FROM DUAL");

@@ -43,7 +43,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaFechamento() {
   qryConsultaSituacaoChave->SQL()->SetText(
       "SELECT ID_MDECONSULTARETORNO, CHAVE, SITUACAO_NFE FROM KOVRA_FIS.MDE_CONSULTARETORNO WHERE CHAVE = :CHAVE");
   Q_ParametrosFinanceiro->SQL()->SetText(
-      "SELECT NVL(APROVA_TITULO_FECHAMENTO_NOTA, 0) APROVA_TITULO_FECHAMENTO_NOTA,\n"
+      "SELECT DIAS_MINIMO_VENCIMENTO, :DATA_ENTRADA + NVL(DIAS_MINIMO_VENCIMENTO, 0) DATA_VENCIMENTO,\n"
+      "       NVL(APROVA_TITULO_FECHAMENTO_NOTA, 0) APROVA_TITULO_FECHAMENTO_NOTA,\n"
       "       NVL(PERMITE_APROVACAO_CRIADOR, 0) PERMITE_APROVACAO_CRIADOR\n"
       "  FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
 }
@@ -408,6 +409,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent *) {
 void TF_Nota_Entrada_Detalhe_Novo::verificaAprovacaoTitulos(double SequencialNota) {
   Q_ParametrosFinanceiro->Close();
   Q_ParametrosFinanceiro->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Nota("CODIGO_EMPRESA")->AsFloat());
+  Q_ParametrosFinanceiro->ParamByName("DATA_ENTRADA")->SetAsDate(Nota("DATA_ENTRADA")->AsDateTime().date());
   Q_ParametrosFinanceiro->Open();
   // the note's own titles, advances and transfers left out (they never block)
   auto titulos = NovaConsulta(

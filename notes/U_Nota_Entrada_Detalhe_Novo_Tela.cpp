@@ -109,8 +109,6 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool a) {
   btnEnviarAnalise->SetEnabled(true);
 }
 
-// The divergence-approval workflow comes with the analysis of divergences.
-void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent *) {
   TTabSheet *aba = PageControl1->ActivePage();
@@ -186,7 +184,10 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent *) {
   // 12
   ativaDesativaTela(!leitura);
   // 13
-  if (aba == tbsFinanceiro) AbreDaNota(Q_Titulo_Pagar);
+  if (aba == tbsFinanceiro) {
+    AbreDaNota(Q_Titulo_Pagar);
+    controlaBotoesTitulosPagar();
+  }
   // 14
   if (aba == tbsDocumentosRelacionados) {
     if (!Q_Parametros->Active()) Q_Parametros->Open();

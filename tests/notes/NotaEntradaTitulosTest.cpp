@@ -1,0 +1,298 @@
+// The payable titles of the incoming invoice on "Fin&anceiro", on the demo's notes of supplier
+// 103100 (note 93004 of 100.00 whose order was paid in advance with 30.00, two more advances,
+// two open receivables of the partner), carrier 103200 (note 93005, a 30/70 rule), note 93006
+// (a withheld tax without title set-up) and the contract-expense note 93007.
+#include "CabecalhoNotaEntrada.h"
+#include "TelaFixture.h"
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
+#include "U_Nota_Entrada_Novo.h"
+#include "U_Titulo_Pagar_Detalhe.h"
+
+#include <functional>
+
+namespace {
+
+class NotaEntradaTitulos : public TelaFixture {
+protected:
+  void SetUp() override {
+    TelaFixture::SetUp();
+    db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1, data_emissao = current_date - 2 "
+            "where sequencial_nota_entrada between 103004 and 103007");
+    browser = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    browser->Q_Nota_Entrada->Open();
+  }
+  void TearDown() override {
+    delete browser;
+    TelaFixture::TearDown();
+  }
+  // The note open in its header on "Fin&anceiro".
+  void Financeiro(double nota, std::function<void(TF_Nota_Entrada_Detalhe_Novo &)> trabalha) {
+    AbreCabecalhoNotaEntrada(*browser, dialogs, nota, [trabalha](TF_Nota_Entrada_Detalhe_Novo &f) {
+      f.PageControl1->SetActivePage(f.tbsFinanceiro);
+      f.PageControl1Change(f.PageControl1);
+      trabalha(f);
+    });
+  }
+  // The note's titles as the database has them: number:value:origin[:approval], by due date.
+  QString Titulos(double nota) const {
+    return Committed(QString("select string_agg(numero_titulo || ':' || valor || ':' || origem || "
+                             "coalesce(':' || situacao_aprovacao, ''), ',' order by data_vencimento, numero_titulo) "
+                             "from kovra_fin.titulo_pagar where sequencial_nota_entrada = %1")
+                         .arg(nota));
+  }
+
+  TF_Nota_Entrada_Novo *browser = nullptr;
+};
+
+}  // namespace
+
+// The order's advance is taken at once, a second one in the dialog (the unpaid one refused,
+// nothing attached with it), a receivable chosen for offsetting, and the rest keyed in the
+// payables screens. Leaving those screens without saving stops the add: nothing it wrote stays.
+TEST_F(NotaEntradaTitulos, AdvancesOffsettingAndTheKeyedTitleCoverTheNoteOrNothingIsKept) {
+  db.Exec("update kovra_fin.parametros set utiliza_compensacao_financeira = 1 where codigo_empresa = 1");
+  // each dialog queues the answers of the next one, in the order the add asks them
+  const auto titulo = [this](bool grava) {
+    dialogs.OnModal("F_Titulo_Pagar_Detalhe", [this, grava](TForm &form) {
+      auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
+      TQuery *t = d.MainTable;
+      EXPECT_EQ(t->FieldByName("VALOR")->AsFloat(), 50);
+      EXPECT_EQ(t->FieldByName("CODIGO_FORNECEDOR")->AsFloat(), 103100);
+      EXPECT_EQ(t->FieldByName("NUMERO_TITULO")->AsString(), "93004/1");
+      EXPECT_FALSE(d.B_Novo->Visible());
+      EXPECT_FALSE(d.RG_Origem->Enabled());
+      if (!grava) {
+        t->Cancel();
+        d.Close();
+        return;
+      }
+      t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(20), QTime()));
+      d.DBDateEdit2Exit(d.DBDateEdit2);
+      Grab(&d, "nota_entrada_titulo_manual");
+      Clica(d.B_Grava);
+    });
+  };
+  const auto compensacao = [this, titulo](bool grava) {
+    dialogs.Answer(mrYes, "Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Titulos_Compensacao", [this, titulo, grava](TForm &form) {
+      auto &c = static_cast<TF_Nota_Entrada_Detalhe_Titulos_Compensacao &>(form);
+      TQuery *q = c.Q_Titulo_Compensacao;
+      EXPECT_EQ(Coluna(q, "NUMERO_TITULO"), QStringList({"RC-103101", "RC-103102"}));  // the settled one is not open
+      dialogs.Answer(mrOk, "Não há Títulos selecionados!");
+      Clica(c.btnAdiciona);
+      // a tick survives a new order of the grid: the choice is taken by key
+      ASSERT_TRUE(q->Locate("NUMERO_TITULO", "RC-103101"));
+      q->Edit();
+      q->FieldByName("SELECIONADO")->SetAsString("1");
+      q->Post();
+      c.view_Titulo->OnTitleClick(c.view_Titulo->ColumnByFieldName("VALOR_ABERTO"));
+      Clica(c.b_InverterSelecao);
+      Grab(&c, "nota_entrada_titulos_compensacao");
+      titulo(grava);
+      Clica(c.btnAdiciona);
+    });
+  };
+  const auto adiantamentos = [this, compensacao](bool liquidadoEAberto, bool grava) {
+    dialogs.Answer(IDOK, "Adiantamento gerado a partir da Ordem de Compra 2026/103004 incluído automaticamente.");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento", [this, liquidadoEAberto, grava, compensacao](TForm &form) {
+      auto &a = static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento &>(form);
+      TQuery *q = a.Q_Titulo_Adiantamento;
+      // the order's own advance was taken and is no longer open; the contract's parcels are offered too
+      EXPECT_EQ(Coluna(q, "NUMERO_TITULO"), QStringList({"AD-103032", "AD-103033", "CT-103001/1", "CT-103001/2", "CT-103001/0"}));
+      EXPECT_FALSE(a.DBGrid1->ColumnByFieldName("OC")->Visible());
+      Grab(&a, "nota_entrada_titulo_adiantamento");
+      dialogs.Answer(mrOk, "ATENÇÃO: É necessário selecionar o(s) Titulo(s) !");
+      Clica(a.b_Adiciona);
+      for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName("NUMERO_TITULO")->AsString() == "AD-103032" ||
+            (liquidadoEAberto && q->FieldByName("NUMERO_TITULO")->AsString() == "AD-103033"))
+          a.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+      if (liquidadoEAberto) {
+        dialogs.Answer(mrOk, "Efetue a liquidação deste título (AD-103033)");
+        Clica(a.b_Adiciona);
+        EXPECT_EQ(Coluna(q, "NUMERO_TITULO").size(), 5);  // none attached
+        a.DBGrid1->SelectedRows()->Clear();
+        ASSERT_TRUE(q->Locate("NUMERO_TITULO", "AD-103032"));
+        a.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+      }
+      Clica(a.b_Adiciona);
+      EXPECT_EQ(Coluna(q, "NUMERO_TITULO"), QStringList({"AD-103033", "CT-103001/1", "CT-103001/2", "CT-103001/0"}));
+      compensacao(grava);
+      Clica(a.B_Sair);
+    });
+  };
+
+  // first attempt: everything chosen, then the title's screen left without saving
+  Financeiro(103004, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    ASSERT_TRUE(f.btnAddTitulo->Enabled());
+    adiantamentos(false, false);
+    Clica(f.btnAddTitulo);
+    EXPECT_TRUE(f.Q_Titulo_Pagar->IsEmpty());
+  });
+  EXPECT_EQ(Titulos(103004), "");
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.vencimentos_nota where sequencial_nota_entrada = 103004"), "0");
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada_compensacao where sequencial_nota_entrada = 103004"), "0");
+
+  // second attempt, saved: the unpaid advance refused on the way
+  Financeiro(103004, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    adiantamentos(true, true);
+    Clica(f.btnAddTitulo);
+    EXPECT_EQ(Coluna(f.Q_Titulo_Pagar, "VALOR_TITULO"), QStringList({"30", "20", "50"}));
+    EXPECT_EQ(Coluna(f.Q_Titulo_Compensacao, "NUMERO_TITULO"), QStringList({"RC-103102"}));
+    Grab(&f, "nota_entrada_financeiro");
+  });
+  EXPECT_EQ(Titulos(103004), "AD-103031:30.00:A,AD-103032:20.00:A,93004/1:50.00:M");
+  EXPECT_EQ(Committed("select string_agg(v.sequencial_titulo_pagar || ':' || v.valor_pago, ',' order by v.sequencial_titulo_pagar) "
+                      "from kovra_mat.vencimentos_nota v where v.sequencial_nota_entrada = 103004"),
+            "103031:30.00,103032:20.00");
+  EXPECT_EQ(Committed("select c.sequencial_titulo_receber || ':' || t.numero_titulo from kovra_mat.nota_entrada_compensacao c "
+                      "join kovra_fin.titulo_pagar t on t.sequencial_titulo_pagar = c.sequencial_titulo_pagar "
+                      "where c.sequencial_nota_entrada = 103004"),
+            "103102:93004/1");
+  // a receivable already offset against the note is not offered again
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada_compensacao where sequencial_nota_entrada = 103004"), "1");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The carrier's parcels by its rule: the last takes what rounding left and the withheld taxes
+// come off it; with approval "S" only the first is approved; without parcels one title of the
+// rest falls due on the entry date. Deleting one removes them all.
+TEST_F(NotaEntradaTitulos, ACarriersRuleSplitsTheRestIntoParcels) {
+  db.Exec("insert into kovra_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) values (1, 13001) "
+          "on conflict (codigo_empresa) do update set sequencial_especie_default = 13001");
+  struct Caso {
+    const char *nome;
+    double total;
+    QList<std::pair<double, int>> parcelas;  // share, days
+    double retido;
+    QString titulos;
+  };
+  for (const Caso &c : {Caso{"30/70", 100.01, {{30, 0}, {70, 30}}, 0, "93005/1:30.00:M:A,93005/2:70.01:M"},
+                        Caso{"50/50 em centavos", 0.25, {{50, 0}, {50, 30}}, 0, "93005/1:0.12:M:A,93005/2:0.13:M"},
+                        Caso{"três parcelas, imposto retido", 100.01, {{30, 0}, {30, 30}, {40, 60}}, 1,
+                             "93005/1:30.00:M:A,93005/2:30.00:M,93005/3:39.01:M"},
+                        Caso{"sem parcelas", 80, {}, 0, "93005/1:80.00:M"}}) {
+    SCOPED_TRACE(c.nome);
+    db.Exec("delete from kovra_ven.transp_parametros_parcelas where id_transp_parametros_regras = 103001");
+    db.Exec("delete from kovra_mat.tributacao_entrada where sequencial_nota_entrada = 103005");
+    int numero = 0;
+    for (auto [percentual, dias] : c.parcelas) {
+      ++numero;
+      db.Exec(QString("insert into kovra_ven.transp_parametros_parcelas values (%1, 103001, %2, %3, %4)")
+                  .arg(103000 + numero)
+                  .arg(numero)
+                  .arg(percentual)
+                  .arg(dias));
+    }
+    if (c.retido > 0)
+      db.Exec(QString("insert into kovra_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, "
+                      "id_tipo_imposto, base_calculo, imposto_creditado, codigo_tipo_tributacao, aliquota, origem) "
+                      "values (103005, 103005, 901, 100, %1, 1, 1, 'M')")
+                  .arg(c.retido));
+    db.Exec(QString("update kovra_mat.nota_entrada set valor_total = %1, total_produtos = %1 "
+                    "where sequencial_nota_entrada = 103005")
+                .arg(c.total));
+    Financeiro(103005, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Clica(f.btnAddTitulo);
+      ASSERT_FALSE(f.Q_Titulo_Pagar->IsEmpty());
+      // a parcel opens for change in the payables screens
+      bool aberto = false;
+      dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&aberto](TForm &form) {
+        aberto = true;
+        form.Close();
+      });
+      Clica(f.btnAltTitulo);
+      EXPECT_TRUE(aberto);
+    });
+    EXPECT_EQ(Titulos(103005), c.titulos);
+    EXPECT_EQ(Committed("select string_agg((data_vencimento - data_emissao)::text, ',' order by data_vencimento) "
+                        "from kovra_fin.titulo_pagar where sequencial_nota_entrada = 103005"),
+              c.parcelas.isEmpty() ? QString("0") : [&] {
+                QStringList dias;
+                for (auto p : c.parcelas) dias << QString::number(p.second);
+                return dias.join(',');
+              }());
+    Financeiro(103005, [](TF_Nota_Entrada_Detalhe_Novo &f) { Clica(f.btnDelTitulo); });
+    EXPECT_EQ(Titulos(103005), "");
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaEntradaTitulos, RefusedAddsSayWhyAndWriteNothing) {
+  struct Caso {
+    double nota;
+    const char *preparo, *mensagem;
+  };
+  for (const Caso &c : {
+           Caso{103006, "", "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\r"
+                            "Tipo Imposto: \r930-CSLL RETIDA"},
+           Caso{103004, "update kovra_mat.nota_entrada set valor_total = 0 where sequencial_nota_entrada = 103004",
+                "Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"},
+           Caso{103004,
+                "update kovra_mat.nota_entrada set valor_total = 10 where sequencial_nota_entrada = 103004;"
+                "insert into kovra_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) "
+                "values (103004, 103041, 50)",
+                "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"},
+           Caso{103004,
+                "update kovra_mat.nota_entrada set valor_total = 100 where sequencial_nota_entrada = 103004;"
+                "delete from kovra_mat.vencimentos_nota where sequencial_nota_entrada = 103004;"
+                "delete from kovra_fin.especie_titulo_usuario where usuario = 'FATURISTA'",
+                "Espécie de Título não permitida para o usuário! Verifique!"}}) {
+    SCOPED_TRACE(c.mensagem);
+    if (*c.preparo) db.Exec(c.preparo);
+    const QString antes = Titulos(c.nota);
+    Financeiro(c.nota, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+      if (c.nota == 103004 && QString(c.mensagem).contains("Espécie")) {
+        dialogs.Answer(IDOK, "incluído automaticamente");
+        dialogs.OnModal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento", [](TForm &form) { form.Close(); });
+      }
+      dialogs.Answer(mrOk, c.mensagem);
+      Clica(f.btnAddTitulo);
+    });
+    EXPECT_EQ(Titulos(c.nota), antes);
+    EXPECT_EQ(Committed(QString("select count(*) from kovra_fin.titulo_pagar where sequencial_nota_entrada = %1 "
+                                "and origem = 'A'").arg(c.nota)),
+              "0");
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The contract-expense note takes one free parcel of its supplier's contract.
+TEST_F(NotaEntradaTitulos, TheContractsFreeParcelIsLinkedToTheNote) {
+  Financeiro(103007, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    ASSERT_TRUE(f.grpContratoDespesa->Visible());
+    TField *contrato = f.MainTable->FieldByName("ID_CONTRATO");
+    if (f.MainTable->State() == dsBrowse) f.MainTable->Edit();
+    // a parcel needs its contract
+    dialogs.Answer(mrOk, "É necessário informar o contrato antes de pesquisar a parcela!");
+    Clica(f.btnParcela);
+    f.MainTable->FieldByName("NUMERO_TITULO")->SetAsString("CT-103001/2");
+    dialogs.Answer(mrOk, "É necessário informar o contrato!");
+    Application->Invoke(f.DBEdit_Parcela, [&f] { f.edtParcelaExit(f.DBEdit_Parcela); });
+    EXPECT_TRUE(f.MainTable->FieldByName("NUMERO_TITULO")->IsNull());
+    contrato->SetAsFloat(103001);
+    f.edtContratoExit(f.DBEdit_Contrato);
+    EXPECT_EQ(f.MainTable->FieldByName("DESCRICAO_CONTRATO")->AsString(), "Manutenção das câmaras frias");
+    // the paid parcel is not free
+    f.MainTable->FieldByName("NUMERO_TITULO")->SetAsString("CT-103001/0");
+    f.edtParcelaExit(f.DBEdit_Parcela);
+    EXPECT_TRUE(f.MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR")->IsNull());
+    f.MainTable->FieldByName("NUMERO_TITULO")->SetAsString("CT-103001/2");
+    f.edtParcelaExit(f.DBEdit_Parcela);
+    EXPECT_EQ(f.MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat(), 103042);
+    EXPECT_EQ(f.MainTable->FieldByName("VALOR_TITULO")->AsFloat(), 50);
+    EXPECT_EQ(f.txtValor->Caption(), "50,00");
+    // a parcel due before the entry is refused
+    f.MainTable->FieldByName("VENCIMENTO_PARCELA")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(-5), QTime()));
+    dialogs.Answer(mrOk, "Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela");
+    Application->Invoke(f.DBDateEdit_Vencimento, [&f] { f.edtDataVencimentoExit(f.DBDateEdit_Vencimento); });
+    // a contract whose parcels are all taken: its description is cleared
+    db.Exec("update kovra_mat.nota_entrada set sequencial_titulo_pagar = 103041 where sequencial_nota_entrada = 103006");
+    db.Exec("update kovra_fin.titulo_pagar set data_baixa = current_date where sequencial_titulo_pagar = 103042");
+    f.edtContratoExit(f.DBEdit_Contrato);
+    EXPECT_TRUE(f.MainTable->FieldByName("DESCRICAO_CONTRATO")->IsNull());
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
