@@ -27,7 +27,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAnalise() {
   const auto painel = [this](const QString &nome, const QString &titulo) {
     auto *g = CreateControl<TGroupBox>(this, tbsConferencia, nome);
     g->SetCaption(titulo);
-    g->SetBounds(4, 222, 1160, 66);
+    g->SetAlign(alBottom);
+    g->SetHeight(60);
     return g;
   };
   const auto campo = [this](TWinControl *pai, TDataSource *fonte, const QString &nome, const QString &rotulo,

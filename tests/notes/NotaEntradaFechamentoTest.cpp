@@ -327,3 +327,110 @@ TEST_F(NotaEntradaFechamento, AdvanceAndContractTitlesAreUnlinkedAndAWithheldTax
             "103011:-,103012:-,103013:103003");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
+
+// "Enviar para Análise" puts the note in O for the purchasing console; bringing it back is
+// refused once the console resolved a divergence, and allowed again while all are pending.
+TEST_F(NotaEntradaFechamento, DivergencesGoToAnalysisAndComeBackOnlyWhileAllArePending) {
+  QStringList linhas;
+  Grava(103001, [&] {
+    ListaDivergencias(linhas);
+    ListaDivergencias(linhas);
+    dialogs.Answer(mrYes, "Ainda possue(m) divergência(s)");
+  });
+  ASSERT_EQ(Situacao(103001), "D");
+  Abre(103001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.PageControl1->SetActivePage(f.tbsConferencia);
+    f.PageControl1Change(f.PageControl1);
+    ASSERT_EQ(f.btnEnviarAnalise->Caption(), "Enviar para Análise");
+    dialogs.Answer(mrNo, "Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?");
+    Clica(f.btnEnviarAnalise);
+    EXPECT_EQ(Situacao(103001), "D");
+    dialogs.Answer(mrYes, "Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?");
+    Clica(f.btnEnviarAnalise);
+    EXPECT_EQ(Situacao(103001), "O");
+    EXPECT_EQ(f.btnEnviarAnalise->Caption(), "Desfazer Envio");
+    EXPECT_TRUE(f.btnEnviarAnalise->Enabled());
+    EXPECT_FALSE(f.B_Grava->Enabled());
+    // the console resolved one: the note stays with it
+    db.Exec("update kovra_mat.nota_entrada_divergencia set situacao = 'S' where sequencial_nota_entrada = 103001");
+    dialogs.Answer(mrYes, "Deseja \"desfazer\" o envio das divergências");
+    dialogs.Answer(mrOk, "É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes de "
+                         "Desfazer o Envio!");
+    Clica(f.btnEnviarAnalise);
+    EXPECT_EQ(Situacao(103001), "O");
+    db.Exec("update kovra_mat.nota_entrada_divergencia set situacao = 'P' where sequencial_nota_entrada = 103001");
+    dialogs.Answer(mrYes, "Deseja \"desfazer\" o envio das divergências");
+    Clica(f.btnEnviarAnalise);
+    EXPECT_EQ(Situacao(103001), "D");
+    EXPECT_EQ(f.btnEnviarAnalise->Caption(), "Enviar para Análise");
+    dialogs.Answer(mrYes, "Ainda possue(m) divergência(s)");
+  });
+  EXPECT_EQ(Committed("select coalesce(situacao_anterior, '-') from kovra_mat.nota_entrada where sequencial_nota_entrada = 103001"),
+            "-");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// With the release through the approvers, "&Baixar Divergências" files a request with the
+// clerk's justification, which the clerk cannot decide; the screen stays locked until an
+// approver approves it.
+TEST_F(NotaEntradaFechamento, TheReleaseWorkflowLocksTheScreenUntilTheRequestIsApproved) {
+  QStringList linhas;
+  Grava(103002, [&] {
+    ListaDivergencias(linhas);
+    ListaDivergencias(linhas);
+  });
+  ASSERT_EQ(Situacao(103002), "V");
+  // without the workflow its panel and "Rea&brir Divergências" stay hidden
+  Abre(103002, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    EXPECT_FALSE(f.btnReabrirDivergencias->Visible());
+    EXPECT_FALSE(f.pnlWorkflow->Visible());
+    EXPECT_TRUE(f.pnlBaixaDivergencia->Visible());
+  });
+  db.Exec("update kovra_mat.nota_entrada_parametros set forma_baixar_divergencia = 1 where codigo_empresa = 1");
+  Abre(103002, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.PageControl1->SetActivePage(f.tbsConferencia);
+    f.PageControl1Change(f.PageControl1);
+    EXPECT_TRUE(f.pnlWorkflow->Visible());
+    EXPECT_TRUE(f.DBEdit11->Enabled());
+    dialogs.OnModal("F_Consulta_Divergencia_Baixar", [](TForm &form) {
+      auto &j = static_cast<TF_Consulta_Divergencia_Baixar &>(form);
+      j.Memo1->SetText("Preço da tabela nova");
+      Clica(j.B_OK);
+    });
+    Clica(f.btnBaixarDivergencias);
+    EXPECT_EQ(f.dbSituacaoWorkflow->Caption(), "Pendente");
+    EXPECT_FALSE(f.DBEdit11->Enabled());
+    EXPECT_FALSE(f.btnBaixarDivergencias->Enabled());
+    EXPECT_TRUE(f.btnReabrirDivergencias->Enabled());
+    EXPECT_TRUE(f.B_Grava->Enabled());
+    Grab(&f, "nota_entrada_workflow_pendente");
+  });
+  EXPECT_EQ(Situacao(103002), "V");
+  EXPECT_EQ(Committed("select w.situacao || ':' || w.usuario || ':' || w.justificativa || ':' || n.justificativa_baixa_divergen "
+                      "from kovra_mat.aprovacao_divergencia_workflow w join kovra_mat.nota_entrada n using (sequencial_nota_entrada) "
+                      "where w.sequencial_nota_entrada = 103002"),
+            "P:FATURISTA:Preço da tabela nova:Preço da tabela nova");
+  // the clerk's own login cannot decide the request
+  PGresult *r = PQexec(host, "update kovra_mat.aprovacao_divergencia_workflow set situacao = 'A' "
+                             "where sequencial_nota_entrada = 103002");
+  EXPECT_EQ(PQresultStatus(r), PGRES_FATAL_ERROR);
+  PQclear(r);
+  struct Caso {
+    const char *situacao, *texto;
+    bool travada;
+  };
+  for (const Caso &c : {Caso{"R", "Reprovado", true}, Caso{"V", "Vistado", true}, Caso{"A", "Aprovado", false}}) {
+    SCOPED_TRACE(c.texto);
+    db.Exec(QString("update kovra_mat.aprovacao_divergencia_workflow set situacao = '%1' where sequencial_nota_entrada = 103002")
+                .arg(c.situacao));
+    Abre(103002, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+      f.PageControl1->SetActivePage(f.tbsConferencia);
+      f.PageControl1Change(f.PageControl1);
+      EXPECT_EQ(f.dbSituacaoWorkflow->Caption(), c.texto);
+      EXPECT_EQ(f.btnEnviarAnalise->Enabled(), !c.travada);
+      EXPECT_EQ(f.btnReabrirDivergencias->Enabled(), c.travada);
+      Grab(&f, QString("nota_entrada_workflow_%1").arg(c.texto).toLower());
+    });
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
