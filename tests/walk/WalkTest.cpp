@@ -2242,6 +2242,64 @@ TEST_F(Dia, ConfereLiberaAAdvertenciaEReabreANotaDeEntrada) {
   });
 }
 
+// Fiscal > Notas de Entrada, "Fin&anceiro": the clerk gives note 93004 its titles: the advance
+// paid for its order comes in by itself, she picks the supplier's other paid advance, offsets
+// the partner's receivables and keys the rest as one title; the carrier's note 93005 gets its
+// two parcels from the carrier's rule.
+TEST_F(Dia, LancaOsTitulosDaNotaDeEntradaComAdiantamentoECompensacao) {
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada in (103004, 103005)");
+  db.Exec("update kovra_fin.parametros set utiliza_compensacao_financeira = 1 where codigo_empresa = 1");
+  const QString adiantamento = "F_Nota_Entrada_Detalhe_Titulo_Adiantamento",
+                compensacao = "F_Nota_Entrada_Detalhe_Titulos_Compensacao", titulo = "F_Titulo_Pagar_Detalhe";
+  Caminha([&](Clerk &c) {
+    c.Step("nota-entrada-titulos");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "93004", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Financeiro");
+    c.Click(EntradaDetalhe, "btnAddTitulo");
+    c.Answer("Adiantamento gerado a partir da Ordem de Compra 2026/103004 incluído automaticamente.", "OK");
+    c.Window(adiantamento);
+    c.ClickCell(adiantamento, "DBGrid1", "Número Título", "AD-103032", "Número Título");
+    c.Grab();
+    c.Click(adiantamento, "b_Adiciona");
+    EXPECT_FALSE(c.Column(adiantamento, "DBGrid1", "Número Título").contains("AD-103032"));
+    c.Click(adiantamento, "B_Sair");
+    c.Gone(adiantamento);
+    c.Answer("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?", "Sim");
+    c.Window(compensacao);
+    c.Click(compensacao, "b_MarcarTodos");
+    c.Grab();
+    c.Click(compensacao, "btnAdiciona");
+    c.Gone(compensacao);
+    c.Window(titulo);
+    c.Type(titulo, "DBDateEdit2", QDate::currentDate().addDays(20).toString("dd/MM/yyyy"));
+    c.Grab();
+    c.Click(titulo, "B_Grava");
+    c.Gone(titulo);
+    EXPECT_EQ(c.Column(EntradaDetalhe, "view_TitulosPagar", "Valor"), QStringList({"30,00", "20,00", "50,00"}));
+    c.Tab(EntradaDetalhe, "pgTitulos", "Título a Receber Compensados");
+    EXPECT_EQ(c.Column(EntradaDetalhe, "view_TituloCompensacao", "Título"), QStringList({"RC-103101", "RC-103102"}));
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+
+    c.Step("nota-entrada-parcelas-transportadora");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "93005", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Financeiro");
+    c.Click(EntradaDetalhe, "btnAddTitulo");
+    EXPECT_EQ(c.Column(EntradaDetalhe, "view_TitulosPagar", "Valor"), QStringList({"30,00", "70,01"}));
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+  EXPECT_EQ(Banco("select string_agg(numero_titulo || ':' || valor, ',' order by data_vencimento, numero_titulo) "
+                  "from kovra_fin.titulo_pagar where sequencial_nota_entrada = 103004"),
+            "AD-103031:30.00,AD-103032:20.00,93004/1:50.00");
+}
+
 // Fiscal > Notas de Entrada, "Importação XML": the clerk lists the NF-e the tax authority
 // addressed to the plant, manifests her "ciência" of one, reads its history and generates its
 // incoming invoice: the note comes down whole and goes to the product mapping, not built yet.
