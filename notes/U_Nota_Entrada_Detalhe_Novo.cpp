@@ -250,7 +250,6 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   btnProtocolo = CreateControl<TBitBtn>(this, Panel_ToolBar, "btnProtocolo");
   btnProtocolo->SetCaption("Protocolo");
   btnProtocolo->SetBounds(374, 4, 90, 26);
-  btnProtocolo->OnClick = [this](TComponent *) { Falta("Protocolo da nota de entrada"); };
   auto item = [this](const char *nome, const char *titulo, std::function<void()> clique) {
     auto *m = new TMenuItem(this);
     m->SetName(nome);
@@ -277,6 +276,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   CriaFechamento();
   CriaTitulos();
   CriaAnalise();
+  CriaProtocolo();
   PosicionaCabecalho();
   FirstTabField = DBEdit1;
   // the payables screens read the note while this screen lives

@@ -14,6 +14,11 @@
 #include <StdCtrls.h>
 
 class TConexaoManagerEdoc;
+class TppReport;
+class TppDBText;
+class TppLabel;
+class TppShape;
+class TppLine;
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public TNotaEntradaDetalheTitulo {
 public:
@@ -442,6 +447,12 @@ public:
   void verificaAdvertencia();
   TGroupBox *pnlBaixaDivergencia, *pnlWorkflow;  // the release's date, user and justification
   TDBText *dbSituacaoWorkflow;
+  // "Protocolo": the payment protocol of the note's titles in the preview; without one,
+  // "Não existe Protocolo a ser impresso!".
+  void btnProtocoloClick(TComponent *Sender);
+  void ppProtocoloBeforePrint();
+  void ppDetailBand1BeforePrint();
+  TppReport *ppProtocolo;
 
 
   // ---- items
@@ -573,6 +584,14 @@ private:
   void CriaDivergencias();
   void CriaFechamento();
   void CriaAnalise();
+  void CriaProtocolo();
+  TppDBText *ppTitulo, *ppNotaEntrada, *ppVendedor;
+  TppLabel *ppRotuloVendedor;
+  TppShape *ppRegiaoBanco;
+  TppLine *ppLinhaSeparadora;
+  std::vector<TppLabel *> ppRotulosBanco;
+  std::vector<TppDBText *> ppCamposBanco;
+  int bandasProtocolo = 0;
   bool UsaConsoleDivergencia() const;
   // The divergences and the physical reception of the note on "Conferência".
   void AbreConferencia();

@@ -10,6 +10,8 @@
 #include "U_Nota_Entrada_Novo.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 
+#include <QProcess>
+
 #include <functional>
 
 namespace {
@@ -293,6 +295,39 @@ TEST_F(NotaEntradaTitulos, TheContractsFreeParcelIsLinkedToTheNote) {
     db.Exec("update kovra_fin.titulo_pagar set data_baixa = current_date where sequencial_titulo_pagar = 103042");
     f.edtContratoExit(f.DBEdit_Contrato);
     EXPECT_TRUE(f.MainTable->FieldByName("DESCRICAO_CONTRATO")->IsNull());
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// "Protocolo" prints a protocol per title the note pays, advances left out; the payee's bank
+// region shows only for a payee with a bank.
+TEST_F(NotaEntradaTitulos, TheProtocolListsTheTitlesTheNotePaysButTheAdvances) {
+  db.Exec("update kovra_mat.fornecedor set codigo_banco = 1, codigo_agencia = '3344', digito_agencia = '5', "
+          "conta_corrente = '120988', digito_conta = 'X' where codigo_fornecedor = 103200");
+  db.Exec("update kovra_fin.titulo_pagar set sequencial_nota_entrada = 103004 where sequencial_titulo_pagar = 103031");
+  Financeiro(103004, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    ASSERT_EQ(Coluna(f.Q_Titulo_Pagar, "NUMERO_TITULO"), QStringList({"AD-103031"}));
+    dialogs.Answer(mrOk, "Não existe Protocolo a ser impresso!");
+    Clica(f.btnProtocolo);
+  });
+  Financeiro(103005, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Clica(f.btnAddTitulo);
+    QStringList titulos, bancos;
+    dialogs.OnModal("F_Preview", [&](TForm &form) {
+      for (f.Q_Protocolo->First(); !f.Q_Protocolo->Eof(); f.Q_Protocolo->Next()) {
+        titulos << f.Q_Protocolo->FieldByName("TITULO")->AsString() + ":" + f.Q_Protocolo->FieldByName("VALOR_TITULO")->AsString();
+        bancos << f.Q_Protocolo->FieldByName("BANCO_FAV")->AsString();
+      }
+      const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
+      f.ppProtocolo->WritePdf(pasta + "/nota_entrada_protocolo.pdf");
+      QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pasta + "/nota_entrada_protocolo.pdf",
+                                     pasta + "/nota_entrada_protocolo"});
+      form.Close();
+    });
+    Clica(f.btnProtocolo);
+    EXPECT_EQ(titulos, QStringList({"93005/1:30", "93005/2:70,01"}));
+    EXPECT_EQ(bancos, QStringList({"1 - BANCO DO BRASIL S.A.", "1 - BANCO DO BRASIL S.A."}));
+    EXPECT_FALSE(f.Q_Protocolo->Active());
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
