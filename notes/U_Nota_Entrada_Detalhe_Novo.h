@@ -642,6 +642,15 @@ public:
   void btnParcelaClick(TComponent *Sender);
   void edtParcelaExit(TComponent *Sender);
   void edtDataVencimentoExit(TComponent *Sender);
+  // A note tied to occurrence reports that the company issues keeps its dates, after a warning.
+  void DBDateEdit1Enter(TComponent *Sender);
+  void dbDataEmissaoEnter(TComponent *Sender);
+  // Shows "Regra Financeira" when the entry date falls in the new financial return.
+  void DBDateEdit1Exit(TComponent *Sender);
+  bool utilizaNovaDevolucaoFinanceira();
+
+private:
+  void TravaDataComBoletim(TDBDateEdit *Data, const QString &Nome);
 };
 
 extern TF_Nota_Entrada_Detalhe_Novo *F_Nota_Entrada_Detalhe_Novo;

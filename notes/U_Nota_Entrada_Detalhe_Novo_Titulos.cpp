@@ -116,6 +116,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTitulos() {
   DBEdit_Contrato->OnExit = [this](TComponent *s) { edtContratoExit(s); };
   DBEdit_Parcela->OnExit = [this](TComponent *s) { edtParcelaExit(s); };
   DBDateEdit_Vencimento->OnExit = [this](TComponent *s) { edtDataVencimentoExit(s); };
+  // the dates of a note tied to occurrence reports, and the financial rule of returns
+  DBDateEdit1->OnEnter = [this](TComponent *s) { DBDateEdit1Enter(s); };
+  dbDataEmissao->OnEnter = [this](TComponent *s) { dbDataEmissaoEnter(s); };
+  DBDateEdit1->OnExit = [this](TComponent *s) { DBDateEdit1Exit(s); };
   for (auto [edit, botao] : {std::pair{DBEdit_Contrato, btnContrato}, {DBEdit_Parcela, btnParcela}})
     edit->OnKeyDown = [botao](TComponent *, int &Key, TShiftState) {
       if (Key == 114 && botao->Enabled()) botao->Click();
@@ -822,4 +826,32 @@ void TF_Nota_Entrada_Detalhe_Novo::edtDataVencimentoExit(TComponent *) {
     if (DBDateEdit_Vencimento->CanFocus()) DBDateEdit_Vencimento->SetFocus();
     Abort();
   }
+}
+
+// ---- the dates and the financial rule of returns --------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::TravaDataComBoletim(TDBDateEdit *Data, const QString &Nome) {
+  if (FsolicitarBoletimOcorrencia != 1) return;
+  if (!Q_BO->Active()) AbreDaNota(Q_BO);
+  const bool travada = !Q_BO->IsEmpty() && Nota("IMPRIME_NOTA")->AsInteger() == 1;
+  if (travada)
+    MessageDlg("Não é possível alterar a \"" + Nome + "\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada ",
+               mtWarning, {mbOK});
+  Data->SetReadOnly(travada);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBDateEdit1Enter(TComponent *) { TravaDataComBoletim(DBDateEdit1, "Data de Entrada"); }
+
+void TF_Nota_Entrada_Detalhe_Novo::dbDataEmissaoEnter(TComponent *) {
+  TravaDataComBoletim(dbDataEmissao, "Data de Emissão");
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::utilizaNovaDevolucaoFinanceira() {
+  const QVariant inicio = RetornaConfiguracao("INICIO_NOVA_DEV_FINANCEIRA");
+  const QDate entrada = DBDateEdit1->Date();
+  return !inicio.isNull() && !inicio.toString().isEmpty() && entrada.isValid() && entrada >= inicio.toDateTime().date();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBDateEdit1Exit(TComponent *) {
+  grpRegraFinanceira->SetVisible(utilizaNovaDevolucaoFinanceira());
 }

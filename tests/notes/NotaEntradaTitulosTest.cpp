@@ -331,3 +331,22 @@ TEST_F(NotaEntradaTitulos, TheProtocolListsTheTitlesTheNotePaysButTheAdvances) {
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
+
+TEST_F(NotaEntradaTitulos, ANoteWithAnOccurrenceReportKeepsItsDatesAndTheReturnRuleFollowsTheEntryDate) {
+  db.Exec("update kovra_mat.categoria_nota_entrada set imprime_nota_devolucao = 1 where categoria = 103001");
+  db.Exec("insert into kovra_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, operacao, data) "
+          "values (103004, 103004, 'I', current_date)");
+  db.Exec("update kovra.config_kovra set inicio_nova_dev_financeira = current_date - 10");
+  Financeiro(103004, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.FsolicitarBoletimOcorrencia = 1;
+    dialogs.Answer(mrOk, "Não é possível alterar a \"Data de Emissão\", pois existe Boletim de Ocorrencia vinculado");
+    f.dbDataEmissaoEnter(f.dbDataEmissao);
+    EXPECT_TRUE(f.dbDataEmissao->ReadOnly());
+    f.DBDateEdit1Exit(f.DBDateEdit1);
+    EXPECT_TRUE(f.grpRegraFinanceira->Visible());
+    db.Exec("update kovra.config_kovra set inicio_nova_dev_financeira = current_date + 10");
+    f.DBDateEdit1Exit(f.DBDateEdit1);
+    EXPECT_FALSE(f.grpRegraFinanceira->Visible());
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
