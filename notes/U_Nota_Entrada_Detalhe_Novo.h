@@ -617,6 +617,11 @@ private:
   void CustoDaOrdem(double Titulo, double Total);
   // The receivables offset during the add (or earlier ones) against the title.
   void CompensaTitulo(double Titulo);
+  // Whether the session user may use the title species.
+  bool EspeciePermitida(const QVariant &Especie);
+  void LimpaContrato();
+  // The contract and parcel react only while the note is open ('A', 'D'); the note in edit.
+  bool EditaContrato();
 
 public:
   TStoredProc *SP_ComplementoTitulo;  // KOVRA_FIN.COMPLEMENTO_TITULO: the next title's number

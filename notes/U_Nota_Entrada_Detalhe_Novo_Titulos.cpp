@@ -19,12 +19,6 @@ namespace {
 
 double Round2(double Valor) { return ArredondaCasasDecimais(2, Valor); }
 
-QVariant Valor(const QString &Texto, TParametrosConsulta Parametros) {
-  auto q = NovaConsulta(Texto, Parametros);
-  q->Open();
-  return q->IsEmpty() ? QVariant() : q->Fields(0)->Value();
-}
-
 // A contract's free parcels: open and taken by no other note.
 const char *const ParcelasLivres =
     "  FROM KOVRA_FIN.TITULO_PAGAR T\n"
@@ -197,7 +191,7 @@ void TF_Nota_Entrada_Detalhe_Novo::incluiAdiantamentosOrdemCompra(TQuery *Adiant
                                                                 double SequencialNota) {
   const QString vinculado = "SELECT NVL(SUM(VALOR_PAGO), 0) FROM KOVRA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N";
   for (Ordens->First(); !Ordens->Eof(); Ordens->Next()) {
-    if (Valor(vinculado, {{"N", SequencialNota}}).toDouble() >= Total) continue;
+    if (Um(vinculado, {{"N", SequencialNota}}).toDouble() >= Total) continue;
     const QString ano = Ordens->FieldByName("ANO_ORDEM_COMPRA")->AsString(),
                   numero = Ordens->FieldByName("NUMERO_ORDEM_COMPRA")->AsString();
     QVariant titulo;
@@ -217,7 +211,7 @@ void TF_Nota_Entrada_Detalhe_Novo::incluiAdiantamentosOrdemCompra(TQuery *Adiant
     NovaConsulta("UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :N WHERE SEQUENCIAL_TITULO_PAGAR = :T",
                  {{"N", SequencialNota}, {"T", titulo}})
         ->ExecSQL();
-    const double compensado = Valor("SELECT NVL(SUM(VALOR_PAGO), 0) FROM KOVRA_MAT.VENCIMENTOS_NOTA\n"
+    const double compensado = Um("SELECT NVL(SUM(VALOR_PAGO), 0) FROM KOVRA_MAT.VENCIMENTOS_NOTA\n"
                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND SEQUENCIAL_TITULO_PAGAR = :T",
                                     {{"N", SequencialNota}, {"T", titulo}})
                                   .toDouble();
@@ -249,12 +243,12 @@ QString TF_Nota_Entrada_Detalhe_Novo::retornaVencimentoSugerido(int Modo) {
     if (!q->IsEmpty()) {
       dias = q->Fields(0)->Value();
     } else {
-      const QVariant minimo = Valor("SELECT DIAS_MINIMO_VENCIMENTO FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+      const QVariant minimo = Um("SELECT DIAS_MINIMO_VENCIMENTO FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
                                     {{"E", Nota("CODIGO_EMPRESA")->AsFloat()}});
       if (minimo.toDouble() > 0) dias = minimo;
     }
   } else {
-    dias = Valor("SELECT MIN(PC.QUANTIDADE_DIAS) FROM KOVRA_VEN.PEDIDO P\n"
+    dias = Um("SELECT MIN(PC.QUANTIDADE_DIAS) FROM KOVRA_VEN.PEDIDO P\n"
                  "  JOIN KOVRA_VEN.PARCELA_CONDICAO PC ON PC.CODIGO_CONDICAO_PAGAMENTO = P.CODIGO_CONDICAO_PAGAMENTO\n"
                  " WHERE P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 70)",
                  {});
@@ -282,7 +276,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   TDatabase *banco = Q_Titulo_Pagar->Database();
   banco->StartTransaction();
   try {
-    if (Valor(vinculado, {{"N", nota}}).toDouble() < total) {
+    if (Um(vinculado, {{"N", nota}}).toDouble() < total) {
       auto adiantamento = CreateScopedForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this);
       F_Nota_Entrada_Detalhe_Titulo_Adiantamento = adiantamento.get();
       struct Limpa {
@@ -293,10 +287,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
       adiantamento->Abre(Nota("CGC_FORNECEDOR")->AsString(), Nota("CODIGO_EMPRESA")->AsFloat());
       if (!Q_Ordem_Compra_Entregue->Active()) AbreDaNota(Q_Ordem_Compra_Entregue);
       incluiAdiantamentosOrdemCompra(adiantamento->Q_Titulo_Adiantamento, Q_Ordem_Compra_Entregue, total, nota);
-      if (Valor(vinculado, {{"N", nota}}).toDouble() < total && !adiantamento->Q_Titulo_Adiantamento->IsEmpty())
+      if (Um(vinculado, {{"N", nota}}).toDouble() < total && !adiantamento->Q_Titulo_Adiantamento->IsEmpty())
         adiantamento->ShowModal();
     }
-    const double pago = Valor("SELECT NVL(SUM(V.VALOR_PAGO), 0) FROM KOVRA_MAT.VENCIMENTOS_NOTA V\n"
+    const double pago = Um("SELECT NVL(SUM(V.VALOR_PAGO), 0) FROM KOVRA_MAT.VENCIMENTOS_NOTA V\n"
                               "  JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR\n"
                               " WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL",
                               {{"N", nota}})
@@ -312,7 +306,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
     }
     const double resto = total - pago;
     const bool compensa =
-        Valor("SELECT NVL(UTILIZA_COMPENSACAO_FINANCEIRA, 0) FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+        Um("SELECT NVL(UTILIZA_COMPENSACAO_FINANCEIRA, 0) FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
               {{"E", RetornaEmpresa()}})
             .toInt() == 1;
     InseriuCompensacao = false;
@@ -320,7 +314,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
       LimpaClausulaIn(3);
       const QVariant parceiro = Nota("CODIGO_CLIENTE_FORNECEDOR")->Value();
       if (compensa &&
-          Valor("SELECT NVL(SUM(A.ABERTO), 0) FROM (SELECT KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)\n"
+          Um("SELECT NVL(SUM(A.ABERTO), 0) FROM (SELECT KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)\n"
                 "  ABERTO FROM KOVRA_FIN.TITULO_RECEBER T WHERE T.CODIGO_CLIENTE = :C AND T.DATA_BAIXA IS NULL) A\n"
                 " WHERE A.ABERTO > 0",
                 {{"C", parceiro}})
@@ -340,7 +334,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
       }
     }
     const double retido =
-        Valor("SELECT NVL(SUM(TE.IMPOSTO_CREDITADO), 0) FROM KOVRA_MAT.TRIBUTACAO_ENTRADA TE\n"
+        Um("SELECT NVL(SUM(TE.IMPOSTO_CREDITADO), 0) FROM KOVRA_MAT.TRIBUTACAO_ENTRADA TE\n"
               "  JOIN KOVRA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = TE.ID_TIPO_IMPOSTO\n"
               " WHERE TE.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(TI.RETENCAO_FONTE, 0) = 1\n"
               "   AND ((NVL(TI.GERA_TITULO_PAGAR, 0) = 1 AND NVL(TI.CONSIDERA_VALOR_FINANCEIRO, 0) = 1)\n"
@@ -367,10 +361,10 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
   const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
   const double empresa = Nota("CODIGO_EMPRESA")->AsFloat();
   // where the title is charged: the company's setting, the user's, else the session's company
-  QVariant local = Valor("SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+  QVariant local = Um("SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
                          {{"E", RetornaEmpresa()}});
   if (local.isNull())
-    local = Valor("SELECT P.CODIGO_EMPRESA_LOCAL FROM KOVRA_FIN.PARAMETRO_LOCAL_COBRANCA P\n"
+    local = Um("SELECT P.CODIGO_EMPRESA_LOCAL FROM KOVRA_FIN.PARAMETRO_LOCAL_COBRANCA P\n"
                   " WHERE P.USUARIO = TRIM(USER) AND P.CODIGO_EMPRESA = :E",
                   {{"E", empresa}});
   if (local.isNull()) local = RetornaEmpresa();
@@ -388,7 +382,7 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
   }
   AbreDaNota(Q_VerificaTransportadora);
   const QVariant complemento =
-      Valor("SELECT COMPLEMENTO_TITULO FROM KOVRA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :E", {{"E", empresa}});
+      Um("SELECT COMPLEMENTO_TITULO FROM KOVRA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :E", {{"E", empresa}});
   const auto numeroTitulo = [&] {
     if (!SP_ComplementoTitulo->Prepared()) SP_ComplementoTitulo->Prepare();
     SP_ComplementoTitulo->ParamByName("P_SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
@@ -397,18 +391,12 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
     SP_ComplementoTitulo->ExecProc();
     return SP_ComplementoTitulo->ParamByName("P_COMPLEMENTO_TITULO_NUMERO")->AsString();
   };
-  const QString usuario = RetornaUsuario().trimmed().toUpper();
-  const auto especiePermitida = [&](const QVariant &especie) {
-    return !especie.isNull() &&
-           ExisteLinha("SELECT 1 FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO WHERE SEQUENCIAL_ESPECIE_TITULO = :S AND USUARIO = :U",
-                       {{"S", especie}, {"U", usuario}});
-  };
   const QVariant especieCategoria =
-      Valor("SELECT SEQUENCIAL_ESPECIE_TITULO FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C",
+      Um("SELECT SEQUENCIAL_ESPECIE_TITULO FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C",
             {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
 
   if (Q_VerificaTransportadora->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() != 0) {
-    if (!especiePermitida(especieCategoria)) {
+    if (!EspeciePermitida(especieCategoria)) {
       MessageDlg("Espécie de Título não permitida para o usuário! Por favor, verifique!", mtWarning, {mbOK});
       Abort();
     }
@@ -464,15 +452,9 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
 double TF_Nota_Entrada_Detalhe_Novo::GeraTituloManual(double Resto, double Retido, double Total, const QVariant &Credor,
                                                      const QVariant &Local, const QVariant &EspecieCategoria,
                                                      const QString &NumeroTitulo) {
-  const QString usuario = RetornaUsuario().trimmed().toUpper();
   const double empresa = Nota("CODIGO_EMPRESA")->AsFloat();
-  const auto permitida = [&](const QVariant &especie) {
-    return !especie.isNull() &&
-           ExisteLinha("SELECT 1 FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO WHERE SEQUENCIAL_ESPECIE_TITULO = :S AND USUARIO = :U",
-                       {{"S", especie}, {"U", usuario}});
-  };
-  if (!permitida(EspecieCategoria) &&
-      !permitida(Valor("SELECT SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :E",
+  if (!EspeciePermitida(EspecieCategoria) &&
+      !EspeciePermitida(Um("SELECT SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :E",
                        {{"E", empresa}}))) {
     MessageDlg("Espécie de Título não permitida para o usuário! Verifique!", mtError, {mbOK});
     Abort();
@@ -576,6 +558,12 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTituloManual(double Resto, double Retid
   if (chave == 0 || !ExisteLinha("SELECT 1 FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T", {{"T", chave}}))
     Abort();
   return chave;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::EspeciePermitida(const QVariant &Especie) {
+  return !Especie.isNull() &&
+         ExisteLinha("SELECT 1 FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO WHERE SEQUENCIAL_ESPECIE_TITULO = :S AND USUARIO = :U",
+                     {{"S", Especie}, {"U", RetornaUsuario().trimmed().toUpper()}});
 }
 
 // One cost row of the delivered order's commitment for a title stored at once, from the
@@ -708,8 +696,7 @@ void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TComponent *) {
   if (DBEdit_Contrato->CanFocus()) DBEdit_Contrato->SetFocus();
   if (Nota("CODIGO_FORNECEDOR")->IsNull()) {
     if (!Editando()) MainTable->Edit();
-    for (const char *c : {"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"})
-      Nota(c)->Clear();
+    LimpaContrato();
     MessageDlg("É necessário informar o fornecedor!", mtWarning, {mbOK});
     Abort();
   }
@@ -731,26 +718,32 @@ void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TComponent *) {
   edtContratoExit(DBEdit_Contrato);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::edtContratoExit(TComponent *) {
+void TF_Nota_Entrada_Detalhe_Novo::LimpaContrato() {
+  for (const char *c : {"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"})
+    Nota(c)->Clear();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::EditaContrato() {
   const QString situacao = Situacao();
-  if (situacao != "A" && situacao != "D") return;
+  if (situacao != "A" && situacao != "D") return false;
   if (!Editando() && !Inserindo()) MainTable->Edit();
-  const auto limpa = [this] {
-    for (const char *c : {"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"})
-      Nota(c)->Clear();
-  };
+  return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtContratoExit(TComponent *) {
+  if (!EditaContrato()) return;
   if (Nota("ID_CONTRATO")->IsNull()) {
-    limpa();
+    LimpaContrato();
     Nota("SEQUENCIAL_TITULO_PAGAR")->Clear();
     return;
   }
   if (Nota("CODIGO_FORNECEDOR")->IsNull()) {
-    limpa();
+    LimpaContrato();
     MessageDlg("É necessário informar o fornecedor!", mtWarning, {mbOK});
     Abort();
   }
   const QVariant descricao =
-      Valor(QString("SELECT C.DESCRICAO FROM KOVRA_FIN.CONTRATO C\n"
+      Um(QString("SELECT C.DESCRICAO FROM KOVRA_FIN.CONTRATO C\n"
                     " WHERE C.ID_CONTRATO = :CONTRATO AND C.CODIGO_FORNECEDOR = :F\n"
                     "   AND (SELECT NVL(SUM(T.VALOR), 0)\n") +
                 ParcelasLivres + ") > 0",
@@ -780,14 +773,12 @@ void TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick(TComponent *) {
   if (escolhido.isNull()) return;
   Nota("SEQUENCIAL_TITULO_PAGAR")->SetValue(escolhido);
   Nota("NUMERO_TITULO")->SetValue(
-      Valor("SELECT NUMERO_TITULO FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T", {{"T", escolhido}}));
+      Um("SELECT NUMERO_TITULO FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T", {{"T", escolhido}}));
   edtParcelaExit(DBEdit_Parcela);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(TComponent *) {
-  const QString situacao = Situacao();
-  if (situacao != "A" && situacao != "D") return;
-  if (!Editando() && !Inserindo()) MainTable->Edit();
+  if (!EditaContrato()) return;
   const auto limpa = [this] {
     for (const char *c : {"SEQUENCIAL_TITULO_PAGAR", "NUMERO_TITULO", "VALOR_TITULO"}) Nota(c)->Clear();
   };
