@@ -2,9 +2,9 @@
 // what the note still lacks (advances, offsetting, withheld taxes, a carrier's parcels or one
 // title keyed in the payables screens), changing one, deleting or unlinking one, which buttons
 // a title allows, and the header's link to an expense contract's parcel.
-#include "C_PesquisaGlobal5.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Detalhe_Novo_Pesquisa.h"
 #include "U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "U_Nota_Entrada_Novo.h"
@@ -700,18 +700,16 @@ void TF_Nota_Entrada_Detalhe_Novo::btnContratoClick(TComponent *) {
     MessageDlg("É necessário informar o fornecedor!", mtWarning, {mbOK});
     Abort();
   }
-  QVariant escolhido;
-  F_PesquisaGlobal5->Open(
+  const QVariant escolhido = nota_entrada::Pesquisa5(
       "SELECT C.ID_CONTRATO \"Contrato\", C.DESCRICAO \"Descrição\", C.ID_TIPO_CONTRATO \"Tipo\", TC.DESCRICAO \"Descrição Tipo\",\n"
       "  TO_CHAR(P.PENDENTE, 'FM999G999G990D90') \"Valor Pendente\"\n"
       "  FROM KOVRA_FIN.CONTRATO C JOIN KOVRA_FIN.TIPO_CONTRATO TC ON TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
       "  JOIN (SELECT T.ID_CONTRATO, SUM(T.VALOR) PENDENTE\n" +
-          QString(ParcelasLivres).replace(":NOTA", QString::number(qint64(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat())))
-              .replace(":CONTRATO", "T.ID_CONTRATO") +
+          QString(ParcelasLivres).replace(":CONTRATO", "T.ID_CONTRATO") +
           " GROUP BY T.ID_CONTRATO) P ON P.ID_CONTRATO = C.ID_CONTRATO\n"
-          " WHERE C.CODIGO_FORNECEDOR = " + QString::number(qint64(Nota("CODIGO_FORNECEDOR")->AsFloat())) +
-          " AND P.PENDENTE > 0\n ORDER BY C.ID_CONTRATO",
-      1, escolhido, {}, pgWordSearch, 1, 1);
+          " WHERE C.CODIGO_FORNECEDOR = :FORNECEDOR AND P.PENDENTE > 0\n ORDER BY C.ID_CONTRATO",
+      {{"NOTA", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}, {"FORNECEDOR", Nota("CODIGO_FORNECEDOR")->AsFloat()}}, 1, 1,
+      1);
   if (escolhido.isNull()) return;
   if (!Editando()) MainTable->Edit();
   Nota("ID_CONTRATO")->SetValue(escolhido);
@@ -761,15 +759,11 @@ void TF_Nota_Entrada_Detalhe_Novo::btnParcelaClick(TComponent *) {
     MessageDlg("É necessário informar o contrato antes de pesquisar a parcela!", mtWarning, {mbOK});
     Abort();
   }
-  QVariant escolhido;
-  F_PesquisaGlobal5->Open(
+  const QVariant escolhido = nota_entrada::Pesquisa5(
       "SELECT T.SEQUENCIAL_TITULO_PAGAR \"Sequencial\", T.NUMERO_TITULO \"Número Título\", T.DATA_VENCIMENTO \"Data Vencimento\",\n"
       "  TO_CHAR(T.VALOR, 'FM999G999G990D90') \"Valor\"\n" +
-          QString(ParcelasLivres)
-              .replace(":NOTA", QString::number(qint64(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat())))
-              .replace(":CONTRATO", QString::number(qint64(Nota("ID_CONTRATO")->AsFloat()))) +
-          " ORDER BY T.DATA_VENCIMENTO DESC",
-      1, escolhido, {}, pgWordSearch, 1, 2);
+          QString(ParcelasLivres) + " ORDER BY T.DATA_VENCIMENTO DESC",
+      {{"NOTA", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}, {"CONTRATO", Nota("ID_CONTRATO")->AsFloat()}}, 1, 1, 2);
   if (escolhido.isNull()) return;
   Nota("SEQUENCIAL_TITULO_PAGAR")->SetValue(escolhido);
   Nota("NUMERO_TITULO")->SetValue(
