@@ -8,14 +8,13 @@
 --  * note 93006 of supplier 103100 withholding CSLL, a tax whose title has no set-up;
 --  * an expense contract of supplier 103100 with two free parcels and a paid one, and the
 --    contract-expense note 93007.
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, tipo_pessoa, tipo_entidade) VALUES
-  (103100, 103100, 'FRIGOPECAS SUPRIMENTOS LTDA', 'FRIGOPECAS', '10.310.000/0001-41', 'SP', 'J', 'J'),
-  (103200, 103200, 'TRANSPORTES RIO CLARO LTDA', 'RIO CLARO', '10.320.000/0001-22', 'SP', 'J', 'J');
+-- The demo's entity list stays as it is (screens and their tests read it whole): the partner
+-- and the carrier's supplier take entities that supply nothing else.
 INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) VALUES
-  (103100, 103100, 'FRIGOPECAS SUPRIMENTOS LTDA', '10.310.000/0001-41', 'SP', 'A'),
-  (103200, 103200, 'TRANSPORTES RIO CLARO LTDA', '10.320.000/0001-22', 'SP', 'A');
+  (103100, 12, 'FRIGOPECAS SUPRIMENTOS LTDA', '10.310.000/0001-41', 'SP', 'A'),
+  (103200, 11, 'TRANSPORTES RIO CLARO LTDA', '10.320.000/0001-22', 'SP', 'A');
 INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, uf) VALUES
-  (103100, 103100, 'FRIGOPECAS SUPRIMENTOS LTDA', 'SP');
+  (103100, 12, 'FRIGOPECAS SUPRIMENTOS LTDA', 'SP');
 
 INSERT INTO kovra_mat.categoria_nota_entrada (categoria, descricao, ativa, devolucao, frete,
     atualiza_estoque_entrada, contrato_despesa, sequencial_especie_titulo, obrigatorio_titulo_pagar) VALUES
@@ -72,7 +71,7 @@ INSERT INTO kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas,
     dias_vencimento) VALUES (103001, 103001, 1, 30, 0), (103002, 103001, 2, 70, 30);
 INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade, uf, tipo_pessoa,
     id_transp_parametros_regras, criterio_aprovacao_parcelas) VALUES
-  (103200, 'TRANSPORTES RIO CLARO LTDA', '10.320.000/0001-22', 103200, 'SP', 'J', 103001, 'S');
+  (103200, 'TRANSPORTES RIO CLARO LTDA', '10.320.000/0001-22', 11, 'SP', 'J', 103001, 'S');
 UPDATE kovra.config_kovra SET utiliza_fechamento_fin_frete = 1;
 
 -- a withheld tax without the set-up of its title
