@@ -67,6 +67,11 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
      kovra_mat.cotacao_compra_fornecedor, kovra_mat.condicao_pagamento_compra, kovra_pec.ordem_compra_gado
   FROM kovra_user;
 
+-- The automatic entry-tax rules are kept by the tax department; the clerk's screens read them.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_fis.parametro_imp_ent_icms, kovra_fis.parametro_imp_ent_ipi, kovra_fis.parametro_imp_ent_piscofins
+  FROM kovra_user;
+
 -- Stored secrets (db/seguranca/segredos.sql) are no column of the clerks': neither read nor
 -- written, in their tables nor in a view that shows them; a module reads the one value its
 -- call needs through kovra.segredo, and the CSRT only as its hash (kovra_nfe.hash_csrt).

@@ -9,6 +9,8 @@
 #include <DBCtrls.h>
 #include <DBTables.h>
 
+#include <QVariantList>
+
 #include <functional>
 
 class TF_Nota_Entrada_Detalhe_Novo;
@@ -142,6 +144,13 @@ public:
   // Automatic entry taxes for this note: the fields the rules decide are locked.
   void VerificaModoImpostoAutomatico();
   void BloqueiaCamposImposto();
+  // The material's three rules pushed into the tax fields (false when a rule was missing or
+  // its lookup failed: said, the tax fields cleared and locked).
+  bool AplicaRegrasImpostoEntrada();
+  void LimpaCamposImposto();
+  // "Visualizar Regras de Impostos", shown while the rules govern the item.
+  TSpeedButton *btnVisualizaRegrasImpostos = nullptr;
+  void btnVisualizaRegrasImpostosClick(TComponent *Sender);
   void MarcaComposicaoCusto(int TipoICMS, int SubstituicaoICMS, int TipoIPI, int TipoPisCofins, int IncideCusto);
   bool configurarCampoDesconto(double SequencialItemEntrada, double Desconto, const QString &GravarValor) override;
 
@@ -167,6 +176,13 @@ private:
   TField *Nota(const char *Campo) const;
   bool Editando() const;
   void RecusaSemAbaDoItem();
+  void CriaBotaoRegrasImpostos();
+  double EntidadeParceira() const;
+  void AplicaValorRegra(TDBEdit *Edit, const QVariant &Valor, bool Entra);
+  void AplicaCreditoRegra(const char *Campo, const QVariant &Valor, TDBCheckBox *Caixa);
+  void AplicaRegraICMS(const QVariantList &Regra);
+  void AplicaRegraIPI(const QVariantList &Regra);
+  void AplicaRegraPisCofins(const QVariantList &Regra);
   // A value field remembered on entry; its exit, while the item is edited, is told whether
   // the value changed.
   void AoSair(TDBEdit *Edit, std::function<void(bool Mudou)> Saida);

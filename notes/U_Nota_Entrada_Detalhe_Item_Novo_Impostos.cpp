@@ -426,6 +426,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::chkLiberadoICMSClick(TComponent *Se
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::VerificaModoImpostoAutomatico() {
   vImpostoEntradaAutomatico = false;
+  btnVisualizaRegrasImpostos->SetVisible(false);
   if (ExisteLinha("SELECT 1 FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C AND NVL(DEVOLUCAO, 0) <> 0",
                   {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}}))
     return;
@@ -433,6 +434,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::VerificaModoImpostoAutomatico() {
   const QDate inicio = QDate::fromString(RetornaInicioImpostoEntradaAutomatico().toString(), "dd/MM/yyyy");
   if (inicio.isValid() && Nota("DATA_ENTRADA")->AsDateTime().date() < inicio) return;
   vImpostoEntradaAutomatico = true;
+  btnVisualizaRegrasImpostos->SetVisible(true);
   BloqueiaCamposImposto();
 }
 

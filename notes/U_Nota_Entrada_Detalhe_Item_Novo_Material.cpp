@@ -2,7 +2,6 @@
 // the quantities and the entry CFOP with its PIS/COFINS credit base and type.
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 
-#include "SemSubsistema.h"
 #include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
@@ -92,8 +91,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
   }
   // B
   VerificaModoImpostoAutomatico();
-  if (vImpostoEntradaAutomatico)
-    ParaSemSubsistema("a aplicação das regras automáticas de impostos de entrada (BuscaRegraImpostoEntradaICMS)", false);
+  if (vImpostoEntradaAutomatico && !AplicaRegrasImpostoEntrada()) return;
   // C
   VerificaAplicacaoDiretaMaterial();
   AjustaForm();

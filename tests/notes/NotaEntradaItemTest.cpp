@@ -6,6 +6,8 @@
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
+#include "U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "U_MsgRegraNaoLocalizada.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
 
@@ -528,4 +530,77 @@ TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(Linha("formato_icms_st_retido, valor_icms_st_retido, valor_icms_st", "sequencial_item_entrada = 102004"),
             "1|12.34|0.00");
+}
+
+TEST_F(NotaEntradaItem, AutomaticEntryTaxRulesFillAndLockTheTaxFieldsOrSayWhichIsMissing) {
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020';"
+          "insert into kovra_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, "
+          "uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, credita_icms) "
+          "values (110951, 102001, 'GO', 'GO', 1102, '000', 12, 1);"
+          "insert into kovra_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+          "codigo_situacao_tributaria) values (110952, 102001, '03');"
+          "insert into kovra_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, "
+          "sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins, credita_pis, "
+          "credita_cofins) values (110953, 102001, '50', 1.65, 7.6, 0, 0)");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.DBEdit1, 103);
+      TDataSet *i = t.MainTable;
+      EXPECT_EQ(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 1102);
+      EXPECT_EQ(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), "000");
+      EXPECT_EQ(i->FieldByName("ICMS")->AsFloat(), 12);
+      EXPECT_EQ(i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), "03");
+      EXPECT_EQ(i->FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), 7.6);
+      EXPECT_EQ(i->FieldByName("CREDITA_ICMS")->AsInteger(), 1);
+      // what a rule decides is not the clerk's to type
+      for (TControl *c : std::initializer_list<TControl *>{t.DBEdit18, t.b_cfop, t.DBEdit20, t.edtAliquotaICMS,
+                                                            t.DBEdit38, t.DBEdit51, t.edtAliquotaPis, t.chkCreditaICMS})
+        EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+      Digita(t.DBEdit13, 10);
+      Digita(t.edtValorUnitario, 50);
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 60);
+      ASSERT_TRUE(t.btnVisualizaRegrasImpostos->Visible());
+      dialogs.OnModal("F_Nota_Entrada_Detalhe_Item_RegrasImposto", [this](TForm &v) {
+        auto &r = static_cast<TF_Nota_Entrada_Detalhe_Item_RegrasImposto &>(v);
+        EXPECT_EQ(r.Q_ICMS->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 1102);
+        EXPECT_EQ(r.Q_IPI->FieldByName("ID_PARAMETRO_IMP_ENT_IPI")->AsInteger(), 110952);
+        EXPECT_EQ(r.Q_PISCOFINS->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), "50");
+        Clica(r.B_Sair);
+      });
+      Clica(t.btnVisualizaRegrasImpostos);
+      Grab(&t, "nota-entrada-item-regras-automaticas");
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins, "
+                  "codigo_natureza_operacao, valor_icms_nfe, valor_pis_nfe, valor_cofins_nfe, round(valor_unitario, 4)",
+                  "sequencial_nota_entrada = 102001 and codigo_material = 103"),
+            "110951|110952|110953|1102.0|60.00|8.25|38.00|44.0000");
+
+  // without the PIS/COFINS rule the item's material is refused that way, its taxes cleared
+  db.Exec("delete from kovra_fis.parametro_imp_ent_piscofins where id_parametro_imp_ent_piscofins = 110953");
+  const QString antes = Committed("select count(*) from kovra_mat.item_entrada");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      dialogs.OnModal("F_MsgRegraNaoLocalizada", [this](TForm &m) {
+        auto &msg = static_cast<TF_MsgRegraNaoLocalizada &>(m);
+        EXPECT_FALSE(msg.gbICMS->Visible());
+        EXPECT_FALSE(msg.gbIPI->Visible());
+        EXPECT_TRUE(msg.gbPISCOFINS->Visible());
+        EXPECT_EQ(static_cast<TDBEdit *>(m.FindComponent("edtRazaoSocialPISCOFINS"))->Text(),
+                  "AGROPECUARIA SERRA AZUL LTDA");
+        Grab(&m, "nota-entrada-item-regra-nao-localizada");
+        msg.btnOK->Click();
+      });
+      Digita(t.DBEdit1, 103);
+      EXPECT_TRUE(t.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull());
+      EXPECT_TRUE(t.MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_ICMS")->IsNull());
+      EXPECT_FALSE(t.DBEdit18->Enabled());
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.item_entrada"), antes);
 }
