@@ -2083,6 +2083,65 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
   });
 }
 
+// Fiscal > Notas de Entrada with entry taxes worked out automatically: the item's material
+// brings the CFOP and the ICMS, IPI and PIS/COFINS its category's rules give, locked, and the
+// clerk looks at the rules; once the IPI rule has ended before the entry the next item says
+// which rule lacks.
+TEST_F(Dia, DigitaUmItemComAsRegrasAutomaticasDeImpostos) {
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020'");
+  const QString regras = "F_Nota_Entrada_Detalhe_Item_RegrasImposto", falta = "F_MsgRegraNaoLocalizada";
+  Caminha([this, &regras, &falta](Clerk &c) {
+    c.Step("nota-entrada-item-regras-automaticas");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "4512", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    c.Click(EntradaDetalhe, "btnAddItem");
+    c.Window(ItemEntrada);
+    c.Type(ItemEntrada, "DBEdit1", "103");
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit18"), "1102");
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit20"), "000");
+    EXPECT_FALSE(c.Enabled(ItemEntrada, "DBEdit18"));
+    EXPECT_FALSE(c.Enabled(ItemEntrada, "edtAliquotaICMS"));
+    c.Type(ItemEntrada, "DBEdit13", "2");
+    c.Type(ItemEntrada, "edtValorUnitario", "50,00");
+    c.Grab();
+
+    c.Step("nota-entrada-item-visualiza-regras");
+    c.Click(ItemEntrada, "btnVisualizaRegrasImpostos");
+    c.Window(regras);
+    c.Grab();
+    c.Click(regras, "B_Sair");
+    c.Gone(regras);
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    EXPECT_EQ(Banco("select concat_ws('|', id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi, "
+                    "id_parametro_imp_ent_piscofins, codigo_natureza_operacao, valor_icms_nfe, valor_pis_nfe) "
+                    "from kovra_mat.item_entrada where sequencial_nota_entrada = 100001 and codigo_material = 103"),
+              "110001|110011|110021|1102.0|12.00|1.65");
+
+    c.Step("nota-entrada-item-regra-nao-localizada");
+    db.Exec("update kovra_fis.parametro_imp_ent_ipi set data_final = (select data_entrada - 1 from kovra_mat.nota_entrada "
+            "where sequencial_nota_entrada = 100001) where id_parametro_imp_ent_ipi = 110011");
+    c.Click(EntradaDetalhe, "btnAddItem");
+    c.Window(ItemEntrada);
+    c.Type(ItemEntrada, "DBEdit1", "102");
+    c.Window(falta);
+    EXPECT_FALSE(c.Visible(falta, "gbICMS"));
+    EXPECT_TRUE(c.Visible(falta, "gbIPI"));
+    c.Grab();
+    c.Click(falta, "btnOK");
+    c.Gone(falta);
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit18"), "");
+    c.Click(ItemEntrada, "B_Sair");
+    c.Answer("Dados alterados", "Não");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+}
+
 // Fiscal > Notas de Entrada: the branch's note 88120 gets its purchase order and the items
 // still to be received, and a file attached; then the freight note 9810 names another goods
 // note it carried.
