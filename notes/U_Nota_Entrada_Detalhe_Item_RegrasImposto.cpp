@@ -1,6 +1,7 @@
 #include "U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "C_FormKit.h"
+#include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 
 #include <DBTables.h>
@@ -215,6 +216,10 @@ TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasI
   FormResize(this);
 }
 
+TF_Nota_Entrada_Detalhe_Item_RegrasImposto::~TF_Nota_Entrada_Detalhe_Item_RegrasImposto() {
+  if (F_Nota_Entrada_Detalhe_Item_RegrasImposto == this) F_Nota_Entrada_Detalhe_Item_RegrasImposto = nullptr;
+}
+
 void TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(double ID_ParametroICMS, double ID_ParametroIPI,
                                                            double ID_ParametroPISCOFINS) {
   vID_ParametroICMS = ID_ParametroICMS;
@@ -243,6 +248,6 @@ void TF_Nota_Entrada_Detalhe_Item_RegrasImposto::FormResize(TComponent *) {
 
 TF_Nota_Entrada_Detalhe_Item_RegrasImposto *RegrasImpostoEntrada() {
   if (!F_Nota_Entrada_Detalhe_Item_RegrasImposto)
-    Application->CreateForm(F_Nota_Entrada_Detalhe_Item_RegrasImposto);
+    F_Nota_Entrada_Detalhe_Item_RegrasImposto = CreateForm<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(DataModule_Library);
   return F_Nota_Entrada_Detalhe_Item_RegrasImposto;
 }

@@ -13,6 +13,7 @@ class TcxDBVerticalGrid;
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto : public TForm {
 public:
   explicit TF_Nota_Entrada_Detalhe_Item_RegrasImposto(TComponent *AOwner);
+  ~TF_Nota_Entrada_Detalhe_Item_RegrasImposto() override;
 
   double vID_ParametroICMS = 0, vID_ParametroIPI = 0, vID_ParametroPISCOFINS = 0;
 
@@ -28,6 +29,7 @@ public:
   void FormResize(TComponent *Sender);
 };
 
-// The one instance, made on first use and owned by the application.
+// The one instance, made on first use and freed with the module's data module (its queries
+// belong to that session's database).
 extern TF_Nota_Entrada_Detalhe_Item_RegrasImposto *F_Nota_Entrada_Detalhe_Item_RegrasImposto;
 TF_Nota_Entrada_Detalhe_Item_RegrasImposto *RegrasImpostoEntrada();

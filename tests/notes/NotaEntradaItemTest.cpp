@@ -597,6 +597,12 @@ TEST_F(NotaEntradaItem, AutomaticEntryTaxRulesFillAndLockTheTaxFieldsOrSayWhichI
       EXPECT_TRUE(t.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull());
       EXPECT_TRUE(t.MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_ICMS")->IsNull());
       EXPECT_FALSE(t.DBEdit18->Enabled());
+      // a rule table that cannot be read is said so, never taken for a missing rule
+      db.Exec("revoke select on kovra_fis.parametro_imp_ent_icms from kovra_user");
+      dialogs.Answer(mrOk, "Ocorreu um erro ao buscar as Regras de Impostos de ICMS para entrada desse produto: \r"
+                           "Erro ao consultar as regras de impostos de entrada em KOVRA_FIS.PARAMETRO_IMP_ENT_ICMS");
+      Digita(t.DBEdit1, 102);
+      EXPECT_TRUE(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull());
       dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
       Clica(t.B_Sair);
     });
