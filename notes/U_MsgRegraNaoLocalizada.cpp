@@ -7,6 +7,9 @@
 #include <Graphics.h>
 #include <StdCtrls.h>
 
+#include <QApplication>
+#include <QStyle>
+
 namespace {
 
 constexpr int AlturaGrupo = 72;
@@ -66,10 +69,13 @@ TF_MsgRegraNaoLocalizada::TF_MsgRegraNaoLocalizada(TComponent *AOwner, TDataSet 
   TLabel *aviso = CriaRotulo(this, Panel1, "lblMensagem",
                              "Não foram localizadas todas as Regras de Impostos necessárias para realizar a entrada "
                              "desse produto.",
-                             12, 10, 580);
+                             60, 10, 530);
   aviso->SetWordWrap(true);
   aviso->SetHeight(36);
   aviso->Font()->SetStyle({fsBold});
+  auto *imagem = CreateControl<TImage>(this, Panel1, "Image1");
+  imagem->SetBounds(12, 10, 36, 36);
+  imagem->Picture()->SetImage(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32).toImage());
 
   gbItem = Grupo(this, "gbItem", " Ítem da Nota Entrada ");
   Campo(this, gbItem, "edtMaterial", "Material", Item, "CODIGO_MATERIAL", 8, 60);
