@@ -93,7 +93,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AplicaRegraICMS(const TRetornaRegra
   aplica(DBEdit18, r[riCFOP], false, true, {DBEdit18, b_cfop});
   aplica(DBEdit20, r[riCST], true, true, {DBEdit20});
   aplica(edtAliquotaICMS, r[riAliquota], false, true, {edtAliquotaICMS});
-  if (V_TributacaoMonofasica) CarregaAliquotasMonofasicas();
+  if (V_TributacaoMonofasica) {
+    double adRem = 0, mistura = 0;
+    RetornaAdRemICMSCombustivel(adRem, mistura, Item("CODIGO_MATERIAL")->AsFloat(),
+                                QDateTimeToDateTime(Nota("DATA_ENTRADA")->AsDateTime()));
+    Item("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(mistura);
+  }
   aplica(DBEdit16, r[riReducao], false, true, {DBEdit16});
   aplica(edtICMSDiferido, r[riDiferimento], false, false, {edtICMSDiferido});
   if (Dado(r[riDiferencial])) {

@@ -610,3 +610,28 @@ TEST_F(NotaEntradaItem, AutomaticEntryTaxRulesFillAndLockTheTaxFieldsOrSayWhichI
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(Committed("select count(*) from kovra_mat.item_entrada"), antes);
 }
+
+TEST_F(NotaEntradaItem, AFuelRuleOfSituation015BringsTheAdRemRateAndTheBlendOfTheEntryDate) {
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020';"
+          "insert into kovra_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, "
+          "uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, motivo_reducao_ad_rem) "
+          "values (110961, 102001, 'GO', 'GO', 1102, '015', 1.2, 9);"
+          "insert into kovra_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+          "codigo_situacao_tributaria) values (110962, 102001, '03');"
+          "insert into kovra_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, "
+          "sequencial_categoria_entrada, codigo_situacao_tributaria) values (110963, 102001, '70')");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.DBEdit1, 91101);  // biodiesel B100, blend 12 %
+      TDataSet *i = t.MainTable;
+      EXPECT_TRUE(t.V_TributacaoMonofasica);
+      EXPECT_EQ(i->FieldByName("ICMS")->AsFloat(), 1.2);
+      EXPECT_EQ(i->FieldByName("ADREMICMSRETEN")->AsFloat(), 1.2);  // the rule's rate for 015
+      EXPECT_EQ(i->FieldByName("PERCENTUAL_INDICE_MISTURA")->AsFloat(), 12);
+      EXPECT_EQ(i->FieldByName("MOTREDADREM")->AsInteger(), 9);
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
