@@ -91,7 +91,7 @@ protected:
         "select string_agg(t.numero_titulo || ' ' || to_char(t.data_vencimento, 'DD/MM/YYYY') || ' ' || t.valor || ' ' ||"
          " t.origem || ' [' || (select string_agg(c.valor::text, '+' order by c.id_custo_titulo_pagar)"
         " from kovra_fin.custo_titulo_pagar c where c.sequencial_titulo_pagar = t.sequencial_titulo_pagar) || ']', ';'"
-        " order by t.sequencial_titulo_pagar) from kovra_fin.titulo_pagar t where t.sequencial_titulo_pagar > 130013"
+        " order by t.sequencial_titulo_pagar) from kovra_fin.titulo_pagar t where t.sequencial_titulo_pagar > 130017"
         " and t.codigo_fornecedor = 130000");
     return texto.isEmpty() ? QStringList() : texto.split(';');
   }

@@ -680,6 +680,35 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
   });
 }
 
+// Financeiro > Títulos a Pagar: the title of the open note 130502 shows its note paid whole,
+// and "Vencimentos" lists the note's titles.
+TEST_F(Dia, VeANotaDeUmTituloAPagar) {
+  Caminha([&](Clerk &c) {
+    const QString lista = "F_Titulo_Pagar", detalhe = "F_Titulo_Pagar_Detalhe",
+                  vencimentos = "F_Titulo_Pagar_Vencimentos_Notas_Entrada";
+    c.Step("titulos-pagar-nota");
+    c.Menu("ex_titulo_pagar");
+    c.Window(lista);
+    c.Click(lista, "B_Pesquisa");
+    c.ClickCell(lista, "DBGrid1", "Número", "130502", "Número");
+    c.Click(lista, "B_Altera");
+    c.Window(detalhe);
+    c.Tab(detalhe, "PageControl1", "Nota Entrada");
+    c.SeeInGrid(detalhe, "DBGrid_NotaEntrada", "Valor Pago", "620,00");
+    c.Grab();
+    c.Click(detalhe, "B_Vencimentos");
+    c.Window(vencimentos);
+    c.SeeInGrid(vencimentos, "DBGrid1", "Origem", "Notas de Entradas");
+    c.Grab();
+    c.Close(vencimentos);
+    c.Gone(vencimentos);
+    c.Close(detalhe);
+    c.Gone(detalhe);
+    c.Close(lista);
+    c.Gone(lista);
+  });
+}
+
 // Financeiro > Títulos a Receber: the slip of title 22001-1 of load list 2201, made from the
 // list's "Boleto" with a justification and printed; the PDF lands in the print folder.
 TEST_F(Dia, ImprimeOBoletoDeUmTituloAReceber) {
