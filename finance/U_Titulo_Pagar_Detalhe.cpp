@@ -518,9 +518,11 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
                        indice != Configuracao.value("MOEDA_ESTRANGEIRA1").toString();
   Label45->SetVisible(cotacao);
   DBText28->SetVisible(cotacao);
+  historicoNoShow = true;
+  AbreModalidades();
+  historicoNoShow = false;
   AbreHistorico();
   AbreCusto();
-  AbreModalidades();
   AbreOcorrencias();
   AbreAnexos();
   AbreHistoricosCancelamento();
@@ -823,7 +825,10 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(TComponent *Sender) {
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent *) {
   if (PageControl1->ActivePage() == TabSheet2) GeraCustoTituloPagar();
-  if (PageControl1->ActivePage() == TabSheet4) AbreModalidades();
+  if (PageControl1->ActivePage() == TabSheet4) {
+    AbreModalidades();
+    AtualizaValorCarteira();
+  }
   if (PageControl1->ActivePage() == TabSheet3) {
     TQuery *t = MainTable;
     const QString indice = t->FieldByName("CODIGO_INDICE")->AsString();

@@ -238,6 +238,8 @@ public:
   // ---- settlement history (U_Titulo_Pagar_Detalhe_Historico.cpp)
   // The history, its totals per currency and the currency captions, for the current title.
   void AbreHistorico();
+  // The settlement history alone, in full.
+  void AbreBaixas();
   void Exibe_Paineis_Moeda(bool Exibe);
   QString Retorna_Cifra_Moeda(double Indice);
   // The gross settled outside payment modalities, reversals subtracted; leaves the history
@@ -262,6 +264,9 @@ public:
 
   // ---- payment modalities (U_Titulo_Pagar_Detalhe_Modalidades.cpp)
   void AbreModalidades();
+  // "Valor Carteira": what the title still leaves to its modalities, stored with the title
+  // being changed (a new title takes it at its save).
+  void AtualizaValorCarteira();
   // What the title's modalities still carry: launched less rejected, less what was settled.
   double ValorModalidadeAberto();
   void Q_Titulo_ModalidadeAfterOpen(TDataSet *DataSet);
@@ -320,6 +325,10 @@ private:
   bool voltandoOrigem = false;
   // The clerk confirmed dropping the title's notes with its origin: done in the save.
   bool desvincularNotas = false;
+  // The show reloads the history itself right after the modalities.
+  bool historicoNoShow = false;
+  // The modalities' net open amount and what the rows leave of it, at their last opening.
+  double liquidoModalidades = 0, restanteModalidades = 0;
   void DesvinculaNotas();
   bool gerandoCusto = false, postandoCusto = false;
   // A lookup of the newer dialog over a code edit (Operador 1 "Iniciado", 3 "Contendo").

@@ -5,6 +5,8 @@
 
 #include <CheckDigits.h>
 #include <DBGrids.h>
+
+#include <algorithm>
 #include <Dialogs.h>
 
 #include "C_FormKit.h"
@@ -188,16 +190,32 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet *d) {
   for (const char *c : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
                         "VALOR_OUTRAS_ENTIDADES"})
     d->FieldByName(c)->SetDisplayFormat("##,###,##0.00");
-  const double liquido = Retorna_Valor_Liquido() - Soma_Baixas_Sem_Modalidade();
-  AbreHistorico();
-  const double restante =
-      liquido - (d->IsEmpty() ? 0
-                              : d->FieldByName("VALOR_TOTAL_LANCADO")->AsFloat() -
-                                    d->FieldByName("VALOR_TOTAL_REJEITADO")->AsFloat());
-  SpeedButton1->SetEnabled(restante > 0 && !v_nota_entrada_fechado);
+  liquidoModalidades = Retorna_Valor_Liquido() - Soma_Baixas_Sem_Modalidade();
+  if (!historicoNoShow) AbreBaixas();
+  restanteModalidades =
+      liquidoModalidades - (d->IsEmpty() ? 0
+                                         : d->FieldByName("VALOR_TOTAL_LANCADO")->AsFloat() -
+                                               d->FieldByName("VALOR_TOTAL_REJEITADO")->AsFloat());
+  SpeedButton1->SetEnabled(restanteModalidades > 0 && !v_nota_entrada_fechado);
   // the favoured party is chosen before the first modality names the payee
   edtFavorecido->SetEnabled(d->IsEmpty());
   btnFavorecido->SetEnabled(d->IsEmpty());
+}
+
+// Written when the clerk opens the page rather than at every show: viewing a title writes
+// nothing, and a title being changed is stored with the value it shows.
+void TF_Titulo_Pagar_Detalhe::AtualizaValorCarteira() {
+  TQuery *t = Lista->Q_TituloPagar;
+  if (!t->FieldByName("DATA_BAIXA")->IsNull() || !Editando()) return;
+  const bool semLinhas = Q_Titulo_Modalidade->IsEmpty();
+  if (!semLinhas && liquidoModalidades <= 0) return;
+  const double carteira = std::max(0.0, semLinhas ? liquidoModalidades : restanteModalidades);
+  t->FieldByName("VALOR_CARTEIRA")->SetAsFloat(carteira);
+  Calcula_Valor_Liquido();
+  if (t->State() != dsEdit) return;
+  if (Lista->utiliza_devolucao == 1) NaTransacaoDaDevolucao(*this, [this, t] { Gravar(t); });
+  else Grava();
+  if (t->State() == dsBrowse) t->Edit();
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TDataSet *d) {

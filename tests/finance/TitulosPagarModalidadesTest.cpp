@@ -57,6 +57,12 @@ TEST_F(TitulosPagarModalidadesTest, ANewRowProposesWhatTheOpenRowsLeave) {
     EXPECT_EQ(m->FieldByName("CODIGO_AGENCIA_FORNECEDOR")->AsString(), "0001");
     EXPECT_EQ(m->FieldByName("CONTA_CORRENTE_FORNECEDOR")->AsString(), "55555");
     EXPECT_EQ(d.ValorModalidadeAberto(), 300);
+    // "Valor Carteira": what the net value leaves to new rows, stored with the title
+    const double carteira = d.Retorna_Valor_Liquido() - 400;
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_CARTEIRA")->AsFloat(), carteira);
+    EXPECT_EQ(Committed("select valor_carteira from kovra_fin.titulo_pagar where sequencial_titulo_pagar = 130000")
+                  .toDouble(),
+              carteira);
     Grab(&d, "titulo_pagar_detalhe_modalidade");
     m->Insert();
     EXPECT_EQ(m->FieldByName("VALOR")->AsFloat(), d.MainTable->FieldByName("VALOR_ATUALIZADO")->AsFloat() - 300);
@@ -65,6 +71,24 @@ TEST_F(TitulosPagarModalidadesTest, ANewRowProposesWhatTheOpenRowsLeave) {
     EXPECT_EQ(m->FieldByName("TIPO_CONTA")->AsString(), "1");
     m->Cancel();
   });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Opening the page of a title without modalities stores its net value as "Valor Carteira";
+// a title only viewed writes nothing.
+TEST_F(TitulosPagarModalidadesTest, OpeningThePageStoresValorCarteira) {
+  double liquido = 0;
+  NasModalidades([&](TF_Titulo_Pagar_Detalhe &d) {
+    liquido = d.Retorna_Valor_Liquido();
+    EXPECT_GT(liquido, 0);
+    EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_CARTEIRA")->AsFloat(), liquido);
+  });
+  EXPECT_EQ(Committed("select valor_carteira from kovra_fin.titulo_pagar where sequencial_titulo_pagar = 130000")
+                .toDouble(),
+            liquido);
+  NaPagina(130002, &TF_Titulo_Pagar_Detalhe::TabSheet4, [&](TF_Titulo_Pagar_Detalhe &) {});
+  EXPECT_EQ(Committed("select valor_carteira from kovra_fin.titulo_pagar where sequencial_titulo_pagar = 130002"),
+            "0.00") << "a settled title keeps it";
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
@@ -163,9 +187,10 @@ TEST_F(TitulosPagarModalidadesTest, TheChecksOfARowByBankAndLaunchForm) {
 
 // The page's buttons stop, naming the screen still missing, and leave the title as it was.
 TEST_F(TitulosPagarModalidadesTest, TheButtonsStopUntilTheModalityScreenIsThere) {
-  const QString antes = Committed("select valor_carteira || '|' || valor from kovra_fin.titulo_pagar"
-                                  " where sequencial_titulo_pagar = 130000");
+  QString antes;
   NasModalidades([&](TF_Titulo_Pagar_Detalhe &d) {
+    antes = Committed("select valor_carteira || '|' || valor from kovra_fin.titulo_pagar"
+                      " where sequencial_titulo_pagar = 130000");
     EXPECT_TRUE(d.SpeedButton1->Enabled());
     for (TSpeedButton *b : {d.SpeedButton1, d.SpeedButton2}) {
       dialogs.Answer(mrOk, "TF_Titulo_Pagar_Detalhe_Modalidade");
