@@ -296,7 +296,12 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet *d) {
     default:
       break;
   }
-  // 3. the open rows never pass the title's net value
+  // 3. the open rows never pass the title's net value; in the save's transaction the title's
+  // row is held first, so that two clerks' rows are weighed one after the other
+  if (Q_Titulo_Modalidade->Database()->InTransaction())
+    NovaConsulta("SELECT 1 FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T FOR UPDATE",
+                 {{"T", t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat()}})
+        ->Open();
   const double antes = d->State() == dsEdit ? d->FieldByName("VALOR")->OldValue().toDouble() : 0;
   const double aberto =
       Arredonda_Centavos(2, ValorModalidadeAberto() - antes + d->FieldByName("VALOR")->AsFloat());

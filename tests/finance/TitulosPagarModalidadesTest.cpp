@@ -4,6 +4,11 @@
 // buttons, which stop until the modality screen is there.
 #include "TitulosPagarDetalheFixture.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+
 #include <functional>
 
 namespace {
@@ -203,6 +208,85 @@ TEST_F(TitulosPagarModalidadesTest, TheButtonsStopUntilTheModalityScreenIsThere)
   EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar_modalidade"), "0");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// KOVRA_MODALIDADE_CARGA: the database. One clerk stores a modality of the whole net value of
+// 130000, as the modality screen stores it, and prints the messages he got.
+TEST(TituloPagarModalidadeCarga, DISABLED_UmaSessao) {
+  TestDatabase db(qEnvironmentVariable("KOVRA_MODALIDADE_CARGA"));
+  PGconn *host = ConectaComoHost(db);
+  IniciaBiblioteca();
+  DataModule_Library->Database1->SetHandle(host);
+  {
+    TScriptedDialogs dialogs;
+    dialogs.Answer(mrOk);
+    auto *lista = CreateForm<TF_Titulo_Pagar>(Application);
+    F_Titulo_Pagar = lista;
+    lista->AbreTitulo(0, 130000);
+    dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
+      auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
+      TQuery *m = d.Q_Titulo_Modalidade;
+      m->Insert();
+      m->FieldByName("CODIGO_BANCO_MODALIDADE")->SetAsFloat(341);
+      m->FieldByName("VALOR")->SetAsFloat(d.MainTable->FieldByName("VALOR_LIQUIDO")->AsFloat());
+      TDatabase *banco = m->Database();
+      banco->StartTransaction();
+      Application->Invoke(m, [m] {
+        m->Post();
+        m->ApplyUpdates();
+      });
+      if (m->State() == dsBrowse) banco->Commit();
+      else {
+        banco->Rollback();
+        m->Cancel();
+      }
+      m->CancelUpdates();
+      d.Close();
+    });
+    Application->Invoke(lista->B_Altera, [lista] { lista->B_Altera->Click(); });
+    std::printf("MENSAGENS %s\n", qPrintable(dialogs.Texts().filter("valor").join(" | ")));
+    lista->Free();
+  }
+  FinalizaBiblioteca();
+  PQfinish(host);
+}
+
+// Two clerks store, at once, a modality of the whole open value of one title (both held on
+// the title's row until they are both waiting): one row is stored, the other refused.
+TEST(TituloPagarModalidadeDuasSessoes, OneRowIsStoredTheOtherRefused) {
+  TestDatabase db;
+  PGconn *trava = db.ConnectAdmin();
+  PQclear(PQexec(trava, "BEGIN; SELECT 1 FROM kovra_fin.titulo_pagar WHERE sequencial_titulo_pagar = 130000 FOR UPDATE"));
+  std::vector<std::unique_ptr<QProcess>> clerks;
+  for (int i = 0; i < 2; ++i) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("KOVRA_MODALIDADE_CARGA", db.Name());
+    p->setProcessEnvironment(ambiente);
+    p->start(QCoreApplication::applicationFilePath(),
+             {"--gtest_also_run_disabled_tests", "--gtest_filter=TituloPagarModalidadeCarga.DISABLED_UmaSessao"});
+    clerks.push_back(std::move(p));
+  }
+  QDeadlineTimer prazo(120000);
+  while (db.Scalar("select count(*) from pg_locks l join pg_stat_activity a using (pid) where not l.granted and"
+                   " a.datname = current_database()") != "2") {
+    ASSERT_FALSE(prazo.hasExpired()) << "the clerks never reached the title's row";
+    QThread::msleep(20);
+  }
+  PQclear(PQexec(trava, "COMMIT"));
+  PQfinish(trava);
+  QStringList mensagens;
+  for (auto &p : clerks) {
+    ASSERT_TRUE(p->waitForFinished(120000));
+    const QString saida = QString::fromUtf8(p->readAllStandardOutput());
+    EXPECT_EQ(p->exitCode(), 0) << saida.right(3000).toStdString();
+    const qsizetype i = saida.indexOf("MENSAGENS ");
+    mensagens << saida.mid(i + 10, saida.indexOf('\n', i) - i - 10);
+  }
+  mensagens.sort();
+  EXPECT_EQ(mensagens, QStringList({"", "O valor a pagar não pode ser maior que o valor do título!"}));
+  EXPECT_EQ(db.Scalar("select count(*) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 130000"),
+            "1");
 }
 
 }  // namespace
