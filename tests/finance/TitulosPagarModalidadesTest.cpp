@@ -47,13 +47,13 @@ protected:
 // A new row proposes the updated value less what the open rows carry: a rejected row and a
 // settled one no longer count; the payee's account comes from the supplier's entity.
 TEST_F(TitulosPagarModalidadesTest, ANewRowProposesWhatTheOpenRowsLeave) {
-  Modalidade(131000, 300, 341, "01");
-  Modalidade(131001, 200, 341, "01");
-  Modalidade(131002, 100, 237, "01");
+  Modalidade(131900, 300, 341, "01");
+  Modalidade(131901, 200, 341, "01");
+  Modalidade(131902, 100, 237, "01");
   db.Exec("insert into kovra_fin.item_pagamento_eletronico (id_item_pagamento_eletronico, sequencial_titulo_pagar,"
-          " retorno, id_titulo_pagar_modalidade) values (131000, 130000, 'R', 131001)");
+          " retorno, id_titulo_pagar_modalidade) values (131900, 130000, 'R', 131901)");
   db.Exec("insert into kovra_fin.pagamento_titulo (sequencial_pagamento, sequencial_titulo_pagar, data_pagamento,"
-          " codigo_indice, valor, id_titulo_pagar_modalidade) values (131000, 130000, current_date, 1, 100, 131002)");
+          " codigo_indice, valor, id_titulo_pagar_modalidade) values (131900, 130000, current_date, 1, 100, 131902)");
   NasModalidades([&](TF_Titulo_Pagar_Detalhe &d) {
     TQuery *m = d.Q_Titulo_Modalidade;
     EXPECT_EQ(m->RecordCount(), 3);
@@ -91,6 +91,15 @@ TEST_F(TitulosPagarModalidadesTest, OpeningThePageStoresValorCarteira) {
   EXPECT_EQ(Committed("select valor_carteira from kovra_fin.titulo_pagar where sequencial_titulo_pagar = 130000")
                 .toDouble(),
             liquido);
+  // the demo title paid half at Itaú, half by PIX at Bradesco leaves nothing to a new row
+  NaPagina(131000, &TF_Titulo_Pagar_Detalhe::TabSheet4, [&](TF_Titulo_Pagar_Detalhe &d) {
+    EXPECT_EQ(Coluna(d.Q_Titulo_Modalidade, "CODIGO_BANCO_MODALIDADE"), QStringList({"341", "237"}));
+    EXPECT_EQ(Coluna(d.Q_Titulo_Modalidade, "CHAVE_PIX"), QStringList({"", "12345678909"}));
+    EXPECT_EQ(d.MainTable->FieldByName("VALOR_CARTEIRA")->AsFloat(), 0);
+    EXPECT_FALSE(d.SpeedButton1->Enabled());
+    EXPECT_FALSE(d.edtFavorecido->Enabled()) << "the payee is on the modalities";
+    Grab(&d, "titulo_pagar_detalhe_modalidades_demo");
+  });
   NaPagina(130002, &TF_Titulo_Pagar_Detalhe::TabSheet4, [&](TF_Titulo_Pagar_Detalhe &) {});
   EXPECT_EQ(Committed("select valor_carteira from kovra_fin.titulo_pagar where sequencial_titulo_pagar = 130002"),
             "0.00") << "a settled title keeps it";
@@ -205,7 +214,8 @@ TEST_F(TitulosPagarModalidadesTest, TheButtonsStopUntilTheModalityScreenIsThere)
   EXPECT_EQ(Committed("select valor_carteira || '|' || valor from kovra_fin.titulo_pagar"
                       " where sequencial_titulo_pagar = 130000"),
             antes);
-  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar_modalidade"), "0");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 130000"),
+            "0");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
