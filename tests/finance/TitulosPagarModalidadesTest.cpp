@@ -2,12 +2,10 @@
 // account stands in for the payee's) on its detail's "Modalidade Pagamento" page: what a new
 // row proposes, the checks that store a row by paying bank and launch form, and the page's
 // buttons, which stop until the modality screen is there.
+#include "DuasSessoesTitulo.h"
 #include "TitulosPagarDetalheFixture.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QThread>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -220,6 +218,39 @@ TEST_F(TitulosPagarModalidadesTest, TheButtonsStopUntilTheModalityScreenIsThere)
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// What a CNAB 240 remittance takes of each demo modality (FEBRABAN's segments A and B): the
+// payee's clearing bank in 3 digits, agency in 5 and account in 12 digits with one-character
+// check digits, the name in 30 characters, the person type and a document of up to 14
+// digits; a PIX key transfer names its key type and key instead of the account.
+TEST(TituloPagarModalidadeRemessa, EveryDemoModalityFitsItsSegments) {
+  TestDatabase db;
+  const QString linhas = db.Scalar(
+      "select string_agg(concat(id_titulo_pagar_modalidade, '|', modalidade_pagamento, '|', codigo_banco_fornecedor,"
+      " '|', codigo_agencia_fornecedor, '|', digito_agencia_fornecedor, '|', conta_corrente_fornecedor, '|',"
+      " digito_conta_fornecedor, '|', razao_social_favorecido, '|', tipo_pessoa_favorecido, '|', cnpj_cpf_favorecido,"
+      " '|', tipo_chave, '|', chave_pix), ';'"
+      " order by id_titulo_pagar_modalidade) from kovra_fin.titulo_pagar_modalidade");
+  ASSERT_FALSE(linhas.isEmpty());
+  const QRegularExpression digitos("^[0-9]+$");
+  auto cabe = [&](const QString &v, int largura) { return v.size() <= largura && digitos.match(v).hasMatch(); };
+  for (const QString &linha : linhas.split(';')) {
+    const QStringList c = linha.split('|');
+    ASSERT_EQ(c.size(), 12) << linha.toStdString();
+    const QString forma = c[1];
+    EXPECT_TRUE(c[7].size() <= 30 && !c[7].isEmpty()) << linha.toStdString();
+    EXPECT_TRUE(c[8] == "F" || c[8] == "J") << linha.toStdString();
+    EXPECT_TRUE(cabe(c[9], 14)) << linha.toStdString();
+    if (forma == "45") {
+      EXPECT_TRUE(QStringList({"01", "02", "03", "04", "05"}).contains(c[10])) << linha.toStdString();
+      EXPECT_FALSE(c[11].isEmpty()) << linha.toStdString();
+      continue;
+    }
+    EXPECT_TRUE(cabe(c[2], 3)) << linha.toStdString();
+    EXPECT_TRUE(cabe(c[3], 5) && c[4].size() == 1) << linha.toStdString();
+    EXPECT_TRUE(cabe(c[5], 12) && c[6].size() == 1) << linha.toStdString();
+  }
+}
+
 // KOVRA_MODALIDADE_CARGA: the database. One clerk stores a modality of the whole net value of
 // 130000, as the modality screen stores it, and prints the messages he got.
 TEST(TituloPagarModalidadeCarga, DISABLED_UmaSessao) {
@@ -265,35 +296,8 @@ TEST(TituloPagarModalidadeCarga, DISABLED_UmaSessao) {
 // the title's row until they are both waiting): one row is stored, the other refused.
 TEST(TituloPagarModalidadeDuasSessoes, OneRowIsStoredTheOtherRefused) {
   TestDatabase db;
-  PGconn *trava = db.ConnectAdmin();
-  PQclear(PQexec(trava, "BEGIN; SELECT 1 FROM kovra_fin.titulo_pagar WHERE sequencial_titulo_pagar = 130000 FOR UPDATE"));
-  std::vector<std::unique_ptr<QProcess>> clerks;
-  for (int i = 0; i < 2; ++i) {
-    auto p = std::make_unique<QProcess>();
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("KOVRA_MODALIDADE_CARGA", db.Name());
-    p->setProcessEnvironment(ambiente);
-    p->start(QCoreApplication::applicationFilePath(),
-             {"--gtest_also_run_disabled_tests", "--gtest_filter=TituloPagarModalidadeCarga.DISABLED_UmaSessao"});
-    clerks.push_back(std::move(p));
-  }
-  QDeadlineTimer prazo(120000);
-  while (db.Scalar("select count(*) from pg_locks l join pg_stat_activity a using (pid) where not l.granted and"
-                   " a.datname = current_database()") != "2") {
-    ASSERT_FALSE(prazo.hasExpired()) << "the clerks never reached the title's row";
-    QThread::msleep(20);
-  }
-  PQclear(PQexec(trava, "COMMIT"));
-  PQfinish(trava);
-  QStringList mensagens;
-  for (auto &p : clerks) {
-    ASSERT_TRUE(p->waitForFinished(120000));
-    const QString saida = QString::fromUtf8(p->readAllStandardOutput());
-    EXPECT_EQ(p->exitCode(), 0) << saida.right(3000).toStdString();
-    const qsizetype i = saida.indexOf("MENSAGENS ");
-    mensagens << saida.mid(i + 10, saida.indexOf('\n', i) - i - 10);
-  }
-  mensagens.sort();
+  const QStringList mensagens = DuasSessoesNoTitulo(db, 130000, "KOVRA_MODALIDADE_CARGA",
+                                                    "TituloPagarModalidadeCarga.DISABLED_UmaSessao");
   EXPECT_EQ(mensagens, QStringList({"", "O valor a pagar não pode ser maior que o valor do título!"}));
   EXPECT_EQ(db.Scalar("select count(*) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 130000"),
             "1");

@@ -16,16 +16,8 @@
 
 namespace {
 
-class TitulosPagarNotasTest : public TitulosPagarDetalheFixture {
+class TitulosPagarNotasTest : public TitulosPagarArquivosFixture {
 protected:
-  void SetUp() override {
-    TitulosPagarDetalheFixture::SetUp();
-    qputenv("KOVRA_TEMP_DIR", temporaria.path().toUtf8());
-  }
-  void TearDown() override {
-    qunsetenv("KOVRA_TEMP_DIR");
-    TitulosPagarDetalheFixture::TearDown();
-  }
   void NasNotas(double titulo, const std::function<void(TF_Titulo_Pagar_Detalhe &)> &Faz) {
     NaPagina(titulo, &TF_Titulo_Pagar_Detalhe::TabSheet6, Faz);
   }
@@ -48,8 +40,6 @@ protected:
                              " from kovra_fin.titulo_pagar t where sequencial_titulo_pagar = %1")
                          .arg(titulo, 0, 'f', 0));
   }
-
-  QTemporaryDir temporaria;
 };
 
 // A note's own title lists its note paid whole; "&Vencimentos" lists the note's titles;
