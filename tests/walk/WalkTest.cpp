@@ -709,6 +709,31 @@ TEST_F(Dia, VeANotaDeUmTituloAPagar) {
   });
 }
 
+// Financeiro > Títulos a Pagar: title 131000 paid half by a credit at Itaú and half by a PIX
+// key at Bradesco lists both modalities, and leaves nothing to a new one.
+TEST_F(Dia, VeAsModalidadesDeUmTituloAPagar) {
+  Caminha([&](Clerk &c) {
+    const QString lista = "F_Titulo_Pagar", detalhe = "F_Titulo_Pagar_Detalhe";
+    c.Step("titulos-pagar-modalidades");
+    c.Menu("ex_titulo_pagar");
+    c.Window(lista);
+    c.Type(lista, "Word_Search", "131000");
+    c.Click(lista, "B_Pesquisa");
+    c.ClickCell(lista, "DBGrid1", "Número", "131000", "Número");
+    c.Click(lista, "B_Altera");
+    c.Window(detalhe);
+    c.Tab(detalhe, "PageControl1", "Modalidade Pagamento");
+    c.SeeInGrid(detalhe, "DBGrid3", "Banco", "341");
+    c.SeeInGrid(detalhe, "DBGrid3", "Banco", "237");
+    EXPECT_FALSE(c.Enabled(detalhe, "SpeedButton1"));
+    c.Grab();
+    c.Close(detalhe);
+    c.Gone(detalhe);
+    c.Close(lista);
+    c.Gone(lista);
+  });
+}
+
 // Financeiro > Títulos a Receber: the slip of title 22001-1 of load list 2201, made from the
 // list's "Boleto" with a justification and printed; the PDF lands in the print folder.
 TEST_F(Dia, ImprimeOBoletoDeUmTituloAReceber) {
