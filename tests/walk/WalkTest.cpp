@@ -44,6 +44,25 @@ void Fatura(Clerk &c, const QString &romaneio) {
   c.Answer("Confirma a geração do Faturamento ?", "Sim");
 }
 
+// Opens the payables on one title (searched by its number) and the title's detail on a page;
+// Fecha closes both again.
+void AbreTituloAPagar(Clerk &c, const QString &numero, const QString &pagina) {
+  c.Menu("ex_titulo_pagar");
+  c.Window("F_Titulo_Pagar");
+  c.Type("F_Titulo_Pagar", "Word_Search", numero);
+  c.Click("F_Titulo_Pagar", "B_Pesquisa");
+  c.ClickCell("F_Titulo_Pagar", "DBGrid1", "Número", numero, "Número");
+  c.Click("F_Titulo_Pagar", "B_Altera");
+  c.Window("F_Titulo_Pagar_Detalhe");
+  c.Tab("F_Titulo_Pagar_Detalhe", "PageControl1", pagina);
+}
+void FechaTituloAPagar(Clerk &c) {
+  for (const QString janela : {"F_Titulo_Pagar_Detalhe", "F_Titulo_Pagar"}) {
+    c.Close(janela);
+    c.Gone(janela);
+  }
+}
+
 // Opens the titles browser on one title, ticks it and asks its slip from "Boleto": the slip
 // dialog, filled with a justification.
 void PedeBoletoDoTitulo(Clerk &c, const QString &numero, const QString &justificativa) {
@@ -684,16 +703,9 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
 // and "Vencimentos" lists the note's titles.
 TEST_F(Dia, VeANotaDeUmTituloAPagar) {
   Caminha([&](Clerk &c) {
-    const QString lista = "F_Titulo_Pagar", detalhe = "F_Titulo_Pagar_Detalhe",
-                  vencimentos = "F_Titulo_Pagar_Vencimentos_Notas_Entrada";
+    const QString detalhe = "F_Titulo_Pagar_Detalhe", vencimentos = "F_Titulo_Pagar_Vencimentos_Notas_Entrada";
     c.Step("titulos-pagar-nota");
-    c.Menu("ex_titulo_pagar");
-    c.Window(lista);
-    c.Click(lista, "B_Pesquisa");
-    c.ClickCell(lista, "DBGrid1", "Número", "130502", "Número");
-    c.Click(lista, "B_Altera");
-    c.Window(detalhe);
-    c.Tab(detalhe, "PageControl1", "Nota Entrada");
+    AbreTituloAPagar(c, "130502", "Nota Entrada");
     c.SeeInGrid(detalhe, "DBGrid_NotaEntrada", "Valor Pago", "620,00");
     c.Grab();
     c.Click(detalhe, "B_Vencimentos");
@@ -702,10 +714,7 @@ TEST_F(Dia, VeANotaDeUmTituloAPagar) {
     c.Grab();
     c.Close(vencimentos);
     c.Gone(vencimentos);
-    c.Close(detalhe);
-    c.Gone(detalhe);
-    c.Close(lista);
-    c.Gone(lista);
+    FechaTituloAPagar(c);
   });
 }
 
@@ -713,24 +722,14 @@ TEST_F(Dia, VeANotaDeUmTituloAPagar) {
 // key at Bradesco lists both modalities, and leaves nothing to a new one.
 TEST_F(Dia, VeAsModalidadesDeUmTituloAPagar) {
   Caminha([&](Clerk &c) {
-    const QString lista = "F_Titulo_Pagar", detalhe = "F_Titulo_Pagar_Detalhe";
+    const QString detalhe = "F_Titulo_Pagar_Detalhe";
     c.Step("titulos-pagar-modalidades");
-    c.Menu("ex_titulo_pagar");
-    c.Window(lista);
-    c.Type(lista, "Word_Search", "131000");
-    c.Click(lista, "B_Pesquisa");
-    c.ClickCell(lista, "DBGrid1", "Número", "131000", "Número");
-    c.Click(lista, "B_Altera");
-    c.Window(detalhe);
-    c.Tab(detalhe, "PageControl1", "Modalidade Pagamento");
+    AbreTituloAPagar(c, "131000", "Modalidade Pagamento");
     c.SeeInGrid(detalhe, "DBGrid3", "Banco", "341");
     c.SeeInGrid(detalhe, "DBGrid3", "Banco", "237");
     EXPECT_FALSE(c.Enabled(detalhe, "SpeedButton1"));
     c.Grab();
-    c.Close(detalhe);
-    c.Gone(detalhe);
-    c.Close(lista);
-    c.Gone(lista);
+    FechaTituloAPagar(c);
   });
 }
 
