@@ -226,7 +226,7 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
      kovra_fin.tipo_contrato, kovra_fin.parametro_local_cobranca, kovra_fin.parametros_empenho,
      kovra_fin.conta_corrente_entidade, kovra_fin.ocorrencia_pagar_usuario, kovra_acad.pessoa, kovra_acad.curso, kovra_acad.serie, kovra_acad.matricula,
      kovra_ger.objeto_custo_funcionario, kovra_ger.empenho_conta, kovra_fis.historico, kovra_ger.tabela_rateio,
-     kovra_ger.tabela_rateio_item
+     kovra_ger.tabela_rateio_item, kovra_rh.parametro_pagamento_inss
   FROM kovra_user;
 
 -- The printer port of each billing type is the administrator's register.

@@ -3,6 +3,7 @@
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
+#include "U_Titulo_Pagar_Nota_Entrada.h"
 
 #include <Dialogs.h>
 
@@ -27,7 +28,19 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterScroll() {
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TComponent *) {
   if (!btnDelTitulo->Enabled() || !Q_Titulo_Pagar->Active() || Q_Titulo_Pagar->IsEmpty()) return;
   const QString origem = Q_Titulo_Pagar->FieldByName("ORIGEM")->AsString();
-  if (origem != "A" && origem != "T") Falta("Títulos a pagar (TF_Titulo_Pagar)");
+  if (origem != "A" && origem != "T") {
+    // the note's own title goes through the payables' delete; its retained taxes' dates follow
+    const QVariant tributacao = Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->Value();
+    const QVariant empresa = Q_Titulo_Pagar->FieldByName("CODIGO_EMPRESA")->Value();
+    if (!ExcluiTituloPagarNotaEntrada(Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat()))
+      MessageDlg("Usuário não possui direitos para excluir este vencimento !", mtInformation, {mbOK});
+    NovaConsulta("BEGIN KOVRA_FIN.PKG_TITULO_PAGAR.ATUALIZAIMPOSTOTITULODATAPGTO(:NOTA, :TRIBUTACAO, :EMPRESA); COMMIT; END;",
+                 {{"NOTA", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}, {"TRIBUTACAO", tributacao}, {"EMPRESA", empresa}})
+        ->ExecSQL();
+    AbreDaNota(Q_Titulo_Pagar);
+    habilitaDesabilitaCampos();
+    return;
+  }
   if (origem == "A" &&
       MessageDlg("Deseja DESVINCULAR o título de adiantamento da Nota?", mtConfirmation, mbYesNo) != mrYes)
     return;

@@ -44,6 +44,25 @@ void Fatura(Clerk &c, const QString &romaneio) {
   c.Answer("Confirma a geração do Faturamento ?", "Sim");
 }
 
+// Opens the payables on one title (searched by its number) and the title's detail on a page;
+// Fecha closes both again.
+void AbreTituloAPagar(Clerk &c, const QString &numero, const QString &pagina) {
+  c.Menu("ex_titulo_pagar");
+  c.Window("F_Titulo_Pagar");
+  c.Type("F_Titulo_Pagar", "Word_Search", numero);
+  c.Click("F_Titulo_Pagar", "B_Pesquisa");
+  c.ClickCell("F_Titulo_Pagar", "DBGrid1", "Número", numero, "Número");
+  c.Click("F_Titulo_Pagar", "B_Altera");
+  c.Window("F_Titulo_Pagar_Detalhe");
+  c.Tab("F_Titulo_Pagar_Detalhe", "PageControl1", pagina);
+}
+void FechaTituloAPagar(Clerk &c) {
+  for (const QString janela : {"F_Titulo_Pagar_Detalhe", "F_Titulo_Pagar"}) {
+    c.Close(janela);
+    c.Gone(janela);
+  }
+}
+
 // Opens the titles browser on one title, ticks it and asks its slip from "Boleto": the slip
 // dialog, filled with a justification.
 void PedeBoletoDoTitulo(Clerk &c, const QString &numero, const QString &justificativa) {
@@ -677,6 +696,40 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
               "13006 .");
     c.Close(lista);
     c.Gone(lista);
+  });
+}
+
+// Financeiro > Títulos a Pagar: the title of the open note 130502 shows its note paid whole,
+// and "Vencimentos" lists the note's titles.
+TEST_F(Dia, VeANotaDeUmTituloAPagar) {
+  Caminha([&](Clerk &c) {
+    const QString detalhe = "F_Titulo_Pagar_Detalhe", vencimentos = "F_Titulo_Pagar_Vencimentos_Notas_Entrada";
+    c.Step("titulos-pagar-nota");
+    AbreTituloAPagar(c, "130502", "Nota Entrada");
+    c.SeeInGrid(detalhe, "DBGrid_NotaEntrada", "Valor Pago", "620,00");
+    c.Grab();
+    c.Click(detalhe, "B_Vencimentos");
+    c.Window(vencimentos);
+    c.SeeInGrid(vencimentos, "DBGrid1", "Origem", "Notas de Entradas");
+    c.Grab();
+    c.Close(vencimentos);
+    c.Gone(vencimentos);
+    FechaTituloAPagar(c);
+  });
+}
+
+// Financeiro > Títulos a Pagar: title 131000 paid half by a credit at Itaú and half by a PIX
+// key at Bradesco lists both modalities, and leaves nothing to a new one.
+TEST_F(Dia, VeAsModalidadesDeUmTituloAPagar) {
+  Caminha([&](Clerk &c) {
+    const QString detalhe = "F_Titulo_Pagar_Detalhe";
+    c.Step("titulos-pagar-modalidades");
+    AbreTituloAPagar(c, "131000", "Modalidade Pagamento");
+    c.SeeInGrid(detalhe, "DBGrid3", "Banco", "341");
+    c.SeeInGrid(detalhe, "DBGrid3", "Banco", "237");
+    EXPECT_FALSE(c.Enabled(detalhe, "SpeedButton1"));
+    c.Grab();
+    FechaTituloAPagar(c);
   });
 }
 
