@@ -2039,7 +2039,7 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     c.Type(ItemEntrada, "edtAliquotaICMS", "12");
     // a taxed situation: the supplier's ICMS is the item's, and the books may print it
     EXPECT_EQ(c.Text(ItemEntrada, "edtICMSDestacado"), "12,00");
-    EXPECT_TRUE(c.Enabled(ItemEntrada, "DBEditCSTOBS"));
+    EXPECT_TRUE(c.Enabled(ItemEntrada, "dbCheckImprimeObsLivros"));
     c.Tab(ItemEntrada, "pgcImpostos", "IPI");
     c.Type(ItemEntrada, "DBEdit38", "03");
     c.Grab();
