@@ -393,6 +393,25 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   AoSair(edtIvaValor, [this](bool mudou) {
     if (mudou) Item("TRIBUTACAO_ALTERADA_MANUAL")->SetAsInteger(1);
   });
+  // the ICMS base typed: its ICMS, PIS and COFINS follow it
+  AoSair(edtBaseICMS, [this](bool mudou) {
+    if (mudou)
+      for (TDBCheckBox *c : {chkLiberadoICMS, chkLiberadoPIS, chkLiberadoCOFINS}) DevolveLiberacao(c);
+    verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                      Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false,
+                      chkLiberadoICMS->Field()->AsInteger() != 1, false, false, mudou, false, mudou, mudou, false, false);
+    RecalculaDifalItem();
+  });
+  // "Não Considerar Desconto nos Impostos": every tax computed again, the typed ones given back
+  chkNaoConsideraDesconto->OnClick = [this](TComponent *) {
+    if (!Visible() || !Editando()) return;
+    for (TDBCheckBox *c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS,
+                           chkLiberadoISS})
+      DevolveLiberacao(c);
+    verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                      Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, true, true, true, true, true, true, true, true,
+                      true, false);
+  };
   // the purchase unit: the stock quantity follows its factor
   DBLookupComboBox1->OnExit = [this](TComponent *s) { DBEdit13Exit(s); };
   DBLookupComboBox1->OnCloseUp = [this](TComponent *s) { DBEdit13Exit(s); };
@@ -425,7 +444,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AoSair(TDBEdit *Edit, std::function<void(bool Mudou)> Saida) {
-  Edit->OnEnter = [this, Edit](TComponent *) { valor_Old = Edit->Field() ? Edit->Field()->AsFloat() : 0; };
+  Edit->OnEnter = [this, Edit](TComponent *) {
+    if (Edit == edtValorUnitario || Edit == edtValorMercadoria) verificaBoletimNotaEntrada();
+    valor_Old = Edit->Field() ? Edit->Field()->AsFloat() : 0;
+  };
   Edit->OnExit = [this, Edit, Saida](TComponent *) {
     if (!Editando() || !Edit->Field()) return;
     Saida(Edit->Field()->AsFloat() != valor_Old);

@@ -99,6 +99,8 @@ public:
   void Edit1Exit(TComponent *Sender);
   void DBEdit11Exit(TComponent *Sender);
   void DBEdit13Enter(TComponent *Sender);
+  // The note's occurrence reports fix its quantities and values: the three edits locked, said.
+  void verificaBoletimNotaEntrada();
   void DBEdit13Exit(TComponent *Sender);
   void DBEdit18Enter(TComponent *Sender);
   void DBEdit18Exit(TComponent *Sender) override;

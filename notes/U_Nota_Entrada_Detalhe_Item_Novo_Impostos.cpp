@@ -509,6 +509,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::chkLiberadoICMSClick(TComponent *Se
   valor->Font()->SetColor(liberado ? clBlack : clGrayText);
   // the relief value is typed only while released
   if (Sender == chkLiberadaValorDesoneracao) valor->SetEnabled(liberado);
+  // the clerk's own click: a released value is typed at once, one given back is computed again
+  if (!Editando() || ActiveControl() != caixa) return;
+  if (liberado && valor->CanFocus()) valor->SetFocus();
+  const bool base = Sender == chkLiberadaBaseICMS;
+  if (base && chkLiberadoICMS->Field()->AsInteger() == 1) DevolveLiberacao(chkLiberadoICMS);
+  if (liberado && !base) return;
+  const bool devolveBase = base && !liberado;
+  verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                    Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, devolveBase,
+                    base || Sender == chkLiberadoICMS, false, Sender == chkLiberadoIPI, devolveBase, false,
+                    devolveBase || Sender == chkLiberadoPIS, devolveBase || Sender == chkLiberadoCOFINS,
+                    Sender == chkLiberadoISS, Sender == chkLiberadaValorDesoneracao);
+  Valor_Unitario(this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::pgcImpostosChange() {

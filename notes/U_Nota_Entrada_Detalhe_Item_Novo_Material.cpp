@@ -153,7 +153,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit11Exit(TComponent *) {
 
 // ---- quantity
 
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verificaBoletimNotaEntrada() {
+  if (detalhe->solicita_boletim_ocorrencia != 1) return;
+  const bool boletim = detalhe->Q_BO->Active() && !detalhe->Q_BO->IsEmpty();
+  if (boletim)
+    MessageDlg("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de "
+               "Entrada ",
+               mtWarning, {mbOK});
+  for (TDBEdit *e : {DBEdit13, edtValorUnitario, edtValorMercadoria}) e->SetEnabled(!boletim);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit13Enter(TComponent *) {
+  verificaBoletimNotaEntrada();
   quantidade_Old = Item("QUANTIDADE_CONVERSAO")->AsFloat();
 }
 

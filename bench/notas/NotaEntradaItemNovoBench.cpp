@@ -94,8 +94,8 @@ void BM_InstrucoesDaAbertura(benchmark::State &state) {
   state.counters["instrucoes"] = double(Abertura.Instrucoes.size());
 }
 
-BENCHMARK(BM_CustoMedioDaNota)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_InstrucoesDoCustoMedio)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CustoMedioDaNota)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_InstrucoesDoCustoMedio)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AbreItem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InstrucoesDaAbertura)->Unit(benchmark::kMillisecond);
 
@@ -137,7 +137,7 @@ int main(int argc, char **argv) {
   Grava(CustoMedio, AtualizaCustoMedio);
   Grava(Abertura, AbreItem);
   RatioReporter reporter;
-  reporter.RunRounds();
+  reporter.RunRounds(3);
   reporter.PrintRatio("BM_CustoMedioDaNota", "BM_InstrucoesDoCustoMedio", 1.5);
   reporter.PrintRatio("BM_AbreItem", "BM_InstrucoesDaAbertura", 1.5);
   FinalizaBiblioteca();

@@ -741,3 +741,27 @@ TEST_F(NotaEntradaItem, ANewlyTaxedSituationOpensTheBookObservationsAndAnEmptyPr
   });
   EXPECT_EQ(falhas, QStringList());
 }
+
+TEST_F(NotaEntradaItem, AValueTheClerkGivesBackByItsBoxIsComputedAgain) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      auto clica = [&t](TDBCheckBox *caixa) {
+        Application->Invoke(caixa, [&t, caixa] {
+          t.SetActiveControl(caixa);
+          qobject_cast<QAbstractButton *>(caixa->Widget())->click();
+        });
+      };
+      const double calculado = i->FieldByName("VALOR_ICMS_NFE")->AsFloat();
+      clica(t.chkLiberadoICMS);
+      EXPECT_FALSE(t.edtValorICMS->ReadOnly());
+      i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(99);
+      clica(t.chkLiberadoICMS);
+      EXPECT_TRUE(t.edtValorICMS->ReadOnly());
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), calculado);
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
