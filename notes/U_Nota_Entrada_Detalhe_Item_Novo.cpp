@@ -463,6 +463,11 @@ TField *TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Nota(const char *Campo) const {
   return detalhe->MainTable->FieldByName(Campo);
 }
 
+bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::EmpresaIVA() {
+  if (paisEmpresa < 0) paisEmpresa = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt();
+  return paisEmpresa == 5860;
+}
+
 bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Editando() const {
   TDataSet *d = MainTable ? static_cast<TDataSet *>(MainTable) : ds->DataSet();
   return d && (d->State() == dsInsert || d->State() == dsEdit);

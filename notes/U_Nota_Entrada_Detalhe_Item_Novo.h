@@ -217,6 +217,8 @@ public:
   int V_CodigoTipoTributacao = -1, V_Diferimento = 0, V_CodigoTipoReducao = 0;
   QString V_CodigoSituacaoTributaria;
   bool V_CteDifal = false, vHabilitaCheck = false;
+  // A country-5860 company, which works with the IVA tab: the configuration read once per item.
+  bool EmpresaIVA();
   // the stock quantity follows the purchase quantity by the unit's factor, else it is typed
   bool vCalculaQtdeEstoque = true;
   double ValorUnitarioAntigo = 0;
@@ -242,5 +244,6 @@ private:
   double Cfop_Old = 0;
   QString sit_trib_Old, sitTribIPIOld, sit_trib_pis_cofins_old;
   double valor_Old = 0;
+  int paisEmpresa = -1;  // the configured country, -1 until read
   bool aplicacaoDiretaAoAbrir = false;
 };

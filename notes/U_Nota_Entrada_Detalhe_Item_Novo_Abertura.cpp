@@ -23,7 +23,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   const QString situacao = Nota("SITUACAO")->AsString();
   const bool fechada = situacao == "F" || situacao == "O";
   const bool bloqueada = fechada || situacao == "C" || situacao == "R";
-  const int pais = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt();
+  paisEmpresa = -1;  // read again for this item
 
   // the sharing's columns are this screen's own
   for (const char *c : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO",
@@ -70,7 +70,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   }
 
   // 4: a country-5860 company works with the IVA tab
-  const bool iva = pais == 5860;
+  const bool iva = EmpresaIVA();
   for (TDBCheckBox *c : {chkCreditaICMS, chkCreditaIPI, chkCreditaPIS, chkCreditaCOFINS, chkCreditaICMSST, chkCreditaDifal})
     c->SetVisible(!iva);
   lblCustoMedio->SetTop(iva ? 17 : 68);

@@ -119,7 +119,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
     double aliquota = f("ICMS")->AsFloat(), reducao = f("REDUCAO_ICMS")->AsFloat(), base = f("BASE_CALCULO_ICMS")->AsFloat();
     // A country-5860 item's stored base is net of its tax: a computation that does not rebuild
     // it from the goods takes the tax out of base and tax again, not out of the net once more.
-    if (!AtualizaBase && base != 0 && RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860)
+    if (!AtualizaBase && base != 0 && EmpresaIVA())
       base += f("VALOR_ICMS_NFE")->AsFloat();
     double valor = 0;
     const double descontoNota =
@@ -367,7 +367,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit20Exit(TComponent *) {
                                            edtValorICMS, chkLiberadoICMS, Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->AsString(),
                                            categoria("POSSUI_REGIME_ESPECIAL"))) {
     vHabilitaCheck = false;
-    if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() != 5860) {
+    if (!EmpresaIVA()) {
       pgcImpostos->SetActivePage(tsICMS);
       if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
       Abort();
@@ -423,7 +423,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit38Exit(TComponent *) {
   const bool mudou = codigo != sitTribIPIOld;
   if (mudou) DevolveLiberacao(chkLiberadoIPI);
   if (!ValidaSituacaoTributariaIPI(codigo, false, edtAliquotaIPI, edtValorIPINFe, chkLiberadoIPI) &&
-      RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() != 5860) {
+      !EmpresaIVA()) {
     pgcImpostos->SetActivePage(tsIPI);
     if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
     Abort();
@@ -451,7 +451,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit51Exit(TComponent *) {
   if ((!ValidaSituacaoTributariaPisCofins(situacao, false, edtAliquotaPis, edtValorPis, edtAliquotaCofins,
                                           edtValorCofins, chkLiberadoPIS, chkLiberadoCOFINS) ||
        !ValidaPisCofinsPessoaFisica(situacao, Nota("CODIGO_FORNECEDOR")->AsFloat())) &&
-      RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() != 5860) {
+      !EmpresaIVA()) {
     pgcImpostos->SetActivePage(tsPisCofins);
     if (DBEdit51->CanFocus()) DBEdit51->SetFocus();
     Abort();

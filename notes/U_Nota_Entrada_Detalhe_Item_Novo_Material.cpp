@@ -54,7 +54,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
     Item("QUANTIDADE_CAIXA")->SetDisplayFormat(m->FieldByName("POSSUI_COMPOSICAO")->AsInteger() != 0 ? ",0.00" : ",0");
     Item("CODIGO_PRODUTO_ANP")->SetValue(m->FieldByName("CODIGO_PRODUTO_ANP")->Value());
     // A4
-    if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860) CarregaParametrosIVA();
+    if (EmpresaIVA()) CarregaParametrosIVA();
     // A5: the supplier's unit for this note, else the material's
     if (Item("CODIGO_UNIDADE_MEDIDA")->IsNull()) {
       try {
@@ -203,7 +203,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit18Exit(TComponent *) {
     if (item->State() == dsInsert || item->State() == dsEdit) Item("CODIGO_NATUREZA_OPERACAO")->Clear();
     return;
   }
-  const bool iva = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860;
+  const bool iva = EmpresaIVA();
   if (!iva) {
     if (!ValidaCFOPEntrada(cfop)) {
       if (DBEdit18->CanFocus()) DBEdit18->SetFocus();

@@ -12,6 +12,7 @@
 #include "BenchHost.h"
 #include "Biblioteca.h"
 #include "InstrucoesGravadas.h"
+#include "NotaEntradaComItens.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
@@ -26,16 +27,6 @@ constexpr int kItens = 500;
 constexpr int kNota = 102001;
 PGconn *host = nullptr;
 TInstrucoesGravadas CustoMedio, Abertura;
-
-TF_Nota_Entrada_Novo *NaNota() {
-  auto *f = CreateForm<TF_Nota_Entrada_Novo>(Application);
-  f->Show();
-  f->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", kNota);
-  f->Detalhe->MainTable = f->Q_Nota_Entrada;
-  f->Q_Nota_Entrada->Edit();
-  f->Detalhe->FormShow(f->Detalhe);
-  return f;
-}
 
 // the screen the header made for itself
 auto *Tela(TF_Nota_Entrada_Novo *) { return static_cast<TF_Nota_Entrada_Detalhe_Item_Novo_Tela *>(F_Nota_Entrada_Detalhe_Item_Novo); }
@@ -70,7 +61,7 @@ void AbreItem(TF_Nota_Entrada_Novo *f) {
 
 void BM_CustoMedioDaNota(benchmark::State &state) {
   TScriptedDialogs dialogs;
-  TF_Nota_Entrada_Novo *f = NaNota();
+  TF_Nota_Entrada_Novo *f = NaNota(kNota);
   for (auto _ : state) AtualizaCustoMedio(f);
   f->Q_Nota_Entrada->Cancel();
   delete f;
@@ -83,7 +74,7 @@ void BM_InstrucoesDoCustoMedio(benchmark::State &state) {
 
 void BM_AbreItem(benchmark::State &state) {
   TScriptedDialogs dialogs;
-  TF_Nota_Entrada_Novo *f = NaNota();
+  TF_Nota_Entrada_Novo *f = NaNota(kNota);
   for (auto _ : state) AbreItem(f);
   f->Q_Nota_Entrada->Cancel();
   delete f;
@@ -102,7 +93,7 @@ BENCHMARK(BM_InstrucoesDaAbertura)->Unit(benchmark::kMillisecond);
 // One run of each flow recorded, after a first one has warmed the caches.
 void Grava(TInstrucoesGravadas &gravadas, void (*fluxo)(TF_Nota_Entrada_Novo *)) {
   TScriptedDialogs dialogs;
-  TF_Nota_Entrada_Novo *f = NaNota();
+  TF_Nota_Entrada_Novo *f = NaNota(kNota);
   fluxo(f);
   gravadas.Grava(DataModule_Library->Database1);
   fluxo(f);
@@ -119,18 +110,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   TestDatabase db;
-  // note 6101 of the demo with 500 items more, entered yesterday
-  db.Exec(QString("update kovra_mat.nota_entrada set data_entrada = current_date - 1, total_produtos = 1000 + %1 "
-                  "where sequencial_nota_entrada = %2;"
-                  "insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
-                  "codigo_almoxarifado, quantidade, quantidade_und, quantidade_conversao, unidade_entrada, valor_total, "
-                  "valor_mercadoria, valor_unitario_item, codigo_natureza_operacao, codigo_situacao_tributaria, icms, "
-                  "situacao_tributaria_ipi, situacao_tributaria_pis, codigo_base_credito, codigo_tipo_credito, "
-                  "credita_icms) "
-                  "select 700000 + g, %2, 102, 91001, 1, 1, 1, 'KG', 1, 1, 1, 1102, '000', 12, '03', '70', 1, 101, 1 "
-                  "from generate_series(1, %1) g; analyze")
-              .arg(kItens)
-              .arg(kNota));
+  AcrescentaItens(db, kItens, kNota);
   host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
