@@ -127,7 +127,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   edtBaseICMS = edit(tsICMS, "edtBaseICMS", "Base Cálculo", "BASE_CALCULO_ICMS", 192, 48, 100);
   chkLiberadaBaseICMS = libera(tsICMS, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL",
                                "Alterar o valor da base de cálculo", 294, 48);
-  edtValorICMS = edit(tsICMS, "edtValorICMS", "Valor ICMS", "VALOR_ICMS_NFE", 320, 48, 100);
+  static_cast<TLabel *>(FindComponent("lbledtBaseICMS"))->SetWidth(124);  // also "Base ICMS Monofásico"
+  edtValorICMS = edit(tsICMS, "edtValorICMS", "Valor Imposto", "VALOR_ICMS_NFE", 320, 48, 100);
   chkLiberadoICMS = libera(tsICMS, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto", 422, 48);
   edtICMSDiferido = edit(tsICMS, "edtICMSDiferido", "% Diferido", "ICMS_DIFERIDO", 450, 48, 80);
   edtAliquotaDesoneracao =
@@ -148,14 +149,24 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   edtObsBase = edit(GPObsIcms, "edtObsBase", "Base Cálculo", "IMPRIME_OBS_BASE_CALCULO_ICMS", 472, 2, 70);
   edtObsValor = edit(GPObsIcms, "edtObsValor", "Valor", "IMPRIME_OBS_VALOR_ICMS", 564, 2, 50);
 
-  edtQBCMonoReten = edit(tsMonofasica, "edtQBCMonoReten", "Qtde. Base Retenção", "QBCMONORETEN", 8, 4, 130);
-  edtAdRemReten = edit(tsMonofasica, "edtAdRemReten", "Alíq. Ad Rem Retenção", "ADREMICMSRETEN", 150, 4, 150);
-  edtVICMSMonoReten = edit(tsMonofasica, "edtVICMSMonoReten", "Valor ICMS Retenção", "VICMSMONORETEN", 312, 4, 136);
-  edtPercentualDestino = edit(tsMonofasica, "edtPercentualDestino", "% Destino", "PERCENTUAL_DESTINO", 460, 4, 80);
-  edtQBCMonoRet = edit(tsMonofasica, "edtQBCMonoRet", "Qtde. Base Retido", "QBCMONORET", 8, 48, 130);
-  edtAdRemRet = edit(tsMonofasica, "edtAdRemRet", "Alíq. Ad Rem Retido", "ADREMICMSRET", 150, 48, 150);
-  edtVICMSMonoRet = edit(tsMonofasica, "edtVICMSMonoRet", "Valor ICMS Retido", "VICMSMONORET", 312, 48, 136);
-  edtIndiceMistura = edit(tsMonofasica, "edtIndiceMistura", "% Mistura", "PERCENTUAL_INDICE_MISTURA", 460, 48, 80);
+  edtQBCMonoReten = edit(tsMonofasica, "edtQBCMonoReten", "Qtde. Base Retenção", "QBCMONORETEN", 8, 4, 110);
+  CkB_Libera_qBCMonoReten = libera(tsMonofasica, "CkB_Libera_qBCMonoReten", "LIBERA_QBCMONORETEN",
+                                   "Alterar o valor da base de cálculo", 120, 4);
+  edtAdRemReten = edit(tsMonofasica, "edtAdRemReten", "Alíq. Ad Rem Retenção", "ADREMICMSRETEN", 146, 4, 120);
+  edtVICMSMonoReten = edit(tsMonofasica, "edtVICMSMonoReten", "Valor ICMS Retenção", "VICMSMONORETEN", 300, 4, 100);
+  CkB_LiberavICMSMonoReten = libera(tsMonofasica, "CkB_LiberavICMSMonoReten", "LIBERA_VICMSMONORETEN",
+                                    "Alterar o valor do imposto", 402, 4);
+  edtPercentualDestino = edit(tsMonofasica, "edtPercentualDestino", "% Destino", "PERCENTUAL_DESTINO", 440, 4, 80);
+  edtQBCMonoRet = edit(tsMonofasica, "edtQBCMonoRet", "Qtde. Base Retido", "QBCMONORET", 8, 48, 110);
+  CkB_LiberaqBCMonoRet = libera(tsMonofasica, "CkB_LiberaqBCMonoRet", "LIBERA_QBCMONORET",
+                                "Alterar o valor da base de cálculo", 120, 48);
+  edtAdRemRet = edit(tsMonofasica, "edtAdRemRet", "Alíq. Ad Rem Retido", "ADREMICMSRET", 146, 48, 120);
+  edtVICMSMonoRet = edit(tsMonofasica, "edtVICMSMonoRet", "Valor ICMS Retido", "VICMSMONORET", 300, 48, 100);
+  CkB_LiberavICMSMonoRet = libera(tsMonofasica, "CkB_LiberavICMSMonoRet", "LIBERA_VICMSMONORET",
+                                  "Alterar o valor do imposto", 402, 48);
+  edtIndiceMistura = edit(tsMonofasica, "edtIndiceMistura", "% Mistura", "PERCENTUAL_INDICE_MISTURA", 440, 48, 80);
+  for (TDBCheckBox *c : {CkB_Libera_qBCMonoReten, CkB_LiberavICMSMonoReten, CkB_LiberaqBCMonoRet, CkB_LiberavICMSMonoRet})
+    c->OnClick = [this](TComponent *s) { CkB_Libera_qBCMonoRetenClick(s); };
   edtIndiceMistura->SetReadOnly(true);
   for (TDBEdit *e : {edtQBCMonoReten, edtAdRemReten, edtPercentualDestino, edtQBCMonoRet, edtAdRemRet})
     AoSair(e, [this, e](bool mudou) {

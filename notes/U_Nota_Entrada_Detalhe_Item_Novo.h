@@ -166,6 +166,14 @@ public:
   // ---- monophasic fuel ICMS
   TDBEdit *edtQBCMonoReten = nullptr, *edtAdRemReten = nullptr, *edtVICMSMonoReten = nullptr, *edtPercentualDestino = nullptr,
           *edtQBCMonoRet = nullptr, *edtAdRemRet = nullptr, *edtVICMSMonoRet = nullptr, *edtIndiceMistura = nullptr;
+  TDBCheckBox *CkB_Libera_qBCMonoReten = nullptr, *CkB_LiberavICMSMonoReten = nullptr, *CkB_LiberaqBCMonoRet = nullptr,
+              *CkB_LiberavICMSMonoRet = nullptr;
+  // A released fuel quantity or value is typed; given back, it is computed again.
+  void CkB_Libera_qBCMonoRetenClick(TComponent *Sender);
+  // The monophasic tab's fields by the situation's suffix, and the ICMS tab's captions.
+  void ConfiguraAbaMonofasica(bool Mostra);
+  void ConfiguraCamposMonofasicos(int Sufixo);
+  void AjustaRotulosMonofasico(bool Monofasico);
   // The rates of the fuel's situation from its ad rem table at the entry date.
   void CarregaAliquotasMonofasicas();
   void CalculaICMSMonofasico();

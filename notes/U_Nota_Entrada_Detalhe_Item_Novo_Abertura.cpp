@@ -120,7 +120,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   // 12
   V_TributacaoMonofasica = V_SituacaoTributariaIcmsOrigemMonofasica =
       SituacaoMonofasica(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
-  tsMonofasica->SetTabVisible(V_TributacaoMonofasica);
+  ConfiguraAbaMonofasica(V_TributacaoMonofasica);
 
   // 14, 15
   if (!novo) cbTipoAplicacao->SetEnabled(true);

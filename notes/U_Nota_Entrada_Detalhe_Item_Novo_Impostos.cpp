@@ -270,6 +270,88 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CarregaAliquotasMonofasicas() {
   }
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CkB_Libera_qBCMonoRetenClick(TComponent *Sender) {
+  if (!Editando()) return;
+  auto *caixa = static_cast<TDBCheckBox *>(Sender);
+  TDBEdit *valor = Sender == CkB_Libera_qBCMonoReten    ? edtQBCMonoReten
+                   : Sender == CkB_LiberavICMSMonoReten ? edtVICMSMonoReten
+                   : Sender == CkB_LiberaqBCMonoRet     ? edtQBCMonoRet
+                                                        : edtVICMSMonoRet;
+  if (!Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed().isEmpty()) {
+    valor->SetReadOnly(false);
+    valor->SetEnabled(caixa->Field()->AsInteger() == 1);
+    LiberaCampoImposto(valor, caixa);
+    if (caixa->Field()->AsInteger() == 1 && valor->CanFocus()) valor->SetFocus();
+  }
+  if (ActiveControl() == caixa) CalculaICMSMonofasico();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AjustaRotulosMonofasico(bool Monofasico) {
+  auto rotulo = [this](const char *nome, const QString &texto) {
+    if (auto *l = static_cast<TLabel *>(FindComponent(nome))) l->SetCaption(texto);
+  };
+  rotulo("lbledtAliquotaICMS", Monofasico ? "Valor ad rem" : "Alíquota");
+  rotulo("lbledtBaseICMS", Monofasico ? "Base ICMS Monofásico" : "Base Cálculo");
+  rotulo("lbledtValorICMS", Monofasico ? "Valor ICMS" : "Valor Imposto");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ConfiguraAbaMonofasica(bool Mostra) {
+  tsMonofasica->SetTabVisible(Mostra);
+  V_TributacaoMonofasica = SituacaoMonofasica(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+  AjustaRotulosMonofasico(V_TributacaoMonofasica);
+  if (Mostra) ConfiguraCamposMonofasicos(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString().right(2).toInt());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ConfiguraCamposMonofasicos(int Sufixo) {
+  if (!VerificaCSTMonofasico(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString())) Sufixo = 0;
+  const bool automatico = vImpostoEntradaAutomatico;
+  auto pinta = [](TControl *c, bool ativo) {
+    c->SetEnabled(ativo);
+    c->SetColor(ativo ? clWindow : clMenu);
+  };
+  // a released value typed, the others computed; "amarelo": in the released colours
+  auto pelaCaixa = [](TDBEdit *e, TDBCheckBox *c, bool amarelo) {
+    const bool liberado = c->Field() && c->Field()->AsInteger() == 1;
+    e->SetEnabled(liberado);
+    e->SetColor(liberado ? (amarelo ? RGB(255, 255, 174) : clWindow) : clMenu);
+    e->Font()->SetColor(liberado || !amarelo ? clBlack : clGrayText);
+  };
+  const bool monofasico = Sufixo == 2 || Sufixo == 15 || Sufixo == 53 || Sufixo == 61;
+  if (Sufixo == 61) {
+    pinta(edtAliquotaICMS, !automatico);
+    edtBaseICMS->SetEnabled(false);
+    chkLiberadaBaseICMS->SetEnabled(false);
+  } else if (monofasico) {
+    chkLiberadaBaseICMS->SetEnabled(true);
+  } else {
+    pinta(edtAliquotaICMS, !automatico);
+    edtBaseICMS->SetEnabled(true);
+  }
+  if (monofasico) {
+    pinta(DBEdit16, Sufixo == 15 && !automatico && detalhe->solicita_boletim_ocorrencia != 1);
+    pinta(edtICMSDiferido, Sufixo == 53 && !automatico);
+    for (TControl *c : std::initializer_list<TControl *>{edtAliquotaDesoneracao, edtValorDesoneracao,
+                                                         chkLiberadaValorDesoneracao, edtICMSDestacado})
+      pinta(c, false);
+  }
+  CkB_Libera_qBCMonoReten->SetEnabled(Sufixo == 15);
+  CkB_LiberavICMSMonoReten->SetEnabled(Sufixo == 15);
+  CkB_LiberaqBCMonoRet->SetEnabled(Sufixo == 61);
+  CkB_LiberavICMSMonoRet->SetEnabled(Sufixo == 61);
+  if (Sufixo == 15 || Sufixo == 53 || Sufixo == 61) {
+    pelaCaixa(edtQBCMonoReten, CkB_Libera_qBCMonoReten, Sufixo == 15);
+    pelaCaixa(edtVICMSMonoReten, CkB_LiberavICMSMonoReten, Sufixo == 15);
+    pelaCaixa(edtQBCMonoRet, CkB_LiberaqBCMonoRet, Sufixo == 61);
+    pelaCaixa(edtVICMSMonoRet, CkB_LiberavICMSMonoRet, Sufixo == 61);
+  } else {
+    for (TControl *c : std::initializer_list<TControl *>{edtQBCMonoReten, edtVICMSMonoReten, edtQBCMonoRet, edtVICMSMonoRet})
+      pinta(c, false);
+  }
+  pinta(edtPercentualDestino, Sufixo == 15 && !automatico);
+  pinta(edtAdRemReten, Sufixo == 15 && !automatico);
+  pinta(edtAdRemRet, Sufixo == 61 && !automatico);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CalculaICMSMonofasico() {
   const QString situacao = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
   if (!VerificaCSTMonofasico(situacao) || Item("CODIGO_MATERIAL")->IsNull() || !Editando()) return;
@@ -393,7 +475,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit20Exit(TComponent *) {
         Item(c)->SetAsInteger(0);
     CarregaAliquotasMonofasicas();
   }
-  tsMonofasica->SetTabVisible(V_TributacaoMonofasica);
+  ConfiguraAbaMonofasica(V_TributacaoMonofasica);
   // 9
   verifica_situacao(codigo, Item("SITUACAO_TRIBUTARIA_IPI")->AsString(), Item("SITUACAO_TRIBUTARIA_PIS")->AsString(),
                     false, false, chkLiberadoICMS->Field()->AsInteger() != 1, false, false, false, false, false, false,

@@ -46,7 +46,11 @@ INSERT INTO kovra_mat.conversao_unidade (codigo_material, unidade_medida_convers
 -- shows on a CFOP of the state), and the yerba a country-5860 installation receives with its
 -- IVA parameters (CFOP 1102, "Rubro" 000, "Inciso" a, "Casilla" 10, 10 %).
 INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa,
-    simples_nacional) VALUES (120001, 120001, 'CHARQUEADA PAMPA ME', 'CHARQUEADA PAMPA', '11222333000181', 'GO', 1, 1);
+    simples_nacional) VALUES
+  (120001, 120001, 'CHARQUEADA PAMPA ME', 'CHARQUEADA PAMPA', '11.222.333/0001-81', 'GO', 1, 1),
+  (120002, 120002, 'DISTRIBUIDORA DE COMBUSTIVEIS CERRADO LTDA', 'CERRADO COMBUSTIVEIS', NULL, 'GO', 1, 0);
+-- the fuel note's distributor is an active partner, so its note opens in the header
+UPDATE kovra_mat.fornecedor SET id_entidade = 120002 WHERE codigo_fornecedor = 82001 AND id_entidade IS NULL;
 INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) VALUES
   (120001, 120001, 'CHARQUEADA PAMPA ME', '11.222.333/0001-81', 'GO', 'A');
 INSERT INTO kovra_mat.material (codigo_material, codigo_unidade_medida, descricao, tipo_material, situacao,

@@ -765,3 +765,37 @@ TEST_F(NotaEntradaItem, AValueTheClerkGivesBackByItsBoxIsComputedAgain) {
   });
   EXPECT_EQ(falhas, QStringList());
 }
+
+TEST_F(NotaEntradaItem, AReleasedFuelRetentionKeepsWhatTheClerkTypedUntilGivenBack) {
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 120001");
+  Abre(120001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {  // biodiesel under 015
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      auto clica = [&t](TDBCheckBox *caixa) {
+        Application->Invoke(caixa, [&t, caixa] {
+          t.SetActiveControl(caixa);
+          qobject_cast<QAbstractButton *>(caixa->Widget())->click();
+        });
+      };
+      EXPECT_EQ(static_cast<TLabel *>(t.FindComponent("lbledtAliquotaICMS"))->Caption(), "Valor ad rem");
+      EXPECT_TRUE(t.CkB_LiberavICMSMonoReten->Enabled());
+      EXPECT_FALSE(t.CkB_LiberavICMSMonoRet->Enabled());  // retained before: situation 061 only
+      EXPECT_FALSE(t.edtVICMSMonoReten->Enabled());
+      t.pgcImpostos->SetActivePage(t.tsMonofasica);
+      clica(t.CkB_LiberavICMSMonoReten);
+      EXPECT_TRUE(t.edtVICMSMonoReten->Enabled());
+      EXPECT_FALSE(t.edtVICMSMonoReten->ReadOnly());
+      Digita(t.edtVICMSMonoReten, 150);
+      Digita(t.edtAdRemReten, 1.5);
+      EXPECT_EQ(i->FieldByName("QBCMONORETEN")->AsFloat(), 120);
+      EXPECT_EQ(i->FieldByName("VICMSMONORETEN")->AsFloat(), 150);
+      Grab(&t, "nota-entrada-item-combustivel-liberado");
+      clica(t.CkB_LiberavICMSMonoReten);  // given back: 1.5 on 120 litres
+      EXPECT_EQ(i->FieldByName("VICMSMONORETEN")->AsFloat(), 180);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("adremicmsreten, vicmsmonoreten, libera_vicmsmonoreten", "sequencial_item_entrada = 120001"),
+            "1.5000|180.00|0");
+}
