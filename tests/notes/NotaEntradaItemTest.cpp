@@ -799,3 +799,29 @@ TEST_F(NotaEntradaItem, AReleasedFuelRetentionKeepsWhatTheClerkTypedUntilGivenBa
   EXPECT_EQ(Linha("adremicmsreten, vicmsmonoreten, libera_vicmsmonoreten", "sequencial_item_entrada = 120001"),
             "1.5000|180.00|0");
 }
+
+TEST_F(NotaEntradaItem, APisCofinsSituationProposesTheRatesOfTheCompanysIncidence) {
+  struct Caso {
+    int incidencia;
+    double pis, cofins;
+  };
+  for (const Caso &c : {Caso{1, 1.65, 7.6}, Caso{2, 0.65, 3}}) {
+    db.Exec(QString("update kovra_fis.empresa set incidencia_trib_pis_cofins = %1 where codigo_empresa = 1").arg(c.incidencia));
+    Abre(102001, [this, c](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Item(f, f.btnAddItem, [this, c](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+        TDataSet *i = t.MainTable;
+        Digita(t.DBEdit1, 103);
+        Digita(t.DBEdit51, "50");
+        EXPECT_EQ(i->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), c.pis) << c.incidencia;
+        EXPECT_EQ(i->FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), c.cofins) << c.incidencia;
+        // the same situation left again keeps rates the clerk typed
+        Digita(t.edtAliquotaPis, 1);
+        Digita(t.DBEdit51, "50");
+        EXPECT_EQ(i->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 1);
+        dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+        Clica(t.B_Sair);
+      });
+    });
+  }
+  EXPECT_EQ(falhas, QStringList());
+}
