@@ -42,17 +42,12 @@ INSERT INTO kovra_mat.categoria_ajustes_efd (uf, finalidade, sequencial_categori
   ('GO', 'ID', 102001, 'GO40000029');
 INSERT INTO kovra_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (103, 'CX', 12);
 
--- A Simples Nacional supplier's note, a CT-e from São Paulo that owes DIFAL (its DIFAL tab
--- shows on a CFOP of the state), and the yerba a country-5860 installation receives with its
--- IVA parameters (CFOP 1102, "Rubro" 000, "Inciso" a, "Casilla" 10, 10 %).
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa,
-    simples_nacional) VALUES
-  (120001, 120001, 'CHARQUEADA PAMPA ME', 'CHARQUEADA PAMPA', '11.222.333/0001-81', 'GO', 1, 1),
-  (120002, 120002, 'DISTRIBUIDORA DE COMBUSTIVEIS CERRADO LTDA', 'CERRADO COMBUSTIVEIS', NULL, 'GO', 1, 0);
--- the fuel note's distributor is an active partner, so its note opens in the header
-UPDATE kovra_mat.fornecedor SET id_entidade = 120002 WHERE codigo_fornecedor = 82001 AND id_entidade IS NULL;
+-- A small supplier's note (its partner is Serra Azul's, as the group's other suppliers'), a
+-- CT-e from São Paulo that owes DIFAL (its DIFAL tab shows on a CFOP of the state), and the
+-- yerba a country-5860 installation receives with its IVA parameters (CFOP 1102, "Rubro" 000,
+-- "Inciso" a, "Casilla" 10, 10 %).
 INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) VALUES
-  (120001, 120001, 'CHARQUEADA PAMPA ME', '11.222.333/0001-81', 'GO', 'A');
+  (120001, 5, 'CHARQUEADA PAMPA ME', '11.222.333/0001-81', 'GO', 'A');
 INSERT INTO kovra_mat.material (codigo_material, codigo_unidade_medida, descricao, tipo_material, situacao,
     codigo_almoxarifado, iva_codigo_cfop, iva_rubro, iva_inciso, iva_caixa, iva_aliquota) VALUES
   (120001, 'KG', 'ERVA MATE 1KG', 'M', 'D', 91001, 1102, '000', 'a', '10', 10);

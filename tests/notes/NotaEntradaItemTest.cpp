@@ -767,7 +767,9 @@ TEST_F(NotaEntradaItem, AValueTheClerkGivesBackByItsBoxIsComputedAgain) {
 }
 
 TEST_F(NotaEntradaItem, AReleasedFuelRetentionKeepsWhatTheClerkTypedUntilGivenBack) {
-  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 120001");
+  // the distributor as an active partner, so that its note opens
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 120001;"
+          "update kovra_mat.fornecedor set id_entidade = 5 where codigo_fornecedor = 82001");
   Abre(120001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {  // biodiesel under 015
     Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
       TDataSet *i = t.MainTable;
