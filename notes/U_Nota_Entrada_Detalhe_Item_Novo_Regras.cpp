@@ -205,18 +205,3 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AplicaRegrasImpostoEntrada() {
   if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
   return false;
 }
-
-void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::LimpaCamposImposto() {
-  for (const char *campo : {"CODIGO_NATUREZA_OPERACAO", "DESCRICAO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA",
-                            "DESCRICAO_SITUACAO_TRIBUTARIA", "ICMS", "REDUCAO_ICMS", "ICMS_DIFERIDO",
-                            "DIFERENCIAL_ALIQUOTA", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_REDUCAO_ICMS_ST",
-                            "ALIQUOTA_ICMS_ST", "SITUACAO_TRIBUTARIA_IPI", "IPI", "CODIGO_BASE_CREDITO",
-                            "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO",
-                            "SITUACAO_TRIBUTARIA_PIS", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS",
-                            "ALIQUOTA_ESTADO_ORIGEM", "ID_PARAMETRO_IMP_ENT_ICMS", "ID_PARAMETRO_IMP_ENT_IPI",
-                            "ID_PARAMETRO_IMP_ENT_PISCOFINS"})
-    if (TField *f = (MainTable ? static_cast<TDataSet *>(MainTable) : ds->DataSet())->FindField(campo)) f->Clear();
-  Trava({DBEdit18, b_cfop, DBEdit20, edtAliquotaICMS, DBEdit16, edtICMSDiferido, DBEdit37, DBEditAliquotaST,
-         edtAliquotaOrigem, rgFormatoST, DBEdit38, edtAliquotaIPI, DBEdit51, edtAliquotaPis, edtAliquotaCofins},
-        true);
-}

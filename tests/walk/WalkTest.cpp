@@ -2084,20 +2084,24 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     c.Window(ItemEntrada);
     c.Type(ItemEntrada, "DBEdit1", "103");
     EXPECT_EQ(c.Text(ItemEntrada, "DBEdit11"), "91001");
+    c.Choose(ItemEntrada, "DBLookupComboBox1", "KG - QUILOGRAMA");  // the box of 12 kilos is also offered
     c.Type(ItemEntrada, "DBEdit13", "2");
     c.Type(ItemEntrada, "edtValorUnitario", "50,00");
     c.Type(ItemEntrada, "DBEdit18", "1102");
     c.Type(ItemEntrada, "DBEdit20", "000");
     c.Type(ItemEntrada, "edtAliquotaICMS", "12");
+    // a taxed situation: the supplier's ICMS is the item's, and the books may print it
+    EXPECT_EQ(c.Text(ItemEntrada, "edtICMSDestacado"), "12,00");
+    EXPECT_TRUE(c.Enabled(ItemEntrada, "dbCheckImprimeObsLivros"));
     c.Tab(ItemEntrada, "pgcImpostos", "IPI");
     c.Type(ItemEntrada, "DBEdit38", "03");
     c.Grab();
     c.Click(ItemEntrada, "B_Grava");
     c.Gone(ItemEntrada);
     EXPECT_EQ(Banco("select concat_ws('|', codigo_almoxarifado, quantidade_und, valor_mercadoria, base_calculo_icms, "
-                    "valor_icms_nfe) from kovra_mat.item_entrada where sequencial_nota_entrada = 100001 and "
-                    "codigo_material = 103"),
-              "91001|2.000|100.00|100.00|12.00");
+                    "valor_icms_nfe, codigo_unidade_medida) from kovra_mat.item_entrada where sequencial_nota_entrada = "
+                    "100001 and codigo_material = 103"),
+              "91001|2.000|100.00|100.00|12.00|KG");
     c.Click(EntradaDetalhe, "B_Sair");
     c.Gone(EntradaDetalhe);
 
