@@ -64,16 +64,20 @@ struct TConsulta {
   "NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO),\n" \
   "    I.PESO)"
 
-// A tax of an item as a column: its rate or value, 0 without one.
-#define TRIBUTO_ITEM(funcao, coluna, imposto)                                                            \
-  "NVL((SELECT " funcao "(T." coluna ") FROM KOVRA_FIS.TRIBUTACAO_SAIDA T\n"                              \
-  "    WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO AND T.IMPOSTO = '" imposto "'), 0)"
+// The ICMS rate, IPI rate and IPI value of each item of the note, read in one pass (TX),
+// joined to the item I.
+#define TRIBUTOS_NOTA                                                                                        \
+  "  LEFT JOIN (SELECT T.ID_ITEM_SAIDA_PRODUTO, MAX(CASE WHEN T.IMPOSTO = 'ICMS' THEN T.ALIQUOTA END) ALIQUOTA_ICMS,\n" \
+  "      MAX(CASE WHEN T.IMPOSTO = 'IPI' THEN T.ALIQUOTA END) ALIQUOTA_IPI,\n"                                 \
+  "      SUM(CASE WHEN T.IMPOSTO = 'IPI' THEN T.IMPOSTO_DEBITADO END) VALOR_IPI\n"                             \
+  "    FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO IT\n"                                                                 \
+  "      JOIN KOVRA_FIS.TRIBUTACAO_SAIDA T ON T.ID_ITEM_SAIDA_PRODUTO = IT.ID_ITEM_SAIDA_PRODUTO\n"            \
+  "    WHERE IT.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND T.IMPOSTO IN ('ICMS', 'IPI')\n"            \
+  "    GROUP BY T.ID_ITEM_SAIDA_PRODUTO) TX ON TX.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
 
-// An item's ICMS rate, IPI rate and IPI value, 0 without them.
-#define TRIBUTOS_ITEM                                               \
-  "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "ICMS") " ALIQUOTA_ICMS,\n" \
-  "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "IPI") " ALIQUOTA_IPI,\n"   \
-  "  " TRIBUTO_ITEM("SUM", "IMPOSTO_DEBITADO", "IPI") " VALOR_IPI,\n"
+// An item's ICMS rate, IPI rate and IPI value (of TX), 0 without them.
+#define TRIBUTOS_ITEM                                                                            \
+  "  NVL(TX.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, NVL(TX.ALIQUOTA_IPI, 0) ALIQUOTA_IPI, NVL(TX.VALOR_IPI, 0) VALOR_IPI,\n"
 
 // A product row's description: the export one for a customer abroad ('EX'; CL the
 // customer), the invoicing one otherwise.
@@ -101,6 +105,7 @@ QString ItensProduto(const QString &Peso, const QString &Total) {
          "  JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
          "  LEFT JOIN KOVRA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
          "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+         TRIBUTOS_NOTA
          "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA";
 }
 
@@ -209,11 +214,14 @@ const QString ItensNotaFrig =
     "  CAST(NULL AS VARCHAR2(400)) OBSERVACAO_CORPO, I.TIPO_UNIDADE_MEDIDA,\n"
     "  DECODE(I.TIPO_UNIDADE_MEDIDA,'U',P.CODIGO_UNIDADE_MEDIDA,NULL) CODIGO_UNIDADE_MEDIDA_FATURAM,\n"
     "  I.ID_ITEM_SAIDA_PRODUTO\n"
-    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL C,\n"
-    "  KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO PED, KOVRA_FIN.CLIENTE CL\n"
-    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-    "  AND C.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-    "  AND PED.SEQUENCIAL_PEDIDO(+) = N.SEQUENCIAL_PEDIDO AND CL.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE\n"
+    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+    "  JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  JOIN KOVRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL C ON C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+    "  LEFT JOIN KOVRA_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+    "  LEFT JOIN KOVRA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    TRIBUTOS_NOTA
+    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
     "UNION ALL\n"
     "SELECT 3, NULL, NULL, NULL, NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE, NULL, NULL, NULL, NULL, NULL,\n"
     "  0, 0, NULL, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL\n"
@@ -482,12 +490,16 @@ const QString NotaFarinha =
     "GROUP BY N.ALIQUOTA_FRETE, " TIPO_FRETE_PRODUTO "\n"
     "ORDER BY 3, 2";
 
-// The order's titles of the note (or of no note) take the printed number.
-#define RENUMERA_TITULOS                                                                             \
-  "  UPDATE KOVRA_FIN.TITULO_RECEBER SET NUMERO_TITULO = TO_CHAR(:nota) ||\n"                        \
-  "      DECODE(INSTR(NUMERO_TITULO,'-'), 0, NULL, SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-')))\n" \
-  "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido\n"                                                 \
-  "     AND NVL(SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida"
+// The order's titles of the note (or of no note) take the printed number; a title that
+// another note of the order relates to keeps its own.
+#define RENUMERA_TITULOS                                                                                  \
+  "  UPDATE KOVRA_FIN.TITULO_RECEBER SET NUMERO_TITULO = TO_CHAR(:nota) ||\n"                             \
+  "      DECODE(INSTR(NUMERO_TITULO,'-'), 0, NULL, SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-')))\n"      \
+  "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido\n"                                                      \
+  "     AND NVL(SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida\n"                 \
+  "     AND NOT EXISTS (SELECT 1 FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"                        \
+  "                      WHERE RT.SEQUENCIAL_TITULO_RECEBER = TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER\n" \
+  "                        AND RT.SEQUENCIAL_NOTA_SAIDA <> :sequencial_nota_saida)"
 
 const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_Nota_Fiscal, "Q_Nota_Fiscal",
@@ -627,9 +639,9 @@ const TConsulta Consultas[] = {
      "  UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n"
      "  COMMIT;\n"
      "END;"},
+    // Committed with the note it numbers, so that a preview or a refused note keeps the old numbers.
     {&TF_Nota_Faturada::Q_Atualiza_Titulo, "Q_Atualiza_Titulo",
      "BEGIN\n" RENUMERA_TITULOS ";\n"
-     "  COMMIT;\n"
      "END;"},
     {&TF_Nota_Faturada::Q_Impressao_Duplicata, "Q_Impressao_Duplicata",
      DuplicataCampos},
