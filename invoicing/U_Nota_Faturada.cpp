@@ -174,6 +174,8 @@ const QString ImprimeNota =
     "  TRANSP.TIPO_PESSOA TIPO_PESSOA_TRANSP,\n"
     "  PEDIDO.NUMERO_PEDIDO, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.PEDIDO_CLIENTE,\n"
     "  PEDIDO.OBSERVACAO_NOTA, PEDIDO.VALOR_FRETE, PEDIDO.ORDEM_CARREGAMENTO, ROM.VALOR_FRETE FRETE_ROMANEIO,\n"
+    "  (SELECT MIN(PO.ORDEM_CARREGAMENTO) FROM KOVRA_VEN.PEDIDO PO WHERE PO.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO)\n"
+    "    MENOR_ORDEM_CARREGAMENTO, ENT.FANTASIA NOME_FANTAZIA,\n"
     "  REP.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE,\n"
     "  PEDIDO.CODIGO_REPRESENTANTE || '-' || REP.NOME_FANTASIA REPRESENTANTE_FANTASIA,\n"
     "  CAT.DESCRICAO DESCRICAO_CATEGORIA, NVL(CAT.VENDA_ORGAO_PUBLICO,0) VENDA_ORGAO_PUBLICO,\n"
@@ -202,8 +204,8 @@ const QString ImprimeNota =
 // DESCONTO_SUFRAMA; product rows first (one product's in the order they were entered), then the
 // others in kind order.
 // Each row carries the count of all rows and the sum of their TOTAL_ITEM.
-const QString ItensNotaFrig =
-    "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n"
+// The kinds both item texts share: products, seal, body observation and delivery place.
+const QString ItensNotaComuns =
     "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, PED.CODIGO_REPRESENTANTE, " TIPO_FRETE_PRODUTO " TIPO_FRETE,\n"
     "  " DESCRICAO_ITEM " DESCRICAO,\n"
     "  I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA, NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA)\n"
@@ -235,12 +237,6 @@ const QString ItensNotaFrig =
     "  UNION ALL SELECT 6, 261 FROM DUAL) K\n"
     "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND SUBSTR(N.OBSERVACOES_CORPO, K.INICIO, 130) IS NOT NULL\n"
     "UNION ALL\n"
-    "SELECT 2, NULL, NULL, NULL, NULL, CASE D.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  '\n"
-    "  ELSE 'DESCONTO CONCEDIDO.......:  ' END || TRIM(TO_CHAR(D.PERCENTUAL,'990.00')) || '%', NULL, NULL, NULL, NULL,\n"
-    "  NULL, D.VALOR, 0, NULL, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL\n"
-    "FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D\n"
-    "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO NOT IN ('ES','SF','IC','SP','SC')\n"
-    "UNION ALL\n"
     "SELECT K.TIPO, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, 0, 0, NULL, NULL,\n"
     "  CASE K.TIPO WHEN 7 THEN (SELECT SUBSTR(PA.OBSERVACAO_LOCAL_ENTREGA,1,80) FROM KOVRA_VEN.PARAMETROS PA\n"
     "      WHERE PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA)\n"
@@ -253,7 +249,31 @@ const QString ItensNotaFrig =
     "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
     "  AND PED.LOCAL_ENTREGA IS NOT NULL\n"
     "  AND (K.TIPO <> 7 OR EXISTS (SELECT 1 FROM KOVRA_VEN.PARAMETROS PA WHERE PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-    "    AND PA.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL))\n"
+    "    AND PA.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL))\n";
+
+// The note's discounts but those of the kinds given (kind 2).
+QString DescontosNota(const char *Fora) {
+  return QString("UNION ALL\n"
+                 "SELECT 2, NULL, NULL, NULL, NULL, CASE D.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  '\n"
+                 "  ELSE 'DESCONTO CONCEDIDO.......:  ' END || TRIM(TO_CHAR(D.PERCENTUAL,'990.00')) || '%', NULL, NULL, NULL, NULL,\n"
+                 "  NULL, D.VALOR, 0, NULL, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL\n"
+                 "FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D\n"
+                 "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO NOT IN (%1)\n").arg(Fora);
+}
+
+// A Suframa discount row D counts only in a category that checks Suframa, for a customer
+// whose registration holds on the note's date.
+#define SUFRAMA_VALIDO                                                                              \
+  "EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO PED,\n"                            \
+  "    KOVRA_VEN.CATEGORIA_PEDIDO CAT, KOVRA_FIN.CLIENTE CLI\n"                                       \
+  "    WHERE N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA AND PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n" \
+  "      AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PED.SEQUENCIAL_CATEGORIA_PEDIDO AND NVL(CAT.VALIDA_SUFRAMA,0) <> 0\n" \
+  "      AND CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND CLI.SUFRAMA IS NOT NULL\n"                   \
+  "      AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO)"
+
+const QString ItensNotaFrig =
+    "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n" +
+    ItensNotaComuns + DescontosNota("'ES','SF','IC','SP','SC'") +
     "UNION ALL\n"
     "SELECT CASE D.TIPO WHEN 'SF' THEN 10 WHEN 'IC' THEN 11 WHEN 'SP' THEN 12 ELSE 13 END, NULL, NULL, NULL,\n"
     "  NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, D.VALOR, NULL, 0, 0, NULL, NULL,\n"
@@ -263,12 +283,7 @@ const QString ItensNotaFrig =
     "  NULL, NULL, NULL\n"
     "FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D\n"
     "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO IN ('SF','IC','SP','SC')\n"
-    "  AND (D.TIPO <> 'SF' OR EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO PED,\n"
-    "    KOVRA_VEN.CATEGORIA_PEDIDO CAT, KOVRA_FIN.CLIENTE CLI\n"
-    "    WHERE N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA AND PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-    "      AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PED.SEQUENCIAL_CATEGORIA_PEDIDO AND NVL(CAT.VALIDA_SUFRAMA,0) <> 0\n"
-    "      AND CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND CLI.SUFRAMA IS NOT NULL\n"
-    "      AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO))\n"
+    "  AND (D.TIPO <> 'SF' OR " SUFRAMA_VALIDO ")\n"
     ") X\nORDER BY X.CODIGO_PRODUTO, X.TIPO, X.ID_ITEM_SAIDA_PRODUTO";
 
 // The items of the note :SEQ_NOTA (or the parameter given) with their note and product, and
@@ -311,6 +326,29 @@ QString ObservacoesIcms(int Tamanho, const QString &Cliente) {
              QString("SUBSTR(REPLACE(REPLACE(IG.OBSERVACAO, CHR(13), ''), CHR(10), ' '), 1, %1)").arg(Tamanho),
              "SEQUENCIAL_NOTA_SAIDA", Cliente) +
          "\nORDER BY 1";
+}
+
+// The general item rows: the shared kinds, the discounts but the special and Suframa ones, the
+// Suframa discount with its rate (10) and the customer's registration (11), both only while
+// it holds, and the ICMS group rules' observations (12, 450 characters).
+QString ItensNotaGeral() {
+  return "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n" +
+         ItensNotaComuns + DescontosNota("'ES','SF'") +
+         "UNION ALL\n"
+         "SELECT K.TIPO, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, DECODE(K.TIPO, 10, D.VALOR, 0),\n"
+         "  NULL, 0, 0, NULL, NULL,\n"
+         "  DECODE(K.TIPO, 10, 'Desconto de ' || REPLACE(TO_CHAR(D.PERCENTUAL,'FM990.00'),'.',',') ||\n"
+         "    '% (Art. 84 do anexo I do RICMS)', 'Cod. Suframa: ' || CL.SUFRAMA), NULL, NULL, NULL\n"
+         "FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D, KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE CL,\n"
+         "  (SELECT 10 TIPO FROM DUAL UNION ALL SELECT 11 FROM DUAL) K\n"
+         "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF' AND " SUFRAMA_VALIDO "\n"
+         "  AND NS.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+         "UNION ALL\n"
+         "SELECT 12, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, 0, 0, NULL, NULL,\n"
+         "  O.OBSERVACAO, NULL, NULL, NULL\n"
+         "FROM (" + ObservacoesGrupoIcms("SUBSTR(REPLACE(IG.OBSERVACAO, CHR(13), ''), 1, 450)", "SEQUENCIAL_NOTA_SAIDA") +
+         ") O\n"
+         ") X\nORDER BY X.CODIGO_PRODUTO, X.TIPO, X.OBSERVACAO_CORPO, X.ID_ITEM_SAIDA_PRODUTO";
 }
 
 // The design text of the observations: those of the ICMS group rows, then the note's own.
@@ -657,6 +695,7 @@ const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_ConfereTitulo, "Q_ConfereTitulo",
      "SELECT NVL(SUM(VALOR),0) VALOR_1 FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido"},
     {&TF_Nota_Faturada::Q_Item_Nota_Roscalia, "Q_Item_Nota_Roscalia", ItensNotaRoscalia()},
+    {&TF_Nota_Faturada::Q_Item_Nota_Geral, "Q_Item_Nota_Geral", ItensNotaGeral()},
     {&TF_Nota_Faturada::Q_Item_Pedido, "Q_Item_Pedido", ItensPedido()},
     {&TF_Nota_Faturada::Q_Obs_Sabrin, "Q_Obs_Sabrin", ObservacoesSabrin()},
     {&TF_Nota_Faturada::Q_Nota_Farinha, "Q_Nota_Farinha", NotaFarinha},

@@ -85,3 +85,42 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
 INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
   SELECT sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido FROM kovra_fin.titulo_receber
    WHERE sequencial_nota_saida BETWEEN 182000 AND 182999;
+-- Notes of Parvani's continuous form, of company 2 on load list 182002 (seal 182002), printed
+-- under their own numbers 182101 to 182104: 182101 of 20 item rows (products and the seal
+-- row) with five titles, 182102 of 21, 182103 of 40, 182104 the foreign customer 33002 (its
+-- order loaded second: its seal row stays blank).
+INSERT INTO kovra_ven.romaneio
+  SELECT (jsonb_populate_record(r, jsonb_build_object('sequencial_romaneio', 182002, 'numero_lacre', '182002'))).*
+    FROM kovra_ven.romaneio r WHERE r.sequencial_romaneio = 33001;
+INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
+  sequencial_romaneio, numero_pedido, situacao, despesa_adicional, ordem_carregamento)
+  SELECT k.nota, 2, k.cliente, 1, DATE '2026-12-01', 182002, k.nota, 'F', 0, k.ordem
+    FROM (VALUES (182101, 33001, 1), (182102, 33001, 1), (182103, 33001, 1), (182104, 33002, 2)) AS k(nota, cliente, ordem);
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
+  codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, valor_total, total_produtos, peso_liquido,
+  peso_bruto, quantidade_volumes, especie_volumes, marca, tipo_frete, frete, sequencial_transportadora,
+  sequencial_categoria_pedido)
+  SELECT k.nota, 2, k.nota, serie, especie, data_emissao, data_saida, k.cliente, 'G', origem, 182002, k.nota, valor_total,
+         total_produtos, peso_liquido, peso_bruto, quantidade_volumes, especie_volumes, marca, tipo_frete, frete,
+         sequencial_transportadora, 1
+    FROM kovra_mat.nota_saida, (VALUES (182101, 33001), (182102, 33001), (182103, 33001), (182104, 33002)) AS k(nota, cliente)
+   WHERE sequencial_nota_saida = 33001;
+INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
+  valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida)
+  SELECT 100 * k.nota + g, k.nota, 182000 + 1 + (g - 1) % 21, 1, 10 + g, 20, 20 * (10 + g), '000', k.cfop, 'P'
+    FROM (VALUES (182101, 19, 5101), (182102, 20, 5101), (182103, 39, 5101), (182104, 2, 7101)) AS k(nota, linhas, cfop),
+         generate_series(1, k.linhas) g;
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado)
+  SELECT id_item_saida_produto, id_item_saida_produto, 'ICMS', valor_total, 12, round(valor_total * 0.12, 2)
+    FROM kovra_ven.item_saida_produto WHERE sequencial_nota_saida BETWEEN 182101 AND 182103;
+UPDATE kovra_mat.nota_saida n SET total_produtos = s.total, valor_total = s.total
+  FROM (SELECT sequencial_nota_saida, sum(valor_total) total FROM kovra_ven.item_saida_produto
+         WHERE sequencial_nota_saida BETWEEN 182101 AND 182104 GROUP BY sequencial_nota_saida) s
+ WHERE n.sequencial_nota_saida = s.sequencial_nota_saida;
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
+  data_emissao, data_vencimento, valor, sequencial_nota_saida, sequencial_pedido)
+  SELECT 10 * 182101 + g, 2, '182101-' || g, g, 33001, DATE '2026-12-01', DATE '2026-12-01' + 14 * g,
+         round(n.valor_total / 5, 2), 182101, 182101
+    FROM kovra_mat.nota_saida n, generate_series(1, 5) g WHERE n.sequencial_nota_saida = 182101;
+INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+  SELECT sequencial_titulo_receber, 182101, 182101 FROM kovra_fin.titulo_receber WHERE sequencial_pedido = 182101;
