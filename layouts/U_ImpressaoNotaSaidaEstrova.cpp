@@ -8,7 +8,10 @@ namespace {
 
 const char *const M = "###,###,##0.00";
 
-const TLayoutNotaSaida Estrova = {
+}  // namespace
+
+const TLayoutNotaSaida &FormularioEstrova() {
+  static const TLayoutNotaSaida Estrova = {
     .linhas = 100, .colunas = 165, .larguraPeca = 133, .colunaObservacao = 20, .limiteCorpo = 20, .linhaItens = 35,
     .cabecalho = {{4, 106, "@NUMERO", "", 0, ajTexto, expandido},
                   TextoFixo(6, 108, "XX"),
@@ -73,8 +76,8 @@ const TLayoutNotaSaida Estrova = {
     .renumeraTitulos = true, .fraseCif = false, .omitePonto = true,
     .tituloResumo = TextoFixo(78, 97, "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"),
     .pautaCorrida = true,
-};
+  };
+  return Estrova;
+}
 
-}  // namespace
-
-void impressao_nota_saida_estrova(TF_Nota_Faturada **F) { ImprimeNotasSaida(**F, Estrova); }
+void impressao_nota_saida_estrova(TF_Nota_Faturada **F) { ImprimeNotasSaida(**F, FormularioEstrova()); }

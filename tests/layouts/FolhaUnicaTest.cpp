@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -154,28 +152,8 @@ TEST_F(FolhaUnicaTest, UlmoraPrintsTheDriverAndTheSubstitution) {
 
 // A second connection asking for the company's next number waits until the note is marked.
 TEST_F(FolhaUnicaTest, TwoUsersNeverPrintTheSameNumber) {
-  std::thread outro;
-  std::atomic<bool> leu = false;
-  QString proximo;
-  TRDprint::SetSpoolHook([&](const TRDprint &, const textprint::Job &job) {
-    jobs.push_back(job);
-    outro = std::thread([&] {
-      PGconn *c = db.ConnectAs("faturista", "faturista");
-      PQclear(PQexec(c, "BEGIN; LOCK TABLE kovra_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
-      PGresult *r = PQexec(c, "SELECT max(sequencia_nota) + 1 FROM kovra_mat.nota_saida_sequencia WHERE codigo_empresa = 2");
-      proximo = QString::fromUtf8(PQgetvalue(r, 0, 0));
-      PQclear(r);
-      PQclear(PQexec(c, "COMMIT"));
-      PQfinish(c);
-      leu = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(leu) << "the number was not reserved";
-  });
-  Imprime(Estrova, {182001});
-  outro.join();
+  EXPECT_EQ(NumeroLidoPorOutroUsuario(2, [this] { Imprime(Estrova, {182001}); }), "5002");
   EXPECT_EQ(Nota(182001), "I 5001");
-  EXPECT_EQ(proximo, "5002");
 }
 
 TEST(FolhaUnicaModulo, TheModuleExportsTheThreeForms) {
