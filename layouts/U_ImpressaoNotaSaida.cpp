@@ -412,7 +412,9 @@ void TImpressao::Impostos() {
   if (L.linhaMotorista) {
     TQuery q(&F);
     q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText("SELECT /*PRG#8163*/ R.SEQUENCIAL_ROMANEIO, R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA, E.CPF_CNPJ,\n"
+    // the entity's number is stored with its separators: its digits are cut
+    q.SQL()->SetText("SELECT /*PRG#8163*/ R.SEQUENCIAL_ROMANEIO, R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA,\n"
+                     "  KOVRA.SO_NUMERO(E.CPF_CNPJ) CPF_CNPJ,\n"
                      "  E.TIPO_ENTIDADE\n"
                      "  FROM KOVRA_VEN.ROMANEIO R, KOVRA_RH.FUNCIONARIO F, KOVRA_VEN.ENTIDADE E\n"
                      " WHERE R.CODIGO_MOTORISTA = F.CODIGO_FUNCIONARIO AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
@@ -470,22 +472,12 @@ void TImpressao::DadosAdicionais() {
       p.ParamByName("Sequencial_Tabela_Preco")->SetValue(tabela.FieldByName("TABELA_PAUTA")->Value());
       p.Open();
       if (p.Eof() || p.FieldByName("PRECO")->AsFloat() <= i.FieldByName("VALOR_UNITARIO")->AsFloat()) continue;
-      if (L.pautaCorrida) {
-        const int coluna = L.colunasPauta.front() + 24 * listados, l = L.linhaPauta + (listados ? 3 : 2);
-        if (listados == 0) {
-          P.Imp(L.linhaPauta, coluna, "Pauta Fiscal:");
-          P.Imp(L.linhaPauta + 1, coluna, "Produto   Valor Pauta");
-        }
-        P.Imp(l, coluna, AlinhaDireita(i.FieldByName("CODIGO_PRODUTO")->AsString(), 7));
-        P.Imp(l, coluna + 9, AlinhaDireita(FormatFloat("#,###,##0.00", p.FieldByName("PRECO")->AsFloat()), 12));
-        ++listados;
-        continue;
-      }
       const int posicao = L.primeiraPosicaoPauta + listados;
-      const int coluna = L.colunasPauta[size_t(posicao / 4)];
-      const int l = L.linhaListaPauta + posicao % 4;
+      const int coluna = L.pautaCorrida ? L.colunasPauta.front() + 24 * listados : L.colunasPauta[size_t(posicao / 4)];
+      const int l = L.pautaCorrida ? L.linhaPauta + (listados ? 3 : 2) : L.linhaListaPauta + posicao % 4;
       if (listados == 0) P.Imp(L.linhaPauta, coluna, "Pauta Fiscal:");
-      if (listados == 0 || posicao % 4 == 0) P.Imp(l - 1, coluna, "Produto   Valor Pauta");
+      if (listados == 0 || (!L.pautaCorrida && posicao % 4 == 0))
+        P.Imp(L.pautaCorrida ? L.linhaPauta + 1 : l - 1, coluna, "Produto   Valor Pauta");
       P.Imp(l, coluna, AlinhaDireita(i.FieldByName("CODIGO_PRODUTO")->AsString(), 7));
       P.Imp(l, coluna + 9, AlinhaDireita(FormatFloat("#,###,##0.00", p.FieldByName("PRECO")->AsFloat()), 12));
       ++listados;
@@ -493,15 +485,7 @@ void TImpressao::DadosAdicionais() {
   }
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
-  // a classification without a code of its own shows its key
-  q.SQL()->SetText("SELECT DISTINCT NVL(C.CODIGO_CLASSIFICACAO, TO_CHAR(C.ID_CLASSIFICACAO_FISCAL)) CODIGO_CLASSIFICACAO,\n"
-                   "  C.CODIGO_NCM CLASSIFICACAO_FISCAL\n"
-                   "  FROM KOVRA_FIS.CLASSIFICACAO_FISCAL C, KOVRA_VEN.PRODUTO P, KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
-                   " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-                   "   AND C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
-                   " ORDER BY 1, 2");
-  q.ParamByName("SEQ_NOTA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-  q.Open();
+  AbreClassificacoesNota(q, N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   const int porLinha = int(L.colunasClassificacao.size());
   for (int k = 0; porLinha && (!L.limiteClassificacao || k < L.limiteClassificacao) && !q.Eof(); ++k, q.Next())
     P.Imp(L.linhaClassificacao + k / porLinha, L.colunasClassificacao[size_t(k % porLinha)],
@@ -595,6 +579,19 @@ double ProximoNumeroNota(TF_Nota_Faturada &F, const QVariant &Empresa) {
   q.ParamByName("empresa")->SetValue(Empresa);
   q.Open();
   return q.FieldByName("proxima_nota")->AsFloat();
+}
+
+void AbreClassificacoesNota(TQuery &q, const QVariant &Nota) {
+  q.SetDatabaseName("Data_Base");
+  // a classification without a code of its own shows its key
+  q.SQL()->SetText("SELECT DISTINCT NVL(C.CODIGO_CLASSIFICACAO, TO_CHAR(C.ID_CLASSIFICACAO_FISCAL)) CODIGO_CLASSIFICACAO,\n"
+                   "  C.CODIGO_NCM CLASSIFICACAO_FISCAL\n"
+                   "  FROM KOVRA_FIS.CLASSIFICACAO_FISCAL C, KOVRA_VEN.PRODUTO P, KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+                   " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                   "   AND C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+                   " ORDER BY 1, 2");
+  q.ParamByName("SEQ_NOTA")->SetValue(Nota);
+  q.Open();
 }
 
 void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &c, int LarguraObservacao, int &Linha,

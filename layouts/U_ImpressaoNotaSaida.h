@@ -146,6 +146,9 @@ bool ObservacoesDoPedido(TF_Nota_Faturada &F);
 void AbreObservacoesNota(TF_Nota_Faturada &F);
 // The ICMS summary of the note, one row below Linha each (columns: code, base, observation,
 // tax, rate); Linha ends on the last row.
+// The distinct classifications (CODIGO_CLASSIFICACAO, CLASSIFICACAO_FISCAL) of the note's
+// products, sorted, opened on q.
+void AbreClassificacoesNota(TQuery &q, const QVariant &Nota);
 // Titulo, when it has a text, is printed before every row.
 void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &Colunas, int LarguraObservacao, int &Linha,
                        const TCampoNota &Titulo = {});

@@ -194,15 +194,7 @@ void TParvani::Totais() {
 // One a row, the first eight, sorted.
 void TParvani::Classificacoes() {
   TQuery q(&F);
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT DISTINCT NVL(CF.CODIGO_CLASSIFICACAO, TO_CHAR(CF.ID_CLASSIFICACAO_FISCAL)) CODIGO_CLASSIFICACAO,\n"
-                   "  CF.CODIGO_NCM CLASSIFICACAO_FISCAL\n"
-                   "  FROM KOVRA_FIS.CLASSIFICACAO_FISCAL CF, KOVRA_VEN.PRODUTO P, KOVRA_VEN.ITEM_SAIDA_PRODUTO NS\n"
-                   " WHERE P.ID_CLASSIFICACAO_FISCAL = CF.ID_CLASSIFICACAO_FISCAL\n"
-                   "   AND NS.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-                   " ORDER BY 1, 2");
-  q.ParamByName("SEQ_NOTA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-  q.Open();
+  AbreClassificacoesNota(q, N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   const int primeira = folhas > 1 ? 78 : 77;
   for (int k = 0; k < 8 && !q.Eof(); ++k, q.Next())
     P.Imp(primeira + k, 2,

@@ -9,9 +9,8 @@
 --   182005 the foreign customer 33002; 182006 a note already printed, number 4990;
 --   on load list 182001 (no driver): 182007 with ICMS substitution, its body observation the
 --          last body row (no freight price row).
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf, tipo_entidade)
-  VALUES (182000, 182000, 'CARLOS ALBERTO DA ROCHA', '52998224725', 'GO', 'F');
-INSERT INTO kovra_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (182000, 'CARLOS ALBERTO DA ROCHA', 182000);
+-- the driver's entity is the address-book entry 170003 of the trip-monitoring demo (a person)
+INSERT INTO kovra_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (182000, 'CARLOS ALBERTO DA ROCHA', 170003);
 INSERT INTO kovra_ven.romaneio
   SELECT (jsonb_populate_record(r, jsonb_build_object('sequencial_romaneio', k.romaneio, 'numero_lacre', NULL,
                                                       'codigo_motorista', k.motorista))).*

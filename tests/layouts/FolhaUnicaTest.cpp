@@ -134,7 +134,7 @@ TEST_F(FolhaUnicaTest, UlmoraPrintsTheDriverAndTheSubstitution) {
   ExpectGolden(SemHora(jobs[1].Grid()), "ulmora_182007.grid.txt");
   SalvaPdf(jobs[1], "ulmora_182007");
   EXPECT_TRUE(Linha(jobs[0], 1, 67).mid(11).startsWith("CARLOS ALBERTO DA ROCHA"));
-  EXPECT_EQ(Linha(jobs[0], 1, 67).mid(132).trimmed(), "529.982.247-25");
+  EXPECT_EQ(Linha(jobs[0], 1, 67).mid(132).trimmed(), "170.370.370-79");
   EXPECT_FALSE(jobs[0].Grid().contains("Nat. Op."));
   EXPECT_FALSE(jobs[0].Grid().contains("E1-02020001"));
   EXPECT_EQ(Linha(jobs[1], 1, 67).left(98).trimmed(), "");
@@ -148,6 +148,17 @@ TEST_F(FolhaUnicaTest, UlmoraPrintsTheDriverAndTheSubstitution) {
   SalvaPdf(jobs[0], "nebrisa_182003");
   EXPECT_EQ(Linha(jobs[0], 1, 76).mid(11).trimmed(), "CADASTRO SUFRAMA Nº 200123456");
   EXPECT_TRUE(Linha(jobs[0], 1, 1).contains("005003"));  // after Ulmora's two
+}
+
+// A title of the order that another note's relation names keeps its number.
+TEST_F(FolhaUnicaTest, TheTitlesOfAnotherNoteOfTheOrderKeepTheirNumbers) {
+  db.Exec("insert into kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, "
+          "codigo_cliente, data_emissao, data_vencimento, valor, sequencial_pedido) values "
+          "(1820019, 2, '0-9', 9, 33001, date '2026-12-01', date '2027-06-01', 10, 182001);"
+          "insert into kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, "
+          "sequencial_pedido) values (1820019, 182002, 182001)");
+  Imprime(Estrova, {182001});
+  EXPECT_EQ(Titulos(182001), "0-9,5001-1,5001-2,5001-3,5001-4,5001-5");
 }
 
 // A second connection asking for the company's next number waits until the note is marked.
