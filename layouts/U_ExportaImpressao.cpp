@@ -20,6 +20,10 @@
 #include "U_Impressao_Nota_Avulsa_Vantero_Mirocca.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Zalvento.h"
 #include "U_ImpressaoNotaSaidaCarvela.h"
+#include "U_ImpressaoNotaSaidaEstrova.h"
+#include "U_ImpressaoNotaSaidaNebrisa.h"
+#include "U_ImpressaoNotaSaidaUlmora.h"
+#include "U_ImpressaoNotaSaidaParvani.h"
 #include "U_ImpressaoNotaDevolucaoNebrisa.h"
 #include "U_Impressao_Nota_Devolucao_Carvela.h"
 #include "U_Impressao_Nota_Devolucao_CarvelaCP.h"
@@ -66,6 +70,10 @@ KOVRA_EXPORT void ex_impressao_nota_saida_lumarisnorte(TF_Nota_Faturada **F) { i
 KOVRA_EXPORT void ex_impressao_nota_saida_mirabeno(TF_Nota_Faturada **F) { impressao_nota_saida_mirabeno(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_carvela(TF_Nota_Faturada **F) { impressao_nota_saida_carvela(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_carvelacp(TF_Nota_Faturada **F) { impressao_nota_saida_carvelacp(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_estrova(TF_Nota_Faturada **F) { impressao_nota_saida_estrova(F); }
+KOVRA_EXPORT void ex_ImpressaoNotaSaidaNebrisa(TF_Nota_Faturada **F) { ImpressaoNotaSaidaNebrisa(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_ulmora(TF_Nota_Faturada **F) { impressao_nota_saida_ulmora(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_parvani(TF_Nota_Faturada **F) { impressao_nota_saida_parvani(F); }
 // The dot-matrix slip layouts: the slip query and the printer, both by reference.
 KOVRA_EXPORT void ex_impressao_boleto_osmira(TQuery **Q, TRDprint **RDprint) { impressao_boleto_osmira(Q, RDprint); }
 KOVRA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(TQuery **Q, TRDprint **RDprint) {

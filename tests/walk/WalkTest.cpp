@@ -481,6 +481,23 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     EXPECT_TRUE(carvela.contains("Pedido No. - ")) << carvela.toStdString();
     EXPECT_TRUE(carvela.contains(QString("%1").arg(impresso, 6, '0'))) << carvela.toStdString();
     EXPECT_EQ(Banco(situacao + " and serie is not null"), "I");
+
+    // the owner names Estrova's single-sheet form; the printed note prints again under its own
+    // number, and its titles keep it
+    c.Step("nota-2311-estrova");
+    Banco("update kovra.config_kovra set imprime_nota_saida = 'ex_impressao_nota_saida_estrova' returning 1");
+    const QString sequencia = "select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = "
+                              "(select codigo_empresa from kovra_mat.nota_saida where sequencial_romaneio = 2311)";
+    const QString antesSequencia = Banco(sequencia);
+    const QStringList antesEstrova = Impressos();
+    c.Click(Notas, "b_Selecionar");
+    c.Click(Notas, "b_imprime_nota");
+    c.WaitFor([&] { return Impressos().size() > antesEstrova.size(); }, "a nota Estrova na pasta de impressão", 60000);
+    const QString estrova = Pagina(Impressos().last().section('.', 0, 0));
+    EXPECT_TRUE(estrova.contains("Pedido No. - ")) << estrova.toStdString();
+    EXPECT_TRUE(estrova.contains(QString("%1").arg(impresso, 6, '0'))) << estrova.toStdString();
+    EXPECT_EQ(Banco(sequencia), antesSequencia);
+    EXPECT_EQ(Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2311"), impresso);
     Banco("update kovra.config_kovra set imprime_nota_saida = '" + QString(layout).replace("'", "''") + "' returning 1");
 
     c.Step("boletos-2311");
