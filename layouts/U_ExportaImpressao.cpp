@@ -14,6 +14,7 @@
 #include "U_ImpressaoNotaSaidaMirabeno.h"
 #include "U_ImpressaoBoleto.h"
 #include "U_ImpressaoNotaAvulsaPelmora.h"
+#include "U_Impressao_Nota_Avulsa_Lumaris.h"
 #include "U_Impressao_Nota_Avulsa_Mirabeno.h"
 #include "U_Impressao_Nota_Avulsa_Teluma.h"
 #include "U_Impressao_Nota_Avulsa_Vantero.h"
@@ -52,6 +53,7 @@ KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero_mirocca(TComponent *F, TRDpri
 KOVRA_EXPORT void ex_impressao_nota_avulsa_teluma(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_teluma(F, RDprint); }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_mirabeno(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_mirabeno(F, RDprint); }
 KOVRA_EXPORT void ex_ImpressaoNotaAvulsaPelmora(TComponent *F, TRDprint *RDprint) { ImpressaoNotaAvulsaPelmora(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_lumaris(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_lumaris(F, RDprint); }
 
 // Trade bills.
 KOVRA_EXPORT void ex_impressao_duplicata_calvisa(TF_Nota_Faturada **F) { impressao_duplicata_calvisa(F); }

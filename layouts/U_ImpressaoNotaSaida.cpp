@@ -531,8 +531,8 @@ void TImpressao::Nota() {
   }
 }
 
-double ProximoNumeroNota(TF_Nota_Faturada &F, const QVariant &Empresa) {
-  TQuery q(&F);
+double ProximoNumeroNota(TComponent &Dono, const QVariant &Empresa) {
+  TQuery q(&Dono);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText("Begin /*impressao_nota_saida*/\nlock table kovra_mat.nota_saida_sequencia in exclusive mode; \nEnd; ");
   q.ExecSQL();

@@ -109,8 +109,8 @@ TCampoNota TextoFixo(int linha, int coluna, const char *texto = "********");
 void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &Layout);
 
 // The company's next note number, read under the lock of the sequence table that the open
-// transaction keeps until it ends.
-double ProximoNumeroNota(TF_Nota_Faturada &F, const QVariant &Empresa);
+// transaction keeps until it ends; 0 for a company without sequence row. Dono owns the query.
+double ProximoNumeroNota(TComponent &Dono, const QVariant &Empresa);
 
 // Q_Frete opened for the note with the product freight type of the current row of Q_Item_Nota
 // (the last one, after the items); a row that is no product gives no price row.

@@ -1738,6 +1738,32 @@ TEST_F(Dia, ImprimeNotasAvulsasNoFormularioDaVantero) {
   });
 }
 
+// Lumaris's form numbers the note when it prints: the company's next number, at the head
+// and the foot of the sheet, and on the note and its titles.
+TEST_F(Dia, ImprimeNotaAvulsaNoFormularioDaLumaris) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-avulsa-formulario-lumaris");
+    c.Menu("modal");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    c.Menu("impressao_por_nome");
+    c.Type("ImpressaoPorNome", "Texto", "ex_impressao_nota_avulsa_lumaris");
+    c.Press("OK");
+    c.Type("ImpressaoPorNomeNotas", "Texto", "192201");
+    c.Grab();
+    c.Press("OK");
+    c.WaitFor([&] { return Impressos().contains("001-RDprint.grid.txt"); }, "a nota avulsa impressa", 30000);
+    const QString pagina = Pagina("001-RDprint");
+    EXPECT_EQ(pagina.count("009001"), 2) << pagina.toStdString();
+    EXPECT_EQ(db.Scalar("select n.situacao || n.nota_saida || ' ' || string_agg(t.numero_titulo, ' ' order by "
+                        "t.sequencial_titulo_receber) from kovra_mat.nota_saida n join kovra_fin.titulo_receber t on "
+                        "t.sequencial_nota_saida = n.sequencial_nota_saida where n.sequencial_nota_saida = 192201 "
+                        "group by n.situacao, n.nota_saida"),
+              "I9001 9001-1 9001-2");
+    c.Window(Avulsa);
+  });
+}
+
 // A plant whose stand-alone note layout is installed (a Faturix with a layout of test in
 // place of the plants' own): Opções > Impressão por nome asks for the list first, then
 // prints the notes the clerk names through the layout, the list open beside it.
