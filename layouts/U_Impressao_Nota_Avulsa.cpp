@@ -275,8 +275,14 @@ void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const
 void ImprimeBandaNotaAvulsa(TRDprint &P, const TBanda &Banda, TDataSet &Nota, TDataSet &d, int Linha,
                             const QString &Descricao) {
   for (const TCampoNota &c : Banda) {
-    const QString campo = c.campo;
     QString v;
+    if (*c.campo != '@') {
+      if (*c.campo)
+        v = *c.formato ? FormatFloat(c.formato, d.FieldByName(c.campo)->AsFloat()) : d.FieldByName(c.campo)->AsString();
+      ImprimeCampoNota(P, c, Linha ? Linha : c.linha, v);
+      continue;
+    }
+    const QLatin1StringView campo(c.campo);
     if (campo == "@NUMERO") v = FormatFloat("000000", NumeroNotaAvulsa(Nota));
     else if (campo == "@CFOP") v = CfopNotaAvulsa(Nota);
     else if (campo == "@CNPJ") v = DocumentoNotaAvulsa(Nota);
@@ -288,8 +294,6 @@ void ImprimeBandaNotaAvulsa(TRDprint &P, const TBanda &Banda, TDataSet &Nota, TD
       v = Nota.FieldByName("TIPO_FRETE")->AsString() == "2" ? FormatFloat(Mascara, Nota.FieldByName("FRETE")->AsFloat())
                                                            : QString("0,00");
     else if (campo == "@DESCRICAO") v = Descricao;
-    else if (!campo.isEmpty())
-      v = *c.formato ? FormatFloat(c.formato, d.FieldByName(campo)->AsFloat()) : d.FieldByName(campo)->AsString();
     ImprimeCampoNota(P, c, Linha ? Linha : c.linha, v);
   }
 }

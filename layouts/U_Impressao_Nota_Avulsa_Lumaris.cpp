@@ -1,4 +1,4 @@
-// Lumaris's form for stand-alone notes.
+// The Lumaris forms for stand-alone notes, and the main plant's.
 #include "U_Impressao_Nota_Avulsa_Lumaris.h"
 
 #include "U_Impressao_Nota_Avulsa.h"
@@ -10,88 +10,103 @@
 
 #include <algorithm>
 
-namespace {
-
 const char *const M = "###,###,##0.00";
 
-const TTransporteA Transporte = {14, 18, 28, "A TRANSPORTAR....    ", 10, "DE TRANSPORTE .....  "};
+TCampoNota CampoLumaris(int linha, int coluna, const char *campo, TFonteSet fonte, const char *formato, int largura,
+                        TAjuste ajuste) {
+  return {linha, coluna, campo, formato, largura, ajuste, fonte};
+}
 
-const TBanda Cabecalho = {TextoFixo(3, 60, "XX"),
-                          {11, 2, "NOME_ENTIDADE", "", 0, ajTexto, normal},
-                          {11, 62, "@DOCUMENTO", "", 0, ajTexto, normal},
-                          {11, 85, "DATA_EMISSAO", "", 0, ajTexto, normal},
-                          {13, 2, "ENDERECO_CLIENTE", "", 0, ajTexto, normal},
-                          {13, 53, "BAIRRO_CLIENTE", "", 0, ajTexto, normal},
-                          {13, 73, "CEP_CLIENTE", "", 0, ajTexto, normal},
-                          {13, 85, "DATA_SAIDA", "", 0, ajTexto, normal},
-                          {15, 2, "CIDADE_CLIENTE", "", 0, ajTexto, normal},
-                          {15, 38, "FONE_CLIENTE", "", 0, ajTexto, normal},
-                          {15, 57, "UF_CLIENTE", "", 0, ajTexto, normal},
-                          {8, 30, "CODIGO_NATUREZA_OPERACAO", "", 0, ajTexto, normal}};
-const TBanda Item = {{0, 51, "CODIGO_SITUACAO_TRIBUTARIA", "", 0, ajTexto, comp12},
-                     {0, 55, "CODIGO_UNIDADE_MEDIDA", "", 3, ajCorta, comp12},
-                     {0, 57, "QUANTIDADE", "00#.###", 7, ajDireita, comp12},
-                     {0, 65, "PESO", "#####.00", 6, ajDireita, comp12},
-                     {0, 72, "VALOR_UNITARIO", "###,##0.00", 8, ajDireita, comp12},
-                     {0, 83, "VALOR_TOTAL", M, 10, ajDireita, comp12},
-                     {0, 94, "ICMS", "#0", 0, ajTexto, comp12}};
-const TBanda Totais = {{41, 8, "BASE_ICMS", M, 0, ajTexto, normal},
-                       {41, 24, "IMPOSTO_ICMS", M, 0, ajTexto, normal},
-                       {41, 50, "", "", 0, ajTexto, normal, "0,00"},
-                       {41, 70, "", "", 0, ajTexto, normal, "0,00"},
-                       {41, 82, "TOTAL_PRODUTOS", M, 0, ajTexto, normal},
-                       {43, 8, "FRETE", M, 0, ajTexto, normal},
-                       {43, 24, "", "", 0, ajTexto, normal, "0,00"},
-                       {43, 50, "DESPESAS_ACESSORIAS", M, 0, ajTexto, normal},
-                       {43, 70, "VALOR_TOTAL_IPI", M, 0, ajTexto, normal},
-                       {43, 82, "VALOR_TOTAL", M, 0, ajTexto, normal},
-                       {46, 2, "RAZAO_SOCIAL_TRANSPORTADORA", "", 0, ajTexto, normal},
-                       {46, 56, "TIPO_FRETE", "", 0, ajTexto, normal},
-                       {46, 59, "PLACA_VEICULO", "", 0, ajTexto, normal},
-                       {46, 75, "CGC_TRANSPORTADORA", "", 0, ajTexto, normal},
-                       {48, 2, "ENDERECO_TRANSPORTADORA", "", 0, ajTexto, normal},
-                       {48, 48, "CIDADE_TRANSPORTADORA", "", 18, ajCorta, normal},
-                       {48, 71, "UF_TRANSPORTADORA", "", 0, ajTexto, normal},
-                       {48, 75, "INSCRICAO_ESTADUAL_TRANSP", "", 0, ajTexto, normal},
-                       {50, 10, "QUANTIDADE_VOLUMES", "", 0, ajTexto, normal},
-                       {50, 20, "ESPECIE_VOLUMES", "", 0, ajTexto, normal},
-                       {50, 67, "PESO_BRUTO", "###.000", 0, ajTexto, normal},
-                       {50, 84, "PESO_LIQUIDO", "###.000", 0, ajTexto, normal}};
-const TBanda Asteriscos = {
-    TextoFixo(41, 8, "******"),  TextoFixo(41, 24, "******"), TextoFixo(41, 50, "******"), TextoFixo(41, 70, "******"),
-    TextoFixo(41, 82, "******"), TextoFixo(43, 8, "******"),  TextoFixo(43, 24, "******"), TextoFixo(43, 50, "******"),
-    TextoFixo(43, 70, "******"), TextoFixo(43, 82, "******"), TextoFixo(46, 2, "****************"), TextoFixo(46, 56, "**"),
-    TextoFixo(46, 59, "********"), TextoFixo(46, 75, "********"), TextoFixo(48, 2, "****************"),
-    TextoFixo(48, 48, "****************"), TextoFixo(48, 71, "***"), TextoFixo(48, 75, "*********"),
-    TextoFixo(50, 10, "***"), TextoFixo(50, 20, "*****"), TextoFixo(50, 67, "*******"), TextoFixo(50, 84, "*******")};
+TBanda AsteriscosLumaris(int l1, int l2, int l3, int l4, int l5, const std::vector<int> &totais, int transportadora, int frete,
+                         int uf) {
+  TBanda b;
+  for (int l : {l1, l2})
+    for (int c : totais) b.push_back(TextoFixo(l, c, "******"));
+  for (const TCampoNota &a : {TextoFixo(l3, transportadora, "****************"), TextoFixo(l3, frete, "**"),
+                              TextoFixo(l3, 59, "********"), TextoFixo(l3, 75, "********"),
+                              TextoFixo(l4, transportadora, "****************"), TextoFixo(l4, 48, "****************"),
+                              TextoFixo(l4, uf, "***"), TextoFixo(l4, 75, "*********"), TextoFixo(l5, 10, "***"),
+                              TextoFixo(l5, 20, "*****"), TextoFixo(l5, 67, "*******"), TextoFixo(l5, 84, "*******")})
+    b.push_back(a);
+  return b;
+}
+
+TBanda ItemLumaris(TFonteSet f) {
+  return {CampoLumaris(0, 51, "CODIGO_SITUACAO_TRIBUTARIA", f),
+          CampoLumaris(0, 55, "CODIGO_UNIDADE_MEDIDA", f, "", 3, ajCorta),
+          CampoLumaris(0, 57, "QUANTIDADE", f, "00#.###", 7, ajDireita),
+          CampoLumaris(0, 65, "PESO", f, "#####.00", 6, ajDireita),
+          CampoLumaris(0, 72, "VALOR_UNITARIO", f, "###,##0.00", 8, ajDireita),
+          CampoLumaris(0, 83, "VALOR_TOTAL", f, M, 10, ajDireita),
+          CampoLumaris(0, 94, "ICMS", f, "#0")};
+}
+
+namespace {
+
+const TFormularioLumaris Lumaris = {
+    .colunas = 96,
+    .transporte = {14, 18, 28, "A TRANSPORTAR....    ", 10, "DE TRANSPORTE .....  "},
+    .primeiraLinha = 19,
+    .numeracao = numeroReservadoSalto, .seisUltimos = true, .fonteNumero = normal, .linhaNumero = 3,
+    .colunaNumero = 86,
+    .cabecalho = {{3, 60, "", "", 0, ajTexto, normal, "XX"}, CampoLumaris(11, 2, "NOME_ENTIDADE", normal), CampoLumaris(11, 62, "@DOCUMENTO", normal),
+                  CampoLumaris(11, 85, "DATA_EMISSAO", normal), CampoLumaris(13, 2, "ENDERECO_CLIENTE", normal),
+                  CampoLumaris(13, 53, "BAIRRO_CLIENTE", normal), CampoLumaris(13, 73, "CEP_CLIENTE", normal),
+                  CampoLumaris(13, 85, "DATA_SAIDA", normal), CampoLumaris(15, 2, "CIDADE_CLIENTE", normal),
+                  CampoLumaris(15, 38, "FONE_CLIENTE", normal), CampoLumaris(15, 57, "UF_CLIENTE", normal),
+                  CampoLumaris(8, 30, "CODIGO_NATUREZA_OPERACAO", normal)},
+    .natureza = {8, 2, "", "", 25, ajCorta, normal},
+    .inscricao = {15, 62, "", "", 0, ajTexto, normal},
+    .fonteItem = comp12,
+    .item = ItemLumaris(comp12),
+    .totais = {CampoLumaris(41, 8, "BASE_ICMS", normal, M), CampoLumaris(41, 24, "IMPOSTO_ICMS", normal, M),
+               {41, 50, "", "", 0, ajTexto, normal, "0,00"}, {41, 70, "", "", 0, ajTexto, normal, "0,00"},
+               CampoLumaris(41, 82, "TOTAL_PRODUTOS", normal, M), CampoLumaris(43, 8, "FRETE", normal, M),
+               {43, 24, "", "", 0, ajTexto, normal, "0,00"}, CampoLumaris(43, 50, "DESPESAS_ACESSORIAS", normal, M),
+               CampoLumaris(43, 70, "VALOR_TOTAL_IPI", normal, M), CampoLumaris(43, 82, "VALOR_TOTAL", normal, M),
+               CampoLumaris(46, 2, "RAZAO_SOCIAL_TRANSPORTADORA", normal), CampoLumaris(46, 56, "TIPO_FRETE", normal),
+               CampoLumaris(46, 59, "PLACA_VEICULO", normal), CampoLumaris(46, 75, "CGC_TRANSPORTADORA", normal),
+               CampoLumaris(48, 2, "ENDERECO_TRANSPORTADORA", normal), CampoLumaris(48, 48, "CIDADE_TRANSPORTADORA", normal, "", 18, ajCorta),
+               CampoLumaris(48, 71, "UF_TRANSPORTADORA", normal), CampoLumaris(48, 75, "INSCRICAO_ESTADUAL_TRANSP", normal),
+               CampoLumaris(50, 10, "QUANTIDADE_VOLUMES", normal), CampoLumaris(50, 20, "ESPECIE_VOLUMES", normal),
+               CampoLumaris(50, 67, "PESO_BRUTO", normal, "###.000"), CampoLumaris(50, 84, "PESO_LIQUIDO", normal, "###.000")},
+    .asteriscos = AsteriscosLumaris(41, 43, 46, 48, 50, {8, 24, 50, 70, 82}, 2, 56, 71),
+    .adicionais = {53, 1, "", "", 0, ajTexto, comp12},
+};
 
 class TLumaris {
 public:
-  TLumaris(TComponent *C, TRDprint &P, TQuery &N) : C(C), P(P), N(N) {}
+  TLumaris(TComponent *C, TRDprint &P, const TFormularioLumaris &L, TQuery &N) : C(C), P(P), L(L), N(N) {}
   void Imprime();
 
 private:
   TComponent *C;
   TRDprint &P;
+  const TFormularioLumaris &L;
   TQuery &N;
   QString inscricao;
 
-  // The number by its last six digits once it has more, else as "000000".
-  void Numero(int linha) {
+  // "000000", or the last six digits of a longer number where the form asks so.
+  void Numero(int linha, int coluna) {
     const double numero = NumeroNotaAvulsa(N);
     const QString texto = QString::number(qint64(numero));
-    if (texto.size() > 6) P.Imp(linha, 86, texto.right(6));
-    else P.ImpF(linha, 86, FormatFloat("000000", numero), normal);
+    if (L.seisUltimos && texto.size() > 6) P.Imp(linha, coluna, texto.right(6));
+    else ImprimeCampoNota(P, {linha, coluna, "", "", 0, ajTexto, L.fonteNumero}, linha, FormatFloat("000000", numero));
   }
   void ImprimeCabecalho() {
-    ImprimeBandaNotaAvulsa(P, Cabecalho, N, N);
-    Numero(3);
-    P.ImpF(8, 2,
-           (N.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString() + "-" + N.FieldByName("DESCRICAO_NATUREZA_OPERACAO")->AsString())
-               .left(25),
-           normal);
-    P.ImpF(15, 62, inscricao, normal);
+    ImprimeBandaNotaAvulsa(P, L.cabecalho, N, N);
+    Numero(L.linhaNumero, L.colunaNumero);
+    ImprimeCampoNota(P, L.natureza, L.natureza.linha,
+                     N.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString() + "-" +
+                         N.FieldByName("DESCRICAO_NATUREZA_OPERACAO")->AsString());
+    ImprimeCampoNota(P, L.inscricao, L.inscricao.linha, inscricao);
     P.Imp(14, 86, TimeToStr(RetornaDataHoraServidor()).left(5));
+  }
+  void Pecas(const QString &texto, int largura, const TCampoNota &c) {
+    int linha = c.linha;
+    for (int k = 0; k < 4; ++k)
+      if (const QString peca = PecaTexto(JuntaLinhas(texto), largura, k); !peca.isEmpty())
+        ImprimeCampoNota(P, c, linha++, peca);
   }
 };
 
@@ -116,52 +131,47 @@ void TLumaris::Imprime() {
   i->First();
   ImprimeCabecalho();
   TQuebraPaginaA q(
-      P, Transporte, linhas, todas, 19,
+      P, L.transporte, linhas, todas, L.primeiraLinha,
       [&] {
-        ImprimeBandaNotaAvulsa(P, Asteriscos, N, N);
-        Numero(61);
+        ImprimeBandaNotaAvulsa(P, L.asteriscos, N, N);
+        Numero(61, 86);
       },
       [&] { ImprimeCabecalho(); });
+  const TCampoNota peca = {0, 7, "", "", 0, ajTexto, L.fonteItem};
   for (; !i->Eof(); i->Next()) {
     ++q.folha;
     if (!i->FieldByName("CODIGO_PRODUTO")->IsNull())
-      P.ImpF(q.linha, 1, CompletaEspacosEsquerda(FormatFloat("#####", i->FieldByName("CODIGO_PRODUTO")->AsFloat()), 5), comp12);
-    ImprimeBandaNotaAvulsa(P, Item, N, *i, q.linha);
+      ImprimeCampoNota(P, {0, 1, "", "", 0, ajTexto, L.fonteItem}, q.linha,
+                       CompletaEspacosEsquerda(FormatFloat("#####", i->FieldByName("CODIGO_PRODUTO")->AsFloat()), 5));
+    ImprimeBandaNotaAvulsa(P, L.item, N, *i, q.linha);
     q.total += i->FieldByName("VALOR_TOTAL")->AsFloat();
     const QString texto = descricao();
-    P.ImpF(q.linha, 7, texto.left(40), comp12);
+    ImprimeCampoNota(P, peca, q.linha, texto.left(40));
     for (int k = 1; k < 5 && texto.size() > 40 * k; ++k) {
       ++q.folha;
       q.totalLinhas += 1;
       q.VerificaQuebraPagina();
-      P.ImpF(q.linha, 7, PecaTexto(texto, 40, k), comp12);
+      ImprimeCampoNota(P, peca, q.linha, PecaTexto(texto, 40, k));
     }
     q.VerificaQuebraPagina();
   }
-  int linha = 34;
-  for (int k = 0; k < 4; ++k)
-    if (const QString peca = PecaTexto(JuntaLinhas(N.FieldByName("OBSERVACOES_CORPO")->AsString()), 90, k); !peca.isEmpty())
-      P.Imp(linha++, 7, peca);
-  ImprimeBandaNotaAvulsa(P, Totais, N, N);
-  if (!N.FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) {
-    linha = 53;
-    for (int k = 0; k < 4; ++k)
-      if (const QString peca = PecaTexto(JuntaLinhas(N.FieldByName("OBSERVACOES_ADICIONAIS")->AsString()), 42, k);
-          !peca.isEmpty())
-        P.ImpF(linha++, 1, peca, comp12);
-  }
-  Numero(61);
+  Pecas(N.FieldByName("OBSERVACOES_CORPO")->AsString(), 90, {34, 7, ""});
+  ImprimeBandaNotaAvulsa(P, L.totais, N, N);
+  if (!N.FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) Pecas(N.FieldByName("OBSERVACOES_ADICIONAIS")->AsString(), 42, L.adicionais);
+  Numero(61, 86);
   MarcaNotaAvulsa(C, N);
 }
 
 }  // namespace
 
-void impressao_nota_avulsa_lumaris(TComponent *Chamador, TRDprint *RDprint) {
+void ImprimeFormularioLumaris(TComponent *Chamador, TRDprint *RDprint, const TFormularioLumaris &L) {
   if (!NotaAvulsaAberta()->PrintDialog1->Execute()) return;
   TRDprint &P = *RDprint;
   P.SetTamanhoQteLinhas(66);
-  P.SetTamanhoQteColunas(96);
+  P.SetTamanhoQteColunas(L.colunas);
   P.SetFonteTamanhoPadrao(S12cpp);
-  ExecutaNotasAvulsas(Chamador, P, false, [&](TQuery &N) { TLumaris(Chamador, P, N).Imprime(); },
-                      SqlNotasAvulsas(", ENTIDADE.NOME NOME_ENTIDADE"), numeroReservadoSalto);
+  ExecutaNotasAvulsas(Chamador, P, false, [&](TQuery &N) { TLumaris(Chamador, P, L, N).Imprime(); },
+                      SqlNotasAvulsas(", ENTIDADE.NOME NOME_ENTIDADE"), L.numeracao);
 }
+
+void impressao_nota_avulsa_lumaris(TComponent *Chamador, TRDprint *RDprint) { ImprimeFormularioLumaris(Chamador, RDprint, Lumaris); }

@@ -673,6 +673,47 @@ TEST_F(NotaAvulsaFormularioTest, LumarisReservesItsNumberAndCarriesFourteenRowsA
   EXPECT_EQ(Nota(192201), "I 3000001 3000001-1 3000001-2");
 }
 
+// The north plant: the demo note's reserved number as "000000" at (2, 88) and the foot, its
+// additional data of 42 characters on one row; eleven item rows a sheet, the twelfth below
+// "DE TRANSPORTE" on row 22 of the next; a seven-digit number prints whole, not skipped.
+TEST_F(NotaAvulsaFormularioTest, LumarisNorthReservesWithoutTheSkipAndCarriesElevenRows) {
+  F_Nota_Avulsa = new TF_Nota_Avulsa(Application);
+  const auto imprime = [&] {
+    jobs.clear();
+    dialogs.AnswerPrint(true);
+    Imprime("ex_impressao_nota_avulsa_lumarisnorte", {192301});
+  };
+  imprime();
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_lumarisnorte_192301.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_lumarisnorte_192301.grid.txt");
+  SalvaPdf(jobs[0], "avulsa_lumarisnorte_192301");
+  EXPECT_EQ(Nota(192301), "I 9001 9001-1");
+  EXPECT_EQ(Linha(jobs[0], 0, 2).mid(87).trimmed(), "009001");
+  EXPECT_EQ(Linha(jobs[0], 0, 61).mid(85).trimmed(), "009001");
+  EXPECT_EQ(Linha(jobs[0], 0, 53).trimmed(), "PAGAMENTO EM CONTA DO BANCO DO BRASIL 4471");
+  EXPECT_TRUE(Linha(jobs[0], 0, 54).trimmed().isEmpty());
+  Itens(192301, 9);
+  imprime();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].pages.size(), 1u);
+  Itens(192301, 1);
+  imprime();
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_EQ(Linha(jobs[0], 0, 33).mid(27).trimmed(), "A TRANSPORTAR....    990,00");
+  EXPECT_EQ(Linha(jobs[0], 0, 40).mid(13, 6), "******");
+  EXPECT_EQ(Linha(jobs[0], 1, 22).mid(9).trimmed(), "DE TRANSPORTE .....  990,00");
+  EXPECT_EQ(Linha(jobs[0], 1, 23).mid(6, 16), "DIANTEIRO BOVINO");
+  db.Exec("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 192301;"
+          "update kovra_mat.nota_saida_sequencia set sequencia_nota = 2999999 where codigo_empresa = 33");
+  imprime();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Linha(jobs[0], 0, 2).mid(87).trimmed(), "3000000");
+  EXPECT_EQ(Nota(192301), "I 3000000 3000000-1");
+}
+
 }  // namespace
 
 namespace {
