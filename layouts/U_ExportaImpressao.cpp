@@ -14,6 +14,7 @@
 #include "U_ImpressaoNotaSaidaMirabeno.h"
 #include "U_ImpressaoBoleto.h"
 #include "U_ImpressaoNotaAvulsaPelmora.h"
+#include "U_Impressao_Nota_Avulsa_Calvisa.h"
 #include "U_Impressao_Nota_Avulsa_Lumaris.h"
 #include "U_Impressao_Nota_Avulsa_LumarisNorte.h"
 #include "U_Impressao_Nota_Avulsa_Mirabeno.h"
@@ -58,6 +59,7 @@ KOVRA_EXPORT void ex_impressao_nota_avulsa_lumaris(TComponent *F, TRDprint *RDpr
 KOVRA_EXPORT void ex_impressao_nota_avulsa_lumarisnorte(TComponent *F, TRDprint *RDprint) {
   impressao_nota_avulsa_lumarisnorte(F, RDprint);
 }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_calvisa(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_calvisa(F, RDprint); }
 
 // Trade bills.
 KOVRA_EXPORT void ex_impressao_duplicata_calvisa(TF_Nota_Faturada **F) { impressao_duplicata_calvisa(F); }

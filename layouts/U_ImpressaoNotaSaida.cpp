@@ -73,6 +73,17 @@ void ImprimeCampoNota(TRDprint &P, const TCampoNota &Campo, int Linha, const QSt
   else P.ImpF(Linha, Campo.coluna, t, Campo.fonte);
 }
 
+QString InscricaoFormatada(TDataSet &Nota) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("Select kovra.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
+  q.ParamByName("inscricao")->SetValue(Nota.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString());
+  q.ParamByName("tipo_pessoa")->SetValue(Nota.FieldByName("TIPO_PESSOA")->AsString());
+  q.ParamByName("uf")->SetValue(Nota.FieldByName("UF_CLIENTE")->AsString());
+  q.Open();
+  return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
+}
+
 QString CompletaEspacosEsquerda(const QString &Texto, int n) {
   return Texto.size() >= n ? Texto : QString(n - Texto.size(), ' ') + Texto;
 }

@@ -136,6 +136,10 @@ void AbreObservacoesNota(TF_Nota_Faturada &F);
 // tax, rate); Linha ends on the last row.
 void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &Colunas, int LarguraObservacao, int &Linha);
 
+// The customer's state registration as KOVRA.FORMATA_RG_INSCRICAO prints it, from the note
+// row's INSCRICAO_ESTADUAL_CLIENTE, TIPO_PESSOA and UF_CLIENTE.
+QString InscricaoFormatada(TDataSet &Nota);
+
 // The nested helpers of the layouts, with the layout's piece width and column.
 QString CompletaEspacosEsquerda(const QString &Texto, int n);
 

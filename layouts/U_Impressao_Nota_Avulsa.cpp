@@ -117,17 +117,6 @@ QString DocumentoNotaAvulsa(TDataSet &Nota, bool Estrangeiro) {
   return c.mid(0, 3) + "." + c.mid(3, 3) + "." + c.mid(6, 3) + "-" + c.mid(9, 2);
 }
 
-QString InscricaoFormatadaNotaAvulsa(TDataSet &Nota) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("Select kovra.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
-  q.ParamByName("inscricao")->SetValue(Nota.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString());
-  q.ParamByName("tipo_pessoa")->SetValue(Nota.FieldByName("TIPO_PESSOA")->AsString());
-  q.ParamByName("uf")->SetValue(Nota.FieldByName("UF_CLIENTE")->AsString());
-  q.Open();
-  return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
-}
-
 QString CfopNotaAvulsa(TDataSet &Nota) {
   const QString cfop = Nota.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString().trimmed();
   return cfop.left(1) + "." + cfop.mid(1, 15);

@@ -32,8 +32,6 @@ QString PecaTexto(const QString &Texto, int Largura, int k);
 // The customer's tax number from the digits of CGC_CLIENTE, as a CNPJ for TIPO_PESSOA "J",
 // else as a CPF; a foreign customer ("E") gets "00.000.000/0000-00" where Estrangeiro.
 QString DocumentoNotaAvulsa(TDataSet &Nota, bool Estrangeiro = true);
-// The customer's state registration as KOVRA.FORMATA_RG_INSCRICAO prints it.
-QString InscricaoFormatadaNotaAvulsa(TDataSet &Nota);
 // The first character of the trimmed CFOP, ".", then its characters 2 to 16.
 QString CfopNotaAvulsa(TDataSet &Nota);
 // "MERCADORIA PRODUZIDA POR <firm> SIF <sif>", the firm of companies 2 and 6 a setting; empty

@@ -97,10 +97,10 @@ private:
     ImprimeBandaNotaAvulsa(P, L.cabecalho, N, N);
     Numero(L.linhaNumero, L.colunaNumero);
     ImprimeCampoNota(P, L.natureza, L.natureza.linha,
-                     N.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString() + "-" +
+                     (L.naturezaComCodigo ? N.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString() + "-" : QString()) +
                          N.FieldByName("DESCRICAO_NATUREZA_OPERACAO")->AsString());
     ImprimeCampoNota(P, L.inscricao, L.inscricao.linha, inscricao);
-    P.Imp(14, 86, TimeToStr(RetornaDataHoraServidor()).left(5));
+    if (L.horaServidor) P.Imp(14, 86, TimeToStr(RetornaDataHoraServidor()).left(5));
   }
   void Pecas(const QString &texto, int largura, const TCampoNota &c) {
     int linha = c.linha;
@@ -111,7 +111,7 @@ private:
 };
 
 void TLumaris::Imprime() {
-  inscricao = InscricaoFormatadaNotaAvulsa(N);
+  inscricao = InscricaoFormatada(N);
   const QVariant nota = N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
   std::unique_ptr<TQuery> i(ConsultaNotaAvulsa(
       C,
@@ -134,7 +134,7 @@ void TLumaris::Imprime() {
       P, L.transporte, linhas, todas, L.primeiraLinha,
       [&] {
         ImprimeBandaNotaAvulsa(P, L.asteriscos, N, N);
-        Numero(61, 86);
+        Numero(L.linhaPe, 86);
       },
       [&] { ImprimeCabecalho(); });
   const TCampoNota peca = {0, 7, "", "", 0, ajTexto, L.fonteItem};
@@ -155,10 +155,10 @@ void TLumaris::Imprime() {
     }
     q.VerificaQuebraPagina();
   }
-  Pecas(N.FieldByName("OBSERVACOES_CORPO")->AsString(), 90, {34, 7, ""});
+  Pecas(N.FieldByName("OBSERVACOES_CORPO")->AsString(), 90, {L.linhaObservacao, 7, ""});
   ImprimeBandaNotaAvulsa(P, L.totais, N, N);
   if (!N.FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) Pecas(N.FieldByName("OBSERVACOES_ADICIONAIS")->AsString(), 42, L.adicionais);
-  Numero(61, 86);
+  Numero(L.linhaPe, 86);
   MarcaNotaAvulsa(C, N);
 }
 
@@ -171,7 +171,7 @@ void ImprimeFormularioLumaris(TComponent *Chamador, TRDprint *RDprint, const TFo
   P.SetTamanhoQteColunas(L.colunas);
   P.SetFonteTamanhoPadrao(S12cpp);
   ExecutaNotasAvulsas(Chamador, P, false, [&](TQuery &N) { TLumaris(Chamador, P, L, N).Imprime(); },
-                      SqlNotasAvulsas(", ENTIDADE.NOME NOME_ENTIDADE"), L.numeracao);
+                      SqlNotasAvulsas(L.colunasNota), L.numeracao);
 }
 
 void impressao_nota_avulsa_lumaris(TComponent *Chamador, TRDprint *RDprint) { ImprimeFormularioLumaris(Chamador, RDprint, Lumaris); }

@@ -1,11 +1,11 @@
 #pragma once
 #include "U_Impressao_Nota_Avulsa.h"
 
-// The Lumaris forms, the main plant's and the north plant's: 66 lines at the caller's lines
-// per inch, after the stand-alone list's print dialog; the note's items in one list, carried
-// over further sheets; each note not yet printed takes its company's next number when it
-// prints. The number prints at the head and at (61, 86); the server's time at (14, 86) of
-// every sheet.
+// The Lumaris forms (the main plant's and the north plant's) and Calvisa's: 66 lines at the
+// caller's lines per inch, after the stand-alone list's print dialog; the note's items in one
+// list, carried over further sheets; each note not yet printed takes its company's next
+// number when it prints. The number prints at the head and at the foot; the Lumaris forms
+// print the server's time at (14, 86) of every sheet.
 struct TFormularioLumaris {
   int colunas;
   TTransporteA transporte;
@@ -21,6 +21,12 @@ struct TFormularioLumaris {
   TBanda item;
   TBanda totais, asteriscos;
   TCampoNota adicionais;      // first row, column and font of the additional data's pieces of 42
+  // Where the forms differ further (the defaults are the Lumaris plants').
+  const char *colunasNota = ", ENTIDADE.NOME NOME_ENTIDADE";  // the note query's further columns
+  bool naturezaComCodigo = true;  // the nature printed after its code and "-"
+  int linhaObservacao = 34;       // the body observation's first row, at column 7
+  int linhaPe = 61;               // of the number at the foot, column 86
+  bool horaServidor = true;
 };
 void ImprimeFormularioLumaris(TComponent *Chamador, TRDprint *RDprint, const TFormularioLumaris &Layout);
 // A field of the forms' tables in a font.

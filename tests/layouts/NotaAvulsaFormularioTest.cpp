@@ -6,6 +6,7 @@
 #include "ProcedimentoExportado.h"
 #include "TelaFixture.h"
 #include "SalvaPdf.h"
+#include "SegundoUsuario.h"
 #include "U_Impressao_Nota_Avulsa.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Avulsa.h"
@@ -20,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include <atomic>
 #include <thread>
 
 namespace {
@@ -444,28 +444,17 @@ TEST_F(NotaAvulsaFormularioTest, AReservedNumberSkipsSixZerosOnlyWhereAskedAndNe
 // company's next number meanwhile waits, and reads the one after the printed note's. A
 // reserving run's preview cannot print: the numbers roll back before it shows.
 TEST_F(NotaAvulsaFormularioTest, TwoRunsNeverPrintOneNumberAndAPreviewReservesNothing) {
-  std::thread outro;
-  std::atomic<bool> leu = false;
-  QString proximo;
+  std::unique_ptr<TSegundoUsuario> outro;
   TRDprint::SetSpoolHook([&](const TRDprint &, const textprint::Job &job) {
     jobs.push_back(job);
-    outro = std::thread([&] {
-      PGconn *c = db.ConnectAs("faturista", "faturista");
-      PQclear(PQexec(c, "BEGIN; LOCK TABLE kovra_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
-      PGresult *r = PQexec(c, "SELECT max(sequencia_nota) + 1 FROM kovra_mat.nota_saida_sequencia WHERE codigo_empresa = 1");
-      proximo = QString::fromUtf8(PQgetvalue(r, 0, 0));
-      PQclear(r);
-      PQclear(PQexec(c, "COMMIT"));
-      PQfinish(c);
-      leu = true;
-    });
+    outro = std::make_unique<TSegundoUsuario>(db, 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(leu) << "the number was not reserved";
+    EXPECT_FALSE(outro->Leu()) << "the number was not reserved";
   });
   ImprimeReservado({191102});
-  outro.join();
+  ASSERT_TRUE(outro);
   EXPECT_EQ(Nota(191102), "I 1240 1240-1");
-  EXPECT_EQ(proximo, "1241");
+  EXPECT_EQ(outro->Proximo(), "1241");
   preview = true;
   bool podeImprimir = true;
   SetPreviewHook([&](TPrintPreviewDialog &d) {
@@ -712,6 +701,44 @@ TEST_F(NotaAvulsaFormularioTest, LumarisNorthReservesWithoutTheSkipAndCarriesEle
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(Linha(jobs[0], 0, 2).mid(87).trimmed(), "3000000");
   EXPECT_EQ(Nota(192301), "I 3000000 3000000-1");
+}
+
+// Calvisa: the rural property's description in place of the street, a body observation of
+// 200 characters on rows 33 to 35, the reserved number at rows 4 and 63; fourteen item rows
+// hold on one sheet, the fifteenth opens the next on row 21 below "DE TRANSPORTE" on row 20,
+// the first sheet's total carried at row 34.
+TEST_F(NotaAvulsaFormularioTest, CalvisaPrintsThePropertyAndCarriesFourteenRows) {
+  F_Nota_Avulsa = new TF_Nota_Avulsa(Application);
+  const auto imprime = [&] {
+    jobs.clear();
+    dialogs.AnswerPrint(true);
+    Imprime("ex_impressao_nota_avulsa_calvisa", {192401});
+  };
+  imprime();
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_calvisa_192401.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_calvisa_192401.grid.txt");
+  SalvaPdf(jobs[0], "avulsa_calvisa_192401");
+  EXPECT_EQ(Nota(192401), "I 9001 9001-1 9001-2");
+  EXPECT_EQ(Linha(jobs[0], 0, 4).mid(85).trimmed(), "009001");
+  EXPECT_EQ(Linha(jobs[0], 0, 63).mid(85).trimmed(), "009001");
+  EXPECT_TRUE(Linha(jobs[0], 0, 14).mid(1).startsWith("FAZENDA SAO BENTO")) << Linha(jobs[0], 0, 14).toStdString();
+  const QString observacao = db.Scalar("select observacoes_corpo from kovra_mat.nota_saida where sequencial_nota_saida = 192401");
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(Linha(jobs[0], 0, 33 + k).mid(6).trimmed(), observacao.mid(90 * k, 90).trimmed()) << k;
+  Itens(192401, 13);
+  imprime();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].pages.size(), 1u);
+  Itens(192401, 1);
+  imprime();
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_EQ(Linha(jobs[0], 0, 34).mid(27).trimmed(), "A TRANSPORTAR....    1.380,00");
+  EXPECT_EQ(Linha(jobs[0], 0, 42).mid(7, 6), "******");
+  EXPECT_EQ(Linha(jobs[0], 0, 63).mid(85).trimmed(), "009001");
+  EXPECT_EQ(Linha(jobs[0], 1, 20).mid(9).trimmed(), "DE TRANSPORTE .....  1.380,00");
+  EXPECT_EQ(Linha(jobs[0], 1, 21).mid(6, 16), "DIANTEIRO BOVINO");
 }
 
 }  // namespace
