@@ -706,7 +706,8 @@ TEST_F(NotaAvulsaFormularioTest, LumarisNorthReservesWithoutTheSkipAndCarriesEle
 // Calvisa: the rural property's description in place of the street, a body observation of
 // 200 characters on rows 33 to 35, the reserved number at rows 4 and 63; fourteen item rows
 // hold on one sheet, the fifteenth opens the next on row 21 below "DE TRANSPORTE" on row 20,
-// the first sheet's total carried at row 34.
+// the first sheet's total carried at row 34; a total of 0 is brought forward only once an
+// item with a value printed.
 TEST_F(NotaAvulsaFormularioTest, CalvisaPrintsThePropertyAndCarriesFourteenRows) {
   F_Nota_Avulsa = new TF_Nota_Avulsa(Application);
   const auto imprime = [&] {
@@ -739,6 +740,16 @@ TEST_F(NotaAvulsaFormularioTest, CalvisaPrintsThePropertyAndCarriesFourteenRows)
   EXPECT_EQ(Linha(jobs[0], 0, 63).mid(85).trimmed(), "009001");
   EXPECT_EQ(Linha(jobs[0], 1, 20).mid(9).trimmed(), "DE TRANSPORTE .....  1.380,00");
   EXPECT_EQ(Linha(jobs[0], 1, 21).mid(6, 16), "DIANTEIRO BOVINO");
+  // fourteen items of no value: nothing is brought forward until an item with a value printed
+  db.Exec("update kovra_mat.item_nota_servico set valor_total = 0 where sequencial_nota_saida = 192401 and "
+          "sequencial_item_nota_servico < (select max(sequencial_item_nota_servico) from kovra_mat.item_nota_servico "
+          "where sequencial_nota_saida = 192401)");
+  imprime();
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_EQ(Linha(jobs[0], 0, 34).mid(27).trimmed(), "A TRANSPORTAR....    0,00");
+  EXPECT_EQ(Linha(jobs[0], 1, 20).mid(6, 16), "DIANTEIRO BOVINO");
+  EXPECT_EQ(Linha(jobs[0], 1, 21).mid(9).trimmed(), "DE TRANSPORTE .....  10,00");
 }
 
 }  // namespace
