@@ -14,6 +14,9 @@
 #include "U_ImpressaoNotaSaidaMirabeno.h"
 #include "U_ImpressaoBoleto.h"
 #include "U_ImpressaoNotaAvulsaPelmora.h"
+#include "U_Impressao_Nota_Avulsa_Calvisa.h"
+#include "U_Impressao_Nota_Avulsa_Lumaris.h"
+#include "U_Impressao_Nota_Avulsa_LumarisNorte.h"
 #include "U_Impressao_Nota_Avulsa_Mirabeno.h"
 #include "U_Impressao_Nota_Avulsa_Teluma.h"
 #include "U_Impressao_Nota_Avulsa_Vantero.h"
@@ -56,6 +59,11 @@ KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero_mirocca(TComponent *F, TRDpri
 KOVRA_EXPORT void ex_impressao_nota_avulsa_teluma(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_teluma(F, RDprint); }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_mirabeno(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_mirabeno(F, RDprint); }
 KOVRA_EXPORT void ex_ImpressaoNotaAvulsaPelmora(TComponent *F, TRDprint *RDprint) { ImpressaoNotaAvulsaPelmora(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_lumaris(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_lumaris(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_lumarisnorte(TComponent *F, TRDprint *RDprint) {
+  impressao_nota_avulsa_lumarisnorte(F, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_avulsa_calvisa(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_calvisa(F, RDprint); }
 
 // Trade bills.
 KOVRA_EXPORT void ex_impressao_duplicata_calvisa(TF_Nota_Faturada **F) { impressao_duplicata_calvisa(F); }

@@ -73,11 +73,22 @@ TBanda BandaParcela(int Linha, int Coluna, int Vencimento) {
 TCampoNota TextoFixo(int linha, int coluna, const char *texto) { return {linha, coluna, "", "", 0, ajTexto, {}, texto}; }
 
 void ImprimeCampoNota(TRDprint &P, const TCampoNota &Campo, int Linha, const QString &Texto) {
-  QString t = QString(Campo.fixo) + Texto;
+  QString t = *Campo.fixo ? QString(Campo.fixo) + Texto : Texto;
   if (Campo.ajuste == ajCorta) t = t.left(Campo.largura);
   else if (Campo.ajuste == ajDireita) t = AlinhaDireita(t, Campo.largura);
-  if (Campo.fonte.Text() == "[]") P.Imp(Linha, Campo.coluna, t);
+  if (Campo.fonte.Empty()) P.Imp(Linha, Campo.coluna, t);
   else P.ImpF(Linha, Campo.coluna, t, Campo.fonte);
+}
+
+QString InscricaoFormatada(TDataSet &Nota) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("Select kovra.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
+  q.ParamByName("inscricao")->SetValue(Nota.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString());
+  q.ParamByName("tipo_pessoa")->SetValue(Nota.FieldByName("TIPO_PESSOA")->AsString());
+  q.ParamByName("uf")->SetValue(Nota.FieldByName("UF_CLIENTE")->AsString());
+  q.Open();
+  return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
 }
 
 QString CompletaEspacosEsquerda(const QString &Texto, int n) {
@@ -569,8 +580,8 @@ void TImpressao::Nota() {
   }
 }
 
-double ProximoNumeroNota(TF_Nota_Faturada &F, const QVariant &Empresa) {
-  TQuery q(&F);
+double ProximoNumeroNota(TComponent &Dono, const QVariant &Empresa) {
+  TQuery q(&Dono);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText("Begin /*impressao_nota_saida*/\nlock table kovra_mat.nota_saida_sequencia in exclusive mode; \nEnd; ");
   q.ExecSQL();

@@ -121,8 +121,8 @@ TCampoNota TextoFixo(int linha, int coluna, const char *texto = "********");
 void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &Layout);
 
 // The company's next note number, read under the lock of the sequence table that the open
-// transaction keeps until it ends.
-double ProximoNumeroNota(TF_Nota_Faturada &F, const QVariant &Empresa);
+// transaction keeps until it ends; 0 for a company without sequence row. Dono owns the query.
+double ProximoNumeroNota(TComponent &Dono, const QVariant &Empresa);
 
 // Q_Frete opened for the note with the product freight type of the current row of Q_Item_Nota
 // (the last one, after the items); a row that is no product gives no price row.
@@ -152,6 +152,10 @@ void AbreClassificacoesNota(TQuery &q, const QVariant &Nota);
 // Titulo, when it has a text, is printed before every row.
 void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &Colunas, int LarguraObservacao, int &Linha,
                        const TCampoNota &Titulo = {});
+
+// The customer's state registration as KOVRA.FORMATA_RG_INSCRICAO prints it, from the note
+// row's INSCRICAO_ESTADUAL_CLIENTE, TIPO_PESSOA and UF_CLIENTE.
+QString InscricaoFormatada(TDataSet &Nota);
 
 // The nested helpers of the layouts, with the layout's piece width and column.
 QString CompletaEspacosEsquerda(const QString &Texto, int n);

@@ -5,6 +5,7 @@
 #include "Golden.h"
 #include "ProcedimentoExportado.h"
 #include "SalvaPdf.h"
+#include "SegundoUsuario.h"
 #include "U_Nota_Faturada.h"
 
 #include <PrintPreview.h>
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include <atomic>
 #include <thread>
 
 namespace {
@@ -61,28 +61,15 @@ protected:
   // While the note is at the printer, a second connection asks for the company's next number
   // the way the layouts do: it must wait for the marking, and reads the number after it.
   QString NumeroLidoPorOutroUsuario(int empresa, const std::function<void()> &Imprime) {
-    std::thread outro;
-    std::atomic<bool> leu = false;
-    QString proximo;
+    std::unique_ptr<TSegundoUsuario> outro;
     TRDprint::SetSpoolHook([&](const TRDprint &, const textprint::Job &job) {
       jobs.push_back(job);
-      outro = std::thread([&] {
-        PGconn *c = db.ConnectAs("faturista", "faturista");
-        PQclear(PQexec(c, "BEGIN; LOCK TABLE kovra_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
-        PGresult *r = PQexec(c, QString("SELECT max(sequencia_nota) + 1 FROM kovra_mat.nota_saida_sequencia "
-                                        "WHERE codigo_empresa = %1").arg(empresa).toUtf8().constData());
-        proximo = QString::fromUtf8(PQgetvalue(r, 0, 0));
-        PQclear(r);
-        PQclear(PQexec(c, "COMMIT"));
-        PQfinish(c);
-        leu = true;
-      });
+      outro = std::make_unique<TSegundoUsuario>(db, empresa);
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      EXPECT_FALSE(leu) << "the number was not reserved";
+      EXPECT_FALSE(outro->Leu()) << "the number was not reserved";
     });
     Imprime();
-    if (outro.joinable()) outro.join();
-    return proximo;
+    return outro ? outro->Proximo() : QString();
   }
   QString Nota(int sequencial) const {
     return db.Scalar(QString("select situacao || ' ' || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = %1")

@@ -1808,6 +1808,43 @@ TEST_F(Dia, ImprimeNotasAvulsasNoFormularioDaVantero) {
   });
 }
 
+// The forms that number their notes when they print (Lumaris's two plants, Calvisa): the
+// company's next number at the head and the foot of the sheet, and on the note and its titles.
+TEST_F(Dia, ImprimeNotasAvulsasNosFormulariosQueNumeram) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-avulsa-formularios-numerados");
+    c.Menu("modal");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    struct Formulario {
+      const char *layout, *nota, *numero;
+    };
+    int trabalho = 0;
+    for (const Formulario &f : {Formulario{"ex_impressao_nota_avulsa_lumaris", "192201", "9001"},
+                                Formulario{"ex_impressao_nota_avulsa_lumarisnorte", "192301", "9002"},
+                                Formulario{"ex_impressao_nota_avulsa_calvisa", "192401", "9003"}}) {
+      c.Menu("impressao_por_nome");
+      c.Type("ImpressaoPorNome", "Texto", f.layout);
+      c.Press("OK");
+      c.Type("ImpressaoPorNomeNotas", "Texto", f.nota);
+      c.Grab();
+      c.Press("OK");
+      const QString nome = QString("%1-RDprint").arg(++trabalho, 3, 10, QChar('0'));
+      c.WaitFor([&] { return Impressos().contains(nome + ".grid.txt"); }, "a nota avulsa impressa", 30000);
+      const QString pagina = Pagina(nome);
+      EXPECT_EQ(pagina.count(QString("00") + f.numero), 2) << pagina.toStdString();
+      EXPECT_EQ(db.Scalar(QString("select n.situacao || n.nota_saida || ' ' || string_agg(t.numero_titulo, ' ' order by "
+                                  "t.sequencial_titulo_receber) from kovra_mat.nota_saida n join kovra_fin.titulo_receber t on "
+                                  "t.sequencial_nota_saida = n.sequencial_nota_saida where n.sequencial_nota_saida = %1 "
+                                  "group by n.situacao, n.nota_saida")
+                              .arg(f.nota))
+                    .section(' ', 0, 0),
+                QString("I") + f.numero);
+      c.Window(Avulsa);
+    }
+  });
+}
+
 // A plant whose stand-alone note layout is installed (a Faturix with a layout of test in
 // place of the plants' own): Opções > Impressão por nome asks for the list first, then
 // prints the notes the clerk names through the layout, the list open beside it.
