@@ -67,6 +67,11 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
      kovra_mat.cotacao_compra_fornecedor, kovra_mat.condicao_pagamento_compra, kovra_pec.ordem_compra_gado
   FROM kovra_user;
 
+-- The automatic entry-tax rules are kept by the tax department; the clerk's screens read them.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_fis.parametro_imp_ent_icms, kovra_fis.parametro_imp_ent_ipi, kovra_fis.parametro_imp_ent_piscofins
+  FROM kovra_user;
+
 -- Stored secrets (db/seguranca/segredos.sql) are no column of the clerks': neither read nor
 -- written, in their tables nor in a view that shows them; a module reads the one value its
 -- call needs through kovra.segredo, and the CSRT only as its hash (kovra_nfe.hash_csrt).
@@ -221,7 +226,7 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
      kovra_fin.tipo_contrato, kovra_fin.parametro_local_cobranca, kovra_fin.parametros_empenho,
      kovra_fin.conta_corrente_entidade, kovra_fin.ocorrencia_pagar_usuario, kovra_acad.pessoa, kovra_acad.curso, kovra_acad.serie, kovra_acad.matricula,
      kovra_ger.objeto_custo_funcionario, kovra_ger.empenho_conta, kovra_fis.historico, kovra_ger.tabela_rateio,
-     kovra_ger.tabela_rateio_item
+     kovra_ger.tabela_rateio_item, kovra_rh.parametro_pagamento_inss
   FROM kovra_user;
 
 -- The printer port of each billing type is the administrator's register.

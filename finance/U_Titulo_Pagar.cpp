@@ -10,6 +10,7 @@
 #include "ModuleExport.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Pagar_Detalhe.h"
+#include "U_Titulo_Pagar_Nota_Entrada.h"
 
 #include <QLocale>
 
@@ -583,6 +584,19 @@ void EditaTitulosPagar(TComponent *Dono, const std::function<void(TF_Titulo_Paga
     ~Libera() { e->Free(); }
   } libera{engine};
   Edita(*engine);
+}
+
+bool ExcluiTituloPagarNotaEntrada(double Titulo) {
+  bool visivel = false;
+  EditaTitulosPagar(Application, [&](TF_Titulo_Pagar &f) {
+    f.Q_Empresa->Open();
+    f.AbreTitulo(0, Titulo);
+    if (f.Q_TituloPagar->IsEmpty()) return;
+    visivel = true;
+    f.v_origem = "O";
+    f.Detalhe()->ExcluiRegistro(f.Q_TituloPagar);
+  });
+  return visivel;
 }
 
 // ---- observation viewer ----------------------------------------------------------------

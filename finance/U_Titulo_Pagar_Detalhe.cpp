@@ -43,9 +43,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner)
   b_parcela->SetWidth(104);
   b_parcela->OnClick = [this](TComponent *s) { b_parcelaClick(s); };
 
-  Q_Total = ConsultaNomeada(this, "Q_Total",
-                            "SELECT NVL(SUM(P.VALOR), 0) TOTAL_PAGO FROM KOVRA_FIN.PAGAMENTO_TITULO P\n"
-                            " WHERE P.SEQUENCIAL_TITULO_PAGAR = :Chave");
+  Q_Total = ConsultaNomeada(this, "Q_Total", {});
   Ds_Total = new TDataSource(this);
   Ds_Total->SetName("Ds_Total");
   Ds_Total->SetDataSet(Q_Total);
@@ -61,10 +59,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner)
   TabSheet1 = CriaAba(this, PageControl1, "TabSheet1", "Documento");
   TabSheet2 = CriaAba(this, PageControl1, "TabSheet2", "Distribuição Financeira");
   tbFavorecido = CriaAba(this, PageControl1, "tbFavorecido", "Favorecido");
+  TabSheet4 = CriaAba(this, PageControl1, "TabSheet4", "Modalidade Pagamento");
   TabSheet3 = CriaAba(this, PageControl1, "TabSheet3", "Histórico Pagamento");
   TabSheet5 = CriaAba(this, PageControl1, "TabSheet5", "Ocorrências");
   tabAnexos = CriaAba(this, PageControl1, "tabAnexos", "Anexos");
+  TabSheet6 = CriaAba(this, PageControl1, "TabSheet6", "Nota Entrada");
   TabSheet7 = CriaAba(this, PageControl1, "TabSheet7", "Histórico Cancelamento PagFor");
+  tbs_Conversao = CriaAba(this, PageControl1, "tbs_Conversao", "Conversão");
+  tabTitulosAdiantamento = CriaAba(this, PageControl1, "tabTitulosAdiantamento", "Títulos de Adiantamento");
   tbHistoricoCancelamentoBaixa = CriaAba(this, PageControl1, "tbHistoricoCancelamentoBaixa", "Hist. Cancelamento Baixa");
   tbsHistoricoAprovacao = CriaAba(this, PageControl1, "tbsHistoricoAprovacao", "Histórico Aprovação");
   CriaDocumento();
@@ -74,6 +76,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TComponent *AOwner)
   CriaHistorico();
   CriaAnexos();
   CriaHistoricosCancelamento();
+  CriaNotaEntrada();
+  CriaModalidades();
+  CriaConversao();
+  CriaTitulosAdiantamento();
   PageControl1->OnChange = [this](TComponent *s) { PageControl1Change(s); };
 }
 
@@ -326,6 +332,7 @@ void TF_Titulo_Pagar_Detalhe::AposRecarregarTitulo() {
                                                        b_Fornecedor})
     c->SetEnabled(false);
   Label32->SetVisible(false);
+  TabSheet6->SetTabVisible(false);
 }
 
 void TF_Titulo_Pagar_Detalhe::Habilita_Data_Emissao() {
@@ -437,7 +444,9 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
   F_Parcelas = CreateForm<TF_GerarParcelasContasPagar>(this);
   // the save's transaction also carries the rebuild of a note title's lines
   OnCommit = [this](int Tipo) {
-    if (Tipo == 0) GeraCustoTituloPagar();
+    if (Tipo != 0) return;
+    DesvinculaNotas();
+    GeraCustoTituloPagar();
   };
   const bool academico = RetornaConfiguracao("utiliza_academico").toInt() == 1;
   QStringList captions, valores;
@@ -451,6 +460,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
   HabilitaOrigem("A", false);
   CriaPesquisas();
   RG_Origem->OnExit = [this](TComponent *s) { RG_OrigemExit(s); };
+  RG_Origem->OnEnter = [this](TComponent *s) { RG_OrigemEnter(s); };
+  RG_Origem->OnClick = [this](TComponent *s) { RG_OrigemClick(s); };
 }
 
 // The configuration the show rules read, in one statement.
@@ -487,6 +498,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
   const double chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
   pgcObservacao->SetActivePage(pgcObservacao->Pages(0));
   ReabreTotal(chave);
+  LayoutNotaEntrada();
   LeConfiguracao();
   if (Configuracao.value("CALCULO_FATURAMENTO").toString() == "METODO_C") Label6->SetCaption("Movimento");
   FirstTabField = RG_Origem->Enabled() ? static_cast<TWinControl *>(RG_Origem)
@@ -506,11 +518,17 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
                        indice != Configuracao.value("MOEDA_ESTRANGEIRA1").toString();
   Label45->SetVisible(cotacao);
   DBText28->SetVisible(cotacao);
+  historicoNoShow = true;
+  AbreModalidades();
+  historicoNoShow = false;
   AbreHistorico();
   AbreCusto();
   AbreOcorrencias();
   AbreAnexos();
   AbreHistoricosCancelamento();
+  AbreNotaEntrada();
+  desvincularNotas = false;
+  RG_OrigemChange(RG_Origem);
   if (Editando() && t->FieldByName("ORIGEM")->AsString().isEmpty()) t->FieldByName("ORIGEM")->SetAsString("M");
   if (RetornaCampo("KOVRA_FIN.TITULO_PAGAR", "PEDIDO_CHEQUE", "SEQUENCIAL_TITULO_PAGAR", {}, chave).toInt() == 1)
     MessageDlg("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !", mtInformation, {mbOK});
@@ -530,6 +548,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
     b_Empresa->SetEnabled(true);
     for (TControl *c : cabecalho) c->SetEnabled(true);
     Label32->SetVisible(origem == "M" || origem == "T" || origem == "A");
+    TabSheet6->SetTabVisible(Label32->Visible());
   } else if (Configuracao.value("APROVACAO_PAGAMENTO").toInt() == 1) {
     const QString situacao = t->FieldByName("SITUACAO_APROVACAO")->AsString();
     const bool aprovado = situacao == "A" || situacao == "V";
@@ -539,6 +558,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
       for (TControl *c : desconto) c->SetEnabled(true);
       DBComboBox1->SetColor(clWindow);
       Label32->SetVisible(origem == "M" || origem == "T" || origem == "A");
+    TabSheet6->SetTabVisible(Label32->Visible());
       empresaPorReplicacao();
     } else if (origem != "P") {
       for (TControl *c : cabecalho) c->SetEnabled(false);
@@ -551,11 +571,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
       DBEdit1->SetEnabled(true);
       edmObservacao->SetReadOnly(false);
       edmObservacaoPagEletronico->SetReadOnly(false);
+      TabSheet6->SetTabVisible(true);
       empresaPorReplicacao();
     } else {
       if (!NotaEntradaAberta()) RG_Origem->SetEnabled(true);
       for (TControl *c : std::initializer_list<TControl *>{DBEdit15, B_Especie, DBEdit1, DBDateEdit2, DBDateEdit3, DBEdit4, b_indice, DBEdit7})
         c->SetEnabled(true);
+      TabSheet6->SetTabVisible(false);
       empresaPorReplicacao();
     }
     if (aprovado) {
@@ -642,7 +664,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
                                                              DBDateEdit3, DBEdit7, DBEdit2, DBEdit4})
     c->SetColor(c->Enabled() ? clWindow : clBtnFace);
   habilita_origem_previsao();
+  AbreConversao();
+  AbreTitulosAdiantamento();
   Habilita_Data_Emissao();
+  Exibe_Ordem_Venda();
 }
 
 // ---- save, close, new ---------------------------------------------------------------------
@@ -800,6 +825,10 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(TComponent *Sender) {
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change(TComponent *) {
   if (PageControl1->ActivePage() == TabSheet2) GeraCustoTituloPagar();
+  if (PageControl1->ActivePage() == TabSheet4) {
+    AbreModalidades();
+    AtualizaValorCarteira();
+  }
   if (PageControl1->ActivePage() == TabSheet3) {
     TQuery *t = MainTable;
     const QString indice = t->FieldByName("CODIGO_INDICE")->AsString();

@@ -66,8 +66,8 @@ public:
 
   // ---- pages
   TPageControl *PageControl1;
-  TTabSheet *TabSheet1, *TabSheet2, *tbFavorecido, *TabSheet3, *TabSheet5, *tabAnexos, *TabSheet7,
-      *tbHistoricoCancelamentoBaixa, *tbsHistoricoAprovacao;
+  TTabSheet *TabSheet1, *TabSheet2, *tbFavorecido, *TabSheet4, *TabSheet3, *TabSheet5, *tabAnexos, *TabSheet6, *TabSheet7,
+      *tbs_Conversao, *tabTitulosAdiantamento, *tbHistoricoCancelamentoBaixa, *tbsHistoricoAprovacao;
   // "Documento"
   TDBDateEdit *DBDateEdit1, *DBDateEdit2, *DBDateEdit3, *DBDateEdit4, *cxDBDateEdit1;
   TLabel *Label6, *Label45;
@@ -118,6 +118,23 @@ public:
   TDBGrid *DBGrid_Anexos;
   TSpeedButton *B_AdicionaAnexos, *B_ModificaAnexos, *B_ExcluiAnexos;
   TMenuItem *Adiciona2, *Modifica2, *Exclui2;
+  // "Nota Entrada", or "Compensação" of an advance (with Q_Total)
+  TQuery *Q_NotaEntrada, *Q_TipoBaixa;
+  TDataSource *DS_NotaEntrada, *DS_TipoBaixa;
+  TGroupBox *gbNotaEntrada, *gbTipoBaixa;
+  TPanel *p_Total;
+  TDBGrid *DBGrid_NotaEntrada, *DBGrid_TipoBaixa;
+  TSpeedButton *B_Vencimentos, *B_AnexosNotaEntrada;
+  // "Conversão", "Títulos de Adiantamento"
+  TQuery *Q_ConversaoOrigem, *Q_ConversaoDestino, *Q_TitulosAdiantamento;
+  TDataSource *ds_Conversao, *DS_TitulosAdiantamento;
+  TDBGrid *DBGrid_ConversaoOrigem, *DBGrid_ConversaoDestino;
+  // "Modalidade Pagamento"
+  TQuery *Q_Titulo_Modalidade, *Q_Total_Modalidade;
+  TUpdateSQL *Upd_Titulo_Modalidade;
+  TDataSource *DS_Titulo_Modalidade;
+  TDBGrid *DBGrid3;
+  TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
   // "Ocorrências"
   TDBGrid *DBGrid4;
   TSpeedButton *b_add_ocorrencia, *b_del_ocorrencia;
@@ -202,6 +219,11 @@ public:
   void b_EmpresaClick(TComponent *Sender);
   void B_EspecieClick(TComponent *Sender);
   void RG_OrigemExit(TComponent *Sender);
+  void RG_OrigemEnter(TComponent *Sender);
+  void RG_OrigemClick(TComponent *Sender);
+  // What the origin shown calls for: the notes' page, the contract or the enrolment (on show
+  // and on every choice).
+  void RG_OrigemChange(TComponent *Sender);
   void habilita_origem_previsao();
   // Refuses a modality row whose favoured party's CNPJ or CPF is invalid, when the
   // configuration checks them.
@@ -216,6 +238,8 @@ public:
   // ---- settlement history (U_Titulo_Pagar_Detalhe_Historico.cpp)
   // The history, its totals per currency and the currency captions, for the current title.
   void AbreHistorico();
+  // The settlement history alone, in full.
+  void AbreBaixas();
   void Exibe_Paineis_Moeda(bool Exibe);
   QString Retorna_Cifra_Moeda(double Indice);
   // The gross settled outside payment modalities, reversals subtracted; leaves the history
@@ -228,6 +252,32 @@ public:
   // company's approvals ask.
   void AbreHistoricosCancelamento();
 
+  // ---- notes, conversions, advance titles (U_Titulo_Pagar_Detalhe_Notas.cpp)
+  // The page captioned and laid out for the record's origin: an advance shows its compensation.
+  void LayoutNotaEntrada();
+  void AbreNotaEntrada();
+  // The first conversion the title takes part in; its page only when it produced titles.
+  void AbreConversao();
+  void AbreTitulosAdiantamento();
+  // The sales-order panel only for a title that a receivable was compensated with.
+  void Exibe_Ordem_Venda();
+
+  // ---- payment modalities (U_Titulo_Pagar_Detalhe_Modalidades.cpp)
+  void AbreModalidades();
+  // "Valor Carteira": what the title still leaves to its modalities, stored with the title
+  // being changed (a new title takes it at its save).
+  void AtualizaValorCarteira();
+  // What the title's modalities still carry: launched less rejected, less what was settled.
+  double ValorModalidadeAberto();
+  void Q_Titulo_ModalidadeAfterOpen(TDataSet *DataSet);
+  void Q_Titulo_ModalidadeAfterInsert(TDataSet *DataSet);
+  // The row's checks by paying bank and launch form; the open rows never pass the net value.
+  void Q_Titulo_ModalidadeBeforePost(TDataSet *DataSet);
+  void VerificaPixModalidade(TDataSet *DataSet);
+  void SpeedButton1Click(TComponent *Sender);
+  void SpeedButton2Click(TComponent *Sender);
+  void SpeedButton3Click(TComponent *Sender);
+
   // ---- attachments (U_Titulo_Pagar_Detalhe_Anexos.cpp)
   // Blanks and the signs a file name may not carry made "_".
   static QString Nome_Arquivo_Valido(const QString &Texto);
@@ -237,6 +287,8 @@ public:
   void B_ExcluiAnexosClick(TComponent *Sender);
   // The current attachment opened as a document; its path, or empty when refused.
   QString AbreAnexo();
+  // A stored file (Tabela's row whose Chave is Id) opened the same way; removed with the others.
+  QString AbreAnexoGuardado(const QString &Tabela, const QString &Chave, double Id);
   // The copies the detail opened, removed.
   void RemoveAnexosAbertos();
 
@@ -260,11 +312,24 @@ private:
   void CriaHistorico();
   void CriaAnexos();
   void CriaHistoricosCancelamento();
+  void CriaNotaEntrada();
+  void CriaModalidades();
+  void CriaConversao();
+  void CriaTitulosAdiantamento();
   void GravaAntesDoAnexo();
   QStringList anexosAbertos;
   void CriaRelatorio();
   void MostraMoedas();
   QString sql_baixa;
+  int oldOrigem = -1;
+  bool voltandoOrigem = false;
+  // The clerk confirmed dropping the title's notes with its origin: done in the save.
+  bool desvincularNotas = false;
+  // The show reloads the history itself right after the modalities.
+  bool historicoNoShow = false;
+  // The modalities' net open amount and what the rows leave of it, at their last opening.
+  double liquidoModalidades = 0, restanteModalidades = 0;
+  void DesvinculaNotas();
   bool gerandoCusto = false, postandoCusto = false;
   // A lookup of the newer dialog over a code edit (Operador 1 "Iniciado", 3 "Contendo").
   void PesquisaCodigo(TDBEdit *Edit, const QString &Sql, int Resultado, int ColunaPadrao,

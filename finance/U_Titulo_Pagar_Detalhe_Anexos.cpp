@@ -177,12 +177,16 @@ void TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick(TComponent *) {
   AbreAnexos();
 }
 
-// The stored file written into the user's private temporary folder under its cleaned name
-// and handed to the desktop, which never runs a program; the copy goes when the detail closes.
 QString TF_Titulo_Pagar_Detalhe::AbreAnexo() {
   if (Q_TituloPagarAnexos->IsEmpty()) return {};
-  auto anexo = NovaConsulta("SELECT NOME_ARQUIVO, ARQUIVO FROM KOVRA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = :ID",
-                            {{"ID", Q_TituloPagarAnexos->FieldByName("ID_TITULO_PAGAR_ANEXOS")->AsFloat()}});
+  return AbreAnexoGuardado("KOVRA_FIN.TITULO_PAGAR_ANEXOS", "ID_TITULO_PAGAR_ANEXOS",
+                           Q_TituloPagarAnexos->FieldByName("ID_TITULO_PAGAR_ANEXOS")->AsFloat());
+}
+
+// The stored file written into the user's private temporary folder under its cleaned name
+// and handed to the desktop, which never runs a program; the copy goes when the detail closes.
+QString TF_Titulo_Pagar_Detalhe::AbreAnexoGuardado(const QString &Tabela, const QString &Chave, double Id) {
+  auto anexo = NovaConsulta("SELECT NOME_ARQUIVO, ARQUIVO FROM " + Tabela + " WHERE " + Chave + " = :ID", {{"ID", Id}});
   anexo->Open();
   const QString guardado = QFileInfo(anexo->FieldByName("NOME_ARQUIVO")->AsString().replace('\\', '/')).fileName();
   const QString extensao = QFileInfo(guardado).suffix();

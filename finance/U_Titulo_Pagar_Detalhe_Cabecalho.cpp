@@ -460,3 +460,66 @@ void TF_Titulo_Pagar_Detalhe::ValidaDocumentoFavorecido(TDataSet *DataSet) {
   } else if (documento.isEmpty() || !TCheckCPF(nullptr).Check(documento))
     RecusaTituloPagar("CPF do Favorecido inválido !", mtError);
 }
+
+// ---- origin ---------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemEnter(TComponent *) { oldOrigem = RG_Origem->ItemIndex(); }
+
+// Notes, contracts and advances come from an incoming note with its company; leaving them
+// for another origin drops the title's notes, once the clerk confirms it and the title is saved.
+void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TComponent *) {
+  TQuery *t = MainTable;
+  const int item = RG_Origem->ItemIndex();
+  if (voltandoOrigem || !t || item < 0) return;
+  RG_OrigemChange(RG_Origem);
+  const bool daNota = item <= 2;
+  TabSheet6->SetTabVisible(daNota);
+  DBEdit20->SetEnabled(!daNota);
+  b_Empresa->SetEnabled(!daNota);
+  if (item == 0 && Editando()) t->FieldByName("ORIGEM")->SetAsString("M");
+  if (t->State() == dsEdit) {
+    const bool replicacao = Configuracao.value("UTILIZA_REPLICACAO_DADOS").toInt() == 1;
+    DBEdit20->SetEnabled(!replicacao);
+    DBEdit20->SetReadOnly(replicacao);
+    b_Empresa->SetEnabled(!replicacao);
+  }
+  for (TWinControl *c : std::initializer_list<TWinControl *>{DBEdit2, DBEdit20})
+    c->SetColor(c->Enabled() ? clWindow : clBtnFace);
+  Define_Local_Cobranca();
+  if (daNota || !Q_NotaEntrada->Active() || Q_NotaEntrada->IsEmpty()) return;
+  if (MessageDlg("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?", mtWarning, mbYesNo) ==
+      mrYes) {
+    desvincularNotas = true;
+    Q_NotaEntrada->Close();
+    return;
+  }
+  voltandoOrigem = true;
+  RG_Origem->SetItemIndex(oldOrigem);
+  voltandoOrigem = false;
+  RG_OrigemChange(RG_Origem);
+  if (RG_Origem->CanFocus()) RG_Origem->SetFocus();
+}
+
+void TF_Titulo_Pagar_Detalhe::RG_OrigemChange(TComponent *) {
+  if (!MainTable) return;
+  const QString origem = RG_Origem->Value();
+  const bool daNota = origem == "M" || origem == "T" || origem == "A";
+  TabSheet6->SetTabVisible(daNota);
+  Label32->SetVisible(daNota);
+  const bool contrato = origem == "T" && MainTable->FieldByName("CONTRATO_CAMBIO")->AsInteger() == 0;
+  for (TControl *c : std::initializer_list<TControl *>{Label_Contrato, DBEdit18, B_Contrato}) c->SetVisible(contrato);
+  for (TControl *c : std::initializer_list<TControl *>{Label_Documento, dbdtDocumento, b_Matricula})
+    c->SetVisible(origem == "C");
+}
+
+// In the save's transaction: the notes the clerk dropped with the origin leave the title.
+void TF_Titulo_Pagar_Detalhe::DesvinculaNotas() {
+  const QString origem = MainTable->FieldByName("ORIGEM")->AsString();
+  if (!desvincularNotas || origem == "M" || origem == "T" || origem == "A") return;
+  const double titulo = MainTable->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
+  NovaConsulta("UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+               {{"T", titulo}})
+      ->ExecSQL();
+  NovaConsulta("DELETE FROM KOVRA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :T", {{"T", titulo}})->ExecSQL();
+  desvincularNotas = false;
+}

@@ -378,15 +378,19 @@ void TF_Titulo_Pagar_Detalhe::CriaRelatorio() {
   pagina->SetAlignment(reportalign::Right);
 }
 
-void TF_Titulo_Pagar_Detalhe::AbreHistorico() {
-  TQuery *t = Lista->Q_TituloPagar;
-  const double chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
+void TF_Titulo_Pagar_Detalhe::AbreBaixas() {
   Q_Baixa->Close();
   Q_Baixa->SQL()->SetText(sql_baixa);
-  Q_Baixa->ParamByName("sequencial")->SetAsFloat(chave);
+  Q_Baixa->ParamByName("sequencial")->SetAsFloat(Lista->Q_TituloPagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
   Q_Baixa->ParamByName("HOJE")->SetAsDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
   Q_Baixa->Open();
   b_imprimir->SetEnabled(!Q_Baixa->IsEmpty());
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreHistorico() {
+  TQuery *t = Lista->Q_TituloPagar;
+  const double chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
+  AbreBaixas();
   Q_ConfigKovra->Close();
   Q_ConfigKovra->ParamByName("sequencial_titulo_pagar")->SetAsFloat(chave);
   Q_ConfigKovra->Open();

@@ -27,3 +27,8 @@ public:
 };
 
 extern TNotaEntradaDetalheTitulo *F_Nota_Entrada_Titulo_Pagar;
+
+// One of the note's own titles deleted as the payables delete a title: the clerk's
+// question, then the title with its own rows in one transaction. False, with nothing
+// asked, when the user may not see the title.
+bool ExcluiTituloPagarNotaEntrada(double Titulo);

@@ -64,16 +64,20 @@ struct TConsulta {
   "NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO),\n" \
   "    I.PESO)"
 
-// A tax of an item as a column: its rate or value, 0 without one.
-#define TRIBUTO_ITEM(funcao, coluna, imposto)                                                            \
-  "NVL((SELECT " funcao "(T." coluna ") FROM KOVRA_FIS.TRIBUTACAO_SAIDA T\n"                              \
-  "    WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO AND T.IMPOSTO = '" imposto "'), 0)"
+// The ICMS rate, IPI rate and IPI value of each item of the note, read in one pass (TX),
+// joined to the item I.
+#define TRIBUTOS_NOTA                                                                                        \
+  "  LEFT JOIN (SELECT T.ID_ITEM_SAIDA_PRODUTO, MAX(CASE WHEN T.IMPOSTO = 'ICMS' THEN T.ALIQUOTA END) ALIQUOTA_ICMS,\n" \
+  "      MAX(CASE WHEN T.IMPOSTO = 'IPI' THEN T.ALIQUOTA END) ALIQUOTA_IPI,\n"                                 \
+  "      SUM(CASE WHEN T.IMPOSTO = 'IPI' THEN T.IMPOSTO_DEBITADO END) VALOR_IPI\n"                             \
+  "    FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO IT\n"                                                                 \
+  "      JOIN KOVRA_FIS.TRIBUTACAO_SAIDA T ON T.ID_ITEM_SAIDA_PRODUTO = IT.ID_ITEM_SAIDA_PRODUTO\n"            \
+  "    WHERE IT.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND T.IMPOSTO IN ('ICMS', 'IPI')\n"            \
+  "    GROUP BY T.ID_ITEM_SAIDA_PRODUTO) TX ON TX.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
 
-// An item's ICMS rate, IPI rate and IPI value, 0 without them.
-#define TRIBUTOS_ITEM                                               \
-  "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "ICMS") " ALIQUOTA_ICMS,\n" \
-  "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "IPI") " ALIQUOTA_IPI,\n"   \
-  "  " TRIBUTO_ITEM("SUM", "IMPOSTO_DEBITADO", "IPI") " VALOR_IPI,\n"
+// An item's ICMS rate, IPI rate and IPI value (of TX), 0 without them.
+#define TRIBUTOS_ITEM                                                                            \
+  "  NVL(TX.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS, NVL(TX.ALIQUOTA_IPI, 0) ALIQUOTA_IPI, NVL(TX.VALOR_IPI, 0) VALOR_IPI,\n"
 
 // A product row's description: the export one for a customer abroad ('EX'; CL the
 // customer), the invoicing one otherwise.
@@ -101,6 +105,7 @@ QString ItensProduto(const QString &Peso, const QString &Total) {
          "  JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
          "  LEFT JOIN KOVRA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
          "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+         TRIBUTOS_NOTA
          "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA";
 }
 
@@ -169,6 +174,8 @@ const QString ImprimeNota =
     "  TRANSP.TIPO_PESSOA TIPO_PESSOA_TRANSP,\n"
     "  PEDIDO.NUMERO_PEDIDO, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.PEDIDO_CLIENTE,\n"
     "  PEDIDO.OBSERVACAO_NOTA, PEDIDO.VALOR_FRETE, PEDIDO.ORDEM_CARREGAMENTO, ROM.VALOR_FRETE FRETE_ROMANEIO,\n"
+    "  (SELECT MIN(PO.ORDEM_CARREGAMENTO) FROM KOVRA_VEN.PEDIDO PO WHERE PO.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO)\n"
+    "    MENOR_ORDEM_CARREGAMENTO, ENT.FANTASIA NOME_FANTAZIA,\n"
     "  REP.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE,\n"
     "  PEDIDO.CODIGO_REPRESENTANTE || '-' || REP.NOME_FANTASIA REPRESENTANTE_FANTASIA,\n"
     "  CAT.DESCRICAO DESCRICAO_CATEGORIA, NVL(CAT.VENDA_ORGAO_PUBLICO,0) VENDA_ORGAO_PUBLICO,\n"
@@ -197,8 +204,8 @@ const QString ImprimeNota =
 // DESCONTO_SUFRAMA; product rows first (one product's in the order they were entered), then the
 // others in kind order.
 // Each row carries the count of all rows and the sum of their TOTAL_ITEM.
-const QString ItensNotaFrig =
-    "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n"
+// The kinds both item texts share: products, seal, body observation and delivery place.
+const QString ItensNotaComuns =
     "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, PED.CODIGO_REPRESENTANTE, " TIPO_FRETE_PRODUTO " TIPO_FRETE,\n"
     "  " DESCRICAO_ITEM " DESCRICAO,\n"
     "  I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA, NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA)\n"
@@ -209,11 +216,14 @@ const QString ItensNotaFrig =
     "  CAST(NULL AS VARCHAR2(400)) OBSERVACAO_CORPO, I.TIPO_UNIDADE_MEDIDA,\n"
     "  DECODE(I.TIPO_UNIDADE_MEDIDA,'U',P.CODIGO_UNIDADE_MEDIDA,NULL) CODIGO_UNIDADE_MEDIDA_FATURAM,\n"
     "  I.ID_ITEM_SAIDA_PRODUTO\n"
-    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL C,\n"
-    "  KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO PED, KOVRA_FIN.CLIENTE CL\n"
-    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-    "  AND C.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-    "  AND PED.SEQUENCIAL_PEDIDO(+) = N.SEQUENCIAL_PEDIDO AND CL.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE\n"
+    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+    "  JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  JOIN KOVRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL C ON C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+    "  LEFT JOIN KOVRA_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+    "  LEFT JOIN KOVRA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    TRIBUTOS_NOTA
+    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
     "UNION ALL\n"
     "SELECT 3, NULL, NULL, NULL, NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE, NULL, NULL, NULL, NULL, NULL,\n"
     "  0, 0, NULL, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL\n"
@@ -227,12 +237,6 @@ const QString ItensNotaFrig =
     "  UNION ALL SELECT 6, 261 FROM DUAL) K\n"
     "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND SUBSTR(N.OBSERVACOES_CORPO, K.INICIO, 130) IS NOT NULL\n"
     "UNION ALL\n"
-    "SELECT 2, NULL, NULL, NULL, NULL, CASE D.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  '\n"
-    "  ELSE 'DESCONTO CONCEDIDO.......:  ' END || TRIM(TO_CHAR(D.PERCENTUAL,'990.00')) || '%', NULL, NULL, NULL, NULL,\n"
-    "  NULL, D.VALOR, 0, NULL, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL\n"
-    "FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D\n"
-    "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO NOT IN ('ES','SF','IC','SP','SC')\n"
-    "UNION ALL\n"
     "SELECT K.TIPO, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, 0, 0, NULL, NULL,\n"
     "  CASE K.TIPO WHEN 7 THEN (SELECT SUBSTR(PA.OBSERVACAO_LOCAL_ENTREGA,1,80) FROM KOVRA_VEN.PARAMETROS PA\n"
     "      WHERE PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA)\n"
@@ -245,7 +249,31 @@ const QString ItensNotaFrig =
     "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
     "  AND PED.LOCAL_ENTREGA IS NOT NULL\n"
     "  AND (K.TIPO <> 7 OR EXISTS (SELECT 1 FROM KOVRA_VEN.PARAMETROS PA WHERE PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-    "    AND PA.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL))\n"
+    "    AND PA.OBSERVACAO_LOCAL_ENTREGA IS NOT NULL))\n";
+
+// The note's discounts but those of the kinds given (kind 2).
+QString DescontosNota(const char *Fora) {
+  return QString("UNION ALL\n"
+                 "SELECT 2, NULL, NULL, NULL, NULL, CASE D.TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  '\n"
+                 "  ELSE 'DESCONTO CONCEDIDO.......:  ' END || TRIM(TO_CHAR(D.PERCENTUAL,'990.00')) || '%', NULL, NULL, NULL, NULL,\n"
+                 "  NULL, D.VALOR, 0, NULL, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL\n"
+                 "FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D\n"
+                 "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO NOT IN (%1)\n").arg(Fora);
+}
+
+// A Suframa discount row D counts only in a category that checks Suframa, for a customer
+// whose registration holds on the note's date.
+#define SUFRAMA_VALIDO                                                                              \
+  "EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO PED,\n"                            \
+  "    KOVRA_VEN.CATEGORIA_PEDIDO CAT, KOVRA_FIN.CLIENTE CLI\n"                                       \
+  "    WHERE N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA AND PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n" \
+  "      AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PED.SEQUENCIAL_CATEGORIA_PEDIDO AND NVL(CAT.VALIDA_SUFRAMA,0) <> 0\n" \
+  "      AND CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND CLI.SUFRAMA IS NOT NULL\n"                   \
+  "      AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO)"
+
+const QString ItensNotaFrig =
+    "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n" +
+    ItensNotaComuns + DescontosNota("'ES','SF','IC','SP','SC'") +
     "UNION ALL\n"
     "SELECT CASE D.TIPO WHEN 'SF' THEN 10 WHEN 'IC' THEN 11 WHEN 'SP' THEN 12 ELSE 13 END, NULL, NULL, NULL,\n"
     "  NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, D.VALOR, NULL, 0, 0, NULL, NULL,\n"
@@ -255,12 +283,7 @@ const QString ItensNotaFrig =
     "  NULL, NULL, NULL\n"
     "FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D\n"
     "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO IN ('SF','IC','SP','SC')\n"
-    "  AND (D.TIPO <> 'SF' OR EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO PED,\n"
-    "    KOVRA_VEN.CATEGORIA_PEDIDO CAT, KOVRA_FIN.CLIENTE CLI\n"
-    "    WHERE N.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA AND PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-    "      AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PED.SEQUENCIAL_CATEGORIA_PEDIDO AND NVL(CAT.VALIDA_SUFRAMA,0) <> 0\n"
-    "      AND CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND CLI.SUFRAMA IS NOT NULL\n"
-    "      AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO))\n"
+    "  AND (D.TIPO <> 'SF' OR " SUFRAMA_VALIDO ")\n"
     ") X\nORDER BY X.CODIGO_PRODUTO, X.TIPO, X.ID_ITEM_SAIDA_PRODUTO";
 
 // The items of the note :SEQ_NOTA (or the parameter given) with their note and product, and
@@ -303,6 +326,29 @@ QString ObservacoesIcms(int Tamanho, const QString &Cliente) {
              QString("SUBSTR(REPLACE(REPLACE(IG.OBSERVACAO, CHR(13), ''), CHR(10), ' '), 1, %1)").arg(Tamanho),
              "SEQUENCIAL_NOTA_SAIDA", Cliente) +
          "\nORDER BY 1";
+}
+
+// The general item rows: the shared kinds, the discounts but the special and Suframa ones, the
+// Suframa discount with its rate (10) and the customer's registration (11), both only while
+// it holds, and the ICMS group rules' observations (12, 450 characters).
+QString ItensNotaGeral() {
+  return "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n" +
+         ItensNotaComuns + DescontosNota("'ES','SF'") +
+         "UNION ALL\n"
+         "SELECT K.TIPO, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, DECODE(K.TIPO, 10, D.VALOR, 0),\n"
+         "  NULL, 0, 0, NULL, NULL,\n"
+         "  DECODE(K.TIPO, 10, 'Desconto de ' || REPLACE(TO_CHAR(D.PERCENTUAL,'FM990.00'),'.',',') ||\n"
+         "    '% (Art. 84 do anexo I do RICMS)', 'Cod. Suframa: ' || CL.SUFRAMA), NULL, NULL, NULL\n"
+         "FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D, KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE CL,\n"
+         "  (SELECT 10 TIPO FROM DUAL UNION ALL SELECT 11 FROM DUAL) K\n"
+         "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF' AND " SUFRAMA_VALIDO "\n"
+         "  AND NS.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+         "UNION ALL\n"
+         "SELECT 12, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, 0, 0, NULL, NULL,\n"
+         "  O.OBSERVACAO, NULL, NULL, NULL\n"
+         "FROM (" + ObservacoesGrupoIcms("SUBSTR(REPLACE(IG.OBSERVACAO, CHR(13), ''), 1, 450)", "SEQUENCIAL_NOTA_SAIDA") +
+         ") O\n"
+         ") X\nORDER BY X.CODIGO_PRODUTO, X.TIPO, X.OBSERVACAO_CORPO, X.ID_ITEM_SAIDA_PRODUTO";
 }
 
 // The design text of the observations: those of the ICMS group rows, then the note's own.
@@ -482,12 +528,16 @@ const QString NotaFarinha =
     "GROUP BY N.ALIQUOTA_FRETE, " TIPO_FRETE_PRODUTO "\n"
     "ORDER BY 3, 2";
 
-// The order's titles of the note (or of no note) take the printed number.
-#define RENUMERA_TITULOS                                                                             \
-  "  UPDATE KOVRA_FIN.TITULO_RECEBER SET NUMERO_TITULO = TO_CHAR(:nota) ||\n"                        \
-  "      DECODE(INSTR(NUMERO_TITULO,'-'), 0, NULL, SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-')))\n" \
-  "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido\n"                                                 \
-  "     AND NVL(SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida"
+// The order's titles of the note (or of no note) take the printed number; a title that
+// another note of the order relates to keeps its own.
+#define RENUMERA_TITULOS                                                                                  \
+  "  UPDATE KOVRA_FIN.TITULO_RECEBER SET NUMERO_TITULO = TO_CHAR(:nota) ||\n"                             \
+  "      DECODE(INSTR(NUMERO_TITULO,'-'), 0, NULL, SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-')))\n"      \
+  "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido\n"                                                      \
+  "     AND NVL(SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida\n"                 \
+  "     AND NOT EXISTS (SELECT 1 FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"                        \
+  "                      WHERE RT.SEQUENCIAL_TITULO_RECEBER = TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER\n" \
+  "                        AND RT.SEQUENCIAL_NOTA_SAIDA <> :sequencial_nota_saida)"
 
 const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_Nota_Fiscal, "Q_Nota_Fiscal",
@@ -627,9 +677,9 @@ const TConsulta Consultas[] = {
      "  UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n"
      "  COMMIT;\n"
      "END;"},
+    // Committed with the note it numbers, so that a preview or a refused note keeps the old numbers.
     {&TF_Nota_Faturada::Q_Atualiza_Titulo, "Q_Atualiza_Titulo",
      "BEGIN\n" RENUMERA_TITULOS ";\n"
-     "  COMMIT;\n"
      "END;"},
     {&TF_Nota_Faturada::Q_Impressao_Duplicata, "Q_Impressao_Duplicata",
      DuplicataCampos},
@@ -645,6 +695,7 @@ const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_ConfereTitulo, "Q_ConfereTitulo",
      "SELECT NVL(SUM(VALOR),0) VALOR_1 FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido"},
     {&TF_Nota_Faturada::Q_Item_Nota_Roscalia, "Q_Item_Nota_Roscalia", ItensNotaRoscalia()},
+    {&TF_Nota_Faturada::Q_Item_Nota_Geral, "Q_Item_Nota_Geral", ItensNotaGeral()},
     {&TF_Nota_Faturada::Q_Item_Pedido, "Q_Item_Pedido", ItensPedido()},
     {&TF_Nota_Faturada::Q_Obs_Sabrin, "Q_Obs_Sabrin", ObservacoesSabrin()},
     {&TF_Nota_Faturada::Q_Nota_Farinha, "Q_Nota_Farinha", NotaFarinha},

@@ -75,6 +75,8 @@ public:
   // The items as those layouts print them: products in order-item order, then one row per
   // discount of the note (ID_ITEM_SAIDA_PRODUTO 0) and the ICMS-group observations.
   TQuery *Q_Item_Nota_Roscalia;
+  // The general item rows (12 kinds) of the continuous forms.
+  TQuery *Q_Item_Nota_Geral;
   // ---- layouts of the companies that sell by product line (parameter SEQ_NOTA)
   // The lines of a note: its products (unit, line and code order) with their ICMS group row
   // and ICMS-ST; then its discounts and its observation lines (ID_ITEM_SAIDA_PRODUTO 0).

@@ -14,12 +14,19 @@
 #include "U_ImpressaoNotaSaidaMirabeno.h"
 #include "U_ImpressaoBoleto.h"
 #include "U_ImpressaoNotaAvulsaPelmora.h"
+#include "U_Impressao_Nota_Avulsa_Calvisa.h"
+#include "U_Impressao_Nota_Avulsa_Lumaris.h"
+#include "U_Impressao_Nota_Avulsa_LumarisNorte.h"
 #include "U_Impressao_Nota_Avulsa_Mirabeno.h"
 #include "U_Impressao_Nota_Avulsa_Teluma.h"
 #include "U_Impressao_Nota_Avulsa_Vantero.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Mirocca.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Zalvento.h"
 #include "U_ImpressaoNotaSaidaCarvela.h"
+#include "U_ImpressaoNotaSaidaEstrova.h"
+#include "U_ImpressaoNotaSaidaNebrisa.h"
+#include "U_ImpressaoNotaSaidaUlmora.h"
+#include "U_ImpressaoNotaSaidaParvani.h"
 #include "U_ImpressaoNotaDevolucaoNebrisa.h"
 #include "U_Impressao_Nota_Devolucao_Carvela.h"
 #include "U_Impressao_Nota_Devolucao_CarvelaCP.h"
@@ -52,6 +59,11 @@ KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero_mirocca(TComponent *F, TRDpri
 KOVRA_EXPORT void ex_impressao_nota_avulsa_teluma(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_teluma(F, RDprint); }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_mirabeno(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_mirabeno(F, RDprint); }
 KOVRA_EXPORT void ex_ImpressaoNotaAvulsaPelmora(TComponent *F, TRDprint *RDprint) { ImpressaoNotaAvulsaPelmora(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_lumaris(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_lumaris(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_lumarisnorte(TComponent *F, TRDprint *RDprint) {
+  impressao_nota_avulsa_lumarisnorte(F, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_avulsa_calvisa(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_calvisa(F, RDprint); }
 
 // Trade bills.
 KOVRA_EXPORT void ex_impressao_duplicata_calvisa(TF_Nota_Faturada **F) { impressao_duplicata_calvisa(F); }
@@ -66,6 +78,10 @@ KOVRA_EXPORT void ex_impressao_nota_saida_lumarisnorte(TF_Nota_Faturada **F) { i
 KOVRA_EXPORT void ex_impressao_nota_saida_mirabeno(TF_Nota_Faturada **F) { impressao_nota_saida_mirabeno(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_carvela(TF_Nota_Faturada **F) { impressao_nota_saida_carvela(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_carvelacp(TF_Nota_Faturada **F) { impressao_nota_saida_carvelacp(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_estrova(TF_Nota_Faturada **F) { impressao_nota_saida_estrova(F); }
+KOVRA_EXPORT void ex_ImpressaoNotaSaidaNebrisa(TF_Nota_Faturada **F) { ImpressaoNotaSaidaNebrisa(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_ulmora(TF_Nota_Faturada **F) { impressao_nota_saida_ulmora(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_parvani(TF_Nota_Faturada **F) { impressao_nota_saida_parvani(F); }
 // The dot-matrix slip layouts: the slip query and the printer, both by reference.
 KOVRA_EXPORT void ex_impressao_boleto_osmira(TQuery **Q, TRDprint **RDprint) { impressao_boleto_osmira(Q, RDprint); }
 KOVRA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(TQuery **Q, TRDprint **RDprint) {

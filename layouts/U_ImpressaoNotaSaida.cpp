@@ -41,6 +41,7 @@ private:
   void ImprimeTextoQuebrado(const QString &Texto);
   void ImprimeLinhasTexto(const QString &Texto);
   void Numera();
+  void RenumeraTitulos();
   void Fatura();
   void Itens();
   void Observacoes();
@@ -63,14 +64,31 @@ TBanda BandaTitulo(int linha, int numero, int vencimento, int valor) {
   return {{linha, numero, "NUMERO_TITULO"}, {linha, vencimento, "DATA_VENCIMENTO"}, {linha, valor, "VALOR", Mascara, 10, ajDireita}};
 }
 
+TBanda BandaParcela(int Linha, int Coluna, int Vencimento) {
+  return {{Linha, Coluna, "NUMERO_TITULO", "", 20, ajDireita},
+          {Linha + Vencimento, Coluna, "DATA_VENCIMENTO", "", 20, ajDireita},
+          {Linha + 3, Coluna, "VALOR", Mascara, 20, ajDireita}};
+}
+
 TCampoNota TextoFixo(int linha, int coluna, const char *texto) { return {linha, coluna, "", "", 0, ajTexto, {}, texto}; }
 
 void ImprimeCampoNota(TRDprint &P, const TCampoNota &Campo, int Linha, const QString &Texto) {
-  QString t = QString(Campo.fixo) + Texto;
+  QString t = *Campo.fixo ? QString(Campo.fixo) + Texto : Texto;
   if (Campo.ajuste == ajCorta) t = t.left(Campo.largura);
   else if (Campo.ajuste == ajDireita) t = AlinhaDireita(t, Campo.largura);
-  if (Campo.fonte.Text() == "[]") P.Imp(Linha, Campo.coluna, t);
+  if (Campo.fonte.Empty()) P.Imp(Linha, Campo.coluna, t);
   else P.ImpF(Linha, Campo.coluna, t, Campo.fonte);
+}
+
+QString InscricaoFormatada(TDataSet &Nota) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("Select kovra.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
+  q.ParamByName("inscricao")->SetValue(Nota.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString());
+  q.ParamByName("tipo_pessoa")->SetValue(Nota.FieldByName("TIPO_PESSOA")->AsString());
+  q.ParamByName("uf")->SetValue(Nota.FieldByName("UF_CLIENTE")->AsString());
+  q.Open();
+  return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
 }
 
 QString CompletaEspacosEsquerda(const QString &Texto, int n) {
@@ -143,6 +161,7 @@ QString ValorNota(TF_Nota_Faturada &F, const TCampoNota &c, TDataSet &d) {
   if (campo == "@FRETE") return FreteImpresso(F, N);
   if (campo == "@ROMANEIO")
     return N.FieldByName("SEQUENCIAL_ROMANEIO")->AsString() + "/" + FormatFloat("000000", F.numero_nota_inicial);
+  if (campo == "@VOLUMES") return N.FieldByName("QUANTIDADE_VOLUMES")->AsString();
   if (campo.isEmpty()) return {};
   TField *f = d.FieldByName(campo);
   if (*c.formato) return FormatFloat(c.formato, f->AsFloat());
@@ -152,7 +171,11 @@ QString ValorNota(TF_Nota_Faturada &F, const TCampoNota &c, TDataSet &d) {
 void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &texto) { ImprimeCampoNota(P, c, linhaCampo, texto); }
 
 void TImpressao::Banda(const TBanda &b, TDataSet &d, int linhaBanda) {
-  for (const TCampoNota &c : b) Imprime(c, linhaBanda ? linhaBanda : c.linha, Valor(c, d));
+  for (const TCampoNota &c : b) {
+    // the volumes' box stays empty without volumes
+    if (QString(c.campo) == "@VOLUMES" && N.FieldByName("QUANTIDADE_VOLUMES")->AsFloat() == 0) continue;
+    Imprime(c, linhaBanda ? linhaBanda : c.linha, Valor(c, d));
+  }
 }
 
 void TImpressao::ImprimeTextoQuebrado(const QString &Texto) {
@@ -205,6 +228,16 @@ void TImpressao::Numera() {
   }
   if (F.controla_formulario != 0) return;
   F.numero_nota_inicial = ProximoNumeroNota(F, N.FieldByName("CODIGO_EMPRESA")->Value());
+}
+
+// In the note's transaction: a preview or a refused note leaves the titles as they were.
+void TImpressao::RenumeraTitulos() {
+  TQuery &t = *F.Q_Atualiza_Titulo;
+  t.Close();
+  t.ParamByName("nota")->SetValue(F.numero_nota_inicial);
+  t.ParamByName("sequencial_pedido")->SetValue(N.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  t.ParamByName("sequencial_nota_saida")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  t.ExecSQL();
 }
 
 void TImpressao::Fatura() {
@@ -295,7 +328,8 @@ void TImpressao::Itens() {
       }
     } else if (i.FieldByName("OBSERVACAO_CORPO")->IsNull()) {
       total += i.FieldByName("TOTAL_ITEM")->AsFloat();
-      P.Imp(linha, colunaDescricao, i.FieldByName("DESCRICAO")->AsString().left(L.larguraDescricao));
+      if (!L.omitePonto || i.FieldByName("DESCRICAO")->AsString() != ".")
+        P.Imp(linha, colunaDescricao, i.FieldByName("DESCRICAO")->AsString().left(L.larguraDescricao));
       if (i.FieldByName("TOTAL_ITEM")->AsFloat() > 0)
         P.Imp(linha, L.colunaTotalItem, AlinhaDireita(FormatFloat(Mascara, i.FieldByName("TOTAL_ITEM")->AsFloat()), 10));
     } else {
@@ -330,8 +364,8 @@ void TImpressao::Observacoes() {
   TQuery &o = *F.Q_Observacao;
   AbreObservacoes();
   for (; !o.Eof(); o.Next()) ImprimeTextoQuebrado(o.FieldByName("OBSERVACAO")->AsString());
-  if (corpo < L.limiteCorpo - 1) ++linha;
-  if (N.FieldByName("FRETE")->AsFloat() > 0) {
+  if (L.fraseCif && corpo < L.limiteCorpo - 1) ++linha;
+  if (L.fraseCif && N.FieldByName("FRETE")->AsFloat() > 0) {
     ++corpo;
     P.Imp(linha, L.colunaObservacao, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
                                          FormatFloat("#,###,##0.00", N.FieldByName("FRETE")->AsFloat()));
@@ -386,6 +420,25 @@ void TImpressao::Impostos() {
   F.Q_Item_Nota->Last();
   AbreFrete(F, N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   Banda(L.impostos, N);
+  if (L.linhaMotorista) {
+    TQuery q(&F);
+    q.SetDatabaseName("Data_Base");
+    // the entity's number is stored with its separators: its digits are cut
+    q.SQL()->SetText("SELECT /*PRG#8163*/ R.SEQUENCIAL_ROMANEIO, R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA,\n"
+                     "  KOVRA.SO_NUMERO(E.CPF_CNPJ) CPF_CNPJ,\n"
+                     "  E.TIPO_ENTIDADE\n"
+                     "  FROM KOVRA_VEN.ROMANEIO R, KOVRA_RH.FUNCIONARIO F, KOVRA_VEN.ENTIDADE E\n"
+                     " WHERE R.CODIGO_MOTORISTA = F.CODIGO_FUNCIONARIO AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                     "   AND F.ID_ENTIDADE = E.ID_ENTIDADE");
+    q.ParamByName("SEQUENCIAL_ROMANEIO")->SetValue(N.FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+    q.Open();
+    if (!q.Eof()) {
+      P.Imp(L.linhaMotorista, L.colunaMotorista, q.FieldByName("NOME_MOTORISTA")->AsString());
+      // a foreign driver's number is cut as a CPF: only 'J' is a company
+      const QString tipo = q.FieldByName("TIPO_ENTIDADE")->AsString() == "J" ? "J" : "F";
+      P.Imp(L.linhaMotorista, L.colunaDocumentoMotorista, DocumentoCliente(tipo, q.FieldByName("CPF_CNPJ")->AsString()));
+    }
+  }
   Banda(L.transporte, N);
 }
 
@@ -393,7 +446,7 @@ void TImpressao::DadosAdicionais() {
   Imprime(L.pedido, L.pedido.linha, N.FieldByName("NUMERO_PEDIDO")->AsString());
   if (L.somentePedido) return;
   TDataSet &nf = *F.Q_Nota_Fiscal;
-  if (TField *sif = nf.Active() ? nf.FindField("SIF") : nullptr; sif && !sif->AsString().isEmpty()) {
+  if (TField *sif = nf.Active() && L.produzidoPor.linha ? nf.FindField("SIF") : nullptr; sif && !sif->AsString().isEmpty()) {
     const int empresa = nf.FieldByName("CODIGO_EMPRESA")->AsInteger();
     QString firma = empresa == 2   ? QString("FRIGORIFICO SORVENTO S/A")
                     : empresa == 6 ? QString("IND. COM. ALIM. VERANIL LTDA")
@@ -410,9 +463,9 @@ void TImpressao::DadosAdicionais() {
   if (suframa && !N.FieldByName("SUFRAMA")->IsNull()) {
     Imprime(L.suframa, L.suframa.linha, N.FieldByName("SUFRAMA")->AsString());
   } else if (!suframa && !N.FieldByName("UF_CLIENTE")->AsString().isEmpty()) {
-    if (F.Q_Parametros->FieldByName("PERCENTUAL_BASE")->AsFloat() == 0) {
+    if (F.Q_Parametros->FieldByName("PERCENTUAL_BASE")->AsFloat() == 0 && !L.colunasResumo.empty()) {
       int l = L.linhaResumo;
-      ImprimeResumoIcms(F, L.colunasResumo, L.larguraObservacaoResumo, l);
+      ImprimeResumoIcms(F, L.colunasResumo, L.larguraObservacaoResumo, l, L.tituloResumo);
     }
   }
   if (!suframa && !N.FieldByName("UF_CLIENTE")->AsString().isEmpty() && !L.colunasPauta.empty()) {
@@ -431,10 +484,11 @@ void TImpressao::DadosAdicionais() {
       p.Open();
       if (p.Eof() || p.FieldByName("PRECO")->AsFloat() <= i.FieldByName("VALOR_UNITARIO")->AsFloat()) continue;
       const int posicao = L.primeiraPosicaoPauta + listados;
-      const int coluna = L.colunasPauta[size_t(posicao / 4)];
-      const int l = L.linhaListaPauta + posicao % 4;
+      const int coluna = L.pautaCorrida ? L.colunasPauta.front() + 24 * listados : L.colunasPauta[size_t(posicao / 4)];
+      const int l = L.pautaCorrida ? L.linhaPauta + (listados ? 3 : 2) : L.linhaListaPauta + posicao % 4;
       if (listados == 0) P.Imp(L.linhaPauta, coluna, "Pauta Fiscal:");
-      if (listados == 0 || posicao % 4 == 0) P.Imp(l - 1, coluna, "Produto   Valor Pauta");
+      if (listados == 0 || (!L.pautaCorrida && posicao % 4 == 0))
+        P.Imp(L.pautaCorrida ? L.linhaPauta + 1 : l - 1, coluna, "Produto   Valor Pauta");
       P.Imp(l, coluna, AlinhaDireita(i.FieldByName("CODIGO_PRODUTO")->AsString(), 7));
       P.Imp(l, coluna + 9, AlinhaDireita(FormatFloat("#,###,##0.00", p.FieldByName("PRECO")->AsFloat()), 12));
       ++listados;
@@ -442,15 +496,9 @@ void TImpressao::DadosAdicionais() {
   }
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT DISTINCT C.ID_CLASSIFICACAO_FISCAL CODIGO_CLASSIFICACAO, C.CODIGO_NCM CLASSIFICACAO_FISCAL\n"
-                   "  FROM KOVRA_FIS.CLASSIFICACAO_FISCAL C, KOVRA_VEN.PRODUTO P, KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
-                   " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-                   "   AND C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
-                   " ORDER BY 1, 2");
-  q.ParamByName("SEQ_NOTA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-  q.Open();
+  AbreClassificacoesNota(q, N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   const int porLinha = int(L.colunasClassificacao.size());
-  for (int k = 0; (!L.limiteClassificacao || k < L.limiteClassificacao) && !q.Eof(); ++k, q.Next())
+  for (int k = 0; porLinha && (!L.limiteClassificacao || k < L.limiteClassificacao) && !q.Eof(); ++k, q.Next())
     P.Imp(L.linhaClassificacao + k / porLinha, L.colunasClassificacao[size_t(k % porLinha)],
           q.FieldByName("CODIGO_CLASSIFICACAO")->AsString() + "-" + q.FieldByName("CLASSIFICACAO_FISCAL")->AsString());
   q.Close();
@@ -458,7 +506,7 @@ void TImpressao::DadosAdicionais() {
                    " WHERE R.SEQUENCIAL_ROMANEIO = :romaneio AND F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA");
   q.ParamByName("romaneio")->SetValue(N.FieldByName("SEQUENCIAL_ROMANEIO")->Value());
   q.Open();
-  if (!q.Eof()) Imprime(L.motorista, L.motorista.linha, q.FieldByName("NOME_MOTORISTA")->AsString());
+  if (!q.Eof() && L.motorista.linha) Imprime(L.motorista, L.motorista.linha, q.FieldByName("NOME_MOTORISTA")->AsString());
 }
 
 void TImpressao::Recibo() {
@@ -509,6 +557,7 @@ void TImpressao::Nota() {
     Cabecalho();
     suframa = N.FieldByName("VALIDA_SUFRAMA")->AsFloat() != 0 && !N.FieldByName("SUFRAMA")->IsNull() &&
               !(N.FieldByName("DATA_EMISSAO")->AsDateTime() > N.FieldByName("DATA_VALIDADE_SUFRAMA")->AsDateTime());
+    if (L.renumeraTitulos) RenumeraTitulos();
     Fatura();
     Itens();
     Observacoes();
@@ -531,8 +580,8 @@ void TImpressao::Nota() {
   }
 }
 
-double ProximoNumeroNota(TF_Nota_Faturada &F, const QVariant &Empresa) {
-  TQuery q(&F);
+double ProximoNumeroNota(TComponent &Dono, const QVariant &Empresa) {
+  TQuery q(&Dono);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText("Begin /*impressao_nota_saida*/\nlock table kovra_mat.nota_saida_sequencia in exclusive mode; \nEnd; ");
   q.ExecSQL();
@@ -543,7 +592,21 @@ double ProximoNumeroNota(TF_Nota_Faturada &F, const QVariant &Empresa) {
   return q.FieldByName("proxima_nota")->AsFloat();
 }
 
-void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &c, int LarguraObservacao, int &Linha) {
+void AbreClassificacoesNota(TQuery &q, const QVariant &Nota) {
+  q.SetDatabaseName("Data_Base");
+  // a classification without a code of its own shows its key
+  q.SQL()->SetText("SELECT DISTINCT NVL(C.CODIGO_CLASSIFICACAO, TO_CHAR(C.ID_CLASSIFICACAO_FISCAL)) CODIGO_CLASSIFICACAO,\n"
+                   "  C.CODIGO_NCM CLASSIFICACAO_FISCAL\n"
+                   "  FROM KOVRA_FIS.CLASSIFICACAO_FISCAL C, KOVRA_VEN.PRODUTO P, KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+                   " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                   "   AND C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+                   " ORDER BY 1, 2");
+  q.ParamByName("SEQ_NOTA")->SetValue(Nota);
+  q.Open();
+}
+
+void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &c, int LarguraObservacao, int &Linha,
+                       const TCampoNota &Titulo) {
   TRDprint &P = *F.RDprint;
   TQuery &r = *F.Q_Resumo;
   r.Close();
@@ -551,6 +614,7 @@ void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &c, int Largu
   r.Open();
   for (; !r.Eof(); r.Next()) {
     ++Linha;
+    if (*Titulo.fixo) P.Imp(Titulo.linha, Titulo.coluna, Titulo.fixo);
     P.Imp(Linha, c[0], AlinhaDireita(r.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
     P.Imp(Linha, c[1], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("BASE_CALCULO")->AsFloat()), 12));
     P.Imp(Linha, c[2], AlinhaEsquerda(r.FieldByName("OBSERVACAO")->AsString(), LarguraObservacao));

@@ -97,10 +97,22 @@ struct TLayoutNotaSaida {
   int colunaDescricao = 0;        // description rows: column (0: the observation column)
   int larguraDescricao = 50;      // and characters
   bool somentePedido = false;     // the additional data are the order line alone
+  // The single-sheet forms of 100 lines that take their titles' numbers before printing them.
+  bool renumeraTitulos = false;   // the order's titles take the note's number (Q_Atualiza_Titulo)
+  bool fraseCif = true;           // the CIF sentence (and the line before it) after the observations
+  bool omitePonto = false;        // a description row of "." alone prints nothing
+  TCampoNota tituloResumo = {};   // the summary's head, printed again before every summary row
+  bool pautaCorrida = false;      // fiscal prices: the first below the heads at colunasPauta[0],
+                                  // every further one on the next line, 24 columns on
+  int linhaMotorista = 0;         // the load list's driver and his tax number; 0: none
+  int colunaMotorista = 0, colunaDocumentoMotorista = 0;
 };
 
 // The invoice columns of a title on one line.
 TBanda BandaTitulo(int linha, int numero, int vencimento, int valor);
+// A title as a column of its own: number on line Linha, due date Vencimento lines below it,
+// value three below, each right-aligned in 20.
+TBanda BandaParcela(int Linha, int Coluna, int Vencimento);
 // A fixed text at line and column, in the default font (the asterisk marks of a carried sheet).
 TCampoNota TextoFixo(int linha, int coluna, const char *texto = "********");
 
@@ -109,8 +121,8 @@ TCampoNota TextoFixo(int linha, int coluna, const char *texto = "********");
 void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &Layout);
 
 // The company's next note number, read under the lock of the sequence table that the open
-// transaction keeps until it ends.
-double ProximoNumeroNota(TF_Nota_Faturada &F, const QVariant &Empresa);
+// transaction keeps until it ends; 0 for a company without sequence row. Dono owns the query.
+double ProximoNumeroNota(TComponent &Dono, const QVariant &Empresa);
 
 // Q_Frete opened for the note with the product freight type of the current row of Q_Item_Nota
 // (the last one, after the items); a row that is no product gives no price row.
@@ -134,7 +146,16 @@ bool ObservacoesDoPedido(TF_Nota_Faturada &F);
 void AbreObservacoesNota(TF_Nota_Faturada &F);
 // The ICMS summary of the note, one row below Linha each (columns: code, base, observation,
 // tax, rate); Linha ends on the last row.
-void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &Colunas, int LarguraObservacao, int &Linha);
+// The distinct classifications (CODIGO_CLASSIFICACAO, CLASSIFICACAO_FISCAL) of the note's
+// products, sorted, opened on q.
+void AbreClassificacoesNota(TQuery &q, const QVariant &Nota);
+// Titulo, when it has a text, is printed before every row.
+void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &Colunas, int LarguraObservacao, int &Linha,
+                       const TCampoNota &Titulo = {});
+
+// The customer's state registration as KOVRA.FORMATA_RG_INSCRICAO prints it, from the note
+// row's INSCRICAO_ESTADUAL_CLIENTE, TIPO_PESSOA and UF_CLIENTE.
+QString InscricaoFormatada(TDataSet &Nota);
 
 // The nested helpers of the layouts, with the layout's piece width and column.
 QString CompletaEspacosEsquerda(const QString &Texto, int n);

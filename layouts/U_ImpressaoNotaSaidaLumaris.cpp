@@ -146,16 +146,7 @@ QString TRun::Valor(const TCampoNota &c, TDataSet &d) {
                ? MascaraCNPJ(cgc)
                : cgc.mid(0, 3) + "." + cgc.mid(3, 3) + "." + cgc.mid(6, 3) + "-" + cgc.mid(9, 2);
   }
-  if (campo == "@IE") {
-    TQuery q(&F);
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText("Select kovra.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL ");
-    q.ParamByName("inscricao")->SetValue(N.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->Value());
-    q.ParamByName("tipo_pessoa")->SetValue(N.FieldByName("TIPO_PESSOA")->Value());
-    q.ParamByName("uf")->SetValue(N.FieldByName("UF_CLIENTE")->Value());
-    q.Open();
-    return q.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
-  }
+  if (campo == "@IE") return InscricaoFormatada(N);
   if (campo == "@HORA") return TimeToStr(RetornaDataHoraServidor()).left(5);
   if (campo == "@SELO")
     return F.Q_Parametros->Active() && !F.Q_Parametros->Eof() &&

@@ -16,6 +16,27 @@ namespace {
 
 const char *const Mascara = "###,###,##0.00";
 
+// The number the current note of the run was given, while the run reserves.
+struct TReserva {
+  bool ativa = false;
+  double sequencial = 0, numero = 0;
+};
+TReserva reserva;
+
+// The company's next number under the sequence table's lock.
+double ReservaNumero(TComponent *Chamador, TDataSet &Nota, bool Salto) {
+  double numero = ProximoNumeroNota(*Chamador, Nota.FieldByName("CODIGO_EMPRESA")->AsFloat());
+  if (numero == 0) {
+    MessageDlg(QString("A empresa %1 não tem sequência de notas (KOVRA_MAT.NOTA_SAIDA_SEQUENCIA): nada foi impresso.")
+                   .arg(Nota.FieldByName("CODIGO_EMPRESA")->AsString()),
+               mtError, {mbOK});
+    Abort();
+  }
+  const QString texto = QString::number(qint64(numero));
+  if (Salto && texto.size() > 6 && texto.endsWith("000000")) numero += 1;
+  return numero;
+}
+
 QString Digitos(const QString &t) {
   QString d;
   for (QChar c : t)
@@ -87,9 +108,9 @@ QString SqlNotasAvulsas(const QString &Colunas, const QString &Tabelas, const QS
 
 QString PecaTexto(const QString &Texto, int Largura, int k) { return Texto.mid(k * Largura, Largura); }
 
-QString DocumentoNotaAvulsa(TDataSet &Nota) {
+QString DocumentoNotaAvulsa(TDataSet &Nota, bool Estrangeiro) {
   const QString tipo = Nota.FieldByName("TIPO_PESSOA")->AsString();
-  if (tipo == "E") return "00.000.000/0000-00";
+  if (tipo == "E" && Estrangeiro) return "00.000.000/0000-00";
   const QString c = Digitos(Nota.FieldByName("CGC_CLIENTE")->AsString());
   if (tipo == "J")
     return c.mid(0, 2) + "." + c.mid(2, 3) + "." + c.mid(5, 3) + "/" + c.mid(8, 4) + "-" + c.mid(12, 2);
@@ -125,15 +146,20 @@ void LimiteItensNotaAvulsa() {
   Abort();
 }
 
+double NumeroNotaAvulsa(TDataSet &Nota) {
+  const double sequencial = Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+  return reserva.ativa && reserva.sequencial == sequencial ? reserva.numero : Nota.FieldByName("NOTA_SAIDA")->AsFloat();
+}
+
 void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota) {
   if (Nota.FieldByName("SITUACAO")->AsString() == "I") return;
   // no COMMIT of its own: the run commits once the job printed
   std::unique_ptr<TQuery> q(new TQuery(Chamador));
   q->SetDatabaseName("Data_Base");
   q->SQL()->SetText(
-      "BEGIN\n"
+      QString("BEGIN\n"
       " UPDATE KOVRA_MAT.NOTA_SAIDA  \n"
-      "        SET SITUACAO = 'I' \n"
+      "        SET SITUACAO = 'I'%1 \n"
       "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; \n"
       " UPDATE KOVRA_FIN.TITULO_RECEBER T\n"
       "    SET NUMERO_TITULO = TO_CHAR(:nota)||DECODE(KOVRA.POS(T.NUMERO_TITULO,'-'),0,NULL,\n"
@@ -145,8 +171,8 @@ void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota) {
       "    SET SEQUENCIA_NOTA = :nota     \n"
       "  WHERE CODIGO_EMPRESA = :empresa \n"
       "    AND SEQUENCIA_NOTA < :nota; \n"
-      "END;");
-  q->ParamByName("nota")->SetValue(Nota.FieldByName("NOTA_SAIDA")->AsFloat());
+      "END;").arg(reserva.ativa ? ", \n        NOTA_SAIDA = :nota " : ""));
+  q->ParamByName("nota")->SetValue(NumeroNotaAvulsa(Nota));
   q->ParamByName("empresa")->SetValue(Nota.FieldByName("CODIGO_EMPRESA")->AsFloat());
   q->ParamByName("sequencial_nota_saida")->SetValue(Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
   q->ExecSQL();
@@ -188,11 +214,17 @@ void PaginaNotaAvulsa(TRDprint &P, int Linhas, int Colunas, TTamanhoQteLPP Lpp) 
 }
 
 void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const std::function<void(TQuery &)> &Nota,
-                         const QString &SqlNotas) {
+                         const QString &SqlNotas, TNumeracaoAvulsa Numeracao) {
   TDatabase *db = DataModule_Library->Database1;
   const bool propria = !db->InTransaction();
   if (propria) db->StartTransaction();
   std::unique_ptr<TQuery> notas(new TQuery(Chamador));
+  // a layout may hand its selection to another one's run
+  struct Restaura {
+    TReserva antes = reserva;
+    ~Restaura() { reserva = antes; }
+  } restaura;
+  reserva = {Numeracao != numeroProprio};
   try {
     notas->SetDatabaseName("Data_Base");
     notas->SQL()->SetText(SqlNotas);
@@ -200,13 +232,25 @@ void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const
     P.Abrir();
     if (ComSetup && !P.Setup()) Abort();
     for (notas->First(); !notas->Eof();) {
+      if (reserva.ativa) {
+        reserva.sequencial = notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+        reserva.numero = RetornaConfiguracao("controla_formulario").toDouble() == 0 &&
+                                 notas->FieldByName("SITUACAO")->AsString() != "I"
+                             ? ReservaNumero(Chamador, *notas, Numeracao == numeroReservadoSalto)
+                             : notas->FieldByName("NOTA_SAIDA")->AsFloat();
+      }
       Nota(*notas);
       notas->Next();
       if (!notas->Eof()) P.Novapagina();
     }
     notas->Close();
+    if (reserva.ativa && P.OpcoesPreview()->Preview()) {
+      // the numbers are given only to a printed job
+      P.OpcoesPreview()->SetBotaoImprimir(Inativo);
+      if (propria) db->Rollback();
+    }
     P.Fechar();
-    if (propria) {
+    if (propria && db->InTransaction()) {
       if (P.Impresso()) db->Commit();
       else db->Rollback();
     }
@@ -220,11 +264,18 @@ void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const
 void ImprimeBandaNotaAvulsa(TRDprint &P, const TBanda &Banda, TDataSet &Nota, TDataSet &d, int Linha,
                             const QString &Descricao) {
   for (const TCampoNota &c : Banda) {
-    const QString campo = c.campo;
     QString v;
-    if (campo == "@NUMERO") v = FormatFloat("000000", Nota.FieldByName("NOTA_SAIDA")->AsFloat());
+    if (*c.campo != '@') {
+      if (*c.campo)
+        v = *c.formato ? FormatFloat(c.formato, d.FieldByName(c.campo)->AsFloat()) : d.FieldByName(c.campo)->AsString();
+      ImprimeCampoNota(P, c, Linha ? Linha : c.linha, v);
+      continue;
+    }
+    const QLatin1StringView campo(c.campo);
+    if (campo == "@NUMERO") v = FormatFloat("000000", NumeroNotaAvulsa(Nota));
     else if (campo == "@CFOP") v = CfopNotaAvulsa(Nota);
     else if (campo == "@CNPJ") v = DocumentoNotaAvulsa(Nota);
+    else if (campo == "@DOCUMENTO") v = DocumentoNotaAvulsa(Nota, false);
     else if (campo == "@IE")
       v = Nota.FieldByName("TIPO_PESSOA")->AsString() == "E" ? QString("ISENTO")
                                                             : Nota.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
@@ -232,8 +283,6 @@ void ImprimeBandaNotaAvulsa(TRDprint &P, const TBanda &Banda, TDataSet &Nota, TD
       v = Nota.FieldByName("TIPO_FRETE")->AsString() == "2" ? FormatFloat(Mascara, Nota.FieldByName("FRETE")->AsFloat())
                                                            : QString("0,00");
     else if (campo == "@DESCRICAO") v = Descricao;
-    else if (!campo.isEmpty())
-      v = *c.formato ? FormatFloat(c.formato, d.FieldByName(campo)->AsFloat()) : d.FieldByName(campo)->AsString();
     ImprimeCampoNota(P, c, Linha ? Linha : c.linha, v);
   }
 }

@@ -30,8 +30,8 @@ QString SqlNotasAvulsas(const QString &Colunas = {}, const QString &Tabelas = {}
 // Text pieces of a fixed width: piece k of the text starts right after piece k-1.
 QString PecaTexto(const QString &Texto, int Largura, int k);
 // The customer's tax number from the digits of CGC_CLIENTE, as a CNPJ for TIPO_PESSOA "J",
-// else as a CPF; a foreign customer ("E") gets "00.000.000/0000-00".
-QString DocumentoNotaAvulsa(TDataSet &Nota);
+// else as a CPF; a foreign customer ("E") gets "00.000.000/0000-00" where Estrangeiro.
+QString DocumentoNotaAvulsa(TDataSet &Nota, bool Estrangeiro = true);
 // The first character of the trimmed CFOP, ".", then its characters 2 to 16.
 QString CfopNotaAvulsa(TDataSet &Nota);
 // "MERCADORIA PRODUZIDA POR <firm> SIF <sif>", the firm of companies 2 and 6 a setting; empty
@@ -82,14 +82,27 @@ private:
 // the other settings stay the caller's.
 void PaginaNotaAvulsa(TRDprint &P, int Linhas, int Colunas, TTamanhoQteLPP Lpp);
 
+// How a run numbers its notes: each keeps its own NOTA_SAIDA, or, with controla_formulario 0,
+// a note not yet printed takes its company's next number when it prints (Salto: a number of
+// more than six digits ending in six zeros is passed over).
+enum TNumeracaoAvulsa { numeroProprio, numeroReservado, numeroReservadoSalto };
+
 // Runs the notes: page set-up is the caller's, then Abrir (and Setup when asked), one
 // Nota call per note with Novapagina between notes, Fechar, and the note marks committed
 // when the job printed. The marks are those of MarcaNotaAvulsa made during the run.
+// Reserving, each note's number is read before its Nota call under the lock of
+// KOVRA_MAT.NOTA_SAIDA_SEQUENCIA, which the run's transaction keeps to its end, so that two
+// runs never print one number; a company without sequence row is named to the clerk and
+// the run ends silently, nothing printed or written. A reserving run rolls back before its
+// preview shows, whose print button it disables.
 void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const std::function<void(TQuery &)> &Nota,
-                         const QString &SqlNotas = SqlNotasAvulsas());
-// The end-of-note update in the own-number mode (nothing for a note already "I"): the note
-// "I", its titles numbered after it with their own suffix from the "-" on (a title without
-// "-" takes the number alone), the company's form counter set to it.
+                         const QString &SqlNotas = SqlNotasAvulsas(), TNumeracaoAvulsa Numeracao = numeroProprio);
+// The number the note prints and is marked with in the run: the one reserved for it, else
+// its NOTA_SAIDA.
+double NumeroNotaAvulsa(TDataSet &Nota);
+// The end-of-note update (nothing for a note already "I"): the note "I" (reserving, with its
+// number), its titles numbered after it with their own suffix from the "-" on (a title
+// without "-" takes the number alone), the company's form counter raised to it.
 void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota);
 
 // The tax-group observations that apply to the note's items.
@@ -117,9 +130,10 @@ struct TTextoEmPecas {
 };
 
 // A single-sheet form. Band fields name the note's (or item's, title's) columns or the
-// computed "@NUMERO" (000000), "@CFOP", "@CNPJ" and "@IE" (both with the foreign customer's
-// texts), "@FRETE" (the freight when the customer pays it, else "0,00") and, in an item band,
-// "@DESCRICAO" (the description's first piece).
+// computed "@NUMERO" (the run's number, 000000), "@CFOP", "@CNPJ" and "@IE" (both with the
+// foreign customer's texts), "@DOCUMENTO" (the tax number without them), "@FRETE" (the
+// freight when the customer pays it, else "0,00") and, in an item band, "@DESCRICAO" (the
+// description's first piece).
 struct TFormularioAvulsa {
   int linhas, colunas;
   TTamanhoQteLPP lpp;

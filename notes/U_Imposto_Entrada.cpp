@@ -1,6 +1,7 @@
 #include "U_Imposto_Entrada.h"
 
 #include "U_KOVRA.h"
+#include "U_RegraImpostoEntrada.h"
 
 #include <DBCtrls.h>
 #include <DBTables.h>
@@ -26,11 +27,9 @@ QString RetornaFormaCalculoDifal(const QString &Situacao, const QString &UfOrige
                                  double Fornecedor, double Material, double CategoriaEntrada, double NaturezaEstabelecimento,
                                  double Enquadramento, double ClassificacaoFiscal, double NaturezaOperacao,
                                  const QDate &Data) {
-  auto c = NovaConsulta("SELECT INICIO_IMPOSTO_ENTRADA_AUTO, NVL(ATIVA_NOTA_ENTRADA_UNIFICADA, 0) UNIFICADA"
-                        " FROM KOVRA.CONFIG_KOVRA");
+  auto c = NovaConsulta("SELECT NVL(ATIVA_NOTA_ENTRADA_UNIFICADA, 0) UNIFICADA FROM KOVRA.CONFIG_KOVRA");
   c->Open();
-  const bool automatico = !c->IsEmpty() && !c->FieldByName("INICIO_IMPOSTO_ENTRADA_AUTO")->AsString().trimmed().isEmpty() &&
-                          c->FieldByName("UNIFICADA")->AsInteger() > 0;
+  const bool automatico = !c->IsEmpty() && c->FieldByName("UNIFICADA")->AsInteger() > 0 && VerificaImpostoEntradaAutomatico();
   // the rules that set more of nature, classification and fiscal classification come first
   auto q = NovaConsulta(
       "SELECT R.FORMA FROM (\n"

@@ -69,8 +69,30 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   DBEdit19 = edit(pnlValores, "DBEdit19", "Quantidade Caixas / Peças", "QUANTIDADE_CAIXA", 330, 2, 80);
   lblCaixas = static_cast<TLabel *>(FindComponent("lblDBEdit19"));
   DBEdit13 = edit(pnlValores, "DBEdit13", "Quantidade Compra", "QUANTIDADE_CONVERSAO", 520, 2, 100);
-  edtUnidade = edit(pnlValores, "edtUnidade", "Unidade", "CODIGO_UNIDADE_MEDIDA", 650, 2, 60);
-  DBEdit21 = edit(pnlValores, "DBEdit21", "Qtde Estoque", "QUANTIDADE_UND", 740, 2, 100);
+  // the purchase units the material converts from, its own first
+  Q_Unidade = new TQuery(this);
+  Q_Unidade->SetName("Q_Unidade");
+  Q_Unidade->SetDatabaseName("Data_Base");
+  Q_Unidade->SQL()->SetText(
+      "SELECT M.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO, 0 ORDEM FROM KOVRA_MAT.MATERIAL M\n"
+      "  JOIN KOVRA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = M.CODIGO_UNIDADE_MEDIDA\n"
+      "WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+      "UNION\n"
+      "SELECT U.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO, 1 FROM KOVRA_MAT.UNIDADE_MEDIDA U\n"
+      "  JOIN KOVRA_MAT.CONVERSAO_UNIDADE C ON C.UNIDADE_MEDIDA_CONVERSAO = U.CODIGO_UNIDADE_MEDIDA\n"
+      "WHERE C.CODIGO_MATERIAL = :CODIGO_MATERIAL\n"
+      "ORDER BY 3, 1");
+  DS_Unidade = new TDataSource(this);
+  DS_Unidade->SetDataSet(Q_Unidade);
+  CriaRotulo(this, pnlValores, "lblUnidade", "Unidade", 650, 2, 60);
+  DBLookupComboBox1 = CreateControl<TDBLookupComboBox>(this, pnlValores, "DBLookupComboBox1");
+  DBLookupComboBox1->SetDataSource(ds);
+  DBLookupComboBox1->SetDataField("CODIGO_UNIDADE_MEDIDA");
+  DBLookupComboBox1->SetListSource(DS_Unidade);
+  DBLookupComboBox1->SetKeyField("CODIGO_UNIDADE_MEDIDA");
+  DBLookupComboBox1->SetListField("CODIGO_UNIDADE_MEDIDA;DESCRICAO");
+  DBLookupComboBox1->SetBounds(650, 18, 134, 22);
+  DBEdit21 = edit(pnlValores, "DBEdit21", "Qtde Estoque", "QUANTIDADE_UND", 790, 2, 100);
   edtValorUnitario = edit(pnlValores, "edtValorUnitario", "Valor Unitário", "VALOR_UNITARIO_ITEM", 8, 46, 110);
   DBEdit12 = edit(pnlValores, "DBEdit12", "% Desconto", "PERCENTUAL_DESCONTO_ITEM", 140, 46, 80);
   DBEdit17 = edit(pnlValores, "DBEdit17", "Valor Desconto", "VALOR_DESCONTO_ITEM", 240, 46, 100);
@@ -80,12 +102,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
 
   gbTributacao = CreateControl<TGroupBox>(this, this, "gbTributacao");
   gbTributacao->SetCaption("Tributação");
-  gbTributacao->SetBounds(0, 232, 628, 226);
+  gbTributacao->SetBounds(0, 232, 628, 270);
   DBEdit18 = edit(gbTributacao, "DBEdit18", "CFOP", "CODIGO_NATUREZA_OPERACAO", 8, 16, 60);
   b_cfop = CriaBotaoPesquisa(this, gbTributacao, "b_cfop", 70, 32);
   dbDescricaoCFOP = CriaTextoDados(this, gbTributacao, "dbDescricaoCFOP", ds, "DESCRICAO_NATUREZA_OPERACAO", 102, 36, 400);
+  CriaBotaoRegrasImpostos();
   pgcImpostos = CreateControl<TPageControl>(this, gbTributacao, "pgcImpostos");
-  pgcImpostos->SetBounds(4, 60, 620, 160);
+  pgcImpostos->SetBounds(4, 60, 620, 204);
   tsICMS = CriaAba(this, pgcImpostos, "tsICMS", "ICMS");
   tsMonofasica = CriaAba(this, pgcImpostos, "tsMonofasica", "Tributação Monofásica");
   tsICMSST = CriaAba(this, pgcImpostos, "tsICMSST", "ICMS ST");
@@ -97,6 +120,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   tsPrevidencia = CriaAba(this, pgcImpostos, "tsPrevidencia", "Previdência");
 
   DBEdit20 = edit(tsICMS, "DBEdit20", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 4, 50);
+  b_STributaria = CriaBotaoPesquisa(this, tsICMS, "b_STributaria", 60, 20);
   dbDescricaoSituacao =
       CriaTextoDados(this, tsICMS, "dbDescricaoSituacao", ds, "DESCRICAO_SITUACAO_TRIBUTARIA", 140, 24, 400);
   edtAliquotaICMS = edit(tsICMS, "edtAliquotaICMS", "Alíquota", "ICMS", 8, 48, 80);
@@ -104,22 +128,46 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   edtBaseICMS = edit(tsICMS, "edtBaseICMS", "Base Cálculo", "BASE_CALCULO_ICMS", 192, 48, 100);
   chkLiberadaBaseICMS = libera(tsICMS, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL",
                                "Alterar o valor da base de cálculo", 294, 48);
-  edtValorICMS = edit(tsICMS, "edtValorICMS", "Valor ICMS", "VALOR_ICMS_NFE", 320, 48, 100);
+  static_cast<TLabel *>(FindComponent("lbledtBaseICMS"))->SetWidth(124);  // also "Base ICMS Monofásico"
+  edtValorICMS = edit(tsICMS, "edtValorICMS", "Valor Imposto", "VALOR_ICMS_NFE", 320, 48, 100);
   chkLiberadoICMS = libera(tsICMS, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto", 422, 48);
   edtICMSDiferido = edit(tsICMS, "edtICMSDiferido", "% Diferido", "ICMS_DIFERIDO", 450, 48, 80);
   edtAliquotaDesoneracao =
       edit(tsICMS, "edtAliquotaDesoneracao", "% Desoneração", "ALIQUOTA_DESONERACAO", 8, 92, 100);
   edtValorDesoneracao = edit(tsICMS, "edtValorDesoneracao", "Valor Desoneração", "VALOR_DESONERACAO", 120, 92, 120);
-  edtICMSDestacado = edit(tsICMS, "edtICMSDestacado", "ICMS Destacado NF-e", "VALOR_ICMS_DESTACADO_NFE", 252, 92, 130);
+  chkLiberadaValorDesoneracao = libera(tsICMS, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1",
+                                       "Alterar o valor da Desoneração", 242, 92);
+  edtICMSDestacado = edit(tsICMS, "edtICMSDestacado", "ICMS Destacado Nota", "VALOR_ICMS_DESTACADO_NFE", 272, 92, 130);
+  // what the tax books print of the supplier's ICMS
+  GPObsIcms = CreateControl<TPanel>(this, tsICMS, "GPObsIcms");
+  GPObsIcms->SetBounds(0, 132, 616, 44);
+  dbCheckImprimeObsLivros = caixa(GPObsIcms, "dbCheckImprimeObsLivros", "Imprime na OBS. dos Livros", "IMPRIME_OBS_LIVROS",
+                                  4, 20, 210);
+  DBEditCSTOBS = edit(GPObsIcms, "DBEditCSTOBS", "CST Nota", "IMPRIME_OBS_CST_ICMS_NOTA", 216, 2, 40);
+  b_cst_obsicms = CriaBotaoPesquisa(this, GPObsIcms, "b_cst_obsicms", 258, 18);
+  edtObsAliquota = edit(GPObsIcms, "edtObsAliquota", "Alíquota", "IMPRIME_OBS_ALIQUOTA_ICMS", 290, 2, 56);
+  edtObsReducao = edit(GPObsIcms, "edtObsReducao", "Alíquota Redução", "IMPRIME_OBS_ALIQUOTA_REDUCAO", 352, 2, 72);
+  edtObsBase = edit(GPObsIcms, "edtObsBase", "Base Cálculo", "IMPRIME_OBS_BASE_CALCULO_ICMS", 472, 2, 70);
+  edtObsValor = edit(GPObsIcms, "edtObsValor", "Valor", "IMPRIME_OBS_VALOR_ICMS", 564, 2, 50);
 
-  edtQBCMonoReten = edit(tsMonofasica, "edtQBCMonoReten", "Qtde. Base Retenção", "QBCMONORETEN", 8, 4, 130);
-  edtAdRemReten = edit(tsMonofasica, "edtAdRemReten", "Alíq. Ad Rem Retenção", "ADREMICMSRETEN", 150, 4, 150);
-  edtVICMSMonoReten = edit(tsMonofasica, "edtVICMSMonoReten", "Valor ICMS Retenção", "VICMSMONORETEN", 312, 4, 136);
-  edtPercentualDestino = edit(tsMonofasica, "edtPercentualDestino", "% Destino", "PERCENTUAL_DESTINO", 460, 4, 80);
-  edtQBCMonoRet = edit(tsMonofasica, "edtQBCMonoRet", "Qtde. Base Retido", "QBCMONORET", 8, 48, 130);
-  edtAdRemRet = edit(tsMonofasica, "edtAdRemRet", "Alíq. Ad Rem Retido", "ADREMICMSRET", 150, 48, 150);
-  edtVICMSMonoRet = edit(tsMonofasica, "edtVICMSMonoRet", "Valor ICMS Retido", "VICMSMONORET", 312, 48, 136);
-  edtIndiceMistura = edit(tsMonofasica, "edtIndiceMistura", "% Mistura", "PERCENTUAL_INDICE_MISTURA", 460, 48, 80);
+  edtQBCMonoReten = edit(tsMonofasica, "edtQBCMonoReten", "Qtde. Base Retenção", "QBCMONORETEN", 8, 4, 110);
+  CkB_Libera_qBCMonoReten = libera(tsMonofasica, "CkB_Libera_qBCMonoReten", "LIBERA_QBCMONORETEN",
+                                   "Alterar o valor da base de cálculo", 120, 4);
+  edtAdRemReten = edit(tsMonofasica, "edtAdRemReten", "Alíq. Ad Rem Retenção", "ADREMICMSRETEN", 146, 4, 120);
+  edtVICMSMonoReten = edit(tsMonofasica, "edtVICMSMonoReten", "Valor ICMS Retenção", "VICMSMONORETEN", 300, 4, 100);
+  CkB_LiberavICMSMonoReten = libera(tsMonofasica, "CkB_LiberavICMSMonoReten", "LIBERA_VICMSMONORETEN",
+                                    "Alterar o valor do imposto", 402, 4);
+  edtPercentualDestino = edit(tsMonofasica, "edtPercentualDestino", "% Destino", "PERCENTUAL_DESTINO", 440, 4, 80);
+  edtQBCMonoRet = edit(tsMonofasica, "edtQBCMonoRet", "Qtde. Base Retido", "QBCMONORET", 8, 48, 110);
+  CkB_LiberaqBCMonoRet = libera(tsMonofasica, "CkB_LiberaqBCMonoRet", "LIBERA_QBCMONORET",
+                                "Alterar o valor da base de cálculo", 120, 48);
+  edtAdRemRet = edit(tsMonofasica, "edtAdRemRet", "Alíq. Ad Rem Retido", "ADREMICMSRET", 146, 48, 120);
+  edtVICMSMonoRet = edit(tsMonofasica, "edtVICMSMonoRet", "Valor ICMS Retido", "VICMSMONORET", 300, 48, 100);
+  CkB_LiberavICMSMonoRet = libera(tsMonofasica, "CkB_LiberavICMSMonoRet", "LIBERA_VICMSMONORET",
+                                  "Alterar o valor do imposto", 402, 48);
+  edtIndiceMistura = edit(tsMonofasica, "edtIndiceMistura", "% Mistura", "PERCENTUAL_INDICE_MISTURA", 440, 48, 80);
+  for (TDBCheckBox *c : {CkB_Libera_qBCMonoReten, CkB_LiberavICMSMonoReten, CkB_LiberaqBCMonoRet, CkB_LiberavICMSMonoRet})
+    c->OnClick = [this](TComponent *s) { CkB_Libera_qBCMonoRetenClick(s); };
   edtIndiceMistura->SetReadOnly(true);
   for (TDBEdit *e : {edtQBCMonoReten, edtAdRemReten, edtPercentualDestino, edtQBCMonoRet, edtAdRemRet})
     AoSair(e, [this, e](bool mudou) {
@@ -152,11 +200,14 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
     verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
                       Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false, false, false, false, false, false,
                       false, false, false, false);
+    DbEdtValorSAproveitamentoICMSSTExit();
   };
   edtBaseSTRetido = edit(tsICMSST, "edtBaseSTRetido", "Base ST Retido", "BASE_CALCULO_ICMS_ST_RETIDO", 220, 48, 100);
   edtAliquotaSTRetido = edit(tsICMSST, "edtAliquotaSTRetido", "Alíq. ST Retido", "ALIQUOTA_ICMS_ST_RETIDO", 330, 48, 110);
   edtReducaoSTRetido = edit(tsICMSST, "edtReducaoSTRetido", "% Red. ST Retido", "ALIQUOTA_RED_ICMS_ST_RETIDO", 450, 48, 120);
   edtValorSTRetido = edit(tsICMSST, "edtValorSTRetido", "Valor ST Retido", "VALOR_ICMS_ST_RETIDO", 220, 92, 110);
+  for (TDBEdit *e : {DBEditValorST, edtValorSTRetido})
+    e->OnExit = [this](TComponent *) { DbEdtValorSAproveitamentoICMSSTExit(); };
 
   DBEdit38 = edit(tsIPI, "DBEdit38", "Situação Tributária", "SITUACAO_TRIBUTARIA_IPI", 8, 4, 50);
   CriaTextoDados(this, tsIPI, "dbDescricaoSituacaoIPI", ds, "DESCRICAO_SITUACAO_IPI", 140, 24, 400);
@@ -185,6 +236,16 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   edtAliquotaISS = edit(tsISS, "edtAliquotaISS", "Alíquota", "ALIQUOTA_ISS", 120, 4, 80);
   edtValorISS = edit(tsISS, "edtValorISS", "Valor ISS", "VALOR_ISS", 212, 4, 100);
   chkLiberadoISS = libera(tsISS, "chkLiberadoISS", "LIBERADO_VALOR_ISS1", "Alterar o valor do imposto", 314, 4);
+
+  // a country-5860 company's tax: the situation is its "Rubro", the ICMS columns its IVA
+  edtIvaRubro = edit(tsIVA, "edtIvaRubro", "Rubro", "CODIGO_SITUACAO_TRIBUTARIA", 8, 4, 50);
+  b_IvaRubro = CriaBotaoPesquisa(this, tsIVA, "b_IvaRubro", 60, 20);
+  CriaTextoDados(this, tsIVA, "dbDescricaoRubro", ds, "DESCRICAO_SITUACAO_TRIBUTARIA", 92, 24, 400);
+  edtIvaInciso = edit(tsIVA, "edtIvaInciso", "Inciso", "IVA_INCISO", 8, 48, 80);
+  edtIvaCaixa = edit(tsIVA, "edtIvaCaixa", "Casilla", "IVA_CAIXA", 100, 48, 80);
+  edtIvaBase = edit(tsIVA, "edtIvaBase", "Base Cálculo", "BASE_CALCULO_ICMS", 192, 48, 100);
+  edtIvaAliquota = edit(tsIVA, "edtIvaAliquota", "Alíquota", "ICMS", 304, 48, 80);
+  edtIvaValor = edit(tsIVA, "edtIvaValor", "Valor Imposto", "VALOR_ICMS_NFE", 396, 48, 100);
 
   DBEdit37 = edit(tsDIFAL, "DBEdit37", "Alíquota Interna", "ALIQUOTA_ICMS_INTERNO", 8, 4, 110);
   edtAliquotaOrigem = edit(tsDIFAL, "edtAliquotaOrigem", "Alíquota Origem", "ALIQUOTA_ESTADO_ORIGEM", 130, 4, 110);
@@ -226,13 +287,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   chkCreditaICMSST = caixa(gbEstoque, "chkCreditaICMSST", "ICMS ST (+)", "CREDITA_ICMS_ST", 94, 40, 98);
   chkCreditaDifal = caixa(gbEstoque, "chkCreditaDifal", "DIF (+)", "CREDITA_DIFERENCIAL_ALIQUOTA", 192, 40, 70);
   chkNaoConsideraDesconto = caixa(this, "chkNaoConsideraDesconto", "Não Considerar Desconto nos Impostos",
-                                  "NAO_CONSIDERA_DESCONTO", 8, 462, 320);
+                                  "NAO_CONSIDERA_DESCONTO", 632, 404, 268);
   CriaRotulo(this, this, "lblDespesas", "Despesas Acessórias", 644, 330, 132);
   CriaTextoDados(this, this, "dbDespesas", ds, "DESPESAS_ACESSORIAS", 780, 330, 100);
   CriaRotulo(this, this, "lblDescontoNota", "Desconto Nota", 644, 350, 132);
   CriaTextoDados(this, this, "dbDescontoNota", ds, "DESCONTO_NOTA", 780, 350, 100);
 
-  for (TSpeedButton *b : {b_fornecedor, b_almoxarifado, b_cfop}) b->SetWidth(28);
+  for (TSpeedButton *b : {b_fornecedor, b_almoxarifado, b_cfop, b_IvaRubro, b_cst_obsicms, b_STributaria}) b->SetWidth(28);
 
   // the lower tabs, hidden until their areas are built
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
@@ -269,7 +330,15 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   DBEdit20->OnEnter = [this](TComponent *) { sit_trib_Old = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(); };
   DBEdit20->OnExit = [this](TComponent *s) { DBEdit20Exit(s); };
   // the value fields: remembered on entry, recomputed on exit when changed
+  DBEdit38->OnEnter = [this](TComponent *) { sitTribIPIOld = Item("SITUACAO_TRIBUTARIA_IPI")->AsString(); };
   DBEdit38->OnExit = [this](TComponent *s) { DBEdit38Exit(s); };
+  b_STributaria->OnClick = [this](TComponent *) {
+    if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
+    const QVariant codigo = PesquisaSituacaoICMS();
+    if (codigo.isNull() || !Editando()) return;
+    Item("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(codigo);
+    DBEdit20Exit(DBEdit20);
+  };
   // a cost box changes what the stock takes at once
   for (TDBCheckBox *c : {chkCreditaICMS, chkCreditaIPI, chkCreditaPIS, chkCreditaCOFINS, chkCreditaICMSST, chkCreditaDifal})
     c->OnClick = [this](TComponent *) {
@@ -290,7 +359,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
                       false);
     Valor_Unitario(this);
   });
-  // a relief of 100 % or more would leave a negative ICMS
+  // a relief of 100 % or more would leave a negative ICMS, and the gross forms divide by it
   AoSair(edtAliquotaDesoneracao, [this](bool mudou) {
     const double aliquota = Item("ALIQUOTA_DESONERACAO")->AsFloat();
     if (aliquota >= 100) {
@@ -298,18 +367,75 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
       if (edtAliquotaDesoneracao->CanFocus()) edtAliquotaDesoneracao->SetFocus();
       Abort();
     }
-    if (!mudou) return;
+    if (mudou) DevolveLiberacao(chkLiberadaValorDesoneracao);
     verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
                       Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false, false, false, false, false, false,
                       false, false, false, Item("LIBERA_VALOR_DESONERACAO1")->AsInteger() != 1);
+    if (mudou) CalculaDesoneracaoICMSItem();
     Valor_Unitario(this);
   });
+  // the ICMS value's text: the highlighted ICMS follows it, typed or computed
+  edtValorICMS->OnChange = [this](TComponent *) {
+    if (Visible()) AtualizaICMSDestacado();
+  };
+  AoSair(edtValorICMS, [this](bool mudou) {
+    if (mudou) AtualizaICMSDestacado();
+  });
+  dbCheckImprimeObsLivros->OnClick = [this](TComponent *) { dbCheckImprimeObsLivrosClick(); };
+  b_cst_obsicms->OnClick = [this](TComponent *) { b_cst_obsicmsClick(); };
+  DBEditCSTOBS->OnExit = [this](TComponent *) { DBEditCSTOBSExit(); };
+  // the IVA tab
+  b_IvaRubro->OnClick = [this](TComponent *) {
+    if (edtIvaRubro->CanFocus()) edtIvaRubro->SetFocus();
+    const QVariant codigo = PesquisaSituacaoICMS();
+    if (codigo.isNull() || !Editando()) return;
+    Item("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(codigo);
+    edtIvaRubroExit();
+  };
+  edtIvaRubro->OnEnter = [this](TComponent *) { sit_trib_Old = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(); };
+  edtIvaRubro->OnExit = [this](TComponent *) { edtIvaRubroExit(); };
+  AoSair(edtIvaBase, [this](bool mudou) {
+    RecalculaIVA(false, mudou);
+    if (mudou && Editando()) Item("TRIBUTACAO_ALTERADA_MANUAL")->SetAsInteger(1);
+  });
+  AoSair(edtIvaAliquota, [this](bool mudou) {
+    Valor_Unitario(this);
+    RecalculaIVA(mudou, mudou);
+  });
+  AoSair(edtIvaValor, [this](bool mudou) {
+    if (mudou) Item("TRIBUTACAO_ALTERADA_MANUAL")->SetAsInteger(1);
+  });
+  // the ICMS base typed: its ICMS, PIS and COFINS follow it
+  AoSair(edtBaseICMS, [this](bool mudou) {
+    if (mudou)
+      for (TDBCheckBox *c : {chkLiberadoICMS, chkLiberadoPIS, chkLiberadoCOFINS}) DevolveLiberacao(c);
+    verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                      Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false,
+                      chkLiberadoICMS->Field()->AsInteger() != 1, false, false, mudou, false, mudou, mudou, false, false);
+    RecalculaDifalItem();
+  });
+  // "Não Considerar Desconto nos Impostos": every tax computed again, the typed ones given back
+  chkNaoConsideraDesconto->OnClick = [this](TComponent *) {
+    if (!Visible() || !Editando()) return;
+    for (TDBCheckBox *c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS,
+                           chkLiberadoISS})
+      DevolveLiberacao(c);
+    verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                      Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, true, true, true, true, true, true, true, true,
+                      true, false);
+  };
+  // the purchase unit: the stock quantity follows its factor
+  DBLookupComboBox1->OnExit = [this](TComponent *s) { DBEdit13Exit(s); };
+  DBLookupComboBox1->OnCloseUp = [this](TComponent *s) { DBEdit13Exit(s); };
+  DBLookupComboBox1->OnKeyUp = [this](TComponent *s, int &, TShiftState) { DBEdit13Exit(s); };
+  pgcImpostos->OnChange = [this](TComponent *) { pgcImpostosChange(); };
   edtBaseDifal->OnExit = [this](TComponent *) {
     if (!Editando()) return;
     AtualizaDiferencialAliquota();
     AtualizaDifalItem();
     Valor_Unitario(this);
   };
+  DBEdit51->OnEnter = [this](TComponent *) { sit_trib_pis_cofins_old = Item("SITUACAO_TRIBUTARIA_PIS")->AsString(); };
   DBEdit51->OnExit = [this](TComponent *s) { DBEdit51Exit(s); };
   for (TDBEdit *e : {edtValorUnitario, DBEdit12, DBEdit17, edtValorMercadoria, edtFrete, edtValorIPI, edtAliquotaICMS,
                      DBEdit16, edtICMSDiferido, edtAliquotaIPI, edtAliquotaPis, edtAliquotaCofins, edtAliquotaISS,
@@ -321,14 +447,19 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
         Valor_Total_Item();
       Item("VALOR_TOTAL")->SetAsFloat(ValorTotalItemAtual());
       Valor_Unitario(this);
+      if (campo == "VALOR_MERCADORIA" && detalhe->Estoque != 0) Valor_Unitario_Item();
       if (mudou && campo == "VALOR_DESCONTO_ITEM")
         configurarCampoDesconto(Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat(), Item("VALOR_DESCONTO_ITEM")->AsFloat(), "S");
       RecalculaValores(mudou);
+      if (mudou && campo == "REDUCAO_ICMS") CalculaDesoneracaoICMSItem();
     });
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AoSair(TDBEdit *Edit, std::function<void(bool Mudou)> Saida) {
-  Edit->OnEnter = [this, Edit](TComponent *) { valor_Old = Edit->Field() ? Edit->Field()->AsFloat() : 0; };
+  Edit->OnEnter = [this, Edit](TComponent *) {
+    if (Edit == edtValorUnitario || Edit == edtValorMercadoria) verificaBoletimNotaEntrada();
+    valor_Old = Edit->Field() ? Edit->Field()->AsFloat() : 0;
+  };
   Edit->OnExit = [this, Edit, Saida](TComponent *) {
     if (!Editando() || !Edit->Field()) return;
     Saida(Edit->Field()->AsFloat() != valor_Old);
@@ -342,6 +473,11 @@ TField *TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Item(const char *Campo) const {
 
 TField *TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Nota(const char *Campo) const {
   return detalhe->MainTable->FieldByName(Campo);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::EmpresaIVA() {
+  if (paisEmpresa < 0) paisEmpresa = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt();
+  return paisEmpresa == 5860;
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Editando() const {

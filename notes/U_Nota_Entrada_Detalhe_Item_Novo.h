@@ -9,7 +9,11 @@
 #include <DBCtrls.h>
 #include <DBTables.h>
 
+#include <QVariantList>
+
 #include <functional>
+#include <utility>
+#include <vector>
 
 class TF_Nota_Entrada_Detalhe_Novo;
 
@@ -25,7 +29,9 @@ public:
   TDBText *dbNomeAlmoxarifado = nullptr;
   TDBEdit *DBEdit19 = nullptr;  // boxes
   TLabel *lblCaixas = nullptr;
-  TDBEdit *edtUnidade = nullptr;  // purchase unit
+  TDBLookupComboBox *DBLookupComboBox1 = nullptr;  // purchase unit, from Q_Unidade
+  TQuery *Q_Unidade = nullptr;  // the material's own unit and those it converts from (:CODIGO_MATERIAL)
+  TDataSource *DS_Unidade = nullptr;
   TDBEdit *DBEdit21 = nullptr;  // QUANTIDADE_UND, typed only when the category lets the clerk
   TDBEdit *edtValorUnitario = nullptr, *edtValorMercadoria = nullptr, *edtFrete = nullptr, *edtValorIPI = nullptr;
 
@@ -42,6 +48,18 @@ public:
   TDBEdit *edtAliquotaICMS = nullptr, *edtBaseICMS = nullptr, *edtValorICMS = nullptr, *edtICMSDiferido = nullptr;
   TDBCheckBox *chkLiberadoICMS = nullptr, *chkLiberadaBaseICMS = nullptr;
   TDBEdit *edtAliquotaDesoneracao = nullptr, *edtValorDesoneracao = nullptr;
+  TDBCheckBox *chkLiberadaValorDesoneracao = nullptr;
+  TSpeedButton *b_STributaria = nullptr;  // the ICMS situation's lookup
+  // what the tax books print of the supplier's ICMS
+  TPanel *GPObsIcms = nullptr;
+  TDBCheckBox *dbCheckImprimeObsLivros = nullptr;
+  TDBEdit *DBEditCSTOBS = nullptr, *edtObsAliquota = nullptr, *edtObsReducao = nullptr, *edtObsBase = nullptr,
+          *edtObsValor = nullptr;
+  TSpeedButton *b_cst_obsicms = nullptr;
+  // the IVA tab
+  TDBEdit *edtIvaRubro = nullptr, *edtIvaInciso = nullptr, *edtIvaCaixa = nullptr, *edtIvaBase = nullptr,
+          *edtIvaAliquota = nullptr, *edtIvaValor = nullptr;
+  TSpeedButton *b_IvaRubro = nullptr;
   TDBEdit *DBEdit38 = nullptr;  // IPI situation
   TDBEdit *edtAliquotaIPI = nullptr, *edtBaseIPI = nullptr, *edtValorIPINFe = nullptr;
   TDBCheckBox *chkLiberadoIPI = nullptr;
@@ -83,6 +101,8 @@ public:
   void Edit1Exit(TComponent *Sender);
   void DBEdit11Exit(TComponent *Sender);
   void DBEdit13Enter(TComponent *Sender);
+  // The note's occurrence reports fix its quantities and values: the three edits locked, said.
+  void verificaBoletimNotaEntrada();
   void DBEdit13Exit(TComponent *Sender);
   void DBEdit18Enter(TComponent *Sender);
   void DBEdit18Exit(TComponent *Sender) override;
@@ -98,12 +118,43 @@ public:
                          bool AtualizaValorIPI, bool AtualizaBasePisCofins, bool AtualizaBaseISS, bool AtualizaValorPis,
                          bool AtualizaValorCofins, bool AtualizaValorISS, bool AtualizaValorDesoneracao) override;
   void DBEdit20Exit(TComponent *Sender);
+  // ST charged before in format 1 or 2: its retained value is the item's ST.
+  void DbEdtValorSAproveitamentoICMSSTExit();
   // The IPI and PIS/COFINS situations: an unregistered code refused, the rate and value
   // edits locked or opened by the code, then the taxes recomputed.
   void DBEdit38Exit(TComponent *Sender);
   void DBEdit51Exit(TComponent *Sender);
   // The release box's value edit open for typing when checked, read-only otherwise.
   void chkLiberadoICMSClick(TComponent *Sender);
+  // An input of a released value changed: the box cleared, the value computed again.
+  void DevolveLiberacao(TDBCheckBox *Caixa);
+  // Focus on the first field of the tax tab chosen.
+  void pgcImpostosChange();
+  QVariant PesquisaSituacaoICMS();
+
+  // ---- relief, highlighted ICMS, book observations
+  // The relief by the company's billing method, after the situation, reduction or relief rate changed.
+  void CalculaDesoneracaoICMSItem();
+  bool PossuiBeneficioICMS(const QString &Situacao, double Empresa);
+  QString BuscaCodigoAjusteDesonerado(const QString &Uf, const QVariant &Categoria);
+  int ExigeBeneficioFiscalICMS(double Empresa);
+  void ConfiguraCamposDesoneracao();
+  bool LiminarExcluiICMSBasePis();
+  // A taxed item's highlighted ICMS is its ICMS value; the PIS/COFINS follow it.
+  void AtualizaICMSDestacado();
+  void ConfiguraICMSDestacado(int TipoTributacao);
+  void HabilitaCamposObsLivros(bool Habilita);
+  void dbCheckImprimeObsLivrosClick();
+  void b_cst_obsicmsClick();
+  void DBEditCSTOBSExit();
+  // The observation box after a change of situation: checked when the situation becomes taxed.
+  void MarcaObsLivros(const QString &Anterior, const QString &Nova, bool Mudou, bool Bloqueia);
+
+  // ---- IVA
+  void edtIvaRubroExit();
+  void RecalculaIVA(bool Base, bool Valor);
+  // A country-5860 company's material brings its CFOP, "Rubro", "Inciso", "Casilla" and rate.
+  void CarregaParametrosIVA();
   // Every value field's exit: recompute what its release boxes leave to the computation.
   void RecalculaValores(bool MudouBase);
 
@@ -117,6 +168,14 @@ public:
   // ---- monophasic fuel ICMS
   TDBEdit *edtQBCMonoReten = nullptr, *edtAdRemReten = nullptr, *edtVICMSMonoReten = nullptr, *edtPercentualDestino = nullptr,
           *edtQBCMonoRet = nullptr, *edtAdRemRet = nullptr, *edtVICMSMonoRet = nullptr, *edtIndiceMistura = nullptr;
+  TDBCheckBox *CkB_Libera_qBCMonoReten = nullptr, *CkB_LiberavICMSMonoReten = nullptr, *CkB_LiberaqBCMonoRet = nullptr,
+              *CkB_LiberavICMSMonoRet = nullptr;
+  // A released fuel quantity or value is typed; given back, it is computed again.
+  void CkB_Libera_qBCMonoRetenClick(TComponent *Sender);
+  // The monophasic tab's fields by the situation's suffix, and the ICMS tab's captions.
+  void ConfiguraAbaMonofasica(bool Mostra);
+  void ConfiguraCamposMonofasicos(int Sufixo);
+  void AjustaRotulosMonofasico(bool Monofasico);
   // The rates of the fuel's situation from its ad rem table at the entry date.
   void CarregaAliquotasMonofasicas();
   void CalculaICMSMonofasico();
@@ -129,6 +188,8 @@ public:
   // The differential of the two rates, then "DIF (+)" as the company marks it.
   void AtualizaDiferencialAliquota();
   void MarcaDifalAutomatico();
+  // A CT-e that owes DIFAL shows the DIFAL tab whatever its CFOP.
+  bool CteTemDifal();
   void CKLIBERABASEDIFClick(TComponent *Sender);
   // "Calcular": the DIFAL shared between the states and the poverty fund.
   void CalculaDifalPartilha();
@@ -138,10 +199,22 @@ public:
   // The goods value from quantity, unit price and discount; a discount above the gross
   // value is refused and set to 0.
   void Valor_Total_Item();
+  // The purchase units of the item's material.
+  void ReabreUnidades();
+  // An empty unit price from the goods value typed.
+  void Valor_Unitario_Item();
   double ValorTotalItemAtual() const;
   // Automatic entry taxes for this note: the fields the rules decide are locked.
   void VerificaModoImpostoAutomatico();
   void BloqueiaCamposImposto();
+  // The material's three rules pushed into the tax fields (false when a rule was missing or
+  // its lookup failed: said, the tax fields cleared and locked).
+  bool AplicaRegrasImpostoEntrada();
+  void LimpaCamposImposto();
+  // "Visualizar Regras de Impostos", shown while the rules govern the item.
+  TSpeedButton *btnVisualizaRegrasImpostos = nullptr;
+  void btnVisualizaRegrasImpostosClick(TComponent *Sender);
+  void CorCamposImposto(TColor Cor);
   void MarcaComposicaoCusto(int TipoICMS, int SubstituicaoICMS, int TipoIPI, int TipoPisCofins, int IncideCusto);
   bool configurarCampoDesconto(double SequencialItemEntrada, double Desconto, const QString &GravarValor) override;
 
@@ -155,6 +228,14 @@ public:
   bool vImpostoEntradaAutomatico = false;
   bool V_TributacaoMonofasica = false, V_SituacaoTributariaIcmsOrigemMonofasica = false;
   int V_Codigo_TipoTributacao = 0;
+  // the ICMS situation as last entered (-1: none) and as verifica_situacao last read it
+  int V_CodigoTipoTributacao = -1, V_Diferimento = 0, V_CodigoTipoReducao = 0;
+  QString V_CodigoSituacaoTributaria;
+  bool V_CteDifal = false, vHabilitaCheck = false;
+  // A country-5860 company, which works with the IVA tab: the configuration read once per item.
+  bool EmpresaIVA();
+  // the stock quantity follows the purchase quantity by the unit's factor, else it is typed
+  bool vCalculaQtdeEstoque = true;
   double ValorUnitarioAntigo = 0;
   bool Novo = false;
   int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
@@ -167,6 +248,14 @@ private:
   TField *Nota(const char *Campo) const;
   bool Editando() const;
   void RecusaSemAbaDoItem();
+  void CriaBotaoRegrasImpostos();
+  double EntidadeParceira() const;
+  void AplicaValorRegra(TDBEdit *Edit, const QVariant &Valor, bool Entra);
+  void AplicaCreditoRegra(const char *Campo, const QVariant &Valor, TDBCheckBox *Caixa);
+  void AplicaRegraICMS(const QVariantList &Regra);
+  void AplicaRegraIPI(const QVariantList &Regra);
+  void AplicaRegraPisCofins(const QVariantList &Regra);
+  std::vector<std::pair<TControl *, const char *>> CamposImposto() const;
   // A value field remembered on entry; its exit, while the item is edited, is told whether
   // the value changed.
   void AoSair(TDBEdit *Edit, std::function<void(bool Mudou)> Saida);
@@ -175,7 +264,8 @@ private:
   // Remembered on entering a value field; its exit recomputes only when it changed.
   double quantidade_Old = 0;
   double Cfop_Old = 0;
-  QString sit_trib_Old;
+  QString sit_trib_Old, sitTribIPIOld, sit_trib_pis_cofins_old;
   double valor_Old = 0;
+  int paisEmpresa = -1;  // the configured country, -1 until read
   bool aplicacaoDiretaAoAbrir = false;
 };

@@ -23,7 +23,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   const QString situacao = Nota("SITUACAO")->AsString();
   const bool fechada = situacao == "F" || situacao == "O";
   const bool bloqueada = fechada || situacao == "C" || situacao == "R";
-  const int pais = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt();
+  paisEmpresa = -1;  // read again for this item
 
   // the sharing's columns are this screen's own
   for (const char *c : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO",
@@ -35,18 +35,32 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   // 1
   ValorUnitarioAntigo = Item("VALOR_UNITARIO")->AsFloat();
   executaVerificaSituacao = false;
-  V_Codigo_TipoTributacao = 0;
+  V_Codigo_TipoTributacao = V_CodigoTipoTributacao = V_Diferimento = V_CodigoTipoReducao = 0;
+  V_CodigoSituacaoTributaria.clear();
+  vCalculaQtdeEstoque = true;
+  V_CteDifal = CteTemDifal();
   V_TributacaoMonofasica = V_SituacaoTributariaIcmsOrigemMonofasica = false;
   V_Categoria_CreditaICMS = V_Categoria_CreditaIPI = 0;
   aliq_New = Item("ICMS")->AsFloat();
   Novo = false;
   aplicacaoDiretaAoAbrir = Item("APLICACAO_DIRETA")->AsInteger() == 1;
 
+  // 2: the stock quantity is typed unless the note's reports hold items shipped loose
+  bool boletimSolto = false;
+  if (detalhe->vInformarQtdeAuxMovEstoque == 1) {
+    detalhe->Q_ItemPedidoBO->Close();
+    detalhe->Q_ItemPedidoBO->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+    detalhe->Q_ItemPedidoBO->Open();
+    boletimSolto = !detalhe->Q_ItemPedidoBO->IsEmpty();
+  }
+
   // 3
   if (Nota("IMPORTADA")->AsInteger() == 1 && !bloqueada) {
     HabilitaControles(pnlCodigo, false);
     HabilitaControles(pnlValores, false);
-    for (TDBEdit *e : {edtUnidade, DBEdit19, edtValorIPI}) {
+    DBLookupComboBox1->SetEnabled(true);
+    DBLookupComboBox1->SetReadOnly(false);
+    for (TDBEdit *e : {DBEdit19, edtValorIPI}) {
       e->SetEnabled(true);
       e->SetReadOnly(false);
     }
@@ -56,7 +70,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   }
 
   // 4: a country-5860 company works with the IVA tab
-  const bool iva = pais == 5860;
+  const bool iva = EmpresaIVA();
   for (TDBCheckBox *c : {chkCreditaICMS, chkCreditaIPI, chkCreditaPIS, chkCreditaCOFINS, chkCreditaICMSST, chkCreditaDifal})
     c->SetVisible(!iva);
   lblCustoMedio->SetTop(iva ? 17 : 68);
@@ -85,20 +99,28 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   quantidade_Old = Item("QUANTIDADE_CONVERSAO")->AsFloat();
   Cfop_Old = Item("CODIGO_NATUREZA_OPERACAO")->AsFloat();
   sit_trib_Old = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  sitTribIPIOld = Item("SITUACAO_TRIBUTARIA_IPI")->AsString();
+  sit_trib_pis_cofins_old = Item("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  // 8
+  V_CodigoTipoTributacao =
+      Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed().isEmpty() ? -1 : Item("CODIGO_TIPO_TRIBUTACAO")->AsInteger();
+  ConfiguraICMSDestacado(V_CodigoTipoTributacao);
 
   // 9, 10
   executaVerificaSituacao = true;
   Q_Categoria->Close();
   Q_Categoria->Open();
   auto categoria = [this](const char *c) { return Q_Categoria->IsEmpty() ? 0 : Q_Categoria->FieldByName(c)->AsInteger(); };
-  if (item->State() == dsEdit)
+  if (item->State() == dsEdit) {
     verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
                       Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, false, false, false, false, false, false,
                       false, false, false, false);
+    HabilitaCamposObsLivros(Item("IMPRIME_OBS_LIVROS")->AsInteger() == 1);
+  }
   // 12
   V_TributacaoMonofasica = V_SituacaoTributariaIcmsOrigemMonofasica =
       SituacaoMonofasica(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
-  tsMonofasica->SetTabVisible(V_TributacaoMonofasica);
+  ConfiguraAbaMonofasica(V_TributacaoMonofasica);
 
   // 14, 15
   if (!novo) cbTipoAplicacao->SetEnabled(true);
@@ -125,6 +147,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
     Pinta(DBEdit1, true);
     b_fornecedor->SetEnabled(!Item("CODIGO_MATERIAL")->ReadOnly());
   }
+  // 18
+  if (novo) {
+    HabilitaCamposObsLivros(false);
+    dbCheckImprimeObsLivros->SetEnabled(false);
+  }
   // 19
   if (DBEdit1->Enabled() && !Item("CODIGO_MATERIAL")->ReadOnly()) FirstTabField = DBEdit1;
   else if (DBEdit11->Enabled()) FirstTabField = DBEdit11;
@@ -132,6 +159,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(Sender);
   // 20
   if (Editando() && Item("UTILIZACAO")->AsString().isEmpty()) Item("UTILIZACAO")->SetAsString("C");
+  // 21
+  ReabreUnidades();
   // 24
   const bool caixas = categoria("UTILIZA_QUANTIDADE_CAIXA") == 1;
   DBEdit19->SetVisible(caixas);
@@ -146,6 +175,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   }
   DBMemo1->SetEnabled(servico);
   DBMemo1->SetColor(servico ? clWindow : clMenu);
+  // 28
+  if (Editando()) VerificaAplicacaoDiretaMaterial();
   // 29
   gbTributacao->SetVisible(Nota("CODIGO_PAIS")->AsInteger() == 55 || iva);
   // 33
@@ -166,19 +197,40 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   DBEdit12->SetEnabled(descontoItem && !fechada);
   DBEdit17->SetEnabled(descontoItem && !fechada);
   // 39
-  const bool digitaEstoque = detalhe->vInformarQtdeAuxMovEstoque == 1;
+  const bool digitaEstoque = detalhe->vInformarQtdeAuxMovEstoque == 1 && !boletimSolto;
+  vCalculaQtdeEstoque = !digitaEstoque;
   DBEdit21->SetReadOnly(!digitaEstoque);
   DBEdit21->SetTabStop(digitaEstoque);
   DBEdit21->SetColor(digitaEstoque ? clWindow : clBtnFace);
+  if (digitaEstoque) {
+    DBEdit19->SetVisible(false);
+    lblCaixas->SetVisible(false);
+    if (Editando()) Item("QUANTIDADE_CAIXA")->Clear();
+  }
   // 40
   for (TDBCheckBox *c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS,
                          chkLiberadoISS})
     chkLiberadoICMSClick(c);
   if (DBEdit1->CanFocus() && DBEdit1->Enabled() && !Item("CODIGO_MATERIAL")->ReadOnly()) SetActiveControl(DBEdit1);
-  // 41
   CKLIBERABASEDIFClick(CKLIBERABASEDIF);
+  chkLiberadoICMSClick(chkLiberadaValorDesoneracao);
+  // 41: the situations' exits once, so that the computed fields start consistent. An exit that
+  // refuses has said why and put the focus on its field; one that fails (a complement chain
+  // that comes back to a note) is shown, and the item still opens for the clerk to see it.
+  for (auto saida : {&TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit20Exit,
+                     &TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit38Exit,
+                     &TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit51Exit}) {
+    try {
+      (this->*saida)(nullptr);
+    } catch (const EAbort &) {
+    } catch (const Exception &e) {
+      Application->HandleException(this, e);
+    }
+  }
   HabilitaAbaDifal();
   VerificaModoImpostoAutomatico();
+  AtualizaICMSDestacado();
+  ConfiguraCamposDesoneracao();
   edtValorDifal->SetEnabled(false);
   edtValorDifal->SetColor(clInactiveBorder);
   AtualizaDiferencialAliquota();

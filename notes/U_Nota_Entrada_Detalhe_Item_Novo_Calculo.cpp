@@ -111,3 +111,36 @@ void AjustaBasesPisCofins(double Bruto, double IcmsDestacado, double Fundo, cons
   BasePis = base(Deduz.IcmsPis, Deduz.FundoPis);
   BaseCofins = base(Deduz.IcmsCofins, Deduz.FundoCofins);
 }
+
+TDesoneracaoEntrada CalculaDesoneracaoEntrada(const TDadosDesoneracaoEntrada &d) {
+  const double r = d.Aliquota / 100;
+  const double base = r * d.Base;
+  auto bruta = [&] { return d.Mercadoria / (1 - r) * r; };
+  auto reduzida = [&] { return (1 - r * (1 - d.Reducao / 100)) * d.Mercadoria / (1 - r) - d.Mercadoria; };
+  auto grava = [](double v) { return TDesoneracaoEntrada{TAcaoDesoneracaoEntrada::Grava, v, 9}; };
+  auto semCodigo = [](double v) { return TDesoneracaoEntrada{TAcaoDesoneracaoEntrada::GravaSemCodigo, v, 9}; };
+  const TDesoneracaoEntrada nada, limpa{TAcaoDesoneracaoEntrada::Limpa, 0, 9};
+  const QString &m = d.Metodo;
+  const bool metodoM = m == "METODO_M", grupoE = m == "METODO_E" || m == "METODO_H" || m == "METODO_O" || m == "METODO_P";
+  if ((metodoM || m == "METODO_H") && (d.SuframaValido || d.OrgaoPublico))
+    return {TAcaoDesoneracaoEntrada::GravaMotivo, base, d.OrgaoPublico && !d.TemSuframa ? 8 : 7};
+  if ((m == "METODO_O" || m == "METODO_P") && d.TemSuframa) return nada;
+  if (!metodoM && !grupoE) return nada;
+  if (!d.Beneficio) return limpa;
+  // a taxed item relieved by a deferral or without a base reduction, else on its reduced base
+  auto tributado = [&]() -> TDesoneracaoEntrada {
+    if (d.Diferimento != 0 || d.TipoReducao < 1) return d.Aliquota <= 0 || d.Diferimento != 1 ? limpa : grava(bruta());
+    return d.Aliquota <= 0 || d.Reducao <= 0 ? limpa : grava(reduzida());
+  };
+  if (metodoM) {
+    if (d.TipoTributacao == 1) return d.Resolucao == 0 ? semCodigo(base) : tributado();
+    return d.Resolucao != 0 ? grava(bruta()) : semCodigo(base);
+  }
+  if (d.Resolucao != 1) return nada;
+  return d.TipoTributacao == 1 ? tributado() : grava(bruta());
+}
+
+double AliquotaCreditoPisCofins(double PresumidoPercentual, double AliquotaObservacao) {
+  const double presumido = PresumidoPercentual / 100;
+  return presumido > 0 ? presumido * AliquotaObservacao / 100 : AliquotaObservacao / 100;
+}

@@ -64,3 +64,32 @@ struct TDeducaoPisCofins {
 };
 void AjustaBasesPisCofins(double Bruto, double IcmsDestacado, double Fundo, const TDeducaoPisCofins &Deduz,
                           double &BasePis, double &BaseCofins);
+
+// The ICMS relief by the company's billing method ("METODO_M", "METODO_E", "METODO_H",
+// "METODO_O", "METODO_P"). The caller reads the note and the situation; the answer says what
+// to do with the item's relief value, unrounded, and its reason. A relief rate of 100 % or more
+// is the caller's to refuse (the gross forms divide by what it leaves).
+struct TDadosDesoneracaoEntrada {
+  QString Metodo;
+  bool TemSuframa = false, SuframaValido = false, OrgaoPublico = false, Beneficio = false;
+  int TipoTributacao = 0, Diferimento = 0, TipoReducao = 0, Resolucao = 0;
+  double Aliquota = 0, Reducao = 0, Mercadoria = 0, Base = 0;  // R, T, M, B
+};
+enum class TAcaoDesoneracaoEntrada {
+  Nada,            // the item keeps its relief
+  Limpa,           // a relief above 0 becomes 0, its reason and code null
+  Grava,           // value, and when above 0 reason 9 and the adjustment code
+  GravaSemCodigo,  // the same, the code left as it is
+  GravaMotivo      // value, and when above 0 the reason given (7 SUFRAMA, 8 public agency)
+};
+struct TDesoneracaoEntrada {
+  TAcaoDesoneracaoEntrada Acao = TAcaoDesoneracaoEntrada::Nada;
+  double Valor = 0;
+  int Motivo = 9;
+};
+TDesoneracaoEntrada CalculaDesoneracaoEntrada(const TDadosDesoneracaoEntrada &Dados);
+
+// The PIS/COFINS credit rate, as a fraction: the observation's rate over 100, or its presumed
+// share when the classification gives one (a presumed credit of 50 % and a rate of 1.65 give
+// 0.00825).
+double AliquotaCreditoPisCofins(double PresumidoPercentual, double AliquotaObservacao);

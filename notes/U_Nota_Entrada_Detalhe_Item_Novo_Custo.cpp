@@ -83,6 +83,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Valor_Total_Item() {
   if (bruto != 0) Item("VALOR_MERCADORIA")->SetAsFloat(bruto - desconto);
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Valor_Unitario_Item() {
+  const double mercadoria = Item("VALOR_MERCADORIA")->AsFloat(), quantidade = Item("QUANTIDADE_CONVERSAO")->AsFloat();
+  if (mercadoria <= 0 || Item("VALOR_UNITARIO_ITEM")->AsFloat() > 0 || quantidade == 0) return;
+  const double percentual = Item("PERCENTUAL_DESCONTO_ITEM")->AsFloat();
+  Item("VALOR_UNITARIO_ITEM")
+      ->SetAsFloat(percentual <= 0 ? (Item("VALOR_DESCONTO_ITEM")->AsFloat() + mercadoria) / quantidade
+                                   : mercadoria / ((100 - percentual) / 100) / quantidade);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Valor_Unitario(TComponent *) {
   TQuery *item = MainTable;
   if (!item || !item->Active() || (item->State() != dsInsert && item->State() != dsEdit)) return;

@@ -72,6 +72,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::MarcaDifalAutomatico() {
   Valor_Unitario(this);
 }
 
+bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CteTemDifal() {
+  if (Nota("CODIGO_MODELO_DOCUMENTO")->AsString() != "57") return false;
+  auto q = NovaConsulta("SELECT KOVRA_MAT.PKG_ITEM_ENTRADA.CALCULA_DIFAL_CTE(:N) VALOR FROM DUAL",
+                        {{"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
+  q->Open();
+  return !q->IsEmpty() && q->Fields(0)->AsFloat() > 0;
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CKLIBERABASEDIFClick(TComponent *) {
   if (!Editando()) return;
   const bool liberada = Item("LIBERA_BASE_DIF_ALIQUOTA")->AsInteger() == 1;

@@ -63,6 +63,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
                          "KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :C";
   const int tipoPis = Propriedade(sqlPis, SituacaoPisCofins, 0), incideCusto = Propriedade(sqlPis, SituacaoPisCofins, 1);
   V_Codigo_TipoTributacao = tipoICMS;
+  V_Diferimento = diferimento;
+  V_CodigoTipoReducao = tipoReducao;
+  V_CodigoSituacaoTributaria = SituacaoICMS;
   // 5
   V_TributacaoMonofasica = SituacaoMonofasica(SituacaoICMS);
   // 6
@@ -72,6 +75,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
                          f("CODIGO_NATUREZA_OPERACAO")->Value())
                     .toString() == "FE" &&
             !V_TributacaoMonofasica;
+  difal = difal || V_CteDifal;
   if (!vImpostoEntradaAutomatico) {
     Pinta(DBEdit37, difal);
     Pinta(edtAliquotaOrigem, difal);
@@ -113,6 +117,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
   double despesas = 0, desconto = 0;
   if (Nota("CREDITO_CIAP")->AsFloat() == 0) {
     double aliquota = f("ICMS")->AsFloat(), reducao = f("REDUCAO_ICMS")->AsFloat(), base = f("BASE_CALCULO_ICMS")->AsFloat();
+    // A country-5860 item's stored base is net of its tax: a computation that does not rebuild
+    // it from the goods takes the tax out of base and tax again, not out of the net once more.
+    if (!AtualizaBase && base != 0 && EmpresaIVA())
+      base += f("VALOR_ICMS_NFE")->AsFloat();
     double valor = 0;
     const double descontoNota =
         detalhe->DBEdit8->Enabled() && Nota("DESCONTOS")->AsFloat() != 0 ? Nota("DESCONTOS")->AsFloat() : 0;
@@ -174,9 +182,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
   if (AtualizaBaseISS) grava("BASE_CALCULO_ISS", BaseISSItem(mercadoria, despesas, desconto, ignoraDesconto));
   if (AtualizaValorISS) grava("VALOR_ISS", ValorPercentual(f("ALIQUOTA_ISS")->AsFloat(), f("BASE_CALCULO_ISS")->AsFloat()));
   // 16
-  if (sit_trib_Old != SituacaoICMS && editando)
+  if ((sit_trib_Old != SituacaoICMS || sitTribIPIOld != SituacaoIPI || sit_trib_pis_cofins_old != SituacaoPisCofins) &&
+      editando)
     MarcaComposicaoCusto(tipoICMS, substituicao, tipoIPI, tipoPis, incideCusto);
   sit_trib_Old = SituacaoICMS;
+  sitTribIPIOld = SituacaoIPI;
+  sit_trib_pis_cofins_old = SituacaoPisCofins;
   // 17
   if (AtualizaValorDesoneracao && categoria("POSSUI_REGIME_ESPECIAL") == 1 && editando) {
     if (f("ALIQUOTA_DESONERACAO")->AsFloat() > 0) {
@@ -195,10 +206,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AjustaBasePisCofins(double Mercadoria, double Despesas, double Desconto,
                                                                   double Frete) {
-  if (!ExisteLinha("SELECT 1 FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :F AND "
-                   "NVL(LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) = 1",
-                   {{"F", Nota("CODIGO_FORNECEDOR")->AsFloat()}}))
-    return;
+  if (!LiminarExcluiICMSBasePis()) return;
   // the situation's own exception, else the company's rule
   auto q = NovaConsulta(
       "SELECT NVL(S.DEDUZ_ICMS_BASE_PIS, 0), NVL(S.DEDUZ_ICMS_BASE_COFINS, 0), NVL(S.DEDUZ_FECP_BASE_PIS, 0),\n"
@@ -262,6 +270,88 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CarregaAliquotasMonofasicas() {
   }
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CkB_Libera_qBCMonoRetenClick(TComponent *Sender) {
+  if (!Editando()) return;
+  auto *caixa = static_cast<TDBCheckBox *>(Sender);
+  TDBEdit *valor = Sender == CkB_Libera_qBCMonoReten    ? edtQBCMonoReten
+                   : Sender == CkB_LiberavICMSMonoReten ? edtVICMSMonoReten
+                   : Sender == CkB_LiberaqBCMonoRet     ? edtQBCMonoRet
+                                                        : edtVICMSMonoRet;
+  if (!Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed().isEmpty()) {
+    valor->SetReadOnly(false);
+    valor->SetEnabled(caixa->Field()->AsInteger() == 1);
+    LiberaCampoImposto(valor, caixa);
+    if (caixa->Field()->AsInteger() == 1 && valor->CanFocus()) valor->SetFocus();
+  }
+  if (ActiveControl() == caixa) CalculaICMSMonofasico();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AjustaRotulosMonofasico(bool Monofasico) {
+  auto rotulo = [this](const char *nome, const QString &texto) {
+    if (auto *l = static_cast<TLabel *>(FindComponent(nome))) l->SetCaption(texto);
+  };
+  rotulo("lbledtAliquotaICMS", Monofasico ? "Valor ad rem" : "Alíquota");
+  rotulo("lbledtBaseICMS", Monofasico ? "Base ICMS Monofásico" : "Base Cálculo");
+  rotulo("lbledtValorICMS", Monofasico ? "Valor ICMS" : "Valor Imposto");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ConfiguraAbaMonofasica(bool Mostra) {
+  tsMonofasica->SetTabVisible(Mostra);
+  V_TributacaoMonofasica = SituacaoMonofasica(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+  AjustaRotulosMonofasico(V_TributacaoMonofasica);
+  if (Mostra) ConfiguraCamposMonofasicos(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString().right(2).toInt());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ConfiguraCamposMonofasicos(int Sufixo) {
+  if (!VerificaCSTMonofasico(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString())) Sufixo = 0;
+  const bool automatico = vImpostoEntradaAutomatico;
+  auto pinta = [](TControl *c, bool ativo) {
+    c->SetEnabled(ativo);
+    c->SetColor(ativo ? clWindow : clMenu);
+  };
+  // a released value typed, the others computed; "amarelo": in the released colours
+  auto pelaCaixa = [](TDBEdit *e, TDBCheckBox *c, bool amarelo) {
+    const bool liberado = c->Field() && c->Field()->AsInteger() == 1;
+    e->SetEnabled(liberado);
+    e->SetColor(liberado ? (amarelo ? RGB(255, 255, 174) : clWindow) : clMenu);
+    e->Font()->SetColor(liberado || !amarelo ? clBlack : clGrayText);
+  };
+  const bool monofasico = Sufixo == 2 || Sufixo == 15 || Sufixo == 53 || Sufixo == 61;
+  if (Sufixo == 61) {
+    pinta(edtAliquotaICMS, !automatico);
+    edtBaseICMS->SetEnabled(false);
+    chkLiberadaBaseICMS->SetEnabled(false);
+  } else if (monofasico) {
+    chkLiberadaBaseICMS->SetEnabled(true);
+  } else {
+    pinta(edtAliquotaICMS, !automatico);
+    edtBaseICMS->SetEnabled(true);
+  }
+  if (monofasico) {
+    pinta(DBEdit16, Sufixo == 15 && !automatico && detalhe->solicita_boletim_ocorrencia != 1);
+    pinta(edtICMSDiferido, Sufixo == 53 && !automatico);
+    for (TControl *c : std::initializer_list<TControl *>{edtAliquotaDesoneracao, edtValorDesoneracao,
+                                                         chkLiberadaValorDesoneracao, edtICMSDestacado})
+      pinta(c, false);
+  }
+  CkB_Libera_qBCMonoReten->SetEnabled(Sufixo == 15);
+  CkB_LiberavICMSMonoReten->SetEnabled(Sufixo == 15);
+  CkB_LiberaqBCMonoRet->SetEnabled(Sufixo == 61);
+  CkB_LiberavICMSMonoRet->SetEnabled(Sufixo == 61);
+  if (Sufixo == 15 || Sufixo == 53 || Sufixo == 61) {
+    pelaCaixa(edtQBCMonoReten, CkB_Libera_qBCMonoReten, Sufixo == 15);
+    pelaCaixa(edtVICMSMonoReten, CkB_LiberavICMSMonoReten, Sufixo == 15);
+    pelaCaixa(edtQBCMonoRet, CkB_LiberaqBCMonoRet, Sufixo == 61);
+    pelaCaixa(edtVICMSMonoRet, CkB_LiberavICMSMonoRet, Sufixo == 61);
+  } else {
+    for (TControl *c : std::initializer_list<TControl *>{edtQBCMonoReten, edtVICMSMonoReten, edtQBCMonoRet, edtVICMSMonoRet})
+      pinta(c, false);
+  }
+  pinta(edtPercentualDestino, Sufixo == 15 && !automatico);
+  pinta(edtAdRemReten, Sufixo == 15 && !automatico);
+  pinta(edtAdRemRet, Sufixo == 61 && !automatico);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CalculaICMSMonofasico() {
   const QString situacao = Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
   if (!VerificaCSTMonofasico(situacao) || Item("CODIGO_MATERIAL")->IsNull() || !Editando()) return;
@@ -303,13 +393,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CalculaICMSMonofasico() {
   Item("VICMSMONODIF")->SetAsFloat(r.vICMSMonoDif);
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DevolveLiberacao(TDBCheckBox *Caixa) {
+  if (Caixa->Field()->AsInteger() == 1) Caixa->Field()->SetAsInteger(0);
+  chkLiberadoICMSClick(Caixa);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::RecalculaValores(bool MudouBase) {
   if (MudouBase)
     for (TDBCheckBox *c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS,
-                           chkLiberadoISS}) {
-      if (c->Field()->AsInteger() == 1) c->Field()->SetAsInteger(0);
-      chkLiberadoICMSClick(c);
-    }
+                           chkLiberadoISS})
+      DevolveLiberacao(c);
   auto livre = [](TDBCheckBox *c) { return c->Field()->AsInteger() != 1; };
   verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
                     Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, livre(chkLiberadaBaseICMS),
@@ -338,69 +431,144 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit20Exit(TComponent *) {
     if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
     Abort();
   }
-  const bool mudou = codigo != sit_trib_Old;
+  const QString anterior = sit_trib_Old;
+  const bool mudou = codigo != anterior;
   V_TributacaoMonofasica = SituacaoMonofasica(codigo);
-  if (mudou) {
-    if (chkLiberadoICMS->Field()->AsInteger() == 1) chkLiberadoICMS->Field()->SetAsInteger(0);
-    chkLiberadoICMSClick(chkLiberadoICMS);
-  }
+  if (mudou) DevolveLiberacao(chkLiberadoICMS);
   if (!Q_Categoria->Active()) Q_Categoria->Open();
   auto categoria = [this](const char *c) { return Q_Categoria->IsEmpty() ? 0 : Q_Categoria->FieldByName(c)->AsInteger(); };
   const bool transferenciaOuRegime = categoria("NOTA_TRANSFERENCIA_ICMS") == 1 || categoria("POSSUI_REGIME_ESPECIAL") == 1;
+  // 3, 4
   if (transferenciaOuRegime && codigo == "090") {
     if (!vImpostoEntradaAutomatico) {
+      vHabilitaCheck = true;
       edtAliquotaICMS->SetEnabled(true);
       edtBaseICMS->SetEnabled(true);
     }
   } else if (!ValidaSituacaoTributariaICMS(codigo, false, edtAliquotaICMS, categoria("NOTA_TRANSFERENCIA_ICMS"),
                                            edtValorICMS, chkLiberadoICMS, Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->AsString(),
                                            categoria("POSSUI_REGIME_ESPECIAL"))) {
-    if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() != 5860) {
+    vHabilitaCheck = false;
+    if (!EmpresaIVA()) {
       pgcImpostos->SetActivePage(tsICMS);
       if (DBEdit20->CanFocus()) DBEdit20->SetFocus();
       Abort();
     }
   }
+  // 5, 6
+  ConfiguraCamposDesoneracao();
   Item("DESCRICAO_SITUACAO_TRIBUTARIA")
       ->SetValue(RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", QString(), codigo));
+  bool numero = false;
+  V_CodigoTipoTributacao =
+      RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO", "CODIGO_SITUACAO_TRIBUTARIA", QString(), codigo)
+          .toString()
+          .toInt(&numero);
+  if (!numero) V_CodigoTipoTributacao = 0;
+  // 7
+  MarcaObsLivros(anterior, codigo, mudou, vHabilitaCheck);
+  // 8
   if (mudou) {
     Item("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(0);
+    if (V_TributacaoMonofasica)
+      for (const char *c : {"LIBERA_QBCMONORETEN", "LIBERA_VICMSMONORETEN", "LIBERA_QBCMONORET", "LIBERA_VICMSMONORET"})
+        Item(c)->SetAsInteger(0);
     CarregaAliquotasMonofasicas();
   }
-  tsMonofasica->SetTabVisible(V_TributacaoMonofasica);
+  ConfiguraAbaMonofasica(V_TributacaoMonofasica);
+  // 9
   verifica_situacao(codigo, Item("SITUACAO_TRIBUTARIA_IPI")->AsString(), Item("SITUACAO_TRIBUTARIA_PIS")->AsString(),
                     false, false, chkLiberadoICMS->Field()->AsInteger() != 1, false, false, false, false, false, false,
                     false, false);
   Valor_Unitario(this);
   RecalculaDifalItem();
+  ConfiguraICMSDestacado(V_CodigoTipoTributacao);
+  // 10
+  if (mudou) {
+    if (LiminarExcluiICMSBasePis())
+      verifica_situacao(codigo, Item("SITUACAO_TRIBUTARIA_IPI")->AsString(), Item("SITUACAO_TRIBUTARIA_PIS")->AsString(),
+                        false, false, false, false, false, true, false, chkLiberadoPIS->Field()->AsInteger() != 1,
+                        chkLiberadoCOFINS->Field()->AsInteger() != 1, false, false);
+    CalculaDesoneracaoICMSItem();
+  }
 }
 
 // ---- the IPI and PIS/COFINS situations
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit38Exit(TComponent *) {
-  if (!Editando() || Item("SITUACAO_TRIBUTARIA_IPI")->AsString().trimmed().isEmpty()) return;
-  if (!ValidaSituacaoTributariaIPI(Item("SITUACAO_TRIBUTARIA_IPI")->AsString(), false, edtAliquotaIPI, edtValorIPINFe,
-                                   chkLiberadoIPI)) {
+  if (!Editando()) return;
+  const QString codigo = Item("SITUACAO_TRIBUTARIA_IPI")->AsString().trimmed();
+  if (codigo.isEmpty()) {
+    Item("DESCRICAO_SITUACAO_IPI")->Clear();
+    return;
+  }
+  const bool mudou = codigo != sitTribIPIOld;
+  if (mudou) DevolveLiberacao(chkLiberadoIPI);
+  if (!ValidaSituacaoTributariaIPI(codigo, false, edtAliquotaIPI, edtValorIPINFe, chkLiberadoIPI) &&
+      !EmpresaIVA()) {
     pgcImpostos->SetActivePage(tsIPI);
     if (DBEdit38->CanFocus()) DBEdit38->SetFocus();
     Abort();
   }
-  RecalculaValores(false);
+  Item("DESCRICAO_SITUACAO_IPI")
+      ->SetValue(RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO", "CODIGO_SITUACAO_IPI", QString(), codigo));
+  verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), codigo, Item("SITUACAO_TRIBUTARIA_PIS")->AsString(),
+                    false, false, false, mudou, chkLiberadoIPI->Field()->AsInteger() != 1, false, false, false, false,
+                    false, false);
   Valor_Unitario(this);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit51Exit(TComponent *) {
-  if (!Editando() || Item("SITUACAO_TRIBUTARIA_PIS")->AsString().trimmed().isEmpty()) return;
-  const QString situacao = Item("SITUACAO_TRIBUTARIA_PIS")->AsString();
-  if (!ValidaSituacaoTributariaPisCofins(situacao, false, edtAliquotaPis, edtValorPis, edtAliquotaCofins, edtValorCofins,
-                                         chkLiberadoPIS, chkLiberadoCOFINS) ||
-      !ValidaPisCofinsPessoaFisica(situacao, Nota("CODIGO_FORNECEDOR")->AsFloat())) {
+  if (!Editando()) return;
+  const QString situacao = Item("SITUACAO_TRIBUTARIA_PIS")->AsString().trimmed();
+  if (situacao.isEmpty()) {
+    Item("DESCRICAO_SITUACAO_PIS_COFINS")->Clear();
+    return;
+  }
+  const bool mudou = situacao != sit_trib_pis_cofins_old;
+  if (mudou) {
+    DevolveLiberacao(chkLiberadoPIS);
+    DevolveLiberacao(chkLiberadoCOFINS);
+  }
+  if ((!ValidaSituacaoTributariaPisCofins(situacao, false, edtAliquotaPis, edtValorPis, edtAliquotaCofins,
+                                          edtValorCofins, chkLiberadoPIS, chkLiberadoCOFINS) ||
+       !ValidaPisCofinsPessoaFisica(situacao, Nota("CODIGO_FORNECEDOR")->AsFloat())) &&
+      !EmpresaIVA()) {
     pgcImpostos->SetActivePage(tsPisCofins);
     if (DBEdit51->CanFocus()) DBEdit51->SetFocus();
     Abort();
   }
   Item("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(situacao);
-  RecalculaValores(true);
+  Item("DESCRICAO_SITUACAO_PIS_COFINS")
+      ->SetValue(RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO", "CODIGO_SITUACAO_PIS_COFINS",
+                              " OPERACAO = 'E' ", situacao));
+  // the situation's cost boxes and, for a new situation, the rates it proposes for the company's incidence
+  if (Nota("SITUACAO")->AsString() != "F") {
+    auto q = NovaConsulta(
+        "SELECT NVL(S.CODIGO_TIPO_TRIBUTACAO, 0) TIPO, NVL(S.INCIDE_CUSTO_MEDIO, 0) INCIDE,\n"
+        "  DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_PIS_NAO_CUMULATIVO, S.ALIQ_PIS_CUMULATIVO) ALIQ_PIS_DEFAULT,\n"
+        "  DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_COFINS_NAO_CUMULATIVO, S.ALIQ_COFINS_CUMULATIVO)\n"
+        "    ALIQ_COFINS_DEFAULT\n"
+        "FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S, KOVRA_FIS.EMPRESA E\n"
+        "WHERE S.CODIGO_SITUACAO_PIS_COFINS = :S AND E.CODIGO_EMPRESA = :E",
+        {{"S", situacao}, {"E", Nota("CODIGO_EMPRESA")->AsFloat()}});
+    q->Open();
+    if (!q->IsEmpty()) {
+      const int credita = q->FieldByName("TIPO")->AsInteger() == 1 && q->FieldByName("INCIDE")->AsInteger() == 1 ? 1 : 0;
+      Item("CREDITA_PIS")->SetAsInteger(credita);
+      Item("CREDITA_COFINS")->SetAsInteger(credita);
+      chkCreditaPIS->SetEnabled(false);
+      chkCreditaCOFINS->SetEnabled(false);
+      if (mudou) {
+        Item("ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(q->FieldByName("ALIQ_PIS_DEFAULT")->AsFloat());
+        Item("ALIQUOTA_PERCENTUAL_COFINS")->SetAsFloat(q->FieldByName("ALIQ_COFINS_DEFAULT")->AsFloat());
+      }
+    }
+  }
+  verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                    situacao, false, false, false, false, false, mudou, false,
+                    chkLiberadoPIS->Field()->AsInteger() != 1, chkLiberadoCOFINS->Field()->AsInteger() != 1, false,
+                    false);
   Valor_Unitario(this);
 }
 
@@ -414,18 +582,47 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::chkLiberadoICMSClick(TComponent *Se
   else if (Sender == chkLiberadoPIS) valor = edtValorPis;
   else if (Sender == chkLiberadoCOFINS) valor = edtValorCofins;
   else if (Sender == chkLiberadoISS) valor = edtValorISS;
+  else if (Sender == chkLiberadaValorDesoneracao) valor = edtValorDesoneracao;
   if (!valor) return;
   auto *caixa = static_cast<TDBCheckBox *>(Sender);
   const bool liberado = caixa->Field() && caixa->Field()->AsInteger() == 1;
   valor->SetReadOnly(!liberado);
   valor->SetColor(liberado ? RGB(255, 255, 174) : clBtnFace);
   valor->Font()->SetColor(liberado ? clBlack : clGrayText);
+  // the relief value is typed only while released
+  if (Sender == chkLiberadaValorDesoneracao) valor->SetEnabled(liberado);
+  // the clerk's own click: a released value is typed at once, one given back is computed again
+  if (!Editando() || ActiveControl() != caixa) return;
+  if (liberado && valor->CanFocus()) valor->SetFocus();
+  const bool base = Sender == chkLiberadaBaseICMS;
+  if (base && chkLiberadoICMS->Field()->AsInteger() == 1) DevolveLiberacao(chkLiberadoICMS);
+  if (liberado && !base) return;
+  const bool devolveBase = base && !liberado;
+  verifica_situacao(Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Item("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                    Item("SITUACAO_TRIBUTARIA_PIS")->AsString(), false, devolveBase,
+                    base || Sender == chkLiberadoICMS, false, Sender == chkLiberadoIPI, devolveBase, false,
+                    devolveBase || Sender == chkLiberadoPIS, devolveBase || Sender == chkLiberadoCOFINS,
+                    Sender == chkLiberadoISS, Sender == chkLiberadaValorDesoneracao);
+  Valor_Unitario(this);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::pgcImpostosChange() {
+  TTabSheet *aba = pgcImpostos->ActivePage();
+  TWinControl *foco = aba == tsICMS        ? static_cast<TWinControl *>(DBEdit20)
+                      : aba == tsICMSST    ? DBEditAliquotaST
+                      : aba == tsIPI       ? DBEdit38
+                      : aba == tsPisCofins ? DBEdit51
+                      : aba == tsISS       ? edtBaseISS
+                      : aba == tsDIFAL     ? edtDifalBaseDestino
+                                           : nullptr;
+  if (foco && foco->CanFocus()) foco->SetFocus();
 }
 
 // ---- automatic entry taxes
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::VerificaModoImpostoAutomatico() {
   vImpostoEntradaAutomatico = false;
+  btnVisualizaRegrasImpostos->SetVisible(false);
   if (ExisteLinha("SELECT 1 FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C AND NVL(DEVOLUCAO, 0) <> 0",
                   {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}}))
     return;
@@ -433,17 +630,78 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::VerificaModoImpostoAutomatico() {
   const QDate inicio = QDate::fromString(RetornaInicioImpostoEntradaAutomatico().toString(), "dd/MM/yyyy");
   if (inicio.isValid() && Nota("DATA_ENTRADA")->AsDateTime().date() < inicio) return;
   vImpostoEntradaAutomatico = true;
+  btnVisualizaRegrasImpostos->SetVisible(true);
   BloqueiaCamposImposto();
 }
 
+// The fields the entry-tax rules decide, with the column each holds (none for a lookup button).
+std::vector<std::pair<TControl *, const char *>> TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CamposImposto() const {
+  return {{DBEdit18, "CODIGO_NATUREZA_OPERACAO"}, {b_cfop, nullptr}, {DBEdit20, "CODIGO_SITUACAO_TRIBUTARIA"},
+          {b_STributaria, nullptr}, {edtAliquotaICMS, "ICMS"}, {DBEdit16, "REDUCAO_ICMS"},
+          {edtICMSDiferido, "ICMS_DIFERIDO"}, {DBEdit37, "ALIQUOTA_ICMS_INTERNO"},
+          {DBEditAliquotaST, "ALIQUOTA_ICMS_ST"}, {edtAliquotaOrigem, "ALIQUOTA_ESTADO_ORIGEM"},
+          {rgFormatoST, "FORMATO_ICMS_ST_RETIDO"}, {DBEdit38, "SITUACAO_TRIBUTARIA_IPI"}, {edtAliquotaIPI, "IPI"},
+          {DBEdit51, "SITUACAO_TRIBUTARIA_PIS"}, {edtAliquotaPis, "ALIQUOTA_PERCENTUAL_PIS"},
+          {edtAliquotaCofins, "ALIQUOTA_PERCENTUAL_COFINS"}};
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CorCamposImposto(TColor Cor) {
+  for (const auto &[controle, campo] : CamposImposto()) controle->SetColor(Cor);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::BloqueiaCamposImposto() {
-  for (TControl *c : std::initializer_list<TControl *>{
-           DBEdit18, b_cfop, DBEdit20, edtAliquotaICMS, DBEdit16, edtICMSDiferido, DBEdit37, DBEditAliquotaST,
-           edtAliquotaOrigem, DBEdit38, edtAliquotaIPI, DBEdit51, edtAliquotaPis, edtAliquotaCofins, chkCreditaICMS,
-           chkCreditaIPI, chkCreditaPIS, chkCreditaCOFINS, chkCreditaICMSST, chkCreditaDifal}) {
+  for (const auto &[controle, campo] : CamposImposto()) controle->SetEnabled(false);
+  for (TControl *c : std::initializer_list<TControl *>{chkCreditaICMS, chkCreditaIPI, chkCreditaPIS, chkCreditaCOFINS,
+                                                       chkCreditaICMSST, chkCreditaDifal})
     c->SetEnabled(false);
-    c->SetColor(clBtnFace);
+  CorCamposImposto(clBtnFace);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::LimpaCamposImposto() {
+  for (const auto &[controle, campo] : CamposImposto()) {
+    controle->SetEnabled(false);
+    if (campo && Editando()) Item(campo)->Clear();
   }
+  if (Editando())
+    for (const char *c : {"DESCRICAO_NATUREZA_OPERACAO", "DESCRICAO_SITUACAO_TRIBUTARIA", "DESCRICAO_SITUACAO_IPI",
+                          "DESCRICAO_BASE_CREDITO", "DESCRICAO_TIPO_CREDITO", "DESCRICAO_SITUACAO_PIS_COFINS",
+                          "CODIGO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "CREDITO_PRESUMIDO_PIS_COFINS",
+                          "DIFERENCIAL_ALIQUOTA", "ALIQUOTA_REDUCAO_ICMS_ST", "ID_PARAMETRO_IMP_ENT_ICMS",
+                          "ID_PARAMETRO_IMP_ENT_IPI", "ID_PARAMETRO_IMP_ENT_PISCOFINS"})
+      Item(c)->Clear();
+  CorCamposImposto(clBtnFace);
+}
+
+// ---- the PIS/COFINS credit rate the header stores
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins(TDataSet *QueryItem, int Imposto) {
+  auto f = [QueryItem](const char *c) { return QueryItem->FieldByName(c); };
+  auto le = [](const QString &oQue, const QString &sql, TParametrosConsulta parametros) {
+    try {
+      auto q = NovaConsulta(sql, std::move(parametros));
+      q->Open();
+      return q->IsEmpty() ? 0.0 : q->Fields(0)->AsFloat();
+    } catch (const Exception &e) {
+      throw Exception("Não foi possível ler " + oQue + " do item da nota de entrada: " + e.Message());
+    }
+  };
+  const double presumido = le("o crédito presumido de PIS/COFINS da classificação fiscal",
+                              "SELECT NVL(CP.CREDITO_PRESUMIDO_PIS_COFINS, CM.CREDITO_PRESUMIDO_PIS_COFINS)\n"
+                              "FROM KOVRA_MAT.MATERIAL M\n"
+                              "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CM ON CM.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL\n"
+                              "  LEFT JOIN KOVRA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+                              "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CP ON CP.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+                              "WHERE M.CODIGO_MATERIAL = :M ORDER BY P.SEQUENCIAL_PRODUTO",
+                              {{"M", f("CODIGO_MATERIAL")->AsFloat()}});
+  const double aliquota = le(Imposto == 3 ? "a alíquota de crédito de PIS" : "a alíquota de crédito de COFINS",
+                             "SELECT ALIQUOTA FROM KOVRA_MAT.OBSERVACAO_IMPOSTO\n"
+                             "WHERE SEQUENCIAL_NATUREZA_OPERACAO = :CFOP AND CODIGO_TIPO_IMPOSTO = :IMPOSTO\n"
+                             "  AND NVL(CODIGO_EMPRESA, :CODIGO_EMPRESA) = :CODIGO_EMPRESA\n"
+                             "ORDER BY CODIGO_EMPRESA NULLS LAST, ID_OBSERVACAO_IMPOSTO",
+                             {{"CFOP", f("CODIGO_NATUREZA_OPERACAO")->AsFloat()},
+                              {"IMPOSTO", Imposto},
+                              {"CODIGO_EMPRESA", f("CODIGO_EMPRESA")->AsFloat()}});
+  return AliquotaCreditoPisCofins(presumido, aliquota);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::MarcaComposicaoCusto(int TipoICMS, int SubstituicaoICMS, int TipoIPI,

@@ -2,7 +2,6 @@
 // the quantities and the entry CFOP with its PIS/COFINS credit base and type.
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 
-#include "SemSubsistema.h"
 #include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
@@ -53,6 +52,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
     Item("POSSUI_COMPOSICAO")->SetAsInteger(m->FieldByName("POSSUI_COMPOSICAO")->AsInteger());
     Item("QUANTIDADE_CAIXA")->SetDisplayFormat(m->FieldByName("POSSUI_COMPOSICAO")->AsInteger() != 0 ? ",0.00" : ",0");
     Item("CODIGO_PRODUTO_ANP")->SetValue(m->FieldByName("CODIGO_PRODUTO_ANP")->Value());
+    // A4
+    if (EmpresaIVA()) CarregaParametrosIVA();
     // A5: the supplier's unit for this note, else the material's
     if (Item("CODIGO_UNIDADE_MEDIDA")->IsNull()) {
       try {
@@ -65,6 +66,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
         // the unit is the clerk's to choose then
       }
     }
+    ReabreUnidades();
     // A6
     if (item->State() == dsInsert && material > 0) {
       const double empresa = Nota("CODIGO_EMPRESA")->AsFloat();
@@ -92,8 +94,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
   }
   // B
   VerificaModoImpostoAutomatico();
-  if (vImpostoEntradaAutomatico)
-    ParaSemSubsistema("a aplicação das regras automáticas de impostos de entrada (BuscaRegraImpostoEntradaICMS)", false);
+  if (vImpostoEntradaAutomatico && !AplicaRegrasImpostoEntrada()) return;
   // C
   VerificaAplicacaoDiretaMaterial();
   AjustaForm();
@@ -120,10 +121,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Edit1Exit(TComponent *) {
   Item("CODIGO_MATERIAL_FORNECEDOR")->SetAsString(codigo);
   Item("UNIDADE_ENTRADA")->SetValue(m->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
   if (Item("CODIGO_UNIDADE_MEDIDA")->IsNull()) Item("CODIGO_UNIDADE_MEDIDA")->SetValue(m->FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+  ReabreUnidades();
   if (MainTable->State() == dsInsert && !m->FieldByName("CODIGO_ALMOXARIFADO")->IsNull())
     Item("CODIGO_ALMOXARIFADO")->SetValue(m->FieldByName("CODIGO_ALMOXARIFADO")->Value());
   TWinControl *proximo = DBEdit19->Visible() ? static_cast<TWinControl *>(DBEdit19) : DBEdit13;
   if (proximo->CanFocus()) proximo->SetFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ReabreUnidades() {
+  Q_Unidade->Close();
+  Q_Unidade->ParamByName("CODIGO_MATERIAL")->SetAsFloat(Item("CODIGO_MATERIAL")->AsFloat());
+  Q_Unidade->Open();
 }
 
 // ---- warehouse
@@ -143,13 +151,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit11Exit(TComponent *) {
 
 // ---- quantity
 
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verificaBoletimNotaEntrada() {
+  if (detalhe->solicita_boletim_ocorrencia != 1) return;
+  const bool boletim = detalhe->Q_BO->Active() && !detalhe->Q_BO->IsEmpty();
+  if (boletim)
+    MessageDlg("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de "
+               "Entrada ",
+               mtWarning, {mbOK});
+  for (TDBEdit *e : {DBEdit13, edtValorUnitario, edtValorMercadoria}) e->SetEnabled(!boletim);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit13Enter(TComponent *) {
+  verificaBoletimNotaEntrada();
   quantidade_Old = Item("QUANTIDADE_CONVERSAO")->AsFloat();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit13Exit(TComponent *) {
   if (!DBEdit13->Enabled() || DBEdit13->ReadOnly() || !Editando()) return;
-  if (DBEdit21->ReadOnly()) {  // computed from the purchase unit's factor, not typed
+  if (vCalculaQtdeEstoque) {
     auto f = NovaConsulta("SELECT NVL(KOVRA_MAT.F_FATOR_CONVERSAO_COMPRA(:M, :U), 1) * :Q FROM DUAL",
                           {{"M", Item("CODIGO_MATERIAL")->AsFloat()},
                            {"U", Item("CODIGO_UNIDADE_MEDIDA")->AsString()},
@@ -182,7 +201,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit18Exit(TComponent *) {
     if (item->State() == dsInsert || item->State() == dsEdit) Item("CODIGO_NATUREZA_OPERACAO")->Clear();
     return;
   }
-  const bool iva = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860;
+  const bool iva = EmpresaIVA();
   if (!iva) {
     if (!ValidaCFOPEntrada(cfop)) {
       if (DBEdit18->CanFocus()) DBEdit18->SetFocus();
@@ -237,7 +256,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit18Exit(TComponent *) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::HabilitaAbaDifal() {
   const QString cfop = Item("CODIGO_NATUREZA_OPERACAO")->AsString();
-  const bool difal = cfop.startsWith('2') || cfop.startsWith('3');
+  const bool difal = cfop.startsWith('2') || cfop.startsWith('3') || V_CteDifal;
   tsDIFAL->SetTabVisible(difal);
   tsDIFAL->SetEnabled(difal);
 }

@@ -338,8 +338,8 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
   }
   // 6
   f("SITUACAO_TRIBUTARIA_COFINS")->SetValue(f("SITUACAO_TRIBUTARIA_PIS")->Value());
-  f("ALIQUOTA_PIS")->SetValue(f("ALIQUOTA_PERCENTUAL_PIS")->Value());
-  f("ALIQUOTA_COFINS")->SetValue(f("ALIQUOTA_PERCENTUAL_COFINS")->Value());
+  f("ALIQUOTA_PIS")->SetAsFloat(f("CREDITA_PIS")->AsInteger() == 1 ? tela->BuscaAliquotaPisCofins(d, 3) * 100 : 0);
+  f("ALIQUOTA_COFINS")->SetAsFloat(f("CREDITA_COFINS")->AsInteger() == 1 ? tela->BuscaAliquotaPisCofins(d, 4) * 100 : 0);
   if (f("VALOR_ICMS_DESTACADO_NFE")->AsFloat() == 0) f("BASE_CALCULO_COFINS")->SetValue(f("BASE_CALCULO_PIS")->Value());
 }
 

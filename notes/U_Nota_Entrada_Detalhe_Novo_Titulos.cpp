@@ -10,6 +10,7 @@
 #include "U_Nota_Entrada_Novo.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
+#include "U_Titulo_Pagar_Nota_Entrada.h"
 #include "U_Utils.h"
 
 #include <Dialogs.h>
@@ -670,7 +671,19 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_vencimentoClick(TComponent *) {
     });
   } else {
     const QString origem = Q_Titulo_Pagar->FieldByName("ORIGEM")->AsString();
-    if (origem != "A" && origem != "T") Falta("Títulos a pagar (TF_Titulo_Pagar)");
+    if (origem != "A" && origem != "T") {
+      // the note's own title goes through the payables' delete; its retained taxes' dates follow
+      const QVariant tributacao = Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->Value();
+      const QVariant empresa = Q_Titulo_Pagar->FieldByName("CODIGO_EMPRESA")->Value();
+      if (!ExcluiTituloPagarNotaEntrada(Q_Titulo_Pagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat()))
+        MessageDlg("Usuário não possui direitos para excluir este vencimento !", mtInformation, {mbOK});
+      NovaConsulta("BEGIN KOVRA_FIN.PKG_TITULO_PAGAR.ATUALIZAIMPOSTOTITULODATAPGTO(:NOTA, :TRIBUTACAO, :EMPRESA); COMMIT; END;",
+                   {{"NOTA", nota}, {"TRIBUTACAO", tributacao}, {"EMPRESA", empresa}})
+          ->ExecSQL();
+      AbreDaNota(Q_Titulo_Pagar);
+      habilitaDesabilitaCampos();
+      return;
+    }
     if (origem == "A" &&
         MessageDlg("Deseja DESVINCULAR o título de adiantamento da Nota?", mtConfirmation, mbYesNo) != mrYes)
       return;

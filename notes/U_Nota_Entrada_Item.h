@@ -74,6 +74,10 @@ public:
   virtual void excluirCiapItem(double SequencialItemEntrada) = 0;
   // The CFOP's exit: the PIS/COFINS credit bases and types the CFOP allows.
   virtual void DBEdit18Exit(TComponent *Sender) = 0;
+  // The PIS (Imposto 3) or COFINS (4) credit rate of the item row, as a fraction: the
+  // observation rate of its CFOP and company, shared by its classification's presumed credit.
+  // A read that fails raises naming what it read, so no item is posted with a rate of 0.
+  static double BuscaAliquotaPisCofins(TDataSet *QueryItem, int Imposto);
 };
 
 extern TF_Nota_Entrada_Detalhe_Item_Novo *F_Nota_Entrada_Detalhe_Item_Novo;

@@ -33,31 +33,6 @@ void EntregaMapeamento(TGeracaoMapeamento Geracao, const TEntregaMapeamento &Ent
   m->second(Entrega);
 }
 
-namespace {
-
-// The configuration's start of automatic entry taxes as stored; no row: null.
-QVariant InicioImpostoEntradaAutomatico() {
-  auto c = NovaConsulta("SELECT INICIO_IMPOSTO_ENTRADA_AUTO FROM KOVRA.CONFIG_KOVRA");
-  c->Open();
-  return c->IsEmpty() ? QVariant() : c->FieldByName("INICIO_IMPOSTO_ENTRADA_AUTO")->Value();
-}
-
-}  // namespace
-
-bool VerificaImpostoEntradaAutomatico() {
-  const QVariant inicio = InicioImpostoEntradaAutomatico();
-  return !inicio.isNull() && !inicio.toString().trimmed().isEmpty();
-}
-
-QVariant RetornaInicioImpostoEntradaAutomatico() {
-  const QVariant inicio = InicioImpostoEntradaAutomatico();
-  if (inicio.typeId() == QMetaType::QDate || inicio.typeId() == QMetaType::QDateTime) return inicio.toDate();
-  const QString texto = inicio.toString().trimmed();
-  for (const char *formato : {"dd/MM/yyyy", "yyyy-MM-dd", "MM/yyyy"})
-    if (const QDate d = QDate::fromString(texto, formato); d.isValid()) return d;
-  return {};
-}
-
 std::optional<TNotaEntradaExistente> NotaEntradaComChave(double CodigoEmpresa, const QString &Chave) {
   auto nota = NovaConsulta("SELECT NOTA_ENTRADA, DATA_ENTRADA FROM KOVRA_MAT.NOTA_ENTRADA\n"
                            " WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE");

@@ -3,6 +3,8 @@
 // (three generations: V1 for the retired layouts, V2, V3). They come with their own module
 // part, which registers each generation's hand-over when it starts; until it has, handing a
 // document over stops naming the screen, and nothing is written.
+#include "U_RegraImpostoEntrada.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QVariant>
@@ -44,12 +46,6 @@ void RegistraMapeamento(TGeracaoMapeamento Geracao, TMapeamento Mapeamento);
 // With no screen registered for the generation, an interactive hand-over stops with its box;
 // an automatic one raises the same text, for the caller to log.
 void EntregaMapeamento(TGeracaoMapeamento Geracao, const TEntregaMapeamento &Entrega);
-
-// The mapping unit's switch of automatic entry taxes (KOVRA.CONFIG_KOVRA's
-// inicio_imposto_entrada_auto, its first row): whether it is set, and the date it holds (a
-// day, or a month as "MM/yyyy" meaning its first day; Null without a row or a readable date).
-bool VerificaImpostoEntradaAutomatico();
-QVariant RetornaInicioImpostoEntradaAutomatico();
 
 // The checks every hand-over of a supplier's NF-e makes first: the company's incoming
 // invoice already holding the key (its number and entry date), and the first supplier whose

@@ -103,7 +103,14 @@ int main(int argc, char **argv) {
               {d->Q_HistoricoCancelamentoPagFor->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
               {d->Q_HistoricoCancelamento->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
               {d->Q_HistoricoAprovacao->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
-              {d->Q_Parametros->SQL()->Text(), "CODIGO_EMPRESA"}};
+              {d->Q_Parametros->SQL()->Text(), "CODIGO_EMPRESA"},
+              {d->Q_NotaEntrada->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
+              {d->Q_TipoBaixa->SQL()->Text(), "CHAVE"},
+              {d->Q_ConversaoOrigem->SQL()->Text(), "SEQUENCIAL_CONVERSAO"},
+              {d->Q_ConversaoDestino->SQL()->Text(), "SEQUENCIAL_CONVERSAO"},
+              {d->Q_TitulosAdiantamento->SQL()->Text(), "CHAVE"},
+              {d->Q_Titulo_Modalidade->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
+              {d->Q_Total_Modalidade->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"}};
   RatioReporter reporter;
   reporter.RunRounds();
   reporter.PrintRatio("BM_AbreParaAlterar", "BM_DeclaracoesSozinhas", 1.5);

@@ -8,6 +8,7 @@
 
 #include "BenchCluster.h"
 #include "Biblioteca.h"
+#include "ImpressoraSozinha.h"
 #include "KitConfig.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
@@ -44,20 +45,8 @@ void BM_ImprimeCarvela(benchmark::State &state) {
 
 // The texts of the printed job placed again, sheet by sheet, and laid out.
 void BM_ImpressoraSozinha(benchmark::State &state) {
-  const textprint::Job job = ultimo;
-  for (auto _ : state) {
-    TRDprint p;
-    p.SetTamanhoQteLinhas(66);
-    p.SetTamanhoQteColunas(160);
-    p.SetFonteTamanhoPadrao(S20cpp);
-    p.Abrir();
-    for (size_t k = 0; k < job.pages.size(); ++k) {
-      if (k) p.Novapagina();
-      for (const textprint::PlacedText &t : job.pages[k].texts) p.Imp(t.line, t.column, t.text);
-    }
-    benchmark::DoNotOptimize(p.Job().Grid());
-    p.Descartar();
-  }
+  const std::vector<textprint::Job> jobs{ultimo};
+  for (auto _ : state) ImpressoraSozinha(jobs);
 }
 
 BENCHMARK(BM_ImprimeCarvela)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);

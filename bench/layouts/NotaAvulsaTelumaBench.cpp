@@ -1,6 +1,7 @@
 // Teluma's stand-alone form against the work it cannot avoid, in one run: a note of 500
 // products (50 sheets) printed through its preview to the spool, against the same statements
-// opened alone and the text printer replaying the same job's calls.
+// opened alone and the text printer replaying the same job's calls; the two alternate over
+// five rounds, so that a busy machine moves both alike.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -111,7 +112,7 @@ int main(int argc, char **argv) {
     if (job.pages.size() >= 50) ultimo = job;
   });
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunRounds();
   reporter.PrintRatio("BM_ImprimeTeluma", "BM_ConsultasEChamadas", 1.5);
   TRDprint::SetSpoolHook(nullptr);
   delete F_Nota_Avulsa;

@@ -12,6 +12,7 @@
 #include "Biblioteca.h"
 #include "C_FormKit.h"
 #include "KitConfig.h"
+#include "NotaEntradaComItens.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
@@ -40,19 +41,9 @@ public:
   void DBEdit18Exit(TComponent *) override {}
 };
 
-TF_Nota_Entrada_Novo *NaNota() {
-  auto *f = CreateForm<TF_Nota_Entrada_Novo>(Application);
-  f->Show();
-  f->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", kNota);
-  f->Detalhe->MainTable = f->Q_Nota_Entrada;
-  f->Q_Nota_Entrada->Edit();
-  f->Detalhe->FormShow(f->Detalhe);
-  return f;
-}
-
 void BM_PostaItem(benchmark::State &state) {
   TScriptedDialogs dialogs;
-  TF_Nota_Entrada_Novo *f = NaNota();
+  TF_Nota_Entrada_Novo *f = NaNota(kNota);
   TQuery *i = f->Detalhe->Q_Item_Entrada;
   int vez = 0;
   for (auto _ : state) {
@@ -69,7 +60,7 @@ void BM_PostaItem(benchmark::State &state) {
 // items' sums into the note and the rebuild of its lines.
 void BM_ConsultasDoPostItem(benchmark::State &state) {
   TScriptedDialogs dialogs;
-  TF_Nota_Entrada_Novo *f = NaNota();
+  TF_Nota_Entrada_Novo *f = NaNota(kNota);
   int vez = 0;
   for (auto _ : state) {
     NovaConsulta("SELECT KOVRA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(101, 100, 'KG') QTDE FROM DUAL")->Open();
@@ -102,7 +93,7 @@ void BM_ConsultasDoPostItem(benchmark::State &state) {
 
 void BM_RateiaDesconto(benchmark::State &state) {
   TScriptedDialogs dialogs;
-  TF_Nota_Entrada_Novo *f = NaNota();
+  TF_Nota_Entrada_Novo *f = NaNota(kNota);
   TF_Nota_Entrada_Detalhe_Novo *h = f->Detalhe;
   int vez = 0;
   for (auto _ : state) {
@@ -116,7 +107,7 @@ void BM_RateiaDesconto(benchmark::State &state) {
 // The ICMS routine and one update per item alone.
 void BM_IcmsEAtualizacoes(benchmark::State &state) {
   TScriptedDialogs dialogs;
-  TF_Nota_Entrada_Novo *f = NaNota();
+  TF_Nota_Entrada_Novo *f = NaNota(kNota);
   auto itens = NovaConsulta("SELECT SEQUENCIAL_ITEM_ENTRADA, VALOR_MERCADORIA FROM KOVRA_MAT.ITEM_ENTRADA "
                             "WHERE SEQUENCIAL_NOTA_ENTRADA = 102001");
   itens->Open();
@@ -151,17 +142,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   TestDatabase db;
-  // note 6101 of the demo with 200 items more, entered yesterday
-  db.Exec(QString("update kovra_mat.nota_entrada set data_entrada = current_date - 1, total_produtos = 1000 + %1 "
-                  "where sequencial_nota_entrada = %2;"
-                  "insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
-                  "codigo_almoxarifado, quantidade, quantidade_und, quantidade_conversao, unidade_entrada, valor_total, "
-                  "valor_mercadoria, valor_unitario_item, codigo_natureza_operacao, codigo_situacao_tributaria, icms, "
-                  "situacao_tributaria_ipi, situacao_tributaria_pis, codigo_base_credito, codigo_tipo_credito) "
-                  "select 700000 + g, %2, 102, 91001, 1, 1, 1, 'KG', 1, 1, 1, 1102, '000', 12, '03', '70', 0, 0 "
-                  "from generate_series(1, %1) g; analyze")
-              .arg(kItens)
-              .arg(kNota));
+  AcrescentaItens(db, kItens, kNota);
   PGconn *host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);

@@ -220,3 +220,43 @@ INSERT INTO kovra_fin.pagamento_eletronico (sequencial_pagamento, numero_pagamen
 INSERT INTO kovra_fin.historico_cancelamento_pagfor (id_historico_cancelamento_pagfor, sequencial_titulo_pagar,
     sequencial_pagamento, retorno, data_baixa, usuario_cancelamento, data_cancelamento) VALUES
   (130000, 130001, 130000, 'R', DATE '1899-12-30', 'FATURISTA', oracle.sysdate() - 8);
+
+-- The notes' page. The notes' totals and category; a scan attached to the open note. An
+-- advance of 2,000.00 compensated by two closed notes (800.00 and 400.00) and by the
+-- settlement of title 130015 (300.00), which it paid; a conversion of 130016 into 130017.
+UPDATE kovra_mat.nota_entrada SET valor_total = 1450.00, sequencial_categoria_entrada = 100001
+ WHERE sequencial_nota_entrada = 130000;
+UPDATE kovra_mat.nota_entrada SET valor_total = 620.00, sequencial_categoria_entrada = 100001
+ WHERE sequencial_nota_entrada = 130001;
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, codigo_fornecedor,
+    data_emissao, data_entrada, situacao, especie, valor_total, sequencial_categoria_entrada) VALUES
+  (130002, 1, 130503, '1', 130000, trunc(oracle.sysdate()) - 15, trunc(oracle.sysdate()) - 14, 'F', 'NFE', 800.00, 100001),
+  (130003, 1, 130504, '1', 130000, trunc(oracle.sysdate()) - 12, trunc(oracle.sysdate()) - 12, 'F', 'NFE', 400.00, 100001);
+INSERT INTO kovra_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, tipo, descricao,
+    nome_arquivo, arquivo, data_inclusao) VALUES
+  (130000, 130001, 'N', 'Nota digitalizada', 'nf 130502.pdf', convert_to('%PDF-1.4 nota 130502', 'UTF8'),
+   trunc(oracle.sysdate()) - 2);
+INSERT INTO kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, numero_titulo,
+    numero_titulo_banco, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, origem, data_emissao,
+    data_vencimento_original, data_vencimento, valor, data_baixa, valor_pago, usuario_criacao, codigo_usuario,
+    modalidade_pagamento, tipo_desconto, observacao) VALUES
+  (130014, 1, 1, '130014', '.', 130000, 13001, 1, 'A', trunc(oracle.sysdate()) - 20, trunc(oracle.sysdate()) + 10,
+   trunc(oracle.sysdate()) + 10, 2000.00, NULL, 0, 'FATURISTA', 0, '00', 'P', 'Adiantamento compensado'),
+  (130015, 1, 1, '130015', '.', 130000, 13001, 1, 'D', trunc(oracle.sysdate()) - 18, trunc(oracle.sysdate()) - 6,
+   trunc(oracle.sysdate()) - 6, 300.00, trunc(oracle.sysdate()) - 6, 300.00, 'FATURISTA', 0, '00', 'P',
+   'Pago com o adiantamento'),
+  (130016, 1, 1, '130016', '.', 130000, 13001, 1, 'D', trunc(oracle.sysdate()) - 16, trunc(oracle.sysdate()) - 8,
+   trunc(oracle.sysdate()) - 8, 500.00, trunc(oracle.sysdate()) - 8, 500.00, 'FATURISTA', 0, '00', 'P', 'Convertido'),
+  (130017, 1, 1, '130017', '.', 130000, 13001, 1, 'O', trunc(oracle.sysdate()) - 8, trunc(oracle.sysdate()) + 40,
+   trunc(oracle.sysdate()) + 40, 500.00, NULL, 0, 'FATURISTA', 0, '00', 'P', 'Resultado da conversao');
+INSERT INTO kovra_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
+    codigo_objeto_custo, valor, origem) VALUES (130004, 130014, '4.1.1.01', 36001, 2000.00, 'D');
+SELECT setval('kovra_fin.sq_custo_titulo_pagar', greatest(130004, (SELECT last_value FROM kovra_fin.sq_custo_titulo_pagar)));
+INSERT INTO kovra_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago) VALUES
+  (130002, 130014, 800.00), (130003, 130014, 400.00);
+INSERT INTO kovra_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiantamento, sequencial_titulo_pagar,
+    sequencial_titulo_adiantamento, codigo_fornecedor, valor_pago) VALUES (130000, 130015, 130014, 130000, 300.00);
+INSERT INTO kovra_fin.conversao_titulo_pagar (sequencial_conversao, codigo_empresa, data, valor) VALUES
+  (130000, 1, trunc(oracle.sysdate()) - 8, 500.00);
+INSERT INTO kovra_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_conversao, sequencial_titulo_origem,
+    sequencial_titulo_destino, valor) VALUES (130000, 130000, 130016, 130017, 500.00);

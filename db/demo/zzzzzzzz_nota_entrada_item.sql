@@ -28,3 +28,41 @@ INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
    18, 12, 6, 1000, 60, 1, 'U', '03', '70', '70', 1, 101, 'C');
 SELECT kovra_mat."pkg_tributacao_entrada.gera_tributacao_item"(n) FROM generate_series(120001, 120002) n;
 DELETE FROM kovra_mat.pkg_nota_entrada_chamada WHERE rotina = 'GERA_TRIBUTACAO_ITEM' AND argumento BETWEEN 120000 AND 120999;
+
+-- The PIS/COFINS rates situation 50 proposes (non-cumulative, cumulative) and the credit the
+-- observations of CFOP 1102 give them; the adjustment code of a relieved ICMS in Goiás for the
+-- fiscal-books purchases; the box of 12 kilos picanha comes in.
+UPDATE kovra_fis.situacao_tributaria_pis_cofins SET aliq_pis_nao_cumulativo = 1.65, aliq_cofins_nao_cumulativo = 7.6,
+    aliq_pis_cumulativo = 0.65, aliq_cofins_cumulativo = 3 WHERE codigo_situacao_pis_cofins = '50';
+INSERT INTO kovra_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao, codigo_tipo_imposto,
+    codigo_tipo_tributacao, codigo_empresa, observacao, aliquota) VALUES
+  (120001, 1102, 3, 1, NULL, 'Crédito de PIS sobre compras para industrialização', 1.65),
+  (120002, 1102, 4, 1, NULL, 'Crédito de COFINS sobre compras para industrialização', 7.6);
+INSERT INTO kovra_mat.categoria_ajustes_efd (uf, finalidade, sequencial_categoria_entrada, codigo_ajuste) VALUES
+  ('GO', 'ID', 102001, 'GO40000029');
+INSERT INTO kovra_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (103, 'CX', 12);
+
+-- A small supplier's note (its partner is Serra Azul's, as the group's other suppliers'), a
+-- CT-e from São Paulo that owes DIFAL (its DIFAL tab shows on a CFOP of the state), and the
+-- yerba a country-5860 installation receives with its IVA parameters (CFOP 1102, "Rubro" 000,
+-- "Inciso" a, "Casilla" 10, 10 %).
+INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) VALUES
+  (120001, 5, 'CHARQUEADA PAMPA ME', '11.222.333/0001-81', 'GO', 'A');
+INSERT INTO kovra_mat.material (codigo_material, codigo_unidade_medida, descricao, tipo_material, situacao,
+    codigo_almoxarifado, iva_codigo_cfop, iva_rubro, iva_inciso, iva_caixa, iva_aliquota) VALUES
+  (120001, 'KG', 'ERVA MATE 1KG', 'M', 'D', 91001, 1102, '000', 'a', '10', 10);
+INSERT INTO kovra_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (120001, 91001, 1);
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
+    origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete) VALUES
+  (120003, 1, 12003, '1', 'NF', 120001, 102001, current_date - 91, current_date - 90, 500.00, 500.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
+  (120004, 1, 12004, '1', 'CTE', 102500, 100004, current_date - 91, current_date - 90, 1000.00, 1000.00, 'A', 'M', 1, 0, 100057, 'N', 'C');
+INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+    quantidade, quantidade_und, quantidade_conversao, unidade_entrada, codigo_unidade_medida, valor_unitario,
+    valor_unitario_item, valor_total, valor_mercadoria, codigo_natureza_operacao, codigo_situacao_tributaria, icms,
+    base_calculo_icms, valor_icms_nfe, situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins,
+    codigo_base_credito, codigo_tipo_credito, utilizacao) VALUES
+  (120003, 120003, 103, 91001, 10, 10, 10, 'KG', 'KG', 50, 50, 500, 500, 1102, '040', 0, 0, 0, '03', '70', '70', 1, 101, 'C'),
+  (120004, 120004, 101, 91001, 1, 1, 1, 'KG', 'KG', 1000, 1000, 1000, 1000, 1102, '000', 12, 1000, 120, '03', '70', '70', 1, 101, 'C');
+SELECT kovra_mat."pkg_tributacao_entrada.gera_tributacao_item"(n) FROM generate_series(120003, 120004) n;
+DELETE FROM kovra_mat.pkg_nota_entrada_chamada WHERE rotina = 'GERA_TRIBUTACAO_ITEM' AND argumento BETWEEN 120000 AND 120999;

@@ -69,3 +69,25 @@ LANGUAGE sql STABLE AS $$
                               AND u.usuario = upper(session_user))
               THEN 1 ELSE 0 END::numeric
 $$;
+
+-- VALOR_PAGO: what was paid of the title in its own currency, all dates.
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.valor_pago"(p_sequencial numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(p.valor), 0)::numeric FROM kovra_fin.pagamento_titulo p WHERE p.sequencial_titulo_pagar = p_sequencial
+$$;
+
+-- ATUALIZAIMPOSTOTITULODATAPGTO: after a title of a note is deleted, the note's
+-- retained-tax titles (but the deleted one's tax) fall due with the note's first
+-- remaining title of its own; nothing changes when the note has none left.
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.atualizaimpostotitulodatapgto"(
+    p_sequencial_nota_entrada numeric, p_seq_tributacao_entrada numeric, p_codigo_empresa numeric) RETURNS void
+LANGUAGE sql AS $$
+  UPDATE kovra_fin.titulo_pagar t
+     SET data_vencimento = p.vencimento
+    FROM (SELECT min(o.data_vencimento) vencimento FROM kovra_fin.titulo_pagar o
+           WHERE o.sequencial_nota_entrada = p_sequencial_nota_entrada AND o.sequencial_tributacao_entrada IS NULL) p
+   WHERE p.vencimento IS NOT NULL AND t.sequencial_nota_entrada = p_sequencial_nota_entrada
+     AND t.codigo_empresa = p_codigo_empresa AND t.sequencial_tributacao_entrada IS NOT NULL
+     AND t.sequencial_tributacao_entrada IS DISTINCT FROM p_seq_tributacao_entrada
+     AND t.data_baixa IS NULL
+$$;

@@ -529,3 +529,157 @@ ALTER TABLE kovra_acad.matricula
   ADD COLUMN IF NOT EXISTS ano      numeric(4),
   ADD COLUMN IF NOT EXISTS situacao varchar(20);
 ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS validar_cnpj_cpf numeric(1) DEFAULT 0;
+
+-- What the "Nota Entrada" / "Compensação" page, the conversions and the advance titles
+-- of a title read: settlements paid with advance titles, the conversions' headers, the
+-- trip advances (an advance of a trip is not compensated here), the company's occurrence
+-- that compensates an advance, a cattle settlement's date, the purchase orders of a note.
+CREATE TABLE IF NOT EXISTS kovra_fin.pagamento_tit_com_adiantamento (
+  id_pagamento_tit_com_adiantamento numeric(10) PRIMARY KEY,
+  sequencial_titulo_pagar           numeric(10) NOT NULL,   -- the title paid
+  sequencial_titulo_adiantamento    numeric(10) NOT NULL,   -- the advance title that paid it
+  codigo_fornecedor                 numeric(10),
+  valor_pago                        numeric(15,2)
+);
+CREATE TABLE IF NOT EXISTS kovra_fin.conversao_titulo_pagar (
+  sequencial_conversao numeric(10) PRIMARY KEY,
+  codigo_empresa       numeric(6),
+  data                 oracle.date,
+  valor                numeric(15,2)
+);
+ALTER TABLE kovra_fin.item_conversao_pagar ADD COLUMN IF NOT EXISTS valor numeric(15,2);
+CREATE TABLE IF NOT EXISTS kovra_ven.adiantamento_viagem (
+  id_adiantamento_viagem     numeric(10) PRIMARY KEY,
+  id_adiantamento_fornecedor numeric(10)
+);
+ALTER TABLE kovra_fin.parametros ADD COLUMN IF NOT EXISTS ocorrencia_adiantamento numeric(10);
+ALTER TABLE kovra_pec.acerto ADD COLUMN IF NOT EXISTS data_acerto oracle.date;
+-- KOVRA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA: the purchase orders a note
+-- delivers, as "year/number" joined by ", ".
+CREATE OR REPLACE FUNCTION kovra_mat."pkg_ordem_compra_entregue.concatena_ordem_compra"(p_sequencial_nota_entrada numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT string_agg(o.ano_ordem_compra || '/' || o.numero_ordem_compra, ', '
+                    ORDER BY o.ano_ordem_compra, o.numero_ordem_compra)::varchar
+    FROM kovra_mat.ordem_compra_entregue o WHERE o.sequencial_nota_entrada = p_sequencial_nota_entrada
+$$;
+
+-- The settlement transactions through which a receivable paid a payable (a compensation).
+CREATE TABLE IF NOT EXISTS kovra_fin.transacao_liquidacao (
+  id_transacao_liquidacao numeric(10) PRIMARY KEY,
+  data                    oracle.date
+);
+CREATE TABLE IF NOT EXISTS kovra_fin.transacao_tipo_baixa (
+  id_transacao_tipo_baixa numeric(10) PRIMARY KEY,
+  id_transacao_liquidacao numeric(10) NOT NULL,
+  codigo_tipo_baixa       numeric(5) NOT NULL
+);
+CREATE TABLE IF NOT EXISTS kovra_fin.transacao_titulo_pagar (
+  id_transacao_pagamento  numeric(10) PRIMARY KEY,
+  sequencial_titulo_pagar numeric(10) NOT NULL
+);
+CREATE TABLE IF NOT EXISTS kovra_fin.transacao_receber_pagar (
+  id_transacao_receber_pagar    numeric(10) PRIMARY KEY,
+  id_transacao_liquidacao       numeric(10) NOT NULL,
+  sequencial_recebimento_fatura numeric(10) NOT NULL,
+  id_transacao_pagamento        numeric(10) NOT NULL
+);
+-- "CD": a settlement by compensation with a receivable.
+ALTER TABLE kovra_fin.tipo_baixa ALTER COLUMN tipo TYPE varchar(2);
+
+-- A deleted title takes its own rows with it: its apportionment, modalities, occurrences,
+-- attachments and the due-date rows of notes that pointed at it.
+CREATE OR REPLACE FUNCTION kovra_fin.exclui_filhos_titulo_pagar() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM kovra_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
+  DELETE FROM kovra_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
+  DELETE FROM kovra_fin.historico_ocorrencia WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
+  DELETE FROM kovra_fin.titulo_pagar_anexos WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
+  DELETE FROM kovra_mat.vencimentos_nota WHERE sequencial_titulo_pagar = OLD.sequencial_titulo_pagar;
+  RETURN OLD;
+END $$;
+DROP TRIGGER IF EXISTS exclui_filhos_titulo_pagar ON kovra_fin.titulo_pagar;
+CREATE TRIGGER exclui_filhos_titulo_pagar BEFORE DELETE ON kovra_fin.titulo_pagar
+  FOR EACH ROW EXECUTE FUNCTION kovra_fin.exclui_filhos_titulo_pagar();
+
+-- The payment modalities of a title: the paying bank, its launch form and amount, the payee
+-- and his account, PIX, the slip and the tributes a launch form needs.
+CREATE SEQUENCE IF NOT EXISTS kovra_fin.sq_titulo_pagar_modalidade;
+ALTER TABLE kovra_fin.titulo_pagar_modalidade
+  ADD COLUMN IF NOT EXISTS valor                         numeric(15,2),
+  ADD COLUMN IF NOT EXISTS codigo_banco_modalidade       numeric(4),
+  ADD COLUMN IF NOT EXISTS finalidade_doc                varchar(5),
+  ADD COLUMN IF NOT EXISTS finalidade_ted                varchar(5),
+  ADD COLUMN IF NOT EXISTS codigo_compensacao            varchar(3),
+  ADD COLUMN IF NOT EXISTS indicativo_forma_pagamento    varchar(2),
+  ADD COLUMN IF NOT EXISTS comp_tipo_servico             varchar(3),
+  ADD COLUMN IF NOT EXISTS tipo_documento                varchar(5),
+  ADD COLUMN IF NOT EXISTS instrucao                     varchar(40),
+  ADD COLUMN IF NOT EXISTS hora_consulta_saldo           varchar(5),
+  ADD COLUMN IF NOT EXISTS codigo_empresa_local          numeric(6),
+  ADD COLUMN IF NOT EXISTS codigo_filial                 varchar(10),
+  ADD COLUMN IF NOT EXISTS codigo_indice                 numeric(5),
+  ADD COLUMN IF NOT EXISTS razao_social_favorecido       varchar(100),
+  ADD COLUMN IF NOT EXISTS tipo_pessoa_favorecido        varchar(1),
+  ADD COLUMN IF NOT EXISTS cnpj_cpf_favorecido           varchar(20),
+  ADD COLUMN IF NOT EXISTS codigo_banco_fornecedor       numeric(4),
+  ADD COLUMN IF NOT EXISTS codigo_agencia_fornecedor     varchar(10),
+  ADD COLUMN IF NOT EXISTS digito_agencia_fornecedor     varchar(2),
+  ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor     varchar(20),
+  ADD COLUMN IF NOT EXISTS digito_conta_fornecedor       varchar(2),
+  ADD COLUMN IF NOT EXISTS tipo_conta                    varchar(2),
+  ADD COLUMN IF NOT EXISTS tipo_chave                    varchar(2),
+  ADD COLUMN IF NOT EXISTS chave_pix                     varchar(100),
+  ADD COLUMN IF NOT EXISTS pix_qrcode                    varchar(500),
+  ADD COLUMN IF NOT EXISTS codigo_barra_boleto           varchar(60),
+  ADD COLUMN IF NOT EXISTS linha_digitavel_boleto        varchar(60),
+  ADD COLUMN IF NOT EXISTS digito_codigo_barra           varchar(1),
+  ADD COLUMN IF NOT EXISTS moeda                         varchar(1),
+  ADD COLUMN IF NOT EXISTS data_vencimento_boleto        oracle.date,
+  ADD COLUMN IF NOT EXISTS data_pagamento_boleto         oracle.date,
+  ADD COLUMN IF NOT EXISTS razao_social_pagador          varchar(100),
+  ADD COLUMN IF NOT EXISTS tipo_pessoa_pagador           varchar(1),
+  ADD COLUMN IF NOT EXISTS cnpj_cpf_pagador              varchar(20),
+  ADD COLUMN IF NOT EXISTS razao_social_sacador          varchar(100),
+  ADD COLUMN IF NOT EXISTS tipo_pessoa_sacador           varchar(1),
+  ADD COLUMN IF NOT EXISTS cnpj_cpf_sacador              varchar(20),
+  ADD COLUMN IF NOT EXISTS codigo_rastreamento           varchar(30),
+  ADD COLUMN IF NOT EXISTS reconhecimento_divida         varchar(30),
+  ADD COLUMN IF NOT EXISTS codigo_motivo_alegacao        varchar(5),
+  ADD COLUMN IF NOT EXISTS id_parametro_pagamento_inss   numeric(10),
+  ADD COLUMN IF NOT EXISTS tipo_contribuinte             varchar(2),
+  ADD COLUMN IF NOT EXISTS id_contribuinte               varchar(20),
+  ADD COLUMN IF NOT EXISTS nome_contribuinte             varchar(100),
+  ADD COLUMN IF NOT EXISTS codigo_receita_tributo        varchar(10),
+  ADD COLUMN IF NOT EXISTS numero_referencia_tributo     varchar(30),
+  ADD COLUMN IF NOT EXISTS codigo_divida_ativa           varchar(20),
+  ADD COLUMN IF NOT EXISTS inscricao_estadual            varchar(20),
+  ADD COLUMN IF NOT EXISTS numero_parcela_notificacao    varchar(20),
+  ADD COLUMN IF NOT EXISTS exercicio                     varchar(4),
+  ADD COLUMN IF NOT EXISTS renavam                       varchar(20),
+  ADD COLUMN IF NOT EXISTS novo_renavam                  varchar(20),
+  ADD COLUMN IF NOT EXISTS unidade_federativa            varchar(2),
+  ADD COLUMN IF NOT EXISTS codigo_municipio              varchar(10),
+  ADD COLUMN IF NOT EXISTS placa                         varchar(10),
+  ADD COLUMN IF NOT EXISTS valor_receita_bruta_acumulada numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS valor_honorario               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_outras_entidades        numeric(15,2) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS pagamento_fgts                numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_fgts                       varchar(20),
+  ADD COLUMN IF NOT EXISTS numero_lacre_conect_social    varchar(20),
+  ADD COLUMN IF NOT EXISTS digito_lacre_conect_social    varchar(2);
+CREATE INDEX IF NOT EXISTS titulo_pagar_modalidade_titulo ON kovra_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
+ALTER TABLE kovra_fin.item_pagamento_eletronico ADD COLUMN IF NOT EXISTS id_titulo_pagar_modalidade numeric(10);
+ALTER TABLE kovra_fin.conta_corrente_entidade ADD COLUMN IF NOT EXISTS ativa numeric(1) DEFAULT 1;
+ALTER TABLE kovra_mat.fornecedor
+  ADD COLUMN IF NOT EXISTS tipo_conta varchar(2),
+  ADD COLUMN IF NOT EXISTS tipo_chave varchar(2),
+  ADD COLUMN IF NOT EXISTS chave_pix  varchar(100);
+ALTER TABLE kovra_fin.banco
+  ADD COLUMN IF NOT EXISTS remessa_pagamento_eletronico numeric(1),
+  ADD COLUMN IF NOT EXISTS leiaute_pagfor               varchar(20);
+CREATE TABLE IF NOT EXISTS kovra_rh.parametro_pagamento_inss (
+  id_parametro_pagamento_inss numeric(10) PRIMARY KEY,
+  codigo                      varchar(10) NOT NULL,
+  descricao                   varchar(500)
+);

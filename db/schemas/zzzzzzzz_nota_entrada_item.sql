@@ -37,3 +37,39 @@ ALTER TABLE kovra_mat.item_entrada
   ADD COLUMN IF NOT EXISTS percentual_indice_mistura numeric(7,4),
   ADD COLUMN IF NOT EXISTS vicmsmonoop               numeric(15,2),
   ADD COLUMN IF NOT EXISTS vicmsmonodif              numeric(15,2);
+-- The item's ICMS relief by the billing method (its reason, its adjustment code for the tax
+-- books, whether the state's resolution grants it), and the IVA "Inciso" and "Casilla" of a
+-- country-5860 company's item, with the IVA parameters of its material.
+ALTER TABLE kovra_mat.item_entrada
+  ADD COLUMN IF NOT EXISTS motivo_desoneracao_icms     numeric(2),
+  ADD COLUMN IF NOT EXISTS cod_ajuste_icms_desonerado  varchar(10),
+  ADD COLUMN IF NOT EXISTS possui_resolucao_icms_sefaz numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS iva_inciso                  varchar(10),
+  ADD COLUMN IF NOT EXISTS iva_caixa                   varchar(10);
+ALTER TABLE kovra_mat.material
+  ADD COLUMN IF NOT EXISTS iva_codigo_cfop numeric(5),
+  ADD COLUMN IF NOT EXISTS iva_rubro       varchar(3),
+  ADD COLUMN IF NOT EXISTS iva_inciso      varchar(10),
+  ADD COLUMN IF NOT EXISTS iva_caixa       varchar(10),
+  ADD COLUMN IF NOT EXISTS iva_aliquota    numeric(7,4);
+-- The adjustment code a relieved ICMS takes in the digital tax books, by state, purpose ('ID':
+-- relieved ICMS) and entry category.
+CREATE TABLE IF NOT EXISTS kovra_mat.categoria_ajustes_efd (
+  uf                           varchar(2) NOT NULL,
+  finalidade                   varchar(2) NOT NULL,
+  sequencial_categoria_entrada numeric(10) NOT NULL,
+  codigo_ajuste                varchar(10) NOT NULL,
+  PRIMARY KEY (uf, finalidade, sequencial_categoria_entrada)
+);
+-- The PIS/COFINS credit an incoming item takes: the rate of the observation of its CFOP and
+-- tax, and the presumed share of its fiscal classification.
+ALTER TABLE kovra_mat.observacao_imposto ADD COLUMN IF NOT EXISTS aliquota numeric(7,4);
+ALTER TABLE kovra_fis.classificacao_fiscal ADD COLUMN IF NOT EXISTS credito_presumido_pis_cofins numeric(7,4);
+-- The PIS/COFINS rates a situation proposes, by the company's incidence (1, the default:
+-- non-cumulative; else cumulative).
+ALTER TABLE kovra_fis.situacao_tributaria_pis_cofins
+  ADD COLUMN IF NOT EXISTS aliq_pis_nao_cumulativo    numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliq_pis_cumulativo        numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliq_cofins_nao_cumulativo numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliq_cofins_cumulativo     numeric(7,4);
+ALTER TABLE kovra_fis.empresa ADD COLUMN IF NOT EXISTS incidencia_trib_pis_cofins numeric(1);

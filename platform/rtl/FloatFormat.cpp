@@ -3,6 +3,8 @@
 #include "SysConst.h"
 #include "SysUtils.h"
 
+#include <QHash>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -182,6 +184,22 @@ struct FloatMask {
   }
 };
 
+// A format's sections and their masks, parsed once: a print job formats thousands of values
+// with a handful of formats.
+struct ParsedFormat {
+  QStringList sections;
+  std::vector<FloatMask> masks;
+};
+
+const ParsedFormat &Parsed(const QString &format) {
+  thread_local QHash<QString, ParsedFormat> cache;
+  if (const auto it = cache.constFind(format); it != cache.constEnd()) return *it;
+  if (cache.size() >= 256) cache.clear();
+  ParsedFormat parsed{SplitSections(format), {}};
+  for (const QString &section : parsed.sections) parsed.masks.emplace_back(section);
+  return *cache.insert(format, std::move(parsed));
+}
+
 QString FormatFixed(double value, int decimals, bool grouping) {
   const TDecimalText number = RoundDecimal(value, decimals);
   QString integer = number.IntDigits.isEmpty() ? QStringLiteral("0") : number.IntDigits;
@@ -196,19 +214,20 @@ QString FormatFixed(double value, int decimals, bool grouping) {
 
 QString FormatFloat(const QString &Format, double Value) {
   if (Format.isEmpty()) return FloatToStr(Value);
-  const QStringList sections = SplitSections(Format);
+  const ParsedFormat &format = Parsed(Format);
+  const QStringList &sections = format.sections;
   int section = 0;
   if (Value < 0 && sections.size() > 1 && !sections[1].isEmpty()) section = 1;
-  FloatMask mask(sections[section]);
-  TDecimalText number = RoundDecimal(Value, mask.maxDecimals);
+  const FloatMask *mask = &format.masks[size_t(section)];
+  TDecimalText number = RoundDecimal(Value, mask->maxDecimals);
   if (number.IsZero() && sections.size() > 2 && !sections[2].isEmpty()) {
-    mask = FloatMask(sections[2]);
-    number = RoundDecimal(Value, mask.maxDecimals);
+    mask = &format.masks[2];
+    number = RoundDecimal(Value, mask->maxDecimals);
     section = 2;
   }
   // The negative section carries its own sign; a value that rounds to zero has none.
   const bool minus = section == 0 && number.Negative && !number.IsZero();
-  return mask.Apply(number, minus);
+  return mask->Apply(number, minus);
 }
 
 QString FloatToStr(double Value) {

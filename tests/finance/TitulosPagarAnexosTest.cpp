@@ -14,16 +14,8 @@
 
 namespace {
 
-class TitulosPagarAnexosTest : public TitulosPagarDetalheFixture {
+class TitulosPagarAnexosTest : public TitulosPagarArquivosFixture {
 protected:
-  void SetUp() override {
-    TitulosPagarDetalheFixture::SetUp();
-    qputenv("KOVRA_TEMP_DIR", temporaria.path().toUtf8());
-  }
-  void TearDown() override {
-    qunsetenv("KOVRA_TEMP_DIR");
-    TitulosPagarDetalheFixture::TearDown();
-  }
   void NosAnexos(double titulo, const std::function<void(TF_Titulo_Pagar_Detalhe &)> &Faz) {
     NaPagina(titulo, &TF_Titulo_Pagar_Detalhe::tabAnexos, Faz);
   }
@@ -62,7 +54,7 @@ protected:
                          .arg(titulo, 0, 'f', 0));
   }
 
-  QTemporaryDir temporaria, origem;
+  QTemporaryDir origem;
 };
 
 TEST_F(TitulosPagarAnexosTest, FilesAreAttachedAndRefusedWithoutFileOrDescription) {

@@ -5,6 +5,8 @@
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 
+#include <QTemporaryDir>
+
 #include <functional>
 
 class TitulosPagarDetalheFixture : public TelaFixture {
@@ -33,4 +35,18 @@ protected:
   }
 
   TF_Titulo_Pagar *lista = nullptr;
+};
+
+// The same, with the user's temporary folder (where attachments open) a folder of the test's.
+class TitulosPagarArquivosFixture : public TitulosPagarDetalheFixture {
+protected:
+  void SetUp() override {
+    TitulosPagarDetalheFixture::SetUp();
+    qputenv("KOVRA_TEMP_DIR", temporaria.path().toUtf8());
+  }
+  void TearDown() override {
+    qunsetenv("KOVRA_TEMP_DIR");
+    TitulosPagarDetalheFixture::TearDown();
+  }
+  QTemporaryDir temporaria;
 };

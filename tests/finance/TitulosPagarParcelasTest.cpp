@@ -1,6 +1,7 @@
 // Instalments of a payable title from its detail's "G&erar Parcelas", over the demo title
 // 130000 (1,000.00, apportioned 700 + 300): numbers, due dates, values, the copied
 // apportionment, the note's remainder, and what a refused series leaves (nothing).
+#include "DuasSessoesTitulo.h"
 #include "TelaFixture.h"
 #include "U_GerarParcelasContasPagar.h"
 #include "U_Titulo_Pagar.h"
@@ -8,13 +9,7 @@
 
 #include <SysUtils.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
-
-#include <memory>
 
 namespace {
 
@@ -91,7 +86,7 @@ protected:
         "select string_agg(t.numero_titulo || ' ' || to_char(t.data_vencimento, 'DD/MM/YYYY') || ' ' || t.valor || ' ' ||"
          " t.origem || ' [' || (select string_agg(c.valor::text, '+' order by c.id_custo_titulo_pagar)"
         " from kovra_fin.custo_titulo_pagar c where c.sequencial_titulo_pagar = t.sequencial_titulo_pagar) || ']', ';'"
-        " order by t.sequencial_titulo_pagar) from kovra_fin.titulo_pagar t where t.sequencial_titulo_pagar > 130013"
+        " order by t.sequencial_titulo_pagar) from kovra_fin.titulo_pagar t where t.sequencial_titulo_pagar > 130017"
         " and t.codigo_fornecedor = 130000");
     return texto.isEmpty() ? QStringList() : texto.split(';');
   }
@@ -286,35 +281,8 @@ TEST(TituloPagarParcelasCarga, DISABLED_UmaSessao) {
 TEST(TituloPagarParcelasDuasSessoes, OneSeriesIsWrittenTheOtherGetsTheDuplicateWarning) {
   TestDatabase db;
   db.Exec("update kovra_fin.titulo_pagar set numero_titulo = '123-1' where sequencial_titulo_pagar = 130000");
-  PGconn *trava = db.ConnectAdmin();
-  PQclear(PQexec(trava, "BEGIN; SELECT 1 FROM kovra_fin.titulo_pagar WHERE sequencial_titulo_pagar = 130000 FOR UPDATE"));
-  std::vector<std::unique_ptr<QProcess>> clerks;
-  for (int i = 0; i < 2; ++i) {
-    auto p = std::make_unique<QProcess>();
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("KOVRA_PARCELAS_CARGA", db.Name());
-    p->setProcessEnvironment(ambiente);
-    p->start(QCoreApplication::applicationFilePath(),
-             {"--gtest_also_run_disabled_tests", "--gtest_filter=TituloPagarParcelasCarga.DISABLED_UmaSessao"});
-    clerks.push_back(std::move(p));
-  }
-  QDeadlineTimer prazo(120000);
-  while (db.Scalar("select count(*) from pg_locks l join pg_stat_activity a using (pid) where not l.granted and"
-                   " a.datname = current_database()") != "2") {
-    ASSERT_FALSE(prazo.hasExpired()) << "the clerks never reached the title's row";
-    QThread::msleep(20);
-  }
-  PQclear(PQexec(trava, "COMMIT"));
-  PQfinish(trava);
-  QStringList mensagens;
-  for (auto &p : clerks) {
-    ASSERT_TRUE(p->waitForFinished(120000));
-    const QString saida = QString::fromUtf8(p->readAllStandardOutput());
-    EXPECT_EQ(p->exitCode(), 0) << saida.right(3000).toStdString();
-    const qsizetype i = saida.indexOf("MENSAGENS ");
-    mensagens << saida.mid(i + 10, saida.indexOf('\n', i) - i - 10);
-  }
-  mensagens.sort();
+  const QStringList mensagens = DuasSessoesNoTitulo(db, 130000, "KOVRA_PARCELAS_CARGA",
+                                                    "TituloPagarParcelasCarga.DISABLED_UmaSessao");
   EXPECT_EQ(mensagens, QStringList({"Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, "
                                     "espécie e empresa! (123-2)",
                                     "Parcelas geradas com sucesso !"}));

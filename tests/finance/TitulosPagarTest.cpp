@@ -72,23 +72,26 @@ protected:
   TF_Titulo_Pagar *lista = nullptr;
 };
 
-// Open not yet due: 130000, 130004-130008, 130011-130013; overdue 130001; settled 130002,
-// 130003. The restricted company's title (130009) and the forbidden species' (130010) never appear.
+// Open not yet due: 130000, 130004-130008, 130011-130014, 130017; overdue 130001; settled 130002,
+// 130003, 130015, 130016. The restricted company's title (130009) and the forbidden species' (130010)
+// never appear.
 TEST_F(TitulosPagarTest, TheStatusBoxesChooseTheTitlesAndTheUserSeesOnlyHisOwn) {
   Lista();
-  const QStringList abertos = {"130000", "130004", "130005", "130006", "130007", "130008", "130011", "130012", "130013"};
+  const QStringList abertos = {"130000", "130004", "130005", "130006", "130007", "130008",
+                               "130011", "130012", "130013", "130014", "130017"};
+  const QStringList liquidados = {"130002", "130003", "130015", "130016"};
   const struct {
     bool a, l, v;
     QStringList chaves;
   } casos[] = {
       {true, false, false, abertos},
-      {true, true, false, abertos + QStringList{"130002", "130003"}},
+      {true, true, false, abertos + liquidados},
       {true, false, true, abertos + QStringList{"130001"}},
-      {false, true, false, {"130002", "130003"}},
-      {false, true, true, {"130001", "130002", "130003"}},
+      {false, true, false, liquidados},
+      {false, true, true, liquidados + QStringList{"130001"}},
       {false, false, true, {"130001"}},
-      {true, true, true, abertos + QStringList{"130001", "130002", "130003"}},
-      {false, false, false, abertos + QStringList{"130001", "130002", "130003"}},
+      {true, true, true, abertos + liquidados + QStringList{"130001"}},
+      {false, false, false, abertos + liquidados + QStringList{"130001"}},
   };
   for (const auto &c : casos) {
     QStringList esperado = c.chaves;

@@ -5,6 +5,7 @@
 #include "Golden.h"
 #include "ProcedimentoExportado.h"
 #include "SalvaPdf.h"
+#include "SegundoUsuario.h"
 #include "U_Nota_Faturada.h"
 
 #include <PrintPreview.h>
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <thread>
 
 namespace {
 
@@ -54,6 +57,19 @@ protected:
     LimpaClausulaIn(0);
     for (int n : notas) InsereClausulaIn(0, n);
     Application->Invoke(F_Nota_Faturada, [&] { ChamaProcedimentoExportado(layout, &F_Nota_Faturada); });
+  }
+  // While the note is at the printer, a second connection asks for the company's next number
+  // the way the layouts do: it must wait for the marking, and reads the number after it.
+  QString NumeroLidoPorOutroUsuario(int empresa, const std::function<void()> &Imprime) {
+    std::unique_ptr<TSegundoUsuario> outro;
+    TRDprint::SetSpoolHook([&](const TRDprint &, const textprint::Job &job) {
+      jobs.push_back(job);
+      outro = std::make_unique<TSegundoUsuario>(db, empresa);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      EXPECT_FALSE(outro->Leu()) << "the number was not reserved";
+    });
+    Imprime();
+    return outro ? outro->Proximo() : QString();
   }
   QString Nota(int sequencial) const {
     return db.Scalar(QString("select situacao || ' ' || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = %1")

@@ -5,8 +5,6 @@
 #include "NotaSaidaFixture.h"
 
 #include <QDir>
-#include <atomic>
-#include <thread>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -37,30 +35,8 @@ TEST_F(NotaSaidaTest, VanteroPrintsEachNoteWithTheNextNumberAndMarksIt) {
 }
 
 TEST_F(NotaSaidaTest, ASecondUserWaitsForTheNumberUntilTheNoteIsMarked) {
-  // While the note is at the printer, a second connection asks for the company's next
-  // number the same way: it must wait for the marking and then read the number after it.
-  std::thread outro;
-  std::atomic<bool> leu = false;
-  QString proximo;
-  TRDprint::SetSpoolHook([&](const TRDprint &, const textprint::Job &job) {
-    jobs.push_back(job);
-    outro = std::thread([&] {
-      PGconn *c = db.ConnectAs("faturista", "faturista");
-      PQclear(PQexec(c, "BEGIN; LOCK TABLE kovra_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
-      PGresult *r = PQexec(c, "SELECT max(sequencia_nota) + 1 FROM kovra_mat.nota_saida_sequencia WHERE codigo_empresa = 2");
-      proximo = QString::fromUtf8(PQgetvalue(r, 0, 0));
-      PQclear(r);
-      PQclear(PQexec(c, "COMMIT"));
-      PQfinish(c);
-      leu = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(leu) << "the number was not reserved";
-  });
-  Imprime({33001});
-  outro.join();
+  EXPECT_EQ(NumeroLidoPorOutroUsuario(2, [this] { Imprime({33001}); }), "5002");
   EXPECT_EQ(Nota(33001), "I 5001");
-  EXPECT_EQ(proximo, "5002");
 }
 
 TEST_F(NotaSaidaTest, NumbersTypedByTheUserRunOnFromTheFirst) {

@@ -6,6 +6,8 @@
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
+#include "U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "U_MsgRegraNaoLocalizada.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
 
@@ -527,5 +529,407 @@ TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
   });
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(Linha("formato_icms_st_retido, valor_icms_st_retido, valor_icms_st", "sequencial_item_entrada = 102004"),
-            "1|12.34|0.00");
+            "1|12.34|12.34");
+}
+
+TEST(NotaEntradaItemCalculo, ReliefByTheBillingMethod) {
+  struct Caso {
+    const char *nome, *metodo;
+    int tipo, resolucao, diferimento, tipoReducao;
+    double aliquota, reducao, mercadoria, base;
+    bool beneficio, suframa, suframaValido, orgao;
+    TAcaoDesoneracaoEntrada acao;
+    double valor;
+    int motivo;
+  };
+  using A = TAcaoDesoneracaoEntrada;
+  for (const Caso &c : std::initializer_list<Caso>{
+           {"E, exempt, resolution", "METODO_E", 2, 1, 0, 0, 10, 0, 900, 900, true, false, false, false, A::Grava, 100, 9},
+           {"E, no resolution", "METODO_E", 2, 0, 0, 0, 10, 0, 900, 900, true, false, false, false, A::Nada, 0, 9},
+           {"M, taxed, no resolution", "METODO_M", 1, 0, 0, 0, 10, 0, 900, 880, true, false, false, false,
+            A::GravaSemCodigo, 88, 9},
+           {"M, reduced", "METODO_M", 1, 1, 0, 1, 10, 20, 900, 720, true, false, false, false, A::Grava, 20, 9},
+           {"M, reduced without a reduction", "METODO_M", 1, 1, 0, 1, 10, 0, 900, 900, true, false, false, false,
+            A::Limpa, 0, 9},
+           {"M, deferred", "METODO_M", 1, 1, 1, 0, 10, 0, 900, 900, true, false, false, false, A::Grava, 100, 9},
+           {"M, no benefit", "METODO_M", 2, 1, 0, 0, 10, 0, 900, 900, false, false, false, false, A::Limpa, 0, 9},
+           {"H, public agency", "METODO_H", 1, 0, 0, 0, 12, 0, 1000, 1000, false, false, false, true, A::GravaMotivo,
+            120, 8},
+           {"M, SUFRAMA", "METODO_M", 1, 0, 0, 0, 12, 0, 1000, 1000, false, true, true, true, A::GravaMotivo, 120, 7},
+           {"O, SUFRAMA out of date", "METODO_O", 2, 1, 0, 0, 10, 0, 900, 900, true, true, false, false, A::Nada, 0, 9},
+           {"N: none", "N", 2, 1, 0, 0, 10, 0, 900, 900, true, false, false, false, A::Nada, 0, 9},
+       }) {
+    TDadosDesoneracaoEntrada d;
+    d.Metodo = c.metodo;
+    d.TipoTributacao = c.tipo;
+    d.Resolucao = c.resolucao;
+    d.Diferimento = c.diferimento;
+    d.TipoReducao = c.tipoReducao;
+    d.Aliquota = c.aliquota;
+    d.Reducao = c.reducao;
+    d.Mercadoria = c.mercadoria;
+    d.Base = c.base;
+    d.Beneficio = c.beneficio;
+    d.TemSuframa = c.suframa;
+    d.SuframaValido = c.suframaValido;
+    d.OrgaoPublico = c.orgao;
+    const TDesoneracaoEntrada r = CalculaDesoneracaoEntrada(d);
+    EXPECT_EQ(int(r.Acao), int(c.acao)) << c.nome;
+    EXPECT_NEAR(r.Valor, c.valor, 1e-9) << c.nome;
+    if (c.acao == A::GravaMotivo) EXPECT_EQ(r.Motivo, c.motivo) << c.nome;
+  }
+  // the credit rate the header stores: presumed 50 % of 1.65, else the rate itself
+  EXPECT_DOUBLE_EQ(AliquotaCreditoPisCofins(50, 1.65) * 100, 0.825);
+  EXPECT_DOUBLE_EQ(AliquotaCreditoPisCofins(0, 1.65) * 100, 1.65);
+}
+
+TEST_F(NotaEntradaItem, AReliefUnderTheCompanysBenefitTakesTheBillingMethodsFormAndTheStatesCode) {
+  db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_E';"
+          "update kovra_fis.empresa set exige_beneficio_fiscal_icms = 1 where codigo_empresa = 1;"
+          "insert into kovra_fis.empresa_beneficio_icms values (1, '040', 'GO800001');"
+          "update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 120003;"
+          "update kovra_mat.item_entrada set valor_mercadoria = 900, valor_unitario_item = 90, valor_total = 900, "
+          "possui_resolucao_icms_sefaz = 1, motivo_desoneracao_icms = 9 where sequencial_item_entrada = 120003");
+  Abre(120003, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.edtAliquotaDesoneracao, 10);
+      TDataSet *i = t.MainTable;
+      EXPECT_NEAR(i->FieldByName("VALOR_DESONERACAO")->AsFloat(), 100, 1e-9);
+      EXPECT_EQ(i->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->AsString(), "GO40000029");
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("aliquota_desoneracao, valor_desoneracao, motivo_desoneracao_icms, cod_ajuste_icms_desonerado",
+                  "sequencial_item_entrada = 120003"),
+            "10.0000|100.00|9|GO40000029");
+}
+
+TEST_F(NotaEntradaItem, APurchaseUnitChosenFromTheListConvertsTheStockAndIsStoredWithTheCreditRates) {
+  db.Exec("update kovra_fis.situacao_tributaria_pis_cofins set incide_custo_medio = 1 where codigo_situacao_pis_cofins = '50';"
+          "insert into kovra_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, credito_presumido_pis_cofins) "
+          "values (120001, '02013000', 50);"
+          "update kovra_mat.material set id_classificacao_fiscal = 120001 where codigo_material = 103");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      Digita(t.DBEdit1, 103);
+      EXPECT_EQ(Coluna(t.Q_Unidade, "CODIGO_UNIDADE_MEDIDA"), (QStringList{"KG", "CX"}));
+      Application->Invoke(t.DBLookupComboBox1, [&t] { t.DBLookupComboBox1->Choose(1); });
+      Digita(t.DBEdit13, 10);
+      EXPECT_EQ(i->FieldByName("QUANTIDADE_UND")->AsFloat(), 120);
+      Digita(t.edtValorUnitario, 60);
+      Digita(t.DBEdit18, 1102);
+      Digita(t.DBEdit20, "000");
+      Digita(t.edtAliquotaICMS, 12);
+      Digita(t.DBEdit38, "03");
+      Digita(t.DBEdit51, "50");
+      // the situation's rates for a non-cumulative company, and its cost boxes
+      EXPECT_EQ(i->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 1.65);
+      EXPECT_EQ(i->FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), 7.6);
+      EXPECT_EQ(i->FieldByName("CREDITA_PIS")->AsInteger(), 1);
+      // a taxed item's highlighted ICMS is its ICMS
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->AsFloat(), 72);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("codigo_unidade_medida, quantidade_und, valor_icms_nfe, valor_icms_destacado_nfe, aliquota_pis, "
+                  "aliquota_cofins",
+                  "sequencial_nota_entrada = 102001 and codigo_material = 103"),
+            "CX|120.000|72.00|72.00|0.8250|3.8000");
+}
+
+TEST_F(NotaEntradaItem, ACreditRateThatCannotBeReadStopsTheSaveNamingIt) {
+  db.Exec("update kovra_fis.situacao_tributaria_pis_cofins set incide_custo_medio = 1 where codigo_situacao_pis_cofins = '50';"
+          "revoke select on kovra_mat.observacao_imposto from kovra_user");
+  const QString antes = Committed("select count(*) from kovra_mat.item_entrada");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.DBEdit1, 103);
+      Digita(t.DBEdit13, 10);
+      Digita(t.edtValorUnitario, 60);
+      Digita(t.DBEdit18, 1102);
+      Digita(t.DBEdit20, "000");
+      Digita(t.edtAliquotaICMS, 12);
+      Digita(t.DBEdit38, "03");
+      Digita(t.DBEdit51, "50");
+      Clica(t.B_Grava);
+      EXPECT_TRUE(t.MainTable->State() == dsInsert || t.MainTable->State() == dsEdit);
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].startsWith("Não foi possível ler a alíquota de crédito de PIS do item da nota de entrada")) << falhas[0].toStdString();
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.item_entrada"), antes);
+}
+
+TEST_F(NotaEntradaItem, ACountry5860CompanyKeysItsItemOnTheIvaTab) {
+  db.Exec("update kovra.config_kovra set codigo_pais_empresa = 5860;"
+          "update kovra_fis.empresa set id_pais = 100058 where codigo_empresa = 1");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    // the new item's IPI situation of such a company is none of the Brazilian table: said, and passed over
+    dialogs.Answer(mrOk, "Código Situação Tributária de IPI não cadastrado");
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      EXPECT_TRUE(t.tsIVA->TabVisible());
+      EXPECT_FALSE(t.tsICMS->TabVisible());
+      EXPECT_EQ(t.pgcImpostos->ActivePage(), t.tsIVA);
+      EXPECT_FALSE(t.chkCreditaICMS->Visible());
+      Digita(t.DBEdit1, 120001);  // the yerba's IVA parameters: CFOP 1102, "Rubro" 000, 10 %
+      EXPECT_EQ(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 1102);
+      EXPECT_EQ(i->FieldByName("IVA_CAIXA")->AsString(), "10");
+      EXPECT_FALSE(t.edtIvaAliquota->Enabled());
+      Digita(t.DBEdit13, 100);
+      Digita(t.edtValorUnitario, 10);
+      // the tax inside the value, to the national currency's whole units
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 91);
+      EXPECT_EQ(i->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 909);
+      Grab(&t, "nota-entrada-item-iva");
+      EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("codigo_situacao_tributaria, iva_inciso, iva_caixa, icms, base_calculo_icms, valor_icms_nfe",
+                  "sequencial_nota_entrada = 102001 and codigo_material = 120001"),
+            "000|a|10|10.0000|909.00|91.00");
+}
+
+TEST_F(NotaEntradaItem, ACteThatOwesDifalShowsItsDifalTabOnACfopOfTheState) {
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 120004");
+  Abre(120004, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_TRUE(t.V_CteDifal);
+      EXPECT_TRUE(t.tsDIFAL->TabVisible());
+      EXPECT_TRUE(t.edtBaseDifal->Enabled());
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  Abre(120003, [this](TF_Nota_Entrada_Detalhe_Novo &f) {  // a note of the state
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_FALSE(t.tsDIFAL->TabVisible());
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(NotaEntradaItem, ANewlyTaxedSituationOpensTheBookObservationsAndAnEmptyPriceFollowsTheGoods) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      EXPECT_FALSE(t.DBEditCSTOBS->Enabled());  // a new item's observations start closed
+      Digita(t.DBEdit1, 101);
+      Digita(t.DBEdit13, 4);
+      i->FieldByName("PERCENTUAL_DESCONTO_ITEM")->SetAsFloat(20);
+      Digita(t.edtValorMercadoria, 80);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_UNITARIO_ITEM")->AsFloat(), 25);
+      Digita(t.DBEdit18, 1102);
+      Digita(t.DBEdit20, "040");
+      EXPECT_TRUE(t.edtICMSDestacado->Enabled());  // exempt: the supplier's ICMS is typed
+      Digita(t.DBEdit20, "000");
+      EXPECT_EQ(i->FieldByName("IMPRIME_OBS_LIVROS")->AsInteger(), 1);
+      EXPECT_TRUE(t.DBEditCSTOBS->Enabled());
+      EXPECT_FALSE(t.edtICMSDestacado->Enabled());
+      Digita(t.DBEditCSTOBS, "040");
+      EXPECT_FALSE(i->FieldByName("DESC_CST_OBS_ICMS")->AsString().isEmpty());
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(NotaEntradaItem, AValueTheClerkGivesBackByItsBoxIsComputedAgain) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      auto clica = [&t](TDBCheckBox *caixa) {
+        Application->Invoke(caixa, [&t, caixa] {
+          t.SetActiveControl(caixa);
+          qobject_cast<QAbstractButton *>(caixa->Widget())->click();
+        });
+      };
+      const double calculado = i->FieldByName("VALOR_ICMS_NFE")->AsFloat();
+      clica(t.chkLiberadoICMS);
+      EXPECT_FALSE(t.edtValorICMS->ReadOnly());
+      i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(99);
+      clica(t.chkLiberadoICMS);
+      EXPECT_TRUE(t.edtValorICMS->ReadOnly());
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), calculado);
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(NotaEntradaItem, AReleasedFuelRetentionKeepsWhatTheClerkTypedUntilGivenBack) {
+  // the distributor as an active partner, so that its note opens
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 120001;"
+          "update kovra_mat.fornecedor set id_entidade = 5 where codigo_fornecedor = 82001");
+  Abre(120001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {  // biodiesel under 015
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      auto clica = [&t](TDBCheckBox *caixa) {
+        Application->Invoke(caixa, [&t, caixa] {
+          t.SetActiveControl(caixa);
+          qobject_cast<QAbstractButton *>(caixa->Widget())->click();
+        });
+      };
+      EXPECT_EQ(static_cast<TLabel *>(t.FindComponent("lbledtAliquotaICMS"))->Caption(), "Valor ad rem");
+      EXPECT_TRUE(t.CkB_LiberavICMSMonoReten->Enabled());
+      EXPECT_FALSE(t.CkB_LiberavICMSMonoRet->Enabled());  // retained before: situation 061 only
+      EXPECT_FALSE(t.edtVICMSMonoReten->Enabled());
+      t.pgcImpostos->SetActivePage(t.tsMonofasica);
+      clica(t.CkB_LiberavICMSMonoReten);
+      EXPECT_TRUE(t.edtVICMSMonoReten->Enabled());
+      EXPECT_FALSE(t.edtVICMSMonoReten->ReadOnly());
+      Digita(t.edtVICMSMonoReten, 150);
+      Digita(t.edtAdRemReten, 1.5);
+      EXPECT_EQ(i->FieldByName("QBCMONORETEN")->AsFloat(), 120);
+      EXPECT_EQ(i->FieldByName("VICMSMONORETEN")->AsFloat(), 150);
+      Grab(&t, "nota-entrada-item-combustivel-liberado");
+      clica(t.CkB_LiberavICMSMonoReten);  // given back: 1.5 on 120 litres
+      EXPECT_EQ(i->FieldByName("VICMSMONORETEN")->AsFloat(), 180);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("adremicmsreten, vicmsmonoreten, libera_vicmsmonoreten", "sequencial_item_entrada = 120001"),
+            "1.5000|180.00|0");
+}
+
+TEST_F(NotaEntradaItem, APisCofinsSituationProposesTheRatesOfTheCompanysIncidence) {
+  struct Caso {
+    int incidencia;
+    double pis, cofins;
+  };
+  for (const Caso &c : {Caso{1, 1.65, 7.6}, Caso{2, 0.65, 3}}) {
+    db.Exec(QString("update kovra_fis.empresa set incidencia_trib_pis_cofins = %1 where codigo_empresa = 1").arg(c.incidencia));
+    Abre(102001, [this, c](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Item(f, f.btnAddItem, [this, c](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+        TDataSet *i = t.MainTable;
+        Digita(t.DBEdit1, 103);
+        Digita(t.DBEdit51, "50");
+        EXPECT_EQ(i->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), c.pis) << c.incidencia;
+        EXPECT_EQ(i->FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), c.cofins) << c.incidencia;
+        // the same situation left again keeps rates the clerk typed
+        Digita(t.edtAliquotaPis, 1);
+        Digita(t.DBEdit51, "50");
+        EXPECT_EQ(i->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat(), 1);
+        dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+        Clica(t.B_Sair);
+      });
+    });
+  }
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(NotaEntradaItem, AutomaticEntryTaxRulesFillAndLockTheTaxFieldsOrSayWhichIsMissing) {
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020';"
+          "insert into kovra_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, "
+          "uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, credita_icms) "
+          "values (110951, 102001, 'GO', 'GO', 1102, '000', 12, 1);"
+          "insert into kovra_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+          "codigo_situacao_tributaria) values (110952, 102001, '03');"
+          "insert into kovra_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, "
+          "sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins, credita_pis, "
+          "credita_cofins) values (110953, 102001, '50', 1.65, 7.6, 0, 0)");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.DBEdit1, 103);
+      TDataSet *i = t.MainTable;
+      EXPECT_EQ(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 1102);
+      EXPECT_EQ(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), "000");
+      EXPECT_EQ(i->FieldByName("ICMS")->AsFloat(), 12);
+      EXPECT_EQ(i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(), "03");
+      EXPECT_EQ(i->FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->AsFloat(), 7.6);
+      EXPECT_EQ(i->FieldByName("CREDITA_ICMS")->AsInteger(), 1);
+      // what a rule decides is not the clerk's to type
+      for (TControl *c : std::initializer_list<TControl *>{t.DBEdit18, t.b_cfop, t.DBEdit20, t.edtAliquotaICMS,
+                                                            t.DBEdit38, t.DBEdit51, t.edtAliquotaPis, t.chkCreditaICMS})
+        EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+      Digita(t.DBEdit13, 10);
+      Digita(t.edtValorUnitario, 50);
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 60);
+      ASSERT_TRUE(t.btnVisualizaRegrasImpostos->Visible());
+      dialogs.OnModal("F_Nota_Entrada_Detalhe_Item_RegrasImposto", [this](TForm &v) {
+        auto &r = static_cast<TF_Nota_Entrada_Detalhe_Item_RegrasImposto &>(v);
+        EXPECT_EQ(r.Q_ICMS->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 1102);
+        EXPECT_EQ(r.Q_IPI->FieldByName("ID_PARAMETRO_IMP_ENT_IPI")->AsInteger(), 110952);
+        EXPECT_EQ(r.Q_PISCOFINS->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), "50");
+        Clica(r.B_Sair);
+      });
+      Clica(t.btnVisualizaRegrasImpostos);
+      Grab(&t, "nota-entrada-item-regras-automaticas");
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins, "
+                  "codigo_natureza_operacao, valor_icms_nfe, valor_pis_nfe, valor_cofins_nfe, round(valor_unitario, 4)",
+                  "sequencial_nota_entrada = 102001 and codigo_material = 103"),
+            "110951|110952|110953|1102.0|60.00|8.25|38.00|44.0000");
+
+  // without the PIS/COFINS rule the item's material is refused that way, its taxes cleared
+  db.Exec("delete from kovra_fis.parametro_imp_ent_piscofins where id_parametro_imp_ent_piscofins = 110953");
+  const QString antes = Committed("select count(*) from kovra_mat.item_entrada");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      dialogs.OnModal("F_MsgRegraNaoLocalizada", [this](TForm &m) {
+        auto &msg = static_cast<TF_MsgRegraNaoLocalizada &>(m);
+        EXPECT_FALSE(msg.gbICMS->Visible());
+        EXPECT_FALSE(msg.gbIPI->Visible());
+        EXPECT_TRUE(msg.gbPISCOFINS->Visible());
+        EXPECT_EQ(static_cast<TDBEdit *>(m.FindComponent("edtRazaoSocialPISCOFINS"))->Text(),
+                  "AGROPECUARIA SERRA AZUL LTDA");
+        Grab(&m, "nota-entrada-item-regra-nao-localizada");
+        msg.btnOK->Click();
+      });
+      Digita(t.DBEdit1, 103);
+      EXPECT_TRUE(t.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull());
+      EXPECT_TRUE(t.MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_ICMS")->IsNull());
+      EXPECT_FALSE(t.DBEdit18->Enabled());
+      // a rule table that cannot be read is said so, never taken for a missing rule
+      db.Exec("revoke select on kovra_fis.parametro_imp_ent_icms from kovra_user");
+      dialogs.Answer(mrOk, "Ocorreu um erro ao buscar as Regras de Impostos de ICMS para entrada desse produto: \r"
+                           "Erro ao consultar as regras de impostos de entrada em KOVRA_FIS.PARAMETRO_IMP_ENT_ICMS");
+      Digita(t.DBEdit1, 102);
+      EXPECT_TRUE(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull());
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.item_entrada"), antes);
+}
+
+TEST_F(NotaEntradaItem, AFuelRuleOfSituation015BringsTheAdRemRateAndTheBlendOfTheEntryDate) {
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020';"
+          "insert into kovra_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, "
+          "uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, motivo_reducao_ad_rem) "
+          "values (110961, 102001, 'GO', 'GO', 1102, '015', 1.2, 9);"
+          "insert into kovra_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, "
+          "codigo_situacao_tributaria) values (110962, 102001, '03');"
+          "insert into kovra_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, "
+          "sequencial_categoria_entrada, codigo_situacao_tributaria) values (110963, 102001, '70')");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.DBEdit1, 91101);  // biodiesel B100, blend 12 %
+      TDataSet *i = t.MainTable;
+      EXPECT_TRUE(t.V_TributacaoMonofasica);
+      EXPECT_EQ(i->FieldByName("ICMS")->AsFloat(), 1.2);
+      EXPECT_EQ(i->FieldByName("ADREMICMSRETEN")->AsFloat(), 1.2);  // the rule's rate for 015
+      EXPECT_EQ(i->FieldByName("PERCENTUAL_INDICE_MISTURA")->AsFloat(), 12);
+      EXPECT_EQ(i->FieldByName("MOTREDADREM")->AsInteger(), 9);
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
 }

@@ -44,6 +44,25 @@ void Fatura(Clerk &c, const QString &romaneio) {
   c.Answer("Confirma a geração do Faturamento ?", "Sim");
 }
 
+// Opens the payables on one title (searched by its number) and the title's detail on a page;
+// Fecha closes both again.
+void AbreTituloAPagar(Clerk &c, const QString &numero, const QString &pagina) {
+  c.Menu("ex_titulo_pagar");
+  c.Window("F_Titulo_Pagar");
+  c.Type("F_Titulo_Pagar", "Word_Search", numero);
+  c.Click("F_Titulo_Pagar", "B_Pesquisa");
+  c.ClickCell("F_Titulo_Pagar", "DBGrid1", "Número", numero, "Número");
+  c.Click("F_Titulo_Pagar", "B_Altera");
+  c.Window("F_Titulo_Pagar_Detalhe");
+  c.Tab("F_Titulo_Pagar_Detalhe", "PageControl1", pagina);
+}
+void FechaTituloAPagar(Clerk &c) {
+  for (const QString janela : {"F_Titulo_Pagar_Detalhe", "F_Titulo_Pagar"}) {
+    c.Close(janela);
+    c.Gone(janela);
+  }
+}
+
 // Opens the titles browser on one title, ticks it and asks its slip from "Boleto": the slip
 // dialog, filled with a justification.
 void PedeBoletoDoTitulo(Clerk &c, const QString &numero, const QString &justificativa) {
@@ -462,6 +481,23 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     EXPECT_TRUE(carvela.contains("Pedido No. - ")) << carvela.toStdString();
     EXPECT_TRUE(carvela.contains(QString("%1").arg(impresso, 6, '0'))) << carvela.toStdString();
     EXPECT_EQ(Banco(situacao + " and serie is not null"), "I");
+
+    // the owner names Estrova's single-sheet form; the printed note prints again under its own
+    // number, and its titles keep it
+    c.Step("nota-2311-estrova");
+    Banco("update kovra.config_kovra set imprime_nota_saida = 'ex_impressao_nota_saida_estrova' returning 1");
+    const QString sequencia = "select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = "
+                              "(select codigo_empresa from kovra_mat.nota_saida where sequencial_romaneio = 2311)";
+    const QString antesSequencia = Banco(sequencia);
+    const QStringList antesEstrova = Impressos();
+    c.Click(Notas, "b_Selecionar");
+    c.Click(Notas, "b_imprime_nota");
+    c.WaitFor([&] { return Impressos().size() > antesEstrova.size(); }, "a nota Estrova na pasta de impressão", 60000);
+    const QString estrova = Pagina(Impressos().last().section('.', 0, 0));
+    EXPECT_TRUE(estrova.contains("Pedido No. - ")) << estrova.toStdString();
+    EXPECT_TRUE(estrova.contains(QString("%1").arg(impresso, 6, '0'))) << estrova.toStdString();
+    EXPECT_EQ(Banco(sequencia), antesSequencia);
+    EXPECT_EQ(Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2311"), impresso);
     Banco("update kovra.config_kovra set imprime_nota_saida = '" + QString(layout).replace("'", "''") + "' returning 1");
 
     c.Step("boletos-2311");
@@ -677,6 +713,40 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
               "13006 .");
     c.Close(lista);
     c.Gone(lista);
+  });
+}
+
+// Financeiro > Títulos a Pagar: the title of the open note 130502 shows its note paid whole,
+// and "Vencimentos" lists the note's titles.
+TEST_F(Dia, VeANotaDeUmTituloAPagar) {
+  Caminha([&](Clerk &c) {
+    const QString detalhe = "F_Titulo_Pagar_Detalhe", vencimentos = "F_Titulo_Pagar_Vencimentos_Notas_Entrada";
+    c.Step("titulos-pagar-nota");
+    AbreTituloAPagar(c, "130502", "Nota Entrada");
+    c.SeeInGrid(detalhe, "DBGrid_NotaEntrada", "Valor Pago", "620,00");
+    c.Grab();
+    c.Click(detalhe, "B_Vencimentos");
+    c.Window(vencimentos);
+    c.SeeInGrid(vencimentos, "DBGrid1", "Origem", "Notas de Entradas");
+    c.Grab();
+    c.Close(vencimentos);
+    c.Gone(vencimentos);
+    FechaTituloAPagar(c);
+  });
+}
+
+// Financeiro > Títulos a Pagar: title 131000 paid half by a credit at Itaú and half by a PIX
+// key at Bradesco lists both modalities, and leaves nothing to a new one.
+TEST_F(Dia, VeAsModalidadesDeUmTituloAPagar) {
+  Caminha([&](Clerk &c) {
+    const QString detalhe = "F_Titulo_Pagar_Detalhe";
+    c.Step("titulos-pagar-modalidades");
+    AbreTituloAPagar(c, "131000", "Modalidade Pagamento");
+    c.SeeInGrid(detalhe, "DBGrid3", "Banco", "341");
+    c.SeeInGrid(detalhe, "DBGrid3", "Banco", "237");
+    EXPECT_FALSE(c.Enabled(detalhe, "SpeedButton1"));
+    c.Grab();
+    FechaTituloAPagar(c);
   });
 }
 
@@ -1738,6 +1808,43 @@ TEST_F(Dia, ImprimeNotasAvulsasNoFormularioDaVantero) {
   });
 }
 
+// The forms that number their notes when they print (Lumaris's two plants, Calvisa): the
+// company's next number at the head and the foot of the sheet, and on the note and its titles.
+TEST_F(Dia, ImprimeNotasAvulsasNosFormulariosQueNumeram) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-avulsa-formularios-numerados");
+    c.Menu("modal");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    struct Formulario {
+      const char *layout, *nota, *numero;
+    };
+    int trabalho = 0;
+    for (const Formulario &f : {Formulario{"ex_impressao_nota_avulsa_lumaris", "192201", "9001"},
+                                Formulario{"ex_impressao_nota_avulsa_lumarisnorte", "192301", "9002"},
+                                Formulario{"ex_impressao_nota_avulsa_calvisa", "192401", "9003"}}) {
+      c.Menu("impressao_por_nome");
+      c.Type("ImpressaoPorNome", "Texto", f.layout);
+      c.Press("OK");
+      c.Type("ImpressaoPorNomeNotas", "Texto", f.nota);
+      c.Grab();
+      c.Press("OK");
+      const QString nome = QString("%1-RDprint").arg(++trabalho, 3, 10, QChar('0'));
+      c.WaitFor([&] { return Impressos().contains(nome + ".grid.txt"); }, "a nota avulsa impressa", 30000);
+      const QString pagina = Pagina(nome);
+      EXPECT_EQ(pagina.count(QString("00") + f.numero), 2) << pagina.toStdString();
+      EXPECT_EQ(db.Scalar(QString("select n.situacao || n.nota_saida || ' ' || string_agg(t.numero_titulo, ' ' order by "
+                                  "t.sequencial_titulo_receber) from kovra_mat.nota_saida n join kovra_fin.titulo_receber t on "
+                                  "t.sequencial_nota_saida = n.sequencial_nota_saida where n.sequencial_nota_saida = %1 "
+                                  "group by n.situacao, n.nota_saida")
+                              .arg(f.nota))
+                    .section(' ', 0, 0),
+                QString("I") + f.numero);
+      c.Window(Avulsa);
+    }
+  });
+}
+
 // A plant whose stand-alone note layout is installed (a Faturix with a layout of test in
 // place of the plants' own): Opções > Impressão por nome asks for the list first, then
 // prints the notes the clerk names through the layout, the list open beside it.
@@ -2031,20 +2138,24 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     c.Window(ItemEntrada);
     c.Type(ItemEntrada, "DBEdit1", "103");
     EXPECT_EQ(c.Text(ItemEntrada, "DBEdit11"), "91001");
+    c.Choose(ItemEntrada, "DBLookupComboBox1", "KG - QUILOGRAMA");  // the box of 12 kilos is also offered
     c.Type(ItemEntrada, "DBEdit13", "2");
     c.Type(ItemEntrada, "edtValorUnitario", "50,00");
     c.Type(ItemEntrada, "DBEdit18", "1102");
     c.Type(ItemEntrada, "DBEdit20", "000");
     c.Type(ItemEntrada, "edtAliquotaICMS", "12");
+    // a taxed situation: the supplier's ICMS is the item's, and the books may print it
+    EXPECT_EQ(c.Text(ItemEntrada, "edtICMSDestacado"), "12,00");
+    EXPECT_TRUE(c.Enabled(ItemEntrada, "dbCheckImprimeObsLivros"));
     c.Tab(ItemEntrada, "pgcImpostos", "IPI");
     c.Type(ItemEntrada, "DBEdit38", "03");
     c.Grab();
     c.Click(ItemEntrada, "B_Grava");
     c.Gone(ItemEntrada);
     EXPECT_EQ(Banco("select concat_ws('|', codigo_almoxarifado, quantidade_und, valor_mercadoria, base_calculo_icms, "
-                    "valor_icms_nfe) from kovra_mat.item_entrada where sequencial_nota_entrada = 100001 and "
-                    "codigo_material = 103"),
-              "91001|2.000|100.00|100.00|12.00");
+                    "valor_icms_nfe, codigo_unidade_medida) from kovra_mat.item_entrada where sequencial_nota_entrada = "
+                    "100001 and codigo_material = 103"),
+              "91001|2.000|100.00|100.00|12.00|KG");
     c.Click(EntradaDetalhe, "B_Sair");
     c.Gone(EntradaDetalhe);
 
@@ -2080,6 +2191,65 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     c.Click(Entrada, "btnLocaliza");
     c.SeeInGrid(Entrada, "grd_NotasEntrada", "Documento", "88130");
     c.Grab();
+  });
+}
+
+// Fiscal > Notas de Entrada with entry taxes worked out automatically: the item's material
+// brings the CFOP and the ICMS, IPI and PIS/COFINS its category's rules give, locked, and the
+// clerk looks at the rules; once the IPI rule has ended before the entry the next item says
+// which rule lacks.
+TEST_F(Dia, DigitaUmItemComAsRegrasAutomaticasDeImpostos) {
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020'");
+  const QString regras = "F_Nota_Entrada_Detalhe_Item_RegrasImposto", falta = "F_MsgRegraNaoLocalizada";
+  Caminha([this, &regras, &falta](Clerk &c) {
+    c.Step("nota-entrada-item-regras-automaticas");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "4512", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    c.Click(EntradaDetalhe, "btnAddItem");
+    c.Window(ItemEntrada);
+    c.Type(ItemEntrada, "DBEdit1", "103");
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit18"), "1102");
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit20"), "000");
+    EXPECT_FALSE(c.Enabled(ItemEntrada, "DBEdit18"));
+    EXPECT_FALSE(c.Enabled(ItemEntrada, "edtAliquotaICMS"));
+    c.Type(ItemEntrada, "DBEdit13", "2");
+    c.Type(ItemEntrada, "edtValorUnitario", "50,00");
+    c.Grab();
+
+    c.Step("nota-entrada-item-visualiza-regras");
+    c.Click(ItemEntrada, "btnVisualizaRegrasImpostos");
+    c.Window(regras);
+    c.Grab();
+    c.Click(regras, "B_Sair");
+    c.Gone(regras);
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    EXPECT_EQ(Banco("select concat_ws('|', id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi, "
+                    "id_parametro_imp_ent_piscofins, codigo_natureza_operacao, valor_icms_nfe, valor_pis_nfe) "
+                    "from kovra_mat.item_entrada where sequencial_nota_entrada = 100001 and codigo_material = 103"),
+              "110001|110011|110021|1102.0|12.00|1.65");
+
+    c.Step("nota-entrada-item-regra-nao-localizada");
+    db.Exec("update kovra_fis.parametro_imp_ent_ipi set data_final = (select data_entrada - 1 from kovra_mat.nota_entrada "
+            "where sequencial_nota_entrada = 100001) where id_parametro_imp_ent_ipi = 110011");
+    c.Click(EntradaDetalhe, "btnAddItem");
+    c.Window(ItemEntrada);
+    c.Type(ItemEntrada, "DBEdit1", "102");
+    c.Window(falta);
+    EXPECT_FALSE(c.Visible(falta, "gbICMS"));
+    EXPECT_TRUE(c.Visible(falta, "gbIPI"));
+    c.Grab();
+    c.Click(falta, "btnOK");
+    c.Gone(falta);
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit18"), "");
+    c.Click(ItemEntrada, "B_Sair");
+    c.Answer("Dados alterados", "Não");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
   });
 }
 
