@@ -52,6 +52,12 @@ void BlocoDoFormulario(TF_CertificadoInspecao &F, bool CopiaSobMetodoC, void (TF
 }
 }  // namespace
 
+QVariant HoraLacre(TF_CertificadoInspecao &F) {
+  const QTime hora = F.ZoruzoDateTimeEdit3->Time();
+  return hora.isValid() && (hora.hour() || hora.minute()) ? QVariant(TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)))
+                                                         : QVariant();
+}
+
 void ImprimeTotaisGuiaTransitoGanfiro(TF_CertificadoInspecao &F) {
   BlocoDoFormulario(F, true, &TF_CertificadoInspecao::ImprimeTotaisGuiaTransitoGanfiro);
 }
@@ -64,7 +70,6 @@ void ImprimeTotaisGuiaTransitoOsmira(TF_CertificadoInspecao &F) {
   }
   TQuery *r = F.Q_Relatorio;
   const QDate hoje = DateTimeToQDateTime(Date()).date();
-  const QTime hora = F.ZoruzoDateTimeEdit3->Time();
   const QString origem = r->FieldByName("ESTABELECIMENTO_ORIGEM")->AsString();
   const TValores valores{
       {"@PESO", F.Total_Peso},
@@ -74,9 +79,7 @@ void ImprimeTotaisGuiaTransitoOsmira(TF_CertificadoInspecao &F) {
                   : !origem.isEmpty() ? QVariant(origem)
                                       : QVariant(r->FieldByName("MARCA")->AsString() + " - S.I.F " +
                                                  r->FieldByName("SIF")->AsString())},
-      {"@HORA", hora.isValid() && (hora.hour() || hora.minute())
-                    ? QVariant(TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)))
-                    : QVariant()},
+      {"@HORA", HoraLacre(F)},
       {"@VIAS", FormatFloat("00", F.edVias->Value())},
       {"@DIA", hoje.toString("dd")},
       {"@MES", RetornaMesExtenso(hoje.month())},

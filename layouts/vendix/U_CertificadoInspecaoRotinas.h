@@ -1,6 +1,7 @@
 #pragma once
 // The routines Vendix's certificate and guide layouts share, each on the form it is given.
 #include <QString>
+#include <QVariant>
 
 class TF_CertificadoInspecao;
 
@@ -15,6 +16,9 @@ void VerificaDiversosImpressao(TF_CertificadoInspecao &F);
 // Carriage returns and line feeds among the first n characters (n the length without outer
 // blanks) become blanks; the text keeps its length.
 QString RemoveQuebraLinha(TF_CertificadoInspecao &F, const QString &Texto);
+
+// The seal time as the long time text; none (an invalid value) for a time of 0.
+QVariant HoraLacre(TF_CertificadoInspecao &F);
 
 // The closing blocks of the Ganfiro guide, the Osmira certificate, the guide form with the
 // Osmira texts and the Astura guide, on RDprint1 from the current report row, every column

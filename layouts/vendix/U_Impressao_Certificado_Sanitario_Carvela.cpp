@@ -152,10 +152,7 @@ private:
     valores["@PESO"] = Totais ? QVariant(peso) : QVariant();
     valores["@QUANTIDADE"] = Totais ? QVariant(quantidade) : QVariant();
     valores["@MARCA"] = r->FieldByName("NOME_FANTASIA")->AsString() + " - S.I.F.: " + r->FieldByName("SIF_EMPRESA")->AsString();
-    const QTime hora = f.ZoruzoDateTimeEdit3->Time();
-    valores["@HORA"] = hora.isValid() && (hora.hour() || hora.minute())
-                           ? QVariant(TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)))
-                           : QVariant();
+    valores["@HORA"] = HoraLacre(f);
     valores["@VIAS"] = f.edVias->Value() > 0 ? QVariant(FormatFloat("00", f.edVias->Value())) : QVariant();
     ImprimeTabela(f, folha.rodape, valores, 0, p);
   }

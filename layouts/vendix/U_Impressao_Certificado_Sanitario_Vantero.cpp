@@ -3,6 +3,7 @@
 
 #include "LayoutsVendix.h"
 #include "U_CertificadoInspecao.h"
+#include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_ObservacaoRodape.h"
 #include "U_TabelaCertificado.h"
@@ -32,8 +33,9 @@ const char *const SqlComestivel =
     "   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO";
 
 QString SqlCarimbo(const char *Marca) {
+  const QString marca = Marca ? QString("/*PRG# %1*/ ").arg(Marca) : QString();
   return QString("BEGIN\n"
-                 "FOR REG IN (SELECT /*PRG# %1*/ LE.ID_LOTE_ENTRADA\n"
+                 "FOR REG IN (SELECT %1LE.ID_LOTE_ENTRADA\n"
                  "              FROM KOVRA_FIS.EMPRESA E,\n"
                  "                   KOVRA_VEN.PEDIDO P,\n"
                  "                   KOVRA_VEN.ITEM_PEDIDO IP,\n"
@@ -53,7 +55,7 @@ QString SqlCarimbo(const char *Marca) {
                  "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;\n"
                  " END LOOP;\n"
                  "END;")
-      .arg(Marca, QString(Marca) == "6111" ? QString() : QString("/*PRG# %1*/ ").arg(Marca));
+      .arg(marca, Marca && QString(Marca) == "6111" ? QString() : marca);
 }
 
 bool Comestivel(TF_CertificadoInspecao &F) {
@@ -82,7 +84,7 @@ QList<int> PedidosImpressos(TF_CertificadoInspecao &F) {
 
 TTabela Item(const TPaginaCertificadoVantero &P) {
   return {
-      {0, 8, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
+      {0, short(P.colunaItem), orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
       {0, short(P.colunaPeso), orCampo, "PESO", nullptr, ",0.000", 15, 0, "", comp17, true},
       {0, short(P.colunaQuantidade), orCampo, "QUANTIDADE", nullptr, ",0.00", 10, 0, "", comp17, true},
       {0, short(P.colunaEmbalagem), orCampo, "NATUREZA_VOLUME", nullptr, "", 0, 0, "", comp17, true},
@@ -98,27 +100,27 @@ TTabela Fecho(TF_CertificadoInspecao &F, const TPaginaCertificadoVantero &P, con
   const short destino = s(F.edit_destino->Text().isEmpty() ? P.colunaDestino[Fim] : P.colunaDestinoDigitado);
   const short lt = s(P.linhaTotais);
   return {
-      {lt, 30, orEditOu, "NOTAS", &T::edit_notas},
-      {lt, 60, orEdit, "", &T::edSerie},
+      {lt, s(P.colunaNotas), orEditOu, "NOTAS", &T::edit_notas},
+      {lt, s(P.colunaSerie), orEdit, "", &T::edSerie},
       {lt, s(P.colunaPesoTotal), orCampo, "@PESO", nullptr, ",0.000", 15},
       {lt, s(P.colunaQuantidadeTotal), orCampo, "@QUANTIDADE", nullptr, ",0.00", 10},
       {lt, s(P.colunaGraus), orCampo, "@GRAUS"},
-      {s(P.linhaPontoEmbarque), 37, orDivisao, "PONTO_EMBARQUE", &T::edtPontoEmbarque},
+      {s(P.linhaPontoEmbarque), s(P.colunaPontoEmbarque), orDivisao, "PONTO_EMBARQUE", &T::edtPontoEmbarque},
       {s(P.linhaPontoEmbarque), s(P.colunaRemetente), orDivisao, "@REMETENTE", &T::edtRemetente},
-      {s(P.linhaMarca), 37, orDivisao, "MARCA", &T::edtMarca},
+      {s(P.linhaMarca), s(P.colunaPontoEmbarque), orDivisao, "MARCA", &T::edtMarca},
       {s(P.linhaMarca), consignatario, orDiversos, "@CONSIGNATARIO", &T::edit_consignatario, "", 0,
        s(C.corteConsignatario)},
       {s(P.linhaOrigem), s(P.colunaOrigem), orDivisao, "@ORIGEM", &T::edtEstabelecimentoOrigem},
       {s(P.linhaOrigem), s(P.colunaEmbarcador), orDivisao, "@EMBARCADOR", &T::edtEmbarcador},
       {s(P.linhaPlacas), s(P.colunaPlacas), orCampo, P.placas, nullptr, "", 0, 0, "ROD: "},
       {s(P.linhaPlacas), destino, orDiversos, "DESTINO", &T::edit_destino},
-      {s(P.linhaLacre), 49, orCampo, "@HORA"},
+      {s(P.linhaLacre), s(P.colunaHora), orCampo, "@HORA"},
       {s(P.linhaLacre), s(P.colunaNumeroLacre[Fim]), orCampo, "NUMERO_LACRE"},
       {s(P.linhaVias), s(P.colunaVias), orCampo, "@VIAS"},
       {s(P.linhaData), s(P.colunaLocal), orCampo, "@LOCAL", nullptr, "", 30},
-      {s(P.linhaData), 101, orCampo, "@DIA"},
+      {s(P.linhaData), s(P.colunaDia), orCampo, "@DIA"},
       {s(P.linhaData), s(P.colunaMes), orCampo, "@MES"},
-      {s(P.linhaData), 150, orCampo, "@ANO"},
+      {s(P.linhaData), s(P.colunaAno), orCampo, "@ANO"},
   };
 }
 
@@ -176,17 +178,16 @@ void ImprimeCertificadoVantero(TF_CertificadoInspecao &F, const TCertificadoVant
     valores["@ORIGEM"] = !origem.isEmpty()                   ? origem
                          : !Trim(F.EdtSIF->Text()).isEmpty() ? "SIF - " + F.EdtSIF->Text()
                                                              : "SIF - " + campo("SIF");
-    const QTime hora = F.ZoruzoDateTimeEdit3->Time();
-    valores["@HORA"] = hora.isValid() && (hora.hour() || hora.minute())
-                           ? QVariant(TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)))
-                       : C.horaLacreZero ? QVariant(C.horaLacreZero)
-                                         : QVariant();
+    valores["@HORA"] = HoraLacre(F).isValid() ? HoraLacre(F) : C.horaLacreZero ? QVariant(C.horaLacreZero) : QVariant();
     valores["@VIAS"] = F.edVias->Value() > 0 ? QVariant(FormatFloat("00", F.edVias->Value())) : QVariant();
     valores["@LOCAL"] = F.Q_Empresa->FieldByName("CIDADE")->AsString();
     ImprimeTabela(F, Fecho(F, p, C, Fim ? 1 : 0), valores);
     peso = quantidade = 0;
   };
-  ImprimeFolhasObservacao(F, {p.primeiraLinha, p.linhasItens, 8, 120, 'x', ReservaPor120}, folhas);
+  ImprimeFolhasObservacao(F,
+                          {p.primeiraLinha, p.linhasItens, C.colunaObservacao, C.larguraObservacao, 'x', *C.reservas,
+                           C.denovoAposUmaFolhaCheia},
+                          folhas);
 }
 
 void impressao_certificado_sanitario_vantero(TF_CertificadoInspecao **F) {

@@ -361,11 +361,11 @@ TEST(CertificadoInspecaoHeadless, PrintsThroughVendixOnlyOrSaysWhyNot) {
   EXPECT_EQ(Host(db, {"--certificado", "93020", "--pedidos", "93099", "--print-to", pasta.path()}, &saida), 3);
   EXPECT_TRUE(saida.contains("O pedido 93099 não é do romaneio 93020.")) << saida.toStdString();
 
-  // the plants' Vendix: the demo's configured guide is still to come
+  // the plants' Vendix: a guide still to come
   qunsetenv("KOVRA_MODULE_DIR");
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_vantero'");
+  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_murtello'");
   EXPECT_EQ(Host(db, {"--certificado", "93020", "--print-to", pasta.path()}, &saida), 3);
-  EXPECT_TRUE(saida.contains("Operação não disponível: o layout de impressão impressao_guia_transito_vantero ainda não "
+  EXPECT_TRUE(saida.contains("Operação não disponível: o layout de impressão impressao_guia_transito_murtello ainda não "
                              "está instalado neste sistema."))
       << saida.toStdString();
 }

@@ -1947,6 +1947,49 @@ TEST_F(Dia, ImprimeOCertificadoSanitarioVanteroDeUmRomaneio) {
   EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
 }
 
+// Fiscal > Certificado de Inspeção, kind "Guia de Trânsito": the demo's Vantero guide of load
+// list 241010 previewed (nothing stamped), then printed, its batches stamped "G".
+TEST_F(Dia, ImprimeAGuiaDeTransitoVanteroDeUmRomaneio) {
+  const QString Certificado = "F_CertificadoInspecao";
+  const QDate emissao = QDate::currentDate().addDays(-65);
+  const QString carimbados =
+      "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'G' AND numero_documento = 7002";
+  Caminha([&](Clerk &c) {
+    c.Step("guia-vantero");
+    c.Menu("certificado_inspecao");
+    c.Window(Certificado);
+    c.Type(Certificado, "ADTDataInicial", emissao.toString("dd/MM/yyyy"));
+    c.Type(Certificado, "ADTDataFinal", emissao.toString("dd/MM/yyyy"));
+    c.Click(Certificado, "B_Localiza");
+    c.Choose(Certificado, "combo_romaneio", "241010 - " + emissao.toString("dd/MM/yyyy") + " - GTR4B52");
+    c.SeeInGrid(Certificado, "DBGrid2", "Pedido", "241011");
+    c.Click(Certificado, "B_SelecionaTodos");
+    c.Pick(Certificado, "ZoruzoRadioGroup1", "Guia de Trânsito");
+    c.Type(Certificado, "edNumeroDocumento", "7002");
+    c.Type(Certificado, "Memo1", "TRANSPORTE REFRIGERADO A -18 GRAUS");
+    c.Grab();
+
+    c.Step("guia-vantero-visualiza");
+    c.Click(Certificado, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    EXPECT_EQ(Banco(carimbados), "0");
+
+    c.Step("guia-vantero-imprime");
+    c.Click(Certificado, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-GuiaTransito.grid.txt"); }, "a guia impressa", 30000);
+    const QString guia = Pagina("001-GuiaTransito");
+    for (const char *texto : {"CORTE SUINO CONGELADO 01", "CORTE SUINO CONGELADO 05", "ROD: GTR4B52 - GO",
+                              "TRANSPORTE REFRIGERADO A -18 GRAUS"})
+      EXPECT_TRUE(guia.contains(texto)) << texto << "\n" << guia.toStdString();
+    c.Close(Certificado);
+    c.Gone(Certificado);
+  });
+  EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
+}
+
 // The plant's guide layout installed: Vendas > Nota Avulsa, the authorised meat note 93001,
 // "e&Doc", "Certificados": the transit guide previewed, then printed, through the layout.
 TEST_F(ImpressaoPorNome, ImprimeAGuiaDeTransitoDeUmaNotaAvulsa) {
