@@ -188,8 +188,8 @@ TEST_F(CertificadoInspecaoHost, RefusesWithItsMessageAndPrintsNothing) {
     EXPECT_FALSE(f->RDprint2->Aberto());
   }
   // the failing layout's half sheet was dropped, not printed
-  EXPECT_TRUE(f->RDprint1->Job().Grid().contains("meia folha"));
-  EXPECT_TRUE(f->RDprint1->Job().Record().endsWith("Descartar\n")) << f->RDprint1->Job().Record().toStdString();
+  EXPECT_TRUE(f->RDprint2->Job().Grid().contains("meia folha"));
+  EXPECT_TRUE(f->RDprint2->Job().Record().endsWith("Descartar\n")) << f->RDprint2->Job().Record().toStdString();
   // the clerk reads the message; a layout that ends silently says nothing
   dialogs.Answer(mrOk, "A fita da impressora acabou.");
   Clica(f->B_Imprime);
