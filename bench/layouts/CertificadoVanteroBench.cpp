@@ -32,7 +32,7 @@ textprint::Job trabalho;
 
 void Descarimba() {
   db->Exec("update kovra_pcp.lote_entrada set tipo_documento = null, numero_documento = null "
-           "where id_lote_entrada between 2390000000 and 2399999999");
+           "where id_lote_entrada between 23910000 and 23919999");
 }
 
 bool ImprimeCertificado() {
@@ -107,19 +107,19 @@ int main(int argc, char **argv) {
                     "tipo_frete, frete) values (239001, 1, 239001, '1', 'NFe', current_date - 65, current_date - 65, 1002, "
                     "'I', 'A', 239000, 239001, 0, 0, 0, 0, 0, 'CAIXAS', 'FRIGOVALE', 'C', 0);"
                     "insert into kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
-                    "quantidade, peso, codigo_almoxarifado) select 239001000 + i, 239001, 239000 + i, 2, 25, 1 "
+                    "quantidade, peso, codigo_almoxarifado) select 2391000 + i, 239001, 239000 + i, 2, 25, 1 "
                     "from generate_series(1, %1) i;"
                     "insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
                     "sequencial_item_pedido, sequencial_produto, quantidade, peso, valor_unitario, valor_total, "
-                    "codigo_situacao_tributaria, cfop) select 239001000 + i, 239001, 239001000 + i, 239000 + i, 2, 25, "
+                    "codigo_situacao_tributaria, cfop) select 2391000 + i, 239001, 2391000 + i, 239000 + i, 2, 25, "
                     "18, 450, '000', 5101 from generate_series(1, %1) i;"
                     "insert into kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, "
                     "sequencial_produto, codigo_almoxarifado, peso, peso_embalagem, distribuido) "
-                    "select (239001000 + i) * 10 + c, 239001000 + i, 239000 + i, 1, 12.5, 1, 0 "
+                    "select (2391000 + i) * 10 + c, 2391000 + i, 239000 + i, 1, 12.5, 1, 0 "
                     "from generate_series(1, %1) i, generate_series(1, 2) c;"
                     "insert into kovra_pcp.lote_entrada (id_lote_entrada, sequencial_produto, codigo_almoxarifado, peso, "
-                    "codigo_sif, id_item_pedido_lote) select (239001000 + i) * 10 + c, 239000 + i, 1, 12.5, '1234', "
-                    "(239001000 + i) * 10 + c from generate_series(1, %1) i, generate_series(1, 2) c;"
+                    "codigo_sif, id_item_pedido_lote) select (2391000 + i) * 10 + c, 239000 + i, 1, 12.5, '1234', "
+                    "(2391000 + i) * 10 + c from generate_series(1, %1) i, generate_series(1, 2) c;"
                     "update kovra.config_kovra set imprime_certificado_inspecao = "
                     "'ex_impressao_certificado_sanitario_vantero';"
                     "analyze")
