@@ -17,7 +17,10 @@ struct TLinhasMemo {
   int colunaSeparador, larguraSeparador;
   const char *rotulo;                     // "OBS:"
   int colunaRotulo;
-  int colunaLinha, largura;               // a blank and the line justified to the width
+  int colunaLinha, largura;               // the prefix and the line justified to the width (0: as it is)
+  const char *prefixo = " ";
+  int linhasSeparador = 0;                // without memo lines the separator needs fewer body lines than
+                                          // these (0: the body's)
 };
 
 // From Lin, which it moves on. Quebra(Linhas) ends a full sheet (its closing block, a new
@@ -30,7 +33,8 @@ void ImprimeLinhasMemo(TF_CertificadoInspecao &F, TRDprint *P, const TLinhasMemo
 // trimmed, however the print ends.
 class TMemoDevolvido {
 public:
-  explicit TMemoDevolvido(TMemo *Memo);
+  // EmUmaLinha: the text back with its lines joined (JuntaLinhas)
+  explicit TMemoDevolvido(TMemo *Memo, bool EmUmaLinha = false);
   ~TMemoDevolvido();
   TMemoDevolvido(const TMemoDevolvido &) = delete;
   TMemoDevolvido &operator=(const TMemoDevolvido &) = delete;

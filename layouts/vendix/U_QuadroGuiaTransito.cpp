@@ -60,7 +60,9 @@ void VerificaComestivel(TF_CertificadoInspecao &F) {
   }
 }
 
-void Carimba(TF_CertificadoInspecao &F) {
+}  // namespace
+
+void CarimbaPedidos(TF_CertificadoInspecao &F) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(SqlCarimbo);
@@ -69,7 +71,13 @@ void Carimba(TF_CertificadoInspecao &F) {
   q.ExecSQL();
 }
 
-}  // namespace
+void AnotaLinha(TF_CertificadoInspecao &F, const TGuia &G) {
+  F.Consignatario = G.Consignatario;
+  F.Destino = G.Destino;
+  F.Total_Quantidade = G.Quantidade;
+  F.Total_Peso = G.Peso;
+  F.VerificaDiversosImpressao();
+}
 
 TValores TGuia::Valores() const {
   TQuery *r = F.Q_Relatorio;
@@ -95,7 +103,7 @@ void ImprimeQuadroGuia(TF_CertificadoInspecao &F, const TQuadroGuia &Q,
   TGuia g{F, Q.linhaInicial, 0, 0, {}, {}};
   g.Consignatario = r->FieldByName("CONSIGNATARIO")->AsString();
   g.Destino = r->FieldByName("DESTINO")->AsString();
-  if (!r->IsEmpty()) Carimba(F);
+  if (!r->IsEmpty()) CarimbaPedidos(F);
 
   const auto quebra = [&] {
     if (g.Lin - Q.linhaInicial != Q.linhasCorpo) return;
@@ -112,11 +120,7 @@ void ImprimeQuadroGuia(TF_CertificadoInspecao &F, const TQuadroGuia &Q,
     g.Peso += r->FieldByName("PESO")->AsFloat();
     r->Next();
     ++g.Lin;
-    F.Consignatario = g.Consignatario;
-    F.Destino = g.Destino;
-    F.Total_Quantidade = g.Quantidade;
-    F.Total_Peso = g.Peso;
-    F.VerificaDiversosImpressao();
+    AnotaLinha(F, g);
   }
 
   QString observacao = JuntaLinhas(Trim(F.edObsGeral->Text()) + Trim(F.Memo1->Text()) + Trim(F.DBMemo1->Text()));

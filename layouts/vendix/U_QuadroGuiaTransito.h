@@ -29,6 +29,13 @@ struct TGuia {
   TValores Valores() const;
 };
 
+// The batches of every order under key 0 whose plant is the order's company's, stamped with
+// the document's kind ("G" for a guide, else "C") and number.
+void CarimbaPedidos(TF_CertificadoInspecao &F);
+// The item rows' bookkeeping on the form: the first row's consignee and destination, the
+// sheet's totals, then the "DIVERSOS" decision on the row the report moved to.
+void AnotaLinha(TF_CertificadoInspecao &F, const TGuia &G);
+
 // Runs the frame's steps on RDprint1; ImprimeTotais is the layout's closing block.
 void ImprimeQuadroGuia(TF_CertificadoInspecao &F, const TQuadroGuia &Q,
                        const std::function<void(TGuia &)> &ImprimeTotais);

@@ -27,7 +27,7 @@ protected:
 
 // Each guide's sheets on the page its export is set up with: Tesmoro's eleven rows over two
 // sheets, Vantero's five edible items and its seventeen inedible ones, Tovessa's twelve,
-// Carvela Pará's and Lumaris' eleven, Roscalia's nineteen.
+// Carvela Pará's, Lumaris' and Osmira's eleven, Roscalia's nineteen, Astura's five.
 TEST_F(GuiaTransito, EveryGuidePrintsItsSheetsOnItsPage) {
   const struct {
     const char *layout, *golden;
@@ -41,6 +41,8 @@ TEST_F(GuiaTransito, EveryGuidePrintsItsSheetsOnItsPage) {
       {"ex_impressao_guia_transito_carvela_para", "guia_carvela_para", 241030, true},
       {"ex_impressao_guia_transito_roscalia", "guia_roscalia", 241120, true},
       {"ex_impressao_guia_transito_lumaris", "guia_lumaris", 241030, false},
+      {"ex_impressao_guia_transito_astura", "guia_astura", 241010, true},
+      {"ex_impressao_guia_transito_osmira", "guia_osmira", 241030, false},
   };
   f->edSerie->SetText("U");
   f->edVias->SetValue(2);
@@ -379,12 +381,68 @@ TEST_F(GuiaTransito, LumarisObservationFillsTheLastSheet) {
   }
 }
 
+// Astura's and Osmira's guides, closed by the form's own blocks with the selection's totals:
+// the rows, the separator, the memo's lines under "OBS : " (the label shows where the line's
+// blanks fall); Astura starts a new sheet before a row reaches its block at line 27 and
+// gives the memo back as one line; Osmira's block follows the company's parameters.
+TEST_F(GuiaTransito, AsturaAndOsmiraCloseWithTheFormsBlocks) {
+  struct Celula {
+    int folha, linha, coluna;
+    QString texto;  // null: nothing there
+  };
+  const struct {
+    const char *layout;
+    double romaneio;
+    QString memo;
+    int folhas;
+    std::vector<Celula> celulas;
+  } casos[] = {
+      {"ex_impressao_guia_transito_astura", 241010, {}, 1,
+       {{0, 19, 7, "CORTE SUINO CONGELADO 05"}, {0, 20, 6, QString(73, '*')}, {0, 27, 80, "        100,000"},
+        {0, 27, 101, "    10,00"}}},
+      {"ex_impressao_guia_transito_astura", 241100, "um\r\ndois", 2,
+       {{0, 26, 7, "CORTE SUINO CONGELADO 12"}, {0, 27, 80, "        280,000"}, {1, 16, 7, "CORTE SUINO CONGELADO 14"},
+        {1, 17, 6, QString(73, '*')}, {1, 19, 6, "      dois"}}},
+      {"ex_impressao_guia_transito_osmira", 241020, "uma", 2,
+       {{0, 21, 10, "CORTE SUINO CONGELADO 09"}, {0, 23, 71, "        200,000"}, {1, 13, 10, "CORTE SUINO CONGELADO 10"},
+        {1, 14, 8, QString(73, '*')}, {1, 15, 6, "OBS : "}}},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(QString("%1 %2").arg(c.layout).arg(qint64(c.romaneio)).toStdString());
+    ConfiguraGuia(c.layout);
+    f->Memo1->SetText(c.memo);
+    ASSERT_EQ(Imprime(c.romaneio), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+    const textprint::Job &job = Unico();
+    ASSERT_EQ(int(job.pages.size()), c.folhas);
+    for (const Celula &celula : c.celulas) {
+      const QString texto = Em(job.pages[size_t(celula.folha)], celula.linha, celula.coluna);
+      if (celula.texto.isNull()) EXPECT_TRUE(texto.isNull()) << celula.linha << "," << celula.coluna << " " << texto.toStdString();
+      else EXPECT_EQ(texto.toStdString(), celula.texto.toStdString()) << celula.folha << ":" << celula.linha << "," << celula.coluna;
+    }
+    if (!c.memo.isEmpty()) EXPECT_TRUE(job.Grid().contains("OBS : " + c.memo.section("\r\n", 0, 0))) << job.Grid().toStdString();
+  }
+  EXPECT_EQ(f->Memo1->Text(), "uma");
+  ConfiguraGuia("ex_impressao_guia_transito_astura");
+  f->Memo1->SetText("um\r\ndois");
+  ASSERT_EQ(Imprime(241010), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+  EXPECT_EQ(f->Memo1->Text(), "um dois");
+  // Osmira's firm block with its data and no freight, the general one with freight
+  ConfiguraGuia("ex_impressao_guia_transito_osmira");
+  for (const int frete : {0, 5}) {
+    db.Exec(QString("UPDATE kovra_ven.parametros SET imprime_dados_certificado = 1, soma_frete_nota = %1 "
+                    "WHERE codigo_empresa = 1").arg(frete));
+    ASSERT_EQ(Imprime(241010), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+    EXPECT_EQ(Em(Unico().pages[0], 26, 31) == "OSMIRA", frete == 0) << frete;
+  }
+}
+
 // The guides stamp their orders' batches "G" with the guide's number, the other plant's box
 // left alone; a preview stamps nothing.
 TEST_F(GuiaTransito, TheGuidesStampTheirBatchesOnlyWhenPrinted) {
   const QString intactos = Lotes(241070);
-  for (const char *layout :
-       {"ex_ImpressaoGuiaTransitoTesmoro", "ex_impressao_guia_transito_vantero", "ex_impressao_guia_transito_tovessa"}) {
+  for (const char *layout : {"ex_ImpressaoGuiaTransitoTesmoro", "ex_impressao_guia_transito_vantero",
+                             "ex_impressao_guia_transito_tovessa", "ex_impressao_guia_transito_astura",
+                             "ex_impressao_guia_transito_osmira"}) {
     SCOPED_TRACE(layout);
     ConfiguraGuia(layout);
     db.Exec("UPDATE kovra_pcp.lote_entrada SET tipo_documento = NULL, numero_documento = NULL "
