@@ -118,7 +118,8 @@ TEST_F(CertificadoInspecaoHost, HandsTheLayoutThePreparedFormAndEndsItsJobs) {
            "VENDIX impressao_guia_transito_hestane FORM F_CertificadoInspecao",
            "RDPRINT1 aberta 44x136 6lpi 17cpi imprime RDPRINT2 aberta 50x92 6lpi 10cpi imprime",
            "CHAVE0 93011,93012,93013 LINHAS 5 PRIMEIRA 1 EMPRESA 1 DADOS 1 PEDIDOS 3 SIF 1",
-           "DOCUMENTO 4567/4567 QUANTIDADE 3/3 COMESTIVEL 1 COL 0 CHECOU 0 DIVERSOS 0 TOTAIS 0",
+           // the four totals each hold the selection's sums of weight and quantity
+           "DOCUMENTO 4567/4567 QUANTIDADE 3/3 COMESTIVEL 1 COL 0 CHECOU 0 DIVERSOS 0 TOTAIS 1424",
            "CONSIGNATARIO DIVERSOS|DIVERSOS|DIVERSOS DESTINO DIVERSOS|DIVERSOS|DIVERSOS",
        })
     EXPECT_TRUE(pagina.contains(esperado)) << esperado << "\n" << pagina.toStdString();
