@@ -91,17 +91,12 @@ public:
   void Imprime() {
     if (para) p->SetFonteTamanhoPadrao(S17cpp);
     r->First();
-    const auto digitadoOu = [this](TEdit *e, const char *campo) {
-      return Trim(e->Text()).isEmpty() ? r->FieldByName(campo)->AsString() : e->Text();
-    };
     const QString sif = r->FieldByName("SIF_EMPRESA")->AsString();
-    valores["@REMETENTE"] = sif + " - " + digitadoOu(f.edit_remetente, "REMETENTE");
-    valores["@EMBARCADOR"] = sif + " - " + digitadoOu(f.edit_embarcador, "REMETENTE");
+    valores["@REMETENTE"] = sif + " - " + DigitadoOu(f, f.edit_remetente, "REMETENTE");
+    valores["@EMBARCADOR"] = sif + " - " + DigitadoOu(f, f.edit_embarcador, "REMETENTE");
     valores["@CONSIGNATARIO"] = Trim(f.edit_consignatario->Text()).isEmpty() ? r->FieldByName("CONSIGNATARIO")->AsString()
                                                                             : Trim(f.edit_consignatario->Text());
-    const QDate data = f.edit_data_emissao->Date() > QDate(1899, 12, 30)
-                           ? f.edit_data_emissao->Date()
-                           : r->FieldByName("DATA_EMISSAO")->AsDateTime().date();
+    const QDate data = DataEmissaoOu(f, r->FieldByName("DATA_EMISSAO")->AsDateTime().date());
     valores["@DIA"] = data.toString("dd");
     valores["@MES"] = RetornaMesExtenso(data.month());
     valores["@ANO2"] = data.toString("yy");

@@ -34,28 +34,9 @@ const char *const SqlComestivel =
 
 QString SqlCarimbo(const char *Marca) {
   const QString marca = Marca ? QString("/*PRG# %1*/ ").arg(Marca) : QString();
-  return QString("BEGIN\n"
-                 "FOR REG IN (SELECT %1LE.ID_LOTE_ENTRADA\n"
-                 "              FROM KOVRA_FIS.EMPRESA E,\n"
-                 "                   KOVRA_VEN.PEDIDO P,\n"
-                 "                   KOVRA_VEN.ITEM_PEDIDO IP,\n"
-                 "                   KOVRA_VEN.ITEM_PEDIDO_LOTE IPL,\n"
-                 "                   KOVRA_PCP.LOTE_ENTRADA LE\n"
-                 "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-                 "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
-                 "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO\n"
-                 "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE\n"
-                 "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF\n"
-                 "               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                 "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)\n"
-                 " LOOP\n"
-                 "   UPDATE %2KOVRA_PCP.LOTE_ENTRADA\n"
-                 "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,\n"
-                 "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO\n"
-                 "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;\n"
-                 " END LOOP;\n"
-                 "END;")
-      .arg(marca, Marca && QString(Marca) == "6111" ? QString() : marca);
+  return SqlCarimboLotes(marca, Marca && QString(Marca) == "6111" ? QString() : marca,
+                         "IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                         "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO");
 }
 
 bool Comestivel(TF_CertificadoInspecao &F) {
@@ -133,14 +114,12 @@ void ImprimeCertificadoVantero(TF_CertificadoInspecao &F, const TCertificadoVant
   const TPaginaCertificadoVantero &p = Comestivel(F) ? C.comestivel : C.naoComestivel;
   r->First();
   const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };
-  const auto digitadoOu = [&](TEdit *e, const char *Nome) { return Trim(e->Text()).isEmpty() ? campo(Nome) : e->Text(); };
-  const QDate data = F.edit_data_emissao->Date() > QDate(1899, 12, 30) ? F.edit_data_emissao->Date()
-                     : C.emissaoDaNota ? r->FieldByName("DATA_EMISSAO")->AsDateTime().date()
-                                       : DateTimeToQDateTime(Date()).date();
+  const QDate data = DataEmissaoOu(F, C.emissaoDaNota ? r->FieldByName("DATA_EMISSAO")->AsDateTime().date()
+                                                     : DateTimeToQDateTime(Date()).date());
   TValores valores{
       {"@CONSIGNATARIO", campo("CONSIGNATARIO")},
-      {"@REMETENTE", digitadoOu(F.edit_remetente, "REMETENTE")},
-      {"@EMBARCADOR", digitadoOu(F.edit_embarcador, "EMBARCADOR")},
+      {"@REMETENTE", DigitadoOu(F, F.edit_remetente, "REMETENTE")},
+      {"@EMBARCADOR", DigitadoOu(F, F.edit_embarcador, "EMBARCADOR")},
       {"@DIA", data.toString("dd")},
       {"@MES", RetornaMesExtenso(data.month())},
       {"@ANO", data.toString(C.mascaraAno)},

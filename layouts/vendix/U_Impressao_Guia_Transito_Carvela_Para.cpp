@@ -52,15 +52,10 @@ void impressao_guia_transito_carvela_para(TF_CertificadoInspecao **F) {
   const TMemoDevolvido devolvido(f.Memo1);
   const QString observacao = Trim(r->FieldByName("OBSERVACAO_CERTIFICADO")->AsString());
   if (!observacao.isEmpty()) f.Memo1->SetText(Trim(devolvido.Texto() + " " + observacao));
-  const auto digitadoOu = [&](TEdit *e, const char *Nome) {
-    return Trim(e->Text()).isEmpty() ? r->FieldByName(Nome)->AsString() : e->Text();
-  };
-  const QString consignatario = digitadoOu(f.edit_consignatario, "CONSIGNATARIO");
-  const QString remetente = digitadoOu(f.edit_remetente, "REMETENTE");
-  const QString embarcador = digitadoOu(f.edit_embarcador, "EMBARCADOR");
-  const QDate data = f.edit_data_emissao->Date() > QDate(1899, 12, 30)
-                         ? f.edit_data_emissao->Date()
-                         : r->FieldByName("DATA_EMISSAO")->AsDateTime().date();
+  const QString consignatario = DigitadoOu(f, f.edit_consignatario, "CONSIGNATARIO");
+  const QString remetente = DigitadoOu(f, f.edit_remetente, "REMETENTE");
+  const QString embarcador = DigitadoOu(f, f.edit_embarcador, "EMBARCADOR");
+  const QDate data = DataEmissaoOu(f, r->FieldByName("DATA_EMISSAO")->AsDateTime().date());
 
   int lin = 15;
   double peso = 0, quantidade = 0;

@@ -114,16 +114,11 @@ void impressao_guia_transito_lumaris(TF_CertificadoInspecao **F) {
   RestauraSQLRelatorio(r);
   r->First();
   TValores valores;
-  valores["@CONSIGNATARIO"] =
-      Trim(f.edit_consignatario->Text()).isEmpty() ? r->FieldByName("CONSIGNATARIO")->AsString() : f.edit_consignatario->Text();
-  const QDate data = f.edit_data_emissao->Date() > QDate(1899, 12, 30) ? f.edit_data_emissao->Date()
-                                                                        : DateTimeToQDateTime(Date()).date();
+  valores["@CONSIGNATARIO"] = DigitadoOu(f, f.edit_consignatario, "CONSIGNATARIO");
+  const QDate data = DataEmissaoOu(f, DateTimeToQDateTime(Date()).date());
   if (!RemetenteSorvanha(f, valores)) {
-    const auto digitadoOu = [&](TEdit *e, const char *Nome) {
-      return Trim(e->Text()).isEmpty() ? r->FieldByName(Nome)->AsString() : e->Text();
-    };
-    valores["@REMETENTE"] = digitadoOu(f.edit_remetente, "REMETENTE");
-    valores["@EMBARCADOR"] = digitadoOu(f.edit_embarcador, "EMBARCADOR");
+    valores["@REMETENTE"] = DigitadoOu(f, f.edit_remetente, "REMETENTE");
+    valores["@EMBARCADOR"] = DigitadoOu(f, f.edit_embarcador, "EMBARCADOR");
   }
 
   int lin = LinIni;

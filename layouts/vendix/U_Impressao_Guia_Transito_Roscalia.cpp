@@ -78,18 +78,14 @@ void impressao_guia_transito_roscalia(TF_CertificadoInspecao **F) {
   p->SetTamanhoQteLPP(Oito);
   p->SetTamanhoQteLinhas(68);
   r->First();
-  const auto digitadoOu = [&](TEdit *e, const char *Nome) {
-    return Trim(e->Text()).isEmpty() ? r->FieldByName(Nome)->AsString() : e->Text();
-  };
-  const QString consignatario = digitadoOu(f.edit_consignatario, "CONSIGNATARIO");
-  const QString remetente = digitadoOu(f.edit_remetente, "REMETENTE");
-  const QString embarcador = digitadoOu(f.edit_embarcador, "EMBARCADOR");
+  const QString consignatario = DigitadoOu(f, f.edit_consignatario, "CONSIGNATARIO");
+  const QString remetente = DigitadoOu(f, f.edit_remetente, "REMETENTE");
+  const QString embarcador = DigitadoOu(f, f.edit_embarcador, "EMBARCADOR");
   const TMemoDevolvido devolvido(f.Memo1);
   const QString observacao = r->FieldByName("OBSERVACAO_CERTIFICADO")->AsString();
   if (!Trim(observacao).isEmpty()) f.Memo1->SetText(Trim(f.Memo1->Text() + " " + observacao));
-  QDate data = f.edit_data_emissao->Date() > QDate(1899, 12, 30)
-                   ? f.edit_data_emissao->Date()
-                   : DataFaturamento(f, r->FieldByName("CODIGO_EMPRESA")->AsInteger());
+  QDate data = DataEmissaoOu(f, {});
+  if (!data.isValid()) data = DataFaturamento(f, r->FieldByName("CODIGO_EMPRESA")->AsInteger());
   if (!data.isValid()) data = DateTimeToQDateTime(Date()).date();
 
   int lin = 19;

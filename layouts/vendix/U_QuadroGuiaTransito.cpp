@@ -27,27 +27,6 @@ const char *const SqlComestivel =
     "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO\n"
     "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE=0)";
 
-const char *const SqlCarimbo =
-    "BEGIN\n"
-    "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA\n"
-    "              FROM KOVRA_FIS.EMPRESA E,\n"
-    "                   KOVRA_VEN.PEDIDO P,\n"
-    "                   KOVRA_VEN.ITEM_PEDIDO IP,\n"
-    "                   KOVRA_VEN.ITEM_PEDIDO_LOTE IPL,\n"
-    "                   KOVRA_PCP.LOTE_ENTRADA LE\n"
-    "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-    "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
-    "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO\n"
-    "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE\n"
-    "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF\n"
-    "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from kovra.clausula_in where chave = 0))\n"
-    " LOOP\n"
-    "   UPDATE KOVRA_PCP.LOTE_ENTRADA\n"
-    "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,\n"
-    "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO\n"
-    "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;\n"
-    " END LOOP;\n"
-    "END;";
 
 void VerificaComestivel(TF_CertificadoInspecao &F) {
   TQuery q(&F);
@@ -65,7 +44,7 @@ void VerificaComestivel(TF_CertificadoInspecao &F) {
 void CarimbaPedidos(TF_CertificadoInspecao &F) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(SqlCarimbo);
+  q.SQL()->SetText(SqlCarimboLotes({}, {}, "IP.SEQUENCIAL_PEDIDO IN (select numero from kovra.clausula_in where chave = 0)"));
   q.ParamByName("TIPO_DOCUMENTO")->SetAsString(F.ZoruzoRadioGroup1->ItemIndex() == 0 ? "G" : "C");
   q.ParamByName("NUMERO_DOCUMENTO")->SetAsInteger(F.NumeroDocumento);
   q.ExecSQL();

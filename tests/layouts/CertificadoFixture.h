@@ -63,6 +63,19 @@ inline QString Em(const textprint::Page &Pagina, int Linha, int Coluna) {
   return {};
 }
 
+// A text expected at a sheet's line and column; a null text: nothing there.
+struct TCelulaFolha {
+  int folha, linha, coluna;
+  QString texto;
+};
+inline void ConfereCelulas(const textprint::Job &Job, const std::vector<TCelulaFolha> &Celulas) {
+  for (const TCelulaFolha &c : Celulas) {
+    const QString texto = Em(Job.pages.at(size_t(c.folha)), c.linha, c.coluna);
+    if (c.texto.isNull()) EXPECT_TRUE(texto.isNull()) << c.folha << ":" << c.linha << "," << c.coluna << " " << texto.toStdString();
+    else EXPECT_EQ(texto.toStdString(), c.texto.toStdString()) << c.folha << ":" << c.linha << "," << c.coluna;
+  }
+}
+
 inline QList<int> Intervalo(int De, int Ate) {
   QList<int> l;
   for (int i = De; i <= Ate; ++i) l << i;

@@ -70,16 +70,12 @@ TEST_F(GuiaTransito, EveryGuidePrintsItsSheetsOnItsPage) {
 TEST_F(GuiaTransito, TesmorosSheetsHoldTenBodyLinesAndCloseWithTheirOwnTotals) {
   ConfiguraGuia("ex_ImpressaoGuiaTransitoTesmoro");
   const QString estrelas(132, '*');
-  struct Celula {
-    int folha, linha, coluna;
-    QString texto;  // null: nothing there
-  };
   const struct {
     const char *caso;
     double romaneio;
     QString geral, memo;
     int folhas;
-    std::vector<Celula> celulas;
+    std::vector<TCelulaFolha> celulas;
     QList<int> asteriscos;  // of the last sheet
   } casos[] = {
       {"10 rows", 241020, {}, {}, 1,
@@ -106,11 +102,7 @@ TEST_F(GuiaTransito, TesmorosSheetsHoldTenBodyLinesAndCloseWithTheirOwnTotals) {
     ASSERT_EQ(Imprime(c.romaneio), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
     const textprint::Job &job = Unico();
     ASSERT_EQ(int(job.pages.size()), c.folhas);
-    for (const Celula &celula : c.celulas) {
-      const QString texto = Em(job.pages[size_t(celula.folha)], celula.linha, celula.coluna);
-      if (celula.texto.isNull()) EXPECT_TRUE(texto.isNull()) << celula.linha << "," << celula.coluna << " " << texto.toStdString();
-      else EXPECT_EQ(texto.toStdString(), celula.texto.toStdString()) << celula.folha << ":" << celula.linha << "," << celula.coluna;
-    }
+    ConfereCelulas(job, c.celulas);
     EXPECT_EQ(Linhas(job.pages.back(), 5, estrelas), c.asteriscos);
   }
 }
@@ -238,15 +230,11 @@ TEST_F(GuiaTransito, TovessasObservationTakesTheFootOfTheItemArea) {
 TEST_F(GuiaTransito, CarvelaParasMemoLinesFollowTheItems) {
   ConfiguraGuia("ex_impressao_guia_transito_carvela_para");
   const QString estrelas(74, '*');
-  struct Celula {
-    int folha, linha, coluna;
-    QString texto;  // null: nothing there
-  };
   const struct {
     double romaneio;
     QString memo;
     int folhas;
-    std::vector<Celula> celulas;
+    std::vector<TCelulaFolha> celulas;
   } casos[] = {
       {241010, "linha um\r\nlinha dois", 1,
        {{0, 20, 4, estrelas}, {0, 21, 4, "OBS:"}, {0, 21, 10, " linha" + QString(65, ' ') + "um"},
@@ -270,11 +258,7 @@ TEST_F(GuiaTransito, CarvelaParasMemoLinesFollowTheItems) {
     EXPECT_EQ(impressoras.back(), "RDprint2");
     const textprint::Job &job = Unico();
     ASSERT_EQ(int(job.pages.size()), c.folhas);
-    for (const Celula &celula : c.celulas) {
-      const QString texto = Em(job.pages[size_t(celula.folha)], celula.linha, celula.coluna);
-      if (celula.texto.isNull()) EXPECT_TRUE(texto.isNull()) << celula.linha << "," << celula.coluna << " " << texto.toStdString();
-      else EXPECT_EQ(texto.toStdString(), celula.texto.toStdString()) << celula.folha << ":" << celula.linha << "," << celula.coluna;
-    }
+    ConfereCelulas(job, c.celulas);
     EXPECT_EQ(f->Memo1->Text(), c.memo);
   }
 }
@@ -284,15 +268,11 @@ TEST_F(GuiaTransito, CarvelaParasMemoLinesFollowTheItems) {
 // date of the company's billing, today when the database fails to give it.
 TEST_F(GuiaTransito, RoscaliasGuideClosesEverySheetWithItsPlant) {
   ConfiguraGuia("ex_impressao_guia_transito_roscalia");
-  struct Celula {
-    int folha, linha, coluna;
-    QString texto;  // null: nothing there
-  };
   const struct {
     double romaneio;
     QString memo;
     int folhas;
-    std::vector<Celula> celulas;
+    std::vector<TCelulaFolha> celulas;
   } casos[] = {
       {241120, {}, 1,
        {{0, 37, 4, "CORTE SUINO CONGELADO 19"}, {0, 38, 2, {}}, {0, 39, 73, "        380,000"},
@@ -311,11 +291,7 @@ TEST_F(GuiaTransito, RoscaliasGuideClosesEverySheetWithItsPlant) {
     ASSERT_EQ(int(job.pages.size()), c.folhas);
     EXPECT_EQ(job.pages[0].geometry.lines, 68);
     EXPECT_EQ(job.pages[0].geometry.linesPerInch, 8);
-    for (const Celula &celula : c.celulas) {
-      const QString texto = Em(job.pages[size_t(celula.folha)], celula.linha, celula.coluna);
-      if (celula.texto.isNull()) EXPECT_TRUE(texto.isNull()) << celula.linha << "," << celula.coluna << " " << texto.toStdString();
-      else EXPECT_EQ(texto.toStdString(), celula.texto.toStdString()) << celula.folha << ":" << celula.linha << "," << celula.coluna;
-    }
+    ConfereCelulas(job, c.celulas);
     EXPECT_EQ(f->Memo1->Text(), c.memo);
     EXPECT_FALSE(f->ChecouDiversos);
   }
@@ -346,14 +322,10 @@ TEST_F(GuiaTransito, RoscaliasGuideClosesEverySheetWithItsPlant) {
 TEST_F(GuiaTransito, LumarisObservationFillsTheLastSheet) {
   ConfiguraGuia("ex_impressao_guia_transito_lumaris");
   const QString x(126, 'X');
-  struct Celula {
-    int folha, linha, coluna;
-    QString texto;  // null: nothing there
-  };
   const struct {
     double romaneio;
     int memo, folhas;
-    std::vector<Celula> celulas;
+    std::vector<TCelulaFolha> celulas;
   } casos[] = {
       {241010, 0, 1,
        {{0, 16, 5, "CORTE SUINO CONGELADO 05"}, {0, 17, 5, QString(74, '*')}, {0, 18, 5, {}},
@@ -373,11 +345,7 @@ TEST_F(GuiaTransito, LumarisObservationFillsTheLastSheet) {
     EXPECT_EQ(impressoras.back(), "RDprint2");
     const textprint::Job &job = Unico();
     ASSERT_EQ(int(job.pages.size()), c.folhas);
-    for (const Celula &celula : c.celulas) {
-      const QString texto = Em(job.pages[size_t(celula.folha)], celula.linha, celula.coluna);
-      if (celula.texto.isNull()) EXPECT_TRUE(texto.isNull()) << celula.linha << "," << celula.coluna << " " << texto.toStdString();
-      else EXPECT_EQ(texto.toStdString(), celula.texto.toStdString()) << celula.folha << ":" << celula.linha << "," << celula.coluna;
-    }
+    ConfereCelulas(job, c.celulas);
   }
 }
 
@@ -386,16 +354,12 @@ TEST_F(GuiaTransito, LumarisObservationFillsTheLastSheet) {
 // blanks fall); Astura starts a new sheet before a row reaches its block at line 27 and
 // gives the memo back as one line; Osmira's block follows the company's parameters.
 TEST_F(GuiaTransito, AsturaAndOsmiraCloseWithTheFormsBlocks) {
-  struct Celula {
-    int folha, linha, coluna;
-    QString texto;  // null: nothing there
-  };
   const struct {
     const char *layout;
     double romaneio;
     QString memo;
     int folhas;
-    std::vector<Celula> celulas;
+    std::vector<TCelulaFolha> celulas;
   } casos[] = {
       {"ex_impressao_guia_transito_astura", 241010, {}, 1,
        {{0, 19, 7, "CORTE SUINO CONGELADO 05"}, {0, 20, 6, QString(73, '*')}, {0, 27, 80, "        100,000"},
@@ -414,11 +378,7 @@ TEST_F(GuiaTransito, AsturaAndOsmiraCloseWithTheFormsBlocks) {
     ASSERT_EQ(Imprime(c.romaneio), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
     const textprint::Job &job = Unico();
     ASSERT_EQ(int(job.pages.size()), c.folhas);
-    for (const Celula &celula : c.celulas) {
-      const QString texto = Em(job.pages[size_t(celula.folha)], celula.linha, celula.coluna);
-      if (celula.texto.isNull()) EXPECT_TRUE(texto.isNull()) << celula.linha << "," << celula.coluna << " " << texto.toStdString();
-      else EXPECT_EQ(texto.toStdString(), celula.texto.toStdString()) << celula.folha << ":" << celula.linha << "," << celula.coluna;
-    }
+    ConfereCelulas(job, c.celulas);
     if (!c.memo.isEmpty()) EXPECT_TRUE(job.Grid().contains("OBS : " + c.memo.section("\r\n", 0, 0))) << job.Grid().toStdString();
   }
   EXPECT_EQ(f->Memo1->Text(), "uma");
