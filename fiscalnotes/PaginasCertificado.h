@@ -37,6 +37,7 @@ inline const TPaginaCertificado *PaginaCertificado(const QString &Exportacao) {
       {"ex_impressao_guia_transito_lumaris", 2, 50, 134, Seis, S10cpp},
       {"ex_impressao_guia_transito_astura", 1, 44, 136, Seis, S20cpp},
       {"ex_impressao_guia_transito_osmira", 1, 44, 136, Seis, S17cpp},
+      {"ex_impressao_guia_transito_benvira", 1, 64, 160, Oito, S17cpp},
   };
   for (const TPaginaCertificado &p : paginas)
     if (Exportacao == QLatin1String(p.exportacao)) return &p;

@@ -1,5 +1,5 @@
 -- Vendix's transit guides (rows 241000-241999), load lists of company 1 issued 65 days ago
--- like the certificates' 231010. Products 241001-241020 are edible cuts, 241101-241117
+-- like the certificates' 231010. Products 241001-241022 are edible cuts, 241101-241117
 -- inedible tallow and meals. Each item's two boxes come from the company's plant (SIF 1234),
 -- the first item's second box from plant 5678, which the stamp leaves alone.
 --   241010: 5 items of one order;
@@ -9,12 +9,12 @@
 --   241070: two orders of two customers and towns with the same cut ("DIVERSOS");
 --   241080, 241090, 241100: 12, 13 and 14 items;
 --   241110: 5 items of an order with a certificate observation;
---   241120: 19 items.
+--   241120, 241130: 19 and 22 items.
 INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, descricao_certificado,
     especie_volume, comestivel)
 SELECT 241000 + n, TO_CHAR(241000 + n), 'CORTE SUINO ' || LPAD(n::text, 2, '0'), 'KG',
        'CORTE SUINO CONGELADO ' || LPAD(n::text, 2, '0'), 'CAIXAS', 1
-  FROM generate_series(1, 20) n
+  FROM generate_series(1, 22) n
 UNION ALL
 SELECT 241100 + n, TO_CHAR(241100 + n), 'SEBO INDUSTRIAL ' || LPAD(n::text, 2, '0'), 'KG',
        'SEBO BOVINO INDUSTRIAL ' || LPAD(n::text, 2, '0'), 'TAMBORES', 0
@@ -24,7 +24,7 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
     uf_placa, numero_lacre, codigo_veiculo)
 SELECT r, 1, current_date - 65, current_date - 65 + 7.0/24, current_date - 65 + 9.5/24, 'F', 'GTR4B52', 'GO',
        'L-' || r, 1
-  FROM unnest(ARRAY[241010, 241020, 241030, 241040, 241050, 241060, 241070, 241080, 241090, 241100, 241110, 241120]) r;
+  FROM unnest(ARRAY[241010, 241020, 241030, 241040, 241050, 241060, 241070, 241080, 241090, 241100, 241110, 241120, 241130]) r;
 
 -- order, load list, customer, items (products from the first), first product, observation
 CREATE TEMPORARY TABLE guia_vendix_pedido AS
@@ -41,7 +41,8 @@ SELECT * FROM (VALUES
   (241091, 241090, 1002, 13, 241001, NULL),
   (241101, 241100, 1002, 14, 241001, NULL),
   (241111, 241110, 1002, 5, 241001, 'LOTES CONFERIDOS NA EXPEDICAO'),
-  (241121, 241120, 1002, 19, 241001, NULL)) v(pedido, romaneio, cliente, itens, produto, observacao);
+  (241121, 241120, 1002, 19, 241001, NULL),
+  (241131, 241130, 1002, 22, 241001, NULL)) v(pedido, romaneio, cliente, itens, produto, observacao);
 
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
     sequencial_romaneio, numero_pedido, situacao, despesa_adicional, observacao_certificado)

@@ -59,7 +59,6 @@ void ImpressaoGuiaTransitoGanfiro(TF_CertificadoInspecao **) { NaoConstruido("Im
 void impressao_guia_transito_ganfiro_perendo(TF_CertificadoInspecao **) {
   NaoConstruido("impressao_guia_transito_ganfiro_perendo");
 }
-void impressao_guia_transito_benvira(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_benvira"); }
 void impressao_guia_transito_murtello(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_murtello"); }
 void impressao_guia_transito_dalvora(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_dalvora"); }
 }  // namespace LayoutsVendix

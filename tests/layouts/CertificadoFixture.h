@@ -50,6 +50,7 @@ inline TLayoutCertificado Layout(const QString &nome) {
       {"ex_impressao_guia_transito_lumaris", &LayoutsVendix::impressao_guia_transito_lumaris},
       {"ex_impressao_guia_transito_astura", &LayoutsVendix::impressao_guia_transito_astura},
       {"ex_impressao_guia_transito_osmira", &LayoutsVendix::impressao_guia_transito_osmira},
+      {"ex_impressao_guia_transito_benvira", &LayoutsVendix::impressao_guia_transito_benvira},
   };
   for (const auto &l : layouts)
     if (nome == QLatin1String(l.nome)) return l.layout;

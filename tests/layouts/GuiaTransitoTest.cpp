@@ -27,7 +27,8 @@ protected:
 
 // Each guide's sheets on the page its export is set up with: Tesmoro's eleven rows over two
 // sheets, Vantero's five edible items and its seventeen inedible ones, Tovessa's twelve,
-// Carvela Pará's, Lumaris' and Osmira's eleven, Roscalia's nineteen, Astura's five.
+// Carvela Pará's, Lumaris' and Osmira's eleven, Roscalia's nineteen, Astura's five,
+// Benvira's twenty-two.
 TEST_F(GuiaTransito, EveryGuidePrintsItsSheetsOnItsPage) {
   const struct {
     const char *layout, *golden;
@@ -43,6 +44,7 @@ TEST_F(GuiaTransito, EveryGuidePrintsItsSheetsOnItsPage) {
       {"ex_impressao_guia_transito_lumaris", "guia_lumaris", 241030, false},
       {"ex_impressao_guia_transito_astura", "guia_astura", 241010, true},
       {"ex_impressao_guia_transito_osmira", "guia_osmira", 241030, false},
+      {"ex_impressao_guia_transito_benvira", "guia_benvira", 241130, true},
   };
   f->edSerie->SetText("U");
   f->edVias->SetValue(2);
@@ -396,13 +398,48 @@ TEST_F(GuiaTransito, AsturaAndOsmiraCloseWithTheFormsBlocks) {
   }
 }
 
+// Benvira's guide: 21 rows before "CONTINUA...", 22 body lines for the memo's pieces of 150
+// and the asterisk lines, its own closing block with the sheet's weight; under METODO_C no
+// origin.
+TEST_F(GuiaTransito, BenvirasSheetsHoldTwentyTwoBodyLines) {
+  ConfiguraGuia("ex_impressao_guia_transito_benvira");
+  const QString estrelas(150, '*');
+  const struct {
+    double romaneio;
+    QString memo;
+    int folhas;
+    std::vector<TCelulaFolha> celulas;
+  } casos[] = {
+      {241130, {}, 2,
+       {{0, 35, 7, "CORTE SUINO CONGELADO 21"}, {0, 36, 135, "CONTINUA..."}, {0, 38, 93, "        420,000"},
+        {1, 15, 7, "CORTE SUINO CONGELADO 22"}, {1, 16, 7, estrelas}, {1, 36, 7, estrelas}, {1, 36, 135, {}},
+        {1, 38, 93, "         20,000"}, {1, 43, 35, "FRIGOVALE ABATEDOURO"}}},
+      {241050, "uma", 1,
+       {{0, 34, 7, "CORTE SUINO CONGELADO 20"}, {0, 35, 7, "OBS: uma" + QString(142, '*')}, {0, 36, 7, estrelas},
+        {0, 51, 115, "04"}, {0, 51, 152, "2025"}}},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(QString("%1 memo %2").arg(qint64(c.romaneio)).arg(c.memo).toStdString());
+    f->Memo1->SetText(c.memo);
+    ASSERT_EQ(Imprime(c.romaneio), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+    const textprint::Job &job = Unico();
+    ASSERT_EQ(int(job.pages.size()), c.folhas);
+    EXPECT_EQ(job.pages[0].geometry.lines, 64);
+    ConfereCelulas(job, c.celulas);
+  }
+  db.Exec("UPDATE kovra.config_kovra SET calculo_faturamento = 'METODO_C'");
+  ASSERT_EQ(Imprime(241010), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+  EXPECT_TRUE(Em(Unico().pages[0], 43, 35).isNull());
+  db.Exec("UPDATE kovra.config_kovra SET calculo_faturamento = NULL");
+}
+
 // The guides stamp their orders' batches "G" with the guide's number, the other plant's box
 // left alone; a preview stamps nothing.
 TEST_F(GuiaTransito, TheGuidesStampTheirBatchesOnlyWhenPrinted) {
   const QString intactos = Lotes(241070);
   for (const char *layout : {"ex_ImpressaoGuiaTransitoTesmoro", "ex_impressao_guia_transito_vantero",
                              "ex_impressao_guia_transito_tovessa", "ex_impressao_guia_transito_astura",
-                             "ex_impressao_guia_transito_osmira"}) {
+                             "ex_impressao_guia_transito_osmira", "ex_impressao_guia_transito_benvira"}) {
     SCOPED_TRACE(layout);
     ConfiguraGuia(layout);
     db.Exec("UPDATE kovra_pcp.lote_entrada SET tipo_documento = NULL, numero_documento = NULL "
