@@ -9,7 +9,8 @@
 --   241070: two orders of two customers and towns with the same cut ("DIVERSOS");
 --   241080, 241090, 241100: 12, 13 and 14 items;
 --   241110: 5 items of an order with a certificate observation;
---   241120, 241130: 19 and 22 items.
+--   241120, 241130: 19 and 22 items (the last one's order is 241132: the number after the
+--           greatest load list names no order, which a company may number from that sequence).
 INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, descricao_certificado,
     especie_volume, comestivel)
 SELECT 241000 + n, TO_CHAR(241000 + n), 'CORTE SUINO ' || LPAD(n::text, 2, '0'), 'KG',
@@ -42,7 +43,7 @@ SELECT * FROM (VALUES
   (241101, 241100, 1002, 14, 241001, NULL),
   (241111, 241110, 1002, 5, 241001, 'LOTES CONFERIDOS NA EXPEDICAO'),
   (241121, 241120, 1002, 19, 241001, NULL),
-  (241131, 241130, 1002, 22, 241001, NULL)) v(pedido, romaneio, cliente, itens, produto, observacao);
+  (241132, 241130, 1002, 22, 241001, NULL)) v(pedido, romaneio, cliente, itens, produto, observacao);
 
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
     sequencial_romaneio, numero_pedido, situacao, despesa_adicional, observacao_certificado)

@@ -3,6 +3,8 @@
 // page break of the frame, Vantero's observation at the foot, and the batches stamped "G".
 #include "CertificadoFixture.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class GuiaTransito : public CertificadoSanitario {
@@ -352,8 +354,8 @@ TEST_F(GuiaTransito, LumarisObservationFillsTheLastSheet) {
 }
 
 // Astura's and Osmira's guides, closed by the form's own blocks with the selection's totals:
-// the rows, the separator, the memo's lines under "OBS : " (the label shows where the line's
-// blanks fall); Astura starts a new sheet before a row reaches its block at line 27 and
+// the rows, the separator, the memo's lines under "OBS : " (printed over the line's first
+// six blanks); Astura starts a new sheet before a row reaches its block at line 27 and
 // gives the memo back as one line; Osmira's block follows the company's parameters.
 TEST_F(GuiaTransito, AsturaAndOsmiraCloseWithTheFormsBlocks) {
   const struct {
@@ -381,7 +383,12 @@ TEST_F(GuiaTransito, AsturaAndOsmiraCloseWithTheFormsBlocks) {
     const textprint::Job &job = Unico();
     ASSERT_EQ(int(job.pages.size()), c.folhas);
     ConfereCelulas(job, c.celulas);
-    if (!c.memo.isEmpty()) EXPECT_TRUE(job.Grid().contains("OBS : " + c.memo.section("\r\n", 0, 0))) << job.Grid().toStdString();
+    // the label and the memo's first line, whose six blanks fall on the label
+    if (!c.memo.isEmpty()) {
+      const QRegularExpression rotulo(QString("ImpF\\((\\d+), 6, \"OBS : \", \\[normal\\]\\)\nImpF\\(\\1, 6, \"      %1\"")
+                                          .arg(c.memo.section("\r\n", 0, 0)));
+      EXPECT_TRUE(job.Record().contains(rotulo)) << job.Record().toStdString();
+    }
   }
   EXPECT_EQ(f->Memo1->Text(), "uma");
   ConfiguraGuia("ex_impressao_guia_transito_astura");
