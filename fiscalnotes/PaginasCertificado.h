@@ -16,7 +16,9 @@ struct TPaginaCertificado {
 };
 
 inline const TPaginaCertificado *PaginaCertificado(const QString &Exportacao) {
-  // the form's design page, grown to hold every line and column the layout prints
+  // the form's design page, grown to hold every line and column the layout prints; the
+  // guides that the stand-alone notes' dialog sets up, on the page it gives them; those that
+  // set up their own page, on that page
   static const TPaginaCertificado paginas[] = {
       {"ex_impressao_certificado_sanitario_vantero", 1, 50, 153, Seis, S17cpp},
       {"ex_impressao_certificado_sanitario_vantero_felgana", 1, 47, 153, Seis, S17cpp},
@@ -27,6 +29,15 @@ inline const TPaginaCertificado *PaginaCertificado(const QString &Exportacao) {
       {"ex_impressao_certificado_sanitario_calvisa", 2, 50, 134, Seis, S10cpp},
       {"ex_impressao_certificado_sanitario_carvela", 1, 44, 136, Seis, S17cpp},
       {"ex_impressao_certificado_sanitario_carvela_para", 2, 50, 132, Seis, S17cpp},
+      {"ex_ImpressaoGuiaTransitoTesmoro", 1, 44, 136, Seis, S17cpp},
+      {"ex_impressao_guia_transito_vantero", 1, 57, 155, Oito, S20cpp},
+      {"ex_impressao_guia_transito_tovessa", 1, 48, 136, Oito, S17cpp},
+      {"ex_impressao_guia_transito_carvela_para", 2, 50, 92, Seis, S17cpp},
+      {"ex_impressao_guia_transito_roscalia", 2, 68, 92, Oito, S17cpp},
+      {"ex_impressao_guia_transito_lumaris", 2, 50, 134, Seis, S10cpp},
+      {"ex_impressao_guia_transito_astura", 1, 44, 136, Seis, S20cpp},
+      {"ex_impressao_guia_transito_osmira", 1, 44, 136, Seis, S17cpp},
+      {"ex_impressao_guia_transito_benvira", 1, 64, 160, Oito, S17cpp},
   };
   for (const TPaginaCertificado &p : paginas)
     if (Exportacao == QLatin1String(p.exportacao)) return &p;

@@ -14,7 +14,8 @@
 //     list's orders, Q_Verifica_Imprime_Dados on the company's parameters and Q_SIF;
 //   - set Col to 0, ChecouDiversos and ImprimeDiversos false, the document number, the order
 //     count, layout_comestivel and the first row's consignee and destination (each value in
-//     both of its names), and every total to 0;
+//     both of its names), and every total (Total_Peso, Total_Quantidade and the _Formulario
+//     ones) to the selection's sums of PESO and QUANTIDADE;
 //   - opened the jobs of RDprint1 and RDprint2 (preview for "Visualiza").
 // The layout prints and starts pages, never opens or closes a job; after the call the form
 // ends the jobs the layout wrote on and drops the others (and both when the layout failed).

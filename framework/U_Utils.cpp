@@ -119,6 +119,23 @@ QString ReplicaTexto(const QString &Texto, int Quantidade) {
 
 QString GeraEspacos(int Quantidade) { return ReplicaCaractere(u' ', Quantidade); }
 
+QString JustificaTexto(const QString &Texto, int Largura) {
+  if (Texto.size() >= Largura) return Texto.left(Largura);
+  if (!Texto.contains(u' ')) return Texto;
+  QString texto = Texto;
+  qsizetype de = 0;  // the search goes on after the blank last put in
+  while (texto.size() < Largura) {
+    const qsizetype branco = texto.indexOf(u' ', de);
+    if (branco < 0) {
+      texto.insert(de, GeraEspacos(int(Largura - texto.size())));
+      break;
+    }
+    texto.insert(branco + 1, u' ');
+    de = branco + 2;
+  }
+  return texto;
+}
+
 QString FormataNumeroZeros15(const QString &Texto) {
   QString digits = SomenteNumeros(Texto);
   while (digits.startsWith(u'0')) digits.remove(0, 1);

@@ -21,6 +21,10 @@ QString PreencheZerosEsquerda(const QString &Texto, int Tamanho);
 QString ReplicaCaractere(QChar Caractere, int Quantidade);
 QString ReplicaTexto(const QString &Texto, int Quantidade);
 QString GeraEspacos(int Quantidade);
+// Widened to Largura by one more blank after each blank, left to right, the rest in front of
+// the last word (at the end when the text ends in a blank); a text without blanks stays as
+// it is, one of Largura or more characters is cut to Largura.
+QString JustificaTexto(const QString &Texto, int Largura);
 // The text's digits as a number of at least 15 digits; fifteen zeros without digits.
 QString FormataNumeroZeros15(const QString &Texto);
 

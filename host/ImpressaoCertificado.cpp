@@ -3,9 +3,11 @@
 #include "FrameworkDaSessao.h"
 #include "ImpressaoPorNome.h"
 
+#include <ComCtrls.h>
 #include <DBGrids.h>
 #include <DBTables.h>
 #include <ExtCtrls.h>
+#include <Mask.h>
 #include <StdCtrls.h>
 #include <cxEdits.h>
 
@@ -49,6 +51,46 @@ int Codigo(R Resultado, const QString &Erro) {
   return Falha(Erro);
 }
 
+// One "name=value" into the form's field of that name; false for no such field or a value
+// it cannot take.
+bool PreencheCampo(TF_CertificadoInspecao &F, const QString &Campo) {
+  const QString nome = Campo.section('=', 0, 0), valor = Campo.section('=', 1);
+  if (!Campo.contains('=')) return false;
+  using T = TF_CertificadoInspecao;
+  static const struct {
+    const char *nome;
+    TEdit *T::*edit;
+  } edits[] = {
+      {"edSerie", &T::edSerie}, {"edGrau1", &T::edGrau1}, {"edGrau2", &T::edGrau2},
+      {"edit_notas", &T::edit_notas}, {"edit_consignatario", &T::edit_consignatario},
+      {"edit_destino", &T::edit_destino}, {"edit_embarcador", &T::edit_embarcador},
+      {"edit_remetente", &T::edit_remetente}, {"edtPontoEmbarque", &T::edtPontoEmbarque}, {"edtMarca", &T::edtMarca},
+      {"edtEstabelecimentoOrigem", &T::edtEstabelecimentoOrigem}, {"edtRemetente", &T::edtRemetente},
+      {"edtEmbarcador", &T::edtEmbarcador}, {"EdtSIF", &T::EdtSIF}, {"edObsGeral", &T::edObsGeral},
+  };
+  for (const auto &e : edits)
+    if (nome == QLatin1String(e.nome)) {
+      (F.*e.edit)->SetText(valor);
+      return true;
+    }
+  bool ok = true;
+  if (nome == "Memo1") F.Memo1->SetText(valor);
+  else if (nome == "edVias") F.edVias->SetValue(valor.toDouble(&ok));
+  else if (nome == "CheckBox1" || nome == "CheckBox2") {
+    ok = valor == "0" || valor == "1";
+    (nome == "CheckBox1" ? F.CheckBox1 : F.CheckBox2)->SetChecked(valor == "1");
+  } else if (nome == "ZoruzoDateTimeEdit3") {
+    const QTime hora = QTime::fromString(valor, "hh:mm");
+    ok = hora.isValid();
+    F.ZoruzoDateTimeEdit3->SetTime(hora);
+  } else if (nome == "edit_data_emissao") {
+    const QDate data = QDate::fromString(valor, "dd/MM/yyyy");
+    ok = data.isValid();
+    F.edit_data_emissao->SetDate(data);
+  } else ok = false;
+  return ok;
+}
+
 }  // namespace
 
 TLayoutCertificado LayoutCertificado(HostSession &session, const QString &Nome) {
@@ -71,7 +113,8 @@ void AbreCertificadoInspecaoAvulsa(HostSession &session) {
 }
 
 int ImprimeCertificadoHeadless(HostSession &session, double Romaneio, const QList<double> &Pedidos, int Tipo,
-                               int NumeroDocumento, const QString &Pasta, const QString &Layout) {
+                               int NumeroDocumento, const QString &Pasta, const QString &Layout,
+                               const QStringList &Campos) {
   qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
   FrameworkDaSessao framework(session);
   TScopedForm<TF_CertificadoInspecao> f(CriaCertificado(session));
@@ -88,6 +131,8 @@ int ImprimeCertificadoHeadless(HostSession &session, double Romaneio, const QLis
     }
     f->ZoruzoRadioGroup1->SetItemIndex(Tipo);
     f->edNumeroDocumento->SetValue(NumeroDocumento);
+    for (const QString &campo : Campos)
+      if (!PreencheCampo(*f, campo)) return Falha(QString("O campo \"%1\" não existe ou não aceita esse valor.").arg(campo));
     f->Exportacao = Layout;
     QString erro;
     const auto resultado = f->Imprime(false, erro);

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class HostSession;
 
@@ -24,8 +25,12 @@ void AbreCertificadoInspecaoAvulsa(HostSession &session);
 // KOVRA_PRINT_TO), and what the layout wrote is kept once it printed. Exit code: 0
 // printed, 4 nothing printed, 3 failed (an unknown load list, an order not of it, the form's
 // or the layout's message), each with a message on the error output.
+// Campos fills the form's print parameters first, each "name=value" for a field of that
+// name: the text edits and Memo1 take the text, edVias a number, CheckBox1 and CheckBox2 0 or 1,
+// ZoruzoDateTimeEdit3 "hh:mm" and edit_data_emissao "dd/mm/yyyy" (an unknown name or value fails).
 int ImprimeCertificadoHeadless(HostSession &session, double Romaneio, const QList<double> &Pedidos, int Tipo,
-                               int NumeroDocumento, const QString &Pasta, const QString &Layout = {});
+                               int NumeroDocumento, const QString &Pasta, const QString &Layout = {},
+                               const QStringList &Campos = {});
 
 struct TProdutoAvulso {
   double produto = 0, peso = 0, volume = 0;

@@ -385,7 +385,16 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
   Consignatario = Consignatario_Primeiro = Consignatario_Ini = Q_Relatorio->FieldByName("CONSIGNATARIO")->AsString();
   Destino = Destino_Primeiro = Destino_Ini = Q_Relatorio->FieldByName("DESTINO")->AsString();
   Consignatario_Fim = Destino_Fim = QString();
-  Total_Quantidade = Total_Peso = Total_Formulario_Qtde = Total_Formulario_Peso = 0;
+  // the form's closing blocks print the totals their caller leaves: the selection's, so that
+  // no guide prints a zero weight on its official form
+  double peso = 0, quantidade = 0;
+  for (; !Q_Relatorio->Eof(); Q_Relatorio->Next()) {
+    peso += Q_Relatorio->FieldByName("PESO")->AsFloat();
+    quantidade += Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat();
+  }
+  Q_Relatorio->First();
+  Total_Peso = Total_Formulario_Peso = peso;
+  Total_Quantidade = Total_Formulario_Qtde = quantidade;
 
   // An export with a page of its own prints on that printer alone; every job is set up anew.
   QList<TRDprint *> impressoras{RDprint1, RDprint2};

@@ -46,6 +46,8 @@ int main(int argc, char **argv) {
       {"pedidos", "Headless: the orders of --certificado to print (all when not given).", "keys"},
       {"tipo-documento", "Headless: 0 guide (default), 1 certificate, 2 additional certificate.", "N"},
       {"numero-documento", "Headless: the number of --certificado's document.", "N"},
+      {"campo", "Headless: one of --certificado's print parameters, the form's field name=value (repeatable).",
+       "name=value"},
       {"certificado-avulso", "Headless: prints --produtos on a loose sheet through this layout.", "export"},
       {"produtos", "Headless: the loose sheet's products, product:weight:volumes:nature[;...].", "list"},
       {"observacao", "Headless: the loose sheet's observation.", "text"},
@@ -114,7 +116,7 @@ int main(int argc, char **argv) {
       for (const QString &p : cli.value("pedidos").split(',', Qt::SkipEmptyParts)) pedidos << p.trimmed().toDouble();
       code = ImprimeCertificadoHeadless(session, cli.value("certificado").toDouble(), pedidos,
                                         cli.value("tipo-documento").toInt(), cli.value("numero-documento").toInt(),
-                                        run.PrintTo, run.Call);
+                                        run.PrintTo, run.Call, cli.values("campo"));
     } else if (avulso) {
       QList<TProdutoAvulso> produtos;
       for (const QString &p : cli.value("produtos").split(';', Qt::SkipEmptyParts)) {

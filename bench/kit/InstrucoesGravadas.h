@@ -1,7 +1,7 @@
 #pragma once
 // The statements one run of a flow sends to the database, recorded through
-// TDatabase::OnStatement and sent again alone (prepared once each, in one transaction
-// rolled back), the baseline a screen's figures are measured against:
+// TDatabase::OnStatement and sent again alone (prepared once each, blocks as they came, in
+// one transaction rolled back), the baseline a screen's figures are measured against:
 //
 //   TInstrucoesGravadas gravadas;
 //   gravadas.Grava(DataModule_Library->Database1, [](const QByteArray &sql) { return true; });
@@ -55,8 +55,10 @@ public:
       const QByteArray chave = Chave(s);
       if (preparadas.contains(chave)) continue;
       const QByteArray nome = "bench_" + QByteArray::number(ProximoNome()++);
-      PQclear(PQprepare(host, nome.constData(), s.sql.constData(), int(s.tipos.size()), s.tipos.data()));
-      preparadas.insert(chave, nome);
+      PGresult *r = PQprepare(host, nome.constData(), s.sql.constData(), int(s.tipos.size()), s.tipos.data());
+      // a block of several statements is no statement to prepare: it is sent as it came
+      preparadas.insert(chave, PQresultStatus(r) == PGRES_COMMAND_OK ? nome : QByteArray());
+      PQclear(r);
     }
   }
   int Distintas() const { return int(preparadas.size()); }
@@ -67,8 +69,11 @@ public:
     for (const TInstrucao &s : Instrucoes) {
       std::vector<const char *> valores;
       for (size_t k = 0; k < s.valores.size(); ++k) valores.push_back(s.nulos[k] ? nullptr : s.valores[k].constData());
-      PQclear(PQexecPrepared(host, preparadas.value(Chave(s)).constData(), int(valores.size()), valores.data(),
-                             s.tamanhos.data(), s.formatos.data(), 0));
+      const QByteArray nome = preparadas.value(Chave(s));
+      if (nome.isEmpty()) PQclear(PQexec(host, s.sql.constData()));
+      else
+        PQclear(PQexecPrepared(host, nome.constData(), int(valores.size()), valores.data(), s.tamanhos.data(),
+                               s.formatos.data(), 0));
     }
     PQclear(PQexec(host, "ROLLBACK"));
   }

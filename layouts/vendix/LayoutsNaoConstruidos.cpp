@@ -41,17 +41,12 @@ void impressao_certificado_sanitario_dalvora(TF_CertificadoInspecao **) {
 void impressao_guia_transito_avulso_calvisa(TF_CertificadoInspecaoAvulsa **) {
   NaoConstruido("impressao_guia_transito_avulso_calvisa");
 }
-void impressao_guia_transito_lumaris(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_lumaris"); }
 void impressao_guia_transito_lumarisnorte(TF_CertificadoInspecao **) {
   NaoConstruido("impressao_guia_transito_lumarisnorte");
 }
-void impressao_guia_transito_tovessa(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_tovessa"); }
 void impressao_guia_transito_calvisavisa(TF_CertificadoInspecao **) {
   NaoConstruido("impressao_guia_transito_calvisavisa");
 }
-void ImpressaoGuiaTransitoTesmoro(TF_CertificadoInspecao **) { NaoConstruido("ImpressaoGuiaTransitoTesmoro"); }
-void impressao_guia_transito_roscalia(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_roscalia"); }
-void impressao_guia_transito_vantero(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_vantero"); }
 void impressao_guia_transito_vantero_felgana(TF_CertificadoInspecao **) {
   NaoConstruido("impressao_guia_transito_vantero_felgana");
 }
@@ -60,16 +55,10 @@ void ImpressaoGuiaTransitoVanteroAstura(TF_CertificadoInspecao **) {
 }
 void impressao_guia_transito_hestane(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_hestane"); }
 void impressao_guia_transito_carvela(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_carvela"); }
-void impressao_guia_transito_carvela_para(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_guia_transito_carvela_para");
-}
 void ImpressaoGuiaTransitoGanfiro(TF_CertificadoInspecao **) { NaoConstruido("ImpressaoGuiaTransitoGanfiro"); }
 void impressao_guia_transito_ganfiro_perendo(TF_CertificadoInspecao **) {
   NaoConstruido("impressao_guia_transito_ganfiro_perendo");
 }
-void impressao_guia_transito_astura(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_astura"); }
-void impressao_guia_transito_benvira(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_benvira"); }
-void impressao_guia_transito_osmira(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_osmira"); }
 void impressao_guia_transito_murtello(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_murtello"); }
 void impressao_guia_transito_dalvora(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_dalvora"); }
 }  // namespace LayoutsVendix

@@ -11,6 +11,7 @@
 #include <RDprint.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
+#include <cxEdits.h>
 
 namespace LayoutsVendix {
 
@@ -52,6 +53,44 @@ void BlocoDoFormulario(TF_CertificadoInspecao &F, bool CopiaSobMetodoC, void (TF
 }
 }  // namespace
 
+QString DigitadoOu(TF_CertificadoInspecao &F, TEdit *Edit, const char *Coluna) {
+  return Trim(Edit->Text()).isEmpty() ? F.Q_Relatorio->FieldByName(Coluna)->AsString() : Edit->Text();
+}
+
+QDate DataEmissaoOu(TF_CertificadoInspecao &F, const QDate &Senao) {
+  return F.edit_data_emissao->Date() > QDate(1899, 12, 30) ? F.edit_data_emissao->Date() : Senao;
+}
+
+QString SqlCarimboLotes(const QString &MarcaSelect, const QString &MarcaUpdate, const QString &Pedidos) {
+  return QString("BEGIN\n"
+                 "FOR REG IN (SELECT %1LE.ID_LOTE_ENTRADA\n"
+                 "              FROM KOVRA_FIS.EMPRESA E,\n"
+                 "                   KOVRA_VEN.PEDIDO P,\n"
+                 "                   KOVRA_VEN.ITEM_PEDIDO IP,\n"
+                 "                   KOVRA_VEN.ITEM_PEDIDO_LOTE IPL,\n"
+                 "                   KOVRA_PCP.LOTE_ENTRADA LE\n"
+                 "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+                 "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+                 "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO\n"
+                 "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE\n"
+                 "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF\n"
+                 "               AND %3)\n"
+                 " LOOP\n"
+                 "   UPDATE %2KOVRA_PCP.LOTE_ENTRADA\n"
+                 "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,\n"
+                 "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO\n"
+                 "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;\n"
+                 " END LOOP;\n"
+                 "END;")
+      .arg(MarcaSelect, MarcaUpdate, Pedidos);
+}
+
+QVariant HoraLacre(TF_CertificadoInspecao &F) {
+  const QTime hora = F.ZoruzoDateTimeEdit3->Time();
+  return hora.isValid() && (hora.hour() || hora.minute()) ? QVariant(TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)))
+                                                         : QVariant();
+}
+
 void ImprimeTotaisGuiaTransitoGanfiro(TF_CertificadoInspecao &F) {
   BlocoDoFormulario(F, true, &TF_CertificadoInspecao::ImprimeTotaisGuiaTransitoGanfiro);
 }
@@ -64,7 +103,6 @@ void ImprimeTotaisGuiaTransitoOsmira(TF_CertificadoInspecao &F) {
   }
   TQuery *r = F.Q_Relatorio;
   const QDate hoje = DateTimeToQDateTime(Date()).date();
-  const QTime hora = F.ZoruzoDateTimeEdit3->Time();
   const QString origem = r->FieldByName("ESTABELECIMENTO_ORIGEM")->AsString();
   const TValores valores{
       {"@PESO", F.Total_Peso},
@@ -74,9 +112,7 @@ void ImprimeTotaisGuiaTransitoOsmira(TF_CertificadoInspecao &F) {
                   : !origem.isEmpty() ? QVariant(origem)
                                       : QVariant(r->FieldByName("MARCA")->AsString() + " - S.I.F " +
                                                  r->FieldByName("SIF")->AsString())},
-      {"@HORA", hora.isValid() && (hora.hour() || hora.minute())
-                    ? QVariant(TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)))
-                    : QVariant()},
+      {"@HORA", HoraLacre(F)},
       {"@VIAS", FormatFloat("00", F.edVias->Value())},
       {"@DIA", hoje.toString("dd")},
       {"@MES", RetornaMesExtenso(hoje.month())},

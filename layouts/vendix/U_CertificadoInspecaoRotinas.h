@@ -1,7 +1,10 @@
 #pragma once
 // The routines Vendix's certificate and guide layouts share, each on the form it is given.
+#include <QDate>
 #include <QString>
+#include <QVariant>
 
+class TEdit;
 class TF_CertificadoInspecao;
 
 namespace LayoutsVendix {
@@ -15,6 +18,17 @@ void VerificaDiversosImpressao(TF_CertificadoInspecao &F);
 // Carriage returns and line feeds among the first n characters (n the length without outer
 // blanks) become blanks; the text keeps its length.
 QString RemoveQuebraLinha(TF_CertificadoInspecao &F, const QString &Texto);
+
+// The edit's text when its trimmed text is not empty, else the current report row's column.
+QString DigitadoOu(TF_CertificadoInspecao &F, TEdit *Edit, const char *Coluna);
+// The issue date typed, else the one given.
+QDate DataEmissaoOu(TF_CertificadoInspecao &F, const QDate &Senao);
+// The block that stamps the batches of the orders the condition on IP names whose plant is
+// the order's company's with :TIPO_DOCUMENTO and :NUMERO_DOCUMENTO; the marks go before the
+// select's and the update's tables.
+QString SqlCarimboLotes(const QString &MarcaSelect, const QString &MarcaUpdate, const QString &Pedidos);
+// The seal time as the long time text; none (an invalid value) for a time of 0.
+QVariant HoraLacre(TF_CertificadoInspecao &F);
 
 // The closing blocks of the Ganfiro guide, the Osmira certificate, the guide form with the
 // Osmira texts and the Astura guide, on RDprint1 from the current report row, every column

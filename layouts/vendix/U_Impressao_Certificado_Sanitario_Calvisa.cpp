@@ -32,11 +32,12 @@ public:
     valores["@CONSIGNATARIO"] = Trim(f.edit_consignatario->Text()).isEmpty() ? r->FieldByName("CONSIGNATARIO")->AsString()
                                                                             : f.edit_consignatario->Text();
     if (!RemetenteSorvanha(f, valores)) {
-      valores["@REMETENTE"] = DigitadoOu(f.edit_remetente, "REMETENTE");
-      valores["@EMBARCADOR"] = DigitadoOu(f.edit_embarcador, "EMBARCADOR");
+      valores["@REMETENTE"] = DigitadoOu(f, f.edit_remetente, "REMETENTE");
+      valores["@EMBARCADOR"] = DigitadoOu(f, f.edit_embarcador, "EMBARCADOR");
     }
-    data = f.edit_data_emissao->Date() > QDate(1899, 12, 30) ? f.edit_data_emissao->Date()
-                                                             : DateTimeToQDateTime(RetornaDataHoraServidor()).date();
+    // the server is asked only when no date is typed
+    data = DataEmissaoOu(f, {});
+    if (!data.isValid()) data = DateTimeToQDateTime(RetornaDataHoraServidor()).date();
     double nota = r->FieldByName("NOTAS")->AsFloat();
     int itensNota = 0;
     while (!r->Eof()) {
@@ -67,9 +68,6 @@ public:
   }
 
 private:
-  QString DigitadoOu(TEdit *Edit, const char *Campo) const {
-    return Trim(Edit->Text()).isEmpty() ? r->FieldByName(Campo)->AsString() : Edit->Text();
-  }
   QString Texto() const { return Trim(f.Memo1->Text() + " " + r->FieldByName("OBSERVACAO_CERTIFICADO")->AsString()); }
   QString Observacao() const { return ReplicaCaractere('*', Largura) + "Obs:" + Texto(); }
   bool Cheia() const { return linha - PrimeiraLinha == LinhasItens; }

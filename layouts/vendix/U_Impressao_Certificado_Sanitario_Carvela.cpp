@@ -91,17 +91,12 @@ public:
   void Imprime() {
     if (para) p->SetFonteTamanhoPadrao(S17cpp);
     r->First();
-    const auto digitadoOu = [this](TEdit *e, const char *campo) {
-      return Trim(e->Text()).isEmpty() ? r->FieldByName(campo)->AsString() : e->Text();
-    };
     const QString sif = r->FieldByName("SIF_EMPRESA")->AsString();
-    valores["@REMETENTE"] = sif + " - " + digitadoOu(f.edit_remetente, "REMETENTE");
-    valores["@EMBARCADOR"] = sif + " - " + digitadoOu(f.edit_embarcador, "REMETENTE");
+    valores["@REMETENTE"] = sif + " - " + DigitadoOu(f, f.edit_remetente, "REMETENTE");
+    valores["@EMBARCADOR"] = sif + " - " + DigitadoOu(f, f.edit_embarcador, "REMETENTE");
     valores["@CONSIGNATARIO"] = Trim(f.edit_consignatario->Text()).isEmpty() ? r->FieldByName("CONSIGNATARIO")->AsString()
                                                                             : Trim(f.edit_consignatario->Text());
-    const QDate data = f.edit_data_emissao->Date() > QDate(1899, 12, 30)
-                           ? f.edit_data_emissao->Date()
-                           : r->FieldByName("DATA_EMISSAO")->AsDateTime().date();
+    const QDate data = DataEmissaoOu(f, r->FieldByName("DATA_EMISSAO")->AsDateTime().date());
     valores["@DIA"] = data.toString("dd");
     valores["@MES"] = RetornaMesExtenso(data.month());
     valores["@ANO2"] = data.toString("yy");
@@ -152,10 +147,7 @@ private:
     valores["@PESO"] = Totais ? QVariant(peso) : QVariant();
     valores["@QUANTIDADE"] = Totais ? QVariant(quantidade) : QVariant();
     valores["@MARCA"] = r->FieldByName("NOME_FANTASIA")->AsString() + " - S.I.F.: " + r->FieldByName("SIF_EMPRESA")->AsString();
-    const QTime hora = f.ZoruzoDateTimeEdit3->Time();
-    valores["@HORA"] = hora.isValid() && (hora.hour() || hora.minute())
-                           ? QVariant(TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)))
-                           : QVariant();
+    valores["@HORA"] = HoraLacre(f);
     valores["@VIAS"] = f.edVias->Value() > 0 ? QVariant(FormatFloat("00", f.edVias->Value())) : QVariant();
     ImprimeTabela(f, folha.rodape, valores, 0, p);
   }

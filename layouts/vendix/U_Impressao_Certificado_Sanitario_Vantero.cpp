@@ -3,6 +3,7 @@
 
 #include "LayoutsVendix.h"
 #include "U_CertificadoInspecao.h"
+#include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_ObservacaoRodape.h"
 #include "U_TabelaCertificado.h"
@@ -32,28 +33,10 @@ const char *const SqlComestivel =
     "   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO";
 
 QString SqlCarimbo(const char *Marca) {
-  return QString("BEGIN\n"
-                 "FOR REG IN (SELECT /*PRG# %1*/ LE.ID_LOTE_ENTRADA\n"
-                 "              FROM KOVRA_FIS.EMPRESA E,\n"
-                 "                   KOVRA_VEN.PEDIDO P,\n"
-                 "                   KOVRA_VEN.ITEM_PEDIDO IP,\n"
-                 "                   KOVRA_VEN.ITEM_PEDIDO_LOTE IPL,\n"
-                 "                   KOVRA_PCP.LOTE_ENTRADA LE\n"
-                 "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-                 "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
-                 "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO\n"
-                 "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE\n"
-                 "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF\n"
-                 "               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                 "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)\n"
-                 " LOOP\n"
-                 "   UPDATE %2KOVRA_PCP.LOTE_ENTRADA\n"
-                 "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,\n"
-                 "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO\n"
-                 "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;\n"
-                 " END LOOP;\n"
-                 "END;")
-      .arg(Marca, QString(Marca) == "6111" ? QString() : QString("/*PRG# %1*/ ").arg(Marca));
+  const QString marca = Marca ? QString("/*PRG# %1*/ ").arg(Marca) : QString();
+  return SqlCarimboLotes(marca, Marca && QString(Marca) == "6111" ? QString() : marca,
+                         "IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                         "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO");
 }
 
 bool Comestivel(TF_CertificadoInspecao &F) {
@@ -82,7 +65,7 @@ QList<int> PedidosImpressos(TF_CertificadoInspecao &F) {
 
 TTabela Item(const TPaginaCertificadoVantero &P) {
   return {
-      {0, 8, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
+      {0, short(P.colunaItem), orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
       {0, short(P.colunaPeso), orCampo, "PESO", nullptr, ",0.000", 15, 0, "", comp17, true},
       {0, short(P.colunaQuantidade), orCampo, "QUANTIDADE", nullptr, ",0.00", 10, 0, "", comp17, true},
       {0, short(P.colunaEmbalagem), orCampo, "NATUREZA_VOLUME", nullptr, "", 0, 0, "", comp17, true},
@@ -98,27 +81,27 @@ TTabela Fecho(TF_CertificadoInspecao &F, const TPaginaCertificadoVantero &P, con
   const short destino = s(F.edit_destino->Text().isEmpty() ? P.colunaDestino[Fim] : P.colunaDestinoDigitado);
   const short lt = s(P.linhaTotais);
   return {
-      {lt, 30, orEditOu, "NOTAS", &T::edit_notas},
-      {lt, 60, orEdit, "", &T::edSerie},
+      {lt, s(P.colunaNotas), orEditOu, "NOTAS", &T::edit_notas},
+      {lt, s(P.colunaSerie), orEdit, "", &T::edSerie},
       {lt, s(P.colunaPesoTotal), orCampo, "@PESO", nullptr, ",0.000", 15},
       {lt, s(P.colunaQuantidadeTotal), orCampo, "@QUANTIDADE", nullptr, ",0.00", 10},
       {lt, s(P.colunaGraus), orCampo, "@GRAUS"},
-      {s(P.linhaPontoEmbarque), 37, orDivisao, "PONTO_EMBARQUE", &T::edtPontoEmbarque},
+      {s(P.linhaPontoEmbarque), s(P.colunaPontoEmbarque), orDivisao, "PONTO_EMBARQUE", &T::edtPontoEmbarque},
       {s(P.linhaPontoEmbarque), s(P.colunaRemetente), orDivisao, "@REMETENTE", &T::edtRemetente},
-      {s(P.linhaMarca), 37, orDivisao, "MARCA", &T::edtMarca},
+      {s(P.linhaMarca), s(P.colunaPontoEmbarque), orDivisao, "MARCA", &T::edtMarca},
       {s(P.linhaMarca), consignatario, orDiversos, "@CONSIGNATARIO", &T::edit_consignatario, "", 0,
        s(C.corteConsignatario)},
       {s(P.linhaOrigem), s(P.colunaOrigem), orDivisao, "@ORIGEM", &T::edtEstabelecimentoOrigem},
       {s(P.linhaOrigem), s(P.colunaEmbarcador), orDivisao, "@EMBARCADOR", &T::edtEmbarcador},
       {s(P.linhaPlacas), s(P.colunaPlacas), orCampo, P.placas, nullptr, "", 0, 0, "ROD: "},
       {s(P.linhaPlacas), destino, orDiversos, "DESTINO", &T::edit_destino},
-      {s(P.linhaLacre), 49, orCampo, "@HORA"},
+      {s(P.linhaLacre), s(P.colunaHora), orCampo, "@HORA"},
       {s(P.linhaLacre), s(P.colunaNumeroLacre[Fim]), orCampo, "NUMERO_LACRE"},
       {s(P.linhaVias), s(P.colunaVias), orCampo, "@VIAS"},
       {s(P.linhaData), s(P.colunaLocal), orCampo, "@LOCAL", nullptr, "", 30},
-      {s(P.linhaData), 101, orCampo, "@DIA"},
+      {s(P.linhaData), s(P.colunaDia), orCampo, "@DIA"},
       {s(P.linhaData), s(P.colunaMes), orCampo, "@MES"},
-      {s(P.linhaData), 150, orCampo, "@ANO"},
+      {s(P.linhaData), s(P.colunaAno), orCampo, "@ANO"},
   };
 }
 
@@ -131,14 +114,12 @@ void ImprimeCertificadoVantero(TF_CertificadoInspecao &F, const TCertificadoVant
   const TPaginaCertificadoVantero &p = Comestivel(F) ? C.comestivel : C.naoComestivel;
   r->First();
   const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };
-  const auto digitadoOu = [&](TEdit *e, const char *Nome) { return Trim(e->Text()).isEmpty() ? campo(Nome) : e->Text(); };
-  const QDate data = F.edit_data_emissao->Date() > QDate(1899, 12, 30) ? F.edit_data_emissao->Date()
-                     : C.emissaoDaNota ? r->FieldByName("DATA_EMISSAO")->AsDateTime().date()
-                                       : DateTimeToQDateTime(Date()).date();
+  const QDate data = DataEmissaoOu(F, C.emissaoDaNota ? r->FieldByName("DATA_EMISSAO")->AsDateTime().date()
+                                                     : DateTimeToQDateTime(Date()).date());
   TValores valores{
       {"@CONSIGNATARIO", campo("CONSIGNATARIO")},
-      {"@REMETENTE", digitadoOu(F.edit_remetente, "REMETENTE")},
-      {"@EMBARCADOR", digitadoOu(F.edit_embarcador, "EMBARCADOR")},
+      {"@REMETENTE", DigitadoOu(F, F.edit_remetente, "REMETENTE")},
+      {"@EMBARCADOR", DigitadoOu(F, F.edit_embarcador, "EMBARCADOR")},
       {"@DIA", data.toString("dd")},
       {"@MES", RetornaMesExtenso(data.month())},
       {"@ANO", data.toString(C.mascaraAno)},
@@ -176,17 +157,16 @@ void ImprimeCertificadoVantero(TF_CertificadoInspecao &F, const TCertificadoVant
     valores["@ORIGEM"] = !origem.isEmpty()                   ? origem
                          : !Trim(F.EdtSIF->Text()).isEmpty() ? "SIF - " + F.EdtSIF->Text()
                                                              : "SIF - " + campo("SIF");
-    const QTime hora = F.ZoruzoDateTimeEdit3->Time();
-    valores["@HORA"] = hora.isValid() && (hora.hour() || hora.minute())
-                           ? QVariant(TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)))
-                       : C.horaLacreZero ? QVariant(C.horaLacreZero)
-                                         : QVariant();
+    valores["@HORA"] = HoraLacre(F).isValid() ? HoraLacre(F) : C.horaLacreZero ? QVariant(C.horaLacreZero) : QVariant();
     valores["@VIAS"] = F.edVias->Value() > 0 ? QVariant(FormatFloat("00", F.edVias->Value())) : QVariant();
     valores["@LOCAL"] = F.Q_Empresa->FieldByName("CIDADE")->AsString();
     ImprimeTabela(F, Fecho(F, p, C, Fim ? 1 : 0), valores);
     peso = quantidade = 0;
   };
-  ImprimeFolhasObservacao(F, {p.primeiraLinha, p.linhasItens, 8, 120, 'x', ReservaPor120}, folhas);
+  ImprimeFolhasObservacao(F,
+                          {p.primeiraLinha, p.linhasItens, C.colunaObservacao, C.larguraObservacao, 'x', *C.reservas,
+                           C.denovoAposUmaFolhaCheia},
+                          folhas);
 }
 
 void impressao_certificado_sanitario_vantero(TF_CertificadoInspecao **F) {

@@ -17,6 +17,10 @@ const std::vector<TReservaObservacao> ReservaPor120 = {
     {720, 6},      {840, 7},      {960, 8},      {INT_MAX, 0, true},
 };
 
+const std::vector<TReservaObservacao> ReservaPor120DesdeUm = {
+    {0, 0}, {120, 1}, {240, 2}, {360, 3}, {480, 4}, {600, 5}, {720, 6}, {840, 7}, {960, 8}, {INT_MAX, 0, true},
+};
+
 namespace {
 
 class TFolhas {
@@ -42,15 +46,20 @@ public:
       if (!observacao.isEmpty() && itens == r.linhasItens - reservadas)
         while (linha > ultimoFiller && linha < fim) Peca();
     }
-    if (itens != r.linhasItens - reservadas) observacao = h.Observacao();
+    if (itens != r.linhasItens - reservadas + (r.denovoAposUmaFolhaCheia ? 1 : 0)) observacao = h.Observacao();
+    bool iniciada = false;
     while (!observacao.isEmpty() || linha < fim) {
       if (linha >= fim) {
-        // what did not fit goes on from the next sheet's first item line
+        // what did not fit goes on from the next sheet's first item line; one built again
+        // that has not begun keeps its lines at the foot
         NovaFolha();
-        ultimoFiller = r.primeiraLinha - 1;
+        if (iniciada || !r.denovoAposUmaFolhaCheia) ultimoFiller = r.primeiraLinha - 1;
       }
       if (linha < fim && linha <= ultimoFiller) Filler();
-      if (linha > ultimoFiller && linha < fim) Peca();
+      if (linha > ultimoFiller && linha < fim) {
+        Peca();
+        iniciada = true;
+      }
     }
     h.Fecha(true);
   }

@@ -22,12 +22,19 @@ struct TReservaObservacao {
 };
 // 0 nothing; 1 none and no filler; 120 characters a line up to eight; longer none, no filler.
 extern const std::vector<TReservaObservacao> ReservaPor120;
+// The same, where one character keeps a line too.
+extern const std::vector<TReservaObservacao> ReservaPor120DesdeUm;
 
 struct TRodapeObservacao {
   int primeiraLinha, linhasItens;  // F and L
   int coluna, largura;             // of the pieces and the fillers
   QChar enchimento;
   const std::vector<TReservaObservacao> &reservas;
+  // The observation printed right after the first sheet's items is built again for the last
+  // sheet also when those items just filled the first sheet (it then prints on a sheet of
+  // its own, under zero totals, at the foot below fillers); else only when the items went
+  // on past it.
+  bool denovoAposUmaFolhaCheia = false;
 };
 
 struct TFolhasObservacao {

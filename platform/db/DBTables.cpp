@@ -600,7 +600,9 @@ void TDatabase::check(const std::shared_ptr<PGresult> &res, const QString &sql) 
 }
 
 std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
-  // Blocks go as simple queries: a rendered block may hold more than one statement.
+  // Blocks go as simple queries: a rendered block may hold more than one statement. One
+  // who measures the flow sees it too, as a statement without parameters.
+  if (OnStatement) OnStatement(text, 0, nullptr, nullptr, nullptr, nullptr);
   if (!SavepointPorComando(*this, plainStatements)) return std::shared_ptr<PGresult>(PQexec(conn, text.constData()), PQclear);
   execSimple("SAVEPOINT kovra_statement");
   std::shared_ptr<PGresult> result(PQexec(conn, text.constData()), PQclear);

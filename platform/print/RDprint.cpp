@@ -166,21 +166,25 @@ void TRDprint::RecordAlways(const QString &call) {
 void TRDprint::SetTamanhoQteLinhas(int value) {
   geometry.lines = value;
   Record(QStringLiteral("TamanhoQteLinhas := %1").arg(value));
+  SetUpEmptyPage();
 }
 
 void TRDprint::SetTamanhoQteColunas(int value) {
   geometry.columns = value;
   Record(QStringLiteral("TamanhoQteColunas := %1").arg(value));
+  SetUpEmptyPage();
 }
 
 void TRDprint::SetTamanhoQteLPP(TTamanhoQteLPP value) {
   lpp = value;
   Record(QStringLiteral("TamanhoQteLPP := %1").arg(kLppNames[value]));
+  SetUpEmptyPage();
 }
 
 void TRDprint::SetFonteTamanhoPadrao(TFonteTamanhoPadrao value) {
   fontePadrao = value;
   Record(QStringLiteral("FonteTamanhoPadrao := %1").arg(kPitchNames[value]));
+  SetUpEmptyPage();
 }
 
 void TRDprint::SetUsaGerenciadorImpr(bool value) {
@@ -208,6 +212,12 @@ Geometry TRDprint::CurrentGeometry() const {
   g.linesPerInch = lpp == Oito ? 8 : 6;
   g.pitch = kPitches[fontePadrao];
   return g;
+}
+
+// A layout may set its page up after the host opened the job: on a sheet that holds nothing
+// yet the new set-up is that sheet's own, as it is on the paper.
+void TRDprint::SetUpEmptyPage() {
+  if (open && !job.pages.empty() && job.pages.back().texts.empty()) job.pages.back().geometry = CurrentGeometry();
 }
 
 void TRDprint::StartPage() {

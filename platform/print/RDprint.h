@@ -60,6 +60,8 @@ private:
 // declared columns, or a line past the declared lines, still prints: the
 // sheet's grid grows to hold it, as the paper of a continuous form does.
 // Control characters in a text do not print (they would move the paper).
+// Page set-up (lines, columns, lines per inch, pitch) written while the current sheet holds
+// no text yet applies to that sheet; once it holds text, to the sheets that follow.
 class TRDprint : public TComponent {
 public:
   explicit TRDprint(TComponent *AOwner = nullptr);
@@ -142,6 +144,7 @@ private:
   void RecordAlways(const QString &call);
   void Place(int Linha, int Coluna, const QString &Texto, unsigned attributes, QLatin1String name, const QString &fonts);
   void StartPage();
+  void SetUpEmptyPage();
   textprint::Geometry CurrentGeometry() const;
   bool ShowSetupDialog();
   void Spool();

@@ -24,7 +24,14 @@ TEST(U_Utils, BlanksAndPadding) {
                         Case{AlinhaDireita, "ab", 0, "ab"}, Case{AlinhaEsquerda, "ab", 5, "ab   "},
                         Case{AlinhaEsquerda, " ab ", 5, "ab "}, Case{AlinhaEsquerda, "abcdef", 5, "abcdef"},
                         Case{PreencheZerosEsquerda, "123", 7, "0000123"}, Case{PreencheZerosEsquerda, " 12", 5, "0012"},
-                        Case{PreencheZerosEsquerda, "12345678", 7, "12345678"}})
+                        Case{PreencheZerosEsquerda, "12345678", 7, "12345678"},
+                        // one more blank after each blank from the left, the rest before the last word
+                        Case{JustificaTexto, "a b c", 9, "a  b    c"}, Case{JustificaTexto, "a b c", 6, "a  b c"},
+                        Case{JustificaTexto, "a  b", 6, "a    b"},  // each blank of a run counts
+                        Case{JustificaTexto, "ab ", 6, "ab    "},   // ending in a blank: at the very end
+                        Case{JustificaTexto, "abc", 6, "abc"},      // no blank: unchanged
+                        Case{JustificaTexto, "abc def", 7, "abc def"}, Case{JustificaTexto, "abc defgh", 5, "abc d"},
+                        Case{JustificaTexto, "", 4, ""}})
     EXPECT_EQ(c.routine(c.text, c.width), c.expected) << c.text << "/" << c.width;
 
   EXPECT_EQ(ReplicaCaractere(u'x', 3), "xxx");

@@ -118,7 +118,8 @@ TEST_F(CertificadoInspecaoHost, HandsTheLayoutThePreparedFormAndEndsItsJobs) {
            "VENDIX impressao_guia_transito_hestane FORM F_CertificadoInspecao",
            "RDPRINT1 aberta 44x136 6lpi 17cpi imprime RDPRINT2 aberta 50x92 6lpi 10cpi imprime",
            "CHAVE0 93011,93012,93013 LINHAS 5 PRIMEIRA 1 EMPRESA 1 DADOS 1 PEDIDOS 3 SIF 1",
-           "DOCUMENTO 4567/4567 QUANTIDADE 3/3 COMESTIVEL 1 COL 0 CHECOU 0 DIVERSOS 0 TOTAIS 0",
+           // the four totals each hold the selection's sums of weight and quantity
+           "DOCUMENTO 4567/4567 QUANTIDADE 3/3 COMESTIVEL 1 COL 0 CHECOU 0 DIVERSOS 0 TOTAIS 1424",
            "CONSIGNATARIO DIVERSOS|DIVERSOS|DIVERSOS DESTINO DIVERSOS|DIVERSOS|DIVERSOS",
        })
     EXPECT_TRUE(pagina.contains(esperado)) << esperado << "\n" << pagina.toStdString();
@@ -188,8 +189,8 @@ TEST_F(CertificadoInspecaoHost, RefusesWithItsMessageAndPrintsNothing) {
     EXPECT_FALSE(f->RDprint2->Aberto());
   }
   // the failing layout's half sheet was dropped, not printed
-  EXPECT_TRUE(f->RDprint1->Job().Grid().contains("meia folha"));
-  EXPECT_TRUE(f->RDprint1->Job().Record().endsWith("Descartar\n")) << f->RDprint1->Job().Record().toStdString();
+  EXPECT_TRUE(f->RDprint2->Job().Grid().contains("meia folha"));
+  EXPECT_TRUE(f->RDprint2->Job().Record().endsWith("Descartar\n")) << f->RDprint2->Job().Record().toStdString();
   // the clerk reads the message; a layout that ends silently says nothing
   dialogs.Answer(mrOk, "A fita da impressora acabou.");
   Clica(f->B_Imprime);
@@ -361,11 +362,11 @@ TEST(CertificadoInspecaoHeadless, PrintsThroughVendixOnlyOrSaysWhyNot) {
   EXPECT_EQ(Host(db, {"--certificado", "93020", "--pedidos", "93099", "--print-to", pasta.path()}, &saida), 3);
   EXPECT_TRUE(saida.contains("O pedido 93099 não é do romaneio 93020.")) << saida.toStdString();
 
-  // the plants' Vendix: the demo's configured guide is still to come
+  // the plants' Vendix: a guide still to come
   qunsetenv("KOVRA_MODULE_DIR");
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_vantero'");
+  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_murtello'");
   EXPECT_EQ(Host(db, {"--certificado", "93020", "--print-to", pasta.path()}, &saida), 3);
-  EXPECT_TRUE(saida.contains("Operação não disponível: o layout de impressão impressao_guia_transito_vantero ainda não "
+  EXPECT_TRUE(saida.contains("Operação não disponível: o layout de impressão impressao_guia_transito_murtello ainda não "
                              "está instalado neste sistema."))
       << saida.toStdString();
 }

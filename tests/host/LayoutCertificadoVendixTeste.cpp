@@ -146,7 +146,7 @@ GUIA(impressao_guia_transito_dalvora)
 #undef GUIA
 #undef CERTIFICADO
 void impressao_guia_transito_roscalia(C **F) {
-  (*F)->RDprint1->Imp(1, 1, "meia folha");
+  (*F)->RDprint2->Imp(1, 1, "meia folha");  // Roscalia's printer
   throw Exception("A fita da impressora acabou.");
 }
 void impressao_guia_transito_tovessa(C **) { Abort(); }

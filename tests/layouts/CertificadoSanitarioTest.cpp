@@ -1,61 +1,9 @@
 // Vendix's sanitary certificates on the host's certificate form, from the demo's load lists
 // 231010-231060: the sheets each plant prints, Vantero's observation at the foot and the
 // batches it stamps with the document, and the shared routines the certificate layouts call.
-#include "Golden.h"
-#include "HostImpressao.h"
-#include "LayoutsVendix.h"
-#include "PaginasCertificado.h"
-#include "PrintPreview.h"
-#include "SalvaPdf.h"
-#include "TelaFixture.h"
-#include "U_CertificadoInspecao.h"
-#include "U_CertificadoInspecaoRotinas.h"
-#include "U_KOVRA.h"
-
-#include <ComCtrls.h>
-#include <DBGrids.h>
-#include <ExtCtrls.h>
-#include <Mask.h>
-#include <Printers.h>
-#include <RDprint.h>
-#include <StdCtrls.h>
-#include <cxEdits.h>
-
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
+#include "CertificadoFixture.h"
 
 namespace {
-
-TLayoutCertificado Layout(const QString &nome) {
-  static const struct {
-    const char *nome;
-    TLayoutCertificado layout;
-  } layouts[] = {
-      {"ex_impressao_certificado_sanitario_vantero", &LayoutsVendix::impressao_certificado_sanitario_vantero},
-      {"ex_impressao_certificado_sanitario_vantero_felgana",
-       &LayoutsVendix::impressao_certificado_sanitario_vantero_felgana},
-      {"ex_impressao_certificado_sanitario_vantero_corimba",
-       &LayoutsVendix::impressao_certificado_sanitario_vantero_corimba},
-      {"ex_ImpressaoCertificadoSanitarioVanteroAstura", &LayoutsVendix::ImpressaoCertificadoSanitarioVanteroAstura},
-      {"ex_impressao_certificado_sanitario_lumaris", &LayoutsVendix::impressao_certificado_sanitario_lumaris},
-      {"ex_impressao_certificado_sanitario_lumarisnorte", &LayoutsVendix::impressao_certificado_sanitario_lumarisnorte},
-      {"ex_impressao_certificado_sanitario_calvisa", &LayoutsVendix::impressao_certificado_sanitario_calvisa},
-      {"ex_impressao_certificado_sanitario_carvela", &LayoutsVendix::impressao_certificado_sanitario_carvela},
-      {"ex_impressao_certificado_sanitario_carvela_para", &LayoutsVendix::impressao_certificado_sanitario_carvela_para},
-  };
-  for (const auto &l : layouts)
-    if (nome == QLatin1String(l.nome)) return l.layout;
-  return nullptr;
-}
-
-// The text placed at a line and column of a sheet, null when none.
-QString Em(const textprint::Page &Pagina, int Linha, int Coluna) {
-  for (const textprint::PlacedText &t : Pagina.texts)
-    if (t.line == Linha && t.column == Coluna) return t.text;
-  return {};
-}
 
 // The lines of a sheet whose text at column 8 is a row of 120 "x"s, and those that hold
 // anything else there that is no item (an observation piece).
@@ -73,82 +21,6 @@ QList<int> LinhasObservacao(const textprint::Page &Pagina) {
       linhas << t.line;
   return linhas;
 }
-QList<int> Intervalo(int De, int Ate) {
-  QList<int> l;
-  for (int i = De; i <= Ate; ++i) l << i;
-  return l;
-}
-
-class CertificadoSanitario : public TelaFixture {
-protected:
-  void SetUp() override {
-    TelaFixture::SetUp();
-    SetLocalClock([] { return QDateTime(QDate(2025, 11, 4), QTime(10, 30)); });
-    TRDprint::SetSpoolHook([this](const TRDprint &p, const textprint::Job &job) {
-      if (falhaImpressora) throw EPrinterError("impressora LPT1 desligada");
-      impressos.push_back(job);
-      impressoras << p.Name();
-    });
-    SetPreviewHook([this](TPrintPreviewDialog &) { ++visualizados; });
-    f = CreateForm<TF_CertificadoInspecao>(Application);
-    f->ProcuraLayout = Layout;
-    f->Show();
-    f->ZoruzoRadioGroup1->SetItemIndex(1);
-    f->edNumeroDocumento->SetValue(4567);
-  }
-  void TearDown() override {
-    f->Free();
-    TRDprint::SetSpoolHook(nullptr);
-    SetPreviewHook(nullptr);
-    SetLocalClock(nullptr);
-    TelaFixture::TearDown();
-  }
-  void Configura(const QString &layout) {
-    db.Exec(QString("UPDATE kovra.config_kovra SET imprime_certificado_inspecao = '%1'").arg(layout));
-  }
-  // A load list's orders (all of them) printed or previewed through the configured layout.
-  TF_CertificadoInspecao::TResultado Imprime(double Romaneio, bool Visualiza = false) {
-    impressos.clear();
-    EXPECT_TRUE(f->MostraRomaneio(Romaneio));
-    f->SelecionaTodos();
-    erro.clear();
-    return f->Imprime(Visualiza, erro);
-  }
-  const textprint::Job &Unico() {
-    EXPECT_EQ(impressos.size(), 1u) << erro.toStdString();
-    static const textprint::Job vazio;
-    return impressos.empty() ? vazio : impressos.front();
-  }
-  // The batches of the load list's orders as "id:kind number", in id order.
-  QString Lotes(double Romaneio) const {
-    return db.Scalar(QString("SELECT string_agg(le.id_lote_entrada || ':' || COALESCE(le.tipo_documento, '-') || "
-                             "COALESCE(le.numero_documento::text, ''), ' ' ORDER BY le.id_lote_entrada) "
-                             "FROM kovra_pcp.lote_entrada le JOIN kovra_ven.item_pedido_lote ipl "
-                             "ON ipl.id_item_pedido_lote = le.id_item_pedido_lote JOIN kovra_ven.item_pedido ip "
-                             "ON ip.sequencial_item_pedido = ipl.sequencial_item_pedido JOIN kovra_ven.pedido p "
-                             "ON p.sequencial_pedido = ip.sequencial_pedido WHERE p.sequencial_romaneio = %1")
-                         .arg(qint64(Romaneio)));
-  }
-  static QByteArray EscP(const textprint::Job &Job) {
-    TRDprint p;
-    const_cast<textprint::Job &>(p.Job()) = Job;
-    return p.EscP();
-  }
-  // The PDF and its first page as PNG, to be looked at.
-  void SalvaPdfPng(const textprint::Job &Job, const QString &Nome) {
-    SalvaPdf(Job, Nome);
-    const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pasta + "/" + Nome + ".pdf",
-                                   pasta + "/" + Nome});
-  }
-
-  TF_CertificadoInspecao *f = nullptr;
-  std::vector<textprint::Job> impressos;
-  QStringList impressoras;  // of the jobs printed
-  int visualizados = 0;
-  bool falhaImpressora = false;
-  QString erro;
-};
 
 // Every layout's sheets from the demo's load lists, on the page and the printer its export is
 // set up with: the call record and the grid, and the PDF. Vantero's plants on 231010 (five
@@ -400,13 +272,15 @@ TEST_F(CertificadoSanitario, AnOrderWithoutProductsPrintsNothing) {
 }
 
 // kovra-host without a display prints a load list through the export it is told to, on that
-// export's page, and keeps the batches it stamped.
+// export's page, with the print parameters it is given, and keeps the batches it stamped.
 TEST_F(CertificadoSanitario, TheHeadlessHostPrintsThroughTheNamedExportAndKeepsItsStamps) {
   QTemporaryDir pasta;
   QString saida;
   ASSERT_EQ(Host(db,
                  {"--call", "ex_impressao_certificado_sanitario_vantero_felgana", "--certificado", "231010",
-                  "--tipo-documento", "1", "--numero-documento", "9100", "--print-to", pasta.path()},
+                  "--tipo-documento", "1", "--numero-documento", "9100", "--campo",
+                  "edit_consignatario=FRIGORIFICO DA LINHA DE COMANDO", "--campo", "Memo1=LOTES CONFERIDOS", "--print-to",
+                  pasta.path()},
                  &saida),
             0)
       << saida.toStdString();
@@ -415,8 +289,14 @@ TEST_F(CertificadoSanitario, TheHeadlessHostPrintsThroughTheNamedExportAndKeepsI
   const QString pagina = QString::fromUtf8(grade.readAll());
   EXPECT_TRUE(pagina.startsWith("--- page 1 of 1 (47 x 153) ---")) << pagina.toStdString();
   EXPECT_TRUE(pagina.contains("ROD: VTR2A31")) << "Felgana prints the plate alone";
+  EXPECT_TRUE(pagina.contains("FRIGORIFICO DA LINHA DE COMANDO"));
+  EXPECT_TRUE(pagina.contains("LOTES CONFERIDOS"));
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 9100"),
             "9");
+  // a parameter the form has not: nothing printed
+  EXPECT_EQ(Host(db, {"--certificado", "231010", "--campo", "edit_placa=X", "--print-to", pasta.path()}, &saida), 3);
+  EXPECT_TRUE(saida.contains("O campo \"edit_placa=X\" não existe")) << saida.toStdString();
+  EXPECT_FALSE(QFile::exists(pasta.filePath("002-CertificadoSanitario.grid.txt")));
 }
 
 // The shared closing blocks print the totals the caller left (under METODO_C the layout's

@@ -83,6 +83,23 @@ class Dia : public DiaDoFaturista {
 protected:
   // The demo supplier's NF-e to the plant, signed and authorised at the sandbox's authority.
   QString AutorizaNotaDoFornecedor(const QString &nNF);
+  // Fiscal > Certificado de Inspeção on a load list of 65 days ago, all its orders selected,
+  // the document's kind and number chosen.
+  static void EscolheRomaneio(Clerk &c, const QString &Romaneio, const QString &Placa, const QString &Pedido,
+                              const QString &Tipo, const QString &Numero) {
+    const QString Certificado = "F_CertificadoInspecao";
+    const QString emissao = QDate::currentDate().addDays(-65).toString("dd/MM/yyyy");
+    c.Menu("certificado_inspecao");
+    c.Window(Certificado);
+    c.Type(Certificado, "ADTDataInicial", emissao);
+    c.Type(Certificado, "ADTDataFinal", emissao);
+    c.Click(Certificado, "B_Localiza");
+    c.Choose(Certificado, "combo_romaneio", Romaneio + " - " + emissao + " - " + Placa);
+    c.SeeInGrid(Certificado, "DBGrid2", "Pedido", Pedido);
+    c.Click(Certificado, "B_SelecionaTodos");
+    c.Pick(Certificado, "ZoruzoRadioGroup1", Tipo);
+    c.Type(Certificado, "edNumeroDocumento", Numero);
+  }
 };
 
 const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA",
@@ -2016,21 +2033,11 @@ TEST_F(CertificadoDoRomaneio, ImprimeAGuiaDoRomaneioEOCertificadoAvulso) {
 // print stamps the batches of the company's plant with the document.
 TEST_F(Dia, ImprimeOCertificadoSanitarioVanteroDeUmRomaneio) {
   const QString Certificado = "F_CertificadoInspecao";
-  const QDate emissao = QDate::currentDate().addDays(-65);
   const QString carimbados =
       "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 7001";
   Caminha([&](Clerk &c) {
     c.Step("certificado-vantero");
-    c.Menu("certificado_inspecao");
-    c.Window(Certificado);
-    c.Type(Certificado, "ADTDataInicial", emissao.toString("dd/MM/yyyy"));
-    c.Type(Certificado, "ADTDataFinal", emissao.toString("dd/MM/yyyy"));
-    c.Click(Certificado, "B_Localiza");
-    c.Choose(Certificado, "combo_romaneio", "231010 - " + emissao.toString("dd/MM/yyyy") + " - VTR2A31");
-    c.SeeInGrid(Certificado, "DBGrid2", "Pedido", "231011");
-    c.Click(Certificado, "B_SelecionaTodos");
-    c.Pick(Certificado, "ZoruzoRadioGroup1", "Certificado Sanitário");
-    c.Type(Certificado, "edNumeroDocumento", "7001");
+    EscolheRomaneio(c, "231010", "VTR2A31", "231011", "Certificado Sanitário", "7001");
     c.Grab();
 
     c.Step("certificado-vantero-visualiza");
@@ -2048,6 +2055,39 @@ TEST_F(Dia, ImprimeOCertificadoSanitarioVanteroDeUmRomaneio) {
     const QString certificado = Pagina("001-CertificadoSanitario");
     for (const char *texto : {"CORTE BOVINO CONGELADO 01", "CORTE BOVINO CONGELADO 05", "ROD: VTR2A31 - GO"})
       EXPECT_TRUE(certificado.contains(texto)) << texto << "\n" << certificado.toStdString();
+    c.Close(Certificado);
+    c.Gone(Certificado);
+  });
+  EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
+}
+
+// Fiscal > Certificado de Inspeção, kind "Guia de Trânsito": the demo's Vantero guide of load
+// list 241010 previewed (nothing stamped), then printed, its batches stamped "G".
+TEST_F(Dia, ImprimeAGuiaDeTransitoVanteroDeUmRomaneio) {
+  const QString Certificado = "F_CertificadoInspecao";
+  const QString carimbados =
+      "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'G' AND numero_documento = 7002";
+  Caminha([&](Clerk &c) {
+    c.Step("guia-vantero");
+    EscolheRomaneio(c, "241010", "GTR4B52", "241011", "Guia de Trânsito", "7002");
+    c.Type(Certificado, "Memo1", "TRANSPORTE REFRIGERADO A -18 GRAUS");
+    c.Grab();
+
+    c.Step("guia-vantero-visualiza");
+    c.Click(Certificado, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    EXPECT_EQ(Banco(carimbados), "0");
+
+    c.Step("guia-vantero-imprime");
+    c.Click(Certificado, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-GuiaTransito.grid.txt"); }, "a guia impressa", 30000);
+    const QString guia = Pagina("001-GuiaTransito");
+    for (const char *texto : {"CORTE SUINO CONGELADO 01", "CORTE SUINO CONGELADO 05", "ROD: GTR4B52 - GO",
+                              "TRANSPORTE REFRIGERADO A -18 GRAUS"})
+      EXPECT_TRUE(guia.contains(texto)) << texto << "\n" << guia.toStdString();
     c.Close(Certificado);
     c.Gone(Certificado);
   });

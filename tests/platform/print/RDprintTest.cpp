@@ -169,6 +169,34 @@ TEST_F(RDprintTest, JobLifecycle) {
   EXPECT_THROW(rd.Setup(), std::runtime_error);
 }
 
+// A layout that sets its page after the host opened the job: the empty first sheet takes it,
+// a sheet with text keeps its own and the next one takes the new set-up.
+TEST_F(RDprintTest, APageSetUpOnAnEmptySheetIsThatSheets) {
+  TRDprint rd;
+  rd.SetTamanhoQteLinhas(44);
+  rd.SetTamanhoQteColunas(136);
+  rd.Abrir();
+  rd.SetTamanhoQteLinhas(50);
+  rd.SetTamanhoQteColunas(92);
+  rd.SetFonteTamanhoPadrao(S17cpp);
+  rd.SetTamanhoQteLPP(Oito);
+  rd.Imp(1, 1, QStringLiteral("FOLHA 1"));
+  rd.SetTamanhoQteLinhas(30);
+  rd.Novapagina();
+  rd.Imp(1, 1, QStringLiteral("FOLHA 2"));
+  rd.Fechar();
+  ASSERT_EQ(spooled.size(), 1u);
+  const textprint::Job &job = spooled.front();
+  ASSERT_EQ(job.pages.size(), 2u);
+  EXPECT_EQ(job.pages[0].geometry.lines, 50);
+  EXPECT_EQ(job.pages[0].geometry.columns, 92);
+  EXPECT_EQ(job.pages[0].geometry.linesPerInch, 8);
+  EXPECT_EQ(job.pages[1].geometry.lines, 30);
+  EXPECT_TRUE(job.Grid().startsWith(QStringLiteral("--- page 1 of 2 (50 x 92) ---"))) << job.Grid().toStdString();
+  // the printer is told so before the first sheet: eight lines per inch, a form of 50 lines
+  EXPECT_TRUE(rd.EscP().startsWith(QByteArray("\x1b@\x1b" "0\x1b" "C\x32"))) << rd.EscP().left(8).toHex().toStdString();
+}
+
 TEST_F(RDprintTest, PreviewPrintsOnlyFromAnActivePrintButton) {
   TRDprint rd;
   rd.OpcoesPreview()->SetPreview(true);

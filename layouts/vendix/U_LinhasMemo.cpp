@@ -1,0 +1,38 @@
+#include "U_LinhasMemo.h"
+
+#include "U_CertificadoInspecao.h"
+#include "U_KOVRA.h"
+#include "U_Utils.h"
+
+#include <RDprint.h>
+#include <StdCtrls.h>
+#include <SysUtils.h>
+
+namespace LayoutsVendix {
+
+void ImprimeLinhasMemo(TF_CertificadoInspecao &F, TRDprint *P, const TLinhasMemo &M, int &Lin,
+                       const std::function<void(bool Linhas)> &Quebra) {
+  const auto cheia = [&] { return Lin - M.linhaInicial >= M.linhasCorpo; };
+  const auto quebra = [&](bool Linhas) {
+    Quebra(Linhas);
+    Lin = M.linhaInicial;
+  };
+  const QStringList linhas = F.Memo1->Lines()->ToList();
+  const int separador = M.linhasSeparador > 0 ? M.linhasSeparador : M.linhasCorpo;
+  if (!linhas.isEmpty() || Lin - M.linhaInicial < separador) {
+    if (cheia()) quebra(false);
+    if (Lin != M.linhaInicial) P->ImpF(Lin++, M.colunaSeparador, ReplicaCaractere(u'*', M.larguraSeparador), normal);
+  }
+  for (int i = 0; i < linhas.size(); ++i) {
+    if (cheia()) quebra(true);
+    if (i == 0 || Lin == M.linhaInicial) P->ImpF(Lin, M.colunaRotulo, M.rotulo, normal);
+    P->ImpF(Lin++, M.colunaLinha, M.prefixo + (M.largura > 0 ? JustificaTexto(linhas[i], M.largura) : linhas[i]), normal);
+  }
+}
+
+TMemoDevolvido::TMemoDevolvido(TMemo *Memo, bool EmUmaLinha)
+    : memo(Memo), texto(EmUmaLinha ? JuntaLinhas(Memo->Text()) : Trim(Memo->Text())) {}
+
+TMemoDevolvido::~TMemoDevolvido() { memo->SetText(texto); }
+
+}  // namespace LayoutsVendix

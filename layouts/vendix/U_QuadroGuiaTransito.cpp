@@ -1,0 +1,118 @@
+#include "U_QuadroGuiaTransito.h"
+
+#include "U_CertificadoInspecao.h"
+#include "U_CertificadoInspecaoRotinas.h"
+#include "U_KOVRA.h"
+#include "U_Utils.h"
+
+#include <DBCtrls.h>
+#include <DBTables.h>
+#include <Dialogs.h>
+#include <ExtCtrls.h>
+#include <Mask.h>
+#include <RDprint.h>
+#include <StdCtrls.h>
+#include <SysUtils.h>
+#include <cxEdits.h>
+
+namespace LayoutsVendix {
+namespace {
+
+const char *const SqlComestivel =
+    "SELECT /*PRG#8637*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL \n"
+    "  FROM KOVRA_MAT.NOTA_SAIDA         NOTA,\n"
+    "       KOVRA_VEN.ITEM_SAIDA_PRODUTO ITEM,\n"
+    "       KOVRA_VEN.PRODUTO            PROD\n"
+    " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA\n"
+    "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO\n"
+    "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE=0)";
+
+
+void VerificaComestivel(TF_CertificadoInspecao &F) {
+  TQuery q(&F);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(SqlComestivel);
+  q.Open();
+  if (q.Eof()) {
+    MessageDlg("Não há produtos para imprimir!", mtError, {mbOK}, 0);
+    Abort();
+  }
+}
+
+}  // namespace
+
+void CarimbaPedidos(TF_CertificadoInspecao &F) {
+  TQuery q(&F);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(SqlCarimboLotes({}, {}, "IP.SEQUENCIAL_PEDIDO IN (select numero from kovra.clausula_in where chave = 0)"));
+  q.ParamByName("TIPO_DOCUMENTO")->SetAsString(F.ZoruzoRadioGroup1->ItemIndex() == 0 ? "G" : "C");
+  q.ParamByName("NUMERO_DOCUMENTO")->SetAsInteger(F.NumeroDocumento);
+  q.ExecSQL();
+}
+
+void AnotaLinha(TF_CertificadoInspecao &F, const TGuia &G) {
+  F.Consignatario = G.Consignatario;
+  F.Destino = G.Destino;
+  F.Total_Quantidade = G.Quantidade;
+  F.Total_Peso = G.Peso;
+  F.VerificaDiversosImpressao();
+}
+
+TValores TGuia::Valores() const {
+  TQuery *r = F.Q_Relatorio;
+  const QString origem = r->FieldByName("ESTABELECIMENTO_ORIGEM")->AsString();
+  return {
+      {"@PESO", Peso},
+      {"@QUANTIDADE", Quantidade},
+      {"@CONSIGNATARIO", Consignatario},
+      {"@GRAUS", F.edGrau1->Text() + " " + F.edGrau2->Text()},
+      {"@VIAS", FormatFloat("00", F.edVias->Value())},
+      {"@HORA", HoraLacre(F)},
+      {"@ORIGEM", !origem.isEmpty() ? origem
+                                    : r->FieldByName("MARCA")->AsString() + " - S.I.F " + r->FieldByName("SIF")->AsString()},
+  };
+}
+
+void ImprimeQuadroGuia(TF_CertificadoInspecao &F, const TQuadroGuia &Q,
+                       const std::function<void(TGuia &)> &ImprimeTotais) {
+  TQuery *r = F.Q_Relatorio;
+  TRDprint *p = F.RDprint1;
+  VerificaComestivel(F);
+  r->First();
+  TGuia g{F, Q.linhaInicial, 0, 0, {}, {}};
+  g.Consignatario = r->FieldByName("CONSIGNATARIO")->AsString();
+  g.Destino = r->FieldByName("DESTINO")->AsString();
+  if (!r->IsEmpty()) CarimbaPedidos(F);
+
+  const auto quebra = [&] {
+    if (g.Lin - Q.linhaInicial != Q.linhasCorpo) return;
+    ImprimeTotais(g);
+    p->ImpF(g.Lin, Q.colunaContinua, "CONTINUA...", comp17);
+    g.Lin = Q.linhaInicial;
+    p->Novapagina();
+    g.Peso = g.Quantidade = 0;
+  };
+  while (!r->Eof()) {
+    quebra();
+    ImprimeTabela(F, Q.item, {}, g.Lin);
+    g.Quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
+    g.Peso += r->FieldByName("PESO")->AsFloat();
+    r->Next();
+    ++g.Lin;
+    AnotaLinha(F, g);
+  }
+
+  QString observacao = JuntaLinhas(Trim(F.edObsGeral->Text()) + Trim(F.Memo1->Text()) + Trim(F.DBMemo1->Text()));
+  if (!Trim(observacao).isEmpty()) observacao = "OBS: " + observacao;
+  while (!observacao.isEmpty()) {
+    quebra();
+    const QString peca = observacao.left(Q.largura);
+    observacao.remove(0, Q.largura);
+    p->ImpF(g.Lin++, Q.colunaObservacao, peca + ReplicaCaractere(u'*', Q.largura - int(peca.size())), comp17);
+  }
+  while (g.Lin - Q.linhaInicial < Q.linhasCorpo)
+    p->ImpF(g.Lin++, Q.colunaObservacao, ReplicaCaractere(u'*', Q.largura), comp17);
+  ImprimeTotais(g);
+}
+
+}  // namespace LayoutsVendix

@@ -1,0 +1,43 @@
+#pragma once
+// The frame most transit guides print on: the selected orders' edible check, their batches
+// stamped once with the document, the report's rows from the first body line, the
+// observation in asterisk-filled pieces, asterisk lines to the end of the body, and a
+// closing block with its own sheet's totals on every sheet. Each guide gives its values.
+#include "U_TabelaCertificado.h"
+
+#include <functional>
+
+class TF_CertificadoInspecao;
+
+namespace LayoutsVendix {
+
+struct TQuadroGuia {
+  int linhaInicial, linhasCorpo;    // LinIni, and the body lines of a sheet
+  int colunaObservacao, largura;    // of the observation pieces and the asterisk lines
+  TTabela item;                     // lines from Lin
+  int colunaContinua;               // "CONTINUA..." at a page break, on the line the block leaves
+};
+
+// A run's state, for the layout's closing block.
+struct TGuia {
+  TF_CertificadoInspecao &F;
+  int Lin = 0;
+  double Peso = 0, Quantidade = 0;  // of the sheet
+  QString Consignatario, Destino;   // of the first row
+  // The sheet's totals, the first row's consignee, the degrees, the copies ("00", also 0),
+  // the seal time (none for 0) and the origin (the row's, else its brand and SIF).
+  TValores Valores() const;
+};
+
+// The batches of every order under key 0 whose plant is the order's company's, stamped with
+// the document's kind ("G" for a guide, else "C") and number.
+void CarimbaPedidos(TF_CertificadoInspecao &F);
+// The item rows' bookkeeping on the form: the first row's consignee and destination, the
+// sheet's totals, then the "DIVERSOS" decision on the row the report moved to.
+void AnotaLinha(TF_CertificadoInspecao &F, const TGuia &G);
+
+// Runs the frame's steps on RDprint1; ImprimeTotais is the layout's closing block.
+void ImprimeQuadroGuia(TF_CertificadoInspecao &F, const TQuadroGuia &Q,
+                       const std::function<void(TGuia &)> &ImprimeTotais);
+
+}  // namespace LayoutsVendix
