@@ -66,10 +66,10 @@ TBanda BandaTitulo(int linha, int numero, int vencimento, int valor) {
 TCampoNota TextoFixo(int linha, int coluna, const char *texto) { return {linha, coluna, "", "", 0, ajTexto, {}, texto}; }
 
 void ImprimeCampoNota(TRDprint &P, const TCampoNota &Campo, int Linha, const QString &Texto) {
-  QString t = QString(Campo.fixo) + Texto;
+  QString t = *Campo.fixo ? QString(Campo.fixo) + Texto : Texto;
   if (Campo.ajuste == ajCorta) t = t.left(Campo.largura);
   else if (Campo.ajuste == ajDireita) t = AlinhaDireita(t, Campo.largura);
-  if (Campo.fonte.Text() == "[]") P.Imp(Linha, Campo.coluna, t);
+  if (Campo.fonte.IsEmpty()) P.Imp(Linha, Campo.coluna, t);
   else P.ImpF(Linha, Campo.coluna, t, Campo.fonte);
 }
 

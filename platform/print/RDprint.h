@@ -23,6 +23,7 @@ public:
   TFonteSet(std::initializer_list<TFonte> fonts);
   TFonteSet(TFonte font) : TFonteSet({font}) {}
   bool Contains(TFonte font) const { return bits & (1u << font); }
+  bool IsEmpty() const { return !bits; }
   QString Text() const;  // "[negrito, comp12]"
 
 private:
