@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -97,8 +98,16 @@ QString RemoveEspacosDireita(const QString &Texto) {
 
 QString RemoveEspacosExtremos(const QString &Texto) { return RemoveEspacosEsquerda(RemoveEspacosDireita(Texto)); }
 
+// Put together in one piece: a layout aligns most of the numbers it prints.
 QString AlinhaDireita(const QString &Texto, int Tamanho) {
-  return GeraEspacos(Tamanho - int(Texto.size())) + RemoveEspacosExtremos(Texto);
+  QStringView t(Texto);
+  while (!t.isEmpty() && t.back() == u' ') t.chop(1);
+  while (!t.isEmpty() && t.front() == u' ') t = t.mid(1);
+  const qsizetype espacos = std::max<qsizetype>(Tamanho - Texto.size(), 0);
+  if (!espacos && t.size() == Texto.size()) return Texto;
+  QString alinhado(espacos + t.size(), u' ');
+  std::copy(t.begin(), t.end(), alinhado.begin() + espacos);
+  return alinhado;
 }
 
 QString AlinhaEsquerda(const QString &Texto, int Tamanho) {

@@ -9,6 +9,8 @@
 #include <SysUtils.h>
 
 #include <algorithm>
+#include <cstring>
+#include <map>
 #include <memory>
 
 namespace {
@@ -133,6 +135,11 @@ QString Documento(const QString &Tipo, const QString &Numero) {
   return Cgc.mid(0, 3) + "." + Cgc.mid(3, 3) + "." + Cgc.mid(6, 3) + "-" + Cgc.mid(9, 2);
 }
 
+// The dataset's field a band field prints; none for a fixed text or a value the frame computes.
+TField *CampoDe(const TCampoNota &c, TDataSet &d) {
+  return *c.campo && strcmp(c.campo, "@NUMERO") && strcmp(c.campo, "@CNPJ") ? d.FieldByName(c.campo) : nullptr;
+}
+
 struct TMarca {
   double devolucao, nota, empresa;
 };
@@ -151,8 +158,18 @@ private:
   double numero = 0, total = 0;
   std::vector<TMarca> marcas;
   bool propria = false;  // the run started the transaction it ends
+  // The fields of each band on each open dataset, found once per opening: a return of many
+  // rows would otherwise look each one up by name on every row.
+  struct TCampoAchado {
+    TField *campo;
+    QString formato;
+  };
+  std::map<std::pair<const TBanda *, const TDataSet *>, std::vector<TCampoAchado>> campos;
+  TField *codigo = nullptr, *valorTotal = nullptr, *observacao = nullptr, *descricao = nullptr, *desconto = nullptr;
 
-  QString Valor(const TCampoNota &c, TDataSet &d) const;
+  QString Valor(const TCampoNota &c, TDataSet &d, TField *f, const QString &formato) const;
+  QString Valor(const TCampoNota &c, TDataSet &d) const { return Valor(c, d, CampoDe(c, d), c.formato); }
+  const std::vector<TCampoAchado> &Campos(const TBanda &b, TDataSet &d);
   void Imprime(const TCampoNota &c, int linhaCampo, const QString &texto);
   void Banda(const TBanda &b, TDataSet &d, int linhaBanda = 0);
   bool Continua() const { return F.continuacao.limite > 0; }
@@ -171,14 +188,24 @@ private:
   double NumeroNovo(const QVariant &Empresa);
 };
 
-QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const {
-  const QString campo = c.campo;
-  if (campo == "@NUMERO") return FormatFloat("000000", numero);
-  if (campo == "@CNPJ") return Documento(d.FieldByName("TIPO_PESSOA")->AsString(), d.FieldByName("CGC_CLIENTE")->AsString());
-  if (campo.isEmpty()) return {};
-  TField *f = d.FieldByName(campo);
-  if (*c.formato) return FormatFloat(c.formato, f->AsFloat());
+// f: the band field's own field of the dataset (none for a computed value or a fixed text);
+// formato: its mask.
+QString TImpressao::Valor(const TCampoNota &c, TDataSet &d, TField *f, const QString &formato) const {
+  if (!strcmp(c.campo, "@NUMERO")) return FormatFloat("000000", numero);
+  if (!strcmp(c.campo, "@CNPJ"))
+    return Documento(d.FieldByName("TIPO_PESSOA")->AsString(), d.FieldByName("CGC_CLIENTE")->AsString());
+  if (!f) return {};
+  if (!formato.isEmpty()) return FormatFloat(formato, f->AsFloat());
   return f->AsString();
+}
+
+const std::vector<TImpressao::TCampoAchado> &TImpressao::Campos(const TBanda &b, TDataSet &d) {
+  std::vector<TCampoAchado> &achados = campos[{&b, &d}];
+  if (achados.size() != b.size()) {
+    achados.clear();
+    for (const TCampoNota &c : b) achados.push_back({CampoDe(c, d), c.formato});
+  }
+  return achados;
 }
 
 void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &texto) {
@@ -186,7 +213,9 @@ void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &tex
 }
 
 void TImpressao::Banda(const TBanda &b, TDataSet &d, int linhaBanda) {
-  for (const TCampoNota &c : b) Imprime(c, linhaBanda ? linhaBanda : c.linha, Valor(c, d));
+  const std::vector<TCampoAchado> &f = Campos(b, d);
+  for (size_t k = 0; k < b.size(); ++k)
+    Imprime(b[k], linhaBanda ? linhaBanda : b[k].linha, Valor(b[k], d, f[k].campo, f[k].formato));
 }
 
 void TImpressao::AbreCabecalho() {
@@ -198,6 +227,7 @@ void TImpressao::AbreCabecalho() {
   propriedade->ParamByName("propriedade")->SetValue(tela->id_propriedade);
   propriedade->Open();
   const bool temPropriedade = !propriedade->IsEmpty();
+  campos.clear();
   cabecalho.reset(Consulta(Tela, QString(SqlCabecalho).arg(temPropriedade ? EnderecoPropriedade : EnderecoCliente)));
   if (temPropriedade) {
     const std::pair<const char *, const char *> valores[] = {{"P_ENDERECO", "ENDERECO"}, {"P_BAIRRO", "BAIRRO"},
@@ -222,11 +252,17 @@ void TImpressao::Transporte(bool Forca) {
 void TImpressao::Itens() {
   // run-on forms sort the discounts among the items by their description
   const QString sql = QString(SqlItens).arg(F.ipi ? IpiItem : "0");
+  campos.clear();
   itens.reset(Consulta(Tela, Continua() ? "SELECT T.*, COUNT(1) OVER () QTD_ITENS FROM (\n" + sql +
                                               ") T ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE_ITEM"
                                         : sql + (F.folhas.linhas ? SqlObservacoesCorpo : "") + "ORDER BY 3, 1, 2, 4, 12"));
   itens->ParamByName("ID_DEVOLUCAO_CLIENTE")->SetValue(cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value());
   itens->Open();
+  codigo = itens->FieldByName("CODIGO_PRODUTO");
+  valorTotal = itens->FieldByName("VALOR_TOTAL_PRODUTO");
+  observacao = itens->FieldByName("OBSERVACAO");
+  descricao = itens->FieldByName("DESCRICAO_PRODUTO");
+  desconto = itens->FieldByName("VALOR_DESCONTO");
   if (!Continua()) linha = F.linhaItens - 1;
   contador = corpo = 0;
   total = 0;
@@ -254,17 +290,15 @@ void TImpressao::Itens() {
 
 // The current item row by its kind; discount and observation rows are worth nothing.
 void TImpressao::Linha(const std::function<void()> &Avanca) {
-  TQuery &i = *itens;
-  if (!i.FieldByName("CODIGO_PRODUTO")->IsNull()) {
-    Banda(F.itens, i, linha);
-    total += i.FieldByName("VALOR_TOTAL_PRODUTO")->AsFloat();
-  } else if (i.FieldByName("OBSERVACAO")->IsNull()) {
-    P.Imp(linha, F.colunaDesconto, i.FieldByName("DESCRICAO_PRODUTO")->AsString().left(40));
-    if (i.FieldByName("VALOR_DESCONTO")->AsFloat() > 0)
-      P.Imp(linha, F.colunaValorDesconto,
-            CompletaEspacosEsquerda(FormatFloat("#,0.00;0", i.FieldByName("VALOR_DESCONTO")->AsFloat()), 10));
+  if (!codigo->IsNull()) {
+    Banda(F.itens, *itens, linha);
+    total += valorTotal->AsFloat();
+  } else if (observacao->IsNull()) {
+    P.Imp(linha, F.colunaDesconto, descricao->AsString().left(40));
+    if (desconto->AsFloat() > 0)
+      P.Imp(linha, F.colunaValorDesconto, CompletaEspacosEsquerda(FormatFloat("#,0.00;0", desconto->AsFloat()), 10));
   } else {
-    ImprimeLinhasTexto(P, linha, F.colunaObservacao, i.FieldByName("OBSERVACAO")->AsString(), Avanca);
+    ImprimeLinhasTexto(P, linha, F.colunaObservacao, observacao->AsString(), Avanca);
   }
 }
 
@@ -344,7 +378,7 @@ void TImpressao::SegundaLista() {
   int l = F.linhaSegundaLista - 1;
   for (itens->First(); !itens->Eof(); itens->Next()) {
     ++l;
-    if (!itens->FieldByName("CODIGO_PRODUTO")->IsNull()) Banda(F.segundaLista, *itens, l);
+    if (!codigo->IsNull()) Banda(F.segundaLista, *itens, l);
   }
 }
 

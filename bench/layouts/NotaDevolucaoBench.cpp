@@ -1,6 +1,7 @@
 // Carvela's return-note layout against its own work, in one run: one return of 650 rows (50
 // sheets) composed, printed to the spool and marked, against the statements one run of the
-// layout sent, sent again alone, plus the text printer laying out the same placements.
+// layout sent, sent again alone, plus the text printer (set as the screen's) laying out the
+// same placements. Eleven rounds of three runs each, the layout and the baseline in turn.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr int kLinhas = 650;
+constexpr int kRondas = 11;
 TestDatabase *db = nullptr;
 TF_Devolucao_Nota_Saida *tela = nullptr;
 PGconn *host = nullptr;
@@ -59,6 +61,7 @@ void BM_ConsultasEImpressao(benchmark::State &state) {
     state.ResumeTiming();
     gravadas.Envia(host);
     TRDprint p;
+    p.SetAcentuacao(tela->RDprint1->Acentuacao());  // the screen's printer prints without accents
     const textprint::Geometry &g = trabalho.pages.front().geometry;
     p.SetTamanhoQteLinhas(g.lines);
     p.SetTamanhoQteColunas(g.columns);
@@ -117,8 +120,10 @@ int main(int argc, char **argv) {
   }
   gravadas.Prepara(host);
   TRDprint::SetSpoolHook([](const TRDprint &, const textprint::Job &job) { benchmark::DoNotOptimize(job.Grid()); });
+  // in rounds, the layout and its baseline in turn: a busy machine moves both alike (a run
+  // takes some 20 ms, so a round is short and a loaded machine needs more of them)
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunRounds(kRondas);
   reporter.PrintRatio("BM_ImprimeCarvela", "BM_ConsultasEImpressao", 1.5);
   TRDprint::SetSpoolHook(nullptr);
   tela = nullptr;

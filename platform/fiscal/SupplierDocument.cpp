@@ -16,6 +16,7 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
+#include <string>
 
 namespace {
 
@@ -223,6 +224,8 @@ QByteArray Conteudo(xmlNodePtr n) {
   return v.trimmed();
 }
 
+bool QuebraDeLinha(char c) { return c == '\n' || c == '\r'; }
+
 QByteArray Atributo(xmlNodePtr n, const char *nome) {
   if (!n) return {};
   xmlChar *t = xmlGetProp(n, BAD_CAST nome);
@@ -238,8 +241,8 @@ QByteArray Atributo(xmlNodePtr n, const char *nome) {
 // scope; attributes by namespace and name; `excluido` (an enveloped Signature) is left out.
 class TCanonico {
 public:
-  explicit TCanonico(xmlNodePtr excluido) : excluido(excluido) { saida.reserve(64 * 1024); }
-  QByteArray Forma(xmlNodePtr apice) {
+  TCanonico(xmlNodePtr excluido, size_t tamanho) : excluido(excluido) { saida.reserve(tamanho); }
+  std::string Forma(xmlNodePtr apice) {
     std::vector<TNs> doApice;  // prefix ("" default) → URI, nearest declaration wins
     for (xmlNodePtr n = apice; n && n->type == XML_ELEMENT_NODE; n = n->parent)
       for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
@@ -257,7 +260,7 @@ private:
     const char *prefixo, *uri;
   };
   xmlNodePtr excluido;
-  QByteArray saida;
+  std::string saida;
   std::vector<TNs> escrito;  // what the written ancestors declared, innermost last
 
   void Texto(const char *t, bool atributo) {
@@ -275,7 +278,7 @@ private:
         default: break;
       }
       if (!troca) continue;
-      saida.append(inicio, c - inicio);
+      saida.append(inicio, size_t(c - inicio));
       saida.append(troca);
       inicio = c + 1;
     }
@@ -284,7 +287,7 @@ private:
   void Nome(const xmlNs *ns, const xmlChar *local) {
     if (ns && ns->prefix && *ns->prefix) {
       saida.append(reinterpret_cast<const char *>(ns->prefix));
-      saida.append(':');
+      saida += ':';
     }
     saida.append(reinterpret_cast<const char *>(local));
   }
@@ -294,7 +297,7 @@ private:
     return *prefixo ? nullptr : "";  // no default namespace is an empty one
   }
   void Elemento(xmlNodePtr e, const std::vector<TNs> *doApice) {
-    saida.append('<');
+    saida += '<';
     Nome(e->ns, e->name);
     const size_t marca = escrito.size();
     std::vector<TNs> proprios;
@@ -310,7 +313,7 @@ private:
       saida.append(d.prefixo);
       saida.append("=\"");
       Texto(d.uri, true);
-      saida.append('"');
+      saida += '"';
       escrito.push_back(d);
     }
     if (e->properties && !e->properties->next) {
@@ -325,7 +328,7 @@ private:
       });
       for (xmlAttrPtr a : atributos) Atributo(e, a);
     }
-    saida.append('>');
+    saida += '>';
     for (xmlNodePtr n = e->children; n; n = n->next) {
       if (n == excluido) continue;
       if (n->type == XML_ELEMENT_NODE) {
@@ -336,7 +339,7 @@ private:
         saida.append("<?");
         saida.append(reinterpret_cast<const char *>(n->name));
         if (n->content && *n->content) {
-          saida.append(' ');
+          saida += ' ';
           saida.append(reinterpret_cast<const char *>(n->content));
         }
         saida.append("?>");
@@ -344,11 +347,11 @@ private:
     }
     saida.append("</");
     Nome(e->ns, e->name);
-    saida.append('>');
+    saida += '>';
     escrito.resize(marca);
   }
   void Atributo(xmlNodePtr e, xmlAttrPtr a) {
-    saida.append(' ');
+    saida += ' ';
     Nome(a->ns, a->name);
     saida.append("=\"");
     if (a->children && !a->children->next && a->children->type == XML_TEXT_NODE) {
@@ -358,11 +361,12 @@ private:
       Texto(reinterpret_cast<const char *>(valor), true);
       xmlFree(valor);
     }
-    saida.append('"');
+    saida += '"';
   }
 };
 
-QByteArray Canonico(xmlNodePtr apice, xmlNodePtr excluido) { return TCanonico(excluido).Forma(apice); }
+// tamanho: room for the form, so that it is written without growing.
+std::string Canonico(xmlNodePtr apice, xmlNodePtr excluido, size_t tamanho) { return TCanonico(excluido, tamanho).Forma(apice); }
 
 // The certificates seen, read once: a supplier signs all its notes with the same one, and
 // reading a certificate's key costs more than checking a signature with it.
@@ -421,7 +425,8 @@ std::pair<X509 *, QString> Certificado(const QByteArray &der, const QString &pac
 }
 
 // "" when the signature of the signed element holds, else why not.
-QString Assinatura(xmlDocPtr doc, xmlNodePtr inf, const QString &pacote) {
+// tamanho: the document's, which its canonical form is about.
+QString Assinatura(xmlNodePtr inf, const QString &pacote, size_t tamanho) {
   xmlNodePtr sig = Filho(inf->parent, "Signature", DSig);
   if (!sig) return "o documento não está assinado";
   xmlNodePtr info = Filho(sig, "SignedInfo", DSig);
@@ -447,21 +452,21 @@ QString Assinatura(xmlDocPtr doc, xmlNodePtr inf, const QString &pacote) {
                                                                                            : nullptr;
   if (!md) return "a assinatura usa um algoritmo fora do leiaute";
   xmlNodePtr envelopada = Filho(inf, "Signature", DSig);
-  const QByteArray canonico = Canonico(inf, envelopada);
-  if (canonico.isEmpty()) return "o documento não pôde ser posto na forma canônica";
-  if (QCryptographicHash::hash(canonico, resumo).toBase64() != Conteudo(Filho(ref, "DigestValue", DSig)).replace('\n', "").replace('\r', ""))
+  const std::string canonico = Canonico(inf, envelopada, tamanho + tamanho / 8);
+  if (canonico.empty()) return "o documento não pôde ser posto na forma canônica";
+  if (QCryptographicHash::hash(QByteArrayView(canonico.data(), qsizetype(canonico.size())), resumo).toBase64() != Conteudo(Filho(ref, "DigestValue", DSig)).removeIf(QuebraDeLinha))
     return "a assinatura não confere: o documento foi alterado depois de assinado";
   QByteArray certB64 = Conteudo(Filho(Filho(Filho(sig, "KeyInfo", DSig), "X509Data", DSig), "X509Certificate", DSig));
-  certB64.replace('\n', "").replace('\r', "").replace(' ', "");
+  certB64.removeIf([](char c) { return QuebraDeLinha(c) || c == ' '; });
   const auto [cert, cadeia] = Certificado(QByteArray::fromBase64(certB64), pacote);
   if (!cert) return "a assinatura não traz o certificado do emitente";
   QString problema;
-  const QByteArray valor = QByteArray::fromBase64(Conteudo(Filho(sig, "SignatureValue", DSig)).replace('\n', "").replace('\r', ""));
-  const QByteArray infoCanonico = Canonico(info, nullptr);
+  const QByteArray valor = QByteArray::fromBase64(Conteudo(Filho(sig, "SignatureValue", DSig)).removeIf(QuebraDeLinha));
+  const std::string infoCanonico = Canonico(info, nullptr, 4096);
   EVP_MD_CTX *ctx = EVP_MD_CTX_new();
   if (EVP_DigestVerifyInit(ctx, nullptr, md, nullptr, X509_get0_pubkey(cert)) != 1 ||
       EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char *>(valor.constData()), size_t(valor.size()),
-                       reinterpret_cast<const unsigned char *>(infoCanonico.constData()), size_t(infoCanonico.size())) != 1)
+                       reinterpret_cast<const unsigned char *>(infoCanonico.data()), infoCanonico.size()) != 1)
     problema = "o valor da assinatura não confere com o certificado";
   EVP_MD_CTX_free(ctx);
   if (problema.isEmpty()) problema = cadeia;
@@ -545,7 +550,7 @@ TSupplierDocument TSupplierDocument::Load(const QByteArray &text, const QString 
   {
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     lx.doc = xmlCtxtReadMemory(ctxt, text.constData(), int(text.size()), "documento.xml", nullptr,
-                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT);
     QString erro;
     if (!lx.doc) {
       const xmlError *x = xmlCtxtGetLastError(ctxt);
@@ -599,7 +604,7 @@ TSupplierDocument TSupplierDocument::Load(const QByteArray &text, const QString 
     throw ESupplierDocumentError(file, "nenhuma autoridade confiável foi configurada para conferir a assinatura");
   xmlNodePtr raizLx = xmlDocGetRootElement(lx.doc);
   xmlNodePtr infLx = Filho(Filho(raizLx, e->doc), e->inf);
-  const QString assinatura = infLx ? Assinatura(lx.doc, infLx, settings.TrustedAuthorities)
+  const QString assinatura = infLx ? Assinatura(infLx, settings.TrustedAuthorities, size_t(text.size()))
                                    : QString("o documento não traz o elemento assinado");
   if (!assinatura.isEmpty()) throw ESupplierDocumentError(file, assinatura);
   return d;

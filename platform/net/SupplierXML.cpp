@@ -1,104 +1,162 @@
 #include "SupplierXML.h"
 
+#include <QHash>
+#include <cstring>
+#include <string>
 #include <zlib.h>
 
 namespace {
 
-QString LocalName(const char *qualified) {
-  const QString name = QString::fromUtf8(qualified);
-  return name.section(':', -1);
+// The part of a qualified name after its last colon, without a copy.
+const char *LocalPart(const char *qualified) {
+  const char *colon = strrchr(qualified, ':');
+  return colon ? colon + 1 : qualified;
 }
 
 struct Step {
-  QString prefix, local;
+  QString prefix;
+  QByteArray local;  // UTF-8; "*" any element
   bool attribute = false;
 };
 
-std::vector<Step> Steps(const QString &path) {
+struct Path {
   std::vector<Step> steps;
-  for (QString text : path.split('/', Qt::SkipEmptyParts)) {
+  bool descendants = false;  // "//": the first step among all descendants
+  size_t elementSteps = 0;   // the steps before a last "@name"
+};
+
+// A path's steps, parsed once per thread: the layouts' tables and their readers ask the
+// same few paths of every document.
+const Path &Parsed(const QString &text) {
+  thread_local QHash<QString, Path> parsed;
+  if (const auto known = parsed.constFind(text); known != parsed.constEnd()) return *known;
+  if (parsed.size() > 4096) parsed.clear();
+  Path path;
+  path.descendants = text.startsWith(QLatin1String("//"));
+  for (QStringView part : QStringView(text).split(u'/', Qt::SkipEmptyParts)) {
     Step step;
-    step.attribute = text.startsWith('@');
-    if (step.attribute) text.remove(0, 1);
-    step.prefix = text.contains(':') ? text.section(':', 0, 0) : QString();
-    step.local = text.section(':', -1);
-    steps.push_back(step);
+    step.attribute = part.startsWith(u'@');
+    if (step.attribute) part = part.mid(1);
+    const qsizetype first = part.indexOf(u':'), last = part.lastIndexOf(u':');
+    if (first >= 0) step.prefix = part.left(first).toString();
+    step.local = part.mid(last + 1).toUtf8();
+    path.steps.push_back(step);
   }
-  return steps;
+  path.elementSteps = !path.steps.empty() && path.steps.back().attribute ? path.steps.size() - 1 : path.steps.size();
+  return *parsed.insert(text, path);
+}
+
+// The namespace declared for the element's prefix (or the default one) in its scope; "" when none.
+const char *NamespaceOf(const pugi::xml_node &node) {
+  const char *name = node.name();
+  const char *colon = strchr(name, ':');
+  const std::string declaration = colon ? "xmlns:" + std::string(name, colon) : std::string("xmlns");
+  for (pugi::xml_node scope = node; scope; scope = scope.parent())
+    if (const pugi::xml_attribute uri = scope.attribute(declaration.c_str())) return uri.value();
+  return "";
 }
 
 bool Matches(const pugi::xml_node &node, const Step &step) {
-  if (node.type() != pugi::node_element || (step.local != "*" && LocalName(node.name()) != step.local)) return false;
+  if (node.type() != pugi::node_element) return false;
+  if (step.local != "*" && strcmp(LocalPart(node.name()), step.local.constData()) != 0) return false;
   if (step.prefix.isEmpty()) return true;
   const auto uri = TSupplierXML::Prefixes().constFind(step.prefix);
-  return uri != TSupplierXML::Prefixes().constEnd() && TSupplierXMLNode(node).NamespaceURI() == *uri;
+  return uri != TSupplierXML::Prefixes().constEnd() && QString::fromUtf8(NamespaceOf(node)) == *uri;
 }
 
-void Descendants(const pugi::xml_node &node, const Step &step, std::vector<pugi::xml_node> &out) {
+// Calls found(element) for each element the element steps of the path reach from the node,
+// from step i on, in document order, until it answers true; whether it did.
+template <typename Found>
+bool Reach(const pugi::xml_node &node, const Path &path, size_t i, Found &found);
+
+template <typename Found>
+bool ReachDescendants(const pugi::xml_node &node, const Path &path, Found &found) {
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-    if (Matches(child, step)) out.push_back(child);
-    Descendants(child, step, out);
+    if (Matches(child, path.steps[0]) && Reach(child, path, 1, found)) return true;
+    if (ReachDescendants(child, path, found)) return true;
   }
+  return false;
 }
 
-// The elements the element steps of the path reach from the node, in document order.
-std::vector<pugi::xml_node> Elements(const pugi::xml_node &from, const QString &path, const std::vector<Step> &steps) {
-  std::vector<pugi::xml_node> current{from};
-  const size_t count = !steps.empty() && steps.back().attribute ? steps.size() - 1 : steps.size();
-  for (size_t i = 0; i < count; ++i) {
-    std::vector<pugi::xml_node> next;
-    for (const pugi::xml_node &node : current) {
-      if (i == 0 && path.startsWith("//")) {
-        Descendants(node, steps[i], next);
-      } else {
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-          if (Matches(child, steps[i])) next.push_back(child);
-      }
-    }
-    current.swap(next);
-  }
-  return current;
+template <typename Found>
+bool Reach(const pugi::xml_node &node, const Path &path, size_t i, Found &found) {
+  if (i == path.elementSteps) return found(node);
+  if (i == 0 && path.descendants) return ReachDescendants(node, path, found);
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+    if (Matches(child, path.steps[i]) && Reach(child, path, i + 1, found)) return true;
+  return false;
+}
+
+// The element's attributes of the step's local name, in order, until found answers true.
+template <typename Found>
+bool Attributes(const pugi::xml_node &element, const Step &step, Found &found) {
+  for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute())
+    if (strcmp(LocalPart(attribute.name()), step.local.constData()) == 0 && found(attribute.value())) return true;
+  return false;
 }
 
 }  // namespace
 
-QString TSupplierXMLNode::Name() const { return LocalName(node.name()); }
+QString TSupplierXMLNode::Name() const { return QString::fromUtf8(LocalPart(node.name())); }
 
-QString TSupplierXMLNode::NamespaceURI() const {
-  const QString qualified = QString::fromUtf8(node.name());
-  const QByteArray declaration = qualified.contains(':') ? "xmlns:" + qualified.section(':', 0, 0).toUtf8() : "xmlns";
-  for (pugi::xml_node scope = node; scope; scope = scope.parent())
-    if (const pugi::xml_attribute uri = scope.attribute(declaration.constData())) return QString::fromUtf8(uri.value());
-  return {};
-}
+QString TSupplierXMLNode::NamespaceURI() const { return QString::fromUtf8(NamespaceOf(node)); }
 
 QStringList TSupplierXMLNode::Texts(const QString &path) const {
-  const std::vector<Step> steps = Steps(path);
   QStringList texts;
   if (!node) return texts;
-  for (const pugi::xml_node &element : Elements(node, path, steps)) {
-    if (!steps.empty() && steps.back().attribute) {
-      for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute())
-        if (LocalName(attribute.name()) == steps.back().local) texts << QString::fromUtf8(attribute.value());
-    } else {
-      texts << XMLText(element);
-    }
-  }
+  const Path &p = Parsed(path);
+  auto text = [&](const char *value) {
+    texts << QString::fromUtf8(value);
+    return false;
+  };
+  auto element = [&](const pugi::xml_node &e) {
+    if (p.elementSteps < p.steps.size()) return Attributes(e, p.steps.back(), text);
+    texts << XMLText(e);
+    return false;
+  };
+  Reach(node, p, 0, element);
   return texts;
 }
 
-QString TSupplierXMLNode::Text(const QString &path) const { return Texts(path).value(0); }
+QString TSupplierXMLNode::Text(const QString &path) const {
+  if (!node) return {};
+  const Path &p = Parsed(path);
+  QString first;
+  auto text = [&](const char *value) {
+    first = QString::fromUtf8(value);
+    return true;
+  };
+  auto element = [&](const pugi::xml_node &e) {
+    if (p.elementSteps < p.steps.size()) return Attributes(e, p.steps.back(), text);
+    first = XMLText(e);
+    return true;
+  };
+  Reach(node, p, 0, element);
+  return first;
+}
 
 TSupplierXMLNode TSupplierXMLNode::Node(const QString &path) const {
-  const std::vector<TSupplierXMLNode> nodes = Nodes(path);
-  return nodes.empty() ? TSupplierXMLNode() : nodes.front();
+  const Path &p = Parsed(path);
+  if (!node || p.elementSteps < p.steps.size()) return {};
+  pugi::xml_node first;
+  auto element = [&](const pugi::xml_node &e) {
+    first = e;
+    return true;
+  };
+  Reach(node, p, 0, element);
+  return first;
 }
 
 std::vector<TSupplierXMLNode> TSupplierXMLNode::Nodes(const QString &path) const {
-  const std::vector<Step> steps = Steps(path);
-  if (!node || (!steps.empty() && steps.back().attribute)) return {};
-  const std::vector<pugi::xml_node> elements = Elements(node, path, steps);
-  return {elements.begin(), elements.end()};
+  const Path &p = Parsed(path);
+  std::vector<TSupplierXMLNode> nodes;
+  if (!node || p.elementSteps < p.steps.size()) return nodes;
+  auto element = [&](const pugi::xml_node &e) {
+    nodes.emplace_back(e);
+    return false;
+  };
+  Reach(node, p, 0, element);
+  return nodes;
 }
 
 std::vector<TSupplierXMLNode> TSupplierXMLNode::Children() const {

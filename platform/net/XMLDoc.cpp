@@ -15,22 +15,16 @@ std::unique_ptr<pugi::xml_document> LoadXMLDocument(const QByteArray &text, cons
     for (pugi::xml_node node = document->first_child(); node; node = node.next_sibling())
       if (node.type() == pugi::node_doctype)
         throw EDOMParseError(QString("XML in %1 carries a document type declaration (DTD)").arg(what));
-  // Walked without recursion: the check must not itself run out of stack.
-  int depth = 0;
-  for (pugi::xml_node node = document->document_element(); node;) {
-    if (node.first_child()) {
-      node = node.first_child();
-      if (++depth >= kMaxNestingDepth)
-        throw EDOMParseError(QString("Malformed XML in %1: elements nested deeper than %2 levels")
-                                 .arg(what).arg(kMaxNestingDepth));
-      continue;
-    }
-    while (node && !node.next_sibling()) {
-      node = node.parent();
-      --depth;
-    }
-    if (node) node = node.next_sibling();
-  }
+  // Walked by the library's own loop, without recursion: the check must not itself run out
+  // of stack, and it visits every node of every document read.
+  struct Depth : pugi::xml_tree_walker {
+    bool deep = false;
+    // the root's children are at depth() 0
+    bool for_each(pugi::xml_node &) override { return !(deep = depth() + 1 >= kMaxNestingDepth); }
+  } depth;
+  document->document_element().traverse(depth);
+  if (depth.deep)
+    throw EDOMParseError(QString("Malformed XML in %1: elements nested deeper than %2 levels").arg(what).arg(kMaxNestingDepth));
   return document;
 }
 

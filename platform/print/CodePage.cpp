@@ -1,5 +1,6 @@
 #include "CodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -74,6 +75,8 @@ const ReverseTable &Reverse(TCodePage codePage) {
 }  // namespace
 
 QString StripAccents(const QString &text) {
+  // plain ASCII has no accent to lose, and most of what a form prints is
+  if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return text;
   QString result;
   result.reserve(text.size());
   for (QChar c : text.normalized(QString::NormalizationForm_D))

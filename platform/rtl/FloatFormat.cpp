@@ -4,7 +4,7 @@
 #include "SysUtils.h"
 
 #include <QHash>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -24,38 +24,55 @@ TDecimalText RoundDecimal(double Value, int Decimals) {
     r.IntDigits = std::isnan(Value) ? QStringLiteral("NAN") : QStringLiteral("INF");
     return r;
   }
+  // Worked in a buffer of its own, without a temporary text: a layout rounds every number
+  // it prints.
   char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific, 14);
-  const std::string text(buf, res.ptr);  // d.dddddddddddddde±x
-  std::string digits = text.substr(0, 1) + text.substr(2, 14);
-  int point = std::stoi(text.substr(text.find('e') + 1)) + 1;  // digits before the decimal point
+  const char *e = std::find(buf, res.ptr, 'e');  // d.dddddddddddddde±x
+  const char *x = e + 1;
+  const bool negativeExponent = *x == '-';
+  if (*x == '+' || *x == '-') ++x;
+  int exponent = 0;
+  std::from_chars(x, res.ptr, exponent);
+  int point = (negativeExponent ? -exponent : exponent) + 1;  // digits before the decimal point
+  char room[24];
+  char *digits = room + 1;  // a carry out of the first digit takes the place before it
+  int size = 0;
+  digits[size++] = buf[0];
+  for (const char *c = buf + 2; c < e; ++c) digits[size++] = *c;
   const int keep = point + Decimals;
   if (keep < 0) {
-    digits.clear();
-  } else if (keep < int(digits.size())) {
-    const bool up = digits[size_t(keep)] >= '5';
-    digits.resize(size_t(keep));
+    size = 0;
+  } else if (keep < size) {
+    const bool up = digits[keep] >= '5';
+    size = keep;
     if (up) {
       int i = keep - 1;
-      while (i >= 0 && digits[size_t(i)] == '9') digits[size_t(i--)] = '0';
+      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
       if (i >= 0) {
-        ++digits[size_t(i)];
+        ++digits[i];
       } else {
-        digits.insert(digits.begin(), '1');
+        *--digits = '1';
+        ++size;
         ++point;
       }
     }
   }
-  QString all = QString::fromLatin1(digits.data(), qsizetype(digits.size()));
-  if (point <= 0) {
-    r.FracDigits = QString(-point, u'0') + all;
-  } else {
-    if (all.size() < point) all += QString(point - all.size(), u'0');
-    r.IntDigits = all.left(point);
-    r.FracDigits = all.mid(point);
+  // the digits with the decimal point at `point` (zeros where none is written), the integer
+  // part without its leading zeros, the fraction cut or filled to Decimals
+  const auto digit = [&](int k) { return k >= 0 && k < size ? digits[k] : '0'; };
+  int first = 0;
+  while (first < point && digit(first) == '0') ++first;
+  if (first < point) {
+    r.IntDigits.resize(point - first);
+    QChar *out = r.IntDigits.data();
+    for (int k = first; k < point; ++k) *out++ = QLatin1Char(digit(k));
   }
-  while (r.IntDigits.startsWith(u'0')) r.IntDigits.remove(0, 1);
-  r.FracDigits = r.FracDigits.leftJustified(Decimals, u'0', true);
+  // a negative count keeps every digit after the point
+  const int fraction = Decimals >= 0 ? Decimals : point <= 0 ? size - point : std::max(size - point, 0);
+  r.FracDigits.resize(fraction);
+  QChar *out = r.FracDigits.data();
+  for (int k = 0; k < fraction; ++k) *out++ = QLatin1Char(digit(point + k));
   return r;
 }
 
@@ -63,6 +80,7 @@ namespace {
 
 QString GroupThousands(const QString &digits) {
   QString r;
+  r.reserve(digits.size() + digits.size() / 3);
   for (qsizetype i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) r += FormatSettings.ThousandSeparator;
     r += digits[i];
@@ -147,11 +165,13 @@ struct FloatMask {
   bool spread = false;
 
   QString Apply(const TDecimalText &number, bool minus) const {
-    QString fraction = number.FracDigits;
+    QStringView fraction(number.FracDigits);
     while (fraction.size() > minDecimals && fraction.endsWith(u'0')) fraction.chop(1);
     QString integer = number.IntDigits.rightJustified(requiredIntDigits, u'0');
     if (grouping) integer = GroupThousands(integer);
-    QString out = minus ? QStringLiteral("-") : QString();
+    QString out;
+    out.reserve(integer.size() + fraction.size() + qsizetype(tokens.size()) + 2);
+    if (minus) out += u'-';
     bool integerWritten = false;
     int fracIndex = 0, intIndex = 0;
     // spread: the digits fill the placeholders from the right, the excess goes to the first
@@ -184,20 +204,19 @@ struct FloatMask {
   }
 };
 
-// A format's sections and their masks, parsed once: a print job formats thousands of values
-// with a handful of formats.
-struct ParsedFormat {
+// A format's sections and their masks, read once per thread: a layout formats every row
+// of its items with the same few masks.
+struct FloatFormat {
   QStringList sections;
   std::vector<FloatMask> masks;
 };
-
-const ParsedFormat &Parsed(const QString &format) {
-  thread_local QHash<QString, ParsedFormat> cache;
-  if (const auto it = cache.constFind(format); it != cache.constEnd()) return *it;
-  if (cache.size() >= 256) cache.clear();
-  ParsedFormat parsed{SplitSections(format), {}};
-  for (const QString &section : parsed.sections) parsed.masks.emplace_back(section);
-  return *cache.insert(format, std::move(parsed));
+const FloatFormat &ParsedFloatFormat(const QString &text) {
+  thread_local QHash<QString, FloatFormat> parsed;
+  if (const auto known = parsed.constFind(text); known != parsed.constEnd()) return *known;
+  if (parsed.size() > 1024) parsed.clear();
+  FloatFormat format{SplitSections(text), {}};
+  for (const QString &section : format.sections) format.masks.emplace_back(section);
+  return *parsed.insert(text, std::move(format));
 }
 
 QString FormatFixed(double value, int decimals, bool grouping) {
@@ -214,7 +233,7 @@ QString FormatFixed(double value, int decimals, bool grouping) {
 
 QString FormatFloat(const QString &Format, double Value) {
   if (Format.isEmpty()) return FloatToStr(Value);
-  const ParsedFormat &format = Parsed(Format);
+  const FloatFormat &format = ParsedFloatFormat(Format);
   const QStringList &sections = format.sections;
   int section = 0;
   if (Value < 0 && sections.size() > 1 && !sections[1].isEmpty()) section = 1;
@@ -248,36 +267,40 @@ QString FloatToStr(double Value) {
 }
 
 bool TryStrToFloat(const QString &S, double &Value) {
-  const QString t = Trim(S);
-  QString plain;
+  // read in place into a buffer of ours: every number of a text column goes through here
+  QStringView t(S);
+  while (!t.isEmpty() && t.front().unicode() <= 32) t = t.mid(1);
+  while (!t.isEmpty() && t.back().unicode() <= 32) t.chop(1);
+  std::string plain;
+  plain.reserve(size_t(t.size()));
   qsizetype i = 0;
-  if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) plain += t[i++];
+  if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) plain += char(t[i++].unicode());
   int mantissaDigits = 0;
   bool point = false;
   for (; i < t.size(); ++i) {
     const QChar c = t[i];
     if (c >= u'0' && c <= u'9') {
       ++mantissaDigits;
-      plain += c;
+      plain += char(c.unicode());
     } else if (c == FormatSettings.DecimalSeparator && !point) {
       point = true;
-      plain += u'.';
+      plain += '.';
     } else {
       break;
     }
   }
   if (mantissaDigits == 0) return false;
   if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
-    plain += u'e';
+    plain += 'e';
     ++i;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) plain += t[i++];
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) plain += char(t[i++].unicode());
     int exponentDigits = 0;
-    for (; i < t.size() && t[i] >= u'0' && t[i] <= u'9'; ++i, ++exponentDigits) plain += t[i];
+    for (; i < t.size() && t[i] >= u'0' && t[i] <= u'9'; ++i, ++exponentDigits) plain += char(t[i].unicode());
     if (exponentDigits == 0) return false;
   }
   if (i != t.size()) return false;
   bool ok = false;
-  const double v = plain.toDouble(&ok);  // always the C locale
+  const double v = QByteArray::fromRawData(plain.data(), qsizetype(plain.size())).toDouble(&ok);  // always the C locale
   if (ok) Value = v;
   return ok;
 }

@@ -97,6 +97,9 @@ TEST(XMLDoc, MalformedXMLIsAClearError) {
   } catch (const EDOMParseError &e) {
     EXPECT_EQ(e.Message(), "Malformed XML in CT-e file: elements nested deeper than 256 levels");
   }
+  // the root and 255 levels below it are read, one more is refused
+  EXPECT_NO_THROW(LoadXMLDocument(QByteArray("<a>").repeated(256) + QByteArray("</a>").repeated(256), "x"));
+  EXPECT_THROW(LoadXMLDocument(QByteArray("<a>").repeated(257) + QByteArray("</a>").repeated(257), "x"), EDOMParseError);
   const auto doc = LoadXMLDocument("<cteProc><CTe>ç</CTe></cteProc>", "x");
   EXPECT_EQ(ForbiddenXMLCharacter(QString::fromUtf8("ok\t\r\n\xF0\x9F\x98\x80")), "");
   EXPECT_EQ(ForbiddenXMLCharacter(QString("a") + QChar(1)), "U+0001");
