@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -17,15 +18,30 @@ bool TDecimalText::IsZero() const {
   return true;
 }
 
-TDecimalText RoundDecimal(double Value, int Decimals) {
-  TDecimalText r;
-  r.Negative = Value < 0;
-  if (!std::isfinite(Value)) {
-    r.IntDigits = std::isnan(Value) ? QStringLiteral("NAN") : QStringLiteral("INF");
-    return r;
+namespace {
+
+// A rounded number's digits in buffers of their own: a layout formats every number it
+// prints, and a text per piece cost more than the formatting.
+struct RoundedDigits {
+  QVarLengthArray<char, 48> integer;   // no leading zeros; empty when the integer part is 0
+  QVarLengthArray<char, 32> fraction;  // exactly the requested number of decimals
+  bool negative = false;
+  bool IsZero() const {
+    if (!integer.isEmpty()) return false;
+    for (char c : fraction)
+      if (c != '0') return false;
+    return true;
   }
-  // Worked in a buffer of its own, without a temporary text: a layout rounds every number
-  // it prints.
+};
+
+void RoundDigits(double Value, int Decimals, RoundedDigits &r) {
+  r.integer.clear();
+  r.fraction.clear();
+  r.negative = Value < 0;
+  if (!std::isfinite(Value)) {
+    r.integer.append(std::isnan(Value) ? "NAN" : "INF", 3);
+    return;
+  }
   char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific, 14);
   const char *e = std::find(buf, res.ptr, 'e');  // d.dddddddddddddde±x
@@ -63,16 +79,22 @@ TDecimalText RoundDecimal(double Value, int Decimals) {
   const auto digit = [&](int k) { return k >= 0 && k < size ? digits[k] : '0'; };
   int first = 0;
   while (first < point && digit(first) == '0') ++first;
-  if (first < point) {
-    r.IntDigits.resize(point - first);
-    QChar *out = r.IntDigits.data();
-    for (int k = first; k < point; ++k) *out++ = QLatin1Char(digit(k));
-  }
+  for (int k = first; k < point; ++k) r.integer.append(digit(k));
   // a negative count keeps every digit after the point
   const int fraction = Decimals >= 0 ? Decimals : point <= 0 ? size - point : std::max(size - point, 0);
-  r.FracDigits.resize(fraction);
-  QChar *out = r.FracDigits.data();
-  for (int k = 0; k < fraction; ++k) *out++ = QLatin1Char(digit(point + k));
+  r.fraction.resize(fraction);
+  for (int k = 0; k < fraction; ++k) r.fraction[k] = digit(point + k);
+}
+
+}  // namespace
+
+TDecimalText RoundDecimal(double Value, int Decimals) {
+  RoundedDigits d;
+  RoundDigits(Value, Decimals, d);
+  TDecimalText r;
+  r.Negative = d.negative;
+  if (!d.integer.isEmpty()) r.IntDigits = QString::fromLatin1(d.integer.data(), d.integer.size());
+  r.FracDigits = QString::fromLatin1(d.fraction.data(), d.fraction.size());
   return r;
 }
 
@@ -164,43 +186,53 @@ struct FloatMask {
   }
   bool spread = false;
 
-  QString Apply(const TDecimalText &number, bool minus) const {
-    QStringView fraction(number.FracDigits);
-    while (fraction.size() > minDecimals && fraction.endsWith(u'0')) fraction.chop(1);
-    QString integer = number.IntDigits.rightJustified(requiredIntDigits, u'0');
-    if (grouping) integer = GroupThousands(integer);
-    QString out;
-    out.reserve(integer.size() + fraction.size() + qsizetype(tokens.size()) + 2);
-    if (minus) out += u'-';
+  // Written into one buffer: the integer part justified and grouped as it goes out.
+  QString Apply(const RoundedDigits &number, bool minus) const {
+    qsizetype fraction = number.fraction.size();
+    while (fraction > minDecimals && number.fraction[fraction - 1] == '0') --fraction;
+    const qsizetype digits = number.integer.size();
+    const qsizetype width = std::max<qsizetype>(digits, requiredIntDigits);
+    const qsizetype pad = width - digits;
+    const auto integerDigit = [&](qsizetype k) { return QLatin1Char(k < pad ? '0' : number.integer[k - pad]); };
+    QVarLengthArray<QChar, 64> out;
+    out.reserve(width + width / 3 + fraction + qsizetype(tokens.size()) + 2);
+    const auto writeInteger = [&]() {
+      for (qsizetype k = 0; k < width; ++k) {
+        if (grouping && k > 0 && (width - k) % 3 == 0) out.append(FormatSettings.ThousandSeparator);
+        out.append(integerDigit(k));
+      }
+    };
+    if (minus) out.append(u'-');
     bool integerWritten = false;
     int fracIndex = 0, intIndex = 0;
     // spread: the digits fill the placeholders from the right, the excess goes to the first
-    const qsizetype excess = integer.size() - intPlaceholders;
+    const qsizetype excess = width - intPlaceholders;
     for (const Token &t : tokens) {
       switch (t.kind) {
-        case Literal: out += t.text; break;
+        case Literal: out.append(t.text.constData(), t.text.size()); break;
         case IntDigit:
           if (spread) {
-            if (intIndex == 0 && excess > 0) out += integer.left(excess);
-            if (const qsizetype digit = intIndex + excess; digit >= 0) out += integer[digit];
+            if (intIndex == 0)
+              for (qsizetype k = 0; k < excess; ++k) out.append(integerDigit(k));
+            if (const qsizetype digit = intIndex + excess; digit >= 0) out.append(integerDigit(digit));
             ++intIndex;
           } else if (!integerWritten) {
-            out += integer;
+            writeInteger();
           }
           integerWritten = true;
           break;
         case Point:
-          if (!integerWritten) out += integer;  // a mask such as ".00" still shows the integer part
+          if (!integerWritten) writeInteger();  // a mask such as ".00" still shows the integer part
           integerWritten = true;
-          if (!fraction.isEmpty()) out += FormatSettings.DecimalSeparator;
+          if (fraction > 0) out.append(FormatSettings.DecimalSeparator);
           break;
         case FracDigit:
-          if (fracIndex < fraction.size()) out += fraction[fracIndex];
+          if (fracIndex < fraction) out.append(QLatin1Char(number.fraction[fracIndex]));
           ++fracIndex;
           break;
       }
     }
-    return out;
+    return QString(out.constData(), out.size());
   }
 };
 
@@ -238,14 +270,15 @@ QString FormatFloat(const QString &Format, double Value) {
   int section = 0;
   if (Value < 0 && sections.size() > 1 && !sections[1].isEmpty()) section = 1;
   const FloatMask *mask = &format.masks[size_t(section)];
-  TDecimalText number = RoundDecimal(Value, mask->maxDecimals);
+  RoundedDigits number;
+  RoundDigits(Value, mask->maxDecimals, number);
   if (number.IsZero() && sections.size() > 2 && !sections[2].isEmpty()) {
     mask = &format.masks[2];
-    number = RoundDecimal(Value, mask->maxDecimals);
+    RoundDigits(Value, mask->maxDecimals, number);
     section = 2;
   }
   // The negative section carries its own sign; a value that rounds to zero has none.
-  const bool minus = section == 0 && number.Negative && !number.IsZero();
+  const bool minus = section == 0 && number.negative && !number.IsZero();
   return mask->Apply(number, minus);
 }
 
