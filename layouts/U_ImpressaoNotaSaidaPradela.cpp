@@ -194,7 +194,7 @@ void TPradela::Icms() {
       P.ImpF(59, 2, "Valor do ICMS descontado R$ " + FormatFloat("#,###,##0.00", q.FieldByName("VALOR_ICMS")->AsFloat()),
              comp12);
   } else {
-    q.SQL()->SetText(" SELECT V.ALIQUOTA,\n        'Base C.Reduz.' || V.aliquota || '%.R$' OBSERVACAO, \n"
+    q.SQL()->SetText(" SELECT V.ALIQUOTA,\n        'Base C.Reduz.' || TO_CHAR(V.aliquota) || '%.R$' OBSERVACAO, \n"
                      "        SUM(V.BASE_CALCULO) BASE_CALCULO\n   FROM (\n"
                      "          SELECT DISTINCT TS.ALIQUOTA, TS.BASE_CALCULO, TS.ID_TRIBUTACAO_SAIDA\n" +
                      QString(itens).replace("KOVRA_VEN.PRODUTO PR\n", "KOVRA_VEN.PRODUTO PR, KOVRA_FIS.TRIBUTACAO_SAIDA TS\n") +

@@ -82,6 +82,36 @@ TEST_F(PradelaTest, APreviewClosedMarksNothingAndTheForeignCustomer) {
   EXPECT_EQ(Marcada(182203), "I 1");
 }
 
+// Row 59: a sale to a public agency shows the ICMS it is spared (none due: nothing); any other
+// sale its reduced bases, the second rate 25 columns on. The product rows carry the ICMS
+// rule's operation code.
+TEST_F(PradelaTest, ThePublicAgencyIcmsOrTheReducedBases) {
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 1 where sequencial_produto between 182001 and 182010");
+  // the rule of group 1 for category 1 in the south-east, reduced by 10 %
+  db.Exec("update kovra_ven.item_grupo_icms set reducao = 10, codigo_natureza_operacao = '5101'"
+          " where id_item_grupo_icms = 23004");
+  db.Exec("update kovra_ven.item_saida_produto set base_calculo = valor_total where sequencial_nota_saida = 182201");
+  db.Exec("update kovra_fis.tributacao_saida set observacao = 'BASE REDUZIDA',"
+          " aliquota = case when id_item_saida_produto % 2 = 1 then 7 else 12 end"
+          " where id_item_saida_produto between 18220101 and 18220110");
+  db.Exec("update kovra_ven.categoria_pedido set venda_orgao_publico = 1 where sequencial_categoria_pedido = 1");
+  Imprime({182201});
+  db.Exec("update kovra_ven.item_grupo_icms set aliquota_icms = 0 where id_item_grupo_icms = 23004");
+  Imprime({182201});
+  db.Exec("update kovra_ven.categoria_pedido set venda_orgao_publico = 0 where sequencial_categoria_pedido = 1");
+  Imprime({182201});
+  ASSERT_EQ(jobs.size(), 3u);
+  EXPECT_EQ(Linha(jobs[0], 1, 59).mid(1).trimmed(), "Valor do ICMS descontado R$ 334,80");
+  EXPECT_TRUE(Linha(jobs[0], 1, 25).mid(30).startsWith("5101"));
+  EXPECT_TRUE(Linha(jobs[1], 1, 59).trimmed().isEmpty());
+  const QString reduzidas = Linha(jobs[2], 1, 59);
+  EXPECT_EQ(reduzidas.mid(1, 12), "Base C.Reduz");
+  EXPECT_TRUE(reduzidas.mid(26).startsWith("Base C.Reduz")) << reduzidas.toStdString();
+  EXPECT_TRUE(jobs[2].Record().contains("Base C.Reduz.7%.R$")) << jobs[2].Record().toStdString();
+  EXPECT_TRUE(jobs[2].Record().contains("Base C.Reduz.12%.R$"));
+  EXPECT_TRUE(jobs[2].Record().contains("1.600,00"));
+}
+
 // A billing type without port: the clerk is told, nothing is printed or marked.
 TEST_F(PradelaTest, ABillingTypeWithoutPort) {
   db.Exec("delete from kovra_ven.tipo_faturamento where id_tipo_faturamento = 3");
