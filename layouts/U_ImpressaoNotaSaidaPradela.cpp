@@ -39,7 +39,6 @@ private:
   void Icms();
   void Totais();
   void Classificacoes();
-  void Marca();
   void AbreObservacoesMetodoC();
 };
 
@@ -274,27 +273,12 @@ void TPradela::Classificacoes() {
   }
 }
 
-// The series the company's numbering control chooses, "1" without it.
-void TPradela::Marca() {
-  TQuery q(&F);
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("select controla_numeracao_nota, serie from kovra_ven.parametros  where codigo_empresa = :empresa ");
-  q.ParamByName("empresa")->SetValue(N.FieldByName("CODIGO_EMPRESA")->Value());
-  q.Open();
-  const QVariant serie = !q.Eof() && q.FieldByName("controla_numeracao_nota")->AsInteger() != 0
-                             ? q.FieldByName("serie")->Value()
-                             : QVariant(QString("1"));
-  MarcaImpressa(F, N, serie, "");
-}
-
 // One job a note, in preview; the note is marked only once it was printed from there.
 void TPradela::Nota() {
   PortaPorTipoFaturamento(F, N, "");
   const bool selo = F.Q_Parametros->Active() && !F.Q_Parametros->Eof() &&
                     F.Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsInteger() == 1;
-  P.Abrir();
-  try {
-    P.Setup();
+  ImprimeNotaVisualizada(F, N, [&] {
     F.numero_nota_inicial = N.FieldByName("NOTA_SAIDA")->AsFloat();
     Cabecalho(true);
     if (selo) P.Imp(19, 14, "ESTA NF ACOMPANHA SELO FISCAL N. " + Campo("SELO_FISCAL"));
@@ -309,16 +293,7 @@ void TPradela::Nota() {
     if (folhas > 1) P.Imp(65, 13, "Folha " + FormatFloat("00", folhas) + " / " + FormatFloat("00", folhas));
     Classificacoes();
     Rodape();
-    P.Fechar();
-    if (P.Impresso() && Campo("SITUACAO") != "I") Marca();
-  } catch (const EConvertError &e) {
-    // the carrier's tax number without digits: the clerk learns which note to mend
-    P.Descartar();
-    throw EConvertError("Nota fiscal " + Campo("NOTA_SAIDA") + ": " + e.Message());
-  } catch (...) {
-    P.Descartar();
-    throw;
-  }
+  });
 }
 
 }  // namespace
