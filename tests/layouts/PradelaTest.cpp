@@ -7,27 +7,9 @@ namespace {
 
 const QString Pradela = "ex_impressao_nota_saida_pradela";
 
-class PradelaTest : public NotaSaidaTest {
+class PradelaTest : public NotaVisualizadaTest {
 protected:
-  void SetUp() override {
-    NotaSaidaTest::SetUp();
-    preview = true;
-    SetPreviewHook([this](TPrintPreviewDialog &d) {
-      ++previews;
-      if (imprimeDaVisualizacao) d.OnPrint();
-    });
-  }
-  void TearDown() override {
-    SetPreviewHook(nullptr);
-    NotaSaidaTest::TearDown();
-  }
   void Imprime(std::initializer_list<int> notas) { NotaSaidaTest::Imprime(notas, Pradela); }
-  QString Marcada(int nota) const {
-    return db.Scalar(QString("select situacao || ' ' || coalesce(serie, '-') from kovra_mat.nota_saida "
-                             "where sequencial_nota_saida = %1").arg(nota));
-  }
-  int previews = 0;
-  bool imprimeDaVisualizacao = true;
 };
 
 // 11 rows fit one sheet; 12 carry their total to a second one, where the header comes again;
