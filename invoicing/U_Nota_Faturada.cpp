@@ -176,7 +176,7 @@ const QString ImprimeNota =
     "  PEDIDO.OBSERVACAO_NOTA, PEDIDO.VALOR_FRETE, PEDIDO.ORDEM_CARREGAMENTO, ROM.VALOR_FRETE FRETE_ROMANEIO,\n"
     "  (SELECT MIN(PO.ORDEM_CARREGAMENTO) FROM KOVRA_VEN.PEDIDO PO WHERE PO.SEQUENCIAL_ROMANEIO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO)\n"
     "    MENOR_ORDEM_CARREGAMENTO, ENT.FANTASIA NOME_FANTAZIA,\n"
-    "  REP.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE,\n"
+    "  REP.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE, REP.TELEFONE FONE_REPRESENTANTE,\n"
     "  PEDIDO.CODIGO_REPRESENTANTE || '-' || REP.NOME_FANTASIA REPRESENTANTE_FANTASIA,\n"
     "  CAT.DESCRICAO DESCRICAO_CATEGORIA, NVL(CAT.VENDA_ORGAO_PUBLICO,0) VENDA_ORGAO_PUBLICO,\n"
     "  PEDIDO.DATA_EMISSAO DATA_PEDIDO, PEDIDO.LOCAL_ENTREGA FILIAL_LOCAL_ENTREGA, COND.DESCRICAO PRAZO_PAGAMENTO,\n"
@@ -328,12 +328,9 @@ QString ObservacoesIcms(int Tamanho, const QString &Cliente) {
          "\nORDER BY 1";
 }
 
-// The general item rows: the shared kinds, the discounts but the special and Suframa ones, the
-// Suframa discount with its rate (10) and the customer's registration (11), both only while
-// it holds, and the ICMS group rules' observations (12, 450 characters).
-QString ItensNotaGeral() {
-  return "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n" +
-         ItensNotaComuns + DescontosNota("'ES','SF'") +
+// Kinds 1 to 11 of the general rows.
+QString ItensNotaSuframa() {
+  return ItensNotaComuns + DescontosNota("'ES','SF'") +
          "UNION ALL\n"
          "SELECT K.TIPO, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, DECODE(K.TIPO, 10, D.VALOR, 0),\n"
          "  NULL, 0, 0, NULL, NULL,\n"
@@ -342,13 +339,30 @@ QString ItensNotaGeral() {
          "FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D, KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE CL,\n"
          "  (SELECT 10 TIPO FROM DUAL UNION ALL SELECT 11 FROM DUAL) K\n"
          "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO = 'SF' AND " SUFRAMA_VALIDO "\n"
-         "  AND NS.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+         "  AND NS.SEQUENCIAL_NOTA_SAIDA = D.SEQUENCIAL_NOTA_SAIDA AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n";
+}
+
+// The general item rows: the shared kinds, the discounts but the special and Suframa ones, the
+// Suframa discount with its rate (10) and the customer's registration (11), both only while
+// it holds, and the ICMS group rules' observations (12, 450 characters).
+QString ItensNotaGeral() {
+  return "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n" +
+         ItensNotaSuframa() +
          "UNION ALL\n"
          "SELECT 12, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, 0, 0, NULL, NULL,\n"
          "  O.OBSERVACAO, NULL, NULL, NULL\n"
          "FROM (" + ObservacoesGrupoIcms("SUBSTR(REPLACE(IG.OBSERVACAO, CHR(13), ''), 1, 450)", "SEQUENCIAL_NOTA_SAIDA") +
          ") O\n"
          ") X\nORDER BY X.CODIGO_PRODUTO, X.TIPO, X.OBSERVACAO_CORPO, X.ID_ITEM_SAIDA_PRODUTO";
+}
+
+// Pradela's rows: the general ones but the observations, a product with the operation code of
+// its ICMS group rule as the rule stores it.
+QString ItensNotaPradela() {
+  return "SELECT X.*, (SELECT MAX(TRIM(IG.CODIGO_NATUREZA_OPERACAO))\n  " +
+         ItensDaNota(GrupoIcmsItem, "SEQUENCIAL_NOTA_SAIDA") + " AND I.ID_ITEM_SAIDA_PRODUTO = X.ID_ITEM_SAIDA_PRODUTO)\n"
+         "  CODIGO_NATUREZA_OPERACAO FROM (\n" +
+         ItensNotaSuframa() + ") X\nORDER BY X.CODIGO_PRODUTO, X.TIPO, X.OBSERVACAO_CORPO, X.ID_ITEM_SAIDA_PRODUTO";
 }
 
 // The design text of the observations: those of the ICMS group rows, then the note's own.
@@ -696,6 +710,7 @@ const TConsulta Consultas[] = {
      "SELECT NVL(SUM(VALOR),0) VALOR_1 FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido"},
     {&TF_Nota_Faturada::Q_Item_Nota_Roscalia, "Q_Item_Nota_Roscalia", ItensNotaRoscalia()},
     {&TF_Nota_Faturada::Q_Item_Nota_Geral, "Q_Item_Nota_Geral", ItensNotaGeral()},
+    {&TF_Nota_Faturada::Q_Item_Nota_Pradela, "Q_Item_Nota_Pradela", ItensNotaPradela()},
     {&TF_Nota_Faturada::Q_Item_Pedido, "Q_Item_Pedido", ItensPedido()},
     {&TF_Nota_Faturada::Q_Obs_Sabrin, "Q_Obs_Sabrin", ObservacoesSabrin()},
     {&TF_Nota_Faturada::Q_Nota_Farinha, "Q_Nota_Farinha", NotaFarinha},

@@ -77,6 +77,8 @@ public:
   TQuery *Q_Item_Nota_Roscalia;
   // The general item rows (12 kinds) of the continuous forms.
   TQuery *Q_Item_Nota_Geral;
+  // Those rows without the observations (11 kinds), each product with its ICMS rule's operation code.
+  TQuery *Q_Item_Nota_Pradela;
   // ---- layouts of the companies that sell by product line (parameter SEQ_NOTA)
   // The lines of a note: its products (unit, line and code order) with their ICMS group row
   // and ICMS-ST; then its discounts and its observation lines (ID_ITEM_SAIDA_PRODUTO 0).

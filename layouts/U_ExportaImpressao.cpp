@@ -27,6 +27,7 @@
 #include "U_ImpressaoNotaSaidaNebrisa.h"
 #include "U_ImpressaoNotaSaidaUlmora.h"
 #include "U_ImpressaoNotaSaidaParvani.h"
+#include "U_ImpressaoNotaSaidaPradela.h"
 #include "U_ImpressaoNotaDevolucaoNebrisa.h"
 #include "U_Impressao_Nota_Devolucao_Carvela.h"
 #include "U_Impressao_Nota_Devolucao_CarvelaCP.h"
@@ -82,6 +83,7 @@ KOVRA_EXPORT void ex_impressao_nota_saida_estrova(TF_Nota_Faturada **F) { impres
 KOVRA_EXPORT void ex_ImpressaoNotaSaidaNebrisa(TF_Nota_Faturada **F) { ImpressaoNotaSaidaNebrisa(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_ulmora(TF_Nota_Faturada **F) { impressao_nota_saida_ulmora(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_parvani(TF_Nota_Faturada **F) { impressao_nota_saida_parvani(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_pradela(TF_Nota_Faturada **F) { impressao_nota_saida_pradela(F); }
 // The dot-matrix slip layouts: the slip query and the printer, both by reference.
 KOVRA_EXPORT void ex_impressao_boleto_osmira(TQuery **Q, TRDprint **RDprint) { impressao_boleto_osmira(Q, RDprint); }
 KOVRA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(TQuery **Q, TRDprint **RDprint) {

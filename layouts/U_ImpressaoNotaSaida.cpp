@@ -713,6 +713,33 @@ void MarcaImpressa(TF_Nota_Faturada &F, TDataSet &Nota, const QVariant &Serie, c
   q.ExecSQL();
 }
 
+void ImprimeNotaVisualizada(TF_Nota_Faturada &F, TDataSet &Nota, const std::function<void()> &Corpo) {
+  TRDprint &P = *F.RDprint;
+  P.Abrir();
+  try {
+    P.Setup();
+    Corpo();
+    P.Fechar();
+    if (!P.Impresso() || Nota.FieldByName("SITUACAO")->AsString() == "I") return;
+    TQuery q(&F);
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText("select controla_numeracao_nota, serie from kovra_ven.parametros  where codigo_empresa = :empresa ");
+    q.ParamByName("empresa")->SetValue(Nota.FieldByName("CODIGO_EMPRESA")->Value());
+    q.Open();
+    const QVariant serie = !q.Eof() && q.FieldByName("controla_numeracao_nota")->AsInteger() != 0
+                               ? q.FieldByName("serie")->Value()
+                               : QVariant(QString("1"));
+    MarcaImpressa(F, Nota, serie, "");
+  } catch (const EConvertError &e) {
+    // the clerk learns which note to mend
+    P.Descartar();
+    throw EConvertError("Nota fiscal " + Nota.FieldByName("NOTA_SAIDA")->AsString() + ": " + e.Message());
+  } catch (...) {
+    P.Descartar();
+    throw;
+  }
+}
+
 TFolhasNota::TFolhasNota(TRDprint &P, const TTransporteFolhas &T, int Linhas, std::function<void()> Fecha,
                          std::function<void()> NovaFolha)
     : P(P), T(T), fecha(std::move(Fecha)), novaFolha(std::move(NovaFolha)), linhas(Linhas),

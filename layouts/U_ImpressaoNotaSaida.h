@@ -198,6 +198,10 @@ QVariant SerieEmpresa(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca);
 // The note printed ('I') with the series, the order's print date today; committed. The note
 // keeps its number.
 void MarcaImpressa(TF_Nota_Faturada &F, TDataSet &Nota, const QVariant &Serie, const char *Marca);
+// One job for the note, shown in preview: Abrir, Setup, Corpo, Fechar; a note not yet 'I' is
+// marked once printed (from the preview too), with the series its company's numbering control
+// chooses ("1" without). A conversion error (a carrier's tax number without digits) names the note.
+void ImprimeNotaVisualizada(TF_Nota_Faturada &F, TDataSet &Nota, const std::function<void()> &Corpo);
 
 // Totals carried across the sheets of one note on the forms that count their sheets up front.
 struct TTransporteFolhas {

@@ -36,7 +36,6 @@ private:
   void Rodape();
   void Totais();
   void Classificacoes();
-  void Marca();
 };
 
 void TParvani::Cabecalho(bool continuacao) {
@@ -201,24 +200,9 @@ void TParvani::Classificacoes() {
           q.FieldByName("CODIGO_CLASSIFICACAO")->AsString() + "-" + q.FieldByName("CLASSIFICACAO_FISCAL")->AsString());
 }
 
-// The series the company's numbering control chooses, "1" without it.
-void TParvani::Marca() {
-  TQuery q(&F);
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("select controla_numeracao_nota, serie from kovra_ven.parametros where codigo_empresa = :empresa");
-  q.ParamByName("empresa")->SetValue(N.FieldByName("CODIGO_EMPRESA")->Value());
-  q.Open();
-  const QVariant serie = !q.Eof() && q.FieldByName("controla_numeracao_nota")->AsInteger() != 0
-                             ? q.FieldByName("serie")->Value()
-                             : QVariant(QString("1"));
-  MarcaImpressa(F, N, serie, "");
-}
-
 // One job a note, in preview; the note is marked only once it was printed from there.
 void TParvani::Nota() {
-  P.Abrir();
-  try {
-    P.Setup();
+  ImprimeNotaVisualizada(F, N, [&] {
     F.numero_nota_inicial = N.FieldByName("NOTA_SAIDA")->AsFloat();
     folha = 0;
     folhas = 1;
@@ -231,16 +215,7 @@ void TParvani::Nota() {
     if (folhas > 1) P.Imp(89, 153, FormatFloat("00", folhas) + " / " + FormatFloat("00", folhas));
     Classificacoes();
     Rodape();
-    P.Fechar();
-    if (P.Impresso() && N.FieldByName("SITUACAO")->AsString() != "I") Marca();
-  } catch (const EConvertError &e) {
-    // the carrier's tax number without digits: the clerk learns which note to mend
-    P.Descartar();
-    throw EConvertError("Nota fiscal " + Campo("NOTA_SAIDA") + ": " + e.Message());
-  } catch (...) {
-    P.Descartar();
-    throw;
-  }
+  });
 }
 
 }  // namespace

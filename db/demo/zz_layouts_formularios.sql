@@ -123,3 +123,42 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
     FROM kovra_mat.nota_saida n, generate_series(1, 5) g WHERE n.sequencial_nota_saida = 182101;
 INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
   SELECT sequencial_titulo_receber, 182101, 182101 FROM kovra_fin.titulo_receber WHERE sequencial_pedido = 182101;
+-- Notes of Pradela's continuous form, of company 2 on load list 182003 (seal 182003), printed
+-- under their own numbers: 182201 of 11 body rows (10 products sold in KG and the seal row),
+-- 182202 of 12 with four titles, 182203 the foreign customer 33002 (its order loaded second:
+-- its seal row stays blank).
+INSERT INTO kovra_ven.romaneio
+  SELECT (jsonb_populate_record(r, jsonb_build_object('sequencial_romaneio', 182003, 'numero_lacre', '182003'))).*
+    FROM kovra_ven.romaneio r WHERE r.sequencial_romaneio = 33001;
+INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
+  sequencial_romaneio, numero_pedido, situacao, despesa_adicional, ordem_carregamento)
+  SELECT k.nota, 2, k.cliente, 1, DATE '2026-12-01', 182003, k.nota, 'F', 0, k.ordem
+    FROM (VALUES (182201, 33001, 1), (182202, 33001, 1), (182203, 33002, 2)) AS k(nota, cliente, ordem);
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
+  codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, valor_total, total_produtos, peso_liquido,
+  peso_bruto, quantidade_volumes, especie_volumes, marca, tipo_frete, frete, sequencial_transportadora,
+  sequencial_categoria_pedido)
+  SELECT k.nota, 2, k.nota, serie, especie, data_emissao, data_saida, k.cliente, 'G', origem, 182003, k.nota, valor_total,
+         total_produtos, peso_liquido, peso_bruto, quantidade_volumes, especie_volumes, marca, tipo_frete, frete,
+         sequencial_transportadora, 1
+    FROM kovra_mat.nota_saida, (VALUES (182201, 33001), (182202, 33001), (182203, 33002)) AS k(nota, cliente)
+   WHERE sequencial_nota_saida = 33001;
+INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
+  valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida)
+  SELECT 100 * k.nota + g, k.nota, 182000 + g, g, 10 + g, 20, 20 * (10 + g), '000', k.cfop, 'P'
+    FROM (VALUES (182201, 10, 5101), (182202, 11, 5101), (182203, 2, 7101)) AS k(nota, linhas, cfop),
+         generate_series(1, k.linhas) g;
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado)
+  SELECT id_item_saida_produto, id_item_saida_produto, 'ICMS', valor_total, 12, round(valor_total * 0.12, 2)
+    FROM kovra_ven.item_saida_produto WHERE sequencial_nota_saida BETWEEN 182201 AND 182202;
+UPDATE kovra_mat.nota_saida n SET total_produtos = s.total, valor_total = s.total
+  FROM (SELECT sequencial_nota_saida, sum(valor_total) total FROM kovra_ven.item_saida_produto
+         WHERE sequencial_nota_saida BETWEEN 182201 AND 182203 GROUP BY sequencial_nota_saida) s
+ WHERE n.sequencial_nota_saida = s.sequencial_nota_saida;
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
+  data_emissao, data_vencimento, valor, sequencial_nota_saida, sequencial_pedido)
+  SELECT 10 * 182202 + g, 2, '182202-' || g, g, 33001, DATE '2026-12-01', DATE '2026-12-01' + 14 * g,
+         round(n.valor_total / 4, 2), 182202, 182202
+    FROM kovra_mat.nota_saida n, generate_series(1, 4) g WHERE n.sequencial_nota_saida = 182202;
+INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+  SELECT sequencial_titulo_receber, 182202, 182202 FROM kovra_fin.titulo_receber WHERE sequencial_pedido = 182202;

@@ -73,6 +73,7 @@ CREATE TABLE IF NOT EXISTS kovra_fin.condicao_situacao (
   PRIMARY KEY (sequencial_situacao_cliente, sequencial_condicao_pagamento)
 );
 ALTER TABLE kovra_fin.representante ADD COLUMN IF NOT EXISTS nome_fantasia varchar(60);
+ALTER TABLE kovra_fin.representante ADD COLUMN IF NOT EXISTS telefone varchar(20);   -- printed beside the salesman on the notes
 -- A charge type of kind 'CO' (bank slip) needs its bank account per charge type.
 CREATE TABLE IF NOT EXISTS kovra_fin.conta_corrente_especie (
   id_especie_cobranca       numeric(5) NOT NULL,

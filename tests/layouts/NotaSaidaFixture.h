@@ -80,4 +80,28 @@ protected:
   QStringList portas;  // of each job taken
 };
 
+// The continuous forms shown in preview, as the layouts set it (the set-up dialog leaves it);
+// the clerk prints from the preview unless imprimeDaVisualizacao is off.
+class NotaVisualizadaTest : public NotaSaidaTest {
+protected:
+  void SetUp() override {
+    NotaSaidaTest::SetUp();
+    preview = true;
+    SetPreviewHook([this](TPrintPreviewDialog &d) {
+      ++previews;
+      if (imprimeDaVisualizacao) d.OnPrint();
+    });
+  }
+  void TearDown() override {
+    SetPreviewHook(nullptr);
+    NotaSaidaTest::TearDown();
+  }
+  QString Marcada(int nota) const {
+    return db.Scalar(QString("select situacao || ' ' || coalesce(serie, '-') from kovra_mat.nota_saida "
+                             "where sequencial_nota_saida = %1").arg(nota));
+  }
+  int previews = 0;
+  bool imprimeDaVisualizacao = true;
+};
+
 }  // namespace

@@ -8,28 +8,9 @@ namespace {
 
 const QString Parvani = "ex_impressao_nota_saida_parvani";
 
-class ParvaniTest : public NotaSaidaTest {
+class ParvaniTest : public NotaVisualizadaTest {
 protected:
-  void SetUp() override {
-    NotaSaidaTest::SetUp();
-    preview = true;  // as the layout sets it; the set-up dialog leaves it
-    // the clerk prints from the preview
-    SetPreviewHook([this](TPrintPreviewDialog &d) {
-      ++previews;
-      if (imprimeDaVisualizacao) d.OnPrint();
-    });
-  }
-  void TearDown() override {
-    SetPreviewHook(nullptr);
-    NotaSaidaTest::TearDown();
-  }
   void Imprime(std::initializer_list<int> notas) { NotaSaidaTest::Imprime(notas, Parvani); }
-  QString Marcada(int nota) const {
-    return db.Scalar(QString("select situacao || ' ' || coalesce(serie, '-') from kovra_mat.nota_saida "
-                             "where sequencial_nota_saida = %1").arg(nota));
-  }
-  int previews = 0;
-  bool imprimeDaVisualizacao = true;
 };
 
 // 20 rows on one sheet with the five titles on three rows; 21 carry their total to a second

@@ -1,0 +1,106 @@
+// Pradela's continuous form in preview, on the demo notes of load list 182003 (company 2, seal
+// 182003): 182201 of 11 body rows, 182202 of 12 with four titles, 182203 the foreign customer of
+// the second loading.
+#include "NotaSaidaFixture.h"
+
+namespace {
+
+const QString Pradela = "ex_impressao_nota_saida_pradela";
+
+class PradelaTest : public NotaVisualizadaTest {
+protected:
+  void Imprime(std::initializer_list<int> notas) { NotaSaidaTest::Imprime(notas, Pradela); }
+};
+
+// 11 rows fit one sheet; 12 carry their total to a second one, where the header comes again;
+// four titles put the fourth on the next row; "KG" rows show the quantity after the description
+// and the weight in the quantity column. Each note printed from the preview is marked, series "1".
+TEST_F(PradelaTest, ElevenRowsASheetWithTheTotalCarried) {
+  Imprime({182201, 182202});
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(previews, 2);
+  EXPECT_EQ(portas, QStringList({"LPT1", "LPT1"}));
+  ExpectGolden(SemHora(jobs[1].Record()), "pradela_182202.record.txt");
+  ExpectGolden(SemHora(jobs[1].Grid()), "pradela_182202.grid.txt");
+  SalvaPdf(jobs[1], "pradela_182202");
+  const textprint::Job &onze = jobs[0], &doze = jobs[1];
+  EXPECT_EQ(onze.pages.size(), 1u);
+  EXPECT_FALSE(onze.Grid().contains("A TRANSPORTAR"));
+  EXPECT_TRUE(Linha(onze, 1, 65).trimmed().isEmpty());
+  EXPECT_EQ(onze.pages.at(0).GridColumns(), 83);
+  ASSERT_EQ(doze.pages.size(), 2u);
+  EXPECT_EQ(Linha(doze, 1, 6).mid(69).trimmed(), "182202");
+  EXPECT_EQ(Linha(doze, 1, 21).mid(7, 10), "15/12/2026");
+  EXPECT_EQ(Linha(doze, 1, 21).mid(59, 10), "12/01/2027");
+  EXPECT_EQ(Linha(doze, 1, 22).mid(7, 10), "26/01/2027");
+  EXPECT_TRUE(Linha(doze, 1, 25).mid(7).startsWith("CORTE DIANTEIRO 1 - 001"));
+  EXPECT_TRUE(Linha(doze, 1, 36).mid(7).startsWith("A TRANSPORTAR......"));
+  EXPECT_EQ(Linha(doze, 1, 65).mid(12).trimmed(), "Folha 01 / 02 - Continua...");
+  EXPECT_TRUE(Linha(doze, 1, 47).contains("**********"));
+  EXPECT_EQ(Linha(doze, 2, 14).mid(52, 18), Linha(doze, 1, 14).mid(52, 18));
+  EXPECT_TRUE(Linha(doze, 2, 18).mid(73).trimmed().isEmpty());  // no time of exit again
+  EXPECT_TRUE(Linha(doze, 2, 25).mid(7).startsWith("DE TRANSPORTE......"));
+  EXPECT_TRUE(Linha(doze, 2, 26).mid(7).startsWith("NUMERO DO LACRE..........:  182003"));
+  EXPECT_EQ(Linha(doze, 2, 65).mid(12).trimmed(), "Folha 02 / 02");
+  for (int nota : {182201, 182202}) EXPECT_EQ(Marcada(nota), "I 1") << nota;
+}
+
+// A preview closed without printing marks nothing. The foreign customer: the zero mask,
+// "ISENTO", the gross weight, and a blank seal row on a later loading that still takes its line.
+TEST_F(PradelaTest, APreviewClosedMarksNothingAndTheForeignCustomer) {
+  imprimeDaVisualizacao = false;
+  Imprime({182203});
+  ASSERT_EQ(jobs.size(), 0u);
+  EXPECT_EQ(Marcada(182203), "G 1");
+  imprimeDaVisualizacao = true;
+  Imprime({182203});
+  ASSERT_EQ(jobs.size(), 1u);
+  const textprint::Job &exterior = jobs[0];
+  EXPECT_EQ(Linha(exterior, 1, 14).mid(52, 18), "00.000.000/0000-00");
+  EXPECT_TRUE(Linha(exterior, 1, 18).mid(52).startsWith("ISENTO"));
+  EXPECT_FALSE(Linha(exterior, 1, 56).mid(55, 10).trimmed().isEmpty());
+  EXPECT_FALSE(exterior.Grid().contains("NUMERO DO LACRE"));
+  EXPECT_TRUE(Linha(exterior, 1, 27).trimmed().isEmpty());  // the seal row, blank
+  EXPECT_EQ(Marcada(182203), "I 1");
+}
+
+// Row 59: a sale to a public agency shows the ICMS it is spared (none due: nothing); any other
+// sale its reduced bases, the second rate 25 columns on. The product rows carry the ICMS
+// rule's operation code.
+TEST_F(PradelaTest, ThePublicAgencyIcmsOrTheReducedBases) {
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 1 where sequencial_produto between 182001 and 182010");
+  // the rule of group 1 for category 1 in the south-east, reduced by 10 %
+  db.Exec("update kovra_ven.item_grupo_icms set reducao = 10, codigo_natureza_operacao = '5101'"
+          " where id_item_grupo_icms = 23004");
+  db.Exec("update kovra_ven.item_saida_produto set base_calculo = valor_total where sequencial_nota_saida = 182201");
+  db.Exec("update kovra_fis.tributacao_saida set observacao = 'BASE REDUZIDA',"
+          " aliquota = case when id_item_saida_produto % 2 = 1 then 7 else 12 end"
+          " where id_item_saida_produto between 18220101 and 18220110");
+  db.Exec("update kovra_ven.categoria_pedido set venda_orgao_publico = 1 where sequencial_categoria_pedido = 1");
+  Imprime({182201});
+  db.Exec("update kovra_ven.item_grupo_icms set aliquota_icms = 0 where id_item_grupo_icms = 23004");
+  Imprime({182201});
+  db.Exec("update kovra_ven.categoria_pedido set venda_orgao_publico = 0 where sequencial_categoria_pedido = 1");
+  Imprime({182201});
+  ASSERT_EQ(jobs.size(), 3u);
+  EXPECT_EQ(Linha(jobs[0], 1, 59).mid(1).trimmed(), "Valor do ICMS descontado R$ 334,80");
+  EXPECT_TRUE(Linha(jobs[0], 1, 25).mid(30).startsWith("5101"));
+  EXPECT_TRUE(Linha(jobs[1], 1, 59).trimmed().isEmpty());
+  const QString reduzidas = Linha(jobs[2], 1, 59);
+  EXPECT_EQ(reduzidas.mid(1, 12), "Base C.Reduz");
+  EXPECT_TRUE(reduzidas.mid(26).startsWith("Base C.Reduz")) << reduzidas.toStdString();
+  EXPECT_TRUE(jobs[2].Record().contains("Base C.Reduz.7%.R$")) << jobs[2].Record().toStdString();
+  EXPECT_TRUE(jobs[2].Record().contains("Base C.Reduz.12%.R$"));
+  EXPECT_TRUE(jobs[2].Record().contains("1.600,00"));
+}
+
+// A billing type without port: the clerk is told, nothing is printed or marked.
+TEST_F(PradelaTest, ABillingTypeWithoutPort) {
+  db.Exec("delete from kovra_ven.tipo_faturamento where id_tipo_faturamento = 3");
+  dialogs.Answer(mrOk, "Não há cadastro de porta para impressão para o tipo de faturamento.");
+  Imprime({182201});
+  EXPECT_EQ(jobs.size(), 0u);
+  EXPECT_EQ(Marcada(182201), "G 1");
+}
+
+}  // namespace
