@@ -35,6 +35,7 @@ inline const TPaginaCertificado *PaginaCertificado(const QString &Exportacao) {
       {"ex_impressao_guia_transito_carvela_para", 2, 50, 92, Seis, S17cpp},
       {"ex_impressao_guia_transito_roscalia", 2, 68, 92, Oito, S17cpp},
       {"ex_impressao_guia_transito_lumaris", 2, 50, 134, Seis, S10cpp},
+      {"ex_impressao_guia_transito_lumarisnorte", 2, 50, 134, Seis, S10cpp},
       {"ex_impressao_guia_transito_astura", 1, 44, 136, Seis, S20cpp},
       {"ex_impressao_guia_transito_osmira", 1, 44, 136, Seis, S17cpp},
       {"ex_impressao_guia_transito_benvira", 1, 64, 160, Oito, S17cpp},

@@ -41,9 +41,6 @@ void impressao_certificado_sanitario_dalvora(TF_CertificadoInspecao **) {
 void impressao_guia_transito_avulso_calvisa(TF_CertificadoInspecaoAvulsa **) {
   NaoConstruido("impressao_guia_transito_avulso_calvisa");
 }
-void impressao_guia_transito_lumarisnorte(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_guia_transito_lumarisnorte");
-}
 void impressao_guia_transito_calvisavisa(TF_CertificadoInspecao **) {
   NaoConstruido("impressao_guia_transito_calvisavisa");
 }

@@ -1,11 +1,15 @@
-// Lumaris' transit guide on RDprint2, on its own report of the selected orders by product and
-// certificate part: 15 body lines from line 12, the observation (a row of asterisks, "Obs:"
-// and the memo in lines of 126 filled with X) at the foot of every sheet but the last, where
-// it fills the body; the closing block with the official stamp's box on every sheet.
+// Lumaris' transit guides on RDprint2, one item loop for both plants' sheets. The main guide,
+// on its own report of the selected orders by product and certificate part: 15 body lines
+// from line 12, the observation (a row of asterisks, "Obs:" and the memo in lines of 126
+// filled with X) at the foot of every sheet but the last, where it fills the body; the
+// closing block with the official stamp's box on every sheet. The north plant's, on the
+// host's report: 12 body lines from line 11, then the memo filled with " X" in justified
+// lines under "OBS:".
 #include "LayoutsVendix.h"
 #include "U_CertificadoInspecao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_Impressao_Certificado_Sanitario_Lumaris.h"
+#include "U_LinhasMemo.h"
 #include "U_Utils.h"
 
 #include <DBTables.h>
@@ -14,6 +18,8 @@
 #include <StdCtrls.h>
 #include <SysUtils.h>
 #include <cxEdits.h>
+
+#include <functional>
 
 namespace LayoutsVendix {
 namespace {
@@ -69,7 +75,36 @@ void RestauraSQLRelatorio(TQuery *Relatorio) {
   Relatorio->Open();
 }
 
-constexpr int LinIni = 12, Corpo = 15, Largura = 126;
+constexpr int Largura = 126;
+
+// What the two plants' sheets differ in, for the item loop.
+struct TGuiaLumaris {
+  int linIni, corpo;
+  const TTabela &item;
+};
+
+// The rows from the current one to the end; a full sheet is closed by Quebra (its closing
+// block) before the next row. AposLinha follows each row before the report moves on.
+void ImprimeItensLumaris(TF_CertificadoInspecao &F, const TGuiaLumaris &G, int &Lin, double &Peso,
+                         double &Quantidade, const std::function<void()> &Quebra,
+                         const std::function<void()> &AposLinha = {}) {
+  TQuery *r = F.Q_Relatorio;
+  while (!r->Eof()) {
+    if (Lin - G.linIni == G.corpo) {
+      Quebra();
+      Lin = G.linIni;
+      F.RDprint2->Novapagina();
+      Peso = Quantidade = 0;
+    }
+    ImprimeTabela(F, G.item, {}, Lin, F.RDprint2);
+    Quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
+    Peso += r->FieldByName("PESO")->AsFloat();
+    ++Lin;
+    if (AposLinha) AposLinha();
+    r->Next();
+    F.VerificaDiversosImpressao();
+  }
+}
 
 }  // namespace
 
@@ -104,6 +139,7 @@ void impressao_guia_transito_lumaris(TF_CertificadoInspecao **F) {
       {39, 110, orCampo, "@MES", nullptr, "", 0, 0, "", normal},
       {39, 128, orCampo, "@ANO", nullptr, "", 0, 0, "", normal},
   };
+  constexpr int LinIni = 12, Corpo = 15;
   T &f = **F;
   TQuery *r = f.Q_Relatorio;
   TRDprint *p = f.RDprint2;
@@ -140,28 +176,77 @@ void impressao_guia_transito_lumaris(TF_CertificadoInspecao **F) {
     p->ImpF(lin++, 5, f.RemoveQuebraLinha(Trim(observacao.left(Largura))), comp17);
     observacao.remove(0, Largura);
   };
-  while (!r->Eof()) {
-    if (lin - LinIni == Corpo) {
-      fecha();
-      lin = LinIni;
-      p->Novapagina();
-      peso = quantidade = 0;
-    }
-    ImprimeTabela(f, item, {}, lin, p);
-    quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
-    peso += r->FieldByName("PESO")->AsFloat();
-    ++lin;
+  ImprimeItensLumaris(f, {LinIni, Corpo, item}, lin, peso, quantidade, fecha, [&] {
     if (linhasObservacao > 0 && lin - LinIni == Corpo - linhasObservacao) {
       while (observacao.size() > 1) peca();
       observacao = montaObservacao();
     }
-    r->Next();
-    f.VerificaDiversosImpressao();
-  }
+  });
   if (memo.isEmpty() && lin - LinIni < Corpo && lin != LinIni)
     p->ImpF(lin++, 5, ReplicaCaractere(u'*', 74), normal);
   while (lin - LinIni <= 14 && memo.size() >= 2) peca();
   fecha();
+}
+
+void impressao_guia_transito_lumarisnorte(TF_CertificadoInspecao **F) {
+  using T = TF_CertificadoInspecao;
+  constexpr int LinIni = 11, Corpo = 12;
+  static const TTabela item{
+      {0, 9, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
+      {0, 76, orCampo, "PESO", nullptr, ",0.000", 15, 0, "", comp17, true},
+      {0, 97, orCampo, "QUANTIDADE", nullptr, ",0.00", 9, 0, "", comp17, true},
+      {0, 110, orCampo, "NATUREZA_VOLUME", nullptr, "", 0, 0, "", comp17, true},
+  };
+  // the origin moves to column 24 on the sheets the item loop closes
+  static const TTabela fecho{
+      {24, 22, orCampo, "NOTAS"},
+      {24, 52, orEdit, "", &T::edSerie},
+      {24, 116, orCampo, "@GRAUS"},
+      {24, 76, orCampo, "@PESO", nullptr, ",0.000", 15},
+      {24, 96, orCampo, "@QUANTIDADE", nullptr, ",0.00", 10},
+      {26, 86, orCampo, "REMETENTE"},
+      {27, 86, orDiversos, "@CONSIGNATARIO"},
+      {28, 24, orCampo, "@ORIGEM_ITENS"},
+      {28, 30, orCampo, "@ORIGEM"},
+      {28, 86, orCampo, "EMBARCADOR"},
+      {29, 28, orCampo, "MEIO_TRANSPORTE"},
+      {29, 86, orDiversos, "DESTINO"},
+      {30, 30, orCampo, "@HORA"},
+      {30, 86, orCampo, "@LACRE"},
+      {31, 61, orCampo, "@VIAS"},
+      {34, 78, orCampo, "@DIA", nullptr, "", 0, 0, "", normal},
+      {34, 88, orCampo, "@MES", nullptr, "", 0, 0, "", normal},
+      {34, 128, orCampo, "@ANO", nullptr, "", 0, 0, "", normal},
+  };
+  static const TLinhasMemo memo{LinIni, Corpo, 9, 74, "OBS:", 9, 9, 74};
+  T &f = **F;
+  TQuery *r = f.Q_Relatorio;
+  r->First();
+  TValores valores;
+  valores["@CONSIGNATARIO"] = r->FieldByName("CONSIGNATARIO")->AsString();
+  int lin = LinIni;
+  double peso = 0, quantidade = 0;
+  const auto fecha = [&](bool Itens) {
+    ValoresFechoLumaris(f, valores, QString(), peso, quantidade, DateTimeToQDateTime(Date()).date());
+    const QString origem = r->FieldByName("ESTABELECIMENTO_ORIGEM")->AsString();
+    valores.remove("@ORIGEM_ITENS");
+    valores.remove("@ORIGEM");
+    if (!origem.isEmpty()) valores[Itens ? "@ORIGEM_ITENS" : "@ORIGEM"] = origem;
+    valores["@LACRE"] = r->FieldByName("NUMERO_LACRE")->AsString() + " / S.I.F " + r->FieldByName("SIF")->AsString();
+    ImprimeTabela(f, fecho, valores, 0, f.RDprint2);
+  };
+  ImprimeItensLumaris(f, {LinIni, Corpo, item}, lin, peso, quantidade, [&] { fecha(true); });
+  const auto quebra = [&](bool) {
+    fecha(false);
+    f.RDprint2->Novapagina();
+    peso = quantidade = 0;
+  };
+  // the memo keeps the filled observation: its text, then " X" to the end of its eighth line
+  ImprimeLinhasMemo(f, f.RDprint2, memo, lin, quebra, [&] {
+    f.Memo1->SetText(Trim(f.Memo1->Text()) + ReplicaTexto(" X", 584));
+    while (f.Memo1->Lines()->Count() > 8) f.Memo1->Lines()->Delete(8);
+  });
+  fecha(false);
 }
 
 }  // namespace LayoutsVendix

@@ -11,17 +11,22 @@
 namespace LayoutsVendix {
 
 void ImprimeLinhasMemo(TF_CertificadoInspecao &F, TRDprint *P, const TLinhasMemo &M, int &Lin,
-                       const std::function<void(bool Linhas)> &Quebra) {
+                       const std::function<void(bool Linhas)> &Quebra,
+                       const std::function<void()> &AposSeparador) {
   const auto cheia = [&] { return Lin - M.linhaInicial >= M.linhasCorpo; };
   const auto quebra = [&](bool Linhas) {
     Quebra(Linhas);
     Lin = M.linhaInicial;
   };
-  const QStringList linhas = F.Memo1->Lines()->ToList();
+  QStringList linhas = F.Memo1->Lines()->ToList();
   const int separador = M.linhasSeparador > 0 ? M.linhasSeparador : M.linhasCorpo;
   if (!linhas.isEmpty() || Lin - M.linhaInicial < separador) {
     if (cheia()) quebra(false);
     if (Lin != M.linhaInicial) P->ImpF(Lin++, M.colunaSeparador, ReplicaCaractere(u'*', M.larguraSeparador), normal);
+  }
+  if (AposSeparador) {
+    AposSeparador();
+    linhas = F.Memo1->Lines()->ToList();
   }
   for (int i = 0; i < linhas.size(); ++i) {
     if (cheia()) quebra(true);

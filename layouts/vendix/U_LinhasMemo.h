@@ -25,9 +25,11 @@ struct TLinhasMemo {
 
 // From Lin, which it moves on. Quebra(Linhas) ends a full sheet (its closing block, a new
 // sheet, the totals back to 0; Linhas: a break among the memo's lines); Lin then starts
-// the body again.
+// the body again. AposSeparador may rewrite Memo1 once the separator is settled; its lines
+// are read again.
 void ImprimeLinhasMemo(TF_CertificadoInspecao &F, TRDprint *P, const TLinhasMemo &M, int &Lin,
-                       const std::function<void(bool Linhas)> &Quebra);
+                       const std::function<void(bool Linhas)> &Quebra,
+                       const std::function<void()> &AposSeparador = {});
 
 // Memo1 may hold the order's observation while a guide prints: it gets its own text back,
 // trimmed, however the print ends.

@@ -48,6 +48,7 @@ inline TLayoutCertificado Layout(const QString &nome) {
       {"ex_impressao_guia_transito_carvela_para", &LayoutsVendix::impressao_guia_transito_carvela_para},
       {"ex_impressao_guia_transito_roscalia", &LayoutsVendix::impressao_guia_transito_roscalia},
       {"ex_impressao_guia_transito_lumaris", &LayoutsVendix::impressao_guia_transito_lumaris},
+      {"ex_impressao_guia_transito_lumarisnorte", &LayoutsVendix::impressao_guia_transito_lumarisnorte},
       {"ex_impressao_guia_transito_astura", &LayoutsVendix::impressao_guia_transito_astura},
       {"ex_impressao_guia_transito_osmira", &LayoutsVendix::impressao_guia_transito_osmira},
       {"ex_impressao_guia_transito_benvira", &LayoutsVendix::impressao_guia_transito_benvira},

@@ -29,7 +29,7 @@ protected:
 
 // Each guide's sheets on the page its export is set up with: Tesmoro's eleven rows over two
 // sheets, Vantero's five edible items and its seventeen inedible ones, Tovessa's twelve,
-// Carvela Pará's, Lumaris' and Osmira's eleven, Roscalia's nineteen, Astura's five,
+// Carvela Pará's, Lumaris' and Osmira's eleven, the Lumaris north plant's twenty, Roscalia's nineteen, Astura's five,
 // Benvira's twenty-two.
 TEST_F(GuiaTransito, EveryGuidePrintsItsSheetsOnItsPage) {
   const struct {
@@ -44,6 +44,7 @@ TEST_F(GuiaTransito, EveryGuidePrintsItsSheetsOnItsPage) {
       {"ex_impressao_guia_transito_carvela_para", "guia_carvela_para", 241030, true},
       {"ex_impressao_guia_transito_roscalia", "guia_roscalia", 241120, true},
       {"ex_impressao_guia_transito_lumaris", "guia_lumaris", 241030, false},
+      {"ex_impressao_guia_transito_lumarisnorte", "guia_lumarisnorte", 241050, false},
       {"ex_impressao_guia_transito_astura", "guia_astura", 241010, true},
       {"ex_impressao_guia_transito_osmira", "guia_osmira", 241030, false},
       {"ex_impressao_guia_transito_benvira", "guia_benvira", 241130, true},
@@ -55,6 +56,7 @@ TEST_F(GuiaTransito, EveryGuidePrintsItsSheetsOnItsPage) {
   for (const auto &c : casos) {
     SCOPED_TRACE(c.golden);
     ConfiguraGuia(c.layout);
+    f->Memo1->Clear();  // the north plant's guide leaves its filled observation there
     ASSERT_EQ(Imprime(c.romaneio), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
     const textprint::Job &job = Unico();
     const TPaginaCertificado *pagina = PaginaCertificado(c.layout);
@@ -350,6 +352,50 @@ TEST_F(GuiaTransito, LumarisObservationFillsTheLastSheet) {
     const textprint::Job &job = Unico();
     ASSERT_EQ(int(job.pages.size()), c.folhas);
     ConfereCelulas(job, c.celulas);
+  }
+}
+
+// The Lumaris north plant's guide: 12 body lines from line 11, a row of asterisks under the
+// items unless the sheet is full, the memo filled with " X" printed justified under "OBS:"
+// (on the same column) and kept so; the origin on column 24 on the sheets the item loop
+// closes, on 30 on the others (twelve rows: the memo's lines break the sheet).
+TEST_F(GuiaTransito, LumarisNorthPrintsTheFilledMemoUnderItsItems) {
+  ConfiguraGuia("ex_impressao_guia_transito_lumarisnorte");
+  const QString estrelas(74, '*'), xis = QString(" X").repeated(584);
+  const struct {
+    double romaneio;
+    QString memo;
+    int folhas;
+    std::vector<TCelulaFolha> celulas;
+    QString linhaObs;  // the observation's first line, under "OBS:" on the last sheet
+    int linhaDaObs;
+  } casos[] = {
+      {241010, {}, 1,
+       {{0, 15, 9, "CORTE SUINO CONGELADO 05"}, {0, 16, 9, estrelas}, {0, 18, 9, {}}, {0, 24, 76, "        100,000"},
+        {0, 24, 96, "     10,00"}, {0, 28, 30, "FRIGOVALE ABATEDOURO"}, {0, 28, 24, {}}, {0, 31, 61, "00"}},
+       " " + xis.left(74), 17},
+      {241080, {}, 2,
+       {{0, 22, 9, "CORTE SUINO CONGELADO 12"}, {0, 23, 9, {}}, {0, 28, 30, "FRIGOVALE ABATEDOURO"}, {0, 28, 24, {}}, {1, 12, 9, {}},
+        {1, 28, 30, "FRIGOVALE ABATEDOURO"}, {1, 24, 76, "          0,000"}},
+       " " + xis.left(74), 11},
+      {241050, "  uma  obs  ", 2,
+       {{0, 22, 9, "CORTE SUINO CONGELADO 12"}, {0, 28, 24, "FRIGOVALE ABATEDOURO"}, {1, 18, 9, "CORTE SUINO CONGELADO 20"},
+        {1, 19, 9, estrelas}, {1, 24, 76, "        160,000"}, {1, 28, 30, "FRIGOVALE ABATEDOURO"}},
+       " " + ("uma  obs" + xis).left(74), 20},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(qint64(c.romaneio));
+    f->Memo1->SetText(c.memo);
+    ASSERT_EQ(Imprime(c.romaneio), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+    EXPECT_EQ(impressoras.back(), "RDprint2");
+    const textprint::Job &job = Unico();
+    ASSERT_EQ(int(job.pages.size()), c.folhas);
+    ConfereCelulas(job, c.celulas);
+    QStringList obs;
+    for (const textprint::PlacedText &t : job.pages.back().texts)
+      if (t.line == c.linhaDaObs && t.column == 9) obs << t.text;
+    EXPECT_EQ(obs, QStringList({"OBS:", c.linhaObs}));
+    EXPECT_EQ(f->Memo1->Text(), c.memo.trimmed() + xis);
   }
 }
 
