@@ -258,6 +258,10 @@ TEST_F(NotaEntradaFechamento, ASessionKilledDuringTheCloseLeavesTheNoteAsItWasWi
           "values (103001, 103003)");
   db.Exec("insert into kovra_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev) values (103001, 103001)");
   const int pid = PQbackendPID(host);
+  // another session holds the batch, so the close waits at its stamp inside its transaction
+  // however fast the machine: the kill always lands there
+  PGconn *trava = db.ConnectAdmin();
+  PQclear(PQexec(trava, "begin; select 1 from kovra_ven.lote_devolucao where id_lote_devolucao = 103001 for update"));
   std::atomic<bool> morto{false};
   Abre(103003, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
     // the session dies inside the close's transaction, around the batch's stamp
@@ -278,6 +282,8 @@ TEST_F(NotaEntradaFechamento, ASessionKilledDuringTheCloseLeavesTheNoteAsItWasWi
     Clica(f.b_conferir_nota);
     morto = true;
     assassino.join();
+    PQclear(PQexec(trava, "rollback"));
+    PQfinish(trava);
     EXPECT_FALSE(falhas.isEmpty()) << "the session was not killed during the close";
     falhas.clear();
     // the host reconnects the clerk
