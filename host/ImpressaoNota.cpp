@@ -35,6 +35,23 @@ double Numero(const QString &sql, double nota) {
 int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList<double> &Notas, const QString &Pasta) {
   ModuleLoader *modulo = session.ModuleExporting(Export);
   if (!modulo) return Falha(QString("Nenhum módulo carregado exporta %1.").arg(Export));
+  const bool guia = TemArgumentoImpressao(Export, TArgumentoImpressao::GuiaNotaAvulsa);
+  if (guia || TemArgumentoImpressao(Export, TArgumentoImpressao::CertificadoNotaAvulsa)) {
+    if (Notas.size() != 1) return Falha(QString("%1 imprime uma nota por vez.").arg(Export));
+    // the stand-alone note's print dialog, in the module that holds it, calls the module's own export
+    const char *entrada = "ex_imprime_certificado_nota_avulsa";
+    ModuleLoader *dialogo = session.ModuleExporting(entrada);
+    if (!dialogo) return Falha(QString("Nenhum módulo carregado exporta %1.").arg(entrada));
+    qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
+    // no window to show a preview in: it prints from itself
+    qputenv("KOVRA_PREVIEW_PRINTS", "1");
+    QString erro;
+    const int codigo = dialogo->Function<int(double, int, const QString *, QString *)>(entrada)(Notas.first(), guia ? 0 : 1,
+                                                                                                &Export, &erro);
+    if (codigo == 3) return Falha(QString("A nota %1 não foi impressa: %2").arg(qint64(Notas.first())).arg(erro));
+    if (codigo == 4) return Falha("Nada foi impresso.", 4);
+    return codigo;
+  }
   TArgumentoImpressao tipo{};
   if (!ArgumentoImpressao(Export, tipo) || tipo == TArgumentoImpressao::NotaDevolucao ||
       tipo == TArgumentoImpressao::CertificadoInspecao || tipo == TArgumentoImpressao::CertificadoInspecaoAvulsa)

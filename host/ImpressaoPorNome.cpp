@@ -21,7 +21,8 @@ struct TEntradaImpressao {
 constexpr auto NF = TArgumentoImpressao::NotaFaturada, DP = TArgumentoImpressao::Duplicata,
                AS = TArgumentoImpressao::AvulsaServico, NA = TArgumentoImpressao::NotaAvulsa,
                ND = TArgumentoImpressao::NotaDevolucao, CI = TArgumentoImpressao::CertificadoInspecao,
-               CA = TArgumentoImpressao::CertificadoInspecaoAvulsa;
+               CA = TArgumentoImpressao::CertificadoInspecaoAvulsa, CN = TArgumentoImpressao::CertificadoNotaAvulsa,
+               GN = TArgumentoImpressao::GuiaNotaAvulsa;
 
 const TEntradaImpressao Entradas[] = {
     // outbound notes of the invoicing run
@@ -86,6 +87,15 @@ const TEntradaImpressao Entradas[] = {
     {"ex_impressao_guia_transito_benvira", CI}, {"ex_impressao_guia_transito_osmira", CI},
     {"ex_impressao_guia_transito_murtello", CI}, {"ex_impressao_guia_transito_dalvora", CI},
     {"ex_impressao_guia_transito_avulso_calvisa", CA}, {"ex_impressao_certificado_sanitario_avulso_calvisa", CA},
+    // Faturix's certificates and guides of a stand-alone note (after Vendix's of the same names)
+    {"ex_impressao_certificado_sanitario_vantero", CN}, {"ex_impressao_certificado_sanitario_vantero_felgana", CN},
+    {"ex_impressao_certificado_sanitario_vantero_corimba", CN}, {"ex_ImpressaoCertificadoSanitarioVanteroAstura", CN},
+    {"ex_impressao_certificado_sanitario_quiroz", CN}, {"ex_impressao_guia_transito_vantero", GN},
+    {"ex_impressao_guia_transito_vantero_felgana", GN}, {"ex_ImpressaoGuiaTransitoVanteroAstura", GN},
+    {"ex_impressao_certificado_sanitario_lumaris", CN}, {"ex_impressao_certificado_sanitario_lumarisnorte", CN},
+    {"ex_impressao_certificado_sanitario_calvisa", CN}, {"ex_impressao_certificado_sanitario_carvela", CN},
+    {"ex_impressao_certificado_sanitario_pradela", CN}, {"ex_impressao_certificado_sanitario_osmira", CN},
+    {"ex_impressao_certificado_sanitario_tesmoro", CN}, {"ex_impressao_certificado_sanitario_benvira", CN},
 };
 
 }  // namespace
@@ -96,6 +106,12 @@ bool ArgumentoImpressao(const QString &Export, TArgumentoImpressao &Tipo) {
       Tipo = e.argumento;
       return true;
     }
+  return false;
+}
+
+bool TemArgumentoImpressao(const QString &Export, TArgumentoImpressao Tipo) {
+  for (const TEntradaImpressao &e : Entradas)
+    if (e.argumento == Tipo && Export == QLatin1String(e.nome)) return true;
   return false;
 }
 

@@ -15,11 +15,16 @@ enum class TArgumentoImpressao {
   NotaDevolucao,  // the returns screen and its text printer; the returns under key 0
   CertificadoInspecao,        // Vendix's: the host's certificate form by reference; the orders under key 0
   CertificadoInspecaoAvulsa,  // Vendix's: the host's loose-sheet certificate form by reference
+  CertificadoNotaAvulsa,      // Faturix's: the stand-alone note's certificate and guide dialog by
+  GuiaNotaAvulsa,             // reference, the note's sanitary certificate or its transit guide
 };
 
 // The argument kind of a print entry point, from the one table of them (later layouts add
 // their names there); false for a name that is none.
 bool ArgumentoImpressao(const QString &Export, TArgumentoImpressao &Tipo);
+// Whether the name is an entry point of that kind (Faturix's stand-alone note certificates
+// and guides share their names with Vendix's).
+bool TemArgumentoImpressao(const QString &Export, TArgumentoImpressao Tipo);
 
 // The module's stand-alone note list while it shows, else nullptr.
 QWidget *ListaNotasAvulsas();

@@ -1,5 +1,6 @@
 #include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
+#include "ModuleExport.h"
 #include "ProcedimentoExportado.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
@@ -269,7 +270,8 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::Imprime(bool Visualiza) {
     MessageDlg("Informe o tipo de Documento para imprimir!", mtInformation, {mbOK}, 0);
     return;
   }
-  const QString guia = RetornaConfiguracao("imprime_guia_transito").toString().trimmed();
+  QString guia = RetornaConfiguracao("imprime_guia_transito").toString().trimmed();
+  if (tipo == 0 && !LayoutChamado.isEmpty()) guia = LayoutChamado;
   if (guia == GuiaAstura && !variante) {
     Q_Relatorio->Close();
     Q_Relatorio->SQL()->SetText(Q_RelatorioGanfiro->SQL()->Text());
@@ -294,7 +296,8 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::Imprime(bool Visualiza) {
       Aplica(RDprint1, comestivel && p->comestivel.linhas ? p->comestivel : p->pagina);
     }
   } else {
-    layout = RetornaConfiguracao("imprime_certificado_inspecao").toString().trimmed();
+    layout = LayoutChamado.isEmpty() ? RetornaConfiguracao("imprime_certificado_inspecao").toString().trimmed()
+                                     : LayoutChamado;
     falha = "Não foi possível executar a impressão do(s) certificado(s) sanitário!";
     const TPaginaLayout *p = PaginaDe(PaginasCertificado, layout);
     Aplica(RDprint1, p ? p->pagina : TPagina{44});
@@ -334,7 +337,11 @@ int TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaProdutoComestivelNaoComesti
     MessageDlg("Não há produtos para imprimir!", mtError, {mbOK}, 0);
     Abort();
   }
-  return q.FieldByName("COMESTIVEL")->AsInteger();
+  // A note that mixes products goes on the sheet of those that are not edible, whatever
+  // order the database returns them in.
+  for (; !q.Eof(); q.Next())
+    if (q.FieldByName("COMESTIVEL")->AsInteger() != 1) return 0;
+  return 1;
 }
 
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaDiversos() {
@@ -349,6 +356,14 @@ QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const QString &Linha
 
 namespace {
 
+// The stand-alone note of that key, with its company's city and name for the blocks.
+QString SqlDocumento(const char *Chave) {
+  return QString("SELECT NS.SEQUENCIAL_NOTA_SAIDA, E.CIDADE || ' - ' || E.UF CIDADE, E.RAZAO_SOCIAL NOME_EMPRESA\n"
+                 "  FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIS.EMPRESA E\n"
+                 " WHERE NS.%1 = :CHAVE AND NS.ORIGEM = 'M' AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA")
+      .arg(Chave);
+}
+
 // One dialog per selected document that is a stand-alone note, each on its own note, with
 // the document's company city and name for the blocks.
 void ImprimeCertificados(TQuery *Selecao) {
@@ -359,12 +374,10 @@ void ImprimeCertificados(TQuery *Selecao) {
   QList<TDocumento> documentos;
   TQuery nota;
   nota.SetDatabaseName("Data_Base");
-  nota.SQL()->SetText("SELECT NS.SEQUENCIAL_NOTA_SAIDA, E.CIDADE || ' - ' || E.UF CIDADE, E.RAZAO_SOCIAL NOME_EMPRESA\n"
-                      "  FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIS.EMPRESA E\n"
-                      " WHERE NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.ORIGEM = 'M' AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA");
+  nota.SQL()->SetText(SqlDocumento("ID_NOTA_FISCAL"));
   for (Selecao->First(); !Selecao->Eof(); Selecao->Next()) {
     nota.Close();
-    nota.ParamByName("ID_NOTA_FISCAL")->SetAsFloat(Selecao->FieldByName("id_nota_fiscal")->AsFloat());
+    nota.ParamByName("CHAVE")->SetAsFloat(Selecao->FieldByName("id_nota_fiscal")->AsFloat());
     nota.Open();
     if (!nota.IsEmpty())
       documentos.append({nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat(), nota.FieldByName("CIDADE")->AsString(),
@@ -387,3 +400,35 @@ const bool registrada = [] {
 }();
 
 }  // namespace
+
+// Headless: the sanitary certificate (Tipo 1) or transit guide (0) of stand-alone note Nota
+// through the export named, from a dialog on its defaults, as its print button prints it.
+// 0 printed; 4 nothing printed (the clerk was told why); 3 failed, with the message in Erro.
+KOVRA_EXPORT int ex_imprime_certificado_nota_avulsa(double Nota, int Tipo, const QString *Layout, QString *Erro) {
+  try {
+    TQuery nota;
+    nota.SetDatabaseName("Data_Base");
+    nota.SQL()->SetText(SqlDocumento("SEQUENCIAL_NOTA_SAIDA"));
+    nota.ParamByName("CHAVE")->SetAsFloat(Nota);
+    nota.Open();
+    if (nota.IsEmpty()) {
+      *Erro = QString("A nota %1 não é uma nota avulsa.").arg(qint64(Nota));
+      return 3;
+    }
+    TScopedForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao> dialogo(
+        CreateForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(Application));
+    dialogo->DefineDocumento(Nota, nota.FieldByName("CIDADE")->AsString(), nota.FieldByName("NOME_EMPRESA")->AsString());
+    dialogo->FormShow(dialogo.get());
+    dialogo->rgTipoDocumento->SetItemIndex(Tipo);
+    dialogo->LayoutChamado = *Layout;
+    dialogo->B_ImprimeClick(dialogo.get());
+    return dialogo->RDprint1->Impresso() ? 0 : 4;
+  } catch (const EAbort &) {
+    return 4;
+  } catch (const Exception &e) {
+    *Erro = e.Message();
+  } catch (const std::exception &e) {
+    *Erro = QString::fromUtf8(e.what());
+  }
+  return 3;
+}

@@ -54,6 +54,9 @@ public:
   QString Consignatario_Ini, Consignatario_Fim, Destino_Ini, Destino_Fim;
   bool ImprimeDiversos = false, ChecouDiversos = false;
   int layout_comestivel = 0;
+  // Set: the export printed in place of the configured one of the kind chosen (the page,
+  // the Astura guide's query and the call follow it); the headless print's --call.
+  QString LayoutChamado;
 
   void FormShow(TComponent *Sender) override;
   void B_VisualizaClick(TComponent *Sender) override;
@@ -66,8 +69,8 @@ public:
   // Carriage returns and line feeds among the first n characters (n the length of the
   // trimmed line) become blanks; the line keeps its length.
   QString RemoveChar(const QString &Linha) const;
-  // 1 when the note's products are edible, 0 when not; "Não há produtos para imprimir!"
-  // and the silent abort for a note without products.
+  // 1 when every product of the note (by its key) is edible, 0 when not; "Não há produtos
+  // para imprimir!" and the silent abort for a note without products.
   int VerificaProdutoComestivelNaoComestivel();
   // The closing block of a sheet, at the form's fixed positions, on RDprint1.
   void ImprimeTotaisCertificadoSanitario();

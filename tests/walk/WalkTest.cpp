@@ -2138,6 +2138,57 @@ TEST_F(ImpressaoPorNome, ImprimeAGuiaDeTransitoDeUmaNotaAvulsa) {
   });
 }
 
+// Vendas > Nota Avulsa, the authorised note 221101, "e&Doc", "Certificados": the demo's
+// Vantero sanitary certificate and transit guide, each previewed and then printed on the
+// plant's forms.
+TEST_F(Dia, ImprimeOCertificadoEAGuiaDaVanteroDeUmaNotaAvulsa) {
+  Caminha([this](Clerk &c) {
+    c.Step("certificado-vantero-nota-avulsa");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    c.Type(Avulsa, "ADTDataInicial", QDate::currentDate().addDays(-70).toString("dd/MM/yyyy"));
+    c.Check(Avulsa, "CkbEmitidas", true);
+    c.Click(Avulsa, "B_Localiza");
+    c.ClickCell(Avulsa, "DBGrid1", "Documento", "221101", "Documento");
+    c.Click(Avulsa, "b_eDoc");
+    const QString edoc = "F_eDoc_Nativo", Dialogo = "F_Rel_Nota_Avulsa_Certificado_Inspecao";
+    c.Window(edoc);
+    c.Click(edoc, "BtnCertificados");
+    c.Window(Dialogo);
+    c.Type(Dialogo, "edMeioTransporte", "caminhao frigorifico");
+    const struct {
+      const char *tipo, *passo, *titulo;
+    } documentos[] = {{"Certificado Sanitário", "certificado-vantero", "CertificadoSanitario"},
+                      {"Guia Trânsito", "guia-vantero", "GuiaTransito"}};
+    for (const auto &d : documentos) {
+      c.Step(QString(d.passo) + "-visualiza");
+      c.Pick(Dialogo, "rgTipoDocumento", d.tipo);
+      c.Click(Dialogo, "B_Visualiza");
+      c.Window("PrintPreview");
+      c.Grab();
+      c.Close("PrintPreview");
+      c.Gone("PrintPreview");
+
+      c.Step(QString(d.passo) + "-imprime");
+      c.Click(Dialogo, "B_Imprime");
+      const auto grade = [&] {
+        for (const QString &f : Impressos())
+          if (f.endsWith(QString(d.titulo) + ".grid.txt")) return f.section('.', 0, 0);
+        return QString();
+      };
+      c.WaitFor([&] { return !grade().isEmpty(); }, d.titulo, 30000);
+      const QString pagina = Pagina(grade());
+      for (const char *texto : {"CORTE BOVINO CONGELADO 01", "CORTE BOVINO CONGELADO 05", "221101", "VANTERO",
+                                "CAMINHAO FRIGORIFICO", "ATACADAO CENTRO OESTE LTDA", "SIF - 1234"})
+        EXPECT_TRUE(pagina.contains(texto)) << texto << "\n" << pagina.toStdString();
+    }
+    c.Click(Dialogo, "B_Sair");
+    c.Gone(Dialogo);
+    c.Close(edoc);
+    c.Gone(edoc);
+  });
+}
+
 const QString Entrada = "F_Nota_Entrada_Novo", EntradaDetalhe = "F_Nota_Entrada_Detalhe_Novo",
               ItemEntrada = "F_Nota_Entrada_Detalhe_Item_Novo";
 

@@ -1,0 +1,110 @@
+// Vantero's sanitary certificate of a stand-alone note, printed from the note's print dialog:
+// 890 products and an observation (50 sheets, the observation on the first and the last), in
+// one run against the text printer laying out the same placements alone.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "BenchCluster.h"
+#include "BenchHost.h"
+#include "Biblioteca.h"
+#include "RatioReporter.h"
+#include "TestDatabase.h"
+#include "U_Datamodule_Library.h"
+#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+
+#include <ExtCtrls.h>
+#include <Forms.h>
+#include <RDprint.h>
+#include <StdCtrls.h>
+
+namespace {
+
+constexpr int kItens = 890, kFolhas = 50;
+TF_Rel_Nota_Avulsa_Certificado_Inspecao *dialogo = nullptr;
+textprint::Job trabalho;
+
+bool ImprimeCertificado() {
+  trabalho = {};
+  dialogo->B_ImprimeClick(dialogo);
+  return trabalho.pages.size() == size_t(kFolhas);
+}
+
+void BM_ImprimeCertificadoAvulso(benchmark::State &state) {
+  for (auto _ : state) {
+    const bool impresso = ImprimeCertificado();
+    state.PauseTiming();
+    if (!impresso) state.SkipWithError("the certificate was not printed on 50 sheets");
+    state.ResumeTiming();
+  }
+}
+
+textprint::Job gravado;
+
+void BM_Impressao(benchmark::State &state) {
+  for (auto _ : state) {
+    TRDprint p;
+    const textprint::Geometry &g = gravado.pages.front().geometry;
+    p.SetTamanhoQteLinhas(g.lines);
+    p.SetTamanhoQteColunas(g.columns);
+    p.SetTamanhoQteLPP(Oito);
+    p.SetFonteTamanhoPadrao(S20cpp);
+    p.Abrir();
+    for (size_t k = 0; k < gravado.pages.size(); ++k) {
+      if (k) p.Novapagina();
+      for (const textprint::PlacedText &t : gravado.pages[k].texts) p.ImpF(t.line, t.column, t.text, comp17);
+    }
+    p.Fechar();
+  }
+}
+
+BENCHMARK(BM_ImprimeCertificadoAvulso)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Impressao)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  UseTestCluster();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  TestDatabase base;
+  // note 2219000 of company 1, authorised: 890 edible products
+  base.Exec(QString("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, "
+                    "descricao_certificado, especie_volume, comestivel) "
+                    "select 2219000 + n, to_char(2219000 + n), 'CORTE ' || n, 'KG', 'CORTE CONGELADO ' || lpad(n::text, 4, '0'), "
+                    "'CAIXAS', 1 from generate_series(1, %1) n;"
+                    "insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, "
+                    "data_emissao, data_saida, codigo_cliente, situacao, origem, sequencial_categoria_pedido, valor_total, "
+                    "total_produtos, peso_liquido, peso_bruto, tipo_frete, frete, marca, uf) values (2219000, 1, 2219000, '1', "
+                    "'NFe', current_date - 65, current_date - 65, 1002, 'I', 'M', 90001, 0, 0, 0, 0, 'C', 0, 'FRIGOVALE', 'GO');"
+                    "insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade, "
+                    "peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, "
+                    "codigo_unidade_medida, tipo) select 2219000 + i, 2219000, 2, 25, 'CORTE ' || i, 18, 36, 5101, 2219000 + i, "
+                    "'KG', 'P' from generate_series(1, %1) i;"
+                    "analyze")
+                .arg(kItens));
+  PGconn *host = ConectaComoHostBench(base);
+  IniciaBiblioteca();
+  DataModule_Library->Database1->SetHandle(host);
+  TRDprint::SetSpoolHook([](const TRDprint &, const textprint::Job &job) { trabalho = job; });
+  dialogo = CreateForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(Application);
+  dialogo->DefineDocumento(2219000, "RIO VERDE - GO", "FRIGORIFICO VALE DO RIO VERDE LTDA");
+  dialogo->FormShow(dialogo);
+  dialogo->rgTipoDocumento->SetItemIndex(1);
+  dialogo->LayoutChamado = "ex_impressao_certificado_sanitario_vantero";
+  dialogo->Memo1->SetText("MANTER CONGELADO A -18 GRAUS; TRANSPORTE EM VEICULO FRIGORIFICO LACRADO");
+  if (!ImprimeCertificado()) {
+    fprintf(stderr, "the certificate was not printed on 50 sheets (%d)\n", int(trabalho.pages.size()));
+    return 1;
+  }
+  gravado = trabalho;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio("BM_ImprimeCertificadoAvulso", "BM_Impressao", 1.5);
+  TRDprint::SetSpoolHook(nullptr);
+  dialogo->Free();
+  FinalizaBiblioteca();
+  PQfinish(host);
+  return 0;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The Lumaris sheet of the stand-alone note's sanitary certificate, printed on the dialog it is
+// handed (the page set, the job open, Q_Relatorio on the note's rows): a fixed region of
+// product lines, "CONTINUA..." on a sheet that goes on, after the products at most one
+// cross-out line of asterisks and up to three observation pieces (or, Calvisa, a block of the
+// observation padded with "X" at the region's foot), and a closing block with the sheet's own
+// totals on every sheet. No edible check; nothing is written to the database.
+#include <QString>
+
+class TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+
+namespace FolhaLumaris {
+
+// What a closing block comes before: a product line, the cross-out line, an observation
+// piece (1 to 3), another note's first product (Calvisa), or the end of the run.
+enum class TAntes { Produto, Risco, Peca1, Peca2, Peca3, OutraNota, Fim };
+
+// What a closing block prints besides the dialog's edits and the current row.
+struct TSituacao {
+  TAntes antes;
+  double peso, quantidade;             // the sheet's
+  QString notas;                       // the note-number place
+  QString consignatario;               // the first row's
+  QString remetente, embarcador;       // of the run (Lumaris: company 3's when "SORVANHA" sends)
+};
+
+enum class TObservacao {
+  Pecas,  // a cross-out line, then pieces of the memo as typed while its trimmed length passes their start
+  Bloco,  // Calvisa's: 126 asterisks, "Obs:" and the memo, padded with "X", at the region's foot
+};
+
+struct TMembro {
+  short primeiraLinha, linhasRegiao;
+  short colunaDescricao, colunaPeso, colunaQuantidade, colunaEmbalagem;
+  short larguraPeso = 15, larguraQuantidade = 10;
+  short corteDescricao = 0;        // the description's first characters (0: all of it)
+  bool numerosNaFonteDaPagina = false;  // weight, quantity and packing in the page's font (Imp)
+  // "CONTINUA..." at a break among the products: its column, and its line counted from the
+  // last product line printed (0 that line, 1 the next, -1 the line below the region)
+  short colunaContinua = 124, linhaContinua = 0;
+  bool continuaNaFonteDaPagina = false;
+  short asteriscos = 73, colunaRisco = 9;
+  bool riscoNaFonteDaPagina = false;  // else in normal type
+  short peca = 126, colunaPeca = 9;
+  bool pecaNaFonteDaPagina = false;
+  short inicioTerceiraPeca = 253;  // the trimmed length the third piece needs to pass
+  TObservacao observacao = TObservacao::Pecas;
+  bool remetenteSorvanha = false;  // "SORVANHA" sends: company 3 and "FRIGORIFICO LUMARIS LTDA"
+  bool quebraPorNota = false;      // every note number starts a certificate of its own
+  bool visualiza = false;          // the preview switched on, whichever button printed
+  bool totaisNoDialogo = false;    // the sheet's sums into Total_Peso and Total_Quantidade
+  void (*fecha)(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S);
+};
+
+void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F, const TMembro &Membro);
+
+// Lumaris's closing block, which Calvisa prints too; the north plant's has no totals, the
+// distributor as sender and the current row's shipper.
+void FechaLumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S);
+void FechaLumarisNorte(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S);
+// The seal time in the long time format, also midnight.
+QString HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F);
+// Today's day ("DD"), month name and year ("YY") on a line, in normal type (else the font given).
+void ImprimeData(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina = false);
+
+}  // namespace FolhaLumaris
+
+// The sheet's members.
+void impressao_certificado_sanitario_lumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_certificado_sanitario_lumarisnorte(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_certificado_sanitario_calvisa(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_certificado_sanitario_carvela(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_certificado_sanitario_pradela(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_certificado_sanitario_osmira(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);

@@ -1,0 +1,151 @@
+// Vantero's certificate and the Vantero sheet every Vantero plant's certificate and guide runs.
+#include "U_Impressao_Certificado_Avulso_Vantero.h"
+
+#include "U_KOVRA.h"
+#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_Utils.h"
+
+#include <ComCtrls.h>
+#include <DBTables.h>
+#include <Mask.h>
+#include <RDprint.h>
+#include <StdCtrls.h>
+#include <SysUtils.h>
+
+namespace FolhaVantero {
+namespace {
+
+constexpr int Peca = 120;          // characters of an observation line
+constexpr int MaximoLinhas = 8;    // the most lines an observation keeps
+
+int LinhasDe(int Caracteres) { return (Caracteres + Peca - 1) / Peca; }
+
+}  // namespace
+
+void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
+  TF_Rel_Nota_Avulsa_Certificado_Inspecao &f = **Form;
+  const bool guia = M.observacao == TObservacao::Guia;
+  const TVariante &v = f.VerificaProdutoComestivelNaoComestivel() == 1 ? M.comestivel : M.naoComestivel;
+  const int primeira = v.primeiraLinha, regiao = v.linhasRegiao, fora = primeira + regiao;
+  TRDprint *p = f.RDprint1;
+  TQuery *r = f.Q_Relatorio;
+  const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };
+  const auto imp = [p](int Linha, int Coluna, const QString &Texto) { p->ImpF(Linha, Coluna, Texto, comp17); };
+
+  r->First();
+  const QString consignatario = campo("CONSIGNATARIO"), embarcador = campo("EMBARCADOR");
+  // VerificaDiversos compares with these: left empty, a note of one customer would leave the
+  // dialog deciding "DIVERSOS" for its later prints.
+  f.Consignatario_Ini = consignatario;
+  f.Destino_Ini = campo("DESTINO");
+
+  // A certificate's observation beyond the eight lines it may keep is not printed.
+  QString memo = Trim(f.Memo1->Text());
+  if (!guia) memo = memo.left(MaximoLinhas * Peca);
+  const int n = memo.length();
+  const bool semLinhas = guia && (n == 1 || n > MaximoLinhas * Peca);
+  const int reservadas = semLinhas ? 0 : LinhasDe(n);
+  int ultimoX = semLinhas ? primeira : fora - 1 - reservadas;
+
+  int linha = primeira, itens = 0;
+  double peso = 0, quantidade = 0;
+  QString resto = memo;
+
+  const auto fecha = [&](bool Quebra) {
+    const QDate hoje = DateTimeToQDateTime(Date()).date();
+    const auto lugar = [&](const TLugar &l, const QString &Texto) { imp(l.linha, l.coluna, Texto); };
+    QString serie = f.edSerie->Text();
+    if (M.serieTres && serie == "1") serie = "3";
+    lugar(v.notas, campo("NOTAS"));
+    lugar(v.serie, serie);
+    lugar(v.peso, AlinhaDireita(FormatFloat(",0.000", peso), 15));
+    lugar(v.quantidade, AlinhaDireita(FormatFloat(",0.00", quantidade), 10));
+    if (f.edGrau1->Text() != "0") lugar(v.graus, f.edGrau1->Text() + " " + f.edGrau2->Text());
+    lugar(v.pontoEmbarque, campo("PONTO_EMBARQUE"));
+    imp(v.remetente.linha, Quebra && v.remetenteQuebra ? v.remetenteQuebra : v.remetente.coluna, campo("REMETENTE"));
+    lugar(v.firma, "VANTERO");
+    imp(v.consignatario.linha, Quebra && v.consignatarioQuebra ? v.consignatarioQuebra : v.consignatario.coluna,
+        consignatario);
+    lugar(v.sif, "SIF - " + (Trim(f.EdtSif->Text()).isEmpty() ? campo("SIF") : f.EdtSif->Text()));
+    lugar(v.embarcador, embarcador);
+    const QString meio = f.edMeioTransporte->Text();
+    lugar(v.transporte, meio.isEmpty() ? "ROD: " + f.edPlaca->Text() : meio);
+    lugar(v.destino, campo("DESTINO"));
+    const QTime hora = f.ZoruzoDateTimeEdit3->Time();
+    if (hora.isValid() && (hora.hour() || hora.minute()))
+      lugar(v.horaLacre, TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)));
+    else if (M.lacreZero)
+      lugar(v.horaLacre, M.lacreZero);
+    lugar(v.numeroLacre, f.edNumeroLacre->Text());
+    lugar(v.vias, FormatFloat("00", f.edVias->Value()));
+    lugar(v.local, AlinhaDireita(campo("PONTO_EMBARQUE"), 30));
+    lugar(v.dia, FormatDateTime("DD", Date()));
+    lugar(v.mes, RetornaMesExtenso(hoje.month()));
+    lugar(v.ano, FormatDateTime(M.mascaraAno, Date()));
+  };
+  const auto novaFolha = [&] {
+    fecha(true);
+    linha = primeira;
+    p->Novapagina();
+    peso = quantidade = 0;
+  };
+  const auto pecaObservacao = [&] {
+    const QString texto = f.RemoveChar(Trim(resto.left(Peca)));
+    if (!texto.isEmpty()) imp(linha, 8, texto);
+    resto.remove(0, Peca);
+    ++linha;
+  };
+
+  while (!r->Eof()) {
+    ++itens;
+    if (itens + reservadas > regiao && linha == fora) novaFolha();
+    imp(linha, 8, campo("DESCRICAO"));
+    imp(linha, v.colunaPeso, AlinhaDireita(FormatFloat(",0.000", r->FieldByName("PESO")->AsFloat()), 15));
+    imp(linha, v.colunaQuantidade, AlinhaDireita(FormatFloat(",0.00", r->FieldByName("QUANTIDADE")->AsFloat()), 10));
+    imp(linha, v.colunaEmbalagem, campo("NATUREZA_VOLUME"));
+    quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
+    peso += r->FieldByName("PESO")->AsFloat();
+    r->Next();
+    ++linha;
+    f.VerificaDiversos();
+    // the first sheet's observation, on the lines kept for it
+    if (!resto.isEmpty() && itens == regiao - reservadas)
+      while (linha > ultimoX && linha < fora) pecaObservacao();
+  }
+
+  // The last sheet repeats the observation, unless the items ended right above it.
+  if (itens != regiao - reservadas) resto = memo;
+  while (!resto.isEmpty() || linha < fora) {
+    if (!resto.isEmpty() && linha >= fora) {
+      // No room left: the rest goes to the foot of a sheet of its own.
+      novaFolha();
+      ultimoX = fora - 1 - (guia ? std::min(regiao, LinhasDe(int(resto.length()))) : reservadas);
+    }
+    if (linha <= ultimoX) {
+      imp(linha, 8, ReplicaCaractere('x', Peca));
+      ++linha;
+    } else {
+      pecaObservacao();
+    }
+  }
+  fecha(false);
+}
+
+}  // namespace FolhaVantero
+
+namespace FolhaVantero {
+
+const TMembro CertificadoVantero{
+    {16, 18, 80, 103, 122,
+     {35, 30}, {35, 60}, {35, 80}, {35, 103}, {35, 122}, {37, 37}, {37, 106}, {39, 37}, {39, 106}, {41, 49}, {41, 106},
+     {43, 36}, {43, 106}, {45, 49}, {45, 106}, {47, 99}, {50, 64}, {50, 101}, {50, 115}, {50, 150}},
+    {19, 14, 78, 100, 119,
+     {34, 30}, {34, 60}, {34, 78}, {34, 100}, {34, 120}, {36, 37}, {36, 106}, {38, 37}, {38, 106}, {40, 49}, {40, 106},
+     {42, 36}, {42, 106}, {45, 49}, {45, 106}, {47, 95}, {49, 62}, {49, 101}, {49, 115}, {49, 150}},
+    TObservacao::Certificado};
+
+}  // namespace FolhaVantero
+
+void impressao_certificado_sanitario_vantero(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+  FolhaVantero::Imprime(F, FolhaVantero::CertificadoVantero);
+}
