@@ -96,15 +96,17 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     ++linha;
   };
 
+  TField *descricao = r->FieldByName("DESCRICAO"), *pesoLinha = r->FieldByName("PESO"),
+         *quantidadeLinha = r->FieldByName("QUANTIDADE"), *embalagem = r->FieldByName("NATUREZA_VOLUME");
   while (!r->Eof()) {
     ++itens;
     if (itens + reservadas > regiao && linha == fora) novaFolha();
-    imp(linha, 8, campo("DESCRICAO"));
-    imp(linha, v.colunaPeso, AlinhaDireita(FormatFloat(",0.000", r->FieldByName("PESO")->AsFloat()), 15));
-    imp(linha, v.colunaQuantidade, AlinhaDireita(FormatFloat(",0.00", r->FieldByName("QUANTIDADE")->AsFloat()), 10));
-    imp(linha, v.colunaEmbalagem, campo("NATUREZA_VOLUME"));
-    quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
-    peso += r->FieldByName("PESO")->AsFloat();
+    imp(linha, 8, descricao->AsString());
+    imp(linha, v.colunaPeso, AlinhaDireita(FormatFloat(",0.000", pesoLinha->AsFloat()), 15));
+    imp(linha, v.colunaQuantidade, AlinhaDireita(FormatFloat(",0.00", quantidadeLinha->AsFloat()), 10));
+    imp(linha, v.colunaEmbalagem, embalagem->AsString());
+    quantidade += quantidadeLinha->AsFloat();
+    peso += pesoLinha->AsFloat();
     r->Next();
     ++linha;
     f.VerificaDiversos();

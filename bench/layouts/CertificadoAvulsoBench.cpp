@@ -1,6 +1,6 @@
-// Vantero's sanitary certificate of a stand-alone note, printed from the note's print dialog:
-// 890 products and an observation (50 sheets, the observation on the first and the last), in
-// one run against the text printer laying out the same placements alone.
+// Vantero's sanitary certificate of a stand-alone note on the note's print dialog: 890 products
+// and an observation (50 sheets, the observation on the first and the last), in one run
+// against the text printer laying out the same placements alone (ImpressoraSozinha).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,9 +8,11 @@
 #include "BenchCluster.h"
 #include "BenchHost.h"
 #include "Biblioteca.h"
+#include "ImpressoraSozinha.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
+#include "U_Impressao_Certificado_Avulso_Vantero.h"
 #include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 #include <ExtCtrls.h>
@@ -30,11 +32,18 @@ bool ImprimeCertificado() {
   return trabalho.pages.size() == size_t(kFolhas);
 }
 
+// The layout on the dialog as its print button leaves it (the note's rows open), on an open
+// job laid out on its grid: its one edibility query, the rows and the placements.
 void BM_ImprimeCertificadoAvulso(benchmark::State &state) {
   for (auto _ : state) {
-    const bool impresso = ImprimeCertificado();
+    TRDprint *p = dialogo->RDprint1;
+    p->Abrir();
+    impressao_certificado_sanitario_vantero(&F_Rel_Nota_Avulsa_Certificado_Inspecao);
+    benchmark::DoNotOptimize(p->Job().Grid());
+    const bool folhas = p->Job().pages.size() == size_t(kFolhas);
+    p->Descartar();
     state.PauseTiming();
-    if (!impresso) state.SkipWithError("the certificate was not printed on 50 sheets");
+    if (!folhas) state.SkipWithError("the certificate was not printed on 50 sheets");
     state.ResumeTiming();
   }
 }
@@ -42,20 +51,7 @@ void BM_ImprimeCertificadoAvulso(benchmark::State &state) {
 textprint::Job gravado;
 
 void BM_Impressao(benchmark::State &state) {
-  for (auto _ : state) {
-    TRDprint p;
-    const textprint::Geometry &g = gravado.pages.front().geometry;
-    p.SetTamanhoQteLinhas(g.lines);
-    p.SetTamanhoQteColunas(g.columns);
-    p.SetTamanhoQteLPP(Oito);
-    p.SetFonteTamanhoPadrao(S20cpp);
-    p.Abrir();
-    for (size_t k = 0; k < gravado.pages.size(); ++k) {
-      if (k) p.Novapagina();
-      for (const textprint::PlacedText &t : gravado.pages[k].texts) p.ImpF(t.line, t.column, t.text, comp17);
-    }
-    p.Fechar();
-  }
+  for (auto _ : state) ImpressoraSozinha({gravado});
 }
 
 BENCHMARK(BM_ImprimeCertificadoAvulso)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
@@ -69,19 +65,25 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   TestDatabase base;
-  // note 2219000 of company 1, authorised: 890 edible products
+  // stand-alone note 228000 of company 1, authorised: 890 edible products
   base.Exec(QString("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, "
                     "descricao_certificado, especie_volume, comestivel) "
-                    "select 2219000 + n, to_char(2219000 + n), 'CORTE ' || n, 'KG', 'CORTE CONGELADO ' || lpad(n::text, 4, '0'), "
+                    "select 228000 + n, to_char(228000 + n), 'CORTE ' || n, 'KG', 'CORTE CONGELADO ' || lpad(n::text, 4, '0'), "
                     "'CAIXAS', 1 from generate_series(1, %1) n;"
                     "insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, "
                     "data_emissao, data_saida, codigo_cliente, situacao, origem, sequencial_categoria_pedido, valor_total, "
-                    "total_produtos, peso_liquido, peso_bruto, tipo_frete, frete, marca, uf) values (2219000, 1, 2219000, '1', "
-                    "'NFe', current_date - 65, current_date - 65, 1002, 'I', 'M', 90001, 0, 0, 0, 0, 'C', 0, 'FRIGOVALE', 'GO');"
+                    "total_produtos, peso_liquido, peso_bruto, tipo_frete, frete, marca, uf, codigo_indice) values (228000, 1, 228000, '1', "
+                    "'NFe', current_date - 65, current_date - 65, 1002, NULL, 'M', 90001, 0, 0, 0, 0, 'C', 0, 'FRIGOVALE', 'GO', 1);"
                     "insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade, "
                     "peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, "
-                    "codigo_unidade_medida, tipo) select 2219000 + i, 2219000, 2, 25, 'CORTE ' || i, 18, 36, 5101, 2219000 + i, "
-                    "'KG', 'P' from generate_series(1, %1) i;"
+                    "codigo_unidade_medida, codigo_ncm, codigo_situacao_tributaria, situacao_tributaria_pis, "
+                    "situacao_tributaria_cofins, situacao_tributaria_ipi, tipo) select 228000 + i, 228000, 2, 25, 'CORTE ' || i, "
+                    "18, 36, 5101, 228000 + i, 'KG', '02023000', '041', '07', '07', '53', 'P' from generate_series(1, %1) i;"
+                    // closed and authorised as the demo's notes, which issues it
+                    "select kovra_fis.\"pkg_tributacao_saida.gera_tributacao_nota_avulsa\"(228000);"
+                    "update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 228000;"
+                    "update kovra_nfe.nota_fiscal set situacao = 'A', numero_protocolo = '152000000228000', "
+                    "data_autorizacao = oracle.sysdate() where sequencial_nota = 228000 and origem = 'A';"
                     "analyze")
                 .arg(kItens));
   PGconn *host = ConectaComoHostBench(base);
@@ -89,7 +91,7 @@ int main(int argc, char **argv) {
   DataModule_Library->Database1->SetHandle(host);
   TRDprint::SetSpoolHook([](const TRDprint &, const textprint::Job &job) { trabalho = job; });
   dialogo = CreateForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(Application);
-  dialogo->DefineDocumento(2219000, "RIO VERDE - GO", "FRIGORIFICO VALE DO RIO VERDE LTDA");
+  dialogo->DefineDocumento(228000, "RIO VERDE - GO", "FRIGORIFICO VALE DO RIO VERDE LTDA");
   dialogo->FormShow(dialogo);
   dialogo->rgTipoDocumento->SetItemIndex(1);
   dialogo->LayoutChamado = "ex_impressao_certificado_sanitario_vantero";

@@ -2094,23 +2094,29 @@ TEST_F(Dia, ImprimeAGuiaDeTransitoVanteroDeUmRomaneio) {
   EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
 }
 
+// Vendas > Nota Avulsa on the issued notes of 70 days back, the note's "e&Doc", its
+// "Certificados": the print dialog open on it.
+void AbreCertificados(Clerk &c, const QString &Nota) {
+  c.Menu("ex_nota_avulsa");
+  c.Window(Avulsa);
+  c.Type(Avulsa, "ADTDataInicial", QDate::currentDate().addDays(-70).toString("dd/MM/yyyy"));
+  c.Check(Avulsa, "CkbEmitidas", true);
+  c.Click(Avulsa, "B_Localiza");
+  c.ClickCell(Avulsa, "DBGrid1", "Documento", Nota, "Documento");
+  c.Click(Avulsa, "b_eDoc");
+  c.Window("F_eDoc_Nativo");
+  c.Click("F_eDoc_Nativo", "BtnCertificados");
+  c.Window("F_Rel_Nota_Avulsa_Certificado_Inspecao");
+}
+
 // The plant's guide layout installed: Vendas > Nota Avulsa, the authorised meat note 93001,
 // "e&Doc", "Certificados": the transit guide previewed, then printed, through the layout.
 TEST_F(ImpressaoPorNome, ImprimeAGuiaDeTransitoDeUmaNotaAvulsa) {
   db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_teste'");
   Caminha([this](Clerk &c) {
     c.Step("certificado-nota-avulsa");
-    c.Menu("ex_nota_avulsa");
-    c.Window(Avulsa);
-    c.Type(Avulsa, "ADTDataInicial", QDate::currentDate().addDays(-70).toString("dd/MM/yyyy"));
-    c.Check(Avulsa, "CkbEmitidas", true);
-    c.Click(Avulsa, "B_Localiza");
-    c.ClickCell(Avulsa, "DBGrid1", "Documento", "93001", "Documento");
-    c.Click(Avulsa, "b_eDoc");
+    AbreCertificados(c, "93001");
     const QString edoc = "F_eDoc_Nativo", Dialogo = "F_Rel_Nota_Avulsa_Certificado_Inspecao";
-    c.Window(edoc);
-    c.Click(edoc, "BtnCertificados");
-    c.Window(Dialogo);
     EXPECT_EQ(c.Text(Dialogo, "edSerie"), "A");
     EXPECT_EQ(c.Text(Dialogo, "EdtSif"), "1234");
     c.Pick(Dialogo, "rgTipoDocumento", "Guia Trânsito");
@@ -2144,17 +2150,8 @@ TEST_F(ImpressaoPorNome, ImprimeAGuiaDeTransitoDeUmaNotaAvulsa) {
 TEST_F(Dia, ImprimeOCertificadoEAGuiaDaVanteroDeUmaNotaAvulsa) {
   Caminha([this](Clerk &c) {
     c.Step("certificado-vantero-nota-avulsa");
-    c.Menu("ex_nota_avulsa");
-    c.Window(Avulsa);
-    c.Type(Avulsa, "ADTDataInicial", QDate::currentDate().addDays(-70).toString("dd/MM/yyyy"));
-    c.Check(Avulsa, "CkbEmitidas", true);
-    c.Click(Avulsa, "B_Localiza");
-    c.ClickCell(Avulsa, "DBGrid1", "Documento", "221101", "Documento");
-    c.Click(Avulsa, "b_eDoc");
+    AbreCertificados(c, "221101");
     const QString edoc = "F_eDoc_Nativo", Dialogo = "F_Rel_Nota_Avulsa_Certificado_Inspecao";
-    c.Window(edoc);
-    c.Click(edoc, "BtnCertificados");
-    c.Window(Dialogo);
     c.Type(Dialogo, "edMeioTransporte", "caminhao frigorifico");
     const struct {
       const char *tipo, *passo, *titulo;
