@@ -40,6 +40,17 @@ SELECT 221000 + row_number() OVER (ORDER BY d.nota, i), d.nota, i, 10 * i + 0.5,
   JOIN kovra_ven.produto p
     ON p.sequencial_produto = CASE WHEN d.produto + i - 1 > 221040 AND d.produto <= 221040 THEN 221050 + d.produto + i - 1 - 221040
                                    ELSE d.produto + i - 1 END;
+-- 221117: one line of a good that is no product of the register, so nothing certifiable
+INSERT INTO certificado_avulso_demo VALUES (221117, 1, NULL, 'FRIGOVALE');
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
+    codigo_cliente, situacao, origem, sequencial_categoria_pedido, total_produtos, valor_total, codigo_indice, tipo_frete,
+    finalidade_emissao, nota_manual, peso_liquido, peso_bruto, aliquota_frete, frete, marca, uf)
+VALUES (221117, 1, 221117, '1', 'NFe', current_date - 65, current_date - 65, 1002, NULL, 'M', 90001, 100.00, 100.00, 1, 'C',
+        '1', 0, 10, 11, 0, 0, 'FRIGOVALE', 'GO');
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade, peso, descricao,
+    valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, codigo_ncm,
+    codigo_situacao_tributaria, situacao_tributaria_pis, situacao_tributaria_cofins, situacao_tributaria_ipi, tipo) VALUES
+  (221999, 221117, 1, 10, 'CARVAO VEGETAL', 100.00, 100.00, 5101, NULL, 'KG', '44029000', '041', '07', '07', '53', 'P');
 SELECT kovra_fis."pkg_tributacao_saida.gera_tributacao_nota_avulsa"(nota) FROM certificado_avulso_demo;
 -- closed and issued: their NF-e written, then authorised, which issues the notes ("I")
 UPDATE kovra_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida IN (SELECT nota FROM certificado_avulso_demo);

@@ -6,6 +6,7 @@
 #include "Golden.h"
 #include "HostImpressao.h"
 #include "PrintPreview.h"
+#include "Printers.h"
 #include "SalvaPdf.h"
 #include "TelaFixture.h"
 #include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -454,6 +455,30 @@ TEST_F(CertificadoAvulso, EveryMemberPrintsItsSheetsOnItsPage) {
     QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pasta + "/" + c.golden + ".pdf",
                                    pasta + "/" + c.golden});
   }
+}
+
+// A note whose lines carry no product of the register (221117): the layouts with an edible
+// check say so and print nothing, the dialog drops the job; a printer that fails reaches the
+// clerk, and nothing printed.
+TEST_F(CertificadoAvulso, ANoteWithoutProductsOrAFailingPrinterPrintsNothing) {
+  for (const char *layout : {"ex_impressao_certificado_sanitario_vantero", "ex_impressao_certificado_sanitario_tesmoro"}) {
+    SCOPED_TRACE(layout);
+    auto d = Dialogo(221117);
+    db.Exec(QString("UPDATE kovra.config_kovra SET imprime_certificado_inspecao = '%1'").arg(layout));
+    impressos.clear();
+    d->rgTipoDocumento->SetItemIndex(Certificado);
+    dialogs.Answer(mrOk, "Não há produtos para imprimir!");
+    Clica(d->B_Imprime);
+    EXPECT_TRUE(impressos.empty());
+    EXPECT_FALSE(d->RDprint1->Aberto());
+    EXPECT_TRUE(d->RDprint1->Job().pages.empty() || d->RDprint1->Job().pages.front().texts.empty());
+  }
+  TRDprint::SetSpoolHook([](const TRDprint &, const textprint::Job &) { throw EPrinterError("impressora LPT1 desligada"); });
+  auto d = Dialogo(221101);
+  d->rgTipoDocumento->SetItemIndex(Guia);
+  Clica(d->B_Imprime);
+  EXPECT_EQ(falhas, QStringList{"impressora LPT1 desligada"});
+  falhas.clear();
 }
 
 // The layouts decide nothing for the dialog: a note of one customer leaves "DIVERSOS" off,
