@@ -51,7 +51,7 @@ void BM_ImprimeCertificadoAvulso(benchmark::State &state) {
 textprint::Job gravado;
 
 void BM_Impressao(benchmark::State &state) {
-  for (auto _ : state) ImpressoraSozinha({gravado});
+  for (auto _ : state) ImpressoraSozinha({gravado}, comp17, SemAcento);
 }
 
 BENCHMARK(BM_ImprimeCertificadoAvulso)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
