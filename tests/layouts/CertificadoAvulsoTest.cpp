@@ -307,9 +307,9 @@ TEST_F(CertificadoAvulso, TheOtherSheetsFillTheirRegionsAsTheirFormsAsk) {
 }
 
 // The closing blocks of the Lumaris and padded sheets, as (sheet, line, column, text), and what
-// each member's own rules print: company 3 sending for "SORVANHA", Carvela's brand at breaks,
-// Pradela's cut description on its own page, Osmira under "METODO_C", Tesmoro's brand or plant
-// SIF and its transport rules.
+// each member's own rules print: company 3 sending for "SORVANHA" (none without company 3),
+// Carvela's brand at breaks, Pradela's cut description on its own page, Osmira under
+// "METODO_C", Tesmoro's brand or plant SIF and its transport rules.
 TEST_F(CertificadoAvulso, TheOtherSheetsClosingBlocksAndTheirMembersOwnRules) {
   struct Celula {
     int folha, linha, coluna;
@@ -335,6 +335,11 @@ TEST_F(CertificadoAvulso, TheOtherSheetsClosingBlocksAndTheirMembersOwnRules) {
       {"ex_impressao_certificado_sanitario_lumaris", 221101, 0,
        "UPDATE kovra_fis.empresa SET razao_social = 'SORVANHA' WHERE codigo_empresa = 1", {},
        {{0, 26, 86, "AGROCENTER INSUMOS AGRICOLAS LTDA"}, {0, 28, 86, "FRIGORIFICO LUMARIS LTDA"}}},
+      // no company 3: an empty sender
+      {"ex_impressao_certificado_sanitario_lumaris", 221101, 0,
+       "UPDATE kovra_fis.empresa SET razao_social = 'SORVANHA' WHERE codigo_empresa = 1;"
+       "DELETE FROM kovra_fis.empresa WHERE codigo_empresa = 3",
+       {}, {{0, 26, 86, {}}, {0, 28, 86, "FRIGORIFICO LUMARIS LTDA"}}},
       {"ex_impressao_certificado_sanitario_lumarisnorte", 221101, 0, nullptr, {},
        {{0, 24, 22, "221101"}, {0, 24, 76, {}}, {0, 24, 97, {}}, {0, 26, 86, "VELASTRE DISTRIBUIDORA LTDA"},
         {0, 28, 86, empresa}}},
