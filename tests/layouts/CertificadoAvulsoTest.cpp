@@ -112,6 +112,20 @@ QString Em(const textprint::Page &Pagina, int Linha, int Coluna) {
   return {};
 }
 
+// A text expected at a sheet's line and column; a null text: nothing there.
+struct Celula {
+  int folha, linha, coluna;
+  QString texto;
+};
+void ConfereCelulas(const textprint::Job &Job, const std::vector<Celula> &Celulas) {
+  for (const Celula &e : Celulas) {
+    ASSERT_LT(size_t(e.folha), Job.pages.size());
+    const QString texto = Em(Job.pages.at(size_t(e.folha)), e.linha, e.coluna);
+    if (e.texto.isNull()) EXPECT_TRUE(texto.isNull()) << e.linha << "," << e.coluna << " " << texto.toStdString();
+    else EXPECT_EQ(texto.toStdString(), e.texto.toStdString()) << e.folha << ":" << e.linha << "," << e.coluna;
+  }
+}
+
 // Products, observation and cross-out rows as each member's region has room for them: the
 // observation on the lines its length keeps at the foot of the first sheet and again on the
 // last, on a sheet of its own when the last holds no room.
@@ -182,10 +196,6 @@ TEST_F(CertificadoAvulso, TheObservationIsCutInPiecesOf120WithItsLineBreaksAsBla
 // (zero on a sheet of the observation alone), the first row's consignee and shipper, the edits
 // as typed, today's date.
 TEST_F(CertificadoAvulso, TheClosingBlockStandsWhereEachMembersFormHasItsBoxes) {
-  struct Celula {
-    int folha, linha, coluna;
-    QString texto;  // null: nothing there
-  };
   const QString cliente = "ATACADAO CENTRO OESTE LTDA", empresa = "FRIGORIFICO VALE DO RIO VERDE LTDA";
   const auto preenche = [](TCertificado &d) {
     d.edGrau1->SetText("5");
@@ -258,12 +268,7 @@ TEST_F(CertificadoAvulso, TheClosingBlockStandsWhereEachMembersFormHasItsBoxes) 
     d->Memo1->SetText(QString(c.memo, 'o'));
     if (c.edits) c.edits(*d);
     const textprint::Job job = Imprime(*d, c.tipo, c.layout);
-    for (const Celula &e : c.celulas) {
-      ASSERT_LT(size_t(e.folha), job.pages.size());
-      const QString texto = Em(job.pages.at(size_t(e.folha)), e.linha, e.coluna);
-      if (e.texto.isNull()) EXPECT_TRUE(texto.isNull()) << e.linha << "," << e.coluna << " " << texto.toStdString();
-      else EXPECT_EQ(texto.toStdString(), e.texto.toStdString()) << e.folha << ":" << e.linha << "," << e.coluna;
-    }
+    ConfereCelulas(job, c.celulas);
   }
 }
 
@@ -311,10 +316,6 @@ TEST_F(CertificadoAvulso, TheOtherSheetsFillTheirRegionsAsTheirFormsAsk) {
 // Carvela's brand at breaks, Pradela's cut description on its own page, Osmira under
 // "METODO_C", Tesmoro's brand or plant SIF and its transport rules.
 TEST_F(CertificadoAvulso, TheOtherSheetsClosingBlocksAndTheirMembersOwnRules) {
-  struct Celula {
-    int folha, linha, coluna;
-    QString texto;  // null: nothing there
-  };
   const QString cliente = "ATACADAO CENTRO OESTE LTDA", empresa = "FRIGORIFICO VALE DO RIO VERDE LTDA";
   const auto placa = [](TCertificado &d) { d.edPlaca->SetText("ABC1D23"); };
   const struct {
@@ -377,12 +378,7 @@ TEST_F(CertificadoAvulso, TheOtherSheetsClosingBlocksAndTheirMembersOwnRules) {
     d->Memo1->SetText(QString(c.memo, 'o'));
     if (c.edits) c.edits(*d);
     const textprint::Job job = Imprime(*d, Certificado, c.layout);
-    for (const Celula &e : c.celulas) {
-      ASSERT_LT(size_t(e.folha), job.pages.size());
-      const QString texto = Em(job.pages.at(size_t(e.folha)), e.linha, e.coluna);
-      if (e.texto.isNull()) EXPECT_TRUE(texto.isNull()) << e.linha << "," << e.coluna << " " << texto.toStdString();
-      else EXPECT_EQ(texto.toStdString(), e.texto.toStdString()) << e.folha << ":" << e.linha << "," << e.coluna;
-    }
+    ConfereCelulas(job, c.celulas);
     if (c.sql) db.Exec("UPDATE kovra_fis.empresa SET razao_social = 'FRIGORIFICO VALE DO RIO VERDE LTDA' WHERE codigo_empresa = 1;"
                        "UPDATE kovra.config_kovra SET calculo_faturamento = NULL;"
                        "UPDATE kovra_ven.parametros SET imprime_dados_certificado = 0 WHERE codigo_empresa = 1");
