@@ -12,37 +12,11 @@
 
 #include <DBCtrls.h>
 #include <DBTables.h>
-#include <Dialogs.h>
 #include <RDprint.h>
 #include <StdCtrls.h>
 #include <SysUtils.h>
 
 namespace LayoutsVendix {
-namespace {
-
-const char *const SqlComestivel =
-    "SELECT /*PRG#8641*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL \n"
-    "  FROM KOVRA_MAT.NOTA_SAIDA         NOTA,\n"
-    "       KOVRA_VEN.ITEM_SAIDA_PRODUTO ITEM,\n"
-    "       KOVRA_VEN.PRODUTO            PROD\n"
-    " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA\n"
-    "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO\n"
-    "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE=0)";
-
-// The first row the edibility query returns decides; none: nothing to print.
-bool Comestivel(TF_CertificadoInspecao &F) {
-  TQuery q(&F);
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(SqlComestivel);
-  q.Open();
-  if (q.Eof()) {
-    MessageDlg("Não há produtos para imprimir!", mtError, {mbOK}, 0);
-    Abort();
-  }
-  return q.FieldByName("COMESTIVEL")->AsInteger() == 1;
-}
-
-}  // namespace
 
 void impressao_certificado_sanitario_tesmoro(TF_CertificadoInspecao **F) {
   using T = TF_CertificadoInspecao;
@@ -50,7 +24,7 @@ void impressao_certificado_sanitario_tesmoro(TF_CertificadoInspecao **F) {
   T &f = **F;
   TQuery *r = f.Q_Relatorio;
   TRDprint *p = f.RDprint1;
-  const bool comestivel = Comestivel(f);
+  const bool comestivel = PedidosComestiveis(f, "8641");
   const int primeira = comestivel ? 15 : 12, linhas = comestivel ? 10 : 12;
   const short s = comestivel ? -4 : 0;
   const TTabela item{
@@ -107,13 +81,9 @@ void impressao_certificado_sanitario_tesmoro(TF_CertificadoInspecao **F) {
     valores["@ANO"] = hoje.toString("yy");
     ImprimeTabela(f, fecho, valores, g.Lin);
   };
+  // "CONTINUA..." on the block's first line, which the inedible sheet moves down
   const auto quebra = [&] {
-    if (g.Lin - primeira != linhas) return;
-    fecha();
-    p->ImpF(g.Lin, 124, "CONTINUA...", comp17);
-    g.Lin = primeira;
-    p->Novapagina();
-    g.Peso = g.Quantidade = 0;
+    if (g.Lin - primeira == linhas) g.Quebra(fecha, 124, primeira);
   };
   while (!r->Eof()) {
     quebra();

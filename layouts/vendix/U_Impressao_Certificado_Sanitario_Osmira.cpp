@@ -34,12 +34,7 @@ void impressao_certificado_sanitario_osmira(TF_CertificadoInspecao **F) {
   if (!r->IsEmpty()) CarimbaPedidos(f);
   int ultima = LinIni, linhas = 0;
   const auto quebra = [&] {
-    if (g.Lin != LinIni + Corpo) return;
-    f.ImprimeTotaisCertificadoSanitarioOsmira();
-    p->ImpF(ultima, c + 140, "CONTINUA...", comp17);
-    g.Lin = LinIni;
-    p->Novapagina();
-    g.Peso = g.Quantidade = 0;
+    if (g.Lin == LinIni + Corpo) g.Quebra([&f] { f.ImprimeTotaisCertificadoSanitarioOsmira(); }, c + 140, LinIni, ultima);
   };
   while (!r->Eof()) {
     quebra();

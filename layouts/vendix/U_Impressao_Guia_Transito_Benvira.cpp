@@ -80,12 +80,7 @@ void ImprimeFolhasBenvira(TF_CertificadoInspecao &F, bool Certificado) {
   };
   int ultima = LinIni;
   const auto quebra = [&](int Linhas, int LinhaContinua) {
-    if (g.Lin - LinIni < Linhas) return;
-    fecha();
-    p->ImpF(LinhaContinua, 135, "CONTINUA...", comp17);
-    g.Lin = LinIni;
-    p->Novapagina();
-    g.Peso = g.Quantidade = 0;
+    if (g.Lin - LinIni >= Linhas) g.Quebra(fecha, 135, LinIni, LinhaContinua);
   };
   while (!r->Eof()) {
     const QString validade = Trim(r->FieldByName("producao_validade_produto")->AsString());

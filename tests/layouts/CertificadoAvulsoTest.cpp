@@ -51,6 +51,28 @@ protected:
     return impressos.empty() ? vazio : impressos.front();
   }
 
+  struct TCaso {
+    const char *caso;
+    int produtos;
+    QString memo;
+    int folhas;
+    std::vector<TCelulaFolha> celulas;
+    QList<int> xis;  // of the last sheet, whole lines of "X" at the observation's column
+  };
+  // Each case printed: its sheets and cells, then what Tambem checks of every sheet.
+  void Confere(const QString &Layout, int Coluna, const std::vector<TCaso> &Casos,
+               const std::function<void(const textprint::Page &)> &Tambem) {
+    for (const TCaso &c : Casos) {
+      SCOPED_TRACE(c.caso);
+      ASSERT_EQ(Imprime(Layout, c.produtos, c.memo), R::Impresso) << erro.toStdString();
+      const textprint::Job &job = Unico();
+      ASSERT_EQ(int(job.pages.size()), c.folhas);
+      ConfereCelulas(job, c.celulas);
+      EXPECT_EQ(Linhas(job.pages.back(), Coluna, QString(126, 'X')), c.xis);
+      for (const textprint::Page &p : job.pages) Tambem(p);
+    }
+  }
+
   TF_CertificadoInspecaoAvulsa *f = nullptr;
   std::vector<textprint::Job> impressos;
   QString erro;
@@ -62,14 +84,8 @@ const QString X(126, 'X');
 // observation in pieces of 126 to the fourteenth line; a sheet its rows fill closes without the
 // city when the observation goes on; thirteen or fourteen rows leave it no line.
 TEST_F(CertificadoAvulso, TheGuidesObservationFillsItsFourteenLines) {
-  const struct {
-    const char *caso;
-    int produtos;
-    QString memo;
-    int folhas;
-    std::vector<TCelulaFolha> celulas;
-    QList<int> xis;  // of the last sheet, whole lines of "X"
-  } casos[] = {
+  f->Q_Empresa->Locate("CODIGO_EMPRESA", 1);
+  Confere(Guia, 5, {
       {"no products", 0, "abc", 1,
        {{0, 12, 5, "OBS:abc" + QString(119, 'X')}, {0, 27, 76, "          0,000"}, {0, 39, 72, "RIO VERDE - GO"}},
        Intervalo(13, 25)},
@@ -87,37 +103,20 @@ TEST_F(CertificadoAvulso, TheGuidesObservationFillsItsFourteenLines) {
        {{0, 27, 76, "        300,000"}, {1, 12, 5, "CORTE OVINO CONGELADO 16"}, {1, 13, 5, QString(74, '*')},
         {1, 27, 76, "         20,000"}, {1, 27, 96, "     2,00"}},
        Intervalo(14, 25)},
-  };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(c.caso);
-    f->Q_Empresa->Locate("CODIGO_EMPRESA", 1);
-    ASSERT_EQ(Imprime(Guia, c.produtos, c.memo), R::Impresso) << erro.toStdString();
-    const textprint::Job &job = Unico();
-    ASSERT_EQ(int(job.pages.size()), c.folhas);
-    ConfereCelulas(job, c.celulas);
-    EXPECT_EQ(Linhas(job.pages.back(), 5, X), c.xis);
-    for (const textprint::Page &p : job.pages) {
-      EXPECT_EQ(Em(p, 31, 28), "CARIMBO OFICIAL");
-      EXPECT_EQ(Em(p, 32, 35), "S.I.F. 3579");
-      EXPECT_EQ(Em(p, 35, 84), "L-7 / S.I.F. 3579");
-      EXPECT_EQ(Em(p, 37, 74), "03");
-      EXPECT_EQ(Em(p, 27, 122), "0 GRAUS");
-    }
-  }
+  }, [](const textprint::Page &p) {
+    EXPECT_EQ(Em(p, 31, 28), "CARIMBO OFICIAL");
+    EXPECT_EQ(Em(p, 32, 35), "S.I.F. 3579");
+    EXPECT_EQ(Em(p, 35, 84), "L-7 / S.I.F. 3579");
+    EXPECT_EQ(Em(p, 37, 74), "03");
+    EXPECT_EQ(Em(p, 27, 122), "0 GRAUS");
+  });
 }
 
 // The certificate: twelve product lines from line 11, "CONTINUA..." beside the last product of
 // a sheet the observation goes on from (with the destination on the date's line), the trimmed
 // memo in pieces of 126 voided with "X" to the twelfth line.
 TEST_F(CertificadoAvulso, TheCertificatesObservationFillsItsTwelveLines) {
-  const struct {
-    const char *caso;
-    int produtos;
-    QString memo;
-    int folhas;
-    std::vector<TCelulaFolha> celulas;
-    QList<int> xis;
-  } casos[] = {
+  Confere(Certificado, 9, {
       {"no products", 0, {}, 1, {{0, 11, 9, X}, {0, 24, 76, "          0,000"}}, Intervalo(11, 22)},
       {"300 characters and 2 rows", 2, QString(300, 'o'), 1,
        {{0, 12, 9, "CORTE OVINO CONGELADO 02"}, {0, 12, 97, "      2,00"}, {0, 13, 9, QString(73, '*')},
@@ -132,17 +131,10 @@ TEST_F(CertificadoAvulso, TheCertificatesObservationFillsItsTwelveLines) {
        {{0, 22, 124, {}}, {1, 13, 9, "CORTE OVINO CONGELADO 15"}, {1, 14, 9, QString(73, '*')},
         {1, 24, 76, "         60,000"}},
        Intervalo(15, 22)},
-  };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(c.caso);
-    ASSERT_EQ(Imprime(Certificado, c.produtos, c.memo), R::Impresso) << erro.toStdString();
-    const textprint::Job &job = Unico();
-    ASSERT_EQ(int(job.pages.size()), c.folhas);
-    ConfereCelulas(job, c.celulas);
-    EXPECT_EQ(Linhas(job.pages.back(), 9, X), c.xis);
-    EXPECT_EQ(Em(job.pages.back(), 30, 86), "L-7 / S.I.F. 3579");
-    EXPECT_EQ(Em(job.pages.back(), 34, 126), "25");
-  }
+  }, [](const textprint::Page &p) {
+    EXPECT_EQ(Em(p, 30, 86), "L-7 / S.I.F. 3579");
+    EXPECT_EQ(Em(p, 34, 126), "25");
+  });
 }
 
 // Both sheets of 15 typed rows and a memo: record, grid, ESC/P and PDF.

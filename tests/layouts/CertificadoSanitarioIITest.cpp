@@ -36,6 +36,26 @@ protected:
     for (const auto &i : itens) l << i.second;
     return l.join("|");
   }
+  // A print on Vantero's sheet: its sheets, the last one's items and "x" lines at a column.
+  struct TCasoRodape {
+    const char *caso;
+    double romaneio;
+    QString memo;
+    int folhas;
+    QString itens;
+    QList<int> filler;
+    std::vector<TCelulaFolha> celulas;
+  };
+  void ConfereRodape(const QString &Layout, int Coluna, const std::vector<TCasoRodape> &Casos) {
+    for (const TCasoRodape &c : Casos) {
+      SCOPED_TRACE(c.caso);
+      const textprint::Job &job = Imprime(Layout, c.romaneio, c.memo);
+      ASSERT_EQ(int(job.pages.size()), c.folhas);
+      EXPECT_EQ(Itens(job.pages.back(), Coluna), c.itens);
+      EXPECT_EQ(Linhas(job.pages.back(), Coluna, QString(120, 'x')), c.filler);
+      ConfereCelulas(job, c.celulas);
+    }
+  }
 };
 
 // Every certificate's sheets on the page its export is set up with: Pradela's two customers,
@@ -197,15 +217,7 @@ TEST_F(CertificadoII, TesmorosSheetFollowsTheOrdersEdibility) {
 // certificate's data; on the inedible sheet companies 2 and 6 ship under their own names.
 TEST_F(CertificadoII, QuirozsObservationTakesTheFootOfTheItemArea) {
   const QString quiroz = "ex_impressao_certificado_sanitario_quiroz", x(120, 'x');
-  const struct {
-    const char *caso;
-    double romaneio;
-    QString memo;
-    int folhas;
-    QString itens;               // of the last sheet
-    QList<int> filler;           // of the last sheet
-    std::vector<TCelulaFolha> celulas;
-  } casos[] = {
+  ConfereRodape(quiroz, 12, {
       {"5 rows", 232040, {}, 1, Cortes(1, 5), Intervalo(23, 33),
        {{0, 18, 84, "         20,000"}, {0, 18, 107, "      2,00"}, {0, 18, 126, "CAIXAS"}, {0, 35, 34, "232041"},
         {0, 35, 84, "        100,000"}, {0, 35, 107, "     10,00"}, {0, 41, 53, "FRIGOVALE ABATEDOURO"},
@@ -221,15 +233,7 @@ TEST_F(CertificadoII, QuirozsObservationTakesTheFootOfTheItemArea) {
        {{0, 33, 12, "CORTE OVINO CONGELADO 16"}, {0, 35, 84, "        320,000"}, {1, 35, 84, "         20,000"}}},
       {"100 characters and 20 rows", 232070, QString(100, 'o'), 2, Cortes(16, 20), Intervalo(23, 32),
        {{0, 32, 12, "CORTE OVINO CONGELADO 15"}, {0, 33, 12, QString(100, 'o')}, {1, 33, 12, QString(100, 'o')}}},
-  };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(c.caso);
-    const textprint::Job &job = Imprime(quiroz, c.romaneio, c.memo);
-    ASSERT_EQ(int(job.pages.size()), c.folhas);
-    EXPECT_EQ(Itens(job.pages.back(), 12), c.itens);
-    EXPECT_EQ(Linhas(job.pages.back(), 12, x), c.filler);
-    ConfereCelulas(job, c.celulas);
-  }
+  });
   // the company printing the certificate's data: the issue date
   db.Exec("UPDATE kovra_ven.parametros SET imprime_dados_certificado = 1 WHERE codigo_empresa = 1");
   const textprint::Page &dados = Imprime(quiroz, 232040).pages[0];
@@ -345,15 +349,7 @@ TEST_F(CertificadoII, OsmirasRowsMemoAndTheFormsBlock) {
 // unless the company prints the certificate's data; a consignee of blanks prints as typed.
 TEST_F(CertificadoII, UlmorasObservationAndDates) {
   const QString ulmora = "ex_impressao_certificado_sanitario_ulmora", x(120, 'x');
-  const struct {
-    const char *caso;
-    double romaneio;
-    QString memo;
-    int folhas;
-    QString itens;      // of the last sheet
-    QList<int> filler;  // of the last sheet
-    std::vector<TCelulaFolha> celulas;
-  } casos[] = {
+  ConfereRodape(ulmora, 8, {
       {"200 characters and 14 rows", 232050, QString(200, 'o'), 1, Cortes(1, 14), {},
        {{0, 33, 8, "CORTE OVINO CONGELADO 14"}, {0, 34, 8, QString(120, 'o')}, {0, 35, 8, QString(80, 'o')},
         {0, 37, 80, "        280,000"}, {0, 40, 106, "FRIGORIFICO ULMORA LTDA"}, {0, 44, 36, "ROD: QRZ3C41"},
@@ -364,19 +360,11 @@ TEST_F(CertificadoII, UlmorasObservationAndDates) {
       {"17 rows", 232060, {}, 2, Cortes(17, 17), Intervalo(21, 35),
        {{0, 53, 101, "04"}, {0, 53, 115, "Novembro"}, {0, 53, 150, "2025"}, {1, 53, 101, "15"}, {1, 53, 115, "Marco"},
         {1, 53, 150, "2026"}}},
-  };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(c.caso);
-    const textprint::Job &job = Imprime(ulmora, c.romaneio, c.memo);
-    ASSERT_EQ(int(job.pages.size()), c.folhas);
-    EXPECT_EQ(job.pages[0].geometry.linesPerInch, 8);
-    EXPECT_EQ(Itens(job.pages.back(), 8), c.itens);
-    EXPECT_EQ(Linhas(job.pages.back(), 8, x), c.filler);
-    ConfereCelulas(job, c.celulas);
-  }
+  });
   db.Exec("UPDATE kovra_ven.parametros SET imprime_dados_certificado = 1 WHERE codigo_empresa = 1");
   f->edit_consignatario->SetText("   ");
   const textprint::Job &dados = Imprime(ulmora, 232060);
+  EXPECT_EQ(dados.pages[0].geometry.linesPerInch, 8);
   EXPECT_EQ(Em(dados.pages[0], 53, 101), "15");
   EXPECT_EQ(Em(dados.pages[0], 41, 110), "   ");
   // the inedible sheet: items from line 24, the block from line 36, the degrees on line 39
