@@ -7,7 +7,7 @@
 --   232080, 232090: 22 and 23 items;
 --   232100: an order mixing inedible and edible products;
 --   232110: 5 inedible items; 232120 and 232160: 3 inedible items of companies 2 and 6;
---   232130: two orders of two customers and towns ("DIVERSOS");
+--   232130, 232170: two orders of two customers and towns ("DIVERSOS"), of 3 and 11 items;
 --   232140: one product in ten notes of one order (ten rows of one order and product);
 --   232150: an order of one item, then one of 11 items whose certificate observation
 --           carries their production and validity dates.
@@ -27,7 +27,7 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
 SELECT r, CASE r WHEN 232120 THEN 2 WHEN 232160 THEN 6 ELSE 1 END, current_date - 65, current_date - 65 + 7.0/24,
        current_date - 65 + 9.5/24, 'F', 'QRZ3C41', 'GO', 'L-' || r, 1
   FROM unnest(ARRAY[232010, 232020, 232030, 232040, 232050, 232060, 232070, 232080, 232090, 232100, 232110, 232120,
-                    232130, 232140, 232150, 232160]) r;
+                    232130, 232140, 232150, 232160, 232170]) r;
 
 -- order, load list, company, customer, items (products from the first; the mixed order
 -- alternates), first product, observation, notes (ten for 232141)
@@ -50,7 +50,9 @@ SELECT * FROM (VALUES
   (232141, 232140, 1, 1002, 1, 232001, NULL, 10),
   (232151, 232150, 1, 1002, 1, 232001, NULL, 1),
   (232152, 232150, 1, 1002, 11, 232002, 'PRODUCAO 01/10 - VALIDADE 01/04', 1),
-  (232161, 232160, 6, 1002, 3, 232101, NULL, 1))
+  (232161, 232160, 6, 1002, 3, 232101, NULL, 1),
+  (232171, 232170, 1, 1002, 1, 232001, NULL, 1),
+  (232172, 232170, 1, 33001, 10, 232002, NULL, 1))
   v(pedido, romaneio, empresa, cliente, itens, produto, observacao, notas);
 -- item i's product: the first + i - 1; in the mixed order a meal, a cut, a meal, a cut
 CREATE TEMPORARY TABLE certificado_vendix_ii_item AS

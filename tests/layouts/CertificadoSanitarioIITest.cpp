@@ -144,6 +144,9 @@ TEST_F(CertificadoII, PradelasObservationFollowsItsTenItemLines) {
        {{0, 20, 4, QString(86, 'a')}, {0, 21, 4, {}}}},
       {"two customers", 232130, "x", 1,
        {{0, 26, 56, "DIVERSOS"}, {0, 29, 53, "DIVERSOS"}, {0, 15, 3, estrelas}, {0, 16, 4, {}}}},
+      {"two customers over two sheets", 232170, {}, 2,
+       {{0, 26, 56, "DIVERSOS"}, {0, 29, 53, "DIVERSOS"}, {0, 22, 4, "CONTINUA..."}, {1, 12, 4, "CORTE OVINO CONGELADO 11"},
+        {1, 26, 56, "DIVERSOS"}, {1, 29, 53, "DIVERSOS"}}},
   };
   for (const auto &c : casos) {
     SCOPED_TRACE(c.caso);
