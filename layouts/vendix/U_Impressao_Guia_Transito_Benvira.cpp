@@ -28,7 +28,7 @@ void ImprimeFolhasBenvira(TF_CertificadoInspecao &F, bool Certificado) {
       {0, 113, orCampo, "QUANTIDADE", nullptr, ",0.00", short(Certificado ? 12 : 9), 0, "", comp17, true},
       {0, 130, orCampo, "NATUREZA_VOLUME", nullptr, "", 0, 0, "", comp17, true},
   };
-  // Q_SIF is opened anew between the origin and the shipper
+  // the guide opens Q_SIF anew between the origin and the shipper
   static const TTabela antesDoSif{
       {38, 20, orEditOu, "NOTAS", &T::edit_notas},
       {38, 78, orEdit, "", &T::edSerie},
