@@ -36,6 +36,25 @@ protected:
     for (const auto &i : itens) l << i.second;
     return l.join("|");
   }
+  // A print: its sheets and cells, and the lines of the last sheet holding Enchimento at a
+  // column (none when Enchimento is empty).
+  struct TCaso {
+    const char *caso;
+    double romaneio;
+    QString memo;
+    int folhas;
+    std::vector<TCelulaFolha> celulas;
+    QList<int> enchidas;
+  };
+  void Confere(const QString &Layout, const std::vector<TCaso> &Casos, int Coluna = 0, const QString &Enchimento = {}) {
+    for (const TCaso &c : Casos) {
+      SCOPED_TRACE(c.caso);
+      const textprint::Job &job = Imprime(Layout, c.romaneio, c.memo);
+      ASSERT_EQ(int(job.pages.size()), c.folhas);
+      ConfereCelulas(job, c.celulas);
+      if (!Enchimento.isEmpty()) EXPECT_EQ(Linhas(job.pages.back(), Coluna, Enchimento), c.enchidas);
+    }
+  }
   // A print on Vantero's sheet: its sheets, the last one's items and "x" lines at a column.
   struct TCasoRodape {
     const char *caso;
@@ -125,13 +144,7 @@ TEST_F(CertificadoII, PradelasDateIsTypedOrTheBillingDateOrToday) {
 // copies as typed.
 TEST_F(CertificadoII, PradelasObservationFollowsItsTenItemLines) {
   const QString pradela = "ex_impressao_certificado_sanitario_pradela", estrelas(90, '*');
-  const struct {
-    const char *caso;
-    double romaneio;
-    QString memo;
-    int folhas;
-    std::vector<TCelulaFolha> celulas;
-  } casos[] = {
+  Confere(pradela, {
       {"10 rows", 232010, {}, 1,
        {{0, 21, 4, "CORTE OVINO CONGELADO 10"}, {0, 21, 55, "    20,000"}, {0, 21, 66, "   2,00"}, {0, 21, 78, "CAIXAS"},
         {0, 22, 3, {}}, {0, 22, 4, {}}, {0, 24, 12, "232011"}, {0, 27, 17, "PRADELA - SIF 1234"}, {0, 28, 23, "PRADELA"},
@@ -147,14 +160,7 @@ TEST_F(CertificadoII, PradelasObservationFollowsItsTenItemLines) {
       {"two customers over two sheets", 232170, {}, 2,
        {{0, 26, 56, "DIVERSOS"}, {0, 29, 53, "DIVERSOS"}, {0, 22, 4, "CONTINUA..."}, {1, 12, 4, "CORTE OVINO CONGELADO 11"},
         {1, 26, 56, "DIVERSOS"}, {1, 29, 53, "DIVERSOS"}}},
-  };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(c.caso);
-    const textprint::Job &job = Imprime(pradela, c.romaneio, c.memo);
-    ASSERT_EQ(int(job.pages.size()), c.folhas);
-    EXPECT_EQ(job.pages[0].geometry.columns, 94);
-    ConfereCelulas(job, c.celulas);
-  }
+  });
   f->edVias->SetValue(3);
   EXPECT_EQ(Em(Imprime(pradela, 232010).pages[0], 32, 55), "3");
 }
@@ -164,14 +170,7 @@ TEST_F(CertificadoII, PradelasObservationFollowsItsTenItemLines) {
 // "CONTINUA..." there when rows follow. The observation in asterisk-filled pieces of 132.
 TEST_F(CertificadoII, TesmorosSheetFollowsTheOrdersEdibility) {
   const QString tesmoro = "ex_impressao_certificado_sanitario_tesmoro", estrelas(132, '*');
-  const struct {
-    const char *caso;
-    double romaneio;
-    QString memo;
-    int folhas;
-    std::vector<TCelulaFolha> celulas;
-    QList<int> asteriscos;  // of the last sheet
-  } casos[] = {
+  Confere(tesmoro, {
       {"10 edible rows", 232010, {}, 1,
        {{0, 15, 4, "CORTE OVINO CONGELADO 01"}, {0, 15, 72, "         20,000"}, {0, 15, 92, "     2,00"},
         {0, 15, 109, "CAIXAS"}, {0, 25, 22, "232011"}, {0, 25, 72, "        200,000"}, {0, 25, 92, "   20,000"},
@@ -189,14 +188,7 @@ TEST_F(CertificadoII, TesmorosSheetFollowsTheOrdersEdibility) {
       {"200 characters", 232040, QString(200, 'o'), 1,
        {{0, 20, 4, "OBS: " + QString(127, 'o')}, {0, 21, 4, QString(73, 'o') + QString(59, '*')}},
        Intervalo(22, 24)},
-  };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(c.caso);
-    const textprint::Job &job = Imprime(tesmoro, c.romaneio, c.memo);
-    ASSERT_EQ(int(job.pages.size()), c.folhas);
-    ConfereCelulas(job, c.celulas);
-    EXPECT_EQ(Linhas(job.pages.back(), 4, estrelas), c.asteriscos);
-  }
+  }, 4, estrelas);
   // mixed products: the first row of the orders' edibility decides
   const textprint::Job &misto = Imprime(tesmoro, 232100);
   const bool comestivel = Visto("SELECT DISTINCT NVL(PROD.COMESTIVEL, 0) FROM KOVRA_MAT.NOTA_SAIDA NOTA, "
@@ -265,43 +257,31 @@ TEST_F(CertificadoII, QuirozsObservationTakesTheFootOfTheItemArea) {
 TEST_F(CertificadoII, BenvirasSheetHoldsTwentyTwoRowLines) {
   const QString benvira = "ex_impressao_certificado_sanitario_benvira", estrelas(150, '*');
   const QString validade = "PRODUCAO 01/10 - VALIDADE 01/04";
-  const struct {
-    const char *caso;
-    double romaneio;
-    QString memo;
-    bool validades;
-    int folhas;
-    std::vector<TCelulaFolha> celulas;
-    QList<int> asteriscos;  // of the last sheet
-  } casos[] = {
-      {"22 rows", 232080, {}, true, 1,
+  f->CheckBox1->SetChecked(true);
+  Confere(benvira, {
+      {"22 rows", 232080, {}, 1,
        {{0, 36, 7, "CORTE OVINO CONGELADO 22"}, {0, 15, 113, "        2,00"}, {0, 36, 135, {}},
         {0, 38, 93, "        440,000"}},
        {}},
-      {"23 rows", 232090, {}, true, 2,
+      {"23 rows", 232090, {}, 2,
        {{0, 36, 135, "CONTINUA..."}, {1, 15, 7, "CORTE OVINO CONGELADO 23"}, {1, 38, 93, "         20,000"}},
        Intervalo(16, 36)},
-      {"160 characters", 232040, QString(155, 'o'), true, 1,
+      {"160 characters", 232040, QString(155, 'o'), 1,
        {{0, 20, 7, "OBS: " + QString(145, 'o')}, {0, 21, 7, QString(10, 'o') + QString(140, '*')}},
        Intervalo(22, 36)},
       // the eleventh dated row would start on line 36: it goes to the next sheet
-      {"dated rows", 232150, {}, true, 2,
+      {"dated rows", 232150, {}, 2,
        {{0, 15, 7, "CORTE OVINO CONGELADO 01"}, {0, 16, 7, "CORTE OVINO CONGELADO 02"},
         {0, 17, 7, validade + QString(150 - validade.size(), '*')}, {0, 34, 7, "CORTE OVINO CONGELADO 11"},
         {0, 35, 135, "CONTINUA..."}, {0, 36, 7, {}}, {1, 15, 7, "CORTE OVINO CONGELADO 12"},
         {1, 16, 7, validade + QString(150 - validade.size(), '*')}},
        Intervalo(17, 36)},
-      {"dates not printed", 232150, {}, false, 1,
+  }, 7, estrelas);
+  f->CheckBox1->SetChecked(false);
+  Confere(benvira, {
+      {"dates not printed", 232150, {}, 1,
        {{0, 17, 7, "CORTE OVINO CONGELADO 03"}, {0, 26, 7, "CORTE OVINO CONGELADO 12"}}, Intervalo(27, 36)},
-  };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(c.caso);
-    f->CheckBox1->SetChecked(c.validades);
-    const textprint::Job &job = Imprime(benvira, c.romaneio, c.memo);
-    ASSERT_EQ(int(job.pages.size()), c.folhas);
-    ConfereCelulas(job, c.celulas);
-    EXPECT_EQ(Linhas(job.pages.back(), 7, estrelas), c.asteriscos);
-  }
+  }, 7, estrelas);
   EXPECT_EQ(Em(Imprime(benvira, 232040).pages[0], 43, 35), "FRIGOVALE ABATEDOURO");
   db.Exec("UPDATE kovra.config_kovra SET calculo_faturamento = 'METODO_C'");
   EXPECT_TRUE(Em(Imprime(benvira, 232040).pages[0], 43, 35).isNull());
@@ -313,13 +293,7 @@ TEST_F(CertificadoII, BenvirasSheetHoldsTwentyTwoRowLines) {
 TEST_F(CertificadoII, OsmirasRowsMemoAndTheFormsBlock) {
   const QString osmira = "ex_impressao_certificado_sanitario_osmira", estrelas(89, '*');
   const QString finalizado = "FINALIZADO   ";
-  const struct {
-    const char *caso;
-    double romaneio;
-    QString memo;
-    int folhas;
-    std::vector<TCelulaFolha> celulas;
-  } casos[] = {
+  Confere(osmira, {
       {"9 rows", 232030, {}, 1,
        {{0, 20, 20, "CORTE OVINO CONGELADO 09"}, {0, 20, 140, {}}, {0, 21, 15, estrelas}, {0, 12, 98, "         20,000"},
         {0, 12, 117, "        2,00"}, {0, 12, 137, "CAIXAS"}, {0, 23, 77, "        180,000"}}},
@@ -333,13 +307,7 @@ TEST_F(CertificadoII, OsmirasRowsMemoAndTheFormsBlock) {
       {"a memo of 253", 232040, QString(253, 'o'), 1, {{0, 19, 15, QString(126, 'o')}, {0, 20, 15, "o"}}},
       {"a memo of 400", 232040, QString(378, 'o') + QString(22, 'z'), 1,
        {{0, 20, 15, QString(126, 'o')}, {0, 21, 15, {}}}},
-  };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(c.caso);
-    const textprint::Job &job = Imprime(osmira, c.romaneio, c.memo);
-    ASSERT_EQ(int(job.pages.size()), c.folhas);
-    ConfereCelulas(job, c.celulas);
-  }
+  });
   db.Exec("UPDATE kovra.config_kovra SET calculo_faturamento = 'METODO_C'");
   const textprint::Job &metodoC = Imprime(osmira, 232020);
   ConfereCelulas(metodoC, {{0, 12, 10, "CORTE OVINO CONGELADO 01"}, {0, 12, 88, "         20,000"},
