@@ -87,9 +87,7 @@ void impressao_certificado_sanitario_tesmoro(TF_CertificadoInspecao **F) {
   };
   while (!r->Eof()) {
     quebra();
-    ImprimeTabela(f, item, {}, g.Lin);
-    g.Quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
-    g.Peso += r->FieldByName("PESO")->AsFloat();
+    g.ImprimeItem(item);
     r->Next();
     ++g.Lin;
     f.Consignatario_Primeiro = g.Consignatario;

@@ -38,9 +38,7 @@ void impressao_certificado_sanitario_osmira(TF_CertificadoInspecao **F) {
   };
   while (!r->Eof()) {
     quebra();
-    ImprimeTabela(f, item, {}, g.Lin);
-    g.Quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
-    g.Peso += r->FieldByName("PESO")->AsFloat();
+    g.ImprimeItem(item);
     r->Next();
     ultima = g.Lin++;
     ++linhas;

@@ -89,9 +89,7 @@ void ImprimeFolhasBenvira(TF_CertificadoInspecao &F, bool Certificado) {
     // one; the certificate: the 22nd line holds a row, but not one whose dates would pass it
     if (Certificado) quebra(duas ? Corpo - 1 : Corpo, ultima);
     else quebra(Corpo - 1, g.Lin);
-    ImprimeTabela(f, item, {}, g.Lin);
-    g.Quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
-    g.Peso += r->FieldByName("PESO")->AsFloat();
+    g.ImprimeItem(item);
     if (duas) {
       ++g.Lin;
       p->ImpF(g.Lin, 7, validade + ReplicaCaractere(u'*', Largura - int(validade.size())), comp17);

@@ -36,6 +36,12 @@ bool PedidosComestiveis(TF_CertificadoInspecao &F, const char *Marca) {
   return q.FieldByName("COMESTIVEL")->AsInteger() == 1;
 }
 
+void TGuia::ImprimeItem(const TTabela &Item) {
+  ImprimeTabela(F, Item, {}, Lin);
+  Quantidade += F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat();
+  Peso += F.Q_Relatorio->FieldByName("PESO")->AsFloat();
+}
+
 void TGuia::Quebra(const std::function<void()> &Fecha, int ColunaContinua, int LinhaInicial, int LinhaContinua) {
   Fecha();
   F.RDprint1->ImpF(LinhaContinua ? LinhaContinua : Lin, ColunaContinua, "CONTINUA...", comp17);
@@ -92,9 +98,7 @@ void ImprimeQuadroGuia(TF_CertificadoInspecao &F, const TQuadroGuia &Q,
   };
   while (!r->Eof()) {
     quebra();
-    ImprimeTabela(F, Q.item, {}, g.Lin);
-    g.Quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
-    g.Peso += r->FieldByName("PESO")->AsFloat();
+    g.ImprimeItem(Q.item);
     r->Next();
     ++g.Lin;
     AnotaLinha(F, g);
