@@ -15,6 +15,13 @@ struct TPaginaCertificado {
   TFonteTamanhoPadrao cpi;
 };
 
+inline void AplicaPagina(TRDprint *p, int Linhas, int Colunas, TTamanhoQteLPP Lpp, TFonteTamanhoPadrao Cpi) {
+  p->SetTamanhoQteLinhas(Linhas);
+  p->SetTamanhoQteColunas(Colunas);
+  p->SetTamanhoQteLPP(Lpp);
+  p->SetFonteTamanhoPadrao(Cpi);
+}
+
 inline const TPaginaCertificado *PaginaCertificado(const QString &Exportacao) {
   // the form's design page, grown to hold every line and column the layout prints; the
   // guides that the stand-alone notes' dialog sets up, on the page it gives them; those that
@@ -39,6 +46,14 @@ inline const TPaginaCertificado *PaginaCertificado(const QString &Exportacao) {
       {"ex_impressao_guia_transito_astura", 1, 44, 136, Seis, S20cpp},
       {"ex_impressao_guia_transito_osmira", 1, 44, 136, Seis, S17cpp},
       {"ex_impressao_guia_transito_benvira", 1, 64, 160, Oito, S17cpp},
+      {"ex_impressao_certificado_sanitario_pradela", 1, 44, 94, Seis, S10cpp},
+      {"ex_impressao_certificado_sanitario_ulmora", 1, 57, 155, Oito, S20cpp},
+      {"ex_impressao_certificado_sanitario_tesmoro", 1, 44, 136, Seis, S17cpp},
+      {"ex_impressao_certificado_sanitario_quiroz", 1, 49, 157, Seis, S17cpp},
+      {"ex_impressao_certificado_sanitario_benvira", 1, 51, 156, Seis, S17cpp},
+      {"ex_impressao_certificado_sanitario_osmira", 1, 44, 153, Seis, S17cpp},
+      {"ex_impressao_guia_transito_avulso_calvisa", 1, 44, 136, Seis, S17cpp},
+      {"ex_impressao_certificado_sanitario_avulso_calvisa", 1, 44, 136, Seis, S17cpp},
   };
   for (const TPaginaCertificado &p : paginas)
     if (Exportacao == QLatin1String(p.exportacao)) return &p;

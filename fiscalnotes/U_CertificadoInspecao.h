@@ -201,8 +201,11 @@ public:
   // One typed row into this session's table (false with the message for no product).
   bool AdicionaProduto(double SequencialProduto, double Peso, double Volume, const QString &Natureza, QString &Erro);
   void RemoveProduto();  // the current row
-  // Calls the loose-sheet layout of that name on the typed rows.
+  // Calls the loose-sheet layout of that name on the typed rows, on the layout's page; Falhou
+  // with the message, nothing printed, while the plant's SIF (SIF_PLANTA_AVULSA) is not set.
   TResultado Imprime(const QString &Layout, bool Visualiza, QString &Erro);
+  // The loose sheets' plant's SIF number, a setting of the installation (empty: none).
+  static QString SifPlanta();
 
   void FormShow(TComponent *Sender) override;
   void B_VisualizaClick(TComponent *Sender) override;

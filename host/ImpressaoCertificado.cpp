@@ -91,6 +91,30 @@ bool PreencheCampo(TF_CertificadoInspecao &F, const QString &Campo) {
   return ok;
 }
 
+// A loose sheet's text edit or Memo1 of that name takes the text.
+bool PreencheCampoAvulso(TF_CertificadoInspecaoAvulsa &F, const QString &Campo) {
+  if (!Campo.contains('=')) return false;
+  const QString nome = Campo.section('=', 0, 0), valor = Campo.section('=', 1);
+  using T = TF_CertificadoInspecaoAvulsa;
+  static const struct {
+    const char *nome;
+    TEdit *T::*edit;
+  } edits[] = {
+      {"Edit1", &T::Edit1},   {"Edit2", &T::Edit2},   {"Edit3", &T::Edit3},   {"Edit4", &T::Edit4},
+      {"Edit5", &T::Edit5},   {"Edit6", &T::Edit6},   {"Edit7", &T::Edit7},   {"Edit8", &T::Edit8},
+      {"Edit9", &T::Edit9},   {"Edit10", &T::Edit10}, {"Edit11", &T::Edit11}, {"Edit12", &T::Edit12},
+      {"Edit13", &T::Edit13}, {"Edit14", &T::Edit14}, {"Edit15", &T::Edit15},
+  };
+  for (const auto &e : edits)
+    if (nome == QLatin1String(e.nome)) {
+      (F.*e.edit)->SetText(valor);
+      return true;
+    }
+  if (nome != "Memo1") return false;
+  F.Memo1->SetText(valor);
+  return true;
+}
+
 }  // namespace
 
 TLayoutCertificado LayoutCertificado(HostSession &session, const QString &Nome) {
@@ -143,7 +167,7 @@ int ImprimeCertificadoHeadless(HostSession &session, double Romaneio, const QLis
 }
 
 int ImprimeCertificadoAvulsoHeadless(HostSession &session, const QString &Export, const QList<TProdutoAvulso> &Produtos,
-                                     const QString &Observacao, const QString &Pasta) {
+                                     const QString &Observacao, const QString &Pasta, const QStringList &Campos) {
   qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
   FrameworkDaSessao framework(session);
   TScopedForm<TF_CertificadoInspecaoAvulsa> f(CriaAvulso(session));
@@ -154,6 +178,9 @@ int ImprimeCertificadoAvulsoHeadless(HostSession &session, const QString &Export
       if (!f->AdicionaProduto(p.produto, p.peso, p.volume, p.natureza, erro)) return Falha(erro);
     }
     f->Memo1->SetText(Observacao);
+    for (const QString &campo : Campos)
+      if (!PreencheCampoAvulso(*f, campo))
+        return Falha(QString("O campo \"%1\" não existe ou não aceita esse valor.").arg(campo));
     QString erro;
     const auto resultado = f->Imprime(Export, false, erro);
     return Codigo(resultado, erro);

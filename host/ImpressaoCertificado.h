@@ -37,6 +37,7 @@ struct TProdutoAvulso {
   QString natureza;
 };
 // Prints typed products on a loose sheet through the loose-sheet layout Export, the form's
-// texts as they stand and the observation given; exit codes as above.
+// texts as they stand but for Campos ("Edit8=232011": Edit1-Edit15 and Memo1 take the text;
+// an unknown name fails) and the observation given; exit codes as above.
 int ImprimeCertificadoAvulsoHeadless(HostSession &session, const QString &Export, const QList<TProdutoAvulso> &Produtos,
-                                     const QString &Observacao, const QString &Pasta);
+                                     const QString &Observacao, const QString &Pasta, const QStringList &Campos = {});

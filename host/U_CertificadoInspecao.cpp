@@ -95,13 +95,6 @@ struct TDefinicaoImpressora {
 const TDefinicaoImpressora Projeto1{"RDprint1", "CertificadoInspecao", 44, 136, S17cpp},
     Projeto2{"RDprint2", "CertificadoInspecao2", 50, 92, S10cpp};
 
-void AplicaPagina(TRDprint *p, int Linhas, int Colunas, TTamanhoQteLPP Lpp, TFonteTamanhoPadrao Cpi) {
-  p->SetTamanhoQteLinhas(Linhas);
-  p->SetTamanhoQteColunas(Colunas);
-  p->SetTamanhoQteLPP(Lpp);
-  p->SetFonteTamanhoPadrao(Cpi);
-}
-
 TRDprint *CriaImpressora(TComponent *dono, const TDefinicaoImpressora &d) {
   auto *p = new TRDprint(dono);
   p->SetName(d.nome);

@@ -3,6 +3,7 @@
 #include "U_CertificadoInspecao.h"
 
 #include "C_FormKit.h"
+#include "PaginasCertificado.h"
 #include "U_KOVRA.h"
 
 #include <DBCtrls.h>
@@ -162,8 +163,8 @@ void TF_CertificadoInspecaoAvulsa::FormShow(TComponent *Sender) {
   if (Q_Certificado_Avulsa->Active()) return;
   Q_Empresa->Open();
   combo_empresas->SetKeyValue(RetornaEmpresa());
-  // the design text names the plant's own registration
-  Edit14->SetText("S.I.F. " + RetornaCampo("KOVRA_FIS.EMPRESA", "SIF", "CODIGO_EMPRESA", QString(), RetornaEmpresa()).toString());
+  // the design text names the loose sheets' plant
+  Edit14->SetText("S.I.F. " + SifPlanta());
   Q_Produto->Open();
   // a new sheet starts without the rows an earlier one of this session typed
   TQuery limpa(this);
@@ -213,8 +214,16 @@ void TF_CertificadoInspecaoAvulsa::RemoveProduto() {
   AbreProdutos();
 }
 
+QString TF_CertificadoInspecaoAvulsa::SifPlanta() { return RetornaConfiguracao("SIF_PLANTA_AVULSA").toString().trimmed(); }
+
 TF_CertificadoInspecaoAvulsa::TResultado TF_CertificadoInspecaoAvulsa::Imprime(const QString &Layout, bool Visualiza,
                                                                              QString &Erro) {
+  // a loose sheet without its plant's SIF is no official document: said before anything prints
+  if (SifPlanta().isEmpty()) {
+    Erro = "O número S.I.F. da planta dos documentos avulsos não está configurado (SIF_PLANTA_AVULSA em "
+           "KOVRA.CONFIG_KOVRA).";
+    return TResultado::Falhou;
+  }
   const TLayoutCertificadoAvulsa layout = ProcuraLayout ? ProcuraLayout(Layout) : nullptr;
   if (!layout) {
     Erro = QString("Não foi possível executar a impressão do documento avulso!\nO layout %1 não foi encontrado no módulo "
@@ -224,6 +233,8 @@ TF_CertificadoInspecaoAvulsa::TResultado TF_CertificadoInspecaoAvulsa::Imprime(c
   AbreProdutos();
   if (!Q_Empresa->Active()) Q_Empresa->Open();
   Q_Empresa->Locate("CODIGO_EMPRESA", combo_empresas->KeyValue());
+  if (const TPaginaCertificado *pagina = PaginaCertificado(Layout))
+    AplicaPagina(RDprint1, pagina->linhas, pagina->colunas, pagina->lpp, pagina->cpi);
   RDprint1->OpcoesPreview()->SetPreview(Visualiza);
   RDprint1->Abrir();
   TResultado resultado = TResultado::Falhou;

@@ -46,7 +46,9 @@ int main(int argc, char **argv) {
       {"pedidos", "Headless: the orders of --certificado to print (all when not given).", "keys"},
       {"tipo-documento", "Headless: 0 guide (default), 1 certificate, 2 additional certificate.", "N"},
       {"numero-documento", "Headless: the number of --certificado's document.", "N"},
-      {"campo", "Headless: one of --certificado's print parameters, the form's field name=value (repeatable).",
+      {"campo",
+       "Headless: one of --certificado's or --certificado-avulso's print parameters, the form's field name=value "
+       "(repeatable).",
        "name=value"},
       {"certificado-avulso", "Headless: prints --produtos on a loose sheet through this layout.", "export"},
       {"produtos", "Headless: the loose sheet's products, product:weight:volumes:nature[;...].", "list"},
@@ -124,7 +126,7 @@ int main(int argc, char **argv) {
         produtos << TProdutoAvulso{c.value(0).toDouble(), c.value(1).toDouble(), c.value(2).toDouble(), c.value(3)};
       }
       code = ImprimeCertificadoAvulsoHeadless(session, cli.value("certificado-avulso"), produtos, cli.value("observacao"),
-                                              run.PrintTo);
+                                              run.PrintTo, cli.values("campo"));
     } else if (cli.isSet("first-slip")) {
       // the slips of the note: the slip query for its titles, numbered from --first-slip
       code = ImprimeBoletosHeadless(session, run.Call, run.Notes.value(0), cli.value("first-slip").toDouble(), run.PrintTo);

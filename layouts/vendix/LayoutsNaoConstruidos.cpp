@@ -11,35 +11,11 @@ namespace {
 }
 }  // namespace
 
-void impressao_certificado_sanitario_avulso_calvisa(TF_CertificadoInspecaoAvulsa **) {
-  NaoConstruido("impressao_certificado_sanitario_avulso_calvisa");
-}
-void impressao_certificado_sanitario_tesmoro(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_tesmoro");
-}
-void impressao_certificado_sanitario_pradela(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_pradela");
-}
-void impressao_certificado_sanitario_quiroz(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_quiroz");
-}
-void impressao_certificado_sanitario_benvira(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_benvira");
-}
-void impressao_certificado_sanitario_ulmora(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_ulmora");
-}
-void impressao_certificado_sanitario_osmira(TF_CertificadoInspecao **) {
-  NaoConstruido("impressao_certificado_sanitario_osmira");
-}
 void impressao_certificado_sanitario_murtello(TF_CertificadoInspecao **) {
   NaoConstruido("impressao_certificado_sanitario_murtello");
 }
 void impressao_certificado_sanitario_dalvora(TF_CertificadoInspecao **) {
   NaoConstruido("impressao_certificado_sanitario_dalvora");
-}
-void impressao_guia_transito_avulso_calvisa(TF_CertificadoInspecaoAvulsa **) {
-  NaoConstruido("impressao_guia_transito_avulso_calvisa");
 }
 void impressao_guia_transito_calvisavisa(TF_CertificadoInspecao **) {
   NaoConstruido("impressao_guia_transito_calvisavisa");

@@ -57,6 +57,20 @@ QString DigitadoOu(TF_CertificadoInspecao &F, TEdit *Edit, const char *Coluna) {
   return Trim(Edit->Text()).isEmpty() ? F.Q_Relatorio->FieldByName(Coluna)->AsString() : Edit->Text();
 }
 
+QDate DataFaturamento(TF_CertificadoInspecao &F, int Empresa) {
+  try {
+    TQuery q(&F);
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText("SELECT Kovra_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento   FROM dual ");
+    q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(Empresa);
+    q.Open();
+    if (q.Eof() || q.FieldByName("Data_Faturamento")->IsNull()) return {};
+    return q.FieldByName("Data_Faturamento")->AsDateTime().date();
+  } catch (const Exception &) {
+    return {};
+  }
+}
+
 QDate DataEmissaoOu(TF_CertificadoInspecao &F, const QDate &Senao) {
   return F.edit_data_emissao->Date() > QDate(1899, 12, 30) ? F.edit_data_emissao->Date() : Senao;
 }
@@ -174,7 +188,8 @@ void ImprimeTotaisGuiaTransitoAstura(TF_CertificadoInspecao &F) {
   BlocoDoFormulario(F, false, &TF_CertificadoInspecao::ImprimeTotaisGuiaTransitoAstura);
 }
 
-QString RemoveQuebraLinha(TF_CertificadoInspecao &, const QString &Texto) {
+namespace {
+QString SemQuebraLinha(const QString &Texto) {
   QString texto = Texto;
   int inicio = 0, fim = int(texto.size());
   while (inicio < fim && texto[inicio] == ' ') ++inicio;
@@ -183,5 +198,9 @@ QString RemoveQuebraLinha(TF_CertificadoInspecao &, const QString &Texto) {
     if (texto[i] == '\r' || texto[i] == '\n') texto[i] = ' ';
   return texto;
 }
+}  // namespace
+
+QString RemoveQuebraLinha(TF_CertificadoInspecao &, const QString &Texto) { return SemQuebraLinha(Texto); }
+QString RemoveQuebraLinha(TF_CertificadoInspecaoAvulsa &, const QString &Texto) { return SemQuebraLinha(Texto); }
 
 }  // namespace LayoutsVendix

@@ -6,6 +6,7 @@
 
 class TEdit;
 class TF_CertificadoInspecao;
+class TF_CertificadoInspecaoAvulsa;
 
 namespace LayoutsVendix {
 
@@ -18,9 +19,13 @@ void VerificaDiversosImpressao(TF_CertificadoInspecao &F);
 // Carriage returns and line feeds among the first n characters (n the length without outer
 // blanks) become blanks; the text keeps its length.
 QString RemoveQuebraLinha(TF_CertificadoInspecao &F, const QString &Texto);
+QString RemoveQuebraLinha(TF_CertificadoInspecaoAvulsa &F, const QString &Texto);
 
 // The edit's text when its trimmed text is not empty, else the current report row's column.
 QString DigitadoOu(TF_CertificadoInspecao &F, TEdit *Edit, const char *Coluna);
+// The company's billing date (pkg_nota_saida.data_faturamento); none when the database has
+// none or fails to say.
+QDate DataFaturamento(TF_CertificadoInspecao &F, int Empresa);
 // The issue date typed, else the one given.
 QDate DataEmissaoOu(TF_CertificadoInspecao &F, const QDate &Senao);
 // The block that stamps the batches of the orders the condition on IP names whose plant is

@@ -9,7 +9,11 @@ void ImpressaoCertificadoSanitarioVanteroAstura(TF_CertificadoInspecao **F) {
   static const TPaginaCertificadoVantero pagina{
       16, 18, 80, 103, 122, 35, 80, 103, 122, 37, 106, 39, 106, 41, 49, 106, 43, 36, "PLACAS", 106, 45, 47, 99, 50, 64,
       115, {106, 106}, {106, 106}, {106, 106}};
-  static const TCertificadoVantero astura{pagina, pagina, false, 0, nullptr, "yyyy", "8274"};
+  static const TCertificadoVantero astura = [] {
+    TCertificadoVantero c{pagina, pagina, false, 0, nullptr, "yyyy", "8274"};
+    c.marcaNoUpdate = true;
+    return c;
+  }();
   ImprimeCertificadoVantero(**F, astura);
 }
 

@@ -32,9 +32,9 @@ const char *const SqlComestivel =
     "   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO \n"
     "   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO";
 
-QString SqlCarimbo(const char *Marca) {
-  const QString marca = Marca ? QString("/*PRG# %1*/ ").arg(Marca) : QString();
-  return SqlCarimboLotes(marca, Marca && QString(Marca) == "6111" ? QString() : marca,
+QString SqlCarimbo(const TCertificadoVantero &C) {
+  const QString marca = C.marcaCarimbo ? QString("/*PRG# %1*/ ").arg(C.marcaCarimbo) : QString();
+  return SqlCarimboLotes(marca, C.marcaNoUpdate ? marca : QString(),
                          "IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
                          "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO");
 }
@@ -85,7 +85,7 @@ TTabela Fecho(TF_CertificadoInspecao &F, const TPaginaCertificadoVantero &P, con
       {lt, s(P.colunaSerie), orEdit, "", &T::edSerie},
       {lt, s(P.colunaPesoTotal), orCampo, "@PESO", nullptr, ",0.000", 15},
       {lt, s(P.colunaQuantidadeTotal), orCampo, "@QUANTIDADE", nullptr, ",0.00", 10},
-      {lt, s(P.colunaGraus), orCampo, "@GRAUS"},
+      {s(P.linhaGraus ? P.linhaGraus : lt), s(P.colunaGraus), orCampo, "@GRAUS"},
       {s(P.linhaPontoEmbarque), s(P.colunaPontoEmbarque), orDivisao, "PONTO_EMBARQUE", &T::edtPontoEmbarque},
       {s(P.linhaPontoEmbarque), s(P.colunaRemetente), orDivisao, "@REMETENTE", &T::edtRemetente},
       {s(P.linhaMarca), s(P.colunaPontoEmbarque), orDivisao, "MARCA", &T::edtMarca},
@@ -95,7 +95,7 @@ TTabela Fecho(TF_CertificadoInspecao &F, const TPaginaCertificadoVantero &P, con
       {s(P.linhaOrigem), s(P.colunaEmbarcador), orDivisao, "@EMBARCADOR", &T::edtEmbarcador},
       {s(P.linhaPlacas), s(P.colunaPlacas), orCampo, P.placas, nullptr, "", 0, 0, "ROD: "},
       {s(P.linhaPlacas), destino, orDiversos, "DESTINO", &T::edit_destino},
-      {s(P.linhaLacre), s(P.colunaHora), orCampo, "@HORA"},
+      {s(P.linhaHora ? P.linhaHora : P.linhaLacre), s(P.colunaHora), orCampo, "@HORA"},
       {s(P.linhaLacre), s(P.colunaNumeroLacre[Fim]), orCampo, "NUMERO_LACRE"},
       {s(P.linhaVias), s(P.colunaVias), orCampo, "@VIAS"},
       {s(P.linhaData), s(P.colunaLocal), orCampo, "@LOCAL", nullptr, "", 30},
@@ -111,28 +111,30 @@ QVariant SeNaoVazio(const QString &Texto) { return Texto.isEmpty() ? QVariant() 
 
 void ImprimeCertificadoVantero(TF_CertificadoInspecao &F, const TCertificadoVantero &C) {
   TQuery *r = F.Q_Relatorio;
-  const TPaginaCertificadoVantero &p = Comestivel(F) ? C.comestivel : C.naoComestivel;
+  const bool comestivel = Comestivel(F);
+  const TPaginaCertificadoVantero &p = comestivel ? C.comestivel : C.naoComestivel;
   r->First();
   const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };
-  const QDate data = DataEmissaoOu(F, C.emissaoDaNota ? r->FieldByName("DATA_EMISSAO")->AsDateTime().date()
-                                                     : DateTimeToQDateTime(Date()).date());
+  const QDate hoje = DateTimeToQDateTime(Date()).date();
+  const QDate data = DataEmissaoOu(F, C.emissaoDaNota ? r->FieldByName("DATA_EMISSAO")->AsDateTime().date() : hoje);
   TValores valores{
       {"@CONSIGNATARIO", campo("CONSIGNATARIO")},
       {"@REMETENTE", DigitadoOu(F, F.edit_remetente, "REMETENTE")},
       {"@EMBARCADOR", DigitadoOu(F, F.edit_embarcador, "EMBARCADOR")},
-      {"@DIA", data.toString("dd")},
-      {"@MES", RetornaMesExtenso(data.month())},
-      {"@ANO", data.toString(C.mascaraAno)},
   };
+  if (C.primeiraLinha) C.primeiraLinha(F, comestivel, valores);
+  const bool semDados =
+      p.hoje != p.hjNunca && F.Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() != 1;
   const QList<int> pedidos = PedidosImpressos(F);
   TQuery carimbo(&F);
   carimbo.SetDatabaseName("Data_Base");
-  carimbo.SQL()->SetText(SqlCarimbo(C.marcaCarimbo));
+  carimbo.SQL()->SetText(SqlCarimbo(C));
   double peso = 0, quantidade = 0;
 
   TFolhasObservacao folhas;
   folhas.Observacao = [&] {
-    return Trim(Trim(F.Memo1->Text()) + " " + r->FieldByName("OBSERVACAO_CERTIFICADO")->AsString());
+    const QString memo = C.memoAparado ? Trim(F.Memo1->Text()) : F.Memo1->Text();
+    return Trim(memo + " " + r->FieldByName("OBSERVACAO_CERTIFICADO")->AsString());
   };
   folhas.Carimba = [&] {
     carimbo.ParamByName("SEQUENCIAL_PRODUTO")->SetAsInteger(r->FieldByName("SEQUENCIAL_PRODUTO")->AsInteger());
@@ -154,9 +156,13 @@ void ImprimeCertificadoVantero(TF_CertificadoInspecao &F, const TCertificadoVant
     valores["@QUANTIDADE"] = quantidade;
     valores["@GRAUS"] = F.edGrau1->Text() == "0" ? QVariant() : QVariant(F.edGrau1->Text() + " " + F.edGrau2->Text());
     const QString origem = campo("ESTABELECIMENTO_ORIGEM");
-    valores["@ORIGEM"] = !origem.isEmpty()                   ? origem
-                         : !Trim(F.EdtSIF->Text()).isEmpty() ? "SIF - " + F.EdtSIF->Text()
-                                                             : "SIF - " + campo("SIF");
+    valores["@ORIGEM"] = !origem.isEmpty()                                   ? origem
+                         : C.sifDigitado && !Trim(F.EdtSIF->Text()).isEmpty() ? "SIF - " + F.EdtSIF->Text()
+                                                                             : "SIF - " + campo("SIF");
+    const QDate dia = semDados && (p.hoje == p.hjSemDados || !Fim) ? hoje : data;
+    valores["@DIA"] = dia.toString("dd");
+    valores["@MES"] = RetornaMesExtenso(dia.month());
+    valores["@ANO"] = dia.toString(C.mascaraAno);
     valores["@HORA"] = HoraLacre(F).isValid() ? HoraLacre(F) : C.horaLacreZero ? QVariant(C.horaLacreZero) : QVariant();
     valores["@VIAS"] = F.edVias->Value() > 0 ? QVariant(FormatFloat("00", F.edVias->Value())) : QVariant();
     valores["@LOCAL"] = F.Q_Empresa->FieldByName("CIDADE")->AsString();

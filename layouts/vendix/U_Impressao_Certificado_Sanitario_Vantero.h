@@ -3,8 +3,11 @@
 // edible and the non-edible page of each. It stamps the batches it certifies. The firm's
 // transit guide is the same sheet on its guide form's places.
 #include "U_ObservacaoRodape.h"
+#include "U_TabelaCertificado.h"
 
 #include <QString>
+
+#include <functional>
 
 class TF_CertificadoInspecao;
 
@@ -28,6 +31,10 @@ struct TPaginaCertificadoVantero {
   int colunaConsignatario[2], colunaDestino[2], colunaNumeroLacre[2];
   int colunaItem = 8, colunaNotas = 30, colunaSerie = 60, colunaPontoEmbarque = 37;  // the brand's too
   int colunaHora = 49, colunaDia = 101, colunaAno = 150;
+  int linhaHora = 0, linhaGraus = 0;  // 0: on linhaLacre, on linhaTotais
+  // Without IMPRIME_DADOS_CERTIFICADO 1 a closing block carries today's date: never, on every
+  // sheet, or on the sheets ejected (the last carries the issue date).
+  enum { hjNunca, hjSemDados, hjSemDadosNaQuebra } hoje = hjNunca;
 };
 
 struct TCertificadoVantero {
@@ -40,6 +47,11 @@ struct TCertificadoVantero {
   const std::vector<TReservaObservacao> *reservas = &ReservaPor120;
   int colunaObservacao = 8, larguraObservacao = 120;
   bool denovoAposUmaFolhaCheia = false;  // see TRodapeObservacao
+  bool marcaNoUpdate = false;     // the program mark also before the update's table
+  bool sifDigitado = true;        // the origin's "SIF - " takes EdtSIF before the row's SIF
+  bool memoAparado = true;        // the observation joins Memo1 trimmed (else as typed)
+  // The first row's values (@REMETENTE, @EMBARCADOR...) as the layout has them, on either page.
+  std::function<void(TF_CertificadoInspecao &F, bool Comestivel, TValores &Valores)> primeiraLinha;
 };
 
 void ImprimeCertificadoVantero(TF_CertificadoInspecao &F, const TCertificadoVantero &C);

@@ -46,9 +46,7 @@ void ImprimeGuiaDoFormulario(TF_CertificadoInspecao &F, const TGuiaDoFormulario 
   };
   while (!r->Eof()) {
     if (g.Lin - G.memo.linhaInicial >= G.memo.linhasCorpo) quebra(false);
-    ImprimeTabela(F, G.item, {}, g.Lin);
-    g.Quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
-    g.Peso += r->FieldByName("PESO")->AsFloat();
+    g.ImprimeItem(G.item);
     r->Next();
     ++g.Lin;
     AnotaLinha(F, g);

@@ -1,6 +1,8 @@
 // Benvira's transit guide on RDprint1: 22 body lines from line 15 (a row with its production
 // and validity dates takes two), "CONTINUA..." on a sheet that goes on, the body observation
 // in asterisk-filled pieces of 150, and a closing block of its own with the sheet's weight.
+#include "U_Impressao_Guia_Transito_Benvira.h"
+
 #include "LayoutsVendix.h"
 #include "U_CertificadoInspecao.h"
 #include "U_CertificadoInspecaoRotinas.h"
@@ -17,16 +19,16 @@
 
 namespace LayoutsVendix {
 
-void impressao_guia_transito_benvira(TF_CertificadoInspecao **F) {
+void ImprimeFolhasBenvira(TF_CertificadoInspecao &F, bool Certificado) {
   using T = TF_CertificadoInspecao;
   constexpr int LinIni = 15, Corpo = 22, Largura = 150;
-  static const TTabela item{
+  const TTabela item{
       {0, 7, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
       {0, 93, orCampo, "PESO", nullptr, ",0.000", 15, 0, "", comp17, true},
-      {0, 113, orCampo, "QUANTIDADE", nullptr, ",0.00", 9, 0, "", comp17, true},
+      {0, 113, orCampo, "QUANTIDADE", nullptr, ",0.00", short(Certificado ? 12 : 9), 0, "", comp17, true},
       {0, 130, orCampo, "NATUREZA_VOLUME", nullptr, "", 0, 0, "", comp17, true},
   };
-  // Q_SIF is opened anew between the origin and the shipper
+  // the guide opens Q_SIF anew between the origin and the shipper
   static const TTabela antesDoSif{
       {38, 20, orEditOu, "NOTAS", &T::edit_notas},
       {38, 78, orEdit, "", &T::edSerie},
@@ -50,7 +52,7 @@ void impressao_guia_transito_benvira(TF_CertificadoInspecao **F) {
       {51, 124, orCampo, "@MES", nullptr, "", 0, 0, "", normal},
       {51, 152, orCampo, "@ANO", nullptr, "", 0, 0, "", normal},
   };
-  T &f = **F;
+  T &f = F;
   TQuery *r = f.Q_Relatorio;
   TRDprint *p = f.RDprint1;
   r->First();
@@ -70,37 +72,36 @@ void impressao_guia_transito_benvira(TF_CertificadoInspecao **F) {
     valores["@MES"] = RetornaMesExtenso(data.month());
     valores["@ANO"] = data.toString("yyyy");
     ImprimeTabela(f, antesDoSif, valores);
-    f.Q_SIF->Close();
-    f.Q_SIF->Open();
+    if (!Certificado) {
+      f.Q_SIF->Close();
+      f.Q_SIF->Open();
+    }
     ImprimeTabela(f, depoisDoSif, valores);
   };
-  // a row of two lines from the sheet's 21st line leaves no room for the next one
-  const auto quebra = [&](int Linhas) {
-    if (g.Lin - LinIni < Linhas) return;
-    fecha();
-    p->ImpF(g.Lin, 135, "CONTINUA...", comp17);
-    g.Lin = LinIni;
-    p->Novapagina();
-    g.Peso = g.Quantidade = 0;
+  int ultima = LinIni;
+  const auto quebra = [&](int Linhas, int LinhaContinua) {
+    if (g.Lin - LinIni >= Linhas) g.Quebra(fecha, 135, LinIni, LinhaContinua);
   };
   while (!r->Eof()) {
-    quebra(Corpo - 1);
-    ImprimeTabela(f, item, {}, g.Lin);
-    g.Quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
-    g.Peso += r->FieldByName("PESO")->AsFloat();
     const QString validade = Trim(r->FieldByName("producao_validade_produto")->AsString());
-    if (!validade.isEmpty() && f.CheckBox1->Checked()) {
+    const bool duas = !validade.isEmpty() && f.CheckBox1->Checked();
+    // the guide: a row of two lines from the sheet's 21st line leaves no room for the next
+    // one; the certificate: the 22nd line holds a row, but not one whose dates would pass it
+    if (Certificado) quebra(duas ? Corpo - 1 : Corpo, ultima);
+    else quebra(Corpo - 1, g.Lin);
+    g.ImprimeItem(item);
+    if (duas) {
       ++g.Lin;
       p->ImpF(g.Lin, 7, validade + ReplicaCaractere(u'*', Largura - int(validade.size())), comp17);
     }
     r->Next();
-    ++g.Lin;
+    ultima = g.Lin++;
     AnotaLinha(f, g);
   }
   QString observacao = JuntaLinhas(Trim(f.Memo1->Text()));
   if (!Trim(observacao).isEmpty()) observacao = "OBS: " + observacao;
   while (!observacao.isEmpty()) {
-    quebra(Corpo);
+    quebra(Corpo, g.Lin);
     const QString peca = observacao.left(Largura);
     observacao.remove(0, Largura);
     p->ImpF(g.Lin++, 7, peca + ReplicaCaractere(u'*', Largura - int(peca.size())), comp17);
@@ -108,5 +109,7 @@ void impressao_guia_transito_benvira(TF_CertificadoInspecao **F) {
   while (g.Lin - LinIni < Corpo) p->ImpF(g.Lin++, 7, ReplicaCaractere(u'*', Largura), comp17);
   fecha();
 }
+
+void impressao_guia_transito_benvira(TF_CertificadoInspecao **F) { ImprimeFolhasBenvira(**F, false); }
 
 }  // namespace LayoutsVendix

@@ -16,24 +16,6 @@
 #include <cxEdits.h>
 
 namespace LayoutsVendix {
-namespace {
-
-// The company's billing date; none when the database has none or fails to say.
-QDate DataFaturamento(TF_CertificadoInspecao &F, int Empresa) {
-  try {
-    TQuery q(&F);
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText("SELECT Kovra_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento   FROM dual ");
-    q.ParamByName("CODIGO_EMPRESA")->SetAsInteger(Empresa);
-    q.Open();
-    if (q.Eof() || q.FieldByName("Data_Faturamento")->IsNull()) return {};
-    return q.FieldByName("Data_Faturamento")->AsDateTime().date();
-  } catch (const Exception &) {
-    return {};
-  }
-}
-
-}  // namespace
 
 void impressao_guia_transito_roscalia(TF_CertificadoInspecao **F) {
   using T = TF_CertificadoInspecao;

@@ -16,30 +16,39 @@
 #include <cxEdits.h>
 
 namespace LayoutsVendix {
-namespace {
 
-const char *const SqlComestivel =
-    "SELECT /*PRG#8637*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL \n"
-    "  FROM KOVRA_MAT.NOTA_SAIDA         NOTA,\n"
-    "       KOVRA_VEN.ITEM_SAIDA_PRODUTO ITEM,\n"
-    "       KOVRA_VEN.PRODUTO            PROD\n"
-    " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA\n"
-    "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO\n"
-    "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE=0)";
-
-
-void VerificaComestivel(TF_CertificadoInspecao &F) {
+bool PedidosComestiveis(TF_CertificadoInspecao &F, const char *Marca) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(SqlComestivel);
+  q.SQL()->SetText(QString("SELECT /*PRG#%1*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL \n"
+                           "  FROM KOVRA_MAT.NOTA_SAIDA         NOTA,\n"
+                           "       KOVRA_VEN.ITEM_SAIDA_PRODUTO ITEM,\n"
+                           "       KOVRA_VEN.PRODUTO            PROD\n"
+                           " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA\n"
+                           "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO\n"
+                           "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE=0)")
+                       .arg(Marca));
   q.Open();
   if (q.Eof()) {
     MessageDlg("Não há produtos para imprimir!", mtError, {mbOK}, 0);
     Abort();
   }
+  return q.FieldByName("COMESTIVEL")->AsInteger() == 1;
 }
 
-}  // namespace
+void TGuia::ImprimeItem(const TTabela &Item) {
+  ImprimeTabela(F, Item, {}, Lin);
+  Quantidade += F.Q_Relatorio->FieldByName("QUANTIDADE")->AsFloat();
+  Peso += F.Q_Relatorio->FieldByName("PESO")->AsFloat();
+}
+
+void TGuia::Quebra(const std::function<void()> &Fecha, int ColunaContinua, int LinhaInicial, int LinhaContinua) {
+  Fecha();
+  F.RDprint1->ImpF(LinhaContinua ? LinhaContinua : Lin, ColunaContinua, "CONTINUA...", comp17);
+  Lin = LinhaInicial;
+  F.RDprint1->Novapagina();
+  Peso = Quantidade = 0;
+}
 
 void CarimbaPedidos(TF_CertificadoInspecao &F) {
   TQuery q(&F);
@@ -77,7 +86,7 @@ void ImprimeQuadroGuia(TF_CertificadoInspecao &F, const TQuadroGuia &Q,
                        const std::function<void(TGuia &)> &ImprimeTotais) {
   TQuery *r = F.Q_Relatorio;
   TRDprint *p = F.RDprint1;
-  VerificaComestivel(F);
+  PedidosComestiveis(F, "8637");
   r->First();
   TGuia g{F, Q.linhaInicial, 0, 0, {}, {}};
   g.Consignatario = r->FieldByName("CONSIGNATARIO")->AsString();
@@ -85,18 +94,11 @@ void ImprimeQuadroGuia(TF_CertificadoInspecao &F, const TQuadroGuia &Q,
   if (!r->IsEmpty()) CarimbaPedidos(F);
 
   const auto quebra = [&] {
-    if (g.Lin - Q.linhaInicial != Q.linhasCorpo) return;
-    ImprimeTotais(g);
-    p->ImpF(g.Lin, Q.colunaContinua, "CONTINUA...", comp17);
-    g.Lin = Q.linhaInicial;
-    p->Novapagina();
-    g.Peso = g.Quantidade = 0;
+    if (g.Lin - Q.linhaInicial == Q.linhasCorpo) g.Quebra([&] { ImprimeTotais(g); }, Q.colunaContinua, Q.linhaInicial);
   };
   while (!r->Eof()) {
     quebra();
-    ImprimeTabela(F, Q.item, {}, g.Lin);
-    g.Quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
-    g.Peso += r->FieldByName("PESO")->AsFloat();
+    g.ImprimeItem(Q.item);
     r->Next();
     ++g.Lin;
     AnotaLinha(F, g);

@@ -27,7 +27,16 @@ struct TGuia {
   // The sheet's totals, the first row's consignee, the degrees, the copies ("00", also 0),
   // the seal time (none for 0) and the origin (the row's, else its brand and SIF).
   TValores Valores() const;
+  // The current report row's item line at Lin, its quantity and weight added to the sheet's.
+  void ImprimeItem(const TTabela &Item);
+  // Ends the sheet: its closing block, "CONTINUA..." at that column of LinhaContinua (none:
+  // the line the block leaves Lin on), a new sheet from LinhaInicial, the totals back to 0.
+  void Quebra(const std::function<void()> &Fecha, int ColunaContinua, int LinhaInicial, int LinhaContinua = 0);
 };
+
+// The selected orders' products (key 0) are edible: the first row the query marked so returns
+// decides; none: "Não há produtos para imprimir!" and a silent abort.
+bool PedidosComestiveis(TF_CertificadoInspecao &F, const char *Marca);
 
 // The batches of every order under key 0 whose plant is the order's company's, stamped with
 // the document's kind ("G" for a guide, else "C") and number.

@@ -22,6 +22,7 @@
 #include <cxEdits.h>
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -52,6 +53,12 @@ inline TLayoutCertificado Layout(const QString &nome) {
       {"ex_impressao_guia_transito_astura", &LayoutsVendix::impressao_guia_transito_astura},
       {"ex_impressao_guia_transito_osmira", &LayoutsVendix::impressao_guia_transito_osmira},
       {"ex_impressao_guia_transito_benvira", &LayoutsVendix::impressao_guia_transito_benvira},
+      {"ex_impressao_certificado_sanitario_pradela", &LayoutsVendix::impressao_certificado_sanitario_pradela},
+      {"ex_impressao_certificado_sanitario_tesmoro", &LayoutsVendix::impressao_certificado_sanitario_tesmoro},
+      {"ex_impressao_certificado_sanitario_quiroz", &LayoutsVendix::impressao_certificado_sanitario_quiroz},
+      {"ex_impressao_certificado_sanitario_benvira", &LayoutsVendix::impressao_certificado_sanitario_benvira},
+      {"ex_impressao_certificado_sanitario_osmira", &LayoutsVendix::impressao_certificado_sanitario_osmira},
+      {"ex_impressao_certificado_sanitario_ulmora", &LayoutsVendix::impressao_certificado_sanitario_ulmora},
   };
   for (const auto &l : layouts)
     if (nome == QLatin1String(l.nome)) return l.layout;
@@ -76,6 +83,15 @@ inline void ConfereCelulas(const textprint::Job &Job, const std::vector<TCelulaF
     if (c.texto.isNull()) EXPECT_TRUE(texto.isNull()) << c.folha << ":" << c.linha << "," << c.coluna << " " << texto.toStdString();
     else EXPECT_EQ(texto.toStdString(), c.texto.toStdString()) << c.folha << ":" << c.linha << "," << c.coluna;
   }
+}
+
+// The lines of a sheet holding, at a column, a text that starts so.
+inline QList<int> Linhas(const textprint::Page &Pagina, int Coluna, const QString &Inicio) {
+  QList<int> linhas;
+  for (const textprint::PlacedText &t : Pagina.texts)
+    if (t.column == Coluna && t.text.startsWith(Inicio)) linhas << t.line;
+  std::sort(linhas.begin(), linhas.end());
+  return linhas;
 }
 
 inline QList<int> Intervalo(int De, int Ate) {

@@ -17,14 +17,6 @@ protected:
   void ConfiguraGuia(const QString &layout) {
     db.Exec(QString("UPDATE kovra.config_kovra SET imprime_guia_transito = '%1'").arg(layout));
   }
-  // The lines of a sheet holding, at a column, a text that starts so.
-  static QList<int> Linhas(const textprint::Page &Pagina, int Coluna, const QString &Inicio) {
-    QList<int> linhas;
-    for (const textprint::PlacedText &t : Pagina.texts)
-      if (t.column == Coluna && t.text.startsWith(Inicio)) linhas << t.line;
-    std::sort(linhas.begin(), linhas.end());
-    return linhas;
-  }
 };
 
 // Each guide's sheets on the page its export is set up with: Tesmoro's eleven rows over two
@@ -150,6 +142,10 @@ TEST_F(GuiaTransito, TesmorosClosingBlockTakesTheFormsFields) {
   EXPECT_EQ(Em(Unico().pages[0], 29, 90), "DIVERSOS");
   EXPECT_EQ(Em(Unico().pages[0], 31, 90), "DIVERSOS");
   db.Exec("UPDATE kovra.config_kovra SET calculo_faturamento = NULL");
+  // a company without an origin: the brand and its SIF
+  db.Exec("UPDATE kovra_fis.empresa SET estabelecimento_origem = NULL, sif = '123' WHERE codigo_empresa = 1");
+  ASSERT_EQ(Imprime(241010), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+  EXPECT_EQ(Em(Unico().pages[0], 30, 34), "FRIGOVALE - S.I.F 123");
 }
 
 // Vantero's guide: 18 item lines on the edible sheet, 17 on the other, the observation at
@@ -456,7 +452,7 @@ TEST_F(GuiaTransito, AsturaAndOsmiraCloseWithTheFormsBlocks) {
 // origin.
 TEST_F(GuiaTransito, BenvirasSheetsHoldTwentyTwoBodyLines) {
   ConfiguraGuia("ex_impressao_guia_transito_benvira");
-  const QString estrelas(150, '*');
+  const QString estrelas(150, '*'), validade = "PRODUCAO 01/10 - VALIDADE 01/04";
   const struct {
     double romaneio;
     QString memo;
@@ -470,7 +466,14 @@ TEST_F(GuiaTransito, BenvirasSheetsHoldTwentyTwoBodyLines) {
       {241050, "uma", 1,
        {{0, 34, 7, "CORTE SUINO CONGELADO 20"}, {0, 35, 7, "OBS: uma" + QString(142, '*')}, {0, 36, 7, estrelas},
         {0, 51, 115, "04"}, {0, 51, 152, "2025"}}},
+      // rows with their production and validity dates take two lines; the eleventh of them
+      // starts on line 36, past the sheet's 21st line: the next sheet
+      {232150, {}, 2,
+       {{0, 15, 7, "CORTE OVINO CONGELADO 01"}, {0, 17, 7, validade + QString(150 - validade.size(), '*')},
+        {0, 34, 7, "CORTE OVINO CONGELADO 11"}, {0, 36, 135, "CONTINUA..."}, {1, 15, 7, "CORTE OVINO CONGELADO 12"},
+        {1, 16, 7, validade + QString(150 - validade.size(), '*')}}},
   };
+  f->CheckBox1->SetChecked(true);
   for (const auto &c : casos) {
     SCOPED_TRACE(QString("%1 memo %2").arg(qint64(c.romaneio)).arg(c.memo).toStdString());
     f->Memo1->SetText(c.memo);
@@ -523,6 +526,25 @@ TEST_F(GuiaTransito, TheHeadlessHostPrintsVanterosGuide) {
   EXPECT_TRUE(pagina.contains("ROD: GTR4B52"));
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'G' AND numero_documento = 9200"),
             "9");
+}
+
+// The Lumaris north plant's guide headless: its memo filled under the items, on RDprint2's page.
+TEST_F(GuiaTransito, TheHeadlessHostPrintsTheLumarisNorthGuide) {
+  QTemporaryDir pasta;
+  QString saida;
+  ASSERT_EQ(Host(db,
+                 {"--call", "ex_impressao_guia_transito_lumarisnorte", "--certificado", "241050", "--tipo-documento",
+                  "0", "--numero-documento", "9202", "--campo", "Memo1=TRANSPORTE REFRIGERADO", "--print-to",
+                  pasta.path()},
+                 &saida),
+            0)
+      << saida.toStdString();
+  QFile grade(pasta.filePath("001-GuiaTransito.grid.txt"));
+  ASSERT_TRUE(grade.open(QIODevice::ReadOnly)) << QDir(pasta.path()).entryList().join(" ").toStdString();
+  const QString pagina = QString::fromUtf8(grade.readAll());
+  EXPECT_TRUE(pagina.contains("(50 x 134)")) << pagina.toStdString();
+  EXPECT_TRUE(pagina.contains("TRANSPORTE REFRIGERADO X X")) << pagina.toStdString();
+  EXPECT_TRUE(pagina.contains("CORTE SUINO CONGELADO 20"));
 }
 
 }  // namespace

@@ -2109,6 +2109,101 @@ void AbreCertificados(Clerk &c, const QString &Nota) {
   c.Window("F_Rel_Nota_Avulsa_Certificado_Inspecao");
 }
 
+// Quiroz's certificate configured: Fiscal > Certificado de Inspeção on load list 232040,
+// "Certificado Sanitário" previewed (nothing stamped), then printed on its page of 49 lines.
+TEST_F(Dia, ImprimeOCertificadoSanitarioQuirozDeUmRomaneio) {
+  db.Exec("UPDATE kovra.config_kovra SET imprime_certificado_inspecao = 'ex_impressao_certificado_sanitario_quiroz'");
+  const QString Certificado = "F_CertificadoInspecao";
+  const QString carimbados =
+      "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 7003";
+  Caminha([&](Clerk &c) {
+    c.Step("certificado-quiroz");
+    EscolheRomaneio(c, "232040", "QRZ3C41", "232041", "Certificado Sanitário", "7003");
+    c.Type(Certificado, "Memo1", "CARGA CONFERIDA NA EXPEDICAO");
+    c.Grab();
+
+    c.Step("certificado-quiroz-visualiza");
+    c.Click(Certificado, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    EXPECT_EQ(Banco(carimbados), "0");
+
+    c.Step("certificado-quiroz-imprime");
+    c.Click(Certificado, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-CertificadoSanitario.grid.txt"); }, "o certificado impresso", 30000);
+    const QString certificado = Pagina("001-CertificadoSanitario");
+    for (const char *texto : {"(49 x 157)", "CORTE OVINO CONGELADO 05", "ROD: QRZ3C41 - GO", "CARGA CONFERIDA NA EXPEDICAO"})
+      EXPECT_TRUE(certificado.contains(texto)) << texto << "\n" << certificado.toStdString();
+    c.Close(Certificado);
+    c.Gone(Certificado);
+  });
+  EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
+}
+
+// The Lumaris north plant's guide configured: Fiscal > Certificado de Inspeção on load list
+// 241050, "Guia de Trânsito" printed with its memo filled under the items.
+TEST_F(Dia, ImprimeAGuiaDeTransitoLumarisNorteDeUmRomaneio) {
+  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_lumarisnorte'");
+  const QString Certificado = "F_CertificadoInspecao";
+  Caminha([&](Clerk &c) {
+    c.Step("guia-lumarisnorte");
+    EscolheRomaneio(c, "241050", "GTR4B52", "241051", "Guia de Trânsito", "7004");
+    c.Type(Certificado, "Memo1", "TRANSPORTE REFRIGERADO");
+    c.Click(Certificado, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-GuiaTransito.grid.txt"); }, "a guia impressa", 30000);
+    const QString guia = Pagina("001-GuiaTransito");
+    for (const char *texto : {"CORTE SUINO CONGELADO 20", "TRANSPORTE REFRIGERADO X X"})
+      EXPECT_TRUE(guia.contains(texto)) << texto << "\n" << guia.toStdString();
+    c.Grab();
+    c.Close(Certificado);
+    c.Gone(Certificado);
+  });
+}
+
+// Fiscal > Certificado de Inspeção Avulso with Vendix's own loose sheets: the clerk types two
+// products and the sheet's texts, previews Calvisa's loose certificate and prints it.
+TEST_F(Dia, DigitaEImprimeOCertificadoAvulsoCalvisa) {
+  const QString Avulso = "F_CertificadoInspecaoAvulsa";
+  Caminha([&](Clerk &c) {
+    c.Step("avulso-calvisa");
+    c.Menu("certificado_inspecao_avulsa");
+    c.Window(Avulso);
+    for (const char *produto : {"232001 - CORTE OVINO 01", "232002 - CORTE OVINO 02"}) {
+      c.Choose(Avulso, "combo_produto", produto);
+      c.Type(Avulso, "edPeso", "20");
+      c.Type(Avulso, "edVolume", "2");
+      c.Click(Avulso, "B_Adiciona");
+    }
+    c.SeeInGrid(Avulso, "DBGrid1", "Descrição", "CORTE OVINO CONGELADO 02");
+    c.Choose(Avulso, "combo_layout", "Certificado Sanitário Avulso - Calvisa");
+    c.Type(Avulso, "Edit8", "232011");
+    c.Type(Avulso, "Edit2", "ATACADAO CENTRO OESTE LTDA");
+    c.Type(Avulso, "Edit4", "GOIANIA - GO");
+    c.Type(Avulso, "Memo1", "PRODUTO INSPECIONADO");
+    c.Grab();
+
+    c.Step("avulso-calvisa-visualiza");
+    c.Click(Avulso, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+
+    c.Step("avulso-calvisa-imprime");
+    c.Click(Avulso, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-CertificadoInspecaoAvulsa.grid.txt"); }, "o certificado avulso",
+              30000);
+    const QString folha = Pagina("001-CertificadoInspecaoAvulsa");
+    for (const char *texto : {"CORTE OVINO CONGELADO 01", "ATACADAO CENTRO OESTE LTDA", "S.I.F. 3579",
+                              "PRODUTO INSPECIONADOXXX", "40,000"})
+      EXPECT_TRUE(folha.contains(texto)) << texto << "\n" << folha.toStdString();
+    c.Close(Avulso);
+    c.Gone(Avulso);
+  });
+}
+
 // The plant's guide layout installed: Vendas > Nota Avulsa, the authorised meat note 93001,
 // "e&Doc", "Certificados": the transit guide previewed, then printed, through the layout.
 TEST_F(ImpressaoPorNome, ImprimeAGuiaDeTransitoDeUmaNotaAvulsa) {
