@@ -274,6 +274,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
 
   chkPossuiContribuicao = caixa(tsPrevidencia, "chkPossuiContribuicao", "Possui Retenção da Contribuição Previdenciária",
                                 "PREV_POSSUI_CONTRIBUICAO", 8, 8, 320);
+  CriaAbaPrevidencia();
 
   gbEstoque = CreateControl<TGroupBox>(this, this, "gbEstoque");
   gbEstoque->SetCaption("Estoque");
@@ -297,12 +298,23 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
 
   // the lower tabs, hidden until their areas are built
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetBounds(0, 462, 900, 260);
+  PageControl1->SetBounds(0, 504, 900, 236);  // below the taxation group
   TabSheet2 = CriaAba(this, PageControl1, "TabSheet2", "Distribuição Financeira");
   tsLote = CriaAba(this, PageControl1, "tsLote", "Lote Validade");
   tsPatrimonio = CriaAba(this, PageControl1, "tsPatrimonio", "Patrimônio");
   tsImportacao = CriaAba(this, PageControl1, "tsImportacao", "Importação");
   for (TTabSheet *t : {TabSheet2, tsLote, tsPatrimonio, tsImportacao}) t->SetTabVisible(false);
+  CriaAbaImportacao();
+  CriaAbaLote();
+  // a lower tab's rows need the item's key: a new item is saved first
+  PageControl1->OnChange = [this](TComponent *) {
+    if (MainTable && MainTable->State() == dsInsert) {
+      Grava();
+      MainTable->Edit();
+      Q_LoteValidade->SetTag(1);
+    }
+    if (PageControl1->ActivePage() == tsLote && LoteVisivel()) tsLoteShow();
+  };
   PageControl1->SetVisible(false);
 
   Q_Categoria = new TQuery(this);
@@ -495,17 +507,30 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormCreate(TComponent *Sender) {
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::RecusaSemAbaDoItem() {
   if (!Q_Categoria->Active()) Q_Categoria->Open();
   auto categoria = [this](const char *c) { return !Q_Categoria->IsEmpty() && Q_Categoria->FieldByName(c)->AsInteger() == 1; };
-  const QString situacao = Nota("SITUACAO")->AsString();
   QString aba;
   if (categoria("CONTROLE_PATRIMONIAL")) aba = "Patrimônio";
-  else if (Item("UTILIZA_LOTE_VALIDADE")->AsString() == "S" && Nota("TRANSFERENCIA")->AsInteger() == 0 &&
-           situacao != "C" && situacao != "R" && situacao != "O")
-    aba = "Lote Validade";
-  else if (categoria("IMPORTACAO")) aba = "Importação";
   else if (categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") || Item("APLICACAO_DIRETA")->AsInteger() == 1)
     aba = "Distribuição Financeira";
-  else if (Item("PREV_POSSUI_CONTRIBUICAO")->AsInteger() == 1) aba = "Previdência";
   if (!aba.isEmpty()) ParaSemSubsistema("a aba \"" + aba + "\" do item da nota de entrada", false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::PreGravaItem(bool Edita) {
+  TQuery *q = MainTable;
+  if (Edita && !Editando()) q->Edit();
+  TDataSetNotifyEvent antes = std::exchange(q->BeforePost, nullptr);
+  struct Devolve {
+    TQuery *q;
+    TDataSetNotifyEvent &antes;
+    ~Devolve() {
+      q->BeforePost = antes;
+      try {
+        if (q->State() != dsEdit && q->State() != dsInsert) q->Edit();
+      } catch (...) {
+      }
+    }
+  } devolve{q, antes};
+  detalhe->BeforePostItemEntrada();
+  Grava();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::B_GravaClick(TComponent *Sender) {
@@ -565,6 +590,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::B_SairClick(TComponent *Sender) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormClose(TComponent *Sender, TCloseAction &Action) {
   if (!validaSomaParcelaCIAPBem()) {
+    Action = caNone;
+    return;
+  }
+  if (!ConfereLotesAoFechar()) {
     Action = caNone;
     return;
   }
