@@ -25,10 +25,7 @@ TF_NotaEntradaDetalheItemAdicao_Novo::TF_NotaEntradaDetalheItemAdicao_Novo(TComp
   btnFabricante->OnClick = [this](TComponent *) {
     if (!btnFabricante->Enabled()) return;
     FocaControle(edtCodigoFabricante);
-    const QVariant codigo = nota_entrada::Pesquisa2(
-        "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CGC\", NOME_FANTASIA \"Fantasia\"\n"
-        "FROM KOVRA_MAT.FORNECEDOR WHERE SITUACAO = 'A' ORDER BY RAZAO_SOCIAL",
-        {}, 1);
+    const QVariant codigo = PesquisaFornecedor();
     TDataSet *d = MainTable;
     if (codigo.isNull() || !d || (d->State() != dsEdit && d->State() != dsInsert)) return;
     d->FieldByName("CODIGO_FORNECEDOR")->SetValue(codigo);
@@ -40,13 +37,26 @@ TF_NotaEntradaDetalheItemAdicao_Novo::TF_NotaEntradaDetalheItemAdicao_Novo(TComp
   edtCodigoFabricante->OnExit = [this](TComponent *) { edtCodigoFabricanteExit(); };
 }
 
+QVariant TF_NotaEntradaDetalheItemAdicao_Novo::PesquisaFornecedor() {
+  return nota_entrada::Pesquisa2(
+      "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CGC\", NOME_FANTASIA \"Fantasia\"\n"
+      "FROM KOVRA_MAT.FORNECEDOR WHERE SITUACAO = 'A' ORDER BY RAZAO_SOCIAL",
+      {}, 1);
+}
+
+std::pair<QVariant, QVariant> TF_NotaEntradaDetalheItemAdicao_Novo::FornecedorAtivo(TField *Codigo) {
+  if (Codigo->IsNull()) return {};
+  auto f = nota_entrada::Consulta(
+      "SELECT ID_ENTIDADE, RAZAO_SOCIAL FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO AND SITUACAO = 'A'",
+      {{"CODIGO", Codigo->AsFloat()}});
+  if (f->IsEmpty()) return {};
+  return {f->FieldByName("ID_ENTIDADE")->Value(), f->FieldByName("RAZAO_SOCIAL")->Value()};
+}
+
 void TF_NotaEntradaDetalheItemAdicao_Novo::edtCodigoFabricanteExit() {
   TDataSet *d = MainTable;
   if (!d || (d->State() != dsEdit && d->State() != dsInsert)) return;
-  auto f = nota_entrada::Consulta(
-      "SELECT ID_ENTIDADE, RAZAO_SOCIAL FROM KOVRA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO AND SITUACAO = 'A'",
-      {{"CODIGO", d->FieldByName("CODIGO_FORNECEDOR")->AsFloat()}});
-  const bool achou = !d->FieldByName("CODIGO_FORNECEDOR")->IsNull() && !f->IsEmpty();
-  d->FieldByName("RAZAO_SOCIAL_FABRICANTE")->SetValue(achou ? f->FieldByName("RAZAO_SOCIAL")->Value() : QVariant());
-  d->FieldByName("CODIGO_FABRICANTE")->SetValue(achou ? f->FieldByName("ID_ENTIDADE")->Value() : QVariant());
+  const auto [entidade, razao] = FornecedorAtivo(d->FieldByName("CODIGO_FORNECEDOR"));
+  d->FieldByName("RAZAO_SOCIAL_FABRICANTE")->SetValue(razao);
+  d->FieldByName("CODIGO_FABRICANTE")->SetValue(entidade);
 }

@@ -6,6 +6,8 @@
 #include <Buttons.h>
 #include <DBCtrls.h>
 
+#include <utility>
+
 class TF_NotaEntradaDetalheItemAdicao_Novo : public TF_DetailGrid5 {
 public:
   // Owned by the item screen, over its additions' source.
@@ -15,6 +17,10 @@ public:
   TSpeedButton *btnFabricante;
   TDBText *dbNomeFabricante;
 
+  // The lookup of the active suppliers (the exporter's too); the code chosen, null when none.
+  static QVariant PesquisaFornecedor();
+  // The entity and name of the active supplier with the code; empty when there is none.
+  static std::pair<QVariant, QVariant> FornecedorAtivo(TField *Codigo);
   // The active supplier with the typed code is the manufacturer; none clears it.
   void edtCodigoFabricanteExit();
 };

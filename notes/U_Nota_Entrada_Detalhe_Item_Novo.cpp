@@ -21,21 +21,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   OnCommit = [this](int operacao) { ExcluiRateioDaAplicacaoDireta(operacao); };
 
   auto edit = [this](TWinControl *pai, const QString &nome, const QString &titulo, const char *campo, int x, int y,
-                     int w) {
-    CriaRotulo(this, pai, "lbl" + nome, titulo, x, y, std::max(w, int(titulo.size()) * 7 + 4));
-    return CriaEditDados(this, pai, nome, ds, campo, x, y + 16, w);
-  };
+                     int w) { return EditRotulado(pai, nome, titulo, campo, x, y, w); };
   auto caixa = [this](TWinControl *pai, const QString &nome, const QString &titulo, const char *campo, int x, int y,
-                      int w) {
-    auto *c = CreateControl<TDBCheckBox>(this, pai, nome);
-    c->SetCaption(titulo);
-    c->SetDataSource(ds);
-    c->SetDataField(campo);
-    c->SetValueChecked("1");
-    c->SetValueUnchecked("0");
-    c->SetBounds(x, y, w, 20);
-    return c;
-  };
+                      int w) { return CaixaItem(pai, nome, titulo, campo, x, y, w); };
   auto libera = [&](TWinControl *pai, const QString &nome, const char *campo, const QString &dica, int x, int y) {
     TDBCheckBox *c = caixa(pai, nome, "", campo, x, y + 18, 20);
     c->SetHint(dica);
@@ -465,6 +453,24 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
       RecalculaValores(mudou);
       if (mudou && campo == "REDUCAO_ICMS") CalculaDesoneracaoICMSItem();
     });
+}
+
+TDBEdit *TF_Nota_Entrada_Detalhe_Item_Novo_Tela::EditRotulado(TWinControl *Pai, const QString &Nome, const QString &Titulo,
+                                                               const char *Campo, int X, int Y, int W) {
+  CriaRotulo(this, Pai, "lbl" + Nome, Titulo, X, Y, std::max(W, int(Titulo.size()) * 7 + 4));
+  return CriaEditDados(this, Pai, Nome, ds, Campo, X, Y + 16, W);
+}
+
+TDBCheckBox *TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CaixaItem(TWinControl *Pai, const QString &Nome, const QString &Titulo,
+                                                               const char *Campo, int X, int Y, int W) {
+  auto *c = CreateControl<TDBCheckBox>(this, Pai, Nome);
+  c->SetCaption(Titulo);
+  c->SetDataSource(ds);
+  c->SetDataField(Campo);
+  c->SetValueChecked("1");
+  c->SetValueUnchecked("0");
+  c->SetBounds(X, Y, W, 20);
+  return c;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AoSair(TDBEdit *Edit, std::function<void(bool Mudou)> Saida) {

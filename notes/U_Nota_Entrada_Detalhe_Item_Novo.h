@@ -332,6 +332,11 @@ public:
   double aliq_New = 0;
 
 private:
+  // An edit of the item with its caption above it, and a "1"/"0" box of the item.
+  TDBEdit *EditRotulado(TWinControl *Pai, const QString &Nome, const QString &Titulo, const char *Campo, int X, int Y,
+                        int W);
+  TDBCheckBox *CaixaItem(TWinControl *Pai, const QString &Nome, const QString &Titulo, const char *Campo, int X, int Y,
+                         int W);
   TF_Nota_Entrada_Detalhe_Novo *detalhe;
   TDataSource *ds;
   TField *Item(const char *Campo) const;

@@ -33,10 +33,7 @@ const char *const ViasTransporte[] = {"Marítima",
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaImportacao() {
   auto edit = [this](TWinControl *pai, const QString &nome, const QString &titulo, const char *campo, int x, int y,
-                     int w) {
-    CriaRotulo(this, pai, "lbl" + nome, titulo, x, y, std::max(w, int(titulo.size()) * 7 + 4));
-    return CriaEditDados(this, pai, nome, ds, campo, x, y + 16, w);
-  };
+                     int w) { return EditRotulado(pai, nome, titulo, campo, x, y, w); };
   pgcImportacao = CreateControl<TPageControl>(this, tsImportacao, "pgcImportacao");
   pgcImportacao->SetBounds(0, 0, 892, 206);
   tsDeclaracao = CriaAba(this, pgcImportacao, "tsDeclaracao", "Declaração de Importação");
@@ -186,10 +183,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaImportacao() {
   btnExportador->OnClick = [this](TComponent *) {
     if (!btnExportador->Enabled()) return;
     FocaControle(edtExportador);
-    const QVariant codigo = nota_entrada::Pesquisa2(
-        "SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CGC\", NOME_FANTASIA \"Fantasia\"\n"
-        "FROM KOVRA_MAT.FORNECEDOR WHERE SITUACAO = 'A' ORDER BY RAZAO_SOCIAL",
-        {}, 1);
+    const QVariant codigo = TF_NotaEntradaDetalheItemAdicao_Novo::PesquisaFornecedor();
     if (codigo.isNull() || !Editando()) return;
     Item("CODIGO_FORNECEDOR_EXPORTADOR")->SetValue(codigo);
     edtExportadorExit();
@@ -225,12 +219,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEditUFDesembaracoExit() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::edtExportadorExit() {
   if (!Editando()) return;
-  auto f = nota_entrada::Consulta("SELECT ID_ENTIDADE, RAZAO_SOCIAL FROM KOVRA_MAT.FORNECEDOR\n"
-                                  "WHERE CODIGO_FORNECEDOR = :CODIGO AND SITUACAO = 'A'",
-                                  {{"CODIGO", Item("CODIGO_FORNECEDOR_EXPORTADOR")->AsFloat()}});
-  const bool achou = !Item("CODIGO_FORNECEDOR_EXPORTADOR")->IsNull() && !f->IsEmpty();
-  Item("RAZAO_FORNECEDOR_EXPORTADOR")->SetValue(achou ? f->FieldByName("RAZAO_SOCIAL")->Value() : QVariant());
-  Item("ID_ENTIDADE_EXPORTADOR")->SetValue(achou ? f->FieldByName("ID_ENTIDADE")->Value() : QVariant());
+  const auto [entidade, razao] = TF_NotaEntradaDetalheItemAdicao_Novo::FornecedorAtivo(Item("CODIGO_FORNECEDOR_EXPORTADOR"));
+  Item("RAZAO_FORNECEDOR_EXPORTADOR")->SetValue(razao);
+  Item("ID_ENTIDADE_EXPORTADOR")->SetValue(entidade);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::edtIntermediadorExit() {

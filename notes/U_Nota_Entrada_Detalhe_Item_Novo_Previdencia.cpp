@@ -32,20 +32,9 @@ void Calculado(TDBEdit *e) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPrevidencia() {
   auto edit = [this](TWinControl *pai, const QString &nome, const QString &titulo, const char *campo, int x, int y,
-                     int w) {
-    CriaRotulo(this, pai, "lbl" + nome, titulo, x, y, std::max(w, int(titulo.size()) * 7 + 4));
-    return CriaEditDados(this, pai, nome, ds, campo, x, y + 16, w);
-  };
-  auto caixa = [this](TWinControl *pai, const QString &nome, const QString &titulo, const char *campo, int x, int y,
-                      int w) {
-    auto *c = CreateControl<TDBCheckBox>(this, pai, nome);
-    c->SetCaption(titulo);
-    c->SetDataSource(ds);
-    c->SetDataField(campo);
-    c->SetValueChecked("1");
-    c->SetValueUnchecked("0");
-    c->SetBounds(x, y, w, 20);
-    return c;
+                     int w) { return EditRotulado(pai, nome, titulo, campo, x, y, w); };
+  auto caixa = [this](TWinControl *pai, const QString &nome, const char *campo, int x, int y) {
+    return CaixaItem(pai, nome, "", campo, x, y, 20);
   };
   auto detalhes = [this](TWinControl *pai, const QString &nome, int x, int y) {
     TLabel *l = CriaRotulo(this, pai, nome, "Detalhes", x, y, 52);
@@ -80,7 +69,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPrevidencia() {
   edtPrevBase = edit(p, "edtPrevBase", "Base Retenção", "PREV_BASE_CALCULO", 4, 0, 96);
   edtPrevAliquota = edit(p, "edtPrevAliquota", "Alíquota", "PREV_ALIQUOTA", 106, 0, 64);
   edtRetencaoPrincipal = edit(p, "edtRetencaoPrincipal", "Retenção Apurada (+)", "PREV_RETENCAO_PRINCIPAL", 176, 0, 130);
-  chkLiberaRetencaoPrincipal = caixa(p, "chkLiberaRetencaoPrincipal", "", "LIBERA_RETENCAO_PRINCIPAL", 308, 18, 20);
+  chkLiberaRetencaoPrincipal = caixa(p, "chkLiberaRetencaoPrincipal", "LIBERA_RETENCAO_PRINCIPAL", 308, 18);
   chkLiberaRetencaoPrincipal->SetHint("Alterar o valor da retenção");
   chkLiberaRetencaoPrincipal->SetShowHint(true);
   edtRetSubcontratado = edit(p, "edtRetSubcontratado", "Ret. Subcontratados (-)", "PREV_RETENCAO_SUBCONTRATADO", 332, 0, 140);
@@ -97,7 +86,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPrevidencia() {
   edtPrevBase25 = edit(a, "edtPrevBase25", "25 anos", "PREV_BASE_25_ANOS", 312, 0, 90);
   edtPrevAliquota25 = edit(a, "edtPrevAliquota25", "", "PREV_ALIQUOTA_25_ANOS", 404, 0, 56);
   edtRetencaoAdicional = edit(a, "edtRetencaoAdicional", "Retenção Apurada (+)", "PREV_RETENCAO_ADICIONAL", 4, 34, 130);
-  chkLiberaRetencaoAdicional = caixa(a, "chkLiberaRetencaoAdicional", "", "LIBERA_RETENCAO_ADICIONAL", 136, 52, 20);
+  chkLiberaRetencaoAdicional = caixa(a, "chkLiberaRetencaoAdicional", "LIBERA_RETENCAO_ADICIONAL", 136, 52);
   chkLiberaRetencaoAdicional->SetHint("Alterar o valor da retenção");
   chkLiberaRetencaoAdicional->SetShowHint(true);
   edtProcessoAdicional =
@@ -143,8 +132,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPrevidencia() {
     c->OnClick = [this, c](TComponent *) { chkLiberaRetencaoClick(c); };
   for (TDBEdit *e : {edtPrevBase, edtRetSubcontratado, edtPrevBase15, edtPrevBase20, edtPrevBase25, edtPrevAliquota,
                      edtPrevAliquota15, edtPrevAliquota20, edtPrevAliquota25})
-    e->OnExit = [this](TComponent *) {
-      if (Editando()) RecalculaRetencaoPrevidencia();
+    e->OnExit = [this, e](TComponent *) {
+      if (!Editando()) return;
+      // the subcontracted services take no empty value
+      if (e == edtRetSubcontratado && Item("PREV_RETENCAO_SUBCONTRATADO")->IsNull())
+        Item("PREV_RETENCAO_SUBCONTRATADO")->SetAsFloat(0);
+      RecalculaRetencaoPrevidencia();
     };
   for (TDBEdit *e : {edtRetencaoPrincipal, edtRetencaoAdicional})
     e->OnExit = [this](TComponent *) {

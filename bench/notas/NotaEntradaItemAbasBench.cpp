@@ -56,19 +56,6 @@ void BM_InstrucoesDaAberturaComLotes(benchmark::State &state) {
 BENCHMARK(BM_AbreItemComLotes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InstrucoesDaAberturaComLotes)->Unit(benchmark::kMillisecond);
 
-// One opening recorded, after a first one has warmed the caches.
-void Grava() {
-  TScriptedDialogs dialogs;
-  TF_Nota_Entrada_Novo *f = NaNota(kNota);
-  AbreItemComLotes(f);
-  Abertura.Grava(DataModule_Library->Database1);
-  AbreItemComLotes(f);
-  TInstrucoesGravadas::Para(DataModule_Library->Database1);
-  Abertura.Prepara(host);
-  f->Q_Nota_Entrada->Cancel();
-  delete f;
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -86,7 +73,7 @@ int main(int argc, char **argv) {
   host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
-  Grava();
+  GravaFluxo(Abertura, host, kNota, AbreItemComLotes);
   RatioReporter reporter;
   reporter.RunRounds(3);
   reporter.PrintRatio("BM_AbreItemComLotes", "BM_InstrucoesDaAberturaComLotes", 1.5);

@@ -100,6 +100,10 @@ TEST_F(NotaEntradaItemAbas, RetentionIsTheDatabasesLessSubcontractedAndProcesses
     // subcontracted services above the retention leave a negative principal total
     Digita(t.edtRetSubcontratado, 1200);
     EXPECT_DOUBLE_EQ(Valor(t, "PREV_TOTAL_PRINCIPAL"), -200);
+    // emptied, the subcontracted services are 0
+    Digita(t.edtRetSubcontratado, QVariant());
+    EXPECT_DOUBLE_EQ(Valor(t, "PREV_RETENCAO_SUBCONTRATADO"), 0);
+    EXPECT_DOUBLE_EQ(Valor(t, "PREV_TOTAL_PRINCIPAL"), 1000);
     Digita(t.edtRetSubcontratado, 200);
 
     // an unknown type is refused, its description cleared
@@ -380,4 +384,20 @@ TEST_F(NotaEntradaItemAbas, ANewItemsBatchesComeFromTheDatabaseAndEmptyOnesGoOnC
   EXPECT_EQ(Committed("select string_agg(sequencial_produto || ':' || quantidade, ',') from kovra_mat.lote_validade "
                       "where sequencial_item_entrada = 121004"),
             "121002:1.0000");
+}
+
+TEST_F(NotaEntradaItemAbas, AReturnsBatchesChangeTheirExpiryOnly) {
+  db.Exec("update kovra_mat.nota_entrada set origem = 'R' where sequencial_nota_entrada = 121003;"
+          "update kovra_mat.lote_validade_transferencia set quantidade = 2 where id_lote_validade = 121001");
+  Item(121003, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    EXPECT_FALSE(t.btnAdicionaLote->Enabled());
+    EXPECT_FALSE(t.btnExcluiLote->Enabled());
+    EXPECT_TRUE(t.btnModificaLote->Enabled());
+    EXPECT_TRUE(t.DBEdit13->ReadOnly());  // the item's quantities stay as they came
+    EXPECT_TRUE(t.grdLote->ColumnByFieldName("QUANTIDADE")->ReadOnly());
+    EXPECT_FALSE(t.grdLote->ColumnByFieldName("DATA_VALIDADE")->ReadOnly());
+    dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+    Clica(t.B_Sair);
+  });
+  EXPECT_EQ(falhas, QStringList());
 }
