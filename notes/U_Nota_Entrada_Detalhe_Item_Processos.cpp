@@ -98,6 +98,11 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(T
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::FormShow(TComponent *Sender) {
   TF_Single_Form5::FormShow(Sender);
+  Template_Separator1->SetTag(0);
+  btnAdiciona->SetTag(1);
+  btnExclui->SetTag(2);
+  B_Sair->SetTag(3);
+  OrganizaToolBar(ToolBar1);
   qryItemProcesso->Close();
   qryItemProcesso->ParamByName("SEQUENCIAL_ITEM_ENTRADA")->SetAsFloat(FSequencialItemEntrada);
   qryItemProcesso->ParamByName("TIPO")->SetAsString(FTipo);

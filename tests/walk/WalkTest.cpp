@@ -3598,8 +3598,8 @@ TEST_F(Monitora, AcompanhaAsViagensDosRomaneiosNasDuasIntegracoes) {
 }
 
 // Fiscal > Notas de Entrada: the clerk opens a service taken with the social-security
-// retention and sees the retention on the item, then an import purchase with its
-// declaration and additions.
+// retention and sees the retention and its processes on the item, then an import purchase
+// with its declaration and additions.
 TEST_F(Dia, VeARetencaoEAImportacaoDeItensDeEntrada) {
   Caminha([this](Clerk &c) {
     c.Step("nota-entrada-item-previdencia-12101");
@@ -3617,6 +3617,14 @@ TEST_F(Dia, VeARetencaoEAImportacaoDeItensDeEntrada) {
     EXPECT_EQ(c.Text(ItemEntrada, "edtTotalPrincipal"), "800,00");
     EXPECT_EQ(c.Text(ItemEntrada, "edtTotalRetencao"), "850,00");
     c.Grab();
+    c.Step("nota-entrada-item-processos-12101");
+    c.Click(ItemEntrada, "lblDetalhesPrincipal");
+    c.Window("F_Nota_Entrada_Detalhe_Item_Processos");
+    c.SeeInGrid("F_Nota_Entrada_Detalhe_Item_Processos", "grdProcessos", "Tipo", "Judicial");
+    c.Grab();
+    c.Click("F_Nota_Entrada_Detalhe_Item_Processos", "B_Sair");
+    c.Gone("F_Nota_Entrada_Detalhe_Item_Processos");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalRetencao"), "850,00");
     c.Click(ItemEntrada, "B_Grava");
     c.Gone(ItemEntrada);
     c.Click(EntradaDetalhe, "B_Sair");
