@@ -21,21 +21,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   OnCommit = [this](int operacao) { ExcluiRateioDaAplicacaoDireta(operacao); };
 
   auto edit = [this](TWinControl *pai, const QString &nome, const QString &titulo, const char *campo, int x, int y,
-                     int w) {
-    CriaRotulo(this, pai, "lbl" + nome, titulo, x, y, std::max(w, int(titulo.size()) * 7 + 4));
-    return CriaEditDados(this, pai, nome, ds, campo, x, y + 16, w);
-  };
+                     int w) { return EditRotulado(pai, nome, titulo, campo, x, y, w); };
   auto caixa = [this](TWinControl *pai, const QString &nome, const QString &titulo, const char *campo, int x, int y,
-                      int w) {
-    auto *c = CreateControl<TDBCheckBox>(this, pai, nome);
-    c->SetCaption(titulo);
-    c->SetDataSource(ds);
-    c->SetDataField(campo);
-    c->SetValueChecked("1");
-    c->SetValueUnchecked("0");
-    c->SetBounds(x, y, w, 20);
-    return c;
-  };
+                      int w) { return CaixaItem(pai, nome, titulo, campo, x, y, w); };
   auto libera = [&](TWinControl *pai, const QString &nome, const char *campo, const QString &dica, int x, int y) {
     TDBCheckBox *c = caixa(pai, nome, "", campo, x, y + 18, 20);
     c->SetHint(dica);
@@ -274,6 +262,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
 
   chkPossuiContribuicao = caixa(tsPrevidencia, "chkPossuiContribuicao", "Possui Retenção da Contribuição Previdenciária",
                                 "PREV_POSSUI_CONTRIBUICAO", 8, 8, 320);
+  CriaAbaPrevidencia();
 
   gbEstoque = CreateControl<TGroupBox>(this, this, "gbEstoque");
   gbEstoque->SetCaption("Estoque");
@@ -297,12 +286,23 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
 
   // the lower tabs, hidden until their areas are built
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetBounds(0, 462, 900, 260);
+  PageControl1->SetBounds(0, 504, 900, 236);  // below the taxation group
   TabSheet2 = CriaAba(this, PageControl1, "TabSheet2", "Distribuição Financeira");
   tsLote = CriaAba(this, PageControl1, "tsLote", "Lote Validade");
   tsPatrimonio = CriaAba(this, PageControl1, "tsPatrimonio", "Patrimônio");
   tsImportacao = CriaAba(this, PageControl1, "tsImportacao", "Importação");
   for (TTabSheet *t : {TabSheet2, tsLote, tsPatrimonio, tsImportacao}) t->SetTabVisible(false);
+  CriaAbaImportacao();
+  CriaAbaLote();
+  // a lower tab's rows need the item's key: a new item is saved first
+  PageControl1->OnChange = [this](TComponent *) {
+    if (MainTable && MainTable->State() == dsInsert) {
+      Grava();
+      MainTable->Edit();
+      Q_LoteValidade->SetTag(1);
+    }
+    if (PageControl1->ActivePage() == tsLote && LoteVisivel()) tsLoteShow();
+  };
   PageControl1->SetVisible(false);
 
   Q_Categoria = new TQuery(this);
@@ -455,6 +455,24 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
     });
 }
 
+TDBEdit *TF_Nota_Entrada_Detalhe_Item_Novo_Tela::EditRotulado(TWinControl *Pai, const QString &Nome, const QString &Titulo,
+                                                               const char *Campo, int X, int Y, int W) {
+  CriaRotulo(this, Pai, "lbl" + Nome, Titulo, X, Y, std::max(W, int(Titulo.size()) * 7 + 4));
+  return CriaEditDados(this, Pai, Nome, ds, Campo, X, Y + 16, W);
+}
+
+TDBCheckBox *TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CaixaItem(TWinControl *Pai, const QString &Nome, const QString &Titulo,
+                                                               const char *Campo, int X, int Y, int W) {
+  auto *c = CreateControl<TDBCheckBox>(this, Pai, Nome);
+  c->SetCaption(Titulo);
+  c->SetDataSource(ds);
+  c->SetDataField(Campo);
+  c->SetValueChecked("1");
+  c->SetValueUnchecked("0");
+  c->SetBounds(X, Y, W, 20);
+  return c;
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AoSair(TDBEdit *Edit, std::function<void(bool Mudou)> Saida) {
   Edit->OnEnter = [this, Edit](TComponent *) {
     if (Edit == edtValorUnitario || Edit == edtValorMercadoria) verificaBoletimNotaEntrada();
@@ -495,17 +513,30 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormCreate(TComponent *Sender) {
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::RecusaSemAbaDoItem() {
   if (!Q_Categoria->Active()) Q_Categoria->Open();
   auto categoria = [this](const char *c) { return !Q_Categoria->IsEmpty() && Q_Categoria->FieldByName(c)->AsInteger() == 1; };
-  const QString situacao = Nota("SITUACAO")->AsString();
   QString aba;
   if (categoria("CONTROLE_PATRIMONIAL")) aba = "Patrimônio";
-  else if (Item("UTILIZA_LOTE_VALIDADE")->AsString() == "S" && Nota("TRANSFERENCIA")->AsInteger() == 0 &&
-           situacao != "C" && situacao != "R" && situacao != "O")
-    aba = "Lote Validade";
-  else if (categoria("IMPORTACAO")) aba = "Importação";
   else if (categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") || Item("APLICACAO_DIRETA")->AsInteger() == 1)
     aba = "Distribuição Financeira";
-  else if (Item("PREV_POSSUI_CONTRIBUICAO")->AsInteger() == 1) aba = "Previdência";
   if (!aba.isEmpty()) ParaSemSubsistema("a aba \"" + aba + "\" do item da nota de entrada", false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::PreGravaItem(bool Edita) {
+  TQuery *q = MainTable;
+  if (Edita && !Editando()) q->Edit();
+  TDataSetNotifyEvent antes = std::exchange(q->BeforePost, nullptr);
+  struct Devolve {
+    TQuery *q;
+    TDataSetNotifyEvent &antes;
+    ~Devolve() {
+      q->BeforePost = antes;
+      try {
+        if (q->State() != dsEdit && q->State() != dsInsert) q->Edit();
+      } catch (...) {
+      }
+    }
+  } devolve{q, antes};
+  detalhe->BeforePostItemEntrada();
+  Grava();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::B_GravaClick(TComponent *Sender) {
@@ -565,6 +596,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::B_SairClick(TComponent *Sender) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormClose(TComponent *Sender, TCloseAction &Action) {
   if (!validaSomaParcelaCIAPBem()) {
+    Action = caNone;
+    return;
+  }
+  if (!ConfereLotesAoFechar()) {
     Action = caNone;
     return;
   }

@@ -1,11 +1,12 @@
 #pragma once
 // "Detalhes Item Entrada": the item of an incoming invoice, edited in place on the header's
 // Q_Item_Entrada through its DS_Item_Entrada; the header builds it through the factory of
-// U_Nota_Entrada_Item.h. The lower tabs (distribution, batches, assets, import) and the
-// retention are not built into it yet: they stay hidden, and an item that needs one is
-// refused at its save, nothing written.
+// U_Nota_Entrada_Item.h. The retention ("Previdência") and the import tab are built into it;
+// the distribution, batch and asset tabs are not yet: they stay hidden, and an item that
+// needs one is refused at its save, nothing written.
 #include "U_Nota_Entrada_Item.h"
 
+#include <DBGrids.h>
 #include <DBCtrls.h>
 #include <DBTables.h>
 
@@ -218,6 +219,95 @@ public:
   void MarcaComposicaoCusto(int TipoICMS, int SubstituicaoICMS, int TipoIPI, int TipoPisCofins, int IncideCusto);
   bool configurarCampoDesconto(double SequencialItemEntrada, double Desconto, const QString &GravarValor) override;
 
+  // ---- social-security retention (tab "Previdência", _Previdencia)
+  TDBEdit *edtTipoImposto = nullptr, *edtTipoServico = nullptr, *edtTotalRetencao = nullptr;
+  TSpeedButton *btnTipoImposto = nullptr, *btnTipoServico = nullptr;
+  TPanel *pnlPrevidencia = nullptr, *pnlTotalPrevidencia = nullptr;
+  TPageControl *pgcPrevidencia = nullptr;
+  TTabSheet *tsRetencaoPrincipal = nullptr, *tsRetencaoAdicional = nullptr;
+  TDBEdit *edtPrevBase = nullptr, *edtPrevAliquota = nullptr, *edtRetencaoPrincipal = nullptr,
+          *edtRetSubcontratado = nullptr, *edtProcessoPrincipal = nullptr, *edtTotalPrincipal = nullptr;
+  TDBEdit *edtPrevBase15 = nullptr, *edtPrevAliquota15 = nullptr, *edtPrevBase20 = nullptr, *edtPrevAliquota20 = nullptr,
+          *edtPrevBase25 = nullptr, *edtPrevAliquota25 = nullptr, *edtRetencaoAdicional = nullptr,
+          *edtProcessoAdicional = nullptr, *edtTotalAdicional = nullptr;
+  TLabel *lblDetalhesPrincipal = nullptr, *lblDetalhesAdicional = nullptr;  // "Detalhes"
+  TDBCheckBox *chkLiberaRetencaoPrincipal = nullptr, *chkLiberaRetencaoAdicional = nullptr;
+  TStoredProc *strprcdCalculaPrevidencia = nullptr;
+  void CriaAbaPrevidencia();
+  // The database's retention of the inputs, kept unless its release box is checked.
+  void RecalculaRetencaoPrevidencia();
+  void AtualizaTotaisPrevidencia();
+  void HabilitaCamposPrevidencia(bool Habilita);
+  // "Detalhes": the item's processes of one kind, their total on the page.
+  void AbreProcessosRetencao(const QString &Tipo, const char *Campo, double Empresa, double SequencialItemEntrada);
+  void edtTipoImpostoExit();
+  void edtTipoServicoExit();
+  void chkPossuiContribuicaoClick();
+  void chkLiberaRetencaoClick(TDBCheckBox *Caixa);
+  // The rate edits open when the item's tax type lets its rates vary.
+  void ConfiguraAliquotasPrevidencia(bool Diversas);
+  // The opening's part of the tab.
+  void MostraAbaPrevidencia();
+  // The tax types an incoming item of this note's category may retain on.
+  QString SqlTiposImpostoPrevidencia() const;
+
+  // ---- import (tab "Importação", _Importacao)
+  TTabSheet *tsIntermediador = nullptr, *tsAdicao = nullptr;
+  TDBEdit *edtNumeroDI = nullptr, *edtDataRegistroDI = nullptr, *edtAtoDrawback = nullptr, *edtLocalDesembaraco = nullptr,
+          *edtDataDesembaraco = nullptr, *edtExportador = nullptr;
+  TDBEdit *edtBaseImportacao = nullptr, *edtDespesasAduaneiras = nullptr, *edtImpostoImportacao = nullptr,
+          *edtIOF = nullptr, *edtAdicionalRenovacao = nullptr;
+  TLabel *lblAdicionalRenovacao = nullptr;
+  TSpeedButton *btnUFDesembaraco = nullptr, *btnExportador = nullptr;
+  TDBText *dbNomeUFDesembaraco = nullptr, *dbNomeExportador = nullptr;
+  TDBRadioGroup *rgViaTransporte = nullptr;
+  TQuery *Q_Adicao = nullptr;
+  TUpdateSQL *Upd_Adicao = nullptr;
+  TDataSource *DS_Adicao = nullptr;
+  TDBGrid *grdAdicao = nullptr;
+  TButton *btnAdicionaAdicao = nullptr, *btnModificaAdicao = nullptr, *btnExcluiAdicao = nullptr;
+  class TF_NotaEntradaDetalheItemAdicao_Novo *F_Adicao = nullptr;
+  void CriaAbaImportacao();
+  void MostraAbaImportacao(bool Importacao);
+  void DBEditUFDesembaracoExit();
+  void edtExportadorExit();
+  void edtIntermediadorExit();
+  void rgTipoIntermediadorClick(bool Limpa);
+  void rgViaTransporteClick(bool Limpa);
+  void ReabreAdicoes();
+  void AdicaoClick(int Operacao);
+
+  // The item saved for a lower tab's rows, which need its key: the header's own checks of
+  // the post set aside, its BeforePostItemEntrada and the screen's save run, the item back
+  // in edit. Edita puts a browsed item into edit first.
+  void PreGravaItem(bool Edita);
+
+  // ---- batches and validity (tab "Lote Validade", _Lote)
+  TQuery *Q_LoteValidade = nullptr;
+  TUpdateSQL *Upd_LoteValidade = nullptr;
+  TDataSource *DS_LoteValidade = nullptr;
+  TDBGrid *grdLote = nullptr;
+  TButton *btnAdicionaLote = nullptr, *btnModificaLote = nullptr, *btnExcluiLote = nullptr;
+  TLabel *lblTotalLote = nullptr;
+  TDBText *dbTotalLote = nullptr, *dbUnidadeLote = nullptr;
+  TDataSource *DS_TotalLote = nullptr;
+  void CriaAbaLote();
+  // Entering the tab: the list and its total, a new item's batches asked of the database.
+  void tsLoteShow();
+  void ReabreLotes();
+  double TotalLote();
+  void AdicionaLoteClick();
+  void ModificaLoteClick();
+  void ExcluiLoteClick();
+  void Q_LoteValidadeBeforePost(TDataSet *d);
+  void Q_LoteValidadeAfterPost(TDataSet *d);
+  void grdLoteColExit(int Coluna);
+  // The closing's check: false after its message while the batches do not add up.
+  bool ConfereLotesAoFechar();
+  // The batch changes an invoice of origin "R" may make: the expiry date only.
+  void ConfiguraLotesPorOrigem(bool Retorno);
+  bool LoteVisivel() const;
+
   // ---- what the lower tabs own; nothing of theirs exists for an item of this screen yet
   bool validaSomaParcelaCIAPBem() override { return true; }
   bool GerarBem() override { return true; }
@@ -242,6 +332,11 @@ public:
   double aliq_New = 0;
 
 private:
+  // An edit of the item with its caption above it, and a "1"/"0" box of the item.
+  TDBEdit *EditRotulado(TWinControl *Pai, const QString &Nome, const QString &Titulo, const char *Campo, int X, int Y,
+                        int W);
+  TDBCheckBox *CaixaItem(TWinControl *Pai, const QString &Nome, const QString &Titulo, const char *Campo, int X, int Y,
+                         int W);
   TF_Nota_Entrada_Detalhe_Novo *detalhe;
   TDataSource *ds;
   TField *Item(const char *Campo) const;

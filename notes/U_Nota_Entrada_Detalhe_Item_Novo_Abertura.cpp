@@ -161,6 +161,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   if (Editando() && Item("UTILIZACAO")->AsString().isEmpty()) Item("UTILIZACAO")->SetAsString("C");
   // 21
   ReabreUnidades();
+  // 23, 25
+  tsLote->SetTabVisible(LoteVisivel());
+  ReabreLotes();
+  ClickAdiciona = false;
+  ConfiguraLotesPorOrigem(Nota("ORIGEM")->AsString() == "R");
   // 24
   const bool caixas = categoria("UTILIZA_QUANTIDADE_CAIXA") == 1;
   DBEdit19->SetVisible(caixas);
@@ -179,7 +184,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   if (Editando()) VerificaAplicacaoDiretaMaterial();
   // 29
   gbTributacao->SetVisible(Nota("CODIGO_PAIS")->AsInteger() == 55 || iva);
+  // 32, 37
+  MostraAbaImportacao(categoria("IMPORTACAO") == 1);
+  // the retention's fields and totals
+  MostraAbaPrevidencia();
   // 33
+  for (TLabel *l : {lblDetalhesPrincipal, lblDetalhesAdicional}) l->SetEnabled(!fechada);
   if (fechada) {
     for (TWinControl *c : std::initializer_list<TWinControl *>{Panel1, gbTributacao, gbEstoque}) HabilitaControles(c, false);
     chkNaoConsideraDesconto->SetEnabled(false);

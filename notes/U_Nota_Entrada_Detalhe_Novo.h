@@ -482,6 +482,9 @@ public:
   // ---- checks of an item before it is posted (the item screen calls these too)
   void BeforePostItemEntrada();
   bool Verifica_RateioItem();
+  // The import declaration and values an item of an import note must carry: the first one
+  // missing is said, the item screen shown on its page and field, and the post aborted.
+  void validaDadosImportacao();
   // The warehouse's name, or empty after the message when it does not stock the material.
   QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
 

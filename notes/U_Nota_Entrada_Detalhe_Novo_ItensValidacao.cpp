@@ -118,8 +118,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet *d) {
       f("ID_AGREGADO")->SetValue(tela->Q_Bem->FieldByName("ID_BEM")->Value());
     }
   }
-  // 9: the import data are checked with the closing's divergences, which are not built
-  (void)importacao;
+  // 9
+  if (importacao == 1) validaDadosImportacao();
   // 10
   if (f("VALOR_UNITARIO")->AsFloat() < 0)
     RecusaItem("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item "
@@ -244,6 +244,49 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet *d) {
     if (tela->DBEdit37) FocaControle(tela->DBEdit37);
     Abort();
   }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::validaDadosImportacao() {
+  TF_Nota_Entrada_Detalhe_Item_Novo *tela = TelaItem();
+  TDataSet *d = Q_Item_Entrada;
+  struct TExigido {
+    const char *campo;
+    bool semZero;  // 0 counts as missing
+    const char *mensagem;
+  };
+  static const TExigido declaracao[] = {
+      {"TIPO_DI", false, "Para nota de importação é necessário informar o Tipo DI!"},
+      {"NUMERO_DI", false, "Para nota de importação é necessário informar o Número DI!"},
+      {"DATA_REGISTRO_DI", false, "Para nota de importação é necessário informar a Data Registro DI!"},
+      {"ID_ENTIDADE_EXPORTADOR", false, "Código do exportador incorreto ou não informado!"},
+      {"UF_DESEMBARACO", false, "Para nota de importação é necessário informar a UF Desembaraço!"},
+      {"LOCAL_DESEMBARACO", false, "Para nota de importação é necessário informar o Local Desembaraço!"},
+      {"DATA_DESEMBARACO", false, "Para nota de importação é necessário informar a Data Desembaraco!"}};
+  static const TExigido valores[] = {
+      {"BASE_CALCULO_IMPORTACAO", true,
+       "Para nota de importação é necessário informar a base de Cálculo do Imposto de Importação!"},
+      {"DESPESAS_ADUANEIRAS", false, "Para nota de importação é necessário informar o valor de despesas aduaneiras!"},
+      {"IOF", false, "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!"}};
+  auto confere = [&](const TExigido &e, TTabSheet *pagina) {
+    TField *f = d->FieldByName(e.campo);
+    if (!f->IsNull() && !f->AsString().trimmed().isEmpty() && !(e.semZero && f->AsFloat() == 0)) return;
+    if (vImportacaoAutomaticaMultiCTe) throw Exception(ErroMultiCTe);
+    MessageDlg(e.mensagem, mtWarning, {mbOK});
+    if (tela->PageControl1 && tela->tsImportacao) tela->PageControl1->SetActivePage(tela->tsImportacao);
+    if (tela->pgcImportacao && pagina) tela->pgcImportacao->SetActivePage(pagina);
+    // the edit bound to the field (the exporter's by the code typed for it)
+    const QString campo = QString(e.campo) == "ID_ENTIDADE_EXPORTADOR" ? "CODIGO_FORNECEDOR_EXPORTADOR" : e.campo;
+    for (int i = 0; i < tela->ComponentCount(); ++i)
+      if (auto *b = dynamic_cast<TDBControlBinding *>(tela->Components(i)))
+        if (b->DataField().compare(campo, Qt::CaseInsensitive) == 0)
+          if (auto *c = dynamic_cast<TWinControl *>(tela->Components(i))) {
+            FocaControle(c);
+            break;
+          }
+    Abort();
+  };
+  for (const TExigido &e : declaracao) confere(e, tela->tsDeclaracao);
+  for (const TExigido &e : valores) confere(e, tela->tsValoresImportacao);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {

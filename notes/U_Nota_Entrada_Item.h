@@ -41,6 +41,9 @@ public:
   TTabSheet *tsICMSST = nullptr, *tsImportacao = nullptr;  // the ICMS ST tab and the "DI" page
   TDBEdit *DBEditBaseST = nullptr, *DBEditAliquotaST = nullptr, *DBEditValorST = nullptr;
   TDBRadioGroup *rgFormatoST = nullptr;  // FORMATO_ICMS_ST_RETIDO
+  // the import tab's pages the header's checks of the declaration and its values show
+  TPageControl *pgcImportacao = nullptr;
+  TTabSheet *tsDeclaracao = nullptr, *tsValoresImportacao = nullptr;
   TDBEdit *DBEditUFDesembaraco = nullptr;
   TDBRadioGroup *rgTipoDI = nullptr;
   TRadioGroup *rgTipoIntermediador = nullptr;

@@ -5,7 +5,13 @@
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
 
+#include "InstrucoesGravadas.h"
+#include "U_Datamodule_Library.h"
+
+#include <Dialogs.h>
 #include <Forms.h>
+
+#include <libpq-fe.h>
 
 inline void AcrescentaItens(TestDatabase &Db, int Itens, int Nota) {
   Db.Exec(QString("update kovra_mat.nota_entrada set data_entrada = current_date - 1, total_produtos = 1000 + %1 "
@@ -28,4 +34,18 @@ inline TF_Nota_Entrada_Novo *NaNota(int Nota) {
   f->Q_Nota_Entrada->Edit();
   f->Detalhe->FormShow(f->Detalhe);
   return f;
+}
+
+// The statements of one run of a flow on the note, recorded after a first run has warmed the
+// caches, and prepared on the host's connection to be sent alone.
+inline void GravaFluxo(TInstrucoesGravadas &Gravadas, PGconn *Host, int Nota, void (*Fluxo)(TF_Nota_Entrada_Novo *)) {
+  TScriptedDialogs dialogs;
+  TF_Nota_Entrada_Novo *f = NaNota(Nota);
+  Fluxo(f);
+  Gravadas.Grava(DataModule_Library->Database1);
+  Fluxo(f);
+  TInstrucoesGravadas::Para(DataModule_Library->Database1);
+  Gravadas.Prepara(Host);
+  f->Q_Nota_Entrada->Cancel();
+  delete f;
 }

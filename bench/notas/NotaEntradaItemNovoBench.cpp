@@ -90,19 +90,6 @@ BENCHMARK(BM_InstrucoesDoCustoMedio)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_AbreItem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InstrucoesDaAbertura)->Unit(benchmark::kMillisecond);
 
-// One run of each flow recorded, after a first one has warmed the caches.
-void Grava(TInstrucoesGravadas &gravadas, void (*fluxo)(TF_Nota_Entrada_Novo *)) {
-  TScriptedDialogs dialogs;
-  TF_Nota_Entrada_Novo *f = NaNota(kNota);
-  fluxo(f);
-  gravadas.Grava(DataModule_Library->Database1);
-  fluxo(f);
-  TInstrucoesGravadas::Para(DataModule_Library->Database1);
-  gravadas.Prepara(host);
-  f->Q_Nota_Entrada->Cancel();
-  delete f;
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -114,8 +101,8 @@ int main(int argc, char **argv) {
   host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
-  Grava(CustoMedio, AtualizaCustoMedio);
-  Grava(Abertura, AbreItem);
+  GravaFluxo(CustoMedio, host, kNota, AtualizaCustoMedio);
+  GravaFluxo(Abertura, host, kNota, AbreItem);
   RatioReporter reporter;
   reporter.RunRounds(3);
   reporter.PrintRatio("BM_CustoMedioDaNota", "BM_InstrucoesDoCustoMedio", 1.5);

@@ -236,11 +236,10 @@ TEST_F(NotaEntradaItem, RefusalsKeepTheFocusAndWriteNothing) {
       EXPECT_EQ(t.pgcImpostos->ActivePage(), t.tsICMS);
       Digita(t.DBEdit20, "000");
       Digita(t.DBEdit38, "03");
-      // retention is not built into the screen: refused at the save, naming its tab
+      // a retention without its service type is refused at the save
       t.MainTable->FieldByName("PREV_POSSUI_CONTRIBUICAO")->SetAsInteger(1);
       t.MainTable->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(901);
-      t.MainTable->FieldByName("CODIGO_TIPO_SERVICO")->SetAsInteger(1);
-      dialogs.Answer(mrOk, "a aba \"Previdência\" do item da nota de entrada ainda não está instalado");
+      dialogs.Answer(mrOk, "Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço");
       Clica(t.B_Grava);
       dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
       Clica(t.B_Sair);

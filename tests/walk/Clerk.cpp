@@ -266,16 +266,29 @@ void Clerk::Menu(const QString &action) {
 void Clerk::Click(const QString &window, const QString &button) {
   Window(window);
   QPointer<QAbstractButton> b;
+  QPointer<QLabel> link;
   const QString problem = Gui([&]() -> QString {
     b = qobject_cast<QAbstractButton *>(Find(window, button));
+    // a link is a label that takes the click itself
+    if (!b && (link = qobject_cast<QLabel *>(Find(window, button)))) {
+      if (!link->isVisibleTo(link->window())) return QString("o link %1 (\"%2\") não aparece").arg(button, link->text());
+      if (!link->isEnabled()) return QString("o link %1 (\"%2\") está desabilitado").arg(button, link->text());
+      return {};
+    }
     if (!b) return QString("não há o botão %1 em %2").arg(button, window);
     if (!b->isVisibleTo(b->window())) return QString("o botão %1 (\"%2\") não aparece").arg(button, Plain(b->text()));
     if (!b->isEnabled()) return QString("o botão %1 (\"%2\") está desabilitado").arg(button, Plain(b->text()));
     return {};
   });
   if (!problem.isEmpty()) Fail(problem);
-  PostToGui([b] {
+  PostToGui([b, link] {
     if (b) b->click();
+    if (link) {
+      const QPointF centro = QRectF(link->rect()).center();
+      QMouseEvent solta(QEvent::MouseButtonRelease, centro, link->mapToGlobal(centro), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(link, &solta);
+    }
   });
 }
 

@@ -37,6 +37,7 @@ public:
   // ---- gestures (each returns once its handler ran or opened a modal window)
   // Triggers the main window's action of that object name (menu item).
   void Menu(const QString &action);
+  // A button, or a label that takes clicks (a link).
   void Click(const QString &window, const QString &button);
   // Replaces the text of an edit by typing it, then leaves the edit (Tab); into a date box
   // its digits, section by section.

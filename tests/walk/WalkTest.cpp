@@ -3740,4 +3740,55 @@ TEST_F(Monitora, AcompanhaAsViagensDosRomaneiosNasDuasIntegracoes) {
   });
 }
 
+// Fiscal > Notas de Entrada: the clerk opens a service taken with the social-security
+// retention and sees the retention and its processes on the item, then an import purchase
+// with its declaration and additions.
+TEST_F(Dia, VeARetencaoEAImportacaoDeItensDeEntrada) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-entrada-item-previdencia-12101");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    // the notes were entered three months ago
+    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
+    c.Click(Entrada, "btnLocaliza");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12101", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Click(EntradaDetalhe, "btnAltItem");
+    c.Window(ItemEntrada);
+    c.Tab(ItemEntrada, "pgcImpostos", "Previdência");
+    // 1,100.00 less 200.00 and 100.00; 55.00 less 5.00
+    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalPrincipal"), "800,00");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalRetencao"), "850,00");
+    c.Grab();
+    c.Step("nota-entrada-item-processos-12101");
+    c.Click(ItemEntrada, "lblDetalhesPrincipal");
+    c.Window("F_Nota_Entrada_Detalhe_Item_Processos");
+    c.SeeInGrid("F_Nota_Entrada_Detalhe_Item_Processos", "grdProcessos", "Tipo", "Judicial");
+    c.Grab();
+    c.Click("F_Nota_Entrada_Detalhe_Item_Processos", "B_Sair");
+    c.Gone("F_Nota_Entrada_Detalhe_Item_Processos");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalRetencao"), "850,00");
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+
+    c.Step("nota-entrada-item-importacao-12102");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12102", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Click(EntradaDetalhe, "btnAltItem");
+    c.Window(ItemEntrada);
+    c.Tab(ItemEntrada, "PageControl1", "Importação");
+    EXPECT_EQ(c.Text(ItemEntrada, "dbNomeUFDesembaraco"), "PARANA");
+    c.Grab();
+    c.Tab(ItemEntrada, "pgcImportacao", "Adição");
+    EXPECT_EQ(c.Column(ItemEntrada, "grdAdicao", "Número Adição"), QStringList({"1", "2"}));
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+}
+
 }  // namespace
