@@ -31,6 +31,11 @@
 #include "U_ImpressaoNotaDevolucaoNebrisa.h"
 #include "U_Impressao_Nota_Devolucao_Carvela.h"
 #include "U_Impressao_Nota_Devolucao_CarvelaCP.h"
+#include "U_Impressao_Nota_Devolucao_Pradela.h"
+#include "U_Impressao_Nota_Devolucao_Parvani.h"
+#include "U_Impressao_Nota_Devolucao_Mirabeno.h"
+#include "U_Impressao_Nota_Devolucao_LumarisNorte.h"
+#include "U_Impressao_Nota_Devolucao_Osmira.h"
 #include "U_ImpressaoNotaDevolucaoPelmora.h"
 #include "U_Impressao_Nota_Devolucao_Vantero.h"
 #include "U_Impressao_Nota_Devolucao_Vantero_Continuo.h"
@@ -127,4 +132,19 @@ KOVRA_EXPORT void ex_impressao_nota_devolucao_carvela(TComponent *Tela, TRDprint
 }
 KOVRA_EXPORT void ex_impressao_nota_devolucao_carvelacp(TComponent *Tela, TRDprint *RDprint) {
   impressao_nota_devolucao_carvelacp(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_pradela(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_pradela(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_parvani(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_parvani(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_mirabeno(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_mirabeno(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_lumarisnorte(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_lumarisnorte(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_osmira(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_osmira(Tela, RDprint);
 }
