@@ -36,6 +36,7 @@
 #include "U_Impressao_Nota_Devolucao_Mirabeno.h"
 #include "U_Impressao_Nota_Devolucao_LumarisNorte.h"
 #include "U_Impressao_Nota_Devolucao_Osmira.h"
+#include "U_Impressao_Nota_Devolucao_Estrova.h"
 #include "U_ImpressaoNotaDevolucaoPelmora.h"
 #include "U_Impressao_Nota_Devolucao_Vantero.h"
 #include "U_Impressao_Nota_Devolucao_Vantero_Continuo.h"
@@ -147,4 +148,7 @@ KOVRA_EXPORT void ex_impressao_nota_devolucao_lumarisnorte(TComponent *Tela, TRD
 }
 KOVRA_EXPORT void ex_impressao_nota_devolucao_osmira(TComponent *Tela, TRDprint *RDprint) {
   impressao_nota_devolucao_osmira(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_estrova(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_estrova(Tela, RDprint);
 }
