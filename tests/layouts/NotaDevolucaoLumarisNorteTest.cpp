@@ -8,6 +8,7 @@
 
 #include <PrintPreview.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -137,6 +138,32 @@ TEST_F(NotaDevolucaoLumarisNorteTest, ACompanyWithoutSequenceOrACancelledDialogP
   EXPECT_FALSE(tela->RDprint1->Aberto());
   EXPECT_EQ(Devolucao(212004), "A -");
   EXPECT_EQ(Devolucao(212005), "A -");
+}
+
+// kovra-host prints headless as the returns screen does: Mirabeno's dialog confirms at once and
+// its 18 rows take two sheets and raise the sequence to its number; Osmira's forced preview
+// prints from itself with the next one.
+TEST(NotaDevolucaoFormulariosHeadless, PrintsMirabenosTwoSheetsAndOsmirasPreview) {
+  TestDatabase db;
+  const auto imprime = [&db](const char *layout, const char *devolucao, QTemporaryDir &pasta) {
+    QString saida;
+    EXPECT_EQ(Host(db, {"--call", layout, "--devolucao", devolucao, "--print-to", pasta.path()}, &saida), 0)
+        << saida.toStdString();
+    QFile grade(pasta.path() + "/001-NotaDevolucao.grid.txt");
+    EXPECT_TRUE(grade.open(QIODevice::ReadOnly)) << QDir(pasta.path()).entryList().join(",").toStdString();
+    EXPECT_TRUE(QFile::exists(pasta.path() + "/001-NotaDevolucao.calls.txt"));
+    EXPECT_TRUE(QFile::exists(pasta.path() + "/001-NotaDevolucao.pdf"));
+    return QString::fromUtf8(grade.readAll());
+  };
+  QTemporaryDir mirabeno, osmira;
+  const QString folhas = imprime("ex_impressao_nota_devolucao_mirabeno", "212003", mirabeno);
+  EXPECT_TRUE(folhas.contains("Folha 01 / 02 - Continua...")) << folhas.toStdString();
+  EXPECT_TRUE(folhas.contains("Folha 02 / 02"));
+  EXPECT_TRUE(imprime("ex_impressao_nota_devolucao_osmira", "212005", osmira).contains("5204"));
+  EXPECT_EQ(db.Scalar("select string_agg(situacao || ' ' || numero_nota_entrada, ',' order by id_devolucao_cliente) "
+                      "from kovra_ven.devolucao_cliente where id_devolucao_cliente in (212003, 212005)"),
+            "I 5203,I 5204");
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5204");
 }
 
 }  // namespace
