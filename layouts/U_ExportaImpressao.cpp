@@ -37,6 +37,8 @@
 #include "U_Impressao_Nota_Devolucao_LumarisNorte.h"
 #include "U_Impressao_Nota_Devolucao_Osmira.h"
 #include "U_Impressao_Nota_Devolucao_Estrova.h"
+#include "U_Impressao_Nota_Devolucao_Roscalia.h"
+#include "U_ImpressaoNotaDevolucaoRoscaliaNovo.h"
 #include "U_ImpressaoNotaDevolucaoPelmora.h"
 #include "U_Impressao_Nota_Devolucao_Vantero.h"
 #include "U_Impressao_Nota_Devolucao_Vantero_Continuo.h"
@@ -151,4 +153,10 @@ KOVRA_EXPORT void ex_impressao_nota_devolucao_osmira(TComponent *Tela, TRDprint 
 }
 KOVRA_EXPORT void ex_impressao_nota_devolucao_estrova(TComponent *Tela, TRDprint *RDprint) {
   impressao_nota_devolucao_estrova(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_roscalia(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_roscalia(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_ImpressaoNotaDevolucaoRoscaliaNovo(TComponent *Tela, TRDprint *RDprint) {
+  ImpressaoNotaDevolucaoRoscaliaNovo(Tela, RDprint);
 }

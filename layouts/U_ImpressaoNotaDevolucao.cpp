@@ -9,6 +9,7 @@
 #include <SysUtils.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -27,6 +28,15 @@ const char *const EnderecoPropriedade =
     "  CAST(:P_INSCRICAO AS VARCHAR) INSCRICAO_ESTADUAL_CLIENTE, CAST(:P_CIDADE AS VARCHAR) CIDADE_CLIENTE,\n"
     "  CAST(:P_CEP AS VARCHAR) CEP_CLIENTE, CAST(:P_UF AS VARCHAR) UF_CLIENTE,\n";
 
+// The incoming note's property, field by field where it has one, else the customer's.
+const char *const EnderecoPropriedadeNota =
+    "  NVL(PR.ENDERECO, CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO) ENDERECO_CLIENTE, NVL(PR.BAIRRO, CLIENTE.BAIRRO) BAIRRO_CLIENTE,\n"
+    "  DECODE(CLIENTE.UF, 'EX', '', NVL(PR.INSCRICAO_ESTADUAL, CLIENTE.INSCRICAO_ESTADUAL)) INSCRICAO_ESTADUAL_CLIENTE,\n"
+    "  NVL(PR.CIDADE, CLIENTE.CIDADE) CIDADE_CLIENTE, DECODE(CLIENTE.UF, 'EX', '', NVL(PR.CEP, CLIENTE.CEP)) CEP_CLIENTE,\n"
+    "  DECODE(CLIENTE.UF, 'EX', '', NVL(PR.UF, CLIENTE.UF)) UF_CLIENTE, NVL(PR.CNPJ, CLIENTE.CGC) CGC_PROPRIEDADE,\n"
+    "  NVL(PR.TELEFONE, CLIENTE.TELEFONE) FONE_PROPRIEDADE,\n"
+    "  CLIENTE.CODIGO_CLIENTE || '- ' || CLIENTE.RAZAO_SOCIAL CODIGO_RAZAO_CLIENTE,\n";
+
 const char *const SqlCabecalho =
     "SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,\n"
     "  DEVOLUCAO_CLIENTE.NUMERO_NOTA_ENTRADA, DEVOLUCAO_CLIENTE.TIPO_NOTA, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA,\n"
@@ -34,7 +44,7 @@ const char *const SqlCabecalho =
     "  NOTA_ENTRADA.OBSERVACOES, NOTA_ENTRADA.NOTA_ENTRADA, NOTA_ENTRADA.CODIGO_EMPRESA, NOTA_ENTRADA.DATA_ENTRADA,\n"
     "  NOTA_ENTRADA.DATA_EMISSAO, NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.FRETE,\n"
     "  NOTA_ENTRADA.DESPESAS_ACESSORIAS, NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,\n"
-    "  NOTA_ENTRADA.PLACA_VEICULO, TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_ENTRADA,\n"
+    "  NOTA_ENTRADA.PLACA_VEICULO, TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_ENTRADA, CONFIG_KOVRA.CODIGO_POSTO_FISCAL,\n"
     "  (SELECT SUM(DCI.QUANTIDADE) FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI\n"
     "    WHERE DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE\n"
     "      AND DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA) QUANTIDADE_VOLUMES,\n"
@@ -59,13 +69,13 @@ const char *const SqlCabecalho =
     "  KOVRA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) IMPOSTO_ICMS_SUBSTITUICAO\n"
     "FROM KOVRA.CONFIG_KOVRA CONFIG_KOVRA, KOVRA_VEN.DEVOLUCAO_CLIENTE DEVOLUCAO_CLIENTE,\n"
     "  KOVRA_MAT.NOTA_ENTRADA NOTA_ENTRADA, KOVRA_FIN.CLIENTE CLIENTE, KOVRA_VEN.ENTIDADE ENTIDADE,\n"
-    "  KOVRA_VEN.TRANSPORTADORA TRANSPORTADORA, KOVRA_MAT.NATUREZA_OPERACAO NATUREZA_OPERACAO\n"
+    "  KOVRA_VEN.TRANSPORTADORA TRANSPORTADORA, KOVRA_MAT.NATUREZA_OPERACAO NATUREZA_OPERACAO%2\n"
     "WHERE NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA = DEVOLUCAO_CLIENTE.SEQUENCIAL_NOTA_ENTRADA\n"
     "  AND CLIENTE.CODIGO_CLIENTE = NOTA_ENTRADA.CODIGO_CLIENTE\n"
     "  AND ENTIDADE.ID_ENTIDADE = CLIENTE.ID_ENTIDADE\n"
     "  AND TRANSPORTADORA.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_ENTRADA.SEQUENCIAL_TRANSPORTADORA\n"
     "  AND NATUREZA_OPERACAO.CODIGO_NATUREZA_OPERACAO(+) = KOVRA_MAT.NATUREZA_DEVOLUCAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA)\n"
-    "  AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from kovra.clausula_in where chave = 0)\n"
+    "  AND DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE IN (select numero from kovra.clausula_in where chave = 0)%3\n"
     "ORDER BY DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE";
 
 // Returned items (%1: their outbound item's IPI), then one row per discount of the referenced
@@ -74,8 +84,7 @@ const char *const SqlItens =
     "SELECT DCI.ID_DEVOLUCAO_CLIENTE_ITEM, DCI.ID_DEVOLUCAO_CLIENTE_NOTA, PRODUTO.CODIGO_PRODUTO,\n"
     "  NVL(PRODUTO.DESCRICAO_FATURAMENTO, PRODUTO.DESCRICAO) DESCRICAO_PRODUTO, PRODUTO.CODIGO_UNIDADE_MEDIDA,\n"
     "  PRODUTO.ID_CLASSIFICACAO_FISCAL CLASSIFICACAO_FISCAL, DCI.QUANTIDADE, DCI.PESO, DCI.VALOR_UNITARIO,\n"
-    "  DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DCI.PESO * DCI.VALOR_UNITARIO,\n"
-    "         DCI.QUANTIDADE * DCI.VALOR_UNITARIO) VALOR_TOTAL_PRODUTO,\n"
+    "  %2 VALOR_TOTAL_PRODUTO,\n"
     "  IGI.CODIGO_SITUACAO_TRIBUTARIA, IGI.OBSERVACAO, IGI.ALIQUOTA_ICMS, 0 VALOR_DESCONTO,\n"
     "  DCI.CODIGO_ALMOXARIFADO, DCI.SEQUENCIAL_CONTA_CORRENTE, NS.NOTA_SAIDA,\n"
     "  %1 VALOR_IPI, PRODUTO.ALIQUOTA_IPI\n"
@@ -244,6 +253,7 @@ private:
   void Devolucao();
   void Itens();
   void Folhas();
+  void Estimativa();
   void Linha(const std::function<void()> &Avanca);
   void Observacoes();
   void NotasReferidas();
@@ -272,6 +282,19 @@ QString TImpressao::Valor(const TCampoNota &c, TDataSet &d, TField *f, const QSt
                         : false;
     if (nome == QLatin1String("@NUMERO")) return FormatFloat("000000", numero);
     if (nome == QLatin1String("@NUMERO_DIGITOS")) return FormatFloat("0", numero);
+    if (nome == QLatin1String("@NUMERO_CURTO")) return FormatFloat("0", numero).right(6);
+    if (nome == QLatin1String("@CEP_TRACO")) {
+      QString cep;
+      for (const QChar d : campo("CEP_CLIENTE")->AsString())
+        if (d.isDigit()) cep += d;
+      return cep.left(5) + "-" + cep.mid(5, 3);
+    }
+    if (nome == QLatin1String("@ALIQUOTA_PCT") || nome == QLatin1String("@IPI_PCT")) {
+      // a rate the item has not prints the sign alone
+      TField *a = campo(nome == QLatin1String("@IPI_PCT") ? "ALIQUOTA_IPI" : "ALIQUOTA_ICMS");
+      return (a->IsNull() ? QString() : FormatFloat("0", a->AsFloat())) + "%";
+    }
+    if (nome == QLatin1String("@HORA_ENTRADA")) return campo("DATA_ENTRADA")->AsString().mid(10, 20);
     if (nome == QLatin1String("@CNPJ") || (nome == QLatin1String("@DOCUMENTO") && !isento))
       return Documento(campo("TIPO_PESSOA")->AsString(), campo("CGC_CLIENTE")->AsString());
     if (nome == QLatin1String("@DOCUMENTO")) return "00.000.000/0000-00";
@@ -347,8 +370,12 @@ void TImpressao::AbreCabecalho() {
   propriedade->Open();
   const bool temPropriedade = !propriedade->IsEmpty();
   campos.clear();
-  cabecalho.reset(Consulta(Tela, QString(SqlCabecalho).arg(temPropriedade ? EnderecoPropriedade : EnderecoCliente)));
-  if (temPropriedade) {
+  cabecalho.reset(Consulta(Tela, F.propriedadeDaNota
+                                     ? QString(SqlCabecalho)
+                                           .arg(EnderecoPropriedadeNota, ", KOVRA_COOP.PROPRIEDADE_RURAL PR",
+                                                "\n  AND PR.ID_PROPRIEDADE_RURAL(+) = NOTA_ENTRADA.ID_PROPRIEDADE_RURAL")
+                                     : QString(SqlCabecalho).arg(temPropriedade && !F.propriedadeDaNota ? EnderecoPropriedade : EnderecoCliente, "", "")));
+  if (temPropriedade && !F.propriedadeDaNota) {
     const std::pair<const char *, const char *> valores[] = {{"P_ENDERECO", "ENDERECO"}, {"P_BAIRRO", "BAIRRO"},
                                                              {"P_INSCRICAO", "INSCRICAO_PRODUTOR"}, {"P_CIDADE", "CIDADE"},
                                                              {"P_CEP", "CEP"}, {"P_UF", "UF"}};
@@ -370,7 +397,13 @@ void TImpressao::Transporte(bool Forca) {
 
 void TImpressao::Itens() {
   // run-on forms sort the discounts among the items by their description
-  const QString sql = QString(SqlItens).arg(F.ipi ? IpiItem : "0") + (F.semDescontos ? "" : SqlDescontos);
+  const QString sql =
+      QString(SqlItens)
+          .arg(F.ipi ? IpiItem : "0",
+               F.totalPelaQuantidade ? "DCI.QUANTIDADE * DCI.VALOR_UNITARIO"
+                                     : "DECODE(PRODUTO.CODIGO_UNIDADE_MEDIDA, 'KG', DCI.PESO * DCI.VALOR_UNITARIO,\n"
+                                       "         DCI.QUANTIDADE * DCI.VALOR_UNITARIO)") +
+      (F.semDescontos ? "" : SqlDescontos);
   campos.clear();
   itens.reset(Consulta(Tela, F.itensFaturamento ? QString(SqlItensFaturamento)
                              : Continua() ? "SELECT T.*, COUNT(1) OVER () QTD_ITENS FROM (\n" + sql +
@@ -388,6 +421,7 @@ void TImpressao::Itens() {
   contador = corpo = 0;
   total = 0;
   if (F.folhas.linhas) return Folhas();
+  if (F.estimativa.capacidade) return Estimativa();
   const int larguraObservacoes = int(JuntaLinhas(cabecalho->FieldByName("OBSERVACOES")->AsString()).trimmed().size());
   const int pecas = (larguraObservacoes + F.larguraPecas - 1) / F.larguraPecas;
   TQuery &i = *itens;
@@ -476,6 +510,52 @@ void TImpressao::Folhas() {
   if (folhas > 1) Imprime(f.ultimaFolha, f.ultimaFolha.linha, Valor(f.ultimaFolha, *cabecalho));
 }
 
+// The sheets the lines are reckoned to take; a sheet that holds its lines breaks after the row,
+// while the reckoning has sheets left; past them the carried line only marks the place.
+void TImpressao::Estimativa() {
+  const TEstimativaDevolucao &e = F.estimativa;
+  int contadas = 0;
+  for (itens->First(); !itens->Eof(); itens->Next()) contadas += 1 + (e.observacaoConta && !observacao->IsNull());
+  itens->First();
+  const int estimativa = (contadas + e.capacidade - 1) / e.capacidade;
+  int restantes = estimativa, naFolha = 0, continuacao = 0;
+  bool pendente = false;
+  folhas = estimativa;
+  folha = 0;
+  linha = e.linhaCorpo;
+  for (; !itens->Eof(); itens->Next()) {
+    ++linha;
+    if (pendente && total != 0) {
+      P.Imp(linha, e.colunaDeTransporte, "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", total));
+      continuacao = 1;
+      pendente = false;
+      ++linha;
+    }
+    ++naFolha;
+    Banda(F.itens, *itens, linha);
+    if (!observacao->IsNull()) {
+      ++linha;
+      ++naFolha;
+      P.Imp(linha, e.colunaObservacao, JuntaLinhas(observacao->AsString()).left(80));
+    }
+    total += valorTotal->AsFloat();
+    if (naFolha < e.linhasFolha - continuacao || estimativa <= 1) continue;
+    pendente = true;
+    ++linha;
+    P.Imp(linha, e.colunaATransportar, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", total));
+    if (!restantes) continue;
+    ++folha;
+    continuada = true;
+    Banda(e.continua, *cabecalho);
+    continuada = false;
+    P.Novapagina();
+    Banda(e.cabecalhoContinuado.empty() ? F.cabecalho : e.cabecalhoContinuado, *cabecalho);
+    linha = e.linhaCorpo;
+    --restantes;
+    naFolha = 0;
+  }
+}
+
 void TImpressao::Observacoes() {
   // a form without the incoming note's observation pieces has no item limit either
   if (F.folhas.linhas || !F.colunaPecas) return;
@@ -562,9 +642,10 @@ void TImpressao::Devolucao() {
   const bool impressa = c.FieldByName("SITUACAO_DEVOLUCAO")->AsString() == "I";
   numero = impressa && !c.FieldByName("NUMERO_NOTA_ENTRADA")->IsNull() ? c.FieldByName("NUMERO_NOTA_ENTRADA")->AsFloat()
                                                                         : c.FieldByName("NOTA_ENTRADA")->AsFloat();
-  if (const QVariant controla = F.numeroNovo && !impressa ? RetornaConfiguracao("controla_formulario") : QVariant();
-      !controla.isNull() && controla.toInt() == 0)
-    numero = NumeroNovo(c.FieldByName("CODIGO_EMPRESA")->Value());
+  if (F.numeroNovo && !impressa) {
+    const QVariant controla = F.numeroSempre ? QVariant(0) : RetornaConfiguracao("controla_formulario");
+    if (!controla.isNull() && controla.toInt() == 0) numero = NumeroNovo(c.FieldByName("CODIGO_EMPRESA")->Value());
+  }
   Cabecalho();
   Itens();
   Observacoes();
@@ -628,7 +709,8 @@ double TImpressao::NumeroNovo(const QVariant &Empresa) {
   double maior = q->FieldByName("SEQUENCIA_NOTA")->AsFloat();
   for (const TMarca &m : marcas)
     if (m.empresa == Empresa.toDouble()) maior = std::max(maior, m.nota);
-  if (F.numeroDaSequencia) return maior + 1;
+  // a number whose last six digits are zeros would print as six zeros in short
+  if (F.numeroDaSequencia) return maior + 1 + (F.pulaZeros && maior + 1 > 999999 && std::fmod(maior + 1, 1000000) == 0);
   q.reset(Consulta(Tela, "SELECT NVL(MAX(NOTA_ENTRADA), 0) NUMERO_NOTA FROM KOVRA_MAT.NOTA_ENTRADA\n"
                          "WHERE CODIGO_EMPRESA = :empresa AND SERIE = '6' AND ESPECIE = 'NF'\n"
                          "UNION ALL\n"
@@ -650,7 +732,7 @@ void TImpressao::Executa() {
   P.SetTamanhoQteColunas(F.colunas);
   if (F.gerenciador) P.SetUsaGerenciadorImpr(true);
   P.Abrir();
-  if (!F.dialogo) P.Setup();
+  if (!F.dialogo && !F.semSetup) P.Setup();
   // numbers drawn for a preview are given back before it shows: it must not print them; a form
   // that always previews keeps them reserved until it printed from its preview
   const bool devolve = P.OpcoesPreview()->Preview() && !F.previa;

@@ -41,13 +41,29 @@ struct TFolhasDevolucao {
   TPecasTexto observacoesIcms = {};
 };
 
+// Rows over sheets the return is reckoned to take beforehand: its item rows (and their
+// observations) by the lines a sheet holds; a sheet breaks after the row that fills it, one line
+// fewer once a total was brought forward, while the reckoning says more than one sheet.
+struct TEstimativaDevolucao {
+  int capacidade = 0;    // the lines the reckoning counts a sheet at; 0: not such a form
+  int linhaCorpo = 0;    // the line before the first row, on every sheet
+  int linhasFolha = 0;   // the lines that fill a sheet
+  int colunaDeTransporte = 0, colunaATransportar = 0;
+  int colunaObservacao = 0;     // an item's observation (80 characters) on the line below it
+  bool observacaoConta = true;  // and in the reckoning
+  TBanda continua = {};         // on a sheet the return goes on from
+  TBanda cabecalhoContinuado = {};  // the header of a continued sheet; none: the first's
+};
+
 struct TFormularioDevolucao {
   int linhas, colunas;
   TTamanhoQteLPP lpp = Oito;
   TFonteTamanhoPadrao fonte = S20cpp;
   bool previa = false;  // the form always shows its preview
   // On the return header query; computed fields: "@NUMERO" the note number ("000000"),
-  // "@NUMERO_DIGITOS" the same in plain digits,
+  // "@NUMERO_DIGITOS" the same in plain digits, "@NUMERO_CURTO" its last six digits,
+  // "@CEP_TRACO" the postcode as "99999-999", "@ALIQUOTA_PCT" and "@IPI_PCT" an item's rate with
+  // "%" (the sign alone without one), "@HORA_ENTRADA" the entry date's characters 11 on,
   // "@CNPJ" the customer's tax number under the mask of its person type, "@DOCUMENTO" the
   // same with the zero mask for an exempt person ("E"), "@INSCRICAO" its state registration
   // ("ISENTO" for "E"), "@BRUTO" the gross weight of an exempt person only, "@CFOP" the
@@ -103,6 +119,12 @@ struct TFormularioDevolucao {
   std::array<int, 5> colunasIcms = {};
   bool numeroDaSequencia = false;  // the next number is the sequence's alone, not past the notes of series 6
   bool marcaCancelada = false;     // a return of a cancelled incoming note is marked too
+  TEstimativaDevolucao estimativa = {};
+  bool propriedadeDaNota = false;   // the incoming note's property for the address, not the screen's
+  bool totalPelaQuantidade = false; // an item is worth its quantity times its value, whatever its unit
+  bool numeroSempre = false;        // numbered from the sequence whatever controla_formulario says
+  bool pulaZeros = false;           // a number ending in six zeros takes the next
+  bool semSetup = false;
 };
 
 // The fields of Primeira, then those of Resto.

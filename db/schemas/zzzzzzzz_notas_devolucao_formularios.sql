@@ -4,3 +4,5 @@ ALTER TABLE kovra_ven.item_pedido ADD COLUMN IF NOT EXISTS descricao_faturamento
 ALTER TABLE kovra_mat.natureza_operacao ADD COLUMN IF NOT EXISTS codigo_natureza_reversa numeric(6,1);
 -- The return's own observation, which some forms print in place of the incoming note's.
 ALTER TABLE kovra_ven.devolucao_cliente ADD COLUMN IF NOT EXISTS observacao varchar(2000);
+-- The installation's fiscal-post code that Roscalia's return note prints.
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS codigo_posto_fiscal varchar(20);
