@@ -39,6 +39,7 @@
 #include "U_Impressao_Nota_Devolucao_Estrova.h"
 #include "U_Impressao_Nota_Devolucao_Roscalia.h"
 #include "U_ImpressaoNotaDevolucaoRoscaliaNovo.h"
+#include "U_Impressao_Nota_Devolucao_Solvendae.h"
 #include "U_ImpressaoNotaDevolucaoPelmora.h"
 #include "U_Impressao_Nota_Devolucao_Vantero.h"
 #include "U_Impressao_Nota_Devolucao_Vantero_Continuo.h"
@@ -159,4 +160,7 @@ KOVRA_EXPORT void ex_impressao_nota_devolucao_roscalia(TComponent *Tela, TRDprin
 }
 KOVRA_EXPORT void ex_ImpressaoNotaDevolucaoRoscaliaNovo(TComponent *Tela, TRDprint *RDprint) {
   ImpressaoNotaDevolucaoRoscaliaNovo(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_solvendae(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_solvendae(Tela, RDprint);
 }

@@ -60,6 +60,10 @@ const char *const SqlCabecalho =
     "  TRANSPORTADORA.CIDADE CIDADE_TRANSPORTADORA, TRANSPORTADORA.UF UF_TRANSPORTADORA,\n"
     "  TRANSPORTADORA.CGC CGC_TRANSPORTADORA, TRANSPORTADORA.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
     "  (SELECT ET.TIPO_ENTIDADE FROM KOVRA_VEN.ENTIDADE ET WHERE ET.ID_ENTIDADE = TRANSPORTADORA.ID_ENTIDADE) TIPO_PESSOA_TRANSP,\n"
+    "  CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_PROPRIA,\n"
+    "  (SELECT SUM(NS.QUANTIDADE_VOLUMES) FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_MAT.NOTA_SAIDA NS\n"
+    "    WHERE DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE\n"
+    "      AND NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA) VOLUMES_NOTAS,\n"
     "  KOVRA_MAT.F_NATUREZA_OPERACAO(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) CODIGO_NATUREZA_OPERACAO,\n"
     "  NATUREZA_OPERACAO.NOME DESCRICAO_NATUREZA_OPERACAO,\n"
     "  KOVRA_MAT.F_BASE_ICMS(NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA) BASE_ICMS,\n"
@@ -87,7 +91,9 @@ const char *const SqlItens =
     "  %2 VALOR_TOTAL_PRODUTO,\n"
     "  IGI.CODIGO_SITUACAO_TRIBUTARIA, IGI.OBSERVACAO, IGI.ALIQUOTA_ICMS, 0 VALOR_DESCONTO,\n"
     "  DCI.CODIGO_ALMOXARIFADO, DCI.SEQUENCIAL_CONTA_CORRENTE, NS.NOTA_SAIDA,\n"
-    "  %1 VALOR_IPI, PRODUTO.ALIQUOTA_IPI\n"
+    "  %1 VALOR_IPI, PRODUTO.ALIQUOTA_IPI,\n"
+    "  (SELECT CF.CODIGO_CLASSIFICACAO FROM KOVRA_FIS.CLASSIFICACAO_FISCAL CF\n"
+    "    WHERE CF.ID_CLASSIFICACAO_FISCAL = PRODUTO.ID_CLASSIFICACAO_FISCAL) CODIGO_CLASSIFICACAO\n"
     "FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, KOVRA_VEN.PRODUTO PRODUTO,\n"
     "  KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E, KOVRA_VEN.ITEM_GRUPO_ICMS IGI\n"
     "WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
@@ -105,7 +111,7 @@ const char *const SqlDescontos =
     "SELECT NULL, DCN.ID_DEVOLUCAO_CLIENTE_NOTA, NULL,\n"
     "  DECODE(NSD.TIPO, 'PR', 'DESCONTO PROMOCIONAL.....:  ', 'CO', 'DESCONTO CONCEDIDO.......:  ') ||\n"
     "    TRIM(TO_CHAR(NSD.PERCENTUAL, '990.00')) || '%', NULL,\n"
-    "  NULL, 0, 0, 0, 0, NULL, NULL, 0, NSD.VALOR, NULL, NULL, NULL, 0, 0\n"
+    "  NULL, 0, 0, 0, 0, NULL, NULL, 0, NSD.VALOR, NULL, NULL, NULL, 0, 0, NULL\n"
     "FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_MAT.NOTA_SAIDA_DESCONTO NSD\n"
     "WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE\n"
     "  AND NSD.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA AND NSD.TIPO <> 'ES'\n";
@@ -114,7 +120,7 @@ const char *const SqlDescontos =
 const char *const SqlObservacoesCorpo =
     "UNION ALL\n"
     "SELECT NULL, DCN.ID_DEVOLUCAO_CLIENTE_NOTA, NULL, NULL, NULL, NULL, 0, 0, 0, 0, NULL,\n"
-    "  SUBSTR(N.OBSERVACOES_CORPO, P.INICIO, 130), 0, 0, NULL, NULL, NULL, 0, 0\n"
+    "  SUBSTR(N.OBSERVACOES_CORPO, P.INICIO, 130), 0, 0, NULL, NULL, NULL, 0, 0, NULL\n"
     "FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_MAT.NOTA_SAIDA N,\n"
     "  (SELECT 1 INICIO FROM DUAL UNION ALL SELECT 131 FROM DUAL UNION ALL SELECT 261 FROM DUAL) P\n"
     "WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND N.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
@@ -408,7 +414,7 @@ void TImpressao::Itens() {
   itens.reset(Consulta(Tela, F.itensFaturamento ? QString(SqlItensFaturamento)
                              : Continua() ? "SELECT T.*, COUNT(1) OVER () QTD_ITENS FROM (\n" + sql +
                                               ") T ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE_ITEM"
-                             : F.semDescontos ? sql + "ORDER BY 1, 4"
+                             : F.semDescontos ? sql + (F.ordemPorProduto ? "ORDER BY 3, 1" : "ORDER BY 1, 4")
                                         : sql + (F.folhas.linhas ? SqlObservacoesCorpo : "") + "ORDER BY 3, 1, 2, 4, 12"));
   itens->ParamByName("ID_DEVOLUCAO_CLIENTE")->SetValue(cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value());
   itens->Open();
@@ -656,7 +662,7 @@ void TImpressao::Devolucao() {
   ObservacoesIcms();
   Banda(F.canhoto, c);
   SegundaLista();
-  if (situacao != "I" && (situacao != "C" || F.marcaCancelada))
+  if ((situacao != "I" || F.marcaImpressa) && (situacao != "C" || F.marcaCancelada))
     marcas.push_back({c.FieldByName("ID_DEVOLUCAO_CLIENTE")->AsFloat(), numero, c.FieldByName("CODIGO_EMPRESA")->AsFloat()});
 }
 
@@ -671,7 +677,7 @@ void TImpressao::Marca() {
                       "WHERE ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente AND %1")
                   .arg(F.marcaPelaNota ? QString("NOT EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA NE WHERE NE.SEQUENCIAL_NOTA_ENTRADA = "
                                                  "DC.SEQUENCIAL_NOTA_ENTRADA AND NE.SITUACAO IN (%1))")
-                                             .arg(F.marcaCancelada ? "'I'" : "'I', 'C'")
+                                             .arg(F.marcaCancelada ? "'I'" : F.marcaImpressa ? "'C'" : "'I', 'C'")
                                        : "NVL(SITUACAO, 'A') NOT IN ('I', 'C')")));
     std::unique_ptr<TQuery> s(Consulta(Tela, "UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota\n"
                                              "WHERE CODIGO_EMPRESA = :empresa AND NVL(SEQUENCIA_NOTA, 0) < :nota"));
@@ -679,6 +685,7 @@ void TImpressao::Marca() {
       q->ParamByName("nota")->SetValue(m.nota);
       q->ParamByName("id_devolucao_cliente")->SetValue(m.devolucao);
       q->ExecSQL();
+      if (F.semSequencia) continue;
       s->ParamByName("nota")->SetValue(m.nota);
       s->ParamByName("empresa")->SetValue(m.empresa);
       s->ExecSQL();

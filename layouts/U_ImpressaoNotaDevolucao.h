@@ -125,6 +125,9 @@ struct TFormularioDevolucao {
   bool numeroSempre = false;        // numbered from the sequence whatever controla_formulario says
   bool pulaZeros = false;           // a number ending in six zeros takes the next
   bool semSetup = false;
+  bool ordemPorProduto = false;  // the returned items by product code
+  bool marcaImpressa = false;    // a printed incoming note's return is marked again
+  bool semSequencia = false;     // the marks leave the company's sequence as it is
 };
 
 // The fields of Primeira, then those of Resto.

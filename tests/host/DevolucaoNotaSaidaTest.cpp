@@ -182,9 +182,9 @@ TEST(DevolucaoNotaSaidaHeadless, PrintsOneReturnThroughFaturixsLayoutOrSaysWhyNo
   EXPECT_TRUE(saida.contains("O layout executa_faturamento não foi encontrado.")) << saida.toStdString();
   // the plants' Faturix has no layout of that name yet
   qunsetenv("KOVRA_MODULE_DIR");
-  EXPECT_EQ(imprime("ex_impressao_nota_devolucao_solvendae", "92501"), 3);
+  EXPECT_EQ(imprime("ex_impressao_nota_devolucao_sabrino", "92501"), 3);
   EXPECT_TRUE(saida.contains("Não foi possível executar a impressão da(s) nota(s) de devolução!\n"
-                             "O layout ex_impressao_nota_devolucao_solvendae não foi encontrado."))
+                             "O layout ex_impressao_nota_devolucao_sabrino não foi encontrado."))
       << saida.toStdString();
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).filter("NotaDevolucao").size(), 4);
 }
