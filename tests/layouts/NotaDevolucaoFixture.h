@@ -75,6 +75,19 @@ protected:
     SalvaPdf(job, nome);
   }
 
+  // The return open again, without number.
+  void Reabre(int devolucao) {
+    db.Exec(QString("update kovra_ven.devolucao_cliente set situacao = 'A', numero_nota_entrada = null "
+                    "where id_devolucao_cliente = %1").arg(devolucao));
+  }
+  // Printed as the clerk confirms the screen's print dialog.
+  TF_Devolucao_Nota_Saida::TResultado Confirma(const QString &layout, int devolucao) {
+    dialogs.AnswerPrint(true);
+    return Imprime(layout, {devolucao});
+  }
+  // Text from column c of line n of sheet f of the last job.
+  QString Em(int f, int n, int c, int tamanho) const { return Linha(jobs.back(), f, n).mid(c - 1, tamanho); }
+
   TF_Devolucao_Nota_Saida *tela = nullptr;
   std::vector<textprint::Job> jobs;
   QString erro;

@@ -15,11 +15,6 @@ namespace {
 
 class NotaDevolucaoLumarisNorteTest : public NotaDevolucaoFixture {
 protected:
-  R Confirma(const QString &layout, int devolucao) {
-    dialogs.AnswerPrint(true);
-    return Imprime(layout, {devolucao});
-  }
-  QString Em(int n, int c, int tamanho) const { return Linha(jobs.back(), 0, n).mid(c - 1, tamanho); }
   void Observacao(int devolucao, const QString &texto) {
     db.Exec(QString("update kovra_ven.devolucao_cliente set observacao = '%1', situacao = 'A', numero_nota_entrada = null "
                     "where id_devolucao_cliente = %2").arg(texto).arg(devolucao));
@@ -46,20 +41,20 @@ TEST_F(NotaDevolucaoLumarisNorteTest, LumarisNorteNumbersTheReturnFromTheSequenc
       {54, 13, "      400,00"}, {54, 26, "ICMS DA DEVOLUCAO DE "}, {54, 51, "       48,00"}, {54, 68, "12,00"},
       {61, 142, "5001"},
   };
-  for (const auto &c : campos) EXPECT_EQ(Em(c.linha, c.coluna, c.texto.size()), c.texto) << c.linha << "," << c.coluna;
+  for (const auto &c : campos) EXPECT_EQ(Em(0, c.linha, c.coluna, c.texto.size()), c.texto) << c.linha << "," << c.coluna;
   EXPECT_EQ(Devolucao(212004), "I 5001");
   EXPECT_EQ(Sequencia(2), "5001");
 
   // printed again: its number, nothing drawn
   db.Exec("update kovra_mat.nota_entrada set situacao = 'F' where sequencial_nota_entrada = 212004");
   ASSERT_EQ(Confirma("ex_impressao_nota_devolucao_lumarisnorte", 212004), R::Impresso);
-  EXPECT_EQ(Em(2, 145, 4), "5001");
+  EXPECT_EQ(Em(0, 2, 145, 4), "5001");
   EXPECT_EQ(Sequencia(2), "5001");
   // numbered forms print the incoming note's own number, in plain digits
   db.Exec("update kovra.config_kovra set controla_formulario = 1");
   db.Exec("update kovra_ven.devolucao_cliente set situacao = 'A', numero_nota_entrada = null where id_devolucao_cliente = 212004");
   ASSERT_EQ(Confirma("ex_impressao_nota_devolucao_lumarisnorte", 212004), R::Impresso);
-  EXPECT_EQ(Em(2, 145, 4), "5204");
+  EXPECT_EQ(Em(0, 2, 145, 4), "5204");
   EXPECT_EQ(Devolucao(212004), "I 5204");
 }
 
@@ -73,8 +68,8 @@ TEST_F(NotaDevolucaoLumarisNorteTest, TheObservationTakesOneOrTwoLinesAndEveryIt
     SCOPED_TRACE(c.tamanho);
     Observacao(212004, QString(c.tamanho, 'A'));
     ASSERT_EQ(Confirma("ex_impressao_nota_devolucao_lumarisnorte", 212004), R::Impresso) << erro.toStdString();
-    EXPECT_EQ(Em(36, 11, 160).trimmed(), c.primeira);
-    EXPECT_EQ(Em(37, 11, 160).trimmed(), c.segunda);
+    EXPECT_EQ(Em(0, 36, 11, 160).trimmed(), c.primeira);
+    EXPECT_EQ(Em(0, 37, 11, 160).trimmed(), c.segunda);
   }
   // fifteen items on the one sheet, over the observation's lines; no ICMS rows: the heading alone
   db.Exec("insert into kovra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, "
@@ -84,9 +79,9 @@ TEST_F(NotaDevolucaoLumarisNorteTest, TheObservationTakesOneOrTwoLinesAndEveryIt
   Observacao(212004, "");
   ASSERT_EQ(Confirma("ex_impressao_nota_devolucao_lumarisnorte", 212004), R::Impresso);
   EXPECT_EQ(jobs.back().pages.size(), 1u);
-  EXPECT_EQ(Em(36, 2, 7), "   1001");
-  EXPECT_EQ(Em(52, 4, 8), "Nat. Op.");
-  EXPECT_TRUE(Em(53, 1, 100).trimmed().isEmpty());
+  EXPECT_EQ(Em(0, 36, 2, 7), "   1001");
+  EXPECT_EQ(Em(0, 52, 4, 8), "Nat. Op.");
+  EXPECT_TRUE(Em(0, 53, 1, 100).trimmed().isEmpty());
 }
 
 // Osmira always previews: its numbers stay reserved while the preview shows, are kept when it
@@ -109,11 +104,11 @@ TEST_F(NotaDevolucaoLumarisNorteTest, OsmiraKeepsItsNumberReservedThroughItsPrev
   ASSERT_EQ(Confirma("ex_impressao_nota_devolucao_osmira", 212005), R::Impresso) << erro.toStdString();
   SetPreviewHook(nullptr);
   ExpectGoldens(jobs.back(), "devolucao_osmira_212005", true);
-  EXPECT_EQ(Em(7, 144, 4), "5001");
-  EXPECT_EQ(Em(28, 18, 26), "DIANTEIRO BOVINO RESFRIADO");
-  EXPECT_EQ(Em(57, 10, 8), "Nat. Op.");
-  EXPECT_EQ(Em(58, 57, 12), "       60,00");
-  EXPECT_EQ(Em(68, 107, 4), "5001");
+  EXPECT_EQ(Em(0, 7, 144, 4), "5001");
+  EXPECT_EQ(Em(0, 28, 18, 26), "DIANTEIRO BOVINO RESFRIADO");
+  EXPECT_EQ(Em(0, 57, 10, 8), "Nat. Op.");
+  EXPECT_EQ(Em(0, 58, 57, 12), "       60,00");
+  EXPECT_EQ(Em(0, 68, 107, 4), "5001");
   EXPECT_EQ(Devolucao(212005), "I 5001");
   EXPECT_EQ(outro->Proximo(), "5002");
 

@@ -4,14 +4,7 @@
 
 namespace {
 
-class NotaDevolucaoRoscaliaTest : public NotaDevolucaoFixture {
-protected:
-  QString Em(int f, int n, int c, int tamanho) const { return Linha(jobs.back(), f, n).mid(c - 1, tamanho); }
-  void Reabre(int devolucao) {
-    db.Exec(QString("update kovra_ven.devolucao_cliente set situacao = 'A', numero_nota_entrada = null "
-                    "where id_devolucao_cliente = %1").arg(devolucao));
-  }
-};
+using NotaDevolucaoRoscaliaTest = NotaDevolucaoFixture;
 
 TEST_F(NotaDevolucaoRoscaliaTest, RoscaliaNumbersTheReturnAndPrintsItsShortNumberOnEverySheet) {
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_roscalia", {212007}), R::Impresso) << erro.toStdString();

@@ -6,7 +6,6 @@ namespace {
 
 class NotaDevolucaoSolvendaTest : public NotaDevolucaoFixture {
 protected:
-  QString Em(int f, int n, int c, int tamanho) const { return Linha(jobs.back(), f, n).mid(c - 1, tamanho); }
   void Itens(int n) {
     db.Exec("delete from kovra_ven.devolucao_cliente_item where id_devolucao_cliente = 212009");
     db.Exec(QString("insert into kovra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, "
@@ -35,7 +34,7 @@ TEST_F(NotaDevolucaoSolvendaTest, SolvendaPrintsTheIncomingNotesNumberAndMarksIt
   EXPECT_EQ(Sequencia(2), "5000");
 
   // a cancelled incoming note's return is printed and left as it is
-  db.Exec("update kovra_ven.devolucao_cliente set situacao = 'A', numero_nota_entrada = null where id_devolucao_cliente = 212009");
+  Reabre(212009);
   db.Exec("update kovra_mat.nota_entrada set situacao = 'C' where sequencial_nota_entrada = 212009");
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_solvendae", {212009}), R::Impresso);
   EXPECT_EQ(Devolucao(212009), "A -");

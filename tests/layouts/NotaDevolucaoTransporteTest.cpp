@@ -21,19 +21,11 @@ protected:
                 .arg(Zeros)
                 .arg(Devolucao)
                 .arg(Nota));
-    db.Exec(QString("update kovra_ven.devolucao_cliente set situacao = 'A', numero_nota_entrada = null "
-                    "where id_devolucao_cliente = %1").arg(Devolucao));
+    Reabre(Devolucao);
   }
-  // Text from column c (1-based) of line n of sheet f of the last job.
-  QString Em(int f, int n, int c, int tamanho) const { return Linha(jobs.back(), f, n).mid(c - 1, tamanho); }
   int Folhas() const { return int(jobs.back().pages.size()); }
   // The call that placed a text (the compressed rows overlap on the grid's columns).
   bool Chamou(const QString &chamada) const { return jobs.back().Record().contains(chamada); }
-  // Printed as the clerk confirms the screen's print dialog.
-  R Confirma(const QString &layout, int devolucao) {
-    dialogs.AnswerPrint(true);
-    return Imprime(layout, {devolucao});
-  }
 };
 
 TEST_F(NotaDevolucaoTransporteTest, PradelaCarriesTheTotalOverTwoSheetsAndMarksTheReturnOnceItPrinted) {
