@@ -115,6 +115,36 @@ TEST_F(NotaDevolucaoTransporteTest, PradelaSheetsByTheirRows) {
   EXPECT_EQ(Em(1, 26, 65, 10), "     70,00");
 }
 
+// Five referenced notes list three and the observations follow on line 64, 70 characters a line,
+// three lines at most.
+TEST_F(NotaDevolucaoTransporteTest, PradelaListsThreeNotesAndCutsTheObservationIntoThreeLines) {
+  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, "
+          "sequencial_categoria_pedido, data_emissao, situacao) select 212100 + g, 5160 + g, 2, 1002, 212001, trunc(sysdate()), 'I' "
+          "from generate_series(1, 3) g");
+  db.Exec("insert into kovra_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida) "
+          "select 212100 + g, 212001, 212100 + g from generate_series(1, 3) g");
+  db.Exec(QString("update kovra_ven.item_grupo_icms set observacao = '%1' where id_item_grupo_icms = 212001")
+              .arg(QString(70, 'A') + QString(70, 'B') + QString(70, 'C') + QString(40, 'D')));
+  ASSERT_EQ(Confirma("ex_impressao_nota_devolucao_pradela", 212001), R::Impresso) << erro.toStdString();
+  EXPECT_EQ(Em(1, 62, 2, 21), "NOTA FISCAL Nro. 5161");
+  EXPECT_FALSE(jobs.back().Grid().contains("Nro. 5162"));
+  EXPECT_TRUE(Chamou(QString("ImpF(64, 2, \"%1\", [comp17])").arg(QString(70, 'A'))));
+  EXPECT_TRUE(Chamou(QString("ImpF(65, 2, \"%1\", [comp17])").arg(QString(70, 'B'))));
+  EXPECT_TRUE(Chamou(QString("ImpF(66, 2, \"%1\", [comp17])").arg(QString(70, 'C'))));
+  EXPECT_FALSE(jobs.back().Record().contains("DDD"));
+}
+
+// Parvani's fifteen rows take one sheet, without sheet numbers.
+TEST_F(NotaDevolucaoTransporteTest, ParvaniHoldsFifteenRowsOnOneSheet) {
+  SetPreviewHook([](TPrintPreviewDialog &d) { d.OnPrint(); });
+  Linhas(15, 0, 212002, 212003);
+  ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_parvani", {212002}), R::Impresso) << erro.toStdString();
+  SetPreviewHook(nullptr);
+  EXPECT_EQ(Folhas(), 1);
+  EXPECT_TRUE(Em(0, 89, 150, 10).trimmed().isEmpty());
+  EXPECT_FALSE(jobs.back().Grid().contains("TRANSPORT"));
+}
+
 // The customer's kind, SUFRAMA code and carrier as the form prints them.
 TEST_F(NotaDevolucaoTransporteTest, PradelaPrintsTheExemptPersonSuframaAndCarrierAsTheFormAsks) {
   db.Exec("update kovra_fin.cliente set tipo_pessoa = 'E', suframa = '200123456', "
