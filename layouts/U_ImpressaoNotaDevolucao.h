@@ -62,8 +62,8 @@ struct TFormularioDevolucao {
   bool previa = false;  // the form always shows its preview
   // On the return header query; computed fields: "@NUMERO" the note number ("000000"),
   // "@NUMERO_DIGITOS" the same in plain digits, "@NUMERO_CURTO" its last six digits,
-  // "@CEP_TRACO" the postcode as "99999-999", "@ALIQUOTA_PCT" and "@IPI_PCT" an item's rate with
-  // "%" (the sign alone without one), "@HORA_ENTRADA" the entry date's characters 11 on,
+  // "@CEP_TRACO" the postcode's digits as "99999-999", "@HORA_ENTRADA" the entry date's
+  // characters 11 on,
   // "@CNPJ" the customer's tax number under the mask of its person type, "@DOCUMENTO" the
   // same with the zero mask for an exempt person ("E"), "@INSCRICAO" its state registration
   // ("ISENTO" for "E"), "@BRUTO" the gross weight of an exempt person only, "@CFOP" the
@@ -73,7 +73,8 @@ struct TFormularioDevolucao {
   // field's width, by "KG" its first 20 characters and " - " the pieces ("00#.###"),
   // "@QUANTIDADE" the weight by "KG", else the quantity, "@PESO_KG" the weight by "KG" only,
   // "@QUANTIDADE_UN" the quantity of another unit when it is not 0, "@ALIQUOTA" the ICMS rate
-  // for a customer without SUFRAMA code, "@VALOR" the row's value when it has one. On the
+  // for a customer without SUFRAMA code, "@ALIQUOTA_PCT" and "@IPI_PCT" the rates with "%" (the
+  // sign alone without one), "@VALOR" the row's value when it has one. On the
   // header also "@TRANSPORTADORA_TIPO" the carrier's tax number by its person type ("J" a
   // CNPJ, "F" a CPF, any other as it stands).
   TBanda cabecalho;
