@@ -40,6 +40,7 @@
 #include "U_Impressao_Nota_Devolucao_Roscalia.h"
 #include "U_ImpressaoNotaDevolucaoRoscaliaNovo.h"
 #include "U_Impressao_Nota_Devolucao_Solvendae.h"
+#include "U_Impressao_Nota_Devolucao_Sabrino.h"
 #include "U_ImpressaoNotaDevolucaoPelmora.h"
 #include "U_Impressao_Nota_Devolucao_Vantero.h"
 #include "U_Impressao_Nota_Devolucao_Vantero_Continuo.h"
@@ -163,4 +164,7 @@ KOVRA_EXPORT void ex_ImpressaoNotaDevolucaoRoscaliaNovo(TComponent *Tela, TRDpri
 }
 KOVRA_EXPORT void ex_impressao_nota_devolucao_solvendae(TComponent *Tela, TRDprint *RDprint) {
   impressao_nota_devolucao_solvendae(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_sabrino(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_sabrino(Tela, RDprint);
 }

@@ -37,6 +37,28 @@ const char *const EnderecoPropriedadeNota =
     "  NVL(PR.TELEFONE, CLIENTE.TELEFONE) FONE_PROPRIEDADE,\n"
     "  CLIENTE.CODIGO_CLIENTE || '- ' || CLIENTE.RAZAO_SOCIAL CODIGO_RAZAO_CLIENTE,\n";
 
+// The property of the return's first outbound note, or the customer's address.
+QString EnderecoPropriedadeNotaSaida() {
+  const QString primeira =
+      "(SELECT NS.ID_PROPRIEDADE_RURAL FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_MAT.NOTA_SAIDA NS\n"
+      "     WHERE DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE\n"
+      "       AND NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA ORDER BY NS.NOTA_SAIDA LIMIT 1)";
+  const std::array<std::array<const char *, 3>, 6> campos = {{
+      {"PRA.NOME || '-' || NVL(PRA.ENDERECO, '0')", "CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO", "ENDERECO_CLIENTE"},
+      {"' '", "CLIENTE.BAIRRO", "BAIRRO_CLIENTE"},
+      {"NVL(PRA.INSCRICAO_ESTADUAL, '0')", "DECODE(CLIENTE.UF, 'EX', '', CLIENTE.INSCRICAO_ESTADUAL)", "INSCRICAO_ESTADUAL_CLIENTE"},
+      {"NVL(PRA.CIDADE, '0')", "CLIENTE.CIDADE", "CIDADE_CLIENTE"},
+      {"NVL(PRA.CEP, '0')", "DECODE(CLIENTE.UF, 'EX', '', CLIENTE.CEP)", "CEP_CLIENTE"},
+      {"NVL(PRA.UF, '0')", "DECODE(CLIENTE.UF, 'EX', '', CLIENTE.UF)", "UF_CLIENTE"},
+  }};
+  QString sql;
+  for (const auto &[propriedade, cliente, nome] : campos)
+    sql += QString("  CASE WHEN EXISTS (SELECT 1 FROM KOVRA_AGR.PROPRIEDADE_RURAL PRA WHERE PRA.ID_PROPRIEDADE_RURAL = %1)\n"
+                   "    THEN (SELECT %2 FROM KOVRA_AGR.PROPRIEDADE_RURAL PRA WHERE PRA.ID_PROPRIEDADE_RURAL = %1) ELSE %3 END %4,\n")
+               .arg(primeira, propriedade, cliente, nome);
+  return sql;
+}
+
 const char *const SqlCabecalho =
     "SELECT DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE, DEVOLUCAO_CLIENTE.SITUACAO SITUACAO_DEVOLUCAO,\n"
     "  DEVOLUCAO_CLIENTE.NUMERO_NOTA_ENTRADA, DEVOLUCAO_CLIENTE.TIPO_NOTA, NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA,\n"
@@ -45,6 +67,7 @@ const char *const SqlCabecalho =
     "  NOTA_ENTRADA.DATA_EMISSAO, NOTA_ENTRADA.TOTAL_PRODUTOS, NOTA_ENTRADA.VALOR_TOTAL, NOTA_ENTRADA.FRETE,\n"
     "  NOTA_ENTRADA.DESPESAS_ACESSORIAS, NOTA_ENTRADA.ESPECIE_VOLUMES, NOTA_ENTRADA.PESO_BRUTO, NOTA_ENTRADA.PESO_LIQUIDO,\n"
     "  NOTA_ENTRADA.PLACA_VEICULO, TO_CHAR(SYSDATE, 'HH24:MI:SS') HORA_ENTRADA, CONFIG_KOVRA.CODIGO_POSTO_FISCAL,\n"
+    "  CONFIG_KOVRA.INSCRICAO_DEVOLUCAO, CONFIG_KOVRA.DECLARACAO_DEVOLUCAO,\n"
     "  (SELECT SUM(DCI.QUANTIDADE) FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI\n"
     "    WHERE DCN.ID_DEVOLUCAO_CLIENTE = DEVOLUCAO_CLIENTE.ID_DEVOLUCAO_CLIENTE\n"
     "      AND DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA) QUANTIDADE_VOLUMES,\n"
@@ -175,6 +198,50 @@ const char *const SqlItensFaturamento =
     "  AND CP.VALIDA_SUFRAMA = 1 AND TRIM(C.SUFRAMA) IS NOT NULL AND C.DATA_VALIDADE_SUFRAMA >= NS.DATA_EMISSAO\n"
     "ORDER BY 11, 1, 2, 12";
 
+// The returned items by their product line, their product's observation and batches, the ICMS
+// rule of their base product (of the same material, in its unit, one to the box); then the
+// distinct notes of those rules; %1: the referenced notes' row, bound.
+const char *const SqlItensSabrino =
+    "SELECT DCI.ID_DEVOLUCAO_CLIENTE_ITEM, DCI.QUANTIDADE, DCI.VALOR_UNITARIO,\n"
+    "  DCI.QUANTIDADE * DCI.VALOR_UNITARIO VALOR_TOTAL_PRODUTO, PRODUTO.CODIGO_PRODUTO,\n"
+    "  SUBSTR(NVL(PRODUTO.DESCRICAO_FATURAMENTO, PRODUTO.DESCRICAO), 1, 25) || '/' || SUBSTR(LINHA.DESCRICAO, 1, 20)\n"
+    "    DESCRICAO_PRODUTO,\n"
+    "  PRODUTO.CODIGO_UNIDADE_MEDIDA, IGI.CODIGO_SITUACAO_TRIBUTARIA, IGI.ALIQUOTA_ICMS,\n"
+    "  SUBSTR(PRODUTO.OBSERVACAO || CASE WHEN KOVRA_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM.NUMERO_LOTE(DCI.ID_DEVOLUCAO_CLIENTE_ITEM) IS NOT NULL\n"
+    "    THEN '     Lotes: ' || KOVRA_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM.NUMERO_LOTE(DCI.ID_DEVOLUCAO_CLIENTE_ITEM) END, 1, 85)\n"
+    "    OBSERVACAO_PRODUTO,\n"
+    "  CAST(NULL AS VARCHAR) OBSERVACAO, 0 VALOR_DESCONTO, 1 PARTE\n"
+    "FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, KOVRA_VEN.ITEM_SAIDA_PRODUTO ISP,\n"
+    "  KOVRA_VEN.PRODUTO PRODUTO, KOVRA_MAT.MATERIAL MATERIAL, KOVRA_VEN.PRODUTO BASE, KOVRA_MAT.NOTA_SAIDA NS,\n"
+    "  KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E, KOVRA_VEN.ITEM_GRUPO_ICMS IGI, KOVRA_VEN.LINHA LINHA\n"
+    "WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+    "  AND ISP.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA AND ISP.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO\n"
+    "  AND PRODUTO.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO AND MATERIAL.CODIGO_MATERIAL = PRODUTO.CODIGO_MATERIAL\n"
+    "  AND BASE.CODIGO_MATERIAL = MATERIAL.CODIGO_MATERIAL AND BASE.CODIGO_UNIDADE_MEDIDA = MATERIAL.CODIGO_UNIDADE_MEDIDA\n"
+    "  AND BASE.QUANTIDADE_CAIXA = 1 AND NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+    "  AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND E.UF = C.UF AND IGI.ID_GRUPO_ICMS = BASE.ID_GRUPO_ICMS\n"
+    "  AND IGI.DESTINO = E.CODIGO_REGIAO_UF AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "  AND LINHA.SEQUENCIAL_LINHA(+) = PRODUTO.SEQUENCIAL_LINHA\n"
+    "UNION ALL\n"
+    "SELECT DISTINCT CAST(NULL AS NUMERIC), 0, 0, 0, CAST(NULL AS VARCHAR), CAST(NULL AS VARCHAR), CAST(NULL AS VARCHAR),\n"
+    "  CAST(NULL AS VARCHAR), CAST(NULL AS NUMERIC), CAST(NULL AS VARCHAR), IGI.OBSERVACAO, 0, 2\n"
+    "FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI, KOVRA_VEN.PRODUTO PRODUTO,\n"
+    "  KOVRA_MAT.MATERIAL MATERIAL, KOVRA_VEN.PRODUTO BASE, KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E,\n"
+    "  KOVRA_VEN.ITEM_GRUPO_ICMS IGI\n"
+    "WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+    "  AND PRODUTO.SEQUENCIAL_PRODUTO = DCI.SEQUENCIAL_PRODUTO AND MATERIAL.CODIGO_MATERIAL = PRODUTO.CODIGO_MATERIAL\n"
+    "  AND BASE.CODIGO_MATERIAL = MATERIAL.CODIGO_MATERIAL AND BASE.CODIGO_UNIDADE_MEDIDA = MATERIAL.CODIGO_UNIDADE_MEDIDA\n"
+    "  AND BASE.QUANTIDADE_CAIXA = 1 AND NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+    "  AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND E.UF = C.UF AND IGI.ID_GRUPO_ICMS = BASE.ID_GRUPO_ICMS\n"
+    "  AND IGI.DESTINO = E.CODIGO_REGIAO_UF AND IGI.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "  AND IGI.OBSERVACAO IS NOT NULL\n"
+    "%1"
+    "ORDER BY PARTE, 1, 11";
+const char *const ReferenciaSabrino =
+    "UNION ALL\n"
+    "SELECT CAST(NULL AS NUMERIC), 0, 0, 0, CAST(NULL AS VARCHAR), CAST(NULL AS VARCHAR), CAST(NULL AS VARCHAR),\n"
+    "  CAST(NULL AS VARCHAR), CAST(NULL AS NUMERIC), CAST(NULL AS VARCHAR), CAST(:REFERENCIA AS VARCHAR), 0, 3 FROM DUAL\n";
+
 // The ICMS rule observations of the items of one outbound note, as its order's category and
 // its customer's state find them; each once, however many items share it.
 const char *const SqlObservacoesIcms =
@@ -219,6 +286,7 @@ TField *CampoDe(const TCampoNota &c, TDataSet &d) { return *c.campo && *c.campo 
 
 struct TMarca {
   double devolucao, nota, empresa;
+  bool sequencia;  // the company's sequence goes up to the number
 };
 
 class TImpressao {
@@ -260,6 +328,8 @@ private:
   void Itens();
   void Folhas();
   void Estimativa();
+  QString Referencia();
+  void Declaracao();
   void Linha(const std::function<void()> &Avanca);
   void Observacoes();
   void NotasReferidas();
@@ -376,12 +446,13 @@ void TImpressao::AbreCabecalho() {
   propriedade->Open();
   const bool temPropriedade = !propriedade->IsEmpty();
   campos.clear();
-  cabecalho.reset(Consulta(Tela, F.propriedadeDaNota
+  cabecalho.reset(Consulta(Tela, F.sabrino ? QString(SqlCabecalho).arg(EnderecoPropriedadeNotaSaida(), "", "")
+                               : F.propriedadeDaNota
                                      ? QString(SqlCabecalho)
                                            .arg(EnderecoPropriedadeNota, ", KOVRA_COOP.PROPRIEDADE_RURAL PR",
                                                 "\n  AND PR.ID_PROPRIEDADE_RURAL(+) = NOTA_ENTRADA.ID_PROPRIEDADE_RURAL")
                                      : QString(SqlCabecalho).arg(temPropriedade && !F.propriedadeDaNota ? EnderecoPropriedade : EnderecoCliente, "", "")));
-  if (temPropriedade && !F.propriedadeDaNota) {
+  if (temPropriedade && !F.propriedadeDaNota && !F.sabrino) {
     const std::pair<const char *, const char *> valores[] = {{"P_ENDERECO", "ENDERECO"}, {"P_BAIRRO", "BAIRRO"},
                                                              {"P_INSCRICAO", "INSCRICAO_PRODUTOR"}, {"P_CIDADE", "CIDADE"},
                                                              {"P_CEP", "CEP"}, {"P_UF", "UF"}};
@@ -411,12 +482,15 @@ void TImpressao::Itens() {
                                        "         DCI.QUANTIDADE * DCI.VALOR_UNITARIO)") +
       (F.semDescontos ? "" : SqlDescontos);
   campos.clear();
-  itens.reset(Consulta(Tela, F.itensFaturamento ? QString(SqlItensFaturamento)
+  const QString referencia = F.sabrino ? Referencia() : QString();
+  itens.reset(Consulta(Tela, F.sabrino ? QString(SqlItensSabrino).arg(referencia.isEmpty() ? "" : ReferenciaSabrino)
+                             : F.itensFaturamento ? QString(SqlItensFaturamento)
                              : Continua() ? "SELECT T.*, COUNT(1) OVER () QTD_ITENS FROM (\n" + sql +
                                               ") T ORDER BY DESCRICAO_PRODUTO, ID_DEVOLUCAO_CLIENTE_NOTA, ID_DEVOLUCAO_CLIENTE_ITEM"
                              : F.semDescontos ? sql + (F.ordemPorProduto ? "ORDER BY 3, 1" : "ORDER BY 1, 4")
                                         : sql + (F.folhas.linhas ? SqlObservacoesCorpo : "") + "ORDER BY 3, 1, 2, 4, 12"));
   itens->ParamByName("ID_DEVOLUCAO_CLIENTE")->SetValue(cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value());
+  if (!referencia.isEmpty()) itens->ParamByName("REFERENCIA")->SetValue(referencia);
   itens->Open();
   codigo = itens->FieldByName("CODIGO_PRODUTO");
   valorTotal = itens->FieldByName("VALOR_TOTAL_PRODUTO");
@@ -516,12 +590,34 @@ void TImpressao::Folhas() {
   if (folhas > 1) Imprime(f.ultimaFolha, f.ultimaFolha.linha, Valor(f.ultimaFolha, *cabecalho));
 }
 
+// "DEVOLUCAO REFERENTE NF(s): " and the numbers of the return's outbound notes; none: empty.
+QString TImpressao::Referencia() {
+  std::unique_ptr<TQuery> q(Consulta(
+      nullptr, "SELECT NS.NOTA_SAIDA FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN, KOVRA_MAT.NOTA_SAIDA NS\n"
+               "WHERE DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE AND NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
+               "ORDER BY NS.NOTA_SAIDA"));
+  q->ParamByName("ID_DEVOLUCAO_CLIENTE")->SetValue(cabecalho->FieldByName("ID_DEVOLUCAO_CLIENTE")->Value());
+  q->Open();
+  QStringList numeros;
+  for (; !q->Eof(); q->Next()) numeros << q->FieldByName("NOTA_SAIDA")->AsString();
+  return numeros.isEmpty() ? QString() : "DEVOLUCAO REFERENTE NF(s): " + numeros.join("/");
+}
+
+void TImpressao::Declaracao() {
+  if (!F.linhaDeclaracao) return;
+  int l = F.linhaDeclaracao;
+  ImprimeTextoQuebrado(P, F.pecasDeclaracao, F.declaracao + cabecalho->FieldByName("DECLARACAO_DEVOLUCAO")->AsString(), l);
+}
+
 // The sheets the lines are reckoned to take; a sheet that holds its lines breaks after the row,
 // while the reckoning has sheets left; past them the carried line only marks the place.
 void TImpressao::Estimativa() {
   const TEstimativaDevolucao &e = F.estimativa;
   int contadas = 0;
-  for (itens->First(); !itens->Eof(); itens->Next()) contadas += 1 + (e.observacaoConta && !observacao->IsNull());
+  TField *produto = F.sabrino ? itens->FieldByName("OBSERVACAO_PRODUTO") : nullptr;
+  for (itens->First(); !itens->Eof(); itens->Next())
+    contadas += 1 + (produto ? (produto->IsNull() ? 0 : produto->AsString().size() > 30 ? 2 : 1)
+                             : e.observacaoConta && !observacao->IsNull());
   itens->First();
   const int estimativa = (contadas + e.capacidade - 1) / e.capacidade;
   int restantes = estimativa, naFolha = 0, continuacao = 0;
@@ -537,15 +633,37 @@ void TImpressao::Estimativa() {
       pendente = false;
       ++linha;
     }
-    ++naFolha;
-    Banda(F.itens, *itens, linha);
-    if (!observacao->IsNull()) {
-      ++linha;
+    // pieces printed from the line below l: the lines they took
+    const auto pecas = [this](const TPecasTexto &p, const QString &texto, int l) {
+      const int antes = ++l;
+      ImprimeTextoQuebrado(P, p, texto, l);
+      return l - antes;
+    };
+    if (produto && !observacao->IsNull()) {
+      // a note stands one line below where an item would
+      const int n = pecas(e.notas, observacao->AsString(), linha);
+      naFolha += std::max(n, 1);
+      linha += std::max(n - 1, 0);
+    } else if (produto) {
       ++naFolha;
-      P.Imp(linha, e.colunaObservacao, JuntaLinhas(observacao->AsString()).left(80));
+      Banda(F.itens, *itens, linha);
+      if (!produto->IsNull()) {
+        const int n = pecas(e.observacaoProduto, produto->AsString(), linha);
+        naFolha += n;
+        linha += n;
+      }
+      total += valorTotal->AsFloat();
+    } else {
+      ++naFolha;
+      Banda(F.itens, *itens, linha);
+      if (!observacao->IsNull()) {
+        ++linha;
+        ++naFolha;
+        P.Imp(linha, e.colunaObservacao, JuntaLinhas(observacao->AsString()).left(80));
+      }
+      total += valorTotal->AsFloat();
     }
-    total += valorTotal->AsFloat();
-    if (naFolha < e.linhasFolha - continuacao || estimativa <= 1) continue;
+    if (naFolha < e.linhasFolha - continuacao || (e.pelasRestantes ? restantes <= 1 : estimativa <= 1)) continue;
     pendente = true;
     ++linha;
     P.Imp(linha, e.colunaATransportar, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", total));
@@ -648,7 +766,8 @@ void TImpressao::Devolucao() {
   const bool impressa = c.FieldByName("SITUACAO_DEVOLUCAO")->AsString() == "I";
   numero = impressa && !c.FieldByName("NUMERO_NOTA_ENTRADA")->IsNull() ? c.FieldByName("NUMERO_NOTA_ENTRADA")->AsFloat()
                                                                         : c.FieldByName("NOTA_ENTRADA")->AsFloat();
-  if (F.numeroNovo && !impressa) {
+  const bool transferencia = F.sabrino && c.FieldByName("TIPO_NOTA")->AsString() == "T";
+  if (F.numeroNovo && !impressa && !transferencia) {
     const QVariant controla = F.numeroSempre ? QVariant(0) : RetornaConfiguracao("controla_formulario");
     if (!controla.isNull() && controla.toInt() == 0) numero = NumeroNovo(c.FieldByName("CODIGO_EMPRESA")->Value());
   }
@@ -657,13 +776,16 @@ void TImpressao::Devolucao() {
   Observacoes();
   ObservacaoDevolucao();
   Banda(F.rodape, c);
+  Declaracao();
   Icms();
   NotasReferidas();
   ObservacoesIcms();
   Banda(F.canhoto, c);
   SegundaLista();
   if ((situacao != "I" || F.marcaImpressa) && (situacao != "C" || F.marcaCancelada))
-    marcas.push_back({c.FieldByName("ID_DEVOLUCAO_CLIENTE")->AsFloat(), numero, c.FieldByName("CODIGO_EMPRESA")->AsFloat()});
+    marcas.push_back({c.FieldByName("ID_DEVOLUCAO_CLIENTE")->AsFloat(), numero, c.FieldByName("CODIGO_EMPRESA")->AsFloat(),
+                      !F.semSequencia && (!F.sabrino || (c.FieldByName("SITUACAO")->AsString() != "I" &&
+                                                         c.FieldByName("SITUACAO")->AsString() != "C"))});
 }
 
 // Every sheet is composed before anything is written: the marks follow the printed job.
@@ -679,13 +801,28 @@ void TImpressao::Marca() {
                                                  "DC.SEQUENCIAL_NOTA_ENTRADA AND NE.SITUACAO IN (%1))")
                                              .arg(F.marcaCancelada ? "'I'" : F.marcaImpressa ? "'C'" : "'I', 'C'")
                                        : "NVL(SITUACAO, 'A') NOT IN ('I', 'C')")));
+    // the returned batches' stock-ledger entries carry the return note's number
+    std::unique_ptr<TQuery> lotes(
+        F.sabrino ? Consulta(Tela, "UPDATE KOVRA_VEN.CONTA_CORRENTE_PRODUTO SET DOCUMENTO = :documento\n"
+                                   "WHERE SEQUENCIAL_CONTA_CORRENTE IN (SELECT L.SEQUENCIAL_CONTA_CORRENTE\n"
+                                   "  FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE L, KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM DCI,\n"
+                                   "    KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
+                                   "  WHERE L.ID_DEVOLUCAO_CLIENTE_ITEM = DCI.ID_DEVOLUCAO_CLIENTE_ITEM\n"
+                                   "    AND DCI.ID_DEVOLUCAO_CLIENTE_NOTA = DCN.ID_DEVOLUCAO_CLIENTE_NOTA\n"
+                                   "    AND DCN.ID_DEVOLUCAO_CLIENTE = :id_devolucao_cliente)")
+                  : nullptr);
     std::unique_ptr<TQuery> s(Consulta(Tela, "UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota\n"
                                              "WHERE CODIGO_EMPRESA = :empresa AND NVL(SEQUENCIA_NOTA, 0) < :nota"));
     for (const TMarca &m : marcas) {
       q->ParamByName("nota")->SetValue(m.nota);
       q->ParamByName("id_devolucao_cliente")->SetValue(m.devolucao);
       q->ExecSQL();
-      if (F.semSequencia) continue;
+      if (lotes) {
+        lotes->ParamByName("documento")->SetValue(FormatFloat("0", m.nota));
+        lotes->ParamByName("id_devolucao_cliente")->SetValue(m.devolucao);
+        lotes->ExecSQL();
+      }
+      if (!m.sequencia) continue;
       s->ParamByName("nota")->SetValue(m.nota);
       s->ParamByName("empresa")->SetValue(m.empresa);
       s->ExecSQL();

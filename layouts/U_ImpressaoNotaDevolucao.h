@@ -53,6 +53,12 @@ struct TEstimativaDevolucao {
   bool observacaoConta = true;  // and in the reckoning
   TBanda continua = {};         // on a sheet the return goes on from
   TBanda cabecalhoContinuado = {};  // the header of a continued sheet; none: the first's
+  bool pelasRestantes = false;  // a sheet breaks while more than one is left of the reckoning
+  // Rows of items and notes (a row with OBSERVACAO is a note): an item's OBSERVACAO_PRODUTO
+  // in these pieces on the lines below it (counted one line, two past 30 characters); a note in
+  // those from the line below the row's.
+  TPecasTexto observacaoProduto = {};
+  TPecasTexto notas = {};
 };
 
 struct TFormularioDevolucao {
@@ -129,6 +135,16 @@ struct TFormularioDevolucao {
   bool ordemPorProduto = false;  // the returned items by product code
   bool marcaImpressa = false;    // a printed incoming note's return is marked again
   bool semSequencia = false;     // the marks leave the company's sequence as it is
+  // Sabrino's: the address of the property of each return's first outbound note; the items
+  // by product line with their batches, the ICMS rules' notes and the referenced notes' row;
+  // a transfer ("T") keeps its incoming note's number; the sequence moves only for an incoming
+  // note neither printed nor cancelled; the returned batches' ledger entries take the number.
+  bool sabrino = false;
+  // A declaration: the fixed text followed by the installation's sentence
+  // (CONFIG_KOVRA.DECLARACAO_DEVOLUCAO), in pieces from the line (0: none).
+  int linhaDeclaracao = 0;
+  const char *declaracao = "";
+  TPecasTexto pecasDeclaracao = {};
 };
 
 // The fields of Primeira, then those of Resto.

@@ -14,7 +14,16 @@
 --          rule's observation; numbered from company 2's sequence when printed. The fiscal-post
 --          code they print is the installation's (an invented one here).
 --   212009 Solvenda's: three items, the return's observation; its outbound note's ten volumes
-UPDATE kovra.config_kovra SET codigo_posto_fiscal = '0451-7';
+--   212010 Sabrino's: three items with their batches (ledger entries 212001-212003), the ICMS
+--          rule's note and the referenced notes' row; its outbound note's farm 212001 stands for
+--          the address; numbered from company 2's sequence when printed. The registration text
+--          and the declaration's last sentence are the installation's (invented ones here).
+UPDATE kovra.config_kovra SET codigo_posto_fiscal = '0451-7', inscricao_devolucao = 'INSC. MAPA GO-000123-4',
+  declaracao_devolucao = ' Av. das Industrias, 1500, Rio Verde/GO, agendamento (64) 3620-0000.';
+-- the products sold by weight are their material's base product (one to the box)
+UPDATE kovra_ven.produto SET quantidade_caixa = 1 WHERE sequencial_produto IN (1, 3) AND quantidade_caixa IS NULL;
+INSERT INTO kovra_agr.propriedade_rural (id_propriedade_rural, nome, inscricao_estadual, endereco, cep, cidade, uf) VALUES
+  (212001, 'FAZENDA BOA ESPERANCA', '10.987.654-3', 'RODOVIA GO-174, KM 30', '75900-000', 'RIO VERDE', 'GO');
 INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, valida_suframa) VALUES
   (212001, 'VENDA ZONA FRANCA', 1);
 -- a sale's nature returns as 1202
@@ -62,6 +71,8 @@ INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
   (212008, 2, 5208, '1', 1002, trunc(sysdate()), trunc(sysdate()), 500.00, 500.00, 0, 0, 0, 32.000, 30.000,
    'CAIXAS', 3, NULL, 'F', NULL, NULL, 'F'),
   (212009, 2, 5209, '1', 1002, trunc(sysdate()), trunc(sysdate()), 500.00, 500.00, 0, 0, 0, 32.000, 30.000,
+   'CAIXAS', 3, NULL, 'F', NULL, NULL, 'F'),
+  (212010, 2, 5210, '1', 1002, trunc(sysdate()), trunc(sysdate()), 500.00, 500.00, 0, 0, 0, 32.000, 30.000,
    'CAIXAS', 3, NULL, 'F', NULL, NULL, 'F');
 INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, quantidade, valor_unitario,
     valor_total, codigo_situacao_tributaria, base_calculo_icms, icms, valor_icms_nfe, codigo_natureza_operacao) VALUES
@@ -73,7 +84,8 @@ INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
   (212006, 212006, 3, 0, 500.00, '000', 500.00, 12, 60.00, 1202),
   (212007, 212007, 3, 0, 500.00, '000', 500.00, 12, 60.00, 1202),
   (212008, 212008, 3, 0, 500.00, '000', 500.00, 12, 60.00, 1202),
-  (212009, 212009, 3, 0, 500.00, '000', 500.00, 12, 60.00, 1202);
+  (212009, 212009, 3, 0, 500.00, '000', 500.00, 12, 60.00, 1202),
+  (212010, 212010, 3, 0, 500.00, '000', 500.00, 12, 60.00, 1202);
 INSERT INTO kovra_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, id_tipo_imposto, base_calculo,
     imposto_creditado, codigo_tipo_tributacao, aliquota, codigo_natureza_operacao, observacoes) VALUES
   (212001, 212004, 1, 400.00, 48.00, 3, 12, 1202, 'ICMS DA DEVOLUCAO DE VENDA'),
@@ -89,9 +101,10 @@ INSERT INTO kovra_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_e
   (212006, 212006, 1002, NULL, 'C', 212001, 'A', NULL, 'NF'),
   (212007, 212007, 1002, NULL, 'F', 212001, 'A', NULL, 'NF'),
   (212008, 212008, 1002, NULL, 'F', 212001, 'A', NULL, 'NF'),
-  (212009, 212009, 1002, NULL, 'F', 212001, 'A', NULL, 'NF');
+  (212009, 212009, 1002, NULL, 'F', 212001, 'A', NULL, 'NF'),
+  (212010, 212010, 1002, NULL, 'F', 212001, 'A', NULL, 'NF');
 UPDATE kovra_ven.devolucao_cliente SET observacao = 'Embalagens avariadas no transporte.' WHERE id_devolucao_cliente = 212009;
-UPDATE kovra_mat.nota_saida SET quantidade_volumes = 10 WHERE sequencial_nota_saida = 212001;
+UPDATE kovra_mat.nota_saida SET quantidade_volumes = 10, id_propriedade_rural = 212001 WHERE sequencial_nota_saida = 212001;
 UPDATE kovra_ven.devolucao_cliente SET observacao = 'Retorno de mercadoria recusada na entrega.'
  WHERE id_devolucao_cliente IN (212004, 212005);
 UPDATE kovra_ven.devolucao_cliente SET observacao = 'Mercadoria devolvida pelo cliente:' || chr(13) || chr(10) ||
@@ -99,7 +112,8 @@ UPDATE kovra_ven.devolucao_cliente SET observacao = 'Mercadoria devolvida pelo c
 INSERT INTO kovra_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida) VALUES
   (212001, 212001, 212001), (212002, 212001, 212002), (212003, 212002, 212001), (212004, 212003, 212001),
   (212005, 212004, 212001), (212006, 212005, 212001), (212007, 212006, 212001),
-  (212008, 212007, 212001), (212009, 212008, 212001), (212010, 212009, 212001);
+  (212008, 212007, 212001), (212009, 212008, 212001), (212010, 212009, 212001),
+  (212011, 212010, 212001);
 -- 212001: six of the product sold by weight, four of the one sold by the box
 INSERT INTO kovra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, id_devolucao_cliente_nota,
     sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_natureza_operacao,
@@ -124,10 +138,18 @@ SELECT 212300 + g, 212003, 212004, CASE WHEN g <= 8 THEN 1 ELSE 3 END, CASE WHEN
        CASE WHEN g <= 8 THEN 10 ELSE 8 END, CASE WHEN g <= 8 THEN 15.00 ELSE 50.00 END,
        CASE WHEN g <= 8 THEN 150.00 ELSE 50.00 END, 1202, '000', 1
   FROM generate_series(1, 16) g;
--- 212004 to 212009: two by weight, one by the box
+-- 212004 to 212010: two by weight, one by the box
 INSERT INTO kovra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, id_devolucao_cliente_nota,
     sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_natureza_operacao,
     codigo_situacao_tributaria, codigo_almoxarifado)
 SELECT 212500 + 10 * d + g, 212003 + d, 212004 + d, CASE WHEN g <= 2 THEN 1 ELSE 3 END, CASE WHEN g <= 2 THEN 5 ELSE 1 END,
        10, CASE WHEN g <= 2 THEN 15.00 ELSE 20.00 END, CASE WHEN g <= 2 THEN 150.00 ELSE 200.00 END, 1202, '000', 1
-  FROM generate_series(1, 6) d, generate_series(1, 3) g;
+  FROM generate_series(1, 7) d, generate_series(1, 3) g;
+-- 212010's batches and the stock-ledger entries they came in by
+INSERT INTO kovra_ven.conta_corrente_produto (sequencial_conta_corrente, codigo_empresa, sequencial_produto,
+    codigo_almoxarifado, operacao, data_movimento, quantidade, peso) VALUES
+  (212001, 2, 1, 1, 'E', trunc(sysdate()), 5, 10), (212002, 2, 1, 1, 'E', trunc(sysdate()), 5, 10),
+  (212003, 2, 3, 1, 'E', trunc(sysdate()), 1, 10);
+INSERT INTO kovra_ven.devolucao_cliente_item_lote (id_devolucao_cliente_item_lote, id_devolucao_cliente_item,
+    sequencial_conta_corrente, numero_lote) VALUES
+  (212001, 212571, 212001, 'L2120-01'), (212002, 212572, 212002, 'L2120-02'), (212003, 212573, 212003, 'L2120-03');

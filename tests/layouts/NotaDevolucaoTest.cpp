@@ -458,7 +458,7 @@ TEST(NotaDevolucaoModulo, TheModuleExportsTheReturnNoteLayouts) {
         "ex_impressao_nota_devolucao_carvelacp", "ex_impressao_nota_devolucao_pradela", "ex_impressao_nota_devolucao_parvani",
         "ex_impressao_nota_devolucao_mirabeno", "ex_impressao_nota_devolucao_lumarisnorte", "ex_impressao_nota_devolucao_osmira",
         "ex_impressao_nota_devolucao_estrova", "ex_impressao_nota_devolucao_roscalia", "ex_ImpressaoNotaDevolucaoRoscaliaNovo",
-        "ex_impressao_nota_devolucao_solvendae"})
+        "ex_impressao_nota_devolucao_solvendae", "ex_impressao_nota_devolucao_sabrino"})
     EXPECT_TRUE(simbolos.contains(QRegularExpression(QString(" T %1\\n").arg(nome)))) << nome;
 }
 
