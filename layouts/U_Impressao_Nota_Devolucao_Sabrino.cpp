@@ -1,8 +1,6 @@
 // Sabrino's return note: the place of every field, the continued sheet's asterisks.
 #include "U_Impressao_Nota_Devolucao_Sabrino.h"
 
-#include "U_ImpressaoNotaDevolucao.h"
-
 #include <SysUtils.h>
 
 namespace {
@@ -53,7 +51,7 @@ const TFormularioDevolucao Sabrino = {
     .colunaDesconto = 8, .colunaValorDesconto = 79, .colunaObservacao = 8,
     .colunaPecas = 0, .larguraPecas = 60, .limite = 0,
     .linhaObservacao = 36, .observacao = {{1, 60, 2, C17}, {61, 60, 2, C17}, {121, 60, 2, C17}},
-    .rodape = {Inscricao,
+    .rodape = Bandas({Inscricao,
                {42, 8, "BASE_ICMS", M},
                {42, 24, "IMPOSTO_ICMS", M},
                TextoFixo(42, 50, "0,00"),
@@ -63,19 +61,8 @@ const TFormularioDevolucao Sabrino = {
                TextoFixo(44, 24, "0,00"),
                TextoFixo(44, 50, "0,00"),
                {44, 70, "VALOR_TOTAL_IPI", M},
-               {44, 82, "VALOR_TOTAL", M},
-               {47, 4, "RAZAO_SOCIAL_TRANSPORTADORA"},
-               {47, 58, "TIPO_FRETE"},
-               {47, 60, "PLACA_VEICULO"},
-               {47, 75, "CGC_TRANSPORTADORA"},
-               {49, 4, "ENDERECO_TRANSPORTADORA"},
-               {49, 48, "CIDADE_TRANSPORTADORA"},
-               {49, 71, "UF_TRANSPORTADORA"},
-               {49, 75, "INSCRICAO_ESTADUAL_TRANSP"},
-               {51, 10, "VOLUMES_NOTAS"},
-               {51, 20, "ESPECIE_VOLUMES"},
-               {51, 72, "PESO_BRUTO", "#,##0.000", 9, ajDireita},
-               {51, 85, "PESO_LIQUIDO", "#,##0.000", 9, ajDireita}},
+               {44, 82, "VALOR_TOTAL", M}},
+              TransporteSabrino()),
     .canhoto = {{61, 5, "@NUMERO"}},
     .numeroNovo = true, .semDescontos = true, .numeroDaSequencia = true,
     .estimativa = {.capacidade = 15, .linhaCorpo = 21, .linhasFolha = 15, .colunaDeTransporte = 1, .colunaATransportar = 28,
@@ -92,5 +79,20 @@ const TFormularioDevolucao Sabrino = {
 };
 
 }  // namespace
+
+TBanda TransporteSabrino() {
+  return {{47, 4, "RAZAO_SOCIAL_TRANSPORTADORA"},
+          {47, 58, "TIPO_FRETE"},
+          {47, 60, "PLACA_VEICULO"},
+          {47, 75, "CGC_TRANSPORTADORA"},
+          {49, 4, "ENDERECO_TRANSPORTADORA"},
+          {49, 48, "CIDADE_TRANSPORTADORA"},
+          {49, 71, "UF_TRANSPORTADORA"},
+          {49, 75, "INSCRICAO_ESTADUAL_TRANSP"},
+          {51, 10, "VOLUMES_NOTAS"},
+          {51, 20, "ESPECIE_VOLUMES"},
+          {51, 72, "PESO_BRUTO", "#,##0.000", 9, ajDireita},
+          {51, 85, "PESO_LIQUIDO", "#,##0.000", 9, ajDireita}};
+}
 
 void impressao_nota_devolucao_sabrino(TComponent *Tela, TRDprint *RDprint) { ImprimeNotasDevolucao(Tela, RDprint, Sabrino); }

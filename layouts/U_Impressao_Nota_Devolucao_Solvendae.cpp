@@ -1,7 +1,6 @@
 // Solvenda's return note: the place of every field, the continued sheet's asterisks.
 #include "U_Impressao_Nota_Devolucao_Solvendae.h"
-
-#include "U_ImpressaoNotaDevolucao.h"
+#include "U_Impressao_Nota_Devolucao_Sabrino.h"
 
 #include <SysUtils.h>
 
@@ -57,7 +56,7 @@ const TFormularioDevolucao Solvenda = {
     .colunaDesconto = 10, .colunaValorDesconto = 115, .colunaObservacao = 15,
     .colunaPecas = 0, .larguraPecas = 80, .limite = 0,
     .linhaObservacao = 36, .observacao = {{1, 80, 30}, {81, 80, 30}, {161, 80, 30}},
-    .rodape = {{42, Totais[0], "BASE_ICMS", M, 15, ajDireita},
+    .rodape = Bandas({{42, Totais[0], "BASE_ICMS", M, 15, ajDireita},
                {42, Totais[1], "IMPOSTO_ICMS", M, 15, ajDireita},
                TextoFixo(42, Totais[2], "           0,00"),
                TextoFixo(42, Totais[3], "           0,00"),
@@ -66,19 +65,8 @@ const TFormularioDevolucao Solvenda = {
                TextoFixo(44, Totais[1], "           0,00"),
                {44, Totais[2], "DESPESAS_ACESSORIAS", M, 15, ajDireita},
                {44, Totais[3], "VALOR_TOTAL_IPI", M, 15, ajDireita},
-               {44, Totais[4], "VALOR_TOTAL", M, 21, ajDireita},
-               {47, 4, "RAZAO_SOCIAL_TRANSPORTADORA"},
-               {47, 58, "TIPO_FRETE"},
-               {47, 60, "PLACA_VEICULO"},
-               {47, 75, "CGC_TRANSPORTADORA"},
-               {49, 4, "ENDERECO_TRANSPORTADORA"},
-               {49, 48, "CIDADE_TRANSPORTADORA"},
-               {49, 71, "UF_TRANSPORTADORA"},
-               {49, 75, "INSCRICAO_ESTADUAL_TRANSP"},
-               {51, 10, "VOLUMES_NOTAS"},
-               {51, 20, "ESPECIE_VOLUMES"},
-               {51, 72, "PESO_BRUTO", "#,##0.000", 9, ajDireita},
-               {51, 85, "PESO_LIQUIDO", "#,##0.000", 9, ajDireita}},
+               {44, Totais[4], "VALOR_TOTAL", M, 21, ajDireita}},
+              TransporteSabrino()),
     .linhaNotas = 53, .ultimaLinhaNotas = 57, .colunaNotas = 23,
     .canhoto = {{62, 124, "@NUMERO_CURTO"}},
     .marcaPelaNota = true, .semDescontos = true,
