@@ -34,6 +34,8 @@ void AbreDevolucoesNotasSaida(HostSession &session) {
 int ImprimeDevolucaoHeadless(HostSession &session, const QString &Export, const QList<double> &Devolucoes,
                              double Propriedade, const QString &Pasta) {
   qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
+  // a preview the layout forces prints from itself when its print button may
+  qputenv("KOVRA_PREVIEW_PRINTS", "1");
   FrameworkDaSessao framework(session);
   TScopedForm<TF_Devolucao_Nota_Saida> tela(CriaTela(session));
   QString erro;

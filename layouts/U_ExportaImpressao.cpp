@@ -31,6 +31,16 @@
 #include "U_ImpressaoNotaDevolucaoNebrisa.h"
 #include "U_Impressao_Nota_Devolucao_Carvela.h"
 #include "U_Impressao_Nota_Devolucao_CarvelaCP.h"
+#include "U_Impressao_Nota_Devolucao_Pradela.h"
+#include "U_Impressao_Nota_Devolucao_Parvani.h"
+#include "U_Impressao_Nota_Devolucao_Mirabeno.h"
+#include "U_Impressao_Nota_Devolucao_LumarisNorte.h"
+#include "U_Impressao_Nota_Devolucao_Osmira.h"
+#include "U_Impressao_Nota_Devolucao_Estrova.h"
+#include "U_Impressao_Nota_Devolucao_Roscalia.h"
+#include "U_ImpressaoNotaDevolucaoRoscaliaNovo.h"
+#include "U_Impressao_Nota_Devolucao_Solvendae.h"
+#include "U_Impressao_Nota_Devolucao_Sabrino.h"
 #include "U_ImpressaoNotaDevolucaoPelmora.h"
 #include "U_Impressao_Nota_Devolucao_Vantero.h"
 #include "U_Impressao_Nota_Devolucao_Vantero_Continuo.h"
@@ -127,4 +137,34 @@ KOVRA_EXPORT void ex_impressao_nota_devolucao_carvela(TComponent *Tela, TRDprint
 }
 KOVRA_EXPORT void ex_impressao_nota_devolucao_carvelacp(TComponent *Tela, TRDprint *RDprint) {
   impressao_nota_devolucao_carvelacp(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_pradela(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_pradela(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_parvani(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_parvani(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_mirabeno(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_mirabeno(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_lumarisnorte(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_lumarisnorte(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_osmira(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_osmira(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_estrova(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_estrova(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_roscalia(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_roscalia(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_ImpressaoNotaDevolucaoRoscaliaNovo(TComponent *Tela, TRDprint *RDprint) {
+  ImpressaoNotaDevolucaoRoscaliaNovo(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_solvendae(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_solvendae(Tela, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_devolucao_sabrino(TComponent *Tela, TRDprint *RDprint) {
+  impressao_nota_devolucao_sabrino(Tela, RDprint);
 }

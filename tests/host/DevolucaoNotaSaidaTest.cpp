@@ -180,13 +180,10 @@ TEST(DevolucaoNotaSaidaHeadless, PrintsOneReturnThroughFaturixsLayoutOrSaysWhyNo
   // an export that is no return-note layout is never called as one
   EXPECT_EQ(imprime("executa_faturamento", "92501"), 3);
   EXPECT_TRUE(saida.contains("O layout executa_faturamento não foi encontrado.")) << saida.toStdString();
-  // the plants' Faturix has no layout of that name yet
+  // the plants' Faturix prints on the further plants' forms too
   qunsetenv("KOVRA_MODULE_DIR");
-  EXPECT_EQ(imprime("ex_impressao_nota_devolucao_pradela", "92501"), 3);
-  EXPECT_TRUE(saida.contains("Não foi possível executar a impressão da(s) nota(s) de devolução!\n"
-                             "O layout ex_impressao_nota_devolucao_pradela não foi encontrado."))
-      << saida.toStdString();
-  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).filter("NotaDevolucao").size(), 4);
+  EXPECT_EQ(imprime("ex_impressao_nota_devolucao_pradela", "92501"), 0) << saida.toStdString();
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).filter("NotaDevolucao").size(), 8);
 }
 
 }  // namespace

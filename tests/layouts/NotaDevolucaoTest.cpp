@@ -1,11 +1,8 @@
 // The return-note layouts called by name from the returns screen "Devoluções Notas Saída", on
 // the demo's returns 211001-211007, printed to a spool that keeps every job: the pages against
 // their goldens, what the run marks in the database, and when it marks nothing.
-#include "Golden.h"
-#include "SalvaPdf.h"
+#include "NotaDevolucaoFixture.h"
 #include "HostImpressao.h"
-#include "TelaFixture.h"
-#include "U_Devolucao_Nota_Saida.h"
 
 #include <DBCtrls.h>
 #include <PrintPreview.h>
@@ -19,21 +16,10 @@
 
 namespace {
 
-// The entry time is the server's clock and the demo's dates are those of its load day.
-QString SemDataHoraTexto(const QString &texto) {
-  return QString(texto)
-      .replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss")
-      .replace(QRegularExpression("\\b\\d\\d/\\d\\d/\\d\\d\\d\\d\\b"), "dd/mm/aaaa");
-}
-QByteArray SemDataHora(const QString &texto) { return SemDataHoraTexto(texto).toUtf8(); }
-
-// Line n of the sheet, without the grid's margin; the column of a text is its index + 1.
-QString Linha(const textprint::Job &job, int folha, int n) { return job.PageGrid(folha).split('\n').value(n).mid(4); }
-
-class NotaDevolucaoTest : public TelaFixture {
+class NotaDevolucaoTest : public NotaDevolucaoFixture {
 protected:
   void SetUp() override {
-    TelaFixture::SetUp();
+    NotaDevolucaoFixture::SetUp();
     // a line of return 211001 that is the text of its ICMS group entry: a product without code
     db.Exec("insert into kovra_ven.grupo_icms (id_grupo_icms, codigo_grupo_icms, descricao) values (211001, 'OBSD', 'OBS');"
             "insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
@@ -45,61 +31,8 @@ protected:
             "insert into kovra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, "
             "id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario, valor_total) "
             "values (211003, 211001, 211002, 211001, 0, 0, 0, 0)");
-    TRDprint::SetSetupHook([this](TRDprint &) { return true; });
-    TRDprint::SetSpoolHook([this](const TRDprint &p, const textprint::Job &job) {
-      if (falhaImpressora) throw EPrinterError("impressora " + p.PortaComunicacao() + " desligada");
-      jobs.push_back(job);
-    });
-    tela = CreateForm<TF_Devolucao_Nota_Saida>(Application);
-    tela->ProcuraLayout = [](const QString &nome) -> TLayoutNotaDevolucao {
-      try {
-        return reinterpret_cast<TLayoutNotaDevolucao>(ProcedimentoExportado(nome));
-      } catch (const ErroCarregandoDll &) {
-        return nullptr;
-      }
-    };
   }
-  void TearDown() override {
-    tela->Free();
-    TRDprint::SetSetupHook(nullptr);
-    TRDprint::SetSpoolHook(nullptr);
-    TelaFixture::TearDown();
-  }
-  // As "&Imprime" (or "&Visualiza") prints them, the screen's current row on the first one.
-  TF_Devolucao_Nota_Saida::TResultado Imprime(const QString &layout, const QList<double> &devolucoes,
-                                               double propriedade = 0, bool visualiza = false) {
-    EXPECT_TRUE(tela->MostraDevolucao(devolucoes.value(0, 211001)));
-    tela->combo_propriedade->SetKeyValue(propriedade);
-    erro.clear();
-    return tela->Imprime(layout, devolucoes, visualiza, erro);
-  }
-  QString Devolucao(int id) const {
-    return db.Scalar(QString("select situacao || ' ' || coalesce(numero_nota_entrada::text, '-') "
-                             "from kovra_ven.devolucao_cliente where id_devolucao_cliente = %1")
-                         .arg(id));
-  }
-  QString Sequencia(int empresa) const {
-    return db.Scalar(QString("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = %1").arg(empresa));
-  }
-  // EscP: also the printer's bytes (one job for each page geometry).
-  void ExpectGoldens(const textprint::Job &job, const QString &nome, bool EscP = false) {
-    ExpectGolden(SemDataHora(job.Record()), nome + ".record.txt");
-    ExpectGolden(SemDataHora(job.Grid()), nome + ".grid.txt");
-    if (EscP) {
-      TRDprint p;
-      const_cast<textprint::Job &>(p.Job()) = job;
-      ExpectGolden(SemDataHoraTexto(QString::fromLatin1(p.EscP())).toLatin1(), nome + ".escp");
-    }
-    SalvaPdf(job, nome);
-  }
-
-  TF_Devolucao_Nota_Saida *tela = nullptr;
-  std::vector<textprint::Job> jobs;
-  QString erro;
-  bool falhaImpressora = false;
 };
-
-using R = TF_Devolucao_Nota_Saida::TResultado;
 
 TEST_F(NotaDevolucaoTest, VanteroPrintsEveryFieldInItsPlaceAndMarksTheReturnOnceItPrinted) {
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero", {211001}), R::Impresso) << erro.toStdString();
@@ -522,7 +455,10 @@ TEST(NotaDevolucaoModulo, TheModuleExportsTheReturnNoteLayouts) {
         "ex_impressao_nota_devolucao_vantero_zalvento", "ex_impressao_nota_devolucao_vantero_morocca",
         "ex_impressao_nota_devolucao_vantero_felgana", "ex_impressao_nota_devolucao_vantero_corimba",
         "ex_ImpressaoNotaDevolucaoPelmora", "ex_ImpressaoNotaDevolucaoNebrisa", "ex_impressao_nota_devolucao_carvela",
-        "ex_impressao_nota_devolucao_carvelacp"})
+        "ex_impressao_nota_devolucao_carvelacp", "ex_impressao_nota_devolucao_pradela", "ex_impressao_nota_devolucao_parvani",
+        "ex_impressao_nota_devolucao_mirabeno", "ex_impressao_nota_devolucao_lumarisnorte", "ex_impressao_nota_devolucao_osmira",
+        "ex_impressao_nota_devolucao_estrova", "ex_impressao_nota_devolucao_roscalia", "ex_ImpressaoNotaDevolucaoRoscaliaNovo",
+        "ex_impressao_nota_devolucao_solvendae", "ex_impressao_nota_devolucao_sabrino"})
     EXPECT_TRUE(simbolos.contains(QRegularExpression(QString(" T %1\\n").arg(nome)))) << nome;
 }
 

@@ -1956,6 +1956,60 @@ TEST_F(Dia, ImprimeADevolucaoNoFormularioDaVantero) {
             "I 1240");
 }
 
+// The branch's return printed on Estrova's form, the layout the owner configured: the branch
+// chosen on the screen, the return found, printed, numbered and marked once it printed.
+TEST_F(Dia, ImprimeADevolucaoDaFilialNoFormularioDaEstrova) {
+  db.Exec("UPDATE kovra.config_kovra SET imprime_nota_devolucao = 'ex_impressao_nota_devolucao_estrova'");
+  Caminha([this](Clerk &c) {
+    c.Step("devolucoes-notas-saida-estrova");
+    c.Menu("devolucao_nota_saida");
+    c.Window(DevolucoesNotas);
+    c.Choose(DevolucoesNotas, "combo_empresas", Filial);
+    c.Click(DevolucoesNotas, "B_Localiza");
+    c.ClickCell(DevolucoesNotas, "DBGrid1", "Devolução", "212006", "Nota");
+    c.Grab();
+    c.Click(DevolucoesNotas, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-NotaDevolucao.grid.txt"); }, "a nota de devolução impressa", 30000);
+    const QString pagina = Pagina("001-NotaDevolucao");
+    EXPECT_TRUE(pagina.contains("005206")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("NOTA FISCAL Nro. 5151 EMITIDA EM:"));
+    EXPECT_EQ(c.Cell(DevolucoesNotas, "DBGrid1", "Devolução", "212006", "Situação"), "Impressa");
+    c.Close(DevolucoesNotas);
+    c.Gone(DevolucoesNotas);
+  });
+  EXPECT_EQ(Banco("select situacao || ' ' || numero_nota_entrada from kovra_ven.devolucao_cliente where id_devolucao_cliente = 212006"),
+            "I 5206");
+}
+
+// The branch's return on Sabrino's form: numbered from the branch's sequence, its farm for the
+// address, its batches' ledger entries stamped with the number once it printed.
+TEST_F(Dia, ImprimeADevolucaoDaFilialNoFormularioDaSabrino) {
+  db.Exec("UPDATE kovra.config_kovra SET imprime_nota_devolucao = 'ex_impressao_nota_devolucao_sabrino'");
+  Caminha([this](Clerk &c) {
+    c.Step("devolucoes-notas-saida-sabrino");
+    c.Menu("devolucao_nota_saida");
+    c.Window(DevolucoesNotas);
+    c.Choose(DevolucoesNotas, "combo_empresas", Filial);
+    c.Click(DevolucoesNotas, "B_Localiza");
+    c.ClickCell(DevolucoesNotas, "DBGrid1", "Devolução", "212010", "Nota");
+    c.Click(DevolucoesNotas, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-NotaDevolucao.grid.txt"); }, "a nota de devolução impressa", 30000);
+    const QString pagina = Pagina("001-NotaDevolucao");
+    EXPECT_TRUE(pagina.contains("FAZENDA BOA ESPERANCA-RODOVIA GO-174, KM 30")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("DEVOLUCAO REFERENTE NF(s): 5151"));
+    EXPECT_EQ(c.Cell(DevolucoesNotas, "DBGrid1", "Devolução", "212010", "Situação"), "Impressa");
+    c.Grab();
+    c.Close(DevolucoesNotas);
+    c.Gone(DevolucoesNotas);
+  });
+  const QString numero =
+      Banco("select numero_nota_entrada from kovra_ven.devolucao_cliente where id_devolucao_cliente = 212010 and situacao = 'I'");
+  ASSERT_FALSE(numero.isEmpty());
+  EXPECT_EQ(Banco("select string_agg(documento, ',' order by sequencial_conta_corrente) from kovra_ven.conta_corrente_produto "
+                  "where sequencial_conta_corrente between 212001 and 212003"),
+            QStringList({numero, numero, numero}).join(","));
+}
+
 // The plant's certificate layouts installed in Vendix: Fiscal > Certificado de Inspeção, the
 // load list of 65 days ago with its three orders, the guide previewed and printed; then
 // Fiscal > Certificado de Inspeção Avulso, a product typed and the loose certificate printed.
