@@ -382,7 +382,7 @@ void TF_Titulo_Pagar_Detalhe::AbreBaixas() {
   Q_Baixa->Close();
   Q_Baixa->SQL()->SetText(sql_baixa);
   Q_Baixa->ParamByName("sequencial")->SetAsFloat(Lista->Q_TituloPagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
-  Q_Baixa->ParamByName("HOJE")->SetAsDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
+  Q_Baixa->ParamByName("HOJE")->SetAsDate(HojeServidor());
   Q_Baixa->Open();
   b_imprimir->SetEnabled(!Q_Baixa->IsEmpty());
 }
@@ -476,7 +476,7 @@ double TF_Titulo_Pagar_Detalhe::Soma_Baixas_Sem_Modalidade() {
   Q_Baixa->Close();
   Q_Baixa->SQL()->SetText(QString(sql_baixa).replace("/*FILTRO*/", "AND P.ID_TITULO_PAGAR_MODALIDADE IS NULL"));
   Q_Baixa->ParamByName("sequencial")->SetAsFloat(chave);
-  Q_Baixa->ParamByName("HOJE")->SetAsDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
+  Q_Baixa->ParamByName("HOJE")->SetAsDate(HojeServidor());
   Q_Baixa->Open();
   double soma = 0;
   for (Q_Baixa->First(); !Q_Baixa->Eof(); Q_Baixa->Next()) {
