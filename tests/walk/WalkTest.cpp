@@ -48,6 +48,22 @@ void Fatura(Clerk &c, const QString &romaneio) {
   c.Answer("Confirma a geração do Faturamento ?", "Sim");
 }
 
+// Attaches a file from the attachment page of a detail: "Adiciona", the file picked in the
+// open dialog (its path typed into the name box), a description, stored.
+void AnexaArquivo(Clerk &c, const QString &detalhe, const QString &anexo, const QString &arquivo,
+                  const QString &descricao) {
+  c.Click(detalhe, "B_AdicionaAnexos");
+  c.Window(anexo);
+  c.Click(anexo, "B_Anexo");
+  c.Window("QFileDialog");
+  c.Type("QFileDialog", "fileNameEdit", arquivo);
+  c.Key("QFileDialog", Qt::Key_Return);
+  EXPECT_EQ(c.Text(anexo, "edtArquivo"), QFileInfo(arquivo).fileName());
+  c.Type(anexo, "edtDescricao", descricao);
+  c.Click(anexo, "B_Grava");
+  c.Gone(anexo);
+}
+
 // Opens the payables on one title (searched by its number) and the title's detail on a page;
 // Fecha closes both again.
 void AbreTituloAPagar(Clerk &c, const QString &numero, const QString &pagina) {
@@ -801,7 +817,7 @@ TEST_F(Dia, AnexaAbreEExcluiUmArquivoDeUmTituloAPagar) {
   }
   const QString copia = QDir(qEnvironmentVariable("KOVRA_TEMP_DIR")).filePath("recibo_do_sal_12.pdf");
   Caminha([&](Clerk &c) {
-    const QString detalhe = "F_Titulo_Pagar_Detalhe", anexo = "F_Titulo_Pagar_Detalhe_Anexos", grade = "DBGrid_Anexos";
+    const QString detalhe = "F_Titulo_Pagar_Detalhe", grade = "DBGrid_Anexos";
     c.Step("titulos-pagar-anexos");
     AbreTituloAPagar(c, "130000", "Anexos");
     c.SeeInGrid(detalhe, grade, "Arquivo", "atualiza.sh");
@@ -810,17 +826,7 @@ TEST_F(Dia, AnexaAbreEExcluiUmArquivoDeUmTituloAPagar) {
     c.Answer("O anexo atualiza.sh é um programa e não será aberto.", "OK");
 
     c.Step("titulos-pagar-anexa");
-    c.Click(detalhe, "B_AdicionaAnexos");
-    c.Window(anexo);
-    c.Click(anexo, "B_Anexo");
-    c.Window("QFileDialog");
-    c.Type("QFileDialog", "fileNameEdit", recibo);
-    c.Key("QFileDialog", Qt::Key_Return);
-    EXPECT_EQ(c.Text(anexo, "edtArquivo"), "recibo do sal.12.pdf");
-    c.Type(anexo, "edtDescricao", "Recibo assinado do sal");
-    c.Grab();
-    c.Click(anexo, "B_Grava");
-    c.Gone(anexo);
+    AnexaArquivo(c, detalhe, "F_Titulo_Pagar_Detalhe_Anexos", recibo, "Recibo assinado do sal");
     c.SeeInGrid(detalhe, grade, "Arquivo", "recibo do sal.12.pdf");
     EXPECT_EQ(Banco("select descricao || '|' || length(arquivo) from kovra_fin.titulo_pagar_anexos"
                     " where nome_arquivo = 'recibo do sal.12.pdf' and sequencial_titulo_pagar = 130000"),
@@ -2410,16 +2416,7 @@ TEST_F(Dia, LigaOrdemDeCompraAnexaArquivoERateiaOFreteNaNotaDeEntrada) {
 
     c.Step("nota-entrada-anexo");
     c.Tab(EntradaDetalhe, "PageControl1", "Anexos");
-    c.Click(EntradaDetalhe, "B_AdicionaAnexos");
-    c.Window(Anexo);
-    c.Click(Anexo, "B_Anexo");
-    c.Window("QFileDialog");
-    c.Type("QFileDialog", "fileNameEdit", laudo);
-    c.Key("QFileDialog", Qt::Key_Return);
-    EXPECT_EQ(c.Text(Anexo, "edtArquivo"), "laudo-88120.txt");
-    c.Type(Anexo, "edtDescricao", "Laudo de recebimento");
-    c.Click(Anexo, "B_Grava");
-    c.Gone(Anexo);
+    AnexaArquivo(c, EntradaDetalhe, Anexo, laudo, "Laudo de recebimento");
     c.SeeInGrid(EntradaDetalhe, "view_Anexos", "Arquivo", "laudo-88120.txt");
     c.Grab();
     c.Click(EntradaDetalhe, "B_Grava");
