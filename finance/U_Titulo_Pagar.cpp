@@ -427,7 +427,6 @@ void TF_Titulo_Pagar::B_PesquisaClick(TComponent *) {
   q->Close();
   q->SQL()->SetText(sql_titulo_pagar);
   q->ParamByName("EMPRESA")->SetAsFloat(Combo_Empresa->KeyValue().toDouble());
-  q->ParamByName("USUARIO")->SetAsString(RetornaUsuario().trimmed());
   q->ParamByName("CHAVE")->SetAsFloat(0);
   q->ParamByName("ABERTO")->SetAsString(CheckBox1->Checked() ? "S" : "N");
   q->ParamByName("LIQUIDADO")->SetAsString(CheckBox2->Checked() ? "S" : "N");
@@ -441,7 +440,6 @@ void TF_Titulo_Pagar::AbreTitulo(double Empresa, double Chave) {
   q->Close();
   q->ParamByName("EMPRESA")->SetAsFloat(Empresa);
   q->ParamByName("CHAVE")->SetAsFloat(Chave);
-  q->ParamByName("USUARIO")->SetAsString(RetornaUsuario().trimmed());
   for (const char *s : {"ABERTO", "LIQUIDADO", "VENCIDO"}) q->ParamByName(s)->SetAsString("S");
   q->Open();
 }
@@ -481,10 +479,20 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet *) {
   const double empresa = Parametro(q, "EMPRESA").toDouble(), chave = Parametro(q, "CHAVE").toDouble();
   const int retorno = Parametro(q, "RETORNO_PAGFOR").toInt();
   AtivaTrechosSQL(q, Blocos(), false);
-  const QString usuario = RetornaUsuario().trimmed();
+  // the user, whether he sees every title, and the server's day: one round trip
+  TDatabase::ReadAhead leitura(TDatabase::FindDatabase("Data_Base"));
+  const std::unique_ptr<TQuery> agora = ConsultaDataHoraServidor();
+  const std::unique_ptr<TQuery> direito = NovaConsulta(
+      "SELECT USER USUARIO, (SELECT MAX(F.VISUALIZAR_TITULO_PAGAR) FROM KOVRA_RH.FUNCIONARIO F\n"
+      "  WHERE F.USERNAME = USER) VISUALIZAR_TITULO_PAGAR FROM DUAL");
+  leitura.Add(agora.get());
+  leitura.Add(direito.get());
+  leitura.Send();
+  direito->Open();
+  agora->Open();
+  const QString usuario = direito->FieldByName("USUARIO")->AsString().trimmed();
   QStringList ativos = {"CRITERIO-U2"};
-  const QVariant visualiza =
-      RetornaCampo("KOVRA_RH.FUNCIONARIO", "VISUALIZAR_TITULO_PAGAR", "USERNAME", {}, usuario);
+  const QVariant visualiza = direito->FieldByName("VISUALIZAR_TITULO_PAGAR")->Value();
   if (visualiza.isNull() || visualiza.toInt() == 0) ativos << "CRITERIO-U";
   if (empresa != 0) ativos << "CRITERIO-E";
   if (retorno == 1) ativos << "CRITERIO-R";
@@ -505,7 +513,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet *) {
       if (l.contains(bloco + "(")) l = SubstituiTexto(l, "=", sqlOp);
     q->SQL()->SetText(linhas.join('\n'));
   }
-  q->ParamByName("HOJE")->SetAsDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
+  q->ParamByName("HOJE")->SetAsDate(agora->FieldByName("Data")->AsDateTime().date());
   q->ParamByName("USUARIO")->SetAsString(usuario);
   q->ParamByName("EMPRESA")->SetAsFloat(empresa);
   q->ParamByName("CHAVE")->SetAsFloat(chave);

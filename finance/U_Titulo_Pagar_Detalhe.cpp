@@ -5,6 +5,8 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <optional>
+
 #include "Biblioteca.h"
 #include "U_Datamodule_Library.h"
 #include "U_GerarParcelasContasPagar.h"
@@ -448,7 +450,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
     DesvinculaNotas();
     GeraCustoTituloPagar();
   };
-  const bool academico = RetornaConfiguracao("utiliza_academico").toInt() == 1;
+  academico = RetornaConfiguracao("utiliza_academico").toInt() == 1;
   QStringList captions, valores;
   if (academico)
     for (const TOrigem &o : OrigensAcademico) captions << o.caption, valores << o.valor;
@@ -464,12 +466,14 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
   RG_Origem->OnClick = [this](TComponent *s) { RG_OrigemClick(s); };
 }
 
-// The configuration the show rules read, in one statement.
+// The configuration the show rules read, in one statement (read ahead with the pages' own).
+const char *const SqlConfiguracao =
+    "SELECT CALCULO_FATURAMENTO, PLANO_CONTAS_UNIFICADO, MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1, APROVACAO_PAGAMENTO,\n"
+    "  UTILIZA_REPLICACAO_DADOS FROM KOVRA.CONFIG_KOVRA";
+
 void TF_Titulo_Pagar_Detalhe::LeConfiguracao() {
   Configuracao.clear();
-  auto q = NovaConsulta(
-      "SELECT CALCULO_FATURAMENTO, PLANO_CONTAS_UNIFICADO, MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1, APROVACAO_PAGAMENTO,\n"
-      "  UTILIZA_REPLICACAO_DADOS FROM KOVRA.CONFIG_KOVRA");
+  auto q = NovaConsulta(SqlConfiguracao);
   q->Open();
   if (q->IsEmpty()) return;
   for (int i = 0; i < q->FieldCount(); ++i) Configuracao.insert(q->Fields(i)->FieldName().toUpper(), q->Fields(i)->Value());
@@ -492,10 +496,40 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
   RemoveAnexosAbertos();
 }
 
+// The pages' statements that take the title's key alone go to the server in one round trip;
+// each page then opens its own from what was read (the show writes nothing meanwhile).
+void TF_Titulo_Pagar_Detalhe::LeAdiante(std::optional<TDatabase::ReadAhead> &Leitura, double Chave) {
+  Leitura.emplace(TDatabase::FindDatabase("Data_Base"));
+  const std::unique_ptr<TQuery> agora = ConsultaDataHoraServidor();
+  Leitura->Add(agora.get());
+  Leitura->Add(NovaConsulta(SqlConfiguracao).get());
+  for (TQuery *q : {Q_Total, Q_Total_Modalidade, Q_Titulo_Modalidade, Q_ConfigKovra, Q_Custo_Titulo_Pagar, Q_Total_Custo,
+                    Q_HistoricoOcorrencia, Q_TituloPagarAnexos, Q_HistoricoCancelamentoPagFor, Q_HistoricoCancelamento,
+                    Q_HistoricoAprovacao, Q_NotaEntrada, Q_TipoBaixa, Q_TitulosAdiantamento}) {
+    if (q->Params().Count() != 1) continue;
+    q->Close();
+    q->Params()[0]->SetAsFloat(Chave);
+    Leitura->Add(q);
+  }
+  Leitura->Send();
+  agora->Open();
+  hojeDoShow = agora->FieldByName("Data")->AsDateTime().date();
+}
+
+QDate TF_Titulo_Pagar_Detalhe::HojeServidor() const {
+  return hojeDoShow.isValid() ? hojeDoShow : DateTimeToQDateTime(RetornaDataHoraServidor()).date();
+}
+
 void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
   TQuery *t = Lista->Q_TituloPagar;
   MainTable = t;
   const double chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
+  std::optional<TDatabase::ReadAhead> leitura;
+  struct DiaDoShow {
+    QDate &dia;
+    ~DiaDoShow() { dia = QDate(); }
+  } diaDoShow{hojeDoShow};  // also when the show fails
+  LeAdiante(leitura, chave);
   pgcObservacao->SetActivePage(pgcObservacao->Pages(0));
   ReabreTotal(chave);
   LayoutNotaEntrada();
@@ -527,10 +561,12 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
   AbreAnexos();
   AbreHistoricosCancelamento();
   AbreNotaEntrada();
+  leitura.reset();
+  hojeDoShow = QDate();
   desvincularNotas = false;
   RG_OrigemChange(RG_Origem);
   if (Editando() && t->FieldByName("ORIGEM")->AsString().isEmpty()) t->FieldByName("ORIGEM")->SetAsString("M");
-  if (RetornaCampo("KOVRA_FIN.TITULO_PAGAR", "PEDIDO_CHEQUE", "SEQUENCIAL_TITULO_PAGAR", {}, chave).toInt() == 1)
+  if (t->FieldByName("PEDIDO_CHEQUE")->AsInteger() == 1)
     MessageDlg("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !", mtInformation, {mbOK});
 
   const bool replicacao = Configuracao.value("UTILIZA_REPLICACAO_DADOS").toInt() == 1;

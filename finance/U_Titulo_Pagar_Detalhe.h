@@ -15,6 +15,7 @@
 #include <QDate>
 
 #include <functional>
+#include <optional>
 
 class TF_Titulo_Pagar;
 class TF_GerarParcelasContasPagar;
@@ -303,6 +304,8 @@ public:
   // A title number with the accented letters and the signs a bank refuses made plain.
   static QString NormalizaNumero(const QString &Numero);
 
+  // Whether the installation keeps the academic origins, read when the form is made.
+  bool academico = false;
 private:
   void CriaCabecalho();
   void CriaDocumento();
@@ -327,6 +330,9 @@ private:
   bool desvincularNotas = false;
   // The show reloads the history itself right after the modalities.
   bool historicoNoShow = false;
+  // The server's day the show's statements read, taken once with them; empty outside the show.
+  QDate hojeDoShow;
+  QDate HojeServidor() const;
   // The modalities' net open amount and what the rows leave of it, at their last opening.
   double liquidoModalidades = 0, restanteModalidades = 0;
   void DesvinculaNotas();
@@ -341,6 +347,7 @@ private:
   void Trava(TWinControl *Controle, bool Travado);
   bool PrazoMinimoAtendido();
   void LeConfiguracao();
+  void LeAdiante(std::optional<TDatabase::ReadAhead> &Leitura, double Chave);
   // Read at every show; a missing row leaves it empty (values compare unequal).
   QVariantMap Configuracao;
 };

@@ -380,9 +380,8 @@ void TF_Titulo_Pagar_Detalhe::CriaRelatorio() {
 
 void TF_Titulo_Pagar_Detalhe::AbreBaixas() {
   Q_Baixa->Close();
-  Q_Baixa->SQL()->SetText(sql_baixa);
   Q_Baixa->ParamByName("sequencial")->SetAsFloat(Lista->Q_TituloPagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
-  Q_Baixa->ParamByName("HOJE")->SetAsDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
+  Q_Baixa->ParamByName("HOJE")->SetAsDate(HojeServidor());
   Q_Baixa->Open();
   b_imprimir->SetEnabled(!Q_Baixa->IsEmpty());
 }
@@ -471,19 +470,17 @@ QString TF_Titulo_Pagar_Detalhe::Retorna_Cifra_Moeda(double Indice) {
   return RetornaCampo("KOVRA_FIN.INDICE", "CIFRA", "CODIGO_INDICE", {}, Indice).toString();
 }
 
+// Summed on a query of its own: the history's grid keeps its rows (and is not rebuilt twice).
 double TF_Titulo_Pagar_Detalhe::Soma_Baixas_Sem_Modalidade() {
   const double chave = Lista->Q_TituloPagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
-  Q_Baixa->Close();
-  Q_Baixa->SQL()->SetText(QString(sql_baixa).replace("/*FILTRO*/", "AND P.ID_TITULO_PAGAR_MODALIDADE IS NULL"));
-  Q_Baixa->ParamByName("sequencial")->SetAsFloat(chave);
-  Q_Baixa->ParamByName("HOJE")->SetAsDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
-  Q_Baixa->Open();
+  auto baixas = NovaConsulta(QString(sql_baixa).replace("/*FILTRO*/", "AND P.ID_TITULO_PAGAR_MODALIDADE IS NULL"),
+                             {{"sequencial", chave}, {"HOJE", HojeServidor()}});
+  baixas->Open();
   double soma = 0;
-  for (Q_Baixa->First(); !Q_Baixa->Eof(); Q_Baixa->Next()) {
-    const double bruto = Q_Baixa->FieldByName("VALOR_BRUTO")->AsFloat();
-    soma += Q_Baixa->FieldByName("ESTORNO")->AsInteger() != 0 ? -bruto : bruto;
+  for (; !baixas->Eof(); baixas->Next()) {
+    const double bruto = baixas->FieldByName("VALOR_BRUTO")->AsFloat();
+    soma += baixas->FieldByName("ESTORNO")->AsInteger() != 0 ? -bruto : bruto;
   }
-  Q_Baixa->First();
   return soma;
 }
 

@@ -66,7 +66,7 @@ double TF_Titulo_Pagar_Detalhe::Retorna_Valor_Liquido() {
   v.VencimentoOriginal = data("DATA_VENCIMENTO_ORIGINAL");
   v.Vencimento = data("DATA_VENCIMENTO");
   v.DataDesconto = data("DATA_DESCONTO");
-  return ValorLiquidoTituloPagar(v, DateTimeToQDateTime(RetornaDataHoraServidor()).date());
+  return ValorLiquidoTituloPagar(v, HojeServidor());
 }
 
 void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido() {

@@ -229,7 +229,7 @@ bool TF_Titulo_Pagar::ValidaDataEmissao() {
 
 void TF_Titulo_Pagar::AplicaOrigens() {
   TF_Titulo_Pagar_Detalhe *d = detalhe;
-  const bool academico = RetornaConfiguracao("utiliza_academico").toInt() == 1;
+  const bool academico = d->academico;
   if (Q_TituloPagar->FieldByName("ORIGEM")->AsString() == "O") d->RG_Origem->SetEnabled(false);
   else {
     if (!academico) d->HabilitaOrigem("C", false);

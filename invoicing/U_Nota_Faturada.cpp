@@ -542,16 +542,21 @@ const QString NotaFarinha =
     "GROUP BY N.ALIQUOTA_FRETE, " TIPO_FRETE_PRODUTO "\n"
     "ORDER BY 3, 2";
 
-// The order's titles of the note (or of no note) take the printed number; a title that
-// another note of the order relates to keeps its own.
-#define RENUMERA_TITULOS                                                                                  \
-  "  UPDATE KOVRA_FIN.TITULO_RECEBER SET NUMERO_TITULO = TO_CHAR(:nota) ||\n"                             \
-  "      DECODE(INSTR(NUMERO_TITULO,'-'), 0, NULL, SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-')))\n"      \
-  "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido\n"                                                      \
-  "     AND NVL(SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida\n"                 \
-  "     AND NOT EXISTS (SELECT 1 FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"                        \
-  "                      WHERE RT.SEQUENCIAL_TITULO_RECEBER = TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER\n" \
-  "                        AND RT.SEQUENCIAL_NOTA_SAIDA <> :sequencial_nota_saida)"
+// The order's titles that the relation ties to the note or to no note: the note's
+// installments, which its print lists and renumbers; a title that another note of the
+// order relates to is that note's.
+#define TITULOS_DA_NOTA(T, PEDIDO, NOTA)                                                      \
+  T ".SEQUENCIAL_PEDIDO = " PEDIDO "\n"                                                       \
+  "     AND NVL(" T ".SEQUENCIAL_NOTA_SAIDA, " NOTA ") = " NOTA "\n"                          \
+  "     AND NOT EXISTS (SELECT 1 FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"            \
+  "                      WHERE RT.SEQUENCIAL_TITULO_RECEBER = " T ".SEQUENCIAL_TITULO_RECEBER\n" \
+  "                        AND RT.SEQUENCIAL_NOTA_SAIDA <> " NOTA ")"
+
+// The note's titles take the printed number.
+#define RENUMERA_TITULOS                                                                     \
+  "  UPDATE KOVRA_FIN.TITULO_RECEBER SET NUMERO_TITULO = TO_CHAR(:nota) ||\n"                \
+  "      DECODE(INSTR(NUMERO_TITULO,'-'), 0, NULL, SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-')))\n" \
+  "   WHERE " TITULOS_DA_NOTA("TITULO_RECEBER", ":sequencial_pedido", ":sequencial_nota_saida")
 
 const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_Nota_Fiscal, "Q_Nota_Fiscal",
@@ -610,9 +615,9 @@ const TConsulta Consultas[] = {
      ItensNotaFrig},
     {&TF_Nota_Faturada::Q_Fatura, "Q_Fatura",
      "SELECT TR.NUMERO_TITULO, " VENCIMENTO_TITULO " DATA_VENCIMENTO, TR.VALOR\n"
-     "FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.TITULO_RECEBER TR, KOVRA_FIN.ESPECIE_COBRANCA EC\n"
-     "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-     "  AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+     "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.TITULO_RECEBER TR, KOVRA_FIN.ESPECIE_COBRANCA EC\n"
+     "WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+     "  AND " TITULOS_DA_NOTA("TR", "N.SEQUENCIAL_PEDIDO", "N.SEQUENCIAL_NOTA_SAIDA") "\n"
      "  AND EC.ID_ESPECIE_COBRANCA(+) = TR.ID_ESPECIE_COBRANCA ORDER BY TR.NUMERO_TITULO"},
     {&TF_Nota_Faturada::Q_TituloNota, "Q_TituloNota",
      "SELECT COUNT(*) OVER () TOTAL_TITULOS, TR.NUMERO_TITULO, TR.VALOR VALOR_PARCELA, SUM(TR.VALOR) OVER () VALOR,\n"

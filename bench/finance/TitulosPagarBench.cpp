@@ -1,6 +1,6 @@
 // Opening a payable title for change among 20,000 titles, as the incoming-invoice screen
 // does it (the engine's row on the key, put in edit, and the detail's show), against the
-// same statements opened alone (goal: at most 1.5x).
+// same statements opened alone (goal: at most 1.5x), eleven rounds in turn.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -112,7 +112,7 @@ int main(int argc, char **argv) {
               {d->Q_Titulo_Modalidade->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"},
               {d->Q_Total_Modalidade->SQL()->Text(), "SEQUENCIAL_TITULO_PAGAR"}};
   RatioReporter reporter;
-  reporter.RunRounds();
+  reporter.RunRounds(11);
   reporter.PrintRatio("BM_AbreParaAlterar", "BM_DeclaracoesSozinhas", 1.5);
   Lista->Free();
   FinalizaBiblioteca();

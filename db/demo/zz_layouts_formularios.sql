@@ -162,3 +162,40 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
     FROM kovra_mat.nota_saida n, generate_series(1, 4) g WHERE n.sequencial_nota_saida = 182202;
 INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
   SELECT sequencial_titulo_receber, 182202, 182202 FROM kovra_fin.titulo_receber WHERE sequencial_pedido = 182202;
+-- Pradela's SUFRAMA note 182204 of the Zona Franca category, for customer 182003 (a valid
+-- registration), its order loaded first on load list 182003: three products of ICMS group 1,
+-- whose rule for that category in the south-east (182000) reduces the base by 10 % and
+-- carries an observation of 203 characters (bases below the products' total print it, in
+-- three pieces); a SUFRAMA discount of 7 %.
+INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, aliquota_icms,
+    sequencial_categoria_pedido, destino, codigo_natureza_operacao, reducao, observacao)
+  VALUES (182000, 1, '020', '6109', 7, 182000, 'SE', '6109', 10,
+          'Base de calculo do ICMS reduzida em 10% conforme o artigo 3 do anexo II do RICMS, mercadoria destinada a '
+          || 'area de livre comercio com beneficio do convenio ICMS 65/88, sujeita a comprovacao do internamento');
+INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, id_classificacao_fiscal, codigo_unidade_medida,
+    id_grupo_icms)
+  SELECT 182030 + g, 182030 + g, 'CORTE TRASEIRO ' || g, 182000 + g, 'KG', 1 FROM generate_series(1, 3) g;
+INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
+  sequencial_romaneio, numero_pedido, situacao, despesa_adicional, ordem_carregamento)
+  VALUES (182204, 2, 182003, 182000, DATE '2026-12-01', 182003, 182204, 'F', 0, 1);
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
+  codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, valor_total, total_produtos, peso_liquido,
+  peso_bruto, quantidade_volumes, especie_volumes, marca, tipo_frete, frete, sequencial_transportadora,
+  sequencial_categoria_pedido)
+  SELECT 182204, 2, 182204, serie, especie, data_emissao, data_saida, 182003, 'G', origem, 182003, 182204, valor_total,
+         total_produtos, peso_liquido, peso_bruto, quantidade_volumes, especie_volumes, marca, tipo_frete, frete,
+         sequencial_transportadora, 182000
+    FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = 33001;
+INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
+  valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida)
+  SELECT 100 * 182204 + g, 182204, 182030 + g, g, 10 + g, 20, 20 * (10 + g), '020', 6109, 'P' FROM generate_series(1, 3) g;
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota,
+    imposto_debitado, observacao)
+  SELECT id_item_saida_produto, id_item_saida_produto, 'ICMS', round(valor_total * 0.9, 2), 7,
+         round(valor_total * 0.9 * 0.07, 2), 'BASE REDUZIDA'
+    FROM kovra_ven.item_saida_produto WHERE sequencial_nota_saida = 182204;
+UPDATE kovra_mat.nota_saida n SET total_produtos = s.total, valor_total = s.total
+  FROM (SELECT sum(valor_total) total FROM kovra_ven.item_saida_produto WHERE sequencial_nota_saida = 182204) s
+ WHERE n.sequencial_nota_saida = 182204;
+INSERT INTO kovra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, valor)
+  VALUES (182204, 182204, 'SF', 7, 50.40);

@@ -1,6 +1,7 @@
 // Pradela's continuous form in preview, on the demo notes of load list 182003 (company 2, seal
 // 182003): 182201 of 11 body rows, 182202 of 12 with four titles, 182203 the foreign customer of
-// the second loading.
+// the second loading; 182204 the SUFRAMA customer 182003 with its reduced bases and long ICMS
+// observation.
 #include "NotaSaidaFixture.h"
 
 namespace {
@@ -92,6 +93,63 @@ TEST_F(PradelaTest, ThePublicAgencyIcmsOrTheReducedBases) {
   EXPECT_TRUE(jobs[2].Record().contains("Base C.Reduz.7%.R$")) << jobs[2].Record().toStdString();
   EXPECT_TRUE(jobs[2].Record().contains("Base C.Reduz.12%.R$"));
   EXPECT_TRUE(jobs[2].Record().contains("1.600,00"));
+}
+
+// A valid SUFRAMA registration: no ICMS rate on the product rows, the discount with its rate and
+// value and the registration in the body. Bases below the products' total print the ICMS rule's
+// observation of 203 characters in three pieces of 70 from row 60, the third from character 141.
+TEST_F(PradelaTest, SuframaAndALongIcmsObservation) {
+  Imprime({182204});
+  ASSERT_EQ(jobs.size(), 1u);
+  const textprint::Job &nota = jobs[0];
+  const QString produto = Linha(nota, 1, 25);
+  EXPECT_TRUE(produto.mid(1).startsWith("182031CORTE TRASEIRO 1 - 001")) << produto.toStdString();
+  EXPECT_TRUE(produto.mid(30).startsWith("6109")) << produto.toStdString();
+  EXPECT_TRUE(produto.mid(75).trimmed().isEmpty()) << produto.toStdString();
+  const QStringList corpo = nota.PageGrid(0).split('\n').mid(25, 12);
+  EXPECT_TRUE(corpo.join('\n').contains("Desconto de 7,00% (Art. 84 do anexo I do RICMS)")) << corpo.join('\n').toStdString();
+  EXPECT_TRUE(corpo.join('\n').contains("50,40"));
+  EXPECT_TRUE(corpo.join('\n').contains("Cod. Suframa: 200123456"));
+  // the base at column 15 covers the end of its caption, as the form's columns lay them
+  EXPECT_TRUE(nota.Record().contains("Base C.Reduz.7%.R$"));
+  EXPECT_EQ(Linha(nota, 1, 59).mid(1).simplified(), "Base C.Reduz. 648,00");
+  EXPECT_TRUE(Linha(nota, 1, 60).mid(1).startsWith("Base de calculo do ICMS reduzida em 10%")) << Linha(nota, 1, 60).toStdString();
+  EXPECT_TRUE(Linha(nota, 1, 62).mid(1).startsWith("o do convenio ICMS 65/88")) << Linha(nota, 1, 62).toStdString();
+  EXPECT_EQ(Marcada(182204), "I 1");
+}
+
+// A carrier of type 'J' or 'F' whose tax number has no digit: the conversion error names the
+// note, which stays unmarked and unprinted.
+TEST_F(PradelaTest, ACarrierWithoutDigits) {
+  for (const char *tipo : {"J", "F"}) {
+    db.Exec(QString("update kovra_ven.transportadora set cgc = 'ISENTO', tipo_pessoa = '%1'"
+                    " where sequencial_transportadora = 33001").arg(tipo));
+    falhas.clear();
+    Imprime({182201});
+    ASSERT_EQ(falhas.size(), 1) << tipo;
+    EXPECT_TRUE(falhas[0].startsWith("Nota fiscal 182201: ")) << falhas[0].toStdString();
+    EXPECT_EQ(jobs.size(), 0u);
+    EXPECT_EQ(Marcada(182201), "G 1");
+  }
+}
+
+// The installments are the order's titles that the relation ties to this note or to none: a
+// title without relation is the fifth, one that another note's relation names is not printed.
+TEST_F(PradelaTest, TheInstallmentsAreTheOrdersTitlesOfTheNoteOrOfNone) {
+  db.Exec("insert into kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,"
+          " codigo_cliente, data_emissao, data_vencimento, valor, sequencial_pedido) values"
+          " (1822025, 2, '182202-5', 5, 33001, date '2026-12-01', date '2027-02-09', 12.34, 182202),"
+          " (1822026, 2, '182202-6', 6, 33001, date '2026-12-01', date '2027-02-23', 99.99, 182202);"
+          "insert into kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
+          " sequencial_pedido) values (1822026, 182201, 182202)");
+  Imprime({182202});
+  ASSERT_EQ(jobs.size(), 1u);
+  const QString segunda = Linha(jobs[0], 1, 22);
+  EXPECT_EQ(segunda.mid(7, 10), "26/01/2027");
+  EXPECT_EQ(segunda.mid(33, 10), "09/02/2027") << segunda.toStdString();
+  EXPECT_EQ(segunda.mid(44, 10).trimmed(), "12,34");
+  EXPECT_FALSE(jobs[0].Grid().contains("23/02/2027"));
+  EXPECT_FALSE(jobs[0].Grid().contains("99,99"));
 }
 
 // A billing type without port: the clerk is told, nothing is printed or marked.

@@ -13,9 +13,13 @@
 #include <SupplierDocument.h>
 #include <spdNFe.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -42,6 +46,22 @@ void Fatura(Clerk &c, const QString &romaneio) {
   Marca(c, romaneio);
   c.Click(Fat, "b_faturar");
   c.Answer("Confirma a geração do Faturamento ?", "Sim");
+}
+
+// Attaches a file from the attachment page of a detail: "Adiciona", the file picked in the
+// open dialog (its path typed into the name box), a description, stored.
+void AnexaArquivo(Clerk &c, const QString &detalhe, const QString &anexo, const QString &arquivo,
+                  const QString &descricao) {
+  c.Click(detalhe, "B_AdicionaAnexos");
+  c.Window(anexo);
+  c.Click(anexo, "B_Anexo");
+  c.Window("QFileDialog");
+  c.Type("QFileDialog", "fileNameEdit", arquivo);
+  c.Key("QFileDialog", Qt::Key_Return);
+  EXPECT_EQ(c.Text(anexo, "edtArquivo"), QFileInfo(arquivo).fileName());
+  c.Type(anexo, "edtDescricao", descricao);
+  c.Click(anexo, "B_Grava");
+  c.Gone(anexo);
 }
 
 // Opens the payables on one title (searched by its number) and the title's detail on a page;
@@ -515,6 +535,23 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     EXPECT_TRUE(estrova.contains(QString("%1").arg(impresso, 6, '0'))) << estrova.toStdString();
     EXPECT_EQ(Banco(sequencia), antesSequencia);
     EXPECT_EQ(Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2311"), impresso);
+
+    // Pradela's and Parvani's continuous forms: the set-up of the print folder's printer
+    // leaves their preview off, so the note prints at once, under its own number, its series kept
+    const QString serie = "select serie from kovra_mat.nota_saida where sequencial_romaneio = 2311";
+    const QString antesSerie = Banco(serie);
+    for (const QString &forma : {QString("pradela"), QString("parvani")}) {
+      c.Step("nota-2311-" + forma);
+      Banco("update kovra.config_kovra set imprime_nota_saida = 'ex_impressao_nota_saida_" + forma + "' returning 1");
+      const QStringList antesForma = Impressos();
+      c.Click(Notas, "b_Selecionar");
+      c.Click(Notas, "b_imprime_nota");
+      c.WaitFor([&] { return Impressos().size() > antesForma.size(); }, "a nota " + forma + " na pasta de impressão", 60000);
+      const QString pagina = Pagina(Impressos().last().section('.', 0, 0));
+      EXPECT_TRUE(pagina.contains(QString("%1").arg(impresso, 6, '0'))) << forma.toStdString() << pagina.toStdString();
+      EXPECT_EQ(Banco(situacao), "I");
+      EXPECT_EQ(Banco(serie), antesSerie);
+    }
     Banco("update kovra.config_kovra set imprime_nota_saida = '" + QString(layout).replace("'", "''") + "' returning 1");
 
     c.Step("boletos-2311");
@@ -764,6 +801,59 @@ TEST_F(Dia, VeAsModalidadesDeUmTituloAPagar) {
     EXPECT_FALSE(c.Enabled(detalhe, "SpeedButton1"));
     c.Grab();
     FechaTituloAPagar(c);
+  });
+}
+
+// Financeiro > Títulos a Pagar: the salt purchase 130000 gets the scanned receipt picked in
+// the file dialog, opened in the preview under its cleaned name and removed again; the
+// script attached by mistake is not opened, and the opened copy goes with the detail.
+TEST_F(Dia, AnexaAbreEExcluiUmArquivoDeUmTituloAPagar) {
+  QTemporaryDir pasta;
+  const QString recibo = pasta.filePath("recibo do sal.12.pdf");
+  {
+    QPdfWriter pdf(recibo);
+    QPainter pintor(&pdf);
+    pintor.drawText(QPointF(200, 400), "Recibo do sal mineral - 1.000,00");
+  }
+  const QString copia = QDir(qEnvironmentVariable("KOVRA_TEMP_DIR")).filePath("recibo_do_sal_12.pdf");
+  Caminha([&](Clerk &c) {
+    const QString detalhe = "F_Titulo_Pagar_Detalhe", grade = "DBGrid_Anexos";
+    c.Step("titulos-pagar-anexos");
+    AbreTituloAPagar(c, "130000", "Anexos");
+    c.SeeInGrid(detalhe, grade, "Arquivo", "atualiza.sh");
+    EXPECT_TRUE(c.Enabled(detalhe, "B_ExcluiAnexos"));
+    c.ClickCell(detalhe, grade, "Arquivo", "atualiza.sh", "Arquivo");
+    c.Answer("O anexo atualiza.sh é um programa e não será aberto.", "OK");
+
+    c.Step("titulos-pagar-anexa");
+    AnexaArquivo(c, detalhe, "F_Titulo_Pagar_Detalhe_Anexos", recibo, "Recibo assinado do sal");
+    c.SeeInGrid(detalhe, grade, "Arquivo", "recibo do sal.12.pdf");
+    EXPECT_EQ(Banco("select descricao || '|' || length(arquivo) from kovra_fin.titulo_pagar_anexos"
+                    " where nome_arquivo = 'recibo do sal.12.pdf' and sequencial_titulo_pagar = 130000"),
+              "Recibo assinado do sal|" + QString::number(QFileInfo(recibo).size()));
+
+    c.Step("titulos-pagar-anexo-aberto");
+    c.ClickCell(detalhe, grade, "Arquivo", "recibo do sal.12.pdf", "Arquivo");
+    c.Window("PrintPreview");
+    EXPECT_EQ(c.Gui([] {
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "PrintPreview" && w->isVisible()) return w->windowTitle();
+      return QString();
+    }), "recibo_do_sal_12.pdf");
+    EXPECT_TRUE(QFile::exists(copia));
+    c.Press("Fechar");
+    c.Gone("PrintPreview");
+
+    c.Step("titulos-pagar-anexo-excluido");
+    c.ClickCell(detalhe, grade, "Arquivo", "recibo do sal.12.pdf", "Descrição");
+    c.Click(detalhe, "B_ExcluiAnexos");
+    c.Answer("Deseja excluir registro?", "Sim");
+    c.WaitFor([&] { return !c.Column(detalhe, grade, "Arquivo").contains("recibo do sal.12.pdf"); },
+              "o anexo fora da grade", 10000);
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_pagar_anexos where sequencial_titulo_pagar = 130000"), "4");
+    c.Grab();
+    FechaTituloAPagar(c);
+    EXPECT_FALSE(QFile::exists(copia));
   });
 }
 
@@ -2523,16 +2613,7 @@ TEST_F(Dia, LigaOrdemDeCompraAnexaArquivoERateiaOFreteNaNotaDeEntrada) {
 
     c.Step("nota-entrada-anexo");
     c.Tab(EntradaDetalhe, "PageControl1", "Anexos");
-    c.Click(EntradaDetalhe, "B_AdicionaAnexos");
-    c.Window(Anexo);
-    c.Click(Anexo, "B_Anexo");
-    c.Window("QFileDialog");
-    c.Type("QFileDialog", "fileNameEdit", laudo);
-    c.Key("QFileDialog", Qt::Key_Return);
-    EXPECT_EQ(c.Text(Anexo, "edtArquivo"), "laudo-88120.txt");
-    c.Type(Anexo, "edtDescricao", "Laudo de recebimento");
-    c.Click(Anexo, "B_Grava");
-    c.Gone(Anexo);
+    AnexaArquivo(c, EntradaDetalhe, Anexo, laudo, "Laudo de recebimento");
     c.SeeInGrid(EntradaDetalhe, "view_Anexos", "Arquivo", "laudo-88120.txt");
     c.Grab();
     c.Click(EntradaDetalhe, "B_Grava");
