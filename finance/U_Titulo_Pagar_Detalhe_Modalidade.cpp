@@ -76,7 +76,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     : TF_DetailGrid2(AOwner), Detalhe(static_cast<TF_Titulo_Pagar_Detalhe *>(AOwner)) {
   SetName("F_Titulo_Pagar_Detalhe_Modalidade");
   SetCaption("Modalidade de Pagamento");
-  SetBounds(0, 0, 820, 600);
+  SetBounds(0, 0, 900, 790);
   B_AtualizaCadForn = CriaBotao(this, ToolBar1, "B_AtualizaCadForn", "&Atualizar Fornecedor",
                                 "Atualizar dados de conta corrente no cadastro do fornecedor", FamiliaAntiga);
   B_Leitor = CriaBotao(this, ToolBar1, "B_Leitor", "&Leitor", "Possibilita configurar o Dispositivo Óptico (Leitor CodBar)",
@@ -178,7 +178,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBanco(int Indice) {
   topo->SetAlign(alTop);
   topo->SetHeight(118);
   CriaRotulo(this, topo, "lblForma" + QString(a.aba), a.banco == 237 && !a.cnab240 ? "Modalidade" : "Forma de Lançamento",
-             8, 8, 130);
+             8, 8, 140);
   if (a.lookup) {
     t.FormaLookup = CreateControl<TDBLookupComboBox>(this, topo, a.combo);
     t.FormaLookup->SetDataSource(ds);
@@ -186,7 +186,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBanco(int Indice) {
     t.FormaLookup->SetListSource(DS_ModalidadePagFor);
     t.FormaLookup->SetKeyField("MODALIDADE_PAGAMENTO");
     t.FormaLookup->SetListField("DESCRICAO_MODALIDADE");
-    t.FormaLookup->SetBounds(140, 5, 420, 22);
+    t.FormaLookup->SetBounds(150, 5, 410, 22);
     t.FormaLookup->OnClick = [this, i = Indice](TComponent *) { FormaLookupChange(Bancos[size_t(i)]); };
   } else {
     t.Forma = CreateControl<TDBComboBox>(this, topo, a.combo);
@@ -194,7 +194,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBanco(int Indice) {
     t.Forma->SetDataField("DESCRICAO_MODALIDADE");
     t.Forma->SetStyle(a.editavel ? csDropDown : csDropDownList);
     for (const TFormaLancamento *f = a.formas; f && f->caption; ++f) t.Forma->Items()->Add(f->caption);
-    t.Forma->SetBounds(140, 5, 420, 22);
+    t.Forma->SetBounds(150, 5, 410, 22);
     if (a.banco == 237 && !a.cnab240) DBComboBox1 = t.Forma;
     if (a.banco == 399) DBComboBox2 = t.Forma;
     t.Forma->OnChange = [this, i = Indice](TComponent *s) {
@@ -245,9 +245,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
   TDataSource *ds = Detalhe->DS_Titulo_Modalidade;
   const TNomesBanco &n = NomesDoBanco(t.Banco, t.Cnab240);
   int y = 8;
+  const int xEdit = Tipo == saTributo ? 340 : 212;  // the tributes' captions are long
   auto linha = [&](const QString &nome, const QString &rotulo, const char *campo, int w = 160) {
-    CriaRotulo(this, aba, "lbl" + nome, rotulo, 8, y + 3, 200);
-    TDBEdit *e = CriaEditDados(this, aba, nome, ds, campo, 212, y, w);
+    CriaRotulo(this, aba, "lbl" + nome, rotulo, 8, y + 3, xEdit - 12);
+    TDBEdit *e = CriaEditDados(this, aba, nome, ds, campo, xEdit, y, w);
     y += 28;
     return e;
   };
@@ -264,6 +265,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       linha("dbDigCcForn" + suf, "Dígito", "DIGITO_CONTA_FORNECEDOR", 30);
       CriaGrupo(this, aba, "rgTipoConta" + suf, "Tipo da Conta", ds, "TIPO_CONTA", {"Conta Corrente", "Poupança"},
                 {"1", "2"}, 8, y, 300, 44, 2);
+      if (t.Banco != 41 && t.Banco != 422) y += 50;
       if (t.Banco == 41)
         t.Compensacao = CriaGrupo(this, aba, "rgpBanrisulCamaraCompensacao", "Câmara de Compensação", ds,
                                   "CODIGO_COMPENSACAO", {"DOC", "TED", "PIX"}, {"700", "018", "009"}, 320, y, 300, 44, 3);
@@ -272,7 +274,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
                                   "CODIGO_COMPENSACAO", {"DOC", "TED", "CC"}, {"01", "02", "03"}, 320, y, 300, 44, 3);
       else
         linha("dbeCamaraCompensacao" + suf, "Câmara de Compensação", "CODIGO_COMPENSACAO", 60);
-      y += 50;
+      if (t.Compensacao) y += 50;
       linha("dbeTipoServico" + suf, "Tipo Serviço / Tipo do Pagamento", "FINALIDADE_DOC", 60);
       linha("dbeFinalidadeTed" + suf, "Finalidade TED", "FINALIDADE_TED", 60);
       if (t.Banco == 745) {
@@ -285,18 +287,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       }
       if (t.Banco == 41) {
         auto *p = CreateControl<TPanel>(this, aba, "pnlBanrisulPix");
-        p->SetBounds(4, y, 760, 120);
+        p->SetBounds(4, y, 860, 150);
         t.TipoChave = CriaGrupo(this, p, "ckb_Banrisul_tipo_chave_pix", "Tipo Chave", ds, "TIPO_CHAVE",
                                 {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória", "Dados Bancários"},
-                                {"01", "02", "03", "04", "05"}, 4, 0, 420, 44, 5);
+                                {"01", "02", "03", "04", "05"}, 4, 0, 760, 44, 5);
         t.TipoConta = CriaGrupo(this, p, "ckb_Banrisul_tipo_conta_pix", "Tipo de Conta", ds, "TIPO_CONTA",
-                                {"Conta Corrente", "Conta Pagamento", "Conta Poupança"}, {"01", "02", "03"}, 430, 0, 320,
+                                {"Conta Corrente", "Conta Pagamento", "Conta Poupança"}, {"01", "02", "03"}, 4, 50, 520,
                                 44, 3);
-        CriaRotulo(this, p, "lblBanrisulChavePix", "Chave Pix", 4, 54, 80);
+        CriaRotulo(this, p, "lblBanrisulChavePix", "Chave Pix", 4, 104, 80);
         t.Chave = CreateControl<TDBMemo>(this, p, "edt_Banrisul_chave_pix");
         t.Chave->SetDataSource(ds);
         t.Chave->SetDataField("CHAVE_PIX");
-        t.Chave->SetBounds(90, 50, 400, 40);
+        t.Chave->SetBounds(90, 100, 400, 40);
         t.Compensacao->OnClick = [this](TComponent *s) { rgpBanrisulCamaraCompensacaoClick(s); };
         t.TipoChave->OnClick = [this](TComponent *s) { ckb_Banrisul_tipo_chave_pixClick(s); };
       }
@@ -339,12 +341,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       const QString inss = n.codigoPagamento;
       auto painel = [&](const QString &tipo, const QString &rotulo, const char *campo, int w = 160) {
         auto *p = CreateControl<TPanel>(this, aba, tipo + suf);
-        p->SetBounds(4, y, 760, 28);
+        p->SetBounds(4, y, 860, 28);
         TLabel *l = CriaRotulo(this, p, tipo == "pnlDataExercicio" ? "lblExercicio" + suf : "lbl" + tipo.mid(3) + suf,
-                               rotulo, 4, 6, 204);
+                               rotulo, 4, 6, 326);
         if (tipo == "pnlDataExercicio") t.lblExercicio = l;
         TDBEdit *e = CriaEditDados(this, p, (tipo == "pnlCodigoPagamento" && !inss.isEmpty()) ? inss : "dbe" + tipo.mid(3) + suf,
-                                   ds, campo, 208, 3, w);
+                                   ds, campo, 336, 3, w);
         t.PaineisTributo[tipo] = p;
         y += 30;
         return std::pair{p, e};
@@ -357,15 +359,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       TDBEdit *receita = linha("dbeCodReceita" + suf, "Código Receita (Tributo)", "CODIGO_RECEITA_TRIBUTO", 80);
       if (t.Banco == 409) {
         // the GPS payment codes of the Unibanco tribute
-        TSpeedButton *gps = CriaBotaoPesquisa(this, aba, "psqCodPagGPSUnb", 294, y - 28);
+        TSpeedButton *gps = CriaBotaoPesquisa(this, aba, "psqCodPagGPSUnb", xEdit + 82, y - 28);
         gps->OnClick = [this, receita](TComponent *) { CodigoPagamentoInssClick(receita); };
         receita->OnKeyDown = [gps](TComponent *, int &k, TShiftState) {
           if (k == 114 && gps->Visible()) gps->Click();
         };
       }
       auto [pc, ec] = painel("pnlCodigoPagamento", "Código Pagamento", "CODIGO_PARAMETRO_PAG_INSS", 80);
-      CriaTextoDados(this, pc, "dbtDescricaoInss" + suf, ds, "DESCRICAO_PARAMETRO_PAG_INSS", 316, 6, 430);
-      TSpeedButton *bi = CriaBotaoPesquisa(this, pc, n.pesquisaInss, 290, 3);
+      CriaTextoDados(this, pc, "dbtDescricaoInss" + suf, ds, "DESCRICAO_PARAMETRO_PAG_INSS", 446, 6, 400);
+      TSpeedButton *bi = CriaBotaoPesquisa(this, pc, n.pesquisaInss, 420, 3);
       ec->OnExit = [this](TComponent *s) { CodigoPagamentoInssExit(s); };
       bi->OnClick = [this, ec](TComponent *) { CodigoPagamentoInssClick(ec); };
       ec->OnKeyDown = [bi](TComponent *, int &k, TShiftState) {
@@ -381,7 +383,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       painel("pnlHonorario", "Valor Honorário", "VALOR_HONORARIO", 110);
       auto [pf, ef] = painel("pnlFGTS", "Identificação do FGTS", "ID_FGTS");
       (void)ef;
-      CriaEditDados(this, pf, "dbeLacre" + suf, ds, "NUMERO_LACRE_CONECT_SOCIAL", 380, 3, 120);
+      CriaEditDados(this, pf, "dbeLacre" + suf, ds, "NUMERO_LACRE_CONECT_SOCIAL", 508, 3, 120);
       painel("pnlTipoServicoTributo", "Tipo do Serviço / Tipo do Pagamento", "FINALIDADE_DOC", 60);
       if (!n.fgts.isEmpty()) {
         auto *fgts = t.FGTS = CreateControl<TDBCheckBox>(this, t.pnlFavorecido->Parent(), n.fgts);
@@ -407,7 +409,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
     case saPix: {
       const TNomesPix &p = PixDoBanco(t.Banco);
       t.TipoChave = CriaGrupo(this, aba, p.tipoChave, "Tipo Chave", ds, "TIPO_CHAVE",
-                              {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória"}, {"01", "02", "03", "04"}, 8, y, 500,
+                              {"Telefone", "E-mail", "CPF/CNPJ", "Chave Aleatória"}, {"01", "02", "03", "04"}, 8, y, 640,
                               44, 4);
       y += 50;
       CriaRotulo(this, aba, "lblChave" + suf, "Chave Pix", 8, y + 3, 200);
@@ -427,7 +429,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       y += 66;
       const TListaValores &servicos = t.Banco == 341 ? ServicosPixItau : ServicosPixB;
       t.TipoServicoPix = CriaGrupo(this, aba, p.tipoServico, "Tipo do Serviço / Tipo do Pagamento", ds,
-                                   "FINALIDADE_DOC", servicos.itens, servicos.valores, 8, y, 760, 130, 3);
+                                   "FINALIDADE_DOC", servicos.itens, servicos.valores, 8, y, 860, 190, 2);
       const bool itau = t.Banco == 341;
       t.TipoChave->OnClick = [this, &t, itau](TComponent *) { TipoChaveChange(t, itau); };
       break;
@@ -513,9 +515,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
              "Pagamento de Fornec/Honor.", "Operações de Câmbio/Fundos/Bolsa Valores", "Repasse Arrec./Pagto Tributos",
              "Transferência Internac. em Reais", "DOC/TED para Poupança", "DOC/TED para Depósito Judicial",
              "Pensão Alimentícia", "Restituição de Imposto de Renda", "Outros"},
-            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "99"}, 8, 100, 760, 140, 3);
+            {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "99"}, 8, 100, 870, 170, 2);
   CriaGrupo(this, TabSheet_doc, "ZoruzoRadioGroup2", "Tipo DOC/TED", ds, "CAMPO_LIVRE",
-            {"C (Outra Titularidade)", "D (Mesma Titularidade)"}, {"C", "D"}, 8, 246, 400, 44, 2);
+            {"C (Outra Titularidade)", "D (Mesma Titularidade)"}, {"C", "D"}, 8, 276, 400, 44, 2);
   CriaRotulo(this, TabSheet_terceiro, "lbbanco", "", 300, 11, 380);
   CriaRotulo(this, TabSheet_ChequeOp, "lblInstrucao", "Instrução", 8, 11, 200);
   CriaEditDados(this, TabSheet_ChequeOp, "Edit1", ds, "INSTRUCAO", 212, 8, 300);
@@ -566,10 +568,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaHsbc(TTelaBanco &t) {
              "Pagamento Adiantamento Salário", "Pagamento Décimo Terceiro", "Pagamento de Férias",
              "Pagamento Aposentadoria/Outras"},
             {"10", "20", "22", "34", "36", "40", "60", "61", "62", "70", "90", "91", "92", "95", "30", "31", "32", "33", "39"},
-            320, y - 4, 460, 200, 2);
+            8, y + 84, 870, 200, 2);
   CriaRotulo(this, TabSheet1, "lblDBEdit11", "Código Pagamento INSS", 8, y + 55, 200);
   TDBEdit *inss = CriaEditDados(this, TabSheet1, "DBEdit11", ds, "CODIGO_PARAMETRO_PAG_INSS", 212, y + 52, 80);
   TSpeedButton *b9 = CriaBotaoPesquisa(this, TabSheet1, "SpeedButton9", 294, y + 52);
+  CriaTextoDados(this, TabSheet1, "dbtDescricaoInssHSBC", ds, "DESCRICAO_PARAMETRO_PAG_INSS", 320, y + 55, 500);
   inss->OnExit = [this](TComponent *) {
     // the older tab looks the code up field by field, without a message
     const QString codigo = Campo("CODIGO_PARAMETRO_PAG_INSS")->AsString();
@@ -718,8 +721,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TComponent *) {
       bool achou = false;
       const QVariant guardado = BancoFornecedorGuardado(achou);
       TField *f = Campo("CODIGO_BANCO_FORNECEDOR");
-      if (achou && !f->ReadOnly() && (m->State() == dsEdit || f->IsNull())) {
-        f->SetValue(guardado);
+      if (achou) {
+        if (!f->ReadOnly() && (m->State() == dsEdit || f->IsNull())) f->SetValue(guardado);
         Campo("BANCO_CREDITO")->SetValue(RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, f->AsString()));
       }
     }

@@ -348,9 +348,11 @@ TEST_F(TitulosPagarModalidadeTelaTest, EveryBankTabGrabbed) {
         aba->SetTabVisible(true);
         paginas->SetActivePage(aba);
         Grab(&f, "modalidade_" + b.Aba->Name() + "_" + aba->Name());
-        EXPECT_TRUE(TextosCortados(f.Widget()).isEmpty())
-            << b.Aba->Name().toStdString() << "/" << aba->Name().toStdString() << ": "
-            << TextosCortados(f.Widget()).join(", ").toStdString();
+        // the sub-tabs' row scrolls, and the lookup buttons carry their glyph only
+        QStringList cortados = TextosCortados(f.Widget());
+        cortados.removeIf([](const QString &c) { return c.endsWith("\"...\"") || c.endsWith("\"+\"") || c.startsWith("qt_tabwidget"); });
+        EXPECT_TRUE(cortados.isEmpty()) << b.Aba->Name().toStdString() << "/" << aba->Name().toStdString() << ": "
+                                        << cortados.join(", ").toStdString();
       }
     }
   });
