@@ -145,6 +145,12 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::Editando() const {
   const TDataSetState s = Detalhe->Q_Titulo_Modalidade->State();
   return s == dsEdit || s == dsInsert;
 }
+// A payee is a natural person unless the clerk, the supplier or the favoured party said
+// otherwise: a chosen type is never overwritten.
+void TF_Titulo_Pagar_Detalhe_Modalidade::PessoaFisicaPadrao() {
+  if (Inserindo() && Campo("TIPO_PESSOA_FAVORECIDO")->AsString().isEmpty()) Campo("TIPO_PESSOA_FAVORECIDO")->SetAsString("F");
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::Limpa(std::initializer_list<const char *> Campos) {
   for (const char *c : Campos) Campo(c)->Clear();
 }
@@ -218,10 +224,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBanco(int Indice) {
   favorecido->SetCharCase(ecUpperCase);
   if (a.pessoaAoNomear)
     favorecido->OnExit = [this](TComponent *) {
-      // a favoured party's name is a natural person's unless a type was chosen
-      if (Editando() && !Campo("RAZAO_SOCIAL_FAVORECIDO")->AsString().isEmpty() &&
-          Campo("TIPO_PESSOA_FAVORECIDO")->AsString().isEmpty())
-        Campo("TIPO_PESSOA_FAVORECIDO")->SetAsString("F");
+      if (Editando() && !Campo("RAZAO_SOCIAL_FAVORECIDO")->AsString().isEmpty()) PessoaFisicaPadrao();
     };
   t.pnlDadosFavorecido = CreateControl<TPanel>(this, t.pnlFavorecido, a.pnlDadosFavorecido);
   t.pnlDadosFavorecido->SetBounds(0, 30, 550, 48);

@@ -113,6 +113,8 @@ public:
   void ckb_Banrisul_tipo_chave_pixClick(TComponent *Sender);
   void VerificaPixBanrisul();
   void FGTSClick(TComponent *Sender);
+  // "F" for a new row's payee whose person type is still empty.
+  void PessoaFisicaPadrao();
 
   // ---- launch forms (U_Titulo_Pagar_Detalhe_Modalidade_Formas.cpp)
   void FormaLancamentoChange(TTelaBanco &Tela);

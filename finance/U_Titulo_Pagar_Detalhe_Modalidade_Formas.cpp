@@ -149,22 +149,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(TTelaBanco &Tela)
   switch (banco) {
     case 356:
       limpaLista(Inss);
-      insere("TIPO_PESSOA_FAVORECIDO", "F"), insere("TIPO_CONTRIBUINTE", 2), insere("FINALIDADE_DOC", "20");
+      PessoaFisicaPadrao();
+      insere("TIPO_CONTRIBUINTE", 2), insere("FINALIDADE_DOC", "20");
       break;
     case 409:
       limpaLista(Inss);
-      insere("TIPO_PESSOA_FAVORECIDO", "F"), insere("CODIGO_COMPENSACAO", "5");
+      PessoaFisicaPadrao();
+      insere("CODIGO_COMPENSACAO", "5");
       break;
     case 745:
       limpaLista(Inss);
       Limpa({"FINALIDADE_DOC", "CODIGO_COMPENSACAO"});
-      insere("TIPO_PESSOA_FAVORECIDO", "F");
+      PessoaFisicaPadrao();
       break;
     case 341:
-      insere("TIPO_PESSOA_FAVORECIDO", "F"), insere("TIPO_CONTRIBUINTE", 2), insere("FINALIDADE_DOC", "20");
+      PessoaFisicaPadrao();
+      insere("TIPO_CONTRIBUINTE", 2), insere("FINALIDADE_DOC", "20");
       break;
     case 237:
-      insere("TIPO_PESSOA_FAVORECIDO", "F"), insere("TIPO_CONTRIBUINTE", 2), insere("FINALIDADE_DOC", "01");
+      PessoaFisicaPadrao();
+      insere("TIPO_CONTRIBUINTE", 2), insere("FINALIDADE_DOC", "01");
       break;
     case 33:
       return dbFormaLancamentoSantanderChange(Tela);
@@ -242,7 +246,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheFormaLancamentoBB() {
   TTelaBanco *tela = TelaDoBanco(1);
   Limpa({"CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS"});
   if (Inserindo()) {
-    Campo("TIPO_PESSOA_FAVORECIDO")->SetAsString("F");
+    PessoaFisicaPadrao();
     Campo("FINALIDADE_DOC")->SetAsString("20");
   }
   const int pos = tela->Forma->ItemIndex();
@@ -596,7 +600,7 @@ void CamposComuns(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QS
     for (const char *n : grupo) c(n)->Clear();
   };
   const TListasLookup &l = ListasDoBanco(T.Banco);
-  c("TIPO_PESSOA_FAVORECIDO")->SetAsString("F");
+  F.PessoaFisicaPadrao();
   c("TIPO_CONTRIBUINTE")->SetAsInteger(2);
   if (c("CODIGO_BANCO_FORNECEDOR")->AsFloat() == 0) c("CODIGO_BANCO_FORNECEDOR")->Clear();
   if (FormaNaLista(Forma, Credito)) {
@@ -720,7 +724,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaCamposModalidadeSafra() {
   if (!Inserindo()) return;
   TTelaBanco &t = *TelaDoBanco(422);
   const QString forma = Campo("MODALIDADE_PAGAMENTO")->AsString();
-  Campo("TIPO_PESSOA_FAVORECIDO")->SetAsString("F");
+  PessoaFisicaPadrao();
   Campo("TIPO_CONTRIBUINTE")->SetAsInteger(2);
   if (Campo("CODIGO_BANCO_FORNECEDOR")->AsFloat() == 0) Campo("CODIGO_BANCO_FORNECEDOR")->Clear();
   Campo("INDICATIVO_FORMA_PAGAMENTO")->SetAsString("01");

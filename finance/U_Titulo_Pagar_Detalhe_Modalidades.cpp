@@ -392,6 +392,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton1Click(TComponent *) {
   }
   if (!v_nota_entrada_fechado && t->State() == dsBrowse) t->Edit();
   AbreModalidades();
+  AtualizaValorCarteira();
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton2Click(TComponent *) {
@@ -405,6 +406,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton2Click(TComponent *) {
     F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(m);
   }
   AbreModalidades();
+  AtualizaValorCarteira();
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton3Click(TComponent *) {
@@ -412,7 +414,8 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton3Click(TComponent *) {
   if (!SpeedButton3->Enabled() || m->IsEmpty()) return;
   if (Lista->utiliza_devolucao != 1) {
     F_Titulo_Pagar_Detalhe_Modalidade->ExcluiRegistro(m);
-    return AbreModalidades();
+    AbreModalidades();
+    return AtualizaValorCarteira();
   }
   // a goods return's row goes without a question, in the wizard's transaction
   NaTransacaoDaDevolucao(*this, [m] {

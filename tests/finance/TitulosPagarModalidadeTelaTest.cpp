@@ -86,6 +86,7 @@ TEST_F(TitulosPagarModalidadeTelaTest, HalfByACreditAtItauHalfByAPixKeyAtBradesc
     EXPECT_EQ(Campo(f, "CONTA_CORRENTE_FORNECEDOR")->AsString(), "0045678");
     EXPECT_EQ(Campo(f, "RAZAO_SOCIAL_FAVORECIDO")->AsString(), "LATICINIOS PRADO VERDE LTDA");
     EXPECT_EQ(Campo(f, "CNPJ_CPF_FAVORECIDO")->AsString(), "11.222.333/0001-81");
+    EXPECT_EQ(Campo(f, "TIPO_PESSOA_FAVORECIDO")->AsString(), "J") << "the launch form keeps the supplier's type";
     Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
     Campo(f, "VALOR")->SetAsFloat(300);
     Grab(&f, "modalidade_itau_credito");
