@@ -275,19 +275,60 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       else if (t.Banco == 422)
         t.Compensacao = CriaGrupo(this, aba, "rgpSafraCamaraCompensacao", "Câmara de Compensação", ds,
                                   "CODIGO_COMPENSACAO", {"DOC", "TED", "CC"}, {"01", "02", "03"}, 320, y, 300, 44, 3);
+      else if (t.Banco == 637 || t.Banco == 756)
+        t.Compensacao = CriaGrupo(this, aba, t.Banco == 637 ? "rgpSofisaCamaraCompensacao" : "cxDBRadioGroup28",
+                                  "Câmara de Compensação", ds, "CODIGO_COMPENSACAO", {"DOC", "TED"}, {"700", "018"}, 320,
+                                  y, 300, 44, 2);
       else
         linha("dbeCamaraCompensacao" + suf, "Câmara de Compensação", "CODIGO_COMPENSACAO", 60);
       if (t.Compensacao) y += 50;
-      linha("dbeTipoServico" + suf, "Tipo Serviço / Tipo do Pagamento", "FINALIDADE_DOC", 60);
-      linha("dbeFinalidadeTed" + suf, "Finalidade TED", "FINALIDADE_TED", 60);
+      if (t.Banco == 41 || t.Banco == 637 || t.Banco == 756) {
+        // the bank's own lists of service types, complements and TED purposes
+        auto lista = [&](const QString &nome, const QString &rotulo, const char *campo, TDataSource *fonte,
+                         const char *descricao) {
+          CriaRotulo(this, aba, "lbl" + nome, rotulo, 8, y + 3, 250);
+          auto *c = CreateControl<TDBLookupComboBox>(this, aba, nome);
+          c->SetDataSource(ds);
+          c->SetDataField(campo);
+          c->SetListSource(fonte);
+          c->SetKeyField(campo);
+          c->SetListField(descricao);
+          c->SetBounds(262, y, 360, 22);
+          y += 28;
+        };
+        lista("cmbTipoServico" + suf, "Tipo do Serviço / Tipo do Pagamento", "FINALIDADE_DOC", DS_FinalidadeDocPagto,
+              "DESCRICAO_FINALIDADE_DOC");
+        lista("cmbCompTipoServico" + suf, "Complemento Tipo Serviço", "COMP_TIPO_SERVICO", DS_CompTipoServicoPagto,
+              "DESCRICAO_COMP_TIPO_SERVICO");
+        lista("cmbFinalidadeTed" + suf, "Finalidade TED", "FINALIDADE_TED", DS_FinalidadeTedPagto,
+              "DESCRICAO_FINALIDADE_TED");
+      } else {
+        linha("dbeTipoServico" + suf, "Tipo Serviço / Tipo do Pagamento", "FINALIDADE_DOC", 60);
+        linha("dbeFinalidadeTed" + suf, "Finalidade TED", "FINALIDADE_TED", 60);
+      }
+      if (t.Banco == 637 || t.Banco == 756) {
+        CriaGrupo(this, aba, t.Banco == 637 ? "cxDBRadioGroup32" : "cxDBRadioGroup29", "Indicativo Forma de Pagamento", ds,
+                  "INDICATIVO_FORMA_PAGAMENTO",
+                  {"Débito em Conta Corrente", "Débito Empréstimo/Financiamento", "Débito Cartão de Crédito"},
+                  {"01", "02", "03"}, 8, y, 760, 44, 3);
+        y += 50;
+      }
       if (t.Banco == 745) {
         auto *p = CreateControl<TPanel>(this, aba, "pnlFilialCCCtb");
         p->SetBounds(4, y, 700, 30);
         CriaRotulo(this, p, "lblFilial", "Código Filial", 4, 6, 200);
-        CriaEditDados(this, p, "dbeFilialCitiBank", ds, "CODIGO_FILIAL", 208, 3, 60);
+        TDBEdit *filial = CriaEditDados(this, p, "dbeFilialCitiBank", ds, "CODIGO_FILIAL", 208, 3, 60);
+        TSpeedButton *pesquisa = CriaBotaoPesquisa(this, p, "psqFilialCitiBank", 270, 3);
+        lblFilialCitiBank = CriaRotulo(this, p, "lblFilialCitiBank", "", 298, 6, 300);
+        filial->OnExit = [this](TComponent *s) { dbeFilialCitiBankExit(s); };
+        pesquisa->OnClick = [this](TComponent *s) { psqFilialCitiBankClick(s); };
+        filial->OnKeyDown = [this](TComponent *s, int &k, TShiftState) {
+          if (k == 114) psqFilialCitiBankClick(s);
+        };
         p->SetVisible(false);
         y += 32;
       }
+      if (t.Banco == 422) SafraGrupos(aba, "", y);
       if (t.Banco == 41) {
         auto *p = CreateControl<TPanel>(this, aba, "pnlBanrisulPix");
         p->SetBounds(4, y, 860, 150);
@@ -328,6 +369,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       linha("dbeVencimentoBoleto" + suf, "Data Vencimento", "DATA_VENCIMENTO_BOLETO", 100);
       linha("dbePagamentoBoleto" + suf, "Data Pagamento", "DATA_PAGAMENTO_BOLETO", 100);
       linha("dbeNossoNumero" + suf, "Nosso Número", "NOSSO_NUMERO", 160);
+      if (t.Banco == 422) SafraGrupos(aba, "TT", y);
       TRadioGroup *grupo = t.TipoLayout;
       grupo->OnClick = [grupo, rotuloBarra](TComponent *) {
         if (grupo->ItemIndex() >= 0) rotuloBarra->SetCaption(grupo->Items()->Strings(grupo->ItemIndex()));
@@ -469,6 +511,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
   }
 }
 
+// Safra's document type and occurrence code, on its credit and its slip sub-tab.
+void TF_Titulo_Pagar_Detalhe_Modalidade::SafraGrupos(TTabSheet *Aba, const QString &Sufixo, int &y) {
+  TDataSource *ds = Detalhe->DS_Titulo_Modalidade;
+  CriaGrupo(this, Aba, "rgSafraTipoDocumento" + Sufixo, "Tipo Documento", ds, "TIPO_DOCUMENTO",
+            {"Duplicata", "Nota Fiscal", "Recibo", "NFF", "Bloqueto", "Outros", "Nota Promissória"},
+            {"DUP", "NF", "REC", "NFF", "BLQ", "OUT", "NP"}, 8, y, 760, 64, 4);
+  y += 70;
+  CriaGrupo(this, Aba, "rgSafraCodigoOcorrencia" + Sufixo, "Código Ocorrência", ds, "INDICATIVO_FORMA_PAGAMENTO",
+            {"Inclusão", "Alteração", "Exclusão", "Autorização", "Bloqueio", "Desbloqueio"},
+            {"01", "02", "03", "04", "05", "06"}, 8, y, 760, 64, 3);
+  y += 70;
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
   TDataSource *ds = Detalhe->DS_Titulo_Modalidade;
   PageControl2 = CreateControl<TPageControl>(this, t.Aba, "PageControl2");
@@ -508,6 +563,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
   };
   CriaGrupo(this, TabSheet_cc, "ZoruzoDBRadioGroup3", "Tipo da Conta", ds, "TIPO_CONTA",
             {"1 - Conta Corrente", "2 - Poupança"}, {"1", "2"}, 8, 100, 300, 44, 2);
+  // the balance is consulted at an hour of the day
+  auto hora = [&](TTabSheet *aba, const QString &nome, int y) {
+    CriaRotulo(this, aba, "lbl" + nome, "Hora Consulta Saldo", 8, y + 3, 200);
+    auto *e = CreateControl<TDBTimeEdit>(this, aba, nome);
+    e->SetDataSource(ds);
+    e->SetDataField("HORA_CONSULTA_SALDO");
+    e->SetBounds(212, y, 60, 22);
+  };
+  hora(TabSheet_cc, "ZoruzoDBDateTimeEdit1", 226);
   CriaGrupo(this, TabSheet_cc, "ZoruzoRadioGroup5", "Tipo de Documento", ds, "TIPO_DOCUMENTO",
             {"01- Nota Fiscal / Fatura", "02 - Fatura", "03 - Nota Fiscal", "04 - Duplicata", "05 - Outros"},
             {"01", "02", "03", "04", "05"}, 8, 150, 600, 70, 3);
@@ -521,9 +585,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
             {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "99"}, 8, 100, 870, 170, 2);
   CriaGrupo(this, TabSheet_doc, "ZoruzoRadioGroup2", "Tipo DOC/TED", ds, "CAMPO_LIVRE",
             {"C (Outra Titularidade)", "D (Mesma Titularidade)"}, {"C", "D"}, 8, 276, 400, 44, 2);
+  hora(TabSheet_doc, "ZoruzoDBDateTimeEdit4", 326);
   CriaRotulo(this, TabSheet_terceiro, "lbbanco", "", 300, 11, 380);
   CriaRotulo(this, TabSheet_ChequeOp, "lblInstrucao", "Instrução", 8, 11, 200);
   CriaEditDados(this, TabSheet_ChequeOp, "Edit1", ds, "INSTRUCAO", 212, 8, 300);
+  hora(TabSheet_ChequeOp, "ZoruzoDBDateTimeEdit2", 36);
   conta(TabDDA, "DBEdit115", "SpeedButton4", 8);
   CriaRotulo(this, TabDDA, "lblCodigoRastreamento", "Código Rastreamento", 8, 103, 200);
   CriaEditDados(this, TabDDA, "dbeCodigoRastreamento", ds, "CODIGO_RASTREAMENTO", 212, 100, 200);
@@ -798,6 +864,29 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(TComponent *) {
     throw;
   }
   banco->Release();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::psqFilialCitiBankClick(TComponent *) {
+  auto *edit = static_cast<TDBEdit *>(FindComponent("dbeFilialCitiBank"));
+  if (edit->CanFocus()) edit->SetFocus();
+  F_PesquisaGlobal->Query->Close();
+  F_PesquisaGlobal->Query->SQL()->SetText(SQL_FilialCitiBank);
+  F_PesquisaGlobal->ResultField = 1;
+  F_PesquisaGlobal->WordSearch = false;
+  QVariant escolhido;
+  F_PesquisaGlobal->Open(escolhido);
+  if (escolhido.isNull()) return;
+  if (!Editando()) Detalhe->Q_Titulo_Modalidade->Edit();
+  Campo("CODIGO_FILIAL")->SetAsString(escolhido.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(TComponent *) {
+  const QString filial = MainTable ? Campo("CODIGO_FILIAL")->AsString() : QString();
+  if (filial.isEmpty()) return lblFilialCitiBank->SetCaption("");
+  auto q = NovaConsulta("SELECT * FROM (" + SQL_FilialCitiBank + ") F WHERE \"Código\" = :codigo_filial",
+                        {{"codigo_filial", filial}});
+  q->Open();
+  lblFilialCitiBank->SetCaption(q->IsEmpty() ? QString() : q->FieldByName("Filial")->AsString());
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(TComponent *) {

@@ -85,6 +85,10 @@ public:
   void SpeedButton6Click(TComponent *Sender);
   void SpeedButton7Click(TComponent *Sender);
   void B_LeitorClick(TComponent *Sender);
+  // The Citibank branch of a cheque order.
+  void psqFilialCitiBankClick(TComponent *Sender);
+  void dbeFilialCitiBankExit(TComponent *Sender);
+  TLabel *lblFilialCitiBank = nullptr;
   void PageControl1Change(TComponent *Sender);
   void AtualizaDadosBancariosFornecedor();
   // The payee bank a modality falls back on: the stored row's, the supplier's, or his entity's
@@ -138,6 +142,7 @@ private:
   void CriaBanco(int Indice);
   void CriaPagfor(TTelaBanco &Tela);
   void CriaHsbc(TTelaBanco &Tela);
+  void SafraGrupos(TTabSheet *Aba, const QString &Sufixo, int &y);
   void CriaSubAba(TTelaBanco &Tela, TSubAba Tipo, TTabSheet *Aba, const QString &Sufixo);
   TField *Campo(const char *Nome) const;
   bool Inserindo() const;

@@ -290,6 +290,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(TComponent *) {
     if (Inserindo()) Campo("TIPO_DOCUMENTO")->SetAsString("05");
   }
   if (pos == 4 && Inserindo()) Campo("CAMPO_LIVRE")->SetAsString("C");
+  // the balance is consulted only for the real-time credit and the TEDs; the document type
+  // is not the real-time credit's
+  auto mostra = [this](const char *nome, bool visivel) {
+    if (auto *c = dynamic_cast<TControl *>(FindComponent(nome))) c->SetVisible(visivel);
+  };
+  for (const char *nome : {"ZoruzoDBDateTimeEdit1", "lblZoruzoDBDateTimeEdit1"}) mostra(nome, pos == 3);
+  for (const char *nome : {"ZoruzoDBDateTimeEdit4", "lblZoruzoDBDateTimeEdit4"}) mostra(nome, pos == 4 || pos == 5);
+  mostra("ZoruzoRadioGroup5", pos != 3);
   if (pos == 7) {
     const int fornecedor = Campo("CODIGO_BANCO_FORNECEDOR")->AsInteger();
     Panel14->SetVisible(!Campo("CODIGO_BANCO_FORNECEDOR")->IsNull() && fornecedor != 237);
@@ -422,8 +430,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
       tela->QRCode->SetEnabled(!chave);
       if (Editando()) Campo("FINALIDADE_DOC")->SetAsString(banco == 341 ? "20" : "01");
     }
-    if (banco == 745)
-      if (auto *p = dynamic_cast<TPanel *>(FindComponent("pnlFilialCCCtb"))) p->SetVisible(forma == "073");
+    if (banco == 745) {
+      static_cast<TPanel *>(FindComponent("pnlFilialCCCtb"))->SetVisible(forma == "073");
+      if (tela->SubAbas[saCredito]->TabVisible()) dbeFilialCitiBankExit(tela->BancoCredito);
+    }
     // a cheque or a payment order carries no account (Banco Real keeps the agency)
     const bool semConta = (forma == "02" || forma == "10") && QList<int>{1, 341, 237, 356}.contains(banco);
     for (const char *prefixo : {"dbAgForn", "dbDigAgForn", "dbCcForn", "dbDigCcForn"})

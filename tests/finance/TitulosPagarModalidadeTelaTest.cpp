@@ -198,6 +198,15 @@ TEST_F(TitulosPagarModalidadeTelaTest, LaunchFormsWriteTheirDefaults) {
     Forma(f, 33, "Tributo - GPS (Guia da Previdência Social)");
     EXPECT_EQ(f.TelaDoBanco(33)->SubAbas[saTributo]->Caption(),
               "Tributos e Impostos SEM código de barras - Tributo - GPS (Guia da Previdência Social)");
+    // Citibank's cheque order keeps its branch and names it; a DOC drops it
+    Banco(f, 745);
+    Campo(f, "CODIGO_FILIAL")->SetAsString("003");
+    Forma(f, 745, "Cheque administrativo");
+    EXPECT_TRUE(f.FindComponent("pnlFilialCCCtb") && static_cast<TPanel *>(f.FindComponent("pnlFilialCCCtb"))->Visible());
+    EXPECT_EQ(f.lblFilialCitiBank->Caption(), "RIO DE JANEIRO");
+    Forma(f, 745, "DOC COMPE");
+    EXPECT_TRUE(Campo(f, "CODIGO_FILIAL")->IsNull());
+    EXPECT_FALSE(static_cast<TPanel *>(f.FindComponent("pnlFilialCCCtb"))->Visible());
     // Itaú PIX by QR code: the key goes, the QR code is the one to fill
     Banco(f, 341);
     Campo(f, "CHAVE_PIX")->SetAsString("X");
