@@ -546,7 +546,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
     CriaEditDados(this, aba, "dbDigCc" + edit, ds, "DIGITO_CONTA_FORNECEDOR", 356, y + 56, 30);
     b->OnClick = [this, e](TComponent *) {
       PesquisaBanco(e, [this] {
-        if (!DBEdit19->Text().isEmpty()) DBEdit19->OnExit(DBEdit19);
+        if (!Campo("CODIGO_BANCO_FORNECEDOR")->AsString().isEmpty()) DBEdit19->OnExit(DBEdit19);
       });
     };
     e->OnKeyDown = [b](TComponent *, int &k, TShiftState) {
@@ -702,8 +702,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
   if (m->State() == dsEdit) leiaute_pagfor = Campo("LEIAUTE_PAGFOR")->AsString();
   MostraTabBanco();
   TF_DetailGrid2::FormShow(Sender);
+  // the controls show the record once it is laid out
+  TControlsDisabled contidos(m);
   const QString forma = Campo("MODALIDADE_PAGAMENTO")->AsString();
-  if (forma != "45" && forma != "47" && !DBEdit19->Text().isEmpty()) DBEdit19->OnExit(DBEdit19);
+  if (forma != "45" && forma != "47" && !Campo("CODIGO_BANCO_FORNECEDOR")->AsString().isEmpty())
+    DBEdit19->OnExit(DBEdit19);
   for (TTelaBanco &b : Bancos) {
     if (b.CodigoBarra) b.CodigoBarra->Clear();
     if (b.TipoLayout && b.TipoLayout->ItemIndex() != 0) b.TipoLayout->SetItemIndex(0);
@@ -784,6 +787,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TComponent *) {
   TQuery *m = Detalhe->Q_Titulo_Modalidade;
+  TControlsDisabled contidos(m);
   const int banco = Campo("CODIGO_BANCO_MODALIDADE")->AsInteger();
   if (banco != 0) {
     if (Editando()) {
@@ -978,7 +982,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoExit(TTelaBanco &Tela) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoCreditoValidaExit(TDBEdit *Edit) {
-  if (Edit->Text().trimmed().isEmpty()) return;
+  if (Campo("CODIGO_BANCO_FORNECEDOR")->AsString().trimmed().isEmpty()) return;
   const QVariant nome =
       RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, Campo("CODIGO_BANCO_FORNECEDOR")->AsString());
   if (nome.isNull()) {
@@ -998,11 +1002,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoBoletoExit(TTelaBanco &Tela) {
   } catch (const Exception &) {
     if (levanta) throw;
   }
-  if (Tela.Banco == 237 && Tela.LabelBancoBoleto->Caption().isEmpty() && !Tela.BancoBoleto->Text().isEmpty()) {
+  const bool temBanco = !banco->AsString().trimmed().isEmpty();
+  if (Tela.Banco == 237 && Tela.LabelBancoBoleto->Caption().isEmpty() && temBanco) {
     MessageDlg("Banco não encontrado. Verifique!", mtError, {mbOK});
     if (Tela.BancoBoleto->CanFocus()) Tela.BancoBoleto->SetFocus();
   }
-  const bool propoe = (!Tela.BancoBoleto->Text().trimmed().isEmpty() && banco->AsFloat() != NovoCodBanco) ||
+  const bool propoe = (temBanco && banco->AsFloat() != NovoCodBanco) ||
                       Campo("ID_TIPO_CODBAR")->AsString().isEmpty();
   if (!propoe) return;
   const double padrao = RetornaTipoCodBarPadrao(banco->AsFloat());
@@ -1109,7 +1114,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoChaveChange(TTelaBanco &Tela, bool 
 void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(TComponent *) {
   TTelaBanco *b = TelaDoBanco(41);
   if (!b) return;
-  const bool pix = b->Compensacao->ItemIndex() == 2;
+  const bool pix = Campo("CODIGO_COMPENSACAO")->AsString() == "009";
   if (b->Compensacao->Enabled()) {
     for (TControl *c : {b->Chave->Parent(), static_cast<TWinControl *>(b->TipoChave), static_cast<TWinControl *>(b->TipoConta)})
       c->SetEnabled(pix);
@@ -1127,7 +1132,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick(TComp
 void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(TComponent *) {
   TTelaBanco *b = TelaDoBanco(41);
   if (!b) return;
-  const bool conta = !b->TipoChave->Enabled() || b->TipoChave->ItemIndex() < 0 || b->TipoChave->ItemIndex() == 4;
+  const int tipo = IndiceTipoChave();
+  const bool conta = !b->TipoChave->Enabled() || tipo < 0 || tipo == 4;
   for (const char *nome : {"edtBanrisulBancoFornecedor", "dbAgFornBanrisul", "dbDigAgFornBanrisul", "dbCcFornBanrisul",
                            "dbDigCcFornBanrisul"})
     if (auto *e = dynamic_cast<TControl *>(FindComponent(nome))) HabilitaEdicaoControle(e, conta);
@@ -1135,20 +1141,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(TCompo
   if (b->Chave) b->Chave->SetMaxLength(TamanhoChavePix(b->TipoChave->Value()));
 }
 
+int TF_Titulo_Pagar_Detalhe_Modalidade::IndiceTipoChave() const {
+  return QStringList({"01", "02", "03", "04", "05"}).indexOf(Campo("TIPO_CHAVE")->AsString());
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::VerificaPixBanrisul() {
-  TTelaBanco *b = TelaDoBanco(41);
   const QString forma = Campo("MODALIDADE_PAGAMENTO")->AsString();
   const bool pix = FormaNaLista(forma, "45");
   auto recusa = [](const QString &texto) {
     Application->MessageBox(texto, ".:: Opção Não Disponível ::.", MB_ICONINFORMATION | MB_OK);
     Abort();
   };
-  if (b->Compensacao->ItemIndex() == 2 && !pix)
+  if (Campo("CODIGO_COMPENSACAO")->AsString() == "009" && !pix)
     recusa("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
-  if (pix && b->TipoChave->ItemIndex() < 0)
+  if (pix && IndiceTipoChave() < 0)
     recusa("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! "
            "Por favor verifique");
-  if (pix && b->TipoChave->ItemIndex() < 4 && b->Chave->Text().trimmed().isEmpty())
+  if (pix && IndiceTipoChave() < 4 && Campo("CHAVE_PIX")->AsString().trimmed().isEmpty())
     recusa("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" prenchido! "
            "Por favor verifique");
 }

@@ -116,6 +116,8 @@ public:
   void rgpBanrisulCamaraCompensacaoClick(TComponent *Sender);
   void ckb_Banrisul_tipo_chave_pixClick(TComponent *Sender);
   void VerificaPixBanrisul();
+  // The record's PIX key type as the key-type groups order it; -1 for none.
+  int IndiceTipoChave() const;
   void FGTSClick(TComponent *Sender);
   // "F" for a new row's payee whose person type is still empty.
   void PessoaFisicaPadrao();
@@ -145,6 +147,8 @@ private:
   void SafraGrupos(TTabSheet *Aba, const QString &Sufixo, int &y);
   void CriaSubAba(TTelaBanco &Tela, TSubAba Tipo, TTabSheet *Aba, const QString &Sufixo);
   TField *Campo(const char *Nome) const;
+  // A fixed list's choice: the caption its binding wrote into DESCRICAO_MODALIDADE.
+  int PosicaoForma(TDBComboBox *Combo) const;
   bool Inserindo() const;
   bool Editando() const;
   void Limpa(std::initializer_list<const char *> Campos);

@@ -129,14 +129,19 @@ const TFormaLancamento *FormasDaTela(const TTelaBanco &Tela) {
 
 // ---- fixed lists -------------------------------------------------------------------------------
 
+int TF_Titulo_Pagar_Detalhe_Modalidade::PosicaoForma(TDBComboBox *Combo) const {
+  return Combo->Items()->IndexOf(Campo("DESCRICAO_MODALIDADE")->AsString());
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(TTelaBanco &Tela) {
+  TControlsDisabled contidos(Detalhe->Q_Titulo_Modalidade);
   if (!Editando()) return AjustaLayoutModalidade();
   if (Tela.Banco == 1) {
     PreencheFormaLancamentoBB();
     return AjustaLayoutModalidade();
   }
   const TFormaLancamento *formas = FormasDaTela(Tela);
-  const int pos = Tela.Forma->ItemIndex();
+  const int pos = PosicaoForma(Tela.Forma);
   const QString codigo = pos >= 0 ? formas[pos].codigo : QString();
   const int banco = Tela.Banco;
   auto insere = [this](const char *c, const QVariant &v) {
@@ -203,7 +208,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(TTelaBanco &Tela)
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange(TTelaBanco &Tela) {
   const TFormaLancamento *formas = FormasDaTela(Tela);
-  const int pos = Tela.Forma->ItemIndex();
+  const int pos = PosicaoForma(Tela.Forma);
   Limpa({"CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS"});
   if (Editando() && Campo("CODIGO_BANCO_MODALIDADE")->AsInteger() == 33 && pos != 0) {
     bool achou = false;
@@ -249,7 +254,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheFormaLancamentoBB() {
     PessoaFisicaPadrao();
     Campo("FINALIDADE_DOC")->SetAsString("20");
   }
-  const int pos = tela->Forma->ItemIndex();
+  const int pos = PosicaoForma(tela->Forma);
   if (pos < 0) return;
   const QString codigo = FormasBB[pos].codigo;
   Campo("MODALIDADE_PAGAMENTO")->SetAsString(codigo);
@@ -263,7 +268,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PreencheFormaLancamentoBB() {
 // ---- PAGFOR and HSBC ------------------------------------------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(TComponent *) {
-  const int pos = DBComboBox1->ItemIndex();
+  TControlsDisabled contidos(Detalhe->Q_Titulo_Modalidade);
+  const int pos = PosicaoForma(DBComboBox1);
   if (pos < 0) return;
   if (Editando()) Campo("MODALIDADE_PAGAMENTO")->SetAsString(FormasPagfor[pos].codigo);
   static const struct {
@@ -305,7 +311,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(TComponent *) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(TComponent *) {
-  const int pos = DBComboBox2->ItemIndex();
+  TControlsDisabled contidos(Detalhe->Q_Titulo_Modalidade);
+  const int pos = PosicaoForma(DBComboBox2);
   if (pos < 0 || pos > 7) return;
   static const char *const titulos[] = {
       "Crédito em Conta Corrente", "Crédito Administrativo", "DOC - Documento de Ordem de Crédito",
@@ -401,8 +408,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
     if (sub != saNenhuma) {
       QString titulo;
       if (banco == 33) {
-        QString descricao = tela->Forma->Text();
-        if (descricao.isEmpty()) descricao = Campo("DESCRICAO_MODALIDADE")->AsString();
+        const QString descricao = Campo("DESCRICAO_MODALIDADE")->AsString();
         titulo = (sub == saTributo || sub == saIpva) ? "Tributos e Impostos SEM código de barras - " + descricao : descricao;
         PageControl1->SetActivePage(tela->Aba);
       }
@@ -499,7 +505,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoPadrao() {
 // ---- the four banks whose launch forms are rows of the view ------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLookupChange(TTelaBanco &Tela) {
-  if (Editando()) Campo("DESCRICAO_MODALIDADE")->SetAsString(Tela.FormaLookup->Text());
+  TControlsDisabled contidos(Detalhe->Q_Titulo_Modalidade);
+  if (Editando() && Q_ModalidadePagFor->Locate("MODALIDADE_PAGAMENTO", Campo("MODALIDADE_PAGAMENTO")->AsString()))
+    Campo("DESCRICAO_MODALIDADE")->SetAsString(Q_ModalidadePagFor->FieldByName("DESCRICAO_MODALIDADE")->AsString());
   AjustaLayoutModalidade();
 }
 
@@ -581,7 +589,7 @@ void LayoutComum(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QSt
     }
   } else if (FormaNaLista(Forma, l.boleto)) {
     mostra(saBoleto);
-    if (!T.BancoBoleto->Text().trimmed().isEmpty()) F.BancoBoletoExit(T);
+    if (!m->FieldByName("CODIGO_BANCO_FORNECEDOR")->AsString().trimmed().isEmpty()) F.BancoBoletoExit(T);
   } else if (Forma == "11" && *l.contas) {
     mostra(saContas);
   } else if (FormaNaLista(Forma, l.tributo)) {
@@ -597,7 +605,7 @@ void LayoutComum(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QSt
     T.TipoChave->SetEnabled(chave);
     T.Chave->SetEnabled(chave);
     T.QRCode->SetEnabled(FormaNaLista(Forma, "47"));
-    if (m->State() == dsEdit || m->State() == dsInsert) T.TipoServicoPix->SetItemIndex(0);
+    if (m->State() == dsEdit || m->State() == dsInsert) m->FieldByName("FINALIDADE_DOC")->SetAsString("01");
   }
 }
 
@@ -693,7 +701,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaCamposModalidadeBanrisul() {
   CamposComuns(*this, t, forma, "01, 03, 05, 10, 41, 43, 45", anterior);
   if (!FormaNaLista(forma, "45")) return;
   Campo("CODIGO_COMPENSACAO")->SetAsString("009");
-  if (t.TipoChave->ItemIndex() < 4) {
+  if (IndiceTipoChave() < 4) {
     for (const char *c : ContaGrupo) Campo(c)->Clear();
     Limpa({"TIPO_CHAVE", "CHAVE_PIX"});
   }
@@ -716,7 +724,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraModalidadeSafra() {
     MostraSubAba(t, saCredito, forma == "CHQ" ? "Cheque Administrativo" : "DOC / TED / Crédito em Conta");
     t.Compensacao->SetVisible(forma != "CHQ");
     if (forma != "CHQ") {
-      t.Compensacao->SetItemIndex(forma == "DOC" ? 0 : forma == "TED" ? 1 : 2);
+      if (Editando()) Campo("CODIGO_COMPENSACAO")->SetAsString(forma == "DOC" ? "01" : forma == "TED" ? "02" : "03");
       t.Compensacao->SetEnabled(false);
     }
     if (Campo("CODIGO_BANCO_FORNECEDOR")->AsFloat() > 0) BancoCreditoValidaExit(t.BancoCredito);
@@ -726,7 +734,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraModalidadeSafra() {
     }
   } else if (FormaNaLista(forma, "CAB, COB")) {
     MostraSubAba(t, saBoleto, "Liquidação de cobrança");
-    if (!t.BancoBoleto->Text().trimmed().isEmpty()) BancoBoletoExit(t);
+    if (!Campo("CODIGO_BANCO_FORNECEDOR")->AsString().trimmed().isEmpty()) BancoBoletoExit(t);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QComboBox>
 
 #include "BenchCluster.h"
 #include "BenchHost.h"
@@ -38,7 +37,8 @@ void BM_TelaModalidade(benchmark::State &state) {
         if (m->FieldByName("CODIGO_BANCO_MODALIDADE")->AsInteger() == 237 && f->leiaute_pagfor == "CNAB 240") {
           TTelaBanco &b = *f->TelaDoBanco(237);
           for (int i = 0; i < b.Forma->Items()->Count(); ++i) {
-            b.Forma->SetItemIndex(i);
+            // as the combo's binding writes the clerk's choice
+            m->FieldByName("DESCRICAO_MODALIDADE")->SetAsString(b.Forma->Items()->Strings(i));
             f->FormaLancamentoChange(b);
           }
         }
