@@ -3,6 +3,7 @@
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <Dialogs.h>
+#include <DBTimeEdit.h>
 
 #include "C_PesquisaGlobal.h"
 #include "SemSubsistema.h"
@@ -55,6 +56,17 @@ const char *const Filiais[][2] = {{"001", "SÃO PAULO"},      {"003", "RIO DE JA
 
 const QString SqlBancos = "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM KOVRA_FIN.BANCO\n"
                           " WHERE UPPER(NOME) LIKE UPPER(:WordSearch)";
+
+// The shared lookup dialog on a statement: the chosen row's column, null when cancelled.
+QVariant Pesquisa(const QString &Sql, int Coluna, bool PorPalavras) {
+  F_PesquisaGlobal->Query->Close();
+  F_PesquisaGlobal->Query->SQL()->SetText(Sql);
+  F_PesquisaGlobal->ResultField = Coluna;
+  F_PesquisaGlobal->WordSearch = PorPalavras;
+  QVariant escolhido;
+  F_PesquisaGlobal->Open(escolhido);
+  return escolhido;
+}
 
 TDBRadioGroup *CriaGrupo(TForm *form, TWinControl *pai, const QString &nome, const QString &titulo,
                          TDataSource *fonte, const QString &campo, const QStringList &itens,
@@ -744,25 +756,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
                                                          B_AtualizaCadForn, B_Leitor})
       c->SetEnabled(false);
   }
-  if (favorecido > 0) {
-    // the account is the favoured party's, kept on the title
-    static const QStringList travados = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
-                                         "DIGITO_CONTA_FORNECEDOR", "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR",
-                                         "CNPJ_CPF_FAVORECIDO"};
-    for (int i = 0; i < ComponentCount(); ++i) {
-      TComponent *c = Components(i);
-      if (auto *e = dynamic_cast<TDBEdit *>(c)) {
-        if (travados.contains(e->DataField(), Qt::CaseInsensitive)) e->SetReadOnly(true);
-        if (e->ReadOnly()) e->SetColor(clBtnFace);
-      } else if (auto *g = dynamic_cast<TDBRadioGroup *>(c)) {
-        if (g->DataField().compare("TIPO_PESSOA_FAVORECIDO", Qt::CaseInsensitive) == 0) g->SetReadOnly(true);
-      }
+  // The account is the favoured party's, kept on the title. The screen is reused: a title
+  // without one gets its edits back.
+  const bool travado = favorecido > 0;
+  static const QStringList travados = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                                       "DIGITO_CONTA_FORNECEDOR", "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR",
+                                       "CNPJ_CPF_FAVORECIDO"};
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TComponent *c = Components(i);
+    if (auto *e = dynamic_cast<TDBEdit *>(c)) {
+      if (!travados.contains(e->DataField(), Qt::CaseInsensitive)) continue;
+      e->SetReadOnly(travado);
+      e->SetColor(travado ? clBtnFace : clWindow);
+    } else if (auto *g = dynamic_cast<TDBRadioGroup *>(c)) {
+      if (g->DataField().compare("TIPO_PESSOA_FAVORECIDO", Qt::CaseInsensitive) == 0) g->SetReadOnly(travado);
     }
-    for (TTelaBanco &b : Bancos)
-      if (b.PesquisaCredito) b.PesquisaCredito->SetEnabled(false);
-    for (const char *nome : {"SpeedButton2", "SpeedButton8"})
-      if (auto *b = dynamic_cast<TSpeedButton *>(FindComponent(nome))) b->SetEnabled(false);
   }
+  for (TTelaBanco &b : Bancos)
+    if (b.PesquisaCredito) b.PesquisaCredito->SetEnabled(!travado);
+  for (const char *nome : {"SpeedButton2", "SpeedButton8"})
+    if (auto *b = dynamic_cast<TSpeedButton *>(FindComponent(nome))) b->SetEnabled(!travado);
   NovoCodBanco = Campo("CODIGO_BANCO_FORNECEDOR")->AsFloat();
   // what the layout wrote is the screen's, not the clerk's change
   GuardaEstadoAoAbrir();
@@ -832,12 +845,7 @@ QVariant TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorGuardado(bool &Achou
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBanco(TDBEdit *Edit, const std::function<void()> &Saida) {
   if (Edit->CanFocus()) Edit->SetFocus();
-  F_PesquisaGlobal->Query->Close();
-  F_PesquisaGlobal->Query->SQL()->SetText(SqlBancos);
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  QVariant escolhido;
-  F_PesquisaGlobal->Open(escolhido);
+  const QVariant escolhido = Pesquisa(SqlBancos, 2, true);
   if (escolhido.isNull()) return;
   if (!Editando()) Detalhe->Q_Titulo_Modalidade->Edit();
   Edit->Field()->SetAsFloat(escolhido.toDouble());
@@ -846,14 +854,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBanco(TDBEdit *Edit, const std:
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(TComponent *) {
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
-  F_PesquisaGlobal->Query->Close();
-  F_PesquisaGlobal->Query->SQL()->SetText(
-      "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM KOVRA_FIN.BANCO\n"
-      " WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL AND UPPER(NOME) LIKE UPPER(:WordSearch)");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  QVariant escolhido;
-  F_PesquisaGlobal->Open(escolhido);
+  const QVariant escolhido = Pesquisa("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM KOVRA_FIN.BANCO\n"
+                                      " WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL AND UPPER(NOME) LIKE UPPER(:WordSearch)",
+                                      2, true);
   if (escolhido.isNull()) return;
   Campo("CODIGO_BANCO_MODALIDADE")->SetAsFloat(escolhido.toDouble());
   DBEdit2Exit(DBEdit2);
@@ -873,12 +876,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(TComponent *) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::psqFilialCitiBankClick(TComponent *) {
   auto *edit = static_cast<TDBEdit *>(FindComponent("dbeFilialCitiBank"));
   if (edit->CanFocus()) edit->SetFocus();
-  F_PesquisaGlobal->Query->Close();
-  F_PesquisaGlobal->Query->SQL()->SetText(SQL_FilialCitiBank);
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = false;
-  QVariant escolhido;
-  F_PesquisaGlobal->Open(escolhido);
+  const QVariant escolhido = Pesquisa(SQL_FilialCitiBank, 1, false);
   if (escolhido.isNull()) return;
   if (!Editando()) Detalhe->Q_Titulo_Modalidade->Edit();
   Campo("CODIGO_FILIAL")->SetAsString(escolhido.toString());
@@ -1023,7 +1021,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoInssExit(TComponent *) {
   try {
     auto q = NovaConsulta("SELECT ID_PARAMETRO_PAGAMENTO_INSS, DESCRICAO FROM KOVRA_RH.PARAMETRO_PAGAMENTO_INSS\n"
                           " WHERE CODIGO = :codigo",
-                          {{"codigo", codigo.toInt()}});
+                          {{"codigo", QString::number(codigo.toInt())}});
     q->Open();
     if (q->IsEmpty()) {
       MessageDlg("Atenção! \rCódigo de Pagamento não localizado!", mtError, {mbOK});
@@ -1040,23 +1038,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoInssExit(TComponent *) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoInssClick(TDBEdit *Edit) {
   if (Edit->CanFocus()) Edit->SetFocus();
-  F_PesquisaGlobal->Query->Close();
-  if (Edit->Name() == "dbeCodReceitaUnb") {
-    F_PesquisaGlobal->Query->SQL()->SetText(SQL_TipoDocUnb);
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = false;
-  } else {
-    F_PesquisaGlobal->Query->SQL()->SetText(
-        "SELECT CODIGO \"Código\", SUBSTR(DESCRICAO, 1, 250) \"Descrição\" FROM KOVRA_RH.PARAMETRO_PAGAMENTO_INSS\n"
-        " WHERE UPPER(DESCRICAO) LIKE UPPER(:WordSearch)");
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = true;
-  }
-  QVariant escolhido;
-  F_PesquisaGlobal->Open(escolhido);
+  const bool gps = Edit->Name() == "dbeCodReceitaUnb";
+  const QVariant escolhido =
+      gps ? Pesquisa(SQL_TipoDocUnb, 1, false)
+          : Pesquisa("SELECT CODIGO \"Código\", SUBSTR(DESCRICAO, 1, 250) \"Descrição\" FROM KOVRA_RH.PARAMETRO_PAGAMENTO_INSS\n"
+                     " WHERE UPPER(DESCRICAO) LIKE UPPER(:WordSearch)",
+                     1, true);
   if (escolhido.isNull()) return;
   if (!Editando()) Detalhe->Q_Titulo_Modalidade->Edit();
-  if (Edit->Name() == "dbeCodReceitaUnb") return Campo("CODIGO_RECEITA_TRIBUTO")->SetAsString(escolhido.toString());
+  if (gps) return Campo("CODIGO_RECEITA_TRIBUTO")->SetAsString(escolhido.toString());
   Campo("CODIGO_PARAMETRO_PAG_INSS")->SetAsString(escolhido.toString());
   if (Edit->OnExit) Edit->OnExit(Edit);
 }

@@ -4,8 +4,6 @@
 
 #include <DB.h>
 
-#include <QTime>
-
 // The link of a data-aware control to one field of a data source: shows the
 // field of the current record, follows scrolling and the dataset's state, and
 // writes what the user changed when the control is left or the record posted.
@@ -121,20 +119,6 @@ public:
   explicit TDBDateEdit(TComponent *AOwner);
   QDate Date() const;
   void SetDate(const QDate &value);
-
-protected:
-  QString FieldText(bool forEditing) const override;
-  void WriteField(const QString &text) override;
-  bool AcceptsChar(QChar ch) const override { return ch.isDigit(); }
-};
-
-// Hours and minutes typed over "hh:mm": a text field takes "hh:mm", a date-time field keeps
-// its day and takes the time; empty is null; an hour past 23 or a minute past 59 is refused
-// with the conversion error and the field keeps its value.
-class TDBTimeEdit : public TDBEditControl<TCustomMaskEdit> {
-public:
-  explicit TDBTimeEdit(TComponent *AOwner);
-  QTime Time() const;
 
 protected:
   QString FieldText(bool forEditing) const override;

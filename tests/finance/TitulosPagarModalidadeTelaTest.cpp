@@ -2,6 +2,7 @@
 // paying bank brings up its tab, the launch form its sub-tab and its defaults, "&Grava"
 // stores the row through the record's checks, "&Atualizar Fornecedor" writes the supplier.
 #include "TitulosPagarDetalheFixture.h"
+#include "C_PesquisaGlobal.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QComboBox>
@@ -341,6 +342,77 @@ TEST_F(TitulosPagarModalidadeTelaTest, AtualizarFornecedorKeepsTheLeadingZeros) 
             "1|0042|7|000987|X|-");
   EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 131003"), "1")
       << "the modality left unsaved";
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// Title 130004 pays João da Silva, a favoured party with his own account: a new row takes his
+// account and name, the account cannot be edited, and the supplier is not to be updated.
+TEST_F(TitulosPagarModalidadeTelaTest, AFavouredPartysAccountOnANewRow) {
+  // the title pays him to the account his register keeps for the supplier's entity
+  db.Exec("update kovra_fin.titulo_pagar set id_conta_corrente_entidade = 130000 where sequencial_titulo_pagar = 130004");
+  NaTela(130004, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    EXPECT_FALSE(f.B_AtualizaCadForn->Enabled());
+    Banco(f, 341);
+    Forma(f, 341, "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+    EXPECT_EQ(Campo(f, "RAZAO_SOCIAL_FAVORECIDO")->AsString(), "JOAO DA SILVA FAVORECIDO");
+    EXPECT_EQ(Campo(f, "CODIGO_AGENCIA_FORNECEDOR")->AsString() + "/" + Campo(f, "CONTA_CORRENTE_FORNECEDOR")->AsString(),
+              "0001/55555");
+    EXPECT_EQ(Campo(f, "CNPJ_CPF_FAVORECIDO")->AsString(), "123.456.789-09");
+    TTelaBanco &itau = *f.TelaDoBanco(341);
+    EXPECT_TRUE(itau.BancoCredito->ReadOnly());
+    EXPECT_FALSE(itau.PesquisaCredito->Enabled());
+    EXPECT_TRUE(static_cast<TDBEdit *>(f.FindComponent("dbCcFornItau"))->ReadOnly());
+  });
+  // the screen, reused for a title without a favoured party, gives the account back
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    EXPECT_TRUE(f.B_AtualizaCadForn->Enabled());
+    EXPECT_FALSE(static_cast<TDBEdit *>(f.FindComponent("dbCcFornItau"))->ReadOnly());
+    EXPECT_TRUE(f.TelaDoBanco(341)->PesquisaCredito->Enabled());
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// The INSS payment codes of a tribute at Itaú (an unknown code says so and clears the
+// parameter) and the GPS codes of Unibanco's, picked from their lookups.
+TEST_F(TitulosPagarModalidadeTelaTest, TributeCodesFromTheirLookups) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    auto escolhe = [&](const QString &nome, const QString &codigo, const QString &png) {
+      QStringList oferecidos;
+      dialogs.OnModal("F_PesquisaGlobal", [&](TForm &l) {
+        auto &p = static_cast<TF_PesquisaGlobal &>(l);
+        if (p.Query->Active()) oferecidos = Coluna(p.Query, "Código");
+        Grab(&l, png);
+        ASSERT_TRUE(p.Query->Locate("Código", codigo)) << codigo.toStdString();
+        Clica(p.B_OK);
+      });
+      Clica(static_cast<TSpeedButton *>(f.FindComponent(nome)));
+      return oferecidos;
+    };
+    Banco(f, 341);
+    Forma(f, 341, "DARF NORMAL");
+    TTelaBanco &itau = *f.TelaDoBanco(341);
+    EXPECT_EQ(SubAbasVisiveis(itau), QStringList({"TabTributoItau"}));
+    EXPECT_TRUE(itau.PaineisTributo["pnlCodigoPagamento"]->Visible());
+    escolhe("psqCodigoPagamentoItau", "2100", "modalidade_pesquisa_inss");
+    EXPECT_EQ(Campo(f, "ID_PARAMETRO_PAGAMENTO_INSS")->AsInteger(), 131000);
+    EXPECT_EQ(Campo(f, "DESCRICAO_PARAMETRO_PAG_INSS")->AsString(), "EMPRESAS EM GERAL - CNPJ");
+    // an unknown code typed and left
+    auto *inss = static_cast<TDBEdit *>(f.FindComponent("dbtCodigoPagamentoItau"));
+    inss->SetFocus();
+    inss->SelectAll();
+    QTest::keyClicks(inss->Widget(), "9999");
+    dialogs.Answer(mrOk, "Código de Pagamento não localizado!");
+    f.DBEdit2->SetFocus();
+    EXPECT_EQ(Campo(f, "CODIGO_PARAMETRO_PAG_INSS")->AsString(), "9999");
+    EXPECT_TRUE(Campo(f, "ID_PARAMETRO_PAGAMENTO_INSS")->IsNull());
+    Banco(f, 409);
+    Forma(f, 409, "Tributo - GPS (Guia da Previdência Social)");
+    const QStringList gps = escolhe("psqCodPagGPSUnb", "2100", "modalidade_pesquisa_gps");
+    EXPECT_EQ(gps.size(), 76);
+    EXPECT_EQ(Campo(f, "CODIGO_RECEITA_TRIBUTO")->AsString(), "2100");
+  });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }

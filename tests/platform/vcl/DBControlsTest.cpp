@@ -4,6 +4,7 @@
 #include "VclTestKit.h"
 
 #include <DBGrids.h>
+#include <DBTimeEdit.h>
 #include <MemData.h>
 #include <cxEdits.h>
 #include <cxGrid.h>
