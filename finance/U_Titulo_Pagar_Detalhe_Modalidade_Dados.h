@@ -144,7 +144,7 @@ inline const TFormaLancamento FormasBradesco[] = {
     {"Extrato para Gestão de Caixa\t", "70", saNenhuma},
     {"Liquidação de Títulos do Próprio Banco", "30", saBoleto},
     {"OP à Disposição\t", "10", saCredito},
-    // left open by the layout: shown with the credit sub-tab, as the other banks do
+    // shown with the credit sub-tab, as the other banks show it
     {"Pagamento com Autenticação\t", "20", saCredito},
     {"Pagamento de Contas e Tributos com Código de Barras\t", "11", saContas},
     {"Pagamento de Títulos de Outros Bancos", "31", saBoleto},
