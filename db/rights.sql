@@ -240,3 +240,9 @@ REVOKE UPDATE, DELETE, TRUNCATE ON kovra_mat.aprovacao_divergencia_workflow FROM
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_ven.transp_parametros_regras, kovra_ven.transp_parametros_parcelas, kovra_fis.tipo_imposto_titulo
   FROM kovra_user;
+
+-- The supplier register is purchasing's; the payables' modality screen writes only the
+-- supplier's bank account and PIX key into it ("Atualizar Fornecedor").
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.fornecedor FROM kovra_user;
+GRANT UPDATE (codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta, tipo_conta, tipo_chave, chave_pix)
+  ON kovra_mat.fornecedor TO kovra_user;

@@ -14,6 +14,7 @@
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "U_Titulo_Pagar_Detalhe_Custo.h"
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "U_Titulo_Pagar_Nota_Entrada.h"
 
@@ -444,6 +445,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TComponent *Sender) {
   F_Titulo_Pagar_Detalhe_Custo = CreateForm<TF_Titulo_Pagar_Detalhe_Custo>(Application);
   F_Titulo_Pagar_Detalhe_Anexos = CreateForm<TF_Titulo_Pagar_Detalhe_Anexos>(Application);
   F_Parcelas = CreateForm<TF_GerarParcelasContasPagar>(this);
+  F_Titulo_Pagar_Detalhe_Modalidade = CreateForm<TF_Titulo_Pagar_Detalhe_Modalidade>(this);
   // the save's transaction also carries the rebuild of a note title's lines
   OnCommit = [this](int Tipo) {
     if (Tipo != 0) return;

@@ -10,9 +10,9 @@
 #include <Dialogs.h>
 
 #include "C_FormKit.h"
-#include "SemSubsistema.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Pagar.h"
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "U_Utils.h"
 
 namespace {
@@ -350,7 +350,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet *d) {
     if (d->FieldByName("DATA_PAGAMENTO_BOLETO")->IsNull() || d->FieldByName("DATA_PAGAMENTO_BOLETO")->AsFloat() == 0)
       RecusaTituloPagar("Atenção! É obrigatório o preenchimento da data pagamento Por favor verique.", mtError);
   };
-  if (banco == 237 && d->FieldByName("LEIAUTE_PAGFOR")->AsString() == "CNAB 240") boleto();
+  const QString leiaute = F_Titulo_Pagar_Detalhe_Modalidade ? F_Titulo_Pagar_Detalhe_Modalidade->leiaute_pagfor
+                                                            : d->FieldByName("LEIAUTE_PAGFOR")->AsString();
+  if (banco == 237 && leiaute == "CNAB 240") boleto();
   if (banco == 756) {
     ValidaDocumentoFavorecido(d);
     boleto();
@@ -364,28 +366,57 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet *d) {
 // ---- the page's buttons ------------------------------------------------------------------
 
 namespace {
-// The modality screen comes with electronic payment; until then its buttons stop here,
-// before anything is saved (a goods return's transaction is left to the wizard).
-[[noreturn]] void SemTelaModalidade() {
-  ParaSemSubsistema("a tela de modalidades de pagamento (TF_Titulo_Pagar_Detalhe_Modalidade)",
-                    !F_Titulo_Pagar || F_Titulo_Pagar->utiliza_devolucao != 1);
+// The title as the modality screen needs it: stored, so that the row carries its key, and
+// back in edit.
+void GravaTituloAntes(TF_Titulo_Pagar_Detalhe &d, bool Sempre) {
+  TQuery *t = d.Lista->Q_TituloPagar;
+  if (!Sempre && t->State() != dsInsert) return;
+  if (d.Lista->utiliza_devolucao == 1) d.Gravar(t);
+  else d.Grava();
+  if (t->State() == dsBrowse) t->Edit();
 }
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton1Click(TComponent *) {
   TQuery *t = Lista->Q_TituloPagar;
+  TQuery *m = Q_Titulo_Modalidade;
   if (!SpeedButton1->Enabled()) return;
-  if (Editando()) SemTelaModalidade();
+  if (Editando()) {
+    GravaTituloAntes(*this, true);
+    if (Lista->utiliza_devolucao == 1) {
+      m->Insert();
+      F_Titulo_Pagar_Detalhe_Modalidade->ShowModal();
+    } else {
+      F_Titulo_Pagar_Detalhe_Modalidade->NovoRegistro(m);
+    }
+  }
   if (!v_nota_entrada_fechado && t->State() == dsBrowse) t->Edit();
   AbreModalidades();
+  AtualizaValorCarteira();
 }
 
-void TF_Titulo_Pagar_Detalhe::SpeedButton2Click(TComponent *) { SemTelaModalidade(); }
+void TF_Titulo_Pagar_Detalhe::SpeedButton2Click(TComponent *) {
+  TQuery *m = Q_Titulo_Modalidade;
+  if (m->IsEmpty()) return;
+  GravaTituloAntes(*this, false);
+  if (Lista->utiliza_devolucao == 1) {
+    m->Edit();
+    F_Titulo_Pagar_Detalhe_Modalidade->ShowModal();
+  } else {
+    F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(m);
+  }
+  AbreModalidades();
+  AtualizaValorCarteira();
+}
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton3Click(TComponent *) {
   TQuery *m = Q_Titulo_Modalidade;
   if (!SpeedButton3->Enabled() || m->IsEmpty()) return;
-  if (Lista->utiliza_devolucao != 1) SemTelaModalidade();
+  if (Lista->utiliza_devolucao != 1) {
+    F_Titulo_Pagar_Detalhe_Modalidade->ExcluiRegistro(m);
+    AbreModalidades();
+    return AtualizaValorCarteira();
+  }
   // a goods return's row goes without a question, in the wizard's transaction
   NaTransacaoDaDevolucao(*this, [m] {
     m->Delete();

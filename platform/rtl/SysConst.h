@@ -8,4 +8,5 @@ QString InvalidInteger(const QString &text);
 QString InvalidFloat(const QString &text);
 QString InvalidDate(const QString &text);
 QString InvalidDateTime(const QString &text);
+QString InvalidTime(const QString &text);
 }  // namespace SysConst

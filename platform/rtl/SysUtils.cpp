@@ -105,6 +105,7 @@ QString InvalidInteger(const QString &text) { return QStringLiteral("'%1' não �
 QString InvalidFloat(const QString &text) { return QStringLiteral("'%1' não é um valor numérico válido").arg(text); }
 QString InvalidDate(const QString &text) { return QStringLiteral("'%1' não é uma data válida").arg(text); }
 QString InvalidDateTime(const QString &text) { return QStringLiteral("'%1' não é uma data e hora válida").arg(text); }
+QString InvalidTime(const QString &text) { return QStringLiteral("'%1' não é uma hora válida").arg(text); }
 }  // namespace SysConst
 
 int StrToInt(const QString &S) {

@@ -1,11 +1,12 @@
 // The payment modalities of demo title 130000 (1,000.00 of supplier 130000, whose entity's
 // account stands in for the payee's) on its detail's "Modalidade Pagamento" page: what a new
 // row proposes, the checks that store a row by paying bank and launch form, and the page's
-// buttons, which stop until the modality screen is there.
+// buttons, which open the modality screen.
 #include "DuasSessoesTitulo.h"
 #include "TitulosPagarDetalheFixture.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <functional>
 
@@ -197,58 +198,88 @@ TEST_F(TitulosPagarModalidadesTest, TheChecksOfARowByBankAndLaunchForm) {
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
-// The page's buttons stop, naming the screen still missing, and leave the title as it was.
-TEST_F(TitulosPagarModalidadesTest, TheButtonsStopUntilTheModalityScreenIsThere) {
-  QString antes;
+// The page's buttons open the modality screen: "Ad&iciona" on a new row (left without saving,
+// nothing is stored), "&Modifica" on the current one, "Excl&ui" after its question.
+TEST_F(TitulosPagarModalidadesTest, TheButtonsOpenTheModalityScreen) {
+  Modalidade(131900, 100, 341, "01");
   NasModalidades([&](TF_Titulo_Pagar_Detalhe &d) {
-    antes = Committed("select valor_carteira || '|' || valor from kovra_fin.titulo_pagar"
-                      " where sequencial_titulo_pagar = 130000");
-    EXPECT_TRUE(d.SpeedButton1->Enabled());
-    for (TSpeedButton *b : {d.SpeedButton1, d.SpeedButton2}) {
-      dialogs.Answer(mrOk, "TF_Titulo_Pagar_Detalhe_Modalidade");
-      Clica(b);
-    }
+    QList<TDataSetState> estados;
+    dialogs.OnModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TForm &f) {
+      estados << d.Q_Titulo_Modalidade->State();
+      f.SetModalResult(mrCancel);
+    });
+    Clica(d.SpeedButton1);
+    dialogs.OnModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TForm &f) {
+      estados << d.Q_Titulo_Modalidade->State();
+      EXPECT_EQ(d.Q_Titulo_Modalidade->FieldByName("ID_TITULO_PAGAR_MODALIDADE")->AsInteger(), 131900);
+      f.SetModalResult(mrCancel);
+    });
+    Clica(d.SpeedButton2);
+    EXPECT_EQ(estados, QList<TDataSetState>({dsInsert, dsEdit}));
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(d.SpeedButton3);
+    EXPECT_TRUE(d.Q_Titulo_Modalidade->IsEmpty());
   });
-  EXPECT_EQ(Committed("select valor_carteira || '|' || valor from kovra_fin.titulo_pagar"
-                      " where sequencial_titulo_pagar = 130000"),
-            antes);
   EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 130000"),
             "0");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
-// What a CNAB 240 remittance takes of each demo modality (FEBRABAN's segments A and B): the
-// payee's clearing bank in 3 digits, agency in 5 and account in 12 digits with one-character
-// check digits, the name in 30 characters, the person type and a document of up to 14
-// digits; a PIX key transfer names its key type and key instead of the account.
+// What a CNAB 240 remittance takes of each demo modality (FEBRABAN's segments): a credit
+// (segments A and B) the payee's clearing bank in 3 digits, agency in 5 and account in 12
+// digits with one-character check digits, the name in 30 characters, the person type and a
+// document of up to 14 digits; a PIX key transfer its key type and key, a QR code its text; a
+// tribute or vehicle tax without barcode (segment N) the contributor's type and document of
+// up to 14 digits, his name in 30 characters, and its revenue code or vehicle data.
 TEST(TituloPagarModalidadeRemessa, EveryDemoModalityFitsItsSegments) {
   TestDatabase db;
   const QString linhas = db.Scalar(
       "select string_agg(concat(id_titulo_pagar_modalidade, '|', modalidade_pagamento, '|', codigo_banco_fornecedor,"
       " '|', codigo_agencia_fornecedor, '|', digito_agencia_fornecedor, '|', conta_corrente_fornecedor, '|',"
       " digito_conta_fornecedor, '|', razao_social_favorecido, '|', tipo_pessoa_favorecido, '|', cnpj_cpf_favorecido,"
-      " '|', tipo_chave, '|', chave_pix), ';'"
+      " '|', tipo_chave, '|', chave_pix, '|', pix_qrcode, '|', tipo_contribuinte, '|', id_contribuinte, '|',"
+      " nome_contribuinte, '|', codigo_receita_tributo, '|', renavam, '|', unidade_federativa, '|', placa), ';'"
       " order by id_titulo_pagar_modalidade) from kovra_fin.titulo_pagar_modalidade");
   ASSERT_FALSE(linhas.isEmpty());
   const QRegularExpression digitos("^[0-9]+$");
   auto cabe = [&](const QString &v, int largura) { return v.size() <= largura && digitos.match(v).hasMatch(); };
+  QSet<QString> segmentos;
   for (const QString &linha : linhas.split(';')) {
     const QStringList c = linha.split('|');
-    ASSERT_EQ(c.size(), 12) << linha.toStdString();
+    ASSERT_EQ(c.size(), 20) << linha.toStdString();
     const QString forma = c[1];
-    EXPECT_TRUE(c[7].size() <= 30 && !c[7].isEmpty()) << linha.toStdString();
-    EXPECT_TRUE(c[8] == "F" || c[8] == "J") << linha.toStdString();
-    EXPECT_TRUE(cabe(c[9], 14)) << linha.toStdString();
-    if (forma == "45") {
-      EXPECT_TRUE(QStringList({"01", "02", "03", "04", "05"}).contains(c[10])) << linha.toStdString();
-      EXPECT_FALSE(c[11].isEmpty()) << linha.toStdString();
+    const std::string l = linha.toStdString();
+    if (QStringList({"16", "17", "18", "22", "25", "26", "27"}).contains(forma)) {
+      segmentos << "N";
+      EXPECT_TRUE(c[13] == "1" || c[13] == "2") << l;
+      EXPECT_TRUE(cabe(c[14], 14)) << l;
+      EXPECT_TRUE(!c[15].isEmpty() && c[15].size() <= 30) << l;
+      EXPECT_TRUE(forma.toInt() >= 25 ? cabe(c[17], 11) && c[18].size() == 2 && c[19].size() == 7 : cabe(c[16], 6)) << l;
       continue;
     }
-    EXPECT_TRUE(cabe(c[2], 3)) << linha.toStdString();
-    EXPECT_TRUE(cabe(c[3], 5) && c[4].size() == 1) << linha.toStdString();
-    EXPECT_TRUE(cabe(c[5], 12) && c[6].size() == 1) << linha.toStdString();
+    EXPECT_TRUE(c[7].size() <= 30 && !c[7].isEmpty()) << l;
+    EXPECT_TRUE(c[8] == "F" || c[8] == "J") << l;
+    EXPECT_TRUE(cabe(c[9], 14)) << l;
+    if (forma == "45") {
+      segmentos << "A";
+      EXPECT_TRUE(QStringList({"01", "02", "03", "04", "05"}).contains(c[10])) << l;
+      EXPECT_FALSE(c[11].isEmpty()) << l;
+    } else if (forma == "47") {
+      segmentos << "A";
+      EXPECT_TRUE(c[12].startsWith("000201")) << l;
+    } else if (forma == "02") {
+      // a cheque order names the payee and the agency that pays it out
+      segmentos << "A";
+      EXPECT_TRUE(cabe(c[2], 3) && cabe(c[3], 5)) << l;
+    } else {
+      segmentos << "B";
+      EXPECT_TRUE(cabe(c[2], 3)) << l;
+      EXPECT_TRUE(cabe(c[3], 5) && c[4].size() == 1) << l;
+      EXPECT_TRUE(cabe(c[5], 12) && c[6].size() == 1) << l;
+    }
   }
+  EXPECT_EQ(segmentos, QSet<QString>({"A", "B", "N"}));
 }
 
 // KOVRA_MODALIDADE_CARGA: the database. One clerk stores a modality of the whole net value of

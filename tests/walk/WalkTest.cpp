@@ -857,6 +857,59 @@ TEST_F(Dia, AnexaAbreEExcluiUmArquivoDeUmTituloAPagar) {
   });
 }
 
+// Financeiro > Títulos a Pagar: title 131006 of Laticínios Prado Verde paid half by a credit at
+// Itaú and half by his PIX key at Bradesco on the modality screen, stored and read back; then
+// his account updated from the Itaú row with "&Atualizar Fornecedor", leading zeros kept.
+TEST_F(Dia, PagaUmTituloAPagarMetadeNoItauMetadePorPix) {
+  Caminha([&](Clerk &c) {
+    const QString detalhe = "F_Titulo_Pagar_Detalhe", tela = "F_Titulo_Pagar_Detalhe_Modalidade";
+    c.Step("titulos-pagar-modalidade-itau");
+    AbreTituloAPagar(c, "131006", "Modalidade Pagamento");
+    c.Click(detalhe, "SpeedButton1");
+    c.Window(tela);
+    c.Type(tela, "DBEdit2", "341");
+    c.Choose(tela, "dbFormaLancamentoItau", "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+    c.Type(tela, "dbValorItau", "300,00");
+    c.Type(tela, "dbeCnpjCpfItau", "11222333000181");
+    c.Grab();
+    c.Click(tela, "B_Grava");
+    c.Gone(tela);
+    c.SeeInGrid(detalhe, "DBGrid3", "Banco", "341");
+    c.Step("titulos-pagar-modalidade-pix");
+    c.Click(detalhe, "SpeedButton1");
+    c.Window(tela);
+    c.Type(tela, "DBEdit2", "237");
+    c.Choose(tela, "DBCBFormaLancamentoBradesco", "Pix Transferência");
+    c.Type(tela, "dbeCnpjCpfBradesco", "11222333000181");
+    c.Grab();
+    c.Click(tela, "B_Grava");
+    c.Gone(tela);
+    c.SeeInGrid(detalhe, "DBGrid3", "Banco", "237");
+    EXPECT_FALSE(c.Enabled(detalhe, "SpeedButton1")) << "nothing left to a third";
+    EXPECT_EQ(c.Text(detalhe, "DBText_ValorCarteira"), "0,00");
+    c.Grab();
+    c.Step("titulos-pagar-atualiza-fornecedor");
+    c.ClickCell(detalhe, "DBGrid3", "Banco", "341", "Banco");
+    c.Click(detalhe, "SpeedButton2");
+    c.Window(tela);
+    c.Type(tela, "dbCcFornItau", "0098765");
+    c.Click(tela, "B_AtualizaCadForn");
+    c.Answer("Confirma a atualização dos dados", "Sim");
+    c.Answer("Dados atualizados!", "OK");
+    c.Grab();
+    c.Click(tela, "B_Sair");
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
+    c.Gone(tela);
+    FechaTituloAPagar(c);
+  });
+  EXPECT_EQ(Banco("select codigo_agencia || '/' || conta_corrente from kovra_mat.fornecedor where codigo_fornecedor = 131000"),
+            "0123/0098765");
+  EXPECT_EQ(Banco("select string_agg(codigo_banco_modalidade || '/' || modalidade_pagamento || '/' || valor || '/' ||"
+                  " coalesce(conta_corrente_fornecedor, chave_pix), ';' order by id_titulo_pagar_modalidade)"
+                  " from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 131006"),
+            "341/01/300.00/0045678;237/45/300.00/11222333000181");
+}
+
 // Financeiro > Títulos a Receber: the slip of title 22001-1 of load list 2201, made from the
 // list's "Boleto" with a justification and printed; the PDF lands in the print folder.
 TEST_F(Dia, ImprimeOBoletoDeUmTituloAReceber) {

@@ -4,6 +4,7 @@
 #include "VclTestKit.h"
 
 #include <DBGrids.h>
+#include <DBTimeEdit.h>
 #include <MemData.h>
 #include <cxEdits.h>
 #include <cxGrid.h>
@@ -300,6 +301,56 @@ TEST_F(DataAwareTest, ColumnEditorsShowAndWriteThroughTheirProperties) {
   ASSERT_EQ(reported, QStringList{"Valor negativo"});
   EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 10.5);
   EXPECT_EQ(table->State(), dsBrowse);
+}
+
+// The time edit over a text column and over a date-time one: "hh:mm" shown and written,
+// the day of a date-time kept, a blank edit null, an impossible time refused.
+using DataAwareTimeTest = ScriptedScreen;
+TEST_F(DataAwareTimeTest, HoursAndMinutesOverTextAndDateTime) {
+  TForm form(nullptr);
+  auto *table = new TFDMemTable(&form);
+  table->FieldDefs().Add("HORA", ftString, 5);
+  table->FieldDefs().Add("MOMENTO", ftDateTime);
+  table->CreateDataSet();
+  table->Append();
+  table->FieldByName("MOMENTO")->SetAsDateTime(QDateTime(QDate(2026, 3, 4), QTime(7, 15)));
+  table->Post();
+  auto *source = new TDataSource(&form);
+  source->SetDataSet(table);
+  auto *hora = CreateControl<TDBTimeEdit>(&form, &form, "edHora");
+  hora->SetDataSource(source);
+  hora->SetDataField("HORA");
+  auto *momento = CreateControl<TDBTimeEdit>(&form, &form, "edMomento");
+  momento->SetDataSource(source);
+  momento->SetDataField("MOMENTO");
+  EXPECT_EQ(momento->Text(), "07:15");
+  form.Show();
+  table->Edit();
+  const struct {
+    TDBTimeEdit *edit;
+    QString texto, campo;
+    bool recusa;
+  } casos[] = {
+      {hora, "0930", "09:30", false},
+      {hora, "2460", "09:30", true},
+      {hora, "", "", false},
+      {momento, "1805", "04/03/2026 18:05:00", false},
+  };
+  for (const auto &c : casos) {
+    c.edit->SetText(c.texto);
+    bool recusou = false;
+    try {
+      c.edit->DataLink()->Modified();
+      c.edit->DataLink()->UpdateRecord();
+    } catch (const EConvertError &) {
+      recusou = true;
+    }
+    EXPECT_EQ(recusou, c.recusa) << c.texto.toStdString();
+    const QString valor = c.edit == hora ? table->FieldByName("HORA")->AsString()
+                                         : table->FieldByName("MOMENTO")->AsDateTime().toString("dd/MM/yyyy HH:mm:ss");
+    EXPECT_EQ(valor, c.campo) << c.texto.toStdString();
+  }
+  table->Cancel();
 }
 
 TEST(DataAwareClassTest, ExactClassesOfTheDataAwareControls) {

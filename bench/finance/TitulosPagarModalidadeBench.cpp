@@ -1,0 +1,135 @@
+// The payment-modality screen opened on a stored modality of each of the twelve paying banks
+// (tab, launch form and sub-tab laid out from the record) and stepped through Bradesco's 33
+// CNAB 240 launch forms, against the statements those openings and steps run, opened alone
+// (goal: at most 1.5x).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "BenchCluster.h"
+#include "BenchHost.h"
+#include "Biblioteca.h"
+#include "DBTables.h"
+#include "RatioReporter.h"
+#include "U_Datamodule_Library.h"
+#include "U_KOVRA.h"
+#include "U_Titulo_Pagar.h"
+#include "U_Titulo_Pagar_Detalhe.h"
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+namespace {
+
+constexpr int kTitulo = 131950, kRodadas = 5;
+const int Bancos[] = {1, 33, 41, 237, 341, 356, 399, 409, 422, 637, 745, 756};
+TF_Titulo_Pagar *Lista = nullptr;
+
+void BM_TelaModalidade(benchmark::State &state) {
+  TF_Titulo_Pagar_Detalhe *d = Lista->Detalhe();
+  TF_Titulo_Pagar_Detalhe_Modalidade *f = F_Titulo_Pagar_Detalhe_Modalidade;
+  TQuery *m = d->Q_Titulo_Modalidade;
+  for (auto _ : state) {
+    for (int r = 0; r < kRodadas; ++r) {
+      d->AbreModalidades();
+      for (m->First(); !m->Eof(); m->Next()) {
+        m->Edit();
+        f->MainTable = m;
+        f->FormShow(f);
+        if (m->FieldByName("CODIGO_BANCO_MODALIDADE")->AsInteger() == 237 && f->leiaute_pagfor == "CNAB 240") {
+          TTelaBanco &b = *f->TelaDoBanco(237);
+          for (int i = 0; i < b.Forma->Items()->Count(); ++i) {
+            // as the combo's binding writes the clerk's choice
+            m->FieldByName("DESCRICAO_MODALIDADE")->SetAsString(b.Forma->Items()->Strings(i));
+            f->FormaLancamentoChange(b);
+          }
+        }
+        m->Cancel();
+      }
+    }
+  }
+}
+
+// What the openings and the steps read: the rows and their totals, the paying bank's name and
+// layout, the payee bank kept on the row, its name, the four lists of a bank that has them,
+// the company of an Itaú payer, a PIX transfer's key of the supplier.
+void BM_DeclaracoesSozinhas(benchmark::State &state) {
+  const QString abre[] = {
+      F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade->SQL()->Text(),
+      F_Titulo_Pagar_Detalhe->Q_Total_Modalidade->SQL()->Text(),
+  };
+  auto roda = [](const QString &sql, TParametrosConsulta p) {
+    auto q = NovaConsulta(sql, p);
+    q->Open();
+    q->FetchAll();
+    benchmark::DoNotOptimize(q->RecordCount());
+  };
+  for (auto _ : state) {
+    for (int r = 0; r < kRodadas; ++r) {
+      for (const QString &sql : abre) roda(sql, {{"SEQUENCIAL_TITULO_PAGAR", kTitulo}});
+      for (int banco : Bancos) {
+        for (const char *coluna : {"NOME", "LEIAUTE_PAGFOR"})
+          benchmark::DoNotOptimize(RetornaCampo("KOVRA_FIN.BANCO", coluna, "CODIGO_BANCO",
+                                                "REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL", banco));
+        benchmark::DoNotOptimize(RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, "341"));
+        if (QList<int>{41, 422, 637, 756}.contains(banco))
+          for (const char *lista : {"v_descricao_modalidade_pagto", "v_finalidade_doc_pagto", "v_comp_tipo_servico_pagto",
+                                    "v_finalidade_ted_pagto"})
+            roda(QString("select * from kovra_fin.%1 where codigo_banco = :codigo_banco").arg(lista), {{"codigo_banco", banco}});
+        if (banco == 341)
+          roda("select cgc, razao_social, tipo_pessoa from kovra_fis.empresa where codigo_empresa = :codigo_empresa",
+               {{"codigo_empresa", 1}});
+      }
+      for (const char *c : {"CHAVE_PIX", "TIPO_CHAVE"})
+        benchmark::DoNotOptimize(RetornaCampo("KOVRA_MAT.Fornecedor", c, "Codigo_Fornecedor", {}, 131000));
+    }
+  }
+}
+
+BENCHMARK(BM_TelaModalidade)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DeclaracoesSozinhas)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  UseTestCluster();
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  TestDatabase db;
+  // a title of supplier 131000 paid at each paying bank (Bradesco on its CNAB 240 layout)
+  QStringList linhas;
+  int id = 131950;
+  for (int banco : Bancos)
+    linhas << QString("(%1, %2, 10, %3, '01', 'Crédito em Conta Corrente', 1, '1', 'LATICINIOS PRADO VERDE LTDA', 'J',"
+                      " '11222333000181', 341, '0123', '4', '0045678', '9')")
+                  .arg(id++)
+                  .arg(kTitulo)
+                  .arg(banco);
+  db.Exec(QString("INSERT INTO kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+                  " numero_titulo, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, origem, data_emissao,"
+                  " data_vencimento_original, data_vencimento, valor, usuario_criacao, modalidade_pagamento, tipo_desconto)"
+                  " VALUES (%1, 1, 1, '%1', 131000, 13001, 1, 'D', current_date, current_date + 10, current_date + 10, 500,"
+                  " 'FATURISTA', '00', 'P');"
+                  " INSERT INTO kovra_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+                  " codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, codigo_indice, tipo_conta,"
+                  " razao_social_favorecido, tipo_pessoa_favorecido, cnpj_cpf_favorecido, codigo_banco_fornecedor,"
+                  " codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor)"
+                  " VALUES %2; analyze")
+              .arg(kTitulo)
+              .arg(linhas.join(", ")));
+  PGconn *host = ConectaComoHostBench(db);
+  IniciaBiblioteca();
+  DataModule_Library->Database1->SetHandle(host);
+  Lista = CreateForm<TF_Titulo_Pagar>(Application);
+  F_Titulo_Pagar = Lista;
+  Lista->Q_Empresa->Open();
+  Lista->AbreTitulo(0, kTitulo);
+  Lista->Q_TituloPagar->Edit();
+  RatioReporter reporter;
+  reporter.RunRounds();
+  reporter.PrintRatio("BM_TelaModalidade", "BM_DeclaracoesSozinhas", 1.5);
+  Lista->Q_TituloPagar->Cancel();
+  Lista->Free();
+  FinalizaBiblioteca();
+  PQfinish(host);
+  return 0;
+}

@@ -1,0 +1,444 @@
+// The payment-modality screen opened from a payable title's "Modalidade Pagamento" page: the
+// paying bank brings up its tab, the launch form its sub-tab and its defaults, "&Grava"
+// stores the row through the record's checks, "&Atualizar Fornecedor" writes the supplier.
+#include "TitulosPagarDetalheFixture.h"
+#include "C_PesquisaGlobal.h"
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include <QComboBox>
+
+#include <functional>
+
+namespace {
+
+using TTela = TF_Titulo_Pagar_Detalhe_Modalidade;
+
+class TitulosPagarModalidadeTelaTest : public TitulosPagarDetalheFixture {
+protected:
+  // The screen opened by one of the page's buttons of a title; Faz drives it.
+  void NaTela(double titulo, TSpeedButton *TF_Titulo_Pagar_Detalhe::*botao, const std::function<void(TTela &)> &Faz) {
+    NaPagina(titulo, &TF_Titulo_Pagar_Detalhe::TabSheet4, [&](TF_Titulo_Pagar_Detalhe &d) {
+      dialogs.OnModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TForm &form) {
+        auto &f = static_cast<TTela &>(form);
+        Faz(f);
+        if (f.ModalResult() != mrNone) return;
+        // left without saving what was typed
+        if (f.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+        f.SetModalResult(mrCancel);
+      });
+      Clica(d.*botao);
+    });
+  }
+  static TField *Campo(TTela &f, const char *nome) { return f.Detalhe->Q_Titulo_Modalidade->FieldByName(nome); }
+  // The paying bank typed and left, as the clerk does.
+  static void Banco(TTela &f, int banco) {
+    Campo(f, "CODIGO_BANCO_MODALIDADE")->SetAsFloat(banco);
+    Application->Invoke(f.DBEdit2, [&f] { f.DBEdit2Exit(f.DBEdit2); });
+  }
+  // A launch form picked from the bank's list with the mouse.
+  static void Forma(TTela &f, int banco, const QString &caption) {
+    TTelaBanco *t = f.TelaDoBanco(banco);
+    ASSERT_TRUE(t && t->Forma) << banco;
+    const int i = t->Forma->Items()->IndexOf(caption);
+    ASSERT_GE(i, 0) << caption.toStdString();
+    auto *q = qobject_cast<QComboBox *>(t->Forma->Widget());
+    q->setCurrentIndex(i);
+    emit q->activated(i);
+  }
+  static void FormaLookup(TTela &f, int banco, const QString &codigo) {
+    TTelaBanco *t = f.TelaDoBanco(banco);
+    ASSERT_TRUE(t && t->FormaLookup);
+    ASSERT_TRUE(f.Q_ModalidadePagFor->Locate("MODALIDADE_PAGAMENTO", codigo)) << codigo.toStdString();
+    const int linha = f.Q_ModalidadePagFor->RecNo() - 1;
+    Application->Invoke(t->FormaLookup, [t, linha] { t->FormaLookup->Choose(linha); });
+  }
+  static QStringList AbasVisiveis(TTela &f) {
+    QStringList abas;
+    for (int i = 0; i < f.PageControl1->PageCount(); ++i)
+      if (f.PageControl1->Pages(i)->TabVisible()) abas << f.PageControl1->Pages(i)->Name();
+    return abas;
+  }
+  static QStringList SubAbasVisiveis(TTelaBanco &t) {
+    QStringList abas;
+    for (auto &[tipo, aba] : t.SubAbas)
+      if (aba->TabVisible()) abas << aba->Name();
+    return abas;
+  }
+  QString Fornecedor(const QString &colunas, int codigo) {
+    return Committed(QString("select %1 from kovra_mat.fornecedor where codigo_fornecedor = %2").arg(colunas).arg(codigo));
+  }
+};
+
+// Title 131006 of Laticínios Prado Verde (600.00, account 0123-4 / 0045678-9 at Itaú, CNPJ PIX
+// key): half by a credit at Itaú, half by his PIX key at Bradesco, both stored and read back.
+TEST_F(TitulosPagarModalidadeTelaTest, HalfByACreditAtItauHalfByAPixKeyAtBradesco) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    EXPECT_EQ(f.Detalhe->Q_Titulo_Modalidade->State(), dsInsert);
+    EXPECT_EQ(AbasVisiveis(f), QStringList()) << "no paying bank yet";
+    Banco(f, 341);
+    EXPECT_EQ(AbasVisiveis(f), QStringList({"TabItau"}));
+    EXPECT_EQ(Campo(f, "BANCO_MODALIDADE")->AsString(), "BANCO ITAU S.A.");
+    Forma(f, 341, "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+    TTelaBanco &itau = *f.TelaDoBanco(341);
+    EXPECT_EQ(SubAbasVisiveis(itau), QStringList({"TabCreditoCCItau"}));
+    EXPECT_EQ(Campo(f, "MODALIDADE_PAGAMENTO")->AsString(), "01");
+    // the supplier's account with its leading zeros, and his name and document as payee
+    EXPECT_EQ(Campo(f, "CODIGO_AGENCIA_FORNECEDOR")->AsString(), "0123");
+    EXPECT_EQ(Campo(f, "CONTA_CORRENTE_FORNECEDOR")->AsString(), "0045678");
+    EXPECT_EQ(Campo(f, "RAZAO_SOCIAL_FAVORECIDO")->AsString(), "LATICINIOS PRADO VERDE LTDA");
+    EXPECT_EQ(Campo(f, "CNPJ_CPF_FAVORECIDO")->AsString(), "11.222.333/0001-81");
+    EXPECT_EQ(Campo(f, "TIPO_PESSOA_FAVORECIDO")->AsString(), "J") << "the launch form keeps the supplier's type";
+    Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
+    Campo(f, "VALOR")->SetAsFloat(300);
+    Grab(&f, "modalidade_itau_credito");
+    Clica(f.B_Grava);
+    EXPECT_NE(f.ModalResult(), mrNone) << "saved and closed";
+  });
+  EXPECT_EQ(Committed("select string_agg(codigo_banco_modalidade || '/' || modalidade_pagamento || '/' || valor || '/' ||"
+                      " codigo_agencia_fornecedor || '/' || conta_corrente_fornecedor, ';') from kovra_fin.titulo_pagar_modalidade"
+                      " where sequencial_titulo_pagar = 131006"),
+            "341/01/300.00/0123/0045678");
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    EXPECT_EQ(Campo(f, "VALOR")->AsFloat(), 300) << "what the first row leaves";
+    Banco(f, 237);
+    EXPECT_EQ(AbasVisiveis(f), QStringList({"TabBradescoCNAB240"}));
+    Forma(f, 237, "Pix Transferência");
+    TTelaBanco &bradesco = *f.TelaDoBanco(237);
+    EXPECT_EQ(SubAbasVisiveis(bradesco), QStringList({"TabPix"}));
+    // the supplier's key comes in, the account goes
+    EXPECT_EQ(Campo(f, "TIPO_CHAVE")->AsString(), "03");
+    EXPECT_EQ(Campo(f, "CHAVE_PIX")->AsString(), "11222333000181");
+    EXPECT_TRUE(Campo(f, "CONTA_CORRENTE_FORNECEDOR")->IsNull());
+    EXPECT_TRUE(bradesco.Chave->Enabled());
+    EXPECT_FALSE(bradesco.QRCode->Enabled());
+    Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
+    Grab(&f, "modalidade_bradesco_pix");
+    Clica(f.B_Grava);
+    EXPECT_NE(f.ModalResult(), mrNone) << "saved and closed";
+  });
+  EXPECT_EQ(Committed("select string_agg(codigo_banco_modalidade || '/' || modalidade_pagamento || '/' || valor || '/' ||"
+                      " coalesce(tipo_chave, '-') || '/' || coalesce(chave_pix, '-') || '/' || tipo_conta || '/' ||"
+                      " coalesce(finalidade_doc, '-'), ';' order by id_titulo_pagar_modalidade)"
+                      " from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 131006"),
+            "341/01/300.00/-/-/1/20;237/45/300.00/03/11222333000181/01/01");
+  // reopened: the two rows are there and nothing is left to a third
+  NaPagina(131006, &TF_Titulo_Pagar_Detalhe::TabSheet4, [&](TF_Titulo_Pagar_Detalhe &d) {
+    EXPECT_EQ(Coluna(d.Q_Titulo_Modalidade, "CODIGO_BANCO_MODALIDADE"), QStringList({"341", "237"}));
+    EXPECT_FALSE(d.SpeedButton1->Enabled());
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// A bank not enabled for electronic payment is refused and hides every tab; an enabled bank
+// without a tab of its own (104) shows none; "CNAB 240" picks Bradesco's newer tab, any other
+// layout the PAGFOR one.
+TEST_F(TitulosPagarModalidadeTelaTest, ThePayingBankBringsUpItsTab) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 1);
+    EXPECT_EQ(AbasVisiveis(f), QStringList({"TabBrasil"}));
+    dialogs.Answer(mrOk, "Banco não Localizado! Por favor, verifique!");
+    Banco(f, 453);
+    EXPECT_EQ(AbasVisiveis(f), QStringList());
+    EXPECT_TRUE(Campo(f, "BANCO_MODALIDADE")->AsString().isEmpty());
+    Banco(f, 104);
+    EXPECT_EQ(AbasVisiveis(f), QStringList());
+    EXPECT_FALSE(Campo(f, "BANCO_MODALIDADE")->AsString().isEmpty());
+    db.Exec("update kovra_fin.banco set leiaute_pagfor = 'PAGFOR' where codigo_banco = 237");
+    Banco(f, 237);
+    EXPECT_EQ(AbasVisiveis(f), QStringList({"TabBradesco"}));
+    Forma(f, 237, "Rastreamento de Titulo (DDA)");
+    EXPECT_EQ(f.PageControl2->ActivePage(), f.TabDDA);
+    EXPECT_EQ(Campo(f, "MODALIDADE_PAGAMENTO")->AsString(), "30");
+    Forma(f, 237, "Título de Terceiro (Boleto Bancário)");
+    EXPECT_FALSE(f.TabDDA->TabVisible());
+    EXPECT_TRUE(f.TabSheet_terceiro->TabVisible());
+    db.Exec("update kovra_fin.banco set leiaute_pagfor = 'CNAB 240' where codigo_banco = 237");
+    Banco(f, 237);
+    EXPECT_EQ(AbasVisiveis(f), QStringList({"TabBradescoCNAB240"}));
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// What a launch form writes and shows, bank by bank.
+TEST_F(TitulosPagarModalidadeTelaTest, LaunchFormsWriteTheirDefaults) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    // Banco do Brasil "11": the tribute sub-tab only with FGTS, else the service type "98"
+    Banco(f, 1);
+    Forma(f, 1, "Pagamento de Contas e Tributos com Código de Barras");
+    TTelaBanco &bb = *f.TelaDoBanco(1);
+    EXPECT_EQ(SubAbasVisiveis(bb), QStringList({"TabDupBB"}));
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "98");
+    Campo(f, "PAGAMENTO_FGTS")->SetAsInteger(1);
+    f.FGTSClick(bb.FGTS);
+    EXPECT_EQ(SubAbasVisiveis(bb), QStringList({"TabDupBB", "TabTributoBB"}));
+    EXPECT_TRUE(bb.PaineisTributo["pnlFGTS"]->Visible());
+    EXPECT_FALSE(bb.PaineisTributo["pnlDataExercicio"]->Visible());
+    Campo(f, "PAGAMENTO_FGTS")->SetAsInteger(0);
+    Forma(f, 1, "Tributo - DARJ");
+    EXPECT_EQ(bb.lblExercicio->Caption(), "Exercício (MMAAAA) / N° Parcela");
+    EXPECT_TRUE(bb.PaineisTributo["pnlIeTributo"]->Visible());
+    EXPECT_FALSE(bb.PaineisTributo["pnlValorOutrasEntidades"]->Visible());
+    EXPECT_FALSE(bb.pnlFavorecido->Visible());
+    // Real "DARF Simples" on a new row: service type, revenue code and gross revenue
+    Banco(f, 356);
+    Forma(f, 356, "Tributo - DARF Simples");
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString() + "|" + Campo(f, "CODIGO_RECEITA_TRIBUTO")->AsString() + "|" +
+                  Campo(f, "VALOR_RECEITA_BRUTA_ACUMULADA")->AsString(),
+              "22|6106|0");
+    EXPECT_EQ(Campo(f, "RAZAO_SOCIAL_FAVORECIDO")->AsString(), "") << "a tribute names no payee";
+    // Santander "01" with a payee at Itaú: the clerk is told, the payee bank becomes 33
+    Banco(f, 33);
+    Campo(f, "CODIGO_BANCO_FORNECEDOR")->SetAsInteger(341);
+    dialogs.Answer(IDOK, "É necessário que o fornecedor, possua uma conta no Banco Santander");
+    Forma(f, 33, "Crédito em Conta Corrente");
+    EXPECT_EQ(Campo(f, "CODIGO_BANCO_FORNECEDOR")->AsInteger(), 33);
+    EXPECT_EQ(Campo(f, "CODIGO_COMPENSACAO")->AsString(), "000");
+    EXPECT_FALSE(f.TelaDoBanco(33)->BancoCredito->Enabled());
+    Forma(f, 33, "Tributo - GPS (Guia da Previdência Social)");
+    EXPECT_EQ(f.TelaDoBanco(33)->SubAbas[saTributo]->Caption(),
+              "Tributos e Impostos SEM código de barras - Tributo - GPS (Guia da Previdência Social)");
+    // Citibank's cheque order keeps its branch and names it; a DOC drops it
+    Banco(f, 745);
+    Campo(f, "CODIGO_FILIAL")->SetAsString("003");
+    Forma(f, 745, "Cheque administrativo");
+    EXPECT_TRUE(f.FindComponent("pnlFilialCCCtb") && static_cast<TPanel *>(f.FindComponent("pnlFilialCCCtb"))->Visible());
+    EXPECT_EQ(f.lblFilialCitiBank->Caption(), "RIO DE JANEIRO");
+    Forma(f, 745, "DOC COMPE");
+    EXPECT_TRUE(Campo(f, "CODIGO_FILIAL")->IsNull());
+    EXPECT_FALSE(static_cast<TPanel *>(f.FindComponent("pnlFilialCCCtb"))->Visible());
+    // Itaú PIX by QR code: the key goes, the QR code is the one to fill
+    Banco(f, 341);
+    Campo(f, "CHAVE_PIX")->SetAsString("X");
+    Forma(f, 341, "PIX QR-CODE");
+    EXPECT_TRUE(Campo(f, "CHAVE_PIX")->IsNull());
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "20");
+    EXPECT_EQ(SubAbasVisiveis(*f.TelaDoBanco(341)), QStringList({"tbPIX"}));
+  });
+  // Real "DARF Simples" on a stored row changes only the code
+  db.Exec("insert into kovra_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor,"
+          " codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, finalidade_doc) values"
+          " (131900, 131006, 100, 356, '01', 'Crédito em Conta Corrente', '20')");
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton2, [&](TTela &f) {
+    EXPECT_EQ(AbasVisiveis(f), QStringList({"TabReal"}));
+    Forma(f, 356, "Tributo - DARF Simples");
+    EXPECT_EQ(Campo(f, "MODALIDADE_PAGAMENTO")->AsString() + "|" + Campo(f, "FINALIDADE_DOC")->AsString() + "|" +
+                  Campo(f, "CODIGO_RECEITA_TRIBUTO")->AsString(),
+              "18|20|");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// Banrisul's launch forms come from the bank's rows: "30" after "01" clears the credit's
+// clearing house and shows the slip; "45" with "Dados Bancários" keeps the account editable;
+// "4" counts as "45" in the save's PIX checks.
+TEST_F(TitulosPagarModalidadeTelaTest, BanrisulFollowsItsRows) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 41);
+    TTelaBanco &b = *f.TelaDoBanco(41);
+    FormaLookup(f, 41, "41");
+    EXPECT_EQ(SubAbasVisiveis(b), QStringList({"tabBanrisulContaCorrente"}));
+    EXPECT_EQ(Campo(f, "CODIGO_COMPENSACAO")->AsString(), "018");
+    EXPECT_EQ(Campo(f, "DESCRICAO_MODALIDADE")->AsString(), "TED - Outra Titularidade");
+    FormaLookup(f, 41, "30");
+    EXPECT_EQ(SubAbasVisiveis(b), QStringList({"tabBanrisulTT"}));
+    EXPECT_TRUE(Campo(f, "CODIGO_COMPENSACAO")->IsNull());
+    EXPECT_EQ(Campo(f, "FINALIDADE_DOC")->AsString(), "3");
+    FormaLookup(f, 41, "45");
+    EXPECT_EQ(Campo(f, "CODIGO_COMPENSACAO")->AsString(), "009");
+    EXPECT_EQ(Campo(f, "CHAVE_PIX")->AsString(), "11222333000181") << "the supplier's key";
+    b.TipoChave->ButtonClicked(4);
+    EXPECT_FALSE(static_cast<TDBEdit *>(f.FindComponent("dbCcFornBanrisul"))->ReadOnly());
+    b.TipoChave->ButtonClicked(2);
+    EXPECT_TRUE(static_cast<TDBEdit *>(f.FindComponent("dbCcFornBanrisul"))->ReadOnly());
+    // "4" is inside "45": the save asks for the PIX key type
+    Campo(f, "MODALIDADE_PAGAMENTO")->SetAsString("4");
+    Campo(f, "TIPO_CHAVE")->Clear();
+    dialogs.Answer(IDOK, "é obrigatório o campo \"Tipo PIX\" prenchido");
+    Clica(f.B_Grava);
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    EXPECT_EQ(f.Detalhe->Q_Titulo_Modalidade->State(), dsInsert);
+  });
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 131006"), "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// The PIX key memos: a telephone key starts with +55, an e-mail needs its @, a CPF or CNPJ
+// eleven or fourteen characters; an existing PIX row opened again drops the account.
+TEST_F(TitulosPagarModalidadeTelaTest, PixKeysAndTheirCleanUpsOnOpening) {
+  NaTela(131000, &TF_Titulo_Pagar_Detalhe::SpeedButton2, [&](TTela &f) {
+    // the first row is Itaú's credit; the PIX row is the second
+    EXPECT_EQ(AbasVisiveis(f), QStringList({"TabItau"}));
+  });
+  NaPagina(131000, &TF_Titulo_Pagar_Detalhe::TabSheet4, [&](TF_Titulo_Pagar_Detalhe &d) {
+    d.Q_Titulo_Modalidade->Last();
+    dialogs.OnModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TForm &form) {
+      auto &f = static_cast<TTela &>(form);
+      TTelaBanco &b = *f.TelaDoBanco(237);
+      EXPECT_EQ(AbasVisiveis(f), QStringList({"TabBradescoCNAB240"}));
+      EXPECT_EQ(SubAbasVisiveis(b), QStringList({"TabPix"}));
+      for (const char *c : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "PIX_QRCODE"})
+        EXPECT_TRUE(Campo(f, c)->IsNull()) << c;
+      b.TipoChave->ButtonClicked(0);
+      Campo(f, "CHAVE_PIX")->Clear();
+      b.Chave->SetFocus();
+      QTest::keyClicks(b.Chave->Widget(), "1a19");
+      EXPECT_EQ(b.Chave->Text(), "+55119");
+      b.TipoChave->ButtonClicked(1);
+      b.Chave->SetText("financeiro.pradoverde.com");
+      dialogs.Answer(mrOk, "O padrão do Tipo Chave E-mail está incorreto");
+      Application->Invoke(b.Chave, [&] { b.Chave->OnExit(b.Chave); });
+      b.TipoChave->ButtonClicked(2);
+      b.Chave->SetText("1234567890");
+      dialogs.Answer(mrOk, "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!");
+      Application->Invoke(b.Chave, [&] { b.Chave->OnExit(b.Chave); });
+      b.Chave->SetText("123.456.789-09");
+      Application->Invoke(b.Chave, [&] { b.Chave->OnExit(b.Chave); });
+      EXPECT_EQ(Campo(f, "CHAVE_PIX")->AsString(), "123.456.789-09") << "fourteen characters pass";
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      f.SetModalResult(mrCancel);
+    });
+    Clica(d.SpeedButton2);
+  });
+  EXPECT_EQ(Committed("select chave_pix from kovra_fin.titulo_pagar_modalidade where id_titulo_pagar_modalidade = 131001"),
+            "12345678909") << "left without saving";
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// "&Atualizar Fornecedor" writes the supplier's account as typed, leading zeros kept, and
+// nothing of the modality; a refused PIX key leaves the supplier as he was.
+TEST_F(TitulosPagarModalidadeTelaTest, AtualizarFornecedorKeepsTheLeadingZeros) {
+  const QString antes = Fornecedor("codigo_banco || '|' || codigo_agencia || '|' || conta_corrente", 131001);
+  NaTela(131003, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    EXPECT_TRUE(f.B_AtualizaCadForn->Enabled());
+    Banco(f, 341);
+    Forma(f, 341, "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+    Campo(f, "CODIGO_BANCO_FORNECEDOR")->SetAsInteger(1);
+    Campo(f, "CODIGO_AGENCIA_FORNECEDOR")->SetAsString("0042");
+    Campo(f, "DIGITO_AGENCIA_FORNECEDOR")->SetAsString("7");
+    Campo(f, "CONTA_CORRENTE_FORNECEDOR")->SetAsString("000987");
+    Campo(f, "DIGITO_CONTA_FORNECEDOR")->SetAsString("X");
+    dialogs.Answer(mrYes, "Confirma a atualização dos dados referente");
+    dialogs.Answer(mrOk, "Dados atualizados!");
+    Clica(f.B_AtualizaCadForn);
+    // a CPF key of ten characters at a PIX launch form
+    Banco(f, 237);
+    Forma(f, 237, "Pix Transferência");
+    Campo(f, "TIPO_CHAVE")->SetAsString("03");
+    Campo(f, "CHAVE_PIX")->SetAsString("1234567890");
+    dialogs.Answer(mrYes, "Confirma a atualização dos dados referente");
+    dialogs.Answer(mrOk, "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!");
+    dialogs.Answer(mrOk, "Não foi possível atualizar os dados no cad. do forncedor!");
+    Clica(f.B_AtualizaCadForn);
+  });
+  EXPECT_NE(antes, "1|0042|000987");
+  EXPECT_EQ(Fornecedor("codigo_banco || '|' || codigo_agencia || '|' || digito_agencia || '|' || conta_corrente || '|' ||"
+                       " digito_conta || '|' || coalesce(chave_pix, '-')",
+                       131001),
+            "1|0042|7|000987|X|-");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 131003"), "1")
+      << "the modality left unsaved";
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// Title 130004 pays João da Silva, a favoured party with his own account: a new row takes his
+// account and name, the account cannot be edited, and the supplier is not to be updated.
+TEST_F(TitulosPagarModalidadeTelaTest, AFavouredPartysAccountOnANewRow) {
+  // the title pays him to the account his register keeps for the supplier's entity
+  db.Exec("update kovra_fin.titulo_pagar set id_conta_corrente_entidade = 130000 where sequencial_titulo_pagar = 130004");
+  NaTela(130004, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    EXPECT_FALSE(f.B_AtualizaCadForn->Enabled());
+    Banco(f, 341);
+    Forma(f, 341, "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+    EXPECT_EQ(Campo(f, "RAZAO_SOCIAL_FAVORECIDO")->AsString(), "JOAO DA SILVA FAVORECIDO");
+    EXPECT_EQ(Campo(f, "CODIGO_AGENCIA_FORNECEDOR")->AsString() + "/" + Campo(f, "CONTA_CORRENTE_FORNECEDOR")->AsString(),
+              "0001/55555");
+    EXPECT_EQ(Campo(f, "CNPJ_CPF_FAVORECIDO")->AsString(), "123.456.789-09");
+    TTelaBanco &itau = *f.TelaDoBanco(341);
+    EXPECT_TRUE(itau.BancoCredito->ReadOnly());
+    EXPECT_FALSE(itau.PesquisaCredito->Enabled());
+    EXPECT_TRUE(static_cast<TDBEdit *>(f.FindComponent("dbCcFornItau"))->ReadOnly());
+  });
+  // the screen, reused for a title without a favoured party, gives the account back
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    EXPECT_TRUE(f.B_AtualizaCadForn->Enabled());
+    EXPECT_FALSE(static_cast<TDBEdit *>(f.FindComponent("dbCcFornItau"))->ReadOnly());
+    EXPECT_TRUE(f.TelaDoBanco(341)->PesquisaCredito->Enabled());
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// The INSS payment codes of a tribute at Itaú (an unknown code says so and clears the
+// parameter) and the GPS codes of Unibanco's, picked from their lookups.
+TEST_F(TitulosPagarModalidadeTelaTest, TributeCodesFromTheirLookups) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    auto escolhe = [&](const QString &nome, const QString &codigo, const QString &png) {
+      QStringList oferecidos;
+      dialogs.OnModal("F_PesquisaGlobal", [&](TForm &l) {
+        auto &p = static_cast<TF_PesquisaGlobal &>(l);
+        if (p.Query->Active()) oferecidos = Coluna(p.Query, "Código");
+        Grab(&l, png);
+        ASSERT_TRUE(p.Query->Locate("Código", codigo)) << codigo.toStdString();
+        Clica(p.B_OK);
+      });
+      Clica(static_cast<TSpeedButton *>(f.FindComponent(nome)));
+      return oferecidos;
+    };
+    Banco(f, 341);
+    Forma(f, 341, "DARF NORMAL");
+    TTelaBanco &itau = *f.TelaDoBanco(341);
+    EXPECT_EQ(SubAbasVisiveis(itau), QStringList({"TabTributoItau"}));
+    EXPECT_TRUE(itau.PaineisTributo["pnlCodigoPagamento"]->Visible());
+    escolhe("psqCodigoPagamentoItau", "2100", "modalidade_pesquisa_inss");
+    EXPECT_EQ(Campo(f, "ID_PARAMETRO_PAGAMENTO_INSS")->AsInteger(), 131000);
+    EXPECT_EQ(Campo(f, "DESCRICAO_PARAMETRO_PAG_INSS")->AsString(), "EMPRESAS EM GERAL - CNPJ");
+    // an unknown code typed and left
+    auto *inss = static_cast<TDBEdit *>(f.FindComponent("dbtCodigoPagamentoItau"));
+    inss->SetFocus();
+    inss->SelectAll();
+    QTest::keyClicks(inss->Widget(), "9999");
+    dialogs.Answer(mrOk, "Código de Pagamento não localizado!");
+    f.DBEdit2->SetFocus();
+    EXPECT_EQ(Campo(f, "CODIGO_PARAMETRO_PAG_INSS")->AsString(), "9999");
+    EXPECT_TRUE(Campo(f, "ID_PARAMETRO_PAGAMENTO_INSS")->IsNull());
+    Banco(f, 409);
+    Forma(f, 409, "Tributo - GPS (Guia da Previdência Social)");
+    const QStringList gps = escolhe("psqCodPagGPSUnb", "2100", "modalidade_pesquisa_gps");
+    EXPECT_EQ(gps.size(), 76);
+    EXPECT_EQ(Campo(f, "CODIGO_RECEITA_TRIBUTO")->AsString(), "2100");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// Every bank tab in each of its sub-tabs, the PAGFOR and HSBC pages, as the clerk sees them.
+TEST_F(TitulosPagarModalidadeTelaTest, EveryBankTabGrabbed) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    for (TTelaBanco &b : f.Bancos) {
+      for (TTelaBanco &o : f.Bancos) o.Aba->SetTabVisible(&o == &b);
+      f.PageControl1->SetActivePage(b.Aba);
+      TPageControl *paginas = b.Paginas ? b.Paginas : b.Banco == 399 ? f.PageControl3 : f.PageControl2;
+      paginas->SetVisible(true);
+      for (int i = 0; i < paginas->PageCount(); ++i) {
+        TTabSheet *aba = paginas->Pages(i);
+        aba->SetTabVisible(true);
+        paginas->SetActivePage(aba);
+        Grab(&f, "modalidade_" + b.Aba->Name() + "_" + aba->Name());
+        // the sub-tabs' row scrolls, and the lookup buttons carry their glyph only
+        QStringList cortados = TextosCortados(f.Widget());
+        cortados.removeIf([](const QString &c) { return c.endsWith("\"...\"") || c.endsWith("\"+\"") || c.startsWith("qt_tabwidget"); });
+        EXPECT_TRUE(cortados.isEmpty()) << b.Aba->Name().toStdString() << "/" << aba->Name().toStdString() << ": "
+                                        << cortados.join(", ").toStdString();
+      }
+    }
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+}  // namespace
