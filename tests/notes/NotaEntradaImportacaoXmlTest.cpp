@@ -550,10 +550,11 @@ TEST_F(ManifestoImportacaoXml, GenerationFetchesTheWholeXmlOnceTheCienciaIsSentA
                       chave + "'"),
             "S|S|Download NFe gerado a partir da importação|NFE|t");
 
-  // The demo supplier's entity gets its number back: the note goes to the mapping screen, not built yet.
+  // The demo supplier's entity gets its number back: the note goes to the mapping screen, which
+  // the clerk leaves without importing.
   db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
           "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
-  dialogs.Answer(mrOk, "Operação não disponível: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ainda não está instalado");
+  dialogs.OnModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [](TForm &f) { f.Close(); });
   gera();
   EXPECT_EQ(dialogs.Pending(), 0);
   EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + chave + "'"), "0");
@@ -926,7 +927,7 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
   QFile::copy(programa.filePath("xml/" + cte + "-cte.xml"), pasta.filePath("b-" + cte + ".xml"));
   QFile::copy(programa.filePath("xml/" + cte + "-cte.xml"), pasta.filePath("outro.xml"));
 
-  const QString parada = "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
+  const QString mapeamento = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
   dialogs.OnModal("F_Dados_XML_Novo", [&](TForm &f) {
     auto &d = static_cast<TF_Dados_XML_Novo &>(f);
     EXPECT_EQ(d.Caption(), "Dados XML");
@@ -935,9 +936,9 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
     EXPECT_EQ(d.lblComando->Caption(), "Chave de Acesso");
     dialogs.Answer(mrOk, "É necessário informar uma chave de acesso! Por favor Verifique!");
     Clica(d.B_Importa);
-    // by key: the checked note goes to the V3 mapping, not installed yet
+    // by key: the checked note goes to the V3 mapping, left without importing
     d.edt_ChaveAcesso->SetText(chave);
-    dialogs.Answer(mrOk, parada);
+    dialogs.OnModal(mapeamento, [](TForm &m) { m.Close(); });
     Clica(d.B_Importa);
     const FakeRequest pedido = manager.Server().Requests().back();
     EXPECT_TRUE(pedido.Query.contains("ChaveNota=" + chave + "&encode=true&grupo=FRIGOVALE&cnpj=11222333000181"))
@@ -984,7 +985,7 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
     dialogs.Answer(mrOk, "Informe uma chave válida! Por favor Verifique!");
     Clica(d.B_Importa);
     d.edtChaveAcesso->SetText(cte);
-    dialogs.Answer(mrOk, parada);
+    dialogs.OnModal(mapeamento, [](TForm &m) { m.Close(); });
     Clica(d.B_Importa);
     Grab(&d, "dados_xml_cte_pasta");
     // the mapping saved the invoice: the file goes to the backup folder
@@ -1170,7 +1171,6 @@ TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog)
           "where codigo_empresa = 1");
   Linha("item_multicte", 9008, 7008, cte, Leiaute300(xml));
   browser->btnLocaliza->Click();
-  EXPECT_EQ(Importa(9008), TextoSemSubsistema("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
   QString leiaute;
   RegistraMapeamento(gmV3, [&](const TEntregaMapeamento &e) {
     entregue = e;

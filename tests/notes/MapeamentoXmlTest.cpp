@@ -1,0 +1,208 @@
+// The third-generation mapping screen: a supplier's NF-e 4.00, signed and authorised at the
+// tax-authority stand-in, handed over as the browser hands it; the clerk gives the entry date and
+// category, the grid maps itself from the category's memory (or from the entry-tax rules), and
+// "&Importar" writes the invoice, its items, bills and the memory, closes it and confirms it.
+#include "FiscalFixtures.h"
+#include "NativoAutoridade.h"
+#include "TelaFixture.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Mapeamento.h"
+#include "U_Nota_Entrada_Novo.h"
+
+#include <StdCtrls.h>
+#include <SupplierDocument.h>
+#include <cxEdits.h>
+#include <cxGrid.h>
+#include <spdNFe.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+class MapeamentoXml : public NativoAutoridadeSobre<TelaFixture> {
+protected:
+  void SetUp() override {
+    NativoAutoridadeSobre<TelaFixture>::SetUp();
+    browser = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    browser->FormShow(browser);
+  }
+  void TearDown() override {
+    delete browser;
+    NativoAutoridadeSobre<TelaFixture>::TearDown();
+  }
+  // A note of the demo supplier 100001 to company 1, signed and authorised; `muda` edits its TX2.
+  QString Autoriza(const QString &nNF, const std::function<void(QString &)> &muda = {}) {
+    std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
+    nfe->SetCNPJ("04252011000110");
+    QString chave;
+    QString tx2 = DemoNFeTx2Terceiro(nNF, "04252011000110", "11222333000181", chave);
+    if (muda) muda(tx2);
+    const QString enviado = nfe->EnviarNF("1", nfe->AssinarNota(nfe->ConverterLoteParaXml(tx2)));
+    nfe->ConsultarRecibo(QRegularExpression("<nRec>(\\d+)</nRec>").match(enviado).captured(1));
+    EXPECT_EQ(authority.NoteState(chave), "100");
+    return chave;
+  }
+  TSupplierDocument Documento(const QString &chave) {
+    QFile f(programa.filePath("xml/" + chave + "-nfe.xml"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    return browser->LeDocumentoMapeamento(1, QString::fromUtf8(f.readAll()), chave, "NFE");
+  }
+  // The browser's hand-over of an NF-e; the screen is driven by `tela` while it is shown.
+  void Entrega(const QString &chave, const std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &)> &tela) {
+    const TSupplierDocument d = Documento(chave);
+    TEntregaMapeamento e;
+    e.CodigoEmpresa = 1;
+    e.UfEmpresa = "GO";
+    e.nChaveAcesso = chave;
+    e.nEspecie = "NFE";
+    e.codigo_fornecedor = FornecedorDoCnpj(d.Value("emit.CNPJ").Text());
+    e.Documento = &d;
+    dialogs.OnModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+                    [&](TForm &f) { tela(static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &>(f)); });
+    EntregaMapeamento(gmV3, e);
+  }
+  static void Categoria(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t, const QString &categoria, QDate entrada = {}) {
+    t.edt_Data->SetDate(entrada.isValid() ? entrada : QDate::currentDate());
+    t.edt_CategoriaEntrada->SetText(categoria);
+    Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
+  }
+  // The grid's rows as "DE>PARA" texts of one column pair, in document order.
+  static QStringList Linhas(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t, const QStringList &campos) {
+    QStringList linhas;
+    TRxMemoryData *d = t.RxMemoryData;
+    d->SortOnFields("id_item");
+    for (d->First(); !d->Eof(); d->Next()) {
+      QStringList v;
+      for (const QString &c : campos) v << d->FieldByName(c)->AsString();
+      linhas << v.join('|');
+    }
+    return linhas;
+  }
+  QString Nota(const QString &chave, const QString &colunas) {
+    return Committed("select concat_ws('|', " + colunas + ") from kovra_mat.nota_entrada where chave_acesso_nfe = '" +
+                     chave + "'");
+  }
+  QString Itens(const QString &chave, const QString &colunas) {
+    return Committed("select string_agg(concat_ws('|', " + colunas + "), ',' order by i.codigo_material) from "
+                     "kovra_mat.item_entrada i join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
+                     "i.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'");
+  }
+
+  TF_Nota_Entrada_Novo *browser = nullptr;
+};
+
+TEST_F(MapeamentoXml, AnNFeMapsItselfFromTheCategoryMemoryAndImportsAClosedConfirmedInvoice) {
+  const QString chave = Autoriza("110001");
+  // the supplier's memory in the category: both products, their CFOP and situations
+  Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    EXPECT_EQ(t.Caption(), "Importação de XML CTe 3.00 e NFe 4.00");
+    EXPECT_EQ(t.L_Documento->Caption(), "110001");
+    EXPECT_EQ(t.L_Remetente->Caption(), "AGROPECUARIA SERRA AZUL LTDA");
+    EXPECT_TRUE(t.lbPreenchimento->Visible());
+    EXPECT_EQ(t.RxMemoryData->RecordCount(), 0);
+    // the document's two bills
+    EXPECT_EQ(Coluna(t.RxMTitulos, "Valor"), (QStringList{"750", "750"}));
+    Categoria(t, "110001");
+    EXPECT_FALSE(t.lbPreenchimento->Visible());
+    EXPECT_EQ(Linhas(t, {"ProdutoDe", "ProdutoPara", "DescricaoProdutoPara", "CfopDe", "CfopPara", "IcmsDe", "IcmsPara",
+                         "IpiDe", "IpiPara", "CofinsDe", "CofinsPara", "QuantidadeConvertida", "CodigoAlmoxarifado"}),
+              (QStringList{"1001|101|DIANTEIRO BOVINO|6101|2102|000|000|53|49|01|50|200|91001",
+                           "1002|102|TRASEIRO BOVINO|6102|2102|060|060||49|01|50|100|91001"}));
+    // the document's rates and values (manual mapping); PIS as written
+    EXPECT_EQ(Linhas(t, {"AliquotaIcms", "BaseCalculoIcms", "ValorIcms", "AliquotaPis", "ValorPIS", "ProdutoValorLiquido"}),
+              (QStringList{"12|1000|120|1,65|16,5|1000", "0|||1,65|8,25|500"}));
+    t.SetBounds(0, 0, 1280, 760);
+    Grab(&t, "mapeamento_v3_nfe_manual");
+    dialogs.Answer(mrOk, "Dados Importados com sucesso");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Nota(chave, "nota_entrada, serie, especie, codigo_fornecedor, sequencial_categoria_entrada, valor_total, "
+                        "total_produtos, importada, tipo_frete, length(arquivo_xml) > 5000"),
+            "110001|1|NFe|100001|110001|1500.00|1500.00|1|C|t");
+  EXPECT_EQ(Itens(chave, "i.codigo_material, i.quantidade, i.codigo_natureza_operacao, i.codigo_situacao_tributaria, "
+                         "i.situacao_tributaria_ipi, i.situacao_tributaria_pis, i.valor_total, i.valor_icms_nfe, "
+                         "i.valor_pis_nfe"),
+            "101|200.0000|2102.0|000|49|50|1000.00|120.00|16.50,102|100.0000|2102.0|060|49|50|500.00|0.00|8.25");
+  EXPECT_EQ(Committed("select string_agg(t.numero_titulo || ':' || t.valor, ',' order by t.numero_titulo) from "
+                      "kovra_fin.titulo_pagar t join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
+                      "t.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'"),
+            "110001-1:750.00,110001-2:750.00");
+  // closed, and confirmed once to the tax authority
+  EXPECT_EQ(Nota(chave, "situacao"), "F");
+  const auto confirmacoes = [&] {
+    int n = 0;
+    for (const FakeAuthorityRequest &r : authority.Requests())
+      n += r.Service == "NFeRecepcaoEvento4" && r.Message.contains("210200") && r.Message.contains(chave.toUtf8());
+    return n;
+  };
+  EXPECT_EQ(confirmacoes(), 1);
+  EXPECT_EQ(Committed("select count(*) from kovra_nfe.historico_manifesto where codigo_evento = '1' and chave_acesso = '" +
+                      chave + "'"),
+            "1");
+  // the same key again is refused before the screen, by the callers' check
+  EXPECT_TRUE(NotaEntradaComChave(1, chave).has_value());
+}
+
+// The tax groups of a document item: each reader takes the first group present and returns the
+// situation, leaving what the group does not carry empty.
+TEST_F(MapeamentoXml, TheTaxGroupReadersTakeTheFirstGroupPresent) {
+  auto *t = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
+  struct Caso {
+    const char *imposto, *grupo;
+    QString esperado;
+  };
+  const Caso casos[] = {
+      {"<ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>100.00</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS></ICMS00></ICMS>",
+       "icms", "000|12.00|100.00|12.00|||||"},
+      {"<ICMS><ICMS20><orig>1</orig><CST>20</CST><pRedBC>10.00</pRedBC><vBC>90.00</vBC><pICMS>12.00</pICMS>"
+       "<vICMS>10.80</vICMS></ICMS20></ICMS>",
+       "icms", "120|12.00|90.00|10.80|10.00||||"},
+      {"<ICMS><ICMS30><orig>0</orig><CST>30</CST><pRedBCST>5.00</pRedBCST><vBCST>50.00</vBCST><pICMSST>18.00</pICMSST>"
+       "<vICMSST>9.00</vICMSST></ICMS30></ICMS>",
+       "icms", "030|||||18.00|50.00|9.00|5.00"},
+      {"<ICMS><ICMS40><orig>0</orig><CST>40</CST><vICMSDeson>3.00</vICMSDeson></ICMS40></ICMS>", "icms",
+       "040|||3.00|||||"},
+      {"<ICMS><ICMSSN101><orig>0</orig><CSOSN>101</CSOSN><pCredSN>2.50</pCredSN><vCredICMSSN>2.50</vCredICMSSN>"
+       "</ICMSSN101></ICMS>",
+       "icms", "101|2.50||2.50|||||"},
+      {"<ICMS><ICMSSN500><orig>0</orig><CSOSN>500</CSOSN><vBCSTRet>40.00</vBCSTRet><vICMSSTRet>6.00</vICMSSTRet>"
+       "</ICMSSN500></ICMS>",
+       "icms", "500||40.00||||6.00||"},
+      {"<ICMS><ICMSST><orig>0</orig><CST>60</CST></ICMSST></ICMS>", "icms", "||||||||"},
+      {"<IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT><IPITrib><CST>50</CST><pIPI>5</pIPI></IPITrib></IPI>", "ipi",
+       "53|||"},
+      {"<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>5.00</pIPI><vIPI>5.00</vIPI></IPITrib></IPI>",
+       "ipi", "50|5.00|100.00|5.00"},
+      {"<PIS><PISQtde><CST>03</CST><qBCProd>10</qBCProd><vAliqProd>0.1</vAliqProd><vPIS>1.00</vPIS></PISQtde></PIS>",
+       "pis", "03|||1.00"},
+      {"<COFINS><COFINSOutr><CST>99</CST><vBC>10.00</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>0.76</vCOFINS></COFINSOutr>"
+       "</COFINS>",
+       "cofins", "99|7.60|10.00|0.76"},
+      {"<PIS><PISNT><CST>07</CST></PISNT></PIS>", "pis", "07|||"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.imposto);
+    const TSupplierXML xml = TSupplierXML::Load(QByteArray("<det><imposto>") + c.imposto + "</imposto></det>");
+    const TSupplierXMLNode det = xml.Root();
+    const QString g = c.grupo;
+    QStringList lido;
+    if (g == "icms")
+      lido = {t->retornaIcmsNFe(det), t->AliquotaICMS,   t->BaseICMS,   t->ValorICMS,      t->AliquotaICMSReducao,
+              t->AliquotaICMSST,      t->BaseICMSST,     t->ValorICMSST, t->AliquotaICMSReducaoST};
+    else if (g == "ipi")
+      lido = {t->retornaIpi(det), t->AliquotaIPI, t->BaseIPI, t->ValorIPI};
+    else if (g == "pis")
+      lido = {t->retornaPis(det), t->AliquotaPIS, t->BasePIS, t->ValorPIS};
+    else
+      lido = {t->retornaCofins(det), t->AliquotaCOFINS, t->BaseCOFINS, t->ValorCOFINS};
+    EXPECT_EQ(lido.join('|'), c.esperado);
+  }
+  delete t;
+}
+
+}  // namespace
