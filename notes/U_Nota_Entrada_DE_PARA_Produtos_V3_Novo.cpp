@@ -162,7 +162,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   // ---- header panel
   Panel_Dados = CreateControl<TPanel>(this, this, "Panel_Dados");
   Panel_Dados->SetAlign(alTop);
-  Panel_Dados->SetHeight(150);
+  Panel_Dados->SetHeight(172);
   Rotulo(this, Panel_Dados, "Label1", "Nota Entrada", 8, 8);
   L_Documento = Rotulo(this, Panel_Dados, "L_Documento", "", 110, 8);
   Rotulo(this, Panel_Dados, "Label2", "Remetente", 8, 28);
@@ -175,6 +175,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   Rotulo(this, Panel_Dados, "Label5", "Data Entrada", 240, 72);
   edt_Data = CreateControl<TcxDateEdit>(this, Panel_Dados, "edt_Data");
   edt_Data->SetBounds(330, 68, 110, 22);
+  edt_Data->Clear();
   Rotulo(this, Panel_Dados, "Label6", "Categoria de Entrada", 8, 100);
   edt_CategoriaEntrada = CreateControl<TEdit>(this, Panel_Dados, "edt_CategoriaEntrada");
   edt_CategoriaEntrada->SetBounds(150, 96, 70, 22);
@@ -184,11 +185,11 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   lblCategoria = Rotulo(this, Panel_Dados, "lblCategoria", "", 250, 100);
   btnPreview = CreateControl<TSpeedButton>(this, Panel_Dados, "btnPreview");
   btnPreview->SetCaption("&DANFE");
-  btnPreview->SetBounds(460, 64, 80, 28);
+  btnPreview->SetBounds(8, 144, 80, 24);
   Rotulo(this, Panel_Dados, "Label7", "*Agrupar Qtde: Não somar a quantidade ao fazer a importação", 8, 124);
   lbPreenchimento =
       Rotulo(this, Panel_Dados, "lbPreenchimento", "* Preencher a Data de Entrada e Categoria para os ítens serem exibidos",
-             400, 124);
+             100, 148);
   lbPreenchimento->Font()->SetColor(clRed);
   pnTopoDireito = CreateControl<TPanel>(this, Panel_Dados, "pnTopoDireito");
   pnTopoDireito->SetAlign(alRight);
@@ -366,9 +367,11 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   edt_CategoriaEntrada->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
     if (Key == VK_F3) b_Pesquisa->Click();
   };
-  edt_Data->OnChange = [this](TComponent *) {
-    MostraPreenchimento();
-    HabilitaDesabilitaImpostoEntradaAutomatico();
+  edt_Data->OnChange = [this](TComponent *) { MostraPreenchimento(); };
+  edt_Data->OnExit = [this](TComponent *) { HabilitaDesabilitaImpostoEntradaAutomatico(); };
+  // an empty entry date offers the server's day to type over
+  edt_Data->OnEnter = [this](TComponent *) {
+    if (edt_Data->Date() == DataVazia) edt_Data->SetDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
   };
   b_Pesquisa->OnClick = [this](TComponent *) {
     QVariant r;
@@ -398,7 +401,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TComponent *Sender) {
   HabilitaDesabilitaImpostoEntradaAutomatico();
   CarregaDadosNotaFiscal();
   vCategoriaServico = 0;
-  if (edt_Data->CanFocus()) edt_Data->SetFocus();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormClose(TComponent *Sender, TCloseAction &Action) {
@@ -810,7 +812,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(TCompone
       throw Exception("Categoria de entrada não cadastrada");
     }
     FSeqCategoriaEntrada = categoria;
-    if (old_Categoria == 0) buscaDeParaCategoria();
+    // the entry date as it stands decides the rules, typed or set by an unattended caller
+    if (old_Categoria == 0) {
+      HabilitaDesabilitaImpostoEntradaAutomatico();
+      buscaDeParaCategoria();
+    }
     vRealizaApontamentoRetornoNotaRemessa = q_CategoriaEntrada->FieldByName("REALIZAR_APONTAMENTO_RET_REM")->AsInteger();
     vCategoriaServico = q_CategoriaEntrada->FieldByName("SERVICOS")->AsInteger();
     vIdModalidadeTransporte = q_CategoriaEntrada->FieldByName("ID_MODALIDADE_TRANSPORTE")->AsInteger();

@@ -140,6 +140,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
   if (banco->InTransaction()) throw Exception("Erro ao importar nota " + NumeroNota + " - há uma transação em aberto");
   double sequencial = 0;
   bool gravada = false;
+  std::vector<std::pair<const char *, QVariant>> filtros;
+  const auto RestauraFiltros = [&] {
+    if (!F_Nota_Entrada_Novo) return;
+    TQuery *q = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+    for (const auto &[p, v] : filtros)
+      if (TParam *f = q->Params().FindParam(p)) f->SetValue(v);
+    filtros.clear();
+  };
   try {
     banco->StartTransaction();
     // one live invoice per company and key: a second clerk waits here, then finds it
@@ -267,14 +275,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
       TF_Nota_Entrada_Detalhe_Novo *cabecalho = F_Nota_Entrada_Novo->Detalhe;
       if (cabecalho) cabecalho->SequenceNotaEntradaImportacao = sequencial;
       TQuery *q = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+      // the browser's own filters come back once the clerk is done with the new invoice
+      for (const char *p : {"ELIMINAR_FILTRO_DATA", "ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA",
+                            "DENEGADA", "AG_ANALISE", "ANALISADO", "CODIGO_EMPRESA", "SEQUENCIAL_NOTA_ENTRADA"})
+        if (TParam *f = q->Params().FindParam(p)) filtros.emplace_back(p, f->Value());
       q->Close();
-      q->ParamByName("ELIMINAR_FILTRO_DATA")->SetAsInteger(1);
+      if (TParam *f = q->Params().FindParam("ELIMINAR_FILTRO_DATA")) f->SetAsInteger(1);
       for (const char *p : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA", "AG_ANALISE",
                             "ANALISADO"})
         q->ParamByName(p)->SetAsString("S");
       q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
       q->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(sequencial);
-      q->ParamByName("CHAVE")->SetAsFloat(sequencial);
       q->Open();
       q->Locate("SEQUENCIAL_NOTA_ENTRADA", sequencial);
       if (cabecalho) {
@@ -301,11 +312,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
     }
     if (F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->Detalhe && !vImportacaoAutomatica)
       F_Nota_Entrada_Novo->Detalhe->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
+    RestauraFiltros();
   } catch (const EAbort &e) {
+    RestauraFiltros();
     if (banco->InTransaction()) banco->Rollback();
     if (gravada) throw Exception("Nota de entrada " + NumeroNota + " importada; depois dela: Operation aborted");
     throw Exception("Erro ao importar nota " + NumeroNota + " - Operation aborted");
   } catch (const std::exception &e) {
+    RestauraFiltros();
     if (banco->InTransaction()) banco->Rollback();
     const QString mensagem = dynamic_cast<const Exception *>(&e) ? static_cast<const Exception &>(e).Message()
                                                                   : QString::fromUtf8(e.what());

@@ -148,6 +148,112 @@ TEST_F(MapeamentoXml, AnNFeMapsItselfFromTheCategoryMemoryAndImportsAClosedConfi
   EXPECT_TRUE(NotaEntradaComChave(1, chave).has_value());
 }
 
+// The checks before the transaction write nothing; a refusal inside rolls everything back and
+// names the invoice.
+TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
+  const QString chave = Autoriza("110002");
+  const QString memoria = "select (select count(*) from kovra_mat.depara_natureza_operacao) || '|' || "
+                          "(select count(*) from kovra_mat.material_fornecedor)";
+  const QString antes = Committed(memoria);
+  Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    const auto importa = [&](const QString &caixa) {
+      dialogs.Answer(mrOk, caixa);
+      Clica(t.B_Grava);
+    };
+    // the clerk empties the date the screen offered
+    t.edt_Data->Clear();
+    importa("Operação não realizada! Data Entrada deve ser informada");
+    t.edt_Data->SetDate(QDate::currentDate().addDays(1));
+    importa("Operação não realizada! Data Entrada não pode ser superior a data atual.");
+    t.edt_Data->SetDate(QDate::currentDate());
+    importa("Operação não realizada! Categoria de Entrada deve ser informada.");
+    EXPECT_EQ(falhas, QStringList());
+    // an unknown category is refused and leaves the grid empty
+    t.edt_CategoriaEntrada->SetText("999999");
+    Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
+    EXPECT_EQ(falhas, QStringList{"Categoria de entrada não cadastrada"});
+    EXPECT_EQ(t.old_Categoria, 0);
+    falhas.clear();
+    Categoria(t, "110001");
+    // inside the transaction: an empty PARA value, then bills that miss the total by a cent
+    t.RxMemoryData->First();
+    t.RxMemoryData->Edit();
+    t.RxMemoryData->FieldByName("CofinsPara")->Clear();
+    t.RxMemoryData->Post();
+    importa("Existe campo Para do Pis/Cofins que deve ser informado.");
+    EXPECT_EQ(falhas, QStringList{"Erro ao importar nota 110002 - Operation aborted"});
+    falhas.clear();
+    t.RxMemoryData->First();
+    t.RxMemoryData->Edit();
+    t.RxMemoryData->FieldByName("CofinsPara")->SetAsString("50");
+    t.RxMemoryData->Post();
+    t.RxMTitulos->Last();
+    t.RxMTitulos->Edit();
+    t.RxMTitulos->FieldByName("Valor")->SetAsFloat(749.99);
+    t.RxMTitulos->Post();
+    importa("Valor dos Títulos não confere com os itens da nota.");
+    EXPECT_EQ(falhas, QStringList{"Erro ao importar nota 110002 - Operation aborted"});
+    falhas.clear();
+    // a material that is not active empties the row's PARA code and name
+    t.RxMemoryData->First();
+    t.RxMemoryData->Edit();
+    t.RxMemoryData->FieldByName("ProdutoPara")->SetAsString("999999");
+    EXPECT_EQ(t.RxMemoryData->FieldByName("ProdutoPara")->AsString(), "");
+    EXPECT_EQ(t.RxMemoryData->FieldByName("DescricaoProdutoPara")->AsString(), "");
+    t.RxMemoryData->Cancel();
+    t.Close();
+  });
+  EXPECT_EQ(Nota(chave, "count(*)"), "0");
+  EXPECT_EQ(Committed(memoria), antes);
+}
+
+// With automatic entry taxes from a start date, the rules give the PARA values; a missing
+// rule stops the mapping naming the product and the category.
+TEST_F(MapeamentoXml, AutomaticTaxesMapFromTheRulesAndAGapNamesTheMissingRule) {
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
+  const auto dentroDoEstado = [](QString &tx2) {
+    tx2.replace("CFOP_I08=6101", "CFOP_I08=5101").replace("CFOP_I08=6102", "CFOP_I08=5102");
+  };
+  const QString chave = Autoriza("110003", dentroDoEstado);
+  Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    Categoria(t, "100001");
+    EXPECT_TRUE(t.vImpostoEntradaAutomatico);
+    EXPECT_TRUE(t.btnVisualizaRegrasImpostos->Visible());
+    EXPECT_EQ(Linhas(t, {"ProdutoPara", "CfopPara", "IcmsPara", "AliquotaIcms", "IpiPara", "CofinsPara", "AliquotaPis",
+                         "id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI", "id_parametro_imp_ent_PISCOFINS"}),
+              (QStringList{"101|1102|000|12|03|50|1,65|110001|110011|110021",
+                           "102|1102|000|12|03|50|1,65|110001|110011|110021"}));
+    // the rule columns are not worked by hand meanwhile
+    EXPECT_TRUE(t.cxGrid1DBBandedTableView1->ColumnByFieldName("CfopPara")->ReadOnly());
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Item_RegrasImposto", [](TForm &v) { v.Close(); });
+    Clica(t.btnVisualizaRegrasImpostos);
+    t.SetBounds(0, 0, 1280, 760);
+    Grab(&t, "mapeamento_v3_nfe_automatico");
+    dialogs.Answer(mrOk, "Dados Importados com sucesso");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  // the ICMS the item routine computes on the net value, the rules' ids kept
+  EXPECT_EQ(Itens(chave, "i.codigo_material, i.base_calculo_icms, i.valor_icms_nfe, i.liberado_valor_icms_nfe, "
+                         "i.id_parametro_imp_ent_icms, i.id_parametro_imp_ent_piscofins"),
+            "101|1000.00|120.00|0|110001|110021,102|500.00|60.00|0|110001|110021");
+
+  // category 100002 has an ICMS rule but none for IPI
+  const QString outra = Autoriza("110004", dentroDoEstado);
+  Entrega(outra, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    Categoria(t, "100002");
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_TRUE(falhas[0].startsWith("Ocorreu um erro ao buscar as Regras de Impostos de IPI: \rNão foi encontrado uma "
+                                     "Regra de impostos de IPI para entrada desse produto: \r Produto: 101 - CARNE "
+                                     "BOVINA CONGELADA - DIANTEIRO\r Categoria: 100002 - COMPRA DE MERCADORIAS NF-E"))
+        << falhas[0].toStdString();
+    falhas.clear();
+    t.Close();
+  });
+  EXPECT_EQ(Nota(outra, "count(*)"), "0");
+}
+
 // The tax groups of a document item: each reader takes the first group present and returns the
 // situation, leaving what the group does not carry empty.
 TEST_F(MapeamentoXml, TheTaxGroupReadersTakeTheFirstGroupPresent) {
