@@ -157,7 +157,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
     if (ExisteLinha("SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE\n"
                     "   AND SUBSTR(NVL(SITUACAO, 'A'), 1, 1) <> 'C'",
                     {{"EMPRESA", CodigoEmpresa}, {"CHAVE", chave}}))
-      throw Exception(" - Uma nota de entrada com a chave de acesso " + chave + " já existe cadastrada no sistema");
+      throw Exception("Uma nota de entrada com a chave de acesso " + chave + " já existe cadastrada no sistema");
     for (TRxMemoryData *t : {RxMemoryData, RxMDistribuicaoCusto})
       if (t->State() != dsBrowse) t->Post();
     // 13: the mapping complete

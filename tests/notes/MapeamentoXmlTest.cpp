@@ -9,6 +9,7 @@
 #include "U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Mapeamento.h"
+#include "U_Datamodule_Library.h"
 #include "U_Nota_Entrada_Novo.h"
 
 #include <StdCtrls.h>
@@ -18,6 +19,10 @@
 #include <spdNFe.h>
 
 #include <QFile>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 #include <QRegularExpression>
 
 namespace {
@@ -252,6 +257,73 @@ TEST_F(MapeamentoXml, AutomaticTaxesMapFromTheRulesAndAGapNamesTheMissingRule) {
     t.Close();
   });
   EXPECT_EQ(Nota(outra, "count(*)"), "0");
+}
+
+// Two clerks import one key: the second waits for the first and is refused naming the key; a
+// session killed in the middle of its import leaves nothing behind.
+TEST_F(MapeamentoXml, TwoClerksImportingOneKeyGetOneInvoiceAndAKilledSessionLeavesNothing) {
+  const QString chave = Autoriza("110005");
+  const auto executa = [](PGconn *c, const QString &sql) { PQclear(PQexec(c, sql.toUtf8().constData())); };
+  // the other clerk is writing the same key: it holds the key's lock until it commits
+  PGconn *outro = db.ConnectAdmin();
+  executa(outro, "begin; select pg_advisory_xact_lock(hashtext('nota_entrada:1:" + chave + "'));"
+                 "insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
+                 "especie, codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, valor_total, "
+                 "situacao, origem, codigo_indice, importada, chave_acesso_nfe) values (110901, 1, 110005, '1', 'NFe', "
+                 "100001, 110001, current_date, current_date, 1500, 'A', 'M', 1, 1, '" + chave + "')");
+  std::thread confirma([&] {
+    QThread::msleep(400);
+    executa(outro, "commit");
+  });
+  Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    Categoria(t, "110001");
+    Clica(t.B_Grava);
+    EXPECT_EQ(falhas, QStringList{"Erro ao importar nota 110005 - Uma nota de entrada com a chave de acesso " + chave +
+                                  " já existe cadastrada no sistema"});
+    falhas.clear();
+    t.Close();
+  });
+  confirma.join();
+  PQfinish(outro);
+  EXPECT_EQ(Nota(chave, "count(*)"), "1");
+
+  // killed while it waits for a memory row another session holds: header and items go with it
+  const QString segunda = Autoriza("110006");
+  PGconn *trava = db.ConnectAdmin();
+  executa(trava, "begin; select 1 from kovra_mat.depara_natureza_operacao where id_depara_natureza_operacao = 110001 "
+                 "for update");
+  const int pid = PQbackendPID(host);
+  std::atomic<bool> morto{false};
+  Entrega(segunda, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    Categoria(t, "110001");
+    std::thread assassino([&] {
+      PGconn *admin = db.ConnectAdmin();
+      for (int i = 0; i < 20000 && !morto; ++i) {
+        PGresult *r = PQexec(admin, QString("select pg_terminate_backend(pid) from pg_stat_activity where pid = %1 "
+                                            "and wait_event_type = 'Lock'")
+                                        .arg(pid)
+                                        .toUtf8()
+                                        .constData());
+        if (PQntuples(r) > 0) morto = true;
+        PQclear(r);
+      }
+      PQfinish(admin);
+    });
+    Clica(t.B_Grava);
+    morto = true;
+    assassino.join();
+    executa(trava, "rollback");
+    PQfinish(trava);
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_TRUE(falhas[0].startsWith("Erro ao importar nota 110006 - ")) << falhas[0].toStdString();
+    falhas.clear();
+    PQfinish(host);
+    host = ConectaComoHost(db);
+    DataModule_Library->Database1->SetHandle(host);
+    t.Close();
+  });
+  EXPECT_EQ(Nota(segunda, "count(*)"), "0");
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where nota_entrada = 110006"), "0");
 }
 
 // The tax groups of a document item: each reader takes the first group present and returns the
