@@ -41,13 +41,6 @@ TRxMemoryData *Tabela(TComponent *dono, const QString &nome, std::initializer_li
   return t;
 }
 
-TDataSource *Fonte(TComponent *dono, const QString &nome, TDataSet *d) {
-  auto *s = new TDataSource(dono);
-  s->SetName(nome);
-  s->SetDataSet(d);
-  return s;
-}
-
 // The item table's fields, shared by the grouped copy the import writes.
 const std::initializer_list<TCampo> CamposItem = {
     {"ProdutoDe", ftString, 20}, {"ProdutoPara", ftString, 20}, {"ProdutoDescricao", ftString, 40},
@@ -70,14 +63,6 @@ const std::initializer_list<TCampo> CamposItem = {
     {"FORMATO_ICMS_ST_RETIDO", ftFloat, 0}, {"ALIQUOTA_ICMS_ST_RETIDO", ftFloat, 0},
     {"BASE_CALCULO_ICMS_ST_RETIDO", ftFloat, 0}, {"ALIQUOTA_RED_ICMS_ST_RETIDO", ftFloat, 0},
     {"VALOR_ICMS_ST_RETIDO", ftFloat, 0}};
-
-TLabel *Rotulo(TForm *f, TWinControl *pai, const QString &nome, const QString &texto, int x, int y) {
-  auto *l = CreateControl<TLabel>(f, pai, nome);
-  l->SetCaption(texto);
-  l->SetLeft(x);
-  l->SetTop(y);
-  return l;
-}
 
 TGroupBox *Grupo(TForm *f, TWinControl *pai, const QString &nome, const QString &titulo) {
   auto *g = CreateControl<TGroupBox>(f, pai, nome);
@@ -141,10 +126,11 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   for (const char *c : {"AliquotaIPI", "AliquotaIcms"}) RxMemoryData->FieldByName(c)->SetDisplayFormat(",00.00");
   for (const char *c : {"AliquotaPis", "AliquotaCofins"}) RxMemoryData->FieldByName(c)->SetDisplayFormat(",00.0000");
   RxMTitulos->FieldByName("Valor")->SetDisplayFormat("###,###,###,##0.00");
-  DS_RxMemoryData = Fonte(this, "DS_RxMemoryData", RxMemoryData);
-  DS_RxMTitulos = Fonte(this, "DS_RxMTitulos", RxMTitulos);
-  DS_RxMDistribuicaoCusto = Fonte(this, "DS_RxMDistribuicaoCusto", RxMDistribuicaoCusto);
-  DS_RxMemoryDocRelacionados = Fonte(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados);
+  DS_RxMemoryData = CriaFonteLeitura(this, "DS_RxMemoryData", RxMemoryData);
+  DS_RxMemoryData->SetAutoEdit(true);  // the PARA cells are typed in the grid
+  DS_RxMTitulos = CriaFonteLeitura(this, "DS_RxMTitulos", RxMTitulos);
+  DS_RxMDistribuicaoCusto = CriaFonteLeitura(this, "DS_RxMDistribuicaoCusto", RxMDistribuicaoCusto);
+  DS_RxMemoryDocRelacionados = CriaFonteLeitura(this, "DS_RxMemoryDocRelacionados", RxMemoryDocRelacionados);
   q_CategoriaEntrada = ConsultaNomeada(
       this, "q_CategoriaEntrada",
       "SELECT C.SEQUENCIAL_CATEGORIA_ENTRADA, C.DESCRICAO, NVL(C.RELACIONAR_DOCUMENTOS, 0) RELACIONAR_DOCUMENTOS,\n"
@@ -163,33 +149,33 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   Panel_Dados = CreateControl<TPanel>(this, this, "Panel_Dados");
   Panel_Dados->SetAlign(alTop);
   Panel_Dados->SetHeight(172);
-  Rotulo(this, Panel_Dados, "Label1", "Nota Entrada", 8, 8);
-  L_Documento = Rotulo(this, Panel_Dados, "L_Documento", "", 110, 8);
-  Rotulo(this, Panel_Dados, "Label2", "Remetente", 8, 28);
-  L_Remetente = Rotulo(this, Panel_Dados, "L_Remetente", "", 110, 28);
-  Rotulo(this, Panel_Dados, "Label3", "Valor", 8, 48);
-  L_Valor = Rotulo(this, Panel_Dados, "L_Valor", "", 110, 48);
-  Rotulo(this, Panel_Dados, "Label4", "Data Emissão", 8, 72);
+  CriaRotulo(this, Panel_Dados, "Label1", "Nota Entrada", 8, 8, 100);
+  L_Documento = CriaRotulo(this, Panel_Dados, "L_Documento", "", 110, 8, 380);
+  CriaRotulo(this, Panel_Dados, "Label2", "Remetente", 8, 28, 100);
+  L_Remetente = CriaRotulo(this, Panel_Dados, "L_Remetente", "", 110, 28, 380);
+  CriaRotulo(this, Panel_Dados, "Label3", "Valor", 8, 48, 100);
+  L_Valor = CriaRotulo(this, Panel_Dados, "L_Valor", "", 110, 48, 380);
+  CriaRotulo(this, Panel_Dados, "Label4", "Data Emissão", 8, 72, 100);
   edt_DataEmi = CreateControl<TcxDateEdit>(this, Panel_Dados, "edt_DataEmi");
   edt_DataEmi->SetBounds(110, 68, 110, 22);
-  Rotulo(this, Panel_Dados, "Label5", "Data Entrada", 240, 72);
+  CriaRotulo(this, Panel_Dados, "Label5", "Data Entrada", 240, 72, 90);
   edt_Data = CreateControl<TcxDateEdit>(this, Panel_Dados, "edt_Data");
   edt_Data->SetBounds(330, 68, 110, 22);
   edt_Data->Clear();
-  Rotulo(this, Panel_Dados, "Label6", "Categoria de Entrada", 8, 100);
+  CriaRotulo(this, Panel_Dados, "Label6", "Categoria de Entrada", 8, 100, 140);
   edt_CategoriaEntrada = CreateControl<TEdit>(this, Panel_Dados, "edt_CategoriaEntrada");
   edt_CategoriaEntrada->SetBounds(150, 96, 70, 22);
   b_Pesquisa = CreateControl<TSpeedButton>(this, Panel_Dados, "b_Pesquisa");
   b_Pesquisa->SetBounds(222, 96, 22, 22);
   b_Pesquisa->SetCaption("...");
-  lblCategoria = Rotulo(this, Panel_Dados, "lblCategoria", "", 250, 100);
+  lblCategoria = CriaRotulo(this, Panel_Dados, "lblCategoria", "", 250, 100, 240);
   btnPreview = CreateControl<TSpeedButton>(this, Panel_Dados, "btnPreview");
   btnPreview->SetCaption("&DANFE");
   btnPreview->SetBounds(8, 144, 80, 24);
-  Rotulo(this, Panel_Dados, "Label7", "*Agrupar Qtde: Não somar a quantidade ao fazer a importação", 8, 124);
+  CriaRotulo(this, Panel_Dados, "Label7", "*Agrupar Qtde: Não somar a quantidade ao fazer a importação", 8, 124, 480);
   lbPreenchimento =
-      Rotulo(this, Panel_Dados, "lbPreenchimento", "* Preencher a Data de Entrada e Categoria para os ítens serem exibidos",
-             100, 148);
+      CriaRotulo(this, Panel_Dados, "lbPreenchimento",
+                 "* Preencher a Data de Entrada e Categoria para os ítens serem exibidos", 100, 148, 480);
   lbPreenchimento->Font()->SetColor(clRed);
   pnTopoDireito = CreateControl<TPanel>(this, Panel_Dados, "pnTopoDireito");
   pnTopoDireito->SetAlign(alRight);
@@ -207,11 +193,13 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   // ---- item grid
   Panel3 = CreateControl<TPanel>(this, this, "Panel3");
   Panel3->SetAlign(alClient);
-  btnVisualizaRegrasImpostos = CreateControl<TSpeedButton>(this, Panel3, "btnVisualizaRegrasImpostos");
+  auto *lateral = CreateControl<TPanel>(this, Panel3, "pnRegrasImpostos");
+  lateral->SetAlign(alRight);
+  lateral->SetWidth(64);
+  btnVisualizaRegrasImpostos = CreateControl<TSpeedButton>(this, lateral, "btnVisualizaRegrasImpostos");
   btnVisualizaRegrasImpostos->SetHint("Visualizar Regras de Impostos");
   btnVisualizaRegrasImpostos->SetCaption("Regras");
-  btnVisualizaRegrasImpostos->SetAlign(alRight);
-  btnVisualizaRegrasImpostos->SetWidth(60);
+  btnVisualizaRegrasImpostos->SetBounds(4, 4, 56, 40);
   btnVisualizaRegrasImpostos->SetVisible(false);
   cxGrid1 = CreateControl<TcxGrid>(this, Panel3, "cxGrid1");
   cxGrid1->SetAlign(alClient);
