@@ -36,3 +36,16 @@ INSERT INTO kovra_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, seq
 INSERT INTO kovra_mat.categoria_excecao_uf_cfop (uf, sequencial_categoria_entrada) VALUES ('GO', 110002);
 INSERT INTO kovra_mat.divergencias_sefaz (codigo_retorno_sefaz, descricao_sefaz) VALUES
   ('101', 'Cancelamento de NF-e homologado'), ('110', 'Uso Denegado');
+-- Freight bought from São Paulo carriers under automatic entry taxes: CFOP 2102, ICMS 090 without
+-- credit, IPI 49, PIS/COFINS 70.
+INSERT INTO kovra_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem,
+    uf_destino, data_inicial, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, credita_icms,
+    credita_icms_st, credita_diferencial_aliquota, usuario_criacao, data_criacao) VALUES
+  (110005, 110002, 'SP', 'GO', date '2020-01-01', 2102, '090', 0, 0, 0, 0, 'KOVRA', date '2020-01-01');
+INSERT INTO kovra_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, data_inicial,
+    codigo_situacao_tributaria, aliquota, credita_ipi, debita_ipi, usuario_criacao, data_criacao) VALUES
+  (110012, 110002, date '2020-01-01', '49', 0, 0, 0, 'KOVRA', date '2020-01-01');
+INSERT INTO kovra_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, sequencial_categoria_entrada,
+    data_inicial, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins, credita_pis, credita_cofins,
+    usuario_criacao, data_criacao) VALUES
+  (110023, 110002, date '2020-01-01', '70', 0, 0, 0, 0, 'KOVRA', date '2020-01-01');

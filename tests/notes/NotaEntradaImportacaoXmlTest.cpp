@@ -1195,6 +1195,58 @@ TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog)
   Grab(browser, "nota_entrada_multicte");
 }
 
+// Unattended, the third-generation screen imports a carrier's CT-e 3.00 for the integration:
+// the freight row from the category's CT-e parameter and the entry-tax rules, the related notes
+// checked, one cost row on the integration's account; each refusal lands in the row's log.
+TEST_F(MultiCTe, ACTe300ImportedUnattendedBecomesAnInvoiceWithOneCostRow) {
+  const QString cte = AutorizaCTe("5821");
+  Linha("item_multicte", 9021, 7021, cte, Leiaute300(Arquivo(programa.filePath("xml/" + cte + "-cte.xml"))));
+  // the integration dates the CT-e on its issue, the month its key names
+  db.Exec("update kovra_ven.item_multicte set cte_data_emissao = date '2024-03-05' where id_item_multicte = 9021");
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
+  db.Exec("insert into kovra_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
+          "(9021, 1, '3.1.02.021', 'FRETES SOBRE COMPRAS');"
+          "insert into kovra_ger.objeto_custo (codigo_objeto_custo, descricao) values (9021, 'LOGISTICA DE ENTRADA');"
+          "update kovra_ven.parametros set multicte_categoria = 110002, multicte_conta_contabil = 9021, "
+          "multicte_objeto_custo = 9021 where codigo_empresa = 1");
+  browser->PageControl1->SetActivePage(browser->TabMultiCTe);
+  browser->PageControl1->OnChange(browser->PageControl1);
+  browser->DataInicialEd->SetDate(QDate(2024, 3, 1));
+  browser->btnLocaliza->Click();
+  // the notes the CT-e carries are not entered yet
+  EXPECT_EQ(Importa(9021), "Atenção! Não foi encontrada a Nota de Entrada ou Saída correspondente a Nota informada em "
+                           "\"Documentos Referenciados\"!\rChave de acesso: " + DemoNFeKey("1001") +
+                               "\rÉ necessário lança-la primeiro.");
+  for (const char *n : {"1001", "1002"})
+    db.Exec(QString("insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
+                    "especie, codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, valor_total, "
+                    "situacao, origem, codigo_indice, importada, chave_acesso_nfe) values (10%1, 1, %1, '1', 'NFe', "
+                    "100001, 110001, current_date, current_date, 500, 'F', 'M', 1, 1, '%2')")
+                .arg(n, DemoNFeKey(n)));
+  // the carrier's entity is no supplier of the plant
+  EXPECT_EQ(Importa(9021), "Erro ao importar nota 5821 -  - Atenção! Para notas de entrada a entidade cadastrada deve "
+                           "ser um Fornecedor.");
+  db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
+          "(109021, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO')");
+  EXPECT_EQ(Importa(9021), "<vazio>");
+  EXPECT_EQ(Committed("select concat_ws('|', especie, codigo_fornecedor, sequencial_categoria_entrada, valor_total, "
+                      "situacao) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + cte + "'"),
+            "CTe|109021|110002|350.00|F");
+  EXPECT_EQ(Committed("select string_agg(concat_ws('|', i.codigo_material, i.codigo_natureza_operacao, "
+                      "i.codigo_situacao_tributaria, i.base_calculo_icms, i.id_parametro_imp_ent_icms), ',') from "
+                      "kovra_mat.item_entrada i join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
+                      "i.sequencial_nota_entrada where n.chave_acesso_nfe = '" + cte + "'"),
+            "25001|2102.0|090|350.00|110005");
+  EXPECT_EQ(Committed("select string_agg(concat_ws('|', o.codigo_material, o.codigo_empenho, o.codigo_objeto_custo, "
+                      "o.valor), ',') from kovra_mat.objeto_custo_item_entrada o join kovra_mat.nota_entrada n on "
+                      "n.sequencial_nota_entrada = o.sequencial_nota_entrada where n.chave_acesso_nfe = '" + cte + "'"),
+            "25001|9021|9021|350.00");
+  EXPECT_EQ(Committed("select string_agg(tipo || ':' || coalesce(nota_entrada_relacionada::text, '-'), ',' order by "
+                      "chave_acesso) from kovra_mat.nota_entrada_documentos d join kovra_mat.nota_entrada n on "
+                      "n.sequencial_nota_entrada = d.sequencial_nota_entrada where n.chave_acesso_nfe = '" + cte + "'"),
+            "I:-,I:-");
+}
+
 // A double click on a row goes to its document: the XML import without an invoice, the
 // invoice opened for change while it is open.
 TEST_F(MultiCTe, ADoubleClickGoesToTheRowsDocument) {
