@@ -552,7 +552,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaMemoriaCategoria() {
            "KOVRA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA", v("IcmsDe").isEmpty() ? "000" : v("IcmsDe"), v("IcmsPara"));
     lembra("KOVRA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA",
            "ID_DEPARA_ST_IPI", "KOVRA_MAT.SQ_DEPARA_SITUACAO_TRIBUTARIA_IPI",
-           v("IpiDe").isEmpty() ? "049" : v("IpiDe").rightJustified(3, '0'), v("IpiPara").rightJustified(3, '0'));
+           // the PARA code as the clerk mapped it: it must read back as a situation that exists
+           v("IpiDe").isEmpty() ? "049" : v("IpiDe").rightJustified(3, '0'), v("IpiPara"));
     if (!v("CofinsDe").isEmpty())
       lembra("KOVRA_MAT.DEPARA_ST_PIS_COFINS", "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA",
              "ID_DEPARA_ST_PIS_COFINS", "KOVRA_MAT.SQ_DEPARA_ST_PIS_COFINS", v("CofinsDe"), v("CofinsPara"));

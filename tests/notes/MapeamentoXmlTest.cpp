@@ -153,6 +153,39 @@ TEST_F(MapeamentoXml, AnNFeMapsItselfFromTheCategoryMemoryAndImportsAClosedConfi
   EXPECT_TRUE(NotaEntradaComChave(1, chave).has_value());
 }
 
+// Rows of one material become one item: values and quantities summed; a row marked "Agrupar"
+// gives its quantity instead of adding it.
+TEST_F(MapeamentoXml, RowsOfOneMaterialMergeIntoOneItem) {
+  struct Caso {
+    const char *nNF, *agrupa, *item;
+  };
+  for (const Caso &c : {Caso{"110007", "False", "101|300.0000|1500.00|5.0000000"},
+                        Caso{"110008", "True", "101|100.0000|1500.00|15.0000000"}}) {
+    SCOPED_TRACE(c.nNF);
+    const QString chave = Autoriza(c.nNF);
+    Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+      Categoria(t, "110001");
+      // (the first import moved the supplier's memory of material 101 to product 1002)
+      for (const char *produto : {"1001", "1002"}) {
+        ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", produto));
+        t.RxMemoryData->Edit();
+        t.RxMemoryData->FieldByName("ProdutoPara")->SetAsString("101");
+      }
+      t.RxMemoryData->Edit();
+      t.RxMemoryData->FieldByName("AgruparMaterial")->SetAsString(c.agrupa);
+      t.RxMemoryData->Post();
+      // a quantity that differs from the document's is a divergence the closing tells the clerk
+      if (QString(c.agrupa) == "True")
+        dialogs.Answer(mrOk, "Não pode utilizar esta CFOP").Answer(mrOk, "Não pode utilizar esta CFOP");
+      dialogs.Answer(mrOk, QString("Documento ") + c.nNF + " - ");
+      dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+      Clica(t.B_Grava);
+    });
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(Itens(chave, "i.codigo_material, i.quantidade, i.valor_mercadoria, i.valor_unitario_item"), c.item);
+  }
+}
+
 // The checks before the transaction write nothing; a refusal inside rolls everything back and
 // names the invoice.
 TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
