@@ -186,6 +186,29 @@ TEST_F(MapeamentoXml, RowsOfOneMaterialMergeIntoOneItem) {
   }
 }
 
+// The rebuilt base of a taxed IPI whose document base is 0: each part to the cent, freight and
+// expenses in, the discount out; the IPI on it joins the item's total.
+TEST_F(MapeamentoXml, ATaxedIpiWithoutBaseTakesTheRebuiltBase) {
+  const QString chave = Autoriza("110009");
+  Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    Categoria(t, "110001");
+    ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", "1001"));
+    t.RxMemoryData->Edit();
+    for (auto [campo, valor] : {std::pair{"DescontoItem", 10.0}, {"DespesasAcessorias", 2.5}, {"ValorFrete", 5.0},
+                                {"BaseCalculoIPI", 0.0}, {"AliquotaIPI", 10.0}})
+      t.RxMemoryData->FieldByName(campo)->SetAsFloat(valor);
+    t.RxMemoryData->FieldByName("IpiPara")->SetAsString("00");
+    t.RxMemoryData->Post();
+    dialogs.Answer(mrOk, "Documento 110009 - ");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Itens(chave, "i.codigo_material, i.base_calculo_ipi, i.valor_ipi_nfe, i.valor_mercadoria, i.valor_total, "
+                         "i.valor_pis_nfe"),
+            "101|997.50|99.75|990.00|1089.75|16.50,102|500.00|0.00|500.00|500.00|8.25");
+}
+
 // The checks before the transaction write nothing; a refusal inside rolls everything back and
 // names the invoice.
 TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
