@@ -1228,7 +1228,20 @@ TEST_F(MultiCTe, ACTe300ImportedUnattendedBecomesAnInvoiceWithOneCostRow) {
                            "ser um Fornecedor.");
   db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
           "(109021, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO')");
+  // the carrier's 30/30/40 rule, the first parcel approved, the last taking the remainder
+  db.Exec("update kovra.config_kovra set utiliza_fechamento_fin_frete = 1;"
+          "insert into kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) values (9021, '30/30/40');"
+          "insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, "
+          "numero, percentual, dias_vencimento) values (90211, 9021, 1, 30, 10), (90212, 9021, 2, 30, 20), "
+          "(90213, 9021, 3, 40, 30);"
+          "insert into kovra_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+          "id_transp_parametros_regras, criterio_aprovacao_parcelas) values (9021, 71001, 'EMPORIO PAULISTA LTDA', 9021, 'S')");
   EXPECT_EQ(Importa(9021), "<vazio>");
+  EXPECT_EQ(Committed("select string_agg(concat_ws('|', t.numero_titulo, t.valor, t.data_vencimento - n.data_emissao, "
+                      "coalesce(t.situacao_aprovacao, '-')), ',' order by t.numero_titulo) from kovra_fin.titulo_pagar t "
+                      "join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = t.sequencial_nota_entrada "
+                      "where n.chave_acesso_nfe = '" + cte + "'"),
+            "5821-1|105.00|10|A,5821-2|105.00|20|-,5821-3|140.00|30|-");
   EXPECT_EQ(Committed("select concat_ws('|', especie, codigo_fornecedor, sequencial_categoria_entrada, valor_total, "
                       "situacao) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + cte + "'"),
             "CTe|109021|110002|350.00|F");
