@@ -209,6 +209,29 @@ TEST_F(MapeamentoXml, ATaxedIpiWithoutBaseTakesTheRebuiltBase) {
             "101|997.50|99.75|990.00|1089.75|16.50,102|500.00|0.00|500.00|500.00|8.25");
 }
 
+// A settled advance of the supplier larger than the note becomes its one bill, for the note's
+// total, and is linked to the invoice instead of a new bill.
+TEST_F(MapeamentoXml, ASettledAdvanceLargerThanTheNoteBecomesItsOneBill) {
+  db.Exec("insert into kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, codigo_empresa, origem, "
+          "numero_titulo, valor, valor_pago, data_emissao, data_vencimento, data_baixa) values (110901, 100001, 1, 'A', "
+          "'ADT-110901', 2000.00, 2000.00, current_date - 10, current_date - 5, current_date - 5)");
+  const QString chave = Autoriza("110010");
+  dialogs.Answer(mrYes, "Foi localizado um título de adiantamento lançado para esse fornecedor");
+  Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    EXPECT_EQ(Coluna(t.RxMTitulos, "Valor"), QStringList{"1500"});
+    EXPECT_EQ(Coluna(t.RxMTitulos, "Adiantamento"), QStringList{"1"});
+    Categoria(t, "110001");
+    dialogs.Answer(mrOk, "Documento 110010 - ");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Committed("select string_agg(t.numero_titulo, ',') from kovra_fin.titulo_pagar t join "
+                      "kovra_mat.nota_entrada n on n.sequencial_nota_entrada = t.sequencial_nota_entrada where "
+                      "n.chave_acesso_nfe = '" + chave + "'"),
+            "ADT-110901");
+}
+
 // The checks before the transaction write nothing; a refusal inside rolls everything back and
 // names the invoice.
 TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
