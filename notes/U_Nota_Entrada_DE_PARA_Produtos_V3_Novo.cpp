@@ -921,7 +921,20 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AbrePesquisa(int Tipo) {
           "  JOIN KOVRA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO\n"
           " WHERE C.CODIGO_MATERIAL = " + QString::number(campo("ProdutoPara").toDouble(), 'f', 0) + " ORDER BY 1";
     break;
+  case 10:
+    sql = "SELECT DISTINCT S.NOTA_SAIDA \"Nota Saída\", S.DATA_SAIDA \"Data Saída\" FROM KOVRA_MAT.NOTA_SAIDA S\n"
+          "  JOIN KOVRA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = S.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+          "  JOIN KOVRA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = S.CODIGO_CLIENTE\n"
+          "  JOIN KOVRA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CL.ID_ENTIDADE\n"
+          " WHERE S.SITUACAO = 'I' AND NVL(C.REMESSA_ARMAZENAGEM, 0) = 1 AND F.CODIGO_FORNECEDOR = " +
+          QString::number(codigo_fornecedor, 'f', 0) +
+          "\n   AND EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I JOIN KOVRA_VEN.PRODUTO P\n"
+          "                 ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+          "               WHERE I.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA AND P.CODIGO_MATERIAL = " +
+          QString::number(campo("ProdutoPara").toDouble(), 'f', 0) + ")\n ORDER BY 2";
+    break;
   default:
+    // the distribution's accounts and cost objects come with its own grid (not built yet)
     throw Exception("Pesquisa " + QString::number(Tipo) + " não disponível nesta tela");
   }
   QVariant r;

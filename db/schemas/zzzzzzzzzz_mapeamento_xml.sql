@@ -118,3 +118,5 @@ CREATE TABLE IF NOT EXISTS kovra_mat.divergencia_xml (
   usuario_importacao   varchar(30)
 );
 CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_divergencia_xml;
+-- 1: the order category ships goods to storage, whose return an incoming note records.
+ALTER TABLE kovra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS remessa_armazenagem numeric(1) DEFAULT 0;

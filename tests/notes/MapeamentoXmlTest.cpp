@@ -285,6 +285,13 @@ TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {
     EXPECT_EQ(t.RxMemoryData->FieldByName("ProdutoPara")->AsString(), "");
     EXPECT_EQ(t.RxMemoryData->FieldByName("DescricaoProdutoPara")->AsString(), "");
     t.RxMemoryData->Cancel();
+    // a returned shipment the supplier never received is refused
+    t.RxMemoryData->First();
+    t.RxMemoryData->Edit();
+    dialogs.Answer(mrOk, "Nota Remessa inválido ou não localizada.");
+    Application->Invoke(&t, [&] { t.RxMemoryData->FieldByName("NotaRemessa")->SetAsInteger(987654); });
+    EXPECT_TRUE(t.RxMemoryData->FieldByName("NotaRemessa")->IsNull());
+    t.RxMemoryData->Cancel();
     t.Close();
   });
   EXPECT_EQ(Nota(chave, "count(*)"), "0");
