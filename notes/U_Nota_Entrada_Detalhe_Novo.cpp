@@ -1155,7 +1155,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDaNota(TQuery *q) {
   q->Close();
   TParams &parametros = q->Params();
   for (int i = 0; i < parametros.Count(); ++i)
-    if (parametros.Items(i)->Name().compare("SEQUENCIAL_NOTA_ENTRADA", Qt::CaseInsensitive) == 0)
+    // the note's key under every name a statement gives it (":sequencial_nota_entrada2" too)
+    if (parametros.Items(i)->Name().startsWith("SEQUENCIAL_NOTA_ENTRADA", Qt::CaseInsensitive))
       parametros.Items(i)->SetAsFloat(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
   q->Open();
 }

@@ -2,6 +2,7 @@
 
 #include "SemSubsistema.h"
 #include "U_KOVRA.h"
+#include "U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include <DBTables.h>
 #include <SysUtils.h>
@@ -10,8 +11,11 @@
 
 namespace {
 
+// The generations built so far; the others stop naming their screen.
+std::map<TGeracaoMapeamento, TMapeamento> Proprios() { return {{gmV3, MapeamentoV3}}; }
+
 std::map<TGeracaoMapeamento, TMapeamento> &Mapeamentos() {
-  static std::map<TGeracaoMapeamento, TMapeamento> registrados;
+  static std::map<TGeracaoMapeamento, TMapeamento> registrados = Proprios();
   return registrados;
 }
 
@@ -21,6 +25,11 @@ const char *const Telas[] = {"TF_Nota_Entrada_DE_PARA_Produtos", "TF_Nota_Entrad
 }  // namespace
 
 void RegistraMapeamento(TGeracaoMapeamento Geracao, TMapeamento Mapeamento) {
+  if (!Mapeamento) {
+    const auto proprios = Proprios();
+    const auto p = proprios.find(Geracao);
+    if (p != proprios.end()) Mapeamento = p->second;
+  }
   Mapeamentos()[Geracao] = std::move(Mapeamento);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The product-mapping screens that turn a supplier's NF-e or CT-e into an incoming invoice
-// (three generations: V1 for the retired layouts, V2, V3). They come with their own module
-// part, which registers each generation's hand-over when it starts; until it has, handing a
-// document over stops naming the screen, and nothing is written.
+// (three generations: V1 for the retired layouts, V2, V3). Each generation built has its
+// hand-over here from the start; another may be registered in its place (a null one puts the
+// generation's own back). A generation without one stops naming the screen; nothing is written.
 #include "U_RegraImpostoEntrada.h"
 
 #include <QDate>

@@ -550,10 +550,11 @@ TEST_F(ManifestoImportacaoXml, GenerationFetchesTheWholeXmlOnceTheCienciaIsSentA
                       chave + "'"),
             "S|S|Download NFe gerado a partir da importação|NFE|t");
 
-  // The demo supplier's entity gets its number back: the note goes to the mapping screen, not built yet.
+  // The demo supplier's entity gets its number back: the note goes to the mapping screen, which
+  // the clerk leaves without importing.
   db.Exec("update kovra_ven.entidade set cpf_cnpj = '04.252.011/0001-10' where id_entidade = "
           "(select id_entidade from kovra_mat.fornecedor where codigo_fornecedor = 100001)");
-  dialogs.Answer(mrOk, "Operação não disponível: TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ainda não está instalado");
+  dialogs.OnModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [](TForm &f) { f.Close(); });
   gera();
   EXPECT_EQ(dialogs.Pending(), 0);
   EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + chave + "'"), "0");
@@ -926,7 +927,7 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
   QFile::copy(programa.filePath("xml/" + cte + "-cte.xml"), pasta.filePath("b-" + cte + ".xml"));
   QFile::copy(programa.filePath("xml/" + cte + "-cte.xml"), pasta.filePath("outro.xml"));
 
-  const QString parada = "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
+  const QString mapeamento = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
   dialogs.OnModal("F_Dados_XML_Novo", [&](TForm &f) {
     auto &d = static_cast<TF_Dados_XML_Novo &>(f);
     EXPECT_EQ(d.Caption(), "Dados XML");
@@ -935,9 +936,9 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
     EXPECT_EQ(d.lblComando->Caption(), "Chave de Acesso");
     dialogs.Answer(mrOk, "É necessário informar uma chave de acesso! Por favor Verifique!");
     Clica(d.B_Importa);
-    // by key: the checked note goes to the V3 mapping, not installed yet
+    // by key: the checked note goes to the V3 mapping, left without importing
     d.edt_ChaveAcesso->SetText(chave);
-    dialogs.Answer(mrOk, parada);
+    dialogs.OnModal(mapeamento, [](TForm &m) { m.Close(); });
     Clica(d.B_Importa);
     const FakeRequest pedido = manager.Server().Requests().back();
     EXPECT_TRUE(pedido.Query.contains("ChaveNota=" + chave + "&encode=true&grupo=FRIGOVALE&cnpj=11222333000181"))
@@ -984,7 +985,7 @@ TEST_F(ChaveAcessoSefaz, DadosXmlHandsANoteByKeyAndACteFromAFolderToTheMapping) 
     dialogs.Answer(mrOk, "Informe uma chave válida! Por favor Verifique!");
     Clica(d.B_Importa);
     d.edtChaveAcesso->SetText(cte);
-    dialogs.Answer(mrOk, parada);
+    dialogs.OnModal(mapeamento, [](TForm &m) { m.Close(); });
     Clica(d.B_Importa);
     Grab(&d, "dados_xml_cte_pasta");
     // the mapping saved the invoice: the file goes to the backup folder
@@ -1170,7 +1171,6 @@ TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog)
           "where codigo_empresa = 1");
   Linha("item_multicte", 9008, 7008, cte, Leiaute300(xml));
   browser->btnLocaliza->Click();
-  EXPECT_EQ(Importa(9008), TextoSemSubsistema("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
   QString leiaute;
   RegistraMapeamento(gmV3, [&](const TEntregaMapeamento &e) {
     entregue = e;
@@ -1193,6 +1193,71 @@ TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog)
   browser->SetBounds(0, 0, 1800, 560);
   ASSERT_TRUE(lista->Locate("ID_ITEM_MULTICTE", 9006));
   Grab(browser, "nota_entrada_multicte");
+}
+
+// Unattended, the third-generation screen imports a carrier's CT-e 3.00 for the integration:
+// the freight row from the category's CT-e parameter and the entry-tax rules, the related notes
+// checked, one cost row on the integration's account; each refusal lands in the row's log.
+TEST_F(MultiCTe, ACTe300ImportedUnattendedBecomesAnInvoiceWithOneCostRow) {
+  const QString cte = AutorizaCTe("5821");
+  Linha("item_multicte", 9021, 7021, cte, Leiaute300(Arquivo(programa.filePath("xml/" + cte + "-cte.xml"))));
+  // the integration dates the CT-e on its issue, the month its key names
+  db.Exec("update kovra_ven.item_multicte set cte_data_emissao = date '2024-03-05' where id_item_multicte = 9021");
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
+  db.Exec("insert into kovra_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
+          "(9021, 1, '3.1.02.021', 'FRETES SOBRE COMPRAS');"
+          "insert into kovra_ger.objeto_custo (codigo_objeto_custo, descricao) values (9021, 'LOGISTICA DE ENTRADA');"
+          "update kovra_ven.parametros set multicte_categoria = 110002, multicte_conta_contabil = 9021, "
+          "multicte_objeto_custo = 9021 where codigo_empresa = 1");
+  browser->PageControl1->SetActivePage(browser->TabMultiCTe);
+  browser->PageControl1->OnChange(browser->PageControl1);
+  browser->DataInicialEd->SetDate(QDate(2024, 3, 1));
+  browser->btnLocaliza->Click();
+  // the notes the CT-e carries are not entered yet
+  EXPECT_EQ(Importa(9021), "Atenção! Não foi encontrada a Nota de Entrada ou Saída correspondente a Nota informada em "
+                           "\"Documentos Referenciados\"!\rChave de acesso: " + DemoNFeKey("1001") +
+                               "\rÉ necessário lança-la primeiro.");
+  for (const char *n : {"1001", "1002"})
+    db.Exec(QString("insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, "
+                    "especie, codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, valor_total, "
+                    "situacao, origem, codigo_indice, importada, chave_acesso_nfe) values (10%1, 1, %1, '1', 'NFe', "
+                    "100001, 110001, current_date, current_date, 500, 'F', 'M', 1, 1, '%2')")
+                .arg(n, DemoNFeKey(n)));
+  // the carrier's entity is no supplier of the plant
+  EXPECT_EQ(Importa(9021), "Erro ao importar nota 5821 -  - Atenção! Para notas de entrada a entidade cadastrada deve "
+                           "ser um Fornecedor.");
+  db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
+          "(109021, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO')");
+  // the carrier's 30/30/40 rule, the first parcel approved, the last taking the remainder
+  db.Exec("update kovra.config_kovra set utiliza_fechamento_fin_frete = 1;"
+          "insert into kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) values (9021, '30/30/40');"
+          "insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, "
+          "numero, percentual, dias_vencimento) values (90211, 9021, 1, 30, 10), (90212, 9021, 2, 30, 20), "
+          "(90213, 9021, 3, 40, 30);"
+          "insert into kovra_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+          "id_transp_parametros_regras, criterio_aprovacao_parcelas) values (9021, 71001, 'EMPORIO PAULISTA LTDA', 9021, 'S')");
+  EXPECT_EQ(Importa(9021), "<vazio>");
+  EXPECT_EQ(Committed("select string_agg(concat_ws('|', t.numero_titulo, t.valor, t.data_vencimento - n.data_emissao, "
+                      "coalesce(t.situacao_aprovacao, '-')), ',' order by t.numero_titulo) from kovra_fin.titulo_pagar t "
+                      "join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = t.sequencial_nota_entrada "
+                      "where n.chave_acesso_nfe = '" + cte + "'"),
+            "5821-1|105.00|10|A,5821-2|105.00|20|-,5821-3|140.00|30|-");
+  EXPECT_EQ(Committed("select concat_ws('|', especie, codigo_fornecedor, sequencial_categoria_entrada, valor_total, "
+                      "situacao) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + cte + "'"),
+            "CTe|109021|110002|350.00|F");
+  EXPECT_EQ(Committed("select string_agg(concat_ws('|', i.codigo_material, i.codigo_natureza_operacao, "
+                      "i.codigo_situacao_tributaria, i.base_calculo_icms, i.id_parametro_imp_ent_icms), ',') from "
+                      "kovra_mat.item_entrada i join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
+                      "i.sequencial_nota_entrada where n.chave_acesso_nfe = '" + cte + "'"),
+            "25001|2102.0|090|350.00|110005");
+  EXPECT_EQ(Committed("select string_agg(concat_ws('|', o.codigo_material, o.codigo_empenho, o.codigo_objeto_custo, "
+                      "o.valor), ',') from kovra_mat.objeto_custo_item_entrada o join kovra_mat.nota_entrada n on "
+                      "n.sequencial_nota_entrada = o.sequencial_nota_entrada where n.chave_acesso_nfe = '" + cte + "'"),
+            "25001|9021|9021|350.00");
+  EXPECT_EQ(Committed("select string_agg(tipo || ':' || coalesce(nota_entrada_relacionada::text, '-'), ',' order by "
+                      "chave_acesso) from kovra_mat.nota_entrada_documentos d join kovra_mat.nota_entrada n on "
+                      "n.sequencial_nota_entrada = d.sequencial_nota_entrada where n.chave_acesso_nfe = '" + cte + "'"),
+            "I:-,I:-");
 }
 
 // A double click on a row goes to its document: the XML import without an invoice, the

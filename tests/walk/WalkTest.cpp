@@ -2479,7 +2479,7 @@ TEST_F(Dia, ImprimeOCertificadoEAGuiaDaVanteroDeUmaNotaAvulsa) {
 }
 
 const QString Entrada = "F_Nota_Entrada_Novo", EntradaDetalhe = "F_Nota_Entrada_Detalhe_Novo",
-              ItemEntrada = "F_Nota_Entrada_Detalhe_Item_Novo";
+              ItemEntrada = "F_Nota_Entrada_Detalhe_Item_Novo", Mapeamento = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
 
 // The access key of a CT-e, its check digit computed as the tax authority does.
 QString ChaveCTe(const QString &cnpj, const QDate &emissao, int serie, int numero) {
@@ -2905,7 +2905,11 @@ TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
     c.Step("importacao-xml-gera-nota");
     c.ClickCell(Entrada, Grade, "Documento", "5301", "");
     c.Click(Entrada, "b_importa_nota");
-    c.Answer("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ainda não está instalado", "OK");
+    // the mapping screen shows the note; the clerk leaves it without importing
+    c.Window(Mapeamento);
+    EXPECT_EQ(c.Text(Mapeamento, "L_Documento"), "5301");
+    c.Click(Mapeamento, "B_Sair");
+    c.Gone(Mapeamento);
     EXPECT_EQ(Banco("select concat_ws('|', m.xml_download, x.arquivo_xml like '%<nfeProc%') from "
                     "kovra_fis.mde_consultaretorno m join kovra_fis.mde_xmlnfe x on x.chave = m.chave "
                     "where m.chave = '" + chave + "'"),
@@ -3088,12 +3092,29 @@ TEST_F(Dia, GeraANotaDoFornecedorDaDemoEImprimeANotaImportada) {
     c.Click(Entrada, "btnLocaliza");
     c.ClickCell(Entrada, Grade, "Documento", "101001", "");
     c.Click(Entrada, "b_importa_nota");
-    c.Answer("TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo ainda não está instalado", "OK");
+    // the entry date and the category: the supplier's products map themselves from its memory
+    c.Window(Mapeamento);
+    c.Type(Mapeamento, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(Mapeamento, "edt_CategoriaEntrada", "110001");
+    EXPECT_EQ(c.Column(Mapeamento, "cxGrid1DBBandedTableView1", "Código"), QStringList{"1001"});
+    c.Grab();
+
+    c.Step("demo-fornecedor-importa");
+    c.Click(Mapeamento, "B_Grava");
+    c.Answer("Dados Importados com sucesso", "OK");
+    c.Window("F_Nota_Entrada_Detalhe_Novo");
+    c.Grab();
+    c.Close("F_Nota_Entrada_Detalhe_Novo");
+    c.Gone("F_Nota_Entrada_Detalhe_Novo");
+    EXPECT_EQ(Banco("select concat_ws('|', n.situacao, n.sequencial_categoria_entrada, count(i.*)) from "
+                    "kovra_mat.nota_entrada n join kovra_fis.mde_consultaretorno m on m.chave = n.chave_acesso_nfe "
+                    "join kovra_mat.item_entrada i on i.sequencial_nota_entrada = n.sequencial_nota_entrada "
+                    "where m.id_mdeconsultaretorno = 101001 group by n.situacao, n.sequencial_categoria_entrada"),
+              "F|110001|1");
     EXPECT_EQ(Banco("select concat_ws('|', m.xml_download, x.arquivo_xml like '%<nfeProc%') from "
                     "kovra_fis.mde_consultaretorno m join kovra_fis.mde_xmlnfe x on x.chave = m.chave "
                     "where m.id_mdeconsultaretorno = 101001"),
               "S|t");
-    c.Grab();
 
     c.Step("demo-nota-importada-edoc");
     c.Tab(Entrada, "PageControl1", "Notas de Entrada");

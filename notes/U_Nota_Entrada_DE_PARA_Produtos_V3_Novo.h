@@ -1,0 +1,177 @@
+#pragma once
+// The third-generation mapping screen: a supplier's NF-e 4.00 or a carrier's CT-e 3.00/4.00
+// becomes an incoming invoice. The clerk gives the entry date and category; each supplier item
+// gets an own material, unit, CFOP and tax situations, from the mapping memory or from the
+// automatic entry-tax rules; "&Importar" writes invoice, items, taxes, cost rows, bills and the
+// memory in one transaction, closes the invoice, confirms an NF-e to the tax authority and opens
+// the header. Unattended callers drive the same steps without showing it.
+#include "C_DetailGrid5.h"
+#include "U_Nota_Entrada_Mapeamento.h"
+
+#include <Decimal.h>
+#include <MemData.h>
+
+class TcxDateEdit;
+class TcxGrid;
+class TcxGridDBBandedTableView;
+class TEdit;
+class TGroupBox;
+class TLabel;
+class TMemo;
+class TSupplierDocument;
+class TSupplierXMLNode;
+class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+
+// An import without a clerk is running: the screen's questions and warnings raise instead.
+// Set by the unattended callers after creating the screen, cleared on every way out.
+extern bool vImportacaoAutomatica;
+// "NFe" or "CTe": the kind of the document being loaded.
+extern QString vTipoDocumento;
+// Closing the imported invoice failed.
+extern bool vImportadaComInconsistencias;
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
+public:
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent *AOwner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
+
+  // ---- controls
+  TPanel *Panel_Dados, *pnTopoDireito, *Panel3, *pnlVencimentos, *pnlGerandoNota, *pTituloPagar;
+  TLabel *L_Documento, *L_Remetente, *L_Valor, *lblCategoria, *lbPreenchimento;
+  TcxDateEdit *edt_DataEmi, *edt_Data;
+  TEdit *edt_CategoriaEntrada, *edtContrato;
+  TSpeedButton *b_Pesquisa, *btnPreview, *btnVisualizaRegrasImpostos, *sbInserirTitulo, *sbExcluirTitulo;
+  TGroupBox *gbOrdemCompra, *gbBoletimOcorrencia, *gbContratoDespesas, *gbOrdemCompraAnimais, *GRB_RegraFinanceira;
+  TGroupBox *grpDocReferenciados, *grpTituloPagar, *GBDistribuicao;
+  TMemo *Memo_OrdemCompra;
+  TcxGrid *cxGrid1;
+  TcxGridDBBandedTableView *cxGrid1DBBandedTableView1;
+  TDBGrid *gridTitulos, *gridDocRelacionados, *gridDistribuicao;
+
+  // ---- in-memory tables
+  TRxMemoryData *RxMemoryData, *RxMemoryDataAux, *RxMTitulos, *RxMDistribuicaoCusto, *RxMDistribuicaoCustoAux;
+  TRxMemoryData *RxMemoryOrdemCompra, *RxMemoryBO, *RxMemoryOcAnimais, *RxMemoryDocRelacionados;
+  TDataSource *DS_RxMemoryData, *DS_RxMTitulos, *DS_RxMDistribuicaoCusto, *DS_RxMemoryDocRelacionados;
+  TQuery *q_CategoriaEntrada;
+
+  // ---- the document header
+  double CodigoEmpresa = 0;
+  QString UfEmpresa, nChaveAcesso, nEspecie, CNPJEmitente, CNPJDestinatario;
+  double codigo_fornecedor = 0, codFornec = 0;
+  int codFornecNf = 0;
+  double IdEntidade = 0;
+  QString UF, UfDestinatario, ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie;
+  QString ValorTotal, TotalProdutos, Descontos, DespesasAcessorias, ValorIPINota, ValorFrete, SubstituicaoICMS,
+      valorServico;
+  TDecimal nValotTotalNF;
+  QString PesoBruto, PesoLiquido, EspVol, PlacaTransporte, UFTransportadora;
+  QString cMunicipioOrigem, cMunicipioDestino, UFIni, UFFim;
+  int NaturezaEstabelecimento = 0, EnquadramentoFornecedor = 0, EnquadramentoCliente = 0;
+  QString NaturezaEstabelecimentoDescricao, EnquadramentoFornecedorDescricao, EnquadramentoClienteDescricao;
+  QString NomeEmitente;
+  bool Confere = false;
+  bool vImpostoEntradaAutomatico = false;
+  QVariant vDataImpostoEntradaAutomatico;
+  int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
+  int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
+      vPermiteTrasporteInterestadual = 0;
+  int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
+  double old_Categoria = 0;
+  bool permiteAlterarAliqPISCOFINS = false;
+  double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
+  QString MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
+  // the document-tax texts of the item being mapped, as the document writes them
+  QString CstICMS, CstIPI, CstCOFINS, CstPIS;
+  QString AliquotaICMS, BaseICMS, ValorICMS, AliquotaICMSReducao, AliquotaICMSST, BaseICMSST, ValorICMSST,
+      AliquotaICMSReducaoST, AliquotaIPI, BaseIPI, ValorIPI, AliquotaCOFINS, BaseCOFINS, ValorCOFINS, AliquotaPIS,
+      BasePIS, ValorPIS;
+  int IdClassificacaoFiscal = 0;
+  QVariant SeqCategoriaEntrada() const { return FSeqCategoriaEntrada; }
+  void SetSeqCategoriaEntrada(const QVariant &v) { FSeqCategoriaEntrada = v; }
+
+  // ---- hand-over and loading
+  // Keeps the checked document (the caller's, alive while the screen is) and reads the
+  // issuer's and recipient's tax numbers.
+  void ExecutaWS(const TSupplierDocument &Documento, const QString &sEspecie);
+  void CarregaDadosNotaFiscal();
+  void HabilitaDesabilitaImpostoEntradaAutomatico();
+  void HabilitaDesabilitaColunasImpostoAuto();
+  void edt_CategoriaEntradaExit(TComponent *Sender);
+  void FormShow(TComponent *Sender) override;
+  void FormClose(TComponent *Sender, TCloseAction &Action) override;
+  void btnVisualizaRegrasImpostosClick(TComponent *Sender);
+  void btnPreviewClick(TComponent *Sender);
+
+  // ---- automatic mapping and the tax groups of a document item
+  void buscaDeParaCategoria();
+  QString retornaIcmsNFe(const TSupplierXMLNode &det);
+  QString retornaIcmsCTe();
+  QString retornaIpi(const TSupplierXMLNode &det);
+  QString retornaCofins(const TSupplierXMLNode &det);
+  QString retornaPis(const TSupplierXMLNode &det);
+
+  // ---- the grid's rules
+  void rxmDataProdutoChange();
+  void AtualizaFatorConversao(const QString &CodigoMaterial, const QString &UnidadeDANFE);
+  void VerificaCFOPOperacao();
+  void validaUnidadeMedida(const QString &unidade_medida);
+  // lookup kinds 0-10; empty when cancelled
+  QString AbrePesquisa(int Tipo);
+
+  // ---- bills
+  void geraTitulosAutomaticos();
+  TDecimal SomaTitulosAdiantamento();
+
+  // ---- the import
+  void B_GravaClick(TComponent *Sender) override;
+  bool CategoriaExigeOrdemCompra(double Categoria);
+  bool AlmoxarifadoPermitido(double Almoxarifado, double Material);
+
+private:
+  // loading
+  TSupplierXMLNode Inf() const;  // NFe/infNFe or CTe/infCte
+  void AdicionaTitulo(const TDecimal &Valor, const QString &Numero, const QDate &Vencimento, int Aprovado,
+                      int Adiantamento = 0, double SequencialTitulo = 0);
+  void CarregaDocumentosRelacionados();
+  void AplicaVinculosCategoria();
+  void MostraPreenchimento();
+  // mapping
+  void MapeiaItemNFe(const TSupplierXMLNode &det);
+  void MapeiaFreteCTe();
+  void AplicaRegraICMS(bool comSTRetido);
+  void AplicaRegraIPI();
+  void AplicaRegraPisCofins();
+  QString DescricaoCategoria() const;
+  QString EnquadramentoDaRegra() const;
+  QString EnquadramentoDaRegraDescricao() const;
+  // grid rules
+  void CriaEventosGrade();
+  void PropoeAlmoxarifado();
+  void MostraDistribuicao();
+  // import steps
+  void ValidaAntesDeGravar();
+  void GravaNotaEntrada(double Sequencial);
+  void GravaMaterialFornecedor();
+  void AgrupaItens();
+  void GravaMemoriaCategoria();
+  void GravaItens(double Sequencial);
+  void gravaParametrosCte(double Sequencial);
+  void GravaDistribuicao(double Sequencial);
+  void GravaTitulos(double Sequencial);
+  void GravaDocumentosRelacionados(double Sequencial);
+  void ConfirmaDestinatario();
+  [[noreturn]] void Falha(const QString &Mensagem);  // the box of the checks, then a silent stop
+
+  QVariant FSeqCategoriaEntrada;
+  const TSupplierDocument *Doc = nullptr;
+  int contadorTitulos = 1;
+  double ultimoAlmoxarifado = 0;
+  QString nNF;
+  TF_Nota_Entrada_Detalhe_Item_RegrasImposto *Regras = nullptr;
+};
+
+extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo *F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+
+// The third generation's hand-over (the mapping contract's factory): interactive, shown
+// modally; automatic (a TMapeamentoAutomatico given), loaded and imported without showing.
+void MapeamentoV3(const TEntregaMapeamento &Entrega);

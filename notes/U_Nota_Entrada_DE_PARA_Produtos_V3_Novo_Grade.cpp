@@ -1,0 +1,264 @@
+// What setting a PARA value of an item row does: the own material with its name, units,
+// factor, warehouse and direct application; the entry CFOP and its direction; the tax
+// situations and the rate columns they unlock; the base reduction; the returned shipment.
+#include "U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include "U_KOVRA.h"
+
+#include <Dialogs.h>
+#include <StdCtrls.h>
+#include <cxGrid.h>
+
+namespace {
+
+// A refusal of the grid: a box for the clerk, an error for an unattended import.
+[[noreturn]] void Recusa(const QString &texto, const QString &titulo, int icone = MB_ICONINFORMATION) {
+  if (vImportacaoAutomatica) throw Exception(texto);
+  Application->MessageBox(texto, titulo, icone);
+  Abort();
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosGrade() {
+  const auto campo = [this](const char *c) { return RxMemoryData->FieldByName(c); };
+  RxMemoryData->OnNewRecord = [campo](TDataSet *) {
+    for (const char *c : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+      campo(c)->SetAsFloat(0);
+  };
+  RxMemoryData->AfterScroll = [this](TDataSet *) { MostraDistribuicao(); };
+  campo("ProdutoPara")->OnValidate = [this, campo](TField *f) {
+    const QString codigo = f->AsString().trimmed();
+    if (codigo.isEmpty()) return;
+    campo("AplicacaoDireta")->SetAsInteger(
+        RetornaCampo("KOVRA_MAT.MATERIAL", "APLICACAO_DIRETA", "CODIGO_MATERIAL", "", codigo).toInt());
+  };
+  campo("ProdutoPara")->OnChange = [this](TField *) { rxmDataProdutoChange(); };
+  campo("UnidadeMaterial")->OnValidate = [this, campo](TField *f) {
+    if (f->AsString().isEmpty() || !Confere) return;
+    if (!ExisteLinha("SELECT 1 FROM KOVRA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U",
+                     {{"M", campo("ProdutoPara")->AsString()}, {"U", f->AsString().toUpper()}}))
+      Recusa("Unidade de Medida não cadastrada para este material!", "Atenção");
+  };
+  campo("FatorConversao")->OnChange = [campo](TField *f) {
+    if (f->IsNull()) return;
+    const TDecimal qtde = TDecimal::FromDouble(campo("ProdutoQtde")->AsFloat());
+    campo("QuantidadeCompra")->SetAsFloat(qtde.ToDouble());
+    campo("QuantidadeConvertida")->SetAsFloat((TDecimal::FromDouble(f->AsFloat()) * qtde).RoundHalfEven(3).ToDouble());
+  };
+  campo("CfopPara")->OnValidate = [this, campo](TField *f) {
+    if (!Confere || f->AsString().isEmpty()) return;
+    // the allowed set: by the direction of the document's CFOP for an NF-e, else by the
+    // supplier's state, unless the category lets freight cross state lines here
+    const QString de = campo("CfopDe")->AsString().left(1);
+    const QString regra = vTipoDocumento == "NFe" ? (de == "5" ? "1" : de == "6" ? "2" : de == "7" ? "3" : "") : "";
+    QString sql = "SELECT 1 FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E' AND CODIGO_NATUREZA_OPERACAO = :CFOP";
+    if (!regra.isEmpty()) {
+      sql += " AND SUBSTR(CODIGO_NATUREZA_OPERACAO, 1, 1) = '" + regra + "'";
+    } else {
+      const bool excecao =
+          vPermiteTrasporteInterestadual == 1 &&
+          ExisteLinha("SELECT 1 FROM KOVRA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF AND SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                      {{"UF", UfDestinatario}, {"C", FSeqCategoriaEntrada}});
+      if (!excecao) sql += QString(" AND TIPO_NATUREZA = '") + (UF == UfDestinatario ? "DE" : "FE") + "'";
+    }
+    if (!ExisteLinha(sql, {{"CFOP", f->AsString()}})) {
+      VerificaCFOPOperacao();
+      if (vImportacaoAutomatica) throw Exception("CFOP Inválido, ou não cadastrado!");
+      MessageDlg("CFOP Inválido, ou não cadastrado!", mtWarning, {mbOK});
+      Abort();
+    }
+  };
+  struct TSituacao {
+    const char *campo, *tabela, *chave, *mensagem, *titulo;
+    bool entrada;
+  };
+  static const TSituacao situacoes[] = {
+      {"IcmsPara", "KOVRA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_SITUACAO_TRIBUTARIA", "ICMS inválido.", "ICMS", false},
+      {"IpiPara", "KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI", "IPI inválido.", "IPI", true},
+      {"CofinsPara", "KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "CODIGO_SITUACAO_PIS_COFINS", "PIS/Cofins inválido.",
+       "PIS/Cofins", true}};
+  for (const TSituacao &s : situacoes) {
+    campo(s.campo)->OnValidate = [this, s, campo](TField *f) {
+      if (!Confere || f->AsString().isEmpty()) return;
+      const QString sql = QString("SELECT CODIGO_TIPO_TRIBUTACAO FROM ") + s.tabela + " WHERE " + s.chave + " = :C" +
+                          (s.entrada ? " AND OPERACAO = 'E'" : "");
+      auto q = NovaConsulta(sql, {{"C", f->AsString()}});
+      q->Open();
+      if (q->IsEmpty()) Recusa(s.mensagem, s.titulo);
+      if (QString(s.campo) == "CofinsPara") {
+        // the situation's default rates, and the line's net value as their base
+        auto r = NovaConsulta("SELECT CODIGO_TIPO_TRIBUTACAO, NVL(ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO) PIS,\n"
+                              "  NVL(ALIQ_COFINS_NAO_CUMULATIVO, ALIQ_COFINS_CUMULATIVO) COFINS\n"
+                              "  FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :C",
+                              {{"C", f->AsString()}});
+        r->Open();
+        const bool tributado = r->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger() == 1;
+        for (auto [taxa, aliquota, base] : {std::tuple{"PIS", "AliquotaPis", "BaseCalculoPIS"},
+                                            std::tuple{"COFINS", "AliquotaCofins", "BaseCalculoCofins"}}) {
+          if (r->FieldByName(taxa)->IsNull()) {
+            if (!tributado) campo(aliquota)->SetAsFloat(0);
+            continue;
+          }
+          campo(aliquota)->SetAsFloat(r->FieldByName(taxa)->AsFloat());
+          if (campo(aliquota)->AsFloat() > 0 && campo(base)->AsFloat() == 0)
+            campo(base)->SetAsFloat(campo("ProdutoValorLiquido")->AsFloat());
+        }
+      }
+    };
+    campo(s.campo)->OnChange = [this, s, campo](TField *f) {
+      if (!Confere) return;
+      auto *v = cxGrid1DBBandedTableView1;
+      const QString nome = s.campo;
+      const QStringList aliquotas = nome == "IcmsPara"  ? QStringList{"AliquotaIcms"}
+                                    : nome == "IpiPara" ? QStringList{"AliquotaIPI"}
+                                                        : QStringList{"AliquotaPis", "AliquotaCofins"};
+      bool editavel = false;
+      if (vTipoDocumento == "CTe" && !f->AsString().isEmpty()) {
+        const QString sql = QString("SELECT CODIGO_TIPO_TRIBUTACAO FROM ") + s.tabela + " WHERE " + s.chave + " = :C";
+        auto q = NovaConsulta(sql, {{"C", f->AsString()}});
+        q->Open();
+        editavel = q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger() == 1;
+        if (!editavel)
+          for (const QString &a : aliquotas) campo(a.toLatin1().constData())->SetAsFloat(0);
+      }
+      if (nome == "CofinsPara" && permiteAlterarAliqPISCOFINS) editavel = true;
+      for (const QString &a : aliquotas) v->ColumnByFieldName(a)->SetReadOnly(!editavel || vImpostoEntradaAutomatico);
+    };
+  }
+  campo("ReducaoIcms")->OnValidate = [this, campo](TField *f) {
+    if (f->IsNull() || f->AsFloat() == 0 || !Confere) return;
+    const QString icms = campo("IcmsPara")->AsString();
+    const QString texto = icms.isEmpty() ? "Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!"
+                          : icms != "020" && icms != "070"
+                              ? "Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"
+                              : QString();
+    if (texto.isEmpty()) return;
+    if (vImportacaoAutomatica) throw Exception(texto);
+    MessageDlg(texto, mtError, {mbOK});
+    Abort();
+  };
+  campo("NotaRemessa")->OnValidate = [this, campo](TField *f) {
+    if (f->IsNull()) {
+      campo("SequencialNotaSaida")->Clear();
+      return;
+    }
+    auto q = NovaConsulta(
+        "SELECT S.SEQUENCIAL_NOTA_SAIDA FROM KOVRA_MAT.NOTA_SAIDA S\n"
+        "  JOIN KOVRA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = S.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "  JOIN KOVRA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = S.CODIGO_CLIENTE\n"
+        "  JOIN KOVRA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = CL.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :FORNECEDOR\n"
+        " WHERE S.SITUACAO = 'I' AND NVL(C.REMESSA_ARMAZENAGEM, 0) = 1 AND S.NOTA_SAIDA = :NOTA\n"
+        "   AND EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I JOIN KOVRA_VEN.PRODUTO P\n"
+        "                 ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+        "               WHERE I.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA AND P.CODIGO_MATERIAL = :MATERIAL)",
+        {{"FORNECEDOR", codigo_fornecedor}, {"NOTA", f->AsFloat()}, {"MATERIAL", campo("ProdutoPara")->AsString()}});
+    q->Open();
+    if (q->IsEmpty()) {
+      campo("SequencialNotaSaida")->Clear();
+      Recusa("Nota Remessa inválido ou não localizada.", "Nota Remessa");
+    }
+    campo("SequencialNotaSaida")->SetAsFloat(q->Fields(0)->AsFloat());
+  };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraDistribuicao() {
+  const bool direta = RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger() == 1;
+  cxGrid1DBBandedTableView1->ColumnByFieldName("AplicacaoDireta")->SetReadOnly(direta);
+  if (direta) {
+    RxMDistribuicaoCusto->SetFilter("ProdutoPara = " + RxMemoryData->FieldByName("ProdutoPara")->AsString());
+    RxMDistribuicaoCusto->SetFiltered(true);
+  }
+  GBDistribuicao->SetVisible(direta);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
+  const auto campo = [this](const char *c) { return RxMemoryData->FieldByName(c); };
+  const QString codigo = campo("ProdutoPara")->AsString().trimmed();
+  if (codigo.isEmpty()) return;
+  auto material = NovaConsulta(
+      "SELECT V.NOME, V.CODIGO_UNIDADE_MEDIDA,\n"
+      "  NVL((SELECT U.CODIGO_UNIDADE_MEDIDA FROM KOVRA_MAT.CONVERSAO_UNIDADE C\n"
+      "         JOIN KOVRA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO\n"
+      "        WHERE C.CODIGO_MATERIAL = V.CODIGO_MATERIAL AND C.UNIDADE_MEDIDA_CONVERSAO = UPPER(:UNIDADE)),\n"
+      "      V.CODIGO_UNIDADE_MEDIDA) UNIDADE_ITEM\n"
+      "FROM KOVRA_MAT.V_MATERIAL V WHERE V.SITUACAO = 'D' AND V.CODIGO_MATERIAL = :CODIGO",
+      {{"UNIDADE", campo("UnidadeMedida")->AsString()}, {"CODIGO", codigo}});
+  material->Open();
+  if (material->IsEmpty()) {
+    campo("ProdutoPara")->OnChange = nullptr;
+    campo("ProdutoPara")->Clear();
+    campo("DescricaoProdutoPara")->Clear();
+    campo("ProdutoPara")->OnChange = [this](TField *) { rxmDataProdutoChange(); };
+    return;
+  }
+  campo("DescricaoProdutoPara")->SetAsString(material->FieldByName("NOME")->AsString());
+  campo("UnidadeEstoque")->SetAsString(material->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString());
+  campo("UnidadeMaterial")->SetAsString(material->FieldByName("UNIDADE_ITEM")->AsString());
+  if (!campo("UnidadeMaterial")->AsString().isEmpty()) AtualizaFatorConversao(codigo, campo("UnidadeMaterial")->AsString());
+  PropoeAlmoxarifado();
+  if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
+  AtualizaFatorConversao(codigo, campo("UnidadeMedida")->AsString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeAlmoxarifado() {
+  // no purchase order linked: the material's warehouse when it is the company's, else the
+  // lowest of the company's that stocks it
+  const QString codigo = RxMemoryData->FieldByName("ProdutoPara")->AsString();
+  auto q = NovaConsulta(
+      "SELECT NVL((SELECT A.CODIGO_ALMOXARIFADO FROM KOVRA_MAT.V_ALMOXARIFADO A\n"
+      "             WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :EMPRESA),\n"
+      "           NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM KOVRA_MAT.ESTOQUE E\n"
+      "                  JOIN KOVRA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
+      "                 WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+      "                   AND (A.CODIGO_EMPRESA = :EMPRESA OR A.CODIGO_EMPRESA IS NULL)), M.CODIGO_ALMOXARIFADO))\n"
+      "         ALMOXARIFADO, NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA\n"
+      "FROM KOVRA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO",
+      {{"EMPRESA", CodigoEmpresa}, {"CODIGO", codigo}});
+  q->Open();
+  if (q->IsEmpty()) return;
+  if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
+  RxMemoryData->FieldByName("CodigoAlmoxarifado")->SetValue(q->FieldByName("ALMOXARIFADO")->Value());
+  RxMemoryData->FieldByName("AplicacaoDireta")->SetAsInteger(q->FieldByName("APLICACAO_DIRETA")->AsInteger());
+  cxGrid1DBBandedTableView1->ColumnByFieldName("AplicacaoDireta")
+      ->SetReadOnly(q->FieldByName("APLICACAO_DIRETA")->AsInteger() != 0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const QString &CodigoMaterial,
+                                                                      const QString &UnidadeDANFE) {
+  auto q = NovaConsulta("SELECT FATOR_CONVERSAO FROM KOVRA_MAT.V_CONVERSAO_UNIDADE\n"
+                        " WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U",
+                        {{"M", CodigoMaterial}, {"U", UnidadeDANFE.toUpper()}});
+  q->Open();
+  if (q->IsEmpty()) return;
+  if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
+  RxMemoryData->FieldByName("FatorConversao")->SetAsFloat(q->FieldByName("FATOR_CONVERSAO")->AsFloat());
+  if (RxMemoryData->State() == dsEdit) RxMemoryData->Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaCFOPOperacao() {
+  const QString de = RxMemoryData->FieldByName("CfopDe")->AsString().left(1);
+  const QString para = RxMemoryData->FieldByName("CfopPara")->AsString();
+  QString exigido;
+  if (vTipoDocumento == "NFe") {
+    exigido = de == "5" ? "1" : de == "6" ? "2" : de == "7" ? "3" : "";
+  } else {
+    const bool excecao =
+        vPermiteTrasporteInterestadual == 1 &&
+        ExisteLinha("SELECT 1 FROM KOVRA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF AND SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                    {{"UF", UfDestinatario}, {"C", FSeqCategoriaEntrada}});
+    if (!excecao) exigido = UF == UfDestinatario ? "1" : "2";
+  }
+  if (exigido.isEmpty() || para.left(1) == exigido) return;
+  const QString uso = exigido == "1" ? "para utilização Dentro do Estado"
+                      : exigido == "2" ? "para utilização Fora do Estado"
+                                       : "para utilização em Exportação";
+  throw Exception(nNF + " - O CFOP informado " + para +
+                  " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada " + uso +
+                  "! Por favor, verifique!");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString &unidade_medida) {
+  if (!ExisteLinha("SELECT 1 FROM KOVRA_MAT.UNIDADE_MEDIDA WHERE CODIGO_UNIDADE_MEDIDA = :U", {{"U", unidade_medida.toUpper()}}))
+    throw Exception("Unidade de Medida informada não existe! Por Favor verifique!");
+}

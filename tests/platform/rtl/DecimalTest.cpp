@@ -1,0 +1,68 @@
+// Exact decimals: texts of the supplier's XML and stored amounts read as they are written, the
+// two roundings named by the invoice rules, and products and quotients that never drift.
+#include "Decimal.h"
+
+#include <SysUtils.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TDecimal D(const char *t) { return TDecimal::FromText(t); }
+
+TEST(Decimal, ReadsXmlTextsAndStoredNumbersAsWritten) {
+  struct Caso {
+    const char *texto, *lido;
+    bool ok;
+  };
+  const Caso casos[] = {{"1234.5600", "1234.56", true}, {"-0.5", "-0.5", true}, {"12", "12", true},
+                        {"0.000", "0", true},          {"", "0", false},      {"1,5", "0", false},
+                        {"1e3", "0", false},           {"1.2.3", "0", false}, {" 7.25 ", "7.25", true}};
+  for (const Caso &c : casos) {
+    bool ok = !c.ok;
+    EXPECT_EQ(TDecimal::FromText(c.texto, &ok).ToString(), c.lido) << c.texto;
+    EXPECT_EQ(ok, c.ok) << c.texto;
+  }
+  EXPECT_EQ(TDecimal::FromDouble(0.1).ToString(), "0.1");
+  EXPECT_EQ(TDecimal::FromDouble(1.015).ToString(), "1.015");
+  EXPECT_EQ(TDecimal::FromVariant(QVariant(99.75)).ToString(), "99.75");
+  EXPECT_EQ(TDecimal::FromVariant(QVariant("16.50")).ToString(), "16.5");
+  EXPECT_EQ(TDecimal::FromVariant(QVariant()).ToString(), "0");
+}
+
+TEST(Decimal, RoundsHalvesToEvenOrAwayFromZeroAsAsked) {
+  struct Caso {
+    const char *valor;
+    int casas;
+    const char *par, *acima;
+  };
+  const Caso casos[] = {{"1.485", 2, "1.48", "1.49"},  {"0.125", 2, "0.12", "0.13"}, {"2.675", 2, "2.68", "2.68"},
+                        {"-0.125", 2, "-0.12", "-0.13"}, {"300.045", 2, "300.04", "300.05"}, {"0.9999", 3, "1", "1"},
+                        {"-0.004", 2, "0", "0"},        {"7", 2, "7", "7"}};
+  for (const Caso &c : casos) {
+    EXPECT_EQ(D(c.valor).RoundHalfEven(c.casas).ToString(), c.par) << c.valor;
+    EXPECT_EQ(D(c.valor).RoundHalfUp(c.casas).ToString(), c.acima) << c.valor;
+  }
+  EXPECT_EQ(D("1.5").ToString(2), "1.50");
+  EXPECT_EQ(D("-3").ToString(3), "-3.000");
+}
+
+TEST(Decimal, SumsProductsAndQuotientsStayExact) {
+  // 0.1 + 0.2 is 0.3, as written
+  EXPECT_EQ(D("0.1") + D("0.2"), D("0.3"));
+  // net value: 100.00 - 10.00 + 2.50
+  EXPECT_EQ((D("100.00") - D("10.00") + D("2.50")).ToString(), "92.5");
+  // default PIS without its base: 1.65 % of 90.00, halves to even
+  EXPECT_EQ((D("90.00") * D("1.65")).Div(100, 2).ToString(), "1.48");
+  // a third of 100.00 to the cent, and the rest
+  const TDecimal terco = D("100.00").Div(3, 2, arMetadeAcima);
+  EXPECT_EQ(terco.ToString(), "33.33");
+  EXPECT_EQ((D("100") - terco - terco).ToString(), "33.34");
+  EXPECT_EQ(D("12").Div(D("0.3333"), 4).ToString(), "36.0036");
+  EXPECT_LT(D("99.99"), D("100"));
+  EXPECT_GT(D("-1"), D("-1.5"));
+  EXPECT_THROW(D("1").Div(0, 2), Exception);
+  EXPECT_DOUBLE_EQ(D("1089.75").ToDouble(), 1089.75);
+}
+
+}  // namespace
