@@ -201,11 +201,15 @@ TEST_F(Queries, AStatementFailsAloneInsideATransactionAnotherCopyBegan) {
   insert(2);
   EXPECT_THROW(insert(1), EDBEngineError);
   EXPECT_THROW(Query("begin insert into public.t values (2); end;")->ExecSQL(), EDBEngineError);
+  // a block that fails after some work is undone whole; one that runs keeps its work
+  EXPECT_THROW(Query("begin insert into public.t values (5); insert into public.t values (1); end;")->ExecSQL(),
+               EDBEngineError);
+  Query("begin insert into public.t values (6); end;")->ExecSQL();
   insert(3);
   PGresult *r = PQexec(handle, "COMMIT");
   EXPECT_EQ(QString(PQcmdStatus(r)), "COMMIT");
   PQclear(r);
-  EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,2,3");
+  EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,2,3,6");
 }
 
 // A named savepoint undoes the work since it and keeps the transaction and what came before;
