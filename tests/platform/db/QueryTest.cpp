@@ -38,6 +38,25 @@ TEST_F(Queries, ReadsColumnsAsTheBdeOracleDriverDid) {
   EXPECT_EQ(q->RecNo(), 2);
 }
 
+// A number kept in a text column (a product code) reads as its text reads; a text that is no
+// number under the settings is refused as StrToFloat refuses it; null reads 0.
+TEST_F(Queries, ATextColumnReadsAsTheNumberItsTextIs) {
+  testDb.Exec("create table public.t (id integer, codigo varchar(20))");
+  testDb.Exec("insert into public.t values (1, ' 12,5 '), (2, '007'), (3, 'ação'), (4, null), (5, '1.5')");
+  auto q = Query("select codigo from public.t order by id");
+  q->Open();
+  TField *codigo = q->FieldByName("CODIGO");
+  EXPECT_DOUBLE_EQ(codigo->AsFloat(), 12.5);
+  q->Next();
+  EXPECT_DOUBLE_EQ(codigo->AsFloat(), 7);
+  q->Next();
+  EXPECT_THROW(codigo->AsFloat(), EConvertError);
+  q->Next();
+  EXPECT_EQ(codigo->AsFloat(), 0);
+  q->Next();
+  EXPECT_THROW(codigo->AsFloat(), EConvertError);
+}
+
 // Read as local time, the server's wall clock; the last value falls in a daylight-saving
 // overlap where the zone has one (run under TZ=America/Sao_Paulo to see it).
 TEST_F(Queries, DateTimesReadAsTheServersWallClock) {
