@@ -201,8 +201,9 @@ struct FloatMask {
   }
   bool spread = false;
 
-  // Written into one buffer: the integer part justified and grouped as it goes out.
-  QString Apply(const RoundedDigits &number, bool minus) const {
+  // Written into one buffer: the integer part justified and grouped as it goes out; blanks
+  // in front up to fieldWidth.
+  QString Apply(const RoundedDigits &number, bool minus, qsizetype fieldWidth) const {
     qsizetype fraction = number.fraction.size();
     while (fraction > minDecimals && number.fraction[fraction - 1] == '0') --fraction;
     const qsizetype digits = number.integer.size();
@@ -247,7 +248,11 @@ struct FloatMask {
           break;
       }
     }
-    return QString(out.constData(), out.size());
+    const qsizetype blanks = std::max<qsizetype>(fieldWidth - out.size(), 0);
+    QString text(blanks + out.size(), Qt::Uninitialized);
+    std::fill_n(text.data(), blanks, u' ');
+    std::copy(out.begin(), out.end(), text.data() + blanks);
+    return text;
   }
 };
 
@@ -294,8 +299,9 @@ QString FormatFixed(double value, int decimals, bool grouping) {
 
 }  // namespace
 
-QString FormatFloat(const QString &Format, double Value) {
-  if (Format.isEmpty()) return FloatToStr(Value);
+namespace {
+
+QString FormatFloatIn(const QString &Format, double Value, int Width) {
   const FloatFormat &format = ParsedFloatFormat(Format);
   const QStringList &sections = format.sections;
   int section = 0;
@@ -310,7 +316,19 @@ QString FormatFloat(const QString &Format, double Value) {
   }
   // The negative section carries its own sign; a value that rounds to zero has none.
   const bool minus = section == 0 && number.negative && !number.IsZero();
-  return mask->Apply(number, minus);
+  return mask->Apply(number, minus, Width);
+}
+
+}  // namespace
+
+QString FormatFloat(const QString &Format, double Value) {
+  return Format.isEmpty() ? FloatToStr(Value) : FormatFloatIn(Format, Value, 0);
+}
+
+QString FormatFloatRight(const QString &Format, double Value, int Width) {
+  if (!Format.isEmpty()) return FormatFloatIn(Format, Value, Width);
+  const QString text = FloatToStr(Value);
+  return text.size() >= Width ? text : QString(Width - text.size(), u' ') + text;
 }
 
 QString FloatToStr(double Value) {
