@@ -297,10 +297,6 @@ QString FormatFixed(double value, int decimals, bool grouping) {
   return out;
 }
 
-}  // namespace
-
-namespace {
-
 QString FormatFloatIn(const QString &Format, double Value, int Width) {
   const FloatFormat &format = ParsedFloatFormat(Format);
   const QStringList &sections = format.sections;
