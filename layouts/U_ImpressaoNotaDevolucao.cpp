@@ -1,6 +1,7 @@
 // The run, queries and marking shared by the return-note layouts.
 #include "U_ImpressaoNotaDevolucao.h"
 
+#include "FloatFormat.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
@@ -311,6 +312,10 @@ private:
   struct TCampoAchado {
     TField *campo;
     QString formato;
+    // a number right-aligned by a mask without blanks is written aligned at once, and printed
+    // as the field stands with its text as it comes
+    bool alinhado;
+    TCampoNota impresso;
   };
   std::map<std::pair<const TBanda *, const TDataSet *>, std::vector<TCampoAchado>> campos;
   TField *codigo = nullptr, *valorTotal = nullptr, *observacao = nullptr, *descricao = nullptr, *desconto = nullptr;
@@ -419,7 +424,12 @@ const std::vector<TImpressao::TCampoAchado> &TImpressao::Campos(const TBanda &b,
   std::vector<TCampoAchado> &achados = campos[{&b, &d}];
   if (achados.size() != b.size()) {
     achados.clear();
-    for (const TCampoNota &c : b) achados.push_back({CampoDe(c, d), c.formato});
+    for (const TCampoNota &c : b) {
+      TCampoAchado a{CampoDe(c, d), c.formato, false, c};
+      a.alinhado = a.campo && !a.formato.isEmpty() && c.ajuste == ajDireita && !*c.fixo && !a.formato.contains(u' ');
+      if (a.alinhado) a.impresso.ajuste = ajTexto;
+      achados.push_back(a);
+    }
   }
   return achados;
 }
@@ -431,8 +441,13 @@ void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &tex
 void TImpressao::Banda(const TBanda &b, TDataSet &d, int linhaBanda) {
   const std::vector<TCampoAchado> &f = Campos(b, d);
   for (size_t k = 0; k < b.size(); ++k) {
+    const int linhaCampo = linhaBanda ? linhaBanda : b[k].linha;
+    if (f[k].alinhado) {
+      Imprime(f[k].impresso, linhaCampo, FormatFloatRight(f[k].formato, f[k].campo->AsFloat(), b[k].largura));
+      continue;
+    }
     const QString v = Valor(b[k], d, f[k].campo, f[k].formato);
-    if (!v.isNull() || *b[k].campo != '@') Imprime(b[k], linhaBanda ? linhaBanda : b[k].linha, v);
+    if (!v.isNull() || *b[k].campo != '@') Imprime(b[k], linhaCampo, v);
   }
 }
 

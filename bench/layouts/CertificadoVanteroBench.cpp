@@ -1,7 +1,8 @@
 // Vantero's sanitary certificate against its own work, in one run: a load list of 900
 // products (50 sheets of 18 items) printed from the host's certificate form, every row's
 // batches stamped and committed, against the statements one such print sent, sent again
-// alone, plus the text printer laying out the same placements.
+// alone, plus the text printer laying out the same placements. Nine rounds of one run each,
+// the print and the baseline in turn.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kItens = 900, kFolhas = 50;
+constexpr int kItens = 900, kFolhas = 50, kRondas = 9;
 TestDatabase *db = nullptr;
 TF_CertificadoInspecao *tela = nullptr;
 PGconn *host = nullptr;
@@ -77,8 +78,8 @@ void BM_ConsultasEImpressao(benchmark::State &state) {
   }
 }
 
-BENCHMARK(BM_ImprimeVantero)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ConsultasEImpressao)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImprimeVantero)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ConsultasEImpressao)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
@@ -149,8 +150,10 @@ int main(int argc, char **argv) {
   }
   gravado = trabalho;
   gravadas.Prepara(host);
+  // in rounds, the print and its baseline in turn: a run takes some 2 s, most of it in the
+  // server, which other work on a shared machine slows as it comes
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunRounds(kRondas);
   reporter.PrintRatio("BM_ImprimeVantero", "BM_ConsultasEImpressao", 1.5);
   TRDprint::SetSpoolHook(nullptr);
   f->Free();

@@ -1,7 +1,8 @@
 // Carvela's return-note layout against its own work, in one run: one return of 650 rows (50
 // sheets) composed, printed to the spool and marked, against the statements one run of the
 // layout sent, sent again alone, plus the text printer (set as the screen's) laying out the
-// same placements. Eleven rounds of three runs each, the layout and the baseline in turn.
+// same placements. Thirty-one rounds of three runs each, the layout and the baseline in
+// turn, the figure their rounds' median.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr int kLinhas = 650;
-constexpr int kRondas = 11;
+constexpr int kRondas = 61;
 TestDatabase *db = nullptr;
 TF_Devolucao_Nota_Saida *tela = nullptr;
 PGconn *host = nullptr;

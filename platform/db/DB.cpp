@@ -1,5 +1,7 @@
 #include "DB.h"
 
+#include "FloatFormat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -348,6 +350,9 @@ bool TField::Utf8Value(QByteArrayView &value) const {
 
 bool TField::FloatValue(double &value) const {
   if (!validating && dataSet && dataSet->FieldFloat(this, value)) return true;
+  // a number in a text column (a product code) read where it lies; one that does not read
+  // takes the way below, to its error
+  if (QByteArrayView text; Utf8Value(text) && TryUtf8ToFloat(text, value)) return true;
   value = 0;
   const QVariant v = Value();
   if (v.isNull()) return false;

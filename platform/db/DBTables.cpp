@@ -604,12 +604,25 @@ std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
   // who measures the flow sees it too, as a statement without parameters.
   if (OnStatement) OnStatement(text, 0, nullptr, nullptr, nullptr, nullptr);
   if (!SavepointPorComando(*this, plainStatements)) return std::shared_ptr<PGresult>(PQexec(conn, text.constData()), PQclear);
-  execSimple("SAVEPOINT kovra_statement");
-  std::shared_ptr<PGresult> result(PQexec(conn, text.constData()), PQclear);
-  const ExecStatusType st = PQresultStatus(result.get());
-  if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
-    execSimple("RELEASE SAVEPOINT kovra_statement");
-  } else if (PQstatus(conn) == CONNECTION_OK) {
+  // The savepoint, the block and the release in one round trip: the server stops at the
+  // first failure, and only then is the savepoint rolled back.
+  const QByteArray wrapped = "SAVEPOINT kovra_statement;\n" + text + "\n;RELEASE SAVEPOINT kovra_statement";
+  if (!PQsendQuery(conn, wrapped.constData())) return {};
+  // the block's own result is the last before the release's (PQexec's, alone); an error ends it
+  std::shared_ptr<PGresult> result, previous, last;
+  while (PGresult *r = PQgetResult(conn)) {
+    std::shared_ptr<PGresult> next(r, PQclear);
+    const ExecStatusType st = PQresultStatus(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+      if (!result) result = next;
+      continue;
+    }
+    if (st == PGRES_EMPTY_QUERY) continue;
+    previous = last;
+    last = next;
+  }
+  if (!result) return previous ? previous : last;
+  if (PQstatus(conn) == CONNECTION_OK) {
     PGresult *r = PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_statement; RELEASE SAVEPOINT kovra_statement");
     PQclear(r);
   }

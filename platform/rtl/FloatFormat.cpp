@@ -1,4 +1,6 @@
 // Number to text and back under the module's settings.
+#include "FloatFormat.h"
+
 #include "DecimalText.h"
 #include "SysConst.h"
 #include "SysUtils.h"
@@ -6,9 +8,13 @@
 #include <QHash>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 bool TDecimalText::IsZero() const {
@@ -43,8 +49,17 @@ void RoundDigits(double Value, int Decimals, RoundedDigits &r) {
     return;
   }
   char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific, 14);
-  const char *e = std::find(buf, res.ptr, 'e');  // d.dddddddddddddde±x
+  // The shortest text that reads back as a normal value is, when it has at most 15 digits,
+  // the value to 15 digits (the double lies within half an ulp of it, well inside half a step
+  // of the fifteenth digit), and it is much cheaper to write; otherwise the 15 digits are
+  // asked (also where every digit is kept).
+  const double magnitude = std::fabs(Value);
+  const bool shortest = Decimals >= 0 && (magnitude == 0 || magnitude >= std::numeric_limits<double>::min());
+  auto res = shortest ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific)
+                      : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+  if (shortest && std::find(buf, res.ptr, 'e') - buf > 16)
+    res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+  const char *e = std::find(buf, res.ptr, 'e');  // d[.ddd]e±x
   const char *x = e + 1;
   const bool negativeExponent = *x == '-';
   if (*x == '+' || *x == '-') ++x;
@@ -186,8 +201,9 @@ struct FloatMask {
   }
   bool spread = false;
 
-  // Written into one buffer: the integer part justified and grouped as it goes out.
-  QString Apply(const RoundedDigits &number, bool minus) const {
+  // Written into one buffer: the integer part justified and grouped as it goes out; blanks
+  // in front up to fieldWidth.
+  QString Apply(const RoundedDigits &number, bool minus, qsizetype fieldWidth) const {
     qsizetype fraction = number.fraction.size();
     while (fraction > minDecimals && number.fraction[fraction - 1] == '0') --fraction;
     const qsizetype digits = number.integer.size();
@@ -232,7 +248,11 @@ struct FloatMask {
           break;
       }
     }
-    return QString(out.constData(), out.size());
+    const qsizetype blanks = std::max<qsizetype>(fieldWidth - out.size(), 0);
+    QString text(blanks + out.size(), Qt::Uninitialized);
+    std::fill_n(text.data(), blanks, u' ');
+    std::copy(out.begin(), out.end(), text.data() + blanks);
+    return text;
   }
 };
 
@@ -242,13 +262,29 @@ struct FloatFormat {
   QStringList sections;
   std::vector<FloatMask> masks;
 };
+// The last few asked are looked at first, by their text's buffer where it is the same: a
+// band asks its masks in turn, row after row.
 const FloatFormat &ParsedFloatFormat(const QString &text) {
-  thread_local QHash<QString, FloatFormat> parsed;
-  if (const auto known = parsed.constFind(text); known != parsed.constEnd()) return *known;
-  if (parsed.size() > 1024) parsed.clear();
-  FloatFormat format{SplitSections(text), {}};
-  for (const QString &section : format.sections) format.masks.emplace_back(section);
-  return *parsed.insert(text, std::move(format));
+  struct Recent {
+    QString text;
+    std::shared_ptr<const FloatFormat> format;
+  };
+  thread_local std::array<Recent, 8> recent;
+  thread_local size_t next = 0;
+  for (const Recent &r : recent)
+    if (r.format && r.text.size() == text.size() && (r.text.constData() == text.constData() || r.text == text))
+      return *r.format;
+  thread_local QHash<QString, std::shared_ptr<const FloatFormat>> parsed;
+  std::shared_ptr<const FloatFormat> format = parsed.value(text);
+  if (!format) {
+    if (parsed.size() > 1024) parsed.clear();
+    auto made = std::make_shared<FloatFormat>(FloatFormat{SplitSections(text), {}});
+    for (const QString &section : made->sections) made->masks.emplace_back(section);
+    format = made;
+    parsed.insert(text, format);
+  }
+  recent[next++ % recent.size()] = {text, format};
+  return *format;
 }
 
 QString FormatFixed(double value, int decimals, bool grouping) {
@@ -261,10 +297,7 @@ QString FormatFixed(double value, int decimals, bool grouping) {
   return out;
 }
 
-}  // namespace
-
-QString FormatFloat(const QString &Format, double Value) {
-  if (Format.isEmpty()) return FloatToStr(Value);
+QString FormatFloatIn(const QString &Format, double Value, int Width) {
   const FloatFormat &format = ParsedFloatFormat(Format);
   const QStringList &sections = format.sections;
   int section = 0;
@@ -279,7 +312,19 @@ QString FormatFloat(const QString &Format, double Value) {
   }
   // The negative section carries its own sign; a value that rounds to zero has none.
   const bool minus = section == 0 && number.negative && !number.IsZero();
-  return mask->Apply(number, minus);
+  return mask->Apply(number, minus, Width);
+}
+
+}  // namespace
+
+QString FormatFloat(const QString &Format, double Value) {
+  return Format.isEmpty() ? FloatToStr(Value) : FormatFloatIn(Format, Value, 0);
+}
+
+QString FormatFloatRight(const QString &Format, double Value, int Width) {
+  if (!Format.isEmpty()) return FormatFloatIn(Format, Value, Width);
+  const QString text = FloatToStr(Value);
+  return text.size() >= Width ? text : QString(Width - text.size(), u' ') + text;
 }
 
 QString FloatToStr(double Value) {
@@ -299,23 +344,31 @@ QString FloatToStr(double Value) {
   return mantissa + u'E' + QString::number(text.mid(e + 1).toInt());
 }
 
-bool TryStrToFloat(const QString &S, double &Value) {
-  // read in place into a buffer of ours: every number of a text column goes through here
-  QStringView t(S);
-  while (!t.isEmpty() && t.front().unicode() <= 32) t = t.mid(1);
-  while (!t.isEmpty() && t.back().unicode() <= 32) t.chop(1);
+namespace {
+
+// A number's text read in place into a buffer of ours: every number of a text column goes
+// through here. Chars: QChar, or the bytes of UTF-8 text (a byte past ASCII matches nothing).
+template <typename Char, typename View>
+bool ReadFloat(View t, double &Value) {
+  const auto code = [](Char c) -> char16_t {
+    if constexpr (std::is_same_v<Char, QChar>) return c.unicode();
+    else return uchar(c) < 0x80 ? char16_t(uchar(c)) : char16_t(0xFFFF);
+  };
+  while (!t.isEmpty() && code(t.front()) <= 32) t = t.sliced(1);
+  while (!t.isEmpty() && code(t.back()) <= 32) t = t.first(t.size() - 1);
+  const char16_t separator = FormatSettings.DecimalSeparator.unicode();
   std::string plain;
   plain.reserve(size_t(t.size()));
   qsizetype i = 0;
-  if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) plain += char(t[i++].unicode());
+  if (i < t.size() && (code(t[i]) == u'+' || code(t[i]) == u'-')) plain += char(code(t[i++]));
   int mantissaDigits = 0;
   bool point = false;
   for (; i < t.size(); ++i) {
-    const QChar c = t[i];
+    const char16_t c = code(t[i]);
     if (c >= u'0' && c <= u'9') {
       ++mantissaDigits;
-      plain += char(c.unicode());
-    } else if (c == FormatSettings.DecimalSeparator && !point) {
+      plain += char(c);
+    } else if (c == separator && !point) {
       point = true;
       plain += '.';
     } else {
@@ -323,12 +376,12 @@ bool TryStrToFloat(const QString &S, double &Value) {
     }
   }
   if (mantissaDigits == 0) return false;
-  if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+  if (i < t.size() && (code(t[i]) == u'e' || code(t[i]) == u'E')) {
     plain += 'e';
     ++i;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) plain += char(t[i++].unicode());
+    if (i < t.size() && (code(t[i]) == u'+' || code(t[i]) == u'-')) plain += char(code(t[i++]));
     int exponentDigits = 0;
-    for (; i < t.size() && t[i] >= u'0' && t[i] <= u'9'; ++i, ++exponentDigits) plain += char(t[i].unicode());
+    for (; i < t.size() && code(t[i]) >= u'0' && code(t[i]) <= u'9'; ++i, ++exponentDigits) plain += char(code(t[i]));
     if (exponentDigits == 0) return false;
   }
   if (i != t.size()) return false;
@@ -337,6 +390,12 @@ bool TryStrToFloat(const QString &S, double &Value) {
   if (ok) Value = v;
   return ok;
 }
+
+}  // namespace
+
+bool TryStrToFloat(const QString &S, double &Value) { return ReadFloat<QChar>(QStringView(S), Value); }
+
+bool TryUtf8ToFloat(QByteArrayView S, double &Value) { return ReadFloat<char>(S, Value); }
 
 double StrToFloat(const QString &S) {
   double value = 0;

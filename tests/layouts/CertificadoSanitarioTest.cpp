@@ -3,6 +3,8 @@
 // batches it stamps with the document, and the shared routines the certificate layouts call.
 #include "CertificadoFixture.h"
 
+#include <CodePage.h>
+
 namespace {
 
 // The lines of a sheet whose text at column 8 is a row of 120 "x"s, and those that hold
@@ -151,6 +153,103 @@ TEST_F(CertificadoSanitario, TheObservationTakesTheFootOfTheItemArea) {
   EXPECT_EQ(Em(job.pages[0], 35, 80).trimmed(), "450,000");
   EXPECT_EQ(Em(job.pages[1], 35, 80).trimmed(), "450,000");
   EXPECT_EQ(Em(job.pages[2], 35, 80).trimmed(), "100,000");
+}
+
+// Seventeen items and the order's observation of 100 characters fill one sheet: the items on
+// lines 16 to 32, the observation on the last line, no x row, the seventeen's totals.
+TEST_F(CertificadoSanitario, SeventeenItemsAndAnObservationLineFillOneSheet) {
+  Configura("ex_impressao_certificado_sanitario_vantero");
+  db.Exec("DELETE FROM kovra_ven.item_saida_produto WHERE id_item_saida_produto = 23102118");
+  ASSERT_EQ(Imprime(231020), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+  const textprint::Job &job = Unico();
+  ASSERT_EQ(job.pages.size(), 1u);
+  EXPECT_EQ(LinhasX(job.pages[0]), QList<int>{});
+  EXPECT_EQ(LinhasObservacao(job.pages[0]), QList<int>{33});
+  EXPECT_EQ(Em(job.pages[0], 32, 8), "CORTE BOVINO CONGELADO 17");
+  EXPECT_EQ(Em(job.pages[0], 35, 80).trimmed(), "425,000");
+}
+
+// Without the plant's establishment the origin is "SIF - " and the SIF number typed, unless
+// the edit holds only blanks: then the company's.
+TEST_F(CertificadoSanitario, TheOriginTakesTheCompanysSifUnderABlankSifEdit) {
+  Configura("ex_impressao_certificado_sanitario_vantero");
+  db.Exec("UPDATE kovra_fis.empresa SET estabelecimento_origem = NULL WHERE codigo_empresa = 1");
+  const struct {
+    const char *sif, *origem;
+  } casos[] = {{"", "SIF - 1234"}, {"    ", "SIF - 1234"}, {" 4321", "SIF -  4321"}};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.sif);
+    ASSERT_TRUE(f->MostraRomaneio(231010));
+    f->SelecionaTodos();
+    f->EdtSIF->SetText(c.sif);
+    impressos.clear();
+    ASSERT_EQ(f->Imprime(false, erro), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+    EXPECT_EQ(Em(Unico().pages[0], 41, 49).toStdString(), c.origem);
+  }
+}
+
+// Lumaris' main plant: a first sender of exactly "SORVANHA" prints company 3's name and the
+// fixed shipper; another spelling keeps the row's; the transfer split prints its empty edits.
+TEST_F(CertificadoSanitario, LumarisPrintsCompanyThreeForTheSorvanhaSender) {
+  Configura("ex_impressao_certificado_sanitario_lumaris");
+  const QString empresa3 = db.Scalar("SELECT razao_social FROM kovra_fis.empresa WHERE codigo_empresa = 3");
+  ASSERT_FALSE(empresa3.isEmpty());
+  const struct {
+    const char *remetente;
+    bool divisao;
+    QString remetenteImpresso, embarcadorImpresso;  // null: nothing there
+  } casos[] = {
+      {"SORVANHA", false, empresa3, "FRIGORIFICO LUMARIS LTDA"},
+      {"Sorvanha", false, "Sorvanha", "Sorvanha"},
+      {"SORVANHA", true, QString(), QString()},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(QString("%1 %2").arg(c.remetente).arg(c.divisao).toStdString());
+    db.Exec(QString("UPDATE kovra_fis.empresa SET razao_social = '%1' WHERE codigo_empresa = 1").arg(c.remetente));
+    f->CheckBox2->SetChecked(c.divisao);
+    ASSERT_EQ(Imprime(231010), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+    ConfereCelulas(Unico(), {{0, 26, 86, c.remetenteImpresso}, {0, 28, 86, c.embarcadorImpresso}});
+  }
+}
+
+// The north plant's note of 14 items: twelve and "CONTINUA..." on the first sheet, the other
+// two with their own totals on the second, both blocks under the note's number.
+TEST_F(CertificadoSanitario, TheNorthPlantsNoteOfFourteenItemsGoesOnToASecondSheet) {
+  Configura("ex_impressao_certificado_sanitario_lumarisnorte");
+  db.Exec("DELETE FROM kovra_ven.item_saida_produto WHERE id_item_saida_produto BETWEEN 23102115 AND 23102118");
+  ASSERT_EQ(Imprime(231020), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+  const textprint::Job &job = Unico();
+  ASSERT_EQ(job.pages.size(), 2u);
+  ConfereCelulas(job, {{0, 22, 9, "CORTE BOVINO CONGELADO 12"},
+                       {0, 22, 124, "CONTINUA..."},
+                       {0, 24, 22, "231021"},
+                       {0, 24, 76, "        300,000"},
+                       {0, 24, 96, "     24,00"},
+                       {1, 11, 9, "CORTE BOVINO CONGELADO 13"},
+                       {1, 12, 9, "CORTE BOVINO CONGELADO 14"},
+                       {1, 22, 124, QString()},
+                       {1, 24, 22, "231021"},
+                       {1, 24, 76, "         50,000"},
+                       {1, 24, 96, "      4,00"}});
+}
+
+// Calvisa without a date typed prints the day, month and year of the database server's
+// clock, not the workstation's (set to 4 November 2025 here).
+TEST_F(CertificadoSanitario, CalvisaWithoutADateTypedPrintsTheServersDate) {
+  Configura("ex_impressao_certificado_sanitario_calvisa");
+  static const char *const meses[] = {"Janeiro", "Fevereiro", "Marco", "Abril", "Maio", "Junho", "Julho",
+                                      "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
+  const auto servidor = [this] {
+    const QDate d = QDate::fromString(db.Scalar("SELECT to_char(current_date, 'YYYY-MM-DD')"), Qt::ISODate);
+    return QStringList{d.toString("dd"), meses[d.month() - 1], d.toString("yy")};
+  };
+  const QStringList antes = servidor();
+  ASSERT_EQ(Imprime(231010), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+  const QStringList depois = servidor();  // the same unless the print ran over midnight
+  const textprint::Page &p = Unico().pages[0];
+  const QStringList impresso{Em(p, 34, 76), StripAccents(Em(p, 34, 86)), Em(p, 34, 126)};
+  EXPECT_TRUE(impresso == antes || impresso == depois) << impresso.join(" ").toStdString();
+  EXPECT_NE(impresso, (QStringList{"04", "Novembro", "25"}));
 }
 
 // Lumaris' and Carvela's sheets that are just full or one item over: the asterisks, the

@@ -38,6 +38,25 @@ TEST_F(Queries, ReadsColumnsAsTheBdeOracleDriverDid) {
   EXPECT_EQ(q->RecNo(), 2);
 }
 
+// A number kept in a text column (a product code) reads as its text reads; a text that is no
+// number under the settings is refused as StrToFloat refuses it; null reads 0.
+TEST_F(Queries, ATextColumnReadsAsTheNumberItsTextIs) {
+  testDb.Exec("create table public.t (id integer, codigo varchar(20))");
+  testDb.Exec("insert into public.t values (1, ' 12,5 '), (2, '007'), (3, 'ação'), (4, null), (5, '1.5')");
+  auto q = Query("select codigo from public.t order by id");
+  q->Open();
+  TField *codigo = q->FieldByName("CODIGO");
+  EXPECT_DOUBLE_EQ(codigo->AsFloat(), 12.5);
+  q->Next();
+  EXPECT_DOUBLE_EQ(codigo->AsFloat(), 7);
+  q->Next();
+  EXPECT_THROW(codigo->AsFloat(), EConvertError);
+  q->Next();
+  EXPECT_EQ(codigo->AsFloat(), 0);
+  q->Next();
+  EXPECT_THROW(codigo->AsFloat(), EConvertError);
+}
+
 // Read as local time, the server's wall clock; the last value falls in a daylight-saving
 // overlap where the zone has one (run under TZ=America/Sao_Paulo to see it).
 TEST_F(Queries, DateTimesReadAsTheServersWallClock) {
@@ -201,11 +220,15 @@ TEST_F(Queries, AStatementFailsAloneInsideATransactionAnotherCopyBegan) {
   insert(2);
   EXPECT_THROW(insert(1), EDBEngineError);
   EXPECT_THROW(Query("begin insert into public.t values (2); end;")->ExecSQL(), EDBEngineError);
+  // a block that fails after some work is undone whole; one that runs keeps its work
+  EXPECT_THROW(Query("begin insert into public.t values (5); insert into public.t values (1); end;")->ExecSQL(),
+               EDBEngineError);
+  Query("begin insert into public.t values (6); end;")->ExecSQL();
   insert(3);
   PGresult *r = PQexec(handle, "COMMIT");
   EXPECT_EQ(QString(PQcmdStatus(r)), "COMMIT");
   PQclear(r);
-  EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,2,3");
+  EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,2,3,6");
 }
 
 // A named savepoint undoes the work since it and keeps the transaction and what came before;

@@ -1,3 +1,4 @@
+#include "FloatFormat.h"
 #include "QtPrinters.h"
 #include "SettingsGuard.h"
 #include "SysUtils.h"
@@ -85,6 +86,14 @@ TEST(FormatFloat, SeparatorsFollowTheSettings) {
   EXPECT_EQ(FloatToStr(1.5), "1.5");
   EXPECT_EQ(StrToFloat("1.5"), 1.5);
   EXPECT_THROW(StrToFloat("1,5"), EConvertError);
+}
+
+TEST(FormatFloat, RightAlignedInAWidth) {
+  EXPECT_EQ(FormatFloatRight("###,###,##0.00", 1234.5, 12), "    1.234,50");
+  EXPECT_EQ(FormatFloatRight("###,###,##0.00", -1234.5, 8), "-1.234,50");  // longer: as it is
+  EXPECT_EQ(FormatFloatRight("#,0.00;0", -2, 4), "   2");  // the negative section, without a sign
+  EXPECT_EQ(FormatFloatRight("", 1.5, 5), "  1,5");
+  EXPECT_EQ(FormatFloatRight("0.00", 3, 0), "3,00");
 }
 
 TEST(FormatFloat, EmptyMaskIsTheGeneralForm) { EXPECT_EQ(FormatFloat("", 1234.5), "1234,5"); }
