@@ -47,11 +47,12 @@ INSERT INTO kovra_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_op
   ON CONFLICT DO NOTHING;
 
 -- A cleaning company on gross revenue (its partner is Serra Azul's, as the group's other
--- suppliers'), and the foreign maker of the imported goods (on an entity no other supplier uses).
+-- suppliers'), and the foreign maker of the imported goods (on an address-book entry that is
+-- neither a supplier nor a customer: the carriers' CT-e tests take the customers' entities).
 INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao,
     previdencia_sobre_receita_bru) VALUES
   (121001, 5, 'LIMPEZA CERRADO SERVICOS LTDA', '22.333.444/0001-05', 'GO', 'A', 1),
-  (121002, 71001, 'URUGUAY MEAT EQUIPMENT S.A.', NULL, 'EX', 'A', 0);
+  (121002, 170003, 'URUGUAY MEAT EQUIPMENT S.A.', NULL, 'EX', 'A', 0);
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
     codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
     origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete) VALUES
@@ -79,13 +80,13 @@ INSERT INTO kovra_mat.item_entrada_processo (id_item_entrada_processo, sequencia
 -- The declaration of the import item, registered and cleared in Paranaguá, and its additions.
 UPDATE kovra_mat.item_entrada SET tipo_di = 0, numero_di = '2612345678', data_registro_di = current_date - 95,
     uf_desembaraco = 'PR', local_desembaraco = 'PORTO DE PARANAGUÁ', data_desembaraco = current_date - 92,
-    id_entidade_exportador = 71001, base_calculo_importacao = 1000, despesas_aduaneiras = 35, valor_imposto_importacao = 140,
+    id_entidade_exportador = 170003, base_calculo_importacao = 1000, despesas_aduaneiras = 35, valor_imposto_importacao = 140,
     iof = 0, import_valor_adicional_renov = 0
  WHERE sequencial_item_entrada = 121002;
 INSERT INTO kovra_mat.item_entrada_adicao (id_item_entrada_adicao, sequencial_item_entrada, numero_adicao,
     codigo_fabricante, desconto) VALUES
-  (121001, 121002, '1', 71001, 0),
-  (121002, 121002, '2', 71001, 12.5);
+  (121001, 121002, '1', 170003, 0),
+  (121002, 121002, '2', 170003, 12.5);
 
 -- A cheese kept by batch and validity, sold by the kilo and in boxes of 12 and 6; a purchase
 -- of 24 kilos whose first box came over from another item, and one of 12 kilos whose

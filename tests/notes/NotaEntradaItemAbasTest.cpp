@@ -250,7 +250,7 @@ TEST_F(NotaEntradaItemAbas, AnImportItemNeedsItsDeclarationAndValuesAndItsAdditi
     Clica(t.B_Grava);
     db.Exec("update kovra_mat.fornecedor set situacao = 'A' where codigo_fornecedor = 121002");
     Digita(t.edtExportador, 121002);
-    EXPECT_EQ(t.MainTable->FieldByName("ID_ENTIDADE_EXPORTADOR")->AsInteger(), 71001);
+    EXPECT_EQ(t.MainTable->FieldByName("ID_ENTIDADE_EXPORTADOR")->AsInteger(), 170003);
 
     // the surcharge is for maritime transport only; an intermediary for imports on behalf of others
     t.MainTable->FieldByName("IMPORT_VALOR_ADICIONAL_RENOV")->SetAsFloat(10);
@@ -291,7 +291,7 @@ TEST_F(NotaEntradaItemAbas, AnImportItemNeedsItsDeclarationAndValuesAndItsAdditi
             "2612345679|0.00|2|5|4");
   EXPECT_EQ(Committed("select string_agg(numero_adicao || ':' || codigo_fabricante || ':' || desconto, ',' order by "
                       "numero_adicao) from kovra_mat.item_entrada_adicao where sequencial_item_entrada = 121002"),
-            "1:71001:0.00,2:71001:12.50,3:71001:7.50");
+            "1:170003:0.00,2:170003:12.50,3:170003:7.50");
 }
 
 TEST_F(NotaEntradaItemAbas, UFEXIsRefusedForEveryItem) {
