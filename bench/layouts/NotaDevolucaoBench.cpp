@@ -93,7 +93,7 @@ int main(int argc, char **argv) {
                     "update kovra_mat.nota_saida set observacoes_corpo = null where sequencial_nota_saida = 211002;"
                     "insert into kovra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, "
                     "id_devolucao_cliente_nota, sequencial_produto, quantidade, peso, valor_unitario) "
-                    "select 212000 + g, 211001, 211001, 1, 1, 10, 10 from generate_series(1, %1) g;"
+                    "select 2119000 + g, 211001, 211001, 1, 1, 10, 10 from generate_series(1, %1) g;"
                     "analyze")
                 .arg(kLinhas - 2));
   host = base.ConnectAs("faturista", "faturista");
