@@ -120,6 +120,27 @@ protected:
     c.Pick(Certificado, "ZoruzoRadioGroup1", Tipo);
     c.Type(Certificado, "edNumeroDocumento", Numero);
   }
+  // On the certificate form: the document previewed (nothing stamped), then printed; the
+  // printed page carries every text, and the form is closed.
+  void VisualizaEImprime(Clerk &c, const QString &Passo, const QString &Carimbados, const QString &Titulo,
+                         std::initializer_list<const char *> Textos) {
+    const QString Certificado = "F_CertificadoInspecao";
+    c.Step(Passo + "-visualiza");
+    c.Click(Certificado, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    EXPECT_EQ(Banco(Carimbados), "0");
+
+    c.Step(Passo + "-imprime");
+    c.Click(Certificado, "B_Imprime");
+    c.WaitFor([&] { return Impressos().contains("001-" + Titulo + ".grid.txt"); }, Titulo, 30000);
+    const QString pagina = Pagina("001-" + Titulo);
+    for (const char *texto : Textos) EXPECT_TRUE(pagina.contains(texto)) << texto << "\n" << pagina.toStdString();
+    c.Close(Certificado);
+    c.Gone(Certificado);
+  }
 };
 
 const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA",
@@ -2229,7 +2250,6 @@ TEST_F(CertificadoDoRomaneio, ImprimeAGuiaDoRomaneioEOCertificadoAvulso) {
 // Inspeção on load list 231010, "Certificado Sanitário" previewed, then printed; only the
 // print stamps the batches of the company's plant with the document.
 TEST_F(Dia, ImprimeOCertificadoSanitarioVanteroDeUmRomaneio) {
-  const QString Certificado = "F_CertificadoInspecao";
   const QString carimbados =
       "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'C' AND numero_documento = 7001";
   Caminha([&](Clerk &c) {
@@ -2237,23 +2257,8 @@ TEST_F(Dia, ImprimeOCertificadoSanitarioVanteroDeUmRomaneio) {
     EscolheRomaneio(c, "231010", "VTR2A31", "231011", "Certificado Sanitário", "7001");
     c.Grab();
 
-    c.Step("certificado-vantero-visualiza");
-    c.Click(Certificado, "B_Visualiza");
-    c.Window("PrintPreview");
-    c.Grab();
-    c.Close("PrintPreview");
-    c.Gone("PrintPreview");
-    EXPECT_EQ(Banco(carimbados), "0");
-
-    c.Step("certificado-vantero-imprime");
-    c.Click(Certificado, "B_Imprime");
-    c.WaitFor([&] { return Impressos().contains("001-CertificadoSanitario.grid.txt"); }, "o certificado impresso",
-              30000);
-    const QString certificado = Pagina("001-CertificadoSanitario");
-    for (const char *texto : {"CORTE BOVINO CONGELADO 01", "CORTE BOVINO CONGELADO 05", "ROD: VTR2A31 - GO"})
-      EXPECT_TRUE(certificado.contains(texto)) << texto << "\n" << certificado.toStdString();
-    c.Close(Certificado);
-    c.Gone(Certificado);
+    VisualizaEImprime(c, "certificado-vantero", carimbados, "CertificadoSanitario", {"CORTE BOVINO CONGELADO 01",
+                      "CORTE BOVINO CONGELADO 05", "ROD: VTR2A31 - GO"});
   });
   EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
 }
@@ -2270,23 +2275,8 @@ TEST_F(Dia, ImprimeAGuiaDeTransitoVanteroDeUmRomaneio) {
     c.Type(Certificado, "Memo1", "TRANSPORTE REFRIGERADO A -18 GRAUS");
     c.Grab();
 
-    c.Step("guia-vantero-visualiza");
-    c.Click(Certificado, "B_Visualiza");
-    c.Window("PrintPreview");
-    c.Grab();
-    c.Close("PrintPreview");
-    c.Gone("PrintPreview");
-    EXPECT_EQ(Banco(carimbados), "0");
-
-    c.Step("guia-vantero-imprime");
-    c.Click(Certificado, "B_Imprime");
-    c.WaitFor([&] { return Impressos().contains("001-GuiaTransito.grid.txt"); }, "a guia impressa", 30000);
-    const QString guia = Pagina("001-GuiaTransito");
-    for (const char *texto : {"CORTE SUINO CONGELADO 01", "CORTE SUINO CONGELADO 05", "ROD: GTR4B52 - GO",
-                              "TRANSPORTE REFRIGERADO A -18 GRAUS"})
-      EXPECT_TRUE(guia.contains(texto)) << texto << "\n" << guia.toStdString();
-    c.Close(Certificado);
-    c.Gone(Certificado);
+    VisualizaEImprime(c, "guia-vantero", carimbados, "GuiaTransito", {"CORTE SUINO CONGELADO 01",
+                      "CORTE SUINO CONGELADO 05", "ROD: GTR4B52 - GO", "TRANSPORTE REFRIGERADO A -18 GRAUS"});
   });
   EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
 }
@@ -2319,22 +2309,8 @@ TEST_F(Dia, ImprimeOCertificadoSanitarioQuirozDeUmRomaneio) {
     c.Type(Certificado, "Memo1", "CARGA CONFERIDA NA EXPEDICAO");
     c.Grab();
 
-    c.Step("certificado-quiroz-visualiza");
-    c.Click(Certificado, "B_Visualiza");
-    c.Window("PrintPreview");
-    c.Grab();
-    c.Close("PrintPreview");
-    c.Gone("PrintPreview");
-    EXPECT_EQ(Banco(carimbados), "0");
-
-    c.Step("certificado-quiroz-imprime");
-    c.Click(Certificado, "B_Imprime");
-    c.WaitFor([&] { return Impressos().contains("001-CertificadoSanitario.grid.txt"); }, "o certificado impresso", 30000);
-    const QString certificado = Pagina("001-CertificadoSanitario");
-    for (const char *texto : {"(49 x 157)", "CORTE OVINO CONGELADO 05", "ROD: QRZ3C41 - GO", "CARGA CONFERIDA NA EXPEDICAO"})
-      EXPECT_TRUE(certificado.contains(texto)) << texto << "\n" << certificado.toStdString();
-    c.Close(Certificado);
-    c.Gone(Certificado);
+    VisualizaEImprime(c, "certificado-quiroz", carimbados, "CertificadoSanitario", {"(49 x 157)",
+                      "CORTE OVINO CONGELADO 05", "ROD: QRZ3C41 - GO", "CARGA CONFERIDA NA EXPEDICAO"});
   });
   EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
 }
