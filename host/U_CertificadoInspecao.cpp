@@ -224,6 +224,9 @@ TF_CertificadoInspecao::TF_CertificadoInspecao(TComponent *AOwner) : TF_Print_Fo
   CriaRotulo(this, parametros, "lblMemo1", "Observações Corpo", 8, 180, 200);
   Memo1 = CreateControl<TMemo>(this, parametros, "Memo1");
   Memo1->SetBounds(8, 196, 420, 60);
+  // the guides print the memo's lines as it wraps them: at a count of characters, the
+  // narrowest width a guide justifies to, so any screen and a headless run print alike
+  Memo1->SetWrapColumns(72);
   CriaRotulo(this, parametros, "lblDBMemo1", "Menor e Maior Data de Produção e de Validade", 438, 180, 416);
   DBMemo1 = CreateControl<TDBMemo>(this, parametros, "DBMemo1");
   DBMemo1->SetBounds(438, 196, 416, 60);

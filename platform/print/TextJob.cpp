@@ -42,8 +42,9 @@ const QString &LineMargin(int line) {
 }
 
 // Appends one page's grid; later texts overwrite earlier ones cell by cell, as
-// the print head would. The cells and row ends are the caller's, reused from
-// page to page; a row is cleared only when a text first lands on it.
+// the print head would: a later text's blanks leave the ink already there. The
+// cells and row ends are the caller's, reused from page to page; a row is
+// cleared only when a text first lands on it.
 void AppendPageGrid(QString &grid, const Job &job, int pageIndex, std::vector<QChar> &cells, std::vector<int> &rowEnd) {
   const Page &page = job.pages.at(size_t(pageIndex));
   const int lines = page.GridLines();
@@ -55,7 +56,11 @@ void AppendPageGrid(QString &grid, const Job &job, int pageIndex, std::vector<QC
     const auto row = cells.begin() + ptrdiff_t(size_t(t.line - 1) * columns);
     int &end = rowEnd[size_t(t.line - 1)];
     if (end < 0) std::copy(blank.begin(), blank.end(), row);
-    std::copy(t.text.begin(), t.text.end(), row + (t.column - 1));
+    auto cell = row + (t.column - 1);
+    for (const QChar c : t.text) {
+      if (c != QChar(' ')) *cell = c;
+      ++cell;
+    }
     end = std::max(end, t.column - 1 + int(t.text.size()));
   }
   grid += QStringLiteral("--- page %1 of %2 (%3 x %4) ---\n")

@@ -140,6 +140,12 @@ void TControlStrings::Insert(int index, const QString &value) {
 }
 
 void TControlStrings::Delete(int index) {
+  if (remove) {
+    if (index < 0 || index >= Count()) throw Exception(QStringLiteral("Índice da lista fora dos limites (%1)").arg(index));
+    remove(index);
+    if (size_t(index) < objects.size()) objects.erase(objects.begin() + index);
+    return;
+  }
   QStringList items = read();
   if (index < 0 || index >= items.size()) throw Exception(QStringLiteral("Índice da lista fora dos limites (%1)").arg(index));
   items.removeAt(index);

@@ -82,10 +82,14 @@ public:
   void SetAppender(std::function<void(const QString &)> value) { append = std::move(value); }
   // A control that counts its lines without splitting its whole text (a long log).
   void SetCounter(std::function<int()> value) { count = std::move(value); }
+  // A control whose lines are not the hard lines of its text (a word-wrapped memo):
+  // deleting one takes out its own characters.
+  void SetDeleter(std::function<void(int)> value) { remove = std::move(value); }
 
 private:
   std::function<void(const QString &)> append;
   std::function<int()> count;
+  std::function<void(int)> remove;
   std::function<QStringList()> read;
   std::function<void(const QStringList &)> write;
   std::vector<QVariant> objects;

@@ -247,8 +247,37 @@ void TCustomEdit::ApplyColor() {
 
 TCustomMemo::TCustomMemo(TComponent *AOwner)
     : TCustomEdit(AOwner, new QTextEdit),
-      lines([this] { return TextEdit()->toPlainText().isEmpty() ? QStringList() : TextEdit()->toPlainText().split('\n'); },
-            [this](const QStringList &list) { SetText(list.join(QStringLiteral("\r\n"))); }) {
+      lines(
+          [this] {
+            const QString plain = TextEdit()->toPlainText();
+            if (!Wraps()) return plain.isEmpty() ? QStringList() : plain.split('\n');
+            QStringList wrapped;
+            for (const TWrappedLine &line : WrappedLines()) wrapped << plain.mid(line.start, line.length);
+            return wrapped;
+          },
+          [this](const QStringList &list) { SetText(list.join(QStringLiteral("\r\n"))); }) {
+  // a new line follows the text as it stands, so the wrapped lines keep their soft breaks
+  lines.SetAppender([this](const QString &line) {
+    const QString plain = TextEdit()->toPlainText();
+    SetText(plain.isEmpty() ? line : plain + QStringLiteral("\r\n") + line);
+  });
+  lines.SetDeleter([this](int index) {
+    QString plain = TextEdit()->toPlainText();
+    if (!Wraps()) {
+      QStringList hard = plain.split('\n');
+      hard.removeAt(index);
+      SetText(hard.join(QStringLiteral("\r\n")));
+      return;
+    }
+    // up to the next line's start, so a hard break goes with its line; the last line takes
+    // the break before it, if hard
+    const std::vector<TWrappedLine> wrapped = WrappedLines();
+    const TWrappedLine &line = wrapped[size_t(index)];
+    int from = line.start, to = int(plain.size());
+    if (size_t(index) + 1 < wrapped.size()) to = wrapped[size_t(index) + 1].start;
+    else if (index > 0 && wrapped[size_t(index) - 1].hardBreak) from = line.start - 1;
+    SetText(plain.remove(from, to - from));
+  });
   // The lines of the plain text are its characters that read as line breaks, plus one.
   // A log grows a line at a time: what is inserted is counted as it comes, and the whole
   // text again only after something was taken out.
@@ -269,6 +298,7 @@ TCustomMemo::TCustomMemo(TComponent *AOwner)
     // the last character is the document's own closing separator, no line of the text
     const int size = document->characterCount() - 1;
     if (size <= 0) return 0;
+    if (Wraps()) return int(WrappedLines().size());
     if (lineBreaks < 0) lineBreaks = breaks(document, 0, size);
     return lineBreaks + 1;
   });
@@ -332,7 +362,44 @@ void TCustomMemo::SelectAll() { TextEdit()->selectAll(); }
 
 void TCustomMemo::SetWordWrap(bool value) {
   wordWrap = value;
-  TextEdit()->setLineWrapMode(value ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  if (!value) TextEdit()->setLineWrapMode(QTextEdit::NoWrap);
+  else if (wrapColumns > 0) {
+    TextEdit()->setLineWrapMode(QTextEdit::FixedColumnWidth);
+    TextEdit()->setLineWrapColumnOrWidth(wrapColumns);
+  } else TextEdit()->setLineWrapMode(QTextEdit::WidgetWidth);
+}
+
+void TCustomMemo::SetWrapColumns(int value) {
+  wrapColumns = std::max(value, 0);
+  SetWordWrap(wordWrap);
+}
+
+std::vector<TCustomMemo::TWrappedLine> TCustomMemo::WrappedLines() const {
+  const QString plain = TextEdit()->toPlainText();
+  std::vector<TWrappedLine> wrapped;
+  if (plain.isEmpty()) return wrapped;
+  const int size = int(plain.size());
+  int start = 0;
+  while (true) {
+    int end = int(plain.indexOf('\n', start));
+    if (end < 0) end = size;
+    int at = start;
+    // a line breaks after the last blank within the width (a blank just past it still lets
+    // the words fill it), the blanks there staying on it; a longer word breaks at the width
+    while (end - at > wrapColumns) {
+      int blank = at + wrapColumns;
+      while (blank >= at && plain[blank] != u' ') --blank;
+      int next = blank >= at ? blank + 1 : at + wrapColumns;
+      while (next < end && plain[next] == u' ') ++next;
+      wrapped.push_back({at, next - at, false});
+      at = next;
+    }
+    if (at < end || at == start) wrapped.push_back({at, end - at, true});
+    else wrapped.back().hardBreak = true;
+    if (end == size) break;
+    start = end + 1;
+  }
+  return wrapped;
 }
 
 void TCustomMemo::SetScrollBars(TScrollStyle value) {

@@ -120,6 +120,10 @@ public:
   void SetWantTabs(bool value) { wantTabs = value; }
   bool WordWrap() const { return wordWrap; }
   void SetWordWrap(bool value);
+  // Word wrap at a count of characters rather than at the control's width, so that Lines
+  // are the same on any screen and offscreen (0: at the width, Lines the hard lines).
+  int WrapColumns() const { return wrapColumns; }
+  void SetWrapColumns(int value);
   TScrollStyle ScrollBars() const { return scrollBars; }
   void SetScrollBars(TScrollStyle value);
   TFormBorderStyle BorderStyle() const { return borderStyle; }
@@ -135,6 +139,13 @@ private:
   TScrollStyle scrollBars = ssNone;
   TFormBorderStyle borderStyle = bsSingle;
   int lineBreaks = -1;  // the text's characters that read as line breaks; -1: to be counted
+  int wrapColumns = 0;
+  struct TWrappedLine {
+    int start, length;  // in the plain text; the blanks a line breaks at stay on it
+    bool hardBreak;     // the line ends its paragraph
+  };
+  bool Wraps() const { return wordWrap && wrapColumns > 0; }
+  std::vector<TWrappedLine> WrappedLines() const;
 };
 
 class TMemo : public TCustomMemo {

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include "U_Utils.h"
+
 namespace {
 
 class GuiaTransito : public CertificadoSanitario {
@@ -28,6 +30,7 @@ TEST_F(GuiaTransito, EveryGuidePrintsItsSheetsOnItsPage) {
     const char *layout, *golden;
     double romaneio;
     bool escp;
+    QString memo;
   } casos[] = {
       {"ex_ImpressaoGuiaTransitoTesmoro", "guia_tesmoro", 241030, true},
       {"ex_impressao_guia_transito_vantero", "guia_vantero", 241010, true},
@@ -40,6 +43,10 @@ TEST_F(GuiaTransito, EveryGuidePrintsItsSheetsOnItsPage) {
       {"ex_impressao_guia_transito_astura", "guia_astura", 241010, true},
       {"ex_impressao_guia_transito_osmira", "guia_osmira", 241030, false},
       {"ex_impressao_guia_transito_benvira", "guia_benvira", 241130, true},
+      // a memo longer than the 72 characters it wraps at, printed as it wraps
+      {"ex_impressao_guia_transito_carvela_para", "guia_carvela_para_memo", 241010, false,
+       "TRANSPORTE REFRIGERADO A -18 GRAUS, LACRES CONFERIDOS NA SAIDA DA PLANTA E CARGA PALETIZADA "
+       "SOBRE ESTRADOS DE MADEIRA TRATADA\r\nSEM ESCALAS"},
   };
   f->edSerie->SetText("U");
   f->edVias->SetValue(2);
@@ -48,7 +55,7 @@ TEST_F(GuiaTransito, EveryGuidePrintsItsSheetsOnItsPage) {
   for (const auto &c : casos) {
     SCOPED_TRACE(c.golden);
     ConfiguraGuia(c.layout);
-    f->Memo1->Clear();  // the north plant's guide leaves its filled observation there
+    f->Memo1->SetText(c.memo);  // the north plant's guide leaves its filled observation there
     ASSERT_EQ(Imprime(c.romaneio), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
     const textprint::Job &job = Unico();
     const TPaginaCertificado *pagina = PaginaCertificado(c.layout);
@@ -59,6 +66,16 @@ TEST_F(GuiaTransito, EveryGuidePrintsItsSheetsOnItsPage) {
     ExpectGolden(job.Grid().toUtf8(), QString(c.golden) + ".grid.txt");
     if (c.escp) ExpectGolden(EscP(job), QString(c.golden) + ".escp");
     SalvaPdfPng(job, c.golden);
+    if (!c.memo.isEmpty()) {
+      // the same lines from a memo as wide as the screen
+      const QString grade = job.Grid();
+      const int largura = f->Memo1->Width();
+      f->Memo1->SetWidth(1600);
+      f->Memo1->SetText(c.memo);
+      ASSERT_EQ(Imprime(c.romaneio), TF_CertificadoInspecao::TResultado::Impresso) << erro.toStdString();
+      EXPECT_EQ(Unico().Grid(), grade);
+      f->Memo1->SetWidth(largura);
+    }
   }
 }
 
@@ -248,8 +265,9 @@ TEST_F(GuiaTransito, CarvelaParasMemoLinesFollowTheItems) {
       {241080, "um\r\ndois\r\ntres", 2,
        {{0, 27, 4, estrelas}, {0, 28, 10, " um"}, {0, 30, 27, "241081"}, {0, 30, 23, {}}, {1, 15, 4, "OBS:"},
         {1, 15, 10, " dois"}, {1, 16, 10, " tres"}, {1, 16, 4, {}}}},
-      // a line longer than 72 is cut to its first 72
-      {241010, QString(80, 'x'), 1, {{0, 21, 10, " " + QString(72, 'x')}, {0, 22, 10, {}}}},
+      // a line longer than 72 goes on on the next line, as the memo wraps it
+      {241010, QString(80, 'x'), 1,
+       {{0, 21, 10, " " + QString(72, 'x')}, {0, 22, 4, {}}, {0, 22, 10, " " + QString(8, 'x')}, {0, 23, 10, {}}}},
       // the order's observation goes on from the memo's last line
       {241110, "ver", 1, {{0, 21, 10, " ver  LOTES  CONFERIDOS  NA" + QString(37, ' ') + "EXPEDICAO"}}},
   };
@@ -352,9 +370,9 @@ TEST_F(GuiaTransito, LumarisObservationFillsTheLastSheet) {
 }
 
 // The Lumaris north plant's guide: 12 body lines from line 11, a row of asterisks under the
-// items unless the sheet is full, the memo filled with " X" printed justified under "OBS:"
-// (on the same column) and kept so; the origin on column 24 on the sheets the item loop
-// closes, on 30 on the others (twelve rows: the memo's lines break the sheet).
+// items unless the sheet is full, the memo filled with " X" to the end of its eighth line as
+// it wraps, each line printed justified under "OBS:" (on the same column) and the memo kept
+// so; the origin on column 24 on the sheets the item loop closes, on 30 on the others.
 TEST_F(GuiaTransito, LumarisNorthPrintsTheFilledMemoUnderItsItems) {
   ConfiguraGuia("ex_impressao_guia_transito_lumarisnorte");
   const QString estrelas(74, '*'), xis = QString(" X").repeated(584);
@@ -363,21 +381,22 @@ TEST_F(GuiaTransito, LumarisNorthPrintsTheFilledMemoUnderItsItems) {
     QString memo;
     int folhas;
     std::vector<TCelulaFolha> celulas;
-    QString linhaObs;  // the observation's first line, under "OBS:" on the last sheet
-    int linhaDaObs;
+    int linhaDaObs, linhaDoMemo;  // the memo's line under "OBS:" on the last sheet, and its index
   } casos[] = {
-      {241010, {}, 1,
-       {{0, 15, 9, "CORTE SUINO CONGELADO 05"}, {0, 16, 9, estrelas}, {0, 18, 9, {}}, {0, 24, 76, "        100,000"},
-        {0, 24, 96, "     10,00"}, {0, 28, 30, "FRIGOVALE ABATEDOURO"}, {0, 28, 24, {}}, {0, 31, 61, "00"}},
-       " " + xis.left(74), 17},
+      {241010, {}, 2,
+       {{0, 15, 9, "CORTE SUINO CONGELADO 05"}, {0, 16, 9, estrelas}, {0, 17, 9, "OBS:"}, {0, 24, 76, "        100,000"},
+        {0, 24, 96, "     10,00"}, {0, 28, 30, "FRIGOVALE ABATEDOURO"}, {0, 28, 24, {}}, {0, 31, 61, "00"},
+        {1, 13, 9, {}}, {1, 24, 76, "          0,000"}},
+       11, 6},
       {241080, {}, 2,
-       {{0, 22, 9, "CORTE SUINO CONGELADO 12"}, {0, 23, 9, {}}, {0, 28, 30, "FRIGOVALE ABATEDOURO"}, {0, 28, 24, {}}, {1, 12, 9, {}},
-        {1, 28, 30, "FRIGOVALE ABATEDOURO"}, {1, 24, 76, "          0,000"}},
-       " " + xis.left(74), 11},
-      {241050, "  uma  obs  ", 2,
+       {{0, 22, 9, "CORTE SUINO CONGELADO 12"}, {0, 23, 9, {}}, {0, 28, 30, "FRIGOVALE ABATEDOURO"}, {0, 28, 24, {}},
+        {1, 19, 9, {}}, {1, 28, 30, "FRIGOVALE ABATEDOURO"}, {1, 24, 76, "          0,000"}},
+       11, 0},
+      {241050, "  uma  obs  ", 3,
        {{0, 22, 9, "CORTE SUINO CONGELADO 12"}, {0, 28, 24, "FRIGOVALE ABATEDOURO"}, {1, 18, 9, "CORTE SUINO CONGELADO 20"},
-        {1, 19, 9, estrelas}, {1, 24, 76, "        160,000"}, {1, 28, 30, "FRIGOVALE ABATEDOURO"}},
-       " " + ("uma  obs" + xis).left(74), 20},
+        {1, 19, 9, estrelas}, {1, 20, 9, "OBS:"}, {1, 24, 76, "        160,000"}, {1, 28, 30, "FRIGOVALE ABATEDOURO"},
+        {2, 16, 9, {}}, {2, 28, 30, "FRIGOVALE ABATEDOURO"}},
+       11, 3},
   };
   for (const auto &c : casos) {
     SCOPED_TRACE(qint64(c.romaneio));
@@ -387,11 +406,14 @@ TEST_F(GuiaTransito, LumarisNorthPrintsTheFilledMemoUnderItsItems) {
     const textprint::Job &job = Unico();
     ASSERT_EQ(int(job.pages.size()), c.folhas);
     ConfereCelulas(job, c.celulas);
+    // the memo holds its text and " X" to the end of its eighth line
+    EXPECT_EQ(f->Memo1->Lines()->Count(), 8);
+    EXPECT_TRUE((c.memo.trimmed() + xis).startsWith(f->Memo1->Text())) << f->Memo1->Text().toStdString();
+    EXPECT_GE(f->Memo1->Text().size(), 8 * 71);
     QStringList obs;
     for (const textprint::PlacedText &t : job.pages.back().texts)
       if (t.line == c.linhaDaObs && t.column == 9) obs << t.text;
-    EXPECT_EQ(obs, QStringList({"OBS:", c.linhaObs}));
-    EXPECT_EQ(f->Memo1->Text(), c.memo.trimmed() + xis);
+    EXPECT_EQ(obs, QStringList({"OBS:", " " + JustificaTexto(f->Memo1->Lines()->Strings(c.linhaDoMemo), 74)}));
   }
 }
 
@@ -430,6 +452,8 @@ TEST_F(GuiaTransito, AsturaAndOsmiraCloseWithTheFormsBlocks) {
       const QRegularExpression rotulo(QString("ImpF\\((\\d+), 6, \"OBS : \", \\[normal\\]\\)\nImpF\\(\\1, 6, \"      %1\"")
                                           .arg(c.memo.section("\r\n", 0, 0)));
       EXPECT_TRUE(job.Record().contains(rotulo)) << job.Record().toStdString();
+      // and the paper shows both: the blanks leave the label's ink
+      EXPECT_TRUE(job.Grid().contains("OBS : " + c.memo.section("\r\n", 0, 0))) << job.Grid().toStdString();
     }
   }
   EXPECT_EQ(f->Memo1->Text(), "uma");

@@ -63,7 +63,8 @@ TEST_F(NotaContinuaTest, VanteroContinuousPrintsEveryKindOfBodyRow) {
   const int icms = int(grade.split('\n').indexOf(QRegularExpression(".*ICMS DISPENSADO.*")));
   EXPECT_EQ(grade.split('\n').value(icms).mid(4 + 139, 10), "    120,00");
   EXPECT_TRUE(jobs[1].Grid().contains(QString::fromUtf8("Base Cálculo FRETE:   150,00   Valor ICMS Frete")));
-  EXPECT_TRUE(jobs[1].Grid().contains("    18,00 Aliq: 12,00")) << jobs[1].Grid().toStdString();
+  // the value's blanks leave the caption's colon under them
+  EXPECT_TRUE(jobs[1].Grid().contains("Valor ICMS Frete:   18,00 Aliq: 12,00")) << jobs[1].Grid().toStdString();
   // the same company of "MS" on the Corimba form prints the CIF sentence
   Imprime({33202}, "ex_impressao_nota_saida_vantero_corimba");
   ASSERT_EQ(jobs.size(), 3u);

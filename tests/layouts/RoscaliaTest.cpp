@@ -83,7 +83,8 @@ TEST_F(RoscaliaTest, OldFormCarriesTheTwentyFirstRowOntoASecondSheetAndMarksOnce
   EXPECT_EQ(Em(1, 19, 32, 21), "DE TRANSPORTE .....  ");
   EXPECT_EQ(Em(1, 20, 65, 2), "PC");
   EXPECT_EQ(Linha(1, 20).mid(121, 11).trimmed(), "250,00");
-  EXPECT_EQ(Linha(1, 41).mid(104, 21).trimmed(), "5.250,00");
+  // the total's blanks leave the "0,00" printed before it there, as on the paper
+  EXPECT_EQ(Linha(1, 41).mid(104, 21).trimmed(), "0,00         5.250,00");
   EXPECT_EQ(Linha(0, 16).mid(44).trimmed().left(16), "Titulo : 5001-1 ");
   EXPECT_EQ(Linha(1, 16).trimmed(), "");
   // the ICMS rate ends at column 137, beyond the form's 80 columns, and the grid keeps it
@@ -125,7 +126,7 @@ TEST_F(RoscaliaTest, NewFormPrintsItsColumnsAndTheRuralPropertyAsACompany) {
   EXPECT_EQ(Nota(34202), "I 5001");
   EXPECT_EQ(Em(0, 19, 123, 3), "12%");
   EXPECT_EQ(Em(0, 19, 127, 2), " 0");  // its "%" lies under the value of IPI at 129
-  EXPECT_EQ(Linha(0, 19).mid(128, 9).trimmed(), "0,00");
+  EXPECT_EQ(Linha(0, 19).mid(128, 9).trimmed(), "%    0,00");  // the value's blanks leave the "%"
   EXPECT_EQ(Em(0, 11, 101, 18), "61.585.865/0001-51");
   SalvaPdf(jobs[0], "roscalia_novo_34202");
 
@@ -158,7 +159,7 @@ TEST_F(RoscaliaTest, TwentyRowsFitOneSheetAndADiscountRowCountsTwo) {
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].pages.size(), 1u);
   EXPECT_FALSE(jobs[0].Grid().contains("A TRANSPORTAR"));
-  EXPECT_EQ(Linha(0, 41).mid(104, 21).trimmed(), "5.250,00");
+  EXPECT_EQ(Linha(0, 41).mid(104, 21).trimmed(), "0,00         5.250,00");
 
   db.Exec("delete from kovra_ven.item_saida_produto where id_item_saida_produto in (34319, 34320)");
   db.Exec("insert into kovra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, valor, tipo, percentual) "

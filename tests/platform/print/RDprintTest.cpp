@@ -197,6 +197,20 @@ TEST_F(RDprintTest, APageSetUpOnAnEmptySheetIsThatSheets) {
   EXPECT_TRUE(rd.EscP().startsWith(QByteArray("\x1b@\x1b" "0\x1b" "C\x32"))) << rd.EscP().left(8).toHex().toStdString();
 }
 
+// Texts printed over each other: a later text's characters replace the earlier ones, its
+// blanks leave them, as the head strikes only where it prints.
+TEST_F(RDprintTest, TheGridShowsWhatTheHeadStrikesWhereTextsMeet) {
+  TRDprint rd;
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("OBS : "));
+  rd.Imp(1, 1, QStringLiteral("      primeira linha"));
+  rd.Imp(2, 1, QStringLiteral("ABCDEF"));
+  rd.Imp(2, 2, QStringLiteral("xy"));
+  rd.Fechar();
+  EXPECT_TRUE(spooled.front().Grid().contains(QStringLiteral("  1|OBS : primeira linha\n  2|AxyDEF\n")))
+      << spooled.front().Grid().toStdString();
+}
+
 TEST_F(RDprintTest, PreviewPrintsOnlyFromAnActivePrintButton) {
   TRDprint rd;
   rd.OpcoesPreview()->SetPreview(true);

@@ -306,6 +306,58 @@ TEST(MemoTest, LineCountIsTheCountOfTheLinesRead) {
   EXPECT_EQ(rich->Lines()->Count(), 4);
 }
 
+// A memo wrapped at a count of characters gives its lines as it wraps them, whatever its
+// width on the screen: a line breaks after its last blank within the width (the blanks
+// stay on it), a longer word at the width, a hard break always; deleting a line takes out
+// its characters, and a hard break with the line it ends.
+TEST(MemoTest, WrappedAtColumnsItsLinesAreTheWrappedOnes) {
+  TForm form(nullptr);
+  auto *memo = CreateControl<TMemo>(&form, &form, "Memo");
+  memo->SetWrapColumns(10);
+  const struct {
+    QString texto;
+    QStringList linhas;
+  } casos[] = {
+      {"", {}},
+      {"curto", {"curto"}},
+      {"um dois tres quatro", {"um dois ", "tres ", "quatro"}},
+      {"dezcaracte mais", {"dezcaracte ", "mais"}},
+      {"abcdefghijklmnopqrstuvwxy", {"abcdefghij", "klmnopqrst", "uvwxy"}},
+      {"um   dois    tres\r\n\r\nfim", {"um   dois    ", "tres", "", "fim"}},
+      {"oito oito\r\nnove", {"oito oito", "nove"}},
+      {"   abcdefghijkl", {"   ", "abcdefghij", "kl"}},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.texto.toStdString());
+    memo->SetBounds(0, 0, 60, 40);
+    memo->SetText(c.texto);
+    EXPECT_EQ(memo->Lines()->ToList(), c.linhas);
+    EXPECT_EQ(memo->Lines()->Count(), c.linhas.size());
+    memo->SetBounds(0, 0, 3000, 40);
+    form.Show();
+    EXPECT_EQ(memo->Lines()->ToList(), c.linhas);
+    EXPECT_EQ(memo->Text(), c.texto);
+  }
+  memo->SetText("um dois tres quatro\r\ncinco seis sete");
+  ASSERT_EQ(memo->Lines()->ToList(), QStringList({"um dois ", "tres ", "quatro", "cinco seis ", "sete"}));
+  memo->Lines()->Delete(1);
+  EXPECT_EQ(memo->Text(), "um dois quatro\r\ncinco seis sete");
+  memo->Lines()->Delete(1);
+  EXPECT_EQ(memo->Text(), "um dois cinco seis sete");
+  memo->Lines()->Delete(2);
+  EXPECT_EQ(memo->Text(), "um dois cinco seis ");
+  memo->Lines()->Add("oito");
+  EXPECT_EQ(memo->Text(), "um dois cinco seis \r\noito");
+  while (memo->Lines()->Count() > 0) memo->Lines()->Delete(0);
+  EXPECT_EQ(memo->Text(), "");
+  EXPECT_ANY_THROW(memo->Lines()->Delete(0));
+  memo->SetWrapColumns(0);
+  memo->SetText("um dois tres quatro\r\nfim");
+  EXPECT_EQ(memo->Lines()->ToList(), QStringList({"um dois tres quatro", "fim"}));
+  memo->Lines()->Delete(0);
+  EXPECT_EQ(memo->Text(), "fim");
+}
+
 TEST(MaskEditTest, TextKeepsOrDropsTheLiteralsAsTheMaskSays) {
   TForm form(nullptr);
   auto *cep = CreateControl<TMaskEdit>(&form, &form, "edCep");
