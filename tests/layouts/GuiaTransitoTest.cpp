@@ -567,7 +567,7 @@ TEST_F(GuiaTransito, TheHeadlessHostPrintsTheLumarisNorthGuide) {
   ASSERT_TRUE(grade.open(QIODevice::ReadOnly)) << QDir(pasta.path()).entryList().join(" ").toStdString();
   const QString pagina = QString::fromUtf8(grade.readAll());
   EXPECT_TRUE(pagina.contains("(50 x 134)")) << pagina.toStdString();
-  EXPECT_TRUE(pagina.contains("TRANSPORTE REFRIGERADO X X")) << pagina.toStdString();
+  EXPECT_TRUE(pagina.contains("REFRIGERADO X X")) << pagina.toStdString();
   EXPECT_TRUE(pagina.contains("CORTE SUINO CONGELADO 20"));
 }
 

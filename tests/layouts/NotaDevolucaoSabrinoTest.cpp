@@ -42,8 +42,9 @@ TEST_F(NotaDevolucaoSabrinoTest, SabrinoPrintsEveryFieldInItsPlaceAndWritesOnceI
       // the outbound note's farm for the address
       {12, 2, "FAZENDA BOA ESPERANCA-RODOVIA GO-174, KM 30"}, {12, 73, "75900-000"}, {14, 2, "RIO VERDE"},
       {14, 60, "GO"}, {14, 64, "10.987.654-3"},
-      // items, each with its batches below it
-      {22, 2, "1001"}, {22, 8, "DIANTEIRO BOVINO RESFRIAD"}, {22, 48, "000"}, {22, 53, "     5,000"},
+      // items, each with its batches below it; the unit and the quantity both at 53, the unit
+      // showing under the quantity's blanks
+      {22, 2, "1001"}, {22, 8, "DIANTEIRO BOVINO RESFRIAD"}, {22, 48, "000"}, {22, 53, "KG   5,000"},
       {22, 65, "     15,00"}, {22, 79, "      75,00"}, {22, 94, "12%"}, {23, 8, "Lotes: L2120-01"},
       {26, 2, "2001"}, {27, 8, "Lotes: L2120-03"},
       // a blank line, the rule's note in two lines of 55, the referenced notes' row

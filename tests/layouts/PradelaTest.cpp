@@ -110,9 +110,9 @@ TEST_F(PradelaTest, SuframaAndALongIcmsObservation) {
   EXPECT_TRUE(corpo.join('\n').contains("Desconto de 7,00% (Art. 84 do anexo I do RICMS)")) << corpo.join('\n').toStdString();
   EXPECT_TRUE(corpo.join('\n').contains("50,40"));
   EXPECT_TRUE(corpo.join('\n').contains("Cod. Suframa: 200123456"));
-  // the base at column 15 covers the end of its caption, as the form's columns lay them
+  // the base at column 15 strikes over the end of its caption, as the form's columns lay them
   EXPECT_TRUE(nota.Record().contains("Base C.Reduz.7%.R$"));
-  EXPECT_EQ(Linha(nota, 1, 59).mid(1).simplified(), "Base C.Reduz. 648,00");
+  EXPECT_EQ(Linha(nota, 1, 59).mid(1).simplified(), "Base C.Reduz.7%.R648,00");
   EXPECT_TRUE(Linha(nota, 1, 60).mid(1).startsWith("Base de calculo do ICMS reduzida em 10%")) << Linha(nota, 1, 60).toStdString();
   EXPECT_TRUE(Linha(nota, 1, 62).mid(1).startsWith("o do convenio ICMS 65/88")) << Linha(nota, 1, 62).toStdString();
   EXPECT_EQ(Marcada(182204), "I 1");

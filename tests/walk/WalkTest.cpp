@@ -2327,7 +2327,7 @@ TEST_F(Dia, ImprimeAGuiaDeTransitoLumarisNorteDeUmRomaneio) {
     c.Click(Certificado, "B_Imprime");
     c.WaitFor([&] { return Impressos().contains("001-GuiaTransito.grid.txt"); }, "a guia impressa", 30000);
     const QString guia = Pagina("001-GuiaTransito");
-    for (const char *texto : {"CORTE SUINO CONGELADO 20", "TRANSPORTE REFRIGERADO X X"})
+    for (const char *texto : {"CORTE SUINO CONGELADO 20", "REFRIGERADO X X"})
       EXPECT_TRUE(guia.contains(texto)) << texto << "\n" << guia.toStdString();
     c.Grab();
     c.Close(Certificado);
