@@ -3050,7 +3050,9 @@ TEST_F(Dia, GeraANotaDoFornecedorDaDemoEImprimeANotaImportada) {
     c.Click(Entrada, "b_importa_nota");
     EXPECT_TRUE(c.Text(Entrada, "redtResultado").contains("Xml completo ainda não disponível"))
         << c.Text(Entrada, "redtResultado").toStdString();
-    EXPECT_EQ(lista("101001", "concat_ws('|', xml_download, webservice_retorno)"), "N|XML Resumo");
+    // the message shows while the click still runs; the row is written after it
+    c.WaitFor([&] { return lista("101001", "concat_ws('|', xml_download, webservice_retorno)") == "N|XML Resumo"; },
+              "a linha do resumo gravada", 10000);
     c.Grab();
 
     c.Step("demo-fornecedor-ciencia");
