@@ -1,5 +1,5 @@
 #pragma once
-// A Vantero sheet of the host's certificate form against its own work, in one run: a load
+// A document of the host's certificate form against its own work, in one run: a load
 // list of one order of edible products, two batches each, printed over many sheets, every
 // row's batches stamped and committed, against the statements one such print sent, sent
 // again alone, plus the text printer laying out the same placements.
