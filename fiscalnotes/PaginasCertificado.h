@@ -13,6 +13,7 @@ struct TPaginaCertificado {
   int linhas, colunas;
   TTamanhoQteLPP lpp;
   TFonteTamanhoPadrao cpi;
+  int comestivel = -1;  // the page of the guide's edible (1) or other (0) products only
 };
 
 inline void AplicaPagina(TRDprint *p, int Linhas, int Colunas, TTamanhoQteLPP Lpp, TFonteTamanhoPadrao Cpi) {
@@ -22,7 +23,8 @@ inline void AplicaPagina(TRDprint *p, int Linhas, int Colunas, TTamanhoQteLPP Lp
   p->SetFonteTamanhoPadrao(Cpi);
 }
 
-inline const TPaginaCertificado *PaginaCertificado(const QString &Exportacao) {
+// Comestivel: the form's layout_comestivel.
+inline const TPaginaCertificado *PaginaCertificado(const QString &Exportacao, int Comestivel = 1) {
   // the form's design page, grown to hold every line and column the layout prints; the
   // guides that the stand-alone notes' dialog sets up, on the page it gives them; those that
   // set up their own page, on that page
@@ -54,8 +56,21 @@ inline const TPaginaCertificado *PaginaCertificado(const QString &Exportacao) {
       {"ex_impressao_certificado_sanitario_osmira", 1, 44, 153, Seis, S17cpp},
       {"ex_impressao_guia_transito_avulso_calvisa", 1, 44, 136, Seis, S17cpp},
       {"ex_impressao_certificado_sanitario_avulso_calvisa", 1, 44, 136, Seis, S17cpp},
+      {"ex_impressao_certificado_sanitario_dalvora", 1, 48, 136, Seis, S17cpp},
+      {"ex_impressao_guia_transito_dalvora", 1, 44, 136, Seis, S17cpp},
+      {"ex_impressao_guia_transito_vantero_felgana", 1, 57, 155, Oito, S20cpp},
+      {"ex_ImpressaoGuiaTransitoVanteroAstura", 1, 57, 155, Oito, S20cpp},
+      {"ex_impressao_certificado_sanitario_murtello", 1, 44, 136, Seis, S17cpp},
+      {"ex_impressao_guia_transito_murtello", 1, 63, 140, Oito, S17cpp, 1},
+      {"ex_impressao_guia_transito_murtello", 1, 44, 136, Seis, S17cpp, 0},
+      {"ex_impressao_guia_transito_hestane", 2, 51, 136, Seis, S17cpp},
+      {"ex_impressao_guia_transito_carvela", 2, 36, 134, Seis, S17cpp},
+      {"ex_ImpressaoGuiaTransitoGanfiro", 1, 44, 136, Seis, S17cpp},
+      {"ex_impressao_guia_transito_ganfiro_perendo", 1, 48, 136, Seis, S17cpp},
+      {"ex_impressao_guia_transito_calvisavisa", 2, 40, 136, Seis, S17cpp},
   };
   for (const TPaginaCertificado &p : paginas)
-    if (Exportacao == QLatin1String(p.exportacao)) return &p;
+    if (Exportacao == QLatin1String(p.exportacao) && (p.comestivel < 0 || p.comestivel == (Comestivel != 0 ? 1 : 0)))
+      return &p;
   return nullptr;
 }

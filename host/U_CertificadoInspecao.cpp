@@ -396,7 +396,7 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
   QList<TRDprint *> impressoras{RDprint1, RDprint2};
   for (const TDefinicaoImpressora *d : {&Projeto1, &Projeto2})
     AplicaPagina(d == &Projeto1 ? RDprint1 : RDprint2, d->linhas, d->colunas, Seis, d->cpi);
-  if (const TPaginaCertificado *pagina = PaginaCertificado(nome)) {
+  if (const TPaginaCertificado *pagina = PaginaCertificado(nome, layout_comestivel)) {
     TRDprint *p = pagina->impressora == 2 ? RDprint2 : RDprint1;
     AplicaPagina(p, pagina->linhas, pagina->colunas, pagina->lpp, pagina->cpi);
     impressoras = {p};

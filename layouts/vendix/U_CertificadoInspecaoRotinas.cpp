@@ -161,19 +161,21 @@ void ImprimeTotaisGuiaTransitoOsmira(TF_CertificadoInspecao &F) {
   comConsignatario["@CONSIGNATARIO"] = F.Consignatario_Ini;
   ImprimeTabela(F, tabela, comConsignatario);
 
-  // the plants' numbers five columns apart; Col comes back
+  ImprimeSifs(F, 28, (m ? 52 : 58) + F.Col, m ? "," : " ");
+  if (m) ImprimeObservacaoPedido(F, 32, 15 + F.Col);
+}
+
+void ImprimeSifs(TF_CertificadoInspecao &F, int Linha, int Coluna, const QString &Antes) {
   F.Q_SIF->Close();
   F.Q_SIF->Open();
-  const int col = F.Col;
-  for (; !F.Q_SIF->Eof(); F.Q_SIF->Next()) {
-    F.RDprint1->ImpF(28, (m ? 52 : 58) + F.Col, (m ? "," : " ") + F.Q_SIF->FieldByName("SIF")->AsString(), comp17);
-    F.Col += 5;
-  }
-  F.Col = col;
-  if (!m) return;
-  QString observacao = r->FieldByName("OBSERVACAO_CERTIFICADO")->AsString();
-  for (int linha = 32; linha <= 33 && !Trim(observacao).isEmpty(); ++linha) {
-    F.RDprint1->ImpF(linha, 15 + F.Col, RemoveQuebraLinha(F, Trim(observacao.left(82))), comp17);
+  for (int coluna = Coluna; !F.Q_SIF->Eof(); F.Q_SIF->Next(), coluna += 5)
+    F.RDprint1->ImpF(Linha, coluna, Antes + F.Q_SIF->FieldByName("SIF")->AsString(), comp17);
+}
+
+void ImprimeObservacaoPedido(TF_CertificadoInspecao &F, int Linha, int Coluna) {
+  QString observacao = F.Q_Relatorio->FieldByName("OBSERVACAO_CERTIFICADO")->AsString();
+  for (int linha = Linha; linha <= Linha + 1 && !Trim(observacao).isEmpty(); ++linha) {
+    F.RDprint1->ImpF(linha, Coluna, RemoveQuebraLinha(F, Trim(observacao.left(82))), comp17);
     observacao.remove(0, 82);
   }
 }

@@ -35,6 +35,13 @@ QString SqlCarimboLotes(const QString &MarcaSelect, const QString &MarcaUpdate, 
 // The seal time as the long time text; none (an invalid value) for a time of 0.
 QVariant HoraLacre(TF_CertificadoInspecao &F);
 
+// Q_SIF opened anew, its plants' numbers on RDprint1's line, each after that text, the first
+// at the column and every next five columns on.
+void ImprimeSifs(TF_CertificadoInspecao &F, int Linha, int Coluna, const QString &Antes);
+// The current report row's order observation, when not blank, in at most two pieces of 82
+// (each trimmed, without line breaks) on that line and the next.
+void ImprimeObservacaoPedido(TF_CertificadoInspecao &F, int Linha, int Coluna);
+
 // The closing blocks of the Ganfiro guide, the Osmira certificate, the guide form with the
 // Osmira texts and the Astura guide, on RDprint1 from the current report row, every column
 // from Col. They print Total_Peso and Total_Quantidade (under METODO_C the Ganfiro and Osmira

@@ -54,10 +54,7 @@ void ImpressaoGuiaTransitoTesmoro(TF_CertificadoInspecao **F) {
   ImprimeQuadroGuia(f, quadro, [&f](TGuia &G) {
     ++G.Lin;
     TValores valores = G.Valores();
-    const QDate hoje = DateTimeToQDateTime(Date()).date();
-    valores["@DIA"] = hoje.toString("dd");
-    valores["@MES"] = RetornaMesExtenso(hoje.month());
-    valores["@ANO"] = hoje.toString("yy");
+    AnotaData(valores, DateTimeToQDateTime(Date()).date(), "yy");
     ImprimeTabela(f, antesDoSif, valores, G.Lin);
     f.Q_SIF->Close();
     f.Q_SIF->Open();

@@ -23,8 +23,9 @@
 namespace LayoutsVendix {
 namespace {
 
+// %1: the program mark, if any
 const char *const SqlComestivel =
-    "SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL \n"
+    "SELECT %1DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL \n"
     "  FROM KOVRA_MAT.NOTA_SAIDA NOTA \n"
     "     , KOVRA_VEN.ITEM_SAIDA_PRODUTO ITEM \n"
     "     , KOVRA_VEN.PRODUTO PROD\n"
@@ -39,10 +40,11 @@ QString SqlCarimbo(const TCertificadoVantero &C) {
                          "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO");
 }
 
-bool Comestivel(TF_CertificadoInspecao &F) {
+bool Comestivel(TF_CertificadoInspecao &F, const TCertificadoVantero &C) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(SqlComestivel);
+  q.SQL()->SetText(QString(SqlComestivel)
+                       .arg(C.marcaNoComestivel && C.marcaCarimbo ? QString("/*PRG# %1*/ ").arg(C.marcaCarimbo) : QString()));
   q.ParamByName("SEQUENCIAL_PEDIDO")->SetAsInteger(F.Q_Relatorio->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger());
   q.Open();
   if (q.Eof()) {
@@ -111,7 +113,7 @@ QVariant SeNaoVazio(const QString &Texto) { return Texto.isEmpty() ? QVariant() 
 
 void ImprimeCertificadoVantero(TF_CertificadoInspecao &F, const TCertificadoVantero &C) {
   TQuery *r = F.Q_Relatorio;
-  const bool comestivel = Comestivel(F);
+  const bool comestivel = Comestivel(F, C);
   const TPaginaCertificadoVantero &p = comestivel ? C.comestivel : C.naoComestivel;
   r->First();
   const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };

@@ -48,6 +48,7 @@ struct TCertificadoVantero {
   int colunaObservacao = 8, larguraObservacao = 120;
   bool denovoAposUmaFolhaCheia = false;  // see TRodapeObservacao
   bool marcaNoUpdate = false;     // the program mark also before the update's table
+  bool marcaNoComestivel = false; // and in the edible check
   bool sifDigitado = true;        // the origin's "SIF - " takes EdtSIF before the row's SIF
   bool memoAparado = true;        // the observation joins Memo1 trimmed (else as typed)
   // The first row's values (@REMETENTE, @EMBARCADOR...) as the layout has them, on either page.

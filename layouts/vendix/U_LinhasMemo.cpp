@@ -30,8 +30,11 @@ void ImprimeLinhasMemo(TF_CertificadoInspecao &F, TRDprint *P, const TLinhasMemo
   }
   for (int i = 0; i < linhas.size(); ++i) {
     if (cheia()) quebra(true);
-    if (i == 0 || Lin == M.linhaInicial) P->ImpF(Lin, M.colunaRotulo, M.rotulo, normal);
-    P->ImpF(Lin++, M.colunaLinha, M.prefixo + (M.largura > 0 ? JustificaTexto(linhas[i], M.largura) : linhas[i]), normal);
+    if (i == 0 || Lin == M.linhaInicial) P->ImpF(Lin, M.colunaRotulo, M.rotulo, M.fonte);
+    const QString linha = M.largura <= 0 ? linhas[i]
+                          : M.justifica  ? JustificaTexto(linhas[i], M.largura)
+                                         : linhas[i].left(M.largura);
+    P->ImpF(Lin++, M.colunaLinha, M.prefixo + linha, M.fonte);
   }
 }
 

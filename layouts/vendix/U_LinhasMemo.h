@@ -2,6 +2,8 @@
 // The body observation as the guides print it line by line: a separator of asterisks under
 // the items (none at the top of a sheet), then each line of Memo1 as it wraps, widened by
 // JustificaTexto, labelled on the memo's first line and on every sheet's first line.
+#include "RDprint.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,6 +23,8 @@ struct TLinhasMemo {
   const char *prefixo = " ";
   int linhasSeparador = 0;                // without memo lines the separator needs fewer body lines than
                                           // these (0: the body's)
+  TFonte fonte = normal;                  // of the label and the lines
+  bool justifica = true;                  // else a line is cut at the width
 };
 
 // From Lin, which it moves on. Quebra(Linhas) ends a full sheet (its closing block, a new

@@ -74,6 +74,8 @@ TValores TGuia::Valores() const {
       {"@PESO", Peso},
       {"@QUANTIDADE", Quantidade},
       {"@CONSIGNATARIO", Consignatario},
+      {"@REMETENTE", Remetente},
+      {"@EMBARCADOR", Embarcador},
       {"@GRAUS", F.edGrau1->Text() + " " + F.edGrau2->Text()},
       {"@VIAS", FormatFloat("00", F.edVias->Value())},
       {"@HORA", HoraLacre(F)},
@@ -82,19 +84,41 @@ TValores TGuia::Valores() const {
   };
 }
 
+TValores TGuia::ValoresEmissao(const char *MascaraAno) const {
+  TValores valores = Valores();
+  if (F.edVias->Value() <= 0) valores.remove("@VIAS");
+  valores["@CIDADE"] = F.Q_Relatorio->FieldByName("CIDADE")->AsString() + ",";
+  AnotaData(valores, DataEmissaoOu(F, DateTimeToQDateTime(Date()).date()), MascaraAno);
+  return valores;
+}
+
+void AnotaData(TValores &Valores, const QDate &Data, const char *MascaraAno) {
+  Valores["@DIA"] = Data.toString("dd");
+  Valores["@MES"] = RetornaMesExtenso(Data.month());
+  Valores["@ANO"] = Data.toString(MascaraAno);
+}
+
 void ImprimeQuadroGuia(TF_CertificadoInspecao &F, const TQuadroGuia &Q,
                        const std::function<void(TGuia &)> &ImprimeTotais) {
   TQuery *r = F.Q_Relatorio;
   TRDprint *p = F.RDprint1;
-  PedidosComestiveis(F, "8637");
+  if (Q.marcaComestivel) PedidosComestiveis(F, Q.marcaComestivel);
   r->First();
-  TGuia g{F, Q.linhaInicial, 0, 0, {}, {}};
-  g.Consignatario = r->FieldByName("CONSIGNATARIO")->AsString();
+  TGuia g{F, Q.linhaInicial, 0, 0, {}, {}, {}, {}};
+  if (Q.digitados) {
+    g.Consignatario = DigitadoOu(F, F.edit_consignatario, "CONSIGNATARIO");
+    if (Q.corteConsignatario > 0) g.Consignatario = g.Consignatario.left(Q.corteConsignatario);
+    g.Remetente = DigitadoOu(F, F.edit_remetente, "REMETENTE");
+    g.Embarcador = DigitadoOu(F, F.edit_embarcador, "EMBARCADOR");
+  } else {
+    g.Consignatario = r->FieldByName("CONSIGNATARIO")->AsString();
+  }
   g.Destino = r->FieldByName("DESTINO")->AsString();
   if (!r->IsEmpty()) CarimbaPedidos(F);
 
   const auto quebra = [&] {
-    if (g.Lin - Q.linhaInicial == Q.linhasCorpo) g.Quebra([&] { ImprimeTotais(g); }, Q.colunaContinua, Q.linhaInicial);
+    if (g.Lin - Q.linhaInicial == Q.linhasCorpo)
+      g.Quebra([&] { ImprimeTotais(g); }, Q.colunaContinua, Q.linhaInicial, Q.linhaContinua);
   };
   while (!r->Eof()) {
     quebra();
@@ -104,7 +128,8 @@ void ImprimeQuadroGuia(TF_CertificadoInspecao &F, const TQuadroGuia &Q,
     AnotaLinha(F, g);
   }
 
-  QString observacao = JuntaLinhas(Trim(F.edObsGeral->Text()) + Trim(F.Memo1->Text()) + Trim(F.DBMemo1->Text()));
+  QString observacao = JuntaLinhas(Trim(F.edObsGeral->Text()) + Q.juncao + Trim(F.Memo1->Text()) + Q.juncao +
+                                   Trim(F.DBMemo1->Text()));
   if (!Trim(observacao).isEmpty()) observacao = "OBS: " + observacao;
   while (!observacao.isEmpty()) {
     quebra();

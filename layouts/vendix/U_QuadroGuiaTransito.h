@@ -5,6 +5,8 @@
 // closing block with its own sheet's totals on every sheet. Each guide gives its values.
 #include "U_TabelaCertificado.h"
 
+#include <QDate>
+
 #include <functional>
 
 class TF_CertificadoInspecao;
@@ -16,6 +18,13 @@ struct TQuadroGuia {
   int colunaObservacao, largura;    // of the observation pieces and the asterisk lines
   TTabela item;                     // lines from Lin
   int colunaContinua;               // "CONTINUA..." at a page break, on the line the block leaves
+  int linhaContinua = 0;            // or on this line
+  const char *marcaComestivel = "8637";  // the edible check's program mark; nullptr: no check
+  const char *juncao = "";          // between the observation's three pieces
+  // The consignee, sender and shipper kept from the first row: the edit when its trimmed text
+  // is not empty (the consignee cut to `corteConsignatario` when not 0), else the row's.
+  bool digitados = false;
+  int corteConsignatario = 0;
 };
 
 // A run's state, for the layout's closing block.
@@ -24,15 +33,22 @@ struct TGuia {
   int Lin = 0;
   double Peso = 0, Quantidade = 0;  // of the sheet
   QString Consignatario, Destino;   // of the first row
-  // The sheet's totals, the first row's consignee, the degrees, the copies ("00", also 0),
+  QString Remetente, Embarcador;    // of the first row, when the frame keeps them
+  // The sheet's totals, the first row's consignee, sender and shipper, the degrees, the copies ("00", also 0),
   // the seal time (none for 0) and the origin (the row's, else its brand and SIF).
   TValores Valores() const;
+  // The same, the copies only when more than 0, dated on the issue date typed (else today),
+  // and "@CIDADE" the report's city followed by ",".
+  TValores ValoresEmissao(const char *MascaraAno) const;
   // The current report row's item line at Lin, its quantity and weight added to the sheet's.
   void ImprimeItem(const TTabela &Item);
   // Ends the sheet: its closing block, "CONTINUA..." at that column of LinhaContinua (none:
   // the line the block leaves Lin on), a new sheet from LinhaInicial, the totals back to 0.
   void Quebra(const std::function<void()> &Fecha, int ColunaContinua, int LinhaInicial, int LinhaContinua = 0);
 };
+
+// A date's day ("@DIA"), month's name ("@MES") and year ("@ANO", in that mask).
+void AnotaData(TValores &Valores, const QDate &Data, const char *MascaraAno);
 
 // The selected orders' products (key 0) are edible: the first row the query marked so returns
 // decides; none: "Não há produtos para imprimir!" and a silent abort.

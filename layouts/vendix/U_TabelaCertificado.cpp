@@ -43,6 +43,9 @@ std::optional<QString> TextoDa(TF_CertificadoInspecao &F, const TCelula &C, cons
     case orDivisao:
       if (F.CheckBox2->Checked()) return Texto(C, edit);
       break;
+    case orDivisaoPreenchida:
+      if (F.CheckBox2->Checked() && !edit.isEmpty()) return Texto(C, edit);
+      break;
     case orDiversos:
       if (!edit.isEmpty()) return Texto(C, edit);
       if (F.ImprimeDiversos) return QString("DIVERSOS");

@@ -23,6 +23,7 @@ enum TOrigem {
   orEditOu,         // the edit when its text is not empty, else the column or value
   orEditAparadoOu,  // the edit when its trimmed text is not empty, else the column or value
   orDivisao,        // transfer split checked: the edit, empty or not; else the column or value
+  orDivisaoPreenchida,  // transfer split checked and the edit not empty: the edit; else the column or value
   orDiversos,       // the edit when not empty; else "DIVERSOS" when ImprimeDiversos; else the column or value
 };
 

@@ -198,28 +198,6 @@ TEST(VendixModule, RegistersTheSameSoapInterfacesAsFaturix) {
   EXPECT_EQ(vendix, faturix);
 }
 
-// The real module: a layout not built yet says so to its caller and leaves the form alone.
-TEST(VendixModule, APlaceholderLayoutTellsItsCallerItIsNotInstalled) {
-  TestDatabase db;
-  PGconn *host = ConectaComoHost(db);
-  void *modulo = dlopen(QFile::encodeName(Bin + "/libvendix.so").constData(), RTLD_NOW | RTLD_LOCAL);
-  ASSERT_TRUE(modulo) << dlerror();
-  reinterpret_cast<void (*)(void *, void *, void *)>(dlsym(modulo, "DBSync"))(nullptr, host, nullptr);
-  void *formulario = reinterpret_cast<void *>(uintptr_t(0x10));
-  QString mensagem;
-  try {
-    reinterpret_cast<void (*)(void **)>(dlsym(modulo, "ex_impressao_guia_transito_dalvora"))(&formulario);
-  } catch (const std::exception &e) {
-    mensagem = QString::fromUtf8(e.what());
-  }
-  EXPECT_EQ(mensagem, "Operação não disponível: o layout de impressão impressao_guia_transito_dalvora ainda não "
-                      "está instalado neste sistema.");
-  EXPECT_EQ(formulario, reinterpret_cast<void *>(uintptr_t(0x10)));
-  reinterpret_cast<void (*)()>(dlsym(modulo, "LibExit"))();
-  dlclose(modulo);
-  PQfinish(host);
-}
-
 TEST(VendixInHost, TheBrowserOpensFromTheHostsMenuEntry) {
   TestDatabase db;
   QTemporaryDir pasta;

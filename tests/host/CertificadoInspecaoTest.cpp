@@ -44,6 +44,8 @@ TLayoutCertificado LayoutTeste(const QString &nome) {
     TLayoutCertificado layout;
   } layouts[] = {
       {"ex_impressao_guia_transito_hestane", &LayoutsVendix::impressao_guia_transito_hestane},
+      // a guide without a page of its own prints on the form's design pages
+      {"ex_impressao_guia_transito_teste", &LayoutsVendix::impressao_guia_transito_hestane},
       {"ex_impressao_certificado_sanitario_osmira", &LayoutsVendix::impressao_certificado_sanitario_osmira},
       {"ex_impressao_guia_transito_roscalia", &LayoutsVendix::impressao_guia_transito_roscalia},
       {"ex_impressao_guia_transito_tovessa", &LayoutsVendix::impressao_guia_transito_tovessa},
@@ -61,7 +63,7 @@ protected:
     registrados.clear();
     TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) { impressos.push_back(job); });
     SetPreviewHook([this](TPrintPreviewDialog &) { ++visualizados; });
-    Configura("ex_impressao_guia_transito_hestane", "ex_impressao_certificado_sanitario_osmira");
+    Configura("ex_impressao_guia_transito_teste", "ex_impressao_certificado_sanitario_osmira");
     f = CreateForm<TF_CertificadoInspecao>(Application);
     f->ProcuraLayout = LayoutTeste;
     f->Show();
@@ -328,10 +330,10 @@ TEST_F(CertificadoInspecaoHost, LooseSheetPrintsTheSessionsTypedRows) {
 }
 
 // kovra-host prints both forms headless through Vendix's layouts, never through Faturix's of
-// the same name; the real Vendix has no plant's layout yet and says so.
+// the same name; the real Vendix prints the plants' own.
 TEST(CertificadoInspecaoHeadless, PrintsThroughVendixOnlyOrSaysWhyNot) {
   TestDatabase db;
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_hestane'");
+  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_ImpressaoGuiaTransitoGanfiro'");
   QTemporaryDir pasta;
   QString saida;
   qputenv("KOVRA_MODULE_DIR", KOVRA_MODULOS_CERTIFICADO);
@@ -344,7 +346,7 @@ TEST(CertificadoInspecaoHeadless, PrintsThroughVendixOnlyOrSaysWhyNot) {
   QFile guia(pasta.filePath("001-GuiaTransito.grid.txt"));
   ASSERT_TRUE(guia.open(QIODevice::ReadOnly)) << QDir(pasta.path()).entryList().join(",").toStdString();
   const QString pagina = QString::fromUtf8(guia.readAll());
-  EXPECT_TRUE(pagina.contains("VENDIX impressao_guia_transito_hestane FORM F_CertificadoInspecao")) << pagina.toStdString();
+  EXPECT_TRUE(pagina.contains("VENDIX ImpressaoGuiaTransitoGanfiro FORM F_CertificadoInspecao")) << pagina.toStdString();
   EXPECT_TRUE(pagina.contains("CHAVE0 93011,93013 ")) << pagina.toStdString();
   EXPECT_TRUE(pagina.contains("DOCUMENTO 77/77 QUANTIDADE 2/2")) << pagina.toStdString();
 
@@ -362,13 +364,16 @@ TEST(CertificadoInspecaoHeadless, PrintsThroughVendixOnlyOrSaysWhyNot) {
   EXPECT_EQ(Host(db, {"--certificado", "93020", "--pedidos", "93099", "--print-to", pasta.path()}, &saida), 3);
   EXPECT_TRUE(saida.contains("O pedido 93099 não é do romaneio 93020.")) << saida.toStdString();
 
-  // the plants' Vendix: a guide still to come
+  // the plants' Vendix prints its own Murtello guide, on the page of edible products
   qunsetenv("KOVRA_MODULE_DIR");
   db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_murtello'");
-  EXPECT_EQ(Host(db, {"--certificado", "93020", "--print-to", pasta.path()}, &saida), 3);
-  EXPECT_TRUE(saida.contains("Operação não disponível: o layout de impressão impressao_guia_transito_murtello ainda não "
-                             "está instalado neste sistema."))
-      << saida.toStdString();
+  QTemporaryDir murtello;
+  EXPECT_EQ(Host(db, {"--certificado", "93020", "--print-to", murtello.path()}, &saida), 0) << saida.toStdString();
+  QFile folha(murtello.filePath("001-GuiaTransito.grid.txt"));
+  ASSERT_TRUE(folha.open(QIODevice::ReadOnly)) << QDir(murtello.path()).entryList().join(",").toStdString();
+  const QString grade = QString::fromUtf8(folha.readAll());
+  EXPECT_TRUE(grade.contains("(63 x 140)")) << grade.toStdString();
+  EXPECT_TRUE(grade.contains("RODOVIARIO - QWE4R56")) << grade.toStdString();
 }
 
 }  // namespace

@@ -59,6 +59,17 @@ inline TLayoutCertificado Layout(const QString &nome) {
       {"ex_impressao_certificado_sanitario_benvira", &LayoutsVendix::impressao_certificado_sanitario_benvira},
       {"ex_impressao_certificado_sanitario_osmira", &LayoutsVendix::impressao_certificado_sanitario_osmira},
       {"ex_impressao_certificado_sanitario_ulmora", &LayoutsVendix::impressao_certificado_sanitario_ulmora},
+      {"ex_impressao_certificado_sanitario_dalvora", &LayoutsVendix::impressao_certificado_sanitario_dalvora},
+      {"ex_impressao_guia_transito_dalvora", &LayoutsVendix::impressao_guia_transito_dalvora},
+      {"ex_impressao_guia_transito_vantero_felgana", &LayoutsVendix::impressao_guia_transito_vantero_felgana},
+      {"ex_impressao_certificado_sanitario_murtello", &LayoutsVendix::impressao_certificado_sanitario_murtello},
+      {"ex_impressao_guia_transito_murtello", &LayoutsVendix::impressao_guia_transito_murtello},
+      {"ex_ImpressaoGuiaTransitoVanteroAstura", &LayoutsVendix::ImpressaoGuiaTransitoVanteroAstura},
+      {"ex_impressao_guia_transito_calvisavisa", &LayoutsVendix::impressao_guia_transito_calvisavisa},
+      {"ex_impressao_guia_transito_hestane", &LayoutsVendix::impressao_guia_transito_hestane},
+      {"ex_impressao_guia_transito_carvela", &LayoutsVendix::impressao_guia_transito_carvela},
+      {"ex_ImpressaoGuiaTransitoGanfiro", &LayoutsVendix::ImpressaoGuiaTransitoGanfiro},
+      {"ex_impressao_guia_transito_ganfiro_perendo", &LayoutsVendix::impressao_guia_transito_ganfiro_perendo},
   };
   for (const auto &l : layouts)
     if (nome == QLatin1String(l.nome)) return l.layout;

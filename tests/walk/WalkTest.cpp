@@ -2190,7 +2190,7 @@ protected:
 };
 
 TEST_F(CertificadoDoRomaneio, ImprimeAGuiaDoRomaneioEOCertificadoAvulso) {
-  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_hestane'");
+  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_ImpressaoGuiaTransitoGanfiro'");
   const QString Certificado = "F_CertificadoInspecao", Avulso = "F_CertificadoInspecaoAvulsa";
   const QDate emissao = QDate::currentDate().addDays(-65);
   Caminha([&](Clerk &c) {
@@ -2219,7 +2219,7 @@ TEST_F(CertificadoDoRomaneio, ImprimeAGuiaDoRomaneioEOCertificadoAvulso) {
     c.Click(Certificado, "B_Imprime");
     c.WaitFor([&] { return Impressos().contains("001-GuiaTransito.grid.txt"); }, "a guia impressa", 30000);
     const QString guia = Pagina("001-GuiaTransito");
-    for (const char *texto : {"VENDIX impressao_guia_transito_hestane", "CHAVE0 93011,93012,93013",
+    for (const char *texto : {"VENDIX ImpressaoGuiaTransitoGanfiro", "CHAVE0 93011,93012,93013",
                               "DOCUMENTO 4567/4567 QUANTIDADE 3/3", "FIGADO BOVINO CONGELADO", "1234", "5678"})
       EXPECT_TRUE(guia.contains(texto)) << texto << "\n" << guia.toStdString();
     c.Close(Certificado);
@@ -2279,6 +2279,26 @@ TEST_F(Dia, ImprimeAGuiaDeTransitoVanteroDeUmRomaneio) {
                       "CORTE SUINO CONGELADO 05", "ROD: GTR4B52 - GO", "TRANSPORTE REFRIGERADO A -18 GRAUS"});
   });
   EXPECT_EQ(Banco(carimbados), "9");  // ten boxes, one of plant 5678
+}
+
+// Calvisa's guide configured: Fiscal > Certificado de Inspeção on load list 242130, both
+// orders picked in the grid, "Guia de Trânsito" with a memo previewed, then printed: a group of
+// sheets per note, the memo filled with " X"; the guide stamps nothing.
+TEST_F(Dia, ImprimeAGuiaDeTransitoCalvisaDeDoisPedidos) {
+  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_calvisavisa'");
+  const QString Certificado = "F_CertificadoInspecao";
+  const QString carimbados = "SELECT count(*) FROM kovra_pcp.lote_entrada WHERE numero_documento = 7004";
+  Caminha([&](Clerk &c) {
+    c.Step("guia-calvisa");
+    EscolheRomaneio(c, "242130", "GTR4B52", "242136", "Guia de Trânsito", "7004");
+    c.Type(Certificado, "Memo1", "TRANSPORTE REFRIGERADO");
+    c.Grab();
+
+    VisualizaEImprime(c, "guia-calvisa", carimbados, "GuiaTransito", {"CORTE SUINO CONGELADO 01",
+                      "CORTE SUINO CONGELADO 02", "242135", "242136", "CARIMBO OFICIAL", "DIVERSOS",
+                      "TRANSPORTE REFRIGERADO X X"});
+  });
+  EXPECT_EQ(Banco(carimbados), "0");
 }
 
 // Vendas > Nota Avulsa on the issued notes of 70 days back, the note's "e&Doc", its

@@ -1,0 +1,21 @@
+// Vantero's Astura plant's transit guide: one sheet for every product, eighteen items from
+// line 16 and the observation at the foot of the item area, under the plant's program mark.
+#include "LayoutsVendix.h"
+#include "U_Impressao_Certificado_Sanitario_Vantero.h"
+
+namespace LayoutsVendix {
+
+void ImpressaoGuiaTransitoVanteroAstura(TF_CertificadoInspecao **F) {
+  static const TPaginaCertificadoVantero pagina{
+      16, 18, 80, 103, 122, 35, 80, 103, 122, 37, 106, 39, 106, 41, 49, 106, 43, 36, "PLACAS", 106, 45, 47, 99, 50, 64,
+      115, {106, 106}, {106, 106}, {106, 106}};
+  static const TCertificadoVantero astura = [] {
+    TCertificadoVantero c{pagina, pagina, false, 0, nullptr, "yyyy", "8273", &ReservaPor120DesdeUm};
+    c.marcaNoUpdate = true;
+    c.marcaNoComestivel = true;
+    return c;
+  }();
+  ImprimeCertificadoVantero(**F, astura);
+}
+
+}  // namespace LayoutsVendix
