@@ -22,6 +22,7 @@
 #include <cxEdits.h>
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <QFileInfo>
 #include <QProcess>
@@ -165,6 +166,16 @@ protected:
     TRDprint p;
     const_cast<textprint::Job &>(p.Job()) = Job;
     return p.EscP();
+  }
+  // kovra-host without a display, with those arguments, printing into a folder of its own:
+  // the grid of its guide (empty when it printed none).
+  QString GuiaDoHost(const QStringList &Argumentos) {
+    QTemporaryDir pasta;
+    QString saida;
+    EXPECT_EQ(Host(db, Argumentos + QStringList{"--print-to", pasta.path()}, &saida), 0) << saida.toStdString();
+    QFile grade(pasta.filePath("001-GuiaTransito.grid.txt"));
+    EXPECT_TRUE(grade.open(QIODevice::ReadOnly)) << QDir(pasta.path()).entryList().join(" ").toStdString();
+    return QString::fromUtf8(grade.readAll());
   }
   // The PDF and its first page as PNG, to be looked at.
   void SalvaPdfPng(const textprint::Job &Job, const QString &Nome) {

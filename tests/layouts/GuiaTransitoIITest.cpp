@@ -176,43 +176,65 @@ TEST_F(GuiaTransitoII, DalvorasClosingBlocksTakeTheFormsFields) {
   EXPECT_EQ(Em(ImprimeCom(242010, {}).pages[0], 27, 89), longo.left(34));
 }
 
-// Felgana's guide: twelve item lines from line 17, the observation (one line per 120
-// characters) at their foot with "x" lines above it, built again for the last sheet; the
-// vehicle two columns aside for inedible products.
-TEST_F(GuiaTransitoII, FelganasObservationTakesTheFootOfTheItemArea) {
-  Configura("ex_impressao_guia_transito_vantero_felgana");
+// The guides of Vantero's Felgana and Astura plants: twelve item lines from line 17 and
+// eighteen from line 16, the observation (one line per 120 characters) at their foot with "x"
+// lines above it, built again for the last sheet, every sheet closed with its own totals.
+TEST_F(GuiaTransitoII, VanterosPlantsGuidesKeepTheObservationAtTheFootOfTheItems) {
+  const char *const felgana = "ex_impressao_guia_transito_vantero_felgana", *astura = "ex_ImpressaoGuiaTransitoVanteroAstura";
   const QString x(120, 'x');
   const struct {
+    const char *layout;
     double romaneio;
     QString memo;
     int folhas;
     QList<int> x, observacao;  // of the last sheet
     const char *peso;          // the last sheet's total
   } casos[] = {
-      {242050, {}, 1, {}, {}, "240,000"},
-      {242010, Oh200, 1, Intervalo(22, 26), {27, 28}, "100,000"},
-      {242030, Oh200, 1, {}, {27, 28}, "200,000"},
-      {242060, Oh200, 2, Intervalo(22, 26), {27, 28}, "100,000"},
-      {242010, "o", 1, Intervalo(22, 27), {28}, "100,000"},
+      {felgana, 242050, {}, 1, {}, {}, "240,000"},
+      {felgana, 242010, Oh200, 1, Intervalo(22, 26), {27, 28}, "100,000"},
+      {felgana, 242030, Oh200, 1, {}, {27, 28}, "200,000"},
+      {felgana, 242060, Oh200, 2, Intervalo(22, 26), {27, 28}, "100,000"},
+      {felgana, 242010, "o", 1, Intervalo(22, 27), {28}, "100,000"},
+      {astura, 242010, {}, 1, Intervalo(21, 33), {}, "100,000"},
+      {astura, 242010, Oh200, 1, Intervalo(21, 31), {32, 33}, "100,000"},
+      {astura, 242070, Oh200, 1, {}, {32, 33}, "320,000"},
+      {astura, 242080, {}, 1, {}, {}, "360,000"},
+      {astura, 242090, {}, 2, Intervalo(17, 33), {}, "20,000"},
+      {astura, 242100, Oh200, 2, Intervalo(20, 31), {32, 33}, "80,000"},
+      {astura, 242110, {}, 1, Intervalo(25, 33), {}, "180,000"},
   };
   for (const auto &c : casos) {
-    SCOPED_TRACE(QString("%1 memo %2").arg(qint64(c.romaneio)).arg(c.memo.size()).toStdString());
+    SCOPED_TRACE(QString("%1 %2 memo %3").arg(c.layout).arg(qint64(c.romaneio)).arg(c.memo.size()).toStdString());
+    Configura(c.layout);
+    const bool f12 = c.layout == felgana;
     const textprint::Job &job = ImprimeCom(c.romaneio, c.memo);
     ASSERT_EQ(int(job.pages.size()), c.folhas);
     EXPECT_EQ(Linhas(job.pages.back(), 8, x), c.x);
     EXPECT_EQ(Linhas(job.pages.back(), 8, "o"), c.observacao);
-    EXPECT_EQ(Em(job.pages.back(), 29, 85).trimmed(), c.peso);
-    EXPECT_EQ(Em(job.pages.back(), 39, 34), "ROD: GTR4B52");
-    if (c.folhas > 1) {
-      EXPECT_EQ(Linhas(job.pages.front(), 8, "o"), QList<int>({27, 28}));
-      EXPECT_EQ(Em(job.pages.front(), 29, 85).trimmed(), "200,000");
-      EXPECT_EQ(Em(job.pages.back(), 17, 8), "CORTE SUINO CONGELADO 11");
-    }
+    EXPECT_EQ(Em(job.pages.back(), f12 ? 29 : 35, f12 ? 85 : 80).trimmed(), c.peso);
+    EXPECT_EQ(Em(job.pages.back(), f12 ? 39 : 43, f12 ? 34 : 36), f12 ? "ROD: GTR4B52" : "ROD: GTR4B52 - GO");
+    EXPECT_EQ(Em(job.pages.back(), f12 ? 47 : 50, 150), "2025");
+    if (c.folhas > 1 && !c.memo.isEmpty()) EXPECT_EQ(Linhas(job.pages.front(), 8, "o"), c.observacao);
   }
-  const textprint::Page &p = ImprimeCom(242110, {}).pages[0];
-  EXPECT_EQ(Em(p, 39, 37), "ROD: GTR4B52");
-  EXPECT_TRUE(Em(p, 39, 34).isNull());
-  EXPECT_EQ(Em(p, 37, 40), "FRIGOVALE ABATEDOURO");
+  // Felgana's 15 rows: ten and the observation, then five; the vehicle two columns aside
+  // for inedible products
+  Configura(felgana);
+  {
+    const textprint::Job &job = ImprimeCom(242060, Oh200);
+    EXPECT_EQ(Em(job.pages.front(), 29, 85).trimmed(), "200,000");
+    EXPECT_EQ(Em(job.pages.back(), 17, 8), "CORTE SUINO CONGELADO 11");
+    const textprint::Page &p = ImprimeCom(242110, {}).pages[0];
+    EXPECT_EQ(Em(p, 39, 37), "ROD: GTR4B52");
+    EXPECT_TRUE(Em(p, 39, 34).isNull());
+    EXPECT_EQ(Em(p, 37, 40), "FRIGOVALE ABATEDOURO");
+  }
+  // Astura's 19 rows: the first sheet's block stands on row 19, which opens the second sheet
+  Configura(astura);
+  const textprint::Job &job = ImprimeCom(242090, {});
+  EXPECT_EQ(Em(job.pages[0], 33, 8), "CORTE SUINO CONGELADO 18");
+  EXPECT_EQ(Em(job.pages[1], 16, 8), "CORTE SUINO CONGELADO 19");
+  EXPECT_EQ(Em(job.pages[0], 35, 80).trimmed(), "360,000");
+  EXPECT_EQ(Em(job.pages[0], 45, 106), "L-242090");
 }
 
 // Murtello's certificate: ten body lines from line 14, "CONTINUA..." on line 25; the guide,
@@ -256,44 +278,6 @@ TEST_F(GuiaTransitoII, MurtellosSheetsFollowTheProductsEdibility) {
   EXPECT_EQ(Em(p, 27, 94), "DIVERSOS");
   EXPECT_EQ(Em(p, 29, 92), "PORTO ALEGRE");
   db.Exec("UPDATE kovra.config_kovra SET calculo_faturamento = NULL");
-}
-
-// Vantero Astura's guide: eighteen item lines from line 16 for every product, the
-// observation at their foot; a sheet that goes on closes on the next sheet's first row.
-TEST_F(GuiaTransitoII, VanteroAsturasGuideHoldsEighteenItemLines) {
-  Configura("ex_ImpressaoGuiaTransitoVanteroAstura");
-  const QString x(120, 'x');
-  const struct {
-    double romaneio;
-    QString memo;
-    int folhas;
-    QList<int> x, observacao;  // of the last sheet
-    const char *peso;
-  } casos[] = {
-      {242010, {}, 1, Intervalo(21, 33), {}, "100,000"},
-      {242010, Oh200, 1, Intervalo(21, 31), {32, 33}, "100,000"},
-      {242070, Oh200, 1, {}, {32, 33}, "320,000"},
-      {242080, {}, 1, {}, {}, "360,000"},
-      {242090, {}, 2, Intervalo(17, 33), {}, "20,000"},
-      {242100, Oh200, 2, Intervalo(20, 31), {32, 33}, "80,000"},
-      {242110, {}, 1, Intervalo(25, 33), {}, "180,000"},
-  };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(QString("%1 memo %2").arg(qint64(c.romaneio)).arg(c.memo.size()).toStdString());
-    const textprint::Job &job = ImprimeCom(c.romaneio, c.memo);
-    ASSERT_EQ(int(job.pages.size()), c.folhas);
-    EXPECT_EQ(Linhas(job.pages.back(), 8, x), c.x);
-    EXPECT_EQ(Linhas(job.pages.back(), 8, "o"), c.observacao);
-    EXPECT_EQ(Em(job.pages.back(), 35, 80).trimmed(), c.peso);
-    EXPECT_EQ(Em(job.pages.back(), 43, 36), "ROD: GTR4B52 - GO");
-    EXPECT_EQ(Em(job.pages.back(), 50, 150), "2025");
-  }
-  // 19 rows: the first sheet's block stands on row 19, which opens the second sheet
-  const textprint::Job &job = ImprimeCom(242090, {});
-  EXPECT_EQ(Em(job.pages[0], 33, 8), "CORTE SUINO CONGELADO 18");
-  EXPECT_EQ(Em(job.pages[1], 16, 8), "CORTE SUINO CONGELADO 19");
-  EXPECT_EQ(Em(job.pages[0], 35, 80).trimmed(), "360,000");
-  EXPECT_EQ(Em(job.pages[0], 45, 106), "L-242090");
 }
 
 // Calvisa's guide on its own report of the orders picked: a note's rows from line 12, the
@@ -533,7 +517,7 @@ TEST_F(GuiaTransitoII, GanfirosGuidesCloseByTheCompanysParameters) {
 }
 
 // The layouts stamp their orders' batches with the document's kind and number, the other
-// plant's box left alone; a preview stamps nothing.
+// plant's box left alone; a preview, or a printer that fails, stamps nothing.
 TEST_F(GuiaTransitoII, TheLayoutsStampTheirBatchesOnlyWhenPrinted) {
   const QString intactos = Lotes(242130);
   for (const char *layout :
@@ -552,23 +536,20 @@ TEST_F(GuiaTransitoII, TheLayoutsStampTheirBatchesOnlyWhenPrinted) {
     EXPECT_EQ(Lotes(242130), QString("242135011:%1 242135012:- 242136011:%1 242136012:- 242136021:%1 242136022:%1")
                                  .arg(k + "7001"));
   }
+  db.Exec("UPDATE kovra_pcp.lote_entrada SET tipo_documento = NULL, numero_documento = NULL "
+          "WHERE id_lote_entrada BETWEEN 242130000 AND 242139999");
+  falhaImpressora = true;
+  EXPECT_EQ(Imprime(242130), TF_CertificadoInspecao::TResultado::Falhou);
+  EXPECT_TRUE(erro.contains("LPT1")) << erro.toStdString();
+  EXPECT_EQ(Lotes(242130), intactos);
 }
 
 // kovra-host without a display prints Calvisa's guide of a load list's orders through the
 // named export, on RDprint2's page.
 TEST_F(GuiaTransitoII, TheHeadlessHostPrintsCalvisasGuide) {
-  QTemporaryDir pasta;
-  QString saida;
-  ASSERT_EQ(Host(db,
-                 {"--call", "ex_impressao_guia_transito_calvisavisa", "--certificado", "242130", "--tipo-documento",
-                  "0", "--numero-documento", "9203", "--campo", "Memo1=TRANSPORTE REFRIGERADO", "--print-to",
-                  pasta.path()},
-                 &saida),
-            0)
-      << saida.toStdString();
-  QFile grade(pasta.filePath("001-GuiaTransito.grid.txt"));
-  ASSERT_TRUE(grade.open(QIODevice::ReadOnly)) << QDir(pasta.path()).entryList().join(" ").toStdString();
-  const QString pagina = QString::fromUtf8(grade.readAll());
+  const QString pagina =
+      GuiaDoHost({"--call", "ex_impressao_guia_transito_calvisavisa", "--certificado", "242130", "--tipo-documento",
+                  "0", "--numero-documento", "9203", "--campo", "Memo1=TRANSPORTE REFRIGERADO"});
   EXPECT_TRUE(pagina.startsWith("--- page 1 of 3 (40 x 136) ---")) << pagina.toStdString();
   EXPECT_TRUE(pagina.contains("CARIMBO OFICIAL"));
   EXPECT_TRUE(pagina.contains("REFRIGERADO X X")) << pagina.toStdString();

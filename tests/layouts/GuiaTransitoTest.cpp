@@ -535,17 +535,8 @@ TEST_F(GuiaTransito, TheGuidesStampTheirBatchesOnlyWhenPrinted) {
 // kovra-host without a display prints a load list's guide through the named export, on the
 // guide's page, and keeps its stamps.
 TEST_F(GuiaTransito, TheHeadlessHostPrintsVanterosGuide) {
-  QTemporaryDir pasta;
-  QString saida;
-  ASSERT_EQ(Host(db,
-                 {"--call", "ex_impressao_guia_transito_vantero", "--certificado", "241010", "--tipo-documento", "0",
-                  "--numero-documento", "9200", "--print-to", pasta.path()},
-                 &saida),
-            0)
-      << saida.toStdString();
-  QFile grade(pasta.filePath("001-GuiaTransito.grid.txt"));
-  ASSERT_TRUE(grade.open(QIODevice::ReadOnly)) << QDir(pasta.path()).entryList().join(" ").toStdString();
-  const QString pagina = QString::fromUtf8(grade.readAll());
+  const QString pagina = GuiaDoHost({"--call", "ex_impressao_guia_transito_vantero", "--certificado", "241010",
+                                     "--tipo-documento", "0", "--numero-documento", "9200"});
   EXPECT_TRUE(pagina.startsWith("--- page 1 of 1 (57 x 155) ---")) << pagina.toStdString();
   EXPECT_TRUE(pagina.contains("ROD: GTR4B52"));
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_pcp.lote_entrada WHERE tipo_documento = 'G' AND numero_documento = 9200"),
@@ -554,18 +545,9 @@ TEST_F(GuiaTransito, TheHeadlessHostPrintsVanterosGuide) {
 
 // The Lumaris north plant's guide headless: its memo filled under the items, on RDprint2's page.
 TEST_F(GuiaTransito, TheHeadlessHostPrintsTheLumarisNorthGuide) {
-  QTemporaryDir pasta;
-  QString saida;
-  ASSERT_EQ(Host(db,
-                 {"--call", "ex_impressao_guia_transito_lumarisnorte", "--certificado", "241050", "--tipo-documento",
-                  "0", "--numero-documento", "9202", "--campo", "Memo1=TRANSPORTE REFRIGERADO", "--print-to",
-                  pasta.path()},
-                 &saida),
-            0)
-      << saida.toStdString();
-  QFile grade(pasta.filePath("001-GuiaTransito.grid.txt"));
-  ASSERT_TRUE(grade.open(QIODevice::ReadOnly)) << QDir(pasta.path()).entryList().join(" ").toStdString();
-  const QString pagina = QString::fromUtf8(grade.readAll());
+  const QString pagina =
+      GuiaDoHost({"--call", "ex_impressao_guia_transito_lumarisnorte", "--certificado", "241050", "--tipo-documento",
+                  "0", "--numero-documento", "9202", "--campo", "Memo1=TRANSPORTE REFRIGERADO"});
   EXPECT_TRUE(pagina.contains("(50 x 134)")) << pagina.toStdString();
   EXPECT_TRUE(pagina.contains("REFRIGERADO X X")) << pagina.toStdString();
   EXPECT_TRUE(pagina.contains("CORTE SUINO CONGELADO 20"));
