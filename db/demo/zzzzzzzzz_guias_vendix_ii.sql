@@ -7,7 +7,8 @@
 --   242130: two orders (242135, 242136: the number after the greatest load list names no
 --           order) of two customers and towns with the same cut ("DIVERSOS"), a note each;
 --   242140, 242150, 242160: 13, 14 and 3 edible items;
---   242170: product 242021, certified as two parts of 60 and 40 % of its weight, and 242022.
+--   242170: product 242021, certified as two parts of 60 and 40 % of its weight, and 242022
+--           (order 242175: the number after the greatest load list names no order).
 INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, descricao_certificado,
     especie_volume, comestivel)
 SELECT 242000 + n, TO_CHAR(242000 + n), 'CORTE SUINO ' || LPAD(n::text, 2, '0'), 'KG',
@@ -44,7 +45,7 @@ SELECT * FROM (VALUES
   (242141, 242140, 1002, 13, 242001, NULL),
   (242151, 242150, 1002, 14, 242001, NULL),
   (242161, 242160, 1002, 3, 242001, NULL),
-  (242171, 242170, 1002, 2, 242021, NULL)) v(pedido, romaneio, cliente, itens, produto, observacao);
+  (242175, 242170, 1002, 2, 242021, NULL)) v(pedido, romaneio, cliente, itens, produto, observacao);
 
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
     sequencial_romaneio, numero_pedido, situacao, despesa_adicional, observacao_certificado)

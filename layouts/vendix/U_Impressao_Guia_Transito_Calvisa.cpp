@@ -20,8 +20,6 @@
 #include <SysUtils.h>
 #include <cxEdits.h>
 
-#include <cmath>
-
 namespace LayoutsVendix {
 namespace {
 
@@ -101,11 +99,6 @@ const char *const SqlRelatorio =
     "               , C.DESCRICAO\n"
     "       ) TMP\n"
     " ORDER BY NOTAS, CODIGO_PRODUTO";
-
-// A note's number as text, without decimals when whole.
-QString Numero(double Valor) {
-  return Valor == std::floor(Valor) ? QString::number(qint64(Valor)) : QString::number(Valor, 'g', 15);
-}
 
 QString RazaoSocialEmpresa3(TF_CertificadoInspecao &F) {
   TQuery q(&F);
@@ -198,7 +191,7 @@ void impressao_guia_transito_calvisavisa(TF_CertificadoInspecao **F) {
     const QTime hora = f.ZoruzoDateTimeEdit3->Time();
     const QString origem = r->FieldByName("ESTABELECIMENTO_ORIGEM")->AsString();
     TValores v{
-        {"@NOTA", Numero(notaAnterior)},
+        {"@NOTA", FloatToStr(notaAnterior)},
         {"@PESO", peso},
         {"@QUANTIDADE", quantidade},
         {"@GRAUS", f.edGrau1->Text() + " " + f.edGrau2->Text()},

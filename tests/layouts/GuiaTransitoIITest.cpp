@@ -58,6 +58,8 @@ TEST_F(GuiaTransitoII, EveryLayoutPrintsItsSheetsOnItsPage) {
       {"ex_impressao_guia_transito_murtello", "guia_murtello", 242050, true},
       {"ex_impressao_guia_transito_murtello", "guia_murtello_nao_comestivel", 242110, false, Oh200},
       {"ex_ImpressaoGuiaTransitoVanteroAstura", "guia_vantero_astura", 242100, false, Oh200},
+      // an observation longer than the foot holds goes on over further sheets
+      {"ex_impressao_guia_transito_vantero_felgana", "guia_vantero_felgana_longa", 242010, false, QString(1000, 'o')},
       {"ex_impressao_guia_transito_calvisavisa", "guia_calvisa", 242130, true, "TRANSPORTE REFRIGERADO"},
       {"ex_impressao_guia_transito_hestane", "guia_hestane", 242040, true, "TRANSPORTE REFRIGERADO"},
       {"ex_impressao_guia_transito_carvela", "guia_carvela", 242160, true, "TRANSPORTE REFRIGERADO A -18 GRAUS"},
