@@ -378,6 +378,48 @@ TEST_F(GuiaTransitoII, CalvisasGuideWithoutOrdersPrintsAnEmptyPageBlock) {
                        {0, 31, 28, "CARIMBO OFICIAL"}});
 }
 
+// The layouts on an empty report (the host never calls them so): those that check their
+// products say so and end silently, nothing printed; Hestane's and Carvela's guides print the
+// memo's lines from the first item line and one closing block of zeros.
+TEST_F(GuiaTransitoII, TheLayoutsOnAnEmptyReport) {
+  Configura("ex_impressao_guia_transito_hestane");
+  ImprimeCom(242010, {});  // the host opens the form's queries
+  LimpaClausulaIn(0);
+  f->Q_Relatorio->Close();
+  f->Q_Relatorio->Open();
+  ASSERT_TRUE(f->Q_Relatorio->IsEmpty());
+  TF_CertificadoInspecao *form = f;
+  for (TLayoutCertificado layout :
+       {&LayoutsVendix::impressao_certificado_sanitario_dalvora, &LayoutsVendix::impressao_certificado_sanitario_murtello,
+        &LayoutsVendix::impressao_guia_transito_vantero_felgana, &LayoutsVendix::ImpressaoGuiaTransitoVanteroAstura}) {
+    f->RDprint1->Abrir();
+    dialogs.Answer(mrOk, "Não há produtos para imprimir!");
+    EXPECT_THROW(layout(&form), EAbort);
+    EXPECT_TRUE(f->RDprint1->Job().pages.empty() || f->RDprint1->Job().pages[0].texts.empty());
+    f->RDprint1->Descartar();
+  }
+  f->edit_data_emissao->SetDate(QDate(2026, 3, 15));
+  const struct {
+    TLayoutCertificado layout;
+    int linha, bloco;
+  } guias[] = {{&LayoutsVendix::impressao_guia_transito_hestane, 14, 24},
+               {&LayoutsVendix::impressao_guia_transito_carvela, 15, 25}};
+  for (const auto &g : guias) {
+    f->Memo1->SetText("uma");
+    AplicaPagina(f->RDprint2, 51, 136, Seis, S17cpp);
+    f->RDprint2->Abrir();
+    g.layout(&form);
+    const textprint::Job job = f->RDprint2->Job();
+    f->RDprint2->Descartar();
+    ASSERT_EQ(int(job.pages.size()), 1);
+    ConfereCelulas(job, {{0, g.linha, 6, "OBS:"}, {0, g.linha, 12, " uma"}, {0, g.bloco, 70, "          0,000"},
+                         {0, g.bloco, 90, "     0,00"}});
+    EXPECT_TRUE(Linhas(job.pages[0], 6, "*").isEmpty());
+    EXPECT_EQ(f->Memo1->Text(), "uma");
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // Hestane's and Carvela's guides on RDprint2: ten body lines a sheet for the items, the row
 // of asterisks and the memo's lines under "OBS:" (Hestane's cut at 72, Carvela's widened to
 // 72), every sheet closed with its own totals; the memo gets its text back.
