@@ -39,11 +39,12 @@ QString HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
   return hora.isValid() ? TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)) : TimeToStr(EncodeTime(0, 0, 0, 0));
 }
 
-void ImprimeData(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina) {
+void ImprimeData(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina,
+                 const char *MascaraAno) {
   const QDate hoje = DateTimeToQDateTime(Date()).date();
   Texto(F.RDprint1, Linha, Dia, FormatDateTime("DD", Date()), FonteDaPagina, normal);
   Texto(F.RDprint1, Linha, Mes, RetornaMesExtenso(hoje.month()), FonteDaPagina, normal);
-  Texto(F.RDprint1, Linha, Ano, FormatDateTime("YY", Date()), FonteDaPagina, normal);
+  Texto(F.RDprint1, Linha, Ano, FormatDateTime(MascaraAno, Date()), FonteDaPagina, normal);
 }
 
 namespace {
@@ -110,7 +111,12 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     fecha(Antes, campo("NOTAS"));
     const int l = M.linhaContinua < 0 ? fora : ultimoProduto + M.linhaContinua;
     linha = primeira;
-    Texto(p, l, M.colunaContinua, "CONTINUA...", M.continuaNaFonteDaPagina);
+    const short propria = Antes == TAntes::Risco   ? M.colunaContinuaRisco
+                          : Antes == TAntes::Peca1 ? M.colunaContinuaPeca1
+                          : Antes == TAntes::Produto ? short(0)
+                                                   : M.colunaContinuaPecas;
+    if (const short coluna = propria ? propria : M.colunaContinua)
+      Texto(p, l, coluna, "CONTINUA...", M.continuaNaFonteDaPagina);
     novaFolha();
   };
 
@@ -149,7 +155,7 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     }
     ultimoProduto = linha++;
     if (M.observacao == TObservacao::Bloco && k > 0 && linha - primeira == regiao - k) {
-      while (observacao.length() > 1) linhaBloco();
+      while (observacao.length() > (M.blocoInteiro ? 0 : 1)) linhaBloco();
       observacao = bloco();
     }
     r->Next();
@@ -173,7 +179,7 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     }
     // pieces of the memo as typed, each while the trimmed memo runs past its start
     const QString texto = f.Memo1->Text();
-    const int limiares[] = {1, M.peca, M.inicioTerceiraPeca};
+    const int limiares[] = {M.inicioPrimeiraPeca, M.peca, M.inicioTerceiraPeca};
     const TAntes antes[] = {TAntes::Peca1, TAntes::Peca2, TAntes::Peca3};
     for (int i = 0; i < 3; ++i) {
       if (memo.length() <= limiares[i]) break;

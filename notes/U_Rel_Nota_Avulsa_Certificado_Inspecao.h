@@ -95,3 +95,18 @@ private:
 };
 
 extern TF_Rel_Nota_Avulsa_Certificado_Inspecao *F_Rel_Nota_Avulsa_Certificado_Inspecao;
+
+// The dialog's page as a layout found it, put back when the layout returns (also on failure):
+// a later print from the dialog whose page leaves the spacing, pitch or size unset would
+// otherwise print on the layout's own.
+class TPaginaGuardada {
+public:
+  explicit TPaginaGuardada(TRDprint *P);
+  ~TPaginaGuardada();
+  TPaginaGuardada(const TPaginaGuardada &) = delete;
+  TPaginaGuardada &operator=(const TPaginaGuardada &) = delete;
+
+private:
+  TRDprint *p;
+  int linhas, colunas, lpp, fonte;
+};
