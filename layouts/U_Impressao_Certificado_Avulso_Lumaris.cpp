@@ -132,6 +132,8 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     ++linha;
   };
 
+  TField *descricaoLinha = r->FieldByName("DESCRICAO"), *pesoLinha = r->FieldByName("PESO"),
+         *quantidadeLinha = r->FieldByName("QUANTIDADE"), *embalagem = r->FieldByName("NATUREZA_VOLUME");
   while (!r->Eof()) {
     if (M.quebraPorNota && campo("NOTAS").toDouble() != nota.toDouble()) {
       fecha(TAntes::OutraNota, FloatToStr(nota.toDouble()));
@@ -139,16 +141,15 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
       nota = campo("NOTAS");
     }
     if (linha == fora) quebra(TAntes::Produto);
-    const QString descricao = campo("DESCRICAO");
+    const QString descricao = descricaoLinha->AsString();
+    const double peso = pesoLinha->AsFloat(), quantidade = quantidadeLinha->AsFloat();
     p->ImpF(linha, M.colunaDescricao, M.corteDescricao ? descricao.left(M.corteDescricao) : descricao, comp17);
-    Texto(p, linha, M.colunaPeso, AlinhaDireita(FormatFloat(",0.000", r->FieldByName("PESO")->AsFloat()), M.larguraPeso),
+    Texto(p, linha, M.colunaPeso, AlinhaDireita(FormatFloat(",0.000", peso), M.larguraPeso), M.numerosNaFonteDaPagina);
+    Texto(p, linha, M.colunaQuantidade, AlinhaDireita(FormatFloat(",0.00", quantidade), M.larguraQuantidade),
           M.numerosNaFonteDaPagina);
-    Texto(p, linha, M.colunaQuantidade,
-          AlinhaDireita(FormatFloat(",0.00", r->FieldByName("QUANTIDADE")->AsFloat()), M.larguraQuantidade),
-          M.numerosNaFonteDaPagina);
-    Texto(p, linha, M.colunaEmbalagem, campo("NATUREZA_VOLUME"), M.numerosNaFonteDaPagina);
-    s.quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
-    s.peso += r->FieldByName("PESO")->AsFloat();
+    Texto(p, linha, M.colunaEmbalagem, embalagem->AsString(), M.numerosNaFonteDaPagina);
+    s.quantidade += quantidade;
+    s.peso += peso;
     if (M.totaisNoDialogo) {
       f.Total_Peso = s.peso;
       f.Total_Quantidade = s.quantidade;

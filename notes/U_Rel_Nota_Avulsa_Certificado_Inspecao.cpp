@@ -267,7 +267,14 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TComponent *) { I
 
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_ImprimeClick(TComponent *) { Imprime(false); }
 
+QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::Configuracao(const char *Coluna) const {
+  auto i = configuracao.constFind(Coluna);
+  if (i == configuracao.constEnd()) i = configuracao.insert(Coluna, RetornaConfiguracao(Coluna).toString());
+  return *i;
+}
+
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::Imprime(bool Visualiza) {
+  configuracao.clear();
   const int tipo = rgTipoDocumento->ItemIndex();
   if (tipo < 0) {
     MessageDlg("Informe o tipo de Documento para imprimir!", mtInformation, {mbOK}, 0);

@@ -14,6 +14,7 @@
 #include "C_Print_Form.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 struct TItemBlocoCertificado;
@@ -84,12 +85,15 @@ private:
   void ImprimeBloco(const TItemBlocoCertificado (&Itens)[N]);
   QString TextoItem(const TItemBlocoCertificado &Item) const;
   void Imprime(bool Visualiza);
+  // A setting the blocks print by, read once per print: fifty sheets ask for it fifty times.
+  QString Configuracao(const char *Coluna) const;
 
   double notaSaida = 0;
   double empresaNota = 0;
   QDate emissaoNota;
   QString cidadeDocumento, empresaDocumento;
   bool variante = false;  // the Astura guide's query stands in Q_Relatorio
+  mutable QHash<QString, QString> configuracao;  // of this print
   // Added to every column of the blocks; nothing sets it.
   int Col = 0;
 };
