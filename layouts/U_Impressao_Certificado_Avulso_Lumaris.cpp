@@ -76,6 +76,17 @@ void Fecha(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S, bool 
 void FechaLumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S) { Fecha(F, S, false); }
 void FechaLumarisNorte(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S) { Fecha(F, S, true); }
 
+TMembro TresLinhas(TMembro Grade, short Asteriscos, short ColunaRisco, short Peca, short ColunaPeca) {
+  Grade.asteriscos = Asteriscos;
+  Grade.colunaRisco = ColunaRisco;
+  Grade.peca = Peca;
+  Grade.colunaPeca = ColunaPeca;
+  Grade.inicioPrimeiraPeca = 0;
+  Grade.inicioTerceiraPeca = short(2 * Peca);
+  Grade.totaisNoDialogo = true;
+  return Grade;
+}
+
 void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
   TF_Rel_Nota_Avulsa_Certificado_Inspecao &f = **Form;
   TRDprint *p = f.RDprint1;

@@ -58,6 +58,10 @@ struct TMembro {
 
 void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F, const TMembro &Membro);
 
+// A guide's three-line finish on that grid: one line of asterisks after the items, then the
+// memo as typed in up to three pieces from its first character; the sheet's sums in the dialog.
+TMembro TresLinhas(TMembro Grade, short Asteriscos, short ColunaRisco, short Peca, short ColunaPeca);
+
 // Lumaris's closing block, which Calvisa prints too; the north plant's has no totals, the
 // distributor as sender and the current row's shipper.
 void FechaLumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S);

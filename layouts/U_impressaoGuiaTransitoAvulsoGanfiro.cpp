@@ -9,13 +9,10 @@
 void impressaoGuiaTransitoGanfiro(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
   const bool metodoC = RetornaConfiguracao("calculo_faturamento").toString() == "METODO_C";
   const short s = metodoC ? -5 : 0;
-  FolhaLumaris::TMembro m{short(metodoC ? 11 : 12), 12, short(15 + s), short(76 + s), short(97 + s), short(113 + s)};
+  FolhaLumaris::TMembro m = FolhaLumaris::TresLinhas(
+      {short(metodoC ? 11 : 12), 12, short(15 + s), short(76 + s), short(97 + s), short(113 + s)}, 70, short(15 + s), 126,
+      short(15 + s));
   m.colunaContinua = short(125 + s);
-  m.asteriscos = 70;
-  m.colunaRisco = m.colunaPeca = short(15 + s);
-  m.inicioPrimeiraPeca = 0;
-  m.inicioTerceiraPeca = 2 * 126;
-  m.totaisNoDialogo = true;
   m.fecha = [](TF_Rel_Nota_Avulsa_Certificado_Inspecao &Form, const FolhaLumaris::TSituacao &) {
     Form.ImprimeTotaisGuiaTransitoGanfiro();
   };

@@ -51,14 +51,8 @@ void ImprimeTotais(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const FolhaLumari
 }  // namespace
 
 void impressao_guia_transito_ganfiro_perendo(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
-  FolhaLumaris::TMembro m{11, 12, 2, 68, 92, 108};
+  FolhaLumaris::TMembro m = FolhaLumaris::TresLinhas({11, 12, 2, 68, 92, 108}, 70, 3, 126, 10);
   m.colunaContinua = 120;
-  m.asteriscos = 70;
-  m.colunaRisco = 3;
-  m.colunaPeca = 10;
-  m.inicioPrimeiraPeca = 0;
-  m.inicioTerceiraPeca = 2 * 126;
-  m.totaisNoDialogo = true;
   m.fecha = ImprimeTotais;
   FolhaLumaris::Imprime(F, m);
 }

@@ -129,6 +129,21 @@ void ConfereCelulas(const textprint::Job &Job, const std::vector<Celula> &Celula
   }
 }
 
+// A job's call record and grid against their goldens, its ESC/P when asked, and its PDF with the
+// first page as PNG, to be looked at.
+void ConfereTrabalho(const textprint::Job &Job, const QString &Golden, bool EscP) {
+  ExpectGolden(Job.Record().toUtf8(), Golden + ".record.txt");
+  ExpectGolden(Job.Grid().toUtf8(), Golden + ".grid.txt");
+  if (EscP) {
+    TRDprint p;
+    const_cast<textprint::Job &>(p.Job()) = Job;
+    ExpectGolden(p.EscP(), Golden + ".escp");
+  }
+  SalvaPdf(Job, Golden);
+  const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pasta + "/" + Golden + ".pdf", pasta + "/" + Golden});
+}
+
 // Products, observation and cross-out rows as each member's region has room for them: the
 // observation on the lines its length keeps at the foot of the first sheet and again on the
 // last, on a sheet of its own when the last holds no room.
@@ -447,17 +462,7 @@ TEST_F(CertificadoAvulso, EveryMemberPrintsItsSheetsOnItsPage) {
     ASSERT_FALSE(job.pages.empty());
     EXPECT_EQ(job.pages.at(0).geometry.lines, c.linhas);
     EXPECT_EQ(job.pages.at(0).geometry.columns, c.colunas);
-    ExpectGolden(job.Record().toUtf8(), QString(c.golden) + ".record.txt");
-    ExpectGolden(job.Grid().toUtf8(), QString(c.golden) + ".grid.txt");
-    if (c.escp) {
-      TRDprint p;
-      const_cast<textprint::Job &>(p.Job()) = job;
-      ExpectGolden(p.EscP(), QString(c.golden) + ".escp");
-    }
-    SalvaPdf(job, c.golden);
-    const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pasta + "/" + c.golden + ".pdf",
-                                   pasta + "/" + c.golden});
+    ConfereTrabalho(job, c.golden, c.escp);
   }
 }
 
@@ -750,6 +755,10 @@ TEST_F(CertificadoAvulso, TheGuidesAndLooseSheetsClosingBlocksAndTheirOwnRules) 
         {0, 34, 115, "26"}}},
       {"ex_impressao_guia_transito_ganfiro_perendo", 221101, 0, dados, preenche,
        {{0, 28, 32, "RIO VERDE - GO"}, {0, 29, 21, "Rodoviario - ABC1D23"}}},
+      // a dialog that decided "DIVERSOS" on an earlier print keeps it
+      {"ex_impressao_guia_transito_ganfiro_perendo", 221101, 0, nullptr,
+       [](TCertificado &d) { d.ImprimeDiversos = d.ChecouDiversos = true; },
+       {{0, 27, 85, "DIVERSOS"}, {0, 29, 82, "DIVERSOS"}}},
       // Tesmoro: the brand, or "SIF" and the plant's; "CONTINUA..." on a full grid before the memo
       {"ex_ImpressaoGuiaTransitoTesmoro", 221114, 2, nullptr, placa,
        {{0, 24, 124, "CONTINUA..."}, {0, 26, 19, "221114"}, {0, 26, 52, "A"}, {0, 26, 76, R(15, "555,000")},
@@ -853,17 +862,7 @@ TEST_F(CertificadoAvulso, EveryGuideAndLooseSheetPrintsOnItsPage) {
     ASSERT_FALSE(job.pages.empty());
     EXPECT_EQ(job.pages.at(0).geometry.lines, c.linhas);
     EXPECT_EQ(job.pages.at(0).geometry.columns, c.colunas);
-    ExpectGolden(job.Record().toUtf8(), QString(c.golden) + ".record.txt");
-    ExpectGolden(job.Grid().toUtf8(), QString(c.golden) + ".grid.txt");
-    if (c.escp) {
-      TRDprint p;
-      const_cast<textprint::Job &>(p.Job()) = job;
-      ExpectGolden(p.EscP(), QString(c.golden) + ".escp");
-    }
-    SalvaPdf(job, c.golden);
-    const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pasta + "/" + c.golden + ".pdf",
-                                   pasta + "/" + c.golden});
+    ConfereTrabalho(job, c.golden, c.escp);
   }
 }
 
