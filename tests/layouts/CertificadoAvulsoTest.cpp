@@ -925,6 +925,22 @@ TEST_F(CertificadoAvulso, LumarisPrintsTheSameTwiceAndTovessaLeavesThePageAsItFo
   EXPECT_TRUE(lumaris.Record().contains("Abrir [44 x 136, Seis, S17cpp]")) << lumaris.Record().toStdString();
 }
 
+// A re-sort that fails (a report without the product's column) reaches the clerk; the dialog
+// drops the job, nothing printed.
+TEST_F(CertificadoAvulso, AFailingLumarisResortReachesTheClerkAndPrintsNothing) {
+  auto d = Dialogo(221101);
+  d->Q_Relatorio->SQL()->SetText("SELECT 'CORTE' DESCRICAO FROM DUAL WHERE :NOTA_SAIDA > 0");
+  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_lumaris'");
+  impressos.clear();
+  d->rgTipoDocumento->SetItemIndex(Guia);
+  Clica(d->B_Imprime);
+  EXPECT_EQ(falhas.size(), 1) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(falhas.join("").contains("produto", Qt::CaseInsensitive)) << falhas.join("\n").toStdString();
+  falhas.clear();
+  EXPECT_TRUE(impressos.empty());
+  EXPECT_FALSE(d->RDprint1->Aberto());
+}
+
 // kovra-host prints the Astura guide and the edible Murtello guide of a note headless through
 // the dialog: record, grid and PDF.
 TEST(CertificadoAvulsoHost, PrintsTheAsturaAndMurtelloGuidesHeadless) {
