@@ -96,6 +96,13 @@ const TEntradaImpressao Entradas[] = {
     {"ex_impressao_certificado_sanitario_calvisa", CN}, {"ex_impressao_certificado_sanitario_carvela", CN},
     {"ex_impressao_certificado_sanitario_pradela", CN}, {"ex_impressao_certificado_sanitario_osmira", CN},
     {"ex_impressao_certificado_sanitario_tesmoro", CN}, {"ex_impressao_certificado_sanitario_benvira", CN},
+    {"ex_impressao_guia_transito_astura", GN}, {"ex_impressao_guia_transito_tovessa", GN},
+    {"ex_impressao_guia_transito_lumaris", GN}, {"ex_ImpressaoGuiaTransitoTesmoro", GN},
+    {"ex_impressao_guia_transito_hestane", GN}, {"ex_impressaoGuiaTransitoGanfiro", GN},
+    {"ex_impressao_guia_transito_ganfiro_perendo", GN}, {"ex_impressao_guia_transito_benvira", GN},
+    {"ex_impressao_certificado_sanitario_ferunda", CN}, {"ex_impressao_guia_transito_ferunda", GN},
+    {"ex_impressao_certificado_sanitario_avulso_murtello", CN}, {"ex_impressao_guia_transito_avulso_murtello", GN},
+    {"ex_impressao_certificado_sanitario_dalvora", CN}, {"ex_impressao_guia_transito_dalvora", GN},
 };
 
 }  // namespace

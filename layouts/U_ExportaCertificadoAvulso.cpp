@@ -36,3 +36,27 @@ KOVRA_EXPORT void ex_impressao_certificado_sanitario_pradela(TCertificadoAvulso 
 KOVRA_EXPORT void ex_impressao_certificado_sanitario_osmira(TCertificadoAvulso **F) { impressao_certificado_sanitario_osmira(F); }
 KOVRA_EXPORT void ex_impressao_certificado_sanitario_tesmoro(TCertificadoAvulso **F) { impressao_certificado_sanitario_tesmoro(F); }
 KOVRA_EXPORT void ex_impressao_certificado_sanitario_benvira(TCertificadoAvulso **F) { impressao_certificado_sanitario_benvira(F); }
+KOVRA_EXPORT void ex_impressao_guia_transito_astura(TCertificadoAvulso **F) { impressao_guia_transito_astura(F); }
+KOVRA_EXPORT void ex_impressao_guia_transito_tovessa(TCertificadoAvulso **F) { impressao_guia_transito_tovessa(F); }
+KOVRA_EXPORT void ex_impressao_guia_transito_lumaris(TCertificadoAvulso **F) { impressao_guia_transito_lumaris(F); }
+KOVRA_EXPORT void ex_ImpressaoGuiaTransitoTesmoro(TCertificadoAvulso **F) { ImpressaoGuiaTransitoTesmoro(F); }
+KOVRA_EXPORT void ex_impressao_guia_transito_hestane(TCertificadoAvulso **F) { impressao_guia_transito_hestane(F); }
+KOVRA_EXPORT void ex_impressaoGuiaTransitoGanfiro(TCertificadoAvulso **F) { impressaoGuiaTransitoGanfiro(F); }
+KOVRA_EXPORT void ex_impressao_guia_transito_ganfiro_perendo(TCertificadoAvulso **F) {
+  impressao_guia_transito_ganfiro_perendo(F);
+}
+KOVRA_EXPORT void ex_impressao_guia_transito_benvira(TCertificadoAvulso **F) { impressao_guia_transito_benvira(F); }
+KOVRA_EXPORT void ex_impressao_certificado_sanitario_ferunda(TCertificadoAvulso **F) {
+  impressao_certificado_sanitario_ferunda(F);
+}
+KOVRA_EXPORT void ex_impressao_guia_transito_ferunda(TCertificadoAvulso **F) { impressao_guia_transito_ferunda(F); }
+KOVRA_EXPORT void ex_impressao_certificado_sanitario_avulso_murtello(TCertificadoAvulso **F) {
+  impressao_certificado_sanitario_avulso_murtello(F);
+}
+KOVRA_EXPORT void ex_impressao_guia_transito_avulso_murtello(TCertificadoAvulso **F) {
+  impressao_guia_transito_avulso_murtello(F);
+}
+KOVRA_EXPORT void ex_impressao_certificado_sanitario_dalvora(TCertificadoAvulso **F) {
+  impressao_certificado_sanitario_dalvora(F);
+}
+KOVRA_EXPORT void ex_impressao_guia_transito_dalvora(TCertificadoAvulso **F) { impressao_guia_transito_dalvora(F); }

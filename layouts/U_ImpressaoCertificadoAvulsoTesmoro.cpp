@@ -23,7 +23,7 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
   const int primeira = M.primeiraLinha, fora = primeira + M.linhasRegiao;
 
   r->First();
-  f.Consignatario_Ini = campo("CONSIGNATARIO");
+  f.Consignatario_Ini = M.corteConsignatario ? campo("CONSIGNATARIO").left(M.corteConsignatario) : campo("CONSIGNATARIO");
   f.Destino_Ini = campo("DESTINO");
   int linha = primeira, ultimoProduto = primeira;
   double peso = 0, quantidade = 0;
@@ -31,6 +31,7 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     linha = primeira;
     p->Novapagina();
     peso = quantidade = 0;
+    if (M.zeraTotais) f.Total_Peso = f.Total_Quantidade = 0;
   };
 
   while (!r->Eof()) {
@@ -41,7 +42,8 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     }
     imp(linha, M.colunaDescricao, campo("DESCRICAO"));
     imp(linha, M.colunaPeso, AlinhaDireita(FormatFloat(",0.000", r->FieldByName("PESO")->AsFloat()), 15));
-    imp(linha, M.colunaQuantidade, AlinhaDireita(FormatFloat(",0.00", r->FieldByName("QUANTIDADE")->AsFloat()), 10));
+    imp(linha, M.colunaQuantidade,
+        AlinhaDireita(FormatFloat(",0.00", r->FieldByName("QUANTIDADE")->AsFloat()), M.larguraQuantidade));
     imp(linha, M.colunaEmbalagem, campo("NATUREZA_VOLUME"));
     quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
     peso += r->FieldByName("PESO")->AsFloat();
@@ -52,6 +54,11 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     f.VerificaDiversos();
   }
 
+  if (M.quebraAntesDaObservacao && f.Memo1->Lines()->Count() > 0 && linha == fora) {
+    M.fechaProdutos();
+    imp(ultimoProduto, M.colunaContinua, "CONTINUA...");
+    novaFolha();
+  }
   QString observacao = JuntaLinhas(Trim(f.Memo1->Text()));
   if (!Trim(observacao).isEmpty()) observacao = "OBS: " + observacao;
   else observacao.clear();
@@ -70,6 +77,76 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
   M.fechaFim();
 }
 
+namespace {
+
+bool ImprimeDados(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
+  return F.Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
+}
+
+}  // namespace
+
+QString OrigemTesmoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
+  const auto campo = [&F](const char *Nome) { return F.Q_Relatorio->FieldByName(Nome)->AsString(); };
+  return ImprimeDados(F) ? campo("MARCA") + " - S.I.F " + campo("SIF")
+                         : campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + F.EdtSif->Text();
+}
+
+QString TransporteTesmoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
+  const QString meio = Trim(F.edMeioTransporte->Text()), placa = Trim(F.edPlaca->Text());
+  QString transporte;
+  if (ImprimeDados(F)) {
+    transporte = "RODOVIARIO";
+    if (!meio.isEmpty()) transporte += " - " + F.edMeioTransporte->Text();
+    if (!placa.isEmpty()) transporte += " - " + F.edPlaca->Text();
+  } else {
+    transporte = meio.isEmpty() ? QString() : F.edMeioTransporte->Text();
+    if (!placa.isEmpty()) transporte = (transporte.isEmpty() ? QString("RODOVIARIO") : transporte) + " - " + F.edPlaca->Text();
+  }
+  return transporte;
+}
+
+void ImprimeTotais(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TBlocoAvulso &B) {
+  TRDprint *p = F.RDprint1;
+  const auto campo = [&F](const char *Nome) { return F.Q_Relatorio->FieldByName(Nome)->AsString(); };
+  const auto imp = [p](const TLugar &l, const QString &Texto, TFonte Fonte = comp17) {
+    if (l.linha) p->ImpF(l.linha, l.coluna, Texto, Fonte);
+  };
+  imp(B.notas, campo("NOTAS"));
+  imp(B.serie, F.edSerie->Text());
+  imp(B.peso, AlinhaDireita(FormatFloat(",0.000", F.Total_Peso), 15));
+  imp(B.quantidade, B.quantidadeTresCasas ? AlinhaDireita(FormatFloat(",0.000", F.Total_Quantidade), 9)
+                                          : AlinhaDireita(FormatFloat(",0.00", F.Total_Quantidade), 10));
+  imp(B.graus, F.edGrau1->Text() + " " + F.edGrau2->Text());
+  imp(B.pontoEmbarque, campo("PONTO_EMBARQUE"));
+  imp(B.remetente, campo("REMETENTE"));
+  const bool semMarca = Trim(campo("MARCA")).isEmpty();
+  imp(B.marca, semMarca && B.sifPlanta ? "SIF " + RetornaConfiguracao(B.sifPlanta).toString().trimmed() : campo("MARCA"));
+  imp(B.consignatario, F.Consignatario_Ini);
+  imp(B.origem, OrigemTesmoro(F));
+  imp(B.embarcador, campo("EMBARCADOR"));
+  imp(B.transporte, TransporteTesmoro(F));
+  imp(B.destino, campo("DESTINO"));
+  const QTime hora = F.ZoruzoDateTimeEdit3->Time();
+  if (hora.isValid() && (hora.hour() || hora.minute()))
+    imp(B.horaLacre, TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)));
+  imp(B.numeroLacre, F.edNumeroLacre->Text());
+  imp(B.vias, FormatFloat("00", F.edVias->Value()));
+  imp(B.cidade, AlinhaDireita(campo("CIDADE"), 24) + ",", normal);
+  const QDate hoje = DateTimeToQDateTime(Date()).date();
+  imp(B.dia, FormatDateTime("DD", Date()), normal);
+  imp(B.mes, RetornaMesExtenso(hoje.month()), normal);
+  imp(B.ano, FormatDateTime("YY", Date()), normal);
+}
+
+void ImprimeAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F, TMembro Grade, const TBlocoAvulso &Bloco, bool Certificado) {
+  TF_Rel_Nota_Avulsa_Certificado_Inspecao &f = **F;
+  Grade.fechaProdutos = Grade.fechaObservacao = Grade.fechaFim = [&f, &Bloco] { ImprimeTotais(f, Bloco); };
+  Grade.zeraTotais = Certificado;
+  Grade.quebraAntesDaObservacao = !Certificado;
+  if (!Certificado) Grade.linhaContinuaObservacao = 0;
+  Imprime(F, Grade);
+}
+
 }  // namespace FolhaAcolchoada
 
 namespace {
@@ -81,7 +158,6 @@ void ImprimeTotais(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, bool Comestivel) 
   const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };
   const auto imp = [p](int Linha, int Coluna, const QString &Texto) { p->ImpF(Linha, Coluna, Texto, comp17); };
   const int s = Comestivel ? -4 : 0;
-  const bool dados = F.Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
   imp(25, 22, campo("NOTAS"));
   imp(25, 55, F.edSerie->Text());
   imp(25, 76 + s, AlinhaDireita(FormatFloat(",0.000", F.Total_Peso), 15));
@@ -92,19 +168,8 @@ void ImprimeTotais(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, bool Comestivel) 
     // an empty brand: the plant's inspection number, a setting
     const QString marca = Trim(campo("MARCA"));
     imp(28, 33, !marca.isEmpty() ? campo("MARCA") : RetornaConfiguracao("sif_planta_tesmoro").toString().trimmed());
-    imp(29, 33, dados ? campo("MARCA") + " - S.I.F " + campo("SIF")
-                      : campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + F.EdtSif->Text());
-    const QString meio = Trim(F.edMeioTransporte->Text()), placa = Trim(F.edPlaca->Text());
-    QString transporte;
-    if (dados) {
-      transporte = "RODOVIARIO";
-      if (!meio.isEmpty()) transporte += " - " + F.edMeioTransporte->Text();
-      if (!placa.isEmpty()) transporte += " - " + F.edPlaca->Text();
-    } else {
-      transporte = meio.isEmpty() ? QString() : F.edMeioTransporte->Text();
-      if (!placa.isEmpty()) transporte = (transporte.isEmpty() ? QString("RODOVIARIO") : transporte) + " - " + F.edPlaca->Text();
-    }
-    imp(30, 33, transporte);
+    imp(29, 33, FolhaAcolchoada::OrigemTesmoro(F));
+    imp(30, 33, FolhaAcolchoada::TransporteTesmoro(F));
     imp(33, 71, FormatFloat("00", F.edVias->Value()));
     imp(35, 62, AlinhaDireita(campo("CIDADE") + ",", 30));
   }

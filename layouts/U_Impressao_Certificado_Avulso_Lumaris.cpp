@@ -39,11 +39,12 @@ QString HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
   return hora.isValid() ? TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)) : TimeToStr(EncodeTime(0, 0, 0, 0));
 }
 
-void ImprimeData(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina) {
+void ImprimeData(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina,
+                 const char *MascaraAno) {
   const QDate hoje = DateTimeToQDateTime(Date()).date();
   Texto(F.RDprint1, Linha, Dia, FormatDateTime("DD", Date()), FonteDaPagina, normal);
   Texto(F.RDprint1, Linha, Mes, RetornaMesExtenso(hoje.month()), FonteDaPagina, normal);
-  Texto(F.RDprint1, Linha, Ano, FormatDateTime("YY", Date()), FonteDaPagina, normal);
+  Texto(F.RDprint1, Linha, Ano, FormatDateTime(MascaraAno, Date()), FonteDaPagina, normal);
 }
 
 namespace {
@@ -74,6 +75,17 @@ void Fecha(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S, bool 
 
 void FechaLumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S) { Fecha(F, S, false); }
 void FechaLumarisNorte(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S) { Fecha(F, S, true); }
+
+TMembro TresLinhas(TMembro Grade, short Asteriscos, short ColunaRisco, short Peca, short ColunaPeca) {
+  Grade.asteriscos = Asteriscos;
+  Grade.colunaRisco = ColunaRisco;
+  Grade.peca = Peca;
+  Grade.colunaPeca = ColunaPeca;
+  Grade.inicioPrimeiraPeca = 0;
+  Grade.inicioTerceiraPeca = short(2 * Peca);
+  Grade.totaisNoDialogo = true;
+  return Grade;
+}
 
 void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
   TF_Rel_Nota_Avulsa_Certificado_Inspecao &f = **Form;
@@ -110,7 +122,12 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     fecha(Antes, campo("NOTAS"));
     const int l = M.linhaContinua < 0 ? fora : ultimoProduto + M.linhaContinua;
     linha = primeira;
-    Texto(p, l, M.colunaContinua, "CONTINUA...", M.continuaNaFonteDaPagina);
+    const short propria = Antes == TAntes::Risco   ? M.colunaContinuaRisco
+                          : Antes == TAntes::Peca1 ? M.colunaContinuaPeca1
+                          : Antes == TAntes::Produto ? short(0)
+                                                   : M.colunaContinuaPecas;
+    if (const short coluna = propria ? propria : M.colunaContinua)
+      Texto(p, l, coluna, "CONTINUA...", M.continuaNaFonteDaPagina);
     novaFolha();
   };
 
@@ -126,6 +143,8 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     ++linha;
   };
 
+  TField *descricaoLinha = r->FieldByName("DESCRICAO"), *pesoLinha = r->FieldByName("PESO"),
+         *quantidadeLinha = r->FieldByName("QUANTIDADE"), *embalagem = r->FieldByName("NATUREZA_VOLUME");
   while (!r->Eof()) {
     if (M.quebraPorNota && campo("NOTAS").toDouble() != nota.toDouble()) {
       fecha(TAntes::OutraNota, FloatToStr(nota.toDouble()));
@@ -133,23 +152,22 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
       nota = campo("NOTAS");
     }
     if (linha == fora) quebra(TAntes::Produto);
-    const QString descricao = campo("DESCRICAO");
+    const QString descricao = descricaoLinha->AsString();
+    const double peso = pesoLinha->AsFloat(), quantidade = quantidadeLinha->AsFloat();
     p->ImpF(linha, M.colunaDescricao, M.corteDescricao ? descricao.left(M.corteDescricao) : descricao, comp17);
-    Texto(p, linha, M.colunaPeso, AlinhaDireita(FormatFloat(",0.000", r->FieldByName("PESO")->AsFloat()), M.larguraPeso),
+    Texto(p, linha, M.colunaPeso, AlinhaDireita(FormatFloat(",0.000", peso), M.larguraPeso), M.numerosNaFonteDaPagina);
+    Texto(p, linha, M.colunaQuantidade, AlinhaDireita(FormatFloat(",0.00", quantidade), M.larguraQuantidade),
           M.numerosNaFonteDaPagina);
-    Texto(p, linha, M.colunaQuantidade,
-          AlinhaDireita(FormatFloat(",0.00", r->FieldByName("QUANTIDADE")->AsFloat()), M.larguraQuantidade),
-          M.numerosNaFonteDaPagina);
-    Texto(p, linha, M.colunaEmbalagem, campo("NATUREZA_VOLUME"), M.numerosNaFonteDaPagina);
-    s.quantidade += r->FieldByName("QUANTIDADE")->AsFloat();
-    s.peso += r->FieldByName("PESO")->AsFloat();
+    Texto(p, linha, M.colunaEmbalagem, embalagem->AsString(), M.numerosNaFonteDaPagina);
+    s.quantidade += quantidade;
+    s.peso += peso;
     if (M.totaisNoDialogo) {
       f.Total_Peso = s.peso;
       f.Total_Quantidade = s.quantidade;
     }
     ultimoProduto = linha++;
     if (M.observacao == TObservacao::Bloco && k > 0 && linha - primeira == regiao - k) {
-      while (observacao.length() > 1) linhaBloco();
+      while (observacao.length() > (M.blocoInteiro ? 0 : 1)) linhaBloco();
       observacao = bloco();
     }
     r->Next();
@@ -173,7 +191,7 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     }
     // pieces of the memo as typed, each while the trimmed memo runs past its start
     const QString texto = f.Memo1->Text();
-    const int limiares[] = {1, M.peca, M.inicioTerceiraPeca};
+    const int limiares[] = {M.inicioPrimeiraPeca, M.peca, M.inicioTerceiraPeca};
     const TAntes antes[] = {TAntes::Peca1, TAntes::Peca2, TAntes::Peca3};
     for (int i = 0; i < 3; ++i) {
       if (memo.length() <= limiares[i]) break;

@@ -37,14 +37,18 @@ struct TMembro {
   bool numerosNaFonteDaPagina = false;  // weight, quantity and packing in the page's font (Imp)
   // "CONTINUA..." at a break among the products: its column, and its line counted from the
   // last product line printed (0 that line, 1 the next, -1 the line below the region)
+  // (column 0: none); at a break before the cross-out line, the first piece or the others
+  // (0: that column too)
   short colunaContinua = 124, linhaContinua = 0;
+  short colunaContinuaRisco = 0, colunaContinuaPeca1 = 0, colunaContinuaPecas = 0;
   bool continuaNaFonteDaPagina = false;
   short asteriscos = 73, colunaRisco = 9;
   bool riscoNaFonteDaPagina = false;  // else in normal type
   short peca = 126, colunaPeca = 9;
   bool pecaNaFonteDaPagina = false;
-  short inicioTerceiraPeca = 253;  // the trimmed length the third piece needs to pass
+  short inicioPrimeiraPeca = 1, inicioTerceiraPeca = 253;  // the trimmed length a piece needs to pass
   TObservacao observacao = TObservacao::Pecas;
+  bool blocoInteiro = false;       // a block's last line of one character prints too
   bool remetenteSorvanha = false;  // "SORVANHA" sends: company 3 and "FRIGORIFICO LUMARIS LTDA"
   bool quebraPorNota = false;      // every note number starts a certificate of its own
   bool visualiza = false;          // the preview switched on, whichever button printed
@@ -54,14 +58,20 @@ struct TMembro {
 
 void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F, const TMembro &Membro);
 
+// A guide's three-line finish on that grid: one line of asterisks after the items, then the
+// memo as typed in up to three pieces from its first character; the sheet's sums in the dialog.
+TMembro TresLinhas(TMembro Grade, short Asteriscos, short ColunaRisco, short Peca, short ColunaPeca);
+
 // Lumaris's closing block, which Calvisa prints too; the north plant's has no totals, the
 // distributor as sender and the current row's shipper.
 void FechaLumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S);
 void FechaLumarisNorte(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S);
 // The seal time in the long time format, also midnight.
 QString HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F);
-// Today's day ("DD"), month name and year ("YY") on a line, in normal type (else the font given).
-void ImprimeData(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina = false);
+// Today's day ("DD"), month name and year ("YY" unless the mask says) on a line, in normal
+// type (else the page's font).
+void ImprimeData(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina = false,
+                 const char *MascaraAno = "YY");
 
 }  // namespace FolhaLumaris
 
@@ -72,3 +82,7 @@ void impressao_certificado_sanitario_calvisa(TF_Rel_Nota_Avulsa_Certificado_Insp
 void impressao_certificado_sanitario_carvela(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
 void impressao_certificado_sanitario_pradela(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
 void impressao_certificado_sanitario_osmira(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_guia_transito_lumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_guia_transito_hestane(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressaoGuiaTransitoGanfiro(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_guia_transito_ganfiro_perendo(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);

@@ -34,26 +34,6 @@ void Fecha(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const FolhaLumaris::TSitu
   FolhaLumaris::ImprimeData(F, 34, 66, 71, 89, true);
 }
 
-// The page the layout found, put back when it returns: a later print from the dialog whose
-// page leaves pitch or size unset would print on Pradela's.
-class TPaginaGuardada {
-public:
-  explicit TPaginaGuardada(TRDprint *P)
-      : p(P), linhas(P->TamanhoQteLinhas()), colunas(P->TamanhoQteColunas()), fonte(P->FonteTamanhoPadrao()) {}
-  ~TPaginaGuardada() {
-    p->SetTamanhoQteLinhas(linhas);
-    p->SetTamanhoQteColunas(colunas);
-    p->SetFonteTamanhoPadrao(fonte);
-  }
-  TPaginaGuardada(const TPaginaGuardada &) = delete;
-  TPaginaGuardada &operator=(const TPaginaGuardada &) = delete;
-
-private:
-  TRDprint *p;
-  int linhas, colunas;
-  TFonteTamanhoPadrao fonte;
-};
-
 }  // namespace
 
 void impressao_certificado_sanitario_pradela(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {

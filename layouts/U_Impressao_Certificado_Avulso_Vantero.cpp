@@ -12,22 +12,28 @@
 #include <StdCtrls.h>
 #include <SysUtils.h>
 
+#include <optional>
+
 namespace FolhaVantero {
 namespace {
 
-constexpr int Peca = 120;          // characters of an observation line
 constexpr int MaximoLinhas = 8;    // the most lines an observation keeps
-
-int LinhasDe(int Caracteres) { return (Caracteres + Peca - 1) / Peca; }
 
 }  // namespace
 
 void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
   TF_Rel_Nota_Avulsa_Certificado_Inspecao &f = **Form;
   const bool guia = M.observacao == TObservacao::Guia;
-  const TVariante &v = f.VerificaProdutoComestivelNaoComestivel() == 1 ? M.comestivel : M.naoComestivel;
-  const int primeira = v.primeiraLinha, regiao = v.linhasRegiao, fora = primeira + regiao;
   TRDprint *p = f.RDprint1;
+  std::optional<TPaginaGuardada> guardada;
+  if (M.linhasPagina) {
+    guardada.emplace(p);
+    p->SetTamanhoQteLPP(TTamanhoQteLPP(M.lppPagina));
+    p->SetTamanhoQteLinhas(M.linhasPagina);
+  }
+  const TVariante &v = f.VerificaProdutoComestivelNaoComestivel() == 1 ? M.comestivel : M.naoComestivel;
+  const int primeira = v.primeiraLinha, regiao = v.linhasRegiao, fora = primeira + regiao, peca = M.peca;
+  const auto linhasDe = [peca](int Caracteres) { return (Caracteres + peca - 1) / peca; };
   TQuery *r = f.Q_Relatorio;
   const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };
   const auto imp = [p](int Linha, int Coluna, const QString &Texto) { p->ImpF(Linha, Coluna, Texto, comp17); };
@@ -41,32 +47,38 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
 
   // A certificate's observation beyond the eight lines it may keep is not printed.
   QString memo = Trim(f.Memo1->Text());
-  if (!guia) memo = memo.left(MaximoLinhas * Peca);
+  if (!guia) memo = memo.left(MaximoLinhas * peca);
   const int n = memo.length();
-  const bool semLinhas = guia && (n == 1 || n > MaximoLinhas * Peca);
-  const int reservadas = semLinhas ? 0 : LinhasDe(n);
+  const bool semLinhas = guia && (n == 1 || n > MaximoLinhas * peca);
+  const int reservadas = semLinhas ? 0 : linhasDe(n);
   int ultimoX = semLinhas ? primeira : fora - 1 - reservadas;
 
   int linha = primeira, itens = 0;
   double peso = 0, quantidade = 0;
   QString resto = memo;
 
-  const auto fecha = [&](bool Quebra) {
+  const auto fecha = [&](TBloco Bloco) {
+    const TAjuste &a = v.ajustes[Bloco];
+    const bool quebra = Bloco != Fim;
     const QDate hoje = DateTimeToQDateTime(Date()).date();
     const auto lugar = [&](const TLugar &l, const QString &Texto) { imp(l.linha, l.coluna, Texto); };
     QString serie = f.edSerie->Text();
-    if (M.serieTres && serie == "1") serie = "3";
+    short colunaSerie = v.serie.coluna;
+    if (M.serieTres && serie == "1") {
+      serie = "3";
+      if (a.colunaSerieTres) colunaSerie = a.colunaSerieTres;
+    }
     lugar(v.notas, campo("NOTAS"));
-    lugar(v.serie, serie);
+    imp(v.serie.linha, colunaSerie, serie);
     lugar(v.peso, AlinhaDireita(FormatFloat(",0.000", peso), 15));
     lugar(v.quantidade, AlinhaDireita(FormatFloat(",0.00", quantidade), 10));
     if (f.edGrau1->Text() != "0") lugar(v.graus, f.edGrau1->Text() + " " + f.edGrau2->Text());
     lugar(v.pontoEmbarque, campo("PONTO_EMBARQUE"));
-    imp(v.remetente.linha, Quebra && v.remetenteQuebra ? v.remetenteQuebra : v.remetente.coluna, campo("REMETENTE"));
-    lugar(v.firma, "VANTERO");
-    imp(v.consignatario.linha, Quebra && v.consignatarioQuebra ? v.consignatarioQuebra : v.consignatario.coluna,
+    imp(v.remetente.linha, quebra && v.remetenteQuebra ? v.remetenteQuebra : v.remetente.coluna, campo("REMETENTE"));
+    lugar(v.firma, M.campoFirma ? campo(M.campoFirma) : QString(M.firma));
+    imp(v.consignatario.linha, quebra && v.consignatarioQuebra ? v.consignatarioQuebra : v.consignatario.coluna,
         consignatario);
-    lugar(v.sif, "SIF - " + (Trim(f.EdtSif->Text()).isEmpty() ? campo("SIF") : f.EdtSif->Text()));
+    lugar(v.sif, "SIF - " + (!M.sifDoDialogo || Trim(f.EdtSif->Text()).isEmpty() ? campo("SIF") : f.EdtSif->Text()));
     lugar(v.embarcador, embarcador);
     const QString meio = f.edMeioTransporte->Text();
     lugar(v.transporte, meio.isEmpty() ? "ROD: " + f.edPlaca->Text() : meio);
@@ -77,31 +89,37 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     else if (M.lacreZero)
       lugar(v.horaLacre, M.lacreZero);
     lugar(v.numeroLacre, f.edNumeroLacre->Text());
-    lugar(v.vias, FormatFloat("00", f.edVias->Value()));
-    lugar(v.local, AlinhaDireita(campo("PONTO_EMBARQUE"), 30));
-    lugar(v.dia, FormatDateTime("DD", Date()));
-    lugar(v.mes, RetornaMesExtenso(hoje.month()));
-    lugar(v.ano, FormatDateTime(M.mascaraAno, Date()));
+    imp(v.vias.linha, a.colunaVias ? a.colunaVias : v.vias.coluna, FormatFloat("00", f.edVias->Value()));
+    const TFonte fonteData = M.dataNormal && !a.dataComp17 ? normal : comp17;
+    const auto data = [&](const TLugar &l, const QString &Texto) { p->ImpF(l.linha, l.coluna, Texto, fonteData); };
+    data(v.local, AlinhaDireita(campo("PONTO_EMBARQUE"), 30));
+    data(v.dia, FormatDateTime("DD", Date()));
+    data(v.mes, RetornaMesExtenso(hoje.month()));
+    data(v.ano, FormatDateTime(M.mascaraAno, Date()));
   };
-  const auto novaFolha = [&] {
-    fecha(true);
+  const auto novaFolha = [&](TBloco Bloco) {
+    fecha(Bloco);
     linha = primeira;
     p->Novapagina();
     peso = quantidade = 0;
   };
   const auto pecaObservacao = [&] {
-    const QString texto = f.RemoveChar(Trim(resto.left(Peca)));
-    if (!texto.isEmpty()) imp(linha, 8, texto);
-    resto.remove(0, Peca);
+    const QString texto = f.RemoveChar(Trim(resto.left(peca)));
+    if (!texto.isEmpty()) imp(linha, v.colunaObservacao, texto);
+    resto.remove(0, peca);
     ++linha;
   };
+  const auto risco = [&] { imp(linha++, v.colunaRisco, ReplicaCaractere('x', peca)); };
 
+  // Fetched before anything prints: a report without one of them fails with nothing on paper.
+  TField *codigo = v.colunaCodigo ? r->FieldByName("CODIGO_PRODUTO_SIF") : nullptr;
   TField *descricao = r->FieldByName("DESCRICAO"), *pesoLinha = r->FieldByName("PESO"),
          *quantidadeLinha = r->FieldByName("QUANTIDADE"), *embalagem = r->FieldByName("NATUREZA_VOLUME");
   while (!r->Eof()) {
     ++itens;
-    if (itens + reservadas > regiao && linha == fora) novaFolha();
-    imp(linha, 8, descricao->AsString());
+    if (itens + reservadas > regiao && linha == fora) novaFolha(QuebraItens);
+    if (codigo) imp(linha, v.colunaCodigo, codigo->AsString());
+    imp(linha, v.colunaDescricao, descricao->AsString());
     imp(linha, v.colunaPeso, AlinhaDireita(FormatFloat(",0.000", pesoLinha->AsFloat()), 15));
     imp(linha, v.colunaQuantidade, AlinhaDireita(FormatFloat(",0.00", quantidadeLinha->AsFloat()), 10));
     imp(linha, v.colunaEmbalagem, embalagem->AsString());
@@ -116,21 +134,32 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
   }
 
   // The last sheet repeats the observation, unless the items ended right above it.
+  const bool impressa = reservadas > 0 && itens >= regiao - reservadas;
   if (itens != regiao - reservadas) resto = memo;
-  while (!resto.isEmpty() || linha < fora) {
-    if (!resto.isEmpty() && linha >= fora) {
-      // No room left: the rest goes to the foot of a sheet of its own.
-      novaFolha();
-      ultimoX = fora - 1 - (guia ? std::min(regiao, LinhasDe(int(resto.length()))) : reservadas);
-    }
-    if (linha <= ultimoX) {
-      imp(linha, 8, ReplicaCaractere('x', Peca));
-      ++linha;
-    } else {
+  // No room left: the rest goes to the foot of a sheet of its own, voided above it.
+  const auto folhaDaObservacao = [&] {
+    novaFolha(QuebraFim);
+    ultimoX = fora - 1 - (guia ? std::min(regiao, linhasDe(int(resto.length()))) : reservadas);
+  };
+  if (v.umRisco) {
+    // Already on the first sheet, a repetition without room is left out.
+    if (impressa && linha + linhasDe(int(resto.length())) > fora) resto.clear();
+    while (!resto.isEmpty()) {
+      if (linha >= fora) {
+        folhaDaObservacao();
+        while (linha <= ultimoX) risco();
+      }
       pecaObservacao();
     }
+    if (linha < fora - 1 && linha <= ultimoX) risco();
+  } else {
+    while (!resto.isEmpty() || linha < fora) {
+      if (!resto.isEmpty() && linha >= fora) folhaDaObservacao();
+      if (linha <= ultimoX) risco();
+      else pecaObservacao();
+    }
   }
-  fecha(false);
+  fecha(Fim);
 }
 
 }  // namespace FolhaVantero

@@ -15,6 +15,17 @@ struct TLugar {
   short linha, coluna;
 };
 
+// Where a closing block is printed: at a break among the items, at a break after them (the
+// observation's own sheet), or as the last.
+enum TBloco { QuebraItens, QuebraFim, Fim };
+
+// What one of those blocks prints otherwise (0 or false: as the variant's places say).
+struct TAjuste {
+  short colunaSerieTres = 0;  // the "3" for series "1"
+  short colunaVias = 0;
+  bool dataComp17 = false;    // the place and date line in condensed type, else as the member says
+};
+
 // The places of one variant (edible or not) of a member.
 struct TVariante {
   short primeiraLinha, linhasRegiao;
@@ -24,6 +35,12 @@ struct TVariante {
   // The columns of the sender and the consignee in a block printed at a sheet break, where
   // they differ from the final block's (0: the same).
   short remetenteQuebra = 0, consignatarioQuebra = 0;
+  // The item line's product code (0: none), description, cross-out and observation columns.
+  short colunaCodigo = 0, colunaDescricao = 8, colunaRisco = 8, colunaObservacao = 8;
+  // After the items the observation follows them, then one cross-out row (else: cross-out
+  // rows down to the lines kept, the observation on them).
+  bool umRisco = false;
+  TAjuste ajustes[3] = {};
 };
 
 enum class TObservacao {
@@ -37,6 +54,14 @@ struct TMembro {
   bool serieTres = false;                // series "1" prints "3"
   const char *lacreZero = nullptr;       // printed where the seal time is zero (else nothing)
   const char *mascaraAno = "YYYY";
+  short peca = 120;                      // characters of an observation or cross-out row
+  const char *firma = "VANTERO";         // printed at the firm's place
+  const char *campoFirma = nullptr;      // else the row's field of that name
+  bool sifDoDialogo = true;              // the SIF typed, when not blank, before the row's
+  bool dataNormal = false;               // the place and date line in normal type
+  // The page the member sets itself (0: the dialog's), put back when it returns.
+  short linhasPagina = 0;
+  short lppPagina = -1;
 };
 
 void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F, const TMembro &Membro);
@@ -55,3 +80,5 @@ void impressao_certificado_sanitario_quiroz(TF_Rel_Nota_Avulsa_Certificado_Inspe
 void impressao_guia_transito_vantero(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
 void impressao_guia_transito_vantero_felgana(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
 void ImpressaoGuiaTransitoVanteroAstura(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_guia_transito_astura(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_guia_transito_tovessa(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);

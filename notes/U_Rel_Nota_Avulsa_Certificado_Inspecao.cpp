@@ -86,6 +86,8 @@ const TPaginaLayout PaginasGuia[] = {
     {"ex_impressao_guia_transito_ganfiro_perendo", {48, 136}},
     {"ex_impressao_guia_transito_murtello", {44, 136, Seis, S17cpp}, true, {63, 140, Oito, S17cpp}},
     {"ex_impressao_guia_transito_dalvora", {44, 136, Seis, S17cpp}, true},
+    // the names Faturix exports the Murtello guide and certificate under set the same pages
+    {"ex_impressao_guia_transito_avulso_murtello", {44, 136, Seis, S17cpp}, true, {63, 140, Oito, S17cpp}},
 };
 const TPaginaLayout PaginasCertificado[] = {
     {"ex_impressao_certificado_sanitario_Nelvaro", {51}},
@@ -100,6 +102,7 @@ const TPaginaLayout PaginasCertificado[] = {
     {"ex_impressao_certificado_sanitario_ferunda", Ferunda},
     {"ex_impressao_certificado_sanitario_murtello", {44, 136, Seis, S17cpp}},
     {"ex_impressao_certificado_sanitario_dalvora", {48, 136, Seis, S17cpp}},
+    {"ex_impressao_certificado_sanitario_avulso_murtello", {44, 136, Seis, S17cpp}},
 };
 
 void Aplica(TRDprint *p, const TPagina &pagina) {
@@ -264,7 +267,14 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_VisualizaClick(TComponent *) { I
 
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::B_ImprimeClick(TComponent *) { Imprime(false); }
 
+QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::Configuracao(const char *Coluna) const {
+  auto i = configuracao.constFind(Coluna);
+  if (i == configuracao.constEnd()) i = configuracao.insert(Coluna, RetornaConfiguracao(Coluna).toString());
+  return *i;
+}
+
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::Imprime(bool Visualiza) {
+  configuracao.clear();
   const int tipo = rgTipoDocumento->ItemIndex();
   if (tipo < 0) {
     MessageDlg("Informe o tipo de Documento para imprimir!", mtInformation, {mbOK}, 0);
@@ -350,6 +360,17 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaDiversos() {
   if (ChecouDiversos) return;
   ImprimeDiversos = Consignatario_Ini != Consignatario_Fim && Destino_Ini != Destino_Fim;
   ChecouDiversos = true;
+}
+
+TPaginaGuardada::TPaginaGuardada(TRDprint *P)
+    : p(P), linhas(P->TamanhoQteLinhas()), colunas(P->TamanhoQteColunas()), lpp(P->TamanhoQteLPP()),
+      fonte(P->FonteTamanhoPadrao()) {}
+
+TPaginaGuardada::~TPaginaGuardada() {
+  p->SetTamanhoQteLinhas(linhas);
+  p->SetTamanhoQteColunas(colunas);
+  if (p->TamanhoQteLPP() != lpp) p->SetTamanhoQteLPP(TTamanhoQteLPP(lpp));
+  p->SetFonteTamanhoPadrao(TFonteTamanhoPadrao(fonte));
 }
 
 QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const QString &Linha) const { return QuebrasEmBranco(Linha); }

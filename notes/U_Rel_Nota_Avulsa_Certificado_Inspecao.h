@@ -14,6 +14,7 @@
 #include "C_Print_Form.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 struct TItemBlocoCertificado;
@@ -84,14 +85,32 @@ private:
   void ImprimeBloco(const TItemBlocoCertificado (&Itens)[N]);
   QString TextoItem(const TItemBlocoCertificado &Item) const;
   void Imprime(bool Visualiza);
+  // A setting the blocks print by, read once per print: fifty sheets ask for it fifty times.
+  QString Configuracao(const char *Coluna) const;
 
   double notaSaida = 0;
   double empresaNota = 0;
   QDate emissaoNota;
   QString cidadeDocumento, empresaDocumento;
   bool variante = false;  // the Astura guide's query stands in Q_Relatorio
+  mutable QHash<QString, QString> configuracao;  // of this print
   // Added to every column of the blocks; nothing sets it.
   int Col = 0;
 };
 
 extern TF_Rel_Nota_Avulsa_Certificado_Inspecao *F_Rel_Nota_Avulsa_Certificado_Inspecao;
+
+// The dialog's page as a layout found it, put back when the layout returns (also on failure):
+// a later print from the dialog whose page leaves the spacing, pitch or size unset would
+// otherwise print on the layout's own.
+class TPaginaGuardada {
+public:
+  explicit TPaginaGuardada(TRDprint *P);
+  ~TPaginaGuardada();
+  TPaginaGuardada(const TPaginaGuardada &) = delete;
+  TPaginaGuardada &operator=(const TPaginaGuardada &) = delete;
+
+private:
+  TRDprint *p;
+  int linhas, colunas, lpp, fonte;
+};

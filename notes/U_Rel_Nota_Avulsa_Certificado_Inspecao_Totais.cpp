@@ -103,14 +103,11 @@ const B Hestane[] = {
 };
 #undef F
 
-// The federal inspection number of a customer's plant, a setting of its installation.
-QString SifPlanta(const char *Coluna) { return RetornaConfiguracao(Coluna).toString().trimmed(); }
-
 }  // namespace
 
 template <size_t Quantidade>
 void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeBloco(const TItemBlocoCertificado (&Itens)[Quantidade]) {
-  const bool metodoC = RetornaConfiguracao("calculo_faturamento").toString() == "METODO_C";
+  const bool metodoC = Configuracao("calculo_faturamento") == "METODO_C";
   const bool dados = Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
   const bool estabelecimento = !edtEstabelecimentoOrigem->Text().isEmpty();
   using enum TItemBlocoCertificado::TCondicao;
@@ -132,9 +129,13 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::ImprimeBloco(const TItemBlocoCerti
 
 QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::TextoItem(const TItemBlocoCertificado &Item) const {
   const auto campo = [this](const char *nome) { return Q_Relatorio->FieldByName(nome)->AsString(); };
-  const bool dados = Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
-  const QDate hoje = DateTimeToQDateTime(Date()).date();
-  const QDate emissao = Q_Relatorio->FieldByName("DATA_EMISSAO")->AsDateTime().date();
+  // the federal inspection number of a customer's plant, a setting of its installation
+  const auto SifPlanta = [this](const char *Coluna) { return Configuracao(Coluna).trimmed(); };
+  // read only by the items that print them: the clock and the note's date cost a look at the
+  // time zone each
+  const auto dados = [this] { return Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1; };
+  const auto hoje = [] { return DateTimeToQDateTime(Date()).date(); };
+  const auto emissao = [this] { return Q_Relatorio->FieldByName("DATA_EMISSAO")->AsDateTime().date(); };
   using enum TItemBlocoCertificado::TConteudo;
   switch (Item.conteudo) {
     case Notas: return campo("NOTAS");
@@ -146,7 +147,7 @@ QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::TextoItem(const TItemBlocoCerti
     case Remetente: return campo("REMETENTE");
     case Embarcador: return campo("EMBARCADOR");
     case Origem: return campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + EdtSif->Text();
-    case EstabelecimentoDigitado: return edtEstabelecimentoOrigem->Text();
+    case EstabelecimentoDigitado: return edtEstabelecimentoOrigem->Text() + "- S.I.F " + EdtSif->Text();
     case CidadeDocumento: return cidadeDocumento;
     case EmpresaDocumento: return empresaDocumento;
     case TextoGanfiro: return "GANFIRO";
@@ -159,7 +160,7 @@ QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::TextoItem(const TItemBlocoCerti
     case CabecalhoHestane: return "HESTANE - S.I.F.: " + SifPlanta("sif_planta_hestane");
     case MeioTransporte: return edMeioTransporte->Text();
     case Rodoviario: return "Rodoviário - " + edMeioTransporte->Text();
-    case Transporte: return dados ? "Rodoviário - " + edMeioTransporte->Text() : edMeioTransporte->Text();
+    case Transporte: return dados() ? "Rodoviário - " + edMeioTransporte->Text() : edMeioTransporte->Text();
     case DestinoLinha: return campo("DESTINO");
     case Destino: return ImprimeDiversos ? QString("DIVERSOS") : campo("DESTINO");
     case HoraLacre:
@@ -167,12 +168,12 @@ QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::TextoItem(const TItemBlocoCerti
     case NumeroLacre: return edNumeroLacre->Text();
     case Vias: return FormatFloat("00", edVias->Value());
     case Cidade: return AlinhaDireita(campo("CIDADE"), 24) + ",";
-    case Dia: return hoje.toString("dd");
-    case Mes: return RetornaNomeMes(hoje.month());
-    case Ano: return hoje.toString("yyyy");
-    case DiaEmissao: return emissao.toString("dd");
-    case MesEmissao: return RetornaNomeMes(emissao.month());
-    case AnoEmissao: return emissao.toString("yyyy");
+    case Dia: return hoje().toString("dd");
+    case Mes: return RetornaNomeMes(hoje().month());
+    case Ano: return hoje().toString("yyyy");
+    case DiaEmissao: return emissao().toString("dd");
+    case MesEmissao: return RetornaNomeMes(emissao().month());
+    case AnoEmissao: return emissao().toString("yyyy");
   }
   return QString();
 }

@@ -9,6 +9,7 @@
 #include "BenchHost.h"
 #include "Biblioteca.h"
 #include "ImpressoraSozinha.h"
+#include "NotaAvulsaBench.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
@@ -65,36 +66,12 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   TestDatabase base;
-  // stand-alone note 228000 of company 1, authorised: 890 edible products
-  base.Exec(QString("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, "
-                    "descricao_certificado, especie_volume, comestivel) "
-                    "select 228000 + n, to_char(228000 + n), 'CORTE ' || n, 'KG', 'CORTE CONGELADO ' || lpad(n::text, 4, '0'), "
-                    "'CAIXAS', 1 from generate_series(1, %1) n;"
-                    "insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, "
-                    "data_emissao, data_saida, codigo_cliente, situacao, origem, sequencial_categoria_pedido, valor_total, "
-                    "total_produtos, peso_liquido, peso_bruto, tipo_frete, frete, marca, uf, codigo_indice) values (228000, 1, 228000, '1', "
-                    "'NFe', current_date - 65, current_date - 65, 1002, NULL, 'M', 90001, 0, 0, 0, 0, 'C', 0, 'FRIGOVALE', 'GO', 1);"
-                    "insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade, "
-                    "peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, "
-                    "codigo_unidade_medida, codigo_ncm, codigo_situacao_tributaria, situacao_tributaria_pis, "
-                    "situacao_tributaria_cofins, situacao_tributaria_ipi, tipo) select 228000 + i, 228000, 2, 25, 'CORTE ' || i, "
-                    "18, 36, 5101, 228000 + i, 'KG', '02023000', '041', '07', '07', '53', 'P' from generate_series(1, %1) i;"
-                    // closed and authorised as the demo's notes, which issues it
-                    "select kovra_fis.\"pkg_tributacao_saida.gera_tributacao_nota_avulsa\"(228000);"
-                    "update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = 228000;"
-                    "update kovra_nfe.nota_fiscal set situacao = 'A', numero_protocolo = '152000000228000', "
-                    "data_autorizacao = oracle.sysdate() where sequencial_nota = 228000 and origem = 'A';"
-                    "analyze")
-                .arg(kItens));
+  CriaNotaAvulsa(base, 228000, kItens);
   PGconn *host = ConectaComoHostBench(base);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   TRDprint::SetSpoolHook([](const TRDprint &, const textprint::Job &job) { trabalho = job; });
-  dialogo = CreateForm<TF_Rel_Nota_Avulsa_Certificado_Inspecao>(Application);
-  dialogo->DefineDocumento(228000, "RIO VERDE - GO", "FRIGORIFICO VALE DO RIO VERDE LTDA");
-  dialogo->FormShow(dialogo);
-  dialogo->rgTipoDocumento->SetItemIndex(1);
-  dialogo->LayoutChamado = "ex_impressao_certificado_sanitario_vantero";
+  dialogo = DialogoDaNota(228000, 1, "ex_impressao_certificado_sanitario_vantero");
   dialogo->Memo1->SetText("MANTER CONGELADO A -18 GRAUS; TRANSPORTE EM VEICULO FRIGORIFICO LACRADO");
   if (!ImprimeCertificado()) {
     fprintf(stderr, "the certificate was not printed on 50 sheets (%d)\n", int(trabalho.pages.size()));

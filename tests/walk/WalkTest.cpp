@@ -2474,6 +2474,45 @@ TEST_F(Dia, ImprimeOCertificadoEAGuiaDaVanteroDeUmaNotaAvulsa) {
   });
 }
 
+// The owner names Astura's transit guide: "Certificados" on stand-alone note 222102 (14 edible
+// products) previews its two sheets and prints them, the product's code and SIF on each line,
+// the clerk's observation on the first sheet's totals line and again on the last sheet.
+TEST_F(Dia, ImprimeAGuiaDaAsturaDeUmaNotaAvulsa) {
+  db.Exec("UPDATE kovra.config_kovra SET imprime_guia_transito = 'ex_impressao_guia_transito_astura'");
+  Caminha([this](Clerk &c) {
+    c.Step("guia-astura-nota-avulsa");
+    AbreCertificados(c, "222102");
+    const QString edoc = "F_eDoc_Nativo", Dialogo = "F_Rel_Nota_Avulsa_Certificado_Inspecao";
+    c.Type(Dialogo, "Memo1", "CARGA LACRADA NA EXPEDICAO");
+    c.Pick(Dialogo, "rgTipoDocumento", "Guia Trânsito");
+    c.Grab();
+
+    c.Step("guia-astura-visualiza");
+    c.Click(Dialogo, "B_Visualiza");
+    c.Window("PrintPreview");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+
+    c.Step("guia-astura-imprime");
+    c.Click(Dialogo, "B_Imprime");
+    const auto grade = [&] {
+      for (const QString &f : Impressos())
+        if (f.endsWith("GuiaTransito.grid.txt")) return f.section('.', 0, 0);
+      return QString();
+    };
+    c.WaitFor([&] { return !grade().isEmpty(); }, "a guia impressa", 30000);
+    const QString pagina = Pagina(grade());
+    for (const char *texto : {"221001/1234", "CORTE BOVINO CONGELADO 01", "CORTE BOVINO CONGELADO 14", "222102",
+                              "CARGA LACRADA NA EXPEDICAO", "FRIGOVALE", "SIF - 1234"})
+      EXPECT_TRUE(pagina.contains(texto)) << texto << "\n" << pagina.toStdString();
+    c.Click(Dialogo, "B_Sair");
+    c.Gone(Dialogo);
+    c.Close(edoc);
+    c.Gone(edoc);
+  });
+}
+
 const QString Entrada = "F_Nota_Entrada_Novo", EntradaDetalhe = "F_Nota_Entrada_Detalhe_Novo",
               ItemEntrada = "F_Nota_Entrada_Detalhe_Item_Novo", Mapeamento = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
 
