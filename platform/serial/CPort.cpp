@@ -56,9 +56,15 @@ void TComFlowControl::SetFlowControl(TFlowControl value) {
 
 TComPort::TComPort(TComponent *AOwner) : TComponent(AOwner), serial(new QSerialPort) {
   QObject::connect(serial, &QSerialPort::readyRead, serial, [this] { Received(); });
+  // a device unplugged (or its other end gone) closes the port: the lamps go off, and the
+  // next Open() finds it again
+  QObject::connect(serial, &QSerialPort::errorOccurred, serial, [this](QSerialPort::SerialPortError e) {
+    if (e == QSerialPort::ResourceError && Connected()) Application->Invoke(this, [this] { Close(); });
+  });
 }
 
 TComPort::~TComPort() {
+  QObject::disconnect(serial, nullptr, nullptr, nullptr);
   serial->close();
   for (TComDataPacket *packet : packets) packet->port = nullptr;
   for (TComLed *led : leds) led->port = nullptr;
