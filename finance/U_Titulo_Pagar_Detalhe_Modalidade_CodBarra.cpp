@@ -103,8 +103,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBoleto(TTelaBanco &t, TWinControl *
   TSpeedButton *limpa = CriaBotaoLimpa(aba, b.limpa, 636, y);
   y += 28;
   t.Grid = CreateControl<TDBCtrlGrid>(this, aba, "grdCampoBoleto" + t.Sufixo);
-  t.Grid->SetRowCount(5);
-  t.Grid->SetBounds(8, y, 624, 5 * 26);
+  t.Grid->SetRowCount(8);
+  t.Grid->SetBounds(8, y, 624, 8 * 26);
   t.Grid->SetDataSource(DS_Grid);
   auto *descricao = CreateControl<TDBText>(this, t.Grid, "dbtCampoBoleto" + t.Sufixo);
   descricao->SetDataSource(DS_Grid);
@@ -114,7 +114,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBoleto(TTelaBanco &t, TWinControl *
   valor->SetDataSource(DS_Grid);
   valor->SetDataField("VALOR_CAMPO");
   valor->SetBounds(260, 2, 340, 22);
-  y += 5 * 26 + 6;
+  y += 8 * 26 + 6;
 
   TTelaBanco *tela = &t;
   valor->OnExit = [this](TComponent *) { SetaValorCampoBoleto(false); };

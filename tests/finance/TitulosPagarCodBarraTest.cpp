@@ -138,6 +138,8 @@ TEST_F(TitulosPagarCodBarraTest, DemoSlipsOnEverySlipTabAsBarcodeAndTypedLine) {
           EXPECT_EQ(Campo(f, "NOSSO_NUMERO")->AsString(), s.nossoNumero) << layout;
         EXPECT_TRUE(Grade(f).contains("Valor do Documento=" + FormatFloat("0.##", s.valor)) || s.banco == "237")
             << Grade(f).join(", ").toStdString();
+        f.Q_Grid->First();
+        Grab(&f, QString("boleto_%1%2_%3").arg(a.banco).arg(a.pagfor ? "_pagfor" : "").arg(layout ? "linha" : "barra"));
       }
       SemFalhas();
     }
@@ -381,6 +383,7 @@ TEST_F(TitulosPagarCodBarraTest, BillsAndTributesByBarcodeAndByBlocks) {
       EXPECT_EQ(Campo(f, "VALOR")->AsFloat(), 1);
       EXPECT_TRUE(Campo(f, "LINHA_DIGITAVEL_BOLETO")->IsNull());
     }
+    Grab(&f, "contas_santander_barra");
     // the four blocks, typed one after the other
     Layout(t.TipoLayoutContas, 1);
     EXPECT_TRUE(t.CodBarContas->ReadOnly());
@@ -413,6 +416,7 @@ TEST_F(TitulosPagarCodBarraTest, BillsAndTributesByBarcodeAndByBlocks) {
     EXPECT_DOUBLE_EQ(Campo(f, "VALOR")->AsFloat(), 187.5);
     EXPECT_EQ(Campo(f, "DATA_VENCIMENTO_BOLETO")->AsDateTime().date(), emissao.addDays(10));
     EXPECT_TRUE(t.VencimentoContas->ReadOnly());
+    Grab(&f, "contas_santander_linha");
     // the clear buttons
     Clica(static_cast<TControl *>(f.FindComponent("SpeedButton28")));
     EXPECT_TRUE(Campo(f, "LINHA_DIGITAVEL_BOLETO")->IsNull());

@@ -121,6 +121,42 @@ TEST_F(TitulosPagarLeitorTest, CodesReadGoIntoThePayingBanksEdit) {
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// The demo's electricity bill of title 132003 (187.50, due 31/12/2027) read at Santander,
+// stored, and opened again with the same fields.
+TEST_F(TitulosPagarLeitorTest, ABillReadAtSantanderIsStoredAndReopened) {
+  PseudoTerminal pty;
+  Leitor(pty.path);
+  const QString conta = "83610000001875000482027123112345678901234500";
+  NaTela(132003, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 33);
+    Forma(f, 33, "Pagamento de Contas e Tributos com Código de Barras");
+    TTelaBanco &t = *f.TelaDoBanco(33);
+    EXPECT_EQ(t.LabelLedContas->Caption(), "Leitor CodBar ativado");
+    pty.Send(conta.toLatin1() + "\r\n");
+    ASSERT_TRUE(Espera([&] { return t.CodBarContas->Text() == conta; }));
+    t.CodBarContas->DataLink()->UpdateRecord();
+    Application->Invoke(t.CodBarContas, [&] { t.CodBarContas->OnExit(t.CodBarContas); });
+    Campo(f, "DATA_PAGAMENTO_BOLETO")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
+    Clica(f.B_Grava);
+    EXPECT_NE(f.ModalResult(), mrNone) << "saved";
+  });
+  EXPECT_EQ(Committed("select codigo_barra_boleto || '|' || linha_digitavel_boleto || '|' || valor || '|' || valor_documento"
+                      " || '|' || to_char(data_vencimento_boleto, 'YYYY-MM-DD') from kovra_fin.titulo_pagar_modalidade"
+                      " where sequencial_titulo_pagar = 132003"),
+            conta + "|836100000014875000482021712311234561789012345003|187.50|187.50|2027-12-31");
+  NaTela(132003, &TF_Titulo_Pagar_Detalhe::SpeedButton2, [&](TTela &f) {
+    TTelaBanco &t = *f.TelaDoBanco(33);
+    EXPECT_TRUE(t.SubAbas[saContas]->TabVisible());
+    EXPECT_EQ(t.CodBarContas->Text(), conta);
+    EXPECT_EQ(t.Blocos[3]->Text(), "789012345003");
+    EXPECT_TRUE(t.VencimentoContas->ReadOnly()) << "the barcode's due date";
+    Grab(&f, "contas_santander_reaberta");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
 // No row for the workstation: nothing said, the port closed. A port that does not open: the
 // message, and the screen goes on without the reader. "&Leitor" offers the port's setup.
 TEST_F(TitulosPagarLeitorTest, WithoutAReaderTheScreenGoesOn) {
