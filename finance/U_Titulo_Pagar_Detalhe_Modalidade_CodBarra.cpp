@@ -302,6 +302,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
     }
   }
   if (!Editando()) Detalhe->Q_Titulo_Modalidade->Edit();
+  // the bound controls show the fields once, when all are written
+  TControlsDisabled contidos(Detalhe->Q_Titulo_Modalidade);
   for (const TSegmento &s : segmentos) Detalhe->Q_Titulo_Modalidade->FieldByName(s.campo)->Clear();
   for (auto &[f, v] : valores) {
     if (CampoNumerico(f)) f->SetAsFloat(v.toDouble());
@@ -327,6 +329,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridBoleto() {
   Q_Grid->BeforeInsert = nullptr;
   Q_Grid->Close();
   if (!q->IsEmpty()) {
+    TControlsDisabled contidos(Q_Grid);
     Q_Grid->Open();
     for (; !q->Eof(); q->Next()) {
       const QString nome = q->FieldByName("NOME_CAMPO")->AsString().trimmed().toUpper();
