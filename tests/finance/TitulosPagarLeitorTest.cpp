@@ -95,6 +95,12 @@ TEST_F(TitulosPagarLeitorTest, CodesReadGoIntoThePayingBanksEdit) {
     EXPECT_DOUBLE_EQ(Campo(f, "VALOR")->AsFloat(), 150);
     EXPECT_EQ(Campo(f, "LINHA_DIGITAVEL_BOLETO")->AsString(), arrecadacao::LinhaDigitavel(conta));
     Grab(&f, "modalidade_leitor_santander_contas");
+    // Bradesco on PAGFOR has no bills sub-tab: launch form "11" reads into its slip edit
+    db.Exec("update kovra_fin.banco set leiaute_pagfor = 'PAGFOR' where codigo_banco = 237");
+    Banco(f, 237);
+    Campo(f, "MODALIDADE_PAGAMENTO")->SetAsString("11");
+    pty.Send(conta.toLatin1() + "\r\n");
+    EXPECT_TRUE(Espera([&] { return static_cast<TEdit *>(f.FindComponent("ed_Codigo_Barra"))->Text() == conta; }));
     // a bank without an edit
     Banco(f, 104);
     dialogs.Answer(mrOk, "Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!");
