@@ -6,7 +6,6 @@
 #include <DBTimeEdit.h>
 
 #include "C_PesquisaGlobal.h"
-#include "SemSubsistema.h"
 #include "U_Banco.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Pagar.h"
@@ -130,6 +129,38 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
   lista(Q_FinalidadeTedPagto, DS_FinalidadeTedPagto, "Q_FinalidadeTedPagto",
         "select finalidade_ted, descricao_finalidade_ted, codigo_banco from kovra_fin.v_finalidade_ted_pagto"
         " where codigo_banco = :codigo_banco");
+
+  Q_Grid = new TMemDataSet(this);
+  Q_Grid->SetName("Q_Grid");
+  Q_Grid->FieldDefs().Add("DESCRICAO_CAMPO", ftString, 60);
+  Q_Grid->FieldDefs().Add("VALOR_CAMPO", ftString, 100);
+  Q_Grid->FieldDefs().Add("NOME_CAMPO", ftString, 30);
+  DS_Grid = new TDataSource(this);
+  DS_Grid->SetName("DS_Grid");
+  DS_Grid->SetDataSet(Q_Grid);
+  // the clerk corrects the values cut out, adds no field
+  Q_Grid->BeforeInsert = [](TDataSet *) { Abort(); };
+  Q_Grid->BeforeScroll = [this](TDataSet *) { SetaValorCampoBoleto(false); };
+  Q_Grid->AfterScroll = [this](TDataSet *) { SetaValorCampoBoleto(false); };
+  ComPortLeitor = new TComPort(this);
+  ComPortLeitor->SetName("ComPortLeitor");
+  ComPortLeitor->SetPort("COM2");
+  ComPortLeitor->SetBaudRate(br9600);
+  ComPortLeitor->SetDataBits(dbEight);
+  ComPortLeitor->SetStopBits(sbOneStopBit);
+  ComPortLeitor->Parity().Bits = prNone;
+  ComPortLeitor->FlowControl().OutCTSFlow = true;
+  ComPortLeitor->FlowControl().OutDSRFlow = false;
+  ComPortLeitor->FlowControl().ControlDTR = dtrDisable;
+  ComPortLeitor->FlowControl().ControlRTS = rtsHandshake;
+  ComDataPacketLeitor = new TComDataPacket(this);
+  ComDataPacketLeitor->SetName("ComDataPacketLeitor");
+  ComDataPacketLeitor->SetComPort(ComPortLeitor);
+  ComDataPacketLeitor->SetStopString("\r\n");
+  ComDataPacketLeitor->OnPacket = [this](TComponent *s, const QString &p) { ComDataPacketLeitorPacket(s, p); };
+  Q_ParametroPerifericos = ConsultaNomeada(this, "Q_ParametroPerifericos",
+                                           "select * from kovra_pcp.parametro_balanca\n"
+                                           " where codigo_empresa = :codigo_empresa and estacao = :estacao");
 
   Bancos.reserve(std::size(AbasBancos));  // the handlers hold on to their tab's entry
   for (int i = 0; i < int(std::size(AbasBancos)); ++i) CriaBanco(i);
@@ -366,33 +397,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       t.PesquisaBoleto = CriaBotaoPesquisa(this, aba, n.pesquisaBoleto, 274, y);
       t.LabelBancoBoleto = CriaRotulo(this, aba, n.labelBoleto, "", 300, y + 3, 380);
       y += 28;
-      t.TipoLayout = CreateControl<TRadioGroup>(this, aba, n.tipoLayout);
-      t.TipoLayout->SetCaption(" Tipo Lay-Out ");
-      t.TipoLayout->Items()->Add("Código de Barra");
-      t.TipoLayout->Items()->Add("Linha Digitável");
-      t.TipoLayout->SetColumns(2);
-      t.TipoLayout->SetBounds(8, y, 300, 44);
-      y += 50;
-      TLabel *rotuloBarra = CriaRotulo(this, aba, "lblCodBar" + suf, "Código de Barra", 8, y + 3, 200);
-      t.CodigoBarra = CreateControl<TEdit>(this, aba, n.codigoBarra);
-      t.CodigoBarra->SetBounds(212, y, 420, 22);
-      y += 28;
+      CriaBoleto(t, aba, y);
       linha("dbeValorDocumento" + suf, "Valor Documento", "VALOR_DOCUMENTO", 110);
       linha("dbeVencimentoBoleto" + suf, "Data Vencimento", "DATA_VENCIMENTO_BOLETO", 100);
       linha("dbePagamentoBoleto" + suf, "Data Pagamento", "DATA_PAGAMENTO_BOLETO", 100);
-      linha("dbeNossoNumero" + suf, "Nosso Número", "NOSSO_NUMERO", 160);
       if (t.Banco == 422) SafraGrupos(aba, "TT", y);
-      TRadioGroup *grupo = t.TipoLayout;
-      grupo->OnClick = [grupo, rotuloBarra](TComponent *) {
-        if (grupo->ItemIndex() >= 0) rotuloBarra->SetCaption(grupo->Items()->Strings(grupo->ItemIndex()));
-      };
       break;
     }
     case saContas:
-      linha("dbeCodigoBarraContas" + suf, "Código de Barra", "CODIGO_BARRA_BOLETO", 420);
-      linha("dbeValorDocumentoContas" + suf, "Valor Documento", "VALOR_DOCUMENTO", 110);
-      linha("dbeVencimentoContas" + suf, "Data Vencimento", "DATA_VENCIMENTO_BOLETO", 100);
-      linha("dbePagamentoContas" + suf, "Data Pagamento", "DATA_PAGAMENTO_BOLETO", 100);
+      CriaContas(t, aba);
       break;
     case saTributo: {
       const QString inss = n.codigoPagamento;
@@ -511,16 +524,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       if (k == 114 && (tela->Banco != 356 || tela->PesquisaCredito->Enabled())) tela->PesquisaCredito->Click();
     };
   }
-  if (Tipo == saBoleto && t.BancoBoleto) {
-    TTelaBanco *tela = &t;
-    TDBEdit *e = t.BancoBoleto;
-    e->OnExit = [this, tela](TComponent *) { BancoBoletoExit(*tela); };
-    t.PesquisaBoleto->OnClick = [this, e](TComponent *) { PesquisaBanco(e, [e] { e->OnExit(e); }); };
-    TSpeedButton *b = t.PesquisaBoleto;
-    e->OnKeyDown = [e, b](TComponent *, int &k, TShiftState) {
-      if (k == 114 && e->Enabled()) b->Click();
-    };
-  }
+  if (Tipo == saBoleto && t.BancoBoleto) LigaBancoBoleto(t, false);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaBancoBoleto(TTelaBanco &t, bool F3Sempre) {
+  TTelaBanco *tela = &t;
+  TDBEdit *e = t.BancoBoleto;
+  e->OnExit = [this, tela](TComponent *) { BancoBoletoExit(*tela); };
+  t.PesquisaBoleto->OnClick = [this, e](TComponent *) { PesquisaBanco(e, [e] { e->OnExit(e); }); };
+  TSpeedButton *b = t.PesquisaBoleto;
+  e->OnKeyDown = [e, b, F3Sempre](TComponent *, int &k, TShiftState) {
+    if (k == 114 && (F3Sempre || e->Enabled())) b->Click();
+  };
 }
 
 // Safra's document type and occurrence code, on its credit and its slip sub-tab.
@@ -598,7 +613,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
   CriaGrupo(this, TabSheet_doc, "ZoruzoRadioGroup2", "Tipo DOC/TED", ds, "CAMPO_LIVRE",
             {"C (Outra Titularidade)", "D (Mesma Titularidade)"}, {"C", "D"}, 8, 276, 400, 44, 2);
   hora(TabSheet_doc, "ZoruzoDBDateTimeEdit4", 326);
-  CriaRotulo(this, TabSheet_terceiro, "lbbanco", "", 300, 11, 380);
+  CriaRotulo(this, TabSheet_terceiro, "lbledBanco", "Banco", 8, 11, 200);
+  t.BancoBoleto = CriaEditDados(this, TabSheet_terceiro, "edBanco", ds, "CODIGO_BANCO_FORNECEDOR", 212, 8, 60);
+  t.PesquisaBoleto = CriaBotaoPesquisa(this, TabSheet_terceiro, "B_Banco_Pagfor", 274, 8);
+  t.LabelBancoBoleto = CriaRotulo(this, TabSheet_terceiro, "lbbanco", "", 300, 11, 380);
+  int yTerceiro = 36;
+  CriaBoleto(t, TabSheet_terceiro, yTerceiro);
+  LigaBancoBoleto(t, true);
   CriaRotulo(this, TabSheet_ChequeOp, "lblInstrucao", "Instrução", 8, 11, 200);
   CriaEditDados(this, TabSheet_ChequeOp, "Edit1", ds, "INSTRUCAO", 212, 8, 300);
   hora(TabSheet_ChequeOp, "ZoruzoDBDateTimeEdit2", 36);
@@ -674,6 +695,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaHsbc(TTelaBanco &t) {
   DBEdit13 = CriaEditDados(this, TabSheet2, "DBEdit13", ds, "CODIGO_BANCO_FORNECEDOR", 212, 8, 60);
   TSpeedButton *b10 = CriaBotaoPesquisa(this, TabSheet2, "SpeedButton10", 274, 8);
   TLabel *label21 = CriaRotulo(this, TabSheet2, "Label21", "", 300, 11, 380);
+  t.BancoBoleto = DBEdit13;
+  t.PesquisaBoleto = b10;
+  t.LabelBancoBoleto = label21;
+  int yTitulos = 36;
+  CriaBoleto(t, TabSheet2, yTitulos);
   auto nome = [this](TDBEdit *, TLabel *rotulo) {
     Application->Invoke(this, [this, rotulo] {
       const QVariant n = RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, Campo("CODIGO_BANCO_FORNECEDOR")->AsString());
@@ -682,9 +708,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaHsbc(TTelaBanco &t) {
     });
   };
   DBEdit6->OnExit = [nome, this](TComponent *) { nome(DBEdit6, nullptr); };
-  DBEdit13->OnExit = [nome, this, label21](TComponent *) { nome(DBEdit13, label21); };
+
   b8->OnClick = [this](TComponent *) { PesquisaBanco(DBEdit6, [this] { DBEdit6->OnExit(DBEdit6); }); };
-  b10->OnClick = [this](TComponent *) { PesquisaBanco(DBEdit13, [this] { DBEdit13->OnExit(DBEdit13); }); };
+  LigaBancoBoleto(t, true);
 }
 
 // ---- the frame ----------------------------------------------------------------------------
@@ -714,6 +740,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
   if (m->State() == dsEdit) leiaute_pagfor = Campo("LEIAUTE_PAGFOR")->AsString();
   MostraTabBanco();
   TF_DetailGrid2::FormShow(Sender);
+  Q_Grid->Close();
   // the controls show the record once it is laid out
   TControlsDisabled contidos(m);
   const QString forma = Campo("MODALIDADE_PAGAMENTO")->AsString();
@@ -722,6 +749,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
   for (TTelaBanco &b : Bancos) {
     if (b.CodigoBarra) b.CodigoBarra->Clear();
     if (b.TipoLayout && b.TipoLayout->ItemIndex() != 0) b.TipoLayout->SetItemIndex(0);
+    if (b.TipoLayoutContas && b.TipoLayoutContas->ItemIndex() != 0 && QList<int>{237, 33, 756}.contains(b.Banco))
+      b.TipoLayoutContas->SetItemIndex(0);
   }
   if (TabVisivel(TelaDoBanco(237) ? TelaDoBanco(237)->Aba : nullptr) && leiaute_pagfor != "CNAB 240")
     DBComboBox1Change(DBComboBox1);
@@ -750,6 +779,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
   }
   const double favorecido = t->FieldByName("CODIGO_FAVORECIDO")->AsFloat();
   B_AtualizaCadForn->SetEnabled(favorecido == 0);
+  ConfiguraLeitorCodBar();
   if (Detalhe->v_nota_entrada_fechado) {
     HabilitaControles(PageControl1, false);
     for (TControl *c : std::initializer_list<TControl *>{DBEdit2, SpeedButton6, SpeedButton7, B_Novo, B_Grava,
@@ -891,10 +921,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit(TComponent *) {
   lblFilialCitiBank->SetCaption(q->IsEmpty() ? QString() : q->FieldByName("Filial")->AsString());
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(TComponent *) {
-  ParaSemSubsistema("o leitor de código de barras (pagamento de boletos, contas e tributos por código de barras)", false);
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(TComponent *) { AjustaLayoutModalidade(); }
 
 // ---- saving ---------------------------------------------------------------------------------
@@ -1007,10 +1033,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BancoBoletoExit(TTelaBanco &Tela) {
   }
   const bool propoe = (temBanco && banco->AsFloat() != NovoCodBanco) ||
                       Campo("ID_TIPO_CODBAR")->AsString().isEmpty();
-  if (!propoe) return;
-  const double padrao = RetornaTipoCodBarPadrao(banco->AsFloat());
-  NovoCodBanco = banco->AsFloat();
-  if (padrao > 0 && Editando()) Campo("ID_TIPO_CODBAR")->SetAsFloat(padrao);
+  if (propoe) {
+    const double padrao = RetornaTipoCodBarPadrao(banco->AsFloat());
+    NovoCodBanco = banco->AsFloat();
+    if (padrao > 0 && Editando()) Campo("ID_TIPO_CODBAR")->SetAsFloat(padrao);
+  }
+  if (Tela.TipoCodBar) TipoCodBarExit(Tela);
 }
 
 // ---- tributes --------------------------------------------------------------------------------

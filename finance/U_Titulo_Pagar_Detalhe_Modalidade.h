@@ -5,8 +5,11 @@
 // The detail creates it once and reuses it, so leiaute_pagfor and NovoCodBanco carry over.
 #include "C_DetailGrid2.h"
 
+#include <CPort.h>
 #include <ComCtrls.h>
+#include <DBCGrids.h>
 #include <DBCtrls.h>
+#include <MemData.h>
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
 
@@ -14,6 +17,15 @@
 #include <vector>
 
 class TF_Titulo_Pagar_Detalhe;
+
+// A collection barcode of a bill or tribute as read: the barcode, its typed line's four blocks
+// (12 digits each), the due date its free field carries (null when none) and its value.
+struct TCodBarFEBRABAN {
+  QString codigoBarra;
+  QString linhaDigitavelBloco1, linhaDigitavelBloco2, linhaDigitavelBloco3, linhaDigitavelBloco4;
+  QDate DataVencimento;
+  double Valor = 0;
+};
 
 // The sub-tabs a bank tab may hold.
 enum TSubAba { saCredito, saBoleto, saContas, saTributo, saIpva, saPix, saNenhuma };
@@ -35,6 +47,18 @@ struct TTelaBanco {
   TDBCheckBox *FGTS = nullptr;
   TEdit *CodigoBarra = nullptr;  // unbound barcode entry of the slip sub-tab
   TRadioGroup *TipoLayout = nullptr;
+  TLabel *RotuloBarra = nullptr;  // "Código de Barra" or "Linha Digitável", as the layout says
+  TDBEdit *TipoCodBar = nullptr;  // the slip's barcode type
+  TSpeedButton *PesquisaTipo = nullptr;
+  TLabel *LabelTipo = nullptr;
+  TDBCtrlGrid *Grid = nullptr;  // the configured slip fields
+  TComLed *Led = nullptr;
+  TLabel *LabelLed = nullptr;
+  // "Contas e Tributos com Código de Barras": all bound to the record
+  TRadioGroup *TipoLayoutContas = nullptr;
+  TDBEdit *CodBarContas = nullptr, *Blocos[4] = {}, *VencimentoContas = nullptr, *ValorContas = nullptr;
+  TComLed *LedContas = nullptr;
+  TLabel *LabelLedContas = nullptr;
   std::map<QString, TPanel *> PaineisTributo;  // by panel kind ("pnlFGTS", …)
   TDBRadioGroup *Compensacao = nullptr, *TipoChave = nullptr, *TipoConta = nullptr, *TipoServicoPix = nullptr;
   TDBMemo *Chave = nullptr, *QRCode = nullptr;
@@ -140,7 +164,49 @@ public:
   void MostraModalidadeSicoob();
   void SetaCamposModalidadeSicoob();
 
+  // ---- bank slips, bills and tributes by barcode (U_Titulo_Pagar_Detalhe_Modalidade_CodBarra.cpp)
+  TMemDataSet *Q_Grid;
+  TDataSource *DS_Grid;
+  // The 44-digit barcode of a 47-digit typed line (already checked).
+  static QString LinhaDigitavelParaCodBarra(const QString &Linha);
+  void CodBarExit(TTelaBanco &Tela);
+  void CodBarKeyDown(TTelaBanco &Tela, int &Key);
+  void LimpaCodBar(TTelaBanco &Tela);
+  void SetarCodBarraBoleto();
+  void MontaGridBoleto();
+  void SetaValorCampoBoleto(bool todosCampos);
+  void TipoCodBarExit(TTelaBanco &Tela);
+  void TipoCodBarKeyDown(TTelaBanco &Tela, int &Key);
+  void TipoCodBarClick(TTelaBanco &Tela);
+  void TipoLayoutClick(TTelaBanco &Tela);
+  void rg_Linha_BarraClick(TComponent *Sender);
+  // Refuses with a message and aborts.
+  void DecompoeCodBarFEBRABAN(const QString &CodigoBarra, TCodBarFEBRABAN &Resultado);
+  bool PossuiVencimentoCodBarra(const QString &CodigoBarra);
+  void AjustaLayoutContasTributos(const QString &Layout);
+  void CodBarContasExit(TTelaBanco &Tela);
+  void BlocoContasExit(TTelaBanco &Tela, TDBEdit *Bloco);
+  void LimpaCodBarContas(TTelaBanco &Tela);
+  void LimpaLinhaContas(TTelaBanco &Tela);
+
+  // ---- the serial barcode reader (U_Titulo_Pagar_Detalhe_Modalidade_Leitor.cpp)
+  TComPort *ComPortLeitor;
+  TComDataPacket *ComDataPacketLeitor;
+  TQuery *Q_ParametroPerifericos;
+  void ConfiguraLeitorCodBar();
+  void ComDataPacketLeitorPacket(TComponent *Sender, const QString &Str);
+  // The edit a code read goes to, by paying bank and launch form; null for none.
+  TCustomEdit *EditDoLeitor();
+  // A light and its label, bound to the reader's port.
+  void CriaLuz(TWinControl *Pai, const QString &Luz, const QString &Rotulo, const QString &Titulo, int x, int y,
+               TComLed *&Led, TLabel *&Label);
+
 private:
+  void CriaBoleto(TTelaBanco &Tela, TWinControl *Aba, int &y);
+  // The slip's bank edit: its exit, lookup and F3 (always, or only while the edit is enabled).
+  void LigaBancoBoleto(TTelaBanco &Tela, bool F3Sempre);
+  void CriaContas(TTelaBanco &Tela, TWinControl *Aba);
+  TSpeedButton *CriaBotaoLimpa(TWinControl *Pai, const QString &Nome, int x, int y);
   void CriaBanco(int Indice);
   void CriaPagfor(TTelaBanco &Tela);
   void CriaHsbc(TTelaBanco &Tela);

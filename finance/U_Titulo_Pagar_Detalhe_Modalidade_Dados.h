@@ -196,7 +196,7 @@ inline const TSubAbaDef SubAbasSantander[] = {
     {saBoleto, "TabDupSantander", "Liquidação de Títulos em Carteira de Cobrança"},
     {saTributo, "TabTributoSantander", "Tributo "},
     {saIpva, "TabIpvaSantander", "Ipva"},
-    {saContas, "TabContasTributosSantander", "Contas e Tributos com Código de Barras"},
+    {saContas, "TabContasTributosComCodigoBarrasSantander", "Contas e Tributos com Código de Barras"},
     {}};
 inline const TSubAbaDef SubAbasBanrisul[] = {
     {saCredito, "tabBanrisulContaCorrente", "Crédito em Conta Corrente"},
@@ -209,7 +209,7 @@ inline const TSubAbaDef SubAbasBradesco[] = {
     {saBoleto, "TabDupBradesco", "Liquidação de Títulos em Carteira de Cobrança"},
     {saTributo, "TabTributoBradesco", "Tributo "},
     {saIpva, "TabIpvaBradeco", "Ipva"},
-    {saContas, "TabContasTributosBradesco", "Contas e Tributos com Código de Barras"},
+    {saContas, "TabContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras"},
     {saPix, "TabPix", "Pix"},
     {}};
 inline const TSubAbaDef SubAbasItau[] = {{saCredito, "TabCreditoCCItau", "Crédito em Conta Corrente"},
@@ -353,4 +353,84 @@ inline const TListaValores ServicosPixB = {
 inline int TamanhoChavePix(const QString &Tipo) {
   static const std::map<QString, int> t = {{"01", 14}, {"02", 77}, {"03", 14}, {"04", 40}, {"05", 40}};
   return t.count(Tipo) ? t.at(Tipo) : 40;
+}
+
+// A bank's slip entry: the barcode-type edit, its lookup and label, the clear button, the
+// reader's light and its label; the launch forms whose slips are checked (an exact list, or
+// a text the form occurs in), whether the supplier bank comes first, and whether the text is
+// trimmed before it is split (Citibank).
+struct TBoletoDef {
+  int banco;
+  bool cnab240;
+  const char *tipoCodBar, *pesquisaTipo, *labelTipo, *limpa, *led, *labelLed, *ledTitulo;
+  const char *checadas;
+  bool contido, exigeBanco, apara;
+};
+inline const TBoletoDef BoletosBancos[] = {
+    {1, false, "dbtTipoCodBarBB", "psqTipoCodBarBB", "lblTipoCodBarBB", "btnApagaCodBarBB", "ComLed3", "lblCodBarBrasil",
+     "Leitor CodBar", "30 31", false, false, false},
+    {33, false, "dbtTipoCodBarSantander", "psqTipoCodBarSantander", "lblTipoCodBarSantander", "SpeedButton23", "ComLed8",
+     "lblCodBarraSantander", "Leitor CodBar", "11 30 31", false, false, false},
+    {41, false, "edtBanrisulTipoCodBarraTT", "btnBanrisulTipoCodigoBarra", "LblTipoCodigoBarraBanrisul",
+     "btnBanrisulCodBarraLimpa", "ComLed13", "lblBanrisulLeitorCodBarraDesativado", "Leitor CodBar", "30, 31", true, true,
+     false},
+    {237, false, "dbtTipoCodBar", "psqTipoCodBar", "lblTipoCodBar", "SpeedButton1", "ComLed1", "lblCodBarBrd",
+     "Leitor CodBar desativado", "31", false, false, false},
+    {237, true, "dbtTipoCodBarBradesco", "psqTipoCodBarbradesco", "lblTipoCodBarBradesco", "SpeedButton26", "ComLed9",
+     "Label235", "Leitor CodBar", "19 30 31", false, false, false},
+    {341, false, "dbtTipoCodBarItau", "psqTipoCodBarItau", "lblTipoCodBarItau", "SpeedButton22", "ComLed7",
+     "lblCodBarraItau", "Leitor CodBar", "13 19 28 30 31", false, false, false},
+    {356, false, "dbtTipoCodBarReal", "psqTipoCodBarReal", "lblTipoCodBarReal", "SpeedButton16", "ComLed4",
+     "lblCodBarraReal", "Leitor CodBar", "30 31", false, false, false},
+    {399, false, "dbtTipoCodBarHSBC", "psqTipoCodBarHSBC", "lblTipoCodBarHSBC", "SpeedButton12", "ComLed2",
+     "lblCodBarHSBC", "Leitor CodBar", "31", false, false, false},
+    {409, false, "dbtTipoCodBarUnb", "psqTipoCodBarUnb", "lblTipoCodBarUnb", "SpeedButton18", "ComLed5",
+     "lblCodBarraUnb", "Leitor CodBar", "30 31", false, false, false},
+    {422, false, "edtSafraTipoCodBarraTT", "btnSafraTipoCodigoBarra", "LblTipoCodigoBarraSafra", "btnSafraCodBarraLimpa",
+     "ComLed14", "lblSafraLeitorCodBarraDesativado", "Leitor CodBar", "CAB, COB", true, true, false},
+    {637, false, "edtSofisaTipoCodBarraTT", "btnSofisaTipoCodigoBarra", "LblTipoCodigoBarraSofisa",
+     "btnSofisaCodBarraLimpa", "ComLed12", "lblSofisaLeitorCodBarraDesativado", "Leitor CodBar", "30, 31", true, true,
+     false},
+    {745, false, "dbtTipoCodBarCtb", "psqTipoCodBarCtb", "lblTipoCodBarCtb", "SpeedButton20", "ComLed6",
+     "lblCodBarraCtb", "Leitor CodBar", "081", false, false, true},
+    {756, false, "DBEdTipoCodBarSicoob", "SpBTipoCodigoBarraSicoob", "LblTipoCodigoBarraSicoob",
+     "SpBCodigoBarraSicoob", "ComLedSicoob", "LblCodBarSicoob", "Leitor CodBar", "30, 31", true, true, false},
+};
+inline const TBoletoDef &BoletoDoBanco(int Banco, bool Cnab240) {
+  for (const TBoletoDef &b : BoletosBancos)
+    if (b.banco == Banco && (Banco != 237 || b.cnab240 == Cnab240)) return b;
+  return BoletosBancos[0];
+}
+
+// The "Contas e Tributos com Código de Barras" sub-tab of a bank: its layout group, barcode,
+// block (with {n}), due-date and value edits, the two clear buttons and the reader's light.
+struct TContasDef {
+  int banco;
+  const char *subAba, *tipoLayout, *codBar, *bloco, *vencimento, *valor, *limpaCodBar, *limpaLinha, *led, *labelLed;
+};
+inline const TContasDef ContasBancos[] = {
+    {237, "TabContasTributosComCodigoBarras", "rgTipoLayoutBradescoCtaTriComCodigoBarra",
+     "edtCodBarraBradescoCtaTriComCodigoBarra", "edtLinDig%1BradescoCtaTriComCodigoBarra",
+     "edtDataVencimentoCtaTriComCodigoBarra", "edtValorCtaTriComCodigoBarra", "SpeedButton27", "SpeedButton13", "ComLed10",
+     "Label263"},
+    {33, "TabContasTributosComCodigoBarrasSantander", "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+     "edtCodBarraSantanderCtaTriComCodigoBarra", "edtLinDig%1SantanderCtaTriComCodigoBarra",
+     "edtDataVencimentoSantanderCtaTriComCodigoBarra", "edtValorSantanderCtaTriComCodigoBarra", "SpeedButton24",
+     "SpeedButton28", "ComLed11", "Label269"},
+    {756, "TbSContasTributosComCodigoBarrasSicoob", "RdGTipoLayoutTributosSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra",
+     "EdtLinDig%1SicoobCtaTriComCodigoBarra", "EdtDataVencimentoSicoobCtaTriComCodigoBarra",
+     "edtValorSicoobCtaTriComCodigoBarra", "SpeedButton30", "SpeedButton32", "ComLedCtoSicoob", "LblCodBarCtoSicoob"},
+    {637, "tabSofisaContasTributosComCodigoBarras", "RdGTipoLayoutTributosSofisa", "EdtCodBarraSofisaCtaTriComCodigoBarra",
+     "EdtLinDig%1SofisaCtaTriComCodigoBarra", "EdtDataVencimentoSofisaCtaTriComCodigoBarra",
+     "edtValorSofisaCtaTriComCodigoBarra", "btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel",
+     nullptr, nullptr},
+    {41, "tabBanrisulContasTributosComCodigoBarras", "RdGTipoLayoutTributosBanrisul",
+     "EdtCodBarraBanrisulCtaTriComCodigoBarra", "edtLinDig%1BanrisulCtaTriComCodigoBarra",
+     "edtDataVencimentoBanrisulCtaTriComCodigoBarra", "edtValorBanrisulCtaTriComCodigoBarra", "SpeedButton39",
+     "btnBanrisulCodBrrasLimpaLinhaDigitavel", nullptr, nullptr},
+};
+inline const TContasDef *ContasDoBanco(int Banco) {
+  for (const TContasDef &c : ContasBancos)
+    if (c.banco == Banco) return &c;
+  return nullptr;
 }

@@ -422,6 +422,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
       }
       if (banco == 33 && forma == "11" && Editando()) Campo("FINALIDADE_DOC")->SetAsString("98");
       if (sub == saTributo) LayoutTributo(*tela, forma);
+      if (sub == saBoleto) MontaGridBoleto();
+      if (sub == saContas) AjustaLayoutContasTributos("B");
     }
     if (!pix && sub != saNenhuma) {
       const bool tributo = sub == saTributo || sub == saIpva;
@@ -589,9 +591,11 @@ void LayoutComum(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QSt
     }
   } else if (FormaNaLista(Forma, l.boleto)) {
     mostra(saBoleto);
+    F.MontaGridBoleto();
     if (!m->FieldByName("CODIGO_BANCO_FORNECEDOR")->AsString().trimmed().isEmpty()) F.BancoBoletoExit(T);
   } else if (Forma == "11" && *l.contas) {
     mostra(saContas);
+    if (T.TipoLayoutContas) F.AjustaLayoutContasTributos(T.TipoLayoutContas->ItemIndex() == 0 ? "B" : "L");
   } else if (FormaNaLista(Forma, l.tributo)) {
     mostra(saTributo);
     T.pnlFavorecido->SetVisible(false);
@@ -627,6 +631,7 @@ void CamposComuns(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QS
     c("INDICATIVO_FORMA_PAGAMENTO")->Clear();
     c("VALOR_DOCUMENTO")->Clear();
     if (T.CodigoBarra) T.CodigoBarra->Clear();
+    F.Q_Grid->Close();
     if (!Anterior.isEmpty() && !FormaNaLista(Anterior, Credito)) {
       c("ID_TIPO_CODBAR")->Clear();
       if (T.LabelBancoBoleto) T.LabelBancoBoleto->SetCaption("");
@@ -652,6 +657,7 @@ void CamposComuns(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QS
     c("VALOR_DOCUMENTO")->Clear();
     if (T.CodigoBarra) T.CodigoBarra->Clear();
     if (T.LabelBancoBoleto) T.LabelBancoBoleto->SetCaption("");
+    F.Q_Grid->Close();
     if (Forma != "16") limpa(Referencia);
     c("FINALIDADE_DOC")->SetAsString("3");
     F.V_ModalidadePagamento = Forma;
@@ -734,6 +740,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraModalidadeSafra() {
     }
   } else if (FormaNaLista(forma, "CAB, COB")) {
     MostraSubAba(t, saBoleto, "Liquidação de cobrança");
+    MontaGridBoleto();
     if (!Campo("CODIGO_BANCO_FORNECEDOR")->AsString().trimmed().isEmpty()) BancoBoletoExit(t);
   }
 }
@@ -752,6 +759,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaCamposModalidadeSafra() {
     for (const char *c : Tributo) Campo(c)->Clear();
     Limpa({"VALOR_DOCUMENTO", "FINALIDADE_DOC"});
     t.CodigoBarra->Clear();
+    Q_Grid->Close();
     V_ModalidadePagamento = forma;
   } else if (FormaNaLista(forma, "CAB, COB")) {
     Limpa({"CODIGO_COMPENSACAO", "COMP_TIPO_SERVICO", "FINALIDADE_TED", "FINALIDADE_DOC", "ID_TIPO_CODBAR"});

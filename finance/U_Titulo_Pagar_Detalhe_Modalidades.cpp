@@ -33,7 +33,8 @@ const QStringList Colunas = {
     "CODIGO_DIVIDA_ATIVA", "INSCRICAO_ESTADUAL", "NUMERO_PARCELA_NOTIFICACAO", "EXERCICIO", "RENAVAM",
     "NOVO_RENAVAM", "UNIDADE_FEDERATIVA", "CODIGO_MUNICIPIO", "PLACA", "VALOR_RECEITA_BRUTA_ACUMULADA",
     "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES", "PAGAMENTO_FGTS", "ID_FGTS", "NUMERO_LACRE_CONECT_SOCIAL",
-    "DIGITO_LACRE_CONECT_SOCIAL"};
+    "DIGITO_LACRE_CONECT_SOCIAL", "CODIGO_BARRA", "LINHA_DIGITAVEL", "CODIGO_MOEDA", "DIGITO_VERIFICADOR", "AGENCIA",
+    "CONTA", "DIGITO_CONTA"};
 struct TReserva {
   const char *coluna, *fornecedor, *conta;  // conta: null when only the supplier stands in
 };
@@ -296,6 +297,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet *d) {
     default:
       break;
   }
+  // 2. the slip fields as the clerk left them in the modality screen's grid
+  if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
   // 3. the open rows never pass the title's net value; in the save's transaction the title's
   // row is held first, so that two clerks' rows are weighed one after the other
   if (Q_Titulo_Modalidade->Database()->InTransaction())

@@ -126,3 +126,77 @@ QString CodigoBarrasDaLinha(const QString &linha) {
 }
 
 }  // namespace febraban
+
+namespace arrecadacao {
+
+int Modulo(QChar identificadorValor) {
+  return identificadorValor == QLatin1Char('6') || identificadorValor == QLatin1Char('7') ? 10 : 11;
+}
+
+int Digito(const QString &digits, int modulo) {
+  QString d;
+  for (QChar c : digits)
+    if (c.isDigit()) d += c;
+  if (d.isEmpty()) return 0;
+  if (modulo == 10) return febraban::Modulo10(d);
+  if (modulo != 11) return 0;
+  const int resto = febraban::Modulo11Resto(d);
+  return resto <= 1 ? 0 : 11 - resto;
+}
+
+int DigitoGeral(const QString &codigo44) {
+  return Digito(codigo44.left(3) + codigo44.mid(4), Modulo(codigo44.size() > 2 ? codigo44[2] : QChar()));
+}
+
+int TamanhoEmpresa(QChar segmento) { return segmento == QLatin1Char('6') ? 8 : 4; }
+
+QString CodigoBarras(QChar segmento, QChar identificadorValor, qint64 valor, const QString &empresa,
+                     const QString &campoLivre) {
+  const QString banco = QStringLiteral("arrecadacao");
+  const auto digitos = [](const QString &t) {
+    for (QChar c : t)
+      if (!c.isDigit()) return false;
+    return true;
+  };
+  if (!segmento.isDigit())
+    throw EBoletoError(banco, QStringLiteral("Segmento"), QString(segmento), TRecusaBoleto::NaoNumerico);
+  if (!identificadorValor.isDigit())
+    throw EBoletoError(banco, QStringLiteral("IdentificadorValor"), QString(identificadorValor),
+                       TRecusaBoleto::NaoNumerico);
+  const QString v = QString::number(valor);
+  if (valor < 0 || v.size() > 11)
+    throw EBoletoError(banco, QStringLiteral("Valor"), v, TRecusaBoleto::DigitosDemais, QStringLiteral("11"));
+  const int te = TamanhoEmpresa(segmento), tl = 44 - 15 - te;
+  if (!digitos(empresa) || empresa.isEmpty())
+    throw EBoletoError(banco, QStringLiteral("Empresa"), empresa, TRecusaBoleto::NaoNumerico);
+  if (empresa.size() > te)
+    throw EBoletoError(banco, QStringLiteral("Empresa"), empresa, TRecusaBoleto::DigitosDemais, QString::number(te));
+  if (!digitos(campoLivre))
+    throw EBoletoError(banco, QStringLiteral("CampoLivre"), campoLivre, TRecusaBoleto::NaoNumerico);
+  if (campoLivre.size() > tl)
+    throw EBoletoError(banco, QStringLiteral("CampoLivre"), campoLivre, TRecusaBoleto::DigitosDemais,
+                       QString::number(tl));
+  const QString semDigito = QStringLiteral("8") + segmento + identificadorValor + v.rightJustified(11, QLatin1Char('0')) +
+                            empresa.rightJustified(te, QLatin1Char('0')) + campoLivre.leftJustified(tl, QLatin1Char('0'));
+  const QString codigo = semDigito.left(3) + QLatin1Char('0') + semDigito.mid(3);
+  return codigo.left(3) + QString::number(DigitoGeral(codigo)) + codigo.mid(4);
+}
+
+QString LinhaDigitavel(const QString &codigo44) {
+  const int modulo = Modulo(codigo44.size() > 2 ? codigo44[2] : QChar());
+  QString linha;
+  for (int n = 0; n < 4; ++n) {
+    const QString bloco = codigo44.mid(11 * n, 11);
+    linha += bloco + QString::number(Digito(bloco, modulo));
+  }
+  return linha;
+}
+
+QString CodigoBarrasDaLinha(const QString &linha48) {
+  QString l;
+  for (QChar c : linha48)
+    if (c.isDigit()) l += c;
+  return l.mid(0, 11) + l.mid(12, 11) + l.mid(24, 11) + l.mid(36, 11);
+}
+
+}  // namespace arrecadacao

@@ -91,3 +91,32 @@ QString LinhaDigitavelFormatada(const QString &linha47);
 QString CodigoBarrasDaLinha(const QString &linha);
 
 }  // namespace febraban
+
+// The FEBRABAN collection layout of utility bills and tributes ("arrecadação"): a 44-digit bar
+// code of product "8", segment, value identifier, general digit (position 4), value (11 digits),
+// company (segment 6: 8 digits, the CNPJ's root; any other: 4) and free field; its typed line is
+// four blocks of 11 digits, each followed by its digit.
+namespace arrecadacao {
+
+// 10 for the value identifiers 6 and 7, 11 for any other character.
+int Modulo(QChar identificadorValor);
+// A block's or the general digit: modulo 10 as the bank slip's fields; modulo 11 with weights
+// 2-9 from the right, 11 minus the remainder, 0 for a remainder of 0 or 1. Non-digits are
+// skipped; any other modulus gives 0.
+int Digito(const QString &digits, int modulo);
+// The general digit over positions 1-3 and 5-44, in the modulus of position 3.
+int DigitoGeral(const QString &codigo44);
+// How many digits identify the company: 8 for segment 6, otherwise 4.
+int TamanhoEmpresa(QChar segmento);
+// The bar code of product 8: value in cents (or the reference quantity), company and free field
+// of the segment's lengths (the free field padded with zeros on the right). Throws EBoletoError
+// for a segment or identifier that is not a digit, a value of more than 11 digits, a company or
+// free field with non-digits or too long.
+QString CodigoBarras(QChar segmento, QChar identificadorValor, qint64 valor, const QString &empresa,
+                     const QString &campoLivre);
+// The 48 digits: the four blocks with their digit.
+QString LinhaDigitavel(const QString &codigo44);
+// Back from the 48 digits (separators allowed) to the 44: the block digits dropped.
+QString CodigoBarrasDaLinha(const QString &linha48);
+
+}  // namespace arrecadacao

@@ -56,9 +56,17 @@ void TComFlowControl::SetFlowControl(TFlowControl value) {
 
 TComPort::TComPort(TComponent *AOwner) : TComponent(AOwner), serial(new QSerialPort) {
   QObject::connect(serial, &QSerialPort::readyRead, serial, [this] { Received(); });
+  // a device unplugged (or its other end gone) closes the port: the lamps go off, and the
+  // next Open() finds it again
+  QObject::connect(serial, &QSerialPort::errorOccurred, serial, [this](QSerialPort::SerialPortError e) {
+    // a pseudo-terminal whose master went away reads end of file, which Qt reports as a read error
+    const bool gone = e == QSerialPort::ResourceError || e == QSerialPort::ReadError;
+    if (gone && Connected()) Application->Invoke(this, [this] { Close(); });
+  });
 }
 
 TComPort::~TComPort() {
+  QObject::disconnect(serial, nullptr, nullptr, nullptr);
   serial->close();
   for (TComDataPacket *packet : packets) packet->port = nullptr;
   for (TComLed *led : leds) led->port = nullptr;
@@ -252,7 +260,11 @@ TComLed::TComLed(TComponent *AOwner) : TGraphicControl(AOwner, new QFrame) {
   Update();
 }
 
-TComLed::~TComLed() { SetComPort(nullptr); }
+// A lamp going away tells no one: its label may be gone before it.
+TComLed::~TComLed() {
+  OnChange = nullptr;
+  SetComPort(nullptr);
+}
 
 void TComLed::SetComPort(TComPort *value) {
   Rebind<TComLed>(this, port, value, [](TComPort *p) -> std::vector<TComLed *> & { return p->leds; });

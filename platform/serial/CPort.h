@@ -12,7 +12,8 @@
 // control is not an error. Settings changed while
 // the port is open apply at once. Incoming bytes are read by the event loop of the thread
 // that owns the port; the packet and read handlers run inside Application->Invoke.
-// OnAfterOpen, OnAfterClose and the lamps' OnChange run inside Open() and Close().
+// OnAfterOpen, OnAfterClose and the lamps' OnChange run inside Open() and Close(). A device
+// that goes away while open (unplugged, or a pseudo-terminal's other end closed) closes the port.
 #include "Controls.h"
 #include "SysUtils.h"
 

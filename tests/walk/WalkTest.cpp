@@ -931,6 +931,43 @@ TEST_F(Dia, PagaUmTituloAPagarMetadeNoItauMetadePorPix) {
             "341/01/300.00/0045678;237/45/300.00/11222333000181");
 }
 
+// Title 132000 (150.00) paid by Itaú's slip typed as its typed line at Itaú: the slip's bank
+// brings its default barcode type, the line is checked and cut into the grid's fields when
+// it is left; stored and opened again with the same fields.
+TEST_F(Dia, PagaUmTituloAPagarPorBoletoDigitado) {
+  const QString linha = "34191091233456780005671234570001210210000015000";
+  Caminha([&](Clerk &c) {
+    const QString detalhe = "F_Titulo_Pagar_Detalhe", tela = "F_Titulo_Pagar_Detalhe_Modalidade";
+    c.Step("titulos-pagar-boleto-itau");
+    AbreTituloAPagar(c, "132000", "Modalidade Pagamento");
+    c.Click(detalhe, "SpeedButton1");
+    c.Window(tela);
+    c.Type(tela, "DBEdit2", "341");
+    c.Choose(tela, "dbFormaLancamentoItau", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
+    c.Type(tela, "dbtCodBancoFornItau", "341");
+    EXPECT_EQ(c.Text(tela, "lblTipoCodBarItau"), "ITAU CARTEIRA 109");
+    c.Pick(tela, "rgTipoLayoutItau", "Linha Digitável");
+    c.Type(tela, "edtCodBarItau", linha);
+    c.Type(tela, "dbValorItau", "150,00");
+    c.Type(tela, "dbeCnpjCpfItau", "11222333000181");
+    c.Grab();
+    c.Click(tela, "B_Grava");
+    c.Gone(tela);
+    c.SeeInGrid(detalhe, "DBGrid3", "Banco", "341");
+    c.Step("titulos-pagar-boleto-itau-reaberto");
+    c.ClickCell(detalhe, "DBGrid3", "Banco", "341", "Banco");
+    c.Click(detalhe, "SpeedButton2");
+    c.Window(tela);
+    c.Grab();
+    c.Click(tela, "B_Sair");
+    c.Gone(tela);
+    FechaTituloAPagar(c);
+  });
+  EXPECT_EQ(Banco("select codigo_banco || '/' || fator_vencimento || '/' || valor_documento || '/' || campo_livre || '/' ||"
+                  " nosso_numero || '/' || carteira from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 132000"),
+            "341/1021/150.00/1091234567800057123457000/12345678/109");
+}
+
 // Financeiro > Títulos a Receber: the slip of title 22001-1 of load list 2201, made from the
 // list's "Boleto" with a justification and printed; the PDF lands in the print folder.
 TEST_F(Dia, ImprimeOBoletoDeUmTituloAReceber) {

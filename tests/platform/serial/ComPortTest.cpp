@@ -85,6 +85,30 @@ TEST(ComPort, SettingsReachTheDeviceAndStateIsShown) {
   EXPECT_THROW(port.WriteStr("x"), EComPort);
 }
 
+// The reader unplugged (the pseudo-terminal's master closed): the port closes, its lamp goes
+// off and tells so; a lamp freed after its label tells no one.
+TEST(ComPort, AnUnpluggedDeviceClosesThePort) {
+  PseudoTerminal pty;
+  TComPort port(nullptr);
+  port.SetPort(pty.path);
+  auto *lamp = new TComLed(nullptr);
+  lamp->SetComPort(&port);
+  QList<TLedState> seen;
+  lamp->OnChange = [&](TComponent *, TLedState s) { seen << s; };
+  port.Open();
+  ASSERT_TRUE(port.Connected());
+  ::close(pty.master);
+  pty.master = -1;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !port.Connected(); }, 3000));
+  EXPECT_EQ(seen, QList<TLedState>({lsOn, lsOff}));
+  PseudoTerminal outro;  // plugged in again
+  port.SetPort(outro.path);
+  port.Open();
+  lamp->OnChange = [](TComponent *, TLedState) { ADD_FAILURE() << "told while freed"; };
+  delete lamp;
+  EXPECT_TRUE(port.Connected());
+}
+
 TEST(ComPort, APortThatDoesNotOpenSaysWhichAndWhy) {
   const struct {
     QString port;
