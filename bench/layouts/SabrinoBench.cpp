@@ -24,6 +24,7 @@ namespace {
 constexpr int kNotas = 50, kPrimeira = 183301;
 TestDatabase *db = nullptr;
 std::vector<textprint::Job> impressos;
+QString clausula;  // the fifty notes as the browser lists them
 
 void Reabre() {
   db->Exec(QString("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida between %1 and %2;"
@@ -34,6 +35,7 @@ void Reabre() {
 
 void BM_ImprimeSabrino(benchmark::State &state) {
   F_Nota_Faturada = new TF_Nota_Faturada(nullptr);
+  F_Nota_Faturada->clausula_in = clausula;
   for (auto _ : state) {
     state.PauseTiming();
     Reabre();
@@ -98,7 +100,8 @@ int main(int argc, char **argv) {
   for (int k = 0; k < kNotas; ++k) notas << QString::number(kPrimeira + k);
   // one run recorded for the baseline
   F_Nota_Faturada = new TF_Nota_Faturada(nullptr);
-  F_Nota_Faturada->clausula_in = notas.join(',');
+  clausula = notas.join(',');
+  F_Nota_Faturada->clausula_in = clausula;
   Reabre();
   impressao_nota_saida_sabrino(&F_Nota_Faturada);
   delete F_Nota_Faturada;
