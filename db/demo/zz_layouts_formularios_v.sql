@@ -113,4 +113,5 @@ INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_ped
   SELECT sequencial_item_pedido, sequencial_item_pedido, sequencial_produto, peso, sequencial_item_pedido
     FROM kovra_ven.item_pedido WHERE sequencial_pedido BETWEEN 183201 AND 183205;
 UPDATE kovra.config_kovra SET inscricao_nota_sabrino = 'I.E. 10.183.000-7',
-       devolucao_embalagem_sabrino = 'ROD GO 174 KM 40, ZONA RURAL, RIO VERDE/GO - AGENDAR DEVOLUCAO PELO FONE (64) 3621-1830';
+       devolucao_embalagem_sabrino =
+         'ROD GO 174 KM 40, ZONA RURAL, RIO VERDE/GO - AGENDAR A DEVOLUCAO PELO FONE (64) 3621-1830 COM O SR. JOAO';

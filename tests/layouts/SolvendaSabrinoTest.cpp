@@ -105,6 +105,29 @@ TEST_F(ClausulaInTest, SabrinoPrintsTheRunNumbersMarksAndStamps) {
   ExpectGolden(SemHora(job.Record()), "sabrino_183201_183204.record.txt");
   ExpectGolden(SemHora(job.Grid()), "sabrino_183201_183204.grid.txt");
   EXPECT_EQ(job.pages.at(0).GridColumns(), 96);
+  // 16 counted rows: one sheet; 17: 16 rows, the carry on row 38, the next sheet from row 22
+  ASSERT_EQ(job.pages.size(), 6u);
+  EXPECT_FALSE(job.PageGrid(0).contains("TRANSPORTAR"));
+  EXPECT_EQ(Linha(job, 2, 38).trimmed(), "A TRANSPORTAR....    8.776,00");
+  EXPECT_EQ(Linha(job, 2, 39).trimmed(), "Nr. Pedido: 183202");
+  EXPECT_EQ(Linha(job, 2, 42).mid(7, 6), "******");
+  EXPECT_EQ(Linha(job, 3, 22).trimmed(), "DE TRANSPORTE .....  8.776,00");
+  // titles in dollars at the index's value, four of five; "REAL" and payment on presentation
+  EXPECT_EQ(Linha(job, 4, 17).left(45).simplified(), "3-1 29/12/2026 11.397,36");
+  EXPECT_FALSE(job.PageGrid(3).contains("3-5"));
+  EXPECT_EQ(Linha(job, 6, 17).simplified(), "4-1 C/APRES. 307,50");
+  // the rural property's address, city, state and registration; the customer's name and number
+  EXPECT_EQ(Linha(job, 6, 10).simplified(), "EMPORIO PAULISTA DE CARNES LTDA 61.585.865/0001-51 01/12/2026");
+  EXPECT_EQ(Linha(job, 6, 12).simplified(), "FAZENDA BOA ESPERANCA-ROD GO 174 KM 40 75901-970 01/12/2026");
+  EXPECT_EQ(Linha(job, 6, 14).simplified(), "RIO VERDE GO 0183000183");
+  // an observation of 56 characters: 55 on one line, the last on the next
+  EXPECT_EQ(Linha(job, 6, 23).trimmed(), "MANTER REFRIGERADO ENTRE 0 E 4 GRAUS, CONSUMIR EM 3 DIA");
+  EXPECT_EQ(Linha(job, 6, 24).trimmed(), "S");
+  // no carrier: "O PROPRIO", the load list's driver and the separators alone
+  EXPECT_EQ(Linha(job, 6, 47).simplified(), "O PROPRIO - PEDRO ALVES DA SILVA 1 ABC1D23 ../-");
+  EXPECT_EQ(Linha(job, 5, 47).simplified(), "TRANSPORTES RIO VERDE LTDA - PEDRO ALVES DA SILVA 1 ABC1D23 12.345.678/0001-95");
+  // the declaration of 374 characters: row 59 holds its last 14
+  EXPECT_EQ(Linha(job, 6, 59).trimmed(), "COM O SR. JOAO");
   EXPECT_EQ(Marcada(183201), "I 1 1");
   EXPECT_EQ(Marcada(183202), "I 2 1");
   EXPECT_EQ(Marcada(183204), "I 4 1");
