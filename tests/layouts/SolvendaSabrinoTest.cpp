@@ -54,6 +54,23 @@ TEST_F(ClausulaInTest, SolvendaCarriesTheTotalOverTheSheetsOfALongNote) {
   SalvaPdf(job, "solvenda_183201_183203");
 }
 
+// 17 rows whose observation counts twice do not break; past 18 rows the next sheet brings the
+// total forward on row 21 and holds the rows from 22.
+TEST_F(ClausulaInTest, SolvendaBringsTheTotalForwardOnRow21) {
+  db.Exec("insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+          "quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida) "
+          "select 18320300 + g, 183203, 183000 + g, 1, 1, 10, 10, '000', 5101, 'P' from generate_series(19, 20) g");
+  Imprime("183202,183203", Solvenda);
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 1u);
+  const textprint::Job &job = jobs[0];
+  ASSERT_EQ(job.pages.size(), 3u);
+  EXPECT_FALSE(job.PageGrid(0).contains("TRANSPORTAR"));
+  EXPECT_EQ(Linha(job, 3, 21).trimmed(), "DE TRANSPORTE .....  10.839,00");
+  EXPECT_TRUE(Linha(job, 3, 22).trimmed().startsWith("183019 ACEM BOVINO CORTE 19")) << Linha(job, 3, 22).toStdString();
+  EXPECT_TRUE(Linha(job, 3, 23).trimmed().startsWith("183020 ACEM BOVINO CORTE 20"));
+}
+
 TEST_F(ClausulaInTest, SolvendaEdgeCases) {
   // a null rate prints "%", a number of seven digits its last six, no carrier "O PROPRIO"
   // with the separators alone; the controlled form marks series 'U', one number apart
