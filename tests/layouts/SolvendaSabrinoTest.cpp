@@ -154,9 +154,14 @@ TEST_F(ClausulaInTest, SabrinoPrintsTheRunNumbersMarksAndStamps) {
 }
 
 TEST_F(ClausulaInTest, SabrinoEdgeCases) {
-  // company 60's next number 1000000 is skipped; a printed note keeps its number
+  // company 60's next number 1000000 is skipped; a printed note keeps its number; row 54 holds
+  // the order's observation and the declaration's second piece
+  db.Exec("update kovra_ven.pedido set observacao_nota = 'ENTREGAR NA FAZENDA' where sequencial_pedido = 183205");
   Imprime("183205", Sabrino);
   ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_TRUE(jobs[0].Record().contains("Imp(54, 10, \"ENTREGAR NA FAZENDA\")")) << jobs[0].Record().toStdString();
+  EXPECT_TRUE(jobs[0].Record().contains("ImpF(54, 2, \"do(s) e acondicionado(s)")) << jobs[0].Record().toStdString();
   EXPECT_EQ(Marcada(183205), "I 1000001 1");
   jobs.clear();
   Imprime("183205", Sabrino);

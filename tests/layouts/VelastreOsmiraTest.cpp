@@ -75,6 +75,18 @@ TEST_F(UmaTarefaTest, VelastreRowsByItemCountAndItsItemSource) {
   EXPECT_EQ(Linha(jobs[0], 1, 49).mid(19, 8), "CAIXAS  ");
   EXPECT_EQ(jobs[1].pages.size(), 1u);
   EXPECT_EQ(jobs[1].Record().count("Novapagina"), 0);
+  // 14 items: the observations over the last item rows; 18 reach the totals on row 40
+  for (const int itens : {14, 18}) {
+    db.Exec(QString("insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
+                    "sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, "
+                    "tipo_unidade_medida) select 18300400 + g, 183004, 183000 + g, 1, 1, 10, 10, '000', 5101, 'P' "
+                    "from generate_series(14, %1) g on conflict do nothing").arg(itens));
+    jobs.clear();
+    Imprime({183004}, Velastre);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs[0].Record().contains("Imp(36, 11, \"LOTE 183004 - ")) << itens;
+    EXPECT_TRUE(jobs[0].Record().contains(QString("Imp(%1, 1, \"%2\")").arg(22 + itens).arg(183000 + itens))) << itens;
+  }
   // another method reads weight times price; "METODO_J" the item's total less its discount, and
   // the form keeps that text for the runs after it
   db.Exec("update kovra_ven.item_saida_produto set desconto = 10 where id_item_saida_produto = 18300101");
