@@ -139,6 +139,7 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList
       F_Nota_Faturada->clausula_in = QString::number(qint64(Nota));
       modulo->Function<void(TF_Nota_Faturada **)>(Export)(&F_Nota_Faturada);
       if (!F_Nota_Faturada->RDprint->Impresso() && !F_Nota_Faturada->RDprint1->Impresso() &&
+          !F_Nota_Faturada->RDprint2->Impresso() && !F_Nota_Faturada->RDprint3->Impresso() &&
           !F_Nota_Faturada->RDprint4->Impresso())
         codigo = Falha("Nada foi impresso.", 4);
     }

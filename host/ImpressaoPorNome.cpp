@@ -35,7 +35,9 @@ const TEntradaImpressao Entradas[] = {
     {"ex_impressao_nota_saida_carvela", NF}, {"ex_impressao_nota_saida_carvelacp", NF},
     {"ex_impressao_nota_saida_estrova", NF}, {"ex_ImpressaoNotaSaidaNebrisa", NF},
     {"ex_impressao_nota_saida_ulmora", NF}, {"ex_impressao_nota_saida_parvani", NF},
-    {"ex_impressao_nota_saida_pradela", NF},
+    {"ex_impressao_nota_saida_pradela", NF}, {"ex_impressao_nota_saida_velastre", NF},
+    {"ex_impressao_nota_saida_solvenda", NF}, {"ex_impressao_nota_saida_sabrino", NF},
+    {"ex_impressao_nota_saida_osmira", NF},
     // trade bills
     {"ex_impressao_duplicata_calvisa", DP}, {"ex_impressao_duplicata_osmira", DP},
     {"ex_impressao_duplicata_velastre", DP}, {"ex_impressao_duplicata_sabrino", DP},

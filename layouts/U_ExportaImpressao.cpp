@@ -28,6 +28,10 @@
 #include "U_ImpressaoNotaSaidaUlmora.h"
 #include "U_ImpressaoNotaSaidaParvani.h"
 #include "U_ImpressaoNotaSaidaPradela.h"
+#include "U_ImpressaoNotaSaidaVelastre.h"
+#include "U_ImpressaoNotaSaidaSolvenda.h"
+#include "U_ImpressaoNotaSaidaSabrino.h"
+#include "U_ImpressaoNotaSaidaOsmira.h"
 #include "U_ImpressaoNotaDevolucaoNebrisa.h"
 #include "U_Impressao_Nota_Devolucao_Carvela.h"
 #include "U_Impressao_Nota_Devolucao_CarvelaCP.h"
@@ -94,6 +98,10 @@ KOVRA_EXPORT void ex_ImpressaoNotaSaidaNebrisa(TF_Nota_Faturada **F) { Impressao
 KOVRA_EXPORT void ex_impressao_nota_saida_ulmora(TF_Nota_Faturada **F) { impressao_nota_saida_ulmora(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_parvani(TF_Nota_Faturada **F) { impressao_nota_saida_parvani(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_pradela(TF_Nota_Faturada **F) { impressao_nota_saida_pradela(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_velastre(TF_Nota_Faturada **F) { impressao_nota_saida_velastre(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_solvenda(TF_Nota_Faturada **F) { impressao_nota_saida_solvenda(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_sabrino(TF_Nota_Faturada **F) { impressao_nota_saida_sabrino(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_osmira(TF_Nota_Faturada **F) { impressao_nota_saida_osmira(F); }
 // The dot-matrix slip layouts: the slip query and the printer, both by reference.
 KOVRA_EXPORT void ex_impressao_boleto_osmira(TQuery **Q, TRDprint **RDprint) { impressao_boleto_osmira(Q, RDprint); }
 KOVRA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(TQuery **Q, TRDprint **RDprint) {

@@ -6,6 +6,7 @@
 #include "U_Utils.h"
 
 #include <Dialogs.h>
+#include <QRegularExpression>
 #include <cstring>
 #include <SysUtils.h>
 
@@ -55,6 +56,12 @@ private:
 
 QString DocumentoCliente(const QString &tipo, const QString &cgc) {
   if (tipo == "E") return "00.000.000/0000-00";
+  return DocumentoCortado(tipo, cgc);
+}
+
+QString DocumentoCortado(const QString &tipo, const QString &numero) {
+  // registers keep their numbers with or without separators: the cut is of the digits
+  const QString cgc = SomenteNumeros(numero);
   if (tipo == "J")
     return cgc.mid(0, 2) + "." + cgc.mid(2, 3) + "." + cgc.mid(5, 3) + "/" + cgc.mid(8, 4) + "-" + cgc.mid(12, 2);
   return cgc.mid(0, 3) + "." + cgc.mid(3, 3) + "." + cgc.mid(6, 3) + "-" + cgc.mid(9, 2);
@@ -162,6 +169,13 @@ QString ValorNota(TF_Nota_Faturada &F, const TCampoNota &c, TDataSet &d) {
   if (campo == "@ROMANEIO")
     return N.FieldByName("SEQUENCIAL_ROMANEIO")->AsString() + "/" + FormatFloat("000000", F.numero_nota_inicial);
   if (campo == "@VOLUMES") return N.FieldByName("QUANTIDADE_VOLUMES")->AsString();
+  if (campo == "@DOCUMENTO")
+    return DocumentoCortado(N.FieldByName("TIPO_PESSOA")->AsString(), N.FieldByName("CGC_CLIENTE")->AsString());
+  if (campo == "@SELO")
+    return F.Q_Parametros->Active() && !F.Q_Parametros->Eof() &&
+                   F.Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsInteger() == 1
+               ? "ESTA NF ACOMPANHA SELO FISCAL N. " + N.FieldByName("SELO_FISCAL")->AsString()
+               : QString();
   if (campo.isEmpty()) return {};
   TField *f = d.FieldByName(campo);
   if (*c.formato) return FormatFloat(c.formato, f->AsFloat());
@@ -606,7 +620,7 @@ void AbreClassificacoesNota(TQuery &q, const QVariant &Nota) {
 }
 
 void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &c, int LarguraObservacao, int &Linha,
-                       const TCampoNota &Titulo) {
+                       const TCampoNota &Titulo, double Frete, double AliquotaFrete) {
   TRDprint &P = *F.RDprint;
   TQuery &r = *F.Q_Resumo;
   r.Close();
@@ -616,9 +630,10 @@ void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &c, int Largu
     ++Linha;
     if (*Titulo.fixo) P.Imp(Titulo.linha, Titulo.coluna, Titulo.fixo);
     P.Imp(Linha, c[0], AlinhaDireita(r.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
-    P.Imp(Linha, c[1], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("BASE_CALCULO")->AsFloat()), 12));
+    P.Imp(Linha, c[1], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("BASE_CALCULO")->AsFloat() - Frete), 12));
     P.Imp(Linha, c[2], AlinhaEsquerda(r.FieldByName("OBSERVACAO")->AsString(), LarguraObservacao));
-    P.Imp(Linha, c[3], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("IMPOSTO_DEBITADO")->AsFloat()), 12));
+    P.Imp(Linha, c[3], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("IMPOSTO_DEBITADO")->AsFloat() -
+                                                                      AliquotaFrete * Frete / 100), 12));
     P.Imp(Linha, c[4], FormatFloat("##0.00", r.FieldByName("Aliquota")->AsFloat()));
   }
 }
@@ -772,4 +787,83 @@ void TFolhasNota::DepoisDaLinha(double Valor) {
   linha = T.linhaCorpo;
   --restantes;
   naFolha = 0;
+}
+
+QString DocumentoTransportadora(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca) {
+  QString texto;
+  if (!Nota.FieldByName("SEQUENCIAL_TRANSPORTADORA")->IsNull()) {
+    TQuery q(&F);
+    q.SetDatabaseName("Data_Base");
+    for (const QString &l : {QString(" SELECT %1E.TIPO_ENTIDADE, E.CPF_CNPJ ").arg(Marca), QString(" FROM KOVRA_VEN.ENTIDADE E, "),
+                             QString(" KOVRA_VEN.TRANSPORTADORA T "), QString(" WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP "),
+                             QString(" AND E.ID_ENTIDADE = T.ID_ENTIDADE ")})
+      q.SQL()->Add(l);
+    q.ParamByName("SEQUENCIAL_TRANSP")->SetValue(Nota.FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value());
+    q.Open();
+    if (!q.Eof()) texto = DocumentoCortado(q.FieldByName("TIPO_ENTIDADE")->AsString(), q.FieldByName("CPF_CNPJ")->AsString());
+  }
+  return texto.isEmpty() ? DocumentoCortado("J", Nota.FieldByName("CGC_TRANSPORTADORA")->AsString()) : texto;
+}
+
+void ImprimeNotasNumaTarefa(TF_Nota_Faturada &F, TRDprint &P, bool Numera, const std::function<void()> &Nota) {
+  TQuery &N = *F.Q_Imprime_Nota;
+  TDatabase *db = DataModule_Library->Database1;
+  const double inicial = F.numero_nota_inicial;
+  db->StartTransaction();
+  try {
+    while (!N.Eof()) {
+      Nota();
+      N.Next();
+      if (!N.Eof()) P.Novapagina();
+    }
+    N.Close();
+    const bool preview = P.OpcoesPreview()->Preview();
+    if (preview && Numera) db->Rollback();
+    P.OpcoesPreview()->SetBotaoImprimir(preview && Numera ? Inativo : Ativo);
+    P.Fechar();
+    if (db->InTransaction() && P.Impresso()) db->Commit();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    F.numero_nota_inicial = inicial;
+    if (P.Aberto()) P.Descartar();
+    throw;
+  }
+  if (db->InTransaction()) db->Rollback();
+  if (!P.Impresso() || (P.OpcoesPreview()->Preview() && Numera)) F.numero_nota_inicial = inicial;
+}
+
+void MarcaNaTransacao(TF_Nota_Faturada &F, const QString &Bloco, TDataSet &Nota) {
+  TQuery q(&F);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(QString(Bloco).remove(QRegularExpression("\\bCOMMIT\\s*;", QRegularExpression::CaseInsensitiveOption)));
+  const std::pair<const char *, QVariant> valores[] = {
+      {"nota", F.numero_nota_inicial},
+      {"empresa", Nota.FieldByName("CODIGO_EMPRESA")->Value()},
+      {"sequencial_pedido", Nota.FieldByName("SEQUENCIAL_PEDIDO")->Value()},
+      {"sequencial_nota_saida", Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()},
+      {"nota_saida", F.numero_nota_inicial},
+      {"serie", Nota.FindField("SERIE_CATEGORIA") ? Nota.FieldByName("SERIE_CATEGORIA")->Value() : QVariant()},
+      {"especie", Nota.FindField("ESPECIE_CATEGORIA") ? Nota.FieldByName("ESPECIE_CATEGORIA")->Value() : QVariant()},
+  };
+  for (const auto &[nome, valor] : valores)
+    if (TParam *p = q.Params().FindParam(nome)) p->SetValue(valor);
+  q.ExecSQL();
+}
+
+void ImprimeBanda(TRDprint &P, const TBanda &Banda, const std::function<QString(const TCampoNota &)> &Valor, int Linha) {
+  for (const TCampoNota &c : Banda) {
+    const QString t = Valor(c);
+    if (t.isEmpty() && !*c.fixo) continue;
+    ImprimeCampoNota(P, c, Linha ? Linha : c.linha, t);
+  }
+}
+
+void ReabreParametrosFretePeso(TF_Nota_Faturada &F, const QVariant &Nota) {
+  F.Q_Parametros->Close();
+  F.Q_Parametros->ParamByName("empresa")->SetValue(RetornaEmpresa());
+  F.Q_Parametros->Open();
+  AbreFrete(F, Nota);
+  F.Q_PesoNota->Close();
+  F.Q_PesoNota->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(Nota);
+  F.Q_PesoNota->Open();
 }

@@ -133,8 +133,16 @@ QString FreteImpresso(TF_Nota_Faturada &F, TDataSet &Nota);
 
 // Q_Imprime_Nota rebuilt from the screen's design text for key list 0, in note-number order.
 void AbreNotasSelecionadas(TF_Nota_Faturada &F);
-// A band field's text: a field of the dataset, or a computed value named above.
+// A band field's text: a field of the dataset, or a computed value named above; also
+// "@DOCUMENTO" the customer's tax number cut by its kind (DocumentoCortado) and "@SELO" the
+// fiscal-seal line when the sales parameters use the seal.
 QString ValorNota(TF_Nota_Faturada &F, const TCampoNota &c, TDataSet &d);
+// Every field of the band that has a text (or a fixed one), at its line or at Linha, its text
+// given by Valor.
+void ImprimeBanda(TRDprint &P, const TBanda &Banda, const std::function<QString(const TCampoNota &)> &Valor, int Linha = 0);
+// After a note's observations: Q_Parametros reopened for the session's company, Q_Frete for the
+// note (AbreFrete) and Q_PesoNota for it.
+void ReabreParametrosFretePeso(TF_Nota_Faturada &F, const QVariant &Nota);
 // A field at line Linha as its band places it: the fixed text before it, cut or right-aligned
 // in its width, in its font.
 void ImprimeCampoNota(TRDprint &P, const TCampoNota &Campo, int Linha, const QString &Texto);
@@ -149,9 +157,10 @@ void AbreObservacoesNota(TF_Nota_Faturada &F);
 // The distinct classifications (CODIGO_CLASSIFICACAO, CLASSIFICACAO_FISCAL) of the note's
 // products, sorted, opened on q.
 void AbreClassificacoesNota(TQuery &q, const QVariant &Nota);
-// Titulo, when it has a text, is printed before every row.
+// Titulo, when it has a text, is printed before every row. Frete, when given, is taken out of
+// every row's base, and its tax at AliquotaFrete out of every row's tax.
 void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &Colunas, int LarguraObservacao, int &Linha,
-                       const TCampoNota &Titulo = {});
+                       const TCampoNota &Titulo = {}, double Frete = 0, double AliquotaFrete = 0);
 
 // The customer's state registration as KOVRA.FORMATA_RG_INSCRICAO prints it, from the note
 // row's INSCRICAO_ESTADUAL_CLIENTE, TIPO_PESSOA and UF_CLIENTE.
@@ -163,6 +172,11 @@ QString CompletaEspacosEsquerda(const QString &Texto, int n);
 // The customer's tax number cut by position by the kind of person: "E" prints the zero
 // mask, "J" as a CNPJ, any other as a CPF; a short number gives empty pieces.
 QString DocumentoCliente(const QString &TipoPessoa, const QString &Cgc);
+// The same without the zero mask, of the number's digits: "J" as a CNPJ, any other kind as a CPF.
+QString DocumentoCortado(const QString &TipoPessoa, const QString &Numero);
+// The tax number of the note row's carrier (SEQUENCIAL_TRANSPORTADORA) cut by its entity's
+// kind; without an entity, the stored CGC_TRANSPORTADORA cut as a company's. Marca: the tag.
+QString DocumentoTransportadora(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca);
 
 // Pieces of a long text, each from its start (counted from 1) for its length, at its column
 // and in its font (none: the default font).
@@ -237,3 +251,17 @@ private:
   bool transporta = false;
   double total = 0;
 };
+
+// A run that prints all its notes in one job: the job is open and Q_Imprime_Nota stands on its
+// first note. One transaction covers the run: the sequence lock taken by the first number read,
+// every end-of-note block (run without its own COMMIT, MarcaNaTransacao), and it commits once
+// Fechar printed. A cancel, a database error or a failing printer roll it all back, and so does
+// a preview of a form that numbers its notes (Numera), whose print button is then disabled since
+// the numbers it shows are not kept; a form that numbers nothing marks from the preview too.
+// Nota prints the current note; Novapagina comes between notes; numero_nota_inicial is given
+// back when nothing was kept.
+void ImprimeNotasNumaTarefa(TF_Nota_Faturada &F, TRDprint &P, bool Numera, const std::function<void()> &Nota);
+// An end-of-note block of the form (or a text of one) run in the open transaction without its
+// COMMIT, with nota := numero_nota_inicial and the note row's empresa, sequencial_pedido,
+// sequencial_nota_saida, and serie, especie where the block takes them.
+void MarcaNaTransacao(TF_Nota_Faturada &F, const QString &Bloco, TDataSet &Nota);

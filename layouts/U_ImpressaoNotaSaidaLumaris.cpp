@@ -243,13 +243,7 @@ void TRun::Nota() {
   if (!N.FieldByName("OBSERVACOES_CORPO")->IsNull())
     Observacao(N.FieldByName("OBSERVACOES_CORPO")->AsString(), linha, 0, 11, {});
 
-  F.Q_Parametros->Close();
-  F.Q_Parametros->ParamByName("empresa")->SetValue(RetornaEmpresa());
-  F.Q_Parametros->Open();
-  AbreFrete(F, sequencial);
-  F.Q_PesoNota->Close();
-  F.Q_PesoNota->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(sequencial);
-  F.Q_PesoNota->Open();
+  ReabreParametrosFretePeso(F, sequencial);
   if (!N.FieldByName("OBSERVACOES")->IsNull())
     Campo(L.observacoes, L.observacoes.linha, N, {});
   for (const TCampoNota &c : L.impostos) Campo(c, c.linha, N, L.fonteCabecalho);

@@ -518,7 +518,7 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     const QStringList antes = Impressos();
     c.Click(Notas, "b_imprime_nota");
     c.WaitFor([&] { return Impressos().size() > antes.size(); }, "a nota na pasta de impressão", 60000);
-    const QString impresso = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2311");
+    QString impresso = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2311");
     EXPECT_EQ(Banco(situacao), "I");
     c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", impresso);
     EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", impresso, "Situação"), "Impressa");
@@ -573,6 +573,34 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
       EXPECT_EQ(Banco(situacao), "I");
       EXPECT_EQ(Banco(serie), antesSerie);
     }
+    // Solvenda's and Sabrino's forms print the browser's notes of companies outside "FRIG" and
+    // "SOAP": for the plant's note their job closes empty and the note stays as it was
+    for (const QString &forma : {QString("solvenda"), QString("sabrino")}) {
+      c.Step("nota-2311-" + forma);
+      Banco("update kovra.config_kovra set imprime_nota_saida = 'ex_impressao_nota_saida_" + forma + "' returning 1");
+      const QStringList antesForma = Impressos();
+      c.Click(Notas, "b_Selecionar");
+      c.Click(Notas, "b_imprime_nota");
+      c.WaitFor([&] { return Impressos().size() > antesForma.size(); }, "a nota " + forma + " na pasta de impressão", 60000);
+      EXPECT_FALSE(Pagina(Impressos().last().section('.', 0, 0)).contains(QString("%1").arg(impresso, 6, '0'))) << forma.toStdString();
+      EXPECT_EQ(Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2311"), impresso);
+      EXPECT_EQ(Banco(serie), antesSerie);
+    }
+    // Velastre's form, after the print dialog: the printed note takes the branch's next number,
+    // which its page, the note and its titles carry from then on
+    c.Step("nota-2311-velastre");
+    Banco("update kovra.config_kovra set imprime_nota_saida = 'ex_impressao_nota_saida_velastre' returning 1");
+    const QString proximo = QString::number(Banco(sequencia).toLongLong() + 1);
+    const QStringList antesVelastre = Impressos();
+    c.Click(Notas, "b_Selecionar");
+    c.Click(Notas, "b_imprime_nota");
+    c.WaitFor([&] { return Impressos().size() > antesVelastre.size(); }, "a nota Velastre na pasta de impressão", 60000);
+    const QString velastre = Pagina(Impressos().last().section('.', 0, 0));
+    EXPECT_TRUE(velastre.contains(QString("%1").arg(proximo, 6, '0'))) << velastre.toStdString();
+    EXPECT_EQ(Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2311"), proximo);
+    EXPECT_EQ(Banco(sequencia), proximo);
+    EXPECT_EQ(Banco(situacao), "I");
+    impresso = proximo;
     Banco("update kovra.config_kovra set imprime_nota_saida = '" + QString(layout).replace("'", "''") + "' returning 1");
 
     c.Step("boletos-2311");
