@@ -36,6 +36,19 @@ void Executa(const QString &Rotina, const QString &Sql, const nota_entrada::Para
   }
 }
 
+// A row of a grid the clerk changes here is written as it is posted.
+void GravaJa(TDataSet *d) {
+  auto *q = static_cast<TQuery *>(d);
+  q->ApplyUpdates();
+  q->CommitUpdates();
+}
+
+void ReabreDoItem(TQuery *q, double Item) {
+  q->Close();
+  q->ParamByName("SEQUENCIAL_ITEM_ENTRADA")->SetAsFloat(Item);
+  q->Open();
+}
+
 const char *const SqlBens =
     "SELECT DESCRICAO \"Descrição\", CODIGO_BEM \"Código\" FROM KOVRA_FIS.BEM\n"
     "WHERE DATA_BAIXA IS NULL AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO";
@@ -54,22 +67,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
   DBEdit29 = edit(p, "DBEdit29", "Código Bem", "CODIGO_BEM", 8, 2, 80);
   lblCodigoBem = static_cast<TLabel *>(FindComponent("lblDBEdit29"));
   SpeedButton8 = CriaBotaoPesquisa(this, p, "SpeedButton8", 90, 18);
-  edtDescricaoBem = edit(p, "edtDescricaoBem", "Descrição", "DESCRICAO_BEM", 130, 2, 330);
+  edtDescricaoBem = edit(p, "edtDescricaoBem", "Descrição", "DESCRICAO_BEM", 130, 2, 200);
   edtDescricaoBem->SetCharCase(ecUpperCase);
   pnlCategoriaBem = CreateControl<TPanel>(this, p, "pnlCategoriaBem");
-  pnlCategoriaBem->SetBounds(0, 40, 892, 40);
-  edtCategoriaBem = edit(pnlCategoriaBem, "edtCategoriaBem", "Categoria", "ID_CATEGORIA_BEM", 8, 0, 70);
-  btnCategoriaBem = CriaBotaoPesquisa(this, pnlCategoriaBem, "btnCategoriaBem", 80, 16);
-  texto(pnlCategoriaBem, "dbDescCategoria", "DESC_CATEGORIA", 110, 20, 180);
-  edtMarcaBem = edit(pnlCategoriaBem, "edtMarcaBem", "Marca", "CODIGO_MARCA_BEM", 300, 0, 70);
-  btnMarcaBem = CriaBotaoPesquisa(this, pnlCategoriaBem, "btnMarcaBem", 372, 16);
-  texto(pnlCategoriaBem, "dbDescMarca", "DESC_MARCA_BEM", 402, 20, 150);
-  edtModeloBem = edit(pnlCategoriaBem, "edtModeloBem", "Modelo", "CODIGO_MODELO_BEM", 560, 0, 70);
-  btnModeloBem = CriaBotaoPesquisa(this, pnlCategoriaBem, "btnModeloBem", 632, 16);
-  texto(pnlCategoriaBem, "dbDescModelo", "DESC_MODELO_BEM", 662, 20, 220);
+  pnlCategoriaBem->SetBounds(340, 0, 552, 40);
+  edtCategoriaBem = edit(pnlCategoriaBem, "edtCategoriaBem", "Categoria", "ID_CATEGORIA_BEM", 0, 2, 50);
+  btnCategoriaBem = CriaBotaoPesquisa(this, pnlCategoriaBem, "btnCategoriaBem", 52, 18);
+  texto(pnlCategoriaBem, "dbDescCategoria", "DESC_CATEGORIA", 82, 22, 100);
+  edtMarcaBem = edit(pnlCategoriaBem, "edtMarcaBem", "Marca", "CODIGO_MARCA_BEM", 186, 2, 50);
+  btnMarcaBem = CriaBotaoPesquisa(this, pnlCategoriaBem, "btnMarcaBem", 238, 18);
+  texto(pnlCategoriaBem, "dbDescMarca", "DESC_MARCA_BEM", 268, 22, 90);
+  edtModeloBem = edit(pnlCategoriaBem, "edtModeloBem", "Modelo", "CODIGO_MODELO_BEM", 362, 2, 50);
+  btnModeloBem = CriaBotaoPesquisa(this, pnlCategoriaBem, "btnModeloBem", 414, 18);
+  texto(pnlCategoriaBem, "dbDescModelo", "DESC_MODELO_BEM", 444, 22, 106);
 
   pgcPatrimonio = CreateControl<TPageControl>(this, p, "pgcPatrimonio");
-  pgcPatrimonio->SetBounds(0, 80, 892, 126);
+  pgcPatrimonio->SetBounds(0, 42, 892, 164);
   tsBemGeral = CriaAba(this, pgcPatrimonio, "tsBemGeral", "Geral");
   tsSeriePlaca = CriaAba(this, pgcPatrimonio, "tsSeriePlaca", "Série e Placa (Registro)");
   tsDepreciacao = CriaAba(this, pgcPatrimonio, "tsDepreciacao", "Depreciação");
@@ -113,16 +126,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
   Q_SeriePlaca->BeforePost = [this](TDataSet *d) {
     d->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->SetAsFloat(Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat());
   };
-  Q_SeriePlaca->AfterPost = [](TDataSet *d) {
-    auto *q = static_cast<TQuery *>(d);
-    q->ApplyUpdates();
-    q->CommitUpdates();
-  };
+  Q_SeriePlaca->AfterPost = GravaJa;
   DS_SeriePlaca = new TDataSource(this);
   DS_SeriePlaca->SetName("DS_SeriePlaca");
   DS_SeriePlaca->SetDataSet(Q_SeriePlaca);
   grdSeriePlaca = CreateControl<TDBGrid>(this, tsSeriePlaca, "grdSeriePlaca");
-  grdSeriePlaca->SetBounds(4, 2, 700, 94);
+  grdSeriePlaca->SetBounds(4, 2, 700, 128);
   grdSeriePlaca->SetDataSource(DS_SeriePlaca);
   grdSeriePlaca->BeginUpdate();
   grdSeriePlaca->AddColumn("SEQ", "Seq", 40)->SetReadOnly(true);
@@ -152,7 +161,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
   chkGerarCiap->SetBounds(8, 4, 100, 20);
   chkGerarCiap->SetTag(1);
   pnlCiap = CreateControl<TPanel>(this, tsCiap, "pnlCiap");
-  pnlCiap->SetBounds(0, 26, 300, 72);
+  pnlCiap->SetBounds(0, 26, 300, 84);
   edtValorBaseCiap = edit(pnlCiap, "edtValorBaseCiap", "Valor ICMS Unitário", "VALOR_BASE_CIAP_BEM", 8, 0, 130);
   edtValorOriginalCiap = edit(pnlCiap, "edtValorOriginalCiap", "Valor Original", "VALOR_ORIGINAL_CIAP_BEM", 150, 0, 130);
   lblValorOriginalCiap = static_cast<TLabel *>(FindComponent("lbledtValorOriginalCiap"));
@@ -195,16 +204,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
   };
   Q_CiapBem->BeforeInsert = [](TDataSet *) { Abort(); };
   Q_CiapBem->BeforeDelete = [](TDataSet *) { Abort(); };
-  Q_CiapBem->AfterPost = [](TDataSet *d) {
-    auto *q = static_cast<TQuery *>(d);
-    q->ApplyUpdates();
-    q->CommitUpdates();
-  };
+  Q_CiapBem->AfterPost = GravaJa;
   DS_CiapBem = new TDataSource(this);
   DS_CiapBem->SetName("DS_CiapBem");
   DS_CiapBem->SetDataSet(Q_CiapBem);
   grdCiap = CreateControl<TDBGrid>(this, tsCiap, "grdCiap");
-  grdCiap->SetBounds(304, 2, 400, 94);
+  grdCiap->SetBounds(304, 2, 400, 128);
   grdCiap->SetDataSource(DS_CiapBem);
   grdCiap->BeginUpdate();
   grdCiap->AddColumn("NUMERO_PARCELA", "Parcela", 60)->SetReadOnly(true);
@@ -221,7 +226,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
 
   // Localização → Objeto Custo: how many units go to which cost object
   pgcLocalizacao = CreateControl<TPageControl>(this, tsLocalizacao, "pgcLocalizacao");
-  pgcLocalizacao->SetBounds(0, 0, 884, 98);
+  pgcLocalizacao->SetBounds(0, 0, 884, 134);
   tsObjetoCusto = CriaAba(this, pgcLocalizacao, "tsObjetoCusto", "Objeto Custo");
   Q_Localizacao_Bem = new TQuery(this);
   Q_Localizacao_Bem->SetName("Q_Localizacao_Bem");
@@ -249,9 +254,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
     d->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->SetAsFloat(Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat());
   };
   auto grava = [this](TDataSet *d) {
-    auto *q = static_cast<TQuery *>(d);
-    q->ApplyUpdates();
-    q->CommitUpdates();
+    GravaJa(d);
     const double total = TotalLocalizacoes();
     if (total > 0 && total > Item("QUANTIDADE_CONVERSAO")->AsFloat()) {
       MessageDlg("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ", mtError, {mbOK});
@@ -264,7 +267,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
   DS_Localizacao_Bem->SetName("DS_Localizacao_Bem");
   DS_Localizacao_Bem->SetDataSet(Q_Localizacao_Bem);
   grdLocalizacao = CreateControl<TDBGrid>(this, tsObjetoCusto, "grdLocalizacao");
-  grdLocalizacao->SetBounds(4, 2, 560, 66);
+  grdLocalizacao->SetBounds(4, 2, 560, 100);
   grdLocalizacao->SetDataSource(DS_Localizacao_Bem);
   grdLocalizacao->BeginUpdate();
   grdLocalizacao->AddColumn("CODIGO_OBJETO_CUSTO", "Objeto Custo", 90);
@@ -311,7 +314,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
   memoComplementoBem = CreateControl<TDBMemo>(this, tsComplemento, "memoComplementoBem");
   memoComplementoBem->SetDataSource(ds);
   memoComplementoBem->SetDataField("COMPLEMENTO_BEM");
-  memoComplementoBem->SetBounds(4, 2, 876, 94);
+  memoComplementoBem->SetBounds(4, 2, 876, 128);
 
   Q_Bem = new TQuery(this);
   Q_Bem->SetName("Q_Bem");
@@ -499,21 +502,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::MostraAbaPatrimonio() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ReabreSeriePlaca() {
-  Q_SeriePlaca->Close();
-  Q_SeriePlaca->ParamByName("SEQUENCIAL_ITEM_ENTRADA")->SetAsFloat(Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat());
-  Q_SeriePlaca->Open();
+  ReabreDoItem(Q_SeriePlaca, Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ReabreCiap() {
-  Q_CiapBem->Close();
-  Q_CiapBem->ParamByName("SEQUENCIAL_ITEM_ENTRADA")->SetAsFloat(Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat());
-  Q_CiapBem->Open();
+  ReabreDoItem(Q_CiapBem, Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ReabreLocalizacoes() {
-  Q_Localizacao_Bem->Close();
-  Q_Localizacao_Bem->ParamByName("SEQUENCIAL_ITEM_ENTRADA")->SetAsFloat(Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat());
-  Q_Localizacao_Bem->Open();
+  ReabreDoItem(Q_Localizacao_Bem, Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat());
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TotalLocalizacoes() {

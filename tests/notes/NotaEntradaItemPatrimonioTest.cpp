@@ -1,8 +1,7 @@
 // The tab "Patrimônio" of an incoming item, worked as the clerk works it from the header: the
 // assets an item becomes and their codes, also with another clerk saving at the same time,
 // the CIAP instalments and their checks, and the units handed to the cost objects on close.
-#include "CabecalhoNotaEntrada.h"
-#include "TelaFixture.h"
+#include "ItemEntradaAbas.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
@@ -17,33 +16,8 @@
 
 namespace {
 
-class NotaEntradaItemPatrimonio : public TelaFixture {
+class NotaEntradaItemPatrimonio : public ItemEntradaAbas {
 protected:
-  void SetUp() override {
-    TelaFixture::SetUp();
-    browser = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
-    browser->Q_Nota_Entrada->Open();
-  }
-  void TearDown() override {
-    delete browser;
-    TelaFixture::TearDown();
-  }
-  // The item screen opened by a button of the note's header, worked in and left as the work leaves it.
-  void Item(double nota, bool novo, std::function<void(TF_Nota_Entrada_Detalhe_Item_Novo_Tela &)> trabalha) {
-    AbreCabecalhoNotaEntrada(*browser, dialogs, nota, [this, novo, trabalha](TF_Nota_Entrada_Detalhe_Novo &f) {
-      dialogs.OnModal("F_Nota_Entrada_Detalhe_Item_Novo", [trabalha](TForm &form) {
-        trabalha(static_cast<TF_Nota_Entrada_Detalhe_Item_Novo_Tela &>(form));
-      });
-      Clica(novo ? f.btnAddItem : f.btnAltItem);
-    });
-  }
-  static void Digita(TDBEdit *e, const QVariant &v) {
-    Application->Invoke(e, [e, v] {
-      if (e->OnEnter) e->OnEnter(e);
-      e->DataSource()->DataSet()->FieldByName(e->DataField())->SetValue(v);
-      if (e->OnExit) e->OnExit(e);
-    });
-  }
   // A box of the item ticked or cleared by the clerk: the field follows, then the box's click.
   static void Marca(TDBCheckBox *c, bool marcado) {
     Application->Invoke(c, [c, marcado] {
@@ -60,8 +34,6 @@ protected:
     return Committed("select concat_ws('|', count(*), sum(valor), count(*) filter (where valor = 20.83)) "
                      "from kovra_mat.item_entrada_bem_ciap where sequencial_item_entrada = " + QString::number(item, 'f', 0));
   }
-
-  TF_Nota_Entrada_Novo *browser = nullptr;
 };
 
 // A new item of six saws: a code the register holds is refused at the field; one another clerk
@@ -71,7 +43,7 @@ TEST_F(NotaEntradaItemPatrimonio, ANewItemsUnitsBecomeAssetsFromAFreeCodeAlsoWhe
   const auto executa = [](PGconn *c, const QString &sql) { PQclear(PQexec(c, sql.toUtf8().constData())); };
   PGconn *outro = db.ConnectAdmin();
   std::thread confirma;
-  Item(121005, true, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+  Item(121005, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
     ASSERT_TRUE(t.tsPatrimonio->TabVisible());
     EXPECT_TRUE(t.edtCodigoBemInicial->Visible());
     EXPECT_FALSE(t.DBEdit29->Visible());
@@ -103,7 +75,7 @@ TEST_F(NotaEntradaItemPatrimonio, ANewItemsUnitsBecomeAssetsFromAFreeCodeAlsoWhe
     dialogs.Answer(mrYes, "A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo");
     Clica(t.B_Grava);
     EXPECT_EQ(t.MainTable->FieldByName("CODIGO_BEM_INICIAL")->AsString(), "121031");
-  });
+  }, true);
   confirma.join();
   PQfinish(outro);
   EXPECT_EQ(falhas, QStringList());
@@ -122,7 +94,7 @@ TEST_F(NotaEntradaItemPatrimonio, ANewItemsUnitsBecomeAssetsFromAFreeCodeAlsoWhe
 // 1,000.00 of credit in 48: 47 instalments of 20.83 and one of 20.99; the save checks their
 // count and their sum to four decimals; a credit not below the unit price is refused.
 TEST_F(NotaEntradaItemPatrimonio, CiapInstalmentsAddUpToTheCreditAndTheSaveChecksTheirCountAndSum) {
-  Item(121005, false, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+  Item(121005, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
     t.PageControl1->SetActivePage(t.tsPatrimonio);
     t.pgcPatrimonio->SetActivePage(t.tsCiap);
     Digita(t.edtDescricaoBem, "SERRA DE CARCAÇA ELÉTRICA JARVIS");
@@ -176,7 +148,7 @@ TEST_F(NotaEntradaItemPatrimonio, CiapInstalmentsAddUpToTheCreditAndTheSaveCheck
 // Transferred assets: the count is chosen, "Gerar Parcelas" refuses without it; clearing
 // "Gerar CIAP" drops the instalments with the item's save, a discarded change keeps them.
 TEST_F(NotaEntradaItemPatrimonio, ATransfersCountIsChosenAndClearedCiapGoesWithTheSaveOnly) {
-  Item(121006, false, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+  Item(121006, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
     t.PageControl1->SetActivePage(t.tsPatrimonio);
     t.pgcPatrimonio->SetActivePage(t.tsCiap);
     EXPECT_TRUE(t.edtDepreciacaoAcumulada->Visible());
@@ -206,7 +178,7 @@ TEST_F(NotaEntradaItemPatrimonio, ATransfersCountIsChosenAndClearedCiapGoesWithT
     Clica(t.B_Sair);
   });
   EXPECT_EQ(Parcelas(121006), "30|600.00000|0");
-  Item(121006, false, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+  Item(121006, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
     t.PageControl1->SetActivePage(t.tsPatrimonio);
     Marca(t.chkGerarCiap, false);
     dialogs.Answer(mrYes, "A soma das quantidades informada");
@@ -221,7 +193,7 @@ TEST_F(NotaEntradaItemPatrimonio, ATransfersCountIsChosenAndClearedCiapGoesWithT
 TEST_F(NotaEntradaItemPatrimonio, OnCloseTheUnitsGoToTheCostObjectsOfTheLocationRowsInOrder) {
   db.Exec("update kovra_mat.item_entrada set descricao_bem = 'SERRA DE CARCAÇA ELÉTRICA JARVIS' "
           "where sequencial_item_entrada = 121005");
-  Item(121005, false, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+  Item(121005, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
     t.PageControl1->SetActivePage(t.tsPatrimonio);
     t.pgcPatrimonio->SetActivePage(t.tsLocalizacao);
     ASSERT_TRUE(t.tsObjetoCusto->TabVisible());
