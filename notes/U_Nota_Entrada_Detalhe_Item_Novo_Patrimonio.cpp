@@ -51,7 +51,7 @@ void ReabreDoItem(TQuery *q, double Item) {
 
 const char *const SqlBens =
     "SELECT DESCRICAO \"Descrição\", CODIGO_BEM \"Código\" FROM KOVRA_FIS.BEM\n"
-    "WHERE DATA_BAIXA IS NULL AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO";
+    "WHERE DATA_BAIXA IS NULL ORDER BY DESCRICAO";
 
 }  // namespace
 
@@ -304,7 +304,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
     if (!Q_Localizacao_Bem->Active() || Q_Localizacao_Bem->IsEmpty()) return;
     const QVariant codigo = nota_entrada::Pesquisa2(
         "SELECT DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\" FROM KOVRA_GER.OBJETO_CUSTO WHERE ATIVO = 1\n"
-        "  AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO",
+        " ORDER BY DESCRICAO",
         {}, 2);
     if (codigo.isNull()) return;
     if (Q_Localizacao_Bem->State() != dsEdit && Q_Localizacao_Bem->State() != dsInsert) Q_Localizacao_Bem->Edit();
@@ -356,13 +356,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
   pesquisa(btnCategoriaBem, edtCategoriaBem, "ID_CATEGORIA_BEM",
            [] {
              return QString("SELECT ID_CATEGORIA \"Categoria\", DESCRICAO \"Descrição\" FROM KOVRA_FIS.CATEGORIA\n"
-                            "WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO");
+                            "ORDER BY DESCRICAO");
            },
            1, [this] { edtCategoriaBemExit(); });
   pesquisa(btnMarcaBem, edtMarcaBem, "CODIGO_MARCA_BEM",
            [] {
              return QString("SELECT CODIGO_MARCA_BEM \"Código\", DESCRICAO \"Marca\" FROM KOVRA_FIS.MARCA_BEM\n"
-                            "WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO");
+                            "ORDER BY DESCRICAO");
            },
            1, [this] {
              if (!Editando() || Item("CODIGO_MARCA_BEM")->IsNull()) return;
@@ -375,7 +375,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
            [this] {
              return "SELECT CODIGO_MODELO_BEM \"Código\", DESCRICAO \"Modelo\" FROM KOVRA_FIS.MODELO_BEM\nWHERE ID_MARCA_BEM = " +
                     QString::number(Item("ID_MARCA_BEM")->AsFloat(), 'f', 0) +
-                    " AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO";
+                    " ORDER BY DESCRICAO";
            },
            1, [this] {
              if (!Editando() || Item("CODIGO_MODELO_BEM")->IsNull() || Item("ID_MARCA_BEM")->IsNull()) return;
@@ -388,7 +388,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
   pesquisa(btnObjetoCustoBem, edtObjetoCustoBem, "CODIGO_OBJETO_CUSTO_BEM",
            [] {
              return QString("SELECT DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\" FROM KOVRA_GER.OBJETO_CUSTO\n"
-                            "WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO");
+                            "WHERE ATIVO = 1 ORDER BY DESCRICAO");
            },
            2, [this, objetoAtivo] {
              if (Editando() && !Item("CODIGO_OBJETO_CUSTO_BEM")->IsNull())
@@ -404,7 +404,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
                            QString::number(Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat(), 'f', 0);
              return "SELECT DESCRICAO \"Local\", ID_LOCAL \"Código\" FROM KOVRA_FIS.LOCAL\n"
                     "WHERE (CODIGO_OBJETO_CUSTO IS NULL OR CODIGO_OBJETO_CUSTO IN (" +
-                    objetos + "))\n  AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO";
+                    objetos + "))\nORDER BY DESCRICAO";
            },
            2, [this] {
              if (Editando() && !Item("ID_LOCAL_BEM")->IsNull())
@@ -413,7 +413,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
   pesquisa(btnResponsavelBem, edtResponsavelBem, "RESPONSAVEL_BEM",
            [] {
              return QString("SELECT CODIGO_FUNCIONARIO \"Código\", NOME \"Nome\" FROM KOVRA_RH.FUNCIONARIO\n"
-                            "WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME");
+                            "ORDER BY NOME");
            },
            2, nullptr);
 
@@ -453,6 +453,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::MostraAbaPatrimonio() {
     Trava(edtDescricaoBem, novos);
     edtDescricaoBem->SetReadOnly(!novos);
     pnlCategoriaBem->SetVisible(novos);
+    edtDescricaoBem->SetWidth(novos ? 200 : 500);  // the whole line without category, brand and model
     tsDepreciacao->SetTabVisible(novos);
     pnlBaseDepreciacao->SetVisible(novos);
     for (TControl *c : std::initializer_list<TControl *>{lblAcumulada, edtDepreciacaoAcumulada}) c->SetVisible(op != "A");

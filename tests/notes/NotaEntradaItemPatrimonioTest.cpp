@@ -1,6 +1,7 @@
 // The tab "Patrimônio" of an incoming item, worked as the clerk works it from the header: the
 // assets an item becomes and their codes, also with another clerk saving at the same time,
 // the CIAP instalments and their checks, and the units handed to the cost objects on close.
+#include "C_PesquisaGlobal2.h"
 #include "ItemEntradaAbas.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -223,6 +224,41 @@ TEST_F(NotaEntradaItemPatrimonio, OnCloseTheUnitsGoToTheCostObjectsOfTheLocation
   QStringList objetos;
   for (const QString &b : bens.split(',')) objetos << b.section(':', 1);
   EXPECT_EQ(objetos.join(','), "36001,36001,36002,36002,36002,36002") << bens.toStdString();
+}
+
+// A repair tied to an asset already registered: no series, no CIAP; the asset is picked from
+// those not written off and its data fill the item.
+TEST_F(NotaEntradaItemPatrimonio, ARepairIsTiedToARegisteredAssetThatFillsTheItem) {
+  db.Exec("update kovra_mat.item_entrada set codigo_bem = null, id_bem = null where sequencial_item_entrada = 121007");
+  Item(121007, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    t.PageControl1->SetActivePage(t.tsPatrimonio);
+    EXPECT_TRUE(t.DBEdit29->Visible());
+    EXPECT_TRUE(t.DBEdit29->Enabled());
+    EXPECT_FALSE(t.edtCodigoBemInicial->Visible());
+    EXPECT_FALSE(t.tsSeriePlaca->TabVisible());
+    EXPECT_FALSE(t.tsCiap->TabVisible());
+    EXPECT_FALSE(t.pnlCategoriaBem->Visible());
+    EXPECT_TRUE(t.edtObjetoCustoBem->Visible());
+    QStringList oferecidos;
+    dialogs.OnModal("F_PesquisaGlobal2", [&](TForm &f) {
+      auto &q = static_cast<TF_PesquisaGlobal2 &>(f);
+      oferecidos = Coluna(q.Query, "Código");
+      ASSERT_TRUE(q.Query->Locate("Código", "121001"));
+      q.B_OK->Click();
+    });
+    Clica(t.SpeedButton8);
+    EXPECT_TRUE(oferecidos.contains("121001"));
+    EXPECT_FALSE(oferecidos.contains("121003"));  // written off
+    EXPECT_EQ(t.MainTable->FieldByName("DESCRICAO_BEM")->AsString(), "BALANÇA AÉREA TOLEDO 2180 - TRILHAGEM");
+    EXPECT_EQ(t.MainTable->FieldByName("DESC_LOCAL")->AsString(), "SALA DE ABATE - LINHA 2");
+    EXPECT_EQ(t.MainTable->FieldByName("DESC_MODELO_BEM")->AsString(), "BALANÇA AÉREA TOLEDO 2180");
+    Grab(&t, "nota-entrada-item-patrimonio-bem-existente");
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Committed("select concat_ws('|', codigo_bem, id_bem, codigo_objeto_custo_bem, id_local_bem, responsavel_bem) "
+                      "from kovra_mat.item_entrada where sequencial_item_entrada = 121007"),
+            "121001|121001|36001|121001|ANA PAULA FERREIRA");
 }
 
 }  // namespace
