@@ -18,7 +18,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   SetName("F_Nota_Entrada_Detalhe_Item_Novo");
   SetCaption("Detalhes Item Entrada");
   SetBounds(0, 0, 900, 515);
-  OnCommit = [this](int operacao) { ExcluiRateioDaAplicacaoDireta(operacao); };
+  OnCommit = [this](int operacao) {
+    ExcluiRateioDaAplicacaoDireta(operacao);
+    ExcluiCiapDesmarcado();
+  };
 
   auto edit = [this](TWinControl *pai, const QString &nome, const QString &titulo, const char *campo, int x, int y,
                      int w) { return EditRotulado(pai, nome, titulo, campo, x, y, w); };
@@ -294,6 +297,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   for (TTabSheet *t : {TabSheet2, tsLote, tsPatrimonio, tsImportacao}) t->SetTabVisible(false);
   CriaAbaImportacao();
   CriaAbaLote();
+  CriaAbaPatrimonio();
   // a lower tab's rows need the item's key: a new item is saved first
   PageControl1->OnChange = [this](TComponent *) {
     if (MainTable && MainTable->State() == dsInsert) {
@@ -505,7 +509,10 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Editando() const {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormCreate(TComponent *Sender) {
   TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(Sender);
-  OnCommit = [this](int operacao) { ExcluiRateioDaAplicacaoDireta(operacao); };
+  OnCommit = [this](int operacao) {
+    ExcluiRateioDaAplicacaoDireta(operacao);
+    ExcluiCiapDesmarcado();
+  };
 }
 
 // ---- saving, the next item, leaving
@@ -513,28 +520,28 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormCreate(TComponent *Sender) {
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::RecusaSemAbaDoItem() {
   if (!Q_Categoria->Active()) Q_Categoria->Open();
   auto categoria = [this](const char *c) { return !Q_Categoria->IsEmpty() && Q_Categoria->FieldByName(c)->AsInteger() == 1; };
-  QString aba;
-  if (categoria("CONTROLE_PATRIMONIAL")) aba = "Patrimônio";
-  else if (categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") || Item("APLICACAO_DIRETA")->AsInteger() == 1)
-    aba = "Distribuição Financeira";
-  if (!aba.isEmpty()) ParaSemSubsistema("a aba \"" + aba + "\" do item da nota de entrada", false);
+  if (categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") || Item("APLICACAO_DIRETA")->AsInteger() == 1)
+    ParaSemSubsistema("a aba \"Distribuição Financeira\" do item da nota de entrada", false);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::PreGravaItem(bool Edita) {
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::PreGravaItem(bool Edita, bool SemDepois) {
   TQuery *q = MainTable;
   if (Edita && !Editando()) q->Edit();
   TDataSetNotifyEvent antes = std::exchange(q->BeforePost, nullptr);
+  TDataSetNotifyEvent depois = SemDepois ? std::exchange(q->AfterPost, nullptr) : nullptr;
   struct Devolve {
     TQuery *q;
-    TDataSetNotifyEvent &antes;
+    TDataSetNotifyEvent &antes, &depois;
+    bool semDepois;
     ~Devolve() {
       q->BeforePost = antes;
+      if (semDepois) q->AfterPost = depois;
       try {
         if (q->State() != dsEdit && q->State() != dsInsert) q->Edit();
       } catch (...) {
       }
     }
-  } devolve{q, antes};
+  } devolve{q, antes, depois, SemDepois};
   detalhe->BeforePostItemEntrada();
   Grava();
 }
@@ -595,7 +602,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::B_SairClick(TComponent *Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormClose(TComponent *Sender, TCloseAction &Action) {
-  if (!validaSomaParcelaCIAPBem()) {
+  if (!validaSomaParcelaCIAPBem() || !DistribuiBensAoFechar()) {
     Action = caNone;
     return;
   }

@@ -1,9 +1,9 @@
 #pragma once
 // "Detalhes Item Entrada": the item of an incoming invoice, edited in place on the header's
 // Q_Item_Entrada through its DS_Item_Entrada; the header builds it through the factory of
-// U_Nota_Entrada_Item.h. The retention ("Previdência") and the import tab are built into it;
-// the distribution, batch and asset tabs are not yet: they stay hidden, and an item that
-// needs one is refused at its save, nothing written.
+// U_Nota_Entrada_Item.h. The retention ("Previdência"), import, batch and asset tabs are
+// built into it; the distribution tab is not yet: it stays hidden, and an item that needs
+// it is refused at its save, nothing written.
 #include "U_Nota_Entrada_Item.h"
 
 #include <DBGrids.h>
@@ -280,7 +280,8 @@ public:
   // The item saved for a lower tab's rows, which need its key: the header's own checks of
   // the post set aside, its BeforePostItemEntrada and the screen's save run, the item back
   // in edit. Edita puts a browsed item into edit first.
-  void PreGravaItem(bool Edita);
+  // SemDepois also sets aside the post's after-handler.
+  void PreGravaItem(bool Edita, bool SemDepois = false);
 
   // ---- batches and validity (tab "Lote Validade", _Lote)
   TQuery *Q_LoteValidade = nullptr;
@@ -308,11 +309,65 @@ public:
   void ConfiguraLotesPorOrigem(bool Retorno);
   bool LoteVisivel() const;
 
-  // ---- what the lower tabs own; nothing of theirs exists for an item of this screen yet
-  bool validaSomaParcelaCIAPBem() override { return true; }
-  bool GerarBem() override { return true; }
-  void atualizaDadosBemPatrimonio() override {}
-  void excluirCiapItem(double) override {}
+  // ---- assets and CIAP (tab "Patrimônio", _Patrimonio)
+  TPageControl *pgcPatrimonio = nullptr, *pgcLocalizacao = nullptr;
+  TTabSheet *tsBemGeral = nullptr, *tsSeriePlaca = nullptr, *tsDepreciacao = nullptr, *tsCiap = nullptr,
+            *tsAgregado = nullptr, *tsLocalizacao = nullptr, *tsObjetoCusto = nullptr, *tsComplemento = nullptr;
+  TLabel *lblCodigoBemInicial = nullptr, *lblCodigoBem = nullptr, *lblAcumulada = nullptr, *lblNumeroParcela = nullptr,
+         *lblValorParcela = nullptr, *lblValorOriginalCiap = nullptr;
+  TDBEdit *edtCodigoBemInicial = nullptr, *edtDescricaoBem = nullptr, *edtCategoriaBem = nullptr, *edtMarcaBem = nullptr,
+          *edtModeloBem = nullptr, *edtObjetoCustoBem = nullptr, *edtLocalBem = nullptr, *edtResponsavelBem = nullptr,
+          *edtObservacaoLocalBem = nullptr, *edtAgregado = nullptr, *edtTaxaDepreciacao = nullptr, *edtVidaUtil = nullptr,
+          *edtBaseDepreciacao = nullptr, *edtDepreciacaoAcumulada = nullptr, *edtValorBaseCiap = nullptr,
+          *edtValorOriginalCiap = nullptr;
+  TSpeedButton *btnCategoriaBem = nullptr, *btnMarcaBem = nullptr, *btnModeloBem = nullptr, *btnObjetoCustoBem = nullptr,
+               *btnLocalBem = nullptr, *btnResponsavelBem = nullptr, *btnAgregado = nullptr, *btnObjetoCustoLocal = nullptr;
+  TPanel *pnlCategoriaBem = nullptr, *pnlBaseDepreciacao = nullptr, *pnlCiap = nullptr;
+  TDBCheckBox *chkGerarCiap = nullptr;  // "Gerar CIAP"
+  TDBComboBox *cbNumeroParcelaCiap = nullptr;  // "Número Parcela(s)": blank, 1 to 48
+  TEdit *edtValorParcelaCiap = nullptr;  // "Valor Parcela", not stored
+  TButton *btnGerarParcelas = nullptr, *btnAdicionaLocal = nullptr, *btnExcluiLocal = nullptr;
+  TDBMemo *memoComplementoBem = nullptr;
+  TQuery *Q_CiapBem = nullptr, *Q_Localizacao_Bem = nullptr;
+  TUpdateSQL *Upd_SeriePlaca = nullptr, *Upd_CiapBem = nullptr, *Upd_Localizacao_Bem = nullptr;
+  TDataSource *DS_SeriePlaca = nullptr, *DS_CiapBem = nullptr, *DS_Localizacao_Bem = nullptr;
+  TDBGrid *grdSeriePlaca = nullptr, *grdCiap = nullptr, *grdLocalizacao = nullptr;
+  QString codBemOld, codBemNew;
+  double valorBaseCiapOld = 0, valorBaseCiapNew = 0;
+  bool validaBaseCiap = false;
+  QVariant qtde_objeto;
+  void CriaAbaPatrimonio();
+  // The opening's part: the tab laid out for the category's operation.
+  void MostraAbaPatrimonio();
+  bool validaSomaParcelaCIAPBem() override;
+  bool GerarBem() override;
+  void atualizaDadosBemPatrimonio() override;
+  void excluirCiapItem(double SequencialItemEntrada) override;
+  void Base_Depreciacao_Bem();
+  // The item saved with the header's post handlers set aside; refused while the CIAP credit
+  // is not below the unit price.
+  void gravaItemSemEventos();
+  void chkGerarCiapClick();
+  void edtValorBaseCiapExit();
+  void cbNumeroParcelaCiapChange();
+  void cbNumeroParcelaCiapExit();
+  void btnGerarParcelasClick();
+  void edtCodigoBemInicialEnter();
+  void edtCodigoBemInicialExit();
+  void edtCategoriaBemExit();
+  void edtTaxaDepreciacaoExit();
+  void CarregaBem(const char *CampoCodigo);
+  void pgcPatrimonioChange();
+  void ReabreSeriePlaca();
+  void ReabreCiap();
+  void ReabreLocalizacoes();
+  double TotalLocalizacoes();
+  void LocalizacaoClick(bool Adiciona);
+  // The closing's step: the units handed to the cost objects of the location rows in order
+  // (false when the clerk keeps the screen open to correct the quantities).
+  bool DistribuiBensAoFechar();
+  // Inside the save's transaction: an item no longer generating CIAP loses its instalments.
+  void ExcluiCiapDesmarcado();
 
   bool executaVerificaSituacao = false;
   bool vImpostoEntradaAutomatico = false;

@@ -65,7 +65,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
       e->SetReadOnly(false);
     }
   } else if (!bloqueada) {
-    for (TWinControl *c : std::initializer_list<TWinControl *>{Panel1, gbTributacao, gbEstoque, pnlCodigo, pnlValores})
+    for (TWinControl *c :
+         std::initializer_list<TWinControl *>{Panel1, gbTributacao, gbEstoque, pnlCodigo, pnlValores, PageControl1})
       HabilitaControles(c, true);
   }
 
@@ -184,6 +185,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   if (Editando()) VerificaAplicacaoDiretaMaterial();
   // 29
   gbTributacao->SetVisible(Nota("CODIGO_PAIS")->AsInteger() == 55 || iva);
+  // 30, 34, 11 (the asset codes)
+  MostraAbaPatrimonio();
   // 32, 37
   MostraAbaImportacao(categoria("IMPORTACAO") == 1);
   // the retention's fields and totals
@@ -191,7 +194,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   // 33
   for (TLabel *l : {lblDetalhesPrincipal, lblDetalhesAdicional}) l->SetEnabled(!fechada);
   if (fechada) {
-    for (TWinControl *c : std::initializer_list<TWinControl *>{Panel1, gbTributacao, gbEstoque}) HabilitaControles(c, false);
+    for (TWinControl *c : std::initializer_list<TWinControl *>{Panel1, gbTributacao, gbEstoque, PageControl1})
+      HabilitaControles(c, false);
     chkNaoConsideraDesconto->SetEnabled(false);
   } else {
     chkNaoConsideraDesconto->SetEnabled(true);
@@ -202,6 +206,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   Grava1->SetEnabled(!fechada);
   // 36
   AjustaForm();
+  validaBaseCiap = true;
   // 38: a discount typed on the note leaves none to the items
   const bool descontoItem = !detalhe->DBEdit8->Enabled() || Nota("DESCONTOS")->AsFloat() == 0;
   DBEdit12->SetEnabled(descontoItem && !fechada);

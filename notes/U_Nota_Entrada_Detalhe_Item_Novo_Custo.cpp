@@ -148,6 +148,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Valor_Unitario(TComponent *) {
     atual = *origem;
   }
   item->FieldByName("VALOR_UNITARIO")->SetAsFloat(CustoUnitario(total, quantidade));
+  // an asset depreciates from its cost less the ICMS credit it gives back
+  if (Visible()) Base_Depreciacao_Bem();
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::configurarCampoDesconto(double SequencialItemEntrada, double Desconto,

@@ -322,7 +322,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
                                              f("CODIGO_MARCA_BEM")->AsFloat()));
   if (!f("CODIGO_MODELO_BEM")->IsNull())
     f("ID_MODELO_BEM")->SetValue(RetornaCampo("KOVRA_FIS.MODELO_BEM", "ID_MODELO_BEM", "CODIGO_MODELO_BEM",
-                                              " AND ID_MARCA_BEM = " + QString::number(f("ID_MARCA_BEM")->AsFloat(), 'f', 0),
+                                              "ID_MARCA_BEM = " + QString::number(f("ID_MARCA_BEM")->AsFloat(), 'f', 0),
                                               f("CODIGO_MODELO_BEM")->AsFloat()));
   // 4
   if (tela->controle_patrimonial == 1) {

@@ -3,8 +3,7 @@
 // declaration with its additions; what the screen computes, refuses and writes.
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal5.h"
-#include "CabecalhoNotaEntrada.h"
-#include "TelaFixture.h"
+#include "ItemEntradaAbas.h"
 #include "U_KOVRA.h"
 #include "U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -18,34 +17,8 @@
 
 namespace {
 
-class NotaEntradaItemAbas : public TelaFixture {
+class NotaEntradaItemAbas : public ItemEntradaAbas {
 protected:
-  void SetUp() override {
-    TelaFixture::SetUp();
-    browser = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
-    browser->Q_Nota_Entrada->Open();
-  }
-  void TearDown() override {
-    delete browser;
-    TelaFixture::TearDown();
-  }
-  // The note's only item opened by "Modifica" of its header, worked in and left as the work leaves it.
-  void Item(double nota, std::function<void(TF_Nota_Entrada_Detalhe_Item_Novo_Tela &)> trabalha) {
-    AbreCabecalhoNotaEntrada(*browser, dialogs, nota, [this, trabalha](TF_Nota_Entrada_Detalhe_Novo &f) {
-      dialogs.OnModal("F_Nota_Entrada_Detalhe_Item_Novo", [trabalha](TForm &form) {
-        trabalha(static_cast<TF_Nota_Entrada_Detalhe_Item_Novo_Tela &>(form));
-      });
-      Clica(f.btnAltItem);
-    });
-  }
-  // A value typed into an edit as the clerk types it: entered, changed, left.
-  static void Digita(TDBEdit *e, const QVariant &v) {
-    Application->Invoke(e, [e, v] {
-      if (e->OnEnter) e->OnEnter(e);
-      e->DataSource()->DataSet()->FieldByName(e->DataField())->SetValue(v);
-      if (e->OnExit) e->OnExit(e);
-    });
-  }
   static double Valor(TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t, const char *campo) {
     return t.MainTable->FieldByName(campo)->AsFloat();
   }
@@ -53,8 +26,6 @@ protected:
     return Committed("select concat_ws('|', " + colunas + ") from kovra_mat.item_entrada where sequencial_item_entrada = " +
                      QString::number(item, 'f', 0));
   }
-
-  TF_Nota_Entrada_Novo *browser = nullptr;
 };
 
 }  // namespace

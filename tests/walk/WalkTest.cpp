@@ -4102,4 +4102,34 @@ TEST_F(Dia, VeARetencaoEAImportacaoDeItensDeEntrada) {
   });
 }
 
+// Fiscal > Notas de Entrada: two scales transferred in from another plant with their CIAP;
+// the clerk sees the assets the units became and takes the 30 instalments still due.
+TEST_F(Dia, GeraAsParcelasDoCiapDeBensTransferidos) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-entrada-item-patrimonio-12106");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
+    c.Click(Entrada, "btnLocaliza");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12106", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Click(EntradaDetalhe, "btnAltItem");
+    c.Window(ItemEntrada);
+    c.Tab(ItemEntrada, "PageControl1", "Patrimônio");
+    c.Tab(ItemEntrada, "pgcPatrimonio", "Série e Placa (Registro)");
+    EXPECT_EQ(c.Column(ItemEntrada, "grdSeriePlaca", "Seq"), QStringList({"1", "2"}));
+    c.Grab();
+    c.Step("nota-entrada-item-ciap-12106");
+    c.Tab(ItemEntrada, "pgcPatrimonio", "CIAP");
+    c.Click(ItemEntrada, "btnGerarParcelas");
+    c.WaitFor([&] { return c.Column(ItemEntrada, "grdCiap", "Parcela").size() == 30; }, "the 30 instalments", 30000);
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Answer("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo", "Sim");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+}
+
 }  // namespace
