@@ -22,6 +22,7 @@
 #include "U_Impressao_Nota_Avulsa_CarvelaCP.h"
 #include "U_Impressao_Nota_Avulsa_Pradela.h"
 #include "U_Impressao_Nota_Avulsa_Parvani.h"
+#include "U_Impressao_Nota_Avulsa_Trelona.h"
 #include "U_Impressao_Nota_Avulsa_Lumaris.h"
 #include "U_Impressao_Nota_Avulsa_LumarisNorte.h"
 #include "U_Impressao_Nota_Avulsa_Mirabeno.h"
@@ -91,6 +92,7 @@ KOVRA_EXPORT void ex_impressao_nota_avulsa_carvelacp(TComponent *F, TRDprint *RD
 }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_pradela(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_pradela(F, RDprint); }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_parvani(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_parvani(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_trelona(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_trelona(F, RDprint); }
 
 // Trade bills.
 KOVRA_EXPORT void ex_impressao_duplicata_calvisa(TF_Nota_Faturada **F) { impressao_duplicata_calvisa(F); }

@@ -176,7 +176,7 @@ double NumeroNotaAvulsa(TDataSet &Nota) {
   return reserva.ativa && reserva.sequencial == sequencial ? reserva.numero : Nota.FieldByName("NOTA_SAIDA")->AsFloat();
 }
 
-void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota) {
+void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota, bool Sequencia) {
   if (Nota.FieldByName("SITUACAO")->AsString() == "I") return;
   // no COMMIT of its own: the run commits once the job printed
   std::unique_ptr<TQuery> q(new TQuery(Chamador));
@@ -191,14 +191,16 @@ void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota) {
       "        SUBSTR(T.NUMERO_TITULO,KOVRA.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO)))\n"
       "  WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
       "                                          FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
-      "                                         WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida); \n"
-      " UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA \n"
-      "    SET SEQUENCIA_NOTA = :nota     \n"
-      "  WHERE CODIGO_EMPRESA = :empresa \n"
-      "    AND SEQUENCIA_NOTA < :nota; \n"
-      "END;").arg(reserva.ativa ? ", \n        NOTA_SAIDA = :nota " : ""));
+      "                                         WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida); \n%2"
+      "END;")
+          .arg(reserva.ativa || !Sequencia ? ", \n        NOTA_SAIDA = :nota " : "",
+               Sequencia ? " UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA \n"
+                           "    SET SEQUENCIA_NOTA = :nota     \n"
+                           "  WHERE CODIGO_EMPRESA = :empresa \n"
+                           "    AND SEQUENCIA_NOTA < :nota; \n"
+                         : ""));
   q->ParamByName("nota")->SetValue(NumeroNotaAvulsa(Nota));
-  q->ParamByName("empresa")->SetValue(Nota.FieldByName("CODIGO_EMPRESA")->AsFloat());
+  if (Sequencia) q->ParamByName("empresa")->SetValue(Nota.FieldByName("CODIGO_EMPRESA")->AsFloat());
   q->ParamByName("sequencial_nota_saida")->SetValue(Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
   q->ExecSQL();
 }

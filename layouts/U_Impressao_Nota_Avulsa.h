@@ -110,7 +110,8 @@ double NumeroNotaAvulsa(TDataSet &Nota);
 // The end-of-note update (nothing for a note already "I"): the note "I" (reserving, with its
 // number), its titles numbered after it with their own suffix from the "-" on (a title
 // without "-" takes the number alone), the company's form counter raised to it.
-void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota);
+// Without Sequencia the counter is left alone and the note's number written once more.
+void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota, bool Sequencia = true);
 
 // The tax-group observations that apply to the note's items (and to a further condition on
 // ITEM_GRUPO_ICMS and CLIENTE): their statement on the note's key named Parametro, and the texts.

@@ -14,7 +14,10 @@
 --   201601  Pradela (company 1): two products, a service of 60 characters with income tax
 --           withheld and a short one, four titles, the carrier's CNPJ without punctuation;
 --   201701  Parvani (company 1): two products, one service, three titles, additional data of
---           121 characters.
+--           121 characters;
+--   201801  Trelona (company 1): products and services, a promotional discount, seven titles
+--           (six print) under the payment condition "30/60 DIAS", the tax observation of its
+--           ICMS rows.
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
   codigo_cliente, situacao, origem, sequencial_categoria_pedido, valor_total, total_produtos, frete, tipo_frete,
   despesas_acessorias, valor_ipi, quantidade_volumes, especie_volumes, peso_bruto, peso_liquido, sequencial_transportadora,
@@ -41,7 +44,16 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
    'SERVICOS SUJEITOS A RETENCAO NA FONTE.'),
   (201701, 1, 1107, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1700.00, 1500.00, 0, 'F',
    0, 0, 10, 'CAIXAS', 105.00, 100.00, 191001, 'KVR-7F06', NULL, 'ENTREGA PROGRAMADA PARA SEGUNDA-FEIRA.',
-   rpad('ISS RECOLHIDO NO MUNICIPIO DO PRESTADOR CONFORME LEI COMPLEMENTAR 116/2003. ', 121, 'OBSERVACAO'));
+   rpad('ISS RECOLHIDO NO MUNICIPIO DO PRESTADOR CONFORME LEI COMPLEMENTAR 116/2003. ', 121, 'OBSERVACAO')),
+  (201801, 1, 1108, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1750.00, 1500.00, 0, 'F',
+   0, 0, 10, 'CAIXAS', 105.00, 100.00, 191001, 'KVR-7G07', NULL, 'PEDIDO 6120 COM DESCONTO PROMOCIONAL DE FIM DE ANO.',
+   'ENTREGA NA DOCA 3.');
+UPDATE kovra_mat.nota_saida SET sequencial_condicao_pagamento = 1 WHERE sequencial_nota_saida = 201801;
+INSERT INTO kovra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, valor, tipo, percentual)
+VALUES (201801, 201801, 75.00, 'PR', 5);
+INSERT INTO kovra_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao, codigo_tipo_imposto,
+  codigo_tipo_tributacao, codigo_empresa, observacao) VALUES
+  (201801, 5101, 1, 1, 1, 'ICMS DA VENDA DE CARNES RECOLHIDO POR SUBSTITUICAO CONFORME REGIME ESPECIAL DO ESTADO.');
 INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto,
   codigo_unidade_medida, quantidade, peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao,
   codigo_situacao_tributaria, icms, ipi, ipi_valor, irrf, iss) VALUES
@@ -71,7 +83,12 @@ INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencia
   (201604, 201601, 'S', 902, 'HR', 2, NULL, 'LIMPEZA DA SALA', 50.00, 100.00, 5933, '000', 0, 0, 0, 0, 5),
   (201701, 201701, 'P', 1001, 'KG', 100, 100, 'DIANTEIRO BOVINO RESFRIADO', 10.00, 1000.00, 5101, '000', 12, 0, 0, 0, 0),
   (201702, 201701, 'P', 1002, 'KG', 50, 50, 'TRASEIRO BOVINO RESFRIADO', 10.00, 500.00, 5101, '000', 12, 0, 0, 0, 0),
-  (201703, 201701, 'S', 901, 'HR', 4, NULL, 'EMBALAGEM A VACUO', 50.00, 200.00, 5933, '000', 0, 0, 0, 0, 5);
+  (201703, 201701, 'S', 901, 'HR', 4, NULL, 'EMBALAGEM A VACUO', 50.00, 200.00, 5933, '000', 0, 0, 0, 0, 5),
+  (201801, 201801, 'P', 1001, 'KG', 100, 100, 'DIANTEIRO BOVINO RESFRIADO', 10.00, 1000.00, 5101, '000', 12, 0, 0, 0, 0),
+  (201802, 201801, 'P', 2001, 'KG', 25, 25, rpad('PICANHA BOVINA RESFRIADA EM PECAS ', 50, 'EMBALADA '), 20.00, 500.00,
+   5101, '000', 12, 0, 0, 0, 0),
+  (201803, 201801, 'S', 901, 'HR', 5, NULL, rpad('DESOSSA TERCEIRIZADA EM SALA CLIMATIZADA ', 100, 'COM VACUO '), 50.00, 250.00,
+   5933, '000', 0, 0, 0, 0, 5);
 INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota,
   imposto_debitado, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, observacao)
 VALUES (201101, 0, 'ICMS', 1600.00, 12, 192.00, 201101, 1, 1, 5101, 'REGIME ESPECIAL CARNES'),
@@ -83,14 +100,17 @@ VALUES (201101, 0, 'ICMS', 1600.00, 12, 192.00, 201101, 1, 1, 5101, 'REGIME ESPE
        (201601, 0, 'ICMS', 1500.00, 12, 180.00, 201601, 1, 1, 5101, NULL),
        (201602, 0, 'ISS', 600.00, 5, 30.00, 201601, 11, 1, 5933, NULL),
        (201701, 0, 'ICMS', 1500.00, 12, 180.00, 201701, 1, 1, 5101, NULL),
-       (201702, 0, 'ISS', 200.00, 5, 10.00, 201701, 11, 1, 5933, NULL);
+       (201702, 0, 'ISS', 200.00, 5, 10.00, 201701, 11, 1, 5933, NULL),
+       (201801, 0, 'ICMS', 1500.00, 12, 180.00, 201801, 1, 1, 5101, NULL),
+       (201802, 0, 'ISS', 250.00, 5, 12.50, 201801, 11, 1, 5933, NULL);
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
   data_emissao, data_vencimento, valor, sequencial_nota_saida)
   SELECT b + p, e, '0-' || p, p, c, DATE '2026-12-18', DATE '2026-12-18' + 14 * p, round(v / k, 2), 201000 + n
     FROM (VALUES (101, 1, 1002, 1640.00, 5, 201900), (102, 3, 1002, 600.00, 1, 201910),
                  (201, 1, 1002, 1230.00, 2, 201920), (301, 1, 1002, 900.00, 1, 201930),
                  (401, 1, 1002, 1800.00, 2, 201940), (402, 1, 1002, 1500.00, 1, 201950),
-                 (601, 1, 1002, 2100.00, 4, 201970), (701, 1, 1002, 1700.00, 3, 201980)) t(n, e, c, v, k, b),
+                 (601, 1, 1002, 2100.00, 4, 201970), (701, 1, 1002, 1700.00, 3, 201980),
+                 (801, 1, 1002, 1750.00, 7, 201990)) t(n, e, c, v, k, b),
          generate_series(1, k) p;
 -- the chemical company's titles: two due on one day, one a fortnight later
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
