@@ -61,8 +61,8 @@ TEST_F(NotaAvulsaCarvelaTest, EachFormPrintsItsDemoNote) {
   QString texto = "PRODUTOS ACONDICIONADOS EM CAIXAS DE PAPELAO ONDULADO COM SACO PLASTICO INTERNO, ";
   while (texto.size() < 201) texto += "PALETIZADAS";
   texto.truncate(201);
-  EXPECT_EQ(Linha(0, 0, 22), "       0   " + texto.left(140));
-  EXPECT_EQ(Linha(0, 0, 23), QString(11, ' ') + texto.mid(140));
+  EXPECT_EQ(Linha(jobs.at(0), 0, 22), "       0   " + texto.left(140));
+  EXPECT_EQ(Linha(jobs.at(0), 0, 23), QString(11, ' ') + texto.mid(140));
 }
 
 // Twelve one-line products hold on Carvela's sheet; the thirteenth carries the first twelve
@@ -101,14 +101,14 @@ TEST_F(NotaAvulsaCarvelaTest, ItemLinesCarryOverSheets) {
       continue;
     }
     const int n = c.itens - (c.folhas == 3 ? 11 : 1);
-    EXPECT_EQ(Linha(0, 0, c.transporte).mid(27).trimmed(), QString("A TRANSPORTAR....    %1,00").arg(n * 10));
+    EXPECT_EQ(Linha(jobs.at(0), 0, c.transporte).mid(27).trimmed(), QString("A TRANSPORTAR....    %1,00").arg(n * 10));
     EXPECT_TRUE(jobs[0].PageGrid(0).contains("******"));
-    EXPECT_EQ(Linha(0, 1, c.deTransporte).mid(9).trimmed(), QString("DE TRANSPORTE .....  %1,00").arg(n * 10));
-    EXPECT_TRUE(Linha(0, 1, c.seguinte).contains(QString("DIANTEIRO BOVINO %1").arg(n + 1))) << jobs[0].PageGrid(1).toStdString();
+    EXPECT_EQ(Linha(jobs.at(0), 1, c.deTransporte).mid(9).trimmed(), QString("DE TRANSPORTE .....  %1,00").arg(n * 10));
+    EXPECT_TRUE(Linha(jobs.at(0), 1, c.seguinte).contains(QString("DIANTEIRO BOVINO %1").arg(n + 1))) << jobs[0].PageGrid(1).toStdString();
     if (c.folhas == 3) {
-      EXPECT_EQ(Linha(0, 1, 33).mid(27).trimmed(), "A TRANSPORTAR....    230,00");
-      EXPECT_EQ(Linha(0, 2, 21).mid(9).trimmed(), "DE TRANSPORTE .....  230,00");
-      EXPECT_EQ(Linha(0, 2, 22).trimmed(), "");
+      EXPECT_EQ(Linha(jobs.at(0), 1, 33).mid(27).trimmed(), "A TRANSPORTAR....    230,00");
+      EXPECT_EQ(Linha(jobs.at(0), 2, 21).mid(9).trimmed(), "DE TRANSPORTE .....  230,00");
+      EXPECT_EQ(Linha(jobs.at(0), 2, 22).trimmed(), "");
       EXPECT_FALSE(jobs[0].PageGrid(2).contains("DIANTEIRO BOVINO"));
     }
   }
@@ -150,19 +150,19 @@ TEST_F(NotaAvulsaCarvelaTest, TheChemicalCompanysObservationsAndDueDates) {
     dialogs.AnswerPrint(true);
     Imprime("ex_impressao_nota_avulsa_carvela", {201501});
     EXPECT_EQ(jobs.size(), 1u);
-    return jobs.empty() ? QString() : Linha(0, 0, 56).mid(4).trimmed();
+    return jobs.empty() ? QString() : Linha(jobs.at(0), 0, 56).mid(4).trimmed();
   };
   SoItens(201501, 2);
   EXPECT_EQ(imprime(), "Data Vencimento:  / 01/01/2027 / 15/01/2027");
-  EXPECT_EQ(Linha(0, 0, 23).mid(5).trimmed(), "ICMS DIFERIDO CONFORME REGULAMENTO");
+  EXPECT_EQ(Linha(jobs.at(0), 0, 23).mid(5).trimmed(), "ICMS DIFERIDO CONFORME REGULAMENTO");
   EXPECT_FALSE(jobs[0].Grid().contains("DECRETO 49113"));
   // the body observation, on rows 35 and 36 too, left empty
   db.Exec("update kovra_fin.cliente set regime_ricms_decreto_49113 = 1 where codigo_cliente = 1002;"
           "update kovra_mat.nota_saida set observacoes_corpo = null where sequencial_nota_saida = 201501");
   SoItens(201501, 3);
   imprime();
-  EXPECT_EQ(Linha(0, 0, 24).trimmed(), "");
-  EXPECT_EQ(QStringList({Linha(0, 0, 35).mid(5).trimmed(), Linha(0, 0, 36).mid(5).trimmed()}).join('|').count("ICMS"), 2);
+  EXPECT_EQ(Linha(jobs.at(0), 0, 24).trimmed(), "");
+  EXPECT_EQ(QStringList({Linha(jobs.at(0), 0, 35).mid(5).trimmed(), Linha(jobs.at(0), 0, 36).mid(5).trimmed()}).join('|').count("ICMS"), 2);
   EXPECT_TRUE(jobs[0].Grid().contains("DECRETO 49113"));
   // one title a date: that date alone where the first has one title
   db.Exec("update kovra_fin.titulo_receber set data_vencimento = DATE '2027-01-15' where sequencial_titulo_receber = 201962");

@@ -41,15 +41,15 @@ TEST_F(NotaAvulsaEstrovaTest, EachFormPrintsItsDemoNoteOnOneSheet) {
   }
   Imprime("ex_impressao_nota_avulsa_estrova", {201101});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(0, 0, 26).mid(138).trimmed(), "1101-4");
+  EXPECT_EQ(Linha(jobs.at(0), 0, 26).mid(138).trimmed(), "1101-4");
   EXPECT_FALSE(jobs[0].Grid().contains("1101-5"));
-  EXPECT_EQ(Linha(0, 0, 37).mid(19).trimmed(), "B");  // the 46th character on the next row
-  EXPECT_EQ(Linha(0, 0, 64).mid(22, 4), "0,00");
-  EXPECT_EQ(Linha(0, 0, 68).mid(98, 1), "1");
+  EXPECT_EQ(Linha(jobs.at(0), 0, 37).mid(19).trimmed(), "B");  // the 46th character on the next row
+  EXPECT_EQ(Linha(jobs.at(0), 0, 64).mid(22, 4), "0,00");
+  EXPECT_EQ(Linha(jobs.at(0), 0, 68).mid(98, 1), "1");
   Imprime("ex_impressao_nota_avulsa_ulmora", {201301});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(0, 0, 60).mid(22, 4), "0,00");
-  EXPECT_EQ(Linha(0, 0, 67).left(40).trimmed(), "");
+  EXPECT_EQ(Linha(jobs.at(0), 0, 60).mid(22, 4), "0,00");
+  EXPECT_EQ(Linha(jobs.at(0), 0, 67).left(40).trimmed(), "");
 }
 
 // Twenty item-area lines print, twenty-one stop the run with the message: nothing printed,
@@ -60,7 +60,7 @@ TEST_F(NotaAvulsaEstrovaTest, TwentyLinesPrintTwentyOneStopTheRun) {
   Itens(201101, 16);
   Imprime("ex_impressao_nota_avulsa_estrova", {201101});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(0, 0, 54).mid(19).trimmed(), "PEDIDO 4471 DO CLIENTE, ENTREGA NO CENTRO DE DISTRIBUICAO.");
+  EXPECT_EQ(Linha(jobs.at(0), 0, 54).mid(19).trimmed(), "PEDIDO 4471 DO CLIENTE, ENTREGA NO CENTRO DE DISTRIBUICAO.");
   EXPECT_EQ(Nota(201101).left(6), "I 1101");
   Reimprimivel(201101);
   Itens(201101, 1);

@@ -21,6 +21,9 @@ inline QByteArray SemHoraAvulsa(QString texto) {
   return texto.replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss").toUtf8();
 }
 
+// Row n of a page of the job, without the grid's margin.
+inline QString Linha(const textprint::Job &job, int pagina, int n) { return job.PageGrid(pagina).split('\n').value(n).mid(4); }
+
 class NotaAvulsaFixture : public TelaFixture {
 protected:
   void SetUp() override {
@@ -48,7 +51,7 @@ protected:
     SetPreviewHook([](TPrintPreviewDialog &d) { d.PrintButton()->click(); });
   }
   void Imprime(const QString &layout, std::initializer_list<int> notas) {
-    jobs.clear();
+    if (!acumula) jobs.clear();
     LimpaClausulaIn(0);
     for (int n : notas) InsereClausulaIn(0, n);
     TComponent chamador(nullptr);
@@ -81,8 +84,7 @@ protected:
     db.Exec("alter table kovra_mat.nota_saida disable trigger nota_avulsa_gera_nfe");
     db.Exec(QString("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida = %1").arg(nota));
   }
-  // Row n of a page of the job, without the grid's margin.
-  QString Linha(size_t job, int pagina, int n) const { return jobs.at(job).PageGrid(pagina).split('\n').value(n).mid(4); }
   bool preview = false, confirma = true, falhaImpressora = false;
+  bool acumula = false;  // each run's job added to those before it
   std::vector<textprint::Job> jobs;
 };

@@ -58,8 +58,8 @@ TEST_F(NotaAvulsaPradelaTest, EachFormPrintsItsDemoNote) {
   const QString grade = jobs[0].Grid();
   EXPECT_EQ(grade.count("Imposto de Renda Retido na Fonte 7,50"), 1) << grade.toStdString();
   EXPECT_TRUE(grade.contains("07.526.557/0001-00"));
-  EXPECT_EQ(Linha(0, 0, 44).mid(69).trimmed(), "600,00");
-  EXPECT_EQ(Linha(0, 0, 42).mid(69).trimmed(), "30,00");
+  EXPECT_EQ(Linha(jobs.at(0), 0, 44).mid(69).trimmed(), "600,00");
+  EXPECT_EQ(Linha(jobs.at(0), 0, 42).mid(69).trimmed(), "30,00");
 }
 
 // Ten one-line products fill the product area; an eleventh goes to a second sheet below the
@@ -83,12 +83,12 @@ TEST_F(NotaAvulsaPradelaTest, TheEleventhProductCarriesTheSheet) {
     ImprimeForm(c.layout, c.nota);
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 2u);
-    EXPECT_EQ(Linha(0, 0, c.transporte).mid(27).trimmed(), "A TRANSPORTAR....    100,00");
-    EXPECT_TRUE(Linha(0, 0, c.rodape).mid(c.colunaRodape - 1).startsWith(c.rodapeTexto)) << jobs[0].PageGrid(0).toStdString();
+    EXPECT_EQ(Linha(jobs.at(0), 0, c.transporte).mid(27).trimmed(), "A TRANSPORTAR....    100,00");
+    EXPECT_TRUE(Linha(jobs.at(0), 0, c.rodape).mid(c.colunaRodape - 1).startsWith(c.rodapeTexto)) << jobs[0].PageGrid(0).toStdString();
     EXPECT_TRUE(jobs[0].PageGrid(0).contains("**********"));
-    EXPECT_EQ(Linha(0, 1, c.deTransporte).mid(7).trimmed(), "DE TRANSPORTE ..... 100,00");
-    EXPECT_TRUE(Linha(0, 1, c.deTransporte + 1).contains("DIANTEIRO BOVINO 11")) << jobs[0].PageGrid(1).toStdString();
-    EXPECT_TRUE(SemHoraAvulsa(Linha(0, 1, c.hora)).contains("hh:mm:ss")) << jobs[0].PageGrid(1).toStdString();
+    EXPECT_EQ(Linha(jobs.at(0), 1, c.deTransporte).mid(7).trimmed(), "DE TRANSPORTE ..... 100,00");
+    EXPECT_TRUE(Linha(jobs.at(0), 1, c.deTransporte + 1).contains("DIANTEIRO BOVINO 11")) << jobs[0].PageGrid(1).toStdString();
+    EXPECT_TRUE(SemHoraAvulsa(Linha(jobs.at(0), 1, c.hora)).contains("hh:mm:ss")) << jobs[0].PageGrid(1).toStdString();
   }
 }
 
@@ -100,10 +100,10 @@ TEST_F(NotaAvulsaPradelaTest, ServicesFillTheirAreaAndTheRunEnds) {
   ImprimeForm("ex_impressao_nota_avulsa_pradela", 201601);
   ASSERT_EQ(jobs.size(), 1u);
   ASSERT_EQ(jobs[0].pages.size(), 2u);
-  for (int r = 39; r <= 43; ++r) EXPECT_TRUE(Linha(0, 0, r).mid(7).startsWith("SERVICO")) << r;
-  EXPECT_EQ(Linha(0, 0, 44).mid(27, 26), "A TRANSPORTAR....    50,00");
-  EXPECT_EQ(Linha(0, 1, 39).mid(1).trimmed(), "DE TRANSPORTE ..... 50,00");
-  EXPECT_TRUE(Linha(0, 1, 40).mid(7).startsWith("SERVICO")) << jobs[0].PageGrid(1).toStdString();
+  for (int r = 39; r <= 43; ++r) EXPECT_TRUE(Linha(jobs.at(0), 0, r).mid(7).startsWith("SERVICO")) << r;
+  EXPECT_EQ(Linha(jobs.at(0), 0, 44).mid(27, 26), "A TRANSPORTAR....    50,00");
+  EXPECT_EQ(Linha(jobs.at(0), 1, 39).mid(1).trimmed(), "DE TRANSPORTE ..... 50,00");
+  EXPECT_TRUE(Linha(jobs.at(0), 1, 40).mid(7).startsWith("SERVICO")) << jobs[0].PageGrid(1).toStdString();
   EXPECT_FALSE(jobs[0].Grid().contains("DE TRANSPORTE ..... 0,00"));
   for (const char *layout : {"ex_impressao_nota_avulsa_pradela", "ex_impressao_nota_avulsa_parvani"}) {
     SCOPED_TRACE(layout);
@@ -142,7 +142,7 @@ TEST_F(NotaAvulsaPradelaTest, PreviewCarrierNumberAndCancelledDialog) {
   db.Exec("update kovra_ven.transportadora set cgc = '.' where sequencial_transportadora = 191002");
   Imprime("ex_impressao_nota_avulsa_pradela", {201601});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(0, 0, 52).mid(64).trimmed(), ".");
+  EXPECT_EQ(Linha(jobs.at(0), 0, 52).mid(64).trimmed(), ".");
   dialogs.AnswerPrint(false);
   Imprime("ex_impressao_nota_avulsa_parvani", {201701});
   EXPECT_TRUE(jobs.empty());
@@ -161,10 +161,10 @@ TEST_F(NotaAvulsaPradelaTest, ParvaniObservationRowsAndAdditionalData) {
   QStringList produtos;
   for (int r = 31; r <= 34; ++r) produtos << linhas.value(r).mid(4).trimmed().left(20);
   EXPECT_EQ(produtos.count(""), 1) << produtos.join('|').toStdString();
-  EXPECT_EQ(Linha(0, 0, 34).trimmed(), "ENTREGA PROGRAMADA PARA SEGUNDA-FEIRA.");
-  EXPECT_EQ(Linha(0, 0, 35).trimmed(), "ICMS RECOLHIDO CONFORME REGIME ESPECIAL");
-  EXPECT_EQ(Linha(0, 0, 82).mid(25).trimmed().size(), 60);
-  EXPECT_EQ(Linha(0, 0, 83).mid(25).trimmed().size(), 60);
+  EXPECT_EQ(Linha(jobs.at(0), 0, 34).trimmed(), "ENTREGA PROGRAMADA PARA SEGUNDA-FEIRA.");
+  EXPECT_EQ(Linha(jobs.at(0), 0, 35).trimmed(), "ICMS RECOLHIDO CONFORME REGIME ESPECIAL");
+  EXPECT_EQ(Linha(jobs.at(0), 0, 82).mid(25).trimmed().size(), 60);
+  EXPECT_EQ(Linha(jobs.at(0), 0, 83).mid(25).trimmed().size(), 60);
 }
 
 }  // namespace

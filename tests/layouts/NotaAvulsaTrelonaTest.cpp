@@ -37,11 +37,11 @@ TEST_F(NotaAvulsaTrelonaTest, PrintsItsDemoNoteFromThePreview) {
   SalvaPdf(jobs[0], "avulsa_trelona_201801");
   EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 166);
   EXPECT_EQ(Nota(201801), "I 1108 1108-1 1108-2 1108-3 1108-4 1108-5 1108-6 1108-7");
-  EXPECT_TRUE(Linha(0, 0, 21).startsWith("Condicao.:30/60 DIAS"));
+  EXPECT_TRUE(Linha(jobs.at(0), 0, 21).startsWith("Condicao.:30/60 DIAS"));
   EXPECT_EQ(Pagina(0).count("/2027"), 6);
-  EXPECT_TRUE(Linha(0, 0, 46).mid(7).startsWith("DESCONTO PROMOCIONAL"));  // a row below the services
-  EXPECT_EQ(Linha(0, 0, 29).trimmed(), "");  // the discount's line among the products
-  EXPECT_EQ(Linha(0, 0, 71).trimmed(), "ICMS DA VENDA DE CARNES RECOLHIDO POR SUBSTITU");
+  EXPECT_TRUE(Linha(jobs.at(0), 0, 46).mid(7).startsWith("DESCONTO PROMOCIONAL"));  // a row below the services
+  EXPECT_EQ(Linha(jobs.at(0), 0, 29).trimmed(), "");  // the discount's line among the products
+  EXPECT_EQ(Linha(jobs.at(0), 0, 71).trimmed(), "ICMS DA VENDA DE CARNES RECOLHIDO POR SUBSTITU");
   // a cancelled dialog prints nothing and marks nothing
   Reimprimivel(201801);
   dialogs.AnswerPrint(false);
@@ -56,9 +56,9 @@ TEST_F(NotaAvulsaTrelonaTest, ProductsOnlyAndServicesOnly) {
   SemItens("S");
   ImprimeTrelona();
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_TRUE(Linha(0, 0, 29).contains("DESCONTO PROMOCIONAL")) << Pagina(0).toStdString();
-  EXPECT_TRUE(Linha(0, 0, 29).contains("5,00%"));
-  EXPECT_TRUE(Linha(0, 0, 29).contains("75,00"));
+  EXPECT_TRUE(Linha(jobs.at(0), 0, 29).contains("DESCONTO PROMOCIONAL")) << Pagina(0).toStdString();
+  EXPECT_TRUE(Linha(jobs.at(0), 0, 29).contains("5,00%"));
+  EXPECT_TRUE(Linha(jobs.at(0), 0, 29).contains("75,00"));
   db.Exec("insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto, "
           "codigo_unidade_medida, quantidade, descricao, valor_unitario, valor_total, codigo_natureza_operacao, "
           "codigo_situacao_tributaria, icms, ipi, irrf, iss) values (201804, 201801, 'S', 901, 'HR', 2, 'LIMPEZA DA SALA', "
@@ -66,10 +66,10 @@ TEST_F(NotaAvulsaTrelonaTest, ProductsOnlyAndServicesOnly) {
   SemItens("P");
   ImprimeTrelona();
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(0, 0, 58).mid(81).trimmed(), "0,00");
-  EXPECT_TRUE(Linha(0, 0, 42).contains("LIMPEZA DA SALA")) << Pagina(0).toStdString();
+  EXPECT_EQ(Linha(jobs.at(0), 0, 58).mid(81).trimmed(), "0,00");
+  EXPECT_TRUE(Linha(jobs.at(0), 0, 42).contains("LIMPEZA DA SALA")) << Pagina(0).toStdString();
   EXPECT_TRUE(Pagina(0).contains("PEDIDO 6120 COM DESCONTO PROMOCIONAL DE FIM DE ANO."));
-  EXPECT_FALSE(Linha(0, 0, 26).contains("DESCONTO"));
+  EXPECT_FALSE(Linha(jobs.at(0), 0, 26).contains("DESCONTO"));
 }
 
 // Twelve product lines fill the sheet; the thirteenth carries both areas: the full sheet's foot
@@ -84,13 +84,13 @@ TEST_F(NotaAvulsaTrelonaTest, ASheetChangeCarriesBothAreasAndItsFootShowsTheNumb
     ImprimeTrelona();
     ASSERT_EQ(jobs.size(), 1u);
     ASSERT_EQ(jobs[0].pages.size(), 2u);
-    EXPECT_EQ(Linha(0, 0, 3).mid(85).trimmed(), cabeca);
-    EXPECT_EQ(Linha(0, 0, 84).mid(86).trimmed(), rodape);
-    EXPECT_EQ(Linha(0, 1, 84).mid(86).trimmed(), cabeca);
-    EXPECT_TRUE(Linha(0, 0, 38).mid(27).startsWith("A TRANSPORTAR....")) << Pagina(0).toStdString();
-    EXPECT_TRUE(Linha(0, 1, 26).mid(1).startsWith("DE TRANSPORTE ..... ")) << Pagina(1).toStdString();
-    EXPECT_EQ(Linha(0, 1, 11).left(32).trimmed().size(), 25);
-    EXPECT_EQ(Linha(0, 0, 11).left(32).trimmed().size(), 30);
+    EXPECT_EQ(Linha(jobs.at(0), 0, 3).mid(85).trimmed(), cabeca);
+    EXPECT_EQ(Linha(jobs.at(0), 0, 84).mid(86).trimmed(), rodape);
+    EXPECT_EQ(Linha(jobs.at(0), 1, 84).mid(86).trimmed(), cabeca);
+    EXPECT_TRUE(Linha(jobs.at(0), 0, 38).mid(27).startsWith("A TRANSPORTAR....")) << Pagina(0).toStdString();
+    EXPECT_TRUE(Linha(jobs.at(0), 1, 26).mid(1).startsWith("DE TRANSPORTE ..... ")) << Pagina(1).toStdString();
+    EXPECT_EQ(Linha(jobs.at(0), 1, 11).left(32).trimmed().size(), 25);
+    EXPECT_EQ(Linha(jobs.at(0), 0, 11).left(32).trimmed().size(), 30);
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(NotaAvulsaTrelonaTest, LongTaxObservationAndAProductBehindThirteenService
   QString impresso;
   const int ultima = int(jobs[0].pages.size()) - 1;
   for (int r = 70; r < 84; ++r)
-    if (const QString l = Linha(0, ultima, r).mid(6).trimmed(); l.startsWith("OBSERVACAO FISCAL") || !impresso.isEmpty())
+    if (const QString l = Linha(jobs.at(0), ultima, r).mid(6).trimmed(); l.startsWith("OBSERVACAO FISCAL") || !impresso.isEmpty())
       impresso += l;
   EXPECT_EQ(impresso, texto);
 }
