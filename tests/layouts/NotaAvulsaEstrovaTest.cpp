@@ -76,6 +76,21 @@ TEST_F(NotaAvulsaEstrovaTest, TwentyLinesPrintTwentyOneStopTheRun) {
   EXPECT_EQ(Nota(201201), "G 1102 0-1 0-2");
 }
 
+// Seven ICMS rows run from row 79 into the classification list's row 85, which keeps its
+// place; the title prints once over them.
+TEST_F(NotaAvulsaEstrovaTest, SevenIcmsRowsReachTheClassificationList) {
+  db.Exec("insert into kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, "
+          "imposto_debitado, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao) "
+          "select 201110 + g, 0, 'ICMS', 100 * g, 12, 12 * g, 201101, 1, 1, 5101 from generate_series(1, 6) g");
+  Imprime("ex_impressao_nota_avulsa_estrova", {201101});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_TRUE(Linha(jobs.at(0), 0, 78).mid(96).startsWith("Nat. Op. Base Calc. ICMS"));
+  int linhas = 0;
+  for (int r = 79; r <= 86; ++r) linhas += Linha(jobs.at(0), 0, r).mid(151, 5).trimmed() == "12,00";
+  EXPECT_EQ(linhas, 7);
+  EXPECT_TRUE(Linha(jobs.at(0), 0, 85).mid(90).startsWith("1-02013000")) << jobs.at(0).PageGrid(0).toStdString();
+}
+
 // The highest company decides: with company 3 on top Teluma's form prints the whole
 // selection after the list's dialog; with a higher company this form prints company 3's
 // note too. An empty selection opens and closes an empty job.

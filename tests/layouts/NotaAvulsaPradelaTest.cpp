@@ -167,4 +167,30 @@ TEST_F(NotaAvulsaPradelaTest, ParvaniObservationRowsAndAdditionalData) {
   EXPECT_EQ(Linha(jobs.at(0), 0, 83).mid(25).trimmed().size(), 60);
 }
 
+// Pradela from row 59: an ordinary sale with registered products prints no additional data;
+// with a reduced base it prints the base of each rate instead; without registered products the
+// additional data. A public-body sale prints the ICMS it discounts (items' base times rate, the
+// services' ISS too), then the additional data.
+TEST_F(NotaAvulsaPradelaTest, AdditionalDataReducedBasesAndPublicBodySales) {
+  const auto linhas = [&] {
+    ImprimeForm("ex_impressao_nota_avulsa_pradela", 201601);
+    EXPECT_EQ(jobs.size(), 1u);
+    QStringList l;
+    for (int r = 59; r <= 62 && !jobs.empty(); ++r) l << Linha(jobs.at(0), 0, r).trimmed();
+    return l.join('|');
+  };
+  EXPECT_EQ(linhas(), "|||");
+  db.Exec("update kovra_mat.item_nota_servico set reducao_base_icms = 20 where sequencial_item_nota_servico = 201601;"
+          "insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
+          "sequencial_categoria_pedido, destino, observacao, reducao) values (201021, 1, '000', '5101', 90001, 'CO', NULL, 20)");
+  // each rate of the note's tax rows, the ISS's too, with the sum of its bases
+  EXPECT_EQ(linhas(), "Base Calc.Reduzida5.0000%.R$   600,00|Base Calc.Reduzida12.0000%.R$1.500,00||");
+  db.Exec("delete from kovra_ven.item_grupo_icms where id_item_grupo_icms = 201021;"
+          "update kovra_mat.item_nota_servico set codigo_produto = 9901 where sequencial_nota_saida = 201601");
+  EXPECT_EQ(linhas(), "SERVICOS SUJEITOS A RETENCAO NA FONTE.|||");
+  db.Exec("update kovra_mat.item_nota_servico set codigo_produto = 1001 where sequencial_nota_saida = 201601;"
+          "update kovra_ven.categoria_pedido set venda_orgao_publico = 1 where sequencial_categoria_pedido = 90001");
+  EXPECT_EQ(linhas(), "Valor do ICMS descontado R$ 210,00|SERVICOS SUJEITOS A RETENCAO NA FONTE.||");
+}
+
 }  // namespace
