@@ -152,7 +152,8 @@ TResultadoImpressao ImprimeNotasAvulsas(HostSession &session, const QString &Exp
   try {
     modulo->Function<void(TComponent *, TRDprint *)>(Export)(chamador.get(), impressora);
   } catch (const EAbort &) {
-    return TResultadoImpressao::NadaImpresso;
+    // a form that handed the selection to another ends silently once that one printed it
+    return impressora->Impresso() ? TResultadoImpressao::Impresso : TResultadoImpressao::NadaImpresso;
   } catch (const std::exception &e) {
     Erro = QString("As notas não foram impressas: %1").arg(QString::fromUtf8(e.what()));
     return TResultadoImpressao::Falhou;

@@ -15,6 +15,14 @@
 #include "U_ImpressaoBoleto.h"
 #include "U_ImpressaoNotaAvulsaPelmora.h"
 #include "U_Impressao_Nota_Avulsa_Calvisa.h"
+#include "U_Impressao_Nota_Avulsa_Estrova.h"
+#include "U_ImpressaoNotaAvulsaNebrisa.h"
+#include "U_Impressao_Nota_Avulsa_Ulmora.h"
+#include "U_Impressao_Nota_Avulsa_Carvela.h"
+#include "U_Impressao_Nota_Avulsa_CarvelaCP.h"
+#include "U_Impressao_Nota_Avulsa_Pradela.h"
+#include "U_Impressao_Nota_Avulsa_Parvani.h"
+#include "U_Impressao_Nota_Avulsa_Trelona.h"
 #include "U_Impressao_Nota_Avulsa_Lumaris.h"
 #include "U_Impressao_Nota_Avulsa_LumarisNorte.h"
 #include "U_Impressao_Nota_Avulsa_Mirabeno.h"
@@ -79,6 +87,16 @@ KOVRA_EXPORT void ex_impressao_nota_avulsa_lumarisnorte(TComponent *F, TRDprint 
   impressao_nota_avulsa_lumarisnorte(F, RDprint);
 }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_calvisa(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_calvisa(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_estrova(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_estrova(F, RDprint); }
+KOVRA_EXPORT void ex_ImpressaoNotaAvulsaNebrisa(TComponent *F, TRDprint *RDprint) { ImpressaoNotaAvulsaNebrisa(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_ulmora(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_ulmora(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_carvela(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_carvela(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_carvelacp(TComponent *F, TRDprint *RDprint) {
+  impressao_nota_avulsa_carvelacp(F, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_avulsa_pradela(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_pradela(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_parvani(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_parvani(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_trelona(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_trelona(F, RDprint); }
 
 // Trade bills.
 KOVRA_EXPORT void ex_impressao_duplicata_calvisa(TF_Nota_Faturada **F) { impressao_duplicata_calvisa(F); }

@@ -433,23 +433,7 @@ void TCarvela::Nacional(int folhas) {
     P.Imp(linha, 35, AlinhaDireita(FormatFloat("#,###,##0.00", base * aliquota), 12));
   }
   if (L.vencimentos.linha) {
-    TQuery v(&F);
-    Consulta(v, QString("SELECT %1 tr.Data_Vencimento, max(ROWNUM) num\n"
-                        "  FROM KOVRA_MAT.nota_saida ns, kovra_fin.titulo_receber tr, kovra_fin.relacionamento_titulo_receber rtr\n"
-                        " WHERE ns.CODIGO_EMPRESA               = :codigo_empresa\n"
-                        "   AND ns.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-                        "   AND rtr.SEQUENCIAL_NOTA_SAIDA = ns.SEQUENCIAL_NOTA_SAIDA\n"
-                        "   AND tr.SEQUENCIAL_TITULO_RECEBER = rtr.SEQUENCIAL_TITULO_RECEBER\n"
-                        "   GROUP BY tr.Data_Vencimento\n"
-                        "   ORDER BY tr.Data_Vencimento")
-                    .arg(L.marca));
-    v.ParamByName("codigo_empresa")->SetValue(N.FieldByName("CODIGO_EMPRESA")->Value());
-    v.ParamByName("sequencial_nota_saida")->SetValue(Seq());
-    v.Open();
-    QString texto = L.vencimentos.fixo;
-    if (!v.Eof() && v.FieldByName("num")->AsInteger() <= 1) texto += v.FieldByName("Data_Vencimento")->AsString();
-    else
-      for (; !v.Eof(); v.Next()) texto += " / " + v.FieldByName("Data_Vencimento")->AsString();
+    const QString texto = VencimentosNotaCarvela(F, N, L.marca, L.vencimentos.fixo);
     P.Imp(L.vencimentos.linha, L.vencimentos.coluna, texto.left(60));
   }
   if (L.fimNacional) linha = L.fimNacional;
@@ -540,6 +524,28 @@ void ImprimeCarvela(TF_Nota_Faturada &F, const TFormaCarvela &L) {
 }
 
 }  // namespace
+
+QString VencimentosNotaCarvela(TComponent &Dono, TDataSet &Nota, const QString &Marca, const QString &Rotulo) {
+  TQuery v(&Dono);
+  v.SetDatabaseName("Data_Base");
+  v.SQL()->SetText(QString("SELECT %1 tr.Data_Vencimento, max(ROWNUM) num\n"
+                           "  FROM KOVRA_MAT.nota_saida ns, kovra_fin.titulo_receber tr, kovra_fin.relacionamento_titulo_receber rtr\n"
+                           " WHERE ns.CODIGO_EMPRESA               = :codigo_empresa\n"
+                           "   AND ns.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+                           "   AND rtr.SEQUENCIAL_NOTA_SAIDA = ns.SEQUENCIAL_NOTA_SAIDA\n"
+                           "   AND tr.SEQUENCIAL_TITULO_RECEBER = rtr.SEQUENCIAL_TITULO_RECEBER\n"
+                           "   GROUP BY tr.Data_Vencimento\n"
+                           "   ORDER BY tr.Data_Vencimento")
+                       .arg(Marca));
+  v.ParamByName("codigo_empresa")->SetValue(Nota.FieldByName("CODIGO_EMPRESA")->Value());
+  v.ParamByName("sequencial_nota_saida")->SetValue(Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  v.Open();
+  QString texto = Rotulo;
+  if (!v.Eof() && v.FieldByName("num")->AsInteger() <= 1) texto += v.FieldByName("Data_Vencimento")->AsString();
+  else
+    for (; !v.Eof(); v.Next()) texto += " / " + v.FieldByName("Data_Vencimento")->AsString();
+  return texto;
+}
 
 // The selection decides the form: all of company 6 goes to that company's form, which ends
 // the run; a selection that mixes company 6 with others prints nothing.

@@ -8,3 +8,6 @@
 void impressao_nota_saida_carvela(TF_Nota_Faturada **F);
 void impressao_nota_saida_carvela_quimica(TF_Nota_Faturada **F);
 void impressao_nota_saida_carvelacp(TF_Nota_Faturada **F);
+// The due-date line of a note of the chemical-products company: the label, then the due date
+// of its titles where the first date has one title, else " / " and each date.
+QString VencimentosNotaCarvela(TComponent &Dono, TDataSet &Nota, const QString &Marca, const QString &Rotulo);

@@ -132,6 +132,16 @@ QString LinhaSifNotaAvulsa(TDataSet &Nota) {
   return JuntaLinhas("MERCADORIA PRODUZIDA POR " + firma + " SIF " + sif);
 }
 
+QString DocumentoTransportadoraNotaAvulsa(TDataSet &N, bool PorTipo) {
+  QString cgc = N.FieldByName("CGC_TRANSPORTADORA")->AsString();
+  const QString tipo = PorTipo ? N.FieldByName("TIPO_PESSOA_TRANSP")->AsString() : QString("J");
+  if (cgc == "." || (tipo != "J" && tipo != "F")) return cgc;
+  if (Digitos(cgc).isEmpty())
+    throw Exception(QString("O CNPJ/CPF \"%1\" da transportadora %2 da nota %3 não tem dígitos.")
+                        .arg(cgc, N.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->AsString(), N.FieldByName("NOTA_SAIDA")->AsString()));
+  return tipo == "J" ? FormataCNPJ(cgc) : FormataCPF(cgc);
+}
+
 TQuery *ConsultaNotaAvulsa(TComponent *Chamador, const QString &Sql, const char *Parametro, const QVariant &Valor) {
   auto *q = new TQuery(Chamador);
   q->SetDatabaseName("Data_Base");
@@ -139,6 +149,21 @@ TQuery *ConsultaNotaAvulsa(TComponent *Chamador, const QString &Sql, const char 
   if (Parametro) q->ParamByName(Parametro)->SetValue(Valor);
   q->Open();
   return q;
+}
+
+void EntregaNotasAvulsas(TComponent *Chamador, TRDprint *RDprint,
+                         std::initializer_list<std::pair<int, TLayoutNotaAvulsa>> Empresas) {
+  std::unique_ptr<TQuery> q(ConsultaNotaAvulsa(nullptr,
+                                               "SELECT max(codigo_empresa) codigo_empresa FROM KOVRA_MAT.NOTA_SAIDA\n"
+                                               " WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)",
+                                               nullptr, {}));
+  const double empresa = q->FieldByName("codigo_empresa")->AsFloat();
+  q.reset();
+  for (const auto &[codigo, layout] : Empresas)
+    if (empresa == codigo) {
+      layout(Chamador, RDprint);
+      Abort();
+    }
 }
 
 void LimiteItensNotaAvulsa() {
@@ -151,7 +176,7 @@ double NumeroNotaAvulsa(TDataSet &Nota) {
   return reserva.ativa && reserva.sequencial == sequencial ? reserva.numero : Nota.FieldByName("NOTA_SAIDA")->AsFloat();
 }
 
-void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota) {
+void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota, bool Sequencia) {
   if (Nota.FieldByName("SITUACAO")->AsString() == "I") return;
   // no COMMIT of its own: the run commits once the job printed
   std::unique_ptr<TQuery> q(new TQuery(Chamador));
@@ -166,14 +191,16 @@ void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota) {
       "        SUBSTR(T.NUMERO_TITULO,KOVRA.POS(T.NUMERO_TITULO,'-'),LENGTH(T.NUMERO_TITULO)))\n"
       "  WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
       "                                          FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
-      "                                         WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida); \n"
-      " UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA \n"
-      "    SET SEQUENCIA_NOTA = :nota     \n"
-      "  WHERE CODIGO_EMPRESA = :empresa \n"
-      "    AND SEQUENCIA_NOTA < :nota; \n"
-      "END;").arg(reserva.ativa ? ", \n        NOTA_SAIDA = :nota " : ""));
+      "                                         WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida); \n%2"
+      "END;")
+          .arg(reserva.ativa || !Sequencia ? ", \n        NOTA_SAIDA = :nota " : "",
+               Sequencia ? " UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA \n"
+                           "    SET SEQUENCIA_NOTA = :nota     \n"
+                           "  WHERE CODIGO_EMPRESA = :empresa \n"
+                           "    AND SEQUENCIA_NOTA < :nota; \n"
+                         : ""));
   q->ParamByName("nota")->SetValue(NumeroNotaAvulsa(Nota));
-  q->ParamByName("empresa")->SetValue(Nota.FieldByName("CODIGO_EMPRESA")->AsFloat());
+  if (Sequencia) q->ParamByName("empresa")->SetValue(Nota.FieldByName("CODIGO_EMPRESA")->AsFloat());
   q->ParamByName("sequencial_nota_saida")->SetValue(Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
   q->ExecSQL();
 }
@@ -287,26 +314,28 @@ void ImprimeBandaNotaAvulsa(TRDprint &P, const TBanda &Banda, TDataSet &Nota, TD
   }
 }
 
-QStringList ObservacoesGrupoNotaAvulsa(TComponent *Chamador, TDataSet &Nota) {
-  std::unique_ptr<TQuery> o(ConsultaNotaAvulsa(
-      Chamador,
-      " SELECT V.OBSERVACAO FROM ( \n"
-      " SELECT DISTINCT(ITEM_GRUPO_ICMS.OBSERVACAO) OBSERVACAO \n"
-      "   FROM KOVRA_VEN.ITEM_GRUPO_ICMS, KOVRA_VEN.GRUPO_ICMS, KOVRA_MAT.ESTADO, KOVRA_MAT.NOTA_SAIDA,\n"
-      "        KOVRA_MAT.ITEM_NOTA_SERVICO, KOVRA_FIN.CLIENTE, KOVRA_VEN.PRODUTO\n"
-      " WHERE ESTADO.UF = CLIENTE.UF\n"
-      "   AND PRODUTO.SEQUENCIAL_GRUPO_ICMS              = GRUPO_ICMS.ID_GRUPO_ICMS\n"
-      "   AND GRUPO_ICMS.ID_GRUPO_ICMS                   = ITEM_GRUPO_ICMS.ID_GRUPO_ICMS\n"
-      "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA           = :sequencial_nota\n"
-      "   AND CLIENTE.CODIGO_CLIENTE                     = NOTA_SAIDA.CODIGO_CLIENTE\n"
-      "   AND NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO      = ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-      "   AND ITEM_NOTA_SERVICO.SEQUENCIAL_NOTA_SAIDA    = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
-      "   AND PRODUTO.CODIGO_PRODUTO                     = TO_CHAR(ITEM_NOTA_SERVICO.CODIGO_PRODUTO)\n"
-      "   AND ITEM_GRUPO_ICMS.DESTINO                     = ESTADO.CODIGO_REGIAO_UF\n"
-      "   AND ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA  = ITEM_NOTA_SERVICO.CODIGO_SITUACAO_TRIBUTARIA\n"
-      "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL\n"
-      "   ) V ",
-      "sequencial_nota", Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
+QString SqlObservacoesGrupoNotaAvulsa(const QString &Condicao, const QString &Parametro) {
+  return " SELECT V.OBSERVACAO FROM ( \n"
+         " SELECT DISTINCT(ITEM_GRUPO_ICMS.OBSERVACAO) OBSERVACAO \n"
+         "   FROM KOVRA_VEN.ITEM_GRUPO_ICMS, KOVRA_VEN.GRUPO_ICMS, KOVRA_MAT.ESTADO, KOVRA_MAT.NOTA_SAIDA,\n"
+         "        KOVRA_MAT.ITEM_NOTA_SERVICO, KOVRA_FIN.CLIENTE, KOVRA_VEN.PRODUTO\n"
+         " WHERE ESTADO.UF = CLIENTE.UF\n"
+         "   AND PRODUTO.SEQUENCIAL_GRUPO_ICMS              = GRUPO_ICMS.ID_GRUPO_ICMS\n"
+         "   AND GRUPO_ICMS.ID_GRUPO_ICMS                   = ITEM_GRUPO_ICMS.ID_GRUPO_ICMS\n"
+         "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA           = :" + Parametro + "\n"
+         "   AND CLIENTE.CODIGO_CLIENTE                     = NOTA_SAIDA.CODIGO_CLIENTE\n"
+         "   AND NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO      = ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+         "   AND ITEM_NOTA_SERVICO.SEQUENCIAL_NOTA_SAIDA    = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
+         "   AND PRODUTO.CODIGO_PRODUTO                     = TO_CHAR(ITEM_NOTA_SERVICO.CODIGO_PRODUTO)\n"
+         "   AND ITEM_GRUPO_ICMS.DESTINO                     = ESTADO.CODIGO_REGIAO_UF\n"
+         "   AND ITEM_GRUPO_ICMS.CODIGO_SITUACAO_TRIBUTARIA  = ITEM_NOTA_SERVICO.CODIGO_SITUACAO_TRIBUTARIA\n"
+         "   AND RTRIM(ITEM_GRUPO_ICMS.OBSERVACAO) IS NOT NULL\n" + Condicao +
+         "   ) V ";
+}
+
+QStringList ObservacoesGrupoNotaAvulsa(TComponent *Chamador, TDataSet &Nota, const QString &Condicao) {
+  std::unique_ptr<TQuery> o(ConsultaNotaAvulsa(Chamador, SqlObservacoesGrupoNotaAvulsa(Condicao), "sequencial_nota",
+                                               Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
   QStringList textos;
   for (; !o->Eof(); o->Next()) textos << o->FieldByName("OBSERVACAO")->AsString();
   return textos;
@@ -467,7 +496,7 @@ void TFormulario::Corpo() {
   Pecas(JuntaLinhas(N.FieldByName("OBSERVACOES_CORPO")->AsString()), L.observacaoCorpo);
   for (const QString &o : ObservacoesGrupoNotaAvulsa(C, N)) Pecas(JuntaLinhas(o), L.observacaoGrupo);
   if (corpo < L.limiarBranco) ++linha;
-  if (N.FieldByName("TIPO_FRETE")->AsString() == "1" && N.FieldByName("FRETE")->AsFloat() > 0) {
+  if (L.colunaFrete && N.FieldByName("TIPO_FRETE")->AsString() == "1" && N.FieldByName("FRETE")->AsFloat() > 0) {
     P.Imp(linha, L.colunaFrete, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
                                     FormatFloat("#,###,##0.00", N.FieldByName("FRETE")->AsFloat()));
     ++corpo;
@@ -490,7 +519,8 @@ void TFormulario::Fechamento(TQuery &i) {
       if (const QString peca = L.sif.largura ? PecaTexto(sif, L.sif.largura, k) : sif; !peca.isEmpty()) P.Imp(linha++, L.sif.coluna, peca);
   }
   if (L.linhaAdicionais && !adicionais.isEmpty()) Pecas(adicionais, L.adicionais);
-  if (!L.colunasTabela.empty()) linha = ImprimeTabelaIcmsNotaAvulsa(C, P, N, L.linhaTabela, L.colunasTabela);
+  if (!L.colunasTabela.empty())
+    linha = ImprimeTabelaIcmsNotaAvulsa(C, P, N, L.linhaTabela, L.colunasTabela, L.tituloTabela, L.colunaTituloTabela);
   if (!L.linhaAdicionais && !adicionais.isEmpty()) {
     ++linha;
     Pecas(adicionais, L.adicionais);
@@ -532,5 +562,6 @@ void ImprimeFormularioAvulsa(TComponent *Chamador, TRDprint *RDprint, const TFor
   TRDprint &P = *RDprint;
   PaginaNotaAvulsa(P, L.linhas, L.colunas, L.lpp);
   if (L.gerenciador) P.SetUsaGerenciadorImpr(true);
-  ExecutaNotasAvulsas(Chamador, P, true, [&](TQuery &N) { TFormulario(Chamador, P, L, N).Imprime(); });
+  ExecutaNotasAvulsas(Chamador, P, true, [&](TQuery &N) { TFormulario(Chamador, P, L, N).Imprime(); },
+                      SqlNotasAvulsas(L.colunasNotas));
 }

@@ -19,7 +19,9 @@
 #include <RDprint.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The note query: the standard columns and rule A of the note's rural property, the issuing
@@ -37,6 +39,11 @@ QString CfopNotaAvulsa(TDataSet &Nota);
 // "MERCADORIA PRODUZIDA POR <firm> SIF <sif>", the firm of companies 2 and 6 a setting; empty
 // without a SIF.
 QString LinhaSifNotaAvulsa(TDataSet &Nota);
+
+// The carrier's tax number as a CNPJ, or by its entity's type (TIPO_PESSOA_TRANSP: "J" CNPJ,
+// "F" CPF, any other as stored); "." stands as stored, one without digits is an error naming
+// the carrier and the note.
+QString DocumentoTransportadoraNotaAvulsa(TDataSet &Nota, bool PorTipo);
 
 // A band's fields at their lines (or all at Linha): the computed ones from the note (below),
 // the others from the dataset d; "@DESCRICAO" prints Descricao.
@@ -103,10 +110,13 @@ double NumeroNotaAvulsa(TDataSet &Nota);
 // The end-of-note update (nothing for a note already "I"): the note "I" (reserving, with its
 // number), its titles numbered after it with their own suffix from the "-" on (a title
 // without "-" takes the number alone), the company's form counter raised to it.
-void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota);
+// Without Sequencia the counter is left alone and the note's number written once more.
+void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota, bool Sequencia = true);
 
-// The tax-group observations that apply to the note's items.
-QStringList ObservacoesGrupoNotaAvulsa(TComponent *Chamador, TDataSet &Nota);
+// The tax-group observations that apply to the note's items (and to a further condition on
+// ITEM_GRUPO_ICMS and CLIENTE): their statement on the note's key named Parametro, and the texts.
+QString SqlObservacoesGrupoNotaAvulsa(const QString &Condicao = {}, const QString &Parametro = "sequencial_nota");
+QStringList ObservacoesGrupoNotaAvulsa(TComponent *Chamador, TDataSet &Nota, const QString &Condicao = {});
 // The note's titles by due date: DATA_VENCIMENTO (the original one where the configuration
 // prints it), VALOR, NUMERO_TITULO.
 std::unique_ptr<TQuery> TitulosNotaAvulsa(TDataSet &Nota);
@@ -119,6 +129,13 @@ int ImprimeTabelaIcmsNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet &Not
 // the row, four on the next.
 void ImprimeClassificacoesNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet &Nota, int Linha,
                                      const std::vector<int> &Colunas);
+
+// The hand-over of a customer group's forms: the highest company among the selected notes
+// (any origin; 0 for none). On one of the codes that company's form prints the whole
+// selection, and the run ends silently.
+using TLayoutNotaAvulsa = void (*)(TComponent *, TRDprint *);
+void EntregaNotasAvulsas(TComponent *Chamador, TRDprint *RDprint,
+                         std::initializer_list<std::pair<int, TLayoutNotaAvulsa>> Empresas);
 
 // The item limit's message, then the silent abort.
 [[noreturn]] void LimiteItensNotaAvulsa();
@@ -136,6 +153,7 @@ struct TTextoEmPecas {
 // description's first piece).
 struct TFormularioAvulsa {
   int linhas, colunas;
+  const char *colunasNotas = "";            // further columns of the note query
   TTamanhoQteLPP lpp;
   bool gerenciador = false;  // set UsaGerenciadorImpr on
   TBanda cabecalho = {};
@@ -148,7 +166,8 @@ struct TFormularioAvulsa {
   TBanda itens = {};                             // line ignored
   TTextoEmPecas descricao = {};                    // width 0: the description whole, as stored
   TTextoEmPecas observacaoCorpo = {}, observacaoGrupo = {};
-  int limiarBranco, colunaFrete, limite;    // a blank row below limiarBranco body lines; the item limit
+  int limiarBranco, colunaFrete, limite;    // a blank row below limiarBranco body lines (0: none); the
+                                            // CIF freight line's column (0: none); the item limit
   TBanda totais = {}, transporte = {};
   TCampoNota sif = {};                      // the inspection line: width and pieces of it, width 0 whole
   int pecasSif = 0;
@@ -157,6 +176,8 @@ struct TFormularioAvulsa {
   int linhaAdicionais = 0;                  // without an inspection line; 0: after the ICMS table
   int linhaTabela = 0;                      // the row before the ICMS table's first row
   std::vector<int> colunasTabela = {};           // CFOP, base, observation, tax, rate; none: no table
+  const char *tituloTabela = "";            // at linhaTabela, when the table has rows
+  int colunaTituloTabela = 0;
   int linhaClassificacao = 0;
   std::vector<int> colunasClassificacao = {};    // four a row, two rows
   TBanda canhoto = {};

@@ -9,8 +9,6 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace {
@@ -71,17 +69,6 @@ QString SqlItens() {
                .arg(k + 1);
   // the slices have no item sequence: they follow the items, in their order
   return sql + ") TMP\n ORDER BY TMP.ORDEM, TMP.SEQUENCIAL_ITEM_NOTA_SERVICO";
-}
-
-// The carrier's tax number in the form of its entity's type; "." stands as stored.
-QString DocumentoTransportadora(TDataSet &N) {
-  QString cgc = N.FieldByName("CGC_TRANSPORTADORA")->AsString();
-  const QString tipo = N.FieldByName("TIPO_PESSOA_TRANSP")->AsString();
-  if (cgc == "." || (tipo != "J" && tipo != "F")) return cgc;
-  if (!cgc.contains(QRegularExpression("[0-9]")))
-    throw Exception(QString("O CNPJ/CPF \"%1\" da transportadora %2 da nota %3 não tem dígitos.")
-                        .arg(cgc, N.FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->AsString(), N.FieldByName("NOTA_SAIDA")->AsString()));
-  return tipo == "J" ? FormataCNPJ(cgc) : FormataCPF(cgc);
 }
 
 void Nota(TComponent *C, TRDprint &P, TQuery &N) {
@@ -153,7 +140,7 @@ void Nota(TComponent *C, TRDprint &P, TQuery &N) {
     for (int k = 0; k < 3; ++k)
       if (const QString peca = PecaTexto(JuntaLinhas(o), 152, k); !peca.isEmpty()) P.Imp(linha++, 1, peca);
   ImprimeBandaNotaAvulsa(P, Totais, N, N);
-  P.Imp(47, 128, DocumentoTransportadora(N));
+  P.Imp(47, 128, DocumentoTransportadoraNotaAvulsa(N, true));
   linha = ImprimeTabelaIcmsNotaAvulsa(C, P, N, 54, {2, 11, 24, 49, 66},
                                       "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota", 2);
   if (linha != 54) ++linha;

@@ -4,16 +4,8 @@
 // five rounds, so that a busy machine moves both alike.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-#include <QTimeZone>
-
-#include "BenchCluster.h"
-#include "Biblioteca.h"
 #include "KitConfig.h"
-#include "RatioReporter.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
+#include "NotaAvulsaFormularioBench.h"
 #include "U_Impressao_Nota_Avulsa.h"
 #include "U_Impressao_Nota_Avulsa_Teluma.h"
 #include "U_KOVRA.h"
@@ -82,42 +74,5 @@ BENCHMARK(BM_ConsultasEChamadas)->Unit(benchmark::kMillisecond)->Repetitions(3)-
 }  // namespace
 
 int main(int argc, char **argv) {
-  UseTestCluster();
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  TestDatabase base;
-  // the note printed once already: each run prints it again, as the baseline reads it
-  base.Exec(QString("insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, "
-                    "codigo_produto, codigo_unidade_medida, quantidade, peso, descricao, valor_unitario, valor_total, "
-                    "codigo_natureza_operacao, codigo_situacao_tributaria, icms) select 1900000 + g, %1, 'P', 1001, 'KG', 1, 1, "
-                    "'DIANTEIRO BOVINO RESFRIADO', 10, 10, 5101, '000', 12 from generate_series(1, %2) g;"
-                    "update kovra_mat.nota_saida set situacao = 'I' where sequencial_nota_saida = %1; analyze")
-                .arg(kNota)
-                .arg(kProdutos - 2));
-  PGconn *host = base.ConnectAs("faturista", "faturista");
-  const QByteArray sessao = "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() +
-                            "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(3)";
-  PQclear(PQexec(host, sessao.constData()));
-  IniciaBiblioteca();
-  DataModule_Library->Database1->SetHandle(host);
-  LimpaClausulaIn(0);
-  InsereClausulaIn(0, kNota);
-  // the list's print dialog confirms at once headless, and the preview prints from itself
-  QTemporaryDir pasta;
-  qputenv("KOVRA_PRINT_TO", pasta.path().toLocal8Bit());
-  qputenv("KOVRA_PREVIEW_PRINTS", "1");
-  F_Nota_Avulsa = new TF_Nota_Avulsa(nullptr);
-  TRDprint::SetSpoolHook([](const TRDprint &, const textprint::Job &job) {
-    benchmark::DoNotOptimize(job.Grid());
-    if (job.pages.size() >= 50) ultimo = job;
-  });
-  RatioReporter reporter;
-  reporter.RunRounds();
-  reporter.PrintRatio("BM_ImprimeTeluma", "BM_ConsultasEChamadas", 1.5);
-  TRDprint::SetSpoolHook(nullptr);
-  delete F_Nota_Avulsa;
-  F_Nota_Avulsa = nullptr;
-  FinalizaBiblioteca();
-  PQfinish(host);
-  return 0;
+  return ExecutaBenchNotaAvulsa(argc, argv, kNota, kProdutos, 1900000, 3, 50, ultimo, "BM_ImprimeTeluma", "BM_ConsultasEChamadas");
 }

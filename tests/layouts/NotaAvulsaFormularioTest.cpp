@@ -1,10 +1,8 @@
 // The stand-alone notes' pre-printed forms (demo notes 191101-191401), called by name with a
 // component and a text printer as the host calls them, printed to a spool that keeps every
 // job and compared with their golden call record and page grid.
-#include "Golden.h"
 #include "HostImpressao.h"
-#include "ProcedimentoExportado.h"
-#include "TelaFixture.h"
+#include "NotaAvulsaFixture.h"
 #include "SalvaPdf.h"
 #include "SegundoUsuario.h"
 #include "U_Impressao_Nota_Avulsa.h"
@@ -73,40 +71,15 @@ QByteArray EscP(const textprint::Job &job) {
   return SemHoraTexto(QString::fromLatin1(p.EscP())).toLatin1();
 }
 
-// Line n of a page of the job, without the grid's margin.
-QString Linha(const textprint::Job &job, int pagina, int n) { return job.PageGrid(pagina).split('\n').value(n).mid(4); }
-
-class NotaAvulsaFormularioTest : public TelaFixture {
+class NotaAvulsaFormularioTest : public NotaAvulsaFixture {
 protected:
   void SetUp() override {
-    TelaFixture::SetUp();
+    NotaAvulsaFixture::SetUp();
+    acumula = true;
     // the tax-group observation of the bovine cuts for customers of the Centre-West
     db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
             "sequencial_categoria_pedido, destino, observacao) values (191001, 1, '000', '5101', 90001, 'CO', 'ICMS "
             "RECOLHIDO CONFORME REGIME ESPECIAL DE TRIBUTACAO DA CARNE BOVINA, TERMO DE ACORDO 191/2026.')");
-    TRDprint::SetSetupHook([this](TRDprint &p) {
-      p.OpcoesPreview()->SetPreview(preview);
-      return confirma;
-    });
-    TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) {
-      if (falhaImpressora) throw EPrinterError("impressora LPT1 desligada");
-      jobs.push_back(job);
-    });
-  }
-  void TearDown() override {
-    SetPreviewHook(nullptr);
-    delete F_Nota_Avulsa;
-    F_Nota_Avulsa = nullptr;
-    TRDprint::SetSetupHook(nullptr);
-    TRDprint::SetSpoolHook(nullptr);
-    TelaFixture::TearDown();
-  }
-  void Imprime(const QString &layout, std::initializer_list<int> notas) {
-    LimpaClausulaIn(0);
-    for (int n : notas) InsereClausulaIn(0, n);
-    TComponent chamador(nullptr);
-    TRDprint impressora(&chamador);
-    Application->Invoke(&chamador, [&] { ChamaProcedimentoExportado(layout, &chamador, &impressora); });
   }
   void ImprimeReservado(std::initializer_list<int> notas, TNumeracaoAvulsa numeracao = numeroReservado) {
     LimpaClausulaIn(0);
@@ -115,14 +88,6 @@ protected:
     TRDprint impressora(&chamador);
     impressora.OpcoesPreview()->SetPreview(preview);
     Application->Invoke(&chamador, [&] { FormularioReservado(&chamador, &impressora, numeracao); });
-  }
-  // Situation and number of the note, then its titles' numbers.
-  QString Nota(int sequencial) const {
-    return db.Scalar(QString("select n.situacao || ' ' || n.nota_saida || coalesce(' ' || (select string_agg(t.numero_titulo, ' ' "
-                             "order by t.sequencial_titulo_receber) from kovra_fin.titulo_receber t where "
-                             "t.sequencial_nota_saida = n.sequencial_nota_saida), '') from kovra_mat.nota_saida n "
-                             "where n.sequencial_nota_saida = %1")
-                         .arg(sequencial));
   }
   QString Contador(int empresa) const {
     return db.Scalar(QString("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = %1").arg(empresa));
@@ -159,8 +124,6 @@ protected:
                     "max(sequencial_item_nota_servico) from kovra_mat.item_nota_servico where sequencial_nota_saida = %1)")
                 .arg(nota));
   }
-  bool preview = false, confirma = true, falhaImpressora = false;
-  std::vector<textprint::Job> jobs;
 };
 
 // Each form from its demo note: one job, the golden page (and the printer's bytes of one form

@@ -2091,6 +2091,92 @@ TEST_F(Dia, ImprimeNotasAvulsasNosFormulariosQueNumeram) {
   });
 }
 
+// The one-sheet and carried forms of Estrova, Ulmora and the Carvela group: each note printed
+// by its layout's name, marked with its titles renumbered; company 6's note through Carvela's
+// name on the chemical company's form, with its due dates.
+TEST_F(Dia, ImprimeNotasAvulsasDeEstrovaUlmoraECarvela) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-avulsa-formularios-estrova-carvela");
+    c.Menu("modal");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    struct Formulario {
+      const char *layout, *nota, *numero, *texto;
+    };
+    int trabalho = 0;
+    for (const Formulario &f : {Formulario{"ex_impressao_nota_avulsa_estrova", "201101", "1101", "REGIME ESPECIAL CARN"},
+                                Formulario{"ex_impressao_nota_avulsa_ulmora", "201301", "1103", "RETIRADO PELO PROPRIO"},
+                                Formulario{"ex_impressao_nota_avulsa_carvela", "201401", "1104", "PALETIZADAS"},
+                                Formulario{"ex_impressao_nota_avulsa_carvelacp", "201402", "1105", "EXPEDIDO PELA PLANTA CP"},
+                                Formulario{"ex_impressao_nota_avulsa_carvela", "201501", "5901", "Data Vencimento:  / "}}) {
+      c.Menu("impressao_por_nome");
+      c.Type("ImpressaoPorNome", "Texto", f.layout);
+      c.Press("OK");
+      c.Type("ImpressaoPorNomeNotas", "Texto", f.nota);
+      c.Grab();
+      c.Press("OK");
+      const QString nome = QString("%1-RDprint").arg(++trabalho, 3, 10, QChar('0'));
+      c.WaitFor([&] { return Impressos().contains(nome + ".grid.txt"); }, "a nota avulsa impressa", 30000);
+      const QString pagina = Pagina(nome);
+      EXPECT_TRUE(pagina.contains(QString("00") + f.numero)) << pagina.toStdString();
+      EXPECT_TRUE(pagina.contains(f.texto)) << pagina.toStdString();
+      EXPECT_EQ(db.Scalar(QString("select n.situacao || n.nota_saida || ' ' || count(t.*) filter (where t.numero_titulo "
+                                  "not like n.nota_saida || '-%') from kovra_mat.nota_saida n join kovra_fin.titulo_receber t "
+                                  "on t.sequencial_nota_saida = n.sequencial_nota_saida where n.sequencial_nota_saida = %1 "
+                                  "group by n.situacao, n.nota_saida")
+                              .arg(f.nota)),
+                QString("I%1 0").arg(f.numero));
+      c.Window(Avulsa);
+    }
+  });
+}
+
+// The goods-and-services forms: Pradela and Parvani print from their set-up (which turns their
+// preview off on the printer of the list), Trelona opens its preview and prints from it; each
+// note marked with its titles renumbered.
+TEST_F(Dia, ImprimeNotasAvulsasDeProdutosEServicos) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-avulsa-formularios-produtos-servicos");
+    c.Menu("modal");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    struct Formulario {
+      const char *layout, *nota, *numero, *texto;
+      bool visualiza;
+    };
+    int trabalho = 0;
+    for (const Formulario &f :
+         {Formulario{"ex_impressao_nota_avulsa_pradela", "201601", "1106", "Imposto de Renda Retido na Fonte 7,50", false},
+          Formulario{"ex_impressao_nota_avulsa_parvani", "201701", "1107", "EMBALAGEM A VACUO", false},
+          Formulario{"ex_impressao_nota_avulsa_trelona", "201801", "1108", "DESCONTO PROMOCIONAL", true}}) {
+      c.Menu("impressao_por_nome");
+      c.Type("ImpressaoPorNome", "Texto", f.layout);
+      c.Press("OK");
+      c.Type("ImpressaoPorNomeNotas", "Texto", f.nota);
+      c.Press("OK");
+      if (f.visualiza) {
+        c.Window("PrintPreview", 30000);
+        c.Grab();
+        c.Click("PrintPreview", "Print");
+        c.Close("PrintPreview");
+        c.Gone("PrintPreview");
+      }
+      const QString nome = QString("%1-RDprint").arg(++trabalho, 3, 10, QChar('0'));
+      c.WaitFor([&] { return Impressos().contains(nome + ".grid.txt"); }, "a nota avulsa impressa", 30000);
+      const QString pagina = Pagina(nome);
+      EXPECT_TRUE(pagina.contains(QString("00") + f.numero)) << pagina.toStdString();
+      EXPECT_TRUE(pagina.contains(f.texto)) << pagina.toStdString();
+      EXPECT_EQ(db.Scalar(QString("select n.situacao || n.nota_saida || ' ' || count(t.*) filter (where t.numero_titulo "
+                                  "not like n.nota_saida || '-%') from kovra_mat.nota_saida n join kovra_fin.titulo_receber t "
+                                  "on t.sequencial_nota_saida = n.sequencial_nota_saida where n.sequencial_nota_saida = %1 "
+                                  "group by n.situacao, n.nota_saida")
+                              .arg(f.nota)),
+                QString("I%1 0").arg(f.numero));
+      c.Window(Avulsa);
+    }
+  });
+}
+
 // A plant whose stand-alone note layout is installed (a Faturix with a layout of test in
 // place of the plants' own): Opções > Impressão por nome asks for the list first, then
 // prints the notes the clerk names through the layout, the list open beside it.
