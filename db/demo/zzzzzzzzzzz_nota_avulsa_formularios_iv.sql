@@ -63,7 +63,7 @@ INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, 
 -- Osmira's form (printed from its preview):
 --   202301  company 60 (counter 999998): IPI columns and "XX", the freight block (20% of the
 --           freight at 12%), its order number at the foot;
---   202302  company 6: ICMS debited (the "BASE ICMS" line) and the ICMS table;
+--   202302  company 6: ICMS debited (the "BASE ICMS" line), the ICMS table, additional data of 90;
 --   202303  company 58 ("SOAP"): a substituted ICMS beside its own;
 -- Solvenda's form:
 --   202401  company 1: two products (one without ICMS rate), three titles.
@@ -78,10 +78,10 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   placa_veiculo, id_propriedade_rural, observacoes_corpo, observacoes_adicionais, aliquota_frete, sequencial_pedido) VALUES
   (202301, 60, 0, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1100.00, 1000.00, 100.00, 'F',
    0, 0, 20, 'CAIXAS', 210.00, 200.00, 191001, 'KVR-2D04', NULL,
-   rpad('MERCADORIA ENTREGUE EM CAMINHAO REFRIGERADO. ', 130, 'CONFERIDA '), 'PAGAMENTO EM CONTA DO BANCO DO BRASIL 6060.',
-   12, 202301),
+   rpad('MERCADORIA ENTREGUE EM CAMINHAO REFRIGERADO. ', 130, 'CONFERIDA '), NULL, 12, 202301),
   (202302, 6, 0, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 500.00, 500.00, 0, 'C',
-   0, 0, 5, 'BOMBONAS', 105.00, 100.00, NULL, NULL, NULL, NULL, NULL, 0, 202302),
+   0, 0, 5, 'BOMBONAS', 105.00, 100.00, NULL, NULL, NULL, NULL,
+   rpad('PAGAMENTO EM CONTA DO BANCO DO BRASIL 6060. ', 90, 'AGENDAR A ENTREGA. '), 0, 202302),
   (202303, 58, 0, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1200.00, 1000.00, 0, 'C',
    0, 0, 10, 'CAIXAS', 105.00, 100.00, NULL, NULL, NULL, NULL, NULL, 0, 202303),
   (202401, 1, 2401, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1500.00, 1500.00, 0, 'C',

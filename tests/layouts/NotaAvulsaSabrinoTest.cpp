@@ -123,6 +123,11 @@ TEST_F(NotaAvulsaSabrinoTest, EachFormOfTheGroupNumbersAndPrintsItsDemoNote) {
     ExpectGolden(SemHora(jobs[0].Record()), QString(c.golden) + ".record.txt");
     ExpectGolden(SemHora(jobs[0].Grid()), QString(c.golden) + ".grid.txt");
     SalvaPdf(jobs[0], c.golden);
+    if (c.empresa == 58) {
+      TRDprint p;
+      const_cast<textprint::Job &>(p.Job()) = jobs[0];
+      ExpectGolden(p.EscP(), QString(c.golden) + ".escp");
+    }
     EXPECT_EQ(Nota(c.nota), c.marcada);
     EXPECT_EQ(Contador(c.empresa), c.contador);
     EXPECT_EQ(db.Scalar(QString("select uf from kovra_mat.nota_saida where sequencial_nota_saida = %1").arg(c.nota)), "GO");
