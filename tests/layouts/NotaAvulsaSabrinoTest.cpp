@@ -57,8 +57,7 @@ protected:
     for (int n : notas) InsereClausulaIn(0, n);
     TComponent chamador(nullptr);
     TRDprint impressora(&chamador);
-    impressora.SetTamanhoQteLinhas(72);
-    impressora.SetTamanhoQteColunas(170);
+    PreparaImpressoraNotaAvulsa(impressora);
     Application->Invoke(&chamador, [&] { ChamaProcedimentoExportado(layout, &chamador, &impressora); });
   }
   // Situation, number and state of the note, then its titles' numbers.
