@@ -28,10 +28,8 @@ void FechoBrivane(TComponent *C, TRDprint &P, TDataSet &N, bool Lote, double, do
   P.Imp(43, 21, FormatFloat(M, iss->Eof() ? 0 : iss->FieldByName("imposto_debitado")->AsFloat()));
   P.Imp(43, 75, FormatFloat(M, N.FieldByName("VALOR_TOTAL")->AsFloat()));
   if (Lote || N.FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) return;
-  const QString adicionais = RemoveCaracteresEspeciais(JuntaLinhas(N.FieldByName("OBSERVACOES_ADICIONAIS")->AsString()));
-  int linha = 52;
-  if (adicionais.size() <= 41) P.Imp(linha, 2, adicionais);
-  else ImprimeTextoQuebrado(P, PecasSabrino(42, 4, 2, comp12), adicionais, linha);
+  ImprimeAdicionaisSabrino(P, RemoveCaracteresEspeciais(JuntaLinhas(N.FieldByName("OBSERVACOES_ADICIONAIS")->AsString())), 41,
+                           52, 2);
 }
 
 const TFormularioSabrino Brivane = {

@@ -287,6 +287,11 @@ TPecasTexto PecasSabrino(int Largura, int Pecas, int Coluna, TFonteSet Fonte) {
   return p;
 }
 
+void ImprimeAdicionaisSabrino(TRDprint &P, const QString &Texto, int Inteira, int Linha, int Coluna) {
+  if (Texto.size() <= Inteira) P.Imp(Linha, Coluna, Texto);
+  else ImprimeTextoQuebrado(P, PecasSabrino(42, 4, Coluna, comp12), Texto, Linha);
+}
+
 QString SqlNotasSabrino(bool ComNome, const QString &Colunas) {
   QString sql = SqlNotasAvulsas(Colunas);
   sql = Troca(sql, "ENTIDADE.CODIGO_ENTIDADE ||' - '|| ENTIDADE.NOME NOME_CLIENTE", "ENTIDADE.NOME NOME_CLIENTE");

@@ -36,6 +36,9 @@ void ImprimeFormularioSabrino(TComponent *Chamador, TRDprint *RDprint, const TFo
 QString SqlNotasSabrino(bool ComNome, const QString &Colunas = {});
 // Pecas pieces of Largura at the column, in the font.
 TPecasTexto PecasSabrino(int Largura, int Pecas, int Coluna, TFonteSet Fonte = {});
+// The additional data from Linha at the column: whole in the default font up to Inteira
+// characters, else in pieces of 42 in comp12 over up to four rows.
+void ImprimeAdicionaisSabrino(TRDprint &P, const QString &Texto, int Inteira, int Linha, int Coluna);
 
 // Plenzo, company 3: 8 product lines a sheet (rows 21-28) and the services below (33-37), the
 // ISS, the titles and the withholdings.

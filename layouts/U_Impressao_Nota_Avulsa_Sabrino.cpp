@@ -26,10 +26,8 @@ void FechoSabrino(TComponent *, TRDprint &P, TDataSet &N, bool Lote, double, dou
     pecas.push_back({361, 40, 2, comp17});
     return ImprimeTextoQuebrado(P, pecas, declaracao, linha);
   }
-  if (N.FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) return;
-  const QString adicionais = JuntaLinhas(N.FieldByName("OBSERVACOES_ADICIONAIS")->AsString());
-  if (adicionais.size() <= 42) P.Imp(linha, 1, adicionais);
-  else ImprimeTextoQuebrado(P, PecasSabrino(42, 4, 1, comp12), adicionais, linha);
+  if (!N.FieldByName("OBSERVACOES_ADICIONAIS")->IsNull())
+    ImprimeAdicionaisSabrino(P, JuntaLinhas(N.FieldByName("OBSERVACOES_ADICIONAIS")->AsString()), 42, linha, 1);
 }
 
 const TFormularioSabrino Sabrino = {
