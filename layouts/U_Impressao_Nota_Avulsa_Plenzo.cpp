@@ -193,6 +193,8 @@ void TSabrino::Imprime() {
         P.ImpF(q.linha, L.colunaObservacao, parte, comp17);
         ++q.linha;
       }
+      // the next service takes the row below, not this one's
+      if (!produto()) ++servico;
     } else if (produto()) {
       ++q.linha;
     } else {

@@ -255,6 +255,20 @@ TEST_F(NotaAvulsaSabrinoTest, PlenzoCarriesProductsAndServicesOverSheets) {
   EXPECT_EQ(Linha(jobs[0], 1, 36).mid(1, 9), "SERVICO 5");
   EXPECT_EQ(Linha(jobs[0], 1, 38).mid(81).trimmed(), "50,00");
   EXPECT_TRUE(jobs[0].PageGrid(1).count("RETENCAO CONFORME LEI") == 1);
+  // a service of a product with an observation: the observation in the product area, the
+  // next service on the row below
+  SemItens(202101);
+  NaoImpressa(202101);
+  db.Exec("update kovra_ven.produto set observacao = 'APLICAR COM EPI' where sequencial_produto = 202002;"
+          "insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto, "
+          "codigo_unidade_medida, quantidade, descricao, valor_unitario, valor_total, codigo_natureza_operacao, "
+          "codigo_situacao_tributaria, icms, iss) values (2021201, 202101, 'S', 20202, 'HR', 1, 'SERVICO 1', 10, 10, 5933, "
+          "'000', 0, 5), (2021202, 202101, 'S', 901, 'HR', 1, 'SERVICO 2', 10, 10, 5933, '000', 0, 5)");
+  Imprime("ex_impressao_nota_avulsa_sabrino", {202101});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Linha(jobs[0], 0, 21).mid(6).trimmed(), "APLICAR COM EPI");
+  EXPECT_EQ(Linha(jobs[0], 0, 33).mid(1, 9), "SERVICO 1");
+  EXPECT_EQ(Linha(jobs[0], 0, 34).mid(1, 9), "SERVICO 2");
 }
 
 // Brivane: 19 lines on a sheet, the 20th below the brought-forward line of the next with the
