@@ -186,7 +186,17 @@ void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota, bool ComUf) {
   q->ParamByName("nota")->SetValue(NumeroNotaAvulsa(Nota));
   q->ParamByName("empresa")->SetValue(Nota.FieldByName("CODIGO_EMPRESA")->AsFloat());
   q->ParamByName("sequencial_nota_saida")->SetValue(Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
-  q->ExecSQL();
+  if (!NotaNumeradaAvulsa(Nota)) return q->ExecSQL();
+  // the run rolls back: the clerk learns which note could not take its number
+  try {
+    q->ExecSQL();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const Exception &e) {
+    throw Exception(QString("A nota %1 (sequencial %2) não pôde ser numerada: %3")
+                        .arg(QString::number(qint64(NumeroNotaAvulsa(Nota))), Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsString(),
+                             e.Message()));
+  }
 }
 
 TQuebraPaginaA::TQuebraPaginaA(TRDprint &P, const TTransporteA &T, int Linhas, int Todas, int PrimeiraLinha,

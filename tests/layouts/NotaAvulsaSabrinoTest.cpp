@@ -349,6 +349,17 @@ TEST_F(NotaAvulsaSabrinoTest, NumbersOnlyAPrintedJobAndHoldsTheLockToTheEnd) {
   EXPECT_EQ(falhas, QStringList());
   EXPECT_TRUE(jobs.empty());
   EXPECT_EQ(Nota(202201), "G 0 0-1 0-2");
+  // a title that cannot take the number: the run rolls back, the message names the note
+  db.Exec("update kovra_mat.nota_saida_sequencia set sequencia_nota = 9 where codigo_empresa = 3;"
+          "update kovra_fin.titulo_receber set numero_titulo = '0-' || rpad('1', 38, '0') where sequencial_titulo_receber = 202921");
+  Imprime("ex_impressao_nota_avulsa_sabrino", {202101});
+  EXPECT_TRUE(jobs.empty());
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].startsWith("A nota 10 (sequencial 202101) não pôde ser numerada: ")) << falhas[0].toStdString();
+  EXPECT_EQ(Nota(202101), "G 0 0-1" + QString(37, '0') + " 0-2 0-3 0-4 0-5");
+  EXPECT_EQ(Contador(3), "9");
+  falhas.clear();
+  db.Exec("update kovra_fin.titulo_receber set numero_titulo = '0-1' where sequencial_titulo_receber = 202921");
   std::unique_ptr<TSegundoUsuario> outro;
   TRDprint::SetSpoolHook([&](const TRDprint &, const textprint::Job &job) {
     jobs.push_back(job);
@@ -358,8 +369,8 @@ TEST_F(NotaAvulsaSabrinoTest, NumbersOnlyAPrintedJobAndHoldsTheLockToTheEnd) {
   });
   Imprime("ex_impressao_nota_avulsa_sabrino", {202101});
   ASSERT_TRUE(outro);
-  EXPECT_EQ(Nota(202101), "I 1 1-1 1-2 1-3 1-4 1-5");
-  EXPECT_EQ(outro->Proximo(), "2");
+  EXPECT_EQ(Nota(202101), "I 10 10-1 10-2 10-3 10-4 10-5");
+  EXPECT_EQ(outro->Proximo(), "11");
 }
 
 // Osmira after the list's print dialog, in its preview: the demo note of company 60 takes
