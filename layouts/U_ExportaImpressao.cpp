@@ -26,6 +26,9 @@
 #include "U_Impressao_Nota_Avulsa_Lumaris.h"
 #include "U_Impressao_Nota_Avulsa_LumarisNorte.h"
 #include "U_Impressao_Nota_Avulsa_Mirabeno.h"
+#include "U_Impressao_Nota_Avulsa_Osmira.h"
+#include "U_Impressao_Nota_Avulsa_Sabrino.h"
+#include "U_Impressao_Nota_Avulsa_Solvenda.h"
 #include "U_Impressao_Nota_Avulsa_Teluma.h"
 #include "U_Impressao_Nota_Avulsa_Vantero.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Mirocca.h"
@@ -81,6 +84,9 @@ KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero_mirocca(TComponent *F, TRDpri
 }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_teluma(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_teluma(F, RDprint); }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_mirabeno(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_mirabeno(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_sabrino(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_sabrino(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_osmira(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_osmira(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_solvenda(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_solvenda(F, RDprint); }
 KOVRA_EXPORT void ex_ImpressaoNotaAvulsaPelmora(TComponent *F, TRDprint *RDprint) { ImpressaoNotaAvulsaPelmora(F, RDprint); }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_lumaris(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_lumaris(F, RDprint); }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_lumarisnorte(TComponent *F, TRDprint *RDprint) {

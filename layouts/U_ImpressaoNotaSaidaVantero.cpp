@@ -85,16 +85,25 @@ const TLayoutNotaSaida Vantero = {
 // browser's cursor is on): notes of company 4 go to Zalvento, of company 5 to Mirocca; a
 // selection that mixes forms is refused.
 int PlantaDasNotas(TComponent *Dono, const QString &Formulario) {
+  return FormularioDasNotas(Dono, Formulario, {{4, "Zalvento"}, {5, "Mirocca"}});
+}
+
+int FormularioDasNotas(TComponent *Dono, const QString &Formulario, const std::vector<std::pair<int, QString>> &Plantas) {
+  QString casos, nomes;
+  for (size_t k = 0; k < Plantas.size(); ++k) {
+    casos += QString("%1, %1, ").arg(Plantas[k].first);
+    nomes += (k + 1 == Plantas.size() ? " ou " : ", ") + Plantas[k].second;
+  }
   TQuery q(Dono);
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(" SELECT DISTINCT DECODE(codigo_empresa, 4, 4, 5, 5, 0) formulario\n   FROM kovra_mat.nota_saida\n"
+  q.SQL()->SetText(" SELECT DISTINCT DECODE(codigo_empresa, " + casos + "0) formulario\n   FROM kovra_mat.nota_saida\n"
                    "  WHERE sequencial_nota_saida IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)");
   q.Open();
   const int formulario = q.FieldByName("formulario")->AsInteger();
   q.Next();
   if (!q.Eof()) {
-    MessageDlg("As notas selecionadas usam formulários diferentes (" + Formulario +
-                   ", Zalvento ou Mirocca). Imprima cada formulário separadamente.",
+    MessageDlg("As notas selecionadas usam formulários diferentes (" + Formulario + nomes +
+                   "). Imprima cada formulário separadamente.",
                mtWarning, {mbOK});
     Abort();
   }

@@ -1,6 +1,9 @@
 #pragma once
 #include "U_Nota_Faturada.h"
 
+#include <utility>
+#include <vector>
+
 // The Vantero single-sheet note (86 x 160); notes of its plants go to their own layouts.
 void impressao_nota_saida_vantero(TF_Nota_Faturada **F);
 
@@ -11,3 +14,6 @@ void EntregaAsPlantas(TF_Nota_Faturada **F, const QString &Formulario);
 // The plant form of the notes of key list 0: 4 Zalvento, 5 Mirocca, 0 the named form; a
 // selection that mixes forms is refused with the message and the silent abort.
 int PlantaDasNotas(TComponent *Dono, const QString &Formulario);
+// The same for any group: the code of Plantas (company, form name) whose company all notes
+// of key list 0 are of, 0 when none is; a mix is refused in the same way.
+int FormularioDasNotas(TComponent *Dono, const QString &Formulario, const std::vector<std::pair<int, QString>> &Plantas);

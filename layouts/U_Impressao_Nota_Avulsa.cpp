@@ -20,6 +20,7 @@ const char *const Mascara = "###,###,##0.00";
 struct TReserva {
   bool ativa = false;
   double sequencial = 0, numero = 0;
+  bool numerada = false;
 };
 TReserva reserva;
 
@@ -106,6 +107,10 @@ QString SqlNotasAvulsas(const QString &Colunas, const QString &Tabelas, const QS
          "   AND NOTA_SAIDA.ORIGEM = 'M'";
 }
 
+QString EntidadeOpcionalNotaAvulsa(QString SqlNotas) {
+  return SqlNotas.replace("CLIENTE.ID_ENTIDADE(+) = ENTIDADE.ID_ENTIDADE", "CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE (+)");
+}
+
 QString PecaTexto(const QString &Texto, int Largura, int k) { return Texto.mid(k * Largura, Largura); }
 
 QString DocumentoNotaAvulsa(TDataSet &Nota, bool Estrangeiro) {
@@ -171,12 +176,16 @@ void LimiteItensNotaAvulsa() {
   Abort();
 }
 
+bool NotaNumeradaAvulsa(TDataSet &Nota) {
+  return reserva.ativa && reserva.numerada && reserva.sequencial == Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+}
+
 double NumeroNotaAvulsa(TDataSet &Nota) {
   const double sequencial = Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
   return reserva.ativa && reserva.sequencial == sequencial ? reserva.numero : Nota.FieldByName("NOTA_SAIDA")->AsFloat();
 }
 
-void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota, bool Sequencia) {
+void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota, TMarcacaoAvulsa Como) {
   if (Nota.FieldByName("SITUACAO")->AsString() == "I") return;
   // no COMMIT of its own: the run commits once the job printed
   std::unique_ptr<TQuery> q(new TQuery(Chamador));
@@ -193,16 +202,28 @@ void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota, bool Sequencia) {
       "                                          FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
       "                                         WHERE R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida); \n%2"
       "END;")
-          .arg(reserva.ativa || !Sequencia ? ", \n        NOTA_SAIDA = :nota " : "",
-               Sequencia ? " UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA \n"
-                           "    SET SEQUENCIA_NOTA = :nota     \n"
-                           "  WHERE CODIGO_EMPRESA = :empresa \n"
-                           "    AND SEQUENCIA_NOTA < :nota; \n"
-                         : ""));
+          .arg(QString(reserva.ativa || !Como.sequencia ? ", \n        NOTA_SAIDA = :nota " : "") +
+                   (Como.comUf && NotaNumeradaAvulsa(Nota) ? ", \n        UF = :UF " : ""),
+               Como.sequencia ? " UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA \n"
+                                "    SET SEQUENCIA_NOTA = :nota     \n"
+                                "  WHERE CODIGO_EMPRESA = :empresa \n"
+                                "    AND SEQUENCIA_NOTA < :nota; \n"
+                              : ""));
+  if (Como.comUf && NotaNumeradaAvulsa(Nota)) q->ParamByName("UF")->SetValue(Nota.FieldByName("UF_CLIENTE")->AsString());
   q->ParamByName("nota")->SetValue(NumeroNotaAvulsa(Nota));
-  if (Sequencia) q->ParamByName("empresa")->SetValue(Nota.FieldByName("CODIGO_EMPRESA")->AsFloat());
+  if (Como.sequencia) q->ParamByName("empresa")->SetValue(Nota.FieldByName("CODIGO_EMPRESA")->AsFloat());
   q->ParamByName("sequencial_nota_saida")->SetValue(Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
-  q->ExecSQL();
+  if (!NotaNumeradaAvulsa(Nota)) return q->ExecSQL();
+  // the run rolls back: the clerk learns which note could not take its number
+  try {
+    q->ExecSQL();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const Exception &e) {
+    throw Exception(QString("A nota %1 (sequencial %2) não pôde ser numerada: %3")
+                        .arg(QString::number(qint64(NumeroNotaAvulsa(Nota))), Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsString(),
+                             e.Message()));
+  }
 }
 
 TQuebraPaginaA::TQuebraPaginaA(TRDprint &P, const TTransporteA &T, int Linhas, int Todas, int PrimeiraLinha,
@@ -211,9 +232,9 @@ TQuebraPaginaA::TQuebraPaginaA(TRDprint &P, const TTransporteA &T, int Linhas, i
       rodape(std::move(Rodape)), cabecalho(std::move(Cabecalho)) {}
 
 void TQuebraPaginaA::VerificaQuebraPagina() {
-  if (folha >= T.n - continuacao && totalLinhas > T.n) {
+  if ((folha >= T.n - continuacao && totalLinhas > T.n) || (linhaServicos && *linhaServicos > ultimaLinhaServicos)) {
     transportando = true;
-    ++linha;
+    if (!T.transporteNaLinha) ++linha;
     P.Imp(linha, T.colunaTransporte, T.transportar + FormatFloat("##,###,##0.00", total));
     if (folhasRestantes != 0) {
       rodape();
@@ -230,6 +251,7 @@ void TQuebraPaginaA::VerificaQuebraPagina() {
     continuacao = 1;
     transportando = false;
     ++linha;
+    if (linhaServicos) ++*linhaServicos;
   }
 }
 
@@ -241,7 +263,7 @@ void PaginaNotaAvulsa(TRDprint &P, int Linhas, int Colunas, TTamanhoQteLPP Lpp) 
 }
 
 void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const std::function<void(TQuery &)> &Nota,
-                         const QString &SqlNotas, TNumeracaoAvulsa Numeracao) {
+                         const QString &SqlNotas, TNumeracaoAvulsa Numeracao, bool ReservaNaPrevia) {
   TDatabase *db = DataModule_Library->Database1;
   const bool propria = !db->InTransaction();
   if (propria) db->StartTransaction();
@@ -261,17 +283,17 @@ void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const
     for (notas->First(); !notas->Eof();) {
       if (reserva.ativa) {
         reserva.sequencial = notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
-        reserva.numero = RetornaConfiguracao("controla_formulario").toDouble() == 0 &&
-                                 notas->FieldByName("SITUACAO")->AsString() != "I"
-                             ? ReservaNumero(Chamador, *notas, Numeracao == numeroReservadoSalto)
-                             : notas->FieldByName("NOTA_SAIDA")->AsFloat();
+        reserva.numerada = notas->FieldByName("SITUACAO")->AsString() != "I" &&
+                           (Numeracao == numeroSempreSalto || RetornaConfiguracao("controla_formulario").toDouble() == 0);
+        reserva.numero = reserva.numerada ? ReservaNumero(Chamador, *notas, Numeracao != numeroReservado)
+                                          : notas->FieldByName("NOTA_SAIDA")->AsFloat();
       }
       Nota(*notas);
       notas->Next();
       if (!notas->Eof()) P.Novapagina();
     }
     notas->Close();
-    if (reserva.ativa && P.OpcoesPreview()->Preview()) {
+    if (reserva.ativa && P.OpcoesPreview()->Preview() && !ReservaNaPrevia) {
       // the numbers are given only to a printed job
       P.OpcoesPreview()->SetBotaoImprimir(Inativo);
       if (propria) db->Rollback();

@@ -28,6 +28,9 @@
 // company's columns (RAZAO_SOCIAL_EMPRESA, SIF, HORA_SAIDA), a layout's further columns,
 // tables and conditions; no ORDER BY.
 QString SqlNotasAvulsas(const QString &Colunas = {}, const QString &Tabelas = {}, const QString &Condicoes = {});
+// The note query with the customer's entity the optional side: a customer without entity
+// prints, its entity's columns empty.
+QString EntidadeOpcionalNotaAvulsa(QString SqlNotas);
 
 // Text pieces of a fixed width: piece k of the text starts right after piece k-1.
 QString PecaTexto(const QString &Texto, int Largura, int k);
@@ -64,6 +67,7 @@ struct TTransporteA {
   int colunaDeTransporte;        // of "DE TRANSPORTE"
   const char *deTransporte;      // the brought-forward text, the total with "###,###,##0.00"
   bool verificacao = false;      // the check form: no line step of its own
+  bool transporteNaLinha = false;  // the carry line on the current line, not the one below
 };
 class TQuebraPaginaA {
 public:
@@ -72,6 +76,10 @@ public:
   TQuebraPaginaA(TRDprint &P, const TTransporteA &T, int Linhas, int Todas, int PrimeiraLinha, std::function<void()> Rodape,
                  std::function<void()> Cabecalho);
   void VerificaQuebraPagina();
+  // A second area (services below the products) whose counter past its last row changes the
+  // sheet too; the brought-forward line moves it down with the line counter.
+  int *linhaServicos = nullptr;
+  int ultimaLinhaServicos = 0;
   int linha;             // the row of the current line
   int folha = 0;         // lines on the sheet
   double totalLinhas;    // lines of the note counted so far
@@ -91,8 +99,9 @@ void PaginaNotaAvulsa(TRDprint &P, int Linhas, int Colunas, TTamanhoQteLPP Lpp);
 
 // How a run numbers its notes: each keeps its own NOTA_SAIDA, or, with controla_formulario 0,
 // a note not yet printed takes its company's next number when it prints (Salto: a number of
-// more than six digits ending in six zeros is passed over).
-enum TNumeracaoAvulsa { numeroProprio, numeroReservado, numeroReservadoSalto };
+// more than six digits ending in six zeros is passed over); SempreSalto: every note not yet
+// printed takes its next number, whatever the setting, with the skip.
+enum TNumeracaoAvulsa { numeroProprio, numeroReservado, numeroReservadoSalto, numeroSempreSalto };
 
 // Runs the notes: page set-up is the caller's, then Abrir (and Setup when asked), one
 // Nota call per note with Novapagina between notes, Fechar, and the note marks committed
@@ -101,17 +110,26 @@ enum TNumeracaoAvulsa { numeroProprio, numeroReservado, numeroReservadoSalto };
 // KOVRA_MAT.NOTA_SAIDA_SEQUENCIA, which the run's transaction keeps to its end, so that two
 // runs never print one number; a company without sequence row is named to the clerk and
 // the run ends silently, nothing printed or written. A reserving run rolls back before its
-// preview shows, whose print button it disables.
+// preview shows, whose print button it disables; with ReservaNaPrevia (a form that always
+// previews) the numbers and the lock stay through the preview and commit when it prints.
 void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const std::function<void(TQuery &)> &Nota,
-                         const QString &SqlNotas = SqlNotasAvulsas(), TNumeracaoAvulsa Numeracao = numeroProprio);
+                         const QString &SqlNotas = SqlNotasAvulsas(), TNumeracaoAvulsa Numeracao = numeroProprio,
+                         bool ReservaNaPrevia = false);
 // The number the note prints and is marked with in the run: the one reserved for it, else
 // its NOTA_SAIDA.
 double NumeroNotaAvulsa(TDataSet &Nota);
+// The run gave the note its company's next number.
+bool NotaNumeradaAvulsa(TDataSet &Nota);
 // The end-of-note update (nothing for a note already "I"): the note "I" (reserving, with its
 // number), its titles numbered after it with their own suffix from the "-" on (a title
 // without "-" takes the number alone), the company's form counter raised to it.
-// Without Sequencia the counter is left alone and the note's number written once more.
-void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota, bool Sequencia = true);
+// Without sequencia the counter is left alone and the note's number written once more; with
+// comUf a numbered note also takes the customer's state (UF_CLIENTE) into NOTA_SAIDA.UF.
+struct TMarcacaoAvulsa {
+  bool sequencia = true;
+  bool comUf = false;
+};
+void MarcaNotaAvulsa(TComponent *Chamador, TDataSet &Nota, TMarcacaoAvulsa Como = {});
 
 // The tax-group observations that apply to the note's items (and to a further condition on
 // ITEM_GRUPO_ICMS and CLIENTE): their statement on the note's key named Parametro, and the texts.

@@ -295,7 +295,7 @@ void TTrelona::Imprime() {
                                                "sequencial_nota_saida", nota));
   for (; !t->Eof(); t->Next()) linha = ImprimeTextoQuebrado(t->FieldByName("observacao")->AsString(), linha);
   P.Imp(84, 87, FormatFloat("000000", N.FieldByName("NOTA_SAIDA")->AsFloat()));
-  MarcaNotaAvulsa(C, N, false);
+  MarcaNotaAvulsa(C, N, {.sequencia = false});
 }
 
 }  // namespace

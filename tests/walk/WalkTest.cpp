@@ -2177,6 +2177,51 @@ TEST_F(Dia, ImprimeNotasAvulsasDeProdutosEServicos) {
   });
 }
 
+// Sabrino's forms (its own, Plenzo's for company 3, Brivane's for company 7), Osmira's from its
+// preview and Solvenda's, printed by name from the list: each note numbered when it prints
+// (Solvenda's keeps its own number) and marked printed.
+TEST_F(Dia, ImprimeNotasAvulsasDaSabrinoDaOsmiraEDaSolvenda) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-avulsa-formularios-sabrino");
+    c.Menu("modal");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    struct Formulario {
+      const char *layout, *nota, *texto, *marcada;
+      bool previa = false;
+    };
+    int trabalho = 0;
+    for (const Formulario &f :
+         {Formulario{"ex_impressao_nota_avulsa_sabrino", "202101", "RETENCAO CONFORME LEI 10833/2003", "I1"},
+          Formulario{"ex_impressao_nota_avulsa_sabrino", "202201", "SAL MINERAL BOVINO 30 KG", "I7701"},
+          Formulario{"ex_impressao_nota_avulsa_sabrino", "202001", "Declaramos que o(s) produto(s)", "I1000001"},
+          Formulario{"ex_impressao_nota_avulsa_osmira", "202301", "Pedido No. - 202301", "I999999", true},
+          Formulario{"ex_impressao_nota_avulsa_solvenda", "202401", "ENTREGA NO CENTRO DE DISTRIBUICAO.", "I2401"}}) {
+      c.Menu("impressao_por_nome");
+      c.Type("ImpressaoPorNome", "Texto", f.layout);
+      c.Press("OK");
+      c.Type("ImpressaoPorNomeNotas", "Texto", f.nota);
+      c.Grab();
+      c.Press("OK");
+      if (f.previa) {
+        c.Window("PrintPreview");
+        c.Grab();
+        c.Click("PrintPreview", "Print");
+        c.Close("PrintPreview");
+        c.Gone("PrintPreview");
+      }
+      const QString nome = QString("%1-RDprint").arg(++trabalho, 3, 10, QChar('0'));
+      c.WaitFor([&] { return Impressos().contains(nome + ".grid.txt"); }, "a nota avulsa impressa", 30000);
+      const QString pagina = Pagina(nome);
+      EXPECT_TRUE(pagina.contains(f.texto)) << pagina.toStdString();
+      // the run commits once the printer took the job
+      const QString marcada = QString("select situacao || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = %1").arg(f.nota);
+      c.WaitFor([&] { return db.Scalar(marcada) == f.marcada; }, "a nota marcada impressa", 10000);
+      c.Window(Avulsa);
+    }
+  });
+}
+
 // A plant whose stand-alone note layout is installed (a Faturix with a layout of test in
 // place of the plants' own): Opções > Impressão por nome asks for the list first, then
 // prints the notes the clerk names through the layout, the list open beside it.
