@@ -1,6 +1,7 @@
 // Vantero's certificate and the Vantero sheet every Vantero plant's certificate and guide runs.
 #include "U_Impressao_Certificado_Avulso_Vantero.h"
 
+#include "FloatFormat.h"
 #include "U_KOVRA.h"
 #include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "U_Utils.h"
@@ -51,8 +52,11 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
   double peso = 0, quantidade = 0;
   QString resto = memo;
 
+  // the day every sheet's closing block is dated by: one print, one date
+  const TDateTime hoje = Date();
+  const QString dia = FormatDateTime("DD", hoje), mes = RetornaMesExtenso(DateTimeToQDateTime(hoje).date().month()),
+                ano = FormatDateTime(M.mascaraAno, hoje);
   const auto fecha = [&](bool Quebra) {
-    const QDate hoje = DateTimeToQDateTime(Date()).date();
     const auto lugar = [&](const TLugar &l, const QString &Texto) { imp(l.linha, l.coluna, Texto); };
     QString serie = f.edSerie->Text();
     if (M.serieTres && serie == "1") serie = "3";
@@ -79,9 +83,9 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     lugar(v.numeroLacre, f.edNumeroLacre->Text());
     lugar(v.vias, FormatFloat("00", f.edVias->Value()));
     lugar(v.local, AlinhaDireita(campo("PONTO_EMBARQUE"), 30));
-    lugar(v.dia, FormatDateTime("DD", Date()));
-    lugar(v.mes, RetornaMesExtenso(hoje.month()));
-    lugar(v.ano, FormatDateTime(M.mascaraAno, Date()));
+    lugar(v.dia, dia);
+    lugar(v.mes, mes);
+    lugar(v.ano, ano);
   };
   const auto novaFolha = [&] {
     fecha(true);
@@ -101,15 +105,18 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
   while (!r->Eof()) {
     ++itens;
     if (itens + reservadas > regiao && linha == fora) novaFolha();
+    const double pesoItem = pesoLinha->AsFloat(), quantidadeItem = quantidadeLinha->AsFloat();
     imp(linha, 8, descricao->AsString());
-    imp(linha, v.colunaPeso, AlinhaDireita(FormatFloat(",0.000", pesoLinha->AsFloat()), 15));
-    imp(linha, v.colunaQuantidade, AlinhaDireita(FormatFloat(",0.00", quantidadeLinha->AsFloat()), 10));
+    imp(linha, v.colunaPeso, FormatFloatRight(",0.000", pesoItem, 15));
+    imp(linha, v.colunaQuantidade, FormatFloatRight(",0.00", quantidadeItem, 10));
     imp(linha, v.colunaEmbalagem, embalagem->AsString());
-    quantidade += quantidadeLinha->AsFloat();
-    peso += pesoLinha->AsFloat();
+    quantidade += quantidadeItem;
+    peso += pesoItem;
     r->Next();
     ++linha;
-    f.VerificaDiversos();
+    // The dialog decides "DIVERSOS" at its first call and keeps the row of its last: the rows
+    // between change neither.
+    if (itens == 1 || r->Eof()) f.VerificaDiversos();
     // the first sheet's observation, on the lines kept for it
     if (!resto.isEmpty() && itens == regiao - reservadas)
       while (linha > ultimoX && linha < fora) pecaObservacao();

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kItens = 890, kFolhas = 50;
+constexpr int kItens = 890, kFolhas = 50, kRondas = 61;
 TF_Rel_Nota_Avulsa_Certificado_Inspecao *dialogo = nullptr;
 textprint::Job trabalho;
 
@@ -54,8 +54,8 @@ void BM_Impressao(benchmark::State &state) {
   for (auto _ : state) ImpressoraSozinha({gravado}, comp17, SemAcento);
 }
 
-BENCHMARK(BM_ImprimeCertificadoAvulso)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Impressao)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImprimeCertificadoAvulso)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Impressao)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
@@ -101,8 +101,10 @@ int main(int argc, char **argv) {
     return 1;
   }
   gravado = trabalho;
+  // in rounds, the layout and its baseline in turn: a run takes some milliseconds, so one busy
+  // moment of a shared machine would otherwise decide the figure
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunRounds(kRondas);
   reporter.PrintRatio("BM_ImprimeCertificadoAvulso", "BM_Impressao", 1.5);
   TRDprint::SetSpoolHook(nullptr);
   dialogo->Free();
