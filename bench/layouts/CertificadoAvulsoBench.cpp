@@ -1,6 +1,7 @@
 // Vantero's sanitary certificate of a stand-alone note on the note's print dialog: 890 products
 // and an observation (50 sheets, the observation on the first and the last), in one run
-// against the text printer laying out the same placements alone (ImpressoraSozinha).
+// against the text printer laying out the same placements alone (ImpressoraSozinha); rounds of
+// one run each side, in turn, the figure the rounds' median.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
