@@ -101,10 +101,11 @@ int RodaBancadaDevolucao(int argc, char **argv, const TBancadaDevolucao &B) {
       gravadas.Prepara(host);
       std::printf("%zu statements a run, %d distinct\n", gravadas.Instrucoes.size(), gravadas.Distintas());
       TRDprint::SetSpoolHook([](const TRDprint &, const textprint::Job &job) { benchmark::DoNotOptimize(job.Grid()); });
-      benchmark::RegisterBenchmark(B.impressao, BM_Imprime)->Unit(benchmark::kMillisecond)->Iterations(1);
-      benchmark::RegisterBenchmark("BM_ConsultasEImpressao", BM_ConsultasEImpressao)
-          ->Unit(benchmark::kMillisecond)
-          ->Iterations(1);
+      for (auto *b : {benchmark::RegisterBenchmark(B.impressao, BM_Imprime),
+                      benchmark::RegisterBenchmark("BM_ConsultasEImpressao", BM_ConsultasEImpressao)}) {
+        b->Unit(benchmark::kMillisecond)->Iterations(1);
+        if (B.repeticoes > 1) b->Repetitions(B.repeticoes)->ReportAggregatesOnly(true);
+      }
       // in rounds, the layout and its baseline in turn: a busy machine moves both alike (a run is
       // short, so a loaded machine needs many of them)
       RatioReporter reporter;

@@ -16,7 +16,7 @@ struct TBancadaDevolucao {
   int empresa;                  // the session's company
   QList<double> devolucoes;     // key list 0
   int folhas;                   // the sheets a run prints
-  int rondas;
+  int rondas, repeticoes;       // a round's runs of each side count by their median
   // The returns made once; then made printable again before every run of either side.
   std::function<void(TestDatabase &)> prepara, reabre;
   // What a run must have left: its marks (the sheets are counted by the bench).

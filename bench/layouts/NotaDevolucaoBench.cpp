@@ -1,11 +1,11 @@
 // Carvela's return-note layout against its own work (BancadaDevolucao.h): one return of 650 rows
-// (50 sheets) composed, printed to the spool and marked, in 61 rounds.
+// (50 sheets) composed, printed to the spool and marked, in 61 rounds of three runs each side.
 #include "BancadaDevolucao.h"
 #include "U_Impressao_Nota_Devolucao_Carvela.h"
 
 int main(int argc, char **argv) {
   constexpr int kLinhas = 650;
-  TBancadaDevolucao B{"BM_ImprimeCarvela", impressao_nota_devolucao_carvela, 1, {211001}, 50, 61, {}, {}, {}};
+  TBancadaDevolucao B{"BM_ImprimeCarvela", impressao_nota_devolucao_carvela, 1, {211001}, 50, 61, 3, {}, {}, {}};
   // return 211001 of the demo with 650 rows: its two products and 648 more, none of the other rows
   B.prepara = [](TestDatabase &db) {
     db.Exec(QString("delete from kovra_ven.devolucao_cliente_item where id_devolucao_cliente_item = 211003;"

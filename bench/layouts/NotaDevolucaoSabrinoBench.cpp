@@ -19,7 +19,7 @@ QString Copia(const char *Linha, const char *Chaves) {
 int main(int argc, char **argv) {
   QList<double> devolucoes;
   for (int k = 1; k <= 50; ++k) devolucoes << 219000 + k;
-  TBancadaDevolucao B{"BM_ImprimeSabrino", impressao_nota_devolucao_sabrino, 2, devolucoes, 50, 61, {}, {}, {}};
+  TBancadaDevolucao B{"BM_ImprimeSabrino", impressao_nota_devolucao_sabrino, 2, devolucoes, 50, 61, 1, {}, {}, {}};
   // returns 219001-219050 of company 2, each a copy of demo return 212010 with its incoming
   // note, its outbound note's link, its three items and their batches and ledger entries
   B.prepara = [](TestDatabase &db) {
