@@ -1,6 +1,7 @@
 // Vantero's certificate and the Vantero sheet every Vantero plant's certificate and guide runs.
 #include "U_Impressao_Certificado_Avulso_Vantero.h"
 
+#include "FloatFormat.h"
 #include "U_KOVRA.h"
 #include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "U_Utils.h"
@@ -57,10 +58,13 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
   double peso = 0, quantidade = 0;
   QString resto = memo;
 
+  // the day every sheet's closing block is dated by: one print, one date
+  const TDateTime hoje = Date();
+  const QString dia = FormatDateTime("DD", hoje), mes = RetornaMesExtenso(DateTimeToQDateTime(hoje).date().month()),
+                ano = FormatDateTime(M.mascaraAno, hoje);
   const auto fecha = [&](TBloco Bloco) {
     const TAjuste &a = v.ajustes[Bloco];
     const bool quebra = Bloco != Fim;
-    const QDate hoje = DateTimeToQDateTime(Date()).date();
     const auto lugar = [&](const TLugar &l, const QString &Texto) { imp(l.linha, l.coluna, Texto); };
     QString serie = f.edSerie->Text();
     short colunaSerie = v.serie.coluna;
@@ -93,9 +97,9 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     const TFonte fonteData = M.dataNormal && !a.dataComp17 ? normal : comp17;
     const auto data = [&](const TLugar &l, const QString &Texto) { p->ImpF(l.linha, l.coluna, Texto, fonteData); };
     data(v.local, AlinhaDireita(campo("PONTO_EMBARQUE"), 30));
-    data(v.dia, FormatDateTime("DD", Date()));
-    data(v.mes, RetornaMesExtenso(hoje.month()));
-    data(v.ano, FormatDateTime(M.mascaraAno, Date()));
+    data(v.dia, dia);
+    data(v.mes, mes);
+    data(v.ano, ano);
   };
   const auto novaFolha = [&](TBloco Bloco) {
     fecha(Bloco);
@@ -118,16 +122,19 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
   while (!r->Eof()) {
     ++itens;
     if (itens + reservadas > regiao && linha == fora) novaFolha(QuebraItens);
+    const double pesoItem = pesoLinha->AsFloat(), quantidadeItem = quantidadeLinha->AsFloat();
     if (codigo) imp(linha, v.colunaCodigo, codigo->AsString());
     imp(linha, v.colunaDescricao, descricao->AsString());
-    imp(linha, v.colunaPeso, AlinhaDireita(FormatFloat(",0.000", pesoLinha->AsFloat()), 15));
-    imp(linha, v.colunaQuantidade, AlinhaDireita(FormatFloat(",0.00", quantidadeLinha->AsFloat()), 10));
+    imp(linha, v.colunaPeso, FormatFloatRight(",0.000", pesoItem, 15));
+    imp(linha, v.colunaQuantidade, FormatFloatRight(",0.00", quantidadeItem, 10));
     imp(linha, v.colunaEmbalagem, embalagem->AsString());
-    quantidade += quantidadeLinha->AsFloat();
-    peso += pesoLinha->AsFloat();
+    quantidade += quantidadeItem;
+    peso += pesoItem;
     r->Next();
     ++linha;
-    f.VerificaDiversos();
+    // The dialog decides "DIVERSOS" at its first call and keeps the row of its last: the rows
+    // between change neither.
+    if (itens == 1 || r->Eof()) f.VerificaDiversos();
     // the first sheet's observation, on the lines kept for it
     if (!resto.isEmpty() && itens == regiao - reservadas)
       while (linha > ultimoX && linha < fora) pecaObservacao();

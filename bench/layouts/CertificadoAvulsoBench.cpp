@@ -1,6 +1,7 @@
 // Vantero's sanitary certificate of a stand-alone note on the note's print dialog: 890 products
 // and an observation (50 sheets, the observation on the first and the last), in one run
-// against the text printer laying out the same placements alone (ImpressoraSozinha).
+// against the text printer laying out the same placements alone (ImpressoraSozinha); rounds of
+// one run each side, in turn, the figure the rounds' median.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kItens = 890, kFolhas = 50;
+constexpr int kItens = 890, kFolhas = 50, kRondas = 61;
 TF_Rel_Nota_Avulsa_Certificado_Inspecao *dialogo = nullptr;
 textprint::Job trabalho;
 
@@ -55,8 +56,8 @@ void BM_Impressao(benchmark::State &state) {
   for (auto _ : state) ImpressoraSozinha({gravado}, comp17, SemAcento);
 }
 
-BENCHMARK(BM_ImprimeCertificadoAvulso)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Impressao)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImprimeCertificadoAvulso)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Impressao)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
@@ -78,8 +79,10 @@ int main(int argc, char **argv) {
     return 1;
   }
   gravado = trabalho;
+  // in rounds, the layout and its baseline in turn: a run takes some milliseconds, so one busy
+  // moment of a shared machine would otherwise decide the figure
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunRounds(kRondas);
   reporter.PrintRatio("BM_ImprimeCertificadoAvulso", "BM_Impressao", 1.5);
   TRDprint::SetSpoolHook(nullptr);
   dialogo->Free();

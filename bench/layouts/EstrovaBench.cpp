@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kNotas = 50, kPrimeira = 182201;  // copies of demo note 182001
+constexpr int kNotas = 50, kPrimeira = 219601;  // copies of demo note 182001
 TestDatabase *db = nullptr;
 std::vector<textprint::Job> impressos;
 
