@@ -14,8 +14,27 @@
 #include "RatioReporter.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
+#include "U_Impressao_Nota_Avulsa.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Avulsa.h"
+
+// The layout's run over the selection, in the benchmark's loop; Ultimo must then have Folhas
+// sheets.
+template <typename TLayout>
+void ImprimeBenchNotaAvulsa(benchmark::State &State, TLayout Layout, const textprint::Job &Ultimo, size_t Folhas) {
+  for (auto _ : State) {
+    TComponent chamador(nullptr);
+    TRDprint impressora(&chamador);
+    Layout(&chamador, &impressora);
+    if (Ultimo.pages.size() < Folhas) State.SkipWithError("the note did not take its sheets");
+  }
+}
+
+// A statement of the note opened and read to its end.
+inline void AbreNotaAvulsa(TComponent *C, const QString &Sql, const char *Parametro, int Nota) {
+  std::unique_ptr<TQuery> q(ConsultaNotaAvulsa(C, Sql, Parametro, Nota));
+  while (!q->Eof()) q->Next();
+}
 
 // Ultimo: the layout's last job of at least Folhas sheets, which the baseline replays.
 inline int ExecutaBenchNotaAvulsa(int argc, char **argv, int Nota, int Produtos, int PrimeiroItem, int Empresa, int Folhas,

@@ -17,19 +17,9 @@ constexpr int kNota = 191501;
 constexpr int kProdutos = 500;
 textprint::Job ultimo;  // the layout's last job, which the baseline replays
 
-void BM_ImprimeTeluma(benchmark::State &state) {
-  for (auto _ : state) {
-    TComponent chamador(nullptr);
-    TRDprint impressora(&chamador);
-    impressao_nota_avulsa_teluma(&chamador, &impressora);
-    if (ultimo.pages.size() < 50) state.SkipWithError("the note did not take 50 sheets");
-  }
-}
+void BM_ImprimeTeluma(benchmark::State &state) { ImprimeBenchNotaAvulsa(state, impressao_nota_avulsa_teluma, ultimo, 50); }
 
-void Abre(TComponent *c, const QString &sql, const char *parametro) {
-  std::unique_ptr<TQuery> q(ConsultaNotaAvulsa(c, sql, parametro, kNota));
-  while (!q->Eof()) q->Next();
-}
+void Abre(TComponent *c, const QString &sql, const char *parametro) { AbreNotaAvulsa(c, sql, parametro, kNota); }
 
 // The layout's statements for the note, each opened alone, and its job's calls replayed.
 void BM_ConsultasEChamadas(benchmark::State &state) {

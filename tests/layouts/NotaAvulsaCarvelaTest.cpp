@@ -65,6 +65,45 @@ TEST_F(NotaAvulsaCarvelaTest, EachFormPrintsItsDemoNote) {
   EXPECT_EQ(Linha(jobs.at(0), 0, 23), QString(11, ' ') + texto.mid(140));
 }
 
+// Carvela's rule for item rows: without quantity, of a kind other than "P" or of more than 200
+// characters a row is a text line (no values, pieces of 140, nothing carried); the CP plant
+// prints every row with its values and stops after 200 characters.
+TEST_F(NotaAvulsaCarvelaTest, TextLinesOnCarvelaProductLinesOnTheCpPlant) {
+  struct Caso {
+    const char *tipo;
+    double quantidade;
+    int tamanho;
+    bool texto;
+  };
+  const Caso casos[] = {{"P", 5, 200, false}, {"P", 5, 201, true}, {"S", 5, 20, true}, {"P", 0, 20, true}};
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(QString("%1 %2 %3").arg(c.tipo).arg(c.quantidade).arg(c.tamanho).toStdString());
+    for (int nota : {201401, 201402}) {
+      db.Exec(QString("delete from kovra_mat.item_nota_servico where sequencial_nota_saida = %1;"
+                      "insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, "
+                      "codigo_produto, codigo_unidade_medida, quantidade, peso, descricao, valor_unitario, valor_total, "
+                      "codigo_natureza_operacao, codigo_situacao_tributaria, icms, ipi, ipi_valor) values (%1, %1, '%2', 1001, "
+                      "'KG', %3, 1, rpad('LINHA', %4, 'X'), 10, 77, 5101, '000', 12, 0, 0)")
+                  .arg(nota)
+                  .arg(c.tipo)
+                  .arg(c.quantidade)
+                  .arg(c.tamanho));
+      Reimprimivel(nota);
+      dialogs.AnswerPrint(true);
+      Imprime(nota == 201401 ? "ex_impressao_nota_avulsa_carvela" : "ex_impressao_nota_avulsa_carvelacp", {nota});
+      ASSERT_EQ(jobs.size(), 1u);
+      const int linha = nota == 201401 ? 20 : 24;
+      const QString item = Linha(jobs.at(0), 0, linha);
+      const bool valores = item.contains("77,00");
+      EXPECT_EQ(valores, nota == 201402 || !c.texto) << item.toStdString();
+      // text lines run in pieces of 140, product lines of 40 up to 200 characters
+      const int pecas = nota == 201401 && c.texto ? (c.tamanho + 139) / 140 : std::min(5, (c.tamanho + 39) / 40);
+      EXPECT_TRUE(Linha(jobs.at(0), 0, linha + pecas - 1).contains("X")) << jobs.at(0).PageGrid(0).toStdString();
+      EXPECT_FALSE(Linha(jobs.at(0), 0, linha + pecas).contains("X"));
+    }
+  }
+}
+
 // Twelve one-line products hold on Carvela's sheet; the thirteenth carries the first twelve
 // at row 32 under the masks and the note number, and prints on row 22 below the total brought
 // forward at 21; with 23 the second sheet carries at 33 and a third holds the header, the total

@@ -91,6 +91,24 @@ TEST_F(NotaAvulsaEstrovaTest, SevenIcmsRowsReachTheClassificationList) {
   EXPECT_TRUE(Linha(jobs.at(0), 0, 85).mid(90).startsWith("1-02013000")) << jobs.at(0).PageGrid(0).toStdString();
 }
 
+// Nine classifications among the items: the first eight print, four a row on rows 85 and 86.
+TEST_F(NotaAvulsaEstrovaTest, TheNinthClassificationIsNotPrinted) {
+  db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, "
+          "id_classificacao_fiscal) select 201900 + row_number() over (order by c.id_classificacao_fiscal), "
+          "'2019' || row_number() over (order by c.id_classificacao_fiscal), 'PRODUTO ' || c.id_classificacao_fiscal, 'KG', "
+          "c.id_classificacao_fiscal from (select id_classificacao_fiscal from kovra_fis.classificacao_fiscal "
+          "order by id_classificacao_fiscal limit 9) c;"
+          "delete from kovra_mat.item_nota_servico where sequencial_nota_saida = 201101;"
+          "insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto, "
+          "codigo_unidade_medida, quantidade, peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao, "
+          "codigo_situacao_tributaria, icms) select 2011100 + g, 201101, 'P', 20190 + g, 'KG', 1, 1, 'ITEM ' || g, 10, 10, "
+          "5101, '000', 12 from generate_series(1, 9) g");
+  Imprime("ex_impressao_nota_avulsa_estrova", {201101});
+  ASSERT_EQ(jobs.size(), 1u);
+  const QString lista = Linha(jobs.at(0), 0, 85).mid(90) + "|" + Linha(jobs.at(0), 0, 86).mid(90);
+  EXPECT_EQ(lista.split(QRegularExpression("[\\s|]+"), Qt::SkipEmptyParts).size(), 8) << lista.toStdString();
+}
+
 // The highest company decides: with company 3 on top Teluma's form prints the whole
 // selection after the list's dialog; with a higher company this form prints company 3's
 // note too. An empty selection opens and closes an empty job.
