@@ -30,6 +30,13 @@ namespace {
 
 constexpr int Guia = 0, Certificado = 1;
 
+// A text expected at a sheet's line and column; a null text: nothing there.
+struct Celula {
+  int folha, linha, coluna;
+  QString texto;
+};
+void ConfereCelulas(const textprint::Job &Job, const std::vector<Celula> &Celulas);
+
 class CertificadoAvulso : public TelaFixture {
 protected:
   void SetUp() override {
@@ -70,6 +77,33 @@ protected:
     auto d = Dialogo(Nota);
     d->Memo1->SetText(QString(Memo, 'o'));
     return Imprime(*d, Tipo, Layout);
+  }
+  // A closing-block case: the note printed through the layout of that name (a certificate's
+  // or a guide's, as the name says) from a dialog opened after the owner's SQL, with a memo of
+  // that many "o" and the edits, and the cells it must show.
+  struct TCasoBloco {
+    const char *layout;
+    double nota;
+    int memo;
+    const char *sql;
+    std::function<void(TCertificado &)> edits;
+    std::vector<Celula> celulas;
+  };
+  void ConfereBlocos(const std::vector<TCasoBloco> &Casos) {
+    for (const TCasoBloco &c : Casos) {
+      SCOPED_TRACE(QString("%1 %2 %3").arg(c.layout).arg(c.nota).arg(c.sql ? c.sql : "").toStdString());
+      if (c.sql) db.Exec(c.sql);
+      auto d = Dialogo(c.nota);
+      d->Memo1->SetText(QString(c.memo, 'o'));
+      if (c.edits) c.edits(*d);
+      ConfereCelulas(Imprime(*d, QString(c.layout).contains("certificado") ? Certificado : Guia, c.layout), c.celulas);
+      // the demo's company and settings back
+      if (c.sql)
+        db.Exec("UPDATE kovra_fis.empresa SET razao_social = 'FRIGORIFICO VALE DO RIO VERDE LTDA', cidade = 'RIO VERDE', "
+                "estabelecimento_origem = 'FRIGOVALE ABATEDOURO' WHERE codigo_empresa = 1;"
+                "UPDATE kovra.config_kovra SET calculo_faturamento = NULL;"
+                "UPDATE kovra_ven.parametros SET imprime_dados_certificado = 0 WHERE codigo_empresa = 1");
+    }
   }
   std::vector<textprint::Job> impressos;
   int visualizados = 0;
@@ -115,11 +149,6 @@ QString Em(const textprint::Page &Pagina, int Linha, int Coluna) {
   return {};
 }
 
-// A text expected at a sheet's line and column; a null text: nothing there.
-struct Celula {
-  int folha, linha, coluna;
-  QString texto;
-};
 void ConfereCelulas(const textprint::Job &Job, const std::vector<Celula> &Celulas) {
   for (const Celula &e : Celulas) {
     ASSERT_LT(size_t(e.folha), Job.pages.size());
@@ -336,14 +365,7 @@ TEST_F(CertificadoAvulso, TheOtherSheetsFillTheirRegionsAsTheirFormsAsk) {
 TEST_F(CertificadoAvulso, TheOtherSheetsClosingBlocksAndTheirMembersOwnRules) {
   const QString cliente = "ATACADAO CENTRO OESTE LTDA", empresa = "FRIGORIFICO VALE DO RIO VERDE LTDA";
   const auto placa = [](TCertificado &d) { d.edPlaca->SetText("ABC1D23"); };
-  const struct {
-    const char *layout;
-    double nota;
-    int memo;
-    const char *sql;  // what the owner set before the dialog opened
-    std::function<void(TCertificado &)> edits;
-    std::vector<Celula> celulas;
-  } casos[] = {
+  ConfereBlocos({
       {"ex_impressao_certificado_sanitario_lumaris", 221101, 0, nullptr, placa,
        {{0, 24, 22, "221101"}, {0, 24, 52, "A"}, {0, 24, 76, R(15, "152,500")}, {0, 24, 97, R(10, "15,00")},
         {0, 24, 116, "-18 GRAUS"}, {0, 26, 86, empresa}, {0, 27, 86, cliente}, {0, 28, 86, empresa},
@@ -388,19 +410,7 @@ TEST_F(CertificadoAvulso, TheOtherSheetsClosingBlocksAndTheirMembersOwnRules) {
        {{0, 25, 76, R(15, "152,500")}, {0, 27, 33, {}}, {0, 27, 89, empresa}, {0, 28, 89, cliente}, {0, 35, 75, "05"}}},
       {"ex_impressao_certificado_sanitario_benvira", 221105, 0, nullptr, {},
        {{0, 36, 120, "CONTINUA..."}, {0, 38, 25, "221105"}, {1, 38, 25, "221105"}}},
-  };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(QString("%1 %2 %3").arg(c.layout).arg(c.nota).arg(c.sql ? c.sql : "").toStdString());
-    if (c.sql) db.Exec(c.sql);
-    auto d = Dialogo(c.nota);
-    d->Memo1->SetText(QString(c.memo, 'o'));
-    if (c.edits) c.edits(*d);
-    const textprint::Job job = Imprime(*d, Certificado, c.layout);
-    ConfereCelulas(job, c.celulas);
-    if (c.sql) db.Exec("UPDATE kovra_fis.empresa SET razao_social = 'FRIGORIFICO VALE DO RIO VERDE LTDA' WHERE codigo_empresa = 1;"
-                       "UPDATE kovra.config_kovra SET calculo_faturamento = NULL;"
-                       "UPDATE kovra_ven.parametros SET imprime_dados_certificado = 0 WHERE codigo_empresa = 1");
-  }
+  });
 }
 
 // Calvisa previews whichever button printed; Pradela prints on its own page and gives the
@@ -673,14 +683,7 @@ TEST_F(CertificadoAvulso, TheGuidesAndLooseSheetsClosingBlocksAndTheirOwnRules) 
   };
   const auto placa = [](TCertificado &d) { d.edPlaca->SetText("ABC1D23"); };
   const char *dados = "UPDATE kovra_ven.parametros SET imprime_dados_certificado = 1 WHERE codigo_empresa = 1";
-  const struct {
-    const char *layout;
-    double nota;
-    int memo;
-    const char *sql;  // what the owner set before the dialog opened
-    std::function<void(TCertificado &)> edits;
-    std::vector<Celula> celulas;
-  } casos[] = {
+  ConfereBlocos({
       // Astura: the product's code, the brand, the row's SIF whatever was typed; at a break
       // among the items the "3" at 60 and a condensed date line
       {"ex_impressao_guia_transito_astura", 221101, 0, nullptr, preenche,
@@ -813,21 +816,7 @@ TEST_F(CertificadoAvulso, TheGuidesAndLooseSheetsClosingBlocksAndTheirOwnRules) 
       {"ex_impressao_guia_transito_dalvora", 221101, 0,
        "UPDATE kovra_fis.empresa SET cidade = 'SAO MIGUEL DO ARAGUAIA NORTE' WHERE codigo_empresa = 1", {},
        {{0, 33, 38, "SAO MIGUEL DO ARAGUAIA NORTE,"}}},
-  };
-  for (const auto &c : casos) {
-    SCOPED_TRACE(QString("%1 %2 %3").arg(c.layout).arg(c.nota).arg(c.sql ? c.sql : "").toStdString());
-    if (c.sql) db.Exec(c.sql);
-    auto d = Dialogo(c.nota);
-    d->Memo1->SetText(QString(c.memo, 'o'));
-    if (c.edits) c.edits(*d);
-    const int tipo = QString(c.layout).contains("certificado") ? Certificado : Guia;
-    ConfereCelulas(Imprime(*d, tipo, c.layout), c.celulas);
-    if (c.sql)
-      db.Exec("UPDATE kovra_fis.empresa SET razao_social = 'FRIGORIFICO VALE DO RIO VERDE LTDA', cidade = 'RIO VERDE', "
-              "estabelecimento_origem = 'FRIGOVALE ABATEDOURO' WHERE codigo_empresa = 1;"
-              "UPDATE kovra.config_kovra SET calculo_faturamento = NULL;"
-              "UPDATE kovra_ven.parametros SET imprime_dados_certificado = 0 WHERE codigo_empresa = 1");
-  }
+  });
 }
 
 // Every guide and loose sheet on its page: the call record and the grid, the ESC/P of one job
