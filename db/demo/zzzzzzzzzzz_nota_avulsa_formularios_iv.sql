@@ -1,5 +1,5 @@
 -- Stand-alone notes of Sabrino's companies (202000-202999), ready for printing ('G'), each
--- with its receivable titles "0-k":
+-- with its receivable titles "0-k", in series 2, no two of a company with one number:
 --   202001  Sabrino's own form (company 58, counter 999999: its next number passes 1000000 to
 --           1000001): a product under lot control with an observation (the packaging
 --           declaration), a plain product, three titles;
@@ -8,7 +8,7 @@
 --           titles (four print), PIS and COFINS withheld;
 --   202201  Brivane (company 7, counter 7700): two products, the ISS row, additional data of 43.
 INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, ramo_atividade)
-VALUES (7, 'BRIVANE AGROPECUARIA LTDA', 'BRIVANE', '44.555.666/0001-70', '104455690', 'GO', 'AGRO');
+VALUES (7, 'FRIGORIFICO DA LINHA LTDA', 'BRIVANE', '44.555.666/0001-70', '104455690', 'GO', 'AGRO');
 INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (7, 7700), (58, 999999);
 INSERT INTO kovra_mat.material (codigo_material, codigo_unidade_medida, descricao, utiliza_lote_validade) VALUES
   (202001, 'LT', 'HERBICIDA GLIFOSATO 20 L', 'S'), (202002, 'KG', 'SAL MINERAL BOVINO', 'N');
@@ -23,7 +23,7 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   placa_veiculo, id_propriedade_rural, observacoes_corpo, observacoes_adicionais) VALUES
   (202001, 58, 0, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1150.00, 1150.00, 0, 'C',
    0, 0, 12, 'CAIXAS', 140.00, 130.00, 191001, 'KVR-2B02', NULL, 'ENTREGA AGENDADA COM O COMPRADOR.', 'PEDIDO 202001.'),
-  (202002, 58, 0, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 300.00, 300.00, 0, 'F',
+  (202002, 58, 1, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 300.00, 300.00, 0, 'F',
    0, 0, 10, 'SACOS', 305.00, 300.00, NULL, NULL, 212001, NULL, 'PAGAMENTO EM CONTA DO BANCO DO BRASIL 2020.'),
   (202101, 3, 0, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1250.00, 1000.00, 0, 'C',
    0, 0, 4, 'CAIXAS', 42.00, 40.00, 191001, 'KVR-2C03', NULL, 'APLICACAO ACOMPANHADA PELO AGRONOMO RESPONSAVEL.', NULL),
@@ -66,7 +66,7 @@ INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, 
 --   202302  company 6: ICMS debited (the "BASE ICMS" line), the ICMS table, additional data of 90;
 --   202303  company 58 ("SOAP"): a substituted ICMS beside its own;
 -- Solvenda's form:
---   202401  company 1: two products (one without ICMS rate), three titles.
+--   202401  company 60: two products (one without ICMS rate), three titles.
 INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, ramo_atividade)
 VALUES (60, 'OSMIRA ALIMENTOS LTDA', 'OSMIRA', '55.666.777/0001-60', '104455660', 'GO', 'FRIG');
 INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (60, 999998);
@@ -82,9 +82,9 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   (202302, 6, 0, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 500.00, 500.00, 0, 'C',
    0, 0, 5, 'BOMBONAS', 105.00, 100.00, NULL, NULL, NULL, NULL,
    rpad('PAGAMENTO EM CONTA DO BANCO DO BRASIL 6060. ', 90, 'AGENDAR A ENTREGA. '), 0, 202302),
-  (202303, 58, 0, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1200.00, 1000.00, 0, 'C',
+  (202303, 58, 2, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1200.00, 1000.00, 0, 'C',
    0, 0, 10, 'CAIXAS', 105.00, 100.00, NULL, NULL, NULL, NULL, NULL, 0, 202303),
-  (202401, 1, 2401, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1500.00, 1500.00, 0, 'C',
+  (202401, 60, 2401, '2', 'NF', DATE '2026-12-18', DATE '2026-12-18', 1002, 'G', 'M', 90001, 1500.00, 1500.00, 0, 'C',
    0, 0, 15, 'CAIXAS', 155.00, 150.00, 191001, 'KVR-2E05', NULL, 'ENTREGA NO CENTRO DE DISTRIBUICAO.', NULL, 0, NULL);
 INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, codigo_produto,
   codigo_unidade_medida, quantidade, peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao,
@@ -107,7 +107,7 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
   data_emissao, data_vencimento, valor, sequencial_nota_saida)
   SELECT b + p, e, '0-' || p, p, c, DATE '2026-12-18', DATE '2026-12-18' + 14 * p, round(v / k, 2), 202000 + n
     FROM (VALUES (301, 60, 1002, 1100.00, 2, 202940), (302, 6, 1002, 500.00, 1, 202950), (303, 58, 1002, 1200.00, 1, 202960),
-                 (401, 1, 1002, 1500.00, 3, 202970)) t(n, e, c, v, k, b),
+                 (401, 60, 1002, 1500.00, 3, 202970)) t(n, e, c, v, k, b),
          generate_series(1, k) p;
 INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
   SELECT sequencial_titulo_receber, sequencial_nota_saida FROM kovra_fin.titulo_receber

@@ -166,7 +166,7 @@ TEST_F(NotaAvulsaSabrinoTest, SabrinoCarriesThirteenLinesAndDeclaresThePackaging
   // additional data of 43 characters: two rows of 42 in comp12
   EXPECT_EQ(Linha(jobs[0], 0, 54).trimmed(), "PAGAMENTO EM CONTA DO BANCO DO BRASIL 2020");
   EXPECT_EQ(Linha(jobs[0], 0, 55).trimmed(), ".");
-  EXPECT_EQ(Nota(202002), "I 0 0-1");
+  EXPECT_EQ(Nota(202002), "I 1 0-1");
   EXPECT_EQ(Contador(58), "1000001");
   // 13 lines, then 14
   db.Exec("update kovra.config_kovra set controla_formulario = 0");
