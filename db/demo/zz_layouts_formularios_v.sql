@@ -3,7 +3,7 @@
 --   Velastre (company 2, load list 183000, own numbers 183001-183005): 183001 9 items, 183002 10,
 --     183003 11, 183004 13 (its last quantity 1), 183005 already printed ('I', 4991), two items;
 --     each with a body observation of about 150 characters;
---   Osmira: 183101 company 6 with ICMS; 183102 the "SOAP" company 183000 with ICMS
+--   Osmira: 183101 company 6 with ICMS; 183102 the "SOAP" company 81 with ICMS
 --     substitution; 183103 company 60, whose next number is 1000000; 183104 9 items and
 --     183105 10 items, both with a promotional discount of 5 %; 183106 a blank volume species
 --     (company 2);
@@ -15,8 +15,8 @@
 --     titles in "REAL"; 183205 company 60 (next number 1000000).
 INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, ramo_atividade)
   VALUES (60, 'COMERCIAL OSMIRA DE ALIMENTOS LTDA', 'OSMIRA COMERCIAL', '60.606.060/0001-60', '606060606', 'SP', 'COME'),
-         (183000, 'SAPONARIA OSMIRA LTDA', 'OSMIRA SABOES', '18.300.018/0001-30', '183000183', 'GO', 'SOAP');
-INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (60, 999999), (183000, 183000);
+         (81, 'SAPONARIA OSMIRA LTDA', 'OSMIRA SABOES', '18.300.018/0001-30', '183000183', 'GO', 'SOAP');
+INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (60, 999999), (81, 183000);
 INSERT INTO kovra_ven.romaneio
   SELECT (jsonb_populate_record(r, jsonb_build_object('sequencial_romaneio', k.romaneio, 'nome_motorista', k.motorista))).*
     FROM kovra_ven.romaneio r, (VALUES (183000, NULL), (183001, 'PEDRO ALVES DA SILVA')) AS k(romaneio, motorista)
@@ -36,7 +36,7 @@ INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente,
   SELECT k.nota, k.empresa, 33001, k.categoria, DATE '2026-12-01', k.romaneio, k.nota, 'F', 0, k.desconto, k.transportadora
     FROM (VALUES (183001, 2, 1, 183000, 0, 33001), (183002, 2, 1, 183000, 0, 33001), (183003, 2, 1, 183000, 0, 33001),
                  (183004, 2, 1, 183000, 0, 33001), (183005, 2, 1, 183000, 0, 33001), (183101, 6, 1, 183000, 0, 33001),
-                 (183102, 183000, 1, 183000, 0, 33001), (183103, 60, 1, 183000, 0, 33001), (183104, 2, 1, 183000, 5, 33001),
+                 (183102, 81, 1, 183000, 0, 33001), (183103, 60, 1, 183000, 0, 33001), (183104, 2, 1, 183000, 5, 33001),
                  (183105, 2, 1, 183000, 5, 33001), (183106, 2, 1, 183000, 0, 33001), (183201, 3, 1, 183001, 0, 33001),
                  (183202, 3, 1, 183001, 0, 33001), (183203, 3, 1, 183001, 0, 33001), (183204, 3, 183000, 183001, 0, NULL),
                  (183205, 60, 1, 183001, 0, 33001))

@@ -121,6 +121,12 @@ TEST_F(ClausulaInTest, SabrinoPrintsTheRunNumbersMarksAndStamps) {
   const textprint::Job &job = jobs[0];
   ExpectGolden(SemHora(job.Record()), "sabrino_183201_183204.record.txt");
   ExpectGolden(SemHora(job.Grid()), "sabrino_183201_183204.grid.txt");
+  {
+    // the bytes the dot-matrix printer gets, its compressed pitch among them
+    TRDprint p;
+    const_cast<textprint::Job &>(p.Job()) = job;
+    ExpectGolden(p.EscP(), "sabrino_183201_183204.escp");
+  }
   EXPECT_EQ(job.pages.at(0).GridColumns(), 96);
   // 16 counted rows: one sheet; 17: 16 rows, the carry on row 38, the next sheet from row 22
   ASSERT_EQ(job.pages.size(), 6u);

@@ -1,5 +1,5 @@
 // The single-sheet forms that print a whole run in one job after the print dialog: Velastre
-// (demo notes 183001-183005 of company 2) and Osmira (183101-183106 of companies 6, 183000
+// (demo notes 183001-183005 of company 2) and Osmira (183101-183106 of companies 6, 81
 // "SOAP", 60 and 2), called by name as the invoiced-notes screen calls them.
 #include "HostImpressao.h"
 #include "NotaSaidaFixture.h"
