@@ -61,15 +61,13 @@ INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, 
   SELECT sequencial_titulo_receber, sequencial_nota_saida FROM kovra_fin.titulo_receber
    WHERE sequencial_nota_saida BETWEEN 202000 AND 202999;
 -- Osmira's form (printed from its preview):
---   202301  company 60 (counter 999998): IPI columns and "XX", the freight block (20% of the
+--   202301  company 60 (next number 1000000): IPI columns and "XX", the freight block (20% of the
 --           freight at 12%), its order number at the foot;
 --   202302  company 6: ICMS debited (the "BASE ICMS" line), the ICMS table, additional data of 90;
 --   202303  company 58 ("SOAP"): a substituted ICMS beside its own;
 -- Solvenda's form:
 --   202401  company 60: two products (one without ICMS rate), three titles.
-INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, ramo_atividade)
-VALUES (60, 'OSMIRA ALIMENTOS LTDA', 'OSMIRA', '55.666.777/0001-60', '104455660', 'GO', 'FRIG');
-INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (60, 999998);
+-- Company 60 and its counter (999999) are the outbound Osmira form's demo rows.
 INSERT INTO kovra_ven.parametros (codigo_empresa, imprime_tipo_nota, imprime_ipi_nota, percentual_base, imprime_frete_nota)
 VALUES (60, 1, 1, 20, 1);
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,

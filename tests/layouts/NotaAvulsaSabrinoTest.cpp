@@ -378,6 +378,8 @@ TEST_F(NotaAvulsaSabrinoTest, NumbersOnlyAPrintedJobAndHoldsTheLockToTheEnd) {
 // committed once printed from the preview; company 6 prints the "BASE ICMS" line and the ICMS
 // table; a "SOAP" company prints its own ICMS beside the substituted one, another "0,00".
 TEST_F(NotaAvulsaSabrinoTest, OsmiraNumbersThroughItsPreviewAndPrintsItsCompanysParameters) {
+  // company 60's counter one short of the last six-digit number (the demo's is at 999999)
+  db.Exec("update kovra_mat.nota_saida_sequencia set sequencia_nota = 999998 where codigo_empresa = 60");
   F_Nota_Avulsa = new TF_Nota_Avulsa(Application);
   bool imprime = true;
   int previews = 0;
@@ -555,7 +557,7 @@ TEST(NotaAvulsaSabrinoHost, NumbersAndPrintsThroughTheHost) {
   EXPECT_TRUE(QString::fromUtf8(grade.readAll()).contains("RETENCAO CONFORME LEI 10833/2003"));
   EXPECT_EQ(db.Scalar("select situacao || nota_saida || uf from kovra_mat.nota_saida where sequencial_nota_saida = 202101"), "I1GO");
   EXPECT_EQ(host("ex_impressao_nota_avulsa_osmira", "202301"), 0) << saida.toStdString();
-  EXPECT_EQ(db.Scalar("select situacao || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 202301"), "I999999");
+  EXPECT_EQ(db.Scalar("select situacao || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 202301"), "I1000000");
 }
 
 }  // namespace

@@ -2195,7 +2195,7 @@ TEST_F(Dia, ImprimeNotasAvulsasDaSabrinoDaOsmiraEDaSolvenda) {
          {Formulario{"ex_impressao_nota_avulsa_sabrino", "202101", "RETENCAO CONFORME LEI 10833/2003", "I1"},
           Formulario{"ex_impressao_nota_avulsa_sabrino", "202201", "SAL MINERAL BOVINO 30 KG", "I7701"},
           Formulario{"ex_impressao_nota_avulsa_sabrino", "202001", "Declaramos que o(s) produto(s)", "I1000001"},
-          Formulario{"ex_impressao_nota_avulsa_osmira", "202301", "Pedido No. - 202301", "I999999", true},
+          Formulario{"ex_impressao_nota_avulsa_osmira", "202301", "Pedido No. - 202301", "I1000000", true},
           Formulario{"ex_impressao_nota_avulsa_solvenda", "202401", "ENTREGA NO CENTRO DE DISTRIBUICAO.", "I2401"}}) {
       c.Menu("impressao_por_nome");
       c.Type("ImpressaoPorNome", "Texto", f.layout);
