@@ -250,7 +250,7 @@ TEST_F(NotaEntradaItemPatrimonio, ARepairIsTiedToARegisteredAssetThatFillsTheIte
     EXPECT_TRUE(oferecidos.contains("121001"));
     EXPECT_FALSE(oferecidos.contains("121003"));  // written off
     EXPECT_EQ(t.MainTable->FieldByName("DESCRICAO_BEM")->AsString(), "BALANÇA AÉREA TOLEDO 2180 - TRILHAGEM");
-    EXPECT_EQ(t.MainTable->FieldByName("DESC_LOCAL")->AsString(), "SALA DE ABATE - LINHA 2");
+    EXPECT_EQ(t.MainTable->FieldByName("DESC_LOCAL")->AsString(), "SALA DE DESOSSA - LINHA 2");
     EXPECT_EQ(t.MainTable->FieldByName("DESC_MODELO_BEM")->AsString(), "BALANÇA AÉREA TOLEDO 2180");
     Grab(&t, "nota-entrada-item-patrimonio-bem-existente");
     Clica(t.B_Grava);
@@ -258,7 +258,7 @@ TEST_F(NotaEntradaItemPatrimonio, ARepairIsTiedToARegisteredAssetThatFillsTheIte
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(Committed("select concat_ws('|', codigo_bem, id_bem, codigo_objeto_custo_bem, id_local_bem, responsavel_bem) "
                       "from kovra_mat.item_entrada where sequencial_item_entrada = 121007"),
-            "121001|121001|36001|121001|ANA PAULA FERREIRA");
+            "121001|121001|36002|121001|ANA PAULA FERREIRA");
 }
 
 }  // namespace
