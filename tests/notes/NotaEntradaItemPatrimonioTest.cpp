@@ -125,6 +125,8 @@ TEST_F(NotaEntradaItemPatrimonio, CiapInstalmentsAddUpToTheCreditAndTheSaveCheck
       const char *muda, *mensagem;
     };
     for (const Caso &c : std::initializer_list<Caso>{
+             {"delete from kovra_mat.item_entrada_bem_ciap where sequencial_item_entrada = 121005",
+              "As parcelas do CIAP não foram geradas."},
              {"delete from kovra_mat.item_entrada_bem_ciap where numero_parcela = 48 and sequencial_item_entrada = 121005",
               "A quantidade de parcelas do CIAP não confere com o número de parcelas informado."},
              {"update kovra_mat.item_entrada_bem_ciap set valor = 20.83 where sequencial_item_entrada = 121005",
