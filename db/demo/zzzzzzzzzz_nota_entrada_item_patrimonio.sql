@@ -12,13 +12,15 @@ INSERT INTO kovra_fis.marca_bem (id_marca_bem, codigo_marca_bem, descricao) VALU
 INSERT INTO kovra_fis.modelo_bem (id_modelo_bem, id_marca_bem, codigo_modelo_bem, descricao) VALUES
   (121001, 121001, 1, 'SERRA DE PEITO JARVIS EBS-1'),
   (121002, 121002, 1, 'BALANÇA AÉREA TOLEDO 2180');
+-- (both of the boning's cost object: the slaughter's locations and those of no cost object
+-- stay as the outgoing notes' asset transfers list them)
 INSERT INTO kovra_fis.local (id_local, descricao, codigo_objeto_custo) VALUES
-  (121001, 'SALA DE ABATE - LINHA 2', 36001), (121002, 'DEPÓSITO DE MANUTENÇÃO', NULL);
+  (121001, 'SALA DE DESOSSA - LINHA 2', 36002), (121002, 'DEPÓSITO DA DESOSSA', 36002);
 INSERT INTO kovra_fis.bem (id_bem, codigo_bem, codigo_empresa, descricao, id_categoria, id_marca_bem, id_modelo_bem,
     numero_serie, valor_aquisicao, valor_base_depreciacao, vida_util, taxa_depreciacao, valor_depreciacao_acumulada,
     codigo_objeto_custo, id_local, responsavel, data_baixa) VALUES
   (121001, '121001', 1, 'BALANÇA AÉREA TOLEDO 2180 - TRILHAGEM', 121001, 121002, 121002, 'TL2180-0091', 18000, 18000, 10,
-   10, 3600, 36001, 121001, 'ANA PAULA FERREIRA', NULL),
+   10, 3600, 36002, 121001, 'ANA PAULA FERREIRA', NULL),
   (121002, '121002', 1, 'SERRA DE PEITO JARVIS EBS-1', 121001, 121001, 121001, 'EBS1-7731', 42000, 42000, 10, 10, 0,
    36002, NULL, NULL, NULL),
   (121003, '121003', 1, 'ESTERILIZADOR DE FACAS (BAIXADO)', 121001, NULL, NULL, NULL, 1500, 1500, 10, 10, 1500, NULL,

@@ -125,6 +125,8 @@ TEST_F(NotaEntradaItemPatrimonio, CiapInstalmentsAddUpToTheCreditAndTheSaveCheck
       const char *muda, *mensagem;
     };
     for (const Caso &c : std::initializer_list<Caso>{
+             {"delete from kovra_mat.item_entrada_bem_ciap where sequencial_item_entrada = 121005",
+              "As parcelas do CIAP não foram geradas."},
              {"delete from kovra_mat.item_entrada_bem_ciap where numero_parcela = 48 and sequencial_item_entrada = 121005",
               "A quantidade de parcelas do CIAP não confere com o número de parcelas informado."},
              {"update kovra_mat.item_entrada_bem_ciap set valor = 20.83 where sequencial_item_entrada = 121005",
@@ -250,7 +252,7 @@ TEST_F(NotaEntradaItemPatrimonio, ARepairIsTiedToARegisteredAssetThatFillsTheIte
     EXPECT_TRUE(oferecidos.contains("121001"));
     EXPECT_FALSE(oferecidos.contains("121003"));  // written off
     EXPECT_EQ(t.MainTable->FieldByName("DESCRICAO_BEM")->AsString(), "BALANÇA AÉREA TOLEDO 2180 - TRILHAGEM");
-    EXPECT_EQ(t.MainTable->FieldByName("DESC_LOCAL")->AsString(), "SALA DE ABATE - LINHA 2");
+    EXPECT_EQ(t.MainTable->FieldByName("DESC_LOCAL")->AsString(), "SALA DE DESOSSA - LINHA 2");
     EXPECT_EQ(t.MainTable->FieldByName("DESC_MODELO_BEM")->AsString(), "BALANÇA AÉREA TOLEDO 2180");
     Grab(&t, "nota-entrada-item-patrimonio-bem-existente");
     Clica(t.B_Grava);
@@ -258,7 +260,7 @@ TEST_F(NotaEntradaItemPatrimonio, ARepairIsTiedToARegisteredAssetThatFillsTheIte
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(Committed("select concat_ws('|', codigo_bem, id_bem, codigo_objeto_custo_bem, id_local_bem, responsavel_bem) "
                       "from kovra_mat.item_entrada where sequencial_item_entrada = 121007"),
-            "121001|121001|36001|121001|ANA PAULA FERREIRA");
+            "121001|121001|36002|121001|ANA PAULA FERREIRA");
 }
 
 }  // namespace
