@@ -739,7 +739,7 @@ TEST_F(CertificadoAvulso, TheGuidesAndLooseSheetsClosingBlocksAndTheirOwnRules) 
       // the establishment typed, with the SIF typed after it as after the company's own
       {"ex_impressao_guia_transito_hestane", 221101, 0, nullptr,
        [](TCertificado &d) { d.edtEstabelecimentoOrigem->SetText("ENTREPOSTO NORTE"); },
-       {{0, 29, 36, "ENTREPOSTO NORTE- S.I.F 1234"}, {0, 28, 26, "HESTANE - S.I.F.: "}}},
+       {{0, 29, 36, "ENTREPOSTO NORTE- S.I.F 1234"}, {0, 28, 26, "HESTANE - S.I.F.: 4826"}}},
       {"ex_impressao_guia_transito_hestane", 222101, 0, nullptr, {},
        {{0, 23, 122, "CONTINUA..."}, {1, 14, 5, "CORTE BOVINO CONGELADO 11"}, {1, 15, 5, QString(74, '*')}}},
       // Ganfiro: twelve items share line 23 with the totals; METODO_C five columns left
