@@ -7,7 +7,7 @@
 #include "Febraban.h"
 #include "TitulosPagarModalidadeFixture.h"
 
-#include <QTemporaryDir>
+#include <QFile>
 
 namespace {
 
@@ -440,6 +440,25 @@ TEST_F(TitulosPagarCodBarraTest, BillsAndTributesByBarcodeAndByBlocks) {
     EXPECT_TRUE(Campo(f, "CODIGO_BARRA_BOLETO")->IsNull());
   });
   SemFalhas();
+}
+
+// The typed lines README lists for the clerk are those of the demo's slips and bills.
+TEST_F(TitulosPagarCodBarraTest, TheReadmesTypedLinesAreTheDemosSlips) {
+  QFile readme(QString(KOVRA_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(readme.readAll());
+  for (const TSlip &s : Slips()) EXPECT_TRUE(texto.contains("| " + s.linha + " |")) << s.linha.toStdString();
+  for (const QString &conta : {QString("83610000001875000482027123112345678901234500"),
+                               QString("85830000025000000640000000099887766554433221")}) {
+    QStringList blocos;
+    const QString linha = arrecadacao::LinhaDigitavel(conta);
+    for (int n = 0; n < 4; ++n) blocos << linha.mid(12 * n, 12);
+    EXPECT_TRUE(texto.contains("| " + blocos.join(' ') + " |")) << linha.toStdString();
+  }
+  EXPECT_EQ(Committed("select codigo_banco || moeda || digito_codigo_barra || fator_vencimento || '0000015000' || campo_livre"
+                      " from kovra_fin.titulo_pagar_modalidade where id_titulo_pagar_modalidade = 132000"),
+            Slips()[0].codigo)
+      << "the stored Banco do Brasil slip";
 }
 
 // What a CNAB 240 remittance takes of a stored slip (segment J: the 44-digit barcode, its due
