@@ -173,6 +173,11 @@ public:
   void CodBarKeyDown(TTelaBanco &Tela, int &Key);
   void LimpaCodBar(TTelaBanco &Tela);
   void SetarCodBarraBoleto();
+  // One segment of the configuration: the field it fills, its caption, where it lies.
+  struct TSegmentoBoleto {
+    QString campo, descricao;
+    int posicao, tamanho;
+  };
   void MontaGridBoleto();
   void SetaValorCampoBoleto(bool todosCampos);
   void TipoCodBarExit(TTelaBanco &Tela);
@@ -202,6 +207,8 @@ public:
                TComLed *&Led, TLabel *&Label);
 
 private:
+  // The split itself, once the configuration is read (fim: its highest end position).
+  void CortaCodBarraBoleto(const QString &Texto, const std::vector<TSegmentoBoleto> &Segmentos, int Fim);
   void CriaBoleto(TTelaBanco &Tela, TWinControl *Aba, int &y);
   // The slip's bank edit: its exit, lookup and F3 (always, or only while the edit is enabled).
   void LigaBancoBoleto(TTelaBanco &Tela, bool F3Sempre);

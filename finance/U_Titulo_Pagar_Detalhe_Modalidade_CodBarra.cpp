@@ -103,8 +103,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBoleto(TTelaBanco &t, TWinControl *
   TSpeedButton *limpa = CriaBotaoLimpa(aba, b.limpa, 636, y);
   y += 28;
   t.Grid = CreateControl<TDBCtrlGrid>(this, aba, "grdCampoBoleto" + t.Sufixo);
-  t.Grid->SetRowCount(8);
-  t.Grid->SetBounds(8, y, 624, 8 * 26);
+  // Safra's sub-tab carries its document type and occurrence below: fewer rows, the grid scrolls
+  const int linhas = t.Banco == 422 ? 6 : 8;
+  t.Grid->SetRowCount(linhas);
+  t.Grid->SetBounds(8, y, 624, linhas * 26);
   t.Grid->SetDataSource(DS_Grid);
   auto *descricao = CreateControl<TDBText>(this, t.Grid, "dbtCampoBoleto" + t.Sufixo);
   descricao->SetDataSource(DS_Grid);
@@ -114,7 +116,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaBoleto(TTelaBanco &t, TWinControl *
   valor->SetDataSource(DS_Grid);
   valor->SetDataField("VALOR_CAMPO");
   valor->SetBounds(260, 2, 340, 22);
-  y += 8 * 26 + 6;
+  y += linhas * 26 + 6;
 
   TTelaBanco *tela = &t;
   valor->OnExit = [this](TComponent *) { SetaValorCampoBoleto(false); };
@@ -227,10 +229,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
   QString texto = tela->CodigoBarra->Text();
   if (BoletoDoBanco(tela->Banco, tela->Cnab240).apara) texto = texto.trimmed();
   if (texto.isEmpty() || texto == "!") return;
-  struct TSegmento {
-    QString campo, descricao;
-    int posicao, tamanho;
-  };
+  using TSegmento = TSegmentoBoleto;
   std::vector<TSegmento> segmentos;
   int fim = 0;
   {
@@ -246,10 +245,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
     }
   }
   // the grid shows what the record holds whether the split went through or not
-  struct TReconstroi {
-    TF_Titulo_Pagar_Detalhe_Modalidade *f;
-    ~TReconstroi() { f->MontaGridBoleto(); }
-  } reconstroi{this};
+  try {
+    CortaCodBarraBoleto(texto, segmentos, fim);
+  } catch (...) {
+    MontaGridBoleto();
+    throw;
+  }
+  MontaGridBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CortaCodBarraBoleto(const QString &texto, const std::vector<TSegmentoBoleto> &segmentos,
+                                                              int fim) {
+  using TSegmento = TSegmentoBoleto;
   if (segmentos.empty()) return;
   if (texto.size() < fim) {
     MessageDlg("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\r"

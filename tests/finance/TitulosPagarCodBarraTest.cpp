@@ -7,7 +7,7 @@
 #include "Febraban.h"
 #include "TitulosPagarModalidadeFixture.h"
 
-#include <QTemporaryDir>
+#include <QFile>
 
 namespace {
 
@@ -22,7 +22,7 @@ const std::vector<TSlip> &Slips() {
     std::vector<TSlip> s;
     const std::map<QString, QString> nossos = {{"001", "12345600001"}, {"033", "0000000001236"}, {"104", ""},
                                                {"237", "00000000006"}, {"341", "12345678"},    {"399", "0000000012345"},
-                                               {"756", "00001233"}};
+                                               {"756", ""}};
     for (const char *nome : {"001 agreement 6", "033", "104", "237", "341", "399 CNR", "756"}) {
       const TExemplo e = *std::find_if(Exemplos().begin(), Exemplos().end(), [&](const TExemplo &x) { return x.nome == nome; });
       TgbTitulo t;
@@ -61,6 +61,22 @@ const TAbaBoleto AbasBoleto[] = {
 
 class TitulosPagarCodBarraTest : public TitulosPagarModalidadeFixture {
 protected:
+  // Sicoob's slips get a default type, Bradesco's a second one cutting the free field (the
+  // demo leaves both banks to the bank register's own rows): HSBC's fields but its number.
+  void SetUp() override {
+    TitulosPagarModalidadeFixture::SetUp();
+    for (const auto &[id, banco, padrao, desvio] : {std::tuple{132997, 756, 1, 800}, {132996, 237, 0, 700}})
+      db.Exec(QString("insert into kovra_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao)"
+                      " values (%1, %2, 'DE TESTE', %3);"
+                      " insert into kovra_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, ordem,"
+                      " nome_campo, descricao, posicao, tamanho, tipo) select sequencial_config_boleto + %4, %1, %2, ordem,"
+                      " nome_campo, descricao, posicao, tamanho, tipo from kovra_fin.config_boleto"
+                      " where id_tipo_codbar = 132010 and nome_campo <> 'NOSSO_NUMERO'")
+                  .arg(id)
+                  .arg(banco)
+                  .arg(padrao)
+                  .arg(desvio));
+  }
   // The paying bank's tab on the launch form (PAGFOR: the bank's older layout).
   TTelaBanco &Aba(TTela &f, const TAbaBoleto &a) {
     db.Exec(QString("update kovra_fin.banco set leiaute_pagfor = '%1' where codigo_banco = 237")
@@ -426,6 +442,25 @@ TEST_F(TitulosPagarCodBarraTest, BillsAndTributesByBarcodeAndByBlocks) {
   SemFalhas();
 }
 
+// The typed lines README lists for the clerk are those of the demo's slips and bills.
+TEST_F(TitulosPagarCodBarraTest, TheReadmesTypedLinesAreTheDemosSlips) {
+  QFile readme(QString(KOVRA_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(readme.readAll());
+  for (const TSlip &s : Slips()) EXPECT_TRUE(texto.contains("| " + s.linha + " |")) << s.linha.toStdString();
+  for (const QString &conta : {QString("83610000001875000482027123112345678901234500"),
+                               QString("85830000025000000640000000099887766554433221")}) {
+    QStringList blocos;
+    const QString linha = arrecadacao::LinhaDigitavel(conta);
+    for (int n = 0; n < 4; ++n) blocos << linha.mid(12 * n, 12);
+    EXPECT_TRUE(texto.contains("| " + blocos.join(' ') + " |")) << linha.toStdString();
+  }
+  EXPECT_EQ(Committed("select codigo_banco || moeda || digito_codigo_barra || fator_vencimento || '0000015000' || campo_livre"
+                      " from kovra_fin.titulo_pagar_modalidade where id_titulo_pagar_modalidade = 132000"),
+            Slips()[0].codigo)
+      << "the stored Banco do Brasil slip";
+}
+
 // What a CNAB 240 remittance takes of a stored slip (segment J: the 44-digit barcode, its due
 // date factor and value) and of a stored bill (segment O: barcode, value, due date): every
 // demo slip paid at Itaú and the demo bill at Santander, stored and read back.
@@ -437,9 +472,9 @@ TEST_F(TitulosPagarCodBarraTest, StoredSlipsAndBillsHoldWhatARemittanceNeeds) {
     NaTela(132000, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
       TTelaBanco &t = Aba(f, AbasBoleto[5]);
       BancoDoBoleto(t, s.banco.toInt());
-      // Bradesco's default type of the bank register cuts no free field: its complete one
+      // Bradesco's default type of the bank register cuts no free field: one that does
       if (s.banco == "237") {
-        Campo(f, "ID_TIPO_CODBAR")->SetAsInteger(132006);
+        Campo(f, "ID_TIPO_CODBAR")->SetAsInteger(132996);
         Sai(t.TipoCodBar);
       }
       Layout(t.TipoLayout, 1);
