@@ -382,9 +382,9 @@ std::unique_ptr<TQuery> TitulosNotaAvulsa(TDataSet &Nota) {
 }
 
 int ImprimeTabelaIcmsNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet &Nota, int Linha, const std::vector<int> &c,
-                                const QString &Titulo, int ColunaTitulo) {
+                                const QString &Titulo, int ColunaTitulo, bool NaturezaInteira) {
   std::unique_ptr<TQuery> t(ConsultaNotaAvulsa(Chamador,
-                                               "SELECT DISTINCT CODIGO_NATUREZA_OPERACAO, \n"
+                                               QString("SELECT DISTINCT %1, \n"
                                                "       BASE_CALCULO, \n"
                                                "       ALIQUOTA,   \n"
                                                "       IMPOSTO_DEBITADO, \n"
@@ -392,7 +392,9 @@ int ImprimeTabelaIcmsNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet &Not
                                                "  FROM KOVRA_FIS.TRIBUTACAO_SAIDA \n"
                                                " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA \n"
                                                "   AND CODIGO_TIPO_IMPOSTO = 1 \n"
-                                               "   AND CODIGO_TIPO_TRIBUTACAO = 1           ",
+                                               "   AND CODIGO_TIPO_TRIBUTACAO = 1           ")
+                                                   .arg(NaturezaInteira ? "TRUNC(CODIGO_NATUREZA_OPERACAO) CODIGO_NATUREZA_OPERACAO"
+                                                                        : "CODIGO_NATUREZA_OPERACAO"),
                                                "SEQUENCIAL_NOTA_SAIDA", Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
   if (!t->Eof() && !Titulo.isEmpty()) P.Imp(Linha, ColunaTitulo, Titulo);
   for (; !t->Eof(); t->Next()) {

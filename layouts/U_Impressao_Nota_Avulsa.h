@@ -140,9 +140,10 @@ QStringList ObservacoesGrupoNotaAvulsa(TComponent *Chamador, TDataSet &Nota, con
 std::unique_ptr<TQuery> TitulosNotaAvulsa(TDataSet &Nota);
 // The ICMS table of the note, a row below Linha for each of its ICMS lines (CFOP, base,
 // observation, tax, rate at the columns); returns the last row.
-// A title line, where given, goes at the column of Linha before the first row.
+// A title line, where given, goes at the column of Linha before the first row. NaturezaInteira:
+// the operation natures cut to their whole number before the rows are made distinct.
 int ImprimeTabelaIcmsNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet &Nota, int Linha, const std::vector<int> &Colunas,
-                                const QString &Titulo = {}, int ColunaTitulo = 0);
+                                const QString &Titulo = {}, int ColunaTitulo = 0, bool NaturezaInteira = false);
 // The first eight classifications of the note's items as "code-NCM": four at the columns of
 // the row, four on the next.
 void ImprimeClassificacoesNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet &Nota, int Linha,

@@ -142,7 +142,7 @@ void Nota(TComponent *C, TRDprint &P, TQuery &N) {
     P.Imp(61, 10, "RESPONSAVEL PELO ICMS - " + RetornaConfiguracao("firma_icms_frete").toString());
   } else {
     ImprimeTabelaIcmsNotaAvulsa(C, P, N, 57, {10, 19, 32, 57, 74},
-                                "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota", 10);
+                                "Nat. Op. Base Calculo dos PRODUTOS   Valor do ICMS PRODUTOS  Aliquota", 10, true);
   }
   int linha = 61;
   if (!N.FieldByName("OBSERVACOES_ADICIONAIS")->IsNull()) {

@@ -444,7 +444,8 @@ TEST_F(NotaAvulsaSabrinoTest, OsmiraNumbersThroughItsPreviewAndPrintsItsCompanys
 
 // Osmira's item area: 14 items on a sheet from row 28, the 15th below the brought-forward line
 // at row 27 of the next; a natural person without a farm is "ISENTO"; a description of 300
-// characters takes three rows of 53; without the freight block the ICMS table.
+// characters takes three rows of 53; without the freight block the ICMS table, its natures cut
+// to their whole number (5101.5 is 5101's row).
 TEST_F(NotaAvulsaSabrinoTest, OsmiraCarriesFourteenItemsASheet) {
   F_Nota_Avulsa = new TF_Nota_Avulsa(Application);
   SetPreviewHook([&](TPrintPreviewDialog &d) { d.PrintButton()->click(); });
@@ -455,7 +456,10 @@ TEST_F(NotaAvulsaSabrinoTest, OsmiraCarriesFourteenItemsASheet) {
   db.Exec("update kovra_fin.cliente set tipo_pessoa = 'F' where codigo_cliente = 1002;"
           "update kovra_ven.parametros set percentual_base = 0 where codigo_empresa = 60;"
           "update kovra_mat.item_nota_servico set descricao = rpad('TRASEIRO', 120, '0123456789') "
-          "where sequencial_item_nota_servico = 202302");
+          "where sequencial_item_nota_servico = 202302;"
+          "insert into kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, "
+          "aliquota, imposto_debitado, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, "
+          "codigo_natureza_operacao) values (202309, 0, 'ICMS', 1000.00, 12, 120.00, 202301, 1, 1, 5101.5)");
   Produtos(202301, 8);
   osmira();
   ASSERT_EQ(jobs.size(), 1u);
@@ -465,6 +469,8 @@ TEST_F(NotaAvulsaSabrinoTest, OsmiraCarriesFourteenItemsASheet) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(Linha(jobs[0], 0, 29 + k).mid(14, 53).trimmed(), descricao.mid(53 * k, 53)) << k;
   EXPECT_FALSE(Linha(jobs[0], 0, 32).contains("0123"));
   EXPECT_TRUE(Linha(jobs[0], 0, 57).mid(9).startsWith("Nat. Op. Base Calculo dos PRODUTOS")) << Linha(jobs[0], 0, 57).toStdString();
+  EXPECT_EQ(Linha(jobs[0], 0, 58).mid(9, 7), "   5101") << Linha(jobs[0], 0, 58).toStdString();
+  EXPECT_EQ(Linha(jobs[0], 0, 59).mid(9, 7).trimmed(), "") << Linha(jobs[0], 0, 59).toStdString();
   // fifteen one-row items: fourteen on the first sheet
   NaoImpressa(202301);
   db.Exec("update kovra_mat.item_nota_servico set descricao = 'TRASEIRO BOVINO' where sequencial_item_nota_servico = 202302");
