@@ -166,3 +166,23 @@ QString DiaDoFaturista::Pagina(const QString &trabalho) const {
   QFile grade(QDir(impressoes).filePath(trabalho + ".grid.txt"));
   return grade.open(QIODevice::ReadOnly) ? QString::fromUtf8(grade.readAll()) : QString();
 }
+
+QString DiaDoFaturista::ImprimeNotaAvulsaPorNome(Clerk &c, const QString &Layout, const QString &Notas, int Trabalho,
+                                                 bool Previa) {
+  c.Menu("impressao_por_nome");
+  c.Type("ImpressaoPorNome", "Texto", Layout);
+  c.Press("OK");
+  c.Type("ImpressaoPorNomeNotas", "Texto", Notas);
+  c.Grab();
+  c.Press("OK");
+  if (Previa) {
+    c.Window("PrintPreview", 30000);
+    c.Grab();
+    c.Click("PrintPreview", "Print");
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+  }
+  const QString nome = QString("%1-RDprint").arg(Trabalho, 3, 10, QChar('0'));
+  c.WaitFor([&] { return Impressos().contains(nome + ".grid.txt"); }, "a nota avulsa impressa", 30000);
+  return Pagina(nome);
+}

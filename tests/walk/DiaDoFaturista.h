@@ -28,6 +28,11 @@ protected:
   QStringList Impressos() const;
   // The page grid of a text-printer job of the print folder (its name without extension).
   QString Pagina(const QString &trabalho) const;
+  // Opções > Impressão por nome with the stand-alone notes' list open: the layout, then the
+  // notes (the dialog grabbed), printing from the preview where the layout opens one; the page
+  // grid of the run's job, the print folder's Trabalho-th.
+  QString ImprimeNotaAvulsaPorNome(Clerk &c, const QString &Layout, const QString &Notas, int Trabalho,
+                                   bool Previa = false);
   // The text of a PDF as pdftotext reads it.
   static QString TextoDoPdf(const QString &arquivo);
   // The tax authority's stand-in, to be told how to answer.

@@ -2036,14 +2036,7 @@ TEST_F(Dia, ImprimeNotasAvulsasNoFormularioDaVantero) {
     c.Menu("modal");  // the list stays open beside the main window
     c.Menu("ex_nota_avulsa");
     c.Window(Avulsa);
-    c.Menu("impressao_por_nome");
-    c.Type("ImpressaoPorNome", "Texto", "ex_impressao_nota_avulsa_vantero");
-    c.Press("OK");
-    c.Type("ImpressaoPorNomeNotas", "Texto", "191101, 191102");
-    c.Grab();
-    c.Press("OK");
-    c.WaitFor([&] { return Impressos().contains("001-RDprint.grid.txt"); }, "as notas avulsas impressas", 30000);
-    const QString pagina = Pagina("001-RDprint");
+    const QString pagina = ImprimeNotaAvulsaPorNome(c, "ex_impressao_nota_avulsa_vantero", "191101, 191102", 1);
     EXPECT_TRUE(pagina.contains("RODOVIA GO 174 KM 12")) << pagina.toStdString();
     EXPECT_TRUE(pagina.contains("001241")) << pagina.toStdString();
     EXPECT_EQ(db.Scalar("select string_agg(n.situacao || t.numero_titulo, ' ' order by t.sequencial_titulo_receber) "
@@ -2069,15 +2062,7 @@ TEST_F(Dia, ImprimeNotasAvulsasNosFormulariosQueNumeram) {
     for (const Formulario &f : {Formulario{"ex_impressao_nota_avulsa_lumaris", "192201", "9001"},
                                 Formulario{"ex_impressao_nota_avulsa_lumarisnorte", "192301", "9002"},
                                 Formulario{"ex_impressao_nota_avulsa_calvisa", "192401", "9003"}}) {
-      c.Menu("impressao_por_nome");
-      c.Type("ImpressaoPorNome", "Texto", f.layout);
-      c.Press("OK");
-      c.Type("ImpressaoPorNomeNotas", "Texto", f.nota);
-      c.Grab();
-      c.Press("OK");
-      const QString nome = QString("%1-RDprint").arg(++trabalho, 3, 10, QChar('0'));
-      c.WaitFor([&] { return Impressos().contains(nome + ".grid.txt"); }, "a nota avulsa impressa", 30000);
-      const QString pagina = Pagina(nome);
+      const QString pagina = ImprimeNotaAvulsaPorNome(c, f.layout, f.nota, ++trabalho);
       EXPECT_EQ(pagina.count(QString("00") + f.numero), 2) << pagina.toStdString();
       EXPECT_EQ(db.Scalar(QString("select n.situacao || n.nota_saida || ' ' || string_agg(t.numero_titulo, ' ' order by "
                                   "t.sequencial_titulo_receber) from kovra_mat.nota_saida n join kovra_fin.titulo_receber t on "
@@ -2089,6 +2074,15 @@ TEST_F(Dia, ImprimeNotasAvulsasNosFormulariosQueNumeram) {
       c.Window(Avulsa);
     }
   });
+}
+
+// The note's situation and number, then how many of its titles do not carry that number.
+static QString MarcadaComTitulos(const TestDatabase &db, const char *Nota) {
+  return db.Scalar(QString("select n.situacao || n.nota_saida || ' ' || count(t.*) filter (where t.numero_titulo "
+                           "not like n.nota_saida || '-%') from kovra_mat.nota_saida n join kovra_fin.titulo_receber t "
+                           "on t.sequencial_nota_saida = n.sequencial_nota_saida where n.sequencial_nota_saida = %1 "
+                           "group by n.situacao, n.nota_saida")
+                       .arg(Nota));
 }
 
 // The one-sheet and carried forms of Estrova, Ulmora and the Carvela group: each note printed
@@ -2109,23 +2103,10 @@ TEST_F(Dia, ImprimeNotasAvulsasDeEstrovaUlmoraECarvela) {
                                 Formulario{"ex_impressao_nota_avulsa_carvela", "201401", "1104", "PALETIZADAS"},
                                 Formulario{"ex_impressao_nota_avulsa_carvelacp", "201402", "1105", "EXPEDIDO PELA PLANTA CP"},
                                 Formulario{"ex_impressao_nota_avulsa_carvela", "201501", "5901", "Data Vencimento:  / "}}) {
-      c.Menu("impressao_por_nome");
-      c.Type("ImpressaoPorNome", "Texto", f.layout);
-      c.Press("OK");
-      c.Type("ImpressaoPorNomeNotas", "Texto", f.nota);
-      c.Grab();
-      c.Press("OK");
-      const QString nome = QString("%1-RDprint").arg(++trabalho, 3, 10, QChar('0'));
-      c.WaitFor([&] { return Impressos().contains(nome + ".grid.txt"); }, "a nota avulsa impressa", 30000);
-      const QString pagina = Pagina(nome);
+      const QString pagina = ImprimeNotaAvulsaPorNome(c, f.layout, f.nota, ++trabalho);
       EXPECT_TRUE(pagina.contains(QString("00") + f.numero)) << pagina.toStdString();
       EXPECT_TRUE(pagina.contains(f.texto)) << pagina.toStdString();
-      EXPECT_EQ(db.Scalar(QString("select n.situacao || n.nota_saida || ' ' || count(t.*) filter (where t.numero_titulo "
-                                  "not like n.nota_saida || '-%') from kovra_mat.nota_saida n join kovra_fin.titulo_receber t "
-                                  "on t.sequencial_nota_saida = n.sequencial_nota_saida where n.sequencial_nota_saida = %1 "
-                                  "group by n.situacao, n.nota_saida")
-                              .arg(f.nota)),
-                QString("I%1 0").arg(f.numero));
+      EXPECT_EQ(MarcadaComTitulos(db, f.nota), QString("I%1 0").arg(f.numero));
       c.Window(Avulsa);
     }
   });
@@ -2149,29 +2130,10 @@ TEST_F(Dia, ImprimeNotasAvulsasDeProdutosEServicos) {
          {Formulario{"ex_impressao_nota_avulsa_pradela", "201601", "1106", "Imposto de Renda Retido na Fonte 7,50", false},
           Formulario{"ex_impressao_nota_avulsa_parvani", "201701", "1107", "EMBALAGEM A VACUO", false},
           Formulario{"ex_impressao_nota_avulsa_trelona", "201801", "1108", "DESCONTO PROMOCIONAL", true}}) {
-      c.Menu("impressao_por_nome");
-      c.Type("ImpressaoPorNome", "Texto", f.layout);
-      c.Press("OK");
-      c.Type("ImpressaoPorNomeNotas", "Texto", f.nota);
-      c.Press("OK");
-      if (f.visualiza) {
-        c.Window("PrintPreview", 30000);
-        c.Grab();
-        c.Click("PrintPreview", "Print");
-        c.Close("PrintPreview");
-        c.Gone("PrintPreview");
-      }
-      const QString nome = QString("%1-RDprint").arg(++trabalho, 3, 10, QChar('0'));
-      c.WaitFor([&] { return Impressos().contains(nome + ".grid.txt"); }, "a nota avulsa impressa", 30000);
-      const QString pagina = Pagina(nome);
+      const QString pagina = ImprimeNotaAvulsaPorNome(c, f.layout, f.nota, ++trabalho, f.visualiza);
       EXPECT_TRUE(pagina.contains(QString("00") + f.numero)) << pagina.toStdString();
       EXPECT_TRUE(pagina.contains(f.texto)) << pagina.toStdString();
-      EXPECT_EQ(db.Scalar(QString("select n.situacao || n.nota_saida || ' ' || count(t.*) filter (where t.numero_titulo "
-                                  "not like n.nota_saida || '-%') from kovra_mat.nota_saida n join kovra_fin.titulo_receber t "
-                                  "on t.sequencial_nota_saida = n.sequencial_nota_saida where n.sequencial_nota_saida = %1 "
-                                  "group by n.situacao, n.nota_saida")
-                              .arg(f.nota)),
-                QString("I%1 0").arg(f.numero));
+      EXPECT_EQ(MarcadaComTitulos(db, f.nota), QString("I%1 0").arg(f.numero));
       c.Window(Avulsa);
     }
   });
@@ -2197,22 +2159,7 @@ TEST_F(Dia, ImprimeNotasAvulsasDaSabrinoDaOsmiraEDaSolvenda) {
           Formulario{"ex_impressao_nota_avulsa_sabrino", "202001", "Declaramos que o(s) produto(s)", "I1000001"},
           Formulario{"ex_impressao_nota_avulsa_osmira", "202301", "Pedido No. - 202301", "I1000000", true},
           Formulario{"ex_impressao_nota_avulsa_solvenda", "202401", "ENTREGA NO CENTRO DE DISTRIBUICAO.", "I2401"}}) {
-      c.Menu("impressao_por_nome");
-      c.Type("ImpressaoPorNome", "Texto", f.layout);
-      c.Press("OK");
-      c.Type("ImpressaoPorNomeNotas", "Texto", f.nota);
-      c.Grab();
-      c.Press("OK");
-      if (f.previa) {
-        c.Window("PrintPreview");
-        c.Grab();
-        c.Click("PrintPreview", "Print");
-        c.Close("PrintPreview");
-        c.Gone("PrintPreview");
-      }
-      const QString nome = QString("%1-RDprint").arg(++trabalho, 3, 10, QChar('0'));
-      c.WaitFor([&] { return Impressos().contains(nome + ".grid.txt"); }, "a nota avulsa impressa", 30000);
-      const QString pagina = Pagina(nome);
+      const QString pagina = ImprimeNotaAvulsaPorNome(c, f.layout, f.nota, ++trabalho, f.previa);
       EXPECT_TRUE(pagina.contains(f.texto)) << pagina.toStdString();
       // the run commits once the printer took the job
       const QString marcada = QString("select situacao || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = %1").arg(f.nota);
