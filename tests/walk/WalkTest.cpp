@@ -649,6 +649,47 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
   });
 }
 
+// Osmira's form, after the print dialog, on the branch's run: the representative's load list
+// 2311 invoiced by hand, "Notas Faturadas" from "Gera Nota Fiscal"; the printed note takes the
+// branch's next number, which its page and the note carry, and it is marked printed.
+TEST_F(Filial2, ImprimeANotaDoRepresentanteNoFormularioDaOsmira) {
+  // the owner names Osmira's form
+  Banco("update kovra.config_kovra set imprime_nota_saida = 'ex_impressao_nota_saida_osmira' returning 1");
+  Caminha([this](Clerk &c) {
+    c.Step("faturar-2311-osmira");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", Filial);
+    ListaTodos(c);
+    Fatura(c, "2311");
+    c.Answer("Deseja distribuir?", "Sim");
+    c.Window(GeraNota);
+    c.Click(GeraNota, "b_Detalhe");
+    c.Window(Notas);
+    const QString nota = "select situacao || ' ' || nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2311";
+    const QString gerada = Banco(nota);
+    c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", gerada.section(' ', 1));
+    EXPECT_EQ(gerada.section(' ', 0, 0), "G");
+    c.Grab();
+
+    c.Step("nota-2311-osmira");
+    const QString proximo = QString::number(
+        Banco("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2").toLongLong() + 1);
+    const QStringList antes = Impressos();
+    c.Click(Notas, "b_Selecionar");
+    c.Click(Notas, "b_imprime_nota");
+    c.WaitFor([&] { return Impressos().size() > antes.size(); }, "a nota Osmira na pasta de impressão", 60000);
+    const QString pagina = Pagina(Impressos().last().section('.', 0, 0));
+    const QString pedido = Banco("select numero_pedido from kovra_ven.pedido where sequencial_pedido = 23011");
+    EXPECT_TRUE(pagina.contains("Pedido No. - " + pedido)) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("FAVOR DEVOLVER O CANHOTO CARIMBADO E ASSINADO POR EXTENSO E DATADO.")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QString("%1").arg(proximo, 6, '0'))) << pagina.toStdString();
+    EXPECT_EQ(Banco(nota), "I " + proximo);
+    c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", proximo);
+    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", proximo, "Situação"), "Impressa");
+    c.Grab();
+  });
+}
+
 // The branch's load list 29200 on the document manager, as the README walks it: its two
 // notes sent, previewed and cancelled. First the clerk picks load lists of two companies
 // under "<Todas>": the manager then has no company to take its certificate from.
