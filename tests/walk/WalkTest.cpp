@@ -76,6 +76,15 @@ void AbreTituloAPagar(Clerk &c, const QString &numero, const QString &pagina) {
   c.Window("F_Titulo_Pagar_Detalhe");
   c.Tab("F_Titulo_Pagar_Detalhe", "PageControl1", pagina);
 }
+// A new modality of the title, at the paying bank with the launch form chosen from its combo.
+void NovaModalidade(Clerk &c, const QString &numero, const QString &banco, const QString &formas, const QString &forma) {
+  const QString tela = "F_Titulo_Pagar_Detalhe_Modalidade";
+  AbreTituloAPagar(c, numero, "Modalidade Pagamento");
+  c.Click("F_Titulo_Pagar_Detalhe", "SpeedButton1");
+  c.Window(tela);
+  c.Type(tela, "DBEdit2", banco);
+  c.Choose(tela, formas, forma);
+}
 void FechaTituloAPagar(Clerk &c) {
   for (const QString janela : {"F_Titulo_Pagar_Detalhe", "F_Titulo_Pagar"}) {
     c.Close(janela);
@@ -954,11 +963,7 @@ TEST_F(Dia, PagaUmTituloAPagarMetadeNoItauMetadePorPix) {
   Caminha([&](Clerk &c) {
     const QString detalhe = "F_Titulo_Pagar_Detalhe", tela = "F_Titulo_Pagar_Detalhe_Modalidade";
     c.Step("titulos-pagar-modalidade-itau");
-    AbreTituloAPagar(c, "131006", "Modalidade Pagamento");
-    c.Click(detalhe, "SpeedButton1");
-    c.Window(tela);
-    c.Type(tela, "DBEdit2", "341");
-    c.Choose(tela, "dbFormaLancamentoItau", "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+    NovaModalidade(c, "131006", "341", "dbFormaLancamentoItau", "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
     c.Type(tela, "dbValorItau", "300,00");
     c.Type(tela, "dbeCnpjCpfItau", "11222333000181");
     c.Grab();
@@ -1008,11 +1013,7 @@ TEST_F(Dia, PagaUmTituloAPagarPorBoletoDigitado) {
   Caminha([&](Clerk &c) {
     const QString detalhe = "F_Titulo_Pagar_Detalhe", tela = "F_Titulo_Pagar_Detalhe_Modalidade";
     c.Step("titulos-pagar-boleto-itau");
-    AbreTituloAPagar(c, "132000", "Modalidade Pagamento");
-    c.Click(detalhe, "SpeedButton1");
-    c.Window(tela);
-    c.Type(tela, "DBEdit2", "341");
-    c.Choose(tela, "dbFormaLancamentoItau", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
+    NovaModalidade(c, "132000", "341", "dbFormaLancamentoItau", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
     c.Type(tela, "dbtCodBancoFornItau", "341");
     EXPECT_EQ(c.Text(tela, "lblTipoCodBarItau"), "ITAU CARTEIRA 109");
     c.Pick(tela, "rgTipoLayoutItau", "Linha Digitável");
@@ -1035,6 +1036,56 @@ TEST_F(Dia, PagaUmTituloAPagarPorBoletoDigitado) {
   EXPECT_EQ(Banco("select codigo_banco || '/' || fator_vencimento || '/' || valor_documento || '/' || campo_livre || '/' ||"
                   " nosso_numero || '/' || carteira from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 132000"),
             "341/1021/150.00/1091234567800057123457000/12345678/109");
+}
+
+// Financeiro > Títulos a Pagar at the payables desk "PAGAR01" (its serial barcode reader on
+// COM3, here a pseudo-terminal): title 132003's electricity bill read at Santander, the value
+// and due date taken from the barcode when the clerk leaves its edit, and stored.
+TEST_F(Dia, PagaUmaContaAPagarLidaPeloLeitor) {
+  PseudoTerminal leitor;
+  qputenv("KOVRA_COM3", leitor.path.toLocal8Bit());
+  qputenv("KOVRA_COMPUTER_NAME", "PAGAR01");
+  const QString conta = "83610000001875000482027123112345678901234500";
+  Caminha([&](Clerk &c) {
+    const QString detalhe = "F_Titulo_Pagar_Detalhe", tela = "F_Titulo_Pagar_Detalhe_Modalidade",
+                  barra = "edtCodBarraSantanderCtaTriComCodigoBarra";
+    c.Step("titulos-pagar-conta-leitor");
+    NovaModalidade(c, "132003", "33", "dbFormaLancamentoSantander", "Pagamento de Contas e Tributos com Código de Barras");
+    EXPECT_EQ(c.Text(tela, "Label269"), "Leitor CodBar ativado");
+    // the clerk's click into the barcode edit, then the scan: the code shows, nothing is cut yet
+    QWidget *modalidade = c.Window(tela);
+    c.Gui([&] {
+      QWidget *edit = modalidade->findChild<QWidget *>(barra);
+      modalidade->activateWindow();
+      edit->setFocus(Qt::MouseFocusReason);
+    });
+    leitor.Send("  " + conta.toLatin1() + " \r\n");
+    c.WaitFor([&] { return c.Text(tela, barra) == conta; }, "a conta lida pelo leitor", 15000);
+    EXPECT_EQ(c.Text(tela, "edtLinDig4SantanderCtaTriComCodigoBarra"), "");
+    c.Grab();
+
+    c.Step("titulos-pagar-conta-lida");
+    c.Key(tela, Qt::Key_Tab);
+    c.WaitFor([&] { return c.Text(tela, "edtLinDig4SantanderCtaTriComCodigoBarra") == "789012345003"; },
+              "a linha digitável da conta", 10000);
+    EXPECT_EQ(c.Text(tela, "edtValorSantanderCtaTriComCodigoBarra"), "187,50");
+    EXPECT_EQ(c.Text(tela, "edtDataVencimentoSantanderCtaTriComCodigoBarra"), "31/12/2027");
+    c.Type(tela, "dbePagamentoContasSantander", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Grab();
+
+    c.Step("titulos-pagar-conta-gravada");
+    c.Click(tela, "B_Grava");
+    c.Gone(tela);
+    c.SeeInGrid(detalhe, "DBGrid3", "Banco", "33");
+    c.Grab();
+    FechaTituloAPagar(c);
+  });
+  qunsetenv("KOVRA_COM3");
+  qunsetenv("KOVRA_COMPUTER_NAME");
+  EXPECT_EQ(Banco("select codigo_barra_boleto || '|' || linha_digitavel_boleto || '|' || valor || '|' || valor_documento"
+                  " || '|' || to_char(data_vencimento_boleto, 'YYYY-MM-DD') from kovra_fin.titulo_pagar_modalidade"
+                  " where sequencial_titulo_pagar = 132003"),
+            conta + "|836100000014875000482021712311234561789012345003|187.50|187.50|2027-12-31");
 }
 
 // Financeiro > Títulos a Receber: the slip of title 22001-1 of load list 2201, made from the
