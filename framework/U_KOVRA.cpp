@@ -742,11 +742,18 @@ void CriptografaTexto(const QString &Operacao, const QString &Texto, const QStri
   const auto hex = [](int valor) { return QString::number(valor, 16).toUpper().rightJustified(2, u'0'); };
 
   if (Operacao == "E") {
-    int s = int(QRandomGenerator::global()->bounded(256));
-    Resultado = hex(s);
-    for (QChar c : Texto) {
-      s = ((s + int(c.unicode())) % 255) ^ proximaChave();
-      Resultado += hex(s);
+    // a state of FF before "ÿ" reads back as a NUL: another start value keeps the text whole
+    for (int tentativa = 0; tentativa < 256; ++tentativa) {
+      posicao = 0;
+      int s = int(QRandomGenerator::global()->bounded(256));
+      Resultado = hex(s);
+      bool volta = true;
+      for (QChar c : Texto) {
+        if (s == 255 && c.unicode() == 255) volta = false;
+        s = ((s + int(c.unicode())) % 255) ^ proximaChave();
+        Resultado += hex(s);
+      }
+      if (volta) return;
     }
     return;
   }

@@ -34,6 +34,14 @@ TEST(CriptografaTexto, ScrambledTextsComeBack) {
     EXPECT_EQ(plain, text);
   }
 
+  // Whatever start value is drawn, "ÿ" comes back (a state of FF before it would read as a NUL).
+  for (int i = 0; i < 2000; ++i) {
+    QString scrambled, plain;
+    CriptografaTexto("E", QString::fromUtf8("ÿÿ"), "", scrambled);
+    CriptografaTexto("D", scrambled, "", plain);
+    ASSERT_EQ(plain, QString::fromUtf8("ÿÿ")) << scrambled.toStdString();
+  }
+
   // A fresh start value at each call.
   QSet<QString> results;
   for (int i = 0; i < 20; ++i) {
