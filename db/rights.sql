@@ -246,3 +246,12 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.fornecedor FROM kovra_user;
 GRANT UPDATE (codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta, tipo_conta, tipo_chave, chave_pix)
   ON kovra_mat.fornecedor TO kovra_user;
+
+-- Trip expenses are recorded by the freight side; an incoming item's distribution only links
+-- an expense to the row it became (and releases it when the row goes). The fleet's and the
+-- maintenance's registers, the fuel family and the groups' commitments are read here.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_fis.cte_viagem_despesa, kovra_fro.parametro_empresa, kovra_fro.ordem_servico, kovra_man.objeto_industria,
+     kovra_man.ordem_servico, kovra_mat.grupo, kovra_mat.grupo_objeto_empenho
+  FROM kovra_user;
+GRANT UPDATE (id_objeto_custo_item_entrada) ON kovra_fis.cte_viagem_despesa TO kovra_user;

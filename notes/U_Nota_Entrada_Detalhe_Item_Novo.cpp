@@ -4,7 +4,6 @@
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "C_FormKit.h"
-#include "SemSubsistema.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
@@ -287,7 +286,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
 
   for (TSpeedButton *b : {b_fornecedor, b_almoxarifado, b_cfop, b_IvaRubro, b_cst_obsicms, b_STributaria}) b->SetWidth(28);
 
-  // the lower tabs, hidden until their areas are built
+  // the lower tabs, each shown when the item needs it
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetBounds(0, 504, 900, 236);  // below the taxation group
   TabSheet2 = CriaAba(this, PageControl1, "TabSheet2", "Distribuição Financeira");
@@ -298,6 +297,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   CriaAbaImportacao();
   CriaAbaLote();
   CriaAbaPatrimonio();
+  CriaAbaDistribuicao();
   // a lower tab's rows need the item's key: a new item is saved first
   PageControl1->OnChange = [this](TComponent *) {
     if (MainTable && MainTable->State() == dsInsert) {
@@ -306,6 +306,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
       Q_LoteValidade->SetTag(1);
     }
     if (PageControl1->ActivePage() == tsLote && LoteVisivel()) tsLoteShow();
+    if (PageControl1->ActivePage() == TabSheet2) TabSheet2Show();
   };
   PageControl1->SetVisible(false);
 
@@ -517,13 +518,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormCreate(TComponent *Sender) {
 
 // ---- saving, the next item, leaving
 
-void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::RecusaSemAbaDoItem() {
-  if (!Q_Categoria->Active()) Q_Categoria->Open();
-  auto categoria = [this](const char *c) { return !Q_Categoria->IsEmpty() && Q_Categoria->FieldByName(c)->AsInteger() == 1; };
-  if (categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") || Item("APLICACAO_DIRETA")->AsInteger() == 1)
-    ParaSemSubsistema("a aba \"Distribuição Financeira\" do item da nota de entrada", false);
-}
-
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::PreGravaItem(bool Edita, bool SemDepois) {
   TQuery *q = MainTable;
   if (Edita && !Editando()) q->Edit();
@@ -560,7 +554,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::B_GravaClick(TComponent *Sender) {
                mtWarning, {mbOK});
     Abort();
   }
-  RecusaSemAbaDoItem();
   TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(Sender);
 }
 
@@ -579,7 +572,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ExcluiRateioDaAplicacaoDireta(int O
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::B_NovoClick(TComponent *Sender) {
   Novo = true;
-  RecusaSemAbaDoItem();
   try {
     TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick(Sender);
   } catch (...) {
@@ -615,7 +607,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormClose(TComponent *Sender, TClos
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
       case mrCancel: Action = caNone; return;
       case mrYes:
-        RecusaSemAbaDoItem();
         Grava();
         break;
       default: {
@@ -638,6 +629,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormClose(TComponent *Sender, TClos
     }
   }
   Q_Categoria->Close();
+  for (TQuery *q : {Q_Viagem_Despesa, Q_Objeto_Custo_Empenho, Q_Total_Custo}) q->Close();
 }
 
 // ---- the window's place

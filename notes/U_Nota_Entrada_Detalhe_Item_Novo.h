@@ -1,9 +1,8 @@
 #pragma once
 // "Detalhes Item Entrada": the item of an incoming invoice, edited in place on the header's
 // Q_Item_Entrada through its DS_Item_Entrada; the header builds it through the factory of
-// U_Nota_Entrada_Item.h. The retention ("Previdência"), import, batch and asset tabs are
-// built into it; the distribution tab is not yet: it stays hidden, and an item that needs
-// it is refused at its save, nothing written.
+// U_Nota_Entrada_Item.h, with its lower tabs: retention ("Previdência"), import, batches,
+// assets and the financial distribution.
 #include "U_Nota_Entrada_Item.h"
 
 #include <DBGrids.h>
@@ -309,6 +308,41 @@ public:
   void ConfiguraLotesPorOrigem(bool Retorno);
   bool LoteVisivel() const;
 
+  // ---- financial distribution (tab "Distribuição Financeira", _Distribuicao)
+  TUpdateSQL *UPD_Objeto_Custo_Empenho = nullptr;
+  TDataSource *DS_Objeto_Custo_Empenho = nullptr, *DS_Total_Custo = nullptr;
+  TQuery *Q_Viagem_Despesa = nullptr;  // the trip expenses the current row came from
+  TQuery *Q_Total_Custo = nullptr;  // VALOR_DISTRIBUIDO and A_DISTRIBUIR of the item's material
+  TPanel *Panel5 = nullptr;  // the apportionment table's row
+  TEdit *Edit2 = nullptr;
+  TSpeedButton *b_tabela_rateio = nullptr;
+  TLabel *lblTabelaRateio = nullptr;
+  TButton *btnIncluiTabela = nullptr;
+  TDBGrid *cxGridDistribuicao = nullptr;
+  TButton *b_add_obj_custo_empenho = nullptr, *b_modify_obj_custo_empenho = nullptr, *b_exc_obj_custo_empenho = nullptr,
+          *btnDespesa = nullptr;
+  class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo *F_Objeto_Custo = nullptr;
+  int plano_contas_unificado = 0;
+  void CriaAbaDistribuicao();
+  // The opening's part: the table row by the chart of accounts, the rows and totals, the tab
+  // shown when the category demands a distribution or the item is a direct application.
+  void MostraAbaDistribuicao(bool Exigida);
+  void TabSheet2Show();
+  void ReabreDistribuicao();
+  void ReabreTotalCusto();
+  // "Não há mais Saldo a ser Distribuído!!!" said when nothing is left and something was distributed.
+  bool SemSaldoADistribuir();
+  bool MaterialFamiliaCombustivel();
+  void LiberaMaterialSemDistribuicao();
+  void AdicionaDistribuicaoClick();
+  void ModificaDistribuicaoClick();
+  void ExcluiDistribuicaoClick();
+  void Edit2Exit();
+  void IncluiTabelaRateioClick();
+  // The trip expenses of the invoice's supplier imported into rows of this item.
+  void DespesaClick();
+  void AtualizarDistribuicaoFinanceira();
+
   // ---- assets and CIAP (tab "Patrimônio", _Patrimonio)
   TPageControl *pgcPatrimonio = nullptr, *pgcLocalizacao = nullptr;
   TTabSheet *tsBemGeral = nullptr, *tsSeriePlaca = nullptr, *tsDepreciacao = nullptr, *tsCiap = nullptr,
@@ -387,6 +421,7 @@ public:
   double aliq_New = 0;
 
 private:
+  friend class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
   // An edit of the item with its caption above it, and a "1"/"0" box of the item.
   TDBEdit *EditRotulado(TWinControl *Pai, const QString &Nome, const QString &Titulo, const char *Campo, int X, int Y,
                         int W);
@@ -397,7 +432,6 @@ private:
   TField *Item(const char *Campo) const;
   TField *Nota(const char *Campo) const;
   bool Editando() const;
-  void RecusaSemAbaDoItem();
   void CriaBotaoRegrasImpostos();
   double EntidadeParceira() const;
   void AplicaValorRegra(TDBEdit *Edit, const QVariant &Valor, bool Entra);

@@ -187,6 +187,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   gbTributacao->SetVisible(Nota("CODIGO_PAIS")->AsInteger() == 55 || iva);
   // 30, 34, 11 (the asset codes)
   MostraAbaPatrimonio();
+  // 13, 21, 22, 31: the distribution's rows and totals, its tab first when shown
+  MostraAbaDistribuicao(categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0);
+  if (TabSheet2->TabVisible()) PageControl1->SetActivePage(TabSheet2);
   // 32, 37
   MostraAbaImportacao(categoria("IMPORTACAO") == 1);
   // the retention's fields and totals
@@ -204,6 +207,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
     static_cast<TControl *>(c)->SetEnabled(!fechada);
   Novo1->SetEnabled(!fechada);
   Grava1->SetEnabled(!fechada);
+  // 35
+  btnDespesa->SetEnabled(b_exc_obj_custo_empenho->Enabled());
   // 36
   AjustaForm();
   validaBaseCiap = true;

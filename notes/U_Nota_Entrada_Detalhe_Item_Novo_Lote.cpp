@@ -170,10 +170,8 @@ double TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TotalLote() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ConfiguraLotesPorOrigem(bool Retorno) {
   // a return's item keeps what it came with; only its batches' dates change
-  if (Retorno) {
-    HabilitaControles(Panel1, false);
-    TabSheet2->SetEnabled(false);
-  }
+  if (Retorno) HabilitaControles(Panel1, false);
+  TabSheet2->SetEnabled(!Retorno);
   Upd_LoteValidade->ModifySQL()->SetText(Retorno ? ModificaValidade : ModificaLote);
   btnAdicionaLote->SetEnabled(!Retorno);
   btnExcluiLote->SetEnabled(!Retorno);

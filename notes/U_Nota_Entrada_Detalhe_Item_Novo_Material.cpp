@@ -289,5 +289,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::cbTipoAplicacaoClick(TComponent *) 
   const bool direta = Item("APLICACAO_DIRETA")->AsInteger() == 1;
   DBMemo1->SetEnabled(direta);
   DBMemo1->SetColor(direta ? clWindow : clMenu);
+  if (!Q_Categoria->Active()) Q_Categoria->Open();
+  MostraAbaDistribuicao(!Q_Categoria->IsEmpty() && Q_Categoria->FieldByName("OBJETO_CUSTO_ITEM_NOTA_ENTRADA")->AsInteger() != 0);
   AjustaForm();
 }

@@ -4302,4 +4302,46 @@ TEST_F(Dia, GeraAsParcelasDoCiapDeBensTransferidos) {
   });
 }
 
+// Fiscal > Notas de Entrada: the carrier's freight invoice; the clerk imports the trips' fuel
+// and tolls still pending into the item's distribution and splits what is left by hand.
+TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
+  Caminha([this](Clerk &c) {
+    const QString Despesas = "F_Nota_Entrada_Detalhe_Item_Despesa_Novo",
+                  Linha = "F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo";
+    c.Step("nota-entrada-item-despesa-12108");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
+    c.Click(Entrada, "btnLocaliza");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12108", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Click(EntradaDetalhe, "btnAltItem");
+    c.Window(ItemEntrada);
+    c.Tab(ItemEntrada, "PageControl1", "Distribuição Financeira");
+    c.Click(ItemEntrada, "btnDespesa");
+    c.Window(Despesas);
+    EXPECT_EQ(c.Column(Despesas, "grdDespesas", "Valor Despesa"), QStringList({"150.00", "249.99"}));
+    c.Click(Despesas, "btnSelecionarTodos");
+    c.Grab();
+    c.Click(Despesas, "B_Grava");
+    c.Gone(Despesas);
+    EXPECT_EQ(c.Column(ItemEntrada, "cxGridDistribuicao", "Valor"), QStringList({"150,00", "249,99"}));
+    c.Step("nota-entrada-item-distribuicao-12108");
+    c.Click(ItemEntrada, "b_add_obj_custo_empenho");
+    c.Window(Linha);
+    EXPECT_EQ(c.Text(Linha, "DBEdit3"), "600,01");
+    c.Type(Linha, "DBEdit2", "121001");
+    c.Type(Linha, "DBEdit1", "36002");
+    c.Grab();
+    c.Click(Linha, "B_Grava");
+    c.Gone(Linha);
+    EXPECT_EQ(c.Column(ItemEntrada, "cxGridDistribuicao", "Valor"), QStringList({"150,00", "249,99", "600,01"}));
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+}
+
 }  // namespace
