@@ -22,6 +22,7 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
   SetBounds(0, 0, 980, 480);
   SetPosition(poScreenCenter);
   for (TSpeedButton *b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print}) b->SetVisible(false);
+  ToolButton1->SetVisible(false);
   B_Grava = CriaBotao(this, ToolBar1, "B_Grava", "&Grava", "Grava as despesas selecionadas", FamiliaAntiga);
   B_Localizar = CriaBotao(this, ToolBar1, "B_Localizar", "&Localizar", "Localiza as despesas", FamiliaAntiga);
 
@@ -71,11 +72,11 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
   grdDespesas->AddColumn("SELECIONADO", "Selecionado", 70)->SetCheckBox("1", "0");
   grdDespesas->AddColumn("ID_CTE_VIAGEM", "Viagem", 60)->SetReadOnly(true);
   grdDespesas->AddColumn("ID_BEM", "Cód. Veiculo", 70)->SetReadOnly(true);
-  grdDespesas->AddColumn("DESCRICAO_BEM", "Descrição Veiculo", 170)->SetReadOnly(true);
+  grdDespesas->AddColumn("DESCRICAO_BEM", "Descrição Veiculo", 150)->SetReadOnly(true);
   grdDespesas->AddColumn("CONTA_CONTABIL", "Conta", 70)->SetReadOnly(true);
-  grdDespesas->AddColumn("DESCRICAO_CONTA", "Descrição Conta", 160)->SetReadOnly(true);
+  grdDespesas->AddColumn("DESCRICAO_CONTA", "Descrição Conta", 150)->SetReadOnly(true);
   grdDespesas->AddColumn("CODIGO_OBJETO_CUSTO", "Cód. Obj. Custo", 90)->SetReadOnly(true);
-  grdDespesas->AddColumn("DESCRICAO_OBJ_CUSTO", "Descrição Objeto Custo", 150)->SetReadOnly(true);
+  grdDespesas->AddColumn("DESCRICAO_OBJ_CUSTO", "Descrição Objeto Custo", 130)->SetReadOnly(true);
   grdDespesas->AddColumn("DESPESA_VALOR", "Valor Despesa", 90)->SetFooterSummary(skSum, " ,0.00;- ,0.00");
   grdDespesas->EndUpdate();
   Grid = grdDespesas;
@@ -175,44 +176,43 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::AtualizaTotalSelecionado() {
 void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::B_GravaClick() {
   if (Q_ViagemDespesa->State() == dsEdit) Q_ViagemDespesa->Post();
   Q_ViagemDespesa->DisableControls();
-  marcando = true;  // the links posted below are no change of the selection
   // every row and every link, or none: a failure names the expense it stopped at
   TDatabase *db = Q_ViagemDespesa->Database();
   QString despesa;
   QHash<QString, QVariant> empenhos;  // by account: the expenses of a month share a few
+  // the row takes its key from the sequence, and the expense the key the row took; one
+  // statement of each, bound afresh for every expense
+  auto insere = NovaConsulta(
+      "INSERT INTO KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
+      "  CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, ID_BEM, QUANTIDADE_COMBUSTIVEL)\n"
+      "VALUES (KOVRA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA.NEXTVAL, :NOTA, :MATERIAL, :ALMOXARIFADO, :OBJETO, :EMPENHO,\n"
+      "  :VALOR, :BEM, :QUANTIDADE)");
+  // an expense another clerk imported meanwhile is not taken twice
+  auto vincula = NovaConsulta("UPDATE KOVRA_FIS.CTE_VIAGEM_DESPESA\n"
+                              "SET ID_OBJETO_CUSTO_ITEM_ENTRADA = KOVRA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA.CURRVAL\n"
+                              "WHERE ID_CTE_VIAGEM_DESPESA = :DESPESA AND ID_OBJETO_CUSTO_ITEM_ENTRADA IS NULL");
+  auto campo = [this](const char *c) { return Q_ViagemDespesa->FieldByName(c); };
   try {
     if (!db->InTransaction()) db->StartTransaction();
     for (Q_ViagemDespesa->First(); !Q_ViagemDespesa->Eof(); Q_ViagemDespesa->Next()) {
-      if (Q_ViagemDespesa->FieldByName("SELECIONADO")->AsInteger() != 1) continue;
-      despesa = Q_ViagemDespesa->FieldByName("ID_CTE_VIAGEM_DESPESA")->AsString();
-      const double linha = RetornaProximoSequencial("KOVRA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA");
-      const QString conta = Q_ViagemDespesa->FieldByName("CODIGO_CONTA_CONTABIL")->AsString();
+      if (campo("SELECIONADO")->AsInteger() != 1) continue;
+      despesa = campo("ID_CTE_VIAGEM_DESPESA")->AsString();
+      const QString conta = campo("CODIGO_CONTA_CONTABIL")->AsString();
       if (!empenhos.contains(conta))
         empenhos.insert(conta, RetornaCampo("KOVRA_GER.EMPENHO", "CODIGO_EMPENHO", "CODIGO_CONTA_CONTABIL", "", conta));
       const QVariant empenho = empenhos.value(conta);
-      NovaConsulta("INSERT INTO KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
-                   "  CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, ID_BEM,\n"
-                   "  QUANTIDADE_COMBUSTIVEL)\n"
-                   "VALUES (:ID, :NOTA, :MATERIAL, :ALMOXARIFADO, :OBJETO, :EMPENHO, :VALOR, :BEM, :QUANTIDADE)",
-                   {{"ID", linha},
-                    {"NOTA", FSequencialNotaEntrada},
-                    {"MATERIAL", FCodigoMaterial},
-                    {"ALMOXARIFADO", FCodigoAlmoxarifado},
-                    {"OBJETO", Q_ViagemDespesa->FieldByName("CODIGO_OBJETO_CUSTO")->Value()},
-                    {"EMPENHO", empenho.isNull() ? QVariant() : QVariant(empenho.toDouble())},
-                    {"VALOR", Q_ViagemDespesa->FieldByName("DESPESA_VALOR")->AsFloat()},
-                    {"BEM", Q_ViagemDespesa->FieldByName("ID_BEM")->Value()},
-                    {"QUANTIDADE", Q_ViagemDespesa->FieldByName("QUANTIDADE")->Value()}})
-          ->ExecSQL();
-      // an expense another clerk imported meanwhile is not taken twice
-      auto vinculo = NovaConsulta("UPDATE KOVRA_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = :LINHA\n"
-                                  "WHERE ID_CTE_VIAGEM_DESPESA = :DESPESA AND ID_OBJETO_CUSTO_ITEM_ENTRADA IS NULL",
-                                  {{"LINHA", linha}, {"DESPESA", Q_ViagemDespesa->FieldByName("ID_CTE_VIAGEM_DESPESA")->AsFloat()}});
-      vinculo->ExecSQL();
-      if (vinculo->RowsAffected() != 1) throw Exception("a despesa já foi incluída em outra distribuição");
-      Q_ViagemDespesa->Edit();
-      Q_ViagemDespesa->FieldByName("ID_OBJETO_CUSTO_ITEM_ENTRADA")->SetAsFloat(linha);
-      Q_ViagemDespesa->Post();
+      insere->ParamByName("NOTA")->SetAsFloat(FSequencialNotaEntrada);
+      insere->ParamByName("MATERIAL")->SetAsFloat(FCodigoMaterial);
+      insere->ParamByName("ALMOXARIFADO")->SetAsFloat(FCodigoAlmoxarifado);
+      insere->ParamByName("OBJETO")->SetValue(campo("CODIGO_OBJETO_CUSTO")->Value());
+      insere->ParamByName("EMPENHO")->SetValue(empenho.isNull() ? QVariant() : QVariant(empenho.toDouble()));
+      insere->ParamByName("VALOR")->SetAsFloat(campo("DESPESA_VALOR")->AsFloat());
+      insere->ParamByName("BEM")->SetValue(campo("ID_BEM")->Value());
+      insere->ParamByName("QUANTIDADE")->SetValue(campo("QUANTIDADE")->Value());
+      insere->ExecSQL();
+      vincula->ParamByName("DESPESA")->SetAsFloat(campo("ID_CTE_VIAGEM_DESPESA")->AsFloat());
+      vincula->ExecSQL();
+      if (vincula->RowsAffected() != 1) throw Exception("a despesa já foi incluída em outra distribuição");
     }
     db->Commit();
   } catch (const Exception &e) {
@@ -221,14 +221,10 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::B_GravaClick() {
     } catch (const Exception &) {
       // a lost connection has rolled back on its own
     }
-    Q_ViagemDespesa->CancelUpdates();
-    marcando = false;
     Q_ViagemDespesa->EnableControls();
     Close();
     throw Exception("Nenhuma despesa foi incluída. Falha na despesa " + despesa + ": " + e.Message());
   }
-  Q_ViagemDespesa->CommitUpdates();
-  marcando = false;
   Q_ViagemDespesa->EnableControls();
   Close();
 }

@@ -4320,7 +4320,7 @@ TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
     c.Tab(ItemEntrada, "PageControl1", "Distribuição Financeira");
     c.Click(ItemEntrada, "btnDespesa");
     c.Window(Despesas);
-    EXPECT_EQ(c.Column(Despesas, "grdDespesas", "Valor Despesa"), QStringList({"150.00", "249.99"}));
+    EXPECT_EQ(c.Column(Despesas, "grdDespesas", "Valor Despesa"), QStringList({"150,00", "249,99"}));
     c.Click(Despesas, "btnSelecionarTodos");
     c.Grab();
     c.Click(Despesas, "B_Grava");
@@ -4335,7 +4335,8 @@ TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
     c.Grab();
     c.Click(Linha, "B_Grava");
     c.Gone(Linha);
-    EXPECT_EQ(c.Column(ItemEntrada, "cxGridDistribuicao", "Valor"), QStringList({"150,00", "249,99", "600,01"}));
+    // the new row stands where it was inserted, before the current one
+    EXPECT_EQ(c.Column(ItemEntrada, "cxGridDistribuicao", "Valor"), QStringList({"600,01", "150,00", "249,99"}));
     c.Grab();
     c.Click(ItemEntrada, "B_Grava");
     c.Gone(ItemEntrada);
