@@ -386,6 +386,8 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_objeto_custoClick
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit1Exit() {
   if (!DBEdit1->CanFocus() || Linha("CODIGO_OBJETO_CUSTO")->AsString().trimmed().isEmpty()) return;
   if (plano_contas_unificado == 1) verifica_conta_contabil(Linha("CODIGO_EMPENHO")->AsString());
+  // an account without cost centre has just taken the cost object away: nothing to look up
+  if (Linha("CODIGO_OBJETO_CUSTO")->AsString().trimmed().isEmpty()) return;
   const QString sql = SqlObjetosCusto() + "\n  AND O.CODIGO_OBJETO_CUSTO = :CODIGO";
   auto o = nota_entrada::Consulta(
       sql, Usados(sql, {{"EMPENHO", Linha("CODIGO_EMPENHO")->AsString()},

@@ -182,6 +182,59 @@ TEST_F(NotaEntradaItemDistribuicao, TripExpensesBecomeLinkedRowsAndADeletedRowRe
   EXPECT_EQ(Committed("select count(*) from kovra_fis.cte_viagem_despesa where id_objeto_custo_item_entrada is null"), "3");
 }
 
+// A search narrows the list (a number it cannot read is refused) and "Todos" then selects only
+// what the search left: one expense imported, the other still pending.
+TEST_F(NotaEntradaItemDistribuicao, SelectAllAfterASearchImportsOnlyTheExpensesFound) {
+  Item(121008, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Item_Despesa_Novo", [&](TForm &f) {
+      auto &d = static_cast<TDespesas &>(f);
+      d.cbCampo->SetItemIndex(8);  // "Valor Despesa"
+      d.edtConteudo->SetText("cento e cinquenta");
+      dialogs.Answer(mrOk, "Valor Inválido!");
+      Clica(d.B_Localizar);
+      EXPECT_EQ(d.Q_ViagemDespesa->RecordCount(), 2);
+      d.cbCampo->SetItemIndex(5);  // "Descrição Conta"
+      d.edtConteudo->SetText("pedágio's");
+      Clica(d.B_Localizar);
+      EXPECT_EQ(d.Q_ViagemDespesa->RecordCount(), 0);
+      d.edtConteudo->SetText("pedágios");
+      Clica(d.B_Localizar);
+      EXPECT_EQ(Coluna(d.Q_ViagemDespesa, "ID_CTE_VIAGEM_DESPESA"), QStringList({"121002"}));
+      Clica(d.Marcacao.Todos);
+      Clica(d.B_Grava);
+    });
+    Clica(t.btnDespesa);
+    Sai(t);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Vinculos(), "121002:249.99");
+}
+
+// In the unified chart of accounts an account with one cost object fixes it, read-only; one
+// without cost centre takes none; the row stored keeps what the account allows.
+TEST_F(NotaEntradaItemDistribuicao, TheAccountDecidesTheCostObjectInTheUnifiedChart) {
+  db.Exec("update kovra.config_kovra set plano_contas_unificado = 1;"
+          "update kovra_fis.conta_contabil set possui_centro_custo = 0 where codigo_conta_contabil = 121001;"
+          "delete from kovra_fis.conta_contabil_objeto_custo where codigo_conta_contabil = 121002 "
+          "and codigo_objeto_custo = 36002");
+  Item(121008, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    Adiciona(t, [&](TLinha &d) {
+      Digita(d.DBEdit1, 36002);
+      Digita(d.DBEdit2, "121001");
+      EXPECT_TRUE(t.Q_Objeto_Custo_Empenho->FieldByName("CODIGO_OBJETO_CUSTO")->IsNull());
+      EXPECT_TRUE(d.DBEdit1->ReadOnly());
+      Digita(d.DBEdit2, "121002");
+      EXPECT_EQ(t.Q_Objeto_Custo_Empenho->FieldByName("CODIGO_OBJETO_CUSTO")->AsInteger(), 36001);
+      EXPECT_TRUE(d.DBEdit1->ReadOnly());
+      EXPECT_FALSE(d.b_objeto_custo->Enabled());
+      Clica(d.B_Grava);
+    });
+    Sai(t, true);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linhas(), "121002:36001:1000.00");
+}
+
 // The session dies while the expenses' rows and links are written: none of either is left, and
 // the clerk is told that nothing was imported.
 TEST_F(NotaEntradaItemDistribuicao, ASessionKilledDuringTheTripExpenseSaveLeavesNoRowAndNoLink) {
