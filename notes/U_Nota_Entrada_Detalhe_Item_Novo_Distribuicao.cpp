@@ -5,6 +5,7 @@
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "C_FormKit.h"
+#include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
@@ -17,12 +18,27 @@
 
 #include <memory>
 
+namespace {
+
+// A database block of its own, committed; a failure rolls it back.
+void ExecutaConfirmado(const QString &Bloco, TParametrosConsulta Parametros) {
+  TDatabase *db = DataModule_Library->Database1;
+  if (!db->InTransaction()) db->StartTransaction();
+  try {
+    NovaConsulta(Bloco, Parametros)->ExecSQL();
+    db->Commit();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
+}
+
+}  // namespace
+
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaDistribuicao() {
   // a row without a commitment is not listed (inner join)
-  Q_Objeto_Custo_Empenho = new TQuery(this);
-  Q_Objeto_Custo_Empenho->SetName("Q_Objeto_Custo_Empenho");
-  Q_Objeto_Custo_Empenho->SetDatabaseName("Data_Base");
-  Q_Objeto_Custo_Empenho->SQL()->SetText(
+  Q_Objeto_Custo_Empenho = ConsultaNomeada(
+      this, "Q_Objeto_Custo_Empenho",
       "SELECT O.ID_OBJETO_CUSTO_ITEM_ENTRADA, O.SEQUENCIAL_NOTA_ENTRADA, O.CODIGO_MATERIAL, O.CODIGO_ALMOXARIFADO,\n"
       "  O.CODIGO_EMPENHO, O.CODIGO_OBJETO_CUSTO, O.VALOR, O.ID_BEM, O.QUANTIDADE_COMBUSTIVEL, O.KM_ATUAL,\n"
       "  O.NUM_OS_MANUTENCAO_INDUSTRIAL, O.NUM_OS_FROTAS, O.QUANTIDADE_OS_MANUTENCAO,\n"
@@ -93,19 +109,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaDistribuicao() {
   DS_Objeto_Custo_Empenho->SetName("DS_Objeto_Custo_Empenho");
   DS_Objeto_Custo_Empenho->SetDataSet(Q_Objeto_Custo_Empenho);
 
-  Q_Viagem_Despesa = new TQuery(this);
-  Q_Viagem_Despesa->SetName("Q_Viagem_Despesa");
-  Q_Viagem_Despesa->SetDatabaseName("Data_Base");
-  Q_Viagem_Despesa->SQL()->SetText(
+  Q_Viagem_Despesa = ConsultaNomeada(
+      this, "Q_Viagem_Despesa",
       "SELECT ID_CTE_VIAGEM, ID_CTE_VIAGEM_DESPESA FROM KOVRA_FIS.CTE_VIAGEM_DESPESA\n"
       "WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA");
   Q_Viagem_Despesa->SetDataSource(DS_Objeto_Custo_Empenho);
 
   // what is left to distribute of the item's value
-  Q_Total_Custo = new TQuery(this);
-  Q_Total_Custo->SetName("Q_Total_Custo");
-  Q_Total_Custo->SetDatabaseName("Data_Base");
-  Q_Total_Custo->SQL()->SetText(
+  Q_Total_Custo = ConsultaNomeada(
+      this, "Q_Total_Custo",
       "SELECT X.VALOR_DISTRIBUIDO, X.VALOR_MERCADORIA,\n"
       "  NVL(ROUND(X.VALOR_TOTAL + X.FRETE - CASE WHEN X.PERC_DESCONTO <> 0 THEN X.DESCONTO_NOTA ELSE 0 END, 2)\n"
       "      - X.VALOR_DISTRIBUIDO, 0) A_DISTRIBUIR,\n"
@@ -306,21 +318,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::IncluiTabelaRateioClick() {
   if (MessageDlg("Deseja incluir a Distribuição Financeira com base na Tabela " + lblTabelaRateio->Caption() + "?",
                  mtConfirmation, mbYesNo) != mrYes)
     return;
-  TDatabase *db = Q_Objeto_Custo_Empenho->Database();
-  if (!db->InTransaction()) db->StartTransaction();
-  try {
-    NovaConsulta("BEGIN KOVRA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA(:p_id_tabela_rateio, "
-                 ":p_codigo_almoxarifado, :p_codigo_material, :p_sequencial_nota_entrada); END;",
-                 {{"p_id_tabela_rateio", tabela},
-                  {"p_codigo_almoxarifado", Item("CODIGO_ALMOXARIFADO")->AsFloat()},
-                  {"p_codigo_material", Item("CODIGO_MATERIAL")->AsFloat()},
-                  {"p_sequencial_nota_entrada", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}})
-        ->ExecSQL();
-    db->Commit();
-  } catch (...) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
-  }
+  ExecutaConfirmado("BEGIN KOVRA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_DISTRIBUICAO_ENTRADA(:p_id_tabela_rateio, "
+                    ":p_codigo_almoxarifado, :p_codigo_material, :p_sequencial_nota_entrada); END;",
+                    {{"p_id_tabela_rateio", tabela},
+                     {"p_codigo_almoxarifado", Item("CODIGO_ALMOXARIFADO")->AsFloat()},
+                     {"p_codigo_material", Item("CODIGO_MATERIAL")->AsFloat()},
+                     {"p_sequencial_nota_entrada", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()}});
   ReabreDistribuicao();
   LiberaMaterialSemDistribuicao();
 }
@@ -348,17 +351,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DespesaClick() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AtualizarDistribuicaoFinanceira() {
   PreGravaItem(false);
-  TDatabase *db = Q_Objeto_Custo_Empenho->Database();
-  if (!db->InTransaction()) db->StartTransaction();
-  try {
-    NovaConsulta("BEGIN KOVRA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(:SEQUENCIAL_ITEM_ENTRADA, 0, 0, 0, 0); END;",
-                 {{"SEQUENCIAL_ITEM_ENTRADA", Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat()}})
-        ->ExecSQL();
-    db->Commit();
-  } catch (...) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
-  }
+  ExecutaConfirmado("BEGIN KOVRA_MAT.PKG_ITEM_ENTRADA.ATUALIZAR_DISTRIBUICAO_FINANC(:SEQUENCIAL_ITEM_ENTRADA, 0, 0, 0, 0); END;",
+                    {{"SEQUENCIAL_ITEM_ENTRADA", Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat()}});
   ReabreDistribuicao();
 }
 
