@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTimeZone>
 
 #include "BenchCluster.h"
+#include "BenchHost.h"
 #include "Biblioteca.h"
 #include "InstrucoesGravadas.h"
 #include "RatioReporter.h"
@@ -73,11 +73,7 @@ int RodaBancadaDevolucao(int argc, char **argv, const TBancadaDevolucao &B) {
   bancada = &B;
   B.prepara(base);
   base.Exec("analyze");
-  host = base.ConnectAs("faturista", "faturista");
-  const QByteArray sessao = "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() +
-                            "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(" +
-                            QByteArray::number(B.empresa) + ")";
-  PQclear(PQexec(host, sessao.constData()));
+  host = ConectaComoHostBench(base, B.empresa);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   // key list 0 is private to the session: filled on the layout's own connection

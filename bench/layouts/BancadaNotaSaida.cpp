@@ -81,6 +81,18 @@ void BM_LinhaDeBase(benchmark::State &state) {
 
 }  // namespace
 
+QString CopiasDaNota(int Origem, int Primeira, int N) {
+  return QString("insert into kovra_ven.pedido select (jsonb_populate_record(p, jsonb_build_object("
+                 "'sequencial_pedido', %2 + g, 'numero_pedido', %2 + g))).* "
+                 "from kovra_ven.pedido p, generate_series(0, %3 - 1) g where p.sequencial_pedido = %1;"
+                 "insert into kovra_mat.nota_saida select (jsonb_populate_record(n, jsonb_build_object("
+                 "'sequencial_nota_saida', %2 + g, 'nota_saida', %2 + g, 'sequencial_pedido', %2 + g))).* "
+                 "from kovra_mat.nota_saida n, generate_series(0, %3 - 1) g where n.sequencial_nota_saida = %1;")
+      .arg(Origem)
+      .arg(Primeira)
+      .arg(N);
+}
+
 int RodaBancadaNotaSaida(int argc, char **argv, const TBancadaNotaSaida &B) {
   UseTestCluster();
   QApplication app(argc, argv);

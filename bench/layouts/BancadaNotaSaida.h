@@ -28,5 +28,9 @@ struct TBancadaNotaSaida {
   double meta = 1.5;
 };
 
+// The statements copying demo note Origem and its order N times, under keys Primeira to
+// Primeira + N - 1 (notes, their numbers, orders and order numbers alike).
+QString CopiasDaNota(int Origem, int Primeira, int N);
+
 // The benchmarks and the ratio of the print to its baseline; 1 when the recorded print fails.
 int RodaBancadaNotaSaida(int argc, char **argv, const TBancadaNotaSaida &B);

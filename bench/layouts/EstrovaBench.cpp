@@ -12,13 +12,8 @@ int main(int argc, char **argv) {
   B.texto = "Pauta Fiscal";
   // orders, notes, items and their taxation copied from demo note 182001
   B.prepara = [](TestDatabase &db) {
-    db.Exec(QString("insert into kovra_ven.pedido select (jsonb_populate_record(p, jsonb_build_object("
-                    "'sequencial_pedido', %1 + g, 'numero_pedido', %1 + g))).* "
-                    "from kovra_ven.pedido p, generate_series(0, %2 - 1) g where p.sequencial_pedido = 182001;"
-                    "insert into kovra_mat.nota_saida select (jsonb_populate_record(n, jsonb_build_object("
-                    "'sequencial_nota_saida', %1 + g, 'nota_saida', %1 + g, 'sequencial_pedido', %1 + g))).* "
-                    "from kovra_mat.nota_saida n, generate_series(0, %2 - 1) g where n.sequencial_nota_saida = 182001;"
-                    "insert into kovra_ven.item_saida_produto select (jsonb_populate_record(i, jsonb_build_object("
+    db.Exec(CopiasDaNota(182001, kPrimeira, kNotas) +
+            QString("insert into kovra_ven.item_saida_produto select (jsonb_populate_record(i, jsonb_build_object("
                     "'id_item_saida_produto', 1000 * (%1 + g) + i.id_item_saida_produto % 100, "
                     "'sequencial_nota_saida', %1 + g))).* "
                     "from kovra_ven.item_saida_produto i, generate_series(0, %2 - 1) g where i.sequencial_nota_saida = 182001;"

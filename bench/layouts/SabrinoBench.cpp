@@ -11,13 +11,8 @@ int main(int argc, char **argv) {
   TBancadaNotaSaida B{"BM_ImprimeSabrino", impressao_nota_saida_sabrino, 3, notas, 1, kNotas, 11, 1, {}, {}};
   // orders, notes, load-list rows and items copied from demo note 183201
   B.prepara = [](TestDatabase &db) {
-    db.Exec(QString("insert into kovra_ven.pedido select (jsonb_populate_record(p, jsonb_build_object("
-                    "'sequencial_pedido', %1 + g, 'numero_pedido', %1 + g))).* "
-                    "from kovra_ven.pedido p, generate_series(0, %2 - 1) g where p.sequencial_pedido = 183201;"
-                    "insert into kovra_mat.nota_saida select (jsonb_populate_record(n, jsonb_build_object("
-                    "'sequencial_nota_saida', %1 + g, 'nota_saida', %1 + g, 'sequencial_pedido', %1 + g))).* "
-                    "from kovra_mat.nota_saida n, generate_series(0, %2 - 1) g where n.sequencial_nota_saida = 183201;"
-                    "insert into kovra_ven.item_romaneio select (jsonb_populate_record(r, jsonb_build_object("
+    db.Exec(CopiasDaNota(183201, kPrimeira, kNotas) +
+            QString("insert into kovra_ven.item_romaneio select (jsonb_populate_record(r, jsonb_build_object("
                     "'id_item_romaneio', %1 + g, 'sequencial_nota_saida', %1 + g, 'sequencial_pedido', %1 + g))).* "
                     "from kovra_ven.item_romaneio r, generate_series(0, %2 - 1) g where r.sequencial_nota_saida = 183201;"
                     "insert into kovra_ven.item_saida_produto select (jsonb_populate_record(i, jsonb_build_object("
