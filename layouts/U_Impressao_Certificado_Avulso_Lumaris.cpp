@@ -42,10 +42,11 @@ QString HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
 
 void ImprimeData(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina,
                  const char *MascaraAno) {
-  const QDate hoje = DateTimeToQDateTime(Date()).date();
-  Texto(F.RDprint1, Linha, Dia, FormatDateTime("DD", Date()), FonteDaPagina, normal);
-  Texto(F.RDprint1, Linha, Mes, RetornaMesExtenso(hoje.month()), FonteDaPagina, normal);
-  Texto(F.RDprint1, Linha, Ano, FormatDateTime(MascaraAno, Date()), FonteDaPagina, normal);
+  // one look at the clock (and the time zone) for the three
+  const TDateTime agora = Date();
+  Texto(F.RDprint1, Linha, Dia, FormatDateTime("DD", agora), FonteDaPagina, normal);
+  Texto(F.RDprint1, Linha, Mes, RetornaMesExtenso(DateTimeToQDateTime(agora).date().month()), FonteDaPagina, normal);
+  Texto(F.RDprint1, Linha, Ano, FormatDateTime(MascaraAno, agora), FonteDaPagina, normal);
 }
 
 namespace {

@@ -6,11 +6,10 @@
 #include <QStringList>
 
 #include "BenchCluster.h"
-#include "BenchHost.h"
-#include "Biblioteca.h"
 #include "ImpressoraSozinha.h"
 #include "InstrucoesGravadas.h"
 #include "RatioReporter.h"
+#include "SessaoBancada.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Faturada.h"
@@ -93,6 +92,15 @@ QString CopiasDaNota(int Origem, int Primeira, int N) {
       .arg(N);
 }
 
+QString ReabreNotas(int Primeira, int N, int Empresa, int Sequencia) {
+  return QString("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida between %1 and %2;"
+                 "update kovra_mat.nota_saida_sequencia set sequencia_nota = %4 where codigo_empresa = %3")
+      .arg(Primeira)
+      .arg(Primeira + N - 1)
+      .arg(Empresa)
+      .arg(Sequencia);
+}
+
 int RodaBancadaNotaSaida(int argc, char **argv, const TBancadaNotaSaida &B) {
   UseTestCluster();
   QApplication app(argc, argv);
@@ -103,16 +111,9 @@ int RodaBancadaNotaSaida(int argc, char **argv, const TBancadaNotaSaida &B) {
   base.Exec("update kovra_ven.parametros set utiliza_nfe = 0");
   B.prepara(base);
   base.Exec("analyze");
-  host = ConectaComoHostBench(base, B.empresa);
-  IniciaBiblioteca();
-  DataModule_Library->Database1->SetHandle(host);
-  // key list 0 is private to the session: filled on the layout's own connection
-  LimpaClausulaIn(0);
+  host = AbreSessaoDaBancada(base, B.empresa, B.notas);
   QStringList lista;
-  for (double n : B.notas) {
-    InsereClausulaIn(0, n);
-    lista << QString::number(n, 'f', 0);
-  }
+  for (double n : B.notas) lista << QString::number(n, 'f', 0);
   clausula = lista.join(',');
   TRDprint::SetSetupHook([](TRDprint &p) {
     p.OpcoesPreview()->SetPreview(false);

@@ -32,5 +32,9 @@ struct TBancadaNotaSaida {
 // Primeira + N - 1 (notes, their numbers, orders and order numbers alike).
 QString CopiasDaNota(int Origem, int Primeira, int N);
 
+// The statements putting notes Primeira to Primeira + N - 1 back to closed ('G') and company
+// Empresa's note counter at Sequencia, as before a first print.
+QString ReabreNotas(int Primeira, int N, int Empresa, int Sequencia);
+
 // The benchmarks and the ratio of the print to its baseline; 1 when the recorded print fails.
 int RodaBancadaNotaSaida(int argc, char **argv, const TBancadaNotaSaida &B);

@@ -25,11 +25,6 @@ int main(int argc, char **argv) {
                 .arg(kPrimeira)
                 .arg(kNotas));
   };
-  B.reabre = [](TestDatabase &db) {
-    db.Exec(QString("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida between %1 and %2;"
-                    "update kovra_mat.nota_saida_sequencia set sequencia_nota = 5000 where codigo_empresa = 2")
-                .arg(kPrimeira)
-                .arg(kPrimeira + kNotas - 1));
-  };
+  B.reabre = [](TestDatabase &db) { db.Exec(ReabreNotas(kPrimeira, kNotas, 2, 5000)); };
   return RodaBancadaNotaSaida(argc, argv, B);
 }

@@ -22,11 +22,6 @@ int main(int argc, char **argv) {
                 .arg(kPrimeira)
                 .arg(kNotas));
   };
-  B.reabre = [](TestDatabase &db) {
-    db.Exec(QString("update kovra_mat.nota_saida set situacao = 'G' where sequencial_nota_saida between %1 and %2;"
-                    "update kovra_mat.nota_saida_sequencia set sequencia_nota = 0 where codigo_empresa = 3")
-                .arg(kPrimeira)
-                .arg(kPrimeira + kNotas - 1));
-  };
+  B.reabre = [](TestDatabase &db) { db.Exec(ReabreNotas(kPrimeira, kNotas, 3, 0)); };
   return RodaBancadaNotaSaida(argc, argv, B);
 }
