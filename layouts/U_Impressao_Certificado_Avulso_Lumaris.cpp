@@ -2,6 +2,7 @@
 // Osmira run.
 #include "U_Impressao_Certificado_Avulso_Lumaris.h"
 
+#include "FloatFormat.h"
 #include "U_KOVRA.h"
 #include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "U_Utils.h"
@@ -41,10 +42,11 @@ QString HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
 
 void ImprimeData(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina,
                  const char *MascaraAno) {
-  const QDate hoje = DateTimeToQDateTime(Date()).date();
-  Texto(F.RDprint1, Linha, Dia, FormatDateTime("DD", Date()), FonteDaPagina, normal);
-  Texto(F.RDprint1, Linha, Mes, RetornaMesExtenso(hoje.month()), FonteDaPagina, normal);
-  Texto(F.RDprint1, Linha, Ano, FormatDateTime(MascaraAno, Date()), FonteDaPagina, normal);
+  // one look at the clock (and the time zone) for the three
+  const TDateTime agora = Date();
+  Texto(F.RDprint1, Linha, Dia, FormatDateTime("DD", agora), FonteDaPagina, normal);
+  Texto(F.RDprint1, Linha, Mes, RetornaMesExtenso(DateTimeToQDateTime(agora).date().month()), FonteDaPagina, normal);
+  Texto(F.RDprint1, Linha, Ano, FormatDateTime(MascaraAno, agora), FonteDaPagina, normal);
 }
 
 namespace {
@@ -145,6 +147,7 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
 
   TField *descricaoLinha = r->FieldByName("DESCRICAO"), *pesoLinha = r->FieldByName("PESO"),
          *quantidadeLinha = r->FieldByName("QUANTIDADE"), *embalagem = r->FieldByName("NATUREZA_VOLUME");
+  int itens = 0;
   while (!r->Eof()) {
     if (M.quebraPorNota && campo("NOTAS").toDouble() != nota.toDouble()) {
       fecha(TAntes::OutraNota, FloatToStr(nota.toDouble()));
@@ -155,8 +158,8 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
     const QString descricao = descricaoLinha->AsString();
     const double peso = pesoLinha->AsFloat(), quantidade = quantidadeLinha->AsFloat();
     p->ImpF(linha, M.colunaDescricao, M.corteDescricao ? descricao.left(M.corteDescricao) : descricao, comp17);
-    Texto(p, linha, M.colunaPeso, AlinhaDireita(FormatFloat(",0.000", peso), M.larguraPeso), M.numerosNaFonteDaPagina);
-    Texto(p, linha, M.colunaQuantidade, AlinhaDireita(FormatFloat(",0.00", quantidade), M.larguraQuantidade),
+    Texto(p, linha, M.colunaPeso, FormatFloatRight(",0.000", peso, M.larguraPeso), M.numerosNaFonteDaPagina);
+    Texto(p, linha, M.colunaQuantidade, FormatFloatRight(",0.00", quantidade, M.larguraQuantidade),
           M.numerosNaFonteDaPagina);
     Texto(p, linha, M.colunaEmbalagem, embalagem->AsString(), M.numerosNaFonteDaPagina);
     s.quantidade += quantidade;
@@ -171,7 +174,9 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
       observacao = bloco();
     }
     r->Next();
-    f.VerificaDiversos();
+    // The dialog decides "DIVERSOS" at its first call and keeps the row of its last: the rows
+    // between change neither.
+    if (++itens == 1 || r->Eof()) f.VerificaDiversos();
   }
 
   if (M.observacao == TObservacao::Bloco) {

@@ -1,6 +1,7 @@
 #pragma once
 // The host's connection of a database benchmark: the clerk's login with the host's session
-// set-up (time zone, date conventions, company 1), as the tests' module fixture makes it.
+// set-up (time zone, date conventions, the company: 1 unless named), as the tests' module
+// fixture makes it.
 // A statement that fails ends the benchmark program with the server's message.
 #include "TestDatabase.h"
 
@@ -18,9 +19,10 @@ inline void ExecOuEncerra(PGconn *conn, const QString &sql) {
   PQclear(r);
 }
 
-inline PGconn *ConectaComoHostBench(const TestDatabase &db) {
+inline PGconn *ConectaComoHostBench(const TestDatabase &db, int empresa = 1) {
   PGconn *host = db.ConnectAs("faturista", "faturista");
   ExecOuEncerra(host, "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() +
-                          "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(1)");
+                          "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(" +
+                          QString::number(empresa) + ")");
   return host;
 }

@@ -63,8 +63,10 @@ public:
   }
   int Distintas() const { return int(preparadas.size()); }
 
-  // The statements sent again, alone, in one transaction that leaves nothing behind.
+  // The statements sent again, alone, in one transaction that leaves nothing behind (a flow
+  // that sent none sends nothing: not even the transaction's two round trips).
   void Envia(PGconn *host) const {
+    if (Instrucoes.empty()) return;
     PQclear(PQexec(host, "BEGIN"));
     for (const TInstrucao &s : Instrucoes) {
       std::vector<const char *> valores;

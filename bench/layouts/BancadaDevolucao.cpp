@@ -4,12 +4,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTimeZone>
 
 #include "BenchCluster.h"
-#include "Biblioteca.h"
 #include "InstrucoesGravadas.h"
 #include "RatioReporter.h"
+#include "SessaoBancada.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 
@@ -73,16 +72,7 @@ int RodaBancadaDevolucao(int argc, char **argv, const TBancadaDevolucao &B) {
   bancada = &B;
   B.prepara(base);
   base.Exec("analyze");
-  host = base.ConnectAs("faturista", "faturista");
-  const QByteArray sessao = "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() +
-                            "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(" +
-                            QByteArray::number(B.empresa) + ")";
-  PQclear(PQexec(host, sessao.constData()));
-  IniciaBiblioteca();
-  DataModule_Library->Database1->SetHandle(host);
-  // key list 0 is private to the session: filled on the layout's own connection
-  LimpaClausulaIn(0);
-  for (double d : B.devolucoes) InsereClausulaIn(0, d);
+  host = AbreSessaoDaBancada(base, B.empresa, B.devolucoes);
   // the screen's print dialog and the printer's set-up confirm at once, as in a headless run
   qputenv("KOVRA_PRINT_TO", QDir::temp().filePath("kovra-devolucao-bench").toLocal8Bit());
   int saida = 1;

@@ -2,7 +2,7 @@
 -- 222000-222999): authorised stand-alone notes of company 1 issued 66 days ago, sized to the
 -- guides' and loose sheets' grids (products of the certificates' demo: 221001-221040 edible,
 -- 221051-221070 not), one of a single line weighing 1234.5, and one for a customer whose name
--- runs past 34 characters and whose city past 24.
+-- runs past 34 characters and whose city past 24; company 89 prints its own data.
 INSERT INTO kovra_fin.cliente (codigo_cliente, razao_social, uf, cidade, endereco, numero) VALUES
   (222001, 'DISTRIBUIDORA DE CARNES DO PLANALTO', 'GO', 'SANTO ANTONIO DO DESCOBERTO', 'RUA DAS ACACIAS', '12');
 
@@ -40,6 +40,27 @@ INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencia
     valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, codigo_ncm,
     codigo_situacao_tributaria, situacao_tributaria_pis, situacao_tributaria_cofins, situacao_tributaria_ipi, tipo) VALUES
   (222999, 222104, 10, 1234.5, 'CORTE BOVINO 01', 10.00, 100.00, 5101, 221001, 'KG', '02023000', '041', '07', '07', '53', 'P');
+-- 222111: a note of company 89, Ganfiro's Perendo plant, which prints its own data on its
+-- certificates and guides (IMPRIME_DADOS_CERTIFICADO 1): its city and name in the guide's block
+INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, cidade,
+    ramo_atividade, sif, estabelecimento_origem)
+VALUES (89, 'FRIGORIFICO PERENDO LTDA', 'GANFIRO PERENDO', '22.211.189/0001-89', '222111189', 'GO', 'PIRENOPOLIS', 'FRIG',
+        '2221', 'PERENDO ABATEDOURO');
+INSERT INTO kovra_ven.parametros (codigo_empresa, informar_numero_sif, serie_certificado, graus_certificado, vias_certificado,
+    imprime_dados_certificado)
+VALUES (89, 0, 'A', '-18', 2, 1);
+INSERT INTO guia_avulsa_demo VALUES (222111, 3, 221001, 'FRIGOVALE', 1002);
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
+    codigo_cliente, situacao, origem, sequencial_categoria_pedido, total_produtos, valor_total, codigo_indice, tipo_frete,
+    finalidade_emissao, nota_manual, peso_liquido, peso_bruto, aliquota_frete, frete, marca, uf)
+VALUES (222111, 89, 222111, '1', 'NFe', current_date - 66, current_date - 66, 1002, NULL, 'M', 90001, 300.00, 300.00, 1, 'C',
+        '1', 0, 30, 33, 0, 0, 'FRIGOVALE', 'GO');
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade, peso, descricao,
+    valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, codigo_ncm,
+    codigo_situacao_tributaria, situacao_tributaria_pis, situacao_tributaria_cofins, situacao_tributaria_ipi, tipo)
+SELECT 222989 + i, 222111, i, 10 * i + 0.5, p.descricao, 100.00 / i, 100.00, 5101, p.sequencial_produto, 'KG', '02023000',
+       '041', '07', '07', '53', 'P'
+  FROM generate_series(1, 3) i JOIN kovra_ven.produto p ON p.sequencial_produto = 221000 + i;
 SELECT kovra_fis."pkg_tributacao_saida.gera_tributacao_nota_avulsa"(nota) FROM guia_avulsa_demo;
 -- closed and issued: their NF-e written, then authorised, which issues the notes ("I")
 UPDATE kovra_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida IN (SELECT nota FROM guia_avulsa_demo);

@@ -760,8 +760,9 @@ TEST_F(CertificadoAvulso, TheGuidesAndLooseSheetsClosingBlocksAndTheirOwnRules) 
         {0, 29, 21, "CAMINHAO BAU"}, {0, 29, 82, "GOIANIA - GO"}, {0, 30, 31, "09:30:00"}, {0, 30, 82, "L-778"},
         {0, 31, 55, "03"}, {0, 34, 20, R(24, "RIO VERDE") + ","}, {0, 34, 70, "05"}, {0, 34, 90, "Marco"},
         {0, 34, 115, "26"}}},
-      {"ex_impressao_guia_transito_ganfiro_perendo", 221101, 0, dados, preenche,
-       {{0, 28, 32, "RIO VERDE - GO"}, {0, 29, 21, "Rodoviario - ABC1D23"}}},
+      // company 89 of the demo prints its own data: its city (and name) over the plant's
+      {"ex_impressao_guia_transito_ganfiro_perendo", 222111, 0, nullptr, preenche,
+       {{0, 28, 32, "PIRENOPOLIS - GO"}, {0, 29, 21, "Rodoviario - ABC1D23"}}},
       // a dialog that decided "DIVERSOS" on an earlier print keeps it
       {"ex_impressao_guia_transito_ganfiro_perendo", 221101, 0, nullptr,
        [](TCertificado &d) { d.ImprimeDiversos = d.ChecouDiversos = true; },
