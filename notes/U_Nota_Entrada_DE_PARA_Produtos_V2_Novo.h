@@ -1,0 +1,35 @@
+#pragma once
+// The second-generation mapping screen: a supplier's NF-e 3.10 or a carrier's CT-e of the
+// older layouts becomes an incoming invoice. It is the third generation's screen with this
+// generation's rules: "&Importar" writes invoice, items, taxes, memory, cost rows, bills and
+// the XML in one transaction and then opens the new invoice's header for the clerk to
+// complete; it closes nothing.
+#include "U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo {
+public:
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent *AOwner);
+  ~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() override;
+
+  // set by the save when an item takes a credit: the items' unit cost is recomputed after it
+  bool geraCustoMedio = false;
+
+  void B_GravaClick(TComponent *Sender) override;
+  // the purchase quantity of an item: the document quantity by the purchase unit's factor,
+  // unless the category has the clerk give the stock quantity
+  double retornaQtd(double CodigoMaterial, double ProdutoQtde, double QtdeConvertida, const QString &Unidade);
+  void AbreNotaImportada(double Sequencial);
+  void atualizaDadosCustoMedioUnitario(double Sequencial);
+
+protected:
+  // the first generation is this screen with the differences of its own
+  TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent *AOwner, TGeracaoMapeamento Geracao);
+  // the items and their taxes as the older generations book them
+  void GravaItensEntrada(double Sequencial);
+  void GravaOrdensCompra(double Sequencial);
+};
+
+extern TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo *F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+// The second generation's hand-over (the mapping contract's factory).
+void MapeamentoV2(const TEntregaMapeamento &Entrega);
