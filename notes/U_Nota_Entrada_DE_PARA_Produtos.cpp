@@ -3,7 +3,6 @@
 // XML in it, committed before the clerk is told; the tax lines come from the database.
 #include "U_Nota_Entrada_DE_PARA_Produtos.h"
 
-#include "C_PesquisaGlobal5.h"
 #include "U_Dados_XML_Novo.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Novo.h"
@@ -79,20 +78,6 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent *A
   grdItensCompra->SetAlign(alClient);
   pgcItens->SetActivePage(tbsItensNota);
 
-  // the purchase orders of the note, chosen by the clerk
-  Memo_OrdemCompra->SetVisible(true);
-  Memo_OrdemCompra->SetReadOnly(true);
-  Memo_OrdemCompra->SetBounds(8, 18, 150, 60);
-  gbOrdemCompra->SetHeight(100);
-  B_OrdemCompra = CreateControl<TSpeedButton>(this, gbOrdemCompra, "B_OrdemCompra");
-  B_OrdemCompra->SetCaption("...");
-  B_OrdemCompra->SetBounds(162, 18, 24, 24);
-  B_OrdemCompra->OnClick = [this](TComponent *s) { B_OrdemCompraClick(s); };
-  B_LimpaOC = CreateControl<TSpeedButton>(this, gbOrdemCompra, "B_LimpaOC");
-  B_LimpaOC->SetCaption("X");
-  B_LimpaOC->SetHint("Limpar");
-  B_LimpaOC->SetBounds(162, 46, 24, 24);
-  B_LimpaOC->OnClick = [this](TComponent *s) { B_LimpaOCClick(s); };
   F_Nota_Entrada_DE_PARA_Produtos = this;
 }
 
@@ -122,28 +107,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaItensCompra() {
   qryItensCompra->Open();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos::B_OrdemCompraClick(TComponent *) {
-  QVariant r;
-  F_PesquisaGlobal5->Open(
-      "SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA \"Ordem Compra\", O.NUMERO_ORDEM \"Documento\",\n"
-      "  O.DATA_EMISSAO \"Data\", O.PREVISAO_ENTREGA \"Previsão Entrega\", O.VALOR_TOTAL \"Valor\"\n"
-      "FROM KOVRA_MAT.ORDEM_COMPRA O JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
-      "WHERE O.CODIGO_EMPRESA = " + QString::number(CodigoEmpresa, 'f', 0) +
-          " AND NVL(O.ENVIADA, 0) = 1 AND O.APROVADO = 'S' AND O.DATA_BAIXA IS NULL\n"
-          "  AND KOVRA.SO_NUMERO(F.CGC) = '" + SomenteNumeros(CNPJEmitente) + "'\n"
-          "  AND EXISTS (SELECT 1 FROM KOVRA_MAT.ITEM_COMPRA I WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
-          "                AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND NVL(I.APROVADO, 0) = 1\n"
-          "                AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE)\n"
-          "ORDER BY 1",
-      1, r, {}, pgWordSearch, 3, 1);
-  if (r.isNull() || r.toString().isEmpty()) return;
-  Memo_OrdemCompra->Lines()->Add(r.toString());
-  if (!RxMemoryData->IsEmpty()) rxmDataProdutoChange();
-  AtualizaItensCompra();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos::B_LimpaOCClick(TComponent *) {
-  Memo_OrdemCompra->Lines()->Clear();
+void TF_Nota_Entrada_DE_PARA_Produtos::OrdensCompraAlteradas(bool Escolhida) {
+  // the material rule again on the current row only, then the orders' items
+  if (Escolhida && !RxMemoryData->IsEmpty()) rxmDataProdutoChange();
   AtualizaItensCompra();
 }
 
@@ -176,9 +142,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TComponent *) {
     GravaOrdensCompra(sequencial);
     GravaTitulos(sequencial);
     GravaDocumentosRelacionados(sequencial);
-    // the XML goes with the invoice, whatever its length
-    Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :XML WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-            {{"XML", QString::fromUtf8(Doc->Text())}, {"N", sequencial}});
+    GravaArquivoXML(sequencial);
     banco->Commit();
   } catch (...) {
     if (banco->InTransaction()) banco->Rollback();
@@ -194,13 +158,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TComponent *) {
   Close();
   try {
     atualizaDadosCustoMedioUnitario(sequencial);
-  } catch (const EAbort &) {
-    throw;
   } catch (const std::exception &e) {
-    const QString texto = dynamic_cast<const Exception *>(&e) ? static_cast<const Exception &>(e).Message()
-                                                               : QString::fromUtf8(e.what());
-    throw Exception("Nota de entrada " + NumeroNota + " importada (sequencial " + QString::number(sequencial, 'f', 0) +
-                    "); o custo unitário dos itens falhou: " + texto);
+    throw FalhaDepoisDaGravacao(sequencial, TextoDaFalha(e));
   }
 }
 

@@ -18,14 +18,14 @@ public:
   TDBGrid *grdItensCompra;
   TQuery *qryItensCompra;
   TDataSource *DS_ItensCompra;
-  TSpeedButton *B_OrdemCompra, *B_LimpaOC;
 
   void FormShow(TComponent *Sender) override;
   void B_GravaClick(TComponent *Sender) override;
-  void B_OrdemCompraClick(TComponent *Sender);
-  void B_LimpaOCClick(TComponent *Sender);
   // the tab "Itens Compra": the items of the purchase orders listed in the memo
   void AtualizaItensCompra();
+
+protected:
+  void OrdensCompraAlteradas(bool Escolhida) override;
 };
 
 extern TF_Nota_Entrada_DE_PARA_Produtos *F_Nota_Entrada_DE_PARA_Produtos;

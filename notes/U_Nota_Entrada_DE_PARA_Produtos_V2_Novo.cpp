@@ -3,6 +3,7 @@
 // the delivered purchase orders, the hand-over to the header and the unit cost afterwards.
 #include "U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 
+#include "C_PesquisaGlobal5.h"
 #include "U_Dados_XML_Novo.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Item.h"
@@ -28,10 +29,6 @@ void Executa(const QString &sql, TParametrosConsulta parametros) { NovaConsulta(
 // screen yet) is to take its place here for that generation.
 void CustoUnitarioImportado(TF_Nota_Entrada_Detalhe_Item_Novo &Tela, TComponent *Origem) { Tela.Valor_Unitario(Origem); }
 
-QString TextoDe(const std::exception &e) {
-  return dynamic_cast<const Exception *>(&e) ? static_cast<const Exception &>(e).Message() : QString::fromUtf8(e.what());
-}
-
 }  // namespace
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent *AOwner)
@@ -40,11 +37,55 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent *AOwner,
                                                                                  TGeracaoMapeamento Geracao)
     : TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(AOwner, Geracao) {
+  // the purchase orders of the note, chosen by the clerk
+  Memo_OrdemCompra->SetVisible(true);
+  Memo_OrdemCompra->SetReadOnly(true);
+  Memo_OrdemCompra->SetBounds(8, 18, 150, 60);
+  gbOrdemCompra->SetHeight(100);
+  B_OrdemCompra = CreateControl<TSpeedButton>(this, gbOrdemCompra, "B_OrdemCompra");
+  B_OrdemCompra->SetCaption("...");
+  B_OrdemCompra->SetBounds(162, 18, 24, 24);
+  B_OrdemCompra->OnClick = [this](TComponent *s) { B_OrdemCompraClick(s); };
+  B_LimpaOC = CreateControl<TSpeedButton>(this, gbOrdemCompra, "B_LimpaOC");
+  B_LimpaOC->SetCaption("X");
+  B_LimpaOC->SetHint("Limpar");
+  B_LimpaOC->SetBounds(162, 46, 24, 24);
+  B_LimpaOC->OnClick = [this](TComponent *s) { B_LimpaOCClick(s); };
   if (Geracao == gmV2) F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = this;
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() {
   if (F_Nota_Entrada_DE_PARA_Produtos_V2_Novo == this) F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = nullptr;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TComponent *) {
+  QVariant r;
+  F_PesquisaGlobal5->Open(
+      "SELECT O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA \"Ordem Compra\", O.NUMERO_ORDEM \"Documento\",\n"
+      "  O.DATA_EMISSAO \"Data\", O.PREVISAO_ENTREGA \"Previsão Entrega\", O.VALOR_TOTAL \"Valor\"\n"
+      "FROM KOVRA_MAT.ORDEM_COMPRA O JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = O.CODIGO_FORNECEDOR\n"
+      "WHERE O.CODIGO_EMPRESA = " + QString::number(CodigoEmpresa, 'f', 0) +
+          " AND NVL(O.ENVIADA, 0) = 1 AND O.APROVADO = 'S' AND O.DATA_BAIXA IS NULL\n"
+          "  AND KOVRA.SO_NUMERO(F.CGC) = '" + SomenteNumeros(CNPJEmitente) + "'\n"
+          "  AND EXISTS (SELECT 1 FROM KOVRA_MAT.ITEM_COMPRA I WHERE I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA\n"
+          "                AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND NVL(I.APROVADO, 0) = 1\n"
+          "                AND NVL(I.QUANTIDADE_RECEBIDA, 0) < I.QUANTIDADE)\n"
+          "ORDER BY 1",
+      1, r, {}, pgWordSearch, 3, 1);
+  if (r.isNull() || r.toString().isEmpty()) return;
+  Memo_OrdemCompra->Lines()->Add(r.toString());
+  OrdensCompraAlteradas(true);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_LimpaOCClick(TComponent *) {
+  Memo_OrdemCompra->Lines()->Clear();
+  OrdensCompraAlteradas(false);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::OrdensCompraAlteradas(bool Escolhida) {
+  // warehouse and direct application now come from the orders: the material rule on every row
+  if (!Escolhida) return;
+  for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next()) rxmDataProdutoChange();
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaQtd(double CodigoMaterial, double ProdutoQtde,
@@ -90,16 +131,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TComponent *) {
     GravaDocumentosRelacionados(sequencial);
     Executa("BEGIN kovra_pcp.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => :N); END;",
             {{"N", sequencial}});
-    // the XML is kept with the invoice whatever its length
-    Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :XML WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-            {{"XML", QString::fromUtf8(Doc->Text())}, {"N", sequencial}});
+    GravaArquivoXML(sequencial);
     banco->Commit();
   } catch (const EAbort &) {
     if (banco->InTransaction()) banco->Rollback();
     throw Exception("Importação não realizada!\r\rOperation aborted");
   } catch (const std::exception &e) {
     if (banco->InTransaction()) banco->Rollback();
-    throw Exception("Importação não realizada!\r\r" + TextoDe(e));
+    throw Exception("Importação não realizada!\r\r" + TextoDaFalha(e));
   }
   // the invoice exists from here on: a later failure says so rather than "not imported"
   TFiltrosLista filtros;
@@ -124,9 +163,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TComponent *) {
   } catch (const std::exception &e) {
     RestauraLista(filtros);
     pnlGerandoNota->SetVisible(false);
-    const QString texto = dynamic_cast<const EAbort *>(&e) ? QString("Operation aborted") : TextoDe(e);
-    throw Exception("Nota de entrada " + NumeroNota + " importada (sequencial " + QString::number(sequencial, 'f', 0) +
-                    "); depois da gravação falhou: " + texto);
+    throw FalhaDepoisDaGravacao(sequencial, TextoDaFalha(e));
   }
   Close();
 }

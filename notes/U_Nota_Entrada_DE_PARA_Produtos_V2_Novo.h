@@ -14,7 +14,12 @@ public:
   // set by the save when an item takes a credit: the items' unit cost is recomputed after it
   bool geraCustoMedio = false;
 
+  TSpeedButton *B_OrdemCompra, *B_LimpaOC;  // beside the memo of the note's purchase orders
+
   void B_GravaClick(TComponent *Sender) override;
+  // an order of the issuer chosen into the memo (as year/number), or the memo emptied
+  void B_OrdemCompraClick(TComponent *Sender);
+  void B_LimpaOCClick(TComponent *Sender);
   // the purchase quantity of an item: the document quantity by the purchase unit's factor,
   // unless the category has the clerk give the stock quantity
   double retornaQtd(double CodigoMaterial, double ProdutoQtde, double QtdeConvertida, const QString &Unidade);
@@ -27,6 +32,8 @@ protected:
   // the items and their taxes as the older generations book them
   void GravaItensEntrada(double Sequencial);
   void GravaOrdensCompra(double Sequencial);
+  // what follows a change of the memo (Escolhida: an order was added)
+  virtual void OrdensCompraAlteradas(bool Escolhida);
 };
 
 extern TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo *F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;

@@ -756,16 +756,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoA
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaVinculosCategoria() {
   for (TGroupBox *g : {gbOrdemCompraAnimais, gbContratoDespesas, gbBoletimOcorrencia, GRB_RegraFinanceira, gbOrdemCompra})
     g->SetVisible(false);
+  // the older screens link the orders only, which the clerk chose whatever the category
+  if (Geracao != gmV3) {
+    gbOrdemCompra->SetVisible(vTipoDocumento == "NFe");
+    return;
+  }
   edtContrato->SetText("");
   RxMemoryOrdemCompra->EmptyTable();
   Memo_OrdemCompra->Lines()->Clear();
   RxMemoryBO->EmptyTable();
   RxMemoryOcAnimais->EmptyTable();
   solicita_boletim_ocorrencia = contrato_despesa = ordem_compra_animais = 0;
-  if (Geracao != gmV3) {
-    gbOrdemCompra->SetVisible(vTipoDocumento == "NFe");
-    return;
-  }
   const auto flag = [this](const char *c) { return q_CategoriaEntrada->FieldByName(c)->AsInteger() == 1; };
   if (flag("SOLICITAR_BOLETIM_OCORRENCIA")) {
     solicita_boletim_ocorrencia = 1;

@@ -165,6 +165,11 @@ protected:
   using TFiltrosLista = std::vector<std::pair<const char *, QVariant>>;
   TQuery *MostraNaLista(double Sequencial, TFiltrosLista &Filtros);
   void RestauraLista(TFiltrosLista &Filtros);
+  // the XML kept with the invoice whatever its length, inside the save's transaction
+  void GravaArquivoXML(double Sequencial);
+  static QString TextoDaFalha(const std::exception &Falha);
+  // after the commit the invoice stays: the text names it and what failed afterwards
+  Exception FalhaDepoisDaGravacao(double Sequencial, const QString &Texto) const;
   void GravaNotaEntrada(double Sequencial);
   void GravaMaterialFornecedor();
   void AgrupaItens();

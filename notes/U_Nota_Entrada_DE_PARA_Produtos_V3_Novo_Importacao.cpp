@@ -190,9 +190,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
     // 29
     Executa("BEGIN kovra_pcp.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => :N); END;",
             {{"N", sequencial}});
-    // the XML is kept with the invoice, whatever its length, before the commit
-    Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :XML WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-            {{"XML", QString::fromUtf8(Doc->Text())}, {"N", sequencial}});
+    GravaArquivoXML(sequencial);
     vImportadaComInconsistencias = false;
     vNotaImportada = true;
     banco->Commit();
@@ -242,15 +240,28 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
   } catch (const std::exception &e) {
     RestauraFiltros();
     if (banco->InTransaction()) banco->Rollback();
-    const QString mensagem = dynamic_cast<const Exception *>(&e) ? static_cast<const Exception &>(e).Message()
-                                                                  : QString::fromUtf8(e.what());
+    const QString mensagem = TextoDaFalha(e);
     // after the commit the invoice stays: the clerk (or the caller's log) is told it exists
-    if (gravada && mensagem != "Multi CTe importado com inconsistências")
-      throw Exception("Nota de entrada " + NumeroNota + " importada (sequencial " + QString::number(sequencial, 'f', 0) +
-                      "); depois da gravação falhou: " + mensagem);
+    if (gravada && mensagem != "Multi CTe importado com inconsistências") throw FalhaDepoisDaGravacao(sequencial, mensagem);
     throw Exception("Erro ao importar nota " + NumeroNota + " - " + mensagem);
   }
   Close();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaArquivoXML(double Sequencial) {
+  Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :XML WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+          {{"XML", QString::fromUtf8(Doc->Text())}, {"N", Sequencial}});
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TextoDaFalha(const std::exception &Falha) {
+  if (dynamic_cast<const EAbort *>(&Falha)) return "Operation aborted";
+  const auto *e = dynamic_cast<const Exception *>(&Falha);
+  return e ? e->Message() : QString::fromUtf8(Falha.what());
+}
+
+Exception TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FalhaDepoisDaGravacao(double Sequencial, const QString &Texto) const {
+  return Exception("Nota de entrada " + NumeroNota + " importada (sequencial " + QString::number(Sequencial, 'f', 0) +
+                   "); depois da gravação falhou: " + Texto);
 }
 
 TQuery *TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraNaLista(double Sequencial, TFiltrosLista &Filtros) {

@@ -4,6 +4,7 @@
 // refusal inside rolled back as "Importação não realizada!"; the first asks everything before
 // its transaction and lets the database build the tax lines.
 #include "FiscalFixtures.h"
+#include "MapeamentoXmlFixture.h"
 #include "NativoAutoridade.h"
 #include "NotasDemo.h"
 #include "XmlSignature.h"
@@ -28,17 +29,8 @@ namespace {
 
 using TTela = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
 
-class MapeamentoXmlAnteriores : public NativoAutoridadeSobre<TelaFixture> {
+class MapeamentoXmlAnteriores : public MapeamentoXmlFixture {
 protected:
-  void SetUp() override {
-    NativoAutoridadeSobre<TelaFixture>::SetUp();
-    browser = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
-    browser->FormShow(browser);
-  }
-  void TearDown() override {
-    delete browser;
-    NativoAutoridadeSobre<TelaFixture>::TearDown();
-  }
   // The demo supplier's note to company 1, authorised as 4.00, given back in layout 3.10, or
   // in 2.00 (its date of issue without the time).
   QString Documento(const QString &nNF, TGeracaoMapeamento g, QString &chave) {
@@ -96,17 +88,7 @@ protected:
     dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
     Clica(t.B_Grava);
   }
-  QString Nota(const QString &chave, const QString &colunas) {
-    return Committed("select concat_ws('|', " + colunas + ") from kovra_mat.nota_entrada where chave_acesso_nfe = '" +
-                     chave + "'");
-  }
-  QString Itens(const QString &chave, const QString &colunas) {
-    return Committed("select string_agg(concat_ws('|', " + colunas + "), ',' order by i.codigo_material) from "
-                     "kovra_mat.item_entrada i join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
-                     "i.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'");
-  }
 
-  TF_Nota_Entrada_Novo *browser = nullptr;
   QDate emissao;  // of the last document made
 };
 
