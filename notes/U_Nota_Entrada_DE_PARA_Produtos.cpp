@@ -130,12 +130,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TComponent *) {
   banco->StartTransaction();
   try {
     TravaChave();
-    sequencial = RetornaProximoSequencial("KOVRA_MAT.SQ_NOTA_ENTRADA");
-    GravaNotaEntrada(sequencial);
-    GravaMaterialFornecedor();
-    AgrupaItens();
-    GravaMemoriaCategoria();
-    GravaItensEntrada(sequencial);
+    sequencial = GravaNotaEItens();
     for (RxMemoryDataAux->First(); !RxMemoryDataAux->Eof(); RxMemoryDataAux->Next())
       diretos = diretos || RxMemoryDataAux->FieldByName("AplicacaoDireta")->AsInteger() == 1;
     Executa("BEGIN KOVRA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:N); END;", {{"N", sequencial}});

@@ -119,12 +119,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TComponent *) {
     VerificaTitulos();
     VerificaEmitente();
     RxMemoryData->SortOnFields("ProdutoPara");
-    sequencial = RetornaProximoSequencial("KOVRA_MAT.SQ_NOTA_ENTRADA");
-    GravaNotaEntrada(sequencial);
-    GravaMaterialFornecedor();
-    AgrupaItens();
-    GravaMemoriaCategoria();
-    GravaItensEntrada(sequencial);
+    sequencial = GravaNotaEItens();
     GravaDistribuicao(sequencial);
     GravaOrdensCompra(sequencial);
     GravaTitulos(sequencial);
@@ -168,6 +163,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TComponent *) {
   Close();
 }
 
+double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaNotaEItens() {
+  const double sequencial = RetornaProximoSequencial("KOVRA_MAT.SQ_NOTA_ENTRADA");
+  GravaNotaEntrada(sequencial);
+  GravaMaterialFornecedor();
+  AgrupaItens();
+  GravaMemoriaCategoria();
+  GravaItensEntrada(sequencial);
+  return sequencial;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItensEntrada(double N) {
   const auto a = [this](const char *c) { return RxMemoryDataAux->FieldByName(c); };
   const bool cte = vTipoDocumento == "CTe";
@@ -177,15 +182,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItensEntrada(double N) {
   const bool baseDoTotal = cte && !primeira;
   const TDecimal totalNota = TDecimal::FromText(ValorTotal);
   for (RxMemoryDataAux->First(); !RxMemoryDataAux->Eof(); RxMemoryDataAux->Next()) {
-    const double item = RetornaProximoSequencial("KOVRA_MAT.SQ_ITEM_ENTRADA");
-    const double material = a("ProdutoPara")->AsString().toDouble();
-    if (!AlmoxarifadoPermitido(a("CodigoAlmoxarifado")->AsFloat(), material)) Abort();
-    validaUnidadeMedida(a("UnidadeMaterial")->AsString());
-    RxMemoryDataAux->Edit();
+    double material = 0;
+    const double item = AbreItemAgrupado(material);
     const TDecimal valor = Dec(a("ProdutoValor")), desconto = Dec(a("DescontoItem"));
-    // the computed base: each part to the cent, halves to even
-    const TDecimal R = valor.RoundHalfEven(2) - desconto.RoundHalfEven(2) + Dec(a("DespesasAcessorias")).RoundHalfEven(2) +
-                       Dec(a("ValorFrete")).RoundHalfEven(2);
+    const TDecimal R = BaseCalculada();
     const auto baseNFe = [&](const char *campo) {
       if (!Dec(a(campo)).IsZero()) return Dec(a(campo));
       a(campo)->SetAsFloat(R.ToDouble());

@@ -29,7 +29,9 @@ public:
 protected:
   // the first generation is this screen with the differences of its own
   TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent *AOwner, TGeracaoMapeamento Geracao);
-  // the items and their taxes as the older generations book them
+  // the header, the memory and the items with their taxes as the older generations book
+  // them; the new invoice's key
+  double GravaNotaEItens();
   void GravaItensEntrada(double Sequencial);
   void GravaOrdensCompra(double Sequencial);
   // what follows a change of the memo (Escolhida: an order was added)

@@ -167,6 +167,10 @@ protected:
   void RestauraLista(TFiltrosLista &Filtros);
   // the XML kept with the invoice whatever its length, inside the save's transaction
   void GravaArquivoXML(double Sequencial);
+  // the current grouped item: its warehouse and unit checked, its new key drawn, put in edit
+  double AbreItemAgrupado(double &Material);
+  // the item's computed base: value, discount, expenses and freight each to the cent, halves to even
+  TDecimal BaseCalculada() const;
   static QString TextoDaFalha(const std::exception &Falha);
   // after the commit the invoice stays: the text names it and what failed afterwards
   Exception FalhaDepoisDaGravacao(double Sequencial, const QString &Texto) const;

@@ -248,6 +248,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
   Close();
 }
 
+double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AbreItemAgrupado(double &Material) {
+  const auto a = [this](const char *c) { return RxMemoryDataAux->FieldByName(c); };
+  const double item = RetornaProximoSequencial("KOVRA_MAT.SQ_ITEM_ENTRADA");
+  Material = a("ProdutoPara")->AsString().toDouble();
+  if (!AlmoxarifadoPermitido(a("CodigoAlmoxarifado")->AsFloat(), Material)) Abort();
+  validaUnidadeMedida(a("UnidadeMaterial")->AsString());
+  RxMemoryDataAux->Edit();
+  return item;
+}
+
+TDecimal TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BaseCalculada() const {
+  const auto a = [this](const char *c) { return Dec(RxMemoryDataAux->FieldByName(c)).RoundHalfEven(2); };
+  return a("ProdutoValor") - a("DescontoItem") + a("DespesasAcessorias") + a("ValorFrete");
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaArquivoXML(double Sequencial) {
   Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :XML WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
           {{"XML", QString::fromUtf8(Doc->Text())}, {"N", Sequencial}});
@@ -639,15 +654,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double N) {
   const bool cte = vTipoDocumento == "CTe";
   const TDecimal totalNota = Texto(ValorTotal);
   for (RxMemoryDataAux->First(); !RxMemoryDataAux->Eof(); RxMemoryDataAux->Next()) {
-    const double item = RetornaProximoSequencial("KOVRA_MAT.SQ_ITEM_ENTRADA");
-    const double material = a("ProdutoPara")->AsString().toDouble();
-    if (!AlmoxarifadoPermitido(a("CodigoAlmoxarifado")->AsFloat(), material)) Abort();
-    validaUnidadeMedida(a("UnidadeMaterial")->AsString());
-    RxMemoryDataAux->Edit();
+    double material = 0;
+    const double item = AbreItemAgrupado(material);
     const TDecimal valor = Dec(a("ProdutoValor")), desconto = Dec(a("DescontoItem"));
     const TDecimal despesas = Dec(a("DespesasAcessorias")), frete = Dec(a("ValorFrete"));
-    // the rebuilt base: each part to the cent, halves to even
-    const TDecimal R = valor.RoundHalfEven(2) - desconto.RoundHalfEven(2) + despesas.RoundHalfEven(2) + frete.RoundHalfEven(2);
+    const TDecimal R = BaseCalculada();
     const TDecimal liquido = valor - desconto;
     if (vImpostoEntradaAutomatico) {
       const QString icms = a("IcmsPara")->AsString().rightJustified(3, '0');
