@@ -77,10 +77,11 @@ const QDate DataVazia(1899, 12, 30);
 
 }  // namespace
 
-TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent *AOwner)
-    : TF_DetailGrid5(AOwner) {
-  SetName("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo");
-  SetCaption("Importação de XML CTe 3.00 e NFe 4.00");
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent *AOwner,
+                                                                                 TGeracaoMapeamento Geracao)
+    : TF_DetailGrid5(AOwner), Geracao(Geracao) {
+  SetName(Geracao == gmV3 ? "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo" : "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo");
+  SetCaption(Geracao == gmV3 ? "Importação de XML CTe 3.00 e NFe 4.00" : "Importação de XML CTe 2.00 e NFe 3.10");
   SetBounds(0, 0, 1280, 760);
   SetWindowState(wsMaximized);
   B_Novo->SetCaption("&Imprimir Divergencias");
@@ -376,7 +377,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   FormCreate(this);
   vImportacaoAutomatica = false;
   Regras = RegrasImpostoEntrada();
-  F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = this;
+  if (Geracao == gmV3) F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = this;
 }
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() {
@@ -457,7 +458,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   edt_DataEmi->Clear();
   vTipoDocumento = nEspecie == "NFE" ? "NFe" : "CTe";
   const bool nfe = vTipoDocumento == "NFe";
-  cxGrid1->SetHeight(nfe ? 262 : 210);
+  cxGrid1->SetHeight(nfe ? 262 : Geracao == gmV3 ? 210 : 135);
   pTituloPagar->SetVisible(!nfe);
   q_CategoriaEntrada->Close();
   for (TRxMemoryData *t : {RxMemoryData, RxMDistribuicaoCusto, RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais})
@@ -569,7 +570,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   adiantamentos->ParamByName("CGC_FORNECEDOR")->SetAsString(CNPJEmitente);
   adiantamentos->ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
   adiantamentos->Open();
-  if (adiantamentos->RecordCount() > 0 && !vImportacaoAutomatica) {
+  // only this generation offers the supplier's settled advances
+  if (Geracao == gmV3 && adiantamentos->RecordCount() > 0 && !vImportacaoAutomatica) {
     const bool um = adiantamentos->RecordCount() == 1;
     const QString pergunta =
         um ? "Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na "
@@ -695,7 +697,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
     for (regras->First(); !regras->Eof(); regras->Next()) {
       const int numero = regras->FieldByName("NUMERO")->AsInteger();
       const int ultima = regras->FieldByName("ULTIMA_PARCELA")->AsInteger();
-      const bool s = regras->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S";
+      // the older screens always close on the last parcel and approve the first of several
+      const bool s = Geracao != gmV3 || regras->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S";
       TDecimal valor;
       if (s && numero == ultima) {
         valor = R - S;
@@ -753,6 +756,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaColunasImpostoA
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaVinculosCategoria() {
   for (TGroupBox *g : {gbOrdemCompraAnimais, gbContratoDespesas, gbBoletimOcorrencia, GRB_RegraFinanceira, gbOrdemCompra})
     g->SetVisible(false);
+  // the older screens link the orders only, which the clerk chose whatever the category
+  if (Geracao != gmV3) {
+    gbOrdemCompra->SetVisible(vTipoDocumento == "NFe");
+    return;
+  }
   edtContrato->SetText("");
   RxMemoryOrdemCompra->EmptyTable();
   Memo_OrdemCompra->Lines()->Clear();

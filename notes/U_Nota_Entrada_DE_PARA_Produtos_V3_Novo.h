@@ -11,6 +11,9 @@
 #include <Decimal.h>
 #include <MemData.h>
 
+#include <utility>
+#include <vector>
+
 class TcxDateEdit;
 class TcxGrid;
 class TcxGridDBBandedTableView;
@@ -32,7 +35,8 @@ extern bool vImportadaComInconsistencias;
 
 class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_DetailGrid5 {
 public:
-  explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent *AOwner);
+  // The second generation is this screen with its own rules where they differ.
+  explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(TComponent *AOwner, TGeracaoMapeamento Geracao = gmV3);
   ~TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo() override;
 
   // ---- controls
@@ -127,7 +131,9 @@ public:
   bool CategoriaExigeOrdemCompra(double Categoria);
   bool AlmoxarifadoPermitido(double Almoxarifado, double Material);
 
-private:
+protected:
+  const TGeracaoMapeamento Geracao;
+  QString Prefixo() const { return Geracao == gmV2 ? QString(" - ") : QString(); }  // the second's texts start so
   // loading
   TSupplierXMLNode Inf() const;  // NFe/infNFe or CTe/infCte
   void AdicionaTitulo(const TDecimal &Valor, const QString &Numero, const QDate &Vencimento, int Aprovado,
@@ -150,6 +156,24 @@ private:
   void MostraDistribuicao();
   // import steps
   void ValidaAntesDeGravar();
+  void TravaChave();
+  void VerificaLinhasMapeamento();
+  void VerificaDistribuicao();
+  void VerificaTitulos();
+  void VerificaEmitente();
+  // the browser's list reopened on the new invoice; its filters kept to be put back
+  using TFiltrosLista = std::vector<std::pair<const char *, QVariant>>;
+  TQuery *MostraNaLista(double Sequencial, TFiltrosLista &Filtros);
+  void RestauraLista(TFiltrosLista &Filtros);
+  // the XML kept with the invoice whatever its length, inside the save's transaction
+  void GravaArquivoXML(double Sequencial);
+  // the current grouped item: its warehouse and unit checked, its new key drawn, put in edit
+  double AbreItemAgrupado(double &Material);
+  // the item's computed base: value, discount, expenses and freight each to the cent, halves to even
+  TDecimal BaseCalculada() const;
+  static QString TextoDaFalha(const std::exception &Falha);
+  // after the commit the invoice stays: the text names it and what failed afterwards
+  Exception FalhaDepoisDaGravacao(double Sequencial, const QString &Texto) const;
   void GravaNotaEntrada(double Sequencial);
   void GravaMaterialFornecedor();
   void AgrupaItens();
@@ -165,6 +189,7 @@ private:
   QVariant FSeqCategoriaEntrada;
   const TSupplierDocument *Doc = nullptr;
   int contadorTitulos = 1;
+  bool parametroCteAprendido = false;  // older screens: a CT-e parameter is learned once per save
   double ultimoAlmoxarifado = 0;
   QString nNF;
   TF_Nota_Entrada_Detalhe_Item_RegrasImposto *Regras = nullptr;
@@ -175,3 +200,6 @@ extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo *F_Nota_Entrada_DE_PARA_Produtos
 // The third generation's hand-over (the mapping contract's factory): interactive, shown
 // modally; automatic (a TMapeamentoAutomatico given), loaded and imported without showing.
 void MapeamentoV3(const TEntregaMapeamento &Entrega);
+// A hand-over driven on a screen of either generation: loaded, then shown modally, or
+// filled from the automatic values and saved without showing.
+void ConduzMapeamento(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &Tela, const TEntregaMapeamento &Entrega);

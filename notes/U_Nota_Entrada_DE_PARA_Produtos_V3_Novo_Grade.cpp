@@ -51,7 +51,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosGrade() {
     // the allowed set: by the direction of the document's CFOP for an NF-e, else by the
     // supplier's state, unless the category lets freight cross state lines here
     const QString de = campo("CfopDe")->AsString().left(1);
-    const QString regra = vTipoDocumento == "NFe" ? (de == "5" ? "1" : de == "6" ? "2" : de == "7" ? "3" : "") : "";
+    // (the first generation always goes by the supplier's state)
+    const QString regra = vTipoDocumento == "NFe" && Geracao != gmV1
+                              ? (de == "5" ? "1" : de == "6" ? "2" : de == "7" ? "3" : "")
+                              : "";
     QString sql = "SELECT 1 FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E' AND CODIGO_NATUREZA_OPERACAO = :CFOP";
     if (!regra.isEmpty()) {
       sql += " AND SUBSTR(CODIGO_NATUREZA_OPERACAO, 1, 1) = '" + regra + "'";
@@ -63,10 +66,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosGrade() {
       if (!excecao) sql += QString(" AND TIPO_NATUREZA = '") + (UF == UfDestinatario ? "DE" : "FE") + "'";
     }
     if (!ExisteLinha(sql, {{"CFOP", f->AsString()}})) {
+      if (Geracao == gmV1) Recusa("CFOP inválido.", "CFOP");
       VerificaCFOPOperacao();
       if (vImportacaoAutomatica) throw Exception("CFOP Inválido, ou não cadastrado!");
       MessageDlg("CFOP Inválido, ou não cadastrado!", mtWarning, {mbOK});
       Abort();
+    }
+    // the first generation takes the operation's default IPI situation
+    if (Geracao == gmV1) {
+      const QString ipi = RetornaCampo("KOVRA_MAT.NATUREZA_OPERACAO", "CST_PADRAO_IPI", "CODIGO_NATUREZA_OPERACAO", "",
+                                       f->AsString())
+                              .toString();
+      if (!ipi.isEmpty()) campo("IpiPara")->SetAsString(ipi);
     }
   };
   struct TSituacao {
@@ -240,7 +251,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaCFOPOperacao() {
   const QString de = RxMemoryData->FieldByName("CfopDe")->AsString().left(1);
   const QString para = RxMemoryData->FieldByName("CfopPara")->AsString();
   QString exigido;
-  if (vTipoDocumento == "NFe") {
+  // the older screens read the direction from the supplier's CFOP for a CT-e too
+  if (vTipoDocumento == "NFe" || Geracao != gmV3) {
     exigido = de == "5" ? "1" : de == "6" ? "2" : de == "7" ? "3" : "";
   } else {
     const bool excecao =
@@ -253,9 +265,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaCFOPOperacao() {
   const QString uso = exigido == "1" ? "para utilização Dentro do Estado"
                       : exigido == "2" ? "para utilização Fora do Estado"
                                        : "para utilização em Exportação";
-  throw Exception(nNF + " - O CFOP informado " + para +
-                  " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada " + uso +
-                  "! Por favor, verifique!");
+  const QString texto = "O CFOP informado " + para +
+                        " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada " + uso +
+                        "! Por favor, verifique!";
+  if (Geracao == gmV3 || vImportacaoAutomatica) throw Exception(Geracao == gmV3 ? nNF + " - " + texto : texto);
+  MessageDlg(texto, mtWarning, {mbOK});
+  Abort();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString &unidade_medida) {

@@ -63,20 +63,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaAntesDeGravar() {
   };
   if (edt_Data->Date() == DataVazia) {
     foco(edt_Data);
-    Falha("Operação não realizada! Data Entrada deve ser informada");
+    Falha(Prefixo() + "Operação não realizada! Data Entrada deve ser informada");
   }
   if (edt_Data->Date() > hoje) {
     foco(edt_Data);
-    Falha("Operação não realizada! Data Entrada não pode ser superior a data atual.");
+    Falha(Prefixo() + "Operação não realizada! Data Entrada não pode ser superior a data atual.");
   }
   if (edt_DataEmi->Date() == DataVazia || edt_DataEmi->Date() > hoje) {
     foco(edt_DataEmi);
-    Falha("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.");
+    Falha(Prefixo() + "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.");
   }
   if (!numero || categoria == 0 || !q_CategoriaEntrada->Active()) {
     foco(edt_CategoriaEntrada);
-    Falha("Operação não realizada! Categoria de Entrada deve ser informada.");
+    Falha(Prefixo() + "Operação não realizada! Categoria de Entrada deve ser informada.");
   }
+  // the older screens ask only the dates and the category before their transaction
+  if (Geracao != gmV3) return;
   if (gbOrdemCompra->Visible() && CategoriaExigeOrdemCompra(categoria) && RxMemoryOrdemCompra->IsEmpty())
     Falha("Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório.");
   if (contrato_despesa == 1) {
@@ -140,42 +142,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
   if (banco->InTransaction()) throw Exception("Erro ao importar nota " + NumeroNota + " - há uma transação em aberto");
   double sequencial = 0;
   bool gravada = false;
-  std::vector<std::pair<const char *, QVariant>> filtros;
-  const auto RestauraFiltros = [&] {
-    if (!F_Nota_Entrada_Novo) return;
-    TQuery *q = F_Nota_Entrada_Novo->Q_Nota_Entrada;
-    for (const auto &[p, v] : filtros)
-      if (TParam *f = q->Params().FindParam(p)) f->SetValue(v);
-    filtros.clear();
-  };
+  TFiltrosLista filtros;
+  const auto RestauraFiltros = [&] { RestauraLista(filtros); };
   try {
     banco->StartTransaction();
-    // one live invoice per company and key: a second clerk waits here, then finds it
-    const QString chave = QString(ChaveAcessoNFe).remove("NFe");
-    Executa("SELECT PG_ADVISORY_XACT_LOCK(HASHTEXT('nota_entrada:' || :EMPRESA || ':' || :CHAVE)) FROM DUAL",
-            {{"EMPRESA", QString::number(CodigoEmpresa, 'f', 0)}, {"CHAVE", chave}});
-    if (ExisteLinha("SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE\n"
-                    "   AND SUBSTR(NVL(SITUACAO, 'A'), 1, 1) <> 'C'",
-                    {{"EMPRESA", CodigoEmpresa}, {"CHAVE", chave}}))
-      throw Exception("Uma nota de entrada com a chave de acesso " + chave + " já existe cadastrada no sistema");
+    TravaChave();
     for (TRxMemoryData *t : {RxMemoryData, RxMDistribuicaoCusto})
       if (t->State() != dsBrowse) t->Post();
-    // 13: the mapping complete
-    RxMemoryData->SortOnFields("ProdutoPara;AgruparMaterial");
-    for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next()) {
-      const auto vazio = [this](const char *c) { return RxMemoryData->FieldByName(c)->AsString().trimmed().isEmpty(); };
-      const bool agrupa = RxMemoryData->FieldByName("AgruparMaterial")->AsString().left(1).toUpper() == "T";
-      if (!agrupa) {
-        static const std::pair<const char *, const char *> exigidos[] = {
-            {"ProdutoPara", "produto"}, {"CfopPara", "CFOP"}, {"IcmsPara", "ICMS"}, {"IpiPara", "IPI"},
-            {"CofinsPara", "Pis/Cofins"}};
-        for (const auto &[c, nome] : exigidos)
-          if (vazio(c)) Falha(QString("Existe campo Para do ") + nome + " que deve ser informado.");
-        VerificaCFOPOperacao();
-      }
-      if (vRealizaApontamentoRetornoNotaRemessa == 1 && RxMemoryData->FieldByName("SequencialNotaSaida")->AsInteger() == 0)
-        Falha("Existe campo Nota Remessa que deve ser informado.");
-    }
+    VerificaLinhasMapeamento();
     // 14: the unattended caller's account takes the whole value
     if (vImportacaoAutomatica && MultiCte_CONTA > 0) {
       RxMDistribuicaoCusto->SetFiltered(false);
@@ -196,49 +170,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
       RxMDistribuicaoCusto->FieldByName("Valor")->SetAsFloat(Arred2(total));
       RxMDistribuicaoCusto->Post();
     }
-    // 15: cost rows against the direct-application items
-    RxMDistribuicaoCusto->SetFiltered(false);
-    RxMDistribuicaoCustoAux->EmptyTable();
-    for (RxMDistribuicaoCusto->First(); !RxMDistribuicaoCusto->Eof(); RxMDistribuicaoCusto->Next()) {
-      RxMDistribuicaoCustoAux->Append();
-      for (const char *c : {"id_item", "ProdutoPara", "CodigoAlmoxarifado", "CodigoContaContabil", "CodigoObjetoCusto", "Valor"})
-        RxMDistribuicaoCustoAux->FieldByName(c)->SetValue(RxMDistribuicaoCusto->FieldByName(c)->Value());
-      RxMDistribuicaoCustoAux->Post();
-    }
-    QStringList diretos;
-    for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next())
-      if (RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger() == 1 &&
-          !diretos.contains(RxMemoryData->FieldByName("ProdutoPara")->AsString()))
-        diretos << RxMemoryData->FieldByName("ProdutoPara")->AsString();
-    for (const QString &p : diretos) {
-      TDecimal S, D;
-      for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next())
-        if (RxMemoryData->FieldByName("ProdutoPara")->AsString() == p)
-          S += Dec(RxMemoryData->FieldByName("ProdutoValorLiquido")) + Dec(RxMemoryData->FieldByName("ValorIcmsST"));
-      for (RxMDistribuicaoCustoAux->First(); !RxMDistribuicaoCustoAux->Eof(); RxMDistribuicaoCustoAux->Next())
-        if (RxMDistribuicaoCustoAux->FieldByName("ProdutoPara")->AsString() == p)
-          D += Dec(RxMDistribuicaoCustoAux->FieldByName("Valor"));
-      if (S != D)
-        throw Exception(" - Valor da Distribuição Financeira " + D.ToString() + " não confere com os itens da nota. Item:" +
-                        p + " = " + S.ToString());
-    }
-    // 16: bills against the document's total, to the cent
-    if (!RxMTitulos->IsEmpty()) {
-      TDecimal T;
-      for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next()) T += Dec(RxMTitulos->FieldByName("Valor"));
-      if (T.RoundHalfEven(2) != Texto(ValorTotal).RoundHalfEven(2)) Falha("Valor dos Títulos não confere com os itens da nota.");
-    }
-    // 17, 18: the party, active
-    const bool devolucao = q_CategoriaEntrada->FieldByName("DEVOLUCAO")->AsInteger() == 1;
-    if (!devolucao) {
-      const QVariant f = RetornaCampo("KOVRA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR", "ID_ENTIDADE", "", IdEntidade);
-      if (f.isNull()) throw Exception(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
-      codFornec = codigo_fornecedor = f.toDouble();
-    } else if (RetornaCampo("KOVRA_FIN.CLIENTE", "CODIGO_CLIENTE", "ID_ENTIDADE", "", IdEntidade).isNull()) {
-      throw Exception(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
-    }
-    if (RetornaEntidadeAtiva(IdEntidade) == 0)
-      throw Exception(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!");
+    VerificaDistribuicao();
+    VerificaTitulos();
+    VerificaEmitente();
     // 19: the header
     RxMemoryData->SortOnFields("ProdutoPara");
     sequencial = RetornaProximoSequencial("KOVRA_MAT.SQ_NOTA_ENTRADA");
@@ -256,9 +190,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
     // 29
     Executa("BEGIN kovra_pcp.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => :N); END;",
             {{"N", sequencial}});
-    // the XML is kept with the invoice, whatever its length, before the commit
-    Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :XML WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-            {{"XML", QString::fromUtf8(Doc->Text())}, {"N", sequencial}});
+    GravaArquivoXML(sequencial);
     vImportadaComInconsistencias = false;
     vNotaImportada = true;
     banco->Commit();
@@ -274,20 +206,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
       }
       TF_Nota_Entrada_Detalhe_Novo *cabecalho = F_Nota_Entrada_Novo->Detalhe;
       if (cabecalho) cabecalho->SequenceNotaEntradaImportacao = sequencial;
-      TQuery *q = F_Nota_Entrada_Novo->Q_Nota_Entrada;
-      // the browser's own filters come back once the clerk is done with the new invoice
-      for (const char *p : {"ELIMINAR_FILTRO_DATA", "ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA",
-                            "DENEGADA", "AG_ANALISE", "ANALISADO", "CODIGO_EMPRESA", "SEQUENCIAL_NOTA_ENTRADA"})
-        if (TParam *f = q->Params().FindParam(p)) filtros.emplace_back(p, f->Value());
-      q->Close();
-      if (TParam *f = q->Params().FindParam("ELIMINAR_FILTRO_DATA")) f->SetAsInteger(1);
-      for (const char *p : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA", "AG_ANALISE",
-                            "ANALISADO"})
-        q->ParamByName(p)->SetAsString("S");
-      q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
-      q->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(sequencial);
-      q->Open();
-      q->Locate("SEQUENCIAL_NOTA_ENTRADA", sequencial);
+      TQuery *q = MostraNaLista(sequencial, filtros);
       if (cabecalho) {
         cabecalho->MainTable = q;
         try {
@@ -321,15 +240,181 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
   } catch (const std::exception &e) {
     RestauraFiltros();
     if (banco->InTransaction()) banco->Rollback();
-    const QString mensagem = dynamic_cast<const Exception *>(&e) ? static_cast<const Exception &>(e).Message()
-                                                                  : QString::fromUtf8(e.what());
+    const QString mensagem = TextoDaFalha(e);
     // after the commit the invoice stays: the clerk (or the caller's log) is told it exists
-    if (gravada && mensagem != "Multi CTe importado com inconsistências")
-      throw Exception("Nota de entrada " + NumeroNota + " importada (sequencial " + QString::number(sequencial, 'f', 0) +
-                      "); depois da gravação falhou: " + mensagem);
+    if (gravada && mensagem != "Multi CTe importado com inconsistências") throw FalhaDepoisDaGravacao(sequencial, mensagem);
     throw Exception("Erro ao importar nota " + NumeroNota + " - " + mensagem);
   }
   Close();
+}
+
+double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AbreItemAgrupado(double &Material) {
+  const auto a = [this](const char *c) { return RxMemoryDataAux->FieldByName(c); };
+  const double item = RetornaProximoSequencial("KOVRA_MAT.SQ_ITEM_ENTRADA");
+  Material = a("ProdutoPara")->AsString().toDouble();
+  if (!AlmoxarifadoPermitido(a("CodigoAlmoxarifado")->AsFloat(), Material)) Abort();
+  validaUnidadeMedida(a("UnidadeMaterial")->AsString());
+  RxMemoryDataAux->Edit();
+  return item;
+}
+
+TDecimal TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BaseCalculada() const {
+  const auto a = [this](const char *c) { return Dec(RxMemoryDataAux->FieldByName(c)).RoundHalfEven(2); };
+  return a("ProdutoValor") - a("DescontoItem") + a("DespesasAcessorias") + a("ValorFrete");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaArquivoXML(double Sequencial) {
+  Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :XML WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+          {{"XML", QString::fromUtf8(Doc->Text())}, {"N", Sequencial}});
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TextoDaFalha(const std::exception &Falha) {
+  if (dynamic_cast<const EAbort *>(&Falha)) return "Operation aborted";
+  const auto *e = dynamic_cast<const Exception *>(&Falha);
+  return e ? e->Message() : QString::fromUtf8(Falha.what());
+}
+
+Exception TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FalhaDepoisDaGravacao(double Sequencial, const QString &Texto) const {
+  return Exception("Nota de entrada " + NumeroNota + " importada (sequencial " + QString::number(Sequencial, 'f', 0) +
+                   "); depois da gravação falhou: " + Texto);
+}
+
+TQuery *TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraNaLista(double Sequencial, TFiltrosLista &Filtros) {
+  TQuery *q = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+  // the browser's own filters come back once the clerk is done with the new invoice
+  for (const char *p : {"ELIMINAR_FILTRO_DATA", "ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA",
+                        "DENEGADA", "AG_ANALISE", "ANALISADO", "CODIGO_EMPRESA", "SEQUENCIAL_NOTA_ENTRADA"})
+    if (TParam *f = q->Params().FindParam(p)) Filtros.emplace_back(p, f->Value());
+  q->Close();
+  if (TParam *f = q->Params().FindParam("ELIMINAR_FILTRO_DATA")) f->SetAsInteger(1);
+  for (const char *p : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA", "AG_ANALISE",
+                        "ANALISADO"})
+    q->ParamByName(p)->SetAsString("S");
+  q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(Sequencial);
+  q->Open();
+  q->Locate("SEQUENCIAL_NOTA_ENTRADA", Sequencial);
+  return q;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RestauraLista(TFiltrosLista &Filtros) {
+  if (!F_Nota_Entrada_Novo) return;
+  TQuery *q = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+  for (const auto &[p, v] : Filtros)
+    if (TParam *f = q->Params().FindParam(p)) f->SetValue(v);
+  Filtros.clear();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TravaChave() {
+  // one live invoice per company and key: a second clerk waits here, then finds it
+  const QString chave = QString(ChaveAcessoNFe).remove("NFe");
+  Executa("SELECT PG_ADVISORY_XACT_LOCK(HASHTEXT('nota_entrada:' || :EMPRESA || ':' || :CHAVE)) FROM DUAL",
+          {{"EMPRESA", QString::number(CodigoEmpresa, 'f', 0)}, {"CHAVE", chave}});
+  if (ExisteLinha("SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE\n"
+                  "   AND SUBSTR(NVL(SITUACAO, 'A'), 1, 1) <> 'C'",
+                  {{"EMPRESA", CodigoEmpresa}, {"CHAVE", chave}}))
+    throw Exception("Uma nota de entrada com a chave de acesso " + chave + " já existe cadastrada no sistema");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhasMapeamento() {
+  static const std::pair<const char *, const char *> exigidos[] = {
+      {"ProdutoPara", "produto"}, {"CfopPara", "CFOP"}, {"IcmsPara", "ICMS"}, {"IpiPara", "IPI"}, {"CofinsPara", "Pis/Cofins"}};
+  // the first generation searches the whole grid one field after another, and asks nothing more
+  if (Geracao == gmV1) {
+    for (const auto &[c, nome] : exigidos)
+      for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next())
+        if (RxMemoryData->FieldByName(c)->AsString().trimmed().isEmpty())
+          Falha(QString("Existe campo Para do ") + nome + " que deve ser informado.");
+    return;
+  }
+  // 13: the mapping complete; a row that only sets its material's quantity is not asked
+  RxMemoryData->SortOnFields("ProdutoPara;AgruparMaterial");
+  for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next()) {
+    const auto vazio = [this](const char *c) { return RxMemoryData->FieldByName(c)->AsString().trimmed().isEmpty(); };
+    const bool agrupa = RxMemoryData->FieldByName("AgruparMaterial")->AsString().left(1).toUpper() == "T";
+    if (!agrupa) {
+      for (const auto &[c, nome] : exigidos)
+        if (vazio(c)) Falha(Prefixo() + "Existe campo Para do " + nome + " que deve ser informado.");
+      VerificaCFOPOperacao();
+      const QString cfop = RxMemoryData->FieldByName("CfopPara")->AsString();
+      if (Geracao != gmV3 && cfop.length() < 4)
+        Falha(" - O Campo CFOP Para " + cfop + " não pode ser menor que 4 dígitos.");
+    }
+    if (vRealizaApontamentoRetornoNotaRemessa == 1 && RxMemoryData->FieldByName("SequencialNotaSaida")->AsInteger() == 0)
+      Falha("Existe campo Nota Remessa que deve ser informado.");
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDistribuicao() {
+  // 15: cost rows against the direct-application items; the older screens compare whole units
+  // (halves to even) and leave the ICMS ST out
+  const int casas = Geracao == gmV3 ? 2 : 0;
+  RxMDistribuicaoCusto->SetFiltered(false);
+  RxMDistribuicaoCustoAux->EmptyTable();
+  for (RxMDistribuicaoCusto->First(); !RxMDistribuicaoCusto->Eof(); RxMDistribuicaoCusto->Next()) {
+    RxMDistribuicaoCustoAux->Append();
+    for (const char *c : {"id_item", "ProdutoPara", "CodigoAlmoxarifado", "CodigoContaContabil", "CodigoObjetoCusto", "Valor"})
+      RxMDistribuicaoCustoAux->FieldByName(c)->SetValue(RxMDistribuicaoCusto->FieldByName(c)->Value());
+    RxMDistribuicaoCustoAux->Post();
+  }
+  QStringList diretos;
+  for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next())
+    if (RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger() == 1 &&
+        !diretos.contains(RxMemoryData->FieldByName("ProdutoPara")->AsString()))
+      diretos << RxMemoryData->FieldByName("ProdutoPara")->AsString();
+  for (const QString &p : diretos) {
+    TDecimal S, D;
+    for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next())
+      if (RxMemoryData->FieldByName("ProdutoPara")->AsString() == p) {
+        S += Dec(RxMemoryData->FieldByName("ProdutoValorLiquido"));
+        if (Geracao == gmV3) S += Dec(RxMemoryData->FieldByName("ValorIcmsST"));
+      }
+    for (RxMDistribuicaoCustoAux->First(); !RxMDistribuicaoCustoAux->Eof(); RxMDistribuicaoCustoAux->Next())
+      if (RxMDistribuicaoCustoAux->FieldByName("ProdutoPara")->AsString() == p)
+        D += Dec(RxMDistribuicaoCustoAux->FieldByName("Valor"));
+    if (S.RoundHalfEven(casas) == D.RoundHalfEven(casas)) continue;
+    if (Geracao == gmV3)
+      throw Exception(" - Valor da Distribuição Financeira " + D.ToString() + " não confere com os itens da nota. Item:" +
+                      p + " = " + S.ToString());
+    const QString texto = "Valor da Distribuição Financeira não confere com os itens da nota. Item:" + p;
+    if (vImportacaoAutomatica) throw Exception(texto);
+    MessageDlg(texto, mtWarning, {mbOK});
+    Abort();
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaTitulos() {
+  // 16: bills against the document's total: to the cent, in whole units on the older screens
+  if (RxMTitulos->IsEmpty()) return;
+  const int casas = Geracao == gmV3 ? 2 : 0;
+  TDecimal T, itens;
+  for (RxMTitulos->First(); !RxMTitulos->Eof(); RxMTitulos->Next()) T += Dec(RxMTitulos->FieldByName("Valor"));
+  // the first generation: against the items' values, exactly, whatever the document's total
+  if (Geracao == gmV1) {
+    for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next()) itens += Dec(RxMemoryData->FieldByName("ProdutoValor"));
+    if (T != itens) Falha("Valor dos Títulos não confere com os itens da nota.");
+    return;
+  }
+  if (T.RoundHalfEven(casas) != Texto(ValorTotal).RoundHalfEven(casas))
+    Falha(Prefixo() + "Valor dos Títulos não confere com os itens da nota.");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaEmitente() {
+  // 17, 18: the party, active; the first generation asks before its transaction, with its box
+  const auto recusa = [this](const QString &texto) {
+    if (Geracao == gmV1) Falha(texto);
+    throw Exception(" - " + texto);
+  };
+  const bool devolucao = q_CategoriaEntrada->FieldByName("DEVOLUCAO")->AsInteger() == 1;
+  if (!devolucao) {
+    const QVariant f = RetornaCampo("KOVRA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR", "ID_ENTIDADE", "", IdEntidade);
+    if (f.isNull()) recusa("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
+    codFornec = codigo_fornecedor = f.toDouble();
+  } else if (RetornaCampo("KOVRA_FIN.CLIENTE", "CODIGO_CLIENTE", "ID_ENTIDADE", "", IdEntidade).isNull()) {
+    recusa("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
+  }
+  if (RetornaEntidadeAtiva(IdEntidade) == 0)
+    recusa("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNotaEntrada(double N) {
@@ -352,7 +437,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNotaEntrada(double N) {
   const auto cidade = [](const QString &ibge) {
     return ibge.isEmpty() ? QVariant() : RetornaCampo("KOVRA_FIN.CIDADE", "ID_CIDADE", "CODIGO_MUNICIPIO_IBGE", "", ibge);
   };
-  const bool servico = vCategoriaServico == 1;
+  const bool servico = Geracao == gmV3 ? vCategoriaServico == 1 : vTipoDocumento == "CTe";
   const QVariant nulo;
   auto q = NovaConsulta(
       "INSERT INTO KOVRA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, CODIGO_CLIENTE, CODIGO_EMPRESA,\n"
@@ -471,25 +556,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
     if (vRealizaApontamentoRetornoNotaRemessa == 1) aux("SequencialNotaSaida")->SetValue(de("SequencialNotaSaida")->Value());
     if (cte)
       for (const char *c : aliquotas) aux(c)->SetValue(de(c)->Value());
-    TDecimal valor, qtde, convertida;
+    // the older screens keep the stock quantity of the material's first row
+    TDecimal valor, qtde, convertida = Geracao == gmV3 ? TDecimal() : Dec(de("QuantidadeConvertida"));
     std::map<QString, TDecimal> soma;
+    bool primeira = true;
     while (!RxMemoryData->Eof() && de("ProdutoPara")->AsString().toDouble() == material &&
            de("SequencialNotaSaida")->AsFloat() == remessa) {
       valor += Dec(de("ProdutoValor"));
       const bool agrupa = de("AgruparMaterial")->AsString().left(1).toUpper() == "T";
       if (agrupa) {
         qtde = Dec(de("ProdutoQtde"));
-        convertida = Dec(de("QuantidadeConvertida"));
+        if (Geracao == gmV3) convertida = Dec(de("QuantidadeConvertida"));
         if (de("CodigoAlmoxarifado")->AsFloat() > 0) aux("CodigoAlmoxarifado")->SetValue(de("CodigoAlmoxarifado")->Value());
         for (const char *c : {"UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque"})
           if (!de(c)->AsString().isEmpty()) aux(c)->SetValue(de(c)->Value());
       } else {
         qtde += Dec(de("ProdutoQtde"));
-        convertida += Dec(de("QuantidadeConvertida"));
+        if (Geracao == gmV3) convertida += Dec(de("QuantidadeConvertida"));
+        // the first generation keeps the first row's mapping, warehouse and units
         for (const char *c : {"CodigoAlmoxarifado", "UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque", "ValorFrete",
                               "CfopPara", "IcmsPara", "CofinsPara", "IpiPara"})
-          aux(c)->SetValue(de(c)->Value());
+          if (primeira || Geracao != gmV1 || QString(c) == "ValorFrete") aux(c)->SetValue(de(c)->Value());
       }
+      primeira = false;
       if (!cte)
         for (const char *c : aliquotas) aux(c)->SetValue(de(c)->Value());
       for (const char *c : {"ReducaoIcms", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
@@ -565,15 +654,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double N) {
   const bool cte = vTipoDocumento == "CTe";
   const TDecimal totalNota = Texto(ValorTotal);
   for (RxMemoryDataAux->First(); !RxMemoryDataAux->Eof(); RxMemoryDataAux->Next()) {
-    const double item = RetornaProximoSequencial("KOVRA_MAT.SQ_ITEM_ENTRADA");
-    const double material = a("ProdutoPara")->AsString().toDouble();
-    if (!AlmoxarifadoPermitido(a("CodigoAlmoxarifado")->AsFloat(), material)) Abort();
-    validaUnidadeMedida(a("UnidadeMaterial")->AsString());
-    RxMemoryDataAux->Edit();
+    double material = 0;
+    const double item = AbreItemAgrupado(material);
     const TDecimal valor = Dec(a("ProdutoValor")), desconto = Dec(a("DescontoItem"));
     const TDecimal despesas = Dec(a("DespesasAcessorias")), frete = Dec(a("ValorFrete"));
-    // the rebuilt base: each part to the cent, halves to even
-    const TDecimal R = valor.RoundHalfEven(2) - desconto.RoundHalfEven(2) + despesas.RoundHalfEven(2) + frete.RoundHalfEven(2);
+    const TDecimal R = BaseCalculada();
     const TDecimal liquido = valor - desconto;
     if (vImpostoEntradaAutomatico) {
       const QString icms = a("IcmsPara")->AsString().rightJustified(3, '0');
@@ -738,7 +823,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double N) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte(double Item) {
-  // once per import: a service already parameterised for the category keeps its row
+  // once per import: a service already parameterised for the category keeps its row; the
+  // second generation learns from the first CT-e item of each save only
+  if (Geracao == gmV2) {
+    if (parametroCteAprendido) return;
+    parametroCteAprendido = true;
+  }
   const QString descricao = RxMemoryDataAux->FieldByName("ProdutoDescricao")->AsString().toUpper();
   if (ExisteLinha("SELECT 1 FROM KOVRA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C\n"
                   "   AND UPPER(MATERIAL_DESCRICAO_DE) = :D",
@@ -897,6 +987,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfirmaDestinatario() {
 void MapeamentoV3(const TEntregaMapeamento &Entrega) {
   TScopedForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> tela =
       CreateScopedForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(F_Nota_Entrada_Novo);
+  ConduzMapeamento(*tela, Entrega);
+}
+
+void ConduzMapeamento(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &Tela, const TEntregaMapeamento &Entrega) {
   // the module flags hold for this import alone, whatever way it ends
   struct Limpa {
     ~Limpa() {
@@ -904,7 +998,7 @@ void MapeamentoV3(const TEntregaMapeamento &Entrega) {
       vTipoDocumento.clear();
     }
   } limpa;
-  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo *f = tela.get();
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo *f = &Tela;
   f->CodigoEmpresa = Entrega.CodigoEmpresa;
   f->UfEmpresa = Entrega.UfEmpresa.isEmpty()
                      ? RetornaCampo("KOVRA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", "", Entrega.CodigoEmpresa).toString()

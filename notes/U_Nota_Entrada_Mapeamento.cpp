@@ -1,8 +1,7 @@
 #include "U_Nota_Entrada_Mapeamento.h"
 
-#include "SemSubsistema.h"
 #include "U_KOVRA.h"
-#include "U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "U_Nota_Entrada_DE_PARA_Produtos.h"
 
 #include <DBTables.h>
 #include <SysUtils.h>
@@ -11,35 +10,21 @@
 
 namespace {
 
-// The generations built so far; the others stop naming their screen.
-std::map<TGeracaoMapeamento, TMapeamento> Proprios() { return {{gmV3, MapeamentoV3}}; }
+std::map<TGeracaoMapeamento, TMapeamento> Proprios() { return {{gmV1, MapeamentoV1}, {gmV2, MapeamentoV2}, {gmV3, MapeamentoV3}}; }
 
 std::map<TGeracaoMapeamento, TMapeamento> &Mapeamentos() {
   static std::map<TGeracaoMapeamento, TMapeamento> registrados = Proprios();
   return registrados;
 }
 
-const char *const Telas[] = {"TF_Nota_Entrada_DE_PARA_Produtos", "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
-                             "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo"};
-
 }  // namespace
 
 void RegistraMapeamento(TGeracaoMapeamento Geracao, TMapeamento Mapeamento) {
-  if (!Mapeamento) {
-    const auto proprios = Proprios();
-    const auto p = proprios.find(Geracao);
-    if (p != proprios.end()) Mapeamento = p->second;
-  }
-  Mapeamentos()[Geracao] = std::move(Mapeamento);
+  Mapeamentos()[Geracao] = Mapeamento ? std::move(Mapeamento) : Proprios().at(Geracao);
 }
 
 void EntregaMapeamento(TGeracaoMapeamento Geracao, const TEntregaMapeamento &Entrega) {
-  const auto m = Mapeamentos().find(Geracao);
-  if (m == Mapeamentos().end() || !m->second) {
-    if (Entrega.Automatico) throw Exception(TextoSemSubsistema(Telas[Geracao]));
-    ParaSemSubsistema(Telas[Geracao]);
-  }
-  m->second(Entrega);
+  Mapeamentos().at(Geracao)(Entrega);
 }
 
 std::optional<TNotaEntradaExistente> NotaEntradaComChave(double CodigoEmpresa, const QString &Chave) {

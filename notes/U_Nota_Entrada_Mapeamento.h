@@ -1,8 +1,8 @@
 #pragma once
 // The product-mapping screens that turn a supplier's NF-e or CT-e into an incoming invoice
-// (three generations: V1 for the retired layouts, V2, V3). Each generation built has its
-// hand-over here from the start; another may be registered in its place (a null one puts the
-// generation's own back). A generation without one stops naming the screen; nothing is written.
+// (three generations: V1 for the retired layouts, V2, V3). Each generation has its hand-over
+// here from the start; another may be registered in its place (a null one puts the
+// generation's own back).
 #include "U_RegraImpostoEntrada.h"
 
 #include <QDate>
@@ -43,8 +43,6 @@ struct TEntregaMapeamento {
 
 using TMapeamento = std::function<void(const TEntregaMapeamento &)>;
 void RegistraMapeamento(TGeracaoMapeamento Geracao, TMapeamento Mapeamento);
-// With no screen registered for the generation, an interactive hand-over stops with its box;
-// an automatic one raises the same text, for the caller to log.
 void EntregaMapeamento(TGeracaoMapeamento Geracao, const TEntregaMapeamento &Entrega);
 
 // The checks every hand-over of a supplier's NF-e makes first: the company's incoming

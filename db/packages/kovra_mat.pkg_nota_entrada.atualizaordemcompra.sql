@@ -1,6 +1,7 @@
 -- The delivered quantities of the purchase orders a note delivers (its items of their materials).
+-- It runs with its owner's rights, as the package does: the clerk cannot change the orders himself.
 CREATE OR REPLACE FUNCTION kovra_mat."pkg_nota_entrada.atualizaordemcompra"(p_sequencial_nota_entrada numeric)
-RETURNS void LANGUAGE plpgsql AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   UPDATE kovra_mat.item_compra ic
      SET quantidade_recebida = coalesce(ic.quantidade_recebida, 0) +

@@ -3,6 +3,7 @@
 // category, the grid maps itself from the category's memory (or from the entry-tax rules), and
 // "&Importar" writes the invoice, its items, bills and the memory, closes it and confirms it.
 #include "FiscalFixtures.h"
+#include "MapeamentoXmlFixture.h"
 #include "NativoAutoridade.h"
 #include "TelaFixture.h"
 #include "U_ControleTipoDocumento.h"
@@ -27,17 +28,8 @@
 
 namespace {
 
-class MapeamentoXml : public NativoAutoridadeSobre<TelaFixture> {
+class MapeamentoXml : public MapeamentoXmlFixture {
 protected:
-  void SetUp() override {
-    NativoAutoridadeSobre<TelaFixture>::SetUp();
-    browser = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
-    browser->FormShow(browser);
-  }
-  void TearDown() override {
-    delete browser;
-    NativoAutoridadeSobre<TelaFixture>::TearDown();
-  }
   // A note of the demo supplier 100001 to company 1, signed and authorised; `muda` edits its TX2.
   QString Autoriza(const QString &nNF, const std::function<void(QString &)> &muda = {}) {
     std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
@@ -86,17 +78,6 @@ protected:
     }
     return linhas;
   }
-  QString Nota(const QString &chave, const QString &colunas) {
-    return Committed("select concat_ws('|', " + colunas + ") from kovra_mat.nota_entrada where chave_acesso_nfe = '" +
-                     chave + "'");
-  }
-  QString Itens(const QString &chave, const QString &colunas) {
-    return Committed("select string_agg(concat_ws('|', " + colunas + "), ',' order by i.codigo_material) from "
-                     "kovra_mat.item_entrada i join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
-                     "i.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'");
-  }
-
-  TF_Nota_Entrada_Novo *browser = nullptr;
 };
 
 TEST_F(MapeamentoXml, AnNFeMapsItselfFromTheCategoryMemoryAndImportsAClosedConfirmedInvoice) {

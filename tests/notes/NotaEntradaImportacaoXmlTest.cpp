@@ -1136,10 +1136,8 @@ TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog)
             "GTVe1");
   EXPECT_TRUE(Log().contains("Erro ao importar XML - Tipo GTVe!"));
 
-  // a 4.00 CT-e goes to the V2 mapping: not installed, its stop is the log
-  EXPECT_EQ(Importa(9001), TextoSemSubsistema("TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"));
-  // installed, it is handed the category and the date, not the accounting; what it raises is
-  // logged, its success leaves the log empty
+  // a 4.00 CT-e goes to the V2 mapping: it is handed the category and the date, not the
+  // accounting; what it raises is logged, its success leaves the log empty
   std::optional<TEntregaMapeamento> entregue;
   QString recusa = "Produto do CTe sem mapeamento";
   RegistraMapeamento(gmV2, [&](const TEntregaMapeamento &e) {

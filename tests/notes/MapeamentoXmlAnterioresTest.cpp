@@ -1,0 +1,359 @@
+// The older mapping screens: a supplier's NF-e 3.10 (second generation) or 2.00 (first), made
+// here from the tax authority's 4.00 note and signed again, handed over as the import dialog
+// hands it. The second writes the open invoice in one transaction and opens its header, every
+// refusal inside rolled back as "Importação não realizada!"; the first asks everything before
+// its transaction and lets the database build the tax lines.
+#include "FiscalFixtures.h"
+#include "MapeamentoXmlFixture.h"
+#include "NativoAutoridade.h"
+#include "NotasDemo.h"
+#include "XmlSignature.h"
+#include "TelaFixture.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "U_KOVRA.h"
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Mapeamento.h"
+#include "U_Nota_Entrada_Novo.h"
+
+#include "Certificate.h"
+#include <StdCtrls.h>
+#include <SupplierDocument.h>
+#include <cxEdits.h>
+#include <spdNFe.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+using TTela = TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+class MapeamentoXmlAnteriores : public MapeamentoXmlFixture {
+protected:
+  // The demo supplier's note to company 1, authorised as 4.00, given back in layout 3.10, or
+  // in 2.00 (its date of issue without the time).
+  QString Documento(const QString &nNF, TGeracaoMapeamento g, QString &chave) {
+    std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
+    nfe->SetCNPJ("04252011000110");
+    const QString tx2 = DemoNFeTx2Terceiro(nNF, "04252011000110", "11222333000181", chave);
+    const QString enviado = nfe->EnviarNF("1", nfe->AssinarNota(nfe->ConverterLoteParaXml(tx2)));
+    nfe->ConsultarRecibo(QRegularExpression("<nRec>(\\d+)</nRec>").match(enviado).captured(1));
+    QFile f(programa.filePath("xml/" + chave + "-nfe.xml"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    const TTestCertificates &certs = TTestCertificates::Shared();
+    const auto certificado = TA1Certificate::Load(certs.a1, certs.password);
+    const QByteArray nfe400 = f.readAll();
+    emissao = QDate::fromString(QRegularExpression("<dhEmi>(\\d{4}-\\d\\d-\\d\\d)").match(nfe400).captured(1), "yyyy-MM-dd");
+    if (g == gmV2) return QString::fromUtf8(NotaNoLeiaute310(nfe400, *certificado));
+    const QString v200 = QString::fromUtf8(nfe400)
+                             .replace(QRegularExpression("(<infNFe[^>]*versao=)\"4.00\""), "\\1\"2.00\"")
+                             .replace(QRegularExpression("<dhEmi>(\\d{4}-\\d\\d-\\d\\d)T[^<]*</dhEmi>"), "<dEmi>\\1</dEmi>");
+    return QString::fromUtf8(SignXml(v200.toUtf8(), "infNFe", *certificado));
+  }
+  // The dialog's hand-over; `tela` drives the screen while it is shown.
+  QString Entrega(const QString &nNF, const std::function<void(TTela &)> &tela, TGeracaoMapeamento g = gmV2) {
+    QString chave;
+    const QString xml = Documento(nNF, g, chave);
+    // read as the import dialog reads it (the browser's own tab takes 4.00 only)
+    const TSupplierDocument d = TSupplierDocument::Load(xml.toUtf8(), chave, CriaComponenteNFe(1)->DocumentosFornecedores());
+    EXPECT_EQ(d.Layout(), g == gmV2 ? "3.10" : "2.00");
+    TEntregaMapeamento e;
+    e.CodigoEmpresa = 1;
+    e.UfEmpresa = "GO";
+    e.nChaveAcesso = chave;
+    e.nEspecie = "NFE";
+    e.codigo_fornecedor = FornecedorDoCnpj(d.Value("emit.CNPJ").Text());
+    e.Documento = &d;
+    dialogs.OnModal(g == gmV2 ? "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo" : "F_Nota_Entrada_DE_PARA_Produtos",
+                    [&](TForm &f) { tela(static_cast<TTela &>(f)); });
+    EntregaMapeamento(g, e);
+    return chave;
+  }
+  static void Categoria(TTela &t, const QString &categoria) {
+    t.edt_Data->SetDate(QDate::currentDate());
+    t.edt_CategoriaEntrada->SetText(categoria);
+    Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
+  }
+  static void Muda(TTela &t, const char *produto, std::initializer_list<std::pair<const char *, QVariant>> campos) {
+    ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", produto));
+    t.RxMemoryData->Edit();
+    for (const auto &[c, v] : campos) t.RxMemoryData->FieldByName(c)->SetValue(v);
+    // (a material's change posts the row itself)
+    if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
+  }
+  // The save as the clerk presses it, the header it opens closed again.
+  void Importa(TTela &t, const QString &nNF) {
+    dialogs.Answer(mrOk, "Documento " + nNF + " - Dados Importados com sucesso.");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+    Clica(t.B_Grava);
+  }
+
+  QDate emissao;  // of the last document made
+};
+
+TEST_F(MapeamentoXmlAnteriores, AnNFe310IsMappedAndSavedAsAnOpenInvoiceWhoseHeaderOpens) {
+  const QString chave = Entrega("111001", [&](TTela &t) {
+    EXPECT_EQ(t.Caption(), "Importação de XML CTe 2.00 e NFe 3.10");
+    EXPECT_EQ(t.L_Documento->Caption(), "111001");
+    Categoria(t, "110001");
+    EXPECT_EQ(t.RxMemoryData->RecordCount(), 2);
+    // mapped by hand: PIS/COFINS 01 to 70 instead of the memory's 50
+    Muda(t, "1001", {{"CofinsPara", "70"}});
+    Muda(t, "1002", {{"CofinsPara", "70"}});
+    t.SetBounds(0, 0, 1280, 760);
+    Grab(&t, "mapeamento_v2_nfe");
+    Importa(t, "111001");
+  });
+  EXPECT_EQ(falhas, QStringList());
+  // open, not closed; the 44-digit key; the XML kept whatever its length
+  EXPECT_EQ(Nota(chave, "nota_entrada, especie, situacao, codigo_fornecedor, valor_total, importada, "
+                        "length(arquivo_xml) > 5000"),
+            "111001|NFe|A|100001|1500.00|1|t");
+  EXPECT_EQ(Itens(chave, "i.codigo_material, i.codigo_natureza_operacao, i.situacao_tributaria_ipi, "
+                         "i.situacao_tributaria_pis, i.valor_total"),
+            "101|2102.0|49|70|1000.00,102|2102.0|49|70|500.00");
+  // the memory learned the clerk's situation
+  EXPECT_EQ(Committed("select codigo_st_pis_cofins_para from kovra_mat.depara_st_pis_cofins where "
+                      "sequencial_categoria_entrada = 110001 and codigo_st_pis_cofins_de = '01'"),
+            "70");
+}
+
+// The bills against the document's total, both rounded to whole units with halves to even.
+TEST_F(MapeamentoXmlAnteriores, TheBillsMatchTheTotalInWholeUnitsHalvesToEven) {
+  struct Caso {
+    const char *nNF, *titulos, *total;
+    bool passa;
+  };
+  for (const Caso &c : {Caso{"111002", "100.40", "99.60", true}, Caso{"111003", "100.40", "101.60", false},
+                        Caso{"111004", "100.50", "100.00", true}, Caso{"111005", "101.50", "101.00", false}}) {
+    SCOPED_TRACE(c.nNF);
+    const QString chave = Entrega(c.nNF, [&](TTela &t) {
+      Categoria(t, "110001");
+      t.ValorTotal = c.total;
+      t.RxMTitulos->EmptyTable();
+      t.RxMTitulos->Append();
+      t.RxMTitulos->FieldByName("Fornecedor")->SetAsFloat(100001);
+      t.RxMTitulos->FieldByName("Valor")->SetAsFloat(QString(c.titulos).toDouble());
+      t.RxMTitulos->FieldByName("DataVencimento")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime()));
+      t.RxMTitulos->Post();
+      if (c.passa) {
+        Importa(t, c.nNF);
+        return;
+      }
+      dialogs.Answer(mrOk, " - Valor dos Títulos não confere com os itens da nota.");
+      Clica(t.B_Grava);
+      EXPECT_EQ(falhas, QStringList{"Importação não realizada!\r\rOperation aborted"});
+      falhas.clear();
+      t.Close();
+    });
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(Nota(chave, "count(*)"), c.passa ? "1" : "0");
+  }
+}
+
+// An item's taxes as this generation books them: a taxed IPI without a document base takes the
+// computed base (each part to the cent, halves to even) while VALOR_IPI keeps the document's
+// value; PIS and COFINS are computed on the same base and stored as the column holds them.
+TEST_F(MapeamentoXmlAnteriores, AnItemTakesTheComputedBaseForIpiPisAndCofins) {
+  const QString chave = Entrega("111006", [&](TTela &t) {
+    Categoria(t, "110001");
+    Muda(t, "1001", {{"DescontoItem", 10.0}, {"DespesasAcessorias", 2.5}, {"ValorFrete", 5.0}, {"BaseCalculoIPI", 0.0},
+                     {"AliquotaIPI", 10.0}, {"ValorIPI", 7.0}, {"IpiPara", "00"}, {"BaseCalculoPIS", 0.0},
+                     {"BaseCalculoCofins", 0.0}, {"AliquotaPis", 1.65}, {"AliquotaCofins", 7.6}});
+    Importa(t, "111006");
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Itens(chave, "i.codigo_material, i.base_calculo_ipi, i.valor_ipi_nfe, i.valor_ipi, i.credita_ipi, "
+                         "i.base_calculo_pis, i.valor_pis_nfe, i.valor_cofins_nfe, i.valor_mercadoria")
+                .section(',', 0, 0),
+            "101|997.50|99.75|7.00|1|997.50|16.46|75.81|990.00");
+}
+
+// The four checks before the transaction show their box and write nothing; a refusal inside it
+// is rolled back and raised as "Importação não realizada!".
+TEST_F(MapeamentoXmlAnteriores, EachRefusalWritesNothing) {
+  const QString chave = Entrega("111007", [&](TTela &t) {
+    Categoria(t, "110001");
+    struct Caso {
+      std::function<void()> muda;
+      const char *caixa;
+    };
+    const Caso casos[] = {
+        {[&] { t.edt_Data->Clear(); }, " - Operação não realizada! Data Entrada deve ser informada"},
+        {[&] { t.edt_Data->SetDate(QDate::currentDate().addDays(1)); },
+         " - Operação não realizada! Data Entrada não pode ser superior a data atual."},
+        {[&] {
+           t.edt_Data->SetDate(QDate::currentDate());
+           t.edt_DataEmi->SetDate(QDate::currentDate().addDays(1));
+         },
+         " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada."},
+    };
+    for (const Caso &c : casos) {
+      c.muda();
+      dialogs.Answer(mrOk, c.caixa);
+      Clica(t.B_Grava);
+      EXPECT_EQ(falhas, QStringList()) << c.caixa;
+    }
+    t.edt_DataEmi->SetDate(QDate::currentDate());
+    // a CFOP of the wrong direction for the supplier's 6101 is refused as it is typed
+    dialogs.Answer(mrOk, "O CFOP informado 1102 está inválido para esta operação! Somente é permitido gravar CFOP de "
+                         "Entrada para utilização Fora do Estado! Por favor, verifique!");
+    ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", "1001"));
+    t.RxMemoryData->Edit();
+    EXPECT_THROW(t.RxMemoryData->FieldByName("CfopPara")->SetAsString("1102"), EAbort);
+    t.RxMemoryData->Cancel();
+    EXPECT_EQ(t.RxMemoryData->FieldByName("CfopPara")->AsString(), "2102");
+    // inside the transaction: a PARA left empty, then the supplier made inactive meanwhile
+    Muda(t, "1001", {{"IcmsPara", ""}});
+    dialogs.Answer(mrOk, " - Existe campo Para do ICMS que deve ser informado.");
+    Clica(t.B_Grava);
+    Muda(t, "1001", {{"IcmsPara", "000"}});
+    db.Exec("update kovra_ven.entidade set ativa = 0 where id_entidade = (select id_entidade from kovra_mat.fornecedor "
+            "where codigo_fornecedor = 100001)");
+    Clica(t.B_Grava);
+    EXPECT_EQ(falhas, (QStringList{"Importação não realizada!\r\rOperation aborted",
+                                   "Importação não realizada!\r\r - Atenção! Esse Fornecedor encontra-se inativado no "
+                                   "Sistema. Verificar o Cadastro de Entidades!"}));
+    falhas.clear();
+    t.Close();
+  });
+  EXPECT_EQ(Nota(chave, "count(*)"), "0");
+}
+
+// The first generation: an NF-e 2.00 (its date without the time, typed by the clerk), its
+// purchase orders' items on "Itens Compra", the save without the header, the tax lines built.
+TEST_F(MapeamentoXmlAnteriores, AnNFe200IsSavedByTheFirstGenerationWithTheOrdersItemsTab) {
+  const QString chave = Entrega(
+      "111101",
+      [&](TTela &tela) {
+        auto &t = static_cast<TF_Nota_Entrada_DE_PARA_Produtos &>(tela);
+        EXPECT_EQ(t.Caption(), "Importação de XML");
+        EXPECT_EQ(t.B_Grava->Caption(), "&Grava");
+        // only dEmi: the date of issue is the clerk's to type
+        EXPECT_TRUE(t.edt_DataEmi->Enabled());
+        t.edt_DataEmi->SetDate(emissao);
+        Categoria(t, "111001");
+        t.Memo_OrdemCompra->Lines()->Add("2026/102501");
+        t.AtualizaItensCompra();
+        EXPECT_EQ(Coluna(t.qryItensCompra, "CODIGO_MATERIAL"), (QStringList{"102501", "102502"}));
+        t.pgcItens->SetActivePage(t.tbsItensCompra);
+        t.SetBounds(0, 0, 1280, 760);
+        Grab(&t, "mapeamento_v1_itens_compra");
+        t.pgcItens->SetActivePage(t.tbsItensNota);
+        Grab(&t, "mapeamento_v1_nfe");
+        dialogs.Answer(mrOk, "Dados Importados com sucesso.");
+        Clica(t.B_Grava);
+      },
+      gmV1);
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Nota(chave, "nota_entrada, situacao, valor_total, length(arquivo_xml) > 5000"), "111101|A|1500.00|t");
+  EXPECT_EQ(Committed("select count(*) > 0 from kovra_mat.ordem_compra_entregue e join kovra_mat.nota_entrada n on "
+                      "n.sequencial_nota_entrada = e.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'"),
+            "t");
+  // the tax lines come from the database's own routine over the items
+  EXPECT_NE(Committed("select count(*) from kovra_mat.tributacao_entrada t join kovra_mat.nota_entrada n on "
+                      "n.sequencial_nota_entrada = t.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'"),
+            "0");
+}
+
+// What the first generation does its own way, each a case: the bills against the items exactly
+// (not the document's total), a credited IPI kept out of VALOR_IPI, a base still 0 at the end
+// taking the value less the discount, two rows of one material summed with the first row's
+// mapping and the last row's rates and freight, the whole-grid search for an empty PARA.
+TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationsOwnRules) {
+  struct Caso {
+    const char *nNF, *nome;
+    std::function<void(TTela &)> muda;
+    const char *caixa, *item;
+  };
+  const auto titulos = [](TTela &t, std::initializer_list<double> valores) {
+    t.RxMTitulos->EmptyTable();
+    for (double v : valores) {
+      t.RxMTitulos->Append();
+      t.RxMTitulos->FieldByName("Fornecedor")->SetAsFloat(100001);
+      t.RxMTitulos->FieldByName("Valor")->SetAsFloat(v);
+      t.RxMTitulos->FieldByName("DataVencimento")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime()));
+      t.RxMTitulos->Post();
+    }
+  };
+  // (the cases share one database: each import's memory maps the next one's rows)
+  const Caso casos[] = {
+      {"111102", "bills 900 + 600 against items of 1000.00 + 500.00",
+       [&](TTela &t) { titulos(t, {900.0, 600.0}); }, nullptr, "101|1000.00,102|500.00"},
+      {"111103", "bills 900 + 600 against items of 1000.01 + 500.00",
+       [&](TTela &t) {
+         Muda(t, "1001", {{"ProdutoValor", 1000.01}});
+         titulos(t, {900.0, 600.0});
+       },
+       "Valor dos Títulos não confere com os itens da nota.", nullptr},
+      {"111104", "a credited IPI and no bases",
+       [&](TTela &t) {
+         titulos(t, {});
+         Muda(t, "1001", {{"IpiPara", "00"}, {"AliquotaIPI", 10.0}, {"ValorIPI", 7.0}, {"BaseCalculoIPI", 0.0},
+                          {"BaseCalculoIcms", 0.0}, {"BaseCalculoIcmsST", 0.0},
+                          {"BaseCalculoPIS", 0.0}, {"BaseCalculoCofins", 0.0}, {"DescontoItem", 10.0},
+                          {"DespesasAcessorias", 2.5}, {"ValorFrete", 5.0}});
+         Muda(t, "1002", {{"BaseCalculoIPI", 0.0}, {"DescontoItem", 10.0}});
+       },
+       nullptr, "101|0.00|7.00|997.50|997.50|997.50|997.50,102|0.00|0.00|490.00|500.00|500.00|490.00"},
+      {"111106", "a row without CFOP after one without ICMS",
+       [&](TTela &t) {
+         Muda(t, "1001", {{"IcmsPara", ""}});
+         Muda(t, "1002", {{"CfopPara", ""}});
+       },
+       "Existe campo Para do CFOP que deve ser informado.", nullptr},
+      {"111105", "two rows of one material",
+       [&](TTela &t) {
+         titulos(t, {});
+         Muda(t, "1001", {{"IpiPara", "49"}, {"ValorFrete", 1.0}});
+         Muda(t, "1002", {{"ProdutoPara", "101"}});
+         Muda(t, "1002", {{"CofinsPara", "70"}});
+         Muda(t, "1002", {{"AliquotaPis", 1.65}, {"AliquotaCofins", 7.6}, {"AliquotaIcms", 7.0}, {"ValorFrete", 3.0}});
+       },
+       nullptr, "101|1500.00|300.0000|50|7.0000|3.00"},
+  };
+  const QString colunas[] = {"i.codigo_material, i.valor_mercadoria",
+                             "",
+                             "i.codigo_material, i.valor_ipi, i.valor_ipi_nfe, i.base_calculo_icms, i.base_calculo_pis, "
+                             "i.base_calculo_cofins, i.base_calculo_ipi",
+                             "",
+                             "i.codigo_material, i.valor_mercadoria, i.quantidade_conversao, i.situacao_tributaria_pis, "
+                             "i.icms, i.valor_frete"};
+  int n = 0;
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    const QString chave = Entrega(
+        c.nNF,
+        [&](TTela &t) {
+          t.edt_DataEmi->SetDate(emissao);
+          Categoria(t, "111001");
+          c.muda(t);
+          dialogs.Answer(mrOk, c.caixa ? c.caixa : "Dados Importados com sucesso.");
+          Clica(t.B_Grava);
+          if (c.caixa) t.Close();
+        },
+        gmV1);
+    EXPECT_EQ(falhas, QStringList());
+    if (c.item) EXPECT_EQ(Itens(chave, colunas[n]), c.item);
+    else EXPECT_EQ(Nota(chave, "count(*)"), "0");
+    ++n;
+  }
+}
+
+// The first generation's CFOP takes its operation's default IPI situation (the demo's 1102: 49).
+TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationsCfopBringsItsDefaultIpiSituation) {
+  Entrega(
+      "111107",
+      [&](TTela &t) {
+        Categoria(t, "111001");
+        Muda(t, "1001", {{"IpiPara", "02"}});
+        Muda(t, "1001", {{"CfopPara", "1102"}});
+        EXPECT_EQ(t.RxMemoryData->FieldByName("IpiPara")->AsString(), "49");
+        t.Close();
+      },
+      gmV1);
+  EXPECT_EQ(falhas, QStringList());
+}
+
+}  // namespace
