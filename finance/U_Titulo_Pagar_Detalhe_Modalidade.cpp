@@ -395,7 +395,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       CriaRotulo(this, aba, "lblBancoBoleto" + suf, "Banco", 8, y + 3, 200);
       t.BancoBoleto = CriaEditDados(this, aba, n.bancoBoleto, ds, "CODIGO_BANCO_FORNECEDOR", 212, y, 60);
       t.PesquisaBoleto = CriaBotaoPesquisa(this, aba, n.pesquisaBoleto, 274, y);
-      t.LabelBancoBoleto = CriaRotulo(this, aba, n.labelBoleto, "", 300, y + 3, 380);
+      if (const char *cadastra = CadastroBancoDoBoleto(t.Banco, t.Cnab240)) {
+        TSpeedButton *b = CriaBotaoPesquisa(this, aba, cadastra, 300, y);
+        b->SetCaption("+");
+        b->SetHint("Cadastrar Bancos");
+        b->OnClick = [this](TComponent *s) { SpeedButton7Click(s); };
+      }
+      t.LabelBancoBoleto = CriaRotulo(this, aba, n.labelBoleto, "", 326, y + 3, 380);
       y += 28;
       CriaBoleto(t, aba, y);
       linha("dbeValorDocumento" + suf, "Valor Documento", "VALOR_DOCUMENTO", 110);
@@ -430,7 +436,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       if (t.Banco == 409) {
         // the GPS payment codes of the Unibanco tribute
         TSpeedButton *gps = CriaBotaoPesquisa(this, aba, "psqCodPagGPSUnb", xEdit + 82, y - 28);
-        gps->OnClick = [this, receita](TComponent *) { CodigoPagamentoInssClick(receita); };
+        gps->OnClick = [this, receita](TComponent *) { PesquisaGps(receita, 1, "CODIGO_RECEITA_TRIBUTO"); };
         receita->OnKeyDown = [gps](TComponent *, int &k, TShiftState) {
           if (k == 114 && gps->Visible()) gps->Click();
         };
@@ -455,6 +461,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       (void)ef;
       CriaEditDados(this, pf, "dbeLacre" + suf, ds, "NUMERO_LACRE_CONECT_SOCIAL", 508, 3, 120);
       painel("pnlTipoServicoTributo", "Tipo do Serviço / Tipo do Pagamento", "FINALIDADE_DOC", 60);
+      if (t.Banco == 409) {
+        // the document type of a GPS, picked from the same list as its payment code
+        auto [pd, ed] = painel("pnlTipoDocumentoTrib", "Tipo Documento", "TIPO_DOCUMENTO", 60);
+        ed->SetName("dbeTipoDocUnb");
+        TSpeedButton *bd = CriaBotaoPesquisa(this, pd, "psqTipoDocUnb", 400, 3);
+        bd->OnClick = [this, ed](TComponent *) { PesquisaGps(ed, 3, "TIPO_DOCUMENTO"); };
+        ed->OnKeyDown = [bd](TComponent *, int &k, TShiftState) {
+          if (k == 114 && bd->Visible()) bd->Click();
+        };
+      }
       if (!n.fgts.isEmpty()) {
         auto *fgts = t.FGTS = CreateControl<TDBCheckBox>(this, t.pnlFavorecido->Parent(), n.fgts);
         fgts->SetCaption("Pagamento de FGTS");
@@ -1066,17 +1082,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoInssExit(TComponent *) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoInssClick(TDBEdit *Edit) {
   if (Edit->CanFocus()) Edit->SetFocus();
-  const bool gps = Edit->Name() == "dbeCodReceitaUnb";
   const QVariant escolhido =
-      gps ? Pesquisa(SQL_TipoDocUnb, 1, false)
-          : Pesquisa("SELECT CODIGO \"Código\", SUBSTR(DESCRICAO, 1, 250) \"Descrição\" FROM KOVRA_RH.PARAMETRO_PAGAMENTO_INSS\n"
-                     " WHERE UPPER(DESCRICAO) LIKE UPPER(:WordSearch)",
-                     1, true);
+      Pesquisa("SELECT CODIGO \"Código\", SUBSTR(DESCRICAO, 1, 250) \"Descrição\" FROM KOVRA_RH.PARAMETRO_PAGAMENTO_INSS\n"
+               " WHERE UPPER(DESCRICAO) LIKE UPPER(:WordSearch)",
+               1, true);
   if (escolhido.isNull()) return;
   if (!Editando()) Detalhe->Q_Titulo_Modalidade->Edit();
-  if (gps) return Campo("CODIGO_RECEITA_TRIBUTO")->SetAsString(escolhido.toString());
   Campo("CODIGO_PARAMETRO_PAG_INSS")->SetAsString(escolhido.toString());
   if (Edit->OnExit) Edit->OnExit(Edit);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaGps(TDBEdit *Edit, int Coluna, const char *NomeCampo) {
+  if (Edit->CanFocus()) Edit->SetFocus();
+  const QVariant escolhido = Pesquisa(SQL_TipoDocUnb, Coluna, false);
+  if (escolhido.isNull()) return;
+  if (!Editando()) Detalhe->Q_Titulo_Modalidade->Edit();
+  Campo(NomeCampo)->SetAsString(escolhido.toString());
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FGTSClick(TComponent *) {

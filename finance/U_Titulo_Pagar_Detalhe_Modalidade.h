@@ -132,6 +132,8 @@ public:
   // ---- tributes and PIX
   void CodigoPagamentoInssExit(TComponent *Sender);
   void CodigoPagamentoInssClick(TDBEdit *Edit);
+  // The Unibanco tribute's GPS list (`psqCodPagGPSUnb`, `psqTipoDocUnb`): the picked row's column into the field.
+  void PesquisaGps(TDBEdit *Edit, int Coluna, const char *NomeCampo);
   void ChavePixKeyPress(TDBMemo *Memo, TDBRadioGroup *Tipo, QChar &Key);
   // Exit of every key memo; DBM_chave_pixExit checks the record's key whatever the bank.
   void ChavePixExit(TDBMemo *Memo, const QString &Tipo);

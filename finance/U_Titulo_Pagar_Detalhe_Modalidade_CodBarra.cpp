@@ -334,10 +334,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridBoleto() {
   Q_Grid->BeforeScroll = nullptr;
   Q_Grid->AfterScroll = nullptr;
   Q_Grid->BeforeInsert = nullptr;
-  Q_Grid->Close();
-  if (!q->IsEmpty()) {
+  if (q->IsEmpty()) Q_Grid->Close();
+  else {
+    // an open grid is emptied rather than closed: its 13 tabs' controls follow the new rows once
     TControlsDisabled contidos(Q_Grid);
-    Q_Grid->Open();
+    if (Q_Grid->Active()) Q_Grid->EmptyTable();
+    else Q_Grid->Open();
     for (; !q->Eof(); q->Next()) {
       const QString nome = q->FieldByName("NOME_CAMPO")->AsString().trimmed().toUpper();
       TField *f = Detalhe->Q_Titulo_Modalidade->FindField(nome);

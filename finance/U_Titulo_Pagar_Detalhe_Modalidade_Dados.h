@@ -286,6 +286,15 @@ struct TNomesBanco {
   QString bancoCredito, pesquisaCredito, bancoBoleto, pesquisaBoleto, labelBoleto, tipoLayout, codigoBarra,
       codigoPagamento, pesquisaInss, fgts;
 };
+// The "Cadastrar Bancos" button of a bank's slip sub-tab, beside the slip bank's lookup.
+inline const char *CadastroBancoDoBoleto(int Banco, bool Cnab240) {
+  static const std::map<int, const char *> botoes = {{1, "cadBanco"},      {33, "SpeedButton14"}, {41, "SpeedButton35"},
+                                                     {237, "SpeedButton25"}, {341, "SpeedButton21"}, {356, "SpeedButton15"},
+                                                     {409, "SpeedButton17"}, {422, "btnCadastraBancoSafra"},
+                                                     {637, "SpeedButton36"}, {745, "SpeedButton19"}, {756, "SpeedButton31"}};
+  const auto it = botoes.find(Banco);
+  return it == botoes.end() || (Banco == 237 && !Cnab240) ? nullptr : it->second;
+}
 inline const TNomesBanco &NomesDoBanco(int Banco, bool Cnab240) {
   static const std::map<int, TNomesBanco> nomes = {
       {1, {"dbeCodBancoForn", "psqBancoBB1", "dbtCodBancoFornBB", "psqBancoBB", "lblBancoForn", "rgTipoLayoutBB",

@@ -92,6 +92,7 @@ const TPainelTributo PaineisTributo[] = {
     {ftUnibanco, "pnlValorOutrasEntidades", "05 06 07"},
     {ftUnibanco, "pnlTipoServicoTributo", "05 06 07"},
     {ftUnibanco, "pnlReceitaTributo", "05"},
+    {ftUnibanco, "pnlTipoDocumentoTrib", "07"},
 };
 const struct {
   TFamiliaTributo familia;
@@ -386,6 +387,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutTributo(TTelaBanco &Tela, const Q
   }
   for (const auto &r : RotulosExercicio)
     if (r.familia == familia && NaListaExata(Forma, r.codigos) && Tela.lblExercicio) Tela.lblExercicio->SetCaption(r.rotulo);
+  if (familia == ftUnibanco)
+    if (auto *gps = dynamic_cast<TControl *>(FindComponent("psqCodPagGPSUnb"))) gps->SetVisible(Forma == "07");
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {

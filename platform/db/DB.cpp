@@ -555,6 +555,12 @@ void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
   if (OnDataChange) OnDataChange(this, event == deFieldChange ? field : nullptr);
 }
 
+void TDataSource::FieldsChanged(const std::vector<TField *> &fields) {
+  if (!enabled) return;
+  for (TDataLink *l : std::vector<TDataLink *>(links)) l->FieldsChanged(fields);
+  if (OnDataChange) OnDataChange(this, nullptr);
+}
+
 // ================================================================ filter expressions
 
 class TDataSet::FilterExpr {
@@ -772,7 +778,20 @@ void TDataSet::DetachDataSource(TDataSource *source) {
 void TDataSet::DataEvent(TDataEvent event, TField *field, int distance) {
   if (event == deFieldChange && field && !field->Calculated() && !inCalc && (state == dsEdit || state == dsInsert))
     calcCurrent();
-  if (disableCount > 0 && event != deUpdateState && event != deUpdateRecord) return;
+  if (disableCount > 0 && event != deUpdateRecord && event != deCheckBrowseMode) {
+    if (event == deFieldChange && field) {
+      if (std::find(fieldsWhileDisabled.begin(), fieldsWhileDisabled.end(), field) == fieldsWhileDisabled.end())
+        fieldsWhileDisabled.push_back(field);
+    } else {
+      wholesaleWhileDisabled = true;
+    }
+    if (event != deUpdateState) return;
+    if (state != dsInactive && announcedState != dsInactive) {
+      stateWhileDisabled = true;
+      return;
+    }
+  }
+  if (event == deUpdateState) announcedState = state;
   for (TDataSource *s : std::vector<TDataSource *>(dataSources)) s->DataEvent(event, field, distance);
 }
 
@@ -1425,7 +1444,17 @@ void TDataSet::Refilter() {
 }
 
 void TDataSet::EnableControls() {
-  if (disableCount > 0 && --disableCount == 0) DataEvent(deDataSetChange);
+  if (disableCount == 0 || --disableCount > 0) return;
+  if (std::exchange(stateWhileDisabled, false) && announcedState != state) DataEvent(deUpdateState);
+  std::vector<TField *> fields;
+  fields.swap(fieldsWhileDisabled);
+  // Only fields of the current record changed: the controls of the other fields show their
+  // values already, and refreshing hundreds of them is the cost a disabled span should save.
+  if (!std::exchange(wholesaleWhileDisabled, false) && !fields.empty()) {
+    for (TDataSource *s : std::vector<TDataSource *>(dataSources)) s->FieldsChanged(fields);
+    return;
+  }
+  DataEvent(deDataSetChange);
 }
 
 // ---------------------------------------------------------------- editing

@@ -374,6 +374,8 @@ private:
 //   DataSetChanged   - rows changed wholesale (open, refresh, insert, delete, EnableControls)
 //   DataSetScrolled  - the current record moved
 //   RecordChanged    - a field of the current record changed (nullptr: the whole record)
+//   FieldsChanged    - controls enabled again after only these fields of the current record
+//                      changed (by default: DataSetChanged)
 //   EditingChanged   - the dataset entered or left edit/insert
 //   UpdateData       - a post is about to happen: write pending control text into the field
 //   LayoutChanged    - fields were added or removed
@@ -396,6 +398,7 @@ public:
   virtual void DataSetChanged() {}
   virtual void DataSetScrolled(int distance) { DataSetChanged(); }
   virtual void RecordChanged(TField *field) {}
+  virtual void FieldsChanged(const std::vector<TField *> &fields) { DataSetChanged(); }
   virtual void EditingChanged() {}
   virtual void UpdateData() {}
   virtual void LayoutChanged() { DataSetChanged(); }
@@ -430,6 +433,7 @@ private:
   friend class TDataSet;
   friend class TDataLink;
   void DataEvent(TDataEvent event, TField *field, int distance);
+  void FieldsChanged(const std::vector<TField *> &fields);
 
   TDataSet *dataSet = nullptr;
   bool enabled = true, autoEdit = true;
@@ -695,6 +699,14 @@ private:
   std::unique_ptr<FilterExpr> filterExpr;
 
   int disableCount = 0;
+  // What happened while the controls were disabled: only these fields of the current record
+  // changed, or (wholesale) anything else did.
+  std::vector<TField *> fieldsWhileDisabled;
+  bool wholesaleWhileDisabled = false;
+  // The state the data sources were last told; a move between browse and editing while the
+  // controls are disabled is told when they are enabled again (opening and closing at once).
+  TDataSetState announcedState = dsInactive;
+  bool stateWhileDisabled = false;
   bool cachedUpdates = false;
   TDataSetUpdateObject *updateObject = nullptr;
   std::vector<TDataSource *> dataSources;

@@ -1,6 +1,8 @@
 #include "DBCtrls.h"
 #include "SysConst.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTextEdit>
@@ -50,6 +52,14 @@ void TFieldDataLink::RecordChanged(TField *changed) {
   if (changed && changed != field) return;
   if (OnDataChange) OnDataChange();
   modified = false;
+}
+
+void TFieldDataLink::FieldsChanged(const std::vector<TField *> &fields) {
+  // a calculated or looked-up field may follow any of them; the user's pending change is
+  // dropped as a wholesale change drops it
+  const bool follows = !field || field->FieldKind() != fkData || modified ||
+                       std::find(fields.begin(), fields.end(), field) != fields.end();
+  if (follows) RecordChanged(nullptr);
 }
 
 void TFieldDataLink::EditingChanged() {

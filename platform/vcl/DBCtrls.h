@@ -34,6 +34,7 @@ protected:
   void ActiveChanged() override;
   void DataSetChanged() override { RecordChanged(nullptr); }
   void RecordChanged(TField *changed) override;
+  void FieldsChanged(const std::vector<TField *> &fields) override;
   void EditingChanged() override;
   void UpdateData() override;
   void LayoutChanged() override;

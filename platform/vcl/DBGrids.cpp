@@ -328,6 +328,8 @@ public:
     grid->View()->viewport()->update();
     grid->footer->update();
   }
+  // only the current record changed
+  void FieldsChanged(const std::vector<TField *> &) override { RecordChanged(nullptr); }
   void EditingChanged() override {
     opened = false;
     grid->View()->viewport()->update();

@@ -131,6 +131,20 @@ TEST_F(TitulosPagarCodBarraTest, DemoSlipsOnEverySlipTabAsBarcodeAndTypedLine) {
       const TSlip &s = Slips()[i % Slips().size()];
       SCOPED_TRACE(QString("tab %1%2, slip of %3").arg(a.banco).arg(a.pagfor ? " PAGFOR" : "").arg(s.banco).toStdString());
       TTelaBanco &t = Aba(f, a);
+      if (!a.pagfor && a.banco != 399) {
+        // the bank register, opened beside the slip bank's lookup
+        TControl *cadastra = nullptr;
+        for (int c = 0; c < t.BancoBoleto->Parent()->ControlCount(); ++c)
+          if (t.BancoBoleto->Parent()->Controls(c)->Hint() == "Cadastrar Bancos") cadastra = t.BancoBoleto->Parent()->Controls(c);
+        ASSERT_TRUE(cadastra);
+        bool aberto = false;
+        dialogs.OnModal("F_Banco", [&](TForm &b) {
+          aberto = true;
+          b.SetModalResult(mrCancel);
+        });
+        Clica(cadastra);
+        EXPECT_TRUE(aberto);
+      }
       BancoDoBoleto(t, s.banco.toInt());
       ASSERT_FALSE(Campo(f, "ID_TIPO_CODBAR")->IsNull()) << "the bank's default type";
       EXPECT_FALSE(t.LabelTipo->Caption().isEmpty());
@@ -440,6 +454,81 @@ TEST_F(TitulosPagarCodBarraTest, BillsAndTributesByBarcodeAndByBlocks) {
     EXPECT_TRUE(Campo(f, "CODIGO_BARRA_BOLETO")->IsNull());
   });
   SemFalhas();
+}
+
+// The bills sub-tab of every bank that has one takes a bill as barcode and as its four blocks
+// alike; only Santander keeps the bill's value as the document's too.
+TEST_F(TitulosPagarCodBarraTest, EveryBanksBillsSubTabTakesBillsAlike) {
+  const struct {
+    TAbaBoleto aba;
+    bool valorDocumento;
+    const char *limpaBarra, *limpaLinha;
+  } bancos[] = {
+      {{33, false, "Pagamento de Contas e Tributos com Código de Barras"}, true, "SpeedButton24", "SpeedButton28"},
+      {{237, false, "Pagamento de Contas e Tributos com Código de Barras\t"}, false, "SpeedButton27", "SpeedButton13"},
+      {{41, false, "11"}, false, "SpeedButton39", "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
+      {{637, false, "11"}, false, "btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel"},
+      {{756, false, "11"}, false, "SpeedButton30", "SpeedButton32"},
+  };
+  const QDate emissao = QDate::currentDate().addDays(-2);  // title 132003's issue date
+  const QString vence = emissao.addDays(10).toString("yyyyMMdd");
+  const QString agua = arrecadacao::CodigoBarras('2', '7', 4210, "0101", vence + "99");
+  const QString tributo = arrecadacao::CodigoBarras('5', '8', 250000, "0064", "00000000998877");
+  for (const auto &b : bancos) {
+    SCOPED_TRACE(b.aba.banco);
+    NaTela(132003, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+      TTelaBanco &t = Aba(f, b.aba);
+      ASSERT_TRUE(t.SubAbas[saContas] && t.SubAbas[saContas]->TabVisible());
+      ASSERT_TRUE(t.CodBarContas);
+      EXPECT_EQ(t.TipoLayoutContas->ItemIndex(), 0);
+      EXPECT_TRUE(t.Blocos[0]->ReadOnly());
+      EXPECT_TRUE(t.ValorContas->ReadOnly());
+      // by barcode: a water bill due in ten days, a tribute without due date
+      for (const auto &[codigo, valor, vencimento] :
+           {std::tuple{agua, 42.10, emissao.addDays(10)}, {tributo, 2500.0, QDate()}}) {
+        SCOPED_TRACE(codigo.toStdString());
+        Campo(f, "DATA_VENCIMENTO_BOLETO")->SetAsDateTime(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+        Campo(f, "VALOR_DOCUMENTO")->Clear();
+        Campo(f, "CODIGO_BARRA_BOLETO")->SetAsString(codigo);
+        Sai(t.CodBarContas);
+        const QString linha = arrecadacao::LinhaDigitavel(codigo);
+        EXPECT_EQ(Campo(f, "LINHA_DIGITAVEL_BOLETO")->AsString(), linha);
+        for (int n = 0; n < 4; ++n) EXPECT_EQ(t.Blocos[n]->Text(), linha.mid(n * 12, 12)) << n;
+        EXPECT_DOUBLE_EQ(Campo(f, "VALOR")->AsFloat(), valor);
+        EXPECT_EQ(Campo(f, "VALOR_DOCUMENTO")->IsNull(), !b.valorDocumento);
+        EXPECT_EQ(Campo(f, "DATA_VENCIMENTO_BOLETO")->AsDateTime().date(), vencimento.isValid() ? vencimento : QDate(2030, 1, 1));
+        EXPECT_EQ(t.VencimentoContas->ReadOnly(), vencimento.isValid());
+      }
+      // a wrong general digit changes nothing
+      Campo(f, "VALOR")->SetAsFloat(1);
+      Campo(f, "LINHA_DIGITAVEL_BOLETO")->Clear();
+      Campo(f, "CODIGO_BARRA_BOLETO")->SetAsString(QString(agua).replace(3, 1, agua[3] == '1' ? "2" : "1"));
+      dialogs.Answer(mrOk, "Atenção! Dígito Verificador não confere!");
+      Sai(t.CodBarContas);
+      EXPECT_EQ(dialogs.Pending(), 0);
+      EXPECT_EQ(Campo(f, "VALOR")->AsFloat(), 1);
+      EXPECT_TRUE(Campo(f, "LINHA_DIGITAVEL_BOLETO")->IsNull());
+      // by the four blocks: the fourth completes the barcode
+      Layout(t.TipoLayoutContas, 1);
+      EXPECT_TRUE(t.CodBarContas->ReadOnly());
+      EXPECT_FALSE(t.Blocos[0]->ReadOnly());
+      Clica(static_cast<TControl *>(f.FindComponent(b.limpaBarra)));
+      Clica(static_cast<TControl *>(f.FindComponent(b.limpaLinha)));
+      EXPECT_TRUE(Campo(f, "CODIGO_BARRA_BOLETO")->IsNull());
+      EXPECT_TRUE(Campo(f, "LINHA_DIGITAVEL_BOLETO")->IsNull());
+      const QString linha = arrecadacao::LinhaDigitavel(agua);
+      for (int n = 0; n < 4; ++n) Campo(f, QString("LINHA_DIGITAVEL_BLOCO%1").arg(n + 1).toLatin1().constData())->Clear();
+      for (int n = 0; n < 4; ++n) {
+        Campo(f, QString("LINHA_DIGITAVEL_BLOCO%1").arg(n + 1).toLatin1().constData())->SetAsString(linha.mid(n * 12, 12));
+        Sai(t.Blocos[n]);
+        if (n < 3) EXPECT_TRUE(Campo(f, "CODIGO_BARRA_BOLETO")->IsNull()) << n;
+      }
+      EXPECT_EQ(Campo(f, "CODIGO_BARRA_BOLETO")->AsString(), agua);
+      EXPECT_DOUBLE_EQ(Campo(f, "VALOR")->AsFloat(), 42.10);
+      EXPECT_EQ(Campo(f, "DATA_VENCIMENTO_BOLETO")->AsDateTime().date(), emissao.addDays(10));
+    });
+    SemFalhas();
+  }
 }
 
 // The typed lines README lists for the clerk are those of the demo's slips and bills.

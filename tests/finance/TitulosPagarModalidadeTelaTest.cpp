@@ -348,9 +348,30 @@ TEST_F(TitulosPagarModalidadeTelaTest, TributeCodesFromTheirLookups) {
     EXPECT_TRUE(Campo(f, "ID_PARAMETRO_PAGAMENTO_INSS")->IsNull());
     Banco(f, 409);
     Forma(f, 409, "Tributo - GPS (Guia da Previdência Social)");
+    TTelaBanco &unibanco = *f.TelaDoBanco(409);
+    auto *tipoDoc = static_cast<TSpeedButton *>(f.FindComponent("psqTipoDocUnb"));
+    ASSERT_TRUE(tipoDoc);
+    EXPECT_TRUE(static_cast<TControl *>(f.FindComponent("psqCodPagGPSUnb"))->Visible());
+    EXPECT_TRUE(unibanco.PaineisTributo["pnlTipoDocumentoTrib"]->Visible());
     const QStringList gps = escolhe("psqCodPagGPSUnb", "2100", "modalidade_pesquisa_gps");
     EXPECT_EQ(gps.size(), 76);
     EXPECT_EQ(Campo(f, "CODIGO_RECEITA_TRIBUTO")->AsString(), "2100");
+    // the document type comes from the same row's third column
+    QString tipo;
+    dialogs.OnModal("F_PesquisaGlobal", [&](TForm &l) {
+      auto &p = static_cast<TF_PesquisaGlobal &>(l);
+      ASSERT_TRUE(p.Query->Locate("Código", "2100"));
+      tipo = p.Query->FieldByName("Tipo documento")->AsString();
+      Clica(p.B_OK);
+    });
+    Clica(tipoDoc);
+    EXPECT_FALSE(tipo.isEmpty());
+    EXPECT_EQ(Campo(f, "TIPO_DOCUMENTO")->AsString(), tipo);
+    EXPECT_EQ(Campo(f, "CODIGO_RECEITA_TRIBUTO")->AsString(), "2100") << "the code stays";
+    // a DARF has neither
+    Forma(f, 409, "Tributo - DARF Simples");
+    EXPECT_FALSE(static_cast<TControl *>(f.FindComponent("psqCodPagGPSUnb"))->Visible());
+    EXPECT_FALSE(unibanco.PaineisTributo["pnlTipoDocumentoTrib"]->Visible());
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();

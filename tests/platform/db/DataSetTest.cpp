@@ -321,18 +321,31 @@ struct RecordingLink : TDataLink {
   void DataSetChanged() override { events << "changed"; }
   void DataSetScrolled(int distance) override { events << QString("scrolled %1").arg(distance); }
   void RecordChanged(TField *field) override { events << "record " + (field ? field->FieldName() : "*"); }
+  void FieldsChanged(const std::vector<TField *> &fields) override {
+    QStringList names;
+    for (TField *f : fields) names << f->FieldName();
+    events << "fields " + names.join(' ');
+  }
   void EditingChanged() override { events << "editing"; }
   void UpdateData() override { events << "update"; }
 };
 
-TEST(DataSet, DataSourceTellsItsLinks) {
-  Items t;
+// The table with a data source, a link on it and the states the source told.
+struct Linked : Items {
   TDataSource ds;
-  ds.SetDataSet(&t.table);
   RecordingLink link;
-  link.SetDataSource(&ds);
   QStringList states;
-  ds.OnStateChange = [&](TDataSource *s) { states << QString::number(s->State()); };
+  Linked() {
+    ds.SetDataSet(&table);
+    link.SetDataSource(&ds);
+    ds.OnStateChange = [this](TDataSource *s) { states << QString::number(s->State()); };
+  }
+};
+
+TEST(DataSet, DataSourceTellsItsLinks) {
+  Linked t;
+  RecordingLink &link = t.link;
+  QStringList &states = t.states;
   link.events.clear();
   t.table.Next();
   EXPECT_EQ(link.events, QStringList{"scrolled 1"});
@@ -352,6 +365,62 @@ TEST(DataSet, DataSourceTellsItsLinks) {
   link.events.clear();
   t.table.Close();
   EXPECT_EQ(link.events, QStringList{"active"});
+}
+
+// Enabled again, the controls hear once what the disabled span did: only the fields written
+// when nothing else happened, a move between browse and editing only when the state differs.
+TEST(DataSet, EnabledControlsHearWhatTheDisabledSpanDid) {
+  Linked t;
+  TDataSource &ds = t.ds;
+  RecordingLink &link = t.link;
+  QStringList &states = t.states;
+  t.table.Edit();
+  int dataChanges = 0;
+  ds.OnDataChange = [&](TDataSource *, TField *) { ++dataChanges; };
+  link.events.clear();
+  states.clear();
+  {
+    TControlsDisabled held(&t.table);
+    t.table.FieldByName("NOME")->SetAsString("x");
+    t.table.FieldByName("VALOR")->SetAsFloat(1);
+    t.table.FieldByName("NOME")->SetAsString("y");
+    EXPECT_TRUE(link.events.isEmpty());
+  }
+  EXPECT_EQ(link.events, QStringList{"fields NOME VALOR"});
+  EXPECT_EQ(dataChanges, 1);
+  t.table.Post();
+
+  // rows added and posted: the state is as before, the rows changed wholesale
+  link.events.clear();
+  states.clear();
+  {
+    TControlsDisabled held(&t.table);
+    t.Add(4, "Delta", 40);
+    t.Add(5, "Epsilon", 50);
+  }
+  EXPECT_EQ(link.events, (QStringList{"update", "update", "changed"})) << "each post asks for the controls' text";
+  EXPECT_TRUE(states.isEmpty());
+  EXPECT_EQ(t.table.RecordCount(), 5);
+
+  // an edit begun inside is told at the end, the rows' wholesale change after it
+  link.events.clear();
+  {
+    TControlsDisabled held(&t.table);
+    t.table.Edit();
+    t.table.FieldByName("NOME")->SetAsString("z");
+    EXPECT_TRUE(states.isEmpty());
+  }
+  EXPECT_EQ(link.events, (QStringList{"editing", "changed"}));
+  EXPECT_EQ(states, QStringList{QString::number(dsEdit)});
+  t.table.Cancel();
+
+  // closing and opening are told at once
+  link.events.clear();
+  {
+    TControlsDisabled held(&t.table);
+    t.table.Close();
+    EXPECT_EQ(link.events, QStringList{"active"});
+  }
 }
 
 TEST(DataSet, LoadsFromAnotherDataSet) {
