@@ -111,6 +111,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
       " WHERE A.ID_INTEGRACAO_API = :ID_INTEGRACAO_API AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)");
   CriaDatasetsTrafegus();
   CriaDatasetsRavex();
+  CriaDatasetsRoteirizador();
   DS_Romaneio = new TDataSource(this);
   DS_Romaneio->SetDataSet(Q_Romaneio);
 

@@ -63,6 +63,11 @@ TQuery *Consulta(const QString &sql) {
   return q;
 }
 
+// A telephone or postal code as the planner takes it: its digits, at most so many.
+QString Digitos(TQuery *q, const QString &campo, int maximo) {
+  return q->FieldByName(campo)->AsString().remove(QRegularExpression("\\D")).left(maximo);
+}
+
 // The plate as the fleet register and the provider both reduce it: no hyphen, no blank.
 QString PlacaSimples(QString placa) { return placa.replace('-', ' ').trimmed().remove(' ').toUpper(); }
 
@@ -95,13 +100,12 @@ void TF_IntegracaoMonitoramentoViagens::CriaDatasetsRoteirizador() {
       "       (SELECT SUM(I.QUANTIDADE * I.PRECO_UNITARIO) FROM KOVRA_VEN.ITEM_PEDIDO I\n"
       "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR, P.OBSERVACAO,\n"
       "       C.CODIGO_CLIENTE, C.CGC, C.INSCRICAO_ESTADUAL, C.RAZAO_SOCIAL, C.E_MAIL, C.CONTATO,\n"
-      "       SUBSTR(REGEXP_REPLACE(C.TELEFONE, '[^0-9]', ''), 1, 20) TELEFONE,\n"
+      "       C.TELEFONE,\n"
       "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL\n"
       "            THEN LE.ENDERECO || CASE WHEN LE.NUMERO IS NOT NULL THEN ', ' || LE.NUMERO END\n"
       "            ELSE C.ENDERECO || CASE WHEN C.NUMERO IS NOT NULL THEN ', ' || C.NUMERO END END ENDERECO,\n"
       "       NVL(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.BAIRRO ELSE C.BAIRRO END, ' ') BAIRRO,\n"
-      "       SUBSTR(REGEXP_REPLACE(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CEP ELSE C.CEP END,\n"
-      "                             '[^0-9]', ''), 1, 10) CEP,\n"
+      "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CEP ELSE C.CEP END CEP,\n"
       "       NVL(NVL(LE.LONGITUDE, C.LONGITUDE), '0') LONGITUDE, NVL(NVL(LE.LATITUDE, C.LATITUDE), '0') LATITUDE,\n"
       "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.UF ELSE C.UF END UF,\n"
       "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.CIDADE ELSE C.CIDADE END CIDADE,\n"
@@ -335,13 +339,13 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI, con
       .AddPair("cnPjCpf", Texto(p, "CGC"))
       .AddPair("numeroIdentificacao", Texto(p, "INSCRICAO_ESTADUAL"))
       .AddPair("nome", Texto(p, "RAZAO_SOCIAL"))
-      .AddPair("telefone", Texto(p, "TELEFONE"))
+      .AddPair("telefone", TJSONValue::String(Digitos(p, "TELEFONE", 20)))
       .AddPair("email", Texto(p, "E_MAIL"))
       .AddPair("contato", Texto(p, "E_MAIL"))
       .AddPair("endereco", Texto(p, "ENDERECO"))
       .AddPair("complemento", TJSONValue::String(""))
       .AddPair("bairro", Texto(p, "BAIRRO"))
-      .AddPair("cep", Texto(p, "CEP"))
+      .AddPair("cep", TJSONValue::String(Digitos(p, "CEP", 10)))
       .AddPair("latitude", Texto(p, "LATITUDE"))
       .AddPair("longitude", Texto(p, "LONGITUDE"))
       .AddPair("grupoReferenciaId", Texto(p, "GRUPOREFERENCIAID"))

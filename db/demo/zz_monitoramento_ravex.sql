@@ -26,7 +26,7 @@ INSERT INTO kovra_ven.parametros (codigo_empresa, desabilitar_pesagem_balancao, 
     utiliza_monitoramento_viagem, layout_integracao, id_api_ravex, id_embarcador_ravex, id_empresa_ravex) VALUES
   (77, 1, '4.00', 'R', 1, 'X', 171001, 171055, 171066);
 
-INSERT INTO kovra_fro.proprietario (codigo_proprietario, nome, cnpj_cpf, id_integracao_ravex) VALUES
+INSERT INTO kovra_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf, id_integracao_ravex) VALUES
   (171001, 'TRANSPORTADORA VALE DO BOI LTDA', '17.187.187/0001-07', 'RX-OW-171001');
 INSERT INTO kovra_fro.equipamento (codigo_equipamento, descricao, numero_placa, uf_placa, capacidade_carga, ativo_inativo,
     id_tipo_frota, tipo_rodado, codigo_proprietario, id_integracao_ravex) VALUES

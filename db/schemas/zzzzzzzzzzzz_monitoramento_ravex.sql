@@ -29,20 +29,27 @@ ALTER TABLE kovra_ven.pedido
   ADD COLUMN IF NOT EXISTS usuario_inclusao_romaneio    varchar(30),
   ADD COLUMN IF NOT EXISTS data_inclusao_romaneio       oracle.date;
 ALTER TABLE kovra_ven.item_pedido ADD COLUMN IF NOT EXISTS id_integracao_ravex varchar(30);
-ALTER TABLE kovra_ven.produto     ADD COLUMN IF NOT EXISTS id_integracao_ravex varchar(30);
+ALTER TABLE kovra_ven.produto
+  ADD COLUMN IF NOT EXISTS id_integracao_ravex          varchar(30),
+  ADD COLUMN IF NOT EXISTS unidade_medida_indea         varchar(6);
 ALTER TABLE kovra_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS id_integracao_monitoramento varchar(30);
 ALTER TABLE kovra_nfe.item_nota
   ADD COLUMN IF NOT EXISTS id_integracao_monitoramento  varchar(30),
   ADD COLUMN IF NOT EXISTS valor_unitario               numeric(15,6),
   ADD COLUMN IF NOT EXISTS quantidade_volumes           numeric(15,4);
-ALTER TABLE kovra_fin.cliente      ADD COLUMN IF NOT EXISTS id_integracao_ravex varchar(30);
+ALTER TABLE kovra_fin.cliente
+  ADD COLUMN IF NOT EXISTS id_integracao_ravex          varchar(30),
+  ADD COLUMN IF NOT EXISTS id_cidade_ravex              varchar(30),
+  ADD COLUMN IF NOT EXISTS id_uf_ravex                  varchar(30),
+  ADD COLUMN IF NOT EXISTS e_mail                       varchar(100),
+  ADD COLUMN IF NOT EXISTS contato                      varchar(60);
 ALTER TABLE kovra_fin.tipo_cliente ADD COLUMN IF NOT EXISTS id_integracao_ravex varchar(30);
 ALTER TABLE kovra_fin.local_entrega
   ADD COLUMN IF NOT EXISTS id_integracao_ravex          varchar(30),
+  ADD COLUMN IF NOT EXISTS id_cidade_ravex              varchar(30),
+  ADD COLUMN IF NOT EXISTS id_uf_ravex                  varchar(30),
   ADD COLUMN IF NOT EXISTS latitude                     varchar(20),
   ADD COLUMN IF NOT EXISTS longitude                    varchar(20);
-ALTER TABLE kovra_fin.cidade  ADD COLUMN IF NOT EXISTS id_cidade_ravex varchar(30);
-ALTER TABLE kovra_mat.estado  ADD COLUMN IF NOT EXISTS id_uf_ravex     varchar(30);
 ALTER TABLE kovra_fro.tipo_frota
   ADD COLUMN IF NOT EXISTS id_integracao_ravex          varchar(30),
   ADD COLUMN IF NOT EXISTS capacidade_m3                numeric(12,3);
@@ -50,7 +57,7 @@ ALTER TABLE kovra_fro.tipo_frota
 -- Who owns a vehicle: the provider knows the owner as the trip's carrier.
 CREATE TABLE IF NOT EXISTS kovra_fro.proprietario (
   codigo_proprietario  numeric(10) PRIMARY KEY,
-  nome                 varchar(60) NOT NULL,
+  descricao            varchar(60) NOT NULL,
   cnpj_cpf             varchar(18),
   id_integracao_ravex  varchar(30)
 );
@@ -58,6 +65,11 @@ ALTER TABLE kovra_fro.equipamento
   ADD COLUMN IF NOT EXISTS codigo_proprietario numeric(10) REFERENCES kovra_fro.proprietario,
   ADD COLUMN IF NOT EXISTS id_integracao_ravex varchar(30),
   ADD COLUMN IF NOT EXISTS tara_kg             numeric(12,2);
+-- The fleet register as the route planner reads it: the vehicle's asset number as its fleet number.
+CREATE OR REPLACE VIEW kovra_fro.v_equipamento AS
+  SELECT e.codigo_equipamento, e.descricao, e.numero_placa, e.id_tipo_frota, e.codigo_proprietario, e.tara_kg,
+         e.tipo_rodado, e.id_integracao_ravex, e.ativo_inativo, COALESCE(e.id_bem, e.codigo_equipamento) frota
+    FROM kovra_fro.equipamento e;
 
 -- Each import of planned routes, the orders it placed on their load lists, and the routes
 -- whose vehicle the fleet register lacks.
@@ -77,6 +89,9 @@ CREATE TABLE IF NOT EXISTS kovra_ven.retorno_roteirizador_pedido (
   ordem_carregamento              numeric(5),
   sequencial_pedido               numeric(15)
 );
+ALTER TABLE kovra_ven.retorno_roteirizador_pedido
+  ADD COLUMN IF NOT EXISTS placa                  varchar(10),
+  ADD COLUMN IF NOT EXISTS ordem_carregamento     numeric(5);
 CREATE SEQUENCE IF NOT EXISTS kovra_ven.sq_retorno_roteirizador_pedido;
 CREATE TABLE IF NOT EXISTS kovra_ven.retorno_roteirizador_inconsis (
   id_inconsistencia         numeric(10) PRIMARY KEY,
@@ -109,4 +124,7 @@ CREATE TABLE IF NOT EXISTS kovra_ven.pedido_integracao (
   situacao_integracao   varchar(1),
   nome_arquivo          varchar(100)
 );
+ALTER TABLE kovra_ven.pedido_integracao
+  ADD COLUMN IF NOT EXISTS situacao_pedido     varchar(1),
+  ADD COLUMN IF NOT EXISTS nome_arquivo        varchar(100);
 CREATE SEQUENCE IF NOT EXISTS kovra_ven.sq_pedido_integracao;

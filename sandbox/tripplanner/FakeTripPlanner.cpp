@@ -131,12 +131,12 @@ FakeReply FakeTripPlanner::Responde(const FakeRequest &request) {
   if (!autorizacao.startsWith("Bearer ") || !tokens.contains(autorizacao.mid(7).trimmed()))
     return Json(401, {{"success", false}, {"message", "Authorization has been denied for this request."}},
                 {{"WWW-Authenticate", "Bearer"}});
-  if (p.value(0) != "viagem-faturada") return Recusada(404, "Recurso não encontrado");
   QJsonParseError erro;
   const QJsonDocument doc = QJsonDocument::fromJson(request.Body, &erro);
   const bool leCorpo = request.Method == "POST" || request.Method == "PUT";
   if (leCorpo && !doc.isObject()) return Recusada(400, "Corpo da requisição inválido");
   const QJsonObject corpo = doc.object();
+  if (p.value(0) != "viagem-faturada") return Roteirizacao(request, p, corpo);
 
   if (p.size() == 1 && request.Method == "POST") return CriaViagem(corpo);
   if (p.size() == 3 && p[1] == "identificador" && request.Method == "GET") {
@@ -189,6 +189,167 @@ FakeReply FakeTripPlanner::Responde(const FakeRequest &request) {
   return Recusada(404, "Recurso não encontrado");
 }
 
+void FakeTripPlanner::AddCarrier(const QString &documento, const QString &id) {
+  std::lock_guard lock(mutex);
+  transportadoras[QString(documento).remove(QRegularExpression("\\D"))] = id;
+}
+
+void FakeTripPlanner::AddCity(const QString &uf, const QString &nome) {
+  std::lock_guard lock(mutex);
+  cidades.insert(uf.toUpper() + '/' + nome.toUpper());
+}
+
+QString FakeTripPlanner::AddRoute(const QString &placa, int metros, const QStringList &pedidos) {
+  std::lock_guard lock(mutex);
+  const QString id = NovoId();
+  rotas[id] = TRota{placa, {}, metros, pedidos, QDateTime::currentDateTimeUtc()};
+  ordemRotas << id;
+  return id;
+}
+
+QList<QJsonObject> FakeTripPlanner::Registered(const QString &kind) const {
+  std::lock_guard lock(mutex);
+  QList<QJsonObject> todos;
+  for (const QJsonObject &o : cadastros.value(kind)) todos << o;
+  return todos;
+}
+
+bool FakeTripPlanner::RouteCancelled(const QString &id) const {
+  std::lock_guard lock(mutex);
+  return rotas.value(id).Cancelada;
+}
+
+FakeReply FakeTripPlanner::Roteirizacao(const FakeRequest &request, const QStringList &p, const QJsonObject &corpo) {
+  const QString tipo = p.value(0);
+  const bool post = request.Method == "POST", get = request.Method == "GET", put = request.Method == "PUT";
+  const auto cria = [&](const QString &kind) {
+    const QString id = NovoId();
+    cadastros[kind][id] = corpo;
+    return Ok(id.toInt());
+  };
+  if (post && p.size() == 1 && tipo == "tipo-veiculo") return cria(tipo);
+  if (post && p.size() == 1 && tipo == "veiculo") {
+    if (!cadastros.value("tipo-veiculo").contains(corpo.value("tipoVeiculoId").toString()))
+      return Recusada(400, "Tipo de veículo '" + corpo.value("tipoVeiculoId").toString() + "' não cadastrado");
+    // The planner keeps plates in its own form: letters, a hyphen, the rest.
+    QString placa = corpo.value("placa").toString().toUpper().remove(' ').remove('-');
+    if (placa.size() == 7) placa.insert(3, '-');
+    const QString id = NovoId();
+    cadastros[tipo][id] = corpo;
+    cadastros[tipo][id]["placa"] = placa;
+    return Ok(id.toInt());
+  }
+  if (get && p.size() >= 2 && tipo == "transportadora") {
+    // (the path comes decoded: a CNPJ's slash splits it)
+    const QString doc = p.mid(1).join('/').remove(QRegularExpression("\\D"));
+    if (!transportadoras.contains(doc)) return Recusada(404, "Transportadora não encontrada");
+    return Ok(QJsonObject{{"id", transportadoras[doc].toInt()}, {"documento", doc}});
+  }
+  if (post && p.size() == 1 && tipo == "grupo-referencia") return cria(tipo);
+  if (get && p.size() == 3 && tipo == "estado") {
+    static const QStringList ufs{"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                                 "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+    if (p[1] != "Brasil" || !ufs.contains(p[2].toUpper())) return Recusada(404, "Estado não encontrado");
+    return Ok(QJsonObject{{"id", 7000 + int(ufs.indexOf(p[2].toUpper()))}, {"sigla", p[2].toUpper()}});
+  }
+  if (get && p.size() == 3 && tipo == "cidade") {
+    static const QStringList ufs{"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                                 "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+    const QString uf = ufs.value(p[1].toInt() - 7000);
+    const QString chave = uf + '/' + p[2].toUpper();
+    if (uf.isEmpty() || !cidades.contains(chave)) return Recusada(404, "Cidade não encontrada");
+    return Ok(QJsonObject{{"id", 8000 + int(qHash(chave) % 1000)}, {"nome", p[2]}});
+  }
+  if (post && p.size() == 1 && tipo == "ponto-referencia") {
+    if (corpo.value("cidadeId").toString().isEmpty()) return Recusada(400, "cidadeId é obrigatório");
+    const FakeReply r = cria(tipo);
+    pontos.insert(cadastros[tipo].lastKey());
+    return r;
+  }
+  if (post && p.size() == 1 && tipo == "produto") {
+    const FakeReply r = cria(tipo);
+    produtos.insert(cadastros[tipo].lastKey());
+    return r;
+  }
+  if (post && p.size() == 1 && tipo == "pedido") {
+    if (!pontos.contains(corpo.value("pontoReferenciaId").toString()))
+      return Recusada(400, "Ponto de referência '" + corpo.value("pontoReferenciaId").toString() + "' não cadastrado");
+    return cria(tipo);
+  }
+  if (post && p.size() == 3 && tipo == "pedido" && p[2] == "item") {
+    if (!cadastros.value("pedido").contains(p[1])) return Recusada(404, "Pedido '" + p[1] + "' não encontrado");
+    if (!produtos.contains(corpo.value("produtoId").toString()))
+      return Recusada(400, "Produto '" + corpo.value("produtoId").toString() + "' não cadastrado");
+    QJsonObject item = corpo;
+    item["pedidoId"] = p[1];
+    const QString id = NovoId();
+    cadastros["item-pedido"][id] = item;
+    return Ok(id.toInt());
+  }
+  if (post && p == QStringList{"control", "planejar"}) {
+    const QString dia = QUrlQuery(request.Query).queryItemValue("dia");
+    QList<QPair<QString, QString>> veiculos;  // id, plate
+    for (auto v = cadastros.value("veiculo").begin(); v != cadastros.value("veiculo").end(); ++v)
+      veiculos << qMakePair(v.key(), v->value("placa").toString());
+    QStringList pendentes;
+    for (auto o = cadastros.value("pedido").begin(); o != cadastros.value("pedido").end(); ++o)
+      if (!roteados.contains(o.key()) && o->value("estimativaEntrega").toString().startsWith(dia)) pendentes << o.key();
+    if (veiculos.isEmpty() || pendentes.isEmpty()) return Ok(QJsonArray{});
+    QMap<int, QStringList> porVeiculo;
+    for (int i = 0; i < pendentes.size(); ++i) porVeiculo[i % veiculos.size()] << pendentes[i];
+    QJsonArray feitas;
+    for (auto it = porVeiculo.begin(); it != porVeiculo.end(); ++it) {
+      QStringList numeros;
+      for (const QString &o : *it) {
+        numeros << cadastros["pedido"][o].value("numero").toString();
+        roteados.insert(o);
+      }
+      const QString id = NovoId();
+      rotas[id] = TRota{veiculos[it.key()].second, veiculos[it.key()].first, 18000 + 4500 * int(numeros.size()), numeros,
+                        QDateTime::currentDateTimeUtc()};
+      ordemRotas << id;
+      feitas.append(id.toInt());
+    }
+    return Ok(feitas);
+  }
+  if (get && p == QStringList{"rotas"}) {
+    const QUrlQuery q(request.Query);
+    const QDateTime de = QDateTime::fromString(q.queryItemValue("pDataInicial"), Qt::ISODateWithMs);
+    const QDateTime ate = QDateTime::fromString(q.queryItemValue("pDataFinal"), Qt::ISODateWithMs);
+    if (!de.isValid() || !ate.isValid() || de.timeSpec() != Qt::UTC)
+      return Recusada(400, "pDataInicial e pDataFinal devem ser datas UTC (ISO 8601)");
+    QJsonArray lista;
+    for (const QString &id : ordemRotas) {
+      const TRota &r = rotas[id];
+      if (r.Cancelada || r.Planejada < de || r.Planejada > ate) continue;
+      lista.append(QJsonObject{{"id", id.toInt()},
+                               {"veiculo", QJsonObject{{"id", r.VeiculoId.toInt()}, {"placa", r.Placa}}},
+                               {"distanciaAjustadaemMetros", r.Metros}});
+    }
+    return Ok(lista);
+  }
+  if (p.value(0) == "rotas" && p.size() >= 2) {
+    if (!rotas.contains(p[1])) return Recusada(404, "Rota '" + p[1] + "' não encontrada");
+    TRota &r = rotas[p[1]];
+    if (get && p.size() == 3 && p[2] == "itens") {
+      QJsonArray itens;
+      for (int i = 0; i < r.Pedidos.size(); ++i)
+        itens.append(QJsonObject{{"pedido", QJsonObject{{"numero", r.Pedidos[i].toDouble()}, {"ordemCarregamento", i + 1}}}});
+      return Ok(itens);
+    }
+    if (put && p.size() == 3 && p[2] == "cancelamento") {
+      if (r.Cancelada) return Recusada(400, "Rota '" + p[1] + "' já cancelada");
+      r.Cancelada = true;
+      return Ok(p[1].toInt());
+    }
+    if (put && p.size() == 4 && p[2] == "pedidos" && p[3] == "cancelamento") {
+      r.PedidosCancelados = true;
+      return Ok(p[1].toInt());
+    }
+  }
+  return Recusada(404, "Recurso não encontrado");
+}
+
 std::shared_ptr<void> StartFakeTripPlanner(int &port, const QString &) {
   auto service = std::make_shared<FakeTripPlanner>(port);
   port = service->Port();
@@ -196,5 +357,7 @@ std::shared_ptr<void> StartFakeTripPlanner(int &port, const QString &) {
   // The demo's customers and products of the route-planning company (db/demo).
   for (const char *ponto : {"RX-PR-171001", "RX-PR-171002", "RX-PR-171003"}) service->AddReferencePoint(ponto);
   for (const char *produto : {"RX-PD-171001", "RX-PD-171002"}) service->AddProduct(produto);
+  // The cities of the demo's customers waiting for routes.
+  for (const char *cidade : {"CUIABA", "VARZEA GRANDE", "RONDONOPOLIS", "SÃO JOSÉ DO RIO CLARO"}) service->AddCity("MT", cidade);
   return service;
 }

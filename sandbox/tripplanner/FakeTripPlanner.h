@@ -19,10 +19,24 @@
 //   delivery's, 400 for a product it does not know.
 // - PUT /viagem-faturada/{trip}/cancelamento {"motivoId"}: 200; 404 for an unknown trip, 400 for a
 //   cancelled one or no reason.
+// Route planning (master data first, each refused while what it names is unknown):
+// - POST /tipo-veiculo {nome,peso,cubagem,tara,…}, POST /veiculo {transportadoraId,tipoVeiculoId,placa,…}
+//   (400 for an unknown type), GET /transportadora/{CNPJ or CPF} (404 for an unknown one).
+// - POST /grupo-referencia {nome}; GET /estado/{país}/{sigla}, GET /cidade/{state id}/{name} (404 when
+//   unknown); POST /ponto-referencia (400 without a known cidadeId); POST /produto; POST /pedido
+//   (400 for an unknown pontoReferenciaId); POST /pedido/{order}/item (404 for an unknown order, 400
+//   for an unknown product).
+// - POST /control/planejar?dia=yyyy-MM-dd plans the registered orders of that delivery day not yet
+//   on a route into routes, one per registered vehicle, planned at that moment.
+// - GET /rotas?pDataInicial=…&pDataFinal=… (UTC): the routes planned within the window, each with
+//   "id", "veiculo" {"id","placa"} and "distanciaAjustadaemMetros"; GET /rotas/{id}/itens: its
+//   orders {"pedido":{"numero","ordemCarregamento"}}; PUT /rotas/{id}/cancelamento and
+//   /rotas/{id}/pedidos/cancelamento (404 for an unknown route).
 // A test scripts the next reply's failure (for one resource: the path ends with that text): held past
 // the client's time-out, a 500 with an HTML body, or a 200 whose body is no JSON.
 #include "FakeServer.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
@@ -43,6 +57,14 @@ public:
   void AddReferencePoint(const QString &id);
   void AddProduct(const QString &id);
   void ScriptFailure(Falha falha, int delayMs = 0, const QString &resource = {});
+  void AddCarrier(const QString &documento, const QString &id);
+  void AddCity(const QString &uf, const QString &nome);
+  // A route as the planner made it (orders by number, in loading order).
+  QString AddRoute(const QString &placa, int metros, const QStringList &pedidos);
+
+  // What it was sent, by kind ("veiculo", "pedido", "ponto-referencia", …): the bodies in order.
+  QList<QJsonObject> Registered(const QString &kind) const;
+  bool RouteCancelled(const QString &id) const;
 
   // A trip as it was sent, with "entregas" (each with "notas", each with "itens") and "cancelada".
   QJsonObject Trip(const QString &id) const;
@@ -68,6 +90,20 @@ private:
   FakeReply Responde(const FakeRequest &request);
   FakeReply Token(const FakeRequest &request);
   FakeReply CriaViagem(const QJsonObject &corpo);
+  FakeReply Roteirizacao(const FakeRequest &request, const QStringList &p, const QJsonObject &corpo);
+  struct TRota {
+    QString Placa, VeiculoId;
+    int Metros = 0;
+    QStringList Pedidos;
+    QDateTime Planejada;
+    bool Cancelada = false, PedidosCancelados = false;
+  };
+  QMap<QString, TRota> rotas;
+  QStringList ordemRotas;
+  QMap<QString, QMap<QString, QJsonObject>> cadastros;  // kind → id → body
+  QMap<QString, QString> transportadoras;               // document digits → id
+  QSet<QString> cidades;                                 // "UF/NOME"
+  QSet<QString> roteados;                                // order ids already on a route
   QString NovoId();
 
   FakeServer server;

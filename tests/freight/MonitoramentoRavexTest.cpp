@@ -45,7 +45,7 @@ protected:
                         "id_embarcador_ravex = 55, id_empresa_ravex = 66, utiliza_monitoramento_viagem = 1 "
                         "WHERE codigo_empresa = 1")
                     .arg(kApi));
-    testDb.Exec("INSERT INTO kovra_fro.proprietario (codigo_proprietario, nome, cnpj_cpf, id_integracao_ravex) "
+    testDb.Exec("INSERT INTO kovra_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf, id_integracao_ravex) "
                 "VALUES (97701, 'TRANSPORTES DO VALE LTDA', '11.222.333/0001-81', 'RX-OWNER')");
     testDb.Exec("INSERT INTO kovra_fro.equipamento (codigo_equipamento, descricao, numero_placa, codigo_proprietario, "
                 "id_integracao_ravex) VALUES (97701, 'CAMINHAO BAU', 'RVX 1A77', 97701, 'RX-VEH')");
