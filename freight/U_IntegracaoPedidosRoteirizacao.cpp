@@ -115,7 +115,7 @@ TF_IntegracaoPedidosRoteirizacao::TF_IntegracaoPedidosRoteirizacao(TComponent *A
   grdPedidos->AddColumn("SEQUENCIAL_PEDIDO", "Pedido", 80);
   grdPedidos->AddColumn("RAZAO_SOCIAL", "Cliente", 320);
   grdPedidos->AddColumn("DESCRICAO_TIPO_CLIENTE", "Tipo de Cliente", 140);
-  grdPedidos->AddColumn("DATA_ENTREGA", "Entrega", 90);
+  grdPedidos->AddColumn("DATA_ENTREGA", "Entrega", 125);
   grdPedidos->AddColumn("SITUACAO_ROTEIRIZADOR", "Roteirizador", 90);
 
   btnLocaliza->OnClick = [this](TComponent *s) { btnLocalizaClick(s); };

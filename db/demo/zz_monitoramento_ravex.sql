@@ -92,3 +92,44 @@ INSERT INTO kovra_fis.cte (id_cte, codigo_empresa, numero_documento, serie, data
   (171001, 77, 171001, 1, trunc(oracle.sysdate()) + 5.5/24, 'A', 3250.50);
 INSERT INTO kovra_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_pedido, id_cte) VALUES
   (171001, 171001, 171101, 171001);
+
+-- Route planning of company 77 ("Vendas" > "Roteirização de Pedidos"): the planner's resources,
+-- the standard freight, two trucks not yet registered (one of a fleet type the planner does not
+-- know, one whose plate the register writes with a blank) and three approved orders without
+-- load list for tomorrow, one delivering at the customer's own delivery place.
+INSERT INTO kovra_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure,
+    ponteiro_integracao) VALUES
+  (171011, 171001, 'enviarTipoVeiculo', '/tipo-veiculo', NULL),
+  (171012, 171001, 'localizarTransportadora', '/transportadora/', NULL),
+  (171013, 171001, 'enviarVeiculo', '/veiculo', NULL),
+  (171014, 171001, 'enviarGrupoReferencia', '/grupo-referencia', NULL),
+  (171015, 171001, 'obterEstado', '/estado/:pais/:sigla', NULL),
+  (171016, 171001, 'obterCidade', '/cidade/:estadoId/:nome', NULL),
+  (171017, 171001, 'enviarPontoReferencia', '/ponto-referencia', NULL),
+  (171018, 171001, 'enviarProdutos', '/produto', NULL),
+  (171019, 171001, 'enviarPedido', '/pedido', NULL),
+  (171020, 171001, 'enviarItensPedido', '/pedido/:id_pedido/item', NULL),
+  (171021, 171001, 'obterRotas', '/rotas?', to_char(trunc(oracle.sysdate()), 'DD/MM/YYYY HH24:MI:SS')),
+  (171022, 171001, 'obterItensRota', '/rotas/:id_rota/itens', NULL),
+  (171023, 171001, 'cancelarRota', '/rotas/:roteiro_integracao_ravex/cancelamento', NULL),
+  (171024, 171001, 'cancelarPedido', '/rotas/:roteiro_integracao_ravex/pedidos/cancelamento', NULL);
+UPDATE kovra_ven.parametros SET frete_padrao = 1 WHERE codigo_empresa = 77;
+
+INSERT INTO kovra_fro.tipo_frota (id_tipo_frota, descricao, capacidade_kg, capacidade_m3) VALUES
+  (171001, 'TRUCK BAU REFRIGERADO', 14000, 42.5);
+INSERT INTO kovra_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf) VALUES
+  (171002, 'FROTA PROPRIA VALE DO BOI', NULL);
+INSERT INTO kovra_fro.equipamento (codigo_equipamento, descricao, numero_placa, uf_placa, capacidade_carga, ativo_inativo,
+    id_tipo_frota, tipo_rodado, codigo_proprietario, tara_kg) VALUES
+  (171002, 'TRUCK BAU VALE DO BOI 1', 'RVX 2B77', 'MT', 14000, 'A', 171001, '02', 171002, 7800),
+  (171003, 'TRUCK BAU VALE DO BOI 2', 'RVX3C77', 'MT', 14000, 'A', 171001, '03', 171002, 8100);
+
+INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
+    data_emissao, data_entrega, situacao, codigo_condicao_pagamento, sequencial_local_entrega)
+  SELECT 171200 + n, 171200 + n, 77, 171000 + n, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 1 + 6.0/24, 'A', 1,
+         CASE WHEN n = 2 THEN 171001 END
+    FROM generate_series(1, 3) n;
+INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso,
+    codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario, expedido)
+  SELECT p.sequencial_pedido * 10 + 1, p.sequencial_pedido, 171001, 150, 150, 1, 150, 0, 150, 151.5, 29.90, 0
+    FROM kovra_ven.pedido p WHERE p.sequencial_pedido BETWEEN 171201 AND 171203;

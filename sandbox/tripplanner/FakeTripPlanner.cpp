@@ -358,6 +358,6 @@ std::shared_ptr<void> StartFakeTripPlanner(int &port, const QString &) {
   for (const char *ponto : {"RX-PR-171001", "RX-PR-171002", "RX-PR-171003"}) service->AddReferencePoint(ponto);
   for (const char *produto : {"RX-PD-171001", "RX-PD-171002"}) service->AddProduct(produto);
   // The cities of the demo's customers waiting for routes.
-  for (const char *cidade : {"CUIABA", "VARZEA GRANDE", "RONDONOPOLIS", "SÃO JOSÉ DO RIO CLARO"}) service->AddCity("MT", cidade);
+  for (const char *cidade : {"CUIABA", "VARZEA GRANDE", "RONDONOPOLIS"}) service->AddCity("MT", cidade);
   return service;
 }
