@@ -145,7 +145,7 @@ void TF_IntegracaoMonitoramentoViagens::AbreItensNotasFiscais(double AIdNotaFisc
 bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(double AIdAPI, const QString &ARecurso) {
   TTrocaRavex t(*this, kLocalizaViagem);
   const QString identificador = Q_ViagemFaturada->FieldByName("IDENTIFICADOR")->AsString();
-  try {
+  return t.Protege(true, [&] {
     switch (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmGET,
                       [&](QString u) { return u + QString::fromLatin1(QUrl::toPercentEncoding(identificador)); }, "{}")) {
     case TDesfecho::SemRegistro: return false;
@@ -153,12 +153,8 @@ bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(dou
     case TDesfecho::Recusa: exibirLog("Viagem Faturada não encontrada", clHighlight); return true;
     case TDesfecho::Sucesso: vStatusCode = 200; t.Sucesso(AIdAPI, ARecurso, identificador); return true;
     }
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &e) {
-    return t.Falha(TextoExcecao(e), true);
-  }
-  return false;
+    return false;
+  });
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, const QString &ARecurso) {
@@ -194,7 +190,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, cons
       .AddPair("veiculoId", Texto(v, "VEICULOID"))
       .AddPair("viagemPlanejadaId", Texto(v, "VIAGEMPLANEJADAID"))
       .AddPair("projetoId", Texto(v, "PROJETOID"));
-  try {
+  return t.Protege(true, [&] {
     switch (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmPOST, [](QString u) { return u; }, corpo.ToJSON())) {
     case TDesfecho::SemRegistro: return false;
     case TDesfecho::Falha: return t.Falha(t.retorno, true);
@@ -206,19 +202,15 @@ bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, cons
       t.Sucesso(AIdAPI, ARecurso, "");
       return true;
     }
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &e) {
-    return t.Falha(TextoExcecao(e), true);
-  }
-  return false;
+    return false;
+  });
 }
 
 bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double AIdAPI, const QString &ARecurso) {
   TTrocaRavex t(*this, kLocalizaEntrega);
   const QString viagem = Q_ViagemFaturada->FieldByName("ID_MONITORAMENTO")->AsString();
   const QString ponto = Q_Entregas->FieldByName("PONTOREFERENCIAID")->AsString();
-  try {
+  return t.Protege(true, [&] {
     switch (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmGET,
                       [&](QString u) {
                         return Com(Com(u, ":id_viagem_monitoramento", viagem), ":id_integracao_ravex_pedido", ponto);
@@ -229,12 +221,8 @@ bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double AIdAPI, const QS
     case TDesfecho::Recusa: exibirLog("Entrega não encontrada", clHighlight); return true;
     case TDesfecho::Sucesso: vStatusCode = 200; t.Sucesso(AIdAPI, ARecurso, Chave()); return true;
     }
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &e) {
-    return t.Falha(TextoExcecao(e), true);
-  }
-  return false;
+    return false;
+  });
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const QString &ARecurso) {
@@ -256,7 +244,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const QStri
       .AddPair("bairro", Texto(e, "BAIRRO"))
       .AddPair("pontoReferenciaId", Texto(e, "PONTOREFERENCIAID"))
       .AddPair("agendamentoDataHora", TJSONValue());
-  try {
+  return t.Protege(true, [&] {
     switch (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmPOST,
                       [&](QString u) { return Com(u, ":id_viagem_monitoramento", viagem); }, corpo.ToJSON())) {
     case TDesfecho::SemRegistro: return false;
@@ -269,12 +257,8 @@ bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const QStri
       t.Sucesso(AIdAPI, ARecurso, Numero(vSequencialPedido));
       return true;
     }
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &ex) {
-    return t.Falha(TextoExcecao(ex), true);
-  }
-  return false;
+    return false;
+  });
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(double AIdAPI, const QString &ARecurso) {
@@ -362,7 +346,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaItemRavex(double AIdAPI, const QStr
       .AddPair("validoAte", TJSONValue())
       .AddPair("dataFabricacao", TJSONValue())
       .AddPair("produtoId", Texto(i, "PRODUTOID"));
-  try {
+  return t.Protege(false, [&] {
     switch (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmPOST,
                       [&](QString u) {
                         return Com(Com(Com(u, ":id_viagem_monitoramento", viagem), ":id_entrega_monitoramento", entrega),
@@ -379,26 +363,22 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaItemRavex(double AIdAPI, const QStr
       t.Sucesso(AIdAPI, ARecurso, Numero(vSequencialItemNota));
       return true;
     }
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &e) {
-    return t.Falha(TextoExcecao(e), false);
-  }
-  return false;
+    return false;
+  });
 }
 
 bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI, const QString &ARecurso) {
   TTrocaRavex t(*this, kCancelaViagem);
-  try {
+  return t.Protege(false, [&] {
     const TDesfecho d = t.Executa(
         AIdAPI, ARecurso, TRESTRequestMethod::rmPUT,
         [&](QString u) {
           openQuerys(kProcessoRavex);
           const QString viagem = Q_ViagemFaturada->IsEmpty() ? QString("0")
-                                                              : Q_ViagemFaturada->FieldByName("ID_MONITORAMENTO")->AsString();
+                                                            : Q_ViagemFaturada->FieldByName("ID_MONITORAMENTO")->AsString();
           return Com(u, ":id_viagem_monitoramento", viagem);
-        },
-        R"({"motivoId":20020})");
+      },
+      R"({"motivoId":20020})");
     if (d == TDesfecho::Falha) return t.Falha(t.retorno, false);
     if (d == TDesfecho::Recusa) {
       if (t.Campo("success") == "false") exibirLog(t.retorno, clRed);
@@ -417,16 +397,12 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(double AIdAPI, co
             nota);
       AbreItensNotasFiscais(nota);
       for (Q_ItensNotasFiscais->First(); !Q_ItensNotasFiscais->Eof(); Q_ItensNotasFiscais->Next())
-        Grava("UPDATE KOVRA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = :VALOR WHERE ID_ITEM_NOTA = :CHAVE", "",
-              Q_ItensNotasFiscais->FieldByName("ID_ITEM_NOTA")->AsFloat());
+      Grava("UPDATE KOVRA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = :VALOR WHERE ID_ITEM_NOTA = :CHAVE", "",
+            Q_ItensNotasFiscais->FieldByName("ID_ITEM_NOTA")->AsFloat());
     }
     t.Sucesso(AIdAPI, ARecurso, "");
     return true;
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &e) {
-    return t.Falha(TextoExcecao(e), false);
-  }
+  });
 }
 
 bool TF_IntegracaoMonitoramentoViagens::ViagemFaturadaRavex() {

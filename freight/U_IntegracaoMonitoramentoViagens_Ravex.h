@@ -114,6 +114,17 @@ public:
     if (paraEnvio) tela.vErro = true;
     return false;
   }
+  // The operation's handling of the reply; an exception other than the silent abort is its
+  // failure (a database error included).
+  bool Protege(bool paraEnvio, const std::function<bool()> &passos) {
+    try {
+      return passos();
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &e) {
+      return Falha(Ravex::TextoExcecao(e), paraEnvio);
+    }
+  }
   // A refusal shown as the provider's reply; the trip and delivery steps stop the send.
   bool Recusa(bool paraEnvio) {
     tela.exibirLog(retorno, clRed);

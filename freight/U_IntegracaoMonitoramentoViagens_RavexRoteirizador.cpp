@@ -777,12 +777,18 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(double AI
   return {};
 }
 
+// Both cancellations put the chosen route in their path and send nothing else.
+static QString CancelaNoRoteirizador(TTrocaRavex &t, double AIdAPI, const QString &ARecurso, double rota) {
+  const QString id = Numero(rota);
+  if (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmPUT,
+                [&](QString u) { return Com(u, ":roteiro_integracao_ravex", id); }, "{}") != TDesfecho::Sucesso)
+    t.Aborta("Cancelamento da Roteirização Pendente");
+  return id;
+}
+
 bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const QString &ARecurso) {
   TTrocaRavex t(*this, kCancelaPedido);
-  const QString rota = Numero(vidRetornoRoteirizador);
-  if (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmPUT,
-                [&](QString u) { return Com(u, ":roteiro_integracao_ravex", rota); }, "{}") != TDesfecho::Sucesso)
-    t.Aborta("Cancelamento da Roteirização Pendente");
+  const QString rota = CancelaNoRoteirizador(t, AIdAPI, ARecurso, vidRetornoRoteirizador);
   vStatusCode = 200;
   t.Sucesso(AIdAPI, ARecurso, rota, t.Campo("data"));
   return true;
@@ -790,10 +796,7 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarPedido(double AIdAPI, const QStr
 
 bool TF_IntegracaoMonitoramentoViagens::cancelarRota(double AIdAPI, const QString &ARecurso) {
   TTrocaRavex t(*this, kCancelaRota);
-  const QString rota = Numero(vidRetornoRoteirizador);
-  if (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmPUT,
-                [&](QString u) { return Com(u, ":roteiro_integracao_ravex", rota); }, "{}") != TDesfecho::Sucesso)
-    t.Aborta("Cancelamento da Roteirização Pendente");
+  const QString rota = CancelaNoRoteirizador(t, AIdAPI, ARecurso, vidRetornoRoteirizador);
   vStatusCode = 200;
   try {
     cancelarPedido(AIdAPI, "cancelarPedido");
