@@ -219,6 +219,38 @@ bool FakeTripPlanner::RouteCancelled(const QString &id) const {
   return rotas.value(id).Cancelada;
 }
 
+QStringList FakeTripPlanner::PlanRoutes(const QString &dia) {
+  std::lock_guard lock(mutex);
+  return Planeja(dia);
+}
+
+QStringList FakeTripPlanner::Planeja(const QString &dia) {
+  QList<QPair<QString, QString>> veiculos;  // id, plate
+  const QMap<QString, QJsonObject> registrados = cadastros.value("veiculo"), pedidos = cadastros.value("pedido");
+  for (auto v = registrados.begin(); v != registrados.end(); ++v)
+    veiculos << qMakePair(v.key(), v->value("placa").toString());
+  QStringList pendentes;
+  for (auto o = pedidos.begin(); o != pedidos.end(); ++o)
+    if (!roteados.contains(o.key()) && o->value("estimativaEntrega").toString().startsWith(dia)) pendentes << o.key();
+  QStringList feitas;
+  if (veiculos.isEmpty()) return feitas;
+  QMap<int, QStringList> porVeiculo;
+  for (int i = 0; i < pendentes.size(); ++i) porVeiculo[i % veiculos.size()] << pendentes[i];
+  for (auto it = porVeiculo.begin(); it != porVeiculo.end(); ++it) {
+    QStringList numeros;
+    for (const QString &o : *it) {
+      numeros << cadastros["pedido"][o].value("numero").toString();
+      roteados.insert(o);
+    }
+    const QString id = NovoId();
+    rotas[id] = TRota{veiculos[it.key()].second, veiculos[it.key()].first, 18000 + 4500 * int(numeros.size()), numeros,
+                      QDateTime::currentDateTimeUtc()};
+    ordemRotas << id;
+    feitas << id;
+  }
+  return feitas;
+}
+
 FakeReply FakeTripPlanner::Roteirizacao(const FakeRequest &request, const QStringList &p, const QJsonObject &corpo) {
   const QString tipo = p.value(0);
   const bool post = request.Method == "POST", get = request.Method == "GET", put = request.Method == "PUT";
@@ -287,29 +319,8 @@ FakeReply FakeTripPlanner::Roteirizacao(const FakeRequest &request, const QStrin
     return Ok(id.toInt());
   }
   if (post && p == QStringList{"control", "planejar"}) {
-    const QString dia = QUrlQuery(request.Query).queryItemValue("dia");
-    QList<QPair<QString, QString>> veiculos;  // id, plate
-    for (auto v = cadastros.value("veiculo").begin(); v != cadastros.value("veiculo").end(); ++v)
-      veiculos << qMakePair(v.key(), v->value("placa").toString());
-    QStringList pendentes;
-    for (auto o = cadastros.value("pedido").begin(); o != cadastros.value("pedido").end(); ++o)
-      if (!roteados.contains(o.key()) && o->value("estimativaEntrega").toString().startsWith(dia)) pendentes << o.key();
-    if (veiculos.isEmpty() || pendentes.isEmpty()) return Ok(QJsonArray{});
-    QMap<int, QStringList> porVeiculo;
-    for (int i = 0; i < pendentes.size(); ++i) porVeiculo[i % veiculos.size()] << pendentes[i];
     QJsonArray feitas;
-    for (auto it = porVeiculo.begin(); it != porVeiculo.end(); ++it) {
-      QStringList numeros;
-      for (const QString &o : *it) {
-        numeros << cadastros["pedido"][o].value("numero").toString();
-        roteados.insert(o);
-      }
-      const QString id = NovoId();
-      rotas[id] = TRota{veiculos[it.key()].second, veiculos[it.key()].first, 18000 + 4500 * int(numeros.size()), numeros,
-                        QDateTime::currentDateTimeUtc()};
-      ordemRotas << id;
-      feitas.append(id.toInt());
-    }
+    for (const QString &id : Planeja(QUrlQuery(request.Query).queryItemValue("dia"))) feitas.append(id.toInt());
     return Ok(feitas);
   }
   if (get && p == QStringList{"rotas"}) {

@@ -59,6 +59,8 @@ public:
   void ScriptFailure(Falha falha, int delayMs = 0, const QString &resource = {});
   void AddCarrier(const QString &documento, const QString &id);
   void AddCity(const QString &uf, const QString &nome);
+  // What the control call does: plans that delivery day's registered orders (ids of the routes).
+  QStringList PlanRoutes(const QString &dia);
   // A route as the planner made it (orders by number, in loading order).
   QString AddRoute(const QString &placa, int metros, const QStringList &pedidos);
 
@@ -90,6 +92,7 @@ private:
   FakeReply Responde(const FakeRequest &request);
   FakeReply Token(const FakeRequest &request);
   FakeReply CriaViagem(const QJsonObject &corpo);
+  QStringList Planeja(const QString &dia);
   FakeReply Roteirizacao(const FakeRequest &request, const QStringList &p, const QJsonObject &corpo);
   struct TRota {
     QString Placa, VeiculoId;

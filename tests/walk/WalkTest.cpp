@@ -4252,6 +4252,46 @@ TEST_F(Monitora, EnviaECancelaAViagemFaturadaDoRoteirizador) {
   });
 }
 
+// Vendas > Roteirização de Pedidos: the picked orders and a truck go to the route planner, it
+// plans them, and its route comes back as a new load list with the orders on it.
+TEST_F(Monitora, RoteirizaPedidosEProcessaORetorno) {
+  Caminha([this](Clerk &c) {
+    const QString Rot = "F_IntegracaoPedidosRoteirizacao";
+    c.Step("roteirizacao-envia-pedidos");
+    c.Menu("ex_integracao_pedidos_roteirizacao");
+    c.Window(Rot);
+    for (const char *pedido : {"171201", "171202", "171203"})
+      c.ClickCell(Rot, "grdPedidos", "Pedido", pedido, "Pedido", false, Qt::ControlModifier);
+    c.ClickCell(Rot, "grdVeiculos", "Código", "171002", "Placa");
+    c.Grab();
+    c.Click(Rot, "btnMonitoramento");
+    c.Window(Monitoramento);
+    c.Click(Monitoramento, "btnEnviaPedidos");
+    c.WaitFor([&] { return c.Text(Monitoramento, "memoRetorno").contains("Pedido 171203 integrado com sucesso..."); },
+              "os pedidos no roteirizador", 30000);
+    c.Grab();
+
+    c.Step("roteirizacao-envia-carga");
+    c.Click(Monitoramento, "btnEnviaCarga");
+    c.WaitFor([&] { return c.Text(Monitoramento, "memoRetorno").trimmed().endsWith("Veículo enviado com sucesso..."); },
+              "o veículo no roteirizador", 30000);
+
+    c.Step("roteirizacao-processa-retorno");
+    auto planner = std::static_pointer_cast<FakeTripPlanner>(sandbox["tripplanner"]);
+    const QList<QJsonObject> pedidos = planner->Registered("pedido");
+    ASSERT_EQ(pedidos.size(), 3);
+    ASSERT_EQ(planner->PlanRoutes(pedidos[0]["estimativaEntrega"].toString().left(10)).size(), 1);
+    c.Click(Monitoramento, "btnProcessaRetorno");
+    c.WaitFor([&] { return c.Text(Monitoramento, "memoRetorno").contains("concluída..."); }, "o retorno das rotas", 30000);
+    c.Grab();
+    c.Close(Monitoramento);
+    c.Gone(Monitoramento);
+    c.Click(Rot, "btnLocaliza");
+    c.SeeInGrid(Rot, "grdRotas", "Pedidos", "3");
+    c.Grab();
+  });
+}
+
 // Fiscal > Notas de Entrada: the clerk opens a service taken with the social-security
 // retention and sees the retention and its processes on the item, then an import purchase
 // with its declaration and additions.
