@@ -110,6 +110,8 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
       "  JOIN KOVRA_MAT.INTEGRACAO_API A ON A.ID_INTEGRACAO_API = R.ID_INTEGRACAO_API\n"
       " WHERE A.ID_INTEGRACAO_API = :ID_INTEGRACAO_API AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)");
   CriaDatasetsTrafegus();
+  CriaDatasetsRavex();
+  CriaDatasetsRoteirizador();
   DS_Romaneio = new TDataSource(this);
   DS_Romaneio->SetDataSet(Q_Romaneio);
 
@@ -213,9 +215,6 @@ void TF_IntegracaoMonitoramentoViagens::HTTPRIOBeforeExecute(const QString &, QB
   mmRequest->Lines()->SetText(QString::fromUtf8(SOAPRequest));
 }
 
-// The datasets of the Ravex flows, which come with that provider.
-void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString &) {}
-
 bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double, const QString &AIntegracao) {
   Q_ValidaStatusRomaneio->Close();
   Q_ValidaStatusRomaneio->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(vSequencialRomaneio);
@@ -311,10 +310,10 @@ static bool RomaneioCompleto(TF_IntegracaoMonitoramentoViagens &f) {
 QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, const QString &AIntegracao) {
   vErro = false;
   vViagemFaturada = false;
-  if (AIntegracao == "X") return FaltaFluxo("o envio da viagem faturada ao Ravex"), QString();
   if (AIntegracao == "A") return FaltaFluxo("o envio da SMP à ApisulLog"), QString();
   if (!RomaneioCompleto(*this)) return {};
   if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
+  if (AIntegracao == "X" && !ViagemFaturadaRavex()) return {};
   if (!vErro && !Autenticacao(AIdAPI, "Authenticate")) return {};
   if (vErro) return {};
   if (AIntegracao == "P") {
@@ -322,6 +321,8 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, const QS
     if (ConfirmarCarregamento(AIdAPI, "confirmarCarregamento")) LiberarViagem(AIdAPI, "consultarliberacaoViagem");
   } else if (AIntegracao == "T") {
     EnviaViagemTrafegus(AIdAPI);
+  } else if (AIntegracao == "X") {
+    EnviaViagemRavex(AIdAPI);
   }
   return {};
 }
@@ -343,7 +344,6 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI, const 
 }
 
 QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, const QString &AIntegracao) {
-  if (AIntegracao == "X") return FaltaFluxo("o cancelamento da viagem faturada ao Ravex"), QString();
   if (AIntegracao == "A") return FaltaFluxo("o cancelamento da SMP à ApisulLog"), QString();
   if (!RomaneioCompleto(*this)) return {};
   if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
@@ -353,21 +353,9 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, const 
     ReverterLiberacaoViagem(AIdAPI, "reverterliberacaoViagem");
   else if (AIntegracao == "T" && (estado == "1" || estado == "2"))
     CancelarViagem(AIdAPI, "cancelarViagem");
+  else if (AIntegracao == "X")
+    cancelarViagemFaturada(AIdAPI, "cancelarViagemFaturada");
   return {};
-}
-
-// The route planner's actions belong to the Ravex flows.
-QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(double, const QString &) {
-  return FaltaFluxo("o envio de veículos ao roteirizador Ravex"), QString();
-}
-QString TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(double, const QString &) {
-  return FaltaFluxo("o envio de pedidos ao roteirizador Ravex"), QString();
-}
-QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(double, const QString &) {
-  return FaltaFluxo("o retorno do roteirizador Ravex"), QString();
-}
-QString TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(double, const QString &) {
-  return FaltaFluxo("o cancelamento de rotas do roteirizador Ravex"), QString();
 }
 
 void TF_IntegracaoMonitoramentoViagens::HabilitaAcoes(bool habilita) {

@@ -53,6 +53,12 @@ public:
   TQuery *Q_BuscaAjudanteRomaneio, *Q_InserirViagemTrafegus, *Q_VeiculoTrafegus, *Q_MotoristaTrafegus,
       *Q_OrigemEmpresaTrafegus, *Q_LocalEntregaTrafegus, *Q_ConhecimentosTrafegus, *Q_NFeConhecimentosTrafegus,
       *Q_ClienteUltimaEntregaTrafegus, *Q_ConhecimentoUltimaEntregaTrafegus;
+  // Ravex: the invoiced trip, its deliveries (one per order), its authorised NF-e and the
+  // items of one NF-e (AbreItensNotasFiscais).
+  TQuery *Q_ViagemFaturada, *Q_Entregas, *Q_NotasFiscais, *Q_ItensNotasFiscais;
+  // Ravex route planner: the vehicle of the route-planning screen with its type and owner,
+  // an order with its customer, items, weight and integration row.
+  TQuery *Q_TipoVeiculo, *Q_Veiculo, *Q_Pedido, *Q_ValidaClienteRavex, *Q_ItemPedido, *Q_Peso, *Q_PedidoIntegracao;
   TDataSource *DS_Romaneio;
 
   TRESTClient restClient;
@@ -66,6 +72,14 @@ public:
   int vIdApi = 0;
   int vStatusCode = 0;
   double vSequencialRomaneio = 0;
+  // The Ravex flows' current order, NF-e and NF-e item.
+  double vSequencialPedido = 0, vSequencialNota = 0, vSequencialItemNota = 0;
+  double vCodigoCliente = 0, vSequencialTipoCliente = 0, vSequencialProduto = 0, vSequencialItemPedido = 0;
+  // The route the cancellations address (the route-planning screen sets it) and the route
+  // being imported.
+  double vidRetornoRoteirizador = 0;
+  QString vIdRota;
+  bool vExisteTransportadora = false;
   QString accessToken, actionButton, vRecurso, vJsonEnvio, vJsonRetorno, vIdentificador, vMsgRetorno;
   QString vForm;
   bool vErro = false;
@@ -134,13 +148,40 @@ public:
   bool ConsultarLiberacaoViagem(double AIdAPI, const QString &ARecurso);
   bool ReverterLiberacaoViagem(double AIdAPI, const QString &ARecurso);
 
+  // Ravex invoiced trip: each answers false when the send must end.
+  bool localizarViagemFaturadaIdentificador(double AIdAPI, const QString &ARecurso);
+  bool enviarViagemFaturada(double AIdAPI, const QString &ARecurso);
+  bool localizarEntrega(double AIdAPI, const QString &ARecurso);
+  bool enviarEntrega(double AIdAPI, const QString &ARecurso);
+  bool enviarNotasFiscais(double AIdAPI, const QString &ARecurso);
+  bool enviarItensNotasFiscais(double AIdAPI, const QString &ARecurso);
+  bool cancelarViagemFaturada(double AIdAPI, const QString &ARecurso);
+  void AbreItensNotasFiscais(double AIdNotaFiscal);
+
+  // Ravex fleet, orders and routes.
+  bool enviarTipoVeiculo(double AIdAPI, const QString &ARecurso);
+  bool localizarTransportadora(double AIdAPI, const QString &ARecurso);
+  bool enviarVeiculoRavex(double AIdAPI, const QString &ARecurso);
+  bool enviarGrupoReferencia(double AIdAPI, const QString &ARecurso);
+  bool ObterEstado(double AIdAPI, const QString &ARecurso);
+  bool ObterCidade(double AIdAPI, const QString &ARecurso);
+  bool enviarPontoReferencia(double AIdAPI, const QString &ARecurso);
+  bool enviarProdutos(double AIdAPI, const QString &ARecurso);
+  bool enviarPedido(double AIdAPI, const QString &ARecurso);
+  bool enviarItensPedido(double AIdAPI, const QString &ARecurso);
+  bool obterRotas(double AIdAPI, const QString &ARecurso);
+  bool obterItensRota(double AIdAPI, const QString &ARecurso, const QString &APlaca, double AIdRetorno);
+  bool cancelarRota(double AIdAPI, const QString &ARecurso);
+  bool cancelarPedido(double AIdAPI, const QString &ARecurso);
+
 private:
+  friend class TTrocaRavex;
   QString Layout() const;
   QString Chave() const;
   void ExecutaAcao(const QString &acao, QString (TF_IntegracaoMonitoramentoViagens::*dispatch)(double, const QString &),
                    bool falhaEnvio);
   void HabilitaAcoes(bool habilita);
-  // Steps 1 to 5 of an operation: progress line, registry row, a fresh client on the URL.
+  // Steps 1 to 5 of an operation: progress line (none when empty), registry row, a fresh client.
   void PreparaOperacao(const QString &progresso, const QString &ARecurso, const QString &falha, double AIdAPI);
   // Sends the request with its JSON body; the reply's text, or the transport's on a failed exchange.
   QString Troca(TRESTRequestMethod metodo, const QString &corpo);
@@ -164,6 +205,23 @@ private:
   void EnviaViagemTrafegus(double AIdAPI);
   QString DocumentoViagemTrafegus();
   TJSONValue ConhecimentoTrafegus(TQuery *cte);
+
+  void CriaDatasetsRavex();
+  // False, with its red line, when the load list has no invoiced trip to send.
+  bool ViagemFaturadaRavex();
+  void EnviaViagemRavex(double AIdAPI);
+  // The note-item send under the note id the path carries.
+  bool EnviaItemRavex(double AIdAPI, const QString &ARecurso, const QString &idNota);
+  void CriaDatasetsRoteirizador();
+  void AbreVeiculoRavex(TQuery *q);
+  void AbreItensPedido();
+  void EnviaPedidosRavex(double AIdAPI);
+  // The vehicle by its plate as the provider writes it; a missing one leaves its
+  // inconsistency row and aborts.
+  double RetornaCodigoVeiculoPlaca(const QString &APlaca, double ACodigoEmpresa, double ASequencialRomaneio);
+  bool PedidoForaEmpresa(double APedido, double ACodigoEmpresa);
+  bool PedidoJaVinculado(double APedido, double ACodigoEmpresa);
+  bool PedidoCancelado(double APedido, double ACodigoEmpresa, double ASequencialRomaneio);
 };
 
 extern TF_IntegracaoMonitoramentoViagens *F_IntegracaoMonitoramentoViagens;

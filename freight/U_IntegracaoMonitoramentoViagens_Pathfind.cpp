@@ -19,7 +19,7 @@ QString TextoExcecao(const std::exception &e) {
 
 void TF_IntegracaoMonitoramentoViagens::PreparaOperacao(const QString &progresso, const QString &ARecurso,
                                                         const QString &falha, double AIdAPI) {
-  exibirLog(progresso, clBlack);
+  if (!progresso.isEmpty()) exibirLog(progresso, clBlack);
   Q_ParametrosIntegracao->Close();
   Q_ParametrosIntegracao->ParamByName("ID_INTEGRACAO_API")->SetAsFloat(AIdAPI);
   Q_ParametrosIntegracao->ParamByName("NOME_RECURSO")->SetAsString(ARecurso);

@@ -101,7 +101,7 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
     restClient.Authenticator = &HTTPBasicAuthenticator;
     return resultado;
   }
-  if (layout != "P") return resultado;
+  if (layout != "P" && layout != "X") return resultado;
 
   Q_ValidaToken->Close();
   Q_ValidaToken->ParamByName("ID_INTEGRACAO_API")->SetAsFloat(AIdAPI);
@@ -115,11 +115,13 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
     accessToken = Segredo("token", AIdAPI);
   } else {
     const double idApiRow = Q_ParametrosIntegracao->FieldByName("ID_INTEGRACAO_API")->AsFloat();
+    const bool ravex = layout == "X";
+    // Ravex takes the password grant of OAuth 2.0 as a form; its copy in the log is "{}".
     QJsonObject corpo{{"operationCode", Q_ParametrosIntegracao->FieldByName("OPERADOR")->AsString()},
                       {"userCode", Segredo("usuario", AIdAPI)},
                       {"uuid", Segredo("senha", AIdAPI)}};
-    const QString envio = QString::fromUtf8(QJsonDocument(corpo).toJson(QJsonDocument::Compact));
-    const QString envioLog = MascaraSegredos(envio);
+    const QString envio = ravex ? QString() : QString::fromUtf8(QJsonDocument(corpo).toJson(QJsonDocument::Compact));
+    const QString envioLog = ravex ? QString("{}") : MascaraSegredos(envio);
     QString retorno;
     try {
       restClient.ResetToDefaults();
@@ -128,11 +130,17 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(double AIdAPI, const QStrin
       restRequest.ResetToDefaults();
       restResponse.ResetToDefaults();
       restRequest.Method = TRESTRequestMethod::rmPOST;
-      restRequest.AddBody(envio, "application/json");
+      if (ravex) {
+        restRequest.AddParameter("password", Segredo("senha", AIdAPI));
+        restRequest.AddParameter("username", Segredo("usuario", AIdAPI));
+        restRequest.AddParameter("grant_type", "password");
+      } else {
+        restRequest.AddBody(envio, "application/json");
+      }
       restRequest.Execute();
       retorno = restResponse.Content();
       const QJsonDocument doc = QJsonDocument::fromJson(retorno.toUtf8());
-      const QString token = doc.isObject() ? doc.object().value("token").toString() : QString();
+      const QString token = doc.isObject() ? doc.object().value(ravex ? "access_token" : "token").toString() : QString();
       if (restResponse.StatusCode() < 200 || restResponse.StatusCode() > 299 || token.isEmpty())
         throw Exception("sem token");
       TQuery grava;

@@ -26,6 +26,7 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   addEntryPoint(sales, "&Devolução de Produtos", "ex_devolucao_mercadoria");
   addEntryPoint(sales, "&Liberação de Preço", "ex_liberacao_preco");
   addEntryPoint(sales, "Solicitação de &Crédito", "ex_solicita_limite_credito");
+  addEntryPoint(sales, "&Roteirização de Pedidos", "ex_integracao_pedidos_roteirizacao");
   auto *financeiro = menuBar()->addMenu("&Financeiro");
   addEntryPoint(financeiro, "Títulos a &Receber", "ex_titulo_receber");
   addEntryPoint(financeiro, "Títulos a &Pagar", "ex_titulo_pagar");

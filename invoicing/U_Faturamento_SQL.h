@@ -104,7 +104,7 @@ inline QString SQL_Romaneio() {
          "      WHEN '2' THEN 'Viagem em Liberacao' WHEN '3' THEN 'Viagem Liberada' ELSE 'Pendente' END\n"
          "    WHEN 'T' THEN CASE NVL(R.STATUS_MONITORAMENTO, '0') WHEN '1' THEN 'Agendada' WHEN '2' THEN 'Efetivada'\n"
          "      WHEN '3' THEN 'Cancelada' ELSE 'Pendente' END\n"
-         "    WHEN 'X' THEN 'Pendente'\n"
+         "    WHEN 'X' THEN CASE WHEN NVL(R.ID_VIAGEM_MONITORAMENTO, '0') <> '0' THEN 'Enviada' ELSE 'Pendente' END\n"
          "    WHEN 'A' THEN CASE NVL(R.STATUS_MONITORAMENTO, '0') WHEN '1' THEN 'SMP inserida com sucesso'\n"
          "      WHEN '7' THEN 'SMP em processamento' ELSE 'Pendente de envio' END\n"
          "  END MONITORAMENTO,\n"

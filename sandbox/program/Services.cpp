@@ -9,6 +9,7 @@
 #include "FakeSmtpServer.h"
 #include "FakeTaxAuthority.h"
 #include "FakeTransportServices.h"
+#include "FakeTripPlanner.h"
 #include "FakeTripRegistry.h"
 #include "FakeWebhooks.h"
 #include "FakeXmlDb.h"
@@ -111,6 +112,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"plugboleto", 18094, "http://127.0.0.1:%1/homologacao", StartOnPort<FakePlugBoleto>},
       {"routerelease", 18096, "http://127.0.0.1:%1/pathfind/api/v1", StartFakeRouteRelease},
       {"tripregistry", 18097, "http://127.0.0.1:%1/trafegus/ws/rest", StartFakeTripRegistry},
+      {"tripplanner", 18177, "http://127.0.0.1:%1/ravex/api", StartFakeTripPlanner},
   };
   return services;
 }

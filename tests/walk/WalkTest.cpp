@@ -6,6 +6,7 @@
 #include "BoletoLido.h"
 #include "FakeManagerEdoc.h"
 #include "FakeRouteRelease.h"
+#include "FakeTripPlanner.h"
 #include "FiscalFixtures.h"
 #include "LinhaCmc7.h"
 #include "PseudoTerminal.h"
@@ -4218,6 +4219,76 @@ TEST_F(Monitora, AcompanhaAsViagensDosRomaneiosNasDuasIntegracoes) {
     AbreMonitoramento(c, SerraAzul, "170101");
     Acao(c, "btnCancela", "Liberação de Viagem Cancelada");
     EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "170101", "Monitoramento"), "Pendente");
+  });
+}
+
+// The route-planning company's invoiced load list followed from the invoicing screen: its
+// trip sent with a delivery per order, the NF-e and their items, then cancelled.
+TEST_F(Monitora, EnviaECancelaAViagemFaturadaDoRoteirizador) {
+  Caminha([this](Clerk &c) {
+    c.Step("monitoramento-ravex-envia");
+    c.Menu("executa_faturamento");
+    AbreMonitoramento(c, "( 77) FRIGORIFICO VALE DO BOI LTDA", "171101");
+    EXPECT_EQ(c.Gui([&] { return c.Window(Monitoramento)->windowTitle(); }),
+              "Integração Monioramento de Viagem - Ravex");
+    EXPECT_FALSE(c.Visible(Monitoramento, "btnCorrige"));
+    Acao(c, "btn_Envia", "Notas Fiscal Concluída");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "171101", "Monitoramento"), "Enviada");
+    auto planner = std::static_pointer_cast<FakeTripPlanner>(sandbox["tripplanner"]);
+    ASSERT_EQ(planner->Trips().size(), 1);
+    const QString viagem = planner->Trips().first();
+    const QJsonArray entregas = planner->Trip(viagem)["entregas"].toArray();
+    ASSERT_EQ(entregas.size(), 3);
+    for (const QJsonValue &e : entregas) {
+      ASSERT_EQ(e["notas"].toArray().size(), 1);
+      EXPECT_EQ(e["notas"].toArray().at(0)["itens"].toArray().size(), 2);
+    }
+
+    c.Step("monitoramento-ravex-cancela");
+    AbreMonitoramento(c, "( 77) FRIGORIFICO VALE DO BOI LTDA", "171101");
+    Acao(c, "btnCancela", "Viagem Faturada cancelada com sucesso");
+    EXPECT_TRUE(planner->Trip(viagem)["cancelada"].toBool());
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "171101", "Monitoramento"), "Pendente");
+  });
+}
+
+// Vendas > Roteirização de Pedidos: the picked orders and a truck go to the route planner, it
+// plans them, and its route comes back as a new load list with the orders on it.
+TEST_F(Monitora, RoteirizaPedidosEProcessaORetorno) {
+  Caminha([this](Clerk &c) {
+    const QString Rot = "F_IntegracaoPedidosRoteirizacao";
+    c.Step("roteirizacao-envia-pedidos");
+    c.Menu("ex_integracao_pedidos_roteirizacao");
+    c.Window(Rot);
+    for (const char *pedido : {"171201", "171202", "171203"})
+      c.ClickCell(Rot, "grdPedidos", "Pedido", pedido, "Pedido", false, Qt::ControlModifier);
+    c.ClickCell(Rot, "grdVeiculos", "Código", "171002", "Placa");
+    c.Grab();
+    c.Click(Rot, "btnMonitoramento");
+    c.Window(Monitoramento);
+    c.Click(Monitoramento, "btnEnviaPedidos");
+    c.WaitFor([&] { return c.Text(Monitoramento, "memoRetorno").contains("Pedido 171203 integrado com sucesso..."); },
+              "os pedidos no roteirizador", 30000);
+    c.Grab();
+
+    c.Step("roteirizacao-envia-carga");
+    c.Click(Monitoramento, "btnEnviaCarga");
+    c.WaitFor([&] { return c.Text(Monitoramento, "memoRetorno").trimmed().endsWith("Veículo enviado com sucesso..."); },
+              "o veículo no roteirizador", 30000);
+
+    c.Step("roteirizacao-processa-retorno");
+    auto planner = std::static_pointer_cast<FakeTripPlanner>(sandbox["tripplanner"]);
+    const QList<QJsonObject> pedidos = planner->Registered("pedido");
+    ASSERT_EQ(pedidos.size(), 3);
+    ASSERT_EQ(planner->PlanRoutes(pedidos[0]["estimativaEntrega"].toString().left(10)).size(), 1);
+    c.Click(Monitoramento, "btnProcessaRetorno");
+    c.WaitFor([&] { return c.Text(Monitoramento, "memoRetorno").contains("concluída..."); }, "o retorno das rotas", 30000);
+    c.Grab();
+    c.Close(Monitoramento);
+    c.Gone(Monitoramento);
+    c.Click(Rot, "btnLocaliza");
+    c.SeeInGrid(Rot, "grdRotas", "Pedidos", "3");
+    c.Grab();
   });
 }
 
