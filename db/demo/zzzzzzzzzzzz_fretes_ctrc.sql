@@ -128,3 +128,31 @@ INSERT INTO kovra_pec.manifesto_carga (id_manifesto_carga, numero_manifesto, dat
 VALUES (161001, 161001, trunc(sysdate()), 'G', 'FATURISTA', 'CONFERIDO NA DOCA 3', 161002, 1);
 INSERT INTO kovra_pec.item_manifesto_carga (id_item_manifesto_carga, sequencial_nota_saida, valor_nota, id_manifesto_carga)
 SELECT 161000 + g, 161102, 98400.00 / 40, 161001 FROM generate_series(1, 40) g;
+
+-- Load list 161000 of company 1, invoiced, without bills: its order's gross weight is
+-- 2 128,5 kg (a "CCO" item without tares, a weighed item with its product tare, and an item
+-- whose batches carry the entry batch's tare or else the product tare).
+INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, frete,
+       sequencial_transportadora, codigo_veiculo, placa_veiculo, uf_placa, marca_veiculo)
+VALUES (161000, 1, trunc(sysdate()), trunc(sysdate()), 'A', NULL, 1, 161002, 'FRT3C61', 'GO', 'MERCEDES-BENZ');
+INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, numero_pedido,
+       data_emissao, valor_frete)
+VALUES (161001, 1, 1002, 161000, 161001, trunc(sysdate()), 85.00);
+INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade_peso,
+       quantidade_faturar) VALUES
+  (161001, 161001, 1, 1500, 60), (161002, 161001, 3, 300, 10), (161003, 161001, 4, 300, 12);
+INSERT INTO kovra_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, tara_total) VALUES
+  (161001, 1, 1000, 30), (161002, 4, 200, 12);
+INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, peso,
+       id_lote_entrada, sequencial_pedido) VALUES
+  (161001, 161001, 1, 1000, 161001, 161001), (161002, 161001, 1, 500, NULL, 161001),
+  (161003, 161003, 4, 200, 161002, 161001), (161004, 161003, 4, 100, NULL, 161001);
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, data_saida,
+       codigo_cliente, sequencial_romaneio, sequencial_pedido, situacao, origem, valor_total, total_produtos,
+       quantidade_volumes, especie_volumes, peso_liquido, peso_bruto, especie)
+VALUES (161001, 1, 161001, '1', trunc(sysdate()), trunc(sysdate()), 1002, 161000, 161001, 'F', 'A', 21300.00, 21300.00,
+        82, 'CAIXAS', 2100.000, 2128.500, 'NF');
+INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
+       sequencial_produto, quantidade, peso, valor_total) VALUES
+  (161001, 161001, 161001, 1, 60, 1500, 15000.00), (161002, 161001, 161002, 3, 10, 300, 3600.00),
+  (161003, 161001, 161003, 4, 12, 300, 2700.00);

@@ -215,3 +215,5 @@ ALTER TABLE kovra_ven.transportadora ADD COLUMN IF NOT EXISTS aceita_obs_subcont
 -- Tares of the gross weight of an order's items.
 ALTER TABLE kovra_ven.produto ADD COLUMN IF NOT EXISTS tara_producao numeric(15,3);
 ALTER TABLE kovra_pcp.lote_entrada ADD COLUMN IF NOT EXISTS tara_total numeric(15,3);
+-- The brand of the load list's vehicle, named in a subcontracted transport's observation.
+ALTER TABLE kovra_ven.romaneio ADD COLUMN IF NOT EXISTS marca_veiculo varchar(30);

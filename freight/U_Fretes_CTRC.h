@@ -1,0 +1,61 @@
+#pragma once
+// The road freight bills (CTRC) of one company in a period: listed by situation, deleted
+// while pending, cancelled, taken back to pending and released for CT-e issue or for
+// alteration; the database's package does the documents of each bill, each call in its
+// own transaction. A caller that shows the list for one load list sets editar_frete, the
+// company, the period and the boxes, and appends "WHERE SEQUENCIAL_ROMANEIO =
+// :SEQUENCIAL_ROMANEIO " to Q_Fretes before showing it.
+#include "C_EntryGrid2.h"
+
+#include <ComCtrls.h>
+#include <DBCtrls.h>
+#include <DBGrids.h>
+#include <StdCtrls.h>
+
+class TF_Fretes_CTRC : public TF_EntryGrid2 {
+public:
+  explicit TF_Fretes_CTRC(TComponent *AOwner);
+  ~TF_Fretes_CTRC() override;
+
+  bool editar_frete = false;
+  bool Imprimir = false;
+
+  TQuery *Q_Fretes, *Q_Empresa, *Q_Parametros, *Q_Verifica_Coligada, *Q_Terceiros;
+  TUpdateSQL *Upd_Fretes;
+  TDataSource *DS_Fretes, *DS_Empresa;
+  TPanel *Panel_Filtro;
+  TDBLookupComboBox *DBLookupComboBox1;
+  TDateTimePicker *ZoruzoDateTimeEdit1, *ZoruzoDateTimeEdit2;
+  TCheckBox *cbPendentes, *cbImpressos, *cbCancelados;
+  TDBGrid *DBGrid1;
+  TSpeedButton *b_Visualiza, *b_Cancelar, *b_Liberar, *b_Manifesto, *b_ImprimeManifesto, *b_LiberarEmissao;
+
+  // The selected company; 0 while none is.
+  double Empresa() const;
+  // The open parameters row reads 1 (an empty row reads as not set).
+  bool Parametro(const char *Coluna, double Valor = 1) const;
+  void Filtra();
+  void AbreParametros();
+
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+  void B_NovoClick(TComponent *Sender) override;
+  void B_AlteraClick(TComponent *Sender) override;
+  void B_ExcluiClick(TComponent *Sender) override;
+  void B_PrintClick(TComponent *Sender) override;
+  void b_CancelarClick(TComponent *Sender);
+  void b_LiberarClick(TComponent *Sender);
+  void b_LiberarEmissaoClick(TComponent *Sender);
+  void b_ManifestoClick(TComponent *Sender);
+  void b_ImprimeManifestoClick(TComponent *Sender);
+  void Q_FretesAfterScroll(TDataSet *DataSet);
+  void Q_FretesNewRecord(TDataSet *DataSet);
+
+private:
+  // The bills of the selection, in selection order; none asks "é necessário selecionar".
+  QList<double> Selecionados(const QString &Mensagem);
+  void ChamaPacote(const char *Procedimento, double Frete);
+  void VoltaPendente(double Frete, bool Libera);
+};
+
+extern TF_Fretes_CTRC *F_Fretes_CTRC;
