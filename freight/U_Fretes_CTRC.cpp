@@ -3,6 +3,8 @@
 #include "SemSubsistema.h"
 #include "U_KOVRA.h"
 
+#include <RDprint.h>
+
 #include <Dialogs.h>
 #include <SysUtils.h>
 
@@ -95,7 +97,7 @@ QString ListaFretes() {
 TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   SetName("F_Fretes_CTRC");
   SetCaption("Conhecimento de Transportes Rodoviário de Cargas");
-  SetBounds(0, 0, 900, 560);
+  SetBounds(0, 0, 1120, 560);
   F_Fretes_CTRC = this;
 
   Q_Fretes = ConsultaNomeada(this, "Q_Fretes", ListaFretes());
@@ -143,6 +145,27 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
       "       P.IDENTIFICACAO_AMBIENTE_CTE, P.SERIE_CTE, P.GERAR_RECEBER_FRETE_TERCEIRO, P.CATEGORIA_FRETE_SAIDA\n"
       "  FROM KOVRA_VEN.PARAMETROS P, KOVRA_MAT.FORNECEDOR FO\n"
       " WHERE P.CODIGO_EMPRESA = :EMPRESA AND FO.CODIGO_FORNECEDOR = P.FORNECEDOR_FRETE");
+  Q_PropriedadeRural = ConsultaNomeada(
+      this, "Q_PropriedadeRural",
+      "SELECT PR.NOME \"Propriedade\", CI.DESCRICAO \"Cidade\", CI.UF \"UF\", PR.ENDERECO || ' ' || PR.NUMERO \"Endereco\",\n"
+      "       PR.INSCRICAO_PRODUTOR \"Inscricao\", NVL(PR.CNPJ_PROPRIEDADE, E.CPF_CNPJ) \"CPF\"\n"
+      "  FROM KOVRA_PEC.PROPRIEDADE_RURAL PR\n"
+      "  LEFT JOIN KOVRA_FIN.CEP CE ON CE.CEP = PR.CEP\n"
+      "  LEFT JOIN KOVRA_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
+      "  LEFT JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = PR.ID_ENTIDADE\n"
+      " WHERE PR.ID_PROPRIEDADE_RURAL = :Propriedade");
+  // The pre-printed bill and the manifest's conference report.
+  for (auto [impressora, nome, colunas] : {std::tuple{&RDprint1, "RDprint1", 96}, std::tuple{&RDprint, "RDprint", 170}}) {
+    auto *p = *impressora = new TRDprint(this);
+    p->SetName(nome);
+    p->SetTamanhoQteLinhas(66);
+    p->SetTamanhoQteColunas(colunas);
+    p->SetTamanhoQteLPP(Seis);
+    p->SetFonteTamanhoPadrao(colunas > 100 ? S17cpp : S12cpp);
+    p->SetAcentuacao(Transliterate);
+    p->SetUsaGerenciadorImpr(true);
+    p->OpcoesPreview()->SetPreview(false);
+  }
   Q_Verifica_Coligada = ConsultaNomeada(this, "Q_Verifica_Coligada",
                                         "SELECT 1 COLIGADA\n" PAGADOR
                                         "   AND " EMPRESA_DO_GRUPO("P.CPF_CNPJ") "\n"
@@ -229,7 +252,10 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
     DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
   };
   Q_Fretes->AfterScroll = [this](TDataSet *d) { Q_FretesAfterScroll(d); };
-  Q_Fretes->AfterOpen = [this](TDataSet *d) { Q_FretesAfterScroll(d); };
+  Q_Fretes->AfterOpen = [this](TDataSet *d) {
+    for (const char *c : {"PESO_FRETE", "VALOR_TOTAL", "TOTAL_NF_TRANSPORTADA"}) Q_Fretes->FieldByName(c)->SetDisplayFormat(",0.00");
+    Q_FretesAfterScroll(d);
+  };
   Q_Fretes->OnNewRecord = [this](TDataSet *d) { Q_FretesNewRecord(d); };
 }
 
@@ -389,12 +415,6 @@ void TF_Fretes_CTRC::B_ExcluiClick(TComponent *Sender) {
   }
   Q_Fretes->CommitUpdates();
   Filtra();
-}
-
-void TF_Fretes_CTRC::B_PrintClick(TComponent *Sender) {
-  Imprimir = Sender == B_Print;
-  Selecionados("ATENÇÃO: É necessário selecionar o(s) frete(s) !");
-  ParaSemSubsistema("a impressão de conhecimentos de frete (TF_Fretes_CTRC_Titulo)");
 }
 
 void TF_Fretes_CTRC::b_CancelarClick(TComponent *) {

@@ -10,6 +10,7 @@
 #include <ComCtrls.h>
 #include <DBCtrls.h>
 #include <DBGrids.h>
+#include <RDprint.h>
 #include <StdCtrls.h>
 
 class TF_Fretes_CTRC : public TF_EntryGrid2 {
@@ -20,7 +21,8 @@ public:
   bool editar_frete = false;
   bool Imprimir = false;
 
-  TQuery *Q_Fretes, *Q_Empresa, *Q_Parametros, *Q_Verifica_Coligada, *Q_Terceiros;
+  TQuery *Q_Fretes, *Q_Empresa, *Q_Parametros, *Q_Verifica_Coligada, *Q_Terceiros, *Q_PropriedadeRural;
+  TRDprint *RDprint1, *RDprint;
   TUpdateSQL *Upd_Fretes;
   TDataSource *DS_Fretes, *DS_Empresa;
   TPanel *Panel_Filtro;
@@ -51,7 +53,19 @@ public:
   void Q_FretesAfterScroll(TDataSet *DataSet);
   void Q_FretesNewRecord(TDataSet *DataSet);
 
+  // The pre-printed bill of the current row.
+  void ImprimeFrete(TRDprint *P);
+  // The observation block of the current row: observation and insurance, one line.
+  QString ObservacaoCTRC() const;
+
 private:
+  void Imprime(TRDprint *P, int Linha, int Coluna, const QString &Texto, TFonte Fonte = normal, bool Direita = false);
+  QString Formata(const char *Campo, const char *Formato) const;
+  void AbrePropriedade(double Propriedade);
+  void ImprimeCTRC(const QList<TBookmark> &Linhas);
+  void CondicoesTitulo(bool &A, bool &C, bool &T);
+  // The documents of each bill by the database, and the bill printed unless SomenteGerar.
+  void GerarNotaFretes(const QList<TBookmark> &Linhas, bool SomenteGerar);
   // The bills of the selection, in selection order; none asks "é necessário selecionar".
   QList<double> Selecionados(const QString &Mensagem);
   void ChamaPacote(const char *Procedimento, double Frete);

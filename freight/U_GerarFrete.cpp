@@ -40,7 +40,7 @@ TSpeedButton *Lupa(TForm *form, TWinControl *pai, const QString &nome, TWinContr
 TF_GerarFrete::TF_GerarFrete(TComponent *AOwner) : TF_Single_Form(AOwner) {
   SetName("F_GerarFrete");
   SetCaption("Gerar Frete");
-  SetClientWidth(560);
+  SetClientWidth(600);
   SetHeight(536);
   SetPosition(poScreenCenter);
 
@@ -86,20 +86,20 @@ TF_GerarFrete::TF_GerarFrete(TComponent *AOwner) : TF_Single_Form(AOwner) {
 
   GroupBox1 = CreateControl<TGroupBox>(this, this, "GroupBox1");
   GroupBox1->SetCaption("Remetente");
-  GroupBox1->SetBounds(8, 48, 544, 64);
-  NumEdit1 = Numero(this, GroupBox1, "NumEdit1", "Entidade", 0, 10, 14);
+  GroupBox1->SetBounds(8, 38, 584, 56);
+  NumEdit1 = Numero(this, GroupBox1, "NumEdit1", "Entidade", 0, 10, 16);
   b_remetente = Lupa(this, GroupBox1, "b_remetente", NumEdit1, [this] { b_remetenteClick(b_remetente); });
-  l_nome_remetente = CriaRotulo(this, GroupBox1, "l_nome_remetente", "", 122, 33, 340);
-  l_uf_remetente = CriaRotulo(this, GroupBox1, "l_uf_remetente", "", 470, 33, 60);
+  l_nome_remetente = CriaRotulo(this, GroupBox1, "l_nome_remetente", "", 122, 35, 340);
+  l_uf_remetente = CriaRotulo(this, GroupBox1, "l_uf_remetente", "", 470, 35, 60);
   NumEdit1->OnExit = [this](TComponent *s) { NumEdit1Exit(s); };
 
   GroupBox3 = CreateControl<TGroupBox>(this, this, "GroupBox3");
   GroupBox3->SetCaption("Composição do Frete");
-  GroupBox3->SetBounds(8, 116, 544, 218);
-  NumEdit2 = Numero(this, GroupBox3, "NumEdit2", "Preço Frete", 0, 10, 14);
+  GroupBox3->SetBounds(8, 96, 584, 218);
+  NumEdit2 = Numero(this, GroupBox3, "NumEdit2", "Preço Frete", 0, 10, 18);
   b_preco = Lupa(this, GroupBox3, "b_preco", NumEdit2, [this] { b_precoClick(b_preco); });
-  l_preco_descricao = CriaRotulo(this, GroupBox3, "l_preco_descricao", "", 122, 33, 260);
-  l_preco_tipo = CriaRotulo(this, GroupBox3, "l_preco_tipo", "", 390, 33, 80);
+  l_preco_descricao = CriaRotulo(this, GroupBox3, "l_preco_descricao", "", 122, 37, 260);
+  l_preco_tipo = CriaRotulo(this, GroupBox3, "l_preco_tipo", "", 390, 37, 80);
   NumEdit2->OnExit = [this](TComponent *s) { NumEdit2Exit(s); };
   NumEdit6 = Numero(this, GroupBox3, "NumEdit6", "Valor / Tonelada", 2, 10, 58);
   NumEdit3 = Numero(this, GroupBox3, "NumEdit3", "Natureza Carga", 0, 160, 58);
@@ -120,7 +120,7 @@ TF_GerarFrete::TF_GerarFrete(TComponent *AOwner) : TF_Single_Form(AOwner) {
 
   GroupBox4 = CreateControl<TGroupBox>(this, this, "GroupBox4");
   GroupBox4->SetCaption("Composição do Frete");
-  GroupBox4->SetBounds(8, 116, 544, 85);
+  GroupBox4->SetBounds(8, 96, 584, 85);
   cxRadioGroup1 = CreateControl<TcxRadioGroup>(this, GroupBox4, "cxRadioGroup1");
   cxRadioGroup1->SetCaption("Tipo Frete");
   for (const char *tipo : {"Carne", "Farinha", "Sebo"}) cxRadioGroup1->Items()->Add(tipo);
@@ -135,30 +135,30 @@ TF_GerarFrete::TF_GerarFrete(TComponent *AOwner) : TF_Single_Form(AOwner) {
   GroupBox2 = CreateControl<TGroupBox>(this, this, "GroupBox2");
   GroupBox2->SetCaption("Peso e Observações");
   GroupBox2->SetAlign(alBottom);
-  GroupBox2->SetHeight(180);
-  NumEdit4 = Numero(this, GroupBox2, "NumEdit4", "Peso Notas", 3, 10, 14, 100);
+  GroupBox2->SetHeight(138);
+  NumEdit4 = Numero(this, GroupBox2, "NumEdit4", "Peso Notas", 3, 10, 16, 100);
   NumEdit4->SetReadOnly(true);
-  NumEdit7 = Numero(this, GroupBox2, "NumEdit7", "Qtde Itens", 3, 130, 14, 100);
+  NumEdit7 = Numero(this, GroupBox2, "NumEdit7", "Qtde Itens", 3, 130, 16, 100);
   NumEdit7->SetReadOnly(true);
-  NumEdit5 = Numero(this, GroupBox2, "NumEdit5", "Considerar Peso", 3, 250, 14, 100);
-  CriaRotulo(this, GroupBox2, "Memo1_Rotulo", "Observações", 10, 56, 120);
+  NumEdit5 = Numero(this, GroupBox2, "NumEdit5", "Considerar Peso", 3, 250, 16, 100);
+  CriaRotulo(this, GroupBox2, "Memo1_Rotulo", "Observações", 10, 58, 120);
   Memo1 = CreateControl<TMemo>(this, GroupBox2, "Memo1");
   Memo1->SetMaxLength(200);
-  Memo1->SetBounds(10, 72, 360, 96);
+  Memo1->SetBounds(10, 74, 350, 58);
   Memo1->OnKeyDown = [this](TComponent *, int &key, TShiftState) {
     if (key == VK_F8) b_observacao->Click();
   };
   b_observacao = CreateControl<TButton>(this, GroupBox2, "b_observacao");
   b_observacao->SetCaption("Insere Observação Padrão (F8)");
-  b_observacao->SetBounds(380, 72, 156, 25);
+  b_observacao->SetBounds(370, 16, 210, 25);
   b_observacao->OnClick = [this](TComponent *s) { b_observacaoClick(s); };
   b_observacao_transporte = CreateControl<TButton>(this, GroupBox2, "b_observacao_transporte");
   b_observacao_transporte->SetCaption("Insere Observação de Transporte");
-  b_observacao_transporte->SetBounds(380, 104, 156, 25);
+  b_observacao_transporte->SetBounds(370, 46, 210, 25);
   b_observacao_transporte->OnClick = [this](TComponent *s) { b_observacao_transporteClick(s); };
   b_gerar = CreateControl<TButton>(this, GroupBox2, "b_gerar");
   b_gerar->SetCaption("Gerar Frete");
-  b_gerar->SetBounds(380, 140, 156, 28);
+  b_gerar->SetBounds(370, 100, 210, 30);
   b_gerar->OnClick = [this](TComponent *s) { b_gerarClick(s); };
   F_GerarFrete = this;
 }

@@ -5,6 +5,11 @@
 #include "TelaFixture.h"
 #include "U_Fretes_CTRC.h"
 #include "U_GerarFrete.h"
+#include "Golden.h"
+
+#include <PrintPreview.h>
+#include <RDprint.h>
+#include <TextJob.h>
 
 #include <DBGrids.h>
 
@@ -344,6 +349,88 @@ TEST_F(FretesCTRCTest, ReleaseForIssueNeedsTransportedNotesAndReleasesEverySelec
   Clica(l.b_LiberarEmissao);
   EXPECT_EQ(Estado(161002), "I0D0");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// ---- printing -----------------------------------------------------------------
+
+class ImpressaoCTRCTest : public FretesCTRCTest {
+protected:
+  void SetUp() override {
+    FretesCTRCTest::SetUp();
+    TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) { impressos.push_back(job); });
+    TRDprint::SetSetupHook([](TRDprint &) { return true; });
+    SetPreviewHook([this](TPrintPreviewDialog &) { ++previas; });
+    db.Exec("update kovra_pec.frete_ctrc set situacao = 'P' where id_frete_ctrc in (161002, 161004)");
+  }
+  void TearDown() override {
+    TRDprint::SetSpoolHook(nullptr);
+    TRDprint::SetSetupHook(nullptr);
+    SetPreviewHook(nullptr);
+    FretesCTRCTest::TearDown();
+  }
+  std::vector<textprint::Job> impressos;
+  int previas = 0;
+};
+
+TEST_F(ImpressaoCTRCTest, ThreeBillsArePrintedOnThePreprintedFormAndMarkedPrinted) {
+  // the first: a rural sender, no stored recipient address, no ICMS rate, 60 characters of
+  // observation and an insurer
+  db.Exec("update kovra_pec.frete_ctrc set propriedade_rural_remetente = 1, id_propriedade_remetente = 161001, "
+          "aliquota = 0, observacao = rpad('CARGA REFRIGERADA MANTER ENTRE 0 E 5 GRAUS', 60, '.'), "
+          "seguradora = 'PORTO SEGURO', numero_apolice = 'AP-77', responsavel_seguro = 5 where id_frete_ctrc = 161001");
+  TF_Fretes_CTRC &l = Lista(false);
+  Seleciona(l, {161001, 161002, 161004});
+  Clica(l.B_Print);
+  ASSERT_EQ(impressos.size(), 1u);
+  ASSERT_EQ(impressos[0].pages.size(), 3u);
+  for (int frete : {161001, 161002, 161004}) EXPECT_EQ(Estado(frete).left(1), "I") << frete;
+  ExpectGolden(impressos[0].PageGrid(0).toUtf8(), "ctrc_rural.grid.txt");
+  const QString segundo = impressos[0].PageGrid(1);
+  // 54 characters at row 40, the rest from row 41
+  EXPECT_TRUE(segundo.contains("ENTREGA AGENDADA RNTRC 12345678 SEGURADORA PORTO SEGUR\n")) << segundo.toStdString();
+  EXPECT_TRUE(segundo.contains("O APOLICE AP-161002 RESPONSAVEL SEGURO EMITENTE CTE")) << segundo.toStdString();
+  EXPECT_TRUE(impressos[0].PageGrid(2).contains("122,22")) << impressos[0].PageGrid(2).toStdString();
+  EXPECT_TRUE(Listados(l).isEmpty());  // filtered again: none pending
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(ImpressaoCTRCTest, ThePreviewChangesNothingAndAnUnknownProcedureGeneratesNothing) {
+  TF_Fretes_CTRC &l = Lista(false);
+  Seleciona(l, {161001, 161002});
+  Clica(l.b_Visualiza);
+  EXPECT_EQ(previas, 1);
+  EXPECT_EQ(Estado(161001), "P0D0");
+  EXPECT_EQ(Estado(161002), "P0D0");
+  db.Exec("update kovra.config_kovra set imprime_ctrc = ' ex_imprime_ctrc_inexistente '");
+  Seleciona(l, {161001, 161002});
+  dialogs.Answer(mrOk, "Não foi possível executar a impressão do(s) Conhecimento(s)");
+  Clica(l.B_Print);
+  EXPECT_EQ(Estado(161001), "P0D0");
+  EXPECT_TRUE(impressos.empty());
+}
+
+TEST_F(ImpressaoCTRCTest, ObservationBlockJoinsTheInsuranceData) {
+  struct Caso {
+    const char *observacao, *seguradora, *apolice;
+    int responsavel;
+    const char *bloco;
+  } casos[] = {
+      {"LINHA 1\nLINHA 2", nullptr, nullptr, 3, "LINHA 1 LINHA 2"},
+      {"FRAGIL", nullptr, "AP-1", 3, "FRAGIL APOLICE AP-1"},  // no insurer: no responsibility
+      {nullptr, "TOKIO", nullptr, 1, "SEGURADORA TOKIO RESPONSAVEL SEGURO EXPEDIDOR"},
+      {nullptr, "TOKIO", nullptr, 9, "SEGURADORA TOKIO RESPONSAVEL SEGURO"},
+  };
+  TF_Fretes_CTRC &l = Lista(false);
+  for (const Caso &c : casos) {
+    ASSERT_TRUE(l.Q_Fretes->Locate("ID_FRETE_CTRC", 161001));
+    l.Q_Fretes->Edit();
+    l.Q_Fretes->FieldByName("OBSERVACAO")->SetAsVariant(c.observacao ? QVariant(c.observacao) : QVariant());
+    l.Q_Fretes->FieldByName("SEGURADORA")->SetAsVariant(c.seguradora ? QVariant(c.seguradora) : QVariant());
+    l.Q_Fretes->FieldByName("NUMERO_APOLICE")->SetAsVariant(c.apolice ? QVariant(c.apolice) : QVariant());
+    l.Q_Fretes->FieldByName("RESPONSAVEL_SEGURO")->SetAsInteger(c.responsavel);
+    EXPECT_EQ(l.ObservacaoCTRC(), c.bloco);
+    l.Q_Fretes->Cancel();
+  }
 }
 
 }  // namespace
