@@ -154,6 +154,18 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
       "  LEFT JOIN KOVRA_FIN.CIDADE CI ON CI.ID_CIDADE = CE.CODIGO_CIDADE\n"
       "  LEFT JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = PR.ID_ENTIDADE\n"
       " WHERE PR.ID_PROPRIEDADE_RURAL = :Propriedade");
+  Q_Manifesto = ConsultaNomeada(
+      this, "Q_Manifesto",
+      "SELECT F.NUMERO_CTRC, 'U' SERIE_CONHECIMENTO, N.NOTA_SAIDA, N.SERIE SERIE_NOTA, N.VALOR_TOTAL, F.PLACA,\n"
+      "       M.NUMERO_MANIFESTO, M.ID_MANIFESTO_CARGA, C.RAZAO_SOCIAL CLIENTE, E.RAZAO_SOCIAL EMPRESA, M.OBSERVACAO,\n"
+      "       E.CIDADE CIDADE_EMPRESA\n"
+      "  FROM KOVRA_PEC.MANIFESTO_CARGA M\n"
+      "  JOIN KOVRA_PEC.FRETE_CTRC F ON F.ID_FRETE_CTRC = M.ID_FRETE_CTRC\n"
+      "  JOIN KOVRA_PEC.ITEM_MANIFESTO_CARGA I ON I.ID_MANIFESTO_CARGA = M.ID_MANIFESTO_CARGA\n"
+      "  JOIN KOVRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+      "  LEFT JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+      "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+      " WHERE M.ID_FRETE_CTRC = :ID_FRETE_CTRC");
   // The pre-printed bill and the manifest's conference report.
   for (auto [impressora, nome, colunas] : {std::tuple{&RDprint1, "RDprint1", 96}, std::tuple{&RDprint, "RDprint", 170}}) {
     auto *p = *impressora = new TRDprint(this);
@@ -486,9 +498,4 @@ void TF_Fretes_CTRC::b_LiberarEmissaoClick(TComponent *) {
 void TF_Fretes_CTRC::b_ManifestoClick(TComponent *) {
   Selecionados("É necessário selecionar o(s) fretes !");
   ParaSemSubsistema("os manifestos de carga (TF_ManifestoCargaDetalhe)");
-}
-
-void TF_Fretes_CTRC::b_ImprimeManifestoClick(TComponent *) {
-  Selecionados("É necessário selecionar o frete !");
-  ParaSemSubsistema("a impressão do manifesto de carga");
 }

@@ -21,7 +21,8 @@ public:
   bool editar_frete = false;
   bool Imprimir = false;
 
-  TQuery *Q_Fretes, *Q_Empresa, *Q_Parametros, *Q_Verifica_Coligada, *Q_Terceiros, *Q_PropriedadeRural;
+  TQuery *Q_Fretes, *Q_Empresa, *Q_Parametros, *Q_Verifica_Coligada, *Q_Terceiros, *Q_PropriedadeRural,
+      *Q_Manifesto;
   TRDprint *RDprint1, *RDprint;
   TUpdateSQL *Upd_Fretes;
   TDataSource *DS_Fretes, *DS_Empresa;
@@ -55,6 +56,8 @@ public:
 
   // The pre-printed bill of the current row.
   void ImprimeFrete(TRDprint *P);
+  // The conference report of the current row's manifests, dated Hoje (33 rows a page).
+  void ImprimeManifesto(TRDprint *P, const QDate &Hoje);
   // The observation block of the current row: observation and insurance, one line.
   QString ObservacaoCTRC() const;
 

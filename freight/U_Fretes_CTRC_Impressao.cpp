@@ -248,3 +248,77 @@ void TF_Fretes_CTRC::B_PrintClick(TComponent *Sender) {
   }
   ImprimeCTRC(linhas);
 }
+
+void TF_Fretes_CTRC::ImprimeManifesto(TRDprint *P, const QDate &Hoje) {
+  Q_Manifesto->Close();
+  Q_Manifesto->ParamByName("ID_FRETE_CTRC")->SetAsFloat(Q_Fretes->FieldByName("ID_FRETE_CTRC")->AsFloat());
+  Q_Manifesto->Open();
+  if (Q_Manifesto->IsEmpty()) return;
+  auto campo = [this](const char *c) { return Q_Manifesto->FieldByName(c)->AsString(); };
+  const QString dia = Hoje.toString("dd"), mes = RetornaMesExtenso(Hoje.month()).toUpper(), ano = Hoje.toString("yyyy");
+  const QString placa = campo("PLACA"), observacao = campo("OBSERVACAO"), cidade = campo("CIDADE_EMPRESA");
+  const QString numero = FormatFloat("000000", Q_Manifesto->FieldByName("NUMERO_MANIFESTO")->AsFloat());
+  auto cabecalho = [&] {
+    Imprime(P, 0, 1, " ");
+    Imprime(P, 1, 1, " ", comp12);
+    Imprime(P, 3, 60, "PLACA:", comp17);
+    Imprime(P, 3, 68, placa, comp17);
+    Imprime(P, 4, 123, cidade, comp17);
+    Imprime(P, 4, 151, numero, comp12);
+    Imprime(P, 5, 122, dia, comp17);
+    Imprime(P, 5, 125, "DE", comp17);
+    Imprime(P, 5, 128, mes, comp17);
+    Imprime(P, 5, 141, "DE", comp17);
+    Imprime(P, 5, 144, ano, comp17);
+  };
+  auto rodape = [&] {
+    Imprime(P, 45, 2, observacao, comp17);
+    Imprime(P, 45, 114, Q_Empresa->FieldByName("CIDADE")->AsString(), comp17);
+    Imprime(P, 45, 131, " / ", comp17);
+    Imprime(P, 45, 134, dia, comp17);
+    Imprime(P, 45, 137, "DE", comp17);
+    Imprime(P, 45, 140, mes, comp17);
+    Imprime(P, 45, 150, "DE", comp17);
+    Imprime(P, 45, 153, ano, comp17);
+  };
+  int linha = 9;
+  cabecalho();
+  for (Q_Manifesto->First(); !Q_Manifesto->Eof(); Q_Manifesto->Next()) {
+    if (linha > 41) {
+      P->Novapagina();
+      cabecalho();
+      linha = 9;
+    }
+    Imprime(P, linha, 2, campo("NUMERO_CTRC"), comp17);
+    Imprime(P, linha, 17, campo("SERIE_CONHECIMENTO"), comp17);
+    Imprime(P, linha, 25, campo("NOTA_SAIDA"), comp17);
+    Imprime(P, linha, 39, campo("SERIE_NOTA"), comp17);
+    Imprime(P, linha, 58, FormatFloat("0.00", Q_Manifesto->FieldByName("VALOR_TOTAL")->AsFloat()), comp17, true);
+    Imprime(P, linha, 65, campo("EMPRESA"), comp17);
+    Imprime(P, linha, 115, campo("CLIENTE"), comp17);
+    if (++linha > 41) rodape();
+  }
+  if (linha <= 41) rodape();  // a page the rows filled has its footer already
+}
+
+void TF_Fretes_CTRC::b_ImprimeManifestoClick(TComponent *) {
+  if (DBGrid1->SelectedRows()->Count() == 0) {
+    MessageDlg("É necessário selecionar o frete !", mtInformation, {mbOK});
+    DBGrid1->SetFocus();
+    return;
+  }
+  const double frete = Q_Fretes->FieldByName("ID_FRETE_CTRC")->AsFloat();
+  auto marca = [frete] {
+    NovaConsulta("UPDATE KOVRA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :ID", {{"ID", frete}})->ExecSQL();
+  };
+  RDprint->Abrir();
+  try {
+    ImprimeManifesto(RDprint, QDate::currentDate());
+  } catch (...) {
+    marca();
+    RDprint->Fechar();
+    throw;
+  }
+  marca();
+  RDprint->Fechar();
+}

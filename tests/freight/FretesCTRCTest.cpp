@@ -433,4 +433,23 @@ TEST_F(ImpressaoCTRCTest, ObservationBlockJoinsTheInsuranceData) {
   }
 }
 
+TEST_F(ImpressaoCTRCTest, TheManifestReportOfFortyItemsTakesTwoPagesAndMarksTheManifestPrinted) {
+  TF_Fretes_CTRC &l = Lista();
+  Seleciona(l, {161002});
+  l.RDprint->Abrir();
+  l.ImprimeManifesto(l.RDprint, QDate(2026, 3, 9));
+  l.RDprint->Fechar();
+  ASSERT_EQ(impressos.size(), 1u);
+  ASSERT_EQ(impressos[0].pages.size(), 2u);
+  ExpectGolden(impressos[0].Grid().toUtf8(), "manifesto_40.grid.txt");
+  // 33 rows (9 to 41) and then 7, each page with its header and footer
+  for (int pagina : {0, 1}) {
+    const QString grade = impressos[0].PageGrid(pagina);
+    EXPECT_TRUE(grade.contains("CONFERIDO NA DOCA 3")) << pagina;
+    EXPECT_EQ(grade.count("98400,00"), pagina == 0 ? 33 : 7) << grade.toStdString();
+  }
+  Clica(l.b_ImprimeManifesto);
+  EXPECT_EQ(Committed("select situacao from kovra_pec.manifesto_carga where id_manifesto_carga = 161001"), "I");
+}
+
 }  // namespace
