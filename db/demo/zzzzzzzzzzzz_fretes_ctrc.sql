@@ -1,4 +1,5 @@
--- Road freight bills of the demo: company 1 issues CT-e in its test environment and shares
+-- Road freight bills of the demo (their load lists and notes are yesterday's, so that
+-- today's invoicing screen lists what it listed before): company 1 issues CT-e in its test environment and shares
 -- the common numbering pool, company 3 issues no CT-e, company 17 issues CT-e in production
 -- and numbers its own bills. The invoiced load list 26001 of company 1 has no bill yet
 -- (automatic freight from its orders); load list 161100 carries a pending, a printed, a
@@ -81,14 +82,14 @@ INSERT INTO kovra_ven.item_setup_entidade (id_setup_entidade, id_tipo_entidade) 
 -- Load list 161100 of company 1, invoiced: four notes to Goiania and Sao Paulo.
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, frete,
        sequencial_transportadora, codigo_veiculo, placa_veiculo, uf_placa)
-VALUES (161100, 1, trunc(sysdate()), trunc(sysdate()), 'A', 'E', 1, 161001, 'FRT1C61', 'GO');
+VALUES (161100, 1, trunc(sysdate()) - 1, trunc(sysdate()) - 1, 'A', 'E', 1, 161001, 'FRT1C61', 'GO');
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, data_saida,
        codigo_cliente, sequencial_romaneio, situacao, origem, valor_total, total_produtos, quantidade_volumes,
        especie_volumes, peso_liquido, peso_bruto, especie) VALUES
-  (161101, 1, 161101, '1', trunc(sysdate()), trunc(sysdate()), 1002, 161100, 'F', 'A', 12480.00, 12480.00, 40, 'CAIXAS', 1480.000, 1500.000, 'NF'),
-  (161102, 1, 161102, '1', trunc(sysdate()), trunc(sysdate()), 1001, 161100, 'F', 'A', 98400.00, 98400.00, 300, 'CAIXAS', 11800.000, 12000.000, 'NF'),
-  (161103, 1, 161103, '1', trunc(sysdate()), trunc(sysdate()), 1002, 161100, 'F', 'A', 3100.00, 3100.00, 10, 'CAIXAS', 390.000, 400.000, 'NF'),
-  (161104, 1, 161104, '1', trunc(sysdate()), trunc(sysdate()), 1001, 161100, 'F', 'A', 5200.00, 5200.00, 20, 'CAIXAS', 790.000, 800.000, 'NF');
+  (161101, 1, 161101, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161100, 'F', 'A', 12480.00, 12480.00, 40, 'CAIXAS', 1480.000, 1500.000, 'NF'),
+  (161102, 1, 161102, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1001, 161100, 'F', 'A', 98400.00, 98400.00, 300, 'CAIXAS', 11800.000, 12000.000, 'NF'),
+  (161103, 1, 161103, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161100, 'F', 'A', 3100.00, 3100.00, 10, 'CAIXAS', 390.000, 400.000, 'NF'),
+  (161104, 1, 161104, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1001, 161100, 'F', 'A', 5200.00, 5200.00, 20, 'CAIXAS', 790.000, 800.000, 'NF');
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, quantidade, peso, valor_total) VALUES
   (161101, 161101, 40, 1500.000, 12480.00), (161102, 161102, 300, 12000.000, 98400.00),
   (161103, 161103, 10, 400.000, 3100.00), (161104, 161104, 20, 800.000, 5200.00);
@@ -134,10 +135,10 @@ SELECT 161000 + g, 161102, 98400.00 / 40, 161001 FROM generate_series(1, 40) g;
 -- whose batches carry the entry batch's tare or else the product tare).
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, frete,
        sequencial_transportadora, codigo_veiculo, placa_veiculo, uf_placa, marca_veiculo)
-VALUES (161000, 1, trunc(sysdate()), trunc(sysdate()), 'A', NULL, 1, 161002, 'FRT3C61', 'GO', 'MERCEDES-BENZ');
+VALUES (161000, 1, trunc(sysdate()) - 1, trunc(sysdate()) - 1, 'A', NULL, 1, 161002, 'FRT3C61', 'GO', 'MERCEDES-BENZ');
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, numero_pedido,
        data_emissao, valor_frete)
-VALUES (161001, 1, 1002, 161000, 161001, trunc(sysdate()), 85.00);
+VALUES (161001, 1, 1002, 161000, 161001, trunc(sysdate()) - 1, 85.00);
 INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade_peso,
        quantidade_faturar) VALUES
   (161001, 161001, 1, 1500, 60), (161002, 161001, 3, 300, 10), (161003, 161001, 4, 300, 12);
@@ -150,7 +151,7 @@ INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_ped
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, data_saida,
        codigo_cliente, sequencial_romaneio, sequencial_pedido, situacao, origem, valor_total, total_produtos,
        quantidade_volumes, especie_volumes, peso_liquido, peso_bruto, especie)
-VALUES (161001, 1, 161001, '1', trunc(sysdate()), trunc(sysdate()), 1002, 161000, 161001, 'F', 'A', 21300.00, 21300.00,
+VALUES (161001, 1, 161001, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161000, 161001, 'F', 'A', 21300.00, 21300.00,
         82, 'CAIXAS', 2100.000, 2128.500, 'NF');
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
        sequencial_produto, quantidade, peso, valor_total) VALUES

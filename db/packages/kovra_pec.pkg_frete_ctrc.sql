@@ -200,6 +200,19 @@ LANGUAGE sql STABLE AS $$
   SELECT coalesce(sum(i.peso), 0) FROM kovra_ven.item_saida_produto i WHERE i.sequencial_nota_saida = p_sequencial_nota_saida
 $$;
 
+-- A bill locked for the rest of the caller's transaction; an unknown one is an error.
+CREATE OR REPLACE FUNCTION kovra_pec.frete_ctrc_travado(p_id_frete_ctrc numeric) RETURNS kovra_pec.frete_ctrc
+LANGUAGE plpgsql AS $$
+DECLARE
+  f kovra_pec.frete_ctrc;
+BEGIN
+  SELECT * INTO f FROM kovra_pec.frete_ctrc WHERE id_frete_ctrc = p_id_frete_ctrc FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'ORA-20001: Frete % não encontrado!', p_id_frete_ctrc;
+  END IF;
+  RETURN f;
+END $$;
+
 -- Removes the documents of a bill (its receivable title and incoming note) and their keys.
 CREATE OR REPLACE FUNCTION kovra_pec."pkg_frete_ctrc.desfazer_nota"(id_frete_ctrc numeric) RETURNS void
 LANGUAGE plpgsql AS $$
@@ -208,10 +221,7 @@ DECLARE
   a_id ALIAS FOR $1;
   f kovra_pec.frete_ctrc;
 BEGIN
-  SELECT * INTO f FROM kovra_pec.frete_ctrc WHERE id_frete_ctrc = a_id FOR UPDATE;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'ORA-20001: Frete % não encontrado!', a_id;
-  END IF;
+  f := kovra_pec.frete_ctrc_travado(a_id);
   DELETE FROM kovra_fin.titulo_receber WHERE sequencial_titulo_receber = f.sequencial_titulo_receber;
   DELETE FROM kovra_mat.nota_entrada WHERE sequencial_nota_entrada = f.sequencial_nota_entrada;
   UPDATE kovra_pec.frete_ctrc SET sequencial_titulo_receber = NULL, sequencial_nota_entrada = NULL WHERE id_frete_ctrc = a_id;
@@ -239,10 +249,7 @@ DECLARE
   titulo numeric;
   nota numeric;
 BEGIN
-  SELECT * INTO f FROM kovra_pec.frete_ctrc WHERE id_frete_ctrc = a_id FOR UPDATE;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'ORA-20001: Frete % não encontrado!', a_id;
-  END IF;
+  f := kovra_pec.frete_ctrc_travado(a_id);
   IF f.situacao = 'C' THEN
     RAISE EXCEPTION 'ORA-20001: O frete % está cancelado!', f.numero_ctrc;
   END IF;
@@ -281,10 +288,7 @@ DECLARE
   a_id ALIAS FOR $1;
   f kovra_pec.frete_ctrc;
 BEGIN
-  SELECT * INTO f FROM kovra_pec.frete_ctrc WHERE id_frete_ctrc = a_id FOR UPDATE;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'ORA-20001: Frete % não encontrado!', a_id;
-  END IF;
+  f := kovra_pec.frete_ctrc_travado(a_id);
   IF f.situacao_cte = 'A' THEN
     RAISE EXCEPTION 'ORA-20001: O CTRC % já possui CT-e autorizado; cancele o CT-e!', f.numero_ctrc;
   END IF;
