@@ -472,22 +472,23 @@ void TF_Fretes_CTRC::b_LiberarEmissaoClick(TComponent *) {
     Filtra();
     return;
   }
-  // Every selected bill is released, each judged on its own title data; all are checked
-  // before the first is released.
+  // Every selected bill is released, also one that needs no title data; all are checked
+  // before the first is released, and bills that need other title data are refused.
+  LimpaTitulos();
   const QList<double> fretes = Selecionados("ATENÇÃO: É necessário selecionar o(s) frete(s) !");
-  for (double frete : fretes) {
+  QList<TBookmark> linhas;
+  TBookmarkList *marcas = DBGrid1->SelectedRows();
+  for (int i = 0; i < marcas->Count(); ++i) linhas << marcas->Items(i);
+  for (double frete : fretes)
     if (!ExisteLinha("SELECT 1 FROM KOVRA_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC = :ID", {{"ID", frete}})) {
       MessageDlg("Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!", mtError, {mbOK});
       return;
     }
-    for (TQuery *q : {Q_Verifica_Coligada, Q_Terceiros}) {
-      q->Close();
-      q->ParamByName("id_frete_ctrc")->SetAsFloat(frete);
-      q->Open();
-    }
-    if (!Q_Verifica_Coligada->IsEmpty() || !Q_Terceiros->IsEmpty() ||
-        RetornaConfiguracao("gerar_titulo_frete_ctrc").toDouble() == 1)
-      ParaSemSubsistema("os dados de título do frete (TF_Fretes_CTRC_Titulo)");
+  bool A = false, C = false, T = false;
+  CondicoesSelecao(linhas, A, C, T);
+  if (A || C || T) {
+    DadosTitulo(A, C, T);
+    GerarNotaFretes(linhas, true, A, C, T);
   }
   for (double frete : fretes)
     NovaConsulta("UPDATE KOVRA_PEC.FRETE_CTRC SET LIBERADO = 1, SITUACAO_CTE = 'D' WHERE ID_FRETE_CTRC = :ID", {{"ID", frete}})

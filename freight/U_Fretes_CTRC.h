@@ -20,6 +20,11 @@ public:
 
   bool editar_frete = false;
   bool Imprimir = false;
+  // The title data of the bills' documents, filled by the title dialog.
+  QString objeto_custo, empenho_pagar, observacao;
+  QDateTime vencimento_pagar;
+  QString objeto_custo_receber, especie_cobranca_receber, empenho_receber, observacao_receber;
+  QDateTime vencimento_receber;
 
   TQuery *Q_Fretes, *Q_Empresa, *Q_Parametros, *Q_Verifica_Coligada, *Q_Terceiros, *Q_PropriedadeRural,
       *Q_Manifesto;
@@ -66,9 +71,16 @@ private:
   QString Formata(const char *Campo, const char *Formato) const;
   void AbrePropriedade(double Propriedade);
   void ImprimeCTRC(const QList<TBookmark> &Linhas);
+  // A (affiliated payer), C (titles always) and T (outside payer) of the current row.
   void CondicoesTitulo(bool &A, bool &C, bool &T);
+  // The same for every bill of the selection: bills that need other title data than the
+  // first are refused, named.
+  void CondicoesSelecao(const QList<TBookmark> &Linhas, bool &A, bool &C, bool &T);
+  // The title dialog when A, C or T holds, and the checks of what it gave.
+  void DadosTitulo(bool A, bool C, bool T);
+  void LimpaTitulos();
   // The documents of each bill by the database, and the bill printed unless SomenteGerar.
-  void GerarNotaFretes(const QList<TBookmark> &Linhas, bool SomenteGerar);
+  void GerarNotaFretes(const QList<TBookmark> &Linhas, bool SomenteGerar, bool A, bool C, bool T);
   // The bills of the selection, in selection order; none asks "é necessário selecionar".
   QList<double> Selecionados(const QString &Mensagem);
   void ChamaPacote(const char *Procedimento, double Frete);

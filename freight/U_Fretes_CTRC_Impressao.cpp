@@ -4,6 +4,7 @@
 
 #include "ProcedimentoExportado.h"
 #include "SemSubsistema.h"
+#include "U_Fretes_CTRC_Titulo.h"
 #include "U_KOVRA.h"
 
 #include <Dialogs.h>
@@ -171,8 +172,64 @@ void TF_Fretes_CTRC::CondicoesTitulo(bool &A, bool &C, bool &T) {
   C = RetornaConfiguracao("gerar_titulo_frete_ctrc").toDouble() == 1;
 }
 
-void TF_Fretes_CTRC::GerarNotaFretes(const QList<TBookmark> &Linhas, bool SomenteGerar) {
+void TF_Fretes_CTRC::CondicoesSelecao(const QList<TBookmark> &Linhas, bool &A, bool &C, bool &T) {
+  QStringList outros;
+  for (int i = 0; i < Linhas.size(); ++i) {
+    Q_Fretes->GotoBookmark(Linhas[i]);
+    bool a, c, t;
+    CondicoesTitulo(a, c, t);
+    if (i == 0) A = a, C = c, T = t;
+    else if (a != A || t != T) outros << Q_Fretes->FieldByName("NUMERO_CTRC")->AsString();
+  }
+  if (!outros.isEmpty()) {
+    MessageDlg("Os fretes " + outros.join(", ") + " precisam de dados de título diferentes dos demais fretes "
+               "selecionados!\nSelecione-os separadamente.",
+               mtInformation, {mbOK});
+    Abort();
+  }
+  Q_Fretes->GotoBookmark(Linhas.first());
+  // the dialog reads the checks of the bill it is shown for
+  bool a, c, t;
+  CondicoesTitulo(a, c, t);
+}
+
+void TF_Fretes_CTRC::DadosTitulo(bool A, bool C, bool T) {
+  if (!(A || C || T)) return;
+  TScopedForm<TF_Fretes_CTRC_Titulo> dialogo(new TF_Fretes_CTRC_Titulo(this));
+  dialogo->AfterConstruction();
+  if (dialogo->ShowModal() != mrOk) {
+    MessageDlg("Processo Cancelado!\nO frete não será impresso.", mtInformation, {mbOK});
+    Abort();
+  }
+  if (objeto_custo.isEmpty() && A && dialogo->Q_NaturezaCarga->FieldByName("INCLUI_TITULO_PAGAR")->AsInteger() == 1) {
+    MessageDlg("Objeto de custo do Titulo a Pagar/Nota Entrada não informado!\nO frete não será impresso.", mtError, {mbOK});
+    Abort();
+  }
+  if ((!A || C) && especie_cobranca_receber.isEmpty()) {
+    MessageDlg("Dados para o Titulo a Receber não informados!\nO frete não será impresso.", mtError, {mbOK});
+    Abort();
+  }
+}
+
+namespace {
+
+// A title member that should hold a number: null when empty, refused by name when not a number.
+QVariant NumeroTitulo(const QString &Valor, const QString &Campo) {
+  if (Valor.trimmed().isEmpty()) return {};
+  bool ok = false;
+  const double n = Valor.trimmed().toDouble(&ok);
+  if (!ok) {
+    MessageDlg("O campo " + Campo + " deve conter um código numérico!", mtError, {mbOK});
+    Abort();
+  }
+  return n;
+}
+
+}  // namespace
+
+void TF_Fretes_CTRC::GerarNotaFretes(const QList<TBookmark> &Linhas, bool SomenteGerar, bool A, bool C, bool T) {
   const QDateTime hoje = DateTimeToQDateTime(RetornaDataHoraServidor());
+  const bool pagar = (C || A) && !T, receber = (A && C) || T;
   for (const TBookmark &linha : Linhas) {
     Q_Fretes->GotoBookmark(linha);
     AbreParametros();
@@ -192,22 +249,35 @@ void TF_Fretes_CTRC::GerarNotaFretes(const QList<TBookmark> &Linhas, bool Soment
         "    EMPENHO_RECEBER => :EMPENHO_RECEBER, EMPENHO_PAGAR => :EMPENHO_PAGAR);\n"
         "  COMMIT;\n"
         "END;");
+    auto numero = [&](const char *p, const QVariant &v) {
+      if (v.isNull()) bloco->ParamByName(p)->SetAsFloat(0), bloco->ParamByName(p)->Clear();
+      else bloco->ParamByName(p)->SetAsFloat(v.toDouble());
+    };
     bloco->ParamByName("ID_FRETE_CTRC")->SetAsFloat(frete);
-    // Neither side needs title data here; the package is told so by zeros.
-    for (const char *c : {"OBJETO_CUSTO_PAGAR", "EMPENHO_PAGAR", "OBJETO_CUSTO_RECEBER", "ESPECIE_COBRANCA_RECEBER",
-                          "EMPENHO_RECEBER"})
-      bloco->ParamByName(c)->SetAsFloat(0);
-    bloco->ParamByName("VENCIMENTO_PAGAR")->SetAsDateTime(hoje);
-    bloco->ParamByName("VENCIMENTO_RECEBER")->SetAsDateTime(hoje);
-    bloco->ParamByName("OBSERVACAO")->SetAsString("");
-    bloco->ParamByName("OBSERVACAO_RECEBER")->SetAsString("");
+    // 0 tells the package a side is not wanted; a null cost object is a side without one.
+    numero("OBJETO_CUSTO_PAGAR", pagar ? NumeroTitulo(objeto_custo, "Objeto de Custo") : QVariant(0));
+    numero("EMPENHO_PAGAR", pagar ? NumeroTitulo(empenho_pagar, "Conta Contábil") : QVariant(0));
+    bloco->ParamByName("VENCIMENTO_PAGAR")->SetAsDateTime(pagar && C ? vencimento_pagar : hoje);
+    bloco->ParamByName("OBSERVACAO")->SetAsString(pagar ? observacao : QString());
+    numero("OBJETO_CUSTO_RECEBER", receber ? NumeroTitulo(objeto_custo_receber, "Objeto de Custo") : QVariant(0));
+    numero("ESPECIE_COBRANCA_RECEBER", receber ? NumeroTitulo(especie_cobranca_receber, "Espécie Cobrança") : QVariant(0));
+    numero("EMPENHO_RECEBER", receber ? NumeroTitulo(empenho_receber, "Conta Contábil") : QVariant(0));
+    bloco->ParamByName("VENCIMENTO_RECEBER")->SetAsDateTime(receber ? vencimento_receber : hoje);
+    bloco->ParamByName("OBSERVACAO_RECEBER")->SetAsString(receber ? observacao_receber : QString());
     bloco->ExecSQL();
     if (!SomenteGerar)
       NovaConsulta("UPDATE KOVRA_PEC.FRETE_CTRC SET SITUACAO = 'I' WHERE ID_FRETE_CTRC = :ID", {{"ID", frete}})->ExecSQL();
   }
 }
 
+// The title members as a print or a release starts.
+void TF_Fretes_CTRC::LimpaTitulos() {
+  objeto_custo = observacao = objeto_custo_receber = especie_cobranca_receber = empenho_receber = observacao_receber = QString();
+  vencimento_pagar = vencimento_receber = DateTimeToQDateTime(RetornaDataHoraServidor());
+}
+
 void TF_Fretes_CTRC::B_PrintClick(TComponent *Sender) {
+  LimpaTitulos();
   Imprimir = Sender == B_Print;
   TBookmarkList *marcas = DBGrid1->SelectedRows();
   QList<TBookmark> linhas;
@@ -230,14 +300,10 @@ void TF_Fretes_CTRC::B_PrintClick(TComponent *Sender) {
   }
   RDprint1->OpcoesPreview()->SetPreview(!Imprimir);
   if (Imprimir) {
-    // Each bill's title data is judged on its own: a selection that needs them stops.
-    for (const TBookmark &linha : linhas) {
-      Q_Fretes->GotoBookmark(linha);
-      bool A, C, T;
-      CondicoesTitulo(A, C, T);
-      if (A || C || T) ParaSemSubsistema("os dados de título do frete (TF_Fretes_CTRC_Titulo)");
-    }
-    GerarNotaFretes(linhas, false);
+    bool A = false, C = false, T = false;
+    CondicoesSelecao(linhas, A, C, T);
+    DadosTitulo(A, C, T);
+    GerarNotaFretes(linhas, false, A, C, T);
   } else {
     RDprint1->OpcoesPreview()->SetBotaoImprimir(Inativo);
     RDprint1->OpcoesPreview()->SetBotaoSetup(Ativo);

@@ -4,6 +4,7 @@
 // bill) and the numbering pools under load.
 #include "TelaFixture.h"
 #include "U_Fretes_CTRC.h"
+#include "U_Fretes_CTRC_Titulo.h"
 #include "U_GerarFrete.h"
 #include "Golden.h"
 
@@ -342,12 +343,23 @@ TEST_F(FretesCTRCTest, ReleaseForIssueNeedsTransportedNotesAndReleasesEverySelec
   dialogs.Answer(mrOk, "não há notas transportadas cadastradas");
   Clica(l.b_LiberarEmissao);
   EXPECT_EQ(Estado(161002), "I0D0");  // nothing released before the refusal
-  // title data asked for (always generated): not here yet, nothing changes
+  // titles always generated: the title data asked for, the supplier's incoming note made
   db.Exec("update kovra.config_kovra set gerar_titulo_frete_ctrc = 1");
   Seleciona(l, {161002});
-  dialogs.Answer(mrOk, "TF_Fretes_CTRC_Titulo");
+  dialogs.OnModal("F_Fretes_CTRC_Titulo", [](TForm &form) {
+    auto &d = static_cast<TF_Fretes_CTRC_Titulo &>(form);
+    EXPECT_EQ(d.GroupBox1->Caption(), "Título a Pagar");
+    EXPECT_TRUE(d.Panel2->Visible());
+    EXPECT_EQ(d.Edit3->Text(), "22001");  // the parameters' collection kind
+    d.Edit1->SetText("161002");
+    Clica(d.B_OK);
+  });
   Clica(l.b_LiberarEmissao);
-  EXPECT_EQ(Estado(161002), "I0D0");
+  EXPECT_EQ(Estado(161002), "I1D0");
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f "
+                      "on f.sequencial_nota_entrada = n.sequencial_nota_entrada where f.id_frete_ctrc = 161002 "
+                      "and n.codigo_objeto_custo = 161002"),
+            "1");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
@@ -450,6 +462,77 @@ TEST_F(ImpressaoCTRCTest, TheManifestReportOfFortyItemsTakesTwoPagesAndMarksTheM
   }
   Clica(l.b_ImprimeManifesto);
   EXPECT_EQ(Committed("select situacao from kovra_pec.manifesto_carga where id_manifesto_carga = 161001"), "I");
+}
+
+// ---- title data -----------------------------------------------------------------
+
+class TituloCTRCTest : public ImpressaoCTRCTest {};
+
+TEST_F(TituloCTRCTest, TheTitleDialogShowsTheSidesThePayerNeeds) {
+  // an affiliated payer: the sender is company 1 and the freight-title supplier another company
+  db.Exec("update kovra_ven.entidade set cpf_cnpj = '11.222.333/0002-62' where id_entidade = 7");
+  TF_Fretes_CTRC &l = Lista(false);
+  Seleciona(l, {161001});
+  // the meal's nature fixes the payable account and the receivable cost object
+  dialogs.OnModal("F_Fretes_CTRC_Titulo", [](TForm &form) {
+    auto &d = static_cast<TF_Fretes_CTRC_Titulo &>(form);
+    EXPECT_EQ(d.GroupBox1->Caption(), "Nota de Entrada");
+    EXPECT_FALSE(d.Panel2->Visible());
+    EXPECT_FALSE(d.Vencimento_Pagar->Visible());
+    EXPECT_EQ(d.Edit5->Text(), "161003");
+    EXPECT_FALSE(d.Edit5->Enabled());
+    EXPECT_EQ(d.l_conta_pagar->Caption(), "DESPESA DE FRETE SOBRE VENDAS");
+    Grab(&d, "fretes_ctrc_titulo_coligada");
+    Clica(d.B_Cancela);
+  });
+  dialogs.Answer(mrOk, "Processo Cancelado!");
+  Clica(l.B_Print);
+  EXPECT_EQ(Estado(161001), "P0D0");
+  dialogs.OnModal("F_Fretes_CTRC_Titulo", [](TForm &form) {
+    auto &d = static_cast<TF_Fretes_CTRC_Titulo &>(form);
+    Clica(d.B_OK);
+  });
+  dialogs.Answer(mrOk, "Objeto de custo do Titulo a Pagar/Nota Entrada não informado!");
+  Clica(l.B_Print);
+  EXPECT_EQ(Estado(161001), "P0D0");
+  dialogs.OnModal("F_Fretes_CTRC_Titulo", [](TForm &form) {
+    auto &d = static_cast<TF_Fretes_CTRC_Titulo &>(form);
+    d.Edit1->SetText("161001");
+    Clica(d.B_OK);
+  });
+  Clica(l.B_Print);
+  EXPECT_EQ(Estado(161001), "I0D0");
+  // only the payable side, due today
+  EXPECT_EQ(Committed("select count(*) from kovra_pec.frete_ctrc where id_frete_ctrc = 161001 "
+                      "and sequencial_nota_entrada is not null and sequencial_titulo_receber is null"),
+            "1");
+  ASSERT_EQ(impressos.size(), 1u);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(TituloCTRCTest, AnOutsidePayerGetsOnlyTheReceivableAndMixedSelectionsAreRefused) {
+  db.Exec("update kovra_ven.parametros set gerar_receber_frete_terceiro = 1 where codigo_empresa = 1");
+  TF_Fretes_CTRC &l = Lista(false);
+  Seleciona(l, {161001, 161002});  // the company's own bill and an outside payer's
+  dialogs.Answer(mrOk, "Os fretes 161002 precisam de dados de título diferentes");
+  Clica(l.B_Print);
+  Seleciona(l, {161002});
+  dialogs.OnModal("F_Fretes_CTRC_Titulo", [](TForm &form) {
+    auto &d = static_cast<TF_Fretes_CTRC_Titulo &>(form);
+    EXPECT_FALSE(d.Panel1->Visible());
+    EXPECT_TRUE(d.Panel2->Visible());
+    EXPECT_EQ(d.Height(), 239);
+    // the sender's state (SP) is of region "SE": the other-region account
+    EXPECT_EQ(d.Edit4->Text(), "161002");
+    Grab(&d, "fretes_ctrc_titulo_terceiro");
+    Clica(d.B_OK);
+  });
+  Clica(l.B_Print);
+  EXPECT_EQ(Estado(161002), "I0D0");
+  EXPECT_EQ(Committed("select t.valor || ' ' || t.id_especie_cobranca from kovra_fin.titulo_receber t join kovra_pec.frete_ctrc f "
+                      "on f.sequencial_titulo_receber = t.sequencial_titulo_receber where f.id_frete_ctrc = 161002"),
+            "1020.00 22001");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 }  // namespace
