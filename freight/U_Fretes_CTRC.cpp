@@ -2,6 +2,7 @@
 
 #include "SemSubsistema.h"
 #include "U_KOVRA.h"
+#include "U_ManifestoCarga.h"
 
 #include <RDprint.h>
 
@@ -497,6 +498,17 @@ void TF_Fretes_CTRC::b_LiberarEmissaoClick(TComponent *) {
 }
 
 void TF_Fretes_CTRC::b_ManifestoClick(TComponent *) {
-  Selecionados("É necessário selecionar o(s) fretes !");
-  ParaSemSubsistema("os manifestos de carga (TF_ManifestoCargaDetalhe)");
+  if (DBGrid1->SelectedRows()->Count() == 0) {
+    MessageDlg("É necessário selecionar o(s) fretes !", mtInformation, {mbOK});
+    DBGrid1->SetFocus();
+    return;
+  }
+  TScopedForm<TF_ManifestoCarga> manifestos(CreateForm<TF_ManifestoCarga>(this));
+  manifestos->Q_Empresa->Close();
+  manifestos->Q_ManifestoCarga->Close();
+  manifestos->Q_Empresa->Open();
+  manifestos->DBLookupComboBox1->SetKeyValue(Empresa());
+  manifestos->Q_ManifestoCarga->Open();
+  manifestos->frete = 1;
+  manifestos->B_Novo->Click();
 }

@@ -296,3 +296,12 @@ BEGIN
   UPDATE kovra_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = f.sequencial_nota_entrada;
   UPDATE kovra_pec.frete_ctrc SET situacao = 'C', usuario_cancelamento = current_user WHERE id_frete_ctrc = a_id;
 END $$;
+
+-- The next cargo manifest number (of every company), taken under a lock until the caller's
+-- transaction ends.
+CREATE OR REPLACE FUNCTION kovra_pec.proximo_numero_manifesto() RETURNS numeric
+LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+  PERFORM pg_advisory_xact_lock(hashtext('kovra_pec.manifesto_carga'));
+  RETURN (SELECT coalesce(max(numero_manifesto), 0) + 1 FROM kovra_pec.manifesto_carga);
+END $$;

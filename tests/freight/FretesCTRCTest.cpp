@@ -6,6 +6,7 @@
 #include "U_Fretes_CTRC.h"
 #include "U_Fretes_CTRC_Titulo.h"
 #include "U_GerarFrete.h"
+#include "U_ManifestoCargaDetalhe.h"
 #include "Golden.h"
 
 #include <PrintPreview.h>
@@ -532,6 +533,41 @@ TEST_F(TituloCTRCTest, AnOutsidePayerGetsOnlyTheReceivableAndMixedSelectionsAreR
   EXPECT_EQ(Committed("select t.valor || ' ' || t.id_especie_cobranca from kovra_fin.titulo_receber t join kovra_pec.frete_ctrc f "
                       "on f.sequencial_titulo_receber = t.sequencial_titulo_receber where f.id_frete_ctrc = 161002"),
             "1020.00 22001");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// ---- cargo manifests --------------------------------------------------------------
+
+TEST_F(FretesCTRCTest, AManifestOfTheFocusedBillAttachesItsNotesOnceAndAnotherBillsToo) {
+  // numbered after the highest manifest of any company
+  db.Exec("insert into kovra_pec.manifesto_carga (id_manifesto_carga, numero_manifesto, situacao, codigo_empresa) "
+          "values (161900, 161500, 'G', 3)");
+  // a note of another company sharing the number is not attached
+  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, situacao, valor_total) "
+          "values (161900, 3, 161102, 'F', 10)");
+  TF_Fretes_CTRC &l = Lista();
+  Seleciona(l, {161002});
+  dialogs.OnModal("F_ManifestoCargaDetalhe", [&](TForm &form) {
+    auto &d = static_cast<TF_ManifestoCargaDetalhe &>(form);
+    TDataSet *m = d.MainTable;
+    EXPECT_EQ(m->FieldByName("NUMERO_MANIFESTO")->AsFloat(), 161501);
+    EXPECT_EQ(m->FieldByName("NUMERO_CTRC")->AsFloat(), 161002);
+    Clica(d.b_anexa);
+    Clica(d.b_anexa);  // twice: nothing more
+    EXPECT_EQ(Coluna(d.Q_ManifestoCargaItem, "NOTA_SAIDA"), QStringList{"161102"});
+    m->FieldByName("NUMERO_CTRC")->SetAsFloat(161004);
+    Clica(d.b_anexa);
+    EXPECT_EQ(Coluna(d.Q_ManifestoCargaItem, "NOTA_SAIDA"), (QStringList{"161102", "161104"}));
+    m->FieldByName("OBSERVACAO")->SetAsString("conferência na doca");
+    Grab(&d, "manifesto_carga_detalhe");
+    Clica(d.B_Grava);
+  });
+  Clica(l.b_Manifesto);
+  EXPECT_EQ(Committed("select numero_manifesto || ' ' || situacao || ' ' || codigo_empresa || ' ' || id_frete_ctrc || ' ' || "
+                      "observacao || ' ' || (select count(*) from kovra_pec.item_manifesto_carga i "
+                      "where i.id_manifesto_carga = m.id_manifesto_carga) from kovra_pec.manifesto_carga m "
+                      "where id_manifesto_carga <> 161900 and id_manifesto_carga <> 161001"),
+            "161501 G 1 161004 CONFERÊNCIA NA DOCA 2");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
