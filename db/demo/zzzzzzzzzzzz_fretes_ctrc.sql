@@ -79,17 +79,18 @@ INSERT INTO kovra_ven.setup_entidade (id_setup_entidade, username) VALUES (16100
 INSERT INTO kovra_ven.item_setup_entidade (id_setup_entidade, id_tipo_entidade) VALUES
   (161001, 10255), (161002, 10255);
 
--- Load list 161100 of company 1, invoiced: four notes to Goiania and Sao Paulo.
+-- Load list 161100 of company 1, invoiced: four notes to Goiania and Sao Paulo (numbers below the
+-- plant's next note number).
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, frete,
        sequencial_transportadora, codigo_veiculo, placa_veiculo, uf_placa)
 VALUES (161100, 1, trunc(sysdate()) - 1, trunc(sysdate()) - 1, 'A', 'E', 1, 161001, 'FRT1C61', 'GO');
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, data_saida,
        codigo_cliente, sequencial_romaneio, situacao, origem, valor_total, total_produtos, quantidade_volumes,
        especie_volumes, peso_liquido, peso_bruto, especie) VALUES
-  (161101, 1, 161101, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161100, 'F', 'A', 12480.00, 12480.00, 40, 'CAIXAS', 1480.000, 1500.000, 'NF'),
-  (161102, 1, 161102, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1001, 161100, 'F', 'A', 98400.00, 98400.00, 300, 'CAIXAS', 11800.000, 12000.000, 'NF'),
-  (161103, 1, 161103, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161100, 'F', 'A', 3100.00, 3100.00, 10, 'CAIXAS', 390.000, 400.000, 'NF'),
-  (161104, 1, 161104, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1001, 161100, 'F', 'A', 5200.00, 5200.00, 20, 'CAIXAS', 790.000, 800.000, 'NF');
+  (161101, 1, 1161, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161100, 'F', 'A', 12480.00, 12480.00, 40, 'CAIXAS', 1480.000, 1500.000, 'NF'),
+  (161102, 1, 1162, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1001, 161100, 'F', 'A', 98400.00, 98400.00, 300, 'CAIXAS', 11800.000, 12000.000, 'NF'),
+  (161103, 1, 1163, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161100, 'F', 'A', 3100.00, 3100.00, 10, 'CAIXAS', 390.000, 400.000, 'NF'),
+  (161104, 1, 1164, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1001, 161100, 'F', 'A', 5200.00, 5200.00, 20, 'CAIXAS', 790.000, 800.000, 'NF');
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, quantidade, peso, valor_total) VALUES
   (161101, 161101, 40, 1500.000, 12480.00), (161102, 161102, 300, 12000.000, 98400.00),
   (161103, 161103, 10, 400.000, 3100.00), (161104, 161104, 20, 800.000, 5200.00);
@@ -104,24 +105,24 @@ INSERT INTO kovra_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, se
        valor_total, base_calculo, aliquota, valor_icms, situacao_tributacao_icms, codigo_natureza_operacao, observacao,
        codigo_frete, notas_manifesto, numero_rntrc, seguradora, numero_apolice, responsavel_seguro) VALUES
   (161001, 1, 161001, '1', trunc(sysdate()), trunc(sysdate()), 'P', 0, 'D', 0, 0, 2, 'G', 'I', 0, 'N',
-   71001, 2, 'GO', 22001, 22003, 161002, 40, 'CAIXAS', 1500, 12480.00, 1, 161101, 161101, 1, 161001, 'VOLVO', 'FRT1C61', 'GO',
-   1, 161002, 1500, 13.12, 0, 0, 0, 0, 13.12, 13.12, 0, 0, '000', 5353, NULL, 0, '161101', NULL, NULL, NULL, NULL),
+   71001, 2, 'GO', 22001, 22003, 161002, 40, 'CAIXAS', 1500, 12480.00, 1, 161101, 1161, 1, 161001, 'VOLVO', 'FRT1C61', 'GO',
+   1, 161002, 1500, 13.12, 0, 0, 0, 0, 13.12, 13.12, 0, 0, '000', 5353, NULL, 0, '1161', NULL, NULL, NULL, NULL),
   (161002, 1, 161002, '1', trunc(sysdate()), trunc(sysdate()), 'I', 0, 'D', 0, 1, 1, 'G', 'I', 0, 'N',
-   71001, 1, 'SP', 22001, 22002, 161001, 300, 'CAIXAS', 12000, 98400.00, 1, 161102, 161102, 1, 161001, 'VOLVO', 'FRT1C61', 'GO',
+   71001, 1, 'SP', 22001, 22002, 161001, 300, 'CAIXAS', 12000, 98400.00, 1, 161102, 1162, 1, 161001, 'VOLVO', 'FRT1C61', 'GO',
    1, 161001, 12000, 1020.00, 0, 0, 0, 0, 1020.00, 1020.00, 12, 122.40, '000', 6353, 'ENTREGA AGENDADA',
-   0, '161102', '12345678', 'PORTO SEGURO', 'AP-161002', 4),
+   0, '1162', '12345678', 'PORTO SEGURO', 'AP-161002', 4),
   (161003, 1, 161003, '1', trunc(sysdate()), trunc(sysdate()), 'C', 0, 'D', 0, 0, 1, 'G', 'I', 0, 'N',
-   71001, 2, 'GO', 22001, 22003, 161001, 10, 'CAIXAS', 400, 3100.00, 1, 161103, 161103, 1, 161001, 'VOLVO', 'FRT1C61', 'GO',
-   1, 161001, 400, 34.00, 0, 0, 0, 0, 34.00, 34.00, 12, 4.08, '000', 5353, NULL, 0, '161103', NULL, NULL, NULL, NULL),
+   71001, 2, 'GO', 22001, 22003, 161001, 10, 'CAIXAS', 400, 3100.00, 1, 161103, 1163, 1, 161001, 'VOLVO', 'FRT1C61', 'GO',
+   1, 161001, 400, 34.00, 0, 0, 0, 0, 34.00, 34.00, 12, 4.08, '000', 5353, NULL, 0, '1163', NULL, NULL, NULL, NULL),
   (161004, 1, 161004, '1', trunc(sysdate()), trunc(sysdate()), 'I', 1, 'D', 0, 1, 3, 'G', 'I', 0, 'N',
-   71001, 1, 'SP', 22001, 22002, 161001, 20, 'CAIXAS', 800, 5200.00, 1, 161104, 161104, 1, 161001, 'VOLVO', 'FRT1C61', 'GO',
-   1, 161003, 800, 73.92, 0, 0, 48.30, 0, 122.22, 122.22, 12, 14.67, '000', 6353, NULL, 0, '161104', NULL, NULL, NULL, NULL);
+   71001, 1, 'SP', 22001, 22002, 161001, 20, 'CAIXAS', 800, 5200.00, 1, 161104, 1164, 1, 161001, 'VOLVO', 'FRT1C61', 'GO',
+   1, 161003, 800, 73.92, 0, 0, 48.30, 0, 122.22, 122.22, 12, 14.67, '000', 6353, NULL, 0, '1164', NULL, NULL, NULL, NULL);
 INSERT INTO kovra_pec.frete_ctrc_nota (id_frete_ctrc_nota, id_frete_ctrc, sequencial_nota_saida, nota_fiscal_propria, serie,
        numero_documento, data_emissao, valor_produtos, valor_total_nf, modelo_nf) VALUES
-  (161001, 161001, 161101, 1, '1', 161101, trunc(sysdate()), 12480.00, 12480.00, '55'),
-  (161002, 161002, 161102, 1, '1', 161102, trunc(sysdate()), 98400.00, 98400.00, '55'),
-  (161003, 161003, 161103, 1, '1', 161103, trunc(sysdate()), 3100.00, 3100.00, '55'),
-  (161004, 161004, 161104, 1, '1', 161104, trunc(sysdate()), 5200.00, 5200.00, '55');
+  (161001, 161001, 161101, 1, '1', 1161, trunc(sysdate()), 12480.00, 12480.00, '55'),
+  (161002, 161002, 161102, 1, '1', 1162, trunc(sysdate()), 98400.00, 98400.00, '55'),
+  (161003, 161003, 161103, 1, '1', 1163, trunc(sysdate()), 3100.00, 3100.00, '55'),
+  (161004, 161004, 161104, 1, '1', 1164, trunc(sysdate()), 5200.00, 5200.00, '55');
 
 -- The printed bill's manifest: 40 items (the conference report's two pages).
 INSERT INTO kovra_pec.manifesto_carga (id_manifesto_carga, numero_manifesto, data_emissao, situacao, usuario_emissao,
@@ -151,7 +152,7 @@ INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_ped
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, data_saida,
        codigo_cliente, sequencial_romaneio, sequencial_pedido, situacao, origem, valor_total, total_produtos,
        quantidade_volumes, especie_volumes, peso_liquido, peso_bruto, especie)
-VALUES (161001, 1, 161001, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161000, 161001, 'F', 'A', 21300.00, 21300.00,
+VALUES (161001, 1, 1165, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161000, 161001, 'F', 'A', 21300.00, 21300.00,
         82, 'CAIXAS', 2100.000, 2128.500, 'NF');
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
        sequencial_produto, quantidade, peso, valor_total) VALUES

@@ -544,7 +544,7 @@ TEST_F(FretesCTRCTest, AManifestOfTheFocusedBillAttachesItsNotesOnceAndAnotherBi
           "values (161900, 161500, 'G', 3)");
   // a note of another company sharing the number is not attached
   db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, situacao, valor_total) "
-          "values (161900, 3, 161102, 'F', 10)");
+          "values (161900, 3, 1162, 'F', 10)");
   TF_Fretes_CTRC &l = Lista();
   Seleciona(l, {161002});
   dialogs.OnModal("F_ManifestoCargaDetalhe", [&](TForm &form) {
@@ -554,10 +554,10 @@ TEST_F(FretesCTRCTest, AManifestOfTheFocusedBillAttachesItsNotesOnceAndAnotherBi
     EXPECT_EQ(m->FieldByName("NUMERO_CTRC")->AsFloat(), 161002);
     Clica(d.b_anexa);
     Clica(d.b_anexa);  // twice: nothing more
-    EXPECT_EQ(Coluna(d.Q_ManifestoCargaItem, "NOTA_SAIDA"), QStringList{"161102"});
+    EXPECT_EQ(Coluna(d.Q_ManifestoCargaItem, "NOTA_SAIDA"), QStringList{"1162"});
     m->FieldByName("NUMERO_CTRC")->SetAsFloat(161004);
     Clica(d.b_anexa);
-    EXPECT_EQ(Coluna(d.Q_ManifestoCargaItem, "NOTA_SAIDA"), (QStringList{"161102", "161104"}));
+    EXPECT_EQ(Coluna(d.Q_ManifestoCargaItem, "NOTA_SAIDA"), (QStringList{"1162", "1164"}));
     m->FieldByName("OBSERVACAO")->SetAsString("conferência na doca");
     Grab(&d, "manifesto_carga_detalhe");
     Clica(d.B_Grava);
