@@ -8,7 +8,7 @@
 UPDATE kovra_ven.parametros SET fornecedor_frete = 100002, fornecedor_titulo_frete = 100002,
        observacao_ctrc = 'CARGA REFRIGERADA - NAO EMPILHAR', utiliza_cte = 1, identificacao_ambiente_cte = 2,
        serie_cte = '1', controla_ctrc_empresa = 0, icms_pago_tomador = 0, especie_cobranca_frete = 22001,
-       objeto_custo_receber_frete = 161001, empenho_receber_de_frete = '161001', empenho_receber_fe_frete = '161002',
+       objeto_custo_receber_frete = 36001, empenho_receber_de_frete = '161001', empenho_receber_fe_frete = '161002',
        empenho_frete = '161003'
  WHERE codigo_empresa = 1;
 UPDATE kovra_ven.parametros SET fornecedor_frete = 100002, fornecedor_titulo_frete = 100002, utiliza_cte = 0,
@@ -29,7 +29,7 @@ INSERT INTO kovra_pec.preco_frete (id_preco_frete, codigo_empresa, codigo_cidade
 INSERT INTO kovra_pec.natureza_carga (id_natureza_carga, descricao, situacao, inclui_titulo_pagar,
        codigo_empenho_pagar, codigo_empenho_receber, objeto_custo_pagar, objeto_custo_receber) VALUES
   (161001, 'CARNE BOVINA RESFRIADA', 'A', 1, NULL, NULL, NULL, NULL),
-  (161002, 'FARINHA DE CARNE E OSSO', 'A', 1, '161003', NULL, NULL, 161001),
+  (161002, 'FARINHA DE CARNE E OSSO', 'A', 1, '161003', NULL, NULL, 36002),
   (161003, 'SEBO BOVINO (INATIVA)', 'I', 0, NULL, NULL, NULL, NULL);
 
 -- Outbound freight CFOPs by state pair (one pair also given by another company).
@@ -45,9 +45,7 @@ INSERT INTO kovra_ven.natureza_operacao_frete (id_natureza_operacao_frete, codig
   (161003, 2, 'MT', 'SP', 6353),
   (161004, 1, 'SP', 'GO', 6353);
 
--- Accounts and cost objects of the freight's titles.
-INSERT INTO kovra_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES
-  (161001, 'LOGISTICA - FRETES', 1), (161002, 'LOGISTICA - FROTA', 1);
+-- Accounts of the freight's titles (their cost objects are the plant's own, 36001 and 36002).
 INSERT INTO kovra_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro)
 SELECT v.codigo, v.descricao, g.codigo_grupo_empenho, 1, 1
   FROM (VALUES ('161001', 'RECEITA DE FRETE DENTRO DO ESTADO'), ('161002', 'RECEITA DE FRETE FORA DO ESTADO'),

@@ -352,14 +352,14 @@ TEST_F(FretesCTRCTest, ReleaseForIssueNeedsTransportedNotesAndReleasesEverySelec
     EXPECT_EQ(d.GroupBox1->Caption(), "Título a Pagar");
     EXPECT_TRUE(d.Panel2->Visible());
     EXPECT_EQ(d.Edit3->Text(), "22001");  // the parameters' collection kind
-    d.Edit1->SetText("161002");
+    d.Edit1->SetText("36002");
     Clica(d.B_OK);
   });
   Clica(l.b_LiberarEmissao);
   EXPECT_EQ(Estado(161002), "I1D0");
   EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f "
                       "on f.sequencial_nota_entrada = n.sequencial_nota_entrada where f.id_frete_ctrc = 161002 "
-                      "and n.codigo_objeto_custo = 161002"),
+                      "and n.codigo_objeto_custo = 36002"),
             "1");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
@@ -498,7 +498,7 @@ TEST_F(TituloCTRCTest, TheTitleDialogShowsTheSidesThePayerNeeds) {
   EXPECT_EQ(Estado(161001), "P0D0");
   dialogs.OnModal("F_Fretes_CTRC_Titulo", [](TForm &form) {
     auto &d = static_cast<TF_Fretes_CTRC_Titulo &>(form);
-    d.Edit1->SetText("161001");
+    d.Edit1->SetText("36001");
     Clica(d.B_OK);
   });
   Clica(l.B_Print);
