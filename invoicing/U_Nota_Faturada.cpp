@@ -8,6 +8,7 @@
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_AtualizaObservacaoNota.h"
 #include "U_Faturamento_Mensagem.h"
+#include "U_GerarFrete.h"
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
 #include "U_Nota_Faturada_Volumes.h"
 #include "U_Nota_Fiscal_Cancela.h"
@@ -1085,12 +1086,27 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick(TComponent *) {
     MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtWarning, {mbOK});
     return;
   }
-  if (b_Exportacao_Frete->Caption() == "Gerar CTRC") ParaSemSubsistema("a geração de fretes (TF_GerarFrete)");
-  {
+  if (b_Exportacao_Frete->Caption() == "Gerar CTRC") {
+    AbreGerarFrete();
+  } else {
     TF_Nota_Faturada_CTRC dialogo(this);
     dialogo.ShowModal();
   }
   LegendaFrete();
+}
+
+void TF_Nota_Faturada::AbreGerarFrete() {
+  TScopedForm<TF_GerarFrete> tela(CreateForm<TF_GerarFrete>(Application));
+  tela->CodigoEmpresa = Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  TBookmarkList *marcas = DBGrid1->SelectedRows();
+  for (int i = 0; i < marcas->Count(); ++i) {
+    Q_Nota_Fiscal->GotoBookmark(marcas->Items(i));
+    tela->NotasSelecionadas.append({Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat(),
+                                    Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat()});
+  }
+  tela->SequencialRomaneio = Romaneio();
+  tela->FreteRomaneio = RetornaCampo("KOVRA_VEN.ROMANEIO", "FRETE", "SEQUENCIAL_ROMANEIO", {}, Romaneio()).toString();
+  tela->ShowModal();
 }
 
 bool TF_Nota_Faturada::MarcaSelecionadas(const QString &Mensagem) {

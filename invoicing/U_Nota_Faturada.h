@@ -152,6 +152,8 @@ public:
   void b_Exportacao_FreteClick(TComponent *Sender);
   // "Gerar CTRC" while some live note has no freight bill, else "CTRC".
   void LegendaFrete();
+  // The freight generation for the selected notes of the browser's load list, modally.
+  void AbreGerarFrete();
   void b_receituarioClick(TComponent *Sender);
   // Prints the prescriptions of key list 0 on the pre-printed form.
   void Imprime_Receituario();

@@ -6,6 +6,8 @@
 #include "U_Faturamento_Nota_Saida_Item.h"
 #include "U_Nota_Faturada.h"
 #include "U_Nota_Faturada_CTRC.h"
+#include "U_Fretes_CTRC.h"
+#include "U_GerarFrete.h"
 #include "U_Receituarios.h"
 #include "U_Titulo_Receber_Novo_Detalhe.h"
 #include "C_PesquisaGlobal2.h"
@@ -333,7 +335,7 @@ TEST_F(NotaEditorTest, AFailingDeleteLeavesTheNoteWhole) {
   EXPECT_FALSE(Database1()->InTransaction());
 }
 
-TEST_F(NotaEditorTest, FreightBillsStopAtTheFreightScreensNotBuiltHere) {
+TEST_F(NotaEditorTest, FreightBillsAreGeneratedFromTheSelectionAndListedThroughTheOptions) {
   db.Exec("update kovra.config_kovra set exportacao_frete = 1");
   TF_Nota_Faturada &f = Browser();
   ASSERT_TRUE(f.b_Exportacao_Frete->Visible());
@@ -341,25 +343,46 @@ TEST_F(NotaEditorTest, FreightBillsStopAtTheFreightScreensNotBuiltHere) {
   dialogs.Answer(mrOk, "ATENÇÃO: É necessário selecionar a(s) nota(s) !");
   Clica(f.b_Exportacao_Frete);
   f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
-  dialogs.Answer(mrOk, "TF_GerarFrete");
+  // the generation of the selected note (company 1 takes its freight from the orders)
+  dialogs.OnModal("F_GerarFrete", [&](TForm &form) {
+    auto &g = static_cast<TF_GerarFrete &>(form);
+    EXPECT_EQ(g.NotasSelecionadas.size(), 1);
+    EXPECT_TRUE(g.GroupBox4->Visible());
+    g.NumEdit9->SetValue(161001);
+    Clica(g.b_gerar);
+  });
+  dialogs.OnModal("F_Fretes_CTRC", [&](TForm &form) {
+    auto &l = static_cast<TF_Fretes_CTRC &>(form);
+    EXPECT_TRUE(l.Q_Fretes->Locate("SEQUENCIAL_ROMANEIO", 26001));
+    Clica(l.B_Sair);
+  });
   Clica(f.b_Exportacao_Frete);
+  EXPECT_EQ(Um("select count(*) from kovra_pec.frete_ctrc where sequencial_nota_saida = 26001 and situacao = 'P'"), "1");
   // with every live note billed: the choice between editing and generating
-  db.Exec("insert into kovra_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida, codigo_empresa, uf, numero_ctrc, "
-          "data_emissao) values (26001, 26001, 1, 'GO', 7001, current_date)");
-  f.Ativa_Query(26001);
   EXPECT_EQ(f.b_Exportacao_Frete->Caption(), "CTRC");
   f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
-  for (int escolha : {0, 1}) {
-    dialogs.OnModal("F_Nota_Faturada_CTRC", [&](TForm &form) {
-      auto &d = static_cast<TF_Nota_Faturada_CTRC &>(form);
-      EXPECT_EQ(d.RadioGroup1->ItemIndex(), 0);
-      if (escolha == 0) Grab(&d, "nota_faturada_ctrc");
-      d.RadioGroup1->SetItemIndex(escolha);
-      Clica(d.B_OK);
-    });
-    dialogs.Answer(mrOk, escolha ? "TF_GerarFrete" : "TF_Fretes_CTRC");
-    Clica(f.b_Exportacao_Frete);
-  }
+  dialogs.OnModal("F_Nota_Faturada_CTRC", [&](TForm &form) {
+    auto &d = static_cast<TF_Nota_Faturada_CTRC &>(form);
+    EXPECT_EQ(d.RadioGroup1->ItemIndex(), 0);
+    Grab(&d, "nota_faturada_ctrc");
+    Clica(d.B_OK);
+  });
+  dialogs.OnModal("F_Fretes_CTRC", [&](TForm &form) {
+    auto &l = static_cast<TF_Fretes_CTRC &>(form);
+    EXPECT_TRUE(l.editar_frete);
+    EXPECT_EQ(l.Q_Fretes->RecordCount(), 1);  // the load list's bill only
+    EXPECT_EQ(l.Q_Fretes->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat(), 26001);
+    EXPECT_TRUE(l.cbImpressos->Checked() && l.cbCancelados->Checked());
+    Clica(l.B_Sair);
+  });
+  Clica(f.b_Exportacao_Frete);
+  dialogs.OnModal("F_Nota_Faturada_CTRC", [&](TForm &form) {
+    auto &d = static_cast<TF_Nota_Faturada_CTRC &>(form);
+    d.RadioGroup1->SetItemIndex(1);
+    Clica(d.B_OK);
+  });
+  dialogs.OnModal("F_GerarFrete", [&](TForm &form) { Clica(static_cast<TF_GerarFrete &>(form).B_Sair); });
+  Clica(f.b_Exportacao_Frete);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
