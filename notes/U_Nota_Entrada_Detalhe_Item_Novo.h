@@ -185,6 +185,8 @@ public:
   QString FormaCalculoDifal();
   // The ICMS tab's DIFAL base and value, by the form the rules, classification or supplier give.
   void RecalculaDifalItem();
+  // The first generation's import: the same, a monophasic item included.
+  void RecalculaDifalItemAnterior();
   void AtualizaDifalItem();
   // The differential of the two rates, then "DIF (+)" as the company marks it.
   void AtualizaDiferencialAliquota();
@@ -197,6 +199,7 @@ public:
 
   // ---- values and cost
   void Valor_Unitario(TComponent *Sender) override;
+  void CalculaValorUnitarioCusto(TComponent *Sender) override;
   // The goods value from quantity, unit price and discount; a discount above the gross
   // value is refused and set to 0.
   void Valor_Total_Item();
@@ -409,6 +412,9 @@ private:
   // A value field remembered on entry; its exit, while the item is edited, is told whether
   // the value changed.
   void AoSair(TDBEdit *Edit, std::function<void(bool Mudou)> Saida);
+  // The unit cost over the complement chain, each row costed as its generation's import costs it.
+  void CustoMedioUnitario(bool PrimeiraGeracao);
+  void RecalculaDifal(bool Monofasico);
   // Inside the save's transaction: the split of an item no longer of direct application.
   void ExcluiRateioDaAplicacaoDireta(int Operacao);
   // Remembered on entering a value field; its exit recomputes only when it changed.

@@ -124,6 +124,36 @@ TEST(NotaEntradaItemCalculo, ItemCostTakesTheCreditsItsBoxesAskFor) {
     c.muda(i);
     EXPECT_DOUBLE_EQ(CalculaCustoItem(i), c.custo) << c.nome;
   }
+  // the first generation's import: the goods before the item discount, its share cut to 50.25,
+  // the IPI credit still on the goods after it
+  struct CasoAnterior {
+    const char *nome;
+    double ipi;
+    double custo;
+  };
+  for (const CasoAnterior &c : std::initializer_list<CasoAnterior>{{"ICMS credited", 0, 871.16},
+                                                                   {"IPI 10 % credited on 990.00, not 1,000.00", 10, 871.16}}) {
+    TCustoItem i;
+    i.ValorMercadoria = 990;
+    i.ValorDescontoItem = 10;
+    i.TotalProdutosNota = 1990;
+    i.DescontosNota = 20;
+    i.AliquotaICMS = 12;
+    i.CreditaICMS = true;
+    i.AliquotaIPI = c.ipi;
+    i.ValorIPI = c.ipi * 9.9;
+    i.CreditaIPI = c.ipi > 0;
+    EXPECT_DOUBLE_EQ(CalculaCustoItemAnterior(i), c.custo) << c.nome;
+  }
+  TCustoItem semTotal;
+  semTotal.ValorMercadoria = 90;
+  semTotal.ValorDescontoItem = 10;
+  semTotal.DescontosNota = 5;
+  EXPECT_DOUBLE_EQ(CalculaCustoItemAnterior(semTotal), 100);  // a note without products shares nothing
+  for (auto [valor, cortado] : std::initializer_list<std::pair<double, double>>{
+           {50.251256, 50.25}, {0.129, 0.12}, {0.29, 0.29}, {12.3, 12.3}, {-1.239, -1.23}})
+    EXPECT_DOUBLE_EQ(TruncaDuasCasas(valor), cortado) << valor;
+
   // the note discount's share is rounded half away from zero here
   TCustoItem pequeno;
   pequeno.ValorMercadoria = 12.5;
@@ -328,6 +358,31 @@ TEST_F(NotaEntradaItem, UnitCostWalksTheComplementChainAndStopsOnACycle) {
   });
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(Linha("valor_unitario", "sequencial_item_entrada = 102001"), antes);
+}
+
+TEST_F(NotaEntradaItem, AMappingImportCostsTheHeadersItemRowsWithoutTheScreen) {
+  // goods 990.00 after an item discount of 10.00; products 1,990.00, note discount 20.00, ICMS 12 credited
+  db.Exec("update kovra_mat.nota_entrada set total_produtos = 1990, descontos = 20 where sequencial_nota_entrada = 102001;"
+          "update kovra_mat.item_entrada set valor_mercadoria = 990, valor_desconto_item = 10, credita_icms = 1, "
+          "credita_ipi = 0, credita_pis = 0, credita_cofins = 0, credita_icms_st = 0, reducao_icms = 0, valor_ipi = 0, "
+          "valor_frete = 0 where sequencial_item_entrada = 102001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    TF_Nota_Entrada_Detalhe_Item_Novo *tela = F_Nota_Entrada_Detalhe_Item_Novo;  // the header's own
+    ASSERT_TRUE(tela);
+    TDataSet *i = f.Q_Item_Entrada;
+    tela->MainTable = f.Q_Item_Entrada;
+    ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_ENTRADA", 102001));
+    tela->CalculaValorUnitarioCusto(&f);  // browsed, not edited: nothing
+    EXPECT_EQ(i->State(), dsBrowse);
+    i->Edit();
+    tela->CalculaValorUnitarioCusto(&f);
+    EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_UNITARIO")->AsFloat(), 8.7116);  // 871.16 over 100
+    EXPECT_DOUBLE_EQ(i->FieldByName("TOTAL_PRODUTOS_NOTA")->AsFloat(), 1990);
+    tela->Valor_Unitario(&f);
+    EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_UNITARIO")->AsFloat(), 8.6244);  // the second generation's 862.44
+    i->Cancel();
+  });
+  EXPECT_EQ(falhas, QStringList());
 }
 
 TEST(NotaEntradaItemCalculo, DifalSharingOnTheDestinationsRates) {
