@@ -108,6 +108,21 @@ public:
   void DBEdit18Enter(TComponent *Sender);
   void DBEdit18Exit(TComponent *Sender) override;
   void HabilitaAbaDifal();
+  // The lookups of the material (its blocked rows in red), warehouse and CFOP; a chosen code
+  // is written and its exit runs.
+  void b_fornecedorClick();
+  void CorGridPesquisa(TDBGrid *Grade, TGridDrawState Estado);
+  void b_almoxarifadoClick();
+  void b_cfopClick();
+  // The outbound storage note the item returns against: the supplier's own, holding the material.
+  TPanel *pnlNotaRemessa = nullptr;
+  TSpeedButton *btnNotaRemessa = nullptr;
+  TLabel *lblEdit1 = nullptr;
+  void btnNotaRemessaClick();
+  void edtNotaRemessaExit();
+  // The code line: material, the shipping note when the category asks for it, the supplier's
+  // code, direct application.
+  void PosicionaPaineisCodigo();
   // "Aplicação Direta": a product may not take it. Cleared, the item's distribution rows go
   // with the item's save, not at once, so a discarded item keeps them.
   void cbTipoAplicacaoClick(TComponent *Sender);
@@ -169,6 +184,7 @@ public:
   // ---- monophasic fuel ICMS
   TDBEdit *edtQBCMonoReten = nullptr, *edtAdRemReten = nullptr, *edtVICMSMonoReten = nullptr, *edtPercentualDestino = nullptr,
           *edtQBCMonoRet = nullptr, *edtAdRemRet = nullptr, *edtVICMSMonoRet = nullptr, *edtIndiceMistura = nullptr;
+  TDBRadioGroup *RdG_MotivoReducaoAdRem = nullptr;  // MOTREDADREM: 1 collective passenger transport, 9 other
   TDBCheckBox *CkB_Libera_qBCMonoReten = nullptr, *CkB_LiberavICMSMonoReten = nullptr, *CkB_LiberaqBCMonoRet = nullptr,
               *CkB_LiberavICMSMonoRet = nullptr;
   // A released fuel quantity or value is typed; given back, it is computed again.
@@ -390,6 +406,8 @@ public:
   double aliq_New = 0;
 
 private:
+  // F3 in a code edit clicks its lookup button while that button is enabled.
+  static void LigaF3(TWinControl *Edit, TSpeedButton *Botao);
   // An edit of the item with its caption above it, and a "1"/"0" box of the item.
   TDBEdit *EditRotulado(TWinControl *Pai, const QString &Nome, const QString &Titulo, const char *Campo, int X, int Y,
                         int W);

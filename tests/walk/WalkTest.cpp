@@ -2903,6 +2903,113 @@ TEST_F(Dia, DigitaUmItemComAsRegrasAutomaticasDeImpostos) {
   });
 }
 
+// Fiscal > Notas de Entrada, items keyed by hand: the supplier's ICMS value typed over the
+// computed one, a biodiesel item under monophasic ICMS, the tax lines the header makes of
+// them; a return from storage names its shipment; a closed purchase shows its item read-only.
+TEST_F(Dia, DigitaItensDeEntradaComValorLiberadoCombustivelERemessa) {
+  // the purchase of the tax cases, the return from storage and the closed purchase, entered yesterday
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 "
+          "where sequencial_nota_entrada in (102001, 120005, 120006)");
+  Caminha([this](Clerk &c) {
+    c.Step("nota-entrada-item-icms-liberado");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "6101", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    c.Click(EntradaDetalhe, "btnAddItem");
+    c.Window(ItemEntrada);
+    c.Type(ItemEntrada, "DBEdit1", "103");
+    c.Type(ItemEntrada, "DBEdit13", "10");
+    c.Type(ItemEntrada, "edtValorUnitario", "50,00");
+    c.Type(ItemEntrada, "DBEdit18", "1102");
+    c.Type(ItemEntrada, "DBEdit20", "000");
+    c.Type(ItemEntrada, "edtAliquotaICMS", "12");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtValorICMS"), "60,00");
+    c.Check(ItemEntrada, "chkLiberadoICMS", true);
+    c.Type(ItemEntrada, "edtValorICMS", "55,00");
+    c.Grab();
+    c.Tab(ItemEntrada, "pgcImpostos", "IPI");
+    c.Type(ItemEntrada, "DBEdit38", "03");
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    EXPECT_EQ(Banco("select concat_ws('|', valor_mercadoria, base_calculo_icms, valor_icms_nfe, liberado_valor_icms_nfe) "
+                    "from kovra_mat.item_entrada where sequencial_nota_entrada = 102001 and codigo_material = 103"),
+              "500.00|500.00|55.00|1");
+
+    c.Step("nota-entrada-item-combustivel-15");
+    c.Click(EntradaDetalhe, "btnAddItem");
+    c.Window(ItemEntrada);
+    c.Type(ItemEntrada, "DBEdit1", "91101");
+    c.Type(ItemEntrada, "DBEdit13", "1000");
+    c.Type(ItemEntrada, "edtValorUnitario", "4,00");
+    c.Type(ItemEntrada, "DBEdit18", "1102");
+    c.Type(ItemEntrada, "DBEdit20", "015");
+    c.Tab(ItemEntrada, "pgcImpostos", "Tributação Monofásica");
+    EXPECT_TRUE(c.Enabled(ItemEntrada, "RdG_MotivoReducaoAdRem"));
+    c.Grab();
+    c.Tab(ItemEntrada, "pgcImpostos", "IPI");
+    c.Type(ItemEntrada, "DBEdit38", "03");
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    EXPECT_EQ(Banco("select concat_ws('|', codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe, motredadrem) "
+                    "from kovra_mat.item_entrada where sequencial_nota_entrada = 102001 and codigo_material = 91101"),
+              "015|1.2000|880.00|1056.00|9");
+
+    c.Step("nota-entrada-impostos-dos-itens");
+    c.Tab(EntradaDetalhe, "PageControl1", "Impostos");
+    c.SeeInGrid(EntradaDetalhe, "view_Tributacao", "Imposto", "ICMS");
+    // 120.00 of the note's own item, the 55.00 typed and the biodiesel's 1,056.00
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Imposto", "ICMS", "Imposto Creditado"), "1.231,00");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+
+    c.Step("nota-entrada-item-nota-remessa");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12015", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    c.Click(EntradaDetalhe, "btnAddItem");
+    c.Window(ItemEntrada);
+    EXPECT_TRUE(c.Visible(ItemEntrada, "edtNotaRemessa"));
+    c.Type(ItemEntrada, "DBEdit1", "101");
+    c.Type(ItemEntrada, "DBEdit13", "100");
+    c.Type(ItemEntrada, "edtValorUnitario", "10,00");
+    c.Type(ItemEntrada, "DBEdit18", "1102");
+    c.Type(ItemEntrada, "DBEdit20", "040");
+    c.Tab(ItemEntrada, "pgcImpostos", "IPI");
+    c.Type(ItemEntrada, "DBEdit38", "03");
+    c.Click(ItemEntrada, "btnNotaRemessa");
+    c.Window("F_PesquisaGlobal2");
+    c.ClickCell("F_PesquisaGlobal2", "DBGrid1", "Nota Saída", "12005", "Nota Saída", true);
+    c.Gone("F_PesquisaGlobal2");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtNotaRemessa"), "12005");
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    EXPECT_EQ(Banco("select sequencial_nota_saida from kovra_mat.item_entrada where sequencial_nota_entrada = 120005"),
+              "120005");
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+
+    c.Step("nota-entrada-item-fechada");
+    c.Check(Entrada, "CkbFechadas", true);
+    c.Click(Entrada, "btnLocaliza");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12016", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    c.Click(EntradaDetalhe, "btnAltItem");
+    c.Window(ItemEntrada);
+    EXPECT_FALSE(c.Enabled(ItemEntrada, "B_Grava"));
+    EXPECT_EQ(c.Text(ItemEntrada, "edtValorMercadoria"), "800,00");
+    c.Grab();
+    c.Click(ItemEntrada, "B_Sair");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+}
+
 // Fiscal > Notas de Entrada: the branch's note 88120 gets its purchase order and the items
 // still to be received, and a file attached; then the freight note 9810 names another goods
 // note it carried.
