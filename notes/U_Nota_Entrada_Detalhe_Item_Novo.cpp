@@ -170,7 +170,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   RdG_MotivoReducaoAdRem->SetColumns(2);
   RdG_MotivoReducaoAdRem->SetDataSource(ds);
   RdG_MotivoReducaoAdRem->SetDataField("MOTREDADREM");
-  RdG_MotivoReducaoAdRem->SetBounds(8, 92, 380, 44);
+  RdG_MotivoReducaoAdRem->SetBounds(8, 92, 560, 44);
   for (TDBCheckBox *c : {CkB_Libera_qBCMonoReten, CkB_LiberavICMSMonoReten, CkB_LiberaqBCMonoRet, CkB_LiberavICMSMonoRet})
     c->OnClick = [this](TComponent *s) { CkB_Libera_qBCMonoRetenClick(s); };
   edtIndiceMistura->SetReadOnly(true);

@@ -586,6 +586,7 @@ TEST_F(NotaEntradaItem, EachFuelSituationOpensTheFieldsItTakesAndComputesItsIcms
         Digita(t.DBEdit51, "70");
         t.pgcImpostos->SetActivePage(t.tsMonofasica);
         Grab(&t, QString("nota-entrada-item-combustivel-") + (c.situacao + 1));
+        EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
         Clica(t.B_Grava);
       });
     });
