@@ -200,6 +200,15 @@ protected:
       if (e->OnExit) e->OnExit(e);
     });
   }
+  // A new item's material, purchase quantity, unit price, CFOP and ICMS situation, typed.
+  static void DigitaItem(TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t, double material, double quantidade, double preco,
+                         double cfop, const QString &situacao) {
+    Digita(t.DBEdit1, material);
+    Digita(t.DBEdit13, quantidade);
+    Digita(t.edtValorUnitario, preco);
+    Digita(t.DBEdit18, cfop);
+    Digita(t.DBEdit20, situacao);
+  }
   QString Linha(const QString &colunas, const QString &condicao) {
     return Committed("select concat_ws('|', " + colunas + ") from kovra_mat.item_entrada where " + condicao);
   }
@@ -518,11 +527,7 @@ TEST_F(NotaEntradaItem, AFuelItemUnderSituation015TakesTheAdRemRatesOfItsEntryDa
   Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
     Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
       TDataSet *i = t.MainTable;
-      Digita(t.DBEdit1, 91101);  // biodiesel B100, blend 12 %, ANP 420105001
-      Digita(t.DBEdit13, 1000);
-      Digita(t.edtValorUnitario, 4);
-      Digita(t.DBEdit18, 1102);
-      Digita(t.DBEdit20, "015");
+      DigitaItem(t, 91101, 1000, 4, 1102, "015");  // biodiesel B100, blend 12 %, ANP 420105001
       EXPECT_TRUE(t.tsMonofasica->TabVisible());
       EXPECT_EQ(i->FieldByName("ICMS")->AsFloat(), 1.2);
       Digita(t.edtAdRemReten, 1.3456);
@@ -571,11 +576,7 @@ TEST_F(NotaEntradaItem, EachFuelSituationOpensTheFieldsItTakesAndComputesItsIcms
     db.Exec("delete from kovra_mat.item_entrada where sequencial_nota_entrada = 102001 and codigo_material = 91101");
     Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
       Item(f, f.btnAddItem, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
-        Digita(t.DBEdit1, 91101);
-        Digita(t.DBEdit13, 1000);
-        Digita(t.edtValorUnitario, 4);
-        Digita(t.DBEdit18, 1102);
-        Digita(t.DBEdit20, c.situacao);
+        DigitaItem(t, 91101, 1000, 4, 1102, c.situacao);
         EXPECT_TRUE(t.tsMonofasica->TabVisible());
         EXPECT_EQ(t.edtICMSDiferido->Enabled(), c.diferido);
         EXPECT_EQ(t.edtAdRemRet->Enabled(), c.adRemRet);
@@ -877,11 +878,7 @@ TEST_F(NotaEntradaItem, AReturnFromStorageNamesTheShipmentItComesBackAgainst) {
       TDataSet *i = t.MainTable;
       EXPECT_TRUE(t.pnlNotaRemessa->Visible());
       EXPECT_GT(t.Edit1->Left(), t.pnlNotaRemessa->Left() + t.pnlNotaRemessa->Width() - 1);
-      Digita(t.DBEdit1, 101);
-      Digita(t.DBEdit13, 100);
-      Digita(t.edtValorUnitario, 10);
-      Digita(t.DBEdit18, 1102);
-      Digita(t.DBEdit20, "040");
+      DigitaItem(t, 101, 100, 10, 1102, "040");
       Digita(t.DBEdit38, "03");
       Digita(t.DBEdit51, "70");
       // no shipment of that number to this supplier: said, the key cleared

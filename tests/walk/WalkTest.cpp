@@ -2761,6 +2761,25 @@ QString ChaveCTe(const QString &cnpj, const QDate &emissao, int serie, int numer
   return chave + QString::number(resto < 2 ? 0 : 11 - resto);
 }
 
+// A note of the list opened on its items tab.
+void AbreItensDaNota(Clerk &c, const QString &documento) {
+  c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", documento, "Documento", true);
+  c.Window(EntradaDetalhe);
+  c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+}
+
+// A new item keyed: material, purchase quantity, unit price, CFOP and ICMS situation.
+void DigitaItemNovo(Clerk &c, const QString &material, const QString &quantidade, const QString &preco,
+                    const QString &cfop, const QString &situacao) {
+  c.Click(EntradaDetalhe, "btnAddItem");
+  c.Window(ItemEntrada);
+  c.Type(ItemEntrada, "DBEdit1", material);
+  c.Type(ItemEntrada, "DBEdit13", quantidade);
+  c.Type(ItemEntrada, "edtValorUnitario", preco);
+  c.Type(ItemEntrada, "DBEdit18", cfop);
+  c.Type(ItemEntrada, "DBEdit20", situacao);
+}
+
 // Fiscal > Notas de Entrada: the clerk opens a supplier's invoice and looks through its
 // header's tabs, then keys a carrier's CT-e with its category and transport, saves it and
 // finds it in the list.
@@ -2855,9 +2874,7 @@ TEST_F(Dia, DigitaUmItemComAsRegrasAutomaticasDeImpostos) {
     c.Step("nota-entrada-item-regras-automaticas");
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "4512", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    AbreItensDaNota(c, "4512");
     c.Click(EntradaDetalhe, "btnAddItem");
     c.Window(ItemEntrada);
     c.Type(ItemEntrada, "DBEdit1", "103");
@@ -2914,16 +2931,8 @@ TEST_F(Dia, DigitaItensDeEntradaComValorLiberadoCombustivelERemessa) {
     c.Step("nota-entrada-item-icms-liberado");
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "6101", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
-    c.Click(EntradaDetalhe, "btnAddItem");
-    c.Window(ItemEntrada);
-    c.Type(ItemEntrada, "DBEdit1", "103");
-    c.Type(ItemEntrada, "DBEdit13", "10");
-    c.Type(ItemEntrada, "edtValorUnitario", "50,00");
-    c.Type(ItemEntrada, "DBEdit18", "1102");
-    c.Type(ItemEntrada, "DBEdit20", "000");
+    AbreItensDaNota(c, "6101");
+    DigitaItemNovo(c, "103", "10", "50,00", "1102", "000");
     c.Type(ItemEntrada, "edtAliquotaICMS", "12");
     EXPECT_EQ(c.Text(ItemEntrada, "edtValorICMS"), "60,00");
     c.Check(ItemEntrada, "chkLiberadoICMS", true);
@@ -2938,13 +2947,7 @@ TEST_F(Dia, DigitaItensDeEntradaComValorLiberadoCombustivelERemessa) {
               "500.00|500.00|55.00|1");
 
     c.Step("nota-entrada-item-combustivel-15");
-    c.Click(EntradaDetalhe, "btnAddItem");
-    c.Window(ItemEntrada);
-    c.Type(ItemEntrada, "DBEdit1", "91101");
-    c.Type(ItemEntrada, "DBEdit13", "1000");
-    c.Type(ItemEntrada, "edtValorUnitario", "4,00");
-    c.Type(ItemEntrada, "DBEdit18", "1102");
-    c.Type(ItemEntrada, "DBEdit20", "015");
+    DigitaItemNovo(c, "91101", "1000", "4,00", "1102", "015");
     c.Tab(ItemEntrada, "pgcImpostos", "Tributação Monofásica");
     EXPECT_TRUE(c.Enabled(ItemEntrada, "RdG_MotivoReducaoAdRem"));
     c.Grab();
@@ -2966,17 +2969,9 @@ TEST_F(Dia, DigitaItensDeEntradaComValorLiberadoCombustivelERemessa) {
     c.Gone(EntradaDetalhe);
 
     c.Step("nota-entrada-item-nota-remessa");
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12015", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
-    c.Click(EntradaDetalhe, "btnAddItem");
-    c.Window(ItemEntrada);
+    AbreItensDaNota(c, "12015");
+    DigitaItemNovo(c, "101", "100", "10,00", "1102", "040");
     EXPECT_TRUE(c.Visible(ItemEntrada, "edtNotaRemessa"));
-    c.Type(ItemEntrada, "DBEdit1", "101");
-    c.Type(ItemEntrada, "DBEdit13", "100");
-    c.Type(ItemEntrada, "edtValorUnitario", "10,00");
-    c.Type(ItemEntrada, "DBEdit18", "1102");
-    c.Type(ItemEntrada, "DBEdit20", "040");
     c.Tab(ItemEntrada, "pgcImpostos", "IPI");
     c.Type(ItemEntrada, "DBEdit38", "03");
     c.Click(ItemEntrada, "btnNotaRemessa");
@@ -2995,9 +2990,7 @@ TEST_F(Dia, DigitaItensDeEntradaComValorLiberadoCombustivelERemessa) {
     c.Step("nota-entrada-item-fechada");
     c.Check(Entrada, "CkbFechadas", true);
     c.Click(Entrada, "btnLocaliza");
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12016", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    AbreItensDaNota(c, "12016");
     c.Click(EntradaDetalhe, "btnAltItem");
     c.Window(ItemEntrada);
     EXPECT_FALSE(c.Enabled(ItemEntrada, "B_Grava"));
