@@ -41,7 +41,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   DBEdit1 = edit(pnlCodigo, "DBEdit1", "Código Produto", "CODIGO_MATERIAL", 8, 2, 80);
   b_fornecedor = CriaBotaoPesquisa(this, pnlCodigo, "b_fornecedor", 90, 18);
   dbNomeMaterial = CriaTextoDados(this, pnlCodigo, "dbNomeMaterial", ds, "NOME_MATERIAL", 122, 22, 380);
-  CriaRotulo(this, pnlCodigo, "lblEdit1", "Código Fabricante", 510, 2, 120);
+  // the outbound storage note a return comes back against, for the categories that record it
+  pnlNotaRemessa = CreateControl<TPanel>(this, pnlCodigo, "pnlNotaRemessa");
+  pnlNotaRemessa->SetBounds(506, 0, 124, 44);
+  edtNotaRemessa = edit(pnlNotaRemessa, "edtNotaRemessa", "Nota Remessa", "NOTA_REMESSA", 0, 2, 90);
+  btnNotaRemessa = CriaBotaoPesquisa(this, pnlNotaRemessa, "btnNotaRemessa", 92, 18);
+  lblEdit1 = CriaRotulo(this, pnlCodigo, "lblEdit1", "Código Fabricante", 510, 2, 120);
   Edit1 = CreateControl<TEdit>(this, pnlCodigo, "Edit1");
   Edit1->SetBounds(510, 18, 120, 22);
   cbTipoAplicacao = caixa(pnlCodigo, "cbTipoAplicacao", "Aplicação Direta", "APLICACAO_DIRETA", 650, 20, 140);
@@ -156,6 +161,15 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   CkB_LiberavICMSMonoRet = libera(tsMonofasica, "CkB_LiberavICMSMonoRet", "LIBERA_VICMSMONORET",
                                   "Alterar o valor do imposto", 402, 48);
   edtIndiceMistura = edit(tsMonofasica, "edtIndiceMistura", "% Mistura", "PERCENTUAL_INDICE_MISTURA", 440, 48, 80);
+  RdG_MotivoReducaoAdRem = CreateControl<TDBRadioGroup>(this, tsMonofasica, "RdG_MotivoReducaoAdRem");
+  RdG_MotivoReducaoAdRem->SetCaption("Motivo Redução ad rem");
+  RdG_MotivoReducaoAdRem->Items()->Add("Transporte coletivo de passageiros");
+  RdG_MotivoReducaoAdRem->Items()->Add("Outros");
+  RdG_MotivoReducaoAdRem->SetValues({"1", "9"});
+  RdG_MotivoReducaoAdRem->SetColumns(2);
+  RdG_MotivoReducaoAdRem->SetDataSource(ds);
+  RdG_MotivoReducaoAdRem->SetDataField("MOTREDADREM");
+  RdG_MotivoReducaoAdRem->SetBounds(8, 92, 560, 44);
   for (TDBCheckBox *c : {CkB_Libera_qBCMonoReten, CkB_LiberavICMSMonoReten, CkB_LiberaqBCMonoRet, CkB_LiberavICMSMonoRet})
     c->OnClick = [this](TComponent *s) { CkB_Libera_qBCMonoRetenClick(s); };
   edtIndiceMistura->SetReadOnly(true);
@@ -284,7 +298,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   CriaRotulo(this, this, "lblDescontoNota", "Desconto Nota", 644, 350, 132);
   CriaTextoDados(this, this, "dbDescontoNota", ds, "DESCONTO_NOTA", 780, 350, 100);
 
-  for (TSpeedButton *b : {b_fornecedor, b_almoxarifado, b_cfop, b_IvaRubro, b_cst_obsicms, b_STributaria}) b->SetWidth(28);
+  for (TSpeedButton *b : {b_fornecedor, b_almoxarifado, b_cfop, b_IvaRubro, b_cst_obsicms, b_STributaria, btnNotaRemessa})
+    b->SetWidth(28);
 
   // the lower tabs, each shown when the item needs it
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
@@ -325,6 +340,15 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   };
 
   DBEdit1->OnExit = [this](TComponent *s) { DBEdit1Exit(s); };
+  b_fornecedor->OnClick = [this](TComponent *) { b_fornecedorClick(); };
+  b_almoxarifado->OnClick = [this](TComponent *) { b_almoxarifadoClick(); };
+  b_cfop->OnClick = [this](TComponent *) { b_cfopClick(); };
+  btnNotaRemessa->OnClick = [this](TComponent *) { btnNotaRemessaClick(); };
+  edtNotaRemessa->OnExit = [this](TComponent *) { edtNotaRemessaExit(); };
+  for (auto [e, b] : std::initializer_list<std::pair<TWinControl *, TSpeedButton *>>{
+           {DBEdit1, b_fornecedor}, {DBEdit11, b_almoxarifado}, {DBEdit18, b_cfop}, {DBEdit20, b_STributaria},
+           {edtIvaRubro, b_IvaRubro}, {DBEditCSTOBS, b_cst_obsicms}, {edtNotaRemessa, btnNotaRemessa}})
+    LigaF3(e, b);
   cbTipoAplicacao->OnClick = [this](TComponent *s) { cbTipoAplicacaoClick(s); };
   Edit1->OnExit = [this](TComponent *s) { Edit1Exit(s); };
   DBEdit11->OnExit = [this](TComponent *s) { DBEdit11Exit(s); };
@@ -458,6 +482,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
       RecalculaValores(mudou);
       if (mudou && campo == "REDUCAO_ICMS") CalculaDesoneracaoICMSItem();
     });
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::LigaF3(TWinControl *Edit, TSpeedButton *Botao) {
+  Edit->OnKeyDown = [Botao](TComponent *, int &Key, TShiftState) {
+    if (Key == VK_F3 && Botao->Enabled()) Botao->Click();
+  };
 }
 
 TDBEdit *TF_Nota_Entrada_Detalhe_Item_Novo_Tela::EditRotulado(TWinControl *Pai, const QString &Nome, const QString &Titulo,

@@ -107,6 +107,21 @@ public:
   void DBEdit18Enter(TComponent *Sender);
   void DBEdit18Exit(TComponent *Sender) override;
   void HabilitaAbaDifal();
+  // The lookups of the material (its blocked rows in red), warehouse and CFOP; a chosen code
+  // is written and its exit runs.
+  void b_fornecedorClick();
+  void CorGridPesquisa(TDBGrid *Grade, TGridDrawState Estado);
+  void b_almoxarifadoClick();
+  void b_cfopClick();
+  // The outbound storage note the item returns against: the supplier's own, holding the material.
+  TPanel *pnlNotaRemessa = nullptr;
+  TSpeedButton *btnNotaRemessa = nullptr;
+  TLabel *lblEdit1 = nullptr;
+  void btnNotaRemessaClick();
+  void edtNotaRemessaExit();
+  // The code line: material, the shipping note when the category asks for it, the supplier's
+  // code, direct application.
+  void PosicionaPaineisCodigo();
   // "Aplicação Direta": a product may not take it. Cleared, the item's distribution rows go
   // with the item's save, not at once, so a discarded item keeps them.
   void cbTipoAplicacaoClick(TComponent *Sender);
@@ -168,6 +183,7 @@ public:
   // ---- monophasic fuel ICMS
   TDBEdit *edtQBCMonoReten = nullptr, *edtAdRemReten = nullptr, *edtVICMSMonoReten = nullptr, *edtPercentualDestino = nullptr,
           *edtQBCMonoRet = nullptr, *edtAdRemRet = nullptr, *edtVICMSMonoRet = nullptr, *edtIndiceMistura = nullptr;
+  TDBRadioGroup *RdG_MotivoReducaoAdRem = nullptr;  // MOTREDADREM: 1 collective passenger transport, 9 other
   TDBCheckBox *CkB_Libera_qBCMonoReten = nullptr, *CkB_LiberavICMSMonoReten = nullptr, *CkB_LiberaqBCMonoRet = nullptr,
               *CkB_LiberavICMSMonoRet = nullptr;
   // A released fuel quantity or value is typed; given back, it is computed again.
@@ -184,6 +200,8 @@ public:
   QString FormaCalculoDifal();
   // The ICMS tab's DIFAL base and value, by the form the rules, classification or supplier give.
   void RecalculaDifalItem();
+  // The first generation's import: the same, a monophasic item included.
+  void RecalculaDifalItemAnterior();
   void AtualizaDifalItem();
   // The differential of the two rates, then "DIF (+)" as the company marks it.
   void AtualizaDiferencialAliquota();
@@ -196,6 +214,7 @@ public:
 
   // ---- values and cost
   void Valor_Unitario(TComponent *Sender) override;
+  void CalculaValorUnitarioCusto(TComponent *Sender) override;
   // The goods value from quantity, unit price and discount; a discount above the gross
   // value is refused and set to 0.
   void Valor_Total_Item();
@@ -422,6 +441,8 @@ public:
 
 private:
   friend class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+  // F3 in a code edit clicks its lookup button while that button is enabled.
+  static void LigaF3(TWinControl *Edit, TSpeedButton *Botao);
   // An edit of the item with its caption above it, and a "1"/"0" box of the item.
   TDBEdit *EditRotulado(TWinControl *Pai, const QString &Nome, const QString &Titulo, const char *Campo, int X, int Y,
                         int W);
@@ -443,6 +464,9 @@ private:
   // A value field remembered on entry; its exit, while the item is edited, is told whether
   // the value changed.
   void AoSair(TDBEdit *Edit, std::function<void(bool Mudou)> Saida);
+  // The unit cost over the complement chain, each row costed as its generation's import costs it.
+  void CustoMedioUnitario(bool PrimeiraGeracao);
+  void RecalculaDifal(bool Monofasico);
   // Inside the save's transaction: the split of an item no longer of direct application.
   void ExcluiRateioDaAplicacaoDireta(int Operacao);
   // Remembered on entering a value field; its exit recomputes only when it changed.

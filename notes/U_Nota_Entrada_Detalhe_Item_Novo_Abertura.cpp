@@ -181,6 +181,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   }
   DBMemo1->SetEnabled(servico);
   DBMemo1->SetColor(servico ? clWindow : clMenu);
+  // 27
+  PosicionaPaineisCodigo();
   // 28
   if (Editando()) VerificaAplicacaoDiretaMaterial();
   // 29

@@ -28,9 +28,12 @@ double ValorMercadoriaItem(double Quantidade, double ValorUnitario, double Perce
 // The item total: goods, IPI and ICMS ST.
 double ValorTotalItem(double Mercadoria, double ValorIPI, double ValorICMSST);
 
+// Two decimals cut, never rounded up (0.0001 absorbs the float error of the cents).
+double TruncaDuasCasas(double Valor);
+
 // What the cost of one item row reads: the item's columns and the note's four totals.
 struct TCustoItem {
-  double ValorMercadoria = 0, ValorIPI = 0, ValorFrete = 0;
+  double ValorMercadoria = 0, ValorDescontoItem = 0, ValorIPI = 0, ValorFrete = 0;
   double TotalProdutosNota = 0, DescontosNota = 0, DespesasNota = 0;
   double AliquotaIPI = 0, AliquotaICMS = 0, ReducaoICMS = 0;
   double ValorPis = 0, ValorCofins = 0, ValorICMSST = 0, ValorICMSSTRetido = 0, ValorDifal = 0;
@@ -41,6 +44,9 @@ struct TCustoItem {
 // credits taken and the note discount's share, plus expenses' share, freight, ST and the
 // DIFAL when "DIF (+)" asks for it.
 double CalculaCustoItem(const TCustoItem &Item);
+// The first generation's import costs the row on the goods before the item discount (the IPI
+// credit excepted, on the goods after it), its share of the note cut to two decimals.
+double CalculaCustoItemAnterior(const TCustoItem &Item);
 // The unit cost: the chain's total over the stock quantity, a quantity of 0 counting as 1.
 double CustoUnitario(double Total, double Quantidade);
 

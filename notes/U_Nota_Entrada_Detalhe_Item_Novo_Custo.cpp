@@ -43,6 +43,7 @@ TCustoItem LeCusto(TDataSet *d) {
   auto b = [d](const char *c) { return d->FieldByName(c)->AsInteger() == 1; };
   TCustoItem i;
   i.ValorMercadoria = v("VALOR_MERCADORIA");
+  i.ValorDescontoItem = v("VALOR_DESCONTO_ITEM");
   i.ValorIPI = v("VALOR_IPI");
   i.ValorFrete = v("VALOR_FRETE");
   i.TotalProdutosNota = v("TOTAL_PRODUTOS_NOTA");
@@ -92,7 +93,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Valor_Unitario_Item() {
                                    : mercadoria / ((100 - percentual) / 100) / quantidade);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Valor_Unitario(TComponent *) {
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Valor_Unitario(TComponent *) { CustoMedioUnitario(false); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CalculaValorUnitarioCusto(TComponent *) { CustoMedioUnitario(true); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CustoMedioUnitario(bool PrimeiraGeracao) {
   TQuery *item = MainTable;
   if (!item || !item->Active() || (item->State() != dsInsert && item->State() != dsEdit)) return;
   TDataSet *nota = detalhe->MainTable;
@@ -120,6 +125,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Valor_Unitario(TComponent *) {
     atual = *c;
   }
   visitadas = {atual.Nota};
+  // the current item's DIFAL as its rates give it now
+  if (PrimeiraGeracao)
+    RecalculaDifalItemAnterior();
+  else
+    RecalculaDifalItem();
+  auto custo = PrimeiraGeracao ? CalculaCustoItemAnterior : CalculaCustoItem;
   double total = 0, quantidade = 0;
   for (;;) {
     if (atual.Nota != inicio) {
@@ -130,7 +141,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Valor_Unitario(TComponent *) {
                             {{"N", atual.Nota}, {"M", item->FieldByName("CODIGO_MATERIAL")->AsFloat()}});
       q->Open();
       if (!q->IsEmpty()) {
-        total = Redonda(total + CalculaCustoItem(LeCusto(q.get())), 2);
+        total = Redonda(total + custo(LeCusto(q.get())), 2);
         quantidade = q->FieldByName("QUANTIDADE_UND")->AsFloat();
       }
     } else {
@@ -139,7 +150,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Valor_Unitario(TComponent *) {
       item->FieldByName("DESCONTOS_NOTA")->SetValue(nota->FieldByName("DESCONTOS")->Value());
       item->FieldByName("DESPESAS_ACESSORIAS_NOTA")->SetValue(nota->FieldByName("DESPESAS_ACESSORIAS")->Value());
       item->FieldByName("FRETE_NOTA")->SetValue(nota->FieldByName("FRETE")->Value());
-      total = Redonda(total + CalculaCustoItem(LeCusto(item)), 2);
+      total = Redonda(total + custo(LeCusto(item)), 2);
       quantidade = item->FieldByName("QUANTIDADE_UND")->AsFloat();
     }
     auto origem = NotaLigada(false, atual);

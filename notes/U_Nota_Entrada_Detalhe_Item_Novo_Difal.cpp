@@ -34,10 +34,14 @@ QString TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormaCalculoDifal() {
       Item("CODIGO_NATUREZA_OPERACAO")->AsFloat(), Nota("DATA_ENTRADA")->AsDateTime().date());
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::RecalculaDifalItem() {
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::RecalculaDifalItem() { RecalculaDifal(V_TributacaoMonofasica); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::RecalculaDifalItemAnterior() { RecalculaDifal(false); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::RecalculaDifal(bool Monofasico) {
   const QString forma = FormaCalculoDifal();
   Item("FORMA_CALCULO_DIFAL")->SetAsString(forma);
-  if (Item("VALOR_MERCADORIA")->AsFloat() <= 0 || V_TributacaoMonofasica) return;
+  if (Item("VALOR_MERCADORIA")->AsFloat() <= 0 || Monofasico) return;
   double valor = 0, base = 0;
   CalculaBaseEValorDifal(forma, valor, base, Item("BASE_CALCULO_ICMS")->AsFloat(), Item("DIFERENCIAL_ALIQUOTA")->AsFloat(),
                          Item("ALIQUOTA_ESTADO_ORIGEM")->AsFloat(), Item("ALIQUOTA_ICMS_INTERNO")->AsFloat(),

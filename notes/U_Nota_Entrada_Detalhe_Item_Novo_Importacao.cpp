@@ -199,9 +199,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaImportacao() {
   };
   for (auto [e, b] : std::initializer_list<std::pair<TDBEdit *, TSpeedButton *>>{
            {DBEditUFDesembaraco, btnUFDesembaraco}, {edtExportador, btnExportador}, {edtIntermediador, btnIntermediador}})
-    e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
-      if (Key == 114 && b->Enabled()) b->Click();
-    };
+    LigaF3(e, b);
   for (TSpeedButton *b : {btnUFDesembaraco, btnExportador, btnIntermediador}) b->SetWidth(28);
   DBEditUFDesembaraco->OnExit = [this](TComponent *) { DBEditUFDesembaracoExit(); };
   edtExportador->OnExit = [this](TComponent *) { edtExportadorExit(); };

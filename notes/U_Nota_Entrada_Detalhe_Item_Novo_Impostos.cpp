@@ -207,22 +207,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AjustaBasePisCofins(double Mercadoria, double Despesas, double Desconto,
                                                                   double Frete) {
   if (!LiminarExcluiICMSBasePis()) return;
-  // the situation's own exception, else the company's rule
-  auto q = NovaConsulta(
-      "SELECT NVL(S.DEDUZ_ICMS_BASE_PIS, 0), NVL(S.DEDUZ_ICMS_BASE_COFINS, 0), NVL(S.DEDUZ_FECP_BASE_PIS, 0),\n"
-      "  NVL(S.DEDUZ_FECP_BASE_COFINS, 0) FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S\n"
-      "WHERE S.CODIGO_SITUACAO_PIS_COFINS = :S AND NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) = 1\n"
-      "UNION ALL\n"
-      "SELECT NVL(E.DEDUZ_ICMS_PIS, 0), NVL(E.DEDUZ_ICMS_COFINS, 0), NVL(E.DEDUZ_FECP_BASE_PIS, 0),\n"
-      "  NVL(E.DEDUZ_FECP_BASE_COFINS, 0) FROM KOVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :E",
-      {{"S", Item("SITUACAO_TRIBUTARIA_PIS")->AsString()}, {"E", Nota("CODIGO_EMPRESA")->AsFloat()}});
-  q->Open();
+  // the situation's own exception, as the situation's exit copied it into the item, else the company's rule
   TDeducaoPisCofins deduz;
-  if (!q->IsEmpty()) {
-    deduz.IcmsPis = q->Fields(0)->AsInteger() == 1;
-    deduz.IcmsCofins = q->Fields(1)->AsInteger() == 1;
-    deduz.FundoPis = q->Fields(2)->AsInteger() == 1;
-    deduz.FundoCofins = q->Fields(3)->AsInteger() == 1;
+  if (Item("POSSUI_EXCECAO_BASE_PIS_COFINS")->AsInteger() == 1) {
+    deduz = {Item("DEDUZ_ICMS_BASE_PIS")->AsInteger() == 1, Item("DEDUZ_ICMS_BASE_COFINS")->AsInteger() == 1,
+             Item("DEDUZ_FECP_BASE_PIS")->AsInteger() == 1, Item("DEDUZ_FECP_BASE_COFINS")->AsInteger() == 1};
+  } else {
+    auto q = NovaConsulta("SELECT NVL(DEDUZ_ICMS_PIS, 0), NVL(DEDUZ_ICMS_COFINS, 0), NVL(DEDUZ_FECP_BASE_PIS, 0),\n"
+                          "  NVL(DEDUZ_FECP_BASE_COFINS, 0) FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E",
+                          {{"E", Nota("CODIGO_EMPRESA")->AsFloat()}});
+    q->Open();
+    if (!q->IsEmpty())
+      deduz = {q->Fields(0)->AsInteger() == 1, q->Fields(1)->AsInteger() == 1, q->Fields(2)->AsInteger() == 1,
+               q->Fields(3)->AsInteger() == 1};
   }
   double pis = 0, cofins = 0;
   AjustaBasesPisCofins(Mercadoria + Despesas - Desconto + Frete, Item("VALOR_ICMS_DESTACADO_NFE")->AsFloat(),
@@ -348,6 +345,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ConfiguraCamposMonofasicos(int Sufi
       pinta(c, false);
   }
   pinta(edtPercentualDestino, Sufixo == 15 && !automatico);
+  RdG_MotivoReducaoAdRem->SetEnabled(edtPercentualDestino->Enabled());
   pinta(edtAdRemReten, Sufixo == 15 && !automatico);
   pinta(edtAdRemRet, Sufixo == 61 && !automatico);
 }
@@ -546,6 +544,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit51Exit(TComponent *) {
   if (Nota("SITUACAO")->AsString() != "F") {
     auto q = NovaConsulta(
         "SELECT NVL(S.CODIGO_TIPO_TRIBUTACAO, 0) TIPO, NVL(S.INCIDE_CUSTO_MEDIO, 0) INCIDE,\n"
+        "  NVL(S.POSSUI_EXCECAO_BASE_PIS_COFINS, 0) POSSUI_EXCECAO_BASE_PIS_COFINS, NVL(S.DEDUZ_ICMS_BASE_PIS, 0) DEDUZ_ICMS_BASE_PIS,\n"
+        "  NVL(S.DEDUZ_ICMS_BASE_COFINS, 0) DEDUZ_ICMS_BASE_COFINS, NVL(S.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS,\n"
+        "  NVL(S.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS,\n"
         "  DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_PIS_NAO_CUMULATIVO, S.ALIQ_PIS_CUMULATIVO) ALIQ_PIS_DEFAULT,\n"
         "  DECODE(NVL(E.INCIDENCIA_TRIB_PIS_COFINS, 1), 1, S.ALIQ_COFINS_NAO_CUMULATIVO, S.ALIQ_COFINS_CUMULATIVO)\n"
         "    ALIQ_COFINS_DEFAULT\n"
@@ -559,6 +560,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit51Exit(TComponent *) {
       Item("CREDITA_COFINS")->SetAsInteger(credita);
       chkCreditaPIS->SetEnabled(false);
       chkCreditaCOFINS->SetEnabled(false);
+      for (const char *c : {"POSSUI_EXCECAO_BASE_PIS_COFINS", "DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS",
+                            "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS"})
+        Item(c)->SetAsInteger(q->FieldByName(c)->AsInteger());
       if (mudou) {
         Item("ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(q->FieldByName("ALIQ_PIS_DEFAULT")->AsFloat());
         Item("ALIQUOTA_PERCENTUAL_COFINS")->SetAsFloat(q->FieldByName("ALIQ_COFINS_DEFAULT")->AsFloat());

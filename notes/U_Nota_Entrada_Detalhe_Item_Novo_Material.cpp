@@ -5,6 +5,9 @@
 #include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_Nota_Entrada_Detalhe_Novo_Pesquisa.h"
+
+#include <C_PesquisaGlobal2.h>
 
 #include <Dialogs.h>
 #include <Graphics.h>
@@ -16,6 +19,21 @@ namespace {
   MessageDlg(Mensagem, mtError, {mbOK});
   if (Foco && Foco->CanFocus()) Foco->SetFocus();
   Abort();
+}
+
+// A code of the database written into a lookup's statement: a number, never text.
+QString Numero(double Valor) { return QString::number(Valor, 'f', 0); }
+
+// The authorised storage shipments to the supplier's entity that carry the material.
+QString RemessasDoFornecedor(const QString &Fornecedor, const QString &Material) {
+  return "FROM KOVRA_MAT.NOTA_SAIDA S\n"
+         "  JOIN KOVRA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = S.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+         "  JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = S.CODIGO_CLIENTE\n"
+         "  JOIN KOVRA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE\n"
+         "WHERE S.SITUACAO = 'I' AND CP.REMESSA_ARMAZENAGEM = 1 AND F.CODIGO_FORNECEDOR = " + Fornecedor + "\n"
+         "  AND EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+         "                JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+         "              WHERE I.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA AND P.CODIGO_MATERIAL = " + Material + ")";
 }
 
 }  // namespace
@@ -101,6 +119,49 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
   ValorUnitarioAntigo = Item("VALOR_UNITARIO")->AsFloat();
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::b_fornecedorClick() {
+  FocaControle(DBEdit1);
+  const double fornecedor = Nota("CODIGO_FORNECEDOR")->AsFloat();
+  const bool doFornecedor = RetornaConfiguracao("UTILIZA_MATERIAL_FORNECEDOR").toInt() == 1 && fornecedor != 0;
+  QString sql = "SELECT M.DESCRICAO \"Nome\", M.CODIGO_MATERIAL \"Código\", P.CODIGO_PRODUTO \"Código Produto\",\n"
+                "  CASE WHEN M.SITUACAO = 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END \"Situação\"";
+  if (doFornecedor) sql += ", MF.CODIGO_MATERIAL_FORNECEDOR \"Código Fornecedor\"";
+  sql += "\nFROM KOVRA_MAT.MATERIAL M LEFT JOIN KOVRA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n";
+  if (doFornecedor)
+    sql += "  LEFT JOIN KOVRA_MAT.MATERIAL_FORNECEDOR MF ON MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+           "WHERE (MF.CODIGO_FORNECEDOR = " + Numero(fornecedor) + " OR MF.CODIGO_FORNECEDOR IS NULL)\n";
+  else
+    sql += "WHERE 1 = 1\n";
+  if (detalhe->solicita_boletim_ocorrencia == 1)
+    sql += "  AND EXISTS (SELECT 1 FROM KOVRA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM B\n"
+           "                JOIN KOVRA_VEN.PRODUTO BP ON BP.SEQUENCIAL_PRODUTO = B.SEQUENCIAL_PRODUTO\n"
+           "              WHERE BP.CODIGO_MATERIAL = M.CODIGO_MATERIAL)\n";
+  sql += "ORDER BY M.DESCRICAO";
+  TDBGrid *grade = F_PesquisaGlobal2->DBGrid1;
+  grade->OnDrawColumnCell = [this, grade](TComponent *, const TRect &Rect, int DataCol, TColumn *Column,
+                                          TGridDrawState State) {
+    CorGridPesquisa(grade, State);
+    grade->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+  };
+  struct Desliga {
+    TDBGrid *g;
+    ~Desliga() { g->OnDrawColumnCell = nullptr; }
+  } desliga{grade};
+  const QVariant codigo = nota_entrada::Pesquisa2(sql, {}, 2);
+  if (codigo.isNull() || !Editando() || Item("CODIGO_MATERIAL")->ReadOnly()) return;
+  Item("CODIGO_MATERIAL")->SetValue(codigo);
+  DBEdit1Exit(DBEdit1);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CorGridPesquisa(TDBGrid *Grade, TGridDrawState Estado) {
+  TFont *fonte = Grade->Canvas()->Font();
+  TField *situacao = Grade->DataSource()->DataSet()->FindField("Situação");
+  if ((Estado & gdSelected) && Grade->Focused())
+    fonte->SetColor(clWhite);
+  else
+    fonte->SetColor(situacao && situacao->AsString() == "Bloqueado" ? clRed : clWindowText);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::Edit1Exit(TComponent *) {
   const QString codigo = Edit1->Text().trimmed();
   if (codigo.isEmpty() || !Editando()) return;
@@ -147,6 +208,63 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit11Exit(TComponent *) {
   const QString nome = detalhe->ValidaAlmoxarifado(almoxarifado, empresa, Item("CODIGO_MATERIAL")->AsFloat());
   if (nome.isEmpty()) Abort();
   Item("NOME_ALMOXARIFADO")->SetAsString(nome);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::b_almoxarifadoClick() {
+  FocaControle(DBEdit11);
+  const QVariant codigo = nota_entrada::Pesquisa(
+      "SELECT A.NOME \"Nome\", A.CODIGO_ALMOXARIFADO \"Código\" FROM KOVRA_MAT.V_ALMOXARIFADO A\n"
+      "WHERE A.CODIGO_EMPRESA = " + Numero(Nota("CODIGO_EMPRESA")->AsFloat()) + "\n"
+      "  AND EXISTS (SELECT 1 FROM KOVRA_MAT.ESTOQUE E WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
+      "                AND E.CODIGO_MATERIAL = " + Numero(Item("CODIGO_MATERIAL")->AsFloat()) + " AND E.ATIVO = 1)\n"
+      "ORDER BY A.NOME",
+      2, false);
+  if (codigo.isNull() || !Editando()) return;
+  Item("CODIGO_ALMOXARIFADO")->SetValue(codigo);
+  DBEdit11Exit(DBEdit11);
+}
+
+// ---- shipping note
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::btnNotaRemessaClick() {
+  FocaControle(edtNotaRemessa);
+  const QVariant nota = nota_entrada::Pesquisa2(
+      "SELECT DISTINCT S.NOTA_SAIDA \"Nota Saída\", S.DATA_SAIDA \"Data Saída\"\n" +
+          RemessasDoFornecedor(Numero(Nota("CODIGO_FORNECEDOR")->AsFloat()), Numero(Item("CODIGO_MATERIAL")->AsFloat())) +
+          "\nORDER BY 2",
+      {}, 1);
+  if (nota.isNull() || !Editando()) return;
+  Item("NOTA_REMESSA")->SetValue(nota);
+  edtNotaRemessaExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::edtNotaRemessaExit() {
+  if (!Editando()) return;
+  const QString nota = Item("NOTA_REMESSA")->AsString().trimmed();
+  if (nota.isEmpty()) {
+    Item("SEQUENCIAL_NOTA_SAIDA")->Clear();
+    return;
+  }
+  auto q = NovaConsulta("SELECT MIN(S.SEQUENCIAL_NOTA_SAIDA) " + RemessasDoFornecedor(":F", ":M") +
+                            "\n  AND S.NOTA_SAIDA = :N",
+                        {{"F", Nota("CODIGO_FORNECEDOR")->AsFloat()}, {"M", Item("CODIGO_MATERIAL")->AsFloat()},
+                         {"N", nota.toDouble()}});
+  q->Open();
+  if (q->Fields(0)->IsNull()) {
+    MessageDlg("Atenção! Nota Remessa não localizada. Por favor verifique.", mtInformation, {mbOK});
+    Item("SEQUENCIAL_NOTA_SAIDA")->Clear();
+    return;
+  }
+  Item("SEQUENCIAL_NOTA_SAIDA")->SetValue(q->Fields(0)->Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::PosicionaPaineisCodigo() {
+  const bool remessa = detalhe->vRealizaApontamentoRetornoNotaRemessa == 1;
+  pnlNotaRemessa->SetVisible(remessa);
+  const int x = remessa ? 634 : 510;
+  lblEdit1->SetLeft(x);
+  Edit1->SetLeft(x);
+  cbTipoAplicacao->SetLeft(x + (remessa ? 124 : 140));
 }
 
 // ---- quantity
@@ -252,6 +370,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit18Exit(TComponent *) {
   }
   Cfop_Old = cfop;
   if (Editando()) Valor_Unitario(this);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::b_cfopClick() {
+  FocaControle(DBEdit18);
+  QString sql = "SELECT DESCRICAO \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Código\" FROM KOVRA_MAT.NATUREZA_OPERACAO\n"
+                "WHERE OPERACAO = 'E'";
+  if (Nota("EH_FRETE")->AsInteger() != 1) {
+    const QString ufEmpresa = Nota("UF_EMPRESA")->AsString(), ufParceiro = Nota("UF_CLIENTE_FORNECEDOR")->AsString();
+    sql += ufEmpresa == ufParceiro ? " AND TIPO_NATUREZA = 'DE'" : ufParceiro == "EX" ? " AND TIPO_NATUREZA = 'EI'"
+                                                                                     : " AND TIPO_NATUREZA = 'FE'";
+  }
+  const QVariant codigo = nota_entrada::Pesquisa2(sql + "\nORDER BY DESCRICAO", {}, 2);
+  if (codigo.isNull() || !Editando()) return;
+  Item("CODIGO_NATUREZA_OPERACAO")->SetValue(codigo);
+  DBEdit18Exit(DBEdit18);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::HabilitaAbaDifal() {

@@ -345,9 +345,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
       Item(campo)->SetValue(escolha);
       if (saida) saida();
     };
-    e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
-      if (Key == 114 && b->Enabled()) b->Click();
-    };
+    LigaF3(e, b);
     if (saida) e->OnExit = [saida](TComponent *) { saida(); };
   };
   pesquisa(SpeedButton8, DBEdit29, "CODIGO_BEM", [] { return QString(SqlBens); }, 2, [this] { CarregaBem("CODIGO_BEM"); });

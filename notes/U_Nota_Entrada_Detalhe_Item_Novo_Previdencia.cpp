@@ -120,11 +120,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPrevidencia() {
     Item("CODIGO_TIPO_SERVICO")->SetValue(codigo);
     edtTipoServicoExit();
   };
-  for (TDBEdit *e : {edtTipoImposto, edtTipoServico})
-    e->OnKeyDown = [this, e](TComponent *, int &Key, TShiftState) {
-      TSpeedButton *b = e == edtTipoImposto ? btnTipoImposto : btnTipoServico;
-      if (Key == 114 && b->Enabled()) b->Click();
-    };
+  LigaF3(edtTipoImposto, btnTipoImposto);
+  LigaF3(edtTipoServico, btnTipoServico);
   edtTipoImposto->OnExit = [this](TComponent *) { edtTipoImpostoExit(); };
   edtTipoServico->OnExit = [this](TComponent *) { edtTipoServicoExit(); };
   chkPossuiContribuicao->OnClick = [this](TComponent *) { chkPossuiContribuicaoClick(); };

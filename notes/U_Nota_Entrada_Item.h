@@ -63,6 +63,10 @@ public:
   virtual bool configurarCampoDesconto(double SequencialItemEntrada, double Desconto, const QString &GravarValor) = 0;
   // The current item's unit cost for average costing, written into MainTable's row.
   virtual void Valor_Unitario(TComponent *Sender) = 0;
+  // The same as the first-generation mapping import costs its items: the goods before the
+  // item discount, their share of the note cut to two decimals. Bind MainTable to the
+  // header's Q_Item_Entrada, put the row in edit, call, post.
+  virtual void CalculaValorUnitarioCusto(TComponent *Sender) = 0;
   // Applies the three tax situations to the current item.
   virtual void verifica_situacao(const QString &SituacaoICMS, const QString &SituacaoIPI, const QString &SituacaoPisCofins,
                                  bool Pergunta, bool AtualizaBase, bool AtualizaValorImposto, bool AtualizaBaseIPI,

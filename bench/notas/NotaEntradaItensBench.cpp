@@ -32,6 +32,7 @@ public:
   using TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo;
   bool configurarCampoDesconto(double, double, const QString &) override { return true; }
   void Valor_Unitario(TComponent *) override {}
+  void CalculaValorUnitarioCusto(TComponent *) override {}
   void verifica_situacao(const QString &, const QString &, const QString &, bool, bool, bool, bool, bool, bool, bool,
                          bool, bool, bool, bool) override {}
   bool validaSomaParcelaCIAPBem() override { return true; }

@@ -66,3 +66,45 @@ INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
   (120004, 120004, 101, 91001, 1, 1, 1, 'KG', 'KG', 1000, 1000, 1000, 1000, 1102, '000', 12, 1000, 120, '03', '70', '70', 1, 101, 'C');
 SELECT kovra_mat."pkg_tributacao_entrada.gera_tributacao_item"(n) FROM generate_series(120003, 120004) n;
 DELETE FROM kovra_mat.pkg_nota_entrada_chamada WHERE rotina = 'GERA_TRIBUTACAO_ITEM' AND argumento BETWEEN 120000 AND 120999;
+
+-- Goods stored at Serra Azul's warehouse come back: its entry category records the outbound
+-- storage shipment each item returns against, and shipment 12005 (authorised, of an order
+-- category for storage, to Serra Azul as a customer) carried the forequarter.
+CREATE TEMP TABLE categoria_retorno AS SELECT * FROM kovra_mat.categoria_nota_entrada WHERE categoria = 102001;
+UPDATE categoria_retorno SET categoria = 120005, descricao = 'RETORNO DE ARMAZENAGEM', realizar_apontamento_ret_rem = 1;
+DO $$
+DECLARE colunas text;
+BEGIN
+  SELECT string_agg(quote_ident(column_name), ', ') INTO colunas FROM information_schema.columns
+   WHERE table_schema = 'kovra_mat' AND table_name = 'categoria_nota_entrada' AND is_generated = 'NEVER';
+  EXECUTE format('INSERT INTO kovra_mat.categoria_nota_entrada (%s) SELECT %s FROM categoria_retorno', colunas, colunas);
+END $$;
+DROP TABLE categoria_retorno;
+INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, remessa_armazenagem) VALUES
+  (120005, 'REMESSA PARA ARMAZENAGEM', 1, 1);
+INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, uf) VALUES
+  (120005, 5, 'AGROPECUARIA SERRA AZUL LTDA', 'GO');
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, data_saida,
+    codigo_cliente, situacao, sequencial_categoria_pedido) VALUES
+  (120005, 1, 12005, '1', current_date - 120, current_date - 120, 120005, 'I', 120005);
+INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso)
+  VALUES (120005, 120005, 1, 100, 100);
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
+    origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete) VALUES
+  (120005, 1, 12015, '1', 'NF', 100001, 120005, current_date - 91, current_date - 90, 0, 0, 'A', 'M', 1, 0, 100001, 'N', 'C');
+
+-- A purchase already closed: its item opens read-only. (Both entered three months ago, like the
+-- other notes of the item screen: the browser shows them from an earlier start date.)
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
+    origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete) VALUES
+  (120006, 1, 12016, '1', 'NF', 100001, 102001, current_date - 91, current_date - 90, 800.00, 800.00, 'F', 'M', 1, 0, 100001, 'N', 'C');
+INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+    quantidade, quantidade_und, quantidade_conversao, unidade_entrada, codigo_unidade_medida, valor_unitario,
+    valor_unitario_item, valor_total, valor_mercadoria, codigo_natureza_operacao, codigo_situacao_tributaria, icms,
+    base_calculo_icms, valor_icms_nfe, situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins,
+    codigo_base_credito, codigo_tipo_credito, utilizacao) VALUES
+  (120006, 120006, 101, 91001, 80, 80, 80, 'KG', 'KG', 8.8, 10, 800, 800, 1102, '000', 12, 800, 96, '03', '70', '70', 1, 101, 'C');
+SELECT kovra_mat."pkg_tributacao_entrada.gera_tributacao_item"(120006);
+DELETE FROM kovra_mat.pkg_nota_entrada_chamada WHERE rotina = 'GERA_TRIBUTACAO_ITEM' AND argumento BETWEEN 120000 AND 120999;

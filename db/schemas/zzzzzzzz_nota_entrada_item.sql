@@ -73,3 +73,5 @@ ALTER TABLE kovra_fis.situacao_tributaria_pis_cofins
   ADD COLUMN IF NOT EXISTS aliq_cofins_nao_cumulativo numeric(7,4),
   ADD COLUMN IF NOT EXISTS aliq_cofins_cumulativo     numeric(7,4);
 ALTER TABLE kovra_fis.empresa ADD COLUMN IF NOT EXISTS incidencia_trib_pis_cofins numeric(1);
+-- The material lookup of an incoming item keeps to the supplier's own product codes.
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS utiliza_material_fornecedor numeric(1) DEFAULT 0;

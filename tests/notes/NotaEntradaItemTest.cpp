@@ -2,6 +2,8 @@
 // "Modifica": what the clerk types, what the taxes and the unit cost become, what is refused
 // and what reaches the database; and the item arithmetic by table.
 #include "CabecalhoNotaEntrada.h"
+#include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
 #include "TelaFixture.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
@@ -10,6 +12,8 @@
 #include "U_MsgRegraNaoLocalizada.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
+
+#include <QPainter>
 
 #include <functional>
 
@@ -124,6 +128,36 @@ TEST(NotaEntradaItemCalculo, ItemCostTakesTheCreditsItsBoxesAskFor) {
     c.muda(i);
     EXPECT_DOUBLE_EQ(CalculaCustoItem(i), c.custo) << c.nome;
   }
+  // the first generation's import: the goods before the item discount, its share cut to 50.25,
+  // the IPI credit still on the goods after it
+  struct CasoAnterior {
+    const char *nome;
+    double ipi;
+    double custo;
+  };
+  for (const CasoAnterior &c : std::initializer_list<CasoAnterior>{{"ICMS credited", 0, 871.16},
+                                                                   {"IPI 10 % credited on 990.00, not 1,000.00", 10, 871.16}}) {
+    TCustoItem i;
+    i.ValorMercadoria = 990;
+    i.ValorDescontoItem = 10;
+    i.TotalProdutosNota = 1990;
+    i.DescontosNota = 20;
+    i.AliquotaICMS = 12;
+    i.CreditaICMS = true;
+    i.AliquotaIPI = c.ipi;
+    i.ValorIPI = c.ipi * 9.9;
+    i.CreditaIPI = c.ipi > 0;
+    EXPECT_DOUBLE_EQ(CalculaCustoItemAnterior(i), c.custo) << c.nome;
+  }
+  TCustoItem semTotal;
+  semTotal.ValorMercadoria = 90;
+  semTotal.ValorDescontoItem = 10;
+  semTotal.DescontosNota = 5;
+  EXPECT_DOUBLE_EQ(CalculaCustoItemAnterior(semTotal), 100);  // a note without products shares nothing
+  for (auto [valor, cortado] : std::initializer_list<std::pair<double, double>>{
+           {50.251256, 50.25}, {0.129, 0.12}, {0.29, 0.29}, {12.3, 12.3}, {-1.239, -1.23}})
+    EXPECT_DOUBLE_EQ(TruncaDuasCasas(valor), cortado) << valor;
+
   // the note discount's share is rounded half away from zero here
   TCustoItem pequeno;
   pequeno.ValorMercadoria = 12.5;
@@ -165,6 +199,15 @@ protected:
       e->DataSource()->DataSet()->FieldByName(e->DataField())->SetValue(v);
       if (e->OnExit) e->OnExit(e);
     });
+  }
+  // A new item's material, purchase quantity, unit price, CFOP and ICMS situation, typed.
+  static void DigitaItem(TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t, double material, double quantidade, double preco,
+                         double cfop, const QString &situacao) {
+    Digita(t.DBEdit1, material);
+    Digita(t.DBEdit13, quantidade);
+    Digita(t.edtValorUnitario, preco);
+    Digita(t.DBEdit18, cfop);
+    Digita(t.DBEdit20, situacao);
   }
   QString Linha(const QString &colunas, const QString &condicao) {
     return Committed("select concat_ws('|', " + colunas + ") from kovra_mat.item_entrada where " + condicao);
@@ -330,6 +373,31 @@ TEST_F(NotaEntradaItem, UnitCostWalksTheComplementChainAndStopsOnACycle) {
   EXPECT_EQ(Linha("valor_unitario", "sequencial_item_entrada = 102001"), antes);
 }
 
+TEST_F(NotaEntradaItem, AMappingImportCostsTheHeadersItemRowsWithoutTheScreen) {
+  // goods 990.00 after an item discount of 10.00; products 1,990.00, note discount 20.00, ICMS 12 credited
+  db.Exec("update kovra_mat.nota_entrada set total_produtos = 1990, descontos = 20 where sequencial_nota_entrada = 102001;"
+          "update kovra_mat.item_entrada set valor_mercadoria = 990, valor_desconto_item = 10, credita_icms = 1, "
+          "credita_ipi = 0, credita_pis = 0, credita_cofins = 0, credita_icms_st = 0, reducao_icms = 0, valor_ipi = 0, "
+          "valor_frete = 0 where sequencial_item_entrada = 102001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    TF_Nota_Entrada_Detalhe_Item_Novo *tela = F_Nota_Entrada_Detalhe_Item_Novo;  // the header's own
+    ASSERT_TRUE(tela);
+    TDataSet *i = f.Q_Item_Entrada;
+    tela->MainTable = f.Q_Item_Entrada;
+    ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_ENTRADA", 102001));
+    tela->CalculaValorUnitarioCusto(&f);  // browsed, not edited: nothing
+    EXPECT_EQ(i->State(), dsBrowse);
+    i->Edit();
+    tela->CalculaValorUnitarioCusto(&f);
+    EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_UNITARIO")->AsFloat(), 8.7116);  // 871.16 over 100
+    EXPECT_DOUBLE_EQ(i->FieldByName("TOTAL_PRODUTOS_NOTA")->AsFloat(), 1990);
+    tela->Valor_Unitario(&f);
+    EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_UNITARIO")->AsFloat(), 8.6244);  // the second generation's 862.44
+    i->Cancel();
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
+
 TEST(NotaEntradaItemCalculo, DifalSharingOnTheDestinationsRates) {
   // goods 1,000.00, interstate 12, destination 18; the database's single base 1,000.00 and
   // value 60.00, double base 1,073.17 and value 73.17
@@ -459,11 +527,7 @@ TEST_F(NotaEntradaItem, AFuelItemUnderSituation015TakesTheAdRemRatesOfItsEntryDa
   Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
     Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
       TDataSet *i = t.MainTable;
-      Digita(t.DBEdit1, 91101);  // biodiesel B100, blend 12 %, ANP 420105001
-      Digita(t.DBEdit13, 1000);
-      Digita(t.edtValorUnitario, 4);
-      Digita(t.DBEdit18, 1102);
-      Digita(t.DBEdit20, "015");
+      DigitaItem(t, 91101, 1000, 4, 1102, "015");  // biodiesel B100, blend 12 %, ANP 420105001
       EXPECT_TRUE(t.tsMonofasica->TabVisible());
       EXPECT_EQ(i->FieldByName("ICMS")->AsFloat(), 1.2);
       Digita(t.edtAdRemReten, 1.3456);
@@ -473,6 +537,10 @@ TEST_F(NotaEntradaItem, AFuelItemUnderSituation015TakesTheAdRemRatesOfItsEntryDa
       EXPECT_EQ(i->FieldByName("VICMSMONORETEN")->AsFloat(), 161.47);
       Digita(t.edtPercentualDestino, 50);
       EXPECT_EQ(i->FieldByName("VICMSMONORETEN")->AsFloat(), 80.74);
+      // the reduction's reason, "Outros" unless the clerk says otherwise
+      EXPECT_TRUE(t.RdG_MotivoReducaoAdRem->Enabled());
+      EXPECT_EQ(t.RdG_MotivoReducaoAdRem->ItemIndex(), 1);
+      t.RdG_MotivoReducaoAdRem->ButtonClicked(0);
       Digita(t.DBEdit38, "03");
       Digita(t.DBEdit51, "70");
       t.pgcImpostos->SetActivePage(t.tsMonofasica);
@@ -482,9 +550,51 @@ TEST_F(NotaEntradaItem, AFuelItemUnderSituation015TakesTheAdRemRatesOfItsEntryDa
   });
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(Linha("codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe, qbcmonoreten, adremicmsreten, "
-                  "vicmsmonoreten, percentual_indice_mistura",
+                  "vicmsmonoreten, percentual_indice_mistura, motredadrem",
                   "sequencial_nota_entrada = 102001 and codigo_material = 91101"),
-            "015|1.2000|880.00|1056.00|120.0000|1.3456|80.74|12.0000");
+            "015|1.2000|880.00|1056.00|120.0000|1.3456|80.74|12.0000|1");
+}
+
+TEST_F(NotaEntradaItem, EachFuelSituationOpensTheFieldsItTakesAndComputesItsIcms) {
+  // biodiesel, 1,000 litres at the entry date's ad rem rate 1.2000; 053 is registered as deferred
+  db.Exec("update kovra_fis.situacao_tributaria set diferimento = 1 where codigo_situacao_tributaria = '053'");
+  struct Caso {
+    const char *situacao;
+    std::function<void(TF_Nota_Entrada_Detalhe_Item_Novo_Tela &)> digita;
+    bool diferido, adRemRet, motivo;
+    const char *colunas, *gravado;
+  };
+  for (const Caso &c : std::initializer_list<Caso>{
+           {"002", [](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &) {}, false, false, false,
+            "icms, valor_icms_nfe, qbcmonoret, vicmsmonoret", "1.2000|1200.00|0.0000|0.00"},
+           {"053", [](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) { Digita(t.edtICMSDiferido, 30); }, true, false, false,
+            "icms, icms_diferido, vicmsmonoop, vicmsmonodif, valor_icms_nfe", "1.2000|30.0000|1200.00|360.00|840.00"},
+           {"061", [](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) { Digita(t.edtAdRemRet, 1.1); }, false, true, false,
+            "adremicmsret, qbcmonoret, vicmsmonoret, valor_icms_nfe", "1.1000|1000.0000|1100.00|0.00"},
+       }) {
+    SCOPED_TRACE(c.situacao);
+    db.Exec("delete from kovra_mat.item_entrada where sequencial_nota_entrada = 102001 and codigo_material = 91101");
+    Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Item(f, f.btnAddItem, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+        DigitaItem(t, 91101, 1000, 4, 1102, c.situacao);
+        EXPECT_TRUE(t.tsMonofasica->TabVisible());
+        EXPECT_EQ(t.edtICMSDiferido->Enabled(), c.diferido);
+        EXPECT_EQ(t.edtAdRemRet->Enabled(), c.adRemRet);
+        EXPECT_EQ(t.RdG_MotivoReducaoAdRem->Enabled(), c.motivo);
+        EXPECT_FALSE(t.edtAliquotaDesoneracao->Enabled());
+        c.digita(t);
+        Digita(t.DBEdit38, "03");
+        Digita(t.DBEdit51, "70");
+        t.pgcImpostos->SetActivePage(t.tsMonofasica);
+        Grab(&t, QString("nota-entrada-item-combustivel-") + (c.situacao + 1));
+        EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
+        Clica(t.B_Grava);
+      });
+    });
+    EXPECT_EQ(falhas, QStringList());
+    falhas.clear();
+    EXPECT_EQ(Linha(c.colunas, "sequencial_nota_entrada = 102001 and codigo_material = 91101"), c.gravado);
+  }
 }
 
 TEST_F(NotaEntradaItem, TheSuppliersInjunctionTakesTheHighlightedIcmsOutOfThePisBase) {
@@ -694,6 +804,112 @@ TEST_F(NotaEntradaItem, ACountry5860CompanyKeysItsItemOnTheIvaTab) {
   EXPECT_EQ(Linha("codigo_situacao_tributaria, iva_inciso, iva_caixa, icms, base_calculo_icms, valor_icms_nfe",
                   "sequencial_nota_entrada = 102001 and codigo_material = 120001"),
             "000|a|10|10.0000|909.00|91.00");
+}
+
+TEST_F(NotaEntradaItem, TheCodeEditsLookupsOpenOnF3AndWriteTheChosenCode) {
+  db.Exec("update kovra_mat.material set situacao = 'B' where codigo_material = 103");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      // the materials, a blocked one in red
+      QMap<QString, TColor> cores;
+      dialogs.OnModal("F_PesquisaGlobal2", [&](TForm &form) {
+        auto &p = static_cast<TF_PesquisaGlobal2 &>(form);
+        TDBGrid *grade = p.DBGrid1;
+        ASSERT_TRUE(grade->OnDrawColumnCell);
+        auto daTela = grade->OnDrawColumnCell;
+        grade->OnDrawColumnCell = [&](TComponent *s, const TRect &r, int c, TColumn *col, TGridDrawState e) {
+          daTela(s, r, c, col, e);
+          cores[p.Query->FieldByName("Código")->AsString()] = grade->Canvas()->Font()->Color();
+        };
+        QImage imagem(200, 40 * 20, QImage::Format_RGB32);
+        QPainter pintor(&imagem);
+        for (int linha = 0; linha < std::min(grade->RowCount(), 40); ++linha)
+          grade->PaintCell(&pintor, QRect(0, linha * 20, 60, 20), linha, 1, false, false);
+        grade->OnDrawColumnCell = daTela;
+        ASSERT_TRUE(p.Query->Locate("Código", 101));
+        p.B_OK->Click();
+      });
+      t.DBEdit1->SetFocus();
+      QTest::keyClick(t.DBEdit1->Widget(), Qt::Key_F3);
+      EXPECT_EQ(cores.value("103"), clRed);
+      EXPECT_EQ(cores.value("101"), clWindowText);
+      EXPECT_EQ(i->FieldByName("CODIGO_MATERIAL")->AsInteger(), 101);
+      EXPECT_FALSE(i->FieldByName("NOME_MATERIAL")->AsString().isEmpty());  // the material's exit ran
+      EXPECT_FALSE(F_PesquisaGlobal2->DBGrid1->OnDrawColumnCell);  // the colours were the material's only
+      // the warehouses of the company holding the material
+      dialogs.OnModal("F_PesquisaGlobal", [&](TForm &form) {
+        auto &p = static_cast<TF_PesquisaGlobal &>(form);
+        EXPECT_EQ(Coluna(p.Query, "Código"), QStringList({"91001"}));
+        p.B_OK->Click();
+      });
+      i->FieldByName("CODIGO_ALMOXARIFADO")->Clear();
+      Clica(t.b_almoxarifado);
+      EXPECT_EQ(i->FieldByName("CODIGO_ALMOXARIFADO")->AsInteger(), 91001);
+      EXPECT_FALSE(i->FieldByName("NOME_ALMOXARIFADO")->AsString().isEmpty());
+      // entry CFOPs within the state only: the supplier is of the company's state
+      dialogs.OnModal("F_PesquisaGlobal2", [&](TForm &form) {
+        auto &p = static_cast<TF_PesquisaGlobal2 &>(form);
+        const QStringList oferecidos = Coluna(p.Query, "Código");
+        EXPECT_TRUE(oferecidos.contains("1102"));
+        for (const QString &c : oferecidos) EXPECT_TRUE(c.startsWith('1')) << c.toStdString();
+        ASSERT_TRUE(p.Query->Locate("Código", 1102));
+        p.B_OK->Click();
+      });
+      t.DBEdit18->SetFocus();
+      QTest::keyClick(t.DBEdit18->Widget(), Qt::Key_F3);
+      EXPECT_EQ(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsInteger(), 1102);
+      EXPECT_FALSE(i->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->AsString().isEmpty());
+      // a lookup whose button is disabled is not opened by F3
+      t.b_fornecedor->SetEnabled(false);
+      t.DBEdit1->SetFocus();
+      QTest::keyClick(t.DBEdit1->Widget(), Qt::Key_F3);
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(NotaEntradaItem, AReturnFromStorageNamesTheShipmentItComesBackAgainst) {
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 120005");
+  Abre(120005, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      EXPECT_TRUE(t.pnlNotaRemessa->Visible());
+      EXPECT_GT(t.Edit1->Left(), t.pnlNotaRemessa->Left() + t.pnlNotaRemessa->Width() - 1);
+      DigitaItem(t, 101, 100, 10, 1102, "040");
+      Digita(t.DBEdit38, "03");
+      Digita(t.DBEdit51, "70");
+      // no shipment of that number to this supplier: said, the key cleared
+      dialogs.Answer(mrOk, "Atenção! Nota Remessa não localizada. Por favor verifique.");
+      Digita(t.edtNotaRemessa, 99999);
+      EXPECT_TRUE(i->FieldByName("SEQUENCIAL_NOTA_SAIDA")->IsNull());
+      Digita(t.edtNotaRemessa, QVariant());
+      // the supplier's storage shipments carrying the material
+      dialogs.OnModal("F_PesquisaGlobal2", [&](TForm &form) {
+        auto &p = static_cast<TF_PesquisaGlobal2 &>(form);
+        EXPECT_EQ(Coluna(p.Query, "Nota Saída"), QStringList({"12005"}));
+        p.B_OK->Click();
+      });
+      t.edtNotaRemessa->SetFocus();
+      QTest::keyClick(t.edtNotaRemessa->Widget(), Qt::Key_F3);
+      EXPECT_EQ(i->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 120005);
+      Grab(&t, "nota-entrada-item-nota-remessa");
+      EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("sequencial_nota_saida", "sequencial_nota_entrada = 120005"), "120005");
+  // a category that records no returns hides the panel
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_FALSE(t.pnlNotaRemessa->Visible());
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
 }
 
 TEST_F(NotaEntradaItem, ACteThatOwesDifalShowsItsDifalTabOnACfopOfTheState) {
@@ -931,4 +1147,28 @@ TEST_F(NotaEntradaItem, AFuelRuleOfSituation015BringsTheAdRemRateAndTheBlendOfTh
     });
   });
   EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(NotaEntradaItem, AReleasedValueIsSavedWithItsBoxAndOpensReleased) {
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Application->Invoke(t.chkLiberadoICMS, [&t] {
+        t.SetActiveControl(t.chkLiberadoICMS);
+        qobject_cast<QAbstractButton *>(t.chkLiberadoICMS->Widget())->click();
+      });
+      Digita(t.edtValorICMS, 55);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("valor_icms_nfe, liberado_valor_icms_nfe", "sequencial_item_entrada = 102001"), "55.00|1");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      EXPECT_TRUE(t.chkLiberadoICMS->Checked());
+      EXPECT_FALSE(t.edtValorICMS->ReadOnly());
+      EXPECT_EQ(t.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 55);
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+  });
 }

@@ -56,6 +56,7 @@ public:
         ->SetAsFloat((d->FieldByName("VALOR_MERCADORIA")->AsFloat() - d->FieldByName("VALOR_DESCONTO_ITEM")->AsFloat()) /
                      (quantidade == 0 ? 1 : quantidade));
   }
+  void CalculaValorUnitarioCusto(TComponent *) override {}
   void verifica_situacao(const QString &, const QString &, const QString &, bool, bool, bool, bool, bool, bool, bool,
                          bool, bool, bool, bool) override {}
   bool validaSomaParcelaCIAPBem() override { return true; }

@@ -2762,6 +2762,25 @@ QString ChaveCTe(const QString &cnpj, const QDate &emissao, int serie, int numer
   return chave + QString::number(resto < 2 ? 0 : 11 - resto);
 }
 
+// A note of the list opened on its items tab.
+void AbreItensDaNota(Clerk &c, const QString &documento) {
+  c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", documento, "Documento", true);
+  c.Window(EntradaDetalhe);
+  c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+}
+
+// A new item keyed: material, purchase quantity, unit price, CFOP and ICMS situation.
+void DigitaItemNovo(Clerk &c, const QString &material, const QString &quantidade, const QString &preco,
+                    const QString &cfop, const QString &situacao) {
+  c.Click(EntradaDetalhe, "btnAddItem");
+  c.Window(ItemEntrada);
+  c.Type(ItemEntrada, "DBEdit1", material);
+  c.Type(ItemEntrada, "DBEdit13", quantidade);
+  c.Type(ItemEntrada, "edtValorUnitario", preco);
+  c.Type(ItemEntrada, "DBEdit18", cfop);
+  c.Type(ItemEntrada, "DBEdit20", situacao);
+}
+
 // Fiscal > Notas de Entrada: the clerk opens a supplier's invoice and looks through its
 // header's tabs, then keys a carrier's CT-e with its category and transport, saves it and
 // finds it in the list.
@@ -2856,9 +2875,7 @@ TEST_F(Dia, DigitaUmItemComAsRegrasAutomaticasDeImpostos) {
     c.Step("nota-entrada-item-regras-automaticas");
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "4512", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    AbreItensDaNota(c, "4512");
     c.Click(EntradaDetalhe, "btnAddItem");
     c.Window(ItemEntrada);
     c.Type(ItemEntrada, "DBEdit1", "103");
@@ -2898,6 +2915,89 @@ TEST_F(Dia, DigitaUmItemComAsRegrasAutomaticasDeImpostos) {
     EXPECT_EQ(c.Text(ItemEntrada, "DBEdit18"), "");
     c.Click(ItemEntrada, "B_Sair");
     c.Answer("Dados alterados", "Não");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+}
+
+// Fiscal > Notas de Entrada, items keyed by hand: the supplier's ICMS value typed over the
+// computed one, a biodiesel item under monophasic ICMS, the tax lines the header makes of
+// them; a return from storage names its shipment; a closed purchase shows its item read-only.
+TEST_F(Dia, DigitaItensDeEntradaComValorLiberadoCombustivelERemessa) {
+  // the purchase of the tax cases, the return from storage and the closed purchase, entered yesterday
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 "
+          "where sequencial_nota_entrada in (102001, 120005, 120006)");
+  Caminha([this](Clerk &c) {
+    c.Step("nota-entrada-item-icms-liberado");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    AbreItensDaNota(c, "6101");
+    DigitaItemNovo(c, "103", "10", "50,00", "1102", "000");
+    c.Type(ItemEntrada, "edtAliquotaICMS", "12");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtValorICMS"), "60,00");
+    c.Check(ItemEntrada, "chkLiberadoICMS", true);
+    c.Type(ItemEntrada, "edtValorICMS", "55,00");
+    c.Grab();
+    c.Tab(ItemEntrada, "pgcImpostos", "IPI");
+    c.Type(ItemEntrada, "DBEdit38", "03");
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    EXPECT_EQ(Banco("select concat_ws('|', valor_mercadoria, base_calculo_icms, valor_icms_nfe, liberado_valor_icms_nfe) "
+                    "from kovra_mat.item_entrada where sequencial_nota_entrada = 102001 and codigo_material = 103"),
+              "500.00|500.00|55.00|1");
+
+    c.Step("nota-entrada-item-combustivel-15");
+    DigitaItemNovo(c, "91101", "1000", "4,00", "1102", "015");
+    c.Tab(ItemEntrada, "pgcImpostos", "Tributação Monofásica");
+    EXPECT_TRUE(c.Enabled(ItemEntrada, "RdG_MotivoReducaoAdRem"));
+    c.Grab();
+    c.Tab(ItemEntrada, "pgcImpostos", "IPI");
+    c.Type(ItemEntrada, "DBEdit38", "03");
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    EXPECT_EQ(Banco("select concat_ws('|', codigo_situacao_tributaria, icms, base_calculo_icms, valor_icms_nfe, motredadrem) "
+                    "from kovra_mat.item_entrada where sequencial_nota_entrada = 102001 and codigo_material = 91101"),
+              "015|1.2000|880.00|1056.00|9");
+
+    c.Step("nota-entrada-impostos-dos-itens");
+    c.Tab(EntradaDetalhe, "PageControl1", "Impostos");
+    c.SeeInGrid(EntradaDetalhe, "view_Tributacao", "Imposto", "ICMS");
+    // 120.00 of the note's own item, the 55.00 typed and the biodiesel's 1,056.00
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Imposto", "ICMS", "Imposto Creditado"), "1.231,00");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+
+    c.Step("nota-entrada-item-nota-remessa");
+    AbreItensDaNota(c, "12015");
+    DigitaItemNovo(c, "101", "100", "10,00", "1102", "040");
+    EXPECT_TRUE(c.Visible(ItemEntrada, "edtNotaRemessa"));
+    c.Tab(ItemEntrada, "pgcImpostos", "IPI");
+    c.Type(ItemEntrada, "DBEdit38", "03");
+    c.Click(ItemEntrada, "btnNotaRemessa");
+    c.Window("F_PesquisaGlobal2");
+    c.ClickCell("F_PesquisaGlobal2", "DBGrid1", "Nota Saída", "12005", "Nota Saída", true);
+    c.Gone("F_PesquisaGlobal2");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtNotaRemessa"), "12005");
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    EXPECT_EQ(Banco("select sequencial_nota_saida from kovra_mat.item_entrada where sequencial_nota_entrada = 120005"),
+              "120005");
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+
+    c.Step("nota-entrada-item-fechada");
+    c.Check(Entrada, "CkbFechadas", true);
+    c.Click(Entrada, "btnLocaliza");
+    AbreItensDaNota(c, "12016");
+    c.Click(EntradaDetalhe, "btnAltItem");
+    c.Window(ItemEntrada);
+    EXPECT_FALSE(c.Enabled(ItemEntrada, "B_Grava"));
+    EXPECT_EQ(c.Text(ItemEntrada, "edtValorMercadoria"), "800,00");
+    c.Grab();
+    c.Click(ItemEntrada, "B_Sair");
     c.Gone(ItemEntrada);
     c.Click(EntradaDetalhe, "B_Sair");
     c.Gone(EntradaDetalhe);
