@@ -77,6 +77,29 @@ template <class I> std::shared_ptr<I> Soap12(std::shared_ptr<I> servico) {
   return servico;
 }
 
+// A reply page is stored whole or not at all.
+void NaTransacao(TDatabase *db, const std::function<void()> &grava) {
+  db->StartTransaction();
+  try {
+    grava();
+    db->Commit();
+  } catch (...) {
+    db->Rollback();
+    throw;
+  }
+}
+
+// The retrieval ends with the locate in every case.
+struct LocalizaAoFim {
+  TF_MultiCTe *t;
+  ~LocalizaAoFim() {
+    try {
+      t->B_LocalizaClick(t);
+    } catch (...) {
+    }
+  }
+};
+
 QString Sucesso(int codigo, const QString &mensagem) {
   return QString::number(codigo) + " - " + (mensagem.isEmpty() ? QString("Integração realizada com sucesso!") : mensagem);
 }
@@ -132,15 +155,7 @@ void TF_MultiCTe::IntegraNotaFiscal(int ProtocoloCarga, int ProtocoloPedido, con
 // ---- documents of the cargo
 
 void TF_MultiCTe::BuscaCTesCarga() {
-  struct Fim {
-    TF_MultiCTe *t;
-    ~Fim() {
-      try {
-        t->B_LocalizaClick(t);
-      } catch (...) {
-      }
-    }
-  } fim{this};
+  const LocalizaAoFim fim{this};
   exibirLog("Iniciando Busca de CTEs por Carga.", clBlack);
   exibirLog("", clBlack);
   const int protocolo = Q_Romaneio->FieldByName("PROTOCOLO_INTEGRACAO")->AsInteger();
@@ -158,10 +173,7 @@ void TF_MultiCTe::BuscaCTesCarga() {
   exibirLog("", clBlack);
   const auto itens = retorno->Objeto()->Itens();
   const size_t total = size_t(std::max(0, retorno->Objeto()->NumeroTotalDeRegistro()));
-  // the page is stored whole or not at all
-  TDatabase *db = Q_Romaneio->Database();
-  db->StartTransaction();
-  try {
+  NaTransacao(Q_Romaneio->Database(), [&] {
     for (size_t i = 0; i < itens.size() && i < total; ++i) {
       const auto *c = itens[i];
       const auto pedidos = c->ProtocolosDePedidos();
@@ -181,23 +193,11 @@ void TF_MultiCTe::BuscaCTesCarga() {
       q->ParamByName("PROTOCOLO_INTEGRACAO")->SetAsInteger(pedidos.first());
       q->ExecSQL();
     }
-    db->Commit();
-  } catch (...) {
-    db->Rollback();
-    throw;
-  }
+  });
 }
 
 void TF_MultiCTe::BuscaMDFesCarga() {
-  struct Fim {
-    TF_MultiCTe *t;
-    ~Fim() {
-      try {
-        t->B_LocalizaClick(t);
-      } catch (...) {
-      }
-    }
-  } fim{this};
+  const LocalizaAoFim fim{this};
   exibirLog("Iniciando Busca de MDFes por Carga.", clBlack);
   exibirLog("", clBlack);
   const int protocolo = Q_Romaneio->FieldByName("PROTOCOLO_INTEGRACAO")->AsInteger();
@@ -215,9 +215,7 @@ void TF_MultiCTe::BuscaMDFesCarga() {
   exibirLog("", clBlack);
   const auto itens = retorno->Objeto()->Itens();
   const size_t total = size_t(std::max(0, retorno->Objeto()->NumeroTotalDeRegistro()));
-  TDatabase *db = Q_Romaneio->Database();
-  db->StartTransaction();
-  try {
+  NaTransacao(Q_Romaneio->Database(), [&] {
     for (size_t i = 0; i < itens.size() && i < total; ++i) {
       const auto *m = itens[i];
       auto q = NovaConsulta(
@@ -234,11 +232,7 @@ void TF_MultiCTe::BuscaMDFesCarga() {
       q->ParamByName("PROTOCOLO_INTEGRACAO")->SetAsInteger(protocolo);
       q->ExecSQL();
     }
-    db->Commit();
-  } catch (...) {
-    db->Rollback();
-    throw;
-  }
+  });
 }
 
 // ---- resolve

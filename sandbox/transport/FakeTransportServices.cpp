@@ -7,22 +7,9 @@ namespace {
 const char *const NSPedido = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido";
 const char *const NSCarga = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga";
 
-QString Local(pugi::xml_node n) { return QString::fromUtf8(n.name()).section(':', -1); }
-
-QString NamespaceOf(pugi::xml_node node) {
-  const QString name = QString::fromUtf8(node.name());
-  const QByteArray attribute =
-      name.contains(':') ? ("xmlns:" + name.section(':', 0, 0)).toUtf8() : QByteArray("xmlns");
-  for (pugi::xml_node n = node; n; n = n.parent())
-    if (pugi::xml_attribute a = n.attribute(attribute.constData())) return QString::fromUtf8(a.value());
-  return {};
-}
-
-pugi::xml_node Filho(pugi::xml_node n, const QString &local) {
-  for (pugi::xml_node c : n.children())
-    if (c.type() == pugi::node_element && Local(c) == local) return c;
-  return {};
-}
+QString Local(pugi::xml_node n) { return SoapLocalName(n); }
+QString NamespaceOf(pugi::xml_node n) { return SoapNamespaceOf(n); }
+pugi::xml_node Filho(pugi::xml_node n, const QString &local) { return SoapChild(n, local); }
 
 QString Texto(pugi::xml_node n, const QString &local) { return QString::fromUtf8(Filho(n, local).text().get()); }
 
@@ -87,6 +74,23 @@ QString Chave(const QString &modelo, int numero) {
 }
 
 }  // namespace
+
+QString SoapLocalName(pugi::xml_node n) { return QString::fromUtf8(n.name()).section(':', -1); }
+
+QString SoapNamespaceOf(pugi::xml_node node) {
+  const QString name = QString::fromUtf8(node.name());
+  const QByteArray attribute =
+      name.contains(':') ? ("xmlns:" + name.section(':', 0, 0)).toUtf8() : QByteArray("xmlns");
+  for (pugi::xml_node n = node; n; n = n.parent())
+    if (pugi::xml_attribute a = n.attribute(attribute.constData())) return QString::fromUtf8(a.value());
+  return {};
+}
+
+pugi::xml_node SoapChild(pugi::xml_node n, const QString &local) {
+  for (pugi::xml_node c : n.children())
+    if (c.type() == pugi::node_element && SoapLocalName(c) == local) return c;
+  return {};
+}
 
 FakeTransportServices::FakeTransportServices(int port) : server(FakeServer::Http, port) {
   for (const char *service : {"Cargas", "NFe", "CTe", "MDFe"})

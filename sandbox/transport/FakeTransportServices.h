@@ -31,6 +31,12 @@
 #include <map>
 #include <mutex>
 
+// A SOAP message read as the service reads it: an element's local name, the namespace it is
+// in (its prefix's, or the default one in scope), and its first child element of a local name.
+QString SoapLocalName(pugi::xml_node node);
+QString SoapNamespaceOf(pugi::xml_node node);
+pugi::xml_node SoapChild(pugi::xml_node node, const QString &localName);
+
 class FakeTransportServices {
 public:
   explicit FakeTransportServices(int port = 0);  // port 0: an ephemeral one

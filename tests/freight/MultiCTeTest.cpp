@@ -24,20 +24,9 @@ namespace {
 constexpr int kRomaneio = 160001;
 const char *const NSPedido = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido";
 
-QString Local(pugi::xml_node n) { return QString::fromUtf8(n.name()).section(':', -1); }
-QString NamespaceOf(pugi::xml_node node) {
-  const QString name = QString::fromUtf8(node.name());
-  const QByteArray attribute =
-      name.contains(':') ? ("xmlns:" + name.section(':', 0, 0)).toUtf8() : QByteArray("xmlns");
-  for (pugi::xml_node n = node; n; n = n.parent())
-    if (pugi::xml_attribute a = n.attribute(attribute.constData())) return QString::fromUtf8(a.value());
-  return {};
-}
-pugi::xml_node Filho(pugi::xml_node n, const QString &local) {
-  for (pugi::xml_node c : n.children())
-    if (c.type() == pugi::node_element && Local(c) == local) return c;
-  return {};
-}
+QString Local(pugi::xml_node n) { return SoapLocalName(n); }
+QString NamespaceOf(pugi::xml_node n) { return SoapNamespaceOf(n); }
+pugi::xml_node Filho(pugi::xml_node n, const QString &local) { return SoapChild(n, local); }
 QStringList Filhos(pugi::xml_node n) {
   QStringList nomes;
   for (pugi::xml_node c : n.children())
