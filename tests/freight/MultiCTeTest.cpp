@@ -7,6 +7,7 @@
 #include "ModuleDatabase.h"
 #include "SysUtils.h"
 #include "U_MultiCTe.h"
+#include "U_KOVRA.h"
 #include "U_MultiCTeMotivoCancelamento.h"
 
 #include "Cargas.h"
@@ -17,7 +18,11 @@
 #include <Dialogs.h>
 #include <Forms.h>
 
+#include <PDFSplitMerge.h>
+#include <Shell.h>
+
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -291,6 +296,42 @@ TEST_F(MultiCTe, ResolveLinksTheNotesAndBringsBackTheCTeAndTheMDFe) {
   EXPECT_TRUE(t->btnVisualizaCTe->Enabled());
   EXPECT_TRUE(t->btnVisualizaMDFe->Enabled());
   t->GrabToFile(QDir::temp().filePath("multicte-resolvido.png"));
+}
+
+TEST_F(MultiCTe, TheMarkedNotesCTeAreMergedIntoOnePdf) {
+  auto t = Tela();
+  Envia(*t);
+  t->btnResolveNFe->Click();
+  // two orders whose CT-e is one: the merge carries it twice
+  testDb.Exec("UPDATE kovra_ven.item_multicte SET cte_pdf = (SELECT cte_pdf FROM kovra_ven.item_multicte "
+              "WHERE sequencial_pedido = 160001) WHERE sequencial_pedido = 160002");
+  testDb.Exec("UPDATE kovra_ven.item_multicte SET cte_pdf = 'não é um pdf' WHERE sequencial_pedido = 160003");
+  QStringList abertos;
+  const TShellHandler anterior = SetShellHandler([&](TShellVerb v, const QString &f) {
+    abertos << QString(v == svOpen ? "open " : "print ") + QFileInfo(f).fileName();
+  });
+  struct Volta {
+    TShellHandler h;
+    ~Volta() { SetShellHandler(h); }
+  } volta{anterior};
+
+  t->btnVisualizaCTe->Click();  // nothing marked
+  EXPECT_TRUE(Vermelhas(*t).contains("Erro ao Visualizar CTe. (|Não foi selecionado nenhum CTe para está operação. "
+                                     "Por favor selecione ao menos um CTe|)"))
+      << Vermelhas(*t).toStdString();
+  EXPECT_TRUE(abertos.isEmpty());
+
+  t->b_SelecionarTodos->Click();
+  t->btnVisualizaCTe->Click();
+  ASSERT_EQ(abertos, QStringList{"open Merge.pdf"});
+  const QString merged = RetornaDiretorioTemporario() + "Merge.pdf";
+  EXPECT_EQ(TPDFSplitMerge::PageCount(merged), 2);
+  // the stored file that is not a PDF is named and left out
+  EXPECT_TRUE(Vermelhas(*t).contains(".PDF não é um PDF e foi ignorado.")) << Vermelhas(*t).toStdString();
+
+  t->btnImprimeMDFe->Click();
+  EXPECT_EQ(abertos.last(), "print Merge.pdf");
+  EXPECT_EQ(TPDFSplitMerge::PageCount(merged), 1);
 }
 
 TEST_F(MultiCTe, AnNFeWithoutItsFileEndsTheDocumentStep) {
