@@ -334,6 +334,26 @@ TEST_F(MultiCTe, TheMarkedNotesCTeAreMergedIntoOnePdf) {
   EXPECT_EQ(TPDFSplitMerge::PageCount(merged), 1);
 }
 
+TEST_F(MultiCTe, AResendSendsTheLinkedNotesAgainAndUnlinksThem) {
+  auto t = Tela();
+  Envia(*t);
+  testDb.Exec("UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = NULL WHERE id_nota_fiscal = 160003");
+  t->btnResolveNFe->Click();  // the third note has no file: the cargo waits for it
+  auto itens = Itens();
+  ASSERT_EQ(itens.size(), 3u);
+  EXPECT_EQ(QStringList({itens[0][1], itens[1][1], itens[2][1]}), (QStringList{"1", "1", "0"}));
+  const QString antes = itens[0][2];
+  EXPECT_EQ(t->btnEnviarNFe->Caption(), "Reenvia");
+  Envia(*t);
+  EXPECT_EQ(fake.Requests("AdicionarCarga").size(), 6u);
+  EXPECT_TRUE(Linhas(*t).contains("Preparando o reenvio da NFe: 160001"));
+  itens = Itens();
+  ASSERT_EQ(itens.size(), 3u);
+  for (const QStringList &i : itens) EXPECT_EQ(i[1], "0");
+  EXPECT_NE(itens[0][2], antes);  // protocolled anew
+  EXPECT_EQ(fake.Cargas().size(), 1u);
+}
+
 TEST_F(MultiCTe, AnNFeWithoutItsFileEndsTheDocumentStep) {
   auto t = Tela();
   Envia(*t);
