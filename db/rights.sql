@@ -246,3 +246,7 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.fornecedor FROM kovra_user;
 GRANT UPDATE (codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta, tipo_conta, tipo_chave, chave_pix)
   ON kovra_mat.fornecedor TO kovra_user;
+
+-- The MultiCTe screen records what the transport-management service confirmed: it adds and
+-- updates the cargo rows of a load list, never removes one (a cancelled cargo stays as history).
+REVOKE DELETE, TRUNCATE ON kovra_ven.romaneio_multicte FROM kovra_user;

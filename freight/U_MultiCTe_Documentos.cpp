@@ -380,7 +380,7 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const QVariant &CodigoEmpresa, const QStrin
   struct Restaura {
     decltype(Application->OnException) tratador = Application->OnException;
     ~Restaura() {
-      Application->OnException = nullptr;
+      Application->OnException = tratador;
       delete F_Nota_Entrada_Novo;
       F_Nota_Entrada_Novo = nullptr;
       vImportacaoAutomaticaMultiCTe = false;

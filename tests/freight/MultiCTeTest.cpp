@@ -4,6 +4,7 @@
 // and MDF-e brought back, the cargo cancelled, as the clerk sees it on the screen and as the
 // rows and the call log keep it.
 #include "FakeTransportServices.h"
+#include "KitConfig.h"
 #include "ModuleDatabase.h"
 #include "SysUtils.h"
 #include "U_MultiCTe.h"
@@ -352,6 +353,34 @@ TEST_F(MultiCTe, AResendSendsTheLinkedNotesAgainAndUnlinksThem) {
   for (const QStringList &i : itens) EXPECT_EQ(i[1], "0");
   EXPECT_NE(itens[0][2], antes);  // protocolled anew
   EXPECT_EQ(fake.Cargas().size(), 1u);
+}
+
+TEST_F(MultiCTe, AFailedImportLeavesItsReasonAndTheCTeInTheManifestList) {
+  // the automatic entry taxes on from a past date, the freight account set
+  testDb.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
+  testDb.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
+  testDb.Exec(QString("UPDATE kovra_nfe.parametros SET diretorio_esquemas = %1 WHERE codigo_empresa = 2")
+                  .arg(QuotedStr(QString(KOVRA_SHARED_DIR) + "/schemas")));
+  bool tratado = false;
+  Application->OnException = [&](TComponent *, const Exception &) { tratado = true; };
+  auto t = Tela();
+  Envia(*t);
+  t->btnResolveNFe->Click();
+  const auto itens = Itens();
+  ASSERT_EQ(itens.size(), 3u);
+  // the checks passed; the checked reader could not take the stand-in's cteProc: each CT-e's
+  // error note holds the cause
+  for (const QStringList &i : itens) EXPECT_FALSE(i[8].isEmpty());
+  EXPECT_EQ(Linhas(*t).filter("Houveram inconsistências na importação da Nota Fiscal de Entrada.").size(), 3);
+  EXPECT_TRUE(Linhas(*t).filter("importada com sucesso").isEmpty());
+  // each CT-e left for the manifest list, and the module's own exception handler back
+  EXPECT_EQ(Rows("SELECT count(*) FROM kovra_fis.mde_consultaretorno m JOIN kovra_ven.item_multicte i "
+                 "ON i.cte_chave_acesso = m.chave WHERE i.sequencial_romaneio = 160001")[0][0],
+            "3");
+  ASSERT_TRUE(Application->OnException);
+  Application->OnException(nullptr, Exception("x"));
+  EXPECT_TRUE(tratado);
+  Application->OnException = nullptr;
 }
 
 TEST_F(MultiCTe, AnNFeWithoutItsFileEndsTheDocumentStep) {
