@@ -405,6 +405,7 @@ TEST_F(MultiCTe, TheReasonDialogWantsTwentyCharactersWithTheLineBreak) {
     TF_MultiCTeMotivoCancelamento d(nullptr);
     d.FormShow(&d);
     d.edtMotivo->Lines()->Add(c.motivo);
+    if (c.aceito) d.GrabToFile(QDir::temp().filePath("multicte-motivo.png"));
     d.SetModalResult(mrNone);
     d.B_ConfirmarClick(&d);
     EXPECT_EQ(d.ModalResult() == mrOk, c.aceito);
