@@ -2,8 +2,8 @@
 -- integration on) hands its invoiced load lists to the transport-management sandbox
 -- (kovra-sandbox "transport"): its API row with the token and the seven resources of the
 -- call log, its branch code at the service and the freight account of its imported CT-e.
--- Load list 160001 carries three authorised NF-e (chilled and frozen cuts) for the clients
--- 1001-1003, on carrier 1 with its RNTRC, driver 170002, a tractor and two registered trailers.
+-- Load list 160001 carries three authorised NF-e (chilled and frozen cuts) for its own clients
+-- 160001-160003, on carrier 1 with its RNTRC, driver 170002, a tractor and two registered trailers.
 INSERT INTO kovra_mat.integracao_api (id_integracao_api, nome, url, token) VALUES
   (160001, 'MultiCTe', 'http://127.0.0.1:18081/SGT.WebService', 'multicte-demo-token');
 INSERT INTO kovra_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) VALUES
@@ -40,10 +40,19 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
   (160001, 2, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 9.0/24, trunc(oracle.sysdate()), 'A', 'MCT 1A60', 'MT',
    'MCT2B60', 'MCT3C60', 'L-160001', 0, 1, 160001, 170002, '09:00', 1, 'TE', 120500, 121130);
 
--- one order and one note a client, loaded in the order 1001, 1002, 1003
+INSERT INTO kovra_fin.cliente (codigo_cliente, razao_social, nome_fantazia, uf, endereco, numero, bairro, cidade, cep, cgc,
+    tipo_pessoa, inscricao_estadual) VALUES
+  (160001, 'EMPORIO DAS CARNES CUIABA LTDA', 'EMPORIO CUIABA', 'MT', 'AVENIDA DO CPA', '1600', 'CENTRO POLITICO',
+   'CUIABA', '78049-000', '16.001.160/0001-01', 'J', '13.160.001-1'),
+  (160002, 'SUPERMERCADO PANTANAL LTDA', 'PANTANAL', 'MT', 'AVENIDA FERNANDO CORREA', '1602', 'COXIPO', 'CUIABA',
+   '78060-000', '16.002.160/0001-02', 'J', '13.160.002-2'),
+  (160003, 'ACOUGUE VARZEA GRANDE LTDA', 'VARZEA GRANDE', 'MT', 'AVENIDA COUTO MAGALHAES', '1603', 'CENTRO',
+   'VARZEA GRANDE', '78110-000', '16.003.160/0001-03', 'J', '13.160.003-3');
+
+-- one order and one note a client, loaded in the order 160001, 160002, 160003
 INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
     data_emissao, sequencial_romaneio, situacao, codigo_condicao_pagamento, expedido, ordem_carregamento)
-  SELECT 160000 + n, 160000 + n, 2, 1000 + n, 1, trunc(oracle.sysdate()), 160001, 'F', 1, 1, n FROM generate_series(1, 3) n;
+  SELECT 160000 + n, 160000 + n, 2, 160000 + n, 1, trunc(oracle.sysdate()), 160001, 'F', 1, 1, n FROM generate_series(1, 3) n;
 INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso,
     codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario, expedido)
   VALUES (160001, 160001, 3, 40, 40, 1, 40, 40, 40, 40.8, 69.90, 1),
