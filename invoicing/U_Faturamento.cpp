@@ -556,7 +556,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   b_distribuir->OnClick = [this](TComponent *s) { b_distribuirClick(s); };
   Distribuir1->OnClick = [this](TComponent *s) { DistribuirClick(s); };
   b_frete->OnClick = Frete1->OnClick = [this](TComponent *s) { b_freteClick(s); };
-  b_MultiCTe->OnClick = [](TComponent *) { ParaSemSubsistema("a integração MultiCTe"); };
+  b_MultiCTe->OnClick = [this](TComponent *s) { b_MultiCTeClick(s); };
   b_Monitoramento->OnClick = [this](TComponent *s) { b_MonitoramentoClick(s); };
   btnGerarMDFe->OnClick = [this](TComponent *s) { btnGerarMDFeClick(s); };
   SpeedButton2->OnClick = SelecionarTodos1->OnClick = [this](TComponent *) { Q_Romaneio->Last(); };

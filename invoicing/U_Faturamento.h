@@ -249,6 +249,7 @@ class TF_Faturamento : public TF_Single_Form {
   void b_eDocClick(TComponent *Sender);
   void b_eDocMDFeClick(TComponent *Sender);
   void b_MonitoramentoClick(TComponent *Sender);
+  void b_MultiCTeClick(TComponent *Sender);
   // Creates in the database the cargo manifest of the one load list ticked on the MDF-e tab.
   void btnGerarMDFeClick(TComponent *Sender);
   void btnXMLConsultaClick(TComponent *Sender);

@@ -17,6 +17,7 @@
 #include "U_Faturamento_Detalhe.h"
 #include "U_Gera_Nota_Saida.h"
 #include "U_IntegracaoMonitoramentoViagens.h"
+#include "U_MultiCTe.h"
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_KOVRA.h"
 
@@ -171,6 +172,22 @@ void TF_Faturamento::b_eDocMDFeClick(TComponent *) {
     CriaGerenciadorEdoc(2, Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat())->gerenciarMDFe();
   }
   if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+}
+
+void TF_Faturamento::b_MultiCTeClick(TComponent *) {
+  const std::vector<int> marcadas = LinhasMarcadas(cxGrid1DBTableView1, cxRomaneio);
+  if (marcadas.empty()) RecusaFaturamento("Não foi selecionado um romaneio para realizar a integração Multi CTe.");
+  if (marcadas.size() > 1)
+    RecusaFaturamento("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.");
+  if (cxGrid1DBTableView1->RowValue(marcadas.front(), cxGrid1DBTableView1->ColumnByFieldName("TIPO_ROMANEIO")).toString() !=
+      "I")
+    RecusaFaturamento("Para continuar todas as NFes devem estar na situação \"Autorizado\".");
+  if (!b_MultiCTe->Enabled()) return;
+  std::unique_ptr<TF_MultiCTe> tela(F_MultiCTe = new TF_MultiCTe(this));
+  tela->FSequencialRomaneio =
+      cxGrid1DBTableView1->RowValue(marcadas.front(), cxGrid1DBTableView1->ColumnByFieldName("SEQUENCIAL_ROMANEIO"))
+          .toDouble();
+  tela->ShowModal();
 }
 
 void TF_Faturamento::b_MonitoramentoClick(TComponent *) {

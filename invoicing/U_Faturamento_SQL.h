@@ -75,6 +75,31 @@ inline QString SQL_AgregadoPedidos(const QString &inicio, const QString &fim) {
          " GROUP BY OP.SEQUENCIAL_ROMANEIO) PE";
 }
 
+// The load list's MultiCTe item rows outside a cancelled cargo.
+inline QString SQL_ItemMultiCTeAtual() {
+  return "FROM KOVRA_VEN.ITEM_MULTICTE IM WHERE IM.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+         "      AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ROMANEIO_MULTICTE RC WHERE RC.SEQUENCIAL_ROMANEIO = IM.SEQUENCIAL_ROMANEIO\n"
+         "                        AND RC.PROTOCOLO_INTEGRACAO = IM.PROTOCOLO_INTEGRACAO_CARGA AND RC.SITUACAO_CANCELAMENTO = 'C')";
+}
+// 1 when the load list has item rows and every one is linked at the service.
+inline QString SQL_MultiCTeIntegrado() {
+  return "(SELECT CASE WHEN COUNT(1) > 0 AND MIN(NVL(IM.INTEGRADO, 0)) = 1 THEN 1 ELSE 0 END " + SQL_ItemMultiCTeAtual() + ")";
+}
+// The load list's CT-e (Situacao "A": the authorised ones): with the integration on, those the
+// service issued; else, for a carrier that issues CT-e, those of the load list's trip.
+inline QString SQL_QuantidadeCTe(const QString &Situacao) {
+  const QString integracao = Situacao.isEmpty() ? "" : " AND IM.CTE_SITUACAO = '" + Situacao + "'";
+  const QString propria = Situacao.isEmpty() ? "" : " AND C.SITUACAO = '" + Situacao + "'";
+  return "CASE WHEN (SELECT NVL(MAX(PA.ATIVAR_INTEGRACAO_MULTI_CTE), 0) FROM KOVRA_VEN.PARAMETROS PA\n"
+         "            WHERE PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA) = 1\n"
+         "    THEN (SELECT COUNT(1) " + SQL_ItemMultiCTeAtual() + " AND IM.CTE_CHAVE_ACESSO IS NOT NULL" + integracao + ")\n"
+         "    WHEN NVL(T.GERAR_CONHECIMENTO_TRANSPORTE, 0) <> 1 THEN 0\n"
+         "    ELSE (SELECT COUNT(DISTINCT C.ID_CTE) FROM KOVRA_FIS.CTE_VIAGEM V\n"
+         "            JOIN KOVRA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM\n"
+         "            JOIN KOVRA_FIS.CTE C ON C.ID_CTE = VP.ID_CTE\n"
+         "           WHERE V.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO" + propria + ") END";
+}
+
 inline QString SQL_Romaneio() {
   return "SELECT /*PRG# 4405*/ TMP.* FROM (\n"
          "SELECT R.*, NVL(R.POSSUI_ROMANEIO_TRANSBORDO,0) POSSUI_TRANSBORDO, 0 "
@@ -97,8 +122,13 @@ inline QString SQL_Romaneio() {
          "  E.CAPACIDADE_CARGA, "
          "SUBSTR(KOVRA_FRO.DESCRICAO_EQUIPAMENTO(R.CODIGO_VEICULO),1,100) "
          "VEICULO_DESCRICAO,\n"
-         "  'Pendente' SITUACAO_MULTI_CTE, 0 QTD_CTE, 0 QTD_CTE_AUTORIZADOS, "
-         "NULL REGIAO_VENDA,\n"
+         // the transport-management integration: the orders' rows of the current cargo (a
+         // cancelled cargo's are history), all linked or not, and their CT-e
+         "  DECODE(" + SQL_MultiCTeIntegrado() + ", 1, 'I', 'P') MULTI_CTE,\n"
+         "  DECODE(" + SQL_MultiCTeIntegrado() + ", 1, 'Integrado', 'Pendente') SITUACAO_MULTI_CTE,\n"
+         "  " + SQL_QuantidadeCTe("") + " QTD_CTE,\n"
+         "  " + SQL_QuantidadeCTe("A") + " QTD_CTE_AUTORIZADOS,\n"
+         "  NULL REGIAO_VENDA,\n"
          "  CASE (SELECT PA.LAYOUT_INTEGRACAO FROM KOVRA_VEN.PARAMETROS PA WHERE PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA)\n"
          "    WHEN 'P' THEN CASE NVL(R.STATUS_MONITORAMENTO, '0') WHEN '1' THEN 'Carregamento Confirmado'\n"
          "      WHEN '2' THEN 'Viagem em Liberacao' WHEN '3' THEN 'Viagem Liberada' ELSE 'Pendente' END\n"

@@ -493,8 +493,9 @@ QByteArray EncodeSOAPMessage(const QByteArray &utf8Message, const QString &chars
   return out;
 }
 
-QByteArray WriteSOAPResponse(const TInterfaceDef &iface, const TOperationDef &op, const TRemotable *result) {
-  TEnvelopeWriter writer(Where(iface, op), false);
+QByteArray WriteSOAPResponse(const TInterfaceDef &iface, const TOperationDef &op, const TRemotable *result,
+                             bool soap12) {
+  TEnvelopeWriter writer(Where(iface, op), soap12);
   pugi::xml_node body = writer.Envelope().append_child("SOAP-ENV:Body");
   pugi::xml_node response = writer.Element(body, iface.Namespace, QString(op.Name) + "Response");
   const TElementDef resultDef{nullptr, TXSKind::Contract, efOptional | efNillable, op.ResultNamespace, op.ResultType};
@@ -505,9 +506,14 @@ QByteArray WriteSOAPResponse(const TInterfaceDef &iface, const TOperationDef &op
   return writer.Text();
 }
 
-QByteArray WriteSOAPFault(const QString &faultCode, const QString &faultString) {
-  TEnvelopeWriter writer("fault", false);
+QByteArray WriteSOAPFault(const QString &faultCode, const QString &faultString, bool soap12) {
+  TEnvelopeWriter writer("fault", soap12);
   pugi::xml_node fault = writer.Envelope().append_child("SOAP-ENV:Body").append_child("SOAP-ENV:Fault");
+  if (soap12) {
+    fault.append_child("SOAP-ENV:Code").append_child("SOAP-ENV:Value").text().set(faultCode.toUtf8().constData());
+    fault.append_child("SOAP-ENV:Reason").append_child("SOAP-ENV:Text").text().set(faultString.toUtf8().constData());
+    return writer.Text();
+  }
   fault.append_child("faultcode").text().set(faultCode.toUtf8().constData());
   fault.append_child("faultstring").text().set(faultString.toUtf8().constData());
   return writer.Text();

@@ -154,6 +154,8 @@ std::vector<std::unique_ptr<TRemotable>> ReadSOAPListResponse(const TInterfaceDe
 QByteArray EncodeSOAPMessage(const QByteArray &utf8Message, const QString &charset);
 // The character set of an interface's messages.
 QString SOAPCharset(const TInterfaceDef &iface);
-// A reply envelope holding the result of an operation (nil when result is null).
-QByteArray WriteSOAPResponse(const TInterfaceDef &iface, const TOperationDef &op, const TRemotable *result);
-QByteArray WriteSOAPFault(const QString &faultCode, const QString &faultString);
+// A reply envelope holding the result of an operation (nil when result is null), SOAP 1.1
+// or 1.2 as the request came.
+QByteArray WriteSOAPResponse(const TInterfaceDef &iface, const TOperationDef &op, const TRemotable *result,
+                             bool soap12 = false);
+QByteArray WriteSOAPFault(const QString &faultCode, const QString &faultString, bool soap12 = false);

@@ -97,10 +97,15 @@ TEST(Sandbox, TheProgramRunsEveryStandInUntilItIsTerminated) {
     TIdHTTP soap;
     soap.Request.CustomHeaders = {"SOAPAction: \"http://tempuri.org/INFe/BuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario\""};
     soap.Request.ContentType = "text/xml; charset=utf-8";
-    const QString transport = soap.Post(address["transport"] + "/NFe.svc", QByteArray("<s:Envelope/>"));
+    // the service answers the demo's token, and refuses a request without one
+    const QString transport = soap.Post(address["transport"] + "/NFe.svc",
+                                        QByteArray("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                                                   "<s:Header><Token xmlns=\"Token\">multicte-demo-token</Token>"
+                                                   "</s:Header><s:Body/></s:Envelope>"));
     EXPECT_EQ(soap.ResponseCode(), 200);
     EXPECT_TRUE(transport.contains("CodigoMensagem>200<"))
         << transport.toStdString();
+    EXPECT_TRUE(soap.Post(address["transport"] + "/NFe.svc", QByteArray("<s:Envelope/>")).contains("CodigoMensagem>401<"));
   }
 
   TSmtpSettings smtp;

@@ -364,6 +364,7 @@ TEST(FiscalServices, InvoicesCTesAndMDFesOfALoadRoundTrip) {
   tokens.push_back(std::make_unique<NFe::TokenNF>());
   tokens.back()->SetToken(token->Objeto());
   tokens.back()->SetTipoNotaFiscalIntegrada(::Dominio::ObjetosDeValor::Embarcador::Enumeradores::TipoNotaFiscalIntegrada(0));
+  fake.Code("IntegrarNotasFiscais", 200, "OK", true);
   const auto integrada = GetINFe(false, fake.EndpointURL("NFe"), CallerProxy())->IntegrarNotasFiscais(&protocolo, {tokens[0].get()});
   doc = Parsed(fake.Requests("IntegrarNotasFiscais").at(0));
   const pugi::xml_node list = Call(*doc).last_child();

@@ -763,6 +763,40 @@ TEST_F(Filial2, EnviaVisualizaECancelaORomaneioDoGerenciador) {
   });
 }
 
+// The branch hands its authorised load list 160001 to the transport-management service:
+// "&Multi CTe" sends its three NF-e as one cargo, "Resolve" brings back a CT-e per note and
+// the MDF-e, and "Visualizar" of the MDF-e group shows its PDF.
+TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
+  Caminha([this](Clerk &c) {
+    const QString tela = "F_MultiCTe";
+    c.Step("multicte-160001");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", Filial);
+    ListaTodos(c);
+    Marca(c, "160001");
+    c.Click(Fat, "b_MultiCTe");
+    c.Window(tela);
+    EXPECT_EQ(c.Text(tela, "btnEnviarNFe"), "Envia");
+    c.Grab();
+
+    c.Step("multicte-160001-envia");
+    c.Click(tela, "btnEnviarNFe");
+    c.WaitFor([&] { return c.Text(tela, "btnEnviarNFe") == "Reenvia"; }, "a carga enviada", 60000);
+    EXPECT_EQ(Banco("select count(*) from kovra_ven.item_multicte where sequencial_romaneio = 160001"), "3");
+    c.Grab();
+
+    c.Step("multicte-160001-resolve");
+    c.Click(tela, "btnResolveNFe");
+    c.WaitFor([&] { return c.Enabled(tela, "btnVisualizaMDFe"); }, "o MDF-e da carga", 60000);
+    EXPECT_EQ(Banco("select string_agg(cte_situacao || integrado, ',' order by sequencial_pedido) "
+                    "from kovra_ven.item_multicte where sequencial_romaneio = 160001"),
+              "A1,A1,A1");
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+  });
+}
+
 // The receivables from the finance menu: a title found by its number and opened in the
 // editor on its follow-up comments.
 TEST_F(Dia, ProcuraUmTituloAReceberEAbreNoEditor) {

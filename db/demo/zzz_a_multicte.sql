@@ -1,0 +1,93 @@
+-- MultiCTe (160000-160999): the Cuiabá branch (company 2, the demo's company with the
+-- integration on) hands its invoiced load lists to the transport-management sandbox
+-- (kovra-sandbox "transport"): its API row with the token and the seven resources of the
+-- call log, its branch code at the service and the freight account of its imported CT-e.
+-- Load list 160001 carries three authorised NF-e (chilled and frozen cuts) for its own clients
+-- 160001-160003, on carrier 1 with its RNTRC, driver 170002, a tractor and two registered trailers.
+INSERT INTO kovra_mat.integracao_api (id_integracao_api, nome, url, token) VALUES
+  (160001, 'MultiCTe', 'http://127.0.0.1:18081/SGT.WebService', 'multicte-demo-token');
+INSERT INTO kovra_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) VALUES
+  (160001, 160001, 'AdicionarCarga', '/Cargas.svc'),
+  (160002, 160001, 'EnviarArquivoXMLNFe', '/NFe.svc'),
+  (160003, 160001, 'IntegrarNotasFiscais', '/NFe.svc'),
+  (160004, 160001, 'BuscarCTesPorCarga', '/CTe.svc'),
+  (160005, 160001, 'BuscarMDFesPorCarga', '/MDFe.svc'),
+  (160006, 160001, 'SolicitarCancelamentoDaCarga', '/Cargas.svc'),
+  (160007, 160001, 'ConsultarDetalhesCancelamentoDaCarga', '/Cargas.svc');
+UPDATE kovra_ven.parametros SET id_integracao_api_multi_cte = 160001, codigo_filial_integ_multi_cte = 160
+ WHERE codigo_empresa = 2;
+
+UPDATE kovra_ven.transportadora SET rntrc = '16000160', liberacao_pagamento = 1 WHERE sequencial_transportadora = 1;
+INSERT INTO kovra_fro.tipo_frota (id_tipo_frota, descricao, codigo_integracao_multi_cte) VALUES
+  (160001, 'CAVALO MECANICO 6X2', 'CV6X2'),
+  (160002, 'SEMIRREBOQUE FRIGORIFICO', 'SRFRIG'),
+  (160003, 'SEMIRREBOQUE BITREM FRIGORIFICO', 'BTFRIG');
+INSERT INTO kovra_fro.equipamento (codigo_equipamento, descricao, numero_placa, uf_placa, capacidade_carga, ativo_inativo,
+    id_tipo_frota, tipo_rodado, tipo_carroceria, renavam, rntrc) VALUES
+  (160001, 'CAVALO MECANICO MULTICTE', 'MCT1A60', 'MT', 30000.4, 'A', 160001, '03', '00', '01600160001', '16000160'),
+  (160002, 'SEMIRREBOQUE FRIGORIFICO MULTICTE', 'MCT2B60', 'MT', 25000, 'A', 160002, '00', '02', '01600160002', '16000160'),
+  (160003, 'SEMIRREBOQUE BITREM MULTICTE', 'MCT-3C60', 'MT', 20000, 'A', 160003, '00', '02', '01600160003', '16000160');
+
+INSERT INTO kovra_ven.tipo_conservacao (id_tipo_conservacao, descricao) VALUES (160001, 'Resfriado'), (160002, 'Congelado');
+INSERT INTO kovra_mat.grupo (codigo_grupo, nome) VALUES (160001, 'CORTES BOVINOS');
+UPDATE kovra_mat.material SET codigo_grupo = 160001, peso_liquido = 1, peso_bruto = 1.02 WHERE codigo_material IN (103, 104, 105);
+UPDATE kovra_ven.produto SET id_tipo_conservacao = 160001 WHERE sequencial_produto IN (3, 4);
+UPDATE kovra_ven.produto SET id_tipo_conservacao = 160002 WHERE sequencial_produto = 5;
+
+INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, data_saida, situacao, placa_veiculo,
+    uf_placa, placa_carreta, placa_carreta2, numero_lacre, codigo_modalidade_frete, sequencial_transportadora, codigo_veiculo,
+    codigo_motorista, horario_saida, id_tipo_operacao_transp, tipo_transporte, km_inicial, km_final) VALUES
+  (160001, 2, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 9.0/24, trunc(oracle.sysdate()), 'A', 'MCT 1A60', 'MT',
+   'MCT2B60', 'MCT3C60', 'L-160001', 0, 1, 160001, 170002, '09:00', 1, 'TE', 120500, 121130);
+
+INSERT INTO kovra_fin.cliente (codigo_cliente, razao_social, nome_fantazia, uf, endereco, numero, bairro, cidade, cep, cgc,
+    tipo_pessoa, inscricao_estadual) VALUES
+  (160001, 'EMPORIO DAS CARNES CUIABA LTDA', 'EMPORIO CUIABA', 'MT', 'AVENIDA DO CPA', '1600', 'CENTRO POLITICO',
+   'CUIABA', '78049-000', '16.001.160/0001-01', 'J', '13.160.001-1'),
+  (160002, 'SUPERMERCADO PANTANAL LTDA', 'PANTANAL', 'MT', 'AVENIDA FERNANDO CORREA', '1602', 'COXIPO', 'CUIABA',
+   '78060-000', '16.002.160/0001-02', 'J', '13.160.002-2'),
+  (160003, 'ACOUGUE VARZEA GRANDE LTDA', 'VARZEA GRANDE', 'MT', 'AVENIDA COUTO MAGALHAES', '1603', 'CENTRO',
+   'VARZEA GRANDE', '78110-000', '16.003.160/0001-03', 'J', '13.160.003-3');
+
+-- one order and one note a client, loaded in the order 160001, 160002, 160003
+INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
+    data_emissao, sequencial_romaneio, situacao, codigo_condicao_pagamento, expedido, ordem_carregamento)
+  SELECT 160000 + n, 160000 + n, 2, 160000 + n, 1, trunc(oracle.sysdate()), 160001, 'F', 1, 1, n FROM generate_series(1, 3) n;
+INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso,
+    codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario, expedido)
+  VALUES (160001, 160001, 3, 40, 40, 1, 40, 40, 40, 40.8, 69.90, 1),
+         (160002, 160002, 4, 60, 60, 1, 60, 60, 60, 61.2, 42.00, 1),
+         (160003, 160002, 5, 25, 25, 1, 25, 25, 25, 25.5, 28.50, 1),
+         (160004, 160003, 5, 80, 80, 1, 80, 80, 80, 81.6, 28.50, 1);
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,
+    id_nota_fiscal, situacao, origem, data_saida, sequencial_pedido, sequencial_romaneio, valor_total, uf, uf_dest,
+    sequencial_transportadora, peso_liquido, peso_bruto, usuario_criacao, data_criacao)
+  SELECT p.sequencial_pedido, 2, p.sequencial_pedido, '1', trunc(oracle.sysdate()), p.codigo_cliente, p.sequencial_pedido, 'I',
+         'A', trunc(oracle.sysdate()), p.sequencial_pedido, 160001, t.valor, 'MT', c.uf, 1, t.peso, t.peso * 1.02, 'FATURISTA',
+         trunc(oracle.sysdate()) + 8.0/24
+    FROM kovra_ven.pedido p JOIN kovra_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
+    JOIN (SELECT i.sequencial_pedido, sum(i.quantidade * i.preco_unitario) valor, sum(i.quantidade) peso
+            FROM kovra_ven.item_pedido i GROUP BY i.sequencial_pedido) t ON t.sequencial_pedido = p.sequencial_pedido
+   WHERE p.sequencial_romaneio = 160001;
+INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao, forma_emissao,
+    sequencial_nota_saida, sequencial_romaneio, data_emissao, valor_total, peso_liquido, peso_bruto, sequencial_transportadora,
+    arquivo_nfe)
+  SELECT n.sequencial_nota_saida, 2, '55', '1', n.nota_saida,
+         '5120121122233300026255001' || lpad(n.nota_saida::text, 9, '0') || '11600000' || (n.nota_saida - 160000) || (n.nota_saida - 160000), 'A', 1,
+         n.sequencial_nota_saida, 160001, n.data_emissao, n.valor_total, n.peso_liquido, n.peso_bruto, 1,
+         '<?xml version="1.0" encoding="UTF-8"?><nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00">'
+         || '<NFe><infNFe Id="NFe' || '5120121122233300026255001' || lpad(n.nota_saida::text, 9, '0') || '11600000'
+         || (n.nota_saida - 160000) || (n.nota_saida - 160000) || '" versao="4.00"><ide><nNF>' || n.nota_saida || '</nNF></ide>'
+         || '<emit><CNPJ>11222333000262</CNPJ></emit><dest><CNPJ>' || regexp_replace(c.cgc, '[^0-9]', '', 'g')
+         || '</CNPJ><xNome>' || c.razao_social || '</xNome></dest></infNFe></NFe>'
+         || '<protNFe versao="4.00"><infProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>'
+         || '</nfeProc>'
+    FROM kovra_mat.nota_saida n JOIN kovra_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+   WHERE n.sequencial_romaneio = 160001;
+INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao, unidade,
+    quantidade, valor_unitario, valor_total)
+  SELECT i.sequencial_item_pedido, i.sequencial_pedido, row_number() OVER (PARTITION BY i.sequencial_pedido
+                                                                            ORDER BY i.sequencial_item_pedido),
+         pr.codigo_produto, pr.descricao, 'KG', i.quantidade, i.preco_unitario, i.quantidade * i.preco_unitario
+    FROM kovra_ven.item_pedido i JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+   WHERE i.sequencial_item_pedido BETWEEN 160001 AND 160004;

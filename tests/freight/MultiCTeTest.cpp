@@ -1,0 +1,458 @@
+// The MultiCTe screen of the demo's load list 160001 (company 2: three authorised NF-e,
+// carrier 1, driver 170002, a tractor and two registered trailers) against the
+// transport-management stand-in: the cargo sent, its NF-e handed over and linked, its CT-e
+// and MDF-e brought back, the cargo cancelled, as the clerk sees it on the screen and as the
+// rows and the call log keep it.
+#include "FakeTransportServices.h"
+#include "KitConfig.h"
+#include "ModuleDatabase.h"
+#include "SysUtils.h"
+#include "U_MultiCTe.h"
+#include "U_KOVRA.h"
+#include "U_MultiCTeMotivoCancelamento.h"
+
+#include "Cargas.h"
+#include "CTe.h"
+#include "MDFe.h"
+#include "NFe.h"
+
+#include <Dialogs.h>
+#include <Forms.h>
+
+#include <PDFSplitMerge.h>
+#include <Shell.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kRomaneio = 160001;
+const char *const NSPedido = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido";
+
+QString Local(pugi::xml_node n) { return SoapLocalName(n); }
+QString NamespaceOf(pugi::xml_node n) { return SoapNamespaceOf(n); }
+pugi::xml_node Filho(pugi::xml_node n, const QString &local) { return SoapChild(n, local); }
+QStringList Filhos(pugi::xml_node n) {
+  QStringList nomes;
+  for (pugi::xml_node c : n.children())
+    if (c.type() == pugi::node_element) nomes << Local(c);
+  return nomes;
+}
+
+class MultiCTe : public ModuleDatabase {
+protected:
+  void SetUp() override {
+    ModuleDatabase::SetUp();
+    testDb.Exec(QString("UPDATE kovra_mat.integracao_api SET url = %1 WHERE id_integracao_api = 160001")
+                    .arg(QuotedStr(fake.BaseURL())));
+    // each request's own client: the calls of a test never wait on a dead one for long
+    RegisterBindings();
+  }
+  static void RegisterBindings() {
+    GetICargas(false, "http://127.0.0.1:1/x");
+    GetINFe(false, "http://127.0.0.1:1/x");
+    GetICTe(false, "http://127.0.0.1:1/x");
+    GetIMDFe(false, "http://127.0.0.1:1/x");
+  }
+
+  std::unique_ptr<TF_MultiCTe> Tela() {
+    std::unique_ptr<TF_MultiCTe> t(F_MultiCTe = new TF_MultiCTe(nullptr));
+    t->FSequencialRomaneio = kRomaneio;
+    t->FormShow(t.get());
+    return t;
+  }
+  static QStringList Linhas(TF_MultiCTe &t) {
+    QStringList l;
+    for (int i = 0; i < t.reLog->Lines()->Count(); ++i) l << t.reLog->Lines()->Strings(i);
+    return l;
+  }
+  static QString Vermelhas(TF_MultiCTe &t) {
+    QStringList l;
+    for (int i = 0; i < t.reLog->Lines()->Count(); ++i)
+      if (t.reLog->LineColor(i) == clRed) l << t.reLog->Lines()->Strings(i);
+    return l.join('|');
+  }
+  std::vector<QStringList> Itens() {
+    return Rows("SELECT sequencial_pedido, integrado, protocolo_integracao, protocolo_integracao_carga, token_nf, "
+                "cte_situacao, cte_chave_acesso IS NOT NULL, cte_pdf IS NOT NULL, cte_log_erros "
+                "FROM kovra_ven.item_multicte WHERE sequencial_romaneio = 160001 ORDER BY sequencial_pedido, id_item_multicte");
+  }
+  std::vector<QStringList> Cargas() {
+    return Rows("SELECT protocolo_integracao, situacao_carga_multicte, situacao_cancelamento, mdfe_situacao, "
+                "mdfe_pdf IS NOT NULL, motivo_cancelamento, motivo_rejeicao_cancelamento "
+                "FROM kovra_ven.romaneio_multicte WHERE sequencial_romaneio = 160001 ORDER BY id_romaneio_multicte");
+  }
+  std::vector<QStringList> Log() {
+    return Rows("SELECT r.nome_recurso, l.chave, l.situacao, l.resolve_integracao, l.identificador, l.mensagem_retorno, "
+                "l.json_envio FROM kovra_mat.integracao_log l JOIN kovra_mat.integracao_recurso r "
+                "ON r.id_integracao_recurso = l.id_integracao_recurso WHERE r.id_integracao_api = 160001 "
+                "ORDER BY l.id_integracao_log");
+  }
+  void Envia(TF_MultiCTe &t) { t.btnEnviarNFe->Click(); }
+
+  FakeTransportServices fake;
+};
+
+TEST_F(MultiCTe, TheFirstSendHandsEachNoteOverAsAnOrderAndOnlyTheLastClosesTheCargo) {
+  auto t = Tela();
+  EXPECT_EQ(t->btnEnviarNFe->Caption(), "Envia");
+  EXPECT_FALSE(t->btnResolveNFe->Enabled());
+  Envia(*t);
+  EXPECT_EQ(Vermelhas(*t), "") << Linhas(*t).join('\n').toStdString();
+
+  const auto pedidos = fake.Requests("AdicionarCarga");
+  ASSERT_EQ(pedidos.size(), 3u);
+  QStringList fecha, produtos, motoristas, reboques, modelos;
+  for (const FakeRequest &r : pedidos) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(r.Body.constData(), size_t(r.Body.size())));
+    EXPECT_TRUE(r.Body.contains("\r\n") || !r.Body.contains('\n'));
+    const pugi::xml_node header = Filho(doc.document_element(), "Header");
+    // the token first in the header, in its own namespace
+    EXPECT_EQ(Local(header.first_child()), "Token");
+    EXPECT_EQ(NamespaceOf(header.first_child()), "Token");
+    EXPECT_EQ(QString(header.first_child().text().get()), "multicte-demo-token");
+    const pugi::xml_node carga = Filho(Filho(Filho(doc.document_element(), "Body"), "AdicionarCarga"), "cargaIntegracao");
+    ASSERT_TRUE(carga);
+    // only the members the send sets, in the contract's order
+    EXPECT_EQ(Filhos(carga), (QStringList{"Destinatario", "Distancia", "FecharCargaAutomaticamente", "Filial",
+                                          "ModeloVeicular", "Motoristas", "NumeroCarga", "NumeroPedidoEmbarcador",
+                                          "OrdemEntrega", "PesoBruto", "PesoLiquido", "Produtos", "Remetente",
+                                          "TipoCargaEmbarcador", "TipoOperacao", "TipoPagamento", "TipoTomador",
+                                          "TransportadoraEmitente", "Veiculo"}))
+        << Filhos(carga).join(',').toStdString();
+    fecha << Filho(carga, "FecharCargaAutomaticamente").text().get();
+    int n = 0;
+    for (pugi::xml_node p : Filho(carga, "Produtos").children()) n += NamespaceOf(p) == NSPedido ? 1 : 0;
+    produtos << QString::number(n);
+    motoristas << QString::number(Filhos(Filho(carga, "Motoristas")).size());
+    reboques << QString::number(Filhos(Filho(Filho(carga, "Veiculo"), "Reboques")).size());
+    modelos << Filho(Filho(carga, "ModeloVeicular"), "CodigoIntegracao").text().get();
+  }
+  EXPECT_EQ(fecha, (QStringList{"false", "false", "true"}));
+  EXPECT_EQ(produtos, (QStringList{"1", "2", "1"}));  // each NF-e its own items
+  EXPECT_EQ(motoristas, (QStringList{"1", "1", "1"}));
+  EXPECT_EQ(reboques, (QStringList{"2", "2", "2"}));
+  EXPECT_EQ(modelos, (QStringList{"BTFRIG", "BTFRIG", "BTFRIG"}));  // the second trailer's
+
+  const auto servico = fake.Cargas();
+  ASSERT_EQ(servico.size(), 1u);
+  const QString carga = QString::number(servico[0].Protocolo);
+  const auto itens = Itens();
+  ASSERT_EQ(itens.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(itens[i][0], QString::number(160001 + int(i)));
+    EXPECT_EQ(itens[i][1], "0");
+    EXPECT_EQ(itens[i][2], QString::number(servico[0].Pedidos[i].Protocolo));
+    EXPECT_EQ(itens[i][3], carga);
+  }
+  const auto cargas = Cargas();
+  ASSERT_EQ(cargas.size(), 1u);
+  EXPECT_EQ(cargas[0][0], carga);
+  EXPECT_EQ(cargas[0][1], "AgNFe");
+  EXPECT_EQ(t->btnEnviarNFe->Caption(), "Reenvia");
+  EXPECT_TRUE(t->btnResolveNFe->Enabled());
+  EXPECT_EQ(t->Q_Romaneio->FieldByName("DESCR_SIT_CARGA_MULTICTE")->AsString(), "Aguardando NFe");
+
+  const auto log = Log();
+  ASSERT_EQ(log.size(), 3u);
+  for (const QStringList &l : log) {
+    EXPECT_EQ(l[0], "AdicionarCarga");
+    EXPECT_EQ(l[2], "Integração Concluída");
+    EXPECT_EQ(l[3], "0");
+    EXPECT_TRUE(l[4].startsWith("Adicionar Cargar: Romaneio(160001) Nota Fiscal (")) << l[4].toStdString();
+    EXPECT_FALSE(l[6].contains("multicte-demo-token"));  // masked in the logged request
+    EXPECT_TRUE(l[6].contains("<Token xmlns=\"Token\">********</Token>"));
+  }
+  t->GrabToFile(QDir::temp().filePath("multicte-enviado.png"));
+}
+
+TEST_F(MultiCTe, RefusalsStopTheSendBeforeAnyCall) {
+  struct Caso {
+    const char *nome, *preparo, *mensagem;
+  };
+  const Caso casos[] = {
+      {"note in typing", "UPDATE kovra_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 160002",
+       "Existe(m) Nota(s) com a situação \"Em Processamento\". Para o envio do Multi CTe todas as notas deverão estar com a "
+       "situação \"Autorizada\"."},
+      {"no API", "UPDATE kovra_ven.parametros SET id_integracao_api_multi_cte = NULL WHERE codigo_empresa = 2",
+       "Processo abortado! É necessário configurar a API de Integração Multi CTe."},
+      {"no branch", "UPDATE kovra_ven.parametros SET codigo_filial_integ_multi_cte = 0 WHERE codigo_empresa = 2",
+       "Processo abortado! É necessário configurar o Código Filial da Integração Multi CTe."},
+      {"no token", "UPDATE kovra_mat.integracao_api SET token = NULL WHERE id_integracao_api = 160001",
+       "Processo abortado! É necessário configurar o Token de Integração Multi CTe na API MultiCTe."},
+      {"no carrier", "UPDATE kovra_ven.romaneio SET sequencial_transportadora = 160999 WHERE sequencial_romaneio = 160001",
+       "Erro na geração do Transportadora. (|Transportadora não informada ou não localizada.)"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    testDb.Exec("BEGIN");
+    testDb.Exec(c.preparo);
+    testDb.Exec("COMMIT");
+    auto t = Tela();
+    Envia(*t);
+    EXPECT_TRUE(Vermelhas(*t).startsWith("Erro no envio da Carga. (|")) << Vermelhas(*t).toStdString();
+    EXPECT_TRUE(Vermelhas(*t).contains(c.mensagem)) << Vermelhas(*t).toStdString();
+    EXPECT_TRUE(Itens().empty());
+    testDb.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 160002");
+    testDb.Exec("UPDATE kovra_ven.parametros SET id_integracao_api_multi_cte = 160001, codigo_filial_integ_multi_cte = 160 "
+                "WHERE codigo_empresa = 2");
+    testDb.Exec("UPDATE kovra_mat.integracao_api SET token = 'multicte-demo-token' WHERE id_integracao_api = 160001");
+    testDb.Exec("UPDATE kovra_ven.romaneio SET sequencial_transportadora = 1 WHERE sequencial_romaneio = 160001");
+  }
+  // the carrier's failure came after the configuration: no request reached the service
+  EXPECT_TRUE(fake.Requests("AdicionarCarga").empty());
+}
+
+TEST_F(MultiCTe, OnlyWhatTheServiceConfirmedIsStored) {
+  struct Caso {
+    const char *nome;
+    std::function<void(FakeTransportServices &)> script;
+    bool guarda;
+    const char *linha;
+  };
+  const Caso casos[] = {
+      {"code 400", [](FakeTransportServices &f) { f.Code("AdicionarCarga", 400, "Filial inexistente", false); }, false,
+       "Código Retorno: 400 Mensagem: Filial inexistente"},
+      {"code 500 with its protocols", [](FakeTransportServices &f) { f.Code("AdicionarCarga", 500, "Já existe", true); },
+       true, ""},
+      {"code 500 without Objeto", [](FakeTransportServices &f) { f.Code("AdicionarCarga", 500, "Erro", false); }, false,
+       "AdicionarCarga: a resposta não trouxe o retorno da operação"},
+      {"code 0", [](FakeTransportServices &f) { f.Code("AdicionarCarga", 0, "", true); }, false, "Código Retorno: 0"},
+      {"a SOAP fault", [](FakeTransportServices &f) { f.Fault("AdicionarCarga", "s:Receiver", "Falha interna"); }, false,
+       "Falha interna"},
+      {"HTTP 500 with garbage", [](FakeTransportServices &f) { f.Raw("AdicionarCarga", {500, "<html>oops", "text/html"}); },
+       false, "ICargas.AdicionarCarga"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    testDb.Exec("DELETE FROM kovra_ven.item_multicte WHERE sequencial_romaneio = 160001");
+    c.script(fake);
+    auto t = Tela();
+    Envia(*t);
+    EXPECT_EQ(!Itens().empty(), c.guarda);
+    if (!c.guarda) {
+      EXPECT_TRUE(Vermelhas(*t).contains(c.linha)) << Vermelhas(*t).toStdString();
+      EXPECT_FALSE(Vermelhas(*t).contains("multicte-demo-token"));
+    }
+    fake.Clear("AdicionarCarga");
+  }
+}
+
+TEST_F(MultiCTe, AFailedCallLeavesOnePendingRowThatTheNextSuccessCloses) {
+  fake.Code("AdicionarCarga", 400, "Serviço indisponível", false);
+  auto t = Tela();
+  Envia(*t);
+  Envia(*t);
+  auto log = Log();
+  ASSERT_EQ(log.size(), 1u);  // one open failure of the first note
+  EXPECT_EQ(log[0][2], "Integração Pendente");
+  EXPECT_EQ(log[0][3], "1");
+  EXPECT_EQ(log[0][5], "400 - Serviço indisponível");
+  fake.Clear("AdicionarCarga");
+  Envia(*t);
+  log = Log();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[0][2], "Integração Concluída");
+  EXPECT_EQ(log[0][3], "0");
+  EXPECT_EQ(log[0][5], "200 - Pedido adicionado à carga.");
+}
+
+TEST_F(MultiCTe, AMissingResourceDoesNotStopTheSend) {
+  testDb.Exec("DELETE FROM kovra_mat.integracao_recurso WHERE id_integracao_recurso = 160001");
+  auto t = Tela();
+  Envia(*t);
+  EXPECT_EQ(Itens().size(), 3u);
+  EXPECT_TRUE(Vermelhas(*t).contains("Erro na Geração do Log. (|Não foi possível gerar log do recurso:AdicionarCarga. "
+                                     "Verifique se está cadastrado no Console de Integração.|)"));
+}
+
+TEST_F(MultiCTe, ResolveLinksTheNotesAndBringsBackTheCTeAndTheMDFe) {
+  auto t = Tela();
+  Envia(*t);
+  t->btnResolveNFe->Click();
+  const auto itens = Itens();
+  ASSERT_EQ(itens.size(), 3u);
+  for (const QStringList &i : itens) {
+    EXPECT_EQ(i[1], "1");                 // linked
+    EXPECT_TRUE(i[4].startsWith("NF"));   // the file's token
+    EXPECT_EQ(i[5], "A");                 // its CT-e authorised
+    EXPECT_EQ(i[6], "t");
+    EXPECT_EQ(i[7], "t");
+    // automatic entry taxes are off in the demo: the import stops with the reason
+    EXPECT_EQ(i[8].isEmpty(), i != itens.front());
+  }
+  EXPECT_EQ(itens[0][8], "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte");
+  EXPECT_TRUE(Vermelhas(*t).contains("Houveram inconsistências na importação da Nota Fiscal de Entrada."));
+  EXPECT_FALSE(Linhas(*t).contains("Nota Fiscal de Entrada importada com sucesso."));
+  const auto cargas = Cargas();
+  ASSERT_EQ(cargas.size(), 1u);
+  EXPECT_EQ(cargas[0][3], "A");
+  EXPECT_EQ(cargas[0][4], "t");
+  EXPECT_EQ(cargas[0][1], "AgImpressaoDocumentos");
+  EXPECT_EQ(Rows("SELECT count(*) FROM kovra_fis.mde_consultaretorno m JOIN kovra_ven.item_multicte i "
+                 "ON i.cte_chave_acesso = m.chave WHERE i.sequencial_romaneio = 160001 AND m.tipo_consulta = 'CTE'")[0][0],
+            "1");
+  EXPECT_TRUE(t->btnVisualizaCTe->Enabled());
+  EXPECT_TRUE(t->btnVisualizaMDFe->Enabled());
+  t->GrabToFile(QDir::temp().filePath("multicte-resolvido.png"));
+}
+
+TEST_F(MultiCTe, TheMarkedNotesCTeAreMergedIntoOnePdf) {
+  auto t = Tela();
+  Envia(*t);
+  t->btnResolveNFe->Click();
+  // two orders whose CT-e is one: the merge carries it twice
+  testDb.Exec("UPDATE kovra_ven.item_multicte SET cte_pdf = (SELECT cte_pdf FROM kovra_ven.item_multicte "
+              "WHERE sequencial_pedido = 160001) WHERE sequencial_pedido = 160002");
+  testDb.Exec("UPDATE kovra_ven.item_multicte SET cte_pdf = 'não é um pdf' WHERE sequencial_pedido = 160003");
+  QStringList abertos;
+  const TShellHandler anterior = SetShellHandler([&](TShellVerb v, const QString &f) {
+    abertos << QString(v == svOpen ? "open " : "print ") + QFileInfo(f).fileName();
+  });
+  struct Volta {
+    TShellHandler h;
+    ~Volta() { SetShellHandler(h); }
+  } volta{anterior};
+
+  t->btnVisualizaCTe->Click();  // nothing marked
+  EXPECT_TRUE(Vermelhas(*t).contains("Erro ao Visualizar CTe. (|Não foi selecionado nenhum CTe para está operação. "
+                                     "Por favor selecione ao menos um CTe|)"))
+      << Vermelhas(*t).toStdString();
+  EXPECT_TRUE(abertos.isEmpty());
+
+  t->b_SelecionarTodos->Click();
+  t->btnVisualizaCTe->Click();
+  ASSERT_EQ(abertos, QStringList{"open Merge.pdf"});
+  const QString merged = RetornaDiretorioTemporario() + "Merge.pdf";
+  EXPECT_EQ(TPDFSplitMerge::PageCount(merged), 2);
+  // the stored file that is not a PDF is named and left out
+  EXPECT_TRUE(Vermelhas(*t).contains(".PDF não é um PDF e foi ignorado.")) << Vermelhas(*t).toStdString();
+
+  t->btnImprimeMDFe->Click();
+  EXPECT_EQ(abertos.last(), "print Merge.pdf");
+  EXPECT_EQ(TPDFSplitMerge::PageCount(merged), 1);
+}
+
+TEST_F(MultiCTe, AResendSendsTheLinkedNotesAgainAndUnlinksThem) {
+  auto t = Tela();
+  Envia(*t);
+  testDb.Exec("UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = NULL WHERE id_nota_fiscal = 160003");
+  t->btnResolveNFe->Click();  // the third note has no file: the cargo waits for it
+  auto itens = Itens();
+  ASSERT_EQ(itens.size(), 3u);
+  EXPECT_EQ(QStringList({itens[0][1], itens[1][1], itens[2][1]}), (QStringList{"1", "1", "0"}));
+  const QString antes = itens[0][2];
+  EXPECT_EQ(t->btnEnviarNFe->Caption(), "Reenvia");
+  Envia(*t);
+  EXPECT_EQ(fake.Requests("AdicionarCarga").size(), 6u);
+  EXPECT_TRUE(Linhas(*t).contains("Preparando o reenvio da NFe: 160001"));
+  itens = Itens();
+  ASSERT_EQ(itens.size(), 3u);
+  for (const QStringList &i : itens) EXPECT_EQ(i[1], "0");
+  EXPECT_NE(itens[0][2], antes);  // protocolled anew
+  EXPECT_EQ(fake.Cargas().size(), 1u);
+}
+
+TEST_F(MultiCTe, AFailedImportLeavesItsReasonAndTheCTeInTheManifestList) {
+  // the automatic entry taxes on from a past date, the freight account set
+  testDb.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
+  testDb.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
+  testDb.Exec(QString("UPDATE kovra_nfe.parametros SET diretorio_esquemas = %1 WHERE codigo_empresa = 2")
+                  .arg(QuotedStr(QString(KOVRA_SHARED_DIR) + "/schemas")));
+  bool tratado = false;
+  Application->OnException = [&](TComponent *, const Exception &) { tratado = true; };
+  auto t = Tela();
+  Envia(*t);
+  t->btnResolveNFe->Click();
+  const auto itens = Itens();
+  ASSERT_EQ(itens.size(), 3u);
+  // the checks passed; the checked reader could not take the stand-in's cteProc: each CT-e's
+  // error note holds the cause
+  for (const QStringList &i : itens) EXPECT_FALSE(i[8].isEmpty());
+  EXPECT_EQ(Linhas(*t).filter("Houveram inconsistências na importação da Nota Fiscal de Entrada.").size(), 3);
+  EXPECT_TRUE(Linhas(*t).filter("importada com sucesso").isEmpty());
+  // each CT-e left for the manifest list, and the module's own exception handler back
+  EXPECT_EQ(Rows("SELECT count(*) FROM kovra_fis.mde_consultaretorno m JOIN kovra_ven.item_multicte i "
+                 "ON i.cte_chave_acesso = m.chave WHERE i.sequencial_romaneio = 160001")[0][0],
+            "3");
+  ASSERT_TRUE(Application->OnException);
+  Application->OnException(nullptr, Exception("x"));
+  EXPECT_TRUE(tratado);
+  Application->OnException = nullptr;
+}
+
+TEST_F(MultiCTe, AnNFeWithoutItsFileEndsTheDocumentStep) {
+  auto t = Tela();
+  Envia(*t);
+  testDb.Exec("UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = NULL WHERE id_nota_fiscal = 160001");
+  t->btnResolveNFe->Click();
+  EXPECT_TRUE(Vermelhas(*t).contains("Erro ao resolver a Carga. (|Não encontrado o Arquivo XML para a NFe: 160001|)"))
+      << Vermelhas(*t).toStdString();
+  EXPECT_TRUE(fake.Requests("EnviarArquivoXMLNFe").empty());
+}
+
+TEST_F(MultiCTe, TheReasonDialogWantsTwentyCharactersWithTheLineBreak) {
+  const struct {
+    const char *motivo;
+    bool aceito;
+  } casos[] = {{"123456789012345678", true}, {"12345678901234567", false}};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.motivo);
+    TScriptedDialogs dialogos;
+    if (!c.aceito) dialogos.Answer(mrOk, "deverá possir ao menos 20 caracteres");
+    TF_MultiCTeMotivoCancelamento d(nullptr);
+    d.FormShow(&d);
+    d.edtMotivo->Lines()->Add(c.motivo);
+    if (c.aceito) d.GrabToFile(QDir::temp().filePath("multicte-motivo.png"));
+    d.SetModalResult(mrNone);
+    d.B_ConfirmarClick(&d);
+    EXPECT_EQ(d.ModalResult() == mrOk, c.aceito);
+    EXPECT_TRUE(dialogos.Unexpected().isEmpty());
+  }
+}
+
+TEST_F(MultiCTe, ACancelledCargoMakesTheLoadListNotSentAgain) {
+  auto t = Tela();
+  Envia(*t);
+  TScriptedDialogs dialogos;
+  dialogos.OnModal("F_MultiCTeMotivoCancelamento", [](TForm &f) {
+    auto &d = static_cast<TF_MultiCTeMotivoCancelamento &>(f);
+    d.edtMotivo->Lines()->Add("Carga refeita em outro veículo");
+    d.B_ConfirmarClick(&d);
+  });
+  t->btnCancelaNFe->Click();
+  auto cargas = Cargas();
+  ASSERT_EQ(cargas.size(), 1u);
+  EXPECT_EQ(cargas[0][2], "E");  // awaiting approval
+  EXPECT_EQ(cargas[0][5], "Carga refeita em outro veículo");
+  t->GrabToFile(QDir::temp().filePath("multicte-cancelando.png"));
+  t->btnResolveNFe->Click();  // only the query runs
+  EXPECT_TRUE(fake.Requests("EnviarArquivoXMLNFe").empty());
+  cargas = Cargas();
+  ASSERT_EQ(cargas.size(), 2u);
+  EXPECT_EQ(cargas[0][2], "C");
+  EXPECT_EQ(t->btnEnviarNFe->Caption(), "Reenvia");  // the closing query's new row: "Cancelada"
+  EXPECT_EQ(cargas[1][1], "Cancelada");
+}
+
+TEST_F(MultiCTe, ARefusedCancellationKeepsTheCargo) {
+  auto t = Tela();
+  Envia(*t);
+  fake.RejeitaCancelamento("Carga já em transporte");
+  TScriptedDialogs dialogos;
+  dialogos.OnModal("F_MultiCTeMotivoCancelamento", [](TForm &f) {
+    auto &d = static_cast<TF_MultiCTeMotivoCancelamento &>(f);
+    d.edtMotivo->Lines()->Add("Cliente desistiu do pedido todo");
+    d.B_ConfirmarClick(&d);
+  });
+  t->btnCancelaNFe->Click();
+  t->btnResolveNFe->Click();
+  const auto cargas = Cargas();
+  ASSERT_EQ(cargas.size(), 1u);
+  EXPECT_EQ(cargas[0][2], "R");
+  EXPECT_EQ(cargas[0][6], "Carga já em transporte");
+}
+
+}  // namespace
