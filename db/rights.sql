@@ -255,6 +255,7 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
      kovra_man.ordem_servico, kovra_mat.grupo, kovra_mat.grupo_objeto_empenho
   FROM kovra_user;
 GRANT UPDATE (id_objeto_custo_item_entrada) ON kovra_fis.cte_viagem_despesa TO kovra_user;
+
 -- The MultiCTe screen records what the transport-management service confirmed: it adds and
 -- updates the cargo rows of a load list, never removes one (a cancelled cargo stays as history).
 REVOKE DELETE, TRUNCATE ON kovra_ven.romaneio_multicte FROM kovra_user;
