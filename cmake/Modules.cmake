@@ -25,7 +25,7 @@ endfunction()
 # managers call them.
 kovra_module(faturix
   SOURCES ${CMAKE_SOURCE_DIR}/framework/Faturix.cpp
-  LIBRARIES kovra_layouts kovra_freight_multicte kovra_freight kovra_notes kovra_finance kovra_edoc kovra_invoicing
+  LIBRARIES kovra_layouts kovra_freight_documentos kovra_freight kovra_notes kovra_finance kovra_edoc kovra_invoicing
             kovra_services kovra_framework)
 # Vendix links nothing of Faturix's subsystems: its own copies of the framework, the
 # e-document engine and the services, and its own layouts.

@@ -3,7 +3,6 @@
 #include <Forms.h>
 
 #include "Biblioteca.h"
-#include "ModuleExport.h"
 #include "U_IntegracaoMonitoramentoViagens.h"
 #include "U_KOVRA.h"
 
@@ -191,7 +190,7 @@ void TF_IntegracaoPedidosRoteirizacao::btnMonitoramentoClick(TComponent *) {
   btnLocalizaClick(this);
 }
 
-KOVRA_EXPORT void ex_integracao_pedidos_roteirizacao(void *, unsigned char Modal) {
+void AbreIntegracaoPedidosRoteirizacao(bool Modal) {
   F_IntegracaoPedidosRoteirizacao = CreateForm<TF_IntegracaoPedidosRoteirizacao>(Application);
-  ExibeFormulario(F_IntegracaoPedidosRoteirizacao, Modal != 0);
+  ExibeFormulario(F_IntegracaoPedidosRoteirizacao, Modal);
 }

@@ -40,3 +40,6 @@ public:
 };
 
 extern TF_IntegracaoPedidosRoteirizacao *F_IntegracaoPedidosRoteirizacao;
+
+// Opens the route planning as the host's menu does.
+void AbreIntegracaoPedidosRoteirizacao(bool Modal);

@@ -390,22 +390,9 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const QVariant &CodigoEmpresa, const QStrin
   Application->OnException = [this](TComponent *Sender, const Exception &E) { NotificarErroMultiCTE(Sender, E); };
   F_Nota_Entrada_Novo->FormShow(F_Nota_Entrada_Novo);
   const bool v3 = versao == "3.00" || versao == "4.00";
-  TEntregaMapeamento entrega;
-  entrega.CodigoEmpresa = empresa;
-  entrega.UfEmpresa = Q_ParametrosEDoc->FieldByName("UF")->AsString();
-  entrega.nChaveAcesso = ChaveAcesso;
-  entrega.nEspecie = "CTE";
-  entrega.Documento = &documento;
-  TMapeamentoAutomatico automatico;
-  automatico.DataEmissao = Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->AsDateTime();
-  automatico.Categoria = id_categoria_MultiCTe;
-  if (v3) {
-    automatico.Conta = Q_ParametroMultiCte->FieldByName("CONTA")->AsString();
-    automatico.ObjetoCusto = Q_ParametroMultiCte->FieldByName("MULTICTE_OBJETO_CUSTO")->AsFloat();
-    automatico.DescrContaContabil = Q_ParametroMultiCte->FieldByName("DESCR_CONTA_CONTABIL_MC")->AsString();
-    automatico.DescrObjetoCusto = Q_ParametroMultiCte->FieldByName("DESCR_OBJETO_CUSTO_MC")->AsString();
-  }
-  entrega.Automatico = automatico;
+  const TEntregaMapeamento entrega = EntregaCTeMultiCTe(
+      empresa, Q_ParametrosEDoc->FieldByName("UF")->AsString(), ChaveAcesso, documento,
+      Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->AsDateTime(), id_categoria_MultiCTe, Q_ParametroMultiCte, v3);
   vImportacaoAutomaticaMultiCTe = true;
   EntregaMapeamento(v3 ? gmV3 : gmV2, entrega);
 }

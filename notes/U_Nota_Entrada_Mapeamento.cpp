@@ -23,6 +23,28 @@ void RegistraMapeamento(TGeracaoMapeamento Geracao, TMapeamento Mapeamento) {
   Mapeamentos()[Geracao] = Mapeamento ? std::move(Mapeamento) : Proprios().at(Geracao);
 }
 
+TEntregaMapeamento EntregaCTeMultiCTe(double CodigoEmpresa, const QString &UfEmpresa, const QString &Chave,
+                                      const TSupplierDocument &Documento, const QDateTime &Emissao, double Categoria,
+                                      TDataSet *ParametroMultiCte, bool V3) {
+  TEntregaMapeamento entrega;
+  entrega.CodigoEmpresa = CodigoEmpresa;
+  entrega.UfEmpresa = UfEmpresa;
+  entrega.nChaveAcesso = Chave;
+  entrega.nEspecie = "CTE";
+  entrega.Documento = &Documento;
+  TMapeamentoAutomatico automatico;
+  automatico.DataEmissao = Emissao;
+  automatico.Categoria = Categoria;
+  if (V3) {
+    automatico.Conta = ParametroMultiCte->FieldByName("CONTA")->AsString();
+    automatico.ObjetoCusto = ParametroMultiCte->FieldByName("MULTICTE_OBJETO_CUSTO")->AsFloat();
+    automatico.DescrContaContabil = ParametroMultiCte->FieldByName("DESCR_CONTA_CONTABIL_MC")->AsString();
+    automatico.DescrObjetoCusto = ParametroMultiCte->FieldByName("DESCR_OBJETO_CUSTO_MC")->AsString();
+  }
+  entrega.Automatico = automatico;
+  return entrega;
+}
+
 void EntregaMapeamento(TGeracaoMapeamento Geracao, const TEntregaMapeamento &Entrega) {
   Mapeamentos().at(Geracao)(Entrega);
 }

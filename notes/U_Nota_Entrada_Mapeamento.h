@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class TDataSet;
 class TSupplierDocument;
 
 enum TGeracaoMapeamento { gmV1, gmV2, gmV3 };
@@ -40,6 +41,13 @@ struct TEntregaMapeamento {
   const TSupplierDocument *Documento = nullptr;
   std::optional<TMapeamentoAutomatico> Automatico;
 };
+
+// The unattended hand-over of a carrier's CT-e brought back from the transport-management
+// service (the Multi CTe tab's and the MultiCTe screen's): the account and cost object of the
+// MultiCTe parameters go to V3 only.
+TEntregaMapeamento EntregaCTeMultiCTe(double CodigoEmpresa, const QString &UfEmpresa, const QString &Chave,
+                                      const TSupplierDocument &Documento, const QDateTime &Emissao, double Categoria,
+                                      TDataSet *ParametroMultiCte, bool V3);
 
 using TMapeamento = std::function<void(const TEntregaMapeamento &)>;
 void RegistraMapeamento(TGeracaoMapeamento Geracao, TMapeamento Mapeamento);

@@ -293,22 +293,9 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaMultiCTe(double CodigoEmpresa, const Q
     return;
   }
   const bool v3 = documento->Layout() == "3.00";
-  TEntregaMapeamento entrega;
-  entrega.CodigoEmpresa = CodigoEmpresa;
-  entrega.UfEmpresa = Q_ParametrosEDoc->FieldByName("UF")->AsString();
-  entrega.nChaveAcesso = Chave;
-  entrega.nEspecie = "CTE";
-  entrega.Documento = &*documento;
-  TMapeamentoAutomatico automatico;
-  automatico.DataEmissao = Q_MultiCTE->FieldByName("CTE_DATA_EMISSAO")->AsDateTime();
-  automatico.Categoria = id_categoria_MultiCTe;
-  if (v3) {
-    automatico.Conta = Q_ParametroMultiCte->FieldByName("CONTA")->AsString();
-    automatico.ObjetoCusto = Q_ParametroMultiCte->FieldByName("MULTICTE_OBJETO_CUSTO")->AsFloat();
-    automatico.DescrContaContabil = Q_ParametroMultiCte->FieldByName("DESCR_CONTA_CONTABIL_MC")->AsString();
-    automatico.DescrObjetoCusto = Q_ParametroMultiCte->FieldByName("DESCR_OBJETO_CUSTO_MC")->AsString();
-  }
-  entrega.Automatico = automatico;
+  const TEntregaMapeamento entrega = EntregaCTeMultiCTe(
+      CodigoEmpresa, Q_ParametrosEDoc->FieldByName("UF")->AsString(), Chave, *documento,
+      Q_MultiCTE->FieldByName("CTE_DATA_EMISSAO")->AsDateTime(), id_categoria_MultiCTe, Q_ParametroMultiCte, v3);
   // the mapping raises what it would ask; what escapes into the message loop goes to the log
   struct Restaura {
     decltype(Application->OnException) tratador = Application->OnException;

@@ -52,8 +52,8 @@ ALTER TABLE kovra_fro.tipo_frota ADD COLUMN IF NOT EXISTS codigo_integracao_mult
 
 -- The odometer at the load list's departure and return.
 ALTER TABLE kovra_ven.romaneio
-  ADD COLUMN IF NOT EXISTS km_inicial numeric(10),
-  ADD COLUMN IF NOT EXISTS km_final   numeric(10);
+  ADD COLUMN IF NOT EXISTS km_inicial numeric(12,2),
+  ADD COLUMN IF NOT EXISTS km_final   numeric(12,2);
 
 -- How a product travels (chilled, frozen): the cargo type of the load.
 CREATE TABLE IF NOT EXISTS kovra_ven.tipo_conservacao (
