@@ -151,7 +151,7 @@ INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_ped
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, data_saida,
        codigo_cliente, sequencial_romaneio, sequencial_pedido, situacao, origem, valor_total, total_produtos,
        quantidade_volumes, especie_volumes, peso_liquido, peso_bruto, especie)
-VALUES (161001, 1, 1165, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161000, 161001, 'F', 'A', 21300.00, 21300.00,
+VALUES (161001, 1, 1165, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161000, 161001, 'G', 'A', 21300.00, 21300.00,
         82, 'CAIXAS', 2100.000, 2128.500, 'NF');
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
        sequencial_produto, quantidade, peso, valor_total) VALUES

@@ -4333,6 +4333,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     c.Click(GeraNota, "b_Detalhe");
     c.Window(Notas);
     c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", "1165");
+    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", "1165", "Situação"), "Gerada");
     EXPECT_EQ(c.Text(Notas, "b_Exportacao_Frete"), "Gerar CTRC");
     c.Grab();
 
