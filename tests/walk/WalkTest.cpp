@@ -4430,6 +4430,25 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     EXPECT_TRUE(conferencia.contains("CONFERIDO NA DOCA 1") && conferencia.contains("1165")) << conferencia.toStdString();
     EXPECT_EQ(Banco("select m.situacao " + manifestado), "I");
 
+    // cancelled with its incoming note, then back to pending without documents
+    c.Step("fretes-ctrc-cancela");
+    c.ClickCell(lista, "DBGrid1", "Número", numero, "Número");
+    c.Click(lista, "b_Cancelar");
+    c.Answer("Deseja Realmente Cancelar o CTRC ???", "Sim");
+    c.WaitFor([&] { return Banco("select situacao " + frete) == "C"; }, "o CTRC cancelado", 30000);
+    EXPECT_EQ(Banco("select f.situacao || ' ' || n.situacao from kovra_pec.frete_ctrc f join kovra_mat.nota_entrada n "
+                    "on n.sequencial_nota_entrada = f.sequencial_nota_entrada where f.sequencial_nota_saida = 161001"),
+              "C C");
+    c.Step("fretes-ctrc-volta-pendente");
+    c.ClickCell(lista, "DBGrid1", "Número", numero, "Número");
+    c.Click(lista, "b_Liberar");
+    c.Answer("Deseja Voltar o Frete para a Situação Pendente ???", "Sim");
+    c.WaitFor([&] { return Banco("select situacao " + frete) == "P"; }, "o CTRC pendente", 30000);
+    EXPECT_EQ(Banco("select (sequencial_nota_entrada is null) || ' ' || alterado " + frete), "true 1");
+    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada where especie = 'CTRC' and nota_entrada = " + numero),
+              "0");
+    c.Grab();
+
     // back in the invoiced notes: every note has its bill
     c.Step("notas-faturadas-ctrc");
     c.Click(lista, "B_Sair");
