@@ -4315,6 +4315,9 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     const QString gerar = "F_GerarFrete", lista = "F_Fretes_CTRC", titulo = "F_Fretes_CTRC_Titulo",
                   manifesto = "F_ManifestoCargaDetalhe";
     const QString frete = "from kovra_pec.frete_ctrc where sequencial_nota_saida = 161001";
+    // the supplier's incoming note of the bill
+    const QString entrada = "from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f on f.sequencial_nota_entrada = "
+                            "n.sequencial_nota_entrada where f.sequencial_nota_saida = 161001";
 
     c.Step("faturamento-ontem");
     c.Menu("executa_faturamento");
@@ -4352,6 +4355,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     c.Window(lista);
     const QString numero = Banco("select numero_ctrc " + frete);
     ASSERT_FALSE(numero.isEmpty());
+    const auto foca = [&] { c.ClickCell(lista, "DBGrid1", "Número", numero, "Número"); };
     c.SeeInGrid(lista, "DBGrid1", "Número", numero);
     // 2 128,5 kg (the order's weights with their tares) at 85,00 a tonne
     EXPECT_EQ(Banco("select situacao || ' ' || peso_frete || ' ' || valor_total || ' ' || tipo_preco " + frete),
@@ -4364,7 +4368,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     c.Grab();
 
     c.Step("fretes-ctrc-titulo");
-    c.ClickCell(lista, "DBGrid1", "Número", numero, "Número");
+    foca();
     c.Click(lista, "B_Print");
     c.Window(titulo);
     c.Type(titulo, "Edit1", "36001");
@@ -4382,19 +4386,17 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     EXPECT_TRUE(TextoDoPdf(QDir(impressoes).filePath(trabalho + ".pdf")).contains("180,92"));
     // printed, with the supplier's incoming note of the freight
     EXPECT_EQ(Banco("select situacao || ' ' || (sequencial_nota_entrada is not null) " + frete), "I true");
-    EXPECT_EQ(Banco("select n.codigo_objeto_custo from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f "
-                    "on f.sequencial_nota_entrada = n.sequencial_nota_entrada where f.sequencial_nota_saida = 161001"),
-              "36001");
+    EXPECT_EQ(Banco("select n.codigo_objeto_custo " + entrada), "36001");
 
     c.Step("fretes-ctrc-libera");
-    c.ClickCell(lista, "DBGrid1", "Número", numero, "Número");
+    foca();
     c.Click(lista, "b_LiberarEmissao");
     c.Window(titulo);
     c.Type(titulo, "Edit1", "36001");
     c.Click(titulo, "B_OK");
     c.Gone(titulo);
     c.WaitFor([&] { return Banco("select liberado || situacao_cte " + frete) == "1D"; }, "o CTRC liberado", 30000);
-    c.ClickCell(lista, "DBGrid1", "Número", numero, "Número");
+    foca();
     EXPECT_EQ(c.Text(lista, "b_LiberarEmissao"), "Liberar p/ Alteração");
     // the documents done again, not doubled
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f "
@@ -4422,7 +4424,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
 
     c.Step("manifesto-carga-imprime");
     const QStringList antesManifesto = Impressos();
-    c.ClickCell(lista, "DBGrid1", "Número", numero, "Número");
+    foca();
     c.Click(lista, "b_ImprimeManifesto");
     c.WaitFor([&] { return Impressos().filter(".grid.txt").size() > antesManifesto.filter(".grid.txt").size(); },
               "o manifesto na pasta de impressão", 60000);
@@ -4432,15 +4434,13 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
 
     // cancelled with its incoming note, then back to pending without documents
     c.Step("fretes-ctrc-cancela");
-    c.ClickCell(lista, "DBGrid1", "Número", numero, "Número");
+    foca();
     c.Click(lista, "b_Cancelar");
     c.Answer("Deseja Realmente Cancelar o CTRC ???", "Sim");
     c.WaitFor([&] { return Banco("select situacao " + frete) == "C"; }, "o CTRC cancelado", 30000);
-    EXPECT_EQ(Banco("select f.situacao || ' ' || n.situacao from kovra_pec.frete_ctrc f join kovra_mat.nota_entrada n "
-                    "on n.sequencial_nota_entrada = f.sequencial_nota_entrada where f.sequencial_nota_saida = 161001"),
-              "C C");
+    EXPECT_EQ(Banco("select f.situacao || ' ' || n.situacao " + entrada), "C C");
     c.Step("fretes-ctrc-volta-pendente");
-    c.ClickCell(lista, "DBGrid1", "Número", numero, "Número");
+    foca();
     c.Click(lista, "b_Liberar");
     c.Answer("Deseja Voltar o Frete para a Situação Pendente ???", "Sim");
     c.WaitFor([&] { return Banco("select situacao " + frete) == "P"; }, "o CTRC pendente", 30000);
