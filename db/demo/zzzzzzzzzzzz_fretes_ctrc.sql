@@ -1,7 +1,7 @@
 -- Road freight bills of the demo (their load lists and notes are yesterday's, so that
 -- today's invoicing screen lists what it listed before): company 1 issues CT-e in its test environment and shares
 -- the common numbering pool, company 3 issues no CT-e, company 17 issues CT-e in production
--- and numbers its own bills. The invoiced load list 26001 of company 1 has no bill yet
+-- and numbers its own bills. Load list 161000 of company 1 has no bill yet
 -- (automatic freight from its orders); load list 161100 carries a pending, a printed, a
 -- cancelled and a released bill, the printed one with a manifest of 40 items.
 
@@ -129,12 +129,13 @@ VALUES (161001, 161001, trunc(sysdate()), 'G', 'FATURISTA', 'CONFERIDO NA DOCA 3
 INSERT INTO kovra_pec.item_manifesto_carga (id_item_manifesto_carga, sequencial_nota_saida, valor_nota, id_manifesto_carga)
 SELECT 161000 + g, 161102, 98400.00 / 40, 161001 FROM generate_series(1, 40) g;
 
--- Load list 161000 of company 1, invoiced, without bills: its order's gross weight is
+-- Load list 161000 of company 1, without bills: its order's gross weight is
 -- 2 128,5 kg (a "CCO" item without tares, a weighed item with its product tare, and an item
--- whose batches carry the entry batch's tare or else the product tare).
+-- whose batches carry the entry batch's tare or else the product tare). It is consolidated
+-- for a split of notes made by hand ("Dis&tribuir", then "Detalhes" lists the note made so far).
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, frete,
-       sequencial_transportadora, codigo_veiculo, placa_veiculo, uf_placa, marca_veiculo)
-VALUES (161000, 1, trunc(sysdate()) - 1, trunc(sysdate()) - 1, 'A', NULL, 1, 161002, 'FRT3C61', 'GO', 'MERCEDES-BENZ');
+       sequencial_transportadora, codigo_veiculo, placa_veiculo, uf_placa, marca_veiculo, distribuir)
+VALUES (161000, 1, trunc(sysdate()) - 1, trunc(sysdate()) - 1, 'A', NULL, 1, 161002, 'FRT3C61', 'GO', 'MERCEDES-BENZ', 'C');
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, numero_pedido,
        data_emissao, valor_frete)
 VALUES (161001, 1, 1002, 161000, 161001, trunc(sysdate()) - 1, 85.00);
@@ -150,7 +151,7 @@ INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_ped
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, data_saida,
        codigo_cliente, sequencial_romaneio, sequencial_pedido, situacao, origem, valor_total, total_produtos,
        quantidade_volumes, especie_volumes, peso_liquido, peso_bruto, especie)
-VALUES (161001, 1, 1165, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161000, 161001, 'F', 'A', 21300.00, 21300.00,
+VALUES (161001, 1, 1165, '1', trunc(sysdate()) - 1, trunc(sysdate()) - 1, 1002, 161000, 161001, 'G', 'A', 21300.00, 21300.00,
         82, 'CAIXAS', 2100.000, 2128.500, 'NF');
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
        sequencial_produto, quantidade, peso, valor_total) VALUES

@@ -4550,4 +4550,161 @@ TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
   });
 }
 
+// Load list 161000 of the plant, consolidated for notes made by hand, its first note made
+// yesterday: from "Gera Nota Fiscal"'s "Detalhes" the clerk bills the freight of its notes in
+// automatic mode, prints the new bill with its title data, releases it for CT-e issue, and
+// starts its cargo manifest with the bill's notes, which he prints.
+TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
+  // the owner: the split's notes made by hand, freight bills offered in the invoiced notes,
+  // the bills' titles always generated
+  Banco("update kovra_ven.parametros set distribuicao_zirevevi = null where codigo_empresa = 1 returning 1");
+  Banco("update kovra.config_kovra set exportacao_frete = 1, gerar_titulo_frete_ctrc = 1 returning 1");
+  Caminha([this](Clerk &c) {
+    const QString gerar = "F_GerarFrete", lista = "F_Fretes_CTRC", titulo = "F_Fretes_CTRC_Titulo",
+                  manifesto = "F_ManifestoCargaDetalhe";
+    const QString frete = "from kovra_pec.frete_ctrc where sequencial_nota_saida = 161001";
+    // the supplier's incoming note of the bill
+    const QString entrada = "from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f on f.sequencial_nota_entrada = "
+                            "n.sequencial_nota_entrada where f.sequencial_nota_saida = 161001";
+
+    c.Step("faturamento-ontem");
+    c.Menu("executa_faturamento");
+    c.Window(Fat);
+    c.Choose(Fat, "ComboPeriodo", "Periodo Personalizado");
+    c.Type(Fat, "DataInicial", QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+    ListaTodos(c);
+    c.SeeInGrid(Fat, Grade, "Romaneio", "161000");
+    c.ClickCell(Fat, Grade, "Romaneio", "161000", "Romaneio");
+    c.WaitFor([&] { return c.Visible(Fat, "b_distribuir"); }, "Distribuir no romaneio 161000", 10000);
+    c.Grab();
+
+    c.Step("notas-faturadas-161000");
+    c.Click(Fat, "b_distribuir");
+    c.Window(GeraNota);
+    c.Click(GeraNota, "b_Detalhe");
+    c.Window(Notas);
+    c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", "1165");
+    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", "1165", "Situação"), "Gerada");
+    EXPECT_EQ(c.Text(Notas, "b_Exportacao_Frete"), "Gerar CTRC");
+    c.Grab();
+
+    c.Step("gerar-ctrc-automatico");
+    c.Click(Notas, "b_Selecionar");
+    c.Click(Notas, "b_Exportacao_Frete");
+    c.Window(gerar);
+    EXPECT_FALSE(c.Visible(gerar, "GroupBox3"));  // no price row: the orders' freight
+    c.Type(gerar, "NumEdit9", "161001");
+    EXPECT_EQ(c.Text(gerar, "l_natureza_automatica"), "CARNE BOVINA RESFRIADA");
+    c.Pick(gerar, "cxRadioGroup1", "Carne");
+    c.Grab();
+
+    c.Step("fretes-ctrc-lista");
+    c.Click(gerar, "b_gerar");
+    c.Window(lista);
+    const QString numero = Banco("select numero_ctrc " + frete);
+    ASSERT_FALSE(numero.isEmpty());
+    const auto foca = [&] { c.ClickCell(lista, "DBGrid1", "Número", numero, "Número"); };
+    c.SeeInGrid(lista, "DBGrid1", "Número", numero);
+    // 2 128,5 kg (the order's weights with their tares) at 85,00 a tonne
+    EXPECT_EQ(Banco("select situacao || ' ' || peso_frete || ' ' || valor_total || ' ' || tipo_preco " + frete),
+              "P 2128.500 180.92 1");
+    EXPECT_EQ(c.Cell(lista, "DBGrid1", "Número", numero, "Romaneio"), "161000");
+    // today's bills in their colours: pending, printed and cancelled
+    c.Check(lista, "cbImpressos", true);
+    c.Check(lista, "cbCancelados", true);
+    c.SeeInGrid(lista, "DBGrid1", "Número", "161003");
+    c.Grab();
+
+    c.Step("fretes-ctrc-titulo");
+    foca();
+    c.Click(lista, "B_Print");
+    c.Window(titulo);
+    c.Type(titulo, "Edit1", "36001");
+    c.Grab();
+
+    c.Step("fretes-ctrc-imprime");
+    const QStringList antes = Impressos();
+    c.Click(titulo, "B_OK");
+    c.Gone(titulo);
+    c.WaitFor([&] { return Impressos().size() > antes.size() && Impressos().filter(".pdf").size() > antes.filter(".pdf").size(); },
+              "o CTRC na pasta de impressão", 60000);
+    const QString trabalho = Impressos().filter(".grid.txt").last().section('.', 0, 0);
+    const QString pagina = Pagina(trabalho);
+    EXPECT_TRUE(pagina.contains("180,92")) << pagina.toStdString();
+    EXPECT_TRUE(TextoDoPdf(QDir(impressoes).filePath(trabalho + ".pdf")).contains("180,92"));
+    // printed, with the supplier's incoming note of the freight
+    EXPECT_EQ(Banco("select situacao || ' ' || (sequencial_nota_entrada is not null) " + frete), "I true");
+    EXPECT_EQ(Banco("select n.codigo_objeto_custo " + entrada), "36001");
+
+    c.Step("fretes-ctrc-libera");
+    foca();
+    c.Click(lista, "b_LiberarEmissao");
+    c.Window(titulo);
+    c.Type(titulo, "Edit1", "36001");
+    c.Click(titulo, "B_OK");
+    c.Gone(titulo);
+    c.WaitFor([&] { return Banco("select liberado || situacao_cte " + frete) == "1D"; }, "o CTRC liberado", 30000);
+    foca();
+    EXPECT_EQ(c.Text(lista, "b_LiberarEmissao"), "Liberar p/ Alteração");
+    // the documents done again, not doubled
+    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f "
+                    "on f.codigo_empresa = n.codigo_empresa and n.nota_entrada::text = f.numero_ctrc::text and n.especie = 'CTRC' "
+                    "where f.sequencial_nota_saida = 161001"),
+              "1");
+
+    c.Step("manifesto-carga");
+    c.Click(lista, "b_Manifesto");
+    c.Window(manifesto);
+    EXPECT_EQ(c.Text(manifesto, "DBNumEdit2").remove('.'), numero);  // shown with its thousands
+    c.Click(manifesto, "b_anexa");
+    c.SeeInGrid(manifesto, "DBGrid1", "Nota Fiscal", "1165");
+    c.Type(manifesto, "DBMemo1", "conferido na doca 1");
+    c.Grab();
+    c.Click(manifesto, "B_Grava");
+    c.Gone(manifesto);
+    const QString manifestado = "from kovra_pec.manifesto_carga m join kovra_pec.frete_ctrc f "
+                                "on f.id_frete_ctrc = m.id_frete_ctrc where f.sequencial_nota_saida = 161001";
+    EXPECT_EQ(Banco("select m.numero_manifesto || ' ' || m.situacao || ' ' || m.observacao || ' ' || "
+                    "(select string_agg(n.nota_saida::text, ',') from kovra_pec.item_manifesto_carga i "
+                    "join kovra_mat.nota_saida n on n.sequencial_nota_saida = i.sequencial_nota_saida "
+                    "where i.id_manifesto_carga = m.id_manifesto_carga) " + manifestado),
+              "161002 G CONFERIDO NA DOCA 1 1165");
+
+    c.Step("manifesto-carga-imprime");
+    const QStringList antesManifesto = Impressos();
+    foca();
+    c.Click(lista, "b_ImprimeManifesto");
+    c.WaitFor([&] { return Impressos().filter(".grid.txt").size() > antesManifesto.filter(".grid.txt").size(); },
+              "o manifesto na pasta de impressão", 60000);
+    const QString conferencia = Pagina(Impressos().filter(".grid.txt").last().section('.', 0, 0));
+    EXPECT_TRUE(conferencia.contains("CONFERIDO NA DOCA 1") && conferencia.contains("1165")) << conferencia.toStdString();
+    EXPECT_EQ(Banco("select m.situacao " + manifestado), "I");
+
+    // cancelled with its incoming note, then back to pending without documents
+    c.Step("fretes-ctrc-cancela");
+    foca();
+    c.Click(lista, "b_Cancelar");
+    c.Answer("Deseja Realmente Cancelar o CTRC ???", "Sim");
+    c.WaitFor([&] { return Banco("select situacao " + frete) == "C"; }, "o CTRC cancelado", 30000);
+    EXPECT_EQ(Banco("select f.situacao || ' ' || n.situacao " + entrada), "C C");
+    c.Step("fretes-ctrc-volta-pendente");
+    foca();
+    c.Click(lista, "b_Liberar");
+    c.Answer("Deseja Voltar o Frete para a Situação Pendente ???", "Sim");
+    c.WaitFor([&] { return Banco("select situacao " + frete) == "P"; }, "o CTRC pendente", 30000);
+    EXPECT_EQ(Banco("select (sequencial_nota_entrada is null) || ' ' || alterado " + frete), "true 1");
+    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada where especie = 'CTRC' and nota_entrada = " + numero),
+              "0");
+    c.Grab();
+
+    // back in the invoiced notes: every note has its bill
+    c.Step("notas-faturadas-ctrc");
+    c.Click(lista, "B_Sair");
+    c.Gone(lista);
+    c.Gone(gerar);
+    EXPECT_EQ(c.Text(Notas, "b_Exportacao_Frete"), "CTRC");
+    c.Grab();
+  });
+}
+
 }  // namespace
