@@ -191,18 +191,14 @@ bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(double AIdAPI, cons
       .AddPair("viagemPlanejadaId", Texto(v, "VIAGEMPLANEJADAID"))
       .AddPair("projetoId", Texto(v, "PROJETOID"));
   return t.Protege(true, [&] {
-    switch (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmPOST, [](QString u) { return u; }, corpo.ToJSON())) {
-    case TDesfecho::SemRegistro: return false;
-    case TDesfecho::Falha: return t.Falha(t.retorno, true);
-    case TDesfecho::Recusa: return t.Recusa(true);
-    case TDesfecho::Sucesso:
-      vStatusCode = 200;
-      Grava("UPDATE KOVRA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = :VALOR WHERE SEQUENCIAL_ROMANEIO = :CHAVE",
-            t.Campo("data"), vSequencialRomaneio);
-      t.Sucesso(AIdAPI, ARecurso, "");
-      return true;
-    }
-    return false;
+    return t.Registra(
+        t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmPOST, [](QString u) { return u; }, corpo.ToJSON()), true,
+        [&](const QString &id) {
+          Grava("UPDATE KOVRA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = :VALOR"
+                " WHERE SEQUENCIAL_ROMANEIO = :CHAVE",
+                id, vSequencialRomaneio);
+        },
+        AIdAPI, ARecurso, "");
   });
 }
 
@@ -245,19 +241,15 @@ bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(double AIdAPI, const QStri
       .AddPair("pontoReferenciaId", Texto(e, "PONTOREFERENCIAID"))
       .AddPair("agendamentoDataHora", TJSONValue());
   return t.Protege(true, [&] {
-    switch (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmPOST,
-                      [&](QString u) { return Com(u, ":id_viagem_monitoramento", viagem); }, corpo.ToJSON())) {
-    case TDesfecho::SemRegistro: return false;
-    case TDesfecho::Falha: return t.Falha(t.retorno, true);
-    case TDesfecho::Recusa: return t.Recusa(true);
-    case TDesfecho::Sucesso:
-      vStatusCode = 200;
-      Grava("UPDATE KOVRA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = :VALOR WHERE SEQUENCIAL_PEDIDO = :CHAVE",
-            t.Campo("data"), vSequencialPedido);
-      t.Sucesso(AIdAPI, ARecurso, Numero(vSequencialPedido));
-      return true;
-    }
-    return false;
+    return t.Registra(
+        t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmPOST,
+                      [&](QString u) { return Com(u, ":id_viagem_monitoramento", viagem); }, corpo.ToJSON()), true,
+        [&](const QString &id) {
+          Grava("UPDATE KOVRA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = :VALOR"
+                " WHERE SEQUENCIAL_PEDIDO = :CHAVE",
+                id, vSequencialPedido);
+        },
+        AIdAPI, ARecurso, Numero(vSequencialPedido));
   });
 }
 
@@ -347,23 +339,19 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaItemRavex(double AIdAPI, const QStr
       .AddPair("dataFabricacao", TJSONValue())
       .AddPair("produtoId", Texto(i, "PRODUTOID"));
   return t.Protege(false, [&] {
-    switch (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmPOST,
+    return t.Registra(
+        t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmPOST,
                       [&](QString u) {
                         return Com(Com(Com(u, ":id_viagem_monitoramento", viagem), ":id_entrega_monitoramento", entrega),
                                    ":id_integracao_monitoramento_nota", idNota);
                       },
-                      corpo.ToJSON())) {
-    case TDesfecho::SemRegistro: return false;
-    case TDesfecho::Falha: return t.Falha(t.retorno, false);
-    case TDesfecho::Recusa: return t.Recusa(false);
-    case TDesfecho::Sucesso:
-      vStatusCode = 200;
-      Grava("UPDATE KOVRA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = :VALOR WHERE ID_ITEM_NOTA = :CHAVE",
-            t.Campo("data"), vSequencialItemNota);
-      t.Sucesso(AIdAPI, ARecurso, Numero(vSequencialItemNota));
-      return true;
-    }
-    return false;
+                      corpo.ToJSON()), false,
+        [&](const QString &id) {
+          Grava("UPDATE KOVRA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = :VALOR"
+                " WHERE ID_ITEM_NOTA = :CHAVE",
+                id, vSequencialItemNota);
+        },
+        AIdAPI, ARecurso, Numero(vSequencialItemNota));
   });
 }
 

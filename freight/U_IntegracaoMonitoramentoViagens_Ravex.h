@@ -98,6 +98,22 @@ public:
     tela.GravaLogIntegracao(ARecurso, 0, identificador.isNull() ? QString(op.identificador) : identificador, retorno,
                             envio, chave, 200, AIdAPI);
   }
+  // A registration's outcome: on success the id the provider answered is stored (`grava`)
+  // before the green line and the log row.
+  bool Registra(Ravex::TDesfecho desfecho, bool paraEnvio, const std::function<void(const QString &)> &grava,
+                double AIdAPI, const QString &ARecurso, const QString &chave) {
+    switch (desfecho) {
+    case Ravex::TDesfecho::SemRegistro: return false;
+    case Ravex::TDesfecho::Falha: return Falha(retorno, paraEnvio);
+    case Ravex::TDesfecho::Recusa: return Recusa(paraEnvio);
+    case Ravex::TDesfecho::Sucesso:
+      tela.vStatusCode = 200;
+      grava(Campo("data"));
+      Sucesso(AIdAPI, ARecurso, chave);
+      return true;
+    }
+    return false;
+  }
   // The failure record, the red line and the silent abort; the action writes the failure row.
   [[noreturn]] void Aborta(const QString &identificador) {
     tela.vStatusCode = tela.restResponse.StatusCode();

@@ -216,7 +216,7 @@ TEST_F(RecebimentoTituloChequeTest, OneChequeForTwoTitles) {
                       "from kovra_fin.cheque_pre where sequencial_cheque_pre = " + cheque),
             "237/3210/123456/380.00/1002/F/36002/36900/36900/1/true/true/JOSE DA SILVA");
   EXPECT_EQ(Committed("select string_agg(r.sequencial_titulo_receber || ':' || r.valor_liquido || ':' || "
-                      "coalesce(r.conta_acrescimo1::text, 'null'), ',' order by 1) "
+                      "coalesce(r.conta_acrescimo1::text, 'null'), ',' order by r.sequencial_titulo_receber) "
                       "from kovra_fin.recebimento_titulo_cheque r join kovra_fin.link_recebimento_cheque l "
                       "using (id_recebimento_titulo_cheque) where l.sequencial_cheque_pre = " + cheque),
             "36901:150.00:null,36902:230.00:null");
