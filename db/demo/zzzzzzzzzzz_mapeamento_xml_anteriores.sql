@@ -20,3 +20,20 @@ INSERT INTO kovra_mat.depara_st_pis_cofins (id_depara_st_pis_cofins, sequencial_
     codigo_st_pis_cofins_de, codigo_st_pis_cofins_para) VALUES
   (111001, 111001, '01', '50');
 UPDATE kovra_mat.natureza_operacao SET cst_padrao_ipi = '49' WHERE codigo_natureza_operacao = 1102;
+-- Two notes of the demo supplier to company 1 still in the layout 3.10, issued before the list's
+-- sixty days (a supplier re-sends them), under the plant's "ciência": the tax authority
+-- distributes them whole, so the document manager hands each over by its key ("Dados &XML");
+-- their XML has not come down yet. Their one item, product 1001 under CFOP 5101, finds no CFOP
+-- in category 111001's memory: the clerk maps it by hand.
+INSERT INTO kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, serie, nnf, nsu,
+    situacao_nfe, tipo_consulta, cnpj_emitente, nome_emitente, valor_total, dhemi, xml_download, origem_xml,
+    cienciaoperacao_confirmada, ignorar_importacao)
+  SELECT id, 1, kovra.chave_com_digito('52' || to_char(localtimestamp - dias * interval '1 day', 'YYMM') ||
+           '04252011000110' || '55' || '001' || lpad(nnf::text, 9, '0') || '1' || '1' || lpad((id - 100000)::text, 7, '0')),
+         '1', nnf, id, 'AUTORIZADA', 'NFE', '04252011000110', 'AGROPECUARIA SERRA AZUL LTDA', valor,
+         localtimestamp - dias * interval '1 day', 'N', 'A', 'S', 0
+    FROM (VALUES (111001, 111901, 1280.00, 75), (111002, 111902, 760.00, 80)) AS v(id, nnf, valor, dias);
+INSERT INTO kovra_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, codigo_evento, data_evento, usuario,
+    webservice_retorno)
+  SELECT id_mdeconsultaretorno, chave, '2', localtimestamp - interval '1 day', 'KOVRA_USER', NULL
+    FROM kovra_fis.mde_consultaretorno WHERE id_mdeconsultaretorno IN (111001, 111002);

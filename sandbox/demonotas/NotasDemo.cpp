@@ -344,8 +344,8 @@ SELECT m.id_mdeconsultaretorno, m.chave, m.situacao_nfe, m.nnf,
        m.situacao_nfe, m.xml_download
   FROM kovra_fis.mde_consultaretorno m
   JOIN kovra_fis.empresa e ON e.codigo_empresa = m.codigo_empresa
- WHERE m.id_mdeconsultaretorno BETWEEN 101000 AND 101999 AND m.tipo_consulta = 'NFE'
-   AND m.situacao_nfe IN ('AUTORIZADA', 'CANCELADA') AND length(m.chave) = 44
+ WHERE (m.id_mdeconsultaretorno BETWEEN 101000 AND 101999 OR m.id_mdeconsultaretorno BETWEEN 111000 AND 111999)
+   AND m.tipo_consulta = 'NFE' AND m.situacao_nfe IN ('AUTORIZADA', 'CANCELADA') AND length(m.chave) = 44
  ORDER BY m.id_mdeconsultaretorno)";
 const char *const ConhecimentosRecebidos = R"(
 SELECT m.id_mdeconsultaretorno, m.chave, m.nnf,
@@ -375,8 +375,9 @@ SELECT CASE codigo_evento WHEN '1' THEN '210200' WHEN '2' THEN '210210' WHEN '3'
  WHERE chave_acesso = $1 AND codigo_evento IN ('1', '2', '3', '4', 'X', 'CX')
  ORDER BY id_historico_manifesto)";
 
-// The branch's note loaded by hand, from a supplier still on the layout 3.10.
-const char *const NotaLeiaute310 = "101022";
+// The notes of a supplier still on the layout 3.10: the branch's loaded by hand, and the list
+// rows 111000-111999 the plant fetches by key.
+bool NoLeiaute310(const QByteArray &id) { return id == "101022" || (id.toInt() >= 111000 && id.toInt() <= 111999); }
 
 // The company takes the carrier's service: it stands as the sender (the taker of toma 0).
 QString Tx2CTeRecebido(PGresult *r, int i) {
@@ -412,12 +413,10 @@ std::vector<TNotaDemo> AssinaDocumentosRecebidos(PGconn *admin, const QString &c
       for (int i = 0; i < PQntuples(r.get()); ++i) {
         QString assinado = ehCte ? cte.AssinarCT(cte.GerarXMLporTX(Tx2CTeRecebido(r.get(), i)))
                                  : nfe.AssinarNota(nfe.ConverterLoteParaXml(Tx2(r.get(), i)));
-        const bool antiga = !ehCte && QByteArray(PQgetvalue(r.get(), i, 0)) == NotaLeiaute310;
+        const bool antiga = !ehCte && NoLeiaute310(QByteArray(PQgetvalue(r.get(), i, 0)));
         if (antiga) assinado = QString::fromUtf8(NotaNoLeiaute310(assinado.toUtf8(), *a1));
         TNotaDemo d = Autorizado(*t, r.get(), i, assinado, esquemas, QString::fromUtf8(PQgetvalue(r.get(), i, situacao)),
                                  antiga ? "3.10" : "4.00");
-        // the distribution serves the layout 4.00 only: the older note is known, not sent
-        if (antiga) d.Documento.clear();
         const Resultado m = Executa(admin, ManifestosRegistrados, {d.Chave.toUtf8()});
         for (int j = 0; j < PQntuples(m.get()); ++j)
           d.Manifestos.append({QString::fromUtf8(PQgetvalue(m.get(), j, 0)), QString::fromUtf8(PQgetvalue(m.get(), j, 1))});

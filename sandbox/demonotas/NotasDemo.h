@@ -32,8 +32,8 @@ struct TNotaDemo {
 int AssinaNotasDemo(PGconn *admin, const QString &certificado, const QString &senha, const QString &esquemas,
                     const QString &configNfce);
 // The documents the demo supplier (its own carrier) sent to companies 1 and 2, the list rows
-// 101000-101999 of the documents addressed to them: each NF-e 4.00 (the branch's 101022 in
-// the layout 3.10) and CT-e 4.00 made from its row and signed with the supplier's
+// 101000-101999 and 111000-111999 of the documents addressed to them: each NF-e 4.00 (the
+// branch's 101022 and the rows 111xxx in the layout 3.10) and CT-e 4.00 made from its row and signed with the supplier's
 // certificate, in its proc with the authority's protocol (valid against its schema); those
 // whose XML came down stored in mde_xmlnfe, and
 // the Multi CTe rows of a CT-e given its XML (what is stored already stays). Returns them

@@ -679,8 +679,13 @@ QString FakeTaxAuthority::Impl::docZip(const Distributed &d) const {
                            text(inf, "tpEvento"), text(inf, "nSeqEvento"), text(reg, "xEvento"))
                       .arg(text(reg, "dhRegEvento"), text(reg, "nProt"));
   } else if (whole) {
-    schema = "procNFe_v4.00.xsd";
-    doc = QString("<nfeProc xmlns=\"%1\" versao=\"4.00\">").arg(nfeNs) + note.nfe + note.protXml + "</nfeProc>";
+    // a note of an older layout comes in the proc of its own layout
+    pugi::xml_document n;
+    n.load_string(note.nfe.toUtf8().constData());
+    QString versao = QString::fromUtf8(n.document_element().child("infNFe").attribute("versao").value());
+    if (versao.isEmpty()) versao = "4.00";
+    schema = "procNFe_v" + versao + ".xsd";
+    doc = QString("<nfeProc xmlns=\"%1\" versao=\"%2\">").arg(nfeNs, versao) + note.nfe + note.protXml + "</nfeProc>";
   } else {
     pugi::xml_document n;
     n.load_string(note.nfe.toUtf8().constData());

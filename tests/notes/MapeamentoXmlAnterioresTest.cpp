@@ -221,6 +221,86 @@ TEST_F(MapeamentoXmlAnteriores, EachRefusalWritesNothing) {
   EXPECT_EQ(Nota(chave, "count(*)"), "0");
 }
 
+// A session killed while the save waits for a memory row another session holds: the one
+// transaction goes with it, header, items and bills.
+TEST_F(MapeamentoXmlAnteriores, ASessionKilledDuringTheSaveLeavesNothing) {
+  const QString titulos = Committed("select count(*) from kovra_fin.titulo_pagar");
+  const QString chave = Entrega("111008", [&](TTela &t) {
+    Categoria(t, "110001");
+    MataNaEspera("select 1 from kovra_mat.depara_natureza_operacao where id_depara_natureza_operacao = 110001 for update",
+                 [&] { Clica(t.B_Grava); });
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_TRUE(falhas[0].startsWith("Importação não realizada!\r\r")) << falhas[0].toStdString();
+    falhas.clear();
+    t.Close();
+  });
+  EXPECT_EQ(Nota(chave, "count(*)"), "0");
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where nota_entrada = 111008"), "0");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar"), titulos);
+}
+
+// A carrier's CT-e: its bills from the carrier's rule, each parcel its share of the total to the
+// cent (halves away from zero) and the last the remainder, the first of several approved, whatever
+// approval criterion the carrier has; one parcel of 100 % is one bill, not approved.
+TEST_F(MapeamentoXmlAnteriores, TheCarriersRuleSplitsTheFreightIntoParcels) {
+  // the plant's own demo CT-e stands for the carrier's: its issuer becomes a supplier and a carrier
+  db.Exec("update kovra.config_kovra set utiliza_fechamento_fin_frete = 1;"
+          "insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
+          "(111901, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO');"
+          "insert into kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) values "
+          "(111001, '30/30/40'), (111002, 'A VISTA EM 30 DIAS');"
+          "insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, "
+          "numero, percentual, dias_vencimento) values (111001, 111001, 1, 30, 10), (111002, 111001, 2, 30, 20), "
+          "(111003, 111001, 3, 40, 30), (111004, 111002, 1, 100, 30);"
+          "insert into kovra_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+          "id_transp_parametros_regras, criterio_aprovacao_parcelas) values (111001, 71001, 'EMPORIO PAULISTA LTDA', "
+          "111001, 'N')");
+  struct Caso {
+    const char *nCT, *total;
+    int regra;
+    const char *parcelas;  // value:approved, in order
+  };
+  for (const Caso &c : {Caso{"111201", "1000.01", 111001, "300.00:1,300.00:0,400.01:0"},
+                        Caso{"111202", "1000.15", 111001, "300.05:1,300.05:0,400.05:0"},
+                        Caso{"111203", "1000.00", 111002, "1000.00:0"}}) {
+    SCOPED_TRACE(c.nCT);
+    db.Exec(QString("update kovra_ven.transportadora set id_transp_parametros_regras = %1 where "
+                    "sequencial_transportadora = 111001").arg(c.regra));
+    TspdCTe emissor;
+    ConfiguraParaAutoridade(emissor, programa.path(), "CTe", authority.CertFile(), authority.BaseURL(),
+                            "AutoridadesEmitentes=" + certs.caPem + "\n");
+    const QString tx2 = DemoCTeTx2(c.nCT)
+                            .replace("vTPrest_228=350.00", QString("vTPrest_228=") + c.total)
+                            .replace("vRec_229=350.00", QString("vRec_229=") + c.total);
+    ASSERT_TRUE(emissor.EnviarCTSincrono(emissor.AssinarCT(emissor.GerarXMLporTX(tx2))).contains("<cStat>100</cStat>"));
+    const QString chave = DemoNFeKey(c.nCT, "1", "57");
+    QFile f(programa.filePath("xml/" + chave + "-cte.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    const TSupplierDocument d = TSupplierDocument::Load(f.readAll(), chave, CriaComponenteNFe(1)->DocumentosFornecedores());
+    TEntregaMapeamento e;
+    e.CodigoEmpresa = 1;
+    e.nChaveAcesso = chave;
+    e.nEspecie = "CTE";
+    e.Documento = &d;
+    QStringList parcelas;
+    dialogs.OnModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](TForm &f) {
+      auto &t = static_cast<TTela &>(f);
+      Categoria(t, "110002");
+      for (t.RxMTitulos->First(); !t.RxMTitulos->Eof(); t.RxMTitulos->Next())
+        parcelas << QString::number(t.RxMTitulos->FieldByName("Valor")->AsFloat(), 'f', 2) + ":" +
+                        t.RxMTitulos->FieldByName("Aprovado")->AsString();
+      if (QString(c.nCT) == "111201") {
+        t.SetBounds(0, 0, 1280, 760);
+        Grab(&t, "mapeamento_v2_cte_parcelas");
+      }
+      t.Close();
+    });
+    EntregaMapeamento(gmV2, e);
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(parcelas.join(","), c.parcelas);
+  }
+}
+
 // The first generation: an NF-e 2.00 (its date without the time, typed by the clerk), its
 // purchase orders' items on "Itens Compra", the save without the header, the tax lines built.
 TEST_F(MapeamentoXmlAnteriores, AnNFe200IsSavedByTheFirstGenerationWithTheOrdersItemsTab) {

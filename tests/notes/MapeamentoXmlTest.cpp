@@ -356,37 +356,13 @@ TEST_F(MapeamentoXml, TwoClerksImportingOneKeyGetOneInvoiceAndAKilledSessionLeav
 
   // killed while it waits for a memory row another session holds: header and items go with it
   const QString segunda = Autoriza("110006");
-  PGconn *trava = db.ConnectAdmin();
-  executa(trava, "begin; select 1 from kovra_mat.depara_natureza_operacao where id_depara_natureza_operacao = 110001 "
-                 "for update");
-  const int pid = PQbackendPID(host);
-  std::atomic<bool> morto{false};
   Entrega(segunda, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
     Categoria(t, "110001");
-    std::thread assassino([&] {
-      PGconn *admin = db.ConnectAdmin();
-      for (int i = 0; i < 20000 && !morto; ++i) {
-        PGresult *r = PQexec(admin, QString("select pg_terminate_backend(pid) from pg_stat_activity where pid = %1 "
-                                            "and wait_event_type = 'Lock'")
-                                        .arg(pid)
-                                        .toUtf8()
-                                        .constData());
-        if (PQntuples(r) > 0) morto = true;
-        PQclear(r);
-      }
-      PQfinish(admin);
-    });
-    Clica(t.B_Grava);
-    morto = true;
-    assassino.join();
-    executa(trava, "rollback");
-    PQfinish(trava);
+    MataNaEspera("select 1 from kovra_mat.depara_natureza_operacao where id_depara_natureza_operacao = 110001 for update",
+                 [&] { Clica(t.B_Grava); });
     ASSERT_EQ(falhas.size(), 1);
     EXPECT_TRUE(falhas[0].startsWith("Erro ao importar nota 110006 - ")) << falhas[0].toStdString();
     falhas.clear();
-    PQfinish(host);
-    host = ConectaComoHost(db);
-    DataModule_Library->Database1->SetHandle(host);
     t.Close();
   });
   EXPECT_EQ(Nota(segunda, "count(*)"), "0");

@@ -160,6 +160,7 @@ TEST_F(ImportacaoXml, AnIgnoredDocumentLeavesTheListUntilTheIgnoredBoxShowsItAnd
 }
 
 TEST_F(ImportacaoXml, ASelectionMixesNoSpeciesAndHoldsOneToFiftyKeysOfOneDisagreementState) {
+  const QString manifestos = Committed("select count(*) from kovra_nfe.historico_manifesto");
   Localiza();
   Marca(ChaveDemo(101001));
   Marca(ChaveDemo(101101));  // a CT-e beside the NF-e
@@ -219,7 +220,7 @@ TEST_F(ImportacaoXml, ASelectionMixesNoSpeciesAndHoldsOneToFiftyKeysOfOneDisagre
   });
   browser->b_mde->Click();
   EXPECT_EQ(dialogs.Pending(), 0);
-  EXPECT_EQ(Committed("select count(*) from kovra_nfe.historico_manifesto where id_historico_manifesto > 101012"), "0");
+  EXPECT_EQ(Committed("select count(*) from kovra_nfe.historico_manifesto"), manifestos);
 }
 
 TEST_F(ImportacaoXml, AManifestedInvoiceOpensItsKeysHistoryWhichSynchronises) {

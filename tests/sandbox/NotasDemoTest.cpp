@@ -136,7 +136,7 @@ TEST(NotasDemo, SuppliersDocumentsAreStoredOnceAndGoToTheirRecipients) {
   QTemporaryDir pasta;
   GravaSementeAutoridade(feitos, pasta.filePath("notas-demo.json"));
   PQfinish(admin);
-  ASSERT_EQ(feitos.size(), 13u);
+  ASSERT_EQ(feitos.size(), 15u);
   ASSERT_EQ(deNovo.size(), feitos.size());
   for (size_t i = 0; i < feitos.size(); ++i) EXPECT_EQ(deNovo[i].NfeProc, feitos[i].NfeProc) << i;
   EXPECT_EQ(db.Scalar("SELECT string_agg(id_xmlnfe || ':' || tipo_consulta, ',' ORDER BY id_xmlnfe) FROM kovra_fis.mde_xmlnfe"
@@ -162,6 +162,8 @@ TEST(NotasDemo, SuppliersDocumentsAreStoredOnceAndGoToTheirRecipients) {
   // a second "ciência" is a repeat; the CT-e's disagreement is withdrawn by its recorded protocol.
   EXPECT_TRUE(nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", chave("101001")).contains("resNFe_v1.01.xsd"));
   EXPECT_TRUE(nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", chave("101002")).contains("procNFe_v4.00.xsd"));
+  // a note of a supplier still on the layout 3.10 comes whole in its own layout's proc
+  EXPECT_TRUE(nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", chave("111001")).contains("procNFe_v3.10.xsd"));
   EXPECT_TRUE(nfe.EnviarManifestacaoDestinatario(chave("101002"), "210210", "", "2026-12-05T15:00:00", 1, "-03:00")
                   .contains("<cStat>573</cStat>"));
   TspdCTe cte;

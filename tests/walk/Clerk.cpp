@@ -427,6 +427,33 @@ void Clerk::ClickCell(const QString &window, const QString &grid, const QString 
   ClickCellAt(window, grid, keyColumn, key, column, doubleClick, modifiers, [](const QRect &r) { return r.center(); });
 }
 
+void Clerk::TypeInCell(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
+                       const QString &column, const QString &text) {
+  ClickCell(window, grid, keyColumn, key, column);
+  PostToGui([this, window, grid] {
+    if (QAbstractItemView *view = Grid(window, grid)) SendKey(view, Qt::Key_F2, Qt::NoModifier);
+  });
+  QPointer<QLineEdit> editor;
+  WaitFor(
+      [&] {
+        QAbstractItemView *view = Grid(window, grid);
+        editor = view ? qobject_cast<QLineEdit *>(QApplication::focusWidget()) : nullptr;
+        if (editor && !view->isAncestorOf(editor)) editor = nullptr;
+        return !editor.isNull();
+      },
+      QString("o editor da célula %1 de %2").arg(column, grid), 10000);
+  PostToGui([editor, text] {
+    if (!editor) return;
+    SendKey(editor, Qt::Key_A, Qt::ControlModifier);
+    SendKey(editor, Qt::Key_Delete, Qt::NoModifier);
+    for (const QChar c : text) {
+      const int k = c.isLetterOrNumber() && c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+      if (editor) SendKey(editor, k, Qt::NoModifier, QString(c));
+    }
+    if (editor) SendKey(editor, Qt::Key_Return, Qt::NoModifier);
+  });
+}
+
 void Clerk::ClickCellButton(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
                             const QString &column) {
   ClickCellAt(window, grid, keyColumn, key, column, false, Qt::NoModifier,

@@ -55,6 +55,10 @@ public:
   // (Ctrl adds a row to the marked ones).
   void ClickCell(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
                  const QString &column, bool doubleClick = false, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Types into that cell as into an edit: the cell clicked, its editor opened (F2), the text
+  // replaced and confirmed (Return).
+  void TypeInCell(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
+                  const QString &column, const QString &text);
   // Clicks the button at the right edge of that cell (a cell that opens something).
   void ClickCellButton(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
                        const QString &column);

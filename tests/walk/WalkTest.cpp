@@ -11,6 +11,7 @@
 #include "LinhaCmc7.h"
 #include "PseudoTerminal.h"
 
+#include <IdHTTP.h>
 #include <SupplierDocument.h>
 #include <spdNFe.h>
 
@@ -4704,6 +4705,72 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     c.Gone(gerar);
     EXPECT_EQ(c.Text(Notas, "b_Exportacao_Frete"), "CTRC");
     c.Grab();
+  });
+}
+
+// Fiscal > Notas de Entrada, "Dados &XML": the demo supplier's NF-e 3.10, which the document
+// manager fetched whole from the tax authority, comes by its key to the second generation's
+// mapping; the clerk maps its CFOP by hand, saves it as an open invoice whose header opens, and
+// the category remembers the CFOP.
+TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
+  const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 111001");
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  const auto manager = std::static_pointer_cast<FakeManagerEdoc>(sandbox.at("managerdoc"));
+  manager->UseDistribution({programa.filePath("nfeConfig.ini"), {}, "GO", certs.a1, certs.password});
+  // the manager's own synchronisation, as it runs on its schedule
+  TIdHTTP sincroniza;
+  sincroniza.Request.ContentType = "application/x-www-form-urlencoded";
+  sincroniza.Request.CustomHeaders = {"Cookie: ManagerAPIWeb=cnpj=11222333000181&grupo=" + manager->Grupo() +
+                                      "&usuario=demo&senha=demo"};
+  const QString sincronizado =
+      sincroniza.Post(manager->BaseURL() + "/ManagerAPIWeb/nfe/envia", QStringList{"arquivo=Documento=dfe"});
+  ASSERT_TRUE(sincronizado.startsWith("138|")) << sincronizado.toStdString();
+  const QString Dados = "F_Dados_XML_Novo", V2 = "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
+                Grade = "cxGrid1DBBandedTableView1";
+  Caminha([&](Clerk &c) {
+    c.Step("nfe-310-dados-xml");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Tab(Entrada, "PageControl1", "Importação XML");
+    c.Click(Entrada, "btnDadosXml");
+    c.Window(Dados);
+    c.Type(Dados, "edt_ChaveAcesso", chave);
+    c.Grab();
+    c.Click(Dados, "B_Importa");
+
+    c.Step("nfe-310-mapeamento-a-mao");
+    c.Window(V2);
+    EXPECT_EQ(c.Text(V2, "L_Documento"), "111901");
+    c.Type(V2, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(V2, "edt_CategoriaEntrada", "111001");
+    // the category remembers the supplier's interstate CFOPs only: its 5101 is mapped by hand
+    EXPECT_EQ(c.Cell(V2, Grade, "Código", "1001", "PARA"), "");
+    c.TypeInCell(V2, Grade, "Código", "1001", "PARA", "1102");
+    c.WaitFor([&] { return c.Cell(V2, Grade, "Código", "1001", "PARA") == "1102"; }, "o CFOP digitado", 10000);
+    c.Grab();
+
+    c.Step("nfe-310-importa");
+    c.Click(V2, "B_Grava");
+    c.Answer("Documento 111901 - Dados Importados com sucesso", "OK");
+    c.Window(EntradaDetalhe);
+    EXPECT_EQ(c.Text(EntradaDetalhe, "dbRazaoSocial"), "AGROPECUARIA SERRA AZUL LTDA");
+    c.Grab();
+    c.Close(EntradaDetalhe);
+    c.Gone(EntradaDetalhe);
+    c.Close(Dados);
+    c.Gone(Dados);
+    EXPECT_EQ(Banco("select concat_ws('|', nota_entrada, situacao, codigo_fornecedor, sequencial_categoria_entrada, "
+                    "valor_total, arquivo_xml like '%versao=\"3.10\"%') from kovra_mat.nota_entrada where "
+                    "chave_acesso_nfe = '" + chave + "'"),
+              "111901|A|100001|111001|1280.00|t");
+    EXPECT_EQ(Banco("select string_agg(concat_ws('|', i.codigo_material, i.codigo_natureza_operacao, "
+                    "i.situacao_tributaria_ipi, i.situacao_tributaria_pis, i.valor_total), ',') from "
+                    "kovra_mat.item_entrada i join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
+                    "i.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'"),
+              "101|1102.0|49|50|1280.00");
+    EXPECT_EQ(Banco("select codigo_natureza_operacao_para from kovra_mat.depara_natureza_operacao where "
+                    "sequencial_categoria_entrada = 111001 and codigo_natureza_operacao_de = '5101'"),
+              "1102");
   });
 }
 
