@@ -146,14 +146,9 @@ bool TF_IntegracaoMonitoramentoViagens::localizarViagemFaturadaIdentificador(dou
   TTrocaRavex t(*this, kLocalizaViagem);
   const QString identificador = Q_ViagemFaturada->FieldByName("IDENTIFICADOR")->AsString();
   return t.Protege(true, [&] {
-    switch (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmGET,
-                      [&](QString u) { return u + QString::fromLatin1(QUrl::toPercentEncoding(identificador)); }, "{}")) {
-    case TDesfecho::SemRegistro: return false;
-    case TDesfecho::Falha: return t.Falha(t.retorno, true);
-    case TDesfecho::Recusa: exibirLog("Viagem Faturada não encontrada", clHighlight); return true;
-    case TDesfecho::Sucesso: vStatusCode = 200; t.Sucesso(AIdAPI, ARecurso, identificador); return true;
-    }
-    return false;
+    return t.Localiza(t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmGET,
+                      [&](QString u) { return u + QString::fromLatin1(QUrl::toPercentEncoding(identificador)); }, "{}"),
+                      "Viagem Faturada não encontrada", {}, AIdAPI, ARecurso, identificador);
   });
 }
 
@@ -207,17 +202,12 @@ bool TF_IntegracaoMonitoramentoViagens::localizarEntrega(double AIdAPI, const QS
   const QString viagem = Q_ViagemFaturada->FieldByName("ID_MONITORAMENTO")->AsString();
   const QString ponto = Q_Entregas->FieldByName("PONTOREFERENCIAID")->AsString();
   return t.Protege(true, [&] {
-    switch (t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmGET,
+    return t.Localiza(t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmGET,
                       [&](QString u) {
                         return Com(Com(u, ":id_viagem_monitoramento", viagem), ":id_integracao_ravex_pedido", ponto);
                       },
-                      "{}")) {
-    case TDesfecho::SemRegistro: return false;
-    case TDesfecho::Falha: return t.Falha(t.retorno, true);
-    case TDesfecho::Recusa: exibirLog("Entrega não encontrada", clHighlight); return true;
-    case TDesfecho::Sucesso: vStatusCode = 200; t.Sucesso(AIdAPI, ARecurso, Chave()); return true;
-    }
-    return false;
+                      "{}"),
+                      "Entrega não encontrada", {}, AIdAPI, ARecurso, Chave());
   });
 }
 

@@ -98,6 +98,22 @@ public:
     tela.GravaLogIntegracao(ARecurso, 0, identificador.isNull() ? QString(op.identificador) : identificador, retorno,
                             envio, chave, 200, AIdAPI);
   }
+  // A look-up's outcome: what the provider does not know is a highlighted line, not a failure;
+  // on success `grava` keeps what it found (when there is anything to keep).
+  bool Localiza(Ravex::TDesfecho desfecho, const QString &naoEncontrado, const std::function<void()> &grava,
+                double AIdAPI, const QString &ARecurso, const QString &chave) {
+    switch (desfecho) {
+    case Ravex::TDesfecho::SemRegistro: return false;
+    case Ravex::TDesfecho::Falha: return Falha(retorno, true);
+    case Ravex::TDesfecho::Recusa: tela.exibirLog(naoEncontrado, clHighlight); return true;
+    case Ravex::TDesfecho::Sucesso:
+      tela.vStatusCode = 200;
+      if (grava) grava();
+      Sucesso(AIdAPI, ARecurso, chave);
+      return true;
+    }
+    return false;
+  }
   // A registration's outcome: on success the id the provider answered is stored (`grava`)
   // before the green line and the log row.
   bool Registra(Ravex::TDesfecho desfecho, bool paraEnvio, const std::function<void(const QString &)> &grava,

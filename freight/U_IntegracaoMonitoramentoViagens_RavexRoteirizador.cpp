@@ -287,18 +287,10 @@ bool TF_IntegracaoMonitoramentoViagens::ObterEstado(double AIdAPI, const QString
   TTrocaRavex t(*this, kEstado);
   if (vErro) return true;
   const QString uf = Q_Pedido->FieldByName("UF")->AsString();
-  const TDesfecho d = t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmGET,
-                                [&](QString u) { return Com(Com(u, ":sigla", uf), ":pais", "Brasil"); }, "{}");
-  if (d == TDesfecho::SemRegistro) return false;
-  if (d == TDesfecho::Falha) return t.Falha(t.retorno, true);
-  if (d == TDesfecho::Recusa) {
-    exibirLog("Estado não encontrada", clHighlight);
-    return true;
-  }
-  vStatusCode = 200;
-  GravaLocalizacao(Q_Pedido, "ID_UF_RAVEX", t.Campo("id"));
-  t.Sucesso(AIdAPI, ARecurso, Numero(vSequencialPedido));
-  return true;
+  return t.Localiza(t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmGET,
+                                [&](QString u) { return Com(Com(u, ":sigla", uf), ":pais", "Brasil"); }, "{}"),
+                    "Estado não encontrada", [&] { GravaLocalizacao(Q_Pedido, "ID_UF_RAVEX", t.Campo("id")); },
+                    AIdAPI, ARecurso, Numero(vSequencialPedido));
 }
 
 bool TF_IntegracaoMonitoramentoViagens::ObterCidade(double AIdAPI, const QString &ARecurso) {
@@ -308,18 +300,10 @@ bool TF_IntegracaoMonitoramentoViagens::ObterCidade(double AIdAPI, const QString
   const QString cidade = Q_Pedido->FieldByName("CIDADE")->AsString();
   exibirLog("Buscando Cidade...", clBlack);
   // A city such as "SÃO JOSÉ DOS CAMPOS" travels percent-encoded.
-  const TDesfecho d = t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmGET,
-                                [&](QString u) { return Com(Com(u, ":estadoId", estado), ":nome", cidade); }, "{}");
-  if (d == TDesfecho::SemRegistro) return false;
-  if (d == TDesfecho::Falha) return t.Falha(t.retorno, true);
-  if (d == TDesfecho::Recusa) {
-    exibirLog("Cidade não encontrada", clHighlight);
-    return true;
-  }
-  vStatusCode = 200;
-  GravaLocalizacao(Q_Pedido, "ID_CIDADE_RAVEX", t.Campo("id"));
-  t.Sucesso(AIdAPI, ARecurso, Numero(vSequencialPedido));
-  return true;
+  return t.Localiza(t.Executa(AIdAPI, ARecurso, TRESTRequestMethod::rmGET,
+                                [&](QString u) { return Com(Com(u, ":estadoId", estado), ":nome", cidade); }, "{}"),
+                    "Cidade não encontrada", [&] { GravaLocalizacao(Q_Pedido, "ID_CIDADE_RAVEX", t.Campo("id")); },
+                    AIdAPI, ARecurso, Numero(vSequencialPedido));
 }
 
 bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(double AIdAPI, const QString &ARecurso) {
