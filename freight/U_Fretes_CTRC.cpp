@@ -1,6 +1,6 @@
 #include "U_Fretes_CTRC.h"
 
-#include "SemSubsistema.h"
+#include "U_Fretes_CTRC_Detalhe.h"
 #include "U_KOVRA.h"
 #include "U_ManifestoCarga.h"
 
@@ -391,15 +391,28 @@ void TF_Fretes_CTRC::VoltaPendente(double Frete, bool Libera) {
       ->ExecSQL();
 }
 
+void TF_Fretes_CTRC::Edita(bool Novo) {
+  TScopedForm<TF_Fretes_CTRC_Detalhe> editor(CreateForm<TF_Fretes_CTRC_Detalhe>(this));
+  try {
+    if (Novo) editor->NovoRegistro(Q_Fretes);
+    else editor->AlteraRegistro(Q_Fretes);
+  } catch (...) {
+    Filtra();
+    throw;
+  }
+  // the list's joins show what was saved
+  ReabreDataSet(Q_Fretes);
+}
+
 void TF_Fretes_CTRC::B_NovoClick(TComponent *Sender) {
   TF_EntryGrid2::B_NovoClick(Sender);
-  ParaSemSubsistema("o editor de conhecimentos de frete (TF_Fretes_CTRC_Detalhe)");
+  Edita(true);
 }
 
 void TF_Fretes_CTRC::B_AlteraClick(TComponent *Sender) {
   TF_EntryGrid2::B_AlteraClick(Sender);
   if (Q_Fretes->IsEmpty()) return;
-  ParaSemSubsistema("o editor de conhecimentos de frete (TF_Fretes_CTRC_Detalhe)");
+  Edita(false);
 }
 
 void TF_Fretes_CTRC::B_ExcluiClick(TComponent *Sender) {

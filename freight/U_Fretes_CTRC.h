@@ -84,6 +84,8 @@ private:
   // The bills of the selection, in selection order; none asks "é necessário selecionar".
   QList<double> Selecionados(const QString &Mensagem);
   void ChamaPacote(const char *Procedimento, double Frete);
+  // The editor on Q_Fretes, a new bill or the current one.
+  void Edita(bool Novo);
   void VoltaPendente(double Frete, bool Libera);
 };
 
