@@ -266,6 +266,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   };
   Q_Fretes->AfterScroll = [this](TDataSet *d) { Q_FretesAfterScroll(d); };
   Q_Fretes->AfterOpen = [this](TDataSet *d) {
+    CamposImpressao.clear();
     for (const char *c : {"PESO_FRETE", "VALOR_TOTAL", "TOTAL_NF_TRANSPORTADA"}) Q_Fretes->FieldByName(c)->SetDisplayFormat(",0.00");
     Q_FretesAfterScroll(d);
   };

@@ -69,6 +69,10 @@ public:
 private:
   void Imprime(TRDprint *P, int Linha, int Coluna, const QString &Texto, TFonte Fonte = normal, bool Direita = false);
   QString Formata(const char *Campo, const char *Formato) const;
+  // A field of Q_Fretes by name, looked up once while the query stays open: a page of the
+  // layout reads some sixty of its hundred and more fields.
+  TField *CampoFrete(const char *Nome) const;
+  mutable QHash<QByteArray, TField *> CamposImpressao;
   void AbrePropriedade(double Propriedade);
   void ImprimeCTRC(const QList<TBookmark> &Linhas);
   // A (affiliated payer), C (titles always) and T (outside payer) of the current row.

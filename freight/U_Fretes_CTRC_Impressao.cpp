@@ -62,45 +62,51 @@ QString SemQuebras(const QString &texto) { return QString(texto).replace('\r', '
 
 }  // namespace
 
+TField *TF_Fretes_CTRC::CampoFrete(const char *Nome) const {
+  TField *&f = CamposImpressao[Nome];
+  if (!f) f = Q_Fretes->FieldByName(Nome);
+  return f;
+}
+
 void TF_Fretes_CTRC::Imprime(TRDprint *P, int Linha, int Coluna, const QString &Texto, TFonte Fonte, bool Direita) {
   P->ImpF(Linha, Direita ? Coluna - int(Texto.size()) + 1 : Coluna, Texto, Fonte);
 }
 
 QString TF_Fretes_CTRC::Formata(const char *Campo, const char *Formato) const {
-  TField *f = Q_Fretes->FieldByName(Campo);
+  TField *f = CampoFrete(Campo);
   if (!*Formato) return f->AsString();
   return FormatFloat(Formato, f->AsFloat()).trimmed();
 }
 
 QString TF_Fretes_CTRC::ObservacaoCTRC() const {
-  auto campo = [this](const char *c) { return Q_Fretes->FieldByName(c)->AsString(); };
+  auto campo = [this](const char *c) { return CampoFrete(c)->AsString(); };
   QString texto = SemQuebras(campo("OBSERVACAO"));
   for (auto [coluna, rotulo] : {std::pair{"NUMERO_RNTRC", " RNTRC "}, std::pair{"SEGURADORA", " SEGURADORA "},
                                 std::pair{"NUMERO_APOLICE", " APOLICE "}, std::pair{"AVERBACAO", " AVERBACAO "}})
     if (!campo(coluna).trimmed().isEmpty()) texto += rotulo + SemQuebras(campo(coluna));
   if (!campo("SEGURADORA").trimmed().isEmpty()) {
     texto += " RESPONSAVEL SEGURO ";
-    const int r = Q_Fretes->FieldByName("RESPONSAVEL_SEGURO")->IsNull() ? -1 : Q_Fretes->FieldByName("RESPONSAVEL_SEGURO")->AsInteger();
+    const int r = CampoFrete("RESPONSAVEL_SEGURO")->IsNull() ? -1 : CampoFrete("RESPONSAVEL_SEGURO")->AsInteger();
     if (r >= 0 && r < 6) texto += ResponsavelSeguro[r];
   }
   return JuntaLinhas(texto).trimmed();
 }
 
 void TF_Fretes_CTRC::ImprimeFrete(TRDprint *P) {
-  auto campo = [this](const char *c) { return Q_Fretes->FieldByName(c)->AsString(); };
+  auto campo = [this](const char *c) { return CampoFrete(c)->AsString(); };
   for (const TPosicaoCTRC &p : PosicoesCTRC) Imprime(P, p.Linha, p.Coluna, Formata(p.Campo, p.Formato), p.Fonte, p.Direita);
-  if (Q_Fretes->FieldByName("ALIQUOTA")->AsFloat() > 0)
+  if (CampoFrete("ALIQUOTA")->AsFloat() > 0)
     for (const TPosicaoCTRC &p : PosicoesICMS) Imprime(P, p.Linha, p.Coluna, Formata(p.Campo, p.Formato), p.Fonte, p.Direita);
   Imprime(P, 7, 57, Q_Empresa->FieldByName("CIDADE")->AsString());
-  const QString emissao = Q_Fretes->FieldByName("DATA_EMISSAO")->AsDateTime().toString("dd/MM/yyyy");
+  const QString emissao = CampoFrete("DATA_EMISSAO")->AsDateTime().toString("dd/MM/yyyy");
   Imprime(P, 7, 74, emissao.mid(0, 2));
   Imprime(P, 7, 78, emissao.mid(3, 2));
   Imprime(P, 7, 81, emissao.mid(6, 4));
   // The sender: the entity, or its rural property.
   QStringList remetente = {campo("END_REMETENTE"), campo("CID_REMETENTE"), campo("UF_REMETENTE"),
                            campo("CPF_CNPJ_REMETENTE"), campo("RG_INSC_REMETENTE")};
-  if (Q_Fretes->FieldByName("PROPRIEDADE_RURAL_REMETENTE")->AsInteger() == 1) {
-    AbrePropriedade(Q_Fretes->FieldByName("ID_PROPRIEDADE_REMETENTE")->AsFloat());
+  if (CampoFrete("PROPRIEDADE_RURAL_REMETENTE")->AsInteger() == 1) {
+    AbrePropriedade(CampoFrete("ID_PROPRIEDADE_REMETENTE")->AsFloat());
     remetente.clear();
     for (const char *c : {"Propriedade", "Cidade", "UF", "CPF", "Inscricao"})
       remetente << Q_PropriedadeRural->FieldByName(c)->AsString();
@@ -108,8 +114,8 @@ void TF_Fretes_CTRC::ImprimeFrete(TRDprint *P) {
   const int posicoes[][2] = {{10, 13}, {11, 13}, {11, 65}, {12, 13}, {12, 61}};
   for (int i = 0; i < 5; ++i) Imprime(P, posicoes[i][0], posicoes[i][1], remetente[i]);
   // The recipient: the address stored on the bill, else the entity's or the property's.
-  const bool rural = Q_Fretes->FieldByName("PROPRIEDADE_RURAL_DESTINATARIO")->AsInteger() == 1;
-  if (rural) AbrePropriedade(Q_Fretes->FieldByName("ID_PROPRIEDADE_DESTINATARIO")->AsFloat());
+  const bool rural = CampoFrete("PROPRIEDADE_RURAL_DESTINATARIO")->AsInteger() == 1;
+  if (rural) AbrePropriedade(CampoFrete("ID_PROPRIEDADE_DESTINATARIO")->AsFloat());
   auto propriedade = [this](const char *c) { return Q_PropriedadeRural->FieldByName(c)->AsString(); };
   auto ou = [](const QString &a, const QString &b) { return a.isEmpty() ? b : a; };
   Imprime(P, 15, 13, ou(campo("ENDERECO_DESTINATARIO"), rural ? propriedade("Propriedade") : campo("END_DESTIN")));
@@ -121,7 +127,7 @@ void TF_Fretes_CTRC::ImprimeFrete(TRDprint *P) {
   Imprime(P, 19, 8, campo("NOME_CONSIGNATARIO").left(48), comp17);
   Imprime(P, 20, 8, campo("ENDERECO_CONSIGNATARIO").left(48), comp17);
   Imprime(P, 21, 8, (campo("CIDADE_CONSIGNATARIO") + " - " + campo("UF_CONSIGNATARIO")).left(48), comp17);
-  Imprime(P, 22, Q_Fretes->FieldByName("QUEMPAGA")->AsInteger() == 0 ? 15 : 26, "X");
+  Imprime(P, 22, CampoFrete("QUEMPAGA")->AsInteger() == 0 ? 15 : 26, "X");
   if (!campo("CPF_CNPJ_CONSIGNATARIO").isEmpty()) {
     QString cnpj = "CNPJ:" + campo("CPF_CNPJ_CONSIGNATARIO");
     if (!campo("RG_INSC_CONSIGNATARIO").isEmpty()) cnpj += " I.E.:" + campo("RG_INSC_CONSIGNATARIO");

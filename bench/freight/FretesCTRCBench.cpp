@@ -53,7 +53,8 @@ void BM_ConsultaSozinha(benchmark::State &state) {
 }
 
 // The layout's calls as the print button makes them, on a job discarded once laid out.
-textprint::Job Imprime() {
+// With Guarda, the job is kept as printed.
+void Imprime(textprint::Job *Guarda = nullptr) {
   TRDprint *p = Lista->RDprint1;
   p->Abrir();
   bool primeira = true;
@@ -63,10 +64,9 @@ textprint::Job Imprime() {
     primeira = false;
     Lista->ImprimeFrete(p);
   }
-  textprint::Job job = p->Job();
-  benchmark::DoNotOptimize(job.Grid());
+  benchmark::DoNotOptimize(p->Job().Grid());
+  if (Guarda) *Guarda = p->Job();
   p->Descartar();
-  return job;
 }
 
 void BM_Imprime200(benchmark::State &state) {
@@ -117,7 +117,7 @@ int main(int argc, char **argv) {
   } else {
     for (Lista->Q_Fretes->First(); !Lista->Q_Fretes->Eof() && Impressos.size() < 200; Lista->Q_Fretes->Next())
       Impressos << Lista->Q_Fretes->GetBookmark();
-    Gravado = Imprime();
+    Imprime(&Gravado);
     if (Gravado.pages.size() != 200) {
       std::fprintf(stderr, "the layout printed %zu pages, not 200\n", Gravado.pages.size());
     } else {

@@ -175,7 +175,8 @@ TEST_F(NumeracaoFreteTest, EachCompanyNumbersInItsPool) {
   for (const Caso &c : casos) EXPECT_EQ(Proximo(c.empresa), c.numero) << c.empresa;
 }
 
-TEST_F(NumeracaoFreteTest, EightSessionsSavingAtOnceNeverShareANumber) {
+// Eight sessions save bills of the common pool at once, for the given time.
+void OitoSessoes(TestDatabase &db, std::chrono::seconds duracao) {
   std::atomic<bool> para{false};
   std::atomic<int> erros{0};
   std::vector<std::thread> sessoes;
@@ -195,13 +196,20 @@ TEST_F(NumeracaoFreteTest, EightSessionsSavingAtOnceNeverShareANumber) {
       }
       PQfinish(conn);
     });
-  std::this_thread::sleep_for(std::chrono::seconds(10));
+  std::this_thread::sleep_for(duracao);
   para = true;
   for (auto &t : sessoes) t.join();
   EXPECT_EQ(erros, 0);
-  EXPECT_GT(Committed("select count(*) from kovra_pec.frete_ctrc where codigo_empresa in (1, 3)").toInt(), 50);
-  EXPECT_EQ(Committed("select count(*) - count(distinct numero_ctrc) from kovra_pec.frete_ctrc where codigo_empresa in (1, 3)"),
+  EXPECT_GT(db.Scalar("select count(*) from kovra_pec.frete_ctrc where codigo_empresa in (1, 3)").toInt(), 50);
+  EXPECT_EQ(db.Scalar("select count(*) - count(distinct numero_ctrc) from kovra_pec.frete_ctrc where codigo_empresa in (1, 3)"),
             "0");
+}
+
+TEST_F(NumeracaoFreteTest, EightSessionsSavingAtOnceNeverShareANumber) { OitoSessoes(db, std::chrono::seconds(10)); }
+
+// The load as long as a minute: run by hand with --gtest_also_run_disabled_tests.
+TEST_F(NumeracaoFreteTest, DISABLED_EightSessionsSavingForAMinuteNeverShareANumber) {
+  OitoSessoes(db, std::chrono::seconds(60));
 }
 
 TEST_F(NumeracaoFreteTest, ASessionKilledWhileSavingLeavesNoBillAndTakesNoNumber) {
@@ -214,6 +222,25 @@ TEST_F(NumeracaoFreteTest, ASessionKilledWhileSavingLeavesNoBillAndTakesNoNumber
   db.Exec(QString("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
   PQfinish(conn);
   EXPECT_EQ(Committed("select count(*) from kovra_pec.frete_ctrc where id_frete_ctrc = 161950"), "0");
+  EXPECT_EQ(Proximo(1), proximo);
+}
+
+TEST_F(NumeracaoFreteTest, ASessionKilledWhileGeneratingLeavesNoBillAndTakesNoNumber) {
+  const QString proximo = Proximo(1);
+  PGconn *conn = ConectaComoHost(db);
+  PGresult *r = PQexec(conn, "begin; insert into kovra.clausula_in_sessao (chave, numero) values (0, 161001), (1, 161001); "
+                             "select kovra_pec.\"pkg_frete_ctrc.gerar_frete\"(161000, 71001, 0, 161001, 1, '', 1, 2128.5, "
+                             "180.92, 2128.5, 1)");
+  ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+  PQclear(r);
+  // written, with its number, but not committed
+  r = PQexec(conn, "select count(*) from kovra_pec.frete_ctrc where sequencial_nota_saida = 161001");
+  EXPECT_EQ(QString(PQgetvalue(r, 0, 0)), "1");
+  PQclear(r);
+  db.Exec(QString("select pg_terminate_backend(%1)").arg(PQbackendPID(conn)));
+  PQfinish(conn);
+  EXPECT_EQ(Committed("select count(*) from kovra_pec.frete_ctrc where sequencial_nota_saida = 161001"), "0");
+  EXPECT_EQ(Committed("select count(*) from kovra_pec.frete_ctrc_nota where sequencial_nota_saida = 161001"), "0");
   EXPECT_EQ(Proximo(1), proximo);
 }
 
