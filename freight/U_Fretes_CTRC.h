@@ -44,6 +44,8 @@ public:
   bool Parametro(const char *Coluna, double Valor = 1) const;
   void Filtra();
   void AbreParametros();
+  // Q_PropriedadeRural on a rural property.
+  void AbrePropriedade(double Propriedade);
 
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
@@ -73,7 +75,6 @@ private:
   // layout reads some sixty of its hundred and more fields.
   TField *CampoFrete(const char *Nome) const;
   mutable QHash<QByteArray, TField *> CamposImpressao;
-  void AbrePropriedade(double Propriedade);
   void ImprimeCTRC(const QList<TBookmark> &Linhas);
   // A (affiliated payer), C (titles always) and T (outside payer) of the current row.
   void CondicoesTitulo(bool &A, bool &C, bool &T);

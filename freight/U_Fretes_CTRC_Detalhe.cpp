@@ -21,6 +21,26 @@ double ArredondaPar(double Valor, int Casas) {
   return std::nearbyint(Valor * fator) / fator;
 }
 
+// An entity's name, address (street and number), city, state, CPF/CNPJ, registration and kind.
+std::unique_ptr<TQuery> Entidade(double Id) {
+  auto e = NovaConsulta("SELECT NVL(NOME, RAZAO_SOCIAL) NOME, ENDERECO || ' ' || NUMERO ENDERECO, CIDADE, UF, CPF_CNPJ,\n"
+                        "       RG_INSCRICAO, TIPO_ENTIDADE FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID",
+                        {{"ID", Id}});
+  e->Open();
+  return e;
+}
+
+// The word-search lookup over a statement that binds :WordSearch; null when cancelled.
+QVariant PesquisaPorPalavra(const QString &Sql, int Resultado) {
+  F_PesquisaGlobal->Query->Close();
+  F_PesquisaGlobal->Query->SQL()->SetText(Sql);
+  F_PesquisaGlobal->ResultField = Resultado;
+  F_PesquisaGlobal->WordSearch = true;
+  QVariant escolha;
+  F_PesquisaGlobal->Open(escolha);
+  return escolha;
+}
+
 bool Vazio(TField *f) { return f->IsNull() || f->AsString().trimmed().isEmpty(); }
 bool VazioOuZero(TField *f) { return Vazio(f) || f->AsFloat() == 0; }
 
@@ -207,13 +227,9 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent *AOwner)
   DBEditPlaca = edit(GB_Veiculo, "DBEditPlaca", "Placa", "PLACA", 134, 58, 80, true);
   DBEditUfPlaca = edit(GB_Veiculo, "DBEditUfPlaca", "UF", "UF_PLACA_V", 220, 58, 36, true);
   b_uf_placa = lupa(GB_Veiculo, "b_uf_placa", DBEditUfPlaca, [this] {
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL()->SetText("SELECT UF \"UF\", NOME \"Estado\" FROM KOVRA_MAT.ESTADO\n"
-                                            " WHERE UPPER(NOME) LIKE UPPER(:WordSearch) ORDER BY NOME");
-    F_PesquisaGlobal->ResultField = 1;
-    F_PesquisaGlobal->WordSearch = true;
-    QVariant escolha;
-    F_PesquisaGlobal->Open(escolha);
+    const QVariant escolha = PesquisaPorPalavra("SELECT UF \"UF\", NOME \"Estado\" FROM KOVRA_MAT.ESTADO\n"
+                                                " WHERE UPPER(NOME) LIKE UPPER(:WordSearch) ORDER BY NOME",
+                                                1);
     if (escolha.isNull()) return;
     if (MainTable->State() == dsBrowse) MainTable->Edit();
     Campo("UF_PLACA_V")->SetAsString(escolha.toString());
@@ -226,14 +242,10 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TComponent *AOwner)
   l_uf_cidade_placa = rotulo(GB_Veiculo, "l_uf_cidade_placa", 360, 117, 40);
   DBEditTransportadora = edit(GB_Veiculo, "DBEditTransportadora", "Transportadora", "TRANSPORTADORA", 8, 138, 60);
   b_transportadora = lupa(GB_Veiculo, "b_transportadora", DBEditTransportadora, [this] {
-    F_PesquisaGlobal->Query->Close();
-    F_PesquisaGlobal->Query->SQL()->SetText(
+    const QVariant escolha = PesquisaPorPalavra(
         "SELECT RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\" FROM KOVRA_VEN.TRANSPORTADORA\n"
-        " WHERE UPPER(RAZAO_SOCIAL) LIKE UPPER(:WordSearch) ORDER BY RAZAO_SOCIAL");
-    F_PesquisaGlobal->ResultField = 2;
-    F_PesquisaGlobal->WordSearch = true;
-    QVariant escolha;
-    F_PesquisaGlobal->Open(escolha);
+        " WHERE UPPER(RAZAO_SOCIAL) LIKE UPPER(:WordSearch) ORDER BY RAZAO_SOCIAL",
+        2);
     if (escolha.isNull()) return;
     if (MainTable->State() == dsBrowse) MainTable->Edit();
     Campo("TRANSPORTADORA")->SetAsVariant(escolha);
@@ -601,10 +613,7 @@ void TF_Fretes_CTRC_Detalhe::B_NovoClick(TComponent *Sender) {
 // ---- field exits ----------------------------------------------------------------
 
 void TF_Fretes_CTRC_Detalhe::RemetenteExit() {
-  auto e = NovaConsulta("SELECT NVL(NOME, RAZAO_SOCIAL) NOME, ENDERECO || ' ' || NUMERO ENDERECO, CIDADE, UF, CPF_CNPJ,\n"
-                        "       RG_INSCRICAO FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID",
-                        {{"ID", Campo("ID_ENTIDADE_REMETENTE")->AsFloat()}});
-  e->Open();
+  auto e = Entidade(Campo("ID_ENTIDADE_REMETENTE")->AsFloat());
   auto mostra = [&](TLabel *l, const char *c) {
     const QString t = e->IsEmpty() ? QString() : e->FieldByName(c)->AsString();
     l->SetCaption(t.trimmed().isEmpty() ? "-" : t);
@@ -619,9 +628,7 @@ void TF_Fretes_CTRC_Detalhe::RemetenteExit() {
 
 void TF_Fretes_CTRC_Detalhe::PropRemetenteExit() {
   TQuery *q = Lista->Q_PropriedadeRural;
-  q->Close();
-  q->ParamByName("Propriedade")->SetAsFloat(Campo("ID_PROPRIEDADE_REMETENTE")->AsFloat());
-  q->Open();
+  Lista->AbrePropriedade(Campo("ID_PROPRIEDADE_REMETENTE")->AsFloat());
   if (q->IsEmpty()) return;
   l_end_remetente->SetCaption(q->FieldByName("Propriedade")->AsString());
   l_cidade_remetente->SetCaption(q->FieldByName("Cidade")->AsString());
@@ -632,10 +639,7 @@ void TF_Fretes_CTRC_Detalhe::PropRemetenteExit() {
 
 void TF_Fretes_CTRC_Detalhe::DestinatarioExit() {
   const double destinatario = Campo("ID_ENTIDADE_DESTINATARIO")->AsFloat();
-  auto e = NovaConsulta("SELECT NVL(NOME, RAZAO_SOCIAL) NOME, ENDERECO || ' ' || NUMERO ENDERECO, CIDADE, UF, CPF_CNPJ,\n"
-                        "       RG_INSCRICAO, TIPO_ENTIDADE FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID",
-                        {{"ID", destinatario}});
-  e->Open();
+  auto e = Entidade(destinatario);
   l_nome_destinatario->SetCaption(e->IsEmpty() ? "-" : e->FieldByName("NOME")->AsString());
   l_cnpj_destinatario->SetCaption(e->IsEmpty() ? "-" : e->FieldByName("CPF_CNPJ")->AsString());
   l_ie_destinatario->SetCaption(e->IsEmpty() ? "-" : e->FieldByName("RG_INSCRICAO")->AsString());
@@ -654,9 +658,7 @@ void TF_Fretes_CTRC_Detalhe::DestinatarioExit() {
 void TF_Fretes_CTRC_Detalhe::PropDestinatarioExit() {
   TQuery *q = Lista->Q_PropriedadeRural;
   const double propriedade = Campo("ID_PROPRIEDADE_DESTINATARIO")->AsFloat();
-  q->Close();
-  q->ParamByName("Propriedade")->SetAsFloat(propriedade);
-  q->Open();
+  Lista->AbrePropriedade(propriedade);
   if (q->IsEmpty()) return;
   if (Novo() || propriedade != PropDestinatarioGravada) {
     if (MainTable->State() == dsBrowse) MainTable->Edit();
@@ -671,10 +673,7 @@ void TF_Fretes_CTRC_Detalhe::PropDestinatarioExit() {
 
 void TF_Fretes_CTRC_Detalhe::ConsignatarioExit() {
   const double consignatario = Campo("ID_ENTIDADE_CONSIGNATARIO")->AsFloat();
-  auto e = NovaConsulta("SELECT NVL(NOME, RAZAO_SOCIAL) NOME, ENDERECO || ' ' || NUMERO ENDERECO, CIDADE, UF, CPF_CNPJ,\n"
-                        "       RG_INSCRICAO FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID",
-                        {{"ID", consignatario}});
-  e->Open();
+  auto e = Entidade(consignatario);
   if (MainTable->State() == dsBrowse) MainTable->Edit();
   auto copia = [&](const char *destino, const char *origem) {
     Campo(destino)->SetAsVariant(e->IsEmpty() ? QVariant() : e->FieldByName(origem)->AsVariant());
@@ -864,8 +863,7 @@ void TF_Fretes_CTRC_Detalhe::Cfop() {
     Recusa("U.F. do Destinatário inexistente ou não Informado!", nullptr, DBEditNatureza);
   const double pagador = Campo("QUEMPAGA")->IsNull() ? -1 : Campo("QUEMPAGA")->AsFloat();
   if (pagador < 0 || pagador > 3) Recusa("Tipo de Frete(Pago/A Pagar) não Informado!", nullptr, DBEditNatureza);
-  auto q = NovaConsulta("SELECT F.CODIGO_NATUREZA_OPERACAO, R.CODIGO_REGIAO_UF REGIAO_REMETENTE,\n"
-                        "       D.CODIGO_REGIAO_UF REGIAO_DESTINATARIO\n"
+  auto q = NovaConsulta("SELECT F.CODIGO_NATUREZA_OPERACAO\n"
                         "  FROM KOVRA_VEN.NATUREZA_OPERACAO_FRETE F\n"
                         "  JOIN KOVRA_MAT.ESTADO R ON R.UF = F.UF_REMETENTE\n"
                         "  JOIN KOVRA_MAT.ESTADO D ON D.UF = F.UF_DESTINATARIO\n"

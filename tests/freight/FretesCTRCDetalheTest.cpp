@@ -1,5 +1,6 @@
 // The road freight bill editor and its note form, on the demo's load list 161100 of
 // company 1 (CT-e in its test environment, the common numbering pool with company 3).
+#include "C_PesquisaGlobal2.h"
 #include "TelaFixture.h"
 #include "U_Frete_CTRC_Nota.h"
 #include "U_Fretes_CTRC.h"
@@ -280,6 +281,26 @@ TEST_F(FretesCTRCDetalheTest, AReleasedBillOpensWithItsDataPagesDisabled) {
     EXPECT_TRUE(d.DBGridNotas->Enabled());
     EXPECT_EQ(d.l_nome_remetente->Caption().isEmpty(), false);
     Grab(&d, "fretes_ctrc_detalhe_liberado");
+    Clica(d.B_Sair);
+  });
+}
+
+TEST_F(FretesCTRCDetalheTest, TheEntityLookupOffersTheUsersEntityTypesAndAPickRunsTheExit) {
+  TF_Fretes_CTRC &l = Lista();
+  Editor(l.B_Novo, [&](TF_Fretes_CTRC_Detalhe &d, TDataSet &q) {
+    dialogs.OnModal("F_PesquisaGlobal2", [&](TForm &f) {
+      auto &p = static_cast<TF_PesquisaGlobal2 &>(f);
+      // the entities related by the type set up for FATURISTA, each once; entity 4 has no such relation
+      const QStringList oferecidas = Coluna(p.Query, "Entidade");
+      EXPECT_EQ(oferecidas.count("71001"), 1);
+      EXPECT_FALSE(oferecidas.contains("4"));
+      ASSERT_TRUE(p.Query->Locate("Entidade", 71001));
+      p.B_OK->Click();
+    });
+    Clica(d.b_remetente);
+    EXPECT_EQ(q.FieldByName("ID_ENTIDADE_REMETENTE")->AsFloat(), 71001);
+    EXPECT_EQ(d.l_nome_remetente->Caption(), "EMPORIO PAULISTA LTDA");
+    dialogs.Answer(mrNo, "Dados alterados");
     Clica(d.B_Sair);
   });
 }

@@ -4616,6 +4616,30 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     c.SeeInGrid(lista, "DBGrid1", "Número", "161003");
     c.Grab();
 
+    // the generated bill completed in the editor: its tax situation, and a vehicle with its
+    // carrier registration in place of the load list's, which has none
+    c.Step("fretes-ctrc-editor");
+    const QString editor = "F_Fretes_CTRC_Detalhe";
+    foca();
+    c.Click(lista, "B_Altera");
+    c.Window(editor);
+    EXPECT_EQ(c.Text(editor, "DBEditMarca"), "MERCEDES-BENZ");
+    c.Type(editor, "DBEditSituacao", "000");
+    c.Tab(editor, "PageControl1", "Dados Adicionais");
+    c.Type(editor, "DBMemoObservacao", "conferir lacre");
+    c.Click(editor, "B_Grava");
+    c.Answer("Registro Nacional de Transportadores(RNTRC)", "OK");
+    c.Tab(editor, "PageControl1", "CTRC");
+    c.Type(editor, "DBEditVeiculo", "161001");
+    c.Type(editor, "DBEditCidadePlaca", "");
+    c.WaitFor([&] { return c.Text(editor, "DBEditMarca") == "VOLVO"; }, "a marca do veículo", 10000);
+    c.Grab();
+    c.Click(editor, "B_Grava");
+    c.Gone(editor);
+    EXPECT_EQ(Banco("select situacao_tributacao_icms || ' ' || codigo_veiculo || ' ' || placa || ' ' || observacao || ' ' || "
+                    "alterado " + frete),
+              "000 161001 FRT1C61 CONFERIR LACRE 1");
+
     c.Step("fretes-ctrc-titulo");
     foca();
     c.Click(lista, "B_Print");
