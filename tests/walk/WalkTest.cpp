@@ -4623,7 +4623,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     foca();
     c.Click(lista, "B_Altera");
     c.Window(editor);
-    EXPECT_EQ(c.Text(editor, "DBEditMarca"), "MERCEDES-BENZ");
+    EXPECT_EQ(c.Text(editor, "DBEditPlaca"), "FRT3C61");  // the load list's truck
     c.Type(editor, "DBEditSituacao", "000");
     c.Tab(editor, "PageControl1", "Dados Adicionais");
     c.Type(editor, "DBMemoObservacao", "conferir lacre");
