@@ -171,6 +171,37 @@ TEST_F(Corte, CutsAreReclaimedIntoANewlyTypedOrder) {
             "73004=2.0000 73005=4.0000");
 }
 
+// The item grid's menu offers what the buttons offer: the cut entries where the plant cuts
+// (an entry opens its dialog), the occurrence report's entries only on a report's order.
+TEST_F(Corte, TheItemMenuOffersTheCutsWhereThePlantCutsAndTheReportsEntriesOnItsOrders) {
+  Pedido(73005, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_EQ(d.cxGridItens->PopupMenu(), d.PopupMenu2);
+    EXPECT_TRUE(d.Cortes1->Visible());
+    EXPECT_TRUE(d.CortarProduto1->Visible());
+    EXPECT_FALSE(d.IncluirProdutoBoletim1->Visible());
+    EXPECT_FALSE(d.IncluirProdutoComposicao1->Visible());
+    dialogs.OnModal("F_DigitacaoPedidoListaCortesProdutos", [](TForm &l) {
+      EXPECT_FALSE(static_cast<TF_DigitacaoPedidoListaCortesProdutos &>(l).Q_Pendentes->IsEmpty());
+      Clica(static_cast<TF_DigitacaoPedidoListaCortesProdutos &>(l).B_Sair);
+    });
+    Application->Invoke(&d, [&] { d.Cortes1->Click(); });
+  });
+  db.Exec("UPDATE kovra_ven.parametros SET corte_automatico_pedido = 0 WHERE codigo_empresa = 1");
+  delete F_DigitacaoPedido;
+  F_DigitacaoPedido = nullptr;
+  Pedido(
+      73005,
+      [&](TF_DigitacaoPedidoDetalhe &d) {
+        EXPECT_FALSE(d.Cortes1->Visible());
+        EXPECT_FALSE(d.CortarProduto1->Visible());
+        EXPECT_TRUE(d.IncluirProdutoBoletim1->Visible());
+        EXPECT_TRUE(d.IncluirProdutoComposicao1->Visible());
+      },
+      "BO");
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // Two clerks reclaiming for the head office: while one holds the client and reclaims the
 // picanha cut, the other's reclaim of it waits and then skips it; near the credit limit the
 // second reclaim is refused once the first took the headroom.
