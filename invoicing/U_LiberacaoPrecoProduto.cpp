@@ -190,12 +190,14 @@ void TF_LiberacaoPrecoProduto::DTVProdutoKeyDown(int &Key) {
   if (Key == VK_F3 && campo == "CODIGO_PRODUTO") DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
   // Tab or Enter leaving the commission of a new row writes it and starts the next one
   if ((Key == VK_TAB || Key == VK_RETURN) && campo == "COMISSAO" && Q_Produtos->State() == dsInsert) {
-    // the Enter's character that follows no longer moves the new row's column
-    EnterTratado = Key == VK_RETURN;
+    const bool enter = Key == VK_RETURN;
     Key = 0;
     Q_Produtos->Post();
     Q_Produtos->Append();
     DTVProduto->SetSelectedIndex(0);
+    // the Enter's character that follows no longer moves the new row's column (a refused
+    // row ends the key there)
+    EnterTratado = enter;
   }
 }
 
