@@ -85,6 +85,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
   CriaTermos();
   CriaDistribuicao();
   CriaRefaturamento();
+  CriaMenuItens();
   Q_Categoria->AfterOpen = [this](TDataSet *) {
     const bool achou = !Q_Categoria->IsEmpty();
     vExigeInfQtdeAuxiliar = achou && Lista->vCalculoFaturamento == "METODO_M"
@@ -124,6 +125,36 @@ void TF_DigitacaoPedidoDetalhe::Trava(TWinControl *Controle, bool Travado) {
 }
 
 // ---- layout ----------------------------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalhe::CriaMenuItens() {
+  // the framework's item menu: add and delete as the buttons, no change entry (the grid's
+  // double click changes)
+  Modifica1->SetVisible(false);
+  CriaItem(this, PopupMenu2, "N2", "-");
+  Cortes1 = CriaItem(this, PopupMenu2, "ListaCortesProdutos1", "Lista de Cortes de Produtos");
+  CortarProduto1 = CriaItem(this, PopupMenu2, "CortarProduto1", "Cortar Produto");
+  IncluirProdutoBoletim1 = CriaItem(this, PopupMenu2, "IncluirProdutoBoletim1", "Incluir Produto do Boletim Ocorrência");
+  IncluirProdutoComposicao1 = CriaItem(this, PopupMenu2, "IncluirProdutoComposicao1", "Incluir Produto Composição");
+  const std::pair<TMenuItem *, TSpeedButton *> entradas[] = {
+      {Adiciona1, B_Adiciona}, {Exclui1, B_Exclui}, {Cortes1, btnListaCortesProdutos},
+      {CortarProduto1, btnCortarProdutoPedido}, {IncluirProdutoBoletim1, B_AdicionaItens},
+      {IncluirProdutoComposicao1, b_Composicao}};
+  for (auto [item, botao] : entradas)
+    item->OnClick = [botao = botao](TComponent *) {
+      if (botao->Enabled()) botao->Click();
+    };
+  // each entry as its button stands; add and delete stay off on an order only viewed
+  PopupMenu2->OnPopup = [this](TComponent *) {
+    const bool visualiza = Lista->vVisualizaPedido || Lista->origem == "CO";
+    const std::pair<TMenuItem *, TSpeedButton *> estados[] = {
+        {Cortes1, btnListaCortesProdutos}, {CortarProduto1, btnCortarProdutoPedido},
+        {IncluirProdutoBoletim1, B_AdicionaItens}, {IncluirProdutoComposicao1, b_Composicao}};
+    for (auto [item, botao] : estados) item->SetEnabled(botao->Enabled());
+    Adiciona1->SetEnabled(!visualiza && B_Adiciona->Enabled());
+    Exclui1->SetEnabled(!visualiza && B_Exclui->Enabled());
+  };
+  cxGridItens->SetPopupMenu(PopupMenu2);
+}
 
 void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
   TDataSource *ds = Lista->DS_MainTable;
@@ -523,6 +554,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
     b->SetEnabled(corte);
     b->SetVisible(corte);
   }
+  for (TMenuItem *i : {Cortes1, CortarProduto1}) i->SetVisible(corte);
   // observation boxes: the two optional ones by the company's parameters
   auto par = NovaConsulta(
       "SELECT NVL(FILTRO_CATEGORIA_PEDIDO, 0) FILTRO_CATEGORIA_PEDIDO, FILTRO_DIGITACAO_PEDIDO,"

@@ -248,9 +248,11 @@ public:
   void DBEdit11Exit(TComponent *Sender);
   void B_EspeciePagamentoClick(TComponent *Sender);
   void DBEdit15Exit(TComponent *Sender);
-  // A new order whose header is resolved opens its first item.
-  void IniciaItensAutomatico();
-  bool PreenchendoTermos = false;
+  // A new order whose header is resolved opens its first item; from the client's exit
+  // (`doCliente`) the section counts too and, when something is missing, the focus goes to
+  // the control that stands for it.
+  void IniciaItensAutomatico(bool doCliente = false);
+  bool PreenchendoTermos = false, IniciandoItens = false;
   void MostraColunasVariacao(int variacao);
   // The client's single price table, condition and species, filled and locked.
   void AssumeTermosCliente();
@@ -399,7 +401,12 @@ public:
   // The panel of an occurrence report's order, its buttons on while the order is typed.
   void AtualizaPainelBoletim();
 
+  // The item grid's menu (the framework's PopupMenu2): add, delete, the cuts and the
+  // occurrence report's items, each as its button.
+  TMenuItem *Cortes1, *CortarProduto1, *IncluirProdutoBoletim1, *IncluirProdutoComposicao1;
+
 private:
+  void CriaMenuItens();
   void CriaRefaturamento();
   void CriaDistribuicao();
   void CriaItens();

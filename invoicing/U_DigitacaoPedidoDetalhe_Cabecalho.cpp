@@ -5,6 +5,7 @@
 
 #include "C_PesquisaGlobal5.h"
 #include "U_DigitacaoPedido.h"
+#include "U_DigitacaoPedidoDetalheProduto.h"
 #include "U_KOVRA.h"
 #include "U_Login_Confirmacao.h"
 #include "U_MotivoSintegra.h"
@@ -145,13 +146,20 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TComponent *) {
   Panel_Secao->SetVisible(!Secao_OK);
   AssumeTermosCliente();
   Visualiza_Descontos();
-  vExecutouAtualizacaoLimiteCredCliente = false;
+  AbreLocalEntrega();
+  // the client's freight defaults come before a complete header is saved for its first item
+  if (vcodClienteAntigo != vcodClienteNovo) {
+    vExecutouAtualizacaoLimiteCredCliente = false;
+    buscaModalidadeFretePadrao();
+  }
   AtualizaCreditoCliente();
   if (RetornaEntidadeAtiva(Q_Cliente->FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
     MessageDlg("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
                mtError, {mbOK});
     Abort();
   }
+  // an inactive client is refused before its first item opens
+  IniciaItensAutomatico(true);
 }
 
 namespace {
@@ -380,19 +388,31 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TComponent *) {
     } catch (const std::exception &) {
       gbConsultaSefaz->SetVisible(false);
     }
+    IniciaItensAutomatico();
   }
   VerificaNumeracaoReservada();
   AjustaPaineisCabecalho();
   if (BuscaEspecieCobrancaVenda() && alterado) AssumeEspecieCobrancaPadrao();
 }
 
-void TF_DigitacaoPedidoDetalhe::IniciaItensAutomatico() {
-  if (PreenchendoTermos) return;
-  if (MainTable->State() == dsInsert && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK &&
-      CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK && B_Adiciona->Enabled()) {
-    B_Adiciona->Click();
-    AtualizaPainelBoletim();
-  }
+void TF_DigitacaoPedidoDetalhe::IniciaItensAutomatico(bool doCliente) {
+  // while the client fills the terms, or with an item screen open, nothing starts again
+  if (PreenchendoTermos || IniciandoItens || F_DigitacaoPedidoDetalheProduto) return;
+  if (MainTable->State() != dsInsert || !Agente_OK) return;
+  // each flag with the control the client's exit focuses when it is the first one missing
+  const std::pair<bool, TWinControl *> passos[] = {
+      {Cliente_OK, DBEdit1},           {!doCliente || Secao_OK, DBEdit4},     {Categoria_OK, DBEdit9},
+      {TabelaPreco_OK, DBEdit3},       {CondicaoPagamento_OK, DBEdit5},       {EspeciePagamento_OK, DBEdit6},
+      {NotaDevolucao_Ok, DBEdit11},    {DataEntrega_OK, DBNotaDevolucao},     {QuantidadePrevista_OK, edtQuantidadePrevista}};
+  for (const auto &[pronto, foco] : passos)
+    if (!pronto) {
+      if (doCliente && foco->CanFocus()) SetActiveControl(foco);
+      return;
+    }
+  if (!B_Adiciona->Enabled()) return;
+  TDuranteAcao iniciando(IniciandoItens);
+  B_Adiciona->Click();
+  AtualizaPainelBoletim();
 }
 
 void TF_DigitacaoPedidoDetalhe::B_TabelaPrecoClick(TComponent *) {

@@ -10,6 +10,11 @@
 
 void TF_DigitacaoPedidoDetalhe::btnListaCortesProdutosClick(TComponent *) {
   if (!btnListaCortesProdutos->Enabled()) return;
+  // a reclaim writes items under the order: a new one is saved first, as for its items
+  if (MainTable->State() == dsInsert) {
+    Grava();
+    MainTable->Edit();
+  }
   MostraDialogo(F_DigitacaoPedidoListaCortesProdutos, [](TF_DigitacaoPedidoListaCortesProdutos &) {},
                 [this] {
                   AbreItens();

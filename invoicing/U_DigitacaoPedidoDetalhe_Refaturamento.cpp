@@ -101,6 +101,7 @@ void TF_DigitacaoPedidoDetalhe::CriaRefaturamento() {
 void TF_DigitacaoPedidoDetalhe::AtualizaPainelBoletim() {
   const bool boletim = Lista->origem == "BO";
   gbAdicionaItensBO->SetVisible(boletim);
+  for (TMenuItem *i : {IncluirProdutoBoletim1, IncluirProdutoComposicao1}) i->SetVisible(boletim);
   const bool liga = boletim && Editando() && MainTable->FieldByName("SITUACAO_PED")->AsString() != "Faturado";
   B_AdicionaItens->SetEnabled(liga);
   b_Composicao->SetEnabled(liga);

@@ -10,6 +10,8 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <utility>
+
 TF_LiberacaoPrecoProduto *F_LiberacaoPrecoProduto = nullptr;
 
 namespace {
@@ -179,11 +181,32 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent *AOwner) : TF_Sing
       if (Key == VK_F3 && b->Enabled()) b->Click();
     };
   DTVProduto->OnDblClick = [this](TComponent *) { SpeedButton8Click(); };
+  DTVProduto->OnKeyDown = [this](TComponent *, int &Key, TShiftState) { DTVProdutoKeyDown(Key); };
+}
+
+void TF_LiberacaoPrecoProduto::DTVProdutoKeyDown(int &Key) {
+  const QString campo = DTVProduto->SelectedField() ? DTVProduto->SelectedField()->FieldName() : QString();
   // F3 on the code column offers the products
-  DTVProduto->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
-    if (Key == VK_F3 && DTVProduto->SelectedField() && DTVProduto->SelectedField()->FieldName() == "CODIGO_PRODUTO")
-      DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
-  };
+  if (Key == VK_F3 && campo == "CODIGO_PRODUTO") DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
+  // Tab or Enter leaving the commission of a new row writes it and starts the next one
+  if ((Key == VK_TAB || Key == VK_RETURN) && campo == "COMISSAO" && Q_Produtos->State() == dsInsert) {
+    const bool enter = Key == VK_RETURN;
+    Key = 0;
+    Q_Produtos->Post();
+    Q_Produtos->Append();
+    DTVProduto->SetSelectedIndex(0);
+    // the Enter's character that follows no longer moves the new row's column (a refused
+    // row ends the key there)
+    EnterTratado = enter;
+  }
+}
+
+void TF_LiberacaoPrecoProduto::FormKeyPress(TComponent *Sender, QChar &Key) {
+  if (std::exchange(EnterTratado, false) && Key == u'\r') {
+    Key = QChar();
+    return;
+  }
+  TF_Single_Form5::FormKeyPress(Sender, Key);
 }
 
 void TF_LiberacaoPrecoProduto::DTVProdutoCODIGO_PRODUTOPropertiesButtonClick() {

@@ -45,6 +45,10 @@ public:
   void CarregaPrecoProduto();
   // The code button: a product that is not a default one, its table price read.
   void DTVProdutoCODIGO_PRODUTOPropertiesButtonClick();
+  // F3 on the code column; Tab or Enter on the commission of a new row
+  void DTVProdutoKeyDown(int &Key);
+  void FormKeyPress(TComponent *Sender, QChar &Key) override;
+  bool EnterTratado = false;
   void Q_ProdutosBeforePost(TDataSet *DataSet);
   void Q_ProdutosAfterOpen(TDataSet *DataSet);
   void DTVProdutoPESO_MINIMOPropertiesValidate();

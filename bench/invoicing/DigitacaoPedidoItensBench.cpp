@@ -46,15 +46,11 @@ TF_DigitacaoPedido *Browser() {
 }
 
 // A new order of client 71001 by agent 2001 and its items typed one after the other on the
-// item screen of "&Adiciona", as the clerk does it.
+// item screen that opens by itself once the header is complete, as the clerk does it.
 void DigitaItens() {
   TF_DigitacaoPedido *f = Browser();
   Dialogs().OnModal("F_DigitacaoPedidoDetalhe", [](TForm &form) {
     auto &d = static_cast<TF_DigitacaoPedidoDetalhe &>(form);
-    for (auto [edit, valor] : {std::pair{d.DBEdit1, 2001}, {d.DBEdit4, 71001}}) {
-      d.MainTable->FieldByName(edit->DataField())->SetValue(valor);
-      if (edit->OnExit) edit->OnExit(edit);
-    }
     Dialogs().OnModal("F_DigitacaoPedidoDetalheProduto", [&d](TForm &item) {
       auto &t = static_cast<TF_DigitacaoPedidoDetalheProduto &>(item);
       TQuery *i = d.Q_Item_Pedido;
@@ -73,7 +69,11 @@ void DigitaItens() {
       }
       item.AbandonModal();
     });
-    d.B_Adiciona->Click();
+    // the client fixes every term: its exit saves the header and opens the first item
+    for (auto [edit, valor] : {std::pair{d.DBEdit1, 2001}, {d.DBEdit4, 71001}}) {
+      d.MainTable->FieldByName(edit->DataField())->SetValue(valor);
+      if (edit->OnExit) edit->OnExit(edit);
+    }
     form.AbandonModal();
   });
   f->B_NovoClick(f->B_Novo);

@@ -1,7 +1,7 @@
 // Cuts of ordered quantities from the editor: an item cut, and the client's cuts listed,
 // reclaimed into the order as far as stock and credit allow, or discarded; with another
 // session cutting or reclaiming the same rows meanwhile.
-#include "DigitacaoPedidoFixture.h"
+#include "DigitacaoPedidoDetalheProdutoFixture.h"
 #include "U_DigitacaoPedidoCorteProduto.h"
 #include "U_DigitacaoPedidoDetalhe.h"
 #include "U_DigitacaoPedidoListaCortesProdutos.h"
@@ -9,10 +9,10 @@
 
 namespace {
 
-class Corte : public DigitacaoPedido {
+class Corte : public DigitacaoPedidoDetalheProduto {
 protected:
   void SetUp() override {
-    DigitacaoPedido::SetUp();
+    DigitacaoPedidoDetalheProduto::SetUp();
     db.Exec("UPDATE kovra_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1");
   }
 
@@ -138,6 +138,67 @@ TEST_F(Corte, TheClientsCutsAreReclaimedIntoTheOrderAsFarAsStockGoesOrDiscarded)
       EXPECT_EQ(Coluna(l.Q_Descartados, "SEQUENCIAL_ITEM_PEDIDO"), QStringList({"73007", "73006"}));
     });
   });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A new order of the head office typed from "&Novo" takes its client's cuts: a section
+// still to choose leaves the header unsaved, and the list saves it before reclaiming into
+// it, so the cuts come back as the new order's items.
+TEST_F(Corte, CutsAreReclaimedIntoANewlyTypedOrder) {
+  db.Exec("INSERT INTO kovra_ven.secao_comercial VALUES (73901, 'BALCAO');"
+          " INSERT INTO kovra_ven.secao_comercial_cliente VALUES (73901, 73001, 23001)");
+  TF_DigitacaoPedido &f = Pesquisada();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Digita(d, d.DBEdit1, 2001);
+    Digita(d, d.DBEdit4, 73001);
+    ASSERT_EQ(d.MainTable->State(), dsInsert);
+    Lista(d, [&](TF_DigitacaoPedidoListaCortesProdutos &l) {
+      EXPECT_EQ(Coluna(l.Q_Pendentes, "SEQUENCIAL_ITEM_PEDIDO"), QStringList({"73004", "73005", "73006"}));
+      Clica(l.btnSelecionarTodos);
+      Clica(l.btnRecuperar);
+    });
+    EXPECT_EQ(Coluna(d.Q_Item_Pedido, "CODIGO_PRODUTO"), QStringList({"2001", "2002"}));
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT count(DISTINCT p.sequencial_pedido) || '|' || count(*) FROM kovra_ven.pedido p"
+                      " JOIN kovra_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido"
+                      " WHERE p.codigo_cliente = 73001 AND p.sequencial_pedido NOT BETWEEN 73001 AND 73005"),
+            "1|2");
+  EXPECT_EQ(Committed("SELECT string_agg(sequencial_item_pedido || '=' || quantidade_resgatada, ' ' ORDER BY"
+                      " sequencial_item_pedido) FROM kovra_ven.item_pedido WHERE sequencial_item_pedido IN (73004, 73005)"),
+            "73004=2.0000 73005=4.0000");
+}
+
+// The item grid's menu offers what the buttons offer: the cut entries where the plant cuts
+// (an entry opens its dialog), the occurrence report's entries only on a report's order.
+TEST_F(Corte, TheItemMenuOffersTheCutsWhereThePlantCutsAndTheReportsEntriesOnItsOrders) {
+  Pedido(73005, [&](TF_DigitacaoPedidoDetalhe &d) {
+    EXPECT_EQ(d.cxGridItens->PopupMenu(), d.PopupMenu2);
+    EXPECT_TRUE(d.Cortes1->Visible());
+    EXPECT_TRUE(d.CortarProduto1->Visible());
+    EXPECT_FALSE(d.IncluirProdutoBoletim1->Visible());
+    EXPECT_FALSE(d.IncluirProdutoComposicao1->Visible());
+    dialogs.OnModal("F_DigitacaoPedidoListaCortesProdutos", [](TForm &l) {
+      EXPECT_FALSE(static_cast<TF_DigitacaoPedidoListaCortesProdutos &>(l).Q_Pendentes->IsEmpty());
+      Clica(static_cast<TF_DigitacaoPedidoListaCortesProdutos &>(l).B_Sair);
+    });
+    Application->Invoke(&d, [&] { d.Cortes1->Click(); });
+  });
+  db.Exec("UPDATE kovra_ven.parametros SET corte_automatico_pedido = 0 WHERE codigo_empresa = 1");
+  delete F_DigitacaoPedido;
+  F_DigitacaoPedido = nullptr;
+  Pedido(
+      73005,
+      [&](TF_DigitacaoPedidoDetalhe &d) {
+        EXPECT_FALSE(d.Cortes1->Visible());
+        EXPECT_FALSE(d.CortarProduto1->Visible());
+        EXPECT_TRUE(d.IncluirProdutoBoletim1->Visible());
+        EXPECT_TRUE(d.IncluirProdutoComposicao1->Visible());
+      },
+      "BO");
+  EXPECT_EQ(dialogs.Pending(), 0);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

@@ -10,17 +10,33 @@ using TItem = TF_DigitacaoPedidoDetalheProduto;
 
 class DigitacaoPedidoDetalheProduto : public DigitacaoPedido {
 protected:
-  // A new order of client 71001 by agent 2001, saved; `passos` drive the editor then.
-  void NovoPedido(std::function<void(TF_DigitacaoPedidoDetalhe &)> passos) {
+  // A new order of client 71001 by agent 2001: the client fixes every term, so its exit
+  // saves the header and opens the first item by itself, driven by `primeiro` (left at once
+  // without it); `passos` drive the editor then.
+  void NovoPedido(std::function<void(TF_DigitacaoPedidoDetalhe &)> passos, std::function<void(TItem &)> primeiro = {}) {
     TF_DigitacaoPedido &f = Pesquisada();
-    dialogs.OnModal("F_DigitacaoPedidoDetalhe", [passos](TForm &form) {
+    dialogs.OnModal("F_DigitacaoPedidoDetalhe", [this, passos, primeiro](TForm &form) {
       auto &d = static_cast<TF_DigitacaoPedidoDetalhe &>(form);
       Digita(d, d.DBEdit1, 2001);
+      DirigeItem(primeiro);
       Digita(d, d.DBEdit4, 71001);
       passos(d);
       if (d.Visible()) Clica(d.B_Sair);
     });
     Clica(f.B_Novo);
+  }
+  // An automatic first item the order's commission or tables filled in: left without a
+  // product, its defaults not kept.
+  std::function<void(TItem &)> LeftUntyped() {
+    return [this](TItem &) { dialogs.Answer(mrNo, "Dados alterados"); };
+  }
+  // The next item screen, driven by `passos`, left with "&Sair".
+  void DirigeItem(std::function<void(TItem &)> passos) {
+    dialogs.OnModal("F_DigitacaoPedidoDetalheProduto", [passos](TForm &form) {
+      auto &t = static_cast<TItem &>(form);
+      if (passos) passos(t);
+      if (t.Visible()) Clica(t.B_Sair);
+    });
   }
   static void Digita(TF_DigitacaoPedidoDetalhe &d, TDBEdit *edit, const QVariant &valor) {
     Application->Invoke(edit, [&] {
@@ -29,12 +45,8 @@ protected:
     });
   }
   // The item screen of "&Adiciona" (or "&Altera"), driven by `passos`, left with "&Sair".
-  void Item(TF_DigitacaoPedidoDetalhe &d, TSpeedButton *botao, std::function<void(TItem &)> passos) {
-    dialogs.OnModal("F_DigitacaoPedidoDetalheProduto", [passos](TForm &form) {
-      auto &t = static_cast<TItem &>(form);
-      passos(t);
-      if (t.Visible()) Clica(t.B_Sair);
-    });
+  void Item(TF_DigitacaoPedidoDetalhe &, TSpeedButton *botao, std::function<void(TItem &)> passos) {
+    DirigeItem(passos);
     Clica(botao);
   }
   // A value typed into an item edit and the edit left, as the clerk does it.

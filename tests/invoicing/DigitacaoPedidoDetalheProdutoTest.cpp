@@ -8,32 +8,35 @@
 
 namespace {
 
+// The client completes the header: the order is saved and its first item screen opens by
+// itself.
 TEST_F(DigitacaoPedidoDetalheProduto, TwoItemsTypedOnTheItemScreenAreStoredAndTheOrderFollows) {
+  const auto primeiro = [&](TItem &t) {
+    EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE codigo_cliente = 71001"), "1");
+    EXPECT_EQ(t.Caption(), "Detalhe Itens");
+    EXPECT_EQ(t.Detalhe->Q_Item_Pedido->State(), dsInsert);
+    Tecla(t, t.Codigo_Produto, 72001);
+    EXPECT_EQ(t.DBText1->Caption(), "CONTRAFILE BOVINO RESFRIADO");
+    EXPECT_EQ(t.Detalhe->Q_Item_Pedido->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "P");
+    EXPECT_EQ(t.Detalhe->Q_Item_Pedido->FieldByName("MODO_EMBARQUE")->AsString(), "L");
+    EXPECT_TRUE(t.PnlItemPedidoCampanhaFIFO->Visible());  // the loin's campaign of today
+    Preenche(t, 72001, 100, 42.9);
+    EXPECT_EQ(t.lbDescMedia->Caption(), "Unidade Média :");
+    EXPECT_EQ(t.lbMedia->Caption(), "3");  // 100 kg of 30 kg pieces
+    EXPECT_EQ(t.DBText3->Caption(), "4.290,00");
+    for (TTabSheet *aba : {t.TabSheet1, t.tabObs}) {
+      t.PageControl1->SetActivePage(aba);
+      Grab(&t, "pedido-item-" + aba->Name());
+    }
+    t.PageControl1->SetActivePage(t.TabSheet1);
+    Clica(t.B_Novo);
+    EXPECT_EQ(t.Detalhe->Q_Item_Pedido->State(), dsInsert);
+    Preenche(t, 72002, 10, 89.9);
+    EXPECT_EQ(t.Detalhe->Q_Item_Pedido->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "U");
+    EXPECT_EQ(t.DBText3->Caption(), "899,00");
+    Clica(t.B_Grava);
+  };
   NovoPedido([&](TF_DigitacaoPedidoDetalhe &d) {
-    Item(d, d.B_Adiciona, [&](TItem &t) {
-      EXPECT_EQ(t.Caption(), "Detalhe Itens");
-      EXPECT_EQ(t.Detalhe->Q_Item_Pedido->State(), dsInsert);
-      Tecla(t, t.Codigo_Produto, 72001);
-      EXPECT_EQ(t.DBText1->Caption(), "CONTRAFILE BOVINO RESFRIADO");
-      EXPECT_EQ(t.Detalhe->Q_Item_Pedido->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "P");
-      EXPECT_EQ(t.Detalhe->Q_Item_Pedido->FieldByName("MODO_EMBARQUE")->AsString(), "L");
-      EXPECT_TRUE(t.PnlItemPedidoCampanhaFIFO->Visible());  // the loin's campaign of today
-      Preenche(t, 72001, 100, 42.9);
-      EXPECT_EQ(t.lbDescMedia->Caption(), "Unidade Média :");
-      EXPECT_EQ(t.lbMedia->Caption(), "3");  // 100 kg of 30 kg pieces
-      EXPECT_EQ(t.DBText3->Caption(), "4.290,00");
-      for (TTabSheet *aba : {t.TabSheet1, t.tabObs}) {
-        t.PageControl1->SetActivePage(aba);
-        Grab(&t, "pedido-item-" + aba->Name());
-      }
-      t.PageControl1->SetActivePage(t.TabSheet1);
-      Clica(t.B_Novo);
-      EXPECT_EQ(t.Detalhe->Q_Item_Pedido->State(), dsInsert);
-      Preenche(t, 72002, 10, 89.9);
-      EXPECT_EQ(t.Detalhe->Q_Item_Pedido->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString(), "U");
-      EXPECT_EQ(t.DBText3->Caption(), "899,00");
-      Clica(t.B_Grava);
-    });
     EXPECT_EQ(Coluna(d.Q_Item_Pedido, "CODIGO_PRODUTO"), (QStringList{"72001", "72002"}));
     EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 4290 + 899);
     // the grid's minimum price under the order's terms
@@ -47,7 +50,7 @@ TEST_F(DigitacaoPedidoDetalheProduto, TwoItemsTypedOnTheItemScreenAreStoredAndTh
     Grab(&d, "pedido-detalhe-itens");
     dialogs.Answer(mrNo, "Fechar o pedido?");
     Clica(d.B_Grava);
-  });
+  }, primeiro);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(Itens(), "72001|100.0000|42.90000|P|L;72002|10.0000|89.90000|U|L");
   EXPECT_EQ(Itens("i.valor_unitario_tabela || '|' || i.valor_unitario_minimo || '|' || i.quantidade_original"),
@@ -268,7 +271,7 @@ TEST_F(DigitacaoPedidoDetalheProduto, AStoredItemIsChangedWithinItsShippingAndCo
     EXPECT_TRUE(d.DBEdit6->Enabled());
     dialogs.Answer(mrNo, "Fechar o pedido?");
     Clica(d.B_Grava);
-  });
+  }, LeftUntyped());
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(Itens(), "");
   EXPECT_EQ(dialogs.Unexpected(), QStringList{});
@@ -409,7 +412,7 @@ TEST_F(DigitacaoPedidoDetalheProduto, WithSeveralTablesAnItemKeepsItsOwnTableAnd
     });
     dialogs.Answer(mrNo, "Fechar o pedido?");
     Clica(d.B_Grava);
-  });
+  }, LeftUntyped());
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(Itens("i.quantidade || '|' || coalesce(i.sequencial_tabela_preco::text, '-')"), "100.0000|-;50.0000|72001");
   EXPECT_EQ(dialogs.Unexpected(), QStringList{});

@@ -27,10 +27,18 @@ protected:
       if (edit->OnExit) edit->OnExit(edit);
     });
   }
-  // A new order of client 71001 by agent 2001, its terms filled by the client.
-  static void Cabecalho(TF_DigitacaoPedidoDetalhe &d, double cliente) {
+  // A new order of client `cliente` by agent 2001, its terms filled by the client. A header
+  // the client completes is saved by the client's exit, whose item screen opens by itself
+  // (`item` false: the header stays incomplete or its save is refused, no screen opens);
+  // the screen is left at once.
+  void Cabecalho(TF_DigitacaoPedidoDetalhe &d, double cliente, bool item = true) {
     Digita(d, d.DBEdit1, 2001);
+    if (item) DeixaItem();
     Digita(d, d.DBEdit4, cliente);
+  }
+  // The item screen that opens by itself next, left at once.
+  void DeixaItem() {
+    dialogs.OnModal("F_DigitacaoPedidoDetalheProduto", [](TForm &t) { Clica(static_cast<TF_DetailGrid5 &>(t).B_Sair); });
   }
 };
 
@@ -107,27 +115,93 @@ TEST_F(DigitacaoPedidoDetalhe, ANewOrderTakesTheClientsTermsAndIsSavedWithItsNum
   EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+// A new header the client leaves incomplete opens no item screen and stores nothing: the
+// focus goes to the control that stands for the first step missing (a section still to
+// choose: the client edit); an inactive client is refused before anything opens.
+TEST_F(DigitacaoPedidoDetalhe, AnIncompleteHeaderOpensNoItemAndFocusesWhatIsMissing) {
+  struct Caso {
+    const char *prepara, *mensagem;
+    TDBEdit *TF_DigitacaoPedidoDetalhe::*foco;
+  };
+  const Caso casos[] = {
+      {"INSERT INTO kovra_ven.secao_comercial VALUES (71901, 'BALCAO');"
+       " INSERT INTO kovra_ven.secao_comercial_cliente VALUES (71901, 71001, 23001)",
+       nullptr, &TF_DigitacaoPedidoDetalhe::DBEdit4},
+      {"UPDATE kovra_ven.entidade SET ativa = 0 WHERE id_entidade = 71001", "encontra-se inativado", nullptr},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.prepara);
+    db.Exec(c.prepara);
+    TF_DigitacaoPedido &f = Pesquisada();
+    Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+      if (c.mensagem) dialogs.Answer(mrOk, c.mensagem);
+      Cabecalho(d, 71001, false);
+      EXPECT_EQ(d.MainTable->State(), dsInsert);
+      if (c.foco) EXPECT_EQ(d.ActiveControl(), d.*c.foco);
+      dialogs.Answer(mrNo, "Dados alterados");
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE codigo_cliente = 71001"), "0");
+    delete F_DigitacaoPedido;
+    F_DigitacaoPedido = nullptr;
+    db.Exec("DELETE FROM kovra_ven.secao_comercial_cliente; UPDATE kovra_ven.entidade SET ativa = 1"
+            " WHERE id_entidade = 71001");
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The agent's categories without a default leave the category to the clerk: choosing it on
+// a header otherwise complete saves the order and opens its first item, once.
+TEST_F(DigitacaoPedidoDetalhe, ACategoryChosenOnACompleteNewHeaderOpensTheFirstItemOnce) {
+  db.Exec("UPDATE kovra_ven.categoria_pedido_representante SET \"default\" = 0 WHERE codigo_representante = 26001");
+  TF_DigitacaoPedido &f = Pesquisada();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Cabecalho(d, 71001, false);
+    EXPECT_EQ(d.DBEdit3->Text(), "");
+    EXPECT_EQ(d.MainTable->State(), dsInsert);
+    dialogs.OnModal("F_DigitacaoPedidoDetalheProduto", [&](TForm &t) {
+      EXPECT_EQ(Committed("SELECT sequencial_categoria_pedido FROM kovra_ven.pedido WHERE codigo_cliente = 71001"), "2");
+      Clica(static_cast<TF_DetailGrid5 &>(t).B_Sair);
+    });
+    Digita(d, d.DBEdit3, 2);
+    EXPECT_EQ(d.MainTable->State(), dsEdit);
+    // the order is stored: leaving the category again opens nothing more
+    Digita(d, d.DBEdit3, 2);
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    Clica(d.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(Committed("SELECT count(*) || '|' || max(sequencial_categoria_pedido) FROM kovra_ven.pedido"
+                      " WHERE codigo_cliente = 71001"),
+            "1|2");
+}
+
 TEST_F(DigitacaoPedidoDetalhe, RefusedSavesShowTheirMessageOnceAndStoreNothing) {
   struct Caso {
     double cliente;
     const char *prepara, *mensagem;
+    // the client completes the header, so its exit saves it to open the first item, refused
+    bool naSaidaDoCliente;
   };
   const Caso casos[] = {
-      {71002, nullptr, "Não é possível realizar esta operação com um Cliente Bloqueado!"},
-      {71003, nullptr, "Cidade não informada para o CEP da entidade do cliente!"},
+      {71002, nullptr, "Não é possível realizar esta operação com um Cliente Bloqueado!", true},
+      {71003, nullptr, "Cidade não informada para o CEP da entidade do cliente!", true},
       {71001, "UPDATE kovra_ven.parametros SET layout_exportacao_dados = 3 WHERE codigo_empresa = 1",
-       "É necessário informar a data de entrega!"},
+       "É necessário informar a data de entrega!", false},
       {71001, "INSERT INTO kovra_ven.ocorrencia_tabela_preco VALUES (71001, 23001, trunc(oracle.sysdate()) - 1, 'B')",
-       "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+       "Não é possível realizar esta operação com uma Tabela Bloqueada!", true},
       {71001, "UPDATE kovra_ven.parametros SET filtro_categoria_pedido = 7 WHERE codigo_empresa = 1",
-       "FILTRO_CATEGORIA_PEDIDO"},
+       "FILTRO_CATEGORIA_PEDIDO", true},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.mensagem);
     if (c.prepara) db.Exec(c.prepara);
     TF_DigitacaoPedido &f = Pesquisada();
     Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
-      Cabecalho(d, c.cliente);
+      if (c.naSaidaDoCliente) dialogs.Answer(mrOk, c.mensagem);
+      Cabecalho(d, c.cliente, false);
+      EXPECT_EQ(dialogs.Pending(), 0);
       dialogs.Answer(mrNo, "Fechar o pedido?");
       dialogs.Answer(mrOk, c.mensagem);
       Clica(d.B_Grava);
@@ -370,7 +444,12 @@ TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWi
     TF_DigitacaoPedido &f = Pesquisada();
     if (c.pedido) ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", c.pedido));
     Editor(f, c.pedido ? f.B_Altera : f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
-      if (!c.pedido) Cabecalho(d, 71001);
+      if (!c.pedido) {
+        // the client completes the header: its exit saves it for the first item, refused
+        dialogs.Answer(mrOk, c.mensagem);
+        Cabecalho(d, 71001, false);
+        EXPECT_EQ(dialogs.Pending(), 0);
+      }
       Application->Invoke(&d, [&] {
         if (d.MainTable->State() == dsBrowse) d.MainTable->Edit();
         d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString("OC-R");
@@ -493,6 +572,7 @@ TEST_F(DigitacaoPedidoDetalhe, AnAgentsNewOrderIsHisOwn) {
     // a seller may not hand his order to another agent where the teams decide it
     d.vFiltro_digitacao_pedido = "E";
     EXPECT_FALSE(d.AgentePodeMudar() && d.vTipoRepresentante == "V");
+    DeixaItem();
     Digita(d, d.DBEdit4, 71001);
     EXPECT_EQ(d.DBEdit5->Text(), "23001");
     d.vFiltro_digitacao_pedido = "R";
@@ -598,15 +678,15 @@ TEST_F(DigitacaoPedidoDetalhe, TwoClerksSavingOrdersOfOneClientForOneDayTheSecon
                  " trunc(oracle.sysdate()), 'A', oracle.sysdate())");
   TF_DigitacaoPedido &f = Pesquisada();
   Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
-    Cabecalho(d, 71001);
+    Digita(d, d.DBEdit1, 2001);
     Application->Invoke(&d, [&] {
       d.CheckBox1->SetChecked(true);
       d.MainTable->FieldByName("DATA_ENTREGA")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime()));
     });
+    // the client completes the header: its exit saves it for the first item, and waits
     std::thread juiz = QuandoEsperar(db, PQbackendPID(host), [&](PGconn *) { Executa(outro, "COMMIT"); });
-    dialogs.Answer(mrNo, "Fechar o pedido?");
     dialogs.Answer(mrNo, "Esse cliente já possui pedido para a entrega no dia");
-    Clica(d.B_Grava);
+    Digita(d, d.DBEdit4, 71001);
     juiz.join();
     EXPECT_TRUE(d.Visible());
     dialogs.Answer(mrNo, "Dados alterados");
@@ -625,15 +705,15 @@ TEST_F(DigitacaoPedidoDetalhe, ASessionKilledMidSaveLeavesNoOrderNorOccurrence) 
   TF_DigitacaoPedido &f = Pesquisada();
   PGconn *outro = db.ConnectAdmin();
   Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
-    Cabecalho(d, 71001);
+    Digita(d, d.DBEdit1, 2001);
     // the occurrence of the new order is its save's last statement
     Executa(outro, "BEGIN; LOCK TABLE kovra_ven.ocorrencia_pedido IN EXCLUSIVE MODE");
     const int pid = PQbackendPID(host);
     std::thread carrasco = QuandoEsperar(db, pid, [pid](PGconn *c) {
       Executa(c, QString("SELECT pg_terminate_backend(%1)").arg(pid));
     });
-    dialogs.Answer(mrNo, "Fechar o pedido?");
-    Clica(d.B_Grava);
+    // the client completes the header: its exit saves it for the first item
+    Digita(d, d.DBEdit4, 71001);
     carrasco.join();
     Executa(outro, "ROLLBACK");
     EXPECT_FALSE(falhas.isEmpty());  // the lost connection, as the clerk is told
@@ -717,8 +797,13 @@ TEST_F(DigitacaoPedidoDetalhe, TheRegistryEnablesBlocksOrIsNotConsultedOnTheSave
     }
     TF_DigitacaoPedido &f = Pesquisada();
     Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
-      Cabecalho(d, c.cliente);
+      // the client's exit saves the complete header; a client the registry blocks gets no
+      // item, and his next save is refused, his block recorded
+      const bool bloqueado = QString(c.situacao) == "B";
+      if (bloqueado) dialogs.Answer(mrOk, "O Cliente está com a Situação Bloqueado na Sefaz");
+      Cabecalho(d, c.cliente, !bloqueado);
       dialogs.Answer(mrNo, "Fechar o pedido?");
+      if (bloqueado) dialogs.Answer(mrOk, "Cliente Bloqueado");
       Clica(d.B_Grava);
       EXPECT_EQ(d.txtSituacaoConsultaSefaz->Caption(), QString::fromUtf8(c.texto));
       EXPECT_EQ(d.btnHabilitaPedido->Enabled(), QString(c.situacao) == "N");
@@ -783,11 +868,14 @@ TEST_F(DigitacaoPedidoDetalhe, TheDeliveryDateStaysWithinTheCompanysDays) {
                 .arg(c.tipo));
     TF_DigitacaoPedido &f = Pesquisada();
     Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
-      Cabecalho(d, 71001);
       Application->Invoke(&d, [&] {
         d.CheckBox1->SetChecked(true);
         d.MainTable->FieldByName("DATA_ENTREGA")->SetAsDateTime(QDateTime(c.entrega, QTime()));
       });
+      // the client completes the header: its exit saves it for the first item, or is refused
+      if (c.recusa) dialogs.Answer(mrOk, QString::fromUtf8(c.recusa));
+      Cabecalho(d, 71001, !c.recusa);
+      EXPECT_EQ(dialogs.Pending(), 0);
       dialogs.Answer(mrNo, "Fechar o pedido?");
       if (c.recusa) {
         dialogs.Answer(mrOk, QString::fromUtf8(c.recusa));
@@ -1064,6 +1152,9 @@ TEST_F(DigitacaoPedidoDetalhe, TheItemCountColumnExplainsItselfOncePerRecord) {
 // The category a new order takes from the client's terms is read as a typed one (its stock
 // quota reaches the items); a typed category is checked against the company's filter.
 TEST_F(DigitacaoPedidoDetalhe, TheCategoryIsCheckedByTheFilterAndSwitchesWhatItCarries) {
+  // a delivery date still to type keeps the header incomplete: each category is checked on a
+  // new order, and no item opens
+  db.Exec("UPDATE kovra_ven.parametros SET layout_exportacao_dados = 3 WHERE codigo_empresa = 1");
   db.Exec("UPDATE kovra_ven.categoria_pedido SET utiliza_cota_estoque = 1 WHERE sequencial_categoria_pedido = 1");
   db.Exec("INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, faturamento_produto_falta)"
           " VALUES (71091, 'FALTA DO CLIENTE', 1), (71092, 'INATIVA DO CLIENTE', 0)");
@@ -1085,7 +1176,7 @@ TEST_F(DigitacaoPedidoDetalhe, TheCategoryIsCheckedByTheFilterAndSwitchesWhatItC
     TF_DigitacaoPedido &f = Pesquisada();
     Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
       // the category the client's terms fill switches on what it carries
-      Cabecalho(d, 71001);
+      Cabecalho(d, 71001, false);
       EXPECT_EQ(d.DBEdit3->Text(), c.filtro == 1 ? "71091" : c.filtro == 3 ? "" : "1");
       EXPECT_EQ(d.vValidarCotaEstoqueComercial, c.filtro == 0 || c.filtro == 2);
       if (!c.aceita) dialogs.Answer(mrOk, recusa);

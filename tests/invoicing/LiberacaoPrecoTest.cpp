@@ -320,6 +320,29 @@ TEST_F(LiberacaoPrecoProduto, TwoSheetsWritingOneReleaseAtOnceLeaveOneRow) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// Enter or Tab on the commission of a new row writes the row and opens the next one at its
+// code, as the sheet is typed row after row.
+TEST_F(LiberacaoPrecoProduto, EnterOrTabOnTheCommissionOfANewRowWritesItAndOpensTheNext) {
+  TF_LiberacaoPrecoProduto &p = Planilha();
+  Application->Invoke(&p, [&] { p.B_AdicionaClick(p.B_Adiciona); });
+  const std::tuple<const char *, double, Qt::Key> linhas[] = {{"72001", 42.9, Qt::Key_Return},
+                                                              {"72004", 12, Qt::Key_Tab}};
+  for (const auto &[produto, preco, tecla] : linhas) {
+    Application->Invoke(&p, [&] {
+      p.Q_Produtos->FieldByName("CODIGO_PRODUTO")->SetAsString(produto);
+      p.CarregaPrecoProduto();
+      p.DTVProduto->SetSelectedIndex(7);
+      p.Q_Produtos->FieldByName("PRECO_LIBERADO")->SetAsFloat(preco);
+    });
+    ASSERT_EQ(p.DTVProduto->SelectedField()->FieldName(), "COMISSAO");
+    QTest::keyClick(p.DTVProduto->View(), tecla);
+    EXPECT_EQ(p.Q_Produtos->State(), dsInsert) << produto;
+    EXPECT_EQ(p.DTVProduto->SelectedField()->FieldName(), "CODIGO_PRODUTO") << produto;
+  }
+  EXPECT_EQ(Planilhadas(), "72001|42.9000|0;72004|12.0000|0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // ---- credit-limit requests ------------------------------------------------------------------
 
 class SolicitaLimiteCredito : public LiberacaoPreco {
@@ -405,7 +428,7 @@ TEST_F(SolicitaLimiteCredito, TheOrderEditorFilesARequestForItsClient) {
       Clica(s.B_Grava);
     });
     Clica(d.B_SolicitaCredito);
-    dialogs.Answer(mrNo, "Dados alterados");
+    // the client's exit saved the header: leaving asks nothing
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(Solicitacoes(), "PD|75000.00|SAFRA DE NATAL|P");

@@ -3589,7 +3589,8 @@ TEST_F(Dia, ProcuraNotaDeEntradaPelaChaveEAbreDevolucaoPagaComCartao) {
 // delivery place under the freight modality the clerk picks.
 TEST_F(Dia, GuardaPedidosComLocalDeEntregaEFrete) {
   Caminha([this](Clerk &c) {
-    const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe";
+    const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe",
+                  item = "F_DigitacaoPedidoDetalheProduto";
     c.Step("pedido-reentrega");
     c.Menu("ex_digitacao_pedido");
     c.Window(ped);
@@ -3618,6 +3619,10 @@ TEST_F(Dia, GuardaPedidosComLocalDeEntregaEFrete) {
     c.Window(det);
     c.Type(det, "DBEdit1", "2001");
     c.Type(det, "DBEdit4", "71001");
+    // the client fixes every term: the header is saved and the first item opens by itself
+    c.Window(item);
+    c.Click(item, "B_Sair");
+    c.Gone(item);
     c.Type(det, "DBEdit_PedidoCliente", "OC-MOOCA");
     c.Tab(det, "PageControl1", "Entrega");
     c.Check(det, "check_outro", true);
@@ -3641,7 +3646,8 @@ TEST_F(Dia, GuardaPedidosComLocalDeEntregaEFrete) {
 // payment condition has it filled and locked.
 TEST_F(Dia, VeOsControlesPelaSituacaoDoPedido) {
   Caminha([this](Clerk &c) {
-    const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe";
+    const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", det = "F_DigitacaoPedidoDetalhe",
+                  item = "F_DigitacaoPedidoDetalheProduto";
     c.Step("pedido-situacao-fechado");
     c.Menu("ex_digitacao_pedido");
     c.Window(ped);
@@ -3669,9 +3675,13 @@ TEST_F(Dia, VeOsControlesPelaSituacaoDoPedido) {
     c.Window(det);
     c.Type(det, "DBEdit1", "2001");
     c.Type(det, "DBEdit4", "71001");
+    // a header the client completes opens its first item by itself
+    c.Window(item);
+    c.Grab();
+    c.Click(item, "B_Sair");
+    c.Gone(item);
     EXPECT_FALSE(c.Enabled(det, "DBEdit6"));  // the client's only condition, locked
     c.Click(det, "B_Sair");
-    c.Answer("Dados alterados", "Não");
     c.Gone(det);
   });
 }
@@ -3765,11 +3775,13 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     c.Click(ped, "B_Novo");
     c.Window(det);
     c.Type(det, "DBEdit1", "2001");
+    // the blocked client's complete header is saved to open its first item, and refused
     c.Type(det, "DBEdit4", "71002");
-    c.Click(det, "B_Grava");
-    c.Answer("Fechar o pedido?", "Não");
     c.Answer("Cliente Bloqueado", "OK");
     c.Type(det, "DBEdit4", "71001");
+    c.Window("F_DigitacaoPedidoDetalheProduto");
+    c.Click("F_DigitacaoPedidoDetalheProduto", "B_Sair");
+    c.Gone("F_DigitacaoPedidoDetalheProduto");
     c.Type(det, "DBEdit_PedidoCliente", "OC-1");
     c.Grab();
     c.Click(det, "B_Grava");
@@ -3860,11 +3872,9 @@ TEST_F(Dia, DigitaUmPedidoComItensFechaEPoeNoRomaneio) {
     c.Window(det);
     c.Type(det, "DBEdit1", "2001");
     c.Type(det, "DBEdit4", "71001");
-    c.Type(det, "DBEdit_PedidoCliente", "OC-54");
-    c.Grab();
 
+    // the client completes the header: it is saved and the first item opens by itself
     c.Step("pedido-itens-contrafile");
-    c.Click(det, "B_Adiciona");
     c.Window(item);
     const QString numero = c.Text(det, "DBEdit_Numero");
     c.Type(item, "Codigo_Produto", "72001");
@@ -3882,6 +3892,7 @@ TEST_F(Dia, DigitaUmPedidoComItensFechaEPoeNoRomaneio) {
     c.Gone(item);
     EXPECT_EQ(c.Column(det, "cxGridItens", "Produto"), (QStringList{"72001", "72002"}));
     EXPECT_EQ(c.Column(det, "cxGridItens", "Total"), (QStringList{"4.290,00", "899,00"}));
+    c.Type(det, "DBEdit_PedidoCliente", "OC-54");
     c.Grab();
 
     c.Step("pedido-itens-reserva");
