@@ -15,10 +15,10 @@ INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj
    'FRIG', 'RODOVIA BR-070 KM 157', '157', 'DISTRITO INDUSTRIAL', 'BARRA DO GARCAS', '78600-971', 1);
 
 -- the account's password is written in clear here and stored encrypted (db/seguranca/segredos.sql)
-INSERT INTO kovra_ven.parametros (codigo_empresa, desabilitar_pesagem_balancao, versao_xml_nfe, tipo_nome_cliente,
+INSERT INTO kovra_ven.parametros (codigo_empresa, desabilitar_pesagem_balancao, versao_xml_nfe, tipo_nome_cliente, utiliza_nfe,
     utiliza_monitoramento_viagem, layout_integracao, web_service_url, web_service_usuario, web_service_senha,
     codigo_cancelamento, temperatura_minima, temperatura_maxima, tipo_monitoramento) VALUES
-  (97, 1, '4.00', 'R', 1, 'R', 'http://127.0.0.1:18177/sivirafull/Service.asmx', 'kovra.sivira', 'sivira-demo', 17, -18, -12,
+  (97, 1, '4.00', 'R', 1, 1, 'R', 'http://127.0.0.1:18177/sivirafull/Service.asmx', 'kovra.sivira', 'sivira-demo', 17, -18, -12,
    'F');
 
 INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, uf, cidade,
@@ -57,16 +57,20 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
   (171502, 97, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 7.0/24, 'F', 'ARG1A57', 'MT', 171501, 171501, 171501,
    0, 1, 171501, '07:00'),
   (171503, 97, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 7.0/24, 'F', 'ARG1A57', 'MT', 171501, 171501, 171501,
-   0, 1, 171501, '07:00');
+   0, 1, 171501, '07:00'),
+  (171504, 97, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 8.0/24, 'A', 'ARG2B57', 'MT', 171501, 171501, 171501,
+   0, 0, NULL, '08:00');
 
 -- orders 171511 (load list 171502, the first customer), 171512 and 171513 (load list 171503, the
--- shared delivery place), delivered tomorrow at 10:30
+-- shared delivery place), delivered tomorrow at 10:30; 171514 alone on today's load list 171504,
+-- which the invoicing screen lists (a transshipment master with no order of its own it does not)
 INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
     data_emissao, data_entrega, sequencial_romaneio, situacao, codigo_condicao_pagamento, expedido, ordem_carregamento,
     sequencial_local_entrega, codigo_representante)
-  SELECT 171510 + n, 171510 + n, 97, 171500 + n, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 1 + 10.5/24,
-         CASE WHEN n = 1 THEN 171502 ELSE 171503 END, 'F', 1, 1, n, CASE WHEN n > 1 THEN 171501 END, 171501
-    FROM generate_series(1, 3) n;
+  SELECT 171510 + n, 171510 + n, 97, CASE WHEN n = 4 THEN 171501 ELSE 171500 + n END, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 1 + 10.5/24,
+         CASE n WHEN 1 THEN 171502 WHEN 4 THEN 171504 ELSE 171503 END, 'F', 1, 1, n,
+         CASE WHEN n IN (2, 3) THEN 171501 END, 171501
+    FROM generate_series(1, 4) n;
 INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso,
     codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario,
     expedido, modo_embarque)
@@ -74,7 +78,7 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
          CASE i WHEN 1 THEN 120.5 ELSE 120 END, 1, CASE i WHEN 1 THEN 120.5 ELSE 12 END, CASE i WHEN 1 THEN 120.5 ELSE 12 END,
          CASE i WHEN 1 THEN 120.5 ELSE 120 END, CASE i WHEN 1 THEN 122 ELSE 125 END, CASE i WHEN 1 THEN 69.90 ELSE 15.00 END,
          1, 'P'
-    FROM kovra_ven.pedido p, generate_series(1, 2) i WHERE p.sequencial_pedido BETWEEN 171511 AND 171513;
+    FROM kovra_ven.pedido p, generate_series(1, 2) i WHERE p.sequencial_pedido BETWEEN 171511 AND 171514;
 -- the picanha of each order comes from one batch of this week
 INSERT INTO kovra_pcp.lote_entrada (id_lote_entrada, sequencial_produto, codigo_almoxarifado, peso, quantidade, data_producao,
     data_validade, tara_total) VALUES
@@ -83,7 +87,7 @@ INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_ped
     peso, id_lote_entrada, quantidade, sequencial_pedido)
   SELECT 171500 + (p.sequencial_pedido - 171510), p.sequencial_pedido * 10 + 1, 171501, 1, 120.5, 171501, 10,
          p.sequencial_pedido
-    FROM kovra_ven.pedido p WHERE p.sequencial_pedido BETWEEN 171511 AND 171513;
+    FROM kovra_ven.pedido p WHERE p.sequencial_pedido BETWEEN 171511 AND 171514;
 
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,
     id_nota_fiscal, situacao, origem, data_saida, sequencial_pedido, sequencial_romaneio, valor_total, peso_bruto,
@@ -92,13 +96,15 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   SELECT p.sequencial_pedido, 97, p.sequencial_pedido - 170000, '1', trunc(oracle.sysdate()), p.codigo_cliente,
          p.sequencial_pedido, 'I', 'A', trunc(oracle.sysdate()), p.sequencial_pedido, p.sequencial_romaneio, 8602.95, 247, 240.5,
          22, 'MT', 'MT', 'FATURISTA', trunc(oracle.sysdate()) + 5.0/24, 'PRODUTO RESFRIADO', 'MANTER ENTRE -18 E -12 C'
-    FROM kovra_ven.pedido p WHERE p.sequencial_pedido BETWEEN 171511 AND 171513;
+    FROM kovra_ven.pedido p WHERE p.sequencial_pedido BETWEEN 171511 AND 171514;
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
     sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_unidade_medida)
   SELECT i.sequencial_item_pedido, i.sequencial_pedido, i.sequencial_item_pedido, i.sequencial_produto, i.quantidade,
          i.peso, i.preco_unitario, round(i.quantidade * i.preco_unitario, 2), NULL
-    FROM kovra_ven.item_pedido i WHERE i.sequencial_pedido BETWEEN 171511 AND 171513;
+    FROM kovra_ven.item_pedido i WHERE i.sequencial_pedido BETWEEN 171511 AND 171514;
 INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
     sequencial_nota_saida, data_emissao, valor_total)
   SELECT sequencial_nota_saida, 97, '55', 1, nota_saida, 'A', 1, sequencial_nota_saida, data_emissao, valor_total
-    FROM kovra_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 171511 AND 171513;
+    FROM kovra_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 171511 AND 171514;
+-- its fiscal-document settings, so that "&eDoc" opens on its notes (no certificate: nothing is signed here)
+INSERT INTO kovra_nfe.parametros (codigo_empresa) VALUES (97);

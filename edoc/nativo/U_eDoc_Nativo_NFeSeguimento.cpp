@@ -666,8 +666,10 @@ void TF_eDoc_Nativo::enviarIntegracaoMonitoramentoRomaneios() {
 
 void TF_eDoc_Nativo::BtnMonitoramentoClick(TComponent *) {
   if (!BtnMonitoramento->Enabled()) return;
-  if (MessageDlg("Confirma o envio do XML Viagem para Monitoramento?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes)
-    enviaXMLMonitoramento();
+  if (MessageDlg("Confirma o envio do XML Viagem para Monitoramento?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
+  // the load lists of the ticked notes: the selection is taken from the grid first
+  selecionarNFe();
+  enviaXMLMonitoramento();
 }
 
 void TF_eDoc_Nativo::enviaXMLMonitoramento() {
