@@ -5,6 +5,7 @@
 -- and third delivering at one delivery place of two customers; one product with batches, one
 -- without. The carrier follows its trucks, so the e-document managers send the trip once the
 -- notes are authorised ("Monitoramento" in "&eDoc") and cancel it with them.
+-- Loaded after zz_titulos_receber.sql, whose update gives every agent present then entity 5.
 INSERT INTO kovra_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge) VALUES
   (171501, 171501, 'BARRA DO GARCAS', 'MT', '5101803');
 INSERT INTO kovra_fin.cep (cep, logradouro, codigo_cidade, bairro) VALUES
