@@ -328,6 +328,14 @@ bool LeParametros(double empresa, TParametros &p, QString &mensagem) {
   return true;
 }
 
+// What a call starts with: nothing handed over yet, code -1, and the company's account.
+bool Prepara(double empresa, TParametros &p, QString &xmlRetorno, int &codigo, QString &mensagem) {
+  mensagem.clear();
+  xmlRetorno.clear();
+  codigo = -1;
+  return LeParametros(empresa, p, mensagem);
+}
+
 std::unique_ptr<SiviraFullWebServiceSoap> Servico(const TParametros &p) {
   auto servico = GetSiviraFullWebService(false, p.url, nullptr);
   servico->RIO().HTTPWebNode.ConnectTimeout = TempoLimiteMonitoramento;
@@ -438,12 +446,9 @@ void PreencheViagemMonitoramento(Viagem &viagem, double romaneio) {
 
 void EnviaViagemMonitoramento(QString &xmlEnvio, QString &xmlRetorno, int &codigo, double empresa, double romaneio,
                               bool grava, QString &mensagem) {
-  mensagem.clear();
   xmlEnvio.clear();
-  xmlRetorno.clear();
-  codigo = -1;
   TParametros p;
-  if (!LeParametros(empresa, p, mensagem)) return;
+  if (!Prepara(empresa, p, xmlRetorno, codigo, mensagem)) return;
   try {
     auto servico = Servico(p);
     Viagem viagem;
@@ -460,11 +465,8 @@ void EnviaViagemMonitoramento(QString &xmlEnvio, QString &xmlRetorno, int &codig
 
 void CancelaViagemMonitoramento(int idViagem, const QString &identificador, const QString &cnpj, double empresa,
                                 QString &xmlRetorno, int &codigo, bool grava, QString &mensagem) {
-  mensagem.clear();
-  xmlRetorno.clear();
-  codigo = -1;
   TParametros p;
-  if (!LeParametros(empresa, p, mensagem)) return;
+  if (!Prepara(empresa, p, xmlRetorno, codigo, mensagem)) return;
   try {
     auto servico = Servico(p);
     const auto retorno = servico->CancelarViagem(p.usuario, p.senha, idViagem, identificador, cnpj, p.codigoCancelamento);
