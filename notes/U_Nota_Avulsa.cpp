@@ -250,7 +250,8 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   DS_Empresa = new TDataSource(this);
   DS_Empresa->SetName("DS_Empresa");
   DS_Empresa->SetDataSet(Q_Empresa);
-  Q_Parametros = ConsultaNomeada(this, "Q_Parametros", "SELECT * FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA");
+  Q_Parametros = ConsultaNomeada(this, "Q_Parametros", "SELECT ESPECIE, ESPECIE_NFSE, SERIE, SERIE_NFSE, CONTROLA_NUMERACAO_NOTA FROM KOVRA_VEN.PARAMETROS"
+                                                           " WHERE CODIGO_EMPRESA = :EMPRESA");
   Q_VerificaCliente = ConsultaNomeada(this, "Q_VerificaCliente",
                                "SELECT H.TIPO FROM KOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
                                "WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"

@@ -128,3 +128,10 @@ ALTER TABLE kovra_ven.pedido_integracao
   ADD COLUMN IF NOT EXISTS situacao_pedido     varchar(1),
   ADD COLUMN IF NOT EXISTS nome_arquivo        varchar(100);
 CREATE SEQUENCE IF NOT EXISTS kovra_ven.sq_pedido_integracao;
+
+-- What the SOAP trip of layout "R" reads besides: a delivery place's own code, and the sales
+-- representative's phone and e-mail on each note.
+ALTER TABLE kovra_fin.local_entrega ADD COLUMN IF NOT EXISTS codigo_local varchar(30);
+ALTER TABLE kovra_fin.representante
+  ADD COLUMN IF NOT EXISTS fone    varchar(20),
+  ADD COLUMN IF NOT EXISTS e_mail  varchar(100);

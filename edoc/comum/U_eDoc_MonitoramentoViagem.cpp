@@ -5,6 +5,7 @@
 #include <SysUtils.h>
 
 #include "U_ControleTipoDocumento.h"
+#include "U_IntegracaoMonitoramento.h"
 #include "U_IntegracaoMonitoramentoViagens.h"
 
 namespace {
@@ -78,6 +79,96 @@ void EnviaMonitoramentoRomaneios(TForm *Gerenciador, TQuery *&q, double CodigoEm
       Log("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: " + romaneio +
               ". Erro: " + (ex ? ex->Message() : QString::fromUtf8(e.what())),
           clRed);
+    }
+  }
+}
+
+// The trip's state and notes are the master's and all its children's: a transshipment read on
+// its own would offer its master again once the master was sent.
+#define NOTAS_DA_VIAGEM(situacao)                                                                           \
+  " (SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA X, KOVRA_VEN.ROMANEIO XR"                                     \
+  "   WHERE X.SEQUENCIAL_ROMANEIO = XR.SEQUENCIAL_ROMANEIO AND NVL(X.SITUACAO, 'G') = '" situacao "'"          \
+  "     AND (XR.SEQUENCIAL_ROMANEIO = M.SEQUENCIAL_ROMANEIO"                                                  \
+  "          OR (XR.SEQUENCIAL_ROMANEIO_MESTRE = M.SEQUENCIAL_ROMANEIO AND NVL(XR.TRANSBORDO_CARGA, 0) = 1)))"
+const char *const SQLRomaneioEnvioXMLMonitoramento =
+    "SELECT DISTINCT NVL(T.UTILIZA_SISTEMA_MONITORAMENTO, 0) UTILIZA_SISTEMA_MONITORAMENTO, M.SEQUENCIAL_ROMANEIO,"
+    " NVL(M.POSSUI_ROMANEIO_TRANSBORDO, 0) POSSUI_ROMANEIO_TRANSBORDO,"
+    NOTAS_DA_VIAGEM("G") " POSSUI_NOTA_PENDENTES," NOTAS_DA_VIAGEM("I") " POSSUI_NOTA_APROVADAS,"
+    " NVL(M.STATUS_MONITORAMENTO, 'P') STATUS_MONITORAMENTO, M.PROTOCOLO_ENVIO_MONI"
+    " FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_VEN.ROMANEIO R, KOVRA_VEN.ROMANEIO M, KOVRA_VEN.TRANSPORTADORA T"
+    " WHERE R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO"
+    " AND M.SEQUENCIAL_ROMANEIO = DECODE(NVL(R.TRANSBORDO_CARGA, 0), 1, R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)"
+    " AND T.SEQUENCIAL_TRANSPORTADORA (+) = M.SEQUENCIAL_TRANSPORTADORA"
+    " AND NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
+    " ORDER BY 2";
+#undef NOTAS_DA_VIAGEM
+
+namespace {
+
+QString Romaneio(TQuery *q) { return QString::number(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger()); }
+
+void Falha(TRichEdit *log, const QString &romaneio, const std::exception &e) {
+  const auto *ex = dynamic_cast<const Exception *>(&e);
+  AdicionaLogMonitoramento(log,
+                           "Falha ao enviar o XML da Viagem Monitoramento do Romaneio: " + romaneio + ". Erro: " +
+                               (ex ? ex->Message() : QString::fromUtf8(e.what())),
+                           clRed);
+}
+
+}  // namespace
+
+void EnviaViagensMonitoramento(TQuery *q, double CodigoEmpresa, TRichEdit *Log) {
+  q->Close();
+  q->Open();
+  for (; !q->Eof(); q->Next()) {
+    if (q->FieldByName("UTILIZA_SISTEMA_MONITORAMENTO")->AsInteger() != 1 ||
+        q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() > 0 || q->FieldByName("STATUS_MONITORAMENTO")->AsString() != "P")
+      continue;
+    const QString romaneio = Romaneio(q);
+    AdicionaLogMonitoramento(Log, "", clBlack);
+    AdicionaLogMonitoramento(Log, "Iniciando o envio do XML da Viagem... Romaneio: " + romaneio, clBlack);
+    try {
+      QString envio, retorno, mensagem;
+      int codigo = -1;
+      EnviaViagemMonitoramento(envio, retorno, codigo, CodigoEmpresa, q->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat(),
+                               true, mensagem);
+      if (codigo < 1) {
+        AdicionaLogMonitoramento(Log, "Erro: " + mensagem, clRed);
+      } else {
+        AdicionaLogMonitoramento(Log, "Envio do XML Concluído!", clGreen);
+        AdicionaLogMonitoramento(Log, mensagem, clGreen);
+      }
+    } catch (const std::exception &e) {
+      Falha(Log, romaneio, e);
+    }
+  }
+}
+
+void CancelaViagensMonitoramento(TQuery *q, double CodigoEmpresa, TRichEdit *Log) {
+  q->Close();
+  q->Open();
+  for (; !q->Eof(); q->Next()) {
+    const QString status = q->FieldByName("STATUS_MONITORAMENTO")->AsString();
+    if (q->FieldByName("UTILIZA_SISTEMA_MONITORAMENTO")->AsInteger() != 1 ||
+        q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() > 0 || (status != "A" && status != "M") ||
+        q->FieldByName("POSSUI_NOTA_APROVADAS")->AsInteger() > 0)
+      continue;
+    const QString romaneio = Romaneio(q);
+    AdicionaLogMonitoramento(Log, "", clBlack);
+    AdicionaLogMonitoramento(Log, "Iniciando o cancelamento da Integração da Viagem...", clBlack);
+    try {
+      QString retorno, mensagem;
+      int codigo = -1;
+      CancelaViagemMonitoramento(q->FieldByName("PROTOCOLO_ENVIO_MONI")->AsInteger(), romaneio, QString(), CodigoEmpresa,
+                                 retorno, codigo, true, mensagem);
+      if (codigo < 1) {
+        AdicionaLogMonitoramento(Log, "Erro: " + mensagem, clRed);
+      } else {
+        AdicionaLogMonitoramento(Log, "Integração Viagem Cancelada! " + mensagem, clGreen);
+        AdicionaLogMonitoramento(Log, mensagem, clGreen);
+      }
+    } catch (const std::exception &e) {
+      Falha(Log, romaneio, e);
     }
   }
 }

@@ -12,6 +12,21 @@
 
 class TForm;
 class TQuery;
+class TRichEdit;
 
 void EnviaMonitoramentoRomaneios(TForm *Gerenciador, TQuery *&Q_RomaneioEnvioMonitoramentoViagem,
                                  double CodigoEmpresa, const std::function<void(const QString &, TColor)> &Log);
+
+// The load lists of the selected notes (key list 1) with what the SOAP trip send of layout "R"
+// needs to know: the carrier's monitoring flag, the notes still pending and the authorised
+// ones, the monitoring state ("P" when none) and the trip id; a transshipment goes under its
+// master load list, whose carrier, state and notes (its children's) are the trip's.
+extern const char *const SQLRomaneioEnvioXMLMonitoramento;
+
+// Reopens Q (of SQLRomaneioEnvioXMLMonitoramento) and sends the trip of each load list whose
+// carrier uses monitoring, with no note pending and in state "P", for the company; each outcome
+// is a line of Log, a failure red and the next load list goes on.
+void EnviaViagensMonitoramento(TQuery *Q, double CodigoEmpresa, TRichEdit *Log);
+// The same for the cancellation of the trips of load lists in state "A" or "M" with no note
+// left authorised.
+void CancelaViagensMonitoramento(TQuery *Q, double CodigoEmpresa, TRichEdit *Log);

@@ -5,25 +5,10 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_MonitoramentoViagem.h"
 #include "cxEdit.h"
 
 namespace {
-
-// The load lists of the selected notes (key list 1) with what the monitoring needs to know; a
-// transshipment goes under its master load list.
-const char *const SQLRomaneioEnvioXMLMonitoramento =
-    "SELECT DISTINCT NVL(T.UTILIZA_SISTEMA_MONITORAMENTO, 0) UTILIZA_SISTEMA_MONITORAMENTO,"
-    " DECODE(NVL(R.TRANSBORDO_CARGA, 0), 1, R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO,"
-    " NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) POSSUI_ROMANEIO_TRANSBORDO,"
-    " (SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA X WHERE X.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
-    "   AND NVL(X.SITUACAO, 'G') = 'G') POSSUI_NOTA_PENDENTES,"
-    " (SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA X WHERE X.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
-    "   AND NVL(X.SITUACAO, 'G') = 'I') POSSUI_NOTA_APROVADAS,"
-    " NVL(R.STATUS_MONITORAMENTO, 'P') STATUS_MONITORAMENTO, R.PROTOCOLO_ENVIO_MONI"
-    " FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_VEN.ROMANEIO R, KOVRA_VEN.TRANSPORTADORA T"
-    " WHERE R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND T.SEQUENCIAL_TRANSPORTADORA (+) = R.SEQUENCIAL_TRANSPORTADORA"
-    " AND NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
-    " ORDER BY 2";
 
 const char *const SQLRomaneioXMLSafeTrace =
     "SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE C"
@@ -216,39 +201,11 @@ void TF_eDoc::BtnMonitoramentoClick(TComponent *) {
 }
 
 void TF_eDoc::enviarViagemMonitoramento() {
-  TQuery *q = Q_RomaneioEnvioXMLMonitoramento;
-  q->Close();
-  q->Open();
-  for (; !q->Eof(); q->Next()) {
-    if (q->FieldByName("UTILIZA_SISTEMA_MONITORAMENTO")->AsInteger() != 1 ||
-        q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() > 0 || q->FieldByName("STATUS_MONITORAMENTO")->AsString() != "P")
-      continue;
-    const QString romaneio = QString::number(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
-    exibirLog("", clBlack);
-    exibirLog("Iniciando o envio do XML da Viagem... Romaneio: " + romaneio, clBlack);
-    // The trip send of the logistics services is not installed: nothing leaves for this load list.
-    exibirLog("O envio da Viagem ao Monitoramento (EnviaViagemMonitoramento) do Romaneio " + romaneio +
-                  " ainda não está disponível.",
-              clRed);
-  }
+  EnviaViagensMonitoramento(Q_RomaneioEnvioXMLMonitoramento, codigoEmpresaAtual(), RichProgresso);
 }
 
 void TF_eDoc::cancelarViagemMonitoramento() {
-  TQuery *q = Q_RomaneioEnvioXMLMonitoramento;
-  q->Close();
-  q->Open();
-  for (; !q->Eof(); q->Next()) {
-    const QString status = q->FieldByName("STATUS_MONITORAMENTO")->AsString();
-    if (q->FieldByName("UTILIZA_SISTEMA_MONITORAMENTO")->AsInteger() != 1 ||
-        q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() > 0 || (status != "A" && status != "M") ||
-        q->FieldByName("POSSUI_NOTA_APROVADAS")->AsInteger() > 0)
-      continue;
-    exibirLog("", clBlack);
-    exibirLog("Iniciando o cancelamento da Integração da Viagem...", clBlack);
-    exibirLog("O cancelamento da Viagem no Monitoramento (CancelaViagemMonitoramento) do Romaneio " +
-                  QString::number(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger()) + " ainda não está disponível.",
-              clRed);
-  }
+  CancelaViagensMonitoramento(Q_RomaneioEnvioXMLMonitoramento, codigoEmpresaAtual(), RichProgresso);
 }
 
 void TF_eDoc::enviarRomaneioSafeTrace() {

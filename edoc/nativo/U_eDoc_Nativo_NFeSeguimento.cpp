@@ -653,56 +653,33 @@ QString TF_eDoc_Nativo::GetNomeDiretorioTemp() const { return TempFolder(); }
 
 namespace {
 
-// The load lists of the notes of key list 1 that are ready for the monitoring: a transshipment
-// counts as its master.
-std::unique_ptr<TQuery> RomaneiosMonitoramento() {
-  auto q = Consulta(QString(
-      "SELECT DISTINCT DECODE(NVL(R.TRANSBORDO_CARGA, 0), 1, R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)"
-      " SEQUENCIAL_ROMANEIO,"
-      " (SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA NS2 WHERE NS2.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
-      "  AND NVL(NS2.SITUACAO, 'G') = 'G') POSSUI_NOTA_PENDENTES"
-      " FROM KOVRA_VEN.ROMANEIO R, KOVRA_VEN.PARAMETROS P, KOVRA_MAT.NOTA_SAIDA NS"
-      " WHERE P.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) = 1"
-      " AND NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
-      " AND NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
-      " ORDER BY 1"));
-  q->Open();
-  return q;
-}
-
-
-// The monitoring provider's routines are not built: the first load list that would go to
-// them stops the step with a red line, and nothing is sent.
-void ParaMonitoramento(TF_eDoc_Nativo &f, const QString &texto) {
-  for (auto q = RomaneiosMonitoramento(); !q->Eof(); q->Next())
-    if (q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() <= 0) {
-      f.exibirLog(texto.arg(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsString()), clRed);
-      return;
-    }
-}
+// The company of the active tab's documents; with nothing on the grids the session's company is
+// the one at work.
+double EmpresaAtiva(TDataSet *ativo) { return ativo ? ativo->FieldByName("CODIGO_EMPRESA")->AsFloat() : RetornaEmpresa(); }
 
 }  // namespace
 
 void TF_eDoc_Nativo::enviarIntegracaoMonitoramentoRomaneios() {
-  // With nothing on the grids the session's company is the one at work.
-  TDataSet *ativo = retornaDatasetAtivo();
-  EnviaMonitoramentoRomaneios(this, Q_RomaneioEnvioMonitoramentoViagem,
-                              ativo ? ativo->FieldByName("CODIGO_EMPRESA")->AsFloat() : RetornaEmpresa(),
+  EnviaMonitoramentoRomaneios(this, Q_RomaneioEnvioMonitoramentoViagem, EmpresaAtiva(retornaDatasetAtivo()),
                               [this](const QString &texto, TColor cor) { exibirLog(texto, cor); });
 }
 
 void TF_eDoc_Nativo::BtnMonitoramentoClick(TComponent *) {
   if (!BtnMonitoramento->Enabled()) return;
-  if (MessageDlg("Confirma o envio do XML Viagem para Monitoramento?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes)
-    enviaXMLMonitoramento();
+  if (MessageDlg("Confirma o envio do XML Viagem para Monitoramento?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
+  // the load lists of the ticked notes: the selection is taken from the grid first
+  selecionarNFe();
+  enviaXMLMonitoramento();
 }
 
 void TF_eDoc_Nativo::enviaXMLMonitoramento() {
-  ParaMonitoramento(*this, "O envio do XML da Viagem para o Monitoramento (Romaneio: %1) ainda não está disponível.");
+  auto q = Consulta(SQLRomaneioEnvioXMLMonitoramento);
+  EnviaViagensMonitoramento(q.get(), EmpresaAtiva(retornaDatasetAtivo()), RichProgresso);
 }
 
 void TF_eDoc_Nativo::cancelaIntegracaoMonitoramento() {
-  ParaMonitoramento(*this, "O cancelamento da Integração da Viagem (Romaneio: %1) ainda não está disponível.");
+  auto q = Consulta(SQLRomaneioEnvioXMLMonitoramento);
+  CancelaViagensMonitoramento(q.get(), EmpresaAtiva(retornaDatasetAtivo()), RichProgresso);
 }
 
 void TF_eDoc_Nativo::enviaXMLSafeTrace() {

@@ -34,6 +34,9 @@ struct TInterfaceDef {
   bool DocumentStyle;     // false: rpc, parameters unqualified and typed
   const TOperationDef *Operations;
   int OperationCount;
+  // Replies may leave out required elements, which then read as their zero value (services
+  // whose own description marks every element optional on the way back).
+  bool AbsentRequiredIsZero = false;
 
   const TOperationDef *Operation(const QString &name) const;
   QString ReturnName(const TOperationDef &operation) const { return QString(operation.Name) + "Result"; }

@@ -17,8 +17,9 @@ enum class TXSKind : unsigned char {
   String, Int, Long, Boolean, Double, Decimal, DateTime, AnyType, Enumeration, Contract, List, Bytes
 };
 
-// Element flags as registered: 1 the element may be absent, 4 it may be nil.
-enum TElementFlag { efOptional = 1, efNillable = 4 };
+// Element flags as registered: 1 the element may be absent, 4 it may be nil, 8 a list element
+// whose items stand directly in the contract, each named as the element (no wrapper element).
+enum TElementFlag { efOptional = 1, efNillable = 4, efInline = 8 };
 
 class TRemotable;
 

@@ -141,7 +141,10 @@ private:
     for (int i = 0; i < cls.ElementCount; ++i) {
       const TElementDef &e = cls.Elements[i];
       if ((e.Flags & efOptional) && !value.IsSpecified(i)) continue;
-      WriteValue(node, cls.Namespace, e, TSOAPArg::OfField(value.Field(i)));
+      if (e.Kind == TXSKind::List && (e.Flags & efInline))
+        WriteList(node, e, TSOAPArg::OfField(value.Field(i)));
+      else
+        WriteValue(node, cls.Namespace, e, TSOAPArg::OfField(value.Field(i)));
     }
     path.pop_back();
   }
@@ -203,10 +206,16 @@ public:
       // A second occurrence would overwrite the first; only a list gathers its items.
       if (object->IsSpecified(index) && cls.Elements[index].Kind != TXSKind::List)
         Fail(QString("element %1 repeated in %2").arg(local, cls.XmlName));
+      const TElementDef &e = cls.Elements[index];
+      if (e.Kind == TXSKind::List && (e.Flags & efInline) && e.ItemKind == TXSKind::Contract) {
+        if (IsNil(child)) Fail(QString("nil item %1 in %2").arg(local, cls.XmlName));
+        object->SetField(index).Items.push_back(ReadContract(child, ClassOf(e.TypeNamespace, e.TypeName, e.Name)));
+        continue;
+      }
       ReadElement(*object, index, child);
     }
     for (int i = 0; i < cls.ElementCount; ++i)
-      if (!(cls.Elements[i].Flags & efOptional) && !object->IsSpecified(i))
+      if (!(cls.Elements[i].Flags & efOptional) && !object->IsSpecified(i) && !absentRequiredIsZero)
         Fail(QString("required element %1 missing in %2").arg(cls.Elements[i].Name, cls.XmlName));
     return object;
   }
@@ -366,6 +375,7 @@ private:
 public:
   // rpc-encoded items name their members without a namespace.
   bool unqualifiedMembers = false;
+  bool absentRequiredIsZero = false;
 
 private:
   QString where;
@@ -415,6 +425,7 @@ QByteArray WriteSOAPRequest(const TInterfaceDef &iface, const TOperationDef &op,
 std::unique_ptr<TRemotable> ReadSOAPResponse(const TInterfaceDef &iface, const TOperationDef &op,
                                              const QByteArray &reply, bool soap12) {
   TEnvelopeReader reader(Where(iface, op), reply, soap12);
+  reader.absentRequiredIsZero = iface.AbsentRequiredIsZero;
   const pugi::xml_node response = reader.BodyContent();
   const QString responseName = QString(op.Name) + "Response";
   if (!response || !TEnvelopeReader::Is(response, iface.Namespace, responseName))

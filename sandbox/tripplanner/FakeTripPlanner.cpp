@@ -1,5 +1,7 @@
 #include "FakeTripPlanner.h"
 
+#include "FakeTransportServices.h"
+
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -92,8 +94,19 @@ FakeReply FakeTripPlanner::Serve(const FakeRequest &request) {
   case TempoEsgotado: return FakeReply(200, R"({"success":true})", "application/json", {}, espera);
   case Erro500: return FakeReply(500, "<html><body>Internal Server Error</body></html>", "text/html");
   case NaoJson: return FakeReply(200, "Service temporarily unavailable", "text/plain");
+  case FalhaSoap: return FakeReply(500, WriteSOAPFault("soap:Server", "Server was unable to process request. ---> "
+                                                       "Timeout expired."), "text/xml; charset=utf-8");
+  case SemResultado: {
+    const QString op = request.SoapOperation();
+    return FakeReply(200, QString("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"%1\">"
+                                  "<soap:Body><%2Response xmlns=\"%3\" /></soap:Body></soap:Envelope>")
+                              .arg("http://schemas.xmlsoap.org/soap/envelope/", op, SoapNamespace())
+                              .toUtf8(),
+                     "text/xml; charset=utf-8");
+  }
   case Nenhuma: break;
   }
+  if (request.Path == "/sivirafull/Service.asmx") return Soap(request);
   return Responde(request);
 }
 
@@ -365,6 +378,8 @@ std::shared_ptr<void> StartFakeTripPlanner(int &port, const QString &) {
   auto service = std::make_shared<FakeTripPlanner>(port);
   port = service->Port();
   service->AddAccount("kovra.demo", "ravex-demo");
+  // The SOAP account of the trip company on layout "R" (db/demo).
+  service->AddSoapAccount("kovra.sivira", "sivira-demo");
   // The demo's customers and products of the route-planning company (db/demo).
   for (const char *ponto : {"RX-PR-171001", "RX-PR-171002", "RX-PR-171003"}) service->AddReferencePoint(ponto);
   for (const char *produto : {"RX-PD-171001", "RX-PD-171002"}) service->AddProduct(produto);

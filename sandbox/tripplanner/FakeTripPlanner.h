@@ -32,8 +32,21 @@
 //   "id", "veiculo" {"id","placa"} and "distanciaAjustadaemMetros"; GET /rotas/{id}/itens: its
 //   orders {"pedido":{"numero","ordemCarregamento"}}; PUT /rotas/{id}/cancelamento and
 //   /rotas/{id}/pedidos/cancelamento (404 for an unknown route).
+// The trip service of layout "R", SiviraFullWebService, on the same port at /sivirafull/Service.asmx:
+// SOAP 1.1, document/literal, every element in its namespace (the service's own address), the
+// operation named by the SOAPAction header (namespace + "/" + operation; another action, or a body
+// that is not its operation's element, is a SOAP fault). Login and Senha must be an account
+// (AddSoapAccount), else the answer is Id 0 and the reason.
+// - ImportarViagem: the trip needs its Identificador, at least one Entrega, each with at least one
+//   NotaFiscal, each with at least one Item, and every date-time in UTC ("…Z"; the optional ones may
+//   be nil); an identifier already travelling is refused. Accepted: Id (the trip id), Mensagem,
+//   Identificador; refused: Id 0 and the reason.
+// - CancelarViagem: IdViagem and Identificador of a trip travelling, with an Anomalia (the reason
+//   code): Id of the trip and Mensagem; else Id 0 and the reason.
+// Any other operation of the service is a fault, as it is not offered here.
 // A test scripts the next reply's failure (for one resource: the path ends with that text): held past
-// the client's time-out, a 500 with an HTML body, or a 200 whose body is no JSON.
+// the client's time-out, a 500 with an HTML body, a 200 whose body is no JSON (nor XML), a SOAP fault,
+// or a SOAP reply whose response holds no result.
 #include "FakeServer.h"
 
 #include <QDateTime>
@@ -46,7 +59,7 @@
 
 class FakeTripPlanner {
 public:
-  enum Falha { Nenhuma, TempoEsgotado, Erro500, NaoJson };
+  enum Falha { Nenhuma, TempoEsgotado, Erro500, NaoJson, FalhaSoap, SemResultado };
 
   explicit FakeTripPlanner(int port = 0);
   int Port() const { return server.Port(); }
@@ -73,6 +86,20 @@ public:
   QStringList Trips() const;  // ids, in the order created
   std::vector<FakeRequest> Requests() const { return server.Requests(); }
 
+  // The SOAP face.
+  static QString SoapNamespace() { return "http://ws.ravex.com.br/sivirafull/Service.asmx"; }
+  QString SoapURL() const { return server.BaseURL() + "/sivirafull/Service.asmx"; }
+  void AddSoapAccount(const QString &login, const QString &senha);
+  struct TViagemSoap {
+    int Id = 0;
+    QString Identificador;
+    QByteArray Xml;  // the Viagem element as it came
+    int Entregas = 0, Notas = 0, Itens = 0;
+    bool Cancelada = false;
+    QString Anomalia;
+  };
+  QList<TViagemSoap> SoapTrips() const;  // in the order imported
+
 private:
   struct TNota {
     QJsonObject Documento;
@@ -89,6 +116,10 @@ private:
     int MotivoCancelamento = 0;
   };
   FakeReply Serve(const FakeRequest &request);
+  FakeReply Soap(const FakeRequest &request);
+  QList<TViagemSoap> viagensSoap;
+  QSet<QString> contasSoap;
+  int proximaViagemSoap = 1700;
   FakeReply Responde(const FakeRequest &request);
   FakeReply Token(const FakeRequest &request);
   FakeReply CriaViagem(const QJsonObject &corpo);

@@ -1,5 +1,6 @@
 #include "Clipbrd.h"
 #include "FakeSmtpServer.h"
+#include "FakeTripPlanner.h"
 #include "FakeTripRegistry.h"
 #include "Menus.h"
 #include "Forms.h"
@@ -656,10 +657,10 @@ TEST_F(NativoSeguimento, ExportAndMailButtonsAskFirst) {
   EXPECT_EQ(Clipboard()->AsText(), DemoNFeKey("601"));
 }
 
-// The XML monitoring routines are not built: a load list ready for them stops with a red line;
-// one with a note still pending is not offered at all. The trip integration runs the
-// monitoring screen unseen and logs its outcome.
-TEST_F(NativoSeguimento, TripMonitoringStopsWhereItsRoutinesAreMissing) {
+// The SOAP trip goes only for a carrier that follows its trucks and a load list without a note
+// pending; company 1 is on the trip registry ("T"), so the SOAP send answers nothing (a red
+// "Erro: " line) while the trip integration runs the monitoring screen unseen and logs its outcome.
+TEST_F(NativoSeguimento, TripMonitoringSendsOnlyWhatIsReadyAndLogsEachOutcome) {
   const double a = Nota(1, "A");
   Selecao({a});
   LimpaClausulaIn(14);
@@ -675,12 +676,50 @@ TEST_F(NativoSeguimento, TripMonitoringStopsWhereItsRoutinesAreMissing) {
   EXPECT_TRUE(Log().isEmpty());
   db.Exec("UPDATE kovra_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 25001");
   edoc->enviaXMLMonitoramento();
+  EXPECT_TRUE(Log().isEmpty());  // its carrier does not follow its trucks
+  db.Exec("UPDATE kovra_ven.transportadora SET utiliza_sistema_monitoramento = 1 WHERE sequencial_transportadora ="
+          " (SELECT sequencial_transportadora FROM kovra_ven.romaneio WHERE sequencial_romaneio = 2500)");
+  edoc->enviaXMLMonitoramento();
   edoc->enviarIntegracaoMonitoramentoRomaneios();
   // the trip goes through the monitoring screen, unseen, whose refusal the manager logs
-  EXPECT_EQ(Log(), (QStringList{"O envio do XML da Viagem para o Monitoramento (Romaneio: 2500) ainda não está disponível.",
+  EXPECT_EQ(Log(), (QStringList{"Iniciando o envio do XML da Viagem... Romaneio: 2500", "Erro: ",
                                 "Iniciando Integração", " ",
                                 "Erro: Atenção, o romaneio 2500 não tem veículo ou pedidos: informe-os antes de "
                                 "integrar o monitoramento."}));
+}
+
+// Demo company 97 on the SOAP trip layout: its authorised notes' transshipment load list goes as
+// one trip (green lines, "A" with both copies), is not sent twice, and is cancelled ("C") once its
+// notes are.
+TEST_F(NativoSeguimento, SendsAndCancelsTheSoapTripOfTheNotesLoadList) {
+  FakeTripPlanner provedor;
+  provedor.AddSoapAccount("kovra.sivira", "sivira-demo");
+  db.Exec(QString("UPDATE kovra_ven.parametros SET web_service_url = '%1' WHERE codigo_empresa = 97").arg(provedor.SoapURL()));
+  TQuery empresa;
+  empresa.SetDatabaseName("Data_Base");
+  empresa.SQL()->SetText("BEGIN KOVRA.PKG_KOVRA.SET_EMPRESA(97); END;");
+  empresa.ExecSQL();
+  Selecao({171511, 171512, 171513});
+  const QString estado = "SELECT status_monitoramento, protocolo_envio_moni, length(xml_envio_monitoramento) > 0,"
+                         " length(xml_retorno_monitoramento) > 0 FROM kovra_ven.romaneio WHERE sequencial_romaneio = 171501";
+  edoc->enviaXMLMonitoramento();
+  EXPECT_EQ(Log(), (QStringList{"Iniciando o envio do XML da Viagem... Romaneio: 171501", "Envio do XML Concluído!",
+                                "1701 - Viagem importada com sucesso"}));
+  EXPECT_EQ(edoc->RichProgresso->LineColor(2), clGreen);
+  EXPECT_EQ(db.Scalar(estado), "A");
+  EXPECT_EQ(db.Scalar("SELECT protocolo_envio_moni || ' ' || (length(xml_envio_monitoramento) > 0) || ' ' ||"
+                      " (length(xml_retorno_monitoramento) > 0) FROM kovra_ven.romaneio WHERE sequencial_romaneio = 171501"),
+            "1701 true true");
+  edoc->enviaXMLMonitoramento();
+  EXPECT_EQ(provedor.SoapTrips().size(), 1);
+
+  db.Exec("UPDATE kovra_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida BETWEEN 171511 AND 171513");
+  edoc->RichProgresso->Clear();
+  edoc->cancelaIntegracaoMonitoramento();
+  EXPECT_EQ(Log(), (QStringList{"Iniciando o cancelamento da Integração da Viagem...",
+                                "Integração Viagem Cancelada! 1701 - Viagem cancelada", "1701 - Viagem cancelada"}));
+  EXPECT_EQ(db.Scalar(estado), "C");
+  EXPECT_TRUE(provedor.SoapTrips()[0].Cancelada);
 }
 
 // The plant on the trip registry: its load list's trip sent unseen, the screen's lines under the

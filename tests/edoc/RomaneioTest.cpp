@@ -217,8 +217,9 @@ TEST_F(Romaneio, BillingDateControlChecksNormalFormNotesOnlyWhenAsked) {
   EXPECT_THROW(tela->validarDataFaturamentoRomaneio(), EAbort);
 }
 
-// The monitoring services are not installed: the load lists that would go are named in red,
-// the others are left out, and nothing changes.
+// The load lists that go to the monitoring are picked, the others left out; company 1 is on no
+// SOAP trip layout, so each picked one gets the service's empty answer as a red "Erro: " line and
+// nothing changes. The traceability service is not installed: its load lists are named in red.
 TEST_F(Romaneio, MonitoringHandOffsPickTheirLoadListsAndStopNamingTheService) {
   // 32340 ready; 32341 with a note still in G; 32342 sent (A) with a note in I; 32343 sent (M),
   // nothing in I; 32344 a transshipment of 32340; 32345 of a carrier without monitoring.
@@ -239,14 +240,10 @@ TEST_F(Romaneio, MonitoringHandOffsPickTheirLoadListsAndStopNamingTheService) {
   for (const auto &[r, situacao] : romaneios) InsereClausulaIn(1, r * 100 + 1);
   tela->enviarViagemMonitoramento();
   // (an empty line at the top of the log does not count as one)
-  EXPECT_EQ(Log(), QStringList({"Iniciando o envio do XML da Viagem... Romaneio: 32340",
-                                "O envio da Viagem ao Monitoramento (EnviaViagemMonitoramento) do Romaneio 32340 ainda"
-                                " não está disponível."}));
+  EXPECT_EQ(Log(), QStringList({"Iniciando o envio do XML da Viagem... Romaneio: 32340", "Erro: "}));
   tela->RichProgresso->Clear();
   tela->cancelarViagemMonitoramento();
-  EXPECT_EQ(Log(), QStringList({"Iniciando o cancelamento da Integração da Viagem...",
-                                "O cancelamento da Viagem no Monitoramento (CancelaViagemMonitoramento) do Romaneio 32343"
-                                " ainda não está disponível."}));
+  EXPECT_EQ(Log(), QStringList({"Iniciando o cancelamento da Integração da Viagem...", "Erro: "}));
   tela->RichProgresso->Clear();
   tela->enviarRomaneioSafeTrace();
   QStringList safe;

@@ -24,6 +24,7 @@ const Endereco enderecos[] = {
     {"routerelease", "kovra_mat.integracao_api", "url", false},
     {"tripregistry", "kovra_mat.integracao_api", "url", false},
     {"tripplanner", "kovra_mat.integracao_api", "url", false},
+    {"tripplanner", "kovra_ven.parametros", "web_service_url", false},
     {"transport", "kovra_mat.integracao_api", "url", false},
     {"postalcode", "kovra.config_kovra", "endereco_servico_cep", false},
     {"managerdoc", "kovra_nfe.parametros", "edoc_porta", true},

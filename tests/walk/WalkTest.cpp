@@ -4398,6 +4398,39 @@ TEST_F(Monitora, EnviaECancelaAViagemFaturadaDoRoteirizador) {
   });
 }
 
+// Company 97 sends its trips over the provider's SOAP service: today's load list 171504 opened
+// in "&eDoc", its note ticked, "Monitoramento" sends the trip, which the load list keeps as "A"
+// with the copies of request and reply.
+TEST_F(Monitora, EnviaAViagemSoapDoRomaneioPeloGerenciador) {
+  Caminha([this](Clerk &c) {
+    const QString edoc = "F_eDoc_Nativo";
+    c.Step("monitoramento-soap-envia");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", "( 97) FRIGORIFICO RIO DAS GARCAS LTDA");
+    ListaTodos(c);
+    Marca(c, "171504");
+    c.Click(Fat, "b_eDoc");
+    c.Answer("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do certificado\"!",
+             "OK");
+    c.Window(edoc);
+    c.SeeInGrid(edoc, "DBTVRomaneio", "Romaneio", "171504");
+    c.Click(edoc, "b_SelecionarTodos");
+    c.Click(edoc, "BtnMonitoramento");
+    c.Answer("Confirma o envio do XML Viagem para Monitoramento?", "Sim");
+    c.WaitFor([&] { return c.Text(edoc, "RichProgresso").contains("Viagem importada com sucesso"); },
+              "a viagem aceita", 30000);
+    EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("Envio do XML Concluído!"));
+    EXPECT_EQ(Banco("select status_monitoramento || '/' || (length(xml_envio_monitoramento) > 0) || '/' ||"
+                    " (length(xml_retorno_monitoramento) > 0) from kovra_ven.romaneio where sequencial_romaneio = 171504"),
+              "A/true/true");
+    auto planner = std::static_pointer_cast<FakeTripPlanner>(sandbox["tripplanner"]);
+    ASSERT_EQ(planner->SoapTrips().size(), 1);
+    EXPECT_EQ(planner->SoapTrips()[0].Identificador, "171504");
+    EXPECT_EQ(planner->SoapTrips()[0].Itens, 2);
+    c.Grab();
+  });
+}
+
 // Vendas > Roteirização de Pedidos: the picked orders and a truck go to the route planner, it
 // plans them, and its route comes back as a new load list with the orders on it.
 TEST_F(Monitora, RoteirizaPedidosEProcessaORetorno) {
