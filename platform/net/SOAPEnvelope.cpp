@@ -141,7 +141,7 @@ private:
     for (int i = 0; i < cls.ElementCount; ++i) {
       const TElementDef &e = cls.Elements[i];
       if ((e.Flags & efOptional) && !value.IsSpecified(i)) continue;
-      WriteValue(node, cls.Namespace, e, TSOAPArg::OfField(value.Field(i)));
+      WriteValue(node, e.Namespace ? e.Namespace : cls.Namespace, e, TSOAPArg::OfField(value.Field(i)));
     }
     path.pop_back();
   }
@@ -198,7 +198,8 @@ public:
       const QString local = LocalName(child);
       const int index = object->IndexOf(local);
       const QString ns = NamespaceOf(child);
-      if (index < 0 || (ns != QLatin1String(cls.Namespace) && !(unqualifiedMembers && ns.isEmpty())))
+      const char *memberNS = index < 0 || !cls.Elements[index].Namespace ? cls.Namespace : cls.Elements[index].Namespace;
+      if (index < 0 || (ns != QLatin1String(memberNS) && !(unqualifiedMembers && ns.isEmpty())))
         Fail(QString("unknown element %1 in %2").arg(Describe(child), cls.XmlName));
       // A second occurrence would overwrite the first; only a list gathers its items.
       if (object->IsSpecified(index) && cls.Elements[index].Kind != TXSKind::List)
