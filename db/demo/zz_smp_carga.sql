@@ -12,9 +12,10 @@ INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj
 INSERT INTO kovra_mat.numeracao_nfe (codigo_empresa, serie, ultimo_numero) VALUES (82, '1', 172010);
 
 INSERT INTO kovra_mat.integracao_api (id_integracao_api, nome, url, dominio, usuario, senha, token) VALUES
-  (172000, 'ApisulLog', 'http://127.0.0.1:18178', NULL, 'kovra.demo', 'apisul-demo', '172172');
+  (172000, 'ApisulLog', 'http://127.0.0.1:18178/ApisulLog.Integracao.SMP.svc', NULL, 'kovra.demo', 'apisul-demo',
+   '172172');
 INSERT INTO kovra_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure) VALUES
-  (172000, 172000, 'SMP', '/ApisulLog.Integracao.SMP.svc');
+  (172000, 172000, 'SMP', NULL);
 
 INSERT INTO kovra_ven.parametros (codigo_empresa, desabilitar_pesagem_balancao, versao_xml_nfe, tipo_nome_cliente,
     utiliza_monitoramento_viagem, layout_integracao, id_api_apisul, cnpj_embarcador_apisullog) VALUES
