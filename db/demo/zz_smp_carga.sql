@@ -1,5 +1,5 @@
 -- The cargo-risk SMP: company 82 (RIO VERDE) on layout "A", its API in the integration
--- registry with the "SMP" resource (cargorisk), an operation type with its code at the
+-- registry with the "SMP" resource (cargorisk), the distribution operation type's code at the
 -- service, a tractor with its tracker, and its invoiced, authorised load lists of today:
 --   172001 without SMP: the tractor and two trailers, a driver, three destinations (one abroad);
 --   172002 with SMP 172002 of this year, which the service has approved;
@@ -21,9 +21,8 @@ INSERT INTO kovra_ven.parametros (codigo_empresa, desabilitar_pesagem_balancao, 
     utiliza_monitoramento_viagem, layout_integracao, id_api_apisul, cnpj_embarcador_apisullog) VALUES
   (82, 1, '4.00', 'R', 1, 'A', 172000, '17.207.272/0001-60');
 
-INSERT INTO kovra_ven.tipo_operacao_transp (id_tipo_operacao_transp, codigo_integracao_multicte, descricao,
-    codigo_integracao_apisullog) VALUES
-  (172000, NULL, 'DISTRIBUICAO REFRIGERADA', 7);
+-- the list of operation types is the administrator's: the distribution one has its code at the service
+UPDATE kovra_ven.tipo_operacao_transp SET codigo_integracao_apisullog = 7 WHERE id_tipo_operacao_transp = 1;
 
 -- the tractor (its trailers travel as the load list's plates), the carrier and the drivers:
 -- the first is the trip registry's driver (his entity carries his CPF), the second has none
@@ -50,14 +49,14 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
     codigo_veiculo, codigo_motorista, horario_saida, observacoes, id_tipo_operacao_transp, status_monitoramento,
     id_integracao_apisul) VALUES
   (172001, 82, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 6.0/24, trunc(oracle.sysdate()), 'A', 'RVA-1B72',
-   'RVC 2D72', 'RVC-3E72', 'GO', 'L-172001', 0, 172001, 172001, 172001, '06:00', 'CARGA RESFRIADA', 172000, NULL, NULL),
+   'RVC 2D72', 'RVC-3E72', 'GO', 'L-172001', 0, 172001, 172001, 172001, '06:00', 'CARGA RESFRIADA', 1, NULL, NULL),
   (172002, 82, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 6.5/24, trunc(oracle.sysdate()), 'A', 'RVA-1B72',
-   NULL, NULL, 'GO', 'L-172002', 0, 172001, 172001, 172001, '06:30', NULL, 172000, '7',
+   NULL, NULL, 'GO', 'L-172002', 0, 172001, 172001, 172001, '06:30', NULL, 1, '7',
    '172002/' || to_char(oracle.sysdate(), 'YYYY')),
   (172003, 82, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 7.0/24, trunc(oracle.sysdate()), 'A', 'RVA-1B72',
-   NULL, NULL, 'GO', 'L-172003', 0, 172001, 172001, 172002, '07:00', NULL, 172000, NULL, NULL),
+   NULL, NULL, 'GO', 'L-172003', 0, 172001, 172001, 172002, '07:00', NULL, 1, NULL, NULL),
   (172004, 82, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 7.5/24, trunc(oracle.sysdate()), 'A', 'RVA-1B72',
-   NULL, NULL, 'GO', 'L-172004', 0, 172001, 172001, 172001, '07:30', NULL, 172000, NULL, NULL);
+   NULL, NULL, 'GO', 'L-172004', 0, 172001, 172001, 172001, '07:30', NULL, 1, NULL, NULL);
 
 -- orders numbered as their load list (172001 three, ten apart), loaded in that order, invoiced
 INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
