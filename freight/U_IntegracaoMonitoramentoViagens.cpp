@@ -4,7 +4,6 @@
 #include <Forms.h>
 #include <SysUtils.h>
 
-#include "SemSubsistema.h"
 #include "U_KOVRA.h"
 
 TF_IntegracaoMonitoramentoViagens *F_IntegracaoMonitoramentoViagens = nullptr;
@@ -142,6 +141,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TComponent 
   btnProcessaRetorno = Botao(this, pnlOperacoes, "btnProcessaRetorno", "Processa Retorno", 312, false);
   btnCancelaRota = Botao(this, pnlOperacoes, "btnCancelaRota", "Cancelar Rotas", 389, false);
   btnEnviaPedidos = Botao(this, pnlOperacoes, "btnEnviaPedidos", "Envia Pedidos", 466, false);
+  CriaDatasetsApisul();
 
   pnlProgresso = CreateControl<TPanel>(this, this, "pnlProgresso");
   pnlProgresso->SetAlign(alClient);
@@ -292,11 +292,6 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(double, const QStri
   return resultado;
 }
 
-void TF_IntegracaoMonitoramentoViagens::FaltaFluxo(const QString &fluxo) {
-  vErro = true;
-  exibirLog(TextoSemSubsistema(fluxo), clRed);
-}
-
 // The load list must have its vehicle and orders before anything goes to a provider.
 static bool RomaneioCompleto(TF_IntegracaoMonitoramentoViagens &f) {
   if (!f.Q_Romaneio->Active() || !f.Q_Romaneio->IsEmpty()) return true;
@@ -310,8 +305,11 @@ static bool RomaneioCompleto(TF_IntegracaoMonitoramentoViagens &f) {
 QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, const QString &AIntegracao) {
   vErro = false;
   vViagemFaturada = false;
-  if (AIntegracao == "A") return FaltaFluxo("o envio da SMP à ApisulLog"), QString();
   if (!RomaneioCompleto(*this)) return {};
+  if (AIntegracao == "A") {
+    if (Autenticacao(AIdAPI, "SMP") && !vErro) btnApisulEnvia->Click();
+    return {};
+  }
   if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
   if (AIntegracao == "X" && !ViagemFaturadaRavex()) return {};
   if (!vErro && !Autenticacao(AIdAPI, "Authenticate")) return {};
@@ -329,8 +327,11 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(double AIdAPI, const QS
 
 QString TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI, const QString &AIntegracao) {
   if (AIntegracao == "X") return {};
-  if (AIntegracao == "A") return FaltaFluxo("a consulta da SMP à ApisulLog"), QString();
   if (!RomaneioCompleto(*this)) return {};
+  if (AIntegracao == "A") {
+    if (Autenticacao(AIdAPI, "SMP") && !vErro) btnApisulBusca->Click();
+    return {};
+  }
   if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
   if (!Autenticacao(AIdAPI, "Authenticate")) return {};
   const QString estado = Q_ValidaStatusRomaneio->FieldByName("STATUS_MONITORAMENTO")->AsString();
@@ -344,8 +345,11 @@ QString TF_IntegracaoMonitoramentoViagens::OperacaoResolve(double AIdAPI, const 
 }
 
 QString TF_IntegracaoMonitoramentoViagens::OperacaoCancela(double AIdAPI, const QString &AIntegracao) {
-  if (AIntegracao == "A") return FaltaFluxo("o cancelamento da SMP à ApisulLog"), QString();
   if (!RomaneioCompleto(*this)) return {};
+  if (AIntegracao == "A") {
+    if (!vErro && Autenticacao(AIdAPI, "SMP") && !vErro) btnApisulCancela->Click();
+    return {};
+  }
   if (!ValidaParametrizacao(AIdAPI, AIntegracao)) return {};
   if (!vErro && !Autenticacao(AIdAPI, "Authenticate")) return {};
   const QString estado = Q_ValidaStatusRomaneio->FieldByName("STATUS_MONITORAMENTO")->AsString();

@@ -23,6 +23,9 @@
 #include <QJsonObject>
 
 struct TCadastroTrafegus;
+namespace ApisulLogProd {
+class RetornoMensagem2;
+}
 
 // Where the screen's lines go while a document manager drives it: the manager's log.
 class TLogGerenciadorViagem {
@@ -47,6 +50,8 @@ public:
   TMemo *mmRequest;
   TButton *btn_Envia, *btnCorrige, *btnCancela, *btnEnviaCarga, *btnProcessaRetorno, *btnCancelaRota,
       *btnEnviaPedidos;
+  // The cargo-risk SMP's flows, never shown: the dispatch presses them.
+  TButton *btnApisulEnvia, *btnApisulCancela, *btnApisulBusca;
 
   TQuery *Q_Parametros, *Q_Romaneio, *Q_ValidaStatusRomaneio, *Q_ValidaRotaIdRomaneio,
       *Q_ValidaRotaMonitoramentoPOI, *Q_ParametrosIntegracao, *Q_ValidaToken;
@@ -59,6 +64,9 @@ public:
   // Ravex route planner: the vehicle of the route-planning screen with its type and owner,
   // an order with its customer, items, weight and integration row.
   TQuery *Q_TipoVeiculo, *Q_Veiculo, *Q_Pedido, *Q_ValidaClienteRavex, *Q_ItemPedido, *Q_Peso, *Q_PedidoIntegracao;
+  // The SMP of the load list: the load list with its company and carrier, the operation type's
+  // code at the service, its plates, its driver and the points of its trip (origin first).
+  TQuery *Q_RomaneioApisul, *Q_TipoOPeracaoApisul, *Q_VeiculoApisul, *Q_MotoristaApisul, *Q_LocalEntregaApisul;
   TDataSource *DS_Romaneio;
 
   TRESTClient restClient;
@@ -125,6 +133,11 @@ public:
 
   void HTTPRIOBeforeExecute(const QString &MethodName, QByteArray &SOAPRequest);
 
+  // The cargo-risk SMP: send, look-up, cancel.
+  void btnApisulEnviaClick(TComponent *Sender);
+  void btnApisulBuscaClick(TComponent *Sender);
+  void btnApisulCancelaClick(TComponent *Sender);
+
   // Trafegus: each returns true when the send may go on; a failure raises.
   bool BuscarVeiculoTrafegus(double AIdAPI, const QString &ARecurso);
   bool EnviarVeiculoTrafegus(double AIdAPI, const QString &ARecurso);
@@ -176,6 +189,10 @@ public:
 
 private:
   friend class TTrocaRavex;
+  // The SMP service's access token: the registry row's token as an integer.
+  int token = 0;
+  // A secret of the registry row, read through the database's secret rule when it is sent.
+  static QString Segredo(const QString &coluna, double idApi);
   QString Layout() const;
   QString Chave() const;
   void ExecutaAcao(const QString &acao, QString (TF_IntegracaoMonitoramentoViagens::*dispatch)(double, const QString &),
@@ -189,8 +206,18 @@ private:
   void AtualizaStatus(int status);
   // The resource URL with the first order's route id; it becomes the client's address.
   QString UrlRota();
-  void FaltaFluxo(const QString &fluxo);
 
+  void CriaDatasetsApisul();
+  // The registry row's token as the service's integer; raises when it is none.
+  void LeTokenApisul();
+  void ReabreStatusApisul();
+  // The send's request text as logged: the envelope without its token.
+  QString RequisicaoApisul() const;
+  void GravaLogApisul(const QString &identificador, const QString &retorno, const QString &envio, int status);
+  // A failed look-up or cancel: its red line and row, then the silent abort.
+  void FalhaChamadaApisul(const QString &identificador, int status, const QString &falha);
+  void LiberaSMPApisul();
+  void MensagensApisul(const std::vector<ApisulLogProd::RetornoMensagem2 *> &mensagens, TColor cor, bool erro);
   void CriaDatasetsTrafegus();
   void AbreTrafegus(TQuery *q);
   // The registry row, a fresh client on its address and the application header.

@@ -15,9 +15,10 @@ namespace {
 constexpr int kValidadeTokenMinutos = 120;
 const char *const kFormatoPonteiro = "dd/MM/yyyy HH:mm:ss";
 
-// A secret of the registry row, read through the database's secret rule at the moment it
-// is sent; it is kept in no dataset.
-QString Segredo(const QString &coluna, double idApi) {
+}  // namespace
+
+// Kept in no dataset.
+QString TF_IntegracaoMonitoramentoViagens::Segredo(const QString &coluna, double idApi) {
   TQuery q;
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText("SELECT TRIM(KOVRA.SEGREDO(:SEGREDO, :ID)) VALOR FROM DUAL");
@@ -26,6 +27,8 @@ QString Segredo(const QString &coluna, double idApi) {
   q.Open();
   return q.FieldByName("VALOR")->AsString();
 }
+
+namespace {
 
 // Tokens and passwords of a logged exchange never reach the log in the clear.
 QJsonValue Mascara(const QJsonValue &v) {

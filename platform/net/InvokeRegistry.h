@@ -23,6 +23,8 @@ struct TOperationDef {
   int ResultFlags;
   // An rpc operation may answer a plain value of this kind instead of a contract.
   TXSKind ResultKind = TXSKind::Contract;
+  // The result's element name when it is not the operation's name followed by "Result".
+  const char *ReturnName = nullptr;
 };
 
 struct TInterfaceDef {
@@ -39,7 +41,9 @@ struct TInterfaceDef {
   bool AbsentRequiredIsZero = false;
 
   const TOperationDef *Operation(const QString &name) const;
-  QString ReturnName(const TOperationDef &operation) const { return QString(operation.Name) + "Result"; }
+  QString ReturnName(const TOperationDef &operation) const {
+    return operation.ReturnName ? QString(operation.ReturnName) : QString(operation.Name) + "Result";
+  }
 };
 
 class EInterfaceNotRegistered : public std::runtime_error {

@@ -34,6 +34,8 @@ struct TElementDef {
   // List elements only.
   TXSKind ItemKind = TXSKind::String;
   const char *ItemName = nullptr;
+  // A member inherited from a base contract of another namespace: the base's URI.
+  const char *Namespace = nullptr;
 };
 
 struct TRemotableClassDef {

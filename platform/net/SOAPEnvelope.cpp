@@ -144,7 +144,7 @@ private:
       if (e.Kind == TXSKind::List && (e.Flags & efInline))
         WriteList(node, e, TSOAPArg::OfField(value.Field(i)));
       else
-        WriteValue(node, cls.Namespace, e, TSOAPArg::OfField(value.Field(i)));
+        WriteValue(node, e.Namespace ? e.Namespace : cls.Namespace, e, TSOAPArg::OfField(value.Field(i)));
     }
     path.pop_back();
   }
@@ -201,7 +201,8 @@ public:
       const QString local = LocalName(child);
       const int index = object->IndexOf(local);
       const QString ns = NamespaceOf(child);
-      if (index < 0 || (ns != QLatin1String(cls.Namespace) && !(unqualifiedMembers && ns.isEmpty())))
+      const char *memberNS = index < 0 || !cls.Elements[index].Namespace ? cls.Namespace : cls.Elements[index].Namespace;
+      if (index < 0 || (ns != QLatin1String(memberNS) && !(unqualifiedMembers && ns.isEmpty())))
         Fail(QString("unknown element %1 in %2").arg(Describe(child), cls.XmlName));
       // A second occurrence would overwrite the first; only a list gathers its items.
       if (object->IsSpecified(index) && cls.Elements[index].Kind != TXSKind::List)

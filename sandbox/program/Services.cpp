@@ -1,5 +1,6 @@
 // The stand-ins kovra-sandbox runs: one line each.
 #include "FakeATM.h"
+#include "FakeCargoRisk.h"
 #include "FakeCheckout.h"
 #include "FakeManagerEdoc.h"
 #include "FakePlugBoleto.h"
@@ -113,6 +114,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"routerelease", 18096, "http://127.0.0.1:%1/pathfind/api/v1", StartFakeRouteRelease},
       {"tripregistry", 18097, "http://127.0.0.1:%1/trafegus/ws/rest", StartFakeTripRegistry},
       {"tripplanner", 18177, "http://127.0.0.1:%1/ravex/api", StartFakeTripPlanner},
+      {"cargorisk", 18178, "http://127.0.0.1:%1/ApisulLog.Integracao.SMP.svc", StartFakeCargoRisk},
   };
   return services;
 }

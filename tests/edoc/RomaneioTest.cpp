@@ -1,6 +1,8 @@
 // The load list's hand-offs of the document manager: the reclassification question, the
 // carrier's e-mail, the billing-date control, the trip and load tabs, the CT-e ticks and the
 // hand-off to trip monitoring and traceability (whose services are not installed: named stops).
+#include "ApisulLogProd.h"
+#include "FakeCargoRisk.h"
 #include "FakeManagerEdoc.h"
 #include "FakeTripRegistry.h"
 #include "Forms.h"
@@ -307,6 +309,25 @@ TEST_F(Romaneio, MonitoringIntegrationLogsTheSentTripAndGoesOnAfterAFailedOne) {
   EXPECT_EQ(Committed("select string_agg(sequencial_romaneio || ':' || nvl(status_monitoramento, '0'), ',' order by sequencial_romaneio || ':' || nvl(status_monitoramento, '0'))"
                       " from kovra_ven.romaneio where sequencial_romaneio in (170201, 170202)"),
             "170201:0,170202:2");
+}
+
+// Demo company 82 registers its trips as SMPs: a registered SMP counts as a trip sent.
+TEST_F(Romaneio, MonitoringIntegrationCountsARegisteredSMPAsSent) {
+  FakeCargoRisk servico;
+  ApisulLogProd::DefineEnderecoSMP(servico.URL());
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 172001);
+  tela->Q_Romaneio->Open();
+  tela->enviarIntegracaoMonitoramentoViagem();
+  ApisulLogProd::DefineEnderecoSMP({});
+  const QStringList log = Log();
+  const int concluida = int(log.indexOf(QString("Envio da Integração Concluída!")));
+  ASSERT_GE(concluida, 0) << log.join('\n').toStdString();
+  EXPECT_TRUE(log.mid(concluida).join('\n').contains("SMP Inserido")) << log.join('\n').toStdString();
+  EXPECT_TRUE(log.filter(QRegularExpression("^Erro: ")).isEmpty()) << log.join('\n').toStdString();
+  EXPECT_EQ(Committed("select status_monitoramento || ' ' || id_integracao_apisul from kovra_ven.romaneio"
+                      " where sequencial_romaneio = 172001"),
+            QString("7 %1/%2").arg(servico.Last().first).arg(servico.Last().second));
 }
 
 // Demo load list 1001 travels on CT-e trip 25001: moving onto it shows its trip tab.

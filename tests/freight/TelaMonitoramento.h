@@ -1,5 +1,5 @@
 #pragma once
-// The trip-monitoring screen of one load list of company 1, shown as a document manager
+// The trip-monitoring screen of one load list of a company (1 unless named), shown as a document manager
 // drives it (FormShow, then the action handlers), and what it leaves: its log lines and the
 // integration log rows of its provider's API.
 #include "ModuleDatabase.h"
@@ -9,13 +9,14 @@
 
 class TelaMonitoramento : public ModuleDatabase {
 protected:
-  TelaMonitoramento(int api, int romaneio) : api(api), romaneio(romaneio) {}
+  TelaMonitoramento(int api, int romaneio, int empresa = 1) : api(api), romaneio(romaneio), empresa(empresa) {}
 
-  std::unique_ptr<TF_IntegracaoMonitoramentoViagens> Tela() {
+  std::unique_ptr<TF_IntegracaoMonitoramentoViagens> Tela() { return Tela(romaneio); }
+  std::unique_ptr<TF_IntegracaoMonitoramentoViagens> Tela(int deRomaneio) {
     std::unique_ptr<TF_IntegracaoMonitoramentoViagens> tela(
         F_IntegracaoMonitoramentoViagens = new TF_IntegracaoMonitoramentoViagens(nullptr));
-    tela->vCodigoEmpresa = 1;
-    tela->vSequencialRomaneio = romaneio;
+    tela->vCodigoEmpresa = empresa;
+    tela->vSequencialRomaneio = deRomaneio;
     tela->FormShow(nullptr);
     return tela;
   }
@@ -39,10 +40,11 @@ protected:
                     .arg(colunas)
                     .arg(api));
   }
-  QString Estado() {
+  QString Estado() { return Estado(romaneio); }
+  QString Estado(int deRomaneio) {
     return Rows(QString("SELECT NVL(status_monitoramento, '0') FROM kovra_ven.romaneio WHERE sequencial_romaneio = %1")
-                    .arg(romaneio))[0][0];
+                    .arg(deRomaneio))[0][0];
   }
 
-  const int api, romaneio;
+  const int api, romaneio, empresa;
 };

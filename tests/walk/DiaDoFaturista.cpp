@@ -106,8 +106,9 @@ void DiaDoFaturista::SetUp() {
   Grava(programa.filePath("kovra.ini"),
         QString("[PlugBoleto]\nUrlProducao=%1/producao\nUrlHomologacao=%1/homologacao\n"
                 "UrlImpressaoProducao=%1/producao/impressao\nUrlImpressaoHomologacao=%1/homologacao/impressao\n"
-                "CnpjSoftwareHouse=11222333000181\nCnpjCedentePadrao=45997418000153\n")
-            .arg(boletos));
+                "CnpjSoftwareHouse=11222333000181\nCnpjCedentePadrao=45997418000153\n"
+                "[ApisulLog]\nEnderecoSMP=http://127.0.0.1:%2/ApisulLog.Integracao.SMP.svc\n")
+            .arg(boletos, QString::number(portas["cargorisk"])));
   const QString base = QString("https://127.0.0.1:%1").arg(portas["taxauthority"]);
   for (const QString &tipo : QStringList{"NFe", "NFCe", "CTe", "MDFe"})
     Grava(programa.filePath(tipo.toLower() + "Config.ini"),

@@ -4,6 +4,7 @@
 #include "DiaDoFaturista.h"
 
 #include "BoletoLido.h"
+#include "FakeCargoRisk.h"
 #include "FakeManagerEdoc.h"
 #include "FakeRouteRelease.h"
 #include "FakeTripPlanner.h"
@@ -4428,6 +4429,43 @@ TEST_F(Monitora, EnviaAViagemSoapDoRomaneioPeloGerenciador) {
     EXPECT_EQ(planner->SoapTrips()[0].Identificador, "171504");
     EXPECT_EQ(planner->SoapTrips()[0].Itens, 2);
     c.Grab();
+  });
+}
+
+// The cargo-risk company's load list followed from the invoicing screen: its SMP registered,
+// refused by the service and released by "Resolve", registered anew and cancelled.
+TEST_F(Monitora, RegistraLiberaECancelaASMPDoRomaneio) {
+  Caminha([this](Clerk &c) {
+    const QString RioVerde = "( 82) FRIGORIFICO RIO VERDE LTDA";
+    auto servico = std::static_pointer_cast<FakeCargoRisk>(sandbox["cargorisk"]);
+    c.Step("monitoramento-smp-envia");
+    c.Menu("executa_faturamento");
+    AbreMonitoramento(c, RioVerde, "172001");
+    EXPECT_EQ(c.Gui([&] { return c.Window(Monitoramento)->windowTitle(); }),
+              "Integração Monioramento de Viagem - ApisulLog");
+    Acao(c, "btn_Envia", "SMP Inserido");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "172001", "Monitoramento"), "SMP em processamento");
+    const QPair<int, int> primeira = servico->Last();
+    ASSERT_NE(primeira.first, 0);
+
+    c.Step("monitoramento-smp-resolve");
+    servico->SetStatus(primeira.first, primeira.second, "Recusada");
+    AbreMonitoramento(c, RioVerde, "172001");
+    Acao(c, "btnCorrige", "Update concluído");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "172001", "Monitoramento"), "Pendente de envio");
+
+    c.Step("monitoramento-smp-reenvia");
+    AbreMonitoramento(c, RioVerde, "172001");
+    Acao(c, "btn_Envia", "SMP Inserido");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "172001", "Monitoramento"), "SMP em processamento");
+    const QPair<int, int> segunda = servico->Last();
+    EXPECT_NE(segunda, primeira);
+
+    c.Step("monitoramento-smp-cancela");
+    AbreMonitoramento(c, RioVerde, "172001");
+    Acao(c, "btnCancela", "Cancelamento SMP Concluído");
+    EXPECT_EQ(servico->Status(segunda.first, segunda.second), "Cancelada");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "172001", "Monitoramento"), "Pendente de envio");
   });
 }
 
