@@ -5,6 +5,7 @@
 #include "FakePlugBoleto.h"
 #include "FakePostalCode.h"
 #include "FakeRouteRelease.h"
+#include "FakeTraceability.h"
 #include "FakeSatManager.h"
 #include "FakeSmtpServer.h"
 #include "FakeTaxAuthority.h"
@@ -113,6 +114,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"routerelease", 18096, "http://127.0.0.1:%1/pathfind/api/v1", StartFakeRouteRelease},
       {"tripregistry", 18097, "http://127.0.0.1:%1/trafegus/ws/rest", StartFakeTripRegistry},
       {"tripplanner", 18177, "http://127.0.0.1:%1/ravex/api", StartFakeTripPlanner},
+      {"traceability", 18182, "http://127.0.0.1:%1/safetrace/LeitorCarnesWS", StartFakeTraceability},
   };
   return services;
 }
