@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <pugixml.hpp>
 
 namespace {
 
@@ -280,19 +279,35 @@ void LeEntradas(pedido &p, const QStringList &tabelas) {
   p.tipoProteina = tipo;
 }
 
-void AdicionaPropriedadesXMLSafeTrace(pugi::xml_node pai, const TObjetoSafeTrace &objeto);
+void AdicionaPropriedadesXMLSafeTrace(QByteArray &pai, const TObjetoSafeTrace &objeto);
 
-void EscrevePropriedade(pugi::xml_node no, const TPropriedadeSafeTrace &p) {
+// A text as element content: UTF-8, markup characters escaped.
+void AcrescentaTexto(QByteArray &saida, const QString &texto) {
+  const QByteArray bytes = texto.toUtf8();
+  for (char c : bytes) {
+    if (c == '&') saida += "&amp;";
+    else if (c == '<') saida += "&lt;";
+    else if (c == '>') saida += "&gt;";
+    else saida += c;
+  }
+}
+
+// One property's element: a nested object's own properties, an array's items, or the text.
+void EscrevePropriedade(QByteArray &saida, const TPropriedadeSafeTrace &p) {
+  saida += '<';
+  saida += p.nome;
+  saida += '>';
   if (p.objeto) {
     for (const TObjetoSafeTrace *item : p.itens)
-      for (const TPropriedadeSafeTrace &filha : item->Propriedades()) EscrevePropriedade(no.append_child(filha.nome), filha);
-    return;
+      for (const TPropriedadeSafeTrace &filha : item->Propriedades()) EscrevePropriedade(saida, filha);
+  } else if (!p.itens.empty()) {
+    for (const TObjetoSafeTrace *item : p.itens) AdicionaPropriedadesXMLSafeTrace(saida, *item);
+  } else {
+    AcrescentaTexto(saida, p.texto);
   }
-  if (!p.itens.empty()) {
-    for (const TObjetoSafeTrace *item : p.itens) AdicionaPropriedadesXMLSafeTrace(no, *item);
-    return;
-  }
-  if (!p.texto.isEmpty()) no.append_child(pugi::node_pcdata).set_value(p.texto.toUtf8().constData());
+  saida += "</";
+  saida += p.nome;
+  saida += '>';
 }
 
 }  // namespace
@@ -305,30 +320,28 @@ QString FormataPesoSafeTrace(double Peso) {
 }
 
 namespace {
-// The object's element under the parent, with one child per property in declaration order.
-void AdicionaPropriedadesXMLSafeTrace(pugi::xml_node pai, const TObjetoSafeTrace &objeto) {
-  pugi::xml_node no = pai.append_child(objeto.Classe());
-  for (const TPropriedadeSafeTrace &p : objeto.Propriedades()) EscrevePropriedade(no.append_child(p.nome), p);
+// The object's element, with one child per property in declaration order; no attributes, no
+// namespaces.
+void AdicionaPropriedadesXMLSafeTrace(QByteArray &pai, const TObjetoSafeTrace &objeto) {
+  pai += '<';
+  pai += objeto.Classe();
+  pai += '>';
+  for (const TPropriedadeSafeTrace &p : objeto.Propriedades()) EscrevePropriedade(pai, p);
+  pai += "</";
+  pai += objeto.Classe();
+  pai += '>';
 }
 }  // namespace
 
 void GeraXMLSafeTrace(const TObjetoSafeTrace &Objeto, QString &Texto) {
-  pugi::xml_document doc;
-  pugi::xml_node corpo = doc.append_child("Envelope").append_child("Body");
-  AdicionaPropriedadesXMLSafeTrace(corpo, Objeto);
-  struct Saida : pugi::xml_writer {
-    QByteArray bytes;
-    void write(const void *data, size_t size) override { bytes.append(static_cast<const char *>(data), qsizetype(size)); }
-  } saida;
-  doc.save(saida, "", pugi::format_raw | pugi::format_no_declaration | pugi::format_no_empty_element_tags,
-           pugi::encoding_utf8);
-  QString xml = "<?xml version=\"1.0\"?>\r\n" + QString::fromUtf8(saida.bytes);
-  for (const char *marca : {"<Envelope><Body><romaneio>", "</romaneio></Body></Envelope>", "<Envelope><Body>",
-                            "</Body></Envelope>"}) {
-    const int i = xml.indexOf(QLatin1String(marca));
-    if (i >= 0) xml.remove(i, int(qstrlen(marca)));
-  }
-  Texto = xml;
+  // The text is the object's inside an Envelope and Body with those wrappers cut out, and a load
+  // list's without its own element: so written at once, after the declaration line.
+  QByteArray saida = QByteArrayLiteral("<?xml version=\"1.0\"?>\r\n");
+  if (QLatin1String(Objeto.Classe()) == QLatin1String("romaneio"))
+    for (const TPropriedadeSafeTrace &p : Objeto.Propriedades()) EscrevePropriedade(saida, p);
+  else
+    AdicionaPropriedadesXMLSafeTrace(saida, Objeto);
+  Texto = QString::fromUtf8(saida);
 }
 
 void MontaRomaneioSafeTrace(romaneio &Documento, double SequencialPedido, double SequencialRomaneio) {
@@ -346,33 +359,40 @@ void MontaRomaneioSafeTrace(romaneio &Documento, double SequencialPedido, double
     std::unique_ptr<TQuery> materia;
     if (!abate) materia = NovaConsulta(SQLMateriaPrima);
     QStringList tabelas;
+    // the fields once: a large order has thousands of boxes
+    const auto campo = [&](const char *nome) { return caixas->FieldByName(nome); };
+    TField *fLote = campo("ID_LOTE_ENTRADA"), *fTabela = campo("ID_TABELA_PCP"), *fProduto = campo("CODIGO_PRODUTO"),
+           *fNome = campo("NOME_PRODUTO"), *fPeso = campo("PESO"), *fCaixa = campo("ID_CAIXA"),
+           *fDesossa = campo("DATA_DESOSSA"), *fAbate = campo("DATA_ABATE"), *fSif = campo("CODIGO_SIF"),
+           *fNota = campo("NOTA_SAIDA"), *fPalete = campo("ID_PALLET_EXPEDICAO"), *fCnpj = campo("CNPJ_DESTINO");
+    const QString numeroCaixa = p->numeroPedido.left(10);
     for (; !caixas->Eof(); caixas->Next()) {
       auto c = std::make_unique<caixa>();
       c->codigoArquivo = 2;
-      c->numeroPedido = p->numeroPedido.left(10);
-      c->codigoProduto = Inteiro64(Texto(*caixas, "CODIGO_PRODUTO"));
-      c->nomeProduto = Texto(*caixas, "NOME_PRODUTO");
-      c->pesoLiquidoProduto = FormataPesoSafeTrace(caixas->FieldByName("PESO")->AsFloat());
-      c->idCaixa = Texto(*caixas, "ID_CAIXA");
-      c->dataDesossa = ComUTC(Texto(*caixas, "DATA_DESOSSA"));
+      c->numeroPedido = numeroCaixa;
+      c->codigoProduto = Inteiro64(fProduto->AsString());
+      c->nomeProduto = fNome->AsString();
+      c->pesoLiquidoProduto = FormataPesoSafeTrace(fPeso->AsFloat());
+      c->idCaixa = fCaixa->AsString();
+      c->dataDesossa = ComUTC(fDesossa->AsString());
       c->loteDesossa = std::make_unique<loteDesossa>();
       if (abate) {
-        c->loteDesossa->inter = ComUTC(Texto(*caixas, "DATA_ABATE"));
-        c->sifFrigorifico = Texto(*caixas, "CODIGO_SIF");
+        c->loteDesossa->inter = ComUTC(fAbate->AsString());
+        c->sifFrigorifico = fSif->AsString();
       } else {
         materia->Close();
-        materia->ParamByName("ID_LOTE_ENTRADA")->SetAsFloat(caixas->FieldByName("ID_LOTE_ENTRADA")->AsFloat());
-        materia->ParamByName("ID_LOTE_RECEBIDO")->SetAsFloat(caixas->FieldByName("ID_LOTE_ENTRADA")->AsFloat());
+        materia->ParamByName("ID_LOTE_ENTRADA")->SetAsFloat(fLote->AsFloat());
+        materia->ParamByName("ID_LOTE_RECEBIDO")->SetAsFloat(fLote->AsFloat());
         materia->Open();
         if (!materia->IsEmpty()) {
           c->loteDesossa->inter = ComUTC(Texto(*materia, "DATA"));
           c->sifFrigorifico = Texto(*materia, "SIF");
         }
       }
-      c->numeroNota = Texto(*caixas, "NOTA_SAIDA");
-      c->palete = Texto(*caixas, "ID_PALLET_EXPEDICAO");
-      c->cnpjDestino = Inteiro64(Texto(*caixas, "CNPJ_DESTINO"));
-      if (!caixas->FieldByName("ID_TABELA_PCP")->IsNull()) tabelas << Texto(*caixas, "ID_TABELA_PCP");
+      c->numeroNota = fNota->AsString();
+      c->palete = fPalete->AsString();
+      c->cnpjDestino = Inteiro64(fCnpj->AsString());
+      if (!fTabela->IsNull()) tabelas << fTabela->AsString();
       p->caixas.push_back(std::move(c));
     }
     if (!tabelas.isEmpty()) LeEntradas(*p, tabelas);
@@ -419,24 +439,26 @@ void GravaTexto(const QString &tabela, const QString &chave, const QString &sequ
 
 }  // namespace
 
-void GravaXMLSafeTrace(const romaneio &Documento, double SequencialRomaneio) {
+namespace {
+
+QString Serializa(const TObjetoSafeTrace &objeto) {
   QString texto;
   try {
-    GeraXMLSafeTrace(Documento, texto);
+    GeraXMLSafeTrace(objeto, texto);
   } catch (const std::exception &e) {
     throw Exception(QString(MensagemGravacao) + "- Serialização dos dados - " + MensagemDe(e));
   }
-  GravaTexto("KOVRA_VEN.SAFETRACE", "SEQUENCIAL_ROMANEIO", "KOVRA_VEN.SQ_SAFETRACE", SequencialRomaneio, texto, true);
-  for (const auto &p : Documento.pedidos) {
-    QString doPedido;
-    try {
-      GeraXMLSafeTrace(*p, doPedido);
-    } catch (const std::exception &e) {
-      throw Exception(QString(MensagemGravacao) + "- Serialização dos dados - " + MensagemDe(e));
-    }
+  return texto;
+}
+
+}  // namespace
+
+void GravaXMLSafeTrace(const romaneio &Documento, double SequencialRomaneio) {
+  GravaTexto("KOVRA_VEN.SAFETRACE", "SEQUENCIAL_ROMANEIO", "KOVRA_VEN.SQ_SAFETRACE", SequencialRomaneio,
+             Serializa(Documento), true);
+  for (const auto &p : Documento.pedidos)
     GravaTexto("KOVRA_VEN.SAFETRACE_PEDIDO", "SEQUENCIAL_PEDIDO", "KOVRA_VEN.SQ_SAFETRACE_PEDIDO",
-               p->numeroPedido.toDouble(), doPedido, false);
-  }
+               p->numeroPedido.toDouble(), Serializa(*p), false);
 }
 
 void ChamaDLLSafeTrace(const QString &Endereco, const QString &Documento, const QString &Usuario, QString &Retorno,
