@@ -137,7 +137,8 @@ QString RecebidoPorVinculo(const QString &entrada, const QString &condicaoVincul
 }
 
 // One branch of the slaughter entries of the production tables in Tabelas. Link: the suffix of
-// the slaughter-side tables ("" local, "@NAME" through a link). Second stage: through a
+// the slaughter-side tables ("" local, "@NAME" through a link); the plants are the group's
+// companies, read here (the link reads no company register). Second stage: through a
 // weighing without slaughter record to the intermediate production table's own weighing.
 QString RamoAbate(const QString &Tabelas, const QString &Vinculo, bool SegundoEstagio) {
   const QString L = Vinculo;
@@ -173,7 +174,7 @@ QString RamoAbate(const QString &Tabelas, const QString &Vinculo, bool SegundoEs
   s += "       KOVRA_PCP.FAMILIA F, KOVRA_PCP.QUARTEIO Q, KOVRA_PEC.REGISTRO_ABATE" + L + " RA,\n"
        "       KOVRA_PEC.CARCACA_PESAGEM" + L + " CP, KOVRA_PEC.QUALIDADE_CARCACA" + L + " QC, KOVRA_PEC.LOTE_ABATE" + L + " LA,\n"
        "       KOVRA_PEC.ORDEM_COMPRA_GADO" + L + " OC, KOVRA_PEC.PROPRIEDADE_RURAL" + L + " PRU, KOVRA_VEN.ENTIDADE" + L + " EN,\n"
-       "       KOVRA_FIN.CEP" + L + " CE, KOVRA_FIN.CIDADE" + L + " CI, KOVRA_FIS.EMPRESA" + L + " EM\n"
+       "       KOVRA_FIN.CEP" + L + " CE, KOVRA_FIN.CIDADE" + L + " CI, KOVRA_FIS.EMPRESA EM\n"
        " WHERE TP.ID_TABELA_PCP IN (" + Tabelas + ") AND OP.ID_TABELA_PCP = TP.ID_TABELA_PCP\n"
        "   AND PD.ID_ORDEM_PRODUCAO = OP.ID_ORDEM_PRODUCAO AND LE.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA\n";
   if (SegundoEstagio)
