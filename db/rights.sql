@@ -259,3 +259,11 @@ GRANT UPDATE (id_objeto_custo_item_entrada) ON kovra_fis.cte_viagem_despesa TO k
 -- The MultiCTe screen records what the transport-management service confirmed: it adds and
 -- updates the cargo rows of a load list, never removes one (a cancelled cargo stays as history).
 REVOKE DELETE, TRUNCATE ON kovra_ven.romaneio_multicte FROM kovra_user;
+
+-- Traceability: the stored documents are added and rewritten by the send, never removed; the
+-- production and slaughter records behind them, the plant's units and their links are read.
+REVOKE DELETE, TRUNCATE ON kovra_ven.safetrace, kovra_ven.safetrace_pedido FROM kovra_user;
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra.unidade, kovra_pcp.familia, kovra_pec.qualidade_carcaca, kovra_pec.carcaca_pesagem,
+     kovra_pec.grupo_especie, kovra_pec.recepcao_gado, kovra_pec.item_recepcao_gado, kovra_pec.gta
+  FROM kovra_user;

@@ -102,7 +102,9 @@ void TDataModule_Library::DataModuleCreate(TComponent *) {
   cxLocalizer->SetActive(true);
 }
 
-void TDataModule_Library::Database1AfterConnect(TDatabase *Sender) {
+void TDataModule_Library::Database1AfterConnect(TDatabase *Sender) { PreparaSessaoModulo(Sender); }
+
+void PreparaSessaoModulo(TDatabase *Sender) {
   TQuery query(nullptr);
   query.SetDatabase(Sender);
   // The statement holds the role's password: it is never logged or shown (the

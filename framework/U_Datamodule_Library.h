@@ -35,3 +35,8 @@ extern TDataModule_Library *DataModule_Library;
 // host program's folder, section [Data_Base]: SERVER NAME, USER NAME and PASSWORD
 // of the design-time connection, ROLE NAME and ROLE PASSWORD of the application role.
 QString ConfiguracaoBanco(const QString &Nome);
+
+// What every connection of the module runs once connected: the application role, the
+// session's language settings and its company (the connection parameter DEFAULT COMPANY, 1
+// when missing or not a number). A second connection opened apart runs it too.
+void PreparaSessaoModulo(TDatabase *Conexao);

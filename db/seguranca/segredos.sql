@@ -32,6 +32,7 @@ INSERT INTO kovra.coluna_segredo (tabela, coluna, chave, empresa, entregue) VALU
   ('kovra_mat.integracao_api', 'usuario', 'id_integracao_api', false, true),
   ('kovra_mat.integracao_api', 'token', 'id_integracao_api', false, true),
   ('kovra_ven.parametros', 'web_service_senha', 'codigo_empresa', true, true),
+  ('kovra_ven.parametros', 'senha_safe_trace', 'codigo_empresa', true, true),
   ('kovra.config_kovra', 'token_plugboleto', NULL, false, true),
   ('kovra.config_kovra', 'hash_servico_cep', NULL, false, true);
 

@@ -66,3 +66,13 @@ BEGIN
   END LOOP;
 END $$;
 REVOKE ALL ON FUNCTION kovra.protege_vinculo(text) FROM PUBLIC;
+
+-- The traceability document of boxes whose raw material came from the master reads, through
+-- the link, the slaughter side of the master: read only, and of the entities only the name
+-- and tax number (the plants are read from the local company register).
+GRANT USAGE ON SCHEMA kovra_pec TO kovra_transferencia;
+GRANT SELECT ON kovra_pec.registro_abate, kovra_pec.carcaca_pesagem, kovra_pec.qualidade_carcaca,
+  kovra_pec.lote_abate, kovra_pec.ordem_compra_gado, kovra_pec.propriedade_rural, kovra_pec.nota_fiscal_produtor,
+  kovra_pec.recepcao_gado, kovra_pec.item_recepcao_gado, kovra_pec.gta, kovra_pec.especie_gado,
+  kovra_pec.grupo_especie, kovra_fin.cep, kovra_fin.cidade TO kovra_transferencia;
+GRANT SELECT (id_entidade, razao_social, cpf_cnpj) ON kovra_ven.entidade TO kovra_transferencia;

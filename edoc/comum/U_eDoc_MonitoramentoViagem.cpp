@@ -7,6 +7,7 @@
 #include "U_ControleTipoDocumento.h"
 #include "U_IntegracaoMonitoramento.h"
 #include "U_IntegracaoMonitoramentoViagens.h"
+#include "U_IntegracaoSafeTrace.h"
 
 namespace {
 
@@ -169,6 +170,29 @@ void CancelaViagensMonitoramento(TQuery *q, double CodigoEmpresa, TRichEdit *Log
       }
     } catch (const std::exception &e) {
       Falha(Log, romaneio, e);
+const char *const SQLRomaneioXMLSafeTrace =
+    "SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE C"
+    " WHERE C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND NVL(C.ATIVO_SAFE_TRACE, 0) = 1 AND NS.SITUACAO = 'I'"
+    " AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL"
+    " AND NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
+    " ORDER BY 1";
+
+void EnviaRomaneiosSafeTrace(TQuery *Romaneios, double CodigoEmpresa, TRichEdit *Log) {
+  Romaneios->Close();
+  Romaneios->Open();
+  for (; !Romaneios->Eof(); Romaneios->Next()) {
+    const double romaneio = Romaneios->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+    AdicionaLogSafeTrace(Log, " ", clBlack);
+    AdicionaLogSafeTrace(Log, "Iniciando o envio do XML da Safe Trace... Romaneio: " + QString::number(qint64(romaneio)),
+                         clBlack);
+    try {
+      QString documento;
+      EnviaRomaneioSafeTrace(documento, true, romaneio, CodigoEmpresa, Log);
+      AdicionaLogSafeTrace(Log, "Envio do XML Concluído!", clGreen);
+    } catch (const EAbort &) {
+    } catch (const std::exception &e) {
+      const auto *x = dynamic_cast<const Exception *>(&e);
+      AdicionaLogSafeTrace(Log, x ? x->Message() : QString::fromUtf8(e.what()), clRed);
     }
   }
 }

@@ -30,3 +30,11 @@ void EnviaViagensMonitoramento(TQuery *Q, double CodigoEmpresa, TRichEdit *Log);
 // The same for the cancellation of the trips of load lists in state "A" or "M" with no note
 // left authorised.
 void CancelaViagensMonitoramento(TQuery *Q, double CodigoEmpresa, TRichEdit *Log);
+// The traceability documents of each load list of Romaneios (reopened; column
+// SEQUENCIAL_ROMANEIO) sent for the company, each framed by its start and completion lines in
+// the manager's log; a failed load list is named in red (its situation and e-mail are the
+// send's own) and the next one is sent.
+// Romaneios of both managers: the load lists of the selected notes (key list 1) authorised
+// ("I") for a customer taking part in the traceability service.
+extern const char *const SQLRomaneioXMLSafeTrace;
+void EnviaRomaneiosSafeTrace(TQuery *Romaneios, double CodigoEmpresa, TRichEdit *Log);

@@ -10,13 +10,6 @@
 
 namespace {
 
-const char *const SQLRomaneioXMLSafeTrace =
-    "SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE C"
-    " WHERE C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND NVL(C.ATIVO_SAFE_TRACE, 0) = 1 AND NS.SITUACAO = 'I'"
-    " AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL"
-    " AND NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
-    " ORDER BY 1";
-
 void Recusa(const QString &texto) {
   MessageDlg(texto, mtWarning, {mbOK}, 0);
   Abort();
@@ -209,14 +202,5 @@ void TF_eDoc::cancelarViagemMonitoramento() {
 }
 
 void TF_eDoc::enviarRomaneioSafeTrace() {
-  TQuery *q = Q_RomaneioXMLSafeTrace;
-  q->Close();
-  q->Open();
-  for (; !q->Eof(); q->Next()) {
-    const QString romaneio = QString::number(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
-    exibirLog("", clBlack);
-    exibirLog("Iniciando o envio do XML da Safe Trace... Romaneio: " + romaneio, clBlack);
-    exibirLog("O envio do Romaneio " + romaneio + " à Safe Trace (EnviaRomaneioSafeTrace) ainda não está disponível.",
-              clRed);
-  }
+  EnviaRomaneiosSafeTrace(Q_RomaneioXMLSafeTrace, codigoEmpresaAtual(), RichProgresso);
 }

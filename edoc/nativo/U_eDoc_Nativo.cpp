@@ -1,4 +1,5 @@
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_MonitoramentoViagem.h"
 #include "C_FormKit.h"
 #include "SysConst.h"
 
@@ -107,6 +108,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   Q_NFe = NovaQueryEdoc(this, "Q_NFe", SQLNFe);
   Q_Parametros = NovaQueryEdoc(this, "Q_Parametros", SQLParametros);
   Q_ParametrosVendas = NovaQueryEdoc(this, "Q_ParametrosVendas", SQLParametrosVendas);
+  Q_RomaneioXMLSafeTrace = NovaQueryEdoc(this, "Q_RomaneioXMLSafeTrace", SQLRomaneioXMLSafeTrace);
   Q_Romaneio = NovaQueryEdoc(this, "Q_Romaneio", SQLRomaneio);
   Q_OrdemCompra = NovaQueryEdoc(this, "Q_OrdemCompra", SQLOrdemCompra);
   Q_NotasDestinadas = NovaQueryEdoc(this, "Q_NotasDestinadas", SQLNotasDestinadasEdoc);

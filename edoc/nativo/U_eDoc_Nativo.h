@@ -302,6 +302,7 @@ public:
   // The slip-service queries and their support routines.
   TQuery *Q_ParametrosPlugBoleto, *Q_NotasPlugBoleto, *Q_NotaSaidaPlugBoleto, *Q_Obs_Bancos, *Q_SolicitaPlugBoleto;
   TQuery *Q_RomaneioEnvioMonitoramentoViagem = nullptr;  // the load lists whose trips go to the monitoring
+  TQuery *Q_RomaneioXMLSafeTrace = nullptr;  // the load lists whose traceability documents go
   QString FSQLPlugBoleto;
   void geraNossoNumero(double sequencialTituloReceber);
   void reabreNotasPlugBoleto();

@@ -683,14 +683,9 @@ void TF_eDoc_Nativo::cancelaIntegracaoMonitoramento() {
 }
 
 void TF_eDoc_Nativo::enviaXMLSafeTrace() {
-  auto q = Consulta("SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_VEN.PARAMETROS P"
-                    " WHERE P.CODIGO_EMPRESA = NS.CODIGO_EMPRESA AND NVL(P.INTEGRA_SAFE_TRACE, 0) = 1"
-                    " AND NS.SITUACAO = 'I' AND NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)");
-  q->Open();
-  if (!q->IsEmpty())
-    exibirLog("O envio do XML da Safe Trace (Romaneio: " + q->FieldByName("SEQUENCIAL_ROMANEIO")->AsString() +
-                  ") ainda não está disponível.",
-              clRed);
+  TDataSet *ativo = retornaDatasetAtivo();
+  EnviaRomaneiosSafeTrace(Q_RomaneioXMLSafeTrace,
+                          ativo ? ativo->FieldByName("CODIGO_EMPRESA")->AsFloat() : RetornaEmpresa(), RichProgresso);
 }
 
 // ---- Checks of the manager's actions -------------------------------------------------------

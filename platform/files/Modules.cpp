@@ -1,5 +1,6 @@
 #include "Modules.h"
 
+#include "DLLSafeTrace.h"
 #include "PDFSplitMerge.h"
 
 #include <QFile>
@@ -10,9 +11,27 @@
 
 namespace {
 
+QString FileOf(const QString &fileName) { return QFileInfo(QString(fileName).replace('\\', '/')).fileName(); }
+
+// The built-in components that export procedures, each a static handle.
+struct TBuiltInLibrary {
+  const char *file;
+  const char *procName;
+  void *proc;
+};
+const TBuiltInLibrary BuiltInLibraries[] = {
+    {"DLLSafeTrace.dll", "envioXML", reinterpret_cast<void *>(static_cast<TEnvioXML>(&envioXML))},
+};
+
+const TBuiltInLibrary *Exporting(const QString &fileName) {
+  const QString name = FileOf(fileName);
+  for (const TBuiltInLibrary &b : BuiltInLibraries)
+    if (name.compare(QLatin1String(b.file), Qt::CaseInsensitive) == 0) return &b;
+  return nullptr;
+}
+
 bool BuiltIn(const QString &fileName) {
-  const QString name = QFileInfo(QString(fileName).replace('\\', '/')).fileName();
-  return TPDFSplitMerge::LibraryFiles().contains(name, Qt::CaseInsensitive);
+  return TPDFSplitMerge::LibraryFiles().contains(FileOf(fileName), Qt::CaseInsensitive) || Exporting(fileName);
 }
 
 }  // namespace
@@ -59,3 +78,15 @@ void *GetProcAddress(void *Module, const QString &ProcName) {
   const bool sameName = found.dli_sname && name == found.dli_sname;
   return inModule && function && sameName ? address : nullptr;
 }
+
+void *LoadBuiltInLibrary(const QString &FileName) {
+  return const_cast<TBuiltInLibrary *>(Exporting(FileName));
+}
+
+void *BuiltInProcAddress(void *Library, const QString &ProcName) {
+  for (const TBuiltInLibrary &b : BuiltInLibraries)
+    if (Library == &b) return ProcName == QLatin1String(b.procName) ? b.proc : nullptr;
+  return nullptr;
+}
+
+void FreeBuiltInLibrary(void *) {}

@@ -6,6 +6,7 @@
 #include "FakePlugBoleto.h"
 #include "FakePostalCode.h"
 #include "FakeRouteRelease.h"
+#include "FakeTraceability.h"
 #include "FakeSatManager.h"
 #include "FakeSmtpServer.h"
 #include "FakeTaxAuthority.h"
@@ -115,6 +116,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"tripregistry", 18097, "http://127.0.0.1:%1/trafegus/ws/rest", StartFakeTripRegistry},
       {"tripplanner", 18177, "http://127.0.0.1:%1/ravex/api", StartFakeTripPlanner},
       {"cargorisk", 18178, "http://127.0.0.1:%1/ApisulLog.Integracao.SMP.svc", StartFakeCargoRisk},
+      {"traceability", 18182, "http://127.0.0.1:%1/safetrace/LeitorCarnesWS", StartFakeTraceability},
   };
   return services;
 }

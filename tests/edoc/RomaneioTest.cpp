@@ -1,9 +1,10 @@
 // The load list's hand-offs of the document manager: the reclassification question, the
 // carrier's e-mail, the billing-date control, the trip and load tabs, the CT-e ticks and the
-// hand-off to trip monitoring and traceability (whose services are not installed: named stops).
+// hand-off to trip monitoring and traceability.
 #include "ApisulLogProd.h"
 #include "FakeCargoRisk.h"
 #include "FakeManagerEdoc.h"
+#include "FakeTraceability.h"
 #include "FakeTripRegistry.h"
 #include "Forms.h"
 #include "ModuleFixture.h"
@@ -221,7 +222,7 @@ TEST_F(Romaneio, BillingDateControlChecksNormalFormNotesOnlyWhenAsked) {
 
 // The load lists that go to the monitoring are picked, the others left out; company 1 is on no
 // SOAP trip layout, so each picked one gets the service's empty answer as a red "Erro: " line and
-// nothing changes. The traceability service is not installed: its load lists are named in red.
+// nothing changes; the traceability hand-off takes the load lists of participating customers.
 TEST_F(Romaneio, MonitoringHandOffsPickTheirLoadListsAndStopNamingTheService) {
   // 32340 ready; 32341 with a note still in G; 32342 sent (A) with a note in I; 32343 sent (M),
   // nothing in I; 32344 a transshipment of 32340; 32345 of a carrier without monitoring.
@@ -247,16 +248,46 @@ TEST_F(Romaneio, MonitoringHandOffsPickTheirLoadListsAndStopNamingTheService) {
   tela->cancelarViagemMonitoramento();
   EXPECT_EQ(Log(), QStringList({"Iniciando o cancelamento da Integração da Viagem...", "Erro: "}));
   tela->RichProgresso->Clear();
+  // The company does not take part in the traceability service: each load list is framed and
+  // done at once.
   tela->enviarRomaneioSafeTrace();
   QStringList safe;
   for (int r : {32340, 32342, 32344, 32345})
-    safe << "" << QString("Iniciando o envio do XML da Safe Trace... Romaneio: %1").arg(r)
-         << QString("O envio do Romaneio %1 à Safe Trace (EnviaRomaneioSafeTrace) ainda não está disponível.").arg(r);
-  EXPECT_EQ(Log(), safe.mid(1));
-  EXPECT_EQ(tela->RichProgresso->LineColor(1), clRed);
+    safe << " " << QString("Iniciando o envio do XML da Safe Trace... Romaneio: %1").arg(r) << "Envio do XML Concluído!";
+  EXPECT_EQ(Log(), safe);
+  EXPECT_EQ(tela->RichProgresso->LineColor(2), clGreen);
   EXPECT_EQ(Committed("select count(*) from kovra_ven.romaneio where status_monitoramento is not null"
                       " and sequencial_romaneio between 32340 and 32349"),
             "2");
+}
+
+// The demo's traceability company: its load list sent after authorisation, then refused by
+// the service, the failure shown in red and left to the load list's situation and the e-mail.
+TEST_F(Romaneio, TraceabilityHandOffSendsTheLoadListAndShowsItsFailureInRed) {
+  FakeTraceability rastreio;
+  rastreio.AddAccount("frigovale.rastreio", "safetrace-demo");
+  db.Exec(QString("UPDATE kovra_ven.parametros SET url_safe_trace = '%1' WHERE codigo_empresa = 87").arg(rastreio.URL()));
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 172500);
+  tela->Q_Romaneio->Open();
+  LimpaClausulaIn(1);
+  for (int nota : {172500, 172501, 172502}) InsereClausulaIn(1, nota);
+  tela->enviarRomaneioSafeTrace();
+  EXPECT_EQ(Log(), QStringList({" ", "Iniciando o envio do XML da Safe Trace... Romaneio: 172500",
+                                "Pedido 172502 gravado e não enviado à Safe Trace: o cliente não está ativo na Safe Trace.",
+                                "Envio do XML Concluído!"}));
+  EXPECT_EQ(tela->RichProgresso->LineColor(3), clGreen);
+  EXPECT_EQ(rastreio.Documents().keys(), QStringList({"172500", "172501"}));
+  EXPECT_EQ(Committed("select situacao from kovra_ven.safetrace where sequencial_romaneio = 172500"), "E");
+  rastreio.ScriptFailure(FakeTraceability::Recusa, "Falha de estrutura");
+  tela->RichProgresso->Clear();
+  tela->enviarRomaneioSafeTrace();
+  EXPECT_EQ(Log(), QStringList({" ", "Iniciando o envio do XML da Safe Trace... Romaneio: 172500",
+                                "Falha no envio do XML. Erro: FALHA: Falha de estrutura Pedido: 172500"}));
+  EXPECT_EQ(tela->RichProgresso->LineColor(2), clRed);
+  EXPECT_EQ(Committed("select situacao from kovra_ven.safetrace where sequencial_romaneio = 172500"), "P");
+  EXPECT_EQ(Committed("select count(*) || '/' || max(destinatario) from kovra.notificacao where tabela = 'KOVRA_VEN.SAFETRACE'"),
+            "1/rastreabilidade@rastrodoboi.example");
 }
 
 // The integration of the load lists the screen was opened with, for a company on layout "T" or "A".

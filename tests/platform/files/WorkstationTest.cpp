@@ -88,10 +88,24 @@ TEST(ModulesTest, BuiltInComponentsLoadAndNeedNoRegistration) {
                         {"C:\\ProgramData\\Albiron\\pdfkit.DLL", true, true},
                         {"/var/lib/Albiron/pdfsplitmerge.dll", true, true},
                         {"libz.so.1", true, false},  // a real library of this machine
-                        {"DLLSafeTrace.dll", false, false}}) {
+                        {"C:\\Albiron\\DLLSafeTrace.dll", true, true},
+                        {"libfoo-missing.dll", false, false}}) {
     EXPECT_EQ(LibraryLoadable(c.file), c.loadable) << c.file;
     EXPECT_EQ(RegisterServer(c.file, true), c.registered) << c.file;
   }
+}
+
+// The traceability library is the platform's own: resolved by its file name in any folder, its
+// one export by exact name; no other name ever gives a handle.
+TEST(ModulesTest, BuiltInTraceabilityLibraryIsResolvedByNameOnly) {
+  void *biblioteca = LoadBuiltInLibrary("C:\\Albiron\\DLLSAFETRACE.DLL");
+  ASSERT_NE(biblioteca, nullptr);
+  EXPECT_NE(BuiltInProcAddress(biblioteca, "envioXML"), nullptr);
+  EXPECT_EQ(BuiltInProcAddress(biblioteca, "EnvioXML"), nullptr);
+  EXPECT_EQ(BuiltInProcAddress(nullptr, "envioXML"), nullptr);
+  FreeBuiltInLibrary(biblioteca);
+  for (const char *outro : {"libz.so.1", "PDFSplitMerge.DLL", "/tmp/DLLSafeTrace.so", ""})
+    EXPECT_EQ(LoadBuiltInLibrary(outro), nullptr) << outro;
 }
 
 }  // namespace
