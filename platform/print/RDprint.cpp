@@ -227,8 +227,16 @@ void TRDprint::StartPage() {
 }
 
 bool TRDprint::Abrir() {
-  // A job opened again before it was ended is dropped: it never prints.
+  // A job opened again before it was ended is dropped: it never prints. The buffers of the
+  // record and the sheets are kept for the new job (a printer prints job after job of about
+  // the same size, and letting go of a large buffer makes the allocator sweep its free lists).
+  QString calls = std::move(job.calls);
+  calls.resize(0);
+  std::vector<Page> pages = std::move(job.pages);
+  pages.clear();
   job = textprint::Job{};
+  job.calls = std::move(calls);
+  job.pages = std::move(pages);
   job.title = titulo.isEmpty() ? Name() : titulo;
   open = true;
   printed = false;

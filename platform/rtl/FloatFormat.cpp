@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -40,10 +41,34 @@ struct RoundedDigits {
   }
 };
 
+// A value that some number of at most Decimals decimals reads back as (a weight or an amount
+// read from a column mostly is) is that number: with fewer than 10^15 steps of 10^-Decimals
+// the steps are wider than the value's precision, so no other such number reads back as it,
+// and the shortest text of the value is that number, which needs no rounding. The number is
+// the value scaled and rounded to an integer, found without writing the value's text.
+bool ScaledDigits(double Value, int Decimals, RoundedDigits &r) {
+  static constexpr long long kScales[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL};
+  if (Decimals < 0 || Decimals >= int(std::size(kScales))) return false;
+  const long long scale = kScales[Decimals];
+  const double magnitude = std::fabs(Value);
+  const double scaled = magnitude * double(scale);
+  if (!(scaled < 1e15)) return false;  // also an infinite or undefined value
+  const long long steps = std::llround(scaled);
+  if (double(steps) / double(scale) != magnitude) return false;
+  if (const long long integer = steps / scale; integer > 0) {
+    char digits[20];
+    r.integer.append(digits, std::to_chars(digits, digits + sizeof digits, integer).ptr - digits);
+  }
+  r.fraction.resize(Decimals);
+  for (long long k = Decimals - 1, fraction = steps % scale; k >= 0; --k, fraction /= 10) r.fraction[k] = char('0' + fraction % 10);
+  return true;
+}
+
 void RoundDigits(double Value, int Decimals, RoundedDigits &r) {
   r.integer.clear();
   r.fraction.clear();
   r.negative = Value < 0;
+  if (ScaledDigits(Value, Decimals, r)) return;
   if (!std::isfinite(Value)) {
     r.integer.append(std::isnan(Value) ? "NAN" : "INF", 3);
     return;

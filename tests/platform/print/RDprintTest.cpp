@@ -137,6 +137,9 @@ TEST_F(RDprintTest, JobLifecycle) {
   rd.Fechar();
   ASSERT_EQ(spooled.size(), 1u);
   EXPECT_FALSE(spooled[0].Grid().contains(QStringLiteral("PERDIDO")));
+  const QString printed = spooled[0].Record();
+  EXPECT_TRUE(printed.startsWith(QStringLiteral("Abrir")));
+  EXPECT_FALSE(printed.contains(QStringLiteral("PERDIDO")));
 
   // A cancelled set-up abandons the job: nothing prints, the cancel event runs.
   setupAnswer = false;
@@ -161,6 +164,8 @@ TEST_F(RDprintTest, JobLifecycle) {
   EXPECT_EQ(spooled.size(), 1u);
   EXPECT_TRUE(rd.Job().Grid().contains(QStringLiteral("MEIA FOLHA")));
   EXPECT_TRUE(rd.Job().Record().contains(QStringLiteral("Descartar\nFechar -> no open job")));
+  // the jobs the printer opened since leave the printed one as it went out
+  EXPECT_EQ(spooled[0].Record(), printed);
   setupAnswer = false;
 
   // The cancel event may end the run, as the forms' handlers do.
