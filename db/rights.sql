@@ -259,3 +259,5 @@ GRANT UPDATE (id_objeto_custo_item_entrada) ON kovra_fis.cte_viagem_despesa TO k
 -- The MultiCTe screen records what the transport-management service confirmed: it adds and
 -- updates the cargo rows of a load list, never removes one (a cancelled cargo stays as history).
 REVOKE DELETE, TRUNCATE ON kovra_ven.romaneio_multicte FROM kovra_user;
+-- Purchase requests are purchasing's; an incoming item's distribution reads their service orders.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.solicitacao_compra FROM kovra_user;
