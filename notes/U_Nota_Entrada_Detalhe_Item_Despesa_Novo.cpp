@@ -94,6 +94,7 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
   }
   grdDespesas->Columns(0)->SetCheckBox("1", "0");
   grdDespesas->Columns(8)->SetFooterSummary(skSum, " ,0.00;- ,0.00");
+  grdDespesas->SetShowFooter(true);
   grdDespesas->EndUpdate();
   Grid = grdDespesas;
 

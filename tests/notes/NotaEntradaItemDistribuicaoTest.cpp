@@ -156,6 +156,7 @@ TEST_F(NotaEntradaItemDistribuicao, TripExpensesBecomeLinkedRowsAndADeletedRowRe
       d.Q_ViagemDespesa->Post();
       Clica(d.Marcacao.Todos);
       EXPECT_EQ(d.lblTotalSelecionado->Caption(), FormatFloat(",00000000.00", 350));
+      EXPECT_EQ(d.grdDespesas->FooterText(d.grdDespesas->Columns(8)).trimmed(), "350,00");
       Grab(&d, "nota-entrada-item-despesa");
       Clica(d.B_Grava);
     });
