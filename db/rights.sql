@@ -267,3 +267,6 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra.unidade, kovra_pcp.familia, kovra_pec.qualidade_carcaca, kovra_pec.carcaca_pesagem,
      kovra_pec.grupo_especie, kovra_pec.recepcao_gado, kovra_pec.item_recepcao_gado, kovra_pec.gta
   FROM kovra_user;
+
+-- Purchase requests are purchasing's; an incoming item's distribution reads their service orders.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.solicitacao_compra FROM kovra_user;

@@ -8,6 +8,7 @@
 #include <Dialogs.h>
 #include <Forms.h>
 #include <SysUtils.h>
+#include <cxGrid.h>
 
 #include <QHash>
 
@@ -65,19 +66,35 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
     if (!edtConteudo->Text().trimmed().isEmpty()) B_LocalizarClick();
   };
 
-  grdDespesas = CreateControl<TDBGrid>(this, this, "grdDespesas");
-  grdDespesas->SetBounds(4, 96, 970, 300);
-  grdDespesas->SetDataSource(DS_ViagemDespesa);
+  auto *grade = CreateControl<TcxGrid>(this, this, "cxGridDespesas");
+  grade->SetBounds(4, 96, 970, 300);
+  auto *view = CreateControl<TcxGridDBBandedTableView>(this, grade, "grdDespesas");
+  view->SetDataSource(DS_ViagemDespesa);
+  view->SetGroupByBox(false);
+  grade->Levels()->Add()->SetGridView(view);
+  for (const char *b : {"", "Veículo", "Conta contábil", "Objeto de Custo", ""}) view->Bands()->Add(b);
+  grdDespesas = view;
   grdDespesas->BeginUpdate();
-  grdDespesas->AddColumn("SELECIONADO", "Selecionado", 70)->SetCheckBox("1", "0");
-  grdDespesas->AddColumn("ID_CTE_VIAGEM", "Viagem", 60)->SetReadOnly(true);
-  grdDespesas->AddColumn("ID_BEM", "Cód. Veiculo", 70)->SetReadOnly(true);
-  grdDespesas->AddColumn("DESCRICAO_BEM", "Descrição Veiculo", 150)->SetReadOnly(true);
-  grdDespesas->AddColumn("CONTA_CONTABIL", "Conta", 70)->SetReadOnly(true);
-  grdDespesas->AddColumn("DESCRICAO_CONTA", "Descrição Conta", 150)->SetReadOnly(true);
-  grdDespesas->AddColumn("CODIGO_OBJETO_CUSTO", "Cód. Obj. Custo", 90)->SetReadOnly(true);
-  grdDespesas->AddColumn("DESCRICAO_OBJ_CUSTO", "Descrição Objeto Custo", 130)->SetReadOnly(true);
-  grdDespesas->AddColumn("DESPESA_VALOR", "Valor Despesa", 90)->SetFooterSummary(skSum, " ,0.00;- ,0.00");
+  struct TColuna {
+    const char *campo, *titulo;
+    int banda, largura;
+  };
+  static const TColuna colunas[] = {
+      {"SELECIONADO", "Selecionado", 0, 70},          {"ID_CTE_VIAGEM", "Viagem", 0, 60},
+      {"ID_BEM", "Cód. Veiculo", 1, 70},              {"DESCRICAO_BEM", "Descrição Veiculo", 1, 150},
+      {"CONTA_CONTABIL", "Conta", 2, 70},             {"DESCRICAO_CONTA", "Descrição Conta", 2, 150},
+      {"CODIGO_OBJETO_CUSTO", "Cód. Obj. Custo", 3, 90}, {"DESCRICAO_OBJ_CUSTO", "Descrição Objeto Custo", 3, 130},
+      {"DESPESA_VALOR", "Valor Despesa", 4, 90}};
+  int posicao = 0;
+  for (const TColuna &c : colunas) {
+    TColumn *coluna = grdDespesas->AddColumn(c.campo, c.titulo, c.largura);
+    coluna->SetBandIndex(c.banda, posicao++);
+    // only the choice and the amount are the clerk's
+    coluna->SetReadOnly(QLatin1StringView(c.campo) != "SELECIONADO" && QLatin1StringView(c.campo) != "DESPESA_VALOR");
+  }
+  grdDespesas->Columns(0)->SetCheckBox("1", "0");
+  grdDespesas->Columns(8)->SetFooterSummary(skSum, " ,0.00;- ,0.00");
+  grdDespesas->SetShowFooter(true);
   grdDespesas->EndUpdate();
   Grid = grdDespesas;
 

@@ -112,6 +112,8 @@ public:
   void b_fornecedorClick();
   void CorGridPesquisa(TDBGrid *Grade, TGridDrawState Estado);
   void b_almoxarifadoClick();
+  // The physical reception of the same note put the material elsewhere: false after saying so.
+  bool ValidaNotaAlmoxarifado();
   void b_cfopClick();
   // The outbound storage note the item returns against: the supplier's own, holding the material.
   TPanel *pnlNotaRemessa = nullptr;
@@ -332,6 +334,9 @@ public:
   TDataSource *DS_Objeto_Custo_Empenho = nullptr, *DS_Total_Custo = nullptr;
   TQuery *Q_Viagem_Despesa = nullptr;  // the trip expenses the current row came from
   TQuery *Q_Total_Custo = nullptr;  // VALOR_DISTRIBUIDO and A_DISTRIBUIR of the item's material
+  // The service orders of the purchase requests behind the invoice's purchase orders
+  // (:SEQUENCIAL_NOTA_ENTRADA; :ORDEM 0 for any order).
+  TQuery *Q_VerificaOrdemServicoIndustrial = nullptr;
   TPanel *Panel5 = nullptr;  // the apportionment table's row
   TEdit *Edit2 = nullptr;
   TSpeedButton *b_tabela_rateio = nullptr;

@@ -150,6 +150,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaDistribuicao() {
   };
   DS_Total_Custo = CriaFonteLeitura(this, "DS_Total_Custo", Q_Total_Custo);
 
+  // requests tie to an order through its process, or through the order's own item
+  Q_VerificaOrdemServicoIndustrial = ConsultaNomeada(
+      this, "Q_VerificaOrdemServicoIndustrial",
+      "SELECT DISTINCT S.SEQUENCIAL_ORDEM_SERVICO\n"
+      "FROM KOVRA_MAT.ORDEM_COMPRA_ENTREGUE E\n"
+      "  JOIN KOVRA_MAT.ORDEM_COMPRA O ON O.ANO_ORDEM_COMPRA = E.ANO_ORDEM_COMPRA\n"
+      "    AND O.NUMERO_ORDEM_COMPRA = E.NUMERO_ORDEM_COMPRA\n"
+      "  JOIN KOVRA_MAT.SOLICITACAO_COMPRA S ON (S.ANO_PROCESSO = O.ANO_PROCESSO AND S.NUMERO_PROCESSO = O.NUMERO_PROCESSO)\n"
+      "    OR S.ID_ITEM_COMPRA IN (SELECT IC.ID_ITEM_COMPRA FROM KOVRA_MAT.ITEM_COMPRA IC\n"
+      "      WHERE IC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA)\n"
+      "WHERE E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND S.SEQUENCIAL_ORDEM_SERVICO IS NOT NULL\n"
+      "  AND (:ORDEM = 0 OR S.SEQUENCIAL_ORDEM_SERVICO = :ORDEM)\n"
+      "ORDER BY 1");
+
   // the apportionment table's row, shown in the unified chart of accounts
   Panel5 = CreateControl<TPanel>(this, TabSheet2, "Panel5");
   Panel5->SetBounds(0, 0, 790, 30);
@@ -284,7 +298,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AdicionaDistribuicaoClick() {
     return;
   }
   PreGravaItem(true);
-  if (SemSaldoADistribuir()) return;
+  if (SemSaldoADistribuir() || !ValidaNotaAlmoxarifado()) return;
   F_Objeto_Custo->NovoRegistro(Q_Objeto_Custo_Empenho);
   LiberaMaterialSemDistribuicao();
 }

@@ -13,14 +13,20 @@
 #include <Graphics.h>
 #include <SysUtils.h>
 
+#include <array>
+
 namespace {
 
-// A code without its row reads 0 for every property.
-int Propriedade(const QString &Sql, const QString &Codigo, int Coluna = 0) {
-  if (Codigo.trimmed().isEmpty()) return 0;
+// The properties of a situation, in the statement's column order, read in one round trip;
+// a code without its row reads 0 for every property.
+template <size_t N> std::array<int, N> Propriedades(const QString &Sql, const QString &Codigo) {
+  std::array<int, N> valores{};
+  if (Codigo.trimmed().isEmpty()) return valores;
   auto q = NovaConsulta(Sql, {{"C", Codigo}});
   q->Open();
-  return q->IsEmpty() ? 0 : q->Fields(Coluna)->AsInteger();
+  if (!q->IsEmpty())
+    for (size_t i = 0; i < N; ++i) valores[i] = q->Fields(int(i))->AsInteger();
+  return valores;
 }
 
 void Pinta(TWinControl *c, bool Ativo) {
@@ -54,14 +60,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
   const QString sqlIcms = "SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(CODIGO_TIPO_REDUCAO, 0), "
                           "NVL(SUBSTITUICAO_TRIBUTARIA, 0), NVL(DIFERIMENTO, 0) FROM KOVRA_FIS.SITUACAO_TRIBUTARIA "
                           "WHERE CODIGO_SITUACAO_TRIBUTARIA = :C";
-  const int tipoICMS = Propriedade(sqlIcms, SituacaoICMS, 0), tipoReducao = Propriedade(sqlIcms, SituacaoICMS, 1),
-            substituicao = Propriedade(sqlIcms, SituacaoICMS, 2), diferimento = Propriedade(sqlIcms, SituacaoICMS, 3);
-  const int tipoIPI = Propriedade("SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI "
-                                  "WHERE CODIGO_SITUACAO_IPI = :C ORDER BY DECODE(OPERACAO, 'E', 0, 1)",
-                                  SituacaoIPI);
+  const auto [tipoICMS, tipoReducao, substituicao, diferimento] = Propriedades<4>(sqlIcms, SituacaoICMS);
+  const auto [tipoIPI] = Propriedades<1>("SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI "
+                                         "WHERE CODIGO_SITUACAO_IPI = :C ORDER BY DECODE(OPERACAO, 'E', 0, 1)",
+                                         SituacaoIPI);
   const QString sqlPis = "SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(INCIDE_CUSTO_MEDIO, 0) FROM "
                          "KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :C";
-  const int tipoPis = Propriedade(sqlPis, SituacaoPisCofins, 0), incideCusto = Propriedade(sqlPis, SituacaoPisCofins, 1);
+  const auto [tipoPis, incideCusto] = Propriedades<2>(sqlPis, SituacaoPisCofins);
   V_Codigo_TipoTributacao = tipoICMS;
   V_Diferimento = diferimento;
   V_CodigoTipoReducao = tipoReducao;

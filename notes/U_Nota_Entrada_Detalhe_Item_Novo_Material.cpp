@@ -224,6 +224,42 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::b_almoxarifadoClick() {
   DBEdit11Exit(DBEdit11);
 }
 
+// Only the reception rows of the item's material count (its product's), and any of their
+// warehouses will do: which row comes first is no reason to refuse.
+bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ValidaNotaAlmoxarifado() {
+  if (Item("CODIGO_MATERIAL")->IsNull()) return true;
+  auto r = nota_entrada::Consulta(
+      "SELECT IR.CODIGO_ALMOXARIFADO, A.NOME NOME_ALMOXARIFADO, NE.NOTA_ENTRADA, NE.SERIE, NE.DATA_EMISSAO\n"
+      "FROM KOVRA_MAT.NOTA_ENTRADA NE\n"
+      "  JOIN KOVRA_VEN.RECEPCAO_PRODUTO RP ON RP.CODIGO_EMPRESA = NE.CODIGO_EMPRESA AND RP.NOTA_ENTRADA = NE.NOTA_ENTRADA\n"
+      "    AND RP.SERIE = NE.SERIE AND RP.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR\n"
+      "  JOIN KOVRA_VEN.ITEM_RECEPCAO_PRODUTO IR ON IR.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO\n"
+      "  JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = IR.SEQUENCIAL_PRODUTO\n"
+      "  LEFT JOIN KOVRA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = IR.CODIGO_ALMOXARIFADO\n"
+      "WHERE NE.CODIGO_EMPRESA = :EMPRESA AND NE.NOTA_ENTRADA = :NUMERO AND NE.SERIE = :SERIE\n"
+      "  AND NE.CODIGO_FORNECEDOR = :FORNECEDOR AND P.CODIGO_MATERIAL = :MATERIAL\n"
+      "  AND EXISTS (SELECT 1 FROM KOVRA_MAT.ITEM_ENTRADA IE WHERE IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA\n"
+      "                AND IE.CODIGO_ALMOXARIFADO = IR.CODIGO_ALMOXARIFADO)\n"
+      "ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA, IR.ID_ITEM_RECEPCAO_PRODUTO",
+      {{"EMPRESA", Nota("CODIGO_EMPRESA")->AsFloat()},
+       {"NUMERO", Nota("NOTA_ENTRADA")->AsFloat()},
+       {"SERIE", Nota("SERIE")->AsString()},
+       {"FORNECEDOR", Nota("CODIGO_FORNECEDOR")->AsFloat()},
+       {"MATERIAL", Item("CODIGO_MATERIAL")->AsFloat()}});
+  if (r->IsEmpty()) return true;
+  for (r->First(); !r->Eof(); r->Next())
+    if (r->FieldByName("CODIGO_ALMOXARIFADO")->AsFloat() == Item("CODIGO_ALMOXARIFADO")->AsFloat()) return true;
+  r->First();
+  MessageDlg(QString("O Almoxarifado: %1 - %2 está Divergente do Almoxarifado %3 - %4 Informado nos Itens da Nota: %5 "
+                     "Série: %6 Emitida Dia: %7 Por Favor, Verifique o Almoxarifado!")
+                 .arg(Item("CODIGO_ALMOXARIFADO")->AsString(), Item("NOME_ALMOXARIFADO")->AsString(),
+                      r->FieldByName("CODIGO_ALMOXARIFADO")->AsString(), r->FieldByName("NOME_ALMOXARIFADO")->AsString(),
+                      r->FieldByName("NOTA_ENTRADA")->AsString(), r->FieldByName("SERIE")->AsString(),
+                      r->FieldByName("DATA_EMISSAO")->AsDateTime().toString("dd/MM/yyyy")),
+             mtError, {mbOK});
+  return false;
+}
+
 // ---- shipping note
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::btnNotaRemessaClick() {

@@ -214,6 +214,12 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow(TComponent
       os->SetTop(y);
       y += os->Height() + 4;
     }
+    // a new row takes the first service order the invoice's purchase orders were requested for
+    if (os == gbManutencao && item->Q_Objeto_Custo_Empenho->State() == dsInsert && AbreOrdensDaNota(0)) {
+      Linha("QUANTIDADE_OS_MANUTENCAO")->SetAsFloat(item->Item("QUANTIDADE_CONVERSAO")->AsFloat());
+      Linha("NUM_OS_MANUTENCAO_INDUSTRIAL")->SetValue(item->Q_VerificaOrdemServicoIndustrial->Fields(0)->Value());
+      DBEditNROSExit();
+    }
   }
   SetHeight(y + 80);
   // 7: a row that came from trip expenses keeps their destination and value
@@ -472,6 +478,15 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_pesquisaOrdemServ
   DBEditNROSExit();
 }
 
+bool TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::AbreOrdensDaNota(double Ordem) {
+  TQuery *q = item->Q_VerificaOrdemServicoIndustrial;
+  q->Close();
+  q->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(item->Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  q->ParamByName("ORDEM")->SetAsFloat(Ordem);
+  q->Open();
+  return !q->IsEmpty();
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEditNROSExit() {
   if (!Editando()) return;
   const QVariant descricao = RetornaCampo("KOVRA_MAN.ORDEM_SERVICO", "DESCRICAO", "SEQUENCIAL_ORDEM_SERVICO", "",
@@ -604,5 +619,9 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::VerificaLinha() {
       recusa("Atenção! A categoria exige que seja informada a quantidade executada da ordem de serviço na distribuição "
              "financeira do item!",
              mtWarning, DBEditQTOS);
+    if (AbreOrdensDaNota(0) && !AbreOrdensDaNota(Linha("NUM_OS_MANUTENCAO_INDUSTRIAL")->AsFloat()))
+      recusa("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item que "
+             "esteja relacionado com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!",
+             mtWarning, DBEditNROS);
   }
 }

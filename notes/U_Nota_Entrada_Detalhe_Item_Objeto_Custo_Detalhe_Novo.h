@@ -60,6 +60,8 @@ private:
   QString SqlEmpenhos(bool Codigo, bool Pesquisa) const;
   QString SqlObjetosCusto() const;
   int Referenciada() const;
+  // The item screen's service orders of the invoice's purchase orders (Ordem 0: any); true when there are.
+  bool AbreOrdensDaNota(double Ordem);
   void AplicaEmpenho(const QVariant &Codigo);
   void Bloqueia(bool Importada);
   bool Editando() const;

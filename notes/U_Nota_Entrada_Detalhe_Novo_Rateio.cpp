@@ -9,6 +9,9 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <optional>
+#include <utility>
+
 void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
   // 1
   if (new_despesas_acessorias > 0 && new_total_produtos == 0 && Nota("VALOR_SERVICO")->AsFloat() == 0) {
@@ -70,6 +73,17 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
 
 void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItensNota() {
   const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
+  TDataSet *i = Q_Item_Entrada;
+  // The walk is nobody's scroll: the grid and the item's scroll handlers (a statement each)
+  // wait for the reopening at the end, which shows the items as the walk left them.
+  struct Caminhada {
+    TDataSet *itens;
+    TDataSetNotifyEvent rolagem;
+    TControlsDisabled controles;
+    explicit Caminhada(TDataSet *d) : itens(d), rolagem(std::exchange(d->AfterScroll, nullptr)), controles(d) {}
+    ~Caminhada() { itens->AfterScroll = std::move(rolagem); }
+  };
+  std::optional<Caminhada> caminhada(std::in_place, i);
   AbreDaNota(Q_Item_Entrada);
   auto proprio = NovaConsulta("SELECT NVL(SUM(VALOR_DESCONTO_ITEM), 0) TOTAL FROM KOVRA_MAT.ITEM_ENTRADA "
                               "WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
@@ -87,7 +101,6 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItensNota() {
   auto distribuicao = NovaConsulta(
       "BEGIN\n  KOVRA_MAT.PKG_ITEM_ENTRADA.atualizar_distribuicao_financ(:SEQUENCIAL_ITEM_ENTRADA, :OLD_DESCONTO_NOTA,\n"
       "    :OLD_DESPESAS_ACESSORIAS, :NEW_DESCONTO_NOTA, :NEW_DESPESAS_ACESSORIAS);\nEND;");
-  TDataSet *i = Q_Item_Entrada;
   for (i->First(); !i->Eof(); i->Next()) {
     auto f = [i](const char *c) { return i->FieldByName(c); };
     const double despesasAntes = f("DESPESAS_ACESSORIAS")->AsFloat(), descontoAntes = f("DESCONTO_NOTA")->AsFloat();
@@ -111,6 +124,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItensNota() {
       distribuicao->ParamByName(nome)->SetAsFloat(v);
     distribuicao->ExecSQL();
   }
+  caminhada.reset();
   AjustaResiduosRateio(Nota("DESCONTOS")->AsFloat(), Nota("DESPESAS_ACESSORIAS")->AsFloat(), nota);
   AbreDaNota(Q_Item_Entrada);
   GeraTributacaoNota(nota);
@@ -161,21 +175,15 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaResiduosRateio(double Desconto, double 
   }
   // 4: the unit costs for the note's discount
   if (Nota("DESCONTOS")->AsFloat() <= 0) return;
-  Q_ItemNota->SQL()->SetText(
-      "SELECT I.SEQUENCIAL_ITEM_ENTRADA,\n"
-      "  KOVRA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL, :DESCONTOS, :TOTAL_PRODUTOS)\n"
-      "  / DECODE(NVL(I.QUANTIDADE_UND, 0), 0, 1, I.QUANTIDADE_UND) VALOR_UNITARIO\n"
-      "FROM KOVRA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N");
+  // every item in one statement: the cost reads the items' values, none of their unit costs
   Q_ItemNota->Close();
+  Q_ItemNota->SQL()->SetText(
+      "UPDATE KOVRA_MAT.ITEM_ENTRADA I SET VALOR_UNITARIO =\n"
+      "  KOVRA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL, :DESCONTOS, :TOTAL_PRODUTOS)\n"
+      "  / DECODE(NVL(I.QUANTIDADE_UND, 0), 0, 1, I.QUANTIDADE_UND)\n"
+      "WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N");
   Q_ItemNota->ParamByName("DESCONTOS")->SetAsFloat(Nota("DESCONTOS")->AsFloat());
   Q_ItemNota->ParamByName("TOTAL_PRODUTOS")->SetAsFloat(Nota("TOTAL_PRODUTOS")->AsFloat());
   Q_ItemNota->ParamByName("N")->SetAsFloat(SequencialNota);
-  Q_ItemNota->Open();
-  auto unitario = NovaConsulta("UPDATE KOVRA_MAT.ITEM_ENTRADA SET VALOR_UNITARIO = :V WHERE SEQUENCIAL_ITEM_ENTRADA = :ITEM");
-  for (Q_ItemNota->First(); !Q_ItemNota->Eof(); Q_ItemNota->Next()) {
-    unitario->ParamByName("V")->SetAsFloat(Q_ItemNota->FieldByName("VALOR_UNITARIO")->AsFloat());
-    unitario->ParamByName("ITEM")->SetAsFloat(Q_ItemNota->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsFloat());
-    unitario->ExecSQL();
-  }
-  Q_ItemNota->Close();
+  Q_ItemNota->ExecSQL();
 }

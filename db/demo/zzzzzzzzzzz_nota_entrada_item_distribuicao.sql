@@ -82,3 +82,50 @@ INSERT INTO kovra_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, 
   (121002, 121002, 100002, 249.99, 0, 121010, 121002, 36002),
   (121003, 121002, 100001, 80.00, 0, 121010, 121002, 36002),
   (121004, 121002, 100002, 60.00, 0, 121010, 121003, 36002);
+
+-- A repair bought for the boning's cold room under an industrial-maintenance category: the
+-- purchase order came from a request for the evaporator's service order, so the item's
+-- distribution takes that order (another open order is not the invoice's).
+INSERT INTO kovra_man.ordem_servico (sequencial_ordem_servico, descricao, data_abertura, data_encerramento) VALUES
+  (121002, 'LUBRIFICAÇÃO DA SERRA DE CARCAÇA', current_date - 93, NULL);
+DO $$
+DECLARE colunas text;
+BEGIN
+  SELECT string_agg(quote_ident(column_name), ', ') INTO colunas FROM information_schema.columns
+   WHERE table_schema = 'kovra_mat' AND table_name = 'categoria_nota_entrada' AND is_generated = 'NEVER';
+  CREATE TEMP TABLE categoria_manutencao AS SELECT * FROM kovra_mat.categoria_nota_entrada WHERE categoria = 102001;
+  UPDATE categoria_manutencao SET categoria = 121012, descricao = 'MANUTENÇÃO INDUSTRIAL COM ORDEM DE SERVIÇO',
+      objeto_custo_item_nota_entrada = 1, utiliza_despesa_viagem = 0, informar_equipamento_item = 0,
+      exige_os_mnt_aplicacao_direta = 1, tipo_os_aplicacao_direta = 'M';
+  EXECUTE format('INSERT INTO kovra_mat.categoria_nota_entrada (%s) SELECT %s FROM categoria_manutencao', colunas, colunas);
+  DROP TABLE categoria_manutencao;
+END $$;
+INSERT INTO kovra_mat.material (codigo_material, codigo_unidade_medida, descricao, tipo_material, situacao,
+    codigo_almoxarifado, codigo_familia, codigo_grupo) VALUES
+  (121006, 'UN', 'SERVIÇO DE REPARO DE EVAPORADOR', 'S', 'D', 91001, NULL, NULL);
+INSERT INTO kovra_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES (121006, 91001, 1);
+INSERT INTO kovra_mat.processo_compra (ano_processo, numero_processo, descricao) VALUES
+  (2026, 121001, 'REPARO DA CÂMARA FRIA 3');
+INSERT INTO kovra_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, codigo_fornecedor,
+    data_emissao, previsao_entrega, valor_total, codigo_indice, enviada, aprovado, ano_processo, numero_processo,
+    forma_pagamento) VALUES
+  (2026, 121001, 'OC-121001', 1, 100001, current_date - 95, current_date - 92, 1800.00, 1, 1, 'S', 2026, 121001, '28 DIAS');
+INSERT INTO kovra_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,
+    codigo_unidade_medida, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) VALUES
+  (121001, 2026, 121001, 121006, 'UN', 1, 0, 1800.00, 1800.00, 1);
+INSERT INTO kovra_mat.solicitacao_compra (id_solicitacao_compra, ano_processo, numero_processo, id_item_compra,
+    codigo_material, tipo, codigo_almoxarifado, codigo_empenho, codigo_objeto_custo, sequencial_ordem_servico) VALUES
+  (121001, 2026, 121001, 121001, 121006, 2, 91001, '121002', 36002, 121001);
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
+    origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete) VALUES
+  (121012, 1, 12112, '1', 'NF', 100001, 121012, current_date - 91, current_date - 90, 1800.00, 1800.00, 'A', 'M', 1, 0,
+   100001, 'N', 'C');
+INSERT INTO kovra_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra, data_emissao)
+  VALUES (121012, 2026, 121001, current_date - 95);
+INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+    quantidade, quantidade_und, quantidade_conversao, unidade_entrada, codigo_unidade_medida, valor_unitario,
+    valor_unitario_item, valor_total, valor_mercadoria, codigo_natureza_operacao, codigo_situacao_tributaria,
+    situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, utilizacao,
+    tpvia_transporte_intermediario, import_tipo_intermediador, aplicacao_direta) VALUES
+  (121012, 121012, 121006, 91001, 1, 1, 1, 'UN', 'UN', 1800, 1800, 1800, 1800, 1102, '040', '03', '70', '70', 'C', 1, 1, 0);

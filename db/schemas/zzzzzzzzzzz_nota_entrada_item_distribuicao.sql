@@ -78,3 +78,21 @@ CREATE SEQUENCE IF NOT EXISTS kovra_fis.sq_cte_viagem_despesa;
 CREATE INDEX IF NOT EXISTS cte_viagem_despesa_pendente ON kovra_fis.cte_viagem_despesa (codigo_fornecedor)
   WHERE id_objeto_custo_item_entrada IS NULL;
 CREATE INDEX IF NOT EXISTS cte_viagem_despesa_linha ON kovra_fis.cte_viagem_despesa (id_objeto_custo_item_entrada);
+
+-- Purchase requests behind the purchase processes: the service order a request was made
+-- for is the one an industrial-maintenance category expects on the item's distribution.
+CREATE TABLE IF NOT EXISTS kovra_mat.solicitacao_compra (
+  id_solicitacao_compra numeric(10) PRIMARY KEY
+);
+ALTER TABLE kovra_mat.solicitacao_compra
+  ADD COLUMN IF NOT EXISTS ano_processo             numeric(4),
+  ADD COLUMN IF NOT EXISTS numero_processo          numeric(10),
+  ADD COLUMN IF NOT EXISTS id_item_compra           numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_material          numeric(10),
+  ADD COLUMN IF NOT EXISTS tipo                     numeric(1),
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado      numeric(5),
+  ADD COLUMN IF NOT EXISTS codigo_empenho           varchar(20),
+  ADD COLUMN IF NOT EXISTS codigo_objeto_custo      numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_ordem_servico numeric(10);
+CREATE INDEX IF NOT EXISTS solicitacao_compra_processo ON kovra_mat.solicitacao_compra (ano_processo, numero_processo);
+CREATE INDEX IF NOT EXISTS solicitacao_compra_item ON kovra_mat.solicitacao_compra (id_item_compra);

@@ -227,6 +227,11 @@ TField::~TField() {
   if (dataSet) dataSet->RemoveField(this);
 }
 
+void TField::SetFieldName(const QString &value) {
+  fieldName = value;
+  if (dataSet) dataSet->Fields().Invalidate();
+}
+
 void TField::SetDataSet(TDataSet *value) {
   if (dataSet == value) return;
   if (dataSet) dataSet->RemoveField(this);
@@ -447,12 +452,91 @@ bool sameFieldName(const QString &field, QAnyStringView name) {
   return ascii >= 0 ? ascii == 1 : QAnyStringView::compare(field, name, Qt::CaseInsensitive) == 0;
 }
 
+// FNV-1a over the name in ASCII lower case, so that names equal without regard to
+// case hash alike; false for a name with a character beyond ASCII.
+bool asciiNameHash(QAnyStringView name, size_t &hash) {
+  return name.visit([&](auto view) {
+    size_t h = 1469598103934665603ull;
+    for (const auto c : view) {
+      char16_t u;
+      if constexpr (std::is_same_v<decltype(view), QStringView>) u = c.unicode();
+      else u = char16_t(uchar(c));
+      if (u >= 0x80) return false;
+      h = (h ^ asciiLower(u)) * 1099511628211ull;
+    }
+    hash = h;
+    return true;
+  });
+}
+
+// Short lists are searched faster than an index is built.
+constexpr size_t kIndexedFieldCount = 8;
+
 }  // namespace
 
+void TFields::Add(TField *field) {
+  list.push_back(field);
+  Invalidate();
+}
+
+void TFields::Remove(TField *field) {
+  list.erase(std::remove(list.begin(), list.end(), field), list.end());
+  Invalidate();
+}
+
+void TFields::Clear() {
+  list.clear();
+  Invalidate();
+}
+
+void TFields::buildIndex() const {
+  size_t capacity = 16;
+  while (capacity < list.size() * 2) capacity <<= 1;
+  nameSlots.assign(capacity, 0);
+  hashes.assign(list.size(), 0);
+  otherNames.clear();
+  const size_t mask = capacity - 1;
+  for (size_t k = 0; k < list.size(); ++k) {
+    const QString &name = list[k]->FieldName();
+    size_t h;
+    if (!asciiNameHash(name, h)) {
+      otherNames.push_back(int(k));
+      continue;
+    }
+    hashes[k] = h;
+    size_t i = h & mask;
+    bool taken = false;  // by an earlier field of the same name, which wins
+    for (; nameSlots[i] && !taken; i = (i + 1) & mask) {
+      const size_t j = size_t(nameSlots[i] - 1);
+      taken = hashes[j] == h && sameFieldName(list[j]->FieldName(), name);
+    }
+    if (!taken) nameSlots[i] = int(k) + 1;
+  }
+}
+
 TField *TFields::FindField(QAnyStringView name) const {
-  for (TField *f : list)
-    if (sameFieldName(f->FieldName(), name)) return f;
-  return nullptr;
+  size_t h;
+  if (list.size() < kIndexedFieldCount || !asciiNameHash(name, h)) {
+    for (TField *f : list)
+      if (sameFieldName(f->FieldName(), name)) return f;
+    return nullptr;
+  }
+  if (nameSlots.empty()) buildIndex();
+  const size_t mask = nameSlots.size() - 1;
+  int found = -1;
+  for (size_t i = h & mask; nameSlots[i]; i = (i + 1) & mask) {
+    const int k = nameSlots[i] - 1;
+    if (hashes[size_t(k)] == h && sameFieldName(list[size_t(k)]->FieldName(), name)) {
+      found = k;
+      break;
+    }
+  }
+  // Unicode case folding can make a name beyond ASCII equal to an ASCII one (the Kelvin sign).
+  for (int k : otherNames) {
+    if (found >= 0 && k > found) break;
+    if (sameFieldName(list[size_t(k)]->FieldName(), name)) return list[size_t(k)];
+  }
+  return found < 0 ? nullptr : list[size_t(found)];
 }
 
 TField *TFields::FieldByName(QAnyStringView name) const {
@@ -753,19 +837,18 @@ TDataSet::~TDataSet() {
   for (TDataSource *s : std::vector<TDataSource *>(dataSources)) s->SetDataSet(nullptr);
   for (TField *f : std::vector<TField *>(fields.list))
     if (f->persistent) f->dataSet = nullptr;
-  fields.list.clear();
+  fields.Clear();
   if (updateObject && updateObject->DataSet() == this) updateObject->SetDataSet(nullptr);
 }
 
 void TDataSet::AddField(TField *field) {
   if (Active()) DatabaseError("Cannot perform this operation on an open dataset");
   field->dataSet = this;
-  fields.list.push_back(field);
+  fields.Add(field);
 }
 
 void TDataSet::RemoveField(TField *field) {
-  auto &l = fields.list;
-  l.erase(std::remove(l.begin(), l.end(), field), l.end());
+  fields.Remove(field);
   field->dataSet = nullptr;
 }
 
@@ -959,7 +1042,7 @@ void TDataSet::BindFields() {
     f->SetRequired(d.Required);
     f->column = i;
     f->dataSet = this;
-    fields.list.push_back(f.get());
+    fields.Add(f.get());
     defaultFields.push_back(std::move(f));
   }
   // Record values are kept in FieldDefs order.

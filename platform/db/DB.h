@@ -187,7 +187,7 @@ public:
   void SetDataSet(TDataSet *value);
 
   const QString &FieldName() const { return fieldName; }
-  void SetFieldName(const QString &value) { fieldName = value; }
+  void SetFieldName(const QString &value);
   QString DisplayLabel() const { return displayLabel.isEmpty() ? fieldName : displayLabel; }
   void SetDisplayLabel(const QString &value) { displayLabel = value; }
   int DisplayWidth() const { return displayWidth > 0 ? displayWidth : (size > 0 ? size : 10); }
@@ -340,7 +340,20 @@ public:
 
 private:
   friend class TDataSet;
+  friend class TField;
+  void Add(TField *field);
+  void Remove(TField *field);
+  void Clear();
+  // A rename, an added or a removed field makes the name index stale.
+  void Invalidate() { nameSlots.clear(); }
+  void buildIndex() const;
+
   std::vector<TField *> list;
+  // Open addressing over the plain-ASCII names (first field of a name only), built on
+  // the first search of a long list; names with other characters are searched one by one.
+  mutable std::vector<int> nameSlots;       // list index + 1, 0 empty
+  mutable std::vector<size_t> hashes;   // per list index (ASCII names)
+  mutable std::vector<int> otherNames;  // list indexes of names beyond ASCII
 };
 
 // Field definitions of an in-memory table, or the columns of an open query.

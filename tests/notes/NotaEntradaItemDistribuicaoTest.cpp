@@ -156,6 +156,7 @@ TEST_F(NotaEntradaItemDistribuicao, TripExpensesBecomeLinkedRowsAndADeletedRowRe
       d.Q_ViagemDespesa->Post();
       Clica(d.Marcacao.Todos);
       EXPECT_EQ(d.lblTotalSelecionado->Caption(), FormatFloat(",00000000.00", 350));
+      EXPECT_EQ(d.grdDespesas->FooterText(d.grdDespesas->Columns(8)).trimmed(), "350,00");
       Grab(&d, "nota-entrada-item-despesa");
       Clica(d.B_Grava);
     });
@@ -312,6 +313,89 @@ TEST_F(NotaEntradaItemDistribuicao, AFleetFuelRowNeedsItsAssetFuelDataAndAnOpenO
                       "km_atual, num_os_frotas, quantidade_os_manutencao) from kovra_mat.objeto_custo_item_entrada "
                       "where sequencial_nota_entrada = 121009"),
             "121001|36001|3000.00|121010|500.0000|182340|121001|500.0000");
+}
+
+// Under an industrial-maintenance category a new row takes the service order the invoice's
+// purchase order was requested for, with the item's quantity; another open order is refused
+// while the invoice's orders name one, and taken once they name none.
+TEST_F(NotaEntradaItemDistribuicao, AnIndustrialRowTakesTheServiceOrderOfTheInvoicesPurchaseOrders) {
+  for (const bool comOrdem : {true, false}) {
+    if (!comOrdem) db.Exec("delete from kovra_mat.ordem_compra_entregue where sequencial_nota_entrada = 121012");
+    Item(121012, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Adiciona(t, [&](TLinha &d) {
+        TDataSet *linha = t.Q_Objeto_Custo_Empenho;
+        ASSERT_TRUE(d.gbManutencao->Visible());
+        EXPECT_FALSE(d.gbOSFrotas->Visible());
+        EXPECT_EQ(linha->FieldByName("NUM_OS_MANUTENCAO_INDUSTRIAL")->AsString(), comOrdem ? "121001" : "");
+        EXPECT_EQ(linha->FieldByName("QUANTIDADE_OS_MANUTENCAO")->AsString(), comOrdem ? "1" : "");
+        EXPECT_EQ(linha->FieldByName("DESC_ORDEM_SERVICO")->AsString(),
+                  comOrdem ? "REPARO DO EVAPORADOR DA CÂMARA FRIA 3" : "");
+        if (comOrdem) Grab(&d, "nota-entrada-item-distribuicao-manutencao");
+        Digita(d.DBEdit2, "121002");
+        Digita(d.DBEdit1, 36002);
+        Digita(d.DBEditNROS, 121002);  // open, but no request of the invoice's orders names it
+        Digita(d.DBEditQTOS, 1);
+        if (comOrdem) {
+          dialogs.Answer(mrOk, "Atenção! A categoria exige que seja informada a ordem de serviço na distribuição "
+                               "financeira do item que esteja relacionado com as Orden(s) de Compra(s) informado(s) na "
+                               "Nota de Entrada!");
+          Clica(d.B_Grava);
+          EXPECT_EQ(Linhas("121012"), "");
+          Digita(d.DBEditNROS, 121001);
+        }
+        Clica(d.B_Grava);
+      });
+      Sai(t, true);
+    });
+    EXPECT_EQ(Committed("select string_agg(concat_ws('|', num_os_manutencao_industrial, quantidade_os_manutencao, valor), "
+                        "',') from kovra_mat.objeto_custo_item_entrada where sequencial_nota_entrada = 121012"),
+              comOrdem ? "121001|1.0000|1800.00" : "121002|1.0000|1800.00");
+    db.Exec("delete from kovra_mat.objeto_custo_item_entrada where sequencial_nota_entrada = 121012");
+  }
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(dialogs.Unexpected(), QStringList());
+}
+
+// "Adiciona" refuses a warehouse that the physical reception of the note did not use for the
+// material, naming both and the note, and opens no row; a reception in the item's warehouse too
+// lets the row be added.
+TEST_F(NotaEntradaItemDistribuicao, AddingARowRefusesAWarehouseTheReceptionDidNotUseForTheMaterial) {
+  db.Exec("insert into kovra_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) values "
+          "(91210, 'ALMOXARIFADO DE MANUTENÇÃO', 1);"
+          "insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, "
+          "codigo_unidade_medida) values (121901, '121901', 'REPARO DE EVAPORADOR', 121006, 'UN');"
+          "insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "codigo_almoxarifado, quantidade, valor_mercadoria) values (121901, 121012, 121004, 91210, 1, 0);"
+          "insert into kovra_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, nota_entrada, serie, "
+          "codigo_fornecedor, data_recepcao) values (121901, 1, 12112, '1', 100001, current_date - 90);"
+          "insert into kovra_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, "
+          "sequencial_produto, codigo_almoxarifado, quantidade) values (121901, 121901, 121901, 91210, 1)");
+  const QString emissao = Committed("select to_char(data_emissao, 'DD/MM/YYYY') from kovra_mat.nota_entrada "
+                                    "where sequencial_nota_entrada = 121012");
+  for (const bool tambemNoDoItem : {false, true}) {
+    if (tambemNoDoItem)
+      db.Exec("insert into kovra_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, "
+              "sequencial_produto, codigo_almoxarifado, quantidade) values (121902, 121901, 121901, 91001, 1)");
+    bool aberta = false;
+    Item(121012, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      if (tambemNoDoItem) {
+        Adiciona(t, [&](TLinha &d) {
+          aberta = true;
+          dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+          Clica(d.B_Sair);
+        });
+      } else {
+        dialogs.Answer(mrOk, "O Almoxarifado: 91001 - ALMOXARIFADO CENTRAL está Divergente do Almoxarifado 91210 - "
+                             "ALMOXARIFADO DE MANUTENÇÃO Informado nos Itens da Nota: 12112 Série: 1 Emitida Dia: " +
+                                 emissao + " Por Favor, Verifique o Almoxarifado!");
+        Clica(t.b_add_obj_custo_empenho);
+      }
+      Sai(t);
+    });
+    EXPECT_EQ(aberta, tambemNoDoItem);
+  }
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(dialogs.Unexpected(), QStringList());
 }
 
 }  // namespace

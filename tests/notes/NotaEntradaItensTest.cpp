@@ -528,6 +528,10 @@ TEST_F(NotaEntradaRateio, ADiscountIsSpreadWithItsResidueOnTheLargestItemAndItsC
             "30.00");
   EXPECT_EQ(Committed("select count(*) from kovra_mat.pkg_nota_entrada_chamada where rotina = 'ATUALIZAR_DISTRIBUICAO_FINANC'"),
             "3");
+  // each unit cost carries its material's share of the discount: (33.33 - 3.333) / 15 and so on
+  EXPECT_EQ(Committed("select string_agg(sequencial_item_entrada || ':' || valor_unitario, ',' order by "
+                      "sequencial_item_entrada) from kovra_mat.item_entrada where sequencial_nota_entrada = 102006"),
+            "102006:1.999800,102201:3.000600,102202:2.999700");
 }
 
 TEST_F(NotaEntradaRateio, NoToTheManualTaxesQuestionRestoresTheHeaderAndAnItemsOwnDiscountIsNotSpread) {

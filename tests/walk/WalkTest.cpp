@@ -4633,6 +4633,39 @@ TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
   });
 }
 
+// Fiscal > Notas de Entrada: the cold room's repair bought under an industrial-maintenance
+// category; the item's distribution row comes with the service order the purchase was
+// requested for, and the clerk only names the account and the cost object.
+TEST_F(Dia, DistribuiOReparoNaOrdemDeServicoDaCompra) {
+  Caminha([this](Clerk &c) {
+    const QString Linha = "F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo";
+    c.Step("nota-entrada-item-manutencao-12112");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
+    c.Click(Entrada, "btnLocaliza");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12112", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Click(EntradaDetalhe, "btnAltItem");
+    c.Window(ItemEntrada);
+    c.Tab(ItemEntrada, "PageControl1", "Distribuição Financeira");
+    c.Click(ItemEntrada, "b_add_obj_custo_empenho");
+    c.Window(Linha);
+    EXPECT_EQ(c.Text(Linha, "DBEditNROS"), "121001");
+    c.Type(Linha, "DBEdit2", "121002");
+    c.Type(Linha, "DBEdit1", "36002");
+    c.Grab();
+    c.Click(Linha, "B_Grava");
+    c.Gone(Linha);
+    EXPECT_EQ(c.Column(ItemEntrada, "cxGridDistribuicao", "Valor"), QStringList({"1.800,00"}));
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+}
+
 // Load list 161000 of the plant, consolidated for notes made by hand, its first note made
 // yesterday: from "Gera Nota Fiscal"'s "Detalhes" the clerk bills the freight of its notes in
 // automatic mode, prints the new bill with its title data, releases it for CT-e issue, and

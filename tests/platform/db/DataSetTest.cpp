@@ -75,6 +75,54 @@ TEST(DataSet, FieldNamesMatchWithoutRegardToCase) {
   EXPECT_THROW(table.FieldByName("NOM"), EDatabaseError);
 }
 
+// Long lists are searched through an index of names: it answers as a search from the
+// first field would, the first field of a name winning, and follows renames, fields
+// added and fields removed.
+TEST(DataSet, LongFieldListsFindTheFirstFieldOfAName) {
+  TRxMemoryData table;
+  table.FieldDefs().Add(QString::fromUtf8("\u212AG"), ftString, 10);  // Kelvin sign: folds to "kg"
+  for (int i = 0; i < 40; ++i) table.FieldDefs().Add(QString("CAMPO_%1").arg(i), ftInteger);
+  table.FieldDefs().Add("campo_3", ftString, 10);
+  table.FieldDefs().Add("KG", ftString, 10);
+  table.FieldDefs().Add(QString::fromUtf8("DESCRIÇÃO"), ftString, 10);
+  table.CreateDataSet();
+  const struct {
+    QAnyStringView asked;
+    int field;  // -1: none
+  } cases[] = {
+      {"campo_3", 4}, {u"CAMPO_3", 4}, {QLatin1StringView("Campo_39"), 40}, {"CAMPO_40", -1}, {"CAMPO_", -1},
+      {"kg", 0}, {u"Kg", 0}, {"descrição", 43}, {"", -1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.asked.toString().toStdString());
+    EXPECT_EQ(table.FindField(c.asked), c.field < 0 ? nullptr : table.Fields(c.field));
+  }
+  table.Fields(4)->SetFieldName("NOVO");
+  EXPECT_EQ(table.FindField("novo"), table.Fields(4));
+  EXPECT_EQ(table.FindField("CAMPO_3"), table.Fields(41));  // the other column of the name now
+  table.Fields(0)->SetFieldName("PESO");
+  EXPECT_EQ(table.FindField("KG"), table.Fields(42));
+  EXPECT_THROW(table.FieldByName("CAMPO_40"), EDatabaseError);
+
+  TRxMemoryData persistent;
+  std::vector<std::unique_ptr<TField>> owned;
+  auto add = [&](const QString &name) {
+    owned.emplace_back(new TIntegerField);
+    owned.back()->SetFieldName(name);
+    owned.back()->SetDataSet(&persistent);
+    return owned.back().get();
+  };
+  for (int i = 0; i < 12; ++i) add(QString("F%1").arg(i));
+  ASSERT_EQ(persistent.FindField("f11"), owned[11].get());
+  TField *late = add("F12");
+  EXPECT_EQ(persistent.FindField("f12"), late);
+  owned[11].reset();
+  EXPECT_EQ(persistent.FindField("F11"), nullptr);
+  TField *again = add("F3");
+  owned[3]->SetDataSet(nullptr);
+  EXPECT_EQ(persistent.FindField("F3"), again);
+}
+
 TEST(DataSet, EventsRunInTheComponentOrder) {
   Items t;
   QStringList log;
