@@ -183,7 +183,7 @@ int main(int argc, char **argv) {
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunRounds();
   reporter.PrintRatio("BM_AbreEditor", "BM_ConsultasDoEditor", 1.5);
   reporter.PrintRatio("BM_GravaItem", "BM_GravaItemCru", 1.5);
   FinalizaBiblioteca();

@@ -2,9 +2,11 @@
 #include "SysConst.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QTextEdit>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -88,6 +90,23 @@ bool FieldAcceptsChar(const TField *field, QChar ch) {
 
 // ---------------------------------------------------------------- edits
 
+namespace {
+// Calls back each time its widget is shown.
+class ShownWatcher : public QObject {
+public:
+  ShownWatcher(QWidget *widget, std::function<void()> shown) : QObject(widget), shown(std::move(shown)) {
+    widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Show) shown();
+    return false;
+  }
+
+private:
+  std::function<void()> shown;
+};
+}  // namespace
+
 template <class Edit>
 TDBEditControl<Edit>::TDBEditControl(TComponent *AOwner) : Edit(AOwner) {
   link.OnDataChange = [this] { Show(); };
@@ -125,18 +144,32 @@ void TDBEditControl<Edit>::Change() {
 
 template <class Edit>
 void TDBEditControl<Edit>::EditingChange() {
-  // The Qt edit takes keys only while the record is being edited: the first key
-  // of the user starts the edit (KeyPressDefault).
-  const bool editable = !this->ReadOnly() && link.Editing() && link.CanModify();
-  if (auto *line = qobject_cast<QLineEdit *>(this->Widget())) line->setReadOnly(!editable);
-  if (auto *text = qobject_cast<QTextEdit *>(this->Widget())) text->setReadOnly(!editable);
+  // A hidden edit (another page, a form not shown yet) takes its state when it is shown:
+  // each change lays its text out again, and a record's Edit and Cancel reach every edit.
+  if (this->Widget()->isVisible()) return ApplyEditing();
+  editingPending = true;
+  if (std::exchange(watchingShow, true)) return;
+  new ShownWatcher(this->Widget(), [this] {
+    if (std::exchange(editingPending, false)) ApplyEditing();
+  });
 }
 
 template <class Edit>
+void TDBEditControl<Edit>::ApplyEditing() {
+  // The Qt edit takes keys only while the record is being edited: the first key
+  // of the user starts the edit (KeyPressDefault).
+  editingPending = false;
+  const bool editable = !this->ReadOnly() && link.Editing() && link.CanModify();
+  Edit::ShowReadOnly(!editable);
+}
+
+template <class Edit>
+void TDBEditControl<Edit>::ShowReadOnly(bool) { EditingChange(); }
+
+template <class Edit>
 void TDBEditControl<Edit>::SetReadOnly(bool value) {
-  Edit::SetReadOnly(value);
   link.ControlReadOnly = value;
-  EditingChange();
+  Edit::SetReadOnly(value);
 }
 
 template <class Edit>

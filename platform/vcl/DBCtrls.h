@@ -84,11 +84,15 @@ protected:
   virtual QString FieldText(bool forEditing) const;
   virtual void WriteField(const QString &text);
   virtual bool AcceptsChar(QChar ch) const { return FieldAcceptsChar(Field(), ch); }
+  void ShowReadOnly(bool value) override;
   void Show();
 
 private:
   void EditingChange();
+  void ApplyEditing();
   bool showing = false;
+  bool editingPending = false;  // hidden: the Qt edit's state waits for it to be shown
+  bool watchingShow = false;
 };
 
 // Takes its field's EditMask unless a mask was set on the control; text that

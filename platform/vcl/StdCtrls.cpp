@@ -205,6 +205,10 @@ void TCustomEdit::Change() {
 
 void TCustomEdit::SetReadOnly(bool value) {
   readOnly = value;
+  ShowReadOnly(value);
+}
+
+void TCustomEdit::ShowReadOnly(bool value) {
   if (LineEdit()) LineEdit()->setReadOnly(value);
 }
 
@@ -331,10 +335,7 @@ void TCustomMemo::SetText(const QString &value) {
   Change();
 }
 
-void TCustomMemo::SetReadOnly(bool value) {
-  TCustomEdit::SetReadOnly(value);
-  TextEdit()->setReadOnly(value);
-}
+void TCustomMemo::ShowReadOnly(bool value) { TextEdit()->setReadOnly(value); }
 
 int TCustomMemo::SelStart() const { return TextEdit()->textCursor().selectionStart(); }
 

@@ -84,6 +84,9 @@ protected:
   // The user typed: the case rule, then Change.
   void UserEdited();
   void ApplyColor() override;
+  // Gives the Qt edit the read-only state (SetReadOnly's flag; a bound edit also follows
+  // its record's state).
+  virtual void ShowReadOnly(bool value);
   QString Cased(const QString &text) const;
   QLineEdit *LineEdit() const;
 
@@ -107,7 +110,6 @@ public:
   TControlStrings *Lines() { return &lines; }
   QString Text() const override;
   void SetText(const QString &value) override;
-  void SetReadOnly(bool value) override;
   int SelStart() const override;
   void SetSelStart(int value) override;
   int SelLength() const override;
@@ -131,6 +133,7 @@ public:
   bool WantsKey(int key) const override;
 
 protected:
+  void ShowReadOnly(bool value) override;
   QTextEdit *TextEdit() const;
   TControlStrings lines;
 

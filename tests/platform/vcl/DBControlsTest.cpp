@@ -3,6 +3,7 @@
 // column, footer sums and cell drawing on the drawn row.
 #include "VclTestKit.h"
 
+#include <ComCtrls.h>
 #include <DBGrids.h>
 #include <DBTimeEdit.h>
 #include <MemData.h>
@@ -12,9 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
+#include <QTextEdit>
 
 namespace {
 
@@ -95,6 +98,45 @@ TEST_F(DataAwareTest, ReadOnlyFieldsAndControlsTakeNoTyping) {
   Type(&form, "44");
   numero->DoExit();
   EXPECT_EQ(table->FieldByName("NUMERO")->AsInteger(), 44);
+}
+
+// The record's Edit and Cancel reach the edits of a page not shown when the page shows.
+TEST_F(DataAwareTest, EditsOnAHiddenPageTakeTheRecordsStateWhenShown) {
+  auto *pages = CreateControl<TPageControl>(&form, &form, "pages");
+  auto *first = CreateControl<TTabSheet>(&form, pages, "tsPrimeira");
+  auto *second = CreateControl<TTabSheet>(&form, pages, "tsSegunda");
+  auto *valor = CreateControl<TDBEdit>(&form, second, "edValor");
+  auto *situacao = CreateControl<TDBMemo>(&form, second, "mmSituacao");
+  valor->SetDataSource(source);
+  valor->SetDataField("VALOR");
+  situacao->SetDataSource(source);
+  situacao->SetDataField("SITUACAO");
+  auto *line = static_cast<QLineEdit *>(valor->Widget());
+  auto *text = static_cast<QTextEdit *>(situacao->Widget());
+  form.Show();
+  pages->SetActivePage(first);
+  table->Edit();
+  pages->SetActivePage(second);
+  EXPECT_FALSE(line->isReadOnly());
+  EXPECT_FALSE(text->isReadOnly());
+  valor->SetFocus();
+  valor->SelectAll();
+  Type(&form, "8");
+  pages->SetActivePage(first);
+  table->Post();
+  EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 8);
+  pages->SetActivePage(second);
+  EXPECT_TRUE(line->isReadOnly()) << "posted while hidden: browsing again";
+  EXPECT_TRUE(text->isReadOnly());
+  // a control made read-only while hidden stays so through an edit
+  pages->SetActivePage(first);
+  valor->SetReadOnly(true);
+  table->Edit();
+  pages->SetActivePage(second);
+  EXPECT_TRUE(line->isReadOnly());
+  EXPECT_FALSE(text->isReadOnly());
+  table->Cancel();
+  EXPECT_TRUE(text->isReadOnly()) << "shown: at once";
 }
 
 TEST_F(DataAwareTest, TheDateEditorsClearButtonEmptiesTheDateOnlyWhereTypingWould) {
