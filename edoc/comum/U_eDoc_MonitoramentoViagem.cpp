@@ -170,6 +170,10 @@ void CancelaViagensMonitoramento(TQuery *q, double CodigoEmpresa, TRichEdit *Log
       }
     } catch (const std::exception &e) {
       Falha(Log, romaneio, e);
+    }
+  }
+}
+
 const char *const SQLRomaneioXMLSafeTrace =
     "SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE C"
     " WHERE C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND NVL(C.ATIVO_SAFE_TRACE, 0) = 1 AND NS.SITUACAO = 'I'"
