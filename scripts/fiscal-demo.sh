@@ -6,9 +6,9 @@
 # (var/fiscal/nfce-csc, likewise, written to nfceConfig.ini), and the settings
 # files beside kovra-host pointing at the stand-in in homologation (and trusting the
 # certificate of the sandbox's STARTTLS mail server, made when it starts).
-# The demo database's company 1 gets var/fiscal/empresa-1-a1.pfx as its CAMINHO_CERTIFICADO
-# and the content of var/fiscal/a1-password as its SENHA_CERTIFICADO, unless a certificate
-# of its own was set there. The demo supplier's certificate (var/fiscal/fornecedor-a1.pfx) signs
+# The demo database's company 1 (and the traceability company 87, which sends its notes as
+# the plant does) gets var/fiscal/empresa-1-a1.pfx as its CAMINHO_CERTIFICADO and the content
+# of var/fiscal/a1-password as its SENHA_CERTIFICADO, unless a certificate of its own was set there. The demo supplier's certificate (var/fiscal/fornecedor-a1.pfx) signs
 # the NF-e and CT-e it sent to companies 1 and 2 (kovra-demo-notas).
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -103,7 +103,7 @@ if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PG
     printf '%s\n' "SELECT set_config('kovra.chave_segredos', :'chave', false) \\g /dev/null" '\unset chave'
     printf '\\set senha %s\n' "$(cat a1-password)"
     printf '%s\n' "UPDATE kovra_nfe.parametros SET caminho_certificado = :'caminho', senha_certificado = :'senha'" \
-      " WHERE codigo_empresa = 1 AND (caminho_certificado IS NULL OR caminho_certificado = :'caminho');"
+      " WHERE codigo_empresa IN (1, 87) AND (caminho_certificado IS NULL OR caminho_certificado = :'caminho');"
   } | PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -v ON_ERROR_STOP=1 -U "$KOVRA_PGADMIN" -d kovra_demo \
         -v caminho="$DIR/empresa-1-a1.pfx" >/dev/null
   # The demo's authorised notes and CT-e get the XML the engine makes, signed with this certificate,

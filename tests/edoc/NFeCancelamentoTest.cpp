@@ -218,7 +218,9 @@ TEST_F(NFeCancelamento, BoxesCrossTheLinkBothWays) {
   EXPECT_FALSE(parte->vFinalizadaTransferencia);
   EXPECT_EQ(Caixas(27300), "1");
   EXPECT_EQ(Caixas(29502, true), "2");
-  EXPECT_EQ(db.Scalar("SELECT string_agg(numero_caixa, ',') FROM kovra_ven.consistencia_item_recepcao"), "273000003");
+  EXPECT_EQ(db.Scalar("SELECT string_agg(numero_caixa, ',') FROM kovra_ven.consistencia_item_recepcao"
+                      " WHERE sequencial_pedido = 27300"),
+            "273000003");
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_ven.controle_etiqueta"), "0");
   EXPECT_EQ(NoMaster("SELECT expedido || ' ' || quantidade_expedido FROM kovra_ven.item_pedido WHERE sequencial_item_pedido = 29502"),
             "1 2.0000");

@@ -267,6 +267,7 @@ TEST_F(Romaneio, TraceabilityHandOffSendsTheLoadListAndShowsItsFailureInRed) {
   FakeTraceability rastreio;
   rastreio.AddAccount("frigovale.rastreio", "safetrace-demo");
   db.Exec(QString("UPDATE kovra_ven.parametros SET url_safe_trace = '%1' WHERE codigo_empresa = 87").arg(rastreio.URL()));
+  db.Exec("UPDATE kovra_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 172500");
   LimpaClausulaIn(14);
   InsereClausulaIn(14, 172500);
   tela->Q_Romaneio->Open();

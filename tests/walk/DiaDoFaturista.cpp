@@ -25,6 +25,7 @@ const Endereco enderecos[] = {
     {"tripregistry", "kovra_mat.integracao_api", "url", false},
     {"tripplanner", "kovra_mat.integracao_api", "url", false},
     {"tripplanner", "kovra_ven.parametros", "web_service_url", false},
+    {"traceability", "kovra_ven.parametros", "url_safe_trace", false},
     {"transport", "kovra_mat.integracao_api", "url", false},
     {"postalcode", "kovra.config_kovra", "endereco_servico_cep", false},
     {"managerdoc", "kovra_nfe.parametros", "edoc_porta", true},
@@ -121,7 +122,7 @@ void DiaDoFaturista::SetUp() {
               .arg(tipo, SchemaDir(), programa.path(), autoridade, base, sandboxDados.filePath("smtp-starttls"),
                    tipo == "NFCe" ? "[NFCe]\n" + QrCodeNfceDemo() : QString(), certs.caPem));
   db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"
-                  " WHERE codigo_empresa = 1")
+                  " WHERE codigo_empresa IN (1, 87)")
               .arg(certs.a1, certs.password));
 
   // as the host starts: Qt's own dialogs in Portuguese

@@ -7,6 +7,7 @@
 #include "FakeCargoRisk.h"
 #include "FakeManagerEdoc.h"
 #include "FakeRouteRelease.h"
+#include "FakeTraceability.h"
 #include "FakeTripPlanner.h"
 #include "FiscalFixtures.h"
 #include "LinhaCmc7.h"
@@ -26,6 +27,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <tuple>
 
 namespace {
@@ -4910,6 +4913,104 @@ TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
     EXPECT_EQ(Banco("select codigo_natureza_operacao_para from kovra_mat.depara_natureza_operacao where "
                     "sequencial_categoria_entrada = 111001 and codigo_natureza_operacao_de = '5101'"),
               "1102");
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// Company 87 takes part in the traceability service: load list 172500's notes sent from
+// "&eDoc" and authorised, the documents of its orders stored and sent after authorisation,
+// the load list "E"; then load list 172510, the service refusing its order: "P", the failure
+// red in the log and the e-mail queued for the company's recipient.
+TEST_F(Dia, ORastroDoBoiEnviaARastreabilidadeDosRomaneiosAutorizados) {
+  const QString RastroDoBoi = "( 87) FRIGORIFICO RASTRO DO BOI LTDA", edoc = "F_eDoc_Nativo", notas = "DBTVRomaneio";
+  auto servico = std::static_pointer_cast<FakeTraceability>(sandbox["traceability"]);
+  const auto situacoes = [this](const QString &romaneio) {
+    return Banco("select string_agg(f.situacao, ',' order by f.id_nota_fiscal) from kovra_nfe.nota_fiscal f join "
+                 "kovra_mat.nota_saida n on n.id_nota_fiscal = f.id_nota_fiscal where n.sequencial_romaneio = " + romaneio);
+  };
+  const auto rastreio = [this](const QString &romaneio) {
+    return Banco("select situacao from kovra_ven.safetrace where sequencial_romaneio = " + romaneio);
+  };
+  // The colour of the log's line that starts so, as the screen shows it.
+  const auto corDaLinha = [&](Clerk &c, const QString &inicio) {
+    QWidget *tela = c.Window(edoc);
+    return c.Gui([&] {
+      QWidget *log = tela->findChild<QWidget *>("RichProgresso");
+      QTextEdit *texto = log ? (qobject_cast<QTextEdit *>(log) ? qobject_cast<QTextEdit *>(log)
+                                                                 : log->findChild<QTextEdit *>())
+                             : nullptr;
+      if (!texto) return QString("sem log");
+      for (QTextBlock b = texto->document()->begin(); b.isValid(); b = b.next())
+        if (b.text().startsWith(inicio) && !b.begin().atEnd())
+          return b.begin().fragment().charFormat().foreground().color().name();
+      return QString("sem a linha");
+    });
+  };
+  // Today's load lists of the company, one ticked and opened in "&eDoc", its notes all ticked.
+  const auto abreEdoc = [&](Clerk &c, const QString &romaneio) {
+    c.Choose(Fat, "combo_empresas", RastroDoBoi);
+    ListaTodos(c);
+    Marca(c, romaneio);
+    c.Click(Fat, "b_eDoc");
+    c.Window(edoc);
+    c.SeeInGrid(edoc, notas, "Romaneio", romaneio);
+    c.Click(edoc, "b_SelecionarTodos");
+  };
+  Caminha([&](Clerk &c) {
+    c.Step("rastreio-faturamento");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", RastroDoBoi);
+    ListaTodos(c);
+    EXPECT_EQ(c.Column(Fat, Grade, "Romaneio"), QStringList({"172500", "172510"}));
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "172500", "Notas Fiscais"), "3");
+
+    c.Step("rastreio-edoc-172500");
+    abreEdoc(c, "172500");
+    EXPECT_EQ(c.Column(edoc, notas, "Documento"), QStringList({"172500", "172501", "172502"}));
+    c.Grab();
+
+    c.Step("rastreio-envia-172500");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return situacoes("172500") == "A,A,A"; }, "as notas do romaneio 172500 autorizadas", 60000);
+    c.WaitFor([&] { return c.Text(edoc, "RichProgresso").contains("Envio do XML Concluído!"); },
+              "o envio da rastreabilidade do romaneio 172500", 60000);
+    const QString log = c.Text(edoc, "RichProgresso");
+    EXPECT_TRUE(log.contains("Iniciando o envio do XML da Safe Trace... Romaneio: 172500") &&
+                log.contains("Pedido 172502 gravado e não enviado à Safe Trace: o cliente não está ativo na Safe Trace."))
+        << log.toStdString();
+    EXPECT_EQ(rastreio("172500"), "E");
+    EXPECT_EQ(Banco("select string_agg(sequencial_pedido || situacao || (length(xml_remessa) > 0), ',' order by "
+                    "sequencial_pedido) from kovra_ven.safetrace_pedido where sequencial_pedido between 172500 and 172502"),
+              "172500Etrue,172501Etrue,172502Etrue");
+    EXPECT_EQ(servico->Documents().keys(), QStringList({"172500", "172501"}));
+    EXPECT_EQ(corDaLinha(c, "Envio do XML Concluído!"), QColor(Qt::darkGreen).name());
+    c.Grab();
+    c.Close(edoc);
+    c.Gone(edoc);
+
+    c.Step("rastreio-edoc-172510-recusado");
+    servico->ScriptFailure(FakeTraceability::Recusa, "Falha de estrutura");
+    abreEdoc(c, "172510");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return situacoes("172510") == "A"; }, "a nota do romaneio 172510 autorizada", 60000);
+    const QString falha = "Falha no envio do XML. Erro: FALHA: Falha de estrutura Pedido: 172510";
+    c.WaitFor([&] { return c.Text(edoc, "RichProgresso").contains(falha); },
+              "a recusa da rastreabilidade do romaneio 172510", 60000);
+    EXPECT_EQ(corDaLinha(c, falha), QColor(Qt::red).name());
+    EXPECT_EQ(rastreio("172510"), "P");
+    EXPECT_EQ(Banco("select count(*) from kovra_ven.safetrace_pedido where sequencial_pedido = 172510 and "
+                    "length(xml_remessa) > 0"),
+              "1");
+    EXPECT_FALSE(servico->Documents().contains("172510"));
+    EXPECT_EQ(Banco("select count(*) || '/' || max(destinatario) || '/' || max(mensagem) from kovra.notificacao where "
+                    "tabela = 'KOVRA_VEN.SAFETRACE' and chave = (select id_safetrace::text from kovra_ven.safetrace "
+                    "where sequencial_romaneio = 172510)"),
+              "1/rastreabilidade@rastrodoboi.example/O XML de rastreabilidade do romaneio 172510 não foi aceito. "
+              "Retorno do serviço: FALHA: Falha de estrutura");
+    c.Grab();
   });
 }
 

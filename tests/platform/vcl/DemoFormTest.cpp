@@ -24,13 +24,16 @@ protected:
     return form->DBGrid1->RowText(row, form->DBGrid1->VisibleColumns()[size_t(column)]);
   }
   void Grab(const QString &name) { form->GrabToFile(ScreenFile(name)); }
+  // The automatic texts of the demo, whatever other demo rows add to them.
+  int Textos() { return Committed("select count(*) from kovra.auto_texto").toInt(); }
 
   TF_DemoAutoTexto *form = nullptr;
 };
 
 TEST_F(DemoScreenTest, TypingAndPostingWritesTheRowAndTheGridFollows) {
   Grab("demo-auto-texto");
-  EXPECT_EQ(form->DBGrid1->RowCount(), 5);
+  const int textos = Textos();
+  EXPECT_EQ(form->DBGrid1->RowCount(), textos);
   EXPECT_EQ(form->DBEdit_Codigo->Text(), "1");
   EXPECT_EQ(form->DBLookup_Processo->Text(), "Envio de boletos de cobrança");
   EXPECT_EQ(form->ActiveControl(), form->DBEdit_Codigo);
@@ -55,7 +58,7 @@ TEST_F(DemoScreenTest, TypingAndPostingWritesTheRowAndTheGridFollows) {
   EXPECT_EQ(form->Q_AutoTexto->RecNo(), 3);
   EXPECT_EQ(form->DBEdit_Assunto->Text(), "Pedido de compra");
   EXPECT_EQ(form->DBLookup_Processo->Text(), "Envio de pedidos de compra");
-  EXPECT_EQ(form->StatusBar1->Panels(0)->Text(), "Registro 3 de 5");
+  EXPECT_EQ(form->StatusBar1->Panels(0)->Text(), QString("Registro 3 de %1").arg(textos));
   // ... and the dataset moves the grid.
   form->Q_AutoTexto->First();
   EXPECT_EQ(view->currentIndex().row(), 0);
@@ -88,9 +91,10 @@ TEST_F(DemoScreenTest, TextTheFieldCannotTakeShowsTheConversionErrorAndKeepsTheV
 }
 
 TEST_F(DemoScreenTest, ScriptedConfirmationAndModalChild) {
+  const int textos = Textos();
   dialogs.Answer(mrNo, "Deseja excluir registro?");
   Press(form, Qt::Key_Delete, Qt::ControlModifier);  // Exclui1: answered No, the row stays
-  EXPECT_EQ(Committed("select count(*) from kovra.auto_texto"), "5");
+  EXPECT_EQ(Textos(), textos);
 
   dialogs.OnModal("F_DemoDetalhe", [](TForm &child) {
     auto &detail = static_cast<TF_DemoDetalhe &>(child);
@@ -102,8 +106,8 @@ TEST_F(DemoScreenTest, ScriptedConfirmationAndModalChild) {
 
   dialogs.Answer(mrYes, "Deseja excluir registro?");
   form->B_Exclui->Click();
-  EXPECT_EQ(Committed("select count(*) from kovra.auto_texto"), "4");
-  EXPECT_EQ(form->DBGrid1->RowCount(), 4);
+  EXPECT_EQ(Textos(), textos - 1);
+  EXPECT_EQ(form->DBGrid1->RowCount(), textos - 1);
 }
 
 TEST_F(DemoScreenTest, FailuresInHandlersReachOnExceptionAndAbortReachesNothing) {
