@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
 #include <QVBoxLayout>
 
-class TcxGridNewItemRow::Line : public QWidget {
+// A label that takes the click itself, as links do.
+class TcxGridNewItemRow::Line : public QLabel {
 public:
   explicit Line(TcxGridNewItemRow *row) : row(row) {
     setObjectName("NovoRegistro");
@@ -32,8 +35,8 @@ protected:
     painter.setPen(ColorToQColor(focused ? clHighlightText : clGrayText));
     painter.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignCenter, row->text);
   }
-  void mousePressEvent(QMouseEvent *event) override {
-    if (event->button() == Qt::LeftButton) row->Use();
+  void mouseReleaseEvent(QMouseEvent *event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) row->Use();
   }
   void keyPressEvent(QKeyEvent *event) override {
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -48,7 +51,7 @@ protected:
         QApplication::sendEvent(row->grid->View(), &typed);
       }
     } else {
-      QWidget::keyPressEvent(event);
+      QLabel::keyPressEvent(event);
     }
   }
   void focusInEvent(QFocusEvent *) override { update(); }
@@ -70,13 +73,14 @@ private:
 
 TcxGridNewItemRow::TcxGridNewItemRow(TDBGrid *AGrid, const QString &AText)
     : TComponent(AGrid), grid(AGrid), text(AText), line(new Line(this)) {
+  line->setText(text);
   // above the titles, the first thing of the grid's box
   static_cast<QVBoxLayout *>(grid->Widget()->layout())->insertWidget(0, line);
 }
 
 void TcxGridNewItemRow::SetText(const QString &value) {
   text = value;
-  line->update();
+  line->setText(value);
 }
 
 QWidget *TcxGridNewItemRow::Widget() const { return line; }
