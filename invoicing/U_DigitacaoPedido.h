@@ -172,6 +172,10 @@ private:
 
 extern TF_DigitacaoPedido *F_DigitacaoPedido;
 
+// The first fault of the addresses of a client's entity and of the client (CEP, its city,
+// the city's IBGE code) as the clerk reads it; empty when both are complete.
+QString FalhaEnderecoCliente(const QVariant &CodigoCliente);
+
 // A dialog of the order screens: created into its global form variable, prepared, shown
 // modally and freed, the global cleared also when it fails.
 template <class T, class F> void MostraDialogoPedido(T *&Global, TComponent *Dono, F Prepara) {

@@ -235,6 +235,10 @@ public:
   // ---- header (U_DigitacaoPedidoDetalhe_Cabecalho.cpp)
   void DBEdit4Exit(TComponent *Sender);
   void B_ClienteClick(TComponent *Sender);
+  // A client chosen while the order has no agent (and after the lookup outside the region
+  // filter): his region, and his only agent there taken over; true when that ran the client's
+  // exit.
+  bool buscaRepresentanteCliente();
   void DBEdit1Exit(TComponent *Sender);
   void b_representanteClick(TComponent *Sender);
   void dbEquipeVendaExit(TComponent *Sender);
@@ -427,7 +431,17 @@ private:
   void CriaAbas();
   void CriaRodape();
   bool Editando() const;
-  void Pesquisa(TDBEdit *Edit, const QString &Sql, int Coluna = 1, int Operador = 1, int Campo = 2);
+  // `Escolhido` runs on the chosen value before the edit's exit, and returns true when it ran
+  // that exit itself.
+  void Pesquisa(TDBEdit *Edit, const QString &Sql, int Coluna = 1, int Operador = 1, int Campo = 2,
+                const std::function<bool()> &Escolhido = {});
+  // The typed client's row into Q_Cliente, its code, name and state into the order; an
+  // unknown client is refused.
+  void AbreClienteDigitado();
+  // The client's sales region into the order; a client without one is refused.
+  void AssumeRegiaoCliente();
+  // Key list 2: the regions of the order's agent, or 0 when he has none.
+  void CarregaRegioesAgente();
 };
 
 extern TF_DigitacaoPedidoDetalhe *F_DigitacaoPedidoDetalhe;

@@ -62,28 +62,128 @@ void DefineParametros(TQuery *q, std::initializer_list<std::pair<const char *, d
 
 }  // namespace
 
-void TF_DigitacaoPedidoDetalhe::Pesquisa(TDBEdit *Edit, const QString &Sql, int Coluna, int Operador, int Campo) {
+void TF_DigitacaoPedidoDetalhe::Pesquisa(TDBEdit *Edit, const QString &Sql, int Coluna, int Operador, int Campo,
+                                         const std::function<bool()> &Escolhido) {
   if (Edit->CanFocus()) SetActiveControl(Edit);
   QVariant v;
   F_PesquisaGlobal5->Open(Sql, Coluna, v, {}, pgWordSearch, Operador, Campo);
   if (v.isNull()) return;
   if (!Editando()) MainTable->Edit();
   MainTable->FieldByName(Edit->DataField())->SetValue(v);
+  if (Escolhido && Escolhido()) return;
   if (Edit->OnExit) Edit->OnExit(Edit);
 }
 
 // ---- client ------------------------------------------------------------------------
 
+namespace {
+const char *const SQLClientesDoAgente =
+    "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.RAZAO_SOCIAL \"Razão Social\","
+    " E.CPF_CNPJ \"CNPJ\"\n  FROM KOVRA_FIN.CLIENTE C JOIN KOVRA_FIN.CLIENTE_REPRESENTANTE CR"
+    " ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE";
+const char *const SQLVinculoAtivo = "CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL";
+const char *const SQLRegiaoNaLista = "C.SEQUENCIAL_REGIAO_VENDA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 2)";
+}  // namespace
+
+void TF_DigitacaoPedidoDetalhe::CarregaRegioesAgente() {
+  LimpaClausulaIn(2);
+  auto q = NovaConsulta("SELECT SEQUENCIAL_REGIAO_VENDA FROM KOVRA_FIN.REGIAO_REPRESENTANTE"
+                        " WHERE CODIGO_REPRESENTANTE = :REPRESENTANTE");
+  q->ParamByName("REPRESENTANTE")->SetAsFloat(MainTable->FieldByName("CODIGO_REPRESENTANTE")->AsFloat());
+  q->Open();
+  QList<double> regioes;
+  for (; !q->Eof(); q->Next()) regioes << q->Fields(0)->AsFloat();
+  if (regioes.isEmpty()) regioes << 0;  // no region: no client of his passes
+  InsereClausulaInNumeros(2, regioes);
+}
+
 void TF_DigitacaoPedidoDetalhe::B_ClienteClick(TComponent *) {
-  const double agente = MainTable->FieldByName("CODIGO_REPRESENTANTE")->AsFloat();
-  QString sql =
-      "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.RAZAO_SOCIAL \"Razão Social\","
-      " E.CPF_CNPJ \"CNPJ\"\n  FROM KOVRA_FIN.CLIENTE C JOIN KOVRA_FIN.CLIENTE_REPRESENTANTE CR"
-      " ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE";
-  if (agente > 0)
-    sql += QString("\n WHERE CR.CODIGO_REPRESENTANTE = %1 AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL")
-               .arg(qint64(agente));
-  Pesquisa(DBEdit4, sql + "\n ORDER BY 2");
+  TQuery *m = MainTable;
+  QString sql = SQLClientesDoAgente;
+  const bool porRegiao = vFiltro_digitacao_pedido == "R";
+  if (porRegiao && !m->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->IsNull()) {
+    // the agent's clients in the order's region, or in any of his
+    const double regiao = m->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsFloat();
+    sql += QString("\n WHERE CR.CODIGO_REPRESENTANTE = %1 AND %2 AND ")
+               .arg(qint64(m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat()))
+               .arg(SQLVinculoAtivo);
+    if (regiao != 0) {
+      sql += QString("C.SEQUENCIAL_REGIAO_VENDA = %1").arg(qint64(regiao));
+    } else {
+      CarregaRegioesAgente();
+      sql += SQLRegiaoNaLista;
+    }
+    Pesquisa(DBEdit4, sql + "\n ORDER BY 2");
+    return;
+  }
+  const double agente = m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat();
+  if (!porRegiao && agente > 0)
+    sql += QString("\n WHERE CR.CODIGO_REPRESENTANTE = %1 AND %2").arg(qint64(agente)).arg(SQLVinculoAtivo);
+  Pesquisa(DBEdit4, sql + "\n ORDER BY 2", 1, 1, 2, [this] { return buscaRepresentanteCliente(); });
+}
+
+void TF_DigitacaoPedidoDetalhe::AbreClienteDigitado() {
+  TQuery *m = MainTable;
+  Q_Cliente->Close();
+  Q_Cliente->ParamByName("CODIGO_ENTIDADE")->SetAsFloat(m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat());
+  Q_Cliente->ParamByName("CODIGO_EMPRESA")->SetAsFloat(m->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  Q_Cliente->Open();
+  if (Q_Cliente->IsEmpty() || Q_Cliente->FieldByName("CODIGO_CLIENTE")->IsNull()) {
+    MessageDlg("Este Cliente não é deste Representante!", mtWarning, {mbOK});
+    if (DBEdit4->CanFocus()) SetActiveControl(DBEdit4);
+    Abort();
+  }
+  m->FieldByName("CODIGO_CLIENTE")->SetAsFloat(Q_Cliente->FieldByName("CODIGO_CLIENTE")->AsFloat());
+  m->FieldByName("NOME_CLIENTE")->SetAsString(Q_Cliente->FieldByName("NOME")->AsString());
+  v_UF_Cliente = Q_Cliente->FieldByName("UF")->AsString();
+}
+
+void TF_DigitacaoPedidoDetalhe::AssumeRegiaoCliente() {
+  TQuery *m = MainTable;
+  const QVariant regiao = RetornaCampo("KOVRA_FIN.CLIENTE", "SEQUENCIAL_REGIAO_VENDA", "CODIGO_CLIENTE", {},
+                                       QString::number(qint64(m->FieldByName("CODIGO_CLIENTE")->AsFloat())));
+  if (regiao.isNull()) {
+    MessageDlg(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou "
+               "informe uma região \r na tela de seleção de pedidos.",
+               mtInformation, {mbOK});
+    Abort();
+  }
+  m->FieldByName("SEQUENCIAL_REGIAO_VENDA")->SetValue(regiao);
+  m->FieldByName("REGIAO_VENDA")->SetValue(
+      RetornaCampo("KOVRA_FIN.REGIAO_VENDA", "NOME", "SEQUENCIAL_REGIAO_VENDA", {}, regiao.toString()));
+}
+
+bool TF_DigitacaoPedidoDetalhe::buscaRepresentanteCliente() {
+  TQuery *m = MainTable;
+  if (!m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->IsNull() && VerificaRegistroAlterado(m) && !sair)
+    AbreClienteDigitado();
+  AssumeRegiaoCliente();
+  auto agentes = NovaConsulta(
+      "SELECT X.ENTIDADE_REPRESENTANTE, COUNT(*) OVER () QTDE_AGENTE FROM (\n"
+      " SELECT DISTINCT ER.CODIGO_ENTIDADE ENTIDADE_REPRESENTANTE\n"
+      "   FROM KOVRA_FIN.CLIENTE_REPRESENTANTE CR\n"
+      "   JOIN KOVRA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE\n"
+      "   JOIN KOVRA_VEN.ENTIDADE ER ON ER.ID_ENTIDADE = R.ID_ENTIDADE\n"
+      "   JOIN KOVRA_FIN.REGIAO_REPRESENTANTE RR ON RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
+      "   JOIN KOVRA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA\n"
+      "  WHERE RV.SEQUENCIAL_REGIAO_VENDA = :REGIAO AND CR.CODIGO_CLIENTE = :CLIENTE AND " +
+      QString(SQLVinculoAtivo) +
+      "\n    AND EXISTS (SELECT 1 FROM KOVRA_FIN.REGIAO_USUARIO RU"
+      " WHERE RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA)) X");
+  agentes->ParamByName("REGIAO")->SetAsFloat(m->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsFloat());
+  agentes->ParamByName("CLIENTE")->SetAsFloat(m->FieldByName("CODIGO_CLIENTE")->AsFloat());
+  agentes->Open();
+  if (agentes->IsEmpty()) {
+    MessageDlg("Não existe Representante relacionado com este cliente!", mtWarning, {mbOK});
+    if (DBEdit4->CanFocus()) SetActiveControl(DBEdit4);
+    else if (Panel_AgenteCliente->CanFocus()) SetActiveControl(Panel_AgenteCliente);
+    Abort();
+  }
+  if (DBEdit1->Text().trimmed().isEmpty() || agentes->FieldByName("QTDE_AGENTE")->AsInteger() != 1) return false;
+  m->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->SetValue(agentes->FieldByName("ENTIDADE_REPRESENTANTE")->Value());
+  DBEdit1Exit(DBEdit1);
+  DBEdit4Exit(DBEdit4);
+  return true;
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TComponent *) {
@@ -98,55 +198,67 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TComponent *) {
     v_UF_Cliente.clear();
     return;
   }
+  if (!Editando() || !VerificaRegistroAlterado(m)) {
+    vcodClienteNovo = m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat();
+    return;
+  }
+  // without an agent the client's region and agents are looked up; the agent stays to type
+  if (m->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->IsNull() && buscaRepresentanteCliente()) return;
   vcodClienteNovo = m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat();
-  if (!Editando() || !VerificaRegistroAlterado(m)) return;
-  Q_Cliente->Close();
-  Q_Cliente->ParamByName("CODIGO_ENTIDADE")->SetAsFloat(vcodClienteNovo);
-  Q_Cliente->ParamByName("CODIGO_EMPRESA")->SetAsFloat(m->FieldByName("CODIGO_EMPRESA")->AsFloat());
-  Q_Cliente->Open();
-  if (Q_Cliente->IsEmpty() || Q_Cliente->FieldByName("CODIGO_CLIENTE")->IsNull()) {
-    MessageDlg("Este Cliente não é deste Representante!", mtWarning, {mbOK});
+  if (m->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->IsNull()) {
+    Visualiza_Descontos();
+    if (vcodClienteAntigo != vcodClienteNovo) {
+      vExecutouAtualizacaoLimiteCredCliente = false;
+      buscaModalidadeFretePadrao();
+    }
+    AtualizaCreditoCliente();
+    return;
+  }
+  // the client must be the agent's, and under the region filter of the order's region (a
+  // client kept) or of one of the agent's regions (a client changed)
+  const bool porRegiao = vFiltro_digitacao_pedido == "R";
+  const double regiao = m->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsFloat();
+  // a client left as he was keeps the order's region
+  const bool manterRegiao = regiao != 0 && vcodClienteAntigo == vcodClienteNovo;
+  const bool mesmaRegiao = porRegiao && manterRegiao;
+  if (porRegiao && !mesmaRegiao) CarregaRegioesAgente();
+  auto vinculo = NovaConsulta(
+      "SELECT CR.* FROM KOVRA_FIN.CLIENTE_REPRESENTANTE CR\n"
+      "  JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE\n"
+      "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+      " WHERE CR.CODIGO_REPRESENTANTE = :REPRESENTANTE AND E.CODIGO_ENTIDADE = :ENTIDADE_CLIENTE AND " +
+      QString(SQLVinculoAtivo) +
+      (mesmaRegiao ? " AND C.SEQUENCIAL_REGIAO_VENDA = :REGIAO" : porRegiao ? QString(" AND ") + SQLRegiaoNaLista : ""));
+  vinculo->ParamByName("REPRESENTANTE")->SetAsFloat(m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat());
+  vinculo->ParamByName("ENTIDADE_CLIENTE")->SetAsFloat(vcodClienteNovo);
+  if (mesmaRegiao) vinculo->ParamByName("REGIAO")->SetAsFloat(regiao);
+  vinculo->Open();
+  if (vinculo->IsEmpty()) {
+    if (!porRegiao) {
+      MessageDlg("Este Cliente não é deste Representante!", mtWarning, {mbOK});
+    } else {
+      MessageDlg("Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!",
+                 mtWarning, {mbOK});
+      m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->Clear();
+    }
     if (DBEdit4->CanFocus()) SetActiveControl(DBEdit4);
     Abort();
   }
-  const double cliente = Q_Cliente->FieldByName("CODIGO_CLIENTE")->AsFloat();
-  if (!m->FieldByName("CODIGO_REPRESENTANTE")->IsNull()) {
-    auto vinculo = NovaConsulta(
-        "SELECT COUNT(*) N FROM KOVRA_FIN.CLIENTE_REPRESENTANTE CR\n"
-        " WHERE CR.CODIGO_REPRESENTANTE = :REPRESENTANTE AND CR.CODIGO_CLIENTE = :CLIENTE"
-        " AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL");
-    vinculo->ParamByName("REPRESENTANTE")->SetAsFloat(m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat());
-    vinculo->ParamByName("CLIENTE")->SetAsFloat(cliente);
-    vinculo->Open();
-    if (vinculo->FieldByName("N")->AsInteger() == 0) {
-      MessageDlg("Este Cliente não é deste Representante!", mtWarning, {mbOK});
-      if (DBEdit4->CanFocus()) SetActiveControl(DBEdit4);
-      Abort();
-    }
-  }
   m->FieldByName("ID_ESPECIE_COBRANCA")->Clear();
-  m->FieldByName("CODIGO_CLIENTE")->SetAsFloat(cliente);
-  m->FieldByName("NOME_CLIENTE")->SetAsString(Q_Cliente->FieldByName("NOME")->AsString());
+  AbreClienteDigitado();
   m->FieldByName("ID_ENTIDADE_CLIENTE")->SetAsFloat(Q_Cliente->FieldByName("ID_ENTIDADE")->AsFloat());
-  v_UF_Cliente = Q_Cliente->FieldByName("UF")->AsString();
   Tab_Exp->SetTabVisible(v_UF_Cliente == "EX");
   Cliente_OK = true;
-  const QVariant regiao = RetornaCampo("KOVRA_FIN.CLIENTE", "SEQUENCIAL_REGIAO_VENDA", "CODIGO_CLIENTE", {},
-                                       QString::number(qint64(cliente)));
-  if (regiao.isNull()) {
-    MessageDlg(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou "
-               "informe uma região \r na tela de seleção de pedidos.",
-               mtInformation, {mbOK});
-    Abort();
-  }
-  m->FieldByName("SEQUENCIAL_REGIAO_VENDA")->SetValue(regiao);
-  m->FieldByName("REGIAO_VENDA")->SetValue(
-      RetornaCampo("KOVRA_FIN.REGIAO_VENDA", "NOME", "SEQUENCIAL_REGIAO_VENDA", {}, regiao.toString()));
+  if (!manterRegiao) AssumeRegiaoCliente();
   Secao_OK = Q_Cliente->FieldByName("TEM_SECAO")->AsInteger() == 0;
   Panel_Secao->SetVisible(!Secao_OK);
   AssumeTermosCliente();
   Visualiza_Descontos();
   AbreLocalEntrega();
+  if (const QString falha = FalhaEnderecoCliente(m->FieldByName("CODIGO_CLIENTE")->Value()); !falha.isEmpty()) {
+    MessageDlg(falha, mtWarning, {mbOK});
+    Abort();
+  }
   // the client's freight defaults come before a complete header is saved for its first item
   if (vcodClienteAntigo != vcodClienteNovo) {
     vExecutouAtualizacaoLimiteCredCliente = false;
@@ -301,6 +413,13 @@ void TF_DigitacaoPedidoDetalhe::b_representanteClick(TComponent *) {
 void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TComponent *) {
   if (sair || !Editando()) return;
   double codigo = 0;
+  if (DBEdit1->Text().trimmed().isEmpty() || (Numero(DBEdit1->Text(), codigo) && codigo == 0)) {
+    // no agent: a client typed next looks his up
+    for (const char *c : {"CODIGO_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE", "FORMA_PEDIDO"})
+      MainTable->FieldByName(c)->Clear();
+    Agente_OK = false;
+    return;
+  }
   if (!Numero(DBEdit1->Text(), codigo)) return;
   auto q = NovaConsulta(
       "SELECT R.CODIGO_REPRESENTANTE, NVL(R.NOME_FANTASIA, R.RAZAO_SOCIAL) NOME, R.ID_ENTIDADE, NVL(E.ATIVA, 0) ATIVA\n"

@@ -85,6 +85,34 @@ void Foca(TWinControl *c) {
 
 }  // namespace
 
+QString FalhaEnderecoCliente(const QVariant &CodigoCliente) {
+  struct TEndereco {
+    const char *origem, *semCep, *semCidade;
+  };
+  const TEndereco enderecos[] = {
+      {"KOVRA_VEN.ENTIDADE X JOIN KOVRA_FIN.CLIENTE CL ON CL.ID_ENTIDADE = X.ID_ENTIDADE",
+       "Verifique o cadastro de entidade!\rCEP da entidade do cliente não informado!",
+       "Verifique o cadastro de CEP!\rCidade não informada para o CEP da entidade do cliente!\rCEP: "},
+      {"KOVRA_FIN.CLIENTE X JOIN KOVRA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = X.CODIGO_CLIENTE",
+       "Verifique o detalhe do cliente no cadastro de entidade!\rCEP do cliente não informado!",
+       "Verifique o cadastro de CEP!\rCidade não informada para o CEP do cliente!\rCEP: "}};
+  for (const TEndereco &e : enderecos) {
+    auto q = Abre(QString("SELECT X.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE FROM %1\n"
+                          "  LEFT JOIN KOVRA_FIN.CEP CE ON CE.CEP = X.CEP LEFT JOIN KOVRA_FIN.CIDADE CI"
+                          " ON CI.ID_CIDADE = CE.CODIGO_CIDADE WHERE CL.CODIGO_CLIENTE = :CLIENTE")
+                      .arg(e.origem),
+                  {{"CLIENTE", CodigoCliente}});
+    if (q->IsEmpty()) continue;
+    q->Last();
+    if (q->FieldByName("CEP")->AsString().trimmed().isEmpty()) return e.semCep;
+    if (q->FieldByName("ID_CIDADE")->IsNull()) return e.semCidade + q->FieldByName("CEP")->AsString();
+    if (q->FieldByName("CODIGO_MUNICIPIO_IBGE")->IsNull())
+      return "Verifique o cadastro de cidade!\rCódigo do município no IBGE não informado!\rCidade: " +
+             q->FieldByName("ID_CIDADE")->AsString() + " - " + q->FieldByName("DESCRICAO")->AsString();
+  }
+  return {};
+}
+
 void TF_DigitacaoPedido::ConfiguraRegistroPedido() {
   QStringList colunas, valores, pares;
   for (const char *c : ColunasInsercao) {
@@ -280,33 +308,8 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
     }
   }
   // 4, 5 the addresses of the customer's entity and of the customer
-  if (!cliente.isNull()) {
-    struct TEndereco {
-      const char *origem, *semCep, *semCidade;
-    };
-    const TEndereco enderecos[] = {
-        {"KOVRA_VEN.ENTIDADE X JOIN KOVRA_FIN.CLIENTE CL ON CL.ID_ENTIDADE = X.ID_ENTIDADE",
-         "Verifique o cadastro de entidade!\rCEP da entidade do cliente não informado!",
-         "Verifique o cadastro de CEP!\rCidade não informada para o CEP da entidade do cliente!\rCEP: "},
-        {"KOVRA_FIN.CLIENTE X JOIN KOVRA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = X.CODIGO_CLIENTE",
-         "Verifique o detalhe do cliente no cadastro de entidade!\rCEP do cliente não informado!",
-         "Verifique o cadastro de CEP!\rCidade não informada para o CEP do cliente!\rCEP: "}};
-    for (const TEndereco &e : enderecos) {
-      auto q = Abre(QString("SELECT X.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE FROM %1\n"
-                            "  LEFT JOIN KOVRA_FIN.CEP CE ON CE.CEP = X.CEP LEFT JOIN KOVRA_FIN.CIDADE CI"
-                            " ON CI.ID_CIDADE = CE.CODIGO_CIDADE WHERE CL.CODIGO_CLIENTE = :CLIENTE")
-                        .arg(e.origem),
-                    {{"CLIENTE", cliente}});
-      if (q->IsEmpty()) continue;
-      q->Last();
-      if (q->FieldByName("CEP")->AsString().trimmed().isEmpty()) Recusa(e.semCep, mtWarning);
-      if (q->FieldByName("ID_CIDADE")->IsNull()) Recusa(e.semCidade + q->FieldByName("CEP")->AsString(), mtWarning);
-      if (q->FieldByName("CODIGO_MUNICIPIO_IBGE")->IsNull())
-        Recusa("Verifique o cadastro de cidade!\rCódigo do município no IBGE não informado!\rCidade: " +
-                   q->FieldByName("ID_CIDADE")->AsString() + " - " + q->FieldByName("DESCRICAO")->AsString(),
-               mtWarning);
-    }
-  }
+  if (!cliente.isNull())
+    if (const QString falha = FalhaEnderecoCliente(cliente); !falha.isEmpty()) Recusa(falha, mtWarning);
   // 6 taxpayer status when the check is off
   if (RetornaCampo("KOVRA_VEN.PARAMETROS", "NVL(CONSULTAR_SEFAZ_PEDIDO, 0)", "CODIGO_EMPRESA", {}, empresa.toString())
               .toInt() == 0 &&

@@ -7,6 +7,7 @@
 #include "U_LiberacaoPrecoProdutoPadrao.h"
 
 #include <DBGrids.h>
+#include <cxGridNewItemRow.h>
 #include <Dialogs.h>
 #include <SysUtils.h>
 
@@ -121,6 +122,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(TComponent *AOwner) : TF_Sing
   DTVProduto = CreateControl<TDBGrid>(this, this, "DTVProduto");
   DTVProduto->SetAlign(alClient);
   DTVProduto->SetDataSource(DS_Produtos);
+  new TcxGridNewItemRow(DTVProduto, "Clique aqui para incluir um novo registro");
   DTVProduto->AddColumn("CODIGO_PRODUTO", "Código", 70);
   DTVProduto->AddColumn("DESCRICAO", "Descrição", 270)->SetReadOnly(true);
   DTVProduto->AddColumn("PESO_MINIMO_LIBERACAO", "Peso Mínimo", 95);

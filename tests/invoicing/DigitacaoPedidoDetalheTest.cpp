@@ -1,6 +1,7 @@
 // The order editor opened from the browser of the plant's orders: an existing order with
 // its header and items, a new order typed and saved, the saves its rules refuse, closing
 // and reopening.
+#include "C_PesquisaGlobal5.h"
 #include "DigitacaoPedidoFixture.h"
 #include "FakeManagerEdoc.h"
 #include "ServicosCobrancaFake.h"
@@ -149,6 +150,102 @@ TEST_F(DigitacaoPedidoDetalhe, AnIncompleteHeaderOpensNoItemAndFocusesWhatIsMiss
   }
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
+
+// What the client's exit makes of the agent, the region filter "R" and the addresses. A
+// client typed without agent brings his region, must have an agent there, and leaves the
+// agent to type (nothing else is taken over); under "R" he must be the agent's in one of the
+// agent's regions, the lookup offering only those (an agent without region: key list 2
+// holds 0 and nobody passes), else the client edit is emptied; an address that is missing
+// stops the exit with its message, also while the header is still incomplete.
+struct TSaidaCliente {
+  const char *nome, *prepara;
+  bool porRegiao, comAgente;
+  const char *mensagem;  // null: none
+  const char *cliente;   // CODIGO_CLIENTE after the exit ("": emptied)
+  bool item;             // the header is saved and the first item opens
+  const char *regioes;   // key list 2 after the lookup (null: no lookup; "": not read)
+  bool ofereceCliente;   // the lookup offers the client
+};
+const char *const SemRegiaoDoAgente = "DELETE FROM kovra_fin.regiao_representante WHERE codigo_representante = 26001";
+const char *const RegiaoMensagem =
+    "Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!";
+const TSaidaCliente SaidasCliente[] = {
+    {"SemAgente", "", false, false, nullptr, "71001", false, "", true},
+    // the lookup shows closed links too; no agent of the client serves his region
+    {"SemAgenteNaRegiao",
+     "UPDATE kovra_fin.cliente_representante SET data_exclusao = oracle.sysdate() WHERE codigo_cliente = 71001", false,
+     false, "Não existe Representante relacionado com este cliente!", "71001", false, "", true},
+    {"NaRegiaoDoAgente", "", true, true, nullptr, "71001", true, "70001,70002", true},
+    // outside the filter a client who is not the agent's stays in the edit
+    {"NaoEDoAgente",
+     "UPDATE kovra_fin.cliente_representante SET data_exclusao = oracle.sysdate() WHERE codigo_cliente = 71001"
+     " AND codigo_representante = 26001",
+     false, true, "Este Cliente não é deste Representante!", "", false, nullptr, false},
+    {"AgenteSemRegiao", SemRegiaoDoAgente, true, true, RegiaoMensagem, "", false, "0", false},
+    {"ForaDasRegioesDoAgente",
+     "DELETE FROM kovra_fin.regiao_representante WHERE codigo_representante = 26001 AND sequencial_regiao_venda = 70002",
+     true, true, RegiaoMensagem, "", false, "70001", false},
+    // a section still to choose: the save is not reached, the exit itself refuses
+    {"SemCepDoCliente",
+     "UPDATE kovra_fin.cliente SET cep = NULL WHERE codigo_cliente = 71001;"
+     " INSERT INTO kovra_ven.secao_comercial VALUES (71901, 'BALCAO');"
+     " INSERT INTO kovra_ven.secao_comercial_cliente VALUES (71901, 71001, 23001)",
+     false, true, "Verifique o detalhe do cliente no cadastro de entidade!\rCEP do cliente não informado!", "71001",
+     false, nullptr, false},
+    {"SemCodigoIbge",
+     "UPDATE kovra_fin.cidade SET codigo_municipio_ibge = NULL WHERE id_cidade ="
+     " (SELECT codigo_cidade FROM kovra_fin.cep WHERE cep = '01310-100')",
+     false, true, "Código do município no IBGE não informado!", "71001", false, nullptr, false},
+};
+
+class DigitacaoPedidoSaidaCliente : public DigitacaoPedidoDetalhe, public testing::WithParamInterface<TSaidaCliente> {};
+
+TEST_P(DigitacaoPedidoSaidaCliente, FollowsTheAgentTheRegionAndTheAddresses) {
+  const TSaidaCliente &c = GetParam();
+  db.Exec(QString("UPDATE kovra_ven.parametros SET filtro_digitacao_pedido = '%1' WHERE codigo_empresa = 1")
+              .arg(c.porRegiao ? "R" : "N"));
+  if (*c.prepara) db.Exec(c.prepara);
+  TF_DigitacaoPedido &f = Pesquisada();
+  Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
+    // the clerk's own agent comes first: it is replaced or emptied
+    Digita(d, d.DBEdit1, c.comAgente ? QVariant(2001) : QVariant());
+    if (c.regioes) {
+      dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &form) {
+        auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+        EXPECT_EQ(Coluna(p.Query, "Código").contains("71001"), c.ofereceCliente);
+        p.B_Cancela->Click();
+      });
+      Clica(d.B_Cliente);
+      if (*c.regioes) {
+        auto lista = NovaConsulta("SELECT string_agg(CAST(numero AS varchar), ',' ORDER BY numero) FROM kovra.clausula_in"
+                                  " WHERE chave = 2");
+        lista->Open();
+        EXPECT_EQ(lista->Fields(0)->AsString(), c.regioes);
+      }
+    }
+    if (c.mensagem) dialogs.Answer(mrOk, c.mensagem);
+    if (c.item) DeixaItem();
+    Digita(d, d.DBEdit4, 71001);
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(d.MainTable->FieldByName("CODIGO_CLIENTE")->AsString(), *c.cliente ? c.cliente : "");
+    // only the region's refusal empties the client edit
+    EXPECT_EQ(d.DBEdit4->Text().isEmpty(), c.mensagem == RegiaoMensagem);
+    if (!c.comAgente) {
+      // the region is the client's; agent and terms stay to type
+      EXPECT_EQ(d.MainTable->FieldByName("NOME_CLIENTE")->AsString(), "EMPORIO PAULISTA LTDA");
+      EXPECT_EQ(d.MainTable->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsString(), "70002");
+      EXPECT_TRUE(d.MainTable->FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->IsNull());
+      EXPECT_EQ(d.DBEdit5->Text(), "");
+    }
+    EXPECT_EQ(d.MainTable->State(), c.item ? dsEdit : dsInsert);
+    if (!c.item) dialogs.Answer(mrNo, "Dados alterados");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE codigo_cliente = 71001"), c.item ? "1" : "0");
+}
+INSTANTIATE_TEST_SUITE_P(Casos, DigitacaoPedidoSaidaCliente, testing::ValuesIn(SaidasCliente),
+                         [](const testing::TestParamInfo<TSaidaCliente> &i) { return std::string(i.param.nome); });
 
 // The agent's categories without a default leave the category to the clerk: choosing it on
 // a header otherwise complete saves the order and opens its first item, once.
@@ -411,7 +508,8 @@ TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWi
       {70002, "", categoria2, "não possuem grupo de icms informado para a categoria 2 e destino SE"},
       {0, "INSERT INTO kovra_fin.regiao_especie_cobranca VALUES (70002, 78)", nada,
        "Espécie de Cobrança não permitida para esta Região de Venda! "},
-      {0, "DELETE FROM kovra_fin.regiao_representante WHERE codigo_representante = 26001", nada,
+      // an order typed before (a client typed now is refused at his exit already)
+      {70002, "DELETE FROM kovra_fin.regiao_representante WHERE codigo_representante = 26001", nada,
        "Este agente não é permitido para a região do cliente!"},
       {0, "UPDATE kovra_rh.funcionario SET visualizar_pedidos = 0 WHERE username = 'FATURISTA';"
           " DELETE FROM kovra_fin.regiao_usuario WHERE usuario = 'FATURISTA' AND sequencial_regiao_venda = 70002",

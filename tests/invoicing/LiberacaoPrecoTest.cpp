@@ -9,6 +9,7 @@
 #include "U_Solicita_Alteracao_Limite_Credito.h"
 #include "U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
+#include <QTableView>
 #include <thread>
 
 namespace {
@@ -340,6 +341,46 @@ TEST_F(LiberacaoPrecoProduto, EnterOrTabOnTheCommissionOfANewRowWritesItAndOpens
     EXPECT_EQ(p.DTVProduto->SelectedField()->FieldName(), "CODIGO_PRODUTO") << produto;
   }
   EXPECT_EQ(Planilhadas(), "72001|42.9000|0;72004|12.0000|0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The line "Clique aqui para incluir um novo registro" above the rows: a click on it opens a
+// new row at its code, typed, whose product the code's exit reads; a code typed on the line
+// itself (Up from the first row) opens the next one.
+TEST_F(LiberacaoPrecoProduto, TheNewRowLineOpensARowByAClickOrByTypingOnIt) {
+  TF_LiberacaoPrecoProduto &p = Planilha();
+  QTableView *qt = p.DTVProduto->View();
+  QWidget *linha = p.DTVProduto->Widget()->findChild<QWidget *>("NovoRegistro");
+  ASSERT_NE(linha, nullptr);
+  Grab(&p, "liberacao-preco-planilha-nova-linha");
+  QTest::mouseClick(linha, Qt::LeftButton);
+  ASSERT_EQ(p.Q_Produtos->State(), dsInsert);
+  EXPECT_EQ(p.DTVProduto->SelectedField()->FieldName(), "CODIGO_PRODUTO");
+  EXPECT_EQ(p.Q_Produtos->FieldByName("PADRAO")->AsInteger(), 0);
+  QTest::keyClick(qt, Qt::Key_7);  // opens the cell's editor
+  QTest::keyClicks(QApplication::focusWidget(), "2001");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_FALSE(p.Q_Produtos->FieldByName("DESCRICAO")->AsString().isEmpty());
+  Application->Invoke(&p, [&] {
+    p.Q_Produtos->FieldByName("PRECO_LIBERADO")->SetAsFloat(42.9);
+    p.DTVProduto->SetSelectedIndex(7);
+  });
+  QTest::keyClick(qt, Qt::Key_Return);
+  EXPECT_EQ(Planilhadas(), "72001|42.9000|0");
+
+  // the next row left empty (dropped), then a code typed on the line
+  Application->Invoke(&p, [&] { p.Q_Produtos->Cancel(); p.Q_Produtos->First(); });
+  qt->setFocus();
+  QTest::keyClick(qt, Qt::Key_Up);
+  ASSERT_TRUE(linha->hasFocus());
+  QTest::keyClick(linha, Qt::Key_7);
+  ASSERT_EQ(p.Q_Produtos->State(), dsInsert);
+  QTest::keyClicks(QApplication::focusWidget(), "2004");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(p.Q_Produtos->FieldByName("CODIGO_PRODUTO")->AsString(), "72004");
+  EXPECT_FALSE(p.Q_Produtos->FieldByName("DESCRICAO")->AsString().isEmpty());
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

@@ -3794,6 +3794,19 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     c.Click(ped, "B_Localiza");
     c.SeeInGrid(ped, grade, "Nº Pedido", "70003");
 
+    // the clerk's own agent emptied: the client brings his region, the agent stays to type
+    c.Step("pedido-cliente-sem-agente");
+    c.Click(ped, "B_Novo");
+    c.Window(det);
+    c.Type(det, "DBEdit1", "");
+    c.Type(det, "DBEdit4", "71001");
+    EXPECT_EQ(c.Text(det, "DBEdit1"), "");
+    EXPECT_EQ(c.Text(det, "DBEdit5"), "");  // nothing taken over yet
+    c.Grab();
+    c.Click(det, "B_Sair");
+    c.Answer("Dados alterados", "Não");
+    c.Gone(det);
+
     c.Step("pedidos-romaneio");
     c.Click(ped, "B_Carregamento");
     const QString rom = "F_AdicionaPedidoRomaneio", oferecidos = "DBGrid1";
@@ -4288,6 +4301,20 @@ TEST_F(Dia, LiberaUmPrecoEConsultaAsSolicitacoesDeCredito) {
     c.Gone(det);
     c.SeeInGrid(lib, "DBGrid1", "Produto", "LOMBO SUINO RESFRIADO");
     c.Grab();
+
+    // the sheet: a product typed on the line that opens a new row
+    c.Step("liberacao-planilha-nova-linha");
+    const QString pla = "F_LiberacaoPrecoProduto";
+    c.Click(lib, "SpeedButton1");
+    c.Window(pla);
+    c.Type(pla, "NumEdit2", "71001");
+    c.Click(pla, "NovoRegistro");
+    c.TypeInCell(pla, "DTVProduto", "Código", "", "Código", "72004");
+    c.Key(pla, Qt::Key_Tab);
+    c.SeeInGrid(pla, "DTVProduto", "Descrição", "FIGADO BOVINO CONGELADO");
+    c.Grab();
+    c.Click(pla, "B_Sair");
+    c.Gone(pla);
     c.Click(lib, "B_Sair");
     c.Gone(lib);
     EXPECT_EQ(Banco("select preco_anterior || '/' || preco_liberado || '/' || usuario from kovra_ven.liberacao_preco"

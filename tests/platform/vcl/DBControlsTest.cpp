@@ -9,6 +9,7 @@
 #include <MemData.h>
 #include <cxEdits.h>
 #include <cxGrid.h>
+#include <cxGridNewItemRow.h>
 
 #include <QAction>
 #include <QApplication>
@@ -276,6 +277,58 @@ TEST_F(DataAwareTest, CheckColumnWritesItsFieldAndCellsDrawTheirOwnRow) {
   grid->SetSelectedIndex(1);
   grid->SetSelectedIndex(grid->SelectedIndex() < grid->FieldCount() - 1 ? grid->SelectedIndex() + 1 : 0);
   EXPECT_EQ(grid->SelectedIndex(), 0);
+}
+
+// The new-item row, made for a grid that asks for it: a line above the rows with its text; a
+// click on it appends a record at the first column, and a character typed on it (reached by
+// Up from the first row) appends one and goes into that cell; a read-only grid appends nothing.
+TEST_F(DataAwareTest, TheNewItemRowAppendsARecordOnAClickOrATypedKey) {
+  auto *grid = CreateControl<TDBGrid>(&form, &form, "DBGrid1");
+  grid->SetDataSource(source);
+  grid->AddColumn("NUMERO", "Número", 60);
+  grid->AddColumn("SITUACAO", "Situação", 60);
+  grid->SetBounds(0, 0, 300, 160);
+  EXPECT_EQ(grid->Widget()->findChild<QWidget *>("NovoRegistro"), nullptr);
+  auto *novo = new TcxGridNewItemRow(grid);
+  form.Show();
+  QTableView *qt = grid->View();
+  QWidget *linha = novo->Widget();
+  EXPECT_EQ(novo->Text(), "Clique aqui para incluir um novo registro");
+  EXPECT_TRUE(linha->isVisible());
+  EXPECT_LE(linha->geometry().bottom(), qt->geometry().top());
+  form.GrabToFile(ScreenFile("grid-new-item-row"));
+
+  grid->SetSelectedIndex(1);
+  QTest::mouseClick(linha, Qt::LeftButton);
+  EXPECT_EQ(table->State(), dsInsert);
+  EXPECT_EQ(grid->SelectedIndex(), 0);
+  EXPECT_EQ(grid->RowCount(), 4);
+  EXPECT_EQ(qt->currentIndex().row(), grid->RowLine(grid->RowOfRecNo(table->RecNo())));
+  EXPECT_TRUE(qt->hasFocus());
+  table->Cancel();
+  EXPECT_EQ(table->RecordCount(), 3);
+
+  // the keyboard: up from the first row onto the line, then digits and Enter
+  table->First();
+  qt->setFocus();
+  QTest::keyClick(qt, Qt::Key_Up);
+  ASSERT_TRUE(linha->hasFocus());
+  EXPECT_EQ(table->State(), dsBrowse);
+  QTest::keyClick(linha, Qt::Key_4);
+  ASSERT_EQ(table->State(), dsInsert);
+  ASSERT_TRUE(grid->Editing());
+  QTest::keyClicks(QApplication::focusWidget(), "2");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();  // the editor commits after the key
+  EXPECT_EQ(table->FieldByName("NUMERO")->AsInteger(), 42);
+  table->Post();
+  EXPECT_EQ(table->RecordCount(), 4);
+
+  grid->SetReadOnly(true);
+  EXPECT_FALSE(novo->Use());
+  QTest::mouseClick(linha, Qt::LeftButton);
+  EXPECT_EQ(table->State(), dsBrowse);
+  EXPECT_EQ(table->RecordCount(), 4);
 }
 
 // A column is never narrower than its title, measured again as its caption or the title
