@@ -155,7 +155,8 @@ protected:
 };
 
 const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA",
-              Agro = "( 03) AGROCENTER INSUMOS AGRICOLAS LTDA";
+              Agro = "( 03) AGROCENTER INSUMOS AGRICOLAS LTDA",
+              Sudoeste = "( 75) FRIGOVALE CARNES DO SUDOESTE LTDA";
 
 // The load lists the README walks through, on today's invoicing screen of their company,
 // each under the situation it is in.
@@ -176,6 +177,7 @@ TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
       {Filial, "cbAutorizados", {"27300", "160001"}},
       {Agro, "cbPendentes", {"2101"}},
       {Agro, "cbAptosFaturar", {"3001"}},
+      {Sudoeste, "cbPendentes", {"161500"}},
   };
   Caminha([&](Clerk &c) {
     c.Step("faturamento");
@@ -4551,41 +4553,37 @@ TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
   });
 }
 
-// Load list 161000 of the plant, consolidated for notes made by hand, its first note made
-// yesterday: from "Gera Nota Fiscal"'s "Detalhes" the clerk bills the freight of its notes in
-// automatic mode, prints the new bill with its title data, releases it for CT-e issue, and
-// starts its cargo manifest with the bill's notes, which he prints.
-TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
-  // the owner: the split's notes made by hand, freight bills offered in the invoiced notes,
-  // the bills' titles always generated
-  Banco("update kovra_ven.parametros set distribuicao_zirevevi = null where codigo_empresa = 1 returning 1");
-  Banco("update kovra.config_kovra set exportacao_frete = 1, gerar_titulo_frete_ctrc = 1 returning 1");
+// Load list 161500 of plant 75, carried by the group's transport company and consolidated for
+// notes made by hand, its note made: from "Gera Nota Fiscal"'s "Detalhes" the clerk bills the
+// freight of its notes in automatic mode, prints the new bill with its incoming note's data (the
+// head plant pays and supplies the freight), releases it for CT-e issue, and starts its cargo
+// manifest with the bill's notes, which he prints. The company's settings are the demo's.
+TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
   Caminha([this](Clerk &c) {
     const QString gerar = "F_GerarFrete", lista = "F_Fretes_CTRC", titulo = "F_Fretes_CTRC_Titulo",
                   manifesto = "F_ManifestoCargaDetalhe";
-    const QString frete = "from kovra_pec.frete_ctrc where sequencial_nota_saida = 161001";
+    const QString frete = "from kovra_pec.frete_ctrc where sequencial_nota_saida = 161501";
     // the supplier's incoming note of the bill
     const QString entrada = "from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f on f.sequencial_nota_entrada = "
-                            "n.sequencial_nota_entrada where f.sequencial_nota_saida = 161001";
+                            "n.sequencial_nota_entrada where f.sequencial_nota_saida = 161501";
 
-    c.Step("faturamento-ontem");
+    c.Step("faturamento-75");
     c.Menu("executa_faturamento");
     c.Window(Fat);
-    c.Choose(Fat, "ComboPeriodo", "Periodo Personalizado");
-    c.Type(Fat, "DataInicial", QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+    c.Choose(Fat, "combo_empresas", Sudoeste);
     ListaTodos(c);
-    c.SeeInGrid(Fat, Grade, "Romaneio", "161000");
-    c.ClickCell(Fat, Grade, "Romaneio", "161000", "Romaneio");
-    c.WaitFor([&] { return c.Visible(Fat, "b_distribuir"); }, "Distribuir no romaneio 161000", 10000);
+    c.SeeInGrid(Fat, Grade, "Romaneio", "161500");
+    c.ClickCell(Fat, Grade, "Romaneio", "161500", "Romaneio");
+    c.WaitFor([&] { return c.Visible(Fat, "b_distribuir"); }, "Distribuir no romaneio 161500", 10000);
     c.Grab();
 
-    c.Step("notas-faturadas-161000");
+    c.Step("notas-faturadas-161500");
     c.Click(Fat, "b_distribuir");
     c.Window(GeraNota);
     c.Click(GeraNota, "b_Detalhe");
     c.Window(Notas);
-    c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", "1165");
-    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", "1165", "Situação"), "Gerada");
+    c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", "161501");
+    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", "161501", "Situação"), "Gerada");
     EXPECT_EQ(c.Text(Notas, "b_Exportacao_Frete"), "Gerar CTRC");
     c.Grab();
 
@@ -4594,6 +4592,8 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     c.Click(Notas, "b_Exportacao_Frete");
     c.Window(gerar);
     EXPECT_FALSE(c.Visible(gerar, "GroupBox3"));  // no price row: the orders' freight
+    // no entity of the company's own: the head plant sends the goods
+    c.Type(gerar, "NumEdit1", "71001");
     c.Type(gerar, "NumEdit9", "161001");
     EXPECT_EQ(c.Text(gerar, "l_natureza_automatica"), "CARNE BOVINA RESFRIADA");
     c.Pick(gerar, "cxRadioGroup1", "Carne");
@@ -4605,15 +4605,17 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     const QString numero = Banco("select numero_ctrc " + frete);
     ASSERT_FALSE(numero.isEmpty());
     const auto foca = [&] { c.ClickCell(lista, "DBGrid1", "Número", numero, "Número"); };
+    // the list opens on the session's company: the clerk picks the plant's
+    c.Choose(lista, "DBLookupComboBox1", Sudoeste);
     c.SeeInGrid(lista, "DBGrid1", "Número", numero);
     // 2 128,5 kg (the order's weights with their tares) at 85,00 a tonne
     EXPECT_EQ(Banco("select situacao || ' ' || peso_frete || ' ' || valor_total || ' ' || tipo_preco " + frete),
               "P 2128.500 180.92 1");
-    EXPECT_EQ(c.Cell(lista, "DBGrid1", "Número", numero, "Romaneio"), "161000");
+    EXPECT_EQ(c.Cell(lista, "DBGrid1", "Número", numero, "Romaneio"), "161500");
     // today's bills in their colours: pending, printed and cancelled
     c.Check(lista, "cbImpressos", true);
     c.Check(lista, "cbCancelados", true);
-    c.SeeInGrid(lista, "DBGrid1", "Número", "161003");
+    c.SeeInGrid(lista, "DBGrid1", "Número", "161503");
     c.Grab();
 
     // the generated bill completed in the editor: its tax situation, and a vehicle with its
@@ -4674,7 +4676,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     // the documents done again, not doubled
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f "
                     "on f.codigo_empresa = n.codigo_empresa and n.nota_entrada::text = f.numero_ctrc::text and n.especie = 'CTRC' "
-                    "where f.sequencial_nota_saida = 161001"),
+                    "where f.sequencial_nota_saida = 161501"),
               "1");
 
     c.Step("manifesto-carga");
@@ -4682,18 +4684,18 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     c.Window(manifesto);
     EXPECT_EQ(c.Text(manifesto, "DBNumEdit2").remove('.'), numero);  // shown with its thousands
     c.Click(manifesto, "b_anexa");
-    c.SeeInGrid(manifesto, "DBGrid1", "Nota Fiscal", "1165");
+    c.SeeInGrid(manifesto, "DBGrid1", "Nota Fiscal", "161501");
     c.Type(manifesto, "DBMemo1", "conferido na doca 1");
     c.Grab();
     c.Click(manifesto, "B_Grava");
     c.Gone(manifesto);
     const QString manifestado = "from kovra_pec.manifesto_carga m join kovra_pec.frete_ctrc f "
-                                "on f.id_frete_ctrc = m.id_frete_ctrc where f.sequencial_nota_saida = 161001";
+                                "on f.id_frete_ctrc = m.id_frete_ctrc where f.sequencial_nota_saida = 161501";
     EXPECT_EQ(Banco("select m.numero_manifesto || ' ' || m.situacao || ' ' || m.observacao || ' ' || "
                     "(select string_agg(n.nota_saida::text, ',') from kovra_pec.item_manifesto_carga i "
                     "join kovra_mat.nota_saida n on n.sequencial_nota_saida = i.sequencial_nota_saida "
                     "where i.id_manifesto_carga = m.id_manifesto_carga) " + manifestado),
-              "161002 G CONFERIDO NA DOCA 1 1165");
+              "161002 G CONFERIDO NA DOCA 1 161501");
 
     c.Step("manifesto-carga-imprime");
     const QStringList antesManifesto = Impressos();
@@ -4702,7 +4704,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     c.WaitFor([&] { return Impressos().filter(".grid.txt").size() > antesManifesto.filter(".grid.txt").size(); },
               "o manifesto na pasta de impressão", 60000);
     const QString conferencia = Pagina(Impressos().filter(".grid.txt").last().section('.', 0, 0));
-    EXPECT_TRUE(conferencia.contains("CONFERIDO NA DOCA 1") && conferencia.contains("1165")) << conferencia.toStdString();
+    EXPECT_TRUE(conferencia.contains("CONFERIDO NA DOCA 1") && conferencia.contains("161501")) << conferencia.toStdString();
     EXPECT_EQ(Banco("select m.situacao " + manifestado), "I");
 
     // cancelled with its incoming note, then back to pending without documents
