@@ -51,27 +51,32 @@ INSERT INTO kovra_ven.natureza_operacao_frete (id_natureza_operacao_frete, codig
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, frete,
        sequencial_transportadora, codigo_veiculo, placa_veiculo, uf_placa, marca_veiculo, distribuir)
 VALUES (161500, 75, trunc(sysdate()), trunc(sysdate()), 'A', 'E', 161501, 161002, 'FRT3C61', 'GO', 'MERCEDES-BENZ', 'C');
-INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, numero_pedido,
-       data_emissao, valor_frete)
-VALUES (161501, 75, 1002, 161500, 161501, trunc(sysdate()), 85.00);
-INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade_peso,
-       quantidade_faturar) VALUES
-  (161501, 161501, 1, 1500, 60), (161502, 161501, 3, 300, 10), (161503, 161501, 4, 300, 12);
-INSERT INTO kovra_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, tara_total) VALUES
-  (161501, 1, 1000, 30), (161502, 4, 200, 12);
-INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, peso,
-       id_lote_entrada, sequencial_pedido) VALUES
-  (161501, 161501, 1, 1000, 161501, 161501), (161502, 161501, 1, 500, NULL, 161501),
-  (161503, 161503, 4, 200, 161502, 161501), (161504, 161503, 4, 100, NULL, 161501);
-INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, data_saida,
-       codigo_cliente, sequencial_romaneio, sequencial_pedido, situacao, origem, valor_total, total_produtos,
-       quantidade_volumes, especie_volumes, peso_liquido, peso_bruto, especie)
-VALUES (161501, 75, 161501, '1', trunc(sysdate()), trunc(sysdate()), 1002, 161500, 161501, 'G', 'A', 21300.00, 21300.00,
-        82, 'CAIXAS', 2100.000, 2128.500, 'NF');
-INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
-       sequencial_produto, quantidade, peso, valor_total) VALUES
-  (161501, 161501, 161501, 1, 60, 1500, 15000.00), (161502, 161501, 161502, 3, 10, 300, 3600.00),
-  (161503, 161501, 161503, 4, 12, 300, 2700.00);
+-- its order, batches and note are load list 161000's, under keys 500 above theirs
+INSERT INTO kovra_ven.pedido
+SELECT (jsonb_populate_record(p, jsonb_build_object('sequencial_pedido', p.sequencial_pedido + 500, 'codigo_empresa', 75,
+          'sequencial_romaneio', 161500, 'numero_pedido', p.numero_pedido + 500, 'data_emissao', trunc(sysdate())))).*
+  FROM kovra_ven.pedido p WHERE p.sequencial_romaneio = 161000;
+INSERT INTO kovra_ven.item_pedido
+SELECT (jsonb_populate_record(i, jsonb_build_object('sequencial_item_pedido', i.sequencial_item_pedido + 500,
+          'sequencial_pedido', i.sequencial_pedido + 500))).*
+  FROM kovra_ven.item_pedido i WHERE i.sequencial_pedido = 161001;
+INSERT INTO kovra_pcp.lote_entrada
+SELECT (jsonb_populate_record(l, jsonb_build_object('id_lote_entrada', l.id_lote_entrada + 500))).*
+  FROM kovra_pcp.lote_entrada l WHERE l.id_lote_entrada IN (161001, 161002);
+INSERT INTO kovra_ven.item_pedido_lote
+SELECT (jsonb_populate_record(l, jsonb_build_object('id_item_pedido_lote', l.id_item_pedido_lote + 500,
+          'sequencial_item_pedido', l.sequencial_item_pedido + 500, 'sequencial_pedido', l.sequencial_pedido + 500,
+          'id_lote_entrada', l.id_lote_entrada + 500))).*
+  FROM kovra_ven.item_pedido_lote l WHERE l.sequencial_pedido = 161001;
+INSERT INTO kovra_mat.nota_saida
+SELECT (jsonb_populate_record(n, jsonb_build_object('sequencial_nota_saida', 161501, 'codigo_empresa', 75, 'nota_saida', 161501,
+          'sequencial_romaneio', 161500, 'sequencial_pedido', 161501, 'data_emissao', trunc(sysdate()),
+          'data_saida', trunc(sysdate())))).*
+  FROM kovra_mat.nota_saida n WHERE n.sequencial_nota_saida = 161001;
+INSERT INTO kovra_ven.item_saida_produto
+SELECT (jsonb_populate_record(i, jsonb_build_object('id_item_saida_produto', i.id_item_saida_produto + 500,
+          'sequencial_nota_saida', 161501, 'sequencial_item_pedido', i.sequencial_item_pedido + 500))).*
+  FROM kovra_ven.item_saida_produto i WHERE i.sequencial_nota_saida = 161001;
 
 -- Today's printed and cancelled bills of the company, for the list's colours.
 INSERT INTO kovra_pec.frete_ctrc
