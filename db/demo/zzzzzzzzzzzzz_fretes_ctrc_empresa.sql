@@ -1,8 +1,9 @@
 -- Company 75, a plant of the group, bills road freight from its menus as they stand: its notes
 -- are split by hand (no Zirevevi split), its load list 161500 of today travels with the
 -- group's transport company (76, a carrier of its CNPJ, so the invoiced notes offer "Gerar
--- CTRC"), and its freight supplier is the head plant, so a bill the head plant pays asks its
--- incoming note's data. Its bills number apart from the other companies'. Rows 161500-161999.
+-- CTRC"), and the freight a customer outside the group pays is charged to him, so printing a
+-- bill asks its receivable title's data. Its bills number apart from the other companies'.
+-- Rows 161500-161999.
 
 INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, ramo_atividade,
        cidade, tipo_pessoa, endereco, numero, bairro, cep, id_pais, logradouro, numero_endereco, codigo_municipio, fone,
@@ -16,17 +17,12 @@ SELECT v.codigo, v.razao, v.fantasia, v.cnpj, v.ie, e.uf, v.ramo, e.cidade, e.ti
        kovra_fis.empresa e
  WHERE e.codigo_empresa = 1;
 
--- The head plant as the freight supplier of the incoming notes.
-INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, nome_fantasia, cgc, uf, situacao, tipo_pessoa)
-SELECT 161501, id_entidade, 'FRIGORIFICO VALE DO RIO VERDE LTDA', 'FRIGOVALE', cpf_cnpj, 'GO', 'A', 'J'
-  FROM kovra_ven.entidade WHERE id_entidade = 71001;
-
 -- The company's parameters: the plant's, with its own freight settings.
 INSERT INTO kovra_ven.parametros
 SELECT (jsonb_populate_record(p, jsonb_build_object('codigo_empresa', 75, 'distribuicao_zirevevi', NULL,
-          'calcula_frete_automatico', 1, 'fornecedor_frete', 161501, 'fornecedor_titulo_frete', 161501,
+          'calcula_frete_automatico', 1, 'fornecedor_frete', 100002, 'fornecedor_titulo_frete', 100002,
           'utiliza_cte', 1, 'identificacao_ambiente_cte', 2, 'serie_cte', '7', 'controla_ctrc_empresa', 1,
-          'icms_pago_tomador', 0, 'gerar_receber_frete_terceiro', 0))).*
+          'icms_pago_tomador', 0, 'gerar_receber_frete_terceiro', 1))).*
   FROM kovra_ven.parametros p WHERE p.codigo_empresa = 1;
 
 -- The transport company, as a carrier.
@@ -47,10 +43,10 @@ INSERT INTO kovra_ven.natureza_operacao_frete (id_natureza_operacao_frete, codig
 
 -- Load list 161500 of today, consolidated for notes made by hand, its note made, its seal not
 -- yet typed (so it is pending): its order's gross weight is 2 128,5 kg with its tares (as load
--- list 161000's), freight paid by the sender.
+-- list 161000's), freight paid by the recipient.
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, frete,
        sequencial_transportadora, codigo_veiculo, placa_veiculo, uf_placa, marca_veiculo, distribuir)
-VALUES (161500, 75, trunc(sysdate()), trunc(sysdate()), 'A', 'E', 161501, 161002, 'FRT3C61', 'GO', 'MERCEDES-BENZ', 'C');
+VALUES (161500, 75, trunc(sysdate()), trunc(sysdate()), 'A', NULL, 161501, 161002, 'FRT3C61', 'GO', 'MERCEDES-BENZ', 'C');
 -- its order, batches and note are load list 161000's, under keys 500 above theirs
 INSERT INTO kovra_ven.pedido
 SELECT (jsonb_populate_record(p, jsonb_build_object('sequencial_pedido', p.sequencial_pedido + 500, 'codigo_empresa', 75,

@@ -4555,17 +4555,17 @@ TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
 
 // Load list 161500 of plant 75, carried by the group's transport company and consolidated for
 // notes made by hand, its note made: from "Gera Nota Fiscal"'s "Detalhes" the clerk bills the
-// freight of its notes in automatic mode, prints the new bill with its incoming note's data (the
-// head plant pays and supplies the freight), releases it for CT-e issue, and starts its cargo
+// freight of its notes in automatic mode, prints the new bill with its receivable title's data
+// (the customer, outside the group, pays), releases it for CT-e issue, and starts its cargo
 // manifest with the bill's notes, which he prints. The company's settings are the demo's.
 TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
   Caminha([this](Clerk &c) {
     const QString gerar = "F_GerarFrete", lista = "F_Fretes_CTRC", titulo = "F_Fretes_CTRC_Titulo",
                   manifesto = "F_ManifestoCargaDetalhe";
     const QString frete = "from kovra_pec.frete_ctrc where sequencial_nota_saida = 161501";
-    // the supplier's incoming note of the bill
-    const QString entrada = "from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f on f.sequencial_nota_entrada = "
-                            "n.sequencial_nota_entrada where f.sequencial_nota_saida = 161501";
+    // the bill's receivable title, charged to the customer who pays the freight
+    const QString receber = "from kovra_fin.titulo_receber t join kovra_pec.frete_ctrc f on f.sequencial_titulo_receber = "
+                            "t.sequencial_titulo_receber where f.sequencial_nota_saida = 161501";
 
     c.Step("faturamento-75");
     c.Menu("executa_faturamento");
@@ -4592,7 +4592,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
     c.Click(Notas, "b_Exportacao_Frete");
     c.Window(gerar);
     EXPECT_FALSE(c.Visible(gerar, "GroupBox3"));  // no price row: the orders' freight
-    // no entity of the company's own: the head plant sends the goods
+    // no entity of the company's own: the head plant sends the goods, the customer pays
     c.Type(gerar, "NumEdit1", "71001");
     c.Type(gerar, "NumEdit9", "161001");
     EXPECT_EQ(c.Text(gerar, "l_natureza_automatica"), "CARNE BOVINA RESFRIADA");
@@ -4646,7 +4646,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
     foca();
     c.Click(lista, "B_Print");
     c.Window(titulo);
-    c.Type(titulo, "Edit1", "36001");
+    c.Type(titulo, "Edit2", "36001");
     c.Grab();
 
     c.Step("fretes-ctrc-imprime");
@@ -4659,23 +4659,26 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
     const QString pagina = Pagina(trabalho);
     EXPECT_TRUE(pagina.contains("180,92")) << pagina.toStdString();
     EXPECT_TRUE(TextoDoPdf(QDir(impressoes).filePath(trabalho + ".pdf")).contains("180,92"));
-    // printed, with the supplier's incoming note of the freight
-    EXPECT_EQ(Banco("select situacao || ' ' || (sequencial_nota_entrada is not null) " + frete), "I true");
-    EXPECT_EQ(Banco("select n.codigo_objeto_custo " + entrada), "36001");
+    // printed, with its receivable title (no incoming note: the customer pays)
+    EXPECT_EQ(Banco("select situacao || ' ' || (sequencial_titulo_receber is not null) || ' ' || "
+                    "(sequencial_nota_entrada is null) " + frete),
+              "I true true");
+    EXPECT_EQ(Banco("select t.codigo_objeto_custo || ' ' || t.codigo_cliente || ' ' || t.valor " + receber),
+              "36001 1002 180.92");
 
     c.Step("fretes-ctrc-libera");
     foca();
     c.Click(lista, "b_LiberarEmissao");
     c.Window(titulo);
-    c.Type(titulo, "Edit1", "36001");
+    c.Type(titulo, "Edit2", "36001");
     c.Click(titulo, "B_OK");
     c.Gone(titulo);
     c.WaitFor([&] { return Banco("select liberado || situacao_cte " + frete) == "1D"; }, "o CTRC liberado", 30000);
     foca();
     EXPECT_EQ(c.Text(lista, "b_LiberarEmissao"), "Liberar p/ Alteração");
     // the documents done again, not doubled
-    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f "
-                    "on f.codigo_empresa = n.codigo_empresa and n.nota_entrada::text = f.numero_ctrc::text and n.especie = 'CTRC' "
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber t join kovra_pec.frete_ctrc f "
+                    "on f.codigo_empresa = t.codigo_empresa and t.numero_titulo = 'CTRC ' || f.numero_ctrc "
                     "where f.sequencial_nota_saida = 161501"),
               "1");
 
@@ -4707,20 +4710,21 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
     EXPECT_TRUE(conferencia.contains("CONFERIDO NA DOCA 1") && conferencia.contains("161501")) << conferencia.toStdString();
     EXPECT_EQ(Banco("select m.situacao " + manifestado), "I");
 
-    // cancelled with its incoming note, then back to pending without documents
+    // cancelled with its title, then back to pending without documents
     c.Step("fretes-ctrc-cancela");
     foca();
     c.Click(lista, "b_Cancelar");
     c.Answer("Deseja Realmente Cancelar o CTRC ???", "Sim");
     c.WaitFor([&] { return Banco("select situacao " + frete) == "C"; }, "o CTRC cancelado", 30000);
-    EXPECT_EQ(Banco("select f.situacao || ' ' || n.situacao " + entrada), "C C");
+    EXPECT_EQ(Banco("select f.situacao || ' ' || t.situacao " + receber), "C C");
     c.Step("fretes-ctrc-volta-pendente");
     foca();
     c.Click(lista, "b_Liberar");
     c.Answer("Deseja Voltar o Frete para a Situação Pendente ???", "Sim");
     c.WaitFor([&] { return Banco("select situacao " + frete) == "P"; }, "o CTRC pendente", 30000);
-    EXPECT_EQ(Banco("select (sequencial_nota_entrada is null) || ' ' || alterado " + frete), "true 1");
-    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada where especie = 'CTRC' and nota_entrada = " + numero),
+    EXPECT_EQ(Banco("select (sequencial_titulo_receber is null) || ' ' || alterado " + frete), "true 1");
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber where codigo_empresa = 75 and numero_titulo = 'CTRC " +
+                    numero + "'"),
               "0");
     c.Grab();
 
