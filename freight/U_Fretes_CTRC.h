@@ -63,6 +63,9 @@ public:
 
   // The pre-printed bill of the current row.
   void ImprimeFrete(TRDprint *P);
+  // The bills of Linhas on RDprint1, a page each; the list filtered again after, also when
+  // the printer fails.
+  void ImprimeCTRC(const QList<TBookmark> &Linhas);
   // The conference report of the current row's manifests, dated Hoje (33 rows a page).
   void ImprimeManifesto(TRDprint *P, const QDate &Hoje);
   // The observation block of the current row: observation and insurance, one line.
@@ -75,7 +78,6 @@ private:
   // layout reads some sixty of its hundred and more fields.
   TField *CampoFrete(const char *Nome) const;
   mutable QHash<QByteArray, TField *> CamposImpressao;
-  void ImprimeCTRC(const QList<TBookmark> &Linhas);
   // A (affiliated payer), C (titles always) and T (outside payer) of the current row.
   void CondicoesTitulo(bool &A, bool &C, bool &T);
   // The same for every bill of the selection: bills that need other title data than the

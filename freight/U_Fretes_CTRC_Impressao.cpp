@@ -63,8 +63,10 @@ QString SemQuebras(const QString &texto) { return QString(texto).replace('\r', '
 }  // namespace
 
 TField *TF_Fretes_CTRC::CampoFrete(const char *Nome) const {
-  TField *&f = CamposImpressao[Nome];
-  if (!f) f = Q_Fretes->FieldByName(Nome);
+  // looked up on the name's own bytes: a page reads some sixty names, none copied
+  if (TField *f = CamposImpressao.value(QByteArray::fromRawData(Nome, int(qstrlen(Nome))))) return f;
+  TField *f = Q_Fretes->FieldByName(Nome);
+  CamposImpressao.insert(QByteArray(Nome), f);
   return f;
 }
 

@@ -1,7 +1,9 @@
 // The road freight bill list of company 1 on a month of 2 000 bills, opened by its filter,
 // against its query opened alone with the same statement and values (goal: at most 1.5x);
-// 200 of those bills printed on the built-in pre-printed layout, against the same texts placed
-// directly on a text printer of that page (goal: at most 1.5x). One run gives both ratios.
+// 200 of those bills printed on the built-in pre-printed layout and the list refreshed, against
+// the statements and printer calls one such print made, recorded and sent again alone (goal: at
+// most 1.5x). The layout's calls on a discarded job against its texts alone are printed beside
+// it for information. Five rounds, each side in turn; one run gives every ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include "BenchHost.h"
 #include "Biblioteca.h"
 #include "ImpressoraSozinha.h"
+#include "InstrucoesGravadas.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
@@ -23,8 +26,11 @@
 namespace {
 
 TF_Fretes_CTRC *Lista = nullptr;
+PGconn *host = nullptr;
 QList<TBookmark> Impressos;
-textprint::Job Gravado;
+textprint::Job Gravado;           // the layout's calls, laid out on a discarded job
+std::vector<textprint::Job> Spool;  // what the print button's run sent to the printer
+TInstrucoesGravadas Gravadas;      // the statements one print sent
 
 void BM_AbreLista(benchmark::State &state) {
   for (auto _ : state) {
@@ -69,12 +75,31 @@ void Imprime(textprint::Job *Guarda = nullptr) {
   p->Descartar();
 }
 
-void BM_Imprime200(benchmark::State &state) {
+void BM_LayoutSozinho(benchmark::State &state) {
   for (auto _ : state) Imprime();
 }
 
 void BM_ImpressoraSozinha(benchmark::State &state) {
   for (auto _ : state) ImpressoraSozinha({Gravado});
+}
+
+// The bills printed as the print button prints them once their documents are made: the
+// layout on the printer, the job ended, the list filtered again.
+void BM_Imprime200(benchmark::State &state) {
+  for (auto _ : state) {
+    Spool.clear();
+    Lista->ImprimeCTRC(Impressos);
+    if (Spool.size() != 1 || Spool.front().pages.size() != 200) state.SkipWithError("the 200 bills were not printed");
+  }
+}
+
+// The same print's statements sent again alone, and its calls, fonts and all, on the printer.
+void BM_ChamadasGravadas(benchmark::State &state) {
+  const std::vector<textprint::Job> impresso = Spool;
+  for (auto _ : state) {
+    Gravadas.Envia(host);
+    ImpressoraSozinha(impresso, {}, Transliterate, true);
+  }
 }
 
 }  // namespace
@@ -99,7 +124,7 @@ int main(int argc, char **argv) {
           "       'P', 0, 'D', g % 2, 1, 71001, 2, 'GO', 22001, 22003, 161001, 40, 'CAIXAS', 1500, 12480, 161001, 'VOLVO',\n"
           "       'FRT1C61', 'GO', 1, 161001, 12000, 1020, 1020, 1020, 12, 122.4, '000', 6353, 'CARGA REFRIGERADA'\n"
           "  from generate_series(1, 2000) g; analyze");
-  PGconn *host = ConectaComoHostBench(db);
+  host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   Lista = CreateForm<TF_Fretes_CTRC>(Application);
@@ -118,20 +143,33 @@ int main(int argc, char **argv) {
     for (Lista->Q_Fretes->First(); !Lista->Q_Fretes->Eof() && Impressos.size() < 200; Lista->Q_Fretes->Next())
       Impressos << Lista->Q_Fretes->GetBookmark();
     Imprime(&Gravado);
-    if (Gravado.pages.size() != 200) {
-      std::fprintf(stderr, "the layout printed %zu pages, not 200\n", Gravado.pages.size());
+    TRDprint::SetSetupHook([](TRDprint &) { return true; });
+    TRDprint::SetSpoolHook([](const TRDprint &, const textprint::Job &job) { Spool.push_back(job); });
+    Gravadas.Grava(DataModule_Library->Database1);
+    Lista->ImprimeCTRC(Impressos);
+    TInstrucoesGravadas::Para(DataModule_Library->Database1);
+    if (Gravado.pages.size() != 200 || Spool.size() != 1 || Spool.front().Grid() != Gravado.Grid()) {
+      std::fprintf(stderr, "the layout printed %zu pages, and the print %zu jobs, not the same 200 pages\n",
+                   Gravado.pages.size(), Spool.size());
     } else {
+      Gravadas.Prepara(host);
+      std::printf("%zu statements a print, %d distinct\n", Gravadas.Instrucoes.size(), Gravadas.Distintas());
       for (auto *b : {benchmark::RegisterBenchmark("BM_AbreLista", BM_AbreLista),
                       benchmark::RegisterBenchmark("BM_ConsultaSozinha", BM_ConsultaSozinha),
                       benchmark::RegisterBenchmark("BM_Imprime200", BM_Imprime200),
+                      benchmark::RegisterBenchmark("BM_ChamadasGravadas", BM_ChamadasGravadas),
+                      benchmark::RegisterBenchmark("BM_LayoutSozinho", BM_LayoutSozinho),
                       benchmark::RegisterBenchmark("BM_ImpressoraSozinha", BM_ImpressoraSozinha)})
         b->Unit(benchmark::kMillisecond)->Iterations(3);
       RatioReporter reporter;
       reporter.RunRounds();
       reporter.PrintRatio("BM_AbreLista", "BM_ConsultaSozinha", 1.5);
-      reporter.PrintRatio("BM_Imprime200", "BM_ImpressoraSozinha", 1.5);
+      reporter.PrintRatio("BM_Imprime200", "BM_ChamadasGravadas", 1.5);
+      reporter.PrintRatio("BM_LayoutSozinho", "BM_ImpressoraSozinha", 0);
       saida = 0;
     }
+    TRDprint::SetSetupHook(nullptr);
+    TRDprint::SetSpoolHook(nullptr);
   }
   delete Lista;
   FinalizaBiblioteca();

@@ -212,6 +212,7 @@ TEST_F(FretesCTRCDetalheTest, TheSaveRulesRefuseWithTheirMessagesAndWriteNothing
       {"ID_VIAGEM_TRANSPORTADORA", 161001, "Esta viagem não possui a mesma placa e motorista"},
   };
   TF_Fretes_CTRC &l = Lista();
+  const QString fretes = Committed("select count(*) from kovra_pec.frete_ctrc");
   for (const Caso &c : casos) {
     Editor(l.B_Novo, [&](TF_Fretes_CTRC_Detalhe &d, TDataSet &q) {
       Preenche(d, q);
@@ -223,7 +224,7 @@ TEST_F(FretesCTRCDetalheTest, TheSaveRulesRefuseWithTheirMessagesAndWriteNothing
       Clica(d.B_Sair);
     });
   }
-  EXPECT_EQ(Committed("select count(*) from kovra_pec.frete_ctrc where numero_ctrc > 161004"), "0");
+  EXPECT_EQ(Committed("select count(*) from kovra_pec.frete_ctrc"), fretes);
   // the trip of another plate and driver saves on Yes
   Editor(l.B_Novo, [&](TF_Fretes_CTRC_Detalhe &d, TDataSet &q) {
     Preenche(d, q);

@@ -159,7 +159,8 @@ protected:
 };
 
 const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA",
-              Agro = "( 03) AGROCENTER INSUMOS AGRICOLAS LTDA";
+              Agro = "( 03) AGROCENTER INSUMOS AGRICOLAS LTDA",
+              Sudoeste = "( 75) FRIGOVALE CARNES DO SUDOESTE LTDA";
 
 // The load lists the README walks through, on today's invoicing screen of their company,
 // each under the situation it is in.
@@ -180,6 +181,7 @@ TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
       {Filial, "cbAutorizados", {"27300", "160001"}},
       {Agro, "cbPendentes", {"2101"}},
       {Agro, "cbAptosFaturar", {"3001"}},
+      {Sudoeste, "cbPendentes", {"161500"}},
   };
   Caminha([&](Clerk &c) {
     c.Step("faturamento");
@@ -4696,41 +4698,37 @@ TEST_F(Dia, DistribuiOReparoNaOrdemDeServicoDaCompra) {
   });
 }
 
-// Load list 161000 of the plant, consolidated for notes made by hand, its first note made
-// yesterday: from "Gera Nota Fiscal"'s "Detalhes" the clerk bills the freight of its notes in
-// automatic mode, prints the new bill with its title data, releases it for CT-e issue, and
-// starts its cargo manifest with the bill's notes, which he prints.
-TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
-  // the owner: the split's notes made by hand, freight bills offered in the invoiced notes,
-  // the bills' titles always generated
-  Banco("update kovra_ven.parametros set distribuicao_zirevevi = null where codigo_empresa = 1 returning 1");
-  Banco("update kovra.config_kovra set exportacao_frete = 1, gerar_titulo_frete_ctrc = 1 returning 1");
+// Load list 161500 of plant 75, carried by the group's transport company and consolidated for
+// notes made by hand, its note made: from "Gera Nota Fiscal"'s "Detalhes" the clerk bills the
+// freight of its notes in automatic mode, prints the new bill with its receivable title's data
+// (the customer, outside the group, pays), releases it for CT-e issue, and starts its cargo
+// manifest with the bill's notes, which he prints. The company's settings are the demo's.
+TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
   Caminha([this](Clerk &c) {
     const QString gerar = "F_GerarFrete", lista = "F_Fretes_CTRC", titulo = "F_Fretes_CTRC_Titulo",
                   manifesto = "F_ManifestoCargaDetalhe";
-    const QString frete = "from kovra_pec.frete_ctrc where sequencial_nota_saida = 161001";
-    // the supplier's incoming note of the bill
-    const QString entrada = "from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f on f.sequencial_nota_entrada = "
-                            "n.sequencial_nota_entrada where f.sequencial_nota_saida = 161001";
+    const QString frete = "from kovra_pec.frete_ctrc where sequencial_nota_saida = 161501";
+    // the bill's receivable title, charged to the customer who pays the freight
+    const QString receber = "from kovra_fin.titulo_receber t join kovra_pec.frete_ctrc f on f.sequencial_titulo_receber = "
+                            "t.sequencial_titulo_receber where f.sequencial_nota_saida = 161501";
 
-    c.Step("faturamento-ontem");
+    c.Step("faturamento-75");
     c.Menu("executa_faturamento");
     c.Window(Fat);
-    c.Choose(Fat, "ComboPeriodo", "Periodo Personalizado");
-    c.Type(Fat, "DataInicial", QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+    c.Choose(Fat, "combo_empresas", Sudoeste);
     ListaTodos(c);
-    c.SeeInGrid(Fat, Grade, "Romaneio", "161000");
-    c.ClickCell(Fat, Grade, "Romaneio", "161000", "Romaneio");
-    c.WaitFor([&] { return c.Visible(Fat, "b_distribuir"); }, "Distribuir no romaneio 161000", 10000);
+    c.SeeInGrid(Fat, Grade, "Romaneio", "161500");
+    c.ClickCell(Fat, Grade, "Romaneio", "161500", "Romaneio");
+    c.WaitFor([&] { return c.Visible(Fat, "b_distribuir"); }, "Distribuir no romaneio 161500", 10000);
     c.Grab();
 
-    c.Step("notas-faturadas-161000");
+    c.Step("notas-faturadas-161500");
     c.Click(Fat, "b_distribuir");
     c.Window(GeraNota);
     c.Click(GeraNota, "b_Detalhe");
     c.Window(Notas);
-    c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", "1165");
-    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", "1165", "Situação"), "Gerada");
+    c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", "161501");
+    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", "161501", "Situação"), "Gerada");
     EXPECT_EQ(c.Text(Notas, "b_Exportacao_Frete"), "Gerar CTRC");
     c.Grab();
 
@@ -4739,6 +4737,8 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     c.Click(Notas, "b_Exportacao_Frete");
     c.Window(gerar);
     EXPECT_FALSE(c.Visible(gerar, "GroupBox3"));  // no price row: the orders' freight
+    // no entity of the company's own: the head plant sends the goods, the customer pays
+    c.Type(gerar, "NumEdit1", "71001");
     c.Type(gerar, "NumEdit9", "161001");
     EXPECT_EQ(c.Text(gerar, "l_natureza_automatica"), "CARNE BOVINA RESFRIADA");
     c.Pick(gerar, "cxRadioGroup1", "Carne");
@@ -4750,15 +4750,17 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     const QString numero = Banco("select numero_ctrc " + frete);
     ASSERT_FALSE(numero.isEmpty());
     const auto foca = [&] { c.ClickCell(lista, "DBGrid1", "Número", numero, "Número"); };
+    // the list opens on the session's company: the clerk picks the plant's
+    c.Choose(lista, "DBLookupComboBox1", Sudoeste);
     c.SeeInGrid(lista, "DBGrid1", "Número", numero);
     // 2 128,5 kg (the order's weights with their tares) at 85,00 a tonne
     EXPECT_EQ(Banco("select situacao || ' ' || peso_frete || ' ' || valor_total || ' ' || tipo_preco " + frete),
               "P 2128.500 180.92 1");
-    EXPECT_EQ(c.Cell(lista, "DBGrid1", "Número", numero, "Romaneio"), "161000");
+    EXPECT_EQ(c.Cell(lista, "DBGrid1", "Número", numero, "Romaneio"), "161500");
     // today's bills in their colours: pending, printed and cancelled
     c.Check(lista, "cbImpressos", true);
     c.Check(lista, "cbCancelados", true);
-    c.SeeInGrid(lista, "DBGrid1", "Número", "161003");
+    c.SeeInGrid(lista, "DBGrid1", "Número", "161503");
     c.Grab();
 
     // the generated bill completed in the editor: its tax situation, and a vehicle with its
@@ -4789,7 +4791,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     foca();
     c.Click(lista, "B_Print");
     c.Window(titulo);
-    c.Type(titulo, "Edit1", "36001");
+    c.Type(titulo, "Edit2", "36001");
     c.Grab();
 
     c.Step("fretes-ctrc-imprime");
@@ -4802,24 +4804,27 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     const QString pagina = Pagina(trabalho);
     EXPECT_TRUE(pagina.contains("180,92")) << pagina.toStdString();
     EXPECT_TRUE(TextoDoPdf(QDir(impressoes).filePath(trabalho + ".pdf")).contains("180,92"));
-    // printed, with the supplier's incoming note of the freight
-    EXPECT_EQ(Banco("select situacao || ' ' || (sequencial_nota_entrada is not null) " + frete), "I true");
-    EXPECT_EQ(Banco("select n.codigo_objeto_custo " + entrada), "36001");
+    // printed, with its receivable title (no incoming note: the customer pays)
+    EXPECT_EQ(Banco("select situacao || ' ' || (sequencial_titulo_receber is not null) || ' ' || "
+                    "(sequencial_nota_entrada is null) " + frete),
+              "I true true");
+    EXPECT_EQ(Banco("select t.codigo_objeto_custo || ' ' || t.codigo_cliente || ' ' || t.valor " + receber),
+              "36001 1002 180.92");
 
     c.Step("fretes-ctrc-libera");
     foca();
     c.Click(lista, "b_LiberarEmissao");
     c.Window(titulo);
-    c.Type(titulo, "Edit1", "36001");
+    c.Type(titulo, "Edit2", "36001");
     c.Click(titulo, "B_OK");
     c.Gone(titulo);
     c.WaitFor([&] { return Banco("select liberado || situacao_cte " + frete) == "1D"; }, "o CTRC liberado", 30000);
     foca();
     EXPECT_EQ(c.Text(lista, "b_LiberarEmissao"), "Liberar p/ Alteração");
     // the documents done again, not doubled
-    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada n join kovra_pec.frete_ctrc f "
-                    "on f.codigo_empresa = n.codigo_empresa and n.nota_entrada::text = f.numero_ctrc::text and n.especie = 'CTRC' "
-                    "where f.sequencial_nota_saida = 161001"),
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber t join kovra_pec.frete_ctrc f "
+                    "on f.codigo_empresa = t.codigo_empresa and t.numero_titulo = 'CTRC ' || f.numero_ctrc "
+                    "where f.sequencial_nota_saida = 161501"),
               "1");
 
     c.Step("manifesto-carga");
@@ -4827,18 +4832,18 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     c.Window(manifesto);
     EXPECT_EQ(c.Text(manifesto, "DBNumEdit2").remove('.'), numero);  // shown with its thousands
     c.Click(manifesto, "b_anexa");
-    c.SeeInGrid(manifesto, "DBGrid1", "Nota Fiscal", "1165");
+    c.SeeInGrid(manifesto, "DBGrid1", "Nota Fiscal", "161501");
     c.Type(manifesto, "DBMemo1", "conferido na doca 1");
     c.Grab();
     c.Click(manifesto, "B_Grava");
     c.Gone(manifesto);
     const QString manifestado = "from kovra_pec.manifesto_carga m join kovra_pec.frete_ctrc f "
-                                "on f.id_frete_ctrc = m.id_frete_ctrc where f.sequencial_nota_saida = 161001";
+                                "on f.id_frete_ctrc = m.id_frete_ctrc where f.sequencial_nota_saida = 161501";
     EXPECT_EQ(Banco("select m.numero_manifesto || ' ' || m.situacao || ' ' || m.observacao || ' ' || "
                     "(select string_agg(n.nota_saida::text, ',') from kovra_pec.item_manifesto_carga i "
                     "join kovra_mat.nota_saida n on n.sequencial_nota_saida = i.sequencial_nota_saida "
                     "where i.id_manifesto_carga = m.id_manifesto_carga) " + manifestado),
-              "161002 G CONFERIDO NA DOCA 1 1165");
+              "161002 G CONFERIDO NA DOCA 1 161501");
 
     c.Step("manifesto-carga-imprime");
     const QStringList antesManifesto = Impressos();
@@ -4847,23 +4852,24 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161000) {
     c.WaitFor([&] { return Impressos().filter(".grid.txt").size() > antesManifesto.filter(".grid.txt").size(); },
               "o manifesto na pasta de impressão", 60000);
     const QString conferencia = Pagina(Impressos().filter(".grid.txt").last().section('.', 0, 0));
-    EXPECT_TRUE(conferencia.contains("CONFERIDO NA DOCA 1") && conferencia.contains("1165")) << conferencia.toStdString();
+    EXPECT_TRUE(conferencia.contains("CONFERIDO NA DOCA 1") && conferencia.contains("161501")) << conferencia.toStdString();
     EXPECT_EQ(Banco("select m.situacao " + manifestado), "I");
 
-    // cancelled with its incoming note, then back to pending without documents
+    // cancelled with its title, then back to pending without documents
     c.Step("fretes-ctrc-cancela");
     foca();
     c.Click(lista, "b_Cancelar");
     c.Answer("Deseja Realmente Cancelar o CTRC ???", "Sim");
     c.WaitFor([&] { return Banco("select situacao " + frete) == "C"; }, "o CTRC cancelado", 30000);
-    EXPECT_EQ(Banco("select f.situacao || ' ' || n.situacao " + entrada), "C C");
+    EXPECT_EQ(Banco("select f.situacao || ' ' || t.situacao " + receber), "C C");
     c.Step("fretes-ctrc-volta-pendente");
     foca();
     c.Click(lista, "b_Liberar");
     c.Answer("Deseja Voltar o Frete para a Situação Pendente ???", "Sim");
     c.WaitFor([&] { return Banco("select situacao " + frete) == "P"; }, "o CTRC pendente", 30000);
-    EXPECT_EQ(Banco("select (sequencial_nota_entrada is null) || ' ' || alterado " + frete), "true 1");
-    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada where especie = 'CTRC' and nota_entrada = " + numero),
+    EXPECT_EQ(Banco("select (sequencial_titulo_receber is null) || ' ' || alterado " + frete), "true 1");
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber where codigo_empresa = 75 and numero_titulo = 'CTRC " +
+                    numero + "'"),
               "0");
     c.Grab();
 
