@@ -346,7 +346,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
         lista("cmbFinalidadeTed" + suf, "Finalidade TED", "FINALIDADE_TED", DS_FinalidadeTedPagto,
               "DESCRICAO_FINALIDADE_TED");
       } else {
-        linha("dbeTipoServico" + suf, "Tipo Serviço / Tipo do Pagamento", "FINALIDADE_DOC", 60);
+        if (t.Banco == 341) {
+          t.TipoServico = CriaGrupo(this, aba, "rgTipoServicoItau", "Tipo do Serviço / Tipo do Pagamento", ds,
+                                    "FINALIDADE_DOC", ServicosPixItau.itens, ServicosPixItau.valores, 8, y, 860, 120, 3);
+          y += 126;
+        } else
+          linha("dbeTipoServico" + suf, "Tipo Serviço / Tipo do Pagamento", "FINALIDADE_DOC", 60);
         linha("dbeFinalidadeTed" + suf, "Finalidade TED", "FINALIDADE_TED", 60);
       }
       if (t.Banco == 637 || t.Banco == 756) {
@@ -395,12 +400,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       CriaRotulo(this, aba, "lblBancoBoleto" + suf, "Banco", 8, y + 3, 200);
       t.BancoBoleto = CriaEditDados(this, aba, n.bancoBoleto, ds, "CODIGO_BANCO_FORNECEDOR", 212, y, 60);
       t.PesquisaBoleto = CriaBotaoPesquisa(this, aba, n.pesquisaBoleto, 274, y);
-      if (const char *cadastra = CadastroBancoDoBoleto(t.Banco, t.Cnab240)) {
-        TSpeedButton *b = CriaBotaoPesquisa(this, aba, cadastra, 300, y);
-        b->SetCaption("+");
-        b->SetHint("Cadastrar Bancos");
-        b->OnClick = [this](TComponent *s) { SpeedButton7Click(s); };
-      }
+      if (const char *cadastra = CadastroBancoDoBoleto(t.Banco, t.Cnab240)) CriaCadastroBancos(aba, cadastra, 300, y);
       t.LabelBancoBoleto = CriaRotulo(this, aba, n.labelBoleto, "", 326, y + 3, 380);
       y += 28;
       CriaBoleto(t, aba, y);
@@ -408,6 +408,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       linha("dbeVencimentoBoleto" + suf, "Data Vencimento", "DATA_VENCIMENTO_BOLETO", 100);
       linha("dbePagamentoBoleto" + suf, "Data Pagamento", "DATA_PAGAMENTO_BOLETO", 100);
       if (t.Banco == 422) SafraGrupos(aba, "TT", y);
+      if (t.Banco == 341)
+        t.TipoServicoBoleto = CriaGrupo(this, aba, "rgTipoServicoDupItau", "Tipo do Serviço / Tipo do Pagamento", ds,
+                                        "FINALIDADE_DOC", ServicosBoletoItau.itens, ServicosBoletoItau.valores, 8, y,
+                                        500, 44, 3);
       break;
     }
     case saContas:
@@ -632,7 +636,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaPagfor(TTelaBanco &t) {
   CriaRotulo(this, TabSheet_terceiro, "lbledBanco", "Banco", 8, 11, 200);
   t.BancoBoleto = CriaEditDados(this, TabSheet_terceiro, "edBanco", ds, "CODIGO_BANCO_FORNECEDOR", 212, 8, 60);
   t.PesquisaBoleto = CriaBotaoPesquisa(this, TabSheet_terceiro, "B_Banco_Pagfor", 274, 8);
-  t.LabelBancoBoleto = CriaRotulo(this, TabSheet_terceiro, "lbbanco", "", 300, 11, 380);
+  CriaCadastroBancos(TabSheet_terceiro, "SpeedButton5", 300, 8);
+  t.LabelBancoBoleto = CriaRotulo(this, TabSheet_terceiro, "lbbanco", "", 326, 11, 380);
   int yTerceiro = 36;
   CriaBoleto(t, TabSheet_terceiro, yTerceiro);
   LigaBancoBoleto(t, true);
@@ -710,7 +715,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaHsbc(TTelaBanco &t) {
   CriaRotulo(this, TabSheet2, "lblDBEdit13", "Banco", 8, 11, 200);
   DBEdit13 = CriaEditDados(this, TabSheet2, "DBEdit13", ds, "CODIGO_BANCO_FORNECEDOR", 212, 8, 60);
   TSpeedButton *b10 = CriaBotaoPesquisa(this, TabSheet2, "SpeedButton10", 274, 8);
-  TLabel *label21 = CriaRotulo(this, TabSheet2, "Label21", "", 300, 11, 380);
+  CriaCadastroBancos(TabSheet2, "SpeedButton11", 300, 8);
+  TLabel *label21 = CriaRotulo(this, TabSheet2, "Label21", "", 326, 11, 380);
   t.BancoBoleto = DBEdit13;
   t.PesquisaBoleto = b10;
   t.LabelBancoBoleto = label21;
@@ -906,6 +912,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(TComponent *) {
   if (escolhido.isNull()) return;
   Campo("CODIGO_BANCO_MODALIDADE")->SetAsFloat(escolhido.toDouble());
   DBEdit2Exit(DBEdit2);
+}
+
+// The "Cadastrar Bancos" buttons beside a slip bank's lookup all open the register as the top one does.
+void TF_Titulo_Pagar_Detalhe_Modalidade::CriaCadastroBancos(TWinControl *Aba, const QString &Nome, int x, int y) {
+  TSpeedButton *b = CriaBotaoPesquisa(this, Aba, Nome, x, y);
+  b->SetCaption("+");
+  b->SetHint("Cadastrar Bancos");
+  b->OnClick = [this](TComponent *s) { SpeedButton7Click(s); };
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton7Click(TComponent *) {

@@ -61,6 +61,7 @@ struct TTelaBanco {
   TLabel *LabelLedContas = nullptr;
   std::map<QString, TPanel *> PaineisTributo;  // by panel kind ("pnlFGTS", …)
   TDBRadioGroup *Compensacao = nullptr, *TipoChave = nullptr, *TipoConta = nullptr, *TipoServicoPix = nullptr;
+  TDBRadioGroup *TipoServico = nullptr, *TipoServicoBoleto = nullptr;  // Itaú: items enabled by launch form
   TDBMemo *Chave = nullptr, *QRCode = nullptr;
 };
 
@@ -212,6 +213,7 @@ private:
   // The split itself, once the configuration is read (fim: its highest end position).
   void CortaCodBarraBoleto(const QString &Texto, const std::vector<TSegmentoBoleto> &Segmentos, int Fim);
   void CriaBoleto(TTelaBanco &Tela, TWinControl *Aba, int &y);
+  void CriaCadastroBancos(TWinControl *Aba, const QString &Nome, int x, int y);
   // The slip's bank edit: its exit, lookup and F3 (always, or only while the edit is enabled).
   void LigaBancoBoleto(TTelaBanco &Tela, bool F3Sempre);
   void CriaContas(TTelaBanco &Tela, TWinControl *Aba);

@@ -5,6 +5,7 @@
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QStringList>
+#include <map>
 
 struct TFormaLancamento {
   const char *caption;  // as stored in DESCRICAO_MODALIDADE; null ends a list
@@ -349,6 +350,14 @@ inline const TListaValores ServicosPixItau = {
     {"Dividendos", "Debêntures ", "Fornecedores", "Tributos", "Salários", "Fundos De Investimentos",
      "Sinistros De Seguros", "Despesas Viajante Em Trânsito", "Representantes Autorizados", "Benefícios", "Diversos"},
     {"10", "15", "20", "22", "30", "40", "50", "60", "80", "90", "98"}};
+// Itaú's slip sub-tab offers three of the bank's service types.
+inline const TListaValores ServicosBoletoItau = {{"Fornecedores", "Diversos", "Tributos"}, {"20", "98", "22"}};
+// The launch forms under which each item of Itaú's service types is offered; items absent are not touched.
+inline const std::map<int, const char *> ServicosItauPorForma = {
+    {0, "01 02 03 05 10 41"}, {5, "01 02 03 05 10 41"}, {1, "01 02 03 10 41"}, {6, "01 02 03 10 41"},
+    {7, "01 02 03 10 41"}, {2, "01 02 03 05 06 07 10 41 43 13 30 31"}, {8, "01 02 03 05 06 07 10 41 43 13 30 31"},
+    {3, "16 17 18 19 21 22 25 27 28 29"}, {4, "01 02 03 10 41 60"}};
+inline const std::map<int, const char *> ServicosBoletoItauPorForma = {{0, "13 30 31"}, {1, "13 30 31"}, {2, "19 28"}};
 inline const TListaValores ServicosPixB = {
     {" Crédito em Conta", "Pagamento de Aluguel/Condomínio", "Pagamento de Duplicata/Títulos", "Pagamento de Dividendos",
      "Pagamento de Mensalidade Escolar", "Pagamento de Salários", "Pagamento a Fornecedores",

@@ -450,6 +450,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
     for (const char *prefixo : {"dbAgForn", "dbDigAgForn", "dbCcForn", "dbDigCcForn"})
       if (auto *e = dynamic_cast<TDBEdit *>(FindComponent(prefixo + tela->Sufixo)))
         e->SetEnabled(!semConta || (banco == 356 && QString(prefixo).contains("Ag")));
+    for (auto [grupo, itens] : {std::pair{tela->TipoServico, &ServicosItauPorForma},
+                                {tela->TipoServicoBoleto, &ServicosBoletoItauPorForma}})
+      if (grupo)
+        for (const auto &[item, formas] : *itens) grupo->Buttons(item)->SetEnabled(NaListaExata(forma, formas));
     if (tela->FGTS && (banco == 1 || banco == 356)) tela->FGTS->SetVisible(forma == "11");
     if (banco == 33 && tela->BancoCredito) {
       const bool edita = forma != "01" && Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_FAVORECIDO")->AsFloat() == 0;

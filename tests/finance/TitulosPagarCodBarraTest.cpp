@@ -131,7 +131,7 @@ TEST_F(TitulosPagarCodBarraTest, DemoSlipsOnEverySlipTabAsBarcodeAndTypedLine) {
       const TSlip &s = Slips()[i % Slips().size()];
       SCOPED_TRACE(QString("tab %1%2, slip of %3").arg(a.banco).arg(a.pagfor ? " PAGFOR" : "").arg(s.banco).toStdString());
       TTelaBanco &t = Aba(f, a);
-      if (!a.pagfor && a.banco != 399) {
+      {
         // the bank register, opened beside the slip bank's lookup
         TControl *cadastra = nullptr;
         for (int c = 0; c < t.BancoBoleto->Parent()->ControlCount(); ++c)

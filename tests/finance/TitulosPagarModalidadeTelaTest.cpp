@@ -170,6 +170,37 @@ TEST_F(TitulosPagarModalidadeTelaTest, LaunchFormsWriteTheirDefaults) {
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// Itaú offers on its credit and slip sub-tabs only the service types of the launch form;
+// the last two credit items stay as they are.
+TEST_F(TitulosPagarModalidadeTelaTest, ItauOffersTheServiceTypesOfTheLaunchForm) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 341);
+    TTelaBanco &t = *f.TelaDoBanco(341);
+    auto oferecidos = [](TDBRadioGroup *g) {
+      QString s;
+      for (int i = 0; i < g->Items()->Count(); ++i) s += g->Buttons(i)->Enabled() ? '1' : '0';
+      return s;
+    };
+    const struct {
+      const char *forma, *credito, *boleto;
+    } casos[] = {
+        {"CRÉDITO EM CONTA CORRENTE NO ITAÚ", "11101111111", "000"},
+        {"CRÉDITO EM CONTA POUPANÇA NO ITAÚ", "10100100111", "000"},
+        {"DARF NORMAL", "00010000011", "000"},
+        {"PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ", "00100000111", "110"},
+        {"IPTU", "00010000011", "001"},
+        {"CARTÃO SALÁRIO", "00001000011", "000"},
+    };
+    for (const auto &c : casos) {
+      Forma(f, 341, c.forma);
+      EXPECT_EQ(oferecidos(t.TipoServico), c.credito) << c.forma;
+      EXPECT_EQ(oferecidos(t.TipoServicoBoleto), c.boleto) << c.forma;
+    }
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
 // Banrisul's launch forms come from the bank's rows: "30" after "01" clears the credit's
 // clearing house and shows the slip; "45" with "Dados Bancários" keeps the account editable;
 // "4" counts as "45" in the save's PIX checks.

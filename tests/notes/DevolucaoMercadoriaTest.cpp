@@ -11,12 +11,15 @@
 #include "U_Instrucao_Titulo.h"
 #include "U_MotivoDevolucao.h"
 #include "U_Titulo_Pagar_Detalhe.h"
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "U_MotivoDevolucaoDetalhe.h"
 #include "U_Recebimento_Titulo.h"
 #include "U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <SysUtils.h>
+
+#include <QComboBox>
 
 namespace {
 
@@ -434,6 +437,59 @@ TEST_F(DevolucaoMercadoriaTest, APayableTitleTravelsWithTheReturnAndItsCancel) {
   EXPECT_EQ(Visto("select count(*) from kovra_fin.titulo_pagar where numero_titulo = 'DEV-1'"), "0");
   EXPECT_EQ(Visto("select count(*) from kovra_fin.historico_ocorrencia where complemento = 'Devolução combinada'"), "0");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The return's payable title is paid by a credit at Itaú: the modality row goes into the
+// return's transaction with its title, and the return's "Cancelar" undoes it.
+TEST_F(DevolucaoMercadoriaTest, ThePayableTitlesModalityTravelsWithTheReturn) {
+  Tela(ComPagar);
+  Abre();
+  AteAtualizado();
+  dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
+    auto &d = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
+    TQuery *t = d.MainTable;
+    t->FieldByName("NUMERO_TITULO")->SetAsString("DEV-2");
+    t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime()));
+    d.PageControl1->SetActivePage(d.TabSheet4);
+    d.PageControl1Change(d.PageControl1);
+    dialogs.OnModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](TForm &mf) {
+      auto &m = static_cast<TF_Titulo_Pagar_Detalhe_Modalidade &>(mf);
+      TQuery *q = m.Detalhe->Q_Titulo_Modalidade;
+      EXPECT_FALSE(m.B_Novo->Enabled()) << "a return's title has one way of payment at a time";
+      q->FieldByName("CODIGO_BANCO_MODALIDADE")->SetAsFloat(341);
+      Application->Invoke(m.DBEdit2, [&m] { m.DBEdit2Exit(m.DBEdit2); });
+      TTelaBanco *itau = m.TelaDoBanco(341);
+      ASSERT_TRUE(itau && itau->Forma);
+      auto *formas = qobject_cast<QComboBox *>(itau->Forma->Widget());
+      const int i = itau->Forma->Items()->IndexOf("CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+      formas->setCurrentIndex(i);
+      emit formas->activated(i);
+      for (const auto &[campo, valor] : {std::pair{"CODIGO_BANCO_FORNECEDOR", "341"}, {"CODIGO_AGENCIA_FORNECEDOR", "0456"},
+                                         {"CONTA_CORRENTE_FORNECEDOR", "0098765"}, {"DIGITO_CONTA_FORNECEDOR", "1"},
+                                         {"RAZAO_SOCIAL_FAVORECIDO", "FORNECEDOR DA DEVOLUCAO"},
+                                         {"CNPJ_CPF_FAVORECIDO", "11222333000181"}})
+        q->FieldByName(campo)->SetAsString(valor);
+      q->FieldByName("VALOR")->SetAsFloat(tela->valor_devolucao);
+      Clica(m.B_Grava);
+      EXPECT_NE(m.ModalResult(), mrNone) << "saved and closed";
+    });
+    Clica(d.SpeedButton1);
+    EXPECT_EQ(d.Q_Titulo_Modalidade->RecordCount(), 1);
+    Clica(d.B_Grava);
+  });
+  Clica(P(0).Avancar);
+  const char *modalidade =
+      "select string_agg(m.codigo_banco_modalidade || '/' || m.modalidade_pagamento || '/' || m.conta_corrente_fornecedor, ';')"
+      " from kovra_fin.titulo_pagar_modalidade m join kovra_fin.titulo_pagar t using (sequencial_titulo_pagar)"
+      " where t.numero_titulo = 'DEV-2'";
+  EXPECT_EQ(Visto(modalidade), "341/01/0098765");
+  EXPECT_EQ(Committed(modalidade), "");
+  dialogs.Answer(mrYes, "desfeito");
+  Clica(P(0).Cancelar);
+  EXPECT_EQ(Visto(modalidade), "");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.titulo_pagar where numero_titulo = 'DEV-2'"), "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
 // A bonus coming back gets a receivable title on step 7: the editor saves it inside the
