@@ -26,6 +26,8 @@ bool NotaAberta(const QString &Situacao) {
 }  // namespace
 
 QString TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormaCalculoDifal() {
+  // an item of an occurrence report keeps the form it came with
+  if (detalhe->solicita_boletim_ocorrencia == 1) return Item("FORMA_CALCULO_DIFAL")->AsString();
   return RetornaFormaCalculoDifal(
       Item("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), Nota("UF_CLIENTE_FORNECEDOR")->AsString(),
       Nota("UF_EMPRESA")->AsString(), Nota("CODIGO_FORNECEDOR")->AsFloat(), Item("CODIGO_MATERIAL")->AsFloat(),

@@ -481,6 +481,36 @@ TEST_F(NotaEntradaItem, AnOutOfStateItemTakesItsDifalIntoTheCostOnlyWithDifPlus)
             "1000.00|60.00|1|36.00|24.00|9.4000");
 }
 
+// Under a category asking for occurrence reports the item keeps its stored DIFAL form (and its
+// report's return reason is read); elsewhere the form comes from the rules (here the supplier's).
+TEST_F(NotaEntradaItem, AnOccurrenceReportsItemKeepsItsDifalForm) {
+  db.Exec("update kovra_mat.material set id_classificacao_fiscal = 1 where codigo_material = 101;"
+          "update kovra_mat.fornecedor set forma_calculo_difal = 'U' where codigo_fornecedor ="
+          " (select codigo_fornecedor from kovra_mat.nota_entrada where sequencial_nota_entrada = 102001);"
+          // the report the item's material comes back on
+          "update kovra_ven.produto set codigo_material = 101 where sequencial_produto = 1;"
+          "update kovra_ven.boletim_ocorrencia_dev set sequencial_nota_entrada = 102001 where id_boletim_ocorrencia_dev = 100001");
+  // a return's note names its customer
+  for (const auto &[categoria, cliente, forma] : {std::tuple{102001, "null", "U"}, {100010, "1002", "D"}}) {
+    SCOPED_TRACE(categoria);
+    db.Exec(QString("update kovra_mat.nota_entrada set sequencial_categoria_entrada = %1, codigo_cliente = %2"
+                    " where sequencial_nota_entrada = 102001;"
+                    "update kovra_mat.item_entrada set forma_calculo_difal = 'D' where sequencial_item_entrada = 102001")
+                .arg(categoria)
+                .arg(cliente));
+    Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+        Digita(t.DBEdit37, 18);
+        Digita(t.edtAliquotaOrigem, 12);
+        Clica(t.B_Grava);
+      });
+    });
+    EXPECT_EQ(falhas, QStringList());
+    falhas.clear();
+    EXPECT_EQ(Linha("forma_calculo_difal", "sequencial_item_entrada = 102001"), forma);
+  }
+}
+
 TEST(NotaEntradaItemCalculo, FuelIcmsBySituationRoundsHalfAwayFromZero) {
   EXPECT_DOUBLE_EQ(QuantidadeTributavel("kg", "TON", 2500), 2.5);
   struct Caso {
