@@ -192,8 +192,9 @@ void TPageControl::SheetChanged(TTabSheet *sheet) {
   QSignalBlocker block(Widget());
   const int index = Tabs()->indexOf(sheet->Widget());
   if (index < 0) return;
-  Tabs()->setTabText(index, sheet->Caption());
-  Tabs()->setTabVisible(index, sheet->TabVisible());
+  // each change of the shown tab switches the page stack, which walks every control on the pages
+  if (Tabs()->tabText(index) != sheet->Caption()) Tabs()->setTabText(index, sheet->Caption());
+  if (Tabs()->isTabVisible(index) != sheet->TabVisible()) Tabs()->setTabVisible(index, sheet->TabVisible());
   if (sheet == activePage && !sheet->TabVisible()) {
     activePage = nullptr;
     sheet->SetShown(false);

@@ -14,6 +14,8 @@
 #include <utility>
 #include <cxxabi.h>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace {
 
@@ -272,9 +274,21 @@ void TControl::SetParent(TWinControl *value) {
   if (value) value->InsertControl(this);
 }
 
+namespace {
+// Whether the control is a form, answered once per class: a cast that fails walks the whole
+// class tree, and each bound control asks for its form (Focused) on every record change.
+bool IsForm(const TControl *control) {
+  thread_local std::unordered_map<const std::type_info *, bool> known;
+  const std::type_info *type = &typeid(*control);
+  auto it = known.find(type);
+  if (it == known.end()) it = known.emplace(type, dynamic_cast<const TForm *>(control) != nullptr).first;
+  return it->second;
+}
+}  // namespace
+
 TForm *TControl::ParentForm() const {
   for (const TControl *c = this; c; c = c->parent)
-    if (auto *form = dynamic_cast<const TForm *>(c)) return const_cast<TForm *>(form);
+    if (IsForm(c)) return const_cast<TForm *>(static_cast<const TForm *>(c));
   return nullptr;
 }
 
@@ -328,6 +342,8 @@ void TControl::SetHint(const QString &value) {
 void TControl::SetShowHint(bool value) { showHint = value; }
 
 void TControl::SetColor(TColor value) {
+  // a colour set once is on the widget already (the default one may be a class's own)
+  if (value == color && value != clDefault) return;
   color = value;
   ApplyColor();
 }

@@ -130,7 +130,7 @@ template <class Edit>
 void TDBEditControl<Edit>::Show() {
   showing = true;
   if (Field())
-    this->SetText(FieldText(this->Focused() && link.CanModify()));
+    this->SetText(FieldText(link.CanModify() && this->Focused()));
   else
     this->SetText(QString());
   showing = false;

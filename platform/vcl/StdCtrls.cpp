@@ -176,7 +176,8 @@ QLineEdit *TCustomEdit::LineEdit() const { return qobject_cast<QLineEdit *>(Widg
 QString TCustomEdit::Text() const { return LineEdit()->text(); }
 
 void TCustomEdit::SetText(const QString &value) {
-  if (Text() == value) return;
+  // the widget's own text: a masked edit's Text() leaves its literals out
+  if (LineEdit()->text() == value) return;
   {
     QSignalBlocker block(Widget());
     LineEdit()->setText(value);
@@ -580,6 +581,7 @@ void TCustomComboBox::SetText(const QString &value) {
   QSignalBlocker block(Widget());
   if (Combo()->isEditable()) {
     const int index = Combo()->findText(value, Qt::MatchFixedString);
+    if (index == Combo()->currentIndex() && Combo()->currentText() == value) return;
     Combo()->setCurrentIndex(index);
     Combo()->setEditText(value);
   } else {
