@@ -378,6 +378,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaCustoClick() {
   }
   if (!Q_DistribuicaoCusto->Active()) AbreDaNota(Q_DistribuicaoCusto);
   TelaCusto()->NovoRegistro(Q_DistribuicaoCusto);
+  // the rows as they are stored, the new one last
+  if (!Q_DistribuicaoCusto->UpdatesPending()) AbreDaNota(Q_DistribuicaoCusto);
   AbreDaNota(Q_Total_Custo);
 }
 

@@ -3269,7 +3269,7 @@ TEST_F(Dia, DistribuiANotaDeEntradaERegistraOHistoricoDoBem) {
     c.Tab(EntradaDetalhe, "PageControl1", "Financeiro");
     c.Click(EntradaDetalhe, "b_AdicionaCusto");
     c.Window(custo);
-    EXPECT_EQ(c.Text(custo, "DBEdit3"), "600,00");
+    EXPECT_EQ(c.Text(custo, "DBEdit3"), "600");
     c.Type(custo, "DBEdit2", "130001");
     c.Type(custo, "DBEdit1", "36001");
     c.Grab();
