@@ -634,6 +634,8 @@ private:
   class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo *FOutraTributacao = nullptr;
   void habilitaBotoesTributacao();
   void CriaCusto();
+  // A button of a tab's row of add, modify and delete, at Left.
+  TSpeedButton *BotaoDaAba(TWinControl *Aba, const QString &Nome, const QString &Titulo, int Left);
   void CriaInvoices();
   // The closings of the kind that may be tied to the note; Lookup: compared with the start's day.
   QString SqlFechamentos(bool Venda, bool Lookup) const;

@@ -265,15 +265,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCusto() {
                {"Exclui", "Ctrl+Del", b_ExcluiCusto}});
 
   // the assets' history
-  auto botao = [this](const QString &nome, const QString &titulo, int left) {
-    auto *b = CreateControl<TSpeedButton>(this, tbsHistoricoBem, nome);
-    b->SetBounds(left, 4, 90, 26);
-    b->SetCaption(titulo);
-    return b;
-  };
-  b_AdicionaHistorico = botao("b_AdicionaHistorico", "Adiciona", 4);
-  b_ModificaHist = botao("b_ModificaHist", "Modifica", 98);
-  b_ExcluiHistorico = botao("b_ExcluiHistorico", "Exclui", 192);
+  b_AdicionaHistorico = BotaoDaAba(tbsHistoricoBem, "b_AdicionaHistorico", "Adiciona", 4);
+  b_ModificaHist = BotaoDaAba(tbsHistoricoBem, "b_ModificaHist", "Modifica", 98);
+  b_ExcluiHistorico = BotaoDaAba(tbsHistoricoBem, "b_ExcluiHistorico", "Exclui", 192);
   view_HistoricoEquip = CriaGradeLeitura(this, tbsHistoricoBem, "view_HistoricoEquip", DS_HistoricoEquip,
                                          {{"CODIGO_BEM", "Bem", 90}, {"DESCRICAO", "Descrição", 300},
                                           {"OBSERVACAO", "Observação", 360}});
