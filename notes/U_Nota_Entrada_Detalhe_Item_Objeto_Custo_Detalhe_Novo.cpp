@@ -16,25 +16,8 @@
 
 namespace {
 
-// An account (CC) of the invoice's company (:EMPRESA) or of a company it is a branch of.
-const char *const ContaDaEmpresa =
-    "(CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL FI\n"
-    "   WHERE FI.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
-const char *const GrupoDespesa =
-    "EXISTS (SELECT 1 FROM KOVRA_GER.GRUPO_EMPENHO GE WHERE GE.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
-    "   AND GE.TIPO IN ('D', 'I'))";
-// The cost objects of the session user's employee record.
-const char *const ObjetosDoUsuario =
-    "SELECT OCF.CODIGO_OBJETO_CUSTO FROM KOVRA_GER.OBJETO_CUSTO_FUNCIONARIO OCF\n"
-    "  JOIN KOVRA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO WHERE FU.USERNAME = TRIM(USER)";
-
-// The values a statement names, and no others.
-nota_entrada::Parametros Usados(const QString &sql, const nota_entrada::Parametros &todos) {
-  nota_entrada::Parametros usados;
-  for (const auto &p : todos)
-    if (sql.contains(":" + p.first, Qt::CaseInsensitive)) usados.push_back(p);
-  return usados;
-}
+using nota_entrada::GrupoDespesa;
+using nota_entrada::Usados;
 
 void Pinta(TDBEdit *e, bool Bloqueado, bool Negrito) {
   e->Font()->SetColor(Bloqueado ? clNavy : clBlack);
@@ -53,20 +36,7 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_
   SetBounds(0, 0, 560, 420);
   SetPosition(poScreenCenter);
   TDataSource *ds = Item->DS_Objeto_Custo_Empenho;
-  Q_ContaContabil = ConsultaNomeada(this, "Q_ContaContabil",
-                        "SELECT E.CODIGO_EMPENHO, NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,\n"
-                        "  (SELECT COUNT(*) FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
-                        "    WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,\n"
-                        "  (SELECT MIN(X.CODIGO_OBJETO_CUSTO) FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
-                        "    WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL HAVING COUNT(*) = 1) CODIGO_OBJETO_CUSTO,\n"
-                        "  CC.CODIGO_CONTA_CONTABIL, CC.CONTA,\n"
-                        "  (SELECT MIN(O.DESCRICAO) FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X JOIN KOVRA_GER.OBJETO_CUSTO O\n"
-                        "     ON O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO\n"
-                        "    WHERE X.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL HAVING COUNT(*) = 1) DESCRICAO\n"
-                        "FROM KOVRA_FIS.CONTA_CONTABIL CC LEFT JOIN KOVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = CC.CONTA\n"
-                        "WHERE CC.CONTA = :codigo_empenho AND " +
-                        QString(ContaDaEmpresa).replace(":EMPRESA", ":codigo_empresa") +
-                        "\nORDER BY CC.CODIGO_CONTA_CONTABIL");
+  Q_ContaContabil = ConsultaNomeada(this, "Q_ContaContabil", nota_entrada::SqlContaContabil());
 
   auto *p = CreateControl<TPanel>(this, this, "Panel1");
   p->SetBounds(0, 40, 560, 380);
@@ -249,22 +219,8 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::verifica_conta_cont
   Q_ContaContabil->ParamByName("codigo_empresa")->SetAsFloat(item->Nota("CODIGO_EMPRESA")->AsFloat());
   Q_ContaContabil->Open();
   if (!Editando()) item->Q_Objeto_Custo_Empenho->Edit();
-  const int centro = Q_ContaContabil->FieldByName("POSSUI_CENTRO_CUSTO")->AsInteger();
-  const int objetos = Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->AsInteger();
-  if (centro == 1 && objetos == 1) {
-    Linha("CODIGO_OBJETO_CUSTO")->SetValue(Q_ContaContabil->FieldByName("CODIGO_OBJETO_CUSTO")->Value());
-    Linha("DESCRICAO_OBJETO_CUSTO")->SetValue(Q_ContaContabil->FieldByName("DESCRICAO")->Value());
-    b_objeto_custo->SetEnabled(false);
-    DBEdit1->SetReadOnly(true);
-  } else if (centro != 0) {
-    b_objeto_custo->SetEnabled(true);
-    DBEdit1->SetReadOnly(false);
-  } else {
-    Linha("CODIGO_OBJETO_CUSTO")->Clear();
-    Linha("DESCRICAO_OBJETO_CUSTO")->Clear();
-    b_objeto_custo->SetEnabled(false);
-    DBEdit1->SetReadOnly(true);
-  }
+  nota_entrada::AplicaContaContabil(Q_ContaContabil, Linha("CODIGO_OBJETO_CUSTO"), Linha("DESCRICAO_OBJETO_CUSTO"), DBEdit1,
+                                    b_objeto_custo, true);
 }
 
 QString TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::SqlEmpenhos(bool Codigo, bool Pesquisa) const {
@@ -282,35 +238,11 @@ QString TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::SqlEmpenhos(bool
           "  OR EXISTS (" + grupo + "NVL(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 1))";
     if (Pesquisa) sql += "\n  AND " + QString(GrupoDespesa);
     conta = "E.CODIGO_CONTA_CONTABIL";
-  } else if (plano_contas_unificado != 0) {
-    sql = "SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\" FROM KOVRA_GER.EMPENHO E\n"
-          "  JOIN KOVRA_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO\n"
-          "WHERE " + QString(ContaDaEmpresa) + " AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND " + GrupoDespesa +
-          "\n  AND KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CONTA) = 0";
-    conta = "CC.CODIGO_CONTA_CONTABIL";
   } else {
-    sql = "SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\" FROM KOVRA_GER.EMPENHO E\n"
-          "  JOIN KOVRA_GER.EMPENHO_CONTA EC ON EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA\n"
-          "WHERE EC.CODIGO_OBJETO_CUSTO IN (" + QString(ObjetosDoUsuario) + ")\n"
-          "  AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND " + GrupoDespesa;
+    sql = nota_entrada::SqlEmpenhos(plano_contas_unificado != 0);
+    if (plano_contas_unificado != 0) conta = "CC.CODIGO_CONTA_CONTABIL";
   }
-  if (!conta.isEmpty()) {
-    const int r = Referenciada();
-    if (r == 1)
-      sql += "\n  AND " + conta +
-             " IN (SELECT C.CODIGO_CONTA_CONTABIL FROM KOVRA_MAT.NOTA_ENTRADA_CUSTO C JOIN KOVRA_MAT.NOTA_ENTRADA_DOCUMENTOS D\n"
-             "    ON D.NOTA_ENTRADA_RELACIONADA = C.SEQUENCIAL_NOTA_ENTRADA WHERE D.SEQUENCIAL_NOTA_ENTRADA = :NOTA)";
-    else if (r == 2)
-      sql += "\n  AND " + conta +
-             " IN (SELECT GC.CONTA_DESPESA_ESTOQUE FROM KOVRA_MAT.GRUPO_CONTA_CONTABIL GC JOIN KOVRA_MAT.MATERIAL M\n"
-             "    ON M.CODIGO_FAMILIA = GC.CODIGO_FAMILIA AND M.CODIGO_GRUPO = GC.CODIGO_GRUPO\n"
-             "    JOIN KOVRA_MAT.ITEM_ENTRADA I ON I.CODIGO_MATERIAL = M.CODIGO_MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
-             "   WHERE M.CODIGO_MATERIAL = :MATERIAL AND (GC.CODIGO_EMPRESA = :EMPRESA" +
-             QString(Pesquisa ? " OR GC.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL FI\n"
-                                "     WHERE FI.CODIGO_EMPRESA_FILIAL = :EMPRESA)"
-                              : "") +
-             "))";
-  }
+  if (!conta.isEmpty()) sql += nota_entrada::ContasDaReferencia(Referenciada(), conta, true, Pesquisa);
   if (Codigo) sql += "\n  AND E.CODIGO_EMPENHO = :CODIGO";
   return sql;
 }
@@ -361,16 +293,8 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit2Exit() {
 }
 
 QString TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::SqlObjetosCusto() const {
-  QString sql = "SELECT O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM KOVRA_GER.OBJETO_CUSTO O\n"
-                "WHERE O.ATIVO = 1 AND O.CODIGO_OBJETO_CUSTO IN (" + QString(ObjetosDoUsuario) + ")";
-  if (plano_contas_unificado == 0)
-    sql += "\n  AND EXISTS (SELECT 1 FROM KOVRA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-           "    AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA)";
-  else if (plano_contas_unificado == 1 && Q_ContaContabil->Active() && !Q_ContaContabil->IsEmpty() &&
-           Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->AsInteger() > 1)
-    sql += "\n  AND EXISTS (SELECT 1 FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-           "    AND X.CODIGO_CONTA_CONTABIL = :CONTA)";
-  return sql;
+  return nota_entrada::SqlObjetosCusto(plano_contas_unificado, Q_ContaContabil->Active() && !Q_ContaContabil->IsEmpty() &&
+                                                                   Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->AsInteger() > 1);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_objeto_custoClick() {

@@ -275,6 +275,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   CriaDivergencias();
   CriaFechamento();
   CriaTitulos();
+  CriaCusto();
+  CriaInvoices();
   CriaAnalise();
   CriaProtocolo();
   PosicionaCabecalho();
@@ -511,16 +513,21 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaLadoDireito() {
   PnlContaCorrente = CreateControl<TPanel>(this, p, "PnlContaCorrente");
   PnlContaCorrente->SetAlign(alTop);
   PnlContaCorrente->SetHeight(44);
-  DBEdit_ContaCorrenteAgente = Campo(PnlContaCorrente, "DBEdit_ContaCorrenteAgente", "Fechamento Comissão Venda",
+  DBContaCorrente = Campo(PnlContaCorrente, "DBContaCorrente", "Fechamento Comissão Venda",
                                      "ID_CONTA_CORRENTE_AGENTE", 6, 2, 90);
+  SbtContaCorrente = Lupa(PnlContaCorrente, "SbtContaCorrente", DBContaCorrente, [this] { SbtContaCorrenteClick(); });
+  DBContaCorrente->OnExit = [this](TComponent *) { DBContaCorrenteExit(); };
   PnlContaCorrente->SetVisible(false);
-  PnlContaCorrenteEntidade = CreateControl<TPanel>(this, p, "PnlContaCorrenteEntidade");
-  PnlContaCorrenteEntidade->SetAlign(alTop);
-  PnlContaCorrenteEntidade->SetHeight(44);
-  DBEdit_ContaCorrenteEntidade = Campo(PnlContaCorrenteEntidade, "DBEdit_ContaCorrenteEntidade", "Fechamento Comissão Compra",
+  Pnl_FechamentoComissaEntidade = CreateControl<TPanel>(this, p, "Pnl_FechamentoComissaEntidade");
+  Pnl_FechamentoComissaEntidade->SetAlign(alTop);
+  Pnl_FechamentoComissaEntidade->SetHeight(44);
+  DBE_ComissaoEntidade = Campo(Pnl_FechamentoComissaEntidade, "DBE_ComissaoEntidade", "Fechamento Comissão Compra",
                                        "ID_CONTA_CORRENTE_ENTIDADE", 6, 2, 90);
-  lblContaCorrenteEntidade = static_cast<TLabel *>(FindComponent("Label_DBEdit_ContaCorrenteEntidade"));
-  PnlContaCorrenteEntidade->SetVisible(false);
+  lblContaCorrenteEntidade = static_cast<TLabel *>(FindComponent("Label_DBE_ComissaoEntidade"));
+  b_comissaoentidade = Lupa(Pnl_FechamentoComissaEntidade, "b_comissaoentidade", DBE_ComissaoEntidade,
+                            [this] { b_comissaoentidadeClick(); });
+  DBE_ComissaoEntidade->OnExit = [this](TComponent *) { DBE_ComissaoEntidadeExit(); };
+  Pnl_FechamentoComissaEntidade->SetVisible(false);
   grpCartaFrete = Grupo(p, "grpCartaFrete", "Carta Frete", 44);
   grpCartaFrete->SetVisible(false);
   grpBoletimOcorrencia = Grupo(p, "grpBoletimOcorrencia", "Boletim Ocorrência", 110);
@@ -664,11 +671,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaInferior() {
   DBEdit23 = Campo(tbsContabil, "DBEdit23", "Conta Contábil", "CODIGO_EMPENHO", 4, 2, 110);
   lblEmpenho = static_cast<TLabel *>(FindComponent("Label_DBEdit23"));
   DBEdit23->OnExit = [this](TComponent *s) { DBEdit23Exit(s); };
-  b_empenho = Lupa(tbsContabil, "b_empenho", DBEdit23, [this] { Falta("Pesquisa de contas contábeis da nota de entrada"); });
+  b_empenho = Lupa(tbsContabil, "b_empenho", DBEdit23, [this] { b_empenhoClick(); });
   dbEmpenho = Texto(tbsContabil, "dbEmpenho", "DESCRICAO_EMPENHO", 142, 2, 300);
   DBEdit24 = Campo(tbsContabil, "DBEdit24", "Código Objeto Custo", "CODIGO_OBJETO_CUSTO", 460, 2, 110);
   DBEdit24->OnExit = [this](TComponent *s) { DBEdit24Exit(s); };
-  b_objeto_custo = Lupa(tbsContabil, "b_objeto_custo", DBEdit24, [this] { Falta("Pesquisa de objetos de custo da nota de entrada"); });
+  b_objeto_custo = Lupa(tbsContabil, "b_objeto_custo", DBEdit24, [this] { b_objeto_custoClick(); });
   dbObjetoCusto = Texto(tbsContabil, "dbObjetoCusto", "DESCRICAO_OBJETO_CUSTO", 598, 2, 300);
 
   dbTipoLigacao = CreateControl<TDBLookupComboBox>(this, tbsEnergia, "dbTipoLigacao");
@@ -763,7 +770,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   b_del_tributacao = lateral(grpOutrosImpostos, "b_del_tributacao", "Exclui", 78, {});
 
   grpDistribuicaoCusto = CreateControl<TGroupBox>(this, tbsFinanceiro, "grpDistribuicaoCusto");
-  grpDistribuicaoCusto->SetCaption(" Distribuição de Custo ");
+  grpDistribuicaoCusto->SetCaption(" Distribuição Financeira ");
   grpDistribuicaoCusto->SetAlign(alTop);
   grpDistribuicaoCusto->SetHeight(130);
   view_DistribuicaoCusto = grade(grpDistribuicaoCusto, "view_DistribuicaoCusto", DS_DistribuicaoCusto,
@@ -771,10 +778,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
                                   {"CODIGO_OBJETO_CUSTO", "Objeto Custo", 90},
                                   {"DESCRICAO_OBJETO_CUSTO", "Descrição Objeto", 220}, {"VALOR", "Valor", 100}});
   view_DistribuicaoCusto->SetBounds(8, 18, 800, 104);
-  const QString custo = "Distribuição de custo da nota de entrada (TF_Nota_Entrada_Detalhe_Custo_Novo)";
-  b_AdicionaCusto = lateral(grpDistribuicaoCusto, "b_AdicionaCusto", "Adiciona", 18, custo);
-  b_ModificaCusto = lateral(grpDistribuicaoCusto, "b_ModificaCusto", "Modifica", 48, custo);
-  b_ExcluiCusto = lateral(grpDistribuicaoCusto, "b_ExcluiCusto", "Exclui", 78, custo);
+  b_AdicionaCusto = lateral(grpDistribuicaoCusto, "b_AdicionaCusto", "Adiciona", 44, {});
+  b_ModificaCusto = lateral(grpDistribuicaoCusto, "b_ModificaCusto", "Modifica", 74, {});
+  b_ExcluiCusto = lateral(grpDistribuicaoCusto, "b_ExcluiCusto", "Exclui", 104, {});
   grpDistribuicaoCusto->SetVisible(false);
   pgTitulos = CreateControl<TPageControl>(this, tbsFinanceiro, "pgTitulos");
   pgTitulos->SetAlign(alClient);
@@ -804,8 +810,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   view_TitulosPagar->ColumnByFieldName("VALOR_TITULO")->SetFooterSummary(skSum, ",0.00");
   view_TitulosPagar->SetShowFooter(true);
   view_TitulosPagar->SetBounds(4, 46, 800, 140);
-  SpeedButton4 = botao(tbsInvoices, "SpeedButton4", "Adiciona registro ", 4, "Invoices da nota de entrada");
-  SpeedButton6 = botao(tbsInvoices, "SpeedButton6", "Exclui registro ", 98, "Invoices da nota de entrada");
+  SpeedButton4 = botao(tbsInvoices, "SpeedButton4", "Adiciona registro ", 4, {});
+  SpeedButton6 = botao(tbsInvoices, "SpeedButton6", "Exclui registro ", 98, {});
   view_NotaEntradaInvoice = grade(tbsInvoices, "view_NotaEntradaInvoice", DS_NotaEntradaInvoice,
                                   {{"CODIGO_EMPRESA", "Empresa", 60}, {"NUMERO_INVOICE", "Número Invoice", 110},
                                    {"ID_ORDEM_VENDA", "Ordem de Venda", 100}, {"DESCRICAO", "Descrição", 260},
@@ -1043,6 +1049,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
   // 11
   plano_contas_unificado = RetornaConfiguracao("plano_contas_unificado").toInt();
   lblEmpenho->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
+  view_DistribuicaoCusto->ColumnByFieldName("CODIGO_EMPENHO")->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil"
+                                                                                                       : "Empenho");
+  for (const char *c : {"CODIGO_CONTA_CONTABIL", "DESCRICAO_CONTA_CONTABIL"})
+    view_DistribuicaoCusto->ColumnByFieldName(c)->SetVisible(plano_contas_unificado != 1);
+  pnlTabela->SetVisible(plano_contas_unificado == 1 && !TabSheetItens->TabVisible());
   if (MainTable->State() == dsEdit && plano_contas_unificado == 1)
     verifica_conta_contabil(Nota("CODIGO_EMPENHO")->AsFloat());
   // 12
@@ -1076,7 +1087,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
   if (tbsTransporte->TabVisible()) exibePlacaVeiculo(Nota("UTILIZA_PLACA")->AsInteger() == 1);
   // 14
   PnlContaCorrente->SetVisible(valida_comissao);
-  PnlContaCorrenteEntidade->SetVisible(!valida_comissao && (valida_comissao_compra || valida_fechamento_frete_compra));
+  Pnl_FechamentoComissaEntidade->SetVisible(!valida_comissao && (valida_comissao_compra || valida_fechamento_frete_compra));
   lblContaCorrenteEntidade->SetCaption(valida_comissao_compra ? "Fechamento Comissão Compra" : "Fechamento Frete Compra");
   // 15
   for (TQuery *q : {Q_BO, qryOrdCompAnimais}) q->Close();

@@ -129,9 +129,10 @@ public:
   TDBDateEdit *DBDateEdit_Vencimento;  // edtDataVencimento
   TSpeedButton *btnContrato, *btnParcela;
   TLabel *txtValor;  // the parcel's value
-  TPanel *PnlContaCorrente, *PnlContaCorrenteEntidade;
+  TPanel *PnlContaCorrente, *Pnl_FechamentoComissaEntidade;
   TLabel *lblContaCorrenteEntidade;
-  TDBEdit *DBEdit_ContaCorrenteAgente, *DBEdit_ContaCorrenteEntidade;
+  TDBEdit *DBContaCorrente, *DBE_ComissaoEntidade;
+  TSpeedButton *SbtContaCorrente, *b_comissaoentidade;
   TGroupBox *grpCartaFrete;
   TGroupBox *grpBoletimOcorrencia;
   TDBGrid *dbgBO;
@@ -196,6 +197,14 @@ public:
   TGroupBox *grpDistribuicaoCusto;  // shown from the configured cost start date on
   TDBGrid *view_DistribuicaoCusto;
   TSpeedButton *b_AdicionaCusto, *b_ModificaCusto, *b_ExcluiCusto;
+  // Distribution by a table: its code, lookup, description and the button that applies it.
+  TPanel *pnlTabela;
+  TEdit *Edit2;
+  TSpeedButton *SpeedButton2, *SpeedButton3;
+  TLabel *Label39;
+  TDataSource *DS_Total_Custo, *DS_HistoricoEquip;
+  TDBGrid *view_HistoricoEquip;
+  TSpeedButton *b_AdicionaHistorico, *b_ModificaHist, *b_ExcluiHistorico;
   // The titles stay on the tab, or move into the inner tab beside the offset receivables.
   TGroupBox *grpTitulos;
   TDBGrid *view_TitulosPagar, *view_TituloCompensacao;
@@ -420,6 +429,47 @@ public:
   void PageControl1Change(TComponent *Sender);
   void verificaWorkflow();
 
+  // ---- cost distribution and the assets' history
+  // The header's cost object by the account of a commitment: filled and locked, free, or
+  // cleared and locked.
+  void b_empenhoClick();
+  void b_objeto_custoClick();
+  void b_AdicionaCustoClick();
+  void b_ModificaCustoClick();
+  void b_ExcluiCustoClick();
+  void Q_DistribuicaoCustoBeforePost(TDataSet *DataSet);
+  void Q_DistribuicaoCustoAfterScroll();
+  void Q_Total_CustoAfterOpen(TDataSet *DataSet);
+  void SpeedButton2Click();
+  void Edit2Exit();
+  void SpeedButton3Click();
+  void b_AdicionaHistoricoClick();
+  void b_ModificaHistClick();
+  void b_ExcluiHistoricoClick();
+  void Q_HistoricoEquipBeforePost(TDataSet *DataSet);
+  // The configured cost date falls on or before the entry date.
+  bool DistribuiPelaDataCusto() const;
+  // Aborts, after its warning, for a note entered before the configured cost date.
+  void VerificaDataCusto();
+  // The row dialogs, made at their first use and freed with the screen.
+  class TF_Nota_Entrada_Detalhe_Custo_Novo *TelaCusto();
+  class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo *TelaHistorico();
+  // The referenced-note rule of the note (kovra_mat.pkg_nota_entrada.verificanotareferenciada).
+  int Referenciada();
+
+  // ---- export invoices and the commission and freight closings
+  void SpeedButton4Click();
+  void SpeedButton6Click();
+  // The invoice lookup into the current row of the invoice grid.
+  void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick();
+  void Q_NotaEntradaInvoiceBeforePost(TDataSet *DataSet);
+  // The footer's sum kept in valor_total_invoice; above the note's total, its error.
+  void VerificaSomaInvoices(double Soma);
+  void SbtContaCorrenteClick();
+  void DBContaCorrenteExit();
+  void b_comissaoentidadeClick();
+  void DBE_ComissaoEntidadeExit();
+
   // ---- divergences, closing and reopening
   TDataSource *DS_Compra, *DS_DivergenciaRecepcaoFisica;
   TDBGrid *view_Compra, *view_RecepcaoFisica;
@@ -583,6 +633,14 @@ private:
   class TF_Nota_Entrada_Detalhe_Tributacao_Novo *FTributacao = nullptr;
   class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo *FOutraTributacao = nullptr;
   void habilitaBotoesTributacao();
+  void CriaCusto();
+  // A button of a tab's row of add, modify and delete, at Left.
+  TSpeedButton *BotaoDaAba(TWinControl *Aba, const QString &Nome, const QString &Titulo, int Left);
+  void CriaInvoices();
+  // The closings of the kind that may be tied to the note; Lookup: compared with the start's day.
+  QString SqlFechamentos(bool Venda, bool Lookup) const;
+  class TF_Nota_Entrada_Detalhe_Custo_Novo *FCusto = nullptr;
+  class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo *FHistorico = nullptr;
   // Divergences and closing.
   void CriaDivergencias();
   void CriaFechamento();

@@ -300,7 +300,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
   PosicionaCabecalho();
   // 29
   PnlContaCorrente->SetVisible(valida_comissao);
-  PnlContaCorrenteEntidade->SetVisible(!valida_comissao && (valida_comissao_compra || valida_fechamento_frete_compra));
+  Pnl_FechamentoComissaEntidade->SetVisible(!valida_comissao && (valida_comissao_compra || valida_fechamento_frete_compra));
   lblContaCorrenteEntidade->SetCaption(valida_comissao_compra ? "Fechamento Comissão Compra" : "Fechamento Frete Compra");
   // 30-31
   SpeedButton8->SetEnabled((inserindo || editando) && solicita_boletim_ocorrencia == 1);

@@ -165,15 +165,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDocumentos() {
   Q_VerificaNotasReferenciadas->SQL()->SetText(
       "select kovra_mat.pkg_nota_entrada.verificanotareferenciada(:sequencial_nota_entrada) referenciada from dual");
 
-  auto botao = [this](const QString &nome, const QString &titulo, int left) {
-    auto *b = CreateControl<TSpeedButton>(this, tbsDocumentosRelacionados, nome);
-    b->SetBounds(left, 4, 90, 26);
-    b->SetCaption(titulo);
-    return b;
-  };
-  b_addDocumentosRelacionados = botao("b_addDocumentosRelacionados", "Adiciona", 4);
-  B_modificaRef = botao("B_modificaRef", "Modifica", 98);
-  b_delDocumentosRelacionados = botao("b_delDocumentosRelacionados", "Exclui", 192);
+  b_addDocumentosRelacionados = BotaoDaAba(tbsDocumentosRelacionados, "b_addDocumentosRelacionados", "Adiciona", 4);
+  B_modificaRef = BotaoDaAba(tbsDocumentosRelacionados, "B_modificaRef", "Modifica", 98);
+  b_delDocumentosRelacionados = BotaoDaAba(tbsDocumentosRelacionados, "b_delDocumentosRelacionados", "Exclui", 192);
   b_addDocumentosRelacionados->OnClick = [this](TComponent *s) { b_addDocumentosRelacionadosClick(s); };
   B_modificaRef->OnClick = [this](TComponent *s) { B_modificaRefClick(s); };
   b_delDocumentosRelacionados->OnClick = [this](TComponent *s) { b_delDocumentosRelacionadosClick(s); };
@@ -210,6 +204,14 @@ void TF_Nota_Entrada_Detalhe_Novo::reabreDocumentosRelacionados() {
 }
 
 // The related-document form lives for one add or modify, also when it fails.
+TSpeedButton *TF_Nota_Entrada_Detalhe_Novo::BotaoDaAba(TWinControl *Aba, const QString &Nome, const QString &Titulo,
+                                                       int Left) {
+  auto *b = CreateControl<TSpeedButton>(this, Aba, Nome);
+  b->SetBounds(Left, 4, 90, 26);
+  b->SetCaption(Titulo);
+  return b;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::abreDocumentoRelacionado(bool Novo) {
   Dialogo = new TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo(this);
   struct Libera {

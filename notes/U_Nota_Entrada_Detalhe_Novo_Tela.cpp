@@ -187,6 +187,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent *) {
   if (aba == tbsFinanceiro) {
     AbreDaNota(Q_Titulo_Pagar);
     controlaBotoesTitulosPagar();
+    // what the enabling above turned on, the distribution's row and totals govern again
+    if (grpDistribuicaoCusto->Visible()) Q_DistribuicaoCustoAfterScroll();
   }
   // 14
   if (aba == tbsDocumentosRelacionados) {

@@ -288,10 +288,6 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit(TComponent *) {
   }
 }
 
-// The cost centres and objects of the unified chart come with the cost distribution of
-// the notes; until then an account asks for neither.
-void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(double) {}
-
 // ---- totals
 
 void TF_Nota_Entrada_Detalhe_Novo::Valor_Total(TComponent *) {

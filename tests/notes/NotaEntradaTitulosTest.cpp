@@ -10,7 +10,10 @@
 #include "U_Nota_Entrada_Novo.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 
+#include "Golden.h"
+
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -322,6 +325,15 @@ TEST_F(NotaEntradaTitulos, TheProtocolListsTheTitlesTheNotePaysButTheAdvances) {
       f.ppProtocolo->WritePdf(pasta + "/nota_entrada_protocolo.pdf");
       QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pasta + "/nota_entrada_protocolo.pdf",
                                      pasta + "/nota_entrada_protocolo"});
+      // the printed page, its dates, times and keys aside
+      QProcess texto;
+      texto.start("pdftotext", {"-layout", pasta + "/nota_entrada_protocolo.pdf", "-"});
+      texto.waitForFinished();
+      QString pagina = QString::fromUtf8(texto.readAllStandardOutput());
+      pagina.replace(QRegularExpression("\\d{2}/\\d{2}/\\d{4}"), "dd/mm/aaaa").replace(QRegularExpression("\\d{2}:\\d{2}(:\\d{2})?"), "hh:mm");
+      // the title's key is the sequence's
+      pagina.replace(QRegularExpression("(Chave: +)\\d+"), "\\1n");
+      ExpectGolden(pagina.toUtf8(), "nota_entrada_protocolo_pdf.txt");
       form.Close();
     });
     Clica(f.btnProtocolo);

@@ -3253,6 +3253,50 @@ TEST_F(Dia, LancaOsTitulosDaNotaDeEntradaComAdiantamentoECompensacao) {
             "AD-103031:30.00,AD-103032:20.00,93004/1:50.00");
 }
 
+// Fiscal > Notas de Entrada: the clerk distributes what is left of the cold room's repair
+// (note 93300) to freight on purchases at the slaughter and records the repair in the cold
+// room's history.
+TEST_F(Dia, DistribuiANotaDeEntradaERegistraOHistoricoDoBem) {
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 103300");
+  db.Exec("update kovra.config_kovra set data_sistema_custo_ne = current_date - 30");
+  const QString custo = "F_Nota_Entrada_Detalhe_Custo_Novo", historico = "F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo";
+  Caminha([&](Clerk &c) {
+    c.Step("nota-entrada-distribuicao-financeira");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "93300", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Financeiro");
+    c.Click(EntradaDetalhe, "b_AdicionaCusto");
+    c.Window(custo);
+    EXPECT_EQ(c.Text(custo, "DBEdit3"), "600");
+    c.Type(custo, "DBEdit2", "130001");
+    c.Type(custo, "DBEdit1", "36001");
+    c.Grab();
+    c.Click(custo, "B_Grava");
+    c.Gone(custo);
+    EXPECT_EQ(c.Column(EntradaDetalhe, "view_DistribuicaoCusto", "Valor"), QStringList({"400,00", "600,00"}));
+    c.Grab();
+
+    c.Step("nota-entrada-historico-do-bem");
+    c.Tab(EntradaDetalhe, "PageControl1", "Histórico do Bem");
+    c.Click(EntradaDetalhe, "b_AdicionaHistorico");
+    c.Window(historico);
+    c.Type(historico, "DBEdit1", "121011");
+    c.Type(historico, "DBMemo1", "Troca do evaporador da câmara fria 3");
+    c.Grab();
+    c.Click(historico, "B_Grava");
+    c.Gone(historico);
+    EXPECT_EQ(c.Column(EntradaDetalhe, "view_HistoricoEquip", "Bem"), QStringList({"121011"}));
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+  EXPECT_EQ(Banco("select string_agg(codigo_empenho || ':' || valor || ':' || origem, ',' order by id_nota_entrada_custo) "
+                  "from kovra_mat.nota_entrada_custo where sequencial_nota_entrada = 103300"),
+            "130002:400.00:A,130001:600.00:M");
+}
+
 // Fiscal > Notas de Entrada, "Importação XML": the clerk lists the NF-e the tax authority
 // addressed to the plant, manifests her "ciência" of one, reads its history and generates its
 // incoming invoice: the note comes down whole and goes to the product mapping, not built yet.
