@@ -16,11 +16,6 @@
 
 namespace {
 
-QByteArray Le(const QString &caminho) {
-  QFile f(caminho);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // The file's lines without their CR LF.
 QList<QByteArray> Linhas(const QByteArray &arquivo) {
   QList<QByteArray> linhas = arquivo.split('\n');
@@ -68,7 +63,7 @@ protected:
       while (t.endsWith(' ')) t.chop(1);
     return t;
   }
-  QByteArray Nota() const { return Le(pasta.filePath("Nota.txt")); }
+  QByteArray Nota() const { return LeArquivo(pasta.filePath("Nota.txt")); }
   QString Situacao(int nota) const {
     return db.Scalar(QString("select situacao || ' ' || serie || ' ' || nota_saida from kovra_mat.nota_saida "
                              "where sequencial_nota_saida = %1")
@@ -95,7 +90,7 @@ TEST_F(NotaAvulsaContinuoTest, CorveloWritesItsSheetsAndMarksTheNotesThePortTook
     EXPECT_EQ(Corvelo({c.nota}), "");
     arquivos[c.nota] = Nota();
     ExpectGolden(Nota(), c.golden);
-    EXPECT_EQ(Le(pasta.filePath("PRN")), Nota());
+    EXPECT_EQ(LeArquivo(pasta.filePath("PRN")), Nota());
     EXPECT_EQ(WinExecUltimoComando(), "command.com /c Type Nota.txt > PRN");
     EXPECT_EQ(Linhas(Nota()).size(), 36 * c.folhas);
     EXPECT_TRUE(jobs.empty());
@@ -173,13 +168,13 @@ TEST_F(NotaAvulsaContinuoTest, CorveloMarksNothingWhenTheFileOrThePortFails) {
   QDir(pasta.path()).mkdir("Nota.txt");
   erro = Corvelo({192101});
   EXPECT_TRUE(erro.contains("Nota.txt")) << erro.toStdString();
-  EXPECT_EQ(Le(pasta.filePath("PRN")), "<missing>");
+  EXPECT_EQ(LeArquivo(pasta.filePath("PRN")), "<missing>");
   EXPECT_EQ(Situacao(192101), "G 2 9601");
   QDir(pasta.path()).rmdir("Nota.txt");
 
   EXPECT_EQ(Corvelo({}), "");
   EXPECT_EQ(Nota(), "");
-  EXPECT_EQ(Le(pasta.filePath("PRN")), "");
+  EXPECT_EQ(LeArquivo(pasta.filePath("PRN")), "");
 }
 
 // Tovessas's Lindaro form: the header on every sheet with the number at rows 3 and 83, the
@@ -220,6 +215,12 @@ TEST_F(NotaAvulsaContinuoTest, TovessasLindaroCarriesItsBodyPastThirtyTwoLines) 
   EXPECT_EQ(Em(longa, 1, 61, 150).trimmed(), "330,00");
   db.Exec("delete from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 192193");
   EXPECT_EQ(Formulario("ex_ImpressaoNotaAvulsaTovessasLindaro", {192002}).pages.size(), 1u);
+  // additional data of 71 characters: the 71st alone on the second row
+  db.Exec("update kovra_mat.nota_saida set observacoes_adicionais = rpad('ENTREGA', 70, '.') || 'X' "
+          "where sequencial_nota_saida = 192001");
+  const textprint::Job &curta = Formulario("ex_ImpressaoNotaAvulsaTovessasLindaro", {192001});
+  EXPECT_EQ(Em(curta, 0, 72, 3).size(), 70);
+  EXPECT_EQ(Em(curta, 0, 73, 3), "X");
 }
 
 // Vantero's continuous forms from their demo notes, and the line that first passes each one's
@@ -254,6 +255,11 @@ TEST_F(NotaAvulsaContinuoTest, VanteroContinuousFormsCarryTheirBodyOverSheets) {
     EXPECT_TRUE(longa.Grid().contains("********"));
     EXPECT_EQ(Em(longa, 1, c.deTransporte, 10).trimmed(), QString("DE TRANSPORTE....           ") + c.total);
     EXPECT_FALSE(longa.PageGrid(1).contains("A TRANSPORTAR"));
+    // one line fewer fits the first sheet
+    db.Exec(QString("delete from kovra_mat.item_nota_servico where sequencial_item_nota_servico = (select "
+                    "max(sequencial_item_nota_servico) from kovra_mat.item_nota_servico where sequencial_nota_saida = %1)")
+                .arg(c.longa));
+    EXPECT_EQ(Formulario(c.layout, {c.longa}).pages.size(), 1u);
   }
 }
 
@@ -306,8 +312,8 @@ TEST(NotaAvulsaContinuoHost, CorveloHeadlessLeavesTheGoldenFileAndThePortsCopy) 
   QString saida;
   const QStringList argumentos{"--call", "ex_impressao_nota_avulsa_corvelo", "--note", "192101", "--print-to", pasta.path()};
   EXPECT_EQ(Host(db, argumentos, &saida), 0) << saida.toStdString();
-  ExpectGolden(Le(pasta.filePath("Nota.txt")), "avulsa_corvelo_192101.txt");
-  EXPECT_EQ(Le(pasta.filePath("PRN")), Le(pasta.filePath("Nota.txt")));
+  ExpectGolden(LeArquivo(pasta.filePath("Nota.txt")), "avulsa_corvelo_192101.txt");
+  EXPECT_EQ(LeArquivo(pasta.filePath("PRN")), LeArquivo(pasta.filePath("Nota.txt")));
   EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 192101"), "I");
 }
 
