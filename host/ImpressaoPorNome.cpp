@@ -124,6 +124,8 @@ bool TemArgumentoImpressao(const QString &Export, TArgumentoImpressao Tipo) {
   return false;
 }
 
+bool ArquivoBrutoNotaAvulsa(const QString &Export) { return Export == QLatin1String("ex_impressao_nota_avulsa_corvelo"); }
+
 QWidget *ListaNotasAvulsas() {
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w->objectName() == "F_Nota_Avulsa" && w->isVisible()) return w;
@@ -158,6 +160,7 @@ TResultadoImpressao ImprimeNotasAvulsas(HostSession &session, const QString &Exp
     Erro = QString("As notas não foram impressas: %1").arg(QString::fromUtf8(e.what()));
     return TResultadoImpressao::Falhou;
   }
+  if (ArquivoBrutoNotaAvulsa(Export)) return TResultadoImpressao::Impresso;
   // a job of no sheet (no listed note was a stand-alone note) printed nothing
   bool folhas = false;
   for (const textprint::Page &p : impressora->Job().pages) folhas = folhas || !p.texts.empty();

@@ -26,6 +26,11 @@ bool ArgumentoImpressao(const QString &Export, TArgumentoImpressao &Tipo);
 // and guides share their names with Vendix's).
 bool TemArgumentoImpressao(const QString &Export, TArgumentoImpressao Tipo);
 
+// A stand-alone layout that writes its note file ("Nota.txt", in the current folder) and sends
+// it raw to the port itself, leaving the text printer alone: it returns only once the port
+// took the file.
+bool ArquivoBrutoNotaAvulsa(const QString &Export);
+
 // The module's stand-alone note list while it shows, else nullptr.
 QWidget *ListaNotasAvulsas();
 

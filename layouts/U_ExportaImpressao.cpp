@@ -33,6 +33,11 @@
 #include "U_Impressao_Nota_Avulsa_Vantero.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Mirocca.h"
 #include "U_Impressao_Nota_Avulsa_Vantero_Zalvento.h"
+#include "U_Impressao_Nota_Avulsa_Corvelo.h"
+#include "U_ImpressaoNotaAvulsaTovessasLindaro.h"
+#include "U_Impressao_Nota_Avulsa_Vantero_Continuo.h"
+#include "U_Impressao_Nota_Avulsa_Vantero_Felgana.h"
+#include "U_Impressao_Nota_Avulsa_Vantero_Corimba.h"
 #include "U_ImpressaoNotaSaidaCarvela.h"
 #include "U_ImpressaoNotaSaidaEstrova.h"
 #include "U_ImpressaoNotaSaidaNebrisa.h"
@@ -93,6 +98,19 @@ KOVRA_EXPORT void ex_impressao_nota_avulsa_lumarisnorte(TComponent *F, TRDprint 
   impressao_nota_avulsa_lumarisnorte(F, RDprint);
 }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_calvisa(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_calvisa(F, RDprint); }
+KOVRA_EXPORT void ex_impressao_nota_avulsa_corvelo(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_corvelo(F, RDprint); }
+KOVRA_EXPORT void ex_ImpressaoNotaAvulsaTovessasLindaro(TComponent *F, TRDprint *RDprint) {
+  ImpressaoNotaAvulsaTovessasLindaro(F, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero_continuo(TComponent *F, TRDprint *RDprint) {
+  impressao_nota_avulsa_vantero_continuo(F, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero_felgana(TComponent *F, TRDprint *RDprint) {
+  impressao_nota_avulsa_vantero_felgana(F, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero_corimba(TComponent *F, TRDprint *RDprint) {
+  impressao_nota_avulsa_vantero_corimba(F, RDprint);
+}
 KOVRA_EXPORT void ex_impressao_nota_avulsa_estrova(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_estrova(F, RDprint); }
 KOVRA_EXPORT void ex_ImpressaoNotaAvulsaNebrisa(TComponent *F, TRDprint *RDprint) { ImpressaoNotaAvulsaNebrisa(F, RDprint); }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_ulmora(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_ulmora(F, RDprint); }

@@ -2,6 +2,7 @@
 #include "U_ImpressaoDuplicata.h"
 
 #include "U_Datamodule_Library.h"
+#include "U_ImpressaoNotaSaida.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 
@@ -23,9 +24,6 @@ QString Maiusculas(QString texto) {
     if (c >= 'a' && c <= 'z') c = QChar(c.unicode() - 32);
   return texto;
 }
-
-// The text made exactly n wide.
-QString CompletaEspacosDireita(const QString &texto, int n) { return (texto + B(qMax(0, n - int(texto.size())))).left(n); }
 
 struct TDuplicata {
   QString data_emissao, nota, valor, numero, vencimento, razao_social, endereco, descricao, uf, cep, cgc, ie, bairro;

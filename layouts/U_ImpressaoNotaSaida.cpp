@@ -102,6 +102,8 @@ QString CompletaEspacosEsquerda(const QString &Texto, int n) {
   return Texto.size() >= n ? Texto : QString(n - Texto.size(), ' ') + Texto;
 }
 
+QString CompletaEspacosDireita(const QString &Texto, int n) { return (Texto + QString(qMax(0, n - int(Texto.size())), ' ')).left(n); }
+
 void ImprimeTransporte(TRDprint &P, const TContinuacao &C, int &Linha, int &Corpo, double Total, bool Forca,
                        const std::function<void()> &Cabecalho) {
   if (!Forca && Corpo <= C.limite && Linha <= C.ultimaLinhaCorpo) return;

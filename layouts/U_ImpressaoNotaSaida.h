@@ -168,6 +168,8 @@ QString InscricaoFormatada(TDataSet &Nota);
 
 // The nested helpers of the layouts, with the layout's piece width and column.
 QString CompletaEspacosEsquerda(const QString &Texto, int n);
+// The text followed by blanks and cut: always exactly n characters.
+QString CompletaEspacosDireita(const QString &Texto, int n);
 
 // The customer's tax number cut by position by the kind of person: "E" prints the zero
 // mask, "J" as a CNPJ, any other as a CPF; a short number gives empty pieces.

@@ -127,12 +127,13 @@ QString CfopNotaAvulsa(TDataSet &Nota) {
   return cfop.left(1) + "." + cfop.mid(1, 15);
 }
 
-QString LinhaSifNotaAvulsa(TDataSet &Nota) {
+QString LinhaSifNotaAvulsa(TDataSet &Nota, bool Empresa9) {
   const QString sif = Nota.FieldByName("SIF")->AsString();
   if (Nota.FieldByName("SIF")->IsNull() || sif.isEmpty()) return {};
   const int empresa = Nota.FieldByName("CODIGO_EMPRESA")->AsInteger();
   const QString firma = empresa == 2   ? RetornaConfiguracao("firma_sif_empresa_2").toString()
                         : empresa == 6 ? RetornaConfiguracao("firma_sif_empresa_6").toString()
+                        : empresa == 9 && Empresa9 ? RetornaConfiguracao("firma_sif_empresa_9").toString()
                                        : Nota.FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString();
   return JuntaLinhas("MERCADORIA PRODUZIDA POR " + firma + " SIF " + sif);
 }
@@ -409,7 +410,7 @@ int ImprimeTabelaIcmsNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet &Not
 }
 
 void ImprimeClassificacoesNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet &Nota, int Linha,
-                                     const std::vector<int> &Colunas) {
+                                     const std::vector<int> &Colunas, int Limite) {
   std::unique_ptr<TQuery> q(ConsultaNotaAvulsa(Chamador,
                                                " SELECT DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, \n"
                                                "        CF.codigo_ncm Classificacao_Fiscal \n"
@@ -418,8 +419,9 @@ void ImprimeClassificacoesNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet
                                                "    AND P.Codigo_Produto(+)                 = TO_CHAR(NS.Codigo_Produto) \n"
                                                "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA ",
                                                "SEQ_NOTA", Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
-  for (int k = 0; k < 8 && !q->Eof(); ++k, q->Next())
-    P.Imp(Linha + k / 4, Colunas[size_t(k % 4)],
+  const int n = int(Colunas.size());
+  for (int k = 0; (!Limite || k < Limite) && !q->Eof(); ++k, q->Next())
+    P.Imp(Linha + k / n, Colunas[size_t(k % n)],
           q->FieldByName("Codigo_Classificacao")->AsString() + "-" + q->FieldByName("Classificacao_Fiscal")->AsString());
 }
 
@@ -436,8 +438,22 @@ private:
   const TFormularioAvulsa &L;
   TQuery &N;
   int linha = 0, corpo = 0;
+  double total = 0;        // of the items printed, carried on a continuous form
+  bool fechando = false;   // past the body: pieces at their fixed rows
   QString descricao;
 
+  bool Continua() const { return L.continuacao.limite > 0; }
+  void Cabecalho() {
+    Banda(L.cabecalho, N);
+    linha = L.linhaItens;
+    corpo = 0;
+  }
+  // The next body line's row.
+  void Proxima() {
+    ++linha;
+    ++corpo;
+    if (Continua()) ImprimeTransporte(P, L.continuacao, linha, corpo, total, false, [this] { Cabecalho(); });
+  }
   void Banda(const TBanda &b, TDataSet &d, int linhaBanda = 0);
   void Pecas(const QString &texto, const TTextoEmPecas &p);
   int Extenso();
@@ -456,7 +472,10 @@ void TFormulario::Pecas(const QString &texto, const TTextoEmPecas &p) {
   for (int k = 0; k < p.pecas; ++k) {
     const QString peca = PecaTexto(texto, p.largura, k);
     if (peca.isEmpty()) continue;
+    const bool corrido = Continua() && !fechando;
+    if (corrido) Proxima();
     P.Imp(linha, k && p.colunaSeguintes ? p.colunaSeguintes : p.coluna, peca);
+    if (corrido) continue;
     ++linha;
     ++corpo;
   }
@@ -501,39 +520,41 @@ void TFormulario::Itens(TQuery &i) {
   linha = L.linhaItens;
   corpo = 0;
   for (i.First(); !i.Eof(); i.Next()) {
-    ++linha;
-    ++corpo;
+    Proxima();
     descricao = L.descricao.largura
                     ? JuntaLinhas(RemoveCaracteresEspeciais(i.FieldByName("DESCRICAO")->AsString()))
                     : i.FieldByName("DESCRICAO")->AsString();
     Banda(L.itens, i, linha);
+    // a sheet changing on a further piece already carries this item
+    total += i.FieldByName("VALOR_TOTAL")->AsFloat();
     for (int k = 1; L.descricao.largura && k < L.descricao.pecas && descricao.size() > k * L.descricao.largura; ++k) {
-      ++linha;
-      ++corpo;
+      Proxima();
       P.Imp(linha, L.descricao.coluna, PecaTexto(descricao, L.descricao.largura, k));
     }
   }
 }
 
 void TFormulario::Corpo() {
-  ++linha;
+  if (!Continua()) ++linha;
   Pecas(JuntaLinhas(N.FieldByName("OBSERVACOES_CORPO")->AsString()), L.observacaoCorpo);
   for (const QString &o : ObservacoesGrupoNotaAvulsa(C, N)) Pecas(JuntaLinhas(o), L.observacaoGrupo);
   if (corpo < L.limiarBranco) ++linha;
   if (L.colunaFrete && N.FieldByName("TIPO_FRETE")->AsString() == "1" && N.FieldByName("FRETE")->AsFloat() > 0) {
+    if (Continua()) Proxima();
     P.Imp(linha, L.colunaFrete, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
                                     FormatFloat("#,###,##0.00", N.FieldByName("FRETE")->AsFloat()));
-    ++corpo;
+    if (!Continua()) ++corpo;
   }
-  if (corpo > L.limite) LimiteItensNotaAvulsa();
+  if (!Continua() && corpo > L.limite) LimiteItensNotaAvulsa();
 }
 
 void TFormulario::Fechamento(TQuery &i) {
+  fechando = true;
   Banda(L.totais, N);
   Banda(L.transporte, N);
   const QString sif = N.FieldByName("CODIGO_EMPRESA")->AsInteger() == L.empresaSemSif && L.empresaSemSif
                           ? QString()
-                          : LinhaSifNotaAvulsa(N);
+                          : LinhaSifNotaAvulsa(N, L.firmaEmpresa9);
   const QString adicionais =
       N.FieldByName("OBSERVACOES_ADICIONAIS")->IsNull() ? QString() : JuntaLinhas(N.FieldByName("OBSERVACOES_ADICIONAIS")->AsString());
   linha = L.linhaAdicionais;
@@ -542,6 +563,7 @@ void TFormulario::Fechamento(TQuery &i) {
     for (int k = 0; k < (L.sif.largura ? L.pecasSif : 1); ++k)
       if (const QString peca = L.sif.largura ? PecaTexto(sif, L.sif.largura, k) : sif; !peca.isEmpty()) P.Imp(linha++, L.sif.coluna, peca);
   }
+  if (L.adicionaisNaLinha) linha = L.linhaAdicionais;
   if (L.linhaAdicionais && !adicionais.isEmpty()) Pecas(adicionais, L.adicionais);
   if (!L.colunasTabela.empty())
     linha = ImprimeTabelaIcmsNotaAvulsa(C, P, N, L.linhaTabela, L.colunasTabela, L.tituloTabela, L.colunaTituloTabela);
@@ -549,7 +571,8 @@ void TFormulario::Fechamento(TQuery &i) {
     ++linha;
     Pecas(adicionais, L.adicionais);
   }
-  if (!L.colunasClassificacao.empty()) ImprimeClassificacoesNotaAvulsa(C, P, N, L.linhaClassificacao, L.colunasClassificacao);
+  if (!L.colunasClassificacao.empty())
+    ImprimeClassificacoesNotaAvulsa(C, P, N, L.linhaClassificacao, L.colunasClassificacao, L.limiteClassificacao);
   Banda(L.canhoto, N);
   int l = L.linhaReciboItens;
   for (i.First(); !L.reciboItens.empty() && !i.Eof(); i.Next(), ++l) {
@@ -572,7 +595,7 @@ void TFormulario::Imprime() {
               "ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO")
           .arg(L.unidadePeso ? "NVL(P.CODIGO_UNIDADE_PESO,NS.CODIGO_UNIDADE_MEDIDA)" : "NS.CODIGO_UNIDADE_MEDIDA"),
       "SEQ_NOTA", N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
-  Banda(L.cabecalho, N);
+  Cabecalho();
   Titulos(L.linhaExtenso ? Extenso() : 0);
   Itens(*i);
   Corpo();

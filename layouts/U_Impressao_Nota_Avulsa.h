@@ -39,9 +39,9 @@ QString PecaTexto(const QString &Texto, int Largura, int k);
 QString DocumentoNotaAvulsa(TDataSet &Nota, bool Estrangeiro = true);
 // The first character of the trimmed CFOP, ".", then its characters 2 to 16.
 QString CfopNotaAvulsa(TDataSet &Nota);
-// "MERCADORIA PRODUZIDA POR <firm> SIF <sif>", the firm of companies 2 and 6 a setting; empty
-// without a SIF.
-QString LinhaSifNotaAvulsa(TDataSet &Nota);
+// "MERCADORIA PRODUZIDA POR <firm> SIF <sif>", the firm of companies 2 and 6 (and, where
+// Empresa9, of company 9) a setting; empty without a SIF.
+QString LinhaSifNotaAvulsa(TDataSet &Nota, bool Empresa9 = false);
 
 // The carrier's tax number as a CNPJ, or by its entity's type (TIPO_PESSOA_TRANSP: "J" CNPJ,
 // "F" CPF, any other as stored); "." stands as stored, one without digits is an error naming
@@ -144,10 +144,10 @@ std::unique_ptr<TQuery> TitulosNotaAvulsa(TDataSet &Nota);
 // the operation natures cut to their whole number before the rows are made distinct.
 int ImprimeTabelaIcmsNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet &Nota, int Linha, const std::vector<int> &Colunas,
                                 const QString &Titulo = {}, int ColunaTitulo = 0, bool NaturezaInteira = false);
-// The first eight classifications of the note's items as "code-NCM": four at the columns of
-// the row, four on the next.
+// The first Limite classifications of the note's items (0: all of them) as "code-NCM", one at
+// each of the columns of a row, then on the next row.
 void ImprimeClassificacoesNotaAvulsa(TComponent *Chamador, TRDprint &P, TDataSet &Nota, int Linha,
-                                     const std::vector<int> &Colunas);
+                                     const std::vector<int> &Colunas, int Limite = 8);
 
 // The hand-over of a customer group's forms: the highest company among the selected notes
 // (any origin; 0 for none). On one of the codes that company's form prints the whole
@@ -165,7 +165,7 @@ struct TTextoEmPecas {
   int largura = 0, pecas = 0, coluna = 0, colunaSeguintes = 0;
 };
 
-// A single-sheet form. Band fields name the note's (or item's, title's) columns or the
+// A form on its sheet, or a continuous form whose body runs on over further sheets. Band fields name the note's (or item's, title's) columns or the
 // computed "@NUMERO" (the run's number, 000000), "@CFOP", "@CNPJ" and "@IE" (both with the
 // foreign customer's texts), "@DOCUMENTO" (the tax number without them), "@FRETE" (the
 // freight when the customer pays it, else "0,00") and, in an item band, "@DESCRICAO" (the
@@ -202,6 +202,14 @@ struct TFormularioAvulsa {
   TBanda canhoto = {};
   int linhaReciboItens = 0;                 // one row per item from this row
   TBanda reciboItens = {};
+  // Continuous forms: every body line (item, description piece, observation piece, freight)
+  // goes one row down and through ImprimeTransporte, which past continuacao.limite carries
+  // the items' total to a new sheet with the header again (linhaItens the row before its
+  // body); no item limit. limite 0: a form on its sheet.
+  TContinuacao continuacao = {};
+  bool adicionaisNaLinha = false;           // the additional data at linhaAdicionais, whatever the inspection line
+  int limiteClassificacao = 8;              // 0: every classification
+  bool firmaEmpresa9 = false;               // the inspection line names company 9's firm
 };
 
 void ImprimeFormularioAvulsa(TComponent *Chamador, TRDprint *RDprint, const TFormularioAvulsa &Layout);

@@ -36,11 +36,12 @@ TEST(ImpressaoPorNome, PrintsAStandAloneNoteUnderKeyZeroWithTheListOpen) {
   EXPECT_TRUE(saida.contains("A nota 99999999 não existe.")) << saida.toStdString();
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).filter("NotaAvulsa").size(), 4);
 
-  // the plants' modules have no layout of that name yet
+  // a name no module of the plants exports
   qunsetenv("KOVRA_MODULE_DIR");
-  EXPECT_EQ(Host(db, {"--call", "ex_impressao_nota_avulsa_corvelo", "--note", "90001", "--print-to", pasta.path()}, &saida), 3)
+  EXPECT_EQ(Host(db, {"--call", "ex_impressao_nota_avulsa_inexistente", "--note", "90001", "--print-to", pasta.path()}, &saida),
+            3)
       << saida.toStdString();
-  EXPECT_TRUE(saida.contains("Nenhum módulo carregado exporta ex_impressao_nota_avulsa_corvelo.")) << saida.toStdString();
+  EXPECT_TRUE(saida.contains("Nenhum módulo carregado exporta ex_impressao_nota_avulsa_inexistente.")) << saida.toStdString();
 }
 
 }  // namespace

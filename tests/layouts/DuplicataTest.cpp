@@ -20,11 +20,6 @@
 
 namespace {
 
-QByteArray Le(const QString &caminho) {
-  QFile f(caminho);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 class DuplicataTest : public FaturamentoFixture {
 protected:
   void SetUp() override {
@@ -89,9 +84,9 @@ TEST_F(DuplicataTest, TextMembersWriteTheirBillsSendThemRawAndMarkAsTheirFormsDo
     db.Exec("update kovra_fin.titulo_receber set situacao_duplicata = 'G' where sequencial_titulo_receber = 34301");
     QFile::remove(pasta.filePath("PRN"));
     EXPECT_EQ(Imprime({c.nota}, c.layout), "");
-    const QByteArray dup = Le(Dup());
+    const QByteArray dup = LeArquivo(Dup());
     ExpectGolden(dup, c.golden);
-    EXPECT_EQ(Le(pasta.filePath("PRN")), dup);
+    EXPECT_EQ(LeArquivo(pasta.filePath("PRN")), dup);
     EXPECT_EQ(WinExecUltimoComando(), c.comando);
     EXPECT_FALSE(dup.contains('\f'));
     EXPECT_TRUE(dup.startsWith("\x1b\x0f\r\n"));
@@ -99,16 +94,16 @@ TEST_F(DuplicataTest, TextMembersWriteTheirBillsSendThemRawAndMarkAsTheirFormsDo
     EXPECT_EQ(Situacoes(), c.situacoes);
   }
   // Velastre: one bill per installment of the note without titles, 36 lines each
-  EXPECT_EQ(Le(Dup()).count("\r\n"), 3 * 36 + 1);
-  EXPECT_EQ(Le(Dup()).count("034302"), 3);
+  EXPECT_EQ(LeArquivo(Dup()).count("\r\n"), 3 * 36 + 1);
+  EXPECT_EQ(LeArquivo(Dup()).count("034302"), 3);
 }
 
 // With no row the file holds only the closing line and is still sent; a file that cannot be
 // written or a port that refuses it names the file or port and marks nothing.
 TEST_F(DuplicataTest, NoRowsSendsTheClosingLineAndFailuresMarkNothing) {
   EXPECT_EQ(Imprime({}, "ex_impressao_duplicata_calvisa"), "");
-  EXPECT_EQ(Le(Dup()), QByteArray("\x1b\x12\r\n"));
-  EXPECT_EQ(Le(pasta.filePath("PRN")), QByteArray("\x1b\x12\r\n"));
+  EXPECT_EQ(LeArquivo(Dup()), QByteArray("\x1b\x12\r\n"));
+  EXPECT_EQ(LeArquivo(pasta.filePath("PRN")), QByteArray("\x1b\x12\r\n"));
 
   printers::SetPortTarget("PRN", pasta.filePath("sem-pasta/PRN"));
   QString erro = Imprime({34301}, "ex_impressao_duplicata_osmira");
@@ -130,7 +125,7 @@ TEST_F(DuplicataTest, AmountInWordsSplitsAtNinetyAndNoTitleRowsAreNotMarked) {
   F_Nota_Faturada->Extenso1->SetValue(1234567.89);
   const QString palavras = F_Nota_Faturada->Extenso1->Text();
   ASSERT_GT(palavras.size(), 90);
-  const QStringList linhas = QString::fromLatin1(Le(Dup())).split("\r\n");
+  const QStringList linhas = QString::fromLatin1(LeArquivo(Dup())).split("\r\n");
   const auto maiusculas = [](QString t) {
     for (QChar &ch : t)
       if (ch >= 'a' && ch <= 'z') ch = QChar(ch.unicode() - 32);
@@ -147,7 +142,7 @@ TEST_F(DuplicataTest, AmountInWordsSplitsAtNinetyAndNoTitleRowsAreNotMarked) {
   F_Nota_Faturada->sql_impressao_duplicata = F_Nota_Faturada->Q_DuplicataSemTitulo->SQL()->Text();
   db.Exec("update kovra_fin.titulo_receber set situacao_duplicata = 'G'");
   EXPECT_EQ(Imprime({34302}, "ex_impressao_duplicata_calvisa"), "");
-  EXPECT_EQ(Le(Dup()).count("\r\n"), 36 + 1);
+  EXPECT_EQ(LeArquivo(Dup()).count("\r\n"), 36 + 1);
   EXPECT_EQ(db.Scalar("select count(*) from kovra_fin.titulo_receber where situacao_duplicata = 'I'"), "0");
 }
 
@@ -270,8 +265,8 @@ TEST(DuplicataHost, CalvisaHeadlessWritesTheGoldenFileIntoTheFolder) {
   QString saida;
   const QStringList argumentos{"--call", "ex_impressao_duplicata_calvisa", "--note", "34301", "--print-to", pasta.path()};
   EXPECT_EQ(Host(db, argumentos, &saida), 0) << saida.toStdString();
-  ExpectGolden(Le(pasta.filePath("Dup.txt")), "duplicata_calvisa.txt");
-  EXPECT_EQ(Le(pasta.filePath("PRN")), Le(pasta.filePath("Dup.txt")));
+  ExpectGolden(LeArquivo(pasta.filePath("Dup.txt")), "duplicata_calvisa.txt");
+  EXPECT_EQ(LeArquivo(pasta.filePath("PRN")), LeArquivo(pasta.filePath("Dup.txt")));
   EXPECT_EQ(db.Scalar("select situacao_duplicata from kovra_fin.titulo_receber where sequencial_titulo_receber = 34301"), "I");
 }
 

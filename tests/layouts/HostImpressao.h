@@ -3,6 +3,7 @@
 #include "KitConfig.h"
 #include "TestDatabase.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 
@@ -18,4 +19,10 @@ inline int Host(const TestDatabase &db, const QStringList &argumentos, QString *
   host.waitForFinished(120000);
   *saida = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
   return host.exitCode();
+}
+
+// The bytes of a file that a layout or the host wrote; "<missing>" when there is none.
+inline QByteArray LeArquivo(const QString &caminho) {
+  QFile f(caminho);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }

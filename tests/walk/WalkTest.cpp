@@ -2210,6 +2210,47 @@ TEST_F(Dia, ImprimeNotasAvulsasNosFormulariosQueNumeram) {
   });
 }
 
+// The continuous forms: Corvelo's note file copied raw to the port (the list's host writes
+// "Nota.txt" in its current folder), then Tovessas's Lindaro form and Vantero's three
+// continuous forms, each note with its own number at the head of its sheet, marked printed.
+TEST_F(Dia, ImprimeNotasAvulsasNosFormulariosContinuos) {
+  const QString anterior = QDir::currentPath();
+  QDir::setCurrent(pasta);
+  Caminha([this](Clerk &c) {
+    c.Step("nota-avulsa-formularios-continuos");
+    c.Menu("modal");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    c.Menu("impressao_por_nome");
+    c.Type("ImpressaoPorNome", "Texto", "ex_impressao_nota_avulsa_corvelo");
+    c.Press("OK");
+    c.Type("ImpressaoPorNomeNotas", "Texto", "192101");
+    c.Press("OK");
+    c.WaitFor([&] { return Impressos().contains("PRN"); }, "a nota da Corvelo na porta", 30000);
+    QFile porta(impressoes + "/PRN");
+    ASSERT_TRUE(porta.open(QIODevice::ReadOnly));
+    const QByteArray arquivo = porta.readAll();
+    EXPECT_EQ(arquivo.count("\r\n"), 36);
+    EXPECT_TRUE(arquivo.contains("    9601\r\n")) << arquivo.toStdString();
+    EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 192101"), "I");
+    c.Window(Avulsa);
+    struct Formulario {
+      const char *layout, *nota, *numero;
+    };
+    int trabalho = 0;
+    for (const Formulario &f : {Formulario{"ex_ImpressaoNotaAvulsaTovessasLindaro", "192001", "001171"},
+                                Formulario{"ex_impressao_nota_avulsa_vantero_continuo", "192011", "001173"},
+                                Formulario{"ex_impressao_nota_avulsa_vantero_felgana", "192021", "001175"},
+                                Formulario{"ex_impressao_nota_avulsa_vantero_corimba", "192031", "005951"}}) {
+      const QString pagina = ImprimeNotaAvulsaPorNome(c, f.layout, f.nota, ++trabalho);
+      EXPECT_GE(pagina.count(f.numero), 2) << f.layout << pagina.toStdString();
+      EXPECT_EQ(db.Scalar(QString("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = %1").arg(f.nota)), "I");
+      c.Window(Avulsa);
+    }
+  });
+  QDir::setCurrent(anterior);
+}
+
 // The note's situation and number, then how many of its titles do not carry that number.
 static QString MarcadaComTitulos(const TestDatabase &db, const char *Nota) {
   return db.Scalar(QString("select n.situacao || n.nota_saida || ' ' || count(t.*) filter (where t.numero_titulo "
