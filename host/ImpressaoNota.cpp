@@ -32,7 +32,8 @@ double Numero(const QString &sql, double nota) {
 
 }  // namespace
 
-int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList<double> &Notas, const QString &Pasta) {
+int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList<double> &Notas, const QString &Pasta,
+                        double Propriedade) {
   ModuleLoader *modulo = session.ModuleExporting(Export);
   if (!modulo) return Falha(QString("Nenhum módulo carregado exporta %1.").arg(Export));
   const bool guia = TemArgumentoImpressao(Export, TArgumentoImpressao::GuiaNotaAvulsa);
@@ -85,7 +86,7 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList
         QString erro;
         // no window to show a preview in: it prints from itself
         qputenv("KOVRA_PREVIEW_PRINTS", "1");
-        const TResultadoImpressao r = ImprimeNotasAvulsas(session, Export, Notas, erro);
+        const TResultadoImpressao r = ImprimeNotasAvulsas(session, Export, Notas, erro, Propriedade);
         if (QWidget *lista = ListaNotasAvulsas()) lista->close();
         if (r == TResultadoImpressao::Falhou) codigo = Falha(erro);
         else if (r == TResultadoImpressao::NadaImpresso) codigo = Falha("Nada foi impresso.", 4);
