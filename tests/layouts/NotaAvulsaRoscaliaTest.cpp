@@ -130,6 +130,16 @@ TEST_F(NotaAvulsaRoscaliaTest, FourteenBodyRowsASheetAndLongObservationsOnTwoRow
   EXPECT_EQ(Em(0, 19).mid(122, 3), "12%");
   EXPECT_EQ(Em(1, 19).mid(122, 3), "  %");
   EXPECT_EQ(Em(1, 41).mid(117).trimmed(), "1.575,00");
+  // the first fourteen valued 0: nothing brought forward until an item with a value printed,
+  // then on the row after it
+  db.Exec("update kovra_mat.item_nota_servico set valor_total = 0 where sequencial_item_nota_servico < 192615 "
+          "and sequencial_nota_saida = 192502");
+  Imprime(Novo, {192502});
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_EQ(Em(0, 34).mid(31).trimmed(), "A TRANSPORTAR....    0,00");
+  EXPECT_TRUE(Em(1, 18).contains("TRASEIRO BOVINO RESFRIADO LOTE 15")) << Em(1, 18).toStdString();
+  EXPECT_EQ(Em(1, 19).mid(31).trimmed(), "DE TRANSPORTE .....  105,00");
   // fourteen: one sheet
   db.Exec("delete from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 192615");
   jobs.clear();

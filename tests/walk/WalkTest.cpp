@@ -2233,6 +2233,8 @@ TEST_F(Dia, ImprimeNotasAvulsasNosFormulariosDaRoscalia) {
       c.Type("ImpressaoPorNomeNotas", "Texto", f.nota);
       c.Press("OK");
       c.Type("ImpressaoPorNomePropriedade", "Texto", f.propriedade);
+      c.WaitFor([&] { return c.Text("ImpressaoPorNomePropriedade", "Texto") == QLatin1String(f.propriedade); },
+                "a propriedade digitada", 10000);
       c.Grab();
       c.Press("OK");
       const QString nome = QString("%1-RDprint").arg(++trabalho, 3, 10, QChar('0'));
