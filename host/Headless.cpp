@@ -56,7 +56,7 @@ int HeadlessRun::Run(HostSession &session) {
   sweep.start(300);
   int code = 0;
   const bool imprime = !Notes.isEmpty() || !Returns.isEmpty();
-  const bool ok = imprime ? (code = !Notes.isEmpty() ? ImprimeNotaHeadless(session, Call, Notes, PrintTo)
+  const bool ok = imprime ? (code = !Notes.isEmpty() ? ImprimeNotaHeadless(session, Call, Notes, PrintTo, Property)
                                               : ImprimeDevolucaoHeadless(session, Call, Returns, Property, PrintTo)) == 0 ||
                                 code == 4
                           : session.CallEntryPoint(Call, Modal);

@@ -15,6 +15,7 @@ struct HeadlessRun {
                        // one job for a stand-alone note layout
   QString PrintTo;
   QList<double> Returns;  // with PrintTo: the customer returns Call prints (ImprimeDevolucaoHeadless)
-  double Property = 0;    // and the rural property printed for their address (0: the customer's)
+  double Property = 0;    // and the rural property printed for their address (0: the customer's);
+                          // for a stand-alone note layout, the list's id_propriedade
   int Run(HostSession &session);
 };

@@ -32,7 +32,8 @@ double Numero(const QString &sql, double nota) {
 
 }  // namespace
 
-int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList<double> &Notas, const QString &Pasta) {
+int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList<double> &Notas, const QString &Pasta,
+                        double Propriedade) {
   ModuleLoader *modulo = session.ModuleExporting(Export);
   if (!modulo) return Falha(QString("Nenhum módulo carregado exporta %1.").arg(Export));
   const bool guia = TemArgumentoImpressao(Export, TArgumentoImpressao::GuiaNotaAvulsa);
@@ -90,7 +91,7 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList
           QDir().mkpath(Pasta);
           QDir::setCurrent(QDir(Pasta).absolutePath());
         }
-        const TResultadoImpressao r = ImprimeNotasAvulsas(session, Export, Notas, erro);
+        const TResultadoImpressao r = ImprimeNotasAvulsas(session, Export, Notas, erro, Propriedade);
         if (QWidget *lista = ListaNotasAvulsas()) lista->close();
         if (r == TResultadoImpressao::Falhou) codigo = Falha(erro);
         else if (r == TResultadoImpressao::NadaImpresso) codigo = Falha("Nada foi impresso.", 4);

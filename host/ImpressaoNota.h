@@ -20,4 +20,7 @@ class HostSession;
 // The trade-bill layouts get the note under keys 0 and 1; "Dup.txt", the folder standing for
 // "C:\" and the port PRN are all in the folder.
 #include <QList>
-int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList<double> &Notas, const QString &Pasta);
+// Propriedade: the list's id_propriedade (the rural property a clerk chose on it) before a
+// stand-alone note layout is called.
+int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList<double> &Notas, const QString &Pasta,
+                        double Propriedade = 0);

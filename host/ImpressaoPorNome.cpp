@@ -2,6 +2,8 @@
 #include "HostSession.h"
 #include "U_Nota_Avulsa.h"
 
+#include <FormWindow.h>
+
 #include <Classes.h>
 #include <RDprint.h>
 #include <SysUtils.h>
@@ -126,6 +128,10 @@ bool TemArgumentoImpressao(const QString &Export, TArgumentoImpressao Tipo) {
 
 bool ArquivoBrutoNotaAvulsa(const QString &Export) { return Export == QLatin1String("ex_impressao_nota_avulsa_corvelo"); }
 
+bool LePropriedadeDaLista(const QString &Export) {
+  return Export == QLatin1String("ex_impressao_nota_avulsa_roscalia") || Export == QLatin1String("ex_ImpressaoNotaAvulsaRoscaliaNovo");
+}
+
 QWidget *ListaNotasAvulsas() {
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w->objectName() == "F_Nota_Avulsa" && w->isVisible()) return w;
@@ -133,7 +139,7 @@ QWidget *ListaNotasAvulsas() {
 }
 
 TResultadoImpressao ImprimeNotasAvulsas(HostSession &session, const QString &Export, const QList<double> &Notas,
-                                        QString &Erro) {
+                                        QString &Erro, double Propriedade) {
   TArgumentoImpressao tipo{};
   if (!ArgumentoImpressao(Export, tipo) || tipo != TArgumentoImpressao::NotaAvulsa) {
     Erro = QString("%1 não é uma impressão de notas avulsas.").arg(Export);
@@ -148,6 +154,8 @@ TResultadoImpressao ImprimeNotasAvulsas(HostSession &session, const QString &Exp
     Erro = QString("As notas não foram marcadas para a impressão: %1").arg(session.Connection().Error());
     return TResultadoImpressao::Falhou;
   }
+  // the module's list: one declaration of the form on both sides
+  if (auto *lista = static_cast<TF_Nota_Avulsa *>(FormOfAnyModule(ListaNotasAvulsas()))) lista->id_propriedade = Propriedade;
   auto chamador = std::make_unique<TComponent>(nullptr);
   auto *impressora = new TRDprint(chamador.get());
   PreparaImpressoraNotaAvulsa(*impressora);

@@ -30,6 +30,8 @@ bool TemArgumentoImpressao(const QString &Export, TArgumentoImpressao Tipo);
 // it raw to the port itself, leaving the text printer alone: it returns only once the port
 // took the file.
 bool ArquivoBrutoNotaAvulsa(const QString &Export);
+// Whether a stand-alone note layout reads the list's rural property (id_propriedade).
+bool LePropriedadeDaLista(const QString &Export);
 
 // The module's stand-alone note list while it shows, else nullptr.
 QWidget *ListaNotasAvulsas();
@@ -41,5 +43,7 @@ enum class TResultadoImpressao { Impresso, NadaImpresso, Falhou };
 // layout's queries and is freed afterwards, and a text printer. NadaImpresso when a dialog
 // of the layout was cancelled or it printed nothing; Falhou with the clerk's message in Erro
 // for a name no module exports, one that is no stand-alone layout, or the layout's failure.
+// Propriedade becomes the list's id_propriedade first, as the clerk's choice of a rural
+// property on it (nothing in the module sets it).
 TResultadoImpressao ImprimeNotasAvulsas(HostSession &session, const QString &Export, const QList<double> &Notas,
-                                        QString &Erro);
+                                        QString &Erro, double Propriedade = 0);

@@ -119,8 +119,20 @@ void MainWindow::callPrintExport() {
     }
     notas << double(nota);
   }
+  // the rural property a clerk would choose on the list, for the layouts that read it
+  double propriedade = 0;
+  if (LePropriedadeDaLista(name)) {
+    QString p;
+    if (!askPrintText("ImpressaoPorNomePropriedade", "Propriedade rural (0: endereço do cliente):", p)) return;
+    bool numero = false;
+    propriedade = p.trimmed().isEmpty() ? 0 : p.trimmed().toLongLong(&numero);
+    if (!p.trimmed().isEmpty() && (!numero || propriedade < 0)) {
+      QMessageBox::warning(this, "KOVRA", QString("\"%1\" não é o código de uma propriedade rural.").arg(p));
+      return;
+    }
+  }
   QString erro;
-  switch (ImprimeNotasAvulsas(session, name, notas, erro)) {
+  switch (ImprimeNotasAvulsas(session, name, notas, erro, propriedade)) {
     case TResultadoImpressao::Impresso:
       statusBar()->showMessage(QString("Notas impressas por %1.").arg(name));
       break;

@@ -38,7 +38,10 @@ int main(int argc, char **argv) {
       {"grab", "Folder for PNG grabs of the windows shown in headless mode.", "dir"},
       {"note", "Headless: the outbound note (SEQUENCIAL_NOTA_SAIDA) that --call prints; a stand-alone note layout takes several (\"191101,191102\") in one job.", "keys"},
       {"devolucao", "Headless: the customer returns (ID_DEVOLUCAO_CLIENTE, comma-separated) that --call prints.", "keys"},
-      {"propriedade", "Headless: the rural property printed for the address of --devolucao's returns.", "key"},
+      {"propriedade",
+       "Headless: the rural property printed for the address of --devolucao's returns, or the one a stand-alone note "
+       "layout of --note reads from the list (F_Nota_Avulsa.id_propriedade).",
+       "key"},
       {"print-to", "Headless: folder of the print jobs of --note or --devolucao.", "dir"},
       {"first-slip", "Headless: --call prints the slips of --note's titles, numbered from N.", "N"},
       {"certificado", "Headless: prints the load list's orders through the configured guide or certificate (or --call).",

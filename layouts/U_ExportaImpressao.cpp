@@ -15,6 +15,8 @@
 #include "U_ImpressaoBoleto.h"
 #include "U_ImpressaoNotaAvulsaPelmora.h"
 #include "U_Impressao_Nota_Avulsa_Calvisa.h"
+#include "U_Impressao_Nota_Avulsa_Roscalia.h"
+#include "U_ImpressaoNotaAvulsaRoscaliaNovo.h"
 #include "U_Impressao_Nota_Avulsa_Estrova.h"
 #include "U_ImpressaoNotaAvulsaNebrisa.h"
 #include "U_Impressao_Nota_Avulsa_Ulmora.h"
@@ -110,6 +112,10 @@ KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero_felgana(TComponent *F, TRDpri
 }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_vantero_corimba(TComponent *F, TRDprint *RDprint) {
   impressao_nota_avulsa_vantero_corimba(F, RDprint);
+}
+KOVRA_EXPORT void ex_impressao_nota_avulsa_roscalia(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_roscalia(F, RDprint); }
+KOVRA_EXPORT void ex_ImpressaoNotaAvulsaRoscaliaNovo(TComponent *F, TRDprint *RDprint) {
+  ImpressaoNotaAvulsaRoscaliaNovo(F, RDprint);
 }
 KOVRA_EXPORT void ex_impressao_nota_avulsa_estrova(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_estrova(F, RDprint); }
 KOVRA_EXPORT void ex_ImpressaoNotaAvulsaNebrisa(TComponent *F, TRDprint *RDprint) { ImpressaoNotaAvulsaNebrisa(F, RDprint); }

@@ -165,7 +165,7 @@ const char *const SqlPropriedade =
     "select p.inscricao_produtor, p.endereco, p.cidade, p.cep, p.uf\n"
     "  from kovra_fin.venda_pdv v, kovra_coop.propriedade_rural p\n"
     " where v.sequencial_titulo_receber = :p_sequencial_titulo_receber\n"
-    "   and p.id_propriedade = v.id_propriedade";
+    "   and p.id_propriedade_rural = v.id_propriedade";
 
 const char *const SqlAcordo =
     "select count(*) from kovra_fin.instrucao_titulo it, kovra_fin.instrucao_cobranca ic, kovra_fin.titulo_receber t\n"

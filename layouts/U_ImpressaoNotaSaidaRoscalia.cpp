@@ -43,7 +43,7 @@ QString Soma(const char *coluna, const char *imposto, const char *nome) {
 // print none of the guarded ones.
 QString Local(const char *cliente, const char *propriedade, const char *nome, bool exterior) {
   const QString doCliente = exterior ? QString("DECODE(CLIENTE.UF,'EX',NULL,%1)").arg(cliente) : QString(cliente);
-  return QString("  CASE WHEN PR.ID_PROPRIEDADE IS NULL THEN %1 ELSE %2 END %3,\n").arg(doCliente, propriedade, nome);
+  return QString("  CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NULL THEN %1 ELSE %2 END %3,\n").arg(doCliente, propriedade, nome);
 }
 
 // The note query of these forms; it ends inside its WHERE so that the run adds its notes.
@@ -82,7 +82,7 @@ QString NotaRoscalia(const TLayoutRoscalia &L) {
          "  AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
          "  AND EC.ID_ESPECIE_COBRANCA(+) = PEDIDO.ID_ESPECIE_COBRANCA\n"
          "  AND TRANSP.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA\n"
-         "  AND PR.ID_PROPRIEDADE(+) = NOTA_SAIDA.ID_PROPRIEDADE_RURAL";
+         "  AND PR.ID_PROPRIEDADE_RURAL(+) = NOTA_SAIDA.ID_PROPRIEDADE_RURAL";
 }
 
 // Fixed marks of a sheet that the note goes on from: the tax, total and transport fields.

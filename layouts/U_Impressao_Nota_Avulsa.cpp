@@ -247,7 +247,7 @@ void TQuebraPaginaA::VerificaQuebraPagina() {
     }
   }
   if (!T.verificacao) ++linha;
-  if (transportando && total > 0) {
+  if (transportando && (T.totalNaoNulo ? total != 0 : total > 0)) {
     P.Imp(linha, T.colunaDeTransporte, T.deTransporte + FormatFloat("###,###,##0.00", total));
     continuacao = 1;
     transportando = false;
@@ -264,7 +264,8 @@ void PaginaNotaAvulsa(TRDprint &P, int Linhas, int Colunas, TTamanhoQteLPP Lpp) 
 }
 
 void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const std::function<void(TQuery &)> &Nota,
-                         const QString &SqlNotas, TNumeracaoAvulsa Numeracao, bool ReservaNaPrevia) {
+                         const QString &SqlNotas, TNumeracaoAvulsa Numeracao, bool ReservaNaPrevia,
+                         const std::function<void(TQuery &)> &Parametros) {
   TDatabase *db = DataModule_Library->Database1;
   const bool propria = !db->InTransaction();
   if (propria) db->StartTransaction();
@@ -278,6 +279,7 @@ void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const
   try {
     notas->SetDatabaseName("Data_Base");
     notas->SQL()->SetText(SqlNotas);
+    if (Parametros) Parametros(*notas);
     notas->Open();
     P.Abrir();
     if (ComSetup && !P.Setup()) Abort();

@@ -68,6 +68,7 @@ struct TTransporteA {
   const char *deTransporte;      // the brought-forward text, the total with "###,###,##0.00"
   bool verificacao = false;      // the check form: no line step of its own
   bool transporteNaLinha = false;  // the carry line on the current line, not the one below
+  bool totalNaoNulo = false;     // brought forward when the total is not zero (else above zero)
 };
 class TQuebraPaginaA {
 public:
@@ -112,9 +113,10 @@ enum TNumeracaoAvulsa { numeroProprio, numeroReservado, numeroReservadoSalto, nu
 // the run ends silently, nothing printed or written. A reserving run rolls back before its
 // preview shows, whose print button it disables; with ReservaNaPrevia (a form that always
 // previews) the numbers and the lock stay through the preview and commit when it prints.
+// Parametros binds the note query's own parameters before it opens.
 void ExecutaNotasAvulsas(TComponent *Chamador, TRDprint &P, bool ComSetup, const std::function<void(TQuery &)> &Nota,
                          const QString &SqlNotas = SqlNotasAvulsas(), TNumeracaoAvulsa Numeracao = numeroProprio,
-                         bool ReservaNaPrevia = false);
+                         bool ReservaNaPrevia = false, const std::function<void(TQuery &)> &Parametros = {});
 // The number the note prints and is marked with in the run: the one reserved for it, else
 // its NOTA_SAIDA.
 double NumeroNotaAvulsa(TDataSet &Nota);

@@ -36,7 +36,7 @@ INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, 
 
 -- Roscalia: 34305, a title of a point-of-sale sale of rural property 34300 with two
 -- observation rows, its due date on presentation.
-INSERT INTO kovra_coop.propriedade_rural (id_propriedade, inscricao_produtor, endereco, cidade, cep, uf) VALUES
+INSERT INTO kovra_coop.propriedade_rural (id_propriedade_rural, inscricao_produtor, endereco, cidade, cep, uf) VALUES
   (34300, 'PR-0345678', 'ESTRADA DA SERRA, KM 12', 'RIO VERDE', '75900-000', 'GO');
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
   data_emissao, data_vencimento, valor, id_especie_cobranca, situacao_duplicata) VALUES

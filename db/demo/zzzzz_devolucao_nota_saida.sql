@@ -24,7 +24,7 @@ INSERT INTO kovra_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devo
   (92502, 92501, 1, 80.000, 21.50, 1720.00, 1202, '000', 92501, 1, 1),
   (92503, 92501, 2, 2.000, 37.60, 75.20, 1202, '000', 92502, 1, 1);
 
-INSERT INTO kovra_coop.propriedade_rural (id_propriedade, inscricao_produtor, endereco, bairro, cidade, cep, uf,
+INSERT INTO kovra_coop.propriedade_rural (id_propriedade_rural, inscricao_produtor, endereco, bairro, cidade, cep, uf,
     codigo_cliente) VALUES
   (92500, 'GO-1234567', 'FAZENDA BOA VISTA, KM 8', 'ZONA RURAL', 'JATAI', '75800-000', 'GO', 1002);
 

@@ -12,7 +12,7 @@
 -- Carvela's forms print the body observation of outbound note 1202.
 -- The customer's farm 211001 may stand for its address. The owner sets the form in
 -- KOVRA.CONFIG_KOVRA.IMPRIME_NOTA_DEVOLUCAO (the clerk's role cannot).
-INSERT INTO kovra_coop.propriedade_rural (id_propriedade, inscricao_produtor, endereco, bairro, cidade, cep, uf,
+INSERT INTO kovra_coop.propriedade_rural (id_propriedade_rural, inscricao_produtor, endereco, bairro, cidade, cep, uf,
     codigo_cliente) VALUES
   (211001, NULL, 'FAZENDA SANTA LUZIA, KM 12', 'ZONA RURAL', 'MINEIROS', '75830-000', 'GO', 1002);
 

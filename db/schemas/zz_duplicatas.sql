@@ -23,12 +23,15 @@ CREATE TABLE IF NOT EXISTS kovra_ven.parcela_condicao (
 
 CREATE SCHEMA IF NOT EXISTS kovra_coop;
 CREATE TABLE IF NOT EXISTS kovra_coop.propriedade_rural (
-  id_propriedade      numeric(10) PRIMARY KEY,
-  inscricao_produtor  varchar(20),
-  endereco            varchar(100),
-  cidade              varchar(60),
-  cep                 varchar(10),
-  uf                  varchar(2)
+  id_propriedade_rural numeric(10) PRIMARY KEY,
+  inscricao_produtor   varchar(20),
+  inscricao_estadual   varchar(20),
+  endereco             varchar(100),
+  bairro               varchar(60),
+  cidade               varchar(60),
+  cep                  varchar(10),
+  uf                   varchar(2),
+  cnpj                 varchar(20)
 );
 
 ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS codigo_cooperativa numeric(6);

@@ -8,7 +8,7 @@ ALTER TABLE kovra_mat.nota_saida ADD COLUMN IF NOT EXISTS id_propriedade_rural n
 ALTER TABLE kovra_fin.relacionamento_titulo_receber ADD COLUMN IF NOT EXISTS sequencial_pedido numeric(10);
 ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
 CREATE TABLE IF NOT EXISTS kovra_coop.propriedade_rural (
-  id_propriedade numeric(10) PRIMARY KEY
+  id_propriedade_rural numeric(10) PRIMARY KEY
 );
 ALTER TABLE kovra_coop.propriedade_rural
   ADD COLUMN IF NOT EXISTS endereco           varchar(100),

@@ -23,11 +23,9 @@ ALTER TABLE kovra_ven.devolucao_cliente_item
   ADD COLUMN IF NOT EXISTS sequencial_conta_corrente_canc numeric(10);
 CREATE INDEX IF NOT EXISTS devolucao_cliente_item_nota ON kovra_ven.devolucao_cliente_item (id_devolucao_cliente_nota);
 
--- The cooperative's properties under the name the return notes give their key, and whose
--- producer (a customer) each one is.
+-- Whose producer (a customer) each of the cooperative's properties is.
 ALTER TABLE kovra_coop.propriedade_rural
-  ADD COLUMN IF NOT EXISTS id_propriedade_rural numeric(10) GENERATED ALWAYS AS (id_propriedade) STORED,
-  ADD COLUMN IF NOT EXISTS codigo_cliente       numeric(10);
+  ADD COLUMN IF NOT EXISTS codigo_cliente numeric(10);
 CREATE INDEX IF NOT EXISTS propriedade_rural_cliente ON kovra_coop.propriedade_rural (codigo_cliente);
 
 -- The export the returns screen prints the return notes through.

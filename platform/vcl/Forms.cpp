@@ -1,4 +1,5 @@
 #include "Forms.h"
+#include "FormWindow.h"
 
 #include "Menus.h"
 #include "StdCtrls.h"
@@ -234,11 +235,17 @@ TScreen *const Screen = &theScreen;
 // ---------------------------------------------------------------- TForm
 
 TForm::TForm(TComponent *AOwner) : TWinControl(AOwner, new FormWidget) {
+  Widget()->setProperty("vcl.form", QVariant::fromValue(quintptr(this)));
   TControl::SetVisible(false);
   SetBounds(0, 0, 640, 480);
   SetColor(clBtnFace);
   Screen->FormCreated(this);
   Application->HookEvents();
+}
+
+TForm *FormOfAnyModule(const QWidget *window) {
+  const QVariant value = window ? window->property("vcl.form") : QVariant();
+  return value.isValid() ? reinterpret_cast<TForm *>(value.value<quintptr>()) : nullptr;
 }
 
 TForm::~TForm() {

@@ -36,6 +36,14 @@ TEST(ImpressaoPorNome, PrintsAStandAloneNoteUnderKeyZeroWithTheListOpen) {
   EXPECT_TRUE(saida.contains("A nota 99999999 não existe.")) << saida.toStdString();
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).filter("NotaAvulsa").size(), 4);
 
+  // --propriedade is the list's rural property when the layout reads it
+  QTemporaryDir outra;
+  EXPECT_EQ(Host(db, {"--call", "ex_impressao_nota_avulsa_teluma", "--note", "90001", "--propriedade", "7", "--print-to", outra.path()},
+                 &saida),
+            0)
+      << saida.toStdString();
+  EXPECT_TRUE(Grade(outra).contains("PROPRIEDADE 7")) << Grade(outra).toStdString();
+
   // a name no module of the plants exports
   qunsetenv("KOVRA_MODULE_DIR");
   EXPECT_EQ(Host(db, {"--call", "ex_impressao_nota_avulsa_inexistente", "--note", "90001", "--print-to", pasta.path()}, &saida),

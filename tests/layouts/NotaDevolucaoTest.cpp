@@ -147,7 +147,7 @@ TEST_F(NotaDevolucaoTest, TwentyPlacesPrintAndTheObservationIsCutIntoPiecesOfIts
 }
 
 TEST_F(NotaDevolucaoTest, ThePropertyStandsForTheAddressAndTheTaxNumberFollowsThePersonType) {
-  db.Exec("update kovra_coop.propriedade_rural set endereco = 'SITIO D''ABADIA' where id_propriedade = 211001");
+  db.Exec("update kovra_coop.propriedade_rural set endereco = 'SITIO D''ABADIA' where id_propriedade_rural = 211001");
   ASSERT_EQ(Imprime("ex_impressao_nota_devolucao_vantero", {211001, 211007}, 211001), R::Impresso) << erro.toStdString();
   for (int folha : {0, 1}) {
     EXPECT_EQ(Linha(jobs[0], folha, 19).left(15), "SITIO D'ABADIA ");

@@ -137,7 +137,7 @@ TEST_F(RoscaliaTest, NewFormPrintsItsColumnsAndTheRuralPropertyAsACompany) {
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(Em(0, 11, 101, 14), "123.456.789-09");
   EXPECT_EQ(Em(1, 11, 101, 14), "123.456.789-09");
-  db.Exec("insert into kovra_coop.propriedade_rural (id_propriedade, endereco, cidade, uf, cnpj) "
+  db.Exec("insert into kovra_coop.propriedade_rural (id_propriedade_rural, endereco, cidade, uf, cnpj) "
           "values (34201, 'FAZENDA BOA VISTA', 'JATAI', 'GO', '11.222.333/0001-81')");
   db.Exec("update kovra_mat.nota_saida set situacao = 'G', id_propriedade_rural = 34201 where sequencial_nota_saida = 34202");
   jobs.clear();

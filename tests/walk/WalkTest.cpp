@@ -2251,6 +2251,47 @@ TEST_F(Dia, ImprimeNotasAvulsasNosFormulariosContinuos) {
   QDir::setCurrent(anterior);
 }
 
+// Roscalia's two forms, printed by name with the rural property a clerk chooses for the run:
+// its address (a quote in it) in place of the customer's, and the company's next number taken
+// before the note's lines.
+TEST_F(Dia, ImprimeNotasAvulsasNosFormulariosDaRoscalia) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-avulsa-formularios-roscalia");
+    c.Menu("modal");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    struct Formulario {
+      const char *layout, *nota, *propriedade;
+    };
+    int trabalho = 0;
+    for (const Formulario &f : {Formulario{"ex_impressao_nota_avulsa_roscalia", "192501", "192500"},
+                                Formulario{"ex_ImpressaoNotaAvulsaRoscaliaNovo", "192502", "0"}}) {
+      const QString proximo =
+          db.Scalar("select sequencia_nota + 1 from kovra_mat.nota_saida_sequencia where codigo_empresa = 33");
+      c.Menu("impressao_por_nome");
+      c.Type("ImpressaoPorNome", "Texto", f.layout);
+      c.Press("OK");
+      c.Type("ImpressaoPorNomeNotas", "Texto", f.nota);
+      c.Press("OK");
+      c.Type("ImpressaoPorNomePropriedade", "Texto", f.propriedade);
+      c.WaitFor([&] { return c.Text("ImpressaoPorNomePropriedade", "Texto") == QLatin1String(f.propriedade); },
+                "a propriedade digitada", 10000);
+      c.Grab();
+      c.Press("OK");
+      const QString nome = QString("%1-RDprint").arg(++trabalho, 3, 10, QChar('0'));
+      c.WaitFor([&] { return Impressos().contains(nome + ".grid.txt"); }, "a nota avulsa impressa", 30000);
+      const QString pagina = Pagina(nome);
+      EXPECT_TRUE(pagina.contains(proximo)) << pagina.toStdString();
+      EXPECT_EQ(pagina.contains("SITIO D'AGUA LIMPA, KM 4"), QLatin1String(f.propriedade) != QLatin1String("0"))
+          << pagina.toStdString();
+      EXPECT_EQ(db.Scalar(QString("select situacao || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = %1")
+                              .arg(f.nota)),
+                "I" + proximo);
+      c.Window(Avulsa);
+    }
+  });
+}
+
 // The note's situation and number, then how many of its titles do not carry that number.
 static QString MarcadaComTitulos(const TestDatabase &db, const char *Nota) {
   return db.Scalar(QString("select n.situacao || n.nota_saida || ' ' || count(t.*) filter (where t.numero_titulo "
