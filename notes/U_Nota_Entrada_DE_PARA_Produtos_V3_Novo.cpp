@@ -417,7 +417,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormClose(TComponent *Sender, TCl
                            RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais, RxMemoryDocRelacionados})
     t->EmptyTable();
   q_CategoriaEntrada->Close();
-  Q_Titulo_Adiantamento->Close();
   Q_Divergencia->Close();
 }
 
@@ -581,28 +580,28 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   RxMTitulos->EmptyTable();
   RxMemoryDocRelacionados->EmptyTable();
   nValotTotalNF = TDecimal::FromText(ValorTotal).Round(2, arMetadePar);
-  AbreTitulosAdiantamento();
   // only this generation offers the supplier's open advances
-  if (Geracao == gmV3 && Q_Titulo_Adiantamento->RecordCount() > 0 && !vImportacaoAutomatica) {
-    if (Q_Titulo_Adiantamento->RecordCount() == 1) {
+  if (Geracao == gmV3 && !vImportacaoAutomatica && codFornec > 0) {
+    TScopedForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3> dialogo(
+        new TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3(this, *this));
+    TQuery *titulos = dialogo->Q_Titulo_Adiantamento;
+    if (!dialogo->AbreDaTela()) {
+    } else if (titulos->RecordCount() == 1) {
       if (MessageDlg("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse "
                      "título na Nota Entrada?",
                      mtConfirmation, {mbYes, mbNo}) == mrYes) {
         // an advance not paid yet pays nothing of the invoice
-        if (Q_Titulo_Adiantamento->FieldByName("DATA_BAIXA")->IsNull())
+        if (titulos->FieldByName("DATA_BAIXA")->IsNull())
           MessageDlg("O adiantamento não está liquidado! Efetue a liquidação deste título (" +
-                         Q_Titulo_Adiantamento->FieldByName("NUMERO_TITULO")->AsString() +
+                         titulos->FieldByName("NUMERO_TITULO")->AsString() +
                          ") para poder inclui-lo nos Vencimentos desta Nota!",
                      mtError, {mbOK});
         else
-          AdicionaAdiantamento(Q_Titulo_Adiantamento, nValotTotalNF, -1, QString());
-        AbreTitulosAdiantamento();
+          AdicionaAdiantamento(titulos, nValotTotalNF, -1, QString());
       }
     } else if (MessageDlg("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos "
                           "para adicionar na Nota Entrada?",
                           mtConfirmation, {mbYes, mbNo}) == mrYes) {
-      TScopedForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3> dialogo(
-          new TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3(this, *this));
       dialogo->rVALOR_TOTAL = nValotTotalNF;
       dialogo->ShowModal();
     }

@@ -74,9 +74,6 @@ public:
   TQuery *Q_Divergencia;
   TppReport *ppRDivergencia;
   TppImage *ppLogoDivergencia;
-  // the supplier group's open advance and contract titles, less those already in the bills
-  TQuery *Q_Titulo_Adiantamento;
-  TDataSource *DS_Titulo_Adiantamento;
 
   // ---- the document header
   double CodigoEmpresa = 0;
@@ -173,8 +170,7 @@ public:
   TDecimal SomaTitulosAdiantamento();
   void sbInserirTituloClick(TComponent *Sender);
   void sbExcluirTituloClick(TComponent *Sender);
-  // the advance list opened again, leaving out the titles already in the bills (key list 1)
-  void AbreTitulosAdiantamento();
+  bool TituloNaGrade(double SequencialTitulo);
   // an advance row for the advance list's current title: its open value, at most Limite
   void AdicionaAdiantamento(TDataSet *Titulo, const TDecimal &Limite, double Fornecedor, const QString &RazaoSocial);
 

@@ -1,7 +1,5 @@
 #include "U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 
-#include "C_EntryGrid2.h"
-#include "C_FormKit.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
@@ -9,46 +7,25 @@
 
 TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3(
     TComponent *AOwner, TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &Tela)
-    : TF_Single_Form(AOwner), Tela(Tela) {
+    : TF_Nota_Entrada_Detalhe_Titulo_Adiantamento(AOwner), Tela(Tela) {
   SetName("F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3");
-  SetCaption("Titulo Adiantamento");
-  SetBounds(0, 0, 1100, 380);
-  b_Adiciona = CriaBotao(this, ToolBar1, "b_Adiciona", "Adiciona no Vencimento",
-                         "Adiciona os títulos selecionados nos vencimentos da nota", FamiliaAntiga);
   b_Adiciona->OnClick = [this](TComponent *s) { b_AdicionaClick(s); };
-  int ordem = 0;
-  for (TControl *c : std::initializer_list<TControl *>{b_Adiciona, B_Sair}) c->SetTag(ordem++);
-  OrganizaToolBar(ToolBar1);
-  DBGrid1 = CriaGradeLeitura(this, this, "DBGrid1", Tela.DS_Titulo_Adiantamento,
-                             {{"CODIGO_EMPRESA", "Empresa", 60},
-                              {"DATA_EMISSAO", "Data Emissão", 90},
-                              {"NUMERO_TITULO", "Número Título", 110},
-                              {"OC", "Ordem Compra", 90},
-                              {"DESCRICAO_ORIGEM", "Origem", 90},
-                              {"DATA_VENCIMENTO", "Vencimento", 90},
-                              {"VALOR", "Valor Título", 90},
-                              {"VALOR_ABERTO", "Valor Aberto", 90},
-                              {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto", 150},
-                              {"DATA_BAIXA", "Data Liquidação", 100},
-                              {"CODIGO_FORNECEDOR", "Fornecedor", 80},
-                              {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social", 220}});
-  DBGrid1->SetAlign(alClient);
-  DBGrid1->SetOptions(DBGrid1->Options() | dgMultiSelect | dgRowSelect);
-  DBGrid1->OnTitleClick = [this](TColumn *c) { OrdenaGridPorColuna(DBGrid1, c); };
-  OnShow = [this](TComponent *s) { FormShow(s); };
+  // a title already among the bills is not offered twice
+  Q_Titulo_Adiantamento->OnFilterRecord = [this](TDataSet *d, bool &aceita) {
+    const double titulo = d->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
+    aceita = !this->Tela.TituloNaGrade(titulo);
+  };
+  Q_Titulo_Adiantamento->SetFiltered(true);
 }
 
-void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::FormShow(TComponent *Sender) {
-  TF_Single_Form::FormShow(Sender);
-  TQuery *q = Tela.Q_Titulo_Adiantamento;
-  bool comOrdem = false;
-  for (q->First(); !q->Eof(); q->Next()) comOrdem = comOrdem || !q->FieldByName("OC")->AsString().trimmed().isEmpty();
-  DBGrid1->ColumnByFieldName("OC")->SetVisible(comOrdem);
-  q->First();
+bool TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::AbreDaTela() {
+  // the header's list knows the supplier by its CNPJ as registered
+  const QString cgc = RetornaCampo("KOVRA_MAT.FORNECEDOR", "CGC", "CODIGO_FORNECEDOR", "", Tela.codFornec).toString();
+  return !cgc.isEmpty() && Abre(cgc, Tela.CodigoEmpresa);
 }
 
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::b_AdicionaClick(TComponent *) {
-  TQuery *q = Tela.Q_Titulo_Adiantamento;
+  TQuery *q = Q_Titulo_Adiantamento;
   TBookmarkList *marcados = DBGrid1->SelectedRows();
   if (marcados->Count() == 0) {
     MessageDlg("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !", mtError, {mbOK});
@@ -71,17 +48,13 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::b_AdicionaClick(TComponent 
       return;
     }
   }
-  // the titles already among the bills are not offered twice
-  QList<double> naGrade;
-  TRxMemoryData *titulos = Tela.RxMTitulos;
-  for (titulos->First(); !titulos->Eof(); titulos->Next())
-    if (titulos->FieldByName("Adiantamento")->AsInteger() == 1)
-      naGrade << titulos->FieldByName("SequencialTitulo")->AsFloat();
+  // the rows picked, in the list's order; those added before a refusal stay
+  QList<double> escolhidos;
+  for (q->First(); !q->Eof(); q->Next())
+    if (marcados->CurrentRowSelected()) escolhidos << q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
   QString recusa;
-  for (q->First(); !q->Eof() && recusa.isEmpty(); q->Next()) {
-    if (!marcados->CurrentRowSelected()) continue;
-    const double titulo = q->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
-    if (naGrade.contains(titulo)) continue;
+  for (double titulo : escolhidos) {
+    if (!q->Locate("SEQUENCIAL_TITULO_PAGAR", titulo)) continue;
     if (q->FieldByName("DATA_BAIXA")->IsNull()) {
       recusa = "O adiantamento não está liquidado! Efetue a liquidação deste título (" +
                q->FieldByName("NUMERO_TITULO")->AsString() + ") para poder inclui-lo nos Vencimentos desta Nota!";
@@ -89,9 +62,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::b_AdicionaClick(TComponent 
     }
     Tela.AdicionaAdiantamento(q, rVALOR_TOTAL, q->FieldByName("CODIGO_FORNECEDOR")->AsFloat(),
                               q->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString());
-    naGrade << titulo;
   }
-  Tela.AbreTitulosAdiantamento();
-  DBGrid1->SelectedRows()->Clear();
+  AbreDaTela();
   if (!recusa.isEmpty()) MessageDlg(recusa, mtError, {mbOK});
 }

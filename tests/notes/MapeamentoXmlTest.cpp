@@ -778,6 +778,7 @@ TEST_F(MapeamentoXml, TheAdvanceDialogAddsWhatTheInvoiceCanTake) {
     marca({"CTR-110943"});
     Clica(d.b_Adiciona);
     EXPECT_FALSE(lista->Locate("NUMERO_TITULO", "CTR-110943"));
+    EXPECT_EQ(lista->RecordCount(), 3);
     d.SetBounds(0, 0, 1100, 380);
     Grab(&d, "mapeamento_v3_adiantamentos");
     d.Close();
