@@ -270,3 +270,7 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
 
 -- Purchase requests are purchasing's; an incoming item's distribution reads their service orders.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.solicitacao_compra FROM kovra_user;
+
+-- The purchase orders' cost allocation and the stock accounts of families and groups are
+-- purchasing's and accounting's; the mapping screen reads them for its cost splits.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.item_compra_custo, kovra_mat.grupo_conta_contabil FROM kovra_user;

@@ -323,25 +323,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItensEntrada(double N) {
   }
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaOrdensCompra(double N) {
-  // an order that does not exist is passed over; orders already closed at the invoice's entry
-  // date are not brought up to date
-  const QVariant inicio = RetornaConfiguracao("INICIO_BAIXA_OC_FECHAMENTO");
-  const bool atualiza = inicio.isNull() || edt_Data->Date() < inicio.toDateTime().date();
-  for (const QString &linha : Memo_OrdemCompra->Lines()->Text().split('\n')) {
-    if (linha.trimmed().isEmpty()) continue;
-    auto ordem = NovaConsulta("SELECT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA FROM KOVRA_MAT.ORDEM_COMPRA\n"
-                              " WHERE ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA = :ORDEM",
-                              {{"ORDEM", linha.trimmed()}});
-    ordem->Open();
-    if (ordem->IsEmpty()) continue;
-    Executa("INSERT INTO KOVRA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)\n"
-            "VALUES (:N, :ANO, :NUMERO)",
-            {{"N", N}, {"ANO", ordem->Fields(0)->Value()}, {"NUMERO", ordem->Fields(1)->Value()}});
-    if (atualiza) Executa("BEGIN KOVRA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA(:N); END;", {{"N", N}});
-  }
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AbreNotaImportada(double Sequencial) {
   vNotaImportada = true;
   TF_Nota_Entrada_Detalhe_Novo *cabecalho = F_Nota_Entrada_Novo ? F_Nota_Entrada_Novo->Detalhe : nullptr;

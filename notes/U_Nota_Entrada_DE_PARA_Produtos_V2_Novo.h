@@ -33,7 +33,6 @@ protected:
   // them; the new invoice's key
   double GravaNotaEItens();
   void GravaItensEntrada(double Sequencial);
-  void GravaOrdensCompra(double Sequencial);
   // what follows a change of the memo (Escolhida: an order was added)
   virtual void OrdensCompraAlteradas(bool Escolhida);
 };

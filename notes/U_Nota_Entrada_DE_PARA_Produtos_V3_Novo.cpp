@@ -8,6 +8,7 @@
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 #include "U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "U_Nota_Entrada_Novo.h"
 
 #include <Dialogs.h>
@@ -304,11 +305,23 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     TCanvas *canvas = gridDocRelacionados->Canvas();
     const QString tipo = RxMemoryDocRelacionados->FieldByName("tipo_doc")->AsString();
     const QString situacao = RxMemoryDocRelacionados->FieldByName("situacao")->AsString();
-    if (RxMemoryDocRelacionados->FieldByName("NotaNaoEncontrada")->AsInteger() == 1 ||
-        (tipo == "Entrada" && situacao != "F"))
+    // the warning panels stay once shown
+    if (RxMemoryDocRelacionados->FieldByName("NotaNaoEncontrada")->AsInteger() == 1) {
       canvas->Font()->SetColor(clRed);
-    else if (tipo == "Saida" && situacao != "I")
+      pnlDocRefNaoEncontrado->SetCaption(tipo == "Não Encon."
+                                             ? "Documento Referenciado não encontrado"
+                                             : "Documento referenciado não encontrado em Notas Entrada ou a Nota de "
+                                               "Entrada não está fechada");
+      pnlDocRefNaoEncontrado->SetVisible(true);
+    } else if (tipo.startsWith("E") && situacao != "F") {
+      canvas->Font()->SetColor(clRed);
+      pnlDocRefNaoEncontrado->SetCaption(
+          "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada");
+      pnlDocRefNaoEncontrado->SetVisible(true);
+    } else if (tipo.startsWith("S") && situacao != "I") {
       canvas->Font()->SetColor(clBlue);
+      pnlDocRefNaoEncontradoSaida->SetVisible(true);
+    }
     gridDocRelacionados->DefaultDrawColumnCell(r, col, c, s);
   };
   grpTituloPagar = CreateControl<TGroupBox>(this, pnlVencimentos, "grpTituloPagar");
@@ -374,6 +387,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   btnVisualizaRegrasImpostos->OnClick = [this](TComponent *s) { btnVisualizaRegrasImpostosClick(s); };
   btnPreview->OnClick = [this](TComponent *s) { btnPreviewClick(s); };
   CriaEventosGrade();
+  CriaVinculos();
+  CriaEventosTitulos();
+  CriaEventosDistribuicao();
+  CriaDivergencia();
   FormCreate(this);
   vImportacaoAutomatica = false;
   Regras = RegrasImpostoEntrada();
@@ -387,6 +404,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V3_N
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TComponent *Sender) {
   TF_DetailGrid5::FormShow(Sender);
+  pnlDocRefNaoEncontrado->SetVisible(false);
+  pnlDocRefNaoEncontradoSaida->SetVisible(false);
   HabilitaDesabilitaImpostoEntradaAutomatico();
   CarregaDadosNotaFiscal();
   vCategoriaServico = 0;
@@ -398,6 +417,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormClose(TComponent *Sender, TCl
                            RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais, RxMemoryDocRelacionados})
     t->EmptyTable();
   q_CategoriaEntrada->Close();
+  Q_Divergencia->Close();
 }
 
 // ---------------------------------------------------------------- hand-over and loading
@@ -423,13 +443,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraPreenchimento() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaTitulo(const TDecimal &Valor, const QString &Numero,
                                                               const QDate &Vencimento, int Aprovado, int Adiantamento,
-                                                              double SequencialTitulo) {
+                                                              double SequencialTitulo, double Fornecedor,
+                                                              const QString &RazaoSocial) {
   RxMTitulos->Append();
   RxMTitulos->FieldByName("Valor")->SetAsFloat(Valor.ToDouble());
   RxMTitulos->FieldByName("NumeroDuplicata")->SetAsString(Numero);
   if (Vencimento.isValid()) RxMTitulos->FieldByName("DataVencimento")->SetAsDateTime(QDateTime(Vencimento, QTime()));
-  RxMTitulos->FieldByName("Fornecedor")->SetAsFloat(codFornec);
-  RxMTitulos->FieldByName("RazaoSocial")->SetAsString(NomeEmitente);
+  RxMTitulos->FieldByName("Fornecedor")->SetAsFloat(Fornecedor < 0 ? codFornec : Fornecedor);
+  RxMTitulos->FieldByName("RazaoSocial")->SetAsString(Fornecedor < 0 ? NomeEmitente : RazaoSocial);
   RxMTitulos->FieldByName("Aprovado")->SetAsInteger(Aprovado);
   RxMTitulos->FieldByName("Adiantamento")->SetAsInteger(Adiantamento);
   if (Adiantamento == 1) {
@@ -559,37 +580,30 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   RxMTitulos->EmptyTable();
   RxMemoryDocRelacionados->EmptyTable();
   nValotTotalNF = TDecimal::FromText(ValorTotal).Round(2, arMetadePar);
-  auto adiantamentos = NovaConsulta(
-      "SELECT T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.SITUACAO_APROVACAO,\n"
-      "  T.VALOR - NVL((SELECT SUM(V.VALOR_PAGO) FROM KOVRA_MAT.VENCIMENTOS_NOTA V\n"
-      "                  WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0) VALOR_ABERTO\n"
-      "FROM KOVRA_FIN.TITULO_PAGAR T JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"
-      "WHERE T.ORIGEM = 'A' AND T.SEQUENCIAL_NOTA_ENTRADA IS NULL AND T.DATA_BAIXA IS NOT NULL\n"
-      "  AND KOVRA.SO_NUMERO(F.CGC) = :CGC_FORNECEDOR AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-      "ORDER BY T.SEQUENCIAL_TITULO_PAGAR");
-  adiantamentos->ParamByName("CGC_FORNECEDOR")->SetAsString(CNPJEmitente);
-  adiantamentos->ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
-  adiantamentos->Open();
-  // only this generation offers the supplier's settled advances
-  if (Geracao == gmV3 && adiantamentos->RecordCount() > 0 && !vImportacaoAutomatica) {
-    const bool um = adiantamentos->RecordCount() == 1;
-    const QString pergunta =
-        um ? "Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na "
-             "Nota Entrada?"
-           : "Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos para "
-             "adicionar na Nota Entrada?";
-    if (MessageDlg(pergunta, mtConfirmation, {mbYes, mbNo}) == mrYes) {
-      // several advances are taken in order while they fit the document's total
-      TDecimal resta = nValotTotalNF;
-      for (adiantamentos->First(); !adiantamentos->Eof() && (um || resta > 0); adiantamentos->Next()) {
-        TDecimal valor = TDecimal::FromDouble(adiantamentos->FieldByName("VALOR_ABERTO")->AsFloat());
-        if (valor > resta) valor = resta;
-        AdicionaTitulo(valor, adiantamentos->FieldByName("NUMERO_TITULO")->AsString(),
-                       adiantamentos->FieldByName("DATA_VENCIMENTO")->AsDateTime().date(),
-                       adiantamentos->FieldByName("SITUACAO_APROVACAO")->AsString() == "A" ? 1 : 0, 1,
-                       adiantamentos->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
-        resta -= valor;
+  // only this generation offers the supplier's open advances
+  if (Geracao == gmV3 && !vImportacaoAutomatica && codFornec > 0) {
+    TScopedForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3> dialogo(
+        new TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3(this, *this));
+    TQuery *titulos = dialogo->Q_Titulo_Adiantamento;
+    if (!dialogo->AbreDaTela()) {
+    } else if (titulos->RecordCount() == 1) {
+      if (MessageDlg("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse "
+                     "título na Nota Entrada?",
+                     mtConfirmation, {mbYes, mbNo}) == mrYes) {
+        // an advance not paid yet pays nothing of the invoice
+        if (titulos->FieldByName("DATA_BAIXA")->IsNull())
+          MessageDlg("O adiantamento não está liquidado! Efetue a liquidação deste título (" +
+                         titulos->FieldByName("NUMERO_TITULO")->AsString() +
+                         ") para poder inclui-lo nos Vencimentos desta Nota!",
+                     mtError, {mbOK});
+        else
+          AdicionaAdiantamento(titulos, nValotTotalNF, -1, QString());
       }
+    } else if (MessageDlg("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar os títulos "
+                          "para adicionar na Nota Entrada?",
+                          mtConfirmation, {mbYes, mbNo}) == mrYes) {
+      dialogo->rVALOR_TOTAL = nValotTotalNF;
+      dialogo->ShowModal();
     }
   }
   const TDecimal A = SomaTitulosAdiantamento();
@@ -762,6 +776,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaVinculosCategoria() {
     return;
   }
   edtContrato->SetText("");
+  txtContrato->SetCaption("");
+  edtParcela->SetText("");
+  txtValor->SetCaption("");
+  edtDataVencimento->Clear();
+  NumeroTitulo.clear();
+  SeqTituloPagar = QVariant();
   RxMemoryOrdemCompra->EmptyTable();
   Memo_OrdemCompra->Lines()->Clear();
   RxMemoryBO->EmptyTable();
@@ -941,8 +961,42 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AbrePesquisa(int Tipo) {
           "               WHERE I.SEQUENCIAL_NOTA_SAIDA = S.SEQUENCIAL_NOTA_SAIDA AND P.CODIGO_MATERIAL = " +
           QString::number(campo("ProdutoPara").toDouble(), 'f', 0) + ")\n ORDER BY 2";
     break;
+  case 8: {
+    // the active consumption accounts the material's group allows
+    const QString material = QString::number(campo("ProdutoPara").toDouble(), 'f', 0);
+    sql = "SELECT E.CODIGO_EMPENHO \"Conta Contábil\", E.DESCRICAO \"Descrição\" FROM KOVRA_GER.EMPENHO E\n"
+          " WHERE E.ATIVO = 1 AND EXISTS (SELECT 1 FROM KOVRA_GER.GRUPO_EMPENHO GE\n"
+          "   WHERE GE.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND GE.TIPO IN ('D', 'I'))\n"
+          "   AND EXISTS (SELECT 1 FROM KOVRA_MAT.MATERIAL M JOIN KOVRA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA\n"
+          "                  AND G.CODIGO_GRUPO = M.CODIGO_GRUPO\n"
+          "     WHERE M.CODIGO_MATERIAL = " + material + "\n"
+          "       AND (NVL(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 1 OR G.CODIGO_EMPENHO = E.CODIGO_EMPENHO\n"
+          "            OR (G.CODIGO_EMPENHO IS NULL AND EXISTS (SELECT 1 FROM KOVRA_MAT.GRUPO_OBJETO_EMPENHO GO\n"
+          "                  WHERE GO.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND GO.CODIGO_GRUPO = G.CODIGO_GRUPO\n"
+          "                    AND GO.CODIGO_EMPENHO = E.CODIGO_EMPENHO))))\n"
+          " ORDER BY 1";
+    break;
+  }
+  case 9: {
+    // the session user's active cost objects; those of the row's account when it names several
+    const QString conta = QString::number(RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->AsFloat(), 'f', 0);
+    const QString daConta =
+        "SELECT X.CODIGO_OBJETO_CUSTO FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+        "  JOIN KOVRA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = X.CODIGO_CONTA_CONTABIL\n"
+        " WHERE CC.CONTA = '" + conta + "' AND (CC.CODIGO_EMPRESA = " + QString::number(CodigoEmpresa, 'f', 0) +
+        " OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = " +
+        QString::number(CodigoEmpresa, 'f', 0) + "))";
+    auto objetos = NovaConsulta("SELECT COUNT(*) FROM (" + daConta + ") Q");
+    objetos->Open();
+    sql = "SELECT O.CODIGO_OBJETO_CUSTO \"Código\", O.DESCRICAO \"Descrição\" FROM KOVRA_GER.OBJETO_CUSTO O\n"
+          " WHERE NVL(O.ATIVO, 1) = 1 AND O.CODIGO_OBJETO_CUSTO IN (SELECT OCF.CODIGO_OBJETO_CUSTO\n"
+          "   FROM KOVRA_GER.OBJETO_CUSTO_FUNCIONARIO OCF JOIN KOVRA_RH.FUNCIONARIO FU\n"
+          "     ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO WHERE FU.USERNAME = TRIM(USER))";
+    if (objetos->Fields(0)->AsInteger() > 1) sql += "\n   AND O.CODIGO_OBJETO_CUSTO IN (" + daConta + ")";
+    sql += "\n ORDER BY 1";
+    break;
+  }
   default:
-    // the distribution's accounts and cost objects come with its own grid (not built yet)
     throw Exception("Pesquisa " + QString::number(Tipo) + " não disponível nesta tela");
   }
   QVariant r;

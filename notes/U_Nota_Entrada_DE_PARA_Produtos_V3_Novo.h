@@ -16,6 +16,9 @@
 
 class TcxDateEdit;
 class TcxGrid;
+class TRadioGroup;
+class TppImage;
+class TppReport;
 class TcxGridDBBandedTableView;
 class TEdit;
 class TGroupBox;
@@ -51,12 +54,26 @@ public:
   TcxGrid *cxGrid1;
   TcxGridDBBandedTableView *cxGrid1DBBandedTableView1;
   TDBGrid *gridTitulos, *gridDocRelacionados, *gridDistribuicao;
+  // the link boxes: purchase orders, occurrence reports, cattle orders, the expense contract
+  TDBGrid *gridOrdemCompra, *gridBO, *gridOcAnimais;
+  TSpeedButton *b_add_ordem, *b_exclui_ordem, *btnAdicionaBO, *btnExcluiBO, *btnAdicionaOcAnimais,
+      *btnExcluiOcAnimais, *btnContrato, *btnParcela;
+  TEdit *edtParcela;
+  TLabel *txtContrato, *txtValor;
+  TcxDateEdit *edtDataVencimento;
+  TRadioGroup *cxDB_RegraFinanceira;
+  TPanel *pnlDocRefNaoEncontrado, *pnlDocRefNaoEncontradoSaida;
+  TSpeedButton *BIncluirDistribuicao, *BExcluirDistribuicao;
 
   // ---- in-memory tables
   TRxMemoryData *RxMemoryData, *RxMemoryDataAux, *RxMTitulos, *RxMDistribuicaoCusto, *RxMDistribuicaoCustoAux;
   TRxMemoryData *RxMemoryOrdemCompra, *RxMemoryBO, *RxMemoryOcAnimais, *RxMemoryDocRelacionados;
   TDataSource *DS_RxMemoryData, *DS_RxMTitulos, *DS_RxMDistribuicaoCusto, *DS_RxMemoryDocRelacionados;
   TQuery *q_CategoriaEntrada;
+  // the tax authority's divergences of the company's XML imported today, and their report
+  TQuery *Q_Divergencia;
+  TppReport *ppRDivergencia;
+  TppImage *ppLogoDivergencia;
 
   // ---- the document header
   double CodigoEmpresa = 0;
@@ -80,6 +97,11 @@ public:
   int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0,
       vPermiteTrasporteInterestadual = 0;
   int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
+  int ordemCompraDireta = 0;
+  double ClienteBOCodigo = 0;
+  QString ClienteBOCnpj;
+  QVariant SeqTituloPagar;
+  QString NumeroTitulo;
   double old_Categoria = 0;
   bool permiteAlterarAliqPISCOFINS = false;
   double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
@@ -105,6 +127,7 @@ public:
   void FormClose(TComponent *Sender, TCloseAction &Action) override;
   void btnVisualizaRegrasImpostosClick(TComponent *Sender);
   void btnPreviewClick(TComponent *Sender);
+  void B_NovoClick(TComponent *Sender) override;  // the divergence report
 
   // ---- automatic mapping and the tax groups of a document item
   void buscaDeParaCategoria();
@@ -119,12 +142,48 @@ public:
   void AtualizaFatorConversao(const QString &CodigoMaterial, const QString &UnidadeDANFE);
   void VerificaCFOPOperacao();
   void validaUnidadeMedida(const QString &unidade_medida);
+  // the distribution group shown, on the current row's material, for a direct-application row
+  void MostraDistribuicao();
   // lookup kinds 0-10; empty when cancelled
   QString AbrePesquisa(int Tipo);
+
+  // ---- links (each add ends silently when the clerk closes its lookup)
+  void b_add_ordemClick(TComponent *Sender);
+  void b_exclui_ordemClick(TComponent *Sender);
+  void btnAdicionaBOClick(TComponent *Sender);
+  void btnExcluiBOClick(TComponent *Sender);
+  void btnAdicionaOcAnimaisClick(TComponent *Sender);
+  void btnExcluiOcAnimaisClick(TComponent *Sender);
+  void btnContratoClick(TComponent *Sender);
+  void edtContratoExit(TComponent *Sender);
+  void btnParcelaClick(TComponent *Sender);
+  void edtParcelaExit(TComponent *Sender);
+  void edtDataVencimentoExit(TComponent *Sender);
+  // the order memo again from the order table, one "year/number" line per order
+  void AtualizaMemoOrdemCompra();
+  // every mapped row read again with the chosen orders in view
+  void AtualizaItensMapeados();
+  void verificaOrdemCompraDireta();
 
   // ---- bills
   void geraTitulosAutomaticos();
   TDecimal SomaTitulosAdiantamento();
+  void sbInserirTituloClick(TComponent *Sender);
+  void sbExcluirTituloClick(TComponent *Sender);
+  bool TituloNaGrade(double SequencialTitulo);
+  // an advance row for the advance list's current title: its open value, at most Limite
+  void AdicionaAdiantamento(TDataSet *Titulo, const TDecimal &Limite, double Fornecedor, const QString &RazaoSocial);
+
+  // ---- cost distribution
+  void BIncluirDistribuicaoClick(TComponent *Sender);
+  void BExcluirDistribuicaoClick(TComponent *Sender);
+  // splits of the current row's material from the listed orders, when it has none yet
+  void PropoeDistribuicaoOrdemCompra(const QString &Material);
+  // splits of every direct-application row, when there is none at all and orders are listed
+  void PropoeDistribuicaoNota();
+  void DistribuiCustoFrete();
+  // an unattended import's one split: the caller's account and cost object take the whole value
+  void DivisaoDoChamador();
 
   // ---- the import
   void B_GravaClick(TComponent *Sender) override;
@@ -136,8 +195,10 @@ protected:
   QString Prefixo() const { return Geracao == gmV2 ? QString(" - ") : QString(); }  // the second's texts start so
   // loading
   TSupplierXMLNode Inf() const;  // NFe/infNFe or CTe/infCte
+  // a bill of the issuer, unless another supplier is given
   void AdicionaTitulo(const TDecimal &Valor, const QString &Numero, const QDate &Vencimento, int Aprovado,
-                      int Adiantamento = 0, double SequencialTitulo = 0);
+                      int Adiantamento = 0, double SequencialTitulo = 0, double Fornecedor = -1,
+                      const QString &RazaoSocial = {});
   void CarregaDocumentosRelacionados();
   void AplicaVinculosCategoria();
   void MostraPreenchimento();
@@ -152,8 +213,20 @@ protected:
   QString EnquadramentoDaRegraDescricao() const;
   // grid rules
   void CriaEventosGrade();
+  void CriaVinculos();
+  void CriaDivergencia();
+  void CriaEventosTitulos();
+  void CriaEventosDistribuicao();
+  // a removal of the current row after the clerk's confirmation
+  void ExcluiVinculo(TRxMemoryData *Tabela);
+  // the proposal's splits of one item row, by shares of the orders' groups
+  void AdicionaDivisoes(TQuery *Grupos);
+  // the link steps of the import: cattle orders and reports after the header, orders delivered
+  void GravaOrdensCompraAnimais(double Sequencial);
+  void GravaBoletinsOcorrencia(double Sequencial);
+  bool BoletimPedidoCartao(double Sequencial);
+  void GravaOrdensCompra(double Sequencial);
   void PropoeAlmoxarifado();
-  void MostraDistribuicao();
   // import steps
   void ValidaAntesDeGravar();
   void TravaChave();
@@ -191,6 +264,7 @@ protected:
   int contadorTitulos = 1;
   bool parametroCteAprendido = false;  // older screens: a CT-e parameter is learned once per save
   double ultimoAlmoxarifado = 0;
+  bool divisaoProposta = false;  // a split written by a proposal or the freight, not typed
   QString nNF;
   TF_Nota_Entrada_Detalhe_Item_RegrasImposto *Regras = nullptr;
 };

@@ -22,7 +22,6 @@ const QDate DataVazia(1899, 12, 30);
 
 TDecimal Texto(const QString &t) { return TDecimal::FromText(t); }
 TDecimal Dec(TField *f) { return TDecimal::FromDouble(f->AsFloat()); }
-double Arred2(const TDecimal &d) { return d.RoundHalfEven(2).ToDouble(); }
 
 void Executa(const QString &sql, TParametrosConsulta parametros) { NovaConsulta(sql, parametros)->ExecSQL(); }
 
@@ -150,26 +149,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
     for (TRxMemoryData *t : {RxMemoryData, RxMDistribuicaoCusto})
       if (t->State() != dsBrowse) t->Post();
     VerificaLinhasMapeamento();
-    // 14: the unattended caller's account takes the whole value
-    if (vImportacaoAutomatica && MultiCte_CONTA > 0) {
-      RxMDistribuicaoCusto->SetFiltered(false);
-      RxMemoryData->First();
-      RxMDistribuicaoCusto->Append();
-      RxMDistribuicaoCusto->FieldByName("id_item")->SetAsInteger(RxMemoryData->FieldByName("id_item")->AsInteger());
-      RxMDistribuicaoCusto->FieldByName("ProdutoPara")->SetAsString(RxMemoryData->FieldByName("ProdutoPara")->AsString());
-      RxMDistribuicaoCusto->FieldByName("CodigoAlmoxarifado")
-          ->SetAsFloat(RxMemoryData->FieldByName("CodigoAlmoxarifado")->AsFloat());
-      RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->SetAsFloat(MultiCte_CONTA);
-      RxMDistribuicaoCusto->FieldByName("ContaContabil")->SetAsString(MultiCte_DESCR_CONTA_CONTABIL_MC);
-      if (MultiCte_OBJETO_CUSTO > 0)
-        RxMDistribuicaoCusto->FieldByName("CodigoObjetoCusto")->SetAsString(QString::number(MultiCte_OBJETO_CUSTO));
-      RxMDistribuicaoCusto->FieldByName("ObjetoCusto")->SetAsString(MultiCte_DESCR_OBJETO_CUSTO_MC);
-      TDecimal total;
-      for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next())
-        total += Dec(RxMemoryData->FieldByName("ProdutoValorLiquido"));
-      RxMDistribuicaoCusto->FieldByName("Valor")->SetAsFloat(Arred2(total));
-      RxMDistribuicaoCusto->Post();
-    }
+    // 14: the splits proposed from the orders, the unattended caller's account taking the
+    // whole value, and the freight's own rows
+    PropoeDistribuicaoNota();
+    const bool contaDoChamador = vImportacaoAutomatica && MultiCte_CONTA > 0;
+    if (contaDoChamador) DivisaoDoChamador();
+    // the caller's account already carries the freight: its own rows would count it twice
+    if (!contaDoChamador) DistribuiCustoFrete();
     VerificaDistribuicao();
     VerificaTitulos();
     VerificaEmitente();
@@ -178,6 +164,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
     sequencial = RetornaProximoSequencial("KOVRA_MAT.SQ_NOTA_ENTRADA");
     if (F_Nota_Entrada_Detalhe_Novo) F_Nota_Entrada_Detalhe_Novo->SequenceNotaEntradaImportacao = sequencial;
     GravaNotaEntrada(sequencial);
+    GravaOrdensCompraAnimais(sequencial);
+    GravaBoletinsOcorrencia(sequencial);
     // 22-25: memory and items
     GravaMaterialFornecedor();
     AgrupaItens();
@@ -185,6 +173,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
     GravaItens(sequencial);
     // 26-28
     GravaDistribuicao(sequencial);
+    GravaOrdensCompra(sequencial);
     GravaTitulos(sequencial);
     GravaDocumentosRelacionados(sequencial);
     // 29
@@ -490,7 +479,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaNotaEntrada(double N) {
   p("DESTINO_FRETE", cidade(cMunicipioDestino));
   p("MODALIDADE", vIdModalidadeTransporte >= 1 ? QVariant(vIdModalidadeTransporte) : nulo);
   p("CONTRATO", contrato_despesa == 1 ? QVariant(edtContrato->Text().trimmed().toInt()) : nulo);
-  p("VENCIMENTO", nulo);
+  p("VENCIMENTO", contrato_despesa == 1 && edtDataVencimento->Date() != DataVazia
+                      ? QVariant(QDateTime(edtDataVencimento->Date(), QTime()))
+                      : nulo);
   q->ExecSQL();
 }
 

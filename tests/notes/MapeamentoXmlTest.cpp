@@ -3,6 +3,7 @@
 // category, the grid maps itself from the category's memory (or from the entry-tax rules), and
 // "&Importar" writes the invoice, its items, bills and the memory, closes it and confirms it.
 #include "FiscalFixtures.h"
+#include "FormReader.h"
 #include "MapeamentoXmlFixture.h"
 #include "NativoAutoridade.h"
 #include "TelaFixture.h"
@@ -12,7 +13,11 @@
 #include "U_Nota_Entrada_Mapeamento.h"
 #include "U_Datamodule_Library.h"
 #include "U_Nota_Entrada_Novo.h"
+#include "U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
+#include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal5.h"
 
+#include <ExtCtrls.h>
 #include <StdCtrls.h>
 #include <SupplierDocument.h>
 #include <cxEdits.h>
@@ -20,6 +25,7 @@
 #include <spdNFe.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
@@ -65,6 +71,32 @@ protected:
     t.edt_Data->SetDate(entrada.isValid() ? entrada : QDate::currentDate());
     t.edt_CategoriaEntrada->SetText(categoria);
     Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
+  }
+  // The clerk picks, in the lookup that opens next, the row whose column holds the value.
+  void Escolhe5(const QString &coluna, const QVariant &valor) {
+    dialogs.OnModal("F_PesquisaGlobal5", [=](TForm &form) {
+      auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+      if (p.Query->Locate(coluna, valor)) Clica(p.B_OK);
+      else Clica(p.B_Cancela);
+    });
+  }
+  void Escolhe(const QString &coluna, const QVariant &valor) {
+    dialogs.OnModal("F_PesquisaGlobal", [=](TForm &form) {
+      auto &p = static_cast<TF_PesquisaGlobal &>(form);
+      if (p.Query->Locate(coluna, valor)) Clica(p.B_OK);
+      else Clica(p.B_Cancela);
+    });
+  }
+  // The cost splits of the screen, all materials, as "material|account|object|value".
+  static QStringList Divisoes(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    QStringList linhas;
+    TRxMemoryData *d = t.RxMDistribuicaoCusto;
+    d->SetFiltered(false);
+    for (d->First(); !d->Eof(); d->Next())
+      linhas << QStringList{d->FieldByName("ProdutoPara")->AsString(), d->FieldByName("CodigoContaContabil")->AsString(),
+                            d->FieldByName("CodigoObjetoCusto")->AsString(), d->FieldByName("Valor")->AsString()}
+                    .join('|');
+    return linhas;
   }
   // The grid's rows as "DE>PARA" texts of one column pair, in document order.
   static QStringList Linhas(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t, const QStringList &campos) {
@@ -423,6 +455,501 @@ TEST_F(MapeamentoXml, TheTaxGroupReadersTakeTheFirstGroupPresent) {
       lido = {t->retornaCofins(det), t->AliquotaCOFINS, t->BaseCOFINS, t->ValorCOFINS};
     EXPECT_EQ(lido.join('|'), c.esperado);
   }
+  delete t;
+}
+
+// The link boxes refuse with their warnings and add nothing: an issuer without a customer record,
+// a report without items, a contract without supplier, an installment without contract, an
+// installment due before the entry.
+TEST_F(MapeamentoXml, TheLinkBoxesRefuseWithTheirWarningsAndAddNothing) {
+  db.Exec("insert into kovra_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, data, "
+          "codigo_cliente, codigo_empresa, operacao, nota_entrada) values (110932, 110932, current_date, 120005, 1, 'I', 0)");
+  const QString chave = Autoriza("110013");
+  Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    Categoria(t, "110001");
+    EXPECT_TRUE(t.gbOrdemCompra->Visible());
+    struct Caso {
+      const char *aviso;
+      std::function<void()> acao;
+    };
+    const double entidade = t.IdEntidade, fornecedor = t.codFornec;
+    const Caso casos[] = {
+        {"Cliente não encontrado! ",
+         [&] {
+           t.IdEntidade = 0;
+           Clica(t.btnAdicionaBO);
+           EXPECT_EQ(t.ClienteBOCodigo, 0);
+           t.IdEntidade = entidade;
+         }},
+        {"Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ",
+         [&] {
+           Escolhe5("Número", 110932);
+           Clica(t.btnAdicionaBO);
+           EXPECT_EQ(t.ClienteBOCodigo, 120005);
+         }},
+        {"É necessário informar o fornecedor!",
+         [&] {
+           t.edtContrato->SetText("103001");
+           t.codFornec = 0;
+           Clica(t.btnContrato);
+           EXPECT_EQ(t.edtContrato->Text(), "");
+           t.codFornec = fornecedor;
+         }},
+        {"É necessário informar o contrato antes de pesquisar a parcela!", [&] { Clica(t.btnParcela); }},
+        {"Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
+         "contrato!",
+         [&] {
+           t.contrato_despesa = 1;
+           t.edt_Data->SetDate(QDate(2026, 3, 5));
+           t.edtDataVencimento->SetDate(QDate(2026, 3, 1));
+           Application->Invoke(&t, [&] { t.edtDataVencimentoExit(t.edtDataVencimento); });
+           t.contrato_despesa = 0;
+         }},
+    };
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(c.aviso);
+      dialogs.Answer(mrOk, c.aviso);
+      c.acao();
+      EXPECT_EQ(dialogs.Pending(), 0);
+    }
+    EXPECT_EQ(t.RxMemoryBO->RecordCount(), 0);
+    EXPECT_EQ(falhas, QStringList());
+    t.Close();
+  });
+}
+
+// Orders of the issuer linked to an NF-e: the memo follows the order table, a direct-application
+// material gets its splits by the shares of the orders' requests (each part to the cent, halves
+// to even, no remainder moved), the clerk's splits are checked, and the import writes the
+// splits and the delivered order.
+TEST_F(MapeamentoXml, LinkedOrdersProposeTheSplitsOfADirectMaterialAndAreDelivered) {
+  db.Exec("update kovra_mat.material set aplicacao_direta = 1 where codigo_material = 101;"
+          "insert into kovra_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, "
+          "tipo_empenho_financeiro) values ('110901', 'INSUMOS DA DESOSSA', 36003, 1, 1), "
+          "('110902', 'INSUMOS DO ABATE', 36003, 1, 1), ('110903', 'INSUMOS DA EXPEDICAO', 36003, 1, 1);"
+          "insert into kovra_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) values "
+          "(110901, 1, '110901', 'INSUMOS DA DESOSSA');"
+          "insert into kovra_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+          "codigo_fornecedor, data_emissao, previsao_entrega, valor_total, codigo_indice, enviada, aprovado, "
+          "forma_pagamento) values (2026, 110911, 'OC-110911', 1, 100001, current_date - 10, current_date - 2, 1000, 1, "
+          "1, 'S', '28 DIAS'), (2026, 110912, 'OC-110912', 1, 100001, current_date - 10, current_date - 2, 500, 1, 1, 'S', "
+          "'A VISTA');"
+          "insert into kovra_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+          "codigo_unidade_medida, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) values "
+          "(110911, 2026, 110911, 101, 'KG', 60, 0, 5, 300, 1), (110912, 2026, 110911, 101, 'KG', 140, 0, 5, 700, 1), "
+          "(110913, 2026, 110911, 101, 'KG', 1, 0, 0, 0, 1), (110914, 2026, 110912, 102, 'KG', 100, 0, 5, 500, 1);"
+          "insert into kovra_mat.solicitacao_compra (id_solicitacao_compra, ano_processo, numero_processo, "
+          "id_item_compra, codigo_material, tipo, codigo_almoxarifado, codigo_empenho) values "
+          "(110911, 2026, 110911, 110911, 101, 2, 91001, '110901'), (110912, 2026, 110911, 110912, 101, 2, 91001, "
+          "'110902'), (110913, 2026, 110911, 110913, 101, 2, 91001, '110902')");
+  const QString chave = Autoriza("110014");
+  Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    Categoria(t, "110001");
+    for (const char *ordem : {"OC-110911", "OC-110912"}) {
+      Escolhe("Documento", ordem);
+      Clica(t.b_add_ordem);
+    }
+    EXPECT_EQ(t.Memo_OrdemCompra->Lines()->ToList(), (QStringList{"2026/110911", "2026/110912"}));
+    EXPECT_EQ(Coluna(t.RxMemoryOrdemCompra, "PRAZO_PAGAMENTO"), (QStringList{"28 DIAS", "A VISTA"}));
+    // the first order proposed the direct material's splits: 300 and 700 of its 1000.00
+    EXPECT_EQ(Divisoes(t), (QStringList{"101|110901||300", "101|110902||700"}));
+    t.RxMemoryOrdemCompra->Last();
+    dialogs.Answer(mrYes, "Confirma exclusão do registro selecionado?");
+    Clica(t.b_exclui_ordem);
+    EXPECT_EQ(t.Memo_OrdemCompra->Lines()->ToList(), QStringList{"2026/110911"});
+
+    // the shares by hand: value, discount, expenses, freight, IPI and retained ST each taken by
+    // the share and rounded before adding
+    struct Caso {
+      const char *grupos;  // the three order items' values and requests' accounts
+      double desconto, frete, ipi, st;
+      QStringList divisoes;
+    };
+    const Caso casos[] = {
+        {"300:110901,700:110902,0:110902", 10, 50, 0, 0, {"101|110901||312", "101|110902||728"}},
+        {"750:110901,250:110902,0:110902", 10, 0, 40, 8, {"101|110901||778,5", "101|110902||259,5"}},
+        {"1:110901,1:110902,1:110903", 0, 0, 0, 0, {"101|110901||333,33", "101|110902||333,33", "101|110903||333,33"}},
+    };
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(c.grupos);
+      ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoPara", "101"));
+      int item = 110911;
+      for (const QString &g : QString(c.grupos).split(',')) {
+        db.Exec(QString("update kovra_mat.item_compra set valor_total = %1 where id_item_compra = %2;"
+                        "update kovra_mat.solicitacao_compra set codigo_empenho = '%3' where id_item_compra = %2")
+                    .arg(g.section(':', 0, 0))
+                    .arg(item)
+                    .arg(g.section(':', 1, 1)));
+        ++item;
+      }
+      t.RxMDistribuicaoCusto->SetFiltered(false);
+      t.RxMDistribuicaoCusto->EmptyTable();
+      t.RxMemoryData->Edit();
+      for (auto [campo, valor] : {std::pair{"DescontoItem", c.desconto}, {"ValorFrete", c.frete}, {"ValorIPI", c.ipi},
+                                  {"VALOR_ICMS_ST_RETIDO", c.st}})
+        t.RxMemoryData->FieldByName(campo)->SetAsFloat(valor);
+      t.RxMemoryData->Post();
+      t.PropoeDistribuicaoOrdemCompra("101");
+      EXPECT_EQ(Divisoes(t), c.divisoes);
+    }
+    // a material with splits already gets no proposal
+    t.PropoeDistribuicaoOrdemCompra("101");
+    EXPECT_EQ(Divisoes(t).size(), 3);
+    // the thirds leave a cent out: the import refuses them and writes nothing
+    Clica(t.B_Grava);
+    EXPECT_EQ(falhas, QStringList{"Erro ao importar nota 110014 -  - Valor da Distribuição Financeira 999.99 não confere "
+                                  "com os itens da nota. Item:101 = 1000"});
+    falhas.clear();
+    EXPECT_EQ(Nota(chave, "count(*)"), "0");
+
+    // the clerk's own split: an unknown account, a split without value, an unknown cost object
+    t.RxMDistribuicaoCusto->SetFiltered(false);
+    t.RxMDistribuicaoCusto->EmptyTable();
+    ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoPara", "101"));
+    t.MostraDistribuicao();
+    EXPECT_TRUE(t.GBDistribuicao->Visible());
+    Clica(t.BIncluirDistribuicao);
+    ASSERT_EQ(Divisoes(t), QStringList{"101|||0"});
+    const auto digita = [&](const char *campo, const QVariant &valor) {
+      Application->Invoke(&t, [&] {
+        if (t.RxMDistribuicaoCusto->State() == dsBrowse) t.RxMDistribuicaoCusto->Edit();
+        t.RxMDistribuicaoCusto->FieldByName(campo)->SetValue(valor);
+        t.RxMDistribuicaoCusto->Post();
+      });
+    };
+    digita("CodigoContaContabil", 0);  // "0" looks nothing up
+    dialogs.Answer(mrOk, "Conta Contábil não existe!");
+    digita("CodigoContaContabil", 110999);
+    digita("CodigoContaContabil", 110901);
+    EXPECT_EQ(falhas, QStringList{"É necessário informar o Valor! "});
+    EXPECT_EQ(t.RxMDistribuicaoCusto->FieldByName("ContaContabil")->AsString(), "INSUMOS DA DESOSSA");
+    falhas.clear();
+    digita("CodigoObjetoCusto", "1109");
+    EXPECT_EQ(falhas, QStringList{"Objeto de Custo não existe!"});
+    falhas.clear();
+    t.RxMDistribuicaoCusto->Cancel();
+    Clica(t.BExcluirDistribuicao);
+    EXPECT_EQ(Divisoes(t), QStringList());
+
+    // with no split at all the import proposes them for the whole invoice from the listed orders
+    db.Exec("update kovra_mat.item_compra set valor_total = 300 where id_item_compra = 110911;"
+            "update kovra_mat.item_compra set valor_total = 700 where id_item_compra = 110912;"
+            "update kovra_mat.item_compra set valor_total = 0 where id_item_compra = 110913;"
+            "update kovra_mat.solicitacao_compra set codigo_empenho = '110902' where id_item_compra = 110913");
+    ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoPara", "101"));
+    t.RxMemoryData->Edit();
+    for (const char *campo : {"DescontoItem", "ValorFrete", "ValorIPI", "VALOR_ICMS_ST_RETIDO"})
+      t.RxMemoryData->FieldByName(campo)->SetAsFloat(0);
+    t.RxMemoryData->Post();
+    t.SetBounds(0, 0, 1280, 760);
+    Grab(&t, "mapeamento_v3_ordens_distribuicao");
+    dialogs.Answer(mrOk, "Documento 110014 - ");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+    // the header sees the direct item's divergences of its own
+    dialogs.Answer(mrYes, "Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?");
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Committed("select string_agg(concat_ws('|', o.codigo_material, o.codigo_empenho, o.valor), ',' order by "
+                      "o.codigo_empenho) from kovra_mat.objeto_custo_item_entrada o join kovra_mat.nota_entrada n on "
+                      "n.sequencial_nota_entrada = o.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'"),
+            "101|110901|300.00,101|110902|700.00");
+  EXPECT_EQ(Committed("select string_agg(e.ano_ordem_compra || '/' || e.numero_ordem_compra, ',') from "
+                      "kovra_mat.ordem_compra_entregue e join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
+                      "e.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'"),
+            "2026/110911");
+}
+
+// A category that demands cattle orders, or occurrence reports: the import refuses without one,
+// and writes the chosen ones with the invoice.
+TEST_F(MapeamentoXml, CattleOrdersAndOccurrenceReportsAreTiedToTheInvoice) {
+  db.Exec("update kovra_mat.categoria_nota_entrada set exige_ordem_compra_animais = 1 where "
+          "sequencial_categoria_entrada = 110001;"
+          "insert into kovra_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, data, "
+          "codigo_cliente, codigo_empresa, operacao, nota_entrada) values (110931, 110931, current_date, 120005, 1, "
+          "'I', 0), (110933, 110933, current_date, 120005, 1, 'R', 0);"
+          "insert into kovra_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, sequencial_pedido, "
+          "id_boletim_ocorrencia_dev, quantidade) values (110931, 110931, 110931, 1), (110933, 110933, 110933, 1)");
+  const QString gado = Autoriza("110015");
+  Entrega(gado, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    Categoria(t, "110001");
+    EXPECT_TRUE(t.gbOrdemCompraAnimais->Visible());
+    EXPECT_FALSE(t.gbOrdemCompra->Visible());
+    dialogs.Answer(mrOk, "Operação não realizada! Uma Ordem de Compra de Animais deve ser informada");
+    Clica(t.B_Grava);
+    Escolhe5("Número", 102501);
+    Clica(t.btnAdicionaOcAnimais);
+    EXPECT_EQ(Coluna(t.RxMemoryOcAnimais, "VALOR_TOTAL"), QStringList{"48500"});
+    t.SetBounds(0, 0, 1280, 760);
+    Grab(&t, "mapeamento_v3_ordem_compra_animais");
+    // the header's closing reads its own list of the note's cattle orders, not open for an import
+    for (int vez = 0; vez < 2; ++vez)
+      dialogs.Answer(mrOk, "A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!");
+    dialogs.Answer(mrOk, "Documento 110015 - Importado com inconsistências!");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Committed("select string_agg(g.id_ordem_compra_gado::text, ',') from kovra_mat.nota_entrada_ordem_compra_gado "
+                      "g join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = g.sequencial_nota_entrada where "
+                      "n.chave_acesso_nfe = '" + gado + "'"),
+            "102501");
+
+  db.Exec("update kovra_mat.categoria_nota_entrada set exige_ordem_compra_animais = 0, solicitar_boletim_ocorrencia = 1 "
+          "where sequencial_categoria_entrada = 110001");
+  const QString bo = Autoriza("110016");
+  Entrega(bo, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    Categoria(t, "110001");
+    EXPECT_TRUE(t.gbBoletimOcorrencia->Visible());
+    // a report of a return already booked ('R') is not offered
+    QStringList oferecidos;
+    dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &form) {
+      auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+      oferecidos = Coluna(p.Query, "Número");
+      if (p.Query->Locate("Número", 110931)) Clica(p.B_OK);
+    });
+    Clica(t.btnAdicionaBO);
+    EXPECT_FALSE(oferecidos.contains("110933"));
+    EXPECT_EQ(Coluna(t.RxMemoryBO, "TIPO_DEVOLUCAO"), QStringList{"Integral"});
+    t.SetBounds(0, 0, 1280, 760);
+    Grab(&t, "mapeamento_v3_boletim_ocorrencia");
+    dialogs.Answer(mrOk, "Documento 110016 - ");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Committed("select concat_ws('|', b.nota_entrada, b.sequencial_nota_entrada = n.sequencial_nota_entrada) from "
+                      "kovra_ven.boletim_ocorrencia_dev b, kovra_mat.nota_entrada n where b.id_boletim_ocorrencia_dev = "
+                      "110931 and n.chave_acesso_nfe = '" + bo + "'"),
+            "1|t");
+}
+
+// Several open advances of the supplier: the dialog adds the settled ones the invoice can take,
+// each for at most its total, and refuses the rest.
+TEST_F(MapeamentoXml, TheAdvanceDialogAddsWhatTheInvoiceCanTake) {
+  db.Exec("insert into kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, codigo_empresa, origem, "
+          "numero_titulo, valor, valor_pago, data_emissao, data_vencimento, data_baixa, situacao_aprovacao) values "
+          "(110941, 100001, 1, 'A', 'ADT-110941', 900.00, 900.00, current_date - 10, current_date - 5, current_date - 5, 'A'),"
+          "(110942, 100001, 1, 'A', 'ADT-110942', 700.00, 700.00, current_date - 10, current_date - 5, current_date - 5, 'A'),"
+          "(110943, 100001, 1, 'T', 'CTR-110943', 2000.00, 0, current_date - 10, current_date - 4, current_date - 4, NULL),"
+          "(110944, 100001, 1, 'A', 'ADT-110944', 300.00, 0, current_date - 10, current_date - 3, NULL, NULL)");
+  const QString chave = Autoriza("110017");
+  const auto tela = [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    EXPECT_EQ(Coluna(t.RxMTitulos, "NumeroDuplicata"), QStringList{"CTR-110943"});
+    EXPECT_EQ(Coluna(t.RxMTitulos, "Valor"), QStringList{"1500"});
+    EXPECT_EQ(Coluna(t.RxMTitulos, "AdiantamentoDescricao"), QStringList{"Adiantamento"});
+    // an advance row is not edited
+    t.RxMTitulos->First();
+    Application->Invoke(&t, [&] { t.RxMTitulos->Edit(); });
+    EXPECT_EQ(t.RxMTitulos->State(), dsBrowse);
+    t.Close();
+  };
+  dialogs.Answer(mrYes, "Foram localizados adiantamentos lançados para esse fornecedor");
+  dialogs.OnModal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3", [&](TForm &f) {
+    auto &d = static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3 &>(f);
+    TDataSet *lista = d.DBGrid1->DataSource()->DataSet();
+    const auto marca = [&](std::initializer_list<const char *> titulos) {
+      d.DBGrid1->SelectedRows()->Clear();
+      for (const char *n : titulos) {
+        EXPECT_TRUE(lista->Locate("NUMERO_TITULO", n));
+        d.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+      }
+    };
+    struct Caso {
+      std::initializer_list<const char *> titulos;
+      const char *aviso;
+    };
+    const Caso casos[] = {
+        {{}, "ATENÇÃO: É necessário selecionar o(s) Titulo(s) !"},
+        {{"ADT-110941", "ADT-110942"},
+         "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"},
+        {{"ADT-110944"}, "O adiantamento não está liquidado! Efetue a liquidação deste título (ADT-110944) para poder "
+                         "inclui-lo nos Vencimentos desta Nota!"},
+    };
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(c.aviso);
+      marca(c.titulos);
+      dialogs.Answer(mrOk, c.aviso);
+      Clica(d.b_Adiciona);
+      EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->RxMTitulos->RecordCount(), 0);
+    }
+    EXPECT_FALSE(d.DBGrid1->ColumnByFieldName("OC")->Visible());
+    // the contract title of 2000.00 on the note of 1500.00: one advance row of 1500.00, gone from the list
+    marca({"CTR-110943"});
+    Clica(d.b_Adiciona);
+    EXPECT_FALSE(lista->Locate("NUMERO_TITULO", "CTR-110943"));
+    EXPECT_EQ(lista->RecordCount(), 3);
+    d.SetBounds(0, 0, 1100, 380);
+    Grab(&d, "mapeamento_v3_adiantamentos");
+    d.Close();
+    // the screen's own modal loop starts once its loading (this dialog included) is done
+    dialogs.OnModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+                    [&](TForm &f) { tela(static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &>(f)); });
+  });
+  const TSupplierDocument documento = Documento(chave);
+  TEntregaMapeamento e;
+  e.CodigoEmpresa = 1;
+  e.UfEmpresa = "GO";
+  e.nChaveAcesso = chave;
+  e.nEspecie = "NFE";
+  e.codigo_fornecedor = 100001;
+  e.Documento = &documento;
+  EntregaMapeamento(gmV3, e);
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(falhas, QStringList());
+}
+
+// A carrier's installment plan makes a CT-e's bills when the freight category is confirmed: each
+// installment to the cent, halves away from zero; with the criterion 'S' the last absorbs the
+// rounding and the first of several is approved.
+TEST_F(MapeamentoXml, ACarriersPlanMakesTheCTeBills) {
+  db.Exec("update kovra.config_kovra set utiliza_fechamento_fin_frete = 1;"
+          "insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
+          "(110951, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'SP');"
+          "insert into kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) values (110951, 'PLANO');"
+          "insert into kovra_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+          "id_transp_parametros_regras, criterio_aprovacao_parcelas) values (110951, 71001, 'EMPORIO PAULISTA LTDA', "
+          "110951, 'S')");
+  auto *t = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
+  vTipoDocumento = "CTe";
+  t->codFornec = 110951;
+  t->SetSeqCategoriaEntrada(110002);
+  t->NumeroNota = "5830";
+  t->DataEmissao = "05/03/2024";
+  struct Caso {
+    const char *percentuais, *criterio, *total;
+    QStringList titulos;  // value|approved|days
+  };
+  const Caso casos[] = {
+      {"30,30,40", "S", "1000.15", {"300.05|1|10", "300.05|0|20", "400.05|0|30"}},
+      {"33.33,33.33,33.33", "S", "100.00", {"33.33|1|10", "33.33|0|20", "33.34|0|30"}},
+      {"33.33,33.33,33.33", "T", "100.00", {"33.33|0|10", "33.33|0|20", "33.33|0|30"}},
+      {"30,30,40", "S", "100.01", {"30|1|10", "30|0|20", "40.01|0|30"}},
+      {"100", "S", "500.00", {"500|0|10"}},
+      {"0,50,50", "S", "200.00", {"100|0|20", "100|0|30"}},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(std::string(c.percentuais) + " " + c.criterio + " " + c.total);
+    db.Exec(QString("delete from kovra_ven.transp_parametros_parcelas where id_transp_parametros_regras = 110951;"
+                    "update kovra_ven.transportadora set criterio_aprovacao_parcelas = '%1' where "
+                    "sequencial_transportadora = 110951")
+                .arg(c.criterio));
+    int numero = 1;
+    for (const QString &p : QString(c.percentuais).split(',')) {
+      db.Exec(QString("insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, "
+                      "id_transp_parametros_regras, numero, percentual, dias_vencimento) values (%1, 110951, %2, %3, %4)")
+                  .arg(110950 + numero)
+                  .arg(numero)
+                  .arg(p)
+                  .arg(numero * 10));
+      ++numero;
+    }
+    t->ValorTotal = c.total;
+    t->nValotTotalNF = TDecimal::FromText(c.total);
+    t->geraTitulosAutomaticos();
+    QStringList titulos;
+    for (t->RxMTitulos->First(); !t->RxMTitulos->Eof(); t->RxMTitulos->Next())
+      titulos << t->RxMTitulos->FieldByName("Valor")->AsString().replace(',', '.') + "|" +
+                     t->RxMTitulos->FieldByName("Aprovado")->AsString() + "|" +
+                     QString::number(QDate(2024, 3, 5).daysTo(t->RxMTitulos->FieldByName("DataVencimento")->AsDateTime().date()));
+    EXPECT_EQ(titulos, c.titulos);
+    EXPECT_FALSE(t->sbInserirTitulo->Enabled());
+  }
+  vTipoDocumento.clear();
+  delete t;
+}
+
+// The freight rows of a freight category: on the category's account, or on the stock accounts of
+// the related incoming note's items by their share; an outbound related document gives none.
+TEST_F(MapeamentoXml, AFreightCategoryAddsItsCostRows) {
+  db.Exec("update kovra_mat.material set codigo_familia = 1109, codigo_grupo = codigo_material - 100 where "
+          "codigo_material in (101, 102);"
+          "insert into kovra_mat.grupo_conta_contabil (codigo_empresa, codigo_familia, codigo_grupo, conta_estoque) values "
+          "(1, 1109, 1, 121001), (1, 1109, 2, 121002);"
+          "insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+          "codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, valor_total, situacao, origem, "
+          "codigo_indice, importada) values (110961, 1, 110961, '1', 'NFe', 100001, 110001, current_date, current_date, "
+          "1000, 'F', 'M', 1, 1);"
+          "insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "codigo_almoxarifado, quantidade, valor_total) values (110961, 110961, 101, 91001, 1, 300), "
+          "(110962, 110961, 102, 91001, 1, 700);"
+          "update kovra_mat.categoria_nota_entrada set objeto_custo_frete = 36001, empenho_frete = '110901' where "
+          "sequencial_categoria_entrada = 110002");
+  auto *t = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
+  t->CodigoEmpresa = 1;
+  t->RxMemoryData->Append();
+  t->RxMemoryData->FieldByName("id_item")->SetAsInteger(1);
+  t->RxMemoryData->FieldByName("ProdutoValorLiquido")->SetAsFloat(1000);
+  t->RxMemoryData->Post();
+  t->RxMemoryData->Edit();
+  t->RxMemoryData->FieldByName("ProdutoPara")->SetAsString("25001");
+  if (t->RxMemoryData->State() != dsBrowse) t->RxMemoryData->Post();
+  struct Caso {
+    int contaDoDocumento;
+    const char *tipoDocumento;
+    QStringList divisoes;
+  };
+  const Caso casos[] = {
+      {1, "Entrada", {"25001|121001|36001|300", "25001|121002|36001|700"}},
+      {1, "Saida", {}},
+      {0, "Entrada", {"25001|110901|36001|1000"}},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.tipoDocumento);
+    db.Exec(QString("update kovra_mat.categoria_nota_entrada set obter_conta_doc_referenciado = %1 where "
+                    "sequencial_categoria_entrada = 110002")
+                .arg(c.contaDoDocumento));
+    t->q_CategoriaEntrada->Close();
+    t->q_CategoriaEntrada->ParamByName("CATEGORIA")->SetAsFloat(110002);
+    t->q_CategoriaEntrada->Open();
+    t->RxMDistribuicaoCusto->SetFiltered(false);
+    t->RxMDistribuicaoCusto->EmptyTable();
+    t->RxMemoryDocRelacionados->EmptyTable();
+    t->RxMemoryDocRelacionados->Append();
+    t->RxMemoryDocRelacionados->FieldByName("tipo_doc")->SetAsString(c.tipoDocumento);
+    t->RxMemoryDocRelacionados->FieldByName("sequencial_nota")->SetAsFloat(110961);
+    t->RxMemoryDocRelacionados->Post();
+    t->DistribuiCustoFrete();
+    EXPECT_EQ(Divisoes(*t), c.divisoes);
+  }
+  delete t;
+}
+
+// "&Imprimir Divergencias": the company's divergences of today, one line each under the title,
+// the company and the column captions, with the footer of the user, the emission and the page.
+TEST_F(MapeamentoXml, TheDivergenceReportListsTodaysDivergencesOfTheCompany) {
+  db.Exec("insert into kovra_mat.divergencia_xml (id_divergencia_xml, codigo_empresa, chave_nfe, codigo_retorno_sefaz, "
+          "data_importacao, usuario_importacao) values "
+          "(110971, 1, '52240304252011000110550010001109711000012345', '101', current_date + time '09:30', 'FATURISTA'),"
+          "(110972, 1, '52240304252011000110550010001109721000012342', '110', current_date + time '10:45', 'FATURISTA'),"
+          "(110973, 2, '52240304252011000110550010001109731000012340', '110', current_date + time '11:00', 'FATURISTA'),"
+          "(110974, 1, '52240304252011000110550010001109741000012348', '101', current_date - 1, 'FATURISTA')");
+  auto *t = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
+  t->CodigoEmpresa = 1;
+  EXPECT_EQ(t->B_Novo->Caption(), "&Imprimir Divergencias");
+  EXPECT_FALSE(t->B_Novo->Visible());
+  QTemporaryDir pasta;
+  const QString pdf = pasta.filePath("divergencias.pdf");
+  QStringList chaves;
+  dialogs.OnModal("F_Preview", [&](TForm &f) {
+    for (t->Q_Divergencia->First(); !t->Q_Divergencia->Eof(); t->Q_Divergencia->Next())
+      chaves << t->Q_Divergencia->FieldByName("CHAVE_NFE")->AsString().mid(25, 9);
+    t->ppRDivergencia->WritePdf(pdf);
+    f.Close();
+  });
+  Application->Invoke(t, [&] { t->B_NovoClick(t->B_Novo); });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(chaves, (QStringList{"000110971", "000110972"}));
+  const QString texto = PdfTexto(pdf);
+  EXPECT_EQ(Faltando(texto, {"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA", "Empresa:",
+                             "Data Importação", "Usuário", "Cód. Divergencia", "Descrição Divergencia", "Chave NFe",
+                             "Cancelamento de NF-e homologado", "Uso Denegado", "Sistemas Corporativos - KOVRA",
+                             "Emissão:", "Página 1 de 1"}),
+            QStringList());
+  std::vector<QRegularExpression> mascaras = MascarasDeData();
+  mascaras.emplace_back("\\d\\d:\\d\\d");
+  EXPECT_EQ(ComparaGolden(pdf, KOVRA_PRINT_GOLDEN_DIR, "mapeamento_divergencias", mascaras), "");
+  GuardaParaVer(pdf, "mapeamento_divergencias");
   delete t;
 }
 
