@@ -270,3 +270,6 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
 
 -- Purchase requests are purchasing's; an incoming item's distribution reads their service orders.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.solicitacao_compra FROM kovra_user;
+
+-- The cost rows of direct purchase orders are purchasing's; the older mapping screens read them.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.item_compra_custo FROM kovra_user;
