@@ -110,9 +110,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaItensCompra() {
 void TF_Nota_Entrada_DE_PARA_Produtos::OrdensCompraAlteradas(bool Escolhida) {
   // the material rule again on the current row only, then the orders' items
   if (Escolhida && !RxMemoryData->IsEmpty()) {
+    verificaOrdemCompraDireta();
     RxMemoryData->Edit();
     rxmDataProdutoChange();
     if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
+    AplicacaoDiretaDasOrdens();
   }
   AtualizaItensCompra();
 }

@@ -63,6 +63,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   B_LimpaOC->SetHint("Limpar");
   B_LimpaOC->SetBounds(162, 46, 24, 24);
   B_LimpaOC->OnClick = [this](TComponent *s) { B_LimpaOCClick(s); };
+  RxMDistribuicaoCusto->FieldByName("Valor")->SetDisplayFormat(",0.00");
   if (Geracao == gmV2) F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = this;
 }
 
@@ -103,6 +104,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::OrdensCompraAlteradas(bool Escolh
     RxMemoryData->Edit();
     rxmDataProdutoChange();
     if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
+    AplicacaoDiretaDasOrdens();
     if (RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger() == 1)
       CarregaDistribuicaoOrdemCompra(RxMemoryData->FieldByName("ProdutoPara")->AsString());
   }
@@ -438,6 +440,38 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::verificaOrdemCompraDireta() {
                              ordens);
   q->Open();
   if (!q->IsEmpty() && q->Fields(0)->AsInteger() == 1) ordemCompraDireta = 1;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicacaoDiretaDasOrdens() {
+  const QStringList ordens = OrdensDoMemo(Memo_OrdemCompra);
+  const QString material = RxMemoryData->FieldByName("ProdutoPara")->AsString();
+  if (ordens.isEmpty() || material.isEmpty()) return;
+  auto q = ConsultaDasOrdens(
+      ordemCompraDireta == 1
+          ? "SELECT M.CODIGO_ALMOXARIFADO ALMOXARIFADO,\n"
+            "  CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE NVL(M.APLICACAO_DIRETA, 0) END APLICACAO_DIRETA\n"
+            "FROM KOVRA_MAT.ITEM_COMPRA I JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+            "  JOIN KOVRA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :EMPRESA\n"
+            "WHERE I.CODIGO_MATERIAL = TO_NUMBER(:MATERIAL) AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (%1)\n"
+            "ORDER BY I.ID_ITEM_COMPRA"
+          : "SELECT NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) ALMOXARIFADO,\n"
+            "  CASE WHEN S.TIPO = 2 THEN 1 ELSE 0 END APLICACAO_DIRETA\n"
+            "FROM KOVRA_MAT.ITEM_COMPRA I JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+            "  LEFT JOIN KOVRA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
+            "WHERE I.CODIGO_MATERIAL = TO_NUMBER(:MATERIAL) AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (%1)\n"
+            "  AND :EMPRESA IS NOT NULL\n"
+            "ORDER BY I.ID_ITEM_COMPRA",
+      ordens);
+  q->ParamByName("MATERIAL")->SetAsString(material);
+  q->ParamByName("EMPRESA")->SetAsFloat(CodigoEmpresa);
+  q->Open();
+  // an order without the material, or a direct order's warehouse not the company's: the
+  // material's own warehouse and direct application stay
+  if (q->IsEmpty()) return;
+  RxMemoryData->Edit();
+  RxMemoryData->FieldByName("CodigoAlmoxarifado")->SetValue(q->FieldByName("ALMOXARIFADO")->Value());
+  RxMemoryData->FieldByName("AplicacaoDireta")->SetAsInteger(q->FieldByName("APLICACAO_DIRETA")->AsInteger());
+  RxMemoryData->Post();
 }
 
 std::unique_ptr<TQuery> TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RateioCusto(const QString &Material, bool Direta) {

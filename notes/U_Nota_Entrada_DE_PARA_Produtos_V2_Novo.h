@@ -54,6 +54,9 @@ protected:
   void DistribuiPelasOrdens(bool Direta);
   // the cost objects of the current grouped item, written straight from the memo's orders
   void GravaObjetosCustoDiretos(double Sequencial);
+  // the current row's warehouse and direct application from its material's items in the memo's
+  // orders: the direct order's item type, else the purchase request behind the item
+  void AplicacaoDiretaDasOrdens();
   // the notes a carrier's CT-e names without a key (paper and producer notes)
   void CarregaNotasReferenciadas();
   // what follows a change of the memo (Escolhida: an order was added)

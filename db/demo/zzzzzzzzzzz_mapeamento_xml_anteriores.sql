@@ -67,3 +67,17 @@ INSERT INTO kovra_mat.item_compra_custo (id_item_compra_custo, id_item_compra, c
 INSERT INTO kovra_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, numero_nota_fiscal_produtor, serie, especie,
     data_emissao, valor_total) VALUES
   (111501, '111501', '1', 'NFP', DATE '2026-12-01', 1000.00);
+-- The demo supplier's beef ordered for the plant's kitchen, charged at once: OC-111303 holds the
+-- forequarter (material 101) in two items requested for direct application (300.00 and 700.00,
+-- each its own account and cost object), so a note of it listing the order is split 30/70.
+INSERT INTO kovra_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa,
+    codigo_fornecedor, data_emissao, previsao_entrega, valor_total, codigo_indice, enviada, aprovado, direta) VALUES
+  (2026, 111303, 'OC-111303', 1, 100001, current_date - 90, current_date - 85, 1000.00, 1, 1, 'S', 0);
+INSERT INTO kovra_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,
+    codigo_unidade_medida, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) VALUES
+  (111304, 2026, 111303, 101, 'KG', 60, 0, 5.00, 300.00, 1),
+  (111305, 2026, 111303, 101, 'KG', 140, 0, 5.00, 700.00, 1);
+INSERT INTO kovra_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material, tipo,
+    codigo_almoxarifado, codigo_empenho, codigo_objeto_custo) VALUES
+  (111304, 111304, 101, 2, 91001, '121001', 36001),
+  (111305, 111305, 101, 2, 91001, '121002', 36002);

@@ -17,3 +17,5 @@ CREATE INDEX IF NOT EXISTS item_compra_custo_item ON kovra_mat.item_compra_custo
 -- A producer note typed with its access key is an electronic one: a carrier's CT-e naming a
 -- paper producer note is matched only against the notes without a key.
 ALTER TABLE kovra_pec.nota_fiscal_produtor ADD COLUMN IF NOT EXISTS chave_acesso varchar(44);
+-- A direct order's item says whether it is applied at once ('A') or stocked ('E').
+ALTER TABLE kovra_mat.item_compra ADD COLUMN IF NOT EXISTS tipo_aplicacao varchar(1);
