@@ -4902,6 +4902,18 @@ void SincronizaManager(std::map<QString, std::shared_ptr<void>> &sandbox, const 
   ASSERT_TRUE(sincronizado.startsWith("138|")) << sincronizado.toStdString();
 }
 
+// Fiscal > Notas de Entrada, "Importação XML", "Dados &XML": a note's key typed and imported.
+void ImportaPelaChave(Clerk &c, const QString &chave, bool grab) {
+  c.Menu("Ex_F_Nota_Entrada_Novo");
+  c.Window(Entrada);
+  c.Tab(Entrada, "PageControl1", "Importação XML");
+  c.Click(Entrada, "btnDadosXml");
+  c.Window("F_Dados_XML_Novo");
+  c.Type("F_Dados_XML_Novo", "edt_ChaveAcesso", chave);
+  if (grab) c.Grab();
+  c.Click("F_Dados_XML_Novo", "B_Importa");
+}
+
 TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
   const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 111001");
   SincronizaManager(sandbox, programa);
@@ -4909,14 +4921,7 @@ TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
                 Grade = "cxGrid1DBBandedTableView1";
   Caminha([&](Clerk &c) {
     c.Step("nfe-310-dados-xml");
-    c.Menu("Ex_F_Nota_Entrada_Novo");
-    c.Window(Entrada);
-    c.Tab(Entrada, "PageControl1", "Importação XML");
-    c.Click(Entrada, "btnDadosXml");
-    c.Window(Dados);
-    c.Type(Dados, "edt_ChaveAcesso", chave);
-    c.Grab();
-    c.Click(Dados, "B_Importa");
+    ImportaPelaChave(c, chave, true);
 
     c.Step("nfe-310-mapeamento-a-mao");
     c.Window(V2);
@@ -4965,13 +4970,7 @@ TEST_F(Dia, ImportaUmaNFe310ComOrdemDeAplicacaoDiretaEDistribuiOCusto) {
                 Grade = "cxGrid1DBBandedTableView1", Pesquisa = "F_PesquisaGlobal5";
   Caminha([&](Clerk &c) {
     c.Step("nfe-310-ordem-direta");
-    c.Menu("Ex_F_Nota_Entrada_Novo");
-    c.Window(Entrada);
-    c.Tab(Entrada, "PageControl1", "Importação XML");
-    c.Click(Entrada, "btnDadosXml");
-    c.Window(Dados);
-    c.Type(Dados, "edt_ChaveAcesso", chave);
-    c.Click(Dados, "B_Importa");
+    ImportaPelaChave(c, chave, false);
     c.Window(V2);
     EXPECT_EQ(c.Text(V2, "L_Documento"), "111902");
     c.Type(V2, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
