@@ -272,5 +272,5 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.solicitacao_compra FROM kovra_user;
 
 -- The purchase orders' cost allocation and the stock accounts of families and groups are
--- purchasing's and accounting's; the mapping screen reads them for its cost splits.
+-- purchasing's and accounting's; the mapping screens read them for their cost splits.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.item_compra_custo, kovra_mat.grupo_conta_contabil FROM kovra_user;

@@ -109,7 +109,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaItensCompra() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos::OrdensCompraAlteradas(bool Escolhida) {
   // the material rule again on the current row only, then the orders' items
-  if (Escolhida && !RxMemoryData->IsEmpty()) rxmDataProdutoChange();
+  if (Escolhida && !RxMemoryData->IsEmpty()) {
+    verificaOrdemCompraDireta();
+    RxMemoryData->Edit();
+    rxmDataProdutoChange();
+    if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
+    AplicacaoDiretaDasOrdens();
+  }
   AtualizaItensCompra();
 }
 
@@ -130,6 +136,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TComponent *) {
   banco->StartTransaction();
   try {
     TravaChave();
+    verificaOrdemCompraDireta();
     sequencial = GravaNotaEItens();
     for (RxMemoryDataAux->First(); !RxMemoryDataAux->Eof(); RxMemoryDataAux->Next())
       diretos = diretos || RxMemoryDataAux->FieldByName("AplicacaoDireta")->AsInteger() == 1;

@@ -24,10 +24,22 @@ TDecimal Dec(TField *f) { return TDecimal::FromDouble(f->AsFloat()); }
 
 void Executa(const QString &sql, TParametrosConsulta parametros) { NovaConsulta(sql, parametros)->ExecSQL(); }
 
-// The unit cost an imported item takes, by the item screen's rules. The second generation's
-// is Valor_Unitario; the first generation's own (CalculaValorUnitarioCusto, not on the item
-// screen yet) is to take its place here for that generation.
-void CustoUnitarioImportado(TF_Nota_Entrada_Detalhe_Item_Novo &Tela, TComponent *Origem) { Tela.Valor_Unitario(Origem); }
+// The memo's orders, one "year/number" a line.
+QStringList OrdensDoMemo(TMemo *Memo) {
+  QStringList ordens;
+  for (const QString &linha : Memo->Lines()->Text().split('\n'))
+    if (!linha.trimmed().isEmpty()) ordens << linha.trimmed();
+  return ordens;
+}
+
+// A statement over the listed orders: "%1" stands for the list, each order its own parameter.
+std::unique_ptr<TQuery> ConsultaDasOrdens(const QString &Sql, const QStringList &Ordens) {
+  QStringList nomes;
+  for (int i = 0; i < Ordens.size(); ++i) nomes << ":ORDEM" + QString::number(i);
+  auto q = NovaConsulta(Sql.arg(nomes.join(", ")));
+  for (int i = 0; i < Ordens.size(); ++i) q->ParamByName("ORDEM" + QString::number(i))->SetAsString(Ordens[i]);
+  return q;
+}
 
 }  // namespace
 
@@ -51,6 +63,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   B_LimpaOC->SetHint("Limpar");
   B_LimpaOC->SetBounds(162, 46, 24, 24);
   B_LimpaOC->OnClick = [this](TComponent *s) { B_LimpaOCClick(s); };
+  RxMDistribuicaoCusto->FieldByName("Valor")->SetDisplayFormat(",0.00");
   if (Geracao == gmV2) F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = this;
 }
 
@@ -83,9 +96,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_LimpaOCClick(TComponent *) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::OrdensCompraAlteradas(bool Escolhida) {
-  // warehouse and direct application now come from the orders: the material rule on every row
+  // warehouse and direct application now come from the orders: the material rule on every row,
+  // and a direct-application material's distribution from the orders' requests
   if (!Escolhida) return;
-  for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next()) rxmDataProdutoChange();
+  verificaOrdemCompraDireta();
+  for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next()) {
+    RxMemoryData->Edit();
+    rxmDataProdutoChange();
+    if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
+    AplicacaoDiretaDasOrdens();
+    if (RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger() == 1)
+      CarregaDistribuicaoOrdemCompra(RxMemoryData->FieldByName("ProdutoPara")->AsString());
+  }
+  RxMemoryData->First();
 }
 
 double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaQtd(double CodigoMaterial, double ProdutoQtde,
@@ -115,6 +138,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TComponent *) {
     for (TRxMemoryData *t : {RxMemoryData, RxMDistribuicaoCusto})
       if (t->State() != dsBrowse) t->Post();
     VerificaLinhasMapeamento();
+    GeraDistribuicaoAplicacaoDireta();
     VerificaDistribuicao();
     VerificaTitulos();
     VerificaEmitente();
@@ -320,6 +344,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItensEntrada(double N) {
          {"REGRA_IPI", automatico ? a("id_parametro_imp_ent_IPI")->Value() : nulo},
          {"REGRA_PIS", automatico ? a("id_parametro_imp_ent_PISCOFINS")->Value() : nulo}});
     if (cte) gravaParametrosCte(item);
+    if (primeira && a("AplicacaoDireta")->AsInteger() == 1) GravaObjetosCustoDiretos(N);
   }
 }
 
@@ -363,8 +388,175 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario(d
   for (itens->First(); !itens->Eof(); itens->Next()) {
     tela->MainTable = itens;
     itens->Edit();
-    CustoUnitarioImportado(*tela, this);
+    if (Geracao != gmV1) {
+      tela->Valor_Unitario(this);
+      itens->Post();
+      continue;
+    }
+    // the first generation's own cost; the header's checks before the post compute the
+    // second's over it, so it is put back once they have run
+    tela->CalculaValorUnitarioCusto(this);
+    const QVariant custo = itens->FieldByName("VALOR_UNITARIO")->Value();
+    const TDataSetNotifyEvent antes = itens->BeforePost;
+    struct Devolve {
+      TQuery *q;
+      TDataSetNotifyEvent e;
+      ~Devolve() { q->BeforePost = e; }
+    } devolve{itens, antes};
+    itens->BeforePost = [antes, custo](TDataSet *d) {
+      if (antes) antes(d);
+      d->FieldByName("VALOR_UNITARIO")->SetValue(custo);
+    };
     itens->Post();
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::verificaOrdemCompraDireta() {
+  ordemCompraDireta = 0;
+  const QStringList ordens = OrdensDoMemo(Memo_OrdemCompra);
+  if (ordens.isEmpty()) return;
+  auto q = ConsultaDasOrdens("SELECT NVL(O.DIRETA, 0) DIRETA FROM KOVRA_MAT.ORDEM_COMPRA O\n"
+                             " WHERE O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (%1)\n"
+                             " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA",
+                             ordens);
+  q->Open();
+  if (!q->IsEmpty() && q->Fields(0)->AsInteger() == 1) ordemCompraDireta = 1;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicacaoDiretaDasOrdens() {
+  const QStringList ordens = OrdensDoMemo(Memo_OrdemCompra);
+  const QString material = RxMemoryData->FieldByName("ProdutoPara")->AsString();
+  if (ordens.isEmpty() || material.isEmpty()) return;
+  auto q = ConsultaDasOrdens(
+      ordemCompraDireta == 1
+          ? "SELECT M.CODIGO_ALMOXARIFADO ALMOXARIFADO,\n"
+            "  CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE NVL(M.APLICACAO_DIRETA, 0) END APLICACAO_DIRETA\n"
+            "FROM KOVRA_MAT.ITEM_COMPRA I JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+            "  JOIN KOVRA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :EMPRESA\n"
+            "WHERE I.CODIGO_MATERIAL = TO_NUMBER(:MATERIAL) AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (%1)\n"
+            "ORDER BY I.ID_ITEM_COMPRA"
+          : "SELECT NVL(S.CODIGO_ALMOXARIFADO, M.CODIGO_ALMOXARIFADO) ALMOXARIFADO,\n"
+            "  CASE WHEN S.TIPO = 2 THEN 1 ELSE 0 END APLICACAO_DIRETA\n"
+            "FROM KOVRA_MAT.ITEM_COMPRA I JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+            "  LEFT JOIN KOVRA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
+            "WHERE I.CODIGO_MATERIAL = TO_NUMBER(:MATERIAL) AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (%1)\n"
+            "  AND :EMPRESA IS NOT NULL\n"
+            "ORDER BY I.ID_ITEM_COMPRA",
+      ordens);
+  q->ParamByName("MATERIAL")->SetAsString(material);
+  q->ParamByName("EMPRESA")->SetAsFloat(CodigoEmpresa);
+  q->Open();
+  // an order without the material, or a direct order's warehouse not the company's: the
+  // material's own warehouse and direct application stay
+  if (q->IsEmpty()) return;
+  RxMemoryData->Edit();
+  RxMemoryData->FieldByName("CodigoAlmoxarifado")->SetValue(q->FieldByName("ALMOXARIFADO")->Value());
+  RxMemoryData->FieldByName("AplicacaoDireta")->SetAsInteger(q->FieldByName("APLICACAO_DIRETA")->AsInteger());
+  RxMemoryData->Post();
+}
+
+std::unique_ptr<TQuery> TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RateioCusto(const QString &Material, bool Direta) {
+  const QString valor = Direta ? "C.VALOR" : "I.VALOR_TOTAL";
+  const QString origem = Direta ? "KOVRA_MAT.ITEM_COMPRA_CUSTO C JOIN KOVRA_MAT.ITEM_COMPRA I ON I.ID_ITEM_COMPRA = C.ID_ITEM_COMPRA"
+                                : "KOVRA_MAT.ITEM_COMPRA I LEFT JOIN KOVRA_MAT.SOLICITACAO_COMPRA C ON C.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA";
+  auto q = ConsultaDasOrdens(
+      "SELECT I.CODIGO_MATERIAL, C.CODIGO_EMPENHO, E.DESCRICAO DESC_EMPENHO, NVL(C.CODIGO_OBJETO_CUSTO, 0) CODIGO_OBJETO_CUSTO,\n"
+      "  OB.DESCRICAO DESC_OBJETO_CUSTO, SUM(" + valor + ") VALOR,\n"
+      "  SUM(" + valor + ") / NULLIF(SUM(SUM(" + valor + ")) OVER (), 0) RATEIO\n"
+      "FROM " + origem + "\n"
+      "  LEFT JOIN KOVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO\n"
+      "  LEFT JOIN KOVRA_GER.OBJETO_CUSTO OB ON OB.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO\n"
+      "WHERE I.CODIGO_MATERIAL = TO_NUMBER(:CODIGO_MATERIAL)\n"
+      "  AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (%1)\n"
+      "GROUP BY I.CODIGO_MATERIAL, C.CODIGO_EMPENHO, E.DESCRICAO, C.CODIGO_OBJETO_CUSTO, OB.DESCRICAO\n"
+      "ORDER BY 2, 4",
+      OrdensDoMemo(Memo_OrdemCompra));
+  q->ParamByName("CODIGO_MATERIAL")->SetAsString(Material);
+  q->Open();
+  return q;
+}
+
+TDecimal TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ValorRateado(const TDecimal &Rateio, TDataSet *Linha) {
+  const auto parte = [&](const char *c) { return (Rateio * Dec(Linha->FieldByName(c))).RoundHalfEven(2); };
+  return parte("ProdutoValor") - parte("DescontoItem") + parte("DespesasAcessorias") + parte("ValorFrete");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DistribuiPelasOrdens(bool Direta) {
+  const auto linha = [this](const char *c) { return RxMemoryData->FieldByName(c); };
+  auto rateio = RateioCusto(linha("ProdutoPara")->AsString(), Direta);
+  for (; !rateio->Eof(); rateio->Next()) {
+    const auto d = [this](const char *c) { return RxMDistribuicaoCusto->FieldByName(c); };
+    RxMDistribuicaoCusto->Append();
+    d("id_item")->SetAsInteger(linha("id_item")->AsInteger());
+    d("ProdutoPara")->SetAsString(linha("ProdutoPara")->AsString());
+    d("CodigoAlmoxarifado")->SetAsFloat(linha("CodigoAlmoxarifado")->AsFloat());
+    d("CodigoContaContabil")->SetAsFloat(rateio->FieldByName("CODIGO_EMPENHO")->AsString().toDouble());
+    d("ContaContabil")->SetAsString(rateio->FieldByName("DESC_EMPENHO")->AsString());
+    const double objeto = rateio->FieldByName("CODIGO_OBJETO_CUSTO")->AsFloat();
+    if (objeto > 0) d("CodigoObjetoCusto")->SetAsString(QString::number(objeto, 'f', 0));
+    d("ObjetoCusto")->SetAsString(rateio->FieldByName("DESC_OBJETO_CUSTO")->AsString());
+    d("Valor")->SetAsFloat(
+        ValorRateado(TDecimal::FromVariant(rateio->FieldByName("RATEIO")->Value()), RxMemoryData).ToDouble());
+    RxMDistribuicaoCusto->Post();
+  }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDistribuicaoOrdemCompra(const QString &Material) {
+  RxMDistribuicaoCusto->SetFilter("ProdutoPara = " + Material);
+  RxMDistribuicaoCusto->SetFiltered(true);
+  if (!RxMDistribuicaoCusto->IsEmpty() || OrdensDoMemo(Memo_OrdemCompra).isEmpty()) return;
+  DistribuiPelasOrdens(false);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GeraDistribuicaoAplicacaoDireta() {
+  RxMDistribuicaoCusto->SetFiltered(false);
+  if (!RxMDistribuicaoCusto->IsEmpty() || OrdensDoMemo(Memo_OrdemCompra).isEmpty()) return;
+  verificaOrdemCompraDireta();
+  for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next())
+    if (RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger() == 1) DistribuiPelasOrdens(ordemCompraDireta == 1);
+  RxMDistribuicaoCusto->SetFiltered(false);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaObjetosCustoDiretos(double N) {
+  const auto a = [this](const char *c) { return RxMemoryDataAux->FieldByName(c); };
+  auto rateio = RateioCusto(a("ProdutoPara")->AsString(), ordemCompraDireta == 1);
+  for (; !rateio->Eof(); rateio->Next())
+    Executa("INSERT INTO KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL,\n"
+            "  CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
+            "VALUES (KOVRA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA.NEXTVAL, :M, :A, :N, NULLIF(:OBJETO, 0), :EMPENHO, :VALOR)",
+            {{"M", rateio->FieldByName("CODIGO_MATERIAL")->AsFloat()},
+             {"A", a("CodigoAlmoxarifado")->AsFloat()},
+             {"N", N},
+             {"OBJETO", rateio->FieldByName("CODIGO_OBJETO_CUSTO")->AsFloat()},
+             {"EMPENHO", rateio->FieldByName("CODIGO_EMPENHO")->Value()},
+             {"VALOR", ValorRateado(TDecimal::FromVariant(rateio->FieldByName("RATEIO")->Value()), RxMemoryDataAux).ToDouble()}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormShow(TComponent *Sender) {
+  TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(Sender);
+  if (vTipoDocumento == "CTe") CarregaNotasReferenciadas();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaNotasReferenciadas() {
+  const TSupplierXMLNode inf = Inf();
+  // 2.00 lists them among the normal CT-e's documents; 1.04 under the sender, or else under
+  // the normal CT-e itself
+  std::vector<TSupplierXMLNode> notas = Geracao == gmV1 ? inf.Nodes("rem/infNF") : inf.Nodes("infCTeNorm/infDoc/infNF");
+  if (Geracao == gmV1 && notas.empty()) notas = inf.Nodes("infCTeNorm/infNF");
+  // 1.04 names no document by key among the normal CT-e's
+  if (Geracao == gmV1) RxMemoryDocRelacionados->EmptyTable();
+  for (const TSupplierXMLNode &nf : notas) {
+    const auto campo = [this](const char *c) { return RxMemoryDocRelacionados->FieldByName(c); };
+    const QString modelo = nf.Text("mod"), emissao = nf.Text("dEmi");
+    RxMemoryDocRelacionados->Append();
+    campo("chaveacesso")->SetAsString("");
+    campo("DataEmissao")->SetAsString(emissao.mid(8, 2) + "/" + emissao.mid(5, 2) + "/" + emissao.left(4));
+    campo("serie")->SetAsString(nf.Text("serie"));
+    campo("Nota")->SetAsFloat(nf.Text("nDoc").toDouble());
+    campo("Mod")->SetAsString(modelo);
+    campo("Valor")->SetAsString(nf.Text("vNF"));
+    campo("especie")->SetAsString(modelo == "01" || modelo == "1" ? "NF" : modelo == "04" || modelo == "4" ? "NFP" : "");
+    RxMemoryDocRelacionados->Post();
   }
 }
 

@@ -13,6 +13,8 @@ public:
 
   // set by the save when an item takes a credit: the items' unit cost is recomputed after it
   bool geraCustoMedio = false;
+  // the memo's orders are direct orders (their own cost rows split the items' cost)
+  int ordemCompraDireta = 0;
 
   TSpeedButton *B_OrdemCompra, *B_LimpaOC;  // beside the memo of the note's purchase orders
 
@@ -25,6 +27,14 @@ public:
   double retornaQtd(double CodigoMaterial, double ProdutoQtde, double QtdeConvertida, const QString &Unidade);
   void AbreNotaImportada(double Sequencial);
   void atualizaDadosCustoMedioUnitario(double Sequencial);
+  // ordemCompraDireta from the first of the memo's orders
+  void verificaOrdemCompraDireta();
+  // the material's distribution from the requests behind the memo's orders, unless it has one
+  void CarregaDistribuicaoOrdemCompra(const QString &Material);
+  // at the save: the distribution of every direct-application item from the memo's orders,
+  // when the clerk gave none
+  void GeraDistribuicaoAplicacaoDireta();
+  void FormShow(TComponent *Sender) override;
 
 protected:
   // the first generation is this screen with the differences of its own
@@ -33,6 +43,21 @@ protected:
   // them; the new invoice's key
   double GravaNotaEItens();
   void GravaItensEntrada(double Sequencial);
+  // The cost groups of a material over the memo's orders (account, cost object, their names and
+  // RATEIO, the group's share of the material's total): from the orders' own cost rows when
+  // Direta, else from the purchase requests behind their items.
+  std::unique_ptr<TQuery> RateioCusto(const QString &Material, bool Direta);
+  // a group's share of a row's value, discount, expenses and freight, each to the cent, halves to even
+  static TDecimal ValorRateado(const TDecimal &Rateio, TDataSet *Linha);
+  // the share of the memo's orders of the current grid row, as distribution rows
+  void DistribuiPelasOrdens(bool Direta);
+  // the cost objects of the current grouped item, written straight from the memo's orders
+  void GravaObjetosCustoDiretos(double Sequencial);
+  // the current row's warehouse and direct application from its material's items in the memo's
+  // orders: the direct order's item type, else the purchase request behind the item
+  void AplicacaoDiretaDasOrdens();
+  // the notes a carrier's CT-e names without a key (paper and producer notes)
+  void CarregaNotasReferenciadas();
   // what follows a change of the memo (Escolhida: an order was added)
   virtual void OrdensCompraAlteradas(bool Escolhida);
 };

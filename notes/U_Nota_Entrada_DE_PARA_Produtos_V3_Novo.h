@@ -256,6 +256,8 @@ protected:
   void GravaDistribuicao(double Sequencial);
   void GravaTitulos(double Sequencial);
   void GravaDocumentosRelacionados(double Sequencial);
+  // the paper producer note (without a key) the current related-document row names, null when none
+  QVariant NotaProdutorReferenciada();
   void ConfirmaDestinatario();
   [[noreturn]] void Falha(const QString &Mensagem);  // the box of the checks, then a silent stop
 

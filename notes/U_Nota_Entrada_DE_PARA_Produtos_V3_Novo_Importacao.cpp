@@ -912,7 +912,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosRelacionados(doubl
   for (RxMemoryDocRelacionados->First(); !RxMemoryDocRelacionados->Eof(); RxMemoryDocRelacionados->Next()) {
     const auto r = [this](const char *c) { return RxMemoryDocRelacionados->FieldByName(c); };
     const QString chave = r("chaveacesso")->AsString();
-    QVariant entrada, saida, tipo = "I", modelo, numero, serie, emissao;
+    QVariant entrada, saida, tipo = "I", modelo, numero, serie, emissao, produtor;
     if (!chave.isEmpty()) {
       auto q = NovaConsulta("SELECT SEQUENCIAL_NOTA, TIPO_DOCUMENTO FROM KOVRA_NFE.NOTA_FISCAL\n"
                             " WHERE CHAVE_ACESSO = :CHAVE AND CODIGO_EMPRESA = :E",
@@ -933,18 +933,51 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosRelacionados(doubl
       }
     } else {
       numero = r("Nota")->Value();
+      // a paper note (01) or a producer note (04): the producer note it names, when it is known
+      const QString mod = r("Mod")->AsString();
+      if (mod == "1" || mod == "01" || mod == "4" || mod == "04") {
+        modelo = mod.endsWith('1') ? "NF" : "NFP";
+        produtor = NotaProdutorReferenciada();
+        if (!produtor.isNull()) {
+          tipo = "R";
+          numero = QVariant();
+        } else {
+          serie = r("serie")->Value();
+          emissao = QDate::fromString(r("DataEmissao")->AsString(), "dd/MM/yyyy");
+        }
+      }
     }
     Executa("INSERT INTO KOVRA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA,\n"
             "  NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, TIPO, MODELO, NUMERO_DOCUMENTO, SERIE,\n"
-            "  DATA_EMISSAO)\n"
+            "  DATA_EMISSAO, ID_NOTA_FISCAL_PRODUTOR)\n"
             "VALUES (KOVRA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS.NEXTVAL, :N, :ENTRADA, :SAIDA, :CHAVE, :TIPO, :MODELO, :NUMERO,\n"
-            "  :SERIE, :EMISSAO)",
+            "  :SERIE, :EMISSAO, :PRODUTOR)",
             {{"N", N}, {"ENTRADA", entrada}, {"SAIDA", saida}, {"CHAVE", chave}, {"TIPO", tipo}, {"MODELO", modelo},
-             {"NUMERO", numero}, {"SERIE", serie}, {"EMISSAO", emissao}});
+             {"NUMERO", numero}, {"SERIE", serie}, {"EMISSAO", emissao}, {"PRODUTOR", produtor}});
   }
   if (achou)
     Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = :T WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
             {{"T", T}, {"N", N}});
+}
+
+QVariant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::NotaProdutorReferenciada() {
+  const auto r = [this](const char *c) { return RxMemoryDocRelacionados->FieldByName(c); };
+  const TDecimal valor = Texto(r("Valor")->AsString());
+  // the document's value narrows the match only when it gives one
+  auto q = NovaConsulta(
+      QString("SELECT N.ID_NOTA_FISCAL_PRODUTOR FROM KOVRA_PEC.NOTA_FISCAL_PRODUTOR N\n"
+              " WHERE TRUNC(N.DATA_EMISSAO) = :EMISSAO AND N.ESPECIE = :ESPECIE AND N.NUMERO_NOTA_FISCAL_PRODUTOR = :NOTA\n"
+              "   AND N.SERIE = :SERIE AND N.CHAVE_ACESSO IS NULL") +
+      (valor.IsZero() ? "" : " AND N.VALOR_TOTAL = :VALOR") + "\n ORDER BY N.ID_NOTA_FISCAL_PRODUTOR");
+  q->ParamByName("EMISSAO")->SetAsDate(QDate::fromString(r("DataEmissao")->AsString(), "dd/MM/yyyy"));
+  q->ParamByName("ESPECIE")->SetAsString(r("especie")->AsString());
+  q->ParamByName("NOTA")->SetAsString(QString::number(r("Nota")->AsFloat(), 'f', 0));
+  q->ParamByName("SERIE")->SetAsString(r("serie")->AsString());
+  if (!valor.IsZero()) q->ParamByName("VALOR")->SetAsFloat(valor.ToDouble());
+  q->Open();
+  if (q->IsEmpty()) return QVariant();
+  q->Last();  // the last one found decides
+  return q->Fields(0)->Value();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfirmaDestinatario() {

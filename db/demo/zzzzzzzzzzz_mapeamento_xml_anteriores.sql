@@ -37,3 +37,40 @@ INSERT INTO kovra_nfe.historico_manifesto (id_historico_manifesto, chave_acesso,
     webservice_retorno)
   SELECT id_mdeconsultaretorno, chave, '2', localtimestamp - interval '1 day', 'KOVRA_USER', NULL
     FROM kovra_fis.mde_consultaretorno WHERE id_mdeconsultaretorno IN (111001, 111002);
+-- A maintenance grease bought for direct application: the demo supplier's order OC-111301 holds
+-- it in two items of 300.00 and 700.00, each requested for its own account and cost object
+-- (fuel/slaughter, tolls/boning), so an imported item of it is split 30/70; the direct order
+-- OC-111302 carries its own cost rows, 40/60. The supplier's forequarter (material 101) ordered
+-- for the plant's kitchen, OC-111303, is requested for direct application in the same two parts,
+-- so a note of it listing the order is split 30/70 too.
+INSERT INTO kovra_mat.material (codigo_material, codigo_unidade_medida, descricao, situacao, codigo_almoxarifado,
+    aplicacao_direta) VALUES
+  (111301, 'KG', 'GRAXA DE MANUTENÇÃO (APLICAÇÃO DIRETA)', 'D', 91001, 1);
+INSERT INTO kovra_mat.estoque (codigo_material, codigo_almoxarifado, quantidade, ativo) VALUES (111301, 91001, 0, 1);
+INSERT INTO kovra_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) VALUES
+  (111301, 'KG', 1, 1);
+INSERT INTO kovra_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa,
+    codigo_fornecedor, data_emissao, previsao_entrega, valor_total, codigo_indice, enviada, aprovado, direta) VALUES
+  (2026, 111301, 'OC-111301', 1, 100001, current_date - 20, current_date - 5, 1000.00, 1, 1, 'S', 0),
+  (2026, 111302, 'OC-111302', 1, 100001, current_date - 20, current_date - 5, 1000.00, 1, 1, 'S', 1),
+  (2026, 111303, 'OC-111303', 1, 100001, current_date - 90, current_date - 85, 1000.00, 1, 1, 'S', 0);
+INSERT INTO kovra_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,
+    codigo_unidade_medida, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) VALUES
+  (111301, 2026, 111301, 111301, 'KG', 60, 0, 5.00, 300.00, 1),
+  (111302, 2026, 111301, 111301, 'KG', 140, 0, 5.00, 700.00, 1),
+  (111303, 2026, 111302, 111301, 'KG', 200, 0, 5.00, 1000.00, 1),
+  (111304, 2026, 111303, 101, 'KG', 60, 0, 5.00, 300.00, 1),
+  (111305, 2026, 111303, 101, 'KG', 140, 0, 5.00, 700.00, 1);
+INSERT INTO kovra_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material, tipo,
+    codigo_almoxarifado, codigo_empenho, codigo_objeto_custo) VALUES
+  (111301, 111301, 111301, 2, 91001, '121001', 36001),
+  (111302, 111302, 111301, 2, 91001, '121002', 36002),
+  (111304, 111304, 101, 2, 91001, '121001', 36001),
+  (111305, 111305, 101, 2, 91001, '121002', 36002);
+INSERT INTO kovra_mat.item_compra_custo (id_item_compra_custo, id_item_compra, codigo_empenho, codigo_objeto_custo,
+    valor) VALUES
+  (111301, 111303, '121001', 36001, 400.00), (111302, 111303, '121002', 36002, 600.00);
+-- A rancher's paper producer note that carriers' CT-e name (model 04, without a key).
+INSERT INTO kovra_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, numero_nota_fiscal_produtor, serie, especie,
+    data_emissao, valor_total) VALUES
+  (111501, '111501', '1', 'NFP', DATE '2026-12-01', 1000.00);

@@ -3,6 +3,7 @@
 // hands it. The second writes the open invoice in one transaction and opens its header, every
 // refusal inside rolled back as "Importação não realizada!"; the first asks everything before
 // its transaction and lets the database build the tax lines.
+#include "C_PesquisaGlobal5.h"
 #include "FiscalFixtures.h"
 #include "MapeamentoXmlFixture.h"
 #include "NativoAutoridade.h"
@@ -87,6 +88,46 @@ protected:
     dialogs.Answer(mrOk, "Documento " + nNF + " - Dados Importados com sucesso.");
     dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
     Clica(t.B_Grava);
+  }
+
+  // The plant's own demo CT-e authorised as 4.00, standing for a carrier's (its issuer is made a
+  // supplier by `FornecedorDoCte`), for a total of `total`.
+  QByteArray Cte(const QString &nCT, const QString &total, QString &chave) {
+    TspdCTe emissor;
+    ConfiguraParaAutoridade(emissor, programa.path(), "CTe", authority.CertFile(), authority.BaseURL(),
+                            "AutoridadesEmitentes=" + certs.caPem + "\n");
+    const QString tx2 = DemoCTeTx2(nCT)
+                            .replace("vTPrest_228=350.00", "vTPrest_228=" + total)
+                            .replace("vRec_229=350.00", "vRec_229=" + total);
+    EXPECT_TRUE(emissor.EnviarCTSincrono(emissor.AssinarCT(emissor.GerarXMLporTX(tx2))).contains("<cStat>100</cStat>"));
+    chave = DemoNFeKey(nCT, "1", "57");
+    QFile f(programa.filePath("xml/" + chave + "-cte.xml"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    return f.readAll();
+  }
+  void FornecedorDoCte() {
+    db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
+            "(111901, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO')");
+  }
+  // The CT-e handed over as the import dialog hands it; `tela` drives the screen it opens.
+  void EntregaCte(const QByteArray &xml, const QString &chave, TGeracaoMapeamento g, const std::function<void(TTela &)> &tela) {
+    const TSupplierDocument d = TSupplierDocument::Load(xml, chave, CriaComponenteNFe(1)->DocumentosFornecedores());
+    TEntregaMapeamento e;
+    e.CodigoEmpresa = 1;
+    e.nChaveAcesso = chave;
+    e.nEspecie = "CTE";
+    e.Documento = &d;
+    dialogs.OnModal(g == gmV2 ? "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo" : "F_Nota_Entrada_DE_PARA_Produtos",
+                    [&](TForm &f) { tela(static_cast<TTela &>(f)); });
+    EntregaMapeamento(g, e);
+  }
+
+  // The cost objects the save wrote for the invoice with the key: material, account, cost object, value.
+  QString Custos(const QString &chave) {
+    return Committed("select string_agg(concat_ws('|', o.codigo_material, o.codigo_empenho, o.codigo_objeto_custo, "
+                     "o.valor), ',' order by o.codigo_empenho, o.codigo_objeto_custo) from "
+                     "kovra_mat.objeto_custo_item_entrada o join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
+                     "o.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'");
   }
 
   QDate emissao;  // of the last document made
@@ -244,9 +285,8 @@ TEST_F(MapeamentoXmlAnteriores, ASessionKilledDuringTheSaveLeavesNothing) {
 // approval criterion the carrier has; one parcel of 100 % is one bill, not approved.
 TEST_F(MapeamentoXmlAnteriores, TheCarriersRuleSplitsTheFreightIntoParcels) {
   // the plant's own demo CT-e stands for the carrier's: its issuer becomes a supplier and a carrier
+  FornecedorDoCte();
   db.Exec("update kovra.config_kovra set utiliza_fechamento_fin_frete = 1;"
-          "insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
-          "(111901, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO');"
           "insert into kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) values "
           "(111001, '30/30/40'), (111002, 'A VISTA EM 30 DIAS');"
           "insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, "
@@ -266,25 +306,10 @@ TEST_F(MapeamentoXmlAnteriores, TheCarriersRuleSplitsTheFreightIntoParcels) {
     SCOPED_TRACE(c.nCT);
     db.Exec(QString("update kovra_ven.transportadora set id_transp_parametros_regras = %1 where "
                     "sequencial_transportadora = 111001").arg(c.regra));
-    TspdCTe emissor;
-    ConfiguraParaAutoridade(emissor, programa.path(), "CTe", authority.CertFile(), authority.BaseURL(),
-                            "AutoridadesEmitentes=" + certs.caPem + "\n");
-    const QString tx2 = DemoCTeTx2(c.nCT)
-                            .replace("vTPrest_228=350.00", QString("vTPrest_228=") + c.total)
-                            .replace("vRec_229=350.00", QString("vRec_229=") + c.total);
-    ASSERT_TRUE(emissor.EnviarCTSincrono(emissor.AssinarCT(emissor.GerarXMLporTX(tx2))).contains("<cStat>100</cStat>"));
-    const QString chave = DemoNFeKey(c.nCT, "1", "57");
-    QFile f(programa.filePath("xml/" + chave + "-cte.xml"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    const TSupplierDocument d = TSupplierDocument::Load(f.readAll(), chave, CriaComponenteNFe(1)->DocumentosFornecedores());
-    TEntregaMapeamento e;
-    e.CodigoEmpresa = 1;
-    e.nChaveAcesso = chave;
-    e.nEspecie = "CTE";
-    e.Documento = &d;
+    QString chave;
+    const QByteArray xml = Cte(c.nCT, c.total, chave);
     QStringList parcelas;
-    dialogs.OnModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](TForm &f) {
-      auto &t = static_cast<TTela &>(f);
+    EntregaCte(xml, chave, gmV2, [&](TTela &t) {
       Categoria(t, "110002");
       for (t.RxMTitulos->First(); !t.RxMTitulos->Eof(); t.RxMTitulos->Next())
         parcelas << QString::number(t.RxMTitulos->FieldByName("Valor")->AsFloat(), 'f', 2) + ":" +
@@ -295,7 +320,6 @@ TEST_F(MapeamentoXmlAnteriores, TheCarriersRuleSplitsTheFreightIntoParcels) {
       }
       t.Close();
     });
-    EntregaMapeamento(gmV2, e);
     EXPECT_EQ(falhas, QStringList());
     EXPECT_EQ(parcelas.join(","), c.parcelas);
   }
@@ -434,6 +458,163 @@ TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationsCfopBringsItsDefaultIpiSituat
       },
       gmV1);
   EXPECT_EQ(falhas, QStringList());
+}
+
+// After the first generation's save each item costs by that generation's own rule: the goods
+// before the item discount less the credited ICMS on them, 1000.00 − 100.00 over 200 kg = 4.5000,
+// not the second generation's 990.00 − 99.00 = 4.4550 that the header's checks would post.
+TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationsSaveCostsItsItemsByItsOwnRule) {
+  const QString chave = Entrega(
+      "111108",
+      [&](TTela &t) {
+        t.edt_DataEmi->SetDate(emissao);
+        Categoria(t, "111001");
+        t.RxMTitulos->EmptyTable();
+        Muda(t, "1001", {{"DescontoItem", 10.0}, {"IcmsPara", "000"}, {"AliquotaIcms", 10.0}, {"ReducaoIcms", 0.0},
+                         {"IpiPara", "49"}, {"ValorIPI", 0.0}, {"CofinsPara", "70"}, {"ValorFrete", 0.0},
+                         {"DespesasAcessorias", 0.0}});
+        dialogs.Answer(mrOk, "Dados Importados com sucesso.");
+        Clica(t.B_Grava);
+      },
+      gmV1);
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Itens(chave, "i.codigo_material, i.valor_mercadoria, i.credita_icms, round(i.valor_unitario, 4)").section(',', 0, 0),
+            "101|990.00|1|4.5000");
+}
+
+// A direct-application item's cost follows the requests behind its material's items in the
+// listed orders (OC-111301's 300.00 and 700.00: shares 0.3 and 0.7), each share of value,
+// discount, expenses and freight to the cent, halves to even: on the screen when the order is
+// chosen, and at the save when the clerk left the distribution empty.
+TEST_F(MapeamentoXmlAnteriores, ADirectApplicationItemIsDistributedByItsOrdersRequests) {
+  QStringList distribuicao;
+  Entrega("111009", [&](TTela &t) {
+    Categoria(t, "110001");
+    Muda(t, "1001", {{"ProdutoPara", "111301"}});
+    Muda(t, "1001", {{"DescontoItem", 10.0}, {"DespesasAcessorias", 2.5}, {"ValorFrete", 50.0}});
+    dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &p) {
+      auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+      ASSERT_TRUE(pesquisa.Query->Locate("Ordem Compra", "2026/111301"));
+      pesquisa.B_OK->Click();
+    });
+    Clica(t.B_OrdemCompra);
+    ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", "1001"));
+    EXPECT_TRUE(t.GBDistribuicao->Visible());
+    for (t.RxMDistribuicaoCusto->First(); !t.RxMDistribuicaoCusto->Eof(); t.RxMDistribuicaoCusto->Next())
+      distribuicao << t.RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->AsString() + "|" +
+                          t.RxMDistribuicaoCusto->FieldByName("CodigoObjetoCusto")->AsString() + "|" +
+                          QString::number(t.RxMDistribuicaoCusto->FieldByName("Valor")->AsFloat(), 'f', 2);
+    t.SetBounds(0, 0, 1280, 760);
+    Grab(&t, "mapeamento_v2_distribuicao");
+    t.Close();
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(distribuicao.join(","), "121001|36001|312.75,121002|36002|729.75");
+
+  const QString chave = Entrega("111010", [&](TTela &t) {
+    Categoria(t, "110001");
+    Muda(t, "1001", {{"ProdutoPara", "111301"}});
+    t.Memo_OrdemCompra->Lines()->Add("2026/111301");
+    Importa(t, "111010");
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Custos(chave), "111301|121001|36001|300.00,111301|121002|36002|700.00");
+}
+
+// The first generation writes a direct-application item's cost objects straight from the listed
+// orders (value 1000.00, discount 10.00, expenses 2.50, freight 50.00, each share to the cent,
+// halves to even): the requests' 0.3/0.7 of OC-111301, the direct OC-111302's own cost rows
+// 0.4/0.6, nothing from an order without the material, and the closing box all the same.
+TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationWritesADirectItemsCostObjectsFromItsOrders) {
+  struct Caso {
+    const char *nNF, *ordem, *custos;
+  };
+  for (const Caso &c : {Caso{"111109", "2026/111301", "111301|121001|36001|312.75,111301|121002|36002|729.75"},
+                        Caso{"111110", "2026/111302", "111301|121001|36001|417.00,111301|121002|36002|625.50"},
+                        Caso{"111111", "2026/102501", ""}}) {
+    SCOPED_TRACE(c.ordem);
+    const QString chave = Entrega(
+        c.nNF,
+        [&](TTela &t) {
+          t.edt_DataEmi->SetDate(emissao);
+          Categoria(t, "111001");
+          t.RxMTitulos->EmptyTable();
+          Muda(t, "1001", {{"ProdutoPara", "111301"}});
+          Muda(t, "1001", {{"DescontoItem", 10.0}, {"DespesasAcessorias", 2.5}, {"ValorFrete", 50.0}});
+          t.Memo_OrdemCompra->Lines()->Add(c.ordem);
+          dialogs.Answer(mrOk, "Dados Importados com sucesso.");
+          dialogs.Answer(mrOk, "No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota "
+                               "de entrada deverá ser informado a distribuição de custos do item.");
+          // without cost objects the header warns as the item's cost is recomputed
+          if (!*c.custos) dialogs.Answer(mrOk, "O total do rateio custo ( 0,00 ) não confere com o \r\nvalor da nota ( 1.042,50 ) !");
+          Clica(t.B_Grava);
+        },
+        gmV1);
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(Nota(chave, "count(*)"), "1");
+    EXPECT_EQ(Custos(chave), c.custos);
+  }
+}
+
+// A carrier's CT-e of the older layouts names paper notes without a key: layout 2.00 among its
+// normal documents, 1.04 under the sender. Each screen lists them; the save links the producer
+// note it knows (the demo's 111501 of 01/12/2026, 1,000.00) and keeps number, series and date of
+// the paper note it does not know.
+TEST_F(MapeamentoXmlAnteriores, TheOlderCtesRelatedNotesWithTheProducerNote) {
+  FornecedorDoCte();
+  const QString notas =
+      "<infNF><mod>04</mod><serie>1</serie><nDoc>111501</nDoc><dEmi>2026-12-01</dEmi><vBC>0.00</vBC><vICMS>0.00</vICMS>"
+      "<vBCST>0.00</vBCST><vST>0.00</vST><vProd>1000.00</vProd><vNF>1000.00</vNF><nCFOP>5101</nCFOP></infNF>"
+      "<infNF><mod>01</mod><serie>2</serie><nDoc>111502</nDoc><dEmi>2026-12-02</dEmi><vBC>0.00</vBC><vICMS>0.00</vICMS>"
+      "<vBCST>0.00</vBCST><vST>0.00</vST><vProd>250.00</vProd><vNF>250.00</vNF><nCFOP>5101</nCFOP></infNF>";
+  const TTestCertificates &testes = TTestCertificates::Shared();
+  const auto certificado = TA1Certificate::Load(testes.a1, testes.password);
+  struct Caso {
+    const char *nCT, *versao;
+    TGeracaoMapeamento g;
+    int comChave;  // the NF-e the CT-e names by key: read by 2.00 only
+  };
+  for (const Caso &c : {Caso{"111211", "2.00", gmV2, 2}, Caso{"111212", "1.04", gmV1, 0}}) {
+    SCOPED_TRACE(c.versao);
+    QString chave;
+    QString xml = QString::fromUtf8(Cte(c.nCT, "350.00", chave));
+    xml.replace(QRegularExpression("(<infCte[^>]*versao=)\"4.00\""), QString("\\1\"") + c.versao + "\"");
+    if (c.g == gmV2) xml.replace("<infDoc>", "<infDoc>" + notas);
+    else xml.replace("</rem>", notas + "</rem>");
+    QStringList listadas;
+    int chaves = 0;
+    EntregaCte(SignXml(xml.toUtf8(), "infCte", *certificado), chave, c.g, [&](TTela &t) {
+      Categoria(t, "110002");
+      for (t.RxMemoryDocRelacionados->First(); !t.RxMemoryDocRelacionados->Eof(); t.RxMemoryDocRelacionados->Next()) {
+        const auto r = [&](const char *f) { return t.RxMemoryDocRelacionados->FieldByName(f)->AsString(); };
+        if (!r("chaveacesso").isEmpty()) ++chaves;
+        else listadas << r("especie") + "|" + r("Mod") + "|" + r("Nota") + "|" + r("serie") + "|" + r("DataEmissao") + "|" + r("Valor");
+      }
+      for (t.RxMemoryData->First(); !t.RxMemoryData->Eof(); t.RxMemoryData->Next())
+        // (the first generation asks a CFOP of the supplier's state, GO like the company's)
+        for (const auto &[f, v] : {std::pair{"ProdutoPara", "25001"}, {"CfopPara", c.g == gmV1 ? "1102" : "2102"},
+                                   {"IcmsPara", "090"}, {"IpiPara", "49"}, {"CofinsPara", "70"}}) {
+          t.RxMemoryData->Edit();
+          t.RxMemoryData->FieldByName(f)->SetAsString(v);
+          if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
+        }
+      if (c.g == gmV2) {
+        Importa(t, c.nCT);
+        return;
+      }
+      dialogs.Answer(mrOk, "Dados Importados com sucesso.");
+      Clica(t.B_Grava);
+    });
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(chaves, c.comChave);
+    EXPECT_EQ(listadas.join(","), "NFP|04|111501|1|01/12/2026|1000.00,NF|01|111502|2|02/12/2026|250.00");
+    EXPECT_EQ(Committed("select string_agg(concat_ws('|', d.modelo, d.tipo, d.id_nota_fiscal_produtor, "
+                        "d.numero_documento, d.serie, to_char(d.data_emissao, 'DD/MM/YYYY')), ',' order by d.modelo) "
+                        "from kovra_mat.nota_entrada_documentos d join kovra_mat.nota_entrada n on "
+                        "n.sequencial_nota_entrada = d.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave +
+                        "' and d.modelo in ('NF', 'NFP')"),
+              "NF|I|111502|2|02/12/2026,NFP|R|111501");
+  }
 }
 
 }  // namespace

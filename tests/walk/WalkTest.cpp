@@ -5013,12 +5013,12 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
 // manager fetched whole from the tax authority, comes by its key to the second generation's
 // mapping; the clerk maps its CFOP by hand, saves it as an open invoice whose header opens, and
 // the category remembers the CFOP.
-TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
-  const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 111001");
+// The document manager's own synchronisation, as it runs on its schedule: what the tax
+// authority distributes to the plant comes down whole.
+void SincronizaManager(std::map<QString, std::shared_ptr<void>> &sandbox, const QTemporaryDir &programa) {
   const TTestCertificates &certs = TTestCertificates::Shared();
   const auto manager = std::static_pointer_cast<FakeManagerEdoc>(sandbox.at("managerdoc"));
   manager->UseDistribution({programa.filePath("nfeConfig.ini"), {}, "GO", certs.a1, certs.password});
-  // the manager's own synchronisation, as it runs on its schedule
   TIdHTTP sincroniza;
   sincroniza.Request.ContentType = "application/x-www-form-urlencoded";
   sincroniza.Request.CustomHeaders = {"Cookie: ManagerAPIWeb=cnpj=11222333000181&grupo=" + manager->Grupo() +
@@ -5026,18 +5026,28 @@ TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
   const QString sincronizado =
       sincroniza.Post(manager->BaseURL() + "/ManagerAPIWeb/nfe/envia", QStringList{"arquivo=Documento=dfe"});
   ASSERT_TRUE(sincronizado.startsWith("138|")) << sincronizado.toStdString();
+}
+
+// Fiscal > Notas de Entrada, "Importação XML", "Dados &XML": a note's key typed and imported.
+void ImportaPelaChave(Clerk &c, const QString &chave, bool grab) {
+  c.Menu("Ex_F_Nota_Entrada_Novo");
+  c.Window(Entrada);
+  c.Tab(Entrada, "PageControl1", "Importação XML");
+  c.Click(Entrada, "btnDadosXml");
+  c.Window("F_Dados_XML_Novo");
+  c.Type("F_Dados_XML_Novo", "edt_ChaveAcesso", chave);
+  if (grab) c.Grab();
+  c.Click("F_Dados_XML_Novo", "B_Importa");
+}
+
+TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
+  const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 111001");
+  SincronizaManager(sandbox, programa);
   const QString Dados = "F_Dados_XML_Novo", V2 = "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
                 Grade = "cxGrid1DBBandedTableView1";
   Caminha([&](Clerk &c) {
     c.Step("nfe-310-dados-xml");
-    c.Menu("Ex_F_Nota_Entrada_Novo");
-    c.Window(Entrada);
-    c.Tab(Entrada, "PageControl1", "Importação XML");
-    c.Click(Entrada, "btnDadosXml");
-    c.Window(Dados);
-    c.Type(Dados, "edt_ChaveAcesso", chave);
-    c.Grab();
-    c.Click(Dados, "B_Importa");
+    ImportaPelaChave(c, chave, true);
 
     c.Step("nfe-310-mapeamento-a-mao");
     c.Window(V2);
@@ -5072,6 +5082,53 @@ TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
     EXPECT_EQ(Banco("select codigo_natureza_operacao_para from kovra_mat.depara_natureza_operacao where "
                     "sequencial_categoria_entrada = 111001 and codigo_natureza_operacao_de = '5101'"),
               "1102");
+  });
+}
+
+// The second 3.10 note of the demo supplier delivers its order OC-111303, whose forequarter was
+// requested for the plant's kitchen in two parts (300.00 and 700.00, each its own account and
+// cost object): choosing the order makes the item one of direct application, its 760.00 split
+// 228.00/532.00 in "Distribuição Financeira", and the import writes the split.
+TEST_F(Dia, ImportaUmaNFe310ComOrdemDeAplicacaoDiretaEDistribuiOCusto) {
+  const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 111002");
+  SincronizaManager(sandbox, programa);
+  const QString Dados = "F_Dados_XML_Novo", V2 = "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
+                Grade = "cxGrid1DBBandedTableView1", Pesquisa = "F_PesquisaGlobal5";
+  Caminha([&](Clerk &c) {
+    c.Step("nfe-310-ordem-direta");
+    ImportaPelaChave(c, chave, false);
+    c.Window(V2);
+    EXPECT_EQ(c.Text(V2, "L_Documento"), "111902");
+    c.Type(V2, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(V2, "edt_CategoriaEntrada", "111001");
+    c.TypeInCell(V2, Grade, "Código", "1001", "PARA", "1102");
+    c.WaitFor([&] { return c.Cell(V2, Grade, "Código", "1001", "PARA") == "1102"; }, "o CFOP digitado", 10000);
+    c.Click(V2, "B_OrdemCompra");
+    c.Window(Pesquisa);
+    c.ClickCell(Pesquisa, "DBGrid1", "Ordem Compra", "2026/111303", "Ordem Compra", true);
+    c.Gone(Pesquisa);
+    c.WaitFor([&] { return c.Visible(V2, "GBDistribuicao"); }, "a distribuição financeira", 10000);
+    c.SeeInGrid(V2, "gridDistribuicao", "Valor", "228,00");
+    c.SeeInGrid(V2, "gridDistribuicao", "Valor", "532,00");
+    c.Grab();
+
+    c.Step("nfe-310-ordem-direta-importa");
+    c.Click(V2, "B_Grava");
+    c.Answer("Documento 111902 - Dados Importados com sucesso", "OK");
+    c.Window(EntradaDetalhe);
+    c.Close(EntradaDetalhe);
+    c.Gone(EntradaDetalhe);
+    c.Close(Dados);
+    c.Gone(Dados);
+    EXPECT_EQ(Banco("select string_agg(concat_ws('|', o.codigo_material, o.codigo_empenho, o.codigo_objeto_custo, "
+                    "o.valor), ',' order by o.codigo_empenho) from kovra_mat.objeto_custo_item_entrada o join "
+                    "kovra_mat.nota_entrada n on n.sequencial_nota_entrada = o.sequencial_nota_entrada where "
+                    "n.chave_acesso_nfe = '" + chave + "'"),
+              "101|121001|36001|228.00,101|121002|36002|532.00");
+    EXPECT_EQ(Banco("select string_agg(concat_ws('|', e.ano_ordem_compra, e.numero_ordem_compra), ',') from "
+                    "kovra_mat.ordem_compra_entregue e join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
+                    "e.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'"),
+              "2026|111303");
   });
 }
 
