@@ -772,8 +772,12 @@ TEST_F(Filial2, EnviaVisualizaECancelaORomaneioDoGerenciador) {
 
 // The branch hands its authorised load list 160001 to the transport-management service:
 // "&Multi CTe" sends its three NF-e as one cargo, "Resolve" brings back a CT-e per note and
-// the MDF-e, and "Visualizar" of the MDF-e group shows its PDF.
+// the MDF-e, each CT-e taken in as an incoming invoice of the carrier.
 TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
+  // the branch imports its freight with the automatic entry taxes, on its freight account
+  db.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
+  db.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
+  db.Exec("UPDATE kovra_nfe.parametros SET diretorio_esquemas = '" + SchemaDir() + "' WHERE codigo_empresa = 2");
   Caminha([this](Clerk &c) {
     const QString tela = "F_MultiCTe";
     c.Step("multicte-160001");
@@ -798,6 +802,10 @@ TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
     EXPECT_EQ(Banco("select string_agg(cte_situacao || integrado, ',' order by sequencial_pedido) "
                     "from kovra_ven.item_multicte where sequencial_romaneio = 160001"),
               "A1,A1,A1");
+    EXPECT_EQ(Banco("select string_agg(n.codigo_fornecedor::text, ',' order by i.sequencial_pedido) "
+                    "from kovra_ven.item_multicte i join kovra_mat.nota_entrada n on n.chave_acesso_nfe = i.cte_chave_acesso "
+                    "where i.sequencial_romaneio = 160001"),
+              "100002,100002,100002");
     c.Grab();
     c.Close(tela);
     c.Gone(tela);
