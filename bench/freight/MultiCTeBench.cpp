@@ -32,17 +32,13 @@ constexpr int kRomaneio = 160001;
 FakeTransportServices *Servico = nullptr;
 std::vector<FakeRequest> Pedidos;
 
-void Executa(const QString &sql) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(sql);
-  q.ExecSQL();
-}
+TestDatabase *Banco = nullptr;
 
-// The load list as not sent, the service as it started.
+// The load list as not sent (the clerk's role may not delete a cargo: the administrator does),
+// the service as it started.
 void Reinicia() {
-  Executa(QString("DELETE FROM kovra_ven.item_multicte WHERE sequencial_romaneio = %1").arg(kRomaneio));
-  Executa(QString("DELETE FROM kovra_ven.romaneio_multicte WHERE sequencial_romaneio = %1").arg(kRomaneio));
+  Banco->Exec(QString("DELETE FROM kovra_ven.item_multicte WHERE sequencial_romaneio = %1").arg(kRomaneio));
+  Banco->Exec(QString("DELETE FROM kovra_ven.romaneio_multicte WHERE sequencial_romaneio = %1").arg(kRomaneio));
   Servico->Reinicia();
 }
 
@@ -72,13 +68,13 @@ void BM_EnviaEResolve(benchmark::State &state) {
 
 // The same requests, in the same order, to the stand-in started afresh.
 void BM_PedidosAoServico(benchmark::State &state) {
-  THttpTransport transporte;
   for (auto _ : state) {
     state.PauseTiming();
     Servico->Reinicia();
     state.ResumeTiming();
     qint64 bytes = 0;
     for (const FakeRequest &p : Pedidos) {
+      THttpTransport transporte;  // a client of its own for each call, as the screen's
       THttpCall chamada;
       chamada.Method = "POST";
       chamada.URL = Servico->Server().BaseURL() + p.Path;
@@ -136,6 +132,7 @@ int main(int argc, char **argv) {
   qputenv("KOVRA_TEMP_DIR", programa.path().toUtf8());
   TScriptedDialogs dialogs;
   TestDatabase db;
+  Banco = &db;
   TBenchCertificate certificado;
   FakeTransportServices servico;
   Servico = &servico;
@@ -177,7 +174,7 @@ int main(int argc, char **argv) {
     }
     // the automatic entry taxes are off in the demo: the import of the first CT-e stopped, and
     // every key goes on the manifest list so that none is looked at again
-    Executa("INSERT INTO kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, chave, codigo_empresa, tipo_consulta) "
+    db.Exec("INSERT INTO kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, chave, codigo_empresa, tipo_consulta) "
             "SELECT 160900000 + row_number() OVER (), i.cte_chave_acesso, 2, 'CTE' FROM kovra_ven.item_multicte i "
             "WHERE i.sequencial_romaneio = 160001 AND NOT EXISTS (SELECT 1 FROM kovra_fis.mde_consultaretorno m "
             "WHERE m.chave = i.cte_chave_acesso)");

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -388,6 +389,24 @@ TEST_F(MultiCTe, ResolveLinksTheNotesAndBringsBackTheCTeAndTheMDFe) {
   EXPECT_TRUE(t->btnVisualizaCTe->Enabled());
   EXPECT_TRUE(t->btnVisualizaMDFe->Enabled());
   t->GrabToFile(QDir::temp().filePath("multicte-resolvido.png"));
+  // the stored PDFs are the DACTE and the DAMDFE of the documents brought back
+  const auto pdfs = Rows("SELECT encode(i.cte_pdf, 'base64'), i.cte_numero, encode(r.mdfe_pdf, 'base64'), r.mdfe_numero "
+                         "FROM kovra_ven.item_multicte i JOIN kovra_ven.romaneio_multicte r ON r.protocolo_integracao = "
+                         "i.protocolo_integracao_carga WHERE i.sequencial_romaneio = 160001 ORDER BY i.sequencial_pedido");
+  ASSERT_EQ(pdfs.size(), 3u);
+  for (const auto &[coluna, nome] : {std::pair{0, "multicte-dacte.pdf"}, std::pair{2, "multicte-damdfe.pdf"}}) {
+    const QString arquivo = QDir::temp().filePath(nome);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromBase64(pdfs[0][coluna].toLatin1()));
+    f.close();
+    QProcess texto;
+    texto.start("pdftotext", {arquivo, "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QString pagina = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(pagina.contains(coluna == 0 ? "DACTE" : "DAMDFE")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("TRANSPORTES RIO VERDE LTDA")) << pagina.toStdString();
+  }
 }
 
 TEST_F(MultiCTe, TheMarkedNotesCTeAreMergedIntoOnePdf) {

@@ -799,13 +799,21 @@ TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
     c.Step("multicte-160001-resolve");
     c.Click(tela, "btnResolveNFe");
     c.WaitFor([&] { return c.Enabled(tela, "btnVisualizaMDFe"); }, "o MDF-e da carga", 60000);
+    // the CT-e are taken in after the documents came
+    c.WaitFor([&] {
+      return Banco("select count(*) from kovra_ven.item_multicte i join kovra_mat.nota_entrada n "
+                   "on n.chave_acesso_nfe = i.cte_chave_acesso where i.sequencial_romaneio = 160001") == "3";
+    }, "as notas de entrada dos CT-e", 120000);
     EXPECT_EQ(Banco("select string_agg(cte_situacao || integrado, ',' order by sequencial_pedido) "
                     "from kovra_ven.item_multicte where sequencial_romaneio = 160001"),
               "A1,A1,A1");
     EXPECT_EQ(Banco("select string_agg(n.codigo_fornecedor::text, ',' order by i.sequencial_pedido) "
                     "from kovra_ven.item_multicte i join kovra_mat.nota_entrada n on n.chave_acesso_nfe = i.cte_chave_acesso "
                     "where i.sequencial_romaneio = 160001"),
-              "100002,100002,100002");
+              "100002,100002,100002")
+        << Banco("select string_agg(coalesce(cte_log_erros, '-'), ' | ' order by sequencial_pedido) "
+                 "from kovra_ven.item_multicte where sequencial_romaneio = 160001")
+               .toStdString();
     c.Grab();
     c.Close(tela);
     c.Gone(tela);
