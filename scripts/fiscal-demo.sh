@@ -47,10 +47,13 @@ a1 empresa-2-a1.pfx a1-password-2 "/C=BR/O=FRIGORIFICO VALE DO RIO VERDE LTDA/CN
 # The demo supplier, its own carrier too, signs the NF-e and CT-e it sent to companies 1 and 2.
 a1 fornecedor-a1.pfx a1-password-fornecedor \
   "/C=BR/O=AGROPECUARIA SERRA AZUL LTDA/CN=AGROPECUARIA SERRA AZUL LTDA:04252011000110"
+# The demo carrier (carrier 1) signs the CT-e and MDF-e the transport-management stand-in issues.
+a1 transportadora-a1.pfx a1-password-transportadora \
+  "/C=BR/O=TRANSPORTES RIO VERDE LTDA/CN=TRANSPORTES RIO VERDE LTDA:52147896000130"
 # The demo company's NFC-e token (CSC) of the state, number 1: made here, a secret.
 [ -f nfce-csc ] || (umask 077 && openssl rand -hex 18 | tr 'a-f' 'A-F' >nfce-csc)
 chmod 600 demo-authority.key taxauthority.key a1-password empresa-1-a1.pfx a1-password-2 empresa-2-a1.pfx \
-  a1-password-fornecedor fornecedor-a1.pfx nfce-csc
+  a1-password-fornecedor fornecedor-a1.pfx a1-password-transportadora transportadora-a1.pfx nfce-csc
 mkdir -p "$BIN"
 for kind in NFe NFCe CTe MDFe; do
   file="$BIN/$(echo "$kind" | tr 'A-Z' 'a-z')Config.ini"
@@ -93,6 +96,16 @@ Schemas=$ROOT/../shared/schemas
 ClientAuthority=$DIR/demo-authority.pem
 Certificate=$DIR/taxauthority.pem
 Key=$DIR/taxauthority.key
+INI
+# What the transport-management stand-in issues with: the carrier's certificate; its operator
+# decides a cancellation two minutes after it was asked for.
+mkdir -p "$ROOT/var/sandbox/transport"
+cat >"$ROOT/var/sandbox/transport/transport.ini" <<INI
+[Transport]
+Schemas=$ROOT/../shared/schemas
+Certificate=$DIR/transportadora-a1.pfx
+PasswordFile=$DIR/a1-password-transportadora
+PrazoAprovacao=120
 INI
 # The demo company's certificate where the manager reads it. The password, and the key it
 # is stored encrypted with, go to psql on its input, never on a command line or in a log.

@@ -40,54 +40,116 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
   (160001, 2, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 9.0/24, trunc(oracle.sysdate()), 'A', 'MCT 1A60', 'MT',
    'MCT2B60', 'MCT3C60', 'L-160001', 0, 1, 160001, 170002, '09:00', 1, 'TE', 120500, 121130);
 
+-- Two more load lists of the branch, on the same truck: 160002 with its second note still in
+-- typing (the send is refused), 160004 sent as cargo 160600041 whose cancellation the service
+-- has still to decide (the stand-in knows it).
+INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, data_saida, situacao, placa_veiculo,
+    uf_placa, placa_carreta, placa_carreta2, numero_lacre, codigo_modalidade_frete, sequencial_transportadora, codigo_veiculo,
+    codigo_motorista, horario_saida, id_tipo_operacao_transp, tipo_transporte, km_inicial, km_final)
+  SELECT r, 2, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 10.0/24, trunc(oracle.sysdate()), 'A', 'MCT 1A60', 'MT',
+         'MCT2B60', 'MCT3C60', 'L-' || r, 0, 1, 160001, 170002, '10:00', 1, 'TE', 121130, 121500
+    FROM unnest(ARRAY[160002, 160004]) r;
+
 INSERT INTO kovra_fin.cliente (codigo_cliente, razao_social, nome_fantazia, uf, endereco, numero, bairro, cidade, cep, cgc,
     tipo_pessoa, inscricao_estadual) VALUES
   (160001, 'EMPORIO DAS CARNES CUIABA LTDA', 'EMPORIO CUIABA', 'MT', 'AVENIDA DO CPA', '1600', 'CENTRO POLITICO',
-   'CUIABA', '78049-000', '16.001.160/0001-01', 'J', '13.160.001-1'),
+   'CUIABA', '78049-000', '16.001.160/0001-95', 'J', '13.160.001-1'),
   (160002, 'SUPERMERCADO PANTANAL LTDA', 'PANTANAL', 'MT', 'AVENIDA FERNANDO CORREA', '1602', 'COXIPO', 'CUIABA',
-   '78060-000', '16.002.160/0001-02', 'J', '13.160.002-2'),
+   '78060-000', '16.002.160/0001-00', 'J', '13.160.002-2'),
   (160003, 'ACOUGUE VARZEA GRANDE LTDA', 'VARZEA GRANDE', 'MT', 'AVENIDA COUTO MAGALHAES', '1603', 'CENTRO',
-   'VARZEA GRANDE', '78110-000', '16.003.160/0001-03', 'J', '13.160.003-3');
+   'VARZEA GRANDE', '78110-000', '16.003.160/0001-24', 'J', '13.160.003-3');
 
 -- one order and one note a client, loaded in the order 160001, 160002, 160003
 INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
     data_emissao, sequencial_romaneio, situacao, codigo_condicao_pagamento, expedido, ordem_carregamento)
-  SELECT 160000 + n, 160000 + n, 2, 160000 + n, 1, trunc(oracle.sysdate()), 160001, 'F', 1, 1, n FROM generate_series(1, 3) n;
+  SELECT 160000 + n, 160000 + n, 2, 160000 + n, 1, trunc(oracle.sysdate()), 160001, 'F', 1, 1, n FROM generate_series(1, 3) n
+  UNION ALL SELECT 160021, 160021, 2, 160001, 1, trunc(oracle.sysdate()), 160002, 'F', 1, 1, 1
+  UNION ALL SELECT 160022, 160022, 2, 160002, 1, trunc(oracle.sysdate()), 160002, 'F', 1, 1, 2
+  UNION ALL SELECT 160041, 160041, 2, 160003, 1, trunc(oracle.sysdate()), 160004, 'F', 1, 1, 1;
 INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso,
     codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario, expedido)
   VALUES (160001, 160001, 3, 40, 40, 1, 40, 40, 40, 40.8, 69.90, 1),
          (160002, 160002, 4, 60, 60, 1, 60, 60, 60, 61.2, 42.00, 1),
          (160003, 160002, 5, 25, 25, 1, 25, 25, 25, 25.5, 28.50, 1),
-         (160004, 160003, 5, 80, 80, 1, 80, 80, 80, 81.6, 28.50, 1);
+         (160004, 160003, 5, 80, 80, 1, 80, 80, 80, 81.6, 28.50, 1),
+         (160021, 160021, 3, 30, 30, 1, 30, 30, 30, 30.6, 69.90, 1),
+         (160022, 160022, 4, 45, 45, 1, 45, 45, 45, 45.9, 42.00, 1),
+         (160041, 160041, 5, 50, 50, 1, 50, 50, 50, 51.0, 28.50, 1);
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,
     id_nota_fiscal, situacao, origem, data_saida, sequencial_pedido, sequencial_romaneio, valor_total, uf, uf_dest,
-    sequencial_transportadora, peso_liquido, peso_bruto, usuario_criacao, data_criacao)
+    sequencial_transportadora, peso_liquido, peso_bruto, usuario_criacao, data_criacao, chave_acesso_nfe)
   SELECT p.sequencial_pedido, 2, p.sequencial_pedido, '1', trunc(oracle.sysdate()), p.codigo_cliente, p.sequencial_pedido, 'I',
-         'A', trunc(oracle.sysdate()), p.sequencial_pedido, 160001, t.valor, 'MT', c.uf, 1, t.peso, t.peso * 1.02, 'FATURISTA',
-         trunc(oracle.sysdate()) + 8.0/24
+         'A', trunc(oracle.sysdate()), p.sequencial_pedido, p.sequencial_romaneio, t.valor, 'MT', c.uf, 1, t.peso, t.peso * 1.02,
+         'FATURISTA', trunc(oracle.sysdate()) + 8.0/24,
+         kovra.chave_com_digito('5120121122233300026255001' || lpad(p.sequencial_pedido::text, 9, '0') || '1160000'
+                                || lpad((p.sequencial_pedido - 160000)::text, 2, '0'))
     FROM kovra_ven.pedido p JOIN kovra_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
     JOIN (SELECT i.sequencial_pedido, sum(i.quantidade * i.preco_unitario) valor, sum(i.quantidade) peso
             FROM kovra_ven.item_pedido i GROUP BY i.sequencial_pedido) t ON t.sequencial_pedido = p.sequencial_pedido
-   WHERE p.sequencial_romaneio = 160001;
+   WHERE p.sequencial_romaneio IN (160001, 160002, 160004);
 INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao, forma_emissao,
     sequencial_nota_saida, sequencial_romaneio, data_emissao, valor_total, peso_liquido, peso_bruto, sequencial_transportadora,
     arquivo_nfe)
   SELECT n.sequencial_nota_saida, 2, '55', '1', n.nota_saida,
-         '5120121122233300026255001' || lpad(n.nota_saida::text, 9, '0') || '11600000' || (n.nota_saida - 160000) || (n.nota_saida - 160000), 'A', 1,
-         n.sequencial_nota_saida, 160001, n.data_emissao, n.valor_total, n.peso_liquido, n.peso_bruto, 1,
-         '<?xml version="1.0" encoding="UTF-8"?><nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00">'
-         || '<NFe><infNFe Id="NFe' || '5120121122233300026255001' || lpad(n.nota_saida::text, 9, '0') || '11600000'
-         || (n.nota_saida - 160000) || (n.nota_saida - 160000) || '" versao="4.00"><ide><nNF>' || n.nota_saida || '</nNF></ide>'
+         kovra.chave_com_digito('5120121122233300026255001' || lpad(n.nota_saida::text, 9, '0') || '1160000'
+                                || lpad((n.nota_saida - 160000)::text, 2, '0')),
+         CASE n.sequencial_nota_saida WHEN 160022 THEN 'D' ELSE 'A' END, 1, n.sequencial_nota_saida, n.sequencial_romaneio,
+         n.data_emissao, n.valor_total, n.peso_liquido, n.peso_bruto, 1,
+         CASE WHEN n.sequencial_nota_saida <> 160022 THEN '<?xml version="1.0" encoding="UTF-8"?><nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00">'
+         || '<NFe><infNFe Id="NFe' || kovra.chave_com_digito('5120121122233300026255001' || lpad(n.nota_saida::text, 9, '0')
+         || '1160000' || lpad((n.nota_saida - 160000)::text, 2, '0')) || '" versao="4.00"><ide><nNF>' || n.nota_saida || '</nNF></ide>'
          || '<emit><CNPJ>11222333000262</CNPJ></emit><dest><CNPJ>' || regexp_replace(c.cgc, '[^0-9]', '', 'g')
          || '</CNPJ><xNome>' || c.razao_social || '</xNome></dest></infNFe></NFe>'
          || '<protNFe versao="4.00"><infProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>'
-         || '</nfeProc>'
+         || '</nfeProc>' END
     FROM kovra_mat.nota_saida n JOIN kovra_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
-   WHERE n.sequencial_romaneio = 160001;
+   WHERE n.sequencial_romaneio IN (160001, 160002, 160004);
 INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao, unidade,
     quantidade, valor_unitario, valor_total)
   SELECT i.sequencial_item_pedido, i.sequencial_pedido, row_number() OVER (PARTITION BY i.sequencial_pedido
                                                                             ORDER BY i.sequencial_item_pedido),
          pr.codigo_produto, pr.descricao, 'KG', i.quantidade, i.preco_unitario, i.quantidade * i.preco_unitario
     FROM kovra_ven.item_pedido i JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
-   WHERE i.sequencial_item_pedido BETWEEN 160001 AND 160004;
+   WHERE i.sequencial_item_pedido BETWEEN 160001 AND 160041;
+
+-- Load list 160004 as the service holds it: its order protocolled in cargo 160600041, the
+-- cancellation asked for and not decided yet ("Resolve" only asks about it).
+INSERT INTO kovra_ven.romaneio_multicte (id_romaneio_multicte, sequencial_romaneio, protocolo_integracao,
+    situacao_carga_multicte, situacao_cancelamento, data_cancelamento, usuario_cancelamento, motivo_cancelamento) VALUES
+  (160041, 160004, 160600041, 'AgNFe', 'E', trunc(oracle.sysdate()) + 10.5/24, 'FATURISTA',
+   'Carga transferida para outro veículo da frota');
+INSERT INTO kovra_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, integrado, protocolo_integracao,
+    protocolo_integracao_carga) VALUES
+  (160041, 160004, 160041, 0, 160600042, 160600041);
+
+-- The entry-tax rules of the branch's freight (category 100004, the carrier's CT-e from GO):
+-- CFOP 2353 (its interstate form of 1353), ICMS at 12 % with credit, no IPI, PIS/COFINS 50; used
+-- once the automatic entry taxes are on.
+INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, nome, operacao) VALUES
+  (2353, 'FE', 'AQUISICAO DE SERVICO DE TRANSPORTE', 'FRETE DE ENTRADA', 'E');
+INSERT INTO kovra_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem,
+    uf_destino, natureza_estabelecimento, enquadramento_estabelecimento, data_inicial, codigo_natureza_operacao,
+    codigo_situacao_tributaria, aliquota, aliquota_reducao, credita_icms, credita_icms_st, credita_diferencial_aliquota,
+    aliquota_origem, aliquota_icms_interno, usuario_criacao, data_criacao) VALUES
+  (160901, 100004, 'GO', 'MT', NULL, NULL, date '2020-01-01', 2353, '000', 12, NULL, 1, 0, 0, NULL, NULL, 'KOVRA',
+   date '2020-01-01');
+INSERT INTO kovra_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, id_entidade,
+    data_inicial, codigo_situacao_tributaria, aliquota, credita_ipi, debita_ipi, usuario_criacao, data_criacao) VALUES
+  (160902, 100004, NULL, date '2020-01-01', '03', 0, 0, 0, 'KOVRA', date '2020-01-01');
+INSERT INTO kovra_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, sequencial_categoria_entrada,
+    enquadramento_estabelecimento, id_entidade, data_inicial, codigo_situacao_tributaria, aliquota_pis,
+    aliquota_cofins, credita_pis, credita_cofins, usuario_criacao, data_criacao) VALUES
+  (160903, 100004, NULL, NULL, date '2020-01-01', '50', 1.65, 7.6, 1, 1, 'KOVRA', date '2020-01-01');
+-- the CT-e's one item, the freight, becomes the branch's freight material 160905 (a copy of the
+-- demo's FRETE, 25001, kept in the branch's warehouse 91002)
+INSERT INTO kovra_mat.material
+  SELECT (jsonb_populate_record(NULL::kovra_mat.material, to_jsonb(m) || jsonb_build_object('codigo_material', 160905,
+          'descricao', 'FRETE SOBRE COMPRAS DA FILIAL', 'codigo_almoxarifado', 91002))).*
+    FROM kovra_mat.material m WHERE m.codigo_material = 25001;
+INSERT INTO kovra_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (160905, 91002);
+INSERT INTO kovra_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) VALUES
+  (160905, 'UN', 1, 1);
+INSERT INTO kovra_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,
+    material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,
+    cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES
+  (160904, 100004, 'FRETE', 160905, 'UN', '000', 12, '49', 0, '50', 1.65, 7.6);

@@ -144,40 +144,31 @@ SELECT c.id_cte, c.chave_acesso, c.numero_documento, c.numero_protocolo,
  ORDER BY c.id_cte
    FOR UPDATE OF c)";
 
-// The CT-e's TX2, as the CT-e engine writes it: one component, the freight.
-QString Tx2CTe(PGresult *r, int i) {
+// The CT-e of a demo row: the plant its own carrier and the sender.
+TConhecimentoDemo ConhecimentoDaLinha(PGresult *r, int i) {
   auto v = [r, i](int c) { return QString::fromUtf8(PQgetvalue(r, i, c)); };
-  const QString chave = v(1), uf = v(13), ufEmitente = v(14), doc = v(12);
-  const qint64 frete = v(6).toLongLong();
-  QString cidade, cidadeEmitente;
-  const QString municipio = Municipio(uf, cidade), municipioEmitente = Municipio(ufEmitente, cidadeEmitente);
-  const QString cnpj = chave.mid(6, 14);
-  return QStringList{
-      "incluirenviCTe", "idLote=1", "versao=4.00", "salvarenviCTe", "Formato=tx2", "incluirCTe",
-      "versao_2=4.00", "id_3=CTe" + chave, "cUF_5=" + chave.left(2), "cCT_6=" + chave.mid(35, 8),
-      QString("CFOP_7=") + (uf == ufEmitente ? "5353" : "6353"), "natOp_8=PRESTACAO DE SERVICO DE TRANSPORTE",
-      "mod_10=57", "serie_11=" + QString::number(chave.mid(22, 3).toInt()), "nCT_12=" + v(2), "dhEmi_13=" + v(4),
-      "tpImp_14=1", "tpEmis_15=" + chave.mid(34, 1), "cDV_16=" + chave.right(1), "tpAmb_17=2", "tpCTE_18=0",
-      "procEmi_19=0", "verProc_20=KOVRA 1.0", "cMunEnv_672=" + municipioEmitente, "xMunEnv_673=" + cidadeEmitente,
-      "UFEnv_674=" + ufEmitente, "modal_25=01", "tpServ_26=0", "cMunIni_27=" + municipioEmitente,
-      "xMunIni_28=" + cidadeEmitente, "UFIni_29=" + ufEmitente, "cMunFim_30=" + municipio, "xMunFim_31=" + cidade,
-      "UFFim_32=" + uf, "retira_33=1", "indIEToma_1406=1", "toma_36=0",
-      "cnpj_95=" + cnpj, "ie_96=" + v(10), "xNome_97=" + v(9), "xLgr_100=" + v(15), "nro_101=" + v(16),
-      "xBairro_103=" + v(17), "cMun_104=" + municipioEmitente, "xMun_105=" + cidadeEmitente, "cep_106=" + v(18),
-      "uf_107=" + ufEmitente, "CRT_1573=3",
-      "cnpj_112=" + cnpj, "ie_114=" + v(10), "xNome_115=" + v(9), "xLgr_119=" + v(15), "nro_120=" + v(16),
-      "xBairro_122=" + v(17), "cMun_123=" + municipioEmitente, "xMun_124=" + cidadeEmitente, "CEP_125=" + v(18),
-      "uf_126=" + ufEmitente, "cPais_127=1058", "xPais_128=BRASIL",
-      (doc.size() == 11 ? "cpf_200=" : "cnpj_199=") + doc, "xNome_202=" + v(11), "xLgr_206=AVENIDA CENTRAL",
-      "nro_207=100", "xBairro_209=CENTRO", "cMun_210=" + municipio, "xMun_211=" + cidade, "uf_213=" + uf,
-      "vTPrest_228=" + Valor(frete), "vRec_229=" + Valor(frete), "cst_609=00", "vBC_610=" + Valor(frete),
-      "pICMS_611=12.00", "vICMS_612=" + Valor(Percentual(frete, 1200)), "vCarga_671=" + Valor(v(7).toLongLong()),
-      "proPred_271=CARNE BOVINA CONGELADA", "versaoModal_636=4.00", "rntrc_305=12345678", "salvarCTe",
-      "incluirInfNFe", "chave_156=" + v(8), "salvarInfNFe",
-      "incluirComp", "xNome_231=FRETE PESO", "vComp_232=" + Valor(frete), "salvarComp",
-      "incluirinfQ", "cUnid_274=01", "tpMed_275=PESO BRUTO", "qCarga_276=1000.0000", "salvarinfQ"}
-      .join("\r\n");
+  TConhecimentoDemo c;
+  c.Chave = v(1);
+  c.Numero = v(2);
+  c.Emissao = v(4);
+  c.Frete = v(6).toLongLong();
+  c.ValorCarga = v(7).toLongLong();
+  c.ChaveNFe = v(8);
+  c.EmitenteCnpj = c.Chave.mid(6, 14);
+  c.EmitenteNome = v(9);
+  c.EmitenteIE = v(10);
+  c.DestinatarioNome = v(11);
+  c.DestinatarioDoc = v(12);
+  c.DestinatarioUF = v(13);
+  c.EmitenteUF = v(14);
+  c.Logradouro = v(15);
+  c.NumeroEndereco = v(16);
+  c.Bairro = v(17);
+  c.Cep = v(18);
+  return c;
 }
+
+QString Tx2CTe(PGresult *r, int i) { return Tx2Conhecimento(ConhecimentoDaLinha(r, i)); }
 
 QString Entre(const QString &texto, const QString &de, const QString &ate) {
   const int i = texto.indexOf(de);
@@ -204,14 +195,9 @@ const TTipoDemo ConhecimentoDemo{"CTe", Conhecimentos, "cteProc", "http://www.po
 TNotaDemo Autorizado(const TTipoDemo &t, PGresult *r, int i, const QString &assinado, const QString &esquemas,
                      const QString &situacao = {}, const QString &versao = "4.00") {
   auto v = [r, i](int c) { return QString::fromUtf8(PQgetvalue(r, i, c)); };
-  const QString tipo = t.Tipo, chave = v(1);
-  const QString prot =
-      "<prot" + tipo + " versao=\"" + versao + "\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><ch" + tipo + ">" +
-      chave + "</ch" + tipo + "><dhRecbto>" + v(t.Recebimento) + "</dhRecbto><nProt>" + v(t.Protocolo) +
-      "</nProt><digVal>" + Entre(assinado, "<DigestValue>", "</DigestValue>") + "</digVal><cStat>100</cStat>" +
-      "<xMotivo>Autorizado o uso d" + (tipo == "CTe" ? "o CT-e" : "a NF-e") + "</xMotivo></infProt></prot" + tipo + ">";
-  const QString proc = QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1 xmlns=\"%2\" versao=\"%3\">")
-                           .arg(t.Proc, t.Namespace, versao) + assinado + prot + "</" + t.Proc + ">";
+  const QString chave = v(1);
+  const QString proc = ProcAutorizado(t.Tipo, versao, chave, assinado, v(t.Recebimento), v(t.Protocolo));
+  const QString prot = proc.mid(proc.lastIndexOf("<prot" + QString(t.Tipo))).section("</" + QString(t.Proc) + ">", 0, 0);
   // an older layout's proc has no schema of its own kept: its note is checked alone
   const QStringList erros = versao == "4.00" ? ValidateXml(proc.toUtf8(), esquemas + t.Esquema)
                                              : ValidateXml(assinado.toUtf8(), esquemas + "/nfe/nfe_v" + versao + ".xsd");
@@ -234,6 +220,54 @@ int GravaDocumentos(PGconn *admin, const TTipoDemo &t, const QString &esquemas,
 }
 
 }  // namespace
+
+QString Tx2Conhecimento(const TConhecimentoDemo &c) {
+  const QString &chave = c.Chave, &uf = c.DestinatarioUF, &ufEmitente = c.EmitenteUF, &doc = c.DestinatarioDoc;
+  QString cidade, cidadeEmitente;
+  const QString municipio = Municipio(uf, cidade), municipioEmitente = Municipio(ufEmitente, cidadeEmitente);
+  const QString remetente = c.RemetenteCnpj.isEmpty() ? c.EmitenteCnpj : c.RemetenteCnpj;
+  const QString ieRemetente = c.RemetenteCnpj.isEmpty() ? c.EmitenteIE : c.RemetenteIE;
+  const QString nomeRemetente = c.RemetenteCnpj.isEmpty() ? c.EmitenteNome : c.RemetenteNome;
+  return QStringList{
+      "incluirenviCTe", "idLote=1", "versao=4.00", "salvarenviCTe", "Formato=tx2", "incluirCTe",
+      "versao_2=4.00", "id_3=CTe" + chave, "cUF_5=" + chave.left(2), "cCT_6=" + chave.mid(35, 8),
+      QString("CFOP_7=") + (uf == ufEmitente ? "5353" : "6353"), "natOp_8=PRESTACAO DE SERVICO DE TRANSPORTE",
+      "mod_10=57", "serie_11=" + QString::number(chave.mid(22, 3).toInt()), "nCT_12=" + c.Numero, "dhEmi_13=" + c.Emissao,
+      "tpImp_14=1", "tpEmis_15=" + chave.mid(34, 1), "cDV_16=" + chave.right(1), "tpAmb_17=2", "tpCTE_18=0",
+      "procEmi_19=0", "verProc_20=KOVRA 1.0", "cMunEnv_672=" + municipioEmitente, "xMunEnv_673=" + cidadeEmitente,
+      "UFEnv_674=" + ufEmitente, "modal_25=01", "tpServ_26=0", "cMunIni_27=" + municipioEmitente,
+      "xMunIni_28=" + cidadeEmitente, "UFIni_29=" + ufEmitente, "cMunFim_30=" + municipio, "xMunFim_31=" + cidade,
+      "UFFim_32=" + uf, "retira_33=1", "indIEToma_1406=1", "toma_36=0",
+      "cnpj_95=" + c.EmitenteCnpj, "ie_96=" + c.EmitenteIE, "xNome_97=" + c.EmitenteNome, "xLgr_100=" + c.Logradouro,
+      "nro_101=" + c.NumeroEndereco, "xBairro_103=" + c.Bairro, "cMun_104=" + municipioEmitente,
+      "xMun_105=" + cidadeEmitente, "cep_106=" + c.Cep, "uf_107=" + ufEmitente, "CRT_1573=3",
+      "cnpj_112=" + remetente, "ie_114=" + ieRemetente, "xNome_115=" + nomeRemetente, "xLgr_119=" + c.Logradouro,
+      "nro_120=" + c.NumeroEndereco, "xBairro_122=" + c.Bairro, "cMun_123=" + municipioEmitente,
+      "xMun_124=" + cidadeEmitente, "CEP_125=" + c.Cep, "uf_126=" + ufEmitente, "cPais_127=1058", "xPais_128=BRASIL",
+      (doc.size() == 11 ? "cpf_200=" : "cnpj_199=") + doc, "xNome_202=" + c.DestinatarioNome, "xLgr_206=AVENIDA CENTRAL",
+      "nro_207=100", "xBairro_209=CENTRO", "cMun_210=" + municipio, "xMun_211=" + cidade, "uf_213=" + uf,
+      "vTPrest_228=" + Valor(c.Frete), "vRec_229=" + Valor(c.Frete), "cst_609=00", "vBC_610=" + Valor(c.Frete),
+      "pICMS_611=12.00", "vICMS_612=" + Valor(Percentual(c.Frete, 1200)), "vCarga_671=" + Valor(c.ValorCarga),
+      "proPred_271=CARNE BOVINA CONGELADA", "versaoModal_636=4.00", "rntrc_305=12345678", "salvarCTe",
+      "incluirInfNFe", "chave_156=" + c.ChaveNFe, "salvarInfNFe",
+      "incluirComp", "xNome_231=FRETE PESO", "vComp_232=" + Valor(c.Frete), "salvarComp",
+      "incluirinfQ", "cUnid_274=01", "tpMed_275=PESO BRUTO", "qCarga_276=1000.0000", "salvarinfQ"}
+      .join("\r\n");
+}
+
+QString ProcAutorizado(const QString &tipo, const QString &versao, const QString &chave, const QString &assinado,
+                       const QString &recebimento, const QString &protocolo) {
+  const QString proc = tipo.toLower() + "Proc";
+  const QString nome = tipo == "CTe" ? "o CT-e" : tipo == "MDFe" ? "o MDF-e" : "a NF-e";
+  const QString prot =
+      "<prot" + tipo + " versao=\"" + versao + "\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><ch" + tipo +
+      ">" + chave + "</ch" + tipo + "><dhRecbto>" + recebimento + "</dhRecbto><nProt>" + protocolo + "</nProt><digVal>" +
+      Entre(assinado, "<DigestValue>", "</DigestValue>") + "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso d" +
+      nome + "</xMotivo></infProt></prot" + tipo + ">";
+  return QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1 xmlns=\"http://www.portalfiscal.inf.br/%2\" versao=\"%3\">")
+             .arg(proc, tipo.toLower(), versao) +
+         assinado + prot + "</" + proc + ">";
+}
 
 int AssinaNotasDemo(PGconn *admin, const QString &certificado, const QString &senha, const QString &esquemas,
                     const QString &configNfce) {
@@ -382,13 +416,11 @@ bool NoLeiaute310(const QByteArray &id) { return id == "101022" || (id.toInt() >
 // The company takes the carrier's service: it stands as the sender (the taker of toma 0).
 QString Tx2CTeRecebido(PGresult *r, int i) {
   auto v = [r, i](int c) { return QString::fromUtf8(PQgetvalue(r, i, c)); };
-  QStringList t = Tx2CTe(r, i).split("\r\n");
-  for (QString &linha : t) {
-    if (linha.startsWith("cnpj_112=")) linha = "cnpj_112=" + v(12);
-    else if (linha.startsWith("ie_114=")) linha = "ie_114=" + v(19);
-    else if (linha.startsWith("xNome_115=")) linha = "xNome_115=" + v(11);
-  }
-  return t.join("\r\n");
+  TConhecimentoDemo c = ConhecimentoDaLinha(r, i);
+  c.RemetenteCnpj = v(12);
+  c.RemetenteIE = v(19);
+  c.RemetenteNome = v(11);
+  return Tx2Conhecimento(c);
 }
 
 }  // namespace

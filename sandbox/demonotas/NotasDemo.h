@@ -24,6 +24,22 @@ struct TNotaDemo {
   QList<QPair<QString, QString>> Manifestos;
 };
 
+// A road CT-e as the carrier issues it: one note carried, the freight its one component,
+// cents for values, the emission time in ISO 8601 with its offset. The sender, the taker,
+// is the carrier itself unless named.
+struct TConhecimentoDemo {
+  QString Chave, Numero, Emissao, ChaveNFe;
+  qint64 Frete = 0, ValorCarga = 0;
+  QString EmitenteCnpj, EmitenteIE, EmitenteNome, EmitenteUF, Logradouro, NumeroEndereco, Bairro, Cep;
+  QString RemetenteCnpj, RemetenteIE, RemetenteNome;
+  QString DestinatarioNome, DestinatarioDoc, DestinatarioUF;
+};
+// Its TX2, as the CT-e engine reads it.
+QString Tx2Conhecimento(const TConhecimentoDemo &conhecimento);
+// A signed NFe, CTe or MDFe (tipo) in its proc with the authority's protocol of its use.
+QString ProcAutorizado(const QString &tipo, const QString &versao, const QString &chave, const QString &assinado,
+                       const QString &recebimento, const QString &protocolo);
+
 // Writes the XML through the connection (an administrator's), in one transaction, and keeps
 // the documents on the list of authorised documents. configNfce is the NFC-e component's
 // settings file, whose TokenQrCode, IdTokenQrCode, UrlQrCode and UrlChave make the QR code.

@@ -101,7 +101,7 @@ std::shared_ptr<void> StartXmlDb(int &port, const QString &) {
 const std::vector<TSandboxService> &SandboxServices() {
   static const std::vector<TSandboxService> services{
       {"webhooks", 18080, "http://127.0.0.1:%1/webhooks", StartWebhooks},
-      {"transport", 18081, "http://127.0.0.1:%1/SGT.WebService", StartOnPort<FakeTransportServices>},
+      {"transport", 18081, "http://127.0.0.1:%1/SGT.WebService", StartFakeTransportServices},
       {"smtp", 18025, "smtp://127.0.0.1:%1", StartSmtp},
       {"smtp-starttls", 18587, "smtp://127.0.0.1:%1", StartSmtpStartTls},
       {"taxauthority", 18443, "https://127.0.0.1:%1/ws", StartFakeTaxAuthority},

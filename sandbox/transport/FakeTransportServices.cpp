@@ -1,6 +1,16 @@
 #include "FakeTransportServices.h"
 
+#include "AccessKey.h"
+#include "NotasDemo.h"
+#include "XmlSchema.h"
+#include "spdNFe.h"
+
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cmath>
 
 namespace {
 
@@ -37,41 +47,49 @@ std::unique_ptr<TRemotable> Envelope(const TOperationDef &op, int codigo, const 
   return e;
 }
 
-// A one-page PDF naming the document: what the service's DACTE or DAMDFE stands in for.
-QByteArray Pdf(const QString &titulo) {
-  const QByteArray texto = titulo.toLatin1();
-  const QByteArray conteudo = "BT /F1 14 Tf 60 760 Td (" + texto + ") Tj ET";
-  QList<QByteArray> objetos{
-      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
-      "<< /Length " + QByteArray::number(conteudo.size()) + " >>\nstream\n" + conteudo + "\nendstream",
-      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
-  QByteArray pdf = "%PDF-1.4\n";
-  QList<int> posicoes;
-  for (int i = 0; i < objetos.size(); ++i) {
-    posicoes << int(pdf.size());
-    pdf += QByteArray::number(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
-  }
-  const int xref = int(pdf.size());
-  pdf += "xref\n0 " + QByteArray::number(objetos.size() + 1) + "\n0000000000 65535 f \n";
-  for (int p : posicoes) pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
-  pdf += "trailer\n<< /Size " + QByteArray::number(objetos.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-         QByteArray::number(xref) + "\n%%EOF\n";
-  return pdf;
+// The state of a town's IBGE code.
+QString UfDoMunicipio(const QString &ibge) {
+  static const QHash<QString, QString> ufs{
+      {"11", "RO"}, {"12", "AC"}, {"13", "AM"}, {"14", "RR"}, {"15", "PA"}, {"16", "AP"}, {"17", "TO"},
+      {"21", "MA"}, {"22", "PI"}, {"23", "CE"}, {"24", "RN"}, {"25", "PB"}, {"26", "PE"}, {"27", "AL"},
+      {"28", "SE"}, {"29", "BA"}, {"31", "MG"}, {"32", "ES"}, {"33", "RJ"}, {"35", "SP"}, {"41", "PR"},
+      {"42", "SC"}, {"43", "RS"}, {"50", "MS"}, {"51", "MT"}, {"52", "GO"}, {"53", "DF"}};
+  return ufs.value(ibge.left(2));
 }
 
-// An access key of model 57 or 58 with its check digit.
-QString Chave(const QString &modelo, int numero) {
-  const QString base = "51" + QDate::currentDate().toString("yyMM") + "16016016000160" + modelo + "001" +
-                       QString::number(numero).rightJustified(9, '0') + "1" + QString::number(numero % 100000000).rightJustified(8, '0');
-  int soma = 0, peso = 2;
-  for (int i = base.size() - 1; i >= 0; --i) {
-    soma += base[i].digitValue() * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return base + QString::number(resto < 2 ? 0 : 11 - resto);
+// A party of the cargo record (Pessoa or Empresa, CPFCNPJ or CNPJ) with its address.
+FakeTransportServices::TParte Parte(pugi::xml_node p) {
+  const pugi::xml_node e = Filho(p, "Endereco");
+  FakeTransportServices::TParte parte;
+  parte.Documento = Digitos(Texto(p, "CPFCNPJ") + Texto(p, "CNPJ"));
+  parte.Nome = Texto(p, "RazaoSocial");
+  parte.IE = Digitos(Texto(e, "InscricaoEstadual"));
+  parte.Logradouro = Texto(e, "Logradouro");
+  parte.Numero = Texto(e, "Numero");
+  parte.Bairro = Texto(e, "Bairro");
+  parte.Cep = Digitos(Texto(e, "CEP"));
+  parte.Uf = UfDoMunicipio(Texto(Filho(e, "Cidade"), "IBGE"));
+  return parte;
 }
+
+FakeTransportServices::TVeiculo Veiculo(pugi::xml_node v) {
+  return {Texto(v, "Placa").remove(QRegularExpression("[^A-Za-z0-9]")).toUpper(), Texto(v, "UF"),
+          Texto(v, "CapacidadeKG").toInt()};
+}
+
+// A document's access key: the issuer's state and tax number, model 57 or 58, series 1.
+QString Chave(const QString &uf, const QDateTime &emissao, const QString &cnpj, const QString &modelo, int numero) {
+  static const QHash<QString, QString> codigos{{"MT", "51"}, {"GO", "52"}, {"SP", "35"}, {"RJ", "33"}, {"PA", "15"}};
+  const QString base = codigos.value(uf, "52") + emissao.toString("yyMM") + cnpj.rightJustified(14, '0') + modelo +
+                       "001" + QString::number(numero).rightJustified(9, '0') + "1" +
+                       // the numeric code: anything but the number itself
+                       QString::number((qint64(numero) * 7919 + 160) % 100000000).rightJustified(8, '0');
+  return base + QString::number(AccessKeyCheckDigit(base));
+}
+
+QString Iso(const QDateTime &t) { return t.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00"; }
+
+QString Valor(qint64 centavos) { return QString("%1.%2").arg(centavos / 100).arg(centavos % 100, 2, 10, QChar('0')); }
 
 }  // namespace
 
@@ -93,6 +111,8 @@ pugi::xml_node SoapChild(pugi::xml_node n, const QString &local) {
 }
 
 FakeTransportServices::FakeTransportServices(int port) : server(FakeServer::Http, port) {
+  transportadoras["52147896000130"] = {"52147896000130", "TRANSPORTES RIO VERDE LTDA", "104455668",
+                                       "RODOVIA BR-060 KM 388", "S/N", "ZONA RURAL", "75901970", "GO"};
   for (const char *service : {"Cargas", "NFe", "CTe", "MDFe"})
     server.Handle("POST", QString("/SGT.WebService/") + service + ".svc",
                   [this, service](const FakeRequest &r) { return Serve(QString("I") + service, r); });
@@ -149,6 +169,40 @@ void FakeTransportServices::RejeitaCancelamento(const QString &motivo) {
   rejeicao = motivo;
 }
 
+void FakeTransportServices::DecideCancelamentos() {
+  std::lock_guard<std::recursive_mutex> lock(mutex);
+  for (TCarga &c : cargas) Decide(c);
+}
+
+void FakeTransportServices::SetPrazoAprovacao(int segundos) {
+  std::lock_guard<std::recursive_mutex> lock(mutex);
+  prazoAprovacao = segundos;
+}
+
+void FakeTransportServices::RegistraTransportadora(const TParte &t) {
+  std::lock_guard<std::recursive_mutex> lock(mutex);
+  transportadoras[t.Documento] = t;
+}
+
+void FakeTransportServices::SetEmissor(const TEmissor &e) {
+  std::lock_guard<std::recursive_mutex> lock(mutex);
+  emissor = e;
+}
+
+void FakeTransportServices::Decide(TCarga &carga) {
+  if (carga.Cancelamento != "AguardandoAprovacao") return;
+  carga.Cancelamento = rejeicao.isEmpty() ? "Cancelada" : "CancelamentoRejeitado";
+  carga.Rejeicao = rejeicao;
+  rejeicao.clear();
+}
+
+void FakeTransportServices::DecideVencidos() {
+  if (prazoAprovacao < 0) return;
+  for (TCarga &c : cargas)
+    if (c.Cancelamento == "AguardandoAprovacao" && c.Solicitado.secsTo(QDateTime::currentDateTime()) >= prazoAprovacao)
+      Decide(c);
+}
+
 void FakeTransportServices::SetSituacaoCTe(const QString &situacao) {
   std::lock_guard<std::recursive_mutex> lock(mutex);
   situacaoCTe = situacao;
@@ -162,6 +216,18 @@ std::vector<FakeRequest> FakeTransportServices::Requests(const QString &operatio
     if (action.remove('"').section('/', -1) == operation) out.push_back(r);
   }
   return out;
+}
+
+void FakeTransportServices::Reinicia() {
+  std::lock_guard<std::recursive_mutex> lock(mutex);
+  cargas.clear();
+  arquivos.clear();
+  proximo = kPrimeiroProtocolo;
+}
+
+void FakeTransportServices::Semeia(const TCarga &carga) {
+  std::lock_guard<std::recursive_mutex> lock(mutex);
+  cargas.push_back(carga);
 }
 
 std::vector<FakeTransportServices::TCarga> FakeTransportServices::Cargas() const {
@@ -193,6 +259,7 @@ FakeReply FakeTransportServices::Serve(const QString &interfaceName, const FakeR
       return {200, WriteSOAPResponse(*iface, *op, e.get(), v12), contentType};
     }
   }
+  DecideVencidos();
   const auto resultado = Opera(*op, call, request);
   return {200, WriteSOAPResponse(*iface, *op, resultado.get(), v12), contentType};
 }
@@ -233,6 +300,26 @@ std::unique_ptr<TRemotable> FakeTransportServices::Opera(const TOperationDef &op
     pedido.Destinatario = Digitos(Texto(Filho(c, "Destinatario"), "CPFCNPJ"));
     pedido.Produtos = produtos;
     pedido.Motoristas = motoristas;
+    pedido.Transportadora = Parte(Filho(c, "TransportadoraEmitente"));
+    if (transportadoras.contains(pedido.Transportadora.Documento)) {
+      const TParte &registro = transportadoras[pedido.Transportadora.Documento];
+      TParte &t = pedido.Transportadora;
+      for (auto campo : {&TParte::Nome, &TParte::IE, &TParte::Logradouro, &TParte::Numero, &TParte::Bairro,
+                         &TParte::Cep, &TParte::Uf})
+        if ((t.*campo).isEmpty()) t.*campo = registro.*campo;
+    }
+    pedido.Rntrc = Digitos(Texto(Filho(c, "TransportadoraEmitente"), "RNTRC"));
+    pedido.Remetente = Parte(Filho(c, "Remetente"));
+    pedido.Recebedor = Parte(Filho(c, "Destinatario"));
+    pedido.Motorista = Digitos(Texto(Filho(Filho(c, "Motoristas"), "Motorista"), "CPF"));
+    const pugi::xml_node veiculo = Filho(c, "Veiculo");
+    pedido.Tracao = Veiculo(veiculo);
+    for (pugi::xml_node r : Filho(veiculo, "Reboques").children())
+      if (r.type() == pugi::node_element) pedido.Reboques.push_back(Veiculo(r));
+    for (pugi::xml_node p : Filho(c, "Produtos").children())
+      if (Local(p) == "Produto" && NamespaceOf(p) == NSPedido)
+        pedido.Valor += std::llround(Texto(p, "Quantidade").toDouble() * Texto(p, "ValorUnitario").toDouble() * 100);
+    pedido.Peso = Texto(c, "PesoBruto").toDouble();
     // an order sent again replaces the one of the same number
     std::erase_if(carga->Pedidos, [&](const TPedido &p) { return p.Numero == pedido.Numero; });
     carga->Pedidos.push_back(pedido);
@@ -277,7 +364,7 @@ std::unique_ptr<TRemotable> FakeTransportServices::Opera(const TOperationDef &op
       for (const TPedido &p : c.Pedidos) conhecido = conhecido || p.Destinatario == dest;
     if (!conhecido) return Envelope(op, 400, "O destinatário da NF-e não é destinatário de nenhum pedido.");
     const QString t = "NF" + QString::number(proximo++);
-    arquivos[t] = dest;
+    arquivos[t] = {dest, QString::fromUtf8(inf.attribute("Id").value()).mid(3)};
     auto e = Envelope(op, 200, "Arquivo recebido.");
     e->SetString(e->IndexOf("Objeto"), t);
     return e;
@@ -293,11 +380,17 @@ std::unique_ptr<TRemotable> FakeTransportServices::Opera(const TOperationDef &op
     if (!pedido) return Envelope(op, 404, "Pedido não encontrado na carga.");
     const QString t = Texto(Filho(Filho(call, "TokensXMLNotasFiscais"), "TokenNF"), "Token");
     if (!arquivos.contains(t)) return Envelope(op, 400, "Token de NF-e desconhecido.");
-    if (arquivos.value(t) != pedido->Destinatario)
+    if (arquivos.value(t).Destinatario != pedido->Destinatario)
       return Envelope(op, 400, "A NF-e não é do destinatário do pedido.");
     pedido->Token = t;
+    pedido->ChaveNFe = arquivos.value(t).Chave;
     pedido->Vinculado = true;
-    Emite(*carga);
+    try {
+      Emite(*carga);
+    } catch (const std::exception &e) {
+      qWarning("transport: the carrier could not issue the documents of cargo %d: %s", carga->Protocolo, e.what());
+      throw;
+    }
     auto e = Envelope(op, 200, "Notas integradas.");
     e->SetBoolean(e->IndexOf("Objeto"), true);
     return e;
@@ -318,7 +411,7 @@ std::unique_ptr<TRemotable> FakeTransportServices::Opera(const TOperationDef &op
       const TCarga::TDocumento &doc = docs[size_t(i)];
       std::unique_ptr<TRemotable> x(RemClassRegistry().FindClass(d.TypeNamespace, d.TypeName)->Create());
       x->SetString(x->IndexOf("Chave"), doc.Chave);
-      x->SetString(x->IndexOf("DataEmissao"), QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss"));
+      x->SetString(x->IndexOf("DataEmissao"), doc.Emissao.toString("dd/MM/yyyy HH:mm:ss"));
       x->SetInt(x->IndexOf("Numero"), doc.Numero);
       x->SetInt(x->IndexOf("Serie"), 1);
       if (retorno == "PDF" || retorno == "Todos") x->SetString(x->IndexOf("PDF"), QString::fromLatin1(doc.Pdf.toBase64()));
@@ -345,7 +438,7 @@ std::unique_ptr<TRemotable> FakeTransportServices::Opera(const TOperationDef &op
     carga->Cancelamento = "AguardandoAprovacao";
     carga->Motivo = Texto(call, "motivoDoCancelamento");
     carga->Usuario = Texto(call, "usuarioERPSolicitouCancelamento");
-    carga->DataCancelamento = QDateTime::currentDateTime();
+    carga->DataCancelamento = carga->Solicitado = QDateTime::currentDateTime();
     carga->Rejeicao.clear();
     auto e = Envelope(op, 200, "Cancelamento solicitado.");
     Enum(*e, "Objeto", "AguardandoAprovacao");
@@ -359,16 +452,9 @@ std::unique_ptr<TRemotable> FakeTransportServices::Opera(const TOperationDef &op
     c->SetString(c->IndexOf("DataCancelamento"), carga->DataCancelamento.toString("dd/MM/yyyy HH:mm:ss"));
     c->SetString(c->IndexOf("MotivoCancelamento"), carga->Motivo);
     c->SetString(c->IndexOf("UsuarioERP"), carga->Usuario);
-    // the first query finds it awaiting approval; the next one decided
-    QString estado = carga->Cancelamento;
-    if (carga->Cancelamento == "AguardandoAprovacao") {
-      carga->Cancelamento = rejeicao.isEmpty() ? "Cancelada" : "CancelamentoRejeitado";
-      carga->Rejeicao = rejeicao;
-      rejeicao.clear();
-    } else if (carga->Cancelamento == "CancelamentoRejeitado") {
+    if (carga->Cancelamento == "CancelamentoRejeitado")
       c->SetString(c->IndexOf("MotivoRejeicaoCancelamento"), carga->Rejeicao);
-    }
-    Enum(*c, "SituacaoCancelamento", estado);
+    Enum(*c, "SituacaoCancelamento", carga->Cancelamento);
     e->SetContract(e->IndexOf("Objeto"), std::move(c));
     return e;
   }
@@ -377,30 +463,141 @@ std::unique_ptr<TRemotable> FakeTransportServices::Opera(const TOperationDef &op
 }
 
 // Once every order of a closed cargo has its NF-e, the carrier issues one CT-e per order and
-// the cargo's MDF-e.
+// the cargo's MDF-e, each authorised as the authority would (checked against its schema before
+// it is kept) and drawn by the fiscal components.
 void FakeTransportServices::Emite(TCarga &carga) {
-  if (carga.Situacao != "AgNFe" || !carga.CTes.empty()) return;
+  if (carga.Situacao != "AgNFe" || !carga.CTes.empty() || emissor.Certificado.isEmpty()) return;
   for (const TPedido &p : carga.Pedidos)
     if (!p.Vinculado) return;
-  for (const TPedido &p : carga.Pedidos) {
-    TCarga::TDocumento cte;
-    cte.Numero = proximo % 1000000;
-    cte.Chave = Chave("57", proximo++);
-    cte.Situacao = situacaoCTe;
-    cte.Pedidos = {p.Protocolo};
-    cte.Xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" "
-              "versao=\"4.00\"><CTe><infCte Id=\"CTe" + cte.Chave + "\" versao=\"4.00\"><ide><nCT>" +
-              QString::number(cte.Numero) + "</nCT></ide><dest><CNPJ>" + p.Destinatario +
-              "</CNPJ></dest></infCte></CTe><protCTe versao=\"4.00\"><infProt><chCTe>" + cte.Chave +
-              "</chCTe><cStat>100</cStat></infProt></protCTe></cteProc>";
-    cte.Pdf = Pdf("DACTE " + QString::number(cte.Numero) + " - pedido " + p.Numero);
-    carga.CTes.push_back(cte);
+  TspdCTe cte;
+  TspdMDFe mdfe;
+  for (TspdFiscalComponent *c : std::initializer_list<TspdFiscalComponent *>{&cte, &mdfe}) {
+    c->SetDiretorioEsquemas(emissor.Esquemas);
+    c->SetCaminhoCertificado(emissor.Certificado);
+    c->SetSenhaCertificado(emissor.Senha);
   }
-  TCarga::TDocumento mdfe;
-  mdfe.Numero = proximo % 1000000;
-  mdfe.Chave = Chave("58", proximo++);
-  mdfe.Situacao = "Autorizado";
-  mdfe.Pdf = Pdf("DAMDFE " + QString::number(mdfe.Numero) + " - carga " + carga.Numero);
-  carga.MDFes.push_back(mdfe);
+  QTemporaryDir pasta;
+  const auto pdf = [&pasta](const std::function<void(const QString &)> &desenha) {
+    const QString arquivo = pasta.filePath("documento.pdf");
+    desenha(arquivo);
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const auto autoriza = [&](const QString &tipo, const QString &versao, const QString &chave, const QString &assinado,
+                            const QDateTime &emissao, const QString &esquema) {
+    const QString proc = ProcAutorizado(tipo, versao, chave, assinado, Iso(emissao.addSecs(60)),
+                                        (tipo == "CTe" ? "352" : "952") + QString::number(proximo++).rightJustified(12, '0'));
+    const QStringList erros = ValidateXml(proc.toUtf8(), emissor.Esquemas + esquema);
+    if (!erros.isEmpty()) throw std::runtime_error(("transport: " + chave + ": " + erros.first()).toStdString());
+    return proc;
+  };
+  const QDateTime agora = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600);
+  const QDateTime emissao(agora.date(), QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
+  const TPedido &primeiro = carga.Pedidos.front();
+  const TParte &transportadora = primeiro.Transportadora;
+  const QString ufEmitente = transportadora.Uf.isEmpty() ? "GO" : transportadora.Uf;
+  qint64 valorCarga = 0;
+  double peso = 0;
+  QStringList chaves;
+  for (const TPedido &p : carga.Pedidos) {
+    TCarga::TDocumento d;
+    d.Numero = proximo++ % 1000000;
+    d.Emissao = emissao;
+    d.Chave = Chave(ufEmitente, emissao, transportadora.Documento, "57", d.Numero);
+    d.Situacao = situacaoCTe;
+    d.Pedidos = {p.Protocolo};
+    TConhecimentoDemo c;
+    c.Chave = d.Chave;
+    c.Numero = QString::number(d.Numero);
+    c.Emissao = Iso(emissao);
+    c.ChaveNFe = p.ChaveNFe;
+    c.ValorCarga = p.Valor;
+    c.Frete = std::max<qint64>(5000, p.Valor * 4 / 100);  // 4% of the goods, at least R$ 50
+    c.EmitenteCnpj = transportadora.Documento;
+    c.EmitenteIE = transportadora.IE;
+    c.EmitenteNome = transportadora.Nome;
+    c.EmitenteUF = ufEmitente;
+    c.Logradouro = transportadora.Logradouro;
+    c.NumeroEndereco = transportadora.Numero.isEmpty() ? "S/N" : transportadora.Numero;
+    c.Bairro = transportadora.Bairro;
+    c.Cep = transportadora.Cep;
+    c.RemetenteCnpj = p.Remetente.Documento;
+    c.RemetenteIE = p.Remetente.IE;
+    c.RemetenteNome = p.Remetente.Nome;
+    c.DestinatarioNome = p.Recebedor.Nome;
+    c.DestinatarioDoc = p.Recebedor.Documento;
+    c.DestinatarioUF = p.Recebedor.Uf.isEmpty() ? ufEmitente : p.Recebedor.Uf;
+    d.Xml = autoriza("CTe", "4.00", d.Chave, cte.AssinarCT(cte.GerarXMLporTX(Tx2Conhecimento(c))), emissao,
+                     "/cte/procCTe_v4.00.xsd");
+    d.Pdf = pdf([&](const QString &arquivo) { cte.ExportarDACTEParaPDF(d.Xml, {}, arquivo); });
+    valorCarga += p.Valor;
+    peso += p.Peso;
+    chaves << d.Chave;
+    carga.CTes.push_back(d);
+  }
+  TCarga::TDocumento d;
+  d.Numero = proximo++ % 1000000;
+  d.Emissao = emissao;
+  d.Chave = Chave(ufEmitente, emissao, transportadora.Documento, "58", d.Numero);
+  d.Situacao = "Autorizado";
+  QStringList t{"Formato=tx2", "incluirenviMDFe", "idLote=1", "versao=3.00", "versao_2=3.00", "id_3=MDFe" + d.Chave,
+                "cUF_5=" + d.Chave.left(2), "tpAmb_6=2", "tpEmit_7=1", "mod_8=58", "serie_9=1",
+                "nMDF_10=" + QString::number(d.Numero), "cMDF_11=" + d.Chave.mid(35, 8), "cDV_12=" + d.Chave.right(1),
+                "modal_13=1", "dhEmi_14=" + Iso(emissao), "tpEmis_15=1", "procEmi_16=0", "verProc_17=KOVRA 1.0",
+                "UFIni_18=" + ufEmitente, "UFFim_19=" + (primeiro.Recebedor.Uf.isEmpty() ? ufEmitente : primeiro.Recebedor.Uf),
+                "CNPJ_26=" + transportadora.Documento, "IE_27=" + transportadora.IE, "xNome_28=" + transportadora.Nome,
+                "xLgr_31=" + transportadora.Logradouro,
+                "nro_32=" + (transportadora.Numero.isEmpty() ? QString("S/N") : transportadora.Numero),
+                "xBairro_34=" + transportadora.Bairro, "cMun_35=5218805", "xMun_36=RIO VERDE",
+                "CEP_37=" + transportadora.Cep, "UF_38=" + ufEmitente, "versaoModal_42=3.00",
+                "qCTe_69=" + QString::number(chaves.size()), "vCarga_73=" + Valor(valorCarga), "cUnid_74=01",
+                "qCarga_75=" + QString::number(peso, 'f', 4), "tpCarga_200=05", "xProd_201=CARNE BOVINA",
+                "salvarenviMDFe", "incluirinfMunCarrega", "cMunCarrega_21=5218805", "xMunCarrega_22=RIO VERDE",
+                "salvarinfMunCarrega", "incluirinfMunDescarga", "cMunDescarga_46=5103403", "xMunDescarga_47=CUIABA"};
+  for (const QString &chave : chaves) t << "incluirinfCTe" << "chCTe_49=" + chave << "salvarinfCTe";
+  t << "salvarinfMunDescarga" << "incluirRodo" << "RNTRC_rodo_2=" + primeiro.Rntrc.rightJustified(8, '0')
+    << "placa_rodo_6=" + primeiro.Tracao.Placa << "tara_rodo_7=9000"
+    << "capKG_rodo_8=" + QString::number(primeiro.Tracao.Capacidade) << "tpRod_rodo_34=03" << "tpCar_rodo_35=02"
+    << "UF_rodo_36=" + primeiro.Tracao.Uf << "salvarRodo";
+  if (!primeiro.Motorista.isEmpty())
+    t << "incluircondutor" << "xNome_rodo_13=MOTORISTA CPF " + primeiro.Motorista << "CPF_rodo_14=" + primeiro.Motorista
+      << "salvarcondutor";
+  for (const TVeiculo &r : primeiro.Reboques)
+    t << "incluirveicReboque" << "placa_rodo_17=" + r.Placa << "tara_rodo_18=6000"
+      << "capKG_rodo_19=" + QString::number(r.Capacidade) << "tpCar_rodo_43=02" << "UF_rodo_44=" + r.Uf
+      << "salvarveicReboque";
+  d.Xml = autoriza("MDFe", "3.00", d.Chave, mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(t.join("\r\n"))), emissao,
+                   "/mdfe/procMDFe_v3.00.xsd");
+  d.Pdf = pdf([&](const QString &arquivo) { mdfe.ExportarMDFe(d.Xml, arquivo); });
+  carga.MDFes.push_back(d);
   carga.Situacao = "AgImpressaoDocumentos";
+}
+
+std::shared_ptr<void> StartFakeTransportServices(int &port, const QString &dataDir) {
+  auto servico = std::make_shared<FakeTransportServices>(port);
+  port = servico->Port();
+  const QString arquivo = QDir(dataDir).filePath("transport.ini");
+  if (QFile::exists(arquivo)) {
+    QSettings ini(arquivo, QSettings::IniFormat);
+    QFile senha(ini.value("Transport/PasswordFile").toString());
+    const QString s = senha.open(QIODevice::ReadOnly) ? QString::fromUtf8(senha.readAll()).trimmed() : QString();
+    servico->SetEmissor({ini.value("Transport/Schemas").toString(), ini.value("Transport/Certificate").toString(), s});
+    servico->SetPrazoAprovacao(ini.value("Transport/PrazoAprovacao", -1).toInt());
+  }
+  FakeTransportServices::TCarga carga;
+  carga.Protocolo = 160600041;
+  carga.Filial = "160";
+  carga.Numero = "160004";
+  carga.Situacao = "AgNFe";
+  carga.Cancelamento = "AguardandoAprovacao";
+  carga.Motivo = "Carga transferida para outro veículo da frota";
+  carga.Usuario = "FATURISTA";
+  carga.DataCancelamento = carga.Solicitado = QDateTime::currentDateTime();
+  FakeTransportServices::TPedido pedido;
+  pedido.Protocolo = 160600042;
+  pedido.Numero = "160041";
+  pedido.Destinatario = "16003160000124";
+  carga.Pedidos.push_back(pedido);
+  servico->Semeia(carga);
+  return servico;
 }

@@ -16,10 +16,16 @@
 //     authorised nfeProc (cStat 100) whose recipient is one of the orders' recipients,
 //     answering the file's token; else 400 and the reason;
 //   - IntegrarNotasFiscais links a token to its order; once every order of a closed cargo is
-//     linked, one CT-e per order (the carrier issuer, the company taker) and one MDF-e are
-//     issued, each with its XML and PDF, and the searches by cargo answer them by page;
-//   - SolicitarCancelamentoDaCarga leaves the cancellation AguardandoAprovacao; the next
-//     query finds it Cancelada, or CancelamentoRejeitado with a reason when so scripted.
+//     linked, the carrier (TransportadoraEmitente) issues one CT-e 4.00 per order (the company,
+//     its sender, the taker; the NF-e's recipient) and the cargo's MDF-e 3.00 with its vehicle,
+//     trailers and driver, each signed with the carrier's certificate (SetEmissor), in its
+//     cteProc/mdfeProc with the authority's protocol and valid against the published schema,
+//     with the DACTE/DAMDFE the fiscal components draw; the searches by cargo answer them by
+//     page. Without an issuer's certificate no document is issued: the cargo waits;
+//   - SolicitarCancelamentoDaCarga leaves the cancellation AguardandoAprovacao, and the
+//     queries find it so until the service's operator decides it (DecideCancelamentos, or
+//     by itself after SetPrazoAprovacao): Cancelada, or CancelamentoRejeitado with the
+//     scripted reason. Only then does the cargo's situation read Cancelada.
 // Failures on demand: a per-operation script (an envelope, a fault, a raw reply, a delay)
 // replaces the answer until cleared.
 #include "FakeServer.h"
@@ -39,6 +45,14 @@ pugi::xml_node SoapChild(pugi::xml_node node, const QString &localName);
 
 class FakeTransportServices {
 public:
+  // A party as the cargo names it: tax number, name, state registration, address.
+  struct TParte {
+    QString Documento, Nome, IE, Logradouro, Numero, Bairro, Cep, Uf;
+  };
+  struct TVeiculo {
+    QString Placa, Uf;
+    int Capacidade = 0;
+  };
   explicit FakeTransportServices(int port = 0);  // port 0: an ephemeral one
 
   FakeServer &Server() { return server; }
@@ -58,8 +72,21 @@ public:
   // The operation answers its envelope with this code and message, with or without an Objeto.
   void Code(const QString &operation, int codigo, const QString &mensagem, bool comObjeto);
   void Clear(const QString &operation);
-  // The next cancellation query of a cargo refuses it with this reason.
+  // The next cancellation decided is refused with this reason.
   void RejeitaCancelamento(const QString &motivo);
+  // The operator decides every cancellation awaiting approval now; or, with a period, each
+  // one as soon as it has waited that long (negative: never by itself, the default).
+  void DecideCancelamentos();
+  void SetPrazoAprovacao(int segundos);
+  // The carrier's A1 certificate that signs what it issues, and the published schemas the
+  // documents are made against.
+  struct TEmissor {
+    QString Esquemas, Certificado, Senha;
+  };
+  void SetEmissor(const TEmissor &emissor);
+  // A carrier as the service has it registered: what the cargo leaves empty of its record
+  // is taken from here. The demo's carrier 1 is registered from the start.
+  void RegistraTransportadora(const TParte &transportadora);
   // CT-e issued from now on carry this situation ("Autorizada" by default, or "Enviada").
   void SetSituacaoCTe(const QString &situacao);
 
@@ -69,37 +96,64 @@ public:
   // What the service holds of a cargo, for tests.
   struct TPedido {
     int Protocolo = 0;
-    QString Numero, Destinatario, Token;
+    QString Numero, Destinatario, Token, ChaveNFe;
     int Produtos = 0, Motoristas = 0;
     bool Vinculado = false;
+    TParte Transportadora, Remetente, Recebedor;
+    QString Rntrc, Motorista;  // the driver's CPF
+    TVeiculo Tracao;
+    std::vector<TVeiculo> Reboques;
+    qint64 Valor = 0;  // the products' value in cents
+    double Peso = 0;
   };
   struct TCarga {
     int Protocolo = 0;
     QString Filial, Numero, Situacao = "Nova", Cancelamento, Motivo, Usuario, Rejeicao;
-    QDateTime DataCancelamento;
+    QDateTime DataCancelamento, Solicitado;
     std::vector<TPedido> Pedidos;
     struct TDocumento {
       int Numero = 0;
       QString Chave, Situacao, Xml;
+      QDateTime Emissao;
       QByteArray Pdf;
       QList<int> Pedidos;
     };
     std::vector<TDocumento> CTes, MDFes;
   };
   std::vector<TCarga> Cargas() const;
+  // The service as it started: no cargo, no file, its protocols counted from the start again.
+  void Reinicia();
+  // A cargo the service holds already (the demo's).
+  void Semeia(const TCarga &carga);
 
 private:
   FakeReply Serve(const QString &interfaceName, const FakeRequest &request);
   std::unique_ptr<TRemotable> Opera(const TOperationDef &op, pugi::xml_node call, const FakeRequest &request);
   void Emite(TCarga &carga);
+  void Decide(TCarga &carga);
+  void DecideVencidos();
 
   FakeServer server;
   mutable std::recursive_mutex mutex;
   QString token = "multicte-demo-token";
   QString rejeicao, situacaoCTe = "Autorizada";
-  int proximo = 160700001;
+  int prazoAprovacao = -1;
+  TEmissor emissor;
+  static constexpr int kPrimeiroProtocolo = 160700001;
+  int proximo = kPrimeiroProtocolo;
   std::vector<TCarga> cargas;
-  QMap<QString, QString> arquivos;  // token -> recipient's tax number
+  struct TArquivo {
+    QString Destinatario, Chave;
+  };
+  QMap<QString, TArquivo> arquivos;  // token -> the NF-e's recipient and key
+  QMap<QString, TParte> transportadoras;  // by CNPJ
   std::map<QString, std::function<FakeReply(const TInterfaceDef &, const TOperationDef &, const FakeRequest &, bool)>>
       scripts;
 };
+
+// kovra-sandbox's service: "transport.ini" in its folder ([Transport] Schemas, Certificate,
+// PasswordFile: the carrier's A1 and the file holding its password; PrazoAprovacao: the
+// seconds the operator takes to decide a cancellation), as scripts/fiscal-demo.sh writes it.
+// Without the file the cargoes are taken but no document is issued. It holds the demo's
+// cargo 160600041 (load list 160004) with its cancellation awaiting approval.
+std::shared_ptr<void> StartFakeTransportServices(int &port, const QString &dataDir);

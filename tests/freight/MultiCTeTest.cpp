@@ -4,6 +4,7 @@
 // and MDF-e brought back, the cargo cancelled, as the clerk sees it on the screen and as the
 // rows and the call log keep it.
 #include "FakeTransportServices.h"
+#include "FiscalFixtures.h"
 #include "KitConfig.h"
 #include "ModuleDatabase.h"
 #include "SysUtils.h"
@@ -23,7 +24,10 @@
 #include <Shell.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -48,6 +52,19 @@ protected:
                     .arg(QuotedStr(fake.BaseURL())));
     // each request's own client: the calls of a test never wait on a dead one for long
     RegisterBindings();
+    // the carrier signs with a certificate of the tests' authority, which the company's NF-e
+    // component trusts for its suppliers' documents
+    fake.SetEmissor({SchemaDir(), certs.a1, certs.password});
+    qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
+    QFile ini(programa.filePath("nfeConfig.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nAutoridadesEmitentes=%2\n")
+                  .arg(SchemaDir(), certs.caPem)
+                  .toUtf8());
+  }
+  void TearDown() override {
+    qunsetenv("KOVRA_PROGRAM_DIR");
+    ModuleDatabase::TearDown();
   }
   static void RegisterBindings() {
     GetICargas(false, "http://127.0.0.1:1/x");
@@ -90,7 +107,19 @@ protected:
                 "ORDER BY l.id_integracao_log");
   }
   void Envia(TF_MultiCTe &t) { t.btnEnviarNFe->Click(); }
+  // "Cancela" with the reason typed in its dialog and confirmed.
+  static void Cancela(TF_MultiCTe &t, const QString &motivo) {
+    TScriptedDialogs dialogos;
+    dialogos.OnModal("F_MultiCTeMotivoCancelamento", [motivo](TForm &f) {
+      auto &d = static_cast<TF_MultiCTeMotivoCancelamento &>(f);
+      d.edtMotivo->Lines()->Add(motivo);
+      d.B_ConfirmarClick(&d);
+    });
+    t.btnCancelaNFe->Click();
+  }
 
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  QTemporaryDir programa;
   FakeTransportServices fake;
 };
 
@@ -166,6 +195,69 @@ TEST_F(MultiCTe, TheFirstSendHandsEachNoteOverAsAnOrderAndOnlyTheLastClosesTheCa
     EXPECT_TRUE(l[6].contains("<Token xmlns=\"Token\">********</Token>"));
   }
   t->GrabToFile(QDir::temp().filePath("multicte-enviado.png"));
+}
+
+// What each other operation carried, as the service reads it: the call's arguments in order,
+// the members of the contracts set and nothing else, each in its namespace.
+TEST_F(MultiCTe, EachOperationCarriesOnlyItsContractsMembersInOrder) {
+  const QString carga = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga";
+  const QString nfe = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.NFe";
+  auto t = Tela();
+  Envia(*t);
+  t->btnResolveNFe->Click();
+  Cancela(*t, "Carga refeita em outro veículo");
+  const QString protocolo = QString::number(fake.Cargas().front().Protocolo);
+  // operation, argument path (child local names from the call), expected children as
+  // "name=text@namespace" (text and namespace left out where they do not matter)
+  struct Caso {
+    const char *operacao, *caminho;
+    QStringList filhos;
+  };
+  const Caso casos[] = {
+      {"BuscarSituacaoCarga", "", {"protocolo"}},
+      {"BuscarSituacaoCarga", "protocolo", {"protocoloIntegracaoCarga=" + protocolo + "@" + carga}},
+      {"EnviarArquivoXMLNFe", "", {"arquivo"}},
+      {"IntegrarNotasFiscais", "", {"protocolo", "TokensXMLNotasFiscais"}},
+      {"IntegrarNotasFiscais", "protocolo",
+       {"protocoloIntegracaoCarga=" + protocolo + "@" + carga, "protocoloIntegracaoPedido@" + carga}},
+      {"IntegrarNotasFiscais", "TokensXMLNotasFiscais", {"TokenNF@" + nfe}},
+      {"IntegrarNotasFiscais", "TokensXMLNotasFiscais/TokenNF",
+       {"TipoNotaFiscalIntegrada=Faturamento@" + nfe, "Token@" + nfe}},
+      {"BuscarCTesPorCarga", "",
+       {"protocoloIntegracaoCarga=" + protocolo, "tipoDocumentoRetorno=Todos", "inicio=0", "limite=3"}},
+      {"BuscarMDFesPorCarga", "",
+       {"protocoloIntegracaoCarga=" + protocolo, "tipoDocumentoRetorno=PDF", "inicio=0", "limite=3"}},
+      {"SolicitarCancelamentoDaCarga", "",
+       {"protocoloIntegracaoCarga=" + protocolo, "motivoDoCancelamento", "usuarioERPSolicitouCancelamento"}},
+      {"ConsultarDetalhesCancelamentoDaCarga", "", {"protocoloIntegracaoCarga=" + protocolo}},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(std::string(c.operacao) + " " + c.caminho);
+    const auto pedidos = fake.Requests(c.operacao);
+    ASSERT_FALSE(pedidos.empty());
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(pedidos.front().Body.constData(), size_t(pedidos.front().Body.size())));
+    pugi::xml_node no = Filho(Filho(doc.document_element(), "Body"), c.operacao);
+    const QString servico = NamespaceOf(no);
+    for (const QString &passo : QString(c.caminho).split('/', Qt::SkipEmptyParts)) no = Filho(no, passo);
+    ASSERT_TRUE(no);
+    QStringList filhos;
+    for (pugi::xml_node f : no.children()) {
+      if (f.type() != pugi::node_element) continue;
+      // the call's own arguments are in the service's namespace
+      if (QString(c.caminho).isEmpty()) EXPECT_EQ(NamespaceOf(f), servico) << Local(f).toStdString();
+      QString esperado;
+      for (const QString &e : c.filhos)
+        if (e.section('=', 0, 0).section('@', 0, 0) == Local(f)) esperado = e;
+      QString visto = Local(f);
+      if (esperado.contains('=')) visto += "=" + QString::fromUtf8(f.text().get());
+      if (esperado.contains('@')) visto += "@" + NamespaceOf(f);
+      filhos << visto;
+    }
+    EXPECT_EQ(filhos, c.filhos) << filhos.join(", ").toStdString();
+  }
+  const QByteArray cancelamento = fake.Requests("SolicitarCancelamentoDaCarga").front().Body;
+  EXPECT_TRUE(cancelamento.contains("Carga refeita em outro veículo"));
 }
 
 TEST_F(MultiCTe, RefusalsStopTheSendBeforeAnyCall) {
@@ -275,7 +367,7 @@ TEST_F(MultiCTe, ResolveLinksTheNotesAndBringsBackTheCTeAndTheMDFe) {
   const auto itens = Itens();
   ASSERT_EQ(itens.size(), 3u);
   for (const QStringList &i : itens) {
-    EXPECT_EQ(i[1], "1");                 // linked
+    EXPECT_EQ(i[1], "1") << Vermelhas(*t).toStdString();  // linked
     EXPECT_TRUE(i[4].startsWith("NF"));   // the file's token
     EXPECT_EQ(i[5], "A");                 // its CT-e authorised
     EXPECT_EQ(i[6], "t");
@@ -297,6 +389,24 @@ TEST_F(MultiCTe, ResolveLinksTheNotesAndBringsBackTheCTeAndTheMDFe) {
   EXPECT_TRUE(t->btnVisualizaCTe->Enabled());
   EXPECT_TRUE(t->btnVisualizaMDFe->Enabled());
   t->GrabToFile(QDir::temp().filePath("multicte-resolvido.png"));
+  // the stored PDFs are the DACTE and the DAMDFE of the documents brought back
+  const auto pdfs = Rows("SELECT encode(i.cte_pdf, 'base64'), i.cte_numero, encode(r.mdfe_pdf, 'base64'), r.mdfe_numero "
+                         "FROM kovra_ven.item_multicte i JOIN kovra_ven.romaneio_multicte r ON r.protocolo_integracao = "
+                         "i.protocolo_integracao_carga WHERE i.sequencial_romaneio = 160001 ORDER BY i.sequencial_pedido");
+  ASSERT_EQ(pdfs.size(), 3u);
+  for (const auto &[coluna, nome] : {std::pair{0, "multicte-dacte.pdf"}, std::pair{2, "multicte-damdfe.pdf"}}) {
+    const QString arquivo = QDir::temp().filePath(nome);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromBase64(pdfs[0][coluna].toLatin1()));
+    f.close();
+    QProcess texto;
+    texto.start("pdftotext", {arquivo, "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QString pagina = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(pagina.contains(coluna == 0 ? "DACTE" : "DAMDFE")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("TRANSPORTES RIO VERDE LTDA")) << pagina.toStdString();
+  }
 }
 
 TEST_F(MultiCTe, TheMarkedNotesCTeAreMergedIntoOnePdf) {
@@ -355,12 +465,24 @@ TEST_F(MultiCTe, AResendSendsTheLinkedNotesAgainAndUnlinksThem) {
   EXPECT_EQ(fake.Cargas().size(), 1u);
 }
 
-TEST_F(MultiCTe, AFailedImportLeavesItsReasonAndTheCTeInTheManifestList) {
+// The carrier's CT-e as the service hands them: signed, schema-valid, each taken in through the
+// third-generation mapping screen as an incoming invoice of the carrier's supplier; or, when
+// the company does not trust the certificate's authority, refused by the checked reader with
+// its reason in the error note and left in the manifest list.
+class MultiCTeImportacao : public MultiCTe, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MultiCTeImportacao, ResolveTakesEachAuthorisedCTeInAsAnIncomingInvoice) {
+  const bool confiado = GetParam();
   // the automatic entry taxes on from a past date, the freight account set
   testDb.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
   testDb.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
   testDb.Exec(QString("UPDATE kovra_nfe.parametros SET diretorio_esquemas = %1 WHERE codigo_empresa = 2")
-                  .arg(QuotedStr(QString(KOVRA_SHARED_DIR) + "/schemas")));
+                  .arg(QuotedStr(SchemaDir())));
+  if (!confiado) {
+    QFile ini(programa.filePath("nfeConfig.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\n").arg(SchemaDir()).toUtf8());
+  }
   bool tratado = false;
   Application->OnException = [&](TComponent *, const Exception &) { tratado = true; };
   auto t = Tela();
@@ -368,12 +490,30 @@ TEST_F(MultiCTe, AFailedImportLeavesItsReasonAndTheCTeInTheManifestList) {
   t->btnResolveNFe->Click();
   const auto itens = Itens();
   ASSERT_EQ(itens.size(), 3u);
-  // the checks passed; the checked reader could not take the stand-in's cteProc: each CT-e's
-  // error note holds the cause
-  for (const QStringList &i : itens) EXPECT_FALSE(i[8].isEmpty());
-  EXPECT_EQ(Linhas(*t).filter("Houveram inconsistências na importação da Nota Fiscal de Entrada.").size(), 3);
-  EXPECT_TRUE(Linhas(*t).filter("importada com sucesso").isEmpty());
-  // each CT-e left for the manifest list, and the module's own exception handler back
+  const auto xml = Rows("SELECT cte_xml FROM kovra_ven.item_multicte WHERE sequencial_romaneio = 160001 "
+                        "ORDER BY sequencial_pedido");
+  for (const QStringList &x : xml) {
+    EXPECT_EQ(XmllintSchema(x[0].toUtf8(), "cte/procCTe_v4.00.xsd"), "");
+    EXPECT_EQ(XmlsecVerify(x[0].toUtf8(), "infCte"), 0);
+  }
+  const auto notas = Rows("SELECT n.codigo_fornecedor, n.especie FROM kovra_mat.nota_entrada n "
+                          "JOIN kovra_ven.item_multicte i ON i.cte_chave_acesso = n.chave_acesso_nfe "
+                          "WHERE i.sequencial_romaneio = 160001 ORDER BY i.sequencial_pedido");
+  const QStringList sucessos = Linhas(*t).filter("Nota Fiscal de Entrada importada com sucesso.");
+  const QStringList falhas = Linhas(*t).filter("Houveram inconsistências na importação da Nota Fiscal de Entrada.");
+  if (confiado) {
+    for (const QStringList &i : itens) EXPECT_EQ(i[8], "") << i[8].toStdString();
+    EXPECT_EQ(sucessos.size(), 3);
+    EXPECT_TRUE(falhas.isEmpty()) << Vermelhas(*t).toStdString();
+    ASSERT_EQ(notas.size(), 3u);
+    for (const QStringList &n : notas) EXPECT_EQ(n[0], "100002");  // the carrier's supplier
+  } else {
+    for (const QStringList &i : itens) EXPECT_TRUE(i[8].startsWith("Erro ao importar XML: ")) << i[8].toStdString();
+    EXPECT_TRUE(sucessos.isEmpty());
+    EXPECT_EQ(falhas.size(), 3);
+    EXPECT_TRUE(notas.empty());
+  }
+  // each CT-e on the manifest list either way, and the module's own exception handler back
   EXPECT_EQ(Rows("SELECT count(*) FROM kovra_fis.mde_consultaretorno m JOIN kovra_ven.item_multicte i "
                  "ON i.cte_chave_acesso = m.chave WHERE i.sequencial_romaneio = 160001")[0][0],
             "3");
@@ -381,7 +521,11 @@ TEST_F(MultiCTe, AFailedImportLeavesItsReasonAndTheCTeInTheManifestList) {
   Application->OnException(nullptr, Exception("x"));
   EXPECT_TRUE(tratado);
   Application->OnException = nullptr;
+  if (confiado) t->GrabToFile(QDir::temp().filePath("multicte-importado.png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Emissor, MultiCTeImportacao, ::testing::Values(true, false),
+                         [](const auto &i) { return i.param ? "Confiado" : "Desconhecido"; });
 
 TEST_F(MultiCTe, AnNFeWithoutItsFileEndsTheDocumentStep) {
   auto t = Tela();
@@ -391,6 +535,39 @@ TEST_F(MultiCTe, AnNFeWithoutItsFileEndsTheDocumentStep) {
   EXPECT_TRUE(Vermelhas(*t).contains("Erro ao resolver a Carga. (|Não encontrado o Arquivo XML para a NFe: 160001|)"))
       << Vermelhas(*t).toStdString();
   EXPECT_TRUE(fake.Requests("EnviarArquivoXMLNFe").empty());
+}
+
+// 57 more orders and notes on the load list, copies of the first one's: 60 in the grid.
+TEST_F(MultiCTe, SelectAllOnSixtyNotesOffersTheFirstFifty) {
+  for (const char *tabela : {"kovra_ven.pedido", "kovra_mat.nota_saida", "kovra_nfe.nota_fiscal"}) {
+    const QString chaves = QString(tabela) == "kovra_ven.pedido"
+                               ? "'sequencial_pedido', n, 'numero_pedido', n"
+                           : QString(tabela) == "kovra_mat.nota_saida"
+                               ? "'sequencial_nota_saida', n, 'nota_saida', n, 'sequencial_pedido', n, 'id_nota_fiscal', n"
+                               : "'id_nota_fiscal', n, 'numero', n, 'sequencial_nota_saida', n, 'chave_acesso', NULL";
+    const QString id = QString(tabela) == "kovra_ven.pedido"       ? "sequencial_pedido"
+                       : QString(tabela) == "kovra_mat.nota_saida" ? "sequencial_nota_saida"
+                                                                   : "id_nota_fiscal";
+    testDb.Exec(QString("INSERT INTO %1 SELECT (jsonb_populate_record(NULL::%1, to_jsonb(x) || jsonb_build_object(%2))).* "
+                        "FROM %1 x, generate_series(160101, 160157) n WHERE x.%3 = 160001")
+                    .arg(tabela, chaves, id));
+  }
+  for (const bool primeiras : {true, false}) {
+    SCOPED_TRACE(primeiras ? "yes" : "no");
+    auto t = Tela();
+    ASSERT_EQ(t->viewNotas->RowCount(), 60);
+    TScriptedDialogs dialogos;
+    dialogos.Answer(primeiras ? IDYES : IDNO, "Deseja selecionar apenas as 50 primeiras NFe´s ?");
+    t->b_SelecionarTodos->Click();
+    EXPECT_TRUE(dialogos.Unexpected().isEmpty());
+    QList<int> marcadas;
+    for (int linha = 0; linha < t->viewNotas->RowCount(); ++linha) {
+      t->Q_NotasFiscais->SetRecNo(t->viewNotas->RowRecNo(linha));
+      if (t->Q_NotasFiscais->FieldByName("SEL")->AsInteger() == 1) marcadas << linha;
+    }
+    EXPECT_EQ(marcadas.size(), primeiras ? 50 : 60);
+    EXPECT_EQ(marcadas.last(), primeiras ? 49 : 59);  // the first rows of the grid
+  }
 }
 
 TEST_F(MultiCTe, TheReasonDialogWantsTwentyCharactersWithTheLineBreak) {
@@ -413,46 +590,52 @@ TEST_F(MultiCTe, TheReasonDialogWantsTwentyCharactersWithTheLineBreak) {
   }
 }
 
-TEST_F(MultiCTe, ACancelledCargoMakesTheLoadListNotSentAgain) {
+TEST_F(MultiCTe, ACancellationUnderWayWaitsForTheServiceAndThenMakesTheLoadListNotSent) {
   auto t = Tela();
   Envia(*t);
-  TScriptedDialogs dialogos;
-  dialogos.OnModal("F_MultiCTeMotivoCancelamento", [](TForm &f) {
-    auto &d = static_cast<TF_MultiCTeMotivoCancelamento &>(f);
-    d.edtMotivo->Lines()->Add("Carga refeita em outro veículo");
-    d.B_ConfirmarClick(&d);
-  });
-  t->btnCancelaNFe->Click();
-  auto cargas = Cargas();
-  ASSERT_EQ(cargas.size(), 1u);
-  EXPECT_EQ(cargas[0][2], "E");  // awaiting approval
-  EXPECT_EQ(cargas[0][5], "Carga refeita em outro veículo");
-  t->GrabToFile(QDir::temp().filePath("multicte-cancelando.png"));
-  t->btnResolveNFe->Click();  // only the query runs
+  Cancela(*t, "Carga refeita em outro veículo");
+  const auto requisicao = fake.Requests("SolicitarCancelamentoDaCarga");
+  ASSERT_EQ(requisicao.size(), 1u);
+  EXPECT_TRUE(requisicao[0].Body.contains("Carga refeita em outro veículo"));
+  // under way: the row and the cargo's situation on the screen agree, twice in a row
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    const auto cargas = Cargas();
+    ASSERT_EQ(cargas.size(), 1u);
+    EXPECT_EQ(cargas[0][2], "E");
+    EXPECT_EQ(cargas[0][5], "Carga refeita em outro veículo");
+    EXPECT_EQ(cargas[0][6], "");
+    EXPECT_EQ(cargas[0][1], "AgNFe");
+    EXPECT_EQ(t->Q_Romaneio->FieldByName("DESCR_SIT_CARGA_MULTICTE")->AsString(), "Aguardando NFe");
+    EXPECT_EQ(t->btnEnviarNFe->Caption(), "Reenvia");
+    if (vez == 0) t->GrabToFile(QDir::temp().filePath("multicte-cancelando.png"));
+    t->btnResolveNFe->Click();  // only the query runs
+  }
   EXPECT_TRUE(fake.Requests("EnviarArquivoXMLNFe").empty());
-  cargas = Cargas();
+  EXPECT_EQ(fake.Requests("ConsultarDetalhesCancelamentoDaCarga").size(), 3u);
+
+  fake.DecideCancelamentos();
+  t->btnResolveNFe->Click();
+  const auto cargas = Cargas();
   ASSERT_EQ(cargas.size(), 2u);
   EXPECT_EQ(cargas[0][2], "C");
-  EXPECT_EQ(t->btnEnviarNFe->Caption(), "Reenvia");  // the closing query's new row: "Cancelada"
+  // the closing situation query's new row: the load list reads as not sent to a new cargo
   EXPECT_EQ(cargas[1][1], "Cancelada");
+  EXPECT_EQ(cargas[1][2], "");
 }
 
 TEST_F(MultiCTe, ARefusedCancellationKeepsTheCargo) {
   auto t = Tela();
   Envia(*t);
   fake.RejeitaCancelamento("Carga já em transporte");
-  TScriptedDialogs dialogos;
-  dialogos.OnModal("F_MultiCTeMotivoCancelamento", [](TForm &f) {
-    auto &d = static_cast<TF_MultiCTeMotivoCancelamento &>(f);
-    d.edtMotivo->Lines()->Add("Cliente desistiu do pedido todo");
-    d.B_ConfirmarClick(&d);
-  });
-  t->btnCancelaNFe->Click();
+  Cancela(*t, "Cliente desistiu do pedido todo");
+  fake.DecideCancelamentos();
   t->btnResolveNFe->Click();
   const auto cargas = Cargas();
   ASSERT_EQ(cargas.size(), 1u);
   EXPECT_EQ(cargas[0][2], "R");
   EXPECT_EQ(cargas[0][6], "Carga já em transporte");
+  EXPECT_EQ(cargas[0][1], "AgNFe");
 }
 
 }  // namespace

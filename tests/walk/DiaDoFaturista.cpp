@@ -85,6 +85,14 @@ void DiaDoFaturista::SetUp() {
   }
   PQfinish(admin);
 
+  // the transport-management stand-in's carrier signs its CT-e and MDF-e with a certificate of
+  // the same authority, as scripts/fiscal-demo.sh sets it up
+  const QString transporte = sandboxDados.filePath("transport");
+  QDir().mkpath(transporte);
+  Grava(transporte + "/senha", certs.password);
+  Grava(transporte + "/transport.ini", QString("[Transport]\nSchemas=%1\nCertificate=%2\nPasswordFile=%3/senha\n")
+                                           .arg(SchemaDir(), certs.a1, transporte));
+
   QMap<QString, int> portas;
   for (const TSandboxService &servico : SandboxServices()) {
     int porta = 0;

@@ -9,6 +9,7 @@
 #include "FakeRouteRelease.h"
 #include "FakeTraceability.h"
 #include "FakeTripPlanner.h"
+#include "FakeTransportServices.h"
 #include "FiscalFixtures.h"
 #include "LinhaCmc7.h"
 #include "PseudoTerminal.h"
@@ -772,8 +773,12 @@ TEST_F(Filial2, EnviaVisualizaECancelaORomaneioDoGerenciador) {
 
 // The branch hands its authorised load list 160001 to the transport-management service:
 // "&Multi CTe" sends its three NF-e as one cargo, "Resolve" brings back a CT-e per note and
-// the MDF-e, and "Visualizar" of the MDF-e group shows its PDF.
+// the MDF-e, each CT-e taken in as an incoming invoice of the carrier.
 TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
+  // the branch imports its freight with the automatic entry taxes, on its freight account
+  db.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
+  db.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
+  db.Exec("UPDATE kovra_nfe.parametros SET diretorio_esquemas = '" + SchemaDir() + "' WHERE codigo_empresa = 2");
   Caminha([this](Clerk &c) {
     const QString tela = "F_MultiCTe";
     c.Step("multicte-160001");
@@ -795,9 +800,72 @@ TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
     c.Step("multicte-160001-resolve");
     c.Click(tela, "btnResolveNFe");
     c.WaitFor([&] { return c.Enabled(tela, "btnVisualizaMDFe"); }, "o MDF-e da carga", 60000);
+    // the CT-e are taken in after the documents came
+    c.WaitFor([&] {
+      return Banco("select count(*) from kovra_ven.item_multicte i join kovra_mat.nota_entrada n "
+                   "on n.chave_acesso_nfe = i.cte_chave_acesso where i.sequencial_romaneio = 160001") == "3";
+    }, "as notas de entrada dos CT-e", 120000);
     EXPECT_EQ(Banco("select string_agg(cte_situacao || integrado, ',' order by sequencial_pedido) "
                     "from kovra_ven.item_multicte where sequencial_romaneio = 160001"),
               "A1,A1,A1");
+    EXPECT_EQ(Banco("select string_agg(n.codigo_fornecedor::text, ',' order by i.sequencial_pedido) "
+                    "from kovra_ven.item_multicte i join kovra_mat.nota_entrada n on n.chave_acesso_nfe = i.cte_chave_acesso "
+                    "where i.sequencial_romaneio = 160001"),
+              "100002,100002,100002")
+        << Banco("select string_agg(coalesce(cte_log_erros, '-'), ' | ' order by sequencial_pedido) "
+                 "from kovra_ven.item_multicte where sequencial_romaneio = 160001")
+               .toStdString();
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+  });
+}
+
+// The branch's other MultiCTe load lists: 160002, whose second note is still in typing, is
+// refused at "Envia" with nothing sent; 160004 has its cancellation under way: "Resolve" only
+// asks about it until the service decides, then the load list reads as not sent.
+TEST_F(Filial2, UmaNotaEmDigitacaoEUmCancelamentoEmAndamentoNoMultiCTe) {
+  auto &servico = *std::static_pointer_cast<FakeTransportServices>(sandbox.at("transport"));
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_MultiCTe";
+    c.Step("multicte-160002-em-digitacao");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", Filial);
+    ListaTodos(c);
+    Marca(c, "160002");
+    c.Click(Fat, "b_MultiCTe");
+    c.Window(tela);
+    c.Click(tela, "btnEnviarNFe");
+    c.WaitFor([&] { return c.Text(tela, "reLog").contains("Para o envio do Multi CTe todas as notas"); },
+              "a recusa da nota em digitação", 60000);
+    EXPECT_EQ(Banco("select count(*) from kovra_ven.item_multicte where sequencial_romaneio = 160002"), "0");
+    EXPECT_TRUE(servico.Requests("AdicionarCarga").empty());
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+
+    c.Step("multicte-160004-cancelamento-em-andamento");
+    if (c.Ticked(Fat, Grade, "Romaneio", "160002")) c.ClickCell(Fat, Grade, "Romaneio", "160002", "");
+    Marca(c, "160004");
+    c.Click(Fat, "b_MultiCTe");
+    c.Window(tela);
+    const auto cancelamento = [&] {
+      return Banco("select string_agg(coalesce(situacao_cancelamento, '-'), ',' order by id_romaneio_multicte) "
+                   "from kovra_ven.romaneio_multicte where sequencial_romaneio = 160004");
+    };
+    c.Click(tela, "btnResolveNFe");
+    c.WaitFor([&] { return servico.Requests("ConsultarDetalhesCancelamentoDaCarga").size() == 1; }, "a consulta", 60000);
+    c.WaitFor([&] { return c.Enabled(tela, "btnResolveNFe"); }, "o fim da consulta", 60000);
+    EXPECT_EQ(cancelamento(), "E");
+    EXPECT_TRUE(servico.Requests("EnviarArquivoXMLNFe").empty());
+    c.Grab();
+    c.Step("multicte-160004-cancelado");
+    servico.DecideCancelamentos();
+    c.Click(tela, "btnResolveNFe");
+    c.WaitFor([&] { return cancelamento() == "C,-"; }, "o cancelamento decidido", 60000);
+    EXPECT_EQ(Banco("select situacao_carga_multicte from kovra_ven.romaneio_multicte where sequencial_romaneio = 160004 "
+                    "and situacao_cancelamento is null"),
+              "Cancelada");
     c.Grab();
     c.Close(tela);
     c.Gone(tela);
