@@ -1236,18 +1236,14 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
   QHash<double, std::pair<QVariant, QVariant>> gravados;
   for (descontos.First(); !descontos.Eof(); descontos.Next())
     gravados.insert(descontos.Fields(0)->AsFloat(), {descontos.Fields(1)->Value(), descontos.Fields(2)->Value()});
-  q->DisableControls();
-  struct Reativa {
-    TQuery *q;
-    ~Reativa() { q->EnableControls(); }
-  } reativa{q};
-  for (q->First(); !q->Eof(); q->Next()) {
-    const auto g = gravados.constFind(q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->AsFloat());
-    if (g == gravados.cend() || g->first != q->FieldByName("DESCONTO_VALOR")->Value() ||
-        g->second != q->FieldByName("DESCONTO_PERCENTUAL")->Value())
-      return false;
-  }
-  return true;
+  bool iguais = true;
+  for (int r = 1; iguais && r <= q->RecordCount(); ++r)
+    q->ReadRecord(r, [&] {
+      const auto g = gravados.constFind(q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->AsFloat());
+      iguais = g != gravados.cend() && g->first == q->FieldByName("DESCONTO_VALOR")->Value() &&
+               g->second == q->FieldByName("DESCONTO_PERCENTUAL")->Value();
+    });
+  return iguais;
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
@@ -1597,13 +1593,8 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
   TF_Nota_Avulsa_Detalhe_Item *form = F_Nota_Avulsa_Detalhe_Item;
   std::vector<TItemTotais> itens;
   TQuery *q = Q_Item_Servico;
-  // the grid and the item form follow the sums only once
-  q->DisableControls();
-  struct Reativa {
-    TQuery *q;
-    ~Reativa() { q->EnableControls(); }
-  } reativa{q};
-  for (q->First(); !q->Eof(); q->Next()) {
+  // read in place: the grid and the item form stay on their item
+  for (int r = 1; r <= q->RecordCount(); ++r) q->ReadRecord(r, [&] {
     TItemTotais i;
     i.unidade = q->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString();
     i.quantidade = q->FieldByName("QUANTIDADE")->AsFloat();
@@ -1620,8 +1611,7 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
     i.valorIcmsSt = q->FieldByName("VALOR_ICMS_ST")->AsFloat();
     i.vIcmsMonoReten = q->FieldByName("VICMSMONORETEN")->AsFloat();
     itens.push_back(i);
-  }
-  q->First();
+  });
   const double descontosNota =
       ValorNota("SELECT NVL(SUM(VALOR), 0) FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = :n",
                 {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
