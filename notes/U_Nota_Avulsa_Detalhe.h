@@ -87,8 +87,8 @@ public:
 
   // ---- operations
   // The rows of a read that nothing done in this editor changes (settings, the category, the
-  // company, the tax situations and natures), read once per statement and values while the
-  // editor shows one note; the caller only reads the rows.
+  // company, the products, the tax situations and natures), read once per statement and
+  // values while the editor shows one note; the caller only reads the rows.
   TQuery &LeituraDaNota(const QString &Sql, const TValoresNota &Parametros);
   // The first column of its first row, null without a row.
   QVariant ValorDaNota(const QString &Sql, const TValoresNota &Parametros);

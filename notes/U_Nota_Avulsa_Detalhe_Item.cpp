@@ -855,17 +855,13 @@ bool TF_Nota_Avulsa_Detalhe_Item::ValidaProdutoServico() {
   const QString produto = i->FieldByName("CODIGO_PRODUTO")->AsString().trimmed();
   const QString material = i->FieldByName("CODIGO_MATERIAL")->AsString().trimmed();
   if (produto.isEmpty() && material.isEmpty()) return false;
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT P.SEQUENCIAL_PRODUTO, 1 HABILITA_FATURAMENTO FROM KOVRA_VEN.PRODUTO P\n"
-                   "  LEFT JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
-                   "WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO\n"
-                   "UNION ALL\n"
-                   "SELECT 1, NVL(M1.HABILITA_FATURAMENTO, 1) FROM KOVRA_MAT.MATERIAL M1\n"
-                   "WHERE M1.CODIGO_MATERIAL = :CODIGO_MATERIAL AND M1.TIPO_MATERIAL = 'S'");
-  q.ParamByName("CODIGO_PRODUTO")->SetAsString(produto);
-  q.ParamByName("CODIGO_MATERIAL")->SetAsFloat(material.toDouble());
-  q.Open();
+  TQuery &q = editor->LeituraDaNota("SELECT P.SEQUENCIAL_PRODUTO, 1 HABILITA_FATURAMENTO FROM KOVRA_VEN.PRODUTO P\n"
+                                    "  LEFT JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+                                    "WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO\n"
+                                    "UNION ALL\n"
+                                    "SELECT 1, NVL(M1.HABILITA_FATURAMENTO, 1) FROM KOVRA_MAT.MATERIAL M1\n"
+                                    "WHERE M1.CODIGO_MATERIAL = :CODIGO_MATERIAL AND M1.TIPO_MATERIAL = 'S'",
+                                    {{"CODIGO_PRODUTO", produto}, {"CODIGO_MATERIAL", material.toDouble()}});
   const bool servico = i->FieldByName("TIPO")->AsString() == "S";
   auto recusa = [this](const QString &mensagem) {
     MessageDlg(mensagem, mtError, {mbOK});
