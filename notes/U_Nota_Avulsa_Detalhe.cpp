@@ -30,6 +30,29 @@ TDataSource *Fonte(TComponent *dono, const char *nome, TDataSet *d) {
   return ds;
 }
 
+// The note's items with their descriptions; Condicao narrows the items further.
+QString ConsultaItens(const QString &Condicao) {
+  return QString("SELECT * FROM (SELECT ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO) CONTADOR, I.*,\n"
+         "    SUBSTR(I.DESCRICAO, 1, 200) DESCRICAO_ITEM, U.DESCRICAO UNIDADE_MEDIDA,\n"
+         "    ST.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, NAT.DESCRICAO DESCRICAO_NATUREZA_OPERACAO,\n"
+         "    ALM.NOME DESCRICAO_ALMOXARIFADO, BEM.CODIGO_BEM, SIPI.DESCRICAO DESCRICAO_SITUACAO_IPI,\n"
+         "    SPIS.DESCRICAO DESCRICAO_SITUACAO_PIS, SCOF.DESCRICAO DESCRICAO_SITUACAO_COFINS, TB.DESCRICAO DESC_TIPO_BAIXA,\n"
+         "    OC.DESCRICAO DESC_OBJETO_CUSTO, LC.DESCRICAO DESC_LOCAL\n"
+         "  FROM KOVRA_MAT.ITEM_NOTA_SERVICO I, KOVRA_MAT.UNIDADE_MEDIDA U, KOVRA_FIS.SITUACAO_TRIBUTARIA ST,\n"
+         "    KOVRA_MAT.NATUREZA_OPERACAO NAT, KOVRA_MAT.V_ALMOXARIFADO ALM, KOVRA_FIS.BEM BEM,\n"
+         "    (SELECT CODIGO_SITUACAO_IPI, DESCRICAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE OPERACAO = 'S') SIPI,\n"
+         "    KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SPIS, KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SCOF,\n"
+         "    KOVRA_FIS.TIPO_BAIXA_BEM TB, KOVRA_GER.OBJETO_CUSTO OC, KOVRA_FIS.LOCAL LC\n"
+         "  WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND U.CODIGO_UNIDADE_MEDIDA(+) = I.CODIGO_UNIDADE_MEDIDA\n"
+         "    AND ST.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA\n"
+         "    AND NAT.CFOP(+) = TO_CHAR(I.CODIGO_NATUREZA_OPERACAO) AND ALM.CODIGO_ALMOXARIFADO(+) = I.CODIGO_ALMOXARIFADO\n"
+         "    AND BEM.ID_BEM(+) = I.ID_BEM AND SIPI.CODIGO_SITUACAO_IPI(+) = I.SITUACAO_TRIBUTARIA_IPI\n"
+         "    AND SPIS.CODIGO_SITUACAO_PIS_COFINS(+) = I.SITUACAO_TRIBUTARIA_PIS\n"
+         "    AND SCOF.CODIGO_SITUACAO_PIS_COFINS(+) = I.SITUACAO_TRIBUTARIA_COFINS AND TB.ID_TIPO_BAIXA_BEM(+) = I.ID_TIPO_BAIXA_BEM\n"
+         "    AND OC.CODIGO_OBJETO_CUSTO(+) = I.CODIGO_OBJETO_CUSTO_BEM AND LC.ID_LOCAL(+) = I.ID_LOCAL_BEM") +
+         Condicao + ") X\nORDER BY CONTADOR";
+}
+
 }  // namespace
 
 TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_DetailGrid2(AOwner), lista(AOwner) {
@@ -56,27 +79,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   Q_Divergencias = ConsultaNomeada(this, "Q_Divergencias",
                             "SELECT * FROM KOVRA_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
                             "ORDER BY ID_NOTA_SAIDA_DIVERGENCIA");
-  Q_Item_Servico = ConsultaNomeada(
-      this, "Q_Item_Servico",
-      "SELECT * FROM (SELECT ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO) CONTADOR, I.*,\n"
-      "    SUBSTR(I.DESCRICAO, 1, 200) DESCRICAO_ITEM, U.DESCRICAO UNIDADE_MEDIDA,\n"
-      "    ST.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, NAT.DESCRICAO DESCRICAO_NATUREZA_OPERACAO,\n"
-      "    ALM.NOME DESCRICAO_ALMOXARIFADO, BEM.CODIGO_BEM, SIPI.DESCRICAO DESCRICAO_SITUACAO_IPI,\n"
-      "    SPIS.DESCRICAO DESCRICAO_SITUACAO_PIS, SCOF.DESCRICAO DESCRICAO_SITUACAO_COFINS, TB.DESCRICAO DESC_TIPO_BAIXA,\n"
-      "    OC.DESCRICAO DESC_OBJETO_CUSTO, LC.DESCRICAO DESC_LOCAL\n"
-      "  FROM KOVRA_MAT.ITEM_NOTA_SERVICO I, KOVRA_MAT.UNIDADE_MEDIDA U, KOVRA_FIS.SITUACAO_TRIBUTARIA ST,\n"
-      "    KOVRA_MAT.NATUREZA_OPERACAO NAT, KOVRA_MAT.V_ALMOXARIFADO ALM, KOVRA_FIS.BEM BEM,\n"
-      "    (SELECT CODIGO_SITUACAO_IPI, DESCRICAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE OPERACAO = 'S') SIPI,\n"
-      "    KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SPIS, KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SCOF,\n"
-      "    KOVRA_FIS.TIPO_BAIXA_BEM TB, KOVRA_GER.OBJETO_CUSTO OC, KOVRA_FIS.LOCAL LC\n"
-      "  WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND U.CODIGO_UNIDADE_MEDIDA(+) = I.CODIGO_UNIDADE_MEDIDA\n"
-      "    AND ST.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA\n"
-      "    AND NAT.CFOP(+) = TO_CHAR(I.CODIGO_NATUREZA_OPERACAO) AND ALM.CODIGO_ALMOXARIFADO(+) = I.CODIGO_ALMOXARIFADO\n"
-      "    AND BEM.ID_BEM(+) = I.ID_BEM AND SIPI.CODIGO_SITUACAO_IPI(+) = I.SITUACAO_TRIBUTARIA_IPI\n"
-      "    AND SPIS.CODIGO_SITUACAO_PIS_COFINS(+) = I.SITUACAO_TRIBUTARIA_PIS\n"
-      "    AND SCOF.CODIGO_SITUACAO_PIS_COFINS(+) = I.SITUACAO_TRIBUTARIA_COFINS AND TB.ID_TIPO_BAIXA_BEM(+) = I.ID_TIPO_BAIXA_BEM\n"
-      "    AND OC.CODIGO_OBJETO_CUSTO(+) = I.CODIGO_OBJETO_CUSTO_BEM AND LC.ID_LOCAL(+) = I.ID_LOCAL_BEM) X\n"
-      "ORDER BY CONTADOR");
+  Q_Item_Servico = ConsultaNomeada(this, "Q_Item_Servico", ConsultaItens(""));
   Upd_Item_Servico = new TUpdateSQL(this);
   Upd_Item_Servico->SetName("Upd_Item_Servico");
   Upd_Item_Servico->ModifySQL()->SetText(
@@ -683,6 +686,26 @@ void TF_Nota_Avulsa_Detalhe::GravaMantendoEdicao() {
   MainTable->Edit();
 }
 
+TQuery &TF_Nota_Avulsa_Detalhe::LeituraDaNota(const QString &Sql, const TValoresNota &Parametros) {
+  QString chave = Sql;
+  for (const auto &[nome, valor] : Parametros) chave += QChar(0) + QString(nome) + QChar(1) + valor.toString();
+  std::unique_ptr<TQuery> &q = leiturasDaNota[chave];
+  if (!q) {
+    q = std::make_unique<TQuery>();
+    q->SetDatabaseName("Data_Base");
+    q->SQL()->SetText(Sql);
+    for (const auto &[nome, valor] : Parametros) q->ParamByName(nome)->SetValue(valor);
+    q->Open();
+  }
+  q->First();
+  return *q;
+}
+
+QVariant TF_Nota_Avulsa_Detalhe::ValorDaNota(const QString &Sql, const TValoresNota &Parametros) {
+  TQuery &q = LeituraDaNota(Sql, Parametros);
+  return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
+}
+
 void TF_Nota_Avulsa_Detalhe::ReabreDaNota(TQuery *Q) {
   Q->Close();
   Q->ParamByName("sequencial_nota_saida")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
@@ -741,6 +764,7 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraNumeracao(bool foraDoSistema) {
 }
 
 void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
+  leiturasDaNota.clear();
   FirstTabField = DBEdit4;
   TF_DetailGrid2::FormShow(Sender);
   TQuery *n = lista->Q_Nota_Saida;
@@ -1172,20 +1196,54 @@ void TF_Nota_Avulsa_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action)
   }
 }
 
-bool TF_Nota_Avulsa_Detalhe::ListaMostraNotaGravada() const {
-  TQuery *n = lista->Q_Nota_Saida;
+bool TF_Nota_Avulsa_Detalhe::MostraLinhaGravada(TQuery *Mostrada, const QString &Chave, const QString &Sql,
+                                                const QString &Ignora) {
   TQuery gravada;
   gravada.SetDatabaseName("Data_Base");
-  gravada.SQL()->SetText("SELECT * FROM (" + n->SQL()->Text() + ") LISTA WHERE LISTA.SEQUENCIAL_NOTA_SAIDA = :NOTA_DA_LISTA");
-  for (int i = 0; i < n->Params().Count(); ++i) gravada.ParamByName(n->Params()[i]->Name())->SetValue(n->Params()[i]->Value());
-  gravada.ParamByName("NOTA_DA_LISTA")->SetValue(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  gravada.SQL()->SetText(Sql);
+  for (int i = 0; i < Mostrada->Params().Count(); ++i)
+    gravada.ParamByName(Mostrada->Params()[i]->Name())->SetValue(Mostrada->Params()[i]->Value());
+  gravada.ParamByName("CHAVE_DA_LINHA")->SetValue(Mostrada->FieldByName(Chave)->Value());
   gravada.Open();
   if (gravada.RecordCount() != 1) return false;
   for (TField *f : gravada.Fields()) {
-    const TField *mostrado = n->FindField(f->FieldName());
+    if (f->FieldName() == Ignora) continue;
+    const TField *mostrado = Mostrada->FindField(f->FieldName());
     if (!mostrado || mostrado->Value() != f->Value()) return false;
   }
   return true;
+}
+
+bool TF_Nota_Avulsa_Detalhe::ListaMostraNotaGravada() const {
+  TQuery *n = lista->Q_Nota_Saida;
+  return MostraLinhaGravada(n, "SEQUENCIAL_NOTA_SAIDA",
+                            "SELECT * FROM (" + n->SQL()->Text() + ") LINHA WHERE LINHA.SEQUENCIAL_NOTA_SAIDA = :CHAVE_DA_LINHA");
+}
+
+bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
+  TQuery *q = Q_Item_Servico;
+  // the item alone, whose number among the items a change leaves as it was
+  if (q->IsEmpty() || !MostraLinhaGravada(q, "SEQUENCIAL_ITEM_NOTA_SERVICO",
+                                          ConsultaItens("\n    AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = :CHAVE_DA_LINHA"), "CONTADOR"))
+    return false;
+  TQuery descontos;
+  descontos.SetDatabaseName("Data_Base");
+  descontos.SQL()->SetText("SELECT SEQUENCIAL_ITEM_NOTA_SERVICO, DESCONTO_VALOR, DESCONTO_PERCENTUAL FROM KOVRA_MAT.ITEM_NOTA_SERVICO\n"
+                           "WHERE SEQUENCIAL_NOTA_SAIDA = :n");
+  descontos.ParamByName("n")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  descontos.Open();
+  if (descontos.RecordCount() != q->RecordCount()) return false;
+  QHash<double, std::pair<QVariant, QVariant>> gravados;
+  for (descontos.First(); !descontos.Eof(); descontos.Next())
+    gravados.insert(descontos.Fields(0)->AsFloat(), {descontos.Fields(1)->Value(), descontos.Fields(2)->Value()});
+  bool iguais = true;
+  for (int r = 1; iguais && r <= q->RecordCount(); ++r)
+    q->ReadRecord(r, [&] {
+      const auto g = gravados.constFind(q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->AsFloat());
+      iguais = g != gravados.cend() && g->first == q->FieldByName("DESCONTO_VALOR")->Value() &&
+               g->second == q->FieldByName("DESCONTO_PERCENTUAL")->Value();
+    });
+  return iguais;
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
@@ -1506,7 +1564,7 @@ void TF_Nota_Avulsa_Detalhe::b_add_itemClick(TComponent *Sender) {
   GravaMantendoEdicao();
   TF_Nota_Avulsa_Detalhe_Item *item = F_Nota_Avulsa_Detalhe_Item;
   item->valorTotalProdutosNota = lista->Q_Nota_Saida->FieldByName("TOTAL_PRODUTOS")->AsFloat();
-  item->OnCommit = [this](int) { AtualizaNotaAposItem(); };
+  item->OnCommit = [this](int Exclusao) { AtualizaNotaAposItem(Exclusao == 0 && !itemInserido); };
   struct Devolve {
     TF_Nota_Avulsa_Detalhe_Item *item;
     ~Devolve() { item->OnCommit = nullptr; }
@@ -1517,12 +1575,14 @@ void TF_Nota_Avulsa_Detalhe::b_add_itemClick(TComponent *Sender) {
   } else if (!Q_Item_Servico->IsEmpty() && b_modifica_item->Enabled()) item->AlteraRegistro(Q_Item_Servico);
 }
 
-void TF_Nota_Avulsa_Detalhe::AtualizaNotaAposItem() {
+void TF_Nota_Avulsa_Detalhe::AtualizaNotaAposItem(bool ItemAlterado) {
   ExecutaNota("BEGIN KOVRA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO(:SEQUENCIAL_NOTA); END;",
               {{"SEQUENCIAL_NOTA", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
   // the item stays the current one, for a form that goes on with it
   const QVariant item = Q_Item_Servico->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value();
-  ReabreDaNota(Q_Item_Servico);
+  // A changed item leaves the count, the numbering and the screen's state as they were: the
+  // items are read again only when the database holds other values than those shown.
+  if (!ItemAlterado || !ItensMostramGravados()) ReabreDaNota(Q_Item_Servico);
   Calcula_Valores();
   GerarTributacaoNota(1);
   if (!item.isNull()) Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", item);
@@ -1533,13 +1593,8 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
   TF_Nota_Avulsa_Detalhe_Item *form = F_Nota_Avulsa_Detalhe_Item;
   std::vector<TItemTotais> itens;
   TQuery *q = Q_Item_Servico;
-  // the grid and the item form follow the sums only once
-  q->DisableControls();
-  struct Reativa {
-    TQuery *q;
-    ~Reativa() { q->EnableControls(); }
-  } reativa{q};
-  for (q->First(); !q->Eof(); q->Next()) {
+  // read in place: the grid and the item form stay on their item
+  for (int r = 1; r <= q->RecordCount(); ++r) q->ReadRecord(r, [&] {
     TItemTotais i;
     i.unidade = q->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString();
     i.quantidade = q->FieldByName("QUANTIDADE")->AsFloat();
@@ -1556,8 +1611,7 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
     i.valorIcmsSt = q->FieldByName("VALOR_ICMS_ST")->AsFloat();
     i.vIcmsMonoReten = q->FieldByName("VICMSMONORETEN")->AsFloat();
     itens.push_back(i);
-  }
-  q->First();
+  });
   const double descontosNota =
       ValorNota("SELECT NVL(SUM(VALOR), 0) FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = :n",
                 {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
@@ -1628,6 +1682,7 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
   TQuery *q = Q_Item_Servico;
   TF_Nota_Avulsa_Detalhe_Item *f = F_Nota_Avulsa_Detalhe_Item;
   const bool naTela = f->Visible();
+  itemInserido = q->State() == dsInsert;
   if (naTela) {
     if (f->v_lancar_item_valor_total == 1) f->Valor_Unitario();
     else f->Valor_Total();
@@ -1639,14 +1694,14 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
     if (diferido < 0)
       RecusaNota("Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", f->DBEditDiferido);
     const bool simples = f->tsImpostos->TabVisible();
-    const QVariant situacao = RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", {},
-                                           q->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+    const QVariant situacao = ValorDaNota("SELECT DESCRICAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :s",
+                                          {{"s", q->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()}});
     q->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetValue(situacao);
     if (situacao.toString().isEmpty())
       RecusaNota("Situação tributária do ICMS não informada ou inválida!", simples ? f->DBEdit25 : f->DBEditCstComplemento);
     if (simples) {
-      if (RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO", "CODIGO_SITUACAO_IPI", "OPERACAO = 'S'",
-                       q->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString())
+      if (ValorDaNota("SELECT DESCRICAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :s AND OPERACAO = 'S'",
+                      {{"s", q->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString()}})
               .toString()
               .isEmpty())
         RecusaNota("Situação tributária do IPI não informada ou inválida!", f->DBEditCstIpi);
@@ -1686,7 +1741,8 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
     // method B fills the situations from the fiscal classification
     auto situacaoPis = [&] { return q->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString(); };
     auto cadastrada = [&] {
-      return !RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO", "CODIGO_SITUACAO_PIS_COFINS", {}, situacaoPis())
+      return !ValorDaNota("SELECT DESCRICAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :s",
+                          {{"s", situacaoPis()}})
                   .isNull();
     };
     bool conhecida = !situacaoPis().isEmpty() && cadastrada();
@@ -1732,8 +1788,8 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterPost(TDataSet *) {
   Q_Item_Servico->ApplyUpdates();
   Q_Item_Servico->CommitUpdates();
-  if (RetornaCampo("KOVRA_FIS.PAIS P, KOVRA_FIS.EMPRESA E", "P.CODIGO_PAIS", "E.CODIGO_EMPRESA", "P.ID_PAIS = E.ID_PAIS",
-                   lista->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->AsString())
+  if (ValorDaNota("SELECT P.CODIGO_PAIS FROM KOVRA_FIS.PAIS P, KOVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :e AND P.ID_PAIS = E.ID_PAIS",
+                  {{"e", lista->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->AsString()}})
           .toString() == "55")
     // the item form's commit generates the lines again and shows them
     GerarTributacaoNota(0, !F_Nota_Avulsa_Detalhe_Item->OnCommit);
@@ -1752,7 +1808,7 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterDelete(TDataSet *) {
 
 void TF_Nota_Avulsa_Detalhe::itemCombustivel() {
   TQuery *q = Q_Item_Servico;
-  if (ValorNota("SELECT NVL(CFOP_COMBUSTIVEL, 0) FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :c",
+  if (ValorDaNota("SELECT NVL(CFOP_COMBUSTIVEL, 0) FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :c",
                 {{"c", q->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value()}})
           .toInt() != 1)
     return;

@@ -13,6 +13,7 @@
 #include <cxEdits.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class TDBGrid;
@@ -85,11 +86,18 @@ public:
   TF_Nota_Avulsa_Detalhe_Tributacao *F_Nota_Avulsa_Detalhe_Tributacao = nullptr;
 
   // ---- operations
+  // The rows of a read that nothing done in this editor changes (settings, the category, the
+  // company, the products, the tax situations and natures), read once per statement and
+  // values while the editor shows one note; the caller only reads the rows.
+  TQuery &LeituraDaNota(const QString &Sql, const TValoresNota &Parametros);
+  // The first column of its first row, null without a row.
+  QVariant ValorDaNota(const QString &Sql, const TValoresNota &Parametros);
   // Reabre false: the caller generates again right after and shows the lines then.
   void GerarTributacaoNota(int reprocesso, bool Reabre = true);
   // After an item's save or delete, in its transaction: discounts spread, items again, the
-  // note's totals and its output taxes.
-  void AtualizaNotaAposItem();
+  // note's totals and its output taxes. ItemAlterado: a stored item was changed (not added
+  // or deleted).
+  void AtualizaNotaAposItem(bool ItemAlterado);
   // The note's products, discounts, IPI, ST, weights and total from its items.
   void Calcula_Valores();
   // A product under a fuel CFOP takes its material's ANP code and the note's state of use.
@@ -185,8 +193,17 @@ private:
   void ReabreDaNota(TQuery *Q);
   void ExecutaDaNota(TQuery *Bloco);
   void ConfiguraNumeracao(bool foraDoSistema);
+  // Whether the current row of Mostrada is, column by column (but Ignora), what Sql reads for
+  // it now: Sql takes Mostrada's parameters and the row's key Chave as :CHAVE_DA_LINHA.
+  static bool MostraLinhaGravada(TQuery *Mostrada, const QString &Chave, const QString &Sql, const QString &Ignora = {});
   // Whether the list's row of the note is what the list's own statement reads for it now.
   bool ListaMostraNotaGravada() const;
+  // Whether the current item and every item's discount fields (those the discount spread
+  // writes) are shown as stored.
+  bool ItensMostramGravados();
+  // The item the last save posted was a new one.
+  bool itemInserido = false;
+  std::map<QString, std::unique_ptr<TQuery>> leiturasDaNota;
   // Reopening a closed note whose NF-e went nowhere yet drops that NF-e; one the authority
   // has, or is handling, keeps the note closed.
   void DescartaNFeAoReabrir();

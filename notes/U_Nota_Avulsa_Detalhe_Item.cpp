@@ -750,11 +750,9 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
   TQuery *i = editor->Q_Item_Servico;
   // the settings the show reads, in one read
-  TQuery config;
-  config.SetDatabaseName("Data_Base");
-  config.SQL()->SetText("SELECT METODO_PIS_COFINS, CODIGO_PAIS_EMPRESA, NVL(UTILIZA_EXPORTACAO, 0) UTILIZA_EXPORTACAO\n"
-                        "FROM KOVRA.CONFIG_KOVRA");
-  config.Open();
+  TQuery &config = editor->LeituraDaNota("SELECT METODO_PIS_COFINS, CODIGO_PAIS_EMPRESA, NVL(UTILIZA_EXPORTACAO, 0) UTILIZA_EXPORTACAO\n"
+                                         "FROM KOVRA.CONFIG_KOVRA",
+                                         {});
   metodo_pis_cofins = config.FieldByName("METODO_PIS_COFINS")->AsString();
   v_base_cheia = 0;
   vicmsDiferidoGrupoICMS = V_aliquota_ICMS = 0;
@@ -762,11 +760,8 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   FirstTabField = DBEdit9;
   TF_DetailGrid2::FormShow(Sender);
   v_lancar_item_valor_total = 0;
-  TQuery cat;
-  cat.SetDatabaseName("Data_Base");
-  cat.SQL()->SetText("SELECT * FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
-  cat.ParamByName("c")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
-  cat.Open();
+  TQuery &cat = editor->LeituraDaNota("SELECT * FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c",
+                                      {{"c", n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}});
   if (!cat.IsEmpty()) {
     v_nota_complementar = cat.FieldByName("NOTA_COMPLEMENTO")->AsInteger();
     nota_servico_eletronica = cat.FieldByName("NOTA_SERVICO_ELETRONICA")->AsFloat();
@@ -860,17 +855,13 @@ bool TF_Nota_Avulsa_Detalhe_Item::ValidaProdutoServico() {
   const QString produto = i->FieldByName("CODIGO_PRODUTO")->AsString().trimmed();
   const QString material = i->FieldByName("CODIGO_MATERIAL")->AsString().trimmed();
   if (produto.isEmpty() && material.isEmpty()) return false;
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT P.SEQUENCIAL_PRODUTO, 1 HABILITA_FATURAMENTO FROM KOVRA_VEN.PRODUTO P\n"
-                   "  LEFT JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
-                   "WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO\n"
-                   "UNION ALL\n"
-                   "SELECT 1, NVL(M1.HABILITA_FATURAMENTO, 1) FROM KOVRA_MAT.MATERIAL M1\n"
-                   "WHERE M1.CODIGO_MATERIAL = :CODIGO_MATERIAL AND M1.TIPO_MATERIAL = 'S'");
-  q.ParamByName("CODIGO_PRODUTO")->SetAsString(produto);
-  q.ParamByName("CODIGO_MATERIAL")->SetAsFloat(material.toDouble());
-  q.Open();
+  TQuery &q = editor->LeituraDaNota("SELECT P.SEQUENCIAL_PRODUTO, 1 HABILITA_FATURAMENTO FROM KOVRA_VEN.PRODUTO P\n"
+                                    "  LEFT JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+                                    "WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO\n"
+                                    "UNION ALL\n"
+                                    "SELECT 1, NVL(M1.HABILITA_FATURAMENTO, 1) FROM KOVRA_MAT.MATERIAL M1\n"
+                                    "WHERE M1.CODIGO_MATERIAL = :CODIGO_MATERIAL AND M1.TIPO_MATERIAL = 'S'",
+                                    {{"CODIGO_PRODUTO", produto}, {"CODIGO_MATERIAL", material.toDouble()}});
   const bool servico = i->FieldByName("TIPO")->AsString() == "S";
   auto recusa = [this](const QString &mensagem) {
     MessageDlg(mensagem, mtError, {mbOK});
@@ -1381,13 +1372,9 @@ namespace {
 struct TTipoSituacao {
   int tipo = 0, reducao = 0, st = 0, zero = 0;
 };
-TTipoSituacao TipoSituacao(const QString &Sql, const QString &Codigo) {
+TTipoSituacao TipoSituacao(TF_Nota_Avulsa_Detalhe &Editor, const QString &Sql, const QString &Codigo) {
   TTipoSituacao r;
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(Sql);
-  q.ParamByName("codigo")->SetAsString(Codigo);
-  q.Open();
+  TQuery &q = Editor.LeituraDaNota(Sql, {{"codigo", Codigo}});
   if (q.IsEmpty()) return r;
   r.tipo = q.Fields(0)->AsInteger();
   r.reducao = q.Fields(1)->AsInteger();
@@ -1413,16 +1400,16 @@ void TF_Nota_Avulsa_Detalhe_Item::VerificaSituacaoItem() {
 void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao(const QString &situacao_icms, const QString &situacao_ipi,
                                                     const QString &situacao_pis, const QString &situacao_cofins) {
   TQuery *i = editor->Q_Item_Servico;
-  const TTipoSituacao icms = TipoSituacao("SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(CODIGO_TIPO_REDUCAO, 0),\n"
+  const TTipoSituacao icms = TipoSituacao(*editor, "SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(CODIGO_TIPO_REDUCAO, 0),\n"
                                           "  NVL(SUBSTITUICAO_TRIBUTARIA, 0) FROM KOVRA_FIS.SITUACAO_TRIBUTARIA\n"
                                           "WHERE CODIGO_SITUACAO_TRIBUTARIA = :codigo",
                                           situacao_icms);
   const char *const tipoZero = "SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(TRIBUTADO_ALIQUOTA_ZERO, 0), 0 FROM ";
-  const TTipoSituacao ipi = TipoSituacao(
+  const TTipoSituacao ipi = TipoSituacao(*editor,
       QString(tipoZero) + "KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :codigo AND OPERACAO = 'S'", situacao_ipi);
   const QString pisCofins = QString(tipoZero) + "KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :codigo";
-  const TTipoSituacao pis = TipoSituacao(pisCofins, situacao_pis),
-                      cofins = situacao_cofins == situacao_pis ? pis : TipoSituacao(pisCofins, situacao_cofins);
+  const TTipoSituacao pis = TipoSituacao(*editor, pisCofins, situacao_pis),
+                      cofins = situacao_cofins == situacao_pis ? pis : TipoSituacao(*editor, pisCofins, situacao_cofins);
   V_CodigoTipoReducao = icms.reducao;
   V_CodigoTipoTributacao = icms.tipo;
   V_CodigoSituacaoTributaria = situacao_icms;
@@ -1653,12 +1640,9 @@ void TF_Nota_Avulsa_Detalhe_Item::parametros_pis_cofins_metodo_b() {
 
 void TF_Nota_Avulsa_Detalhe_Item::CarregaDeducoesPisCofins() {
   TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
-  TQuery e;
-  e.SetDatabaseName("Data_Base");
-  e.SQL()->SetText("SELECT NVL(DEDUZ_ICMS_PIS, 0), NVL(DEDUZ_ICMS_COFINS, 0), NVL(DEDUZ_FECP_BASE_PIS, 0),\n"
-                   "  NVL(DEDUZ_FECP_BASE_COFINS, 0) FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :e");
-  e.ParamByName("e")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
-  e.Open();
+  TQuery &e = editor->LeituraDaNota("SELECT NVL(DEDUZ_ICMS_PIS, 0), NVL(DEDUZ_ICMS_COFINS, 0), NVL(DEDUZ_FECP_BASE_PIS, 0),\n"
+                                    "  NVL(DEDUZ_FECP_BASE_COFINS, 0) FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :e",
+                                    {{"e", n->FieldByName("CODIGO_EMPRESA")->Value()}});
   int *empresa[] = {&v_empresa_deduz_icms_pis, &v_empresa_deduz_icms_cofins, &v_empresa_deduz_fecp_base_pis,
                     &v_empresa_deduz_fecp_base_cofins};
   for (int k = 0; k < 4; ++k) *empresa[k] = e.IsEmpty() ? 0 : e.Fields(k)->AsInteger();
@@ -1832,7 +1816,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit43Exit(TComponent *) {
 
 void TF_Nota_Avulsa_Detalhe_Item::ConfiguraCamposDesoneracao() {
   V_exige_beneficio_fiscal_icms =
-      ValorNota("SELECT NVL(EXIGE_BENEFICIO_FISCAL_ICMS, 0) FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :e",
+      editor->ValorDaNota("SELECT NVL(EXIGE_BENEFICIO_FISCAL_ICMS, 0) FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :e",
                 {{"e", F_Nota_Avulsa->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->Value()}})
           .toInt();
   for (const char *nome : {"DBEditAliqDeson", "DBEditvldeson", "edtAliquotaDesoneracao", "edtValorDesoneracao"}) {

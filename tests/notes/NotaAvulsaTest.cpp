@@ -614,6 +614,52 @@ TEST_F(NotaAvulsa, AnItemTypedOnTheItemFormUpdatesTheNote) {
             "547.25 547.25");
 }
 
+// Changing an item spreads the note's discounts again: the items' list shows what the spread
+// made of another item, and the note's totals take it in; a later change that spreads nothing
+// shows the changed item as saved, still the current one.
+TEST_F(NotaAvulsa, AChangedItemShowsTheDiscountsSpreadOverTheOtherItems) {
+  // a second item whose percentage was never spread into its amount
+  db.Exec("insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, quantidade, peso, "
+          "descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, codigo_ncm, "
+          "codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, "
+          "desconto_percentual, desconto_valor) values (90903, 90001, 'P', 4, 4, 'OSSO BOVINO', 25, 100, 5101, 9002, 'KG', "
+          "'05069000', '041', '53', '07', '07', 10, 0)");
+  // the first item as its save stores it, so that only the spread tells the items apart
+  db.Exec("update kovra_mat.item_nota_servico set motredadrem = 9, possui_resolucao_icms_sefaz = 0, base_icms_manual = 0, "
+          "base_pis_manual = 0, base_cofins_manual = 0 where sequencial_item_nota_servico = 90001");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    TQuery *i = e.Q_Item_Servico;
+    auto muda = [&](double peso) {
+      dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&, peso](TForm &f) {
+        i->FieldByName("PESO")->SetAsFloat(peso);
+        Clica(static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f).B_Grava);
+      });
+      ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", 90001));
+      Clica(e.b_modifica_item);
+      EXPECT_EQ(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->AsString(), "90001");
+    };
+    EXPECT_EQ(Coluna(i, "DESCONTO_VALOR"), QStringList({"", "0"}));
+    muda(12);
+    EXPECT_EQ(Coluna(i, "DESCONTO_VALOR"), QStringList({"0", "10"}));
+    EXPECT_EQ(Coluna(i, "VALOR_TOTAL"), QStringList({"300", "100"}));
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("DESCONTO_VALOR")->AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 390);
+    muda(14);
+    EXPECT_EQ(Coluna(i, "VALOR_TOTAL"), QStringList({"350", "100"}));
+    EXPECT_EQ(Coluna(i, "PESO"), QStringList({"14", "4"}));
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 440);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select string_agg(concat_ws(' ', peso, valor_total, desconto_valor), ', ' order by sequencial_item_nota_servico) "
+                      "from kovra_mat.item_nota_servico where sequencial_nota_saida = 90001"),
+            "14.000 350.00 0.00, 4.000 100.00 10.00");
+  EXPECT_EQ(Committed("select valor_total || ' ' || desconto_valor from kovra_mat.nota_saida where sequencial_nota_saida = 90001"),
+            "440.00 10.00");
+}
+
 // A product whose ICMS group has no line for the customer's region and the note's category
 // cannot be entered; deleting an item takes its taxes and totals with it.
 TEST_F(NotaAvulsa, AProductWithoutItsIcmsGroupLineIsRefusedAndADeletedItemLeavesTheTotals) {
