@@ -27,7 +27,7 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   (192501, 33, 9600, '2', 'NF', DATE '2026-12-19', TIMESTAMP '2026-12-19 08:30:00', 1002, 'G', 'M', 192500, 1640.00,
    1600.00, 40.00, 'C', 0, 0, 16, 'CAIXAS', 170.00, 160.00, 191001, 'KVR-3E90',
    rpad('CARGA EMBARCADA EM CAMINHAO FRIGORIFICO LACRADO, LACRE 5125. ', 100, 'CONFERIDA ')),
-  (192502, 33, 9601, '2', 'NF', DATE '2026-12-19', TIMESTAMP '2026-12-19 09:15:00', 1002, 'G', 'M', 90001, 1657.50,
+  (192502, 33, 9651, '2', 'NF', DATE '2026-12-19', TIMESTAMP '2026-12-19 09:15:00', 1002, 'G', 'M', 90001, 1657.50,
    1575.00, 0, 'F', 0, 82.50, 15, 'CAIXAS', 160.00, 150.00, NULL, NULL, NULL);
 INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,
   codigo_unidade_medida, quantidade, peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao,
