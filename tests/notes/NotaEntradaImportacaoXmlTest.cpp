@@ -671,6 +671,48 @@ TEST_F(ManifestoImportacaoXml, ClosingANoteAsksTheAuthorityAndConfirmsAListedKey
   EXPECT_EQ(falhas, QStringList());
 }
 
+// Closing a carrier's CT-e note asks the authority about the CT-e and sends no recipient's
+// confirmation (an NF-e's event); a CT-e cancelled afterwards stops the closing, naming the
+// note and its key.
+TEST_F(ManifestoImportacaoXml, ClosingACTeNoteAsksTheAuthorityAndACancelledOneStopsIt) {
+  db.Exec("update kovra.config_kovra set valida_situacao_ne_fechamento = 1");
+  const QString chave = AutorizaCTe("5151");
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1, especie = 'CTE', id_modelo_documento_efd = 100057, "
+          "origem_frete = (select min(id_cidade) from kovra_fin.cidade), destino_frete = (select max(id_cidade) from kovra_fin.cidade), "
+          "codigo_fornecedor = 100001, data_emissao = date '2024-03-05', nota_entrada = 5151, chave_acesso_nfe = '" + chave +
+          "' where sequencial_nota_entrada = 103003");
+  browser->PageControl1->SetActivePage(browser->TabNotasEntrada);
+  browser->CkbFechadas->SetChecked(true);
+  const auto fechaOuReabre = [this] {
+    browser->btnLocaliza->Click();
+    ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", 103003));
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &form) {
+      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      Clica(f.b_conferir_nota);
+      f.B_Sair->Click();
+    });
+    browser->B_Altera->Click();
+  };
+  const auto situacao = [this] {
+    return Committed("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = 103003");
+  };
+  fechaOuReabre();
+  EXPECT_EQ(situacao(), "F");
+  EXPECT_EQ(Historico(chave), "");
+  fechaOuReabre();
+  ASSERT_EQ(situacao(), "A");
+  const QString protocolo = QRegularExpression("<nProt>(\\d+)</nProt>").match(emissorCTe.ConsultarCT(chave)).captured(1);
+  ASSERT_TRUE(emissorCTe.CancelarCTEvento(chave, protocolo, "Conhecimento emitido com erro de digitacao",
+                                          "2026-12-05T17:00:00", 1, "-03:00")
+                  .contains("<cStat>135</cStat>"));
+  dialogs.Answer(mrOk, "Nota de Entrada 5151, Chave de Acesso " + chave +
+                           " não pode ser fechada, pois encontra-se com a situação na sefaz de CANCELADA!");
+  fechaOuReabre();
+  EXPECT_EQ(situacao(), "A");
+  EXPECT_EQ(Committed("select situacao_nfe from kovra_fis.mde_consultaretorno where chave = '" + chave + "'"), "CANCELADA");
+  EXPECT_EQ(falhas, QStringList());
+}
+
 // The printed forms and the XML files of the suppliers' documents whose XML a manual load
 // stored: one DANFE or DACTE opened, several in one archive; the XML of the invoices written
 // once into the company's archive folder.
