@@ -4,7 +4,6 @@
 
 #include "C_FormKit.h"
 #include "C_PesquisaGlobal.h"
-#include "SemSubsistema.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
@@ -709,16 +708,15 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   tbsDocumentosRelacionados = Aba(PageControl1, "tbsDocumentosRelacionados", "Documentos Relacionados");
   tbsAnexos = Aba(PageControl1, "tbsAnexos", "Anexos");
   tbsConferencia = Aba(PageControl1, "tbsConferencia", "Conferência");
-  auto botao = [this](TWinControl *pai, const QString &nome, const QString &titulo, int left, const QString &tela) {
+  auto botao = [this](TWinControl *pai, const QString &nome, const QString &titulo, int left) {
     auto *b = CreateControl<TSpeedButton>(this, pai, nome);
     b->SetBounds(left, 4, 90, 26);
     b->SetCaption(titulo);
-    if (!tela.isEmpty()) b->OnClick = [this, tela](TComponent *) { Falta(tela); };
     return b;
   };
-  btnAddItem = botao(TabSheetItens, "btnAddItem", "Adiciona", 4, {});
-  btnAltItem = botao(TabSheetItens, "btnAltItem", "Modifica", 98, {});
-  btnDelItem = botao(TabSheetItens, "btnDelItem", "Exclui", 192, {});
+  btnAddItem = botao(TabSheetItens, "btnAddItem", "Adiciona", 4);
+  btnAltItem = botao(TabSheetItens, "btnAltItem", "Modifica", 98);
+  btnDelItem = botao(TabSheetItens, "btnDelItem", "Exclui", 192);
   grpImpostos = CreateControl<TGroupBox>(this, tbsImpostos, "grpImpostos");
   grpImpostos->SetCaption(" ICMS/IPI/PIS/COFINS/ISS ");
   grpImpostos->SetBounds(4, 4, 900, 160);
@@ -744,11 +742,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
                       std::initializer_list<std::tuple<const char *, const char *, int>> colunas) {
     return CriaGradeLeitura(this, pai, nome, ds, colunas);
   };
-  auto lateral = [this](TWinControl *pai, const QString &nome, const QString &titulo, int top, const QString &tela) {
+  auto lateral = [this](TWinControl *pai, const QString &nome, const QString &titulo, int top) {
     auto *b = CreateControl<TSpeedButton>(this, pai, nome);
     b->SetBounds(812, top, 80, 26);
     b->SetCaption(titulo);
-    if (!tela.isEmpty()) b->OnClick = [this, tela](TComponent *) { Falta(tela); };
     return b;
   };
   view_Tributacao = grade(grpImpostos, "view_Tributacao", DS_Grid_Tributacao,
@@ -756,8 +753,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
                            {"CODIGO_TIPO_TRIBUTACAO", "Tributação", 70}, {"BASE_CALCULO", "Base Cálculo", 110},
                            {"ALIQUOTA", "Alíquota", 80}, {"IMPOSTO_CREDITADO", "Imposto Creditado", 120}});
   view_Tributacao->SetBounds(8, 62, 800, 92);
-  b_adiciona_tributacao = lateral(grpImpostos, "b_adiciona_tributacao", "Adiciona", 62, {});
-  b_exclui_tributacao = lateral(grpImpostos, "b_exclui_tributacao", "Exclui", 92, {});
+  b_adiciona_tributacao = lateral(grpImpostos, "b_adiciona_tributacao", "Adiciona", 62);
+  b_exclui_tributacao = lateral(grpImpostos, "b_exclui_tributacao", "Exclui", 92);
   grpOutrosImpostos = CreateControl<TGroupBox>(this, tbsImpostos, "grpOutrosImpostos");
   grpOutrosImpostos->SetCaption(" Outros Impostos ");
   grpOutrosImpostos->SetBounds(4, 168, 900, 124);
@@ -765,9 +762,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
                               {{"NOME_IMPOSTO", "Imposto", 200}, {"BASE_CALCULO", "Base Cálculo", 110},
                                {"ALIQUOTA", "Alíquota", 80}, {"IMPOSTO_CREDITADO", "Valor", 110}});
   view_OutrosImpostos->SetBounds(8, 18, 800, 100);
-  b_add_tributacao = lateral(grpOutrosImpostos, "b_add_tributacao", "Adiciona", 18, {});
-  b_modifica_tributacao = lateral(grpOutrosImpostos, "b_modifica_tributacao", "Modifica", 48, {});
-  b_del_tributacao = lateral(grpOutrosImpostos, "b_del_tributacao", "Exclui", 78, {});
+  b_add_tributacao = lateral(grpOutrosImpostos, "b_add_tributacao", "Adiciona", 18);
+  b_modifica_tributacao = lateral(grpOutrosImpostos, "b_modifica_tributacao", "Modifica", 48);
+  b_del_tributacao = lateral(grpOutrosImpostos, "b_del_tributacao", "Exclui", 78);
 
   grpDistribuicaoCusto = CreateControl<TGroupBox>(this, tbsFinanceiro, "grpDistribuicaoCusto");
   grpDistribuicaoCusto->SetCaption(" Distribuição Financeira ");
@@ -778,9 +775,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
                                   {"CODIGO_OBJETO_CUSTO", "Objeto Custo", 90},
                                   {"DESCRICAO_OBJETO_CUSTO", "Descrição Objeto", 220}, {"VALOR", "Valor", 100}});
   view_DistribuicaoCusto->SetBounds(8, 18, 800, 104);
-  b_AdicionaCusto = lateral(grpDistribuicaoCusto, "b_AdicionaCusto", "Adiciona", 44, {});
-  b_ModificaCusto = lateral(grpDistribuicaoCusto, "b_ModificaCusto", "Modifica", 74, {});
-  b_ExcluiCusto = lateral(grpDistribuicaoCusto, "b_ExcluiCusto", "Exclui", 104, {});
+  b_AdicionaCusto = lateral(grpDistribuicaoCusto, "b_AdicionaCusto", "Adiciona", 44);
+  b_ModificaCusto = lateral(grpDistribuicaoCusto, "b_ModificaCusto", "Modifica", 74);
+  b_ExcluiCusto = lateral(grpDistribuicaoCusto, "b_ExcluiCusto", "Exclui", 104);
   grpDistribuicaoCusto->SetVisible(false);
   pgTitulos = CreateControl<TPageControl>(this, tbsFinanceiro, "pgTitulos");
   pgTitulos->SetAlign(alClient);
@@ -799,9 +796,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   grpTitulos = CreateControl<TGroupBox>(this, tbsFinanceiro, "grpTitulos");
   grpTitulos->SetCaption(" Títulos a Pagar ");
   grpTitulos->SetAlign(alClient);
-  btnAddTitulo = botao(grpTitulos, "btnAddTitulo", "Adiciona", 4, {});
-  btnAltTitulo = botao(grpTitulos, "btnAltTitulo", "Modifica", 98, {});
-  btnDelTitulo = botao(grpTitulos, "btnDelTitulo", "Exclui", 192, {});
+  btnAddTitulo = botao(grpTitulos, "btnAddTitulo", "Adiciona", 4);
+  btnAltTitulo = botao(grpTitulos, "btnAltTitulo", "Modifica", 98);
+  btnDelTitulo = botao(grpTitulos, "btnDelTitulo", "Exclui", 192);
   for (TSpeedButton *b : {btnAddTitulo, btnAltTitulo, btnDelTitulo}) b->SetTop(16);
   view_TitulosPagar = grade(grpTitulos, "view_TitulosPagar", DS_Titulo_Pagar,
                             {{"DATA_VENCIMENTO", "Vencimento", 90}, {"NUMERO_TITULO", "Título", 140},
@@ -810,8 +807,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   view_TitulosPagar->ColumnByFieldName("VALOR_TITULO")->SetFooterSummary(skSum, ",0.00");
   view_TitulosPagar->SetShowFooter(true);
   view_TitulosPagar->SetBounds(4, 46, 800, 140);
-  SpeedButton4 = botao(tbsInvoices, "SpeedButton4", "Adiciona registro ", 4, {});
-  SpeedButton6 = botao(tbsInvoices, "SpeedButton6", "Exclui registro ", 98, {});
+  SpeedButton4 = botao(tbsInvoices, "SpeedButton4", "Adiciona registro ", 4);
+  SpeedButton6 = botao(tbsInvoices, "SpeedButton6", "Exclui registro ", 98);
   view_NotaEntradaInvoice = grade(tbsInvoices, "view_NotaEntradaInvoice", DS_NotaEntradaInvoice,
                                   {{"CODIGO_EMPRESA", "Empresa", 60}, {"NUMERO_INVOICE", "Número Invoice", 110},
                                    {"ID_ORDEM_VENDA", "Ordem de Venda", 100}, {"DESCRICAO", "Descrição", 260},
@@ -924,7 +921,6 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaControles() {
       c->SetDataSource(Fonte());
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::Falta(const QString &Tela) { ParaSemSubsistema(Tela); }
 
 void TF_Nota_Entrada_Detalhe_Novo::Escolhe(TDBEdit *edit, const QVariant &valor) {
   if (valor.isNull()) return;

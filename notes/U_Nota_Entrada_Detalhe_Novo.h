@@ -588,8 +588,6 @@ private:
   void LigaControles();
   // A lookup whose pick goes into the edit's field and passes its leaving step.
   void Escolhe(TDBEdit *edit, const QVariant &valor);
-  // The stop of a button whose screen comes with a later part of the incoming invoices.
-  void Falta(const QString &Tela);
   void PosicionaCabecalho();
   // Closes the query, gives every parameter named after the note's key the note's key, and
   // opens it.
