@@ -411,18 +411,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario(d
   }
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::verificaOrdemCompraDireta() {
-  ordemCompraDireta = 0;
-  const QStringList ordens = OrdensDoMemo(Memo_OrdemCompra);
-  if (ordens.isEmpty()) return;
-  auto q = ConsultaDasOrdens("SELECT NVL(O.DIRETA, 0) DIRETA FROM KOVRA_MAT.ORDEM_COMPRA O\n"
-                             " WHERE O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (%1)\n"
-                             " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA",
-                             ordens);
-  q->Open();
-  if (!q->IsEmpty() && q->Fields(0)->AsInteger() == 1) ordemCompraDireta = 1;
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicacaoDiretaDasOrdens() {
   const QStringList ordens = OrdensDoMemo(Memo_OrdemCompra);
   const QString material = RxMemoryData->FieldByName("ProdutoPara")->AsString();

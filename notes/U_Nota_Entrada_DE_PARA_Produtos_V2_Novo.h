@@ -13,8 +13,6 @@ public:
 
   // set by the save when an item takes a credit: the items' unit cost is recomputed after it
   bool geraCustoMedio = false;
-  // the memo's orders are direct orders (their own cost rows split the items' cost)
-  int ordemCompraDireta = 0;
 
   TSpeedButton *B_OrdemCompra, *B_LimpaOC;  // beside the memo of the note's purchase orders
 
@@ -27,8 +25,6 @@ public:
   double retornaQtd(double CodigoMaterial, double ProdutoQtde, double QtdeConvertida, const QString &Unidade);
   void AbreNotaImportada(double Sequencial);
   void atualizaDadosCustoMedioUnitario(double Sequencial);
-  // ordemCompraDireta from the first of the memo's orders
-  void verificaOrdemCompraDireta();
   // the material's distribution from the requests behind the memo's orders, unless it has one
   void CarregaDistribuicaoOrdemCompra(const QString &Material);
   // at the save: the distribution of every direct-application item from the memo's orders,

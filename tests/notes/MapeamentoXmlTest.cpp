@@ -245,6 +245,24 @@ TEST_F(MapeamentoXml, ASettledAdvanceLargerThanTheNoteBecomesItsOneBill) {
             "ADT-110901");
 }
 
+// A single advance of the supplier not paid yet pays nothing: refused naming it, the document's
+// own bills stay.
+TEST_F(MapeamentoXml, AnUnsettledAdvanceOfferedAloneIsRefused) {
+  db.Exec("insert into kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, codigo_empresa, origem, "
+          "numero_titulo, valor, valor_pago, data_emissao, data_vencimento) values (110945, 100001, 1, 'A', "
+          "'ADT-110945', 500.00, 0, current_date - 10, current_date - 5)");
+  const QString chave = Autoriza("110018");
+  dialogs.Answer(mrYes, "Foi localizado um título de adiantamento lançado para esse fornecedor");
+  dialogs.Answer(mrOk, "O adiantamento não está liquidado! Efetue a liquidação deste título (ADT-110945)");
+  Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    EXPECT_EQ(Coluna(t.RxMTitulos, "Adiantamento"), (QStringList{"0", "0"}));
+    EXPECT_EQ(Coluna(t.RxMTitulos, "Valor"), (QStringList{"750", "750"}));
+    t.Close();
+  });
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(falhas, QStringList());
+}
+
 // The checks before the transaction write nothing; a refusal inside rolls everything back and
 // names the invoice.
 TEST_F(MapeamentoXml, EachRefusalStopsTheImportAndWritesNothing) {

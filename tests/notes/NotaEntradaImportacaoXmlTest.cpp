@@ -820,73 +820,6 @@ TEST_F(ManifestoImportacaoXml, StoredDocumentsPrintTheirDanfeAndDacteAndTheirXml
 // A supplier's NF-e keyed by hand into a new note: its key is looked up in the XML-database
 // service's list of the notes addressed to company 1, which the document manager fills from
 // the tax authority's distribution when asked to synchronise.
-// A carrier's CT-e 4.00 from its file, mapped on the freight category: a related note not
-// entered drawn red, an outbound one not authorised blue, each refusing the import until it is
-// there; then the invoice with the carrier's bill from its invoice, the freight's cost row and
-// the related documents.
-TEST_F(ManifestoImportacaoXml, ACTe400FromItsFileIsMappedOnTheFreightCategoryAndImported) {
-  const QString cte = AutorizaCTe("5721");
-  db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
-          "(110981, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO');"
-          "insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, "
-          "situacao, valor_total, chave_acesso_nfe) values (110981, 1, 1002, '1', current_date, 'C', 1500, '" +
-          DemoNFeKey("1002") + "')");
-  QFile arquivo(programa.filePath("xml/" + cte + "-cte.xml"));
-  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-  const TSupplierDocument d = browser->LeDocumentoMapeamento(1, QString::fromUtf8(arquivo.readAll()), cte, "CTE");
-  EXPECT_EQ(d.Layout(), "4.00");
-  TEntregaMapeamento e;
-  e.CodigoEmpresa = 1;
-  e.UfEmpresa = "GO";
-  e.nChaveAcesso = cte;
-  e.nEspecie = "CTE";
-  e.Documento = &d;
-  dialogs.OnModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](TForm &f) {
-    auto &t = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &>(f);
-    EXPECT_TRUE(t.grpDocReferenciados->Visible());
-    EXPECT_EQ(Coluna(t.RxMemoryDocRelacionados, "tipo_doc"), (QStringList{"Não Encon.", "Saida"}));
-    EXPECT_EQ(Coluna(t.RxMTitulos, "Valor"), QStringList{"350"});
-    t.edt_Data->SetDate(QDate::currentDate());
-    t.edt_CategoriaEntrada->SetText("110002");
-    Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
-    EXPECT_EQ(Coluna(t.RxMemoryData, "ProdutoPara"), QStringList{"25001"});
-    t.SetBounds(0, 0, 1280, 760);
-    Grab(&t, "mapeamento_v3_cte_documentos");
-    EXPECT_TRUE(t.pnlDocRefNaoEncontrado->Visible());
-    EXPECT_EQ(t.pnlDocRefNaoEncontrado->Caption(), "Documento Referenciado não encontrado");
-    EXPECT_TRUE(t.pnlDocRefNaoEncontradoSaida->Visible());
-    dialogs.Answer(mrOk, "Não foi encontrada a Nota de Entrada ou Saída correspondente");
-    Clica(t.B_Grava);
-    db.Exec("insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
-            "codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, valor_total, situacao, origem, "
-            "codigo_indice, importada, chave_acesso_nfe) values (110981, 1, 1001, '1', 'NFe', 100001, 110001, "
-            "current_date, current_date, 1500, 'F', 'M', 1, 1, '" + DemoNFeKey("1001") + "')");
-    dialogs.Answer(mrOk, "A Nota de Saida correspondente a Nota informada em \"Documentos Referenciados\" não está");
-    Clica(t.B_Grava);
-    db.Exec("update kovra_mat.nota_saida set situacao = 'I' where sequencial_nota_saida = 110981");
-    dialogs.Answer(mrOk, "Documento 5721 - ");
-    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
-    Clica(t.B_Grava);
-  });
-  EntregaMapeamento(gmV3, e);
-  EXPECT_EQ(falhas, QStringList());
-  EXPECT_EQ(dialogs.Pending(), 0);
-  EXPECT_EQ(Committed("select concat_ws('|', especie, codigo_fornecedor, sequencial_categoria_entrada, valor_total, "
-                      "situacao) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + cte + "'"),
-            "CTe|110981|110002|350.00|F");
-  EXPECT_EQ(Committed("select string_agg(t.numero_titulo || ':' || t.valor, ',') from kovra_fin.titulo_pagar t join "
-                      "kovra_mat.nota_entrada n on n.sequencial_nota_entrada = t.sequencial_nota_entrada where "
-                      "n.chave_acesso_nfe = '" + cte + "'"),
-            "5721-1:350.00");
-  EXPECT_EQ(Committed("select string_agg(concat_ws('|', o.codigo_material, coalesce(o.codigo_empenho::text, '-'), "
-                      "o.valor), ',') from kovra_mat.objeto_custo_item_entrada o join kovra_mat.nota_entrada n on "
-                      "n.sequencial_nota_entrada = o.sequencial_nota_entrada where n.chave_acesso_nfe = '" + cte + "'"),
-            "25001|-|350.00");
-  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada_documentos d join kovra_mat.nota_entrada n on "
-                      "n.sequencial_nota_entrada = d.sequencial_nota_entrada where n.chave_acesso_nfe = '" + cte + "'"),
-            "2");
-}
-
 class ChaveAcessoSefaz : public ManifestoImportacaoXml {
 protected:
   void SetUp() override {
@@ -1175,6 +1108,73 @@ protected:
                          .arg(id));
   }
 };
+
+// A carrier's CT-e 4.00 from its file, mapped on the freight category: a related note not
+// entered drawn red, an outbound one not authorised blue, each refusing the import until it is
+// there; then the invoice with the carrier's bill from its invoice, the freight's cost row and
+// the related documents.
+TEST_F(MultiCTe, ACTe400FromItsFileIsMappedOnTheFreightCategoryAndImported) {
+  const QString cte = AutorizaCTe("5721");
+  db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
+          "(110981, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO');"
+          "insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, "
+          "situacao, valor_total, chave_acesso_nfe) values (110981, 1, 1002, '1', current_date, 'C', 1500, '" +
+          DemoNFeKey("1002") + "')");
+  QFile arquivo(programa.filePath("xml/" + cte + "-cte.xml"));
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  const TSupplierDocument d = browser->LeDocumentoMapeamento(1, QString::fromUtf8(arquivo.readAll()), cte, "CTE");
+  EXPECT_EQ(d.Layout(), "4.00");
+  TEntregaMapeamento e;
+  e.CodigoEmpresa = 1;
+  e.UfEmpresa = "GO";
+  e.nChaveAcesso = cte;
+  e.nEspecie = "CTE";
+  e.Documento = &d;
+  dialogs.OnModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](TForm &f) {
+    auto &t = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &>(f);
+    EXPECT_TRUE(t.grpDocReferenciados->Visible());
+    EXPECT_EQ(Coluna(t.RxMemoryDocRelacionados, "tipo_doc"), (QStringList{"Não Encon.", "Saida"}));
+    EXPECT_EQ(Coluna(t.RxMTitulos, "Valor"), QStringList{"350"});
+    t.edt_Data->SetDate(QDate::currentDate());
+    t.edt_CategoriaEntrada->SetText("110002");
+    Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
+    EXPECT_EQ(Coluna(t.RxMemoryData, "ProdutoPara"), QStringList{"25001"});
+    t.SetBounds(0, 0, 1280, 760);
+    Grab(&t, "mapeamento_v3_cte_documentos");
+    EXPECT_TRUE(t.pnlDocRefNaoEncontrado->Visible());
+    EXPECT_EQ(t.pnlDocRefNaoEncontrado->Caption(), "Documento Referenciado não encontrado");
+    EXPECT_TRUE(t.pnlDocRefNaoEncontradoSaida->Visible());
+    dialogs.Answer(mrOk, "Não foi encontrada a Nota de Entrada ou Saída correspondente");
+    Clica(t.B_Grava);
+    db.Exec("insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+            "codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, valor_total, situacao, origem, "
+            "codigo_indice, importada, chave_acesso_nfe) values (110981, 1, 1001, '1', 'NFe', 100001, 110001, "
+            "current_date, current_date, 1500, 'F', 'M', 1, 1, '" + DemoNFeKey("1001") + "')");
+    dialogs.Answer(mrOk, "A Nota de Saida correspondente a Nota informada em \"Documentos Referenciados\" não está");
+    Clica(t.B_Grava);
+    db.Exec("update kovra_mat.nota_saida set situacao = 'I' where sequencial_nota_saida = 110981");
+    dialogs.Answer(mrOk, "Documento 5721 - ");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+    Clica(t.B_Grava);
+  });
+  EntregaMapeamento(gmV3, e);
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(Committed("select concat_ws('|', especie, codigo_fornecedor, sequencial_categoria_entrada, valor_total, "
+                      "situacao) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + cte + "'"),
+            "CTe|110981|110002|350.00|F");
+  EXPECT_EQ(Committed("select string_agg(t.numero_titulo || ':' || t.valor, ',') from kovra_fin.titulo_pagar t join "
+                      "kovra_mat.nota_entrada n on n.sequencial_nota_entrada = t.sequencial_nota_entrada where "
+                      "n.chave_acesso_nfe = '" + cte + "'"),
+            "5721-1:350.00");
+  EXPECT_EQ(Committed("select string_agg(concat_ws('|', o.codigo_material, coalesce(o.codigo_empenho::text, '-'), "
+                      "o.valor), ',') from kovra_mat.objeto_custo_item_entrada o join kovra_mat.nota_entrada n on "
+                      "n.sequencial_nota_entrada = o.sequencial_nota_entrada where n.chave_acesso_nfe = '" + cte + "'"),
+            "25001|-|350.00");
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada_documentos d join kovra_mat.nota_entrada n on "
+                      "n.sequencial_nota_entrada = d.sequencial_nota_entrada where n.chave_acesso_nfe = '" + cte + "'"),
+            "2");
+}
 
 TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog) {
   const QString cte = AutorizaCTe("5801"), complemento = AutorizaCTe("5802");
