@@ -114,7 +114,7 @@ void TCustomMaskEdit::SetText(const QString &value) {
   if (literalMap.isEmpty()) return TCustomEdit::SetText(value);
   if (saveLiterals) {
     TCustomEdit::SetText(value);
-  } else {
+  } else if (Text() != value) {  // the same value shown again is no change
     // Raw characters go into the mask positions.
     QString shown;
     int next = 0;

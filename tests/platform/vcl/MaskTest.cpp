@@ -95,6 +95,32 @@ TEST_F(MaskTest, AMaskSetOnTheControlWinsAndABlankMaskIsAnEmptyValue) {
   EXPECT_TRUE(table->FieldByName("VALOR")->AsString().remove('-').trimmed().isEmpty());
 }
 
+// A masked edit that keeps its literals out of its value compares what it shows, so showing
+// the same record again (an Edit, a control's own SetText) is no change and fires no OnChange.
+TEST_F(MaskTest, TheSameValueShownAgainIsNoChange) {
+  table->FieldByName("VALOR")->SetEditMask("000.000.000-00;0;_");
+  edit->SetDataSource(source);
+  edit->SetDataField("VALOR");
+  int changes = 0;
+  edit->OnChange = [&changes](TComponent *) { ++changes; };
+  table->Edit();
+  table->FieldByName("VALOR")->SetAsString("12345678909");
+  table->Post();
+  ASSERT_EQ(edit->Text(), "12345678909");
+  const int shown = changes;
+  EXPECT_GE(shown, 1);
+  table->Edit();
+  edit->SetText("12345678909");
+  table->Cancel();
+  EXPECT_EQ(changes, shown);
+  EXPECT_EQ(edit->Text(), "12345678909");
+  table->Edit();
+  table->FieldByName("VALOR")->SetAsString("98765432100");
+  EXPECT_EQ(changes, shown + 1);
+  EXPECT_EQ(edit->Text(), "98765432100");
+  table->Cancel();
+}
+
 TEST_F(MaskTest, RequiredFieldsRefuseToPostBlank) {
   table->FieldByName("VALOR")->SetRequired(true);
   table->Edit();
