@@ -178,6 +178,10 @@ int main(int argc, char **argv) {
             "SELECT 160900000 + row_number() OVER (), i.cte_chave_acesso, 2, 'CTE' FROM kovra_ven.item_multicte i "
             "WHERE i.sequencial_romaneio = 160001 AND NOT EXISTS (SELECT 1 FROM kovra_fis.mde_consultaretorno m "
             "WHERE m.chave = i.cte_chave_acesso)");
+  }
+  {
+    // what opening the screen on the resolved load list opens
+    auto t = Tela();
     for (int i = 0; i < t->ComponentCount(); ++i)
       if (auto *q = dynamic_cast<TQuery *>(t->Components(i)); q && q->Active()) {
         TConsulta c{q->SQL()->Text(), {}};

@@ -179,7 +179,7 @@ TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
       {Filial, "cbPendentes", {"2090", "2102"}},
       {Filial, "cbAptosFaturar", {"2311"}},
       {Filial, "cbFaturados", {"29200", "32100", "32300"}},
-      {Filial, "cbAutorizados", {"27300", "160001"}},
+      {Filial, "cbAutorizados", {"27300", "160001", "160002", "160004"}},
       {Agro, "cbPendentes", {"2101"}},
       {Agro, "cbAptosFaturar", {"3001"}},
       {Sudoeste, "cbPendentes", {"161500"}},
@@ -196,11 +196,12 @@ TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
       if (!r.romaneios.isEmpty()) c.SeeInGrid(Fat, Grade, "Romaneio", r.romaneios.first());
       EXPECT_EQ(c.Column(Fat, Grade, "Romaneio"), r.romaneios) << r.empresa.toStdString() << " " << r.caixa;
     }
-    // the branch's tiles count its notes of today's load lists (27300's two and 160001's three
-    // authorised, 29200's, 32100's and 32300's six in typing)
+    // the branch's tiles count its notes of today's load lists (27300's two, 160001's three,
+    // 160002's and 160004's one authorised; 29200's, 32100's and 32300's six and 160002's
+    // other one in typing)
     c.Choose(Fat, "combo_empresas", Filial);
-    EXPECT_EQ(c.Text(Fat, "DBTXT_Autorizadas"), "5");
-    EXPECT_EQ(c.Text(Fat, "DBTXT_Digitacao"), "6");
+    EXPECT_EQ(c.Text(Fat, "DBTXT_Autorizadas"), "7");
+    EXPECT_EQ(c.Text(Fat, "DBTXT_Digitacao"), "7");
   });
 }
 
