@@ -198,6 +198,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
       TQuery *q = MostraNaLista(sequencial, filtros);
       if (cabecalho) {
         cabecalho->MainTable = q;
+        // the new invoice is open, whatever note the header showed last: its run closes it
+        cabecalho->b_conferir_nota->SetCaption("&Fechar Nota");
         try {
           cabecalho->b_conferir_notaClick(this);
         } catch (...) {

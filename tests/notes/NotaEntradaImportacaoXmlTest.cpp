@@ -1157,6 +1157,9 @@ TEST_F(MultiCTe, ACTe400FromItsFileIsMappedOnTheFreightCategoryAndImported) {
     dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
     Clica(t.B_Grava);
   });
+  // the header last showed a closed note (as after an earlier import): the new one is closed all the same
+  ASSERT_TRUE(browser->Detalhe);
+  browser->Detalhe->b_conferir_nota->SetCaption("&Reabrir Nota");
   EntregaMapeamento(gmV3, e);
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(dialogs.Pending(), 0);
