@@ -188,8 +188,11 @@ TEST_F(MapeamentoXml, RowsOfOneMaterialMergeIntoOneItem) {
       t.RxMemoryData->FieldByName("AgruparMaterial")->SetAsString(c.agrupa);
       t.RxMemoryData->Post();
       // a quantity that differs from the document's is a divergence the closing tells the clerk
+      // (and the grouped item, which carries no ICMS rate, does not pass the closing's tax check)
       if (QString(c.agrupa) == "True")
-        dialogs.Answer(mrOk, "Não pode utilizar esta CFOP").Answer(mrOk, "Não pode utilizar esta CFOP");
+        dialogs.Answer(mrOk, "Não pode utilizar esta CFOP")
+            .Answer(mrOk, "Não pode utilizar esta CFOP")
+            .Answer(mrOk, "A alíquota de ICMS deve ser maior que zero. Por favor verifique!");
       dialogs.Answer(mrOk, QString("Documento ") + c.nNF + " - ");
       dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
       Clica(t.B_Grava);
