@@ -132,7 +132,9 @@ TEST_F(MonitoramentoRavexSoap, SendsTheTripInTheContractsOrderAndKeepsItsCopies)
   qputenv("TZ", "America/Sao_Paulo");
   tzset();
   const TEnvio e = Envia();
-  const QString amanha = QDate::currentDate().addDays(1).toString("yyyy-MM-dd");
+  // the orders' delivery day, as the demo stored it (the database's day, which may not be the plant's)
+  const QString amanha =
+      Rows("select to_char(data_entrega, 'YYYY-MM-DD') from kovra_ven.pedido where sequencial_pedido = 171511").at(0).at(0);
   if (antes.isNull()) qunsetenv("TZ");
   else qputenv("TZ", antes);
   tzset();

@@ -390,7 +390,9 @@ TEST_F(NotaAvulsa, ATitleAddedThroughTheTitleEditorIsTheNotes) {
 
 // Changed through the title editor, the note's title is stored and keeps its one link.
 TEST_F(NotaAvulsa, ATitleChangedThroughTheTitleEditorKeepsItsLink) {
-  const QDate vence = QDate::currentDate().addDays(40);
+  // a working day: the title editor moves a due date off a weekend
+  QDate vence = QDate::currentDate().addDays(40);
+  while (vence.dayOfWeek() > 5) vence = vence.addDays(1);
   Posiciona(90001);
   NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
     AdicionaTitulo(e, 250);
