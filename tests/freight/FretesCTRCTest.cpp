@@ -424,7 +424,11 @@ TEST_F(ImpressaoCTRCTest, ThreeBillsArePrintedOnThePreprintedFormAndMarkedPrinte
   ASSERT_EQ(impressos.size(), 1u);
   ASSERT_EQ(impressos[0].pages.size(), 3u);
   for (int frete : {161001, 161002, 161004}) EXPECT_EQ(Estado(frete).left(1), "I") << frete;
-  ExpectGolden(impressos[0].PageGrid(0).toUtf8(), "ctrc_rural.grid.txt");
+  // the bill's date is the demo's today: the golden holds its place
+  QString primeira = impressos[0].PageGrid(0);
+  primeira.replace(Committed("select to_char(data_emissao, 'DD  MM YYYY') from kovra_pec.frete_ctrc where id_frete_ctrc = 161001"),
+                   "dd  mm aaaa");
+  ExpectGolden(primeira.toUtf8(), "ctrc_rural.grid.txt");
   const QString segundo = impressos[0].PageGrid(1);
   // 54 characters at row 40, the rest from row 41
   EXPECT_TRUE(segundo.contains("ENTREGA AGENDADA RNTRC 12345678 SEGURADORA PORTO SEGUR\n")) << segundo.toStdString();
