@@ -24,23 +24,6 @@ TDecimal Dec(TField *f) { return TDecimal::FromDouble(f->AsFloat()); }
 
 void Executa(const QString &sql, TParametrosConsulta parametros) { NovaConsulta(sql, parametros)->ExecSQL(); }
 
-// The memo's orders, one "year/number" a line.
-QStringList OrdensDoMemo(TMemo *Memo) {
-  QStringList ordens;
-  for (const QString &linha : Memo->Lines()->Text().split('\n'))
-    if (!linha.trimmed().isEmpty()) ordens << linha.trimmed();
-  return ordens;
-}
-
-// A statement over the listed orders: "%1" stands for the list, each order its own parameter.
-std::unique_ptr<TQuery> ConsultaDasOrdens(const QString &Sql, const QStringList &Ordens) {
-  QStringList nomes;
-  for (int i = 0; i < Ordens.size(); ++i) nomes << ":ORDEM" + QString::number(i);
-  auto q = NovaConsulta(Sql.arg(nomes.join(", ")));
-  for (int i = 0; i < Ordens.size(); ++i) q->ParamByName("ORDEM" + QString::number(i))->SetAsString(Ordens[i]);
-  return q;
-}
-
 }  // namespace
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent *AOwner)
@@ -412,7 +395,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario(d
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AplicacaoDiretaDasOrdens() {
-  const QStringList ordens = OrdensDoMemo(Memo_OrdemCompra);
+  const QStringList ordens = OrdensDoMemo();
   const QString material = RxMemoryData->FieldByName("ProdutoPara")->AsString();
   if (ordens.isEmpty() || material.isEmpty()) return;
   auto q = ConsultaDasOrdens(
@@ -458,7 +441,7 @@ std::unique_ptr<TQuery> TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RateioCusto(co
       "  AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (%1)\n"
       "GROUP BY I.CODIGO_MATERIAL, C.CODIGO_EMPENHO, E.DESCRICAO, C.CODIGO_OBJETO_CUSTO, OB.DESCRICAO\n"
       "ORDER BY 2, 4",
-      OrdensDoMemo(Memo_OrdemCompra));
+      OrdensDoMemo());
   q->ParamByName("CODIGO_MATERIAL")->SetAsString(Material);
   q->Open();
   return q;
@@ -492,13 +475,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DistribuiPelasOrdens(bool Direta)
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDistribuicaoOrdemCompra(const QString &Material) {
   RxMDistribuicaoCusto->SetFilter("ProdutoPara = " + Material);
   RxMDistribuicaoCusto->SetFiltered(true);
-  if (!RxMDistribuicaoCusto->IsEmpty() || OrdensDoMemo(Memo_OrdemCompra).isEmpty()) return;
+  if (!RxMDistribuicaoCusto->IsEmpty() || OrdensDoMemo().isEmpty()) return;
   DistribuiPelasOrdens(false);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GeraDistribuicaoAplicacaoDireta() {
   RxMDistribuicaoCusto->SetFiltered(false);
-  if (!RxMDistribuicaoCusto->IsEmpty() || OrdensDoMemo(Memo_OrdemCompra).isEmpty()) return;
+  if (!RxMDistribuicaoCusto->IsEmpty() || OrdensDoMemo().isEmpty()) return;
   verificaOrdemCompraDireta();
   for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next())
     if (RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger() == 1) DistribuiPelasOrdens(ordemCompraDireta == 1);

@@ -11,6 +11,7 @@
 #include <Decimal.h>
 #include <MemData.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -164,6 +165,11 @@ public:
   // every mapped row read again with the chosen orders in view
   void AtualizaItensMapeados();
   void verificaOrdemCompraDireta();
+  // The memo's orders, one "year/number" a line.
+  QStringList OrdensDoMemo() const;
+  // A statement over the listed orders: "%1" stands for the list, each order bound as its own
+  // parameter (none listed: no order matches).
+  static std::unique_ptr<TQuery> ConsultaDasOrdens(const QString &Sql, const QStringList &Ordens);
 
   // ---- bills
   void geraTitulosAutomaticos();

@@ -19,22 +19,13 @@ namespace {
 TDecimal Dec(TField *f) { return TDecimal::FromDouble(f->AsFloat()); }
 TDecimal Dec(const QVariant &v) { return TDecimal::FromVariant(v); }
 
-// The listed orders as a condition on an order's year and number.
-QString OrdensListadas(const QStringList &linhas, const QString &alias) {
-  QStringList valores;
-  for (const QString &l : linhas)
-    if (!l.trimmed().isEmpty()) valores << "'" + QString(l.trimmed()).replace("'", "''") + "'";
-  if (valores.isEmpty()) return "1 = 0";
-  return alias + ".ANO_ORDEM_COMPRA || '/' || " + alias + ".NUMERO_ORDEM_COMPRA IN (" + valores.join(", ") + ")";
-}
-
 // Which allocation gives an order item's groups.
 enum TOrigemDivisao { odPorItem, odRateioOrdem, odSolicitacao };
 
 // The groups (commitment, cost object) of the material's items in the listed orders, with their
 // values: the order item's cost allocation, or the purchase request behind it.
 std::unique_ptr<TQuery> Grupos(const QStringList &ordens, const QString &material, TOrigemDivisao origem) {
-  const QString filtro = "I.CODIGO_MATERIAL = :MATERIAL AND " + OrdensListadas(ordens, "I");
+  const QString filtro = "I.CODIGO_MATERIAL = :MATERIAL AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (%1)";
   const QString rateio = "SELECT C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, C.VALOR FROM KOVRA_MAT.ITEM_COMPRA I\n"
                          "  JOIN KOVRA_MAT.ITEM_COMPRA_CUSTO C ON C.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA WHERE " + filtro;
   const QString solicitacao = "SELECT S.CODIGO_EMPENHO, S.CODIGO_OBJETO_CUSTO, I.VALOR_TOTAL VALOR FROM KOVRA_MAT.ITEM_COMPRA I\n"
@@ -44,14 +35,16 @@ std::unique_ptr<TQuery> Grupos(const QStringList &ordens, const QString &materia
                         : origem == odSolicitacao ? solicitacao
                                                   : rateio + " AND NVL(I.APLICACAO_DIRETA, 0) = 1\nUNION ALL\n" +
                                                         solicitacao + " AND NVL(I.APLICACAO_DIRETA, 0) <> 1";
-  auto q = NovaConsulta("SELECT G.CODIGO_EMPENHO, MIN(E.DESCRICAO) DESCRICAO_EMPENHO, G.CODIGO_OBJETO_CUSTO,\n"
+  auto q = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConsultaDasOrdens(
+      "SELECT G.CODIGO_EMPENHO, MIN(E.DESCRICAO) DESCRICAO_EMPENHO, G.CODIGO_OBJETO_CUSTO,\n"
                         "  MIN(O.DESCRICAO) DESCRICAO_OBJETO, SUM(G.VALOR) VALOR\n"
                         "FROM (" + fonte + ") G\n"
                         "  LEFT JOIN KOVRA_GER.EMPENHO E ON E.CODIGO_EMPENHO = G.CODIGO_EMPENHO\n"
                         "  LEFT JOIN KOVRA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = G.CODIGO_OBJETO_CUSTO\n"
                         "GROUP BY G.CODIGO_EMPENHO, G.CODIGO_OBJETO_CUSTO\n"
                         "ORDER BY G.CODIGO_EMPENHO, G.CODIGO_OBJETO_CUSTO",
-                        {{"MATERIAL", material.toDouble()}});
+      ordens);
+  q->ParamByName("MATERIAL")->SetAsFloat(material.toDouble());
   q->Open();
   return q;
 }
@@ -183,7 +176,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AdicionaDivisoes(TQuery *Grupos) 
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeDistribuicaoOrdemCompra(const QString &Material) {
-  const QStringList ordens = Memo_OrdemCompra->Lines()->ToList();
+  const QStringList ordens = OrdensDoMemo();
   RxMDistribuicaoCusto->SetFilter("ProdutoPara = " + Material);
   RxMDistribuicaoCusto->SetFiltered(true);
   if (!RxMDistribuicaoCusto->IsEmpty() || Memo_OrdemCompra->Lines()->Text().trimmed().isEmpty()) return;
@@ -194,7 +187,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeDistribuicaoNota() {
   RxMDistribuicaoCusto->SetFiltered(false);
   if (!RxMDistribuicaoCusto->IsEmpty() || Memo_OrdemCompra->Lines()->Text().trimmed().isEmpty()) return;
   verificaOrdemCompraDireta();
-  const QStringList ordens = Memo_OrdemCompra->Lines()->ToList();
+  const QStringList ordens = OrdensDoMemo();
   for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next())
     if (RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger() == 1)
       AdicionaDivisoes(Grupos(ordens, RxMemoryData->FieldByName("ProdutoPara")->AsString(),

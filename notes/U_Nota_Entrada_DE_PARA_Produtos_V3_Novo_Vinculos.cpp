@@ -409,16 +409,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(TComponent 
         "contrato!");
 }
 
+QStringList TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::OrdensDoMemo() const {
+  QStringList ordens;
+  for (const QString &linha : Memo_OrdemCompra->Lines()->Text().split('\n'))
+    if (!linha.trimmed().isEmpty()) ordens << linha.trimmed();
+  return ordens;
+}
+
+std::unique_ptr<TQuery> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConsultaDasOrdens(const QString &Sql,
+                                                                                 const QStringList &Ordens) {
+  QStringList nomes;
+  for (int i = 0; i < Ordens.size(); ++i) nomes << ":ORDEM" + QString::number(i);
+  auto q = NovaConsulta(Sql.arg(nomes.isEmpty() ? QString("NULL") : nomes.join(", ")));
+  for (int i = 0; i < Ordens.size(); ++i) q->ParamByName("ORDEM" + QString::number(i))->SetAsString(Ordens[i]);
+  return q;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() {
   ordemCompraDireta = 0;
-  const QStringList ordens = Memo_OrdemCompra->Lines()->ToList();
-  for (const QString &o : ordens) {
-    if (o.trimmed().isEmpty()) continue;
-    ordemCompraDireta = RetornaCampo("KOVRA_MAT.ORDEM_COMPRA", "NVL(DIRETA, 0)", "ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA",
-                                     "", o.trimmed())
-                            .toInt();
-    break;
-  }
+  const QStringList ordens = OrdensDoMemo();
+  if (ordens.isEmpty()) return;
+  ordemCompraDireta = RetornaCampo("KOVRA_MAT.ORDEM_COMPRA", "NVL(DIRETA, 0)", "ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA",
+                                   "", ordens.first())
+                          .toInt();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaItensMapeados() {
