@@ -846,6 +846,8 @@ TEST_F(CertificadoAvulso, EveryGuideAndLooseSheetPrintsOnItsPage) {
       {"ex_impressao_certificado_sanitario_dalvora", "certificado_avulso_dalvora", 222110, 100, 48, 136},
       {"ex_impressao_guia_transito_dalvora", "guia_avulsa_dalvora", 221113, 100, 44, 136},
   };
+  // Hestane's guide prints the note's own date, which the demo keeps weeks before today
+  db.Exec("UPDATE kovra_mat.nota_saida SET data_emissao = DATE '2026-01-12' WHERE sequencial_nota_saida = 221114");
   for (const auto &c : casos) {
     SCOPED_TRACE(c.golden);
     auto d = Dialogo(c.nota);
