@@ -87,11 +87,10 @@ void TCustomMaskEdit::SetEditMask(const QString &value) {
     mask = parts[0];
     saveLiterals = parts[1].trimmed() != QLatin1String("0");
   }
+  ShowPendingText();  // the mask takes the text as it stands
   LineEdit()->setInputMask(mask.isEmpty() ? QString() : QtMask(mask, literalMap) + ';' + blank);
   if (mask.isEmpty()) literalMap.clear();
 }
-
-QString TCustomMaskEdit::EditText() const { return LineEdit()->text(); }
 
 void TCustomMaskEdit::ValidateEdit() const {
   if (literalMap.isEmpty() || LineEdit()->hasAcceptableInput()) return;
@@ -102,7 +101,7 @@ void TCustomMaskEdit::ValidateEdit() const {
 }
 
 QString TCustomMaskEdit::Text() const {
-  const QString shown = LineEdit()->text();
+  const QString shown = EditText();
   if (saveLiterals || literalMap.isEmpty()) return shown;
   QString raw;
   for (int i = 0; i < shown.size(); ++i)

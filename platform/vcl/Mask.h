@@ -10,8 +10,6 @@ public:
   explicit TCustomMaskEdit(TComponent *AOwner);
   QString EditMask() const { return editMask; }
   void SetEditMask(const QString &value);
-  // The text as shown, literals included.
-  QString EditText() const;
   QString Text() const override;
   void SetText(const QString &value) override;
   // Raises "Invalid input value..." when typed text leaves a required position

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -58,6 +60,31 @@ private:
     if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->ClosedUp();
   }
   bool dropped = false, closing = false;
+};
+
+// The Qt edit of a line edit control. A text kept aside while it was hidden reaches it
+// before it is drawn (shown, or painted by the grab of a form not shown) or used.
+class EditLine : public QLineEdit {
+public:
+  bool textWaits = false;
+
+protected:
+  bool event(QEvent *event) override {
+    if (textWaits) switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Paint:
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+          if (auto *edit = dynamic_cast<TCustomEdit *>(TControl::FromWidget(this))) edit->ShowPendingText();
+          break;
+        default: break;
+      }
+    return QLineEdit::event(event);
+  }
 };
 
 // Owner-drawn combo items go through the control's OnDrawItem.
@@ -160,7 +187,7 @@ void TCustomLabel::Adjust() {
 
 // ---------------------------------------------------------------- TCustomEdit
 
-TCustomEdit::TCustomEdit(TComponent *AOwner) : TCustomEdit(AOwner, new QLineEdit) {
+TCustomEdit::TCustomEdit(TComponent *AOwner) : TCustomEdit(AOwner, new EditLine) {
   SetBounds(0, 0, 121, 21);
   QObject::connect(LineEdit(), &QLineEdit::textEdited, Widget(), [this] { Dispatch([this] { UserEdited(); }); });
 }
@@ -173,16 +200,43 @@ TCustomEdit::TCustomEdit(TComponent *AOwner, QWidget *widget) : TWinControl(AOwn
 
 QLineEdit *TCustomEdit::LineEdit() const { return qobject_cast<QLineEdit *>(Widget()); }
 
-QString TCustomEdit::Text() const { return LineEdit()->text(); }
+namespace {
+// Every line edit control's Qt edit is an EditLine (the other edits have none).
+EditLine *Line(QLineEdit *line) { return static_cast<EditLine *>(line); }
+}  // namespace
+
+QString TCustomEdit::Text() const { return EditText(); }
+
+QString TCustomEdit::EditText() const {
+  EditLine *line = Line(LineEdit());
+  if (!line) return Text();
+  return line->textWaits ? pendingText : line->text();
+}
 
 void TCustomEdit::SetText(const QString &value) {
   // the widget's own text: a masked edit's Text() leaves its literals out
-  if (LineEdit()->text() == value) return;
-  {
+  if (EditText() == value) return;
+  EditLine *line = Line(LineEdit());
+  // a mask rewrites the text as it takes it: that edit gets it at once
+  if (!line->isVisible() && line->inputMask().isEmpty()) {
+    pendingText = value.left(line->maxLength());  // what the Qt edit would keep of it
+    if (pendingText.isNull()) pendingText = QString::fromLatin1("");
+    line->textWaits = true;
+  } else {
+    line->textWaits = false;
+    pendingText.clear();
     QSignalBlocker block(Widget());
-    LineEdit()->setText(value);
+    line->setText(value);
   }
   Change();
+}
+
+void TCustomEdit::ShowPendingText() const {
+  EditLine *line = Line(LineEdit());
+  if (!line || !line->textWaits) return;
+  line->textWaits = false;
+  QSignalBlocker block(Widget());
+  line->setText(std::exchange(pendingText, QString()));
 }
 
 QString TCustomEdit::Cased(const QString &text) const {
@@ -190,6 +244,7 @@ QString TCustomEdit::Cased(const QString &text) const {
 }
 
 void TCustomEdit::UserEdited() {
+  ShowPendingText();
   if (LineEdit() && Cased(Text()) != Text()) {
     const int cursor = LineEdit()->cursorPosition();
     QSignalBlocker block(Widget());
@@ -215,6 +270,7 @@ void TCustomEdit::ShowReadOnly(bool value) {
 
 void TCustomEdit::SetMaxLength(int value) {
   maxLength = value;
+  ShowPendingText();
   if (LineEdit()) LineEdit()->setMaxLength(value > 0 ? value : 32767);
 }
 
@@ -229,18 +285,31 @@ void TCustomEdit::SetPasswordChar(QChar value) {
 }
 
 int TCustomEdit::SelStart() const {
+  ShowPendingText();
   return LineEdit()->hasSelectedText() ? LineEdit()->selectionStart() : LineEdit()->cursorPosition();
 }
 
-void TCustomEdit::SetSelStart(int value) { LineEdit()->setCursorPosition(value); }
+void TCustomEdit::SetSelStart(int value) {
+  ShowPendingText();
+  LineEdit()->setCursorPosition(value);
+}
 
-int TCustomEdit::SelLength() const { return int(LineEdit()->selectedText().size()); }
+int TCustomEdit::SelLength() const {
+  ShowPendingText();
+  return int(LineEdit()->selectedText().size());
+}
 
 void TCustomEdit::SetSelLength(int value) { LineEdit()->setSelection(SelStart(), value); }
 
-QString TCustomEdit::SelText() const { return LineEdit()->selectedText(); }
+QString TCustomEdit::SelText() const {
+  ShowPendingText();
+  return LineEdit()->selectedText();
+}
 
-void TCustomEdit::SelectAll() { LineEdit()->selectAll(); }
+void TCustomEdit::SelectAll() {
+  ShowPendingText();
+  LineEdit()->selectAll();
+}
 
 void TCustomEdit::ApplyColor() {
   QPalette palette = Widget()->palette();

@@ -56,6 +56,12 @@ public:
   explicit TCustomEdit(TComponent *AOwner);
   virtual QString Text() const;
   virtual void SetText(const QString &value);
+  // The text as shown, a masked edit's literals included.
+  QString EditText() const;
+  // Gives the Qt edit a text set while it was hidden. Laying out the text of each hidden
+  // edit of a form on every record it shows is dear, so a hidden edit keeps the text aside
+  // (Text answers from it) until it is shown, painted or typed into.
+  void ShowPendingText() const;
   bool ReadOnly() const { return readOnly; }
   virtual void SetReadOnly(bool value);
   int MaxLength() const { return maxLength; }
@@ -97,6 +103,7 @@ private:
   TAlignment alignment = taLeftJustify;
   QChar passwordChar;
   bool modified = false;
+  mutable QString pendingText;  // while the Qt edit waits for its text
 };
 
 class TEdit : public TCustomEdit {

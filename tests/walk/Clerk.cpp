@@ -65,6 +65,14 @@ QStringList Captions(QWidget *window) {
   return texts;
 }
 
+// An edit's text as its control holds it. An edit not shown (another page) takes the text
+// its control keeps for it when it is drawn; the modules' controls are not reachable from
+// here, so it is drawn first.
+QString EditText(QLineEdit *edit) {
+  if (!edit->isVisible()) edit->grab();
+  return edit->text();
+}
+
 void SendClick(QWidget *target, const QPoint &at, bool doubleClick, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   auto send = [&](QEvent::Type type) {
     QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
@@ -672,9 +680,9 @@ QString Clerk::Text(const QString &window, const QString &widget) {
     if (auto *b = qobject_cast<QAbstractButton *>(w)) return Plain(b->text());
     if (auto *g = qobject_cast<QGroupBox *>(w)) return g->title();
     if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText();
-    if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
+    if (auto *e = qobject_cast<QLineEdit *>(w)) return EditText(e);
     if (auto *t = qobject_cast<QTextEdit *>(w)) return t->toPlainText();
-    if (auto *e = w->findChild<QLineEdit *>()) return e->text();
+    if (auto *e = w->findChild<QLineEdit *>()) return EditText(e);
     if (auto *t = w->findChild<QTextEdit *>()) return t->toPlainText();
     if (auto *l = w->findChild<QLabel *>()) return l->text();
     return w->windowTitle();

@@ -140,6 +140,61 @@ TEST_F(DataAwareTest, EditsOnAHiddenPageTakeTheRecordsStateWhenShown) {
   EXPECT_TRUE(text->isReadOnly()) << "shown: at once";
 }
 
+// An edit not shown follows its record as a shown one does: its text, its changes, its
+// selection; the Qt edit shows it once the page is shown.
+TEST_F(DataAwareTest, EditsOnAHiddenPageAnswerTheirRecordsTextAndShowItWhenShown) {
+  auto *pages = CreateControl<TPageControl>(&form, &form, "pages");
+  auto *first = CreateControl<TTabSheet>(&form, pages, "tsPrimeira");
+  auto *second = CreateControl<TTabSheet>(&form, pages, "tsSegunda");
+  auto *numero = CreateControl<TDBEdit>(&form, second, "edNumero");
+  auto *valor = CreateControl<TDBNumEdit>(&form, second, "edValor");
+  auto *nota = CreateControl<TEdit>(&form, second, "edNota");
+  numero->SetDataSource(source);
+  numero->SetDataField("NUMERO");
+  valor->SetDataSource(source);
+  valor->SetDataField("VALOR");
+  int changes = 0;
+  numero->OnChange = [&changes](TComponent *) { ++changes; };
+  form.Show();
+  pages->SetActivePage(first);
+  table->Next();
+  EXPECT_EQ(numero->Text(), "10");
+  EXPECT_DOUBLE_EQ(valor->Value(), 200);
+  table->Edit();
+  table->Cancel();
+  table->Next();
+  EXPECT_EQ(numero->Text(), "20");
+  EXPECT_EQ(changes, 2) << "one change for each value shown, none for the same one again";
+  nota->SetMaxLength(3);
+  nota->SetText("abcdef");
+  EXPECT_EQ(nota->Text(), "abc") << "what the edit keeps of it";
+  valor->SelectAll();
+  EXPECT_EQ(valor->SelText(), "1.000,25");
+  pages->SetActivePage(second);
+  EXPECT_EQ(static_cast<QLineEdit *>(numero->Widget())->text(), "20");
+  EXPECT_EQ(static_cast<QLineEdit *>(valor->Widget())->text(), "1.000,25");
+  EXPECT_EQ(static_cast<QLineEdit *>(nota->Widget())->text(), "abc");
+  EXPECT_EQ(changes, 2);
+  table->Prior();
+  EXPECT_EQ(static_cast<QLineEdit *>(numero->Widget())->text(), "10") << "shown: at once";
+}
+
+// A form grabbed before it is ever shown draws the texts its edits hold.
+TEST_F(DataAwareTest, AFormGrabbedBeforeItIsShownDrawsItsEditsTexts) {
+  auto *numero = CreateControl<TDBEdit>(&form, &form, "edNumero");
+  numero->SetDataSource(source);
+  numero->SetDataField("NUMERO");
+  const QRect at(numero->Widget()->mapTo(form.Widget(), QPoint()), numero->Widget()->size());
+  const QImage thirty = form.Grab().copy(at);
+  table->Next();
+  const QImage ten = form.Grab().copy(at);
+  numero->SetDataSource(nullptr);
+  const QImage empty = form.Grab().copy(at);
+  EXPECT_NE(thirty, ten);
+  EXPECT_NE(ten, empty);
+  EXPECT_NE(thirty, empty);
+}
+
 TEST_F(DataAwareTest, TheDateEditorsClearButtonEmptiesTheDateOnlyWhereTypingWould) {
   auto *datas = new TFDMemTable(&form);
   datas->FieldDefs().Add("EMISSAO", ftDate);
