@@ -363,22 +363,28 @@ SELECT chave_acesso, arquivo_cte FROM kovra_fis.cte
 
 namespace {
 
-// The list rows of the demo's received documents, from the demo supplier (its own carrier too),
-// in the columns of Tx2 (NF-e) and of Tx2CTe (CT-e: its recipient the company, its cargo the
-// company's first listed note), then the company's registration, the row's state and whether
-// its XML came down.
+// The list rows of the demo's received documents, from the demo's suppliers (the first one its
+// own carrier too), in the columns of Tx2 (NF-e) and of Tx2CTe (CT-e: its recipient the company,
+// its cargo the company's first listed note), then the company's registration, the row's state
+// and whether its XML came down.
 const char *const NotasRecebidas = R"(
 SELECT m.id_mdeconsultaretorno, m.chave, m.situacao_nfe, m.nnf,
        '152' || to_char(m.dhemi, 'YY') || lpad(m.id_mdeconsultaretorno::text, 10, '0'),
        to_char(m.dhemi, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00',
        to_char(m.dhemi + 1.0/1440, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00',
-       round(m.valor_total * 100)::bigint, 'AGROPECUARIA SERRA AZUL LTDA', 'SERRA AZUL', '104455667',
+       round(m.valor_total * 100)::bigint, coalesce(f.razao_social, 'AGROPECUARIA SERRA AZUL LTDA'),
+       coalesce(f.fantasia, 'SERRA AZUL'), '104455667',
        e.razao_social, regexp_replace(e.cnpj, '\D', '', 'g'), coalesce(e.uf, 'GO'), '', 'GO', 'RODOVIA GO-174',
        'KM 12', 'ZONA RURAL', '75901970', '55', regexp_replace(coalesce(e.inscricao_estadual, ''), '\D', '', 'g'),
        m.situacao_nfe, m.xml_download
   FROM kovra_fis.mde_consultaretorno m
   JOIN kovra_fis.empresa e ON e.codigo_empresa = m.codigo_empresa
- WHERE (m.id_mdeconsultaretorno BETWEEN 101000 AND 101999 OR m.id_mdeconsultaretorno BETWEEN 111000 AND 111999)
+  -- the issuer named as the demo entity of the key's CNPJ
+  LEFT JOIN LATERAL (SELECT n.razao_social, n.fantasia FROM kovra_ven.entidade n
+                      WHERE regexp_replace(n.cpf_cnpj, '\D', '', 'g') = substr(m.chave, 7, 14)
+                      ORDER BY n.id_entidade LIMIT 1) f ON true
+ WHERE (m.id_mdeconsultaretorno BETWEEN 101000 AND 101999 OR m.id_mdeconsultaretorno BETWEEN 110000 AND 110999
+        OR m.id_mdeconsultaretorno BETWEEN 111000 AND 111999)
    AND m.tipo_consulta = 'NFE' AND m.situacao_nfe IN ('AUTORIZADA', 'CANCELADA') AND length(m.chave) = 44
  ORDER BY m.id_mdeconsultaretorno)";
 const char *const ConhecimentosRecebidos = R"(

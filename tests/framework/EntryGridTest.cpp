@@ -149,12 +149,12 @@ TEST_F(EntryGrid, CriteriaFilterBindsTheValuesAndReplacesItsOwnLines) {
   Criterios({{"E", "FANTASIA", "NULO", "", ""}, {"OU", "UF", "DENTRO", "SP, RJ", ""}});
   tela->B_Filtro->Click();
   EXPECT_EQ(Codigos(tela->MainTable), QStringList({"1001", "1003", "9001", "9002", "9003", "71001", "71002", "71003", "71010",
-                                                 "73001", "73002", "73003", "73004"}));
+                                                 "73001", "73002", "73003", "73004", "120001"}));
 
   // No rows: the condition lines and the marker go.
   Criterios({});
   tela->B_Filtro->Click();
-  EXPECT_EQ(tela->MainTable->RecordCount(), 20);
+  EXPECT_EQ(tela->MainTable->RecordCount(), 22);
   EXPECT_EQ(tela->MainTable->SQL()->Lines().count("/* Clausula WHERE */"), 0);
 }
 
@@ -219,7 +219,7 @@ TEST_F(EntryGrid, FreeConditionFilterBindsItsLiteralsAndKeepsTheUsersChoices) {
   });
   tela->B_Filtro->Click();
   EXPECT_EQ(Codigos(tela->Q_Entidade),
-            QStringList({"73001", "73002", "73003", "73004", "1001", "71002", "71010", "71001", "9003", "71003"}));
+            QStringList({"73001", "73002", "73003", "73004", "1001", "71002", "71010", "120001", "71001", "9003", "71003"}));
   const QString sql = tela->Q_Entidade->SQL()->Text();
   EXPECT_FALSE(sql.contains("AVILA")) << sql.toStdString();
   EXPECT_TRUE(sql.contains("order by \"RAZAO_SOCIAL\" desc,CODIGO_ENTIDADE")) << sql.toStdString();
@@ -299,7 +299,7 @@ TEST_F(EntryGrid, FreeConditionHoldsOnlyTheScreensFieldsValuesOperatorsAndTextNu
     ASSERT_EQ(mensagens.size(), 1) << c.condicao;
     EXPECT_TRUE(mensagens[0].contains(QString::fromUtf8(c.mensagem))) << mensagens[0].toStdString();
     EXPECT_FALSE(mensagens[0].contains("segredo")) << c.condicao;
-    EXPECT_EQ(tela->Q_Entidade->RecordCount(), 20) << c.condicao;
+    EXPECT_EQ(tela->Q_Entidade->RecordCount(), 22) << c.condicao;
   }
   // Columns, literals (also with the markers inside), operators and the listed functions
   // stay the clerk's.
@@ -310,7 +310,7 @@ TEST_F(EntryGrid, FreeConditionHoldsOnlyTheScreensFieldsValuesOperatorsAndTextNu
     filtro.B_OK->Click();
   });
   tela->B_Filtro->Click();
-  EXPECT_EQ(Codigos(tela->Q_Entidade), QStringList({"1002", "2001", "2002", "3001", "9001", "9002", "9003"}));
+  EXPECT_EQ(Codigos(tela->Q_Entidade), QStringList({"1002", "2001", "2002", "3001", "9001", "9002", "9003", "110001"}));
 }
 
 TEST_F(EntryGrid, ExtraConditionFiltersWithoutTheDialog) {

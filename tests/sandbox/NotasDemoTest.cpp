@@ -136,13 +136,13 @@ TEST(NotasDemo, SuppliersDocumentsAreStoredOnceAndGoToTheirRecipients) {
   QTemporaryDir pasta;
   GravaSementeAutoridade(feitos, pasta.filePath("notas-demo.json"));
   PQfinish(admin);
-  ASSERT_EQ(feitos.size(), 15u);
+  ASSERT_EQ(feitos.size(), 16u);
   ASSERT_EQ(deNovo.size(), feitos.size());
   for (size_t i = 0; i < feitos.size(); ++i) EXPECT_EQ(deNovo[i].NfeProc, feitos[i].NfeProc) << i;
   EXPECT_EQ(db.Scalar("SELECT string_agg(id_xmlnfe || ':' || tipo_consulta, ',' ORDER BY id_xmlnfe) FROM kovra_fis.mde_xmlnfe"
                       " WHERE chave IN (SELECT chave FROM kovra_fis.mde_consultaretorno)")
                 .toStdString(),
-            "101005:NFE,101006:NFE,101009:NFE,101022:NFE");
+            "101005:NFE,101006:NFE,101009:NFE,101022:NFE,110001:NFE");
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_ven.item_multicte i JOIN kovra_ven.multicte_complementar c"
                       " ON c.cte_xml LIKE '%<cteProc%' WHERE i.cte_xml LIKE '%<cteProc%'"),
             "1");

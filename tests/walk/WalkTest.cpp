@@ -3783,6 +3783,151 @@ TEST_F(Dia, ProcuraNotaDeEntradaPelaChaveEAbreDevolucaoPagaComCartao) {
   });
 }
 
+// Fiscal > Notas de Entrada with entry taxes worked out automatically, a Simples Nacional
+// manufacturer's purchase from São Paulo: its item, entered under the category's rule for such a
+// supplier, shows CFOP 2102 and ICMS 090 without rate or credit, and an item the clerk adds takes
+// the same rule, not the 12 % with DIFAL any other supplier of that state gets.
+TEST_F(Dia, AbreACompraDeUmFornecedorDoSimplesNacional) {
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020'");
+  Caminha([this](Clerk &c) {
+    c.Step("nota-entrada-simples-item");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    // the note was entered three months ago
+    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
+    c.Click(Entrada, "btnLocaliza");
+    AbreItensDaNota(c, "12007");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "dbRazaoSocial"), "FRIGORIFICO PAULISTINHA ME");
+    c.Click(EntradaDetalhe, "btnAltItem");
+    c.Window(ItemEntrada);
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit18"), "2102");
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit20"), "090");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtAliquotaICMS"), "0,0000");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtValorICMS"), "0,00");
+    c.Grab();
+
+    c.Step("nota-entrada-simples-item-pis-cofins");
+    c.Tab(ItemEntrada, "pgcImpostos", "IPI");
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit38"), "03");
+    c.Tab(ItemEntrada, "pgcImpostos", "PIS/COFINS");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtValorPis"), "16,50");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtValorCofins"), "76,00");
+    c.Grab();
+    // the clerk only looked: nothing is saved
+    c.Click(ItemEntrada, "B_Sair");
+    c.Answer("Dados alterados", "Não");
+    c.Gone(ItemEntrada);
+
+    c.Step("nota-entrada-simples-item-novo");
+    c.Click(EntradaDetalhe, "btnAddItem");
+    c.Window(ItemEntrada);
+    c.Type(ItemEntrada, "DBEdit1", "103");
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit18"), "2102");
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit20"), "090");
+    EXPECT_FALSE(c.Enabled(ItemEntrada, "DBEdit18"));
+    c.Type(ItemEntrada, "DBEdit13", "10");
+    c.Type(ItemEntrada, "edtValorUnitario", "50,00");
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    // no ICMS credit, the PIS/COFINS credit off the unit cost: (500.00 - 8.25 - 38.00) / 10
+    EXPECT_EQ(Banco("select concat_ws('|', id_parametro_imp_ent_icms, codigo_natureza_operacao, codigo_situacao_tributaria, "
+                    "base_calculo_icms, valor_icms_nfe, credita_icms, valor_pis_nfe, valor_unitario) from "
+                    "kovra_mat.item_entrada where sequencial_nota_entrada = 120007 and codigo_material = 103"),
+              "110002|2102.0|090|500.00|0.00|0|8.25|45.375000");
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+}
+
+// In an installation of country 5860 (the owner's setting) the item screen of company 58's
+// note shows the IVA tab in place of the Brazilian ICMS: the yerba brings its CFOP, "Rubro",
+// "Inciso" and "Casilla", and the company's own warehouse that keeps it.
+TEST_F(Dia, DigitaUmItemComIvaNaEmpresaDoPais5860) {
+  db.Exec("update kovra.config_kovra set codigo_pais_empresa = 5860");
+  Caminha([this](Clerk &c) {
+    c.Step("nota-entrada-item-iva");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Choose(Entrada, "Combo_Empresa", "( 58) FRIGORIFICO DEL CHACO S.A.");
+    c.Click(Entrada, "btnLocaliza");
+    // its numbers in the company's mask
+    AbreItensDaNota(c, "001-000123");
+    c.Click(EntradaDetalhe, "btnAddItem");
+    c.Answer("Código Situação Tributária de IPI não cadastrado", "OK");
+    c.Window(ItemEntrada);
+    EXPECT_FALSE(c.Visible(ItemEntrada, "edtAliquotaICMS"));
+    c.Type(ItemEntrada, "DBEdit1", "120001");
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit11"), "120058");  // the company's own warehouse of it
+    EXPECT_EQ(c.Text(ItemEntrada, "DBEdit18"), "1102");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtIvaRubro"), "000");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtIvaInciso"), "a");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtIvaCaixa"), "10");
+    c.Type(ItemEntrada, "DBEdit13", "100");
+    c.Type(ItemEntrada, "edtValorUnitario", "10");
+    c.Grab();
+    c.Click(ItemEntrada, "B_Sair");
+    c.Answer("Dados alterados", "Não");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+}
+
+// Fiscal > Notas de Entrada, "Importação XML", with entry taxes worked out automatically: the
+// Cerrado distributor's NF-e 7311 goes to the third mapping screen, which offers the supplier's
+// advances; the clerk adds the paid one of 2,000.00, which pays the whole note, the unpaid one
+// is refused, and the import maps the item from category 100001's rules and closes the invoice
+// with the advance as its bill.
+TEST_F(Dia, ImportaANotaDeUmFornecedorComAdiantamento) {
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
+  const QString adiantamento = "F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3";
+  Caminha([&](Clerk &c) {
+    c.Step("mapeamento-adiantamentos");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Tab(Entrada, "PageControl1", "Importação XML");
+    c.Click(Entrada, "btnLocaliza");
+    c.ClickCell(Entrada, "view_ImportacaoXml", "Documento", "7311", "");
+    c.Click(Entrada, "b_importa_nota");
+    c.Answer("Foram localizados adiantamentos lançados para esse fornecedor", "Sim");
+    c.Window(adiantamento);
+    c.ClickCell(adiantamento, "DBGrid1", "Número Título", "ADT-110003", "Número Título");
+    c.Click(adiantamento, "b_Adiciona");
+    c.Answer("O adiantamento não está liquidado! Efetue a liquidação deste título (ADT-110003)", "OK");
+    c.ClickCell(adiantamento, "DBGrid1", "Número Título", "ADT-110001", "Número Título");
+    c.Grab();
+    c.Click(adiantamento, "b_Adiciona");
+    EXPECT_FALSE(c.Column(adiantamento, "DBGrid1", "Número Título").contains("ADT-110001"));
+    c.Click(adiantamento, "B_Sair");
+    c.Gone(adiantamento);
+
+    c.Step("mapeamento-adiantamento-automatico");
+    c.Window(Mapeamento);
+    c.Type(Mapeamento, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(Mapeamento, "edt_CategoriaEntrada", "100001");
+    EXPECT_EQ(c.Column(Mapeamento, "cxGrid1DBBandedTableView1", "Código"), QStringList{"1001"});
+    c.Grab();
+
+    c.Step("mapeamento-adiantamento-importa");
+    c.Click(Mapeamento, "B_Grava");
+    c.Answer("Dados Importados com sucesso", "OK");
+    c.Window(EntradaDetalhe);
+    c.Grab();
+    c.Close(EntradaDetalhe);
+    c.Gone(EntradaDetalhe);
+  });
+  const QString nota = "(select n.sequencial_nota_entrada from kovra_mat.nota_entrada n join kovra_fis.mde_consultaretorno "
+                       "m on m.chave = n.chave_acesso_nfe where m.id_mdeconsultaretorno = 110001)";
+  EXPECT_EQ(Banco("select concat_ws('|', n.situacao, n.codigo_fornecedor, i.codigo_material, i.id_parametro_imp_ent_icms, "
+                  "i.valor_icms_nfe) from kovra_mat.nota_entrada n join kovra_mat.item_entrada i on "
+                  "i.sequencial_nota_entrada = n.sequencial_nota_entrada where n.sequencial_nota_entrada = " + nota),
+            "F|110001|101|110001|180.00");
+  EXPECT_EQ(Banco("select string_agg(numero_titulo, ',') from kovra_fin.titulo_pagar where sequencial_nota_entrada = " +
+                  nota),
+            "ADT-110001");
+}
+
 }  // namespace
 
 // The order editor's delivery side: an order delivered again shows its history, an older
