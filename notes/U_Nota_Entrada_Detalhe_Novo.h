@@ -478,6 +478,7 @@ public:
   TPageControl *pgcConferencia;
   TTabSheet *tbsDivergenciasNota, *tbsDivergenciasOrdemCompra, *tbsDivergenciasConsole;
   TDBGrid *view_DivergenciaCompra, *view_ItensOcorencias;
+  TDBMemo *mmComoResolver;  // "Resolução da Divergência" of the reception's current material
   void pgcConferenciaChange(TComponent *Sender);
   // Saves the note, has the database check it and sets D, V or F from what it found.
   void Verifica_Divergencia();

@@ -139,6 +139,16 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDivergencias() {
        {"QTDE_NOTA", "Nota Fiscal Pç", 90}, {"PESO_NOTA", "Nota Fiscal Kg", 100}, {"QTDE_RECEPCAO", "Recepção Pç", 90},
        {"PESO_RECEPCAO", "Recepção Kg", 100}, {"DIFERENCA_QTDE", "Diferença Pç", 90},
        {"DIFERENCA_PESO", "Diferença Kg", 100}});
+  // how the material's difference is to be resolved, below its grid
+  auto *resolucao = CreateControl<TGroupBox>(this, grpRecepcaoFisica, "grpResolucaoDivergencia");
+  resolucao->SetCaption("Resolução da Divergência");
+  resolucao->SetAlign(alBottom);
+  resolucao->SetHeight(48);
+  mmComoResolver = CreateControl<TDBMemo>(this, resolucao, "mmComoResolver");
+  mmComoResolver->SetAlign(alClient);
+  mmComoResolver->SetDataSource(DS_DivergenciaRecepcaoFisica);
+  mmComoResolver->SetDataField("COMO_RESOLVER");
+  mmComoResolver->SetReadOnly(true);
   view_RecepcaoFisica->SetAlign(alClient);
   view_RecepcaoFisica->OnDrawColumnCell = [this](TComponent *, const TRect &Rect, int DataCol, TColumn *Column,
                                                  TGridDrawState State) {

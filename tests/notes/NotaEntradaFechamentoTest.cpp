@@ -158,6 +158,7 @@ TEST_F(NotaEntradaFechamento, PhysicalReceptionWarningsAreNotReleasedUnderStockV
     f.PageControl1->SetActivePage(f.tbsConferencia);
     f.PageControl1Change(f.PageControl1);
     EXPECT_EQ(Coluna(f.Q_DivergenciaRecepcaoFisica, "DIFERENCA_QTDE"), QStringList({"-2"}));
+    EXPECT_EQ(f.mmComoResolver->Text(), "Conferir a recepção física ou ajustar a nota.");
     Grab(&f, "nota_entrada_conferencia");
     dialogs.Answer(mrOk, "Não é possível baixar divergências do tipo Recepção Física.");
     Clica(f.btnBaixarDivergencias);
