@@ -473,6 +473,13 @@ public:
   // ---- divergences, closing and reopening
   TDataSource *DS_Compra, *DS_DivergenciaRecepcaoFisica;
   TDBGrid *view_Compra, *view_RecepcaoFisica;
+  // "Conferência"'s pages: the note's divergences; with the purchasing console also those it
+  // holds in a pending occurrence and the items of the occurrences it resolved.
+  TPageControl *pgcConferencia;
+  TTabSheet *tbsDivergenciasNota, *tbsDivergenciasOrdemCompra, *tbsDivergenciasConsole;
+  TDBGrid *view_DivergenciaCompra, *view_ItensOcorencias;
+  TDBMemo *mmComoResolver;  // "Resolução da Divergência" of the reception's current material
+  void pgcConferenciaChange(TComponent *Sender);
   // Saves the note, has the database check it and sets D, V or F from what it found.
   void Verifica_Divergencia();
   // The refund of the supplier's advances beyond the note, into VALOR_RESSARCIMENTO.
@@ -654,6 +661,7 @@ private:
   bool UsaConsoleDivergencia() const;
   // The divergences and the physical reception of the note on "Conferência".
   void AbreConferencia();
+  void AbreCompra();
   class TF_Consulta_Divergencia_Detalhe_Novo *FDivergencias = nullptr;
   // The tax authority's word on the note's document and the recipient's confirmation; each
   // refusal names the note and the key.
@@ -693,6 +701,12 @@ public:
   // Unlinks an advance or contract title, removes a carrier's parcels together.
   void b_exclui_vencimentoClick(TComponent *Sender);
   void Q_Titulo_PagarAfterScroll();
+  // A new row of the title list: one of the note's own titles, from the header.
+  void Q_Titulo_PagarAfterInsert(TDataSet *DataSet);
+  // The row's company only when the user may use it.
+  void Q_Titulo_PagarBeforePost(TDataSet *DataSet);
+  // Writes a list's cached rows at once, all or none.
+  static void GravaLista(TQuery *q);
   void controlaBotoesTitulosPagar();
   // False, after the list of them, while a withheld tax of the note has no title set-up.
   bool Valida_GeracaoTitPagar_ImpostosRetidos(double Sequencial_Nota_Entrada);
@@ -711,6 +725,8 @@ public:
   void dbDataEmissaoEnter(TComponent *Sender);
   // Shows "Regra Financeira" when the entry date falls in the new financial return.
   void DBDateEdit1Exit(TComponent *Sender);
+  void DBDateEdit1PropertiesCloseUp(TComponent *Sender);
+  class TDBDateEditCalendar *DBDateEdit1Calendario;  // the entry date's calendar
   bool utilizaNovaDevolucaoFinanceira();
 
 private:

@@ -56,30 +56,99 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaDivergencias() {
       "                    AND V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)) A\n"
       " WHERE A.SALDO_COMPENSAR > 0");
 
+  // With the purchasing console: the divergences it took into a pending occurrence, and the
+  // items of the occurrences it resolved.
+  Q_DivergenciaCompra->SQL()->SetText(
+      "SELECT D.DESCRICAO OCORRENCIA, D.VALOR_A, D.VALOR_B, D.TIPO, D.ID_NOTA_ENTRADA_DIVERGENCIA,\n"
+      "       CASE WHEN N.SITUACAO IN ('F', 'C', 'R') THEN 'R' WHEN I.SITUACAO = 'A' THEN 'R' ELSE 'P' END SITUACAO,\n"
+      "       N.SITUACAO SITUACAO_NOTA, O.ID_NOTA_ENTRADA_OCORRENCIA,\n"
+      "       DECODE(O.SITUACAO, 'P', 'Pendente', 'A', 'Aguardando Aprovação', 'R', 'Resolvida', 'Pendente') SITUACAO_OCORRENCIA\n"
+      "  FROM KOVRA_MAT.NOTA_ENTRADA_DIVERGENCIA D\n"
+      "  JOIN KOVRA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = D.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  JOIN KOVRA_MAT.NOTA_ENTRADA_OCORR_ITEM I ON I.ID_NOTA_ENTRADA_DIVERGENCIA = D.ID_NOTA_ENTRADA_DIVERGENCIA\n"
+      "  JOIN KOVRA_MAT.NOTA_ENTRADA_OCORRENCIA O ON O.ID_NOTA_ENTRADA_OCORRENCIA = I.ID_NOTA_ENTRADA_OCORRENCIA\n"
+      " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND NVL(O.SITUACAO, 'P') <> 'R'\n"
+      " ORDER BY D.ID_NOTA_ENTRADA_DIVERGENCIA");
+  Q_ItensOcorencias->SQL()->SetText(
+      "SELECT I.ID_NOTA_ENTRADA_OCORRENCIA, I.ID_NOTA_ENTRADA_OCORR_ITEM, D.DESCRICAO,\n"
+      "       DECODE(I.TIPO_DIVERGENCIA, 'NO', 'Nota Entrada x Ordem Compra', 'NF', 'Nota Entrada x Físico') TIPO_DIVERGENCIA,\n"
+      "       DECODE(I.SITUACAO, 'P', 'Pendente', 'N', 'Aguardando Aprovação', 'A', 'Aprovada', 'R', 'Reprovada') SITUACAO,\n"
+      "       I.ID_OCORRENCIAS_COMPRAS, C.DESCRICAO DESCRICAO_OCORRENCIA, C.OPERACAO, C.NECESSITA_JUSTIFICATIVA,\n"
+      "       C.NECESSITA_APROVACAO, I.JUSTIFICATIVA, I.NECESSITA_DEVOLUCAO_INTEGRAL, I.NECESSITA_AJUSTES,\n"
+      "       I.NECESSITA_COMPLEMENTO, I.NECESSITA_DEVOLUCAO_PARCIAL, I.ACEITA_ENTREGA_PARCIAL\n"
+      "  FROM KOVRA_MAT.NOTA_ENTRADA_OCORR_ITEM I\n"
+      "  JOIN KOVRA_MAT.NOTA_ENTRADA_DIVERGENCIA D ON D.ID_NOTA_ENTRADA_DIVERGENCIA = I.ID_NOTA_ENTRADA_DIVERGENCIA\n"
+      "  JOIN KOVRA_MAT.NOTA_ENTRADA_OCORRENCIA O ON O.ID_NOTA_ENTRADA_OCORRENCIA = I.ID_NOTA_ENTRADA_OCORRENCIA\n"
+      "  LEFT JOIN KOVRA_MAT.OCORRENCIAS_COMPRAS C ON C.ID_OCORRENCIAS_COMPRAS = I.ID_OCORRENCIAS_COMPRAS\n"
+      " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND O.SITUACAO = 'R'\n"
+      " ORDER BY I.ID_NOTA_ENTRADA_OCORRENCIA, I.ID_NOTA_ENTRADA_OCORR_ITEM");
+
+  // the tab's buttons above its pages, the release panels below them
+  auto *botoes = CreateControl<TPanel>(this, tbsConferencia, "pnlBotoesConferencia");
+  botoes->SetAlign(alTop);
+  botoes->SetHeight(32);
+  botoes->SetBevelOuter(bvNone);
+  for (TBitBtn *b : {btnBaixarDivergencias, btnReabrirDivergencias, btnEnviarAnalise}) b->SetParent(botoes);
+  pgcConferencia = CreateControl<TPageControl>(this, tbsConferencia, "pgcConferencia");
+  pgcConferencia->SetAlign(alClient);
+  tbsDivergenciasNota = Aba(pgcConferencia, "tbsDivergenciasNota", "Divergências Nota");
+  tbsDivergenciasOrdemCompra = Aba(pgcConferencia, "tbsDivergenciasOrdemCompra", "Divergências Ordem Compra x Nota");
+  tbsDivergenciasConsole = Aba(pgcConferencia, "tbsDivergenciasConsole", "Divergências Resolvidas pelo Console");
+  pgcConferencia->OnChange = [this](TComponent *s) { pgcConferenciaChange(s); };
+  // a divergence in red, a warning in black; the selected row white on blue
+  const auto pintaDivergencias = [](TDBGrid *g, TDataSet *d) {
+    g->OnDrawColumnCell = [g, d](TComponent *, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State) {
+      TCanvas *canvas = g->Canvas();
+      if (State & gdSelected) {
+        canvas->Font()->SetColor(clWhite);
+        canvas->Brush()->SetColor(TColor(6956042));
+      } else {
+        canvas->Font()->SetColor(d->FieldByName("TIPO")->AsString() == "O" ? clRed : clBlack);
+      }
+      g->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+    };
+  };
   DS_Compra = CriaFonteLeitura(this, "DS_Compra", Q_Compra);
   DS_DivergenciaRecepcaoFisica = CriaFonteLeitura(this, "DS_DivergenciaRecepcaoFisica", Q_DivergenciaRecepcaoFisica);
-  view_Compra = CriaGradeLeitura(this, tbsConferencia, "view_Compra", DS_Compra,
+  view_Compra = CriaGradeLeitura(this, tbsDivergenciasNota, "view_Compra", DS_Compra,
                                  {{"TIPO", "Tipo", 40}, {"OCORRENCIA", "Ocorrência", 460}, {"VALOR_A", "Valor A", 110},
                                   {"VALOR_B", "Valor B", 110}, {"Situacao", "Situação", 70}});
-  view_Compra->SetBounds(4, 34, 1160, 72);
-  view_Compra->OnDrawColumnCell = [this](TComponent *, const TRect &Rect, int DataCol, TColumn *Column,
-                                         TGridDrawState State) {
-    TCanvas *canvas = view_Compra->Canvas();
-    if (State & gdSelected) {
-      canvas->Font()->SetColor(clWhite);
-      canvas->Brush()->SetColor(TColor(6956042));
-    } else {
-      canvas->Font()->SetColor(Q_Compra->FieldByName("TIPO")->AsString() == "O" ? clRed : clBlack);
-    }
-    view_Compra->DefaultDrawColumnCell(Rect, DataCol, Column, State);
-  };
-  grpRecepcaoFisica->SetBounds(4, 110, 1160, 108);
+  view_Compra->SetAlign(alTop);
+  view_Compra->SetHeight(90);
+  pintaDivergencias(view_Compra, Q_Compra);
+  view_DivergenciaCompra =
+      CriaGradeLeitura(this, tbsDivergenciasOrdemCompra, "view_DivergenciaCompra",
+                       CriaFonteLeitura(this, "DS_DivergenciaCompra", Q_DivergenciaCompra),
+                       {{"TIPO", "Tipo", 40}, {"OCORRENCIA", "Ocorrência", 420}, {"VALOR_A", "Valor A", 110},
+                        {"VALOR_B", "Valor B", 110}, {"Situacao", "Situação", 70},
+                        {"ID_NOTA_ENTRADA_OCORRENCIA", "Ocorrência Console", 110},
+                        {"SITUACAO_OCORRENCIA", "Situação Ocorrência", 150}});
+  view_DivergenciaCompra->SetAlign(alTop);
+  view_DivergenciaCompra->SetHeight(90);
+  pintaDivergencias(view_DivergenciaCompra, Q_DivergenciaCompra);
+  view_ItensOcorencias = CriaGradeLeitura(
+      this, tbsDivergenciasConsole, "view_ItensOcorencias", CriaFonteLeitura(this, "DS_ItensOcorencias", Q_ItensOcorencias),
+      {{"ID_NOTA_ENTRADA_OCORRENCIA", "Ocorrência", 80}, {"DESCRICAO", "Divergência", 330},
+       {"TIPO_DIVERGENCIA", "Tipo", 170}, {"SITUACAO", "Situação", 130}, {"DESCRICAO_OCORRENCIA", "Ocorrência Compras", 200},
+       {"OPERACAO", "Operação", 120}, {"JUSTIFICATIVA", "Justificativa", 200}});
+  view_ItensOcorencias->SetAlign(alClient);
+  grpRecepcaoFisica->SetAlign(alClient);
   view_RecepcaoFisica = CriaGradeLeitura(
       this, grpRecepcaoFisica, "view_RecepcaoFisica", DS_DivergenciaRecepcaoFisica,
       {{"PRODUTO", "Produto", 220}, {"UNIDADE_ENTRADA", "Unidade", 60}, {"TOLERANCIA_DESC", "Tolerância", 80},
        {"QTDE_NOTA", "Nota Fiscal Pç", 90}, {"PESO_NOTA", "Nota Fiscal Kg", 100}, {"QTDE_RECEPCAO", "Recepção Pç", 90},
        {"PESO_RECEPCAO", "Recepção Kg", 100}, {"DIFERENCA_QTDE", "Diferença Pç", 90},
        {"DIFERENCA_PESO", "Diferença Kg", 100}});
+  // how the material's difference is to be resolved, below its grid
+  auto *resolucao = CreateControl<TGroupBox>(this, grpRecepcaoFisica, "grpResolucaoDivergencia");
+  resolucao->SetCaption("Resolução da Divergência");
+  resolucao->SetAlign(alBottom);
+  resolucao->SetHeight(48);
+  mmComoResolver = CreateControl<TDBMemo>(this, resolucao, "mmComoResolver");
+  mmComoResolver->SetAlign(alClient);
+  mmComoResolver->SetDataSource(DS_DivergenciaRecepcaoFisica);
+  mmComoResolver->SetDataField("COMO_RESOLVER");
+  mmComoResolver->SetReadOnly(true);
   view_RecepcaoFisica->SetAlign(alClient);
   view_RecepcaoFisica->OnDrawColumnCell = [this](TComponent *, const TRect &Rect, int DataCol, TColumn *Column,
                                                  TGridDrawState State) {
@@ -107,12 +176,40 @@ bool TF_Nota_Entrada_Detalhe_Novo::UsaConsoleDivergencia() const {
              .toInt() == 1;
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia() {
+void TF_Nota_Entrada_Detalhe_Novo::AbreCompra() {
   Q_Compra->Close();
   Q_Compra->ParamByName("CONSOLE")->SetAsInteger(UsaConsoleDivergencia() ? 1 : 0);
   Q_Compra->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
   Q_Compra->Open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia() {
+  const bool console = UsaConsoleDivergencia();
+  tbsDivergenciasOrdemCompra->SetTabVisible(console);
+  tbsDivergenciasConsole->SetTabVisible(console);
+  AbreCompra();
   AbreDaNota(Q_DivergenciaRecepcaoFisica);
+  grpRecepcaoFisica->SetParent(console ? tbsDivergenciasOrdemCompra : tbsDivergenciasNota);
+  if (!pgcConferencia->ActivePage() || !pgcConferencia->ActivePage()->TabVisible())
+    pgcConferencia->SetActivePage(tbsDivergenciasNota);
+  pgcConferenciaChange(pgcConferencia);
+}
+
+// The inner page shown, then what its change brings.
+void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(TComponent *) {
+  TTabSheet *pagina = pgcConferencia->ActivePage();
+  const bool console = UsaConsoleDivergencia();
+  Q_Compra->SetFiltered(false);
+  if (pagina == tbsDivergenciasNota) {
+    if (console) AbreCompra();
+  } else if (pagina == tbsDivergenciasOrdemCompra) {
+    AbreDaNota(Q_DivergenciaCompra);
+    btnEnviarAnalise->SetEnabled(!Q_DivergenciaCompra->IsEmpty());
+    btnEnviarAnalise->SetCaption(Nota("SITUACAO_NOTA")->AsString() == "O" ? "Desfazer Envio" : "Enviar para Análise");
+  } else if (pagina == tbsDivergenciasConsole) {
+    AbreDaNota(Q_ItensOcorencias);
+    view_ItensOcorencias->ColumnByFieldName("ID_NOTA_ENTRADA_OCORRENCIA")->SetGroupIndex(0);
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {

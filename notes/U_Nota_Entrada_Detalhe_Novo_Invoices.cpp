@@ -10,10 +10,8 @@
 #include <Dialogs.h>
 #include <cxEdit.h>
 
-namespace {
-
 // Writes the cached rows of the list at once, all or none.
-void GravaLista(TQuery *q) {
+void TF_Nota_Entrada_Detalhe_Novo::GravaLista(TQuery *q) {
   TDatabase *db = q->Database();
   const bool propria = !db->InTransaction();
   if (propria) db->StartTransaction();
@@ -26,8 +24,6 @@ void GravaLista(TQuery *q) {
     throw;
   }
 }
-
-}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaInvoices() {
   Upd_NotaEntradaInvoice->InsertSQL()->SetText(

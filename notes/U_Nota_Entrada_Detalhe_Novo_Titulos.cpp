@@ -13,6 +13,7 @@
 #include "U_Titulo_Pagar_Nota_Entrada.h"
 #include "U_Utils.h"
 
+#include <DBDateEditCalendar.h>
 #include <Dialogs.h>
 #include <SysUtils.h>
 
@@ -40,6 +41,30 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTitulos() {
       d->FieldByName(c)->SetDisplayFormat(",0.00");
   };
   Q_Titulo_Pagar->AfterScroll = [this](TDataSet *) { Q_Titulo_PagarAfterScroll(); };
+  // A row the list takes is one of the note's own titles, written at once.
+  Q_Titulo_Pagar->AfterInsert = [this](TDataSet *d) { Q_Titulo_PagarAfterInsert(d); };
+  Q_Titulo_Pagar->BeforePost = [this](TDataSet *d) { Q_Titulo_PagarBeforePost(d); };
+  Q_Titulo_Pagar->AfterPost = [this](TDataSet *) { GravaLista(Q_Titulo_Pagar); };
+  Upd_Titulo_Pagar->InsertSQL()->SetText(
+      "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_FORNECEDOR, DATA_EMISSAO,\n"
+      "  DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, DATA_DESCONTO,\n"
+      "  SEQUENCIAL_ESPECIE_TITULO, ABATIMENTO, DESPESAS, CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO,\n"
+      "  CODIGO_OBJETO_CUSTO, ORIGEM, VALOR_PAGO, SEQUENCIAL_NOTA_ENTRADA)\n"
+      "VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPENHO, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO_ORIGINAL,\n"
+      "  :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO, NVL(:MULTA, 0), NVL(:MORA_DIARIA, 0), NVL(:DESCONTO, 0), :DATA_DESCONTO,\n"
+      "  :SEQUENCIAL_ESPECIE_TITULO, NVL(:ABATIMENTO, 0), NVL(:DESPESAS, 0), :CODIGO_EMPRESA, :CODIGO_INDICE,\n"
+      "  :NUMERO_TITULO_BANCO, :CODIGO_OBJETO_CUSTO, 'M', 0, :SEQUENCIAL_NOTA_ENTRADA)");
+  Upd_Titulo_Pagar->ModifySQL()->SetText(
+      "UPDATE KOVRA_FIN.TITULO_PAGAR SET CODIGO_EMPENHO = :CODIGO_EMPENHO, CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR,\n"
+      "  DATA_EMISSAO = :DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL = :DATA_VENCIMENTO_ORIGINAL,\n"
+      "  DATA_VENCIMENTO = :DATA_VENCIMENTO, VALOR = :VALOR, NUMERO_TITULO = :NUMERO_TITULO, MULTA = NVL(:MULTA, 0),\n"
+      "  MORA_DIARIA = NVL(:MORA_DIARIA, 0), DESCONTO = NVL(:DESCONTO, 0), DATA_DESCONTO = :DATA_DESCONTO,\n"
+      "  SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO, ABATIMENTO = NVL(:ABATIMENTO, 0),\n"
+      "  DESPESAS = NVL(:DESPESAS, 0), CODIGO_EMPRESA = :CODIGO_EMPRESA, CODIGO_INDICE = :CODIGO_INDICE,\n"
+      "  NUMERO_TITULO_BANCO = :NUMERO_TITULO_BANCO, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, ORIGEM = 'M'\n"
+      "WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
+  Upd_Titulo_Pagar->DeleteSQL()->SetText(
+      "DELETE FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR");
   SP_ComplementoTitulo = new TStoredProc(this);
   SP_ComplementoTitulo->SetName("SP_ComplementoTitulo");
   SP_ComplementoTitulo->SetDatabaseName("Data_Base");
@@ -115,6 +140,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTitulos() {
   DBDateEdit1->OnEnter = [this](TComponent *s) { DBDateEdit1Enter(s); };
   dbDataEmissao->OnEnter = [this](TComponent *s) { dbDataEmissaoEnter(s); };
   DBDateEdit1->OnExit = [this](TComponent *s) { DBDateEdit1Exit(s); };
+  DBDateEdit1Calendario = new TDBDateEditCalendar(DBDateEdit1);
+  DBDateEdit1Calendario->OnCloseUp = [this](TComponent *s) { DBDateEdit1PropertiesCloseUp(s); };
   for (auto [edit, botao] : {std::pair{DBEdit_Contrato, btnContrato}, {DBEdit_Parcela, btnParcela}})
     edit->OnKeyDown = [botao](TComponent *, int &Key, TShiftState) {
       if (Key == 114 && botao->Enabled()) botao->Click();
@@ -133,6 +160,46 @@ TNotaEntradaTitulo TF_Nota_Entrada_Detalhe_Novo::NotaEntrada() const {
   n.SequencialCategoriaEntrada = Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
   n.Especie = Nota("ESPECIE")->AsString();
   return n;
+}
+
+// ---- a row of the title list ------------------------------------------------------------------
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterInsert(TDataSet *d) {
+  auto f = [d](const char *c) { return d->FieldByName(c); };
+  f("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(RetornaProximoSequencial("KOVRA_FIN.SQ_TITULO_PAGAR"));
+  for (const char *c : {"SEQUENCIAL_NOTA_ENTRADA", "CODIGO_EMPRESA", "CODIGO_FORNECEDOR"}) f(c)->SetValue(Nota(c)->Value());
+  f("DATA_EMISSAO")->SetValue(Nota("DATA_ENTRADA")->Value());
+  f("CODIGO_INDICE")->SetAsFloat(1);
+  f("ORIGEM")->SetAsString("M");
+  f("VALOR")->SetAsFloat(Nota("VALOR_TOTAL")->AsFloat());
+  const QString numero = Nota("NOTA_ENTRADA")->AsString();
+  f("NUMERO_TITULO")->SetAsString(Nota("NUMERO_COMPLEMENTO")->IsNull() ? numero
+                                                                        : numero + " a " + Nota("NUMERO_COMPLEMENTO")->AsString());
+  f("NUMERO_TITULO_BANCO")->SetAsString(numero);
+  if (Q_Empenho->Active() && !Q_Empenho->IsEmpty()) f("CODIGO_EMPENHO")->SetValue(Q_Empenho->Fields(0)->Value());
+  const QVariant especie = Um(
+      "SELECT E.SEQUENCIAL_ESPECIE_TITULO FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+      "  JOIN KOVRA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO\n"
+      " WHERE C.CATEGORIA = :C",
+      {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+  const QVariant padrao = Um("SELECT SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :E",
+                             {{"E", Nota("CODIGO_EMPRESA")->AsFloat()}});
+  f("SEQUENCIAL_ESPECIE_TITULO")->SetValue(!especie.isNull() ? especie : !padrao.isNull() ? padrao : QVariant(1));
+  // an order delivered with the note brings the commitment of its request
+  if (!Q_Ordem_Compra_Entregue->Active()) AbreDaNota(Q_Ordem_Compra_Entregue);
+  if (!Q_Ordem_Compra_Entregue->IsEmpty()) {
+    Q_Ordem_Compra_Entregue->First();
+    f("CODIGO_EMPENHO")->SetValue(Um("SELECT KOVRA_MAT.F_EMPENHO_SOLICITACAO(:NUMERO, :ANO) FROM DUAL",
+                                     {{"NUMERO", Q_Ordem_Compra_Entregue->FieldByName("NUMERO_ORDEM_COMPRA")->Value()},
+                                      {"ANO", Q_Ordem_Compra_Entregue->FieldByName("ANO_ORDEM_COMPRA")->Value()}}));
+  }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarBeforePost(TDataSet *d) {
+  // a company the user may not use is none
+  d->FieldByName("CODIGO_EMPRESA")->SetValue(RetornaCampo("KOVRA_FIS.EMPRESA", "Codigo_Empresa", "Codigo_Empresa",
+                                                          "kovra.permissao_empresa(codigo_empresa) = 1",
+                                                          d->FieldByName("CODIGO_EMPRESA")->Value()));
 }
 
 // ---- which buttons a title allows -----------------------------------------------------------
@@ -853,3 +920,6 @@ bool TF_Nota_Entrada_Detalhe_Novo::utilizaNovaDevolucaoFinanceira() {
 void TF_Nota_Entrada_Detalhe_Novo::DBDateEdit1Exit(TComponent *) {
   grpRegraFinanceira->SetVisible(utilizaNovaDevolucaoFinanceira());
 }
+
+// a day picked in the calendar counts as the date left
+void TF_Nota_Entrada_Detalhe_Novo::DBDateEdit1PropertiesCloseUp(TComponent *Sender) { DBDateEdit1Exit(Sender); }

@@ -158,6 +158,7 @@ TEST_F(NotaEntradaFechamento, PhysicalReceptionWarningsAreNotReleasedUnderStockV
     f.PageControl1->SetActivePage(f.tbsConferencia);
     f.PageControl1Change(f.PageControl1);
     EXPECT_EQ(Coluna(f.Q_DivergenciaRecepcaoFisica, "DIFERENCA_QTDE"), QStringList({"-2"}));
+    EXPECT_EQ(f.mmComoResolver->Text(), "Conferir a recepção física ou ajustar a nota.");
     Grab(&f, "nota_entrada_conferencia");
     dialogs.Answer(mrOk, "Não é possível baixar divergências do tipo Recepção Física.");
     Clica(f.btnBaixarDivergencias);
@@ -373,6 +374,82 @@ TEST_F(NotaEntradaFechamento, DivergencesGoToAnalysisAndComeBackOnlyWhileAllAreP
   });
   EXPECT_EQ(Committed("select coalesce(situacao_anterior, '-') from kovra_mat.nota_entrada where sequencial_nota_entrada = 103001"),
             "-");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// With the purchasing console, "Conferência" has three pages: the divergences the console has
+// not taken, those it holds in a pending occurrence (only then may the clerk send them to
+// analysis), and the items of the occurrences it resolved, grouped by occurrence; without the
+// console only the first. The divergences are the save's own; the occurrences are the console's.
+TEST_F(NotaEntradaFechamento, TheConsolesPagesShowWhatItHoldsAndWhatItResolved) {
+  db.Exec("update kovra_mat.item_entrada set valor_unitario = 2.60 where sequencial_nota_entrada = 103001");
+  db.Exec("update kovra_mat.nota_entrada_parametros set utiliza_console_divergencia = 1 where codigo_empresa = 1");
+  Grava(103001, [this] { dialogs.Answer(mrYes, "Ainda possue(m) divergência(s)"); });
+  ASSERT_EQ(Situacao(103001), "D");
+  db.Exec("insert into kovra_mat.ocorrencias_compras (id_ocorrencias_compras, descricao, tipo_divergencia, operacao, "
+          "necessita_justificativa) values (103300, 'QUANTIDADE ACIMA DO PEDIDO', 'NO', 'DEVOLUÇÃO PARCIAL', 1)");
+  db.Exec("insert into kovra_mat.nota_entrada_ocorrencia (id_nota_entrada_ocorrencia, situacao) values (103300, 'P')");
+  db.Exec("insert into kovra_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_divergencia, "
+          "id_nota_entrada_ocorrencia, tipo_divergencia, situacao, id_ocorrencias_compras, justificativa) "
+          "select 103300, id_nota_entrada_divergencia, 103300, 'NO', 'P', 103300, 'Devolver duas caixas' "
+          "from kovra_mat.nota_entrada_divergencia where sequencial_nota_entrada = 103001 and tipo = 'O'");
+  const auto linhas = [](TDataSet *d, std::initializer_list<const char *> campos) {
+    QStringList r;
+    for (d->First(); !d->Eof(); d->Next()) {
+      QStringList l;
+      for (const char *c : campos) l << d->FieldByName(c)->AsString();
+      r << l.join(':');
+    }
+    return r;
+  };
+  const auto pagina = [](TF_Nota_Entrada_Detalhe_Novo &f, TTabSheet *p) {
+    f.pgcConferencia->SetActivePage(p);
+    f.pgcConferencia->OnChange(f.pgcConferencia);
+  };
+  Abre(103001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.PageControl1->SetActivePage(f.tbsConferencia);
+    f.PageControl1Change(f.PageControl1);
+    EXPECT_TRUE(f.tbsDivergenciasOrdemCompra->TabVisible());
+    EXPECT_TRUE(f.tbsDivergenciasConsole->TabVisible());
+    EXPECT_EQ(f.grpRecepcaoFisica->Parent(), f.tbsDivergenciasOrdemCompra);
+    EXPECT_EQ(linhas(f.Q_Compra, {"TIPO", "VALOR_A", "VALOR_B", "Situacao"}), QStringList({"A:2,6:2,5:P"}));
+    pagina(f, f.tbsDivergenciasOrdemCompra);
+    EXPECT_EQ(linhas(f.Q_DivergenciaCompra, {"TIPO", "VALOR_A", "VALOR_B", "Situacao", "SITUACAO_OCORRENCIA"}),
+              QStringList({"O:12:10:P:Pendente"}));
+    EXPECT_TRUE(f.btnEnviarAnalise->Enabled());
+    EXPECT_EQ(f.btnEnviarAnalise->Caption(), "Enviar para Análise");
+    Grab(&f, "nota_entrada_conferencia_console");
+    pagina(f, f.tbsDivergenciasConsole);
+    EXPECT_TRUE(f.Q_ItensOcorencias->IsEmpty());
+    dialogs.Answer(mrYes, "Ainda possue(m) divergência(s)");
+  });
+  // the console approves the item and resolves its occurrence
+  db.Exec("update kovra_mat.nota_entrada_ocorr_item set situacao = 'A' where id_nota_entrada_ocorr_item = 103300");
+  db.Exec("update kovra_mat.nota_entrada_ocorrencia set situacao = 'R' where id_nota_entrada_ocorrencia = 103300");
+  Abre(103001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.PageControl1->SetActivePage(f.tbsConferencia);
+    f.PageControl1Change(f.PageControl1);
+    pagina(f, f.tbsDivergenciasOrdemCompra);
+    EXPECT_TRUE(f.Q_DivergenciaCompra->IsEmpty());
+    EXPECT_FALSE(f.btnEnviarAnalise->Enabled());
+    pagina(f, f.tbsDivergenciasConsole);
+    EXPECT_EQ(linhas(f.Q_ItensOcorencias, {"ID_NOTA_ENTRADA_OCORRENCIA", "TIPO_DIVERGENCIA", "SITUACAO",
+                                            "DESCRICAO_OCORRENCIA", "JUSTIFICATIVA"}),
+              QStringList({"103300:Nota Entrada x Ordem Compra:Aprovada:QUANTIDADE ACIMA DO PEDIDO:Devolver duas caixas"}));
+    EXPECT_EQ(f.view_ItensOcorencias->ColumnByFieldName("ID_NOTA_ENTRADA_OCORRENCIA")->GroupIndex(), 0);
+    Grab(&f, "nota_entrada_conferencia_console_resolvidas");
+    dialogs.Answer(mrYes, "Ainda possue(m) divergência(s)");
+  });
+  db.Exec("update kovra_mat.nota_entrada_parametros set utiliza_console_divergencia = 0 where codigo_empresa = 1");
+  Abre(103001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.PageControl1->SetActivePage(f.tbsConferencia);
+    f.PageControl1Change(f.PageControl1);
+    EXPECT_FALSE(f.tbsDivergenciasOrdemCompra->TabVisible());
+    EXPECT_FALSE(f.tbsDivergenciasConsole->TabVisible());
+    EXPECT_EQ(f.grpRecepcaoFisica->Parent(), f.tbsDivergenciasNota);
+    EXPECT_EQ(linhas(f.Q_Compra, {"TIPO"}), QStringList({"O", "A"}));
+    dialogs.Answer(mrYes, "Ainda possue(m) divergência(s)");
+  });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

@@ -10,6 +10,8 @@
 #include "U_Nota_Entrada_Novo.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 
+#include <DBDateEditCalendar.h>
+
 #include "Golden.h"
 
 #include <QProcess>
@@ -302,6 +304,33 @@ TEST_F(NotaEntradaTitulos, TheContractsFreeParcelIsLinkedToTheNote) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// A row the title list takes is one of the note's own titles, written at once: the header's
+// number, value, entry date and the category's species, the commitment of the delivered order's
+// request; a company the clerk may not use is stored as none.
+TEST_F(NotaEntradaTitulos, ARowOfTheTitleListIsWrittenAsOneOfTheNotesOwnTitles) {
+  db.Exec("update kovra_mat.ordem_compra set codigo_empenho = '130002' where numero_ordem_compra = 103004");
+  db.Exec("update kovra_mat.nota_entrada set numero_complemento = 93009 where sequencial_nota_entrada = 103004");
+  Financeiro(103004, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    TQuery *t = f.Q_Titulo_Pagar;
+    t->Append();
+    t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime()));
+    t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetValue(t->FieldByName("DATA_VENCIMENTO")->Value());
+    t->Post();
+    EXPECT_EQ(Committed("select numero_titulo || ':' || numero_titulo_banco || ':' || valor || ':' || origem || ':' || "
+                        "valor_pago || ':' || codigo_empresa || ':' || codigo_empenho || ':' || sequencial_especie_titulo || "
+                        "':' || codigo_indice || ':' || (data_emissao = current_date - 1) || ':' || multa "
+                        "from kovra_fin.titulo_pagar where sequencial_nota_entrada = 103004"),
+              "93004 a 93009:93004:100.00:M:0.00:1:130002:13001:1:true:0.00");
+    db.Exec("insert into kovra.empresa_usuario_negada (codigo_empresa, usuario) values (1, 'FATURISTA')");
+    t->Append();
+    t->Post();
+    EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar where sequencial_nota_entrada = 103004 "
+                        "and codigo_empresa is null"),
+              "1");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // "Protocolo" prints a protocol per title the note pays, advances left out; the payee's bank
 // region shows only for a payee with a bank.
 TEST_F(NotaEntradaTitulos, TheProtocolListsTheTitlesTheNotePaysButTheAdvances) {
@@ -313,33 +342,41 @@ TEST_F(NotaEntradaTitulos, TheProtocolListsTheTitlesTheNotePaysButTheAdvances) {
     dialogs.Answer(mrOk, "Não existe Protocolo a ser impresso!");
     Clica(f.btnProtocolo);
   });
+  // a company of country 5860 prints the note's number in its own format
   Financeiro(103005, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
     Clica(f.btnAddTitulo);
-    QStringList titulos, bancos;
-    dialogs.OnModal("F_Preview", [&](TForm &form) {
-      for (f.Q_Protocolo->First(); !f.Q_Protocolo->Eof(); f.Q_Protocolo->Next()) {
-        titulos << f.Q_Protocolo->FieldByName("TITULO")->AsString() + ":" + f.Q_Protocolo->FieldByName("VALOR_TITULO")->AsString();
-        bancos << f.Q_Protocolo->FieldByName("BANCO_FAV")->AsString();
-      }
-      const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
-      f.ppProtocolo->WritePdf(pasta + "/nota_entrada_protocolo.pdf");
-      QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pasta + "/nota_entrada_protocolo.pdf",
-                                     pasta + "/nota_entrada_protocolo"});
-      // the printed page, its dates, times and keys aside
-      QProcess texto;
-      texto.start("pdftotext", {"-layout", pasta + "/nota_entrada_protocolo.pdf", "-"});
-      texto.waitForFinished();
-      QString pagina = QString::fromUtf8(texto.readAllStandardOutput());
-      pagina.replace(QRegularExpression("\\d{2}/\\d{2}/\\d{4}"), "dd/mm/aaaa").replace(QRegularExpression("\\d{2}:\\d{2}(:\\d{2})?"), "hh:mm");
-      // the title's key is the sequence's
-      pagina.replace(QRegularExpression("(Chave: +)\\d+"), "\\1n");
-      ExpectGolden(pagina.toUtf8(), "nota_entrada_protocolo_pdf.txt");
-      form.Close();
-    });
-    Clica(f.btnProtocolo);
-    EXPECT_EQ(titulos, QStringList({"93005/1:30", "93005/2:70,01"}));
-    EXPECT_EQ(bancos, QStringList({"1 - BANCO DO BRASIL S.A.", "1 - BANCO DO BRASIL S.A."}));
-    EXPECT_FALSE(f.Q_Protocolo->Active());
+    for (const auto &[pais, nome] : {std::pair{1058, QString("nota_entrada_protocolo")}, {5860, "nota_entrada_protocolo_5860"}}) {
+      SCOPED_TRACE(pais);
+      db.Exec(QString("update kovra.config_kovra set codigo_pais_empresa = %1").arg(pais));
+      browser->Q_ConfigKovra->Close();
+      browser->Q_ConfigKovra->Open();
+      QStringList titulos, bancos;
+      dialogs.OnModal("F_Preview", [&, nome = nome](TForm &form) {
+        for (f.Q_Protocolo->First(); !f.Q_Protocolo->Eof(); f.Q_Protocolo->Next()) {
+          titulos << f.Q_Protocolo->FieldByName("TITULO")->AsString() + ":" +
+                         f.Q_Protocolo->FieldByName("VALOR_TITULO")->AsString();
+          bancos << f.Q_Protocolo->FieldByName("BANCO_FAV")->AsString();
+        }
+        const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
+        f.ppProtocolo->WritePdf(pasta + "/" + nome + ".pdf");
+        QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pasta + "/" + nome + ".pdf", pasta + "/" + nome});
+        // the printed page, its dates, times and keys aside
+        QProcess texto;
+        texto.start("pdftotext", {"-layout", pasta + "/" + nome + ".pdf", "-"});
+        texto.waitForFinished();
+        QString pagina = QString::fromUtf8(texto.readAllStandardOutput());
+        pagina.replace(QRegularExpression("\\d{2}/\\d{2}/\\d{4}"), "dd/mm/aaaa")
+            .replace(QRegularExpression("\\d{2}:\\d{2}(:\\d{2})?"), "hh:mm");
+        // the title's key is the sequence's
+        pagina.replace(QRegularExpression("(Chave: +)\\d+"), "\\1n");
+        ExpectGolden(pagina.toUtf8(), nome + "_pdf.txt");
+        form.Close();
+      });
+      Clica(f.btnProtocolo);
+      EXPECT_EQ(titulos, QStringList({"93005/1:30", "93005/2:70,01"}));
+      EXPECT_EQ(bancos, QStringList({"1 - BANCO DO BRASIL S.A.", "1 - BANCO DO BRASIL S.A."}));
+      EXPECT_FALSE(f.Q_Protocolo->Active());
+    }
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
@@ -359,6 +396,10 @@ TEST_F(NotaEntradaTitulos, ANoteWithAnOccurrenceReportKeepsItsDatesAndTheReturnR
     db.Exec("update kovra.config_kovra set inicio_nova_dev_financeira = current_date + 10");
     f.DBDateEdit1Exit(f.DBDateEdit1);
     EXPECT_FALSE(f.grpRegraFinanceira->Visible());
+    // closing the entry date's calendar counts as leaving the date
+    db.Exec("update kovra.config_kovra set inicio_nova_dev_financeira = current_date - 10");
+    f.DBDateEdit1Calendario->CloseUp();
+    EXPECT_TRUE(f.grpRegraFinanceira->Visible());
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }

@@ -3448,6 +3448,41 @@ TEST_F(Dia, DistribuiANotaDeEntradaERegistraOHistoricoDoBem) {
             "130002:400.00:A,130001:600.00:M");
 }
 
+// Fiscal > Notas de Entrada, "Conferência" with the purchasing console: the save's check finds
+// note 93001's twelve boxes against its order's ten; once the console took that divergence into
+// an occurrence the clerk finds it on "Divergências Ordem Compra x Nota" and sends it to analysis.
+TEST_F(Dia, ConfereADivergenciaQueOConsoleDeComprasTomou) {
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 103001");
+  db.Exec("update kovra_mat.nota_entrada_parametros set utiliza_console_divergencia = 1 where codigo_empresa = 1");
+  Caminha([&](Clerk &c) {
+    c.Step("nota-entrada-divergencia-console");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "93001", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Click(EntradaDetalhe, "B_Grava");
+    c.Answer("Ainda possue(m) divergência(s)", "Sim");
+    c.Gone(EntradaDetalhe);
+    // the purchasing console, outside the module, takes the divergence into an occurrence
+    db.Exec("insert into kovra_mat.nota_entrada_ocorrencia (id_nota_entrada_ocorrencia, situacao) values (103300, 'P')");
+    db.Exec("insert into kovra_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_divergencia, "
+            "id_nota_entrada_ocorrencia, tipo_divergencia, situacao) select 103300, id_nota_entrada_divergencia, 103300, "
+            "'NO', 'P' from kovra_mat.nota_entrada_divergencia where sequencial_nota_entrada = 103001");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "93001", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Conferência");
+    c.Tab(EntradaDetalhe, "pgcConferencia", "Divergências Ordem Compra x Nota");
+    EXPECT_EQ(c.Column(EntradaDetalhe, "view_DivergenciaCompra", "Situação Ocorrência"), QStringList({"Pendente"}));
+    c.Grab();
+    c.Click(EntradaDetalhe, "btnEnviarAnalise");
+    c.Answer("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?", "Sim");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+  EXPECT_EQ(Banco("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = 103001"), "O");
+}
+
 // Fiscal > Notas de Entrada, "Importação XML": the clerk lists the NF-e the tax authority
 // addressed to the plant, manifests her "ciência" of one, reads its history and generates its
 // incoming invoice: the note comes down whole and goes to the product mapping, not built yet.

@@ -3,8 +3,12 @@
 // column, footer sums and cell drawing on the drawn row.
 #include "VclTestKit.h"
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+
 #include <ComCtrls.h>
 #include <DBGrids.h>
+#include <DBDateEditCalendar.h>
 #include <DBTimeEdit.h>
 #include <MemData.h>
 #include <cxEdits.h>
@@ -223,6 +227,55 @@ TEST_F(DataAwareTest, TheDateEditorsClearButtonEmptiesTheDateOnlyWhereTypingWoul
   EXPECT_FALSE(edit->Date().isValid());
   datas->Post();
   EXPECT_TRUE(datas->FieldByName("EMISSAO")->IsNull());
+}
+
+// The date edit's calendar opens from its button, Alt+Down or F4 on the edit's date, never
+// while read only; a day picked there (Enter or a click) is in the field at once, and closing
+// it, with a day or without (Esc), is the edit's close-up.
+TEST_F(DataAwareTest, TheDateEditsCalendarPutsThePickedDayIntoTheField) {
+  auto *datas = new TFDMemTable(&form);
+  datas->FieldDefs().Add("ENTRADA", ftDate);
+  datas->CreateDataSet();
+  datas->Append();
+  datas->FieldByName("ENTRADA")->SetAsDateTime(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+  datas->Post();
+  auto *fonte = new TDataSource(&form);
+  fonte->SetDataSet(datas);
+  auto *edit = CreateControl<TDBDateEdit>(&form, &form, "DBDateEdit1");
+  edit->SetDataSource(fonte);
+  edit->SetDataField("ENTRADA");
+  EXPECT_EQ(edit->Widget()->findChild<QAction *>("dropDown"), nullptr);
+  auto *calendario = new TDBDateEditCalendar(edit);
+  QStringList fechamentos;
+  calendario->OnCloseUp = [&](TComponent *) {
+    fechamentos << edit->Text() + ":" + datas->FieldByName("ENTRADA")->AsString();
+  };
+  form.Show();
+  edit->SetFocus();
+  edit->SetReadOnly(true);
+  Press(&form, Qt::Key_F4);
+  EXPECT_FALSE(calendario->DroppedDown());
+  edit->SetReadOnly(false);
+  auto *botao = edit->Widget()->findChild<QAction *>("dropDown");
+  ASSERT_NE(botao, nullptr);
+  botao->trigger();
+  ASSERT_TRUE(calendario->DroppedDown());
+  auto *dias = edit->Widget()->findChild<QCalendarWidget *>();
+  auto *grade = dias->findChild<QAbstractItemView *>();
+  EXPECT_EQ(dias->selectedDate(), QDate(2026, 12, 1));
+  QTest::keyClick(grade, Qt::Key_Escape);
+  EXPECT_FALSE(calendario->DroppedDown());
+  EXPECT_EQ(datas->State(), dsBrowse);
+  Press(&form, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(calendario->DroppedDown());
+  QTest::keyClick(grade, Qt::Key_Right);
+  QTest::keyClick(grade, Qt::Key_Down);
+  dias->window()->grab().save(ScreenFile("dbdateedit_calendario"));
+  QTest::keyClick(grade, Qt::Key_Return);
+  EXPECT_FALSE(calendario->DroppedDown());
+  EXPECT_EQ(datas->State(), dsEdit);
+  EXPECT_EQ(datas->FieldByName("ENTRADA")->AsDateTime().date(), QDate(2026, 12, 9));
+  EXPECT_EQ(fechamentos, QStringList({"01/12/2026:01/12/2026", "09/12/2026:09/12/2026"}));
 }
 
 TEST_F(DataAwareTest, GridRowsFollowItsOwnSortAndFilterAndSelectionKeepsBookmarks) {
