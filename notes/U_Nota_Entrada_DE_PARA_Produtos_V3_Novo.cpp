@@ -670,9 +670,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosRelacionados() {
     RxMemoryDocRelacionados->Post();
   };
   const TSupplierXMLNode inf = Inf();
-  for (const TSupplierXMLNode &nf : inf.Nodes("infCTeNorm/infDoc/infNFe")) adiciona(nf.Text("chave"), "NFe");
+  // 1.04 names its keyed notes under the sender, the later layouts among the normal CT-e's documents
+  for (const TSupplierXMLNode &nf : inf.Nodes(Geracao == gmV1 ? "rem/infNFe" : "infCTeNorm/infDoc/infNFe"))
+    adiciona(nf.Text("chave"), "NFe");
   const TSupplierXMLNode complemento = inf.Node("infCteComp");
-  if (complemento.Exists()) adiciona(complemento.Text("chCTe"), "CTe");
+  // (the older layouts name the complemented CT-e otherwise, and their screens do not list it)
+  if (Geracao == gmV3 && complemento.Exists()) adiciona(complemento.Text("chCTe"), "CTe");
   RxMemoryDocRelacionados->First();
 }
 
