@@ -121,6 +121,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::OrdensCompraAlteradas(bool Escolhida) {
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TComponent *) {
   geraCustoMedio = false;
+  parametroCteAprendido = false;
   // everything is asked before the transaction: a refusal shows its box and writes nothing
   ValidaAntesDeGravar();
   if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();

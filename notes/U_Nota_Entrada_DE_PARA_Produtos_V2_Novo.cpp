@@ -514,8 +514,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaNotasReferenciadas() {
   // the normal CT-e itself
   std::vector<TSupplierXMLNode> notas = Geracao == gmV1 ? inf.Nodes("rem/infNF") : inf.Nodes("infCTeNorm/infDoc/infNF");
   if (Geracao == gmV1 && notas.empty()) notas = inf.Nodes("infCTeNorm/infNF");
-  // 1.04 names no document by key among the normal CT-e's
-  if (Geracao == gmV1) RxMemoryDocRelacionados->EmptyTable();
   for (const TSupplierXMLNode &nf : notas) {
     const auto campo = [this](const char *c) { return RxMemoryDocRelacionados->FieldByName(c); };
     const QString modelo = nf.Text("mod"), emissao = nf.Text("dEmi");

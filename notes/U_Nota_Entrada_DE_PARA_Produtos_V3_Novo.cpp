@@ -670,9 +670,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosRelacionados() {
     RxMemoryDocRelacionados->Post();
   };
   const TSupplierXMLNode inf = Inf();
-  for (const TSupplierXMLNode &nf : inf.Nodes("infCTeNorm/infDoc/infNFe")) adiciona(nf.Text("chave"), "NFe");
+  // 1.04 names its keyed notes under the sender, the later layouts among the normal CT-e's documents
+  for (const TSupplierXMLNode &nf : inf.Nodes(Geracao == gmV1 ? "rem/infNFe" : "infCTeNorm/infDoc/infNFe"))
+    adiciona(nf.Text("chave"), "NFe");
   const TSupplierXMLNode complemento = inf.Node("infCteComp");
-  if (complemento.Exists()) adiciona(complemento.Text("chCTe"), "CTe");
+  // (the older layouts name the complemented CT-e otherwise, and their screens do not list it)
+  if (Geracao == gmV3 && complemento.Exists()) adiciona(complemento.Text("chCTe"), "CTe");
   RxMemoryDocRelacionados->First();
 }
 
@@ -874,9 +877,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(TComponent *) {
   TQuery *p = F_Nota_Entrada_Novo->Q_ParametrosEDoc;
   if (p->IsEmpty()) throw Exception(erro + "o gerenciador de documentos não está configurado");
   const auto valor = [p](const char *c) { return p->FieldByName(c)->AsString().trimmed(); };
+  // the browser's list says only whether there is a password: the secret is read for the call alone
+  const QString senha = RetornaCampo("KOVRA_NFE.PARAMETROS", "KOVRA.SEGREDO('kovra_nfe.parametros.xml_senha', CODIGO_EMPRESA)",
+                                     "CODIGO_EMPRESA", "", CodigoEmpresa)
+                            .toString();
   TConexaoManagerEdoc gerenciador;
   gerenciador.Configura({valor("XML_HOST"), valor("XML_PORTA"), valor("CNPJ"), valor("XML_GRUPO"), valor("XML_USUARIO"),
-                         valor("XML_SENHA"), valor("EDOC_DELIMITADOR")});
+                         senha, valor("EDOC_DELIMITADOR")});
   QByteArray pdf;
   try {
     const QString endereco = gerenciador.Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + nChaveAcesso + "&Url=1").trimmed();

@@ -816,12 +816,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double N) {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte(double Item) {
-  // once per import: a service already parameterised for the category keeps its row; the
-  // second generation learns from the first CT-e item of each save only
-  if (Geracao == gmV2) {
-    if (parametroCteAprendido) return;
-    parametroCteAprendido = true;
-  }
+  // a service already parameterised for the category keeps its row; of each save the second
+  // generation learns from the first CT-e item only, the first until it has inserted a parameter
+  if (Geracao != gmV3 && parametroCteAprendido) return;
+  if (Geracao == gmV2) parametroCteAprendido = true;
   const QString descricao = RxMemoryDataAux->FieldByName("ProdutoDescricao")->AsString().toUpper();
   if (ExisteLinha("SELECT 1 FROM KOVRA_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C\n"
                   "   AND UPPER(MATERIAL_DESCRICAO_DE) = :D",
@@ -835,6 +833,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte(double Item) {
           "  I.SITUACAO_TRIBUTARIA_PIS, I.ALIQUOTA_PIS, I.ALIQUOTA_COFINS\n"
           "FROM KOVRA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_ITEM_ENTRADA = :ITEM",
           {{"C", FSeqCategoriaEntrada}, {"D", descricao}, {"ITEM", Item}});
+  if (Geracao == gmV1) parametroCteAprendido = true;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDistribuicao(double N) {

@@ -269,6 +269,7 @@ FakeReply FakeManagerEdoc::Serve(const QString &kind, const QString &op, const F
   if (kind == "nfe" && op == "envia" && form.value("arquivo").trimmed().compare("Documento=dfe", Qt::CaseInsensitive) == 0)
     return FakeReply(200, SincronizaDFe(m.captured(1)).toUtf8());
   const QMap<QString, QString> query = Pares(request.Query);
+  if (std::optional<FakeReply> danfe = DanfeRecebida(kind, op, m.captured(1), query)) return *danfe;
   const bool nfse = kind == "nfse" || ((op == "xmls" || op == "pdf") && query.value("tipo") == "nfse");
   if (!nfse) return Answer(kind, op, query, form, corpo);
   CarregaNFSe();
@@ -276,6 +277,28 @@ FakeReply FakeManagerEdoc::Serve(const QString &kind, const QString &op, const F
   FakeReply resposta = propria ? *propria : Answer(kind, op, query, form, corpo);
   GravaNFSe();
   return resposta;
+}
+
+std::optional<FakeReply> FakeManagerEdoc::DanfeRecebida(const QString &kind, const QString &op, const QString &cnpj,
+                                                        const QMap<QString, QString> &query) {
+  const QString chave = query.value(op == "pdf" ? "recebida" : "chavenota");
+  if (kind != "nfe" || chave.isEmpty() || (op != "imprime" && op != "pdf") || Localiza(kind, chave)) return std::nullopt;
+  // the print asks for a note of the company's own list; its address is fetched without the cookie
+  const FakeEdocDestinada *recebida = nullptr;
+  for (const auto &[destinatario, lista] : destinadas)
+    for (const FakeEdocDestinada &d : lista)
+      if (d.chave == chave && !d.xml.isEmpty() && (op == "pdf" || destinatario == cnpj)) recebida = &d;
+  if (!recebida) return std::nullopt;
+  if (op == "imprime")
+    return FakeReply(200, (query.value("url") == "1" ? server.BaseURL() + "/ManagerAPIWeb/pdf?tipo=nfe&recebida=" + chave
+                                                     : QString("OK"))
+                              .toUtf8());
+  return FakeReply(200,
+                   PdfSimples({"DANFE", "Numero " + recebida->nnf + "  Serie " + recebida->serie, "Chave " + recebida->chave,
+                               "Emitente " + recebida->nomeEmitente + "  CNPJ " + recebida->cnpjEmitente,
+                               "Situacao " + recebida->situacao,
+                               "Documento de demonstracao (sandbox do Manager eDoc)"}),
+                   "application/pdf");
 }
 
 FakeEdocDocumento *FakeManagerEdoc::Localiza(const QString &kind, const QString &chave) {

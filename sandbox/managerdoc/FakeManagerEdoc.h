@@ -175,6 +175,11 @@ private:
   FakeReply Serve(const QString &kind, const QString &op, const FakeRequest &request);
   QString SincronizaDFe(const QString &cnpj);
   FakeReply Recebida(const FakeRequest &request);
+  // The DANFE of a note addressed to the company (cookie's CNPJ) that the synchronisation
+  // kept whole, printed as the company's own notes are ("imprime" and the "pdf" it points to);
+  // nothing for any other request.
+  std::optional<FakeReply> DanfeRecebida(const QString &kind, const QString &op, const QString &cnpj,
+                                         const QMap<QString, QString> &query);
   std::map<QString, std::vector<FakeEdocDestinada>> destinadas;  // by CNPJ, in NSU order
   std::map<QString, QString> ultimoNSU;                           // by CNPJ
   std::map<QString, FakeEdocMotorFiscal> distribuicao;  // by CNPJ; "" for every other company

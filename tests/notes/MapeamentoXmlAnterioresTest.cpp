@@ -105,6 +105,15 @@ protected:
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     return f.readAll();
   }
+  // The demo CT-e given back in an older layout, its text edited by `ajusta`, signed again.
+  QByteArray CteAnterior(const QString &nCT, const QString &versao, QString &chave,
+                         const std::function<void(QString &)> &ajusta = {}) {
+    QString xml = QString::fromUtf8(Cte(nCT, "350.00", chave));
+    xml.replace(QRegularExpression("(<infCte[^>]*versao=)\"4.00\""), "\\1\"" + versao + "\"");
+    if (ajusta) ajusta(xml);
+    const TTestCertificates &testes = TTestCertificates::Shared();
+    return SignXml(xml.toUtf8(), "infCte", *TA1Certificate::Load(testes.a1, testes.password));
+  }
   void FornecedorDoCte() {
     db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
             "(111901, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO')");
@@ -556,10 +565,11 @@ TEST_F(MapeamentoXmlAnteriores, TheFirstGenerationWritesADirectItemsCostObjectsF
   }
 }
 
-// A carrier's CT-e of the older layouts names paper notes without a key: layout 2.00 among its
-// normal documents, 1.04 under the sender. Each screen lists them; the save links the producer
-// note it knows (the demo's 111501 of 01/12/2026, 1,000.00) and keeps number, series and date of
-// the paper note it does not know.
+// A carrier's CT-e of the older layouts names its notes among its normal documents (2.00) or
+// under the sender (1.04), where the other layout's are not read. Each screen lists them; the
+// save keeps the keys, links the producer note it knows (the demo's 111501 of 01/12/2026,
+// 1,000.00) and keeps number, series and date of the paper note it does not know. (No schema of
+// these layouts is kept: their documents are read without one.)
 TEST_F(MapeamentoXmlAnteriores, TheOlderCtesRelatedNotesWithTheProducerNote) {
   FornecedorDoCte();
   const QString notas =
@@ -567,27 +577,27 @@ TEST_F(MapeamentoXmlAnteriores, TheOlderCtesRelatedNotesWithTheProducerNote) {
       "<vBCST>0.00</vBCST><vST>0.00</vST><vProd>1000.00</vProd><vNF>1000.00</vNF><nCFOP>5101</nCFOP></infNF>"
       "<infNF><mod>01</mod><serie>2</serie><nDoc>111502</nDoc><dEmi>2026-12-02</dEmi><vBC>0.00</vBC><vICMS>0.00</vICMS>"
       "<vBCST>0.00</vBCST><vST>0.00</vST><vProd>250.00</vProd><vNF>250.00</vNF><nCFOP>5101</nCFOP></infNF>";
-  const TTestCertificates &testes = TTestCertificates::Shared();
-  const auto certificado = TA1Certificate::Load(testes.a1, testes.password);
+  // (the demo CT-e names 1001 and 1002 by key among its normal documents)
+  const QString doRemetente = DemoNFeKey("111213");
   struct Caso {
     const char *nCT, *versao;
     TGeracaoMapeamento g;
-    int comChave;  // the NF-e the CT-e names by key: read by 2.00 only
+    QStringList chaves;  // the NF-e the CT-e names by key, as listed and as saved
   };
-  for (const Caso &c : {Caso{"111211", "2.00", gmV2, 2}, Caso{"111212", "1.04", gmV1, 0}}) {
+  for (const Caso &c : {Caso{"111211", "2.00", gmV2, {DemoNFeKey("1001"), DemoNFeKey("1002")}},
+                        Caso{"111212", "1.04", gmV1, {doRemetente}}}) {
     SCOPED_TRACE(c.versao);
     QString chave;
-    QString xml = QString::fromUtf8(Cte(c.nCT, "350.00", chave));
-    xml.replace(QRegularExpression("(<infCte[^>]*versao=)\"4.00\""), QString("\\1\"") + c.versao + "\"");
-    if (c.g == gmV2) xml.replace("<infDoc>", "<infDoc>" + notas);
-    else xml.replace("</rem>", notas + "</rem>");
-    QStringList listadas;
-    int chaves = 0;
-    EntregaCte(SignXml(xml.toUtf8(), "infCte", *certificado), chave, c.g, [&](TTela &t) {
+    const QByteArray xml = CteAnterior(c.nCT, c.versao, chave, [&](QString &x) {
+      if (c.g == gmV2) x.replace("<infDoc>", "<infDoc>" + notas);
+      else x.replace("</rem>", notas + "<infNFe><chave>" + doRemetente + "</chave></infNFe></rem>");
+    });
+    QStringList listadas, chaves;
+    EntregaCte(xml, chave, c.g, [&](TTela &t) {
       Categoria(t, "110002");
       for (t.RxMemoryDocRelacionados->First(); !t.RxMemoryDocRelacionados->Eof(); t.RxMemoryDocRelacionados->Next()) {
         const auto r = [&](const char *f) { return t.RxMemoryDocRelacionados->FieldByName(f)->AsString(); };
-        if (!r("chaveacesso").isEmpty()) ++chaves;
+        if (!r("chaveacesso").isEmpty()) chaves << r("chaveacesso") + "|" + r("especie");
         else listadas << r("especie") + "|" + r("Mod") + "|" + r("Nota") + "|" + r("serie") + "|" + r("DataEmissao") + "|" + r("Valor");
       }
       for (t.RxMemoryData->First(); !t.RxMemoryData->Eof(); t.RxMemoryData->Next())
@@ -606,7 +616,9 @@ TEST_F(MapeamentoXmlAnteriores, TheOlderCtesRelatedNotesWithTheProducerNote) {
       Clica(t.B_Grava);
     });
     EXPECT_EQ(falhas, QStringList());
-    EXPECT_EQ(chaves, c.comChave);
+    QStringList esperadas;
+    for (const QString &k : c.chaves) esperadas << k + "|NFe";
+    EXPECT_EQ(chaves, esperadas);
     EXPECT_EQ(listadas.join(","), "NFP|04|111501|1|01/12/2026|1000.00,NF|01|111502|2|02/12/2026|250.00");
     EXPECT_EQ(Committed("select string_agg(concat_ws('|', d.modelo, d.tipo, d.id_nota_fiscal_produtor, "
                         "d.numero_documento, d.serie, to_char(d.data_emissao, 'DD/MM/YYYY')), ',' order by d.modelo) "
@@ -614,6 +626,69 @@ TEST_F(MapeamentoXmlAnteriores, TheOlderCtesRelatedNotesWithTheProducerNote) {
                         "n.sequencial_nota_entrada = d.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave +
                         "' and d.modelo in ('NF', 'NFP')"),
               "NF|I|111502|2|02/12/2026,NFP|R|111501");
+    EXPECT_EQ(Committed("select string_agg(d.chave_acesso, ',' order by d.chave_acesso) from "
+                        "kovra_mat.nota_entrada_documentos d join kovra_mat.nota_entrada n on "
+                        "n.sequencial_nota_entrada = d.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave +
+                        "' and d.chave_acesso <> ''"),
+              c.chaves.join(","));
+  }
+}
+
+// What the clerk maps on a carrier's CT-e of a category without its parameter, the save learns:
+// the next CT-e of the category comes mapped from it, in either generation.
+TEST_F(MapeamentoXmlAnteriores, TheCtesLearnedParameterMapsTheNextOne) {
+  FornecedorDoCte();
+  struct Caso {
+    const char *primeiro, *segundo, *versao;
+    TGeracaoMapeamento g;
+  };
+  for (const Caso &c : {Caso{"111221", "111222", "2.00", gmV2}, Caso{"111223", "111224", "1.04", gmV1}}) {
+    SCOPED_TRACE(c.versao);
+    // what the other generation's save taught the category goes (its CFOP and ICMS memory too)
+    db.Exec("delete from kovra_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 111001;"
+            "delete from kovra_mat.depara_natureza_operacao where sequencial_categoria_entrada = 111001 and "
+            "codigo_natureza_operacao_de = '6353';"
+            "delete from kovra_mat.depara_situacao_tributaria where sequencial_categoria_entrada = 111001 and "
+            "codigo_st_para = '090'");
+    QString chave;
+    QString mapeada;
+    const auto linha = [](TTela &t) {
+      const auto r = [&](const char *f) { return t.RxMemoryData->FieldByName(f)->AsString(); };
+      return r("ProdutoDescricao") + "|" + r("ProdutoPara") + "|" + r("UnidadeMedida") + "|" + r("CfopPara") + "|" +
+             r("IcmsPara") + "|" + r("IpiPara") + "|" + r("CofinsPara");
+    };
+    EntregaCte(CteAnterior(c.primeiro, c.versao, chave), chave, c.g, [&](TTela &t) {
+      Categoria(t, "111001");
+      ASSERT_EQ(t.RxMemoryData->RecordCount(), 1);
+      mapeada = linha(t);
+      // (the carrier's CT-e ends in SP: an interstate entry CFOP)
+      for (const auto &[f, v] : {std::pair{"ProdutoPara", "25001"}, {"CfopPara", "2102"}, {"IcmsPara", "090"},
+                                 {"IpiPara", "49"}, {"CofinsPara", "70"}}) {
+        t.RxMemoryData->Edit();
+        t.RxMemoryData->FieldByName(f)->SetAsString(v);
+        if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
+      }
+      if (c.g == gmV2) {
+        Importa(t, c.primeiro);
+        return;
+      }
+      dialogs.Answer(mrOk, "Dados Importados com sucesso.");
+      Clica(t.B_Grava);
+    });
+    EXPECT_EQ(falhas, QStringList());
+    // (without a parameter only the category's IPI memory of no situation, 000 to 49, applies)
+    EXPECT_EQ(mapeada, "FRETE|||||49|");
+    EXPECT_EQ(Committed("select string_agg(concat_ws('|', material_descricao_de, codigo_material, unidade_medida, "
+                        "cst_icms, cst_ipi, cst_pis_cofins), ',') from kovra_mat.parametro_import_xml_cte where "
+                        "sequencial_categoria_entrada = 111001"),
+              "FRETE|25001|UN|090|49|70");
+    EntregaCte(CteAnterior(c.segundo, c.versao, chave), chave, c.g, [&](TTela &t) {
+      Categoria(t, "111001");
+      mapeada = linha(t);
+      t.Close();
+    });
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(mapeada, "FRETE|25001|UN|2102|090|49|70");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "FiscalFixtures.h"
 #include "LinhaCmc7.h"
 #include "PseudoTerminal.h"
+#include "U_KOVRA.h"
 
 #include <IdHTTP.h>
 #include <SupplierDocument.h>
@@ -5309,6 +5310,18 @@ TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
     c.WaitFor([&] { return c.Cell(V2, Grade, "Código", "1001", "PARA") == "1102"; }, "o CFOP digitado", 10000);
     c.Grab();
 
+    c.Step("nfe-310-danfe");
+    // the supplier's DANFE as the document manager prints it, in the program's preview
+    c.Click(V2, "btnPreview");
+    c.Window("PrintPreview");
+    const QString danfe = TextoDoPdf(QDir(RetornaDiretorioTemporario()).filePath(chave + ".pdf"));
+    EXPECT_TRUE(danfe.contains("DANFE") && danfe.contains("Numero 111901") && danfe.contains("Chave " + chave) &&
+                danfe.contains("AGROPECUARIA SERRA AZUL"))
+        << danfe.toStdString();
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+
     c.Step("nfe-310-importa");
     c.Click(V2, "B_Grava");
     c.Answer("Documento 111901 - Dados Importados com sucesso", "OK");
@@ -5331,6 +5344,39 @@ TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
     EXPECT_EQ(Banco("select codigo_natureza_operacao_para from kovra_mat.depara_natureza_operacao where "
                     "sequencial_categoria_entrada = 111001 and codigo_natureza_operacao_de = '5101'"),
               "1102");
+  });
+}
+
+// With the automatic entry taxes on, the second 3.10 note of the demo supplier under category
+// 100001 comes mapped by the category's rules (CFOP 1102, ICMS 000, IPI 03, PIS/COFINS 50), its
+// tax columns locked; the clerk looks at the rules of the item and leaves without importing.
+TEST_F(Dia, MapeiaUmaNFe310PelasRegrasAutomaticasDeImpostos) {
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020'");
+  const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 111002");
+  SincronizaManager(sandbox, programa);
+  const QString Dados = "F_Dados_XML_Novo", V2 = "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
+                Grade = "cxGrid1DBBandedTableView1", Regras = "F_Nota_Entrada_Detalhe_Item_RegrasImposto";
+  Caminha([&](Clerk &c) {
+    c.Step("nfe-310-regras-automaticas");
+    ImportaPelaChave(c, chave, false);
+    c.Window(V2);
+    c.Type(V2, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(V2, "edt_CategoriaEntrada", "100001");
+    c.WaitFor([&] { return c.Cell(V2, Grade, "Código", "1001", "PARA") == "1102"; }, "o CFOP da regra", 10000);
+    EXPECT_TRUE(c.Visible(V2, "btnVisualizaRegrasImpostos"));
+    c.Grab();
+
+    c.Step("nfe-310-visualiza-regras");
+    c.Click(V2, "btnVisualizaRegrasImpostos");
+    c.Window(Regras);
+    c.Grab();
+    c.Click(Regras, "B_Sair");
+    c.Gone(Regras);
+    c.Close(V2);
+    c.Gone(V2);
+    c.Close(Dados);
+    c.Gone(Dados);
+    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + chave + "'"), "0");
   });
 }
 
