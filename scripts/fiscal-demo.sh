@@ -122,9 +122,12 @@ if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PG
   # The demo's authorised notes and CT-e get the XML the engine makes, signed with this certificate,
   # and the tax authority's stand-in knows them (its seed, taken when the sandbox starts); so
   # it knows the supplier's documents to the companies, signed with the supplier's certificate.
+  # The resolved MultiCTe load lists get the carrier's CT-e and MDF-e, which the
+  # transport-management stand-in then holds (var/sandbox/transport/cargas-demo.json).
   PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT PGUSER=$KOVRA_PGADMIN "$BIN/kovra-demo-notas" kovra_demo \
     "$DIR/empresa-1-a1.pfx" "$DIR/a1-password" "$ROOT/../shared/schemas" "$ROOT/var/sandbox/taxauthority/notas-demo.json" \
-    "$DIR/xml" "$BIN/nfceConfig.ini" "$DIR/fornecedor-a1.pfx" "$DIR/a1-password-fornecedor" ||
+    "$DIR/xml" "$BIN/nfceConfig.ini" "$DIR/fornecedor-a1.pfx" "$DIR/a1-password-fornecedor" \
+    "$DIR/transportadora-a1.pfx" "$DIR/a1-password-transportadora" "$ROOT/var/sandbox/transport/cargas-demo.json" ||
     echo "fiscal-demo.sh: the demo's authorised notes keep their stand-in XML (a demo built from an older" \
          "db/? KOVRA_CLUSTER=demo scripts/db.sh --fresh-demo rebuilds it)" >&2
 fi

@@ -40,15 +40,16 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
   (160001, 2, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 9.0/24, trunc(oracle.sysdate()), 'A', 'MCT 1A60', 'MT',
    'MCT2B60', 'MCT3C60', 'L-160001', 0, 1, 160001, 170002, '09:00', 1, 'TE', 120500, 121130);
 
--- Two more load lists of the branch, on the same truck: 160002 with its second note still in
--- typing (the send is refused), 160004 sent as cargo 160600041 whose cancellation the service
--- has still to decide (the stand-in knows it).
+-- Four more load lists of the branch, on the same truck: 160002 with its second note still in
+-- typing (the send is refused), 160003 whose three notes are still to be authorised by the
+-- document manager ("&eDoc"), 160004 sent as cargo 160600041 whose cancellation the service
+-- has still to decide (the stand-in knows it), and 160005 resolved as cargo 160600051.
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, data_saida, situacao, placa_veiculo,
     uf_placa, placa_carreta, placa_carreta2, numero_lacre, codigo_modalidade_frete, sequencial_transportadora, codigo_veiculo,
     codigo_motorista, horario_saida, id_tipo_operacao_transp, tipo_transporte, km_inicial, km_final)
   SELECT r, 2, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 10.0/24, trunc(oracle.sysdate()), 'A', 'MCT 1A60', 'MT',
          'MCT2B60', 'MCT3C60', 'L-' || r, 0, 1, 160001, 170002, '10:00', 1, 'TE', 121130, 121500
-    FROM unnest(ARRAY[160002, 160004]) r;
+    FROM unnest(ARRAY[160002, 160003, 160004, 160005]) r;
 
 INSERT INTO kovra_fin.cliente (codigo_cliente, razao_social, nome_fantazia, uf, endereco, numero, bairro, cidade, cep, cgc,
     tipo_pessoa, inscricao_estadual) VALUES
@@ -65,7 +66,9 @@ INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
   SELECT 160000 + n, 160000 + n, 2, 160000 + n, 1, trunc(oracle.sysdate()), 160001, 'F', 1, 1, n FROM generate_series(1, 3) n
   UNION ALL SELECT 160021, 160021, 2, 160001, 1, trunc(oracle.sysdate()), 160002, 'F', 1, 1, 1
   UNION ALL SELECT 160022, 160022, 2, 160002, 1, trunc(oracle.sysdate()), 160002, 'F', 1, 1, 2
-  UNION ALL SELECT 160041, 160041, 2, 160003, 1, trunc(oracle.sysdate()), 160004, 'F', 1, 1, 1;
+  UNION ALL SELECT 160041, 160041, 2, 160003, 1, trunc(oracle.sysdate()), 160004, 'F', 1, 1, 1
+  UNION ALL SELECT 160050 + n, 160050 + n, 2, 160000 + n, 1, trunc(oracle.sysdate()), 160005, 'F', 1, 1, n
+              FROM generate_series(1, 3) n;
 INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso,
     codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario, expedido)
   VALUES (160001, 160001, 3, 40, 40, 1, 40, 40, 40, 40.8, 69.90, 1),
@@ -74,7 +77,10 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
          (160004, 160003, 5, 80, 80, 1, 80, 80, 80, 81.6, 28.50, 1),
          (160021, 160021, 3, 30, 30, 1, 30, 30, 30, 30.6, 69.90, 1),
          (160022, 160022, 4, 45, 45, 1, 45, 45, 45, 45.9, 42.00, 1),
-         (160041, 160041, 5, 50, 50, 1, 50, 50, 50, 51.0, 28.50, 1);
+         (160041, 160041, 5, 50, 50, 1, 50, 50, 50, 51.0, 28.50, 1),
+         (160051, 160051, 3, 35, 35, 1, 35, 35, 35, 35.7, 69.90, 1),
+         (160052, 160052, 4, 50, 50, 1, 50, 50, 50, 51.0, 42.00, 1),
+         (160053, 160053, 5, 70, 70, 1, 70, 70, 70, 71.4, 28.50, 1);
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,
     id_nota_fiscal, situacao, origem, data_saida, sequencial_pedido, sequencial_romaneio, valor_total, uf, uf_dest,
     sequencial_transportadora, peso_liquido, peso_bruto, usuario_criacao, data_criacao, chave_acesso_nfe)
@@ -86,7 +92,7 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
     FROM kovra_ven.pedido p JOIN kovra_fin.cliente c ON c.codigo_cliente = p.codigo_cliente
     JOIN (SELECT i.sequencial_pedido, sum(i.quantidade * i.preco_unitario) valor, sum(i.quantidade) peso
             FROM kovra_ven.item_pedido i GROUP BY i.sequencial_pedido) t ON t.sequencial_pedido = p.sequencial_pedido
-   WHERE p.sequencial_romaneio IN (160001, 160002, 160004);
+   WHERE p.sequencial_romaneio IN (160001, 160002, 160004, 160005);
 INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao, forma_emissao,
     sequencial_nota_saida, sequencial_romaneio, data_emissao, valor_total, peso_liquido, peso_bruto, sequencial_transportadora,
     arquivo_nfe)
@@ -103,14 +109,14 @@ INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie
          || '<protNFe versao="4.00"><infProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>'
          || '</nfeProc>' END
     FROM kovra_mat.nota_saida n JOIN kovra_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
-   WHERE n.sequencial_romaneio IN (160001, 160002, 160004);
+   WHERE n.sequencial_romaneio IN (160001, 160002, 160004, 160005);
 INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao, unidade,
     quantidade, valor_unitario, valor_total)
   SELECT i.sequencial_item_pedido, i.sequencial_pedido, row_number() OVER (PARTITION BY i.sequencial_pedido
                                                                             ORDER BY i.sequencial_item_pedido),
          pr.codigo_produto, pr.descricao, 'KG', i.quantidade, i.preco_unitario, i.quantidade * i.preco_unitario
     FROM kovra_ven.item_pedido i JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
-   WHERE i.sequencial_item_pedido BETWEEN 160001 AND 160041;
+   WHERE i.sequencial_item_pedido BETWEEN 160001 AND 160053;
 
 -- Load list 160004 as the service holds it: its order protocolled in cargo 160600041, the
 -- cancellation asked for and not decided yet ("Resolve" only asks about it).
@@ -153,3 +159,38 @@ INSERT INTO kovra_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, seq
     material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,
     cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES
   (160904, 100004, 'FRETE', 160905, 'UN', '000', 12, '49', 0, '50', 1.65, 7.6);
+
+-- Load list 160005, resolved: its three notes (orders 160051-160053) sent and linked in cargo
+-- 160600051, which the carrier has issued its CT-e and MDF-e for. The documents themselves,
+-- signed with the carrier's certificate and drawn as DACTE and DAMDFE, are stored by
+-- kovra-demo-notas (scripts/fiscal-demo.sh), which also gives the stand-in the cargo as issued.
+INSERT INTO kovra_ven.romaneio_multicte (id_romaneio_multicte, sequencial_romaneio, protocolo_integracao,
+    situacao_carga_multicte) VALUES
+  (160051, 160005, 160600051, 'AgImpressaoDocumentos');
+INSERT INTO kovra_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, integrado, protocolo_integracao,
+    protocolo_integracao_carga, token_nf)
+  SELECT 160050 + n, 160005, 160050 + n, 1, 160600051 + n, 160600051, 'NF16060005' || n FROM generate_series(1, 3) n;
+
+-- Load list 160003: three sales in typing like the document manager's load list 29200 (to
+-- ATACADAO CENTRO OESTE, client 1002), which "&eDoc" authorises before "&Multi CTe" sends them.
+INSERT INTO kovra_ven.pedido SELECT (jsonb_populate_record(NULL::kovra_ven.pedido, to_jsonb(p) ||
+    jsonb_build_object('sequencial_pedido', 160030 + n, 'numero_pedido', 160030 + n, 'sequencial_romaneio', 160003,
+                       'ordem_carregamento', n, 'situacao', 'F', 'expedido', 1))).*
+  FROM kovra_ven.pedido p, generate_series(1, 3) n WHERE p.sequencial_pedido = 29200;
+INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso,
+    codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario, expedido)
+  SELECT 160030 + n, 160030 + n, 3, 40, 40, 1, 40, 40, 40, 40.8, 20.00, 1 FROM generate_series(1, 3) n;
+INSERT INTO kovra_nfe.nota_fiscal SELECT (jsonb_populate_record(NULL::kovra_nfe.nota_fiscal, to_jsonb(x) ||
+    jsonb_build_object('id_nota_fiscal', 160030 + n, 'numero', 160030 + n, 'sequencial_nota', 160030 + n,
+                       'peso_liquido', 40, 'peso_bruto', 40.8))).*
+  FROM kovra_nfe.nota_fiscal x, generate_series(1, 3) n WHERE x.id_nota_fiscal = 29200;
+UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(id_nota_fiscal)
+ WHERE id_nota_fiscal BETWEEN 160031 AND 160033;
+INSERT INTO kovra_mat.nota_saida SELECT (jsonb_populate_record(NULL::kovra_mat.nota_saida, to_jsonb(s) ||
+    jsonb_build_object('sequencial_nota_saida', 160030 + n, 'nota_saida', 160030 + n, 'id_nota_fiscal', 160030 + n,
+                       'sequencial_romaneio', 160003, 'sequencial_pedido', 160030 + n,
+                       'data_saida', trunc(oracle.sysdate())))).*
+  FROM kovra_mat.nota_saida s, generate_series(1, 3) n WHERE s.sequencial_nota_saida = 29200;
+INSERT INTO kovra_nfe.item_nota_fiscal SELECT (jsonb_populate_record(NULL::kovra_nfe.item_nota_fiscal, to_jsonb(i) ||
+    jsonb_build_object('id_item_nota_fiscal', 160030 + n, 'id_nota_fiscal', 160030 + n))).*
+  FROM kovra_nfe.item_nota_fiscal i, generate_series(1, 3) n WHERE i.id_item_nota_fiscal = 2920001;

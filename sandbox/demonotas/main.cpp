@@ -5,9 +5,13 @@
 // components' folder of the recipients' files; NFCE-SETTINGS the NFC-e component's settings
 // file (nfceConfig.ini), which holds the QR code's token. The demo supplier's certificate and
 // its password file sign the documents it sent to the companies (AssinaDocumentosRecebidos),
-// which the seed carries too.
+// which the seed carries too. The demo carrier's certificate and its password file sign the
+// documents of the demo's resolved MultiCTe load lists (EmiteCargasDemo), which the
+// transport-management stand-in takes from TRANSPORT-SEED-FILE at its start.
 //   kovra-demo-notas DATABASE CERTIFICATE PASSWORD-FILE SCHEMAS SEED-FILE XML-FOLDER NFCE-SETTINGS
-//                    SUPPLIER-CERTIFICATE SUPPLIER-PASSWORD-FILE
+//                    SUPPLIER-CERTIFICATE SUPPLIER-PASSWORD-FILE CARRIER-CERTIFICATE CARRIER-PASSWORD-FILE
+//                    TRANSPORT-SEED-FILE
+#include "FakeTransportServices.h"
 #include "NotasDemo.h"
 
 #include <QCoreApplication>
@@ -19,13 +23,14 @@ int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
   QTextStream erro(stderr);
-  if (a.size() != 10) {
+  if (a.size() != 13) {
     erro << "uso: kovra-demo-notas BANCO CERTIFICADO ARQUIVO-DA-SENHA ESQUEMAS SEMENTE PASTA-XML CONFIGURACAO-NFCE"
-            " CERTIFICADO-DO-FORNECEDOR ARQUIVO-DA-SENHA-DO-FORNECEDOR\n";
+            " CERTIFICADO-DO-FORNECEDOR ARQUIVO-DA-SENHA-DO-FORNECEDOR CERTIFICADO-DA-TRANSPORTADORA"
+            " ARQUIVO-DA-SENHA-DA-TRANSPORTADORA SEMENTE-DO-TRANSPORTE\n";
     return 2;
   }
-  QFile senha(a[3]), senhaFornecedor(a[9]);
-  for (QFile *f : {&senha, &senhaFornecedor})
+  QFile senha(a[3]), senhaFornecedor(a[9]), senhaTransportadora(a[11]);
+  for (QFile *f : {&senha, &senhaFornecedor, &senhaTransportadora})
     if (!f->open(QIODevice::ReadOnly)) {
       erro << "kovra-demo-notas: a senha do certificado não pôde ser lida (" << f->fileName() << ")\n";
       return 1;
@@ -44,6 +49,9 @@ int main(int argc, char **argv) {
       notas.push_back(n);
     GravaSementeAutoridade(notas, a[5]);
     GravaConhecimentosDemo(c, a[6]);
+    const auto cargas =
+        EmiteCargasDemo(c, {a[4], a[10], QString::fromUtf8(senhaTransportadora.readAll()).trimmed()});
+    if (!cargas.empty()) FakeTransportServices::GravaSemente(cargas, a[12]);
     if (feitas) QTextStream(stdout) << "kovra-demo-notas: " << feitas << " documentos assinados\n";
   } catch (const std::exception &e) {
     erro << "kovra-demo-notas: " << e.what() << "\n";

@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -110,9 +113,13 @@ pugi::xml_node SoapChild(pugi::xml_node n, const QString &local) {
   return {};
 }
 
-FakeTransportServices::FakeTransportServices(int port) : server(FakeServer::Http, port) {
-  transportadoras["52147896000130"] = {"52147896000130", "TRANSPORTES RIO VERDE LTDA", "104455668",
-                                       "RODOVIA BR-060 KM 388", "S/N", "ZONA RURAL", "75901970", "GO"};
+QMap<QString, FakeTransportServices::TParte> FakeTransportServices::TransportadorasRegistradas() {
+  return {{"52147896000130", {"52147896000130", "TRANSPORTES RIO VERDE LTDA", "104455668", "RODOVIA BR-060 KM 388", "S/N",
+                              "ZONA RURAL", "75901970", "GO"}}};
+}
+
+FakeTransportServices::FakeTransportServices(int port)
+    : server(FakeServer::Http, port), transportadoras(TransportadorasRegistradas()) {
   for (const char *service : {"Cargas", "NFe", "CTe", "MDFe"})
     server.Handle("POST", QString("/SGT.WebService/") + service + ".svc",
                   [this, service](const FakeRequest &r) { return Serve(QString("I") + service, r); });
@@ -469,6 +476,11 @@ void FakeTransportServices::Emite(TCarga &carga) {
   if (carga.Situacao != "AgNFe" || !carga.CTes.empty() || emissor.Certificado.isEmpty()) return;
   for (const TPedido &p : carga.Pedidos)
     if (!p.Vinculado) return;
+  EmiteDocumentos(carga, emissor, proximo, situacaoCTe);
+}
+
+void FakeTransportServices::EmiteDocumentos(TCarga &carga, const TEmissor &emissor, int &proximo,
+                                            const QString &situacaoCTe) {
   TspdCTe cte;
   TspdMDFe mdfe;
   for (TspdFiscalComponent *c : std::initializer_list<TspdFiscalComponent *>{&cte, &mdfe}) {
@@ -573,6 +585,78 @@ void FakeTransportServices::Emite(TCarga &carga) {
   carga.Situacao = "AgImpressaoDocumentos";
 }
 
+void FakeTransportServices::GravaSemente(const std::vector<TCarga> &cargas, const QString &arquivo) {
+  QJsonArray lista;
+  const auto documentos = [](const std::vector<TCarga::TDocumento> &docs) {
+    QJsonArray a;
+    for (const TCarga::TDocumento &d : docs) {
+      QJsonArray pedidos;
+      for (int p : d.Pedidos) pedidos << p;
+      a << QJsonObject{{"numero", d.Numero}, {"chave", d.Chave}, {"situacao", d.Situacao}, {"xml", d.Xml},
+                       {"emissao", d.Emissao.toString(Qt::ISODate)}, {"pdf", QString::fromLatin1(d.Pdf.toBase64())},
+                       {"pedidos", pedidos}};
+    }
+    return a;
+  };
+  for (const TCarga &c : cargas) {
+    QJsonArray pedidos;
+    for (const TPedido &p : c.Pedidos)
+      pedidos << QJsonObject{{"protocolo", p.Protocolo}, {"numero", p.Numero}, {"destinatario", p.Destinatario},
+                             {"token", p.Token}, {"chaveNFe", p.ChaveNFe}, {"vinculado", p.Vinculado}};
+    lista << QJsonObject{{"protocolo", c.Protocolo}, {"filial", c.Filial}, {"numero", c.Numero},
+                         {"situacao", c.Situacao}, {"pedidos", pedidos}, {"ctes", documentos(c.CTes)},
+                         {"mdfes", documentos(c.MDFes)}};
+  }
+  QFile f(arquivo);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(QJsonDocument(lista).toJson()) < 0)
+    throw std::runtime_error(("transport: " + arquivo + ": " + f.errorString()).toStdString());
+}
+
+std::vector<FakeTransportServices::TCarga> FakeTransportServices::LeSemente(const QString &arquivo) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const auto documentos = [](const QJsonArray &a) {
+    std::vector<TCarga::TDocumento> docs;
+    for (const QJsonValue &v : a) {
+      const QJsonObject o = v.toObject();
+      TCarga::TDocumento d;
+      d.Numero = o["numero"].toInt();
+      d.Chave = o["chave"].toString();
+      d.Situacao = o["situacao"].toString();
+      d.Xml = o["xml"].toString();
+      d.Emissao = QDateTime::fromString(o["emissao"].toString(), Qt::ISODate);
+      d.Pdf = QByteArray::fromBase64(o["pdf"].toString().toLatin1());
+      for (const QJsonValue &p : o["pedidos"].toArray()) d.Pedidos << p.toInt();
+      docs.push_back(d);
+    }
+    return docs;
+  };
+  std::vector<TCarga> cargas;
+  for (const QJsonValue &v : QJsonDocument::fromJson(f.readAll()).array()) {
+    const QJsonObject o = v.toObject();
+    TCarga c;
+    c.Protocolo = o["protocolo"].toInt();
+    c.Filial = o["filial"].toString();
+    c.Numero = o["numero"].toString();
+    c.Situacao = o["situacao"].toString();
+    for (const QJsonValue &pv : o["pedidos"].toArray()) {
+      const QJsonObject p = pv.toObject();
+      TPedido pedido;
+      pedido.Protocolo = p["protocolo"].toInt();
+      pedido.Numero = p["numero"].toString();
+      pedido.Destinatario = p["destinatario"].toString();
+      pedido.Token = p["token"].toString();
+      pedido.ChaveNFe = p["chaveNFe"].toString();
+      pedido.Vinculado = p["vinculado"].toBool();
+      c.Pedidos.push_back(pedido);
+    }
+    c.CTes = documentos(o["ctes"].toArray());
+    c.MDFes = documentos(o["mdfes"].toArray());
+    cargas.push_back(c);
+  }
+  return cargas;
+}
+
 std::shared_ptr<void> StartFakeTransportServices(int &port, const QString &dataDir) {
   auto servico = std::make_shared<FakeTransportServices>(port);
   port = servico->Port();
@@ -599,5 +683,7 @@ std::shared_ptr<void> StartFakeTransportServices(int &port, const QString &dataD
   pedido.Destinatario = "16003160000124";
   carga.Pedidos.push_back(pedido);
   servico->Semeia(carga);
+  for (const FakeTransportServices::TCarga &c : FakeTransportServices::LeSemente(QDir(dataDir).filePath("cargas-demo.json")))
+    servico->Semeia(c);
   return servico;
 }

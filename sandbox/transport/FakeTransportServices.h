@@ -37,6 +37,8 @@
 #include <map>
 #include <mutex>
 
+typedef struct pg_conn PGconn;
+
 // A SOAP message read as the service reads it: an element's local name, the namespace it is
 // in (its prefix's, or the default one in scope), and its first child element of a local name.
 QString SoapLocalName(pugi::xml_node node);
@@ -126,6 +128,16 @@ public:
   // A cargo the service holds already (the demo's).
   void Semeia(const TCarga &carga);
 
+  // The carriers the service has registered from the start (the demo's carrier 1), by CNPJ.
+  static QMap<QString, TParte> TransportadorasRegistradas();
+  // The carrier's documents of a cargo whose orders are all linked: one CT-e per order in the
+  // situation given, the MDF-e, numbered and protocolled from proximo on; the cargo then
+  // awaits their printing. Throws std::runtime_error when one is not valid against its schema.
+  static void EmiteDocumentos(TCarga &carga, const TEmissor &emissor, int &proximo, const QString &situacaoCTe);
+  // The cargoes as a seed file keeps them (JSON, the PDFs in base64), and back.
+  static void GravaSemente(const std::vector<TCarga> &cargas, const QString &arquivo);
+  static std::vector<TCarga> LeSemente(const QString &arquivo);
+
 private:
   FakeReply Serve(const QString &interfaceName, const FakeRequest &request);
   std::unique_ptr<TRemotable> Opera(const TOperationDef &op, pugi::xml_node call, const FakeRequest &request);
@@ -155,5 +167,15 @@ private:
 // PasswordFile: the carrier's A1 and the file holding its password; PrazoAprovacao: the
 // seconds the operator takes to decide a cancellation), as scripts/fiscal-demo.sh writes it.
 // Without the file the cargoes are taken but no document is issued. It holds the demo's
-// cargo 160600041 (load list 160004) with its cancellation awaiting approval.
+// cargo 160600041 (load list 160004) with its cancellation awaiting approval, and the cargoes
+// of "cargas-demo.json" in its folder (EmiteCargasDemo's, with their documents).
 std::shared_ptr<void> StartFakeTransportServices(int &port, const QString &dataDir);
+
+// The demo's resolved load lists as the service left them: each cargo row of
+// kovra_ven.romaneio_multicte in "AgImpressaoDocumentos" without its MDF-e, whose orders are
+// all linked, gets the documents the carrier issues (FakeTransportServices::EmiteDocumentos,
+// signed with the emissor's certificate) stored on its rows as "Resolve" stores them, in one
+// transaction, through the connection (an administrator's). Returns those cargoes, for the
+// stand-in's seed (none when every one has its documents already); throws std::runtime_error.
+std::vector<FakeTransportServices::TCarga> EmiteCargasDemo(PGconn *admin,
+                                                           const FakeTransportServices::TEmissor &emissor);

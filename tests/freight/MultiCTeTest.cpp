@@ -73,9 +73,9 @@ protected:
     GetIMDFe(false, "http://127.0.0.1:1/x");
   }
 
-  std::unique_ptr<TF_MultiCTe> Tela() {
+  std::unique_ptr<TF_MultiCTe> Tela(int romaneio = kRomaneio) {
     std::unique_ptr<TF_MultiCTe> t(F_MultiCTe = new TF_MultiCTe(nullptr));
-    t->FSequencialRomaneio = kRomaneio;
+    t->FSequencialRomaneio = romaneio;
     t->FormShow(t.get());
     return t;
   }
@@ -535,6 +535,64 @@ TEST_F(MultiCTe, AnNFeWithoutItsFileEndsTheDocumentStep) {
   EXPECT_TRUE(Vermelhas(*t).contains("Erro ao resolver a Carga. (|Não encontrado o Arquivo XML para a NFe: 160001|)"))
       << Vermelhas(*t).toStdString();
   EXPECT_TRUE(fake.Requests("EnviarArquivoXMLNFe").empty());
+}
+
+// The demo's resolved load list 160005: the carrier's documents issued at the demo's load and
+// stored on its rows, the stand-in started from their seed; the clerk prints them, and
+// "Resolve" again finds the same documents at the service.
+TEST_F(MultiCTe, TheDemosResolvedLoadListCarriesTheCarriersDocuments) {
+  PGconn *admin = testDb.ConnectAdmin();
+  std::vector<FakeTransportServices::TCarga> cargas;
+  EXPECT_NO_THROW(cargas = EmiteCargasDemo(admin, {SchemaDir(), certs.a1, certs.password}));
+  EXPECT_TRUE(EmiteCargasDemo(admin, {SchemaDir(), certs.a1, certs.password}).empty());  // issued once
+  PQfinish(admin);
+  ASSERT_EQ(cargas.size(), 1u);
+  const auto ctes = Rows("SELECT i.cte_xml, n.chave_acesso, i.cte_situacao, i.cte_numero, i.cte_chave_acesso "
+                         "FROM kovra_ven.item_multicte i JOIN kovra_mat.nota_saida s ON s.sequencial_pedido = "
+                         "i.sequencial_pedido JOIN kovra_nfe.nota_fiscal n ON n.id_nota_fiscal = s.id_nota_fiscal "
+                         "WHERE i.sequencial_romaneio = 160005 ORDER BY i.sequencial_pedido");
+  ASSERT_EQ(ctes.size(), 3u);
+  for (const QStringList &c : ctes) {
+    EXPECT_EQ(XmllintSchema(c[0].toUtf8(), "cte/procCTe_v4.00.xsd"), "");
+    EXPECT_EQ(XmlsecVerify(c[0].toUtf8(), "infCte"), 0);
+    EXPECT_TRUE(c[0].contains("<chave>" + c[1] + "</chave>")) << c[1].toStdString();  // the note carried
+    EXPECT_EQ(c[2], "A");
+  }
+  EXPECT_EQ(Rows("SELECT mdfe_situacao, substr(encode(mdfe_pdf, 'escape'), 1, 4), length(mdfe_chave_acesso) "
+                 "FROM kovra_ven.romaneio_multicte WHERE sequencial_romaneio = 160005"),
+            (std::vector<QStringList>{{"A", "%PDF", "44"}}));
+
+  QTemporaryDir dados;
+  FakeTransportServices::GravaSemente(cargas, dados.filePath("cargas-demo.json"));
+  int porta = 0;
+  const auto servico = std::static_pointer_cast<FakeTransportServices>(StartFakeTransportServices(porta, dados.path()));
+  testDb.Exec(QString("UPDATE kovra_mat.integracao_api SET url = %1 WHERE id_integracao_api = 160001")
+                  .arg(QuotedStr(servico->BaseURL())));
+  auto t = Tela(160005);
+  EXPECT_EQ(t->btnEnviarNFe->Caption(), "Reenvia");
+  QStringList impressos;
+  const TShellHandler anterior = SetShellHandler([&](TShellVerb v, const QString &f) {
+    if (v == svPrint) impressos << f;
+  });
+  struct Volta {
+    TShellHandler h;
+    ~Volta() { SetShellHandler(h); }
+  } volta{anterior};
+  t->b_SelecionarTodos->Click();
+  t->btnImprimeCTe->Click();
+  ASSERT_EQ(impressos.size(), 1) << Vermelhas(*t).toStdString();
+  EXPECT_EQ(TPDFSplitMerge::PageCount(impressos[0]), 3);
+  t->btnResolveNFe->Click();
+  EXPECT_FALSE(Vermelhas(*t).contains("Erro ao resolver a Carga.")) << Vermelhas(*t).toStdString();
+  EXPECT_TRUE(Linhas(*t).contains("Busca de MDFes por Carga realizada com sucesso!"));
+  EXPECT_TRUE(servico->Requests("EnviarArquivoXMLNFe").empty());  // every note linked already
+  const auto depois = Rows("SELECT i.cte_xml, n.chave_acesso, i.cte_situacao, i.cte_numero, i.cte_chave_acesso "
+                           "FROM kovra_ven.item_multicte i JOIN kovra_mat.nota_saida s ON s.sequencial_pedido = "
+                           "i.sequencial_pedido JOIN kovra_nfe.nota_fiscal n ON n.id_nota_fiscal = s.id_nota_fiscal "
+                           "WHERE i.sequencial_romaneio = 160005 ORDER BY i.sequencial_pedido");
+  EXPECT_EQ(depois, ctes);
+  EXPECT_EQ(Rows("SELECT situacao_carga_multicte FROM kovra_ven.romaneio_multicte WHERE sequencial_romaneio = 160005"),
+            (std::vector<QStringList>{{"AgImpressaoDocumentos"}}));
 }
 
 // 57 more orders and notes on the load list, copies of the first one's: 60 in the grid.

@@ -1,5 +1,6 @@
 #include "DiaDoFaturista.h"
 
+#include "FakeTransportServices.h"
 #include "FiscalFixtures.h"
 #include "KitConfig.h"
 #include "NotasDemo.h"
@@ -92,6 +93,15 @@ void DiaDoFaturista::SetUp() {
   Grava(transporte + "/senha", certs.password);
   Grava(transporte + "/transport.ini", QString("[Transport]\nSchemas=%1\nCertificate=%2\nPasswordFile=%3/senha\n")
                                            .arg(SchemaDir(), certs.a1, transporte));
+  // and has issued those of the demo's resolved load lists, as kovra-demo-notas leaves them
+  admin = db.ConnectAdmin();
+  try {
+    const auto cargas = EmiteCargasDemo(admin, {SchemaDir(), certs.a1, certs.password});
+    FakeTransportServices::GravaSemente(cargas, transporte + "/cargas-demo.json");
+  } catch (const std::exception &e) {
+    ADD_FAILURE() << e.what();
+  }
+  PQfinish(admin);
 
   QMap<QString, int> portas;
   for (const TSandboxService &servico : SandboxServices()) {

@@ -179,8 +179,8 @@ TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
       {Planta, "cbAutorizados", {"2009"}},
       {Filial, "cbPendentes", {"2090", "2102"}},
       {Filial, "cbAptosFaturar", {"2311"}},
-      {Filial, "cbFaturados", {"29200", "32100", "32300"}},
-      {Filial, "cbAutorizados", {"27300", "160001", "160002", "160004"}},
+      {Filial, "cbFaturados", {"29200", "32100", "32300", "160003"}},
+      {Filial, "cbAutorizados", {"27300", "160001", "160002", "160004", "160005"}},
       {Agro, "cbPendentes", {"2101"}},
       {Agro, "cbAptosFaturar", {"3001"}},
       {Sudoeste, "cbPendentes", {"161500"}},
@@ -197,12 +197,12 @@ TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
       if (!r.romaneios.isEmpty()) c.SeeInGrid(Fat, Grade, "Romaneio", r.romaneios.first());
       EXPECT_EQ(c.Column(Fat, Grade, "Romaneio"), r.romaneios) << r.empresa.toStdString() << " " << r.caixa;
     }
-    // the branch's tiles count its notes of today's load lists (27300's two, 160001's three,
-    // 160002's and 160004's one authorised; 29200's, 32100's and 32300's six and 160002's
-    // other one in typing)
+    // the branch's tiles count its notes of today's load lists (27300's two, 160001's and
+    // 160005's three, 160002's and 160004's one authorised; 29200's, 32100's and 32300's six,
+    // 160003's three and 160002's other one in typing)
     c.Choose(Fat, "combo_empresas", Filial);
-    EXPECT_EQ(c.Text(Fat, "DBTXT_Autorizadas"), "7");
-    EXPECT_EQ(c.Text(Fat, "DBTXT_Digitacao"), "7");
+    EXPECT_EQ(c.Text(Fat, "DBTXT_Autorizadas"), "10");
+    EXPECT_EQ(c.Text(Fat, "DBTXT_Digitacao"), "10");
   });
 }
 
@@ -868,6 +868,65 @@ TEST_F(Filial2, UmaNotaEmDigitacaoEUmCancelamentoEmAndamentoNoMultiCTe) {
     EXPECT_EQ(Banco("select situacao_carga_multicte from kovra_ven.romaneio_multicte where sequencial_romaneio = 160004 "
                     "and situacao_cancelamento is null"),
               "Cancelada");
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+  });
+}
+
+// The branch's resolved load list 160005: the carrier's three CT-e and the MDF-e came back
+// with their DACTE and DAMDFE; "Imprimir" prints the marked notes' CT-e merged into one
+// document, then the MDF-e's; "Resolve" again finds the same documents at the service.
+TEST_F(Filial2, ImprimeOsDocumentosDoRomaneioResolvidoNoMultiCTe) {
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_MultiCTe";
+    const QString chaves = "select string_agg(cte_chave_acesso, ',' order by sequencial_pedido) "
+                           "from kovra_ven.item_multicte where sequencial_romaneio = 160005";
+    const QString emitidas = Banco(chaves);
+    ASSERT_EQ(emitidas.split(',').size(), 3);
+    c.Step("multicte-160005-resolvido");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", Filial);
+    ListaTodos(c);
+    Marca(c, "160005");
+    c.Click(Fat, "b_MultiCTe");
+    c.Window(tela);
+    EXPECT_EQ(c.Text(tela, "btnEnviarNFe"), "Reenvia");
+    EXPECT_TRUE(c.Enabled(tela, "btnImprimeCTe"));
+    EXPECT_TRUE(c.Enabled(tela, "btnImprimeMDFe"));
+    c.Grab();
+
+    const auto imprime = [&](const QString &botao, const QString &copia) {
+      const QStringList antes = Impressos();
+      c.Click(tela, botao);
+      c.WaitFor([&] { return Impressos().size() > antes.size(); }, "o documento impresso", 60000);
+      QStringList novos = Impressos();
+      for (const QString &a : antes) novos.removeAll(a);
+      EXPECT_EQ(novos.size(), 1) << novos.join(", ").toStdString();
+      EXPECT_TRUE(novos.value(0).endsWith("Merge.pdf")) << novos.value(0).toStdString();
+      const QString arquivo = pasta + "/" + copia;
+      QFile::remove(arquivo);
+      EXPECT_TRUE(QFile::copy(QDir(impressoes).filePath(novos.value(0)), arquivo));
+      QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", arquivo, arquivo.chopped(4)});
+      return TextoDoPdf(arquivo);
+    };
+    c.Step("multicte-160005-imprime-cte");
+    c.Click(tela, "b_SelecionarTodos");
+    const QString ctes = imprime("btnImprimeCTe", "dacte-160005.pdf");
+    EXPECT_EQ(ctes.count("DACTE"), 3) << ctes.left(1500).toStdString();
+    EXPECT_TRUE(ctes.contains("TRANSPORTES RIO VERDE LTDA")) << ctes.left(1500).toStdString();
+    for (const char *cliente : {"EMPORIO DAS CARNES CUIABA LTDA", "SUPERMERCADO PANTANAL LTDA", "ACOUGUE VARZEA GRANDE LTDA"})
+      EXPECT_TRUE(ctes.contains(cliente)) << cliente;
+    c.Step("multicte-160005-imprime-mdfe");
+    const QString mdfe = imprime("btnImprimeMDFe", "damdfe-160005.pdf");
+    EXPECT_TRUE(mdfe.contains("DAMDFE")) << mdfe.left(1500).toStdString();
+    EXPECT_TRUE(mdfe.contains("MCT1A60")) << mdfe.left(1500).toStdString();
+
+    c.Step("multicte-160005-resolve");
+    c.Click(tela, "btnResolveNFe");
+    c.WaitFor([&] { return c.Text(tela, "reLog").contains("Busca de MDFes por Carga realizada com sucesso!"); },
+              "os documentos da carga", 60000);
+    EXPECT_EQ(Banco(chaves), emitidas);
     c.Grab();
     c.Close(tela);
     c.Gone(tela);
