@@ -1193,14 +1193,16 @@ void TQuery::InternalOpen() {
   FieldDefs().Clear();
   std::vector<TFieldType> types;
   const int columns = PQnfields(res);
+  QSet<QString> names;  // case-folded: a statement of a few hundred columns is opened for every document
   for (int c = 0; c < columns; ++c) {
     const TFieldType type = db->ColumnType(PQftype(res, c));
     QString name = fieldNameOf(PQfname(res, c));
-    if (FieldDefs().IndexOf(name) >= 0) {
+    if (names.contains(name.toCaseFolded())) {
       int n = 1;
-      while (FieldDefs().IndexOf(name + "_" + QString::number(n)) >= 0) ++n;
+      while (names.contains((name + "_" + QString::number(n)).toCaseFolded())) ++n;
       name += "_" + QString::number(n);
     }
+    names.insert(name.toCaseFolded());
     const int mod = PQfmod(res, c);
     FieldDefs().Add(name, type, type == ftString && mod > 4 ? mod - 4 : 0);
     types.push_back(type);
