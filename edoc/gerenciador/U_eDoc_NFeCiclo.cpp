@@ -206,9 +206,9 @@ void TF_eDoc::enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado) {
   };
   std::vector<Texto> textos;
   try {
-    // Every note in processing first, each write committing on its own, in the order of
-    // old, all of them in one round trip; then their numbers and texts, read in a few round
-    // trips for the whole batch.
+    // Every note in processing first, each write committing on its own and in the order it
+    // had when each ran alone, all of them in one round trip; then their numbers and texts,
+    // read in a few round trips for the whole batch.
     {
       TEscritasNFe escritas;
       QList<int> processamento;  // each note's processing write in the queue
@@ -544,35 +544,35 @@ void TF_eDoc::atualizarSituacaoNFe(TRetornoManager &resultado, bool reenvio) {
 void TF_eDoc::setarSituacaoNFeAutorizada(const TRetornoManager &resultado) {
   if (resultado.situacao != "A") return;
   escreverNFe("update kovra_nfe.nota_fiscal set situacao = 'A',"
-          " data_autorizacao = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'), numero_protocolo = :protocolo"
-          " where id_nota_fiscal = :id_nota",
-          [&](TQuery &q) {
-            q.ParamByName("data_autorizacao")->SetAsString(resultado.dataAutorizacao);
-            q.ParamByName("protocolo")->SetAsString(resultado.protocolo);
-            q.ParamByName("id_nota")->SetAsFloat(resultado.id_documento);
-          },
-          "Problemas ao setar a NFe para Autorizada");
+              " data_autorizacao = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'), numero_protocolo = :protocolo"
+              " where id_nota_fiscal = :id_nota",
+              [&](TQuery &q) {
+                q.ParamByName("data_autorizacao")->SetAsString(resultado.dataAutorizacao);
+                q.ParamByName("protocolo")->SetAsString(resultado.protocolo);
+                q.ParamByName("id_nota")->SetAsFloat(resultado.id_documento);
+              },
+              "Problemas ao setar a NFe para Autorizada");
 }
 
 void TF_eDoc::setarSituacaoNFeDigitacao(double idNota) {
   escreverNFe("update kovra_nfe.nota_fiscal set situacao = 'D' where id_nota_fiscal = :id_nota",
-          [&](TQuery &q) { q.ParamByName("id_nota")->SetAsFloat(idNota); }, "Problemas ao setar a NFe em digitação");
+              [&](TQuery &q) { q.ParamByName("id_nota")->SetAsFloat(idNota); }, "Problemas ao setar a NFe em digitação");
 }
 
 void TF_eDoc::setarSituacaoNFeDenegada(double idNota) {
   escreverNFe("begin kovra_nfe.pkg_nota_fiscal.denegar_nfe_facade(:id_nota); end;",
-          [&](TQuery &q) { q.ParamByName("id_nota")->SetAsFloat(idNota); },
-          "Problemas ao setar a situação da NFe para Denegada!");
+              [&](TQuery &q) { q.ParamByName("id_nota")->SetAsFloat(idNota); },
+              "Problemas ao setar a situação da NFe para Denegada!");
 }
 
 void TF_eDoc::setarFormaEmissaoNota(double idNota, int forma, const QString &justificativa) {
   escreverNFe("begin kovra_nfe.pkg_nota_fiscal.setarformaemissao(:p_id_nota, :p_forma_emissao, :p_justificativa); end;",
-          [&](TQuery &q) {
-            q.ParamByName("p_id_nota")->SetAsFloat(idNota);
-            q.ParamByName("p_forma_emissao")->SetAsInteger(forma);
-            q.ParamByName("p_justificativa")->SetAsString(justificativa);
-          },
-          "Problemas ao setar a forma de Emissão para Contingência! ");
+              [&](TQuery &q) {
+                q.ParamByName("p_id_nota")->SetAsFloat(idNota);
+                q.ParamByName("p_forma_emissao")->SetAsInteger(forma);
+                q.ParamByName("p_justificativa")->SetAsString(justificativa);
+              },
+              "Problemas ao setar a forma de Emissão para Contingência! ");
 }
 
 void TF_eDoc::aplicarFormaEmissaoNota(TNFe &nfe) {
