@@ -967,11 +967,12 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
   } religa{this};
   Q_Nota_Fiscal->ParamByName("romaneio")->SetValue(Romaneio());
   TF_EntryGrid2::FormShow(Sender);
+  const int empresa = RetornaEmpresa();  // read once for both statements
   TQuery nfe(this);
   nfe.SetDatabaseName("Data_Base");
   nfe.SQL()->SetText("SELECT NVL(UTILIZA_NFE,0) UTILIZA_NFE, NVL(IDENTIFICACAO_AMBIENTE_NFE,2) AMBIENTE,\n"
                      "  NVL(TIPO_EMISSOR,0) TIPO_EMISSOR FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa");
-  nfe.ParamByName("empresa")->SetValue(RetornaEmpresa());
+  nfe.ParamByName("empresa")->SetValue(empresa);
   nfe.Open();
   utiliza_nfe = nfe.FieldByName("UTILIZA_NFE")->AsInteger();
   tipo_ambiente = nfe.FieldByName("AMBIENTE")->AsInteger();
@@ -981,7 +982,7 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
   forma_faturamento = RetornaConfiguracao("forma_faturamento").toString();
   SetCaption("Notas Faturadas  -  Romaneio: " + QString::number(Romaneio()));
   Q_Parametros->Close();
-  Q_Parametros->ParamByName("empresa")->SetValue(RetornaEmpresa());
+  Q_Parametros->ParamByName("empresa")->SetValue(empresa);
   Q_Parametros->Open();
   const bool selo = Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsInteger() == 1;
   Largura("SELO_FISCAL_NUMERO", selo ? 70 : 0);

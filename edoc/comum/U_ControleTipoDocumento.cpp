@@ -614,7 +614,7 @@ QString TConexaoManagerEdoc::PostTexto(const QString &caminho, const QStringList
 
 QString TConexaoManagerEdoc::Campo(const QString &nome, const QString &valor) { return nome + "=" + URLEncode(valor); }
 
-bool TConexaoManagerEdoc::ErroRetorno(const QString &retorno) { return retorno.toUpper().contains("EXCEPTION"); }
+bool TConexaoManagerEdoc::ErroRetorno(const QString &retorno) { return retorno.contains("EXCEPTION", Qt::CaseInsensitive); }
 
 void TConexaoManagerEdoc::ValidaRetorno(const QString &retorno) const {
   if (!ErroRetorno(retorno)) return;

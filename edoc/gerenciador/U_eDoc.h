@@ -10,6 +10,7 @@
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "IdHTTP.h"
+#include "StatementQueue.h"
 #include "StdCtrls.h"
 #include "cxGrid.h"
 #include "U_AverbacaoSeguro.h"
@@ -173,6 +174,30 @@ public:
   void adicionarTagsTX2(QStringList &lista, TQuery *query);
   double gerarNumeroLoteNFe(QStringList &lista);
   void validarRegraTransportadora(double idNota);
+  // Writes of the NF-e send waiting to go to the server together (TStatementQueue): each
+  // commits as it would alone and in the same order, and the first that fails raises as its
+  // setter alone would have (its prefix, a CR, the database's message).
+  class TEscritasNFe {
+  public:
+    TEscritasNFe();
+    void Adiciona(TQuery &q, const QString &prefixo);
+    int Quantidade() const { return int(prefixos.size()); }
+    // Runs what waits; after a raise, Falhou() is the position of the write that failed
+    // (-1: none, or the connection was lost).
+    void Envia();
+    int Falhou() const { return falhou; }
+
+  private:
+    TStatementQueue fila;
+    QStringList prefixos;
+    int falhou = -1;
+  };
+  // While set, the send's setters (forma de emissão, processing, carrier check, TX2,
+  // authorisation, XML) queue their writes there instead of running them.
+  TEscritasNFe *FEscritasNFe = nullptr;
+  // A setter's write: run now, or queued in FEscritasNFe; a failure raises prefixed (an
+  // empty prefix: the database's error as it stands).
+  void escreverNFe(const QString &sql, const std::function<void(TQuery &)> &parametros, const QString &prefixo);
   void habilitarBotoes(bool habilitar);
   void btnEnviaClick(TComponent *Sender);
   void enviarNFeFacade(TQuery *selecao);

@@ -231,18 +231,10 @@ void TF_eDoc::reselecionarNotas(TQuery *query) {
 }
 
 void TF_eDoc::setarSituacaoNFeProcessamento(double idNota) {
-  try {
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText("update kovra_nfe.nota_fiscal set situacao = 'P', usuario_transmissao = trim(user)"
-                     " where id_nota_fiscal = :id_nota");
-    q.ParamByName("id_nota")->SetAsFloat(idNota);
-    q.ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &e) {
-    throw Exception("Problemas ao setar a NFe em processamento\r" + QString::fromUtf8(e.what()));
-  }
+  escreverNFe("update kovra_nfe.nota_fiscal set situacao = 'P', usuario_transmissao = trim(user)"
+              " where id_nota_fiscal = :id_nota",
+              [&](TQuery &q) { q.ParamByName("id_nota")->SetAsFloat(idNota); },
+              "Problemas ao setar a NFe em processamento");
 }
 
 void TF_eDoc::gravarCancelamentoNFe(double idNota, const QDateTime &dataCancelamento) {

@@ -499,17 +499,8 @@ double TF_eDoc::gerarNumeroLoteNFe(QStringList &lista) {
 }
 
 void TF_eDoc::validarRegraTransportadora(double idNota) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("begin kovra_nfe.pkg_nota_fiscal.validaregratransportadora(:id_nota); end;");
-  q.ParamByName("id_nota")->SetAsFloat(idNota);
-  try {
-    q.ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    throw Exception("Problemas na Validação\r" + QString::fromUtf8(E.what()));
-  }
+  escreverNFe("begin kovra_nfe.pkg_nota_fiscal.validaregratransportadora(:id_nota); end;",
+              [&](TQuery &q) { q.ParamByName("id_nota")->SetAsFloat(idNota); }, "Problemas na Validação");
 }
 
 void TF_eDoc::validarCategoriaNotaEntrada(int tpNF, double idNota) {
@@ -756,10 +747,10 @@ void TF_eDoc::montarTX2NFe(TNFe &nfe) {
         << "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica " << "AnexaPDF=1";
   tx2 << "SALVAR";
 
-  TQuery grava;
-  grava.SetDatabaseName("Data_Base");
-  grava.SQL()->SetText("update kovra_nfe.nota_fiscal set arquivo_tx2 = :tx2 where id_nota_fiscal = :id_nota_fiscal");
-  grava.ParamByName("tx2")->SetAsString(tx2.join("\r\n"));
-  grava.ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
-  grava.ExecSQL();
+  escreverNFe("update kovra_nfe.nota_fiscal set arquivo_tx2 = :tx2 where id_nota_fiscal = :id_nota_fiscal",
+              [&](TQuery &q) {
+                q.ParamByName("tx2")->SetAsString(tx2.join("\r\n"));
+                q.ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
+              },
+              {});
 }

@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -17,19 +18,21 @@ namespace {
 
 QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
-void Executa(const QString &sql, const std::function<void(TQuery &)> &parametros, const QString &prefixo) {
-  try {
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText(sql);
-    parametros(q);
-    q.ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &e) {
-    throw Exception(prefixo + "\r" + Mensagem(e));
-  }
+// The error being handled, with the setter's prefix when it has one.
+[[noreturn]] void Prefixada(const QString &prefixo, const std::exception &e) {
+  if (prefixo.isEmpty()) throw;
+  throw Exception(prefixo + "\r" + Mensagem(e));
 }
+
+// The send's setters queue their writes in these while it lives.
+struct Adiando {
+  Adiando(TF_eDoc *tela, TF_eDoc::TEscritasNFe &escritas) : tela(tela), antes(tela->FEscritasNFe) {
+    tela->FEscritasNFe = &escritas;
+  }
+  ~Adiando() { tela->FEscritasNFe = antes; }
+  TF_eDoc *tela;
+  TF_eDoc::TEscritasNFe *antes;
+};
 
 // The description of a document's situation, as the reply reading shows it.
 void ConsultaDescricaoSituacao(TQuery &q, const QString &situacao) {
@@ -42,6 +45,44 @@ void ConsultaDescricaoSituacao(TQuery &q, const QString &situacao) {
 QString Campo(const QString &linha, const QString &d, int n) { return linha.section(d, n - 1, n - 1); }
 
 }  // namespace
+
+// ---- Writes ---------------------------------------------------------------------------------
+
+TF_eDoc::TEscritasNFe::TEscritasNFe() : fila(TDatabase::FindDatabase("Data_Base")) {}
+
+void TF_eDoc::TEscritasNFe::Adiciona(TQuery &q, const QString &prefixo) {
+  fila.Add(&q);
+  prefixos << prefixo;
+}
+
+void TF_eDoc::TEscritasNFe::Envia() {
+  const QStringList enviados = prefixos;
+  prefixos.clear();
+  falhou = -1;
+  try {
+    fila.Send();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &e) {
+    falhou = fila.Failed();
+    Prefixada(enviados.value(falhou), e);
+  }
+}
+
+void TF_eDoc::escreverNFe(const QString &sql, const std::function<void(TQuery &)> &parametros, const QString &prefixo) {
+  try {
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText(sql);
+    parametros(q);
+    if (FEscritasNFe) FEscritasNFe->Adiciona(q, prefixo);
+    else q.ExecSQL();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &e) {
+    Prefixada(prefixo, e);
+  }
+}
 
 // ---- Buttons ------------------------------------------------------------------------------
 
@@ -165,18 +206,40 @@ void TF_eDoc::enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado) {
   };
   std::vector<Texto> textos;
   try {
-    // Every note in processing first, each committing on its own; then their numbers and
-    // texts, read in a few round trips for the whole batch.
-    for (const double id : ids) {
-      selecao->Locate("id_nota_fiscal", id);
-      Texto texto;
-      texto.nfe.id_nota = int(id);
-      const bool aplica = selecao->FieldByName("forma_emissao")->AsInteger() == 1;
-      if (aplica) aplicarFormaEmissaoNota(texto.nfe);
-      setarSituacaoNFeProcessamento(id);
-      emProcessamento << Nota{id, aplica};
-      validarRegraTransportadora(id);
-      textos.push_back(std::move(texto));
+    // Every note in processing first, each write committing on its own and in the order it
+    // had when each ran alone, all of them in one round trip; then their numbers and texts,
+    // read in a few round trips for the whole batch.
+    {
+      TEscritasNFe escritas;
+      QList<int> processamento;  // each note's processing write in the queue
+      QList<bool> aplicadas;
+      {
+        Adiando adiando(this, escritas);
+        for (const double id : ids) {
+          selecao->Locate("id_nota_fiscal", id);
+          Texto texto;
+          texto.nfe.id_nota = int(id);
+          const bool aplica = selecao->FieldByName("forma_emissao")->AsInteger() == 1;
+          if (aplica) aplicarFormaEmissaoNota(texto.nfe);
+          processamento << escritas.Quantidade();
+          aplicadas << aplica;
+          setarSituacaoNFeProcessamento(id);
+          validarRegraTransportadora(id);
+          textos.push_back(std::move(texto));
+        }
+      }
+      const auto emProcesso = [&](int feitas) {
+        for (qsizetype i = 0; i < ids.size(); ++i)
+          if (processamento[i] < feitas) emProcessamento << Nota{ids[i], aplicadas[i]};
+      };
+      try {
+        escritas.Envia();
+      } catch (...) {
+        // A lost connection leaves unknown how far the writes went: every note goes back.
+        emProcesso(escritas.Falhou() < 0 ? std::numeric_limits<int>::max() : escritas.Falhou());
+        throw;
+      }
+      emProcesso(std::numeric_limits<int>::max());
     }
     TDatabase::ReadAhead leitura(TDatabase::FindDatabase("Data_Base"));
     std::vector<std::unique_ptr<TQuery>> numeros;
@@ -200,13 +263,22 @@ void TF_eDoc::enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado) {
       EscreveNota(selecao, texto.numero, "numero_documento", id, texto.serie, nota.FieldByName("chave_acesso")->AsString());
     }
     lerTextosNFe(leitura, ids);
-    for (Texto &texto : textos) {
-      montarTX2NFe(texto.nfe);
-      // The reply lines are matched by the key the text carries.
-      EscreveNota(selecao, texto.numero, "numero_documento", texto.nfe.id_nota, texto.serie, texto.nfe.chave_acesso);
-      lote << texto.nfe.NFe;
-      exibirLog("NFe " + texto.numero + " adicionado ao lote.", clBlack);
+    // The texts are stored together once built (those built before a failure too).
+    TEscritasNFe tx2;
+    try {
+      Adiando adiando(this, tx2);
+      for (Texto &texto : textos) {
+        montarTX2NFe(texto.nfe);
+        // The reply lines are matched by the key the text carries.
+        EscreveNota(selecao, texto.numero, "numero_documento", texto.nfe.id_nota, texto.serie, texto.nfe.chave_acesso);
+        lote << texto.nfe.NFe;
+        exibirLog("NFe " + texto.numero + " adicionado ao lote.", clBlack);
+      }
+    } catch (...) {
+      tx2.Envia();  // a text that could not be stored failed first
+      throw;
     }
+    tx2.Envia();
   } catch (...) {
     // Nothing was posted: the notes this batch put in processing go back to typing (also after
     // a silent stop of the text, which has given its own message).
@@ -240,20 +312,57 @@ void TF_eDoc::enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado) {
     descricoes.Add(situacoes.back().get());
   }
   descricoes.Send();
+  // An authorised note whose XML came in its line writes nothing else and asks nothing more
+  // of the server: its two writes wait to go with the next ones, its result line with them.
+  TEscritasNFe autorizacoes;
+  struct Aguardando {
+    TRetornoManager resultado;
+    int escrita;  // its first write in the queue
+  };
+  std::vector<Aguardando> aguardando;
+  const auto grava = [&] {
+    std::vector<Aguardando> notas;
+    notas.swap(aguardando);
+    try {
+      autorizacoes.Envia();
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &e) {
+      // the notes written before the failure show their lines
+      for (size_t i = 0; i + 1 < notas.size() && notas[i + 1].escrita <= autorizacoes.Falhou(); ++i)
+        exibirRetornoDocumento(notas[i].resultado, "NFe");
+      throw Exception(Mensagem(e));
+    }
+    for (const Aguardando &a : notas) exibirRetornoDocumento(a.resultado, "NFe");
+  };
   for (const QString &linha : retorno.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts)) {
     const QString chave = linha.section('|', 1, 1);
     if (chave.isEmpty() || !selecao->Locate("chave_acesso", chave)) continue;
     const double id = selecao->FieldByName("id_nota_fiscal")->AsFloat();
     try {
       interpretarRetorno(id, chave, resultado, false, modo, linha);
+      const QString &xml = resultado.xmlDestinatario;
+      if (resultado.situacao == "A" && !xml.trimmed().isEmpty() && !validaExceptionSemRetornarExcecao(xml)) {
+        const int escrita = autorizacoes.Quantidade();
+        {
+          Adiando adiando(this, autorizacoes);
+          atualizarSituacaoNFe(resultado, true);
+        }
+        aguardando.push_back({resultado, escrita});
+        continue;
+      }
+      grava();
       atualizarSituacaoNFe(resultado, true);
       exibirRetornoDocumento(resultado, "NFe");
     } catch (const EAbort &) {
+      grava();
       throw;
     } catch (const std::exception &e) {
+      grava();
       throw Exception(Mensagem(e));
     }
   }
+  grava();
 }
 
 void TF_eDoc::enviarNFeIndividual(const QString &idNota, const QString &chave, TRetornoManager &resultado) {
@@ -434,36 +543,36 @@ void TF_eDoc::atualizarSituacaoNFe(TRetornoManager &resultado, bool reenvio) {
 
 void TF_eDoc::setarSituacaoNFeAutorizada(const TRetornoManager &resultado) {
   if (resultado.situacao != "A") return;
-  Executa("update kovra_nfe.nota_fiscal set situacao = 'A',"
-          " data_autorizacao = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'), numero_protocolo = :protocolo"
-          " where id_nota_fiscal = :id_nota",
-          [&](TQuery &q) {
-            q.ParamByName("data_autorizacao")->SetAsString(resultado.dataAutorizacao);
-            q.ParamByName("protocolo")->SetAsString(resultado.protocolo);
-            q.ParamByName("id_nota")->SetAsFloat(resultado.id_documento);
-          },
-          "Problemas ao setar a NFe para Autorizada");
+  escreverNFe("update kovra_nfe.nota_fiscal set situacao = 'A',"
+              " data_autorizacao = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'), numero_protocolo = :protocolo"
+              " where id_nota_fiscal = :id_nota",
+              [&](TQuery &q) {
+                q.ParamByName("data_autorizacao")->SetAsString(resultado.dataAutorizacao);
+                q.ParamByName("protocolo")->SetAsString(resultado.protocolo);
+                q.ParamByName("id_nota")->SetAsFloat(resultado.id_documento);
+              },
+              "Problemas ao setar a NFe para Autorizada");
 }
 
 void TF_eDoc::setarSituacaoNFeDigitacao(double idNota) {
-  Executa("update kovra_nfe.nota_fiscal set situacao = 'D' where id_nota_fiscal = :id_nota",
-          [&](TQuery &q) { q.ParamByName("id_nota")->SetAsFloat(idNota); }, "Problemas ao setar a NFe em digitação");
+  escreverNFe("update kovra_nfe.nota_fiscal set situacao = 'D' where id_nota_fiscal = :id_nota",
+              [&](TQuery &q) { q.ParamByName("id_nota")->SetAsFloat(idNota); }, "Problemas ao setar a NFe em digitação");
 }
 
 void TF_eDoc::setarSituacaoNFeDenegada(double idNota) {
-  Executa("begin kovra_nfe.pkg_nota_fiscal.denegar_nfe_facade(:id_nota); end;",
-          [&](TQuery &q) { q.ParamByName("id_nota")->SetAsFloat(idNota); },
-          "Problemas ao setar a situação da NFe para Denegada!");
+  escreverNFe("begin kovra_nfe.pkg_nota_fiscal.denegar_nfe_facade(:id_nota); end;",
+              [&](TQuery &q) { q.ParamByName("id_nota")->SetAsFloat(idNota); },
+              "Problemas ao setar a situação da NFe para Denegada!");
 }
 
 void TF_eDoc::setarFormaEmissaoNota(double idNota, int forma, const QString &justificativa) {
-  Executa("begin kovra_nfe.pkg_nota_fiscal.setarformaemissao(:p_id_nota, :p_forma_emissao, :p_justificativa); end;",
-          [&](TQuery &q) {
-            q.ParamByName("p_id_nota")->SetAsFloat(idNota);
-            q.ParamByName("p_forma_emissao")->SetAsInteger(forma);
-            q.ParamByName("p_justificativa")->SetAsString(justificativa);
-          },
-          "Problemas ao setar a forma de Emissão para Contingência! ");
+  escreverNFe("begin kovra_nfe.pkg_nota_fiscal.setarformaemissao(:p_id_nota, :p_forma_emissao, :p_justificativa); end;",
+              [&](TQuery &q) {
+                q.ParamByName("p_id_nota")->SetAsFloat(idNota);
+                q.ParamByName("p_forma_emissao")->SetAsInteger(forma);
+                q.ParamByName("p_justificativa")->SetAsString(justificativa);
+              },
+              "Problemas ao setar a forma de Emissão para Contingência! ");
 }
 
 void TF_eDoc::aplicarFormaEmissaoNota(TNFe &nfe) {
@@ -481,12 +590,12 @@ void TF_eDoc::gravarXMLNFe(const TRetornoManager &resultado) {
               clRed);
     return;
   }
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("update kovra_nfe.nota_fiscal set arquivo_nfe = :xml where id_nota_fiscal = :id_nota");
-  q.ParamByName("xml")->SetAsMemo(xml);
-  q.ParamByName("id_nota")->SetAsFloat(resultado.id_documento);
-  q.ExecSQL();
+  escreverNFe("update kovra_nfe.nota_fiscal set arquivo_nfe = :xml where id_nota_fiscal = :id_nota",
+              [&](TQuery &q) {
+                q.ParamByName("xml")->SetAsMemo(xml);
+                q.ParamByName("id_nota")->SetAsFloat(resultado.id_documento);
+              },
+              {});
 }
 
 // ---- Resolve and discard ------------------------------------------------------------------

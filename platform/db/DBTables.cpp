@@ -1,4 +1,5 @@
 #include "DBTables.h"
+#include "BoundStatement.h"
 
 #include "oracle/OracleDialect.h"
 
@@ -582,7 +583,20 @@ void TDatabase::connectionLost(const QString &detail) {
     dateTypeOid = 0;
   }
   prepared.clear();
-  throw EDBEngineError("A conexão com o banco de dados foi perdida: " + detail, "08006", detail);
+  RaiseStatementError(nullptr, nullptr, detail);
+}
+
+void RaiseStatementError(const PGresult *res, PGconn *conn, const QString &lost) {
+  if (!conn || PQstatus(conn) != CONNECTION_OK) {
+    const QString detail = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : lost;
+    throw EDBEngineError("A conexão com o banco de dados foi perdida: " + detail, "08006", detail);
+  }
+  const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+  const char *primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  const QString sqlState = QString::fromLatin1(state ? state : "XX000");
+  const QString message = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
+  const QString full = res ? QString::fromUtf8(PQresultErrorMessage(res)).trimmed() : message;
+  throw EDBEngineError(oracle::OracleErrorText(sqlState, message), sqlState, full);
 }
 
 void TDatabase::check(const std::shared_ptr<PGresult> &res, const QString &sql) {
@@ -590,13 +604,8 @@ void TDatabase::check(const std::shared_ptr<PGresult> &res, const QString &sql) 
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
   if (!conn || PQstatus(conn) != CONNECTION_OK)
     connectionLost(conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QString("no connection"));
-  const char *state = res ? PQresultErrorField(res.get(), PG_DIAG_SQLSTATE) : nullptr;
-  const char *primary = res ? PQresultErrorField(res.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-  const QString sqlState = QString::fromLatin1(state ? state : "XX000");
-  const QString message = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
-  const QString full = res ? QString::fromUtf8(PQresultErrorMessage(res.get())).trimmed() : message;
   Q_UNUSED(sql);
-  throw EDBEngineError(oracle::OracleErrorText(sqlState, message), sqlState, full);
+  RaiseStatementError(res.get(), conn);
 }
 
 std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
@@ -949,6 +958,29 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   return result;
 }
 
+TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TParams &parameters) {
+  db.CheckConnected();
+  const oracle::Translation &t = translated(oracleSql);
+  std::vector<bool> blobs;
+  const QList<QVariant> values = valuesOf(t, parameters, blobs);
+  TBoundStatement bound;
+  bound.IsBlock = t.IsBlock;
+  bound.Commits = t.IsBlock && t.Commits;
+  if (t.IsBlock) {
+    bound.Sql = oracle::RenderBlock(t, values).toUtf8();
+    return bound;
+  }
+  Binds b;
+  bindValues(b, t, values, blobs, db.DateTypeOid());
+  bound.Sql = t.Sql.toUtf8();
+  bound.Data = std::move(b.data);
+  bound.Nulls = std::move(b.nulls);
+  bound.Lengths = std::move(b.lengths);
+  bound.Formats = std::move(b.formats);
+  bound.Types = std::move(b.types);
+  return bound;
+}
+
 TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant> &values, bool repeated) {
   CheckConnected();
   QList<QVariant> texts;
@@ -1161,14 +1193,16 @@ void TQuery::InternalOpen() {
   FieldDefs().Clear();
   std::vector<TFieldType> types;
   const int columns = PQnfields(res);
+  QSet<QString> names;  // case-folded: a statement of a few hundred columns is opened for every document
   for (int c = 0; c < columns; ++c) {
     const TFieldType type = db->ColumnType(PQftype(res, c));
     QString name = fieldNameOf(PQfname(res, c));
-    if (FieldDefs().IndexOf(name) >= 0) {
+    if (names.contains(name.toCaseFolded())) {
       int n = 1;
-      while (FieldDefs().IndexOf(name + "_" + QString::number(n)) >= 0) ++n;
+      while (names.contains((name + "_" + QString::number(n)).toCaseFolded())) ++n;
       name += "_" + QString::number(n);
     }
+    names.insert(name.toCaseFolded());
     const int mod = PQfmod(res, c);
     FieldDefs().Add(name, type, type == ftString && mod > 4 ? mod - 4 : 0);
     types.push_back(type);

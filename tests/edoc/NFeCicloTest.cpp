@@ -574,3 +574,76 @@ TEST_F(NFeCiclo, ReplyLineOfAKeyNotSelectedIsSkipped) {
             "P,P");
   EXPECT_EQ(r.situacao, "");
 }
+
+// A batch's writes go to the server together, yet a note that fails its carrier check leaves
+// every note as its own writes, one after another, would: the notes up to the failing one went
+// into processing and come back to typing, those after it are never touched; the error is the
+// check's own and nothing is posted.
+TEST_F(NFeCiclo, BatchStoppedByACarrierLeavesTheNotesAfterItUntouched) {
+  struct Caso {
+    const char *nome;
+    bool primeira;
+  } casos[] = {{"a primeira da seleção", true}, {"a última da seleção", false}};
+  for (const Caso &c : casos) {
+    db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'D', forma_emissao = 1, usuario_transmissao = null,"
+            " sequencial_transportadora = null WHERE id_nota_fiscal in (20, 21)");
+    TQuery *selecao = MarcaTodas(tela);
+    selecao->First();
+    const int primeira = selecao->FieldByName("id_nota_fiscal")->AsInteger();
+    selecao->Last();
+    const int ultima = selecao->FieldByName("id_nota_fiscal")->AsInteger();
+    ASSERT_NE(primeira, ultima);
+    const int falha = c.primeira ? primeira : ultima, outra = c.primeira ? ultima : primeira;
+    db.Exec(QString("UPDATE kovra_nfe.nota_fiscal SET sequencial_transportadora = 99999 WHERE id_nota_fiscal = %1")
+                .arg(falha));
+    TRetornoManager r;
+    try {
+      tela->enviarLoteNFe(selecao, r);
+      ADD_FAILURE() << c.nome << ": the batch went on";
+    } catch (const Exception &e) {
+      const QString m = QString::fromUtf8(e.what());
+      EXPECT_TRUE(m.startsWith("Problemas na Validação\r")) << m.toStdString();
+      EXPECT_TRUE(m.contains(QString("Transportadora 99999 da nota %1 não cadastrada").arg(falha))) << m.toStdString();
+    }
+    const QString colunas = "situacao || forma_emissao || ' ' || (usuario_transmissao is not null)";
+    EXPECT_EQ(Nota(falha, colunas), "D1 true") << c.nome;
+    EXPECT_EQ(Nota(outra, colunas), c.primeira ? "D1 false" : "D1 true") << c.nome;
+  }
+  EXPECT_EQ(Pedidos("envia"), 0);
+}
+
+// The authorisations of a batch are written together; when the database refuses a note's XML,
+// the notes before it are authorised with their XML and shown, the failing one keeps its
+// authorisation without the XML, and the error reaches the clerk.
+TEST_F(NFeCiclo, BatchAuthorisationsStopAtTheNoteWhoseXmlIsRefused) {
+  TQuery *selecao = MarcaTodas(tela);
+  selecao->First();
+  const int primeira = selecao->FieldByName("id_nota_fiscal")->AsInteger();
+  selecao->Last();
+  const int ultima = selecao->FieldByName("id_nota_fiscal")->AsInteger();
+  // The database of this test refuses an XML on the last note.
+  db.Exec(QString("UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = null WHERE id_nota_fiscal in (20, 21);"
+                  "ALTER TABLE kovra_nfe.nota_fiscal ADD CONSTRAINT sem_xml_%1 CHECK (id_nota_fiscal <> %1 OR"
+                  " arquivo_nfe IS NULL) NOT VALID")
+              .arg(ultima));
+  TRetornoManager r;
+  try {
+    tela->enviarLoteNFe(selecao, r);
+    ADD_FAILURE() << "the refused XML went unnoticed";
+  } catch (const Exception &e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains("sem_xml_")) << e.what();
+  }
+  EXPECT_EQ(Pedidos("envia"), 1);
+  EXPECT_EQ(Nota(primeira, "situacao || ' ' || (numero_protocolo is not null) || ' ' || (arquivo_nfe like '<nfeProc%')"),
+            "A true true");
+  EXPECT_EQ(Nota(ultima, "situacao || ' ' || (numero_protocolo is not null) || ' ' || (arquivo_nfe is null)"),
+            "A true true");
+  const auto mostrada = [&](int id) {
+    const QString numero = Nota(id, "numero");
+    for (const QString &l : Log())
+      if (l.startsWith("NFe: " + numero + " : ")) return true;
+    return false;
+  };
+  EXPECT_TRUE(mostrada(primeira)) << Log().join('\n').toStdString();
+  EXPECT_FALSE(mostrada(ultima)) << Log().join('\n').toStdString();
+}

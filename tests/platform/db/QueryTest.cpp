@@ -507,3 +507,16 @@ TEST_F(Queries, APacketAtATimeInTheStatementsOrder) {
 }
 
 }  // namespace
+
+namespace {
+class RepeatedColumns : public DbFixture {};
+}  // namespace
+
+// A column whose name an earlier one has (in any case) takes the first free number.
+TEST_F(RepeatedColumns, TakeTheFirstFreeNumber) {
+  auto q = Query("select 1 a, 2 a, 3 \"a_1\", 4 A, 5 \"Mixed\", 6 \"MIXED\" from dual");
+  q->Open();
+  QStringList nomes;
+  for (int i = 0; i < q->FieldCount(); ++i) nomes << q->Fields(i)->FieldName() + "=" + q->Fields(i)->AsString();
+  EXPECT_EQ(nomes.join(","), "A=1,A_1=2,A_1_1=3,A_2=4,Mixed=5,MIXED_1=6");
+}

@@ -1,0 +1,25 @@
+// What a dataset does with a statement before and after the server, for the statement queue:
+// binding it and raising its failure (both beside the datasets' own, in DBTables.cpp).
+#pragma once
+
+#include "DBTables.h"
+
+#include <vector>
+
+// A statement as it goes to the server: its PostgreSQL text with its values bound as a query
+// binds them (see OracleDialect.h), or a block rendered with its values and none bound.
+struct TBoundStatement {
+  QByteArray Sql;
+  bool IsBlock = false, Commits = false;  // a block; one with a COMMIT inside
+  std::vector<QByteArray> Data;
+  std::vector<bool> Nulls;
+  std::vector<int> Lengths, Formats;
+  std::vector<Oid> Types;
+};
+// Connects the database when it has no connection; raises what a query's opening raises for a
+// text that does not translate or a parameter without a value.
+TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TParams &params);
+
+// Raises a failed result's error as a query raises it (EDBEngineError with the Oracle text);
+// with the connection broken (or none), that it was lost, with `lost` when there is no handle.
+[[noreturn]] void RaiseStatementError(const PGresult *res, PGconn *conn, const QString &lost = {});

@@ -1,0 +1,82 @@
+#include "StatementQueue.h"
+
+int TStatementQueue::Add(TQuery *query) {
+  if (query->Database() != db) DatabaseError("The query names another database than its queue");
+  Statement s{query->SQL()->Text(), query->Params(), BindStatement(*db, query->SQL()->Text(), query->Params())};
+  if (s.bound.Commits) DatabaseError("A block that commits cannot wait in a queue");
+  statements.push_back(std::move(s));
+  return Count() - 1;
+}
+
+void TStatementQueue::Send() {
+  std::vector<Statement> run;
+  run.swap(statements);
+  failed = -1;
+  if (run.empty()) return;
+  db->CheckConnected();
+  if (db->InTransaction() || PQtransactionStatus(db->Handle()) != PQTRANS_IDLE) sendOneByOne(run);
+  else sendTogether(run);
+}
+
+// Within a transaction each statement is its own round trip, under its own savepoint.
+void TStatementQueue::sendOneByOne(const std::vector<Statement> &run) {
+  for (size_t i = 0; i < run.size(); ++i) {
+    failed = int(i);
+    db->Run(run[i].oracleSql, run[i].params);
+  }
+  failed = -1;
+}
+
+namespace {
+
+bool succeeded(const PGresult *r) {
+  const ExecStatusType st = PQresultStatus(r);
+  return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
+}
+
+}  // namespace
+
+// Outside one, each statement between its own BEGIN and COMMIT, all before one sync: a
+// failed transaction makes the server skip everything up to the sync, so nothing after the
+// failure runs, and what committed before it stays.
+void TStatementQueue::sendTogether(const std::vector<Statement> &run) {
+  PGconn *conn = db->Handle();
+  const auto lost = [&] {
+    PQexitPipelineMode(conn);
+    RaiseStatementError(nullptr, conn, "no connection");
+  };
+  if (!PQenterPipelineMode(conn)) lost();
+  bool sent = true;
+  for (const Statement &s : run) {
+    const TBoundStatement &b = s.bound;
+    std::vector<const char *> values;
+    for (size_t i = 0; i < b.Data.size(); ++i) values.push_back(b.Nulls[i] ? nullptr : b.Data[i].constData());
+    if (db->OnStatement) db->OnStatement(b.Sql, int(values.size()), b.Types.data(), values.data(), b.Lengths.data(), b.Formats.data());
+    sent = sent && PQsendQueryParams(conn, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+           PQsendQueryParams(conn, b.Sql.constData(), int(values.size()), b.Types.data(), values.data(), b.Lengths.data(),
+                             b.Formats.data(), 0) &&
+           PQsendQueryParams(conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
+  }
+  if (!sent || !PQpipelineSync(conn)) lost();
+  // One result per command (a command skipped after a failure answers "aborted"), then the sync.
+  const auto next = [&]() -> std::shared_ptr<PGresult> {
+    for (;;) {
+      if (PGresult *r = PQgetResult(conn)) return std::shared_ptr<PGresult>(r, PQclear);
+      if (PQstatus(conn) != CONNECTION_OK) lost();
+    }
+  };
+  std::shared_ptr<PGresult> error;
+  for (size_t i = 0; i < run.size(); ++i)
+    for (int command = 0; command < 3; ++command) {
+      std::shared_ptr<PGresult> r = next();
+      if (failed >= 0 || succeeded(r.get())) continue;
+      failed = int(i);
+      error = r;
+    }
+  while (PQresultStatus(next().get()) != PGRES_PIPELINE_SYNC) {
+  }
+  PQexitPipelineMode(conn);
+  // the failed transaction is still open on the server
+  if (PQtransactionStatus(conn) != PQTRANS_IDLE) PQclear(PQexec(conn, "ROLLBACK"));
+  if (failed >= 0) RaiseStatementError(error.get(), conn);
+}

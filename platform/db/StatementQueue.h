@@ -1,0 +1,45 @@
+// Writes a flow makes one after another, sent to the server together.
+#pragma once
+
+#include "BoundStatement.h"
+#include "DBTables.h"
+
+#include <vector>
+
+// Statements (Oracle dialect, plain statements or blocks) that run in the order added, as
+// ExecSQL would run each of them alone at that moment: outside a transaction each commits
+// on its own, inside one each is undone alone when it fails. Outside a transaction all of
+// them go to the server in one round trip. The first that fails ends the run: those before
+// it stay done, those after it do not run, and Send raises its error as ExecSQL would have.
+//
+// Add takes the query's text and its parameters' values as they are then (a master's fields
+// are not read); the query may change or go afterwards. A block with a COMMIT inside is
+// refused (DatabaseError), as is a query of another database. Rows a statement returns are
+// dropped. OnStatement sees every statement sent, also those a failure kept from running.
+class TStatementQueue {
+public:
+  explicit TStatementQueue(TDatabase *db) : db(db) {}
+  TStatementQueue(const TStatementQueue &) = delete;
+  TStatementQueue &operator=(const TStatementQueue &) = delete;
+
+  // The statement's position in the queue (from 0).
+  int Add(TQuery *query);
+  int Count() const { return int(statements.size()); }
+  // Runs what was added and empties the queue. After a raise, Failed() is the position of
+  // the statement that failed (-1 when none did, or when the connection was lost).
+  void Send();
+  int Failed() const { return failed; }
+
+private:
+  struct Statement {
+    QString oracleSql;
+    TParams params;  // for a run within a transaction
+    TBoundStatement bound;
+  };
+  void sendOneByOne(const std::vector<Statement> &run);
+  void sendTogether(const std::vector<Statement> &run);
+
+  TDatabase *db;
+  std::vector<Statement> statements;
+  int failed = -1;
+};

@@ -1,0 +1,128 @@
+// Queued writes run as each would alone, in order, up to the first that fails.
+#include "DbFixture.h"
+#include "StatementQueue.h"
+
+namespace {
+
+class StatementQueues : public DbFixture {
+protected:
+  void SetUp() override {
+    DbFixture::SetUp();
+    testDb.Exec("create table public.t (id numeric primary key, nome varchar(10))");
+  }
+  // Queues "insert (id, nome)".
+  int Insere(TStatementQueue &fila, const QVariant &id, const QString &nome) {
+    auto q = Query("insert into public.t (id, nome) values (:id, :nome)");
+    q->ParamByName("id")->SetValue(id);
+    q->ParamByName("nome")->SetAsString(nome);
+    return fila.Add(q.get());
+  }
+  QString Linhas() { return Committed("select coalesce(string_agg(id || '=' || coalesce(nome, '-'), ',' order by id), '') from public.t"); }
+  // The error text of the statement run alone by ExecSQL.
+  QString Sozinha(const QString &sql) {
+    auto q = Query(sql);
+    try {
+      q->ExecSQL();
+    } catch (const EDatabaseError &e) {
+      return QString::fromUtf8(e.what());
+    }
+    return {};
+  }
+};
+
+}  // namespace
+
+// Plain statements and blocks, each committed as it runs; the values are those at Add.
+TEST_F(StatementQueues, RunsEachStatementInOrderAndCommitsIt) {
+  TStatementQueue fila(db.get());
+  Insere(fila, 1, "um");
+  auto muda = Query("update public.t set nome = :nome where id = :id");
+  muda->ParamByName("nome")->SetAsString("UM");
+  muda->ParamByName("id")->SetAsInteger(1);
+  EXPECT_EQ(fila.Add(muda.get()), 1);
+  muda->ParamByName("nome")->SetAsString("depois");
+  auto bloco = Query("begin insert into public.t (id, nome) values (:id, :nome); end;");
+  bloco->ParamByName("id")->SetAsInteger(2);
+  bloco->ParamByName("nome")->SetAsString("");  // Oracle's empty text is null
+  fila.Add(bloco.get());
+  EXPECT_EQ(Linhas(), "");  // nothing runs before Send
+  fila.Send();
+  EXPECT_EQ(fila.Failed(), -1);
+  EXPECT_EQ(fila.Count(), 0);
+  EXPECT_EQ(Linhas(), "1=UM,2=-");
+  // Sent again, the kept statements run again.
+  Insere(fila, 3, "tres");
+  fila.Send();
+  EXPECT_EQ(Linhas(), "1=UM,2=-,3=tres");
+}
+
+// The failure raises as ExecSQL raises it; what ran before stays committed, nothing after it
+// runs, and the connection goes on outside a transaction.
+TEST_F(StatementQueues, StopsAtTheFirstFailure) {
+  struct Caso {
+    const char *nome, *falha;
+    int posicao;
+    const char *ficam;
+  } casos[] = {
+      {"chave repetida", "insert into public.t (id, nome) values (1, 'de novo')", 1, "1=um"},
+      {"bloco que levanta", "begin raise_application_error(-20001, 'Transportadora inválida'); end;", 1, "1=um"},
+      {"coluna que não existe", "update public.t set outra = 1", 1, "1=um"},
+      {"texto longo demais", "insert into public.t (id, nome) values (9, 'mais de dez letras')", 1, "1=um"},
+      {"a primeira", "insert into public.t (id, nome) values (null, 'x')", 0, ""},
+  };
+  for (const Caso &c : casos) {
+    testDb.Exec("delete from public.t");
+    TStatementQueue fila(db.get());
+    if (c.posicao > 0) Insere(fila, 1, "um");
+    auto falha = Query(c.falha);
+    fila.Add(falha.get());
+    Insere(fila, 5, "cinco");
+    QString erro;
+    try {
+      fila.Send();
+      ADD_FAILURE() << c.nome << ": no failure";
+    } catch (const EDatabaseError &e) {
+      erro = QString::fromUtf8(e.what());
+    }
+    EXPECT_EQ(fila.Failed(), c.posicao) << c.nome;
+    EXPECT_EQ(Linhas(), c.ficam) << c.nome;
+    EXPECT_EQ(PQtransactionStatus(handle), PQTRANS_IDLE) << c.nome;
+    EXPECT_FALSE(erro.isEmpty()) << c.nome;
+    EXPECT_EQ(erro, Sozinha(c.falha)) << c.nome;
+    // The connection takes the next statement at once.
+    TStatementQueue depois(db.get());
+    Insere(depois, 7, "sete");
+    depois.Send();
+    EXPECT_TRUE(Linhas().endsWith("7=sete")) << c.nome;
+  }
+}
+
+// Inside a transaction the failed statement is undone alone: the earlier ones wait for the
+// transaction's end, the later ones do not run.
+TEST_F(StatementQueues, WithinATransactionEachFailureIsUndoneAlone) {
+  db->StartTransaction();
+  TStatementQueue fila(db.get());
+  Insere(fila, 1, "um");
+  Insere(fila, 1, "dois");
+  Insere(fila, 3, "tres");
+  EXPECT_THROW(fila.Send(), EDatabaseError);
+  EXPECT_EQ(fila.Failed(), 1);
+  EXPECT_EQ(Linhas(), "");
+  EXPECT_TRUE(db->InTransaction());
+  db->Commit();
+  EXPECT_EQ(Linhas(), "1=um");
+}
+
+TEST_F(StatementQueues, RefusesABlockThatCommitsAndAnotherDatabasesQuery) {
+  TStatementQueue fila(db.get());
+  auto bloco = Query("begin insert into public.t (id) values (1); commit; end;");
+  EXPECT_THROW(fila.Add(bloco.get()), EDatabaseError);
+  TDatabase outra;
+  outra.SetDatabaseName("Outra");
+  outra.SetHandle(handle);
+  TQuery q;
+  q.SetDatabaseName("Outra");
+  q.SQL()->Add("insert into public.t (id) values (1)");
+  EXPECT_THROW(fila.Add(&q), EDatabaseError);
+  EXPECT_EQ(fila.Count(), 0);
+}
