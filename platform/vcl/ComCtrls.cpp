@@ -113,7 +113,28 @@ void TToolButton::SetStyle(TToolButtonStyle value) {
 
 // ---------------------------------------------------------------- pages
 
-TTabSheet::TTabSheet(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {}
+namespace {
+// A page shown on the screen takes paints whatever its page control's bookkeeping below.
+class SheetWidget : public QWidget {
+protected:
+  void showEvent(QShowEvent *event) override {
+    setUpdatesEnabled(true);
+    QWidget::showEvent(event);
+  }
+};
+
+// The pages not shown keep their updates off. Each change of the shown page switches the
+// page stack, which turns updates off and on again over every control of every page that
+// has them on; a page that has them off itself is passed over.
+void QuietHiddenPages(QTabWidget *tabs) {
+  for (int i = 0; i < tabs->count(); ++i) {
+    QWidget *page = tabs->widget(i);
+    if (page->testAttribute(Qt::WA_ForceUpdatesDisabled) != page->isHidden()) page->setUpdatesEnabled(!page->isHidden());
+  }
+}
+}  // namespace
+
+TTabSheet::TTabSheet(TComponent *AOwner) : TWinControl(AOwner, new SheetWidget) {}
 
 TPageControl *TTabSheet::PageControl() const { return dynamic_cast<TPageControl *>(Parent()); }
 
@@ -163,6 +184,7 @@ void TPageControl::InsertControl(TControl *control) {
     Rebuild();
     if (!activePage && sheet->TabVisible()) SetActivePage(sheet);
     else sheet->SetShown(sheet == activePage);
+    QuietHiddenPages(Tabs());
   }
 }
 
@@ -176,6 +198,10 @@ void TPageControl::RemoveControl(TControl *control) {
     if (index >= 0) Tabs()->removeTab(index);
   }
   TWinControl::RemoveControl(control);
+  if (sheet) {
+    sheet->Widget()->setUpdatesEnabled(true);
+    QuietHiddenPages(Tabs());
+  }
 }
 
 void TPageControl::Rebuild() {
@@ -186,6 +212,7 @@ void TPageControl::Rebuild() {
     Tabs()->setTabVisible(index, sheet->TabVisible());
   }
   if (activePage) Tabs()->setCurrentWidget(activePage->Widget());
+  QuietHiddenPages(Tabs());
 }
 
 void TPageControl::SheetChanged(TTabSheet *sheet) {
@@ -194,7 +221,10 @@ void TPageControl::SheetChanged(TTabSheet *sheet) {
   if (index < 0) return;
   // each change of the shown tab switches the page stack, which walks every control on the pages
   if (Tabs()->tabText(index) != sheet->Caption()) Tabs()->setTabText(index, sheet->Caption());
-  if (Tabs()->isTabVisible(index) != sheet->TabVisible()) Tabs()->setTabVisible(index, sheet->TabVisible());
+  if (Tabs()->isTabVisible(index) != sheet->TabVisible()) {
+    Tabs()->setTabVisible(index, sheet->TabVisible());
+    QuietHiddenPages(Tabs());  // Qt moves off a current tab it hides
+  }
   if (sheet == activePage && !sheet->TabVisible()) {
     activePage = nullptr;
     sheet->SetShown(false);
@@ -208,11 +238,13 @@ void TPageControl::SetActivePage(TTabSheet *value) {
   activePage = value;
   for (TTabSheet *sheet : pages) sheet->SetShown(sheet == value);
   QSignalBlocker block(Widget());
-  if (!value) return;
-  Tabs()->setCurrentWidget(value->Widget());
-  // A page that was hidden while the tab widget was laid out takes the stack's size now,
-  // so that its aligned controls fill it.
-  if (QWidget *stack = value->Widget()->parentWidget()) value->Widget()->setGeometry(stack->contentsRect());
+  if (value) {
+    Tabs()->setCurrentWidget(value->Widget());
+    // A page that was hidden while the tab widget was laid out takes the stack's size now,
+    // so that its aligned controls fill it.
+    if (QWidget *stack = value->Widget()->parentWidget()) value->Widget()->setGeometry(stack->contentsRect());
+  }
+  QuietHiddenPages(Tabs());
 }
 
 int TPageControl::ActivePageIndex() const { return activePage ? activePage->PageIndex() : -1; }
@@ -222,6 +254,7 @@ void TPageControl::SetActivePageIndex(int value) {
 }
 
 void TPageControl::UserSelected(int tabIndex) {
+  QuietHiddenPages(Tabs());
   TTabSheet *chosen = nullptr;
   for (TTabSheet *sheet : pages)
     if (Tabs()->indexOf(sheet->Widget()) == tabIndex) chosen = sheet;

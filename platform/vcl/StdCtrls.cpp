@@ -214,9 +214,9 @@ QString TCustomEdit::EditText() const {
 }
 
 void TCustomEdit::SetText(const QString &value) {
-  // the widget's own text: a masked edit's Text() leaves its literals out
-  if (EditText() == value) return;
   EditLine *line = Line(LineEdit());
+  // the widget's own text: a masked edit's Text() leaves its literals out
+  if ((line->textWaits ? pendingText : line->text()) == value) return;
   // a mask rewrites the text as it takes it: that edit gets it at once
   if (!line->isVisible() && line->inputMask().isEmpty()) {
     pendingText = value.left(line->maxLength());  // what the Qt edit would keep of it

@@ -125,6 +125,52 @@ TEST_F(LayoutTest, ControlsOnAHiddenPageCannotTakeTheFocusUntilItShows) {
   EXPECT_EQ(Clipboard()->AsText(), "****** Mensagem Exibida ******\r\n");
 }
 
+// Whichever way the shown page changes (code, the user, a hidden or removed tab, an outer
+// page), the page on the screen and every control on it take their paints.
+TEST_F(LayoutTest, TheShownPageTakesPaintsHoweverItCameToBeShown) {
+  TForm form(nullptr);
+  auto *pages = CreateControl<TPageControl>(&form, &form, "PageControl1");
+  TTabSheet *sheets[3];
+  for (int i = 0; i < 3; ++i) {
+    sheets[i] = CreateControl<TTabSheet>(&form, pages, QString("tbs%1").arg(i));
+    CreateControl<TEdit>(&form, sheets[i], QString("ed%1").arg(i));
+  }
+  auto *inner = CreateControl<TPageControl>(&form, sheets[0], "PageControl2");
+  auto *innerFirst = CreateControl<TTabSheet>(&form, inner, "tbsDentro1");
+  CreateControl<TEdit>(&form, innerFirst, "edDentro");
+  CreateControl<TTabSheet>(&form, inner, "tbsDentro2");
+  auto *tabs = static_cast<QTabWidget *>(pages->Widget());
+  auto *innerTabs = static_cast<QTabWidget *>(inner->Widget());
+  auto takesPaints = [](QTabWidget *t) {
+    QWidget *page = t->currentWidget();
+    if (!page || !page->isVisible() || !page->updatesEnabled()) return false;
+    for (QWidget *w : page->findChildren<QWidget *>())
+      if (w->isVisible() && !w->updatesEnabled()) return false;
+    return true;
+  };
+  form.Show();
+  EXPECT_TRUE(takesPaints(tabs));
+  EXPECT_TRUE(takesPaints(innerTabs));
+  pages->SetActivePage(sheets[2]);
+  EXPECT_TRUE(takesPaints(tabs)) << "set in code";
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(pages->ActivePage(), sheets[1]);
+  EXPECT_TRUE(takesPaints(tabs)) << "chosen by the user";
+  sheets[1]->SetTabVisible(false);
+  EXPECT_EQ(pages->ActivePage(), sheets[0]);
+  EXPECT_TRUE(takesPaints(tabs)) << "the shown tab hidden";
+  EXPECT_TRUE(takesPaints(innerTabs)) << "a page control on the page shown again";
+  sheets[1]->SetTabVisible(true);
+  pages->SetActivePage(sheets[2]);
+  sheets[2]->Free();
+  EXPECT_TRUE(takesPaints(tabs)) << "the shown page removed";
+  pages->SetActivePage(sheets[0]);
+  inner->SetActivePage(nullptr);
+  inner->SetActivePageIndex(1);
+  inner->SetActivePage(innerFirst);
+  EXPECT_TRUE(takesPaints(innerTabs));
+}
+
 TEST(ClassIdentityTest, ExactClassNamesAndDescendants) {
   TForm form(nullptr);
   auto *edit = new TEdit(&form);

@@ -45,9 +45,25 @@ protected:
     source = new TDataSource(&form);
     source->SetDataSet(table);
   }
+  // A control on that parent bound to that field of the table.
+  template <class T>
+  T *Bound(TWinControl *parent, const QString &name, const QString &field) {
+    T *control = CreateControl<T>(&form, parent, name);
+    control->SetDataSource(source);
+    control->SetDataField(field);
+    return control;
+  }
+  // Two pages on the form, the first one shown.
+  void MakePages() {
+    pages = CreateControl<TPageControl>(&form, &form, "pages");
+    first = CreateControl<TTabSheet>(&form, pages, "tsPrimeira");
+    second = CreateControl<TTabSheet>(&form, pages, "tsSegunda");
+  }
   TForm form;
   TFDMemTable *table;
   TDataSource *source;
+  TPageControl *pages = nullptr;
+  TTabSheet *first = nullptr, *second = nullptr;
 };
 
 TEST_F(DataAwareTest, CheckBoxAndRadioGroupShowAndWriteTheirValues) {
@@ -107,15 +123,9 @@ TEST_F(DataAwareTest, ReadOnlyFieldsAndControlsTakeNoTyping) {
 
 // The record's Edit and Cancel reach the edits of a page not shown when the page shows.
 TEST_F(DataAwareTest, EditsOnAHiddenPageTakeTheRecordsStateWhenShown) {
-  auto *pages = CreateControl<TPageControl>(&form, &form, "pages");
-  auto *first = CreateControl<TTabSheet>(&form, pages, "tsPrimeira");
-  auto *second = CreateControl<TTabSheet>(&form, pages, "tsSegunda");
-  auto *valor = CreateControl<TDBEdit>(&form, second, "edValor");
-  auto *situacao = CreateControl<TDBMemo>(&form, second, "mmSituacao");
-  valor->SetDataSource(source);
-  valor->SetDataField("VALOR");
-  situacao->SetDataSource(source);
-  situacao->SetDataField("SITUACAO");
+  MakePages();
+  auto *valor = Bound<TDBEdit>(second, "edValor", "VALOR");
+  auto *situacao = Bound<TDBMemo>(second, "mmSituacao", "SITUACAO");
   auto *line = static_cast<QLineEdit *>(valor->Widget());
   auto *text = static_cast<QTextEdit *>(situacao->Widget());
   form.Show();
@@ -147,16 +157,10 @@ TEST_F(DataAwareTest, EditsOnAHiddenPageTakeTheRecordsStateWhenShown) {
 // An edit not shown follows its record as a shown one does: its text, its changes, its
 // selection; the Qt edit shows it once the page is shown.
 TEST_F(DataAwareTest, EditsOnAHiddenPageAnswerTheirRecordsTextAndShowItWhenShown) {
-  auto *pages = CreateControl<TPageControl>(&form, &form, "pages");
-  auto *first = CreateControl<TTabSheet>(&form, pages, "tsPrimeira");
-  auto *second = CreateControl<TTabSheet>(&form, pages, "tsSegunda");
-  auto *numero = CreateControl<TDBEdit>(&form, second, "edNumero");
-  auto *valor = CreateControl<TDBNumEdit>(&form, second, "edValor");
+  MakePages();
+  auto *numero = Bound<TDBEdit>(second, "edNumero", "NUMERO");
+  auto *valor = Bound<TDBNumEdit>(second, "edValor", "VALOR");
   auto *nota = CreateControl<TEdit>(&form, second, "edNota");
-  numero->SetDataSource(source);
-  numero->SetDataField("NUMERO");
-  valor->SetDataSource(source);
-  valor->SetDataField("VALOR");
   int changes = 0;
   numero->OnChange = [&changes](TComponent *) { ++changes; };
   form.Show();
@@ -185,9 +189,7 @@ TEST_F(DataAwareTest, EditsOnAHiddenPageAnswerTheirRecordsTextAndShowItWhenShown
 
 // A form grabbed before it is ever shown draws the texts its edits hold.
 TEST_F(DataAwareTest, AFormGrabbedBeforeItIsShownDrawsItsEditsTexts) {
-  auto *numero = CreateControl<TDBEdit>(&form, &form, "edNumero");
-  numero->SetDataSource(source);
-  numero->SetDataField("NUMERO");
+  auto *numero = Bound<TDBEdit>(&form, "edNumero", "NUMERO");
   const QRect at(numero->Widget()->mapTo(form.Widget(), QPoint()), numero->Widget()->size());
   const QImage thirty = form.Grab().copy(at);
   table->Next();
