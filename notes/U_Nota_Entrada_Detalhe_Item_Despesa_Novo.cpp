@@ -211,6 +211,8 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::B_GravaClick() {
   auto campo = [this](const char *c) { return Q_ViagemDespesa->FieldByName(c); };
   try {
     if (!db->InTransaction()) db->StartTransaction();
+    // the import is undone whole on any failure: one savepoint for it, none per statement
+    TDatabase::ApplyScope importacao(db, false);
     for (Q_ViagemDespesa->First(); !Q_ViagemDespesa->Eof(); Q_ViagemDespesa->Next()) {
       if (campo("SELECIONADO")->AsInteger() != 1) continue;
       despesa = campo("ID_CTE_VIAGEM_DESPESA")->AsString();
@@ -231,6 +233,7 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::B_GravaClick() {
       vincula->ExecSQL();
       if (vincula->RowsAffected() != 1) throw Exception("a despesa já foi incluída em outra distribuição");
     }
+    importacao.Release();
     db->Commit();
   } catch (const Exception &e) {
     try {

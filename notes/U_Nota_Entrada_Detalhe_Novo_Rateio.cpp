@@ -46,18 +46,14 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
     restaura();
     return;
   }
-  TDatabase *db = Q_Item_Entrada->Database();
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
   try {
+    // the spread is undone whole on any failure (inside the caller's transaction too): one
+    // savepoint or transaction for it, none per statement
+    TDatabase::ApplyScope rateio(Q_Item_Entrada->Database(), false);
     ReprocessaItensNota();
-    if (propria) db->Commit();
+    rateio.Release();
   } catch (const std::exception &e) {
     // a lost connection has undone the work already; the header still takes its old amounts
-    try {
-      if (propria && db->InTransaction()) db->Rollback();
-    } catch (const std::exception &) {
-    }
     restaura();
     try {
       AbreDaNota(Q_Item_Entrada);

@@ -345,8 +345,11 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   banco->StartTransaction();
   try {
     if (Um(vinculado, {{"N", nota}}).toDouble() < total) {
-      auto adiantamento = CreateScopedForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this);
-      F_Nota_Entrada_Detalhe_Titulo_Adiantamento = adiantamento.get();
+      // made at the first add and kept with the screen: making a form repaints every open one
+      auto *adiantamento = static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento *>(
+          FindComponent("F_Nota_Entrada_Detalhe_Titulo_Adiantamento"));
+      if (!adiantamento) adiantamento = CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this);
+      F_Nota_Entrada_Detalhe_Titulo_Adiantamento = adiantamento;
       struct Limpa {
         ~Limpa() { F_Nota_Entrada_Detalhe_Titulo_Adiantamento = nullptr; }
       } limpa;

@@ -641,6 +641,9 @@ std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
 namespace {
 // Statements kept prepared on one connection: beyond this the least used half is let go.
 constexpr int kMaxPrepared = 256;
+// The savepoint each statement inside a transaction runs under, and its release.
+const QByteArray kStatementSavepoint = QByteArrayLiteral("SAVEPOINT kovra_statement");
+const QByteArray kStatementRelease = QByteArrayLiteral("RELEASE SAVEPOINT kovra_statement");
 // "cached plan must not change result type": a table under a kept statement changed.
 bool planChanged(const std::shared_ptr<PGresult> &r) {
   const char *state = r ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
@@ -748,13 +751,31 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, cons
     return std::shared_ptr<PGresult>(PQexecPrepared(conn, name.constData(), n, values, lengths, formats, 0), PQclear);
   }
   // Oracle undoes a failed statement alone and keeps the transaction: each statement
-  // runs under a savepoint, sent in one round trip with the statement.
+  // runs under a savepoint, sent in one round trip with the statement. The savepoint and its
+  // release are kept prepared like the statements, so that the server parses neither again.
+  bool savepointNew = false, releaseNew = false;
+  const QByteArray savepoint = preparedName(kStatementSavepoint, 0, nullptr, Reuse::Always, savepointNew);
+  const QByteArray release = preparedName(kStatementRelease, 0, nullptr, Reuse::Always, releaseNew);
   if (!PQenterPipelineMode(conn)) connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
-  PQsendQueryParams(conn, "SAVEPOINT kovra_statement", 0, nullptr, nullptr, nullptr, nullptr, 0);
-  if (isNew) PQsendPrepare(conn, name.constData(), sql.constData(), n, types);
+  // What each command of the round trip is, in order: a prepare (of that name) or a run.
+  std::vector<QByteArray> prepares;
+  const auto prepare = [&](const QByteArray &as, const QByteArray &text, int count, const Oid *with) {
+    PQsendPrepare(conn, as.constData(), text.constData(), count, with);
+    prepares.push_back(as);
+  };
+  const auto run = [&](const QByteArray &as) {
+    PQsendQueryPrepared(conn, as.constData(), 0, nullptr, nullptr, nullptr, 0);
+    prepares.emplace_back();
+  };
+  if (savepointNew) prepare(savepoint, kStatementSavepoint, 0, nullptr);
+  run(savepoint);
+  if (isNew) prepare(name, sql, n, types);
+  const size_t statement = prepares.size();
   if (reuse) PQsendQueryPrepared(conn, name.constData(), n, values, lengths, formats, 0);
   else PQsendQueryParams(conn, sql.constData(), n, types, values, lengths, formats, 0);
-  PQsendQueryParams(conn, "RELEASE SAVEPOINT kovra_statement", 0, nullptr, nullptr, nullptr, nullptr, 0);
+  prepares.emplace_back();
+  if (releaseNew) prepare(release, kStatementRelease, 0, nullptr);
+  run(release);
   PQpipelineSync(conn);
   // One result per command, in order, then the sync.
   std::vector<std::shared_ptr<PGresult>> results;
@@ -775,19 +796,18 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, cons
   PQexitPipelineMode(conn);
   std::shared_ptr<PGresult> result;
   bool failed = false;
-  for (const auto &r : results) {
-    const ExecStatusType st = PQresultStatus(r.get());
-    if (st == PGRES_FATAL_ERROR && !result) result = r;
+  for (size_t i = 0; i < prepares.size(); ++i) {
+    const ExecStatusType st = i < results.size() ? PQresultStatus(results[i].get()) : PGRES_FATAL_ERROR;
+    if (st == PGRES_FATAL_ERROR && !result && i < results.size()) result = results[i];
     failed = failed || st == PGRES_FATAL_ERROR || st == PGRES_PIPELINE_ABORTED;
+    // a prepare the server refused or skipped is made again next time (one that ran stays,
+    // whatever became of the transaction: prepared statements are not undone with it)
+    if (!prepares[i].isEmpty() && st != PGRES_COMMAND_OK) forgetPrepared(prepares[i]);
   }
-  const size_t statement = isNew ? 2 : 1;
   if (!result && results.size() > statement) result = results[statement];
-  if (failed) {
-    if (isNew) forgetPrepared(name);
-    if (PQstatus(conn) == CONNECTION_OK) {
-      PGresult *r = PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_statement; RELEASE SAVEPOINT kovra_statement");
-      PQclear(r);
-    }
+  if (failed && PQstatus(conn) == CONNECTION_OK) {
+    PGresult *r = PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_statement; RELEASE SAVEPOINT kovra_statement");
+    PQclear(r);
   }
   return result;
 }
@@ -1057,9 +1077,14 @@ TDatabase::ApplyScope::ApplyScope(TDatabase *db, bool statementSavepoints) : db(
 
 void TDatabase::ApplyScope::Release() {
   db->plainStatements = savedPlain;
+  if (ownTransaction) {
+    done = true;  // a commit that fails has ended the transaction all the same
+    db->Commit();
+    return;
+  }
+  // a release that fails (a failure inside was let pass) still undoes the work at the end
+  db->execSimple("RELEASE SAVEPOINT kovra_apply");
   done = true;
-  if (ownTransaction) db->Commit();
-  else db->execSimple("RELEASE SAVEPOINT kovra_apply");
 }
 
 TDatabase::ApplyScope::~ApplyScope() {

@@ -276,6 +276,39 @@ TEST_F(NotaEntradaItemDistribuicao, ASessionKilledDuringTheTripExpenseSaveLeaves
             "0");
 }
 
+// The database refuses the second expense's row: the first one's row and link are undone too,
+// the clerk reads the database's reason, and the same import run again once the cause is gone
+// stores both (the session was left clean).
+TEST_F(NotaEntradaItemDistribuicao, AnExpenseTheDatabaseRefusesUndoesTheWholeImportAndLeavesTheSessionClean) {
+  db.Exec("create function public.uma_linha() returns trigger language plpgsql as $$ begin "
+          "if exists (select 1 from kovra_mat.objeto_custo_item_entrada where sequencial_nota_entrada = "
+          "new.sequencial_nota_entrada) then raise exception 'uma linha por nota'; end if; return new; end $$; "
+          "create trigger uma_linha before insert on kovra_mat.objeto_custo_item_entrada "
+          "for each row execute function public.uma_linha()");
+  const auto importa = [&] {
+    auto *d = new TDespesas(Application, 121008, 121004, 91001);
+    d->Q_ViagemDespesa->ParamByName("codigo_empresa")->SetAsFloat(1);
+    d->Q_ViagemDespesa->ParamByName("codigo_fornecedor")->SetAsFloat(100002);
+    d->Q_ViagemDespesa->Open();
+    Clica(d->Marcacao.Todos);
+    Clica(d->B_Grava);
+    delete d;
+  };
+  importa();
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas.first().startsWith("Nenhuma despesa foi incluída. Falha na despesa 12100")) << falhas.first().toStdString();
+  EXPECT_TRUE(falhas.first().contains("uma linha por nota")) << falhas.first().toStdString();
+  EXPECT_EQ(Linhas(), "");
+  EXPECT_EQ(Vinculos(), "");
+  EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
+  db.Exec("drop trigger uma_linha on kovra_mat.objeto_custo_item_entrada");
+  falhas.clear();
+  importa();
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Committed("select count(*) from kovra_fis.cte_viagem_despesa where id_objeto_custo_item_entrada is not null"),
+            "2");
+}
+
 // The fleet's fuel: the asset is required, the fuel data too, and the fleet's service order
 // must be an open one of that asset; the row stored carries them all.
 TEST_F(NotaEntradaItemDistribuicao, AFleetFuelRowNeedsItsAssetFuelDataAndAnOpenOrderOfTheAsset) {

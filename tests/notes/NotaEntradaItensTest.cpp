@@ -5,6 +5,7 @@
 #include "CabecalhoNotaEntrada.h"
 #include "TelaFixture.h"
 #include "U_Imposto_Entrada.h"
+#include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
@@ -548,6 +549,42 @@ TEST_F(NotaEntradaRateio, NoToTheManualTaxesQuestionRestoresTheHeaderAndAnItemsO
   Abre(102006, [&](TF_Nota_Entrada_Detalhe_Novo &f) { Desconto(f, 10); });
   // no share is worked out: what the note's discount misses goes to the largest item
   EXPECT_EQ(Partes(), "102006:0.00,102201:10.00,102202:0.00");
+}
+
+// Inside a transaction the flow had already begun, the database refuses the second item's
+// share: the first item's share is undone too, the clerk reads the reason, and what the
+// transaction wrote before the spread is still committed with it.
+TEST_F(NotaEntradaRateio, AnItemRefusedInsideAnOpenTransactionUndoesTheWholeSpreadAndNothingBefore) {
+  db.Exec("create function public.um_item() returns trigger language plpgsql as $$ begin "
+          "if exists (select 1 from kovra_mat.item_entrada where sequencial_nota_entrada = new.sequencial_nota_entrada "
+          "and sequencial_item_entrada <> new.sequencial_item_entrada and desconto_nota is not null) "
+          "then raise exception 'item bloqueado'; end if; return new; end $$; "
+          "create trigger um_item before update of desconto_nota on kovra_mat.item_entrada "
+          "for each row execute function public.um_item()");
+  Abre(102006, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    TDatabase *banco = DataModule_Library->Database1;
+    banco->StartTransaction();
+    NovaConsulta("UPDATE KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = 21 WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = 102201")
+        ->ExecSQL();
+    f.MainTable->FieldByName("DESCONTOS")->SetAsFloat(10);
+    QString erro;
+    try {
+      f.DBEdit8Exit(f.DBEdit8);
+    } catch (const Exception &e) {
+      erro = e.Message();
+    }
+    EXPECT_TRUE(erro.contains("os itens ficaram como estavam") && erro.contains("item bloqueado")) << erro.toStdString();
+    ASSERT_TRUE(banco->InTransaction());
+    auto itens = NovaConsulta("SELECT COUNT(*) N FROM KOVRA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 102006 "
+                              "AND DESCONTO_NOTA IS NOT NULL");
+    itens->Open();
+    EXPECT_EQ(itens->FieldByName("N")->AsInteger(), 0);
+    banco->Commit();
+    EXPECT_EQ(f.MainTable->FieldByName("DESCONTOS")->AsFloat(), 0);
+  });
+  EXPECT_EQ(Partes(), "102006:0,102201:0,102202:0");
+  EXPECT_EQ(Committed("select valor from kovra_mat.objeto_custo_item_entrada where id_objeto_custo_item_entrada = 102201"),
+            "21.00");
 }
 
 TEST_F(NotaEntradaRateio, ASessionKilledDuringTheSpreadLeavesEveryItemAsItWas) {

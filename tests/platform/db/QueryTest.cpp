@@ -206,6 +206,74 @@ TEST_F(Queries, TransactionsFollowSharedAutocommit) {
   EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,3,4");
 }
 
+// Inside a transaction each failure tells its own error and is undone alone, whether it is the
+// first statement the connection runs in one, a text the server refuses to read, a statement
+// that fails when run or one that fails once it was run before; the rest is committed.
+TEST_F(Queries, EachFailureInsideATransactionTellsItsOwnErrorAndIsUndoneAlone) {
+  testDb.Exec("create table public.t (id numeric primary key, n numeric check (n < 10))");
+  auto ins = Query("insert into public.t values (:id, :n)");
+  auto insert = [&](int id, int n) {
+    ins->ParamByName("id")->SetAsInteger(id);
+    ins->ParamByName("n")->SetAsInteger(n);
+    ins->ExecSQL();
+  };
+  auto message = [](const std::function<void()> &run) {
+    try {
+      run();
+    } catch (const EDBEngineError &e) {
+      return e.Message().section('\n', 0, 0);
+    }
+    return QString("no failure");
+  };
+  for (int round = 0; round < 2; ++round) {
+    const int base = round * 10;
+    db->StartTransaction();
+    EXPECT_EQ(message([&] { Query("select * from public.nenhuma")->Open(); }), "ORA-00942: table or view does not exist");
+    insert(base + 1, 1);
+    EXPECT_EQ(message([&] { insert(base + 1, 2); }), "ORA-00001: unique constraint (T_PKEY) violated");
+    EXPECT_EQ(message([&] { insert(base + 2, 10); }).left(18), "ORA-02290: check c");
+    EXPECT_EQ(message([&] { Query("update public.t set n = n / 0")->ExecSQL(); }), "ORA-01476: divisor is equal to zero");
+    insert(base + 2, 2);
+    db->Commit();
+  }
+  EXPECT_EQ(Committed("select string_agg(id || ':' || n, ',' order by id) from public.t"), "1:1,2:2,11:1,12:2");
+}
+
+// Work that stands or falls whole: inside the caller's transaction a failure undoes all of it
+// and nothing before it; outside one it is a transaction of its own. A failure caught inside
+// and let pass does not let the rest be kept: the release refuses, and the work is undone.
+TEST_F(Queries, WorkInAScopeStandsOrFallsWhole) {
+  testDb.Exec("create table public.t (id numeric primary key)");
+  auto ins = Query("insert into public.t values (:id)");
+  auto insert = [&](int id) {
+    ins->ParamByName("id")->SetAsInteger(id);
+    ins->ExecSQL();
+  };
+  auto work = [&](std::initializer_list<int> ids, bool letPass) {
+    TDatabase::ApplyScope scope(db.get(), false);
+    for (int id : ids) {
+      try {
+        insert(id);
+      } catch (const EDBEngineError &) {
+        if (!letPass) throw;
+      }
+    }
+    scope.Release();
+  };
+  db->StartTransaction();
+  insert(1);
+  EXPECT_THROW(work({2, 3, 1, 4}, false), EDBEngineError);
+  work({5, 6}, false);
+  EXPECT_THROW(work({7, 1, 8}, true), EDBEngineError);
+  insert(9);
+  db->Commit();
+  EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,5,6,9");
+  EXPECT_THROW(work({10, 9}, false), EDBEngineError);
+  EXPECT_FALSE(db->InTransaction());
+  work({11}, false);
+  EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,5,6,9,11");
+}
+
 // The host's copy of this layer began the transaction on the shared handle: a statement of the
 // module's copy that fails is undone alone all the same, and the later ones still run.
 TEST_F(Queries, AStatementFailsAloneInsideATransactionAnotherCopyBegan) {
