@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QRegularExpression>
 
 #include "BenchCluster.h"
 #include "BenchHost.h"
@@ -51,13 +52,22 @@ TDocumento Documento(const QString &nNF) {
   const int inicio = int(tx2.indexOf("INCLUIRITEM"));
   const int fimPrimeiro = int(tx2.indexOf("SALVARITEM")) + 10;
   const int fim = int(tx2.lastIndexOf("SALVARITEM")) + 10;
-  const QString primeiro = tx2.mid(inicio, fimPrimeiro - inicio);
+  // each item 3.00 (1 kg at 3.00), so that the 500 add up to the note's 1500.00
+  QString primeiro = tx2.mid(inicio, fimPrimeiro - inicio);
+  for (auto [campo, valor] : {std::pair{"qCom_I10", "1.0000"}, {"qTrib_I14", "1.0000"}, {"vUnCom_I10a", "3.0000000000"},
+                              {"vUnTrib_I14a", "3.0000000000"}, {"vProd_I11", "3.00"}, {"vBC_N15", "3.00"},
+                              {"vICMS_N17", "0.36"}, {"vBC_Q07", "3.00"}, {"vPIS_Q09", "0.05"}, {"vBC_S07", "3.00"},
+                              {"vcofins_S11", "0.23"}})
+    primeiro.replace(QRegularExpression(QString(campo) + "=[^\\r\\n]*"), QString(campo) + "=" + valor);
   QStringList itens;
   for (int i = 1; i <= kItens; ++i)
     itens << QString(primeiro)
-                 .replace("nItem_H02=1\n", "nItem_H02=" + QString::number(i) + "\n")
+                 .replace(QRegularExpression("nItem_H02=1(?=\\D)"), "nItem_H02=" + QString::number(i))
                  .replace("cProd_I02=1001", "cProd_I02=" + QString::number(20000 + i));
-  tx2.replace(inicio, fim - inicio, itens.join('\n'));
+  tx2.replace(inicio, fim - inicio, itens.join(tx2.mid(fimPrimeiro, 1) == "\r" ? "\r\n" : "\n"));
+  for (auto [campo, valor] : {std::pair{"vBC_W03", "1500.00"}, {"vICMS_W04", "180.00"}, {"vPIS_W13", "25.00"},
+                              {"vCOFINS_W14", "115.00"}})
+    tx2.replace(QRegularExpression(QString(campo) + "=[^\\r\\n]*"), QString(campo) + "=" + valor);
   const TTestCertificates &certs = TTestCertificates::Shared();
   TspdNFe nfe;
   nfe.SetDiretorioEsquemas(SchemaDir());
