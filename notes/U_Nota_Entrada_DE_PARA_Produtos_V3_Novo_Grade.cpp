@@ -233,30 +233,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeAlmoxarifado(bool TodaTabel
     proposta = "SELECT " + doMaterial + " ALMOXARIFADO, NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA,\n"
                "  CAST(NULL AS NUMERIC) EMPRESA_ORDEM, 1 ORDEM\n"
                "FROM KOVRA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO";
-  } else if (ordemCompraDireta == 1) {
-    // a direct order says of each item whether it is applied ('A') or stocked ('E')
-    proposta = "SELECT NVL(I.CODIGO_ALMOXARIFADO, " + doMaterial + ") ALMOXARIFADO,\n"
-               "  CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE NVL(M.APLICACAO_DIRETA, 0) END APLICACAO_DIRETA,\n"
-               "  O.CODIGO_EMPRESA EMPRESA_ORDEM, I.ID_ITEM_COMPRA ORDEM\n"
-               "FROM KOVRA_MAT.MATERIAL M\n"
-               "  LEFT JOIN KOVRA_MAT.ITEM_COMPRA I ON I.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-               "        AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (%1)\n"
-               "  LEFT JOIN KOVRA_MAT.ORDEM_COMPRA O ON O.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA\n"
-               "        AND O.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA\n"
-               "WHERE M.CODIGO_MATERIAL = :CODIGO";
   } else {
-    // any other order: the purchase request behind the item, a request of type 2 bought to apply
-    proposta = "SELECT NVL(S.CODIGO_ALMOXARIFADO, " + doMaterial + ") ALMOXARIFADO,\n"
-               "  CASE WHEN S.ID_SOLICITACAO_COMPRA IS NULL THEN NVL(M.APLICACAO_DIRETA, 0) WHEN S.TIPO = 2 THEN 1 ELSE 0 END\n"
-               "    APLICACAO_DIRETA,\n"
-               "  O.CODIGO_EMPRESA EMPRESA_ORDEM, I.ID_ITEM_COMPRA ORDEM\n"
-               "FROM KOVRA_MAT.MATERIAL M\n"
-               "  LEFT JOIN KOVRA_MAT.ITEM_COMPRA I ON I.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-               "        AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (%1)\n"
-               "  LEFT JOIN KOVRA_MAT.ORDEM_COMPRA O ON O.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA\n"
-               "        AND O.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA\n"
-               "  LEFT JOIN KOVRA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n"
-               "WHERE M.CODIGO_MATERIAL = :CODIGO";
+    // the material's items in the listed orders, with their order
+    const QString itens = "FROM KOVRA_MAT.MATERIAL M\n"
+                          "  LEFT JOIN KOVRA_MAT.ITEM_COMPRA I ON I.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+                          "        AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (%1)\n"
+                          "  LEFT JOIN KOVRA_MAT.ORDEM_COMPRA O ON O.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA\n"
+                          "        AND O.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA\n";
+    proposta = ordemCompraDireta == 1
+                   // a direct order says of each item whether it is applied ('A') or stocked ('E')
+                   ? "SELECT NVL(I.CODIGO_ALMOXARIFADO, " + doMaterial + ") ALMOXARIFADO,\n"
+                     "  CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE NVL(M.APLICACAO_DIRETA, 0) END\n"
+                     "    APLICACAO_DIRETA,\n"
+                     "  O.CODIGO_EMPRESA EMPRESA_ORDEM, I.ID_ITEM_COMPRA ORDEM\n" + itens
+                   // any other order: the purchase request behind the item, one of type 2 bought to apply
+                   : "SELECT NVL(S.CODIGO_ALMOXARIFADO, " + doMaterial + ") ALMOXARIFADO,\n"
+                     "  CASE WHEN S.ID_SOLICITACAO_COMPRA IS NULL THEN NVL(M.APLICACAO_DIRETA, 0) WHEN S.TIPO = 2 THEN 1\n"
+                     "       ELSE 0 END APLICACAO_DIRETA,\n"
+                     "  O.CODIGO_EMPRESA EMPRESA_ORDEM, I.ID_ITEM_COMPRA ORDEM\n" + itens +
+                     "  LEFT JOIN KOVRA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n";
+    proposta += "WHERE M.CODIGO_MATERIAL = :CODIGO";
   }
   // the company the warehouse belongs to, or else the order's
   const QString sql = "SELECT P.ALMOXARIFADO, P.APLICACAO_DIRETA,\n"
