@@ -276,7 +276,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       if (QString(p.campo) == "UnidadeMaterial" && !RxMemoryData->FieldByName("ProdutoPara")->AsString().isEmpty())
         AtualizaFatorConversao(RxMemoryData->FieldByName("ProdutoPara")->AsString(), r);
       if (QString(p.campo) == "ProdutoPara") {
-        PropoeAlmoxarifado();
+        if (this->Geracao == gmV3) AplicacaoDiretaDoMaterial(r);
+        else PropoeAlmoxarifado();
         MostraDistribuicao();
       }
       if (p.posta && RxMemoryData->State() != dsBrowse) RxMemoryData->Post();

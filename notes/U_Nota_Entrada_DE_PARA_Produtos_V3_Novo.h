@@ -232,7 +232,14 @@ protected:
   void GravaBoletinsOcorrencia(double Sequencial);
   bool BoletimPedidoCartao(double Sequencial);
   void GravaOrdensCompra(double Sequencial);
-  void PropoeAlmoxarifado();
+  // the row's warehouse and direct application, from the listed orders when there are any; over
+  // the whole table (the orders' refresh) a warehouse of another company is left as it was
+  void PropoeAlmoxarifado(bool TodaTabela = false);
+  // what a stored material brings to its row (name, units, factors, warehouse)
+  void AplicaMaterial(bool TodaTabela);
+  // the material chosen by its button: its own direct application, or that of a request of
+  // type 2 behind one of the supplier's listed orders; a direct row's splits from the orders
+  void AplicacaoDiretaDoMaterial(const QString &Material);
   // import steps
   void ValidaAntesDeGravar();
   void TravaChave();

@@ -183,7 +183,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MostraDistribuicao() {
   GBDistribuicao->SetVisible(direta);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() { AplicaMaterial(false); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaMaterial(bool TodaTabela) {
   const auto campo = [this](const char *c) { return RxMemoryData->FieldByName(c); };
   const QString codigo = campo("ProdutoPara")->AsString().trimmed();
   if (codigo.isEmpty()) return;
@@ -207,32 +209,91 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange() {
   campo("UnidadeEstoque")->SetAsString(material->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString());
   campo("UnidadeMaterial")->SetAsString(material->FieldByName("UNIDADE_ITEM")->AsString());
   if (!campo("UnidadeMaterial")->AsString().isEmpty()) AtualizaFatorConversao(codigo, campo("UnidadeMaterial")->AsString());
-  PropoeAlmoxarifado();
+  verificaOrdemCompraDireta();
+  PropoeAlmoxarifado(TodaTabela);
   if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
   AtualizaFatorConversao(codigo, campo("UnidadeMedida")->AsString());
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeAlmoxarifado() {
-  // no purchase order linked: the material's warehouse when it is the company's, else the
-  // lowest of the company's that stocks it
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeAlmoxarifado(bool TodaTabela) {
   const QString codigo = RxMemoryData->FieldByName("ProdutoPara")->AsString();
-  auto q = NovaConsulta(
-      "SELECT NVL((SELECT A.CODIGO_ALMOXARIFADO FROM KOVRA_MAT.V_ALMOXARIFADO A\n"
-      "             WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :EMPRESA),\n"
-      "           NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM KOVRA_MAT.ESTOQUE E\n"
-      "                  JOIN KOVRA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
-      "                 WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
-      "                   AND (A.CODIGO_EMPRESA = :EMPRESA OR A.CODIGO_EMPRESA IS NULL)), M.CODIGO_ALMOXARIFADO))\n"
-      "         ALMOXARIFADO, NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA\n"
-      "FROM KOVRA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO",
-      {{"EMPRESA", CodigoEmpresa}, {"CODIGO", codigo}});
+  // (the older generations take the orders' warehouse by a rule of their own, after this one)
+  const QStringList ordens = Geracao == gmV3 ? OrdensDoMemo() : QStringList();
+  // the material's own: its warehouse when it is the company's, else the lowest of the company's
+  // (or of no company) that stocks it, else its warehouse whoever's
+  const QString doMaterial =
+      "NVL((SELECT A.CODIGO_ALMOXARIFADO FROM KOVRA_MAT.V_ALMOXARIFADO A\n"
+      "      WHERE A.CODIGO_ALMOXARIFADO = M.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :EMPRESA),\n"
+      "    NVL((SELECT MIN(E.CODIGO_ALMOXARIFADO) FROM KOVRA_MAT.ESTOQUE E\n"
+      "           JOIN KOVRA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"
+      "          WHERE E.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+      "            AND (A.CODIGO_EMPRESA = :EMPRESA OR A.CODIGO_EMPRESA IS NULL)), M.CODIGO_ALMOXARIFADO))";
+  QString proposta;
+  if (ordens.isEmpty()) {
+    proposta = "SELECT " + doMaterial + " ALMOXARIFADO, NVL(M.APLICACAO_DIRETA, 0) APLICACAO_DIRETA,\n"
+               "  CAST(NULL AS NUMERIC) EMPRESA_ORDEM, 1 ORDEM\n"
+               "FROM KOVRA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO";
+  } else {
+    // the material's items in the listed orders, with their order
+    const QString itens = "FROM KOVRA_MAT.MATERIAL M\n"
+                          "  LEFT JOIN KOVRA_MAT.ITEM_COMPRA I ON I.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+                          "        AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (%1)\n"
+                          "  LEFT JOIN KOVRA_MAT.ORDEM_COMPRA O ON O.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA\n"
+                          "        AND O.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA\n";
+    proposta = ordemCompraDireta == 1
+                   // a direct order says of each item whether it is applied ('A') or stocked ('E')
+                   ? "SELECT NVL(I.CODIGO_ALMOXARIFADO, " + doMaterial + ") ALMOXARIFADO,\n"
+                     "  CASE I.TIPO_APLICACAO WHEN 'A' THEN 1 WHEN 'E' THEN 0 ELSE NVL(M.APLICACAO_DIRETA, 0) END\n"
+                     "    APLICACAO_DIRETA,\n"
+                     "  O.CODIGO_EMPRESA EMPRESA_ORDEM, I.ID_ITEM_COMPRA ORDEM\n" + itens
+                   // any other order: the purchase request behind the item, one of type 2 bought to apply
+                   : "SELECT NVL(S.CODIGO_ALMOXARIFADO, " + doMaterial + ") ALMOXARIFADO,\n"
+                     "  CASE WHEN S.ID_SOLICITACAO_COMPRA IS NULL THEN NVL(M.APLICACAO_DIRETA, 0) WHEN S.TIPO = 2 THEN 1\n"
+                     "       ELSE 0 END APLICACAO_DIRETA,\n"
+                     "  O.CODIGO_EMPRESA EMPRESA_ORDEM, I.ID_ITEM_COMPRA ORDEM\n" + itens +
+                     "  LEFT JOIN KOVRA_MAT.SOLICITACAO_COMPRA S ON S.ID_ITEM_COMPRA = I.ID_ITEM_COMPRA\n";
+    proposta += "WHERE M.CODIGO_MATERIAL = :CODIGO";
+  }
+  // the company the warehouse belongs to, or else the order's
+  const QString sql = "SELECT P.ALMOXARIFADO, P.APLICACAO_DIRETA,\n"
+                      "  NVL((SELECT X.CODIGO_EMPRESA FROM KOVRA_MAT.V_ALMOXARIFADO X\n"
+                      "        WHERE X.CODIGO_ALMOXARIFADO = P.ALMOXARIFADO), P.EMPRESA_ORDEM) EMPRESA\n"
+                      "FROM (" + proposta + ") P ORDER BY P.ORDEM";
+  auto q = ordens.isEmpty() ? NovaConsulta(sql) : ConsultaDasOrdens(sql, ordens);
+  q->ParamByName("EMPRESA")->SetAsFloat(CodigoEmpresa);
+  q->ParamByName("CODIGO")->SetAsString(codigo);
   q->Open();
   if (q->IsEmpty()) return;
   if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
-  RxMemoryData->FieldByName("CodigoAlmoxarifado")->SetValue(q->FieldByName("ALMOXARIFADO")->Value());
-  RxMemoryData->FieldByName("AplicacaoDireta")->SetAsInteger(q->FieldByName("APLICACAO_DIRETA")->AsInteger());
-  cxGrid1DBBandedTableView1->ColumnByFieldName("AplicacaoDireta")
-      ->SetReadOnly(q->FieldByName("APLICACAO_DIRETA")->AsInteger() != 0);
+  // over the whole table a warehouse of another company is not taken
+  if (!TodaTabela || q->FieldByName("EMPRESA")->AsFloat() == CodigoEmpresa)
+    RxMemoryData->FieldByName("CodigoAlmoxarifado")->SetValue(q->FieldByName("ALMOXARIFADO")->Value());
+  const int direta = q->FieldByName("APLICACAO_DIRETA")->AsInteger();
+  RxMemoryData->FieldByName("AplicacaoDireta")->SetAsInteger(direta);
+  cxGrid1DBBandedTableView1->ColumnByFieldName("AplicacaoDireta")->SetReadOnly(direta != 0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicacaoDiretaDoMaterial(const QString &Material) {
+  const int propria =
+      RetornaCampo("KOVRA_MAT.MATERIAL", "NVL(APLICACAO_DIRETA, 0)", "CODIGO_MATERIAL", "", Material).toInt();
+  int direta = propria;
+  const QStringList ordens = OrdensDoMemo();
+  if (direta == 0 && !ordens.isEmpty()) {
+    auto q = ConsultaDasOrdens("SELECT 1 FROM KOVRA_MAT.ORDEM_COMPRA O\n"
+                               "  JOIN KOVRA_MAT.SOLICITACAO_COMPRA S ON S.ANO_PROCESSO = O.ANO_PROCESSO\n"
+                               "   AND S.NUMERO_PROCESSO = O.NUMERO_PROCESSO\n"
+                               "WHERE O.ANO_ORDEM_COMPRA || '/' || O.NUMERO_ORDEM_COMPRA IN (%1)\n"
+                               "  AND O.CODIGO_FORNECEDOR = :FORNECEDOR AND S.TIPO = 2 AND S.CODIGO_MATERIAL = :MATERIAL",
+                               ordens);
+    q->ParamByName("FORNECEDOR")->SetAsFloat(codFornec);
+    q->ParamByName("MATERIAL")->SetAsFloat(Material.toDouble());
+    q->Open();
+    if (!q->IsEmpty()) direta = 1;
+  }
+  if (RxMemoryData->State() == dsBrowse) RxMemoryData->Edit();
+  RxMemoryData->FieldByName("AplicacaoDireta")->SetAsInteger(direta);
+  cxGrid1DBBandedTableView1->ColumnByFieldName("AplicacaoDireta")->SetReadOnly(propria != 0);
+  if (direta == 1 && !ordens.isEmpty()) PropoeDistribuicaoOrdemCompra(Material);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const QString &CodigoMaterial,

@@ -571,11 +571,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AgrupaItens() {
                               "CfopPara", "IcmsPara", "CofinsPara", "IpiPara"})
           if (primeira || Geracao != gmV1 || QString(c) == "ValorFrete") aux(c)->SetValue(de(c)->Value());
       }
+      // the rates go with the situations they belong to: a row that only adds its value and
+      // quantity to the item (marked "Agrupar") leaves the item the rates of the row whose
+      // situations it carries, or an item taxed on the summed values would show a rate of 0
+      const bool daSituacao = Geracao != gmV3 || !agrupa || primeira;
       primeira = false;
-      if (!cte)
+      if (!cte && daSituacao)
         for (const char *c : aliquotas) aux(c)->SetValue(de(c)->Value());
-      for (const char *c : {"ReducaoIcms", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
-        aux(c)->SetValue(de(c)->Value());
+      if (daSituacao)
+        for (const char *c : {"ReducaoIcms", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+          aux(c)->SetValue(de(c)->Value());
       for (const char *c : somados) soma[c] += Dec(de(c));
       ultimoAlmoxarifado = aux("CodigoAlmoxarifado")->AsFloat();
       RxMemoryData->Next();

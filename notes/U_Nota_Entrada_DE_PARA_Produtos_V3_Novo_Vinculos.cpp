@@ -442,7 +442,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaItensMapeados() {
     const QString material = RxMemoryData->FieldByName("ProdutoPara")->AsString().trimmed();
     if (material.isEmpty()) continue;
     RxMemoryData->Edit();
-    rxmDataProdutoChange();
+    AplicaMaterial(true);
     if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
     if (RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger() == 1) PropoeDistribuicaoOrdemCompra(material);
   }
@@ -487,12 +487,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaBoletinsOcorrencia(double N)
               {{"N", N}, {"BO", RxMemoryBO->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->AsFloat()}});
     if (GRB_RegraFinanceira->Visible()) {
       cxDB_RegraFinanceira->SetEnabled(true);
-      if (BoletimPedidoCartao(N)) {
-        Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-                {{"N", N}});
+      // the clerk's rule goes with the invoice (its closing asks for one); a return paid by card
+      // is always refunded
+      const bool cartao = BoletimPedidoCartao(N);
+      if (cartao) {
         cxDB_RegraFinanceira->SetItemIndex(0);
         cxDB_RegraFinanceira->SetEnabled(false);
       }
+      const int regra = cxDB_RegraFinanceira->ItemIndex();
+      if (regra == 0 || regra == 1)
+        Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = :REGRA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                {{"REGRA", regra == 0 ? "R" : "C"}, {"N", N}});
     }
   } catch (const EAbort &) {
     throw;

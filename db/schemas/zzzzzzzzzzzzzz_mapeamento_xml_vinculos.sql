@@ -3,6 +3,8 @@
 -- application, and the stock and stock-expense accounts of a material family and group per
 -- company (freight cost of a related incoming note; the cost distribution's account rule 2).
 ALTER TABLE kovra_mat.item_compra ADD COLUMN IF NOT EXISTS aplicacao_direta numeric(1);
+-- The warehouse a direct order's item is delivered to (the mapping proposes it for the item).
+ALTER TABLE kovra_mat.item_compra ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric(5);
 CREATE TABLE IF NOT EXISTS kovra_mat.grupo_conta_contabil (
   codigo_empresa        numeric(10) NOT NULL,
   codigo_familia        numeric(10) NOT NULL,

@@ -170,10 +170,12 @@ TEST_F(MapeamentoXml, AnNFeMapsItselfFromTheCategoryMemoryAndImportsAClosedConfi
 // gives its quantity instead of adding it.
 TEST_F(MapeamentoXml, RowsOfOneMaterialMergeIntoOneItem) {
   struct Caso {
-    const char *nNF, *agrupa, *item;
+    const char *nNF, *agrupa, *item, *icms;
   };
-  for (const Caso &c : {Caso{"110007", "False", "101|300.0000|1500.00|5.0000000"},
-                        Caso{"110008", "True", "101|100.0000|1500.00|15.0000000"}}) {
+  // summed, the second row's situations and rates are the item's; grouped, the first row keeps
+  // them (ICMS 000 at 12 % on the rows' summed base and value)
+  for (const Caso &c : {Caso{"110007", "False", "101|300.0000|1500.00|5.0000000", "060|0.0000|1000.00|0.00"},
+                        Caso{"110008", "True", "101|100.0000|1500.00|15.0000000", "000|12.0000|1000.00|120.00"}}) {
     SCOPED_TRACE(c.nNF);
     const QString chave = Autoriza(c.nNF);
     Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
@@ -188,17 +190,17 @@ TEST_F(MapeamentoXml, RowsOfOneMaterialMergeIntoOneItem) {
       t.RxMemoryData->FieldByName("AgruparMaterial")->SetAsString(c.agrupa);
       t.RxMemoryData->Post();
       // a quantity that differs from the document's is a divergence the closing tells the clerk
-      // (and the grouped item, which carries no ICMS rate, does not pass the closing's tax check)
       if (QString(c.agrupa) == "True")
-        dialogs.Answer(mrOk, "Não pode utilizar esta CFOP")
-            .Answer(mrOk, "Não pode utilizar esta CFOP")
-            .Answer(mrOk, "A alíquota de ICMS deve ser maior que zero. Por favor verifique!");
-      dialogs.Answer(mrOk, QString("Documento ") + c.nNF + " - ");
+        dialogs.Answer(mrOk, "Não pode utilizar esta CFOP").Answer(mrOk, "Não pode utilizar esta CFOP");
+      dialogs.Answer(mrOk, QString("Documento ") + c.nNF + " - Dados Importados com sucesso.");
       dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
       Clica(t.B_Grava);
     });
     EXPECT_EQ(falhas, QStringList());
     EXPECT_EQ(Itens(chave, "i.codigo_material, i.quantidade, i.valor_mercadoria, i.valor_unitario_item"), c.item);
+    EXPECT_EQ(Itens(chave, "i.codigo_situacao_tributaria, i.aliquota_icms_nfe, i.base_calculo_icms, i.valor_icms_nfe"),
+              c.icms);
+    EXPECT_EQ(Nota(chave, "situacao"), "F");
   }
 }
 
@@ -681,6 +683,99 @@ TEST_F(MapeamentoXml, LinkedOrdersProposeTheSplitsOfADirectMaterialAndAreDeliver
             "2026/110911");
 }
 
+// Listed orders propose each row's warehouse and direct application: a direct order by its item
+// ("A" applied, "E" stocked, its own warehouse), any other by the purchase request behind the
+// item (type 2 applied); the material's own where the order says nothing. Over the whole grid
+// (the orders' refresh) a warehouse of another company is not taken; a material typed in takes
+// what it finds. The material's button also makes a row direct for a type-2 request in the
+// supplier's listed orders.
+TEST_F(MapeamentoXml, ListedOrdersProposeTheWarehouseAndDirectApplication) {
+  db.Exec("update kovra_mat.material set codigo_almoxarifado = 91001 where codigo_material in (101, 102);"
+          "insert into kovra_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) values "
+          "(91671, 'ALMOXARIFADO DA DESOSSA', 1), (91672, 'ALMOXARIFADO DA EXPEDICAO', 1);"
+          "insert into kovra_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, "
+          "codigo_fornecedor, data_emissao, previsao_entrega, valor_total, codigo_indice, enviada, aprovado, "
+          "ano_processo, numero_processo, direta) values (2026, 110921, 'OC-110921', 1, 100001, current_date - 10, "
+          "current_date - 2, 1000, 1, 1, 'S', 2026, 110921, 0);"
+          "insert into kovra_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, "
+          "codigo_unidade_medida, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) values "
+          "(110921, 2026, 110921, 101, 'KG', 200, 0, 5, 1000, 1);"
+          "insert into kovra_mat.solicitacao_compra (id_solicitacao_compra, ano_processo, numero_processo, "
+          "id_item_compra, codigo_material, tipo, codigo_almoxarifado) values "
+          "(110921, 2026, 110921, 110921, 101, 2, 91671), (110922, 2026, 110921, null, 102, 2, null)");
+  const QString chave = Autoriza("110020");
+  Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    Categoria(t, "110001");
+    const auto linha = [&](const char *material) {
+      EXPECT_TRUE(t.RxMemoryData->Locate("ProdutoPara", material));
+      return t.RxMemoryData->FieldByName("CodigoAlmoxarifado")->AsString() + "|" +
+             t.RxMemoryData->FieldByName("AplicacaoDireta")->AsString();
+    };
+    EXPECT_EQ(linha("101"), "91001|0");
+    // the order added: its request's warehouse, applied
+    Escolhe("Documento", "OC-110921");
+    Clica(t.b_add_ordem);
+    EXPECT_EQ(linha("101"), "91671|1");
+
+    struct Caso {
+      const char *passo;
+      int direta;
+      const char *tipoItem, *almoxItem, *tipoSolicitacao, *almoxSolicitacao;
+      bool todaGrade;
+      const char *esperado;
+    };
+    const Caso casos[] = {
+        {"request of stock", 0, "null", "null", "1", "null", true, "91001|0"},
+        {"no request", 0, "null", "null", nullptr, nullptr, true, "91001|0"},
+        {"direct order, applied", 1, "'A'", "91671", "1", "null", false, "91671|1"},
+        {"direct order, stocked", 1, "'E'", "null", "2", "91671", false, "91001|0"},
+        {"direct order, neither", 1, "null", "null", "2", "91671", false, "91001|0"},
+        {"another company's, refreshed", 1, "'A'", "91002", "1", "null", true, "91672|1"},
+        {"another company's, typed", 1, "'A'", "91002", "1", "null", false, "91002|1"},
+    };
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(c.passo);
+      db.Exec(QString("update kovra_mat.ordem_compra set direta = %1 where numero_ordem_compra = 110921;"
+                      "update kovra_mat.item_compra set tipo_aplicacao = %2, codigo_almoxarifado = %3 where "
+                      "id_item_compra = 110921;")
+                  .arg(c.direta)
+                  .arg(c.tipoItem, c.almoxItem) +
+              (c.tipoSolicitacao ? QString("update kovra_mat.solicitacao_compra set id_item_compra = 110921, tipo = %1, "
+                                           "codigo_almoxarifado = %2 where id_solicitacao_compra = 110921")
+                                       .arg(c.tipoSolicitacao, c.almoxSolicitacao)
+                                 : QString("update kovra_mat.solicitacao_compra set id_item_compra = null where "
+                                           "id_solicitacao_compra = 110921")));
+      ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoPara", "101"));
+      t.RxMemoryData->Edit();
+      t.RxMemoryData->FieldByName("CodigoAlmoxarifado")->SetAsFloat(91672);
+      t.RxMemoryData->Post();
+      if (c.todaGrade) {
+        t.AtualizaItensMapeados();
+      } else {
+        // the clerk types the code again
+        t.RxMemoryData->Edit();
+        t.RxMemoryData->FieldByName("ProdutoPara")->SetAsString("");
+        t.RxMemoryData->FieldByName("ProdutoPara")->SetAsString("101");
+        if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
+      }
+      EXPECT_EQ(linha("101"), c.esperado);
+    }
+
+    // the material's button: 102 is a stock material, but a type-2 request of the listed order's
+    // process asks for it
+    ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoPara", "102"));
+    EXPECT_EQ(linha("102"), "91001|0");
+    Escolhe5("Código Material", 102);
+    auto *botao = static_cast<TcxButtonEditProperties *>(
+        t.cxGrid1DBBandedTableView1->ColumnByFieldName("ProdutoPara")->Properties());
+    Application->Invoke(&t, [&] { botao->OnButtonClick(nullptr, 0); });
+    EXPECT_EQ(t.RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger(), 1);
+    EXPECT_TRUE(t.GBDistribuicao->Visible());
+    t.RxMemoryData->Cancel();
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
+
 // A category that demands cattle orders, or occurrence reports: the import refuses without one,
 // and writes the chosen ones with the invoice.
 TEST_F(MapeamentoXml, CattleOrdersAndOccurrenceReportsAreTiedToTheInvoice) {
@@ -716,33 +811,61 @@ TEST_F(MapeamentoXml, CattleOrdersAndOccurrenceReportsAreTiedToTheInvoice) {
                       "n.chave_acesso_nfe = '" + gado + "'"),
             "102501");
 
+  // the reports: the clerk's financial rule goes with the invoice, but a return of an order paid
+  // by card (the demo's card species 99001) is refunded whatever was chosen
   db.Exec("update kovra_mat.categoria_nota_entrada set exige_ordem_compra_animais = 0, solicitar_boletim_ocorrencia = 1 "
-          "where sequencial_categoria_entrada = 110001");
-  const QString bo = Autoriza("110016");
-  Entrega(bo, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
-    Categoria(t, "110001");
-    EXPECT_TRUE(t.gbBoletimOcorrencia->Visible());
-    // a report of a return already booked ('R') is not offered
-    QStringList oferecidos;
-    dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &form) {
-      auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
-      oferecidos = Coluna(p.Query, "Número");
-      if (p.Query->Locate("Número", 110931)) Clica(p.B_OK);
+          "where sequencial_categoria_entrada = 110001;"
+          "insert into kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, "
+          "data_emissao, id_especie_cobranca, situacao) values (110935, 1, 120005, 1, current_date - 6, 99001, 'F');"
+          "insert into kovra_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, data, "
+          "codigo_cliente, codigo_empresa, operacao, nota_entrada) values (110935, 110935, current_date, 120005, 1, "
+          "'I', 0);"
+          "insert into kovra_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, sequencial_pedido, "
+          "id_boletim_ocorrencia_dev, quantidade) values (110935, 110935, 110935, 1)");
+  struct Caso {
+    const char *nNF;
+    int boletim;
+    const char *regra;
+  };
+  for (const Caso &c : {Caso{"110016", 110931, "C"}, Caso{"110019", 110935, "R"}}) {
+    SCOPED_TRACE(c.nNF);
+    const QString bo = Autoriza(c.nNF);
+    Entrega(bo, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+      Categoria(t, "110001");
+      EXPECT_TRUE(t.gbBoletimOcorrencia->Visible());
+      // a report of a return already booked ('R') is not offered
+      QStringList oferecidos;
+      dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &form) {
+        auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+        oferecidos = Coluna(p.Query, "Número");
+        if (p.Query->Locate("Número", c.boletim)) Clica(p.B_OK);
+      });
+      Clica(t.btnAdicionaBO);
+      EXPECT_FALSE(oferecidos.contains("110933"));
+      EXPECT_EQ(Coluna(t.RxMemoryBO, "TIPO_DEVOLUCAO"), QStringList{"Integral"});
+      // the rule's box shows from the configured start of the new return rule (the demo's)
+      EXPECT_TRUE(t.GRB_RegraFinanceira->Visible());
+      t.cxDB_RegraFinanceira->SetItemIndex(1);
+      if (c.boletim == 110931) {
+        t.SetBounds(0, 0, 1280, 760);
+        Grab(&t, "mapeamento_v3_boletim_ocorrencia");
+      }
+      // (the header, left on the first return, tells the second's divergences as it closes it)
+      if (c.boletim == 110935)
+        dialogs.Answer(mrOk, "Não pode utilizar esta CFOP").Answer(mrOk, "Não pode utilizar esta CFOP");
+      dialogs.Answer(mrOk, QString("Documento ") + c.nNF + " - Dados Importados com sucesso.");
+      dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+      Clica(t.B_Grava);
     });
-    Clica(t.btnAdicionaBO);
-    EXPECT_FALSE(oferecidos.contains("110933"));
-    EXPECT_EQ(Coluna(t.RxMemoryBO, "TIPO_DEVOLUCAO"), QStringList{"Integral"});
-    t.SetBounds(0, 0, 1280, 760);
-    Grab(&t, "mapeamento_v3_boletim_ocorrencia");
-    dialogs.Answer(mrOk, "Documento 110016 - ");
-    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
-    Clica(t.B_Grava);
-  });
-  EXPECT_EQ(falhas, QStringList());
-  EXPECT_EQ(Committed("select concat_ws('|', b.nota_entrada, b.sequencial_nota_entrada = n.sequencial_nota_entrada) from "
-                      "kovra_ven.boletim_ocorrencia_dev b, kovra_mat.nota_entrada n where b.id_boletim_ocorrencia_dev = "
-                      "110931 and n.chave_acesso_nfe = '" + bo + "'"),
-            "1|t");
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(Committed(QString("select concat_ws('|', b.nota_entrada, b.sequencial_nota_entrada = "
+                                "n.sequencial_nota_entrada, n.regra_financeira_devolucao, n.situacao) from "
+                                "kovra_ven.boletim_ocorrencia_dev b, kovra_mat.nota_entrada n where "
+                                "b.id_boletim_ocorrencia_dev = %1 and n.chave_acesso_nfe = '")
+                            .arg(c.boletim) +
+                        bo + "'"),
+              QString("1|t|") + c.regra + "|F");
+  }
 }
 
 // Several open advances of the supplier: the dialog adds the settled ones the invoice can take,

@@ -1179,6 +1179,71 @@ TEST_F(MultiCTe, ACTe400FromItsFileIsMappedOnTheFreightCategoryAndImported) {
             "2");
 }
 
+// A carrier's CT-e 3.00 (valid against its published schema) picked as a file in "Dados XML":
+// the third-generation screen maps its freight row on the freight category and imports it.
+TEST_F(MultiCTe, ACTe300FromAFileInDadosXmlIsImportedByTheThirdScreen) {
+  const QString cte = AutorizaCTe("5731");
+  const QString xml = Leiaute300(Arquivo(programa.filePath("xml/" + cte + "-cte.xml")));
+  EXPECT_EQ(XmllintSchema(xml.toUtf8(), "cte300/procCTe_v3.00.xsd"), "");
+  QTemporaryDir pasta;
+  QFile arquivo(pasta.filePath(cte + "-cte.xml"));
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write(xml.toUtf8());
+  arquivo.close();
+  // the carrier's supplier row, and the two notes the CT-e carries, entered and authorised
+  db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
+          "(110982, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO');"
+          "insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, "
+          "situacao, valor_total, chave_acesso_nfe) values (110982, 1, 1002, '1', current_date, 'I', 1500, '" +
+          DemoNFeKey("1002") + "');"
+          "insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+          "codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, valor_total, situacao, origem, "
+          "codigo_indice, importada, chave_acesso_nfe) values (110982, 1, 1001, '1', 'NFe', 100001, 110001, "
+          "current_date, current_date, 1500, 'F', 'M', 1, 1, '" + DemoNFeKey("1001") + "')");
+  QString leiaute;
+  dialogs.OnModal("F_Dados_XML_Novo", [&](TForm &f) {
+    auto &d = static_cast<TF_Dados_XML_Novo &>(f);
+    d.RGPTIPO->SetItemIndex(1);
+    d.rdgTipoDocumentoClick(d.RGPTIPO);
+    d.edt_ChaveAcesso->SetText(arquivo.fileName());
+    dialogs.OnModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](TForm &m) {
+      auto &t = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &>(m);
+      EXPECT_EQ(t.Caption(), "Importação de XML CTe 3.00 e NFe 4.00");
+      EXPECT_EQ(Coluna(t.RxMemoryDocRelacionados, "tipo_doc"), (QStringList{"Entrada", "Saida"}));
+      t.edt_Data->SetDate(QDate::currentDate());
+      t.edt_CategoriaEntrada->SetText("110002");
+      Application->Invoke(&t, [&] { t.edt_CategoriaEntradaExit(t.edt_CategoriaEntrada); });
+      EXPECT_EQ(Coluna(t.RxMemoryData, "ProdutoPara"), QStringList{"25001"});
+      dialogs.Answer(mrOk, "Documento 5731 - Dados Importados com sucesso.");
+      dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+      Clica(t.B_Grava);
+    });
+    Clica(d.B_Importa);
+    d.B_Sair->Click();
+  });
+  Clica(browser->btnDadosXml);
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(Committed("select concat_ws('|', especie, codigo_fornecedor, sequencial_categoria_entrada, valor_total, "
+                      "situacao, tipo_frete, length(arquivo_xml) > 5000) from kovra_mat.nota_entrada where "
+                      "chave_acesso_nfe = '" + cte + "'"),
+            "CTe|110982|110002|350.00|F|C|t");
+  EXPECT_EQ(Committed("select string_agg(concat_ws('|', i.codigo_material, i.quantidade, i.valor_total, "
+                      "i.codigo_natureza_operacao, i.base_calculo_icms), ',') from kovra_mat.item_entrada i join "
+                      "kovra_mat.nota_entrada n on n.sequencial_nota_entrada = i.sequencial_nota_entrada where "
+                      "n.chave_acesso_nfe = '" + cte + "'"),
+            "25001|1.0000|350.00|2102.0|350.00");
+  EXPECT_EQ(Committed("select string_agg(t.numero_titulo || ':' || t.valor, ',') from kovra_fin.titulo_pagar t join "
+                      "kovra_mat.nota_entrada n on n.sequencial_nota_entrada = t.sequencial_nota_entrada where "
+                      "n.chave_acesso_nfe = '" + cte + "'"),
+            "5731-1:350.00");
+  // (neither is an electronic document of the company's own registry: both are kept as informed, 'I')
+  EXPECT_EQ(Committed("select string_agg(concat_ws('|', d.tipo, d.chave_acesso), ',' order by d.chave_acesso) from "
+                      "kovra_mat.nota_entrada_documentos d join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
+                      "d.sequencial_nota_entrada where n.chave_acesso_nfe = '" + cte + "'"),
+            "I|" + DemoNFeKey("1001") + ",I|" + DemoNFeKey("1002"));
+}
+
 TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog) {
   const QString cte = AutorizaCTe("5801"), complemento = AutorizaCTe("5802");
   const QString xml = Arquivo(programa.filePath("xml/" + cte + "-cte.xml"));
