@@ -873,6 +873,68 @@ TEST_F(Filial2, UmaNotaEmDigitacaoEUmCancelamentoEmAndamentoNoMultiCTe) {
   });
 }
 
+// The branch's load list 160003 of three notes in typing: "&eDoc" has the document manager
+// authorise them first (its fiscal engine signs them with the branch's certificate, the tax
+// authority authorises them), then "&Multi CTe" sends them as one cargo and "Resolve" brings
+// back a CT-e per note and the MDF-e.
+TEST_F(Filial2, AutorizaNoEDocEEnviaAoMultiCTe) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  std::static_pointer_cast<FakeManagerEdoc>(sandbox.at("managerdoc"))
+      ->UseFiscalEngine({programa.filePath("nfeConfig.ini"), "11222333000262", "MT", certs.a1, certs.password, {}, {},
+                         {}, {}});
+  Caminha([this](Clerk &c) {
+    const QString edoc = "F_eDoc", tela = "F_MultiCTe";
+    const QString situacoes = "select string_agg(situacao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal "
+                              "where id_nota_fiscal between 160031 and 160033";
+    c.Step("multicte-160003-edoc");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", Filial);
+    ListaTodos(c);
+    Marca(c, "160003");
+    c.Click(Fat, "b_eDoc");
+    c.Window(edoc);
+    c.SeeInGrid(edoc, "GridRomaneio", "Número", "160033");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco(situacoes) == "A,A,A"; }, "as notas do romaneio 160003 autorizadas", 90000);
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal where id_nota_fiscal between 160031 and 160033 "
+                    "and arquivo_nfe like '%<nfeProc%<cStat>100</cStat>%'"),
+              "3");
+    c.Grab();
+    c.WaitFor([&] { return c.Enabled(edoc, "btnEnvia"); }, "o fim do envio", 60000);
+    c.Close(edoc);
+    c.Gone(edoc);
+
+    c.Step("multicte-160003-envia");
+    ListaTodos(c);
+    Marca(c, "160003");
+    c.Click(Fat, "b_MultiCTe");
+    c.Window(tela);
+    c.Click(tela, "btnEnviarNFe");
+    c.WaitFor([&] { return c.Text(tela, "btnEnviarNFe") == "Reenvia"; }, "a carga enviada", 60000);
+    c.Step("multicte-160003-resolve");
+    c.Click(tela, "btnResolveNFe");
+    c.WaitFor([&] { return c.Enabled(tela, "btnVisualizaMDFe"); }, "o MDF-e da carga", 90000);
+    c.WaitFor([&] { return c.Enabled(tela, "btnResolveNFe"); }, "o fim do Resolve", 90000);
+    EXPECT_EQ(Banco("select string_agg(cte_situacao || integrado, ',' order by sequencial_pedido) "
+                    "from kovra_ven.item_multicte where sequencial_romaneio = 160003"),
+              "A1,A1,A1")
+        << c.Text(tela, "reLog").toStdString();
+    EXPECT_EQ(Banco("select mdfe_situacao from kovra_ven.romaneio_multicte where sequencial_romaneio = 160003"), "A");
+    // the demo's automatic entry taxes are off: the first CT-e goes on the manifest list with
+    // the reason the import stopped, shown in red
+    EXPECT_EQ(Banco("select string_agg(coalesce(cte_log_erros, '-'), ' | ' order by sequencial_pedido) "
+                    "from kovra_ven.item_multicte where sequencial_romaneio = 160003"),
+              "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte | - | -");
+    EXPECT_EQ(Banco("select count(*) from kovra_fis.mde_consultaretorno m join kovra_ven.item_multicte i "
+                    "on i.cte_chave_acesso = m.chave where i.sequencial_romaneio = 160003"),
+              "1");
+    EXPECT_TRUE(c.Text(tela, "reLog").contains("Houveram inconsistências na importação da Nota Fiscal de Entrada."));
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+  });
+}
+
 // The branch's resolved load list 160005: the carrier's three CT-e and the MDF-e came back
 // with their DACTE and DAMDFE; "Imprimir" prints the marked notes' CT-e merged into one
 // document, then the MDF-e's; "Resolve" again finds the same documents at the service.
