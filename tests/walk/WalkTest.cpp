@@ -163,6 +163,16 @@ const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 0
               Agro = "( 03) AGROCENTER INSUMOS AGRICOLAS LTDA",
               Sudoeste = "( 75) FRIGOVALE CARNES DO SUDOESTE LTDA";
 
+// The branch's invoicing screen of today, its load list ticked and its "&Multi CTe" opened.
+void AbreMultiCTe(Clerk &c, const QString &romaneio) {
+  c.Menu("executa_faturamento");
+  c.Choose(Fat, "combo_empresas", Filial);
+  ListaTodos(c);
+  Marca(c, romaneio);
+  c.Click(Fat, "b_MultiCTe");
+  c.Window("F_MultiCTe");
+}
+
 // The load lists the README walks through, on today's invoicing screen of their company,
 // each under the situation it is in.
 TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
@@ -783,12 +793,7 @@ TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
   Caminha([this](Clerk &c) {
     const QString tela = "F_MultiCTe";
     c.Step("multicte-160001");
-    c.Menu("executa_faturamento");
-    c.Choose(Fat, "combo_empresas", Filial);
-    ListaTodos(c);
-    Marca(c, "160001");
-    c.Click(Fat, "b_MultiCTe");
-    c.Window(tela);
+    AbreMultiCTe(c, "160001");
     EXPECT_EQ(c.Text(tela, "btnEnviarNFe"), "Envia");
     c.Grab();
 
@@ -830,12 +835,7 @@ TEST_F(Filial2, UmaNotaEmDigitacaoEUmCancelamentoEmAndamentoNoMultiCTe) {
   Caminha([&](Clerk &c) {
     const QString tela = "F_MultiCTe";
     c.Step("multicte-160002-em-digitacao");
-    c.Menu("executa_faturamento");
-    c.Choose(Fat, "combo_empresas", Filial);
-    ListaTodos(c);
-    Marca(c, "160002");
-    c.Click(Fat, "b_MultiCTe");
-    c.Window(tela);
+    AbreMultiCTe(c, "160002");
     c.Click(tela, "btnEnviarNFe");
     c.WaitFor([&] { return c.Text(tela, "reLog").contains("Para o envio do Multi CTe todas as notas"); },
               "a recusa da nota em digitação", 60000);
@@ -946,12 +946,7 @@ TEST_F(Filial2, ImprimeOsDocumentosDoRomaneioResolvidoNoMultiCTe) {
     const QString emitidas = Banco(chaves);
     ASSERT_EQ(emitidas.split(',').size(), 3);
     c.Step("multicte-160005-resolvido");
-    c.Menu("executa_faturamento");
-    c.Choose(Fat, "combo_empresas", Filial);
-    ListaTodos(c);
-    Marca(c, "160005");
-    c.Click(Fat, "b_MultiCTe");
-    c.Window(tela);
+    AbreMultiCTe(c, "160005");
     EXPECT_EQ(c.Text(tela, "btnEnviarNFe"), "Reenvia");
     EXPECT_TRUE(c.Enabled(tela, "btnImprimeCTe"));
     EXPECT_TRUE(c.Enabled(tela, "btnImprimeMDFe"));
