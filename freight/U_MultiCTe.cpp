@@ -322,6 +322,8 @@ TF_MultiCTe::TF_MultiCTe(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   grdNotas = CreateControl<TcxGrid>(this, this, "grdNotas");
   grdNotas->SetAlign(alClient);
   viewNotas = CreateControl<TcxGridDBBandedTableView>(this, grdNotas, "viewNotas");
+  // the view is laid out once, when its bands, columns and check box are all there
+  viewNotas->BeginUpdate();
   viewNotas->SetDataSource(DS_NotasFiscais);
   viewNotas->SetGroupByBox(false);
   grdNotas->Levels()->Add()->SetGridView(viewNotas);
@@ -343,12 +345,13 @@ TF_MultiCTe::TF_MultiCTe(TComponent *AOwner) : TF_Single_Form5(AOwner) {
                                     {"CTE_NUMERO", "CTe", 1, 70},
                                     {"DESCRICAO_CTE_SITUACAO", "Situação CTe", 1, 100}};
   int posicao = 0;
-  viewNotas->BeginUpdate();
-  for (const TColuna &c : colunas)
-    viewNotas->CreateColumn(QString("viewNotas") + c.campo, c.campo, c.titulo, c.largura)->SetBandIndex(c.banda, posicao++);
-  viewNotas->EndUpdate();
-  for (const TColuna &c : colunas) viewNotas->ColumnByFieldName(c.campo)->SetReadOnly(QString(c.campo) != "SEL");
+  for (const TColuna &c : colunas) {
+    TColumn *coluna = viewNotas->CreateColumn(QString("viewNotas") + c.campo, c.campo, c.titulo, c.largura);
+    coluna->SetBandIndex(c.banda, posicao++);
+    coluna->SetReadOnly(QString(c.campo) != "SEL");
+  }
   viewNotas->ColumnByFieldName("SEL")->SetCheckBox("1", "0");
+  viewNotas->EndUpdate();
 
   B_Localiza->OnClick = [this](TComponent *s) { B_LocalizaClick(s); };
   btnEnviarNFe->OnClick = [this](TComponent *s) { btnEnviarNFeClick(s); };

@@ -171,11 +171,17 @@ INSERT INTO kovra_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequ
     protocolo_integracao_carga, token_nf)
   SELECT 160050 + n, 160005, 160050 + n, 1, 160600051 + n, 160600051, 'NF16060005' || n FROM generate_series(1, 3) n;
 
--- Load list 160003: three sales in typing like the document manager's load list 29200 (to
--- ATACADAO CENTRO OESTE, client 1002), which "&eDoc" authorises before "&Multi CTe" sends them.
+-- Load list 160003: three sales in typing like the document manager's load list 29200, which
+-- "&eDoc" authorises before "&Multi CTe" sends them. Their NF-e go to the note's recipient,
+-- ATACADAO CENTRO OESTE's entity 2, so the orders are of a client of the same CNPJ (160004,
+-- a copy of client 1002, whose CNPJ differs from the entity's, under a name of its own).
+INSERT INTO kovra_fin.cliente SELECT (jsonb_populate_record(NULL::kovra_fin.cliente, to_jsonb(c) ||
+    jsonb_build_object('codigo_cliente', 160004, 'cgc', e.cpf_cnpj, 'id_entidade', e.id_entidade,
+                       'razao_social', 'ATACADAO C. OESTE - ENTIDADE 2', 'nome_fantazia', 'ATACADAO CUIABA'))).*
+  FROM kovra_fin.cliente c JOIN kovra_ven.entidade e ON e.id_entidade = 2 WHERE c.codigo_cliente = 1002;
 INSERT INTO kovra_ven.pedido SELECT (jsonb_populate_record(NULL::kovra_ven.pedido, to_jsonb(p) ||
     jsonb_build_object('sequencial_pedido', 160030 + n, 'numero_pedido', 160030 + n, 'sequencial_romaneio', 160003,
-                       'ordem_carregamento', n, 'situacao', 'F', 'expedido', 1))).*
+                       'codigo_cliente', 160004, 'ordem_carregamento', n, 'situacao', 'F', 'expedido', 1))).*
   FROM kovra_ven.pedido p, generate_series(1, 3) n WHERE p.sequencial_pedido = 29200;
 INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso,
     codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario, expedido)
@@ -188,7 +194,7 @@ UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingen
  WHERE id_nota_fiscal BETWEEN 160031 AND 160033;
 INSERT INTO kovra_mat.nota_saida SELECT (jsonb_populate_record(NULL::kovra_mat.nota_saida, to_jsonb(s) ||
     jsonb_build_object('sequencial_nota_saida', 160030 + n, 'nota_saida', 160030 + n, 'id_nota_fiscal', 160030 + n,
-                       'sequencial_romaneio', 160003, 'sequencial_pedido', 160030 + n,
+                       'sequencial_romaneio', 160003, 'sequencial_pedido', 160030 + n, 'codigo_cliente', 160004,
                        'data_saida', trunc(oracle.sysdate())))).*
   FROM kovra_mat.nota_saida s, generate_series(1, 3) n WHERE s.sequencial_nota_saida = 29200;
 INSERT INTO kovra_nfe.item_nota_fiscal SELECT (jsonb_populate_record(NULL::kovra_nfe.item_nota_fiscal, to_jsonb(i) ||

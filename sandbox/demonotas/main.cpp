@@ -14,13 +14,15 @@
 #include "FakeTransportServices.h"
 #include "NotasDemo.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTextStream>
 #include <stdexcept>
 
 int main(int argc, char **argv) {
-  QCoreApplication app(argc, argv);
+  // the carrier's DACTE and DAMDFE are drawn, which takes fonts: a GUI application without a screen
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   const QStringList a = app.arguments();
   QTextStream erro(stderr);
   if (a.size() != 13) {

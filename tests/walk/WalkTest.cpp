@@ -164,6 +164,16 @@ const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 0
               Agro = "( 03) AGROCENTER INSUMOS AGRICOLAS LTDA",
               Sudoeste = "( 75) FRIGOVALE CARNES DO SUDOESTE LTDA";
 
+// The branch's invoicing screen of today, its load list ticked and its "&Multi CTe" opened.
+void AbreMultiCTe(Clerk &c, const QString &romaneio) {
+  c.Menu("executa_faturamento");
+  c.Choose(Fat, "combo_empresas", Filial);
+  ListaTodos(c);
+  Marca(c, romaneio);
+  c.Click(Fat, "b_MultiCTe");
+  c.Window("F_MultiCTe");
+}
+
 // The load lists the README walks through, on today's invoicing screen of their company,
 // each under the situation it is in.
 TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
@@ -784,12 +794,7 @@ TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
   Caminha([this](Clerk &c) {
     const QString tela = "F_MultiCTe";
     c.Step("multicte-160001");
-    c.Menu("executa_faturamento");
-    c.Choose(Fat, "combo_empresas", Filial);
-    ListaTodos(c);
-    Marca(c, "160001");
-    c.Click(Fat, "b_MultiCTe");
-    c.Window(tela);
+    AbreMultiCTe(c, "160001");
     EXPECT_EQ(c.Text(tela, "btnEnviarNFe"), "Envia");
     c.Grab();
 
@@ -831,12 +836,7 @@ TEST_F(Filial2, UmaNotaEmDigitacaoEUmCancelamentoEmAndamentoNoMultiCTe) {
   Caminha([&](Clerk &c) {
     const QString tela = "F_MultiCTe";
     c.Step("multicte-160002-em-digitacao");
-    c.Menu("executa_faturamento");
-    c.Choose(Fat, "combo_empresas", Filial);
-    ListaTodos(c);
-    Marca(c, "160002");
-    c.Click(Fat, "b_MultiCTe");
-    c.Window(tela);
+    AbreMultiCTe(c, "160002");
     c.Click(tela, "btnEnviarNFe");
     c.WaitFor([&] { return c.Text(tela, "reLog").contains("Para o envio do Multi CTe todas as notas"); },
               "a recusa da nota em digitação", 60000);
@@ -874,6 +874,68 @@ TEST_F(Filial2, UmaNotaEmDigitacaoEUmCancelamentoEmAndamentoNoMultiCTe) {
   });
 }
 
+// The branch's load list 160003 of three notes in typing: "&eDoc" has the document manager
+// authorise them first (its fiscal engine signs them with the branch's certificate, the tax
+// authority authorises them), then "&Multi CTe" sends them as one cargo and "Resolve" brings
+// back a CT-e per note and the MDF-e.
+TEST_F(Filial2, AutorizaNoEDocEEnviaAoMultiCTe) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  std::static_pointer_cast<FakeManagerEdoc>(sandbox.at("managerdoc"))
+      ->UseFiscalEngine({programa.filePath("nfeConfig.ini"), "11222333000262", "MT", certs.a1, certs.password, {}, {},
+                         {}, {}});
+  Caminha([this](Clerk &c) {
+    const QString edoc = "F_eDoc", tela = "F_MultiCTe";
+    const QString situacoes = "select string_agg(situacao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal "
+                              "where id_nota_fiscal between 160031 and 160033";
+    c.Step("multicte-160003-edoc");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", Filial);
+    ListaTodos(c);
+    Marca(c, "160003");
+    c.Click(Fat, "b_eDoc");
+    c.Window(edoc);
+    c.SeeInGrid(edoc, "GridRomaneio", "Número", "160033");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco(situacoes) == "A,A,A"; }, "as notas do romaneio 160003 autorizadas", 90000);
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal where id_nota_fiscal between 160031 and 160033 "
+                    "and arquivo_nfe like '%<nfeProc%<cStat>100</cStat>%'"),
+              "3");
+    c.Grab();
+    c.WaitFor([&] { return c.Enabled(edoc, "btnEnvia"); }, "o fim do envio", 60000);
+    c.Close(edoc);
+    c.Gone(edoc);
+
+    c.Step("multicte-160003-envia");
+    ListaTodos(c);
+    Marca(c, "160003");
+    c.Click(Fat, "b_MultiCTe");
+    c.Window(tela);
+    c.Click(tela, "btnEnviarNFe");
+    c.WaitFor([&] { return c.Text(tela, "btnEnviarNFe") == "Reenvia"; }, "a carga enviada", 60000);
+    c.Step("multicte-160003-resolve");
+    c.Click(tela, "btnResolveNFe");
+    c.WaitFor([&] { return c.Enabled(tela, "btnVisualizaMDFe"); }, "o MDF-e da carga", 90000);
+    c.WaitFor([&] { return c.Enabled(tela, "btnResolveNFe"); }, "o fim do Resolve", 90000);
+    EXPECT_EQ(Banco("select string_agg(cte_situacao || integrado, ',' order by sequencial_pedido) "
+                    "from kovra_ven.item_multicte where sequencial_romaneio = 160003"),
+              "A1,A1,A1")
+        << c.Text(tela, "reLog").toStdString();
+    EXPECT_EQ(Banco("select mdfe_situacao from kovra_ven.romaneio_multicte where sequencial_romaneio = 160003"), "A");
+    // the demo's automatic entry taxes are off: the first CT-e goes on the manifest list with
+    // the reason the import stopped, shown in red
+    EXPECT_EQ(Banco("select string_agg(coalesce(cte_log_erros, '-'), ' | ' order by sequencial_pedido) "
+                    "from kovra_ven.item_multicte where sequencial_romaneio = 160003"),
+              "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte | - | -");
+    EXPECT_EQ(Banco("select count(*) from kovra_fis.mde_consultaretorno m join kovra_ven.item_multicte i "
+                    "on i.cte_chave_acesso = m.chave where i.sequencial_romaneio = 160003"),
+              "1");
+    EXPECT_TRUE(c.Text(tela, "reLog").contains("Houveram inconsistências na importação da Nota Fiscal de Entrada."));
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+  });
+}
+
 // The branch's resolved load list 160005: the carrier's three CT-e and the MDF-e came back
 // with their DACTE and DAMDFE; "Imprimir" prints the marked notes' CT-e merged into one
 // document, then the MDF-e's; "Resolve" again finds the same documents at the service.
@@ -885,12 +947,7 @@ TEST_F(Filial2, ImprimeOsDocumentosDoRomaneioResolvidoNoMultiCTe) {
     const QString emitidas = Banco(chaves);
     ASSERT_EQ(emitidas.split(',').size(), 3);
     c.Step("multicte-160005-resolvido");
-    c.Menu("executa_faturamento");
-    c.Choose(Fat, "combo_empresas", Filial);
-    ListaTodos(c);
-    Marca(c, "160005");
-    c.Click(Fat, "b_MultiCTe");
-    c.Window(tela);
+    AbreMultiCTe(c, "160005");
     EXPECT_EQ(c.Text(tela, "btnEnviarNFe"), "Reenvia");
     EXPECT_TRUE(c.Enabled(tela, "btnImprimeCTe"));
     EXPECT_TRUE(c.Enabled(tela, "btnImprimeMDFe"));
