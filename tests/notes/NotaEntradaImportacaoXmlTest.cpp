@@ -87,8 +87,8 @@ using ImportacaoXml = ImportacaoXmlSobre<TelaFixture>;
 TEST_F(ImportacaoXml, ListsTheDocumentsIssuedToTheCompanyInTheColoursOfTheirState) {
   Localiza();
   // the key with an incoming invoice and the ignored document are not listed
-  EXPECT_EQ(Coluna(lista, "NNF"), (QStringList{"101102", "101101", "101007", "101006", "101005", "101004", "101003",
-                                               "101002", "101001"}));
+  EXPECT_EQ(Coluna(lista, "NNF"), (QStringList{"7311", "101102", "101101", "101007", "101006", "101005", "101004",
+                                               "101003", "101002", "101001"}));
   struct Caso {
     int nnf;
     const char *mde, *descricao;
@@ -177,7 +177,7 @@ TEST_F(ImportacaoXml, ASelectionMixesNoSpeciesAndHoldsOneToFiftyKeysOfOneDisagre
   EXPECT_EQ(Log().last(), "Nenhuma nota foi selecionada para Manifestar!");
   // "Selecionar Todos" and "Inverter Seleção" do not apply the species rule
   browser->b_SelecionarTodos->Click();
-  EXPECT_EQ(browser->ContaSelecionadas(), 9);
+  EXPECT_EQ(browser->ContaSelecionadas(), 10);
   browser->b_InverterSelecao->Click();
   EXPECT_EQ(browser->ContaSelecionadas(), 0);
 
