@@ -131,6 +131,24 @@ protected:
     EntregaMapeamento(g, e);
   }
 
+  // Every row of a carrier's CT-e mapped to the freight material 25001 (CFOP as given, ICMS 090,
+  // IPI 49, PIS/COFINS 70), and saved as the generation saves.
+  void MapeiaEGravaCte(TTela &t, TGeracaoMapeamento g, const QString &nCT, const char *cfop) {
+    for (t.RxMemoryData->First(); !t.RxMemoryData->Eof(); t.RxMemoryData->Next())
+      for (const auto &[f, v] : {std::pair{"ProdutoPara", "25001"}, {"CfopPara", cfop}, {"IcmsPara", "090"},
+                                 {"IpiPara", "49"}, {"CofinsPara", "70"}}) {
+        t.RxMemoryData->Edit();
+        t.RxMemoryData->FieldByName(f)->SetAsString(v);
+        if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
+      }
+    if (g == gmV2) {
+      Importa(t, nCT);
+      return;
+    }
+    dialogs.Answer(mrOk, "Dados Importados com sucesso.");
+    Clica(t.B_Grava);
+  }
+
   // The cost objects the save wrote for the invoice with the key: material, account, cost object, value.
   QString Custos(const QString &chave) {
     return Committed("select string_agg(concat_ws('|', o.codigo_material, o.codigo_empenho, o.codigo_objeto_custo, "
@@ -600,20 +618,8 @@ TEST_F(MapeamentoXmlAnteriores, TheOlderCtesRelatedNotesWithTheProducerNote) {
         if (!r("chaveacesso").isEmpty()) chaves << r("chaveacesso") + "|" + r("especie");
         else listadas << r("especie") + "|" + r("Mod") + "|" + r("Nota") + "|" + r("serie") + "|" + r("DataEmissao") + "|" + r("Valor");
       }
-      for (t.RxMemoryData->First(); !t.RxMemoryData->Eof(); t.RxMemoryData->Next())
-        // (the first generation asks a CFOP of the supplier's state, GO like the company's)
-        for (const auto &[f, v] : {std::pair{"ProdutoPara", "25001"}, {"CfopPara", c.g == gmV1 ? "1102" : "2102"},
-                                   {"IcmsPara", "090"}, {"IpiPara", "49"}, {"CofinsPara", "70"}}) {
-          t.RxMemoryData->Edit();
-          t.RxMemoryData->FieldByName(f)->SetAsString(v);
-          if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
-        }
-      if (c.g == gmV2) {
-        Importa(t, c.nCT);
-        return;
-      }
-      dialogs.Answer(mrOk, "Dados Importados com sucesso.");
-      Clica(t.B_Grava);
+      // (the first generation asks a CFOP of the supplier's state, GO like the company's)
+      MapeiaEGravaCte(t, c.g, c.nCT, c.g == gmV1 ? "1102" : "2102");
     });
     EXPECT_EQ(falhas, QStringList());
     QStringList esperadas;
@@ -662,18 +668,7 @@ TEST_F(MapeamentoXmlAnteriores, TheCtesLearnedParameterMapsTheNextOne) {
       ASSERT_EQ(t.RxMemoryData->RecordCount(), 1);
       mapeada = linha(t);
       // (the carrier's CT-e ends in SP: an interstate entry CFOP)
-      for (const auto &[f, v] : {std::pair{"ProdutoPara", "25001"}, {"CfopPara", "2102"}, {"IcmsPara", "090"},
-                                 {"IpiPara", "49"}, {"CofinsPara", "70"}}) {
-        t.RxMemoryData->Edit();
-        t.RxMemoryData->FieldByName(f)->SetAsString(v);
-        if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
-      }
-      if (c.g == gmV2) {
-        Importa(t, c.primeiro);
-        return;
-      }
-      dialogs.Answer(mrOk, "Dados Importados com sucesso.");
-      Clica(t.B_Grava);
+      MapeiaEGravaCte(t, c.g, c.primeiro, "2102");
     });
     EXPECT_EQ(falhas, QStringList());
     // (without a parameter only the category's IPI memory of no situation, 000 to 49, applies)

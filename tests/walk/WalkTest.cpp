@@ -5406,6 +5406,16 @@ void ImportaPelaChave(Clerk &c, const QString &chave, bool grab) {
   c.Click("F_Dados_XML_Novo", "B_Importa");
 }
 
+// The demo supplier's 3.10 note by its key in the second generation's mapping, the entry date
+// of today and the category typed.
+void MapeiaNota310(Clerk &c, const QString &chave, const QString &categoria) {
+  const QString V2 = "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo";
+  ImportaPelaChave(c, chave, false);
+  c.Window(V2);
+  c.Type(V2, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+  c.Type(V2, "edt_CategoriaEntrada", categoria);
+}
+
 TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
   const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 111001");
   SincronizaManager(sandbox, programa);
@@ -5474,10 +5484,7 @@ TEST_F(Dia, MapeiaUmaNFe310PelasRegrasAutomaticasDeImpostos) {
                 Grade = "cxGrid1DBBandedTableView1", Regras = "F_Nota_Entrada_Detalhe_Item_RegrasImposto";
   Caminha([&](Clerk &c) {
     c.Step("nfe-310-regras-automaticas");
-    ImportaPelaChave(c, chave, false);
-    c.Window(V2);
-    c.Type(V2, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
-    c.Type(V2, "edt_CategoriaEntrada", "100001");
+    MapeiaNota310(c, chave, "100001");
     c.WaitFor([&] { return c.Cell(V2, Grade, "Código", "1001", "PARA") == "1102"; }, "o CFOP da regra", 10000);
     EXPECT_TRUE(c.Visible(V2, "btnVisualizaRegrasImpostos"));
     c.Grab();
@@ -5507,11 +5514,8 @@ TEST_F(Dia, ImportaUmaNFe310ComOrdemDeAplicacaoDiretaEDistribuiOCusto) {
                 Grade = "cxGrid1DBBandedTableView1", Pesquisa = "F_PesquisaGlobal5";
   Caminha([&](Clerk &c) {
     c.Step("nfe-310-ordem-direta");
-    ImportaPelaChave(c, chave, false);
-    c.Window(V2);
+    MapeiaNota310(c, chave, "111001");
     EXPECT_EQ(c.Text(V2, "L_Documento"), "111902");
-    c.Type(V2, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
-    c.Type(V2, "edt_CategoriaEntrada", "111001");
     c.TypeInCell(V2, Grade, "Código", "1001", "PARA", "1102");
     c.WaitFor([&] { return c.Cell(V2, Grade, "Código", "1001", "PARA") == "1102"; }, "o CFOP digitado", 10000);
     c.Click(V2, "B_OrdemCompra");
