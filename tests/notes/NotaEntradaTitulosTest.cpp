@@ -131,12 +131,16 @@ TEST_F(NotaEntradaTitulos, AdvancesOffsettingAndTheKeyedTitleCoverTheNoteOrNothi
     });
   };
 
-  // first attempt: everything chosen, then the title's screen left without saving
+  // first attempt: everything chosen, then the title's screen left without saving; made twice
+  // in one session, the advance dialog shows its list as it is and no tick of the first time
   Financeiro(103004, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
     ASSERT_TRUE(f.btnAddTitulo->Enabled());
-    adiantamentos(false, false);
-    Clica(f.btnAddTitulo);
-    EXPECT_TRUE(f.Q_Titulo_Pagar->IsEmpty());
+    for (int vez = 0; vez < 2; ++vez) {
+      SCOPED_TRACE(vez);
+      adiantamentos(false, false);
+      Clica(f.btnAddTitulo);
+      EXPECT_TRUE(f.Q_Titulo_Pagar->IsEmpty());
+    }
   });
   EXPECT_EQ(Titulos(103004), "");
   EXPECT_EQ(Committed("select count(*) from kovra_mat.vencimentos_nota where sequencial_nota_entrada = 103004"), "0");
