@@ -633,8 +633,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormClose(TComponent *Sender, TClos
     return;
   }
   TQuery *q = MainTable;
+  // An item opened for change is in edit from the start: only a value that differs from the
+  // stored one is worth the question; an unchanged row is let go as a "Não" lets it go.
+  const bool semMudanca = q && q->State() == dsEdit && !q->UpdatesPending() && !VerificaRegistroAlterado(q);
   if (q && (q->UpdatesPending() || Editando())) {
-    switch (MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
+    switch (semMudanca ? mrNo : MessageDlg("Dados alterados. Deseja gravar o registro?", mtConfirmation, mbYesNoCancel)) {
       case mrCancel: Action = caNone; return;
       case mrYes:
         Grava();

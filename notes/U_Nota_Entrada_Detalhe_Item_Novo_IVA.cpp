@@ -54,6 +54,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CarregaParametrosIVA() {
   Item("ICMS")->SetValue(m->FieldByName("IVA_ALIQUOTA")->Value());
   DBEdit18Exit(this);
   edtIvaRubroExit();
+  // The "Rubro" exit computes once with the tax type the item had before it, none for a first
+  // item, which takes the rate away; the rate is the material's and its edit is locked, so it
+  // is put back and computed under the "Rubro" just stored.
+  if (Item("ICMS")->AsFloat() != m->FieldByName("IVA_ALIQUOTA")->AsFloat()) {
+    Item("ICMS")->SetValue(m->FieldByName("IVA_ALIQUOTA")->Value());
+    RecalculaIVA(true, true);
+  }
   for (TControl *c : std::initializer_list<TControl *>{DBEdit18, b_cfop, edtIvaRubro, b_IvaRubro, edtIvaInciso,
                                                              edtIvaCaixa, edtIvaBase, edtIvaAliquota, edtIvaValor}) {
     c->SetEnabled(false);

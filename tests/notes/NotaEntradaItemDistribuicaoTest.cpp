@@ -53,7 +53,6 @@ protected:
   // The item screen left without saving the pre-saved item again; the header's check says so
   // when the rows do not add up to the item.
   void Sai(TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t, bool Confere = false) {
-    dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
     if (!Confere) dialogs.Answer(mrOk, "O total do rateio custo");
     Clica(t.B_Sair);
   }

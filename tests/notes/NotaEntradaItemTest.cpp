@@ -306,6 +306,30 @@ TEST_F(NotaEntradaItem, AClosedNoteOpensItsItemReadOnlyAndLeavingDiscards) {
   EXPECT_EQ(Linha("valor_mercadoria, valor_icms_nfe", "sequencial_item_entrada = 102001"), antes);
 }
 
+// An item as the screen saved it: opened and left, nothing to ask and nothing written.
+TEST_F(NotaEntradaItem, LeavingAnItemAsItWasOpenedAsksNothingAndAChangeAsksToSave) {
+  const QString colunas = "quantidade_und, valor_mercadoria, icms, base_calculo_icms, valor_icms_nfe, valor_pis_nfe, "
+                          "valor_icms_destacado_nfe, credita_icms, credita_pis, credita_cofins, valor_unitario";
+  const auto perguntas = [this] { return dialogs.Texts().filter("Dados alterados").size(); };
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) { Clica(t.B_Grava); });
+  });
+  ASSERT_EQ(falhas, QStringList());
+  const QString gravado = Linha(colunas, "sequencial_item_entrada = 102001");
+  Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) { Clica(t.B_Sair); });
+    EXPECT_EQ(perguntas(), 0);
+    Item(f, f.btnAltItem, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.DBEdit13, 50);
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      Clica(t.B_Sair);
+    });
+    EXPECT_EQ(perguntas(), 1);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha(colunas, "sequencial_item_entrada = 102001"), gravado);
+}
+
 TEST_F(NotaEntradaItem, ChangingAnItemRecomputesWhatItsBoxesLeaveToTheComputation) {
   Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
     Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
@@ -365,7 +389,6 @@ TEST_F(NotaEntradaItem, UnitCostWalksTheComplementChainAndStopsOnACycle) {
       EXPECT_TRUE(falhas[0].contains("As notas complementares formam um ciclo (notas 102001, 102008"))
           << falhas[0].toStdString();
       falhas.clear();
-      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
       Clica(t.B_Sair);
     });
   });
@@ -836,6 +859,29 @@ TEST_F(NotaEntradaItem, ACountry5860CompanyKeysItsItemOnTheIvaTab) {
             "000|a|10|10.0000|909.00|91.00");
 }
 
+// The installation's own company of that country, with its "EX" state and its own warehouse.
+TEST_F(NotaEntradaItem, TheCountry5860CompanysNoteTaxesTheYerbaAtItsRate) {
+  db.Exec("update kovra.config_kovra set codigo_pais_empresa = 5860");
+  Abre(100013, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    dialogs.Answer(mrOk, "Código Situação Tributária de IPI não cadastrado");
+    Item(f, f.btnAddItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      TDataSet *i = t.MainTable;
+      Digita(t.DBEdit1, 120001);
+      EXPECT_EQ(i->FieldByName("CODIGO_ALMOXARIFADO")->AsInteger(), 120058);
+      EXPECT_EQ(i->FieldByName("ICMS")->AsFloat(), 10);
+      Digita(t.DBEdit13, 100);
+      Digita(t.edtValorUnitario, 10);
+      EXPECT_EQ(t.edtIvaAliquota->Text(), "10,0000");
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 91);
+      EXPECT_EQ(i->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 909);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("icms, base_calculo_icms, valor_icms_nfe", "sequencial_nota_entrada = 100013 and codigo_material = 120001"),
+            "10.0000|909.00|91.00");
+}
+
 TEST_F(NotaEntradaItem, TheCodeEditsLookupsOpenOnF3AndWriteTheChosenCode) {
   db.Exec("update kovra_mat.material set situacao = 'B' where codigo_material = 103");
   Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
@@ -1197,7 +1243,6 @@ TEST_F(NotaEntradaItem, AReleasedValueIsSavedWithItsBoxAndOpensReleased) {
       EXPECT_TRUE(t.chkLiberadoICMS->Checked());
       EXPECT_FALSE(t.edtValorICMS->ReadOnly());
       EXPECT_EQ(t.MainTable->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 55);
-      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
       Clica(t.B_Sair);
     });
   });

@@ -4015,8 +4015,12 @@ TEST_F(Dia, DigitaUmItemComIvaNaEmpresaDoPais5860) {
     EXPECT_EQ(c.Text(ItemEntrada, "edtIvaRubro"), "000");
     EXPECT_EQ(c.Text(ItemEntrada, "edtIvaInciso"), "a");
     EXPECT_EQ(c.Text(ItemEntrada, "edtIvaCaixa"), "10");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtIvaAliquota"), "10,0000");
     c.Type(ItemEntrada, "DBEdit13", "100");
     c.Type(ItemEntrada, "edtValorUnitario", "10");
+    // the tax inside the 1,000 of goods, in the national currency's whole units
+    EXPECT_EQ(c.Text(ItemEntrada, "edtIvaValor"), "91,00");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtIvaBase"), "909,00");
     c.Grab();
     c.Click(ItemEntrada, "B_Sair");
     c.Answer("Dados alterados", "Não");
