@@ -844,6 +844,23 @@ void bindValues(Binds &b, const oracle::Translation &t, const QList<QVariant> &v
     if (type == 1114) type = dateType;
 }
 
+// The values bind as plain statement values the way RenderBlock writes them as literals: the
+// server reads the same value of the same type from either.
+bool bindsAsRendered(const QList<QVariant> &values) {
+  for (const QVariant &v : values) {
+    if (v.isNull()) continue;
+    switch (v.typeId()) {
+    case QMetaType::QString: if (v.toString().contains(QChar(0))) return false; break;
+    case QMetaType::Double: case QMetaType::Float: if (!std::isfinite(v.toDouble())) return false; break;
+    case QMetaType::LongLong: if (std::abs(v.toLongLong()) > (qint64(1) << 53)) return false; break;  // bound through a double
+    case QMetaType::QChar: case QMetaType::Bool: case QMetaType::Int: case QMetaType::Short: case QMetaType::UInt:
+    case QMetaType::UShort: case QMetaType::QDateTime: case QMetaType::QDate: break;
+    default: return false;  // bytes (a bytea in a block, text in a statement) and the rarer kinds
+    }
+  }
+  return true;
+}
+
 // A statement's text with its values and their types: equal keys read equal rows.
 QByteArray readKey(const QByteArray &sql, const Binds &b) {
   QByteArray key = sql;
@@ -948,7 +965,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   const QList<QVariant> values = valuesOf(*t, parameters, blobs);
   Result result;
   result.IsBlock = t->IsBlock;
-  if (t->IsBlock) {
+  if (t->IsBlock && (t->Call.isEmpty() || !bindsAsRendered(values))) {
     // A COMMIT inside a block ends the caller's transaction on Oracle: inside one, the
     // block runs without its COMMITs, then the transaction commits and a new one begins.
     const bool commitsInside = t->Commits && t->InTransaction && InTransaction();
@@ -961,9 +978,10 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
     }
     return result;
   }
+  // a block that is one call runs as that call, kept prepared like any statement that writes
   Binds b;
   bindValues(b, *t, values, blobs, DateTypeOid());
-  const QByteArray sql = t->Sql.toUtf8();
+  const QByteArray sql = (t->IsBlock ? t->Call : t->Sql).toUtf8();
   if (!readAhead.isEmpty() && t->ReturnsRows)
     if (const auto it = readAhead.constFind(readKey(sql, b)); it != readAhead.cend()) {
       result.Rows = *it;
@@ -974,7 +992,8 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   result.Rows = exec(sql, int(values.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
                      t->ReturnsRows ? Reuse::Repeated : Reuse::Always);
   check(result.Rows, oracleSql);
-  result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
+  // a block touches no rows of its own, whatever the call's SELECT answers
+  if (!t->IsBlock) result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
   return result;
 }
 

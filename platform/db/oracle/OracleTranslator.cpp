@@ -2543,8 +2543,38 @@ private:
       auto inTransaction = std::make_shared<Translation>(blockTranslation(prologue + render(0, n())));
       inTransaction->Commits = false;
       t.InTransaction = inTransaction;
+    } else {
+      t.Call = singleCall(start);
     }
     return t;
+  }
+
+  // The block from f as one plain call (see Translation::Call), or nothing.
+  QString singleCall(int f) const {
+    if (!is(f, "BEGIN"_w) || !handlers.empty() || !recordVars.isEmpty() || usesRowcount) return {};
+    const int c = next(f + 1, n());
+    if (!isName(c)) return {};
+    const Chain parts = chainAt(c, n());
+    const int j = next(parts.back() + 1, n());
+    int semi = j;
+    if (j < n() && T[j].kind == K::LParen) {
+      for (const auto &[first, last] : arguments(j)) {
+        const K kind = T[first].kind;
+        if (first != last || !(kind == K::Param || kind == K::Number || kind == K::String || is(first, "NULL"_w))) return {};
+      }
+      semi = next(T[j].match + 1, n());
+    }
+    if (semi >= n() || T[semi].kind != K::Semicolon) return {};
+    int e = next(semi + 1, n());
+    if (!is(e, "END"_w)) return {};
+    e = next(e + 1, n());
+    if (e < n() && T[e].kind == K::Semicolon) e = next(e + 1, n());
+    if (e < n()) return {};
+    // the statement was translated as a call (not an assignment, a link's call or a keyword)
+    const QString call = render(c, semi).trimmed();
+    if (!call.startsWith(u"PERFORM ")) return {};
+    QList<bool> referenced(L.params.size(), false);
+    return placeParams(u"SELECT "_s + QStringView(call).mid(8), referenced);
   }
 
   Translation runStatement(int f) {

@@ -274,6 +274,55 @@ TEST_F(Queries, WorkInAScopeStandsOrFallsWhole) {
   EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,5,6,9,11");
 }
 
+// A block that is one routine call runs as that call, kept prepared on the connection: the
+// routine gets the values the block would have given it (bytes too), its exception text reaches
+// the caller as from any block, and inside a transaction a failing call is undone alone.
+TEST_F(Queries, ABlockThatIsOneCallGivesTheRoutineItsValuesAndItsErrors) {
+  testDb.Exec("create table public.t (id numeric primary key, texto varchar(100), quando oracle.date, arquivo bytea);"
+              "create function kovra.\"pkg_t.grava\"(p_id numeric, p_texto text, p_quando oracle.date, p_arquivo bytea)"
+              " returns void language plpgsql as $$ begin"
+              "  if p_id < 0 then raise exception 'ORA-20001: Item % recusado', -p_id; end if;"
+              "  insert into public.t values (p_id, p_texto, p_quando, p_arquivo); end $$");
+  auto call = Query("BEGIN\n  KOVRA.PKG_T.GRAVA(:ID, :TEXTO, :QUANDO, :ARQUIVO);\nEND;");
+  auto notACall = Query("BEGIN NULL; KOVRA.PKG_T.GRAVA(:ID, :TEXTO, :QUANDO, :ARQUIVO); END;");
+  const auto grava = [&](TQuery *q, double id, const QString &texto = "x", const QByteArray &arquivo = {}) {
+    q->ParamByName("ID")->SetAsFloat(id);
+    q->ParamByName("TEXTO")->SetAsString(texto);
+    q->ParamByName("QUANDO")->SetAsDateTime(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)));
+    if (arquivo.isEmpty()) q->ParamByName("ARQUIVO")->Clear();
+    else q->ParamByName("ARQUIVO")->SetAsBlob(arquivo);
+    q->ExecSQL();
+  };
+  const auto message = [&](TQuery *q, double id) {
+    try {
+      grava(q, id);
+    } catch (const EDBEngineError &e) {
+      return e.Message().section('\n', 0, 0);
+    }
+    return QString("no failure");
+  };
+  grava(call.get(), 1, "O'Brien'); drop table public.t; --");
+  grava(call.get(), 2, "");
+  grava(call.get(), 3.5, "bytes", QByteArray("\x00\xff", 2));
+  EXPECT_TRUE(call->LastWasBlock());
+  EXPECT_EQ(call->RowsAffected(), 0);
+  EXPECT_EQ(message(call.get(), -7), "ORA-20001: Item 7 recusado");
+  EXPECT_EQ(message(notACall.get(), -7), "ORA-20001: Item 7 recusado");
+  db->StartTransaction();
+  grava(call.get(), 4);
+  EXPECT_EQ(message(call.get(), -8), "ORA-20001: Item 8 recusado");
+  EXPECT_EQ(message(call.get(), 4), "ORA-00001: unique constraint (T_PKEY) violated");
+  grava(call.get(), 5);
+  db->Commit();
+  EXPECT_EQ(Committed("select string_agg(concat_ws('|', id, coalesce(texto, '<null>'), quando, encode(arquivo, 'hex')), ',' "
+                      "order by id) from public.t"),
+            "1|O'Brien'); drop table public.t; --|2024-02-29 23:59:58,2|<null>|2024-02-29 23:59:58,"
+            "3.5|bytes|2024-02-29 23:59:58|00ff,4|x|2024-02-29 23:59:58,5|x|2024-02-29 23:59:58");
+  auto kept = Query("select count(*) from pg_prepared_statements where statement like 'SELECT kovra.\"pkg_t.grava\"%'");
+  kept->Open();
+  EXPECT_GE(kept->Fields(0)->AsInteger(), 1);
+}
+
 // The host's copy of this layer began the transaction on the shared handle: a statement of the
 // module's copy that fails is undone alone all the same, and the later ones still run.
 TEST_F(Queries, AStatementFailsAloneInsideATransactionAnotherCopyBegan) {

@@ -109,3 +109,36 @@ TEST_F(Blocks, BindValuesKeepTheirTypesAndEmptyTextIsNull) {
   ASSERT_TRUE(block("BEGIN UPDATE kovra.t_item SET valor = 1 -:v WHERE id = 10; END;", {-2}).ok);
   EXPECT_EQ(pg.run("select valor from kovra.t_item where id = 10").first(), "3");
 }
+
+// A block that is one routine call with binds and literals also reads as that call alone, a
+// statement the server can keep prepared; any other block has no such form.
+TEST(BlockCalls, OnlyALoneCallWithBindsAndLiteralsHasAPlainForm) {
+  const struct {
+    const char *block, *call;
+  } cases[] = {
+      {"BEGIN\n  KOVRA_MAT.PKG_ITEM_ENTRADA.atualizar_distribuicao_financ(:ITEM, :OLD_D,\n    0, 'x', NULL);\nEND;",
+       "SELECT kovra_mat.\"pkg_item_entrada.atualizar_distribuicao_financ\"($1, $2,\n    0, 'x', NULL)"},
+      {"begin kovra.set_nls_parameters; end", "SELECT kovra.set_nls_parameters()"},
+      {"BEGIN /* :c */ kovra.p(:a); END;", "SELECT kovra.p($2)"},
+      {"BEGIN kovra.p(:a + 1); END;", ""},             // an expression: the block's own rules
+      {"BEGIN kovra.p(:a); kovra.p(:b); END;", ""},     // two statements
+      {"BEGIN kovra.p(:a); COMMIT; END;", ""},
+      {"BEGIN kovra.p(:a); EXCEPTION WHEN OTHERS THEN NULL; END;", ""},
+      {"DECLARE v NUMBER; BEGIN kovra.p(:a); END;", ""},
+      {"BEGIN :x := kovra.f(:a); END;", nullptr},      // refused by the translation itself
+      {"BEGIN v := kovra.f(:a); END;", ""},
+      {"BEGIN kovra.p@matriz(:a); END;", ""},          // runs on the other side
+      {"BEGIN NULL; END;", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.block);
+    if (!c.call) {
+      EXPECT_THROW(oracle::Translate(c.block), oracle::EDialectError);
+      continue;
+    }
+    const oracle::Translation &t = oracle::Translate(c.block);
+    EXPECT_TRUE(t.IsBlock);
+    EXPECT_EQ(t.Call, QString(c.call));
+  }
+  EXPECT_EQ(oracle::Translate("SELECT kovra.f(:a) FROM dual").Call, QString());
+}

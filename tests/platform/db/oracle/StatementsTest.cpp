@@ -65,7 +65,8 @@ TEST(OracleStatements, EveryStatementTranslatesToSqlThatPostgreSqlParses) {
   }
 }
 
-// The anonymous blocks the screens run, as PL/pgSQL that PostgreSQL compiles.
+// The anonymous blocks the screens run, as PL/pgSQL that PostgreSQL compiles (a lone call also
+// as a statement that it prepares).
 TEST(OracleStatements, TheSystemsBlocksCompile) {
   const QStringList blocks = {
       "BEGIN KOVRA.PKG_KOVRA.SET_EMPRESA(:empresa); END;",
@@ -106,5 +107,12 @@ TEST(OracleStatements, TheSystemsBlocksCompile) {
     const PgOutcome o = pg.run(oracle::RenderBlock(t.Commits ? *t.InTransaction : t, QList<QVariant>(t.Params.size())));
     pg.run("ROLLBACK");
     EXPECT_TRUE(o.ok || MissingObject(o)) << o.sqlState.toStdString() << " " << o.message.toStdString() << "\nin: " << t.Sql.toStdString();
+    // a lone call also as the statement the server keeps prepared
+    if (t.Call.isEmpty()) continue;
+    std::vector<unsigned> types;
+    for (bool referenced : t.Referenced) types.push_back(referenced ? 0 : 25);
+    const PgOutcome call = pg.prepare(t.Call, types);
+    EXPECT_TRUE(call.ok || MissingObject(call)) << call.sqlState.toStdString() << " " << call.message.toStdString()
+                                                << "\nin: " << t.Call.toStdString();
   }
 }
