@@ -171,13 +171,16 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaResiduosRateio(double Desconto, double 
   }
   // 4: the unit costs for the note's discount
   if (Nota("DESCONTOS")->AsFloat() <= 0) return;
-  // every item in one statement: the cost reads the items' values, none of their unit costs
+  // every item in one statement: the cost reads the items' values, none of their unit costs, and
+  // is the same for the items of one material, so it is asked once a material
   Q_ItemNota->Close();
   Q_ItemNota->SQL()->SetText(
-      "UPDATE KOVRA_MAT.ITEM_ENTRADA I SET VALOR_UNITARIO =\n"
-      "  KOVRA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA, I.CODIGO_MATERIAL, :DESCONTOS, :TOTAL_PRODUTOS)\n"
-      "  / DECODE(NVL(I.QUANTIDADE_UND, 0), 0, 1, I.QUANTIDADE_UND)\n"
-      "WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N");
+      "MERGE INTO KOVRA_MAT.ITEM_ENTRADA I\n"
+      "USING (SELECT CODIGO_MATERIAL,\n"
+      "         KOVRA_MAT.CALCULA_VALOR_UNITARIO(:N, CODIGO_MATERIAL, :DESCONTOS, :TOTAL_PRODUTOS) CUSTO\n"
+      "       FROM KOVRA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N GROUP BY CODIGO_MATERIAL) C\n"
+      "ON (I.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(I.CODIGO_MATERIAL, -1) = NVL(C.CODIGO_MATERIAL, -1))\n"
+      "WHEN MATCHED THEN UPDATE SET VALOR_UNITARIO = C.CUSTO / DECODE(NVL(I.QUANTIDADE_UND, 0), 0, 1, I.QUANTIDADE_UND)");
   Q_ItemNota->ParamByName("DESCONTOS")->SetAsFloat(Nota("DESCONTOS")->AsFloat());
   Q_ItemNota->ParamByName("TOTAL_PRODUTOS")->SetAsFloat(Nota("TOTAL_PRODUTOS")->AsFloat());
   Q_ItemNota->ParamByName("N")->SetAsFloat(SequencialNota);

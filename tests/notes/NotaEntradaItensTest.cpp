@@ -535,6 +535,16 @@ TEST_F(NotaEntradaRateio, ADiscountIsSpreadWithItsResidueOnTheLargestItemAndItsC
             "102006:1.999800,102201:3.000600,102202:2.999700");
 }
 
+// Two items of one material: the material's cost after the discount, (33.33 - 3.333) * 2, is each
+// one's cost, over its own quantity (15 and 10).
+TEST_F(NotaEntradaRateio, ItemsOfOneMaterialTakeItsCostEachOverItsOwnQuantity) {
+  db.Exec("update kovra_mat.item_entrada set codigo_material = 103 where sequencial_item_entrada = 102202");
+  Abre(102006, [&](TF_Nota_Entrada_Detalhe_Novo &f) { Desconto(f, 10); });
+  EXPECT_EQ(Committed("select string_agg(sequencial_item_entrada || ':' || valor_unitario, ',' order by "
+                      "sequencial_item_entrada) from kovra_mat.item_entrada where sequencial_nota_entrada = 102006"),
+            "102006:3.999600,102201:3.000600,102202:5.999400");
+}
+
 TEST_F(NotaEntradaRateio, NoToTheManualTaxesQuestionRestoresTheHeaderAndAnItemsOwnDiscountIsNotSpread) {
   db.Exec("update kovra_mat.item_entrada set tributacao_alterada_manual = 1 where sequencial_item_entrada = 102201");
   Abre(102006, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
