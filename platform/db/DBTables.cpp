@@ -825,8 +825,17 @@ const oracle::Translation &translated(const QString &oracleSql) {
 QList<QVariant> valuesOf(const oracle::Translation &t, const TParams &parameters, std::vector<bool> &blobs) {
   QList<QVariant> values;
   values.reserve(t.Params.size());
+  // A statement that writes a whole row names a hundred parameters or more: a search through
+  // the list for each costs more than the statement, so long lists are indexed by folded name
+  // first (the first parameter of a name wins, as in FindParam).
+  QHash<QString, const TParam *> byName;
+  const bool indexed = parameters.Count() > 16;
+  if (indexed) {
+    byName.reserve(parameters.Count());
+    for (int i = parameters.Count() - 1; i >= 0; --i) byName.insert(parameters[i]->Name().toCaseFolded(), parameters[i]);
+  }
   for (const QString &name : t.Params) {
-    const TParam *p = parameters.FindParam(name);
+    const TParam *p = indexed ? byName.value(name.toCaseFolded()) : parameters.FindParam(name);
     if (!p || (!p->Bound() && p->DataType() == ftUnknown))
       DatabaseError(QString("No value for parameter '%1'").arg(name));
     values.append(p->Value());

@@ -139,6 +139,37 @@ TEST_F(Queries, ParameterValuesAreNeverSql) {
   EXPECT_EQ(Committed("select count(*) from public.t"), "7");
 }
 
+// A statement of many parameters takes each one's value by its name in any case and order, the
+// first of a name when the list holds it twice, and names a parameter that has no value.
+TEST_F(Queries, ManyParametersTakeTheirValuesByName) {
+  QStringList columns, binds;
+  for (int k = 1; k <= 20; ++k) {
+    columns << QString("c%1 numeric").arg(k);
+    binds << (k % 2 ? QString(":C%1") : QString(":c%1")).arg(k);
+  }
+  testDb.Exec("create table public.t (id numeric, " + columns.join(", ") + ")");
+  const QString insert = "insert into public.t values (:Id, " + binds.join(", ") + ")";
+  TParams params;
+  params.CreateParam(ftInteger, "ID", ptInput)->SetAsInteger(7);
+  for (int k = 20; k >= 1; --k) params.CreateParam(ftInteger, QString("c%1").arg(k), ptInput)->SetAsInteger(k);
+  params.CreateParam(ftInteger, "C5", ptInput)->SetAsInteger(999);
+  EXPECT_EQ(db->Execute(insert, &params), 1);
+  QStringList sums;
+  for (int k = 1; k <= 20; ++k) sums << QString("c%1").arg(k);
+  EXPECT_EQ(Committed("select concat_ws('|', id, " + sums.join(", ") + ") from public.t"),
+            "7|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20");
+  TParams missing;
+  missing.Assign(params);
+  missing.ParamByName("c13")->SetName("c31");
+  try {
+    db->Execute(insert, &missing);
+    ADD_FAILURE() << "a parameter without a value was sent";
+  } catch (const EDatabaseError &e) {
+    EXPECT_EQ(e.Message(), "No value for parameter 'C13'");
+  }
+  EXPECT_EQ(Committed("select count(*) from public.t"), "1");
+}
+
 TEST_F(Queries, ErrorsCarryTheServerMessage) {
   testDb.Exec("create table public.t (id numeric primary key)");
   auto ins = Query("insert into public.t values (1)");
