@@ -9,6 +9,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -880,11 +881,153 @@ QByteArray readKey(const QByteArray &sql, const Binds &b) {
   return key;
 }
 
+// PostgreSQL text with each parameter $n replaced by what `with` gives for n (literals,
+// quoted names and comments left as they are).
+QByteArray replaceParams(const QByteArray &sql, const std::function<QByteArray(int)> &with) {
+  QByteArray out;
+  out.reserve(sql.size() + 64);
+  const qsizetype n = sql.size();
+  for (qsizetype i = 0; i < n;) {
+    const char c = sql[i];
+    qsizetype end = i + 1;
+    if (c == '\'' || c == '"') {
+      while (end < n && !(sql[end] == c && (end + 1 >= n || sql[end + 1] != c))) end += sql[end] == c ? 2 : 1;
+      end = std::min(end + 1, n);
+    } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+      while (end < n && sql[end] != '\n') ++end;
+    } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+      const qsizetype close = sql.indexOf("*/", i + 2);
+      end = close < 0 ? n : close + 2;
+    } else if (c == '$' && end < n && std::isdigit(uchar(sql[end])) &&
+               (i == 0 || !(std::isalnum(uchar(sql[i - 1])) || sql[i - 1] == '_'))) {
+      while (end < n && std::isdigit(uchar(sql[end]))) ++end;
+      out.append(with(sql.mid(i + 1, end - i - 1).toInt()));
+      i = end;
+      continue;
+    }
+    out.append(sql.constData() + i, end - i);
+    i = end;
+  }
+  return out;
+}
+
+// Array element types of the values that differ from one read to the next: whole numbers,
+// decimals, text (untyped text goes as text).
+Oid arrayOf(Oid element) {
+  switch (element) {
+  case 23: return 1007;
+  case 20: return 1016;
+  case 1700: return 1231;
+  default: return 1009;
+  }
+}
+
+QByteArray arrayLiteral(const std::vector<const QByteArray *> &values) {
+  QByteArray a = "{";
+  for (const QByteArray *v : values) {
+    if (a.size() > 1) a.append(',');
+    if (!v) {
+      a.append("NULL");
+      continue;
+    }
+    a.append('"');
+    for (const char ch : *v) {
+      if (ch == '"' || ch == '\\') a.append('\\');
+      a.append(ch);
+    }
+    a.append('"');
+  }
+  return a.append('}');
+}
+
+// The rows of `all` whose first column is `rows`' positions, without that column.
+std::shared_ptr<PGresult> partOf(const PGresult *all, const std::vector<int> &rows, PGconn *conn) {
+  const int columns = PQnfields(all) - 1;
+  std::shared_ptr<PGresult> part(PQmakeEmptyPGresult(conn, PGRES_TUPLES_OK), PQclear);
+  std::vector<PGresAttDesc> attributes(static_cast<size_t>(columns));
+  for (int c = 0; c < columns; ++c)
+    attributes[size_t(c)] = {PQfname(all, c + 1), PQftable(all, c + 1), PQftablecol(all, c + 1), PQfformat(all, c + 1),
+                             PQftype(all, c + 1),  PQfsize(all, c + 1),  PQfmod(all, c + 1)};
+  if (!part || !PQsetResultAttrs(part.get(), columns, attributes.data())) throw std::bad_alloc();
+  for (int r = 0; r < int(rows.size()); ++r)
+    for (int c = 0; c < columns; ++c) {
+      const bool null = PQgetisnull(all, rows[size_t(r)], c + 1);
+      if (!PQsetvalue(part.get(), r, c, null ? nullptr : PQgetvalue(all, rows[size_t(r)], c + 1),
+                      null ? -1 : PQgetlength(all, rows[size_t(r)], c + 1)))
+        throw std::bad_alloc();
+    }
+  return part;
+}
+
+// One statement reading what `rows` (binds of the same statement `sql`) read one by one:
+//   select k.o, s.* from unnest(<the values that differ>) with ordinality k(v.., o)
+//     cross join lateral (select * from (<sql reading them from k>) q offset 0) s
+// The offset keeps the statement a query of its own for each k, whose rows come in its order.
+// False when a value that differs is neither a number nor text (a date, a blob) or when the
+// rows give one value different types.
+bool readTogether(const QByteArray &sql, const std::vector<const Binds *> &rows, QByteArray &together, Binds &binds) {
+  const Binds &first = *rows.front();
+  const size_t n = first.data.size();
+  std::vector<Oid> element(n, 0);
+  std::vector<bool> differs(n, false);
+  constexpr Oid none = 1;
+  for (size_t p = 0; p < n; ++p) {
+    for (const Binds *b : rows) {
+      differs[p] = differs[p] || b->nulls[p] != first.nulls[p] || b->types[p] != first.types[p] ||
+                   b->data[p] != first.data[p];
+      if (b->nulls[p]) continue;
+      const Oid type = b->types[p] == 0 ? 25 : b->types[p];
+      if (b->formats[p] != 0 || (type != 23 && type != 20 && type != 1700 && type != 25)) element[p] = none;
+      else if (element[p] == 0) element[p] = type;
+      else if (element[p] != type) element[p] = (element[p] == 23 || element[p] == 20) && (type == 23 || type == 20) ? 20 : none;
+    }
+    if (differs[p] && element[p] == none) return false;
+  }
+  std::vector<int> number(n, 0);  // the constant's new $n, or the differing value's column in k
+  int constants = 0, arrays = 0;
+  for (size_t p = 0; p < n; ++p)
+    if (!differs[p]) {
+      number[p] = ++constants;
+      binds.data.push_back(first.data[p]);
+      binds.nulls.push_back(first.nulls[p]);
+      binds.types.push_back(first.types[p]);
+      binds.formats.push_back(first.formats[p]);
+      binds.lengths.push_back(first.lengths[p]);
+    }
+  QByteArray from, columns;
+  for (size_t p = 0; p < n; ++p) {
+    if (!differs[p]) continue;
+    number[p] = ++arrays;
+    std::vector<const QByteArray *> values;
+    for (const Binds *b : rows) values.push_back(b->nulls[p] ? nullptr : &b->data[p]);
+    const QByteArray literal = arrayLiteral(values);
+    binds.data.push_back(literal);
+    binds.nulls.push_back(false);
+    binds.types.push_back(arrayOf(element[p] == 0 ? 25 : element[p]));
+    binds.formats.push_back(0);
+    binds.lengths.push_back(int(literal.size()));
+    from += (arrays > 1 ? ", $" : "$") + QByteArray::number(constants + arrays);
+    columns += "readahead_v" + QByteArray::number(arrays) + ", ";
+  }
+  together = "select readahead_k.readahead_o, readahead_s.* from unnest(" + from + ") with ordinality readahead_k(" +
+             columns + "readahead_o) cross join lateral (select * from (" +
+             replaceParams(sql, [&](int k) {
+               const size_t p = size_t(k - 1);
+               if (k < 1 || p >= n) return "$" + QByteArray::number(k);
+               return differs[p] ? "readahead_k.readahead_v" + QByteArray::number(number[p]) : "$" + QByteArray::number(number[p]);
+             }) +
+             ") readahead_q offset 0) readahead_s";
+  return true;
+}
+
 }  // namespace
 
+// A read of one statement and its values; or of one statement for several values of another
+// (`each` holds their reads, in the order of its first column from 1).
 struct TDatabase::ReadAhead::Read {
   QByteArray sql, key;
   Binds binds;
+  std::vector<std::unique_ptr<Read>> each;
 };
 
 TDatabase::ReadAhead::ReadAhead(TDatabase *db) : db(db) { ++db->readAheads; }
@@ -909,62 +1052,109 @@ void TDatabase::ReadAhead::Add(TQuery *query) {
   pending.push_back(std::move(read));
 }
 
+// The reads of one statement with different values go as one statement (a batch's rows read
+// by kind, not one by one); should it fail (one value failing fails it), each of them is read
+// alone in one more round trip, so that only the failing one fails, when opened.
 void TDatabase::ReadAhead::Send() {
-  std::vector<std::unique_ptr<Read>> reads;
-  reads.swap(pending);
+  std::vector<std::unique_ptr<Read>> added;
+  added.swap(pending);
   pendingKeys.clear();
-  if (reads.empty() || !isLive(db) || db->InTransaction()) return;
+  if (added.empty() || !isLive(db) || db->InTransaction()) return;
   db->CheckConnected();
-  PGconn *conn = db->conn;
-  // Names first: making room among the kept statements talks to the server.
-  std::vector<QByteArray> names;
-  std::vector<size_t> prepares;  // the reads whose text is prepared here
-  for (size_t i = 0; i < reads.size(); ++i) {
-    const Read &r = *reads[i];
-    bool isNew = false;
-    names.push_back(db->preparedName(r.sql, int(r.binds.types.size()), r.binds.types.data(), Reuse::Always, isNew));
-    if (isNew) prepares.push_back(i);
-  }
-  if (!PQenterPipelineMode(conn)) db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
-  // Each command is followed by its own sync, so that one that fails leaves the others alone.
-  for (const size_t i : prepares) {
-    const Read &r = *reads[i];
-    PQsendPrepare(conn, names[i].constData(), r.sql.constData(), int(r.binds.types.size()), r.binds.types.data());
-    PQpipelineSync(conn);
-  }
-  for (size_t i = 0; i < reads.size(); ++i) {
-    Read &r = *reads[i];
-    PQsendQueryPrepared(conn, names[i].constData(), int(r.binds.data.size()), r.binds.pointers(), r.binds.lengths.data(),
-                        r.binds.formats.data(), 0);
-    PQpipelineSync(conn);
-  }
-  // One result per command, then its sync.
-  const auto next = [&]() -> std::shared_ptr<PGresult> {
-    std::shared_ptr<PGresult> first;
-    for (;;) {
-      PGresult *r = PQgetResult(conn);
-      if (!r) {
-        if (PQstatus(conn) != CONNECTION_OK) {
-          PQexitPipelineMode(conn);
-          db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
-        }
-        continue;
+  std::vector<std::unique_ptr<Read>> reads;
+  {
+    QHash<QByteArray, size_t> bySql;
+    std::vector<std::vector<std::unique_ptr<Read>>> groups;
+    for (auto &r : added) {
+      const size_t group = bySql.value(r->sql, groups.size());
+      if (group == groups.size()) {
+        bySql.insert(r->sql, group);
+        groups.emplace_back();
       }
-      if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
-        PQclear(r);
-        return first;
-      }
-      if (!first) first.reset(r, PQclear);
-      else PQclear(r);
+      groups[group].push_back(std::move(r));
     }
-  };
-  for (const size_t i : prepares)
-    if (PQresultStatus(next().get()) != PGRES_COMMAND_OK) db->forgetPrepared(names[i]);
-  for (const auto &r : reads) {
-    const std::shared_ptr<PGresult> result = next();
-    if (result && PQresultStatus(result.get()) == PGRES_TUPLES_OK) db->readAhead.insert(r->key, result);
+    for (std::vector<std::unique_ptr<Read>> &same : groups) {
+      auto all = std::make_unique<Read>();
+      std::vector<const Binds *> binds;
+      for (const auto &r : same) binds.push_back(&r->binds);
+      if (same.size() > 1 && readTogether(same.front()->sql, binds, all->sql, all->binds)) {
+        all->each = std::move(same);
+        reads.push_back(std::move(all));
+      } else {
+        for (auto &r : same) reads.push_back(std::move(r));
+      }
+    }
   }
-  PQexitPipelineMode(conn);
+  PGconn *conn = db->conn;
+  // One round trip; gives back the reads of a statement for several that failed.
+  const auto together = [&](std::vector<std::unique_ptr<Read>> &run) {
+    // Names first: making room among the kept statements talks to the server.
+    std::vector<QByteArray> names;
+    std::vector<size_t> prepares;  // the reads whose text is prepared here
+    for (size_t i = 0; i < run.size(); ++i) {
+      const Read &r = *run[i];
+      bool isNew = false;
+      names.push_back(db->preparedName(r.sql, int(r.binds.types.size()), r.binds.types.data(), Reuse::Always, isNew));
+      if (isNew) prepares.push_back(i);
+    }
+    if (!PQenterPipelineMode(conn)) db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+    // Each command is followed by its own sync, so that one that fails leaves the others alone.
+    for (const size_t i : prepares) {
+      const Read &r = *run[i];
+      PQsendPrepare(conn, names[i].constData(), r.sql.constData(), int(r.binds.types.size()), r.binds.types.data());
+      PQpipelineSync(conn);
+    }
+    for (size_t i = 0; i < run.size(); ++i) {
+      Read &r = *run[i];
+      PQsendQueryPrepared(conn, names[i].constData(), int(r.binds.data.size()), r.binds.pointers(),
+                          r.binds.lengths.data(), r.binds.formats.data(), 0);
+      PQpipelineSync(conn);
+    }
+    // One result per command, then its sync.
+    const auto next = [&]() -> std::shared_ptr<PGresult> {
+      std::shared_ptr<PGresult> first;
+      for (;;) {
+        PGresult *r = PQgetResult(conn);
+        if (!r) {
+          if (PQstatus(conn) != CONNECTION_OK) {
+            PQexitPipelineMode(conn);
+            db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+          }
+          continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+          PQclear(r);
+          return first;
+        }
+        if (!first) first.reset(r, PQclear);
+        else PQclear(r);
+      }
+    };
+    for (const size_t i : prepares)
+      if (PQresultStatus(next().get()) != PGRES_COMMAND_OK) db->forgetPrepared(names[i]);
+    std::vector<std::unique_ptr<Read>> again;
+    for (auto &r : run) {
+      const std::shared_ptr<PGresult> result = next();
+      const bool read = result && PQresultStatus(result.get()) == PGRES_TUPLES_OK;
+      if (r->each.empty()) {
+        if (read) db->readAhead.insert(r->key, result);
+      } else if (!read) {
+        for (auto &one : r->each) again.push_back(std::move(one));
+      } else {
+        std::vector<std::vector<int>> rows(r->each.size());
+        for (int row = 0; row < PQntuples(result.get()); ++row) {
+          const size_t k = size_t(std::strtoll(PQgetvalue(result.get(), row, 0), nullptr, 10) - 1);
+          if (k < rows.size()) rows[k].push_back(row);
+        }
+        for (size_t k = 0; k < rows.size(); ++k)
+          db->readAhead.insert(r->each[k]->key, partOf(result.get(), rows[k], conn));
+      }
+    }
+    PQexitPipelineMode(conn);
+    return again;
+  };
+  std::vector<std::unique_ptr<Read>> again = together(reads);
+  if (!again.empty()) together(again);
 }
 
 TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parameters) {
@@ -994,7 +1184,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   if (!readAhead.isEmpty() && t->ReturnsRows)
     if (const auto it = readAhead.constFind(readKey(sql, b)); it != readAhead.cend()) {
       result.Rows = *it;
-      result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
+      result.RowsAffected = PQntuples(result.Rows.get());
       return result;
     }
   const char *const *pointers = b.pointers();

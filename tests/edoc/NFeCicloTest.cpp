@@ -479,6 +479,36 @@ TEST_F(NFeCiclo, BatchTextsAreEachNotesOwnText) {
   }
 }
 
+// Notes of one batch that carry different things (two items and one, other totals): each
+// stored text is still the one the note gives alone, its own items in its own order.
+TEST_F(NFeCiclo, BatchOfUnlikeNotesStoresEachNotesOwnText) {
+  db.Exec("insert into kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto,"
+          " descricao, ncm, cfop, unidade, quantidade, valor_unitario, valor_total, cst_icms, cst_pis, cst_cofins)"
+          " select 2920002, 29200, 2, codigo_produto, 'COSTELA BOVINA RESFRIADA', ncm, cfop, unidade, 10, 12.5, 125.00,"
+          " cst_icms, cst_pis, cst_cofins from kovra_nfe.item_nota_fiscal where id_item_nota_fiscal = 2920101;"
+          "update kovra_nfe.nota_fiscal set valor_total = 925.00 where id_nota_fiscal = 29200");
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 29200);
+  TRetornoManager r;
+  tela->enviarLoteNFe(MarcaTodas(tela), r);
+  EXPECT_EQ(Pedidos("envia"), 1);
+  const struct {
+    int id;
+    QStringList itens;
+  } notas[] = {{29200, {"ALCATRA BOVINA RESFRIADA", "COSTELA BOVINA RESFRIADA"}}, {29201, {"PICANHA BOVINA RESFRIADA"}}};
+  for (const auto &n : notas) {
+    const QString lote = Nota(n.id, "arquivo_tx2");
+    TNFe nfe;
+    nfe.id_nota = n.id;
+    tela->montarTX2NFe(nfe);
+    EXPECT_EQ(lote, nfe.NFe.join("\r\n")) << n.id;
+    QStringList itens;
+    for (const QString &linha : lote.split("\r\n"))
+      if (linha.section('=', 0, 0).compare("xProd_I04", Qt::CaseInsensitive) == 0) itens << linha.section('=', 1);
+    EXPECT_EQ(itens, n.itens) << n.id;
+  }
+}
+
 TEST_F(NFeCiclo, BatchInContingencyRejectionAndEpecResend) {
   const auto situacoes = [&] {
     return Committed("select string_agg(situacao || forma_emissao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal"

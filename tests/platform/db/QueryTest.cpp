@@ -496,6 +496,60 @@ TEST_F(Queries, ReadAheadAnswersTheSameStatementWithTheSameValues) {
   db->Commit();
 }
 
+// The same statement read ahead with several values: each opening takes the rows its values give
+// alone, in its order (none where they give none); when one value makes the statement fail,
+// the others are still answered from what was read, and that one fails when opened.
+TEST_F(Queries, ReadAheadForManyValuesAnswersEachAsAlone) {
+  testDb.Exec("create table public.t (id numeric, nome varchar(10), ordem integer)");
+  testDb.Exec("insert into public.t values (1, 'b', 2), (1, 'a', 1), (1, 'c', 3), (2, 'dois', 1), (0, 'zero', 1)");
+  auto q = Query("select nome, '$1 :id' || :rotulo texto, 10 / id dez from public.t where id = :id"
+                 " and length(:rotulo) > 1 order by ordem");
+  const auto valores = [&](double id, const QString &rotulo) {
+    q->Close();
+    q->ParamByName("id")->SetAsFloat(id);
+    q->ParamByName("rotulo")->SetAsString(rotulo);
+  };
+  const auto lidos = [&](double id, const QString &rotulo) {
+    valores(id, rotulo);
+    q->Open();
+    QStringList linhas;
+    for (q->First(); !q->Eof(); q->Next())
+      linhas << q->FieldByName("nome")->AsString() + " " + q->FieldByName("texto")->AsString() + " " +
+                    q->FieldByName("dez")->AsString();
+    return linhas.join(",");
+  };
+  const struct {
+    double id;
+    const char *rotulo, *alone;
+  } casos[] = {{1, "um", "a $1 :idum 10,b $1 :idum 10,c $1 :idum 10"},
+               {2, "dois", "dois $1 :iddois 5"},
+               {2, "x", ""},
+               {3, "tres", ""},
+               {1, "outro", "a $1 :idoutro 10,b $1 :idoutro 10,c $1 :idoutro 10"}};
+  for (const auto &c : casos) EXPECT_EQ(lidos(c.id, c.rotulo), c.alone) << c.id << c.rotulo;
+  for (const bool falha : {false, true}) {
+    TDatabase::ReadAhead leitura(db.get());
+    for (const auto &c : casos) {
+      valores(c.id, c.rotulo);
+      leitura.Add(q.get());
+    }
+    if (falha) {
+      valores(0, "zero");
+      leitura.Add(q.get());
+    }
+    leitura.Send();
+    if (!falha) {  // the five went to the server as one statement
+      auto juntas = Query("select count(*) n from pg_prepared_statements where statement like '%unnest(%public.t%'");
+      juntas->Open();
+      EXPECT_EQ(juntas->FieldByName("n")->AsInteger(), 1);
+    }
+    testDb.Exec("insert into public.t values (1, 'novo', 0), (3, 'tres', 1)");
+    for (const auto &c : casos) EXPECT_EQ(lidos(c.id, c.rotulo), c.alone) << c.id << c.rotulo << falha;
+    if (falha) EXPECT_THROW(lidos(0, "zero"), EDatabaseError);
+    testDb.Exec("delete from public.t where nome in ('novo', 'tres')");
+  }
+}
+
 class OwnConnection : public DbFixture {
 protected:
   void SetUp() override {
