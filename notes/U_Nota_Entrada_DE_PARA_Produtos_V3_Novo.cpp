@@ -283,6 +283,12 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
       if (p.posta && RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
     };
   }
+  // a code typed into the "Código" cell first refreshes the mapped rows, then is stored
+  if (Geracao == gmV3)
+    v->ColumnByFieldName("ProdutoPara")->Properties()->OnValidate = [this](TComponent *, QVariant &texto, QString &,
+                                                                           bool &) {
+      if (!texto.toString().trimmed().isEmpty()) AtualizaItensMapeados();
+    };
 
   // ---- bottom: related documents, bills, distribution
   pnlVencimentos = CreateControl<TPanel>(this, this, "pnlVencimentos");
@@ -628,9 +634,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   HabilitaDesabilitaColunasImpostoAuto();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosRelacionados() {
-  RxMemoryDocRelacionados->EmptyTable();
-  auto busca = NovaConsulta(
+std::unique_ptr<TQuery> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::NotasDaChave() {
+  // an outbound note's key is its NF-e's, and the NF-e the document manager authorised is the
+  // note authorised, whether or not the invoicing has marked the note itself
+  return NovaConsulta(
       "SELECT N.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA, N.ESPECIE, N.SERIE, N.NOTA_ENTRADA DOCUMENTO, N.DATA_EMISSAO,\n"
       "  N.VALOR_TOTAL, M.CODIGO MODELO, N.CHAVE_ACESSO_NFE, N.SITUACAO, 'E' TIPO, 'Entrada' TIPO_DOC\n"
       "FROM KOVRA_MAT.NOTA_ENTRADA N LEFT JOIN KOVRA_FIS.MODELO_DOCUMENTO_EFD M\n"
@@ -638,9 +645,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosRelacionados() {
       "WHERE N.CODIGO_EMPRESA = :EMPRESA AND N.CHAVE_ACESSO_NFE = :CHAVE\n"
       "UNION ALL\n"
       "SELECT S.SEQUENCIAL_NOTA_SAIDA, S.ESPECIE, S.SERIE, S.NOTA_SAIDA, S.DATA_EMISSAO, S.VALOR_TOTAL, '55',\n"
-      "  S.CHAVE_ACESSO_NFE, S.SITUACAO, 'S', 'Saida'\n"
-      "FROM KOVRA_MAT.NOTA_SAIDA S WHERE S.CODIGO_EMPRESA = :EMPRESA AND S.CHAVE_ACESSO_NFE = :CHAVE\n"
+      "  NVL(S.CHAVE_ACESSO_NFE, F.CHAVE_ACESSO),\n"
+      "  CASE WHEN F.SITUACAO = 'A' AND NVL(S.SITUACAO, 'G') NOT IN ('C', 'R') THEN 'I' ELSE S.SITUACAO END, 'S', 'Saida'\n"
+      "FROM KOVRA_MAT.NOTA_SAIDA S LEFT JOIN KOVRA_NFE.NOTA_FISCAL F ON F.ID_NOTA_FISCAL = S.ID_NOTA_FISCAL\n"
+      "WHERE S.CODIGO_EMPRESA = :EMPRESA AND NVL(S.CHAVE_ACESSO_NFE, F.CHAVE_ACESSO) = :CHAVE\n"
       "ORDER BY 10");
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosRelacionados() {
+  RxMemoryDocRelacionados->EmptyTable();
+  auto busca = NotasDaChave();
   const auto adiciona = [&](const QString &chave, const QString &especie) {
     busca->Close();
     busca->ParamByName("EMPRESA")->SetAsFloat(CodigoEmpresa);

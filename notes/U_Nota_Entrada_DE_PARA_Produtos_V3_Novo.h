@@ -206,6 +206,8 @@ protected:
                       int Adiantamento = 0, double SequencialTitulo = 0, double Fornecedor = -1,
                       const QString &RazaoSocial = {});
   void CarregaDocumentosRelacionados();
+  // the company's incoming ('E') and outbound ('S') notes of a related document's key (:EMPRESA, :CHAVE)
+  static std::unique_ptr<TQuery> NotasDaChave();
   void AplicaVinculosCategoria();
   void MostraPreenchimento();
   // mapping

@@ -11,10 +11,15 @@
 
 namespace {
 
-// A refusal of the grid: a box for the clerk, an error for an unattended import.
-[[noreturn]] void Recusa(const QString &texto, const QString &titulo, int icone = MB_ICONINFORMATION) {
+// A box for the clerk, an error for an unattended import.
+void Avisa(const QString &texto, const QString &titulo, int icone = MB_ICONINFORMATION) {
   if (vImportacaoAutomatica) throw Exception(texto);
   Application->MessageBox(texto, titulo, icone);
+}
+
+// A refusal of the grid: the warning, then the value is not taken.
+[[noreturn]] void Recusa(const QString &texto, const QString &titulo, int icone = MB_ICONINFORMATION) {
+  Avisa(texto, titulo, icone);
   Abort();
 }
 
@@ -189,16 +194,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaMaterial(bool TodaTabela) {
   const auto campo = [this](const char *c) { return RxMemoryData->FieldByName(c); };
   const QString codigo = campo("ProdutoPara")->AsString().trimmed();
   if (codigo.isEmpty()) return;
+  const double boletim = TodaTabela && solicita_boletim_ocorrencia == 1 && !RxMemoryBO->IsEmpty()
+                             ? RxMemoryBO->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->AsFloat()
+                             : 0;
   auto material = NovaConsulta(
       "SELECT V.NOME, V.CODIGO_UNIDADE_MEDIDA,\n"
       "  NVL((SELECT U.CODIGO_UNIDADE_MEDIDA FROM KOVRA_MAT.CONVERSAO_UNIDADE C\n"
       "         JOIN KOVRA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO\n"
       "        WHERE C.CODIGO_MATERIAL = V.CODIGO_MATERIAL AND C.UNIDADE_MEDIDA_CONVERSAO = UPPER(:UNIDADE)),\n"
       "      V.CODIGO_UNIDADE_MEDIDA) UNIDADE_ITEM\n"
-      "FROM KOVRA_MAT.V_MATERIAL V WHERE V.SITUACAO = 'D' AND V.CODIGO_MATERIAL = :CODIGO",
-      {{"UNIDADE", campo("UnidadeMedida")->AsString()}, {"CODIGO", codigo}});
+      "FROM KOVRA_MAT.V_MATERIAL V WHERE V.SITUACAO = 'D' AND V.CODIGO_MATERIAL = :CODIGO\n"
+      // the refresh of a category of returns keeps the current report's products
+      "  AND (:BOLETIM = 0 OR V.CODIGO_MATERIAL IN (SELECT P.CODIGO_MATERIAL FROM KOVRA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM I\n"
+      "         JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "        WHERE I.ID_BOLETIM_OCORRENCIA_DEV = :BOLETIM))",
+      {{"UNIDADE", campo("UnidadeMedida")->AsString()},
+       {"CODIGO", codigo},
+       {"BOLETIM", boletim > 0 ? boletim : 0.0}});
   material->Open();
   if (material->IsEmpty()) {
+    if (TodaTabela) Avisa("Material não existe ou está bloqueado!", "Material");
     campo("ProdutoPara")->OnChange = nullptr;
     campo("ProdutoPara")->Clear();
     campo("DescricaoProdutoPara")->Clear();

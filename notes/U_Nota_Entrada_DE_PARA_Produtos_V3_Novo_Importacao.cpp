@@ -109,12 +109,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaAntesDeGravar() {
   if (vTipoDocumento == "CTe") {
     for (RxMemoryDocRelacionados->First(); !RxMemoryDocRelacionados->Eof(); RxMemoryDocRelacionados->Next()) {
       const QString chave = RxMemoryDocRelacionados->FieldByName("chaveacesso")->AsString();
-      auto q = NovaConsulta(
-          "SELECT 'E' TIPO, SITUACAO FROM KOVRA_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE\n"
-          "UNION ALL\n"
-          "SELECT 'S', SITUACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE\n"
-          "ORDER BY 1",
-          {{"EMPRESA", CodigoEmpresa}, {"CHAVE", chave}});
+      auto q = NotasDaChave();
+      q->ParamByName("EMPRESA")->SetAsFloat(CodigoEmpresa);
+      q->ParamByName("CHAVE")->SetAsString(chave);
       q->Open();
       QString texto;
       if (q->IsEmpty())

@@ -444,6 +444,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaItensMapeados() {
     RxMemoryData->Edit();
     AplicaMaterial(true);
     if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
+    // (a material refused is cleared from its row: nothing to propose)
+    if (RxMemoryData->FieldByName("ProdutoPara")->AsString().trimmed().isEmpty()) continue;
     if (RxMemoryData->FieldByName("AplicacaoDireta")->AsInteger() == 1) PropoeDistribuicaoOrdemCompra(material);
   }
   RxMemoryData->SetRecNo(atual);

@@ -3,6 +3,8 @@
 // transport-management stand-in: the cargo sent, its NF-e handed over and linked, its CT-e
 // and MDF-e brought back, the cargo cancelled, as the clerk sees it on the screen and as the
 // rows and the call log keep it.
+#include "FakeManagerEdoc.h"
+#include "FakeTaxAuthority.h"
 #include "FakeTransportServices.h"
 #include "FiscalFixtures.h"
 #include "KitConfig.h"
@@ -11,6 +13,8 @@
 #include "U_MultiCTe.h"
 #include "U_KOVRA.h"
 #include "U_MultiCTeMotivoCancelamento.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_eDoc.h"
 
 #include "Cargas.h"
 #include "CTe.h"
@@ -28,6 +32,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
 
 namespace {
 
@@ -526,6 +531,71 @@ TEST_P(MultiCTeImportacao, ResolveTakesEachAuthorisedCTeInAsAnIncomingInvoice) {
 
 INSTANTIATE_TEST_SUITE_P(Emissor, MultiCTeImportacao, ::testing::Values(true, false),
                          [](const auto &i) { return i.param ? "Confiado" : "Desconhecido"; });
+
+// The branch's load list 160003, its notes authorised through the document manager ("&eDoc")
+// and then sent and resolved with the entry taxes on: each CT-e comes in as the carrier's
+// incoming invoice, or its error note names why it did not.
+TEST_F(MultiCTe, TheCTeOfNotesAuthorisedByTheDocumentManagerIsImportedOrRefusedWithItsReason) {
+  FakeTaxAuthority autoridade(SchemaDir(), certs.caPem);
+  FakeManagerEdoc gerenciador;
+  QFile motor(programa.filePath("motorNFe.ini"));
+  ASSERT_TRUE(motor.open(QIODevice::WriteOnly));
+  motor.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                      "TimeOutConexao=2000\nTimeOutLeitura=5000\n[Servidores]\nHomologacao.Normal=%4/ws\n")
+                  .arg(SchemaDir(), programa.path(), autoridade.CertFile(), autoridade.BaseURL())
+                  .toUtf8());
+  motor.close();
+  gerenciador.UseFiscalEngine({motor.fileName(), "11222333000262", "MT", certs.a1, certs.password});
+  testDb.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1, diretorio_esquemas = %2 WHERE codigo_empresa = 2")
+                  .arg(gerenciador.Port())
+                  .arg(QuotedStr(SchemaDir())));
+  testDb.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
+  testDb.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
+
+  TScriptedDialogs dialogos;
+  QStringList inesperados;
+  dialogos.OnUnexpected = [&](const QString &o) { inesperados << o; };
+  auto *edoc = dynamic_cast<TF_eDoc *>(CriaGerenciadorEdoc(0, 2));
+  ASSERT_NE(edoc, nullptr);
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 160003);
+  dialogos.OnModal("F_eDoc", [&](TForm &f) {
+    for (edoc->Q_Romaneio->First(); !edoc->Q_Romaneio->Eof(); edoc->Q_Romaneio->Next()) {
+      edoc->Q_Romaneio->Edit();
+      edoc->Q_Romaneio->FieldByName("sel")->SetAsInteger(1);
+      edoc->Q_Romaneio->Post();
+    }
+    edoc->btnEnviaClick(edoc->btnEnvia);
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarRomaneio();
+  ASSERT_EQ(Rows("SELECT string_agg(situacao, ',' ORDER BY id_nota_fiscal) FROM kovra_nfe.nota_fiscal "
+                 "WHERE id_nota_fiscal BETWEEN 160031 AND 160033")[0][0],
+            "A,A,A");
+
+  auto t = Tela(160003);
+  Envia(*t);
+  // the invoicing cancels the last note meanwhile
+  testDb.Exec("UPDATE kovra_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 160033");
+  t->btnResolveNFe->Click();
+  const auto itens = Rows("SELECT i.cte_situacao, i.cte_log_erros, n.codigo_fornecedor, "
+                          "(SELECT string_agg(d.tipo || ':' || d.nota_saida_relacionada, ',') FROM "
+                          "kovra_mat.nota_entrada_documentos d WHERE d.sequencial_nota_entrada = n.sequencial_nota_entrada) "
+                          "FROM kovra_ven.item_multicte i LEFT JOIN kovra_mat.nota_entrada n "
+                          "ON n.chave_acesso_nfe = i.cte_chave_acesso WHERE i.sequencial_romaneio = 160003 "
+                          "ORDER BY i.sequencial_pedido");
+  const QString chave = Rows("SELECT chave_acesso FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 160033")[0][0];
+  ASSERT_EQ(itens.size(), 3u);
+  EXPECT_EQ(itens[0], (QStringList{"A", "", "100002", "S:160031"}));
+  EXPECT_EQ(itens[1], (QStringList{"A", "", "100002", "S:160032"}));
+  EXPECT_EQ(itens[2], (QStringList{"A",
+                                   "Atenção! A Nota de Saida correspondente a Nota informada em \"Documentos Referenciados\" "
+                                   "não está \"AUTORIZADA\"!\rChave de acesso: " + chave +
+                                       "\rÉ necessário verificar a situação da nota primeiro.",
+                                   QString(), QString()}));
+  EXPECT_EQ(Linhas(*t).filter("Nota Fiscal de Entrada importada com sucesso.").size(), 2);
+  EXPECT_TRUE(inesperados.isEmpty()) << inesperados.join("\n").toStdString();
+}
 
 TEST_F(MultiCTe, AnNFeWithoutItsFileEndsTheDocumentStep) {
   auto t = Tela();

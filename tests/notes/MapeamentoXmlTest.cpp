@@ -776,6 +776,73 @@ TEST_F(MapeamentoXml, ListedOrdersProposeTheWarehouseAndDirectApplication) {
   EXPECT_EQ(falhas, QStringList());
 }
 
+// A code typed into the "Código" cell refreshes every mapped row first: a material blocked
+// meanwhile is named and cleared from its row, and under a category of returns only the
+// products of the current occurrence report stay.
+TEST_F(MapeamentoXml, TheRefreshClearsABlockedMaterialAndKeepsOnlyTheReportsProducts) {
+  db.Exec("insert into kovra_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, data, "
+          "codigo_cliente, codigo_empresa, operacao, nota_entrada) values (110961, 110961, current_date, 120005, 1, "
+          "'I', 0);"
+          "insert into kovra_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, sequencial_pedido, "
+          "id_boletim_ocorrencia_dev, sequencial_produto, quantidade) values (110961, 110961, 110961, 1, 1);"
+          "update kovra_mat.categoria_nota_entrada set solicitar_boletim_ocorrencia = 1 where "
+          "sequencial_categoria_entrada = 110001;"
+          "insert into kovra_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) "
+          "values (103, 'KG', 1, 1)");
+  const QString chave = Autoriza("110022");
+  Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    Categoria(t, "110001");
+    const auto digita = [&](const QString &codigo) {
+      TcxGridDBBandedTableView *g = t.cxGrid1DBBandedTableView1;
+      int coluna = 0;
+      for (TColumn *c : g->VisibleColumns()) {
+        if (c->FieldName() == "ProdutoPara") break;
+        ++coluna;
+      }
+      t.RxMemoryData->SortOnFields("id_item");
+      g->UserEdited(0, coluna, codigo);
+      if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
+    };
+    const auto materiais = [&] { return Linhas(t, {"ProdutoPara", "DescricaoProdutoPara"}); };
+    ASSERT_EQ(materiais(), (QStringList{"101|DIANTEIRO BOVINO", "102|TRASEIRO BOVINO"}));
+    const QString picanha = RetornaCampo("KOVRA_MAT.MATERIAL", "DESCRICAO", "CODIGO_MATERIAL", "", 103).toString();
+
+    struct Caso {
+      const char *passo, *antes, *depois;
+      bool boletim;
+    };
+    const Caso casos[] = {
+        {"blocked meanwhile", "", "update kovra_mat.material set situacao = 'I' where codigo_material = 102", false},
+        {"not in the report", "update kovra_mat.material set situacao = 'D' where codigo_material = 102", "", true},
+    };
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(c.passo);
+      if (*c.antes) db.Exec(c.antes);
+      for (int item : {1, 2}) {
+        ASSERT_TRUE(t.RxMemoryData->Locate("id_item", item));
+        t.RxMemoryData->Edit();
+        t.RxMemoryData->FieldByName("ProdutoPara")->SetAsString(QString::number(100 + item));
+        if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
+      }
+      if (*c.depois) db.Exec(c.depois);
+      if (c.boletim) {
+        Escolhe5("Número", 110961);
+        Clica(t.btnAdicionaBO);
+        ASSERT_EQ(Coluna(t.RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV"), QStringList{"110961"});
+      }
+      ASSERT_EQ(materiais(), (QStringList{"101|DIANTEIRO BOVINO", "102|TRASEIRO BOVINO"}));
+      // the clerk types 103 over the first row's code
+      dialogs.Answer(mrOk, "Material não existe ou está bloqueado!");
+      digita("103");
+      EXPECT_EQ(dialogs.Calls().back().Request.Caption, "Material");
+      EXPECT_EQ(materiais(), (QStringList{"103|" + picanha, "|"}));
+    }
+    t.Close();
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Nota(chave, "count(*)"), "0");
+}
+
 // A category that demands cattle orders, or occurrence reports: the import refuses without one,
 // and writes the chosen ones with the invoice.
 TEST_F(MapeamentoXml, CattleOrdersAndOccurrenceReportsAreTiedToTheInvoice) {
