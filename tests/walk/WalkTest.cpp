@@ -5481,7 +5481,8 @@ TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
 // 100001 comes mapped by the category's rules (CFOP 1102, ICMS 000, IPI 03, PIS/COFINS 50), its
 // tax columns locked; the clerk looks at the rules of the item and imports it: the rules give
 // only the rate, so the item's ICMS is its value by the rule's 12 % (760.00 -> 91.20), and its
-// unit cost is computed without the credited ICMS.
+// unit cost is what is left of 760.00 after the credited ICMS and PIS/COFINS 1.65 % and 7.6 %
+// (91.20, 12.54, 57.76): 598.50.
 TEST_F(Dia, MapeiaUmaNFe310PelasRegrasAutomaticasDeImpostos) {
   db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020'");
   const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 111002");
@@ -5515,7 +5516,7 @@ TEST_F(Dia, MapeiaUmaNFe310PelasRegrasAutomaticasDeImpostos) {
                     "i.credita_icms, i.id_parametro_imp_ent_icms, round(i.valor_unitario, 4)), ',') from "
                     "kovra_mat.item_entrada i join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
                     "i.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'"),
-              "");
+              "101|1102.0|000|12.0000|760.00|91.20|1|110001|598.5000");
   });
 }
 
