@@ -100,9 +100,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(TComponent *Sender) {
 
 void TF_Nota_Entrada_DE_PARA_Produtos::AtualizaItensCompra() {
   // the key list and the tab move together: the list is filled and the tab reopened in one step
-  LimpaClausulaIn(0);
-  for (const QString &linha : Memo_OrdemCompra->Lines()->Text().split('\n'))
-    if (!linha.trimmed().isEmpty()) InsereClausulaIn(0, linha.trimmed());
+  ListaOrdensNaChave0();
   qryItensCompra->Close();
   qryItensCompra->Open();
 }

@@ -15,6 +15,7 @@
 #include <StdCtrls.h>
 #include <SupplierDocument.h>
 #include <cxEdits.h>
+#include <cxGrid.h>
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo *F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = nullptr;
 
@@ -47,6 +48,14 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
   B_LimpaOC->SetBounds(162, 46, 24, 24);
   B_LimpaOC->OnClick = [this](TComponent *s) { B_LimpaOCClick(s); };
   RxMDistribuicaoCusto->FieldByName("Valor")->SetDisplayFormat(",0.00");
+  // F3 on an NF-e's item opens the focused column's lookup, unless the rules give the taxes
+  cxGrid1DBBandedTableView1->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
+    if (Key != VK_F3 || vTipoDocumento != "NFe" || vImpostoEntradaAutomatico) return;
+    TField *campo = cxGrid1DBBandedTableView1->SelectedField();
+    TColumn *coluna = campo ? cxGrid1DBBandedTableView1->ColumnByFieldName(campo->FieldName()) : nullptr;
+    auto *botao = coluna ? dynamic_cast<TcxButtonEditProperties *>(coluna->Properties()) : nullptr;
+    if (botao && botao->OnButtonClick) botao->OnButtonClick(cxGrid1DBBandedTableView1, 0);
+  };
   if (Geracao == gmV2) F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = this;
 }
 
@@ -71,6 +80,30 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(TComponent *) 
   if (r.isNull() || r.toString().isEmpty()) return;
   Memo_OrdemCompra->Lines()->Add(r.toString());
   OrdensCompraAlteradas(true);
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AbrePesquisa(int Tipo) {
+  if (Tipo < 0 || Tipo > (Geracao == gmV1 ? 7 : 9)) return {};
+  const QStringList ordens = OrdensDoMemo();
+  if (Tipo != 0 || ordens.isEmpty()) return TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AbrePesquisa(Tipo);
+  ListaOrdensNaChave0();
+  QVariant r;
+  F_PesquisaGlobal5->Open(
+      "SELECT I.CODIGO_MATERIAL \"Código\", I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA \"Ordem Compra\",\n"
+      "  M.NOME \"Descrição\"\n"
+      "FROM KOVRA_MAT.ITEM_COMPRA I JOIN KOVRA_MAT.V_MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+      "WHERE M.SITUACAO = 'D'\n"
+      "  AND I.ANO_ORDEM_COMPRA || '/' || I.NUMERO_ORDEM_COMPRA IN (SELECT CARACTER FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+      "UNION\n"
+      "SELECT CODIGO_MATERIAL, '', NOME FROM KOVRA_MAT.V_MATERIAL WHERE SITUACAO = 'D'\n"
+      "ORDER BY 2, 1",
+      1, r, {}, pgWordSearch, 3, 3);
+  return r.isNull() ? QString() : r.toString();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ListaOrdensNaChave0() {
+  LimpaClausulaIn(0);
+  for (const QString &o : OrdensDoMemo()) InsereClausulaIn(0, o);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_LimpaOCClick(TComponent *) {
@@ -193,6 +226,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItensEntrada(double N) {
     const double item = AbreItemAgrupado(material);
     const TDecimal valor = Dec(a("ProdutoValor")), desconto = Dec(a("DescontoItem"));
     const TDecimal R = BaseCalculada();
+    if (vImpostoEntradaAutomatico)
+      RecalculaIcmsAutomatico(N, item, valor - desconto, Dec(a("DespesasAcessorias")) + Dec(a("ValorFrete")));
     const auto baseNFe = [&](const char *campo) {
       if (!Dec(a(campo)).IsZero()) return Dec(a(campo));
       a(campo)->SetAsFloat(R.ToDouble());

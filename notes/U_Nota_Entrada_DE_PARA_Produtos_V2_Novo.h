@@ -31,6 +31,9 @@ public:
   // when the clerk gave none
   void GeraDistribuicaoAplicacaoDireta();
   void FormShow(TComponent *Sender) override;
+  // kinds 0-9 (the first generation 0-7), any other empty; the material lookup lists the memo's
+  // orders' materials first
+  QString AbrePesquisa(int Tipo) override;
 
 protected:
   // the first generation is this screen with the differences of its own
@@ -54,6 +57,8 @@ protected:
   void AplicacaoDiretaDasOrdens();
   // the notes a carrier's CT-e names without a key (paper and producer notes)
   void CarregaNotasReferenciadas();
+  // the memo's orders as key list 0 of the session, for statements that read them so
+  void ListaOrdensNaChave0();
   // what follows a change of the memo (Escolhida: an order was added)
   virtual void OrdensCompraAlteradas(bool Escolhida);
 };

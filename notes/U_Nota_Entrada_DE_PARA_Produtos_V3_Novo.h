@@ -146,7 +146,7 @@ public:
   // the distribution group shown, on the current row's material, for a direct-application row
   void MostraDistribuicao();
   // lookup kinds 0-10; empty when cancelled
-  QString AbrePesquisa(int Tipo);
+  virtual QString AbrePesquisa(int Tipo);
 
   // ---- links (each add ends silently when the clerk closes its lookup)
   void b_add_ordemClick(TComponent *Sender);
@@ -212,7 +212,8 @@ protected:
   void MostraPreenchimento();
   // mapping
   void MapeiaItemNFe(const TSupplierXMLNode &det);
-  void MapeiaFreteCTe();
+  // a CT-e row of a service component (the whole service as "FRETE" where it is one row)
+  void MapeiaFreteCTe(int Item, const QString &Nome, const QString &Valor);
   void AplicaRegraICMS(bool comSTRetido);
   void AplicaRegraIPI();
   void AplicaRegraPisCofins();
@@ -267,6 +268,9 @@ protected:
   void AgrupaItens();
   void GravaMemoriaCategoria();
   void GravaItens(double Sequencial);
+  // under automatic entry taxes the current grouped item's ICMS base and value, from its value
+  // less discount and its expenses and freight (the rules give only the rate)
+  void RecalculaIcmsAutomatico(double Sequencial, double Item, const TDecimal &Liquido, const TDecimal &Acrescimos);
   void gravaParametrosCte(double Sequencial);
   void GravaDistribuicao(double Sequencial);
   void GravaTitulos(double Sequencial);

@@ -644,6 +644,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaMemoriaCategoria() {
   }
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecalculaIcmsAutomatico(double N, double Item, const TDecimal &Liquido,
+                                                                    const TDecimal &Acrescimos) {
+  const auto a = [this](const char *c) { return RxMemoryDataAux->FieldByName(c); };
+  const QString icms = a("IcmsPara")->AsString().rightJustified(3, '0');
+  const int tipo =
+      RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO", "CODIGO_SITUACAO_TRIBUTARIA", "", icms).toInt();
+  double aliquota = a("AliquotaIcms")->AsFloat(), reducao = a("ReducaoIcms")->AsFloat(), base = 0, dn = 0, da = 0,
+         valorIcms = 0;
+  CalculaICMSItemEntrada(aliquota, reducao, base, 0, Liquido.ToDouble(), 0, 0, Acrescimos.ToDouble(),
+                         a("ValorIPI")->AsFloat(), tipo, 0, dn, da, valorIcms, 1, 1, N, Item, 1, 0, 0, 0, 0, 0);
+  a("BaseCalculoIcms")->SetAsFloat(base);
+  a("ValorIcms")->SetAsFloat(valorIcms);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double N) {
   const auto a = [this](const char *c) { return RxMemoryDataAux->FieldByName(c); };
   const bool cte = vTipoDocumento == "CTe";
@@ -655,19 +669,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double N) {
     const TDecimal despesas = Dec(a("DespesasAcessorias")), frete = Dec(a("ValorFrete"));
     const TDecimal R = BaseCalculada();
     const TDecimal liquido = valor - desconto;
-    if (vImpostoEntradaAutomatico) {
-      const QString icms = a("IcmsPara")->AsString().rightJustified(3, '0');
-      const int tipo = RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO", "CODIGO_SITUACAO_TRIBUTARIA",
-                                    "", icms)
-                           .toInt();
-      double aliquota = a("AliquotaIcms")->AsFloat(), reducao = a("ReducaoIcms")->AsFloat(), base = 0, dn = 0, da = 0,
-             valorIcms = 0;
-      CalculaICMSItemEntrada(aliquota, reducao, base, 0, liquido.ToDouble(), 0, 0,
-                             (despesas + frete).ToDouble(), a("ValorIPI")->AsFloat(), tipo, 0, dn, da, valorIcms, 1, 1, N,
-                             item, 1, 0, 0, 0, 0, 0);
-      a("BaseCalculoIcms")->SetAsFloat(base);
-      a("ValorIcms")->SetAsFloat(valorIcms);
-    }
+    if (vImpostoEntradaAutomatico) RecalculaIcmsAutomatico(N, item, liquido, despesas + frete);
     // IPI
     const QString ipi = a("IpiPara")->AsString().rightJustified(3, '0');
     auto stIpi = NovaConsulta("SELECT CODIGO_TIPO_TRIBUTACAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :C",

@@ -1,4 +1,5 @@
-// The automatic mapping by entry category: one row per NF-e item (one freight row for a CT-e),
+// The automatic mapping by entry category: one row per NF-e item (one freight row for a CT-e;
+// the older screens one per component of its service value),
 // the supplier's values beside the own ones proposed by the mapping memory, the category's
 // CT-e parameters or the automatic entry-tax rules; and the readers of the document's tax groups.
 #include "U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
@@ -260,7 +261,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
   if (vTipoDocumento == "NFe") {
     for (const TSupplierXMLNode &det : Inf().Nodes("det")) MapeiaItemNFe(det);
   } else {
-    MapeiaFreteCTe();
+    const TSupplierXMLNode inf = Inf();
+    const std::vector<TSupplierXMLNode> componentes =
+        Geracao == gmV3 ? std::vector<TSupplierXMLNode>() : inf.Nodes("vPrest/Comp");
+    if (componentes.empty()) MapeiaFreteCTe(0, "FRETE", inf.Text("vPrest/vTPrest"));
+    for (size_t i = 0; i < componentes.size(); ++i)
+      MapeiaFreteCTe(int(i), componentes[i].Text("xNome"), componentes[i].Text("vComp"));
   }
 }
 
@@ -437,16 +443,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MapeiaItemNFe(const TSupplierXMLN
   if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MapeiaFreteCTe() {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MapeiaFreteCTe(int Item, const QString &Nome, const QString &Valor) {
   const auto campo = [this](const char *c) { return RxMemoryData->FieldByName(c); };
   const QVariant cat = FSeqCategoriaEntrada;
   const TSupplierXMLNode inf = Inf();
   // C1
   RxMemoryData->Append();
   campo("ProdutoDe")->Clear();
-  campo("id_item")->SetAsInteger(0);
-  campo("ProdutoDescricao")->SetAsString("FRETE");
-  const double prestacao = Numero(inf.Text("vPrest/vTPrest"));
+  campo("id_item")->SetAsInteger(Item);
+  campo("ProdutoDescricao")->SetAsString(Nome);
+  const double prestacao = Numero(Valor);
   campo("ProdutoUnitario")->SetAsFloat(prestacao);
   campo("ProdutoValor")->SetAsFloat(prestacao);
   campo("ProdutoValorLiquido")->SetAsFloat(prestacao);
@@ -455,9 +461,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MapeiaFreteCTe() {
       "SELECT P.CODIGO_MATERIAL, P.UNIDADE_MEDIDA, P.MATERIAL_DESCRICAO_DE, P.CST_ICMS, P.ALIQUOTA_ICMS, P.CST_IPI,\n"
       "  P.ALIQUOTA_IPI, P.CST_PIS_COFINS, P.ALIQUOTA_PIS, P.ALIQUOTA_COFINS, M.ID_CLASSIFICACAO_FISCAL\n"
       "FROM KOVRA_MAT.PARAMETRO_IMPORT_XML_CTE P JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
-      "WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :C AND UPPER(P.MATERIAL_DESCRICAO_DE) = 'FRETE'\n"
+      "WHERE P.SEQUENCIAL_CATEGORIA_ENTRADA = :C AND UPPER(P.MATERIAL_DESCRICAO_DE) = UPPER(:P_MATERIAL)\n"
       "ORDER BY P.ID_PARAMETRO_IMPORT_XML_CTE",
-      {{"C", cat}});
+      {{"C", cat}, {"P_MATERIAL", Nome}});
   parametro->Open();
   const QString cfop = inf.Text("ide/CFOP");
   const QVariant cfopPara =
@@ -504,19 +510,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MapeiaFreteCTe() {
     // left in editing: the grid's next action or the import posts it
     return;
   }
-  // C4
-  campo("ProdutoQtde")->SetAsFloat(1);
+  // C4 (the older screens leave the quantity to the clerk and carry the IPI situation "053" of a
+  // component without parameter on to the next; the first sets it from the first such one on)
+  const bool anterior = Geracao != gmV3;
+  if (!anterior) campo("ProdutoQtde")->SetAsFloat(1);
   IdClassificacaoFiscal = 0;
   for (const char *c : {"UnidadeMedida", "ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"}) campo(c)->Clear();
   const QVariant icmsPara = situacaoIcms();
-  campo("IpiDe")->Clear();
+  if (Geracao == gmV1) CstIPI = "053";
+  campo("IpiDe")->SetAsString(anterior ? SemMenosUm(CstIPI) : QString());
   const QVariant ipiPara = Memoria("SELECT CODIGO_SITUACAO_IPI_PARA FROM KOVRA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI\n"
-                                   " WHERE CODIGO_SITUACAO_IPI_DE = '000' AND SEQUENCIAL_CATEGORIA_ENTRADA = :C",
-                                   {{"C", cat}});
+                                   " WHERE CODIGO_SITUACAO_IPI_DE = :DE AND SEQUENCIAL_CATEGORIA_ENTRADA = :C",
+                                   {{"DE", anterior ? QString(CstIPI).remove('.').rightJustified(3, '0') : "000"},
+                                    {"C", cat}});
   if (vImpostoEntradaAutomatico) {
     regras();
     for (const char *c : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"}) campo(c)->SetAsFloat(0);
   } else {
+    if (anterior) {
+      AliquotaIPI = BaseIPI = ValorIPI = "0";
+      CstIPI = "053";
+      CstCOFINS.clear();
+      CstPIS.clear();
+    }
     campo("CfopPara")->SetAsString(cfopPara.toString());
     campo("IcmsPara")->SetAsString(icmsPara.toString());
     if (!ipiPara.isNull()) campo("IpiPara")->SetAsString(ipiPara.toString());

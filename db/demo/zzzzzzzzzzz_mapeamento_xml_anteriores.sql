@@ -74,3 +74,10 @@ INSERT INTO kovra_mat.item_compra_custo (id_item_compra_custo, id_item_compra, c
 INSERT INTO kovra_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, numero_nota_fiscal_produtor, serie, especie,
     data_emissao, valor_total) VALUES
   (111501, '111501', '1', 'NFP', DATE '2026-12-01', 1000.00);
+-- The carrier's CT-e 4.00 of the branch's Multi CTe loads reach the second generation, which maps
+-- a CT-e by the components of its service: their one component "FRETE PESO" has the parameter a
+-- clerk's first import of one would have taught the branch's freight category 100004.
+INSERT INTO kovra_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,
+    material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,
+    cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES
+  (111602, 100004, 'FRETE PESO', 160905, 'UN', '000', 12, '49', 0, '50', 1.65, 7.6);

@@ -5,6 +5,7 @@
 // its transaction and lets the database build the tax lines.
 #include "C_PesquisaGlobal5.h"
 #include "FiscalFixtures.h"
+#include "FormReader.h"
 #include "MapeamentoXmlFixture.h"
 #include "NativoAutoridade.h"
 #include "NotasDemo.h"
@@ -21,9 +22,11 @@
 #include <StdCtrls.h>
 #include <SupplierDocument.h>
 #include <cxEdits.h>
+#include <cxGrid.h>
 #include <spdNFe.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 namespace {
@@ -131,11 +134,11 @@ protected:
     EntregaMapeamento(g, e);
   }
 
-  // Every row of a carrier's CT-e mapped to the freight material 25001 (CFOP as given, ICMS 090,
-  // IPI 49, PIS/COFINS 70), and saved as the generation saves.
+  // Every row of a carrier's CT-e mapped to one of the freight material 25001 (CFOP as given,
+  // ICMS 090, IPI 49, PIS/COFINS 70), and saved as the generation saves.
   void MapeiaEGravaCte(TTela &t, TGeracaoMapeamento g, const QString &nCT, const char *cfop) {
     for (t.RxMemoryData->First(); !t.RxMemoryData->Eof(); t.RxMemoryData->Next())
-      for (const auto &[f, v] : {std::pair{"ProdutoPara", "25001"}, {"CfopPara", cfop}, {"IcmsPara", "090"},
+      for (const auto &[f, v] : {std::pair{"ProdutoQtde", "1"}, {"ProdutoPara", "25001"}, {"CfopPara", cfop}, {"IcmsPara", "090"},
                                  {"IpiPara", "49"}, {"CofinsPara", "70"}}) {
         t.RxMemoryData->Edit();
         t.RxMemoryData->FieldByName(f)->SetAsString(v);
@@ -548,6 +551,111 @@ TEST_F(MapeamentoXmlAnteriores, ADirectApplicationItemIsDistributedByItsOrdersRe
   EXPECT_EQ(Custos(chave), "111301|121001|36001|300.00,111301|121002|36002|700.00");
 }
 
+// F3 in the grid of an NF-e opens the focused column's lookup: the material's lists the materials of
+// the memo's orders first, each with its order. The distribution's account lookup lists the
+// accounts the material's group allows, the cost-object lookup those of the clerk that the
+// split's account names. F3 in a CT-e's grid opens nothing.
+TEST_F(MapeamentoXmlAnteriores, TheGridsF3AndTheDistributionsLookups) {
+  db.Exec("insert into kovra_mat.grupo (codigo_grupo, nome, codigo_familia, codigo_empenho) values "
+          "(111601, 'LUBRIFICANTES', 111, '121001');"
+          "update kovra_mat.material set codigo_familia = 111, codigo_grupo = 111601 where codigo_material = 111301");
+  const auto f3 = [](TTela &t, const char *coluna) {
+    TcxGridDBBandedTableView *grade = t.cxGrid1DBBandedTableView1;
+    for (int i = 0; !grade->SelectedField() || grade->SelectedField()->FieldName() != coluna; ++i) {
+      ASSERT_LT(i, 100) << coluna;
+      grade->SetSelectedIndex(i);
+    }
+    int tecla = VK_F3;
+    Application->Invoke(grade, [&] { grade->OnKeyDown(grade, tecla, {}); });
+  };
+  // the lookup's first rows (its first columns), then the row of `escolhe` chosen, or none
+  const auto lista = [&](QStringList &linhas, int quantas, const QVariant &escolhe) {
+    dialogs.OnModal("F_PesquisaGlobal5", [&, quantas, escolhe](TForm &p) {
+      auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+      TDataSet *q = pesquisa.Query;
+      for (q->First(); !q->Eof() && linhas.size() < quantas; q->Next())
+        linhas << q->Fields(0)->AsString() + "|" + q->Fields(1)->AsString();
+      if (escolhe.isNull()) {
+        pesquisa.Close();
+        return;
+      }
+      ASSERT_TRUE(q->Locate(q->Fields(0)->FieldName(), escolhe));
+      pesquisa.B_OK->Click();
+    });
+  };
+  QStringList materiais, cfops, contas, objetos;
+  Entrega("111011", [&](TTela &t) {
+    Categoria(t, "110001");
+    t.Memo_OrdemCompra->Lines()->Add("2026/111301");
+    ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", "1001"));
+    lista(cfops, 5, "2353");
+    f3(t, "CfopPara");
+    EXPECT_EQ(t.RxMemoryData->FieldByName("CfopPara")->AsString(), "2353");
+    lista(materiais, 2, "111301");
+    f3(t, "ProdutoPara");
+    EXPECT_EQ(t.RxMemoryData->FieldByName("ProdutoPara")->AsString(), "111301");
+    // the direct-application grease's split, its account and cost object from the lookups
+    Clica(t.BIncluirDistribuicao);
+    const auto botao = [&](const char *coluna) {
+      auto *b = static_cast<TcxButtonEditProperties *>(t.gridDistribuicao->ColumnByFieldName(coluna)->Properties());
+      Application->Invoke(t.gridDistribuicao, [&] { b->OnButtonClick(t.gridDistribuicao, 0); });
+    };
+    lista(contas, 10, "121001");
+    botao("CodigoContaContabil");
+    lista(objetos, 10, QVariant());
+    botao("CodigoObjetoCusto");
+    EXPECT_EQ(t.RxMDistribuicaoCusto->FieldByName("CodigoContaContabil")->AsString(), "121001");
+    t.Close();
+  });
+  EXPECT_EQ(falhas, QStringList());
+  // (an interstate item's entry CFOPs)
+  EXPECT_EQ(cfops, (QStringList{"2102|COMPRA PARA COMERCIALIZAÇÃO (FORA DO ESTADO)", "2353|FRETE DE ENTRADA"}));
+  EXPECT_EQ(materiais, (QStringList{"111301|2026/111301", "101|"}));
+  // (the grease's group names its own account; the clerk has both cost objects)
+  EXPECT_EQ(contas, QStringList{"121001|COMBUSTÍVEIS E LUBRIFICANTES"});
+  EXPECT_EQ(objetos, (QStringList{"36001|ABATE", "36002|DESOSSA"}));
+
+  FornecedorDoCte();
+  QString chave;
+  EntregaCte(CteAnterior("111233", "2.00", chave), chave, gmV2, [&](TTela &t) {
+    Categoria(t, "110002");
+    const qsizetype antes = dialogs.Unexpected().size();
+    f3(t, "CfopPara");
+    EXPECT_EQ(dialogs.Unexpected().size(), antes);
+    t.Close();
+  });
+  EXPECT_EQ(falhas, QStringList());
+}
+
+// Both older screens keep the hidden "&Imprimir Divergencias": the company's divergences of today.
+TEST_F(MapeamentoXmlAnteriores, TheOlderScreensPrintTodaysDivergencesOfTheCompany) {
+  db.Exec("insert into kovra_mat.divergencia_xml (id_divergencia_xml, codigo_empresa, chave_nfe, codigo_retorno_sefaz, "
+          "data_importacao, usuario_importacao) values "
+          "(111971, 1, '52240304252011000110550010001119711000012345', '101', current_date, 'FATURISTA'),"
+          "(111972, 2, '52240304252011000110550010001119721000012342', '110', current_date, 'FATURISTA'),"
+          "(111973, 1, '52240304252011000110550010001119731000012340', '110', current_date - 1, 'FATURISTA')");
+  for (TGeracaoMapeamento g : {gmV2, gmV1}) {
+    SCOPED_TRACE(int(g));
+    std::unique_ptr<TTela> t(g == gmV2 ? CreateForm<TTela>(nullptr) : CreateForm<TF_Nota_Entrada_DE_PARA_Produtos>(nullptr));
+    t->CodigoEmpresa = 1;
+    EXPECT_FALSE(t->B_Novo->Visible());
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath("divergencias.pdf");
+    dialogs.OnModal("F_Preview", [&](TForm &f) {
+      t->ppRDivergencia->WritePdf(pdf);
+      f.Close();
+    });
+    Application->Invoke(t.get(), [&] { t->B_NovoClick(t->B_Novo); });
+    EXPECT_EQ(falhas, QStringList());
+    const QString texto = PdfTexto(pdf);
+    EXPECT_EQ(Faltando(texto, {"RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA",
+                               "52240304252011000110550010001119711000012345", "Cancelamento de NF-e homologado"}),
+              QStringList());
+    EXPECT_FALSE(texto.contains("0001119721") || texto.contains("0001119731"));
+    if (g == gmV1) GuardaParaVer(pdf, "mapeamento_v1_divergencias");
+  }
+}
+
 // The first generation writes a direct-application item's cost objects straight from the listed
 // orders (value 1000.00, discount 10.00, expenses 2.50, freight 50.00, each share to the cent,
 // halves to even): the requests' 0.3/0.7 of OC-111301, the direct OC-111302's own cost rows
@@ -640,6 +748,91 @@ TEST_F(MapeamentoXmlAnteriores, TheOlderCtesRelatedNotesWithTheProducerNote) {
   }
 }
 
+// A carrier's CT-e of the older layouts lists a row per component of its service value. A
+// component the category has a parameter for (whatever its letter case) comes mapped, quantity 1
+// and the parameter's unit; the others come without material, quantity or unit, the IPI situation
+// "053" of one carried on to the next (the first generation has it from the first one on). The
+// save learns a parameter per item: the second generation from the save's first item only, the
+// first until it has inserted one, so a first item whose parameter exists stops only the second.
+TEST_F(MapeamentoXmlAnteriores, AnOlderCtesComponentsMakeARowEachAndTeachTheirParameters) {
+  FornecedorDoCte();
+  db.Exec("insert into kovra_mat.material select (jsonb_populate_record(null::kovra_mat.material, to_jsonb(m) || "
+          "jsonb_build_object('codigo_material', 111601, 'descricao', 'PEDAGIO SOBRE COMPRAS'))).* from "
+          "kovra_mat.material m where m.codigo_material = 25001;"
+          "insert into kovra_mat.estoque (codigo_material, codigo_almoxarifado, quantidade, ativo) values "
+          "(111601, 91001, 0, 1);"
+          "insert into kovra_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) "
+          "values (111601, 'UN', 1, 1)");
+  struct Caso {
+    const char *nCT, *versao;
+    TGeracaoMapeamento g;
+    const char *linhas, *aprendidos;
+  };
+  for (const Caso &c :
+       {Caso{"111231", "2.00", gmV2,
+             "0|FRETE PESO||||300|||49,1|PEDAGIO|1|UN|111601|30|||49,2|SEC/CAT||||20||053|49",
+             "pedagio|111601"},
+        Caso{"111232", "1.04", gmV1,
+             "0|FRETE PESO||||300||053|49,1|PEDAGIO|1|UN|111601|30|||49,2|SEC/CAT||||20||053|49",
+             "FRETE PESO|25001,pedagio|111601"}}) {
+    SCOPED_TRACE(c.versao);
+    // (what the other generation's save taught the category goes)
+    db.Exec("delete from kovra_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 111001;"
+            "delete from kovra_mat.depara_natureza_operacao where sequencial_categoria_entrada = 111001 and "
+            "codigo_natureza_operacao_de = '6353';"
+            "delete from kovra_mat.depara_situacao_tributaria where sequencial_categoria_entrada = 111001 and "
+            "codigo_st_para = '090';"
+            "insert into kovra_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, "
+            "material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, "
+            "cst_pis_cofins, aliquota_pis, aliquota_cofins) values (111601, 111001, 'pedagio', 111601, 'UN', '090', 0, "
+            "'49', 0, '70', 0, 0)");
+    QString chave;
+    const QByteArray xml = CteAnterior(c.nCT, c.versao, chave, [](QString &x) {
+      x.replace("<xNome>PEDAGIO</xNome><vComp>50.00</vComp></Comp>",
+                "<xNome>PEDAGIO</xNome><vComp>30.00</vComp></Comp><Comp><xNome>SEC/CAT</xNome><vComp>20.00</vComp></Comp>");
+    });
+    QStringList linhas;
+    EntregaCte(xml, chave, c.g, [&](TTela &t) {
+      Categoria(t, "111001");
+      if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
+      for (t.RxMemoryData->First(); !t.RxMemoryData->Eof(); t.RxMemoryData->Next()) {
+        const auto r = [&](const char *f) { return t.RxMemoryData->FieldByName(f)->AsString(); };
+        linhas << r("id_item") + "|" + r("ProdutoDescricao") + "|" + r("ProdutoQtde") + "|" + r("UnidadeMedida") + "|" +
+                      r("ProdutoPara") + "|" + r("ProdutoValor") + "|" + r("CfopPara") + "|" + r("IpiDe") + "|" +
+                      r("IpiPara");
+      }
+      linhas.sort();
+      // the clerk gives each its quantity, maps the freight and the fee to the freight material, the
+      // toll kept as proposed (the carrier's CT-e ends in SP: an interstate entry CFOP)
+      const char *cfop = "2102";
+      for (t.RxMemoryData->First(); !t.RxMemoryData->Eof(); t.RxMemoryData->Next()) {
+        const bool pedagio = t.RxMemoryData->FieldByName("ProdutoDescricao")->AsString() == "PEDAGIO";
+        for (const auto &[f, v] : {std::pair{"ProdutoQtde", "1"}, {"ProdutoPara", pedagio ? "111601" : "25001"},
+                                   {"CfopPara", cfop}, {"IcmsPara", "090"}, {"IpiPara", "49"}, {"CofinsPara", "70"}}) {
+          t.RxMemoryData->Edit();
+          t.RxMemoryData->FieldByName(f)->SetAsString(v);
+          if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
+        }
+      }
+      if (c.g == gmV2) {
+        Importa(t, c.nCT);
+        return;
+      }
+      dialogs.Answer(mrOk, "Dados Importados com sucesso.");
+      Clica(t.B_Grava);
+    });
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(linhas.join(","), c.linhas);
+    // (freight and fee one item of the material: their quantities and values 300.00 + 20.00 summed)
+    EXPECT_EQ(Itens(chave, "i.codigo_material, i.quantidade_conversao, i.valor_total"),
+              "25001|2.0000|320.00,111601|1.0000|30.00");
+    EXPECT_EQ(Committed("select string_agg(concat_ws('|', material_descricao_de, codigo_material), ',' order by "
+                        "material_descricao_de) from kovra_mat.parametro_import_xml_cte where "
+                        "sequencial_categoria_entrada = 111001"),
+              c.aprendidos);
+  }
+}
+
 // What the clerk maps on a carrier's CT-e of a category without its parameter, the save learns:
 // the next CT-e of the category comes mapped from it, in either generation.
 TEST_F(MapeamentoXmlAnteriores, TheCtesLearnedParameterMapsTheNextOne) {
@@ -658,32 +851,39 @@ TEST_F(MapeamentoXmlAnteriores, TheCtesLearnedParameterMapsTheNextOne) {
             "codigo_st_para = '090'");
     QString chave;
     QString mapeada;
+    // the rows of the CT-e's two components, freight and toll
     const auto linha = [](TTela &t) {
-      const auto r = [&](const char *f) { return t.RxMemoryData->FieldByName(f)->AsString(); };
-      return r("ProdutoDescricao") + "|" + r("ProdutoPara") + "|" + r("UnidadeMedida") + "|" + r("CfopPara") + "|" +
-             r("IcmsPara") + "|" + r("IpiPara") + "|" + r("CofinsPara");
+      if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
+      QStringList linhas;
+      for (t.RxMemoryData->First(); !t.RxMemoryData->Eof(); t.RxMemoryData->Next()) {
+        const auto r = [&](const char *f) { return t.RxMemoryData->FieldByName(f)->AsString(); };
+        linhas << r("ProdutoDescricao") + "|" + r("ProdutoPara") + "|" + r("UnidadeMedida") + "|" + r("CfopPara") + "|" +
+                      r("IcmsPara") + "|" + r("IpiPara") + "|" + r("CofinsPara");
+      }
+      linhas.sort();
+      return linhas.join(",");
     };
     EntregaCte(CteAnterior(c.primeiro, c.versao, chave), chave, c.g, [&](TTela &t) {
       Categoria(t, "111001");
-      ASSERT_EQ(t.RxMemoryData->RecordCount(), 1);
       mapeada = linha(t);
       // (the carrier's CT-e ends in SP: an interstate entry CFOP)
       MapeiaEGravaCte(t, c.g, c.primeiro, "2102");
     });
     EXPECT_EQ(falhas, QStringList());
-    // (without a parameter only the category's IPI memory of no situation, 000 to 49, applies)
-    EXPECT_EQ(mapeada, "FRETE|||||49|");
+    // (without a parameter only the category's IPI memory applies: 000 or 053 to 49)
+    EXPECT_EQ(mapeada, "FRETE PESO|||||49|,PEDAGIO|||||49|");
     EXPECT_EQ(Committed("select string_agg(concat_ws('|', material_descricao_de, codigo_material, unidade_medida, "
                         "cst_icms, cst_ipi, cst_pis_cofins), ',') from kovra_mat.parametro_import_xml_cte where "
                         "sequencial_categoria_entrada = 111001"),
-              "FRETE|25001|UN|090|49|70");
+              "FRETE PESO|25001|UN|090|49|70");
     EntregaCte(CteAnterior(c.segundo, c.versao, chave), chave, c.g, [&](TTela &t) {
       Categoria(t, "111001");
       mapeada = linha(t);
       t.Close();
     });
     EXPECT_EQ(falhas, QStringList());
-    EXPECT_EQ(mapeada, "FRETE|25001|UN|2102|090|49|70");
+    // (the toll, still without its parameter, finds the CFOP and ICMS the save remembered)
+    EXPECT_EQ(mapeada, "FRETE PESO|25001|UN|2102|090|49|70,PEDAGIO|||2102|090|49|");
   }
 }
 

@@ -5479,7 +5479,10 @@ TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
 
 // With the automatic entry taxes on, the second 3.10 note of the demo supplier under category
 // 100001 comes mapped by the category's rules (CFOP 1102, ICMS 000, IPI 03, PIS/COFINS 50), its
-// tax columns locked; the clerk looks at the rules of the item and leaves without importing.
+// tax columns locked; the clerk looks at the rules of the item and imports it: the rules give
+// only the rate, so the item's ICMS is its value by the rule's 12 % (760.00 -> 91.20), and its
+// unit cost is what is left of 760.00 after the credited ICMS and PIS/COFINS 1.65 % and 7.6 %
+// (91.20, 12.54, 57.76): 598.50.
 TEST_F(Dia, MapeiaUmaNFe310PelasRegrasAutomaticasDeImpostos) {
   db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/01/2020'");
   const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 111002");
@@ -5499,11 +5502,21 @@ TEST_F(Dia, MapeiaUmaNFe310PelasRegrasAutomaticasDeImpostos) {
     c.Grab();
     c.Click(Regras, "B_Sair");
     c.Gone(Regras);
-    c.Close(V2);
-    c.Gone(V2);
+
+    c.Step("nfe-310-regras-automaticas-importa");
+    c.Click(V2, "B_Grava");
+    c.Answer("Documento 111902 - Dados Importados com sucesso", "OK");
+    c.Window(EntradaDetalhe);
+    c.Close(EntradaDetalhe);
+    c.Gone(EntradaDetalhe);
     c.Close(Dados);
     c.Gone(Dados);
-    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_entrada where chave_acesso_nfe = '" + chave + "'"), "0");
+    EXPECT_EQ(Banco("select string_agg(concat_ws('|', i.codigo_material, i.codigo_natureza_operacao, "
+                    "i.codigo_situacao_tributaria, i.aliquota_icms_nfe, i.base_calculo_icms, i.valor_icms_nfe, "
+                    "i.credita_icms, i.id_parametro_imp_ent_icms, round(i.valor_unitario, 4)), ',') from "
+                    "kovra_mat.item_entrada i join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
+                    "i.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'"),
+              "101|1102.0|000|12.0000|760.00|91.20|1|110001|598.5000");
   });
 }
 
