@@ -19,6 +19,10 @@ class TppDBText;
 class TppLabel;
 class TppShape;
 class TppLine;
+class TcxGrid;
+class TcxGridDBBandedTableView;
+class TcxGridDBTableView;
+class TcxGridLevel;
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2, public TNotaEntradaDetalheTitulo {
 public:
@@ -471,11 +475,18 @@ public:
   void DBE_ComissaoEntidadeExit();
 
   // ---- divergences, closing and reopening
-  TDataSource *DS_Compra, *DS_DivergenciaRecepcaoFisica;
-  TDBGrid *view_Compra, *view_RecepcaoFisica;
+  TDataSource *DS_Compra, *DS_DivergenciaRecepcaoFisica, *DS_DivergenciaRecepcaoFisicaDet;
+  TDBGrid *view_Compra;
+  // The physical reception per material of the note, in bands, and under a composite
+  // material its components (the level shown only when the note has composite items).
+  TcxGrid *grdRecepcaoFisica;
+  TcxGridDBBandedTableView *view_RecepcaoFisica;
+  TcxGridLevel *lvlRecepcaoFisicaDet;
+  TcxGridDBTableView *view_RecepcaoFisicaDet;
   // "Conferência"'s pages: the note's divergences; with the purchasing console also those it
   // holds in a pending occurrence and the items of the occurrences it resolved.
   TPageControl *pgcConferencia;
+  TPanel *pnlBotoesConferencia;
   TTabSheet *tbsDivergenciasNota, *tbsDivergenciasOrdemCompra, *tbsDivergenciasConsole;
   TDBGrid *view_DivergenciaCompra, *view_ItensOcorencias;
   TDBMemo *mmComoResolver;  // "Resolução da Divergência" of the reception's current material
@@ -661,6 +672,7 @@ private:
   bool UsaConsoleDivergencia() const;
   // The divergences and the physical reception of the note on "Conferência".
   void AbreConferencia();
+  void AbreComponentesRecepcaoFisica();
   void AbreCompra();
   class TF_Consulta_Divergencia_Detalhe_Novo *FDivergencias = nullptr;
   // The tax authority's word on the note's document and the recipient's confirmation; each

@@ -24,30 +24,31 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAnalise() {
       " WHERE W.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       " ORDER BY W.ID_APROVACAO_DIVERG_WORKFLOW DESC");
   auto *fonteWorkflow = CriaFonteLeitura(this, "DS_Workflow", qryWorkflow);
+  // under the tab's buttons, in its right column: a row of two fields, then a row of the rest
   const auto painel = [this](const QString &nome, const QString &titulo) {
-    auto *g = CreateControl<TGroupBox>(this, tbsConferencia, nome);
+    auto *g = CreateControl<TGroupBox>(this, pnlBotoesConferencia, nome);
     g->SetCaption(titulo);
     g->SetAlign(alBottom);
-    g->SetHeight(60);
+    g->SetHeight(112);
     return g;
   };
   const auto campo = [this](TWinControl *pai, TDataSource *fonte, const QString &nome, const QString &rotulo,
-                            const QString &dado, int x, int w) {
-    CriaRotulo(this, pai, "Label_" + nome, rotulo, x, 16, w);
-    auto *t = CriaTextoDados(this, pai, nome, fonte, dado, x, 36, w);
+                            const QString &dado, int x, int y, int w) {
+    CriaRotulo(this, pai, "Label_" + nome, rotulo, x, y, w);
+    auto *t = CriaTextoDados(this, pai, nome, fonte, dado, x, y + 20, w);
     return t;
   };
   pnlBaixaDivergencia = painel("pnlBaixaDivergencia", " Baixa das Divergências ");
-  campo(pnlBaixaDivergencia, Fonte(), "dbDataBaixaDivergencia", "Data", "DATA_BAIXA_DIVERGENCIA", 8, 140);
-  campo(pnlBaixaDivergencia, Fonte(), "dbUsuarioBaixaDivergencia", "Usuário", "USUARIO_BAIXA_DIVERGENCIA", 156, 140);
+  campo(pnlBaixaDivergencia, Fonte(), "dbDataBaixaDivergencia", "Data", "DATA_BAIXA_DIVERGENCIA", 6, 16, 134);
+  campo(pnlBaixaDivergencia, Fonte(), "dbUsuarioBaixaDivergencia", "Usuário", "USUARIO_BAIXA_DIVERGENCIA", 146, 16, 134);
   campo(pnlBaixaDivergencia, Fonte(), "dbJustificativaBaixaDivergencia", "Justificativa", "JUSTIFICATIVA_BAIXA_DIVERGEN",
-        304, 840);
+        6, 62, 274);
   pnlWorkflow = painel("pnlWorkflow", " Aprovação das Advertências (Workflow) ");
-  campo(pnlWorkflow, fonteWorkflow, "dbDataWorkflow", "Data", "DATA", 8, 140);
-  campo(pnlWorkflow, fonteWorkflow, "dbUsuarioWorkflow", "Usuário", "USUARIO", 156, 140);
-  dbSituacaoWorkflow = campo(pnlWorkflow, fonteWorkflow, "dbSituacaoWorkflow", "Situação", "SITUACAO", 304, 100);
+  campo(pnlWorkflow, fonteWorkflow, "dbDataWorkflow", "Data", "DATA", 6, 16, 134);
+  campo(pnlWorkflow, fonteWorkflow, "dbUsuarioWorkflow", "Usuário", "USUARIO", 146, 16, 134);
+  dbSituacaoWorkflow = campo(pnlWorkflow, fonteWorkflow, "dbSituacaoWorkflow", "Situação", "SITUACAO", 6, 62, 100);
   dbSituacaoWorkflow->Font()->SetStyle(fsBold);
-  campo(pnlWorkflow, fonteWorkflow, "dbJustificativaWorkflow", "Justificativa", "JUSTIFICATIVA", 412, 732);
+  campo(pnlWorkflow, fonteWorkflow, "dbJustificativaWorkflow", "Justificativa", "JUSTIFICATIVA", 112, 62, 168);
   pnlWorkflow->SetVisible(false);
   btnReabrirDivergencias->OnClick = [this](TComponent *s) { b_reabrirClick(s); };
   btnEnviarAnalise->OnClick = [this](TComponent *s) { b_EnviarAnaliseClick(s); };

@@ -54,29 +54,44 @@ BEGIN
   INSERT INTO kovra_mat.pkg_nota_entrada_chamada (rotina, argumento) VALUES ('VALIDAR_NOTA', p_sequencial_nota);
 END $$;
 
--- The physical reception per material of the note: what the note, the receptions and the
--- returns say, and their difference.
+-- The physical reception per material of the note: what the note and the receptions say
+-- (a component received counts for the note's composite item that holds it), and their
+-- difference; re-invoicing, adjustments, outbound, complement and return columns stay 0.
 CREATE OR REPLACE FUNCTION kovra_mat."pkg_nota_entrada.ppl_divergencia_nota"(p_sequencial_nota_entrada numeric)
 RETURNS TABLE (codigo_material numeric, descricao varchar, unidade_entrada varchar, tolerancia numeric,
                qtde_nota numeric, peso_nota numeric, qtde_recepcao numeric, peso_recepcao numeric,
                diferenca_qtde numeric, diferenca_peso numeric, diferenca_ajuste_manual numeric,
-               desconsiderar varchar, como_resolver varchar)
+               desconsiderar varchar, como_resolver varchar,
+               qtde_refaturamento numeric, peso_refaturamento numeric, ajuste_entrada numeric,
+               ajuste_entrada_pc numeric, ajuste_saida numeric, ajuste_saida_pc numeric,
+               quantidade_saida numeric, peso_saida numeric, qtde_nf_complemento numeric,
+               peso_nf_complemento numeric, qtde_nf_devolucao numeric, peso_nf_devolucao numeric)
 LANGUAGE sql STABLE AS $$
   SELECT i.codigo_material, m.descricao::varchar, max(i.unidade_entrada)::varchar, 0::numeric,
          sum(i.quantidade_und), sum(i.quantidade), coalesce(max(r.quantidade), 0), coalesce(max(r.peso), 0),
          coalesce(max(r.quantidade), 0) - sum(i.quantidade_und), coalesce(max(r.peso), 0) - sum(i.quantidade),
          0::numeric, '0'::varchar,
          CASE WHEN coalesce(max(r.peso), 0) <> sum(i.quantidade)
-              THEN 'Conferir a recepção física ou ajustar a nota.' END::varchar
+              THEN 'Conferir a recepção física ou ajustar a nota.' END::varchar,
+         0::numeric, 0::numeric, 0::numeric, 0::numeric, 0::numeric, 0::numeric,
+         0::numeric, 0::numeric, 0::numeric, 0::numeric, 0::numeric, 0::numeric
     FROM kovra_mat.item_entrada i
     JOIN kovra_mat.nota_entrada ne ON ne.sequencial_nota_entrada = i.sequencial_nota_entrada
     LEFT JOIN kovra_mat.material m ON m.codigo_material = i.codigo_material
-    LEFT JOIN (SELECT rp.nota_entrada, rp.serie, rp.codigo_fornecedor, p.codigo_material,
+    LEFT JOIN (SELECT rp.nota_entrada, rp.serie, rp.codigo_fornecedor,
+                      coalesce((SELECT max(pp.codigo_material)
+                                  FROM kovra_ven.composicao c
+                                  JOIN kovra_ven.produto pp ON pp.sequencial_produto = c.sequencial_produto
+                                  JOIN kovra_mat.item_entrada ie ON ie.codigo_material = pp.codigo_material
+                                 WHERE c.sequencial_produto_filho = p.sequencial_produto
+                                   AND ie.sequencial_nota_entrada = p_sequencial_nota_entrada),
+                               p.codigo_material) codigo_material,
                       sum(ir.quantidade) quantidade, sum(ir.peso) peso
                  FROM kovra_ven.recepcao_produto rp
                  JOIN kovra_ven.item_recepcao_produto ir ON ir.id_recepcao_produto = rp.id_recepcao_produto
-                 JOIN kovra_ven.produto p ON p.sequencial_produto = ir.sequencial_produto
-                GROUP BY rp.nota_entrada, rp.serie, rp.codigo_fornecedor, p.codigo_material) r
+                 JOIN kovra_ven.produto p
+                   ON p.sequencial_produto = coalesce(ir.sequencial_produto_origem, ir.sequencial_produto)
+                GROUP BY 1, 2, 3, 4) r
            ON r.nota_entrada = ne.nota_entrada AND r.serie = ne.serie AND r.codigo_fornecedor = ne.codigo_fornecedor
           AND r.codigo_material = i.codigo_material
    WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada

@@ -201,7 +201,9 @@ void TcxGridDBTableView::UserGroupBy(TColumn *column, bool grouped) {
   groupBox->update();
 }
 
-bool TcxGridDBTableView::HasDetailLevel() const { return level && level->Count() > 0 && level->Items(0)->GridView(); }
+bool TcxGridDBTableView::HasDetailLevel() const {
+  return level && level->Count() > 0 && level->Items(0)->GridView() && level->Items(0)->Visible();
+}
 
 QWidget *TcxGridDBTableView::CreateDetail(int recNo) {
   TcxGridDBTableView *detail = level->Items(0)->GridView();
@@ -330,6 +332,12 @@ TcxGridLevel::~TcxGridLevel() {
 TcxGridLevel *TcxGridLevel::Add() {
   levels.push_back(std::make_unique<TcxGridLevel>(grid, this));
   return levels.back().get();
+}
+
+void TcxGridLevel::SetVisible(bool value) {
+  if (visible == value) return;
+  visible = value;
+  if (parent && parent->view) parent->view->ColumnsChanged();
 }
 
 void TcxGridLevel::SetGridView(TcxGridDBTableView *value) {

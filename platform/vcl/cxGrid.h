@@ -110,6 +110,9 @@ public:
   void SetGridView(TcxGridDBTableView *value);
   QString Caption() const { return caption; }
   void SetCaption(const QString &value) { caption = value; }
+  // A hidden detail level shows under no master row.
+  bool Visible() const { return visible; }
+  void SetVisible(bool value);
   TcxGridLevel *Add();
   int Count() const { return int(levels.size()); }
   TcxGridLevel *Items(int index) const { return levels.at(size_t(index)).get(); }
@@ -121,6 +124,7 @@ private:
   TcxGridLevel *parent;
   TcxGridDBTableView *view = nullptr;
   QString caption;
+  bool visible = true;
   std::vector<std::unique_ptr<TcxGridLevel>> levels;
 };
 

@@ -9,6 +9,7 @@
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
 
+#include <cxGrid.h>
 #include <libpq-fe.h>
 
 #include <atomic>
@@ -159,11 +160,45 @@ TEST_F(NotaEntradaFechamento, PhysicalReceptionWarningsAreNotReleasedUnderStockV
     f.PageControl1Change(f.PageControl1);
     EXPECT_EQ(Coluna(f.Q_DivergenciaRecepcaoFisica, "DIFERENCA_QTDE"), QStringList({"-2"}));
     EXPECT_EQ(f.mmComoResolver->Text(), "Conferir a recepção física ou ajustar a nota.");
+    EXPECT_FALSE(f.lvlRecepcaoFisicaDet->Visible()) << "a note without composite items has no component level";
     Grab(&f, "nota_entrada_conferencia");
     dialogs.Answer(mrOk, "Não é possível baixar divergências do tipo Recepção Física.");
     Clica(f.btnBaixarDivergencias);
   });
   EXPECT_EQ(Situacao(103003), "V");
+}
+
+// The demo's offal kit: its components under it, as the reception, the material received as
+// such and the adjustment brought them, in the grids' formats.
+TEST_F(NotaEntradaFechamento, TheReceptionShowsACompositeMaterialsComponentsUnderIt) {
+  // the cells of a view's rows, as the clerk reads them
+  const auto celulas = [](TDBGrid *v, std::initializer_list<const char *> campos) {
+    QStringList r;
+    for (int i = 0; i < v->DataController()->RecordCount(); ++i) {
+      QStringList l;
+      for (const char *c : campos) l << v->DataController()->DisplayTexts(i, v->ColumnByFieldName(c)->Index());
+      r << l.join(" | ");
+    }
+    return r;
+  };
+  Abre(103306, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.PageControl1->SetActivePage(f.tbsConferencia);
+    f.PageControl1Change(f.PageControl1);
+    ASSERT_TRUE(f.grpRecepcaoFisica->Visible());
+    EXPECT_EQ(celulas(f.view_RecepcaoFisica, {"PRODUTO", "QTDE_NOTA", "PESO_NOTA", "QTDE_RECEPCAO", "PESO_RECEPCAO",
+                                              "PESO_SAIDA", "DIFERENCA_PESO"}),
+              QStringList({"103306 - KIT MIÚDOS BOVINOS | 10,00 | 30,0000 | 2,00 | 20,0000 | 0,000 | -10,0000"}));
+    EXPECT_TRUE(f.lvlRecepcaoFisicaDet->Visible());
+    EXPECT_TRUE(f.view_RecepcaoFisica->DataController()->GetDetailExpanding(0));
+    EXPECT_EQ(Coluna(f.Q_DivergenciaRecepcaoFisicaDet, "CODIGO_MATERIAL_PAI"), QStringList({"103306", "103306"}));
+    EXPECT_EQ(celulas(f.view_RecepcaoFisicaDet,
+                      {"PRODUTO", "QTDE_RECEPCAO", "PESO_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_AJUSTE_ENTRADA"}),
+              QStringList({"    103308 - CORAÇÃO BOVINO | 1,00 | 9,500 | 0 | 0,50",
+                           "    103307 - FÍGADO BOVINO | 2,00 | 20,000 | 0 | 0,00"}));
+    EXPECT_EQ(TextosCortados(f.tbsConferencia->Widget()), QStringList());
+    Grab(&f, "nota_entrada_conferencia_composto");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 TEST_F(NotaEntradaFechamento, ReopeningIsRefusedByClosedPeriodsAndApprovedTitlesAndClearsTheBatches) {
