@@ -1,6 +1,7 @@
 #include "Classes.h"
 
 #include <algorithm>
+#include <iterator>
 
 TComponent::TComponent(TComponent *AOwner) {
   if (AOwner) AOwner->InsertComponent(this);
@@ -25,6 +26,9 @@ void TComponent::InsertComponent(TComponent *component) {
 }
 
 void TComponent::RemoveComponent(TComponent *component) {
-  components.erase(std::remove(components.begin(), components.end(), component), components.end());
+  // owners free their components from the last one: searched from there, freeing a screen's
+  // hundreds of components is not a search of all of them for each
+  const auto it = std::find(components.rbegin(), components.rend(), component);
+  if (it != components.rend()) components.erase(std::next(it).base());
   component->owner = nullptr;
 }

@@ -73,8 +73,10 @@ void TToolBar::Realign() {
   for (TControl *c : shown) {
     const bool button = dynamic_cast<TGraphicControl *>(c) != nullptr;
     const int height = button ? buttonHeight : c->Height();
-    // a button is never narrower than its caption and glyph
-    const int width = button ? std::max(c->Width(), c->Widget()->sizeHint().width()) : c->Width();
+    // a button is never narrower than its caption and glyph; a separator is as wide as its gap
+    const auto *tool = dynamic_cast<const TToolButton *>(c);
+    const bool gap = tool && (tool->Style() == tbsSeparator || tool->Style() == tbsDivider);
+    const int width = button && !gap ? std::max(c->Width(), c->Widget()->sizeHint().width()) : c->Width();
     PlaceChild(c, x, button ? 0 : std::max(0, (buttonHeight - height) / 2), width, height);
     x += width;
   }
@@ -99,8 +101,9 @@ void TToolButton::SetStyle(TToolButtonStyle value) {
     // A separator draws a groove and takes the width of a gap.
     static_cast<QToolButton *>(Widget())->setEnabled(false);
     static_cast<QToolButton *>(Widget())->setAutoRaise(true);
+    // (a disabled raised button draws no frame; a style sheet of its own cost more than the
+    // rest of the tool bar)
     static_cast<QToolButton *>(Widget())->setText(QString());
-    static_cast<QToolButton *>(Widget())->setStyleSheet(QStringLiteral("border: none;"));
     SetWidth(8);
     auto *line = new SeparatorWidget;
     line->setParent(Widget());

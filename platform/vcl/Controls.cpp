@@ -6,6 +6,7 @@
 #include <SysUtils.h>
 
 #include <QCursor>
+#include <QHash>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QEvent>
@@ -19,12 +20,13 @@
 
 namespace {
 
-// Each module carries its own copy of this layer and sees every widget of the
-// process: the property's name carries the module's own address, so that a module
-// never takes another module's widget for one of its controls.
-const char *ControlProperty() {
-  static const QByteArray name = "vcl.control." + QByteArray::number(quintptr(&name), 16);
-  return name.constData();
+// The control of each widget. Each module carries its own copy of this layer and sees every
+// widget of the process: the table is the module's own, so that a module never takes another
+// module's widget for one of its controls. (A dynamic property did the same, at the price of
+// a search of the widget's class properties and an event through every filter per control.)
+QHash<const QWidget *, TControl *> &ControlOfWidget() {
+  static QHash<const QWidget *, TControl *> controls;
+  return controls;
 }
 
 Qt::CursorShape CursorShape(TCursor cursor) {
@@ -239,7 +241,7 @@ void TControlStrings::SetObjects(int index, const QVariant &object) {
 // ---------------------------------------------------------------- TControl
 
 TControl::TControl(TComponent *AOwner, QWidget *widget) : TComponent(AOwner), widget(widget) {
-  widget->setProperty(ControlProperty(), QVariant::fromValue(quintptr(this)));
+  ControlOfWidget().insert(widget, this);
   QFont qtFont = widget->font();
   font.SetName(qtFont.family());
   font.SetSize(qtFont.pointSize());
@@ -257,14 +259,21 @@ void TControl::SetName(const QString &value) {
 TControl::~TControl() {
   destroying = true;
   if (parent) parent->RemoveControl(this);
+  auto &controls = ControlOfWidget();
+  if (widget) {
+    if (const auto it = controls.constFind(widget.data()); it != controls.cend() && *it == this) controls.erase(it);
+  } else {
+    // Qt freed the widget first
+    controls.removeIf([this](QHash<const QWidget *, TControl *>::iterator it) { return it.value() == this; });
+  }
   delete widget.data();
 }
 
 TControl *TControl::FromWidget(const QWidget *widget) {
-  for (const QWidget *w = widget; w; w = w->parentWidget()) {
-    const QVariant value = w->property(ControlProperty());
-    if (value.isValid()) return reinterpret_cast<TControl *>(value.value<quintptr>());
-  }
+  const auto &controls = ControlOfWidget();
+  for (const QWidget *w = widget; w; w = w->parentWidget())
+    // a widget that Qt freed before its control leaves no claim on one made at its address
+    if (const auto it = controls.constFind(w); it != controls.cend() && (*it)->widget == w) return *it;
   return nullptr;
 }
 
@@ -387,7 +396,6 @@ void TControl::SetCursor(TCursor value) {
 
 void TControl::SetPopupMenu(TPopupMenu *value) {
   popupMenu = value;
-  popupGuard = value ? value->QtMenu() : nullptr;
   if (!widget) return;
   widget->setContextMenuPolicy(value ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
   QObject::disconnect(widget, &QWidget::customContextMenuRequested, nullptr, nullptr);
@@ -485,8 +493,10 @@ bool TWinControl::CanFocus() const {
 }
 
 bool TWinControl::Focused() const {
-  const TForm *form = ParentForm();
-  return form && form->ActiveControl() == this;
+  // the forms are few and a control's parents many (bound controls ask on every record)
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (const TForm *form = Screen->Forms(i); form->ActiveControl() == this) return ParentForm() == form;
+  return false;
 }
 
 void TWinControl::SetFocus() {

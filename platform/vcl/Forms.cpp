@@ -252,6 +252,11 @@ TForm::~TForm() {
   if (modalLoop) modalLoop->quit();
   activeControl = nullptr;
   Screen->FormGone(this);
+  // Every widget made asks to be polished by a posted event, and a widget that goes with its
+  // request still queued searches the whole queue for it: a form built and freed within one
+  // handler (no event loop between) searched it once per control. The requests go in one
+  // pass; a widget not polished yet is polished when it is first shown.
+  QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 void TForm::AfterConstruction() {

@@ -43,6 +43,16 @@ int KeyOfText(const QString &text) {
   return 0;
 }
 
+// Puts the items below an item in its Qt menu, each with its own menu if it has items.
+void Fill(QMenu *menu, const TMenuItem *parent) {
+  menu->clear();
+  for (int i = 0; i < parent->Count(); ++i) {
+    TMenuItem *item = parent->Items(i);
+    if (item->Count() > 0) item->SubMenu();
+    menu->addAction(item->Action());
+  }
+}
+
 }  // namespace
 
 TShortCut ShortCut(int Key, TShiftState Shift) {
@@ -127,20 +137,25 @@ void TMenuItem::Changed() {
   if (parent) parent->Rebuild();
 }
 
+// The Qt menu is made when it is first asked for (shown, put on a menu bar, or below an item
+// whose menu is made): most pop-ups of a screen are never opened, and a menu filled item by
+// item was cleared and filled again for each.
 QMenu *TMenuItem::SubMenu() {
   if (!subMenu) {
     subMenu = new QMenu;
     subMenu->setTitle(caption);
     action->setMenu(subMenu);
+    Fill(subMenu, this);
   }
   return subMenu;
 }
 
 void TMenuItem::Rebuild() {
   if (items.empty() && !subMenu) return;
-  QMenu *menu = SubMenu();
-  menu->clear();
-  for (TMenuItem *item : items) menu->addAction(item->action);
+  if (subMenu)
+    Fill(subMenu, this);
+  else if (parent && parent->subMenu)
+    SubMenu();  // the first item below one that shows already
   for (const TMenuItem *m = this; m; m = m->parent)
     if (m->menu) m->menu->ItemsChanged();
 }
@@ -196,7 +211,7 @@ bool TMenu::IsShortCut(TShortCut shortCut) {
   return true;
 }
 
-TPopupMenu::TPopupMenu(TComponent *AOwner) : TMenu(AOwner) { Items()->SubMenu(); }
+TPopupMenu::TPopupMenu(TComponent *AOwner) : TMenu(AOwner) {}
 
 QMenu *TPopupMenu::QtMenu() const { return Items()->SubMenu(); }
 

@@ -19,9 +19,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 
@@ -187,6 +189,70 @@ TEST(ClassIdentityTest, ExactClassNamesAndDescendants) {
   EXPECT_TRUE(dynamic_cast<TCustomMemo *>(rich));
 }
 
+// A screen finds its controls by name among hundreds: the name as it is now, in any case,
+// the first of two alike, and nothing once the component is gone.
+TEST(ClassIdentityTest, OwnedComponentsAreFoundByTheirNameOfNow) {
+  TForm form(nullptr);
+  std::vector<TEdit *> edits;
+  for (int i = 0; i < 40; ++i) edits.push_back(CreateControl<TEdit>(&form, &form, QString("Edit%1").arg(i)));
+  auto *twin = CreateControl<TEdit>(&form, &form, "edit7");
+  const struct {
+    const char *name;
+    TComponent *found;
+  } before[] = {{"Edit0", edits[0]}, {"EDIT39", edits[39]}, {"edit7", edits[7]}, {"Edit40", nullptr}, {"", nullptr}};
+  for (const auto &c : before) EXPECT_EQ(form.FindComponent(c.name), c.found) << c.name;
+  edits[3]->SetName("edCliente");
+  EXPECT_EQ(form.FindComponent("EDCLIENTE"), edits[3]);
+  EXPECT_EQ(form.FindComponent("Edit3"), nullptr);
+  edits[7]->Free();
+  EXPECT_EQ(form.FindComponent("Edit7"), twin) << "the second of the name once the first is gone";
+  auto *late = CreateControl<TEdit>(&form, &form, "edLate");
+  EXPECT_EQ(form.FindComponent("edlate"), late);
+  EXPECT_EQ(edits[20]->Owner(), &form);
+  edits[20]->Free();
+  EXPECT_EQ(form.FindComponent("Edit20"), nullptr);
+  EXPECT_EQ(form.FindComponent("Edit21"), edits[21]);
+}
+
+// The control a widget belongs to, from the widget or any widget inside it; none for a widget
+// that Qt freed before its control, nor for one made later at its address.
+TEST(ClassIdentityTest, AWidgetTellsItsControlAndAFreedOneNone) {
+  TForm form(nullptr);
+  auto *combo = CreateControl<TComboBox>(&form, &form, "cbModo");
+  combo->SetStyle(csDropDown);
+  auto *edit = CreateControl<TEdit>(&form, &form, "edNome");
+  ASSERT_TRUE(combo->Widget()->findChild<QLineEdit *>());
+  EXPECT_EQ(TControl::FromWidget(combo->Widget()->findChild<QLineEdit *>()), combo);
+  EXPECT_EQ(TControl::FromWidget(form.Widget()), &form);
+  delete edit->Widget();
+  std::vector<std::unique_ptr<QWidget>> made;
+  for (int i = 0; i < 50; ++i) {
+    made.push_back(std::make_unique<QWidget>());
+    EXPECT_EQ(TControl::FromWidget(made.back().get()), nullptr);
+  }
+  edit->Free();
+  made.push_back(std::make_unique<QWidget>());
+  EXPECT_EQ(TControl::FromWidget(made.back().get()), nullptr);
+}
+
+// Only the active control of its own form is focused, whichever form is active.
+TEST(ClassIdentityTest, AControlIsFocusedOnlyAsItsFormsActiveControl) {
+  TForm first(nullptr), second(nullptr);
+  auto *a = CreateControl<TEdit>(&first, &first, "a");
+  auto *b = CreateControl<TEdit>(&first, &first, "b");
+  auto *c = CreateControl<TEdit>(&second, &second, "c");
+  first.Show();
+  second.Show();
+  first.SetActiveControl(b);
+  second.SetActiveControl(c);
+  EXPECT_FALSE(a->Focused());
+  EXPECT_TRUE(b->Focused());
+  EXPECT_TRUE(c->Focused());
+  b->SetParent(&second);  // moved away: its old form lets go of it
+  EXPECT_FALSE(b->Focused());
+  EXPECT_EQ(first.ActiveControl(), nullptr);
+}
+
 using ClickRulesTest = ScriptedScreen;
 
 TEST_F(ClickRulesTest, CheckBoxesAndRadioGroupsClickWhenSetInCode) {
@@ -283,6 +349,30 @@ TEST_F(ClickRulesTest, DisabledButtonsLookDisabledAndToolButtonsFitTheirCaption)
   EXPECT_TRUE(navy());
   exibir->SetEnabled(false);
   EXPECT_FALSE(navy()) << "a disabled button drawn in its enabled colour";
+}
+
+// A tool bar's separator shows its groove and nothing of the button under it.
+TEST_F(ClickRulesTest, AToolBarSeparatorDrawsOnlyItsGroove) {
+  TForm form(nullptr);
+  auto *bar = CreateControl<TToolBar>(&form, &form, "ToolBar1");
+  bar->SetColor(clWhite);
+  bar->SetButtonHeight(36);
+  auto *divisor = CreateControl<TToolButton>(&form, bar, "Divisor");
+  divisor->SetStyle(tbsSeparator);
+  CreateControl<TSpeedButton>(&form, bar, "B_Sair")->SetCaption("&Sair");
+  form.Show();
+  const QImage image = divisor->Widget()->grab().toImage();
+  ASSERT_EQ(image.width(), 8);
+  const int groove = image.width() / 2 - 1;
+  const QColor background = image.pixelColor(0, image.height() / 2);
+  int drawn = 0;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (image.pixelColor(x, y) != background) {
+        ++drawn;
+        EXPECT_TRUE(x == groove || x == groove + 1) << "a mark at " << x << "," << y;
+      }
+  EXPECT_GE(drawn, 10) << "no groove";
 }
 
 TEST(OwnerDrawTest, OwnerDrawnItemsAreDrawnByTheHandler) {

@@ -7,6 +7,10 @@
 #include <Menus.h>
 #include <StdCtrls.h>
 
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -145,6 +149,25 @@ TEST_F(LifecycleTest, CloseQueryCanKeepTheFormOpen) {
   EXPECT_FALSE(form.Visible());
 }
 
+// Freeing a form drops none of the work queued for anything else, and a form built but not
+// shown yet still takes its look when it shows.
+TEST_F(LifecycleTest, FreeingAFormLeavesOtherQueuedWorkAndFormsNotShownYetAlone) {
+  QObject receiver;
+  bool ran = false;
+  QMetaObject::invokeMethod(&receiver, [&] { ran = true; }, Qt::QueuedConnection);
+  QPointer<QObject> later = new QObject;
+  later->deleteLater();
+  TEntryForm waiting(nullptr);
+  (new TEntryForm(nullptr))->Free();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(later.isNull());
+  waiting.Show();
+  for (TControl *c : {static_cast<TControl *>(waiting.Panel), static_cast<TControl *>(waiting.Edit1)})
+    EXPECT_TRUE(c->Widget()->testAttribute(Qt::WA_WState_Polished)) << c->Name().toStdString();
+}
+
 using ModalTest = ScriptedScreen;
 
 TEST_F(ModalTest, AScriptedModalChildReturnsItsModalResult) {
@@ -260,6 +283,49 @@ TEST_F(KeyboardTest, PopupShortcutsClickTheirButtonAndTheControlsOwnPopupComesFi
   form.Grava1->SetEnabled(false);
   Press(&form, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(clicks.join(','), "form,edit,form");
+}
+
+// What a menu shows, in a pop-up or on the form's menu bar, whenever its items were added:
+// before the menu was first shown, after, or below an item that had none.
+TEST_F(KeyboardTest, MenusShowEveryItemAndSubItemHoweverLateItCame) {
+  TForm form(nullptr);
+  QStringList clicks;
+  const auto item = [&](TMenuItem *parent, const QString &caption) {
+    auto *i = new TMenuItem(&form);
+    i->SetCaption(caption);
+    i->OnClick = [&clicks, caption](TComponent *) { clicks << caption; };
+    parent->Add(i);
+    return i;
+  };
+  const std::function<QString(QMenu *)> shown = [&](QMenu *menu) {
+    QStringList texts;
+    for (QAction *a : menu->actions())
+      texts << (a->isSeparator() ? "-" : a->menu() ? a->text() + "(" + shown(a->menu()) + ")" : a->text());
+    return texts.join(' ');
+  };
+  auto *popup = new TPopupMenu(&form);
+  item(popup->Items(), "Grava");
+  item(popup->Items(), "-");
+  TMenuItem *reports = item(popup->Items(), "Relatórios");
+  item(reports, "Notas");
+  EXPECT_EQ(shown(popup->Items()->SubMenu()), "Grava - Relatórios(Notas)");
+  item(reports, "Títulos");
+  TMenuItem *other = item(popup->Items(), "Outros");
+  item(other, "Cidades");
+  EXPECT_EQ(shown(popup->Items()->SubMenu()), "Grava - Relatórios(Notas Títulos) Outros(Cidades)");
+  reports->Items(1)->Action()->trigger();
+
+  auto *main = new TMainMenu(&form);
+  TMenuItem *file = item(main->Items(), "Arquivo");
+  item(item(file, "Exportar"), "XML");
+  form.SetMenu(main);
+  item(file, "Sair");
+  auto *bar = form.Widget()->findChild<QMenuBar *>();
+  ASSERT_TRUE(bar);
+  ASSERT_EQ(bar->actions().size(), 1);
+  EXPECT_EQ(shown(bar->actions()[0]->menu()), "Exportar(XML) Sair");
+  bar->actions()[0]->menu()->actions()[0]->menu()->actions()[0]->trigger();
+  EXPECT_EQ(clicks.join(','), "Títulos,XML");
 }
 
 TEST_F(KeyboardTest, KeyPressCanChangeTheCharacterTyped) {
