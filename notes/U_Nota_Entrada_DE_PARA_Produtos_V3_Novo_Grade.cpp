@@ -227,7 +227,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AplicaMaterial(bool TodaTabela) {
   verificaOrdemCompraDireta();
   PropoeAlmoxarifado(TodaTabela);
   if (RxMemoryData->State() != dsBrowse) RxMemoryData->Post();
-  AtualizaFatorConversao(codigo, campo("UnidadeMedida")->AsString());
+  // the document's unit, unless it is the item's unit whose factor is set already
+  if (campo("UnidadeMedida")->AsString().toUpper() != campo("UnidadeMaterial")->AsString())
+    AtualizaFatorConversao(codigo, campo("UnidadeMedida")->AsString());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PropoeAlmoxarifado(bool TodaTabela) {

@@ -16,6 +16,8 @@
 #include <cxEdits.h>
 #include <spdNFe.h>
 
+#include <optional>
+
 namespace {
 
 const QDate DataVazia(1899, 12, 30);
@@ -141,6 +143,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
   TFiltrosLista filtros;
   const auto RestauraFiltros = [&] { RestauraLista(filtros); };
   try {
+    // the rows are walked, sorted and merged with the grids held back until the invoice is written
+    std::optional<TControlsDisabled> itens(std::in_place, RxMemoryData), custos(std::in_place, RxMDistribuicaoCusto);
     banco->StartTransaction();
     TravaChave();
     for (TRxMemoryData *t : {RxMemoryData, RxMDistribuicaoCusto})
@@ -181,6 +185,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
     vNotaImportada = true;
     banco->Commit();
     gravada = true;
+    itens.reset();
+    custos.reset();
 
     // phase 3: the invoice exists whatever follows
     if (F_Nota_Entrada_Novo) {

@@ -259,6 +259,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
   if (!numero || categoria <= 0) return;
   old_Categoria = categoria;
   if (vTipoDocumento == "NFe") {
+    // the grid shows the rows once they are all mapped, not each field as it is set
+    const TControlsDisabled grade(RxMemoryData);
     for (const TSupplierXMLNode &det : Inf().Nodes("det")) MapeiaItemNFe(det);
   } else {
     const TSupplierXMLNode inf = Inf();

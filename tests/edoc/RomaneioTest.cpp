@@ -2,6 +2,7 @@
 // carrier's e-mail, the billing-date control, the trip and load tabs, the CT-e ticks and the
 // hand-off to trip monitoring and traceability.
 #include "ApisulLogProd.h"
+#include "EnviaNoEDoc.h"
 #include "FakeCargoRisk.h"
 #include "FakeManagerEdoc.h"
 #include "FakeTraceability.h"
@@ -436,20 +437,7 @@ TEST_F(Romaneio, TickedCTeSpeciesSwitchesTheActionButtons) {
 // The demo's load list 32300 sent through the manager: once its notes are authorised, its carrier
 // gets the list of them at both addresses.
 TEST_F(Romaneio, SentLoadListQueuesTheCarrierMail) {
-  auto *edoc = dynamic_cast<TF_eDoc *>(CriaGerenciadorEdoc(0, 2));
-  ASSERT_NE(edoc, nullptr);
-  LimpaClausulaIn(14);
-  InsereClausulaIn(14, 32300);
-  dialogs.OnModal("F_eDoc", [&](TForm &f) {
-    for (edoc->Q_Romaneio->First(); !edoc->Q_Romaneio->Eof(); edoc->Q_Romaneio->Next()) {
-      edoc->Q_Romaneio->Edit();
-      edoc->Q_Romaneio->FieldByName("sel")->SetAsInteger(1);
-      edoc->Q_Romaneio->Post();
-    }
-    edoc->btnEnviaClick(edoc->btnEnvia);
-    f.SetModalResult(mrCancel);
-  });
-  edoc->gerenciarRomaneio();
+  EnviaNoEDoc(dialogs, 2, 32300);
   EXPECT_EQ(Committed("select string_agg(situacao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal"
                       " where id_nota_fiscal in (32300, 32301)"),
             "A,A");

@@ -3,6 +3,7 @@
 // transport-management stand-in: the cargo sent, its NF-e handed over and linked, its CT-e
 // and MDF-e brought back, the cargo cancelled, as the clerk sees it on the screen and as the
 // rows and the call log keep it.
+#include "EnviaNoEDoc.h"
 #include "FakeManagerEdoc.h"
 #include "FakeTaxAuthority.h"
 #include "FakeTransportServices.h"
@@ -13,8 +14,6 @@
 #include "U_MultiCTe.h"
 #include "U_KOVRA.h"
 #include "U_MultiCTeMotivoCancelamento.h"
-#include "U_ControleTipoDocumento.h"
-#include "U_eDoc.h"
 
 #include "Cargas.h"
 #include "CTe.h"
@@ -555,20 +554,7 @@ TEST_F(MultiCTe, TheCTeOfNotesAuthorisedByTheDocumentManagerIsImportedOrRefusedW
   TScriptedDialogs dialogos;
   QStringList inesperados;
   dialogos.OnUnexpected = [&](const QString &o) { inesperados << o; };
-  auto *edoc = dynamic_cast<TF_eDoc *>(CriaGerenciadorEdoc(0, 2));
-  ASSERT_NE(edoc, nullptr);
-  LimpaClausulaIn(14);
-  InsereClausulaIn(14, 160003);
-  dialogos.OnModal("F_eDoc", [&](TForm &f) {
-    for (edoc->Q_Romaneio->First(); !edoc->Q_Romaneio->Eof(); edoc->Q_Romaneio->Next()) {
-      edoc->Q_Romaneio->Edit();
-      edoc->Q_Romaneio->FieldByName("sel")->SetAsInteger(1);
-      edoc->Q_Romaneio->Post();
-    }
-    edoc->btnEnviaClick(edoc->btnEnvia);
-    f.SetModalResult(mrCancel);
-  });
-  edoc->gerenciarRomaneio();
+  EnviaNoEDoc(dialogos, 2, 160003);
   ASSERT_EQ(Rows("SELECT string_agg(situacao, ',' ORDER BY id_nota_fiscal) FROM kovra_nfe.nota_fiscal "
                  "WHERE id_nota_fiscal BETWEEN 160031 AND 160033")[0][0],
             "A,A,A");
