@@ -822,6 +822,12 @@ TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
         << Banco("select string_agg(coalesce(cte_log_erros, '-'), ' | ' order by sequencial_pedido) "
                  "from kovra_ven.item_multicte where sequencial_romaneio = 160001")
                .toStdString();
+    // each CT-e's one service component, "FRETE PESO", the branch's freight material by its parameter
+    EXPECT_EQ(Banco("select count(*) || '|' || string_agg(distinct e.codigo_material::text, ',') "
+                    "from kovra_ven.item_multicte i join kovra_mat.nota_entrada n on n.chave_acesso_nfe = i.cte_chave_acesso "
+                    "join kovra_mat.item_entrada e on e.sequencial_nota_entrada = n.sequencial_nota_entrada "
+                    "where i.sequencial_romaneio = 160001"),
+              "3|160905");
     c.Grab();
     c.Close(tela);
     c.Gone(tela);
