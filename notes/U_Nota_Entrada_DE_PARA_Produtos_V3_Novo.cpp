@@ -932,11 +932,12 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AbrePesquisa(int Tipo) {
     break;
   case 1: {
     const bool mesmoEstado = UF == UfDestinatario;
+    // (the first generation always by the states)
     const bool excecao =
-        vPermiteTrasporteInterestadual == 1 &&
+        Geracao != gmV1 && vPermiteTrasporteInterestadual == 1 &&
         ExisteLinha("SELECT 1 FROM KOVRA_MAT.CATEGORIA_EXCECAO_UF_CFOP WHERE UF = :UF AND SEQUENCIAL_CATEGORIA_ENTRADA = :C",
                     {{"UF", UfDestinatario}, {"C", FSeqCategoriaEntrada}});
-    const QString digito = vTipoDocumento == "NFe" ? campo("CfopDe").left(1) : QString();
+    const QString digito = vTipoDocumento == "NFe" && Geracao != gmV1 ? campo("CfopDe").left(1) : QString();
     const QString regra = digito == "5" ? "1" : digito == "6" ? "2" : digito == "7" ? "3" : QString();
     sql = "SELECT CODIGO_NATUREZA_OPERACAO \"Código\", NOME \"Descrição\" FROM KOVRA_MAT.NATUREZA_OPERACAO\n"
           " WHERE OPERACAO = 'E'";

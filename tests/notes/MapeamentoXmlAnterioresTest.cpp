@@ -551,7 +551,8 @@ TEST_F(MapeamentoXmlAnteriores, ADirectApplicationItemIsDistributedByItsOrdersRe
   EXPECT_EQ(Custos(chave), "111301|121001|36001|300.00,111301|121002|36002|700.00");
 }
 
-// F3 in the grid of an NF-e opens the focused column's lookup: the material's lists the materials of
+// F3 in the grid of an NF-e opens the focused column's lookup (the first generation's CFOP lookup by
+// the states alone): the material's lists the materials of
 // the memo's orders first, each with its order. The distribution's account lookup lists the
 // accounts the material's group allows, the cost-object lookup those of the clerk that the
 // split's account names. F3 in a CT-e's grid opens nothing.
@@ -614,6 +615,21 @@ TEST_F(MapeamentoXmlAnteriores, TheGridsF3AndTheDistributionsLookups) {
   // (the grease's group names its own account; the clerk has both cost objects)
   EXPECT_EQ(contas, QStringList{"121001|COMBUSTÍVEIS E LUBRIFICANTES"});
   EXPECT_EQ(objetos, (QStringList{"36001|ABATE", "36002|DESOSSA"}));
+
+  // the first generation's CFOP lookup goes by the states alone: the demo supplier is in GO like
+  // the company, whatever the supplier's CFOP 6101 says
+  cfops.clear();
+  Entrega(
+      "111112",
+      [&](TTela &t) {
+        Categoria(t, "111001");
+        ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", "1001"));
+        lista(cfops, 5, QVariant());
+        f3(t, "CfopPara");
+        t.Close();
+      },
+      gmV1);
+  EXPECT_EQ(cfops, QStringList{"1102|COMPRA PARA COMERCIALIZAÇÃO"});
 
   FornecedorDoCte();
   QString chave;

@@ -822,6 +822,12 @@ TEST_F(Filial2, EnviaEResolveACargaDoRomaneioNoMultiCTe) {
         << Banco("select string_agg(coalesce(cte_log_erros, '-'), ' | ' order by sequencial_pedido) "
                  "from kovra_ven.item_multicte where sequencial_romaneio = 160001")
                .toStdString();
+    // each CT-e's one service component, "FRETE PESO", the branch's freight material by its parameter
+    EXPECT_EQ(Banco("select count(*) || '|' || string_agg(distinct e.codigo_material::text, ',') "
+                    "from kovra_ven.item_multicte i join kovra_mat.nota_entrada n on n.chave_acesso_nfe = i.cte_chave_acesso "
+                    "join kovra_mat.item_entrada e on e.sequencial_nota_entrada = n.sequencial_nota_entrada "
+                    "where i.sequencial_romaneio = 160001"),
+              "3|160905");
     c.Grab();
     c.Close(tela);
     c.Gone(tela);
@@ -5420,6 +5426,18 @@ void MapeiaNota310(Clerk &c, const QString &chave, const QString &categoria) {
   c.Type(V2, "edt_CategoriaEntrada", categoria);
 }
 
+// "&Importar" of the second generation: its success box, the new invoice's header it opens
+// closed, then the import dialog.
+void ImportaNota310(Clerk &c, const QString &nNF) {
+  c.Click("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", "B_Grava");
+  c.Answer("Documento " + nNF + " - Dados Importados com sucesso", "OK");
+  c.Window(EntradaDetalhe);
+  c.Close(EntradaDetalhe);
+  c.Gone(EntradaDetalhe);
+  c.Close("F_Dados_XML_Novo");
+  c.Gone("F_Dados_XML_Novo");
+}
+
 TEST_F(Dia, ImportaUmaNFe310PelaChaveEMapeiaOCfopAMao) {
   const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 111001");
   SincronizaManager(sandbox, programa);
@@ -5504,13 +5522,7 @@ TEST_F(Dia, MapeiaUmaNFe310PelasRegrasAutomaticasDeImpostos) {
     c.Gone(Regras);
 
     c.Step("nfe-310-regras-automaticas-importa");
-    c.Click(V2, "B_Grava");
-    c.Answer("Documento 111902 - Dados Importados com sucesso", "OK");
-    c.Window(EntradaDetalhe);
-    c.Close(EntradaDetalhe);
-    c.Gone(EntradaDetalhe);
-    c.Close(Dados);
-    c.Gone(Dados);
+    ImportaNota310(c, "111902");
     EXPECT_EQ(Banco("select string_agg(concat_ws('|', i.codigo_material, i.codigo_natureza_operacao, "
                     "i.codigo_situacao_tributaria, i.aliquota_icms_nfe, i.base_calculo_icms, i.valor_icms_nfe, "
                     "i.credita_icms, i.id_parametro_imp_ent_icms, round(i.valor_unitario, 4)), ',') from "
@@ -5545,13 +5557,7 @@ TEST_F(Dia, ImportaUmaNFe310ComOrdemDeAplicacaoDiretaEDistribuiOCusto) {
     c.Grab();
 
     c.Step("nfe-310-ordem-direta-importa");
-    c.Click(V2, "B_Grava");
-    c.Answer("Documento 111902 - Dados Importados com sucesso", "OK");
-    c.Window(EntradaDetalhe);
-    c.Close(EntradaDetalhe);
-    c.Gone(EntradaDetalhe);
-    c.Close(Dados);
-    c.Gone(Dados);
+    ImportaNota310(c, "111902");
     EXPECT_EQ(Banco("select string_agg(concat_ws('|', o.codigo_material, o.codigo_empenho, o.codigo_objeto_custo, "
                     "o.valor), ',' order by o.codigo_empenho) from kovra_mat.objeto_custo_item_entrada o join "
                     "kovra_mat.nota_entrada n on n.sequencial_nota_entrada = o.sequencial_nota_entrada where "
