@@ -17,7 +17,7 @@
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
 #include "InstrucoesGravadas.h"
-#include "NotaEntradaComItens.h"
+#include "NotaEntradaFechamento.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
 #include "U_ControleTipoDocumento.h"
@@ -36,33 +36,7 @@ PGconn *host = nullptr;
 TInstrucoesGravadas Fechamento;
 QString chave;
 
-void Clica(TF_Nota_Entrada_Novo *f, const char *legenda) {
-  TF_Nota_Entrada_Detalhe_Novo *h = f->Detalhe;
-  if (h->b_conferir_nota->Caption() != legenda) return;
-  h->b_conferir_notaClick(h->b_conferir_nota);
-}
-
-bool Fechada() {
-  PGresult *r = PQexec(host, "SELECT situacao FROM kovra_mat.nota_entrada WHERE sequencial_nota_entrada = 103003");
-  const bool f = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) == "F";
-  PQclear(r);
-  return f;
-}
-
-void BM_FechaNotaNaAutoridade(benchmark::State &state) {
-  TScriptedDialogs dialogs;
-  TF_Nota_Entrada_Novo *f = NaNota(kNota);
-  for (auto _ : state) {
-    Clica(f, "&Fechar Nota");
-    state.PauseTiming();
-    if (!Fechada()) state.SkipWithError("the note did not close");
-    Clica(f, "&Reabrir Nota");
-    state.ResumeTiming();
-  }
-  if (!dialogs.Unexpected().isEmpty()) state.SkipWithError(dialogs.Unexpected().join("; ").toStdString().c_str());
-  f->Q_Nota_Entrada->Cancel();
-  delete f;
-}
+void BM_FechaNotaNaAutoridade(benchmark::State &state) { MedeFechamento(state, host, kNota); }
 
 void BM_InstrucoesERespostaDaAutoridade(benchmark::State &state) {
   std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(1);
@@ -124,20 +98,8 @@ int main(int argc, char **argv) {
   ExecOuEncerra(host, "UPDATE kovra_mat.nota_entrada SET especie = 'NFE', id_modelo_documento_efd = 55, "
                       "codigo_fornecedor = 100001, data_emissao = date '2024-03-05', nota_entrada = 5191, "
                       "chave_acesso_nfe = '" + chave + "' WHERE sequencial_nota_entrada = 103003");
-  {
-    // the first closing confirms the key and warms the caches, the next is recorded
-    TScriptedDialogs dialogs;
-    TF_Nota_Entrada_Novo *f = NaNota(kNota);
-    Clica(f, "&Fechar Nota");
-    Clica(f, "&Reabrir Nota");
-    Fechamento.Grava(DataModule_Library->Database1);
-    Clica(f, "&Fechar Nota");
-    TInstrucoesGravadas::Para(DataModule_Library->Database1);
-    Clica(f, "&Reabrir Nota");
-    Fechamento.Prepara(host);
-    f->Q_Nota_Entrada->Cancel();
-    delete f;
-  }
+  // a first closing confirms the key and warms the caches, the next is recorded
+  GravaFechamento(Fechamento, host, kNota);
   RatioReporter reporter;
   reporter.RunRounds();
   reporter.PrintRatio("BM_FechaNotaNaAutoridade", "BM_InstrucoesERespostaDaAutoridade", 1.5);
