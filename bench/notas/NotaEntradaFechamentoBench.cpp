@@ -13,7 +13,7 @@
 #include "BenchHost.h"
 #include "Biblioteca.h"
 #include "InstrucoesGravadas.h"
-#include "NotaEntradaComItens.h"
+#include "NotaEntradaFechamento.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
@@ -28,34 +28,7 @@ constexpr int kNota = 103003;
 PGconn *host = nullptr;
 TInstrucoesGravadas Fechamento;
 
-// The header's button, whose caption says which of the two it does.
-void Clica(TF_Nota_Entrada_Novo *f, const char *legenda) {
-  TF_Nota_Entrada_Detalhe_Novo *h = f->Detalhe;
-  if (h->b_conferir_nota->Caption() != legenda) return;
-  h->b_conferir_notaClick(h->b_conferir_nota);
-}
-
-bool Fechada() {
-  PGresult *r = PQexec(host, "SELECT situacao FROM kovra_mat.nota_entrada WHERE sequencial_nota_entrada = 103003");
-  const bool f = PQntuples(r) == 1 && QByteArray(PQgetvalue(r, 0, 0)) == "F";
-  PQclear(r);
-  return f;
-}
-
-void BM_FechaNota(benchmark::State &state) {
-  TScriptedDialogs dialogs;
-  TF_Nota_Entrada_Novo *f = NaNota(kNota);
-  for (auto _ : state) {
-    Clica(f, "&Fechar Nota");
-    state.PauseTiming();
-    if (!Fechada()) state.SkipWithError("the note did not close");
-    Clica(f, "&Reabrir Nota");
-    state.ResumeTiming();
-  }
-  if (!dialogs.Unexpected().isEmpty()) state.SkipWithError(dialogs.Unexpected().join("; ").toStdString().c_str());
-  f->Q_Nota_Entrada->Cancel();
-  delete f;
-}
+void BM_FechaNota(benchmark::State &state) { MedeFechamento(state, host, kNota); }
 
 void BM_InstrucoesDoFechamento(benchmark::State &state) {
   for (auto _ : state) {
@@ -82,20 +55,8 @@ int main(int argc, char **argv) {
   host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
-  {
-    // one closing warms the caches, the next is recorded
-    TScriptedDialogs dialogs;
-    TF_Nota_Entrada_Novo *f = NaNota(kNota);
-    Clica(f, "&Fechar Nota");
-    Clica(f, "&Reabrir Nota");
-    Fechamento.Grava(DataModule_Library->Database1);
-    Clica(f, "&Fechar Nota");
-    TInstrucoesGravadas::Para(DataModule_Library->Database1);
-    Clica(f, "&Reabrir Nota");
-    Fechamento.Prepara(host);
-    f->Q_Nota_Entrada->Cancel();
-    delete f;
-  }
+  // a first closing warms the caches, the next is recorded
+  GravaFechamento(Fechamento, host, kNota);
   RatioReporter reporter;
   reporter.RunRounds();
   reporter.PrintRatio("BM_FechaNota", "BM_InstrucoesDoFechamento", 1.5);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QToolButton>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -61,6 +62,9 @@ TDBDateEditCalendar::TDBDateEditCalendar(TDBDateEdit *AEdit) : TComponent(AEdit)
   auto *line = qobject_cast<QLineEdit *>(AEdit->Widget());
   QAction *button = line->addAction(line->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
   button->setObjectName(QStringLiteral("dropDown"));
+  // the button the line draws for it goes by the same name (what a user's click finds)
+  for (QToolButton *b : line->findChildren<QToolButton *>())
+    if (b->defaultAction() == button) b->setObjectName(QStringLiteral("dropDown"));
   QObject::connect(button, &QAction::triggered, popup, [this] { Application->Invoke(edit, [this] { DropDown(); }); });
 }
 

@@ -3606,6 +3606,46 @@ TEST_F(Dia, ConfereADivergenciaQueOConsoleDeComprasTomou) {
   EXPECT_EQ(Banco("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = 103001"), "O");
 }
 
+// Fiscal > Notas de Entrada: on a new note the clerk drops the entry date's calendar, picks the
+// day before the one it shows and sees it in the field, then leaves without saving: no note is
+// written. On note 93306 she reads the offal kit's components on "Conferência".
+TEST_F(Dia, EscolheADataDeEntradaNoCalendarioEVeOsComponentesRecebidos) {
+  db.Exec("update kovra_mat.nota_entrada set data_entrada = current_date - 1 where sequencial_nota_entrada = 103306");
+  const QString notas = "select count(*) from kovra_mat.nota_entrada";
+  const QString antes = Banco(notas);
+  Caminha([&](Clerk &c) {
+    c.Step("nota-entrada-calendario-data-entrada");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Click(Entrada, "B_Novo");
+    c.Window(EntradaDetalhe);
+    const QString mostrada = c.Text(EntradaDetalhe, "DBDateEdit1");
+    const QDate dia = mostrada.trimmed().isEmpty() ? QDate::currentDate() : QDate::fromString(mostrada, "dd/MM/yyyy");
+    c.Click(EntradaDetalhe, "dropDown");
+    c.Window("calendar");
+    c.Grab();
+    c.Key("calendar", Qt::Key_Left);
+    c.Key("calendar", Qt::Key_Return);
+    c.Gone("calendar");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "DBDateEdit1"), dia.addDays(-1).toString("dd/MM/yyyy"));
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
+    c.Gone(EntradaDetalhe);
+
+    c.Step("nota-entrada-recepcao-componentes");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "93306", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Conferência");
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_RecepcaoFisica", "Descrição", "103306 - KIT MIÚDOS BOVINOS", "Kg"),
+              "30,0000");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+  EXPECT_EQ(Banco(notas), antes);
+}
+
 // Fiscal > Notas de Entrada, "Importação XML": the clerk lists the NF-e the tax authority
 // addressed to the plant, manifests her "ciência" of one, reads its history and generates its
 // incoming invoice: the note comes down whole and goes to the product mapping, not built yet.
