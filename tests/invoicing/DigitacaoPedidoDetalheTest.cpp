@@ -906,7 +906,8 @@ TEST_F(DigitacaoPedidoDetalhe, TheRegistryEnablesBlocksOrIsNotConsultedOnTheSave
       EXPECT_EQ(d.txtSituacaoConsultaSefaz->Caption(), QString::fromUtf8(c.texto));
       EXPECT_EQ(d.btnHabilitaPedido->Enabled(), QString(c.situacao) == "N");
     });
-    EXPECT_EQ(Committed(QString("SELECT string_agg(situacao_sintegra, ',') FROM kovra_ven.pedido WHERE codigo_cliente = %1"
+    EXPECT_EQ(Committed(QString("SELECT string_agg(situacao_sintegra, ',' ORDER BY situacao_sintegra) "
+                                "FROM kovra_ven.pedido WHERE codigo_cliente = %1"
                                 " AND data_criacao > oracle.sysdate() - 1").arg(c.cliente)),
               c.fora ? "H,N" : c.situacao);
     delete F_DigitacaoPedido;
