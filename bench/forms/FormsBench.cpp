@@ -100,9 +100,9 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);  // the PDF writer draws its texts with the GUI's fonts
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunRounds();
   std::printf("%-28s   %d sheets\n", "BM_Danfe990Itens", Folhas(Nota990()));
-  std::printf("%-28s   %.0f ms\n", "BM_Danfe990Itens", reporter.Real("BM_Danfe990Itens"));
+  reporter.PrintFigure("BM_Danfe990Itens", "ms", 1000);
   reporter.PrintRatio("BM_MilDanfesDe10Itens", "BM_MilFolhasEmBranco", 20);
   reporter.PrintRatio("BM_MilDanfesSoDesenho", "BM_MilFolhasEmBranco", 20);
   reporter.PrintRatio("BM_Danfe990Itens", "BM_FolhasDo990EmBranco", 20);

@@ -335,12 +335,16 @@ double TDanfe::CabecalhoItens(double y) {
 }
 
 void TDanfe::FechaItens(double topo, double fundo) {
-  w.Caixa(QRectF(0, topo, kLargura, fundo - topo));
+  const QRectF lugar(0, topo, kLargura, fundo - topo);
+  if (w.Fixo(itens, 2, lugar)) return;
+  const size_t desde = w.Pagina().ops.size();
+  w.Caixa(lugar);
   double x = 0;
   for (size_t i = 0; i + 1 < std::size(itens); ++i) {
     x += itens[i].w;
     w.Linha(QPointF(x, topo), QPointF(x, fundo), 0.15);
   }
+  w.Grava(itens, 2, lugar, desde);
 }
 
 void TDanfe::Rodape(double y) {

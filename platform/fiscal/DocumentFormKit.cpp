@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QVarLengthArray>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 #include <cmath>
 
@@ -339,6 +340,13 @@ const TOrigem &Origem(const char *campo, const char *formato) {
 
 QString Campo(const pugi::xml_node &no, const QString &caminho) { return Campo(no, Caminho(caminho)); }
 
+QString CampoDoCodigo(const pugi::xml_node &no, const char *caminho) {
+  thread_local std::unordered_map<const char *, TCaminho> lidos;
+  auto achado = lidos.find(caminho);
+  if (achado == lidos.end()) achado = lidos.emplace(caminho, LeCaminho(QString::fromUtf8(caminho))).first;
+  return Campo(no, achado->second);
+}
+
 QString TFormDados::Valor(const QString &campo) const {
   if (campo.startsWith(u'@')) return Campo(no, campo.mid(1));
   if (campo.startsWith(u'$')) return calculados.value(campo.mid(1));
@@ -438,11 +446,23 @@ struct TEspalhaFixa {
                       c.lugar.height());
   }
 };
-using TFixos = std::unordered_map<TChaveFixa, std::vector<TReportDrawOp>, TEspalhaFixa>;
+using TGravado = std::shared_ptr<const std::vector<TReportDrawOp>>;
+using TFixos = std::unordered_map<TChaveFixa, TGravado, TEspalhaFixa>;
 
 TFixos &Fixos() {
   thread_local TFixos fixos;
   return fixos;
+}
+
+// The fixed parts of sheets, joined: by the recordings a sheet holds, in their order. A
+// joined group keeps its recordings, so that no other recording takes their addresses.
+struct TJuncao {
+  std::vector<TGravado> partes;
+  TGravado grupo;
+};
+std::map<std::vector<const void *>, TJuncao> &Juncoes() {
+  thread_local std::map<std::vector<const void *>, TJuncao> juncoes;
+  return juncoes;
 }
 
 }  // namespace
@@ -451,17 +471,39 @@ bool TFormWriter::Fixo(const void *chave, int variante, const QRectF &lugar) {
   TFixos &fixos = Fixos();
   const auto achado = fixos.find({chave, variante, frame.origem.x(), frame.origem.y(), frame.escala, frame.girado, lugar});
   if (achado == fixos.end()) return false;
-  std::vector<TReportDrawOp> &ops = Pagina().ops;
-  ops.insert(ops.end(), achado->second.begin(), achado->second.end());
+  if (!achado->second->empty()) fixosDaFolha.push_back(achado->second);
   return true;
 }
 
 void TFormWriter::Grava(const void *chave, int variante, const QRectF &lugar, size_t desde) {
   TFixos &fixos = Fixos();
   if (fixos.size() > 20000) fixos.clear();
-  const std::vector<TReportDrawOp> &ops = Pagina().ops;
-  fixos[{chave, variante, frame.origem.x(), frame.origem.y(), frame.escala, frame.girado, lugar}] =
-      std::vector<TReportDrawOp>(ops.begin() + qsizetype(desde), ops.end());
+  std::vector<TReportDrawOp> &ops = Pagina().ops;
+  const auto de = ops.begin() + qsizetype(desde);
+  auto gravado = std::make_shared<const std::vector<TReportDrawOp>>(std::make_move_iterator(de), std::make_move_iterator(ops.end()));
+  ops.erase(de, ops.end());
+  fixos[{chave, variante, frame.origem.x(), frame.origem.y(), frame.escala, frame.girado, lugar}] = gravado;
+  if (!gravado->empty()) fixosDaFolha.push_back(std::move(gravado));
+}
+
+void TFormWriter::FechaFolha() {
+  if (fixosDaFolha.empty() || paginas.empty()) return;
+  std::vector<const void *> chave;
+  chave.reserve(fixosDaFolha.size());
+  for (const TGravado &g : fixosDaFolha) chave.push_back(g.get());
+  auto &juncoes = Juncoes();
+  auto achada = juncoes.find(chave);
+  if (achada == juncoes.end()) {
+    if (juncoes.size() > 500) juncoes.clear();
+    auto grupo = std::make_shared<std::vector<TReportDrawOp>>();
+    for (const TGravado &g : fixosDaFolha) grupo->insert(grupo->end(), g->begin(), g->end());
+    achada = juncoes.emplace(std::move(chave), TJuncao{fixosDaFolha, std::move(grupo)}).first;
+  }
+  TReportDrawOp op;
+  op.kind = TReportDrawOp::Group;
+  op.group = achada->second.grupo;
+  paginas.back().ops.push_back(std::move(op));
+  fixosDaFolha.clear();
 }
 
 QPointF TFormWriter::Mapeia(QPointF p) const {
@@ -534,13 +576,18 @@ int TFormWriter::Texto(const QRectF &r, const QString &bruto, double pt, bool ne
   fonte.Color = cor;
   QString linha = texto;
   if (numero) {
-    while (fonte.Size > 3.5 && Largura(linha, fonte) > largura + 1e-6) fonte.Size -= 0.25;
+    double medida = Largura(linha, fonte);
+    while (fonte.Size > 3.5 && medida > largura + 1e-6) {
+      fonte.Size -= 0.25;
+      medida = Largura(linha, fonte);
+    }
     // Beyond the smallest letters it keeps the side it is aligned to.
-    while (linha.size() > 1 && Largura(linha, fonte) > largura + 1e-6) {
+    while (linha.size() > 1 && medida > largura + 1e-6) {
       if (alinhamento == reportalign::Right)
         linha.remove(0, 1);
       else
         linha.chop(1);
+      medida = Largura(linha, fonte);
     }
   } else {
     linha = CortaNaPalavra(texto, fonte, largura).first;

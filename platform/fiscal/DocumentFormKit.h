@@ -51,6 +51,12 @@ bool FormatoInteiro(const QString &formato);
 // child, "@name" an attribute at the end; "a|b" the first path that has a text, "=text"
 // among them a text of its own ("vII|=0").
 QString Campo(const pugi::xml_node &no, const QString &caminho);
+// The same for a path the code writes as a literal: read once, known by its address.
+QString CampoDoCodigo(const pugi::xml_node &no, const char *caminho);
+template <size_t N>
+QString Campo(const pugi::xml_node &no, const char (&caminho)[N]) {
+  return CampoDoCodigo(no, caminho);
+}
 
 // Where a box's value comes from: "@path" an element below the document's node,
 // "$name" a value the form computed, "=text" the text itself.
@@ -97,6 +103,10 @@ struct TFormCell {
 class TFormWriter {
 public:
   explicit TFormWriter(std::vector<TReportPage> &paginas) : paginas(paginas) {}
+  // The last sheet gets its fixed parts (Fixo).
+  ~TFormWriter() { FechaFolha(); }
+  TFormWriter(const TFormWriter &) = delete;
+  TFormWriter &operator=(const TFormWriter &) = delete;
   struct Frame {
     QPointF origem;
     double escala = 1;
@@ -104,9 +114,10 @@ public:
   };
   // A sheet with room for as many operations as the one before (the sheets of a lot are alike).
   void NovaFolha() {
+    FechaFolha();
     const size_t antes = paginas.empty() ? 0 : paginas.back().ops.size();
     paginas.emplace_back();
-    paginas.back().ops.reserve(std::max<size_t>(64, antes));
+    paginas.back().ops.reserve(std::max<size_t>(16, antes));
   }
   int Folha() const { return int(paginas.size()) - 1; }
   TReportPage &Pagina() { return paginas.back(); }
@@ -115,11 +126,14 @@ public:
   const Frame &CurrentFrame() const { return frame; }
   QRectF NaFolha(const QRectF &r) const;  // the rectangle on the sheet
   // The fixed parts of a form (frames, captions) are the same on every sheet and every
-  // document of a run: drawn once at a place, their operations are appended again from
-  // there. Fixo appends what was recorded under the key (the address of a static table or
-  // text, and a variant: together with the place, all that the drawing depends on) at this
-  // frame and place, and returns true; or returns false, and Grava then records what the
-  // sheet received since the index the caller noted.
+  // document of a run: drawn once at a place, and kept. Fixo adds to the sheet what was
+  // recorded under the key (the address of a static table or text, and a variant: together
+  // with the place, all that the drawing depends on) at this frame and place, and returns
+  // true; or returns false, and Grava then records what the sheet received since the index
+  // the caller noted (it leaves the sheet's list of operations; nothing recorded may be
+  // referred to by its index). A sheet's fixed parts together become one group drawn after
+  // its other operations, the same group for every sheet that has the same parts, so that
+  // a PDF holds a run's frame once.
   bool Fixo(const void *chave, int variante, const QRectF &lugar);
   void Grava(const void *chave, int variante, const QRectF &lugar, size_t desde);
   // The lines a text takes in a box of that width (frame mm), as Texto and Quebrado cut them.
@@ -147,8 +161,10 @@ public:
 
 private:
   QPointF Mapeia(QPointF p) const;
+  void FechaFolha();
   std::vector<TReportPage> &paginas;
   Frame frame;
+  std::vector<std::shared_ptr<const std::vector<TReportDrawOp>>> fixosDaFolha;
 };
 
 TReportFont Fonte(double pt, bool negrito);

@@ -680,6 +680,43 @@ void TPdfWriter::DrawBarCode(const QRectF &target, const TBarCode &symbol) {
   Place(content, module, symbol.Linear() ? area.height() : module, area.x(), area.y(), object);
 }
 
+void TPdfWriter::BeginForm(const void *key) {
+  EndText();
+  formKey = key;
+  std::swap(content, pageContent);
+  content.clear();
+  pageState = state;
+  pageSaved.swap(saved);
+  saved.clear();
+  // A form starts from the state of the page that shows it: nothing of it is assumed.
+  state = State();
+}
+
+void TPdfWriter::EndForm() {
+  EndText();
+  const int object = NewObject();
+  QByteArray box = "/Type /XObject /Subtype /Form /Resources 3 0 R /BBox [0 0 ";
+  Num(box, pageWidth / 72 * dpi);
+  Num(box, pageHeight / 72 * dpi);
+  box += ']';
+  WriteStream(object, box, QByteArray::fromRawData(content.data(), qsizetype(content.size())), *tight);
+  xobjectNames += "/X" + QByteArray::number(object) + ' ' + QByteArray::number(object) + " 0 R ";
+  forms.insert(formKey, object);
+  formKey = nullptr;
+  std::swap(content, pageContent);
+  state = pageState;
+  saved.swap(pageSaved);
+}
+
+void TPdfWriter::DrawForm(const void *key) {
+  const auto found = forms.constFind(key);
+  if (found == forms.constEnd()) return;
+  EndText();
+  content += "/X";
+  content += std::to_string(*found);
+  content += " Do\n";
+}
+
 void TPdfWriter::WriteFonts() {
   for (size_t id = 0; id < used.size(); ++id) {
     if (used[id].empty()) continue;

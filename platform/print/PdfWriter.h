@@ -87,6 +87,15 @@ public:
   void DrawImage(const QRectF &target, const QImage &image);
   void DrawBarCode(const QRectF &target, const TBarCode &symbol);
 
+  // Drawings shown on many pages, stored once (a form XObject) under the caller's key:
+  // what is drawn between BeginForm and EndForm goes into the form, in the page's
+  // coordinates, not onto the page; DrawForm shows it on the page. HasForm says whether
+  // the file holds the key's form already.
+  bool HasForm(const void *key) const { return forms.contains(key); }
+  void BeginForm(const void *key);
+  void EndForm();
+  void DrawForm(const void *key);
+
   // Writes the rest of the file and closes it.
   bool Finish();
 
@@ -134,4 +143,10 @@ private:
   QHash<qint64, int> images;      // cacheKey -> XObject number
   QHash<QString, int> barCodes;   // symbology, quiet zone, value -> XObject number
   QByteArray xobjectNames;
+  QHash<const void *, int> forms;  // key -> XObject number
+  // While a form is drawn: its key, and the page's content and state set aside.
+  const void *formKey = nullptr;
+  std::string pageContent;
+  State pageState;
+  std::vector<State> pageSaved;
 };

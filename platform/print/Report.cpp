@@ -591,8 +591,9 @@ void TCustomReport::Prepare() {
 
 QStringList TCustomReport::PageTexts(int pageIndex) const {
   std::vector<const TReportDrawOp *> texts;
-  for (const TReportDrawOp &op : pages.at(size_t(pageIndex)).ops)
+  ForEachDrawOp(pages.at(size_t(pageIndex)).ops, [&texts](const TReportDrawOp &op) {
     if (op.kind == TReportDrawOp::Text) texts.push_back(&op);
+  });
   std::stable_sort(texts.begin(), texts.end(), [](const TReportDrawOp *a, const TReportDrawOp *b) {
     return std::abs(a->rect.top() - b->rect.top()) > 0.01 ? a->rect.top() < b->rect.top() : a->rect.left() < b->rect.left();
   });
@@ -686,7 +687,7 @@ void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) cons
   thread_local ShapedLines shaped;
   // The painter's font changes only when a text asks for another.
   std::optional<TReportFont> current;
-  for (const TReportDrawOp &op : pages.at(size_t(pageIndex)).ops) {
+  ForEachDrawOp(pages.at(size_t(pageIndex)).ops, [&](const TReportDrawOp &op) {
     switch (op.kind) {
       case TReportDrawOp::Text: {
         if (op.text.isEmpty()) break;
@@ -723,8 +724,9 @@ void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) cons
       case TReportDrawOp::BarCode:
         op.barCode->Paint(painter, px(op.rect));
         break;
+      case TReportDrawOp::Group: break;
     }
-  }
+  });
   painter.setBrush(Qt::NoBrush);
 }
 
@@ -791,28 +793,42 @@ void TCustomReport::WritePdf(const QString &path) const {
   if (!writer.Open(path))
     throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado: a pasta não existe ou não aceita gravação").arg(path));
   thread_local ShapedLines shaped(true);
+  const auto draw = [&](const TReportDrawOp &op) {
+    switch (op.kind) {
+      case TReportDrawOp::Text: {
+        if (op.text.isEmpty()) break;
+        const ShapedLine &line = shaped.Of(op.text, op.font, &MeasureDevice());
+        const TextPlace place = PlaceText(op, f);
+        if (place.turn) {
+          writer.Save();
+          writer.Transform(*place.turn);
+        }
+        const QPointF at(place.area.x() + place.Left(op, line.advance), place.area.y());
+        for (const TPdfGlyphRun &run : line.pdf) writer.DrawGlyphRun(run, at, op.font.Color);
+        if (place.turn) writer.Restore();
+        break;
+      }
+      case TReportDrawOp::Rect: writer.DrawRect(px(op.rect), op.penWidth * f, op.color); break;
+      case TReportDrawOp::Line: writer.DrawLine(px(op.rect).topLeft(), px(op.rect).bottomRight(), op.penWidth * f, op.color); break;
+      case TReportDrawOp::Image: writer.DrawImage(px(op.rect), op.image); break;
+      case TReportDrawOp::BarCode: writer.DrawBarCode(px(op.rect), *op.barCode); break;
+      case TReportDrawOp::Group: break;
+    }
+  };
   for (int i = 0; i < PageCount(); ++i) {
     if (i > 0) writer.NewPage();
     for (const TReportDrawOp &op : pages[size_t(i)].ops) {
-      switch (op.kind) {
-        case TReportDrawOp::Text: {
-          if (op.text.isEmpty()) break;
-          const ShapedLine &line = shaped.Of(op.text, op.font, &MeasureDevice());
-          const TextPlace place = PlaceText(op, f);
-          if (place.turn) {
-            writer.Save();
-            writer.Transform(*place.turn);
-          }
-          const QPointF at(place.area.x() + place.Left(op, line.advance), place.area.y());
-          for (const TPdfGlyphRun &run : line.pdf) writer.DrawGlyphRun(run, at, op.font.Color);
-          if (place.turn) writer.Restore();
-          break;
-        }
-        case TReportDrawOp::Rect: writer.DrawRect(px(op.rect), op.penWidth * f, op.color); break;
-        case TReportDrawOp::Line: writer.DrawLine(px(op.rect).topLeft(), px(op.rect).bottomRight(), op.penWidth * f, op.color); break;
-        case TReportDrawOp::Image: writer.DrawImage(px(op.rect), op.image); break;
-        case TReportDrawOp::BarCode: writer.DrawBarCode(px(op.rect), *op.barCode); break;
+      if (op.kind != TReportDrawOp::Group) {
+        draw(op);
+        continue;
       }
+      // A group is written once per file and shown from there on every page.
+      if (!writer.HasForm(op.group.get())) {
+        writer.BeginForm(op.group.get());
+        for (const TReportDrawOp &inner : *op.group) draw(inner);
+        writer.EndForm();
+      }
+      writer.DrawForm(op.group.get());
     }
   }
   if (!writer.Finish()) throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado").arg(path));

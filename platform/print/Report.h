@@ -46,8 +46,11 @@ struct TReportFont {
 };
 
 // One drawing operation of a prepared page, in millimetres from the page's top left.
+// A Group stands for the operations it holds, drawn where they lie: what a run of forms
+// repeats on many sheets (their frames and captions), kept once and shared by the pages;
+// the PDF stores it once per file. Groups hold no groups.
 struct TReportDrawOp {
-  enum Kind { Text, Rect, Line, Image, BarCode };
+  enum Kind { Text, Rect, Line, Image, BarCode, Group };
   Kind kind = Text;
   QRectF rect;
   QString text;
@@ -62,11 +65,23 @@ struct TReportDrawOp {
   // Text turned a quarter to the left (90): it reads upwards, its rect the area it fills
   // on the page (as tall as the text is long).
   int rotation = 0;
+  std::shared_ptr<const std::vector<TReportDrawOp>> group;  // a Group's operations
 };
 
 struct TReportPage {
   std::vector<TReportDrawOp> ops;
 };
+
+// Every drawing operation of the list, those of its groups in their place.
+template <class F>
+void ForEachDrawOp(const std::vector<TReportDrawOp> &ops, F &&f) {
+  for (const TReportDrawOp &op : ops)
+    if (op.kind == TReportDrawOp::Group) {
+      for (const TReportDrawOp &inner : *op.group) f(inner);
+    } else {
+      f(op);
+    }
+}
 
 // Number and date texts of the reports: the run time's FormatFloat and
 // FormatDateTime masks ("#,0.00", "dd/mm/yyyy"), with the module's separators.

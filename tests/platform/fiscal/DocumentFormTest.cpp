@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -215,6 +216,64 @@ TEST_F(Formularios, NineHundredNinetyItemsPrintOnTheSheetsTheyNeed) {
   int itens = 0;
   for (int i = 1; i <= 990; ++i) itens += texto.contains(QRegularExpression("\\b" + CodigoItem(i) + "\\b"));
   EXPECT_EQ(itens, 990);
+}
+
+// A print run of notes of different shapes: each sheet carries the frame of its own kind
+// (the first sheet its stub and blocks, a continuation sheet its header and items only),
+// in the PDF as in the preview, and a second run of the same notes prints the same.
+TEST_F(Formularios, PrintRunSheetsEachCarryTheirOwnFrame) {
+  TNotaTeste curta, longa, comDuplicatas;
+  curta.nNF = "7611";
+  longa.nNF = "7612";
+  longa.itens = 70;
+  comDuplicatas.nNF = "7613";
+  comDuplicatas.duplicatas = 2;
+  QString lote;
+  for (const TNotaTeste &n : {curta, longa, comDuplicatas}) lote += nfe.AssinarNota(nfe.ConverterLoteParaXml(NotaTx2(n)));
+  for (const char *vez : {"primeira", "segunda"}) {
+    SCOPED_TRACE(vez);
+    TDocumentForm form(dfDanfe, lote, Opcoes());
+    const QString pdf = Pdf(QString("lote-") + vez);
+    form.Report().ExportToPdf(pdf);
+    const QStringList folhas = PdfPaginas(pdf);
+    ASSERT_EQ(folhas.size(), 4);
+    const struct {
+      const char *numero;
+      bool primeira, duplicatas;
+    } esperadas[] = {{"Nº 000.007.611", true, false},
+                     {"Nº 000.007.612", true, false},
+                     {"Nº 000.007.612", false, false},
+                     {"Nº 000.007.613", true, true}};
+    for (int f = 0; f < 4; ++f) {
+      const auto &e = esperadas[f];
+      const QString folha = folhas[f];
+      EXPECT_TRUE(folha.contains(e.numero)) << f;
+      EXPECT_TRUE(folha.contains("CHAVE DE ACESSO")) << f;
+      EXPECT_TRUE(folha.contains("DESCRIÇÃO DO PRODUTO / SERVIÇO")) << f;
+      EXPECT_EQ(folha.contains("DATA DE RECEBIMENTO"), e.primeira) << f;
+      EXPECT_EQ(folha.contains("DESTINATÁRIO / REMETENTE"), e.primeira) << f;
+      EXPECT_EQ(folha.contains("FATURA / DUPLICATA"), e.duplicatas) << f;
+      if (e.primeira) EXPECT_EQ(Faltando(folha, LegendasDanfe()).join(" | ").toStdString(), "") << f;
+    }
+    const std::vector<TPdfWord> palavras = PdfPalavras(pdf);
+    EXPECT_EQ(Sobrepostas(palavras).join(" | ").toStdString(), "");
+    EXPECT_EQ(ForaDasCaixas(palavras, form.Report()).join(" | ").toStdString(), "");
+    // The preview draws a sheet as its operations one by one would.
+    for (int f : {0, 2}) {
+      std::vector<TReportDrawOp> soltas;
+      ForEachDrawOp(form.Report().Pages().at(size_t(f)).ops, [&soltas](const TReportDrawOp &op) { soltas.push_back(op); });
+      TCustomReport solto;
+      solto.OnLayout = [&soltas](TCustomReport *, std::vector<TReportPage> &paginas) { paginas = {TReportPage{soltas}}; };
+      solto.Prepare();
+      QImage vista(420, 594, QImage::Format_RGB32), esperada(420, 594, QImage::Format_RGB32);
+      for (auto [imagem, report, pagina] : {std::tuple{&vista, &form.Report(), f}, std::tuple{&esperada, &solto, 0}}) {
+        imagem->fill(Qt::white);
+        QPainter p(imagem);
+        report->PaintPage(p, pagina, 50.8);
+      }
+      EXPECT_TRUE(vista == esperada) << f;
+    }
+  }
 }
 
 // FS-DA: the second bar code carries the contingency data; EPEC: its own text instead of

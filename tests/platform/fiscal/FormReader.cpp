@@ -93,17 +93,14 @@ QStringList ForaDasCaixas(const std::vector<TPdfWord> &palavras, const TCustomRe
   QStringList fora;
   for (const TPdfWord &w : palavras) {
     bool dentro = false;
-    for (const TReportDrawOp &op : form.Pages().at(size_t(w.pagina)).ops) {
-      if (op.kind != TReportDrawOp::Text) continue;
+    ForEachDrawOp(form.Pages().at(size_t(w.pagina)).ops, [&](const TReportDrawOp &op) {
+      if (dentro || op.kind != TReportDrawOp::Text) return;
       const QRectF r = op.rect.adjusted(-0.25, -0.6, 0.25, 0.6);
       const QPointF meio = w.caixa.center();
       const bool ao = op.rotation == 90 ? w.caixa.top() >= r.top() && w.caixa.bottom() <= r.bottom()
                                         : w.caixa.left() >= r.left() && w.caixa.right() <= r.right();
-      if (ao && r.contains(meio)) {
-        dentro = true;
-        break;
-      }
-    }
+      dentro = ao && r.contains(meio);
+    });
     if (!dentro) fora << QString("%1: %2").arg(w.pagina + 1).arg(w.texto);
   }
   return fora;
