@@ -67,19 +67,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::CriaAbaPatrimonio() {
   DBEdit29 = edit(p, "DBEdit29", "Código Bem", "CODIGO_BEM", 8, 2, 80);
   lblCodigoBem = static_cast<TLabel *>(FindComponent("lblDBEdit29"));
   SpeedButton8 = CriaBotaoPesquisa(this, p, "SpeedButton8", 90, 18);
-  edtDescricaoBem = edit(p, "edtDescricaoBem", "Descrição", "DESCRICAO_BEM", 130, 2, 200);
+  edtDescricaoBem = edit(p, "edtDescricaoBem", "Descrição", "DESCRICAO_BEM", 140, 2, 190);
   edtDescricaoBem->SetCharCase(ecUpperCase);
   pnlCategoriaBem = CreateControl<TPanel>(this, p, "pnlCategoriaBem");
   pnlCategoriaBem->SetBounds(340, 0, 552, 40);
   edtCategoriaBem = edit(pnlCategoriaBem, "edtCategoriaBem", "Categoria", "ID_CATEGORIA_BEM", 0, 2, 50);
   btnCategoriaBem = CriaBotaoPesquisa(this, pnlCategoriaBem, "btnCategoriaBem", 52, 18);
-  texto(pnlCategoriaBem, "dbDescCategoria", "DESC_CATEGORIA", 82, 22, 100);
+  texto(pnlCategoriaBem, "dbDescCategoria", "DESC_CATEGORIA", 82, 19, 100);
   edtMarcaBem = edit(pnlCategoriaBem, "edtMarcaBem", "Marca", "CODIGO_MARCA_BEM", 186, 2, 50);
   btnMarcaBem = CriaBotaoPesquisa(this, pnlCategoriaBem, "btnMarcaBem", 238, 18);
-  texto(pnlCategoriaBem, "dbDescMarca", "DESC_MARCA_BEM", 268, 22, 90);
+  texto(pnlCategoriaBem, "dbDescMarca", "DESC_MARCA_BEM", 268, 19, 90);
   edtModeloBem = edit(pnlCategoriaBem, "edtModeloBem", "Modelo", "CODIGO_MODELO_BEM", 362, 2, 50);
   btnModeloBem = CriaBotaoPesquisa(this, pnlCategoriaBem, "btnModeloBem", 414, 18);
-  texto(pnlCategoriaBem, "dbDescModelo", "DESC_MODELO_BEM", 444, 22, 106);
+  // a model's name is long: it wraps over the panel's two rows
+  TDBText *modelo = texto(pnlCategoriaBem, "dbDescModelo", "DESC_MODELO_BEM", 444, 0, 106);
+  modelo->SetAutoSize(false);
+  modelo->SetWordWrap(true);
+  modelo->SetLayout(tlCenter);
+  modelo->SetBounds(444, 0, 106, 40);
 
   pgcPatrimonio = CreateControl<TPageControl>(this, p, "pgcPatrimonio");
   pgcPatrimonio->SetBounds(0, 42, 892, 164);

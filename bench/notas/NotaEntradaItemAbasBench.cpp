@@ -141,7 +141,7 @@ int main(int argc, char **argv) {
     Importacao.Prepara(host);
   }
   RatioReporter reporter;
-  reporter.RunRounds(3);
+  reporter.RunRounds();
   reporter.PrintRatio("BM_AbreItemComLotes", "BM_InstrucoesDaAberturaComLotes", 1.5);
   reporter.PrintRatio("BM_ImportaDespesasViagem", "BM_InsercoesEVinculosDasDespesas", 1.5);
   FinalizaBiblioteca();

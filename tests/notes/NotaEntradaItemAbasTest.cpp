@@ -357,6 +357,35 @@ TEST_F(NotaEntradaItemAbas, ANewItemsBatchesComeFromTheDatabaseAndEmptyOnesGoOnC
             "121002:1.0000");
 }
 
+// Entering the tab stores the zero batches at once, and only them: what the clerk changed on
+// the item meanwhile is still his to save or drop, and dropped it is gone while the batches he
+// filled stay.
+TEST_F(NotaEntradaItemAbas, GeneratedBatchesAreStoredAloneAndTheItemsChangesStayTheClerks) {
+  Item(121004, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    t.MainTable->FieldByName("DESCRICAO_BEM")->SetAsString("QUEIJO DA FEIRA");
+    t.PageControl1->SetActivePage(t.tsLote);
+    t.PageControl1->OnChange(t.PageControl1);
+    EXPECT_EQ(Committed("select count(*) from kovra_mat.lote_validade where sequencial_item_entrada = 121004 "
+                        "and quantidade = 0"),
+              "3");
+    EXPECT_EQ(Linha("coalesce(descricao_bem, '-')", 121004), "-");
+    EXPECT_EQ(t.MainTable->FieldByName("DESCRICAO_BEM")->AsString(), "QUEIJO DA FEIRA");
+    ASSERT_TRUE(t.Q_LoteValidade->Locate("SEQUENCIAL_PRODUTO", 121002));
+    t.Q_LoteValidade->Edit();
+    t.Q_LoteValidade->FieldByName("QUANTIDADE")->SetAsFloat(1);
+    t.Q_LoteValidade->FieldByName("DATA_VALIDADE")->SetAsDateTime(DateTimeToQDateTime(double(int(RetornaDataHoraServidor())) + 10));
+    t.Q_LoteValidade->FieldByName("NUMERO_LOTE_FABRICA")->SetAsString("QMF-2704");
+    Application->Invoke(&t, [&t] { t.Q_LoteValidade->Post(); });
+    dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+    Clica(t.B_Sair);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("coalesce(descricao_bem, '-')", 121004), "-");
+  EXPECT_EQ(Committed("select string_agg(sequencial_produto || ':' || quantidade, ',') from kovra_mat.lote_validade "
+                      "where sequencial_item_entrada = 121004 and quantidade > 0"),
+            "121002:1.0000");
+}
+
 TEST_F(NotaEntradaItemAbas, AReturnsBatchesChangeTheirExpiryOnly) {
   db.Exec("update kovra_mat.nota_entrada set origem = 'R' where sequencial_nota_entrada = 121003;"
           "update kovra_mat.lote_validade_transferencia set quantidade = 2 where id_lote_validade = 121001");

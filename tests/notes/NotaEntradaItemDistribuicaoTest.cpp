@@ -9,6 +9,8 @@
 #include "U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 
+#include <Menus.h>
+
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -345,6 +347,78 @@ TEST_F(NotaEntradaItemDistribuicao, AFleetFuelRowNeedsItsAssetFuelDataAndAnOpenO
                       "km_atual, num_os_frotas, quantidade_os_manutencao) from kovra_mat.objeto_custo_item_entrada "
                       "where sequencial_nota_entrada = 121009"),
             "121001|36001|3000.00|121010|500.0000|182340|121001|500.0000");
+}
+
+// What the register says at the save decides over what the fields allowed when they were
+// left: a written-off truck, a cost object whose asset was written off, and in the unified
+// chart a cost object or an account taken out of use meanwhile are refused with their message,
+// the row stays open and nothing is written.
+TEST_F(NotaEntradaItemDistribuicao, TheSaveRefusesWrittenOffAssetsAndWhatTheRegisterNoLongerAllows) {
+  struct Caso {
+    const char *antes, *depois;  // the register before the screen opens, and while the row is typed
+    int objeto;
+    const char *recusa;
+  };
+  for (const Caso &c : std::initializer_list<Caso>{
+           {"update kovra_fis.bem set data_baixa = current_date - 1 where id_bem = 121010", "", 36001,
+            "OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique."},
+           {"update kovra_fis.bem set data_baixa = current_date - 1 where codigo_objeto_custo = 36002", "", 36002,
+            "OPERAÇÃO NÃO PERMITIDA! O Objeto de Custo informado está vinculado a um Bem que já foi baixado. Por favor "
+            "verifique."},
+           {"update kovra.config_kovra set plano_contas_unificado = 1",
+            "update kovra_ger.objeto_custo set ativo = 0 where codigo_objeto_custo = 36002", 36002,
+            "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
+           {"update kovra.config_kovra set plano_contas_unificado = 1",
+            "update kovra_ger.empenho set tipo_empenho_financeiro = 0 where codigo_empenho = '121001'", 36002,
+            "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+            "configurá-la no cadastro de Plano de Contas! "}}) {
+    db.Exec(c.antes);
+    Item(121009, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Adiciona(t, [&](TLinha &d) {
+        Digita(d.DBEdit3, 3000);
+        Digita(d.DBEdit2, "121001");
+        Digita(d.DBEdit4, "121010");
+        Digita(d.DBEdit1, c.objeto);
+        Digita(d.edtQuantidadeComb, 500);
+        Digita(d.edtKMAtual, 182340);
+        Digita(d.DBEdit6, 121001);
+        Digita(d.DBEdit5, 500);
+        if (*c.depois) db.Exec(c.depois);
+        dialogs.Answer(mrOk, c.recusa);
+        Clica(d.B_Grava);
+        EXPECT_EQ(t.Q_Objeto_Custo_Empenho->State(), dsInsert) << c.recusa;
+        EXPECT_EQ(Linhas("121009"), "") << c.recusa;
+        dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+        Clica(d.B_Sair);
+      });
+      Sai(t);
+    });
+    db.Exec("update kovra.config_kovra set plano_contas_unificado = 0;"
+            "update kovra_fis.bem set data_baixa = null where id_bem in (121010, 121011) or codigo_objeto_custo = 36002;"
+            "update kovra_ger.objeto_custo set ativo = 1 where codigo_objeto_custo = 36002;"
+            "update kovra_ger.empenho set tipo_empenho_financeiro = 1 where codigo_empenho = '121001'");
+  }
+  EXPECT_EQ(Linhas("121009"), "");
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(dialogs.Unexpected(), QStringList());
+}
+
+// A closed invoice takes no trip expenses: the button is off and its context-menu twin does
+// nothing either, so no dialog opens and no expense is linked.
+TEST_F(NotaEntradaItemDistribuicao, AClosedInvoiceGetsNoTripExpensesFromTheButtonOrTheMenu) {
+  db.Exec("update kovra_mat.nota_entrada set situacao = 'F' where sequencial_nota_entrada = 121008");
+  Item(121008, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    EXPECT_FALSE(t.btnDespesa->Enabled());
+    auto *menu = dynamic_cast<TMenuItem *>(t.FindComponent("Despesa1"));
+    ASSERT_NE(menu, nullptr);
+    Application->Invoke(&t, [menu] { menu->Click(); });
+    Clica(t.btnDespesa);
+    EXPECT_EQ(t.Q_Objeto_Custo_Empenho->RecordCount(), 0);
+    Clica(t.B_Sair);
+  });
+  EXPECT_EQ(dialogs.Unexpected(), QStringList());
+  EXPECT_EQ(Linhas(), "");
+  EXPECT_EQ(Vinculos(), "");
 }
 
 // Under an industrial-maintenance category a new row takes the service order the invoice's

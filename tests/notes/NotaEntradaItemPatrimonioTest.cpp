@@ -66,6 +66,13 @@ TEST_F(NotaEntradaItemPatrimonio, ANewItemsUnitsBecomeAssetsFromAFreeCodeAlsoWhe
     dialogs.Answer(mrOk, "O Código do Bem informado já existe! Por favor verifique");
     Digita(t.edtCodigoBemInicial, "121001");
     Digita(t.edtCodigoBemInicial, "121030");
+    t.PageControl1->SetActivePage(t.tsPatrimonio);
+    for (TTabSheet *p : {t.tsBemGeral, t.tsSeriePlaca, t.tsDepreciacao, t.tsAgregado, t.tsComplemento}) {
+      if (!p->TabVisible()) continue;
+      t.pgcPatrimonio->SetActivePage(p);
+      Grab(&t, "nota-entrada-item-patrimonio-" + p->Name());
+    }
+    EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
     // the other clerk saves an asset with that code, holding the register until he commits
     executa(outro, "begin; select kovra_mat.\"pkg_item_entrada.incluir_bem\"(121006, 1, 999121, 'OUTRA SERRA', null, null, "
                    "null, null, 10, 10, 0, 0, 0, '', '', '', null, null, '121030', 0, 0, 0, 0, 0, '', 0, 0)");
