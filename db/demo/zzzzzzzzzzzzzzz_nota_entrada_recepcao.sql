@@ -34,3 +34,20 @@ INSERT INTO kovra_ven.item_recepcao_material (id_item_recepcao_material, id_rece
     quantidade, peso) VALUES (103306, 103306, 103308, 1, 9.500);
 INSERT INTO kovra_mat.conta_corrente_estoque_ajuste (id_conta_corrente_estoque_ajuste, sequencial_nota_entrada,
     codigo_material, quantidade, operacao, sequencial_item_entrada) VALUES (103306, 103306, 103308, 0.5, 'E', 103306);
+-- The supplier's closed complement of note 93306 (note 93307: one more box of liver, 1.500 kg)
+-- and a quarter of a liver taken out by an adjustment.
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
+    origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete, nota_complemento,
+    serie_complemento) VALUES
+  (103307, 1, 93307, '1', 'NF', 102500, 103306, current_date - 89, current_date - 89, 22.50, 22.50, 'F', 'M', 1, 0,
+   100001, 'S', 'C', 93306, '1');
+INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+    quantidade, quantidade_und, quantidade_conversao, quantidade_caixa, unidade_entrada, valor_unitario,
+    valor_unitario_item, valor_total, valor_mercadoria, codigo_natureza_operacao, codigo_situacao_tributaria, icms,
+    base_calculo_icms, valor_icms_nfe, situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins,
+    codigo_base_credito, codigo_tipo_credito, utilizacao) VALUES
+  (103307, 103307, 103307, 91001, 1.5, 1, 1.5, 1, 'KG', 15.00, 15.00, 22.50, 22.50, 1102, '090', 0, 0, 0, '03', '70',
+   '70', 0, 0, 'C');
+INSERT INTO kovra_mat.conta_corrente_estoque_ajuste (id_conta_corrente_estoque_ajuste, sequencial_nota_entrada,
+    codigo_material, quantidade, operacao, sequencial_item_entrada) VALUES (103307, 103306, 103307, 0.25, 'S', 103306);

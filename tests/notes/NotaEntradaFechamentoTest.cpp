@@ -169,7 +169,7 @@ TEST_F(NotaEntradaFechamento, PhysicalReceptionWarningsAreNotReleasedUnderStockV
 }
 
 // The demo's offal kit: its components under it, as the reception, the material received as
-// such and the adjustment brought them, in the grids' formats.
+// such, the adjustments and the supplier's closed complement brought them, in the grids' formats.
 TEST_F(NotaEntradaFechamento, TheReceptionShowsACompositeMaterialsComponentsUnderIt) {
   // the cells of a view's rows, as the clerk reads them
   const auto celulas = [](TDBGrid *v, std::initializer_list<const char *> campos) {
@@ -192,9 +192,10 @@ TEST_F(NotaEntradaFechamento, TheReceptionShowsACompositeMaterialsComponentsUnde
     EXPECT_TRUE(f.view_RecepcaoFisica->DataController()->GetDetailExpanding(0));
     EXPECT_EQ(Coluna(f.Q_DivergenciaRecepcaoFisicaDet, "CODIGO_MATERIAL_PAI"), QStringList({"103306", "103306"}));
     EXPECT_EQ(celulas(f.view_RecepcaoFisicaDet,
-                      {"PRODUTO", "QTDE_RECEPCAO", "PESO_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_AJUSTE_ENTRADA"}),
-              QStringList({"    103308 - CORAÇÃO BOVINO | 1,00 | 9,500 | 0 | 0,50",
-                           "    103307 - FÍGADO BOVINO | 2,00 | 20,000 | 0 | 0,00"}));
+                      {"PRODUTO", "QTDE_RECEPCAO", "PESO_RECEPCAO", "QTDE_REFATURAMENTO", "QTDE_AJUSTE_ENTRADA",
+                       "QTDE_AJUSTE_SAIDA", "QTDE_NF_COMPLEMENTO", "PESO_NF_COMPLEMENTO"}),
+              QStringList({"    103308 - CORAÇÃO BOVINO | 1,00 | 9,500 | 0 | 0,50 | 0,00 | 0,00 | 0,000",
+                           "    103307 - FÍGADO BOVINO | 2,00 | 20,000 | 0 | 0,00 | 0,25 | 1,00 | 1,500"}));
     EXPECT_EQ(TextosCortados(f.tbsConferencia->Widget()), QStringList());
     Grab(&f, "nota_entrada_conferencia_composto");
   });
