@@ -536,10 +536,18 @@ TEST_F(NotaEntradaRateio, ADiscountIsSpreadWithItsResidueOnTheLargestItemAndItsC
 }
 
 // Two items of one material: the material's cost after the discount, (33.33 - 3.333) * 2, is each
-// one's cost, over its own quantity (15 and 10).
+// one's cost, over its own quantity (15 and 10); each item shows its material's average cost
+// (material 101's closed notes: 8.8).
 TEST_F(NotaEntradaRateio, ItemsOfOneMaterialTakeItsCostEachOverItsOwnQuantity) {
   db.Exec("update kovra_mat.item_entrada set codigo_material = 103 where sequencial_item_entrada = 102202");
-  Abre(102006, [&](TF_Nota_Entrada_Detalhe_Novo &f) { Desconto(f, 10); });
+  Abre(102006, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    QStringList custos;
+    for (f.Q_Item_Entrada->First(); !f.Q_Item_Entrada->Eof(); f.Q_Item_Entrada->Next())
+      custos << f.Q_Item_Entrada->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsString() + ":" +
+                    QString::number(f.Q_Item_Entrada->FieldByName("CUSTO_MEDIO")->AsFloat());
+    EXPECT_EQ(custos.join(","), "102006:0,102201:8.8,102202:0");
+    Desconto(f, 10);
+  });
   EXPECT_EQ(Committed("select string_agg(sequencial_item_entrada || ':' || valor_unitario, ',' order by "
                       "sequencial_item_entrada) from kovra_mat.item_entrada where sequencial_nota_entrada = 102006"),
             "102006:3.999600,102201:3.000600,102202:5.999400");

@@ -2574,7 +2574,7 @@ private:
     const QString call = render(c, semi).trimmed();
     if (!call.startsWith(u"PERFORM ")) return {};
     QList<bool> referenced(L.params.size(), false);
-    return placeParams(u"SELECT "_s + call.mid(8), referenced);
+    return placeParams(u"SELECT "_s + call.sliced(8), referenced);
   }
 
   Translation runStatement(int f) {
