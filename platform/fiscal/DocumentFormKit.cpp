@@ -526,15 +526,6 @@ void TFormWriter::Caixa(const QRectF &r, double pena) {
   Pagina().ops.push_back(std::move(op));
 }
 
-void TFormWriter::Preenche(const QRectF &r, const QColor &cor) {
-  TReportDrawOp op;
-  op.kind = TReportDrawOp::Rect;
-  op.rect = NaFolha(r);
-  op.penWidth = 0;
-  op.color = cor;
-  Pagina().ops.push_back(std::move(op));
-}
-
 void TFormWriter::Linha(QPointF a, QPointF b, double pena) {
   TReportDrawOp op;
   op.kind = TReportDrawOp::Line;

@@ -140,7 +140,6 @@ public:
   QStringList Linhas(const QString &texto, double pt, bool negrito, double largura) const;
 
   void Caixa(const QRectF &r, double pena = 0.2);
-  void Preenche(const QRectF &r, const QColor &cor);
   void Linha(QPointF a, QPointF b, double pena = 0.2);
   void Tracejado(QPointF a, QPointF b);
   // One line of text in the rectangle, vertically at its top: cut at the last word that
