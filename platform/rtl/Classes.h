@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -24,7 +25,8 @@ public:
   const QString &Name() const { return name; }
   // A component with a counterpart outside (a control's widget, a menu item's action)
   // gives it the same name, so that it can be found by name from outside the module.
-  virtual void SetName(const QString &value) { name = value; }
+  // The owner finds it by the new name from then on.
+  virtual void SetName(const QString &value);
   int Tag() const { return tag; }
   void SetTag(int value) { tag = value; }
 
@@ -36,8 +38,17 @@ public:
   void RemoveComponent(TComponent *component);
 
 private:
+  void Indexed(TComponent *component, bool last);
+  void Unindexed(TComponent *component, const QString &oldName);
+  void ForgetNames() const;
   TComponent *owner = nullptr;
   QString name;
   int tag = 0;
   std::vector<TComponent *> components;
+  // The owned components by folded name (the first of a name), made by the first search of an
+  // owner of many and kept on every insert, removal and rename: a screen looks its controls up
+  // by name over and over, also while it builds them.
+  mutable QHash<QString, TComponent *> byName;
+  mutable bool byNameValid = false;
+  mutable bool byNameTwins = false;  // a name two have: the second takes over when the first goes
 };

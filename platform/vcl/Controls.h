@@ -191,7 +191,6 @@ private:
   TColor color = clDefault;
   TFont font;
   TCursor cursor = crDefault;
-  QPointer<QObject> popupGuard;
   TPopupMenu *popupMenu = nullptr;
 };
 

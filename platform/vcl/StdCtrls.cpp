@@ -192,13 +192,12 @@ TCustomEdit::TCustomEdit(TComponent *AOwner) : TCustomEdit(AOwner, new EditLine)
   QObject::connect(LineEdit(), &QLineEdit::textEdited, Widget(), [this] { Dispatch([this] { UserEdited(); }); });
 }
 
-TCustomEdit::TCustomEdit(TComponent *AOwner, QWidget *widget) : TWinControl(AOwner, widget) {
+TCustomEdit::TCustomEdit(TComponent *AOwner, QWidget *widget)
+    : TWinControl(AOwner, widget), lineEdit(qobject_cast<QLineEdit *>(widget)) {
   widget->setFocusPolicy(Qt::StrongFocus);
   SetTabStop(true);
   SetColor(clWindow);
 }
-
-QLineEdit *TCustomEdit::LineEdit() const { return qobject_cast<QLineEdit *>(Widget()); }
 
 namespace {
 // Every line edit control's Qt edit is an EditLine (the other edits have none).

@@ -94,7 +94,8 @@ protected:
   // its record's state).
   virtual void ShowReadOnly(bool value);
   QString Cased(const QString &text) const;
-  QLineEdit *LineEdit() const;
+  // the Qt line edit; nullptr in the multi-line edits
+  QLineEdit *LineEdit() const { return Widget() ? lineEdit : nullptr; }
 
 private:
   bool readOnly = false;
@@ -104,6 +105,7 @@ private:
   QChar passwordChar;
   bool modified = false;
   mutable QString pendingText;  // while the Qt edit waits for its text
+  QLineEdit *lineEdit;  // asked on every text set: not cast each time
 };
 
 class TEdit : public TCustomEdit {

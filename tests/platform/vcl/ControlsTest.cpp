@@ -214,6 +214,42 @@ TEST(ClassIdentityTest, OwnedComponentsAreFoundByTheirNameOfNow) {
   EXPECT_EQ(form.FindComponent("Edit21"), edits[21]);
 }
 
+// Renames, a component moving to another owner and a twin made or renamed late: each
+// search after any of them answers as a walk of the owner's components in their order.
+TEST(ClassIdentityTest, NamesFollowRenamesNewOwnersAndTwins) {
+  TForm form(nullptr), other(nullptr);
+  std::vector<TEdit *> edits, others;
+  for (int i = 0; i < 40; ++i) {
+    edits.push_back(CreateControl<TEdit>(&form, &form, QString("Edit%1").arg(i)));
+    others.push_back(CreateControl<TEdit>(&other, &other, QString("Edit%1").arg(i)));
+  }
+  ASSERT_EQ(form.FindComponent("Edit5"), edits[5]);
+  ASSERT_EQ(other.FindComponent("Edit5"), others[5]);
+  edits[1]->SetName("Edit35");  // an earlier twin: found before the one that had the name
+  EXPECT_EQ(form.FindComponent("edit35"), edits[1]);
+  other.InsertComponent(edits[10]);  // taken over: found only by its new owner, first of its name there
+  edits[30]->SetName("edit2");       // a later twin: the earlier one stays the one found
+  auto *late = CreateControl<TEdit>(&form, &form, "EDIT4");
+  const struct {
+    TComponent *owner;
+    const char *name;
+    TComponent *found;
+  } cases[] = {{&form, "Edit10", nullptr}, {&other, "edit10", others[10]}, {&form, "Edit2", edits[2]},
+               {&form, "Edit30", nullptr}, {&form, "Edit35", edits[1]},    {&form, "Edit1", nullptr},
+               {&form, "Edit4", edits[4]}, {&other, "Edit2", others[2]}};
+  for (const auto &c : cases) EXPECT_EQ(c.owner->FindComponent(c.name), c.found) << c.name;
+  EXPECT_EQ(edits[10]->Owner(), &other);
+  others[10]->Free();
+  EXPECT_EQ(other.FindComponent("Edit10"), edits[10]) << "the moved one once the first of its name is gone";
+  edits[2]->SetName("edUm");
+  EXPECT_EQ(form.FindComponent("Edit2"), edits[30]);
+  edits[4]->Free();
+  EXPECT_EQ(form.FindComponent("Edit4"), late);
+  edits[1]->Free();
+  EXPECT_EQ(form.FindComponent("Edit35"), edits[35]);
+  EXPECT_EQ(form.FindComponent("edum"), edits[2]);
+}
+
 // The control a widget belongs to, from the widget or any widget inside it; none for a widget
 // that Qt freed before its control, nor for one made later at its address.
 TEST(ClassIdentityTest, AWidgetTellsItsControlAndAFreedOneNone) {
