@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,13 +54,46 @@ public:
     QTimer::singleShot(0, this, [this] { CloseUp(); });
   }
 
+  // The first item of that text in any case, as findText finds it. A bound combo shows its
+  // field again on every record change and state change, each a search of its list from the
+  // top: from the second search after a change of the list on, the rows come from an index.
+  int FirstOf(const QString &text) {
+    if (!indexed && ++searches < 2) return findText(text, Qt::MatchFixedString);
+    if (!indexed) {
+      if (!watching) Watch();
+      rows.clear();
+      rows.reserve(count());
+      for (int i = count() - 1; i >= 0; --i) rows.insert(itemText(i).toCaseFolded(), i);  // the first wins
+      indexed = true;
+    }
+    return rows.value(text.toCaseFolded(), -1);
+  }
+
 private:
   void CloseUp() {
     if (!closing) return;
     closing = false;
     if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->ClosedUp();
   }
+  void Watch() {
+    watching = true;
+    QAbstractItemModel *list = model();
+    const auto changed = [this] {
+      indexed = false;
+      searches = 0;
+      rows.clear();
+    };
+    connect(list, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(list, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(list, &QAbstractItemModel::rowsMoved, this, changed);
+    connect(list, &QAbstractItemModel::dataChanged, this, changed);
+    connect(list, &QAbstractItemModel::modelReset, this, changed);
+    connect(list, &QAbstractItemModel::layoutChanged, this, changed);
+  }
   bool dropped = false, closing = false;
+  bool watching = false, indexed = false;
+  int searches = 0;
+  QHash<QString, int> rows;
 };
 
 // The Qt edit of a line edit control. A text kept aside while it was hidden reaches it
@@ -647,13 +681,13 @@ QString TCustomComboBox::Text() const { return Combo()->currentText(); }
 
 void TCustomComboBox::SetText(const QString &value) {
   QSignalBlocker block(Widget());
+  const int index = static_cast<ComboWidget *>(Combo())->FirstOf(value);
   if (Combo()->isEditable()) {
-    const int index = Combo()->findText(value, Qt::MatchFixedString);
     if (index == Combo()->currentIndex() && Combo()->currentText() == value) return;
     Combo()->setCurrentIndex(index);
     Combo()->setEditText(value);
   } else {
-    Combo()->setCurrentIndex(Combo()->findText(value, Qt::MatchFixedString));
+    Combo()->setCurrentIndex(index);
   }
 }
 

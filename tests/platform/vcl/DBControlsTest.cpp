@@ -95,6 +95,32 @@ TEST_F(DataAwareTest, CheckBoxAndRadioGroupShowAndWriteTheirValues) {
   EXPECT_EQ(group->ItemIndex(), 1);
 }
 
+// A bound combo shows its record's value as the first item of that text in any case, record
+// after record and whatever its list went through in between; a value not in the list of an
+// editable one stays its text, with no item.
+TEST_F(DataAwareTest, ComboBoxesShowTheFirstItemOfTheirFieldsValueAsTheListChanges) {
+  auto *list = Bound<TDBComboBox>(&form, "cbSituacao", "SITUACAO");
+  list->SetStyle(csDropDownList);
+  auto *typed = Bound<TDBComboBox>(&form, "cbSituacaoDigitada", "SITUACAO");
+  list->Items()->SetText("X\nc\nC\ng\nG");
+  typed->Items()->SetText("G");
+  auto shown = [&] {
+    QStringList out;
+    for (table->First(); !table->Eof(); table->Next())
+      out << QString("%1:%2/%3:%4").arg(list->ItemIndex()).arg(list->Text()).arg(typed->ItemIndex()).arg(typed->Text());
+    return out.join(' ').toStdString();
+  };
+  EXPECT_EQ(shown(), "3:g/0:G 1:c/-1:C 3:g/0:G");
+  EXPECT_EQ(shown(), "3:g/0:G 1:c/-1:C 3:g/0:G") << "the same the second time round";
+  list->Items()->Insert(0, "G");
+  list->Items()->Delete(2);
+  typed->Items()->SetText("C\nG");
+  EXPECT_EQ(shown(), "0:G/1:G 2:C/0:C 0:G/1:G");
+  list->Items()->SetStrings(0, "Z");
+  typed->Items()->Clear();
+  EXPECT_EQ(shown(), "3:g/-1:G 2:C/-1:C 3:g/-1:G");
+}
+
 TEST_F(DataAwareTest, ReadOnlyFieldsAndControlsTakeNoTyping) {
   auto *edit = CreateControl<TDBEdit>(&form, &form, "edValor");
   edit->SetDataSource(source);
