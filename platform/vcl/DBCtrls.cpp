@@ -491,7 +491,7 @@ void TDBRadioGroup::Show() {
   int index = -1;
   if (Field()) {
     const QString text = Field()->Text();
-    for (int i = 0; i < ControlCount(); ++i) {
+    for (int i = ControlCount() - 1; i >= 0 && index < 0; --i) {  // the last button of the value
       const QString value = values.isEmpty() ? Controls(i)->Caption() : values.value(i);
       if (value.compare(text, Qt::CaseInsensitive) == 0) index = i;
     }
