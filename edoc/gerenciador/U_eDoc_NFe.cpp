@@ -537,19 +537,28 @@ void TF_eDoc::parametrosTagsNFe(double idNota, TQuery &nota) {
     q->Close();
     return resultado;
   };
+  TCabecalhoNFe cabecalho;
+  if (FCabecalhosNFe && FCabecalhosNFe->contains(idNota)) {
+    cabecalho = FCabecalhosNFe->value(idNota);
+  } else {
+    cabecalho.existeCST900 = existe(Q_existeCST900);
+    cabecalho.existeCSTMonofasica = existe(Q_ExisteCSTMonofasica);
+    // The hash is made with the note's own key (the technical responsible's rule).
+    cabecalho.hashCSRT =
+        HashCSRT(nota.FieldByName("codigo_empresa")->AsFloat(), nota.FieldByName("chave_acesso")->AsString());
+    if (FCabecalhosNFe) FCabecalhosNFe->insert(idNota, cabecalho);
+  }
   QString impressora;
   if (FPreferencia.carregada && CheckUtilizaImpressaoEdoc->Checked() && ComboBoxImpressoras->ItemIndex() > 0)
     impressora = FPreferencia.impressora;
   Q_TagsNFe->Close();
   Q_TagsNFe->ParamByName("id_nota")->SetAsFloat(idNota);
-  Q_TagsNFe->ParamByName("existeCST900")->SetAsInteger(existe(Q_existeCST900));
-  Q_TagsNFe->ParamByName("existeCSTMonofasica")->SetAsInteger(existe(Q_ExisteCSTMonofasica));
+  Q_TagsNFe->ParamByName("existeCST900")->SetAsInteger(cabecalho.existeCST900);
+  Q_TagsNFe->ParamByName("existeCSTMonofasica")->SetAsInteger(cabecalho.existeCSTMonofasica);
   Q_TagsNFe->ParamByName("impressora_edoc")->SetAsString(impressora);
   Q_TagsNFe->ParamByName("NAO_ENVIA_TRANSP")->SetAsInteger(nota.FieldByName("nao_envia_transp")->AsInteger());
   Q_TagsNFe->ParamByName("AMBIENTE")->SetAsString(letraAmbiente());
-  // The hash is made with the note's own key (the technical responsible's rule).
-  Q_TagsNFe->ParamByName("hashCSRT")->SetAsString(
-      HashCSRT(nota.FieldByName("codigo_empresa")->AsFloat(), nota.FieldByName("chave_acesso")->AsString()));
+  Q_TagsNFe->ParamByName("hashCSRT")->SetAsString(cabecalho.hashCSRT);
 }
 
 void TF_eDoc::parametrosItensNFe(double idNota, TQuery &nota) {
