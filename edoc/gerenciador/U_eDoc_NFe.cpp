@@ -19,18 +19,19 @@ struct TColunaTX2 {
   const char *alias, *ramo310, *ramo400 = "";
 };
 
-// "select <3.10 columns> <from> where <where> and 3.10 union all select <4.00 columns> …".
+// "select <each column as its branch gives it> <from> where <where>": one pass over the
+// rows, each taking the 3.10 expressions when its version starts with "3" and the 4.00 ones
+// otherwise; a row whose version reads blank belongs to neither branch.
 QString DoisRamos(std::initializer_list<TColunaTX2> colunas, const QString &de, const QString &onde,
                   const QString &versao = "p.versao_xml") {
-  QString c310, c400;
-  for (const TColunaTX2 &c : colunas) {
-    const QString e400 = *c.ramo400 ? QString(c.ramo400) : QString(c.ramo310);
-    c310 += (c310.isEmpty() ? "" : ", ") + QString(c.ramo310) + " " + c.alias;
-    c400 += (c400.isEmpty() ? "" : ", ") + e400 + " " + c.alias;
-  }
   const QString ramo = "substr(trim(nvl(" + versao + ", '4.00')), 1, 1)";
-  return "select " + c310 + " " + de + " where " + onde + " and " + ramo + " = '3'" + " union all select " + c400 +
-         " " + de + " where " + onde + " and " + ramo + " <> '3'";
+  QString lista;
+  for (const TColunaTX2 &c : colunas) {
+    const QString e310(c.ramo310), e400 = *c.ramo400 ? QString(c.ramo400) : e310;
+    const QString expressao = e400 == e310 ? e310 : "case when " + ramo + " = '3' then " + e310 + " else " + e400 + " end";
+    lista += (lista.isEmpty() ? "" : ", ") + expressao + " " + c.alias;
+  }
+  return "select " + lista + " " + de + " where " + onde + " and " + ramo + " is not null";
 }
 
 // The technical note is in force for the note's company, model and environment.
