@@ -122,6 +122,8 @@ void BM_Faturar(benchmark::State &state) {
       break;
     }
     dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
+    // The clerk clicks on a list already painted: the search's repaint is not the run's.
+    Application->ProcessMessages();
     state.ResumeTiming();
     F_Faturamento->faturar();
   }

@@ -520,6 +520,10 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_fatura2 AS
     FROM kovra_nfe.nota_fiscal nf
          JOIN kovra_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal
          JOIN kovra_fin.titulo_receber t ON t.sequencial_nota_saida = ns.sequencial_nota_saida;
+-- The texts reach a note's outbound note and its titles by these: without them every note
+-- of a send reads both tables whole.
+CREATE INDEX IF NOT EXISTS nota_saida_nota_fiscal ON kovra_mat.nota_saida (id_nota_fiscal);
+CREATE INDEX IF NOT EXISTS titulo_receber_nota_saida ON kovra_fin.titulo_receber (sequencial_nota_saida);
 
 -- The documents a cargo manifest carries: a note or a freight bill.
 CREATE TABLE IF NOT EXISTS kovra_fis.mdfe_documento (

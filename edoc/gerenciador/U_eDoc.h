@@ -168,6 +168,13 @@ public:
   void lerTextosNFe(TDatabase::ReadAhead &leitura, const QList<double> &ids);
   // The parameters of the note's header and items statements, from its own row.
   void parametrosTagsNFe(double idNota, TQuery &nota);
+  // What the header's parameters take from the note's other rows (its tax situations, the
+  // hash of its key); while set, each note's are worked out once for the batch being built.
+  struct TCabecalhoNFe {
+    int existeCST900 = 0, existeCSTMonofasica = 0;
+    QString hashCSRT;
+  };
+  QHash<double, TCabecalhoNFe> *FCabecalhosNFe = nullptr;
   void parametrosItensNFe(double idNota, TQuery &nota);
   // The row writer of every TX2 text: one "alias=value" line per column of the current
   // row but the last; a null column writes nothing.

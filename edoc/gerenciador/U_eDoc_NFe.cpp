@@ -19,18 +19,19 @@ struct TColunaTX2 {
   const char *alias, *ramo310, *ramo400 = "";
 };
 
-// "select <3.10 columns> <from> where <where> and 3.10 union all select <4.00 columns> …".
+// "select <each column as its branch gives it> <from> where <where>": one pass over the
+// rows, each taking the 3.10 expressions when its version starts with "3" and the 4.00 ones
+// otherwise; a row whose version reads blank belongs to neither branch.
 QString DoisRamos(std::initializer_list<TColunaTX2> colunas, const QString &de, const QString &onde,
                   const QString &versao = "p.versao_xml") {
-  QString c310, c400;
-  for (const TColunaTX2 &c : colunas) {
-    const QString e400 = *c.ramo400 ? QString(c.ramo400) : QString(c.ramo310);
-    c310 += (c310.isEmpty() ? "" : ", ") + QString(c.ramo310) + " " + c.alias;
-    c400 += (c400.isEmpty() ? "" : ", ") + e400 + " " + c.alias;
-  }
   const QString ramo = "substr(trim(nvl(" + versao + ", '4.00')), 1, 1)";
-  return "select " + c310 + " " + de + " where " + onde + " and " + ramo + " = '3'" + " union all select " + c400 +
-         " " + de + " where " + onde + " and " + ramo + " <> '3'";
+  QString lista;
+  for (const TColunaTX2 &c : colunas) {
+    const QString e310(c.ramo310), e400 = *c.ramo400 ? QString(c.ramo400) : e310;
+    const QString expressao = e400 == e310 ? e310 : "case when " + ramo + " = '3' then " + e310 + " else " + e400 + " end";
+    lista += (lista.isEmpty() ? "" : ", ") + expressao + " " + c.alias;
+  }
+  return "select " + lista + " " + de + " where " + onde + " and " + ramo + " is not null";
 }
 
 // The technical note is in force for the note's company, model and environment.
@@ -537,19 +538,28 @@ void TF_eDoc::parametrosTagsNFe(double idNota, TQuery &nota) {
     q->Close();
     return resultado;
   };
+  TCabecalhoNFe cabecalho;
+  if (FCabecalhosNFe && FCabecalhosNFe->contains(idNota)) {
+    cabecalho = FCabecalhosNFe->value(idNota);
+  } else {
+    cabecalho.existeCST900 = existe(Q_existeCST900);
+    cabecalho.existeCSTMonofasica = existe(Q_ExisteCSTMonofasica);
+    // The hash is made with the note's own key (the technical responsible's rule).
+    cabecalho.hashCSRT =
+        HashCSRT(nota.FieldByName("codigo_empresa")->AsFloat(), nota.FieldByName("chave_acesso")->AsString());
+    if (FCabecalhosNFe) FCabecalhosNFe->insert(idNota, cabecalho);
+  }
   QString impressora;
   if (FPreferencia.carregada && CheckUtilizaImpressaoEdoc->Checked() && ComboBoxImpressoras->ItemIndex() > 0)
     impressora = FPreferencia.impressora;
   Q_TagsNFe->Close();
   Q_TagsNFe->ParamByName("id_nota")->SetAsFloat(idNota);
-  Q_TagsNFe->ParamByName("existeCST900")->SetAsInteger(existe(Q_existeCST900));
-  Q_TagsNFe->ParamByName("existeCSTMonofasica")->SetAsInteger(existe(Q_ExisteCSTMonofasica));
+  Q_TagsNFe->ParamByName("existeCST900")->SetAsInteger(cabecalho.existeCST900);
+  Q_TagsNFe->ParamByName("existeCSTMonofasica")->SetAsInteger(cabecalho.existeCSTMonofasica);
   Q_TagsNFe->ParamByName("impressora_edoc")->SetAsString(impressora);
   Q_TagsNFe->ParamByName("NAO_ENVIA_TRANSP")->SetAsInteger(nota.FieldByName("nao_envia_transp")->AsInteger());
   Q_TagsNFe->ParamByName("AMBIENTE")->SetAsString(letraAmbiente());
-  // The hash is made with the note's own key (the technical responsible's rule).
-  Q_TagsNFe->ParamByName("hashCSRT")->SetAsString(
-      HashCSRT(nota.FieldByName("codigo_empresa")->AsFloat(), nota.FieldByName("chave_acesso")->AsString()));
+  Q_TagsNFe->ParamByName("hashCSRT")->SetAsString(cabecalho.hashCSRT);
 }
 
 void TF_eDoc::parametrosItensNFe(double idNota, TQuery &nota) {

@@ -9,6 +9,7 @@
 #include "U_eDoc.h"
 
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 #include <limits>
 #include <memory>
@@ -262,6 +263,8 @@ void TF_eDoc::enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado) {
       EscreveNota(grade, texto.numero, "numero", id, texto.serie, nota.FieldByName("chave_acesso")->AsString());
       EscreveNota(selecao, texto.numero, "numero_documento", id, texto.serie, nota.FieldByName("chave_acesso")->AsString());
     }
+    QHash<double, TCabecalhoNFe> cabecalhos;
+    const QScopedValueRollback<QHash<double, TCabecalhoNFe> *> porLote(FCabecalhosNFe, &cabecalhos);
     lerTextosNFe(leitura, ids);
     // The texts are stored together once built (those built before a failure too).
     TEscritasNFe tx2;

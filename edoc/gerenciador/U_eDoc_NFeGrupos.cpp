@@ -262,7 +262,7 @@ void TF_eDoc::incluirPagamentoIntermediador(QStringList &lista, double idNota) {
   // ENVIOU_B25C: the header already says the sale went through an intermediary.
   int linhaIntermed = -1;
   for (int i = 0; i < lista.size(); ++i)
-    if (lista[i].section('=', 0, 0).compare("indIntermed_B25c", Qt::CaseInsensitive) == 0) linhaIntermed = i;
+    if (lista[i].startsWith("indIntermed_B25c=", Qt::CaseInsensitive)) linhaIntermed = i;
   QString enviou = linhaIntermed >= 0 && lista[linhaIntermed].section('=', 1).trimmed() == "1" ? "1" : "0";
 
   TQuery nota;
@@ -272,7 +272,7 @@ void TF_eDoc::incluirPagamentoIntermediador(QStringList &lista, double idNota) {
   const QString modelo = nota.FieldByName("modelo")->AsString();
   const QString perfil = identificacaoPerfilCategoria(idNota);
   const bool saida = nota.FieldByName("tipo_documento")->AsInteger() == 1;
-  QDateTime vigencia = dataVigenciaNotaTecnica("2020.006", 1, empresa, modelo);
+  const QDateTime vigencia = dataVigenciaNotaTecnica("2020.006", 1, empresa, modelo);
   const QDateTime agora = DateTimeToQDateTime(RetornaDataHoraServidor());
 
   const auto abre = [&](TQuery *q, const QString &campoNota) {
@@ -328,7 +328,6 @@ void TF_eDoc::incluirPagamentoIntermediador(QStringList &lista, double idNota) {
     return;
   }
   Q_TagsNFePagamentoCartao->Close();
-  vigencia = dataVigenciaNotaTecnica("2020.006", 1, empresa, modelo);
   const bool vigente = vigencia.isValid() && vigencia > QDateTime(QDate(2021, 1, 1), QTime(0, 0)) && agora >= vigencia;
   if (!vigente && linhaIntermed > 0) {
     lista.removeAt(linhaIntermed);

@@ -1,18 +1,26 @@
 #include "IdHTTP.h"
 
 QString URLEncode(const QString &text) {
+  // A send carries whole batches of texts: one pass into a buffer sized for the worst case.
   static const QByteArray kept = "!$'()*-.@_";
-  QString out;
-  for (const char c : text.toUtf8()) {
+  static const char hex[] = "0123456789ABCDEF";
+  const QByteArray utf8 = text.toUtf8();
+  QByteArray out(utf8.size() * 3, Qt::Uninitialized);
+  char *o = out.data();
+  for (const char c : utf8) {
     const auto u = static_cast<unsigned char>(c);
-    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || kept.contains(c))
-      out += QChar(u);
-    else if (c == ' ')
-      out += '+';
-    else
-      out += QString("%%1").arg(u, 2, 16, QChar('0')).toUpper();
+    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || kept.contains(c)) {
+      *o++ = c;
+    } else if (c == ' ') {
+      *o++ = '+';
+    } else {
+      *o++ = '%';
+      *o++ = hex[u >> 4];
+      *o++ = hex[u & 15];
+    }
   }
-  return out;
+  out.truncate(o - out.data());
+  return QString::fromLatin1(out);
 }
 
 void TIdMultiPartFormDataStream::AddFormField(const QString &fieldName, const QString &value) {
