@@ -210,9 +210,12 @@ private:
   std::vector<TFieldType> types;
 };
 
-// The shortest text that reads back as the same double, written straight into bytes.
+// The shortest text that reads back as the same double. Below 1e15 std::to_chars writes
+// what QString::number does, without its detour through UTF-16; above, it writes a whole
+// number's every digit where Qt writes zeros, and the server would store another number.
 QByteArray floatText(double d) {
   if (!std::isfinite(d)) DatabaseError("Invalid floating point value in a parameter");
+  if (std::fabs(d) >= 1e15) return QString::number(d, 'g', QLocale::FloatingPointShortest).toLatin1();
   char text[32];
   const auto [end, error] = std::to_chars(text, text + sizeof text, d);
   return QByteArray(text, end - text);
