@@ -470,56 +470,7 @@ private:
   static void Put(QString &out, QStringView s) { Put(out, s.data(), s.size()); }
   static void Put(QString &out, QChar c) { Put(out, &c, 1); }
 
-  // Text with each parameter between two marks, for rewrites that move or copy it.
-  struct Marked {
-    const Translator &tr;
-    QString &out;
-    void source(QStringView s) { Put(out, s); }
-    void edited(QStringView s) { Put(out, s); }
-    void param(int k) {
-      Put(out, tr.mark);
-      appendNumber(out, k);
-      Put(out, tr.mark);
-    }
-  };
-  // The statement's final text: each parameter, bare or marked in an edit's text, goes out as $k
-  // at once, spaced from a word before it and a digit after it, and is noted as referenced.
-  struct Placed {
-    const Translator &tr;
-    QString &out;
-    QList<bool> &referenced;
-    bool afterParam = false;
-    void source(QStringView s) {
-      if (s.isEmpty()) return;
-      if (afterParam && s.front().isDigit()) Put(out, QChar(u' '));
-      afterParam = false;
-      Put(out, s);
-    }
-    void edited(QStringView s) {
-      for (qsizetype open = s.indexOf(tr.mark); open >= 0; open = s.indexOf(tr.mark)) {
-        source(s.first(open));
-        qsizetype close = open + 1; // the number between the marks is short
-        while (s[close] != tr.mark) ++close;
-        param(markedNumber(s, open, close));
-        s = s.sliced(close + 1);
-      }
-      source(s);
-    }
-    void param(int k) {
-      if (!out.isEmpty() && IsIdentChar(out.back())) Put(out, QChar(u' '));
-      Put(out, QChar(u'$'));
-      appendNumber(out, k + 1);
-      referenced[k] = true;
-      afterParam = true;
-    }
-  };
-
   void renderTo(QString &out, int b, int e) const {
-    Marked w{*this, out};
-    renderWith(w, b, e);
-  }
-  template <class W> void renderWith(W &w, int b, int e) const {
-    QString &out = w.out;
     if (b < e && out.isEmpty()) { // translations run longer than their source
       const qsizetype source = T[e - 1].pos + T[e - 1].len - T[b].pos;
       out.reserve(source + source / 4 + 64);
@@ -527,7 +478,7 @@ private:
     // Unchanged tokens lie side by side in the source: they go out as one piece.
     int run = -1;
     const auto flush = [&](int end) {
-      if (run >= 0) w.source(QStringView(S.constData() + run, end - run));
+      if (run >= 0) Put(out, S.constData() + run, end - run);
       run = -1;
     };
     for (int i = b; i < e; ++i) {
@@ -539,26 +490,17 @@ private:
       flush(t.pos);
       if (t.removed) continue;
       const Edit *e = edit(i);
-      if (e && !e->before.isEmpty()) w.edited(e->before);
-      if (e && e->hasRepl) w.edited(e->repl);
-      else if (t.kind == K::Param) w.param(t.param);
-      else if (t.kind == K::Colon) w.source(u":");
-      else w.source(text(i));
-      if (e && !e->after.isEmpty()) w.edited(e->after);
+      if (e && !e->before.isEmpty()) Put(out, e->before);
+      if (e && e->hasRepl) Put(out, e->repl);
+      else if (t.kind == K::Param) {
+        Put(out, mark);
+        appendNumber(out, t.param);
+        Put(out, mark);
+      } else if (t.kind == K::Colon) Put(out, QChar(u':'));
+      else Put(out, text(i));
+      if (e && !e->after.isEmpty()) Put(out, e->after);
     }
     if (b < e) flush(T[e - 1].pos + T[e - 1].len);
-  }
-  // The final text of tokens [b, e), with the whitespace around it trimmed as trimmed() does.
-  QString renderPlaced(int b, int e, QList<bool> &referenced) const {
-    QString out;
-    Placed w{*this, out, referenced};
-    renderWith(w, b, e);
-    qsizetype end = out.size(), start = 0;
-    while (end > 0 && out[end - 1].isSpace()) --end;
-    while (start < end && out[start].isSpace()) ++start;
-    out.truncate(end);
-    if (start > 0) out.remove(0, start);
-    return out;
   }
   static void appendNumber(QString &out, int k) {
     QChar digits[12];
@@ -2518,7 +2460,7 @@ private:
   }
 
   // The parameter index that renderTo wrote between the marks at open and close.
-  static int markedNumber(QStringView text, qsizetype open, qsizetype close) {
+  static int markedNumber(const QString &text, qsizetype open, qsizetype close) {
     int k = 0;
     for (qsizetype d = open + 1; d < close; ++d) k = k * 10 + (text[d].unicode() - u'0');
     return k;
@@ -2679,7 +2621,8 @@ private:
     } else {
       Fail("the statement " + text(f).toString());
     }
-    t.Sql = sql.isEmpty() ? renderPlaced(0, end, t.Referenced) : placeParams(sql, t.Referenced);
+    if (sql.isEmpty()) sql = render(0, end).trimmed();
+    t.Sql = placeParams(sql, t.Referenced);
     return t;
   }
 
