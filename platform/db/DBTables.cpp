@@ -12,6 +12,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 // ================================================================ string lists
@@ -209,9 +210,30 @@ private:
   std::vector<TFieldType> types;
 };
 
+// The shortest text that reads back as the same double. Below 1e15 std::to_chars writes
+// what QString::number does, without its detour through UTF-16; above, it writes a whole
+// number's every digit where Qt writes zeros, and the server would store another number.
 QByteArray floatText(double d) {
   if (!std::isfinite(d)) DatabaseError("Invalid floating point value in a parameter");
-  return QString::number(d, 'g', QLocale::FloatingPointShortest).toLatin1();
+  if (std::fabs(d) >= 1e15) return QString::number(d, 'g', QLocale::FloatingPointShortest).toLatin1();
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, d);
+  return QByteArray(text, end - text);
+}
+
+// The rows a command wrote, from its status ("INSERT 0 1"), as PQcmdTuples gives them.
+int rowsAffected(const PGresult *r) {
+  const char *digits = PQcmdTuples(const_cast<PGresult *>(r));
+  int n = 0;
+  std::from_chars(digits, digits + std::strlen(digits), n);
+  return n;
+}
+
+// A whole number as decimal digits.
+QByteArray integerText(qint64 v) {
+  char text[24];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, v);
+  return QByteArray(text, end - text);
 }
 
 // Parameter values as libpq takes them: text is sent untyped (the server types it
@@ -232,7 +254,7 @@ struct Binds {
     auto integral = [&](double x) {
       if (x >= -2147483648.0 && x <= 2147483647.0) type = 23;
       else type = 20;
-      d = QByteArray::number(qint64(x));
+      d = integerText(qint64(x));
     };
     if (!null) switch (v.typeId()) {
       case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
@@ -278,6 +300,14 @@ struct Binds {
     types.push_back(type);
     formats.push_back(null ? 0 : format);
     lengths.push_back(null ? 0 : int(d.size()));
+  }
+  void reserve(size_t n) {
+    data.reserve(n);
+    nulls.reserve(n);
+    lengths.reserve(n);
+    formats.reserve(n);
+    types.reserve(n);
+    values.reserve(n);
   }
   const char *const *pointers() {
     values.clear();
@@ -656,8 +686,11 @@ bool planChanged(const std::shared_ptr<PGresult> &r) {
 QByteArray TDatabase::preparedName(const QByteArray &sql, int n, const Oid *types, Reuse reuse, bool &isNew) {
   isNew = false;
   if (reuse == Reuse::Never) return QByteArray();
-  QByteArray key = sql;
-  key.append('\0').append(reinterpret_cast<const char *>(types), qsizetype(n) * qsizetype(sizeof(Oid)));
+  // The key is written into the room of the last one: it is looked up for every execution,
+  // and kept (copied) only when a statement is new.
+  thread_local QByteArray key;
+  key.resize(0);
+  key.append(sql.constData(), sql.size()).append('\0').append(reinterpret_cast<const char *>(types), qsizetype(n) * qsizetype(sizeof(Oid)));
   if (auto it = prepared.find(key); it != prepared.end()) {
     it->used = ++uses;
     return it->name;
@@ -848,6 +881,7 @@ QList<QVariant> valuesOf(const oracle::Translation &t, const TParams &parameters
 // The values of a statement that is not a block, as the server takes them.
 void bindValues(Binds &b, const oracle::Translation &t, const QList<QVariant> &values, const std::vector<bool> &blobs,
                 Oid dateType) {
+  b.reserve(size_t(values.size()));
   for (int i = 0; i < values.size(); ++i) b.add(values[i], blobs[size_t(i)], true, t.Referenced.value(i, true));
   // Dates go as Oracle's DATE, so that arithmetic on them gives days, not intervals.
   for (Oid &type : b.types)
@@ -1044,7 +1078,7 @@ void TDatabase::ReadAhead::Add(TQuery *query) {
   std::vector<bool> blobs;
   const QList<QVariant> values = valuesOf(t, query->Params(), blobs);
   auto read = std::make_unique<Read>();
-  read->sql = t.Sql.toUtf8();
+  read->sql = t.Statement;
   bindValues(read->binds, t, values, blobs, db->DateTypeOid());
   read->key = readKey(read->sql, read->binds);
   if (db->readAhead.contains(read->key) || pendingKeys.contains(read->key)) return;
@@ -1180,7 +1214,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   // a block that is one call runs as that call, kept prepared like any statement that writes
   Binds b;
   bindValues(b, *t, values, blobs, DateTypeOid());
-  const QByteArray sql = (t->IsBlock ? t->Call : t->Sql).toUtf8();
+  const QByteArray &sql = t->Statement;
   if (!readAhead.isEmpty() && t->ReturnsRows)
     if (const auto it = readAhead.constFind(readKey(sql, b)); it != readAhead.cend()) {
       result.Rows = *it;
@@ -1192,7 +1226,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
                      t->ReturnsRows ? Reuse::Repeated : Reuse::Always);
   check(result.Rows, oracleSql);
   // a block touches no rows of its own, whatever the call's SELECT answers
-  if (!t->IsBlock) result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
+  if (!t->IsBlock) result.RowsAffected = rowsAffected(result.Rows.get());
   return result;
 }
 
@@ -1210,7 +1244,7 @@ TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TPa
   }
   Binds b;
   bindValues(b, t, values, blobs, db.DateTypeOid());
-  bound.Sql = t.Sql.toUtf8();
+  bound.Sql = t.Statement;
   bound.Data = std::move(b.data);
   bound.Nulls = std::move(b.nulls);
   bound.Lengths = std::move(b.lengths);
@@ -1239,7 +1273,7 @@ TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant>
   result.Rows = exec(sql.toUtf8(), int(texts.size()), untyped.data(), pointers, b.lengths.data(), b.formats.data(),
                      repeated ? Reuse::Repeated : Reuse::Never);
   check(result.Rows, sql);
-  result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
+  result.RowsAffected = rowsAffected(result.Rows.get());
   return result;
 }
 
@@ -1519,10 +1553,9 @@ void TUpdateSQL::SetParams(TUpdateKind kind) {
   TQuery *q = Query(kind);
   for (int i = 0; i < q->ParamCount(); ++i) {
     TParam *p = q->Params()[i];
-    QString name = p->Name();
-    const bool old = name.startsWith("OLD_", Qt::CaseInsensitive);
-    if (old) name = name.mid(4);
-    const TField *field = dataSet->FindField(name);
+    const QString &name = p->Name();
+    const bool old = name.startsWith(QLatin1StringView("OLD_"), Qt::CaseInsensitive);
+    const TField *field = dataSet->FindField(old ? QStringView(name).sliced(4) : QStringView(name));
     if (!field) continue;
     p->AssignField(field);
     if (old) p->SetValue(field->OldValue());

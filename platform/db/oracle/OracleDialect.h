@@ -49,6 +49,10 @@ struct Translation {
   // literals; a value RenderBlock writes otherwise (bytes, a number that is not finite, a text
   // holding NUL) takes the block. Empty for any other block and for plain statements.
   QString Call;
+
+  // What runs as a plain statement, in UTF-8 as the server takes it: Call when there is one,
+  // else Sql (empty for a block without Call, which is rendered with its values).
+  QByteArray Statement;
 };
 
 // Parses and translates once; cached by exact text (thread-safe). Throws EDialectError

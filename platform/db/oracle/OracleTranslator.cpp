@@ -2676,7 +2676,10 @@ private:
 } // namespace
 
 Translation TranslateText(const QString &oracleSql, const KnownSchemas &schemas) {
-  return Translator(oracleSql, schemas).Run();
+  Translation t = Translator(oracleSql, schemas).Run();
+  if (!t.IsBlock) t.Statement = t.Sql.toUtf8();
+  else if (!t.Call.isEmpty()) t.Statement = t.Call.toUtf8();
+  return t;
 }
 
 } // namespace oracle

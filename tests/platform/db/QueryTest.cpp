@@ -170,6 +170,34 @@ TEST_F(Queries, ManyParametersTakeTheirValuesByName) {
   EXPECT_EQ(Committed("select count(*) from public.t"), "1");
 }
 
+// A number a clerk keys in is stored with the digits it shows, whole or not, small or beyond
+// what an integer holds; the count of rows a statement wrote comes back with it.
+TEST_F(Queries, NumbersAreStoredWithTheDigitsTheyShow) {
+  testDb.Exec("create table public.t (k integer, v numeric)");
+  const struct {
+    double value;
+    const char *stored;
+  } cases[] = {
+      {1.25, "1.25"},           {-3.5, "-3.5"},
+      {0.0001234, "0.0001234"}, {0.00001, "0.00001"},
+      {123456789.125, "123456789.125"}, {7, "7"},
+      {3e9, "3000000000"},      {1.5e19, "15000000000000000000"},
+      {12345678901234567890.0, "12345678901234567000"},  // the shortest digits, not the double's exact value
+      {1.5e-7, "0.00000015"},
+  };
+  TParams params;
+  params.CreateParam(ftInteger, "k", ptInput);
+  params.CreateParam(ftFloat, "v", ptInput);
+  for (int k = 0; k < int(std::size(cases)); ++k) {
+    params.ParamByName("k")->SetAsInteger(k);
+    params.ParamByName("v")->SetAsFloat(cases[k].value);
+    EXPECT_EQ(db->Execute("insert into public.t (k, v) values (:k, :v)", &params), 1);
+  }
+  for (int k = 0; k < int(std::size(cases)); ++k)
+    EXPECT_EQ(Committed(QString("select v::text from public.t where k = %1").arg(k)).toStdString(), cases[k].stored) << cases[k].value;
+  EXPECT_EQ(db->Execute("update public.t set v = 0 where k < 3"), 3);
+}
+
 TEST_F(Queries, ErrorsCarryTheServerMessage) {
   testDb.Exec("create table public.t (id numeric primary key)");
   auto ins = Query("insert into public.t values (1)");

@@ -87,3 +87,29 @@ TEST(Cache, KnownSchemasDecideWhatARoutineIs) {
   EXPECT_EQ(oracle::Translate("select kovra_fin.f from dual").Sql, "select kovra_fin.f from dual");
   oracle::SetKnownSchemas({"KOVRA*"});
 }
+
+// Where a rewrite moves or copies a parameter (a || chain, a ROWNUM limit, a DECODE), it
+// still reads as $k, apart from the words around it, and counts as used only where it stays.
+TEST(Params, PlacedWhereTheRewritesPutThem) {
+  const struct {
+    const char *oracle, *sql;
+    QList<bool> referenced;
+  } cases[] = {
+      {"select * from t where a between:a and:b", "select * from t where a between $1 and $2", {true, true}},
+      {"select :a||:b||'x' v from dual", "select nullif(concat(CAST($1 AS text), CAST($2 AS text), 'x'), '') AS v from dual", {true, true}},
+      {"select x from t where y in (:a, :b) and rownum <= :n order by x",
+       "select x from t where y in ($1, $2) order by x\nLIMIT CAST(greatest(floor(CAST(CAST($3 AS numeric) AS numeric)), 0) AS bigint)",
+       {true, true, true}},
+      {"select decode(:a, 1, :b, :c) from dual /* :d */",
+       "select (CASE WHEN ($1) IS NOT DISTINCT FROM (1) THEN $2 ELSE $3 END) AS \"decode(:a,1,:b,:c)\" from dual /* :d */",
+       {true, true, true, false}},
+      {"  update t set a = :a where b = :b  ", "update t set a = $1 where b = $2", {true, true}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.oracle);
+    const oracle::Translation &t = oracle::Translate(c.oracle);
+    EXPECT_EQ(t.Sql.toStdString(), c.sql);
+    EXPECT_EQ(t.Referenced, c.referenced);
+    EXPECT_EQ(t.Statement, t.Sql.toUtf8());
+  }
+}
