@@ -113,6 +113,52 @@ TEST_F(StatementQueues, WithinATransactionEachFailureIsUndoneAlone) {
   EXPECT_EQ(Linhas(), "1=um");
 }
 
+// A failure in the middle of a group queued in the clerk's transaction: it raises as ExecSQL
+// raises it there, the statements before it and the transaction's earlier work wait for the
+// transaction's end, nothing after it runs, and the transaction takes the next statement;
+// undone, it leaves nothing.
+TEST_F(StatementQueues, WithinATransactionAFailureInTheMiddleLeavesTheTransactionGoing) {
+  const struct Caso {
+    const char *nome, *falha;
+  } casos[] = {
+      {"chave repetida", "insert into public.t (id, nome) values (1, 'de novo')"},
+      {"bloco que levanta", "begin raise_application_error(-20001, 'Transportadora inválida'); end;"},
+      {"texto longo demais", "insert into public.t (id, nome) values (9, 'mais de dez letras')"},
+  };
+  for (const Caso &c : casos) {
+    for (bool confirma : {true, false}) {
+      testDb.Exec("delete from public.t");
+      db->StartTransaction();
+      auto antes = Query("insert into public.t (id, nome) values (0, 'antes')");
+      antes->ExecSQL();
+      TStatementQueue fila(db.get());
+      Insere(fila, 1, "um");
+      Insere(fila, 2, "dois");
+      auto falha = Query(c.falha);
+      fila.Add(falha.get());
+      Insere(fila, 3, "tres");
+      QString erro;
+      try {
+        fila.Send();
+        ADD_FAILURE() << c.nome << ": no failure";
+      } catch (const EDatabaseError &e) {
+        erro = QString::fromUtf8(e.what());
+      }
+      EXPECT_EQ(fila.Failed(), 2) << c.nome;
+      EXPECT_FALSE(erro.isEmpty()) << c.nome;
+      EXPECT_EQ(erro, Sozinha(c.falha)) << c.nome;  // run alone at the same point
+      EXPECT_TRUE(db->InTransaction()) << c.nome;
+      EXPECT_EQ(PQtransactionStatus(handle), PQTRANS_INTRANS) << c.nome;
+      EXPECT_EQ(Linhas(), "") << c.nome;  // nothing committed yet
+      Insere(fila, 4, "quatro");
+      fila.Send();
+      if (confirma) db->Commit();
+      else db->Rollback();
+      EXPECT_EQ(Linhas(), confirma ? "0=antes,1=um,2=dois,4=quatro" : "") << c.nome << (confirma ? " commit" : " rollback");
+    }
+  }
+}
+
 TEST_F(StatementQueues, RefusesABlockThatCommitsAndAnotherDatabasesQuery) {
   TStatementQueue fila(db.get());
   auto bloco = Query("begin insert into public.t (id) values (1); commit; end;");
