@@ -45,9 +45,8 @@ void BM_AdicionaParcelas(benchmark::State &state) {
   h->FormShow(h);
   TDatabase *banco = DataModule_Library->Database1;
   long instrucoes = 0;
-  banco->OnStatement = [&](const QByteArray &sql, int, const Oid *, const char *const *, const int *, const int *) {
+  banco->OnStatement = [&](const QByteArray &, int, const Oid *, const char *const *, const int *, const int *) {
     ++instrucoes;
-    if (std::getenv("KOVRA_BENCH_LISTA")) std::fprintf(stderr, "SQL: %s\n", sql.left(160).replace('\n', ' ').constData());
   };
   for (auto _ : state) {
     Remove(state);

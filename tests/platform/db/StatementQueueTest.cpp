@@ -18,6 +18,16 @@ protected:
     return fila.Add(q.get());
   }
   QString Linhas() { return Committed("select coalesce(string_agg(id || '=' || coalesce(nome, '-'), ',' order by id), '') from public.t"); }
+  // The error a send that must fail raises.
+  static QString Falha(TStatementQueue &fila, const char *caso) {
+    try {
+      fila.Send();
+      ADD_FAILURE() << caso << ": no failure";
+    } catch (const EDatabaseError &e) {
+      return QString::fromUtf8(e.what());
+    }
+    return {};
+  }
   // The error text of the statement run alone by ExecSQL.
   QString Sozinha(const QString &sql) {
     auto q = Query(sql);
@@ -77,13 +87,7 @@ TEST_F(StatementQueues, StopsAtTheFirstFailure) {
     auto falha = Query(c.falha);
     fila.Add(falha.get());
     Insere(fila, 5, "cinco");
-    QString erro;
-    try {
-      fila.Send();
-      ADD_FAILURE() << c.nome << ": no failure";
-    } catch (const EDatabaseError &e) {
-      erro = QString::fromUtf8(e.what());
-    }
+    const QString erro = Falha(fila, c.nome);
     EXPECT_EQ(fila.Failed(), c.posicao) << c.nome;
     EXPECT_EQ(Linhas(), c.ficam) << c.nome;
     EXPECT_EQ(PQtransactionStatus(handle), PQTRANS_IDLE) << c.nome;
@@ -137,13 +141,7 @@ TEST_F(StatementQueues, WithinATransactionAFailureInTheMiddleLeavesTheTransactio
       auto falha = Query(c.falha);
       fila.Add(falha.get());
       Insere(fila, 3, "tres");
-      QString erro;
-      try {
-        fila.Send();
-        ADD_FAILURE() << c.nome << ": no failure";
-      } catch (const EDatabaseError &e) {
-        erro = QString::fromUtf8(e.what());
-      }
+      const QString erro = Falha(fila, c.nome);
       EXPECT_EQ(fila.Failed(), 2) << c.nome;
       EXPECT_FALSE(erro.isEmpty()) << c.nome;
       EXPECT_EQ(erro, Sozinha(c.falha)) << c.nome;  // run alone at the same point
