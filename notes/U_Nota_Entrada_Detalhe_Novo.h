@@ -673,6 +673,8 @@ private:
   // The divergences and the physical reception of the note on "Conferência".
   void AbreConferencia();
   void AbreComponentesRecepcaoFisica();
+  void AbreRecepcaoFisica();
+  void AbreCompraERecepcao(bool Console);
   void AbreCompra();
   class TF_Consulta_Divergencia_Detalhe_Novo *FDivergencias = nullptr;
   // The tax authority's word on the note's document and the recipient's confirmation; each
@@ -690,14 +692,13 @@ private:
   void CriaTitulos();
   // The titles of what the add covers: the carrier's parcels or one keyed in the payables
   // screens; the key of the title the offsetting goes to (0 when none).
-  double GeraTitulos(double Resto, double Retido, double Total);
+  // Local: the company where the titles are charged.
+  double GeraTitulos(double Resto, double Retido, double Total, const QVariant &Local);
   double GeraTituloManual(double Resto, double Retido, double Total, const QVariant &Credor, const QVariant &Local,
-                          const QVariant &EspecieCategoria, const QString &NumeroTitulo);
+                          const QString &NumeroTitulo);
   void CustoDaOrdem(double Titulo, double Total);
   // The receivables offset during the add (or earlier ones) against the title.
   void CompensaTitulo(double Titulo);
-  // Whether the session user may use the title species.
-  bool EspeciePermitida(const QVariant &Especie);
   void LimpaContrato();
   // The contract and parcel react only while the note is open ('A', 'D'); the note in edit.
   bool EditaContrato();

@@ -416,7 +416,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia() {
   tbsDivergenciasOrdemCompra->SetTabVisible(console);
   tbsDivergenciasConsole->SetTabVisible(console);
   AbreCompra();
-  AbreDaNota(Q_DivergenciaRecepcaoFisica);
+  AbreRecepcaoFisica();
   AbreComponentesRecepcaoFisica();
   grpRecepcaoFisica->SetParent(console ? tbsDivergenciasOrdemCompra : tbsDivergenciasNota);
   // The tab is low: with the reception on its page, the divergences sit at its left, the
@@ -431,10 +431,15 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia() {
   pgcConferenciaChange(pgcConferencia);
 }
 
-// The composite level under the materials, shown only when the note has a composite item,
-// every master row opened and the first one current.
-void TF_Nota_Entrada_Detalhe_Novo::AbreComponentesRecepcaoFisica() {
+void TF_Nota_Entrada_Detalhe_Novo::AbreRecepcaoFisica() {
+  AbreDaNota(Q_DivergenciaRecepcaoFisica);
   AbreDaNota(Q_DivergenciaRecepcaoFisicaDet);
+}
+
+// The composite level under the materials, shown only when the note has a composite item,
+// every master row opened and the first one current. Only the tab's showing opens it: the
+// closing and the validation refresh the datasets alone.
+void TF_Nota_Entrada_Detalhe_Novo::AbreComponentesRecepcaoFisica() {
   auto compostos = NovaConsulta("SELECT 1 FROM KOVRA_MAT.ITEM_ENTRADA IE\n"
                     "  JOIN KOVRA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = IE.CODIGO_MATERIAL\n"
                     " WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :N\n"
@@ -463,6 +468,16 @@ void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(TComponent *) {
     AbreDaNota(Q_ItensOcorencias);
     view_ItensOcorencias->ColumnByFieldName("ID_NOTA_ENTRADA_OCORRENCIA")->SetGroupIndex(0);
   }
+}
+
+// What the validation's outcome refreshes; the tab shown refreshes whole.
+void TF_Nota_Entrada_Detalhe_Novo::AbreCompraERecepcao(bool Console) {
+  if (PageControl1->ActivePage() == tbsConferencia) {
+    AbreConferencia();
+    return;
+  }
+  AbreCompra();
+  if (Console) AbreRecepcaoFisica();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
@@ -511,8 +526,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
   } else {
     Nota("SITUACAO")->SetAsString("F");
     Nota("DESCRICAO_SITUACAO")->SetAsString("FECHADA");
-    AbreConferencia();
     EnviaWebHooks = "S";
+    AbreCompraERecepcao(console);
   }
   const bool pendente = Situacao() == "D" || Situacao() == "V";
   if (pendente && vNotaImportada) encontrouDivergencia = true;
@@ -524,7 +539,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia() {
       if (!FDivergencias) FDivergencias = new TF_Consulta_Divergencia_Detalhe_Novo(this);
       if (FDivergencias->AbreDaNota(nota)) FDivergencias->ShowModal();
     }
-    AbreConferencia();
+    AbreCompraERecepcao(console);
   }
   // 9
   btnBaixarDivergencias->SetEnabled(Situacao() == "V");

@@ -388,7 +388,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent *) {
   }
   MainTable->Edit();
   // end 2
-  AbreConferencia();
+  AbreRecepcaoFisica();
   // end 3
   const QString situacao = Situacao();
   const bool livre = !QStringList{"F", "C", "R", "O"}.contains(situacao);
@@ -399,6 +399,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent *) {
     AbreDaNota(Q_Titulo_Pagar);
     if (tbsTituloReceberCompensados->TabVisible()) AbreDaNota(Q_Titulo_Compensacao);
     PageControl1Change(PageControl1);
+  } else if (PageControl1->ActivePage() == tbsConferencia) {
+    AbreConferencia();
   }
   // end 5
   btnBaixarDivergencias->SetEnabled(situacao == "D" || situacao == "V");

@@ -13,6 +13,8 @@
 #include "U_Titulo_Pagar_Nota_Entrada.h"
 #include "U_Utils.h"
 
+#include <StatementQueue.h>
+
 #include <DBDateEditCalendar.h>
 #include <Dialogs.h>
 #include <SysUtils.h>
@@ -85,12 +87,13 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTitulos() {
       "  CROSS JOIN KOVRA.CONFIG_KOVRA K\n"
       "WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       "ORDER BY P.NUMERO");
+  // the title takes its key from the sequence; what follows it reads the key as CURRVAL
   Q_GeraTituloPagar->SQL()->SetText(
       "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,\n"
       "  DATA_VENCIMENTO, VALOR, NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA_LOCAL, MULTA,\n"
       "  MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO, DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA,\n"
       "  SEQUENCIAL_ESPECIE_TITULO, ORIGEM, CODIGO_INDICE, NUMERO_TITULO_BANCO, USUARIO_CRIACAO)\n"
-      "SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO, :DATA_VENCIMENTO, :VALOR,\n"
+      "SELECT KOVRA_FIN.SQ_TITULO_PAGAR.NEXTVAL, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO, :DATA_VENCIMENTO, :VALOR,\n"
       "  :NUMERO_TITULO, :CODIGO_EMPRESA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA_LOCAL, 0, 0, 0, 0, 0, 0, 0, 0, 0,\n"
       "  (SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA),\n"
       "  'M', N.CODIGO_INDICE, '.', TRIM(USER)\n"
@@ -335,16 +338,43 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   Q_Empenho->Close();
   Q_Empenho->ParamByName("CODIGO_FORNECEDOR")->SetAsString(DBEdit1->Text());
   Q_Empenho->Open();
-  const QString vinculado = "SELECT NVL(SUM(VALOR_PAGO), 0) FROM KOVRA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = :N";
   double total = Nota("VALOR_TOTAL")->AsFloat();
   if (total == 0 && NFE_transferenciaICMS == 1) total = ValorNotaTransferenciaICMS(nota);
+  // What the add weighs, read together: what titles linked to the note pay (all of them, and
+  // those of no withheld tax), the withheld taxes that come off, the company's offsetting and
+  // where the titles are charged. Only linking advances changes the first two.
+  auto somas = NovaConsulta(
+      "SELECT NVL((SELECT SUM(V.VALOR_PAGO) FROM KOVRA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N), 0)\n"
+      "         VINCULADO,\n"
+      "       NVL((SELECT SUM(V.VALOR_PAGO) FROM KOVRA_MAT.VENCIMENTOS_NOTA V\n"
+      "              JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR\n"
+      "             WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL), 0) PAGO,\n"
+      "       NVL((SELECT SUM(TE.IMPOSTO_CREDITADO) FROM KOVRA_MAT.TRIBUTACAO_ENTRADA TE\n"
+      "              JOIN KOVRA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = TE.ID_TIPO_IMPOSTO\n"
+      "             WHERE TE.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(TI.RETENCAO_FONTE, 0) = 1\n"
+      "               AND ((NVL(TI.GERA_TITULO_PAGAR, 0) = 1 AND NVL(TI.CONSIDERA_VALOR_FINANCEIRO, 0) = 1)\n"
+      "                    OR NVL(TI.GERA_TITULO_PAGAR, 0) = 0)), 0) RETIDO,\n"
+      "       NVL((SELECT P.UTILIZA_COMPENSACAO_FINANCEIRA FROM KOVRA_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = KOVRA.PKG_KOVRA.GET_EMPRESA), 0)\n"
+      "         COMPENSA,\n"
+      // where the title is charged: the company's setting, the user's, else the session's company
+      "       NVL((SELECT P.CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM KOVRA_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = KOVRA.PKG_KOVRA.GET_EMPRESA),\n"
+      "           NVL((SELECT P.CODIGO_EMPRESA_LOCAL FROM KOVRA_FIN.PARAMETRO_LOCAL_COBRANCA P\n"
+      "                 WHERE P.USUARIO = TRIM(USER) AND P.CODIGO_EMPRESA = :EMPRESA_NOTA), KOVRA.PKG_KOVRA.GET_EMPRESA)) LOCAL_TITULO\n"
+      "  FROM DUAL",
+      {{"N", nota}, {"EMPRESA_NOTA", Nota("CODIGO_EMPRESA")->AsFloat()}});
+  somas->Open();
+  const auto soma = [&](const char *c) { return somas->FieldByName(c)->AsFloat(); };
+  const auto releia = [&] {
+    somas->Close();
+    somas->Open();
+  };
 
   // What the add writes (advances, offsetting, parcels, a title keyed by hand) is one piece of
   // work: an add that stops leaves none of it.
   TDatabase *banco = Q_Titulo_Pagar->Database();
   banco->StartTransaction();
   try {
-    if (Um(vinculado, {{"N", nota}}).toDouble() < total) {
+    if (soma("VINCULADO") < total) {
       // made at the first add and kept with the screen: making a form repaints every open one
       auto *adiantamento = static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento *>(
           FindComponent("F_Nota_Entrada_Detalhe_Titulo_Adiantamento"));
@@ -357,15 +387,17 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
       adiantamento->Q_Titulo_Pagar = Q_Titulo_Pagar;
       adiantamento->Abre(Nota("CGC_FORNECEDOR")->AsString(), Nota("CODIGO_EMPRESA")->AsFloat());
       if (!Q_Ordem_Compra_Entregue->Active()) AbreDaNota(Q_Ordem_Compra_Entregue);
-      incluiAdiantamentosOrdemCompra(adiantamento->Q_Titulo_Adiantamento, Q_Ordem_Compra_Entregue, total, nota);
-      if (Um(vinculado, {{"N", nota}}).toDouble() < total && !adiantamento->Q_Titulo_Adiantamento->IsEmpty())
+      // without delivered orders nothing is linked automatically
+      if (!Q_Ordem_Compra_Entregue->IsEmpty()) {
+        incluiAdiantamentosOrdemCompra(adiantamento->Q_Titulo_Adiantamento, Q_Ordem_Compra_Entregue, total, nota);
+        releia();
+      }
+      if (soma("VINCULADO") < total && !adiantamento->Q_Titulo_Adiantamento->IsEmpty()) {
         adiantamento->ShowModal();
+        releia();
+      }
     }
-    const double pago = Um("SELECT NVL(SUM(V.VALOR_PAGO), 0) FROM KOVRA_MAT.VENCIMENTOS_NOTA V\n"
-                              "  JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR\n"
-                              " WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL",
-                              {{"N", nota}})
-                            .toDouble();
+    const double pago = soma("PAGO");
     if (pago == 0 && total == 0) {
       MessageDlg("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!", mtWarning, {mbOK});
       Abort();
@@ -376,10 +408,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
       Abort();
     }
     const double resto = total - pago;
-    const bool compensa =
-        Um("SELECT NVL(UTILIZA_COMPENSACAO_FINANCEIRA, 0) FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
-              {{"E", RetornaEmpresa()}})
-            .toInt() == 1;
+    const bool compensa = somas->FieldByName("COMPENSA")->AsInteger() == 1;
     InseriuCompensacao = false;
     if (Nota("DEVOLUCAO")->AsInteger() == 0) {
       LimpaClausulaIn(3);
@@ -404,16 +433,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
         }
       }
     }
-    const double retido =
-        Um("SELECT NVL(SUM(TE.IMPOSTO_CREDITADO), 0) FROM KOVRA_MAT.TRIBUTACAO_ENTRADA TE\n"
-              "  JOIN KOVRA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = TE.ID_TIPO_IMPOSTO\n"
-              " WHERE TE.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(TI.RETENCAO_FONTE, 0) = 1\n"
-              "   AND ((NVL(TI.GERA_TITULO_PAGAR, 0) = 1 AND NVL(TI.CONSIDERA_VALOR_FINANCEIRO, 0) = 1)\n"
-              "        OR NVL(TI.GERA_TITULO_PAGAR, 0) = 0)",
-              {{"N", nota}})
-            .toDouble();
+    const double retido = soma("RETIDO");
     double titulo = 0;
-    if (Round2(resto) - Round2(retido) > 0) titulo = GeraTitulos(resto, retido, total);
+    if (Round2(resto) - Round2(retido) > 0)
+      titulo = GeraTitulos(resto, retido, total, somas->FieldByName("LOCAL_TITULO")->Value());
     if (compensa) CompensaTitulo(titulo);
     banco->Commit();
   } catch (...) {
@@ -428,17 +451,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   habilitaDesabilitaCampos();
 }
 
-double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, double Total) {
+double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, double Total, const QVariant &Local) {
   const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
   const double empresa = Nota("CODIGO_EMPRESA")->AsFloat();
-  // where the title is charged: the company's setting, the user's, else the session's company
-  QVariant local = Um("SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM KOVRA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
-                         {{"E", RetornaEmpresa()}});
-  if (local.isNull())
-    local = Um("SELECT P.CODIGO_EMPRESA_LOCAL FROM KOVRA_FIN.PARAMETRO_LOCAL_COBRANCA P\n"
-                  " WHERE P.USUARIO = TRIM(USER) AND P.CODIGO_EMPRESA = :E",
-                  {{"E", empresa}});
-  if (local.isNull()) local = RetornaEmpresa();
   QVariant credor = Nota("CODIGO_FORNECEDOR")->Value();
   if (credor.isNull() || credor.toDouble() == 0) {
     credor = Nota("CODIGO_CLIENTE")->Value();
@@ -452,8 +467,23 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
     }
   }
   AbreDaNota(Q_VerificaTransportadora);
-  const QVariant complemento =
-      Um("SELECT COMPLEMENTO_TITULO FROM KOVRA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :E", {{"E", empresa}});
+  // The numbering's complement, the category's title species and the company's default one,
+  // each with whether the session user may use it, in one read.
+  const QString permitida = "(SELECT COUNT(*) FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.USUARIO = UPPER(TRIM(USER))\n"
+                            "    AND U.SEQUENCIAL_ESPECIE_TITULO = %1)";
+  const QString daCategoria =
+      "(SELECT C.SEQUENCIAL_ESPECIE_TITULO FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.CATEGORIA = :C)";
+  const QString padrao =
+      "(SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :E)";
+  auto especies = NovaConsulta(
+      "SELECT (SELECT P.COMPLEMENTO_TITULO FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :E) COMPLEMENTO,\n"
+      "  " + permitida.arg(daCategoria) + " CATEGORIA_PERMITIDA,\n"
+      "  " + permitida.arg(padrao) + " PADRAO_PERMITIDA\n"
+      "FROM DUAL",
+      {{"E", empresa}, {"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+  especies->Open();
+  const QVariant complemento = especies->FieldByName("COMPLEMENTO")->Value();
+  const bool categoriaPermitida = especies->FieldByName("CATEGORIA_PERMITIDA")->AsInteger() > 0;
   const auto numeroTitulo = [&] {
     if (!SP_ComplementoTitulo->Prepared()) SP_ComplementoTitulo->Prepare();
     SP_ComplementoTitulo->ParamByName("P_SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
@@ -462,20 +492,19 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
     SP_ComplementoTitulo->ExecProc();
     return SP_ComplementoTitulo->ParamByName("P_COMPLEMENTO_TITULO_NUMERO")->AsString();
   };
-  const QVariant especieCategoria =
-      Um("SELECT SEQUENCIAL_ESPECIE_TITULO FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C",
-            {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
 
   if (Q_VerificaTransportadora->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() != 0) {
-    if (!EspeciePermitida(especieCategoria)) {
+    if (!categoriaPermitida) {
       MessageDlg("Espécie de Título não permitida para o usuário! Por favor, verifique!", mtWarning, {mbOK});
       Abort();
     }
     // The parcels by the rule's shares of the rest, the last taking what rounding left; the
     // withheld taxes come off the last one, so that together they carry the rest less them.
     const QDate entrada = Nota("DATA_ENTRADA")->AsDateTime().date();
-    double acumulado = 0, ultimo = 0;
+    double acumulado = 0;
     TQuery *regra = Q_VerificaTransportadora;
+    // a title's number counts the titles before it: each parcel's writes go before the next is numbered
+    TStatementQueue escritas(Q_GeraTituloPagar->Database());
     for (regra->First(); !regra->Eof(); regra->Next()) {
       const bool final = regra->FieldByName("NUMERO")->AsFloat() == regra->FieldByName("ULTIMA_PARCELA")->AsFloat();
       double valor;
@@ -485,10 +514,8 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
       } else {
         valor = Round2(Resto - acumulado - Round2(Retido));
       }
-      const double chave = RetornaProximoSequencial("KOVRA_FIN.SQ_TITULO_PAGAR");
       const QDate vencimento = entrada.addDays(regra->FieldByName("DIAS_VENCIMENTO")->AsInteger());
       TParams &p = Q_GeraTituloPagar->Params();
-      p.ParamByName("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(chave);
       p.ParamByName("CODIGO_FORNECEDOR")->SetValue(credor);
       p.ParamByName("DATA_EMISSAO")->SetAsDate(entrada);
       p.ParamByName("DATA_VENCIMENTO")->SetAsDate(vencimento);
@@ -496,40 +523,38 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
       p.ParamByName("NUMERO_TITULO")->SetAsString(numeroTitulo());
       p.ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
       p.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
-      p.ParamByName("CODIGO_EMPRESA_LOCAL")->SetValue(local);
-      Q_GeraTituloPagar->ExecSQL();
-      NovaConsulta("BEGIN KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N, :T); END;",
-                   {{"N", nota}, {"T", chave}})
-          ->ExecSQL();
+      p.ParamByName("CODIGO_EMPRESA_LOCAL")->SetValue(Local);
+      escritas.Add(Q_GeraTituloPagar);
+      escritas.Add(NovaConsulta("BEGIN KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N,\n"
+                                "  KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL); END;",
+                                {{"N", nota}})
+                       .get());
       if (regra->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S" &&
           regra->FieldByName("NUMERO")->AsFloat() == 1 && regra->FieldByName("ULTIMA_PARCELA")->AsFloat() > 1)
-        NovaConsulta("BEGIN\n"
-                     "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                     "  UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
-                     "   WHERE SEQUENCIAL_TITULO_PAGAR = :T AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';\n"
-                     "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-                     "END;",
-                     {{"T", chave}})
-            ->ExecSQL();
-      ultimo = chave;
+        escritas.Add(NovaConsulta("BEGIN\n"
+                                  "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                                  "  UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
+                                  "   WHERE SEQUENCIAL_TITULO_PAGAR = KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL\n"
+                                  "     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';\n"
+                                  "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+                                  "END;",
+                                  {})
+                         .get());
+      escritas.Send();
     }
-    AbreDaNota(Q_Titulo_Pagar);
-    Q_Titulo_Pagar->Last();
-    return ultimo;
+    // the last parcel's
+    return Um("SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL", {}).toDouble();
   }
-  return GeraTituloManual(Resto, Retido, Total, credor, local, especieCategoria, numeroTitulo());
-}
-
-double TF_Nota_Entrada_Detalhe_Novo::GeraTituloManual(double Resto, double Retido, double Total, const QVariant &Credor,
-                                                     const QVariant &Local, const QVariant &EspecieCategoria,
-                                                     const QString &NumeroTitulo) {
-  const double empresa = Nota("CODIGO_EMPRESA")->AsFloat();
-  if (!EspeciePermitida(EspecieCategoria) &&
-      !EspeciePermitida(Um("SELECT SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :E",
-                       {{"E", empresa}}))) {
+  if (!categoriaPermitida && especies->FieldByName("PADRAO_PERMITIDA")->AsInteger() == 0) {
     MessageDlg("Espécie de Título não permitida para o usuário! Verifique!", mtError, {mbOK});
     Abort();
   }
+  return GeraTituloManual(Resto, Retido, Total, credor, Local, numeroTitulo());
+}
+
+double TF_Nota_Entrada_Detalhe_Novo::GeraTituloManual(double Resto, double Retido, double Total, const QVariant &Credor,
+                                                     const QVariant &Local, const QString &NumeroTitulo) {
+  const double empresa = Nota("CODIGO_EMPRESA")->AsFloat();
   QString sugerido;
   LimpaClausulaIn(70);
   if (!Q_BO->Active()) AbreDaNota(Q_BO);
@@ -629,12 +654,6 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTituloManual(double Resto, double Retid
   if (chave == 0 || !ExisteLinha("SELECT 1 FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T", {{"T", chave}}))
     Abort();
   return chave;
-}
-
-bool TF_Nota_Entrada_Detalhe_Novo::EspeciePermitida(const QVariant &Especie) {
-  return !Especie.isNull() &&
-         ExisteLinha("SELECT 1 FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO WHERE SEQUENCIAL_ESPECIE_TITULO = :S AND USUARIO = :U",
-                     {{"S", Especie}, {"U", RetornaUsuario().trimmed().toUpper()}});
 }
 
 // One cost row of the delivered order's commitment for a title stored at once, from the

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "BenchCluster.h"
 #include "BenchHost.h"
 #include "Biblioteca.h"
@@ -40,6 +43,11 @@ void BM_AdicionaParcelas(benchmark::State &state) {
   h->MainTable = f->Q_Nota_Entrada;
   f->Q_Nota_Entrada->Edit();
   h->FormShow(h);
+  TDatabase *banco = DataModule_Library->Database1;
+  long instrucoes = 0;
+  banco->OnStatement = [&](const QByteArray &, int, const Oid *, const char *const *, const int *, const int *) {
+    ++instrucoes;
+  };
   for (auto _ : state) {
     Remove(state);
     h->Q_Titulo_Pagar->Close();
@@ -48,23 +56,46 @@ void BM_AdicionaParcelas(benchmark::State &state) {
     h->b_add_vencimentoClick(h);
     if (h->Q_Titulo_Pagar->RecordCount() != 3) state.SkipWithError("the rule made no three parcels");
   }
+  banco->OnStatement = nullptr;
+  state.counters["instrucoes"] = double(instrucoes) / double(state.iterations());
   if (!dialogs.Unexpected().isEmpty()) state.SkipWithError(dialogs.Unexpected().join("; ").toStdString().c_str());
   f->Q_Nota_Entrada->Cancel();
   delete f;
 }
 
-// The three titles' inserts alone, with their keys, in one transaction.
+// The three titles' inserts as the flow writes them, run raw: one prepared statement run once
+// per title, each its own round trip, in one transaction.
+constexpr const char *kInsereTitulo = "bench_insere_titulo";
+
+void PreparaInsercao() {
+  PGresult *r = PQprepare(
+      host, kInsereTitulo,
+      "INSERT INTO kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, data_emissao, "
+      "data_vencimento_original, data_vencimento, valor, numero_titulo, codigo_empresa, sequencial_nota_entrada, "
+      "codigo_empresa_local, multa, mora_diaria, desconto, valor_pago, abatimento, despesas, desconto_diario, "
+      "juros_multa, juros_mora, sequencial_especie_titulo, origem, codigo_indice, numero_titulo_banco, usuario_criacao) "
+      "VALUES (nextval('kovra_fin.sq_titulo_pagar'), 103200, current_date, current_date + $1::int, "
+      "current_date + $1::int, $2::numeric, $3, 1, 103005, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13001, 'M', 1, '.', "
+      "'FATURISTA')",
+      0, nullptr);
+  if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+    std::fprintf(stderr, "%s\n", PQresultErrorMessage(r));
+    std::exit(1);
+  }
+  PQclear(r);
+}
+
 void BM_InsereParcelas(benchmark::State &state) {
+  const char *parcelas[][3] = {{"0", "30.00", "93005/1"}, {"30", "30.00", "93005/2"}, {"60", "40.01", "93005/3"}};
   for (auto _ : state) {
     Remove(state);
-    ExecOuEncerra(host,
-                  "BEGIN; INSERT INTO kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, data_emissao, "
-                  "data_vencimento_original, data_vencimento, valor, numero_titulo, codigo_empresa, sequencial_nota_entrada, "
-                  "codigo_empresa_local, multa, mora_diaria, desconto, valor_pago, abatimento, despesas, desconto_diario, "
-                  "juros_multa, juros_mora, sequencial_especie_titulo, origem, codigo_indice, numero_titulo_banco, usuario_criacao) "
-                  "SELECT nextval('kovra_fin.sq_titulo_pagar'), 103200, current_date, current_date + p.d, current_date + p.d, "
-                  "p.v, '93005/' || p.n, 1, 103005, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13001, 'M', 1, '.', 'FATURISTA' "
-                  "FROM (VALUES (1, 0, 30.00), (2, 30, 30.00), (3, 60, 40.01)) p (n, d, v); COMMIT");
+    ExecOuEncerra(host, "BEGIN");
+    for (const auto &p : parcelas) {
+      PGresult *r = PQexecPrepared(host, kInsereTitulo, 3, p, nullptr, nullptr, 0);
+      if (PQresultStatus(r) != PGRES_COMMAND_OK) state.SkipWithError(PQresultErrorMessage(r));
+      PQclear(r);
+    }
+    ExecOuEncerra(host, "COMMIT");
   }
 }
 
@@ -86,6 +117,7 @@ int main(int argc, char **argv) {
           "update kovra_mat.nota_entrada set data_entrada = current_date - 1, data_emissao = current_date - 2 "
           "where sequencial_nota_entrada = 103005");
   host = ConectaComoHostBench(db);
+  PreparaInsercao();
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;

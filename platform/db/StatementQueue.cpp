@@ -2,7 +2,7 @@
 
 int TStatementQueue::Add(TQuery *query) {
   if (query->Database() != db) DatabaseError("The query names another database than its queue");
-  Statement s{query->SQL()->Text(), query->Params(), BindStatement(*db, query->SQL()->Text(), query->Params())};
+  Statement s{BindStatement(*db, query->SQL()->Text(), query->Params())};
   if (s.bound.Commits) DatabaseError("A block that commits cannot wait in a queue");
   statements.push_back(std::move(s));
   return Count() - 1;
@@ -14,17 +14,14 @@ void TStatementQueue::Send() {
   failed = -1;
   if (run.empty()) return;
   db->CheckConnected();
-  if (db->InTransaction() || PQtransactionStatus(db->Handle()) != PQTRANS_IDLE) sendOneByOne(run);
-  else sendTogether(run);
-}
-
-// Within a transaction each statement is its own round trip, under its own savepoint.
-void TStatementQueue::sendOneByOne(const std::vector<Statement> &run) {
-  for (size_t i = 0; i < run.size(); ++i) {
-    failed = int(i);
-    db->Run(run[i].oracleSql, run[i].params);
-  }
-  failed = -1;
+  // Within a transaction each statement runs under a savepoint, undone alone when it fails (as
+  // Oracle undoes a failed statement and keeps the transaction); outside one, each between its
+  // own BEGIN and COMMIT.
+  if (db->InTransaction() || PQtransactionStatus(db->Handle()) != PQTRANS_IDLE)
+    sendPipelined(run, "SAVEPOINT kovra_queue", "RELEASE SAVEPOINT kovra_queue",
+                  "ROLLBACK TO SAVEPOINT kovra_queue; RELEASE SAVEPOINT kovra_queue");
+  else
+    sendPipelined(run, "BEGIN", "COMMIT", "ROLLBACK");
 }
 
 namespace {
@@ -36,10 +33,11 @@ bool succeeded(const PGresult *r) {
 
 }  // namespace
 
-// Outside one, each statement between its own BEGIN and COMMIT, all before one sync: a
-// failed transaction makes the server skip everything up to the sync, so nothing after the
-// failure runs, and what committed before it stays.
-void TStatementQueue::sendTogether(const std::vector<Statement> &run) {
+// Every statement between `open` and `close`, all before one sync: after a failure the server
+// skips everything up to the sync, so nothing after the failure runs, and what closed before
+// it stays. `undo` then ends what the failure left open.
+void TStatementQueue::sendPipelined(const std::vector<Statement> &run, const char *open, const char *close,
+                                    const char *undo) {
   PGconn *conn = db->Handle();
   const auto lost = [&] {
     PQexitPipelineMode(conn);
@@ -52,10 +50,10 @@ void TStatementQueue::sendTogether(const std::vector<Statement> &run) {
     std::vector<const char *> values;
     for (size_t i = 0; i < b.Data.size(); ++i) values.push_back(b.Nulls[i] ? nullptr : b.Data[i].constData());
     if (db->OnStatement) db->OnStatement(b.Sql, int(values.size()), b.Types.data(), values.data(), b.Lengths.data(), b.Formats.data());
-    sent = sent && PQsendQueryParams(conn, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+    sent = sent && PQsendQueryParams(conn, open, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
            PQsendQueryParams(conn, b.Sql.constData(), int(values.size()), b.Types.data(), values.data(), b.Lengths.data(),
                              b.Formats.data(), 0) &&
-           PQsendQueryParams(conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0);
+           PQsendQueryParams(conn, close, 0, nullptr, nullptr, nullptr, nullptr, 0);
   }
   if (!sent || !PQpipelineSync(conn)) lost();
   // One result per command (a command skipped after a failure answers "aborted"), then the sync.
@@ -76,7 +74,8 @@ void TStatementQueue::sendTogether(const std::vector<Statement> &run) {
   while (PQresultStatus(next().get()) != PGRES_PIPELINE_SYNC) {
   }
   PQexitPipelineMode(conn);
-  // the failed transaction is still open on the server
-  if (PQtransactionStatus(conn) != PQTRANS_IDLE) PQclear(PQexec(conn, "ROLLBACK"));
-  if (failed >= 0) RaiseStatementError(error.get(), conn);
+  if (failed < 0) return;
+  // the failed transaction (or savepoint) is still open on the server
+  if (PQtransactionStatus(conn) == PQTRANS_INERROR) PQclear(PQexec(conn, undo));
+  RaiseStatementError(error.get(), conn);
 }

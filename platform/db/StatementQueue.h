@@ -8,9 +8,10 @@
 
 // Statements (Oracle dialect, plain statements or blocks) that run in the order added, as
 // ExecSQL would run each of them alone at that moment: outside a transaction each commits
-// on its own, inside one each is undone alone when it fails. Outside a transaction all of
-// them go to the server in one round trip. The first that fails ends the run: those before
-// it stay done, those after it do not run, and Send raises its error as ExecSQL would have.
+// on its own, inside one each is undone alone when it fails. All of them go to the server in
+// one round trip. The first that fails ends the run: those before it stay done (inside a
+// transaction: until its end), those after it do not run, and Send raises its error as
+// ExecSQL would have.
 //
 // Add takes the query's text and its parameters' values as they are then (a master's fields
 // are not read); the query may change or go afterwards. A block with a COMMIT inside is
@@ -32,12 +33,9 @@ public:
 
 private:
   struct Statement {
-    QString oracleSql;
-    TParams params;  // for a run within a transaction
     TBoundStatement bound;
   };
-  void sendOneByOne(const std::vector<Statement> &run);
-  void sendTogether(const std::vector<Statement> &run);
+  void sendPipelined(const std::vector<Statement> &run, const char *open, const char *close, const char *undo);
 
   TDatabase *db;
   std::vector<Statement> statements;

@@ -202,6 +202,29 @@ TEST_F(NotaEntradaFechamento, TheReceptionShowsACompositeMaterialsComponentsUnde
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// Closed while the clerk looks at "Conferência", the composite material still shows its
+// components under it; closed from another tab, the tab shows them when entered.
+TEST_F(NotaEntradaFechamento, AClosingRefreshesTheReceptionAsTheClerkSeesIt) {
+  for (bool naConferencia : {true, false}) {
+    SCOPED_TRACE(naConferencia ? "on the tab" : "from another tab");
+    db.Exec("update kovra_mat.nota_entrada set situacao = 'A' where sequencial_nota_entrada = 103306");
+    Abre(103306, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+      f.PageControl1->SetActivePage(naConferencia ? f.tbsConferencia : f.TabSheetItens);
+      f.PageControl1Change(f.PageControl1);
+      Clica(f.b_conferir_nota);
+      if (!naConferencia) {
+        f.PageControl1->SetActivePage(f.tbsConferencia);
+        f.PageControl1Change(f.PageControl1);
+      }
+      EXPECT_TRUE(f.lvlRecepcaoFisicaDet->Visible());
+      EXPECT_TRUE(f.view_RecepcaoFisica->DataController()->GetDetailExpanding(0));
+      EXPECT_EQ(f.view_RecepcaoFisicaDet->DataController()->RecordCount(), 2);
+    });
+    EXPECT_NE(Situacao(103306), "A");
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(NotaEntradaFechamento, ReopeningIsRefusedByClosedPeriodsAndApprovedTitlesAndClearsTheBatches) {
   Grava(103003);
   ASSERT_EQ(Situacao(103003), "F");

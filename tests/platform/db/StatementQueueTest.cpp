@@ -18,6 +18,16 @@ protected:
     return fila.Add(q.get());
   }
   QString Linhas() { return Committed("select coalesce(string_agg(id || '=' || coalesce(nome, '-'), ',' order by id), '') from public.t"); }
+  // The error a send that must fail raises.
+  static QString Falha(TStatementQueue &fila, const char *caso) {
+    try {
+      fila.Send();
+      ADD_FAILURE() << caso << ": no failure";
+    } catch (const EDatabaseError &e) {
+      return QString::fromUtf8(e.what());
+    }
+    return {};
+  }
   // The error text of the statement run alone by ExecSQL.
   QString Sozinha(const QString &sql) {
     auto q = Query(sql);
@@ -77,13 +87,7 @@ TEST_F(StatementQueues, StopsAtTheFirstFailure) {
     auto falha = Query(c.falha);
     fila.Add(falha.get());
     Insere(fila, 5, "cinco");
-    QString erro;
-    try {
-      fila.Send();
-      ADD_FAILURE() << c.nome << ": no failure";
-    } catch (const EDatabaseError &e) {
-      erro = QString::fromUtf8(e.what());
-    }
+    const QString erro = Falha(fila, c.nome);
     EXPECT_EQ(fila.Failed(), c.posicao) << c.nome;
     EXPECT_EQ(Linhas(), c.ficam) << c.nome;
     EXPECT_EQ(PQtransactionStatus(handle), PQTRANS_IDLE) << c.nome;
@@ -111,6 +115,46 @@ TEST_F(StatementQueues, WithinATransactionEachFailureIsUndoneAlone) {
   EXPECT_TRUE(db->InTransaction());
   db->Commit();
   EXPECT_EQ(Linhas(), "1=um");
+}
+
+// A failure in the middle of a group queued in the clerk's transaction: it raises as ExecSQL
+// raises it there, the statements before it and the transaction's earlier work wait for the
+// transaction's end, nothing after it runs, and the transaction takes the next statement;
+// undone, it leaves nothing.
+TEST_F(StatementQueues, WithinATransactionAFailureInTheMiddleLeavesTheTransactionGoing) {
+  const struct Caso {
+    const char *nome, *falha;
+  } casos[] = {
+      {"chave repetida", "insert into public.t (id, nome) values (1, 'de novo')"},
+      {"bloco que levanta", "begin raise_application_error(-20001, 'Transportadora inválida'); end;"},
+      {"texto longo demais", "insert into public.t (id, nome) values (9, 'mais de dez letras')"},
+  };
+  for (const Caso &c : casos) {
+    for (bool confirma : {true, false}) {
+      testDb.Exec("delete from public.t");
+      db->StartTransaction();
+      auto antes = Query("insert into public.t (id, nome) values (0, 'antes')");
+      antes->ExecSQL();
+      TStatementQueue fila(db.get());
+      Insere(fila, 1, "um");
+      Insere(fila, 2, "dois");
+      auto falha = Query(c.falha);
+      fila.Add(falha.get());
+      Insere(fila, 3, "tres");
+      const QString erro = Falha(fila, c.nome);
+      EXPECT_EQ(fila.Failed(), 2) << c.nome;
+      EXPECT_FALSE(erro.isEmpty()) << c.nome;
+      EXPECT_EQ(erro, Sozinha(c.falha)) << c.nome;  // run alone at the same point
+      EXPECT_TRUE(db->InTransaction()) << c.nome;
+      EXPECT_EQ(PQtransactionStatus(handle), PQTRANS_INTRANS) << c.nome;
+      EXPECT_EQ(Linhas(), "") << c.nome;  // nothing committed yet
+      Insere(fila, 4, "quatro");
+      fila.Send();
+      if (confirma) db->Commit();
+      else db->Rollback();
+      EXPECT_EQ(Linhas(), confirma ? "0=antes,1=um,2=dois,4=quatro" : "") << c.nome << (confirma ? " commit" : " rollback");
+    }
+  }
 }
 
 TEST_F(StatementQueues, RefusesABlockThatCommitsAndAnotherDatabasesQuery) {
