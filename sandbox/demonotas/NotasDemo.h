@@ -33,6 +33,7 @@ struct TConhecimentoDemo {
   QString EmitenteCnpj, EmitenteIE, EmitenteNome, EmitenteUF, Logradouro, NumeroEndereco, Bairro, Cep;
   QString RemetenteCnpj, RemetenteIE, RemetenteNome;
   QString DestinatarioNome, DestinatarioDoc, DestinatarioUF;
+  bool Fatura = false;  // the carrier bills it by its invoice (cobr/fat) of the whole freight
 };
 // Its TX2, as the CT-e engine reads it.
 QString Tx2Conhecimento(const TConhecimentoDemo &conhecimento);
