@@ -81,3 +81,45 @@ INSERT INTO kovra_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, seq
     material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,
     cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES
   (111602, 100004, 'FRETE PESO', 160905, 'UN', '000', 12, '49', 0, '50', 1.65, 7.6);
+-- Two carriers of the branch's Multi CTe tab (company 2), whose CT-e 4.00 the second generation
+-- takes in without the clerk on the freight category 100004: the meat distributor of entity
+-- 110001 (supplier 110001) also hauls, and its freight is paid by the rule 30/30/40 at 10, 20
+-- and 30 days, the first parcel approved; the demo supplier 100001, its own carrier too, has no
+-- rule, so its CT-e's own invoice is the one title.
+-- The signed CT-e are made by kovra-demo-notas (scripts/fiscal-demo.sh) from these list rows;
+-- no other flow reads a CT-e of entity 110001 nor has it as a carrier, so the rule changes no
+-- other freight's titles.
+INSERT INTO kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) VALUES
+  (111701, '30/30/40 EM 10, 20 E 30 DIAS');
+INSERT INTO kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, numero,
+    percentual, dias_vencimento) VALUES
+  (111701, 111701, 1, 30, 10), (111702, 111701, 2, 30, 20), (111703, 111701, 3, 40, 30);
+INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade, uf, tipo_pessoa,
+    id_transp_parametros_regras, criterio_aprovacao_parcelas) VALUES
+  (111701, 'DISTRIBUIDORA DE CARNES CERRADO LTDA', '11.011.011/0001-93', 110001, 'GO', 'J', 111701, 'N');
+INSERT INTO kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, serie, nnf, nsu,
+    situacao_nfe, tipo_consulta, cnpj_emitente, nome_emitente, valor_total, dhemi, xml_download, origem_xml,
+    cienciaoperacao_confirmada, ignorar_importacao)
+  SELECT id, 2, kovra.chave_com_digito('52' || to_char(localtimestamp - dias * interval '1 day', 'YYMM') || cnpj ||
+           '57' || '001' || lpad(nct::text, 9, '0') || '1' || '1' || lpad((id - 100000)::text, 7, '0')),
+         '1', nct, id, 'AUTORIZADA', 'CTE', cnpj, nome, valor, localtimestamp - dias * interval '1 day', 'N', 'A', 'N', 0
+    FROM (VALUES (111011, 111711, '11011011000193', 'DISTRIBUIDORA DE CARNES CERRADO LTDA', 1000.01, 2),
+                 (111012, 111712, '11011011000193', 'DISTRIBUIDORA DE CARNES CERRADO LTDA', 1000.15, 1),
+                 (111013, 111713, '04252011000110', 'AGROPECUARIA SERRA AZUL LTDA', 640.00, 1))
+      AS v(id, nct, cnpj, nome, valor, dias);
+INSERT INTO kovra_ven.item_multicte (id_item_multicte, integrado, protocolo_integracao, protocolo_integracao_carga,
+    token_nf, cte_numero, cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao, cte_finalizado)
+  SELECT id_mdeconsultaretorno + 690, 1, id_mdeconsultaretorno + 690, 111700, 'TK' || (id_mdeconsultaretorno + 690), nnf,
+         '1', chave, dhemi, 'A', 0
+    FROM kovra_fis.mde_consultaretorno WHERE id_mdeconsultaretorno BETWEEN 111011 AND 111013;
+-- The branch's freight from GO (CFOP 2353) credits PIS/COFINS as a service bought for its
+-- goods: the item screen's unit cost, run after each import, accepts only the credit linked
+-- to the CFOP.
+INSERT INTO kovra_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES
+  (3, 'Aquisição de serviços utilizados como insumo');
+INSERT INTO kovra_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (3, 2353);
+INSERT INTO kovra_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao) VALUES (101, 2353);
+-- The branch's city, where its carriers' freight ends (the invoice's destination municipality).
+INSERT INTO kovra_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge) VALUES
+  (111801, 111801, 'CUIABA', 'MT', 5103403)
+ON CONFLICT DO NOTHING;

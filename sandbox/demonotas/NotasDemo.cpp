@@ -228,7 +228,7 @@ QString Tx2Conhecimento(const TConhecimentoDemo &c) {
   const QString remetente = c.RemetenteCnpj.isEmpty() ? c.EmitenteCnpj : c.RemetenteCnpj;
   const QString ieRemetente = c.RemetenteCnpj.isEmpty() ? c.EmitenteIE : c.RemetenteIE;
   const QString nomeRemetente = c.RemetenteCnpj.isEmpty() ? c.EmitenteNome : c.RemetenteNome;
-  return QStringList{
+  QStringList t{
       "incluirenviCTe", "idLote=1", "versao=4.00", "salvarenviCTe", "Formato=tx2", "incluirCTe",
       "versao_2=4.00", "id_3=CTe" + chave, "cUF_5=" + chave.left(2), "cCT_6=" + chave.mid(35, 8),
       QString("CFOP_7=") + (uf == ufEmitente ? "5353" : "6353"), "natOp_8=PRESTACAO DE SERVICO DE TRANSPORTE",
@@ -248,11 +248,13 @@ QString Tx2Conhecimento(const TConhecimentoDemo &c) {
       "nro_207=100", "xBairro_209=CENTRO", "cMun_210=" + municipio, "xMun_211=" + cidade, "uf_213=" + uf,
       "vTPrest_228=" + Valor(c.Frete), "vRec_229=" + Valor(c.Frete), "cst_609=00", "vBC_610=" + Valor(c.Frete),
       "pICMS_611=12.00", "vICMS_612=" + Valor(Percentual(c.Frete, 1200)), "vCarga_671=" + Valor(c.ValorCarga),
-      "proPred_271=CARNE BOVINA CONGELADA", "versaoModal_636=4.00", "rntrc_305=12345678", "salvarCTe",
+      "proPred_271=CARNE BOVINA CONGELADA", "versaoModal_636=4.00"};
+  if (c.Fatura) t << "nfat_637=" + c.Numero << "vOrig_638=" + Valor(c.Frete) << "vLiq_640=" + Valor(c.Frete);
+  t << QStringList{"rntrc_305=12345678", "salvarCTe",
       "incluirInfNFe", "chave_156=" + c.ChaveNFe, "salvarInfNFe",
       "incluirComp", "xNome_231=FRETE PESO", "vComp_232=" + Valor(c.Frete), "salvarComp",
-      "incluirinfQ", "cUnid_274=01", "tpMed_275=PESO BRUTO", "qCarga_276=1000.0000", "salvarinfQ"}
-      .join("\r\n");
+      "incluirinfQ", "cUnid_274=01", "tpMed_275=PESO BRUTO", "qCarga_276=1000.0000", "salvarinfQ"};
+  return t.join("\r\n");
 }
 
 QString ProcAutorizado(const QString &tipo, const QString &versao, const QString &chave, const QString &assinado,
@@ -396,12 +398,17 @@ SELECT m.id_mdeconsultaretorno, m.chave, m.nnf,
        (SELECT min(n.chave) FROM kovra_fis.mde_consultaretorno n
          WHERE n.id_mdeconsultaretorno BETWEEN 101000 AND 101999 AND n.tipo_consulta = 'NFE'
            AND n.codigo_empresa = m.codigo_empresa),
-       'AGROPECUARIA SERRA AZUL LTDA', '104455667', e.razao_social, regexp_replace(e.cnpj, '\D', '', 'g'),
-       coalesce(e.uf, 'GO'), 'GO', 'RODOVIA GO-174', 'KM 12', 'ZONA RURAL', '75901970',
-       regexp_replace(coalesce(e.inscricao_estadual, ''), '\D', '', 'g'), m.situacao_nfe, m.xml_download
+       coalesce(f.razao_social, 'AGROPECUARIA SERRA AZUL LTDA'), '104455667', e.razao_social,
+       regexp_replace(e.cnpj, '\D', '', 'g'), coalesce(e.uf, 'GO'), 'GO', 'RODOVIA GO-174', 'KM 12', 'ZONA RURAL',
+       '75901970', regexp_replace(coalesce(e.inscricao_estadual, ''), '\D', '', 'g'), m.situacao_nfe, m.xml_download,
+       m.id_mdeconsultaretorno BETWEEN 111000 AND 111999
   FROM kovra_fis.mde_consultaretorno m
   JOIN kovra_fis.empresa e ON e.codigo_empresa = m.codigo_empresa
- WHERE m.id_mdeconsultaretorno BETWEEN 101000 AND 101999 AND m.tipo_consulta = 'CTE'
+  LEFT JOIN LATERAL (SELECT n.razao_social FROM kovra_ven.entidade n
+                      WHERE regexp_replace(n.cpf_cnpj, '\D', '', 'g') = substr(m.chave, 7, 14)
+                      ORDER BY n.id_entidade LIMIT 1) f ON true
+ WHERE (m.id_mdeconsultaretorno BETWEEN 101000 AND 101999 OR m.id_mdeconsultaretorno BETWEEN 111000 AND 111999)
+   AND m.tipo_consulta = 'CTE'
    AND m.situacao_nfe IN ('AUTORIZADA', 'CANCELADA') AND length(m.chave) = 44
  ORDER BY m.id_mdeconsultaretorno)";
 
@@ -426,6 +433,7 @@ QString Tx2CTeRecebido(PGresult *r, int i) {
   c.RemetenteCnpj = v(12);
   c.RemetenteIE = v(19);
   c.RemetenteNome = v(11);
+  c.Fatura = v(22) == "t";
   return Tx2Conhecimento(c);
 }
 

@@ -33,6 +33,7 @@ struct TConhecimentoDemo {
   QString EmitenteCnpj, EmitenteIE, EmitenteNome, EmitenteUF, Logradouro, NumeroEndereco, Bairro, Cep;
   QString RemetenteCnpj, RemetenteIE, RemetenteNome;
   QString DestinatarioNome, DestinatarioDoc, DestinatarioUF;
+  bool Fatura = false;  // the carrier bills it by its invoice (cobr/fat) of the whole freight
 };
 // Its TX2, as the CT-e engine reads it.
 QString Tx2Conhecimento(const TConhecimentoDemo &conhecimento);
@@ -47,13 +48,14 @@ QString ProcAutorizado(const QString &tipo, const QString &versao, const QString
 // std::runtime_error (or the component's error) with a message.
 int AssinaNotasDemo(PGconn *admin, const QString &certificado, const QString &senha, const QString &esquemas,
                     const QString &configNfce);
-// The documents the demo supplier (its own carrier) sent to companies 1 and 2, the list rows
-// 101000-101999 and 111000-111999 of the documents addressed to them: each NF-e 4.00 (the
-// branch's 101022 and the rows 111xxx in the layout 3.10) and CT-e 4.00 made from its row and signed with the supplier's
-// certificate, in its proc with the authority's protocol (valid against its schema); those
-// whose XML came down stored in mde_xmlnfe, and
-// the Multi CTe rows of a CT-e given its XML (what is stored already stays). Returns them
-// all, for the authority's seed.
+// The documents the demo supplier (its own carrier) and the carriers of the rows 111xxx sent
+// to companies 1 and 2, the list rows 101000-101999 and 111000-111999 of the documents addressed
+// to them: each NF-e 4.00 (the branch's 101022 and the rows 111xxx in the layout 3.10) and CT-e
+// 4.00 (those of 111xxx billed by their invoice) made from its row, its issuer the entity of the
+// key's tax number, and signed with the supplier's certificate, in its proc with the
+// authority's protocol (valid against its schema); those whose XML came down stored in
+// mde_xmlnfe, and the Multi CTe rows of a CT-e given its XML (what is stored already stays).
+// Returns them all, for the authority's seed.
 std::vector<TNotaDemo> AssinaDocumentosRecebidos(PGconn *admin, const QString &certificado, const QString &senha,
                                                  const QString &esquemas);
 // An NF-e 4.00 (its NFe, or its nfeProc) written in the layout 3.10, as older suppliers still

@@ -121,6 +121,19 @@ protected:
     db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
             "(111901, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO')");
   }
+  // The CT-e's issuer a carrier too, paid by the rule 111001 (30/30/40 at 10, 20 and 30 days) or
+  // by 111002 (100 % at 30 days).
+  void TransportadoraComRegra() {
+    db.Exec("update kovra.config_kovra set utiliza_fechamento_fin_frete = 1;"
+            "insert into kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) values "
+            "(111001, '30/30/40'), (111002, 'A VISTA EM 30 DIAS');"
+            "insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, "
+            "numero, percentual, dias_vencimento) values (111001, 111001, 1, 30, 10), (111002, 111001, 2, 30, 20), "
+            "(111003, 111001, 3, 40, 30), (111004, 111002, 1, 100, 30);"
+            "insert into kovra_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+            "id_transp_parametros_regras, criterio_aprovacao_parcelas) values (111001, 71001, 'EMPORIO PAULISTA LTDA', "
+            "111001, 'N')");
+  }
   // The CT-e handed over as the import dialog hands it; `tela` drives the screen it opens.
   void EntregaCte(const QByteArray &xml, const QString &chave, TGeracaoMapeamento g, const std::function<void(TTela &)> &tela) {
     const TSupplierDocument d = TSupplierDocument::Load(xml, chave, CriaComponenteNFe(1)->DocumentosFornecedores());
@@ -150,6 +163,22 @@ protected:
     }
     dialogs.Answer(mrOk, "Dados Importados com sucesso.");
     Clica(t.B_Grava);
+  }
+
+  // The demo CT-e of one component, its freight "FRETE PESO" of the whole 350.00, in the layout.
+  QByteArray CteDoFrete(const QString &nCT, const QString &versao, QString &chave) {
+    return CteAnterior(nCT, versao, chave, [](QString &xml) {
+      xml.remove("<Comp><xNome>PEDAGIO</xNome><vComp>50.00</vComp></Comp>")
+          .replace("<xNome>FRETE PESO</xNome><vComp>300.00</vComp>", "<xNome>FRETE PESO</xNome><vComp>350.00</vComp>");
+    });
+  }
+  // The payable titles the save wrote for the invoice with the key: number, value, due date and
+  // approval, by number.
+  QString Titulos(const QString &chave) {
+    return Committed("select string_agg(concat_ws('|', t.numero_titulo, t.valor, to_char(t.data_vencimento, "
+                     "'DD/MM/YYYY'), coalesce(t.situacao_aprovacao, '-')), ',' order by t.numero_titulo) from "
+                     "kovra_fin.titulo_pagar t join kovra_mat.nota_entrada n on n.sequencial_nota_entrada = "
+                     "t.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'");
   }
 
   // The cost objects the save wrote for the invoice with the key: material, account, cost object, value.
@@ -316,15 +345,7 @@ TEST_F(MapeamentoXmlAnteriores, ASessionKilledDuringTheSaveLeavesNothing) {
 TEST_F(MapeamentoXmlAnteriores, TheCarriersRuleSplitsTheFreightIntoParcels) {
   // the plant's own demo CT-e stands for the carrier's: its issuer becomes a supplier and a carrier
   FornecedorDoCte();
-  db.Exec("update kovra.config_kovra set utiliza_fechamento_fin_frete = 1;"
-          "insert into kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) values "
-          "(111001, '30/30/40'), (111002, 'A VISTA EM 30 DIAS');"
-          "insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, "
-          "numero, percentual, dias_vencimento) values (111001, 111001, 1, 30, 10), (111002, 111001, 2, 30, 20), "
-          "(111003, 111001, 3, 40, 30), (111004, 111002, 1, 100, 30);"
-          "insert into kovra_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
-          "id_transp_parametros_regras, criterio_aprovacao_parcelas) values (111001, 71001, 'EMPORIO PAULISTA LTDA', "
-          "111001, 'N')");
+  TransportadoraComRegra();
   struct Caso {
     const char *nCT, *total;
     int regra;
@@ -900,6 +921,69 @@ TEST_F(MapeamentoXmlAnteriores, TheCtesLearnedParameterMapsTheNextOne) {
     EXPECT_EQ(falhas, QStringList());
     // (the toll, still without its parameter, finds the CFOP and ICMS the save remembered)
     EXPECT_EQ(mapeada, "FRETE PESO|25001|UN|2102|090|49|70,PEDAGIO|||2102|090|49|");
+  }
+}
+
+// A carrier paid by its rule 30/30/40: the clerk's first CT-e of it, mapped by hand on the freight
+// category, is paid in the rule's parcels (the grid closed to the clerk) and teaches the category
+// its freight; the carrier's next CT-e 4.00 on the Multi CTe tab is taken in without the clerk,
+// mapped by what was learned, in the same parcels; without the rule, its invoice is the one title.
+TEST_F(MapeamentoXmlAnteriores, TheRuleCarriersFreightIsParcelledAndWhatItTaughtMapsItsMultiCTe) {
+  FornecedorDoCte();
+  TransportadoraComRegra();
+  // (the CT-e were issued on 05/03/2024: the parcels fall 10, 20 and 30 days after)
+  // (N the CT-e's number)
+  const QString parcelas = "N-1|105.00|15/03/2024|A,N-2|105.00|25/03/2024|-,N-3|140.00|04/04/2024|-";
+  QString chave;
+  QStringList grade;
+  EntregaCte(CteDoFrete("111241", "2.00", chave), chave, gmV2, [&](TTela &t) {
+    Categoria(t, "110002");
+    for (t.RxMTitulos->First(); !t.RxMTitulos->Eof(); t.RxMTitulos->Next())
+      grade << t.RxMTitulos->FieldByName("Valor")->AsString() + ":" + t.RxMTitulos->FieldByName("Aprovado")->AsString();
+    EXPECT_FALSE(t.sbInserirTitulo->Enabled());
+    EXPECT_FALSE(t.sbExcluirTitulo->Enabled());
+    MapeiaEGravaCte(t, gmV2, "111241", "2102");
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(grade, (QStringList{"105:1", "105:0", "140:0"}));
+  EXPECT_EQ(Titulos(chave), QString(parcelas).replace("N-", "111241-"));
+  EXPECT_EQ(Committed("select string_agg(concat_ws('|', material_descricao_de, codigo_material, unidade_medida), ',') "
+                      "from kovra_mat.parametro_import_xml_cte where sequencial_categoria_entrada = 110002 and "
+                      "material_descricao_de <> 'FRETE'"),
+            "FRETE PESO|25001|UN");
+
+  // the branch of the freight integration: its CT-e on the tab, imported on the freight category
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020';"
+          "update kovra_ven.parametros set ativar_integracao_multi_cte = 1, multicte_categoria = 110002 "
+          "where codigo_empresa = 1");
+  browser->LeParametros();
+  browser->PageControl1->SetActivePage(browser->TabMultiCTe);
+  browser->DataInicialEd->SetDate(QDate(2024, 3, 1));
+  browser->PageControl1->OnChange(browser->PageControl1);
+  struct Caso {
+    const char *nCT;
+    const char *regra;  // the carrier's
+    QString titulos;
+  };
+  for (const Caso &c : {Caso{"111242", "111001", parcelas}, Caso{"111243", "null", "N-1|350.00|05/03/2024|-"}}) {
+    SCOPED_TRACE(c.nCT);
+    db.Exec(QString("update kovra_ven.transportadora set id_transp_parametros_regras = %1 where "
+                    "sequencial_transportadora = 111001").arg(c.regra));
+    const QByteArray xml = CteDoFrete(c.nCT, "4.00", chave);
+    db.Exec(QString("insert into kovra_ven.item_multicte (id_item_multicte, sequencial_romaneio, protocolo_integracao, "
+                    "cte_numero, cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao, cte_xml, cte_finalizado, "
+                    "integrado) values (%1, 2001, %1, %1, '1', '%2', timestamp '2024-03-05 14:07:09', 'A', $x$%3$x$, 0, 1)")
+                .arg(c.nCT, chave, QString::fromUtf8(xml)));
+    browser->btnLocaliza->Click();
+    ASSERT_TRUE(browser->Q_MultiCTE->Locate("ID_ITEM_MULTICTE", QString(c.nCT).toInt()));
+    const int caixas = dialogs.Texts().size();
+    Clica(browser->btnImportarMultiCTE);
+    EXPECT_EQ(dialogs.Texts().size(), caixas) << dialogs.Texts().join('\n').toStdString();
+    EXPECT_EQ(Committed(QString("select coalesce(cte_log_erros, '<vazio>') from kovra_ven.item_multicte where "
+                                "id_item_multicte = %1").arg(c.nCT)),
+              "<vazio>");
+    EXPECT_EQ(Itens(chave, "i.codigo_material, i.valor_total"), "25001|350.00");
+    EXPECT_EQ(Titulos(chave), QString(c.titulos).replace("N-", QString(c.nCT) + "-"));
   }
 }
 

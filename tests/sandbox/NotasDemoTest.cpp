@@ -136,7 +136,7 @@ TEST(NotasDemo, SuppliersDocumentsAreStoredOnceAndGoToTheirRecipients) {
   QTemporaryDir pasta;
   GravaSementeAutoridade(feitos, pasta.filePath("notas-demo.json"));
   PQfinish(admin);
-  ASSERT_EQ(feitos.size(), 16u);
+  ASSERT_EQ(feitos.size(), 19u);
   ASSERT_EQ(deNovo.size(), feitos.size());
   for (size_t i = 0; i < feitos.size(); ++i) EXPECT_EQ(deNovo[i].NfeProc, feitos[i].NfeProc) << i;
   EXPECT_EQ(db.Scalar("SELECT string_agg(id_xmlnfe || ':' || tipo_consulta, ',' ORDER BY id_xmlnfe) FROM kovra_fis.mde_xmlnfe"
@@ -145,7 +145,13 @@ TEST(NotasDemo, SuppliersDocumentsAreStoredOnceAndGoToTheirRecipients) {
             "101005:NFE,101006:NFE,101009:NFE,101022:NFE,110001:NFE");
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_ven.item_multicte i JOIN kovra_ven.multicte_complementar c"
                       " ON c.cte_xml LIKE '%<cteProc%' WHERE i.cte_xml LIKE '%<cteProc%'"),
-            "1");
+            "4");
+  // the carriers' CT-e of the branch: each of its issuer by the key, billed by its invoice
+  EXPECT_EQ(db.Scalar("SELECT string_agg(substr(cte_chave_acesso, 7, 14) || ':' || (cte_xml LIKE '%<emit><CNPJ>' ||"
+                      " substr(cte_chave_acesso, 7, 14) || '%<fat><nFat>' || cte_numero || '</nFat><vOrig>%'), ','"
+                      " ORDER BY id_item_multicte)"
+                      " FROM kovra_ven.item_multicte WHERE id_item_multicte BETWEEN 111701 AND 111703"),
+            "11011011000193:true,11011011000193:true,04252011000110:true");
 
   const auto chave = [&](const char *id) {
     return db.Scalar(QString("SELECT chave FROM kovra_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = %1").arg(id));

@@ -5610,6 +5610,49 @@ TEST_F(Dia, ImportaUmaNFe310ComOrdemDeAplicacaoDiretaEDistribuiOCusto) {
   });
 }
 
+// Fiscal > Notas de Entrada, "Multi CTe" of the branch: the CT-e 4.00 of the fuel distributor that
+// also hauls for it, each taken in without the clerk on the freight category and mapped by the
+// category's freight parameter; its rule 30/30/40 makes the payable titles, 10, 20 and 30 days
+// after the emission, the first approved; the demo supplier, its own carrier without a rule, is
+// paid by the one title of its CT-e's invoice.
+TEST_F(Dia, OMultiCTeDaFilialPagaOFreteNasParcelasDaRegraDaTransportadora) {
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
+  db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 1 where codigo_empresa = 1");
+  // the invoice's supplier, items and titles (number, value, days after the emission, approval)
+  const auto entrada = [this](const char *id) {
+    const QString nota = "from kovra_ven.item_multicte m join kovra_mat.nota_entrada n on n.chave_acesso_nfe = "
+                         "m.cte_chave_acesso ";
+    return Banco("select n.codigo_fornecedor " + nota + "where m.id_item_multicte = " + id) + " " +
+           Banco("select string_agg(i.codigo_material || '|' || i.valor_total, ',') " + nota +
+                 "join kovra_mat.item_entrada i on i.sequencial_nota_entrada = n.sequencial_nota_entrada "
+                 "where m.id_item_multicte = " + id) + " " +
+           Banco("select string_agg(concat_ws('|', t.numero_titulo, t.valor, t.data_vencimento::date - "
+                 "m.cte_data_emissao::date, coalesce(t.situacao_aprovacao, '-')), ',' order by t.numero_titulo) " +
+                 nota + "join kovra_fin.titulo_pagar t on t.sequencial_nota_entrada = n.sequencial_nota_entrada "
+                 "where m.id_item_multicte = " + id);
+  };
+  Caminha([&](Clerk &c) {
+    const QString Grade = "view_MultiCTE";
+    c.Step("multicte-filial-regra-30-30-40");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Choose(Entrada, "Combo_Empresa", Filial);
+    c.Tab(Entrada, "PageControl1", "Multi CTe");
+    for (const char *id : {"111701", "111702", "111703"}) {
+      c.ClickCell(Entrada, Grade, "Id", id, "Chave de Acesso");
+      c.Click(Entrada, "btnImportarMultiCTE");
+      EXPECT_EQ(c.Cell(Entrada, Grade, "Id", id, "Erro").toStdString(), "") << id;
+      EXPECT_EQ(c.Showing().toStdString(), "") << id;
+    }
+    c.Grab();
+    EXPECT_EQ(entrada("111701").toStdString(), "110001 160905|1000.01 "
+                                 "111711-1|300.00|10|A,111711-2|300.00|20|-,111711-3|400.01|30|-");
+    EXPECT_EQ(entrada("111702").toStdString(), "110001 160905|1000.15 "
+                                 "111712-1|300.05|10|A,111712-2|300.05|20|-,111712-3|400.05|30|-");
+    EXPECT_EQ(entrada("111703").toStdString(), "100001 160905|640.00 111713-1|640.00|0|-");
+  });
+}
+
 }  // namespace
 
 namespace {
