@@ -381,18 +381,20 @@ void TF_MultiCTe::ImportaXmlMultiCTE(const QVariant &CodigoEmpresa, const QStrin
     decltype(Application->OnException) tratador = Application->OnException;
     ~Restaura() {
       Application->OnException = tratador;
-      delete F_Nota_Entrada_Novo;
+      if (F_Nota_Entrada_Novo) F_Nota_Entrada_Novo->Free();
       F_Nota_Entrada_Novo = nullptr;
       vImportacaoAutomaticaMultiCTe = false;
     }
   } restaura;
-  F_Nota_Entrada_Novo = new TF_Nota_Entrada_Novo(this);
+  // created as the clerk's browser is (its OnCreate makes the header whose closing the import runs)
+  F_Nota_Entrada_Novo = CreateForm<TF_Nota_Entrada_Novo>(this);
   Application->OnException = [this](TComponent *Sender, const Exception &E) { NotificarErroMultiCTE(Sender, E); };
   F_Nota_Entrada_Novo->FormShow(F_Nota_Entrada_Novo);
   const bool v3 = versao == "3.00" || versao == "4.00";
   const TEntregaMapeamento entrega = EntregaCTeMultiCTe(
       empresa, Q_ParametrosEDoc->FieldByName("UF")->AsString(), ChaveAcesso, documento,
-      Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->AsDateTime(), id_categoria_MultiCTe, Q_ParametroMultiCte, v3);
+      Q_NotasFiscais->FieldByName("CTE_DATA_EMISSAO")->AsDateTime(),
+      DateTimeToQDateTime(RetornaDataHoraServidor()).date(), id_categoria_MultiCTe, Q_ParametroMultiCte, v3);
   vImportacaoAutomaticaMultiCTe = true;
   EntregaMapeamento(v3 ? gmV3 : gmV2, entrega);
 }

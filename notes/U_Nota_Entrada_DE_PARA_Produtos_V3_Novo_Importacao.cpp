@@ -401,9 +401,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaEmitente() {
   };
   const bool devolucao = q_CategoriaEntrada->FieldByName("DEVOLUCAO")->AsInteger() == 1;
   if (!devolucao) {
-    const QVariant f = RetornaCampo("KOVRA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR", "ID_ENTIDADE", "", IdEntidade);
-    if (f.isNull()) recusa("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
-    codFornec = codigo_fornecedor = f.toDouble();
+    // an entity with several suppliers (an old inactive one kept) gives its active one, always the same
+    auto f = NovaConsulta("SELECT CODIGO_FORNECEDOR FROM KOVRA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :E\n"
+                          " ORDER BY DECODE(SITUACAO, 'A', 0, 1), CODIGO_FORNECEDOR",
+                          {{"E", IdEntidade}});
+    f->Open();
+    if (f->IsEmpty()) recusa("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.");
+    codFornec = codigo_fornecedor = f->FieldByName("CODIGO_FORNECEDOR")->AsFloat();
   } else if (RetornaCampo("KOVRA_FIN.CLIENTE", "CODIGO_CLIENTE", "ID_ENTIDADE", "", IdEntidade).isNull()) {
     recusa("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.");
   }
@@ -1051,7 +1055,7 @@ void ConduzMapeamento(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &Tela, const TEnt
   f->HabilitaDesabilitaImpostoEntradaAutomatico();
   f->CarregaDadosNotaFiscal();
   f->edt_DataEmi->SetDate(a.DataEmissao.date());
-  f->edt_Data->SetDate(a.DataEmissao.date());
+  f->edt_Data->SetDate(a.DataEntrada);
   f->edt_CategoriaEntrada->SetText(QString::number(a.Categoria, 'f', 0));
   f->edt_CategoriaEntradaExit(f->edt_CategoriaEntrada);
   // the freight integration names its account by its number in the chart ("3.1.02.005")

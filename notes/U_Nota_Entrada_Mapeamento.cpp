@@ -24,8 +24,8 @@ void RegistraMapeamento(TGeracaoMapeamento Geracao, TMapeamento Mapeamento) {
 }
 
 TEntregaMapeamento EntregaCTeMultiCTe(double CodigoEmpresa, const QString &UfEmpresa, const QString &Chave,
-                                      const TSupplierDocument &Documento, const QDateTime &Emissao, double Categoria,
-                                      TDataSet *ParametroMultiCte, bool V3) {
+                                      const TSupplierDocument &Documento, const QDateTime &Emissao,
+                                      const QDate &Entrada, double Categoria, TDataSet *ParametroMultiCte, bool V3) {
   TEntregaMapeamento entrega;
   entrega.CodigoEmpresa = CodigoEmpresa;
   entrega.UfEmpresa = UfEmpresa;
@@ -34,6 +34,7 @@ TEntregaMapeamento EntregaCTeMultiCTe(double CodigoEmpresa, const QString &UfEmp
   entrega.Documento = &Documento;
   TMapeamentoAutomatico automatico;
   automatico.DataEmissao = Emissao;
+  automatico.DataEntrada = Entrada;
   automatico.Categoria = Categoria;
   if (V3) {
     automatico.Conta = ParametroMultiCte->FieldByName("CONTA")->AsString();

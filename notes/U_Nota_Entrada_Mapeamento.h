@@ -24,7 +24,8 @@ enum TGeracaoMapeamento { gmV1, gmV2, gmV3 };
 // The caller holds vImportacaoAutomaticaMultiCTe set meanwhile; creating the screen for
 // such a hand-over keeps it.
 struct TMapeamentoAutomatico {
-  QDateTime DataEmissao;  // edt_DataEmi and edt_Data
+  QDateTime DataEmissao;  // edt_DataEmi
+  QDate DataEntrada;      // edt_Data
   double Categoria = 0;   // edt_CategoriaEntrada, then its exit
   QString Conta, DescrContaContabil, DescrObjetoCusto;  // MultiCte_CONTA, _DESCR_CONTA_CONTABIL_MC, _DESCR_OBJETO_CUSTO_MC
   double ObjetoCusto = 0;                               // MultiCte_OBJETO_CUSTO
@@ -44,10 +45,11 @@ struct TEntregaMapeamento {
 
 // The unattended hand-over of a carrier's CT-e brought back from the transport-management
 // service (the Multi CTe tab's and the MultiCTe screen's): the account and cost object of the
-// MultiCTe parameters go to V3 only.
+// MultiCTe parameters go to V3 only. The entry date is the caller's: the tab enters the CT-e
+// on its issue date, the MultiCTe screen on the server's day.
 TEntregaMapeamento EntregaCTeMultiCTe(double CodigoEmpresa, const QString &UfEmpresa, const QString &Chave,
-                                      const TSupplierDocument &Documento, const QDateTime &Emissao, double Categoria,
-                                      TDataSet *ParametroMultiCte, bool V3);
+                                      const TSupplierDocument &Documento, const QDateTime &Emissao,
+                                      const QDate &Entrada, double Categoria, TDataSet *ParametroMultiCte, bool V3);
 
 using TMapeamento = std::function<void(const TEntregaMapeamento &)>;
 void RegistraMapeamento(TGeracaoMapeamento Geracao, TMapeamento Mapeamento);

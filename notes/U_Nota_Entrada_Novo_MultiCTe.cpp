@@ -295,7 +295,8 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaMultiCTe(double CodigoEmpresa, const Q
   const bool v3 = documento->Layout() == "3.00";
   const TEntregaMapeamento entrega = EntregaCTeMultiCTe(
       CodigoEmpresa, Q_ParametrosEDoc->FieldByName("UF")->AsString(), Chave, *documento,
-      Q_MultiCTE->FieldByName("CTE_DATA_EMISSAO")->AsDateTime(), id_categoria_MultiCTe, Q_ParametroMultiCte, v3);
+      Q_MultiCTE->FieldByName("CTE_DATA_EMISSAO")->AsDateTime(),
+      Q_MultiCTE->FieldByName("CTE_DATA_EMISSAO")->AsDateTime().date(), id_categoria_MultiCTe, Q_ParametroMultiCte, v3);
   // the mapping raises what it would ask; what escapes into the message loop goes to the log
   struct Restaura {
     decltype(Application->OnException) tratador = Application->OnException;

@@ -49,3 +49,14 @@ INSERT INTO kovra_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofin
     data_inicial, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins, credita_pis, credita_cofins,
     usuario_criacao, data_criacao) VALUES
   (110023, 110002, date '2020-01-01', '70', 0, 0, 0, 0, 'KOVRA', date '2020-01-01');
+-- The carriers' freight bought under the automatic entry taxes (CFOP 2353) takes the PIS/COFINS
+-- credit of a service used as input, which the closing of its incoming invoice checks; and the
+-- carrier's supplier carries its entity's CNPJ, the one its CT-e are keyed with.
+INSERT INTO kovra_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES
+  (3, 'Aquisição de serviços utilizados como insumo') ON CONFLICT DO NOTHING;
+INSERT INTO kovra_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (3, 2353);
+INSERT INTO kovra_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao) VALUES (101, 2353);
+UPDATE kovra_mat.fornecedor SET cgc = '52.147.896/0001-30' WHERE codigo_fornecedor = 100002;
+-- The freight category the Multi CTe imports take is one of services: the CT-e's value is the
+-- invoice's service value, which the header's totals add up again when the invoice is closed.
+UPDATE kovra_mat.categoria_nota_entrada SET servicos = 1 WHERE categoria = 100004;

@@ -503,7 +503,7 @@ void FakeTransportServices::EmiteDocumentos(TCarga &carga, const TEmissor &emiss
     if (!erros.isEmpty()) throw std::runtime_error(("transport: " + chave + ": " + erros.first()).toStdString());
     return proc;
   };
-  const QDateTime agora = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600);
+  const QDateTime agora = emissor.Emissao.isValid() ? emissor.Emissao : QDateTime::currentDateTimeUtc().addSecs(-3 * 3600);
   const QDateTime emissao(agora.date(), QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
   const TPedido &primeiro = carga.Pedidos.front();
   const TParte &transportadora = primeiro.Transportadora;

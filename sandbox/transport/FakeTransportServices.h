@@ -84,6 +84,7 @@ public:
   // documents are made against.
   struct TEmissor {
     QString Esquemas, Certificado, Senha;
+    QDateTime Emissao;  // the carrier's issue moment (Brasília time); empty: the present
   };
   void SetEmissor(const TEmissor &emissor);
   // A carrier as the service has it registered: what the cargo leaves empty of its record

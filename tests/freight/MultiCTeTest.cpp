@@ -583,6 +583,46 @@ TEST_F(MultiCTe, TheCTeOfNotesAuthorisedByTheDocumentManagerIsImportedOrRefusedW
   EXPECT_TRUE(inesperados.isEmpty()) << inesperados.join("\n").toStdString();
 }
 
+// The carrier issued the CT-e of load list 160001 two days before the branch resolves the
+// cargo: "Resolve" enters each one on the server's day, keeps the CT-e's own issue date, and
+// closes it through the header's "&Fechar Nota", its bill issued on the entry day.
+TEST_F(MultiCTe, ResolveEntersEachCTeOnTheServersDayAndClosesIt) {
+  testDb.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
+  testDb.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
+  testDb.Exec(QString("UPDATE kovra_nfe.parametros SET diretorio_esquemas = %1 WHERE codigo_empresa = 2")
+                  .arg(QuotedStr(SchemaDir())));
+  const auto servidor = [] { return DateTimeToQDateTime(RetornaDataHoraServidor()).date(); };
+  const QDate antes = servidor();
+  const QDate emissao = antes.addDays(-2);
+  fake.SetEmissor({SchemaDir(), certs.a1, certs.password, QDateTime(emissao, QTime(10, 30))});
+  TScriptedDialogs dialogos;
+  QStringList inesperados;
+  dialogos.OnUnexpected = [&](const QString &o) { inesperados << o; };
+  auto t = Tela();
+  Envia(*t);
+  t->btnResolveNFe->Click();
+  const QDate depois = servidor();
+  const auto notas =
+      Rows("SELECT to_char(n.data_emissao, 'YYYY-MM-DD'), to_char(n.data_entrada, 'YYYY-MM-DD HH24:MI'), "
+           "to_char(n.data_livro, 'YYYY-MM-DD'), n.situacao, n.valor_servico || '|' || n.valor_total, "
+           "substring(i.cte_xml from '<vTPrest>([^<]+)</vTPrest>'), i.cte_log_erros "
+           "FROM kovra_ven.item_multicte i JOIN kovra_mat.nota_entrada n ON n.chave_acesso_nfe = i.cte_chave_acesso "
+           "WHERE i.sequencial_romaneio = 160001 ORDER BY i.sequencial_pedido");
+  EXPECT_TRUE(inesperados.isEmpty()) << inesperados.join("\n").toStdString();
+  ASSERT_EQ(notas.size(), 3u) << Vermelhas(*t).toStdString();
+  for (const QStringList &n : notas) {
+    EXPECT_EQ(n[0], emissao.toString(Qt::ISODate));
+    // the day the server gave while the import ran (two readings: the run may cross midnight)
+    const QDate entrada = QDate::fromString(n[1].left(10), Qt::ISODate);
+    EXPECT_TRUE(entrada == antes || entrada == depois) << n[1].toStdString();
+    EXPECT_EQ(n[1].mid(11), "00:00");
+    EXPECT_EQ(n[2], n[1].left(10));
+    // closed without an inconsistency, the CT-e's value kept through the closing's totals
+    EXPECT_EQ(n[3], "F") << n[6].toStdString();
+    EXPECT_EQ(n[4], n[5] + "|" + n[5]);
+  }
+}
+
 TEST_F(MultiCTe, AnNFeWithoutItsFileEndsTheDocumentStep) {
   auto t = Tela();
   Envia(*t);
@@ -753,3 +793,4 @@ TEST_F(MultiCTe, ARefusedCancellationKeepsTheCargo) {
 }
 
 }  // namespace
+

@@ -494,7 +494,51 @@ namespace {
 const QString Notas = "F_Nota_Faturada", GradeNotas = "DBGrid1", GeraNota = "F_Gera_Nota_Saida";
 const QString Boletos = "F_Nota_Faturada_Detalhe_Impressao";
 
-class Filial2 : public DiaDoFaturista {};
+class Filial2 : public DiaDoFaturista {
+protected:
+  // The branch's load list 160003 of three notes in typing: "&eDoc" has the document manager
+  // authorise them (its fiscal engine signs them with the branch's certificate, the tax
+  // authority authorises them), then "&Multi CTe" sends them as one cargo and "Resolve" brings
+  // back a CT-e per note and the MDF-e; the MultiCTe screen is left open.
+  void AutorizaEResolve160003(Clerk &c) {
+    const TTestCertificates &certs = TTestCertificates::Shared();
+    std::static_pointer_cast<FakeManagerEdoc>(sandbox.at("managerdoc"))
+      ->UseFiscalEngine({programa.filePath("nfeConfig.ini"), "11222333000262", "MT", certs.a1, certs.password, {}, {},
+                         {}, {}});
+    const QString edoc = "F_eDoc", tela = "F_MultiCTe";
+    const QString situacoes = "select string_agg(situacao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal "
+                            "where id_nota_fiscal between 160031 and 160033";
+    c.Step("multicte-160003-edoc");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", Filial);
+    ListaTodos(c);
+    Marca(c, "160003");
+    c.Click(Fat, "b_eDoc");
+    c.Window(edoc);
+    c.SeeInGrid(edoc, "GridRomaneio", "Número", "160033");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco(situacoes) == "A,A,A"; }, "as notas do romaneio 160003 autorizadas", 90000);
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal where id_nota_fiscal between 160031 and 160033 "
+                    "and arquivo_nfe like '%<nfeProc%<cStat>100</cStat>%'"),
+              "3");
+    c.Grab();
+    c.WaitFor([&] { return c.Enabled(edoc, "btnEnvia"); }, "o fim do envio", 60000);
+    c.Close(edoc);
+    c.Gone(edoc);
+
+    c.Step("multicte-160003-envia");
+    ListaTodos(c);
+    Marca(c, "160003");
+    c.Click(Fat, "b_MultiCTe");
+    c.Window(tela);
+    c.Click(tela, "btnEnviarNFe");
+    c.WaitFor([&] { return c.Text(tela, "btnEnviarNFe") == "Reenvia"; }, "a carga enviada", 60000);
+    c.Step("multicte-160003-resolve");
+    c.Click(tela, "btnResolveNFe");
+    c.WaitFor([&] { return c.Enabled(tela, "btnVisualizaMDFe"); }, "o MDF-e da carga", 90000);
+    c.WaitFor([&] { return c.Enabled(tela, "btnResolveNFe"); }, "o fim do Resolve", 90000);
+  }
+};
 
 // The branch invoices its representative's own order (load list 2311): the invoicing asks
 // for the notes made by hand, whose "Detalhes" shows the invoiced notes; there the clerk
@@ -885,43 +929,9 @@ TEST_F(Filial2, UmaNotaEmDigitacaoEUmCancelamentoEmAndamentoNoMultiCTe) {
 // authority authorises them), then "&Multi CTe" sends them as one cargo and "Resolve" brings
 // back a CT-e per note and the MDF-e.
 TEST_F(Filial2, AutorizaNoEDocEEnviaAoMultiCTe) {
-  const TTestCertificates &certs = TTestCertificates::Shared();
-  std::static_pointer_cast<FakeManagerEdoc>(sandbox.at("managerdoc"))
-      ->UseFiscalEngine({programa.filePath("nfeConfig.ini"), "11222333000262", "MT", certs.a1, certs.password, {}, {},
-                         {}, {}});
   Caminha([this](Clerk &c) {
-    const QString edoc = "F_eDoc", tela = "F_MultiCTe";
-    const QString situacoes = "select string_agg(situacao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal "
-                              "where id_nota_fiscal between 160031 and 160033";
-    c.Step("multicte-160003-edoc");
-    c.Menu("executa_faturamento");
-    c.Choose(Fat, "combo_empresas", Filial);
-    ListaTodos(c);
-    Marca(c, "160003");
-    c.Click(Fat, "b_eDoc");
-    c.Window(edoc);
-    c.SeeInGrid(edoc, "GridRomaneio", "Número", "160033");
-    c.Click(edoc, "btnEnvia");
-    c.WaitFor([&] { return Banco(situacoes) == "A,A,A"; }, "as notas do romaneio 160003 autorizadas", 90000);
-    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal where id_nota_fiscal between 160031 and 160033 "
-                    "and arquivo_nfe like '%<nfeProc%<cStat>100</cStat>%'"),
-              "3");
-    c.Grab();
-    c.WaitFor([&] { return c.Enabled(edoc, "btnEnvia"); }, "o fim do envio", 60000);
-    c.Close(edoc);
-    c.Gone(edoc);
-
-    c.Step("multicte-160003-envia");
-    ListaTodos(c);
-    Marca(c, "160003");
-    c.Click(Fat, "b_MultiCTe");
-    c.Window(tela);
-    c.Click(tela, "btnEnviarNFe");
-    c.WaitFor([&] { return c.Text(tela, "btnEnviarNFe") == "Reenvia"; }, "a carga enviada", 60000);
-    c.Step("multicte-160003-resolve");
-    c.Click(tela, "btnResolveNFe");
-    c.WaitFor([&] { return c.Enabled(tela, "btnVisualizaMDFe"); }, "o MDF-e da carga", 90000);
-    c.WaitFor([&] { return c.Enabled(tela, "btnResolveNFe"); }, "o fim do Resolve", 90000);
+    const QString tela = "F_MultiCTe";
+    AutorizaEResolve160003(c);
     EXPECT_EQ(Banco("select string_agg(cte_situacao || integrado, ',' order by sequencial_pedido) "
                     "from kovra_ven.item_multicte where sequencial_romaneio = 160003"),
               "A1,A1,A1")
@@ -939,6 +949,58 @@ TEST_F(Filial2, AutorizaNoEDocEEnviaAoMultiCTe) {
     c.Grab();
     c.Close(tela);
     c.Gone(tela);
+  });
+}
+
+// The same load list 160003 once the automatic entry taxes are on (their start date, the
+// configuration's "inicio_imposto_entrada_auto", set by the administrator: no screen of the
+// modules edits it): "Resolve" takes each CT-e in as the carrier's incoming invoice, entered on
+// the server's day, its freight item taxed by the freight category's rules and the invoice
+// closed; the clerk finds them under Fiscal > Notas de Entrada by their keys.
+TEST_F(Filial2, AutorizaNoEDocEImportaOsCTeComAsRegrasDeImpostoLigadas) {
+  db.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
+  db.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
+  db.Exec("UPDATE kovra_nfe.parametros SET diretorio_esquemas = '" + SchemaDir() + "' WHERE codigo_empresa = 2");
+  const QString notas = "from kovra_ven.item_multicte i join kovra_mat.nota_entrada n on n.chave_acesso_nfe = "
+                        "i.cte_chave_acesso where i.sequencial_romaneio = 160003";
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_MultiCTe";
+    AutorizaEResolve160003(c);
+    c.WaitFor([&] { return Banco("select count(*) " + notas) == "3"; }, "as notas de entrada dos CT-e", 120000);
+    EXPECT_EQ(Banco("select string_agg(coalesce(cte_log_erros, '-'), ' | ' order by sequencial_pedido) "
+                    "from kovra_ven.item_multicte where sequencial_romaneio = 160003"),
+              "- | - | -");
+    EXPECT_EQ(c.Text(tela, "reLog").count("Nota Fiscal de Entrada importada com sucesso."), 3);
+    // closed, of the carrier's supplier, entered on the server's day
+    EXPECT_EQ(Banco("select string_agg(distinct n.situacao || '|' || n.codigo_fornecedor || '|' || "
+                    "(trunc(n.data_entrada) = trunc(oracle.sysdate())), ',') " + notas),
+              "F|100002|true");
+    // the freight item by the category's rules: CFOP 2353, ICMS 000 at 12 % of the freight,
+    // PIS/COFINS 50 with its credit base
+    EXPECT_EQ(Banco("select string_agg(distinct concat_ws('|', e.codigo_material, e.codigo_natureza_operacao::int, "
+                    "e.codigo_situacao_tributaria, e.icms::float8, (e.valor_icms_nfe = round(e.base_calculo_icms * 0.12, 2)), "
+                    "(e.base_calculo_icms = n.valor_total), e.situacao_tributaria_pis, e.codigo_base_credito), ',') "
+                    "from kovra_ven.item_multicte i join kovra_mat.nota_entrada n on n.chave_acesso_nfe = i.cte_chave_acesso "
+                    "join kovra_mat.item_entrada e on e.sequencial_nota_entrada = n.sequencial_nota_entrada "
+                    "where i.sequencial_romaneio = 160003"),
+              "160905|2353|000|12|t|t|50|3");
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+
+    c.Step("multicte-160003-notas-de-entrada");
+    const QString entrada = "F_Nota_Entrada_Novo", grade = "grd_NotasEntrada";
+    const QString chave = Banco("select i.cte_chave_acesso " + notas + " order by i.sequencial_pedido limit 1");
+    const QString numero = Banco("select n.nota_entrada " + notas + " order by i.sequencial_pedido limit 1");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(entrada);
+    c.Choose(entrada, "Combo_Empresa", "<Todas>");
+    c.Choose(entrada, "ComboCampo", "Chave de Acesso");
+    c.Type(entrada, "Word_Search", chave);
+    c.Click(entrada, "btnLocaliza");
+    EXPECT_EQ(c.Column(entrada, grade, "Documento"), QStringList{numero});
+    EXPECT_EQ(c.Cell(entrada, grade, "Documento", numero, "Situação"), "Fechada");
+    c.Grab();
   });
 }
 
@@ -3154,7 +3216,7 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     const QDate hoje = QDate::currentDate();
     c.Type(EntradaDetalhe, "DBEdit4", "88130");
     c.Type(EntradaDetalhe, "dbDataEmissao", hoje.toString("dd/MM/yyyy"));
-    c.Type(EntradaDetalhe, "DBEdit_ChaveAcessoNFe", ChaveCTe("11444777000161", hoje, 1, 88130));
+    c.Type(EntradaDetalhe, "DBEdit_ChaveAcessoNFe", ChaveCTe("52147896000130", hoje, 1, 88130));
     c.Tab(EntradaDetalhe, "PageControl2", "Transporte");
     EXPECT_EQ(c.Text(EntradaDetalhe, "dbModalidadeTransporte"), "RODOVIÁRIO");  // the category's
     c.Type(EntradaDetalhe, "DBEdit13", "21002");
