@@ -113,12 +113,8 @@ INSERT INTO kovra_ven.item_multicte (id_item_multicte, integrado, protocolo_inte
          '1', chave, dhemi, 'A', 0
     FROM kovra_fis.mde_consultaretorno WHERE id_mdeconsultaretorno BETWEEN 111011 AND 111013;
 -- The branch's freight from GO (CFOP 2353) credits PIS/COFINS as a service bought for its
--- goods: the item screen's unit cost, run after each import, accepts only the credit linked
--- to the CFOP.
-INSERT INTO kovra_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES
-  (3, 'Aquisição de serviços utilizados como insumo');
-INSERT INTO kovra_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (3, 2353);
-INSERT INTO kovra_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao) VALUES (101, 2353);
+-- goods (the credit the third generation's demo links to the CFOP): the item screen's unit
+-- cost, run after each import, accepts only that credit.
 -- The branch's city, where its carriers' freight ends (the invoice's destination municipality).
 INSERT INTO kovra_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge) VALUES
   (111801, 111801, 'CUIABA', 'MT', 5103403)
