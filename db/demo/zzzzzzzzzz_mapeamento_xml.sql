@@ -57,6 +57,12 @@ INSERT INTO kovra_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES
 INSERT INTO kovra_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES (3, 2353);
 INSERT INTO kovra_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao) VALUES (101, 2353);
 UPDATE kovra_mat.fornecedor SET cgc = '52.147.896/0001-30' WHERE codigo_fornecedor = 100002;
+-- its freight note 9810 and the CT-e behind it keyed with that CNPJ too
+UPDATE kovra_ven.transportadora SET cgc = '52.147.896/0001-30' WHERE sequencial_transportadora = 102501;
+UPDATE kovra_fis.cte SET chave_acesso = kovra.chave_com_digito(substr(chave_acesso, 1, 6) || '52147896000130' ||
+    substr(chave_acesso, 21, 23)) WHERE id_cte = 102501;
+UPDATE kovra_mat.nota_entrada SET chave_acesso_nfe = (SELECT chave_acesso FROM kovra_fis.cte WHERE id_cte = 102501)
+ WHERE sequencial_nota_entrada = 102502;
 -- The freight category the Multi CTe imports take is one of services: the CT-e's value is the
 -- invoice's service value, which the header's totals add up again when the invoice is closed.
 UPDATE kovra_mat.categoria_nota_entrada SET servicos = 1 WHERE categoria = 100004;
