@@ -357,6 +357,32 @@ TEST_F(NotaEntradaItemAbas, ANewItemsBatchesComeFromTheDatabaseAndEmptyOnesGoOnC
             "121002:1.0000");
 }
 
+// The item's only lower tab is "Lote Validade": the screen opens on it with the batches made,
+// and the clerk's click on it (no change of tab) makes no more.
+TEST_F(NotaEntradaItemAbas, AnItemOpenedOnItsBatchTabHasEnteredIt) {
+  Item(121004, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    EXPECT_EQ(t.PageControl1->ActivePage(), t.tsLote);
+    EXPECT_TRUE(t.grdLote->Widget()->isVisible());
+    Application->Invoke(&t, [&t] { ClicaAba(t.PageControl1, "Lote Validade"); });
+    EXPECT_EQ(t.PageControl1->ActivePage(), t.tsLote);
+    EXPECT_EQ(Committed("select count(*) from kovra_mat.lote_validade where sequencial_item_entrada = 121004 "
+                        "and quantidade = 0"),
+              "3");
+    ASSERT_EQ(t.Q_LoteValidade->RecordCount(), 3);
+    ASSERT_TRUE(t.Q_LoteValidade->Locate("SEQUENCIAL_PRODUTO", 121002));
+    t.Q_LoteValidade->Edit();
+    t.Q_LoteValidade->FieldByName("QUANTIDADE")->SetAsFloat(1);
+    t.Q_LoteValidade->FieldByName("DATA_VALIDADE")->SetAsDateTime(DateTimeToQDateTime(double(int(RetornaDataHoraServidor())) + 10));
+    t.Q_LoteValidade->FieldByName("NUMERO_LOTE_FABRICA")->SetAsString("QMF-2706");
+    Application->Invoke(&t, [&t] { t.Q_LoteValidade->Post(); });
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Committed("select string_agg(sequencial_produto || ':' || quantidade, ',') from kovra_mat.lote_validade "
+                      "where sequencial_item_entrada = 121004"),
+            "121002:1.0000");
+}
+
 // Entering the tab stores the zero batches at once, and only them: what the clerk changed on
 // the item meanwhile is still his to save or drop, and dropped it is gone while the batches he
 // filled stay.
