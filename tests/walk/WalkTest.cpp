@@ -5134,19 +5134,25 @@ TEST_F(Dia, VeARetencaoEAImportacaoDeItensDeEntrada) {
   });
 }
 
+// Fiscal > Notas de Entrada, the notes entered three months ago: the item of that note opened
+// with "Modifica".
+static void AbreItemDeEntrada(Clerk &c, const QString &nota) {
+  c.Menu("Ex_F_Nota_Entrada_Novo");
+  c.Window(Entrada);
+  c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
+  c.Click(Entrada, "btnLocaliza");
+  c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", nota, "Documento", true);
+  c.Window(EntradaDetalhe);
+  c.Click(EntradaDetalhe, "btnAltItem");
+  c.Window(ItemEntrada);
+}
+
 // Fiscal > Notas de Entrada: two scales transferred in from another plant with their CIAP;
 // the clerk sees the assets the units became and takes the 30 instalments still due.
 TEST_F(Dia, GeraAsParcelasDoCiapDeBensTransferidos) {
   Caminha([this](Clerk &c) {
     c.Step("nota-entrada-item-patrimonio-12106");
-    c.Menu("Ex_F_Nota_Entrada_Novo");
-    c.Window(Entrada);
-    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
-    c.Click(Entrada, "btnLocaliza");
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12106", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Click(EntradaDetalhe, "btnAltItem");
-    c.Window(ItemEntrada);
+    AbreItemDeEntrada(c, "12106");
     c.Tab(ItemEntrada, "PageControl1", "Patrimônio");
     c.Tab(ItemEntrada, "pgcPatrimonio", "Série e Placa (Registro)");
     EXPECT_EQ(c.Column(ItemEntrada, "grdSeriePlaca", "Seq"), QStringList({"1", "2"}));
@@ -5170,14 +5176,7 @@ TEST_F(Dia, GeraAsParcelasDoCiapDeBensTransferidos) {
 TEST_F(Dia, GeraOCiapELocalizaOsBensDeUmaCompraNova) {
   Caminha([this](Clerk &c) {
     c.Step("nota-entrada-item-ciap-12105");
-    c.Menu("Ex_F_Nota_Entrada_Novo");
-    c.Window(Entrada);
-    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
-    c.Click(Entrada, "btnLocaliza");
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12105", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Click(EntradaDetalhe, "btnAltItem");
-    c.Window(ItemEntrada);
+    AbreItemDeEntrada(c, "12105");
     c.Tab(ItemEntrada, "PageControl1", "Patrimônio");
     c.Type(ItemEntrada, "edtDescricaoBem", "SERRA DE CARCACA JARVIS");
     c.Tab(ItemEntrada, "pgcPatrimonio", "CIAP");
@@ -5223,14 +5222,7 @@ TEST_F(Dia, GeraOCiapELocalizaOsBensDeUmaCompraNova) {
 TEST_F(Dia, GeraECompletaOsLotesDeUmItemDeEntrada) {
   Caminha([this](Clerk &c) {
     c.Step("nota-entrada-item-lote-12104");
-    c.Menu("Ex_F_Nota_Entrada_Novo");
-    c.Window(Entrada);
-    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
-    c.Click(Entrada, "btnLocaliza");
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12104", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Click(EntradaDetalhe, "btnAltItem");
-    c.Window(ItemEntrada);
+    AbreItemDeEntrada(c, "12104");
     c.Tab(ItemEntrada, "PageControl1", "Lote Validade");
     c.WaitFor([&] { return c.Column(ItemEntrada, "grdLote", "Qtde").size() == 3; }, "the three batches at 0", 30000);
     EXPECT_EQ(c.Column(ItemEntrada, "grdLote", "Qtde"), QStringList({"0,000", "0,000", "0,000"}));
@@ -5261,14 +5253,7 @@ TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
     const QString Despesas = "F_Nota_Entrada_Detalhe_Item_Despesa_Novo",
                   Linha = "F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo";
     c.Step("nota-entrada-item-despesa-12108");
-    c.Menu("Ex_F_Nota_Entrada_Novo");
-    c.Window(Entrada);
-    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
-    c.Click(Entrada, "btnLocaliza");
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12108", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Click(EntradaDetalhe, "btnAltItem");
-    c.Window(ItemEntrada);
+    AbreItemDeEntrada(c, "12108");
     c.Tab(ItemEntrada, "PageControl1", "Distribuição Financeira");
     c.Click(ItemEntrada, "btnDespesa");
     c.Window(Despesas);
@@ -5304,14 +5289,7 @@ TEST_F(Dia, DistribuiOReparoNaOrdemDeServicoDaCompra) {
   Caminha([this](Clerk &c) {
     const QString Linha = "F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo";
     c.Step("nota-entrada-item-manutencao-12112");
-    c.Menu("Ex_F_Nota_Entrada_Novo");
-    c.Window(Entrada);
-    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
-    c.Click(Entrada, "btnLocaliza");
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12112", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Click(EntradaDetalhe, "btnAltItem");
-    c.Window(ItemEntrada);
+    AbreItemDeEntrada(c, "12112");
     c.Tab(ItemEntrada, "PageControl1", "Distribuição Financeira");
     c.Click(ItemEntrada, "b_add_obj_custo_empenho");
     c.Window(Linha);
