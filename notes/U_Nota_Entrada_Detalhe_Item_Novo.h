@@ -313,8 +313,9 @@ public:
   TDBText *dbTotalLote = nullptr, *dbUnidadeLote = nullptr;
   TDataSource *DS_TotalLote = nullptr;
   void CriaAbaLote();
-  // Entering the tab: the list and its total, a new item's batches asked of the database.
-  void tsLoteShow();
+  // Entering the tab: the list and its total, a new item's batches asked of the database
+  // (the grid then takes the focus when asked).
+  void tsLoteShow(bool Foca = true);
   void ReabreLotes();
   double TotalLote();
   void AdicionaLoteClick();

@@ -196,6 +196,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
   MostraAbaImportacao(categoria("IMPORTACAO") == 1);
   // the retention's fields and totals
   MostraAbaPrevidencia();
+  // an item opened on its batch page has entered it: no tab change is left to the clerk
+  if (!fechada && item->State() == dsEdit && PageControl1->ActivePage() == tsLote && LoteVisivel()) tsLoteShow(false);
   // 33
   for (TLabel *l : {lblDetalhesPrincipal, lblDetalhesAdicional}) l->SetEnabled(!fechada);
   if (fechada) {

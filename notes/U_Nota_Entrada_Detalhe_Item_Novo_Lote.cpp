@@ -180,7 +180,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::ConfiguraLotesPorOrigem(bool Retorn
     grdLote->Columns(i)->SetReadOnly(i == ColNumero || i == ColCodigo || i == ColProduto || (Retorno && i != ColValidade));
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::tsLoteShow() {
+void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::tsLoteShow(bool Foca) {
   grdLote->SetEnabled(true);
   ReabreLotes();
   if (Q_LoteValidade->IsEmpty() && Item("SEQUENCIAL_ITEM_ENTRADA")->AsFloat() > 0) {
@@ -190,7 +190,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::tsLoteShow() {
         ->ExecSQL();
     ReabreLotes();
     grdLote->SetSelectedIndex(ColNumero);
-    FocaControle(grdLote);
+    if (Foca) FocaControle(grdLote);
   }
 }
 

@@ -234,6 +234,9 @@ void TPageControl::SheetChanged(TTabSheet *sheet) {
     for (TTabSheet *other : pages)
       if (other->TabVisible()) return SetActivePage(other);
   }
+  // a tab shown where none was is the page shown, as a first tab is: else the tab would
+  // stand chosen over an empty page and a click on it change nothing
+  if (!activePage && sheet->TabVisible()) SetActivePage(sheet);
 }
 
 void TPageControl::SetActivePage(TTabSheet *value) {

@@ -8,6 +8,8 @@
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
 
+#include <QTabBar>
+
 #include <functional>
 
 class ItemEntradaAbas : public TelaFixture {
@@ -36,6 +38,23 @@ protected:
       e->DataSource()->DataSet()->FieldByName(e->DataField())->SetValue(v);
       if (e->OnExit) e->OnExit(e);
     });
+  }
+
+  // The clerk's mouse on the tab of that caption.
+  static void ClicaAba(TPageControl *p, const QString &titulo) {
+    auto *barra = p->Widget()->findChild<QTabBar *>();
+    for (int i = 0; i < barra->count(); ++i)
+      if (barra->tabText(i) == titulo)
+        return QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
+    ADD_FAILURE() << "no tab " << titulo.toStdString();
+  }
+  // Keys typed into the focused control, which is then left with Tab.
+  static void Tecla(TWinControl *c, const QString &texto) {
+    QWidget *w = c->Widget();
+    w->window()->activateWindow();
+    w->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), texto);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
 
   TF_Nota_Entrada_Novo *browser = nullptr;

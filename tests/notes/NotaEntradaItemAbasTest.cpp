@@ -26,6 +26,15 @@ protected:
     return Committed("select concat_ws('|', " + colunas + ") from kovra_mat.item_entrada where sequencial_item_entrada = " +
                      QString::number(item, 'f', 0));
   }
+  // The batch of that product filled as the clerk fills it (posted by the caller): an expiry
+  // ten days after the server's date.
+  static void Preenche(TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t, int produto, double quantidade, const QString &lote) {
+    ASSERT_TRUE(t.Q_LoteValidade->Locate("SEQUENCIAL_PRODUTO", produto));
+    t.Q_LoteValidade->Edit();
+    t.Q_LoteValidade->FieldByName("QUANTIDADE")->SetAsFloat(quantidade);
+    t.Q_LoteValidade->FieldByName("DATA_VALIDADE")->SetAsDateTime(DateTimeToQDateTime(double(int(RetornaDataHoraServidor())) + 10));
+    t.Q_LoteValidade->FieldByName("NUMERO_LOTE_FABRICA")->SetAsString(lote);
+  }
 };
 
 }  // namespace
@@ -336,11 +345,7 @@ TEST_F(NotaEntradaItemAbas, ANewItemsBatchesComeFromTheDatabaseAndEmptyOnesGoOnC
     t.PageControl1->OnChange(t.PageControl1);
     // one batch at 0 for each product of the material
     EXPECT_EQ(t.Q_LoteValidade->RecordCount(), 3);
-    ASSERT_TRUE(t.Q_LoteValidade->Locate("SEQUENCIAL_PRODUTO", 121002));
-    t.Q_LoteValidade->Edit();
-    t.Q_LoteValidade->FieldByName("QUANTIDADE")->SetAsFloat(2);
-    t.Q_LoteValidade->FieldByName("DATA_VALIDADE")->SetAsDateTime(DateTimeToQDateTime(double(int(RetornaDataHoraServidor())) + 10));
-    t.Q_LoteValidade->FieldByName("NUMERO_LOTE_FABRICA")->SetAsString("QMF-2702");
+    Preenche(t, 121002, 2, "QMF-2702");
     // two boxes of 12 are more than the 12 kilos bought: stored, and said
     dialogs.Answer(mrOk, "Quantidade do Lote não pode ser maior que a Quantidade da Nota !");
     Application->Invoke(&t, [&t] { t.Q_LoteValidade->Post(); });
@@ -352,6 +357,28 @@ TEST_F(NotaEntradaItemAbas, ANewItemsBatchesComeFromTheDatabaseAndEmptyOnesGoOnC
   });
   EXPECT_EQ(falhas, QStringList());
   // the batches left at 0 are gone with the close
+  EXPECT_EQ(Committed("select string_agg(sequencial_produto || ':' || quantidade, ',') from kovra_mat.lote_validade "
+                      "where sequencial_item_entrada = 121004"),
+            "121002:1.0000");
+}
+
+// The item's only lower tab is "Lote Validade": the screen opens on it with the batches made,
+// and the clerk's click on it (no change of tab) makes no more.
+TEST_F(NotaEntradaItemAbas, AnItemOpenedOnItsBatchTabHasEnteredIt) {
+  Item(121004, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    EXPECT_EQ(t.PageControl1->ActivePage(), t.tsLote);
+    EXPECT_TRUE(t.grdLote->Widget()->isVisible());
+    Application->Invoke(&t, [&t] { ClicaAba(t.PageControl1, "Lote Validade"); });
+    EXPECT_EQ(t.PageControl1->ActivePage(), t.tsLote);
+    EXPECT_EQ(Committed("select count(*) from kovra_mat.lote_validade where sequencial_item_entrada = 121004 "
+                        "and quantidade = 0"),
+              "3");
+    ASSERT_EQ(t.Q_LoteValidade->RecordCount(), 3);
+    Preenche(t, 121002, 1, "QMF-2706");
+    Application->Invoke(&t, [&t] { t.Q_LoteValidade->Post(); });
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(Committed("select string_agg(sequencial_produto || ':' || quantidade, ',') from kovra_mat.lote_validade "
                       "where sequencial_item_entrada = 121004"),
             "121002:1.0000");
@@ -370,11 +397,7 @@ TEST_F(NotaEntradaItemAbas, GeneratedBatchesAreStoredAloneAndTheItemsChangesStay
               "3");
     EXPECT_EQ(Linha("coalesce(descricao_bem, '-')", 121004), "-");
     EXPECT_EQ(t.MainTable->FieldByName("DESCRICAO_BEM")->AsString(), "QUEIJO DA FEIRA");
-    ASSERT_TRUE(t.Q_LoteValidade->Locate("SEQUENCIAL_PRODUTO", 121002));
-    t.Q_LoteValidade->Edit();
-    t.Q_LoteValidade->FieldByName("QUANTIDADE")->SetAsFloat(1);
-    t.Q_LoteValidade->FieldByName("DATA_VALIDADE")->SetAsDateTime(DateTimeToQDateTime(double(int(RetornaDataHoraServidor())) + 10));
-    t.Q_LoteValidade->FieldByName("NUMERO_LOTE_FABRICA")->SetAsString("QMF-2704");
+    Preenche(t, 121002, 1, "QMF-2704");
     Application->Invoke(&t, [&t] { t.Q_LoteValidade->Post(); });
     dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
     Clica(t.B_Sair);

@@ -155,6 +155,32 @@ TEST_F(NotaEntradaItemPatrimonio, CiapInstalmentsAddUpToTheCreditAndTheSaveCheck
             "1|1000.000|48|SERRA DE CARCAÇA ELÉTRICA JARVIS");
 }
 
+// The item's only lower tab and its CIAP sub-tab chosen with the mouse, the box ticked, the
+// asset's name and the credit typed key by key and left with Tab: the fields take them, and
+// "Gerar Parcelas" shares that credit.
+TEST_F(NotaEntradaItemPatrimonio, WhatTheClerkTypesOnTheTabReachesTheItem) {
+  Item(121005, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    Application->Invoke(&t, [&t] {
+      ClicaAba(t.PageControl1, "Patrimônio");
+      Tecla(t.edtDescricaoBem, "SERRA JARVIS");
+      ClicaAba(t.pgcPatrimonio, "CIAP");
+      static_cast<QAbstractButton *>(t.chkGerarCiap->Widget())->click();
+      Tecla(t.edtValorBaseCiap, "1000,00");
+    });
+    EXPECT_TRUE(t.edtValorBaseCiap->Widget()->isVisible());
+    EXPECT_EQ(t.MainTable->FieldByName("DESCRICAO_BEM")->AsString(), "SERRA JARVIS");
+    EXPECT_EQ(t.MainTable->FieldByName("NUMERO_PARCELA_CIAP_BEM")->AsInteger(), 48);
+    Clica(t.btnGerarParcelas);
+    EXPECT_EQ(Parcelas(121005), "48|1000.00000|47");
+    dialogs.Answer(mrYes, "A soma das quantidades informada");
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Committed("select gerar_ciap_bem || '|' || valor_base_ciap_bem || '|' || numero_parcela_ciap_bem || '|' || "
+                      "descricao_bem from kovra_mat.item_entrada where sequencial_item_entrada = 121005"),
+            "1|1000.000|48|SERRA JARVIS");
+}
+
 // Transferred assets: the count is chosen, "Gerar Parcelas" refuses without it; clearing
 // "Gerar CIAP" drops the instalments with the item's save, a discarded change keeps them.
 TEST_F(NotaEntradaItemPatrimonio, ATransfersCountIsChosenAndClearedCiapGoesWithTheSaveOnly) {

@@ -494,6 +494,8 @@ void Clerk::ClickCellAt(const QString &window, const QString &grid, const QStrin
   });
   if (!problem.isEmpty()) Fail(problem);
   PostToGui([view, at, doubleClick, modifiers] {
+    // a press of the mouse focuses the grid, as Qt does for a real one (a sent event does not)
+    if (view && (view->focusPolicy() & Qt::ClickFocus) && !view->hasFocus()) view->setFocus(Qt::MouseFocusReason);
     if (view) SendClick(view->viewport(), at, doubleClick, modifiers);
   });
 }

@@ -5196,19 +5196,25 @@ TEST_F(Dia, VeARetencaoEAImportacaoDeItensDeEntrada) {
   });
 }
 
+// Fiscal > Notas de Entrada, the notes entered three months ago: the item of that note opened
+// with "Modifica".
+static void AbreItemDeEntrada(Clerk &c, const QString &nota) {
+  c.Menu("Ex_F_Nota_Entrada_Novo");
+  c.Window(Entrada);
+  c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
+  c.Click(Entrada, "btnLocaliza");
+  c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", nota, "Documento", true);
+  c.Window(EntradaDetalhe);
+  c.Click(EntradaDetalhe, "btnAltItem");
+  c.Window(ItemEntrada);
+}
+
 // Fiscal > Notas de Entrada: two scales transferred in from another plant with their CIAP;
 // the clerk sees the assets the units became and takes the 30 instalments still due.
 TEST_F(Dia, GeraAsParcelasDoCiapDeBensTransferidos) {
   Caminha([this](Clerk &c) {
     c.Step("nota-entrada-item-patrimonio-12106");
-    c.Menu("Ex_F_Nota_Entrada_Novo");
-    c.Window(Entrada);
-    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
-    c.Click(Entrada, "btnLocaliza");
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12106", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Click(EntradaDetalhe, "btnAltItem");
-    c.Window(ItemEntrada);
+    AbreItemDeEntrada(c, "12106");
     c.Tab(ItemEntrada, "PageControl1", "Patrimônio");
     c.Tab(ItemEntrada, "pgcPatrimonio", "Série e Placa (Registro)");
     EXPECT_EQ(c.Column(ItemEntrada, "grdSeriePlaca", "Seq"), QStringList({"1", "2"}));
@@ -5226,6 +5232,82 @@ TEST_F(Dia, GeraAsParcelasDoCiapDeBensTransferidos) {
   });
 }
 
+// Fiscal > Notas de Entrada: six carcass saws bought new; the clerk names the assets, takes
+// their ICMS credit of 1,000.00 each in 48 instalments and hands the units out over two cost
+// objects (2, 1, none and 3); on close the assets go where the rows say, in their order.
+TEST_F(Dia, GeraOCiapELocalizaOsBensDeUmaCompraNova) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-entrada-item-ciap-12105");
+    AbreItemDeEntrada(c, "12105");
+    c.Tab(ItemEntrada, "PageControl1", "Patrimônio");
+    c.Type(ItemEntrada, "edtDescricaoBem", "SERRA DE CARCACA JARVIS");
+    c.Tab(ItemEntrada, "pgcPatrimonio", "CIAP");
+    c.Check(ItemEntrada, "chkGerarCiap", true);
+    c.Type(ItemEntrada, "edtValorBaseCiap", "1000,00");
+    c.Click(ItemEntrada, "btnGerarParcelas");
+    c.WaitFor([&] { return c.Column(ItemEntrada, "grdCiap", "Parcela").size() == 48; }, "the 48 instalments", 30000);
+    const QStringList valores = c.Column(ItemEntrada, "grdCiap", "Valor");
+    EXPECT_EQ(valores.count("R$ 20,830"), 47);
+    EXPECT_EQ(valores.last(), "R$ 20,990");
+    c.Grab();
+
+    c.Step("nota-entrada-item-localizacao-12105");
+    c.Tab(ItemEntrada, "pgcPatrimonio", "Localização");
+    for (const auto &[objeto, quantidade] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"36001", "2"}, {"36002", "1"}, {"36001", "0"}, {"36002", "3"}}) {
+      c.Click(ItemEntrada, "btnAdicionaLocal");
+      c.TypeInCell(ItemEntrada, "grdLocalizacao", "Objeto Custo", "", "Quantidade", quantidade);
+      c.TypeInCell(ItemEntrada, "grdLocalizacao", "Objeto Custo", "", "Objeto Custo", objeto);
+    }
+    EXPECT_EQ(c.Column(ItemEntrada, "grdLocalizacao", "Quantidade"), QStringList({"2", "1", "0", "3"}));
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+    EXPECT_EQ(Banco("select concat_ws('|', count(*), sum(valor), count(*) filter (where valor = 20.83)) "
+                    "from kovra_mat.item_entrada_bem_ciap where sequencial_item_entrada = 121005"),
+              "48|1000.00000|47");
+    EXPECT_EQ(Banco("select string_agg(codigo_objeto_custo::text, ',' order by id_bem) || '|' || "
+                    "count(distinct descricao) || '|' || min(descricao) "
+                    "from kovra_fis.bem where sequencial_item_entrada = 121005"),
+              "36001,36001,36002,36002,36002,36002|1|SERRA DE CARCACA JARVIS");
+    EXPECT_EQ(Banco("select string_agg(codigo_objeto_custo || ':' || quantidade, ',' order by id_localizacao_bem) "
+                    "from kovra_fis.localizacao_bem where sequencial_item_entrada = 121005"),
+              "36001:2,36002:1,36001:0,36002:3");
+  });
+}
+
+// Fiscal > Notas de Entrada: twelve kilos of fresh cheese under batch control; entering the tab
+// makes a batch at 0 for each of the cheese's products, the clerk fills the one of the 12 kg
+// box and saves: the batches left at 0 go.
+TEST_F(Dia, GeraECompletaOsLotesDeUmItemDeEntrada) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-entrada-item-lote-12104");
+    AbreItemDeEntrada(c, "12104");
+    c.Tab(ItemEntrada, "PageControl1", "Lote Validade");
+    c.WaitFor([&] { return c.Column(ItemEntrada, "grdLote", "Qtde").size() == 3; }, "the three batches at 0", 30000);
+    EXPECT_EQ(c.Column(ItemEntrada, "grdLote", "Qtde"), QStringList({"0,000", "0,000", "0,000"}));
+    c.Grab();
+    c.Step("nota-entrada-item-lote-completa-12104");
+    const QString validade = QDate::currentDate().addDays(30).toString("dd/MM/yyyy");
+    c.TypeInCell(ItemEntrada, "grdLote", "Código", "121002", "Qtde", "1");
+    c.TypeInCell(ItemEntrada, "grdLote", "Código", "121002", "Validade", validade);
+    c.TypeInCell(ItemEntrada, "grdLote", "Código", "121002", "N° Lote Fábrica", "QMF-2705");
+    c.Key(ItemEntrada, Qt::Key_Tab);  // leaving the batch number posts the batch
+    c.WaitFor([&] { return c.Text(ItemEntrada, "dbTotalLote") == "12,000"; }, "the batch total", 10000);
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+    EXPECT_EQ(Banco("select string_agg(sequencial_produto || ':' || quantidade || ':' || numero_lote_fabrica || ':' || "
+                    "(data_validade::date - current_date), ',') from kovra_mat.lote_validade "
+                    "where sequencial_item_entrada = 121004"),
+              "121002:1.0000:QMF-2705:30");
+  });
+}
+
 // Fiscal > Notas de Entrada: the carrier's freight invoice; the clerk imports the trips' fuel
 // and tolls still pending into the item's distribution and splits what is left by hand.
 TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
@@ -5233,14 +5315,7 @@ TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
     const QString Despesas = "F_Nota_Entrada_Detalhe_Item_Despesa_Novo",
                   Linha = "F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo";
     c.Step("nota-entrada-item-despesa-12108");
-    c.Menu("Ex_F_Nota_Entrada_Novo");
-    c.Window(Entrada);
-    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
-    c.Click(Entrada, "btnLocaliza");
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12108", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Click(EntradaDetalhe, "btnAltItem");
-    c.Window(ItemEntrada);
+    AbreItemDeEntrada(c, "12108");
     c.Tab(ItemEntrada, "PageControl1", "Distribuição Financeira");
     c.Click(ItemEntrada, "btnDespesa");
     c.Window(Despesas);
@@ -5276,14 +5351,7 @@ TEST_F(Dia, DistribuiOReparoNaOrdemDeServicoDaCompra) {
   Caminha([this](Clerk &c) {
     const QString Linha = "F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo";
     c.Step("nota-entrada-item-manutencao-12112");
-    c.Menu("Ex_F_Nota_Entrada_Novo");
-    c.Window(Entrada);
-    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
-    c.Click(Entrada, "btnLocaliza");
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12112", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Click(EntradaDetalhe, "btnAltItem");
-    c.Window(ItemEntrada);
+    AbreItemDeEntrada(c, "12112");
     c.Tab(ItemEntrada, "PageControl1", "Distribuição Financeira");
     c.Click(ItemEntrada, "b_add_obj_custo_empenho");
     c.Window(Linha);

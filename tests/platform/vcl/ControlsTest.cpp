@@ -127,6 +127,31 @@ TEST_F(LayoutTest, ControlsOnAHiddenPageCannotTakeTheFocusUntilItShows) {
   EXPECT_EQ(Clipboard()->AsText(), "****** Mensagem Exibida ******\r\n");
 }
 
+// Every tab hidden, then one shown again: that page is the one shown, and the user's click on
+// another tab shown later changes the page as any click does.
+TEST_F(LayoutTest, ATabShownWhereNoneWasShowsItsPage) {
+  TForm form(nullptr);
+  auto *pages = CreateControl<TPageControl>(&form, &form, "PageControl1");
+  auto *first = CreateControl<TTabSheet>(&form, pages, "tbsDistribuicao");
+  auto *second = CreateControl<TTabSheet>(&form, pages, "tbsLote");
+  auto *third = CreateControl<TTabSheet>(&form, pages, "tbsPatrimonio");
+  QStringList events;
+  pages->OnChange = [&](TComponent *) { events << pages->ActivePage()->Name(); };
+  form.Show();
+  for (TTabSheet *s : {first, second, third}) s->SetTabVisible(false);
+  EXPECT_EQ(pages->ActivePage(), nullptr);
+  second->SetTabVisible(true);
+  EXPECT_EQ(pages->ActivePage(), second);
+  EXPECT_TRUE(second->Widget()->isVisible());
+  third->SetTabVisible(true);
+  EXPECT_EQ(pages->ActivePage(), second);
+  auto *tabs = static_cast<QTabWidget *>(pages->Widget());
+  tabs->setCurrentIndex(2);
+  EXPECT_EQ(pages->ActivePage(), third);
+  EXPECT_TRUE(third->Widget()->isVisible());
+  EXPECT_EQ(events, QStringList({"tbsPatrimonio"}));
+}
+
 // Whichever way the shown page changes (code, the user, a hidden or removed tab, an outer
 // page), the page on the screen and every control on it take their paints.
 TEST_F(LayoutTest, TheShownPageTakesPaintsHoweverItCameToBeShown) {
