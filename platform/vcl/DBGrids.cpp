@@ -31,17 +31,26 @@ QString FormatSummary(const QString &format, double value) {
 
 }  // namespace
 
-namespace {
-
 // The distinct texts of one key column, numbered in the order first seen. Rows
 // give their texts' bytes where the dataset can, so that each distinct text is
-// decoded once however many rows hold it.
-class KeyTexts {
-public:
+// decoded once however many rows hold it. An open table of the numbers by their
+// bytes' hash: a grouping column holds few texts over many rows, so nearly every
+// row is one probe.
+struct TDBGrid::KeyTexts {
   int Number(std::string_view utf8) {
-    if (const auto known = numbers.find(utf8); known != numbers.end()) return known->second;
-    texts.push_back(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
-    return numbers.emplace(std::string(utf8), int(texts.size()) - 1).first->second;
+    if (2 * (bytes.size() + 1) > places.size()) Grow();
+    const size_t hash = std::hash<std::string_view>{}(utf8);
+    for (size_t i = hash & (places.size() - 1);; i = (i + 1) & (places.size() - 1)) {
+      const int number = places[i];
+      if (number < 0) {
+        places[i] = int(bytes.size());
+        hashes.push_back(hash);
+        bytes.emplace_back(utf8);
+        texts.push_back(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+        return places[i];
+      }
+      if (hashes[size_t(number)] == hash && bytes[size_t(number)] == utf8) return number;
+    }
   }
   int Number(const QString &text) {
     const QByteArray utf8 = text.toUtf8();
@@ -50,26 +59,30 @@ public:
   std::vector<QString> texts;  // by number
 
 private:
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
-  std::unordered_map<std::string, int, Hash, std::equal_to<>> numbers;
+  void Grow() {
+    places.assign(std::max<size_t>(64, 2 * places.size()), -1);
+    for (size_t number = 0; number < hashes.size(); ++number) {
+      size_t i = hashes[number] & (places.size() - 1);
+      while (places[i] >= 0) i = (i + 1) & (places.size() - 1);
+      places[i] = int(number);
+    }
+  }
+  std::vector<std::string> bytes;  // by number
+  std::vector<size_t> hashes;      // by number
+  std::vector<int> places;          // numbers, -1 free; a power of two long
 };
-
-}  // namespace
 
 // A value of a sort or group column made ready to compare: nulls first, then
 // numbers (dates as their milliseconds), then texts.
 struct TDBGrid::SortKey {
   quint8 Kind = 0;  // 0 null, 1 number, 2 text
-  double Number = 0;
-  QString Text;
-  // The field's value on the row being read; texts are numbered by their column's KeyTexts.
+  int TextNumber = 0;  // a text's number in its column's KeyTexts
+  double Number = 0;   // a number, or a text's rank among its column's texts
+  // The field's value on the row being read.
   SortKey(const TField *field, KeyTexts &texts) {
     QByteArrayView utf8;
     if (field->Utf8Value(utf8)) {
-      SetText(texts, texts.Number(std::string_view(utf8.data(), size_t(utf8.size()))));
+      SetText(texts.Number(std::string_view(utf8.data(), size_t(utf8.size()))));
       return;
     }
     const QVariant value = field->Value();
@@ -81,13 +94,13 @@ struct TDBGrid::SortKey {
       case QMetaType::Bool: Kind = 1, Number = value.toDouble(); break;
       case QMetaType::QDateTime: Kind = 1, Number = double(value.toDateTime().toMSecsSinceEpoch()); break;
       case QMetaType::QDate: Kind = 1, Number = double(value.toDate().toJulianDay()); break;
-      default: SetText(texts, texts.Number(value.toString()));
+      default: SetText(texts.Number(value.toString()));
     }
   }
-  void SetText(const KeyTexts &texts, int number) {
+  void SetText(int number) {
     Kind = 2;
+    TextNumber = number;
     Number = number;
-    Text = texts.texts[size_t(number)];
   }
   // Texts compare by their rank among the column's texts (set by RankTexts).
   int Compare(const SortKey &other) const {
@@ -106,10 +119,12 @@ struct TDBGrid::SortKey {
       std::vector<int> rank(distinct.size());
       for (size_t i = 0; i < byText.size(); ++i) rank[size_t(byText[i])] = int(i);
       for (size_t i = k; i < keys.size(); i += width)
-        if (keys[i].Kind == 2) keys[i].Number = rank[size_t(keys[i].Number)];
+        if (keys[i].Kind == 2) keys[i].Number = rank[size_t(keys[i].TextNumber)];
     }
   }
-  QString Path() const { return Kind == 1 ? QString::number(Number, 'g', 17) : Text; }
+  QString Path(const KeyTexts &texts) const {
+    return Kind == 1 ? QString::number(Number, 'g', 17) : Kind == 2 ? texts.texts[size_t(TextNumber)] : QString();
+  }
 
   // The rows (width keys each, row after row) in stable sorted order. Each
   // column's keys become dense ranks, and a row's ranks one number: rows are
@@ -274,6 +289,28 @@ private:
   TDBGrid *grid;
 };
 
+// The font of a grid's view, made or still to make: the box's, over what the application
+// sets for item views (as Qt gives a child widget its font).
+QFont ViewFont(const QWidget *box, const QTableView *view) {
+  if (view) return view->font();
+  for (const QMetaObject *m = &QTableView::staticMetaObject; m && m != &QWidget::staticMetaObject; m = m->superClass())
+    if (const QFont font = QApplication::font(m->className()); font != QApplication::font())
+      return box->font().resolve(font);
+  return box->font();
+}
+
+// The grid's box: the view is made when it is first shown.
+class GridFrame : public QWidget {
+public:
+  TDBGrid *grid = nullptr;
+
+protected:
+  void showEvent(QShowEvent *event) override {
+    if (grid) grid->View();
+    QWidget::showEvent(event);
+  }
+};
+
 class FooterWidget : public QWidget {
 public:
   explicit FooterWidget(TDBGrid *grid) : grid(grid) {}
@@ -325,14 +362,14 @@ public:
     opened = false;
     if (quiet) return;
     grid->summariesValid = false;
-    grid->View()->viewport()->update();
+    if (grid->view) grid->view->viewport()->update();
     grid->footer->update();
   }
   // only the current record changed
   void FieldsChanged(const std::vector<TField *> &) override { RecordChanged(nullptr); }
   void EditingChanged() override {
     opened = false;
-    grid->View()->viewport()->update();
+    if (grid->view) grid->view->viewport()->update();
   }
   void LayoutChanged() override {
     if (!std::exchange(opened, false)) grid->Rebuild();
@@ -488,12 +525,12 @@ void TColumn::SetVisible(bool value) {
 
 void TColumn::SetColor(TColor value) {
   color = value;
-  if (grid) grid->View()->viewport()->update();
+  if (grid && grid->view) grid->view->viewport()->update();
 }
 
 void TColumn::SetAlignment(TAlignment value) {
   alignment = value;
-  if (grid) grid->View()->viewport()->update();
+  if (grid && grid->view) grid->view->viewport()->update();
 }
 
 void TColumn::SetCheckBox(const QString &checked, const QString &unchecked) {
@@ -604,7 +641,7 @@ TcxDataSummaryItem *TcxDataSummaryItems::Add(TColumn *column, TSummaryKind kind,
   items.push_back(std::move(item));
   grid->summariesValid = false;
   grid->footer->update();
-  grid->View()->viewport()->update();
+  if (grid->view) grid->view->viewport()->update();
   return items.back().get();
 }
 
@@ -700,14 +737,13 @@ void TBookmarkList::Clear() {
 // ---------------------------------------------------------------- TDBGrid
 
 TDBGrid::TDBGrid(TComponent *AOwner)
-    : TWinControl(AOwner, new QWidget), link(new Link(this)), model(new Model(this)), view(new GridView(this)),
+    : TWinControl(AOwner, new GridFrame), link(new Link(this)), model(new Model(this)),
       footer(new FooterWidget(this)), summary(this), dataController(this), selected(this) {
+  static_cast<GridFrame *>(Widget())->grid = this;
   auto *layout = new QVBoxLayout(Widget());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(view);
   layout->addWidget(footer);
-  footer->setFixedHeight(view->fontMetrics().height() + 6);
   footer->hide();
   // The filter bar, as the DevExpress grids show their filter: what it keeps, and a
   // button that lifts it.
@@ -728,6 +764,23 @@ TDBGrid::TDBGrid(TComponent *AOwner)
   layout->addWidget(filterBar);
   filterBar->hide();
   QObject::connect(lift, &QToolButton::clicked, filterBar, [this] { Dispatch([this] { ClearFilter(); }); });
+  titleFont.SetStyle(0);
+  SetTabStop(true);
+  SetBounds(0, 0, 320, 120);
+}
+
+QTableView *TDBGrid::View() const {
+  if (!view) const_cast<TDBGrid *>(this)->MakeView();
+  return view;
+}
+
+void TDBGrid::WhenViewMade(std::function<void(QTableView *)> made) {
+  if (view) return made(view);
+  viewMade.push_back(std::move(made));
+}
+
+void TDBGrid::MakeView() {
+  view = new GridView(this);
   view->setModel(model);
   view->setItemDelegate(new GridDelegate(this));
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 5);
@@ -737,10 +790,8 @@ TDBGrid::TDBGrid(TComponent *AOwner)
   view->horizontalHeader()->setSectionsClickable(true);
   view->setWordWrap(false);
   view->setFocusPolicy(Qt::StrongFocus);
-  titleFont.SetStyle(0);
-  SetTabStop(true);
-  SetBounds(0, 0, 320, 120);
-  SetOptions(options);
+  footer->setFixedHeight(view->fontMetrics().height() + 6);
+  ApplyOptions();
   QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
                    [this](int section) { Dispatch([this, section] { TitleClicked(section); }); });
   QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [this](int section, int, int size) {
@@ -760,9 +811,19 @@ TDBGrid::TDBGrid(TComponent *AOwner)
   QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [this] {
     if (!syncing && (options & dgMultiSelect)) Dispatch([this] { UserSelectionChanged(); });
   });
+  auto *layout = static_cast<QVBoxLayout *>(Widget()->layout());
+  layout->insertWidget(layout->indexOf(footer), view);
+  for (auto &made : std::exchange(viewMade, {})) made(view);
+  LayOutView();
+  // made as the box shows: its layout was laid out already, without the view
+  if (Widget()->isVisible()) {
+    view->show();
+    layout->activate();
+  }
 }
 
 TDBGrid::~TDBGrid() {
+  static_cast<GridFrame *>(Widget())->grid = nullptr;
   ++updateCount;  // a grid going away is laid out no more (its link lets go of the dataset below)
   for (TColumn *c : columns) c->grid = nullptr;
   shownValid = false;
@@ -838,7 +899,7 @@ void TDBGrid::DefaultColumns() {
   automatic.clear();
   TDataSet *dataSet = DataSet();
   if (!dataSet || !dataSet->Active()) return;
-  const int charWidth = view->fontMetrics().averageCharWidth();
+  const int charWidth = QFontMetrics(ViewFont(Widget(), view)).averageCharWidth();
   for (int i = 0; i < dataSet->FieldCount(); ++i) {
     TField *field = dataSet->Fields(i);
     if (!field->Visible()) continue;
@@ -852,6 +913,11 @@ void TDBGrid::DefaultColumns() {
 
 void TDBGrid::SetOptions(TDBGridOptions value) {
   options = value;
+  if (view) ApplyOptions();
+}
+
+void TDBGrid::ApplyOptions() {
+  const TDBGridOptions value = options;
   view->horizontalHeader()->setVisible(value & dgTitles);
   view->verticalHeader()->setVisible(value & dgIndicator);
   view->setShowGrid(value & (dgColLines | dgRowLines));
@@ -991,22 +1057,24 @@ void TDBGrid::ComputeSummaries() const {
     if (recNo >= rowOf.size()) rowOf.resize(recNo + 1, -1);
     rowOf[recNo] = int(row);
   }
+  size_t at = 0;
+  const auto readValues = [&] {
+    for (size_t i = 0; i < width; ++i) {
+      if (numeric[i]) {
+        double value;
+        present[at + i] = read[i]->FloatValue(value);
+        values[at + i] = value;
+        continue;
+      }
+      const QVariant value = read[i] ? read[i]->Value() : QVariant();
+      present[at + i] = !value.isNull();
+      values[at + i] = value.toDouble();
+    }
+  };
   for (size_t recNo = 0; recNo < rowOf.size(); ++recNo) {
     if (rowOf[recNo] < 0) continue;
-    const size_t at = size_t(rowOf[recNo]) * width;
-    dataSet->ReadRecord(int(recNo), [&] {
-      for (size_t i = 0; i < width; ++i) {
-        if (numeric[i]) {
-          double value;
-          present[at + i] = read[i]->FloatValue(value);
-          values[at + i] = value;
-          continue;
-        }
-        const QVariant value = read[i] ? read[i]->Value() : QVariant();
-        present[at + i] = !value.isNull();
-        values[at + i] = value.toDouble();
-      }
-    });
+    at = size_t(rowOf[recNo]) * width;
+    dataSet->ReadRecord(int(recNo), std::cref(readValues));
   }
   for (size_t row = 0; row < count; ++row) {
     const size_t base = row * width;
@@ -1199,10 +1267,11 @@ void TDBGrid::Rebuild() {
       std::vector<SortKey> keys;
       std::vector<KeyTexts> texts(width);
       keys.reserve(rows.size() * width);
-      for (size_t r = 0; r < rows.size(); ++r)
-        dataSet->ReadRecord(rows[r], [&] {
-          for (size_t k = 0; k < width; ++k) keys.emplace_back(fields[k], texts[k]);
-        });
+      // one reader for every row (a reader made per row was an allocation per row)
+      const auto readKeys = [&] {
+        for (size_t k = 0; k < width; ++k) keys.emplace_back(fields[k], texts[k]);
+      };
+      for (size_t r = 0; r < rows.size(); ++r) dataSet->ReadRecord(rows[r], std::cref(readKeys));
       SortKey::RankTexts(keys, width, texts);
       const std::vector<int> order = SortKey::StableOrder(keys, width, descending);
       std::vector<int> sorted(rows.size());
@@ -1212,17 +1281,20 @@ void TDBGrid::Rebuild() {
         // The group keys of each row in display order, as an index into keys.
         std::vector<const SortKey *> groupKeys(rows.size());
         for (size_t i = 0; i < order.size(); ++i) groupKeys[i] = &keys[size_t(order[i]) * width];
-        BuildGroups(grouping, groupKeys);
+        BuildGroups(grouping, groupKeys, texts);
       }
     }
   }
+  // the sums follow the rows and groups; opening or closing groups leaves them
+  summariesValid = false;
   rowOfRecNo.assign(dataSet && dataSet->Active() ? size_t(dataSet->FetchedRecordCount()) + 1 : 1, -1);
   for (size_t i = 0; i < rows.size(); ++i) rowOfRecNo[size_t(rows[i])] = int(i);
   Relayout();
   if (!refused.isEmpty()) throw Exception(refused);
 }
 
-void TDBGrid::BuildGroups(const std::vector<TColumn *> &grouping, const std::vector<const SortKey *> &keys) {
+void TDBGrid::BuildGroups(const std::vector<TColumn *> &grouping, const std::vector<const SortKey *> &keys,
+                          const std::vector<KeyTexts> &texts) {
   const int levels = int(grouping.size());
   std::vector<int> open(size_t(levels), -1);
   rowGroup.assign(rows.size(), -1);
@@ -1241,7 +1313,7 @@ void TDBGrid::BuildGroups(const std::vector<TColumn *> &grouping, const std::vec
       if (open[size_t(level)] >= 0) groups[size_t(open[size_t(level)])].Last = r - 1;
       const int parent = level > 0 ? open[size_t(level - 1)] : -1;
       Group group{level, r, r, parent, false, {}, {}, {}};
-      group.Path = (parent >= 0 ? groups[size_t(parent)].Path + QChar(0x1f) : QString()) + keys[size_t(r)][level].Path();
+      group.Path = (parent >= 0 ? groups[size_t(parent)].Path + QChar(0x1f) : QString()) + keys[size_t(r)][level].Path(texts[size_t(level)]);
       group.Expanded = groupsExpanded != bool(toggledGroups.count(group.Path));
       TField *field = grouping[size_t(level)]->Field();
       TcxCustomEditProperties *properties = grouping[size_t(level)]->PropertiesOf(rows[size_t(r)]);
@@ -1291,9 +1363,20 @@ void TDBGrid::BuildLines() {
 
 void TDBGrid::Relayout() {
   BuildLines();
-  summariesValid = false;
   syncing = true;
   model->Reset();
+  syncing = false;
+  selectedIndex = std::clamp(selectedIndex, 0, std::max(0, int(VisibleColumns().size()) - 1));
+  footer->update();
+  // an opened detail is a widget of the view, and one that cannot open says so now
+  if (view)
+    LayOutView();
+  else if (HasDetailLevel() && !openDetails.empty())
+    MakeView();
+}
+
+void TDBGrid::LayOutView() {
+  syncing = true;
   const auto &shown = VisibleColumns();
   // a column is never narrower than its title (one of no width stays out of sight)
   for (int i = 0; i < int(shown.size()); ++i) {
@@ -1318,10 +1401,8 @@ void TDBGrid::Relayout() {
     view->setRowHeight(line, detail->minimumHeight() > 0 ? detail->minimumHeight() : detail->sizeHint().height());
   }
   syncing = false;
-  selectedIndex = std::clamp(selectedIndex, 0, std::max(0, int(shown.size()) - 1));
   ApplySelection();
   SyncCurrent();
-  footer->update();
   // A detail that could not open (its error already reported) closes again.
   if (!failed.empty()) {
     for (int recNo : failed) openDetails.erase(recNo);
@@ -1344,7 +1425,7 @@ int TDBGrid::TitleWidth(int i) {
 
 void TDBGrid::SyncCurrent() {
   TDataSet *dataSet = DataSet();
-  if (!dataSet || !dataSet->Active() || dataSet->IsEmpty()) return;
+  if (!view || !dataSet || !dataSet->Active() || dataSet->IsEmpty()) return;
   const int line = RowLine(RowOfRecNo(dataSet->RecNo()));
   if (line < 0) return;  // in a closed group
   syncing = true;
@@ -1364,7 +1445,7 @@ void TDBGrid::SyncCurrent() {
 }
 
 void TDBGrid::ApplySelection() {
-  if (!(options & dgMultiSelect)) return;
+  if (!view || !(options & dgMultiSelect)) return;
   syncing = true;
   QItemSelection selection;
   for (const TBookmark &mark : selected.marks) {
@@ -1433,7 +1514,7 @@ void TDBGrid::UserClicked(int line, int column, int x) {
     dataSet->Post();
     if (box->OnEditValueChanged) box->OnEditValueChanged(clicked);
   }
-  if (button && button->OnButtonClick && (button->HideText() || (x >= 0 && x >= view->columnWidth(column) - kButtonWidth)))
+  if (button && button->OnButtonClick && (button->HideText() || (x >= 0 && x >= View()->columnWidth(column) - kButtonWidth)))
     button->OnButtonClick(clicked, 0);
   if (OnCellClick) OnCellClick(clicked);
 }
@@ -1441,7 +1522,7 @@ void TDBGrid::UserClicked(int line, int column, int x) {
 bool TDBGrid::CellAt(int X, int Y, int &RecNo, TColumn *&Column) const {
   RecNo = 0;
   Column = nullptr;
-  const QModelIndex index = view->indexAt(QPoint(X, Y));
+  const QModelIndex index = View()->indexAt(QPoint(X, Y));
   if (!index.isValid() || index.column() >= int(VisibleColumns().size())) return false;
   const int row = LineRow(index.row());
   if (row < 0) return false;
@@ -1453,7 +1534,8 @@ bool TDBGrid::CellAt(int X, int Y, int &RecNo, TColumn *&Column) const {
 void TDBGrid::ShowHintAt(const QString &Text, int X, int Y) {
   if (Text.isEmpty()) return HideHint();
   shownHint = Text;
-  QToolTip::showText(view->viewport()->mapToGlobal(QPoint(X, Y)), Text, view->viewport());
+  QWidget *cells = View()->viewport();
+  QToolTip::showText(cells->mapToGlobal(QPoint(X, Y)), Text, cells);
 }
 
 void TDBGrid::HideHint() {
@@ -1476,14 +1558,14 @@ QString TDBGrid::CellHint(int line, int column, int x) const {
   TColumn *c = shown[size_t(column)];
   const auto *button = dynamic_cast<const TcxButtonEditProperties *>(c->PropertiesOf(RowRecNo(LineRow(line))));
   if (button && !button->ButtonHint().isEmpty() &&
-      (button->HideText() || x >= view->columnWidth(column) - kButtonWidth))
+      (button->HideText() || x >= View()->columnWidth(column) - kButtonWidth))
     return button->ButtonHint();
   return c->Hint();
 }
 
 void TDBGrid::UserSelectionChanged() {
   std::vector<int> chosen;
-  for (const QModelIndex &index : view->selectionModel()->selectedRows())
+  for (const QModelIndex &index : View()->selectionModel()->selectedRows())
     if (LineKind(index.row()) == lkData) chosen.push_back(RowRecNo(LineRow(index.row())));
   std::sort(chosen.begin(), chosen.end());
   std::vector<TBookmark> marks;
@@ -1530,7 +1612,7 @@ void TDBGrid::TitleClicked(int column) {
 bool TDBGrid::Editing() const {
   // An open cell editor lives in the view's viewport and has the focus.
   QWidget *focused = QApplication::focusWidget();
-  return focused && view->viewport()->isAncestorOf(focused) && !dynamic_cast<QAbstractItemView *>(focused);
+  return focused && view && view->viewport()->isAncestorOf(focused) && !dynamic_cast<QAbstractItemView *>(focused);
 }
 
 bool TDBGrid::WantsKey(int key) const {

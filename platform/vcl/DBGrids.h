@@ -418,7 +418,11 @@ public:
   void UserMouseLeft();
   void ColumnsChanged();
   void Rebuild();
-  QTableView *View() const { return view; }
+  // The Qt view of the lines, made when the grid is first shown (or asked for it): a grid
+  // never shown answers its dataset and DataController without one.
+  QTableView *View() const;
+  // Runs once the view exists (now, when it does): what hangs on the view's widgets.
+  void WhenViewMade(std::function<void(QTableView *view)> made);
 
 protected:
   // Detail levels (the DevExpress views): whether the grid has one, and the
@@ -453,10 +457,16 @@ private:
   friend class TcxDataSummary;
   friend class TcxDataSummaryItems;
   struct SortKey;
-  void BuildGroups(const std::vector<TColumn *> &grouping, const std::vector<const SortKey *> &keys);
+  struct KeyTexts;
+  void BuildGroups(const std::vector<TColumn *> &grouping, const std::vector<const SortKey *> &keys,
+                   const std::vector<KeyTexts> &texts);
   void BuildLines();
   void ComputeSummaries() const;
   void Relayout();
+  void MakeView();
+  void ApplyOptions();
+  // What of a relayout lies in the view: widths, spans, details, selection, current row.
+  void LayOutView();
   // The width column i's title needs; measured again only when its caption, the title font or
   // the style changes (a rebuild after every posted row would measure every title again).
   int TitleWidth(int i);
@@ -473,7 +483,8 @@ private:
   bool rebuildPending = false;
   QString shownHint;
   Model *model;
-  QTableView *view;
+  QTableView *view = nullptr;
+  std::vector<std::function<void(QTableView *)>> viewMade;
   QWidget *footer;
   QHash<QString, int> titleWidths;  // by caption, for titleHintFont in titleStyle
   QFont titleHintFont;

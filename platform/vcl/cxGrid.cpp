@@ -151,17 +151,20 @@ TcxGridDBColumn::TcxGridDBColumn(TComponent *AOwner, TcxGridDBTableView *view) :
 TcxGridDBTableView::TcxGridDBTableView(TComponent *AOwner) : TDBGrid(AOwner), groupBox(new GroupBox(this)) {
   SetOptions(dgEditing | dgTitles | dgColumnResize | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
   InsertAbove(this, groupBox, 0);
-  QHeaderView *titles = View()->horizontalHeader();
-  titles->viewport()->installEventFilter(new TitleDrag(this, groupBox));
-  titles->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(titles, &QHeaderView::customContextMenuRequested, titles, [this, titles](const QPoint &at) {
-    const int section = titles->logicalIndexAt(at);
-    if (section < 0 || section >= int(VisibleColumns().size())) return;
-    TColumn *column = VisibleColumns()[size_t(section)];
-    QMenu menu;
-    menu.addAction(cxGetResourceString(QStringLiteral("scxGridGroupByThisField"), QStringLiteral("Group By This Field")),
-                   [this, column] { UserGroupBy(column, true); });
-    menu.exec(titles->mapToGlobal(at));
+  WhenViewMade([this](QTableView *view) {
+    QHeaderView *titles = view->horizontalHeader();
+    titles->viewport()->installEventFilter(new TitleDrag(this, groupBox));
+    titles->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(titles, &QHeaderView::customContextMenuRequested, titles, [this, titles](const QPoint &at) {
+      const int section = titles->logicalIndexAt(at);
+      if (section < 0 || section >= int(VisibleColumns().size())) return;
+      TColumn *column = VisibleColumns()[size_t(section)];
+      QMenu menu;
+      menu.addAction(
+          cxGetResourceString(QStringLiteral("scxGridGroupByThisField"), QStringLiteral("Group By This Field")),
+          [this, column] { UserGroupBy(column, true); });
+      menu.exec(titles->mapToGlobal(at));
+    });
   });
   // A title click sorts by that column, as the user expects of these views.
   OnTitleClick = [this](TColumn *column) {
@@ -175,12 +178,15 @@ TcxGridDBTableView::~TcxGridDBTableView() {
 
 TcxGridDBColumn *TcxGridDBTableView::CreateColumn(const QString &name, const QString &fieldName,
                                                  const QString &caption, int width) {
+  // the grid is laid out once for the column, not once for each of its settings
+  BeginUpdate();
   auto *column = new TcxGridDBColumn(Owner(), this);
   column->SetName(name);
   column->SetFieldName(fieldName);
   column->SetCaption(caption);
   column->SetWidth(width);
   Adopt(column);
+  EndUpdate();
   return column;
 }
 
@@ -290,9 +296,11 @@ private:
 TcxGridDBBandedTableView::TcxGridDBBandedTableView(TComponent *AOwner)
     : TcxGridDBTableView(AOwner), bands(this), header(new BandHeader(this)) {
   InsertAbove(this, header, 1);
-  auto repaint = [this] { header->update(); };
-  QObject::connect(View()->horizontalHeader(), &QHeaderView::sectionResized, header, repaint);
-  QObject::connect(View()->horizontalScrollBar(), &QScrollBar::valueChanged, header, repaint);
+  WhenViewMade([this](QTableView *view) {
+    auto repaint = [this] { header->update(); };
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, header, repaint);
+    QObject::connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, header, repaint);
+  });
 }
 
 int TcxGridDBBandedTableView::BandOrder(int bandIndex) const {

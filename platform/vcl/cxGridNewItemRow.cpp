@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -17,9 +18,11 @@ public:
   explicit Line(TcxGridNewItemRow *row) : row(row) {
     setObjectName("NovoRegistro");
     setFocusPolicy(Qt::ClickFocus);
-    QTableView *view = row->grid->View();
-    setFixedHeight(view->verticalHeader()->defaultSectionSize() + 1);
-    view->installEventFilter(this);
+    row->grid->WhenViewMade([line = QPointer<Line>(this)](QTableView *view) {
+      if (!line) return;
+      line->setFixedHeight(view->verticalHeader()->defaultSectionSize() + 1);
+      view->installEventFilter(line);
+    });
   }
 
 protected:

@@ -356,6 +356,97 @@ TEST_F(DataAwareTest, GridRowsFollowItsOwnSortAndFilterAndSelectionKeepsBookmark
   EXPECT_TRUE(view->SelectedRows()->CurrentRowSelected());
 }
 
+// A grid on a page not shown yet answers its dataset and DataController; reached, it shows the
+// columns, rows, group rows and current row that its changes meanwhile left.
+TEST_F(DataAwareTest, AGridOnAPageNotShownYetShowsWhatItsChangesLeftWhenReached) {
+  MakePages();
+  auto *view = CreateControl<TcxGridDBTableView>(&form, second, "cxGrid1DBTableView1");
+  view->SetAlign(alClient);
+  view->SetDataSource(source);
+  auto *numero = view->CreateColumn("cxNumero", "NUMERO", "Número", 70);
+  auto *situacao = view->CreateColumn("cxSituacao", "SITUACAO", "Situação");
+  auto *valor = view->CreateColumn("cxValor", "VALOR", "Valor", 90);
+  auto *selecao = view->CreateColumn("cxSelecao", "SELECAO", "Sel.");
+  valor->SetFooterSummary(skSum, ",0.00");
+  view->SetShowFooter(true);
+  EXPECT_EQ(view->Widget()->findChild<QTableView *>(), nullptr);
+  pages->SetActivePage(first);
+  form.Show();
+  QApplication::processEvents();
+  EXPECT_EQ(view->Widget()->findChild<QTableView *>(), nullptr);
+  // Meanwhile code hides a column, groups and sorts, and moves the dataset.
+  selecao->SetVisible(false);
+  situacao->SetGroupIndex(0);
+  numero->SetSortOrder(soDescending);
+  view->FullExpand();
+  table->SetRecNo(3);  // the row of 20
+  EXPECT_EQ(view->DataController()->RowCount(), 5);
+  EXPECT_EQ(view->DataController()->FocusedRowIndex(), 4);
+  EXPECT_EQ(view->DataController()->Summary()->FooterSummaryValues(0).toDouble(), 1210.75);
+  EXPECT_EQ(view->GroupText(2), "Situação: G (2)");
+
+  pages->SetActivePage(second);
+  QApplication::processEvents();
+  QTableView *qt = view->Widget()->findChild<QTableView *>();
+  ASSERT_NE(qt, nullptr);
+  EXPECT_TRUE(qt->isVisible());
+  EXPECT_GT(qt->height(), 40);
+  QAbstractItemModel *shown = qt->model();
+  ASSERT_EQ(shown->columnCount(), 2);
+  EXPECT_EQ(shown->headerData(0, Qt::Horizontal).toString(), "Número");
+  EXPECT_EQ(shown->headerData(1, Qt::Horizontal).toString(), "Valor");
+  EXPECT_GE(qt->columnWidth(0), 70);
+  EXPECT_GE(qt->columnWidth(1), 90);
+  QStringList lines;
+  for (int line = 0; line < shown->rowCount(); ++line) lines << shown->index(line, 0).data().toString();
+  EXPECT_EQ(lines.join('|'), "Situação: C (1)|10|Situação: G (2)|30|20");
+  EXPECT_EQ(qt->columnSpan(0, 0), 2);  // a group row spans the cells
+  EXPECT_EQ(qt->columnSpan(1, 0), 1);
+  EXPECT_EQ(qt->currentIndex().row(), 4);
+  EXPECT_EQ(view->FooterText(valor), "1.210,75");
+  // The user's click moves the dataset, as on a grid shown from the start.
+  const QRect cell = qt->visualRect(shown->index(3, 0));
+  QTest::mouseClick(qt->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(table->FieldByName("NUMERO")->AsInteger(), 30);
+}
+
+// Text groups in the texts' order after the empty one; a group opened by hand stays open when
+// a post rebuilds the rows, and its sum follows the post, not a toggle.
+TEST_F(DataAwareTest, TextGroupsKeepTheirOrderOpeningAndSumsAcrossPostsAndToggles) {
+  table->Append();
+  table->FieldByName("NUMERO")->SetValue(40);
+  table->FieldByName("VALOR")->SetValue(1.0);
+  table->Post();
+  auto *view = CreateControl<TcxGridDBTableView>(&form, &form, "cxGrid1DBTableView1");
+  view->SetDataSource(source);
+  view->CreateColumn("cxNumero", "NUMERO", "Número");
+  auto *situacao = view->CreateColumn("cxSituacao", "SITUACAO", "Situação");
+  auto *valor = view->CreateColumn("cxValor", "VALOR", "Valor");
+  valor->SetGroupSummary(skSum);
+  situacao->SetGroupIndex(0);
+  auto shown = [&] {
+    QStringList lines;
+    for (int line = 0; line < view->LineCount(); ++line)
+      lines << (view->LineKind(line) == TDBGrid::lkGroup ? view->GroupText(line)
+                                                          : view->RowText(view->LineRow(line), view->Columns(0)));
+    return lines.join('|');
+  };
+  EXPECT_EQ(shown(), "Situação:  (1)   Valor = 1,00|Situação: C (1)   Valor = 200,00|"
+                     "Situação: G (2)   Valor = 1.010,75");
+  view->SetLineExpanded(2, true);
+  table->SetRecNo(3);  // 20, in G
+  table->Edit();
+  table->FieldByName("VALOR")->SetValue(1000.0);
+  table->Post();
+  const QString posted = "Situação:  (1)   Valor = 1,00|Situação: C (1)   Valor = 200,00|"
+                         "Situação: G (2)   Valor = 1.010,50|30|20";
+  EXPECT_EQ(shown(), posted);
+  view->SetLineExpanded(1, true);
+  view->SetLineExpanded(1, false);
+  EXPECT_EQ(shown(), posted);
+  EXPECT_EQ(view->DataController()->Summary()->GroupSummaryValues(2, 0).toDouble(), 1010.5);
+}
+
 // The mouse over the cells reaches OnMouseMove with its point, which CellAt turns into the
 // record and column under it; leaving the cells fires OnMouseLeave.
 TEST_F(DataAwareTest, MouseMovesNameTheCellUnderThemAndLeavingIsTold) {
