@@ -45,7 +45,7 @@ void Reinicia() {
 std::unique_ptr<TF_MultiCTe> Tela() {
   std::unique_ptr<TF_MultiCTe> t(F_MultiCTe = new TF_MultiCTe(nullptr));
   t->FSequencialRomaneio = kRomaneio;
-  t->FormShow(t.get());
+  t->Show();  // shown as the clerk gets it: its grid makes its view on the first show
   return t;
 }
 

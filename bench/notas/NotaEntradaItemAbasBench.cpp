@@ -72,9 +72,10 @@ void AbreItemComLotes(TF_Nota_Entrada_Novo *f) {
   tela->MainTable = i;
   i->First();
   i->Edit();
-  tela->FormShow(tela);
+  tela->Show();  // as the clerk gets it: its grids make their views on the first show
   tela->tsLoteShow();
   i->Cancel();
+  tela->Hide();
 }
 
 void BM_AbreItemComLotes(benchmark::State &state) {

@@ -55,8 +55,9 @@ void AbreItem(TF_Nota_Entrada_Novo *f) {
   tela->MainTable = i;
   i->First();
   i->Edit();
-  tela->FormShow(tela);
+  tela->Show();  // as the clerk gets it: its grids make their views on the first show
   i->Cancel();
+  tela->Hide();
 }
 
 void BM_CustoMedioDaNota(benchmark::State &state) {
