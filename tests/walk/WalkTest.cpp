@@ -5126,8 +5126,13 @@ TEST_F(Monitora, RoteirizaPedidosEProcessaORetorno) {
 
     c.Step("roteirizacao-envia-carga");
     c.Click(Monitoramento, "btnEnviaCarga");
-    c.WaitFor([&] { return c.Text(Monitoramento, "memoRetorno").trimmed().endsWith("Veículo enviado com sucesso..."); },
-              "o veículo no roteirizador", 30000);
+    // the vehicle's type is sent first, and its line ends alike
+    c.WaitFor(
+        [&] {
+          const QString retorno = c.Text(Monitoramento, "memoRetorno").trimmed();
+          return retorno.endsWith("Veículo enviado com sucesso...") && !retorno.endsWith("Tipo Veículo enviado com sucesso...");
+        },
+        "o veículo no roteirizador", 30000);
 
     c.Step("roteirizacao-processa-retorno");
     auto planner = std::static_pointer_cast<FakeTripPlanner>(sandbox["tripplanner"]);
