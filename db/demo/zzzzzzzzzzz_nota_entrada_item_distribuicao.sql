@@ -129,3 +129,45 @@ INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
     situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, utilizacao,
     tpvia_transporte_intermediario, import_tipo_intermediador, aplicacao_direta) VALUES
   (121012, 121012, 121006, 91001, 1, 1, 1, 'UN', 'UN', 1800, 1800, 1800, 1800, 1102, '040', '03', '70', '70', 'C', 1, 1, 0);
+
+-- The carrier's freight of the fortnight under a category that demands no distribution: the
+-- freight is a service, so a direct application; its fixed part goes by a table to slaughter
+-- and boning (25 % and 35 %), the rest is the trips' fuel and tolls still pending as trip
+-- expenses. 1,000.10 makes the table's cents show.
+INSERT INTO kovra_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo) VALUES
+  (121004, 1, '121004', 'FRETES SOBRE COMPRAS', 1);
+INSERT INTO kovra_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES
+  (121004, 36001), (121004, 36002);
+INSERT INTO kovra_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro,
+    codigo_conta_contabil) VALUES
+  ('121004', 'FRETES SOBRE COMPRAS', 36003, 1, 1, 121004);
+INSERT INTO kovra_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo) VALUES
+  ('121004', 1, 36001), ('121004', 1, 36002);
+INSERT INTO kovra_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (121002, 'FRETE FIXO: ABATE 25% / DESOSSA 35%');
+INSERT INTO kovra_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho, codigo_objeto_custo,
+    percentual) VALUES
+  (121003, 121002, '121004', 36001, 25), (121004, 121002, '121004', 36002, 35);
+DO $$
+DECLARE colunas text;
+BEGIN
+  SELECT string_agg(quote_ident(column_name), ', ') INTO colunas FROM information_schema.columns
+   WHERE table_schema = 'kovra_mat' AND table_name = 'categoria_nota_entrada' AND is_generated = 'NEVER';
+  CREATE TEMP TABLE categoria_frete AS SELECT * FROM kovra_mat.categoria_nota_entrada WHERE categoria = 102001;
+  UPDATE categoria_frete SET categoria = 121013, descricao = 'FRETE SOBRE COMPRAS DE APLICAÇÃO DIRETA',
+      objeto_custo_item_nota_entrada = 0, utiliza_despesa_viagem = 1, informar_equipamento_item = 0,
+      exige_os_mnt_aplicacao_direta = 0, tipo_os_aplicacao_direta = NULL;
+  EXECUTE format('INSERT INTO kovra_mat.categoria_nota_entrada (%s) SELECT %s FROM categoria_frete', colunas, colunas);
+  DROP TABLE categoria_frete;
+END $$;
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
+    origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete) VALUES
+  (121013, 1, 12113, '1', 'NF', 100002, 121013, current_date - 91, current_date - 90, 1000.10, 1000.10, 'A', 'M', 1, 0,
+   100001, 'N', 'C');
+INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+    quantidade, quantidade_und, quantidade_conversao, unidade_entrada, codigo_unidade_medida, valor_unitario,
+    valor_unitario_item, valor_total, valor_mercadoria, codigo_natureza_operacao, codigo_situacao_tributaria,
+    situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, utilizacao,
+    tpvia_transporte_intermediario, import_tipo_intermediador, aplicacao_direta) VALUES
+  (121013, 121013, 121004, 91001, 1, 1, 1, 'UN', 'UN', 1000.10, 1000.10, 1000.10, 1000.10, 1102, '040', '03', '70', '70',
+   'C', 1, 1, 1);

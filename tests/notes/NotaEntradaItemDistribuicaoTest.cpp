@@ -141,6 +141,28 @@ TEST_F(NotaEntradaItemDistribuicao, ANewRowOffersWhatIsLeftAndTheTableSplitsIt) 
   EXPECT_EQ(Linhas(), "121002:36001:300.00,121001:36001:320.00,121001:36002:480.00");
 }
 
+// A table of 25 % and 35 % takes only its share of the 1,000.10 of a direct-application
+// freight: each row rounded to cents halves away from zero (250.025 to 250.03, 350.035 to
+// 350.04), the last one giving back the cent that makes the table's 600.06; the 400.04 left is
+// what a new row offers.
+TEST_F(NotaEntradaItemDistribuicao, ATableBelowAHundredPercentTakesOnlyItsShare) {
+  db.Exec("update kovra.config_kovra set plano_contas_unificado = 1");
+  Item(121013, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    ASSERT_TRUE(t.TabSheet2->TabVisible());
+    t.Edit2->SetText("121002");
+    t.Edit2->OnExit(t.Edit2);
+    dialogs.Answer(mrYes, "Deseja incluir a Distribuição Financeira com base na Tabela FRETE FIXO: ABATE 25% / DESOSSA 35%?");
+    Clica(t.btnIncluiTabela);
+    Adiciona(t, [&](TLinha &d) {
+      EXPECT_DOUBLE_EQ(t.Q_Objeto_Custo_Empenho->FieldByName("VALOR")->AsFloat(), 400.04);
+      Clica(d.B_Sair);
+    });
+    Sai(t);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linhas("121013"), "121004:36001:250.03,121004:36002:350.03");
+}
+
 // The carrier's pending expenses on this company's accounts are listed (not another
 // supplier's, not another company's); 150.00 and 249.99 edited to 200.00 become rows of 150.00
 // and 200.00 linked to them, which open locked; deleting the first makes it pending again.

@@ -5349,6 +5349,63 @@ TEST_F(Dia, DistribuiOFreteComAsDespesasDeViagem) {
   });
 }
 
+// Fiscal > Notas de Entrada, on the unified chart of accounts: the carrier's fortnight of
+// freight, a service and so a direct application, under a category that demands no split. The
+// clerk splits its fixed part by the 25/35 table (1,000.10: 250.025 and 350.035 rounded halves
+// away from zero, the last row giving back the cent that makes the table's 600.06: 250.03 and
+// 350.03), then takes the trips' fuel and tolls for the 400.04 left, the tolls' 249.99 typed as
+// the 250.04 billed; the item saves without a word, its rows adding up to it.
+TEST_F(Dia, DistribuiUmItemDeAplicacaoDiretaPelaTabelaEPelasDespesasDeViagem) {
+  db.Exec("update kovra.config_kovra set plano_contas_unificado = 1");
+  Caminha([this](Clerk &c) {
+    const QString Despesas = "F_Nota_Entrada_Detalhe_Item_Despesa_Novo";
+    c.Step("nota-entrada-item-tabela-12113");
+    AbreItemDeEntrada(c, "12113");
+    c.Tab(ItemEntrada, "PageControl1", "Distribuição Financeira");
+    c.Type(ItemEntrada, "Edit2", "121002");
+    EXPECT_EQ(c.Text(ItemEntrada, "lblTabelaRateio"), "FRETE FIXO: ABATE 25% / DESOSSA 35%");
+    c.Click(ItemEntrada, "btnIncluiTabela");
+    c.Answer("Deseja incluir a Distribuição Financeira com base na Tabela FRETE FIXO: ABATE 25% / DESOSSA 35%?", "Sim");
+    EXPECT_EQ(c.Column(ItemEntrada, "cxGridDistribuicao", "Valor"), QStringList({"250,03", "350,03"}));
+    c.Grab();
+
+    c.Step("nota-entrada-item-despesa-12113");
+    c.Click(ItemEntrada, "btnDespesa");
+    c.Window(Despesas);
+    EXPECT_EQ(c.Column(Despesas, "grdDespesas", "Valor Despesa"), QStringList({"150,00", "249,99"}));
+    c.TypeInCell(Despesas, "grdDespesas", "Valor Despesa", "249,99", "Valor Despesa", "250,04");
+    c.Click(Despesas, "btnSelecionarTodos");
+    c.WaitFor([&] { return c.Text(Despesas, "lblTotalSelecionado").endsWith("400,04"); }, "o total selecionado", 10000);
+    c.Grab();
+    c.Click(Despesas, "B_Grava");
+    c.Gone(Despesas);
+    c.Step("nota-entrada-item-distribuicao-12113");
+    EXPECT_EQ(c.Column(ItemEntrada, "cxGridDistribuicao", "Valor"),
+              QStringList({"250,03", "350,03", "150,00", "250,04"}));
+    EXPECT_EQ(c.Column(ItemEntrada, "cxGridDistribuicao", "Objeto Custo"),
+              QStringList({"36001", "36002", "36001", "36002"}));
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+  EXPECT_EQ(Banco("select string_agg(concat_ws(':', codigo_empenho, codigo_objeto_custo, valor, id_bem, "
+                  "quantidade_combustivel), ',' order by id_objeto_custo_item_entrada) "
+                  "from kovra_mat.objeto_custo_item_entrada where sequencial_nota_entrada = 121013"),
+            "121004:36001:250.03,121004:36002:350.03,121001:36001:150.00:121010:25.0000,"
+            "121002:36002:250.04:121010:0.0000");
+  // each expense linked to its own row; the expense keeps what the trip recorded
+  EXPECT_EQ(Banco("select string_agg(d.id_cte_viagem_despesa || ':' || d.despesa_valor || ':' || o.valor, ',' "
+                  "order by d.id_cte_viagem_despesa) from kovra_fis.cte_viagem_despesa d "
+                  "join kovra_mat.objeto_custo_item_entrada o using (id_objeto_custo_item_entrada) "
+                  "where o.sequencial_nota_entrada = 121013"),
+            "121001:150.00:150.00,121002:249.99:250.04");
+  EXPECT_EQ(Banco("select aplicacao_direta || ':' || valor_total from kovra_mat.item_entrada "
+                  "where sequencial_item_entrada = 121013"),
+            "1:1000.10");
+}
+
 // Fiscal > Notas de Entrada: the cold room's repair bought under an industrial-maintenance
 // category; the item's distribution row comes with the service order the purchase was
 // requested for, and the clerk only names the account and the cost object.
