@@ -70,7 +70,12 @@ void TFieldDataLink::EditingChanged() {
 
 void TFieldDataLink::UpdateData() { UpdateRecord(); }
 
-void TFieldDataLink::LayoutChanged() { UpdateField(); }
+void TFieldDataLink::LayoutChanged() {
+  // An opening tells the active change and then the layout: a control whose field the active
+  // change bound already shows it, and a form binds hundreds of controls to one dataset.
+  TField *now = Active() && !fieldName.isEmpty() ? DataSet()->FindField(fieldName) : nullptr;
+  if (now != field) UpdateField();
+}
 
 bool FieldAcceptsChar(const TField *field, QChar ch) {
   if (!field || ch < QChar(' ')) return true;
@@ -376,13 +381,25 @@ void TDBComboBox::DoExit() {
 class TDBLookupComboBox::ListLink : public TDataLink {
 public:
   explicit ListLink(TDBLookupComboBox *combo) : combo(combo) {}
-  void ActiveChanged() override { combo->RebuildList(); }
-  void DataSetChanged() override { combo->RebuildList(); }
+  void ActiveChanged() override {
+    combo->RebuildList();
+    builtOnOpening = Active();
+  }
+  void DataSetChanged() override { Rebuild(); }
   void DataSetScrolled(int) override {}
-  void RecordChanged(TField *) override { combo->RebuildList(); }
+  void RecordChanged(TField *) override { Rebuild(); }
+  // An opening tells the active change, which built the rows, and then the layout.
+  void LayoutChanged() override {
+    if (!std::exchange(builtOnOpening, false)) combo->RebuildList();
+  }
 
 private:
+  void Rebuild() {
+    builtOnOpening = false;
+    combo->RebuildList();
+  }
   TDBLookupComboBox *combo;
+  bool builtOnOpening = false;
 };
 
 TDBLookupComboBox::TDBLookupComboBox(TComponent *AOwner)
