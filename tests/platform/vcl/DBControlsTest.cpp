@@ -136,8 +136,15 @@ TEST_F(DataAwareTest, ReopenedTablesBringTheirNewFieldsAndRowsToTheControls) {
   lookup->SetKeyField("CODIGO");
   lookup->SetListField("NOME");
   auto *edit = Bound<TDBEdit>(&form, "edNumero", "NUMERO");
+  // the same list on a page not shown: its rows are there when it is read or shown
+  MakePages();
+  auto *escondido = Bound<TDBLookupComboBox>(second, "lcSituacaoEscondida", "SITUACAO");
+  escondido->SetListSource(lista);
+  escondido->SetKeyField("CODIGO");
+  escondido->SetListField("NOME");
   form.Show();
   auto *combo = static_cast<QComboBox *>(lookup->Widget());
+  auto *comboEscondido = static_cast<QComboBox *>(escondido->Widget());
   situacoes->Close();
   situacoes->Open();
   for (const auto &[codigo, nome] : {std::pair{"G", "Gerada"}, {"C", "Cancelada"}}) {
@@ -148,6 +155,14 @@ TEST_F(DataAwareTest, ReopenedTablesBringTheirNewFieldsAndRowsToTheControls) {
   }
   EXPECT_EQ(combo->count(), 2);
   EXPECT_EQ(lookup->Text(), "Gerada") << "the first record is 'G'";
+  EXPECT_EQ(escondido->Text(), "Gerada");
+  situacoes->Edit();
+  situacoes->FieldByName("NOME")->SetAsString("Cancelada de novo");
+  situacoes->Post();
+  pages->SetActivePage(second);
+  EXPECT_EQ(comboEscondido->count(), 2);
+  EXPECT_EQ(comboEscondido->itemText(1), "Cancelada de novo") << "what the list went through while hidden";
+  pages->SetActivePage(first);
   // NUMERO is text now: the edit shows the new field's value, the lookup its row
   table->Close();
   table->FieldDefs().Clear();
@@ -159,7 +174,28 @@ TEST_F(DataAwareTest, ReopenedTablesBringTheirNewFieldsAndRowsToTheControls) {
   table->FieldByName("SITUACAO")->SetAsString("C");
   table->Post();
   EXPECT_EQ(edit->Text(), "A-7");
-  EXPECT_EQ(lookup->Text(), "Cancelada");
+  EXPECT_EQ(lookup->Text(), "Cancelada de novo");
+}
+
+// A lookup whose list came while its form was not shown yet draws its row in a grab.
+TEST_F(DataAwareTest, ALookupOfAFormNotShownDrawsItsRowWhenGrabbed) {
+  auto *situacoes = new TFDMemTable(&form);
+  situacoes->FieldDefs().Add("CODIGO", ftString, 1);
+  situacoes->FieldDefs().Add("NOME", ftString, 20);
+  situacoes->CreateDataSet();
+  auto *lista = new TDataSource(&form);
+  lista->SetDataSet(situacoes);
+  auto *lookup = Bound<TDBLookupComboBox>(&form, "lcSituacao", "SITUACAO");
+  lookup->SetListSource(lista);
+  lookup->SetKeyField("CODIGO");
+  lookup->SetListField("NOME");
+  situacoes->Append();
+  situacoes->FieldByName("CODIGO")->SetAsString("G");
+  situacoes->FieldByName("NOME")->SetAsString("Gerada");
+  situacoes->Post();
+  form.Grab();
+  auto *combo = static_cast<QComboBox *>(lookup->Widget());
+  EXPECT_EQ(combo->currentText(), "Gerada");
 }
 
 TEST_F(DataAwareTest, ReadOnlyFieldsAndControlsTakeNoTyping) {
