@@ -811,19 +811,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
   // The account is the favoured party's, kept on the title. The screen is reused: a title
   // without one gets its edits back.
   const bool travado = favorecido > 0;
-  static const QStringList travados = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
-                                       "DIGITO_CONTA_FORNECEDOR", "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR",
-                                       "CNPJ_CPF_FAVORECIDO"};
-  for (int i = 0; i < ComponentCount(); ++i) {
-    TComponent *c = Components(i);
-    if (auto *e = dynamic_cast<TDBEdit *>(c)) {
-      if (!travados.contains(e->DataField(), Qt::CaseInsensitive)) continue;
-      e->SetReadOnly(travado);
-      e->SetColor(travado ? clBtnFace : clWindow);
-    } else if (auto *g = dynamic_cast<TDBRadioGroup *>(c)) {
-      if (g->DataField().compare("TIPO_PESSOA_FAVORECIDO", Qt::CaseInsensitive) == 0) g->SetReadOnly(travado);
-    }
+  if (ComponentesDaConta != ComponentCount()) ProcuraControlesDaConta();
+  for (TDBEdit *e : EditsDaConta) {
+    e->SetReadOnly(travado);
+    e->SetColor(travado ? clBtnFace : clWindow);
   }
+  for (TDBRadioGroup *g : GruposDaPessoa) g->SetReadOnly(travado);
   for (TTelaBanco &b : Bancos)
     if (b.PesquisaCredito) b.PesquisaCredito->SetEnabled(!travado);
   for (const char *nome : {"SpeedButton2", "SpeedButton8"})
@@ -831,6 +824,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
   NovoCodBanco = Campo("CODIGO_BANCO_FORNECEDOR")->AsFloat();
   // what the layout wrote is the screen's, not the clerk's change
   GuardaEstadoAoAbrir();
+}
+
+// The edits and groups of the payee's account among the form's components, looked for once:
+// every opening locks or frees them, and the form holds some two thousand components.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ProcuraControlesDaConta() {
+  static const QStringList daConta = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                                      "DIGITO_CONTA_FORNECEDOR", "RAZAO_SOCIAL_FAVORECIDO", "CONTA_CORRENTE_FORNECEDOR",
+                                      "CNPJ_CPF_FAVORECIDO"};
+  EditsDaConta.clear();
+  GruposDaPessoa.clear();
+  for (int i = 0; i < ComponentCount(); ++i) {
+    TComponent *c = Components(i);
+    if (auto *e = dynamic_cast<TDBEdit *>(c)) {
+      if (daConta.contains(e->DataField(), Qt::CaseInsensitive)) EditsDaConta.push_back(e);
+    } else if (auto *g = dynamic_cast<TDBRadioGroup *>(c)) {
+      if (g->DataField().compare("TIPO_PESSOA_FAVORECIDO", Qt::CaseInsensitive) == 0) GruposDaPessoa.push_back(g);
+    }
+  }
+  ComponentesDaConta = ComponentCount();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {

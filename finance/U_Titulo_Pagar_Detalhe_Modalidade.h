@@ -235,6 +235,11 @@ private:
   void LayoutLookup(TTelaBanco &Tela);
   void CamposLookup(TTelaBanco &Tela);
   bool TabVisivel(TTabSheet *Aba) const;
+  // what the favoured-party lock of the opening reaches
+  void ProcuraControlesDaConta();
+  std::vector<TDBEdit *> EditsDaConta;
+  std::vector<TDBRadioGroup *> GruposDaPessoa;
+  int ComponentesDaConta = -1;
 };
 
 extern TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade;

@@ -70,7 +70,12 @@ void TFieldDataLink::EditingChanged() {
 
 void TFieldDataLink::UpdateData() { UpdateRecord(); }
 
-void TFieldDataLink::LayoutChanged() { UpdateField(); }
+void TFieldDataLink::LayoutChanged() {
+  // An opening tells the active change and then the layout: a control whose field the active
+  // change bound already shows it, and a form binds hundreds of controls to one dataset.
+  TField *now = Active() && !fieldName.isEmpty() ? DataSet()->FindField(fieldName) : nullptr;
+  if (now != field) UpdateField();
+}
 
 bool FieldAcceptsChar(const TField *field, QChar ch) {
   if (!field || ch < QChar(' ')) return true;
@@ -91,19 +96,22 @@ bool FieldAcceptsChar(const TField *field, QChar ch) {
 // ---------------------------------------------------------------- edits
 
 namespace {
-// Calls back each time its widget is shown.
+// Calls back each time its widget is shown (or, when asked, about to be painted: a form
+// grabbed before it is shown paints children that were never shown).
 class ShownWatcher : public QObject {
 public:
-  ShownWatcher(QWidget *widget, std::function<void()> shown) : QObject(widget), shown(std::move(shown)) {
+  ShownWatcher(QWidget *widget, std::function<void()> shown, bool painted = false)
+      : QObject(widget), shown(std::move(shown)), painted(painted) {
     widget->installEventFilter(this);
   }
   bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::Show) shown();
+    if (event->type() == QEvent::Show || (painted && event->type() == QEvent::Paint)) shown();
     return false;
   }
 
 private:
   std::function<void()> shown;
+  bool painted;
 };
 }  // namespace
 
@@ -376,13 +384,40 @@ void TDBComboBox::DoExit() {
 class TDBLookupComboBox::ListLink : public TDataLink {
 public:
   explicit ListLink(TDBLookupComboBox *combo) : combo(combo) {}
-  void ActiveChanged() override { combo->RebuildList(); }
-  void DataSetChanged() override { combo->RebuildList(); }
+  void ActiveChanged() override {
+    Changed();
+    builtOnOpening = Active();
+  }
+  void DataSetChanged() override {
+    builtOnOpening = false;
+    Changed();
+  }
   void DataSetScrolled(int) override {}
-  void RecordChanged(TField *) override { combo->RebuildList(); }
+  void RecordChanged(TField *) override {
+    builtOnOpening = false;
+    Changed();
+  }
+  // An opening tells the active change, which built the rows, and then the layout.
+  void LayoutChanged() override {
+    if (!std::exchange(builtOnOpening, false)) Changed();
+  }
+  // The rows a hidden combo was told of, built as it is shown or read.
+  void Flush() {
+    if (pending) combo->RebuildList();
+  }
+  bool pending = false;
 
 private:
+  // A hidden combo (a page not shown, a form not shown yet) builds its rows when it is shown
+  // or read: a list reopened per record otherwise rebuilds every combo over it, seen or not.
+  void Changed() {
+    if (combo->Widget()->isVisible()) return combo->RebuildList();
+    pending = true;
+    if (std::exchange(watching, true)) return;
+    new ShownWatcher(combo->Widget(), [this] { Flush(); }, true);
+  }
   TDBLookupComboBox *combo;
+  bool builtOnOpening = false, watching = false;
 };
 
 TDBLookupComboBox::TDBLookupComboBox(TComponent *AOwner)
@@ -416,6 +451,7 @@ void TDBLookupComboBox::SetListField(const QString &value) {
 }
 
 void TDBLookupComboBox::RebuildList() {
+  listLink->pending = false;
   auto *combo = static_cast<QComboBox *>(Widget());
   QSignalBlocker block(combo);
   combo->clear();
@@ -454,11 +490,15 @@ void TDBLookupComboBox::SetKeyValue(const QVariant &value) {
   Show();
 }
 
-QString TDBLookupComboBox::Text() const { return static_cast<QComboBox *>(Widget())->currentText(); }
+QString TDBLookupComboBox::Text() const {
+  listLink->Flush();
+  return static_cast<QComboBox *>(Widget())->currentText();
+}
 
 void TDBLookupComboBox::SetReadOnly(bool value) { link.ControlReadOnly = value; }
 
 void TDBLookupComboBox::Choose(int row) {
+  listLink->Flush();
   if (row < 0 || row >= int(keys.size())) return;
   if (Field() && !link.Edit()) return Show();
   SetKeyValue(keys[size_t(row)]);

@@ -16,6 +16,7 @@
 #include <cxGridNewItemRow.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -119,6 +120,82 @@ TEST_F(DataAwareTest, ComboBoxesShowTheFirstItemOfTheirFieldsValueAsTheListChang
   list->Items()->SetStrings(0, "Z");
   typed->Items()->Clear();
   EXPECT_EQ(shown(), "3:g/-1:G 2:C/-1:C 3:g/-1:G");
+}
+
+// An opening tells the controls twice (active, then layout) and they bind once: they still
+// reach the fields of a layout that changed, and a lookup the rows of its reopened list.
+TEST_F(DataAwareTest, ReopenedTablesBringTheirNewFieldsAndRowsToTheControls) {
+  auto *situacoes = new TFDMemTable(&form);
+  situacoes->FieldDefs().Add("CODIGO", ftString, 1);
+  situacoes->FieldDefs().Add("NOME", ftString, 20);
+  situacoes->CreateDataSet();
+  auto *lista = new TDataSource(&form);
+  lista->SetDataSet(situacoes);
+  auto *lookup = Bound<TDBLookupComboBox>(&form, "lcSituacao", "SITUACAO");
+  lookup->SetListSource(lista);
+  lookup->SetKeyField("CODIGO");
+  lookup->SetListField("NOME");
+  auto *edit = Bound<TDBEdit>(&form, "edNumero", "NUMERO");
+  // the same list on a page not shown: its rows are there when it is read or shown
+  MakePages();
+  auto *escondido = Bound<TDBLookupComboBox>(second, "lcSituacaoEscondida", "SITUACAO");
+  escondido->SetListSource(lista);
+  escondido->SetKeyField("CODIGO");
+  escondido->SetListField("NOME");
+  form.Show();
+  auto *combo = static_cast<QComboBox *>(lookup->Widget());
+  auto *comboEscondido = static_cast<QComboBox *>(escondido->Widget());
+  situacoes->Close();
+  situacoes->Open();
+  for (const auto &[codigo, nome] : {std::pair{"G", "Gerada"}, {"C", "Cancelada"}}) {
+    situacoes->Append();
+    situacoes->FieldByName("CODIGO")->SetAsString(codigo);
+    situacoes->FieldByName("NOME")->SetAsString(nome);
+    situacoes->Post();
+  }
+  EXPECT_EQ(combo->count(), 2);
+  EXPECT_EQ(lookup->Text(), "Gerada") << "the first record is 'G'";
+  EXPECT_EQ(escondido->Text(), "Gerada");
+  situacoes->Edit();
+  situacoes->FieldByName("NOME")->SetAsString("Cancelada de novo");
+  situacoes->Post();
+  pages->SetActivePage(second);
+  EXPECT_EQ(comboEscondido->count(), 2);
+  EXPECT_EQ(comboEscondido->itemText(1), "Cancelada de novo") << "what the list went through while hidden";
+  pages->SetActivePage(first);
+  // NUMERO is text now: the edit shows the new field's value, the lookup its row
+  table->Close();
+  table->FieldDefs().Clear();
+  table->FieldDefs().Add("NUMERO", ftString, 10);
+  table->FieldDefs().Add("SITUACAO", ftString, 1);
+  table->Open();
+  table->Append();
+  table->FieldByName("NUMERO")->SetAsString("A-7");
+  table->FieldByName("SITUACAO")->SetAsString("C");
+  table->Post();
+  EXPECT_EQ(edit->Text(), "A-7");
+  EXPECT_EQ(lookup->Text(), "Cancelada de novo");
+}
+
+// A lookup whose list came while its form was not shown yet draws its row in a grab.
+TEST_F(DataAwareTest, ALookupOfAFormNotShownDrawsItsRowWhenGrabbed) {
+  auto *situacoes = new TFDMemTable(&form);
+  situacoes->FieldDefs().Add("CODIGO", ftString, 1);
+  situacoes->FieldDefs().Add("NOME", ftString, 20);
+  situacoes->CreateDataSet();
+  auto *lista = new TDataSource(&form);
+  lista->SetDataSet(situacoes);
+  auto *lookup = Bound<TDBLookupComboBox>(&form, "lcSituacao", "SITUACAO");
+  lookup->SetListSource(lista);
+  lookup->SetKeyField("CODIGO");
+  lookup->SetListField("NOME");
+  situacoes->Append();
+  situacoes->FieldByName("CODIGO")->SetAsString("G");
+  situacoes->FieldByName("NOME")->SetAsString("Gerada");
+  situacoes->Post();
+  form.Grab();
+  auto *combo = static_cast<QComboBox *>(lookup->Widget());
+  EXPECT_EQ(combo->currentText(), "Gerada");
 }
 
 TEST_F(DataAwareTest, ReadOnlyFieldsAndControlsTakeNoTyping) {
