@@ -512,10 +512,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::MapeiaFreteCTe(int Item, const QS
     // left in editing: the grid's next action or the import posts it
     return;
   }
-  // C4 (the older screens leave the quantity to the clerk and carry the IPI situation "053" of a
-  // component without parameter on to the next; the first sets it from the first such one on)
+  // C4 (one service, as with a parameter: the quantity column is closed to the clerk and the save
+  // refuses a row without one, so a component the category does not know yet could never be
+  // imported nor taught; the older screens carry the IPI situation "053" of a component without
+  // parameter on to the next, the first sets it from the first such one on)
   const bool anterior = Geracao != gmV3;
-  if (!anterior) campo("ProdutoQtde")->SetAsFloat(1);
+  campo("ProdutoQtde")->SetAsFloat(1);
   IdClassificacaoFiscal = 0;
   for (const char *c : {"UnidadeMedida", "ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"}) campo(c)->Clear();
   const QVariant icmsPara = situacaoIcms();

@@ -74,19 +74,16 @@ INSERT INTO kovra_mat.item_compra_custo (id_item_compra_custo, id_item_compra, c
 INSERT INTO kovra_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, numero_nota_fiscal_produtor, serie, especie,
     data_emissao, valor_total) VALUES
   (111501, '111501', '1', 'NFP', DATE '2026-12-01', 1000.00);
--- The carrier's CT-e 4.00 of the branch's Multi CTe loads reach the second generation, which maps
--- a CT-e by the components of its service: their one component "FRETE PESO" has the parameter a
--- clerk's first import of one would have taught the branch's freight category 100004.
-INSERT INTO kovra_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,
-    material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,
-    cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES
-  (111602, 100004, 'FRETE PESO', 160905, 'UN', '000', 12, '49', 0, '50', 1.65, 7.6);
 -- Two carriers of the branch's Multi CTe tab (company 2), whose CT-e 4.00 the second generation
--- takes in without the clerk on the freight category 100004: the meat distributor of entity
--- 110001 (supplier 110001) also hauls, and its freight is paid by the rule 30/30/40 at 10, 20
+-- takes in without the clerk on the freight category 100004, mapping each by the components of
+-- its service. Their one component "FRETE PESO" has no parameter in the category: the clerk's
+-- import of the distributor's older CT-e 2.00 (111014, below) teaches it. The meat distributor
+-- of entity 110001 (supplier 110001) also hauls, and its freight is paid by the rule 30/30/40 at 10, 20
 -- and 30 days, the first parcel approved; the demo supplier 100001, its own carrier too, has no
 -- rule, so its CT-e's own invoice is the one title.
 -- The signed CT-e are made by kovra-demo-notas (scripts/fiscal-demo.sh) from these list rows;
+-- 111014, which the distributor's older system still issues in the layout 2.00, reached the
+-- office as a file (the folder of received CT-e, "Dados XML" by its key), not on the tab;
 -- no other flow reads a CT-e of entity 110001 nor has it as a carrier, so the rule changes no
 -- other freight's titles.
 INSERT INTO kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) VALUES
@@ -104,6 +101,7 @@ INSERT INTO kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa
            '57' || '001' || lpad(nct::text, 9, '0') || '1' || '1' || lpad((id - 100000)::text, 7, '0')),
          '1', nct, id, 'AUTORIZADA', 'CTE', cnpj, nome, valor, localtimestamp - dias * interval '1 day', 'N', 'A', 'N', 0
     FROM (VALUES (111011, 111711, '11011011000193', 'DISTRIBUIDORA DE CARNES CERRADO LTDA', 1000.01, 2),
+                 (111014, 111714, '11011011000193', 'DISTRIBUIDORA DE CARNES CERRADO LTDA', 1000.00, 3),
                  (111012, 111712, '11011011000193', 'DISTRIBUIDORA DE CARNES CERRADO LTDA', 1000.15, 1),
                  (111013, 111713, '04252011000110', 'AGROPECUARIA SERRA AZUL LTDA', 640.00, 1))
       AS v(id, nct, cnpj, nome, valor, dias);

@@ -198,9 +198,11 @@ TNotaDemo Autorizado(const TTipoDemo &t, PGresult *r, int i, const QString &assi
   const QString chave = v(1);
   const QString proc = ProcAutorizado(t.Tipo, versao, chave, assinado, v(t.Recebimento), v(t.Protocolo));
   const QString prot = proc.mid(proc.lastIndexOf("<prot" + QString(t.Tipo))).section("</" + QString(t.Proc) + ">", 0, 0);
-  // an older layout's proc has no schema of its own kept: its note is checked alone
-  const QStringList erros = versao == "4.00" ? ValidateXml(proc.toUtf8(), esquemas + t.Esquema)
-                                             : ValidateXml(assinado.toUtf8(), esquemas + "/nfe/nfe_v" + versao + ".xsd");
+  // an older layout's proc has no schema of its own kept: its note is checked alone; a retired
+  // CT-e layout has no package kept at all, and is read as it stands
+  const QStringList erros = versao == "4.00"       ? ValidateXml(proc.toUtf8(), esquemas + t.Esquema)
+                            : QString(t.Tipo) == "CTe" ? QStringList()
+                                                     : ValidateXml(assinado.toUtf8(), esquemas + "/nfe/nfe_v" + versao + ".xsd");
   if (!erros.isEmpty())
     throw std::runtime_error(
         ("notas de demonstração: o documento " + chave + " não segue o esquema: " + erros.first()).toStdString());
@@ -426,6 +428,18 @@ SELECT CASE codigo_evento WHEN '1' THEN '210200' WHEN '2' THEN '210210' WHEN '3'
 // rows 111000-111999 the plant fetches by key.
 bool NoLeiaute310(const QByteArray &id) { return id == "101022" || (id.toInt() >= 111000 && id.toInt() <= 111999); }
 
+// The distributor's CT-e that its older system still issues in the layout 2.00.
+bool EmitidoNoLeiaute200(const QByteArray &id) { return id == "111014"; }
+
+// A CT-e 4.00 written in the layout 2.00: its version, and the taker under 2.00's name, signed
+// again.
+QString ConhecimentoNoLeiaute200(const QString &cte400, const TA1Certificate &certificado) {
+  QString t = cte400;
+  t.replace(QRegularExpression("(<infCte[^>]*versao=)\"4.00\""), "\\1\"2.00\"");
+  t.replace(QRegularExpression("<toma3>(.*)</toma3>"), "<toma03>\\1</toma03>");
+  return QString::fromUtf8(SignXml(t.toUtf8(), "infCte", certificado));
+}
+
 // The company takes the carrier's service: it stands as the sender (the taker of toma 0).
 QString Tx2CTeRecebido(PGresult *r, int i) {
   auto v = [r, i](int c) { return QString::fromUtf8(PQgetvalue(r, i, c)); };
@@ -459,10 +473,13 @@ std::vector<TNotaDemo> AssinaDocumentosRecebidos(PGconn *admin, const QString &c
       for (int i = 0; i < PQntuples(r.get()); ++i) {
         QString assinado = ehCte ? cte.AssinarCT(cte.GerarXMLporTX(Tx2CTeRecebido(r.get(), i)))
                                  : nfe.AssinarNota(nfe.ConverterLoteParaXml(Tx2(r.get(), i)));
-        const bool antiga = !ehCte && NoLeiaute310(QByteArray(PQgetvalue(r.get(), i, 0)));
-        if (antiga) assinado = QString::fromUtf8(NotaNoLeiaute310(assinado.toUtf8(), *a1));
+        const QByteArray linha = PQgetvalue(r.get(), i, 0);
+        const bool antiga = ehCte ? EmitidoNoLeiaute200(linha) : NoLeiaute310(linha);
+        if (antiga)
+          assinado = ehCte ? ConhecimentoNoLeiaute200(assinado, *a1)
+                           : QString::fromUtf8(NotaNoLeiaute310(assinado.toUtf8(), *a1));
         TNotaDemo d = Autorizado(*t, r.get(), i, assinado, esquemas, QString::fromUtf8(PQgetvalue(r.get(), i, situacao)),
-                                 antiga ? "3.10" : "4.00");
+                                 !antiga ? "4.00" : ehCte ? "2.00" : "3.10");
         const Resultado m = Executa(admin, ManifestosRegistrados, {d.Chave.toUtf8()});
         for (int j = 0; j < PQntuples(m.get()); ++j)
           d.Manifestos.append({QString::fromUtf8(PQgetvalue(m.get(), j, 0)), QString::fromUtf8(PQgetvalue(m.get(), j, 1))});
@@ -489,6 +506,12 @@ std::vector<TNotaDemo> AssinaDocumentosRecebidos(PGconn *admin, const QString &c
     throw;
   }
   return feitos;
+}
+
+void GravaConhecimentosAnteriores(const std::vector<TNotaDemo> &documentos, const QString &pasta) {
+  for (const TNotaDemo &d : documentos)
+    if (d.NfeProc.contains("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\">"))
+      GravaNaPasta(pasta, d.Chave + "-cte.xml", d.NfeProc);
 }
 
 QByteArray NotaNoLeiaute310(const QByteArray &nfe400, const TA1Certificate &certificado) {

@@ -51,13 +51,16 @@ int AssinaNotasDemo(PGconn *admin, const QString &certificado, const QString &se
 // The documents the demo supplier (its own carrier) and the carriers of the rows 111xxx sent
 // to companies 1 and 2, the list rows 101000-101999 and 111000-111999 of the documents addressed
 // to them: each NF-e 4.00 (the branch's 101022 and the rows 111xxx in the layout 3.10) and CT-e
-// 4.00 (those of 111xxx billed by their invoice) made from its row, its issuer the entity of the
+// 4.00 (those of 111xxx billed by their invoice, 111014 in the layout 2.00) made from its row, its issuer the entity of the
 // key's tax number, and signed with the supplier's certificate, in its proc with the
 // authority's protocol (valid against its schema); those whose XML came down stored in
 // mde_xmlnfe, and the Multi CTe rows of a CT-e given its XML (what is stored already stays).
 // Returns them all, for the authority's seed.
 std::vector<TNotaDemo> AssinaDocumentosRecebidos(PGconn *admin, const QString &certificado, const QString &senha,
                                                  const QString &esquemas);
+// The carriers' CT-e among them still in the layout 2.00, as they reach the office by mail: key
+// + "-cte.xml" in the folder of received CT-e, which "Dados XML" searches by the key.
+void GravaConhecimentosAnteriores(const std::vector<TNotaDemo> &documentos, const QString &pasta);
 // An NF-e 4.00 (its NFe, or its nfeProc) written in the layout 3.10, as older suppliers still
 // send it: what 4.00 added taken out, the payment as 3.10 had it, signed again with the
 // certificate.

@@ -2,8 +2,9 @@
 // the tax authority's seed of them (see NotasDemo.h). The database is reached through
 // libpq's environment (PGHOST, PGPORT, PGUSER) as an administrator; the certificate's
 // password is read from a file, never from the command line. XML-FOLDER is the NF-e and CT-e
-// components' folder of the recipients' files; NFCE-SETTINGS the NFC-e component's settings
-// file (nfceConfig.ini), which holds the QR code's token. The demo supplier's certificate and
+// components' folder of the recipients' files (its cte-recebidos: the carriers' older CT-e
+// files); NFCE-SETTINGS the NFC-e component's settings file (nfceConfig.ini), which holds the
+// QR code's token. The demo supplier's certificate and
 // its password file sign the documents it sent to the companies (AssinaDocumentosRecebidos),
 // which the seed carries too. The demo carrier's certificate and its password file sign the
 // documents of the demo's resolved MultiCTe load lists (EmiteCargasDemo), which the
@@ -50,6 +51,7 @@ int main(int argc, char **argv) {
     for (TNotaDemo &n : AssinaDocumentosRecebidos(c, a[8], QString::fromUtf8(senhaFornecedor.readAll()).trimmed(), a[4]))
       notas.push_back(n);
     GravaSementeAutoridade(notas, a[5]);
+    GravaConhecimentosAnteriores(notas, a[6] + "/cte-recebidos");
     GravaConhecimentosDemo(c, a[6]);
     const auto cargas =
         EmiteCargasDemo(c, {a[4], a[10], QString::fromUtf8(senhaTransportadora.readAll()).trimmed()});

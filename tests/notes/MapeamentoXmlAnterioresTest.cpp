@@ -151,7 +151,7 @@ protected:
   // ICMS 090, IPI 49, PIS/COFINS 70), and saved as the generation saves.
   void MapeiaEGravaCte(TTela &t, TGeracaoMapeamento g, const QString &nCT, const char *cfop) {
     for (t.RxMemoryData->First(); !t.RxMemoryData->Eof(); t.RxMemoryData->Next())
-      for (const auto &[f, v] : {std::pair{"ProdutoQtde", "1"}, {"ProdutoPara", "25001"}, {"CfopPara", cfop}, {"IcmsPara", "090"},
+      for (const auto &[f, v] : {std::pair{"ProdutoPara", "25001"}, {"CfopPara", cfop}, {"IcmsPara", "090"},
                                  {"IpiPara", "49"}, {"CofinsPara", "70"}}) {
         t.RxMemoryData->Edit();
         t.RxMemoryData->FieldByName(f)->SetAsString(v);
@@ -807,10 +807,10 @@ TEST_F(MapeamentoXmlAnteriores, AnOlderCtesComponentsMakeARowEachAndTeachTheirPa
   };
   for (const Caso &c :
        {Caso{"111231", "2.00", gmV2,
-             "0|FRETE PESO||||300|||49,1|PEDAGIO|1|UN|111601|30|||49,2|SEC/CAT||||20||053|49",
+             "0|FRETE PESO|1|||300|||49,1|PEDAGIO|1|UN|111601|30|||49,2|SEC/CAT|1|||20||053|49",
              "pedagio|111601"},
         Caso{"111232", "1.04", gmV1,
-             "0|FRETE PESO||||300||053|49,1|PEDAGIO|1|UN|111601|30|||49,2|SEC/CAT||||20||053|49",
+             "0|FRETE PESO|1|||300||053|49,1|PEDAGIO|1|UN|111601|30|||49,2|SEC/CAT|1|||20||053|49",
              "FRETE PESO|25001,pedagio|111601"}}) {
     SCOPED_TRACE(c.versao);
     // (what the other generation's save taught the category goes)
@@ -839,13 +839,13 @@ TEST_F(MapeamentoXmlAnteriores, AnOlderCtesComponentsMakeARowEachAndTeachTheirPa
                       r("IpiPara");
       }
       linhas.sort();
-      // the clerk gives each its quantity, maps the freight and the fee to the freight material, the
-      // toll kept as proposed (the carrier's CT-e ends in SP: an interstate entry CFOP)
+      // (each component one service) the clerk maps the freight and the fee to the freight material,
+      // the toll kept as proposed (the carrier's CT-e ends in SP: an interstate entry CFOP)
       const char *cfop = "2102";
       for (t.RxMemoryData->First(); !t.RxMemoryData->Eof(); t.RxMemoryData->Next()) {
         const bool pedagio = t.RxMemoryData->FieldByName("ProdutoDescricao")->AsString() == "PEDAGIO";
-        for (const auto &[f, v] : {std::pair{"ProdutoQtde", "1"}, {"ProdutoPara", pedagio ? "111601" : "25001"},
-                                   {"CfopPara", cfop}, {"IcmsPara", "090"}, {"IpiPara", "49"}, {"CofinsPara", "70"}}) {
+        for (const auto &[f, v] : {std::pair{"ProdutoPara", pedagio ? "111601" : "25001"}, {"CfopPara", cfop},
+                                   {"IcmsPara", "090"}, {"IpiPara", "49"}, {"CofinsPara", "70"}}) {
           t.RxMemoryData->Edit();
           t.RxMemoryData->FieldByName(f)->SetAsString(v);
           if (t.RxMemoryData->State() != dsBrowse) t.RxMemoryData->Post();
@@ -960,6 +960,23 @@ TEST_F(MapeamentoXmlAnteriores, TheRuleCarriersFreightIsParcelledAndWhatItTaught
   browser->PageControl1->SetActivePage(browser->TabMultiCTe);
   browser->DataInicialEd->SetDate(QDate(2024, 3, 1));
   browser->PageControl1->OnChange(browser->PageControl1);
+  // the carrier's CT-e nCT on the tab, imported as the clerk presses the button: its log
+  const auto importa = [&](const QString &nCT) {
+    const QByteArray xml = CteDoFrete(nCT, "4.00", chave);
+    db.Exec(QString("insert into kovra_ven.item_multicte (id_item_multicte, sequencial_romaneio, protocolo_integracao, "
+                    "cte_numero, cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao, cte_xml, cte_finalizado, "
+                    "integrado) values (%1, 2001, %1, %1, '1', '%2', timestamp '2024-03-05 14:07:09', 'A', $x$%3$x$, 0, 1)")
+                .arg(nCT, chave, QString::fromUtf8(xml)));
+    browser->btnLocaliza->Click();
+    EXPECT_TRUE(browser->Q_MultiCTE->Locate("ID_ITEM_MULTICTE", nCT.toInt()));
+    const int caixas = dialogs.Texts().size();
+    Clica(browser->btnImportarMultiCTE);
+    // unattended: no box, and nothing left open on the session
+    EXPECT_EQ(dialogs.Texts().size(), caixas) << dialogs.Texts().join('\n').toStdString();
+    EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
+    return Committed("select coalesce(cte_log_erros, '<vazio>') from kovra_ven.item_multicte where id_item_multicte = " +
+                     nCT);
+  };
   struct Caso {
     const char *nCT;
     const char *regra;  // the carrier's
@@ -969,22 +986,22 @@ TEST_F(MapeamentoXmlAnteriores, TheRuleCarriersFreightIsParcelledAndWhatItTaught
     SCOPED_TRACE(c.nCT);
     db.Exec(QString("update kovra_ven.transportadora set id_transp_parametros_regras = %1 where "
                     "sequencial_transportadora = 111001").arg(c.regra));
-    const QByteArray xml = CteDoFrete(c.nCT, "4.00", chave);
-    db.Exec(QString("insert into kovra_ven.item_multicte (id_item_multicte, sequencial_romaneio, protocolo_integracao, "
-                    "cte_numero, cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao, cte_xml, cte_finalizado, "
-                    "integrado) values (%1, 2001, %1, %1, '1', '%2', timestamp '2024-03-05 14:07:09', 'A', $x$%3$x$, 0, 1)")
-                .arg(c.nCT, chave, QString::fromUtf8(xml)));
-    browser->btnLocaliza->Click();
-    ASSERT_TRUE(browser->Q_MultiCTE->Locate("ID_ITEM_MULTICTE", QString(c.nCT).toInt()));
-    const int caixas = dialogs.Texts().size();
-    Clica(browser->btnImportarMultiCTE);
-    EXPECT_EQ(dialogs.Texts().size(), caixas) << dialogs.Texts().join('\n').toStdString();
-    EXPECT_EQ(Committed(QString("select coalesce(cte_log_erros, '<vazio>') from kovra_ven.item_multicte where "
-                                "id_item_multicte = %1").arg(c.nCT)),
-              "<vazio>");
+    EXPECT_EQ(importa(c.nCT), "<vazio>");
     EXPECT_EQ(Itens(chave, "i.codigo_material, i.valor_total"), "25001|350.00");
     EXPECT_EQ(Titulos(chave), QString(c.titulos).replace("N-", QString(c.nCT) + "-"));
   }
+
+  // The item screen refuses the unit cost after the save (the CFOP's credit base unlinked): the
+  // invoice stands, the row's log says so and why, and the tab's next import goes through.
+  db.Exec("delete from kovra_fis.base_credito_cfop where codigo_natureza_operacao = 2102");
+  const QString falhou = importa("111244");
+  const QString sequencial = Nota(chave, "sequencial_nota_entrada");
+  EXPECT_EQ(falhou, "Nota de entrada 111244 importada (sequencial " + sequencial +
+                        "); depois da gravação falhou: Base de Crédito não permitido para o CFOP 2102! ");
+  EXPECT_EQ(Itens(chave, "i.codigo_material, i.valor_total"), "25001|350.00");
+  db.Exec("insert into kovra_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) values (1, 2102)");
+  EXPECT_EQ(importa("111245"), "<vazio>");
+  EXPECT_EQ(Itens(chave, "i.codigo_material, i.valor_total"), "25001|350.00");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "TestDatabase.h"
 #include "spdNFe.h"
 
+#include <SupplierDocument.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
@@ -136,7 +138,7 @@ TEST(NotasDemo, SuppliersDocumentsAreStoredOnceAndGoToTheirRecipients) {
   QTemporaryDir pasta;
   GravaSementeAutoridade(feitos, pasta.filePath("notas-demo.json"));
   PQfinish(admin);
-  ASSERT_EQ(feitos.size(), 19u);
+  ASSERT_EQ(feitos.size(), 20u);
   ASSERT_EQ(deNovo.size(), feitos.size());
   for (size_t i = 0; i < feitos.size(); ++i) EXPECT_EQ(deNovo[i].NfeProc, feitos[i].NfeProc) << i;
   EXPECT_EQ(db.Scalar("SELECT string_agg(id_xmlnfe || ':' || tipo_consulta, ',' ORDER BY id_xmlnfe) FROM kovra_fis.mde_xmlnfe"
@@ -152,6 +154,16 @@ TEST(NotasDemo, SuppliersDocumentsAreStoredOnceAndGoToTheirRecipients) {
                       " ORDER BY id_item_multicte)"
                       " FROM kovra_ven.item_multicte WHERE id_item_multicte BETWEEN 111701 AND 111703"),
             "11011011000193:true,11011011000193:true,04252011000110:true");
+  // the distributor's older CT-e, in the layout 2.00 and signed again, is the one file of the
+  // received CT-e's folder, under its key
+  GravaConhecimentosAnteriores(feitos, pasta.filePath("cte-recebidos"));
+  const QString antigo = db.Scalar("SELECT chave FROM kovra_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 111014");
+  EXPECT_EQ(QDir(pasta.filePath("cte-recebidos")).entryList(QDir::Files), QStringList{antigo + "-cte.xml"});
+  QFile arquivo(pasta.filePath("cte-recebidos/" + antigo + "-cte.xml"));
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  const TSupplierDocument lido = TSupplierDocument::Load(arquivo.readAll(), arquivo.fileName(), {SchemaDir(), certs.caPem});
+  EXPECT_EQ(lido.Layout(), "2.00");
+  EXPECT_EQ(lido.Value("emit.CNPJ").Text(), "11011011000193");
 
   const auto chave = [&](const char *id) {
     return db.Scalar(QString("SELECT chave FROM kovra_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = %1").arg(id));

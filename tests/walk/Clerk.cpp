@@ -123,9 +123,21 @@ QList<QAbstractButton *> MessageButtons(QWidget *message) {
   return buttons;
 }
 
+// "caption#n": the n-th column of a caption that shows under several bands, from the left.
 int ColumnOf(QAbstractItemView *view, const QString &caption) {
+  QString titulo = caption.trimmed();
+  int n = 1;
+  if (const qsizetype marca = caption.lastIndexOf('#'); marca > 0) {
+    bool numero = false;
+    const int k = caption.mid(marca + 1).toInt(&numero);
+    if (numero) {
+      n = k;
+      titulo = caption.left(marca).trimmed();
+    }
+  }
   for (int i = 0; i < view->model()->columnCount(); ++i)
-    if (view->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString().trimmed() == caption.trimmed()) return i;
+    if (view->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString().trimmed() == titulo && --n == 0)
+      return i;
   return -1;
 }
 

@@ -50,6 +50,8 @@ public:
   void Check(const QString &window, const QString &box, bool checked);
   // Clicks the option of that caption (without its "&") in a radio group.
   void Pick(const QString &window, const QString &group, const QString &caption);
+  // A column is named by its caption; a caption shown under several bands as "caption#n",
+  // the n-th of them from the left.
   // Clicks the cell of the row whose `keyColumn` reads `key` in the grid's column
   // `column` (a check cell is ticked so); a double click when asked, with the keys held
   // (Ctrl adds a row to the marked ones).

@@ -80,6 +80,7 @@ void DiaDoFaturista::SetUp() {
     // the supplier's documents to the companies, signed by a certificate of the same authority
     for (TNotaDemo &n : AssinaDocumentosRecebidos(admin, certs.a1, certs.password, SchemaDir())) notas.push_back(n);
     GravaSementeAutoridade(notas, autoridade + "/notas-demo.json");
+    GravaConhecimentosAnteriores(notas, programa.filePath("xml/cte-recebidos"));
     GravaConhecimentosDemo(admin, programa.filePath("xml"));
   } catch (const std::exception &e) {
     ADD_FAILURE() << e.what();

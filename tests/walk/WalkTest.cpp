@@ -5802,33 +5802,92 @@ TEST_F(Dia, ImportaUmaNFe310ComOrdemDeAplicacaoDiretaEDistribuiOCusto) {
   });
 }
 
-// Fiscal > Notas de Entrada, "Multi CTe" of the branch: the CT-e 4.00 of the fuel distributor that
-// also hauls for it, each taken in without the clerk on the freight category and mapped by the
-// category's freight parameter; its rule 30/30/40 makes the payable titles, 10, 20 and 30 days
-// after the emission, the first approved; the demo supplier, its own carrier without a rule, is
-// paid by the one title of its CT-e's invoice.
+// Fiscal > Notas de Entrada of the branch: the meat distributor that also hauls for it still sends
+// some CT-e in the layout 2.00, as files. "Dados XML" finds one by its key in the folder of
+// received CT-e; the clerk maps its freight by hand in the second generation on the freight
+// category (the carrier's rule 30/30/40 makes its titles), and the import teaches the category
+// its component "FRETE PESO". Then, the automatic entry taxes on, "Multi CTe": the distributor's
+// CT-e 4.00, each taken in without the clerk and mapped by what the clerk's import taught, in the
+// rule's parcels 10, 20 and 30 days after the emission, the first approved; the demo supplier,
+// its own carrier without a rule, is paid by the one title of its CT-e's invoice.
 TEST_F(Dia, OMultiCTeDaFilialPagaOFreteNasParcelasDaRegraDaTransportadora) {
-  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
   db.Exec("update kovra_ven.parametros set ativar_integracao_multi_cte = 1 where codigo_empresa = 1");
-  // the invoice's supplier, items and titles (number, value, days after the emission, approval)
-  const auto entrada = [this](const char *id) {
+  // the titles of an invoice (number, value, days after its emission, approval)
+  const auto titulos = [this](const QString &condicao) {
+    return Banco("select string_agg(concat_ws('|', t.numero_titulo, t.valor, t.data_vencimento::date - "
+                 "n.data_emissao::date, coalesce(t.situacao_aprovacao, '-')), ',' order by t.numero_titulo) from "
+                 "kovra_mat.nota_entrada n join kovra_fin.titulo_pagar t on t.sequencial_nota_entrada = "
+                 "n.sequencial_nota_entrada where " + condicao);
+  };
+  // the invoice's supplier, items and titles
+  const auto entrada = [&](const char *id) {
     const QString nota = "from kovra_ven.item_multicte m join kovra_mat.nota_entrada n on n.chave_acesso_nfe = "
                          "m.cte_chave_acesso ";
     return Banco("select n.codigo_fornecedor " + nota + "where m.id_item_multicte = " + id) + " " +
            Banco("select string_agg(i.codigo_material || '|' || i.valor_total, ',') " + nota +
                  "join kovra_mat.item_entrada i on i.sequencial_nota_entrada = n.sequencial_nota_entrada "
                  "where m.id_item_multicte = " + id) + " " +
-           Banco("select string_agg(concat_ws('|', t.numero_titulo, t.valor, t.data_vencimento::date - "
-                 "m.cte_data_emissao::date, coalesce(t.situacao_aprovacao, '-')), ',' order by t.numero_titulo) " +
-                 nota + "join kovra_fin.titulo_pagar t on t.sequencial_nota_entrada = n.sequencial_nota_entrada "
-                 "where m.id_item_multicte = " + id);
+           titulos("n.chave_acesso_nfe = (select cte_chave_acesso from kovra_ven.item_multicte where "
+                   "id_item_multicte = " + QString(id) + ")");
   };
+  const QString chave = Banco("select chave from kovra_fis.mde_consultaretorno where id_mdeconsultaretorno = 111014");
+  const QString recebidos = programa.filePath("xml/cte-recebidos"), importados = programa.filePath("xml/cte-importados");
+  const QString Dados = "F_Dados_XML_Novo", V2 = "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
+                Itens = "cxGrid1DBBandedTableView1";
   Caminha([&](Clerk &c) {
-    const QString Grade = "view_MultiCTE";
-    c.Step("multicte-filial-regra-30-30-40");
+    c.Step("cte-200-dados-xml-pela-chave");
     c.Menu("Ex_F_Nota_Entrada_Novo");
     c.Window(Entrada);
     c.Choose(Entrada, "Combo_Empresa", Filial);
+    c.Tab(Entrada, "PageControl1", "Importação XML");
+    c.Click(Entrada, "btnDadosXml");
+    c.Window(Dados);
+    c.Pick(Dados, "RGPTIPO", "CTe");
+    c.Pick(Dados, "RGTipoImportacao", "Pasta");
+    c.Type(Dados, "edt_ChaveAcesso", recebidos);
+    c.Type(Dados, "edtChaveAcesso", chave);
+    c.Type(Dados, "edtCaminhoBackup", importados);
+    c.Grab();
+    c.Click(Dados, "B_Importa");
+
+    c.Step("cte-200-frete-mapeado-a-mao");
+    c.Window(V2);
+    EXPECT_EQ(c.Text(V2, "L_Documento"), "111714");
+    c.Type(V2, "edt_Data", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Type(V2, "edt_CategoriaEntrada", "100004");
+    // the category knows no "FRETE PESO" yet: its material, CFOP and situations are the clerk's
+    // (the automatic entry taxes are not on yet)
+    EXPECT_EQ(c.Cell(V2, Itens, "Descrição", "FRETE PESO", "Código#2"), "");
+    for (const auto &[coluna, valor] : {std::pair<QString, QString>{"Código#2", "160905"}, {"PARA#1", "2353"},
+                                        {"PARA#2", "000"}, {"PARA#3", "49"}, {"PARA#4", "50"}}) {
+      c.TypeInCell(V2, Itens, "Descrição", "FRETE PESO", coluna, valor);
+      c.WaitFor([&] { return c.Cell(V2, Itens, "Descrição", "FRETE PESO", coluna) == valor; }, coluna, 10000);
+    }
+    EXPECT_EQ(c.Column(V2, "gridTitulos", "Valor"), QStringList({"300,00", "300,00", "400,00"}));
+    c.Grab();
+
+    c.Step("cte-200-importa-e-ensina");
+    c.Click(V2, "B_Grava");
+    c.Answer("Documento 111714 - Dados Importados com sucesso", "OK");
+    c.Window(EntradaDetalhe);
+    c.Close(EntradaDetalhe);
+    c.Gone(EntradaDetalhe);
+    c.Close(Dados);
+    c.Gone(Dados);
+    EXPECT_EQ(titulos("n.chave_acesso_nfe = '" + chave + "'").toStdString(),
+              "111714-1|300.00|10|A,111714-2|300.00|20|-,111714-3|400.00|30|-");
+    EXPECT_EQ(Banco("select string_agg(concat_ws('|', codigo_material, unidade_medida, cst_icms, cst_ipi, "
+                    "cst_pis_cofins), ',') from kovra_mat.parametro_import_xml_cte where sequencial_categoria_entrada "
+                    "= 100004 and material_descricao_de = 'FRETE PESO'").toStdString(),
+              "160905|UN|000|49|50");
+    // the file went to the folder of the imported ones
+    EXPECT_TRUE(QFile::exists(importados + "/" + chave + "-cte.xml"));
+    EXPECT_FALSE(QFile::exists(recebidos + "/" + chave + "-cte.xml"));
+
+    // the branch turns its automatic entry taxes on, which the tab's unattended import asks for
+    db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
+    const QString Grade = "view_MultiCTE";
+    c.Step("multicte-filial-regra-30-30-40");
     c.Tab(Entrada, "PageControl1", "Multi CTe");
     for (const char *id : {"111701", "111702", "111703"}) {
       c.ClickCell(Entrada, Grade, "Id", id, "Chave de Acesso");
