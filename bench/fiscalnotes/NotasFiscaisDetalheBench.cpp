@@ -37,9 +37,25 @@ TF_NotasFiscais *Navegador() {
   return f;
 }
 
+// The statements a benchmark's iterations send, as the counter "instrucoes" (per iteration):
+// the opening's round trips beside its queries'.
+struct ContaInstrucoes {
+  benchmark::State &state;
+  long instrucoes = 0;
+  explicit ContaInstrucoes(benchmark::State &state) : state(state) {
+    DataModule_Library->Database1->OnStatement = [this](const QByteArray &, int, const Oid *, const char *const *,
+                                                        const int *, const int *) { ++instrucoes; };
+  }
+  ~ContaInstrucoes() {
+    DataModule_Library->Database1->OnStatement = nullptr;
+    state.counters["instrucoes"] = benchmark::Counter(double(instrucoes), benchmark::Counter::kAvgIterations);
+  }
+};
+
 void BM_AbreEditor(benchmark::State &state) {
   TF_NotasFiscais *f = Navegador();
   TScriptedDialogs dialogs;
+  ContaInstrucoes conta(state);
   for (auto _ : state) {
     int itens = 0;
     dialogs.OnModal("F_NotasFiscaisDetalhe", [&itens](TForm &form) {
@@ -61,6 +77,7 @@ void BM_ConsultasDoEditor(benchmark::State &state) {
       {e->Q_Parametros, "codigo_empresa"},          {e->Q_Tributacao_Saida, "sequencial_nota_saida"},
       {e->Q_Desconto_Nota, "sequencial_nota_saida"}, {e->Q_Totais, "sequencial_nota_saida"},
       {e->Q_NotaSaidaDocumentos, "sequencial_nota_saida"}};
+  ContaInstrucoes conta(state);
   for (auto _ : state) {
     TQuery q;
     q.SetDatabaseName("Data_Base");
