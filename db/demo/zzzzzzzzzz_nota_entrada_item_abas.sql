@@ -119,3 +119,24 @@ INSERT INTO kovra_mat.lote_validade (id_lote_validade, sequencial_item_entrada, 
   (121001, 121003, 121002, 2, current_date + 40, 'QMF-2612', 0);
 INSERT INTO kovra_mat.lote_validade_transferencia (id_lote_validade, sequencial_item_entrada, quantidade) VALUES
   (121001, 121003, 1);
+
+-- A second import purchase, its declaration entered but no addition yet, and a second
+-- service taken under the retention category whose retention is not entered yet: the clerk
+-- types both in.
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
+    origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete) VALUES
+  (121014, 1, 12114, '1', 'NF', 121002, 121002, current_date - 91, current_date - 90, 1000.00, 1000.00, 'A', 'M', 1, 0, 100001, 'N', 'C'),
+  (121015, 1, 12115, '1', 'NF', 100001, 121001, current_date - 91, current_date - 90, 10000.00, 10000.00, 'A', 'M', 1, 0, 100001, 'N', 'C');
+INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+    quantidade, quantidade_und, quantidade_conversao, unidade_entrada, codigo_unidade_medida, valor_unitario,
+    valor_unitario_item, valor_total, valor_mercadoria, codigo_natureza_operacao, codigo_situacao_tributaria,
+    situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, utilizacao, prev_possui_contribuicao,
+    libera_retencao_principal, libera_retencao_adicional, tpvia_transporte_intermediario, import_tipo_intermediador,
+    tipo_di, numero_di, data_registro_di, uf_desembaraco, local_desembaraco, data_desembaraco, id_entidade_exportador,
+    base_calculo_importacao, despesas_aduaneiras, valor_imposto_importacao, iof, import_valor_adicional_renov) VALUES
+  (121014, 121014, 103, 91001, 10, 10, 10, 'KG', 'KG', 100, 100, 1000, 1000, 3102, '040', '03', '70', '70', 'C', 0,
+   0, 0, 1, 1, 0, '2612345680', current_date - 95, 'PR', 'PORTO DE PARANAGUÁ', current_date - 92, 170003,
+   1000, 35, 140, 0, 0),
+  (121015, 121015, 101, 91001, 1, 1, 1, 'KG', 'KG', 10000, 10000, 10000, 10000, 1102, '040', '03', '70', '70', 'C', 0,
+   0, 0, 1, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);

@@ -5150,57 +5150,6 @@ TEST_F(Monitora, RoteirizaPedidosEProcessaORetorno) {
   });
 }
 
-// Fiscal > Notas de Entrada: the clerk opens a service taken with the social-security
-// retention and sees the retention and its processes on the item, then an import purchase
-// with its declaration and additions.
-TEST_F(Dia, VeARetencaoEAImportacaoDeItensDeEntrada) {
-  Caminha([this](Clerk &c) {
-    c.Step("nota-entrada-item-previdencia-12101");
-    c.Menu("Ex_F_Nota_Entrada_Novo");
-    c.Window(Entrada);
-    // the notes were entered three months ago
-    c.Type(Entrada, "DataInicialEd", QDate::currentDate().addDays(-100).toString("dd/MM/yyyy"));
-    c.Click(Entrada, "btnLocaliza");
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12101", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Click(EntradaDetalhe, "btnAltItem");
-    c.Window(ItemEntrada);
-    c.Tab(ItemEntrada, "pgcImpostos", "Previdência");
-    // 1,100.00 less 200.00 and 100.00; 55.00 less 5.00
-    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalPrincipal"), "800,00");
-    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalRetencao"), "850,00");
-    c.Grab();
-    c.Step("nota-entrada-item-processos-12101");
-    c.Click(ItemEntrada, "lblDetalhesPrincipal");
-    c.Window("F_Nota_Entrada_Detalhe_Item_Processos");
-    c.SeeInGrid("F_Nota_Entrada_Detalhe_Item_Processos", "grdProcessos", "Tipo", "Judicial");
-    c.Grab();
-    c.Click("F_Nota_Entrada_Detalhe_Item_Processos", "B_Sair");
-    c.Gone("F_Nota_Entrada_Detalhe_Item_Processos");
-    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalRetencao"), "850,00");
-    c.Click(ItemEntrada, "B_Grava");
-    c.Gone(ItemEntrada);
-    c.Click(EntradaDetalhe, "B_Sair");
-    c.Gone(EntradaDetalhe);
-
-    c.Step("nota-entrada-item-importacao-12102");
-    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "12102", "Documento", true);
-    c.Window(EntradaDetalhe);
-    c.Click(EntradaDetalhe, "btnAltItem");
-    c.Window(ItemEntrada);
-    c.Tab(ItemEntrada, "PageControl1", "Importação");
-    EXPECT_EQ(c.Text(ItemEntrada, "dbNomeUFDesembaraco"), "PARANA");
-    c.Grab();
-    c.Tab(ItemEntrada, "pgcImportacao", "Adição");
-    EXPECT_EQ(c.Column(ItemEntrada, "grdAdicao", "Número Adição"), QStringList({"1", "2"}));
-    c.Grab();
-    c.Click(ItemEntrada, "B_Grava");
-    c.Gone(ItemEntrada);
-    c.Click(EntradaDetalhe, "B_Sair");
-    c.Gone(EntradaDetalhe);
-  });
-}
-
 // Fiscal > Notas de Entrada, the notes entered three months ago: the item of that note opened
 // with "Modifica".
 static void AbreItemDeEntrada(Clerk &c, const QString &nota) {
@@ -5212,6 +5161,142 @@ static void AbreItemDeEntrada(Clerk &c, const QString &nota) {
   c.Window(EntradaDetalhe);
   c.Click(EntradaDetalhe, "btnAltItem");
   c.Window(ItemEntrada);
+}
+
+// Fiscal > Notas de Entrada: an import purchase whose declaration is entered; the clerk types
+// its two additions, both of the Uruguayan maker, the second with a discount of 12.50, and
+// saves. Each addition is written as its dialog saves; reopened, the item lists both.
+TEST_F(Dia, DigitaAsDuasAdicoesDeUmItemImportado) {
+  Caminha([this](Clerk &c) {
+    const QString Adicao = "F_NotaEntradaDetalheItemAdicao_Novo";
+    c.Step("nota-entrada-item-importacao-12114");
+    AbreItemDeEntrada(c, "12114");
+    c.Tab(ItemEntrada, "PageControl1", "Importação");
+    EXPECT_EQ(c.Text(ItemEntrada, "dbNomeUFDesembaraco"), "PARANA");
+    c.Tab(ItemEntrada, "pgcImportacao", "Adição");
+    EXPECT_EQ(c.Column(ItemEntrada, "grdAdicao", "Número Adição"), QStringList());
+    c.Grab();
+    for (const auto &[numero, desconto] :
+         std::initializer_list<std::pair<const char *, const char *>>{{"1", "0,00"}, {"2", "12,50"}}) {
+      c.Step(QString("nota-entrada-item-adicao-%1-12114").arg(numero));
+      c.Click(ItemEntrada, "btnAdicionaAdicao");
+      c.Window(Adicao);
+      c.Type(Adicao, "edtNumeroAdicao", numero);
+      c.Type(Adicao, "edtCodigoFabricante", "121002");
+      EXPECT_EQ(c.Text(Adicao, "dbNomeFabricante"), "URUGUAY MEAT EQUIPMENT S.A.");
+      c.Type(Adicao, "edtDesconto", desconto);
+      c.Grab();
+      c.Click(Adicao, "B_Grava");
+      c.Gone(Adicao);
+    }
+    // the grid shows the maker's entity, as stored; the second addition stands where it was
+    // inserted, before the current one, until the list is read again
+    EXPECT_EQ(c.Column(ItemEntrada, "grdAdicao", "Número Adição"), QStringList({"2", "1"}));
+    EXPECT_EQ(c.Column(ItemEntrada, "grdAdicao", "Código Fabricante"), QStringList({"170003", "170003"}));
+    EXPECT_EQ(c.Column(ItemEntrada, "grdAdicao", "Desconto"), QStringList({"12,50", "0,00"}));
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    EXPECT_EQ(Banco("select string_agg(numero_adicao || ':' || codigo_fabricante || ':' || desconto, ',' "
+                    "order by numero_adicao) from kovra_mat.item_entrada_adicao where sequencial_item_entrada = 121014"),
+              "1:170003:0.00,2:170003:12.50");
+
+    c.Step("nota-entrada-item-adicao-reaberto-12114");
+    c.Click(EntradaDetalhe, "btnAltItem");
+    c.Window(ItemEntrada);
+    c.Tab(ItemEntrada, "PageControl1", "Importação");
+    c.Tab(ItemEntrada, "pgcImportacao", "Adição");
+    EXPECT_EQ(c.Column(ItemEntrada, "grdAdicao", "Número Adição"), QStringList({"1", "2"}));
+    EXPECT_EQ(c.Column(ItemEntrada, "grdAdicao", "Desconto"), QStringList({"0,00", "12,50"}));
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+}
+
+// Fiscal > Notas de Entrada: a cleaning service of 10,000.00 taken under the retention
+// category, its retention not entered yet. The clerk ticks the retention (the base starts
+// from the goods: 10,000.00), names the tax type (11 %: 1,100.00) and the service, types the
+// subcontracted 200.00 and the bases of 1,000.00 at 15 years (4 %) and 500.00 at 20 years
+// (3 %): 40.00 + 15.00 = 55.00. Every product falls on whole cents, so the routine's half to
+// even leaves them as they are, and the totals are plain differences. Through "Detalhes" he
+// holds back 100.00 by the judicial process and 5.00 by the administrative one: 800.00 and
+// 50.00, 850.00 in all; saved and reopened, the item shows the same.
+TEST_F(Dia, DigitaARetencaoEOProcessoJudicialDeUmServicoTomado) {
+  Caminha([this](Clerk &c) {
+    const QString Processos = "F_Nota_Entrada_Detalhe_Item_Processos", Pesquisa = "F_PesquisaGlobal5";
+    c.Step("nota-entrada-item-previdencia-12115");
+    AbreItemDeEntrada(c, "12115");
+    c.Tab(ItemEntrada, "pgcImpostos", "Previdência");
+    EXPECT_FALSE(c.Enabled(ItemEntrada, "edtPrevBase"));
+    c.Check(ItemEntrada, "chkPossuiContribuicao", true);
+    EXPECT_EQ(c.Text(ItemEntrada, "edtPrevBase"), "10.000,00");
+    c.Type(ItemEntrada, "edtTipoImposto", "12101");
+    EXPECT_EQ(c.Text(ItemEntrada, "dbDescricaoTipoImposto").toStdString(), "INSS RETIDO CESSÃO DE MÃO DE OBRA");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtRetencaoPrincipal"), "1.100,00");
+    c.Type(ItemEntrada, "edtTipoServico", "100000001");
+    EXPECT_EQ(c.Text(ItemEntrada, "dbDescricaoTipoServico"), "Limpeza, conservação ou zeladoria");
+    c.Type(ItemEntrada, "edtRetSubcontratado", "200,00");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalPrincipal"), "900,00");
+    c.Grab();
+    c.Step("nota-entrada-item-previdencia-adicional-12115");
+    c.Tab(ItemEntrada, "pgcPrevidencia", "Retenção Adicional");
+    c.Type(ItemEntrada, "edtPrevBase15", "1000,00");
+    c.Type(ItemEntrada, "edtPrevBase20", "500,00");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtRetencaoAdicional"), "55,00");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalRetencao"), "955,00");
+    c.Grab();
+
+    // each page's processes through its own dialog, the process taken from the lookup
+    for (const auto &[pagina, link, id, tipo, valor] :
+         std::initializer_list<std::tuple<const char *, const char *, const char *, const char *, const char *>>{
+             {"Retenção Principal", "lblDetalhesPrincipal", "121001", "Judicial", "100,00"},
+             {"Retenção Adicional", "lblDetalhesAdicional", "121002", "Administrativo", "5,00"}}) {
+      c.Step(QString("nota-entrada-item-processo-%1-12115").arg(tipo).toLower());
+      c.Tab(ItemEntrada, "pgcPrevidencia", pagina);
+      c.Click(ItemEntrada, link);
+      c.Window(Processos);
+      EXPECT_EQ(c.Column(Processos, "grdProcessos", "Processo"), QStringList());
+      c.Click(Processos, "btnAdiciona");
+      c.Window(Pesquisa);
+      c.ClickCell(Pesquisa, "DBGrid1", "ID", id, "ID", true);
+      c.Gone(Pesquisa);
+      EXPECT_EQ(c.Column(Processos, "grdProcessos", "Tipo"), QStringList({tipo}));
+      c.TypeInCell(Processos, "grdProcessos", "Tipo", tipo, "Valor Retido", valor);
+      c.Grab();
+      c.Click(Processos, "B_Sair");
+      c.Gone(Processos);
+    }
+    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalAdicional"), "50,00");
+    c.Tab(ItemEntrada, "pgcPrevidencia", "Retenção Principal");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalPrincipal"), "800,00");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalRetencao"), "850,00");
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    EXPECT_EQ(Banco("select concat_ws('|', prev_possui_contribuicao, codigo_tipo_imposto, codigo_tipo_servico, "
+                    "prev_base_calculo, prev_aliquota, prev_retencao_principal, prev_retencao_subcontratado, "
+                    "prev_base_15_anos, prev_aliquota_15_anos, prev_base_20_anos, prev_aliquota_20_anos, "
+                    "prev_retencao_adicional, libera_retencao_principal, libera_retencao_adicional) "
+                    "from kovra_mat.item_entrada where sequencial_item_entrada = 121015"),
+              "1|12101|100000001|10000.00|11.0000|1100.00|200.00|1000.00|4.0000|500.00|3.0000|55.00|0|0");
+    EXPECT_EQ(Banco("select string_agg(tipo || ':' || id_reinf_processo_suspensao || ':' || valor, ',' order by tipo desc) "
+                    "from kovra_mat.item_entrada_processo where sequencial_item_entrada = 121015"),
+              "P:121001:100.00,A:121002:5.00");
+
+    c.Step("nota-entrada-item-previdencia-reaberto-12115");
+    c.Click(EntradaDetalhe, "btnAltItem");
+    c.Window(ItemEntrada);
+    c.Tab(ItemEntrada, "pgcImpostos", "Previdência");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtProcessoPrincipal"), "100,00");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalPrincipal"), "800,00");
+    EXPECT_EQ(c.Text(ItemEntrada, "edtTotalRetencao"), "850,00");
+    c.Grab();
+    c.Click(ItemEntrada, "B_Grava");
+    c.Gone(ItemEntrada);
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
 }
 
 // Fiscal > Notas de Entrada: two scales transferred in from another plant with their CIAP;
