@@ -18,6 +18,7 @@
 // ================================================================ string lists
 
 void TDBStringList::changed() {
+  textKept = false;
   if (updating > 0) {
     pending = true;
     return;
@@ -72,8 +73,14 @@ int TDBStringList::IndexOf(const QString &line) const {
 }
 
 QString TDBStringList::Text() const {
-  QString text;
-  for (const QString &l : lines) text += l + "\r\n";
+  if (!textKept) {
+    qsizetype size = 0;
+    for (const QString &l : lines) size += l.size() + 2;
+    text.clear();
+    text.reserve(size);
+    for (const QString &l : lines) text.append(l).append(u"\r\n");
+    textKept = true;
+  }
   return text;
 }
 
@@ -331,10 +338,32 @@ bool isLive(const TDatabase *db) {
   return std::find(l.begin(), l.end(), db) != l.end();
 }
 
-QString fieldNameOf(const char *pgName) {
-  // Unquoted names come back folded to lower case; Oracle gives them in upper case.
-  const QString name = QString::fromUtf8(pgName);
-  return name == name.toLower() ? name.toUpper() : name;
+// A column's field name and the key that tells repeated names apart (its case folding).
+// Unquoted names come back folded to lower case; Oracle gives them in upper case. Names are
+// nearly always plain ASCII, read here in one pass without the folding of Unicode text.
+QString fieldNameOf(const char *pgName, QByteArray &key) {
+  const qsizetype size = qsizetype(std::strlen(pgName));
+  bool ascii = true, upper = false;
+  for (qsizetype i = 0; i < size && ascii; ++i) {
+    ascii = uchar(pgName[i]) < 0x80;
+    upper = upper || (pgName[i] >= 'A' && pgName[i] <= 'Z');
+  }
+  if (!ascii) {
+    const QString name = QString::fromUtf8(pgName, size);
+    const QString field = name == name.toLower() ? name.toUpper() : name;
+    key = field.toCaseFolded().toUtf8();
+    return field;
+  }
+  QString field(size, Qt::Uninitialized);
+  QChar *out = field.data();
+  key.resize(size);
+  for (qsizetype i = 0; i < size; ++i) {
+    const char c = pgName[i];
+    const char lower = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+    key[i] = lower;
+    out[i] = QLatin1Char(upper || c < 'a' || c > 'z' ? c : char(c - 32));
+  }
+  return field;
 }
 
 }  // namespace
@@ -1470,16 +1499,19 @@ void TQuery::InternalOpen() {
   FieldDefs().Clear();
   std::vector<TFieldType> types;
   const int columns = PQnfields(res);
-  QSet<QString> names;  // case-folded: a statement of a few hundred columns is opened for every document
+  QSet<QByteArray> names;  // case-folded: a statement of a few hundred columns is opened for every document
+  names.reserve(columns);
+  QByteArray key;
   for (int c = 0; c < columns; ++c) {
     const TFieldType type = db->ColumnType(PQftype(res, c));
-    QString name = fieldNameOf(PQfname(res, c));
-    if (names.contains(name.toCaseFolded())) {
+    QString name = fieldNameOf(PQfname(res, c), key);
+    if (names.contains(key)) {
       int n = 1;
-      while (names.contains((name + "_" + QString::number(n)).toCaseFolded())) ++n;
+      while (names.contains((name + "_" + QString::number(n)).toCaseFolded().toUtf8())) ++n;
       name += "_" + QString::number(n);
+      key = name.toCaseFolded().toUtf8();
     }
-    names.insert(name.toCaseFolded());
+    names.insert(key);
     const int mod = PQfmod(res, c);
     FieldDefs().Add(name, type, type == ftString && mod > 4 ? mod - 4 : 0);
     types.push_back(type);
