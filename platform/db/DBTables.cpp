@@ -7,8 +7,10 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -338,10 +340,11 @@ bool isLive(const TDatabase *db) {
   return std::find(l.begin(), l.end(), db) != l.end();
 }
 
-// A column's field name and the key that tells repeated names apart (its case folding).
-// Unquoted names come back folded to lower case; Oracle gives them in upper case. Names are
-// nearly always plain ASCII, read here in one pass without the folding of Unicode text.
-QString fieldNameOf(const char *pgName, QByteArray &key) {
+// A column's field name and the hash of its case folding (in UTF-8), which tells repeated
+// names apart. Unquoted names come back folded to lower case; Oracle gives them in upper
+// case. Names are nearly always plain ASCII, read here in one pass, without a copy for the
+// hash and without the folding of Unicode text.
+QString fieldNameOf(const char *pgName, size_t &hash) {
   const qsizetype size = qsizetype(std::strlen(pgName));
   bool ascii = true, upper = false;
   for (qsizetype i = 0; i < size && ascii; ++i) {
@@ -351,20 +354,57 @@ QString fieldNameOf(const char *pgName, QByteArray &key) {
   if (!ascii) {
     const QString name = QString::fromUtf8(pgName, size);
     const QString field = name == name.toLower() ? name.toUpper() : name;
-    key = field.toCaseFolded().toUtf8();
+    hash = qHash(field.toCaseFolded().toUtf8());
     return field;
   }
   QString field(size, Qt::Uninitialized);
   QChar *out = field.data();
-  key.resize(size);
   for (qsizetype i = 0; i < size; ++i) {
     const char c = pgName[i];
-    const char lower = c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-    key[i] = lower;
     out[i] = QLatin1Char(upper || c < 'a' || c > 'z' ? c : char(c - 32));
+  }
+  if (!upper) {
+    hash = qHash(QByteArrayView(pgName, size));
+  } else {
+    QVarLengthArray<char, 128> folded(size);
+    for (qsizetype i = 0; i < size; ++i) folded[i] = pgName[i] >= 'A' && pgName[i] <= 'Z' ? char(pgName[i] + 32) : pgName[i];
+    hash = qHash(QByteArrayView(folded.data(), size));
   }
   return field;
 }
+
+// The field names given so far to a result's columns, found without regard to case by the
+// hash of their case folding (a statement of a few hundred columns is opened for every
+// document: no name is copied or folded to look it up).
+class ColumnNames {
+public:
+  explicit ColumnNames(int columns) : table(std::bit_ceil(size_t(columns) * 2 + 2), -1) {
+    names.reserve(size_t(columns));
+    hashes.reserve(size_t(columns));
+  }
+  static size_t Hash(const QString &name) { return qHash(name.toCaseFolded().toUtf8()); }
+  bool Contains(const QString &name, size_t hash) const {
+    const size_t mask = table.size() - 1;
+    for (size_t i = hash & mask; table[i] >= 0; i = (i + 1) & mask) {
+      const size_t k = size_t(table[i]);
+      if (hashes[k] == hash && names[k].compare(name, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+  }
+  void Add(const QString &name, size_t hash) {
+    const size_t mask = table.size() - 1;
+    size_t i = hash & mask;
+    while (table[i] >= 0) i = (i + 1) & mask;
+    table[i] = int(names.size());
+    names.push_back(name);
+    hashes.push_back(hash);
+  }
+
+private:
+  std::vector<int> table;  // index into names, -1 free
+  std::vector<QString> names;
+  std::vector<size_t> hashes;
+};
 
 }  // namespace
 
@@ -1499,19 +1539,22 @@ void TQuery::InternalOpen() {
   FieldDefs().Clear();
   std::vector<TFieldType> types;
   const int columns = PQnfields(res);
-  QSet<QByteArray> names;  // case-folded: a statement of a few hundred columns is opened for every document
-  names.reserve(columns);
-  QByteArray key;
+  ColumnNames names(columns);
   for (int c = 0; c < columns; ++c) {
     const TFieldType type = db->ColumnType(PQftype(res, c));
-    QString name = fieldNameOf(PQfname(res, c), key);
-    if (names.contains(key)) {
+    size_t hash = 0;
+    QString name = fieldNameOf(PQfname(res, c), hash);
+    if (names.Contains(name, hash)) {
       int n = 1;
-      while (names.contains((name + "_" + QString::number(n)).toCaseFolded().toUtf8())) ++n;
-      name += "_" + QString::number(n);
-      key = name.toCaseFolded().toUtf8();
+      QString numbered;
+      for (;; ++n) {
+        numbered = name + "_" + QString::number(n);
+        hash = ColumnNames::Hash(numbered);
+        if (!names.Contains(numbered, hash)) break;
+      }
+      name = numbered;
     }
-    names.insert(key);
+    names.Add(name, hash);
     const int mod = PQfmod(res, c);
     FieldDefs().Add(name, type, type == ftString && mod > 4 ? mod - 4 : 0);
     types.push_back(type);

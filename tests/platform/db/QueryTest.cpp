@@ -794,3 +794,12 @@ TEST_F(RepeatedColumns, TakeTheFirstFreeNumber) {
   for (int i = 0; i < q->FieldCount(); ++i) nomes << q->Fields(i)->FieldName() + "=" + q->Fields(i)->AsString();
   EXPECT_EQ(nomes.join(","), "A=1,A_1=2,A_1_1=3,A_2=4,Mixed=5,MIXED_1=6");
 }
+
+// Beyond ASCII too: an unquoted name comes in upper case, and case never tells two apart.
+TEST_F(RepeatedColumns, BeyondAsciiAreToldApartWithoutRegardToCase) {
+  auto q = Query("select 1 \"Ação\", 2 \"AÇÃO\", 3 ação, 4 \"ação_1\" from dual");
+  q->Open();
+  QStringList nomes;
+  for (int i = 0; i < q->FieldCount(); ++i) nomes << q->Fields(i)->FieldName() + "=" + q->Fields(i)->AsString();
+  EXPECT_EQ(nomes.join(",").toStdString(), "Ação=1,AÇÃO_1=2,AÇÃO_2=3,AÇÃO_1_1=4");
+}
