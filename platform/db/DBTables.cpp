@@ -976,7 +976,12 @@ bool bindsAsRendered(const QList<QVariant> &values) {
 
 // A statement's text with its values and their types: equal keys read equal rows.
 QByteArray readKey(const QByteArray &sql, const Binds &b) {
-  QByteArray key = sql;
+  // made in one allocation: statements of a document's reads run to kilobytes
+  qsizetype size = sql.size();
+  for (const QByteArray &d : b.data) size += d.size() + 24;
+  QByteArray key;
+  key.reserve(size);
+  key.append(sql);
   for (size_t i = 0; i < b.data.size(); ++i) {
     key.append('\0').append(QByteArray::number(b.types[i])).append(b.nulls[i] ? 'n' : b.formats[i] ? 'b' : 't');
     key.append(QByteArray::number(b.data[i].size())).append(':').append(b.data[i]);
