@@ -1020,6 +1020,9 @@ void TDataSet::BindFields() {
   for (const auto &f : defaultFields) RemoveField(f.get());
   defaultFields.clear();
   int calcSlot = 0;
+  // columns a persistent field already stands for (a statement of a few hundred columns
+  // is opened for every document: no search of the fields per column)
+  std::vector<bool> bound(size_t(fieldDefs.Count()), false);
   for (TField *f : fields.list) {
     if (f->FieldKind() != fkData) {
       if (f->Calculated()) f->slot = calcSlot++;
@@ -1028,13 +1031,11 @@ void TDataSet::BindFields() {
     const int def = fieldDefs.IndexOf(f->FieldName());
     if (def < 0) DatabaseError(QString("Field '%1' not found").arg(f->FieldName()));
     f->column = def;
+    bound[size_t(def)] = true;
   }
   for (int i = 0; i < fieldDefs.Count(); ++i) {
     const TFieldDef &d = fieldDefs.Items(i);
-    bool bound = false;
-    for (TField *f : fields.list)
-      if (f->FieldKind() == fkData && f->column == i) bound = true;
-    if (bound) continue;
+    if (bound[size_t(i)]) continue;
     std::unique_ptr<TField> f(CreateField(d.DataType));
     f->persistent = false;
     f->SetFieldName(d.Name);

@@ -7,8 +7,10 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -18,6 +20,7 @@
 // ================================================================ string lists
 
 void TDBStringList::changed() {
+  textKept = false;
   if (updating > 0) {
     pending = true;
     return;
@@ -72,8 +75,14 @@ int TDBStringList::IndexOf(const QString &line) const {
 }
 
 QString TDBStringList::Text() const {
-  QString text;
-  for (const QString &l : lines) text += l + "\r\n";
+  if (!textKept) {
+    qsizetype size = 0;
+    for (const QString &l : lines) size += l.size() + 2;
+    text.clear();
+    text.reserve(size);
+    for (const QString &l : lines) text.append(l).append(u"\r\n");
+    textKept = true;
+  }
   return text;
 }
 
@@ -331,11 +340,71 @@ bool isLive(const TDatabase *db) {
   return std::find(l.begin(), l.end(), db) != l.end();
 }
 
-QString fieldNameOf(const char *pgName) {
-  // Unquoted names come back folded to lower case; Oracle gives them in upper case.
-  const QString name = QString::fromUtf8(pgName);
-  return name == name.toLower() ? name.toUpper() : name;
+// A column's field name and the hash of its case folding (in UTF-8), which tells repeated
+// names apart. Unquoted names come back folded to lower case; Oracle gives them in upper
+// case. Names are nearly always plain ASCII, read here in one pass, without a copy for the
+// hash and without the folding of Unicode text.
+QString fieldNameOf(const char *pgName, size_t &hash) {
+  const qsizetype size = qsizetype(std::strlen(pgName));
+  bool ascii = true, upper = false;
+  for (qsizetype i = 0; i < size && ascii; ++i) {
+    ascii = uchar(pgName[i]) < 0x80;
+    upper = upper || (pgName[i] >= 'A' && pgName[i] <= 'Z');
+  }
+  if (!ascii) {
+    const QString name = QString::fromUtf8(pgName, size);
+    const QString field = name == name.toLower() ? name.toUpper() : name;
+    hash = qHash(field.toCaseFolded().toUtf8());
+    return field;
+  }
+  QString field(size, Qt::Uninitialized);
+  QChar *out = field.data();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char c = pgName[i];
+    out[i] = QLatin1Char(upper || c < 'a' || c > 'z' ? c : char(c - 32));
+  }
+  if (!upper) {
+    hash = qHash(QByteArrayView(pgName, size));
+  } else {
+    QVarLengthArray<char, 128> folded(size);
+    for (qsizetype i = 0; i < size; ++i) folded[i] = pgName[i] >= 'A' && pgName[i] <= 'Z' ? char(pgName[i] + 32) : pgName[i];
+    hash = qHash(QByteArrayView(folded.data(), size));
+  }
+  return field;
 }
+
+// The field names given so far to a result's columns, found without regard to case by the
+// hash of their case folding (a statement of a few hundred columns is opened for every
+// document: no name is copied or folded to look it up).
+class ColumnNames {
+public:
+  explicit ColumnNames(int columns) : table(std::bit_ceil(size_t(columns) * 2 + 2), -1) {
+    names.reserve(size_t(columns));
+    hashes.reserve(size_t(columns));
+  }
+  static size_t Hash(const QString &name) { return qHash(name.toCaseFolded().toUtf8()); }
+  bool Contains(const QString &name, size_t hash) const {
+    const size_t mask = table.size() - 1;
+    for (size_t i = hash & mask; table[i] >= 0; i = (i + 1) & mask) {
+      const size_t k = size_t(table[i]);
+      if (hashes[k] == hash && names[k].compare(name, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+  }
+  void Add(const QString &name, size_t hash) {
+    const size_t mask = table.size() - 1;
+    size_t i = hash & mask;
+    while (table[i] >= 0) i = (i + 1) & mask;
+    table[i] = int(names.size());
+    names.push_back(name);
+    hashes.push_back(hash);
+  }
+
+private:
+  std::vector<int> table;  // index into names, -1 free
+  std::vector<QString> names;
+  std::vector<size_t> hashes;
+};
 
 }  // namespace
 
@@ -907,7 +976,12 @@ bool bindsAsRendered(const QList<QVariant> &values) {
 
 // A statement's text with its values and their types: equal keys read equal rows.
 QByteArray readKey(const QByteArray &sql, const Binds &b) {
-  QByteArray key = sql;
+  // made in one allocation: statements of a document's reads run to kilobytes
+  qsizetype size = sql.size();
+  for (const QByteArray &d : b.data) size += d.size() + 24;
+  QByteArray key;
+  key.reserve(size);
+  key.append(sql);
   for (size_t i = 0; i < b.data.size(); ++i) {
     key.append('\0').append(QByteArray::number(b.types[i])).append(b.nulls[i] ? 'n' : b.formats[i] ? 'b' : 't');
     key.append(QByteArray::number(b.data[i].size())).append(':').append(b.data[i]);
@@ -1470,16 +1544,22 @@ void TQuery::InternalOpen() {
   FieldDefs().Clear();
   std::vector<TFieldType> types;
   const int columns = PQnfields(res);
-  QSet<QString> names;  // case-folded: a statement of a few hundred columns is opened for every document
+  ColumnNames names(columns);
   for (int c = 0; c < columns; ++c) {
     const TFieldType type = db->ColumnType(PQftype(res, c));
-    QString name = fieldNameOf(PQfname(res, c));
-    if (names.contains(name.toCaseFolded())) {
+    size_t hash = 0;
+    QString name = fieldNameOf(PQfname(res, c), hash);
+    if (names.Contains(name, hash)) {
       int n = 1;
-      while (names.contains((name + "_" + QString::number(n)).toCaseFolded())) ++n;
-      name += "_" + QString::number(n);
+      QString numbered;
+      for (;; ++n) {
+        numbered = name + "_" + QString::number(n);
+        hash = ColumnNames::Hash(numbered);
+        if (!names.Contains(numbered, hash)) break;
+      }
+      name = numbered;
     }
-    names.insert(name.toCaseFolded());
+    names.Add(name, hash);
     const int mod = PQfmod(res, c);
     FieldDefs().Add(name, type, type == ftString && mod > 4 ? mod - 4 : 0);
     types.push_back(type);

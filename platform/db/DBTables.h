@@ -16,7 +16,9 @@
 class TQuery;
 
 // A list of text lines (TStrings' role for SQL texts and parameter lists).
-// Text() joins the lines with CR LF, each line ended by one, as Delphi does.
+// Text() joins the lines with CR LF, each line ended by one, as Delphi does; the joined
+// text is kept until the lines change, so a query opened again hands the dialect the
+// same buffer and its translation is found without hashing the text.
 class TDBStringList {
 public:
   int Count() const { return int(lines.size()); }
@@ -47,6 +49,8 @@ private:
   void changed();
 
   QStringList lines;
+  mutable QString text;
+  mutable bool textKept = false;
   int updating = 0;
   bool pending = false;
 };

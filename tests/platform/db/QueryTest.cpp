@@ -107,6 +107,50 @@ TEST_F(Queries, ChangingTheSqlClosesTheQueryAndKeepsParameterValues) {
   EXPECT_THROW(q->ParamByName("C"), EDatabaseError);
 }
 
+// The text a query runs, and Text() itself, follow every kind of change of its lines.
+TEST_F(Queries, EachChangeOfTheLinesIsWhatRunsNext) {
+  auto q = Query("select 1");
+  q->SQL()->Add("as x");
+  q->SQL()->Add("from dual");
+  TDBStringList other;
+  other.Add("select 7 as x from dual");
+  struct Change {
+    std::function<void(TDBStringList &)> apply;
+    QString text;
+    int x;  // -1: no row
+  };
+  const std::vector<Change> changes = {
+      {[](TDBStringList &) {}, "select 1\r\nas x\r\nfrom dual\r\n", 1},
+      {[](TDBStringList &l) { l.SetStrings(0, "select 2"); }, "select 2\r\nas x\r\nfrom dual\r\n", 2},
+      {[](TDBStringList &l) { l.Insert(1, "+ 1"); }, "select 2\r\n+ 1\r\nas x\r\nfrom dual\r\n", 3},
+      {[](TDBStringList &l) { l.Delete(1); }, "select 2\r\nas x\r\nfrom dual\r\n", 2},
+      {[](TDBStringList &l) { l.Add("where 1 = 0"); }, "select 2\r\nas x\r\nfrom dual\r\nwhere 1 = 0\r\n", -1},
+      {[](TDBStringList &l) {
+         l.Clear();
+         l.Add("select 5 as x from dual");
+       },
+       "select 5 as x from dual\r\n", 5},
+      {[](TDBStringList &l) { l.SetText("select 6 as x\r\nfrom dual"); }, "select 6 as x\r\nfrom dual\r\n", 6},
+      {[&](TDBStringList &l) { l.Assign(other); }, "select 7 as x from dual\r\n", 7},
+      {[](TDBStringList &l) {
+         l.BeginUpdate();
+         l.SetStrings(0, "select 8 as x from dual");
+         EXPECT_EQ(l.Text(), "select 8 as x from dual\r\n");
+         l.EndUpdate();
+       },
+       "select 8 as x from dual\r\n", 8},
+  };
+  for (const Change &c : changes) {
+    c.apply(*q->SQL());
+    EXPECT_EQ(q->SQL()->Text(), c.text);
+    q->Open();
+    EXPECT_EQ(q->IsEmpty() ? -1 : q->FieldByName("X")->AsInteger(), c.x) << c.text.toStdString();
+    q->Close();
+    q->Open();  // again on the same text, which the dialect now finds by its buffer
+    EXPECT_EQ(q->IsEmpty() ? -1 : q->FieldByName("X")->AsInteger(), c.x) << c.text.toStdString();
+  }
+}
+
 TEST_F(Queries, DateParametersCountDaysAsOracleDoes) {
   auto q = Query("select trunc(:vencimento) - trunc(:emissao) dias, :emissao + 1 seguinte, sysdate - :emissao desde from dual");
   q->ParamByName("vencimento")->SetAsDateTime(QDateTime(QDate(2024, 3, 10), QTime(15, 0)));
@@ -749,4 +793,13 @@ TEST_F(RepeatedColumns, TakeTheFirstFreeNumber) {
   QStringList nomes;
   for (int i = 0; i < q->FieldCount(); ++i) nomes << q->Fields(i)->FieldName() + "=" + q->Fields(i)->AsString();
   EXPECT_EQ(nomes.join(","), "A=1,A_1=2,A_1_1=3,A_2=4,Mixed=5,MIXED_1=6");
+}
+
+// Beyond ASCII too: an unquoted name comes in upper case, and case never tells two apart.
+TEST_F(RepeatedColumns, BeyondAsciiAreToldApartWithoutRegardToCase) {
+  auto q = Query("select 1 \"Ação\", 2 \"AÇÃO\", 3 ação, 4 \"ação_1\" from dual");
+  q->Open();
+  QStringList nomes;
+  for (int i = 0; i < q->FieldCount(); ++i) nomes << q->Fields(i)->FieldName() + "=" + q->Fields(i)->AsString();
+  EXPECT_EQ(nomes.join(",").toStdString(), "Ação=1,AÇÃO_1=2,AÇÃO_2=3,AÇÃO_1_1=4");
 }
