@@ -539,21 +539,21 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
       p.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
       p.ParamByName("CODIGO_EMPRESA_LOCAL")->SetValue(Local);
       escritas.Add(Q_GeraTituloPagar);
-      escritas.Add(NovaConsulta("BEGIN KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N,\n"
-                                "  KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL); END;",
+      // the title's cost and, on the first of several parcels of a rule approving it, its approval: one block
+      const bool aprova = regra->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S" &&
+                          regra->FieldByName("NUMERO")->AsFloat() == 1 &&
+                          regra->FieldByName("ULTIMA_PARCELA")->AsFloat() > 1;
+      escritas.Add(NovaConsulta(QString("BEGIN\n"
+                                        "  KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N, KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL);\n") +
+                                    (aprova ? "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                                              "  UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
+                                              "   WHERE SEQUENCIAL_TITULO_PAGAR = KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL\n"
+                                              "     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';\n"
+                                              "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+                                            : "") +
+                                    "END;",
                                 {{"N", nota}})
                        .get());
-      if (regra->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S" &&
-          regra->FieldByName("NUMERO")->AsFloat() == 1 && regra->FieldByName("ULTIMA_PARCELA")->AsFloat() > 1)
-        escritas.Add(NovaConsulta("BEGIN\n"
-                                  "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                                  "  UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
-                                  "   WHERE SEQUENCIAL_TITULO_PAGAR = KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL\n"
-                                  "     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';\n"
-                                  "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-                                  "END;",
-                                  {})
-                         .get());
       escritas.Send();
     }
     // the last parcel's, for the offsetting alone
