@@ -691,9 +691,11 @@ private:
   // Payable titles.
   void CriaTitulos();
   // The titles of what the add covers: the carrier's parcels or one keyed in the payables
-  // screens; the key of the title the offsetting goes to (0 when none).
-  // Local: the company where the titles are charged.
-  double GeraTitulos(double Resto, double Retido, double Total, const QVariant &Local);
+  // screens; the key of the title the offsetting goes to (0 when none, or when not Compensa).
+  // Local: the company where the titles are charged; Especies: the numbering's complement and
+  // the species rights, read with the add's other reads, as is the carrier's rule in
+  // Q_VerificaTransportadora; Compensa: the add offsets, and wants the carrier's last parcel.
+  double GeraTitulos(double Resto, double Retido, double Total, const QVariant &Local, TQuery &Especies, bool Compensa);
   double GeraTituloManual(double Resto, double Retido, double Total, const QVariant &Credor, const QVariant &Local,
                           const QString &NumeroTitulo);
   void CustoDaOrdem(double Titulo, double Total);

@@ -668,29 +668,61 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
 // ---- apportionment of the items before titles
 
 void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
-  const bool objetoCusto = ExisteLinha("SELECT 1 FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C "
-                                       "AND OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1",
-                                       {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+  const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
   const bool descontaNota = Nota("DESCONTOS")->AsFloat() > 0 &&
                             Nota("TOTAL_PRODUTOS")->AsFloat() + Nota("VALOR_SERVICO")->AsFloat() > 0;
-  QStringList divergentes;
+  // each item's value and the sum apportioned to its material and store
+  struct Item {
+    QString codigo, valor;
+    bool direta;
+    double material, almoxarifado;
+    std::unique_ptr<TQuery> rateado;  // made for the items weighed
+  };
+  std::vector<Item> itens;
   for (Q_Item_Entrada->First(); !Q_Item_Entrada->Eof(); Q_Item_Entrada->Next()) {
     TDataSet *i = Q_Item_Entrada;
-    if (!objetoCusto && i->FieldByName("APLICACAO_DIRETA")->AsInteger() != 1) continue;
     QString valor;
     if (i->FieldByName("VALOR_TOTAL")->AsFloat() != 0)
       valor = FormatFloat("##,###,###,##0.00", i->FieldByName("VALOR_TOTAL")->AsFloat() -
                                                    (descontaNota ? i->FieldByName("DESCONTO_NOTA")->AsFloat() : 0) +
                                                    i->FieldByName("VALOR_FRETE")->AsFloat() +
                                                    i->FieldByName("DESPESAS_ACESSORIAS")->AsFloat());
-    auto o = NovaConsulta("SELECT NVL(SUM(VALOR), 0) TOTAL FROM KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
-                          "WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_MATERIAL = :M AND CODIGO_ALMOXARIFADO = :A",
-                          {{"N", Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()},
-                           {"M", i->FieldByName("CODIGO_MATERIAL")->AsFloat()},
-                           {"A", i->FieldByName("CODIGO_ALMOXARIFADO")->AsFloat()}});
-    o->Open();
-    if (FormatFloat("##,###,###,##0.00", o->FieldByName("TOTAL")->AsFloat()) != valor)
-      divergentes << i->FieldByName("CODIGO_MATERIAL")->AsString();
+    itens.push_back({i->FieldByName("CODIGO_MATERIAL")->AsString(), valor, i->FieldByName("APLICACAO_DIRETA")->AsInteger() == 1,
+                     i->FieldByName("CODIGO_MATERIAL")->AsFloat(), i->FieldByName("CODIGO_ALMOXARIFADO")->AsFloat(), nullptr});
+  }
+  const auto rateado = [nota](Item &item) {
+    if (!item.rateado)
+      item.rateado = NovaConsulta("SELECT NVL(SUM(VALOR), 0) TOTAL FROM KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
+                                  "WHERE SEQUENCIAL_NOTA_ENTRADA = :N AND CODIGO_MATERIAL = :M AND CODIGO_ALMOXARIFADO = :A",
+                                  {{"N", nota}, {"M", item.material}, {"A", item.almoxarifado}});
+    return item.rateado.get();
+  };
+  QStringList divergentes;
+  {
+    // The category's rule with the sums of the items of direct application (weighed under any
+    // rule) in one round trip; under a rule that weighs every item, the others' in one more.
+    auto regra = NovaConsulta("SELECT 1 FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C "
+                              "AND OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1",
+                              {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+    TDatabase::ReadAhead leitura(regra->Database());
+    leitura.Add(regra.get());
+    for (Item &item : itens)
+      if (item.direta) leitura.Add(rateado(item));
+    leitura.Send();
+    regra->Open();
+    const bool objetoCusto = !regra->IsEmpty();
+    if (objetoCusto) {
+      for (Item &item : itens)
+        if (!item.direta) leitura.Add(rateado(item));
+      leitura.Send();
+    }
+    for (Item &item : itens) {
+      if (!objetoCusto && !item.direta) continue;
+      TQuery *soma = rateado(item);
+      soma->Open();
+      if (FormatFloat("##,###,###,##0.00", soma->FieldByName("TOTAL")->AsFloat()) != item.valor)
+        divergentes << item.codigo;
+    }
   }
   Q_Item_Entrada->First();
   if (divergentes.isEmpty()) return;

@@ -30,6 +30,23 @@ const char *const ParcelasLivres =
     "   AND NOT EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
     "                      AND N.SEQUENCIAL_NOTA_ENTRADA <> :NOTA)\n";
 
+// The numbering's complement, the category's title species and the company's default one,
+// each with whether the session user may use it, in one read.
+std::unique_ptr<TQuery> EspeciesDaNota(double Empresa, const QVariant &Categoria) {
+  const QString permitida = "(SELECT COUNT(*) FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.USUARIO = UPPER(TRIM(USER))\n"
+                            "    AND U.SEQUENCIAL_ESPECIE_TITULO = %1)";
+  const QString daCategoria =
+      "(SELECT C.SEQUENCIAL_ESPECIE_TITULO FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.CATEGORIA = :C)";
+  const QString padrao =
+      "(SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :E)";
+  return NovaConsulta(
+      "SELECT (SELECT P.COMPLEMENTO_TITULO FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :E) COMPLEMENTO,\n"
+      "  " + permitida.arg(daCategoria) + " CATEGORIA_PERMITIDA,\n"
+      "  " + permitida.arg(padrao) + " PADRAO_PERMITIDA\n"
+      "FROM DUAL",
+      {{"E", Empresa}, {"C", Categoria}});
+}
+
 }  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaTitulos() {
@@ -337,7 +354,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
   Q_Empenho->Close();
   Q_Empenho->ParamByName("CODIGO_FORNECEDOR")->SetAsString(DBEdit1->Text());
-  Q_Empenho->Open();
   double total = Nota("VALOR_TOTAL")->AsFloat();
   if (total == 0 && NFE_transferenciaICMS == 1) total = ValorNotaTransferenciaICMS(nota);
   // What the add weighs, read together: what titles linked to the note pay (all of them, and
@@ -362,7 +378,19 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
       "                 WHERE P.USUARIO = TRIM(USER) AND P.CODIGO_EMPRESA = :EMPRESA_NOTA), KOVRA.PKG_KOVRA.GET_EMPRESA)) LOCAL_TITULO\n"
       "  FROM DUAL",
       {{"N", nota}, {"EMPRESA_NOTA", Nota("CODIGO_EMPRESA")->AsFloat()}});
-  somas->Open();
+  // With them, what the titles are made from: the carrier's rule and the species the user may
+  // use. None of them changes by what the add writes before it reads them (the sums, read
+  // again below, go to the server again).
+  const std::unique_ptr<TQuery> especies =
+      EspeciesDaNota(Nota("CODIGO_EMPRESA")->AsFloat(), Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
+  Q_VerificaTransportadora->Close();
+  Q_VerificaTransportadora->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
+  {
+    TDatabase::ReadAhead leitura(Q_Empenho->Database());
+    for (TQuery *q : {Q_Empenho, somas.get(), Q_VerificaTransportadora, especies.get()}) leitura.Add(q);
+    leitura.Send();
+    for (TQuery *q : {Q_Empenho, somas.get(), Q_VerificaTransportadora, especies.get()}) q->Open();
+  }
   const auto soma = [&](const char *c) { return somas->FieldByName(c)->AsFloat(); };
   const auto releia = [&] {
     somas->Close();
@@ -436,7 +464,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
     const double retido = soma("RETIDO");
     double titulo = 0;
     if (Round2(resto) - Round2(retido) > 0)
-      titulo = GeraTitulos(resto, retido, total, somas->FieldByName("LOCAL_TITULO")->Value());
+      titulo = GeraTitulos(resto, retido, total, somas->FieldByName("LOCAL_TITULO")->Value(), *especies, compensa);
     if (compensa) CompensaTitulo(titulo);
     banco->Commit();
   } catch (...) {
@@ -451,7 +479,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   habilitaDesabilitaCampos();
 }
 
-double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, double Total, const QVariant &Local) {
+double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, double Total, const QVariant &Local,
+                                                TQuery &Especies, bool Compensa) {
   const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
   const double empresa = Nota("CODIGO_EMPRESA")->AsFloat();
   QVariant credor = Nota("CODIGO_FORNECEDOR")->Value();
@@ -466,22 +495,7 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
       Abort();
     }
   }
-  AbreDaNota(Q_VerificaTransportadora);
-  // The numbering's complement, the category's title species and the company's default one,
-  // each with whether the session user may use it, in one read.
-  const QString permitida = "(SELECT COUNT(*) FROM KOVRA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.USUARIO = UPPER(TRIM(USER))\n"
-                            "    AND U.SEQUENCIAL_ESPECIE_TITULO = %1)";
-  const QString daCategoria =
-      "(SELECT C.SEQUENCIAL_ESPECIE_TITULO FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA C WHERE C.CATEGORIA = :C)";
-  const QString padrao =
-      "(SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :E)";
-  auto especies = NovaConsulta(
-      "SELECT (SELECT P.COMPLEMENTO_TITULO FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :E) COMPLEMENTO,\n"
-      "  " + permitida.arg(daCategoria) + " CATEGORIA_PERMITIDA,\n"
-      "  " + permitida.arg(padrao) + " PADRAO_PERMITIDA\n"
-      "FROM DUAL",
-      {{"E", empresa}, {"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
-  especies->Open();
+  TQuery *especies = &Especies;
   const QVariant complemento = especies->FieldByName("COMPLEMENTO")->Value();
   const bool categoriaPermitida = especies->FieldByName("CATEGORIA_PERMITIDA")->AsInteger() > 0;
   const auto numeroTitulo = [&] {
@@ -525,25 +539,25 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
       p.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
       p.ParamByName("CODIGO_EMPRESA_LOCAL")->SetValue(Local);
       escritas.Add(Q_GeraTituloPagar);
-      escritas.Add(NovaConsulta("BEGIN KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N,\n"
-                                "  KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL); END;",
+      // the title's cost and, on the first of several parcels of a rule approving it, its approval: one block
+      const bool aprova = regra->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S" &&
+                          regra->FieldByName("NUMERO")->AsFloat() == 1 &&
+                          regra->FieldByName("ULTIMA_PARCELA")->AsFloat() > 1;
+      escritas.Add(NovaConsulta(QString("BEGIN\n"
+                                        "  KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N, KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL);\n") +
+                                    (aprova ? "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                                              "  UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
+                                              "   WHERE SEQUENCIAL_TITULO_PAGAR = KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL\n"
+                                              "     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';\n"
+                                              "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+                                            : "") +
+                                    "END;",
                                 {{"N", nota}})
                        .get());
-      if (regra->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S" &&
-          regra->FieldByName("NUMERO")->AsFloat() == 1 && regra->FieldByName("ULTIMA_PARCELA")->AsFloat() > 1)
-        escritas.Add(NovaConsulta("BEGIN\n"
-                                  "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                                  "  UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
-                                  "   WHERE SEQUENCIAL_TITULO_PAGAR = KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL\n"
-                                  "     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';\n"
-                                  "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-                                  "END;",
-                                  {})
-                         .get());
       escritas.Send();
     }
-    // the last parcel's
-    return Um("SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL", {}).toDouble();
+    // the last parcel's, for the offsetting alone
+    return Compensa ? Um("SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL", {}).toDouble() : 0;
   }
   if (!categoriaPermitida && especies->FieldByName("PADRAO_PERMITIDA")->AsInteger() == 0) {
     MessageDlg("Espécie de Título não permitida para o usuário! Verifique!", mtError, {mbOK});

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "BenchCluster.h"
 #include "BenchHost.h"
@@ -26,12 +28,37 @@ namespace {
 constexpr int kNota = 103005;  // the demo's note of carrier 103200
 PGconn *host = nullptr;
 
-void Remove(benchmark::State &state) {
-  state.PauseTiming();
+void ApagaTitulos() {
   ExecOuEncerra(host, "DELETE FROM kovra_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar IN (SELECT sequencial_titulo_pagar "
                       "FROM kovra_fin.titulo_pagar WHERE sequencial_nota_entrada = 103005); "
                       "DELETE FROM kovra_fin.titulo_pagar WHERE sequencial_nota_entrada = 103005");
+}
+
+void Remove(benchmark::State &state) {
+  state.PauseTiming();
+  ApagaTitulos();
   state.ResumeTiming();
+}
+
+// The round trips of what `acao` asks of the server: each turn of the connection from sending
+// messages to reading the server's, in libpq's trace of the protocol.
+int IdasEVoltas(const std::function<void()> &acao) {
+  char *texto = nullptr;
+  size_t tamanho = 0;
+  FILE *rastro = open_memstream(&texto, &tamanho);
+  PQtrace(host, rastro);
+  PQsetTraceFlags(host, PQTRACE_SUPPRESS_TIMESTAMPS);
+  acao();
+  PQuntrace(host);
+  std::fclose(rastro);
+  int voltas = 0;
+  bool enviando = false;
+  for (const QByteArray &linha : QByteArray(texto, qsizetype(tamanho)).split('\n')) {
+    if (linha.startsWith("F\t")) enviando = true;
+    else if (linha.startsWith("B\t") && std::exchange(enviando, false)) ++voltas;
+  }
+  std::free(texto);
+  return voltas;
 }
 
 void BM_AdicionaParcelas(benchmark::State &state) {
@@ -58,6 +85,11 @@ void BM_AdicionaParcelas(benchmark::State &state) {
   }
   banco->OnStatement = nullptr;
   state.counters["instrucoes"] = double(instrucoes) / double(state.iterations());
+  // one more add, untimed, traced
+  ApagaTitulos();
+  h->Q_Titulo_Pagar->Close();
+  h->Q_Titulo_Pagar->Open();
+  state.counters["idas_e_voltas"] = IdasEVoltas([h] { h->b_add_vencimentoClick(h); });
   if (!dialogs.Unexpected().isEmpty()) state.SkipWithError(dialogs.Unexpected().join("; ").toStdString().c_str());
   f->Q_Nota_Entrada->Cancel();
   delete f;

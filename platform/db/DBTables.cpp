@@ -1214,6 +1214,10 @@ void TDatabase::ReadAhead::Send() {
     }
     for (size_t i = 0; i < run.size(); ++i) {
       Read &r = *run[i];
+      // one who measures the flow sees what is read ahead as the statements sent, once
+      if (db->OnStatement)
+        db->OnStatement(r.sql, int(r.binds.types.size()), r.binds.types.data(), r.binds.pointers(), r.binds.lengths.data(),
+                        r.binds.formats.data());
       PQsendQueryPrepared(conn, names[i].constData(), int(r.binds.data.size()), r.binds.pointers(),
                           r.binds.lengths.data(), r.binds.formats.data(), 0);
       PQpipelineSync(conn);

@@ -666,6 +666,14 @@ TEST_F(NotaEntradaItens, ACat108ImportKeepsItsTotalAndDivergentApportionmentsSto
     EXPECT_THROW(f.verificaDivergenciaRateioItem(), EAbort);
   });
   Abre(102002, [&](TF_Nota_Entrada_Detalhe_Novo &f) { EXPECT_NO_THROW(f.verificaDivergenciaRateioItem()); });
+  // without the category's rule only an item of direct application is weighed
+  db.Exec("update kovra_mat.categoria_nota_entrada set objeto_custo_item_nota_entrada = 0 where categoria = 102001");
+  Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) { EXPECT_NO_THROW(f.verificaDivergenciaRateioItem()); });
+  db.Exec("update kovra_mat.item_entrada set aplicacao_direta = 1 where sequencial_nota_entrada = 102001");
+  Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    dialogs.Answer(mrOk, "Existem os itens (101) com divergência de rateio de custo.");
+    EXPECT_THROW(f.verificaDivergenciaRateioItem(), EAbort);
+  });
 }
 
 TEST_F(NotaEntradaItens, TheNotesWeightComesFromItsItemsProductsAndACompositionMarksItsItems) {

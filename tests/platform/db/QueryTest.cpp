@@ -568,6 +568,34 @@ TEST_F(Queries, ReadAheadAnswersTheSameStatementWithTheSameValues) {
   db->Commit();
 }
 
+// One who measures a flow sees what was read ahead as sent once, at the read-ahead's send, and
+// an opening answered from it as nothing sent.
+TEST_F(Queries, WhatIsReadAheadIsSeenAsSentOnce) {
+  testDb.Exec("create table public.t (id numeric, nome varchar(10))");
+  testDb.Exec("insert into public.t values (1, 'um')");
+  auto nome = Query("select nome from public.t where id = :id");
+  auto conta = Query("select count(*) n from public.t");
+  nome->ParamByName("id")->SetAsInteger(1);
+  QList<QByteArray> vistos;
+  db->OnStatement = [&](const QByteArray &sql, int, const Oid *, const char *const *, const int *, const int *) {
+    vistos << sql;
+  };
+  {
+    TDatabase::ReadAhead leitura(db.get());
+    leitura.Add(nome.get());
+    leitura.Add(conta.get());
+    leitura.Send();
+    ASSERT_EQ(vistos.size(), 2);
+    EXPECT_TRUE(vistos[0].contains("where id = $1")) << vistos[0].constData();
+    EXPECT_TRUE(vistos[1].contains("count(*)")) << vistos[1].constData();
+    nome->Open();
+    conta->Open();
+    EXPECT_EQ(nome->FieldByName("nome")->AsString(), "um");
+    EXPECT_EQ(vistos.size(), 2);
+  }
+  db->OnStatement = nullptr;
+}
+
 // The same statement read ahead with several values: each opening takes the rows its values give
 // alone, in its order (none where they give none); when one value makes the statement fail,
 // the others are still answered from what was read, and that one fails when opened.
