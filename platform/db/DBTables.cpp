@@ -72,8 +72,12 @@ int TDBStringList::IndexOf(const QString &line) const {
 }
 
 QString TDBStringList::Text() const {
+  // every opening asks for its text: one buffer, no line copied twice
+  qsizetype size = 0;
+  for (const QString &l : lines) size += l.size() + 2;
   QString text;
-  for (const QString &l : lines) text += l + "\r\n";
+  text.reserve(size);
+  for (const QString &l : lines) text.append(l).append(QLatin1String("\r\n"));
   return text;
 }
 
@@ -332,7 +336,25 @@ bool isLive(const TDatabase *db) {
 }
 
 QString fieldNameOf(const char *pgName) {
-  // Unquoted names come back folded to lower case; Oracle gives them in upper case.
+  // Unquoted names come back folded to lower case; Oracle gives them in upper case. Names
+  // are ASCII nearly always: those are read once, without the two case conversions.
+  const qsizetype n = qsizetype(std::strlen(pgName));
+  bool ascii = true, upper = false;
+  for (qsizetype i = 0; i < n && ascii; ++i) {
+    const unsigned char ch = static_cast<unsigned char>(pgName[i]);
+    ascii = ch < 0x80;
+    upper = upper || (ch >= 'A' && ch <= 'Z');
+  }
+  if (ascii) {
+    if (upper) return QString::fromLatin1(pgName, n);
+    QString name(n, Qt::Uninitialized);
+    QChar *out = name.data();
+    for (qsizetype i = 0; i < n; ++i) {
+      const char ch = pgName[i];
+      out[i] = QLatin1Char(ch >= 'a' && ch <= 'z' ? char(ch - 'a' + 'A') : ch);
+    }
+    return name;
+  }
   const QString name = QString::fromUtf8(pgName);
   return name == name.toLower() ? name.toUpper() : name;
 }
@@ -1470,16 +1492,28 @@ void TQuery::InternalOpen() {
   FieldDefs().Clear();
   std::vector<TFieldType> types;
   const int columns = PQnfields(res);
-  QSet<QString> names;  // case-folded: a statement of a few hundred columns is opened for every document
+  // A name taken before, in any case. A statement of a few hundred columns is opened for
+  // every document: its names are kept case-folded in a set; the few names of most
+  // statements are compared as they are, with nothing folded.
+  constexpr int kFoldedNames = 16;
+  QSet<QString> names;
+  std::vector<QString> few;
+  auto taken = [&](const QString &name) {
+    if (columns > kFoldedNames) return names.contains(name.toCaseFolded());
+    for (const QString &t : few)
+      if (t.size() == name.size() && t.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+  };
   for (int c = 0; c < columns; ++c) {
     const TFieldType type = db->ColumnType(PQftype(res, c));
     QString name = fieldNameOf(PQfname(res, c));
-    if (names.contains(name.toCaseFolded())) {
+    if (taken(name)) {
       int n = 1;
-      while (names.contains((name + "_" + QString::number(n)).toCaseFolded())) ++n;
+      while (taken(name + "_" + QString::number(n))) ++n;
       name += "_" + QString::number(n);
     }
-    names.insert(name.toCaseFolded());
+    if (columns > kFoldedNames) names.insert(name.toCaseFolded());
+    else few.push_back(name);
     const int mod = PQfmod(res, c);
     FieldDefs().Add(name, type, type == ftString && mod > 4 ? mod - 4 : 0);
     types.push_back(type);
