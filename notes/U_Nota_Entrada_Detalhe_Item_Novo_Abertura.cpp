@@ -65,8 +65,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::FormShow(TComponent *Sender) {
       e->SetReadOnly(false);
     }
   } else if (!bloqueada) {
-    for (TWinControl *c :
-         std::initializer_list<TWinControl *>{Panel1, gbTributacao, gbEstoque, pnlCodigo, pnlValores, PageControl1})
+    // the code line and the values panel lie within the upper area: its walk switches them on
+    for (TWinControl *c : std::initializer_list<TWinControl *>{Panel1, gbTributacao, gbEstoque, PageControl1})
       HabilitaControles(c, true);
   }
 

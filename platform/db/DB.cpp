@@ -148,9 +148,25 @@ void TParam::AssignField(const TField *field) {
   bound = true;
 }
 
+namespace {
+
+// Equal without regard to case. Most names differ in their first letter: two ASCII letters
+// that differ as lower case tell it without the folding compare (folding is one character
+// for one, so a name of another length differs too).
+bool sameParamName(const QString &a, const QString &b) {
+  if (a.size() != b.size()) return false;
+  if (a.isEmpty()) return true;
+  const auto low = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+  const char16_t x = a.front().unicode(), y = b.front().unicode();
+  if (x < 0x80 && y < 0x80 && low(x) != low(y)) return false;
+  return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 TParam *TParams::FindParam(const QString &name) const {
   for (const auto &p : items)
-    if (p->Name().compare(name, Qt::CaseInsensitive) == 0) return p.get();
+    if (sameParamName(p->Name(), name)) return p.get();
   return nullptr;
 }
 

@@ -623,6 +623,34 @@ TEST_F(MultiCTe, ResolveEntersEachCTeOnTheServersDayAndClosesIt) {
   }
 }
 
+// A check of the closing that refuses during "Resolve" (here the carrier's supplier rows all
+// inactive: "Fornecedor inexistente ou inativo!") is the CT-e's logged inconsistency: no box
+// waits for a clerk, each invoice stays open, and the run goes on to the next CT-e.
+TEST_F(MultiCTe, AClosingRefusedDuringResolveIsLoggedNotAsked) {
+  testDb.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
+  testDb.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
+  testDb.Exec(QString("UPDATE kovra_nfe.parametros SET diretorio_esquemas = %1 WHERE codigo_empresa = 2")
+                  .arg(QuotedStr(SchemaDir())));
+  testDb.Exec("UPDATE kovra_mat.fornecedor SET situacao = 'I' WHERE id_entidade = "
+              "(SELECT id_entidade FROM kovra_mat.fornecedor WHERE codigo_fornecedor = 100002)");
+  TScriptedDialogs dialogos;
+  QStringList inesperados;
+  dialogos.OnUnexpected = [&](const QString &o) { inesperados << o; };
+  auto t = Tela();
+  Envia(*t);
+  t->btnResolveNFe->Click();
+  EXPECT_TRUE(inesperados.isEmpty()) << inesperados.join("\n").toStdString();
+  const auto notas = Rows("SELECT n.situacao, i.cte_log_erros FROM kovra_ven.item_multicte i "
+                          "JOIN kovra_mat.nota_entrada n ON n.chave_acesso_nfe = i.cte_chave_acesso "
+                          "WHERE i.sequencial_romaneio = 160001 ORDER BY i.sequencial_pedido");
+  ASSERT_EQ(notas.size(), 3u) << Vermelhas(*t).toStdString();
+  for (const QStringList &n : notas) {
+    EXPECT_EQ(n[0], "A");
+    EXPECT_TRUE(n[1].contains("Multi CTe importado com inconsistências")) << n[1].toStdString();
+  }
+  EXPECT_FALSE(Vermelhas(*t).contains("transação em aberto")) << Vermelhas(*t).toStdString();
+}
+
 TEST_F(MultiCTe, AnNFeWithoutItsFileEndsTheDocumentStep) {
   auto t = Tela();
   Envia(*t);

@@ -189,7 +189,24 @@ const Translation &Translate(const QString &oracleSql) {
   return remember(*it->second, cache.generation);
 }
 
-QStringList ParseParams(const QString &oracleSql) { return LexParams(oracleSql); }
+// A statement's parameter list depends on its text alone, and every new query of a screen
+// parses its text again: the lists are kept by text (as the translations are), so a text is
+// lexed for its parameters once. Texts that carry their values grow the list without end: it
+// starts afresh past a bound.
+QStringList ParseParams(const QString &oracleSql) {
+  static std::shared_mutex mutex;
+  static std::unordered_map<QString, QStringList, TextHash, TextEqual> lists;
+  {
+    std::shared_lock lock(mutex);
+    const auto it = lists.find(oracleSql);
+    if (it != lists.end()) return it->second;
+  }
+  QStringList params = LexParams(oracleSql);
+  std::unique_lock lock(mutex);
+  if (lists.size() >= 8192) lists.clear();
+  lists.try_emplace(oracleSql, params);
+  return params;
+}
 
 QString RenderBlock(const Translation &t, const QList<QVariant> &values) {
   if (!t.IsBlock) throw EDialectError("RenderBlock takes the translation of a PL/SQL block");

@@ -814,13 +814,29 @@ namespace {
 class RepeatedColumns : public DbFixture {};
 }  // namespace
 
-// A column whose name an earlier one has (in any case) takes the first free number.
-TEST_F(RepeatedColumns, TakeTheFirstFreeNumber) {
-  auto q = Query("select 1 a, 2 a, 3 \"a_1\", 4 A, 5 \"Mixed\", 6 \"MIXED\" from dual");
+// Unquoted names (folded to lower case by the server) read in upper case, as Oracle gives
+// them, accented ones too; a quoted name with a capital keeps its case.
+TEST_F(RepeatedColumns, NamesReadInTheCaseOracleGivesThem) {
+  auto q = Query("select 1 valor_total2, 2 \"código\", 3 \"Descrição\", 4 \"x_Y\" from dual");
   q->Open();
   QStringList nomes;
-  for (int i = 0; i < q->FieldCount(); ++i) nomes << q->Fields(i)->FieldName() + "=" + q->Fields(i)->AsString();
-  EXPECT_EQ(nomes.join(","), "A=1,A_1=2,A_1_1=3,A_2=4,Mixed=5,MIXED_1=6");
+  for (int i = 0; i < q->FieldCount(); ++i) nomes << q->Fields(i)->FieldName();
+  EXPECT_EQ(nomes.join(","), "VALOR_TOTAL2,CÓDIGO,Descrição,x_Y");
+}
+
+// A column whose name an earlier one has (in any case) takes the first free number.
+// A statement of many columns (their names kept folded) numbers them as one of a few does.
+TEST_F(RepeatedColumns, TakeTheFirstFreeNumber) {
+  for (int extras : {0, 20}) {
+    QString sql = "select 1 a, 2 a, 3 \"a_1\", 4 A, 5 \"Mixed\", 6 \"MIXED\"";
+    for (int k = 0; k < extras; ++k) sql += QString(", 0 z%1").arg(k);
+    auto q = Query(sql + " from dual");
+    q->Open();
+    QStringList nomes;
+    for (int i = 0; i < 6; ++i) nomes << q->Fields(i)->FieldName() + "=" + q->Fields(i)->AsString();
+    EXPECT_EQ(nomes.join(","), "A=1,A_1=2,A_1_1=3,A_2=4,Mixed=5,MIXED_1=6") << extras;
+    EXPECT_EQ(q->FieldCount(), 6 + extras);
+  }
 }
 
 // Beyond ASCII too: an unquoted name comes in upper case, and case never tells two apart.
