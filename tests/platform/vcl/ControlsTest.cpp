@@ -277,7 +277,8 @@ TEST(ClassIdentityTest, NamesFollowRenamesNewOwnersAndTwins) {
 
 // The control a widget belongs to, from the widget or any widget inside it; none for a widget
 // that Qt freed before its control, nor for one made later at its address. A control whose
-// widget Qt freed (itself or with its Qt parent) has none, and goes without touching it.
+// widget Qt freed (itself or with its Qt parent) has none: an edit takes a text and shows none,
+// and the control goes without touching the widget.
 TEST(ClassIdentityTest, AWidgetTellsItsControlAndAFreedOneNone) {
   TForm form(nullptr);
   auto *combo = CreateControl<TComboBox>(&form, &form, "cbModo");
@@ -293,6 +294,8 @@ TEST(ClassIdentityTest, AWidgetTellsItsControlAndAFreedOneNone) {
   delete panel->Widget();
   EXPECT_EQ(panel->Widget(), nullptr);
   EXPECT_EQ(inner->Widget(), nullptr);
+  inner->SetText("123");
+  EXPECT_EQ(inner->Text(), "");
   inner->Free();
   panel->Free();
   std::vector<std::unique_ptr<QWidget>> made;
