@@ -242,6 +242,7 @@ void TControlStrings::SetObjects(int index, const QVariant &object) {
 
 TControl::TControl(TComponent *AOwner, QWidget *widget) : TComponent(AOwner), widget(widget) {
   ControlOfWidget().insert(widget, this);
+  QObject::connect(widget, &QObject::destroyed, [this] { this->widget = nullptr; });
   QFont qtFont = widget->font();
   font.SetName(qtFont.family());
   font.SetSize(qtFont.pointSize());
@@ -261,12 +262,12 @@ TControl::~TControl() {
   if (parent) parent->RemoveControl(this);
   auto &controls = ControlOfWidget();
   if (widget) {
-    if (const auto it = controls.constFind(widget.data()); it != controls.cend() && *it == this) controls.erase(it);
+    if (const auto it = controls.constFind(widget); it != controls.cend() && *it == this) controls.erase(it);
   } else {
     // Qt freed the widget first
     controls.removeIf([this](QHash<const QWidget *, TControl *>::iterator it) { return it.value() == this; });
   }
-  delete widget.data();
+  delete widget;
 }
 
 TControl *TControl::FromWidget(const QWidget *widget) {

@@ -4,7 +4,6 @@
 #include <Classes.h>
 #include <SysUtils.h>
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -177,7 +176,9 @@ protected:
 
 private:
   friend class TWinControl;
-  QPointer<QWidget> widget;
+  // read on every call of almost every member: a plain pointer, cleared when Qt frees the
+  // widget first (a guarded one costs a read of its guard's block each time)
+  QWidget *widget;
   TWinControl *parent = nullptr;
   int left = 0, top = 0, width = 0, height = 0;
   TAlign align = alNone;

@@ -122,7 +122,7 @@ void TCustomMaskEdit::SetText(const QString &value) {
     TCustomEdit::SetText(shown);
   }
   // Typing then fills the mask from its first position.
-  LineEdit()->setCursorPosition(0);
+  if (QLineEdit *line = LineEdit()) line->setCursorPosition(0);
 }
 
 TCustomNumEdit::TCustomNumEdit(TComponent *AOwner) : TCustomEdit(AOwner) {

@@ -242,12 +242,14 @@ QString TCustomEdit::Text() const { return EditText(); }
 
 QString TCustomEdit::EditText() const {
   EditLine *line = Line(LineEdit());
-  if (!line) return Text();
+  // a memo shows its own text; an edit whose widget Qt freed shows none (its Text asks here)
+  if (!line) return lineEdit ? QString() : Text();
   return line->textWaits ? pendingText : line->text();
 }
 
 void TCustomEdit::SetText(const QString &value) {
   EditLine *line = Line(LineEdit());
+  if (!line) return;  // its widget freed by Qt: nothing to show the text in
   // the widget's own text: a masked edit's Text() leaves its literals out
   if ((line->textWaits ? pendingText : line->text()) == value) return;
   // a mask rewrites the text as it takes it: that edit gets it at once

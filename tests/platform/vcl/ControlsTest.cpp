@@ -276,16 +276,28 @@ TEST(ClassIdentityTest, NamesFollowRenamesNewOwnersAndTwins) {
 }
 
 // The control a widget belongs to, from the widget or any widget inside it; none for a widget
-// that Qt freed before its control, nor for one made later at its address.
+// that Qt freed before its control, nor for one made later at its address. A control whose
+// widget Qt freed (itself or with its Qt parent) has none: an edit takes a text and shows none,
+// and the control goes without touching the widget.
 TEST(ClassIdentityTest, AWidgetTellsItsControlAndAFreedOneNone) {
   TForm form(nullptr);
   auto *combo = CreateControl<TComboBox>(&form, &form, "cbModo");
   combo->SetStyle(csDropDown);
   auto *edit = CreateControl<TEdit>(&form, &form, "edNome");
+  auto *panel = CreateControl<TPanel>(&form, &form, "pnDados");
+  auto *inner = CreateControl<TEdit>(&form, panel, "edCodigo");
   ASSERT_TRUE(combo->Widget()->findChild<QLineEdit *>());
   EXPECT_EQ(TControl::FromWidget(combo->Widget()->findChild<QLineEdit *>()), combo);
   EXPECT_EQ(TControl::FromWidget(form.Widget()), &form);
   delete edit->Widget();
+  EXPECT_EQ(edit->Widget(), nullptr);
+  delete panel->Widget();
+  EXPECT_EQ(panel->Widget(), nullptr);
+  EXPECT_EQ(inner->Widget(), nullptr);
+  inner->SetText("123");
+  EXPECT_EQ(inner->Text(), "");
+  inner->Free();
+  panel->Free();
   std::vector<std::unique_ptr<QWidget>> made;
   for (int i = 0; i < 50; ++i) {
     made.push_back(std::make_unique<QWidget>());
