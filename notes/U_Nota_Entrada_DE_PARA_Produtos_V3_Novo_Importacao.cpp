@@ -27,19 +27,6 @@ TDecimal Dec(TField *f) { return TDecimal::FromDouble(f->AsFloat()); }
 
 void Executa(const QString &sql, TParametrosConsulta parametros) { NovaConsulta(sql, parametros)->ExecSQL(); }
 
-// Nobody answers a box while an unattended import closes its invoice: every message or form
-// the closing would show is raised instead, and the import reports its inconsistency.
-class TSemCaixas : public TDialogService {
-public:
-  TSemCaixas() : anterior(SetDialogService(this)) {}
-  ~TSemCaixas() override { SetDialogService(anterior); }
-  TDialogReply Execute(const TDialogRequest &Pedido) override { throw Exception(Pedido.Text); }
-  void RunModal(TForm &) override { throw Exception("Multi CTe importado com inconsistências"); }
-
-private:
-  TDialogService *anterior;
-};
-
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Falha(const QString &Mensagem) {
@@ -217,8 +204,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
         // the new invoice is open, whatever note the header showed last: its run closes it
         cabecalho->b_conferir_nota->SetCaption("&Fechar Nota");
         try {
-          std::optional<TSemCaixas> semCaixas;
-          if (vImportacaoAutomatica) semCaixas.emplace();
+          // nobody answers a box of an unattended import's closing: each is raised, the import
+          // reports its inconsistency
+          std::optional<TUnattendedDialogs> semCaixas;
+          if (vImportacaoAutomatica) semCaixas.emplace(false);
           cabecalho->b_conferir_notaClick(this);
         } catch (...) {
           if (banco->InTransaction()) banco->Rollback();

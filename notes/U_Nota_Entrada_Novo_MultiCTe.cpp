@@ -78,23 +78,6 @@ const QStringList ColunasPesquisaMultiCTE = {"N.NOTA_ENTRADA", "I.CTE_CHAVE_ACES
 
 bool Complementar(const QString &Tipo) { return Tipo.toUpper() == "MULTICTE COMPLEMENTAR"; }
 
-// While a row is imported without the clerk, a message a check would show is its refusal: its
-// text is raised, to end on the row's log, rather than waiting in a box for a clerk the import
-// does not have. Forms go on as they would.
-class TMensagemComoFalha : public TDialogService {
-public:
-  TMensagemComoFalha() : anterior(DialogService()), instalado(SetDialogService(this)) {}
-  ~TMensagemComoFalha() override { SetDialogService(instalado); }
-  TDialogReply Execute(const TDialogRequest &Pedido) override {
-    if (Pedido.Kind == dkMessage || Pedido.Kind == dkMessageBox) throw Exception(Pedido.Text);
-    return anterior->Execute(Pedido);
-  }
-  void RunModal(TForm &Form) override { anterior->RunModal(Form); }
-
-private:
-  TDialogService *anterior, *instalado;
-};
-
 }  // namespace
 
 void TF_Nota_Entrada_Novo::CriaMultiCTe() {
@@ -324,6 +307,7 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaMultiCTe(double CodigoEmpresa, const Q
   } restaura;
   Application->OnException = [this](TComponent *Sender, const Exception &E) { NotificarErroMultiCTE(Sender, E); };
   vImportacaoAutomaticaMultiCTe = true;
-  const TMensagemComoFalha semCaixas;
+  // a message a check would show is the row's refusal, raised to end on its log; forms go on
+  const TUnattendedDialogs semCaixas(true);
   EntregaMapeamento(v3 ? gmV3 : gmV2, entrega);
 }

@@ -167,6 +167,23 @@ TDialogService *SetDialogService(TDialogService *service) {
   return previous;
 }
 
+// ---------------------------------------------------------------- unattended
+
+TUnattendedDialogs::TUnattendedDialogs(bool othersGoOn)
+    : othersGoOn(othersGoOn), answering(DialogService()), previous(SetDialogService(this)) {}
+
+TUnattendedDialogs::~TUnattendedDialogs() { SetDialogService(previous); }
+
+TDialogReply TUnattendedDialogs::Execute(const TDialogRequest &request) {
+  if (othersGoOn && request.Kind != dkMessage && request.Kind != dkMessageBox) return answering->Execute(request);
+  throw Exception(request.Text);
+}
+
+void TUnattendedDialogs::RunModal(TForm &form) {
+  if (othersGoOn) return answering->RunModal(form);
+  throw Exception(form.Caption());
+}
+
 // ---------------------------------------------------------------- scripted
 
 TScriptedDialogs::TScriptedDialogs() : previous(SetDialogService(this)) {}

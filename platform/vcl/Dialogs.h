@@ -134,6 +134,23 @@ private:
   QStringList unexpected;
 };
 
+// Installed while a flow runs with nobody to answer (an unattended import): a message or
+// message box is raised as an Exception with its text, so the flow ends on its own log rather
+// than waiting. Other dialogs and modal forms go on to the service it replaced when
+// `othersGoOn`, and are raised as well otherwise.
+class TUnattendedDialogs : public TDialogService {
+public:
+  explicit TUnattendedDialogs(bool othersGoOn);
+  ~TUnattendedDialogs() override;
+  TDialogReply Execute(const TDialogRequest &request) override;
+  void RunModal(TForm &form) override;
+
+private:
+  bool othersGoOn;
+  TDialogService *answering;  // the service in use before, which others go on to
+  TDialogService *previous;   // what is put back (nullptr for the Qt dialogs)
+};
+
 int MessageDlg(const QString &Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx = 0);
 void ShowMessage(const QString &Msg);
 QString InputBox(const QString &ACaption, const QString &APrompt, const QString &ADefault);
