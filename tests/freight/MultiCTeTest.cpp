@@ -111,6 +111,13 @@ protected:
                 "ORDER BY l.id_integracao_log");
   }
   void Envia(TF_MultiCTe &t) { t.btnEnviarNFe->Click(); }
+  // the automatic entry taxes on from a past date, the freight account set, the schemas found
+  void ImpostosDeEntradaLigados() {
+    testDb.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
+    testDb.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
+    testDb.Exec(QString("UPDATE kovra_nfe.parametros SET diretorio_esquemas = %1 WHERE codigo_empresa = 2")
+                    .arg(QuotedStr(SchemaDir())));
+  }
   // "Cancela" with the reason typed in its dialog and confirmed.
   static void Cancela(TF_MultiCTe &t, const QString &motivo) {
     TScriptedDialogs dialogos;
@@ -477,11 +484,7 @@ class MultiCTeImportacao : public MultiCTe, public ::testing::WithParamInterface
 
 TEST_P(MultiCTeImportacao, ResolveTakesEachAuthorisedCTeInAsAnIncomingInvoice) {
   const bool confiado = GetParam();
-  // the automatic entry taxes on from a past date, the freight account set
-  testDb.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
-  testDb.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
-  testDb.Exec(QString("UPDATE kovra_nfe.parametros SET diretorio_esquemas = %1 WHERE codigo_empresa = 2")
-                  .arg(QuotedStr(SchemaDir())));
+  ImpostosDeEntradaLigados();
   if (!confiado) {
     QFile ini(programa.filePath("nfeConfig.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -587,10 +590,7 @@ TEST_F(MultiCTe, TheCTeOfNotesAuthorisedByTheDocumentManagerIsImportedOrRefusedW
 // cargo: "Resolve" enters each one on the server's day, keeps the CT-e's own issue date, and
 // closes it through the header's "&Fechar Nota", its bill issued on the entry day.
 TEST_F(MultiCTe, ResolveEntersEachCTeOnTheServersDayAndClosesIt) {
-  testDb.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
-  testDb.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
-  testDb.Exec(QString("UPDATE kovra_nfe.parametros SET diretorio_esquemas = %1 WHERE codigo_empresa = 2")
-                  .arg(QuotedStr(SchemaDir())));
+  ImpostosDeEntradaLigados();
   const auto servidor = [] { return DateTimeToQDateTime(RetornaDataHoraServidor()).date(); };
   const QDate antes = servidor();
   const QDate emissao = antes.addDays(-2);
@@ -627,10 +627,7 @@ TEST_F(MultiCTe, ResolveEntersEachCTeOnTheServersDayAndClosesIt) {
 // inactive: "Fornecedor inexistente ou inativo!") is the CT-e's logged inconsistency: no box
 // waits for a clerk, each invoice stays open, and the run goes on to the next CT-e.
 TEST_F(MultiCTe, AClosingRefusedDuringResolveIsLoggedNotAsked) {
-  testDb.Exec("UPDATE kovra.config_kovra SET inicio_imposto_entrada_auto = '01/2020'");
-  testDb.Exec("UPDATE kovra_ven.parametros SET multicte_conta_contabil = 36002 WHERE codigo_empresa = 2");
-  testDb.Exec(QString("UPDATE kovra_nfe.parametros SET diretorio_esquemas = %1 WHERE codigo_empresa = 2")
-                  .arg(QuotedStr(SchemaDir())));
+  ImpostosDeEntradaLigados();
   testDb.Exec("UPDATE kovra_mat.fornecedor SET situacao = 'I' WHERE id_entidade = "
               "(SELECT id_entidade FROM kovra_mat.fornecedor WHERE codigo_fornecedor = 100002)");
   TScriptedDialogs dialogos;

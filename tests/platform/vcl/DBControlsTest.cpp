@@ -54,6 +54,24 @@ protected:
     control->SetDataField(field);
     return control;
   }
+  // The situations' list (CODIGO, NOME), empty, and a lookup of SITUACAO on that parent
+  // showing its names.
+  TDataSource *MakeSituations() {
+    situations = new TFDMemTable(&form);
+    situations->FieldDefs().Add("CODIGO", ftString, 1);
+    situations->FieldDefs().Add("NOME", ftString, 20);
+    situations->CreateDataSet();
+    auto *list = new TDataSource(&form);
+    list->SetDataSet(situations);
+    return list;
+  }
+  TDBLookupComboBox *SituationLookup(TWinControl *parent, const QString &name, TDataSource *list) {
+    auto *lookup = Bound<TDBLookupComboBox>(parent, name, "SITUACAO");
+    lookup->SetListSource(list);
+    lookup->SetKeyField("CODIGO");
+    lookup->SetListField("NOME");
+    return lookup;
+  }
   // Two pages on the form, the first one shown.
   void MakePages() {
     pages = CreateControl<TPageControl>(&form, &form, "pages");
@@ -65,6 +83,7 @@ protected:
   TDataSource *source;
   TPageControl *pages = nullptr;
   TTabSheet *first = nullptr, *second = nullptr;
+  TFDMemTable *situations = nullptr;
 };
 
 TEST_F(DataAwareTest, CheckBoxAndRadioGroupShowAndWriteTheirValues) {
@@ -125,23 +144,13 @@ TEST_F(DataAwareTest, ComboBoxesShowTheFirstItemOfTheirFieldsValueAsTheListChang
 // An opening tells the controls twice (active, then layout) and they bind once: they still
 // reach the fields of a layout that changed, and a lookup the rows of its reopened list.
 TEST_F(DataAwareTest, ReopenedTablesBringTheirNewFieldsAndRowsToTheControls) {
-  auto *situacoes = new TFDMemTable(&form);
-  situacoes->FieldDefs().Add("CODIGO", ftString, 1);
-  situacoes->FieldDefs().Add("NOME", ftString, 20);
-  situacoes->CreateDataSet();
-  auto *lista = new TDataSource(&form);
-  lista->SetDataSet(situacoes);
-  auto *lookup = Bound<TDBLookupComboBox>(&form, "lcSituacao", "SITUACAO");
-  lookup->SetListSource(lista);
-  lookup->SetKeyField("CODIGO");
-  lookup->SetListField("NOME");
+  TDataSource *lista = MakeSituations();
+  TFDMemTable *situacoes = situations;
+  auto *lookup = SituationLookup(&form, "lcSituacao", lista);
   auto *edit = Bound<TDBEdit>(&form, "edNumero", "NUMERO");
   // the same list on a page not shown: its rows are there when it is read or shown
   MakePages();
-  auto *escondido = Bound<TDBLookupComboBox>(second, "lcSituacaoEscondida", "SITUACAO");
-  escondido->SetListSource(lista);
-  escondido->SetKeyField("CODIGO");
-  escondido->SetListField("NOME");
+  auto *escondido = SituationLookup(second, "lcSituacaoEscondida", lista);
   form.Show();
   auto *combo = static_cast<QComboBox *>(lookup->Widget());
   auto *comboEscondido = static_cast<QComboBox *>(escondido->Widget());
@@ -179,16 +188,9 @@ TEST_F(DataAwareTest, ReopenedTablesBringTheirNewFieldsAndRowsToTheControls) {
 
 // A lookup whose list came while its form was not shown yet draws its row in a grab.
 TEST_F(DataAwareTest, ALookupOfAFormNotShownDrawsItsRowWhenGrabbed) {
-  auto *situacoes = new TFDMemTable(&form);
-  situacoes->FieldDefs().Add("CODIGO", ftString, 1);
-  situacoes->FieldDefs().Add("NOME", ftString, 20);
-  situacoes->CreateDataSet();
-  auto *lista = new TDataSource(&form);
-  lista->SetDataSet(situacoes);
-  auto *lookup = Bound<TDBLookupComboBox>(&form, "lcSituacao", "SITUACAO");
-  lookup->SetListSource(lista);
-  lookup->SetKeyField("CODIGO");
-  lookup->SetListField("NOME");
+  TDataSource *lista = MakeSituations();
+  TFDMemTable *situacoes = situations;
+  auto *lookup = SituationLookup(&form, "lcSituacao", lista);
   situacoes->Append();
   situacoes->FieldByName("CODIGO")->SetAsString("G");
   situacoes->FieldByName("NOME")->SetAsString("Gerada");
