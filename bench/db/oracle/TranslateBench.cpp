@@ -3,6 +3,7 @@
 // Lexing the same text alone runs beside them, so that the translation also shows as a ratio
 // measured in one run: a busy machine slows both alike.
 #include "OracleDialect.h"
+#include "OracleLexer.h"
 #include "OracleTranslator.h"
 #include "RatioReporter.h"
 
@@ -53,10 +54,11 @@ void Uncached(benchmark::State &state) {
   state.SetLabel(QString("%1 characters; goal at most 4x lexing").arg(sql.size()).toStdString());
 }
 
-// The baseline: the text's tokens and parameter list, which every translation starts from.
+// The baseline: the text's tokens and parameter list, which every translation starts from
+// (lexed each time: the dialect's own parameter lists are kept by text).
 void Lexing(benchmark::State &state) {
   const QString sql = Statement();
-  for (auto _ : state) benchmark::DoNotOptimize(oracle::ParseParams(sql));
+  for (auto _ : state) benchmark::DoNotOptimize(oracle::LexParams(sql));
   state.SetLabel(QString("%1 characters; baseline").arg(sql.size()).toStdString());
 }
 
