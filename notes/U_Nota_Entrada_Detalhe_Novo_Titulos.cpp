@@ -495,9 +495,8 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
       Abort();
     }
   }
-  TQuery *especies = &Especies;
-  const QVariant complemento = especies->FieldByName("COMPLEMENTO")->Value();
-  const bool categoriaPermitida = especies->FieldByName("CATEGORIA_PERMITIDA")->AsInteger() > 0;
+  const QVariant complemento = Especies.FieldByName("COMPLEMENTO")->Value();
+  const bool categoriaPermitida = Especies.FieldByName("CATEGORIA_PERMITIDA")->AsInteger() > 0;
   const auto numeroTitulo = [&] {
     if (!SP_ComplementoTitulo->Prepared()) SP_ComplementoTitulo->Prepare();
     SP_ComplementoTitulo->ParamByName("P_SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
@@ -559,7 +558,7 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
     // the last parcel's, for the offsetting alone
     return Compensa ? Um("SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL", {}).toDouble() : 0;
   }
-  if (!categoriaPermitida && especies->FieldByName("PADRAO_PERMITIDA")->AsInteger() == 0) {
+  if (!categoriaPermitida && Especies.FieldByName("PADRAO_PERMITIDA")->AsInteger() == 0) {
     MessageDlg("Espécie de Título não permitida para o usuário! Verifique!", mtError, {mbOK});
     Abort();
   }
