@@ -65,8 +65,8 @@ void Lexing(benchmark::State &state) {
 void Cached(benchmark::State &state) {
   const QString sql = Statement();
   oracle::Translate(sql);
-  // Equal texts in buffers of their own, more than the per-thread memory of recent texts holds:
-  // each lookup hashes and compares the whole text.
+  // Equal texts in buffers of their own, more than the per-thread memory of recent buffers holds:
+  // each lookup compares the whole text.
   std::vector<QString> equal;
   for (int k = 0; k < 64; ++k) equal.emplace_back(sql.constData(), sql.size());
   size_t k = 0;

@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -68,13 +69,32 @@ struct TextEqual {
   }
 };
 
+// A hash of a text's length and of a few of its words, for the per-thread memory below: equal
+// texts sample alike, and which of them a slot holds is told by comparing the whole text, once.
+// Texts up to 128 characters hash whole; longer ones by 16 words of 8 bytes spread over them,
+// their first and their last among them.
+std::uint64_t SampleHash(const QString &s) noexcept {
+  const size_t n = size_t(s.size()) * sizeof(QChar);
+  if (n <= 256) return TextHash()(s);
+  const auto *p = reinterpret_cast<const unsigned char *>(s.constData());
+  const size_t step = (n - 8) / 15;
+  std::uint64_t a = 0xa0761d6478bd642full ^ n, b = 0xe7037ed1a0b428dbull;
+  for (size_t k = 0; k < 14; k += 2) {
+    a = TextHash::Mix(TextHash::Word(p + k * step) ^ a, TextHash::Word(p + (k + 1) * step) ^ 0x8ebc6af09c88c6e3ull);
+    b = TextHash::Mix(TextHash::Word(p + n - 8 - k * step) ^ b, TextHash::Word(p + n - 8 - (k + 1) * step) ^ 0x589965cc75374cc3ull);
+  }
+  return TextHash::Mix(a ^ 0x1d8e4e27c47d124full, b ^ 0x9e3779b97f4a7c15ull);
+}
+
 struct Cache {
   std::shared_mutex mutex;
   std::unordered_map<QString, std::unique_ptr<Translation>, TextHash, TextEqual> entries;
   // Entries of earlier schema lists: callers may still hold references to them.
   std::vector<std::unique_ptr<Translation>> retired;
   KnownSchemas schemas{{}, {"KOVRA"}};
-  std::uint64_t generation = 1; // moves on with every change of the schema list
+  // Moves on with every change of the schema list (under the lock); read without it by the
+  // per-thread memories, whose entries of an earlier list it turns away.
+  std::atomic<std::uint64_t> generation{1};
 };
 
 // The translations this thread looked up last, by the buffer of their text. A text that shares
@@ -86,6 +106,16 @@ struct Recent {
   std::uint64_t generation = 0;
 };
 thread_local std::array<Recent, 16> recent;
+
+// The translations this thread found in the cache, by a sample of their text: an equal text in
+// a buffer of its own is found without hashing it whole nor taking the cache's lock. Each slot
+// holds the cache's own key (its buffer shared, no copy of the text).
+struct Seen {
+  QString text;
+  const Translation *translation = nullptr;
+  std::uint64_t generation = 0;
+};
+thread_local std::array<Seen, 256> seen;
 
 Cache &TheCache() {
   static Cache cache;
@@ -168,25 +198,33 @@ QString DollarTag(const QString &body) {
 
 const Translation &Translate(const QString &oracleSql) {
   Cache &cache = TheCache();
+  const std::uint64_t current = cache.generation.load(std::memory_order_acquire);
   Recent &mine = recent[(reinterpret_cast<std::uintptr_t>(oracleSql.constData()) >> 4) % recent.size()];
+  if (mine.translation && mine.generation == current && mine.text.data_ptr().isSharedWith(oracleSql.data_ptr()) &&
+      mine.text.constData() == oracleSql.constData() && mine.text.size() == oracleSql.size())
+    return *mine.translation;
   const auto remember = [&](const Translation &t, std::uint64_t generation) -> const Translation & {
     if (oracleSql.data_ptr().isMutable()) mine = Recent{oracleSql, &t, generation}; // literals and raw data own no buffer
     return t;
   };
+  Seen &slot = seen[SampleHash(oracleSql) % seen.size()];
+  if (slot.translation && slot.generation == current && TextEqual()(slot.text, oracleSql)) return remember(*slot.translation, current);
+  const auto found = [&](const QString &key, const Translation &t, std::uint64_t generation) -> const Translation & {
+    slot = Seen{key, &t, generation};
+    return remember(t, generation);
+  };
   KnownSchemas schemas;
   {
     std::shared_lock lock(cache.mutex);
-    if (mine.translation && mine.generation == cache.generation && mine.text.data_ptr().isSharedWith(oracleSql.data_ptr()) &&
-        mine.text.constData() == oracleSql.constData() && mine.text.size() == oracleSql.size())
-      return *mine.translation;
+    const std::uint64_t generation = cache.generation.load(std::memory_order_relaxed);
     const auto it = cache.entries.find(oracleSql);
-    if (it != cache.entries.end()) return remember(*it->second, cache.generation);
+    if (it != cache.entries.end()) return found(it->first, *it->second, generation);
     schemas = cache.schemas;
   }
   auto translation = std::make_unique<Translation>(TranslateText(oracleSql, schemas));
   std::unique_lock lock(cache.mutex);
   const auto [it, inserted] = cache.entries.try_emplace(oracleSql, std::move(translation));
-  return remember(*it->second, cache.generation);
+  return found(it->first, *it->second, cache.generation.load(std::memory_order_relaxed));
 }
 
 // A statement's parameter list depends on its text alone, and every new query of a screen
@@ -235,7 +273,7 @@ void SetKnownSchemas(const QStringList &schemas) {
   Cache &cache = TheCache();
   std::unique_lock lock(cache.mutex);
   cache.schemas = known;
-  ++cache.generation;
+  cache.generation.fetch_add(1, std::memory_order_release);
   for (auto &[text, translation] : cache.entries) cache.retired.push_back(std::move(translation));
   cache.entries.clear();
 }

@@ -76,6 +76,25 @@ TEST(Cache, OneTranslationPerTextAcrossThreads) {
   EXPECT_EQ(mismatches, 0);
 }
 
+// Long texts of one length that differ in a single character, wherever it stands: each, looked
+// up from a buffer of its own, gets its own translation, and a new one after a change of the
+// schemas.
+TEST(Cache, LongTextsThatDifferInOneCharacterKeepTheirOwnTranslations) {
+  const QString base = "select acme.pkg.f v from dual where '" + QString(400, u'a') + "' is not null";
+  const qsizetype first = base.indexOf(u'\''), where = base.indexOf("where");
+  for (const bool acme : {false, true}) {
+    if (acme) oracle::SetKnownSchemas({"ACME"});
+    for (qsizetype at = first + 1; at < first + 401; ++at) {
+      const QString text = QString(base).replace(at, 1, u'b');
+      const oracle::Translation &t = oracle::Translate(QString(text.constData(), text.size()));
+      ASSERT_TRUE(t.Sql.endsWith(text.sliced(where))) << at;
+      ASSERT_EQ(t.Sql.startsWith("select acme.\"pkg.f\"()"), acme) << at;
+      ASSERT_EQ(&t, &oracle::Translate(text)) << at;
+    }
+  }
+  oracle::SetKnownSchemas({"KOVRA*"});
+}
+
 TEST(Cache, KnownSchemasDecideWhatARoutineIs) {
   const QString held = QString("select acme.pkg.f from dual"); // a query's own text, looked up again and again
   EXPECT_EQ(oracle::Translate(held).Sql, "select acme.pkg.f from dual");
