@@ -2,6 +2,7 @@
 
 #include "OracleLexer.h"
 
+#include <QVarLengthArray>
 
 #include <string_view>
 
@@ -153,10 +154,14 @@ struct RefNames {
   void add(NameRef r) { at[count++] = r; }
 };
 
+// Small lists of a translation's walks keep their first entries in place: most queries name
+// few tables, calls take few arguments, and a statement makes hundreds of such lists.
+template <class T, qsizetype N> using Few = QVarLengthArray<T, N>;
+
 struct Scope {
   const Scope *parent = nullptr;
-  std::vector<NameRef> names; // aliases, table names, schema.table
-  void add(const RefNames &r) { names.insert(names.end(), r.at, r.at + r.count); }
+  Few<NameRef, 16> names; // aliases, table names, schema.table
+  void add(const RefNames &r) { names.append(r.at, r.count); }
 };
 
 class Translator {
@@ -751,9 +756,14 @@ private:
 
   // ---------------------------------------------------------------- expressions
   void expr(int b, int e, const Scope *sc) {
-    bool operators = false; // at this level, where divisions and concatenations look
+    // This walk meets every operator of its level, as the walks of divisions and
+    // concatenations do: they start at the first of theirs it met, if any.
+    int firstDivision = -1, firstConcatenation = -1;
     for (int i = next(b, e); i < e; i = next(i, e)) {
-      if (T[i].kind == K::Op) operators = true;
+      if (T[i].kind == K::Op) {
+        if (firstDivision < 0 && isOp(i, "/")) firstDivision = i;
+        if (firstConcatenation < 0 && isOp(i, "||")) firstConcatenation = i;
+      }
       if (T[i].kind == K::LParen) {
         const int m = T[i].match;
         if (isSubquery(i)) {
@@ -780,10 +790,8 @@ private:
       }
       i = rule(i, e, sc);
     }
-    if (operators) {
-      divisions(b, e);
-      concatenations(b, e);
-    }
+    if (firstDivision >= 0) divisions(firstDivision, e);
+    if (firstConcatenation >= 0) concatenations(b, firstConcatenation, e);
   }
 
   int rule(int i, int e, const Scope *sc) {
@@ -925,8 +933,8 @@ private:
     QStringList pieces{sqlText("SELECT CAST(" + routineName(parts) + "(")};
     if (lparen >= 0) {
       expr(lparen + 1, T[lparen].match, sc);
-      const std::vector<std::pair<int, int>> args = arguments(lparen);
-      for (size_t k = 0; k < args.size(); ++k) {
+      const Ranges args = arguments(lparen);
+      for (qsizetype k = 0; k < args.size(); ++k) {
         if (k > 0) pieces << "', '";
         pieces << "quote_nullable(" + renderTrim(args[k].first, args[k].second) + ")";
       }
@@ -1042,10 +1050,10 @@ private:
   }
 
   // The arguments of a call, as ranges of significant tokens (first, last).
-  std::vector<std::pair<int, int>> arguments(int lparen) const {
+  using Ranges = Few<std::pair<int, int>, 8>;
+  Ranges arguments(int lparen) const {
     const int close = T[lparen].match;
-    std::vector<std::pair<int, int>> args;
-    args.reserve(8); // grown once for most calls, not at every argument
+    Ranges args;
     int start = lparen + 1;
     for (int j = next(start, close);; j = nextItem(j, close)) {
       if (j >= close || T[j].kind == K::Comma) {
@@ -1061,9 +1069,9 @@ private:
   // REPLACE(s, a, b): Oracle takes a NULL search or replacement as an empty text.
   void replaceCall(int fn, int lparen) {
     const int close = T[lparen].match;
-    const std::vector<std::pair<int, int>> args = arguments(lparen);
+    const Ranges args = arguments(lparen);
     if (args.size() < 2 || args.size() > 3) Fail("REPLACE with " + QString::number(args.size()) + " arguments");
-    for (size_t k = 1; k < args.size(); ++k) {
+    for (qsizetype k = 1; k < args.size(); ++k) {
       const auto [f, l] = args[k];
       const QString arg = renderTrim(f, l);
       if (arg == "NULL" || arg == "''") {
@@ -1080,7 +1088,7 @@ private:
 
   // Oracle's RR and RRRR years, which PostgreSQL reads as text, in a literal format.
   void dateFormat(int lparen) {
-    const std::vector<std::pair<int, int>> args = arguments(lparen);
+    const Ranges args = arguments(lparen);
     // TO_CHAR(:v, format, 'NLS_NUMERIC_CHARACTERS=...') formats a number: a text bind is one
     if (args.size() == 3 && args[0].first == args[0].second && T[args[0].first].kind == K::Param &&
         text(args[2].first).contains(QLatin1String("NLS_NUMERIC_CHARACTERS"), Qt::CaseInsensitive)) {
@@ -1104,12 +1112,12 @@ private:
   // DECODE(e, s1, r1, ..., default): Oracle compares with conversions and takes NULL as
   // equal to NULL; orafce's decode() wants one type for e and every s.
   void decodeCall(int fn, int lparen) {
-    const std::vector<std::pair<int, int>> args = arguments(lparen);
+    const Ranges args = arguments(lparen);
     if (args.size() < 3) Fail("DECODE with fewer than 3 arguments");
     QString e = renderTrim(args[0].first, args[0].second);
     // A bare bind compared only with texts and NULLs is a text, as orafce's decode() took it.
     bool textual = args[0].first == args[0].second && T[args[0].first].kind == K::Param;
-    for (size_t k = 1; textual && k + 1 < args.size(); k += 2) {
+    for (qsizetype k = 1; textual && k + 1 < args.size(); k += 2) {
       const auto [f, l] = args[k];
       textual = f == l && (T[f].kind == K::String || is(f, "NULL"_w));
     }
@@ -1122,7 +1130,7 @@ private:
     const int close = T[lparen].match;
     pg.reserve(2 * (T[close].pos - T[fn].pos) + e.size() * qsizetype(args.size()) + 64);
     Put(pg, u"(CASE");
-    size_t k = 1;
+    qsizetype k = 1;
     for (; k + 1 < args.size(); k += 2) {
       Put(pg, u" WHEN (");
       Put(pg, e);
@@ -1146,7 +1154,7 @@ private:
       Fail("LISTAGG without WITHIN GROUP (ORDER BY ...)");
     if (is(next(T[order].match + 1, e), "OVER"_w)) Fail("LISTAGG ... OVER");
     expr(order + 1, T[order].match, sc);
-    const std::vector<std::pair<int, int>> args = arguments(lparen);
+    const Ranges args = arguments(lparen);
     if (args.empty() || args.size() > 2) Fail("LISTAGG with " + QString::number(args.size()) + " arguments");
     const QString separator = args.size() == 2 ? renderTrim(args[1].first, args[1].second) : QString("''");
     replaceRange(fn, T[order].match + 1,
@@ -1204,8 +1212,9 @@ private:
   }
 
   // Oracle's NUMBER division never truncates; PostgreSQL's integer division does.
-  void divisions(int b, int e) {
-    for (int i = next(b, e); i < e; i = nextItem(i, e)) {
+  // The walk over the operators of a level from its first /.
+  void divisions(int from, int e) {
+    for (int i = from; i < e; i = nextItem(i, e)) {
       if (!isOp(i, "/") || T[i].removed) continue;
       const int u = next(i + 1, e);
       const int last = unitEnd(u, e);
@@ -1218,8 +1227,9 @@ private:
   }
 
   // Oracle's || takes NULL as an empty text and gives NULL only for an empty result.
-  void concatenations(int b, int e) {
-    for (int i = next(b, e); i < e; i = nextItem(i, e)) {
+  // The walk over the operators of the level [b, e) from its first ||.
+  void concatenations(int b, int from, int e) {
+    for (int i = from; i < e; i = nextItem(i, e)) {
       if (!isOp(i, "||") || T[i].removed) continue;
       int s = termStart(prev(i, b), b);
       if (s < 0) Fail("the left operand of ||");
@@ -1312,8 +1322,8 @@ private:
     int b = -1, e = -1; // its tokens, separators excluded
     bool removed = false;
     int outer = -1;     // (+): the item joined to the others
-    std::vector<int> deps; // (+): the other items it names
-    std::vector<int> marks;
+    Few<int, 4> deps; // (+): the other items it names
+    Few<int, 4> marks;
   };
 
   // A query: WITH, then blocks joined by set operators.
@@ -1336,7 +1346,7 @@ private:
         break;
       }
     }
-    std::vector<std::pair<int, int>> branches;
+    Few<std::pair<int, int>, 4> branches;
     int start = i;
     if (i < e)
       marksAt(i, e, T[i].depth, [&](int j) {
@@ -1348,7 +1358,7 @@ private:
         start = k;
       });
     branches.push_back({start, e});
-    for (size_t k = 0; k < branches.size(); ++k) {
+    for (qsizetype k = 0; k < branches.size(); ++k) {
       const auto [bs, be] = branches[k];
       const int f = next(bs, be);
       if (is(f, "SELECT"_w)) {
@@ -1404,7 +1414,6 @@ private:
     std::vector<std::pair<int, int>> outerOn = std::move(pendingOn);
     pendingOn.clear();
     if (from >= 0) {
-      scope.names.reserve(16);
       items = fromItems(from + 1, clauseEnd(from), sc, scope);
     }
     const std::vector<std::pair<int, int>> on = std::move(pendingOn);
@@ -1419,15 +1428,18 @@ private:
       conj = conjuncts(where + 1, whereEnd);
       for (size_t c = 0; c < conj.size(); ++c) {
         Conjunct &cj = conj[c];
-        for (int j = next(cj.b, cj.e); j < cj.e; j = nextItem(j, cj.e)) {
-          if (is(j, "ROWNUM"_w) && T[prev(j, cj.b)].kind != K::Dot) {
+        // One walk finds the (+) marks anywhere outside subqueries and ROWNUM at the
+        // condition's own level (the depth of its first token).
+        const int first = next(cj.b, cj.e);
+        const int level = first < cj.e ? T[first].depth : 0;
+        visit(cj.b, cj.e, [&](int j) {
+          if (T[j].kind == K::OuterMark) {
+            cj.marks.push_back(j);
+          } else if (T[j].depth == level && is(j, "ROWNUM"_w) && T[prev(j, cj.b)].kind != K::Dot) {
             if (rownum >= 0) Fail("ROWNUM in two conditions");
             rownum = int(c);
             rownumTok = j;
           }
-        }
-        visit(cj.b, cj.e, [&](int j) {
-          if (T[j].kind == K::OuterMark) cj.marks.push_back(j);
         });
         if (!cj.marks.empty()) outerJoin(cj, items);
       }
@@ -1748,23 +1760,23 @@ private:
 
   void rebuildFrom(int from, int fromEnd, std::vector<FromItem> &items, std::vector<Conjunct> &conj) {
     const int count = int(items.size());
-    std::vector<int> parent(items.size());
+    Few<int, 16> parent(count);
     for (int k = 0; k < count; ++k) parent[k] = k;
     const auto root = [&](int k) {
       while (parent[k] != k) k = parent[k] = parent[parent[k]];
       return k;
     };
-    std::vector<bool> isOuter(items.size(), false);
-    std::vector<std::vector<int>> deps(items.size());
+    Few<bool, 16> isOuter(count, false);
+    Few<Few<int, 4>, 16> deps(count);
     for (Conjunct &cj : conj) {
       if (cj.outer < 0) continue;
       isOuter[cj.outer] = true;
-      deps[cj.outer].insert(deps[cj.outer].end(), cj.deps.begin(), cj.deps.end());
+      deps[cj.outer].append(cj.deps.constData(), cj.deps.size());
       for (int d : cj.deps) parent[root(d)] = root(cj.outer);
       for (int m : cj.marks) T[m].removed = true;
       cj.removed = true;
     }
-    std::vector<bool> grouped(items.size(), false);
+    Few<bool, 16> grouped(count, false);
     for (int k = 0; k < count; ++k) {
       if (isOuter[k] && deps[k].empty()) Fail("(+) join of " + (items[k].names.count ? nameText(items[k].names.at[0]) : QString()) + " without a partner table");
       for (int d : deps[k]) {
@@ -1778,7 +1790,7 @@ private:
     const int f = next(from + 1, fromEnd), l = prev(fromEnd, from + 1);
     QString texts; // the FROM list, written in one text
     texts.reserve(2 * (T[l].pos + T[l].len - T[f].pos) + 64);
-    std::vector<bool> done(items.size(), false);
+    Few<bool, 16> done(count, false);
     for (int k = 0; k < count; ++k) {
       if (done[k]) continue;
       done[k] = true;
@@ -1788,8 +1800,8 @@ private:
         continue;
       }
       const int r = root(k);
-      std::vector<int> outers;
-      std::vector<bool> placed(items.size(), false);
+      Few<int, 16> outers;
+      Few<bool, 16> placed(count, false);
       bool firstInner = true;
       for (int m = 0; m < count; ++m) {
         if (!grouped[m] || root(m) != r) continue;
@@ -1803,7 +1815,7 @@ private:
           placed[m] = true;
         }
       }
-      for (size_t left = outers.size(); left > 0;) {
+      for (qsizetype left = outers.size(); left > 0;) {
         bool progress = false;
         for (int o : outers) {
           if (placed[o]) continue;
