@@ -41,7 +41,8 @@ struct Token {
   bool tableName = false; // part of a table name in a table position
   bool handled = false;  // consumed by a clause rewrite; expression rules leave it alone
   bool sharp = false;    // a word holding '#', which PostgreSQL takes only quoted
-  mutable signed char keyword = -1; // a word that is no value (1), a name (0), not yet known (-1)
+  // Words: no value (1), a name (0); opening parentheses: a subquery (1) or not (0); -1: not yet known.
+  mutable signed char keyword = -1;
 };
 
 // How a token renders when the translation changes it.

@@ -132,6 +132,7 @@ struct Chain {
   static constexpr size_t capacity = 4;
   int items[capacity] = {};
   size_t count = 0;
+  int following = -1; // the significant token after the last part (chainAt's end if none)
   void push_back(int i) { items[count++] = i; }
   size_t size() const { return count; }
   int front() const { return items[0]; }
@@ -549,7 +550,13 @@ private:
     e.repl = text;
   }
 
+  // The walks ask it of every parenthesis they meet, again and again: its answer is kept.
   bool isSubquery(int lparen) const {
+    signed char &known = T[lparen].keyword;
+    if (known < 0) known = subquery(lparen) ? 1 : 0;
+    return known == 1;
+  }
+  bool subquery(int lparen) const {
     const int m = T[lparen].match;
     const int f = next(lparen + 1, m);
     if (f >= m) return false;
@@ -580,6 +587,7 @@ private:
     parts.push_back(i);
     for (;;) {
       const int d = next(parts.back() + 1, e);
+      parts.following = d;
       if (d >= e || T[d].kind != K::Dot) break;
       const int w = next(d + 1, e);
       if (w >= e || !isName(w)) break;
@@ -816,7 +824,7 @@ private:
   int name(int i, int e, const Scope *sc) {
     const Chain parts = chainAt(i, e);
     const int last = parts.back();
-    const int nx = next(last + 1, e);
+    const int nx = parts.following;
     const bool call = nx < e && T[nx].kind == K::LParen;
     const size_t len = parts.size();
 
