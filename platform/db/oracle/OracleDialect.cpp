@@ -71,8 +71,8 @@ struct TextEqual {
 
 // A hash of a text's length and of a few of its words, for the per-thread memory below: equal
 // texts sample alike, and which of them a slot holds is told by comparing the whole text, once.
-// Texts up to 128 characters hash whole; longer ones by 16 words of 8 bytes spread over them,
-// their first and their last among them.
+// Texts up to 128 characters hash whole; longer ones by 28 words of 8 bytes spread evenly over
+// them, their first and their last among them.
 std::uint64_t SampleHash(const QString &s) noexcept {
   const size_t n = size_t(s.size()) * sizeof(QChar);
   if (n <= 256) return TextHash()(s);
