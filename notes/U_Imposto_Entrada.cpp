@@ -156,14 +156,63 @@ void Caixa(TDBCheckBox *c, bool permitida) {
 
 void Erro(const QString &m) { MessageDlg(m, mtError, {mbOK}); }
 
+// The reads of the checks below, each made in one place: the checks open them, and
+// LeituraValidacoesImpostoEntrada adds the same reads to a read-ahead.
+std::unique_ptr<TQuery> ConsultaRessarcimentoST(const QString &Categoria) {
+  bool ok = false;
+  const double categoria = Categoria.trimmed().toDouble(&ok);
+  return NovaConsulta("SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA"
+                      " WHERE CATEGORIA = :CATEGORIA",
+                      {{"CATEGORIA", ok ? categoria : 0.0}});
+}
+
+std::unique_ptr<TQuery> ConsultaSituacaoICMS(const QString &Situacao) {
+  return NovaConsulta("SELECT CODIGO_TIPO_TRIBUTACAO, NVL(DIFERIMENTO, 0) DIFERIMENTO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA"
+                      " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
+                      {{"CODIGO", Situacao}});
+}
+
+const char *const SituacaoIPI[] = {"SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI"};
+const char *const SituacaoPisCofins[] = {"SITUACAO_TRIBUTARIA_PIS_COFINS", "CODIGO_SITUACAO_PIS_COFINS"};
+
+std::unique_ptr<TQuery> ConsultaSituacaoEntrada(const char *const Tabela[2], const QString &Codigo) {
+  return NovaConsulta(QString("SELECT OPERACAO, CODIGO_TIPO_TRIBUTACAO, NVL(TRIBUTADO_ALIQUOTA_ZERO, 0) ZERO"
+                              " FROM KOVRA_FIS.%1 WHERE %2 = :CODIGO ORDER BY DECODE(OPERACAO, 'E', 0, 1)")
+                          .arg(Tabela[0], Tabela[1]),
+                      {{"CODIGO", Codigo}});
+}
+
+std::unique_ptr<TQuery> ConsultaPessoaFisica(const QString &Situacao, double Fornecedor) {
+  return NovaConsulta("SELECT E.TIPO_ENTIDADE, NVL(S.PERMITE_PESSOA_FISICA, 0) PERMITE_PESSOA_FISICA\n"
+                      "FROM KOVRA_MAT.FORNECEDOR F JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE,\n"
+                      "  KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S\n"
+                      "WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR AND S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO",
+                      {{"FORNECEDOR", Fornecedor}, {"CODIGO", Situacao}});
+}
+
+std::unique_ptr<TQuery> ConsultaCFOP(double CFOP) {
+  return NovaConsulta("SELECT OPERACAO FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CFOP",
+                      {{"CFOP", CFOP}});
+}
+
+struct TCreditoCfop {
+  const char *tabela, *ligacao, *coluna, *nome;
+};
+const TCreditoCfop TipoCredito{"TIPO_CREDITO_PIS_COFINS", "TIPO_CREDITO_CFOP", "CODIGO_TIPO_CREDITO", "Tipo de Crédito"};
+const TCreditoCfop BaseCredito{"BASE_CREDITO_PIS_COFINS", "BASE_CREDITO_CFOP", "CODIGO_BASE_CREDITO", "Base de Crédito"};
+
+std::unique_ptr<TQuery> ConsultaCreditoCfop(const TCreditoCfop &Credito, double CFOP, double Codigo) {
+  return NovaConsulta(QString("SELECT C.CODIGO_CREDITO \"Código\", C.DESCRICAO \"Descrição\"\n"
+                              "FROM KOVRA_FIS.%1 C JOIN KOVRA_FIS.%2 L ON L.%3 = C.CODIGO_CREDITO\n"
+                              "WHERE C.CODIGO_CREDITO = :CODIGO AND L.CODIGO_NATUREZA_OPERACAO = :CFOP ORDER BY 1")
+                          .arg(Credito.tabela, Credito.ligacao, Credito.coluna),
+                      {{"CODIGO", Codigo}, {"CFOP", CFOP}});
+}
+
 // The IPI or PIS/COFINS situation of an incoming item (its inbound row first), or null after
 // the message naming the tax.
-std::unique_ptr<TQuery> SituacaoEntrada(const char *Tabela, const char *Coluna, const QString &Codigo,
-                                        const QString &Imposto) {
-  auto s = NovaConsulta(QString("SELECT OPERACAO, CODIGO_TIPO_TRIBUTACAO, NVL(TRIBUTADO_ALIQUOTA_ZERO, 0) ZERO"
-                                " FROM KOVRA_FIS.%1 WHERE %2 = :CODIGO ORDER BY DECODE(OPERACAO, 'E', 0, 1)")
-                            .arg(Tabela, Coluna),
-                        {{"CODIGO", Codigo}});
+std::unique_ptr<TQuery> SituacaoEntrada(const char *const Tabela[2], const QString &Codigo, const QString &Imposto) {
+  auto s = ConsultaSituacaoEntrada(Tabela, Codigo);
   s->Open();
   if (!s->IsEmpty()) return s;
   Erro("Código Situação Tributária de " + Imposto + " não cadastrado. Por Favor verifique!");
@@ -189,16 +238,10 @@ bool ValidaSituacaoTributariaICMS(const QString &Situacao, bool Valida, TDBEdit 
                                   TDBEdit *Valor, TDBCheckBox *Libera, const QString &Categoria, double RegimeEspecial) {
   bool resultado = true;
   const bool especial = TransferenciaICMS == 1 || RegimeEspecial == 1;
-  bool ok = false;
-  const double categoria = Categoria.trimmed().toDouble(&ok);
-  auto c = NovaConsulta("SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA"
-                        " WHERE CATEGORIA = :CATEGORIA",
-                        {{"CATEGORIA", ok ? categoria : 0.0}});
+  auto c = ConsultaRessarcimentoST(Categoria);
   c->Open();
   const int ressarcimento = c->IsEmpty() ? 0 : c->FieldByName("RESSARCIMENTO_ST")->AsInteger();
-  auto s = NovaConsulta("SELECT CODIGO_TIPO_TRIBUTACAO, NVL(DIFERIMENTO, 0) DIFERIMENTO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA"
-                        " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
-                        {{"CODIGO", Situacao}});
+  auto s = ConsultaSituacaoICMS(Situacao);
   s->Open();
   if (s->IsEmpty()) {
     Erro("Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!");
@@ -232,7 +275,7 @@ bool ValidaSituacaoTributariaICMS(const QString &Situacao, bool Valida, TDBEdit 
 
 bool ValidaSituacaoTributariaIPI(const QString &Situacao, bool Valida, TDBEdit *Aliquota, TDBEdit *Valor,
                                  TDBCheckBox *Libera) {
-  auto s = SituacaoEntrada("SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI", Situacao, "IPI");
+  auto s = SituacaoEntrada(SituacaoIPI, Situacao, "IPI");
   if (!s) return false;
   if (s->FieldByName("OPERACAO")->AsString() != "E") {
     Erro("Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!");
@@ -267,7 +310,7 @@ bool ValidaSituacaoTributariaIPI(const QString &Situacao, bool Valida, TDBEdit *
 bool ValidaSituacaoTributariaPisCofins(const QString &Situacao, bool Valida, TDBEdit *AliquotaPis, TDBEdit *ValorPis,
                                        TDBEdit *AliquotaCofins, TDBEdit *ValorCofins, TDBCheckBox *LiberaPis,
                                        TDBCheckBox *LiberaCofins) {
-  auto s = SituacaoEntrada("SITUACAO_TRIBUTARIA_PIS_COFINS", "CODIGO_SITUACAO_PIS_COFINS", Situacao, "PIS/Cofins");
+  auto s = SituacaoEntrada(SituacaoPisCofins, Situacao, "PIS/Cofins");
   if (!s) return false;
   const int tipo = s->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger();
   const bool zero = s->FieldByName("ZERO")->AsInteger() == 1;
@@ -308,11 +351,7 @@ bool ValidaSituacaoTributariaPisCofins(const QString &Situacao, bool Valida, TDB
 }
 
 bool ValidaPisCofinsPessoaFisica(const QString &Situacao, double Fornecedor) {
-  auto q = NovaConsulta("SELECT E.TIPO_ENTIDADE, NVL(S.PERMITE_PESSOA_FISICA, 0) PERMITE_PESSOA_FISICA\n"
-                        "FROM KOVRA_MAT.FORNECEDOR F JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE,\n"
-                        "  KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S\n"
-                        "WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR AND S.CODIGO_SITUACAO_PIS_COFINS = :CODIGO",
-                        {{"FORNECEDOR", Fornecedor}, {"CODIGO", Situacao}});
+  auto q = ConsultaPessoaFisica(Situacao, Fornecedor);
   q->Open();
   if (q->IsEmpty() || q->FieldByName("TIPO_ENTIDADE")->AsString() != "F" ||
       q->FieldByName("PERMITE_PESSOA_FISICA")->AsInteger() != 0)
@@ -325,8 +364,7 @@ bool ValidaPisCofinsPessoaFisica(const QString &Situacao, double Fornecedor) {
 }
 
 bool ValidaCFOPEntrada(double CFOP) {
-  auto q = NovaConsulta("SELECT OPERACAO FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CFOP",
-                        {{"CFOP", CFOP}});
+  auto q = ConsultaCFOP(CFOP);
   q->Open();
   if (q->IsEmpty()) {
     Erro("É necessário informar um CFOP válido! Por favor verifique!");
@@ -341,13 +379,8 @@ bool ValidaCFOPEntrada(double CFOP) {
 
 namespace {
 
-bool ValidaCreditoCfop(TDBText *Descricao, double CFOP, double Codigo, const char *Tabela, const char *Ligacao,
-                       const char *Coluna, const QString &Nome) {
-  auto q = NovaConsulta(QString("SELECT C.CODIGO_CREDITO \"Código\", C.DESCRICAO \"Descrição\"\n"
-                                "FROM KOVRA_FIS.%1 C JOIN KOVRA_FIS.%2 L ON L.%3 = C.CODIGO_CREDITO\n"
-                                "WHERE C.CODIGO_CREDITO = :CODIGO AND L.CODIGO_NATUREZA_OPERACAO = :CFOP ORDER BY 1")
-                            .arg(Tabela, Ligacao, Coluna),
-                        {{"CODIGO", Codigo}, {"CFOP", CFOP}});
+bool ValidaCreditoCfop(TDBText *Descricao, double CFOP, double Codigo, const TCreditoCfop &Credito) {
+  auto q = ConsultaCreditoCfop(Credito, CFOP, Codigo);
   q->Open();
   TField *f = Descricao ? Descricao->Field() : nullptr;
   if (f && f->DataSet() && f->DataSet()->State() != dsEdit && f->DataSet()->State() != dsInsert) f = nullptr;
@@ -356,20 +389,28 @@ bool ValidaCreditoCfop(TDBText *Descricao, double CFOP, double Codigo, const cha
     return true;
   }
   if (f) f->SetAsString("");
-  Erro(Nome + " não permitido para o CFOP " + FloatToStr(CFOP) + "! ");
+  Erro(QString(Credito.nome) + " não permitido para o CFOP " + FloatToStr(CFOP) + "! ");
   return false;
 }
 
 }  // namespace
 
 bool ValidaTipoCreditoPisCofins(TDBText *Descricao, double CFOP, double Codigo) {
-  return ValidaCreditoCfop(Descricao, CFOP, Codigo, "TIPO_CREDITO_PIS_COFINS", "TIPO_CREDITO_CFOP",
-                           "CODIGO_TIPO_CREDITO", "Tipo de Crédito");
+  return ValidaCreditoCfop(Descricao, CFOP, Codigo, TipoCredito);
 }
 
 bool ValidaBaseCreditoPisCofins(TDBText *Descricao, double CFOP, double Codigo) {
-  return ValidaCreditoCfop(Descricao, CFOP, Codigo, "BASE_CREDITO_PIS_COFINS", "BASE_CREDITO_CFOP",
-                           "CODIGO_BASE_CREDITO", "Base de Crédito");
+  return ValidaCreditoCfop(Descricao, CFOP, Codigo, BaseCredito);
+}
+
+void LeituraValidacoesImpostoEntrada(TDatabase::ReadAhead &Leitura, double CFOP, double Base, double Tipo,
+                                     const QString &Categoria, const QString &ICMS, const QString &IPI,
+                                     const QString &PisCofins, double Fornecedor) {
+  for (const auto &q : {ConsultaCFOP(CFOP), ConsultaCreditoCfop(BaseCredito, CFOP, Base),
+                        ConsultaCreditoCfop(TipoCredito, CFOP, Tipo), ConsultaRessarcimentoST(Categoria),
+                        ConsultaSituacaoICMS(ICMS), ConsultaSituacaoEntrada(SituacaoIPI, IPI),
+                        ConsultaSituacaoEntrada(SituacaoPisCofins, PisCofins), ConsultaPessoaFisica(PisCofins, Fornecedor)})
+    Leitura.Add(q.get());
 }
 
 void CalculaICMSDesonerado(double &ValorICMS, double &ValorDesonerado, double Base, double Aliquota, double Desoneracao) {

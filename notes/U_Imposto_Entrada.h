@@ -2,6 +2,8 @@
 // The tax routines of incoming items that other screens share: which DIFAL form an item's
 // rules give, and the DIFAL base and value the database works out. Each call runs its own
 // query on "Data_Base".
+#include <DBTables.h>
+
 #include <QDate>
 #include <QString>
 
@@ -49,6 +51,12 @@ bool ValidaCFOPEntrada(double CFOP);
 // The credit type (or base) allowed for the CFOP: its description goes into the label's field.
 bool ValidaTipoCreditoPisCofins(TDBText *Descricao, double CFOP, double Codigo);
 bool ValidaBaseCreditoPisCofins(TDBText *Descricao, double CFOP, double Codigo);
+// The reads the checks above make for one item (CFOP, its credit base and type, the note's
+// category, the ICMS, IPI and PIS/COFINS codes, the supplier), added to a read-ahead: checks
+// run while it lives then take their rows without a round trip each.
+void LeituraValidacoesImpostoEntrada(TDatabase::ReadAhead &Leitura, double CFOP, double Base, double Tipo,
+                                     const QString &Categoria, const QString &ICMS, const QString &IPI,
+                                     const QString &PisCofins, double Fornecedor);
 // The ICMS of a relieved item and the relieved part, each to the cent (ties to even).
 void CalculaICMSDesonerado(double &ValorICMS, double &ValorDesonerado, double Base, double Aliquota, double Desoneracao);
 // The DIFAL base, then its value on that base.

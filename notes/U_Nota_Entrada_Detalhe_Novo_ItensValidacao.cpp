@@ -28,6 +28,47 @@ void GravaLogErroMultiCTE(const QString &Mensagem) {
 
 const QString ErroMultiCTe = "Multi CTe importado com inconsistências.";
 
+// The checks' own reads, each made in one place for the check and for the read-ahead of the
+// post.
+std::unique_ptr<TQuery> ConsultaCategoria(const QVariant &Categoria) {
+  return NovaConsulta("SELECT NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO, NVL(IMPORTACAO, 0) IMPORTACAO\n"
+                      "FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C",
+                      {{"C", Categoria}});
+}
+
+std::unique_ptr<TQuery> ConsultaQuantidadeConvertida(TDataSet *Item) {
+  return NovaConsulta("SELECT /*PRG #1754*/ KOVRA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL,"
+                      ":QUANTIDADE,:UNIDADE) QTDE FROM DUAL ",
+                      {{"MATERIAL", Item->FieldByName("CODIGO_MATERIAL")->AsFloat()},
+                       {"QUANTIDADE", Item->FieldByName("QUANTIDADE_UND")->AsFloat()},
+                       {"UNIDADE", Item->FieldByName("UNIDADE_ENTRADA")->AsString()}});
+}
+
+std::unique_ptr<TQuery> ConsultaRessarcimentoST(const QVariant &Categoria) {
+  return NovaConsulta("SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA "
+                      "WHERE CATEGORIA = :C",
+                      {{"C", Categoria}});
+}
+
+std::unique_ptr<TQuery> ConsultaSubstituicao(const QString &Situacao) {
+  return NovaConsulta("SELECT NVL(SUBSTITUICAO_TRIBUTARIA, 0) ST FROM KOVRA_FIS.SITUACAO_TRIBUTARIA "
+                      "WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
+                      {{"C", Situacao}});
+}
+
+std::unique_ptr<TQuery> ConsultaAlmoxarifado(double Almoxarifado, double Empresa, double Material) {
+  return NovaConsulta("SELECT A.NOME, A.CODIGO_ALMOXARIFADO, NVL(E.ATIVO, 1) ATIVO\n"
+                      "FROM KOVRA_MAT.V_ALMOXARIFADO A JOIN KOVRA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
+                      "WHERE A.CODIGO_EMPRESA = :EMPRESA AND A.CODIGO_ALMOXARIFADO = :ALMOXARIFADO AND E.CODIGO_MATERIAL = :MATERIAL",
+                      {{"EMPRESA", Empresa}, {"ALMOXARIFADO", Almoxarifado}, {"MATERIAL", Material}});
+}
+
+std::unique_ptr<TQuery> ConsultaReducao(const QString &Situacao) {
+  return NovaConsulta("SELECT NVL(CODIGO_TIPO_REDUCAO, 0) CODIGO_TIPO_REDUCAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA "
+                      "WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
+                      {{"C", Situacao}});
+}
+
 }  // namespace
 
 bool TF_Nota_Entrada_Detalhe_Novo::SoSelecao(TField *Selecionado) {
@@ -48,9 +89,27 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet *d) {
   if (f("UTILIZACAO")->AsString().isEmpty()) f("UTILIZACAO")->SetAsString("C");
   if (SoSelecao(f("SELECIONADO")) || vSelecao || f("CODIGO_MATERIAL")->IsNull()) return;
   TF_Nota_Entrada_Detalhe_Item_Novo *tela = TelaItem();
-  auto categoria = NovaConsulta("SELECT NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO, NVL(IMPORTACAO, 0) IMPORTACAO\n"
-                                "FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C",
-                                {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+  // The lookups of the checks below that the row names now go to the server together, before
+  // the first check (outside a transaction: inside one each check reads on its own). The
+  // checks keep their order and read the same rows: in between they write none of them, and a
+  // lookup whose values changed on the way is read when its check comes.
+  TDatabase::ReadAhead leitura(Q_Item_Entrada->Database());
+  {
+    const double material = f("CODIGO_MATERIAL")->AsFloat(), cfop = f("CODIGO_NATUREZA_OPERACAO")->AsFloat();
+    const QString icms = f("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+    for (const auto &q : {ConsultaCategoria(Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()), ConsultaQuantidadeConvertida(d),
+                          ConsultaRessarcimentoST(Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()), ConsultaSubstituicao(icms),
+                          ConsultaAlmoxarifado(f("CODIGO_ALMOXARIFADO")->AsFloat(), Nota("CODIGO_EMPRESA")->AsFloat(), material),
+                          ConsultaReducao(icms)})
+      leitura.Add(q.get());
+    if (Nota("CODIGO_PAIS")->AsInteger() == 55)
+      LeituraValidacoesImpostoEntrada(leitura, cfop, f("CODIGO_BASE_CREDITO")->AsFloat(), f("CODIGO_TIPO_CREDITO")->AsFloat(),
+                                      Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->AsString(), icms,
+                                      f("SITUACAO_TRIBUTARIA_IPI")->AsString(), f("SITUACAO_TRIBUTARIA_PIS")->AsString(),
+                                      Nota("CODIGO_FORNECEDOR")->AsFloat());
+    leitura.Send();
+  }
+  auto categoria = ConsultaCategoria(Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
   categoria->Open();
   const int objetoCusto = categoria->IsEmpty() ? 0 : categoria->FieldByName("OBJETO_CUSTO")->AsInteger();
   const int importacao = categoria->IsEmpty() ? 0 : categoria->FieldByName("IMPORTACAO")->AsInteger();
@@ -220,9 +279,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet *d) {
   }
   // 20
   if (!f("CODIGO_SITUACAO_TRIBUTARIA")->AsString().isEmpty()) {
-    auto s = NovaConsulta("SELECT NVL(CODIGO_TIPO_REDUCAO, 0) CODIGO_TIPO_REDUCAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA "
-                          "WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
-                          {{"C", f("CODIGO_SITUACAO_TRIBUTARIA")->AsString()}});
+    auto s = ConsultaReducao(f("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
     s->Open();
     if (s->IsEmpty()) RecusaItem("Código Situação Tributária ICMS inválido!", true);
     if (s->FieldByName("CODIGO_TIPO_REDUCAO")->AsInteger() > 0 && f("REDUCAO_ICMS")->AsFloat() == 0) {
@@ -294,11 +351,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
   TDataSet *d = Q_Item_Entrada;
   auto f = [d](const char *c) { return d->FieldByName(c); };
   // 1
-  auto q = NovaConsulta("SELECT /*PRG #1754*/ KOVRA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL,"
-                        ":QUANTIDADE,:UNIDADE) QTDE FROM DUAL ",
-                        {{"MATERIAL", f("CODIGO_MATERIAL")->AsFloat()},
-                         {"QUANTIDADE", f("QUANTIDADE_UND")->AsFloat()},
-                         {"UNIDADE", f("UNIDADE_ENTRADA")->AsString()}});
+  auto q = ConsultaQuantidadeConvertida(d);
   q->Open();
   const double convertida = q->IsEmpty() ? 0 : q->FieldByName("QTDE")->AsFloat();
   f("QUANTIDADE")->SetAsFloat(convertida > 0 ? convertida : f("QUANTIDADE_CONVERSAO")->AsFloat());
@@ -338,14 +391,10 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     if (f("GERAR_CIAP_BEM")->AsInteger() == 0) f("VALOR_BASE_CIAP_BEM")->SetAsFloat(0);
   }
   // 5
-  auto c = NovaConsulta("SELECT NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA "
-                        "WHERE CATEGORIA = :C",
-                        {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
+  auto c = ConsultaRessarcimentoST(Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
   c->Open();
   if (c->IsEmpty() || c->FieldByName("RESSARCIMENTO_ST")->AsInteger() == 0) {
-    auto st = NovaConsulta("SELECT NVL(SUBSTITUICAO_TRIBUTARIA, 0) ST FROM KOVRA_FIS.SITUACAO_TRIBUTARIA "
-                           "WHERE CODIGO_SITUACAO_TRIBUTARIA = :C",
-                           {{"C", f("CODIGO_SITUACAO_TRIBUTARIA")->AsString()}});
+    auto st = ConsultaSubstituicao(f("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
     st->Open();
     auto recusaST = [&](const QString &mensagem, TWinControl *foco) {
       if (vImportacaoAutomaticaMultiCTe) throw Exception(ErroMultiCTe);
@@ -433,10 +482,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
 
 QString TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa,
                                                          double codigo_material) {
-  auto q = NovaConsulta("SELECT A.NOME, A.CODIGO_ALMOXARIFADO, NVL(E.ATIVO, 1) ATIVO\n"
-                        "FROM KOVRA_MAT.V_ALMOXARIFADO A JOIN KOVRA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO\n"
-                        "WHERE A.CODIGO_EMPRESA = :EMPRESA AND A.CODIGO_ALMOXARIFADO = :ALMOXARIFADO AND E.CODIGO_MATERIAL = :MATERIAL",
-                        {{"EMPRESA", codigo_empresa}, {"ALMOXARIFADO", codigo_almoxarifado}, {"MATERIAL", codigo_material}});
+  auto q = ConsultaAlmoxarifado(codigo_almoxarifado, codigo_empresa, codigo_material);
   q->Open();
   if (!q->IsEmpty() && q->FieldByName("ATIVO")->AsInteger() != 0) return q->FieldByName("NOME")->AsString();
   if (!q->IsEmpty())

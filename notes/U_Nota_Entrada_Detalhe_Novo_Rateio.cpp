@@ -7,6 +7,7 @@
 #include "U_KOVRA.h"
 
 #include <Dialogs.h>
+#include <StatementQueue.h>
 #include <SysUtils.h>
 
 #include <optional>
@@ -86,7 +87,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItensNota() {
                               {{"N", nota}});
   proprio->Open();
   const double desconto = proprio->FieldByName("TOTAL")->AsFloat() == 0 ? Nota("DESCONTOS")->AsFloat() : 0;
-  // one update per item, committed with the whole redistribution
+  // one update and one distribution call per item, in the walk's order, sent together after
+  // it (nothing in the walk reads what they write) and committed with the whole redistribution
+  TStatementQueue escritas(Q_Item_Entrada->Database());
   TQuery *atualiza = Q_Atualiza_Item;
   atualiza->SQL()->SetText(
       "UPDATE KOVRA_MAT.ITEM_ENTRADA SET DESPESAS_ACESSORIAS = :DESPESAS, ACRESCIMO_NOTA = :DESPESAS, ICMS = :ICMS,\n"
@@ -113,13 +116,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItensNota() {
                            std::pair{"BASE", base}, std::pair{"VALOR", valor}, std::pair{"DESCONTO", descontoNota},
                            std::pair{"ITEM", f("SEQUENCIAL_ITEM_ENTRADA")->AsFloat()}})
       atualiza->ParamByName(nome)->SetAsFloat(v);
-    atualiza->ExecSQL();
+    escritas.Add(atualiza);
     for (auto [nome, v] : {std::pair{"SEQUENCIAL_ITEM_ENTRADA", f("SEQUENCIAL_ITEM_ENTRADA")->AsFloat()},
                            std::pair{"OLD_DESCONTO_NOTA", descontoAntes}, std::pair{"OLD_DESPESAS_ACESSORIAS", despesasAntes},
                            std::pair{"NEW_DESCONTO_NOTA", descontoNota}, std::pair{"NEW_DESPESAS_ACESSORIAS", despesas}})
       distribuicao->ParamByName(nome)->SetAsFloat(v);
-    distribuicao->ExecSQL();
+    escritas.Add(distribuicao.get());
   }
+  escritas.Send();
   caminhada.reset();
   AjustaResiduosRateio(Nota("DESCONTOS")->AsFloat(), Nota("DESPESAS_ACESSORIAS")->AsFloat(), nota);
   AbreDaNota(Q_Item_Entrada);

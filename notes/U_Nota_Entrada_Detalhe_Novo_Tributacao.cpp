@@ -12,6 +12,7 @@
 #include <Dialogs.h>
 #include <Forms.h>
 #include <Menus.h>
+#include <StatementQueue.h>
 #include <SysUtils.h>
 #include <System.h>
 
@@ -190,13 +191,16 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraTributacaoNota(double SequencialNota) {
   const bool propria = !db->InTransaction();
   if (propria) db->StartTransaction();
   try {
-    NovaConsulta("delete /*PRG# 4488*/ kovra_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"
-                 "  and nvl(origem,'A') = 'A' ",
-                 {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNota}})
-        ->ExecSQL();
-    NovaConsulta("BEGIN\n  kovra_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\nEND;",
-                 {{"sequencial_nota", SequencialNota}})
-        ->ExecSQL();
+    // the delete, then the rebuild, in one round trip
+    TStatementQueue escritas(db);
+    escritas.Add(NovaConsulta("delete /*PRG# 4488*/ kovra_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA = "
+                              ":SEQUENCIAL_NOTA_ENTRADA  and nvl(origem,'A') = 'A' ",
+                              {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNota}})
+                     .get());
+    escritas.Add(NovaConsulta("BEGIN\n  kovra_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota);\nEND;",
+                              {{"sequencial_nota", SequencialNota}})
+                     .get());
+    escritas.Send();
     if (propria) db->Commit();
   } catch (const std::exception &e) {
     if (propria && db->InTransaction()) db->Rollback();

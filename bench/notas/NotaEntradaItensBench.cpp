@@ -1,16 +1,22 @@
 // The items of a 200-item incoming invoice against their own database work, in one run:
 // posting one item (its checks, write-through, totals and tax lines) against the same
 // statements and package call run alone (goal: at most 2x), and a discount spread over the
-// 200 items against the ICMS routine and the updates alone (goal: at most 1.5x).
+// 200 items against the ICMS routine and the updates alone (goal: at most 1.5x). Each
+// baseline sends the statements the flow itself sends for that work, with the flow's values.
 #include <Dialogs.h>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QSet>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "BenchCluster.h"
 #include "BenchHost.h"
 #include "Biblioteca.h"
 #include "C_FormKit.h"
+#include "InstrucoesGravadas.h"
 #include "KitConfig.h"
 #include "NotaEntradaComItens.h"
 #include "RatioReporter.h"
@@ -57,39 +63,52 @@ void BM_PostaItem(benchmark::State &state) {
   delete f;
 }
 
-// The post's statements alone: the conversion, the checks' lookups, the item's update, the
-// items' sums into the note and the rebuild of its lines.
-void BM_ConsultasDoPostItem(benchmark::State &state) {
+// The post's statements alone, recorded from a post of the item: the checks' lookups (each
+// read once), the item's write-back, the items' sums into the note, the note's write and the
+// rebuild of its lines. The note's save around that write (its own checks, its transaction)
+// and the second round of sums and save stay out.
+TInstrucoesGravadas DoPost;
+
+void GravaPost(PGconn *host) {
   TScriptedDialogs dialogs;
   TF_Nota_Entrada_Novo *f = NaNota(kNota);
-  int vez = 0;
-  for (auto _ : state) {
-    NovaConsulta("SELECT KOVRA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(101, 100, 'KG') QTDE FROM DUAL")->Open();
-    for (const char *sql :
-         {"SELECT OPERACAO FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = 1102",
-          "SELECT 1 FROM KOVRA_FIS.BASE_CREDITO_PIS_COFINS C JOIN KOVRA_FIS.BASE_CREDITO_CFOP L ON L.CODIGO_BASE_CREDITO = "
-          "C.CODIGO_CREDITO WHERE C.CODIGO_CREDITO = 1 AND L.CODIGO_NATUREZA_OPERACAO = 1102",
-          "SELECT 1 FROM KOVRA_FIS.TIPO_CREDITO_PIS_COFINS C JOIN KOVRA_FIS.TIPO_CREDITO_CFOP L ON L.CODIGO_TIPO_CREDITO = "
-          "C.CODIGO_CREDITO WHERE C.CODIGO_CREDITO = 101 AND L.CODIGO_NATUREZA_OPERACAO = 1102",
-          "SELECT CODIGO_TIPO_TRIBUTACAO, DIFERIMENTO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = '000'",
-          "SELECT OPERACAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = '03'",
-          "SELECT OPERACAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = '50'",
-          "SELECT A.NOME FROM KOVRA_MAT.V_ALMOXARIFADO A JOIN KOVRA_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = "
-          "A.CODIGO_ALMOXARIFADO WHERE A.CODIGO_ALMOXARIFADO = 91001 AND E.CODIGO_MATERIAL = 101"})
-      NovaConsulta(sql)->Open();
-    NovaConsulta(QString("UPDATE KOVRA_MAT.ITEM_ENTRADA SET VALOR_FRETE = %1 WHERE SEQUENCIAL_ITEM_ENTRADA = 102001")
-                     .arg(++vez % 2))
-        ->ExecSQL();
-    NovaConsulta("SELECT NVL(SUM(VALOR_ICMS_ST), 0), NVL(SUM(VALOR_FRETE), 0) FROM KOVRA_MAT.ITEM_ENTRADA "
-                 "WHERE SEQUENCIAL_NOTA_ENTRADA = 102001")
-        ->Open();
-    NovaConsulta("UPDATE KOVRA_MAT.NOTA_ENTRADA SET FRETE = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 102001")->ExecSQL();
-    NovaConsulta("DELETE FROM KOVRA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 102001 AND NVL(ORIGEM, 'A') = 'A'")
-        ->ExecSQL();
-    NovaConsulta("BEGIN KOVRA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(102001); END;")->ExecSQL();
+  TQuery *i = f->Detalhe->Q_Item_Entrada;
+  for (int vez = 0; vez < 2; ++vez) {
+    i->First();
+    i->Edit();
+    i->FieldByName("VALOR_FRETE")->SetAsFloat(vez % 2);
+    bool gravado = false;
+    QSet<QByteArray> depois;
+    if (vez == 1)  // after a post that warmed the caches
+      DoPost.Grava(DataModule_Library->Database1, [&](const QByteArray &sql) {
+        if (!gravado) {  // the checks' lookups, up to the item's write-back
+          gravado = sql.startsWith("UPDATE /*PRG #1754*/ KOVRA_MAT.ITEM_ENTRADA");
+          return true;
+        }
+        for (const char *p : {"SELECT coalesce(SUM(VALOR_ICMS_ST), 0)", "UPDATE /*PRG #1753*/ KOVRA_MAT.NOTA_ENTRADA",
+                              "delete /*PRG# 4488*/", "SELECT kovra_mat.\"pkg_tributacao_entrada.gera_tributacao_item\""})
+          if (sql.startsWith(p) && !depois.contains(p)) {
+            depois.insert(p);
+            return true;
+          }
+        return false;
+      });
+    i->Post();
+    TInstrucoesGravadas::Para(DataModule_Library->Database1);
+    if (vez == 1 && (!gravado || depois.size() != 4)) {
+      std::fprintf(stderr, "the post's statements were not all recorded\n");
+      std::exit(1);
+    }
   }
+  DoPost.Prepara(host);
   f->Q_Nota_Entrada->Cancel();
   delete f;
+}
+
+PGconn *Host = nullptr;
+
+void BM_ConsultasDoPostItem(benchmark::State &state) {
+  for (auto _ : state) DoPost.Envia(Host);
 }
 
 void BM_RateiaDesconto(benchmark::State &state) {
@@ -105,15 +124,17 @@ void BM_RateiaDesconto(benchmark::State &state) {
   delete f;
 }
 
-// The ICMS routine and one update per item alone.
+// The ICMS routine and the spread's own update of each item alone.
 void BM_IcmsEAtualizacoes(benchmark::State &state) {
   TScriptedDialogs dialogs;
   TF_Nota_Entrada_Novo *f = NaNota(kNota);
+  TF_Nota_Entrada_Detalhe_Novo *h = f->Detalhe;
+  h->MainTable->FieldByName("DESCONTOS")->SetAsFloat(15);  // a spread, for the text of its update
+  h->DBEdit8Exit(h->DBEdit8);
   auto itens = NovaConsulta("SELECT SEQUENCIAL_ITEM_ENTRADA, VALOR_MERCADORIA FROM KOVRA_MAT.ITEM_ENTRADA "
                             "WHERE SEQUENCIAL_NOTA_ENTRADA = 102001");
   itens->Open();
-  auto atualiza = NovaConsulta("UPDATE KOVRA_MAT.ITEM_ENTRADA SET DESCONTO_NOTA = :D, BASE_CALCULO_ICMS = :B, "
-                               "VALOR_ICMS_NFE = :V WHERE SEQUENCIAL_ITEM_ENTRADA = :I");
+  auto atualiza = NovaConsulta(h->Q_Atualiza_Item->SQL()->Text());
   int vez = 0;
   for (auto _ : state) {
     const double desconto = ++vez % 2 ? 10 : 20;
@@ -121,13 +142,14 @@ void BM_IcmsEAtualizacoes(benchmark::State &state) {
       double icms = 12, reducao = 0, base = 0, valor = 0, descontoNota = 0, despesas = 0;
       CalculaICMSItemEntrada(icms, reducao, base, desconto, itens->Fields(1)->AsFloat(), 1000 + kItens, 0, 0, 0, 1, 0,
                              descontoNota, despesas, valor, 1, 1, kNota, itens->Fields(0)->AsFloat(), 0, 0, 0, 0, 0, 0);
-      atualiza->ParamByName("D")->SetAsFloat(descontoNota);
-      atualiza->ParamByName("B")->SetAsFloat(base);
-      atualiza->ParamByName("V")->SetAsFloat(valor);
-      atualiza->ParamByName("I")->SetAsFloat(itens->Fields(0)->AsFloat());
+      for (auto [nome, v] : {std::pair{"DESPESAS", despesas}, std::pair{"ICMS", icms}, std::pair{"REDUCAO", reducao},
+                             std::pair{"BASE", base}, std::pair{"VALOR", valor}, std::pair{"DESCONTO", descontoNota},
+                             std::pair{"ITEM", itens->Fields(0)->AsFloat()}})
+        atualiza->ParamByName(nome)->SetAsFloat(v);
       atualiza->ExecSQL();
     }
   }
+  f->Q_Nota_Entrada->Cancel();
   delete f;
 }
 
@@ -148,6 +170,8 @@ int main(int argc, char **argv) {
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   RegistraTelaItemEntrada([](TComponent *dono) { return new TelaItemBench(dono); });
+  Host = host;
+  GravaPost(host);
   RatioReporter reporter;
   reporter.RunRounds();
   reporter.PrintRatio("BM_PostaItem", "BM_ConsultasDoPostItem", 2.0);

@@ -1316,7 +1316,9 @@ TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TPa
   TBoundStatement bound;
   bound.IsBlock = t.IsBlock;
   bound.Commits = t.IsBlock && t.Commits;
-  if (t.IsBlock) {
+  // a block that is one call goes as that call, as Run sends it: the server plans a call,
+  // where it would compile an anonymous block at every run
+  if (t.IsBlock && (t.Call.isEmpty() || !bindsAsRendered(values))) {
     bound.Sql = oracle::RenderBlock(t, values).toUtf8();
     return bound;
   }

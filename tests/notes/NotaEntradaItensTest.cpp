@@ -52,6 +52,7 @@ public:
   bool configurarCampoDesconto(double, double, const QString &) override { return true; }
   void Valor_Unitario(TComponent *) override {
     TDataSet *d = MainTable;
+    if (aoCalcularCusto) aoCalcularCusto(d);
     const double quantidade = d->FieldByName("QUANTIDADE_UND")->AsFloat();
     d->FieldByName("VALOR_UNITARIO")
         ->SetAsFloat((d->FieldByName("VALOR_MERCADORIA")->AsFloat() - d->FieldByName("VALOR_DESCONTO_ITEM")->AsFloat()) /
@@ -66,6 +67,7 @@ public:
   void excluirCiapItem(double) override { ++ciapExcluidos; }
   void DBEdit18Exit(TComponent *) override {}
   int ciapExcluidos = 0;
+  std::function<void(TDataSet *)> aoCalcularCusto;  // what a test's screen also changes in the item
 };
 
 class NotaEntradaItens : public TelaFixture {
@@ -308,6 +310,14 @@ TEST_F(NotaEntradaItens, ChecksRefuseAPostWithTheirMessageAndWriteNothing) {
       EXPECT_EQ(f.Q_Item_Entrada->State(), dsEdit);  // the row stays on the item screen
       f.Q_Item_Entrada->Cancel();
     }
+    // a code the item screen changes on the way is checked as it then stands, not as it stood
+    // when the checks began
+    tela->aoCalcularCusto = [](TDataSet *d) { d->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("020"); };
+    f.Q_Item_Entrada->Edit();
+    dialogs.Answer(mrOk, "é necessário informar a Aliquota de Redução");
+    EXPECT_THROW(f.Q_Item_Entrada->Post(), EAbort);
+    f.Q_Item_Entrada->Cancel();
+    tela->aoCalcularCusto = nullptr;
     // a complement note takes an item without stock quantity
     db.Exec("update kovra_mat.categoria_nota_entrada set nota_complemento = 1 where categoria = 102001");
     tela->Q_Categoria->Close();

@@ -9,6 +9,9 @@ protected:
   void SetUp() override {
     DbFixture::SetUp();
     testDb.Exec("create table public.t (id numeric primary key, nome varchar(10))");
+    // a routine a block calls alone, as the packages are called
+    testDb.Exec("create function public.grava(p_id numeric, p_nome varchar) returns void language sql as "
+                "$$ insert into public.t (id, nome) values (p_id, p_nome) $$");
   }
   // Queues "insert (id, nome)".
   int Insere(TStatementQueue &fila, const QVariant &id, const QString &nome) {
@@ -55,15 +58,23 @@ TEST_F(StatementQueues, RunsEachStatementInOrderAndCommitsIt) {
   bloco->ParamByName("id")->SetAsInteger(2);
   bloco->ParamByName("nome")->SetAsString("");  // Oracle's empty text is null
   fila.Add(bloco.get());
+  // a block that is one call, with a quote in its text and an empty text
+  auto chamada = Query("BEGIN\n  public.grava(:id, :nome);\nEND;");
+  chamada->ParamByName("id")->SetAsFloat(4);
+  chamada->ParamByName("nome")->SetAsString("d'água");
+  fila.Add(chamada.get());
+  chamada->ParamByName("id")->SetAsFloat(5.5);
+  chamada->ParamByName("nome")->SetAsString("");
+  fila.Add(chamada.get());
   EXPECT_EQ(Linhas(), "");  // nothing runs before Send
   fila.Send();
   EXPECT_EQ(fila.Failed(), -1);
   EXPECT_EQ(fila.Count(), 0);
-  EXPECT_EQ(Linhas(), "1=UM,2=-");
+  EXPECT_EQ(Linhas(), "1=UM,2=-,4=d'água,5.5=-");
   // Sent again, the kept statements run again.
   Insere(fila, 3, "tres");
   fila.Send();
-  EXPECT_EQ(Linhas(), "1=UM,2=-,3=tres");
+  EXPECT_EQ(Linhas(), "1=UM,2=-,3=tres,4=d'água,5.5=-");
 }
 
 // The failure raises as ExecSQL raises it; what ran before stays committed, nothing after it
@@ -76,6 +87,7 @@ TEST_F(StatementQueues, StopsAtTheFirstFailure) {
   } casos[] = {
       {"chave repetida", "insert into public.t (id, nome) values (1, 'de novo')", 1, "1=um"},
       {"bloco que levanta", "begin raise_application_error(-20001, 'Transportadora inválida'); end;", 1, "1=um"},
+      {"chamada que falha", "BEGIN public.grava(1, 'repetido'); END;", 1, "1=um"},
       {"coluna que não existe", "update public.t set outra = 1", 1, "1=um"},
       {"texto longo demais", "insert into public.t (id, nome) values (9, 'mais de dez letras')", 1, "1=um"},
       {"a primeira", "insert into public.t (id, nome) values (null, 'x')", 0, ""},
