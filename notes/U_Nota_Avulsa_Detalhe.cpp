@@ -1237,11 +1237,12 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
   for (descontos.First(); !descontos.Eof(); descontos.Next())
     gravados.insert(descontos.Fields(0)->AsFloat(), {descontos.Fields(1)->Value(), descontos.Fields(2)->Value()});
   bool iguais = true;
+  TField *chave = q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO"), *valor = q->FieldByName("DESCONTO_VALOR"),
+         *percentual = q->FieldByName("DESCONTO_PERCENTUAL");
   for (int r = 1; iguais && r <= q->RecordCount(); ++r)
     q->ReadRecord(r, [&] {
-      const auto g = gravados.constFind(q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->AsFloat());
-      iguais = g != gravados.cend() && g->first == q->FieldByName("DESCONTO_VALOR")->Value() &&
-               g->second == q->FieldByName("DESCONTO_PERCENTUAL")->Value();
+      const auto g = gravados.constFind(chave->AsFloat());
+      iguais = g != gravados.cend() && g->first == valor->Value() && g->second == percentual->Value();
     });
   return iguais;
 }
@@ -1593,23 +1594,28 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
   TF_Nota_Avulsa_Detalhe_Item *form = F_Nota_Avulsa_Detalhe_Item;
   std::vector<TItemTotais> itens;
   TQuery *q = Q_Item_Servico;
-  // read in place: the grid and the item form stay on their item
+  // read in place: the grid and the item form stay on their item (the fields, found once,
+  // read each record in turn)
+  TField *unidade = q->FieldByName("CODIGO_UNIDADE_MEDIDA");
+  const std::pair<double TItemTotais::*, TField *> valores[] = {
+      {&TItemTotais::quantidade, q->FieldByName("QUANTIDADE")},
+      {&TItemTotais::peso, q->FieldByName("PESO")},
+      {&TItemTotais::valorUnitario, q->FieldByName("VALOR_UNITARIO")},
+      {&TItemTotais::valorTotal, q->FieldByName("VALOR_TOTAL")},
+      {&TItemTotais::descontoValor, q->FieldByName("DESCONTO_VALOR")},
+      {&TItemTotais::descontoPercentual, q->FieldByName("DESCONTO_PERCENTUAL")},
+      {&TItemTotais::inss, q->FieldByName("INSS")},
+      {&TItemTotais::irrf, q->FieldByName("IRRF")},
+      {&TItemTotais::iss, q->FieldByName("ISS")},
+      {&TItemTotais::ipi, q->FieldByName("IPI")},
+      {&TItemTotais::ipiValor, q->FieldByName("IPI_VALOR")},
+      {&TItemTotais::valorIcmsSt, q->FieldByName("VALOR_ICMS_ST")},
+      {&TItemTotais::vIcmsMonoReten, q->FieldByName("VICMSMONORETEN")}};
+  itens.reserve(size_t(q->RecordCount()));
   for (int r = 1; r <= q->RecordCount(); ++r) q->ReadRecord(r, [&] {
     TItemTotais i;
-    i.unidade = q->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString();
-    i.quantidade = q->FieldByName("QUANTIDADE")->AsFloat();
-    i.peso = q->FieldByName("PESO")->AsFloat();
-    i.valorUnitario = q->FieldByName("VALOR_UNITARIO")->AsFloat();
-    i.valorTotal = q->FieldByName("VALOR_TOTAL")->AsFloat();
-    i.descontoValor = q->FieldByName("DESCONTO_VALOR")->AsFloat();
-    i.descontoPercentual = q->FieldByName("DESCONTO_PERCENTUAL")->AsFloat();
-    i.inss = q->FieldByName("INSS")->AsFloat();
-    i.irrf = q->FieldByName("IRRF")->AsFloat();
-    i.iss = q->FieldByName("ISS")->AsFloat();
-    i.ipi = q->FieldByName("IPI")->AsFloat();
-    i.ipiValor = q->FieldByName("IPI_VALOR")->AsFloat();
-    i.valorIcmsSt = q->FieldByName("VALOR_ICMS_ST")->AsFloat();
-    i.vIcmsMonoReten = q->FieldByName("VICMSMONORETEN")->AsFloat();
+    i.unidade = unidade->AsString();
+    for (const auto &[membro, campo] : valores) i.*membro = campo->AsFloat();
     itens.push_back(i);
   });
   const double descontosNota =

@@ -27,6 +27,21 @@ const char *const IrmaoUnitario = "P.CODIGO_MATERIAL = PR.CODIGO_MATERIAL AND NV
 const char *const OrdemIrmaoUnitario =
     "ORDER BY CASE WHEN P.QUANTIDADE_CAIXA = 1 THEN 0 ELSE 1 END, CASE WHEN P.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO THEN 0 ELSE 1 END";
 
+// What the ICMS group line gives the item: its PIS/COFINS deductions, and its resolution 33
+// relief (columns, tables and conditions beyond the line's own).
+struct TLeituraGrupo {
+  const char *Colunas, *Tabelas, *Condicoes;
+};
+const TLeituraGrupo DeducoesGrupo{
+    "NVL(I.POSSUI_EXCECAO_BASE_PIS_COFINS, 0), NVL(I.DEDUZ_ICMS_BASE_PIS, 0), NVL(I.DEDUZ_ICMS_BASE_COFINS, 0),\n"
+    "  NVL(I.DEDUZ_FECP_BASE_PIS, 0), NVL(I.DEDUZ_FECP_BASE_COFINS, 0)",
+    "", ""};
+const TLeituraGrupo Resolucao33Grupo{
+    "NVL(F.POSSUI_RESOLUCAO_SEFAZ_33, 0) POSSUI, F.ALIQUOTA_BENEFICIO_FISCAL, F.REDUCAO_BENEFICIO_FISCAL,\n"
+    "  CASE WHEN NVL(F.POSSUI_RESOLUCAO_SEFAZ_33, 0) <> 0 THEN F.CODIGO_AJUSTE END CODIGO_AJUSTE_ICMS_DESONERADO",
+    ", KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL F",
+    " AND F.SEQUENCIAL_ITEM_GRUPO_ICMS = I.ID_ITEM_GRUPO_ICMS AND F.BENEFICIO_FISCAL = 'ID'"};
+
 void Cor(TDBEdit *e, bool ativo) {
   e->SetEnabled(ativo);
   e->SetColor(ativo ? clWindow : clMenu);
@@ -796,19 +811,28 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   const bool servico = i->FieldByName("TIPO")->AsString() == "S";
   lblCodigo->SetCaption(servico ? "Serviço" : "Produto");
   DBEdit9->SetDataField(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
-  Q_Entidade->Close();
-  Q_Entidade->ParamByName("CODIGO_CLIENTE")->SetAsFloat(n->FieldByName("CODIGO_CLIENTE")->AsFloat());
-  Q_Entidade->ParamByName("CODIGO_FORNECEDOR")->SetAsFloat(n->FieldByName("CODIGO_FORNECEDOR")->AsFloat());
-  Q_Entidade->Open();
-  Q_Bens->Close();
-  Q_Bens->ParamByName("ID_ITEM_NOTA_SERVICO_BEM")->SetValue(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
-  Q_Bens->Open();
-  V_AliquotaAdRemICMS = V_AliquotaReducaoAdRemICMS = V_AliquotaICMSDiferido = V_AliquotaDestino =
-      V_AliquotaAdRemICMSRetidoAnteriormente = V_IndiceMistura = 0;
-  V_MotivoReducaoAdRem = 9;
-  ConfiguraCamposDesoneracao();
-  CarregaDeducoesPisCofins();
-  CarregaBeneficioFiscalResolucao33();
+  {
+    // the entity, the assets and the group line's two reads go in one round trip
+    TDatabase::ReadAhead leitura(Q_Entidade->Database());
+    Q_Entidade->Close();
+    Q_Entidade->ParamByName("CODIGO_CLIENTE")->SetAsFloat(n->FieldByName("CODIGO_CLIENTE")->AsFloat());
+    Q_Entidade->ParamByName("CODIGO_FORNECEDOR")->SetAsFloat(n->FieldByName("CODIGO_FORNECEDOR")->AsFloat());
+    Q_Bens->Close();
+    Q_Bens->ParamByName("ID_ITEM_NOTA_SERVICO_BEM")->SetValue(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
+    TQuery deducoes, resolucao33;
+    PreparaLinhaGrupo(deducoes, DeducoesGrupo.Colunas);
+    PreparaLinhaGrupo(resolucao33, Resolucao33Grupo.Colunas, Resolucao33Grupo.Tabelas, Resolucao33Grupo.Condicoes);
+    for (TQuery *q : {Q_Entidade, Q_Bens, &deducoes, &resolucao33}) leitura.Add(q);
+    leitura.Send();
+    Q_Entidade->Open();
+    Q_Bens->Open();
+    V_AliquotaAdRemICMS = V_AliquotaReducaoAdRemICMS = V_AliquotaICMSDiferido = V_AliquotaDestino =
+        V_AliquotaAdRemICMSRetidoAnteriormente = V_IndiceMistura = 0;
+    V_MotivoReducaoAdRem = 9;
+    ConfiguraCamposDesoneracao();
+    CarregaDeducoesPisCofins();
+    CarregaBeneficioFiscalResolucao33();
+  }
   V_PossuiResolucaoSefaz_33 = i->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->AsInteger();
   HabilitaLiberacaoBases();
   mostrando = true;
@@ -1647,8 +1671,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CarregaDeducoesPisCofins() {
                     &v_empresa_deduz_fecp_base_cofins};
   for (int k = 0; k < 4; ++k) *empresa[k] = e.IsEmpty() ? 0 : e.Fields(k)->AsInteger();
   TQuery g;
-  AbreLinhaGrupo(g, "NVL(I.POSSUI_EXCECAO_BASE_PIS_COFINS, 0), NVL(I.DEDUZ_ICMS_BASE_PIS, 0), NVL(I.DEDUZ_ICMS_BASE_COFINS, 0),\n"
-                    "  NVL(I.DEDUZ_FECP_BASE_PIS, 0), NVL(I.DEDUZ_FECP_BASE_COFINS, 0)");
+  AbreLinhaGrupo(g, DeducoesGrupo.Colunas);
   int *grupo[] = {&v_grupo_icms_possui_excecao_base_pis_cofins, &v_grupo_icms_deduz_icms_base_pis, &v_grupo_icms_deduz_icms_base_cofins,
                   &v_grupo_icms_deduz_fecp_base_pis, &v_grupo_icms_deduz_fecp_base_cofins};
   for (int k = 0; k < 5; ++k) *grupo[k] = g.IsEmpty() ? 0 : g.Fields(k)->AsInteger();
@@ -1688,11 +1711,7 @@ double TF_Nota_Avulsa_Detalhe_Item::ArredondaValorMoeda(double Valor) {
 
 void TF_Nota_Avulsa_Detalhe_Item::CarregaBeneficioFiscalResolucao33() {
   TQuery q;
-  AbreLinhaGrupo(q,
-                 "NVL(F.POSSUI_RESOLUCAO_SEFAZ_33, 0) POSSUI, F.ALIQUOTA_BENEFICIO_FISCAL, F.REDUCAO_BENEFICIO_FISCAL,\n"
-                 "  CASE WHEN NVL(F.POSSUI_RESOLUCAO_SEFAZ_33, 0) <> 0 THEN F.CODIGO_AJUSTE END CODIGO_AJUSTE_ICMS_DESONERADO",
-                 ", KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL F",
-                 " AND F.SEQUENCIAL_ITEM_GRUPO_ICMS = I.ID_ITEM_GRUPO_ICMS AND F.BENEFICIO_FISCAL = 'ID'");
+  AbreLinhaGrupo(q, Resolucao33Grupo.Colunas, Resolucao33Grupo.Tabelas, Resolucao33Grupo.Condicoes);
   V_PossuiResolucaoSefaz_33 = q.IsEmpty() ? 0 : q.FieldByName("POSSUI")->AsInteger();
   V_AliquotaBeneficioFiscal = q.FieldByName("ALIQUOTA_BENEFICIO_FISCAL")->AsFloat();
   V_ReducaoBeneficioFiscal = q.FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat();
@@ -2135,6 +2154,12 @@ void TF_Nota_Avulsa_Detalhe_Item::edtRubroExit(TComponent *) {
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::AbreLinhaGrupo(TQuery &q, const QString &Colunas, const QString &Tabelas, const QString &Condicoes) {
+  PreparaLinhaGrupo(q, Colunas, Tabelas, Condicoes);
+  q.Open();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::PreparaLinhaGrupo(TQuery &q, const QString &Colunas, const QString &Tabelas,
+                                                   const QString &Condicoes) {
   TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText("SELECT " + Colunas + "\nFROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO P, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E" +
@@ -2145,7 +2170,6 @@ void TF_Nota_Avulsa_Detalhe_Item::AbreLinhaGrupo(TQuery &q, const QString &Colun
   q.ParamByName("p")->SetAsString(editor->Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->AsString());
   q.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
   q.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
-  q.Open();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::CopiaImpostosNotaReferenciada(const QString &Produto) {

@@ -185,6 +185,8 @@ private:
   void VerificaSituacaoItem();
   // Opens the item product's ICMS group line for the customer's region and the note's category.
   void AbreLinhaGrupo(TQuery &q, const QString &Colunas, const QString &Tabelas = {}, const QString &Condicoes = {});
+  // The same read, ready to open (or to read ahead).
+  void PreparaLinhaGrupo(TQuery &q, const QString &Colunas, const QString &Tabelas = {}, const QString &Condicoes = {});
   // A new item takes its ICMS group line's situations, rates and benefits; a presumed credit
   // without what the books need stops it (Abort after the message).
   void CopiaGrupoIcms(TQuery &Grupo);

@@ -12,6 +12,7 @@
 #include "BenchHost.h"
 #include "Biblioteca.h"
 #include "C_FormKit.h"
+#include "InstrucoesGravadas.h"
 #include "KitConfig.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
@@ -24,14 +25,6 @@
 namespace {
 
 constexpr int kNotas = 2000, kItens = 200, kNotaGrande = 95000;
-
-void ExecutaSql(const QString &sql, double nota) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(sql);
-  if (q.Params().FindParam("nota")) q.ParamByName("nota")->SetAsFloat(nota);
-  q.ExecSQL();
-}
 
 void BM_AbreListaAvulsa(benchmark::State &state) {
   TScriptedDialogs dialogs;
@@ -59,12 +52,13 @@ void BM_ConsultaListaAvulsa(benchmark::State &state) {
   delete F_Nota_Avulsa;
 }
 
-// The list on the note of 200 items, and a dialog script that runs Trabalho in its editor.
-void NoEditor(benchmark::State &state, const std::function<void(TF_Nota_Avulsa_Detalhe &)> &Trabalho) {
+// The list on the note of 200 items, and a dialog script that runs Trabalho in its editor;
+// Erro takes what went wrong.
+void NoEditor(const std::function<void(const char *)> &Erro, const std::function<void(TF_Nota_Avulsa_Detalhe &)> &Trabalho) {
   TScriptedDialogs dialogs;
   F_Nota_Avulsa = CreateForm<TF_Nota_Avulsa>(Application);
   F_Nota_Avulsa->OnShow(F_Nota_Avulsa);
-  if (!F_Nota_Avulsa->Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", kNotaGrande)) state.SkipWithError("no note of 200 items");
+  if (!F_Nota_Avulsa->Q_Nota_Saida->Locate("SEQUENCIAL_NOTA_SAIDA", kNotaGrande)) Erro("no note of 200 items");
   dialogs.OnModal("F_Nota_Avulsa_Detalhe", [&](TForm &f) {
     auto &e = static_cast<TF_Nota_Avulsa_Detalhe &>(f);
     Trabalho(e);
@@ -73,8 +67,12 @@ void NoEditor(benchmark::State &state, const std::function<void(TF_Nota_Avulsa_D
     e.Close();
   });
   F_Nota_Avulsa->B_Altera->Click();
-  if (!dialogs.Unexpected().isEmpty()) state.SkipWithError(qPrintable(dialogs.Unexpected().first()));
+  if (!dialogs.Unexpected().isEmpty()) Erro(qPrintable(dialogs.Unexpected().first()));
   delete F_Nota_Avulsa;
+}
+
+void NoEditor(benchmark::State &state, const std::function<void(TF_Nota_Avulsa_Detalhe &)> &Trabalho) {
+  NoEditor([&](const char *erro) { state.SkipWithError(erro); }, Trabalho);
 }
 
 void BM_AbreEditorAvulsa(benchmark::State &state) {
@@ -108,46 +106,54 @@ void BM_ConsultasEditorAvulsa(benchmark::State &state) {
   });
 }
 
+// One item saved through the item form, as the clerk saves the next one: "&Modifica" writes
+// the note's totals the last save left, the form opens on the first item, its quantity is
+// changed and "&Grava" posts it (discounts, totals, two tax generations).
+void GravaProximoItem(TF_Nota_Avulsa_Detalhe &e, TScriptedDialogs &item, double quantidade) {
+  item.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+    auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+    e.Q_Item_Servico->FieldByName("QUANTIDADE")->SetAsFloat(quantidade);
+    it.B_Grava->Click();
+  });
+  e.Q_Item_Servico->First();
+  e.b_modifica_item->Click();
+}
+
 void BM_GravaItemAvulso(benchmark::State &state) {
   NoEditor(state, [&](TF_Nota_Avulsa_Detalhe &e) {
     TScriptedDialogs item;
     double quantidade = 1;
-    for (auto _ : state) {
-      item.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
-        auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
-        e.Q_Item_Servico->FieldByName("QUANTIDADE")->SetAsFloat(quantidade += 1);
-        it.B_Grava->Click();
-      });
-      e.Q_Item_Servico->First();
-      e.b_modifica_item->Click();
-    }
+    for (auto _ : state) GravaProximoItem(e, item, quantidade += 1);
   });
 }
 
-// What the item save runs, without the screens: the item's write, the two tax generations,
-// the discount spread, the items read again and the note's totals written.
+// The statements one such save sends, recorded (after two saves warmed the caches) and sent
+// again alone: the note's write with its checks, the form's reads, the item's checks, write,
+// discounts, totals and tax generations. Its quantity makes the item's PIS and COFINS whole
+// cents, so the row the form leaves is the row stored; with a fraction of a cent (every other
+// save above) the column rounds it and the editor reads its 200 items again to show it.
+TInstrucoesGravadas GravacaoDoItem;
+PGconn *host = nullptr;
+
+void GravaOItem() {
+  const auto erro = [](const char *e) {
+    fprintf(stderr, "the item save could not be recorded: %s\n", e);
+    exit(1);
+  };
+  NoEditor(erro, [&](TF_Nota_Avulsa_Detalhe &e) {
+    TScriptedDialogs item;
+    GravaProximoItem(e, item, 2);
+    GravaProximoItem(e, item, 4);
+    GravacaoDoItem.Grava(DataModule_Library->Database1);
+    GravaProximoItem(e, item, 6);
+    TInstrucoesGravadas::Para(DataModule_Library->Database1);
+  });
+  GravacaoDoItem.Prepara(host);
+}
+
 void BM_GravaItemCru(benchmark::State &state) {
-  TDatabase *db = DataModule_Library->Database1;
-  double quantidade = 1;
-  for (auto _ : state) {
-    db->StartTransaction();
-    ExecutaSql(QString("UPDATE KOVRA_MAT.ITEM_NOTA_SERVICO SET QUANTIDADE = %1, VALOR_TOTAL = %1 * VALOR_UNITARIO\n"
-                       "WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :nota").arg(quantidade += 1),
-               kNotaGrande * 10.0 + 1);
-    ExecutaSql("BEGIN KOVRA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA(:nota); END;", kNotaGrande);
-    ExecutaSql("BEGIN KOVRA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO(:nota); END;", kNotaGrande);
-    TQuery itens;
-    itens.SetDatabaseName("Data_Base");
-    itens.SQL()->SetText("SELECT * FROM KOVRA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = :nota");
-    itens.ParamByName("nota")->SetAsFloat(kNotaGrande);
-    itens.Open();
-    benchmark::DoNotOptimize(itens.RecordCount());
-    ExecutaSql("UPDATE KOVRA_MAT.NOTA_SAIDA SET VALOR_TOTAL = (SELECT SUM(VALOR_TOTAL) FROM KOVRA_MAT.ITEM_NOTA_SERVICO\n"
-               "  WHERE SEQUENCIAL_NOTA_SAIDA = :nota) WHERE SEQUENCIAL_NOTA_SAIDA = :nota",
-               kNotaGrande);
-    ExecutaSql("BEGIN KOVRA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA(:nota); END;", kNotaGrande);
-    db->Commit();
-  }
+  for (auto _ : state) GravacaoDoItem.Envia(host);
+  state.counters["instrucoes"] = double(GravacaoDoItem.Instrucoes.size());
 }
 
 BENCHMARK(BM_AbreListaAvulsa)->Unit(benchmark::kMillisecond);
@@ -179,9 +185,10 @@ int main(int argc, char **argv) {
               .arg(kNotaGrande)
               .arg(kNotas)
               .arg(kItens));
-  PGconn *host = ConectaComoHostBench(db);
+  host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
+  GravaOItem();
   RatioReporter reporter;
   reporter.RunRounds();
   reporter.PrintRatio("BM_AbreListaAvulsa", "BM_ConsultaListaAvulsa", 1.5);

@@ -1604,6 +1604,9 @@ void TQuery::ExecSQL() {
 bool TQuery::CanModify() const { return Active() && (CachedUpdates() || UpdateObject() || OnUpdateRecord); }
 
 void TQuery::ApplyUpdates() {
+  // Nothing cached: an apply that writes nothing sends nothing (no savepoint and release, no
+  // transaction of its own), as after a post its handler applied already.
+  if (Active() && CachedUpdates() && State() == dsBrowse && !UpdatesPending()) return;
   TDatabase *db = Database();
   TDatabase::ApplyScope scope(db, bool(OnUpdateError));
   ApplyCachedRecords();

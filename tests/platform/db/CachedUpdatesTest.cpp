@@ -87,6 +87,30 @@ TEST_F(CachedUpdates, InsideACallersTransactionOnlyTheApplyIsUndone) {
   EXPECT_EQ(Stored(), "1=um,2=dois,3=tres,9=nove");
 }
 
+// A detail form applies again after its post handler applied and committed the row: that
+// apply has nothing to write and sends nothing, where an edit still open is posted and goes.
+TEST_F(CachedUpdates, AnApplyWithNothingCachedSendsNothing) {
+  db->StartTransaction();
+  Change(1, "UM");
+  items->ApplyUpdates();
+  items->CommitUpdates();
+  FILE *trace = tmpfile();
+  ASSERT_NE(trace, nullptr);
+  PQtrace(db->Handle(), trace);
+  items->ApplyUpdates();
+  PQuntrace(db->Handle());
+  EXPECT_EQ(ftell(trace), 0L);
+  fclose(trace);
+
+  ASSERT_TRUE(items->Locate("CODIGO", 2));
+  items->Edit();
+  items->FieldByName("NOME")->SetAsString("DOIS");
+  items->ApplyUpdates();
+  items->CommitUpdates();
+  db->Commit();
+  EXPECT_EQ(Stored(), "1=UM,2=DOIS,3=tres");
+}
+
 TEST_F(CachedUpdates, OldParametersFindTheStoredKey) {
   Change(2, "DOIS");
   ASSERT_TRUE(items->Locate("CODIGO", 3));
