@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <vector>
 
 TF_NotasFiscais *F_NotasFiscais = nullptr;
 
@@ -472,13 +473,18 @@ void TF_NotasFiscais::B_AlteraClick(TComponent *Sender) {
   if (!LocalizaNota()) return;
   F_NotasFiscaisDetalhe = editor;
   editor->AlteraRegistro(MainTable);
-  // the grid shows the note as the editor left it; its row keeps its tick, which lives in its cache
-  Query1->Edit();
+  // the grid shows the note as the editor left it; its row keeps its tick, which lives in its
+  // cache, and is not posted again (the grid not rebuilt) when the editor changed nothing
+  std::vector<std::pair<TField *, QVariant>> mudados;
   for (int i = 0; i < Query1->FieldCount(); ++i) {
     TField *campo = Query1->Fields(i);
     if (campo->FieldName() == "SELECAO_EDOC") continue;
-    if (TField *salvo = MainTable->FindField(campo->FieldName())) campo->SetValue(salvo->Value());
+    if (TField *salvo = MainTable->FindField(campo->FieldName()); salvo && salvo->Value() != campo->Value())
+      mudados.emplace_back(campo, salvo->Value());
   }
+  if (mudados.empty()) return;
+  Query1->Edit();
+  for (const auto &[campo, valor] : mudados) campo->SetValue(valor);
   Query1->Post();
 }
 

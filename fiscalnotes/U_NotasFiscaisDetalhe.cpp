@@ -1110,7 +1110,10 @@ bool TF_NotasFiscaisDetalhe::ClienteTemRelacionamento(int Tipo) {
 }
 
 bool TF_NotasFiscaisDetalhe::Usuario_Autorizado_Alterar_Notas() {
-  return RetornaCampo("KOVRA_RH.FUNCIONARIO", "ALTERAR_VALOR_NOTA", "USERNAME", {}, RetornaUsuario().trimmed()).toInt() == 1;
+  // the connected user is named by the server in the same read, not fetched first
+  auto q = NovaConsulta("SELECT ALTERAR_VALOR_NOTA FROM KOVRA_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER)");
+  q->Open();
+  return !q->IsEmpty() && q->Fields(0)->AsInteger() == 1;
 }
 
 void TF_NotasFiscaisDetalhe::habilitaCampos() { TravaIdentificacao(false); }
