@@ -25,6 +25,13 @@ namespace {
 
 bool AvisoNotificacaoExibido = false;
 
+// The manager whose log the clerk reads: the one on screen, else the one made last of either
+// kind. A manager closed earlier in the session is still made, hidden: its log is read by nobody.
+TGerenciadorBoleto *GerenciadorDoLog(TGerenciadorBoleto *NaTela) {
+  if (NaTela) return NaTela;
+  return GerenciadorBoletoDocumentos ? GerenciadorBoletoDocumentos : GerenciadorBoletoComponente;
+}
+
 // The open collection titles with what their slips need. The note variant
 // finds titles of orders without a note too; the stand-alone one (an
 // e-document manager on screen) requires the note and the title's bank.
@@ -534,8 +541,7 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
   dados.Open();
   if (dados.IsEmpty()) {
     const QString texto = QString::fromUtf8("Esta empresa não está com parâmetros de Notificação configurados.");
-    if (GerenciadorBoletoDocumentos) GerenciadorBoletoDocumentos->exibirLog(texto, clRed);
-    else if (GerenciadorBoletoComponente) GerenciadorBoletoComponente->exibirLog(texto, clRed);
+    if (TGerenciadorBoleto *g = GerenciadorDoLog(GerenciadorExibido())) g->exibirLog(texto, clRed);
     else if (ImpressaoBoletoPelaTelaTituloReceber) throw Exception(QString::fromUtf8("ATENÇÃO! ") + texto);
     else MessageDlg(QString::fromUtf8("ATENÇÃO! ") + texto, mtWarning, {mbOK});
     return true;
@@ -591,7 +597,7 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
     std::unique_ptr<TF_Notify> notify(new TF_Notify(nullptr));
     return notify->notificar(lista);
   }
-  TGerenciadorBoleto *g = GerenciadorBoletoDocumentos ? GerenciadorBoletoDocumentos : GerenciadorBoletoComponente;
+  TGerenciadorBoleto *g = GerenciadorDoLog(GerenciadorExibido());
   if (AvisoNotificacaoExibido || !g) return true;
   TQuery nfe;
   nfe.SetDatabaseName("Data_Base");

@@ -119,7 +119,7 @@ QMap<QString, FakeTransportServices::TParte> FakeTransportServices::Transportado
 }
 
 FakeTransportServices::FakeTransportServices(int port)
-    : server(FakeServer::Http, port), transportadoras(TransportadorasRegistradas()) {
+    : transportadoras(TransportadorasRegistradas()), server(FakeServer::Http, port) {
   for (const char *service : {"Cargas", "NFe", "CTe", "MDFe"})
     server.Handle("POST", QString("/SGT.WebService/") + service + ".svc",
                   [this, service](const FakeRequest &r) { return Serve(QString("I") + service, r); });

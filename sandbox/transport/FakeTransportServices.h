@@ -146,7 +146,6 @@ private:
   void Decide(TCarga &carga);
   void DecideVencidos();
 
-  FakeServer server;
   mutable std::recursive_mutex mutex;
   QString token = "multicte-demo-token";
   QString rejeicao, situacaoCTe = "Autorizada";
@@ -162,6 +161,9 @@ private:
   QMap<QString, TParte> transportadoras;  // by CNPJ
   std::map<QString, std::function<FakeReply(const TInterfaceDef &, const TOperationDef &, const FakeRequest &, bool)>>
       scripts;
+  // Last, so it goes first: its destructor waits for the requests still being served (a
+  // carrier issuing a cargo's documents after its client gave up), which read the state above.
+  FakeServer server;
 };
 
 // kovra-sandbox's service: "transport.ini" in its folder ([Transport] Schemas, Certificate,

@@ -231,8 +231,10 @@ namespace {
 // A manager on screen, as the slip form sees it.
 class GerenciadorNaTela : public TGerenciadorBoleto {
 public:
+  explicit GerenciadorNaTela(bool NaTela = true) : naTela(NaTela) {}
   QStringList log;
-  bool Exibindo() const override { return true; }
+  bool naTela;
+  bool Exibindo() const override { return naTela; }
   bool AbaNFeVisivel() const override { return false; }
   bool AbaNFSeVisivel() const override { return false; }
   void exibirLog(const QString &Texto, TColor) override { log << Texto; }
@@ -258,16 +260,19 @@ TEST_F(BoletosTitulosTest, SlipEmailsGoToTheQueueWithThePdfOrNameWhatIsMissing) 
                               "n.id_notificacao where n.tabela = 'KOVRA_FIN.TITULO_RECEBER' group by n.id_notificacao")),
                "email_boleto.txt");
   // a customer without a financial address: one line in the manager's log, then silence; the
-  // slips stay stored
+  // slips stay stored; the line goes to the manager on screen, not to one of the other kind
+  // closed earlier in the session (still made, hidden)
   db.Exec("delete from kovra_ven.entidade_email where id_entidade = (select id_entidade from kovra_fin.cliente where "
           "codigo_cliente = 1001)");
-  GerenciadorNaTela gerenciador;
-  GerenciadorBoletoDocumentos = &gerenciador;
+  GerenciadorNaTela gerenciador, fechado(false);
+  GerenciadorBoletoDocumentos = &fechado;
+  GerenciadorBoletoComponente = &gerenciador;
   Avisos(2);
   Chaves(10, {22001, 22002});
   EXPECT_TRUE(f->GerarBoleto("M", "N", 0, QDateTime(QDate::currentDate(), QTime()), "", true, true, false));
   EXPECT_EQ(Boletos(22001) + Boletos(22002), 2);
-  GerenciadorBoletoDocumentos = nullptr;
+  GerenciadorBoletoDocumentos = GerenciadorBoletoComponente = nullptr;
+  EXPECT_TRUE(fechado.log.isEmpty()) << fechado.log.join("\n").toStdString();
   ASSERT_EQ(gerenciador.log.size(), 1);
   EXPECT_TRUE(gerenciador.log[0].startsWith("É necessário informar o email do destinatário(Grupo Financeiro dos emails "
                                             "da Entidade) para a NFe "))

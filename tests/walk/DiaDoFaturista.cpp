@@ -6,6 +6,7 @@
 #include "NotasDemo.h"
 #include "SandboxService.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -162,6 +163,11 @@ void DiaDoFaturista::SetUp() {
 }
 
 void DiaDoFaturista::TearDown() {
+  // The host's process ends with its session; this program goes on to the next walk's session,
+  // and its modules stay loaded, their windows with them: a list left open here (its session's
+  // datasets closed with it) must not be what the next clerk finds and prints from.
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible()) w->hide();
   janela.reset();
   if (session) session->UnloadAll();
   session.reset();
