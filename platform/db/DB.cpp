@@ -1204,8 +1204,12 @@ QVariant TDataSet::FieldValue(const TField *field) const {
 const TDataSet::Record *TDataSet::fetchedRecord(const TField *field) const {
   if (field->FieldKind() != fkData || field->column < 0 || !source) return nullptr;
   const Record *rec = readRecord;
-  if (!rec && state == dsBrowse) rec = currentRecord();
-  return rec && rec->Source >= 0 && rec->Values.isEmpty() ? rec : nullptr;
+  if (!rec) {
+    // the current record, found here: this runs for every field read of every row
+    if (state != dsBrowse || size_t(cursor) >= view.size()) return nullptr;
+    rec = &records[size_t(view[size_t(cursor)])];
+  }
+  return rec->Source >= 0 && rec->Values.isEmpty() ? rec : nullptr;
 }
 
 bool TDataSet::FieldFloat(const TField *field, double &value) const {
