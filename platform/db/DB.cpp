@@ -919,6 +919,7 @@ void TDataSet::DataEvent(TDataEvent event, TField *field, int distance) {
     }
   }
   if (event == deUpdateState) announcedState = state;
+  if (dataSources.empty()) return;  // a dataset walked in code: every move comes here twice
   const QVarLengthArray<TDataSource *, 8> sources(dataSources.begin(), dataSources.end());
   for (TDataSource *s : sources) s->DataEvent(event, field, distance);
 }
