@@ -2,8 +2,11 @@
 
 #include "FloatFormat.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 // ================================================================ errors
@@ -531,11 +534,35 @@ void TFields::buildIndex() const {
 }
 
 TField *TFields::FindField(QAnyStringView name) const {
+  const qsizetype bytes = name.size_bytes();
+  const auto [utf16, latin1] = name.visit([](auto view) {
+    using View = decltype(view);
+    return std::pair{std::is_same_v<View, QStringView>, std::is_same_v<View, QLatin1StringView>};
+  });
+  const auto where = reinterpret_cast<quintptr>(name.data());
+  Recent &r = recent[size_t((quint64(where ^ quintptr(bytes)) * 0x9E3779B97F4A7C15ull) >> 60)];
+  if (r.index >= 0 && r.name == name.data() && r.bytes == bytes && r.utf16 == utf16 && r.latin1 == latin1 &&
+      (bytes == 0 || std::memcmp(r.text, name.data(), size_t(bytes)) == 0))
+    return list[size_t(r.index)];
+  const int k = search(name);
+  if (k < 0) return nullptr;
+  if (bytes <= qsizetype(sizeof r.text)) {
+    r.name = name.data();
+    r.bytes = bytes;
+    r.index = k;
+    r.utf16 = utf16;
+    r.latin1 = latin1;
+    if (bytes) std::memcpy(r.text, name.data(), size_t(bytes));
+  }
+  return list[size_t(k)];
+}
+
+int TFields::search(QAnyStringView name) const {
   size_t h;
   if (list.size() < kIndexedFieldCount || !asciiNameHash(name, h)) {
-    for (TField *f : list)
-      if (sameFieldName(f->FieldName(), name)) return f;
-    return nullptr;
+    for (size_t k = 0; k < list.size(); ++k)
+      if (sameFieldName(list[k]->FieldName(), name)) return int(k);
+    return -1;
   }
   if (nameSlots.empty()) buildIndex();
   const size_t mask = nameSlots.size() - 1;
@@ -550,9 +577,9 @@ TField *TFields::FindField(QAnyStringView name) const {
   // Unicode case folding can make a name beyond ASCII equal to an ASCII one (the Kelvin sign).
   for (int k : otherNames) {
     if (found >= 0 && k > found) break;
-    if (sameFieldName(list[size_t(k)]->FieldName(), name)) return list[size_t(k)];
+    if (sameFieldName(list[size_t(k)]->FieldName(), name)) return k;
   }
-  return found < 0 ? nullptr : list[size_t(found)];
+  return found;
 }
 
 TField *TFields::FieldByName(QAnyStringView name) const {
@@ -622,8 +649,10 @@ void TDataSource::Edit() {
 }
 
 void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
-  if (!enabled) return;
-  const std::vector<TDataLink *> targets(links);
+  // told on every move: nothing to tell the links
+  if (!enabled || event == deCheckBrowseMode) return;
+  // a copy, since a link may leave while told; on the stack, since this runs on every move
+  const QVarLengthArray<TDataLink *, 32> targets(links.begin(), links.end());
   if (event == deUpdateState) {
     const TDataSetState now = State();
     const bool wasActive = lastState != dsInactive, isActive = now != dsInactive;
@@ -642,7 +671,6 @@ void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
     if (OnUpdateData) OnUpdateData(this);
     return;
   }
-  if (event == deCheckBrowseMode) return;
   for (TDataLink *l : targets) {
     switch (event) {
     case deFieldChange: l->RecordChanged(field); break;
@@ -891,7 +919,9 @@ void TDataSet::DataEvent(TDataEvent event, TField *field, int distance) {
     }
   }
   if (event == deUpdateState) announcedState = state;
-  for (TDataSource *s : std::vector<TDataSource *>(dataSources)) s->DataEvent(event, field, distance);
+  if (dataSources.empty()) return;  // a dataset walked in code: every move comes here twice
+  const QVarLengthArray<TDataSource *, 8> sources(dataSources.begin(), dataSources.end());
+  for (TDataSource *s : sources) s->DataEvent(event, field, distance);
 }
 
 void TDataSet::setState(TDataSetState value) {
@@ -1010,7 +1040,7 @@ void TDataSet::openDataSet() {
   } catch (...) {
     records.clear();
     source.reset();
-    defaultFields.clear();
+    dropDefaultFields();
     throw;
   }
   state = dsBrowse;
@@ -1033,8 +1063,7 @@ void TField::SetDisplayFormat(const QString &value) {
 
 void TDataSet::BindFields() {
   // Persistent fields keep their place; columns without one get a default field.
-  for (const auto &f : defaultFields) RemoveField(f.get());
-  defaultFields.clear();
+  dropDefaultFields();
   int calcSlot = 0;
   // columns a persistent field already stands for (a statement of a few hundred columns
   // is opened for every document: no search of the fields per column)
@@ -1070,6 +1099,17 @@ void TDataSet::BindFields() {
   calcBuffer.assign(size_t(calcFieldCount), QVariant());
 }
 
+// In one pass: removing them one by one searched the list once per field, and a statement
+// of a few hundred columns is opened and closed for every document.
+void TDataSet::dropDefaultFields() {
+  if (defaultFields.empty()) return;
+  auto &list = fields.list;
+  list.erase(std::remove_if(list.begin(), list.end(), [](const TField *f) { return !f->persistent; }), list.end());
+  fields.Invalidate();
+  for (const auto &f : defaultFields) f->dataSet = nullptr;
+  defaultFields.clear();
+}
+
 void TDataSet::closeDataSet() {
   if (BeforeClose) BeforeClose(this);
   if (state == dsEdit || state == dsInsert) {
@@ -1081,8 +1121,7 @@ void TDataSet::closeDataSet() {
   view.clear();
   source.reset();
   rowsPending = false;
-  for (const auto &f : defaultFields) RemoveField(f.get());
-  defaultFields.clear();
+  dropDefaultFields();
   for (TField *f : fields.list) f->column = -1;
   bof = eof = true;
   modified = false;
@@ -1093,10 +1132,11 @@ void TDataSet::closeDataSet() {
 void TDataSet::SetRowSource(std::unique_ptr<TRowSource> rows) {
   source = std::move(rows);
   const int n = source->RowCount();
-  records.resize(size_t(n));
+  records.reserve(size_t(n));
   for (int i = 0; i < n; ++i) {
-    records[size_t(i)].Source = i;
-    records[size_t(i)].Id = nextId++;
+    Record &r = records.emplace_back();
+    r.Source = i;
+    r.Id = nextId++;
   }
 }
 
@@ -1165,8 +1205,12 @@ QVariant TDataSet::FieldValue(const TField *field) const {
 const TDataSet::Record *TDataSet::fetchedRecord(const TField *field) const {
   if (field->FieldKind() != fkData || field->column < 0 || !source) return nullptr;
   const Record *rec = readRecord;
-  if (!rec && state == dsBrowse) rec = currentRecord();
-  return rec && rec->Source >= 0 && rec->Values.isEmpty() ? rec : nullptr;
+  if (!rec) {
+    // the current record, found here: this runs for every field read of every row
+    if (state != dsBrowse || size_t(cursor) >= view.size()) return nullptr;
+    rec = &records[size_t(view[size_t(cursor)])];
+  }
+  return rec->Source >= 0 && rec->Values.isEmpty() ? rec : nullptr;
 }
 
 bool TDataSet::FieldFloat(const TField *field, double &value) const {

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -345,8 +346,12 @@ private:
   void Remove(TField *field);
   void Clear();
   // A rename, an added or a removed field makes the name index stale.
-  void Invalidate() { nameSlots.clear(); }
+  void Invalidate() {
+    nameSlots.clear();
+    for (Recent &r : recent) r.index = -1;
+  }
   void buildIndex() const;
+  int search(QAnyStringView name) const;  // list index, -1 when none
 
   std::vector<TField *> list;
   // Open addressing over the plain-ASCII names (first field of a name only), built on
@@ -354,6 +359,17 @@ private:
   mutable std::vector<int> nameSlots;       // list index + 1, 0 empty
   mutable std::vector<size_t> hashes;   // per list index (ASCII names)
   mutable std::vector<int> otherNames;  // list indexes of names beyond ASCII
+  // The fields last found, by the text of the name asked for: a loop asks for the same
+  // literal, or the same parameter's name, row after row. A hit is the same text at the same
+  // place (its bytes compared), so it finds what the search found.
+  struct Recent {
+    const void *name = nullptr;
+    qsizetype bytes = 0;
+    int index = -1;
+    bool utf16 = false, latin1 = false;
+    char text[64];
+  };
+  mutable std::array<Recent, 16> recent{};
 };
 
 // Field definitions of an in-memory table, or the columns of an open query.
@@ -670,6 +686,7 @@ private:
   void calcInto(std::vector<QVariant> &buffer);
   void openDataSet();
   void closeDataSet();
+  void dropDefaultFields();
   void startInsert(bool append);
   void finishPost();
   void checkRequired();

@@ -189,18 +189,21 @@ public:
     if (PQgetisnull(res.get(), row, column)) return QVariant();
     return pgValue(types[size_t(column)], PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
   }
+  // A number or a date is never empty text: only an empty value needs asking whether it is null.
   bool Float(int row, int column, double &value) const override {
-    if (types[size_t(column)] != ftFloat || PQgetisnull(res.get(), row, column)) return false;
+    if (types[size_t(column)] != ftFloat) return false;
+    const int len = PQgetlength(res.get(), row, column);
+    if (len == 0 && PQgetisnull(res.get(), row, column)) return false;
     const char *s = PQgetvalue(res.get(), row, column);
     value = 0;
-    std::from_chars(s, s + PQgetlength(res.get(), row, column), value);
+    std::from_chars(s, s + len, value);
     return true;
   }
   bool DateTime(int row, int column, QDateTime &value) const override {
     if (types[size_t(column)] != ftDateTime) return false;
-    value = PQgetisnull(res.get(), row, column)
-                ? QDateTime()
-                : parseTimestamp(PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
+    const int len = PQgetlength(res.get(), row, column);
+    value = len == 0 && PQgetisnull(res.get(), row, column) ? QDateTime()
+                                                            : parseTimestamp(PQgetvalue(res.get(), row, column), len);
     return true;
   }
   bool Text(int row, int column, QString &value) const override {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 // CODIGO, NOME, VALOR with the rows (1,'Alfa',10) (2,'beta',20) (3,'Gama',30).
@@ -121,6 +123,40 @@ TEST(DataSet, LongFieldListsFindTheFirstFieldOfAName) {
   TField *again = add("F3");
   owned[3]->SetDataSet(nullptr);
   EXPECT_EQ(persistent.FindField("F3"), again);
+}
+
+// Code asks for fields by the same text row after row; a text changed in place, at the same
+// address and of the same length, asks for its new name, in short and in long lists.
+TEST(DataSet, ANameChangedInPlaceFindsItsOwnField) {
+  for (int extra : {0, 20}) {
+    SCOPED_TRACE(extra);
+    TRxMemoryData table;
+    for (const char *name : {"NOME", "DATA", "RUA"}) table.FieldDefs().Add(name, ftString, 10);
+    for (int i = 0; i < extra; ++i) table.FieldDefs().Add(QString("CAMPO_%1").arg(i), ftInteger);
+    table.CreateDataSet();
+    // the same buffers throughout: "NOME", "nome" and "Nome", then "DATA", "dome" and "Dome"
+    char utf8[] = "NOME";
+    QString utf16 = "nome";
+    QByteArray latin1 = "Nome";
+    const auto rewrite = [&](const char *upper) {
+      memcpy(utf8, upper, 4);
+      utf16[0] = QChar::fromLatin1(upper[0]).toLower();
+      latin1[0] = upper[0];
+    };
+    const auto found = [&] {
+      return std::vector<TField *>{table.FindField(QUtf8StringView(utf8)), table.FindField(utf16),
+                                   table.FindField(QLatin1StringView(latin1))};
+    };
+    for (int round = 0; round < 2; ++round) {  // the second round asks what the first one found
+      rewrite("NOME");
+      EXPECT_EQ(found(), std::vector<TField *>(3, table.Fields(0)));
+      rewrite("DATA");
+      EXPECT_EQ(found(), (std::vector<TField *>{table.Fields(1), nullptr, nullptr}));
+    }
+    rewrite("NOME");
+    table.Fields(0)->SetFieldName("NOMES");
+    EXPECT_EQ(found(), std::vector<TField *>(3, nullptr));
+  }
 }
 
 TEST(DataSet, EventsRunInTheComponentOrder) {

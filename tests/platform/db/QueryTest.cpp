@@ -40,6 +40,33 @@ TEST_F(Queries, ReadsColumnsAsTheBdeOracleDriverDid) {
 
 // A number kept in a text column (a product code) reads as its text reads; a text that is no
 // number under the settings is refused as StrToFloat refuses it; null reads 0.
+// A field made by code keeps its place and its object across opens; the fields made for the
+// other columns are those of each open, and a name found before a close finds nothing after it.
+TEST_F(Queries, EachOpenHasTheFieldsOfItsOwnColumns) {
+  auto q = Query("select 1 a, 2 b, 3 c");
+  TFloatField b;
+  b.SetFieldName("B");
+  b.SetDataSet(q.get());
+  const QString a = "A";
+  q->Open();
+  ASSERT_EQ(q->FieldCount(), 3);
+  EXPECT_EQ(q->Fields(0), &b);
+  EXPECT_EQ(q->FieldByName(a)->AsInteger(), 1);
+  EXPECT_EQ(q->FieldByName("C")->AsInteger(), 3);
+  q->Close();
+  ASSERT_EQ(q->FieldCount(), 1);
+  EXPECT_EQ(q->FindField(a), nullptr);
+  EXPECT_EQ(q->FindField("C"), nullptr);
+  q->SQL()->SetText("select 4 d, 5 b, 6 a");
+  q->Open();
+  ASSERT_EQ(q->FieldCount(), 3);
+  EXPECT_EQ(q->Fields(0), &b);
+  EXPECT_EQ(b.AsInteger(), 5);
+  EXPECT_EQ(q->Fields(1)->FieldName(), "D");
+  EXPECT_EQ(q->FieldByName(a)->AsInteger(), 6);
+  EXPECT_EQ(q->FindField("C"), nullptr);
+}
+
 TEST_F(Queries, ATextColumnReadsAsTheNumberItsTextIs) {
   testDb.Exec("create table public.t (id integer, codigo varchar(20))");
   testDb.Exec("insert into public.t values (1, ' 12,5 '), (2, '007'), (3, 'ação'), (4, null), (5, '1.5')");
