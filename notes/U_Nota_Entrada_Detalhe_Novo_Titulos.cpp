@@ -497,12 +497,16 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
   }
   const QVariant complemento = Especies.FieldByName("COMPLEMENTO")->Value();
   const bool categoriaPermitida = Especies.FieldByName("CATEGORIA_PERMITIDA")->AsInteger() > 0;
-  const auto numeroTitulo = [&] {
+  // the number of the note's next title: it counts the titles written before it
+  const auto numeracao = [&] {
     if (!SP_ComplementoTitulo->Prepared()) SP_ComplementoTitulo->Prepare();
     SP_ComplementoTitulo->ParamByName("P_SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
     SP_ComplementoTitulo->ParamByName("P_COMPLEMENTO_TITULO")->SetValue(complemento);
     SP_ComplementoTitulo->ParamByName("P_NUMERO_COMPLEMENTO")->SetValue(Nota("NUMERO_COMPLEMENTO")->Value());
-    SP_ComplementoTitulo->ExecProc();
+    return SP_ComplementoTitulo;
+  };
+  const auto numeroTitulo = [&] {
+    numeracao()->ExecProc();
     return SP_ComplementoTitulo->ParamByName("P_COMPLEMENTO_TITULO_NUMERO")->AsString();
   };
 
@@ -516,9 +520,12 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
     const QDate entrada = Nota("DATA_ENTRADA")->AsDateTime().date();
     double acumulado = 0;
     TQuery *regra = Q_VerificaTransportadora;
-    // a title's number counts the titles before it: each parcel's writes go before the next is numbered
+    // a title's number counts the titles before it: each parcel's writes go, and the next
+    // parcel is numbered after them, in one round trip
     TStatementQueue escritas(Q_GeraTituloPagar->Database());
-    for (regra->First(); !regra->Eof(); regra->Next()) {
+    regra->First();
+    QString numero = regra->Eof() ? QString() : numeroTitulo();
+    for (; !regra->Eof(); regra->Next()) {
       const bool final = regra->FieldByName("NUMERO")->AsFloat() == regra->FieldByName("ULTIMA_PARCELA")->AsFloat();
       double valor;
       if (!final) {
@@ -533,7 +540,7 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
       p.ParamByName("DATA_EMISSAO")->SetAsDate(entrada);
       p.ParamByName("DATA_VENCIMENTO")->SetAsDate(vencimento);
       p.ParamByName("VALOR")->SetAsFloat(valor);
-      p.ParamByName("NUMERO_TITULO")->SetAsString(numeroTitulo());
+      p.ParamByName("NUMERO_TITULO")->SetAsString(numero);
       p.ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
       p.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
       p.ParamByName("CODIGO_EMPRESA_LOCAL")->SetValue(Local);
@@ -553,7 +560,10 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
                                     "END;",
                                 {{"N", nota}})
                        .get());
+      const bool outra = regra->RecNo() < regra->RecordCount();
+      if (outra) escritas.Add(numeracao());
       escritas.Send();
+      if (outra) numero = SP_ComplementoTitulo->ParamByName("P_COMPLEMENTO_TITULO_NUMERO")->AsString();
     }
     // the last parcel's, for the offsetting alone
     return Compensa ? Um("SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL", {}).toDouble() : 0;

@@ -19,6 +19,8 @@ struct TBoundStatement {
 // Connects the database when it has no connection; raises what a query's opening raises for a
 // text that does not translate or a parameter without a value.
 TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TParams &params);
+// PostgreSQL text as it stands with its values bound as RunNative binds them (untyped text).
+TBoundStatement BindNative(const QString &sql, const QList<QVariant> &values);
 
 // Raises a failed result's error as a query raises it (EDBEngineError with the Oracle text);
 // with the connection broken (or none), that it was lost, with `lost` when there is no handle.

@@ -445,6 +445,7 @@ void TDatabase::SetConnected(bool value) {
     PQclear(r);
   }
   inTransaction = false;
+  pendingCommands.clear();
   // a handle let go lives on: the statements prepared on it for us go with us
   if (!ownsConnection) forgetAllPrepared();
   if (ownsConnection) PQfinish(conn);
@@ -465,6 +466,7 @@ void TDatabase::SetHandle(PGconn *handle) {
   conn = handle;
   ownsConnection = false;
   inTransaction = false;
+  pendingCommands.clear();
   prepared.clear();
   unused.clear();
 }
@@ -553,6 +555,7 @@ void TDatabase::openOwnConnection() {
   conn = c;
   ownsConnection = true;
   inTransaction = false;
+  pendingCommands.clear();
   typeCache.clear();
   routines.clear();
   dateTypeOid = 0;
@@ -587,13 +590,21 @@ bool TDatabase::InTransaction() const {
 }
 
 void TDatabase::execSimple(const char *sql) {
-  std::shared_ptr<PGresult> res(PQexec(conn, sql), PQclear);
+  const QByteArray text = withPending(sql);
+  std::shared_ptr<PGresult> res(PQexec(conn, text.constData()), PQclear);
   check(res, QString::fromLatin1(sql));
+}
+
+QByteArray TDatabase::withPending(const QByteArray &sql) {
+  if (pendingCommands.isEmpty()) return sql;
+  return std::exchange(pendingCommands, {}).join(";\n") + ";\n" + sql;
 }
 
 void TDatabase::StartTransaction() {
   CheckConnected();
   if (InTransaction()) DatabaseError("A transaction is already active");
+  // sent at once, not with the first statement: another copy of this layer on the handle (a
+  // module the host calls) runs its statements in the transaction the server holds
   execSimple("BEGIN");
   inTransaction = true;
 }
@@ -601,7 +612,7 @@ void TDatabase::StartTransaction() {
 void TDatabase::Commit() {
   if (!InTransaction()) return;
   inTransaction = false;
-  std::shared_ptr<PGresult> res(PQexec(conn, "COMMIT"), PQclear);
+  std::shared_ptr<PGresult> res(PQexec(conn, withPending("COMMIT").constData()), PQclear);
   check(res, "COMMIT");
   if (qstrcmp(PQcmdStatus(res.get()), "ROLLBACK") == 0)
     DatabaseError("The transaction was rolled back by the server; nothing was committed");
@@ -610,6 +621,7 @@ void TDatabase::Commit() {
 void TDatabase::Rollback() {
   if (!InTransaction()) return;
   inTransaction = false;
+  pendingCommands.clear();  // what they would have made goes with the transaction
   execSimple("ROLLBACK");
 }
 
@@ -676,6 +688,7 @@ int TDatabase::Execute(const QString &sql, const TParams *parameters) {
 
 void TDatabase::connectionLost(const QString &detail) {
   inTransaction = false;
+  pendingCommands.clear();
   if (ownsConnection) {
     // the next statement opens a new connection (with its AfterConnect)
     PQfinish(conn);
@@ -715,10 +728,11 @@ std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
   // Blocks go as simple queries: a rendered block may hold more than one statement. One
   // who measures the flow sees it too, as a statement without parameters.
   if (OnStatement) OnStatement(text, 0, nullptr, nullptr, nullptr, nullptr);
-  if (!SavepointPorComando(*this, plainStatements)) return std::shared_ptr<PGresult>(PQexec(conn, text.constData()), PQclear);
+  if (!SavepointPorComando(*this, plainStatements))
+    return std::shared_ptr<PGresult>(PQexec(conn, withPending(text).constData()), PQclear);
   // The savepoint, the block and the release in one round trip: the server stops at the
   // first failure, and only then is the savepoint rolled back.
-  const QByteArray wrapped = "SAVEPOINT kovra_statement;\n" + text + "\n;RELEASE SAVEPOINT kovra_statement";
+  const QByteArray wrapped = withPending("SAVEPOINT kovra_statement;\n" + text + "\n;RELEASE SAVEPOINT kovra_statement");
   if (!PQsendQuery(conn, wrapped.constData())) return {};
   // the block's own result is the last before the release's (PQexec's, alone); an error ends it
   std::shared_ptr<PGresult> result, previous, last;
@@ -843,7 +857,8 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, cons
   bool isNew = false;
   const QByteArray name = preparedName(sql, n, types, how, isNew);
   const bool reuse = !name.isEmpty();
-  if (!SavepointPorComando(*this, plainStatements)) {
+  const bool wrap = SavepointPorComando(*this, plainStatements);
+  if (!wrap && pendingCommands.isEmpty()) {
     if (!reuse)
       return std::shared_ptr<PGresult>(PQexecParams(conn, sql.constData(), n, types, values, lengths, formats, 0),
                                        PQclear);
@@ -859,9 +874,10 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, cons
   // Oracle undoes a failed statement alone and keeps the transaction: each statement
   // runs under a savepoint, sent in one round trip with the statement. The savepoint and its
   // release are kept prepared like the statements, so that the server parses neither again.
+  // (Without the savepoint, plain statements of an apply: only the commands waiting go with it.)
   bool savepointNew = false, releaseNew = false;
-  const QByteArray savepoint = preparedName(kStatementSavepoint, 0, nullptr, Reuse::Always, savepointNew);
-  const QByteArray release = preparedName(kStatementRelease, 0, nullptr, Reuse::Always, releaseNew);
+  const QByteArray savepoint = wrap ? preparedName(kStatementSavepoint, 0, nullptr, Reuse::Always, savepointNew) : QByteArray();
+  const QByteArray release = wrap ? preparedName(kStatementRelease, 0, nullptr, Reuse::Always, releaseNew) : QByteArray();
   if (!PQenterPipelineMode(conn)) connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
   // What each command of the round trip is, in order: a prepare (of that name) or a run.
   std::vector<QByteArray> prepares;
@@ -873,15 +889,19 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, cons
     PQsendQueryPrepared(conn, as.constData(), 0, nullptr, nullptr, nullptr, 0);
     prepares.emplace_back();
   };
+  for (const QByteArray &command : std::exchange(pendingCommands, {})) {
+    PQsendQueryParams(conn, command.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    prepares.emplace_back();
+  }
   if (savepointNew) prepare(savepoint, kStatementSavepoint, 0, nullptr);
-  run(savepoint);
+  if (wrap) run(savepoint);
   if (isNew) prepare(name, sql, n, types);
   const size_t statement = prepares.size();
   if (reuse) PQsendQueryPrepared(conn, name.constData(), n, values, lengths, formats, 0);
   else PQsendQueryParams(conn, sql.constData(), n, types, values, lengths, formats, 0);
   prepares.emplace_back();
   if (releaseNew) prepare(release, kStatementRelease, 0, nullptr);
-  run(release);
+  if (wrap) run(release);
   PQpipelineSync(conn);
   // One result per command, in order, then the sync.
   std::vector<std::shared_ptr<PGresult>> results;
@@ -911,7 +931,7 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, cons
     if (!prepares[i].isEmpty() && st != PGRES_COMMAND_OK) forgetPrepared(prepares[i]);
   }
   if (!result && results.size() > statement) result = results[statement];
-  if (failed && PQstatus(conn) == CONNECTION_OK) {
+  if (failed && wrap && PQstatus(conn) == CONNECTION_OK) {
     PGresult *r = PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_statement; RELEASE SAVEPOINT kovra_statement");
     PQclear(r);
   }
@@ -1170,8 +1190,10 @@ void TDatabase::ReadAhead::Send() {
   std::vector<std::unique_ptr<Read>> added;
   added.swap(pending);
   pendingKeys.clear();
-  if (added.empty() || !isLive(db) || db->InTransaction()) return;
+  if (added.empty() || !isLive(db)) return;
   db->CheckConnected();
+  // a transaction that already failed reads nothing: each open raises its failure
+  if (PQtransactionStatus(db->conn) == PQTRANS_INERROR) return;
   std::vector<std::unique_ptr<Read>> reads;
   {
     QHash<QByteArray, size_t> bySql;
@@ -1208,12 +1230,21 @@ void TDatabase::ReadAhead::Send() {
       names.push_back(db->preparedName(r.sql, int(r.binds.types.size()), r.binds.types.data(), Reuse::Always, isNew));
       if (isNew) prepares.push_back(i);
     }
+    // Outside a transaction each command is followed by its own sync, so that one that fails
+    // leaves the others alone. Inside one a failure would fail the transaction: all go under
+    // one savepoint before one sync, and a failure skips the rest, undone to the savepoint.
+    const bool inside = db->InTransaction() || PQtransactionStatus(conn) == PQTRANS_INTRANS;
+    const QByteArrayList waiting = std::exchange(db->pendingCommands, {});
     if (!PQenterPipelineMode(conn)) db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
-    // Each command is followed by its own sync, so that one that fails leaves the others alone.
+    const auto end = [&] {
+      if (!inside) PQpipelineSync(conn);
+    };
+    for (const QByteArray &command : waiting) PQsendQueryParams(conn, command.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    if (inside) PQsendQueryParams(conn, "SAVEPOINT kovra_read_ahead", 0, nullptr, nullptr, nullptr, nullptr, 0);
     for (const size_t i : prepares) {
       const Read &r = *run[i];
       PQsendPrepare(conn, names[i].constData(), r.sql.constData(), int(r.binds.types.size()), r.binds.types.data());
-      PQpipelineSync(conn);
+      end();
     }
     for (size_t i = 0; i < run.size(); ++i) {
       Read &r = *run[i];
@@ -1223,49 +1254,67 @@ void TDatabase::ReadAhead::Send() {
                         r.binds.formats.data());
       PQsendQueryPrepared(conn, names[i].constData(), int(r.binds.data.size()), r.binds.pointers(),
                           r.binds.lengths.data(), r.binds.formats.data(), 0);
+      end();
+    }
+    if (inside) {
+      PQsendQueryParams(conn, "RELEASE SAVEPOINT kovra_read_ahead", 0, nullptr, nullptr, nullptr, nullptr, 0);
       PQpipelineSync(conn);
     }
-    // One result per command, then its sync.
-    const auto next = [&]() -> std::shared_ptr<PGresult> {
-      std::shared_ptr<PGresult> first;
+    // One result per command, then its sync (inside a transaction: one sync after all).
+    const auto lost = [&] {
+      PQexitPipelineMode(conn);
+      db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+    };
+    const auto result = [&]() -> std::shared_ptr<PGresult> {
       for (;;) {
-        PGresult *r = PQgetResult(conn);
-        if (!r) {
-          if (PQstatus(conn) != CONNECTION_OK) {
-            PQexitPipelineMode(conn);
-            db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
-          }
-          continue;
-        }
-        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
-          PQclear(r);
-          return first;
-        }
-        if (!first) first.reset(r, PQclear);
-        else PQclear(r);
+        if (PGresult *r = PQgetResult(conn)) return std::shared_ptr<PGresult>(r, PQclear);
+        if (PQstatus(conn) != CONNECTION_OK) lost();
       }
     };
+    const auto next = [&]() -> std::shared_ptr<PGresult> {
+      std::shared_ptr<PGresult> first = result();
+      if (inside) return first;
+      if (PQresultStatus(first.get()) == PGRES_PIPELINE_SYNC) return nullptr;
+      while (PQresultStatus(result().get()) != PGRES_PIPELINE_SYNC) {
+      }
+      return first;
+    };
+    bool failed = false;
+    const auto ok = [&](const std::shared_ptr<PGresult> &r, ExecStatusType wanted) {
+      const bool done = r && PQresultStatus(r.get()) == wanted;
+      failed = failed || !done;
+      return done;
+    };
+    for (qsizetype i = 0; i < waiting.size(); ++i) ok(result(), PGRES_COMMAND_OK);
+    if (inside) ok(result(), PGRES_COMMAND_OK);
     for (const size_t i : prepares)
-      if (PQresultStatus(next().get()) != PGRES_COMMAND_OK) db->forgetPrepared(names[i]);
+      if (!ok(next(), PGRES_COMMAND_OK)) db->forgetPrepared(names[i]);
     std::vector<std::unique_ptr<Read>> again;
     for (auto &r : run) {
-      const std::shared_ptr<PGresult> result = next();
-      const bool read = result && PQresultStatus(result.get()) == PGRES_TUPLES_OK;
+      const std::shared_ptr<PGresult> rows = next();
+      const bool read = ok(rows, PGRES_TUPLES_OK) && !(inside && failed);
       if (r->each.empty()) {
-        if (read) db->readAhead.insert(r->key, result);
+        if (read) db->readAhead.insert(r->key, rows);
       } else if (!read) {
         for (auto &one : r->each) again.push_back(std::move(one));
       } else {
-        std::vector<std::vector<int>> rows(r->each.size());
-        for (int row = 0; row < PQntuples(result.get()); ++row) {
-          const size_t k = size_t(std::strtoll(PQgetvalue(result.get(), row, 0), nullptr, 10) - 1);
-          if (k < rows.size()) rows[k].push_back(row);
+        std::vector<std::vector<int>> found(r->each.size());
+        for (int row = 0; row < PQntuples(rows.get()); ++row) {
+          const size_t k = size_t(std::strtoll(PQgetvalue(rows.get(), row, 0), nullptr, 10) - 1);
+          if (k < found.size()) found[k].push_back(row);
         }
-        for (size_t k = 0; k < rows.size(); ++k)
-          db->readAhead.insert(r->each[k]->key, partOf(result.get(), rows[k], conn));
+        for (size_t k = 0; k < found.size(); ++k)
+          db->readAhead.insert(r->each[k]->key, partOf(rows.get(), found[k], conn));
+      }
+    }
+    if (inside) {
+      ok(result(), PGRES_COMMAND_OK);  // the release
+      while (PQresultStatus(result().get()) != PGRES_PIPELINE_SYNC) {
       }
     }
     PQexitPipelineMode(conn);
+    if (inside && failed && PQtransactionStatus(conn) == PQTRANS_INERROR)
+      PQclear(PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_read_ahead; RELEASE SAVEPOINT kovra_read_ahead"));
     return again;
   };
   std::vector<std::unique_ptr<Read>> again = together(reads);
@@ -1336,24 +1385,34 @@ TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TPa
   return bound;
 }
 
-TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant> &values, bool repeated) {
-  CheckConnected();
-  QList<QVariant> texts;
+TBoundStatement BindNative(const QString &sql, const QList<QVariant> &values) {
+  Binds b;
   for (const QVariant &v : values) {
     switch (v.typeId()) {
-    case QMetaType::Double: texts.append(QString::fromLatin1(floatText(v.toDouble()))); break;
-    case QMetaType::QDateTime: texts.append(v.toDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz")); break;
-    case QMetaType::Bool: texts.append(v.toBool() ? "1" : "0"); break;
-    case QMetaType::QByteArray: texts.append(QString("\\x") + QString::fromLatin1(v.toByteArray().toHex())); break;
-    default: texts.append(v.isNull() ? QVariant() : QVariant(v.toString())); break;
+    case QMetaType::Double: b.add(QString::fromLatin1(floatText(v.toDouble())), false, false); break;
+    case QMetaType::QDateTime: b.add(v.toDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz"), false, false); break;
+    case QMetaType::Bool: b.add(QString(v.toBool() ? "1" : "0"), false, false); break;
+    case QMetaType::QByteArray: b.add(QString("\\x") + QString::fromLatin1(v.toByteArray().toHex()), false, false); break;
+    default: b.add(v.isNull() ? QVariant() : QVariant(v.toString()), false, false); break;
     }
   }
-  Binds b;
-  for (const QVariant &v : texts) b.add(v, false, false);
-  const char *const *pointers = b.pointers();
-  const std::vector<Oid> untyped(size_t(texts.size()), 0);  // the server infers each type
+  TBoundStatement bound;
+  bound.Sql = sql.toUtf8();
+  bound.Data = std::move(b.data);
+  bound.Nulls = std::move(b.nulls);
+  bound.Lengths = std::move(b.lengths);
+  bound.Formats = std::move(b.formats);
+  bound.Types.assign(bound.Data.size(), 0);  // the server infers each type
+  return bound;
+}
+
+TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant> &values, bool repeated) {
+  CheckConnected();
+  const TBoundStatement b = BindNative(sql, values);
+  std::vector<const char *> pointers;
+  for (size_t i = 0; i < b.Data.size(); ++i) pointers.push_back(b.Nulls[i] ? nullptr : b.Data[i].constData());
   Result result;
-  result.Rows = exec(sql.toUtf8(), int(texts.size()), untyped.data(), pointers, b.lengths.data(), b.formats.data(),
+  result.Rows = exec(b.Sql, int(b.Data.size()), b.Types.data(), pointers.data(), b.Lengths.data(), b.Formats.data(),
                      repeated ? Reuse::Repeated : Reuse::Never);
   check(result.Rows, sql);
   result.RowsAffected = rowsAffected(result.Rows.get());
@@ -1405,7 +1464,7 @@ TDatabase::ApplyScope::ApplyScope(TDatabase *db, bool statementSavepoints) : db(
     db->StartTransaction();
     ownTransaction = true;
   } else {
-    db->execSimple("SAVEPOINT kovra_apply");
+    db->pendingCommands.append("SAVEPOINT kovra_apply");
   }
   db->plainStatements = !statementSavepoints;
 }
@@ -1417,8 +1476,16 @@ void TDatabase::ApplyScope::Release() {
     db->Commit();
     return;
   }
-  // a release that fails (a failure inside was let pass) still undoes the work at the end
-  db->execSimple("RELEASE SAVEPOINT kovra_apply");
+  // nothing ran inside: nothing to mark
+  if (!db->pendingCommands.isEmpty() && db->pendingCommands.last() == "SAVEPOINT kovra_apply") {
+    db->pendingCommands.removeLast();
+    done = true;
+    return;
+  }
+  // a release that fails (a failure inside was let pass) still undoes the work at the end;
+  // one that cannot fail goes with the next command
+  if (PQtransactionStatus(db->conn) == PQTRANS_INERROR) db->execSimple("RELEASE SAVEPOINT kovra_apply");
+  else db->pendingCommands.append("RELEASE SAVEPOINT kovra_apply");
   done = true;
 }
 
@@ -1427,6 +1494,8 @@ TDatabase::ApplyScope::~ApplyScope() {
   if (done) return;
   try {
     if (ownTransaction) db->Rollback();
+    else if (!db->pendingCommands.isEmpty() && db->pendingCommands.last() == "SAVEPOINT kovra_apply")
+      db->pendingCommands.removeLast();  // never sent: nothing to undo
     else if (db->conn && PQstatus(db->conn) == CONNECTION_OK)
       db->execSimple("ROLLBACK TO SAVEPOINT kovra_apply; RELEASE SAVEPOINT kovra_apply");
   } catch (...) {
@@ -1738,11 +1807,10 @@ void TStoredProc::Prepare() {
   prepared = true;
 }
 
-void TStoredProc::ExecProc() {
+void TStoredProc::Call(QString &text, QList<QVariant> &values) {
   if (!prepared) Prepare();
-  TDatabase *db = Database();
   QStringList call;
-  QList<QVariant> values;
+  values.clear();
   bool hasOut = false;
   for (const TRoutineSignature::Argument &a : routine.Arguments) {
     if (a.Mode == 'o' || a.Mode == 'b') hasOut = true;
@@ -1753,12 +1821,15 @@ void TStoredProc::ExecProc() {
     call << QString("\"%1\" => $%2::%3").arg(QString(a.Name).replace('"', "\"\""), QString::number(values.size()), a.Type);
   }
   const QString args = call.join(", ");
-  const QString text = hasOut ? QString("select * from %1(%2)").arg(routine.QualifiedName, args)
-                              : QString("select %1(%2)").arg(routine.QualifiedName, args);
-  // a routine called again and again (once per row of a loop) is parsed once
-  TDatabase::Result r = db->RunNative(text, values, true);
-  PGresult *res = r.Rows.get();
+  text = hasOut ? QString("select * from %1(%2)").arg(routine.QualifiedName, args)
+                : QString("select %1(%2)").arg(routine.QualifiedName, args);
+}
+
+void TStoredProc::TakeAnswer(const PGresult *res) {
   if (PQntuples(res) == 0) return;
+  bool hasOut = false;
+  for (const TRoutineSignature::Argument &a : routine.Arguments) hasOut = hasOut || a.Mode == 'o' || a.Mode == 'b';
+  TDatabase *db = Database();
   for (int c = 0; c < PQnfields(res); ++c) {
     TParam *p = hasOut ? params.FindParam(QString::fromUtf8(PQfname(res, c))) : params.FindParam("Result");
     if (!p || (!hasOut && !returnsValue)) continue;
@@ -1770,6 +1841,15 @@ void TStoredProc::ExecProc() {
     if (kept != ftUnknown) p->SetDataType(kept);
     p->SetParamType(kind);
   }
+}
+
+void TStoredProc::ExecProc() {
+  QString text;
+  QList<QVariant> values;
+  Call(text, values);
+  // a routine called again and again (once per row of a loop) is parsed once
+  TDatabase::Result r = Database()->RunNative(text, values, true);
+  TakeAnswer(r.Rows.get());
 }
 
 void TStoredProc::InternalOpen() { DatabaseError("The stored procedure returns no result set"); }

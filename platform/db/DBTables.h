@@ -5,6 +5,7 @@
 
 #include "DB.h"
 
+#include <QByteArrayList>
 #include <QHash>
 #include <QPair>
 #include <QSet>
@@ -106,6 +107,8 @@ public:
   // from anywhere else, and starts with the same session settings).
   void CopyConnectionFrom(PGconn *handle);
 
+  // Inside a transaction an apply's savepoint and its release (ApplyScope) each go to the
+  // server with the next command, in its round trip.
   void StartTransaction();
   void Commit();
   void Rollback();
@@ -163,7 +166,8 @@ public:
     bool savedPlain;
   };
   // Statements a flow is about to open, sent to the server together: one round trip for all
-  // added since the last Send, outside a transaction (inside one nothing is read ahead). While
+  // added since the last Send (inside a transaction under a savepoint of their own: one that
+  // fails takes none of the transaction's work with it, and the reads after it are not kept). While
   // the read-ahead lives, a dataset of this database that opens one of them with the same
   // parameter values takes the rows read, as often as it opens it. Only statements that read
   // belong here, and the caller vouches that what it writes meanwhile leaves their rows as they
@@ -193,6 +197,7 @@ public:
   Oid DateTypeOid();
 
 private:
+  friend class TStatementQueue;  // runs its statements as this database keeps them prepared
   // Always: a statement that writes; Repeated: one with rows, prepared once it is run again
   // (a text run once is not worth a statement kept on the server); Never: run as it stands.
   enum class Reuse { Never, Repeated, Always };
@@ -207,6 +212,7 @@ private:
   std::shared_ptr<PGresult> execBlock(const QByteArray &text);
   void check(const std::shared_ptr<PGresult> &res, const QString &sql);
   void execSimple(const char *sql);
+  QByteArray withPending(const QByteArray &sql);  // the pending commands before the text, taken
   void openOwnConnection();
   [[noreturn]] void connectionLost(const QString &detail);
 
@@ -216,6 +222,9 @@ private:
   PGconn *conn = nullptr;
   bool ownsConnection = false;
   mutable bool inTransaction = false;
+  // Commands still to go, in order, with the next one sent: an apply's savepoint and its
+  // release (neither can fail where it stands).
+  QByteArrayList pendingCommands;
   bool plainStatements = false;
   QList<QPair<QByteArray, QByteArray>> inherited;  // connection keywords from CopyConnectionFrom
   std::vector<TDataSet *> dataSets;
@@ -393,6 +402,10 @@ public:
   void UnPrepare() { prepared = false; }
   // Runs the routine; OUT and IN OUT parameters and Result take the answers.
   void ExecProc();
+  // ExecProc in two steps, for one who sends the call with other statements: the call's
+  // PostgreSQL text with its values in order (prepares when not prepared), then its answer.
+  void Call(QString &text, QList<QVariant> &values);
+  void TakeAnswer(const PGresult *res);
 
 protected:
   void InternalOpen() override;

@@ -8,6 +8,16 @@ int TStatementQueue::Add(TQuery *query) {
   return Count() - 1;
 }
 
+int TStatementQueue::Add(TStoredProc *proc) {
+  if (proc->Database() != db) DatabaseError("The routine names another database than its queue");
+  db->CheckConnected();
+  QString text;
+  QList<QVariant> values;
+  proc->Call(text, values);
+  statements.push_back(Statement{BindNative(text, values), proc});
+  return Count() - 1;
+}
+
 void TStatementQueue::Send() {
   std::vector<Statement> run;
   run.swap(statements);
@@ -39,21 +49,53 @@ bool succeeded(const PGresult *r) {
 void TStatementQueue::sendPipelined(const std::vector<Statement> &run, const char *open, const char *close,
                                     const char *undo) {
   PGconn *conn = db->Handle();
+  // Names first: making room among the kept statements talks to the server. A block (its
+  // values written into its text) is sent as it stands.
+  std::vector<QByteArray> names;
+  std::vector<bool> fresh;
+  for (const Statement &s : run) {
+    bool isNew = false;
+    const TBoundStatement &b = s.bound;
+    names.push_back(b.IsBlock ? QByteArray()
+                              : db->preparedName(b.Sql, int(b.Types.size()), b.Types.data(), TDatabase::Reuse::Always, isNew));
+    fresh.push_back(isNew);
+  }
   const auto lost = [&] {
     PQexitPipelineMode(conn);
     RaiseStatementError(nullptr, conn, "no connection");
   };
   if (!PQenterPipelineMode(conn)) lost();
+  // What each command is, in order: the statement it belongs to (-1: the commands that waited),
+  // and the name it prepares, if it does.
+  struct Command {
+    int statement;
+    QByteArray prepares;
+    bool main = false;
+  };
+  std::vector<Command> commands;
   bool sent = true;
-  for (const Statement &s : run) {
-    const TBoundStatement &b = s.bound;
+  const auto plain = [&](int i, const char *sql) {
+    sent = sent && PQsendQueryParams(conn, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    commands.push_back({i, {}});
+  };
+  for (const QByteArray &command : std::exchange(db->pendingCommands, {})) plain(-1, command.constData());
+  for (size_t i = 0; i < run.size(); ++i) {
+    const TBoundStatement &b = run[i].bound;
     std::vector<const char *> values;
-    for (size_t i = 0; i < b.Data.size(); ++i) values.push_back(b.Nulls[i] ? nullptr : b.Data[i].constData());
+    for (size_t k = 0; k < b.Data.size(); ++k) values.push_back(b.Nulls[k] ? nullptr : b.Data[k].constData());
     if (db->OnStatement) db->OnStatement(b.Sql, int(values.size()), b.Types.data(), values.data(), b.Lengths.data(), b.Formats.data());
-    sent = sent && PQsendQueryParams(conn, open, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-           PQsendQueryParams(conn, b.Sql.constData(), int(values.size()), b.Types.data(), values.data(), b.Lengths.data(),
-                             b.Formats.data(), 0) &&
-           PQsendQueryParams(conn, close, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    if (fresh[i]) {
+      sent = sent && PQsendPrepare(conn, names[i].constData(), b.Sql.constData(), int(b.Types.size()), b.Types.data());
+      commands.push_back({int(i), names[i]});
+    }
+    plain(int(i), open);
+    sent = sent && (names[i].isEmpty()
+                        ? PQsendQueryParams(conn, b.Sql.constData(), int(values.size()), b.Types.data(), values.data(),
+                                            b.Lengths.data(), b.Formats.data(), 0)
+                        : PQsendQueryPrepared(conn, names[i].constData(), int(values.size()), values.data(),
+                                              b.Lengths.data(), b.Formats.data(), 0));
+    commands.push_back({int(i), {}, true});
+    plain(int(i), close);
   }
   if (!sent || !PQpipelineSync(conn)) lost();
   // One result per command (a command skipped after a failure answers "aborted"), then the sync.
@@ -64,18 +106,27 @@ void TStatementQueue::sendPipelined(const std::vector<Statement> &run, const cha
     }
   };
   std::shared_ptr<PGresult> error;
-  for (size_t i = 0; i < run.size(); ++i)
-    for (int command = 0; command < 3; ++command) {
-      std::shared_ptr<PGresult> r = next();
-      if (failed >= 0 || succeeded(r.get())) continue;
-      failed = int(i);
-      error = r;
+  std::vector<std::pair<TStoredProc *, std::shared_ptr<PGresult>>> answers;
+  for (const Command &c : commands) {
+    std::shared_ptr<PGresult> r = next();
+    const bool ok = succeeded(r.get());
+    // a prepare the server refused or skipped is made again next time
+    if (!c.prepares.isEmpty() && !ok) db->forgetPrepared(c.prepares);
+    if (failed >= 0 || error) continue;
+    if (ok) {
+      if (c.main && run[size_t(c.statement)].proc) answers.emplace_back(run[size_t(c.statement)].proc, r);
+      continue;
     }
+    failed = c.statement;
+    error = r;
+  }
   while (PQresultStatus(next().get()) != PGRES_PIPELINE_SYNC) {
   }
   PQexitPipelineMode(conn);
-  if (failed < 0) return;
+  // taken out of the pipeline: a type the answer names may need the catalogue
+  for (const auto &[proc, answer] : answers) proc->TakeAnswer(answer.get());
+  if (!error) return;
   // the failed transaction (or savepoint) is still open on the server
-  if (PQtransactionStatus(conn) == PQTRANS_INERROR) PQclear(PQexec(conn, undo));
+  if (failed >= 0 && PQtransactionStatus(conn) == PQTRANS_INERROR) PQclear(PQexec(conn, undo));
   RaiseStatementError(error.get(), conn);
 }

@@ -15,8 +15,11 @@
 //
 // Add takes the query's text and its parameters' values as they are then (a master's fields
 // are not read); the query may change or go afterwards. A block with a COMMIT inside is
-// refused (DatabaseError), as is a query of another database. Rows a statement returns are
-// dropped. OnStatement sees every statement sent, also those a failure kept from running.
+// refused (DatabaseError), as is a query or routine of another database. Rows a statement
+// returns are dropped; a stored routine added takes its answers (as ExecProc) when it runs, so
+// that a run may end with what the next one needs. Statements that are no blocks are kept
+// prepared by the database, as its own are. OnStatement sees every statement sent, also those
+// a failure kept from running.
 class TStatementQueue {
 public:
   explicit TStatementQueue(TDatabase *db) : db(db) {}
@@ -25,6 +28,8 @@ public:
 
   // The statement's position in the queue (from 0).
   int Add(TQuery *query);
+  // The routine's input values as they are now; it must stay until Send.
+  int Add(TStoredProc *proc);
   int Count() const { return int(statements.size()); }
   // Runs what was added and empties the queue. After a raise, Failed() is the position of
   // the statement that failed (-1 when none did, or when the connection was lost).
@@ -34,6 +39,7 @@ public:
 private:
   struct Statement {
     TBoundStatement bound;
+    TStoredProc *proc = nullptr;  // takes the statement's answer
   };
   void sendPipelined(const std::vector<Statement> &run, const char *open, const char *close, const char *undo);
 

@@ -1,6 +1,7 @@
 // TQuery and TDatabase against the real server: fields, parameters, errors,
 // master-detail, transactions, own and adopted connections, a lost connection.
 #include "DbFixture.h"
+#include "StatementQueue.h"
 
 namespace {
 
@@ -584,15 +585,101 @@ TEST_F(Queries, ReadAheadAnswersTheSameStatementWithTheSameValues) {
     EXPECT_THROW(nomes(0), EDatabaseError);
   }
   EXPECT_EQ(nomes(1), "outro,um");
-  // Within a transaction nothing is read ahead.
+  // Within a transaction too, reading what the transaction wrote. A read that fails takes none
+  // of the transaction's work with it; the reads after it are not kept and go to the server
+  // when opened.
   db->StartTransaction();
-  TDatabase::ReadAhead leitura(db.get());
-  q->ParamByName("id")->SetAsInteger(2);
-  leitura.Add(q.get());
-  leitura.Send();
-  testDb.Exec("insert into public.t values (2, 'mais')");
-  EXPECT_EQ(nomes(2), "dois,mais");
+  Query("insert into public.t values (2, 'mais')")->ExecSQL();
+  {
+    TDatabase::ReadAhead leitura(db.get());
+    for (int id : {2, 0, 1}) {
+      q->ParamByName("id")->SetAsInteger(id);
+      leitura.Add(q.get());
+    }
+    leitura.Send();
+    testDb.Exec("insert into public.t values (2, 'outra'), (1, 'outra')");
+    EXPECT_EQ(nomes(2), "dois,mais");
+    EXPECT_THROW(nomes(0), EDatabaseError);
+    EXPECT_EQ(nomes(1), "outra,outro,um");
+  }
   db->Commit();
+  EXPECT_EQ(Committed("select string_agg(nome, ',' order by nome) from public.t where id = 2"), "dois,mais,outra");
+}
+
+// The transaction is the server's as soon as it starts: another copy of this layer on the
+// handle (a module the host calls) writes in it. Inside it an apply's savepoint and release
+// wait for the next command, whichever kind it is: the apply's work stands or falls whole,
+// the work before it stays, and an apply that ran nothing leaves nothing.
+TEST_F(Queries, AnApplyInsideATransactionGoesWithTheCommandsAroundIt) {
+  testDb.Exec("create table public.t (id numeric primary key)");
+  const auto insere = [&](int id) {
+    auto q = Query("insert into public.t (id) values (:id)");
+    q->ParamByName("id")->SetAsInteger(id);
+    return q;
+  };
+  const auto linhas = [&] { return Committed("select coalesce(string_agg(id::text, ',' order by id), '') from public.t"); };
+  TDatabase outra;
+  outra.SetDatabaseName("Outra");
+  outra.SetHandle(handle);
+  db->StartTransaction();
+  TQuery daOutra;
+  daOutra.SetDatabaseName("Outra");
+  daOutra.SQL()->Add("insert into public.t (id) values (100)");
+  daOutra.ExecSQL();
+  db->Rollback();
+  EXPECT_EQ(linhas(), "");
+
+  const struct {
+    const char *nome;
+    std::function<void(int)> comando;  // writes id (or, for a read, writes it after)
+  } casos[] = {
+      {"statement", [&](int id) { insere(id)->ExecSQL(); }},
+      {"block", [&](int id) { Query(QString("begin insert into public.t (id) values (%1); end;").arg(id))->ExecSQL(); }},
+      {"queue", [&](int id) {
+         TStatementQueue fila(db.get());
+         fila.Add(insere(id).get());
+         fila.Send();
+       }},
+      {"read-ahead", [&](int id) {
+         auto q = Query("select count(*) n from public.t");
+         TDatabase::ReadAhead leitura(db.get());
+         leitura.Add(q.get());
+         leitura.Send();
+         insere(id)->ExecSQL();
+       }},
+  };
+  for (const auto &c : casos)
+    for (const bool falha : {false, true}) {
+      testDb.Exec("delete from public.t");
+      db->StartTransaction();
+      insere(1)->ExecSQL();
+      {
+        TDatabase::ApplyScope vazia(db.get(), false);
+        vazia.Release();
+      }
+      try {
+        TDatabase::ApplyScope aplica(db.get(), false);
+        c.comando(2);
+        if (falha) insere(1)->ExecSQL();
+        aplica.Release();
+      } catch (const EDBEngineError &) {
+        EXPECT_TRUE(falha) << c.nome;
+      }
+      c.comando(3);  // the release goes with it
+      EXPECT_TRUE(db->InTransaction()) << c.nome;
+      db->Commit();
+      EXPECT_EQ(linhas(), falha ? "1,3" : "1,2,3") << c.nome << falha;
+    }
+  db->StartTransaction();
+  {
+    TDatabase::ApplyScope aplica(db.get(), false);
+    insere(4)->ExecSQL();
+    aplica.Release();
+  }
+  db->Rollback();  // the release still waiting goes with the transaction
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(PQtransactionStatus(handle), PQTRANS_IDLE);
+  EXPECT_EQ(linhas(), "1,3");
 }
 
 // One who measures a flow sees what was read ahead as sent once, at the read-ahead's send, and

@@ -182,3 +182,38 @@ TEST_F(StatementQueues, RefusesABlockThatCommitsAndAnotherDatabasesQuery) {
   EXPECT_THROW(fila.Add(&q), EDatabaseError);
   EXPECT_EQ(fila.Count(), 0);
 }
+
+// A routine queued after writes answers as it would alone after them, and only when its run
+// reaches it; the queue's statements are kept prepared, so a queue sent for each row parses
+// them once.
+TEST_F(StatementQueues, ARoutineQueuedAfterWritesAnswersWhatTheyWrote) {
+  testDb.Exec("create function public.quantos(p_minimo numeric, out p_quantos numeric) language sql as "
+              "$$ select count(*) from public.t where id >= p_minimo $$");
+  TStoredProc conta;
+  conta.SetDatabaseName("Data_Base");
+  conta.SetStoredProcName("PUBLIC.QUANTOS");
+  conta.Prepare();
+  conta.ParamByName("P_MINIMO")->SetAsInteger(2);
+  for (const bool transacao : {false, true}) {
+    testDb.Exec("delete from public.t");
+    if (transacao) db->StartTransaction();
+    for (int id : {1, 2, 3}) {
+      TStatementQueue fila(db.get());
+      Insere(fila, id, "x");
+      EXPECT_EQ(fila.Add(&conta), 1);
+      fila.Send();
+      EXPECT_EQ(conta.ParamByName("P_QUANTOS")->AsInteger(), id - 1) << transacao;
+    }
+    TStatementQueue fila(db.get());
+    Insere(fila, 3, "de novo");
+    fila.Add(&conta);
+    Falha(fila, "chave repetida");
+    EXPECT_EQ(fila.Failed(), 0);
+    EXPECT_EQ(conta.ParamByName("P_QUANTOS")->AsInteger(), 2);  // not reached: as it was
+    if (transacao) db->Commit();
+    EXPECT_EQ(Linhas(), "1=x,2=x,3=x") << transacao;
+  }
+  auto preparadas = Query("select count(*) n from pg_prepared_statements where statement like 'insert into public.t%'");
+  preparadas->Open();
+  EXPECT_EQ(preparadas->FieldByName("n")->AsInteger(), 1);
+}
