@@ -1,7 +1,7 @@
-// The payment-modality screen opened on a stored modality of each of the twelve paying banks
-// (tab, launch form and sub-tab laid out from the record) and stepped through Bradesco's 33
-// CNAB 240 launch forms, against the statements those openings and steps run, opened alone
-// (goal: at most 1.5x).
+// The payment-modality screen opened, as the clerk gets it (shown), on a stored modality of
+// each of the twelve paying banks (tab, launch form and sub-tab laid out from the record) and
+// stepped through Bradesco's 33 CNAB 240 launch forms, against the statements those openings
+// and steps sent, recorded and sent again alone (goal: at most 1.5x).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include "BenchHost.h"
 #include "Biblioteca.h"
 #include "DBTables.h"
+#include "InstrucoesGravadas.h"
 #include "RatioReporter.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
@@ -22,66 +23,46 @@ namespace {
 constexpr int kTitulo = 131950, kRodadas = 5;
 const int Bancos[] = {1, 33, 41, 237, 341, 356, 399, 409, 422, 637, 745, 756};
 TF_Titulo_Pagar *Lista = nullptr;
+PGconn *Host = nullptr;
+TInstrucoesGravadas Gravadas;
 
-void BM_TelaModalidade(benchmark::State &state) {
+// The detail's rows opened again, each one opened on the screen in edit and left; on
+// Bradesco's CNAB 240 row, every launch form chosen in turn.
+void PercorreModalidades() {
   TF_Titulo_Pagar_Detalhe *d = Lista->Detalhe();
   TF_Titulo_Pagar_Detalhe_Modalidade *f = F_Titulo_Pagar_Detalhe_Modalidade;
   TQuery *m = d->Q_Titulo_Modalidade;
-  for (auto _ : state) {
-    for (int r = 0; r < kRodadas; ++r) {
-      d->AbreModalidades();
-      for (m->First(); !m->Eof(); m->Next()) {
-        m->Edit();
-        f->MainTable = m;
-        f->FormShow(f);
-        if (m->FieldByName("CODIGO_BANCO_MODALIDADE")->AsInteger() == 237 && f->leiaute_pagfor == "CNAB 240") {
-          TTelaBanco &b = *f->TelaDoBanco(237);
-          for (int i = 0; i < b.Forma->Items()->Count(); ++i) {
-            // as the combo's binding writes the clerk's choice
-            m->FieldByName("DESCRICAO_MODALIDADE")->SetAsString(b.Forma->Items()->Strings(i));
-            f->FormaLancamentoChange(b);
-          }
-        }
-        m->Cancel();
+  d->AbreModalidades();
+  for (m->First(); !m->Eof(); m->Next()) {
+    m->Edit();
+    f->MainTable = m;
+    f->Show();
+    if (m->FieldByName("CODIGO_BANCO_MODALIDADE")->AsInteger() == 237 && f->leiaute_pagfor == "CNAB 240") {
+      TTelaBanco &b = *f->TelaDoBanco(237);
+      for (int i = 0; i < b.Forma->Items()->Count(); ++i) {
+        // as the combo's binding writes the clerk's choice
+        m->FieldByName("DESCRICAO_MODALIDADE")->SetAsString(b.Forma->Items()->Strings(i));
+        f->FormaLancamentoChange(b);
       }
     }
+    m->Cancel();
+    f->Hide();
   }
 }
 
-// What the openings and the steps read: the rows and their totals, the paying bank's name and
-// layout, the payee bank kept on the row, its name, the four lists of a bank that has them,
-// the company of an Itaú payer, a PIX transfer's key of the supplier.
+void BM_TelaModalidade(benchmark::State &state) {
+  for (auto _ : state)
+    for (int r = 0; r < kRodadas; ++r) PercorreModalidades();
+}
+
+// What those openings and steps sent: the rows and their totals, the settlements without a
+// modality, the reader's settings and the company, the paying banks' names and layouts, the
+// payee banks, the lists of the banks that have them, the company of an Itaú payer, the
+// supplier's PIX key.
 void BM_DeclaracoesSozinhas(benchmark::State &state) {
-  const QString abre[] = {
-      F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade->SQL()->Text(),
-      F_Titulo_Pagar_Detalhe->Q_Total_Modalidade->SQL()->Text(),
-  };
-  auto roda = [](const QString &sql, TParametrosConsulta p) {
-    auto q = NovaConsulta(sql, p);
-    q->Open();
-    q->FetchAll();
-    benchmark::DoNotOptimize(q->RecordCount());
-  };
-  for (auto _ : state) {
-    for (int r = 0; r < kRodadas; ++r) {
-      for (const QString &sql : abre) roda(sql, {{"SEQUENCIAL_TITULO_PAGAR", kTitulo}});
-      for (int banco : Bancos) {
-        for (const char *coluna : {"NOME", "LEIAUTE_PAGFOR"})
-          benchmark::DoNotOptimize(RetornaCampo("KOVRA_FIN.BANCO", coluna, "CODIGO_BANCO",
-                                                "REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL", banco));
-        benchmark::DoNotOptimize(RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, "341"));
-        if (QList<int>{41, 422, 637, 756}.contains(banco))
-          for (const char *lista : {"v_descricao_modalidade_pagto", "v_finalidade_doc_pagto", "v_comp_tipo_servico_pagto",
-                                    "v_finalidade_ted_pagto"})
-            roda(QString("select * from kovra_fin.%1 where codigo_banco = :codigo_banco").arg(lista), {{"codigo_banco", banco}});
-        if (banco == 341)
-          roda("select cgc, razao_social, tipo_pessoa from kovra_fis.empresa where codigo_empresa = :codigo_empresa",
-               {{"codigo_empresa", 1}});
-      }
-      for (const char *c : {"CHAVE_PIX", "TIPO_CHAVE"})
-        benchmark::DoNotOptimize(RetornaCampo("KOVRA_MAT.Fornecedor", c, "Codigo_Fornecedor", {}, 131000));
-    }
-  }
+  for (auto _ : state)
+    for (int r = 0; r < kRodadas; ++r) Gravadas.Envia(Host);
+  state.counters["instrucoes"] = double(Gravadas.Instrucoes.size());
 }
 
 BENCHMARK(BM_TelaModalidade)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -116,20 +97,25 @@ int main(int argc, char **argv) {
                   " VALUES %2; analyze")
               .arg(kTitulo)
               .arg(linhas.join(", ")));
-  PGconn *host = ConectaComoHostBench(db);
+  Host = ConectaComoHostBench(db);
   IniciaBiblioteca();
-  DataModule_Library->Database1->SetHandle(host);
+  DataModule_Library->Database1->SetHandle(Host);
   Lista = CreateForm<TF_Titulo_Pagar>(Application);
   F_Titulo_Pagar = Lista;
   Lista->Q_Empresa->Open();
   Lista->AbreTitulo(0, kTitulo);
   Lista->Q_TituloPagar->Edit();
+  PercorreModalidades();  // the screen made and its lists read once, as before any timed round
+  Gravadas.Grava(DataModule_Library->Database1);
+  PercorreModalidades();
+  TInstrucoesGravadas::Para(DataModule_Library->Database1);
+  Gravadas.Prepara(Host);
   RatioReporter reporter;
   reporter.RunRounds();
   reporter.PrintRatio("BM_TelaModalidade", "BM_DeclaracoesSozinhas", 1.5);
   Lista->Q_TituloPagar->Cancel();
   Lista->Free();
   FinalizaBiblioteca();
-  PQfinish(host);
+  PQfinish(Host);
   return 0;
 }

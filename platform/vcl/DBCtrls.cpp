@@ -135,13 +135,14 @@ void TDBEditControl<Edit>::WriteField(const QString &text) {
 }
 
 template <class Edit>
-void TDBEditControl<Edit>::Show() {
-  showing = true;
+void TDBEditControl<Edit>::ShowDueText() {
+  // also set late, from within another set (DoExit's): that one's own flag is kept
+  const bool was = std::exchange(showing, true);
   if (Field())
     this->SetText(FieldText(link.CanModify() && this->Focused()));
   else
     this->SetText(QString());
-  showing = false;
+  showing = was;
 }
 
 template <class Edit>
@@ -352,10 +353,10 @@ void TDBComboBox::SetReadOnly(bool value) {
   if (Combo()->lineEdit()) Combo()->lineEdit()->setReadOnly(value);
 }
 
-void TDBComboBox::Show() {
-  showing = true;
+void TDBComboBox::ShowDueText() {
+  const bool was = std::exchange(showing, true);
   SetText(Field() ? Field()->Text() : QString());
-  showing = false;
+  showing = was;
 }
 
 void TDBComboBox::Change() {

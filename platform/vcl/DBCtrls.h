@@ -85,7 +85,9 @@ protected:
   virtual void WriteField(const QString &text);
   virtual bool AcceptsChar(QChar ch) const { return FieldAcceptsChar(Field(), ch); }
   void ShowReadOnly(bool value) override;
-  void Show();
+  // The field's text is due: set when the edit is shown or read (TextDue).
+  void Show() { this->TextDue(); }
+  void ShowDueText() override;
 
 private:
   void EditingChange();
@@ -177,9 +179,10 @@ public:
 protected:
   void Change() override;
   void Select() override;
+  void ShowDueText() override;
 
 private:
-  void Show();
+  void Show() { TextDue(); }
   bool showing = false;
 };
 

@@ -41,7 +41,10 @@ public:
     QObject::connect(this, &QComboBox::activated, this, [this] { CloseUp(); });
   }
   void showPopup() override {
-    if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->DroppingDown();
+    if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) {
+      combo->Text();  // a text due is set before the list opens on it
+      combo->DroppingDown();
+    }
     dropped = true;
     QComboBox::showPopup();
   }
@@ -67,6 +70,27 @@ public:
       indexed = true;
     }
     return rows.value(text.toCaseFolded(), -1);
+  }
+
+  bool textDue = false;  // set when shown, painted or read
+
+protected:
+  bool event(QEvent *event) override {
+    if (textDue) switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Paint:
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+          if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->Text();
+          break;
+        default: break;
+      }
+    return QComboBox::event(event);
   }
 
 private:
@@ -101,10 +125,11 @@ private:
 class EditLine : public QLineEdit {
 public:
   bool textWaits = false;
+  bool textDue = false;  // not even worked out yet
 
 protected:
   bool event(QEvent *event) override {
-    if (textWaits) switch (event->type()) {
+    if (textWaits || textDue) switch (event->type()) {
         case QEvent::Show:
         case QEvent::Paint:
         case QEvent::FocusIn:
@@ -244,12 +269,14 @@ QString TCustomEdit::EditText() const {
   EditLine *line = Line(LineEdit());
   // a memo shows its own text; an edit whose widget Qt freed shows none (its Text asks here)
   if (!line) return lineEdit ? QString() : Text();
+  TakeDueText();
   return line->textWaits ? pendingText : line->text();
 }
 
 void TCustomEdit::SetText(const QString &value) {
   EditLine *line = Line(LineEdit());
   if (!line) return;  // its widget freed by Qt: nothing to show the text in
+  TakeDueText();  // what the text changes from
   // the widget's own text: a masked edit's Text() leaves its literals out
   if ((line->textWaits ? pendingText : line->text()) == value) return;
   // a mask rewrites the text as it takes it: that edit gets it at once
@@ -266,7 +293,42 @@ void TCustomEdit::SetText(const QString &value) {
   Change();
 }
 
+void TCustomEdit::TextDue() {
+  EditLine *line = Line(LineEdit());
+  if (line && !OnChange && !line->isVisible()) {
+    line->textDue = true;
+    return;
+  }
+  if (line) line->textDue = false;
+  ShowDueText();
+}
+
+void TCustomEdit::TakeDueText() const {
+  EditLine *line = Line(LineEdit());
+  if (!line || !line->textDue) return;
+  line->textDue = false;
+  // set as it would have been when it fell due, when no OnChange watched the edit
+  auto *self = const_cast<TCustomEdit *>(this);
+  struct TRestore {
+    TCustomEdit *edit;
+    TNotifyEvent onChange;
+    ~TRestore() { edit->OnChange = std::move(onChange); }
+  } restore{self, std::exchange(self->OnChange, nullptr)};
+  self->ShowDueText();
+}
+
+bool TCustomEdit::Modified() const {
+  TakeDueText();
+  return modified;
+}
+
+void TCustomEdit::SetModified(bool value) {
+  TakeDueText();
+  modified = value;
+}
+
 void TCustomEdit::ShowPendingText() const {
+  TakeDueText();
   EditLine *line = Line(LineEdit());
   if (!line || !line->textWaits) return;
   line->textWaits = false;
@@ -655,7 +717,25 @@ TCustomComboBox::TCustomComboBox(TComponent *AOwner)
 
 QComboBox *TCustomComboBox::Combo() const { return static_cast<QComboBox *>(Widget()); }
 
+void TCustomComboBox::TextDue() {
+  auto *combo = static_cast<ComboWidget *>(Combo());
+  if (combo && !combo->isVisible()) {
+    combo->textDue = true;
+    return;
+  }
+  if (combo) combo->textDue = false;
+  ShowDueText();
+}
+
+void TCustomComboBox::TakeDueText() const {
+  auto *combo = static_cast<ComboWidget *>(Combo());
+  if (!combo || !combo->textDue) return;
+  combo->textDue = false;
+  const_cast<TCustomComboBox *>(this)->ShowDueText();
+}
+
 void TCustomComboBox::SetItemsList(const QStringList &list) {
+  TakeDueText();
   QSignalBlocker block(Widget());
   const QString text = Combo()->currentText();
   Combo()->clear();
@@ -668,20 +748,26 @@ void TCustomComboBox::SetItemsList(const QStringList &list) {
 }
 
 int TCustomComboBox::ItemIndex() const {
+  TakeDueText();
   if (Combo()->isEditable() && Combo()->currentIndex() >= 0 && Combo()->currentText() != Combo()->itemText(Combo()->currentIndex()))
     return -1;
   return Combo()->currentIndex();
 }
 
 void TCustomComboBox::SetItemIndex(int value) {
+  TakeDueText();
   QSignalBlocker block(Widget());
   Combo()->setCurrentIndex(value);
   if (value < 0 && Combo()->isEditable()) Combo()->setEditText(QString());
 }
 
-QString TCustomComboBox::Text() const { return Combo()->currentText(); }
+QString TCustomComboBox::Text() const {
+  TakeDueText();
+  return Combo()->currentText();
+}
 
 void TCustomComboBox::SetText(const QString &value) {
+  TakeDueText();  // what the text changes from
   QSignalBlocker block(Widget());
   const int index = static_cast<ComboWidget *>(Combo())->FirstOf(value);
   if (Combo()->isEditable()) {
@@ -694,6 +780,7 @@ void TCustomComboBox::SetText(const QString &value) {
 }
 
 void TCustomComboBox::SetStyle(TComboBoxStyle value) {
+  TakeDueText();
   style = value;
   const int index = Combo()->currentIndex();
   QSignalBlocker block(Widget());
@@ -711,6 +798,7 @@ void TCustomComboBox::SetDropDownCount(int value) {
 }
 
 void TCustomComboBox::SetSorted(bool value) {
+  TakeDueText();
   sorted = value;
   if (value) Combo()->model()->sort(0);
 }

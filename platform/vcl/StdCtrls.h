@@ -79,12 +79,18 @@ public:
   virtual QString SelText() const;
   virtual void SelectAll();
   void Clear() { SetText(QString()); }
-  bool Modified() const { return modified; }
-  void SetModified(bool value) { modified = value; }
+  bool Modified() const;
+  void SetModified(bool value);
   TNotifyEvent OnChange;
 
 protected:
   TCustomEdit(TComponent *AOwner, QWidget *widget);
+  // The text is due (a bound edit's record moved or changed). A hidden line edit that no
+  // OnChange watches works it out only when it is shown, painted, typed into or read: a
+  // form's hundreds of hidden bound edits are told of every Edit, Cancel and scroll. Any
+  // other edit sets it at once. Either way through ShowDueText.
+  void TextDue();
+  virtual void ShowDueText() {}
   // The text changed (typed or set): the modified flag and OnChange.
   virtual void Change();
   // The user typed: the case rule, then Change.
@@ -104,6 +110,7 @@ private:
   TAlignment alignment = taLeftJustify;
   QChar passwordChar;
   bool modified = false;
+  void TakeDueText() const;
   mutable QString pendingText;  // while the Qt edit waits for its text
   QLineEdit *lineEdit;  // asked on every text set: not cast each time
 };
@@ -269,8 +276,13 @@ protected:
   virtual void Select();
   QComboBox *Combo() const;
   void ApplyColor() override;
+  // The text is due (a bound combo's record moved or changed): a hidden combo sets it only
+  // when it is shown, painted, dropped down or read, a shown one at once; through ShowDueText.
+  void TextDue();
+  virtual void ShowDueText() {}
 
 private:
+  void TakeDueText() const;
   void SetItemsList(const QStringList &list);
   TControlStrings items;
   TComboBoxStyle style = csDropDown;

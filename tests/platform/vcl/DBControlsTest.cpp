@@ -292,6 +292,43 @@ TEST_F(DataAwareTest, EditsOnAHiddenPageAnswerTheirRecordsTextAndShowItWhenShown
   EXPECT_EQ(static_cast<QLineEdit *>(numero->Widget())->text(), "10") << "shown: at once";
 }
 
+// A hidden edit set late from its field is set as when the record moved: its field not
+// written back when the edit is entered and left, its modified flag as the code left it, a
+// masked edit's text laid into its mask.
+TEST_F(DataAwareTest, EditsOnAHiddenPageSetLateAreNoChangeOfTheClerks) {
+  MakePages();
+  auto *numero = Bound<TDBEdit>(second, "edNumero", "NUMERO");
+  numero->SetEditMask("999;0;_");
+  auto *situacao = Bound<TDBEdit>(second, "edSituacao", "SITUACAO");
+  auto *combo = Bound<TDBComboBox>(second, "cbSituacao", "SITUACAO");
+  combo->Items()->SetText("C\nG");
+  form.Show();
+  pages->SetActivePage(first);
+  table->Next();
+  situacao->SetModified(false);
+  table->Edit();
+  table->FieldByName("SITUACAO")->SetAsString("X");
+  table->Cancel();
+  table->Next();
+  pages->SetActivePage(second);
+  EXPECT_EQ(static_cast<QLineEdit *>(numero->Widget())->displayText(), "20_");
+  EXPECT_EQ(numero->Text(), "20");
+  EXPECT_EQ(static_cast<QLineEdit *>(situacao->Widget())->text(), "G");
+  EXPECT_TRUE(situacao->Modified()) << "the record moved after the flag was cleared";
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  situacao->SetModified(false);
+  pages->SetActivePage(first);
+  table->Prior();
+  situacao->SetModified(false);
+  pages->SetActivePage(second);
+  EXPECT_FALSE(situacao->Modified()) << "cleared after the move";
+  EXPECT_EQ(static_cast<QComboBox *>(combo->Widget())->currentText(), "C");
+  for (TWinControl *c : std::initializer_list<TWinControl *>{numero, situacao, combo, numero}) c->SetFocus();
+  numero->DoExit();
+  EXPECT_EQ(table->State(), dsBrowse) << "entering and leaving the edits wrote nothing";
+  EXPECT_EQ(table->FieldByName("NUMERO")->AsInteger(), 10);
+}
+
 // A form grabbed before it is ever shown draws the texts its edits hold.
 TEST_F(DataAwareTest, AFormGrabbedBeforeItIsShownDrawsItsEditsTexts) {
   auto *numero = Bound<TDBEdit>(&form, "edNumero", "NUMERO");
