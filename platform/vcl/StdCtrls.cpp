@@ -30,6 +30,22 @@ Qt::Alignment HorizontalAlignment(TAlignment alignment) {
   return alignment == taRightJustify ? Qt::AlignRight : alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
+// The events before which a text set aside while its widget was hidden must be in it: the
+// widget is drawn (shown, or painted by the grab of a form not shown) or the clerk acts on it.
+bool DrawsOrUsesText(QEvent::Type type) {
+  switch (type) {
+    case QEvent::Show:
+    case QEvent::Paint:
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: return true;
+    default: return false;
+  }
+}
+
 // The combo box's window: tells the control when the list opens and closes.
 // Qt closes the list before it makes the clicked or entered item current, while
 // the VCL's close-up already reads the chosen item: the close-up waits for the
@@ -76,20 +92,9 @@ public:
 
 protected:
   bool event(QEvent *event) override {
-    if (textDue) switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Paint:
-        case QEvent::FocusIn:
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-          if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->Text();
-          break;
-        default: break;
-      }
+    // a wheel turn changes a combo's item, so it needs the item first
+    if (textDue && (DrawsOrUsesText(event->type()) || event->type() == QEvent::Wheel))
+      if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->Text();
     return QComboBox::event(event);
   }
 
@@ -129,19 +134,8 @@ public:
 
 protected:
   bool event(QEvent *event) override {
-    if (textWaits || textDue) switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Paint:
-        case QEvent::FocusIn:
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
-        case QEvent::InputMethod:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-          if (auto *edit = dynamic_cast<TCustomEdit *>(TControl::FromWidget(this))) edit->ShowPendingText();
-          break;
-        default: break;
-      }
+    if ((textWaits || textDue) && DrawsOrUsesText(event->type()))
+      if (auto *edit = dynamic_cast<TCustomEdit *>(TControl::FromWidget(this))) edit->ShowPendingText();
     return QLineEdit::event(event);
   }
 };
