@@ -15,6 +15,14 @@ struct TBoundStatement {
   std::vector<bool> Nulls;
   std::vector<int> Lengths, Formats;
   std::vector<Oid> Types;
+
+  // The values as libpq takes them (a null as no pointer); valid while the statement lives.
+  std::vector<const char *> Values() const {
+    std::vector<const char *> values;
+    values.reserve(Data.size());
+    for (size_t i = 0; i < Data.size(); ++i) values.push_back(Nulls[i] ? nullptr : Data[i].constData());
+    return values;
+  }
 };
 // Connects the database when it has no connection; raises what a query's opening raises for a
 // text that does not translate or a parameter without a value.

@@ -1409,8 +1409,7 @@ TBoundStatement BindNative(const QString &sql, const QList<QVariant> &values) {
 TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant> &values, bool repeated) {
   CheckConnected();
   const TBoundStatement b = BindNative(sql, values);
-  std::vector<const char *> pointers;
-  for (size_t i = 0; i < b.Data.size(); ++i) pointers.push_back(b.Nulls[i] ? nullptr : b.Data[i].constData());
+  const std::vector<const char *> pointers = b.Values();
   Result result;
   result.Rows = exec(b.Sql, int(b.Data.size()), b.Types.data(), pointers.data(), b.Lengths.data(), b.Formats.data(),
                      repeated ? Reuse::Repeated : Reuse::Never);
@@ -1458,13 +1457,27 @@ TFieldType TDatabase::ColumnType(Oid typeOid) {
   return type;
 }
 
+namespace {
+
+const QByteArray kApplySavepoint = QByteArrayLiteral("SAVEPOINT kovra_apply");
+
+// An apply's savepoint still waiting for a command to go with (nothing ran inside) is dropped
+// unsent: there is nothing to mark or to undo.
+bool DropUnsentApplySavepoint(QByteArrayList &pending) {
+  if (pending.isEmpty() || pending.last() != kApplySavepoint) return false;
+  pending.removeLast();
+  return true;
+}
+
+}  // namespace
+
 TDatabase::ApplyScope::ApplyScope(TDatabase *db, bool statementSavepoints) : db(db), savedPlain(db->plainStatements) {
   db->CheckConnected();
   if (!db->InTransaction()) {
     db->StartTransaction();
     ownTransaction = true;
   } else {
-    db->pendingCommands.append("SAVEPOINT kovra_apply");
+    db->pendingCommands.append(kApplySavepoint);
   }
   db->plainStatements = !statementSavepoints;
 }
@@ -1476,9 +1489,7 @@ void TDatabase::ApplyScope::Release() {
     db->Commit();
     return;
   }
-  // nothing ran inside: nothing to mark
-  if (!db->pendingCommands.isEmpty() && db->pendingCommands.last() == "SAVEPOINT kovra_apply") {
-    db->pendingCommands.removeLast();
+  if (DropUnsentApplySavepoint(db->pendingCommands)) {
     done = true;
     return;
   }
@@ -1494,9 +1505,7 @@ TDatabase::ApplyScope::~ApplyScope() {
   if (done) return;
   try {
     if (ownTransaction) db->Rollback();
-    else if (!db->pendingCommands.isEmpty() && db->pendingCommands.last() == "SAVEPOINT kovra_apply")
-      db->pendingCommands.removeLast();  // never sent: nothing to undo
-    else if (db->conn && PQstatus(db->conn) == CONNECTION_OK)
+    else if (!DropUnsentApplySavepoint(db->pendingCommands) && db->conn && PQstatus(db->conn) == CONNECTION_OK)
       db->execSimple("ROLLBACK TO SAVEPOINT kovra_apply; RELEASE SAVEPOINT kovra_apply");
   } catch (...) {
     // the failure that brought us here is the one to report

@@ -81,8 +81,7 @@ void TStatementQueue::sendPipelined(const std::vector<Statement> &run, const cha
   for (const QByteArray &command : std::exchange(db->pendingCommands, {})) plain(-1, command.constData());
   for (size_t i = 0; i < run.size(); ++i) {
     const TBoundStatement &b = run[i].bound;
-    std::vector<const char *> values;
-    for (size_t k = 0; k < b.Data.size(); ++k) values.push_back(b.Nulls[k] ? nullptr : b.Data[k].constData());
+    const std::vector<const char *> values = b.Values();
     if (db->OnStatement) db->OnStatement(b.Sql, int(values.size()), b.Types.data(), values.data(), b.Lengths.data(), b.Formats.data());
     if (fresh[i]) {
       sent = sent && PQsendPrepare(conn, names[i].constData(), b.Sql.constData(), int(b.Types.size()), b.Types.data());

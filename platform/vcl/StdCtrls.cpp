@@ -88,7 +88,7 @@ public:
     return rows.value(text.toCaseFolded(), -1);
   }
 
-  bool textDue = false;  // set when shown, painted or read
+  bool textDue = false;  // a text waits to be worked out: when shown, painted or read
 
 protected:
   bool event(QEvent *event) override {
