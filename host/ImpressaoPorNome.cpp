@@ -132,10 +132,16 @@ bool LePropriedadeDaLista(const QString &Export) {
   return Export == QLatin1String("ex_impressao_nota_avulsa_roscalia") || Export == QLatin1String("ex_ImpressaoNotaAvulsaRoscaliaNovo");
 }
 
-QWidget *ListaNotasAvulsas() {
+QList<QWidget *> ListasNotasAvulsas() {
+  QList<QWidget *> listas;
   for (QWidget *w : QApplication::topLevelWidgets())
-    if (w->objectName() == "F_Nota_Avulsa" && w->isVisible()) return w;
-  return nullptr;
+    if (w->objectName() == "F_Nota_Avulsa" && w->isVisible()) listas << w;
+  return listas;
+}
+
+QWidget *ListaNotasAvulsas() {
+  const QList<QWidget *> listas = ListasNotasAvulsas();
+  return listas.isEmpty() ? nullptr : listas.first();
 }
 
 TResultadoImpressao ImprimeNotasAvulsas(HostSession &session, const QString &Export, const QList<double> &Notas,
@@ -154,8 +160,10 @@ TResultadoImpressao ImprimeNotasAvulsas(HostSession &session, const QString &Exp
     Erro = QString("As notas não foram marcadas para a impressão: %1").arg(session.Connection().Error());
     return TResultadoImpressao::Falhou;
   }
-  // the module's list: one declaration of the form on both sides
-  if (auto *lista = static_cast<TF_Nota_Avulsa *>(FormOfAnyModule(ListaNotasAvulsas()))) lista->id_propriedade = Propriedade;
+  // the module's list: one declaration of the form on both sides. The layout reads the list
+  // opened last, which the host cannot tell from the others, so every open list takes the property.
+  for (QWidget *w : ListasNotasAvulsas())
+    if (auto *lista = static_cast<TF_Nota_Avulsa *>(FormOfAnyModule(w))) lista->id_propriedade = Propriedade;
   auto chamador = std::make_unique<TComponent>(nullptr);
   auto *impressora = new TRDprint(chamador.get());
   PreparaImpressoraNotaAvulsa(*impressora);

@@ -33,7 +33,9 @@ bool ArquivoBrutoNotaAvulsa(const QString &Export);
 // Whether a stand-alone note layout reads the list's rural property (id_propriedade).
 bool LePropriedadeDaLista(const QString &Export);
 
-// The module's stand-alone note list while it shows, else nullptr.
+// The module's stand-alone note lists that show (a clerk may have opened more than one).
+QList<QWidget *> ListasNotasAvulsas();
+// The first of them, else nullptr.
 QWidget *ListaNotasAvulsas();
 
 enum class TResultadoImpressao { Impresso, NadaImpresso, Falhou };

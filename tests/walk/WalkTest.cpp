@@ -2507,13 +2507,22 @@ TEST_F(Dia, ImprimeNotasAvulsasNosFormulariosContinuos) {
 
 // Roscalia's two forms, printed by name with the rural property a clerk chooses for the run:
 // its address (a quote in it) in place of the customer's, and the company's next number taken
-// before the note's lines.
+// before the note's lines. The clerk has the list open twice: the property reaches the form
+// whichever list it reads.
 TEST_F(Dia, ImprimeNotasAvulsasNosFormulariosDaRoscalia) {
   Caminha([this](Clerk &c) {
     c.Step("nota-avulsa-formularios-roscalia");
     c.Menu("modal");
     c.Menu("ex_nota_avulsa");
     c.Window(Avulsa);
+    c.Menu("ex_nota_avulsa");
+    c.WaitFor([&] {
+      return c.Gui([] {
+               int listas = 0;
+               for (QWidget *w : QApplication::topLevelWidgets()) listas += w->objectName() == Avulsa && w->isVisible();
+               return listas;
+             }) == 2;
+    }, "a segunda lista de notas avulsas", 10000);
     struct Formulario {
       const char *layout, *nota, *propriedade;
     };
