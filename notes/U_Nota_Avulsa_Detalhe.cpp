@@ -54,6 +54,9 @@ QString ConsultaItens(const QString &Condicao) {
 }
 
 
+// The note's situation as stored, which the items' opening reads.
+const char *const SituacaoDaNota = "SELECT SITUACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n";
+
 // A tab's query on the note the list stands on.
 void ParametroDaNota(TQuery *Q, TQuery *Notas) {
   Q->ParamByName("sequencial_nota_saida")->SetValue(Notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
@@ -799,7 +802,11 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   TDatabase::ReadAhead leitura(Q_Item_Servico->Database());
   const std::unique_ptr<TQuery> leituraCategoria = ConsultaCategoria(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
   Q_Parametros->ParamByName("codigo_empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
-  for (TQuery *q : {&parametros, leituraCategoria.get(), Q_Parametros, &config}) leitura.Add(q);
+  TQuery leituraSituacao;  // the items' opening reads it
+  leituraSituacao.SetDatabaseName("Data_Base");
+  leituraSituacao.SQL()->SetText(SituacaoDaNota);
+  leituraSituacao.ParamByName("n")->SetValue(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  for (TQuery *q : {&parametros, leituraCategoria.get(), Q_Parametros, &config, &leituraSituacao}) leitura.Add(q);
   for (TQuery *q : {Q_Item_Servico, Q_Tributacao, Q_Titulo_Receber, Q_NotaSaidaDocumentos, Q_Container}) {
     ParametroDaNota(q, n);
     leitura.Add(q);
@@ -1675,9 +1682,8 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterOpen(TDataSet *) {
                         "PERCENTUAL_COMBATE_POBREZA", "PERCENTUAL_ICMS_INTER_PART", "VALOR_COMBATE_POBREZA",
                         "VALOR_ICMS_INTER_UF_DESTINO", "VALOR_ICMS_INTER_UF_REM", "ALIQ_INT_REDUCAO_DEST_DIFAL"})
     q->FieldByName(f)->SetDisplayFormat(",0.00");
-  const QString situacao = ValorNota("SELECT SITUACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n",
-                                     {{"n", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
-                               .toString();
+  const QString situacao =
+      ValorNota(SituacaoDaNota, {{"n", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}}).toString();
   const bool aberta = !(situacao == "G" || situacao == "I" || situacao == "C" || situacao == "R");
   AtivaDesativaTela(aberta);
   // switching the screen on enables every control; the items' own rule comes after it
