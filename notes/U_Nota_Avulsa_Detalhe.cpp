@@ -53,7 +53,6 @@ QString ConsultaItens(const QString &Condicao) {
          Condicao + ") X\nORDER BY CONTADOR";
 }
 
-
 // The note's situation as stored, which the items' opening reads.
 const char *const SituacaoDaNota = "SELECT SITUACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n";
 
