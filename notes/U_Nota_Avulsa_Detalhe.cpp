@@ -53,6 +53,25 @@ QString ConsultaItens(const QString &Condicao) {
          Condicao + ") X\nORDER BY CONTADOR";
 }
 
+// The note's situation as stored, which the items' opening reads.
+const char *const SituacaoDaNota = "SELECT SITUACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n";
+
+// A tab's query on the note the list stands on.
+void ParametroDaNota(TQuery *Q, TQuery *Notas) {
+  Q->ParamByName("sequencial_nota_saida")->SetValue(Notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+}
+
+// The note's category with every flag the show, the category exit and ConfiguraCategoria read.
+std::unique_ptr<TQuery> ConsultaCategoria(const QVariant &Categoria) {
+  auto cat = NovaConsulta(
+      "SELECT NOTA_COMPLEMENTO, NOTA_SERVICO_ELETRONICA, CUPOM_FISCAL_REFERENCIADO, OPERACAO, INFORMAR_REF_NFE,\n"
+      "  OBRIGATORIO_TITULO_RECEBER, NFE_PRODUTOR_RURAL, INFORMAR_OS_TERCEIRO, NFE_TRANSMITIDA_FORA_SISTEMA, SUB_OPERACAO,\n"
+      "  NOTA_TRANSFERENCIA_ICMS, GERA_DOC_SEM_VALIDADE_FISCAL\n"
+      "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
+  cat->ParamByName("c")->SetValue(Categoria);
+  return cat;
+}
+
 }  // namespace
 
 TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_DetailGrid2(AOwner), lista(AOwner) {
@@ -708,7 +727,7 @@ QVariant TF_Nota_Avulsa_Detalhe::ValorDaNota(const QString &Sql, const TValoresN
 
 void TF_Nota_Avulsa_Detalhe::ReabreDaNota(TQuery *Q) {
   Q->Close();
-  Q->ParamByName("sequencial_nota_saida")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  ParametroDaNota(Q, lista->Q_Nota_Saida);
   Q->Open();
 }
 
@@ -773,6 +792,25 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   parametros.SetDatabaseName("Data_Base");
   parametros.SQL()->SetText("SELECT UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE, EXIBIR_PEDIDO_NOTA_AVULSA FROM KOVRA_VEN.PARAMETROS\n"
                             "WHERE CODIGO_EMPRESA = KOVRA.PKG_KOVRA.GET_EMPRESA");
+  TQuery config;
+  config.SetDatabaseName("Data_Base");
+  config.SQL()->SetText("SELECT VISUALIZA_NUMERO_COMPLEMENTO, CALCULO_FATURAMENTO FROM KOVRA.CONFIG_KOVRA");
+  // The reads of the show depend only on the note: they go to the server in one round trip
+  // (nothing below writes before they are opened; each tab's query is reopened on the note
+  // as before, and takes the rows read).
+  TDatabase::ReadAhead leitura(Q_Item_Servico->Database());
+  const std::unique_ptr<TQuery> leituraCategoria = ConsultaCategoria(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  Q_Parametros->ParamByName("codigo_empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+  TQuery leituraSituacao;  // the items' opening reads it
+  leituraSituacao.SetDatabaseName("Data_Base");
+  leituraSituacao.SQL()->SetText(SituacaoDaNota);
+  leituraSituacao.ParamByName("n")->SetValue(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  for (TQuery *q : {&parametros, leituraCategoria.get(), Q_Parametros, &config, &leituraSituacao}) leitura.Add(q);
+  for (TQuery *q : {Q_Item_Servico, Q_Tributacao, Q_Titulo_Receber, Q_NotaSaidaDocumentos, Q_Container}) {
+    ParametroDaNota(q, n);
+    leitura.Add(q);
+  }
+  leitura.Send();
   parametros.Open();
   utiliza_nfe = parametros.FieldByName("UTILIZA_NFE")->AsInteger();
   tipo_ambiente = parametros.FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->AsInteger();
@@ -808,9 +846,6 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   DBEdit19->SetEnabled(selo);
   lblSelo->SetVisible(selo);
   if (selo) DBEdit19->SetEditMask("0000000 0");
-  TQuery config;
-  config.SetDatabaseName("Data_Base");
-  config.SQL()->SetText("SELECT VISUALIZA_NUMERO_COMPLEMENTO, CALCULO_FATURAMENTO FROM KOVRA.CONFIG_KOVRA");
   config.Open();
   const bool complemento = config.FieldByName("VISUALIZA_NUMERO_COMPLEMENTO")->AsInteger() == 1;
   DBEdit21->SetVisible(complemento);
@@ -839,14 +874,8 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
 
 void TF_Nota_Avulsa_Detalhe::HabilitaCliente() { AbreTitulos(); }
 
-// The note's category with every flag the show, the category exit and ConfiguraCategoria read.
 std::unique_ptr<TQuery> TF_Nota_Avulsa_Detalhe::LeCategoria() const {
-  auto cat = NovaConsulta(
-      "SELECT NOTA_COMPLEMENTO, NOTA_SERVICO_ELETRONICA, CUPOM_FISCAL_REFERENCIADO, OPERACAO, INFORMAR_REF_NFE,\n"
-      "  OBRIGATORIO_TITULO_RECEBER, NFE_PRODUTOR_RURAL, INFORMAR_OS_TERCEIRO, NFE_TRANSMITIDA_FORA_SISTEMA, SUB_OPERACAO,\n"
-      "  NOTA_TRANSFERENCIA_ICMS, GERA_DOC_SEM_VALIDADE_FISCAL\n"
-      "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
-  cat->ParamByName("c")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  auto cat = ConsultaCategoria(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
   cat->Open();
   return cat;
 }
@@ -1652,9 +1681,8 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterOpen(TDataSet *) {
                         "PERCENTUAL_COMBATE_POBREZA", "PERCENTUAL_ICMS_INTER_PART", "VALOR_COMBATE_POBREZA",
                         "VALOR_ICMS_INTER_UF_DESTINO", "VALOR_ICMS_INTER_UF_REM", "ALIQ_INT_REDUCAO_DEST_DIFAL"})
     q->FieldByName(f)->SetDisplayFormat(",0.00");
-  const QString situacao = ValorNota("SELECT SITUACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n",
-                                     {{"n", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
-                               .toString();
+  const QString situacao =
+      ValorNota(SituacaoDaNota, {{"n", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}}).toString();
   const bool aberta = !(situacao == "G" || situacao == "I" || situacao == "C" || situacao == "R");
   AtivaDesativaTela(aberta);
   // switching the screen on enables every control; the items' own rule comes after it

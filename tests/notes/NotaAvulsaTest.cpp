@@ -388,6 +388,24 @@ TEST_F(NotaAvulsa, ATitleAddedThroughTheTitleEditorIsTheNotes) {
             "F 1002 100.00 90001 " + QDate::currentDate().addDays(30).toString("dd/MM/yyyy") + " 1 0");
 }
 
+// The editor read its tabs for the note it is opened on, each time: from one note to another
+// and back, after a title the first showing added.
+TEST_F(NotaAvulsa, EachShowingOfTheEditorHasTheTabsOfItsOwnNote) {
+  const auto mostra = [&](double nota, const QString &item, const QStringList &titulos) {
+    Posiciona(nota);
+    NoEditor([&, nota](TF_Nota_Avulsa_Detalhe &e) {
+      EXPECT_EQ(Coluna(e.Q_Item_Servico, "DESCRICAO"), QStringList({item})) << nota;
+      EXPECT_EQ(Coluna(e.Q_Titulo_Receber, "NUMERO_TITULO"), titulos) << nota;
+      if (nota == 90001 && titulos.isEmpty()) AdicionaTitulo(e, 250);
+      Clica(e.B_Sair);
+    });
+    Clica(lista->B_Altera);
+  };
+  mostra(90001, "SEBO BOVINO INDUSTRIAL", {});
+  mostra(90002, "OSSO BOVINO", {});
+  mostra(90001, "SEBO BOVINO INDUSTRIAL", {"90001-1"});
+}
+
 // Changed through the title editor, the note's title is stored and keeps its one link.
 TEST_F(NotaAvulsa, ATitleChangedThroughTheTitleEditorKeepsItsLink) {
   // a working day: the title editor moves a due date off a weekend
