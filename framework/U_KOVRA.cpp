@@ -1020,11 +1020,36 @@ std::unique_ptr<TParams> RetornaCampos(const QString &Tabela, const QString &Cam
   return campos;
 }
 
-QVariant RetornaConfiguracao(const QString &Campo) {
+namespace {
+
+// The answers of the run under way (TConfiguracaoDaExecucao), by column name in lower case.
+struct ConfiguracaoDaExecucao {
+  int execucoes = 0;
+  std::unordered_map<QString, QVariant> lidas;
+};
+thread_local ConfiguracaoDaExecucao Execucao;
+
+QVariant LeConfiguracao(const QString &Campo) {
   auto query = Consulta({});
   query->SQL()->Add("SELECT " + Campo + " FROM KOVRA.CONFIG_KOVRA");
   query->Open();
   return query->IsEmpty() ? QVariant() : query->FieldByName(Campo)->Value();
+}
+
+}  // namespace
+
+TConfiguracaoDaExecucao::TConfiguracaoDaExecucao() { ++Execucao.execucoes; }
+
+TConfiguracaoDaExecucao::~TConfiguracaoDaExecucao() {
+  if (--Execucao.execucoes == 0) Execucao.lidas.clear();
+}
+
+QVariant RetornaConfiguracao(const QString &Campo) {
+  if (Execucao.execucoes == 0) return LeConfiguracao(Campo);
+  const QString chave = Campo.trimmed().toLower();
+  if (auto lida = Execucao.lidas.find(chave); lida != Execucao.lidas.end()) return lida->second;
+  // a failed read stores nothing: the next call reads again and fails as the first did
+  return Execucao.lidas.emplace(chave, LeConfiguracao(Campo)).first->second;
 }
 
 int RetornaEmpresa() {

@@ -186,6 +186,16 @@ std::unique_ptr<TParams> RetornaCampos(const QString &Tabela, const QString &Cam
                                        const QString &Condicao, const QVariant &Chave);
 // A column of KOVRA.CONFIG_KOVRA; null when the table has no row.
 QVariant RetornaConfiguracao(const QString &Campo);
+// While one lives (on this thread), RetornaConfiguracao reads each column once and answers
+// it again from that read: for a run that asks a setting once per row it walks. The answers
+// are dropped when the outermost one goes, so the next run reads the settings as they stand.
+class TConfiguracaoDaExecucao {
+public:
+  TConfiguracaoDaExecucao();
+  ~TConfiguracaoDaExecucao();
+  TConfiguracaoDaExecucao(const TConfiguracaoDaExecucao &) = delete;
+  TConfiguracaoDaExecucao &operator=(const TConfiguracaoDaExecucao &) = delete;
+};
 int RetornaEmpresa();
 QString RetornaUsuario();
 int RetornaCodigoUsuario();

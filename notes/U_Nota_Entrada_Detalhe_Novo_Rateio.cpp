@@ -10,7 +10,6 @@
 #include <StatementQueue.h>
 #include <SysUtils.h>
 
-#include <optional>
 #include <utility>
 
 void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
@@ -70,23 +69,30 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {
 
 void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItensNota() {
   const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
-  TDataSet *i = Q_Item_Entrada;
-  // The walk is nobody's scroll: the grid and the item's scroll handlers (a statement each)
-  // wait for the reopening at the end, which shows the items as the walk left them.
-  struct Caminhada {
-    TDataSet *itens;
-    TDataSetNotifyEvent rolagem;
-    TControlsDisabled controles;
-    explicit Caminhada(TDataSet *d) : itens(d), rolagem(std::exchange(d->AfterScroll, nullptr)), controles(d) {}
-    ~Caminhada() { itens->AfterScroll = std::move(rolagem); }
-  };
-  std::optional<Caminhada> caminhada(std::in_place, i);
-  AbreDaNota(Q_Item_Entrada);
-  auto proprio = NovaConsulta("SELECT NVL(SUM(VALOR_DESCONTO_ITEM), 0) TOTAL FROM KOVRA_MAT.ITEM_ENTRADA "
-                              "WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-                              {{"N", nota}});
-  proprio->Open();
-  const double desconto = proprio->FieldByName("TOTAL")->AsFloat() == 0 ? Nota("DESCONTOS")->AsFloat() : 0;
+  // The walk reads the items Q_Item_Entrada shows (its joins are on the tables' keys, so the
+  // same rows in the same order), with only the columns it takes and the note's own-discount
+  // sum: the grid is reopened once, after the writes, to show what they stored.
+  auto itens = NovaConsulta(
+      "SELECT I.SEQUENCIAL_ITEM_ENTRADA, I.DESPESAS_ACESSORIAS, I.DESCONTO_NOTA, I.ICMS, I.REDUCAO_ICMS,\n"
+      "  I.BASE_CALCULO_ICMS, I.VALOR_ICMS_NFE, I.DESTACA_IPI_BASE_CALCULO_ICMS, I.VALOR_IPI, I.VALOR_MERCADORIA,\n"
+      "  I.VALOR_FRETE, ST.CODIGO_TIPO_TRIBUTACAO, I.NAO_CONSIDERA_DESCONTO, I.ICMS_DIFERIDO, I.VALOR_DESCONTO_ITEM,\n"
+      "  (SELECT NVL(SUM(X.VALOR_DESCONTO_ITEM), 0) FROM KOVRA_MAT.ITEM_ENTRADA X\n"
+      "    WHERE X.SEQUENCIAL_NOTA_ENTRADA = :N) DESCONTO_PROPRIO\n"
+      "FROM KOVRA_MAT.ITEM_ENTRADA I\n"
+      "  JOIN KOVRA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+      "  JOIN KOVRA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO\n"
+      "  LEFT JOIN KOVRA_FIS.SITUACAO_TRIBUTARIA ST ON ST.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA\n"
+      "WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND I.CODIGO_ALMOXARIFADO > 0 AND I.CODIGO_MATERIAL > 0\n"
+      "ORDER BY I.SEQUENCIAL_ITEM_ENTRADA",
+      {{"N", nota}});
+  itens->Open();
+  TDataSet *i = itens.get();
+  // the ICMS routine asks the company's country once per item: once for the whole spread
+  TConfiguracaoDaExecucao configuracao;
+  const double desconto = !i->IsEmpty() && i->FieldByName("DESCONTO_PROPRIO")->AsFloat() == 0
+                              ? Nota("DESCONTOS")->AsFloat()
+                              : 0;
   // one update and one distribution call per item, in the walk's order, sent together after
   // it (nothing in the walk reads what they write) and committed with the whole redistribution
   TStatementQueue escritas(Q_Item_Entrada->Database());
@@ -124,7 +130,6 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItensNota() {
     escritas.Add(distribuicao.get());
   }
   escritas.Send();
-  caminhada.reset();
   AjustaResiduosRateio(Nota("DESCONTOS")->AsFloat(), Nota("DESPESAS_ACESSORIAS")->AsFloat(), nota);
   AbreDaNota(Q_Item_Entrada);
   GeraTributacaoNota(nota);
@@ -142,7 +147,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaResiduosRateio(double Desconto, double 
         "          NVL(SUM(X.ACRESCIMO_NOTA), 0) ACRESCIMO_NOTA\n"
         "     FROM KOVRA_MAT.ITEM_ENTRADA X WHERE X.SEQUENCIAL_NOTA_ENTRADA = :N) S\n"
         "WHERE I.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0) = S.VALOR_TOTAL\n"
-        "ORDER BY I.VALOR_TOTAL DESC, I.SEQUENCIAL_ITEM_ENTRADA",
+        "ORDER BY I.VALOR_TOTAL DESC, I.SEQUENCIAL_ITEM_ENTRADA FETCH FIRST 1 ROWS ONLY",  // the largest alone
         {{"DESCONTO", Desconto}, {"DESPESAS", Despesas}, {"N", SequencialNota}});
     r->Open();
     if (!r->IsEmpty() && (r->FieldByName("DIFERENCA_DESCONTO")->AsFloat() != 0 ||

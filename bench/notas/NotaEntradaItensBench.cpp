@@ -124,7 +124,8 @@ void BM_RateiaDesconto(benchmark::State &state) {
   delete f;
 }
 
-// The ICMS routine and the spread's own update of each item alone.
+// The ICMS routine and the spread's own update of each item alone, the routine's setting read
+// once a run as the spread reads it.
 void BM_IcmsEAtualizacoes(benchmark::State &state) {
   TScriptedDialogs dialogs;
   TF_Nota_Entrada_Novo *f = NaNota(kNota);
@@ -138,6 +139,7 @@ void BM_IcmsEAtualizacoes(benchmark::State &state) {
   int vez = 0;
   for (auto _ : state) {
     const double desconto = ++vez % 2 ? 10 : 20;
+    TConfiguracaoDaExecucao configuracao;
     for (itens->First(); !itens->Eof(); itens->Next()) {
       double icms = 12, reducao = 0, base = 0, valor = 0, descontoNota = 0, despesas = 0;
       CalculaICMSItemEntrada(icms, reducao, base, desconto, itens->Fields(1)->AsFloat(), 1000 + kItens, 0, 0, 0, 1, 0,

@@ -57,6 +57,30 @@ TEST_F(DatabaseRoutines, SessionAndInstallationLookups) {
   EXPECT_TRUE(VarIsNull(RetornaConfiguracao("ativa_log_auditoria")));
 }
 
+TEST_F(DatabaseRoutines, ARunReadsEachSettingOnceAndTheNextRunReadsItAgain) {
+  db.Exec("update kovra.config_kovra set codigo_pais_empresa = 1058");
+  {
+    TConfiguracaoDaExecucao run;
+    EXPECT_EQ(RetornaConfiguracao("codigo_pais_empresa").toInt(), 1058);
+    db.Exec("update kovra.config_kovra set codigo_pais_empresa = 5860");
+    {
+      TConfiguracaoDaExecucao inner;  // a routine of the run opening its own
+      EXPECT_EQ(RetornaConfiguracao(" CODIGO_PAIS_EMPRESA").toInt(), 1058);
+    }
+    EXPECT_EQ(RetornaConfiguracao("codigo_pais_empresa").toInt(), 1058) << "the inner run ended, not the run";
+    EXPECT_EQ(RetornaConfiguracao("ativa_log_auditoria").toInt(), 0) << "another setting is read in its own right";
+  }
+  EXPECT_EQ(RetornaConfiguracao("codigo_pais_empresa").toInt(), 5860);
+  {
+    TConfiguracaoDaExecucao run;
+    EXPECT_EQ(RetornaConfiguracao("codigo_pais_empresa").toInt(), 5860);
+  }
+  // a failed read is not kept: it fails again
+  TConfiguracaoDaExecucao run;
+  EXPECT_ANY_THROW(RetornaConfiguracao("coluna_que_nao_existe"));
+  EXPECT_ANY_THROW(RetornaConfiguracao("coluna_que_nao_existe"));
+}
+
 TEST_F(DatabaseRoutines, RetornaNomeEmpresaOfAllCompaniesNeedsNoDatabase) {
   Database1()->SetHandle(nullptr);
   Database1()->Params()->SetText("SERVER NAME=127.0.0.1:1/nenhum");

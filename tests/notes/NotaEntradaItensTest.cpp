@@ -532,6 +532,12 @@ TEST_F(NotaEntradaRateio, ADiscountIsSpreadWithItsResidueOnTheLargestItemAndItsC
     f.DBEdit7Exit(f.DBEdit7);
     Desconto(f, 10);
     EXPECT_EQ(f.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 90);
+    // the grid shows what the spread stored, the residue included
+    QStringList grade;
+    for (f.Q_Item_Entrada->First(); !f.Q_Item_Entrada->Eof(); f.Q_Item_Entrada->Next())
+      grade << f.Q_Item_Entrada->FieldByName("SEQUENCIAL_ITEM_ENTRADA")->AsString() + ":" +
+                   QString::number(f.Q_Item_Entrada->FieldByName("DESCONTO_NOTA")->AsFloat());
+    EXPECT_EQ(grade.join(","), "102006:3.33,102201:3.34,102202:3.33");
   });
   EXPECT_EQ(Partes(), "102006:3.33,102201:3.34,102202:3.33");
   // the largest item's cost objects follow its value (33.34 - 3.34)
