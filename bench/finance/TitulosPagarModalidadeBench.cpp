@@ -45,8 +45,9 @@ void PercorreModalidades() {
         f->FormaLancamentoChange(b);
       }
     }
-    m->Cancel();
+    // closed before the edit is cancelled, as the framework's change does after its modal show
     f->Hide();
+    m->Cancel();
   }
 }
 

@@ -1,4 +1,5 @@
 #include "DBCtrls.h"
+#include "ShownWatcher.h"
 #include "SysConst.h"
 
 #include <algorithm>
@@ -95,26 +96,6 @@ bool FieldAcceptsChar(const TField *field, QChar ch) {
 
 // ---------------------------------------------------------------- edits
 
-namespace {
-// Calls back each time its widget is shown (or, when asked, about to be painted: a form
-// grabbed before it is shown paints children that were never shown).
-class ShownWatcher : public QObject {
-public:
-  ShownWatcher(QWidget *widget, std::function<void()> shown, bool painted = false)
-      : QObject(widget), shown(std::move(shown)), painted(painted) {
-    widget->installEventFilter(this);
-  }
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::Show || (painted && event->type() == QEvent::Paint)) shown();
-    return false;
-  }
-
-private:
-  std::function<void()> shown;
-  bool painted;
-};
-}  // namespace
-
 template <class Edit>
 TDBEditControl<Edit>::TDBEditControl(TComponent *AOwner) : Edit(AOwner) {
   link.OnDataChange = [this] { Show(); };
@@ -169,6 +150,8 @@ void TDBEditControl<Edit>::ApplyEditing() {
   // of the user starts the edit (KeyPressDefault).
   editingPending = false;
   const bool editable = !this->ReadOnly() && link.Editing() && link.CanModify();
+  // a memo told its unchanged state still tells Qt's accessibility of it, at every show
+  if (std::exchange(readOnlyShown, static_cast<signed char>(!editable)) == !editable) return;
   Edit::ShowReadOnly(!editable);
 }
 
@@ -537,17 +520,10 @@ void TDBRadioGroup::Show() {
       if (value.compare(text, Qt::CaseInsensitive) == 0) index = i;
     }
   }
-  showing = true;
-  SetItemIndex(index);
-  showing = false;
-}
-
-void TDBRadioGroup::Click() {
-  if (!showing) TCustomRadioGroup::Click();
+  ShowItemIndex(index);
 }
 
 void TDBRadioGroup::ButtonClicked(int index) {
-  if (showing) return;
   if (!link.Edit()) return Show();
   TCustomRadioGroup::ButtonClicked(index);
   Field()->SetText(Value());

@@ -95,6 +95,7 @@ private:
   bool showing = false;
   bool editingPending = false;  // hidden: the Qt edit's state waits for it to be shown
   bool watchingShow = false;
+  signed char readOnlyShown = -1;  // what the Qt edit was last told (-1: nothing yet)
 };
 
 // Takes its field's EditMask unless a mask was set on the control; text that
@@ -231,11 +232,8 @@ public:
   bool ReadOnly() const { return link.ControlReadOnly; }
   void SetReadOnly(bool value) { link.ControlReadOnly = value; }
   void ButtonClicked(int index) override;
-  // Showing the field's value is no click.
-  void Click() override;
 
 private:
   void Show();
   QStringList values;
-  bool showing = false;
 };

@@ -1,10 +1,12 @@
 #include "ExtCtrls.h"
+#include "ShownWatcher.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -237,6 +239,7 @@ void TCustomRadioGroup::SetItemsList(const QStringList &list) {
   }
   while (int(buttons.size()) < list.size()) buttons.push_back(new TGroupButton(this, int(buttons.size())));
   for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->SetCaption(list[int(i)]);
+  if (checkedIndex >= list.size()) checkedIndex = -1;
   if (itemIndex >= list.size()) itemIndex = -1;
   Realign();
 }
@@ -260,15 +263,37 @@ void TCustomRadioGroup::Realign() {
   }
 }
 
+TGroupButton *TCustomRadioGroup::Buttons(int index) const {
+  CheckButtons(true);  // the caller may read or change a button's check
+  return buttons.at(size_t(index));
+}
+
 void TCustomRadioGroup::SetItemIndex(int value) {
   if (value < -1 || value >= int(buttons.size())) value = -1;
   if (value == itemIndex) return;
-  updating = true;
-  if (itemIndex >= 0) buttons[size_t(itemIndex)]->SetChecked(false);
   itemIndex = value;
-  if (value >= 0) buttons[size_t(value)]->SetChecked(true);
-  updating = false;
+  CheckButtons(false);
   Click();
+}
+
+void TCustomRadioGroup::ShowItemIndex(int value) {
+  if (value < -1 || value >= int(buttons.size())) value = -1;
+  itemIndex = value;
+  // a hidden group follows every record its dataset passes: its Qt buttons wait until it is
+  // drawn or they are asked for
+  if (Widget()->isVisible()) return CheckButtons(true);
+  if (checkedIndex != itemIndex && !std::exchange(watchingShow, true))
+    new ShownWatcher(Widget(), [this] { CheckButtons(true); }, true);
+}
+
+void TCustomRadioGroup::CheckButtons(bool quietly) const {
+  if (checkedIndex == itemIndex) return;
+  const bool wasUpdating = std::exchange(updating, true), wasQuiet = std::exchange(quiet, quietly);
+  if (checkedIndex >= 0) buttons[size_t(checkedIndex)]->SetChecked(false);
+  checkedIndex = itemIndex;
+  if (itemIndex >= 0) buttons[size_t(itemIndex)]->SetChecked(true);
+  updating = wasUpdating;
+  quiet = wasQuiet;
 }
 
 void TCustomRadioGroup::ButtonClicked(int index) {
@@ -282,7 +307,8 @@ TGroupButton::TGroupButton(TCustomRadioGroup *group, int index) : TRadioButton(g
 
 void TGroupButton::Click() {
   TRadioButton::Click();
-  if (Checked()) group->ButtonClicked(index);
+  // a check that only shows the group's item is no click on the group
+  if (Checked() && !group->quiet) group->ButtonClicked(index);
 }
 
 // ---------------------------------------------------------------- timers

@@ -132,19 +132,27 @@ public:
   // One of the buttons was clicked by the user.
   virtual void ButtonClicked(int index);
   // The button of an item (the VCL's Buttons[i]); items set later make new buttons.
-  TGroupButton *Buttons(int index) const { return buttons.at(size_t(index)); }
+  TGroupButton *Buttons(int index) const;
 
 protected:
   void SetItemsList(const QStringList &list);
   TGroupButton *Button(int index) const { return buttons.at(size_t(index)); }
+  // The item the group stands for, no click: ItemIndex says it at once, while a hidden group
+  // checks its button only when it is shown or painted or its buttons are asked for.
+  void ShowItemIndex(int value);
 
 private:
+  friend class TGroupButton;
+  // The buttons checked as ItemIndex says (quietly when it comes from ShowItemIndex).
+  void CheckButtons(bool quietly) const;
   TControlStrings items;
   QStringList captions;
   std::vector<TGroupButton *> buttons;
   int itemIndex = -1;
+  mutable int checkedIndex = -1;  // the button checked in the widgets
   int columns = 1;
-  bool updating = false;
+  mutable bool updating = false, quiet = false;
+  bool watchingShow = false;
 };
 
 class TRadioGroup : public TCustomRadioGroup {

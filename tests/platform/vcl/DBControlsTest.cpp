@@ -115,6 +115,58 @@ TEST_F(DataAwareTest, CheckBoxAndRadioGroupShowAndWriteTheirValues) {
   EXPECT_EQ(group->ItemIndex(), 1);
 }
 
+// A bound group on a page not shown answers its record's item at once and shows it when
+// drawn (the page shown, or the form grabbed), with no click and nothing written; the items
+// changed meanwhile, a click of the clerk's after it is one.
+TEST_F(DataAwareTest, RadioGroupsOnAHiddenPageShowTheirRecordsItemWhenDrawn) {
+  MakePages();
+  auto bound = [&](TWinControl *parent, const QString &name) {
+    auto *group = Bound<TDBRadioGroup>(parent, name, "SITUACAO");
+    group->Items()->SetText("Gerada\nCancelada");
+    group->SetValues({"G", "C"});
+    return group;
+  };
+  auto checked = [](TDBRadioGroup *group) {
+    QString marks;
+    for (int i = 0; i < group->ControlCount(); ++i)
+      marks += static_cast<QAbstractButton *>(group->Controls(i)->Widget())->isChecked() ? 'x' : '-';
+    return marks.toStdString();
+  };
+  TDBRadioGroup *drawn = bound(&form, "rgDesenhado"), *group = bound(second, "rgSituacao");
+  int clicks = 0;
+  group->OnClick = drawn->OnClick = [&](TComponent *) { ++clicks; };
+  const QRect at(drawn->Widget()->mapTo(form.Widget(), QPoint()), drawn->Widget()->size());
+  const QImage gerada = form.Grab().copy(at);
+  EXPECT_EQ(checked(drawn), "x-");
+  table->Next();
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(group->Value(), "C");
+  EXPECT_NE(form.Grab().copy(at), gerada) << "the grab of a form not shown draws the record's item";
+  EXPECT_EQ(checked(drawn), "-x");
+  EXPECT_TRUE(group->Buttons(1)->Checked()) << "a button asked for is checked as its group says";
+
+  form.Show();
+  pages->SetActivePage(first);
+  table->Next();
+  table->Edit();
+  table->Cancel();
+  pages->SetActivePage(second);
+  EXPECT_EQ(checked(group), "x-");
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(table->State(), dsBrowse) << "showing the field wrote nothing";
+
+  pages->SetActivePage(first);
+  group->Items()->SetText("Cancelada");  // "G" gone with the items
+  group->SetValues({"C"});
+  pages->SetActivePage(second);
+  EXPECT_EQ(group->ItemIndex(), -1);
+  EXPECT_EQ(checked(group), "-");
+  static_cast<QAbstractButton *>(group->Controls(0)->Widget())->click();
+  EXPECT_EQ(table->State(), dsEdit);
+  EXPECT_EQ(table->FieldByName("SITUACAO")->AsString(), "C");
+  EXPECT_EQ(clicks, 1);
+}
+
 // A bound combo shows its record's value as the first item of that text in any case, record
 // after record and whatever its list went through in between; a value not in the list of an
 // editable one stays its text, with no item.
