@@ -220,62 +220,18 @@ private:
   TDBGrid *grid;
 };
 
-// The view remembers where the last click fell inside its cells (button cells).
-// A header that measures each caption once: a grid's model is reset at every reopen, and
-// Qt then measures every title and every row's indicator again (a section's size follows
-// its text, font, orientation, sort indicator and style alone).
-class GridHeader : public QHeaderView {
-public:
-  GridHeader(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent) {
-    setSectionsClickable(true);
-    setHighlightSections(true);
+// A section's size as Qt measures it from the header's contents (the header's own
+// measure, which a size the model gives would otherwise stand in for).
+struct HeaderMeasure : QHeaderView {
+  static QSize Of(const QHeaderView *header, int section) {
+    return (header->*&HeaderMeasure::sectionSizeFromContents)(section);
   }
-
-protected:
-  QSize sectionSizeFromContents(int logicalIndex) const override {
-    ensurePolished();
-    QAbstractItemModel *m = model();
-    if (!m || m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
-        m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
-      return QHeaderView::sectionSizeFromContents(logicalIndex);
-    const QVariant fontRole = m->headerData(logicalIndex, orientation(), Qt::FontRole);
-    const QFont font = fontRole.canConvert<QFont>() ? qvariant_cast<QFont>(fontRole) : this->font();
-    const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    // This header's own measures by text, while its font, style and sort indicator stay: Qt
-    // asks again each time the header's size is due, and the key of the measures all headers
-    // share is built only for a text this one has not met.
-    if (font != ownFont || style() != ownStyle || isSortIndicatorShown() != ownSorted) {
-      own.clear();
-      ownFont = font;
-      ownStyle = style();
-      ownSorted = isSortIndicatorShown();
-    }
-    if (const auto it = own.constFind(text); it != own.cend()) return *it;
-    const QString key = text + QChar(0) + FontKey(font) + QChar(0) + QString::number(quintptr(style()), 16) +
-                        QLatin1Char(orientation() == Qt::Horizontal ? 'h' : 'v') +
-                        QLatin1Char(isSortIndicatorShown() ? 's' : '-');
-    static QHash<QString, QSize> sizes;
-    auto it = sizes.constFind(key);
-    if (it == sizes.cend()) {
-      if (sizes.size() >= 8192) sizes.clear();
-      it = sizes.insert(key, QHeaderView::sectionSizeFromContents(logicalIndex));
-    }
-    if (own.size() >= 1024) own.clear();
-    return *own.insert(text, *it);
-  }
-
-private:
-  mutable QHash<QString, QSize> own;
-  mutable QFont ownFont;
-  mutable const QStyle *ownStyle = nullptr;
-  mutable bool ownSorted = false;
 };
 
+// The view remembers where the last click fell inside its cells (button cells).
 class GridView : public QTableView {
 public:
   explicit GridView(TDBGrid *grid) : grid(grid) {
-    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
-    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setMouseTracking(true);
   }
   QPoint lastPress;
@@ -471,6 +427,7 @@ public:
     return text;
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role == Qt::SizeHintRole) return SectionSize(section, orientation);
     if (orientation == Qt::Vertical) {
       // The indicator: the dataset's current row.
       if (role != Qt::DisplayRole || section >= grid->LineCount() || grid->LineKind(section) != lkData) return {};
@@ -518,7 +475,50 @@ private:
     const auto &columns = grid->VisibleColumns();
     return visibleIndex >= 0 && visibleIndex < int(columns.size()) ? columns[size_t(visibleIndex)] : nullptr;
   }
+  // The size of a title or a row's indicator, measured once for each text: the model is reset
+  // at every reopen, and Qt then measures every title and indicator again (a section's size
+  // follows its text, font, orientation, sort indicator and style alone). Each header keeps
+  // its measures by text while its font, style and sort indicator stay; the measures all
+  // grids share are looked up only for a text the header has not met.
+  QVariant SectionSize(int section, Qt::Orientation orientation) const {
+    if (measuring || !grid->view) return {};
+    QHeaderView *header =
+        orientation == Qt::Horizontal ? grid->view->horizontalHeader() : grid->view->verticalHeader();
+    const QVariant fontRole = headerData(section, orientation, Qt::FontRole);
+    const QFont font = fontRole.canConvert<QFont>() ? qvariant_cast<QFont>(fontRole) : header->font();
+    const QString text = headerData(section, orientation, Qt::DisplayRole).toString();
+    Measures &own = orientation == Qt::Horizontal ? titles : indicators;
+    if (font != own.font || header->style() != own.style || header->isSortIndicatorShown() != own.sorted) {
+      own.sizes.clear();
+      own.font = font;
+      own.style = header->style();
+      own.sorted = header->isSortIndicatorShown();
+    }
+    if (const auto it = own.sizes.constFind(text); it != own.sizes.cend()) return *it;
+    const QString key = text + QChar(0) + FontKey(font) + QChar(0) + QString::number(quintptr(header->style()), 16) +
+                        QLatin1Char(orientation == Qt::Horizontal ? 'h' : 'v') +
+                        QLatin1Char(header->isSortIndicatorShown() ? 's' : '-');
+    static QHash<QString, QSize> shared;
+    auto it = shared.constFind(key);
+    if (it == shared.cend()) {
+      if (shared.size() >= 8192) shared.clear();
+      measuring = true;
+      const QSize size = HeaderMeasure::Of(header, section);
+      measuring = false;
+      it = shared.insert(key, size);
+    }
+    if (own.sizes.size() >= 1024) own.sizes.clear();
+    return *own.sizes.insert(text, *it);
+  }
+  struct Measures {
+    QHash<QString, QSize> sizes;
+    QFont font;
+    const QStyle *style = nullptr;
+    bool sorted = false;
+  };
   TDBGrid *grid;
+  mutable Measures titles, indicators;
+  mutable bool measuring = false;
 };
 
 // ---------------------------------------------------------------- columns
