@@ -484,6 +484,7 @@ private:
     if (measuring || !grid->view) return {};
     QHeaderView *header =
         orientation == Qt::Horizontal ? grid->view->horizontalHeader() : grid->view->verticalHeader();
+    header->ensurePolished();  // its font and style as Qt measures with them
     const QVariant fontRole = headerData(section, orientation, Qt::FontRole);
     const QFont font = fontRole.canConvert<QFont>() ? qvariant_cast<QFont>(fontRole) : header->font();
     const QString text = headerData(section, orientation, Qt::DisplayRole).toString();
