@@ -439,7 +439,7 @@ public:
     TColumn *column = Column(section);
     if (!column) return {};
     if (role == Qt::DisplayRole) return column->Caption();
-    if (role == Qt::FontRole) return grid->TitleFont()->ToQFont();
+    if (role == Qt::FontRole) return TitleFont();
     if (role == Qt::TextAlignmentRole)
       return int((column->Title()->Alignment() == taCenter        ? Qt::AlignHCenter
                   : column->Title()->Alignment() == taRightJustify ? Qt::AlignRight
@@ -511,6 +511,25 @@ private:
     if (own.sizes.size() >= 1024) own.sizes.clear();
     return *own.sizes.insert(text, *it);
   }
+  // The titles' font as Qt takes it, made again only when the grid's title font changes (Qt
+  // asks for it at every title it measures or paints).
+  const QFont &TitleFont() const {
+    const TFont *font = grid->TitleFont();
+    if (!titleFontMade || font->Name() != titleFontName || font->Size() != titleFontSize ||
+        font->Style() != titleFontStyle) {
+      titleFont = font->ToQFont();
+      titleFontName = font->Name();
+      titleFontSize = font->Size();
+      titleFontStyle = font->Style();
+      titleFontMade = true;
+    }
+    return titleFont;
+  }
+  mutable QFont titleFont;
+  mutable QString titleFontName;
+  mutable int titleFontSize = 0;
+  mutable TFontStyles titleFontStyle = 0;
+  mutable bool titleFontMade = false;
   struct Measures {
     QHash<QString, QSize> sizes;
     QFont font;
