@@ -186,7 +186,7 @@ TcxGridDBColumn *TcxGridDBTableView::CreateColumn(const QString &name, const QSt
 
 bool TcxGridDBTableView::GroupByBox() const { return groupBox && !groupBox->isHidden(); }
 
-// The box is made when first shown: titles dragged onto it from then on.
+// The box is made when it is first asked for; titles dragged onto it group from then on.
 void TcxGridDBTableView::SetGroupByBox(bool value) {
   if (value && !groupBox) {
     groupBox = new GroupBox(this);
