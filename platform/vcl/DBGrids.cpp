@@ -1,5 +1,6 @@
 #include "DBGrids.h"
 #include "FontKey.h"
+#include "GridFrame.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -219,41 +220,18 @@ private:
   TDBGrid *grid;
 };
 
-// The view remembers where the last click fell inside its cells (button cells).
-// A header that measures each caption once: a grid's model is reset at every reopen, and
-// Qt then measures every title and every row's indicator again (a section's size follows
-// its text, font, orientation, sort indicator and style alone).
-class GridHeader : public QHeaderView {
-public:
-  GridHeader(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent) {
-    setSectionsClickable(true);
-    setHighlightSections(true);
-  }
-
-protected:
-  QSize sectionSizeFromContents(int logicalIndex) const override {
-    ensurePolished();
-    QAbstractItemModel *m = model();
-    if (!m || m->headerData(logicalIndex, orientation(), Qt::SizeHintRole).isValid() ||
-        m->headerData(logicalIndex, orientation(), Qt::DecorationRole).isValid())
-      return QHeaderView::sectionSizeFromContents(logicalIndex);
-    const QVariant font = m->headerData(logicalIndex, orientation(), Qt::FontRole);
-    QString key = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    key += QChar(0) + FontKey(font.canConvert<QFont>() ? qvariant_cast<QFont>(font) : this->font()) + QChar(0) +
-           QString::number(quintptr(style()), 16) + QLatin1Char(orientation() == Qt::Horizontal ? 'h' : 'v') +
-           QLatin1Char(isSortIndicatorShown() ? 's' : '-');
-    static QHash<QString, QSize> sizes;
-    if (const auto it = sizes.constFind(key); it != sizes.cend()) return *it;
-    if (sizes.size() >= 8192) sizes.clear();
-    return *sizes.insert(key, QHeaderView::sectionSizeFromContents(logicalIndex));
+// A section's size as Qt measures it from the header's contents (the header's own
+// measure, which a size the model gives would otherwise stand in for).
+struct HeaderMeasure : QHeaderView {
+  static QSize Of(const QHeaderView *header, int section) {
+    return (header->*&HeaderMeasure::sectionSizeFromContents)(section);
   }
 };
 
+// The view remembers where the last click fell inside its cells (button cells).
 class GridView : public QTableView {
 public:
   explicit GridView(TDBGrid *grid) : grid(grid) {
-    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
-    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setMouseTracking(true);
   }
   QPoint lastPress;
@@ -336,7 +314,42 @@ private:
   TDBGrid *grid;
 };
 
+// The filter bar, as the DevExpress grids show their filter: what it keeps, and a button
+// that lifts it.
+QWidget *MakeFilterBar(QLabel *&text, std::function<void()> lift) {
+  auto *bar = new QWidget;
+  bar->setObjectName("FiltroGrade");
+  auto *barLayout = new QHBoxLayout(bar);
+  barLayout->setContentsMargins(4, 2, 4, 2);
+  auto *button = new QToolButton;
+  button->setObjectName("LimpaFiltro");
+  button->setText(QStringLiteral("✕"));
+  button->setToolTip(QStringLiteral("Limpar o filtro"));
+  button->setAutoRaise(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  text = new QLabel;
+  text->setObjectName("TextoFiltro");
+  barLayout->addWidget(button);
+  barLayout->addWidget(text, 1);
+  QObject::connect(button, &QToolButton::clicked, bar, std::move(lift));
+  return bar;
+}
+
+const char *const kGridPart = "kovraGridPart";
+
 }  // namespace
+
+void PlaceInGridFrame(QWidget *frame, QWidget *part, TGridPart where) {
+  auto *layout = static_cast<QVBoxLayout *>(frame->layout());
+  part->setProperty(kGridPart, int(where));
+  int index = 0;
+  while (index < layout->count()) {
+    const QWidget *other = layout->itemAt(index)->widget();
+    if (other && other->property(kGridPart).toInt() > int(where)) break;
+    ++index;
+  }
+  layout->insertWidget(index, part);
+}
 
 // ---------------------------------------------------------------- link and model
 
@@ -363,7 +376,7 @@ public:
     if (quiet) return;
     grid->summariesValid = false;
     if (grid->view) grid->view->viewport()->update();
-    grid->footer->update();
+    if (grid->footer) grid->footer->update();
   }
   // only the current record changed
   void FieldsChanged(const std::vector<TField *> &) override { RecordChanged(nullptr); }
@@ -414,6 +427,7 @@ public:
     return text;
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role == Qt::SizeHintRole) return SectionSize(section, orientation);
     if (orientation == Qt::Vertical) {
       // The indicator: the dataset's current row.
       if (role != Qt::DisplayRole || section >= grid->LineCount() || grid->LineKind(section) != lkData) return {};
@@ -425,7 +439,7 @@ public:
     TColumn *column = Column(section);
     if (!column) return {};
     if (role == Qt::DisplayRole) return column->Caption();
-    if (role == Qt::FontRole) return grid->TitleFont()->ToQFont();
+    if (role == Qt::FontRole) return TitleFont();
     if (role == Qt::TextAlignmentRole)
       return int((column->Title()->Alignment() == taCenter        ? Qt::AlignHCenter
                   : column->Title()->Alignment() == taRightJustify ? Qt::AlignRight
@@ -461,7 +475,70 @@ private:
     const auto &columns = grid->VisibleColumns();
     return visibleIndex >= 0 && visibleIndex < int(columns.size()) ? columns[size_t(visibleIndex)] : nullptr;
   }
+  // The size of a title or a row's indicator, measured once for each text: the model is reset
+  // at every reopen, and Qt then measures every title and indicator again (a section's size
+  // follows its text, font, orientation, sort indicator and style alone). Each header keeps
+  // its measures by text while its font, style and sort indicator stay; the measures all
+  // grids share are looked up only for a text the header has not met.
+  QVariant SectionSize(int section, Qt::Orientation orientation) const {
+    if (measuring || !grid->view) return {};
+    QHeaderView *header =
+        orientation == Qt::Horizontal ? grid->view->horizontalHeader() : grid->view->verticalHeader();
+    header->ensurePolished();  // its font and style as Qt measures with them
+    const QVariant fontRole = headerData(section, orientation, Qt::FontRole);
+    const QFont font = fontRole.canConvert<QFont>() ? qvariant_cast<QFont>(fontRole) : header->font();
+    const QString text = headerData(section, orientation, Qt::DisplayRole).toString();
+    Measures &own = orientation == Qt::Horizontal ? titles : indicators;
+    if (font != own.font || header->style() != own.style || header->isSortIndicatorShown() != own.sorted) {
+      own.sizes.clear();
+      own.font = font;
+      own.style = header->style();
+      own.sorted = header->isSortIndicatorShown();
+    }
+    if (const auto it = own.sizes.constFind(text); it != own.sizes.cend()) return *it;
+    const QString key = text + QChar(0) + FontKey(font) + QChar(0) + QString::number(quintptr(header->style()), 16) +
+                        QLatin1Char(orientation == Qt::Horizontal ? 'h' : 'v') +
+                        QLatin1Char(header->isSortIndicatorShown() ? 's' : '-');
+    static QHash<QString, QSize> shared;
+    auto it = shared.constFind(key);
+    if (it == shared.cend()) {
+      if (shared.size() >= 8192) shared.clear();
+      measuring = true;
+      const QSize size = HeaderMeasure::Of(header, section);
+      measuring = false;
+      it = shared.insert(key, size);
+    }
+    if (own.sizes.size() >= 1024) own.sizes.clear();
+    return *own.sizes.insert(text, *it);
+  }
+  // The titles' font as Qt takes it, made again only when the grid's title font changes (Qt
+  // asks for it at every title it measures or paints).
+  const QFont &TitleFont() const {
+    const TFont *font = grid->TitleFont();
+    if (!titleFontMade || font->Name() != titleFontName || font->Size() != titleFontSize ||
+        font->Style() != titleFontStyle) {
+      titleFont = font->ToQFont();
+      titleFontName = font->Name();
+      titleFontSize = font->Size();
+      titleFontStyle = font->Style();
+      titleFontMade = true;
+    }
+    return titleFont;
+  }
+  mutable QFont titleFont;
+  mutable QString titleFontName;
+  mutable int titleFontSize = 0;
+  mutable TFontStyles titleFontStyle = 0;
+  mutable bool titleFontMade = false;
+  struct Measures {
+    QHash<QString, QSize> sizes;
+    QFont font;
+    const QStyle *style = nullptr;
+    bool sorted = false;
+  };
   TDBGrid *grid;
+  mutable Measures titles, indicators;
+  mutable bool measuring = false;
 };
 
 // ---------------------------------------------------------------- columns
@@ -640,7 +717,7 @@ TcxDataSummaryItem *TcxDataSummaryItems::Add(TColumn *column, TSummaryKind kind,
   item->format = format;
   items.push_back(std::move(item));
   grid->summariesValid = false;
-  grid->footer->update();
+  if (grid->footer) grid->footer->update();
   if (grid->view) grid->view->viewport()->update();
   return items.back().get();
 }
@@ -648,7 +725,7 @@ TcxDataSummaryItem *TcxDataSummaryItems::Add(TColumn *column, TSummaryKind kind,
 void TcxDataSummaryItems::Delete(int index) {
   items.erase(items.begin() + index);
   grid->summariesValid = false;
-  grid->footer->update();
+  if (grid->footer) grid->footer->update();
 }
 
 TcxDataSummaryItem *TcxDataSummaryItems::ItemOfColumn(const TColumn *column) const {
@@ -737,33 +814,12 @@ void TBookmarkList::Clear() {
 // ---------------------------------------------------------------- TDBGrid
 
 TDBGrid::TDBGrid(TComponent *AOwner)
-    : TWinControl(AOwner, new GridFrame), link(new Link(this)), model(new Model(this)),
-      footer(new FooterWidget(this)), summary(this), dataController(this), selected(this) {
+    : TWinControl(AOwner, new GridFrame), link(new Link(this)), model(new Model(this)), footer(nullptr),
+      summary(this), dataController(this), selected(this), filterBar(nullptr), filterText(nullptr) {
   static_cast<GridFrame *>(Widget())->grid = this;
   auto *layout = new QVBoxLayout(Widget());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(footer);
-  footer->hide();
-  // The filter bar, as the DevExpress grids show their filter: what it keeps, and a
-  // button that lifts it.
-  filterBar = new QWidget;
-  filterBar->setObjectName("FiltroGrade");
-  auto *barLayout = new QHBoxLayout(filterBar);
-  barLayout->setContentsMargins(4, 2, 4, 2);
-  auto *lift = new QToolButton;
-  lift->setObjectName("LimpaFiltro");
-  lift->setText(QStringLiteral("✕"));
-  lift->setToolTip(QStringLiteral("Limpar o filtro"));
-  lift->setAutoRaise(true);
-  lift->setFocusPolicy(Qt::NoFocus);
-  filterText = new QLabel;
-  filterText->setObjectName("TextoFiltro");
-  barLayout->addWidget(lift);
-  barLayout->addWidget(filterText, 1);
-  layout->addWidget(filterBar);
-  filterBar->hide();
-  QObject::connect(lift, &QToolButton::clicked, filterBar, [this] { Dispatch([this] { ClearFilter(); }); });
   titleFont.SetStyle(0);
   SetTabStop(true);
   SetBounds(0, 0, 320, 120);
@@ -790,14 +846,14 @@ void TDBGrid::MakeView() {
   view->horizontalHeader()->setSectionsClickable(true);
   view->setWordWrap(false);
   view->setFocusPolicy(Qt::StrongFocus);
-  footer->setFixedHeight(view->fontMetrics().height() + 6);
+  if (footer) footer->setFixedHeight(view->fontMetrics().height() + 6);
   ApplyOptions();
   QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
                    [this](int section) { Dispatch([this, section] { TitleClicked(section); }); });
   QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [this](int section, int, int size) {
     const auto &shown = VisibleColumns();
     if (section < int(shown.size())) shown[size_t(section)]->width = size;
-    footer->update();
+    if (footer) footer->update();
   });
   QObject::connect(view, &QTableView::clicked, view, [this](const QModelIndex &index) {
     const int x = static_cast<GridView *>(view)->lastPress.x() - view->columnViewportPosition(index.column());
@@ -811,14 +867,13 @@ void TDBGrid::MakeView() {
   QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [this] {
     if (!syncing && (options & dgMultiSelect)) Dispatch([this] { UserSelectionChanged(); });
   });
-  auto *layout = static_cast<QVBoxLayout *>(Widget()->layout());
-  layout->insertWidget(layout->indexOf(footer), view);
+  PlaceInGridFrame(Widget(), view, TGridPart::View);
   for (auto &made : std::exchange(viewMade, {})) made(view);
   LayOutView();
   // made as the box shows: its layout was laid out already, without the view
   if (Widget()->isVisible()) {
     view->show();
-    layout->activate();
+    Widget()->layout()->activate();
   }
 }
 
@@ -932,7 +987,13 @@ void TDBGrid::ApplyOptions() {
 
 void TDBGrid::SetShowFooter(bool value) {
   showFooter = value;
-  footer->setVisible(value);
+  if (value && !footer) {
+    footer = new FooterWidget(this);
+    if (view) footer->setFixedHeight(view->fontMetrics().height() + 6);
+    footer->hide();
+    PlaceInGridFrame(Widget(), footer, TGridPart::Footer);
+  }
+  if (footer) footer->setVisible(value);
 }
 
 int TDBGrid::SelectedIndex() const { return selectedIndex; }
@@ -979,6 +1040,11 @@ void TDBGrid::FilterByValues(TColumn *column, const QVariantList &values) {
   filterValues = values;
   QStringList shown;
   for (const QVariant &v : values) shown << v.toString();
+  if (!filterBar) {
+    filterBar = MakeFilterBar(filterText, [this] { Dispatch([this] { ClearFilter(); }); });
+    filterBar->hide();
+    PlaceInGridFrame(Widget(), filterBar, TGridPart::FilterBar);
+  }
   filterText->setText(QStringLiteral("Filtro: %1 em (%2)").arg(StripAccelerator(column->Title()->Caption()).trimmed(),
                                                               shown.join(QStringLiteral(", "))));
   filterBar->show();
@@ -988,7 +1054,7 @@ void TDBGrid::FilterByValues(TColumn *column, const QVariantList &values) {
 void TDBGrid::ClearFilter() {
   filterColumn = nullptr;
   filterValues.clear();
-  filterBar->hide();
+  if (filterBar) filterBar->hide();
   Rebuild();
   if (OnFilterChanged) OnFilterChanged(this);
 }
@@ -1367,7 +1433,7 @@ void TDBGrid::Relayout() {
   model->Reset();
   syncing = false;
   selectedIndex = std::clamp(selectedIndex, 0, std::max(0, int(VisibleColumns().size()) - 1));
-  footer->update();
+  if (footer) footer->update();
   // an opened detail is a widget of the view, and one that cannot open says so now
   if (view)
     LayOutView();

@@ -1,5 +1,6 @@
 #include "cxGrid.h"
 
+#include "GridFrame.h"
 #include "cxClasses.h"
 
 #include <QAbstractTableModel>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -18,10 +18,6 @@ namespace {
 // Where a view's cells start, in the grid frame's pixels.
 int CellsOffset(QTableView *view) {
   return view->frameWidth() + (view->verticalHeader()->isVisible() ? view->verticalHeader()->width() : 0);
-}
-
-void InsertAbove(TDBGrid *grid, QWidget *box, int index) {
-  static_cast<QVBoxLayout *>(grid->Widget()->layout())->insertWidget(index, box);
 }
 
 // The rows of one master record's detail, read-only: the detail view's columns
@@ -148,12 +144,10 @@ private:
 
 TcxGridDBColumn::TcxGridDBColumn(TComponent *AOwner, TcxGridDBTableView *view) : TColumn(AOwner, view) {}
 
-TcxGridDBTableView::TcxGridDBTableView(TComponent *AOwner) : TDBGrid(AOwner), groupBox(new GroupBox(this)) {
+TcxGridDBTableView::TcxGridDBTableView(TComponent *AOwner) : TDBGrid(AOwner), groupBox(nullptr) {
   SetOptions(dgEditing | dgTitles | dgColumnResize | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-  InsertAbove(this, groupBox, 0);
   WhenViewMade([this](QTableView *view) {
     QHeaderView *titles = view->horizontalHeader();
-    titles->viewport()->installEventFilter(new TitleDrag(this, groupBox));
     titles->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(titles, &QHeaderView::customContextMenuRequested, titles, [this, titles](const QPoint &at) {
       const int section = titles->logicalIndexAt(at);
@@ -190,9 +184,19 @@ TcxGridDBColumn *TcxGridDBTableView::CreateColumn(const QString &name, const QSt
   return column;
 }
 
-bool TcxGridDBTableView::GroupByBox() const { return !groupBox->isHidden(); }
+bool TcxGridDBTableView::GroupByBox() const { return groupBox && !groupBox->isHidden(); }
 
-void TcxGridDBTableView::SetGroupByBox(bool value) { groupBox->setVisible(value); }
+// The box is made when it is first asked for; titles dragged onto it group from then on.
+void TcxGridDBTableView::SetGroupByBox(bool value) {
+  if (value && !groupBox) {
+    groupBox = new GroupBox(this);
+    PlaceInGridFrame(Widget(), groupBox, TGridPart::GroupBox);
+    WhenViewMade([this](QTableView *view) {
+      view->horizontalHeader()->viewport()->installEventFilter(new TitleDrag(this, groupBox));
+    });
+  }
+  if (groupBox) groupBox->setVisible(value);
+}
 
 void TcxGridDBTableView::UserGroupBy(TColumn *column, bool grouped) {
   Dispatch([&] {
@@ -204,7 +208,7 @@ void TcxGridDBTableView::UserGroupBy(TColumn *column, bool grouped) {
       for (TColumn *other : GroupingColumns()) other->SetGroupIndex(next++);
     }
   });
-  groupBox->update();
+  if (groupBox) groupBox->update();
 }
 
 bool TcxGridDBTableView::HasDetailLevel() const {
@@ -295,7 +299,7 @@ private:
 
 TcxGridDBBandedTableView::TcxGridDBBandedTableView(TComponent *AOwner)
     : TcxGridDBTableView(AOwner), bands(this), header(new BandHeader(this)) {
-  InsertAbove(this, header, 1);
+  PlaceInGridFrame(Widget(), header, TGridPart::Bands);
   WhenViewMade([this](QTableView *view) {
     auto repaint = [this] { header->update(); };
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, header, repaint);
