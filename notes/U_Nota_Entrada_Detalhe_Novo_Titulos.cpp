@@ -255,8 +255,11 @@ void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {
 
 // ---- adding ---------------------------------------------------------------------------------
 
-bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(double Sequencial_Nota_Entrada) {
-  auto q = NovaConsulta(
+namespace {
+
+// The note's withheld taxes that make a title without a title set-up for the note's company.
+std::unique_ptr<TQuery> ImpostosRetidosSemParametro(double Nota) {
+  return NovaConsulta(
       "SELECT TI.CODIGO_TIPO_IMPOSTO, TI.DESCRICAO\n"
       "  FROM KOVRA_MAT.TRIBUTACAO_ENTRADA TE\n"
       "  JOIN KOVRA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = TE.ID_TIPO_IMPOSTO\n"
@@ -265,7 +268,13 @@ bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(double
       "   AND NOT EXISTS (SELECT 1 FROM KOVRA_FIS.TIPO_IMPOSTO_TITULO X\n"
       "                    WHERE X.CODIGO_TIPO_IMPOSTO = TI.CODIGO_TIPO_IMPOSTO AND X.CODIGO_EMPRESA = N.CODIGO_EMPRESA)\n"
       " GROUP BY TI.CODIGO_TIPO_IMPOSTO, TI.DESCRICAO ORDER BY TI.CODIGO_TIPO_IMPOSTO",
-      {{"NOTA", Sequencial_Nota_Entrada}});
+      {{"NOTA", Nota}});
+}
+
+}  // namespace
+
+bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(double Sequencial_Nota_Entrada) {
+  auto q = ImpostosRetidosSemParametro(Sequencial_Nota_Entrada);
   q->Open();
   if (q->IsEmpty()) return true;
   QString texto = "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\rTipo Imposto: ";
@@ -346,9 +355,15 @@ QString TF_Nota_Entrada_Detalhe_Novo::retornaVencimentoSugerido(int Modo) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
-  verificaDivergenciaRateioItem();
-  if (!btnAddTitulo->Enabled()) return;
-  if (!Valida_GeracaoTitPagar_ImpostosRetidos(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat())) return;
+  {
+    // The withheld taxes' check that follows reads with the apportionment's first reads (kept
+    // while this lives); nothing in between writes.
+    TDatabase::ReadAhead junto(Q_Titulo_Pagar->Database());
+    const std::unique_ptr<TQuery> retidos = ImpostosRetidosSemParametro(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+    verificaDivergenciaRateioItem(btnAddTitulo->Enabled() ? retidos.get() : nullptr);
+    if (!btnAddTitulo->Enabled()) return;
+    if (!Valida_GeracaoTitPagar_ImpostosRetidos(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat())) return;
+  }
   flag = "Adiciona";
   GravaAntesDeVincular();
   const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
