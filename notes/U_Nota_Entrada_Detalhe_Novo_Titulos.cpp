@@ -19,6 +19,8 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <optional>
+
 namespace {
 
 double Round2(double Valor) { return ArredondaCasasDecimais(2, Valor); }
@@ -394,18 +396,24 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
       "  FROM DUAL",
       {{"N", nota}, {"EMPRESA_NOTA", Nota("CODIGO_EMPRESA")->AsFloat()}});
   // With them, what the titles are made from: the carrier's rule and the species the user may
-  // use. None of them changes by what the add writes before it reads them (the sums, read
-  // again below, go to the server again).
+  // use, and the supplier's advances (read for nothing only when the note is linked in full,
+  // when the add has nothing to add). None of them changes by what the add writes before it
+  // reads them; the read-ahead goes before anything is written (the sums, read again below,
+  // go to the server again).
   const std::unique_ptr<TQuery> especies =
       EspeciesDaNota(Nota("CODIGO_EMPRESA")->AsFloat(), Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
   Q_VerificaTransportadora->Close();
   Q_VerificaTransportadora->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
-  {
-    TDatabase::ReadAhead leitura(Q_Empenho->Database());
-    for (TQuery *q : {Q_Empenho, somas.get(), Q_VerificaTransportadora, especies.get()}) leitura.Add(q);
-    leitura.Send();
-    for (TQuery *q : {Q_Empenho, somas.get(), Q_VerificaTransportadora, especies.get()}) q->Open();
-  }
+  // made at the first add and kept with the screen: making a form repaints every open one
+  auto *adiantamento =
+      static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento *>(FindComponent("F_Nota_Entrada_Detalhe_Titulo_Adiantamento"));
+  if (!adiantamento) adiantamento = CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this);
+  adiantamento->Prepara(Nota("CGC_FORNECEDOR")->AsString(), Nota("CODIGO_EMPRESA")->AsFloat());
+  std::optional<TDatabase::ReadAhead> leitura(std::in_place, Q_Empenho->Database());
+  for (TQuery *q : {Q_Empenho, somas.get(), Q_VerificaTransportadora, especies.get(), adiantamento->Q_Titulo_Adiantamento})
+    leitura->Add(q);
+  leitura->Send();
+  for (TQuery *q : {Q_Empenho, somas.get(), Q_VerificaTransportadora, especies.get()}) q->Open();
   const auto soma = [&](const char *c) { return somas->FieldByName(c)->AsFloat(); };
   const auto releia = [&] {
     somas->Close();
@@ -418,10 +426,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   banco->StartTransaction();
   try {
     if (soma("VINCULADO") < total) {
-      // made at the first add and kept with the screen: making a form repaints every open one
-      auto *adiantamento = static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento *>(
-          FindComponent("F_Nota_Entrada_Detalhe_Titulo_Adiantamento"));
-      if (!adiantamento) adiantamento = CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this);
       F_Nota_Entrada_Detalhe_Titulo_Adiantamento = adiantamento;
       struct Limpa {
         ~Limpa() { F_Nota_Entrada_Detalhe_Titulo_Adiantamento = nullptr; }
@@ -429,6 +433,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
       adiantamento->vSequencialNotaEntrada = nota;
       adiantamento->Q_Titulo_Pagar = Q_Titulo_Pagar;
       adiantamento->Abre(Nota("CGC_FORNECEDOR")->AsString(), Nota("CODIGO_EMPRESA")->AsFloat());
+      // what follows writes and reads the sums again: from here on nothing is taken read ahead
+      leitura.reset();
       if (!Q_Ordem_Compra_Entregue->Active()) AbreDaNota(Q_Ordem_Compra_Entregue);
       // without delivered orders nothing is linked automatically
       if (!Q_Ordem_Compra_Entregue->IsEmpty()) {
@@ -440,6 +446,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
         releia();
       }
     }
+    leitura.reset();
     const double pago = soma("PAGO");
     if (pago == 0 && total == 0) {
       MessageDlg("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!", mtWarning, {mbOK});
