@@ -484,6 +484,7 @@ QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double SequencialNotaEn
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::LeituraGravacaoCabecalho(TDatabase::ReadAhead &Leitura) {
+  if (!MainTable) return;  // not yet bound to the browser's note: each reads on its own
   for (const auto &q : {ConsultaSituacaoNfe(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()),
                         ConsultaEmissaoCompra(Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value())})
     Leitura.Add(q.get());
