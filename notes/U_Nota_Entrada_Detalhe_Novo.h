@@ -328,6 +328,9 @@ public:
   void exibeConsultaChaveAcesso();
   // The situation of the note's own electronic document, "D" without one.
   QString retornaSituacaoNfe(double SequencialNotaEntrada);
+  // The reads of validar_emissao_compra and retornaSituacaoNfe for the note as it stands, for
+  // the header save's read-ahead.
+  void LeituraGravacaoCabecalho(TDatabase::ReadAhead &Leitura);
   // The note company's document-manager settings on the connection (address, cookie,
   // delimiter); a missing one is painted on the status label and raises.
   void configuraConexaoManager(TConexaoManagerEdoc &Manager);
@@ -533,7 +536,8 @@ public:
   void b_modifica_itemClick(TComponent *Sender);
   void b_exclui_itemClick(TComponent *Sender);
   // Aborts, after a message, when an item's cost objects do not add up to its value.
-  void verificaDivergenciaRateioItem();
+  // Junto: a read of the caller's that goes to the server with the first of these.
+  void verificaDivergenciaRateioItem(TQuery *Junto = nullptr);
   // Copies the items' sums (substitution, freight, import tax, fuel) into the note and saves it.
   void AtualizaValorNota();
   // The note's gross and net weight from its items; the note is in edit.

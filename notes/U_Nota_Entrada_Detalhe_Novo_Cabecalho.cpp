@@ -455,11 +455,39 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso() {
 }
 
 
+namespace {
+
+// The reads of retornaSituacaoNfe and validar_emissao_compra, each made here once for the
+// function and for the header save's read-ahead.
+std::unique_ptr<TQuery> ConsultaSituacaoNfe(double SequencialNotaEntrada) {
+  return NovaConsulta("SELECT NF.SITUACAO FROM KOVRA_MAT.NOTA_ENTRADA N JOIN KOVRA_NFE.NOTA_FISCAL NF\n"
+                      "  ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N",
+                      {{"N", SequencialNotaEntrada}});
+}
+
+std::unique_ptr<TQuery> ConsultaEmissaoCompra(const QVariant &Categoria) {
+  return NovaConsulta("SELECT VALIDAR_EMISSAO_ORDEM_COMPRA FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :C",
+                      {{"C", Categoria}});
+}
+
+// The first column of the first row; null without one.
+QVariant Primeiro(TQuery &q) {
+  q.Open();
+  return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
+}
+
+}  // namespace
+
 QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double SequencialNotaEntrada) {
-  const QVariant situacao =
-      RetornaCampo("KOVRA_MAT.NOTA_ENTRADA N, KOVRA_NFE.NOTA_FISCAL NF", "NF.SITUACAO", "N.SEQUENCIAL_NOTA_ENTRADA",
-                   "NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL", SequencialNotaEntrada);
+  const QVariant situacao = Primeiro(*ConsultaSituacaoNfe(SequencialNotaEntrada));
   return situacao.isNull() ? "D" : situacao.toString();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LeituraGravacaoCabecalho(TDatabase::ReadAhead &Leitura) {
+  if (!MainTable) return;  // not yet bound to the browser's note: each reads on its own
+  for (const auto &q : {ConsultaSituacaoNfe(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()),
+                        ConsultaEmissaoCompra(Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value())})
+    Leitura.Add(q.get());
 }
 
 // ---- reception, requester, currency
@@ -537,8 +565,7 @@ void TF_Nota_Entrada_Detalhe_Novo::retornaRessarcimentoAutomatico(QString &Resul
 
 bool TF_Nota_Entrada_Detalhe_Novo::validar_emissao_compra() {
   const QVariant categoria = MainTable ? Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value() : QVariant();
-  return RetornaCampo("KOVRA_MAT.CATEGORIA_NOTA_ENTRADA", "VALIDAR_EMISSAO_ORDEM_COMPRA", "CATEGORIA", "", categoria)
-             .toInt() == 1;
+  return Primeiro(*ConsultaEmissaoCompra(categoria)).toInt() == 1;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::PosicionaCabecalho() {

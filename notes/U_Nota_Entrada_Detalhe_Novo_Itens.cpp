@@ -667,7 +667,7 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
 
 // ---- apportionment of the items before titles
 
-void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
+void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem(TQuery *Junto) {
   const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
   const bool descontaNota = Nota("DESCONTOS")->AsFloat() > 0 &&
                             Nota("TOTAL_PRODUTOS")->AsFloat() + Nota("VALOR_SERVICO")->AsFloat() > 0;
@@ -706,6 +706,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
                               {{"C", Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()}});
     TDatabase::ReadAhead leitura(regra->Database());
     leitura.Add(regra.get());
+    if (Junto) leitura.Add(Junto);
     for (Item &item : itens)
       if (item.direta) leitura.Add(rateado(item));
     leitura.Send();

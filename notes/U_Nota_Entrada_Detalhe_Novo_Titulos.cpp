@@ -19,6 +19,8 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <optional>
+
 namespace {
 
 double Round2(double Valor) { return ArredondaCasasDecimais(2, Valor); }
@@ -255,8 +257,11 @@ void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {
 
 // ---- adding ---------------------------------------------------------------------------------
 
-bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(double Sequencial_Nota_Entrada) {
-  auto q = NovaConsulta(
+namespace {
+
+// The note's withheld taxes that make a title without a title set-up for the note's company.
+std::unique_ptr<TQuery> ImpostosRetidosSemParametro(double Nota) {
+  return NovaConsulta(
       "SELECT TI.CODIGO_TIPO_IMPOSTO, TI.DESCRICAO\n"
       "  FROM KOVRA_MAT.TRIBUTACAO_ENTRADA TE\n"
       "  JOIN KOVRA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = TE.ID_TIPO_IMPOSTO\n"
@@ -265,7 +270,13 @@ bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(double
       "   AND NOT EXISTS (SELECT 1 FROM KOVRA_FIS.TIPO_IMPOSTO_TITULO X\n"
       "                    WHERE X.CODIGO_TIPO_IMPOSTO = TI.CODIGO_TIPO_IMPOSTO AND X.CODIGO_EMPRESA = N.CODIGO_EMPRESA)\n"
       " GROUP BY TI.CODIGO_TIPO_IMPOSTO, TI.DESCRICAO ORDER BY TI.CODIGO_TIPO_IMPOSTO",
-      {{"NOTA", Sequencial_Nota_Entrada}});
+      {{"NOTA", Nota}});
+}
+
+}  // namespace
+
+bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(double Sequencial_Nota_Entrada) {
+  auto q = ImpostosRetidosSemParametro(Sequencial_Nota_Entrada);
   q->Open();
   if (q->IsEmpty()) return true;
   QString texto = "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\rTipo Imposto: ";
@@ -346,9 +357,15 @@ QString TF_Nota_Entrada_Detalhe_Novo::retornaVencimentoSugerido(int Modo) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
-  verificaDivergenciaRateioItem();
-  if (!btnAddTitulo->Enabled()) return;
-  if (!Valida_GeracaoTitPagar_ImpostosRetidos(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat())) return;
+  {
+    // The withheld taxes' check that follows reads with the apportionment's first reads (kept
+    // while this lives); nothing in between writes.
+    TDatabase::ReadAhead junto(Q_Titulo_Pagar->Database());
+    const std::unique_ptr<TQuery> retidos = ImpostosRetidosSemParametro(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+    verificaDivergenciaRateioItem(btnAddTitulo->Enabled() ? retidos.get() : nullptr);
+    if (!btnAddTitulo->Enabled()) return;
+    if (!Valida_GeracaoTitPagar_ImpostosRetidos(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat())) return;
+  }
   flag = "Adiciona";
   GravaAntesDeVincular();
   const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
@@ -379,18 +396,24 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
       "  FROM DUAL",
       {{"N", nota}, {"EMPRESA_NOTA", Nota("CODIGO_EMPRESA")->AsFloat()}});
   // With them, what the titles are made from: the carrier's rule and the species the user may
-  // use. None of them changes by what the add writes before it reads them (the sums, read
-  // again below, go to the server again).
+  // use, and the supplier's advances (read for nothing only when the note is linked in full,
+  // when the add has nothing to add). None of them changes by what the add writes before it
+  // reads them; the read-ahead goes before anything is written (the sums, read again below,
+  // go to the server again).
   const std::unique_ptr<TQuery> especies =
       EspeciesDaNota(Nota("CODIGO_EMPRESA")->AsFloat(), Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
   Q_VerificaTransportadora->Close();
   Q_VerificaTransportadora->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
-  {
-    TDatabase::ReadAhead leitura(Q_Empenho->Database());
-    for (TQuery *q : {Q_Empenho, somas.get(), Q_VerificaTransportadora, especies.get()}) leitura.Add(q);
-    leitura.Send();
-    for (TQuery *q : {Q_Empenho, somas.get(), Q_VerificaTransportadora, especies.get()}) q->Open();
-  }
+  // made at the first add and kept with the screen: making a form repaints every open one
+  auto *adiantamento =
+      static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento *>(FindComponent("F_Nota_Entrada_Detalhe_Titulo_Adiantamento"));
+  if (!adiantamento) adiantamento = CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this);
+  adiantamento->Prepara(Nota("CGC_FORNECEDOR")->AsString(), Nota("CODIGO_EMPRESA")->AsFloat());
+  std::optional<TDatabase::ReadAhead> leitura(std::in_place, Q_Empenho->Database());
+  for (TQuery *q : {Q_Empenho, somas.get(), Q_VerificaTransportadora, especies.get(), adiantamento->Q_Titulo_Adiantamento})
+    leitura->Add(q);
+  leitura->Send();
+  for (TQuery *q : {Q_Empenho, somas.get(), Q_VerificaTransportadora, especies.get()}) q->Open();
   const auto soma = [&](const char *c) { return somas->FieldByName(c)->AsFloat(); };
   const auto releia = [&] {
     somas->Close();
@@ -403,10 +426,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   banco->StartTransaction();
   try {
     if (soma("VINCULADO") < total) {
-      // made at the first add and kept with the screen: making a form repaints every open one
-      auto *adiantamento = static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento *>(
-          FindComponent("F_Nota_Entrada_Detalhe_Titulo_Adiantamento"));
-      if (!adiantamento) adiantamento = CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this);
       F_Nota_Entrada_Detalhe_Titulo_Adiantamento = adiantamento;
       struct Limpa {
         ~Limpa() { F_Nota_Entrada_Detalhe_Titulo_Adiantamento = nullptr; }
@@ -414,6 +433,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
       adiantamento->vSequencialNotaEntrada = nota;
       adiantamento->Q_Titulo_Pagar = Q_Titulo_Pagar;
       adiantamento->Abre(Nota("CGC_FORNECEDOR")->AsString(), Nota("CODIGO_EMPRESA")->AsFloat());
+      // what follows writes and reads the sums again: from here on nothing is taken read ahead
+      leitura.reset();
       if (!Q_Ordem_Compra_Entregue->Active()) AbreDaNota(Q_Ordem_Compra_Entregue);
       // without delivered orders nothing is linked automatically
       if (!Q_Ordem_Compra_Entregue->IsEmpty()) {
@@ -425,6 +446,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
         releia();
       }
     }
+    leitura.reset();
     const double pago = soma("PAGO");
     if (pago == 0 && total == 0) {
       MessageDlg("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!", mtWarning, {mbOK});

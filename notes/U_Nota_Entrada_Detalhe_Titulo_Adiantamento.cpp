@@ -83,12 +83,16 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
   OnShow = [this](TComponent *s) { FormShow(s); };
 }
 
-bool TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::Abre(const QString &CGCFornecedor, double CodigoEmpresa) {
+void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::Prepara(const QString &CGCFornecedor, double CodigoEmpresa) {
   cgc = CGCFornecedor;
   empresa = CodigoEmpresa;
   Q_Titulo_Adiantamento->Close();
   Q_Titulo_Adiantamento->ParamByName("CGC_FORNECEDOR")->SetAsString(cgc);
   Q_Titulo_Adiantamento->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+}
+
+bool TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::Abre(const QString &CGCFornecedor, double CodigoEmpresa) {
+  Prepara(CGCFornecedor, CodigoEmpresa);
   Q_Titulo_Adiantamento->Open();
   DBGrid1->SelectedRows()->Clear();
   return !Q_Titulo_Adiantamento->IsEmpty();

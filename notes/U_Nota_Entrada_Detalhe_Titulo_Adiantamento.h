@@ -22,6 +22,8 @@ public:
   double vSequencialNotaEntrada = 0;
   TQuery *Q_Titulo_Pagar = nullptr;
 
+  // Sets the list's values for the supplier and company, so that a flow may read it ahead.
+  void Prepara(const QString &CGCFornecedor, double CodigoEmpresa);
   // Opens the list on the supplier and company; true when it has a row.
   bool Abre(const QString &CGCFornecedor, double CodigoEmpresa);
   void FormShow(TComponent *Sender) override;

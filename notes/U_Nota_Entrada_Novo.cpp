@@ -852,13 +852,6 @@ TRetornoNFOrigem TF_Nota_Entrada_Novo::BuscaNFOrigem(const TRetornoNFOrigem &NF)
   return resultado;
 }
 
-bool TF_Nota_Entrada_Novo::EletronicoComChaveHabilitada() {
-  const QVariant eletronico =
-      RetornaCampo("KOVRA_FIS.MODELO_DOCUMENTO_EFD", "ELETRONICO", "ID_MODELO_DOCUMENTO_EFD", "",
-                   Q_Nota_Entrada->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value());
-  return eletronico.toInt() == 1 && Detalhe && Detalhe->DBEdit_ChaveAcessoNFe->Enabled();
-}
-
 // The browser from the host menu; the name is the one the browser gives the document managers.
 KOVRA_EXPORT void Ex_F_Nota_Entrada_Novo(void *, unsigned char Modal) {
   auto *form = new TF_Nota_Entrada_Novo(Application);

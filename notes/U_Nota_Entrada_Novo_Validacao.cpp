@@ -12,6 +12,9 @@
 
 #include <QRegularExpression>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 [[noreturn]] void Recusa(const QString &mensagem, TMsgDlgType tipo = mtError) {
@@ -33,21 +36,180 @@ std::unique_ptr<TQuery> Consulta(const QString &sql) {
 
 QString Digitos(const QString &texto) { return QString(texto).remove(QRegularExpression("\\D")); }
 
+// The reads of the checks below, each made in one place: its check opens it, and the save
+// adds the same read to its read-ahead.
+std::unique_ptr<TQuery> ConsultaPropriedadeRural(const QVariant &Propriedade) {
+  auto q = Consulta(
+      "SELECT COALESCE(P.CNPJ_PROPRIEDADE, CASE WHEN NVL(PE.POSSUI_CNPJ, 0) = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END,\n"
+      "                KOVRA.SO_NUMERO(EN.CPF_CNPJ)) CNPJ\n"
+      "  FROM KOVRA_PEC.PROPRIEDADE_RURAL P\n"
+      "  JOIN KOVRA_FIN.CEP CP ON CP.CEP = P.CEP\n"
+      "  JOIN KOVRA_FIN.CIDADE CI ON CI.ID_CIDADE = CP.CODIGO_CIDADE\n"
+      "  JOIN KOVRA_MAT.ESTADO ES ON ES.UF = CI.UF\n"
+      "  LEFT JOIN KOVRA_PEC.PECUARISTA PE ON PE.ID_PECUARISTA = P.ID_PECUARISTA\n"
+      "  LEFT JOIN KOVRA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = P.ID_ENTIDADE\n"
+      " WHERE P.ID_PROPRIEDADE_RURAL = :ID");
+  q->ParamByName("ID")->SetAsFloat(Propriedade.toDouble());
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaDuplicada(TDataSet *d) {
+  auto campo = [d](const char *nome) { return d->FieldByName(nome); };
+  const bool temFornecedor = !campo("CODIGO_FORNECEDOR")->IsNull();
+  auto q = Consulta(
+      "SELECT COUNT(*) N FROM KOVRA_MAT.NOTA_ENTRADA\n"
+      " WHERE CODIGO_EMPRESA = :EMPRESA\n"
+      "   AND ((:TEM_FORNECEDOR = 1 AND CODIGO_FORNECEDOR IS NOT NULL) OR\n"
+      "        (:TEM_FORNECEDOR = 0 AND CODIGO_FORNECEDOR IS NULL))\n"
+      "   AND NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) = :EMISSOR\n"
+      "   AND NOTA_ENTRADA = :NUMERO AND SERIE = :SERIE AND UPPER(ESPECIE) = :ESPECIE AND ORIGEM = :ORIGEM\n"
+      "   AND SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL\n"
+      "   AND (CAST(:PROPRIEDADE AS NUMERIC) IS NULL OR ID_PROPRIEDADE_RURAL = :PROPRIEDADE)");
+  q->ParamByName("EMPRESA")->SetAsFloat(campo("CODIGO_EMPRESA")->AsFloat());
+  q->ParamByName("TEM_FORNECEDOR")->SetAsInteger(temFornecedor ? 1 : 0);
+  q->ParamByName("EMISSOR")->SetAsFloat(temFornecedor ? campo("CODIGO_FORNECEDOR")->AsFloat()
+                                                      : campo("CODIGO_CLIENTE")->AsFloat());
+  q->ParamByName("NUMERO")->SetAsFloat(campo("NOTA_ENTRADA")->AsFloat());
+  q->ParamByName("SERIE")->SetAsString(campo("SERIE")->AsString());
+  q->ParamByName("ESPECIE")->SetAsString(campo("ESPECIE")->AsString().toUpper());
+  q->ParamByName("ORIGEM")->SetAsString(campo("ORIGEM")->AsString());
+  q->ParamByName("SEQUENCIAL")->SetAsFloat(campo("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  q->ParamByName("PROPRIEDADE")->SetDataType(ftFloat);
+  q->ParamByName("PROPRIEDADE")->SetValue(campo("ID_PROPRIEDADE_RURAL")->Value());
+  return q;
+}
+
+// A party of the note (its code, name and table) and what is said when its entity is inactive.
+struct Parte {
+  const char *codigo, *nome, *tabela, *chave, *mensagem;
+};
+const Parte Partes[] = {
+    {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "KOVRA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR",
+     "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+    {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "KOVRA_FIN.CLIENTE", "CODIGO_CLIENTE",
+     "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+    {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "KOVRA_VEN.TRANSPORTADORA", "SEQUENCIAL_TRANSPORTADORA",
+     "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+    {"CODIGO_FUNCIONARIO", "NOME", "KOVRA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
+     "Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "}};
+
+bool ParteInformada(TDataSet *d, const Parte &p) {
+  const TField *codigo = d->FieldByName(p.codigo);
+  return !codigo->IsNull() && codigo->AsFloat() != 0 && !d->FieldByName(p.nome)->AsString().isEmpty();
+}
+
+// Whether the party's entity is active (no row: it is not); the table and key are the fixed
+// names above.
+std::unique_ptr<TQuery> ConsultaParteAtiva(const Parte &p, double Codigo) {
+  auto q = Consulta(QString("SELECT NVL(E.ATIVA, 0) ATIVA FROM %1 P JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE\n"
+                            " WHERE P.%2 = :CODIGO")
+                        .arg(p.tabela, p.chave));
+  q->ParamByName("CODIGO")->SetAsFloat(Codigo);
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaCategoria(const QVariant &Categoria) {
+  auto q = Consulta("SELECT NVL(DEVOLUCAO, 0) DEVOLUCAO, NVL(EXIGE_ORDEM_COMPRA_ANIMAIS, 0) EXIGE_ORDEM_COMPRA_ANIMAIS,\n"
+                    "  NVL(ATIVA, 0) ATIVA, ATUALIZA_ESTOQUE_ENTRADA, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,\n"
+                    "  NVL(SOLICITA_NUMERO_RECEPCAO, 0) SOLICITA_NUMERO_RECEPCAO, NVL(IMPRIME_NOTA_DEVOLUCAO, 0)\n"
+                    "  IMPRIME_NOTA_DEVOLUCAO, NVL(UTILIZA_PERMISSAO_USUARIO, 0) UTILIZA_PERMISSAO_USUARIO,\n"
+                    "  NVL(POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA, DESCRICAO\n"
+                    "FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :CATEGORIA");
+  q->ParamByName("CATEGORIA")->SetValue(Categoria);
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaFornecedorAtivo(double Fornecedor) {
+  auto q = Consulta("SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, UF, FORMA_CALCULO_DIFAL FROM KOVRA_MAT.FORNECEDOR\n"
+                    " WHERE CODIGO_FORNECEDOR = :FORNECEDOR AND SITUACAO = 'A'");
+  q->ParamByName("FORNECEDOR")->SetAsFloat(Fornecedor);
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaModeloEletronico(const QVariant &Modelo) {
+  auto q = Consulta("SELECT ELETRONICO FROM KOVRA_FIS.MODELO_DOCUMENTO_EFD WHERE ID_MODELO_DOCUMENTO_EFD = :MODELO");
+  q->ParamByName("MODELO")->SetDataType(ftFloat);
+  q->ParamByName("MODELO")->SetValue(Modelo);
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaEstado(const QString &UF) {
+  auto q = Consulta("SELECT CODIGO_ORGAO_SEFAZ FROM KOVRA_MAT.ESTADO WHERE UF = :UF");
+  q->ParamByName("UF")->SetAsString(UF);
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaOrdensPosteriores(TDataSet *d) {
+  auto q = Consulta("SELECT COUNT(*) N FROM KOVRA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
+                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND DATA_EMISSAO > :EMISSAO");
+  q->ParamByName("NOTA")->SetAsFloat(d->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  q->ParamByName("EMISSAO")->SetAsDateTime(d->FieldByName("DATA_EMISSAO")->AsDateTime());
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaRecepcao(double Numero, const QString &Serie, double Fornecedor) {
+  auto q = Consulta("SELECT COUNT(*) N FROM KOVRA_VEN.RECEPCAO_PRODUTO R\n"
+                    " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE\n"
+                    "   AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM KOVRA_MAT.FORNECEDOR F\n"
+                    "                         WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR)");
+  q->ParamByName("NUMERO")->SetAsFloat(Numero);
+  q->ParamByName("SERIE")->SetAsString(Serie);
+  q->ParamByName("FORNECEDOR")->SetAsFloat(Fornecedor);
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaOrigemComplemento(TDataSet *d) {
+  auto q = Consulta("SELECT SEQUENCIAL_NOTA_ENTRADA FROM KOVRA_MAT.NOTA_ENTRADA\n"
+                    " WHERE NOTA_ENTRADA = :NUMERO AND SERIE = :SERIE AND NVL(CODIGO_CLIENTE, CODIGO_FORNECEDOR) = :CLIENTE");
+  q->ParamByName("NUMERO")->SetAsFloat(d->FieldByName("NOTA_COMPLEMENTO")->AsFloat());
+  q->ParamByName("SERIE")->SetAsString(d->FieldByName("SERIE_COMPLEMENTO")->AsString());
+  q->ParamByName("CLIENTE")->SetAsFloat(d->FieldByName("CODIGO_CLIENTE")->AsFloat());
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaTimbrado(TDataSet *d) {
+  auto q = Consulta("SELECT ID_CONTROLE_TIMBRADO, DATA_VALIDADE FROM KOVRA_FIS.CONTROLE_TIMBRADO\n"
+                    " WHERE NUMERO_TIMBRADO = :TIMBRADO\n"
+                    "   AND (CODIGO_FORNECEDOR = :FORNECEDOR OR CODIGO_FORNECEDOR IN\n"
+                    "        (SELECT F.CODIGO_FORNECEDOR FROM KOVRA_MAT.FORNECEDOR F, KOVRA_FIN.CLIENTE C\n"
+                    "          WHERE C.CODIGO_CLIENTE = :CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE))\n"
+                    " ORDER BY DATA_VALIDADE");
+  q->ParamByName("TIMBRADO")->SetAsString(d->FieldByName("NUMERO_TIMBRADO")->AsString());
+  q->ParamByName("FORNECEDOR")->SetAsFloat(d->FieldByName("CODIGO_FORNECEDOR")->AsFloat());
+  q->ParamByName("CLIENTE")->SetAsFloat(d->FieldByName("CODIGO_CLIENTE")->AsFloat());
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaPermissaoCategoria(const QVariant &Categoria) {
+  auto q = Consulta("SELECT COUNT(*) N FROM KOVRA_MAT.CATEGORIA_ENTRADA_USUARIO\n"
+                    " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND UPPER(USERNAME) = UPPER(USER)");
+  q->ParamByName("CATEGORIA")->SetAsFloat(Categoria.toDouble());
+  return q;
+}
+
+std::unique_ptr<TQuery> ConsultaRecepcaoFisica(TDataSet *d) {
+  auto q = Consulta("SELECT R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO FROM KOVRA_VEN.RECEPCAO_PRODUTO R\n"
+                    "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
+                    " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE AND R.CODIGO_EMPRESA = :EMPRESA\n"
+                    "   AND R.TIPO_DOCUMENTO = 'N' AND E.CODIGO_ENTIDADE = :FORNECEDOR");
+  q->ParamByName("NUMERO")->SetAsFloat(d->FieldByName("NOTA_ENTRADA")->AsFloat());
+  q->ParamByName("SERIE")->SetAsString(d->FieldByName("SERIE")->AsString());
+  q->ParamByName("EMPRESA")->SetAsFloat(d->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  q->ParamByName("FORNECEDOR")->SetAsFloat(d->FieldByName("CODIGO_FORNECEDOR")->AsFloat());
+  return q;
+}
+
 }  // namespace
+
+bool TF_Nota_Entrada_Novo::EletronicoComChaveHabilitada() {
+  auto q = ConsultaModeloEletronico(Q_Nota_Entrada->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value());
+  q->Open();
+  return !q->IsEmpty() && q->Fields(0)->AsInteger() == 1 && Detalhe && Detalhe->DBEdit_ChaveAcessoNFe->Enabled();
+}
 
 QString TF_Nota_Entrada_Novo::CNPJEmitente(TDataSet *d) {
   if (!d->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull()) {
-    auto q = Consulta(
-        "SELECT COALESCE(P.CNPJ_PROPRIEDADE, CASE WHEN NVL(PE.POSSUI_CNPJ, 0) = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END,\n"
-        "                KOVRA.SO_NUMERO(EN.CPF_CNPJ)) CNPJ\n"
-        "  FROM KOVRA_PEC.PROPRIEDADE_RURAL P\n"
-        "  JOIN KOVRA_FIN.CEP CP ON CP.CEP = P.CEP\n"
-        "  JOIN KOVRA_FIN.CIDADE CI ON CI.ID_CIDADE = CP.CODIGO_CIDADE\n"
-        "  JOIN KOVRA_MAT.ESTADO ES ON ES.UF = CI.UF\n"
-        "  LEFT JOIN KOVRA_PEC.PECUARISTA PE ON PE.ID_PECUARISTA = P.ID_PECUARISTA\n"
-        "  LEFT JOIN KOVRA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = P.ID_ENTIDADE\n"
-        " WHERE P.ID_PROPRIEDADE_RURAL = :ID");
-    q->ParamByName("ID")->SetAsFloat(d->FieldByName("ID_PROPRIEDADE_RURAL")->AsFloat());
+    auto q = ConsultaPropriedadeRural(d->FieldByName("ID_PROPRIEDADE_RURAL")->Value());
     q->Open();
     if (!q->IsEmpty()) return q->FieldByName("CNPJ")->AsString();
   }
@@ -66,6 +228,39 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   const bool aberta = h->b_conferir_nota->Caption() != "&Reabrir Nota";
   const bool fechando = campo("SITUACAO")->AsString() == "F" && campo("SITUACAO")->OldValue().toString() != "F";
   const QVariant categoria = campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+
+  // The reads of the checks below go to the server together, before the first check (inside
+  // the save's transaction under a savepoint of their own). A read made for a check that does
+  // not come (its category flag off) costs a lookup in the same round trip. Nothing the checks
+  // write touches the rows read (the number's counter is not one of them); a read whose
+  // values change on the way (the number taken at 21, a complement's origin) is read when its
+  // check comes, as they then stand.
+  TDatabase::ReadAhead leitura(Q_Nota_Entrada->Database());
+  {
+    std::vector<std::unique_ptr<TQuery>> leituras;
+    leituras.push_back(ConsultaDuplicada(d));
+    for (const Parte &p : Partes)
+      if (ParteInformada(d, p)) leituras.push_back(ConsultaParteAtiva(p, campo(p.codigo)->AsFloat()));
+    leituras.push_back(ConsultaCategoria(categoria));
+    leituras.push_back(ConsultaFornecedorAtivo(campo("CODIGO_FORNECEDOR")->AsFloat()));
+    leituras.push_back(ConsultaModeloEletronico(campo("ID_MODELO_DOCUMENTO_EFD")->Value()));
+    leituras.push_back(ConsultaEstado(campo("UF_CLIENTE_FORNECEDOR")->AsString()));
+    if (!campo("ID_PROPRIEDADE_RURAL")->IsNull())
+      leituras.push_back(ConsultaPropriedadeRural(campo("ID_PROPRIEDADE_RURAL")->Value()));
+    leituras.push_back(ConsultaOrdensPosteriores(d));
+    if (vFluxoEntrada == "EN")
+      leituras.push_back(ConsultaRecepcao(campo("NOTA_ENTRADA")->AsFloat(), campo("SERIE")->AsString(),
+                                          campo("CODIGO_FORNECEDOR")->AsFloat()));
+    if (fechando && !campo("NOTA_COMPLEMENTO")->IsNull()) leituras.push_back(ConsultaOrigemComplemento(d));
+    if (Q_ConfigKovra->Active() && Q_ConfigKovra->FieldByName("CODIGO_PAIS_EMPRESA")->AsInteger() == 5860 &&
+        !campo("NUMERO_TIMBRADO")->IsNull())
+      leituras.push_back(ConsultaTimbrado(d));
+    leituras.push_back(ConsultaPermissaoCategoria(categoria));
+    if (aberta) leituras.push_back(ConsultaRecepcaoFisica(d));
+    for (const auto &q : leituras) leitura.Add(q.get());
+    h->LeituraGravacaoCabecalho(leitura);
+    leitura.Send();
+  }
 
   // 1-3
   if (!campo("IMPORTACAO_ALBIRON_API")->IsNull())
@@ -90,27 +285,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
 
   // 5. Possible duplicate
   {
-    const bool temFornecedor = !campo("CODIGO_FORNECEDOR")->IsNull();
-    auto q = Consulta(
-        "SELECT COUNT(*) N FROM KOVRA_MAT.NOTA_ENTRADA\n"
-        " WHERE CODIGO_EMPRESA = :EMPRESA\n"
-        "   AND ((:TEM_FORNECEDOR = 1 AND CODIGO_FORNECEDOR IS NOT NULL) OR\n"
-        "        (:TEM_FORNECEDOR = 0 AND CODIGO_FORNECEDOR IS NULL))\n"
-        "   AND NVL(CODIGO_FORNECEDOR, CODIGO_CLIENTE) = :EMISSOR\n"
-        "   AND NOTA_ENTRADA = :NUMERO AND SERIE = :SERIE AND UPPER(ESPECIE) = :ESPECIE AND ORIGEM = :ORIGEM\n"
-        "   AND SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL\n"
-        "   AND (CAST(:PROPRIEDADE AS NUMERIC) IS NULL OR ID_PROPRIEDADE_RURAL = :PROPRIEDADE)");
-    q->ParamByName("EMPRESA")->SetAsFloat(campo("CODIGO_EMPRESA")->AsFloat());
-    q->ParamByName("TEM_FORNECEDOR")->SetAsInteger(temFornecedor ? 1 : 0);
-    q->ParamByName("EMISSOR")->SetAsFloat(
-        temFornecedor ? campo("CODIGO_FORNECEDOR")->AsFloat() : campo("CODIGO_CLIENTE")->AsFloat());
-    q->ParamByName("NUMERO")->SetAsFloat(campo("NOTA_ENTRADA")->AsFloat());
-    q->ParamByName("SERIE")->SetAsString(serie);
-    q->ParamByName("ESPECIE")->SetAsString(campo("ESPECIE")->AsString().toUpper());
-    q->ParamByName("ORIGEM")->SetAsString(campo("ORIGEM")->AsString());
-    q->ParamByName("SEQUENCIAL")->SetAsFloat(campo("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
-    q->ParamByName("PROPRIEDADE")->SetDataType(ftFloat);
-    q->ParamByName("PROPRIEDADE")->SetValue(campo("ID_PROPRIEDADE_RURAL")->Value());
+    auto q = ConsultaDuplicada(d);
     q->Open();
     if (q->FieldByName("N")->AsInteger() > 0 &&
         MessageDlg("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres em "
@@ -120,21 +295,11 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   }
 
   // 6. Inactive parties
-  struct Parte {
-    const char *codigo, *nome, *tabela, *chave, *mensagem;
-  };
-  for (const Parte &p : {
-           Parte{"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "KOVRA_MAT.FORNECEDOR", "CODIGO_FORNECEDOR",
-                 "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-           Parte{"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "KOVRA_FIN.CLIENTE", "CODIGO_CLIENTE",
-                 "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
-           Parte{"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "KOVRA_VEN.TRANSPORTADORA", "SEQUENCIAL_TRANSPORTADORA",
-                 "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-           Parte{"CODIGO_FUNCIONARIO", "NOME", "KOVRA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
-                 "Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "}}) {
-    if (campo(p.codigo)->IsNull() || campo(p.codigo)->AsFloat() == 0 || campo(p.nome)->AsString().isEmpty()) continue;
-    const QVariant entidade = RetornaCampo(p.tabela, "ID_ENTIDADE", p.chave, "", campo(p.codigo)->AsFloat());
-    if (RetornaEntidadeAtiva(entidade.toDouble()) == 0) Recusa(p.mensagem);
+  for (const Parte &p : Partes) {
+    if (!ParteInformada(d, p)) continue;
+    auto q = ConsultaParteAtiva(p, campo(p.codigo)->AsFloat());
+    q->Open();
+    if (q->IsEmpty() || q->FieldByName("ATIVA")->AsInteger() == 0) Recusa(p.mensagem);
   }
 
   // 7. Document model
@@ -146,20 +311,14 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   }
 
   // 8. Category
-  auto cat = RetornaCampos("KOVRA_MAT.CATEGORIA_NOTA_ENTRADA",
-                           "NVL(DEVOLUCAO, 0) DEVOLUCAO, NVL(EXIGE_ORDEM_COMPRA_ANIMAIS, 0) EXIGE_ORDEM_COMPRA_ANIMAIS,\n"
-                           "NVL(ATIVA, 0) ATIVA, ATUALIZA_ESTOQUE_ENTRADA, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,\n"
-                           "NVL(SOLICITA_NUMERO_RECEPCAO, 0) SOLICITA_NUMERO_RECEPCAO, NVL(IMPRIME_NOTA_DEVOLUCAO, 0)\n"
-                           "IMPRIME_NOTA_DEVOLUCAO, NVL(UTILIZA_PERMISSAO_USUARIO, 0) UTILIZA_PERMISSAO_USUARIO,\n"
-                           "NVL(POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA, DESCRICAO",
-                           "CATEGORIA", "", categoria);
-  auto flag = [&cat](const char *nome) { return cat ? cat->ParamByName(nome)->AsInteger() : 0; };
+  const std::unique_ptr<TQuery> categoriaLida = ConsultaCategoria(categoria);
+  categoriaLida->Open();
+  TQuery *cat = categoriaLida->IsEmpty() ? nullptr : categoriaLida.get();
+  auto flag = [cat](const char *nome) { return cat ? cat->FieldByName(nome)->AsInteger() : 0; };
   const int devolucao = flag("DEVOLUCAO");
   if (cat) {
     if (devolucao != 1) {
-      auto f = Consulta("SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, UF, FORMA_CALCULO_DIFAL FROM KOVRA_MAT.FORNECEDOR\n"
-                        " WHERE CODIGO_FORNECEDOR = :FORNECEDOR AND SITUACAO = 'A'");
-      f->ParamByName("FORNECEDOR")->SetAsFloat(campo("CODIGO_FORNECEDOR")->AsFloat());
+      auto f = ConsultaFornecedorAtivo(campo("CODIGO_FORNECEDOR")->AsFloat());
       f->Open();
       if (f->IsEmpty()) {
         MessageDlg("Fornecedor inexistente ou inativo!", mtError, {mbOK});
@@ -187,12 +346,13 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
       Abort();
     }
     const QString uf = campo("UF_CLIENTE_FORNECEDOR")->AsString();
-    auto estado = RetornaCampos("KOVRA_MAT.ESTADO", "CODIGO_ORGAO_SEFAZ", "UF", "", uf);
-    if (!estado)
+    auto estado = ConsultaEstado(uf);
+    estado->Open();
+    if (estado->IsEmpty())
       Recusa("Estado (" + uf + ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por "
              "Favor Verifique o Cadastro!",
              mtWarning);
-    const int orgao = estado->ParamByName("CODIGO_ORGAO_SEFAZ")->AsInteger();
+    const int orgao = estado->FieldByName("CODIGO_ORGAO_SEFAZ")->AsInteger();
     if (orgao == 0)
       Recusa("É Necessário informar o Código do Orgão Sefaz para o Estado " + uf +
                  ", Esse Código deve ser informado no Cadastro de estado!",
@@ -221,10 +381,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
 
   // 12. Purchase orders issued after the note
   if (h->validar_emissao_compra()) {
-    auto q = Consulta("SELECT COUNT(*) N FROM KOVRA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
-                      " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND DATA_EMISSAO > :EMISSAO");
-    q->ParamByName("NOTA")->SetAsFloat(campo("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
-    q->ParamByName("EMISSAO")->SetAsDateTime(campo("DATA_EMISSAO")->AsDateTime());
+    auto q = ConsultaOrdensPosteriores(d);
     q->Open();
     if (q->FieldByName("N")->AsInteger() > 0)
       Recusa("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !");
@@ -247,16 +404,10 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
     nf.cod_cli_for = campo("CODIGO_FORNECEDOR")->AsFloat();
     nf.devolucao = devolucao;
     if (flag("NOTA_COMPLEMENTO") == 1) nf = BuscaNFOrigem(nf);
-    auto q = Consulta("SELECT COUNT(*) N FROM KOVRA_VEN.RECEPCAO_PRODUTO R\n"
-                      " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE\n"
-                      "   AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM KOVRA_MAT.FORNECEDOR F\n"
-                      "                         WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR)");
-    q->ParamByName("NUMERO")->SetAsFloat(nf.Nota_Entrada);
-    q->ParamByName("SERIE")->SetAsString(nf.Serie);
-    q->ParamByName("FORNECEDOR")->SetAsFloat(nf.cod_cli_for);
+    auto q = ConsultaRecepcao(nf.Nota_Entrada, nf.Serie, nf.cod_cli_for);
     q->Open();
     const bool existeRecepcao = q->FieldByName("N")->AsInteger() > 0;
-    if (cat && cat->ParamByName("ATUALIZA_ESTOQUE_ENTRADA")->AsString() == "S") {
+    if (cat && cat->FieldByName("ATUALIZA_ESTOQUE_ENTRADA")->AsString() == "S") {
       if (existeRecepcao && pedeRecepcao && campo("ID_RECEPCAO_PRODUTO")->IsNull())
         Recusa("Não existe recepção para esta nota. É necessário recepcionar a mercadoria.");
     } else if (existeRecepcao) {
@@ -275,11 +426,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
 
   // 18. Origin of a complementary return
   if (flag("NOTA_COMPLEMENTO") == 1 && devolucao == 1 && fechando) {
-    auto q = Consulta("SELECT SEQUENCIAL_NOTA_ENTRADA FROM KOVRA_MAT.NOTA_ENTRADA\n"
-                      " WHERE NOTA_ENTRADA = :NUMERO AND SERIE = :SERIE AND NVL(CODIGO_CLIENTE, CODIGO_FORNECEDOR) = :CLIENTE");
-    q->ParamByName("NUMERO")->SetAsFloat(campo("NOTA_COMPLEMENTO")->AsFloat());
-    q->ParamByName("SERIE")->SetAsString(campo("SERIE_COMPLEMENTO")->AsString());
-    q->ParamByName("CLIENTE")->SetAsFloat(campo("CODIGO_CLIENTE")->AsFloat());
+    auto q = ConsultaOrigemComplemento(d);
     q->Open();
     if (q->IsEmpty())
       RecusaAdvertencia("A categoria Informada (" + campo("NOME_CATEGORIA")->AsString() +
@@ -314,15 +461,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   // 24. Fiscal stamp
   if (Q_ConfigKovra->Active() && Q_ConfigKovra->FieldByName("CODIGO_PAIS_EMPRESA")->AsInteger() == 5860 &&
       !campo("NUMERO_TIMBRADO")->IsNull()) {
-    auto q = Consulta("SELECT ID_CONTROLE_TIMBRADO, DATA_VALIDADE FROM KOVRA_FIS.CONTROLE_TIMBRADO\n"
-                      " WHERE NUMERO_TIMBRADO = :TIMBRADO\n"
-                      "   AND (CODIGO_FORNECEDOR = :FORNECEDOR OR CODIGO_FORNECEDOR IN\n"
-                      "        (SELECT F.CODIGO_FORNECEDOR FROM KOVRA_MAT.FORNECEDOR F, KOVRA_FIN.CLIENTE C\n"
-                      "          WHERE C.CODIGO_CLIENTE = :CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE))\n"
-                      " ORDER BY DATA_VALIDADE");
-    q->ParamByName("TIMBRADO")->SetAsString(campo("NUMERO_TIMBRADO")->AsString());
-    q->ParamByName("FORNECEDOR")->SetAsFloat(campo("CODIGO_FORNECEDOR")->AsFloat());
-    q->ParamByName("CLIENTE")->SetAsFloat(campo("CODIGO_CLIENTE")->AsFloat());
+    auto q = ConsultaTimbrado(d);
     q->Open();
     if (q->IsEmpty()) Recusa("Número Timbrado inválido ou não cadastrado! Por favor, verifique!");
     campo("ID_CONTROLE_TIMBRADO")->SetValue(q->FieldByName("ID_CONTROLE_TIMBRADO")->Value());
@@ -339,9 +478,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   {
     bool permitida = cat && flag("ATIVA") == 1;
     if (permitida && flag("UTILIZA_PERMISSAO_USUARIO") == 1) {
-      auto q = Consulta("SELECT COUNT(*) N FROM KOVRA_MAT.CATEGORIA_ENTRADA_USUARIO\n"
-                        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND UPPER(USERNAME) = UPPER(USER)");
-      q->ParamByName("CATEGORIA")->SetAsFloat(categoria.toDouble());
+      auto q = ConsultaPermissaoCategoria(categoria);
       q->Open();
       permitida = q->FieldByName("N")->AsInteger() > 0;
     }
@@ -351,14 +488,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   // 27. Open note only
   if (aberta) {
     if (flag("POSSUI_RECEPCAO_FISICA") == 1) {
-      auto q = Consulta("SELECT R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO FROM KOVRA_VEN.RECEPCAO_PRODUTO R\n"
-                        "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
-                        " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE AND R.CODIGO_EMPRESA = :EMPRESA\n"
-                        "   AND R.TIPO_DOCUMENTO = 'N' AND E.CODIGO_ENTIDADE = :FORNECEDOR");
-      q->ParamByName("NUMERO")->SetAsFloat(campo("NOTA_ENTRADA")->AsFloat());
-      q->ParamByName("SERIE")->SetAsString(serie);
-      q->ParamByName("EMPRESA")->SetAsFloat(campo("CODIGO_EMPRESA")->AsFloat());
-      q->ParamByName("FORNECEDOR")->SetAsFloat(campo("CODIGO_FORNECEDOR")->AsFloat());
+      auto q = ConsultaRecepcaoFisica(d);
       q->Open();
       if (!q->IsEmpty()) {
         const QDate recepcao = q->FieldByName("DATA_RECEPCAO")->AsDateTime().date();

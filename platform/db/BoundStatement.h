@@ -30,6 +30,9 @@ TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TPa
 // PostgreSQL text as it stands with its values bound as RunNative binds them (untyped text).
 TBoundStatement BindNative(const QString &sql, const QList<QVariant> &values);
 
+// "cached plan must not change result type": a table under a kept statement changed since it
+// was prepared, and the statement did not run.
+bool PlanChanged(const PGresult *res);
 // Raises a failed result's error as a query raises it (EDBEngineError with the Oracle text);
 // with the connection broken (or none), that it was lost, with `lost` when there is no handle.
 [[noreturn]] void RaiseStatementError(const PGresult *res, PGconn *conn, const QString &lost = {});

@@ -761,13 +761,13 @@ constexpr int kMaxPrepared = 256;
 // The savepoint each statement inside a transaction runs under, and its release.
 const QByteArray kStatementSavepoint = QByteArrayLiteral("SAVEPOINT kovra_statement");
 const QByteArray kStatementRelease = QByteArrayLiteral("RELEASE SAVEPOINT kovra_statement");
-// "cached plan must not change result type": a table under a kept statement changed.
-bool planChanged(const std::shared_ptr<PGresult> &r) {
-  const char *state = r ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
-  const char *message = r ? PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+}  // namespace
+
+bool PlanChanged(const PGresult *r) {
+  const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  const char *message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
   return state && message && qstrcmp(state, "0A000") == 0 && qstrcmp(message, "cached plan must not change result type") == 0;
 }
-}  // namespace
 
 QByteArray TDatabase::preparedName(const QByteArray &sql, int n, const Oid *types, Reuse reuse, bool &isNew) {
   isNew = false;
@@ -841,7 +841,7 @@ std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, int n, const Oi
                                           const int *lengths, const int *formats, Reuse reuse) {
   if (OnStatement) OnStatement(sql, n, types, values, lengths, formats);
   std::shared_ptr<PGresult> result = execOnce(sql, n, types, values, lengths, formats, reuse);
-  if (reuse != Reuse::Never && planChanged(result)) {
+  if (reuse != Reuse::Never && PlanChanged(result.get())) {
     // prepared again over the table as it is now
     bool isNew;
     dropPrepared({preparedName(sql, n, types, Reuse::Always, isNew)});

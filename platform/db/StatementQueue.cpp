@@ -27,11 +27,26 @@ void TStatementQueue::Send() {
   // Within a transaction each statement runs under a savepoint, undone alone when it fails (as
   // Oracle undoes a failed statement and keeps the transaction); outside one, each between its
   // own BEGIN and COMMIT.
-  if (db->InTransaction() || PQtransactionStatus(db->Handle()) != PQTRANS_IDLE)
-    sendPipelined(run, "SAVEPOINT kovra_queue", "RELEASE SAVEPOINT kovra_queue",
-                  "ROLLBACK TO SAVEPOINT kovra_queue; RELEASE SAVEPOINT kovra_queue");
-  else
-    sendPipelined(run, "BEGIN", "COMMIT", "ROLLBACK");
+  const bool inside = db->InTransaction() || PQtransactionStatus(db->Handle()) != PQTRANS_IDLE;
+  const char *open = inside ? "SAVEPOINT kovra_queue" : "BEGIN";
+  const char *close = inside ? "RELEASE SAVEPOINT kovra_queue" : "COMMIT";
+  const char *undo = inside ? "ROLLBACK TO SAVEPOINT kovra_queue; RELEASE SAVEPOINT kovra_queue" : "ROLLBACK";
+  // A kept statement whose table changed since it was prepared fails before it does anything:
+  // as a lone statement, it is prepared again over the table as it is now, and the run goes on
+  // from it. What ran before it stays done and is not sent again; each statement is prepared
+  // again once at most.
+  std::vector<bool> preparedAgain(run.size(), false);
+  for (size_t from = 0;;) {
+    std::shared_ptr<PGresult> error = sendPipelined(run, from, from == 0, open, close, undo);
+    if (!error) return;
+    if (failed < 0 || !PlanChanged(error.get()) || preparedAgain[size_t(failed)] || run[size_t(failed)].bound.IsBlock)
+      RaiseStatementError(error.get(), db->Handle());
+    const TBoundStatement &b = run[size_t(failed)].bound;
+    bool isNew;
+    db->dropPrepared({db->preparedName(b.Sql, int(b.Types.size()), b.Types.data(), TDatabase::Reuse::Always, isNew)});
+    preparedAgain[size_t(failed)] = true;
+    from = size_t(std::exchange(failed, -1));
+  }
 }
 
 namespace {
@@ -43,18 +58,25 @@ bool succeeded(const PGresult *r) {
 
 }  // namespace
 
-// Every statement between `open` and `close`, all before one sync: after a failure the server
-// skips everything up to the sync, so nothing after the failure runs, and what closed before
-// it stays. `undo` then ends what the failure left open.
-void TStatementQueue::sendPipelined(const std::vector<Statement> &run, const char *open, const char *close,
-                                    const char *undo) {
+// The statements from `from` on, each between `open` and `close`, all before one sync: after a
+// failure the server skips everything up to the sync, so nothing after the failure runs, and
+// what closed before it stays. `undo` then ends what the failure left open, and the failure
+// is returned (Failed() names its statement). `tell`: OnStatement sees them.
+std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<Statement> &run, size_t from, bool tell,
+                                                         const char *open, const char *close, const char *undo) {
   PGconn *conn = db->Handle();
   // Names first: making room among the kept statements talks to the server. A block (its
   // values written into its text) is sent as it stands.
   std::vector<QByteArray> names;
   std::vector<bool> fresh;
-  for (const Statement &s : run) {
+  for (size_t i = 0; i < run.size(); ++i) {
+    const Statement &s = run[i];
     bool isNew = false;
+    if (i < from) {
+      names.emplace_back();
+      fresh.push_back(false);
+      continue;
+    }
     const TBoundStatement &b = s.bound;
     names.push_back(b.IsBlock ? QByteArray()
                               : db->preparedName(b.Sql, int(b.Types.size()), b.Types.data(), TDatabase::Reuse::Always, isNew));
@@ -79,10 +101,10 @@ void TStatementQueue::sendPipelined(const std::vector<Statement> &run, const cha
     commands.push_back({i, {}});
   };
   for (const QByteArray &command : std::exchange(db->pendingCommands, {})) plain(-1, command.constData());
-  for (size_t i = 0; i < run.size(); ++i) {
+  for (size_t i = from; i < run.size(); ++i) {
     const TBoundStatement &b = run[i].bound;
     const std::vector<const char *> values = b.Values();
-    if (db->OnStatement) db->OnStatement(b.Sql, int(values.size()), b.Types.data(), values.data(), b.Lengths.data(), b.Formats.data());
+    if (tell && db->OnStatement) db->OnStatement(b.Sql, int(values.size()), b.Types.data(), values.data(), b.Lengths.data(), b.Formats.data());
     if (fresh[i]) {
       sent = sent && PQsendPrepare(conn, names[i].constData(), b.Sql.constData(), int(b.Types.size()), b.Types.data());
       commands.push_back({int(i), names[i]});
@@ -124,8 +146,7 @@ void TStatementQueue::sendPipelined(const std::vector<Statement> &run, const cha
   PQexitPipelineMode(conn);
   // taken out of the pipeline: a type the answer names may need the catalogue
   for (const auto &[proc, answer] : answers) proc->TakeAnswer(answer.get());
-  if (!error) return;
   // the failed transaction (or savepoint) is still open on the server
-  if (failed >= 0 && PQtransactionStatus(conn) == PQTRANS_INERROR) PQclear(PQexec(conn, undo));
-  RaiseStatementError(error.get(), conn);
+  if (error && failed >= 0 && PQtransactionStatus(conn) == PQTRANS_INERROR) PQclear(PQexec(conn, undo));
+  return error;
 }

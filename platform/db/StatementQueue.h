@@ -4,6 +4,7 @@
 #include "BoundStatement.h"
 #include "DBTables.h"
 
+#include <memory>
 #include <vector>
 
 // Statements (Oracle dialect, plain statements or blocks) that run in the order added, as
@@ -41,7 +42,8 @@ private:
     TBoundStatement bound;
     TStoredProc *proc = nullptr;  // takes the statement's answer
   };
-  void sendPipelined(const std::vector<Statement> &run, const char *open, const char *close, const char *undo);
+  std::shared_ptr<PGresult> sendPipelined(const std::vector<Statement> &run, size_t from, bool tell, const char *open,
+                                          const char *close, const char *undo);
 
   TDatabase *db;
   std::vector<Statement> statements;

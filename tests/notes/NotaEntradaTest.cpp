@@ -224,6 +224,33 @@ TEST_F(NotaEntrada, AReturnTheCompanyPrintsTakesItsNumberInTheSaveAndARefusedSav
             QString("%1|D|1001|nulo").arg(antes + 1));
 }
 
+// The save reads its checks' rows ahead, before the number is taken; the physical reception's
+// check reads under the number the save took, not the one typed (a reception of the typed
+// number would answer a stale read: it must not be asked about).
+TEST_F(NotaEntrada, TheReceptionCheckTakesTheNumberTheSaveTook) {
+  const int numero = Committed("select coalesce(max(ultimo_numero), 0) from kovra_mat.numeracao_nfe "
+                               "where codigo_empresa = 1").toInt() + 1;
+  db.Exec("update kovra_mat.categoria_nota_entrada set possui_recepcao_fisica = 1 where categoria = 100001");
+  // receptions of supplier 1001 (entity 1): one of the typed number, one of the number taken
+  db.Exec(QString("insert into kovra_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, numero_nota_entrada, "
+                  "serie, data_recepcao, tipo_documento, id_entidade) values "
+                  "(990001, 1, 7001, '1', current_date - 2, 'N', 1), (990002, 1, %1, '1', current_date - 1, 'N', 1)")
+              .arg(numero));
+  dialogs.Answer(mrYes, "Recepção Física no. 990002 feita na data: " +
+                            QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+  NovaNota([&](TF_Nota_Entrada_Detalhe_Novo &, TQuery *q) {
+    Digita(q);
+    q->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(1001);
+    q->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->SetAsString("SUPERMERCADO BOA COMPRA LTDA");
+    q->FieldByName("IMPRIME_NOTA")->SetAsInteger(1);
+  });
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("; ").toStdString();
+  EXPECT_EQ(Committed("select concat_ws('|', nota_entrada, data_entrada = current_date - 1) from kovra_mat.nota_entrada "
+                      "where codigo_fornecedor = 1001 and sequencial_categoria_entrada = 100001"),
+            QString("%1|t").arg(numero));
+}
+
 TEST_F(NotaEntrada, ChangingANoteRefusesACategoryDeactivatedMeanwhileAndAnAccountingApiNote) {
   db.Exec("update kovra_mat.categoria_nota_entrada set ativa = 0 where categoria = 100001");
   for (auto [chave, mensagem] : {std::pair{100001, "Usuário não possui permissão para a Categoria escolhida!"},

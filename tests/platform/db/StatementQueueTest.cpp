@@ -217,3 +217,36 @@ TEST_F(StatementQueues, ARoutineQueuedAfterWritesAnswersWhatTheyWrote) {
   preparadas->Open();
   EXPECT_EQ(preparadas->FieldByName("n")->AsInteger(), 1);
 }
+
+// A table whose columns change between two runs of a queue: the kept statement over it is
+// prepared again, as a lone statement is, and the run goes on from it. The writes before it
+// run once (run again, the first would repeat its key), and the ones after it run.
+TEST_F(StatementQueues, ATableChangedBetweenTwoRunsPreparesItsStatementAgain) {
+  for (const bool transacao : {false, true}) {
+    testDb.Exec("drop table if exists public.t; create table public.t (id numeric primary key, nome varchar(10))");
+    auto le = Query("select * from public.t");
+    const auto enche = [&](TStatementQueue &fila, int id) {
+      Insere(fila, id, "antes");
+      fila.Add(le.get());
+      Insere(fila, id + 1, "depois");
+    };
+    TStatementQueue fila(db.get());
+    enche(fila, 1);
+    fila.Send();
+    testDb.Exec("alter table public.t add column extra numeric");
+    // inside the clerk's transaction the failed try is undone alone, and the transaction goes on
+    if (transacao) db->StartTransaction();
+    enche(fila, 3);
+    EXPECT_NO_THROW(fila.Send()) << transacao;
+    EXPECT_EQ(fila.Failed(), -1) << transacao;
+    if (transacao) {
+      EXPECT_TRUE(db->InTransaction());
+      db->Commit();
+    }
+    EXPECT_EQ(Linhas(), "1=antes,2=depois,3=antes,4=depois") << transacao;
+    // and a queue sent after it takes the statement as now prepared
+    enche(fila, 5);
+    fila.Send();
+    EXPECT_EQ(Linhas(), "1=antes,2=depois,3=antes,4=depois,5=antes,6=depois") << transacao;
+  }
+}
