@@ -341,8 +341,8 @@ QString TField::plainText(const QVariant &v) const {
 
 QString TField::AsString() const {
   QString text;
-  if (!validating && dataSet && dataSet->FieldText(this, text)) return text;
-  return plainText(Value());
+  if (validating || !dataSet || !dataSet->FieldText(this, text)) text = plainText(Value());
+  return text;
 }
 
 void TField::SetAsString(const QString &value) { SetValue(value); }
@@ -390,15 +390,17 @@ bool TField::FloatValue(double &value) const {
 }
 
 QDateTime TField::AsDateTime() const {
+  // one value returned on every path, built in the caller's place (a loop reads a date per row)
   QDateTime dt;
   if (!validating && dataSet && dataSet->FieldDateTime(this, dt)) return dt;
   const QVariant v = Value();
-  if (v.isNull()) return QDateTime();
+  if (v.isNull()) return dt;
   switch (v.typeId()) {
-  case QMetaType::QDateTime: return v.toDateTime();
-  case QMetaType::QString: return dateTimeOf(v.toString());
-  default: return DateTimeToQDateTime(v.toDouble());
+  case QMetaType::QDateTime: dt = v.toDateTime(); break;
+  case QMetaType::QString: dt = dateTimeOf(v.toString()); break;
+  default: dt = DateTimeToQDateTime(v.toDouble());
   }
+  return dt;
 }
 
 bool TField::AsBoolean() const {
@@ -563,26 +565,34 @@ TField *TFields::FindField(QAnyStringView name) const {
     return std::pair{std::is_same_v<View, QStringView>, std::is_same_v<View, QLatin1StringView>};
   });
   const char *data = static_cast<const char *>(name.data());
-  Recent &r = recent[size_t((quint64(reinterpret_cast<quintptr>(data) ^ quintptr(bytes)) * 0x9E3779B97F4A7C15ull) >> 60)];
-  if (r.name == data && r.bytes == bytes && r.index >= 0 && r.utf16 == utf16 && r.latin1 == latin1 &&
-      sameBytes(r.text, data, bytes))
-    return list[size_t(r.index)];
+  // Two places for each name: where a name had one, two names a loop asks for in turn could
+  // fall on the same place and put each other out at every row.
+  Recent *pair = &recent[size_t((quint64(reinterpret_cast<quintptr>(data) ^ quintptr(bytes)) * 0x9E3779B97F4A7C15ull) >> 61) * 2];
+  const auto same = [&](const Recent &r) {
+    return r.name == data && r.bytes == bytes && r.index >= 0 && r.utf16 == utf16 && r.latin1 == latin1 &&
+           sameBytes(r.text, data, bytes);
+  };
+  if (same(pair[0])) return list[size_t(pair[0].index)];
+  if (same(pair[1])) return list[size_t(pair[1].index)];
   // the search and the keeping of its answer apart, so that a hit (a loop's every row)
-  // runs without them
-  const auto miss = [&]() __attribute__((noinline)) -> TField * {
+  // runs without them; the newest answer takes the first place, the one it held the second
+  const auto miss = [this](QAnyStringView name, Recent *pair, bool utf16, bool latin1) __attribute__((noinline)) {
     const int k = search(name);
-    if (k < 0) return nullptr;
-    if (bytes <= qsizetype(sizeof r.text)) {
-      r.name = data;
+    if (k < 0) return static_cast<TField *>(nullptr);
+    const qsizetype bytes = name.size_bytes();
+    if (bytes <= qsizetype(sizeof pair->text)) {
+      pair[1] = pair[0];
+      Recent &r = pair[0];
+      r.name = name.data();
       r.bytes = bytes;
       r.index = k;
       r.utf16 = utf16;
       r.latin1 = latin1;
-      if (bytes) std::memcpy(r.text, data, size_t(bytes));
+      if (bytes) std::memcpy(r.text, name.data(), size_t(bytes));
     }
     return list[size_t(k)];
   };
-  return miss();
+  return miss(name, pair, utf16, latin1);
 }
 
 int TFields::search(QAnyStringView name) const {
