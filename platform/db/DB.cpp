@@ -341,8 +341,8 @@ QString TField::plainText(const QVariant &v) const {
 
 QString TField::AsString() const {
   QString text;
-  if (!validating && dataSet && dataSet->FieldText(this, text)) return text;
-  return plainText(Value());
+  if (validating || !dataSet || !dataSet->FieldText(this, text)) text = plainText(Value());
+  return text;
 }
 
 void TField::SetAsString(const QString &value) { SetValue(value); }
@@ -390,15 +390,17 @@ bool TField::FloatValue(double &value) const {
 }
 
 QDateTime TField::AsDateTime() const {
+  // one value returned on every path, built in the caller's place (a loop reads a date per row)
   QDateTime dt;
   if (!validating && dataSet && dataSet->FieldDateTime(this, dt)) return dt;
   const QVariant v = Value();
-  if (v.isNull()) return QDateTime();
+  if (v.isNull()) return dt;
   switch (v.typeId()) {
-  case QMetaType::QDateTime: return v.toDateTime();
-  case QMetaType::QString: return dateTimeOf(v.toString());
-  default: return DateTimeToQDateTime(v.toDouble());
+  case QMetaType::QDateTime: dt = v.toDateTime(); break;
+  case QMetaType::QString: dt = dateTimeOf(v.toString()); break;
+  default: dt = DateTimeToQDateTime(v.toDouble());
   }
+  return dt;
 }
 
 bool TField::AsBoolean() const {
@@ -533,28 +535,64 @@ void TFields::buildIndex() const {
   }
 }
 
+namespace {
+// The bytes of a name asked for against those kept of it: names are short, and a call of
+// memcmp costs more than the comparison.
+bool sameBytes(const char *a, const char *b, qsizetype n) {
+  for (; n >= 8; a += 8, b += 8, n -= 8) {
+    quint64 x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    if (x != y) return false;
+  }
+  if (n >= 4) {
+    quint32 x, y;
+    std::memcpy(&x, a, 4);
+    std::memcpy(&y, b, 4);
+    if (x != y) return false;
+    a += 4, b += 4, n -= 4;
+  }
+  for (; n > 0; ++a, ++b, --n)
+    if (*a != *b) return false;
+  return true;
+}
+}  // namespace
+
 TField *TFields::FindField(QAnyStringView name) const {
   const qsizetype bytes = name.size_bytes();
   const auto [utf16, latin1] = name.visit([](auto view) {
     using View = decltype(view);
     return std::pair{std::is_same_v<View, QStringView>, std::is_same_v<View, QLatin1StringView>};
   });
-  const auto where = reinterpret_cast<quintptr>(name.data());
-  Recent &r = recent[size_t((quint64(where ^ quintptr(bytes)) * 0x9E3779B97F4A7C15ull) >> 60)];
-  if (r.index >= 0 && r.name == name.data() && r.bytes == bytes && r.utf16 == utf16 && r.latin1 == latin1 &&
-      (bytes == 0 || std::memcmp(r.text, name.data(), size_t(bytes)) == 0))
-    return list[size_t(r.index)];
-  const int k = search(name);
-  if (k < 0) return nullptr;
-  if (bytes <= qsizetype(sizeof r.text)) {
-    r.name = name.data();
-    r.bytes = bytes;
-    r.index = k;
-    r.utf16 = utf16;
-    r.latin1 = latin1;
-    if (bytes) std::memcpy(r.text, name.data(), size_t(bytes));
-  }
-  return list[size_t(k)];
+  const char *data = static_cast<const char *>(name.data());
+  // Two places for each name: where a name had one, two names a loop asks for in turn could
+  // fall on the same place and put each other out at every row.
+  Recent *pair = &recent[size_t((quint64(reinterpret_cast<quintptr>(data) ^ quintptr(bytes)) * 0x9E3779B97F4A7C15ull) >> 61) * 2];
+  const auto same = [&](const Recent &r) {
+    return r.name == data && r.bytes == bytes && r.index >= 0 && r.utf16 == utf16 && r.latin1 == latin1 &&
+           sameBytes(r.text, data, bytes);
+  };
+  if (same(pair[0])) return list[size_t(pair[0].index)];
+  if (same(pair[1])) return list[size_t(pair[1].index)];
+  // the search and the keeping of its answer apart, so that a hit (a loop's every row)
+  // runs without them; the newest answer takes the first place, the one it held the second
+  const auto miss = [this](QAnyStringView name, Recent *pair, bool utf16, bool latin1) __attribute__((noinline)) {
+    const int k = search(name);
+    if (k < 0) return static_cast<TField *>(nullptr);
+    const qsizetype bytes = name.size_bytes();
+    if (bytes <= qsizetype(sizeof pair->text)) {
+      pair[1] = pair[0];
+      Recent &r = pair[0];
+      r.name = name.data();
+      r.bytes = bytes;
+      r.index = k;
+      r.utf16 = utf16;
+      r.latin1 = latin1;
+      if (bytes) std::memcpy(r.text, name.data(), size_t(bytes));
+    }
+    return list[size_t(k)];
+  };
+  return miss(name, pair, utf16, latin1);
 }
 
 int TFields::search(QAnyStringView name) const {
@@ -582,9 +620,13 @@ int TFields::search(QAnyStringView name) const {
   return found;
 }
 
+[[noreturn, gnu::noinline]] static void fieldNotFound(QAnyStringView name) {
+  DatabaseError(QString("Field '%1' not found").arg(name.toString()));
+}
+
 TField *TFields::FieldByName(QAnyStringView name) const {
   TField *f = FindField(name);
-  if (!f) DatabaseError(QString("Field '%1' not found").arg(name.toString()));
+  if (!f) fieldNotFound(name);
   return f;
 }
 
@@ -903,6 +945,9 @@ void TDataSet::DetachDataSource(TDataSource *source) {
 }
 
 void TDataSet::DataEvent(TDataEvent event, TField *field, int distance) {
+  // a dataset walked in code, with no controls and none held back: nothing to tell, and
+  // every move comes here
+  if (dataSources.empty() && disableCount == 0 && event != deFieldChange && event != deUpdateState) return;
   if (event == deFieldChange && field && !field->Calculated() && !inCalc && (state == dsEdit || state == dsInsert))
     calcCurrent();
   if (disableCount > 0 && event != deUpdateRecord && event != deCheckBrowseMode) {
@@ -919,7 +964,7 @@ void TDataSet::DataEvent(TDataEvent event, TField *field, int distance) {
     }
   }
   if (event == deUpdateState) announcedState = state;
-  if (dataSources.empty()) return;  // a dataset walked in code: every move comes here twice
+  if (dataSources.empty()) return;
   const QVarLengthArray<TDataSource *, 8> sources(dataSources.begin(), dataSources.end());
   for (TDataSource *s : sources) s->DataEvent(event, field, distance);
 }
@@ -1202,7 +1247,7 @@ QVariant TDataSet::FieldValue(const TField *field) const {
 
 // The record being read (ReadRecord's, or the current one while browsing) when
 // it is still the fetched row as it came, unchanged.
-const TDataSet::Record *TDataSet::fetchedRecord(const TField *field) const {
+inline const TDataSet::Record *TDataSet::fetchedRecord(const TField *field) const {
   if (field->FieldKind() != fkData || field->column < 0 || !source) return nullptr;
   const Record *rec = readRecord;
   if (!rec) {
@@ -1371,10 +1416,19 @@ quint64 TDataSet::currentId() const {
 
 void TDataSet::rebuildView(quint64 curId) {
   view.clear();
-  view.reserve(records.size());
-  const bool filtering = filtered && (filterExpr || OnFilterRecord);
-  for (int i = 0; i < int(records.size()); ++i)
-    if (filtering ? accepts(i) : records[size_t(i)].Status != usDeleted) view.push_back(i);
+  const int n = int(records.size());
+  if (filtered && (filterExpr || OnFilterRecord)) {
+    view.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+      if (accepts(i)) view.push_back(i);
+  } else {
+    // every record but the deleted ones, in one pass: a dataset opened over a large result
+    view.resize(size_t(n));
+    int k = 0;
+    for (int i = 0; i < n; ++i)
+      if (records[size_t(i)].Status != usDeleted) view[size_t(k++)] = i;
+    view.resize(size_t(k));
+  }
   cursor = 0;
   if (curId)
     for (int i = 0; i < int(view.size()); ++i)
@@ -1391,8 +1445,12 @@ void TDataSet::moveTo(int position, bool events) {
   if (events && AfterScroll) AfterScroll(this);
 }
 
+[[noreturn, gnu::noinline]] static void notActive() {
+  DatabaseError("Cannot perform this operation on a closed dataset");
+}
+
 static void checkActive(const TDataSet *ds) {
-  if (!ds->Active()) DatabaseError("Cannot perform this operation on a closed dataset");
+  if (!ds->Active()) [[unlikely]] notActive();
 }
 
 void TDataSet::First() {
@@ -1422,7 +1480,8 @@ void TDataSet::Last() {
 
 int TDataSet::MoveBy(int distance) {
   checkActive(this);
-  CheckBrowseMode();
+  // browsing with no controls there is nothing to post nor to ask (a loop's every row)
+  if (state != dsBrowse || !dataSources.empty()) CheckBrowseMode();
   if (distance == 0) return 0;
   bof = eof = false;
   if (view.empty()) {

@@ -159,6 +159,38 @@ TEST(DataSet, ANameChangedInPlaceFindsItsOwnField) {
   }
 }
 
+// A name kept from an earlier search is compared with the one asked for byte by byte, at
+// every length and every place: one letter changed in place anywhere finds the other field.
+TEST(DataSet, ANameChangedInPlaceAtAnyLetterFindsItsOwnField) {
+  constexpr int kLongest = 20;
+  TRxMemoryData table;
+  for (int length = 1; length <= kLongest; ++length) {
+    table.FieldDefs().Add(QString(length, 'A'), ftInteger);
+    for (int at = 0; at < length; ++at) table.FieldDefs().Add(QString(length, 'A').replace(at, 1, 'B'), ftInteger);
+  }
+  table.CreateDataSet();
+  for (int length = 1; length <= kLongest; ++length) {
+    char utf8[kLongest + 1] = {};
+    std::memset(utf8, 'A', size_t(length));
+    QString utf16(length, 'A');
+    const auto expect = [&](const QString &name) {
+      TField *field = table.FindField(name);
+      ASSERT_NE(field, nullptr);
+      EXPECT_EQ(table.FindField(QUtf8StringView(utf8, length)), field) << utf8;
+      EXPECT_EQ(table.FindField(QStringView(utf16)), field) << qPrintable(utf16);
+    };
+    expect(QString(length, 'A'));
+    for (int at = 0; at < length; ++at) {
+      utf8[at] = 'B';
+      utf16[at] = 'B';
+      expect(QString(length, 'A').replace(at, 1, 'B'));
+      utf8[at] = 'A';
+      utf16[at] = 'A';
+      expect(QString(length, 'A'));
+    }
+  }
+}
+
 TEST(DataSet, EventsRunInTheComponentOrder) {
   Items t;
   QStringList log;
