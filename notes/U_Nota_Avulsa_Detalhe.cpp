@@ -1225,8 +1225,21 @@ void TF_Nota_Avulsa_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action)
   }
 }
 
-bool TF_Nota_Avulsa_Detalhe::MostraLinhaGravada(TQuery *Mostrada, const QString &Chave, const QString &Sql,
-                                                const QString &Ignora) {
+namespace {
+
+// The current row of Mostrada, one value per column in its order.
+QVariantList LinhaMostrada(TQuery *Mostrada) {
+  QVariantList valores;
+  const TFieldDefs &colunas = Mostrada->FieldDefs();
+  valores.reserve(colunas.Count());
+  for (int i = 0; i < colunas.Count(); ++i) valores << Mostrada->FieldByName(colunas.Items(i).Name)->Value();
+  return valores;
+}
+
+// The current row of Mostrada as Sql reads it now, one value per column of Mostrada in its
+// order (Ignora's as shown); empty when Sql reads no single row or not the same columns. Sql
+// takes Mostrada's parameters and the row's key Chave as :CHAVE_DA_LINHA.
+QVariantList LinhaGravada(TQuery *Mostrada, const QString &Chave, const QString &Sql, const QString &Ignora) {
   TQuery gravada;
   gravada.SetDatabaseName("Data_Base");
   gravada.SQL()->SetText(Sql);
@@ -1234,13 +1247,25 @@ bool TF_Nota_Avulsa_Detalhe::MostraLinhaGravada(TQuery *Mostrada, const QString 
     gravada.ParamByName(Mostrada->Params()[i]->Name())->SetValue(Mostrada->Params()[i]->Value());
   gravada.ParamByName("CHAVE_DA_LINHA")->SetValue(Mostrada->FieldByName(Chave)->Value());
   gravada.Open();
-  if (gravada.RecordCount() != 1) return false;
-  for (TField *f : gravada.Fields()) {
-    if (f->FieldName() == Ignora) continue;
-    const TField *mostrado = Mostrada->FindField(f->FieldName());
-    if (!mostrado || mostrado->Value() != f->Value()) return false;
+  const TFieldDefs &colunas = Mostrada->FieldDefs();
+  if (gravada.RecordCount() != 1 || gravada.FieldDefs().Count() != colunas.Count()) return {};
+  QVariantList valores;
+  valores.reserve(colunas.Count());
+  for (int i = 0; i < colunas.Count(); ++i) {
+    const QString &nome = colunas.Items(i).Name;
+    const TField *f = nome == Ignora ? Mostrada->FindField(nome) : gravada.FindField(nome);
+    if (!f) return {};
+    valores << f->Value();
   }
-  return true;
+  return valores;
+}
+
+}  // namespace
+
+bool TF_Nota_Avulsa_Detalhe::MostraLinhaGravada(TQuery *Mostrada, const QString &Chave, const QString &Sql,
+                                                const QString &Ignora) {
+  const QVariantList gravada = LinhaGravada(Mostrada, Chave, Sql, Ignora);
+  return !gravada.isEmpty() && gravada == LinhaMostrada(Mostrada);
 }
 
 bool TF_Nota_Avulsa_Detalhe::ListaMostraNotaGravada() const {
@@ -1251,10 +1276,11 @@ bool TF_Nota_Avulsa_Detalhe::ListaMostraNotaGravada() const {
 
 bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
   TQuery *q = Q_Item_Servico;
+  if (q->IsEmpty()) return false;
   // the item alone, whose number among the items a change leaves as it was
-  if (q->IsEmpty() || !MostraLinhaGravada(q, "SEQUENCIAL_ITEM_NOTA_SERVICO",
-                                          ConsultaItens("\n    AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = :CHAVE_DA_LINHA"), "CONTADOR"))
-    return false;
+  const QVariantList item = LinhaGravada(q, "SEQUENCIAL_ITEM_NOTA_SERVICO",
+                                         ConsultaItens("\n    AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = :CHAVE_DA_LINHA"), "CONTADOR");
+  if (item.isEmpty()) return false;
   TQuery descontos;
   descontos.SetDatabaseName("Data_Base");
   descontos.SQL()->SetText("SELECT SEQUENCIAL_ITEM_NOTA_SERVICO, DESCONTO_VALOR, DESCONTO_PERCENTUAL FROM KOVRA_MAT.ITEM_NOTA_SERVICO\n"
@@ -1268,12 +1294,18 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
   bool iguais = true;
   TField *chave = q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO"), *valor = q->FieldByName("DESCONTO_VALOR"),
          *percentual = q->FieldByName("DESCONTO_PERCENTUAL");
+  // the current item is read whole above
   for (int r = 1; iguais && r <= q->RecordCount(); ++r)
-    q->ReadRecord(r, [&] {
-      const auto g = gravados.constFind(chave->AsFloat());
-      iguais = g != gravados.cend() && g->first == valor->Value() && g->second == percentual->Value();
-    });
-  return iguais;
+    if (r != q->RecNo())
+      q->ReadRecord(r, [&] {
+        const auto g = gravados.constFind(chave->AsFloat());
+        iguais = g != gravados.cend() && g->first == valor->Value() && g->second == percentual->Value();
+      });
+  if (!iguais) return false;
+  // The item form leaves values the columns round (a PIS of 0.495 is stored 0.50): the row
+  // shows what was stored, as reading the items again would.
+  if (item != LinhaMostrada(q)) q->RefreshRecord(item);
+  return true;
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
@@ -1611,7 +1643,8 @@ void TF_Nota_Avulsa_Detalhe::AtualizaNotaAposItem(bool ItemAlterado) {
   // the item stays the current one, for a form that goes on with it
   const QVariant item = Q_Item_Servico->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value();
   // A changed item leaves the count, the numbering and the screen's state as they were: the
-  // items are read again only when the database holds other values than those shown.
+  // items are read again only when another item shows other values than the database holds
+  // (the changed one takes its stored row alone).
   if (!ItemAlterado || !ItensMostramGravados()) ReabreDaNota(Q_Item_Servico);
   Calcula_Valores();
   GerarTributacaoNota(1);

@@ -198,8 +198,8 @@ private:
   static bool MostraLinhaGravada(TQuery *Mostrada, const QString &Chave, const QString &Sql, const QString &Ignora = {});
   // Whether the list's row of the note is what the list's own statement reads for it now.
   bool ListaMostraNotaGravada() const;
-  // Whether the current item and every item's discount fields (those the discount spread
-  // writes) are shown as stored.
+  // Whether the items show what is stored: every other item's discount fields (those the
+  // discount spread writes) as they stand, the current item once it took its stored row.
   bool ItensMostramGravados();
   // The item the last save posted was a new one.
   bool itemInserido = false;

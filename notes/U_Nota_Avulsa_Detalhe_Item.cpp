@@ -42,6 +42,16 @@ const TLeituraGrupo Resolucao33Grupo{
     ", KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL F",
     " AND F.SEQUENCIAL_ITEM_GRUPO_ICMS = I.ID_ITEM_GRUPO_ICMS AND F.BENEFICIO_FISCAL = 'ID'"};
 
+// The caption made beside an edit on its page ("lbl" and the edit's name): found there, not
+// among the form's hundreds of components, whose name index is built again on each show.
+TLabel *RotuloDe(const TDBEdit *e) {
+  const QString nome = "lbl" + e->Name();
+  const TWinControl *pagina = e->Parent();
+  for (int c = 0; c < pagina->ControlCount(); ++c)
+    if (pagina->Controls(c)->Name() == nome) return static_cast<TLabel *>(pagina->Controls(c));
+  throw Exception("Rótulo " + nome + " não encontrado");
+}
+
 void Cor(TDBEdit *e, bool ativo) {
   e->SetEnabled(ativo);
   e->SetColor(ativo ? clWindow : clMenu);
@@ -1838,9 +1848,10 @@ void TF_Nota_Avulsa_Detalhe_Item::ConfiguraCamposDesoneracao() {
       editor->ValorDaNota("SELECT NVL(EXIGE_BENEFICIO_FISCAL_ICMS, 0) FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :e",
                 {{"e", F_Nota_Avulsa->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->Value()}})
           .toInt();
-  for (const char *nome : {"DBEditAliqDeson", "DBEditvldeson", "edtAliquotaDesoneracao", "edtValorDesoneracao"}) {
-    static_cast<TControl *>(FindComponent(nome))->SetVisible(V_exige_beneficio_fiscal_icms == 1);
-    static_cast<TControl *>(FindComponent(QString("lbl") + nome))->SetVisible(V_exige_beneficio_fiscal_icms == 1);
+  const bool exige = V_exige_beneficio_fiscal_icms == 1;
+  for (TDBEdit *e : {DBEditAliqDeson, DBEditvldeson, edtAliquotaDesoneracao, edtValorDesoneracao}) {
+    e->SetVisible(exige);
+    RotuloDe(e)->SetVisible(exige);
   }
 }
 
@@ -1920,10 +1931,10 @@ void TF_Nota_Avulsa_Detalhe_Item::ConfiguraTributacaoMonofasica(bool Mostra) {
   tbICMSST->SetVisible(!Mostra);
   const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
   const bool mono = SituacaoMonofasica(situacao);
-  const std::pair<const char *, QString> rotulos[] = {{"lblDBEditIcms", mono ? "Valor ad rem" : "Alíquota ICMS"},
-                                                      {"lblDBEditBaseIcms", mono ? "Base ICMS Monofásico" : "Base Cálculo"},
-                                                      {"lblDBEditValorIcms", mono ? "Valor ICMS" : "Valor ICMS"}};
-  for (const auto &[nome, titulo] : rotulos) static_cast<TLabel *>(FindComponent(nome))->SetCaption(titulo);
+  const std::pair<TDBEdit *, QString> rotulos[] = {{DBEditIcms, mono ? "Valor ad rem" : "Alíquota ICMS"},
+                                                   {DBEditBaseIcms, mono ? "Base ICMS Monofásico" : "Base Cálculo"},
+                                                   {DBEditValorIcms, mono ? "Valor ICMS" : "Valor ICMS"}};
+  for (const auto &[campo, titulo] : rotulos) RotuloDe(campo)->SetCaption(titulo);
   if (Mostra) HabilitaCamposMonofasicos(situacao.right(2).toInt());
 }
 

@@ -1739,6 +1739,21 @@ void TDataSet::UpdateRecord() {
   DataEvent(deUpdateRecord);
 }
 
+void TDataSet::RefreshRecord(const QVariantList &values) {
+  checkActive(this);
+  if (state != dsBrowse) DatabaseError("Dataset in edit or insert mode");
+  Record *rec = currentRecord();
+  if (!rec) DatabaseError("Cannot perform this operation on an empty dataset");
+  // the values read again would hide the change, and writing it would undo them
+  if (rec->Status != usUnmodified) DatabaseError("The record has a cached change");
+  if (values.size() != dataFieldCount)
+    DatabaseError(QString("%1 values given for %2 fields").arg(values.size()).arg(dataFieldCount));
+  // as read, as a reopening would show them
+  rec->Values = values;
+  calcCurrent();
+  DataEvent(deRecordChange);
+}
+
 void TDataSet::checkRequired() {
   for (TField *f : fields.list)
     if (f->FieldKind() == fkData && f->Required() && !f->ReadOnly() &&

@@ -588,6 +588,11 @@ public:
   void UpdateRecord();
   // The current record was changed in this edit.
   bool Modified() const { return modified; }
+  // The current record takes values read again from the database (one per data field, in
+  // FieldDefs order) to show what was stored: no edit, nothing cached or written, one
+  // RecordChanged to the links. It keeps its place where a filter or sort would now move it.
+  // Only while browsing a record without a cached change (raises otherwise).
+  void RefreshRecord(const QVariantList &values);
   virtual bool CanModify() const { return Active(); }
 
   // ---- cached updates

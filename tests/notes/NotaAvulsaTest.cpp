@@ -28,6 +28,7 @@
 #include <DBGrids.h>
 
 #include <QAction>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -678,6 +679,71 @@ TEST_F(NotaAvulsa, AChangedItemShowsTheDiscountsSpreadOverTheOtherItems) {
             "14.000 350.00 0.00, 4.000 100.00 10.00");
   EXPECT_EQ(Committed("select valor_total || ' ' || desconto_valor from kovra_mat.nota_saida where sequencial_nota_saida = 90001"),
             "440.00 10.00");
+}
+
+// The item form leaves the PIS and COFINS of 3 x 10.00 at 1.65 % and 7.6 % as they come (0.495,
+// 2.28) and the columns keep cents: the changed item shows what was stored, the row a reading
+// of the items gives, without the items read again; the note's totals take it in.
+TEST_F(NotaAvulsa, AChangedItemShowsItsStoredCentsWithoutReadingTheItemsAgain) {
+  db.Exec("insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, quantidade, peso, "
+          "descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, codigo_ncm, "
+          "codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis, situacao_tributaria_cofins, icms, "
+          "aliquota_icms_nfe, base_calculo_icms, valor_icms_nfe, aliquota_percentual_pis, aliquota_percentual_cofins) values "
+          "(90904, 90001, 'P', 1, 1, 'DIANTEIRO BOVINO RESFRIADO', 10, 10, 5101, 1001, 'UN', '02012090', '000', '53', '01', '01', "
+          "12, 12, 10, 1.2, 1.65, 7.6)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    TQuery *i = e.Q_Item_Servico;
+    const auto linha = [&] {
+      QStringList valores;
+      for (TField *f : i->Fields()) valores << f->FieldName() + "=" + f->DisplayText();
+      return valores;
+    };
+    int leituras = 0;
+    const TDataSetNotifyEvent aberta = i->AfterOpen, gravada = i->AfterPost;
+    i->AfterOpen = [&](TDataSet *d) {
+      ++leituras;
+      aberta(d);
+    };
+    double pisPostado = 0;
+    i->AfterPost = [&](TDataSet *d) {
+      pisPostado = i->FieldByName("VALOR_PIS_NFE")->AsFloat();
+      gravada(d);
+    };
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      i->FieldByName("QUANTIDADE")->SetAsFloat(3);
+      Clica(static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f).B_Grava);
+    });
+    const auto grade = [&] {
+      QApplication::processEvents();
+      return e.DBGrid1->Widget()->grab().toImage();
+    };
+    e.PageControl1->SetActivePage(e.TabSheet2);
+    ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", 90904));
+    Clica(e.b_modifica_item);
+    EXPECT_DOUBLE_EQ(pisPostado, 0.495);
+    EXPECT_EQ(leituras, 0);
+    EXPECT_EQ(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->AsString(), "90904");
+    EXPECT_EQ(i->FieldByName("VALOR_TOTAL")->AsString() + " " + i->FieldByName("VALOR_PIS_NFE")->AsString() + " " +
+                  i->FieldByName("VALOR_COFINS_NFE")->AsString(),
+              "30 0,5 2,28");
+    const QStringList mostrada = linha();
+    const QImage vista = grade();
+    ASSERT_FALSE(vista.isNull());
+    EXPECT_EQ(Coluna(i, "CONTADOR"), QStringList({"1", "2"}));
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 280);
+    i->Close();
+    i->Open();
+    ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", 90904));
+    EXPECT_EQ(mostrada, linha());
+    EXPECT_TRUE(vista == grade()) << "the items' grid as a reading of the items draws it";
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select quantidade || ' ' || valor_pis_nfe || ' ' || valor_cofins_nfe from kovra_mat.item_nota_servico "
+                      "where sequencial_item_nota_servico = 90904"),
+            "3.0000 0.50 2.28");
 }
 
 // A product whose ICMS group has no line for the customer's region and the note's category

@@ -111,6 +111,30 @@ TEST_F(CachedUpdates, AnApplyWithNothingCachedSendsNothing) {
   EXPECT_EQ(Stored(), "1=UM,2=DOIS,3=tres");
 }
 
+// A record read again takes the stored values with no cached change: nothing goes to the
+// server, and an apply after it has nothing to write. A record holding a change is not read over.
+TEST_F(CachedUpdates, ARecordReadAgainIsNeitherCachedNorWritten) {
+  testDb.Exec("update public.item set nome = 'UM' where codigo = 1");
+  items->First();
+  FILE *trace = tmpfile();
+  ASSERT_NE(trace, nullptr);
+  PQtrace(db->Handle(), trace);
+  items->RefreshRecord({1.0, "UM"});
+  items->ApplyUpdates();
+  PQuntrace(db->Handle());
+  EXPECT_EQ(ftell(trace), 0L);
+  fclose(trace);
+  EXPECT_FALSE(items->UpdatesPending());
+  EXPECT_EQ(items->FieldByName("NOME")->AsString() + " " + items->FieldByName("NOME")->OldValue().toString(), "UM UM");
+
+  Change(2, "DOIS");
+  EXPECT_THROW(items->RefreshRecord({2.0, "dois"}), EDatabaseError);
+  EXPECT_EQ(items->FieldByName("NOME")->AsString(), "DOIS");
+  items->ApplyUpdates();
+  items->CommitUpdates();
+  EXPECT_EQ(Stored(), "1=UM,2=DOIS,3=tres");
+}
+
 TEST_F(CachedUpdates, OldParametersFindTheStoredKey) {
   Change(2, "DOIS");
   ASSERT_TRUE(items->Locate("CODIGO", 3));

@@ -539,6 +539,38 @@ TEST(DataSet, EnabledControlsHearWhatTheDisabledSpanDid) {
   }
 }
 
+// Values read again from the database replace what the current record shows, as a reopening
+// would, but in place: no edit, nothing marked modified, one change of the record told, and
+// the record stays where it stood though its filter and sort would now put it elsewhere.
+TEST(DataSet, ARecordReadAgainShowsItsStoredValuesWhereItStands) {
+  Linked t;
+  t.table.SetFilter("VALOR >= 20");
+  t.table.SetFiltered(true);
+  t.table.SortOnFields("VALOR", true, true);
+  ASSERT_EQ(t.Codes(), (QList<int>{3, 2}));
+  t.link.events.clear();
+  t.states.clear();
+  t.table.RefreshRecord({2, "Beta", 5.0});
+  EXPECT_EQ(t.link.events, QStringList{"record *"});
+  EXPECT_TRUE(t.states.isEmpty());
+  EXPECT_EQ(t.table.State(), dsBrowse);
+  EXPECT_FALSE(t.table.Modified());
+  EXPECT_EQ(t.table.UpdateStatus(), usUnmodified);
+  EXPECT_EQ(t.table.RecNo(), 2);
+  EXPECT_EQ(t.table.FieldByName("NOME")->AsString() + " " + t.table.FieldByName("VALOR")->AsString(), "Beta 5");
+  EXPECT_EQ(t.Codes(), (QList<int>{3, 2}));
+  t.table.Refilter();
+  EXPECT_EQ(t.Codes(), QList<int>{3}) << "the filter reads the new value";
+
+  t.table.SetFiltered(false);
+  EXPECT_THROW(t.table.RefreshRecord({1, "Alfa"}), EDatabaseError) << "one value per field";
+  t.table.Edit();
+  EXPECT_THROW(t.table.RefreshRecord({3, "Gama", 30.0}), EDatabaseError) << "an edit is not read over";
+  t.table.Cancel();
+  t.table.Close();
+  EXPECT_THROW(t.table.RefreshRecord({3, "Gama", 30.0}), EDatabaseError);
+}
+
 TEST(DataSet, LoadsFromAnotherDataSet) {
   Items t;
   t.table.SetRecNo(2);

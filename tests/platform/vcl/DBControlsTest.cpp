@@ -615,6 +615,30 @@ TEST_F(DataAwareTest, TextGroupsKeepTheirOrderOpeningAndSumsAcrossPostsAndToggle
   EXPECT_EQ(view->DataController()->Summary()->GroupSummaryValues(2, 0).toDouble(), 1010.5);
 }
 
+// A record read again shows in the grid (its row and the footer's sum) and in a bound edit,
+// whose text is no change of the clerk's; the record stays the current one, browsing.
+TEST_F(DataAwareTest, ARecordReadAgainShowsInTheGridAndTheEdits) {
+  auto *view = CreateControl<TcxGridDBTableView>(&form, &form, "cxGrid1DBTableView1");
+  view->SetDataSource(source);
+  auto *numero = view->CreateColumn("cxNumero", "NUMERO", "Número");
+  auto *valor = view->CreateColumn("cxValor", "VALOR", "Valor");
+  valor->SetFooterSummary(skSum, ",0.00");
+  auto *edit = Bound<TDBEdit>(&form, "edValor", "VALOR");
+  form.Show();
+  table->SetRecNo(2);
+  ASSERT_EQ(view->FooterText(valor), "1.210,75");
+  table->RefreshRecord({10, "C", 150.5, 0});
+  EXPECT_EQ(view->RowText(1, numero) + " " + view->RowText(1, valor), "10 150,5");
+  EXPECT_EQ(view->FooterText(valor), "1.161,25");
+  EXPECT_EQ(edit->Text(), "150,5");
+  EXPECT_TRUE(static_cast<QLineEdit *>(edit->Widget())->isReadOnly());
+  edit->SetFocus();
+  edit->DoExit();
+  EXPECT_EQ(table->State(), dsBrowse) << "entering and leaving the edit wrote nothing";
+  EXPECT_EQ(table->RecNo(), 2);
+  EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 150.5);
+}
+
 // The mouse over the cells reaches OnMouseMove with its point, which CellAt turns into the
 // record and column under it; leaving the cells fires OnMouseLeave.
 TEST_F(DataAwareTest, MouseMovesNameTheCellUnderThemAndLeavingIsTold) {
