@@ -1028,6 +1028,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
       }
   } else if (DBEdit4->CanFocus()) {
     DBEdit4->SetFocus();
+  } else if (TabSheetItens->CanFocus()) {
+    TabSheetItens->SetFocus();
   }
   // 9
   btnBaixarDivergencias->SetEnabled(Situacao() == "V");

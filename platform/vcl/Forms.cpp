@@ -250,7 +250,7 @@ TForm *FormOfAnyModule(const QWidget *window) {
 
 TForm::~TForm() {
   if (modalLoop) modalLoop->quit();
-  activeControl = nullptr;
+  activeControl = enteredControl = nullptr;
   Screen->FormGone(this);
   // Every widget made asks to be polished by a posted event, and a widget that goes with its
   // request still queued searches the whole queue for it: a form built and freed within one
@@ -382,6 +382,11 @@ void TForm::SetVisible(bool value) {
 void TForm::DoShow() {
   TControl::SetVisible(true);
   try {
+    inShow = true;
+    struct FimDoShow {
+      bool &inShow;
+      ~FimDoShow() { inShow = false; }
+    } fim{inShow};
     if (OnShow) OnShow(this);
   } catch (...) {
     TControl::SetVisible(false);
@@ -409,8 +414,13 @@ void TForm::Activate() {
   if (active) return;
   active = true;
   Screen->SetActiveForm(this);
-  if (!activeControl)
-    if (TWinControl *first = FindNextControl(nullptr, true, true)) Dispatch([&] { SetActiveControl(first); });
+  // The focus goes to the control the show chose, else to the first one, as to the first
+  // one when the show disabled or hid its choice since (VCL drops an active control that is
+  // disabled); a form shown again on the control it left runs neither exit nor enter. An
+  // exit that fails keeps the focus where it was.
+  TWinControl *target = activeControl;
+  if (!target || (target != enteredControl && !target->CanFocus())) target = FindNextControl(nullptr, true, true);
+  if (target != enteredControl && (!target || !Dispatch([&] { MoveFocus(target); }))) activeControl = enteredControl;
   // Qt focuses a widget of its own choice on activation; the form's choice stands.
   activating = true;
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) Widget()->raise();
@@ -556,10 +566,18 @@ void TForm::SetActiveControl(TWinControl *control) {
   }
   if (control && (control->ParentForm() != this || !control->CanFocus()))
     throw EInvalidOperation(QStringLiteral("Não é possível focar uma janela desabilitada ou invisível"));
+  if (inShow && !active) {
+    activeControl = control;  // recorded: the activation moves the focus
+    return;
+  }
+  MoveFocus(control);
+}
+
+void TForm::MoveFocus(TWinControl *control) {
   // A control whose exit moves the focus again (its handler takes the focus off it) is
   // left once, as Windows sends one kill-focus.
   static TWinControl *saindo = nullptr;
-  if (TWinControl *previous = activeControl; previous && previous != saindo) {
+  if (TWinControl *previous = enteredControl; previous && previous != saindo) {
     struct Saida {
       TWinControl *anterior;
       ~Saida() { saindo = anterior; }
@@ -567,7 +585,7 @@ void TForm::SetActiveControl(TWinControl *control) {
     saindo = previous;
     previous->DoExit();  // a failure keeps the focus where it is
   }
-  activeControl = control;
+  activeControl = enteredControl = control;
   if (control) {
     if (control->Widget() && Visible()) control->Widget()->setFocus(Qt::OtherFocusReason);
     control->DoEnter();
@@ -579,17 +597,21 @@ void TForm::SetActiveControl(TWinControl *control) {
 void TForm::FocusControl(TWinControl *control) { SetActiveControl(control); }
 
 void TForm::FocusedByQt(TWinControl *control) {
-  if (activating || control == activeControl || !control->CanFocus()) return;
+  // Qt hands a hidden window the focus when an activation it queued before the hide
+  // arrives: no clerk can focus a control there, so it enters nothing.
+  if (activating || !Visible() || control == activeControl || !control->CanFocus()) return;
   if (!Dispatch([&] { SetActiveControl(control); }))
     if (activeControl && activeControl->Widget()) activeControl->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::ControlRemoved(TControl *control) {
-  for (TControl *c = activeControl; c; c = c->Parent())
-    if (c == control) {
-      activeControl = nullptr;
-      return;
-    }
+  const auto within = [control](TControl *c) {
+    for (; c; c = c->Parent())
+      if (c == control) return true;
+    return false;
+  };
+  if (within(activeControl)) activeControl = nullptr;
+  if (within(enteredControl)) enteredControl = nullptr;
 }
 
 bool TForm::DialogKey(int key) {

@@ -73,7 +73,9 @@ public:
 
   TWinControl *ActiveControl() const { return activeControl; }
   // Moves the focus: the control left runs its exit (a data-aware edit writes
-  // its text to the field first); nullptr leaves no control focused.
+  // its text to the field first); nullptr leaves no control focused. In the form's
+  // OnShow (the form not active yet) it only records the control: the exit and the
+  // enter run when the show activates the form.
   void SetActiveControl(TWinControl *control);
   void FocusControl(TWinControl *control);
   bool CanFocus() const override;
@@ -115,6 +117,7 @@ protected:
 private:
   void DoShow();
   void Activate();
+  void MoveFocus(TWinControl *control);
   bool CloseModal();
   void PlaceWindow();
   void ApplyWindowFlags();
@@ -126,6 +129,7 @@ private:
   bool activating = false;
   bool inModal = false;
   bool active = false;
+  bool inShow = false;
   TModalResult modalResult = mrNone;
   TPosition position = poDesigned;
   TFormBorderStyle borderStyle = bsSizeable;
@@ -134,6 +138,9 @@ private:
   TFormStyle formStyle = fsNormal;
   bool keyPreview = false;
   TWinControl *activeControl = nullptr;
+  // The control whose enter ran and whose exit has not: it differs from activeControl
+  // only between an OnShow that recorded a control and the activation.
+  TWinControl *enteredControl = nullptr;
   TMainMenu *menu = nullptr;
   QMenuBar *menuBar = nullptr;
   QEventLoop *modalLoop = nullptr;

@@ -369,4 +369,57 @@ TEST_F(KeyboardTest, AnExitThatMovesTheFocusAgainRunsOnce) {
   EXPECT_EQ(form.ActiveControl(), form.Edit2);
 }
 
+// A form in its OnShow is not active yet: its focus changes only record the control, and the
+// exit and enter run once, when the show activates it, between the control that had the focus
+// and the one recorded last. A form shown again on the control it left runs neither.
+TEST_F(KeyboardTest, FocusSetInTheShowIsEnteredAtActivationOnce) {
+  TEntryForm form(nullptr);
+  QStringList log;
+  for (TEdit *e : {form.Edit1, form.Edit2, form.Edit3}) {
+    e->OnEnter = [&log, e](TComponent *) { log << "enter " + e->Name(); };
+    e->OnExit = [&log, e](TComponent *) { log << "exit " + e->Name(); };
+  }
+  QList<TWinControl *> focos;
+  form.OnShow = [&](TComponent *) {
+    for (TWinControl *c : focos) form.SetActiveControl(c);
+    log << "shown " + (form.ActiveControl() ? form.ActiveControl()->Name() : QString("-"));
+  };
+  struct Case {
+    QList<TWinControl *> focos;
+    QStringList expected;
+  } cases[] = {
+      {{form.Edit2, form.Edit3}, {"shown Edit3", "enter Edit3"}},
+      {{form.Edit2, form.Edit3}, {"shown Edit3"}},  // shown again on the field it left
+      {{}, {"shown Edit3"}},
+      {{form.Edit3, form.Edit1}, {"shown Edit1", "exit Edit3", "enter Edit1"}},
+  };
+  for (const Case &c : cases) {
+    focos = c.focos;
+    log.clear();
+    form.Show();
+    EXPECT_EQ(log, c.expected);
+    EXPECT_EQ(QApplication::focusWidget(), form.ActiveControl()->Widget());
+    form.Hide();
+  }
+  // outside its show, a form not active (hidden, driven unseen) moves the focus at once
+  log.clear();
+  form.SetActiveControl(form.Edit2);
+  EXPECT_EQ(log, (QStringList{"exit Edit1", "enter Edit2"}));
+}
+
+// An activation Qt queued before the form was hidden reaches the hidden window late and Qt
+// focuses a widget in it: nobody can have focused it, so no enter runs.
+TEST_F(KeyboardTest, AHiddenFormThatQtActivatesLateEntersNothing) {
+  TEntryForm form(nullptr);
+  form.Show();
+  form.Hide();
+  QStringList log;
+  for (TEdit *e : {form.Edit1, form.Edit2, form.Edit3})
+    e->OnEnter = [&log, e](TComponent *) { log << "enter " + e->Name(); };
+  form.Edit3->Widget()->setFocus();
+  QApplication::setActiveWindow(form.Widget());
+  EXPECT_EQ(log, QStringList());
+  EXPECT_EQ(form.ActiveControl(), form.Edit1);
+}
+
 }  // namespace
