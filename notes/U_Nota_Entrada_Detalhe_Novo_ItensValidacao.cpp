@@ -90,7 +90,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(TDataSet *d) {
   if (SoSelecao(f("SELECIONADO")) || vSelecao || f("CODIGO_MATERIAL")->IsNull()) return;
   TF_Nota_Entrada_Detalhe_Item_Novo *tela = TelaItem();
   // The lookups of the checks below that the row names now go to the server together, before
-  // the first check (outside a transaction: inside one each check reads on its own). The
+  // the first check (inside a transaction too, under a savepoint of their own). The
   // checks keep their order and read the same rows: in between they write none of them, and a
   // lookup whose values changed on the way is read when its check comes.
   TDatabase::ReadAhead leitura(Q_Item_Entrada->Database());
