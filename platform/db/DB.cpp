@@ -339,9 +339,13 @@ QString TField::plainText(const QVariant &v) const {
   }
 }
 
-QString TField::AsString() const {
+// The reads of a fetched row's value, a loop's every row, have the dataset's lookup of the row
+// inlined (flatten); any other value (an edit, a calculated field, a variant) is read apart.
+[[gnu::flatten]] QString TField::AsString() const {
   QString text;
-  if (validating || !dataSet || !dataSet->FieldText(this, text)) text = plainText(Value());
+  if (!validating && dataSet && dataSet->FieldText(this, text)) return text;
+  const auto other = [this]() __attribute__((noinline)) { return plainText(Value()); };
+  text = other();
   return text;
 }
 
@@ -362,7 +366,7 @@ qint64 TField::AsLargeInt() const {
   return qint64(Round(v.toDouble()));
 }
 
-double TField::AsFloat() const {
+[[gnu::flatten]] double TField::AsFloat() const {
   double d;
   FloatValue(d);
   return d;
@@ -372,34 +376,40 @@ bool TField::Utf8Value(QByteArrayView &value) const {
   return !validating && dataSet && dataSet->FieldUtf8(this, value);
 }
 
-bool TField::FloatValue(double &value) const {
+[[gnu::flatten]] bool TField::FloatValue(double &value) const {
   if (!validating && dataSet && dataSet->FieldFloat(this, value)) return true;
-  // a number in a text column (a product code) read where it lies; one that does not read
-  // takes the way below, to its error
-  if (QByteArrayView text; Utf8Value(text) && TryUtf8ToFloat(text, value)) return true;
-  value = 0;
-  const QVariant v = Value();
-  if (v.isNull()) return false;
-  switch (v.typeId()) {
-  case QMetaType::Double: value = v.toDouble(); break;
-  case QMetaType::QString: value = StrToFloat(v.toString()); break;
-  case QMetaType::QDateTime: value = QDateTimeToDateTime(v.toDateTime()); break;
-  default: value = v.toDouble();
-  }
-  return true;
+  const auto other = [this](double &value) __attribute__((noinline)) {
+    // a number in a text column (a product code) read where it lies; one that does not read
+    // takes the way below, to its error
+    if (QByteArrayView text; Utf8Value(text) && TryUtf8ToFloat(text, value)) return true;
+    value = 0;
+    const QVariant v = Value();
+    if (v.isNull()) return false;
+    switch (v.typeId()) {
+    case QMetaType::Double: value = v.toDouble(); break;
+    case QMetaType::QString: value = StrToFloat(v.toString()); break;
+    case QMetaType::QDateTime: value = QDateTimeToDateTime(v.toDateTime()); break;
+    default: value = v.toDouble();
+    }
+    return true;
+  };
+  return other(value);
 }
 
-QDateTime TField::AsDateTime() const {
+[[gnu::flatten]] QDateTime TField::AsDateTime() const {
   // one value returned on every path, built in the caller's place (a loop reads a date per row)
   QDateTime dt;
   if (!validating && dataSet && dataSet->FieldDateTime(this, dt)) return dt;
-  const QVariant v = Value();
-  if (v.isNull()) return dt;
-  switch (v.typeId()) {
-  case QMetaType::QDateTime: dt = v.toDateTime(); break;
-  case QMetaType::QString: dt = dateTimeOf(v.toString()); break;
-  default: dt = DateTimeToQDateTime(v.toDouble());
-  }
+  const auto other = [this](QDateTime &dt) __attribute__((noinline)) {
+    const QVariant v = Value();
+    if (v.isNull()) return;
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: dt = v.toDateTime(); break;
+    case QMetaType::QString: dt = dateTimeOf(v.toString()); break;
+    default: dt = DateTimeToQDateTime(v.toDouble());
+    }
+  };
+  other(dt);
   return dt;
 }
 
@@ -538,23 +548,26 @@ void TFields::buildIndex() const {
 namespace {
 // The bytes of a name asked for against those kept of it: names are short, and a call of
 // memcmp costs more than the comparison.
-bool sameBytes(const char *a, const char *b, qsizetype n) {
-  for (; n >= 8; a += 8, b += 8, n -= 8) {
-    quint64 x, y;
-    std::memcpy(&x, a, 8);
-    std::memcpy(&y, b, 8);
-    if (x != y) return false;
+[[gnu::always_inline]] inline bool sameBytes(const char *a, const char *b, qsizetype n) {
+  // a few loads a side, never past the end: pieces of a short name overlap
+  const auto load8 = [](const char *p) {
+    quint64 v;
+    std::memcpy(&v, p, 8);
+    return v;
+  };
+  const auto load4 = [](const char *p) {
+    quint32 v;
+    std::memcpy(&v, p, 4);
+    return v;
+  };
+  if (n >= 8) {
+    for (qsizetype i = 0; i + 8 < n; i += 8)
+      if (load8(a + i) != load8(b + i)) return false;
+    return load8(a + n - 8) == load8(b + n - 8);
   }
-  if (n >= 4) {
-    quint32 x, y;
-    std::memcpy(&x, a, 4);
-    std::memcpy(&y, b, 4);
-    if (x != y) return false;
-    a += 4, b += 4, n -= 4;
-  }
-  for (; n > 0; ++a, ++b, --n)
-    if (*a != *b) return false;
-  return true;
+  if (n >= 4) return ((load4(a) ^ load4(b)) | (load4(a + n - 4) ^ load4(b + n - 4))) == 0;
+  // one to three bytes: the first, the middle and the last are every one of them
+  return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
 }
 }  // namespace
 
@@ -1441,7 +1454,8 @@ void TDataSet::moveTo(int position, bool events) {
   const int old = cursor;
   cursor = position;
   calcCurrent();
-  DataEvent(deDataSetScroll, nullptr, cursor - old);
+  // a loop's every row: with no controls and none held back there is no one to tell
+  if (!dataSources.empty() || disableCount > 0) DataEvent(deDataSetScroll, nullptr, cursor - old);
   if (events && AfterScroll) AfterScroll(this);
 }
 

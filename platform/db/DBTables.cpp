@@ -114,8 +114,9 @@ void TDBStringList::SetValues(const QString &name, const QString &value) {
 
 namespace {
 
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (as QDate counts).
-constexpr qint64 daysFromCivil(int y, int m, int d) {
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (as QDate counts),
+// the year counted astronomically (0 is 1 BC).
+constexpr qint64 daysFromCivil(qint64 y, int m, int d) {
   y -= m <= 2;
   const qint64 era = (y >= 0 ? y : y - 399) / 400;
   const int yoe = int(y - era * 400);
@@ -124,59 +125,134 @@ constexpr qint64 daysFromCivil(int y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
-// The server's text of a date or timestamp ("YYYY-MM-DD[ HH:MM:SS[.ffffff]]"), as local
-// time: the server's wall clock. Built straight from the digits, since screens read it
-// row after row; QDate and QTime serve only an hour not seen before.
-QDateTime parseTimestamp(const char *s, int len) {
-  auto num = [&](int at, int digits) {
-    int v = 0;
-    for (int i = at; i < at + digits && i < len; ++i) v = v * 10 + (s[i] - '0');
-    return v;
-  };
-  if (len < 10) return QDateTime();
-  const int year = num(0, 4), month = num(5, 2), day = num(8, 2);
-  int hour = 0, minute = 0, second = 0, ms = 0;
-  if (len >= 19 && (s[10] == ' ' || s[10] == 'T')) {
-    if (len > 20 && s[19] == '.') {
-      int digits = 0;
-      for (int i = 20; i < len && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
-        if (digits < 3) ms = ms * 10 + (s[i] - '0');
-      for (; digits < 3; ++digits) ms *= 10;
-    }
-    hour = num(11, 2), minute = num(14, 2), second = num(17, 2);
+constexpr bool isDigit(char c) { return unsigned(c - '0') < 10; }
+constexpr int twoDigits(const char *s) { return (s[0] - '0') * 10 + (s[1] - '0'); }
+
+// The server's text of a date or timestamp in the ISO style (s NUL-terminated, as libpq's
+// values are): "YYYY-MM-DD[ HH:MM:SS[.ffffff]]", a zone's offset after it (timestamptz, given
+// in the session's zone, which is this machine's, so the wall clock is already the instant),
+// " BC" at the end, more digits in a year past 9999; "infinity" reads as no date. Read as
+// local time, the server's wall clock, to the millisecond (further digits dropped). Built
+// straight from the digits at their places, since screens read it row after row; QDate and
+// QTime serve only an hour not seen before.
+void parseTimestamp(const char *s, int len, QDateTime &value) {
+  int y = 4;  // the year's digits
+  if (len > 4 && s[4] != '-')
+    for (y = 0; y < 9 && isDigit(s[y]);) ++y;
+  if (y < 4 || len < y + 6 || s[y] != '-' || s[y + 3] != '-') {
+    value = QDateTime();
+    return;
   }
-  if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second, ms)) return QDateTime();
-  const qint64 days = daysFromCivil(year, month, day);
+  qint64 year = (s[0] - '0') * 1000 + (s[1] - '0') * 100 + twoDigits(s + 2);
+  for (int i = 4; i < y; ++i) year = year * 10 + (s[i] - '0');
+  const char *p = s + y;
+  const int month = twoDigits(p + 1), day = twoDigits(p + 4);
+  int hour = 0, minute = 0, second = 0, ms = 0;
+  p += 6;
+  if (s + len - p >= 9 && (p[0] == ' ' || p[0] == 'T')) {
+    hour = twoDigits(p + 1), minute = twoDigits(p + 4), second = twoDigits(p + 7);
+    if (p[9] == '.' && isDigit(p[10])) {
+      ms = (p[10] - '0') * 100;
+      if (isDigit(p[11])) {
+        ms += (p[11] - '0') * 10;
+        if (isDigit(p[12])) ms += p[12] - '0';
+      }
+    }
+  }
+  const bool bc = len >= 13 && s[len - 3] == ' ' && s[len - 2] == 'B' && s[len - 1] == 'C';
+  const qint64 astronomical = bc ? 1 - year : year;  // Qt's year -1 is 1 BC, as the server's 0001 BC
+  static constexpr unsigned char monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (unsigned(month - 1) > 11 || unsigned(day - 1) >= monthDays[unsigned(month - 1) % 12] || unsigned(hour) > 23 ||
+      unsigned(minute) > 59 || unsigned(second) > 59 || year == 0 ||
+      (month == 2 && day == 29 && !(astronomical % 4 == 0 && (astronomical % 100 != 0 || astronomical % 400 == 0)))) {
+    value = QDateTime();
+    return;
+  }
+  const qint64 days = daysFromCivil(astronomical, month, day);
   const qint64 localMsecs = days * 86400000 + ((hour * 60 + minute) * 60 + second) * 1000 + ms;
   // Asking the C library for the zone's offset is a file lookup: each date and hour is
-  // asked once, and rows in order mostly repeat the previous hour's.
-  thread_local QHash<qint64, int> offsets;
-  thread_local qint64 lastKey = std::numeric_limits<qint64>::min();
-  thread_local int lastOffset = 0;
+  // asked once, and rows in order mostly repeat the previous hour's. A value of the last
+  // offset is kept made, and each reading only gives it its instant.
+  struct Offsets {
+    QHash<qint64, int> byHour;
+    qint64 lastKey = std::numeric_limits<qint64>::min();
+    int lastOffset = 0;
+    QDateTime made = QDateTime::fromMSecsSinceEpoch(0, Qt::OffsetFromUTC, 0);
+  };
+  thread_local Offsets offsets;
   const qint64 key = days * 24 + hour;
-  if (key != lastKey) {
-    auto it = offsets.constFind(key);
-    if (it == offsets.constEnd())
-      it = offsets.insert(key, QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms)).offsetFromUtc());
-    lastKey = key;
-    lastOffset = *it;
+  if (key != offsets.lastKey) [[unlikely]] {
+    auto it = offsets.byHour.constFind(key);
+    if (it == offsets.byHour.constEnd()) {
+      const QDate date(int(bc ? -year : year), month, day);
+      it = offsets.byHour.insert(key, QDateTime(date, QTime(hour, minute, second, ms)).offsetFromUtc());
+    }
+    offsets.lastKey = key;
+    if (*it != offsets.lastOffset) {
+      offsets.lastOffset = *it;
+      offsets.made = QDateTime::fromMSecsSinceEpoch(0, Qt::OffsetFromUTC, offsets.lastOffset);
+    }
   }
-  return QDateTime::fromMSecsSinceEpoch(localMsecs - lastOffset * 1000LL, Qt::OffsetFromUTC, lastOffset);
+  value = offsets.made;
+  value.setMSecsSinceEpoch(localMsecs - offsets.lastOffset * 1000LL);
+}
+
+QDateTime parseTimestamp(const char *s, int len) {
+  QDateTime value;
+  parseTimestamp(s, len, value);
+  return value;
+}
+
+// The server's text of a number as std::from_chars reads it (s NUL-terminated). Numeric and
+// the integer types write plain decimals: up to 15 digits fit a double exactly, as does the
+// power of ten under them, so their quotient is already the correctly rounded value. Anything
+// else (more digits, an exponent, NaN) is left to from_chars.
+double pgFloat(const char *s, int len) {
+  static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = *s == '-';
+  const char *p = s + negative;
+  quint64 digits = 0;
+  for (; isDigit(*p); ++p) digits = digits * 10 + quint64(*p - '0');
+  qsizetype count = p - s - negative, scale = 0;
+  if (*p == '.' && count > 0 && isDigit(p[1])) {
+    const char *const fraction = ++p;
+    for (; isDigit(*p); ++p) digits = digits * 10 + quint64(*p - '0');
+    scale = p - fraction;
+    count += scale;
+  }
+  if (count == 0 || count > 15 || p != s + len) [[unlikely]] {
+    double value = 0;
+    std::from_chars(s, s + len, value);
+    return value;
+  }
+  const double value = double(digits) / powers[scale];
+  return negative ? -value : value;
+}
+
+// The server's UTF-8 text as QString::fromUtf8 gives it; plain ASCII, most of what screens
+// read, is taken as Latin-1, which it also is, without decoding.
+QString pgText(const char *s, int len) {
+  quint64 high = 0;
+  int i = 0;
+  for (; i + 8 <= len; i += 8) {
+    quint64 w;
+    std::memcpy(&w, s + i, 8);
+    high |= w;
+  }
+  for (; i < len; ++i) high |= uchar(s[i]);
+  if (len > 0 && !(high & 0x8080808080808080ull)) return QString::fromLatin1(s, len);
+  return QString::fromUtf8(s, len);
 }
 
 QVariant pgValue(TFieldType type, const char *s, int len) {
   switch (type) {
-  case ftFloat: {
-    double d = 0;
-    std::from_chars(s, s + len, d);
-    return d;
-  }
+  case ftFloat: return pgFloat(s, len);
   case ftBoolean: return len > 0 && s[0] == 't';
   case ftDateTime: return parseTimestamp(s, len);
   case ftBlob:
     if (len >= 2 && s[0] == '\\' && s[1] == 'x') return QByteArray::fromHex(QByteArray::fromRawData(s + 2, len - 2));
     return QByteArray(s, len);
-  default: return QString::fromUtf8(s, len);
+  default: return pgText(s, len);
   }
 }
 
@@ -194,21 +270,19 @@ public:
     if (types[size_t(column)] != ftFloat) return false;
     const int len = PQgetlength(res.get(), row, column);
     if (len == 0 && PQgetisnull(res.get(), row, column)) return false;
-    const char *s = PQgetvalue(res.get(), row, column);
-    value = 0;
-    std::from_chars(s, s + len, value);
+    value = pgFloat(PQgetvalue(res.get(), row, column), len);
     return true;
   }
   bool DateTime(int row, int column, QDateTime &value) const override {
     if (types[size_t(column)] != ftDateTime) return false;
     const int len = PQgetlength(res.get(), row, column);
-    value = len == 0 && PQgetisnull(res.get(), row, column) ? QDateTime()
-                                                            : parseTimestamp(PQgetvalue(res.get(), row, column), len);
+    if (len == 0 && PQgetisnull(res.get(), row, column)) value = QDateTime();
+    else parseTimestamp(PQgetvalue(res.get(), row, column), len, value);
     return true;
   }
   bool Text(int row, int column, QString &value) const override {
     if (types[size_t(column)] != ftString) return false;
-    value = QString::fromUtf8(PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
+    value = pgText(PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
     return true;  // null reads as empty text, as AsString gives it
   }
   bool Utf8(int row, int column, QByteArrayView &value) const override {

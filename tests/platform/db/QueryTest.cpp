@@ -3,6 +3,9 @@
 #include "DbFixture.h"
 #include "StatementQueue.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace {
 
 class Queries : public DbFixture {};
@@ -115,6 +118,97 @@ TEST_F(Queries, DateTimesReadAsTheServersWallClock) {
   }
   EXPECT_TRUE(q->FieldByName("D")->IsNull());
   EXPECT_FALSE(q->FieldByName("D")->AsDateTime().isValid());
+}
+
+// Every form the server writes a date or timestamp in: the zone's offset of a timestamptz is
+// the session's (this machine's), so the wall clock read is its instant; fractions beyond the
+// millisecond are dropped; an era before Christ and a year past 9999 keep their year (Qt counts
+// 1 BC as -1); infinity reads as no date, which is not null.
+TEST_F(Queries, EachFormOfADateTheServerWritesReadsAsItsDate) {
+  const struct {
+    const char *column, *value;
+    QDateTime read;
+  } cases[] = {
+      {"ts0", "2024-03-05 13:45:30", QDateTime(QDate(2024, 3, 5), QTime(13, 45, 30))},
+      {"ts6", "2024-03-05 13:45:30.123456", QDateTime(QDate(2024, 3, 5), QTime(13, 45, 30, 123))},
+      {"ts4", "2024-03-05 13:45:30.9999", QDateTime(QDate(2024, 3, 5), QTime(13, 45, 30, 999))},
+      {"ts6", "2024-03-05 13:45:30.05", QDateTime(QDate(2024, 3, 5), QTime(13, 45, 30, 50))},
+      {"d", "2024-03-05", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
+      {"od", "2024-03-05 13:45:30", QDateTime(QDate(2024, 3, 5), QTime(13, 45, 30))},
+      {"tz", "2024-03-05 13:45:30+00", QDateTime(QDate(2024, 3, 5), QTime(13, 45, 30), Qt::UTC)},
+      {"tz", "2024-03-05 13:45:30.25-03:30", QDateTime(QDate(2024, 3, 5), QTime(17, 15, 30, 250), Qt::UTC)},
+      {"ts0", "0044-03-15 12:00:00 BC", QDateTime(QDate(-44, 3, 15), QTime(12, 0))},
+      {"d", "0001-01-01 BC", QDateTime(QDate(-1, 1, 1), QTime(0, 0))},
+      {"d", "0005-02-29 BC", QDateTime(QDate(-5, 2, 29), QTime(0, 0))},  // 5 BC is a leap year
+      {"ts6", "12024-03-05 10:00:00.5", QDateTime(QDate(12024, 3, 5), QTime(10, 0, 0, 500))},
+      {"ts0", "infinity", QDateTime()},
+      {"ts6", "-infinity", QDateTime()},
+      {"d", "infinity", QDateTime()},
+  };
+  testDb.Exec("create table public.t (n integer, ts0 timestamp(0), ts4 timestamp(4), ts6 timestamp(6), "
+              "tz timestamptz, d date, od oracle.date)");
+  for (size_t i = 0; i < std::size(cases); ++i)
+    testDb.Exec(QString("insert into public.t (n, %1) values (%2, '%3')").arg(cases[i].column).arg(i).arg(cases[i].value));
+  auto q = Query("select ts0, ts4, ts6, tz, d, od from public.t order by n");
+  q->Open();
+  for (const auto &c : cases) {
+    TField *f = q->FieldByName(c.column);
+    EXPECT_EQ(f->DataType(), ftDateTime) << c.value;
+    EXPECT_FALSE(f->IsNull()) << c.value;
+    const QDateTime read = f->AsDateTime();
+    EXPECT_EQ(read.isValid(), c.read.isValid()) << c.value;
+    EXPECT_EQ(read, c.read) << c.value;
+    // the same through the variant, as grids and parameters read it
+    EXPECT_EQ(f->Value().toDateTime(), c.read) << c.value;
+    q->Next();
+  }
+  EXPECT_TRUE(q->Eof());
+}
+
+// Numbers read as std::from_chars reads the server's text of them, to the last bit: the
+// digits that fit a double, those that do not, signs, zeros, and the float types' own forms.
+TEST_F(Queries, NumbersReadAsTheirTextToTheLastBit) {
+  testDb.Exec("create table public.t (n integer, v numeric, f double precision, vt text, ft text)");
+  testDb.Exec("insert into public.t select g, ((g * 7919) % 1000003 - 500000) / power(10, g % 16)::numeric, "
+              "((g * 7919) % 1000003) / 997.0 from generate_series(1, 2000) g");
+  testDb.Exec("insert into public.t values (-1, -0.00, '-0'), (-2, 0, 'NaN'), (-3, 123456789012345, 'Infinity'), "
+              "(-4, 1234567890123456.5, '-Infinity'), (-5, 0.000000000000001, 1e300), (-6, 99999999999999.9, 5e-324), "
+              "(-7, 1.0 / 3, 0.1), (-8, -7, -1e-7), (-9, null, null)");
+  testDb.Exec("update public.t set vt = v::text, ft = f::text");
+  auto q = Query("select v, vt, f, ft from public.t order by n");
+  q->Open();
+  int rows = 0;
+  for (; !q->Eof(); q->Next(), ++rows) {
+    for (const auto &[value, text] : {std::pair{"V", "VT"}, std::pair{"F", "FT"}}) {
+      const QByteArray t = q->FieldByName(text)->AsString().toUtf8();
+      double expected = 0;
+      std::from_chars(t.constData(), t.constData() + t.size(), expected);
+      const double read = q->FieldByName(value)->AsFloat(), variant = q->FieldByName(value)->Value().toDouble();
+      EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << t.constData() << " read " << read;
+      EXPECT_EQ(std::memcmp(&variant, &expected, sizeof variant), 0) << t.constData();
+    }
+  }
+  EXPECT_EQ(rows, 2009);
+}
+
+// Text arrives as UTF-8 whatever it holds: plain letters, accents and signs beyond the BMP, as
+// fromUtf8 reads them, and an empty value of a null.
+TEST_F(Queries, TextReadsAsItsUtf8) {
+  const QString texts[] = {"nome 12345", "ação", "A", "café com leite, pão de queijo e um texto mais longo que dezesseis",
+                           QString::fromUtf8("boi \xF0\x9F\x90\x82"), QString::fromUtf8("x\xC3\xA9"), "exatamente 16 ch"};
+  testDb.Exec("create table public.t (n integer, texto varchar(100))");
+  for (size_t i = 0; i < std::size(texts); ++i)
+    testDb.Exec(QString("insert into public.t values (%1, '%2')").arg(i).arg(texts[i]));
+  testDb.Exec("insert into public.t values (99, null)");
+  auto q = Query("select texto from public.t order by n");
+  q->Open();
+  for (const QString &t : texts) {
+    EXPECT_EQ(q->FieldByName("TEXTO")->AsString(), t);
+    EXPECT_EQ(q->FieldByName("TEXTO")->Value().toString(), t);
+    q->Next();
+  }
+  EXPECT_TRUE(q->FieldByName("TEXTO")->IsNull());
+  EXPECT_EQ(q->FieldByName("TEXTO")->AsString(), "");
 }
 
 TEST_F(Queries, ChangingTheSqlClosesTheQueryAndKeepsParameterValues) {
