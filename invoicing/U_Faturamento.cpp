@@ -476,7 +476,6 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   // lists.
   CriaAbaExpedicao();
   CriaAbaRomaneio();
-  CriaOrdemCarregamento();
   pgcPrincipal->SetActivePage(tbsFaturamento);
 
   // ---- menus and timer ----
@@ -583,17 +582,24 @@ void TF_Faturamento::FormCreate(TComponent *Sender) {
   TF_Single_Form::FormCreate(Sender);
   Timer1->SetEnabled(false);
   Q_Empresa->Open();
-  F_Faturamento_Impressao_Parametros = new TF_Faturamento_Impressao_Parametros(this);
   PedidosExpedidosSQL = Q_PedidosExpedidos->SQL()->Text();
   FexibindoNotasPaineis = 0;
   SetPosition(poScreenCenter);
   F_Nota_Faturada = CreateForm<TF_Nota_Faturada>(Application);
 }
 
+TF_Faturamento_Impressao_Parametros *TF_Faturamento::ParametrosImpressao() {
+  if (!F_Faturamento_Impressao_Parametros)
+    F_Faturamento_Impressao_Parametros = new TF_Faturamento_Impressao_Parametros(this);
+  return F_Faturamento_Impressao_Parametros;
+}
+
 void TF_Faturamento::FormDestroy(TComponent *Sender) { TF_Single_Form::FormDestroy(Sender); }
 
 void TF_Faturamento::FormShow(TComponent *Sender) {
   TF_Single_Form::FormShow(Sender);
+  // the settings of the show are read once each, however many of its steps ask
+  TConfiguracaoDaExecucao configuracao;
   if (!RelogioServidor) RelogioServidor = [] { return RetornaDataHoraServidor(); };
   calculo_faturamento = RetornaConfiguracao("calculo_faturamento").toString();
   Metodo_Faturamento = RetornaConfiguracao("Calculo_Faturamento").toString();
@@ -605,8 +611,9 @@ void TF_Faturamento::FormShow(TComponent *Sender) {
   const QDate hoje = DateTimeToQDateTime(RelogioServidor()).date();
   PoeData(DataInicial, hoje.addDays(-1));
   PoeData(DataFinal, hoje);
-  combo_empresas->SetKeyValue(RetornaEmpresa());
-  Q_Empresa->Locate("CODIGO_EMPRESA", RetornaEmpresa());
+  const int sessao = RetornaEmpresa();  // the session's company, one read for the whole show
+  combo_empresas->SetKeyValue(sessao);
+  Q_Empresa->Locate("CODIGO_EMPRESA", sessao);
   AplicaEmpresa();
   ProcessoSimplificadoExpedicaoManual = Q_Parametros->FieldByName("EXPEDICAO_MANUAL_SIMPLIFICADA")->AsInteger() == 1;
   tbsExpedicao->SetTabVisible(ProcessoSimplificadoExpedicaoManual);
@@ -618,11 +625,12 @@ void TF_Faturamento::FormShow(TComponent *Sender) {
   pnl_dataFaturamentoOriginal->SetVisible(FparametroControleDataFaturamento != 1);
   LeDataFaturamento();
   habilitarEdicaoRomaneio(false);
-  const QString pais = "KOVRA_FIS.EMPRESA E JOIN KOVRA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS";
-  if (RetornaCampo(pais, "P.CODIGO_PAIS", "E.CODIGO_EMPRESA", {}, RetornaEmpresa()).toInt() == 55) {
+  // the company's country and state in one read: a Brazilian company's plates take its state's mask
+  if (auto local = RetornaCampos("KOVRA_FIS.EMPRESA E JOIN KOVRA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS",
+                                 "P.CODIGO_PAIS, E.UF", "E.CODIGO_EMPRESA", {}, sessao);
+      local && local->ParamByName("CODIGO_PAIS")->Value().toInt() == 55) {
     QString mascara;
-    retornaMascaraPlaca(RetornaCampo("KOVRA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", {}, RetornaEmpresa()).toString(),
-                        mascara);
+    retornaMascaraPlaca(local->ParamByName("UF")->Value().toString(), mascara);
     DBEdit1->SetEditMask(mascara);
   }
   OrganizaToolBar(ToolBar1);

@@ -109,16 +109,16 @@ class TF_Faturamento : public TF_Single_Form {
   TRxMemoryData *Q_RomaneioTMP, *Q_Pedido_RomaneioTMP;
   TQuery *Q_RomaneiosNaoFaturados, *Q_BuscaRomaneio, *Q_BuscaPedidosRomaneio, *Q_Inverte_Ordem, *Q_AtualizaRomaneio,
       *Q_VerificaPermissao, *Q_ModalidadePadrao, *Q_UF;
-  // the delivery-order report
-  TQuery *Q_Ordem_Carregamento;
-  TDataSource *DS_Ordem_Carregamento;
-  TppDBPipeline *BD_Ordem_Carregamento;
-  TppReport *RP_Ordem_Carregamento;
-  TppImage *ppImage1;
+  // the delivery-order report, made the first time it is printed
+  TQuery *Q_Ordem_Carregamento = nullptr;
+  TDataSource *DS_Ordem_Carregamento = nullptr;
+  TppDBPipeline *BD_Ordem_Carregamento = nullptr;
+  TppReport *RP_Ordem_Carregamento = nullptr;
+  TppImage *ppImage1 = nullptr;
   TDataSource *DS_RomaneioTMP, *DS_Pedido_RomaneioTMP, *DS_RomaneiosNaoFaturados, *DS_ModalidadePadrao, *DS_UF;
-  // The print parameters asked before every print of a range, kept while the
-  // screen lives.
-  TF_Faturamento_Impressao_Parametros *F_Faturamento_Impressao_Parametros = nullptr;
+  // The print parameters asked before every print of a range: one dialog, made for the
+  // screen's first print and kept while the screen lives.
+  TF_Faturamento_Impressao_Parametros *ParametrosImpressao();
 
   // ---- state shared with the other screens ----
   double empresa = 0;
@@ -296,6 +296,7 @@ class TF_Faturamento : public TF_Single_Form {
 
   int FparametroControleDataFaturamento = 0;
   int FexibindoNotasPaineis = 0;
+  TF_Faturamento_Impressao_Parametros *F_Faturamento_Impressao_Parametros = nullptr;
 };
 
 extern TF_Faturamento *F_Faturamento;

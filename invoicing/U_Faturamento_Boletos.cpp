@@ -43,7 +43,7 @@ void TF_Faturamento::CriaComponentesBoleto() {
 
 void TF_Faturamento::b_imprime_boletoClick(TComponent *) {
   Timer1->SetEnabled(false);
-  TF_Faturamento_Impressao_Parametros *p = F_Faturamento_Impressao_Parametros;
+  TF_Faturamento_Impressao_Parametros *p = ParametrosImpressao();
   p->MostraControlesBoleto(true);
   if (p->ShowModal() != mrOk) {
     ReativaTimer();

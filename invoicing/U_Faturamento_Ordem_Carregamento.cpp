@@ -23,7 +23,7 @@ void TF_Faturamento::RP_Ordem_CarregamentoBeforePrint() { CarregaLogoOrdemCarreg
 
 void TF_Faturamento::b_ordem_entregaClick(TComponent *) {
   Timer1->SetEnabled(false);
-  TF_Faturamento_Impressao_Parametros *parametros = F_Faturamento_Impressao_Parametros;
+  TF_Faturamento_Impressao_Parametros *parametros = ParametrosImpressao();
   parametros->MostraControlesBoleto(false);
   if (parametros->ShowModal() != mrOk) return ReativaTimer();
   auto notas = ConsultaFaturamento(
@@ -40,6 +40,7 @@ void TF_Faturamento::b_ordem_entregaClick(TComponent *) {
     MessageDlg("Não há ordens de entrega a serem impressas !", mtInformation, {mbOK});
     return;
   }
+  if (!RP_Ordem_Carregamento) CriaOrdemCarregamento();
   Q_Ordem_Carregamento->Close();
   RP_Ordem_Carregamento->SetDeviceType("Screen");
   VisualizaRelatorio(RP_Ordem_Carregamento);

@@ -1131,15 +1131,16 @@ void ChamaLayoutNotaFaturada(const QString &Configuracao, const QString &Falha) 
 // The trade bills of the notes of a range of load lists, from the invoicing screen.
 void TF_Faturamento::b_imprime_duplicataClick(TComponent *) {
   Timer1->SetEnabled(false);
-  F_Faturamento_Impressao_Parametros->MostraControlesBoleto(false);
-  if (F_Faturamento_Impressao_Parametros->ShowModal() == mrOk) {
+  TF_Faturamento_Impressao_Parametros *parametros = ParametrosImpressao();
+  parametros->MostraControlesBoleto(false);
+  if (parametros->ShowModal() == mrOk) {
     TQuery q(this);
     q.SetDatabaseName("Data_Base");
     q.SQL()->SetText("SELECT SEQUENCIAL_NOTA_SAIDA FROM KOVRA_MAT.NOTA_SAIDA\n"
                      "WHERE SEQUENCIAL_ROMANEIO BETWEEN :inicial AND :final AND SITUACAO IN ('G','I')\n"
                      "ORDER BY SEQUENCIAL_ROMANEIO, NOTA_SAIDA");
-    q.ParamByName("inicial")->SetValue(F_Faturamento_Impressao_Parametros->Romaneio_Inicial->Value());
-    q.ParamByName("final")->SetValue(F_Faturamento_Impressao_Parametros->Romaneio_Final->Value());
+    q.ParamByName("inicial")->SetValue(parametros->Romaneio_Inicial->Value());
+    q.ParamByName("final")->SetValue(parametros->Romaneio_Final->Value());
     q.Open();
     QStringList chaves;
     LimpaClausulaIn(1);

@@ -174,8 +174,13 @@ TPageControl::TPageControl(TComponent *AOwner) : TWinControl(AOwner, new QTabWid
 }
 
 TPageControl::~TPageControl() {
-  // The sheets go after this part of the control: Qt must not report their removal.
+  // The sheets go after this part of the control: Qt must not report their removal, nor
+  // show each page in turn as the one shown before it goes (every control of the page laid
+  // out and shown only to be destroyed). The pages not shown leave the tabs first.
   Tabs()->blockSignals(true);
+  const QWidget *shown = Tabs()->currentWidget();
+  for (int i = Tabs()->count() - 1; i >= 0; --i)
+    if (Tabs()->widget(i) != shown) Tabs()->removeTab(i);
 }
 
 QTabWidget *TPageControl::Tabs() const { return static_cast<QTabWidget *>(Widget()); }

@@ -907,7 +907,7 @@ namespace {
 
 TEST_F(FaturamentoTest, PrintParametersChecks) {
   TF_Faturamento &f = Tela();
-  TF_Faturamento_Impressao_Parametros &p = *f.F_Faturamento_Impressao_Parametros;
+  TF_Faturamento_Impressao_Parametros &p = *f.ParametrosImpressao();
   struct Caso {
     double inicial, final_;
     int tipo;

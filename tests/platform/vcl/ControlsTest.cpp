@@ -152,6 +152,29 @@ TEST_F(LayoutTest, ATabShownWhereNoneWasShowsItsPage) {
   EXPECT_EQ(events, QStringList({"tbsPatrimonio"}));
 }
 
+// A page control going away with its form shows none of its other pages on the way.
+TEST_F(LayoutTest, APageControlGoingAwayShowsNoneOfItsOtherPages) {
+  struct Shows : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+      if (event->type() == QEvent::Show) ++count;
+      return false;
+    }
+  } shows;
+  auto form = std::make_unique<TForm>(nullptr);
+  auto *pages = CreateControl<TPageControl>(form.get(), form.get(), "PageControl1");
+  TTabSheet *last = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    last = CreateControl<TTabSheet>(form.get(), pages, QString("tbs%1").arg(i));
+    CreateControl<TEdit>(form.get(), last, QString("ed%1").arg(i))->Widget()->installEventFilter(&shows);
+  }
+  pages->SetActivePage(last);  // the sheets go from the last: Qt would show the one before it
+  form->Show();
+  ASSERT_EQ(shows.count, 1);
+  form.reset();
+  EXPECT_EQ(shows.count, 1);
+}
+
 // Whichever way the shown page changes (code, the user, a hidden or removed tab, an outer
 // page), the page on the screen and every control on it take their paints.
 TEST_F(LayoutTest, TheShownPageTakesPaintsHoweverItCameToBeShown) {
