@@ -390,8 +390,8 @@ void NomeiaPacote(const QString &Pacote, const std::function<void()> &Chamada) {
   }
 }
 
-// The reads the show shares with the rules that make them again later, each as one query
-// (not opened), so that the show can read them ahead with the others.
+// Queries the show reads ahead and its rules open (then and later), one text each, so that
+// the rule's own opening takes the rows read.
 std::unique_ptr<TQuery> ConsultaRelacionamento(const QVariant &Cliente, int Tipo) {
   return NovaConsulta("SELECT /*PRG #6752*/ 1 FROM KOVRA_VEN.RELACIONAMENTO_ENTIDADE R\n"
                       "JOIN KOVRA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE\n"
