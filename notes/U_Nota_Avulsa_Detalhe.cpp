@@ -18,6 +18,8 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <algorithm>
+
 TF_Nota_Avulsa_Detalhe *F_Nota_Avulsa_Detalhe = nullptr;
 
 namespace {
@@ -1236,28 +1238,52 @@ QVariantList LinhaMostrada(TQuery *Mostrada) {
   return valores;
 }
 
-// The current row of Mostrada as Sql reads it now, one value per column of Mostrada in its
-// order (Ignora's as shown); empty when Sql reads no single row or not the same columns. Sql
-// takes Mostrada's parameters and the row's key Chave as :CHAVE_DA_LINHA.
-QVariantList LinhaGravada(TQuery *Mostrada, const QString &Chave, const QString &Sql, const QString &Ignora) {
-  TQuery gravada;
-  gravada.SetDatabaseName("Data_Base");
-  gravada.SQL()->SetText(Sql);
+// The read of the current row of Mostrada as Sql reads it now: Sql takes Mostrada's
+// parameters and the row's key Chave as :CHAVE_DA_LINHA.
+void PreparaLinhaGravada(TQuery &Gravada, TQuery *Mostrada, const QString &Chave, const QString &Sql) {
+  Gravada.SetDatabaseName("Data_Base");
+  Gravada.SQL()->SetText(Sql);
   for (int i = 0; i < Mostrada->Params().Count(); ++i)
-    gravada.ParamByName(Mostrada->Params()[i]->Name())->SetValue(Mostrada->Params()[i]->Value());
-  gravada.ParamByName("CHAVE_DA_LINHA")->SetValue(Mostrada->FieldByName(Chave)->Value());
-  gravada.Open();
+    Gravada.ParamByName(Mostrada->Params()[i]->Name())->SetValue(Mostrada->Params()[i]->Value());
+  Gravada.ParamByName("CHAVE_DA_LINHA")->SetValue(Mostrada->FieldByName(Chave)->Value());
+}
+
+// The row Gravada reads, one value per column of Mostrada in its order (Ignora's as shown);
+// empty when it reads no single row or not the same columns.
+QVariantList LinhaLida(TQuery &Gravada, TQuery *Mostrada, const QString &Ignora) {
+  Gravada.Open();
   const TFieldDefs &colunas = Mostrada->FieldDefs();
-  if (gravada.RecordCount() != 1 || gravada.FieldDefs().Count() != colunas.Count()) return {};
+  const TFieldDefs &lidas = Gravada.FieldDefs();
+  if (Gravada.RecordCount() != 1 || lidas.Count() != colunas.Count()) return {};
   QVariantList valores;
   valores.reserve(colunas.Count());
   for (int i = 0; i < colunas.Count(); ++i) {
     const QString &nome = colunas.Items(i).Name;
-    const TField *f = nome == Ignora ? Mostrada->FindField(nome) : gravada.FindField(nome);
+    // the same statement gives its columns in the same order: found by place, checked by name
+    const TField *f = nome == Ignora                ? Mostrada->FindField(nome)
+                      : lidas.Items(i).Name == nome ? Gravada.Fields(i)
+                                                    : Gravada.FindField(nome);
     if (!f) return {};
     valores << f->Value();
   }
   return valores;
+}
+
+// The current row of Mostrada as Sql reads it now (see PreparaLinhaGravada and LinhaLida).
+QVariantList LinhaGravada(TQuery *Mostrada, const QString &Chave, const QString &Sql, const QString &Ignora) {
+  TQuery gravada;
+  PreparaLinhaGravada(gravada, Mostrada, Chave, Sql);
+  return LinhaLida(gravada, Mostrada, Ignora);
+}
+
+// An item's key and the discount fields the spread writes.
+struct TDescontoItem {
+  double chave = 0;
+  QVariant valor, percentual;
+};
+
+TDescontoItem DescontoDe(const TField *Chave, const TField *Valor, const TField *Percentual) {
+  return {Chave->AsFloat(), Valor->Value(), Percentual->Value()};
 }
 
 }  // namespace
@@ -1277,20 +1303,32 @@ bool TF_Nota_Avulsa_Detalhe::ListaMostraNotaGravada() const {
 bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
   TQuery *q = Q_Item_Servico;
   if (q->IsEmpty()) return false;
-  // the item alone, whose number among the items a change leaves as it was
-  const QVariantList item = LinhaGravada(q, "SEQUENCIAL_ITEM_NOTA_SERVICO",
-                                         ConsultaItens("\n    AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = :CHAVE_DA_LINHA"), "CONTADOR");
-  if (item.isEmpty()) return false;
-  TQuery descontos;
+  // the item alone, whose number among the items a change leaves as it was, and every item's
+  // discount fields, read in one round trip
+  TQuery gravada, descontos;
+  PreparaLinhaGravada(gravada, q, "SEQUENCIAL_ITEM_NOTA_SERVICO",
+                      ConsultaItens("\n    AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = :CHAVE_DA_LINHA"));
   descontos.SetDatabaseName("Data_Base");
   descontos.SQL()->SetText("SELECT SEQUENCIAL_ITEM_NOTA_SERVICO, DESCONTO_VALOR, DESCONTO_PERCENTUAL FROM KOVRA_MAT.ITEM_NOTA_SERVICO\n"
                            "WHERE SEQUENCIAL_NOTA_SAIDA = :n");
   descontos.ParamByName("n")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-  descontos.Open();
+  QVariantList item;
+  {
+    TDatabase::ReadAhead leitura(q->Database());
+    leitura.Add(&gravada);
+    leitura.Add(&descontos);
+    leitura.Send();
+    item = LinhaLida(gravada, q, "CONTADOR");
+    if (item.isEmpty()) return false;
+    descontos.Open();
+  }
   if (descontos.RecordCount() != q->RecordCount()) return false;
-  QHash<double, std::pair<QVariant, QVariant>> gravados;
+  std::vector<TDescontoItem> gravados;
+  gravados.reserve(size_t(descontos.RecordCount()));
   for (descontos.First(); !descontos.Eof(); descontos.Next())
-    gravados.insert(descontos.Fields(0)->AsFloat(), {descontos.Fields(1)->Value(), descontos.Fields(2)->Value()});
+    gravados.push_back(DescontoDe(descontos.Fields(0), descontos.Fields(1), descontos.Fields(2)));
+  const auto antes = [](const TDescontoItem &a, const TDescontoItem &b) { return a.chave < b.chave; };
+  std::sort(gravados.begin(), gravados.end(), antes);
   bool iguais = true;
   TField *chave = q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO"), *valor = q->FieldByName("DESCONTO_VALOR"),
          *percentual = q->FieldByName("DESCONTO_PERCENTUAL");
@@ -1298,8 +1336,10 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
   for (int r = 1; iguais && r <= q->RecordCount(); ++r)
     if (r != q->RecNo())
       q->ReadRecord(r, [&] {
-        const auto g = gravados.constFind(chave->AsFloat());
-        iguais = g != gravados.cend() && g->first == valor->Value() && g->second == percentual->Value();
+        const TDescontoItem mostrado = DescontoDe(chave, valor, percentual);
+        const auto g = std::lower_bound(gravados.begin(), gravados.end(), mostrado, antes);
+        iguais = g != gravados.end() && g->chave == mostrado.chave && g->valor == mostrado.valor &&
+                 g->percentual == mostrado.percentual;
       });
   if (!iguais) return false;
   // The item form leaves values the columns round (a PIS of 0.495 is stored 0.50): the row
