@@ -1310,7 +1310,7 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
                       ConsultaItens("\n    AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = :CHAVE_DA_LINHA"));
   descontos.SetDatabaseName("Data_Base");
   descontos.SQL()->SetText("SELECT SEQUENCIAL_ITEM_NOTA_SERVICO, DESCONTO_VALOR, DESCONTO_PERCENTUAL FROM KOVRA_MAT.ITEM_NOTA_SERVICO\n"
-                           "WHERE SEQUENCIAL_NOTA_SAIDA = :n");
+                           "WHERE SEQUENCIAL_NOTA_SAIDA = :n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
   descontos.ParamByName("n")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   QVariantList item;
   {
@@ -1328,7 +1328,7 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
   for (descontos.First(); !descontos.Eof(); descontos.Next())
     gravados.push_back(DescontoDe(descontos.Fields(0), descontos.Fields(1), descontos.Fields(2)));
   const auto antes = [](const TDescontoItem &a, const TDescontoItem &b) { return a.chave < b.chave; };
-  std::sort(gravados.begin(), gravados.end(), antes);
+  if (!std::is_sorted(gravados.begin(), gravados.end(), antes)) std::sort(gravados.begin(), gravados.end(), antes);
   bool iguais = true;
   TField *chave = q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO"), *valor = q->FieldByName("DESCONTO_VALOR"),
          *percentual = q->FieldByName("DESCONTO_PERCENTUAL");
