@@ -24,6 +24,9 @@ TF_Nota_Avulsa_Detalhe *F_Nota_Avulsa_Detalhe = nullptr;
 
 namespace {
 
+// The note's own discounts, which the totals take in.
+const char *const DescontosDaNota = "SELECT NVL(SUM(VALOR), 0) FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = :n";
+
 TDataSource *Fonte(TComponent *dono, const char *nome, TDataSet *d) {
   auto *ds = new TDataSource(dono);
   ds->SetName(nome);
@@ -1300,7 +1303,7 @@ bool TF_Nota_Avulsa_Detalhe::ListaMostraNotaGravada() const {
                             "SELECT * FROM (" + n->SQL()->Text() + ") LINHA WHERE LINHA.SEQUENCIAL_NOTA_SAIDA = :CHAVE_DA_LINHA");
 }
 
-bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
+bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados(TDatabase::ReadAhead &Leitura) {
   TQuery *q = Q_Item_Servico;
   if (q->IsEmpty()) return false;
   // the item alone, whose number among the items a change leaves as it was, and every item's
@@ -1312,16 +1315,12 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
   descontos.SQL()->SetText("SELECT SEQUENCIAL_ITEM_NOTA_SERVICO, DESCONTO_VALOR, DESCONTO_PERCENTUAL FROM KOVRA_MAT.ITEM_NOTA_SERVICO\n"
                            "WHERE SEQUENCIAL_NOTA_SAIDA = :n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
   descontos.ParamByName("n")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-  QVariantList item;
-  {
-    TDatabase::ReadAhead leitura(q->Database());
-    leitura.Add(&gravada);
-    leitura.Add(&descontos);
-    leitura.Send();
-    item = LinhaLida(gravada, q, "CONTADOR");
-    if (item.isEmpty()) return false;
-    descontos.Open();
-  }
+  Leitura.Add(&gravada);
+  Leitura.Add(&descontos);
+  Leitura.Send();
+  const QVariantList item = LinhaLida(gravada, q, "CONTADOR");
+  if (item.isEmpty()) return false;
+  descontos.Open();
   if (descontos.RecordCount() != q->RecordCount()) return false;
   std::vector<TDescontoItem> gravados;
   gravados.reserve(size_t(descontos.RecordCount()));
@@ -1682,11 +1681,26 @@ void TF_Nota_Avulsa_Detalhe::AtualizaNotaAposItem(bool ItemAlterado) {
               {{"SEQUENCIAL_NOTA", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
   // the item stays the current one, for a form that goes on with it
   const QVariant item = Q_Item_Servico->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value();
-  // A changed item leaves the count, the numbering and the screen's state as they were: the
-  // items are read again only when another item shows other values than the database holds
-  // (the changed one takes its stored row alone).
-  if (!ItemAlterado || !ItensMostramGravados()) ReabreDaNota(Q_Item_Servico);
-  Calcula_Valores();
+  {
+    // The note's own discounts (for the totals) go with the first read of the items below, after
+    // the spread: nothing in this block writes them or the items.
+    TDatabase::ReadAhead leitura(Q_Item_Servico->Database());
+    TQuery descontosNota;
+    descontosNota.SetDatabaseName("Data_Base");
+    descontosNota.SQL()->SetText(DescontosDaNota);
+    descontosNota.ParamByName("n")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+    leitura.Add(&descontosNota);
+    // A changed item leaves the count, the numbering and the screen's state as they were: the
+    // items are read again only when another item shows other values than the database holds
+    // (the changed one takes its stored row alone).
+    if (!ItemAlterado) {
+      ParametroDaNota(Q_Item_Servico, lista->Q_Nota_Saida);
+      leitura.Add(Q_Item_Servico);
+      leitura.Send();
+    }
+    if (!ItemAlterado || !ItensMostramGravados(leitura)) ReabreDaNota(Q_Item_Servico);
+    Calcula_Valores();
+  }
   GerarTributacaoNota(1);
   if (!item.isNull()) Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", item);
 }
@@ -1720,10 +1734,7 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
     for (const auto &[membro, campo] : valores) i.*membro = campo->AsFloat();
     itens.push_back(i);
   });
-  const double descontosNota =
-      ValorNota("SELECT NVL(SUM(VALOR), 0) FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = :n",
-                {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
-          .toDouble();
+  const double descontosNota = ValorNota(DescontosDaNota, {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}}).toDouble();
   const TTotaisNota t = CalculaTotaisNota(itens, n->FieldByName("TOTAL_PRODUTOS")->AsFloat(), n->FieldByName("VALOR_IPI")->AsFloat(),
                                           descontosNota, n->FieldByName("DESPESAS_ACESSORIAS")->AsFloat(), lista->Incide_ISS == 1,
                                           form->v_lancar_item_valor_total == 1 && form->v_nota_complementar == 1);
