@@ -770,6 +770,25 @@ void TF_Nota_Avulsa::TomaNumeroNaGravacao() {
            " e série " + serie + " nesta empresa! Por favor, verifique!");
 }
 
+namespace {
+
+// The save's checks that read one value by the note's keys (see Q_Nota_SaidaBeforePost).
+const char *const TitulosBaixados =
+    "SELECT COUNT(*) FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :nota AND DATA_BAIXA IS NOT NULL";
+const char *const EntidadeDoCliente = "SELECT ID_ENTIDADE FROM KOVRA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :c";
+const char *const EntidadeDaTransportadora =
+    "SELECT ID_ENTIDADE FROM KOVRA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :t";
+
+// Q set up as ValorNota sets up its read of Sql, and read ahead.
+void LeAntes(TDatabase::ReadAhead &Leitura, TQuery &Q, const QString &Sql, const TValoresNota &Parametros) {
+  Q.SetDatabaseName("Data_Base");
+  Q.SQL()->SetText(Sql);
+  for (const auto &[nome, valor] : Parametros) Q.ParamByName(nome)->SetValue(valor);
+  Leitura.Add(&Q);
+}
+
+}  // namespace
+
 void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(TDataSet *) {
   TQuery *n = Q_Nota_Saida;
   TF_Nota_Avulsa_Detalhe *editor = Editor();
@@ -787,15 +806,42 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(TDataSet *) {
     }
   }
   if (n->FieldByName("NUMERO_CUPOM_FISCAL")->AsFloat() == 0) n->FieldByName("NUMERO_CUPOM_FISCAL")->Clear();
+  // The checks below that read by the note's keys go to the server together, each opened where
+  // it stands (the titles' deletes come after their count and touch no other check's rows).
+  const QVariant categoria = n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value();
+  const bool totalMudou = !inserindo && n->FieldByName("VALOR_TOTAL")->Value() != n->FieldByName("VALOR_TOTAL")->OldValue();
+  TDatabase::ReadAhead leitura(n->Database());
+  TQuery categoriaDaNota, baixados, entidadeCliente, entidadeTransportadora;
   if (!inserindo) {
     Q_buscaNumeroAtual->Close();
     Q_buscaNumeroAtual->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+    leitura.Add(Q_buscaNumeroAtual);
+  }
+  if (n->FieldByName("OPERACAO")->AsString() == "V" && !n->FieldByName("CODIGO_CLIENTE")->IsNull()) {
+    Q_VerificaCliente->Close();
+    Q_VerificaCliente->ParamByName("CODIGO_CLIENTE")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+    leitura.Add(Q_VerificaCliente);
+  }
+  if (totalMudou) LeAntes(leitura, baixados, TitulosBaixados, {{"nota", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  // whether the category allows stand-alone notes, and for the note's company, in one read
+  LeAntes(leitura, categoriaDaNota,
+          "SELECT NVL(C.PERMITE_NOTA_AVULSA, 0) PERMITE, CASE WHEN NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR EXISTS (SELECT 1\n"
+          "    FROM KOVRA_VEN.CATEGORIA_PEDIDO_EMPRESA E WHERE E.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+          "      AND E.CODIGO_EMPRESA = :empresa) THEN 1 ELSE 0 END DA_EMPRESA\n"
+          "FROM KOVRA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :c",
+          {{"c", categoria}, {"empresa", n->FieldByName("CODIGO_EMPRESA")->Value()}});
+  if (n->FieldByName("CODIGO_CLIENTE")->AsFloat() != 0)
+    LeAntes(leitura, entidadeCliente, EntidadeDoCliente, {{"c", n->FieldByName("CODIGO_CLIENTE")->Value()}});
+  if (n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsFloat() != 0)
+    LeAntes(leitura, entidadeTransportadora, EntidadeDaTransportadora,
+            {{"t", n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()}});
+  leitura.Send();
+  if (!inserindo) {
     Q_buscaNumeroAtual->Open();
     if (!Q_buscaNumeroAtual->IsEmpty())
       n->FieldByName("NOTA_SAIDA")->SetAsFloat(Q_buscaNumeroAtual->FieldByName("NOTA_SAIDA")->AsFloat());
     Q_buscaNumeroAtual->Close();
   }
-  const QVariant categoria = n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value();
   if (inserindo || categoria != n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->OldValue()) {
     if (!VerificaCategoriaPedidoAtiva(categoria.toDouble())) {
       Foca(editor->DBEdit17);
@@ -861,11 +907,9 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(TDataSet *) {
   if ((calculo == "METODO_C" || calculo == "METODO_F") && !editor->DBEdit13->Text().trimmed().isEmpty())
     n->FieldByName("UF")->SetValue(ValorNota("SELECT PR.UF FROM KOVRA_VEN.V_PROPRIEDADE_RURAL PR WHERE PR.ID_PROPRIEDADE_RURAL = :p",
                                          {{"p", n->FieldByName("ID_PROPRIEDADE_RURAL")->Value()}}));
-  if (!inserindo && n->FieldByName("VALOR_TOTAL")->Value() != n->FieldByName("VALOR_TOTAL")->OldValue()) {
+  if (totalMudou) {
     const QVariant nota = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
-    if (ValorNota("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :nota AND DATA_BAIXA IS NOT NULL",
-              {{"nota", nota}})
-            .toDouble() > 0)
+    if (ValorNota(TitulosBaixados, {{"nota", nota}}).toDouble() > 0)
       throw Exception("A Atualização do valor do Titulo não será permitida, pois existem títulos Baixados para esta Nota");
     TQuery *titulos = editor->Q_Titulo_Receber;
     if (!titulos->Active()) editor->AbreTitulos();
@@ -881,15 +925,7 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(TDataSet *) {
     ExecutaNota("DELETE FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :nota", {{"nota", nota}});
   }
   {
-    // whether the category allows stand-alone notes, and for the note's company, in one read
-    TQuery c;
-    c.SetDatabaseName("Data_Base");
-    c.SQL()->SetText("SELECT NVL(C.PERMITE_NOTA_AVULSA, 0) PERMITE, CASE WHEN NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR EXISTS (SELECT 1\n"
-                     "    FROM KOVRA_VEN.CATEGORIA_PEDIDO_EMPRESA E WHERE E.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-                     "      AND E.CODIGO_EMPRESA = :empresa) THEN 1 ELSE 0 END DA_EMPRESA\n"
-                     "FROM KOVRA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :c");
-    c.ParamByName("c")->SetValue(categoria);
-    c.ParamByName("empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+    TQuery &c = categoriaDaNota;
     c.Open();
     const bool permite = !c.IsEmpty() && c.FieldByName("PERMITE")->AsInteger() == 1;
     if (!categoria.isNull() && !permite) Recusa("Categoria informada não permite fazer nota avulsa.");
@@ -901,13 +937,11 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(TDataSet *) {
     Recusa("Categoria informada define que se trata de uma nota de Exportação, portanto é obrigatório informar o Porto "
            "Embarque da aba transportes! Por favor verifique!");
   if (n->FieldByName("CODIGO_CLIENTE")->AsFloat() != 0 &&
-      RetornaEntidadeAtiva(ValorNota("SELECT ID_ENTIDADE FROM KOVRA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :c",
-                                 {{"c", n->FieldByName("CODIGO_CLIENTE")->Value()}})
+      RetornaEntidadeAtiva(ValorNota(EntidadeDoCliente, {{"c", n->FieldByName("CODIGO_CLIENTE")->Value()}})
                                .toDouble()) == 0)
     Recusa("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
   if (n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsFloat() != 0 &&
-      RetornaEntidadeAtiva(ValorNota("SELECT ID_ENTIDADE FROM KOVRA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :t",
-                                 {{"t", n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()}})
+      RetornaEntidadeAtiva(ValorNota(EntidadeDaTransportadora, {{"t", n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()}})
                                .toDouble()) == 0)
     Recusa("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ");
   if (inserindo) TomaNumeroNaGravacao();

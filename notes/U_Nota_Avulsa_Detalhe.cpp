@@ -18,9 +18,14 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <algorithm>
+
 TF_Nota_Avulsa_Detalhe *F_Nota_Avulsa_Detalhe = nullptr;
 
 namespace {
+
+// The note's own discounts, which the totals take in.
+const char *const DescontosDaNota = "SELECT NVL(SUM(VALOR), 0) FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = :n";
 
 TDataSource *Fonte(TComponent *dono, const char *nome, TDataSet *d) {
   auto *ds = new TDataSource(dono);
@@ -1236,28 +1241,52 @@ QVariantList LinhaMostrada(TQuery *Mostrada) {
   return valores;
 }
 
-// The current row of Mostrada as Sql reads it now, one value per column of Mostrada in its
-// order (Ignora's as shown); empty when Sql reads no single row or not the same columns. Sql
-// takes Mostrada's parameters and the row's key Chave as :CHAVE_DA_LINHA.
-QVariantList LinhaGravada(TQuery *Mostrada, const QString &Chave, const QString &Sql, const QString &Ignora) {
-  TQuery gravada;
-  gravada.SetDatabaseName("Data_Base");
-  gravada.SQL()->SetText(Sql);
+// The read of the current row of Mostrada as Sql reads it now: Sql takes Mostrada's
+// parameters and the row's key Chave as :CHAVE_DA_LINHA.
+void PreparaLinhaGravada(TQuery &Gravada, TQuery *Mostrada, const QString &Chave, const QString &Sql) {
+  Gravada.SetDatabaseName("Data_Base");
+  Gravada.SQL()->SetText(Sql);
   for (int i = 0; i < Mostrada->Params().Count(); ++i)
-    gravada.ParamByName(Mostrada->Params()[i]->Name())->SetValue(Mostrada->Params()[i]->Value());
-  gravada.ParamByName("CHAVE_DA_LINHA")->SetValue(Mostrada->FieldByName(Chave)->Value());
-  gravada.Open();
+    Gravada.ParamByName(Mostrada->Params()[i]->Name())->SetValue(Mostrada->Params()[i]->Value());
+  Gravada.ParamByName("CHAVE_DA_LINHA")->SetValue(Mostrada->FieldByName(Chave)->Value());
+}
+
+// The row Gravada reads, one value per column of Mostrada in its order (Ignora's as shown);
+// empty when it reads no single row or not the same columns.
+QVariantList LinhaLida(TQuery &Gravada, TQuery *Mostrada, const QString &Ignora) {
+  Gravada.Open();
   const TFieldDefs &colunas = Mostrada->FieldDefs();
-  if (gravada.RecordCount() != 1 || gravada.FieldDefs().Count() != colunas.Count()) return {};
+  const TFieldDefs &lidas = Gravada.FieldDefs();
+  if (Gravada.RecordCount() != 1 || lidas.Count() != colunas.Count()) return {};
   QVariantList valores;
   valores.reserve(colunas.Count());
   for (int i = 0; i < colunas.Count(); ++i) {
     const QString &nome = colunas.Items(i).Name;
-    const TField *f = nome == Ignora ? Mostrada->FindField(nome) : gravada.FindField(nome);
+    // the same statement gives its columns in the same order: found by place, checked by name
+    const TField *f = nome == Ignora                ? Mostrada->FindField(nome)
+                      : lidas.Items(i).Name == nome ? Gravada.Fields(i)
+                                                    : Gravada.FindField(nome);
     if (!f) return {};
     valores << f->Value();
   }
   return valores;
+}
+
+// The current row of Mostrada as Sql reads it now (see PreparaLinhaGravada and LinhaLida).
+QVariantList LinhaGravada(TQuery *Mostrada, const QString &Chave, const QString &Sql, const QString &Ignora) {
+  TQuery gravada;
+  PreparaLinhaGravada(gravada, Mostrada, Chave, Sql);
+  return LinhaLida(gravada, Mostrada, Ignora);
+}
+
+// An item's key and the discount fields the spread writes.
+struct TDescontoItem {
+  double chave = 0;
+  QVariant valor, percentual;
+};
+
+TDescontoItem DescontoDe(const TField *Chave, const TField *Valor, const TField *Percentual) {
+  return {Chave->AsFloat(), Valor->Value(), Percentual->Value()};
 }
 
 }  // namespace
@@ -1274,23 +1303,31 @@ bool TF_Nota_Avulsa_Detalhe::ListaMostraNotaGravada() const {
                             "SELECT * FROM (" + n->SQL()->Text() + ") LINHA WHERE LINHA.SEQUENCIAL_NOTA_SAIDA = :CHAVE_DA_LINHA");
 }
 
-bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
+bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados(TDatabase::ReadAhead &Leitura) {
   TQuery *q = Q_Item_Servico;
   if (q->IsEmpty()) return false;
-  // the item alone, whose number among the items a change leaves as it was
-  const QVariantList item = LinhaGravada(q, "SEQUENCIAL_ITEM_NOTA_SERVICO",
-                                         ConsultaItens("\n    AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = :CHAVE_DA_LINHA"), "CONTADOR");
-  if (item.isEmpty()) return false;
-  TQuery descontos;
+  // the item alone, whose number among the items a change leaves as it was, and every item's
+  // discount fields, read in one round trip
+  TQuery gravada, descontos;
+  PreparaLinhaGravada(gravada, q, "SEQUENCIAL_ITEM_NOTA_SERVICO",
+                      ConsultaItens("\n    AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = :CHAVE_DA_LINHA"));
   descontos.SetDatabaseName("Data_Base");
   descontos.SQL()->SetText("SELECT SEQUENCIAL_ITEM_NOTA_SERVICO, DESCONTO_VALOR, DESCONTO_PERCENTUAL FROM KOVRA_MAT.ITEM_NOTA_SERVICO\n"
-                           "WHERE SEQUENCIAL_NOTA_SAIDA = :n");
+                           "WHERE SEQUENCIAL_NOTA_SAIDA = :n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
   descontos.ParamByName("n")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  Leitura.Add(&gravada);
+  Leitura.Add(&descontos);
+  Leitura.Send();
+  const QVariantList item = LinhaLida(gravada, q, "CONTADOR");
+  if (item.isEmpty()) return false;
   descontos.Open();
   if (descontos.RecordCount() != q->RecordCount()) return false;
-  QHash<double, std::pair<QVariant, QVariant>> gravados;
+  std::vector<TDescontoItem> gravados;
+  gravados.reserve(size_t(descontos.RecordCount()));
   for (descontos.First(); !descontos.Eof(); descontos.Next())
-    gravados.insert(descontos.Fields(0)->AsFloat(), {descontos.Fields(1)->Value(), descontos.Fields(2)->Value()});
+    gravados.push_back(DescontoDe(descontos.Fields(0), descontos.Fields(1), descontos.Fields(2)));
+  const auto antes = [](const TDescontoItem &a, const TDescontoItem &b) { return a.chave < b.chave; };
+  if (!std::is_sorted(gravados.begin(), gravados.end(), antes)) std::sort(gravados.begin(), gravados.end(), antes);
   bool iguais = true;
   TField *chave = q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO"), *valor = q->FieldByName("DESCONTO_VALOR"),
          *percentual = q->FieldByName("DESCONTO_PERCENTUAL");
@@ -1298,8 +1335,10 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados() {
   for (int r = 1; iguais && r <= q->RecordCount(); ++r)
     if (r != q->RecNo())
       q->ReadRecord(r, [&] {
-        const auto g = gravados.constFind(chave->AsFloat());
-        iguais = g != gravados.cend() && g->first == valor->Value() && g->second == percentual->Value();
+        const TDescontoItem mostrado = DescontoDe(chave, valor, percentual);
+        const auto g = std::lower_bound(gravados.begin(), gravados.end(), mostrado, antes);
+        iguais = g != gravados.end() && g->chave == mostrado.chave && g->valor == mostrado.valor &&
+                 g->percentual == mostrado.percentual;
       });
   if (!iguais) return false;
   // The item form leaves values the columns round (a PIS of 0.495 is stored 0.50): the row
@@ -1642,11 +1681,26 @@ void TF_Nota_Avulsa_Detalhe::AtualizaNotaAposItem(bool ItemAlterado) {
               {{"SEQUENCIAL_NOTA", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
   // the item stays the current one, for a form that goes on with it
   const QVariant item = Q_Item_Servico->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value();
-  // A changed item leaves the count, the numbering and the screen's state as they were: the
-  // items are read again only when another item shows other values than the database holds
-  // (the changed one takes its stored row alone).
-  if (!ItemAlterado || !ItensMostramGravados()) ReabreDaNota(Q_Item_Servico);
-  Calcula_Valores();
+  {
+    // The note's own discounts (for the totals) go with the first read of the items below, after
+    // the spread: nothing in this block writes them or the items.
+    TDatabase::ReadAhead leitura(Q_Item_Servico->Database());
+    TQuery descontosNota;
+    descontosNota.SetDatabaseName("Data_Base");
+    descontosNota.SQL()->SetText(DescontosDaNota);
+    descontosNota.ParamByName("n")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+    leitura.Add(&descontosNota);
+    // A changed item leaves the count, the numbering and the screen's state as they were: the
+    // items are read again only when another item shows other values than the database holds
+    // (the changed one takes its stored row alone).
+    if (!ItemAlterado) {
+      ParametroDaNota(Q_Item_Servico, lista->Q_Nota_Saida);
+      leitura.Add(Q_Item_Servico);
+      leitura.Send();
+    }
+    if (!ItemAlterado || !ItensMostramGravados(leitura)) ReabreDaNota(Q_Item_Servico);
+    Calcula_Valores();
+  }
   GerarTributacaoNota(1);
   if (!item.isNull()) Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", item);
 }
@@ -1680,10 +1734,7 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
     for (const auto &[membro, campo] : valores) i.*membro = campo->AsFloat();
     itens.push_back(i);
   });
-  const double descontosNota =
-      ValorNota("SELECT NVL(SUM(VALOR), 0) FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = :n",
-                {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
-          .toDouble();
+  const double descontosNota = ValorNota(DescontosDaNota, {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}}).toDouble();
   const TTotaisNota t = CalculaTotaisNota(itens, n->FieldByName("TOTAL_PRODUTOS")->AsFloat(), n->FieldByName("VALOR_IPI")->AsFloat(),
                                           descontosNota, n->FieldByName("DESPESAS_ACESSORIAS")->AsFloat(), lista->Incide_ISS == 1,
                                           form->v_lancar_item_valor_total == 1 && form->v_nota_complementar == 1);

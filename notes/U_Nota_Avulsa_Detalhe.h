@@ -199,8 +199,9 @@ private:
   // Whether the list's row of the note is what the list's own statement reads for it now.
   bool ListaMostraNotaGravada() const;
   // Whether the items show what is stored: every other item's discount fields (those the
-  // discount spread writes) as they stand, the current item once it took its stored row.
-  bool ItensMostramGravados();
+  // discount spread writes) as they stand, the current item once it took its stored row. Its
+  // reads go with those already added to Leitura.
+  bool ItensMostramGravados(TDatabase::ReadAhead &Leitura);
   // The item the last save posted was a new one.
   bool itemInserido = false;
   std::map<QString, std::unique_ptr<TQuery>> leiturasDaNota;

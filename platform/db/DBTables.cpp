@@ -1022,20 +1022,45 @@ const oracle::Translation &translated(const QString &oracleSql) {
   }
 }
 
+// A parameter's name as a key that matches the names FindParam takes for it (of one length
+// and equal but for case), hashed over its case-folded characters where they lie: a folded
+// copy of every name costs an allocation each, and a row's write binds a hundred names.
+struct ParamKey {
+  QStringView name;
+  friend bool operator==(ParamKey a, ParamKey b) {
+    return a.name.size() == b.name.size() && (a.name == b.name || a.name.compare(b.name, Qt::CaseInsensitive) == 0);
+  }
+  friend size_t qHash(ParamKey k, size_t seed) {
+    size_t h = seed ^ size_t(k.name.size());
+    for (qsizetype i = 0; i < k.name.size(); ++i) {
+      char32_t c = k.name[i].unicode();
+      if (c < 0x80) {
+        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+      } else {
+        if (QChar::isHighSurrogate(c) && i + 1 < k.name.size() && k.name[i + 1].isLowSurrogate())
+          c = QChar::surrogateToUcs4(char16_t(c), k.name[++i].unicode());
+        c = QChar::toCaseFolded(c);
+      }
+      h = (h ^ c) * 0x100000001b3ULL;
+    }
+    return h;
+  }
+};
+
 QList<QVariant> valuesOf(const oracle::Translation &t, const TParams &parameters, std::vector<bool> &blobs) {
   QList<QVariant> values;
   values.reserve(t.Params.size());
   // A statement that writes a whole row names a hundred parameters or more: a search through
-  // the list for each costs more than the statement, so long lists are indexed by folded name
-  // first (the first parameter of a name wins, as in FindParam).
-  QHash<QString, const TParam *> byName;
+  // the list for each costs more than the statement, so long lists are indexed by name first
+  // (the first parameter of a name wins, as in FindParam).
+  QHash<ParamKey, const TParam *> byName;
   const bool indexed = parameters.Count() > 16;
   if (indexed) {
     byName.reserve(parameters.Count());
-    for (int i = parameters.Count() - 1; i >= 0; --i) byName.insert(parameters[i]->Name().toCaseFolded(), parameters[i]);
+    for (int i = parameters.Count() - 1; i >= 0; --i) byName.insert(ParamKey{parameters[i]->Name()}, parameters[i]);
   }
   for (const QString &name : t.Params) {
-    const TParam *p = indexed ? byName.value(name.toCaseFolded()) : parameters.FindParam(name);
+    const TParam *p = indexed ? byName.value(ParamKey{name}) : parameters.FindParam(name);
     if (!p || (!p->Bound() && p->DataType() == ftUnknown))
       DatabaseError(QString("No value for parameter '%1'").arg(name));
     values.append(p->Value());

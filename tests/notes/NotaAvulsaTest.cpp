@@ -209,6 +209,43 @@ TEST_F(NotaAvulsa, TheSaveRefusesWhatThePartsRefuseAndWritesNothing) {
   }
 }
 
+// A changed total: a settled title refuses the save; otherwise the note's titles go with it,
+// and a later check that refuses takes their removal back.
+TEST_F(NotaAvulsa, AChangedTotalIsRefusedBySettledTitlesAndOtherwiseTakesTheTitlesAway) {
+  db.Exec("insert into kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, "
+          "sequencial_nota_saida, data_baixa) values (90901, 1, '90001', 250, 90001, current_date);"
+          "insert into kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+          "values (90901, 90001)");
+  const QString titulos = "select (select count(*) from kovra_fin.titulo_receber where sequencial_nota_saida = 90001) || '/' || "
+                          "(select count(*) from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 90001)";
+  const QString total = "select valor_total from kovra_mat.nota_saida where sequencial_nota_saida = 90001";
+  const QString antes = Committed(total);
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    Notas()->FieldByName("VALOR_TOTAL")->SetAsFloat(Notas()->FieldByName("VALOR_TOTAL")->AsFloat() + 1);
+    Clica(e.B_Grava);
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_EQ(falhas[0], "A Atualização do valor do Titulo não será permitida, pois existem títulos Baixados para esta Nota");
+    falhas.clear();
+    EXPECT_EQ(Notas()->State(), dsEdit);
+    EXPECT_EQ(Committed(titulos), "1/1");
+    db.Exec("update kovra_fin.titulo_receber set data_baixa = null where sequencial_titulo_receber = 90901");
+    Notas()->FieldByName("CODIGO_CLIENTE")->SetAsString("1003");
+    dialogs.Answer(mrOk, "Esse Cliente encontra-se inativado");
+    Clica(e.B_Grava);
+    EXPECT_EQ(Notas()->State(), dsEdit);
+    EXPECT_EQ(Committed(titulos), "1/1");
+    EXPECT_EQ(Committed(total), antes);
+    Notas()->FieldByName("CODIGO_CLIENTE")->SetAsString("1002");
+    Clica(e.B_Grava);
+    EXPECT_EQ(Notas()->State(), dsBrowse);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed(titulos), "0/0");
+  EXPECT_DOUBLE_EQ(Committed(total).toDouble(), antes.toDouble() + 1);
+}
+
 TEST_F(NotaAvulsa, RuralProducerSeriesMustLieBetween920And969) {
   const struct {
     const char *serie;
