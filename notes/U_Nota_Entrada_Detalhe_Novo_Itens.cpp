@@ -383,10 +383,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
   lvlItensOrdemCompra = grade->Levels()->Items(0)->Add();
   lvlItensOrdemCompra->SetGridView(view_ItensOrdemCompra);
   static const TColuna ordens[] = {
-      {"ANO_NUMERO_ORDEM_COMPRA", "Ordem Compra", -1, 90, mNenhuma},
+      {"ANO_NUMERO_ORDEM_COMPRA", "Ordem Compra", -1, 100, mNenhuma},
       {"CODIGO_DESCRICAO_MATERIAL", "Material", -1, 220, mNenhuma},
       {"CODIGO_UNIDADE_MEDIDA", "Und", -1, 40, mNenhuma}, {"QUANTIDADE", "Quantidade", -1, 80, mTaxa},
-      {"QUANTIDADE_RECEBIDA", "Qtde. Recebida", -1, 90, mTaxa}, {"QUANTIDADE_SALDO", "Saldo", -1, 80, mTaxa},
+      {"QUANTIDADE_RECEBIDA", "Qtde. Recebida", -1, 100, mTaxa}, {"QUANTIDADE_SALDO", "Saldo", -1, 80, mTaxa},
       {"VALOR_UNITARIO", "Unitário", -1, 80, mValor}, {"FRETE", "Frete", -1, 70, mValor},
       {"VALOR_IMPOSTOS", "Impostos", -1, 70, mValor}, {"DESCONTO_VALOR", "Desconto", -1, 70, mValor},
       {"ACRESCIMO_VALOR", "Acréscimo", -1, 70, mValor}, {"VALOR_TOTAL", "Valor Total", -1, 90, mValor}};
