@@ -312,6 +312,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
   view->Bands()->Items(0)->SetFixedKind(fkLeft);
   // amounts and rates show their own masks; the others the field's format
   enum TMascara { mNenhuma, mValor, mTaxa };
+  const auto Mascara = [](TMascara m) { return QString(m == mValor ? ",0.00;-,0.00" : ",0.0000;-0.0000"); };
   struct TColuna {
     const char *campo, *titulo;
     int banda, largura;
@@ -356,9 +357,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
     TcxGridDBColumn *coluna =
         view->CreateColumn(QString("view_ItensEntrada") + c.campo, c.campo, c.titulo, c.largura);
     coluna->SetBandIndex(c.banda, posicao++);
-    if (c.mascara != mNenhuma)
-      coluna->SetPropertiesClass<TcxCurrencyEditProperties>()->SetDisplayFormat(c.mascara == mValor ? ",0.00;-,0.00"
-                                                                                                    : ",0.0000;-0.0000");
+    if (c.mascara != mNenhuma) coluna->SetPropertiesClass<TcxCurrencyEditProperties>()->SetDisplayFormat(Mascara(c.mascara));
   }
   view->EndUpdate();
   for (int i = 0; i < view->ColumnCount(); ++i) view->Columns(i)->SetReadOnly(view->Columns(i)->FieldName() != "SELECIONADO");
@@ -390,10 +389,11 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
       {"VALOR_UNITARIO", "Unitário", -1, 80, mValor}, {"FRETE", "Frete", -1, 70, mValor},
       {"VALOR_IMPOSTOS", "Impostos", -1, 70, mValor}, {"DESCONTO_VALOR", "Desconto", -1, 70, mValor},
       {"ACRESCIMO_VALOR", "Acréscimo", -1, 70, mValor}, {"VALOR_TOTAL", "Valor Total", -1, 90, mValor}};
-  for (const TColuna &c : ordens)
-    view_ItensOrdemCompra->CreateColumn(QString("view_ItensOrdemCompra") + c.campo, c.campo, c.titulo, c.largura)
-        ->SetPropertiesClass<TcxCurrencyEditProperties>()
-        ->SetDisplayFormat(c.mascara == mValor ? ",0.00;-,0.00" : c.mascara == mTaxa ? ",0.0000;-0.0000" : "");
+  for (const TColuna &c : ordens) {
+    TcxGridDBColumn *coluna =
+        view_ItensOrdemCompra->CreateColumn(QString("view_ItensOrdemCompra") + c.campo, c.campo, c.titulo, c.largura);
+    if (c.mascara != mNenhuma) coluna->SetPropertiesClass<TcxCurrencyEditProperties>()->SetDisplayFormat(Mascara(c.mascara));
+  }
   Q_ItensOrdemCompra->BeforeOpen = [this](TDataSet *) {
     Q_ItensOrdemCompra->ParamByName("sequencial_nota_entrada")->SetAsFloat(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
     Q_ItensOrdemCompra->ParamByName("codigo_material")

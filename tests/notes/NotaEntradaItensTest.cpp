@@ -15,6 +15,8 @@
 
 #include <libpq-fe.h>
 
+#include <QScrollBar>
+
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -336,7 +338,12 @@ TEST_F(NotaEntradaItens, TheGridShowsWhatTheBooksTakeOfEachItemInItsBand) {
               "Fundo Combate Pobreza\n"
               "PIS/PASEP: CST, Base Cálculo, Alíquota, MI, NT, EX, Base Crédito, Valor Crédito\n"
               "COFINS: CST, Base Cálculo, Alíquota, MI, NT, EX, Base Crédito, Valor Crédito");
+    // the taxes' bands, then the DIFAL, PIS and COFINS ones, beside the fixed product band
+    QScrollBar *rolagem = grade->View()->horizontalScrollBar();
+    rolagem->setValue(900);
     Grab(&f, "nota_entrada_itens_livros");
+    rolagem->setValue(rolagem->maximum());
+    Grab(&f, "nota_entrada_itens_livros_pis_cofins");
   });
 }
 
