@@ -340,7 +340,7 @@ TEST_F(NotaEntradaItens, TheGridShowsWhatTheBooksTakeOfEachItemInItsBand) {
               "COFINS: CST, Base Cálculo, Alíquota, MI, NT, EX, Base Crédito, Valor Crédito");
     // the taxes' bands, then the DIFAL, PIS and COFINS ones, beside the fixed product band
     QScrollBar *rolagem = grade->View()->horizontalScrollBar();
-    rolagem->setValue(900);
+    rolagem->setValue(grade->ColumnByFieldName("CODIGO_SITUACAO_TRIBUTARIA")->Index());  // the view scrolls by column
     Grab(&f, "nota_entrada_itens_livros");
     rolagem->setValue(rolagem->maximum());
     Grab(&f, "nota_entrada_itens_livros_pis_cofins");
