@@ -190,6 +190,11 @@ public:
       *tbsDocumentosRelacionados, *tbsAnexos, *tbsConferencia;
   TDBGrid *dbgItens;
   TSpeedButton *btnAddItem, *btnAltItem, *btnDelItem;
+  // The purchase-order items of an item's material, a level under its row (read for the
+  // current item: a row change closes it).
+  TDataSource *DS_ItensOrdemCompra;
+  TcxGridDBTableView *view_ItensOrdemCompra;
+  TcxGridLevel *lvlItensOrdemCompra;
   TGroupBox *grpImpostos, *grpOutrosImpostos;
   TComboBox *Edit1;  // operation nature
   TSpeedButton *SpeedButton1;

@@ -149,8 +149,29 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
       "  NVL(I.LIBERADO_VALOR_ISS, 0) LIBERADO_VALOR_ISS1, NVL(I.LIBERA_VALOR_DESONERACAO, 0) LIBERA_VALOR_DESONERACAO1,\n"
       "  M.CODIGO_MATERIAL \"MATERIAL.CODIGO_MATERIAL\", A.CODIGO_ALMOXARIFADO \"A.CODIGO_ALMOXARIFADO\",\n"
       "  M.CODIGO_UNIDADE_MEDIDA \"UM.CODIGO_UNIDADE_MEDIDA\", I.VALOR_TOTAL \"I.VALOR_TOTAL\",\n"
-      "  M.DESCRICAO NOME_MATERIAL, M.CODIGO_UNIDADE_MEDIDA UNIDADE_ESTOQUE, M.UTILIZA_LOTE_VALIDADE,\n"
+      // a return of an occurrence report names the product as exported, else as invoiced
+      "  COALESCE(BO.DESCRICAO_EXPORTACAO, PR.DESCRICAO_FATURAMENTO, M.DESCRICAO) NOME_MATERIAL,\n"
+      "  M.CODIGO_UNIDADE_MEDIDA UNIDADE_ESTOQUE, M.UTILIZA_LOTE_VALIDADE,\n"
       "  M.ID_CLASSIFICACAO_FISCAL, M.CODIGO_PRODUTO_ANP, A.NOME NOME_ALMOXARIFADO,\n"
+      "  (SELECT CF.CODIGO_NCM FROM KOVRA_FIS.CLASSIFICACAO_FISCAL CF WHERE CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL)\n"
+      "    CODIGO_NCM,\n"
+      "  (SELECT UE.DESCRICAO FROM KOVRA_MAT.UNIDADE_MEDIDA UE WHERE UE.CODIGO_UNIDADE_MEDIDA = I.UNIDADE_ENTRADA)\n"
+      "    DESC_UNIDADE_ENTRADA,\n"
+      "  NVL(PR.INDICE_MISTURA, 0) INDICE_MISTURA, BO.DESC_BOLETIM,\n"
+      "  I.ID_ENTIDADE_EXPORTADOR ID_FORNECEDOR_EXPORTADOR, I.IMPORT_ID_ENTIDADE_INTER ID_ENTIDADE_INTERMEDIADOR,\n"
+      // the note's first cost-distribution row, read once for every item
+      "  (SELECT C.CODIGO_CONTA_CONTABIL FROM KOVRA_MAT.NOTA_ENTRADA_CUSTO C\n"
+      "    WHERE C.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+      "    ORDER BY C.ID_NOTA_ENTRADA_CUSTO FETCH FIRST 1 ROWS ONLY) CODIGO_CONTA_CONTABIL,\n"
+      "  NVL(VI.VALOR_ICMS_ISENTAS, 0) VALOR_ICMS_ISENTAS, NVL(VI.VALOR_ICMS_OUTRAS, 0) VALOR_ICMS_OUTRAS,\n"
+      "  NVL(VI.VALOR_IPI_ISENTAS, 0) VALOR_IPI_ISENTAS, NVL(VI.VALOR_IPI_OUTRAS, 0) VALOR_IPI_OUTRAS,\n"
+      "  NVL(VP.VALOR_PIS_MI, 0) VALOR_PIS_MI, NVL(VP.VALOR_PIS_NT, 0) VALOR_PIS_NT, NVL(VP.VALOR_PIS_EX, 0) VALOR_PIS_EX,\n"
+      "  NVL(VP.VALOR_COFINS_MI, 0) VALOR_COFINS_MI, NVL(VP.VALOR_COFINS_NT, 0) VALOR_COFINS_NT,\n"
+      "  NVL(VP.VALOR_COFINS_EX, 0) VALOR_COFINS_EX, NVL(VP.BASE_PIS_MI, 0) BASE_PIS_MI, NVL(VP.BASE_PIS_NT, 0) BASE_PIS_NT,\n"
+      "  NVL(VP.BASE_PIS_EX, 0) BASE_PIS_EX, NVL(VP.BASE_COFINS_MI, 0) BASE_COFINS_MI, NVL(VP.BASE_COFINS_NT, 0) BASE_COFINS_NT,\n"
+      "  NVL(VP.BASE_COFINS_EX, 0) BASE_COFINS_EX, NVL(VP.BASE_CREDITO_PIS, 0) BASE_CREDITO_PIS,\n"
+      "  NVL(VP.VALOR_CREDITO_PIS, 0) VALOR_CREDITO_PIS, NVL(VP.BASE_CREDITO_COFINS, 0) BASE_CREDITO_COFINS,\n"
+      "  NVL(VP.VALOR_CREDITO_COFINS, 0) VALOR_CREDITO_COFINS,\n"
       "  CM.CUSTO_MEDIO,\n"
       "  (SELECT MAX(MF.CODIGO_MATERIAL_FORNECEDOR) FROM KOVRA_MAT.MATERIAL_FORNECEDOR MF\n"
       "    WHERE MF.CODIGO_MATERIAL = I.CODIGO_MATERIAL AND MF.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR) CODIGO_MATERIAL_FORNECEDOR,\n"
@@ -201,7 +222,38 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
       "  LEFT JOIN KOVRA_MAT.NATUREZA_OPERACAO NO ON NO.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO\n"
       "  LEFT JOIN KOVRA_FIS.BASE_CREDITO_PIS_COFINS BC ON BC.CODIGO_CREDITO = I.CODIGO_BASE_CREDITO\n"
       "  LEFT JOIN KOVRA_FIS.TIPO_CREDITO_PIS_COFINS TC ON TC.CODIGO_CREDITO = I.CODIGO_TIPO_CREDITO\n"
-      "  LEFT JOIN KOVRA_FIS.BEM AG ON AG.ID_BEM = I.ID_AGREGADO\n"      "  LEFT JOIN KOVRA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = I.CODIGO_TIPO_IMPOSTO\n"
+      "  LEFT JOIN KOVRA_FIS.BEM AG ON AG.ID_BEM = I.ID_AGREGADO\n"
+      "  LEFT JOIN KOVRA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = I.CODIGO_TIPO_IMPOSTO\n"
+      // the books' figures of the note's items, read apart from the items' joins (planned on
+      // their own), then joined by the item
+      "  LEFT JOIN (SELECT V.* FROM KOVRA_FIS.V_NOTA_ENTRADA_ICMS V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+      "             OFFSET 0 ROWS) VI ON VI.ID_ITEM_NOTA = I.SEQUENCIAL_ITEM_ENTRADA\n"
+      "  LEFT JOIN (SELECT V.* FROM KOVRA_FIS.V_NOTA_ENTRADA_PIS_COFINS V\n"
+      "             WHERE V.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada OFFSET 0 ROWS) VP\n"
+      "    ON VP.ID_ITEM_NOTA = I.SEQUENCIAL_ITEM_ENTRADA\n"
+      // the products of the note's materials: invoicing name and blend index
+      "  LEFT JOIN (SELECT P.CODIGO_MATERIAL, MAX(P.DESCRICAO_FATURAMENTO) DESCRICAO_FATURAMENTO,\n"
+      "                    MAX(P.INDICE_MISTURA) INDICE_MISTURA\n"
+      "             FROM KOVRA_VEN.PRODUTO P\n"
+      "             WHERE P.CODIGO_MATERIAL IN (SELECT X.CODIGO_MATERIAL FROM KOVRA_MAT.ITEM_ENTRADA X\n"
+      "                                          WHERE X.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada)\n"
+      "             GROUP BY P.CODIGO_MATERIAL) PR ON PR.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+      // the occurrence reports the note returns: the order and kind, and the export name of
+      // a product the order shipped in its containers
+      "  LEFT JOIN (SELECT P.CODIGO_MATERIAL,\n"
+      "                    MAX('Pedido: ' || B.SEQUENCIAL_PEDIDO || ' - ' ||\n"
+      "                        CASE B.OPERACAO WHEN 'I' THEN 'Integral' ELSE 'Parcial' END) DESC_BOLETIM,\n"
+      "                    MAX(CASE WHEN EXISTS (SELECT 1 FROM KOVRA_VEN.CONTAINER C\n"
+      "                                            JOIN KOVRA_VEN.CONTAINER_PRODUTO CP\n"
+      "                                              ON CP.SEQUENCIAL_CONTAINER = C.SEQUENCIAL_CONTAINER\n"
+      "                                          WHERE C.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+      "                                            AND CP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)\n"
+      "                             THEN P.DESCRICAO_EXPORTACAO END) DESCRICAO_EXPORTACAO\n"
+      "             FROM KOVRA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
+      "               JOIN KOVRA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+      "               JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO\n"
+      "             WHERE B.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+      "             GROUP BY P.CODIGO_MATERIAL) BO ON BO.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
       // the average cost is the material's: asked once a material, not once an item
       "  LEFT JOIN (SELECT X.CODIGO_MATERIAL, KOVRA_MAT.CUSTO_MEDIO(X.CODIGO_MATERIAL, SYSDATE, XN.CODIGO_EMPRESA) CUSTO_MEDIO\n"
       "             FROM KOVRA_MAT.ITEM_ENTRADA X\n"
@@ -223,7 +275,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
                                          g.valores + ")");
   Upd_Item_Entrada->DeleteSQL()->SetText(
       "DELETE /*PRG #1754*/ FROM KOVRA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA");
-  Q_Item_Entrada->AfterOpen = [](TDataSet *d) {
+  Q_Item_Entrada->AfterOpen = [this](TDataSet *d) {
+    Q_ItensOrdemCompra->Close();  // the order items are read again under the rows now read
     for (const TFormato &f : Formatos)
       for (const char *campo : f.campos)
         if (TField *c = d->FindField(campo)) c->SetDisplayFormat(f.formato);
@@ -257,35 +310,55 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
   grade->Levels()->Add()->SetGridView(view);
   for (const char *b : {"Produto", "", "ICMS", "ST", "IPI", "DIFAL", "PIS/PASEP", "COFINS"}) view->Bands()->Add(b);
   view->Bands()->Items(0)->SetFixedKind(fkLeft);
+  // amounts and rates show their own masks; the others the field's format
+  enum TMascara { mNenhuma, mValor, mTaxa };
+  const auto Mascara = [](TMascara m) { return QString(m == mValor ? ",0.00;-,0.00" : ",0.0000;-0.0000"); };
   struct TColuna {
     const char *campo, *titulo;
     int banda, largura;
+    TMascara mascara;
   };
   static const TColuna colunas[] = {
-      {"SELECIONADO", "", 0, 24}, {"CODIGO_MATERIAL", "Código", 0, 60},
-      {"CODIGO_MATERIAL_FORNECEDOR", "Cód. Fabricante", 0, 90}, {"NOME_MATERIAL", "Nome", 0, 200},
-      {"CODIGO_ALMOXARIFADO", "Almox.", 1, 50}, {"NOTA_REMESSA", "Nota Remessa", 1, 80},
-      {"QUANTIDADE_CONVERSAO", "Quantidade", 1, 80}, {"UNIDADE_ENTRADA", "Und", 1, 40},
-      {"VALOR_UNITARIO_ITEM", "Unitário", 1, 90}, {"VALOR_TOTAL", "Valor Total", 1, 90},
-      {"PERCENTUAL_DESCONTO", "% Desconto", 1, 70}, {"VALOR_DESCONTO", "Desconto", 1, 70},
-      {"PERCENTUAL_ACRESCIMO", "% Acréscimo", 1, 70}, {"VALOR_ACRESCIMO", "Acréscimo", 1, 70},
-      {"VALOR_UNITARIO", "Custo Médio", 1, 90}, {"CODIGO_NATUREZA_OPERACAO", "CFOP", 1, 50},
-      {"CODIGO_CONTA_CONTABIL", "Conta Contábil", 1, 90}, {"CODIGO_SITUACAO_TRIBUTARIA", "CST", 2, 40},
-      {"BASE_CALCULO_ICMS", "Base Cálculo", 2, 80}, {"ICMS", "Alíquota", 2, 60}, {"REDUCAO_ICMS", "Redução", 2, 60},
-      {"VALOR_ICMS_NFE", "Valor Imposto", 2, 80}, {"BASE_CALCULO_ICMS_ST", "Base Cálculo", 3, 80},
-      {"ALIQUOTA_ICMS_ST", "Alíquota Interna", 3, 70}, {"ALIQUOTA_REDUCAO_ICMS_ST", "Redução", 3, 60},
-      {"VALOR_ICMS_ST", "Valor Imposto", 3, 80}, {"SITUACAO_TRIBUTARIA_IPI", "CST", 4, 40},
-      {"BASE_CALCULO_IPI", "Base Cálculo", 4, 80}, {"IPI", "Alíquota", 4, 60}, {"VALOR_IPI_NFE", "Valor Imposto", 4, 80},
-      {"BASE_DIFERENCIAL_ALIQUOTA", "Base Cálculo", 5, 80}, {"ALIQUOTA_ICMS_INTERNO", "Alíquota Interna", 5, 70},
-      {"DIFERENCIAL_ALIQUOTA", "Alíquota ICMS", 5, 70}, {"VALOR_DIFERENCIAL_ALIQUOTA", "Valor Destinatário", 5, 80},
-      {"SITUACAO_TRIBUTARIA_PIS", "CST", 6, 40}, {"BASE_CALCULO_PIS", "Base Cálculo", 6, 80},
-      {"ALIQUOTA_PERCENTUAL_PIS", "Alíquota", 6, 60}, {"VALOR_PIS_NFE", "Valor", 6, 70},
-      {"SITUACAO_TRIBUTARIA_COFINS", "CST", 7, 40}, {"BASE_CALCULO_COFINS", "Base Cálculo", 7, 80},
-      {"ALIQUOTA_PERCENTUAL_COFINS", "Alíquota", 7, 60}, {"VALOR_COFINS_NFE", "Valor", 7, 70}};
+      {"SELECIONADO", "", 0, 24, mNenhuma}, {"CODIGO_MATERIAL", "Código", 0, 60, mNenhuma},
+      {"CODIGO_MATERIAL_FORNECEDOR", "Cód. Fabricante", 0, 90, mNenhuma}, {"NOME_MATERIAL", "Nome", 0, 200, mNenhuma},
+      {"CODIGO_ALMOXARIFADO", "Almox.", 1, 50, mNenhuma}, {"NOTA_REMESSA", "Nota Remessa", 1, 80, mNenhuma},
+      {"QUANTIDADE_CONVERSAO", "Quantidade", 1, 80, mNenhuma}, {"UNIDADE_ENTRADA", "Und", 1, 40, mNenhuma},
+      {"VALOR_UNITARIO_ITEM", "Unitário", 1, 90, mNenhuma}, {"VALOR_TOTAL", "Valor Total", 1, 90, mValor},
+      {"PERCENTUAL_DESCONTO", "% Desconto", 1, 70, mTaxa}, {"VALOR_DESCONTO", "Desconto", 1, 70, mValor},
+      {"PERCENTUAL_ACRESCIMO", "% Acréscimo", 1, 70, mTaxa}, {"VALOR_ACRESCIMO", "Acréscimo", 1, 70, mValor},
+      {"VALOR_UNITARIO", "Custo Médio", 1, 90, mNenhuma}, {"CODIGO_NATUREZA_OPERACAO", "CFOP", 1, 50, mNenhuma},
+      {"CODIGO_CONTA_CONTABIL", "Conta Contábil", 1, 90, mNenhuma},
+      {"CODIGO_SITUACAO_TRIBUTARIA", "CST", 2, 40, mNenhuma}, {"BASE_CALCULO_ICMS", "Base Cálculo", 2, 80, mValor},
+      {"ICMS", "Alíquota", 2, 60, mTaxa}, {"REDUCAO_ICMS", "Redução", 2, 60, mTaxa},
+      {"VALOR_ICMS_NFE", "Valor Imposto", 2, 80, mValor}, {"VALOR_ICMS_ISENTAS", "Isentas", 2, 80, mValor},
+      {"VALOR_ICMS_OUTRAS", "Outras", 2, 80, mValor},
+      {"BASE_CALCULO_ICMS_ST", "Base Cálculo", 3, 80, mValor}, {"ALIQUOTA_ICMS_ST", "Alíquota Interna", 3, 70, mTaxa},
+      {"ALIQUOTA_REDUCAO_ICMS_ST", "Redução", 3, 60, mTaxa}, {"VALOR_ICMS_ST", "Valor Imposto", 3, 80, mValor},
+      {"SITUACAO_TRIBUTARIA_IPI", "CST", 4, 40, mNenhuma}, {"BASE_CALCULO_IPI", "Base Cálculo", 4, 80, mValor},
+      {"IPI", "Alíquota", 4, 60, mTaxa}, {"VALOR_IPI_NFE", "Valor Imposto", 4, 80, mValor},
+      {"VALOR_IPI_ISENTAS", "Isentas", 4, 80, mValor}, {"VALOR_IPI_OUTRAS", "Outras", 4, 80, mValor},
+      {"BASE_DIFERENCIAL_ALIQUOTA", "Base Cálculo", 5, 80, mValor},
+      {"ALIQUOTA_ICMS_INTERNO", "Alíquota Interna", 5, 70, mTaxa},
+      {"DIFAL_ALIQUOTA_REDUCAO_DESTINO", "Redução", 5, 60, mTaxa}, {"DIFERENCIAL_ALIQUOTA", "Alíquota ICMS", 5, 70, mTaxa},
+      {"DIFAL_VALOR_ICMS_INICIO", "Valor Remetente", 5, 80, mValor},
+      {"VALOR_DIFERENCIAL_ALIQUOTA", "Valor Destinatário", 5, 80, mValor},
+      {"DIFAL_VALOR_COMBATE_POBREZA", "Fundo Combate Pobreza", 5, 90, mValor},
+      {"SITUACAO_TRIBUTARIA_PIS", "CST", 6, 40, mNenhuma}, {"BASE_CALCULO_PIS", "Base Cálculo", 6, 80, mValor},
+      {"ALIQUOTA_PERCENTUAL_PIS", "Alíquota", 6, 60, mTaxa}, {"VALOR_PIS_MI", "MI", 6, 60, mValor},
+      {"VALOR_PIS_NT", "NT", 6, 60, mValor}, {"VALOR_PIS_EX", "EX", 6, 60, mValor},
+      {"BASE_CREDITO_PIS", "Base Crédito", 6, 80, mValor}, {"VALOR_CREDITO_PIS", "Valor Crédito", 6, 80, mValor},
+      {"SITUACAO_TRIBUTARIA_COFINS", "CST", 7, 40, mNenhuma}, {"BASE_CALCULO_COFINS", "Base Cálculo", 7, 80, mValor},
+      {"ALIQUOTA_PERCENTUAL_COFINS", "Alíquota", 7, 60, mTaxa}, {"VALOR_COFINS_MI", "MI", 7, 60, mValor},
+      {"VALOR_COFINS_NT", "NT", 7, 60, mValor}, {"VALOR_COFINS_EX", "EX", 7, 60, mValor},
+      {"BASE_CREDITO_COFINS", "Base Crédito", 7, 80, mValor}, {"VALOR_CREDITO_COFINS", "Valor Crédito", 7, 80, mValor}};
   int posicao = 0;
   view->BeginUpdate();
-  for (const TColuna &c : colunas)
-    view->CreateColumn(QString("view_ItensEntrada") + c.campo, c.campo, c.titulo, c.largura)->SetBandIndex(c.banda, posicao++);
+  for (const TColuna &c : colunas) {
+    TcxGridDBColumn *coluna =
+        view->CreateColumn(QString("view_ItensEntrada") + c.campo, c.campo, c.titulo, c.largura);
+    coluna->SetBandIndex(c.banda, posicao++);
+    if (c.mascara != mNenhuma) coluna->SetPropertiesClass<TcxCurrencyEditProperties>()->SetDisplayFormat(Mascara(c.mascara));
+  }
   view->EndUpdate();
   for (int i = 0; i < view->ColumnCount(); ++i) view->Columns(i)->SetReadOnly(view->Columns(i)->FieldName() != "SELECIONADO");
   TColumn *selecao = view->ColumnByFieldName("SELECIONADO");
@@ -296,6 +369,43 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaItens() {
     if (Q_Item_Entrada->State() == dsEdit) Q_Item_Entrada->Post();
   };
   dbgItens = view;
+
+  // The purchase-order level: the order items of the row's material, read when it opens under
+  // the current row; before the row changes every open level closes and its rows go, so the
+  // next one reads the orders as they then stand.
+  DS_ItensOrdemCompra = CriaFonteLeitura(this, "DS_ItensOrdemCompra", Q_ItensOrdemCompra);
+  view_ItensOrdemCompra = CreateControl<TcxGridDBTableView>(this, grade, "view_ItensOrdemCompra");
+  view_ItensOrdemCompra->SetDataSource(DS_ItensOrdemCompra);
+  view_ItensOrdemCompra->SetReadOnly(true);
+  view_ItensOrdemCompra->DataController()->SetMasterKeyFieldNames("CODIGO_MATERIAL");
+  view_ItensOrdemCompra->DataController()->SetDetailKeyFieldNames("CODIGO_MATERIAL");
+  lvlItensOrdemCompra = grade->Levels()->Items(0)->Add();
+  lvlItensOrdemCompra->SetGridView(view_ItensOrdemCompra);
+  static const TColuna ordens[] = {
+      {"ANO_NUMERO_ORDEM_COMPRA", "Ordem Compra", -1, 100, mNenhuma},
+      {"CODIGO_DESCRICAO_MATERIAL", "Material", -1, 220, mNenhuma},
+      {"CODIGO_UNIDADE_MEDIDA", "Und", -1, 40, mNenhuma}, {"QUANTIDADE", "Quantidade", -1, 80, mTaxa},
+      {"QUANTIDADE_RECEBIDA", "Qtde. Recebida", -1, 100, mTaxa}, {"QUANTIDADE_SALDO", "Saldo", -1, 80, mTaxa},
+      {"VALOR_UNITARIO", "Unitário", -1, 80, mValor}, {"FRETE", "Frete", -1, 70, mValor},
+      {"VALOR_IMPOSTOS", "Impostos", -1, 70, mValor}, {"DESCONTO_VALOR", "Desconto", -1, 70, mValor},
+      {"ACRESCIMO_VALOR", "Acréscimo", -1, 70, mValor}, {"VALOR_TOTAL", "Valor Total", -1, 90, mValor}};
+  for (const TColuna &c : ordens) {
+    TcxGridDBColumn *coluna =
+        view_ItensOrdemCompra->CreateColumn(QString("view_ItensOrdemCompra") + c.campo, c.campo, c.titulo, c.largura);
+    if (c.mascara != mNenhuma) coluna->SetPropertiesClass<TcxCurrencyEditProperties>()->SetDisplayFormat(Mascara(c.mascara));
+  }
+  Q_ItensOrdemCompra->BeforeOpen = [this](TDataSet *) {
+    Q_ItensOrdemCompra->ParamByName("sequencial_nota_entrada")->SetAsFloat(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+    Q_ItensOrdemCompra->ParamByName("codigo_material")
+        ->SetAsFloat(Q_Item_Entrada->Active() ? Q_Item_Entrada->FieldByName("CODIGO_MATERIAL")->AsFloat() : 0);
+  };
+  Q_Item_Entrada->BeforeScroll = [this, view](TDataSet *) {
+    if (!Q_ItensOrdemCompra->Active()) return;  // no level was opened
+    TcxGridDataController *linhas = view->DataController();
+    for (int r = 0; r < linhas->RecordCount(); ++r)
+      if (linhas->GetDetailExpanding(r)) linhas->ChangeDetailExpanding(r, false);
+    Q_ItensOrdemCompra->Close();
+  };
 
   btnAddItem->OnClick = [this](TComponent *s) { b_add_itemClick(s); };
   btnAltItem->OnClick = [this](TComponent *s) { b_modifica_itemClick(s); };

@@ -102,14 +102,73 @@ CREATE TABLE IF NOT EXISTS kovra_fis.apuracao_pis_cofins (
   data_final             oracle.date NOT NULL,
   data_fechamento        oracle.date
 );
--- The items of entered notes as the ledgers book them.
+-- The items of entered notes as the ledgers book them (one row an item, ID_ITEM_NOTA its key).
+-- The ICMS and IPI books: an exempt situation (taxation type 2) books the item's value as
+-- exempt, another untaxed one as other. A taxed one books what its base leaves out of the goods
+-- (a reduced base) as exempt, and what else it leaves out (IPI and ST over the goods) as other.
+-- The item's value for ICMS is its goods net of the note's discount plus freight, expenses,
+-- IPI and ST; for IPI the same without IPI and ST.
 CREATE OR REPLACE VIEW kovra_fis.v_nota_entrada_icms AS
-  SELECT i.sequencial_item_entrada, n.sequencial_nota_entrada, n.codigo_empresa, n.data_entrada
-    FROM kovra_mat.item_entrada i JOIN kovra_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada;
-CREATE OR REPLACE VIEW kovra_fis.v_nota_entrada_pis_cofins AS
-  SELECT i.sequencial_item_entrada, n.sequencial_nota_entrada, n.codigo_empresa, n.data_entrada
+  SELECT i.sequencial_item_entrada, n.sequencial_nota_entrada, n.codigo_empresa, n.data_entrada,
+         i.sequencial_item_entrada id_item_nota,
+         CASE WHEN st.codigo_tipo_tributacao = 2 THEN v.icms WHEN st.codigo_tipo_tributacao = 1 THEN v.reduzida ELSE 0 END
+           valor_icms_isentas,
+         CASE WHEN st.codigo_tipo_tributacao = 1 THEN greatest(v.icms - coalesce(i.base_calculo_icms, 0) - v.reduzida, 0)
+              WHEN st.codigo_tipo_tributacao = 2 THEN 0 ELSE v.icms END valor_icms_outras,
+         CASE WHEN si.codigo_tipo_tributacao = 2 THEN v.ipi ELSE 0 END valor_ipi_isentas,
+         CASE WHEN si.codigo_tipo_tributacao = 1 THEN greatest(v.ipi - coalesce(i.base_calculo_ipi, 0), 0)
+              WHEN si.codigo_tipo_tributacao = 2 THEN 0 ELSE v.ipi END valor_ipi_outras
     FROM kovra_mat.item_entrada i JOIN kovra_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
+    CROSS JOIN LATERAL (SELECT coalesce(i.valor_total, 0) - coalesce(i.desconto_nota, 0) + coalesce(i.valor_frete, 0)
+                               + coalesce(i.despesas_acessorias, 0) mercadoria) b
+    CROSS JOIN LATERAL (SELECT b.mercadoria + coalesce(i.valor_ipi_nfe, 0) + coalesce(i.valor_icms_st, 0) icms,
+                               b.mercadoria ipi,
+                               greatest(b.mercadoria - coalesce(i.base_calculo_icms, 0), 0) reduzida) v
+    LEFT JOIN kovra_fis.situacao_tributaria st ON st.codigo_situacao_tributaria = i.codigo_situacao_tributaria
+    -- the item keeps the IPI situation in three digits, the table in two
+    LEFT JOIN kovra_fis.situacao_tributaria_ipi si
+           ON si.operacao = 'E' AND lpad(si.codigo_situacao_ipi, 3, '0') = lpad(i.situacao_tributaria_ipi, 3, '0');
+-- The PIS/COFINS book: an item whose situation gives credit (50 to 66) books its base and
+-- value as bound to internal-market taxed revenue (MI), untaxed revenue (NT) or export (EX),
+-- by its credit type's group (1xx, 2xx, 3xx), else by its situation (51/61 NT, 52/62 EX,
+-- the others MI); the credit is the sum of the three. Other situations book no credit.
+CREATE OR REPLACE VIEW kovra_fis.v_nota_entrada_pis_cofins AS
+  SELECT i.sequencial_item_entrada, n.sequencial_nota_entrada, n.codigo_empresa, n.data_entrada,
+         i.sequencial_item_entrada id_item_nota,
+         CASE WHEN p.grupo = 1 THEN p.valor ELSE 0 END valor_pis_mi, CASE WHEN p.grupo = 2 THEN p.valor ELSE 0 END valor_pis_nt,
+         CASE WHEN p.grupo = 3 THEN p.valor ELSE 0 END valor_pis_ex, CASE WHEN p.grupo = 1 THEN p.base ELSE 0 END base_pis_mi,
+         CASE WHEN p.grupo = 2 THEN p.base ELSE 0 END base_pis_nt, CASE WHEN p.grupo = 3 THEN p.base ELSE 0 END base_pis_ex,
+         CASE WHEN c.grupo = 1 THEN c.valor ELSE 0 END valor_cofins_mi,
+         CASE WHEN c.grupo = 2 THEN c.valor ELSE 0 END valor_cofins_nt,
+         CASE WHEN c.grupo = 3 THEN c.valor ELSE 0 END valor_cofins_ex,
+         CASE WHEN c.grupo = 1 THEN c.base ELSE 0 END base_cofins_mi, CASE WHEN c.grupo = 2 THEN c.base ELSE 0 END base_cofins_nt,
+         CASE WHEN c.grupo = 3 THEN c.base ELSE 0 END base_cofins_ex,
+         CASE WHEN p.grupo > 0 THEN p.base ELSE 0 END base_credito_pis, CASE WHEN p.grupo > 0 THEN p.valor ELSE 0 END valor_credito_pis,
+         CASE WHEN c.grupo > 0 THEN c.base ELSE 0 END base_credito_cofins,
+         CASE WHEN c.grupo > 0 THEN c.valor ELSE 0 END valor_credito_cofins
+    FROM kovra_mat.item_entrada i JOIN kovra_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
+    CROSS JOIN LATERAL (SELECT CASE WHEN i.codigo_tipo_credito BETWEEN 100 AND 399 THEN floor(i.codigo_tipo_credito / 100) END
+                               tipo) t
+    CROSS JOIN LATERAL (VALUES (CASE WHEN coalesce(i.situacao_tributaria_pis, '') !~ '^[0-9]{1,3}$' THEN 0
+                                     WHEN i.situacao_tributaria_pis::int NOT BETWEEN 50 AND 66 THEN 0
+                                     WHEN t.tipo IS NOT NULL THEN t.tipo
+                                     WHEN i.situacao_tributaria_pis::int IN (51, 61) THEN 2
+                                     WHEN i.situacao_tributaria_pis::int IN (52, 62) THEN 3 ELSE 1 END,
+                                coalesce(i.base_calculo_pis, 0), coalesce(i.valor_pis_nfe, 0))) p(grupo, base, valor)
+    CROSS JOIN LATERAL (VALUES (CASE WHEN coalesce(i.situacao_tributaria_cofins, '') !~ '^[0-9]{1,3}$' THEN 0
+                                     WHEN i.situacao_tributaria_cofins::int NOT BETWEEN 50 AND 66 THEN 0
+                                     WHEN t.tipo IS NOT NULL THEN t.tipo
+                                     WHEN i.situacao_tributaria_cofins::int IN (51, 61) THEN 2
+                                     WHEN i.situacao_tributaria_cofins::int IN (52, 62) THEN 3 ELSE 1 END,
+                                coalesce(i.base_calculo_cofins, 0), coalesce(i.valor_cofins_nfe, 0))) c(grupo, base, valor)
    WHERE coalesce(i.situacao_tributaria_pis, '') <> '';
+-- The items grid finds a note's occurrence reports and their items, and its materials'
+-- products, by these keys.
+CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_nota ON kovra_ven.boletim_ocorrencia_dev (sequencial_nota_entrada);
+CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_item_boletim
+  ON kovra_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev);
+CREATE INDEX IF NOT EXISTS produto_material ON kovra_ven.produto (codigo_material);
+CREATE INDEX IF NOT EXISTS container_produto_container ON kovra_ven.container_produto (sequencial_container);
 
 -- The titles' observation text a closing adds from the note's items.
 ALTER TABLE kovra_fin.titulo_pagar ADD COLUMN IF NOT EXISTS observacao_itens_nota varchar(1024);

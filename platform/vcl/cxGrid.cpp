@@ -230,6 +230,7 @@ QWidget *TcxGridDBTableView::CreateDetail(int recNo) {
     if (same) matching.push_back(candidate);
   }
   auto *table = new QTableView;
+  table->setObjectName(detail->Name());  // the detail's rows go by their view's name
   table->setModel(new DetailModel(detail, std::move(matching), table));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);

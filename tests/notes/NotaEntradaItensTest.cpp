@@ -11,8 +11,11 @@
 #include "U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "U_Nota_Entrada_Item.h"
 #include "U_Nota_Entrada_Novo.h"
+#include "cxGrid.h"
 
 #include <libpq-fe.h>
+
+#include <QScrollBar>
 
 #include <atomic>
 #include <functional>
@@ -250,6 +253,98 @@ TEST_F(NotaEntradaItens, AnItemPostedOnTheItemScreenIsWrittenThroughAndRebuildsT
   // the post rebuilt the lines before the item screen saved the item
   EXPECT_EQ(Linhas(102001), "1:1:A:1500.00,3:1:A:1000.00,4:1:A:1000.00");
   EXPECT_EQ(Committed("select frete from kovra_mat.nota_entrada where sequencial_nota_entrada = 102001"), "25.00");
+}
+
+TEST_F(NotaEntradaItens, TheGridShowsWhatTheBooksTakeOfEachItemInItsBand) {
+  // the note's first cost-distribution row names the items' account
+  db.Exec("insert into kovra_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, valor, "
+          "codigo_conta_contabil) values (102102, 102001, 1, 4102), (102101, 102001, 1, 4101)");
+  const auto tributos = [](TDataSet *d, const char *icms, const char *ipi, const char *pisCofins, int credito,
+                           double pis, double cofins) {
+    for (auto [campo, v] : std::initializer_list<std::pair<const char *, QVariant>>{
+             {"CODIGO_SITUACAO_TRIBUTARIA", icms}, {"ICMS", 0}, {"BASE_CALCULO_ICMS", 0}, {"VALOR_ICMS_NFE", 0},
+             {"SITUACAO_TRIBUTARIA_IPI", ipi}, {"SITUACAO_TRIBUTARIA_PIS", pisCofins},
+             {"SITUACAO_TRIBUTARIA_COFINS", pisCofins}, {"ALIQUOTA_PERCENTUAL_PIS", 1.65},
+             {"ALIQUOTA_PERCENTUAL_COFINS", 7.6}, {"BASE_CALCULO_PIS", d->FieldByName("VALOR_TOTAL")->AsFloat()},
+             {"BASE_CALCULO_COFINS", d->FieldByName("VALOR_TOTAL")->AsFloat()}, {"VALOR_PIS_NFE", pis},
+             {"VALOR_COFINS_NFE", cofins}, {"CODIGO_BASE_CREDITO", 1}, {"CODIGO_TIPO_CREDITO", credito}})
+      d->FieldByName(campo)->SetValue(v);
+  };
+  Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    // the taxed item's base reduced by a third; an exempt one whose credit goes to untaxed
+    // revenue; one of other ICMS and IPI whose credit goes to exports
+    Posta(f, [](TDataSet *d) {
+      d->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("020");
+      d->FieldByName("REDUCAO_ICMS")->SetAsFloat(33.33);
+      d->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(666.70);
+      d->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(80);
+    });
+    Adiciona(f, [&](TDataSet *d) {
+      Item(d, 102, 400);
+      tributos(d, "040", "02", "51", 201, 6.60, 30.40);
+    });
+    Adiciona(f, [&](TDataSet *d) {
+      Item(d, 103, 300);
+      tributos(d, "090", "49", "50", 301, 4.95, 22.80);
+    });
+    auto *grade = static_cast<TcxGridDBBandedTableView *>(f.dbgItens);
+    TcxGridDataController *linhas = grade->DataController();
+    const auto mostra = [&](int material, std::initializer_list<const char *> campos) {
+      for (int r = 0; r < linhas->RecordCount(); ++r) {
+        if (linhas->Values(r, grade->ColumnByFieldName("CODIGO_MATERIAL")->Index()).toInt() != material) continue;
+        QStringList textos;
+        for (const char *campo : campos) textos << linhas->DisplayTexts(r, grade->ColumnByFieldName(campo)->Index());
+        return textos.join(" ");
+      }
+      return QString("no item %1").arg(material);
+    };
+    struct Caso {
+      int material;
+      const char *icms, *ipi, *pis, *cofins;
+    } casos[] = {
+        // isentas, outras | isentas, outras | MI, NT, EX, base and value of the credit
+        {101, "333,30 0,00", "0,00 1.000,00", "16,50 0,00 0,00 1.000,00 16,50", "76,00 0,00 0,00 1.000,00 76,00"},
+        {102, "400,00 0,00", "400,00 0,00", "0,00 6,60 0,00 400,00 6,60", "0,00 30,40 0,00 400,00 30,40"},
+        {103, "0,00 300,00", "0,00 300,00", "0,00 0,00 4,95 300,00 4,95", "0,00 0,00 22,80 300,00 22,80"},
+    };
+    for (const Caso &c : casos) {
+      EXPECT_EQ(mostra(c.material, {"VALOR_ICMS_ISENTAS", "VALOR_ICMS_OUTRAS"}), c.icms) << c.material;
+      EXPECT_EQ(mostra(c.material, {"VALOR_IPI_ISENTAS", "VALOR_IPI_OUTRAS"}), c.ipi) << c.material;
+      EXPECT_EQ(mostra(c.material, {"VALOR_PIS_MI", "VALOR_PIS_NT", "VALOR_PIS_EX", "BASE_CREDITO_PIS", "VALOR_CREDITO_PIS"}),
+                c.pis)
+          << c.material;
+      EXPECT_EQ(mostra(c.material, {"VALOR_COFINS_MI", "VALOR_COFINS_NT", "VALOR_COFINS_EX", "BASE_CREDITO_COFINS",
+                                    "VALOR_CREDITO_COFINS"}),
+                c.cofins)
+          << c.material;
+      EXPECT_EQ(mostra(c.material, {"CODIGO_CONTA_CONTABIL", "ICMS"}), c.material == 101 ? "4101 12,0000" : "4101 0,0000");
+    }
+    // the columns of each band as the clerk reads them
+    QStringList bandas;
+    for (int b = 0; b < grade->Bands()->Count(); ++b) {
+      QStringList titulos;
+      for (int i = 0; i < grade->ColumnCount(); ++i)
+        if (grade->Columns(i)->Position()->BandIndex == b) titulos << grade->Columns(i)->Caption();
+      bandas << grade->Bands()->Items(b)->Caption() + ": " + titulos.join(", ");
+    }
+    EXPECT_EQ(bandas.join("\n").toStdString(),
+              "Produto: , Código, Cód. Fabricante, Nome\n"
+              ": Almox., Nota Remessa, Quantidade, Und, Unitário, Valor Total, % Desconto, Desconto, % Acréscimo, "
+              "Acréscimo, Custo Médio, CFOP, Conta Contábil\n"
+              "ICMS: CST, Base Cálculo, Alíquota, Redução, Valor Imposto, Isentas, Outras\n"
+              "ST: Base Cálculo, Alíquota Interna, Redução, Valor Imposto\n"
+              "IPI: CST, Base Cálculo, Alíquota, Valor Imposto, Isentas, Outras\n"
+              "DIFAL: Base Cálculo, Alíquota Interna, Redução, Alíquota ICMS, Valor Remetente, Valor Destinatário, "
+              "Fundo Combate Pobreza\n"
+              "PIS/PASEP: CST, Base Cálculo, Alíquota, MI, NT, EX, Base Crédito, Valor Crédito\n"
+              "COFINS: CST, Base Cálculo, Alíquota, MI, NT, EX, Base Crédito, Valor Crédito");
+    // the taxes' bands, then the DIFAL, PIS and COFINS ones, beside the fixed product band
+    QScrollBar *rolagem = grade->View()->horizontalScrollBar();
+    rolagem->setValue(grade->ColumnByFieldName("CODIGO_SITUACAO_TRIBUTARIA")->Index());  // the view scrolls by column
+    Grab(&f, "nota_entrada_itens_livros");
+    rolagem->setValue(rolagem->maximum());
+    Grab(&f, "nota_entrada_itens_livros_pis_cofins");
+  });
 }
 
 TEST_F(NotaEntradaItens, ChecksRefuseAPostWithTheirMessageAndWriteNothing) {

@@ -13,8 +13,10 @@
 #include "U_Nota_Entrada_Novo.h"
 #include "U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "Workstation.h"
+#include "cxGrid.h"
 
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -155,6 +157,51 @@ TEST_F(NotaEntradaVinculos, OrdersOfTheSuppliersGroupAreLinkedWithTheirItemsAndT
   EXPECT_EQ(Committed("select concat_ws('|', total_produtos, valor_servico, valor_ipi, descontos, despesas_acessorias) "
                       "from kovra_mat.nota_entrada where sequencial_nota_entrada = 102500"),
             "370.00|300.00|12.00|10.00|5.00");
+}
+
+TEST_F(NotaEntradaVinculos, AnItemsOrderLevelListsTheOrderItemsOfItsMaterialAndClosesWhenTheRowChanges) {
+  db.Exec("update kovra.config_kovra set gerar_item_entrada = 1");
+  Cabecalho(102500, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Ordem(f, "OC-102501", &TF_Nota_Entrada_Detalhe_Ordem_Novo::B_Grava);
+    dialogs.Answer(mrYes, "Existem itens lançados na Nota de Entrada");
+    Ordem(f, "OC-102502", &TF_Nota_Entrada_Detalhe_Ordem_Novo::B_Grava);
+    ASSERT_EQ(Itens(102500), "102501:60:150.00 102502:1:300.00 102501:50:120.00");
+    f.PageControl1->SetActivePage(f.TabSheetItens);
+    TDBGrid *itens = f.dbgItens;
+    TcxGridDataController *linhas = itens->DataController();
+    // the rows of the level open under the current item: order, material, unit, quantity,
+    // received, balance, unit value, ..., total
+    const auto abre = [&](int item) {
+      EXPECT_TRUE(f.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", item)) << item;
+      linhas->ChangeDetailExpanding(f.Q_Item_Entrada->RecNo() - 1, true);
+      QStringList lidas;
+      for (int linha = 0; linha < itens->LineCount(); ++linha) {
+        if (itens->LineKind(linha) != TDBGrid::lkDetail) continue;
+        auto *nivel = qobject_cast<QTableView *>(itens->View()->indexWidget(itens->View()->model()->index(linha, 0)));
+        if (!nivel) continue;
+        for (int r = 0; r < nivel->model()->rowCount(); ++r) {
+          QStringList celulas;
+          for (int c : {0, 1, 5, 11}) celulas << nivel->model()->index(r, c).data().toString();
+          lidas << celulas.join(" | ");
+        }
+      }
+      return lidas.join("\n");
+    };
+    const int caixas = Committed("select min(sequencial_item_entrada) from kovra_mat.item_entrada "
+                                 "where sequencial_nota_entrada = 102500 and codigo_material = 102501").toInt();
+    const int servico = Committed("select sequencial_item_entrada from kovra_mat.item_entrada "
+                                  "where sequencial_nota_entrada = 102500 and codigo_material = 102502").toInt();
+    // the boxes come from both orders, with what each still has to deliver; the service from one
+    EXPECT_EQ(abre(caixas), "2026/102501 | 102501 - CAIXA DE PAPELAO 60X40 | 60,0000 | 250,00\n"
+                            "2026/102502 | 102501 - CAIXA DE PAPELAO 60X40 | 50,0000 | 120,00");
+    Grab(&f, "nota_entrada_itens_ordens_nivel");
+    EXPECT_EQ(abre(servico), "2026/102501 | 102502 - MANUTENCAO DA SELADORA | 1,0000 | 300,00");
+    // going to the service's row closed the boxes' level first: one level is open
+    EXPECT_TRUE(linhas->GetDetailExpanding(f.Q_Item_Entrada->RecNo() - 1));
+    EXPECT_EQ(itens->LineCount(), 4);
+    f.Q_Item_Entrada->First();
+    EXPECT_EQ(itens->LineCount(), 3);
+  });
 }
 
 TEST_F(NotaEntradaVinculos, TheParametersTheIssueDateAndNovoDecideWhatAnOrderDoes) {

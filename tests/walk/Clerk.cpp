@@ -480,6 +480,11 @@ void Clerk::ClickCellButton(const QString &window, const QString &grid, const QS
               [](const QRect &r) { return QPoint(r.right() - 6, r.center().y()); });
 }
 
+void Clerk::ClickRowExpander(const QString &window, const QString &grid, const QString &keyColumn, const QString &key) {
+  ClickCellAt(window, grid, keyColumn, key, keyColumn, false, Qt::NoModifier,
+              [](const QRect &r) { return QPoint(4, r.center().y()); });
+}
+
 void Clerk::ClickCellAt(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
                         const QString &column, bool doubleClick, Qt::KeyboardModifiers modifiers,
                         const std::function<QPoint(const QRect &)> &where) {

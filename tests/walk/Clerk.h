@@ -64,6 +64,9 @@ public:
   // Clicks the button at the right edge of that cell (a cell that opens something).
   void ClickCellButton(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
                        const QString &column);
+  // Clicks the box at the left end of the row whose `keyColumn` reads `key`, which opens or
+  // closes the level beneath it.
+  void ClickRowExpander(const QString &window, const QString &grid, const QString &keyColumn, const QString &key);
   // Presses a key on the focused widget of the window.
   void Key(const QString &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Presses the button of that caption in the modal window that shows (a dialog without a

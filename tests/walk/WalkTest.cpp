@@ -3421,6 +3421,14 @@ TEST_F(Dia, LigaOrdemDeCompraAnexaArquivoERateiaOFreteNaNotaDeEntrada) {
     EXPECT_EQ(c.Text(EntradaDetalhe, "DBEdit7"), "250,00");
     c.Grab();
 
+    // under the boxes' item the clerk opens what the order still has to deliver of them
+    c.Step("nota-entrada-ordem-itens");
+    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    c.ClickRowExpander(EntradaDetalhe, "view_ItensEntrada", "Código", "102501");
+    c.SeeInGrid(EntradaDetalhe, "view_ItensOrdemCompra", "Ordem Compra", "2026/102501");
+    c.SeeInGrid(EntradaDetalhe, "view_ItensOrdemCompra", "Saldo", "60,0000");
+    c.Grab();
+
     c.Step("nota-entrada-anexo");
     c.Tab(EntradaDetalhe, "PageControl1", "Anexos");
     AnexaArquivo(c, EntradaDetalhe, Anexo, laudo, "Laudo de recebimento");

@@ -219,6 +219,7 @@ TEST_F(GridDemoTest, DetailLevelOpensUnderMasterRows) {
   EXPECT_EQ(master->LineKind(4), TDBGrid::lkDetail);
   auto *detail = qobject_cast<QTableView *>(master->View()->indexWidget(master->View()->model()->index(1, 0)));
   ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->objectName(), form->viewItem->Name());
   EXPECT_EQ(detail->model()->rowCount(), 2);  // order 5001 has two items
   EXPECT_EQ(detail->model()->index(0, 0).data().toString(), "PICANHA BOVINA RESFRIADA");
   EXPECT_EQ(detail->model()->index(1, 2).data().toString(), "240,000");
