@@ -749,9 +749,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
     return b;
   };
   view_Tributacao = grade(grpImpostos, "view_Tributacao", DS_Grid_Tributacao,
-                          {{"TIPO_IMPOSTO", "Imposto", 70}, {"CODIGO_NATUREZA_OPERACAO", "CFOP", 60},
-                           {"CODIGO_TIPO_TRIBUTACAO", "Tributação", 70}, {"BASE_CALCULO", "Base Cálculo", 110},
-                           {"ALIQUOTA", "Alíquota", 80}, {"IMPOSTO_CREDITADO", "Imposto Creditado", 120}});
+                          {{"TIPO_IMPOSTO", "Tipo Imposto", 80}, {"CODIGO_NATUREZA_OPERACAO", "Natureza", 60},
+                           {"DESCRICAO_NATUREZA_OPERACAO", "Descrição", 150}, {"TRIBUTACAO", "Tipo", 90},
+                           {"BASE_CALCULO", "Base Cálculo", 100}, {"ALIQUOTA", "Alíquota", 70},
+                           {"IMPOSTO_CREDITADO", "Valor Imposto", 100}, {"OBSERVACOES", "Observações", 128}});
   view_Tributacao->SetBounds(8, 62, 800, 92);
   b_adiciona_tributacao = lateral(grpImpostos, "b_adiciona_tributacao", "Adiciona", 62);
   b_exclui_tributacao = lateral(grpImpostos, "b_exclui_tributacao", "Exclui", 92);

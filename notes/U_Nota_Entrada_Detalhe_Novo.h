@@ -602,6 +602,9 @@ private:
   void CriaPaginas();
   void CriaTotais();
   void CriaOrdens();
+  // The note's items made by the database from its orders or its tax lines, in one step of
+  // its own: a failure leaves none and names the note.
+  void GeraItensNota(double SequencialNota);
   void CriaDocumentos();
   void CriaFreteAnexos();
   // Saves the note and puts it back into edit, so that a link has the note's key.

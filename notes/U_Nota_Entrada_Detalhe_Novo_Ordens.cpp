@@ -119,11 +119,12 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaOrdens() {
   b_Historico_OC->SetHint("Histórico OC");
   b_Historico_OC->SetVisible(false);
   b_Historico_OC->OnClick = [this](TComponent *s) { b_Historico_OCClick(s); };
-  // after what the items' own scroll does
-  Q_Item_Entrada->AfterScroll = [this, itens = Q_Item_Entrada->AfterScroll](TDataSet *d) {
-    if (itens) itens(d);
-    controlaBotaoHistoricoOC();
-  };
+  // after what the items' own scroll does, and so for the order items' level
+  for (TQuery *q : {Q_Item_Entrada, Q_ItensOrdemCompra})
+    q->AfterScroll = [this, antes = q->AfterScroll](TDataSet *d) {
+      if (antes) antes(d);
+      controlaBotaoHistoricoOC();
+    };
 
   MenuDaGrade(dbgOrdemCompra, "PopupMenuOrdemCompra",
               {{"Adiciona", "Ins", btnAddOrdemCompra}, {"Exclui", "Ctrl+Del", btnDelOrdemCompra}});
@@ -164,9 +165,28 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TComponent *) {
   AbreDaNota(Q_Ordem_Compra_Entregue);
   F_Nota_Entrada_Detalhe_Ordem_Novo->NovoRegistro(Q_Ordem_Compra_Entregue);
   AbreDaNota(Q_Ordem_Compra_Entregue);
+  // the order's items weigh and cost: the header takes them in before it is saved again
+  if (!Editando()) MainTable->Edit();
+  PesoNota();
   DBEdit7Exit(DBEdit7);
-  if (Editando()) Valor_Total(DBEdit29);
+  if (DBEdit29->OnExit) DBEdit29->OnExit(DBEdit29);
   GravaAntesDeVincular();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::GeraItensNota(double SequencialNota) {
+  TDatabase *db = Q_Item_Entrada->Database();
+  const bool propria = !db->InTransaction();
+  if (propria) db->StartTransaction();
+  try {
+    NovaConsulta("BEGIN\n  kovra_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota);\nEND;",
+                 {{"sequencial_nota", SequencialNota}})
+        ->ExecSQL();
+    if (propria) db->Commit();
+  } catch (const std::exception &e) {
+    if (propria && db->InTransaction()) db->Rollback();
+    throw Exception("Não foi possível gerar os itens da nota de entrada " + Nota("NOTA_ENTRADA")->AsString() + ": " +
+                    QString::fromUtf8(e.what()));
+  }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_ordemClick(TComponent *) {

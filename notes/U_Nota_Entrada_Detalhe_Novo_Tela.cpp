@@ -148,7 +148,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent *) {
     AbreDaNota(Q_Item_Entrada);
     if (Q_Item_Entrada->IsEmpty() && GERAR_ITEM_ENTRADA.toInt() == 1) {
       grava();
-      ExecutaNaNota("kovra_mat.pkg_item_entrada.gera_item_entrada", nota);
+      GeraItensNota(nota);
       AbreDaNota(Q_Item_Entrada);
     }
     if (TColumn *remessa = dbgItens->ColumnByFieldName("NOTA_REMESSA"))
@@ -172,7 +172,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent *) {
     b_exclui_tributacao->SetEnabled(Q_Grid_Tributacao->FieldByName("ORIGEM")->AsString() != "A");
   } else if (Q_Grid_Tributacao->Active() && !Q_Grid_Tributacao->IsEmpty()) {
     b_exclui_tributacao->SetEnabled(true);
-    ExecutaNaNota("kovra_mat.pkg_item_entrada.gera_item_entrada", nota);
+    GeraItensNota(nota);
   } else {
     b_adiciona_tributacao->SetEnabled(true);
     b_exclui_tributacao->SetEnabled(true);

@@ -69,6 +69,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTributacao() {
   Upd_Outra_Tributacao->DeleteSQL()->SetText(
       "DELETE /*PRG #1754*/ FROM KOVRA_MAT.TRIBUTACAO_ENTRADA WHERE ID_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA");
 
+  // the other amounts get their formats after every reload (abreGridTributacao)
+  Q_Grid_Tributacao->AfterOpen = [](TDataSet *d) {
+    d->FieldByName("ALIQUOTA_ICMS_CORRESP")->SetDisplayFormat("#,###,###,##0.0000");
+  };
   // a manual line of the upper grid
   Q_Grid_Tributacao->AfterInsert = [this](TDataSet *d) {
     d->FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA")->SetAsFloat(RetornaProximoSequencial("KOVRA_MAT.SQ_TRIBUTACAO_ENTRADA"));

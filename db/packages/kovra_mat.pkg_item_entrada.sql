@@ -1,9 +1,24 @@
--- Stand-in of KOVRA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA: the note's items from its tax lines.
--- The call is recorded in KOVRA_MAT.PKG_NOTA_ENTRADA_CHAMADA.
+-- Stand-in of KOVRA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA for a whole note: a note without
+-- items takes those of every purchase order it delivers, each order as its own call makes
+-- them; a note that already has items keeps them and gets nothing more. Items are not made
+-- from the tax lines: they would carry no material, which the items grid cannot show nor
+-- the clerk remove. An unknown note is refused.
 CREATE OR REPLACE FUNCTION kovra_mat."pkg_item_entrada.gera_item_entrada"(p_sequencial_nota_entrada numeric) RETURNS void
-LANGUAGE sql AS $$
-  INSERT INTO kovra_mat.pkg_nota_entrada_chamada (rotina, argumento) VALUES ('GERA_ITEM_ENTRADA', p_sequencial_nota_entrada);
-$$;
+LANGUAGE plpgsql AS $$
+DECLARE o record;
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM kovra_mat.nota_entrada WHERE sequencial_nota_entrada = p_sequencial_nota_entrada) THEN
+    RAISE EXCEPTION 'A nota de entrada % não existe', p_sequencial_nota_entrada;
+  END IF;
+  IF EXISTS (SELECT 1 FROM kovra_mat.item_entrada WHERE sequencial_nota_entrada = p_sequencial_nota_entrada) THEN
+    RETURN;
+  END IF;
+  FOR o IN SELECT ano_ordem_compra, numero_ordem_compra FROM kovra_mat.ordem_compra_entregue
+            WHERE sequencial_nota_entrada = p_sequencial_nota_entrada ORDER BY 1, 2 LOOP
+    PERFORM kovra_mat."pkg_item_entrada.gera_item_entrada"(p_sequencial_nota_entrada, o.ano_ordem_compra,
+                                                           o.numero_ordem_compra);
+  END LOOP;
+END $$;
 
 -- Cents with halves to even, as the DIFAL of an item is rounded.
 CREATE OR REPLACE FUNCTION kovra_mat.centavos_par(p_valor numeric) RETURNS numeric

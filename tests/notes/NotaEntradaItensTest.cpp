@@ -440,6 +440,73 @@ TEST_F(NotaEntradaItens, ChecksRefuseAPostWithTheirMessageAndWriteNothing) {
             antes);
 }
 
+// An import note's item must carry its import declaration and clearance, and its import
+// amounts; each one missing refuses the post with its own message.
+TEST_F(NotaEntradaItens, AnImportNotesItemIsRefusedForEachMissingDeclarationField) {
+  db.Exec("update kovra_mat.categoria_nota_entrada set importacao = 1 where categoria = 102001");
+  const std::vector<std::pair<const char *, QVariant>> declarado = {
+      {"TIPO_DI", 1}, {"NUMERO_DI", "26/0012345-6"}, {"DATA_REGISTRO_DI", QDate(2026, 11, 3)},
+      {"ID_ENTIDADE_EXPORTADOR", 5}, {"UF_DESEMBARACO", "SP"}, {"LOCAL_DESEMBARACO", "PORTO DE SANTOS"},
+      {"DATA_DESEMBARACO", QDate(2026, 11, 9)}, {"BASE_CALCULO_IMPORTACAO", 1000}, {"DESPESAS_ADUANEIRAS", 35},
+      {"IOF", 4.2}};
+  struct Caso {
+    const char *campo;
+    QVariant valor;
+    QString mensagem;  // empty: the post passes
+  };
+  const std::vector<Caso> casos = {
+      {"TIPO_DI", {}, "Para nota de importação é necessário informar o Tipo DI!"},
+      {"NUMERO_DI", "  ", "Para nota de importação é necessário informar o Número DI!"},
+      {"DATA_REGISTRO_DI", {}, "Para nota de importação é necessário informar a Data Registro DI!"},
+      {"ID_ENTIDADE_EXPORTADOR", {}, "Código do exportador incorreto ou não informado!"},
+      {"UF_DESEMBARACO", {}, "Para nota de importação é necessário informar a UF Desembaraço!"},
+      {"LOCAL_DESEMBARACO", {}, "Para nota de importação é necessário informar o Local Desembaraço!"},
+      {"DATA_DESEMBARACO", {}, "Para nota de importação é necessário informar a Data Desembaraco!"},
+      {"BASE_CALCULO_IMPORTACAO", 0, "Para nota de importação é necessário informar a base de Cálculo do Imposto de Importação!"},
+      {"DESPESAS_ADUANEIRAS", {}, "Para nota de importação é necessário informar o valor de despesas aduaneiras!"},
+      {"IOF", {}, "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!"},
+      {"DESPESAS_ADUANEIRAS", 0, {}},  // no customs expenses is an amount
+      {"IOF", 0, {}},
+  };
+  const QString item = "select concat_ws('|', numero_di, base_calculo_importacao, despesas_aduaneiras, iof) "
+                       "from kovra_mat.item_entrada where sequencial_item_entrada = 102001";
+  const QString antes = Committed(item);
+  Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    TQuery *i = f.Q_Item_Entrada;
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(std::string(c.campo) + " " + c.valor.toString().toStdString());
+      i->Edit();
+      for (const auto &[campo, valor] : declarado) i->FieldByName(campo)->SetValue(valor);
+      if (c.valor.isNull()) i->FieldByName(c.campo)->Clear();
+      else i->FieldByName(c.campo)->SetValue(c.valor);
+      if (c.mensagem.isEmpty()) {
+        EXPECT_NO_THROW(i->Post());
+        continue;
+      }
+      dialogs.Answer(mrOk, c.mensagem);
+      EXPECT_THROW(i->Post(), EAbort);
+      EXPECT_EQ(i->State(), dsEdit);
+      i->Cancel();
+      EXPECT_EQ(Committed(item), antes);
+    }
+    // unattended, the first missing field raises the import's error and asks nothing
+    vImportacaoAutomaticaMultiCTe = true;
+    i->Edit();
+    i->FieldByName("NUMERO_DI")->Clear();
+    try {
+      i->Post();
+      ADD_FAILURE() << "the post went through";
+    } catch (const EAbort &) {
+      ADD_FAILURE() << "a silent abort instead of the import's error";
+    } catch (const Exception &e) {
+      EXPECT_STREQ(e.what(), "Multi CTe importado com inconsistências.");
+    }
+    i->Cancel();
+    vImportacaoAutomaticaMultiCTe = false;
+  });
+  EXPECT_EQ(Committed(item), "26/0012345-6|1000.00|35.00|0.00");  // the last case that passed, IOF 0
+}
+
 TEST_F(NotaEntradaItens, DeletingItemsOfAnImportedNoteTakesAllOrNoneAndTheLastTakesTheDifalTitles) {
   db.Exec("update kovra_mat.nota_entrada set importada = 1 where sequencial_nota_entrada = 102001;"
           "insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "

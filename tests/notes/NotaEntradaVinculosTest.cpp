@@ -104,7 +104,10 @@ protected:
 
 TEST_F(NotaEntradaVinculos, OrdersOfTheSuppliersGroupAreLinkedWithTheirItemsAndTotalsOthersAreRefused) {
   db.Exec("update kovra.config_kovra set gerar_item_entrada = 1;"
-          "insert into kovra_mat.parametro_materiais (codigo_empresa, considera_desc_oc_ne) values (1, 1)");
+          "insert into kovra_mat.parametro_materiais (codigo_empresa, considera_desc_oc_ne) values (1, 1);"
+          // the boxes weigh, so the note's weight follows the order's items
+          "insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, "
+          "codigo_unidade_medida, peso_liquido) values (102501, 'CX-102501', 'CAIXA DE PAPELAO', 102501, 'UN', 0.35)");
   struct Caso {
     const char *numero, *aviso;
   } recusadas[] = {
@@ -127,6 +130,7 @@ TEST_F(NotaEntradaVinculos, OrdersOfTheSuppliersGroupAreLinkedWithTheirItemsAndT
     EXPECT_EQ(f.MainTable->FieldByName("VALOR_IPI")->AsFloat(), 12);
     EXPECT_EQ(f.MainTable->FieldByName("DESCONTOS")->AsFloat(), 10);
     EXPECT_EQ(f.MainTable->FieldByName("DESPESAS_ACESSORIAS")->AsFloat(), 5);
+    EXPECT_DOUBLE_EQ(f.MainTable->FieldByName("PESO_LIQUIDO")->AsFloat(), 21);  // 60 boxes of 0.35 kg
     // the head office's order; the note already has items
     dialogs.Answer(mrYes, "Existem itens lançados na Nota de Entrada");
     Ordem(f, "OC-102502", &TF_Nota_Entrada_Detalhe_Ordem_Novo::B_Grava);
@@ -154,9 +158,9 @@ TEST_F(NotaEntradaVinculos, OrdersOfTheSuppliersGroupAreLinkedWithTheirItemsAndT
     f.PageControl1->SetActivePage(f.TabSheetItens);
     Grab(&f, "nota_entrada_ordens");
   });
-  EXPECT_EQ(Committed("select concat_ws('|', total_produtos, valor_servico, valor_ipi, descontos, despesas_acessorias) "
-                      "from kovra_mat.nota_entrada where sequencial_nota_entrada = 102500"),
-            "370.00|300.00|12.00|10.00|5.00");
+  EXPECT_EQ(Committed("select concat_ws('|', total_produtos, valor_servico, valor_ipi, descontos, despesas_acessorias, "
+                      "peso_liquido::float) from kovra_mat.nota_entrada where sequencial_nota_entrada = 102500"),
+            "370.00|300.00|12.00|10.00|5.00|38.5");
 }
 
 TEST_F(NotaEntradaVinculos, AnItemsOrderLevelListsTheOrderItemsOfItsMaterialAndClosesWhenTheRowChanges) {
@@ -256,6 +260,41 @@ TEST_F(NotaEntradaVinculos, TheParametersTheIssueDateAndNovoDecideWhatAnOrderDoe
     Ordem(f, "OC-102502", &TF_Nota_Entrada_Detalhe_Ordem_Novo::B_Grava);  // the same instant passes
     EXPECT_EQ(Ordens(102500), "102502");
   });
+}
+
+// ---- the items a note without items gets when its items tab is entered
+
+TEST_F(NotaEntradaVinculos, ANoteWithoutItemsTakesThoseOfItsOrdersInOneStepOrNone) {
+  auto itens = [](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.PageControl1->SetActivePage(f.TabSheetItens);
+    Application->Invoke(f.PageControl1, [&f] { f.PageControl1Change(f.PageControl1); });
+  };
+  // two orders linked while the setting did not generate their items; the second's value
+  // does not fit an item
+  db.Exec("update kovra.config_kovra set gerar_item_entrada = 0");
+  Cabecalho(102500, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Ordem(f, "OC-102501", &TF_Nota_Entrada_Detalhe_Ordem_Novo::B_Grava);
+    Ordem(f, "OC-102502", &TF_Nota_Entrada_Detalhe_Ordem_Novo::B_Grava);
+  });
+  ASSERT_EQ(Ordens(102500), "102501,102502");
+  db.Exec("update kovra.config_kovra set gerar_item_entrada = 1;"
+          "update kovra_mat.item_compra set quantidade = 99999999999, valor_unitario = 999999999 where id_item_compra = 102503");
+  Cabecalho(102500, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    itens(f);
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_TRUE(falhas[0].startsWith("Não foi possível gerar os itens da nota de entrada 88120:")) << falhas[0].toStdString();
+    falhas.clear();
+    EXPECT_EQ(Itens(102500), "");  // the first order's items went with the second's failure
+    EXPECT_TRUE(f.Q_Item_Entrada->IsEmpty());
+  });
+  db.Exec("update kovra_mat.item_compra set quantidade = 50, valor_unitario = 2.40 where id_item_compra = 102503");
+  Cabecalho(102500, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    itens(f);
+    EXPECT_EQ(f.Q_Item_Entrada->RecordCount(), 3);
+    itens(f);  // a note with items gets nothing more
+    EXPECT_EQ(f.Q_Item_Entrada->RecordCount(), 3);
+  });
+  EXPECT_EQ(Itens(102500), "102501:60:150.00 102502:1:300.00 102501:50:120.00");
 }
 
 TEST_F(NotaEntradaVinculos, CattleAndFuelOrdersAreOfferedOnceAndUnlinkedAlone) {
@@ -542,6 +581,33 @@ TEST_F(NotaEntradaDocumentos, IncomingNotesAreRelatedOnceWithSharesUpToTheNotesV
       Clica(f.b_delDocumentosRelacionados);
     }
     EXPECT_TRUE(f.dbcomboTipo->Enabled());
+  });
+  EXPECT_EQ(Relacionados(102503), "");
+}
+
+TEST_F(NotaEntradaDocumentos, AReferenceTheImportDidNotFindIsNotChangedWhileTheNoteIsEditedButIsDeleted) {
+  Tipo(102503, "NE");
+  // the key of a supplier's note that the import found nowhere
+  db.Exec("insert into kovra_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, "
+          "tipo_documento, tipo, modelo, serie, numero_documento, data_emissao, chave_acesso) values (102591, 102503, 'NE', "
+          "'I', '55', '1', 4711, current_date - 3, '52261204252011000110550010000047111000047110')");
+  const QString nota = "select concat_ws('|', observacoes, valor_total) from kovra_mat.nota_entrada "
+                       "where sequencial_nota_entrada = 102503";
+  const QString antes = Committed(nota);
+  Cabecalho(102503, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    ASSERT_TRUE(f.q_DocumentosRelacionados->Locate("ID_NOTA_ENTRADA_DOCUMENTOS", 102591));
+    EXPECT_EQ(f.q_DocumentosRelacionados->FieldByName("TIPO")->AsString(), "Inconsistência");
+    f.MainTable->FieldByName("OBSERVACOES")->SetAsString("conferida com o fornecedor");  // not saved by the refusal
+    dialogs.Answer(mrOk, "Operação Não Permitida! Não é possível alterar este registro pois não foi encontrado no sistema "
+                         "após a importação!Por favor, exclua e lance-o novamente!");
+    Clica(f.B_modificaRef);  // the dialog does not open
+    EXPECT_EQ(f.MainTable->State(), dsEdit);
+    EXPECT_EQ(f.q_DocumentosRelacionados->FieldByName("ID_NOTA_ENTRADA_DOCUMENTOS")->AsInteger(), 102591);
+    EXPECT_EQ(Committed(nota), antes);
+    EXPECT_EQ(Relacionados(102503), "I");
+    dialogs.Answer(mrYes, "Confirma exclusão do registro?");
+    Clica(f.b_delDocumentosRelacionados);
+    EXPECT_TRUE(f.q_DocumentosRelacionados->IsEmpty());
   });
   EXPECT_EQ(Relacionados(102503), "");
 }

@@ -3348,9 +3348,9 @@ TEST_F(Dia, DigitaItensDeEntradaComValorLiberadoCombustivelERemessa) {
 
     c.Step("nota-entrada-impostos-dos-itens");
     c.Tab(EntradaDetalhe, "PageControl1", "Impostos");
-    c.SeeInGrid(EntradaDetalhe, "view_Tributacao", "Imposto", "ICMS");
+    c.SeeInGrid(EntradaDetalhe, "view_Tributacao", "Tipo Imposto", "ICMS");
     // 120.00 of the note's own item, the 55.00 typed and the biodiesel's 1,056.00
-    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Imposto", "ICMS", "Imposto Creditado"), "1.231,00");
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Tipo Imposto", "ICMS", "Valor Imposto"), "1.231,00");
     c.Grab();
     c.Click(EntradaDetalhe, "B_Sair");
     c.Gone(EntradaDetalhe);
@@ -3395,11 +3395,11 @@ TEST_F(Dia, DigitaItensDeEntradaComValorLiberadoCombustivelERemessa) {
 // note it carried.
 TEST_F(Dia, LigaOrdemDeCompraAnexaArquivoERateiaOFreteNaNotaDeEntrada) {
   QTemporaryDir pasta;
-  const QString laudo = pasta.filePath("laudo-88120.txt");
+  const QString laudo = pasta.filePath("laudo-88120.pdf");
   {
-    QFile f(laudo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("laudo de recebimento das caixas");
+    QPdfWriter pdf(laudo);
+    QPainter pintor(&pdf);
+    pintor.drawText(QPointF(200, 400), "Laudo de recebimento das caixas");
   }
   Caminha([&](Clerk &c) {
     const QString Ordem = "F_Nota_Entrada_Detalhe_Ordem_Novo", Anexo = "F_Nota_Entrada_Detalhe_Anexos_Novo",
@@ -3432,15 +3432,27 @@ TEST_F(Dia, LigaOrdemDeCompraAnexaArquivoERateiaOFreteNaNotaDeEntrada) {
     c.Step("nota-entrada-anexo");
     c.Tab(EntradaDetalhe, "PageControl1", "Anexos");
     AnexaArquivo(c, EntradaDetalhe, Anexo, laudo, "Laudo de recebimento");
-    c.SeeInGrid(EntradaDetalhe, "view_Anexos", "Arquivo", "laudo-88120.txt");
+    c.SeeInGrid(EntradaDetalhe, "view_Anexos", "Arquivo", "laudo-88120.pdf");
     c.Grab();
+
+    c.Step("nota-entrada-anexo-aberto");
+    c.ClickCell(EntradaDetalhe, "view_Anexos", "Arquivo", "laudo-88120.pdf", "Arquivo");
+    c.Window("PrintPreview");
+    EXPECT_EQ(c.Gui([] {
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == "PrintPreview" && w->isVisible()) return w->windowTitle();
+      return QString();
+    }), "laudo-88120.pdf");
+    c.Grab();
+    c.Press("Fechar");
+    c.Gone("PrintPreview");
     c.Click(EntradaDetalhe, "B_Grava");
     c.Gone(EntradaDetalhe);
     EXPECT_EQ(Banco("select concat_ws('|', (select string_agg(numero_ordem_compra::text, ',') from "
                     "kovra_mat.ordem_compra_entregue where sequencial_nota_entrada = 102500), (select count(*) from "
-                    "kovra_mat.item_entrada where sequencial_nota_entrada = 102500), (select convert_from(arquivo, 'UTF8') "
+                    "kovra_mat.item_entrada where sequencial_nota_entrada = 102500), (select length(arquivo) "
                     "from kovra_mat.nota_entrada_anexos where sequencial_nota_entrada = 102500))"),
-              "102501|2|laudo de recebimento das caixas");
+              "102501|2|" + QString::number(QFileInfo(laudo).size()));
 
     c.Step("nota-entrada-rateio-frete");
     c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "9810", "Documento", true);
@@ -3464,6 +3476,41 @@ TEST_F(Dia, LigaOrdemDeCompraAnexaArquivoERateiaOFreteNaNotaDeEntrada) {
   });
 }
 
+// Fiscal > Notas de Entrada: the clerk relates supplier's note 7601 to note 7602, sharing its
+// value by hand, and sees the relation kept once the note is saved.
+TEST_F(Dia, RelacionaUmaNotaDeEntradaANotaDeEntrada) {
+  Caminha([this](Clerk &c) {
+    const QString Documento = "F_Nota_entrada_Detalhe_Documento_Referenciados_Novo";
+    c.Step("nota-entrada-documentos-relacionados");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "7602", "Documento", true);
+    c.Window(EntradaDetalhe);
+    c.Tab(EntradaDetalhe, "PageControl1", "Documentos Relacionados");
+    c.Choose(EntradaDetalhe, "dbcomboTipo", "Nota Entrada");
+    c.Check(EntradaDetalhe, "checkRateioManual", true);
+    c.Click(EntradaDetalhe, "b_addDocumentosRelacionados");
+    c.Window(Documento);
+    c.Type(Documento, "edt_fornecedor_cliente_ne", "04.252.011/0001-10");
+    c.Type(Documento, "edt_numero_nota_ne", "7601");
+    c.Type(Documento, "edtRateioNE", "640,00");
+    c.Grab();
+    c.Click(Documento, "B_Grava");
+    c.Gone(Documento);
+    c.SeeInGrid(EntradaDetalhe, "view_DocRelacionados", "Documento", "7601");
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_DocRelacionados", "Documento", "7601", "Rateio"), "640,00");
+    EXPECT_FALSE(c.Enabled(EntradaDetalhe, "dbcomboTipo"));  // the kind is fixed once a document is related
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Grava");
+    c.Gone(EntradaDetalhe);
+    EXPECT_EQ(Banco("select concat_ws('|', n.tipo_documentos_relacionados, n.rateio_manual, d.tipo, "
+                    "d.nota_entrada_relacionada, d.valor_rateio) from kovra_mat.nota_entrada n join "
+                    "kovra_mat.nota_entrada_documentos d on d.sequencial_nota_entrada = n.sequencial_nota_entrada "
+                    "where n.sequencial_nota_entrada = 102503"),
+              "NE|1|E|102501|640.00");
+  });
+}
+
 // Fiscal > Notas de Entrada: the clerk opens a supplier's note of three months ago, has its
 // tax lines rebuilt from its items under the note's nature, and gives it a discount, which
 // the item takes over.
@@ -3479,8 +3526,8 @@ TEST_F(Dia, ReprocessaOsImpostosEDaUmDescontoNaNotaDeEntrada) {
     c.Tab(EntradaDetalhe, "PageControl1", "Impostos");
     c.Type(EntradaDetalhe, "Edit1", "1102");
     c.Click(EntradaDetalhe, "b_gera_tributacao");
-    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Imposto", "ICMS", "Base Cálculo"), "1.000,00");
-    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Imposto", "COFINS", "Imposto Creditado"), "76,00");
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Tipo Imposto", "ICMS", "Base Cálculo"), "1.000,00");
+    EXPECT_EQ(c.Cell(EntradaDetalhe, "view_Tributacao", "Tipo Imposto", "COFINS", "Valor Imposto"), "76,00");
     c.Grab();
 
     c.Step("nota-entrada-desconto");
