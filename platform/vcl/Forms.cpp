@@ -213,8 +213,17 @@ private:
 class FormWidget : public QWidget {
 public:
   FormWidget() : QWidget(nullptr, Qt::Window) {}
+  // set while the form hides its window
+  bool hiding = false;
 
 protected:
+  // Qt deactivates a window it hides before its controls go, and hands the deactivation to
+  // every shown control (each compares its palettes and children): as in VCL, the form is
+  // told (the event filter sees the event first), the controls going away are not.
+  bool event(QEvent *event) override {
+    if (hiding && event->type() == QEvent::WindowDeactivate) return true;
+    return QWidget::event(event);
+  }
   void closeEvent(QCloseEvent *event) override {
     event->ignore();
     if (auto *form = dynamic_cast<TForm *>(TControl::FromWidget(this)))
@@ -448,7 +457,10 @@ void TForm::Hide() {
   if (!Visible()) return;
   TControl::SetVisible(false);
   active = false;
-  Widget()->hide();
+  auto *window = static_cast<FormWidget *>(Widget());
+  window->hiding = true;
+  window->hide();
+  window->hiding = false;
   if (OnHide) Dispatch([this] { OnHide(this); });
   if (Screen->ActiveForm() == this) Screen->SetActiveForm(nullptr);
 }

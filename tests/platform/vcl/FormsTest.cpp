@@ -422,4 +422,26 @@ TEST_F(KeyboardTest, AHiddenFormThatQtActivatesLateEntersNothing) {
   EXPECT_EQ(form.ActiveControl(), form.Edit1);
 }
 
+// A form hidden while it is the active window goes without telling its controls of the
+// deactivation: shown again, it is active, focused where it was and drawn as before, and
+// another form shown in between is active in its time.
+TEST_F(KeyboardTest, AFormHiddenWhileActiveComesBackAsItLeft) {
+  TEntryForm form(nullptr), other(nullptr);
+  form.OnShow = [&](TComponent *) { form.SetActiveControl(form.Edit2); };
+  form.Show();
+  form.Memo1->Lines()->SetText("uma linha\n");
+  const QImage first = form.Grab();
+  form.Hide();
+  EXPECT_NE(QApplication::activeWindow(), form.Widget());
+  other.Show();
+  EXPECT_EQ(QApplication::activeWindow(), other.Widget());
+  other.Hide();
+  form.Show();
+  EXPECT_EQ(QApplication::activeWindow(), form.Widget());
+  EXPECT_TRUE(form.Active());
+  EXPECT_EQ(QApplication::focusWidget(), form.Edit2->Widget());
+  EXPECT_EQ(form.Grab(), first);
+  form.Hide();
+}
+
 }  // namespace
