@@ -442,24 +442,31 @@ void TF_MultiCTe::ExecutaAcao(const std::function<void()> &acao, const std::func
 
 // ---- locate and selection
 
+// The locate's reads go to the server in two round trips: the load list with its notes, then
+// what the load list's row names. Nothing writes between a read and its open, and the rows
+// read are kept only while the locate runs.
 void TF_MultiCTe::B_LocalizaClick(TComponent *) {
-  Q_Romaneio->Close();
-  Q_Romaneio->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(FSequencialRomaneio);
+  TDatabase::ReadAhead leitura(Q_Romaneio->Database());
+  for (TQuery *q : {Q_Romaneio, Q_NotasFiscais}) {
+    q->Close();
+    q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(FSequencialRomaneio);
+    leitura.Add(q);
+  }
+  leitura.Send();
   Q_Romaneio->Open();
-  Q_NotasFiscais->Close();
-  Q_NotasFiscais->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(FSequencialRomaneio);
   Q_NotasFiscais->Open();
   if (Q_Romaneio->IsEmpty()) return;
   const double empresa = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
   for (TQuery *q : {Q_DadosAPI, Q_Remetente}) {
     q->Close();
     q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
-    q->Open();
   }
   Q_Transportadora->Close();
   Q_Transportadora->ParamByName("SEQUENCIAL_TRANSPORTADORA")
       ->SetAsFloat(Q_Romaneio->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsFloat());
-  Q_Transportadora->Open();
+  for (TQuery *q : {Q_DadosAPI, Q_Remetente, Q_Transportadora}) leitura.Add(q);
+  leitura.Send();
+  for (TQuery *q : {Q_DadosAPI, Q_Remetente, Q_Transportadora}) q->Open();
   const bool enviado = !Q_Romaneio->FieldByName("SITUACAO_CARGA_MULTICTE")->AsString().isEmpty();
   btnEnviarNFe->SetCaption(enviado ? "Reenvia" : "Envia");
   btnResolveNFe->SetEnabled(enviado);

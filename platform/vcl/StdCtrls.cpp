@@ -202,23 +202,37 @@ void TCustomLabel::SetWordWrap(bool value) {
 }
 
 namespace {
+// What a label's measure depends on besides its text. Every label of a screen asks twice (made,
+// then captioned), so the key is compared as it stands, not spelt out as text.
+struct LabelLook {
+  QString text, font;
+  quintptr style;
+  int format, alignment, margin, indent, frame, left, top, right, bottom;
+  bool wordWrap;
+  bool operator==(const LabelLook &o) const {
+    return style == o.style && format == o.format && alignment == o.alignment && margin == o.margin &&
+           indent == o.indent && frame == o.frame && left == o.left && top == o.top && right == o.right &&
+           bottom == o.bottom && wordWrap == o.wordWrap && text == o.text && font == o.font;
+  }
+};
+size_t qHash(const LabelLook &k, size_t seed = 0) {
+  return qHashMulti(seed, k.text, k.font, k.style, k.format, k.alignment, k.margin, k.indent, k.frame, k.left, k.top,
+                    k.right, k.bottom, k.wordWrap);
+}
+
 // A label's size for its text as Qt measures it, kept by everything the measure depends
 // on: screens build the same captions again and again, and shaping them is dear.
 QSize LabelHint(QLabel *label) {
   if (!label->pixmap().isNull() || label->movie() || !label->picture().isNull()) return label->sizeHint();
   const QMargins m = label->contentsMargins();
-  QString key = label->text();
-  key += QChar(0) + FontKey(label->font()) + QChar(0) +
-         QString::number(quintptr(label->style()), 16) + QLatin1Char(',') + QString::number(int(label->textFormat())) +
-         QLatin1Char(',') + QString::number(int(label->alignment())) + QLatin1Char(',') + QString::number(label->margin()) +
-         QLatin1Char(',') + QString::number(label->indent()) + QLatin1Char(',') + QString::number(label->frameWidth()) +
-         QLatin1Char(',') + QString::number(m.left()) + QLatin1Char(',') + QString::number(m.top()) + QLatin1Char(',') +
-         QString::number(m.right()) + QLatin1Char(',') + QString::number(m.bottom()) + QLatin1Char(',') +
-         QString::number(int(label->wordWrap()));
-  static QHash<QString, QSize> hints;
+  LabelLook key{label->text(),      FontKey(label->font()), quintptr(label->style()), int(label->textFormat()),
+                int(label->alignment()), label->margin(),   label->indent(),          label->frameWidth(),
+                m.left(),           m.top(),                m.right(),                m.bottom(),
+                label->wordWrap()};
+  static QHash<LabelLook, QSize> hints;
   if (const auto it = hints.constFind(key); it != hints.cend()) return *it;
   if (hints.size() >= 8192) hints.clear();
-  return *hints.insert(key, label->sizeHint());
+  return *hints.insert(std::move(key), label->sizeHint());
 }
 }  // namespace
 

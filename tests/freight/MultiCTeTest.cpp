@@ -716,6 +716,39 @@ TEST_F(MultiCTe, TheDemosResolvedLoadListCarriesTheCarriersDocuments) {
             (std::vector<QStringList>{{"AgImpressaoDocumentos"}}));
 }
 
+// Each opening shows its own load list, read afresh: the one sent with its carrier changed
+// meanwhile, then the first again with its carrier renamed since it was shown.
+TEST_F(MultiCTe, EachOpeningShowsItsOwnLoadListAsItNowStands) {
+  testDb.Exec("UPDATE kovra_ven.romaneio SET sequencial_transportadora = 21002 WHERE sequencial_romaneio = 160005");
+  const struct {
+    int romaneio;
+    const char *antes;  // run before the opening
+    const char *botao, *transportador, *cnpj;
+    int notas;
+  } aberturas[] = {
+      {kRomaneio, "", "Envia", "1 - TRANSPORTES RIO VERDE LTDA", "52.147.896/0001-30", 3},
+      {160005, "", "Reenvia", "21002 - RODOVIARIO CERRADO TRANSPORTES LTDA", "07.526.557/0001-00", 3},
+      {kRomaneio, "UPDATE kovra_ven.transportadora SET razao_social = 'RIO VERDE CARGAS', cgc = '52.147.896/0002-11' "
+                  "WHERE sequencial_transportadora = 1",
+       "Envia", "1 - RIO VERDE CARGAS", "52.147.896/0002-11", 3},
+  };
+  for (const auto &a : aberturas) {
+    SCOPED_TRACE(a.transportador);
+    if (*a.antes) testDb.Exec(a.antes);
+    auto t = Tela(a.romaneio);
+    EXPECT_EQ(t->dbRomaneio->Text(), QString::number(a.romaneio));
+    EXPECT_EQ(t->dbTransportador->Text(), a.transportador);
+    EXPECT_EQ(t->btnEnviarNFe->Caption(), a.botao);
+    EXPECT_EQ(t->Q_Transportadora->FieldByName("CNPJ_CPF")->AsString(), a.cnpj);
+    EXPECT_EQ(t->Q_Remetente->FieldByName("CNPJ_CPF")->AsString(),
+              Rows("SELECT cgc FROM kovra_fis.empresa WHERE codigo_empresa = 2")[0][0]);
+    EXPECT_EQ(t->Q_DadosAPI->FieldByName("ID_INTEGRACAO_API_MULTI_CTE")->AsInteger(), 160001);
+    ASSERT_EQ(t->viewNotas->RowCount(), a.notas);
+    for (t->Q_NotasFiscais->First(); !t->Q_NotasFiscais->Eof(); t->Q_NotasFiscais->Next())
+      EXPECT_EQ(t->Q_NotasFiscais->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger(), a.romaneio);
+  }
+}
+
 // 57 more orders and notes on the load list, copies of the first one's: 60 in the grid.
 TEST_F(MultiCTe, SelectAllOnSixtyNotesOffersTheFirstFifty) {
   for (const char *tabela : {"kovra_ven.pedido", "kovra_mat.nota_saida", "kovra_nfe.nota_fiscal"}) {
