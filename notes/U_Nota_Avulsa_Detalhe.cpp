@@ -24,6 +24,10 @@ TF_Nota_Avulsa_Detalhe *F_Nota_Avulsa_Detalhe = nullptr;
 
 namespace {
 
+// The least price of a product in the list-price table, the item's reference price.
+const char *const PautaDoProduto = "SELECT MIN(IP.PRECO) FROM KOVRA_VEN.ITEM_PRECO IP, KOVRA_VEN.PRODUTO P, KOVRA.CONFIG_KOVRA C\n"
+                                   "WHERE P.CODIGO_PRODUTO = :p AND IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
+                                   "  AND IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA AND IP.PRECO > 0";
 // The note's own discounts, which the totals take in.
 const char *const DescontosDaNota = "SELECT NVL(SUM(VALOR), 0) FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = :n";
 
@@ -1824,6 +1828,19 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
               .isEmpty())
         RecusaNota("Situação tributária do IPI não informada ou inválida!", f->DBEditCstIpi);
     }
+    // the destination's state and the product's list price go to the server together
+    TDatabase::ReadAhead leitura(q->Database());
+    ParametroDaNota(Q_UF, lista->Q_Nota_Saida);
+    leitura.Add(Q_UF);
+    TQuery pautaDoProduto;
+    const bool comProduto = !q->FieldByName("CODIGO_PRODUTO")->IsNull();
+    if (comProduto) {
+      pautaDoProduto.SetDatabaseName("Data_Base");
+      pautaDoProduto.SQL()->SetText(PautaDoProduto);
+      pautaDoProduto.ParamByName("p")->SetValue(q->FieldByName("CODIGO_PRODUTO")->AsString());
+      leitura.Add(&pautaDoProduto);
+    }
+    leitura.Send();
     ReabreDaNota(Q_UF);
     if (!q->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull()) {
       QString nome;
@@ -1833,12 +1850,8 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
       if (!recusa.isEmpty()) RecusaNota(recusa, simples ? f->DBEdit15 : f->DBEditCfopComplemento);
       q->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
     }
-    if (!q->FieldByName("CODIGO_PRODUTO")->IsNull()) {
-      const double pauta = ValorNota("SELECT MIN(IP.PRECO) FROM KOVRA_VEN.ITEM_PRECO IP, KOVRA_VEN.PRODUTO P, KOVRA.CONFIG_KOVRA C\n"
-                                     "WHERE P.CODIGO_PRODUTO = :p AND IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
-                                     "  AND IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA AND IP.PRECO > 0",
-                                     {{"p", q->FieldByName("CODIGO_PRODUTO")->AsString()}})
-                               .toDouble();
+    if (comProduto) {
+      const double pauta = ValorNota(PautaDoProduto, {{"p", q->FieldByName("CODIGO_PRODUTO")->AsString()}}).toDouble();
       if (pauta <= 0) q->FieldByName("VALOR_UNITARIO_PAUTA")->SetAsFloat(0);
       else if (q->FieldByName("VALOR_UNITARIO_PAUTA")->IsNull()) q->FieldByName("VALOR_UNITARIO_PAUTA")->SetAsFloat(pauta);
     }
