@@ -602,8 +602,8 @@ private:
   void CriaPaginas();
   void CriaTotais();
   void CriaOrdens();
-  // The note's items made by the database from its orders or its tax lines, in one step of
-  // its own: a failure leaves none and names the note.
+  // The note's items made by the database from the orders it delivers, in one step of its
+  // own: a failure leaves none and names the note.
   void GeraItensNota(double SequencialNota);
   void CriaDocumentos();
   void CriaFreteAnexos();
