@@ -225,10 +225,9 @@ size_t qHash(const LabelLook &k, size_t seed = 0) {
 QSize LabelHint(QLabel *label) {
   if (!label->pixmap().isNull() || label->movie() || !label->picture().isNull()) return label->sizeHint();
   const QMargins m = label->contentsMargins();
-  LabelLook key{label->text(),      FontKey(label->font()), quintptr(label->style()), int(label->textFormat()),
-                int(label->alignment()), label->margin(),   label->indent(),          label->frameWidth(),
-                m.left(),           m.top(),                m.right(),                m.bottom(),
-                label->wordWrap()};
+  LabelLook key{label->text(),  FontKey(label->font()), quintptr(label->style()), int(label->textFormat()),
+                int(label->alignment()), label->margin(), label->indent(), label->frameWidth(), m.left(), m.top(),
+                m.right(), m.bottom(), label->wordWrap()};
   static QHash<LabelLook, QSize> hints;
   if (const auto it = hints.constFind(key); it != hints.cend()) return *it;
   if (hints.size() >= 8192) hints.clear();
