@@ -390,6 +390,30 @@ void NomeiaPacote(const QString &Pacote, const std::function<void()> &Chamada) {
   }
 }
 
+// Queries the show reads ahead and its rules open (then and later), one text each, so that
+// the rule's own opening takes the rows read.
+std::unique_ptr<TQuery> ConsultaRelacionamento(const QVariant &Cliente, int Tipo) {
+  return NovaConsulta("SELECT /*PRG #6752*/ 1 FROM KOVRA_VEN.RELACIONAMENTO_ENTIDADE R\n"
+                      "JOIN KOVRA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE\n"
+                      "JOIN KOVRA_FIN.CLIENTE C ON C.ID_ENTIDADE = R.ID_ENTIDADE\n"
+                      "WHERE C.CODIGO_CLIENTE = :codigo_cliente AND T.CODIGO = :tipo",
+                      {{"codigo_cliente", Cliente}, {"tipo", Tipo}});
+}
+
+// the connected user is named by the server in the same read, not fetched first
+std::unique_ptr<TQuery> ConsultaUsuarioAlteraValor() {
+  return NovaConsulta("SELECT ALTERAR_VALOR_NOTA FROM KOVRA_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER)");
+}
+
+std::unique_ptr<TQuery> ConsultaFlagsCategoria(const QVariant &Categoria) {
+  return NovaConsulta("SELECT /*PRG #6752*/ NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,"
+                      " NVL(CUPOM_FISCAL_REFERENCIADO, 0) CUPOM_FISCAL_REFERENCIADO,"
+                      " NVL(INFORMAR_REF_NFE, 0) INFORMAR_REF_NFE, NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS,"
+                      " NVL(GERA_ESTORNO_DEB_IND_DEVOLUCAO, 0) GERA_ESTORNO_DEB_IND_DEVOLUCAO\n"
+                      "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :categoria",
+                      {{"categoria", Categoria}});
+}
+
 void ExecutaPacote(const QString &Pacote, const QString &Parametro, double Valor) {
   auto bloco = NovaConsulta("BEGIN " + Pacote + "(:" + Parametro + "); END;");
   bloco->ParamByName(Parametro)->SetAsFloat(Valor);
@@ -915,16 +939,19 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
   Q_Desconto_Nota->AfterPost = [this](TDataSet *d) { Q_Desconto_NotaAfterPost(d); };
   Q_Tributacao_Saida->AfterInsert = [this](TDataSet *d) { Q_Tributacao_SaidaAfterInsert(d); };
   Q_Tributacao_Saida->BeforePost = [this](TDataSet *d) { Q_Tributacao_SaidaBeforePost(d); };
+  // run at every opening over every column: the names are compared in place, not copied
   const auto formatos = [](TDataSet *d) {
+    static const QString unitario = QStringLiteral(",0.00000000"), valor = QStringLiteral(",0.00"),
+                         taxa = QStringLiteral("0.00");
     for (int i = 0; i < d->FieldCount(); ++i) {
       TField *f = d->Fields(i);
-      QString n = f->FieldName();
-      if (n.startsWith("DIFAL_")) n = n.mid(6);  // a return item's DIFAL tab
-      if (n.startsWith("VALOR_UNITARIO")) f->SetDisplayFormat(",0.00000000");
-      else if (n.startsWith("VALOR") || n.startsWith("VICMS") || n.startsWith("BASE") || n.startsWith("TOTAL") ||
-               n == "PRECO_NOTA_FISCAL")
-        f->SetDisplayFormat(",0.00");
-      else if (n.startsWith("ALIQUOTA") || n.startsWith("PERCENTUAL") || n.startsWith("REDUCAO")) f->SetDisplayFormat("0.00");
+      QStringView n = f->FieldName();
+      if (n.startsWith(u"DIFAL_")) n = n.mid(6);  // a return item's DIFAL tab
+      if (n.startsWith(u"VALOR_UNITARIO")) f->SetDisplayFormat(unitario);
+      else if (n.startsWith(u"VALOR") || n.startsWith(u"VICMS") || n.startsWith(u"BASE") || n.startsWith(u"TOTAL") ||
+               n == u"PRECO_NOTA_FISCAL")
+        f->SetDisplayFormat(valor);
+      else if (n.startsWith(u"ALIQUOTA") || n.startsWith(u"PERCENTUAL") || n.startsWith(u"REDUCAO")) f->SetDisplayFormat(taxa);
     }
   };
   // a changed ST value changes the DIEF operations the item's form offers
@@ -991,14 +1018,35 @@ double TF_NotasFiscaisDetalhe::SequencialNota() const {
 
 void TF_NotasFiscaisDetalhe::FormShow(TComponent *Sender) {
   const QVariant empresa = MainTable->FieldByName("CODIGO_EMPRESA")->Value();
+  const QVariant nota = MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  const QVariant devolucao = MainTable->FieldByName("ID_NOTA_DEVOLUCAO")->Value();
+  // The show's reads go to the server together: first those that depend only on the note and
+  // its company; then, once the billing method and the company's line are read, those that
+  // depend on them or on the company's parameters (the items' text and page, the client's
+  // relation, the freight modes by the layout version). Nothing below writes before they are
+  // opened; each query still opens as before and takes the rows read, and what was read goes
+  // with the show.
+  TDatabase::ReadAhead leitura(Q_Parametros->Database());
   Q_Parametros->Close();
   Q_Parametros->ParamByName("codigo_empresa")->SetValue(empresa);
+  const auto textoNFe = NovaConsulta("SELECT /*PRG #6752*/ 1 FROM KOVRA_MAT.ARQUIVO_TEXTO_NFE"
+                                     " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+                                     {{"sequencial_nota_saida", nota}});
+  for (TQuery *q : {Q_Tributacao_Saida, Q_Desconto_Nota, Q_Totais, Q_NotaSaidaDocumentos}) {
+    q->Close();
+    q->ParamByName("sequencial_nota_saida")->SetValue(nota);
+  }
+  for (TQuery *q : {Q_Parametros, textoNFe.get(), Q_Tributacao_Saida, Q_Desconto_Nota, Q_Totais, Q_NotaSaidaDocumentos})
+    leitura.Add(q);
+  leitura.Add(ConsultaUsuarioAlteraValor().get());
+  leitura.Add(ConsultaFlagsCategoria(MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()).get());
+  leitura.Send();
+
   Q_Parametros->Open();
   habilitaCampos();
 
-  const bool temTexto = !RetornaCampo("KOVRA_MAT.ARQUIVO_TEXTO_NFE", "1", "SEQUENCIAL_NOTA_SAIDA", {},
-                                      MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsString())
-                             .isNull();
+  textoNFe->Open();
+  const bool temTexto = !textoNFe->IsEmpty();
   DBEditChave->SetReadOnly(temTexto);
   DBEditChave->SetColor(temTexto ? clMenu : clWindow);
 
@@ -1017,55 +1065,73 @@ void TF_NotasFiscaisDetalhe::FormShow(TComponent *Sender) {
   lblDestinatario->SetCaption(cliente ? "Cliente" : "Fornecedor");
   DBEditDestinatario->SetDataField(cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR");
   DBTextDestinatario->SetDataField(cliente ? "RAZAO_SOCIAL_CLIENTE" : "RAZAO_SOCIAL_FORNECEDOR");
-  const QVariant nota = MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
-  const QVariant devolucao = MainTable->FieldByName("ID_NOTA_DEVOLUCAO")->Value();
+
+  const bool frigorifico = ramo == "FRIG" || ramo == "SOAP";
+  TQuery *itens = nullptr;
   switch (tipoNota) {
   case TTipoNotaDetalhe::Avulsa:
-    Q_Item_Servico->Close();
-    Q_Item_Servico->ParamByName("sequencial_nota_saida")->SetValue(nota);
-    MostraPaginaItens(TabItensAvulsa, Q_Item_Servico, b_modifica_avulsa);
+    itens = Q_Item_Servico;
+    itens->Close();
+    itens->ParamByName("sequencial_nota_saida")->SetValue(nota);
     break;
   case TTipoNotaDetalhe::Faturamento:
-    Q_Item_Saida->Close();
+    itens = Q_Item_Saida;
+    itens->Close();
     // a company of another line gets the first text back
-    Q_Item_Saida->SQL()->SetText(ramo == "FRIG" || ramo == "SOAP" ? Q_Item_Saida_MetodoC : textoItemSaida);
-    Q_Item_Saida->ParamByName("sequencial_nota_saida")->SetValue(nota);
-    MostraPaginaItens(TabItensFaturamento, Q_Item_Saida, b_modifica_faturamento);
+    itens->SQL()->SetText(frigorifico ? Q_Item_Saida_MetodoC : textoItemSaida);
+    itens->ParamByName("sequencial_nota_saida")->SetValue(nota);
+    break;
+  case TTipoNotaDetalhe::DevolucaoMaterial:
+    itens = Q_Item_Devolucao;
+    itens->Close();
+    itens->ParamByName("ID_NOTA_DEVOLUCAO")->SetValue(devolucao);
+    QValidarUNMedida->Close();
+    QValidarUNMedida->ParamByName("ID_NOTA_DEVOLUCAO")->SetAsFloat(devolucao.toDouble());
+    leitura.Add(QValidarUNMedida);
+    break;
+  case TTipoNotaDetalhe::DevolucaoGado:
+    itens = Q_Item_Gado;
+    itens->Close();
+    itens->ParamByName("ID_NOTA_DEVOLUCAO")->SetValue(devolucao);
+    break;
+  }
+  Q_ModalidadeFrete->Close();
+  Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE")->SetAsString(Q_Parametros->FieldByName("VERSAO_XML_NFE")->AsString());
+  // the rural property's relation: 9 for billing method A, 5 for a company of line FRIG or SOAP
+  const int relacionamento = v_calculo_faturamento == "METODO_A" ? 9 : frigorifico ? 5 : 0;
+  if (relacionamento)
+    leitura.Add(ConsultaRelacionamento(MainTable->FieldByName("CODIGO_CLIENTE")->Value(), relacionamento).get());
+  leitura.Add(itens);
+  leitura.Add(Q_ModalidadeFrete);
+  leitura.Send();
+
+  switch (tipoNota) {
+  case TTipoNotaDetalhe::Avulsa:
+    MostraPaginaItens(TabItensAvulsa, itens, b_modifica_avulsa);
+    break;
+  case TTipoNotaDetalhe::Faturamento:
+    MostraPaginaItens(TabItensFaturamento, itens, b_modifica_faturamento);
     break;
   case TTipoNotaDetalhe::DevolucaoMaterial:
     validaUnidadeMedida(devolucao.toDouble());
-    Q_Item_Devolucao->Close();
-    Q_Item_Devolucao->ParamByName("ID_NOTA_DEVOLUCAO")->SetValue(devolucao);
-    MostraPaginaItens(TabItensDevolucao, Q_Item_Devolucao, b_modifica_devolucao);
+    MostraPaginaItens(TabItensDevolucao, itens, b_modifica_devolucao);
     break;
   case TTipoNotaDetalhe::DevolucaoGado:
-    Q_Item_Gado->Close();
-    Q_Item_Gado->ParamByName("ID_NOTA_DEVOLUCAO")->SetValue(devolucao);
-    MostraPaginaItens(TabItensGado, Q_Item_Gado, b_modifica_gado);
+    MostraPaginaItens(TabItensGado, itens, b_modifica_gado);
     break;
   }
   PageControl1->SetActivePage(TabCorpo);
   if (DBEditEspecieRef->CanFocus()) DBEditEspecieRef->SetFocus();
   else if (DBEditMoeda->CanFocus()) DBEditMoeda->SetFocus();
 
-  Q_ModalidadeFrete->Close();
-  Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE")->SetAsString(Q_Parametros->FieldByName("VERSAO_XML_NFE")->AsString());
   Q_ModalidadeFrete->Open();
-  for (TQuery *q : {Q_Tributacao_Saida, Q_Desconto_Nota}) {
-    q->Close();
-    q->ParamByName("sequencial_nota_saida")->SetValue(nota);
-    q->Open();
-  }
+  for (TQuery *q : {Q_Tributacao_Saida, Q_Desconto_Nota}) q->Open();
   const bool descontos = !Q_Desconto_Nota->IsEmpty();
   DBGrid3->SetEnabled(descontos);
   b_modifica_desconto->SetEnabled(descontos);
-  Q_Totais->Close();
-  Q_Totais->ParamByName("sequencial_nota_saida")->SetValue(nota);
   Q_Totais->Open();
 
-  if (v_calculo_faturamento == "METODO_A") PainelPropriedadeRural(ClienteTemRelacionamento(9));
-  else if (ramo == "FRIG" || ramo == "SOAP") PainelPropriedadeRural(ClienteTemRelacionamento(5));
-  else PainelPropriedadeRural(ramo == "AGRI");
+  PainelPropriedadeRural(relacionamento ? ClienteTemRelacionamento(relacionamento) : ramo == "AGRI");
 
   const bool autorizado = Usuario_Autorizado_Alterar_Notas();
   for (TDBEdit *e : {DBEditValorTotal, DBEditTotalProdutos}) {
@@ -1080,8 +1146,6 @@ void TF_NotasFiscaisDetalhe::FormShow(TComponent *Sender) {
   desabilitaCampos();
 
   valida_cfop = MainTable->FieldByName("VALIDA_CFOP")->AsInteger();
-  Q_NotaSaidaDocumentos->Close();
-  Q_NotaSaidaDocumentos->ParamByName("sequencial_nota_saida")->SetValue(nota);
   Q_NotaSaidaDocumentos->Open();
 }
 
@@ -1099,19 +1163,13 @@ void TF_NotasFiscaisDetalhe::PainelPropriedadeRural(bool Mostra) {
 }
 
 bool TF_NotasFiscaisDetalhe::ClienteTemRelacionamento(int Tipo) {
-  auto q = NovaConsulta("SELECT /*PRG #6752*/ 1 FROM KOVRA_VEN.RELACIONAMENTO_ENTIDADE R\n"
-                        "JOIN KOVRA_VEN.TIPO_ENTIDADE T ON T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE\n"
-                        "JOIN KOVRA_FIN.CLIENTE C ON C.ID_ENTIDADE = R.ID_ENTIDADE\n"
-                        "WHERE C.CODIGO_CLIENTE = :codigo_cliente AND T.CODIGO = :tipo");
-  q->ParamByName("codigo_cliente")->SetValue(MainTable->FieldByName("CODIGO_CLIENTE")->Value());
-  q->ParamByName("tipo")->SetAsInteger(Tipo);
+  auto q = ConsultaRelacionamento(MainTable->FieldByName("CODIGO_CLIENTE")->Value(), Tipo);
   q->Open();
   return !q->IsEmpty();
 }
 
 bool TF_NotasFiscaisDetalhe::Usuario_Autorizado_Alterar_Notas() {
-  // the connected user is named by the server in the same read, not fetched first
-  auto q = NovaConsulta("SELECT ALTERAR_VALOR_NOTA FROM KOVRA_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER)");
+  auto q = ConsultaUsuarioAlteraValor();
   q->Open();
   return !q->IsEmpty() && q->Fields(0)->AsInteger() == 1;
 }
@@ -1157,12 +1215,7 @@ void TF_NotasFiscaisDetalhe::Pesquisa(TDBEdit *Edit) {
 // ---- category and references
 
 void TF_NotasFiscaisDetalhe::validaCategoria() {
-  auto q = NovaConsulta("SELECT /*PRG #6752*/ NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,"
-                        " NVL(CUPOM_FISCAL_REFERENCIADO, 0) CUPOM_FISCAL_REFERENCIADO,"
-                        " NVL(INFORMAR_REF_NFE, 0) INFORMAR_REF_NFE, NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS,"
-                        " NVL(GERA_ESTORNO_DEB_IND_DEVOLUCAO, 0) GERA_ESTORNO_DEB_IND_DEVOLUCAO\n"
-                        "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :categoria");
-  q->ParamByName("categoria")->SetValue(MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  auto q = ConsultaFlagsCategoria(MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
   q->Open();
   const auto flag = [&](const char *c) { return q->IsEmpty() ? 0.0 : q->FieldByName(c)->AsFloat(); };
   TabDocumentos->SetTabVisible(false);

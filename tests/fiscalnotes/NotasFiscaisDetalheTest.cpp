@@ -186,6 +186,38 @@ TEST_F(NotasFiscaisDetalhe, TheSoapCompanysInvoicedNoteReadsItsItemsAsAPlantsAnd
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The editor reads its tabs for the note it is opened on, each time: from one note to another
+// and back, after a tax row the first showing deleted.
+TEST_F(NotasFiscaisDetalhe, EachShowingOfTheEditorHasTheTabsOfItsOwnNote) {
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = 0 where codigo_empresa = 2");
+  TF_NotasFiscais &f = Navegador(2, 8201);
+  const auto mostra = [&](int documento, const char *pagina, int itens, const QStringList &impostos,
+                          const QStringList &descontos, double total) {
+    SCOPED_TRACE(documento);
+    ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", documento));
+    dialogs.OnModal("F_NotasFiscaisDetalhe", [&, this](TForm &form) {
+      auto &e = static_cast<TF_NotasFiscaisDetalhe &>(form);
+      EXPECT_EQ(Abas(e), QStringList({"TabCorpo", pagina, "TabTransporte", "TabValores"}));
+      TQuery *q = e.tipoNota == TTipoNotaDetalhe::Faturamento ? e.Q_Item_Saida : e.Q_Item_Servico;
+      EXPECT_EQ(q->RecordCount(), itens);
+      EXPECT_EQ(Coluna(e.Q_Tributacao_Saida, "DESCRICAO_TIPO_IMPOSTO"), impostos);
+      EXPECT_EQ(Coluna(e.Q_Desconto_Nota, "TIPO"), descontos);
+      EXPECT_DOUBLE_EQ(e.Q_Totais->FieldByName("TOTAL_NOTA")->AsFloat(), total);
+      if (documento == 8201 && !impostos.isEmpty()) {
+        dialogs.Answer(mrYes);
+        Clica(e.b_exclui_trib);
+        EXPECT_TRUE(e.Q_Tributacao_Saida->IsEmpty());
+      }
+      form.Close();
+    });
+    Clica(f.B_Altera);
+  };
+  mostra(8201, "TabItensFaturamento", 2, {"ICMS"}, {"SF"}, 1110);
+  mostra(8202, "TabItensAvulsa", 2, {}, {}, 180);
+  mostra(8201, "TabItensFaturamento", 2, {}, {"SF"}, 1110);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(NotasFiscaisDetalhe, ABodyChangeIsSavedAndTheListShowsItKeepingItsTicks) {
   TF_NotasFiscais &f = Navegador(2, 8202);
   f.Query1->Edit();
