@@ -735,6 +735,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   SetName("F_Nota_Faturada");
   SetCaption("Notas Faturadas");
   SetBounds(0, 0, 980, 520);
+  // the tool bar lays its buttons out once, when all are there (none made here is hidden before)
+  ToolBar1->DisableAlign();
   for (TSpeedButton *b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print}) b->SetVisible(false);
   B_Desfazer = CriaBotao(this, ToolBar1, "B_Desfazer", "&Desfazer",
                          "Exclui as Notas Fiscais geradas e volta a situação do Pedido para Aprovado.", FamiliaAntiga);
@@ -749,6 +751,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_volumes->SetWidth(102);
   SpeedButton2 = CriaBotao(this, ToolBar1, "SpeedButton2", "Alterar Obs", {}, FamiliaAntiga);
   b_Exportacao_Frete = CriaBotao(this, ToolBar1, "b_Exportacao_Frete", "Gerar CTRC", {}, FamiliaAntiga);
+  ToolBar1->EnableAlign();
 
   for (const TConsulta &c : Consultas) {
     auto *q = new TQuery(this);
