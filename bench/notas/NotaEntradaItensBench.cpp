@@ -48,7 +48,15 @@ public:
   void DBEdit18Exit(TComponent *) override {}
 };
 
+// Each run starts on the items as a maintained database keeps them. Every post and spread leaves
+// the item rows it rewrote behind as dead versions, and nothing vacuums a database that lives a
+// minute: without this, each statement that looks the note's items up reads the earlier runs'
+// versions too, more at every round, and the figure measures how long the bench has run.
+TestDatabase *Banco = nullptr;
+void LimpaItens() { Banco->Exec("VACUUM kovra_mat.item_entrada"); }
+
 void BM_PostaItem(benchmark::State &state) {
+  LimpaItens();
   TScriptedDialogs dialogs;
   TF_Nota_Entrada_Novo *f = NaNota(kNota);
   TQuery *i = f->Detalhe->Q_Item_Entrada;
@@ -108,10 +116,12 @@ void GravaPost(PGconn *host) {
 PGconn *Host = nullptr;
 
 void BM_ConsultasDoPostItem(benchmark::State &state) {
+  LimpaItens();
   for (auto _ : state) DoPost.Envia(Host);
 }
 
 void BM_RateiaDesconto(benchmark::State &state) {
+  LimpaItens();
   TScriptedDialogs dialogs;
   TF_Nota_Entrada_Novo *f = NaNota(kNota);
   TF_Nota_Entrada_Detalhe_Novo *h = f->Detalhe;
@@ -127,6 +137,7 @@ void BM_RateiaDesconto(benchmark::State &state) {
 // The ICMS routine and the spread's own update of each item alone, the routine's setting read
 // once a run as the spread reads it.
 void BM_IcmsEAtualizacoes(benchmark::State &state) {
+  LimpaItens();
   TScriptedDialogs dialogs;
   TF_Nota_Entrada_Novo *f = NaNota(kNota);
   TF_Nota_Entrada_Detalhe_Novo *h = f->Detalhe;
@@ -167,6 +178,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   TestDatabase db;
+  Banco = &db;
   AcrescentaItens(db, kItens, kNota);
   PGconn *host = ConectaComoHostBench(db);
   IniciaBiblioteca();
