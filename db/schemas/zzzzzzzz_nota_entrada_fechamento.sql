@@ -128,6 +128,18 @@ CREATE OR REPLACE VIEW kovra_fis.v_nota_entrada_icms AS
     -- the item keeps the IPI situation in three digits, the table in two
     LEFT JOIN kovra_fis.situacao_tributaria_ipi si
            ON si.operacao = 'E' AND lpad(si.codigo_situacao_ipi, 3, '0') = lpad(i.situacao_tributaria_ipi, 3, '0');
+-- The credit group of a PIS or COFINS situation: 0 without credit (a situation outside 50 to
+-- 66), else the item's credit type's group when it has one, else 2 (NT) for 51/61, 3 (EX) for
+-- 52/62 and 1 (MI) for the others.
+CREATE OR REPLACE FUNCTION kovra_fis.grupo_credito_pis_cofins(p_situacao text, p_tipo numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN coalesce(p_situacao, '') !~ '^[0-9]{1,3}$' THEN 0
+              WHEN p_situacao::int NOT BETWEEN 50 AND 66 THEN 0
+              WHEN p_tipo IS NOT NULL THEN p_tipo
+              WHEN p_situacao::int IN (51, 61) THEN 2
+              WHEN p_situacao::int IN (52, 62) THEN 3 ELSE 1 END
+$$;
+
 -- The PIS/COFINS book: an item whose situation gives credit (50 to 66) books its base and
 -- value as bound to internal-market taxed revenue (MI), untaxed revenue (NT) or export (EX),
 -- by its credit type's group (1xx, 2xx, 3xx), else by its situation (51/61 NT, 52/62 EX,
@@ -149,17 +161,9 @@ CREATE OR REPLACE VIEW kovra_fis.v_nota_entrada_pis_cofins AS
     FROM kovra_mat.item_entrada i JOIN kovra_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
     CROSS JOIN LATERAL (SELECT CASE WHEN i.codigo_tipo_credito BETWEEN 100 AND 399 THEN floor(i.codigo_tipo_credito / 100) END
                                tipo) t
-    CROSS JOIN LATERAL (VALUES (CASE WHEN coalesce(i.situacao_tributaria_pis, '') !~ '^[0-9]{1,3}$' THEN 0
-                                     WHEN i.situacao_tributaria_pis::int NOT BETWEEN 50 AND 66 THEN 0
-                                     WHEN t.tipo IS NOT NULL THEN t.tipo
-                                     WHEN i.situacao_tributaria_pis::int IN (51, 61) THEN 2
-                                     WHEN i.situacao_tributaria_pis::int IN (52, 62) THEN 3 ELSE 1 END,
+    CROSS JOIN LATERAL (VALUES (kovra_fis.grupo_credito_pis_cofins(i.situacao_tributaria_pis, t.tipo),
                                 coalesce(i.base_calculo_pis, 0), coalesce(i.valor_pis_nfe, 0))) p(grupo, base, valor)
-    CROSS JOIN LATERAL (VALUES (CASE WHEN coalesce(i.situacao_tributaria_cofins, '') !~ '^[0-9]{1,3}$' THEN 0
-                                     WHEN i.situacao_tributaria_cofins::int NOT BETWEEN 50 AND 66 THEN 0
-                                     WHEN t.tipo IS NOT NULL THEN t.tipo
-                                     WHEN i.situacao_tributaria_cofins::int IN (51, 61) THEN 2
-                                     WHEN i.situacao_tributaria_cofins::int IN (52, 62) THEN 3 ELSE 1 END,
+    CROSS JOIN LATERAL (VALUES (kovra_fis.grupo_credito_pis_cofins(i.situacao_tributaria_cofins, t.tipo),
                                 coalesce(i.base_calculo_cofins, 0), coalesce(i.valor_cofins_nfe, 0))) c(grupo, base, valor)
    WHERE coalesce(i.situacao_tributaria_pis, '') <> '';
 -- The items grid finds a note's occurrence reports and their items, and its materials'
