@@ -20,20 +20,27 @@
 
 TF_Nota_Avulsa *F_Nota_Avulsa = nullptr;
 
+namespace {
+
+// Q set to read or run Sql with its parameters on the session's database.
+void PreparaNota(TQuery &Q, const QString &Sql, const TValoresNota &Parametros) {
+  Q.SetDatabaseName("Data_Base");
+  Q.SQL()->SetText(Sql);
+  for (const auto &[nome, valor] : Parametros) Q.ParamByName(nome)->SetValue(valor);
+}
+
+}  // namespace
+
 QVariant ValorNota(const QString &Sql, const TValoresNota &Parametros) {
   TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(Sql);
-  for (const auto &[nome, valor] : Parametros) q.ParamByName(nome)->SetValue(valor);
+  PreparaNota(q, Sql, Parametros);
   q.Open();
   return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
 }
 
 void ExecutaNota(const QString &Sql, const TValoresNota &Parametros) {
   TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(Sql);
-  for (const auto &[nome, valor] : Parametros) q.ParamByName(nome)->SetValue(valor);
+  PreparaNota(q, Sql, Parametros);
   q.ExecSQL();
 }
 
@@ -781,9 +788,7 @@ const char *const EntidadeDaTransportadora =
 
 // Q set up as ValorNota sets up its read of Sql, and read ahead.
 void LeAntes(TDatabase::ReadAhead &Leitura, TQuery &Q, const QString &Sql, const TValoresNota &Parametros) {
-  Q.SetDatabaseName("Data_Base");
-  Q.SQL()->SetText(Sql);
-  for (const auto &[nome, valor] : Parametros) Q.ParamByName(nome)->SetValue(valor);
+  PreparaNota(Q, Sql, Parametros);
   Leitura.Add(&Q);
 }
 
