@@ -19,6 +19,7 @@
 #include "StdCtrls.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -1195,7 +1196,21 @@ TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Te
   auto *q = new TQuery(Dono);
   q->SetName(Nome);
   q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(Texto);
+  // A screen makes its named queries again at every opening, each with its one text: the
+  // text's lines are split once per name and shared, where splitting a long statement
+  // again cost more than the rest of making the query. One entry per name, so a name whose
+  // text changes only takes the new one.
+  struct Linhas {
+    QString texto;
+    TDBStringList linhas;
+  };
+  thread_local QHash<QString, Linhas> feitas;
+  Linhas &l = feitas[Nome];
+  if (l.texto.size() != Texto.size() || l.texto != Texto) {
+    l.texto = Texto;
+    l.linhas.SetText(Texto);
+  }
+  q->SQL()->Assign(l.linhas);
   return q;
 }
 

@@ -753,13 +753,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_Exportacao_Frete = CriaBotao(this, ToolBar1, "b_Exportacao_Frete", "Gerar CTRC", {}, FamiliaAntiga);
   ToolBar1->EnableAlign();
 
-  for (const TConsulta &c : Consultas) {
-    auto *q = new TQuery(this);
-    q->SetName(c.nome);
-    q->SetDatabaseName("Data_Base");
-    q->SQL()->SetText(c.sql);
-    this->*c.membro = q;
-  }
+  for (const TConsulta &c : Consultas) this->*c.membro = ConsultaNomeada(this, c.nome, c.sql);
   // The browser writes its notes back by key; the joined columns are only shown.
   UpdateSQL1 = new TUpdateSQL(this);
   UpdateSQL1->SetName("UpdateSQL1");
@@ -968,14 +962,29 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
       f->DBGrid1->SetDataSource(f->DS_Nota_Fiscal);
     }
   } religa{this};
-  Q_Nota_Fiscal->ParamByName("romaneio")->SetValue(Romaneio());
-  TF_EntryGrid2::FormShow(Sender);
+  const double lista = Romaneio();
   const int empresa = RetornaEmpresa();  // read once for both statements
   TQuery nfe(this);
   nfe.SetDatabaseName("Data_Base");
   nfe.SQL()->SetText("SELECT NVL(UTILIZA_NFE,0) UTILIZA_NFE, NVL(IDENTIFICACAO_AMBIENTE_NFE,2) AMBIENTE,\n"
                      "  NVL(TIPO_EMISSOR,0) TIPO_EMISSOR FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa");
   nfe.ParamByName("empresa")->SetValue(empresa);
+  TQuery direito(this);
+  direito.SetDatabaseName("Data_Base");
+  direito.SQL()->SetText("SELECT NVL(MAX(CANCELAR_PEDIDO),0) CANCELAR_PEDIDO FROM KOVRA_RH.FUNCIONARIO WHERE USERNAME = USER");
+  // The show's reads hang only on the load list and the company and nothing below writes
+  // before they are opened: they go to the server in one round trip, and each query still
+  // opens where it did, on the rows read. The read-ahead ends with the show, so the next
+  // show reads them again.
+  TDatabase::ReadAhead leitura(Q_Nota_Fiscal->Database());
+  for (TQuery *q : {Q_Nota_Fiscal, Q_Total, Q_VerificaZirevevi, Q_VerificaDistribuicao, Q_Romaneio, Q_Peso_Romaneio}) {
+    q->ParamByName("romaneio")->SetValue(lista);
+    leitura.Add(q);
+  }
+  Q_Parametros->ParamByName("empresa")->SetValue(empresa);
+  for (TQuery *q : {Q_Parametros, &nfe, &direito}) leitura.Add(q);
+  leitura.Send();
+  TF_EntryGrid2::FormShow(Sender);
   nfe.Open();
   utiliza_nfe = nfe.FieldByName("UTILIZA_NFE")->AsInteger();
   tipo_ambiente = nfe.FieldByName("AMBIENTE")->AsInteger();
@@ -1023,9 +1032,6 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
   b_Exportacao_Frete->SetWidth(frete ? 75 : 1);
   LegendaFrete();
   CalculaPeso();
-  TQuery direito(this);
-  direito.SetDatabaseName("Data_Base");
-  direito.SQL()->SetText("SELECT NVL(MAX(CANCELAR_PEDIDO),0) CANCELAR_PEDIDO FROM KOVRA_RH.FUNCIONARIO WHERE USERNAME = USER");
   direito.Open();
   Permite_Cancelar = direito.FieldByName("CANCELAR_PEDIDO")->AsInteger() == 1;
   PreparaEdicao();

@@ -522,6 +522,30 @@ TEST_F(NotaFaturadaTest, ReleasedNotesMoveUpAThousandAndReturnToGenerated) {
   EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 1001"), "G");
 }
 
+// Each show reads the load list as it stands then: a note's value and weight changed while
+// the browser was hidden show at the next show, in the grid and in both totals.
+TEST_F(NotaFaturadaTest, EachShowShowsTheLoadListAsItNowStands) {
+  const auto numero = [](const QString &legenda) {
+    return legenda.section(": ", 1).remove('.').replace(',', '.').toDouble();
+  };
+  TF_Nota_Faturada &f = Browser(2009);
+  EXPECT_EQ(Coluna(f.Q_Nota_Fiscal, "NOTA_SAIDA"), QStringList({"1101", "1102", "1238"}));
+  EXPECT_EQ(f.L_Valor_Total->Caption(), "Valor Total: 10.168,00");
+  const double peso = numero(f.L_Peso_Total->Caption());
+  f.Hide();
+  db.Exec("update kovra_mat.nota_saida set valor_total = valor_total + 100 where nota_saida = 1238 "
+          "and sequencial_romaneio = 2009");
+  db.Exec("update kovra_ven.item_saida_produto set peso = peso + 5 where id_item_saida_produto = (select min(i.id_item_saida_produto) "
+          "from kovra_ven.item_saida_produto i join kovra_mat.nota_saida n on n.sequencial_nota_saida = i.sequencial_nota_saida "
+          "where n.nota_saida = 1238 and n.sequencial_romaneio = 2009)");
+  Browser(2009);
+  EXPECT_EQ(f.L_Valor_Total->Caption(), "Valor Total: 10.268,00");
+  EXPECT_DOUBLE_EQ(numero(f.L_Peso_Total->Caption()), peso + 5);
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("NOTA_SAIDA", 1238));
+  EXPECT_EQ(f.Q_Nota_Fiscal->FieldByName("VALOR_TOTAL")->AsFloat(), 10268);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(NotaFaturadaTest, TheInvoicingScreenCreatesAndReleasesTheBrowser) {
   Tela();
   ASSERT_NE(F_Nota_Faturada, nullptr);
