@@ -240,3 +240,28 @@ TEST(SQLText, AtivaTrechosSQLLeavesAnEndBeforeItsStartAlone) {
   AtivaTrechosSQL(&query, {"B"}, false);
   EXPECT_EQ(query.SQL()->Strings(0), "/*B(F)*/ x /*B(I)*/");
 }
+
+// A name made again takes its own text each time, whether the text is the one before, another
+// of the same length, or one with other line ends; each opens its own rows.
+TEST_F(DatabaseRoutines, ANamedQueryMadeAgainTakesTheTextItIsGiven) {
+  struct Case {
+    QString texto;
+    QStringList linhas;
+    QString uf;
+  };
+  const Case cases[] = {
+      {"SELECT UF FROM KOVRA_FIS.EMPRESA\nWHERE CODIGO_EMPRESA = 2", {"SELECT UF FROM KOVRA_FIS.EMPRESA", "WHERE CODIGO_EMPRESA = 2"}, "MT"},
+      {"SELECT UF FROM KOVRA_FIS.EMPRESA\nWHERE CODIGO_EMPRESA = 1", {"SELECT UF FROM KOVRA_FIS.EMPRESA", "WHERE CODIGO_EMPRESA = 1"}, "GO"},
+      {"SELECT UF FROM KOVRA_FIS.EMPRESA\r\nWHERE CODIGO_EMPRESA = 2\r\n", {"SELECT UF FROM KOVRA_FIS.EMPRESA", "WHERE CODIGO_EMPRESA = 2"}, "MT"},
+      {"SELECT UF FROM KOVRA_FIS.EMPRESA\nWHERE CODIGO_EMPRESA = 1", {"SELECT UF FROM KOVRA_FIS.EMPRESA", "WHERE CODIGO_EMPRESA = 1"}, "GO"},
+  };
+  for (const Case &c : cases) {
+    std::unique_ptr<TQuery> q(ConsultaNomeada(nullptr, "Q_Empresa_Teste", c.texto));
+    EXPECT_EQ(q->Name(), "Q_Empresa_Teste");
+    EXPECT_EQ(q->SQL()->Lines(), c.linhas) << c.texto.toStdString();
+    q->Open();
+    EXPECT_EQ(q->FieldByName("UF")->AsString(), c.uf) << c.texto.toStdString();
+    // a change to one query's text is its own
+    q->SQL()->Add("AND 1 = 0");
+  }
+}
