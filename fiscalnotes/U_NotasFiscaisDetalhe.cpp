@@ -886,6 +886,11 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
   b_moeda->OnClick = [this](TComponent *) { Pesquisa(DBEditMoeda); };
   DBEditMoeda->OnExit = [this](TComponent *) {
     if (!Editando(MainTable)) return;
+    // a code and description as the note was read need no lookup: the focus leaves this edit
+    // at every close of the editor, and the read joined that very description
+    const auto comoLido = [](TField *f) { return f->Value() == f->OldValue(); };
+    if (comoLido(MainTable->FieldByName("CODIGO_INDICE")) && comoLido(MainTable->FieldByName("DESCRICAO_INDICE")))
+      return;
     MainTable->FieldByName("DESCRICAO_INDICE")
         ->SetValue(RetornaCampo("KOVRA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", {},
                                 MainTable->FieldByName("CODIGO_INDICE")->AsString()));
@@ -1042,8 +1047,9 @@ void TF_NotasFiscaisDetalhe::FormShow(TComponent *Sender) {
   leitura.Add(ConsultaFlagsCategoria(MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()).get());
   leitura.Send();
 
+  // The identity is locked once, at the end of the show: unlocked here it would only be
+  // locked again before the clerk can reach it, and every edit would change its colour twice.
   Q_Parametros->Open();
-  habilitaCampos();
 
   textoNFe->Open();
   const bool temTexto = !textoNFe->IsEmpty();
@@ -1077,8 +1083,12 @@ void TF_NotasFiscaisDetalhe::FormShow(TComponent *Sender) {
   case TTipoNotaDetalhe::Faturamento:
     itens = Q_Item_Saida;
     itens->Close();
-    // a company of another line gets the first text back
-    itens->SQL()->SetText(frigorifico ? Q_Item_Saida_MetodoC : textoItemSaida);
+    // a company of another line gets the first text back; the text the query holds already
+    // is not set again (that would parse its parameters anew at every opening)
+    if (itensMetodoC != frigorifico) {
+      itens->SQL()->SetText(frigorifico ? Q_Item_Saida_MetodoC : textoItemSaida);
+      itensMetodoC = frigorifico;
+    }
     itens->ParamByName("sequencial_nota_saida")->SetValue(nota);
     break;
   case TTipoNotaDetalhe::DevolucaoMaterial:
@@ -1174,22 +1184,18 @@ bool TF_NotasFiscaisDetalhe::Usuario_Autorizado_Alterar_Notas() {
   return !q->IsEmpty() && q->Fields(0)->AsInteger() == 1;
 }
 
-void TF_NotasFiscaisDetalhe::habilitaCampos() { TravaIdentificacao(false); }
-
-void TF_NotasFiscaisDetalhe::desabilitaCampos() { TravaIdentificacao(true); }
-
-void TF_NotasFiscaisDetalhe::TravaIdentificacao(bool Trava) {
+void TF_NotasFiscaisDetalhe::desabilitaCampos() {
   for (TWinControl *c : std::initializer_list<TWinControl *>{PanelIdentificacao, PanelPropriedade, DBDateSaida,
                                                             DBDateEmissao, DBEditFrete, DBEditAliquotaFrete})
-    c->SetEnabled(!Trava);
-  for (TSpeedButton *b : {b_empresa, b_uf, b_destinatario}) b->SetEnabled(!Trava);
+    c->SetEnabled(false);
+  for (TSpeedButton *b : {b_empresa, b_uf, b_destinatario}) b->SetEnabled(false);
   for (TDBEdit *e : {DBEditNumero, DBEditEspecie, DBEditSerie, DBEditEmpresa, DBEditUF, DBEditDestinatario, DBEditFrete,
                      DBEditAliquotaFrete})
-    e->SetColor(Trava ? clMenu : clWindow);
+    e->SetColor(clMenu);
   if (PanelPropriedade->Visible()) {
-    DBEditPropriedade->SetEnabled(!Trava);
-    b_propriedade->SetEnabled(!Trava);
-    DBEditPropriedade->SetColor(Trava ? clMenu : clWindow);
+    DBEditPropriedade->SetEnabled(false);
+    b_propriedade->SetEnabled(false);
+    DBEditPropriedade->SetColor(clMenu);
   }
 }
 
