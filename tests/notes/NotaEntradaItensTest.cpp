@@ -347,6 +347,37 @@ TEST_F(NotaEntradaItens, TheGridShowsWhatTheBooksTakeOfEachItemInItsBand) {
   });
 }
 
+TEST_F(NotaEntradaItens, TheGridNamesWhatAnItemCarriesAndLeavesItBlankForOneThatCarriesNothing) {
+  // the note's item as an asset, bought abroad through an intermediary, remitted by an outgoing
+  // note and serviced: every name the grid looks up for it
+  db.Exec("update kovra_mat.item_entrada set id_categoria_bem = 121001, id_marca_bem = 121002, id_modelo_bem = 121002, "
+          "codigo_objeto_custo_bem = 36001, id_local_bem = 91101, imprime_obs_cst_icms_nota = '000', "
+          "sequencial_nota_saida = 1, codigo_tipo_servico = 100000001, uf_desembaraco = 'PR', "
+          "id_entidade_exportador = 170003, import_id_entidade_inter = 1 where sequencial_item_entrada = 102001");
+  Abre(102001, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Adiciona(f, [&](TDataSet *d) { Item(d, 102, 400); });
+    TQuery *i = f.Q_Item_Entrada;
+    const struct {
+      const char *campo, *nome;
+    } casos[] = {{"DESC_CATEGORIA", "MÁQUINAS E EQUIPAMENTOS INDUSTRIAIS"},
+                 {"DESC_MARCA_BEM", "TOLEDO"},
+                 {"DESC_MODELO_BEM", "BALANÇA AÉREA TOLEDO 2180"},
+                 {"DESC_OBJETO_CUSTO", "ABATE"},
+                 {"DESC_LOCAL", "SALA DE ABATE"},
+                 {"DESC_CST_OBS_ICMS", "Tributada integralmente"},
+                 {"NOTA_REMESSA", "1234"},
+                 {"DESCRICAO_TIPO_SERVICO", "Limpeza, conservação ou zeladoria"},
+                 {"UF_DESEMBARACO_DESCRICAO", "PARANA"},
+                 {"CODIGO_FORNECEDOR_EXPORTADOR", "121002"},
+                 {"RAZAO_FORNECEDOR_EXPORTADOR", "URUGUAY MEAT EQUIPMENT S.A."},
+                 {"NOME_INTERMEDIADOR", "SUPERMERCADO BOA COMPRA LTDA"}};
+    ASSERT_TRUE(i->Locate("CODIGO_MATERIAL", 101));
+    for (const auto &c : casos) EXPECT_EQ(i->FieldByName(c.campo)->AsString(), c.nome) << c.campo;
+    ASSERT_TRUE(i->Locate("CODIGO_MATERIAL", 102));
+    for (const auto &c : casos) EXPECT_TRUE(i->FieldByName(c.campo)->IsNull()) << c.campo;
+  });
+}
+
 TEST_F(NotaEntradaItens, ChecksRefuseAPostWithTheirMessageAndWriteNothing) {
   struct Caso {
     const char *nome;
