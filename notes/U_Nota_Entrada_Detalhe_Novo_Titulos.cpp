@@ -461,7 +461,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
     const bool compensa = somas->FieldByName("COMPENSA")->AsInteger() == 1;
     InseriuCompensacao = false;
     if (Nota("DEVOLUCAO")->AsInteger() == 0) {
-      LimpaClausulaIn(3);
       const QVariant parceiro = Nota("CODIGO_CLIENTE_FORNECEDOR")->Value();
       if (compensa &&
           Um("SELECT NVL(SUM(A.ABERTO), 0) FROM (SELECT KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)\n"
@@ -470,6 +469,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
                 {{"C", parceiro}})
                   .toDouble() > 0 &&
           MessageDlg("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?", mtConfirmation, mbYesNo) == mrYes) {
+        // the receivables chosen: only the offsetting reads them, and only once its dialog wrote them
+        LimpaClausulaIn(3);
         auto compensacao = CreateScopedForm<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(this);
         F_Nota_Entrada_Detalhe_Titulos_Compensacao = compensacao.get();
         struct Limpa {
@@ -573,9 +574,10 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
                           regra->FieldByName("ULTIMA_PARCELA")->AsFloat() > 1;
       escritas.Add(NovaConsulta(QString("BEGIN\n"
                                         "  KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N, KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL);\n") +
+                                    // the key read once: compared with CURRVAL itself, the server reads every title
                                     (aprova ? "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
                                               "  UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
-                                              "   WHERE SEQUENCIAL_TITULO_PAGAR = KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL\n"
+                                              "   WHERE SEQUENCIAL_TITULO_PAGAR = (SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL)\n"
                                               "     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';\n"
                                               "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
                                             : "") +

@@ -34,6 +34,13 @@ void ApagaTitulos() {
                       "DELETE FROM kovra_fin.titulo_pagar WHERE sequencial_nota_entrada = 103005");
 }
 
+// Each run starts on the titles as a maintained database keeps them. The raw inserts' run leaves
+// some forty thousand dead titles of the note a round, and nothing vacuums a database that lives
+// a few minutes: without this, every statement of the add that looks the note's titles up reads
+// them too, and the figure measures how many inserts the run before it made.
+TestDatabase *Banco = nullptr;
+void LimpaTitulos() { Banco->Exec("VACUUM kovra_fin.titulo_pagar"); }
+
 void Remove(benchmark::State &state) {
   state.PauseTiming();
   ApagaTitulos();
@@ -62,6 +69,7 @@ int IdasEVoltas(const std::function<void()> &acao) {
 }
 
 void BM_AdicionaParcelas(benchmark::State &state) {
+  LimpaTitulos();
   TScriptedDialogs dialogs;
   auto *f = CreateForm<TF_Nota_Entrada_Novo>(Application);
   f->Show();
@@ -119,6 +127,7 @@ void PreparaInsercao() {
 
 void BM_InsereParcelas(benchmark::State &state) {
   const char *parcelas[][3] = {{"0", "30.00", "93005/1"}, {"30", "30.00", "93005/2"}, {"60", "40.01", "93005/3"}};
+  LimpaTitulos();
   for (auto _ : state) {
     Remove(state);
     ExecOuEncerra(host, "BEGIN");
@@ -141,6 +150,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   TestDatabase db;
+  Banco = &db;
   db.Exec("delete from kovra_ven.transp_parametros_parcelas where id_transp_parametros_regras = 103001; "
           "insert into kovra_ven.transp_parametros_parcelas values (103001, 103001, 1, 30, 0), (103002, 103001, 2, 30, 30), "
           "(103003, 103001, 3, 40, 60); "

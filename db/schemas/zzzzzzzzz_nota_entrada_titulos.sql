@@ -4,6 +4,12 @@
 ALTER TABLE kovra_mat.vencimentos_nota
   ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric(10),
   ADD COLUMN IF NOT EXISTS valor             numeric(15,2);
+-- A note's titles are found by the note (its list, their numbering, the add's sums), and the
+-- notes a title pays by the title (what is still open of an advance, the list's own titles):
+-- without these every add reads every title, and every title the titles' table ever held
+-- until it is vacuumed.
+CREATE INDEX IF NOT EXISTS titulo_pagar_nota ON kovra_fin.titulo_pagar (sequencial_nota_entrada);
+CREATE INDEX IF NOT EXISTS vencimentos_nota_titulo ON kovra_mat.vencimentos_nota (sequencial_titulo_pagar);
 
 -- One row per receivable, note and payable title: a second title of the note offsets the same
 -- receivables again, so the key is a number of its own, given by the database.
