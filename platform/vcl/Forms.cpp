@@ -1,4 +1,5 @@
 #include "Forms.h"
+#include "Accessibility.h"
 #include "FormWindow.h"
 
 #include "Menus.h"
@@ -676,8 +677,10 @@ TApplication::~TApplication() {
     while (ComponentCount() > 0) RemoveComponent(Components(ComponentCount() - 1));
     return;
   }
-  // A module unloaded while Qt runs on takes its watcher along: its code goes with it.
+  // A module unloaded while Qt runs on takes its watcher and its accessibility
+  // placeholders along: their code goes with it.
   delete eventFilter;
+  RemoveQuietAccessibility();
 }
 
 void TApplication::Initialize() {
@@ -692,6 +695,7 @@ void TApplication::HookEvents() {
   eventFilter = new VclEventFilter;
   eventFilter->setParent(qApp);
   qApp->installEventFilter(eventFilter);
+  InstallQuietAccessibility();
 }
 
 bool TApplication::Invoke(TComponent *Sender, const std::function<void()> &handler) {

@@ -2,11 +2,13 @@
 // keyboard rules that every screen relies on.
 #include "VclTestKit.h"
 
+#include <Accessibility.h>
 #include <Buttons.h>
 #include <ComCtrls.h>
 #include <Menus.h>
 #include <StdCtrls.h>
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -441,6 +443,72 @@ TEST_F(KeyboardTest, AFormHiddenWhileActiveComesBackAsItLeft) {
   EXPECT_TRUE(form.Active());
   EXPECT_EQ(QApplication::focusWidget(), form.Edit2->Widget());
   EXPECT_EQ(form.Grab(), first);
+  form.Hide();
+}
+
+// While no assistive technology is attached the widgets' interfaces are placeholders Qt's
+// events pass over; an activation gives every widget, made and shown before it, Qt's own
+// interface with its role, name and text; after the detachment a widget made then gets a
+// placeholder again while the ones built stay, and a module going takes its placeholders.
+TEST_F(KeyboardTest, AnAssistiveTechnologyAttachingFindsEveryWidgetAsQtDescribesIt) {
+  TEntryForm form(nullptr);
+  auto *check = CreateControl<TCheckBox>(&form, form.Panel, "CheckBox1");
+  check->SetCaption("&Ativo");
+  check->SetChecked(true);
+  check->SetTop(200);
+  form.Show();
+  form.Edit1->SetText("Lote 12");
+  form.Memo1->Lines()->SetText("uma linha\n");
+  form.Hide();
+  form.Show();
+  const QList<QWidget *> widgets = form.Widget()->findChildren<QWidget *>() << form.Widget();
+  for (QWidget *w : widgets) {
+    const QAccessibleInterface *quiet = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(quiet, nullptr) << w->metaObject()->className();
+    EXPECT_FALSE(quiet->isValid()) << w->metaObject()->className();
+  }
+
+  QAccessible::setActive(true);
+  for (QWidget *w : widgets) {
+    const QAccessibleInterface *own = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(own, nullptr) << w->metaObject()->className();
+    EXPECT_TRUE(own->isValid()) << w->metaObject()->className();
+    EXPECT_NE(own->role(), QAccessible::NoRole) << w->metaObject()->className();
+  }
+  const struct {
+    QWidget *widget;
+    QAccessible::Role role;
+    QAccessible::Text text;
+    QString value;
+  } described[] = {
+      {form.Widget(), QAccessible::Client, QAccessible::Name, "Entry"},
+      {form.Edit1->Widget(), QAccessible::EditableText, QAccessible::Value, "Lote 12"},
+      {form.Edit2->Widget(), QAccessible::EditableText, QAccessible::Value, ""},
+      {form.Memo1->Widget(), QAccessible::EditableText, QAccessible::Value, "uma linha"},
+      {form.B_Grava->Widget(), QAccessible::Button, QAccessible::Name, "Grava"},
+      {check->Widget(), QAccessible::CheckBox, QAccessible::Name, "Ativo"},
+  };
+  for (const auto &d : described) {
+    QAccessibleInterface *own = QAccessible::queryAccessibleInterface(d.widget);
+    EXPECT_EQ(own->role(), d.role) << d.widget->metaObject()->className();
+    EXPECT_EQ(own->text(d.text), d.value) << d.widget->metaObject()->className();
+  }
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(check->Widget())->state().checked);
+  // the form's tree as a screen reader walks it: the panel is one of the window's children
+  QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.Widget());
+  QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(form.Panel->Widget());
+  EXPECT_GE(window->indexOfChild(panel), 0);
+  EXPECT_EQ(panel->parent(), window);
+
+  QAccessible::setActive(false);
+  auto *later = CreateControl<TEdit>(&form, form.Panel, "Edit4");
+  later->SetText("depois");
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(later->Widget())->isValid());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Edit1->Widget())->text(QAccessible::Value), "Lote 12");
+  // a module unloaded takes its placeholders along: Qt describes the widget at once
+  RemoveQuietAccessibility();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(later->Widget())->text(QAccessible::Value), "depois");
+  InstallQuietAccessibility();
   form.Hide();
 }
 
