@@ -247,7 +247,9 @@ TControl::TControl(TComponent *AOwner, QWidget *widget) : TComponent(AOwner), wi
   font.SetName(qtFont.family());
   font.SetSize(qtFont.pointSize());
   font.OnChange = [this] { ApplyFont(); };
-  const QSize hint = widget->sizeHint();
+  // A widget its class sized already keeps that size: measuring it for a size put aside at
+  // once would polish it and lay its text out for nothing.
+  const QSize hint = widget->testAttribute(Qt::WA_Resized) ? widget->size() : widget->sizeHint();
   width = hint.isValid() ? hint.width() : 100;
   height = hint.isValid() ? hint.height() : 25;
 }

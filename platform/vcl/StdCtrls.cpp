@@ -157,11 +157,19 @@ private:
   TCustomComboBox *combo;
 };
 
+// A new widget at the size its class's controls start with, which the control takes as it is.
+template <class W>
+W *Sized(W *widget, int width, int height) {
+  widget->resize(width, height);
+  return widget;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- TCustomLabel
 
-TCustomLabel::TCustomLabel(TComponent *AOwner) : TGraphicControl(AOwner, new QLabel) {
+// sized by its own measure below
+TCustomLabel::TCustomLabel(TComponent *AOwner) : TGraphicControl(AOwner, Sized(new QLabel, 0, 0)) {
   static_cast<QLabel *>(Widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Adjust();
 }
@@ -253,7 +261,7 @@ void TCustomLabel::Adjust() {
 
 // ---------------------------------------------------------------- TCustomEdit
 
-TCustomEdit::TCustomEdit(TComponent *AOwner) : TCustomEdit(AOwner, new EditLine) {
+TCustomEdit::TCustomEdit(TComponent *AOwner) : TCustomEdit(AOwner, Sized(new EditLine, 121, 21)) {
   SetBounds(0, 0, 121, 21);
   QObject::connect(LineEdit(), &QLineEdit::textEdited, Widget(), [this] { Dispatch([this] { UserEdited(); }); });
 }
@@ -424,7 +432,7 @@ void TCustomEdit::ApplyColor() {
 // ---------------------------------------------------------------- TCustomMemo
 
 TCustomMemo::TCustomMemo(TComponent *AOwner)
-    : TCustomEdit(AOwner, new QTextEdit),
+    : TCustomEdit(AOwner, Sized(new QTextEdit, 185, 89)),
       lines(
           [this] {
             const QString plain = TextEdit()->toPlainText();
@@ -596,7 +604,7 @@ bool TCustomMemo::WantsKey(int key) const {
 
 // ---------------------------------------------------------------- TButton
 
-TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, new QPushButton) {
+TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, Sized(new QPushButton, 75, 25)) {
   auto *button = static_cast<QPushButton *>(Widget());
   button->setAutoDefault(false);
   button->setFocusPolicy(Qt::StrongFocus);
@@ -615,7 +623,7 @@ void TButton::Click() {
 
 // ---------------------------------------------------------------- check and radio boxes
 
-TCustomCheckBox::TCustomCheckBox(TComponent *AOwner) : TWinControl(AOwner, new QCheckBox) {
+TCustomCheckBox::TCustomCheckBox(TComponent *AOwner) : TWinControl(AOwner, Sized(new QCheckBox, 97, 17)) {
   Widget()->setFocusPolicy(Qt::StrongFocus);
   SetTabStop(true);
   SetBounds(0, 0, 97, 17);
@@ -651,7 +659,7 @@ void TCustomCheckBox::Toggled() {
   Click();
 }
 
-TRadioButton::TRadioButton(TComponent *AOwner) : TWinControl(AOwner, new QRadioButton) {
+TRadioButton::TRadioButton(TComponent *AOwner) : TWinControl(AOwner, Sized(new QRadioButton, 113, 17)) {
   auto *radio = static_cast<QRadioButton *>(Widget());
   radio->setAutoExclusive(false);  // the siblings are unchecked here, among VCL controls only
   radio->setFocusPolicy(Qt::StrongFocus);
@@ -690,7 +698,7 @@ void TRadioButton::SetChecked(bool value) {
 // ---------------------------------------------------------------- TCustomComboBox
 
 TCustomComboBox::TCustomComboBox(TComponent *AOwner)
-    : TWinControl(AOwner, new ComboWidget),
+    : TWinControl(AOwner, Sized(new ComboWidget, 145, 21)),
       items([this] {
         QStringList list;
         for (int i = 0; i < Combo()->count(); ++i) list << Combo()->itemText(i);
@@ -860,7 +868,7 @@ void TCustomComboBox::ApplyColor() {
 // ---------------------------------------------------------------- TListBox
 
 TListBox::TListBox(TComponent *AOwner)
-    : TWinControl(AOwner, new QListWidget),
+    : TWinControl(AOwner, Sized(new QListWidget, 121, 97)),
       items([this] {
         QStringList list;
         for (int i = 0; i < List()->count(); ++i) list << List()->item(i)->text();
@@ -920,7 +928,7 @@ void TListBox::ApplyColor() {
 
 // ---------------------------------------------------------------- TCustomGroupBox
 
-TCustomGroupBox::TCustomGroupBox(TComponent *AOwner) : TCustomGroupBox(AOwner, new QGroupBox) {}
+TCustomGroupBox::TCustomGroupBox(TComponent *AOwner) : TCustomGroupBox(AOwner, Sized(new QGroupBox, 185, 105)) {}
 
 TCustomGroupBox::TCustomGroupBox(TComponent *AOwner, QWidget *widget) : TWinControl(AOwner, widget) {
   SetBounds(0, 0, 185, 105);

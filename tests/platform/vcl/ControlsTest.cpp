@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
@@ -641,6 +642,39 @@ TEST(LabelTest, AnAutoSizedLabelTakesTheSizeOfItsCaptionInItsOwnFont) {
   pequeno->SetCaption("Valor");
   EXPECT_EQ(QSize(pequeno->Width(), pequeno->Height()), medida(pequeno));
   EXPECT_LT(pequeno->Width(), grande->Width());
+}
+
+// A new control starts at its class's size with its widget placed there; over a widget of no
+// such class it takes the widget's size when one was given, else what Qt measures for it.
+TEST(ControlSizeTest, ANewControlStartsAtItsClassSizeOrAtItsWidgetsOwn) {
+  TForm form(nullptr);
+  const struct {
+    TControl *control;
+    QSize size;
+  } casos[] = {
+      {CreateControl<TEdit>(&form, &form, "edtNome"), {121, 21}},
+      {CreateControl<TMemo>(&form, &form, "mmoObs"), {185, 89}},
+      {CreateControl<TButton>(&form, &form, "btnOk"), {75, 25}},
+      {CreateControl<TCheckBox>(&form, &form, "chkAtivo"), {97, 17}},
+      {CreateControl<TRadioButton>(&form, &form, "rbSim"), {113, 17}},
+      {CreateControl<TComboBox>(&form, &form, "cbTipo"), {145, 21}},
+      {CreateControl<TListBox>(&form, &form, "lbItens"), {121, 97}},
+      {CreateControl<TGroupBox>(&form, &form, "gbDados"), {185, 105}},
+      {CreateControl<TSpeedButton>(&form, &form, "sbBusca"), {23, 22}},
+  };
+  for (const auto &c : casos) {
+    EXPECT_EQ(QSize(c.control->Width(), c.control->Height()), c.size) << c.control->Name().toStdString();
+    EXPECT_EQ(c.control->Widget()->geometry(), QRect(QPoint(0, 0), c.size)) << c.control->Name().toStdString();
+  }
+  auto *rotulo = CreateControl<TLabel>(&form, &form, "lblVazio");
+  EXPECT_EQ(QSize(rotulo->Width(), rotulo->Height()), QLabel().sizeHint());
+
+  TWinControl medido(nullptr, new QPushButton("Confirmar a baixa"));
+  EXPECT_EQ(QSize(medido.Width(), medido.Height()), QPushButton("Confirmar a baixa").sizeHint());
+  auto *dado = new QPushButton("Confirmar a baixa");
+  dado->resize(40, 12);
+  TWinControl dimensionado(nullptr, dado);
+  EXPECT_EQ(QSize(dimensionado.Width(), dimensionado.Height()), QSize(40, 12));
 }
 
 using TimerTest = ScriptedScreen;
