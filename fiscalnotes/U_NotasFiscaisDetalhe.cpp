@@ -939,10 +939,12 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
   Q_Desconto_Nota->AfterPost = [this](TDataSet *d) { Q_Desconto_NotaAfterPost(d); };
   Q_Tributacao_Saida->AfterInsert = [this](TDataSet *d) { Q_Tributacao_SaidaAfterInsert(d); };
   Q_Tributacao_Saida->BeforePost = [this](TDataSet *d) { Q_Tributacao_SaidaBeforePost(d); };
-  // run at every opening over every column: the names are compared in place, not copied
+  // run at every opening over every column: the names are compared in place, not copied, and
+  // the controls hear of the new formats together, not once a column
   const auto formatos = [](TDataSet *d) {
     static const QString unitario = QStringLiteral(",0.00000000"), valor = QStringLiteral(",0.00"),
                          taxa = QStringLiteral("0.00");
+    const TControlsDisabled retidos(d);
     for (int i = 0; i < d->FieldCount(); ++i) {
       TField *f = d->Fields(i);
       QStringView n = f->FieldName();
@@ -972,6 +974,7 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
     });
   };
   Q_Item_Saida->AfterOpen = [formatos, dief](TDataSet *d) {
+    const TControlsDisabled retidos(d);
     formatos(d);
     for (const char *c : {"VALOR_ICMS_ST", "VALOR_ICMS_ST_RETIDO"})
       dief(d, c, [](TField *f) {
@@ -1042,8 +1045,9 @@ void TF_NotasFiscaisDetalhe::FormShow(TComponent *Sender) {
   leitura.Add(ConsultaFlagsCategoria(MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()).get());
   leitura.Send();
 
+  // The identity is locked once, at the end of the show: unlocked here it would only be
+  // locked again before the clerk can reach it, and every edit would change its colour twice.
   Q_Parametros->Open();
-  habilitaCampos();
 
   textoNFe->Open();
   const bool temTexto = !textoNFe->IsEmpty();
@@ -1077,8 +1081,12 @@ void TF_NotasFiscaisDetalhe::FormShow(TComponent *Sender) {
   case TTipoNotaDetalhe::Faturamento:
     itens = Q_Item_Saida;
     itens->Close();
-    // a company of another line gets the first text back
-    itens->SQL()->SetText(frigorifico ? Q_Item_Saida_MetodoC : textoItemSaida);
+    // a company of another line gets the first text back; the text the query holds already
+    // is not set again (that would parse its parameters anew at every opening)
+    if (itensMetodoC != frigorifico) {
+      itens->SQL()->SetText(frigorifico ? Q_Item_Saida_MetodoC : textoItemSaida);
+      itensMetodoC = frigorifico;
+    }
     itens->ParamByName("sequencial_nota_saida")->SetValue(nota);
     break;
   case TTipoNotaDetalhe::DevolucaoMaterial:
@@ -1174,22 +1182,18 @@ bool TF_NotasFiscaisDetalhe::Usuario_Autorizado_Alterar_Notas() {
   return !q->IsEmpty() && q->Fields(0)->AsInteger() == 1;
 }
 
-void TF_NotasFiscaisDetalhe::habilitaCampos() { TravaIdentificacao(false); }
-
-void TF_NotasFiscaisDetalhe::desabilitaCampos() { TravaIdentificacao(true); }
-
-void TF_NotasFiscaisDetalhe::TravaIdentificacao(bool Trava) {
+void TF_NotasFiscaisDetalhe::desabilitaCampos() {
   for (TWinControl *c : std::initializer_list<TWinControl *>{PanelIdentificacao, PanelPropriedade, DBDateSaida,
                                                             DBDateEmissao, DBEditFrete, DBEditAliquotaFrete})
-    c->SetEnabled(!Trava);
-  for (TSpeedButton *b : {b_empresa, b_uf, b_destinatario}) b->SetEnabled(!Trava);
+    c->SetEnabled(false);
+  for (TSpeedButton *b : {b_empresa, b_uf, b_destinatario}) b->SetEnabled(false);
   for (TDBEdit *e : {DBEditNumero, DBEditEspecie, DBEditSerie, DBEditEmpresa, DBEditUF, DBEditDestinatario, DBEditFrete,
                      DBEditAliquotaFrete})
-    e->SetColor(Trava ? clMenu : clWindow);
+    e->SetColor(clMenu);
   if (PanelPropriedade->Visible()) {
-    DBEditPropriedade->SetEnabled(!Trava);
-    b_propriedade->SetEnabled(!Trava);
-    DBEditPropriedade->SetColor(Trava ? clMenu : clWindow);
+    DBEditPropriedade->SetEnabled(false);
+    b_propriedade->SetEnabled(false);
+    DBEditPropriedade->SetColor(clMenu);
   }
 }
 

@@ -126,7 +126,6 @@ public:
   void FormClose(TComponent *Sender, TCloseAction &Action) override;
   void B_GravaClick(TComponent *Sender) override;
   bool Usuario_Autorizado_Alterar_Notas();
-  void habilitaCampos();
   void desabilitaCampos();
   void validaCategoria();
   void validaUnidadeMedida(double ID_NOTA_DEVOLUCAO);
@@ -173,9 +172,9 @@ public:
 private:
   TF_NotasFiscais *navegador;
   QString textoItemSaida;  // the first text of Q_Item_Saida
+  bool itensMetodoC = false;  // whether Q_Item_Saida holds Q_Item_Saida_MetodoC's text
   // The header is committed before a child form works on the note's rows.
   void GravaCabecalho();
-  void TravaIdentificacao(bool Trava);
   void ModificaItem(TQuery *Itens, TSpeedButton *Botao);
   void ModificaTributacao();
   void AdicionaTributacao();

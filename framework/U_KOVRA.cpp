@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <bit>
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
@@ -1216,13 +1217,36 @@ void ReabreDataSet(TDataSet *DataSet) {
   DataSet->FreeBookmark(marca);
 }
 
+namespace {
+
+// Whether two values read alike (TextoDoValor): a number, text or flag equal to the other
+// and of its type does without the text, which every close of a screen asks for each column.
+bool MesmoTexto(const QVariant &A, const QVariant &B) {
+  if (A.metaType() == B.metaType() && A.isNull() == B.isNull()) {
+    if (A.isNull()) return true;
+    switch (A.typeId()) {
+      case QMetaType::Double:  // bit for bit: -0 reads apart from 0
+        if (std::bit_cast<quint64>(A.toDouble()) == std::bit_cast<quint64>(B.toDouble())) return true;
+        break;
+      case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Bool: case QMetaType::QString:
+        if (A == B) return true;
+        break;
+      default:
+        break;
+    }
+  }
+  return TextoDoValor(A) == TextoDoValor(B);
+}
+
+}  // namespace
+
 bool VerificaRegistroAlterado(TDataSet *Query) {
   if (!Query || !Query->Active() || Query->IsEmpty()) return false;
   for (TField *field : Query->Fields()) {
     if (field->IsBlob()) {
       if (field->Modified()) return true;
     } else if (Query->State() == dsEdit) {
-      if (TextoDoValor(field->NewValue()) != TextoDoValor(field->OldValue())) return true;
+      if (!MesmoTexto(field->NewValue(), field->OldValue())) return true;
     } else if (Query->State() == dsInsert) {
       if (!field->IsNull()) return true;
     }
