@@ -886,6 +886,11 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
   b_moeda->OnClick = [this](TComponent *) { Pesquisa(DBEditMoeda); };
   DBEditMoeda->OnExit = [this](TComponent *) {
     if (!Editando(MainTable)) return;
+    // a code and description as the note was read need no lookup: the focus leaves this edit
+    // at every close of the editor, and the read joined that very description
+    const auto comoLido = [](TField *f) { return f->Value() == f->OldValue(); };
+    if (comoLido(MainTable->FieldByName("CODIGO_INDICE")) && comoLido(MainTable->FieldByName("DESCRICAO_INDICE")))
+      return;
     MainTable->FieldByName("DESCRICAO_INDICE")
         ->SetValue(RetornaCampo("KOVRA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", {},
                                 MainTable->FieldByName("CODIGO_INDICE")->AsString()));
@@ -939,12 +944,10 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
   Q_Desconto_Nota->AfterPost = [this](TDataSet *d) { Q_Desconto_NotaAfterPost(d); };
   Q_Tributacao_Saida->AfterInsert = [this](TDataSet *d) { Q_Tributacao_SaidaAfterInsert(d); };
   Q_Tributacao_Saida->BeforePost = [this](TDataSet *d) { Q_Tributacao_SaidaBeforePost(d); };
-  // run at every opening over every column: the names are compared in place, not copied, and
-  // the controls hear of the new formats together, not once a column
+  // run at every opening over every column: the names are compared in place, not copied
   const auto formatos = [](TDataSet *d) {
     static const QString unitario = QStringLiteral(",0.00000000"), valor = QStringLiteral(",0.00"),
                          taxa = QStringLiteral("0.00");
-    const TControlsDisabled retidos(d);
     for (int i = 0; i < d->FieldCount(); ++i) {
       TField *f = d->Fields(i);
       QStringView n = f->FieldName();
@@ -974,7 +977,6 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
     });
   };
   Q_Item_Saida->AfterOpen = [formatos, dief](TDataSet *d) {
-    const TControlsDisabled retidos(d);
     formatos(d);
     for (const char *c : {"VALOR_ICMS_ST", "VALOR_ICMS_ST_RETIDO"})
       dief(d, c, [](TField *f) {

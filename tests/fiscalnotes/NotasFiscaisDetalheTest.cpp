@@ -218,6 +218,29 @@ TEST_F(NotasFiscaisDetalhe, EachShowingOfTheEditorHasTheTabsOfItsOwnNote) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// Leaving the currency shows the description of the code left there: a code typed and typed
+// back again shows its own description, and a note closed untouched asks nothing.
+TEST_F(NotasFiscaisDetalhe, LeavingTheCurrencyShowsTheDescriptionOfTheCodeLeft) {
+  db.Exec("insert into kovra_fin.indice (codigo_indice, descricao) values (82901, 'INDICE DO TESTE')");
+  const QString lido = db.Scalar("select codigo_indice from kovra_mat.nota_saida where nota_saida = 8201 and codigo_empresa = 2");
+  const QString descricao = db.Scalar("select descricao from kovra_fin.indice where codigo_indice = " + lido);
+  ASSERT_FALSE(descricao.isEmpty());
+  const auto sai = [](TF_NotasFiscaisDetalhe &e, const QVariant &codigo) {
+    e.MainTable->FieldByName("CODIGO_INDICE")->SetValue(codigo);
+    e.DBEditMoeda->OnExit(e.DBEditMoeda);
+    return e.MainTable->FieldByName("DESCRICAO_INDICE")->AsString();
+  };
+  Edita(2, 8201, [&](TF_NotasFiscaisDetalhe &e) {
+    EXPECT_EQ(e.MainTable->FieldByName("DESCRICAO_INDICE")->AsString(), descricao);
+    EXPECT_EQ(sai(e, 82901), "INDICE DO TESTE");
+    EXPECT_EQ(sai(e, lido.toInt()), descricao);
+    e.MainTable->Cancel();
+    e.MainTable->Edit();
+  });
+  Edita(2, 8201, [&](TF_NotasFiscaisDetalhe &e) { EXPECT_EQ(sai(e, lido.toInt()), descricao); });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(NotasFiscaisDetalhe, ABodyChangeIsSavedAndTheListShowsItKeepingItsTicks) {
   TF_NotasFiscais &f = Navegador(2, 8202);
   f.Query1->Edit();
