@@ -27,16 +27,21 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- The rights row of the session user for a form: the form's own row, else the user's
--- general row; none when the user has neither.
+-- general row; a row of nulls when the user has neither. PL/pgSQL keeps the statement's plan
+-- for the session, where a SQL function plans it at every call (three a rights check).
 CREATE OR REPLACE FUNCTION kovra."pkg_kovra.permissao"(p_form varchar) RETURNS kovra.permissao_usuario
-LANGUAGE sql STABLE AS $$
-  SELECT p.*
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r kovra.permissao_usuario;
+BEGIN
+  SELECT p.* INTO r
     FROM kovra.permissao_usuario p
    WHERE upper(p.username) = upper(session_user)
      AND upper(p.form) IN (upper(coalesce(p_form, '*')), '*')
    ORDER BY (p.form = '*')
-   LIMIT 1
-$$;
+   LIMIT 1;
+  RETURN r;
+END $$;
 
 CREATE OR REPLACE FUNCTION kovra."pkg_kovra.get_no_insert"() RETURNS numeric
 LANGUAGE sql STABLE AS $$
