@@ -132,5 +132,10 @@ BEGIN
   RETURN NEW;
 END $$;
 DROP TRIGGER IF EXISTS item_entrada_gera_bens ON kovra_mat.item_entrada;
+-- Only a row carrying asset data can need the trigger (the function's own test), so the rest
+-- of an item's saves, such as a discount spread's unit costs, never call it.
 CREATE TRIGGER item_entrada_gera_bens BEFORE INSERT OR UPDATE ON kovra_mat.item_entrada
-  FOR EACH ROW EXECUTE FUNCTION kovra_mat.item_entrada_gera_bens();
+  FOR EACH ROW
+  WHEN (coalesce(trim(NEW.descricao_bem), '') <> '' OR NEW.id_categoria_bem IS NOT NULL
+        OR NEW.codigo_marca_bem IS NOT NULL OR NEW.codigo_modelo_bem IS NOT NULL OR coalesce(NEW.gerar_ciap_bem, 0) = 1)
+  EXECUTE FUNCTION kovra_mat.item_entrada_gera_bens();
