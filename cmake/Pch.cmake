@@ -1,0 +1,101 @@
+# Precompiled headers: about half of a compile's CPU went into parsing the Qt and standard
+# headers nearly every unit includes. Two header sets, one per kind of target (Qt Core
+# only; Qt Widgets), are compiled once each and reused by every target of that kind, whose
+# compile options are the same. Only outside headers go in: a change to one of the
+# project's own headers must not rebuild everything.
+#
+# GCC uses a precompiled header only where it is valid (the options that matter and the
+# macros its headers look at are the same) and otherwise reads the header set as text, so
+# a mismatch costs time, never correctness; -Winvalid-pch says so in the build log.
+set(KOVRA_PCH_CORE
+  <algorithm> <atomic> <cmath> <deque> <functional> <map> <memory> <mutex> <optional> <set>
+  <stdexcept> <string> <utility> <vector>
+  <QByteArray> <QByteArrayList> <QDateTime> <QDir> <QFile> <QHash> <QList> <QMap> <QPair>
+  <QPointer> <QRegularExpression> <QSet> <QString> <QStringList> <QVariant>)
+set(KOVRA_PCH_GUI ${KOVRA_PCH_CORE}
+  <QColor> <QFont> <QIcon> <QImage> <QTextCharFormat> <QWidget>)
+
+# The source of the two owner targets: they compile nothing but their header set.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kovra_pch.cpp CONTENT "// the precompiled header sets' owner\n")
+add_library(kovra_pch_core OBJECT ${CMAKE_BINARY_DIR}/kovra_pch.cpp)
+target_link_libraries(kovra_pch_core PRIVATE Qt6::Core)
+target_precompile_headers(kovra_pch_core PRIVATE ${KOVRA_PCH_CORE})
+add_library(kovra_pch_gui OBJECT ${CMAKE_BINARY_DIR}/kovra_pch.cpp)
+target_link_libraries(kovra_pch_gui PRIVATE Qt6::Widgets)
+target_precompile_headers(kovra_pch_gui PRIVATE ${KOVRA_PCH_GUI})
+set_target_properties(kovra_pch_core kovra_pch_gui PROPERTIES AUTOMOC OFF)
+
+# The kind of a target: the Qt libraries it links, followed through the project's and
+# Qt's own targets.
+function(kovra_pch_kind target out)
+  set(queue ${target})
+  set(seen)
+  set(kind "")
+  while(queue)
+    list(POP_FRONT queue item)
+    # a static library's private links give its users nothing to compile against
+    if(item MATCHES "^\\$<LINK_ONLY:")
+      continue()
+    endif()
+    # $<LINK_LIBRARY:FEATURE,x,y> …: the names inside
+    string(REGEX REPLACE "^\\$<[A-Z_]+:(([A-Z_]+),)?" "" item "${item}")
+    string(REGEX REPLACE ">$" "" item "${item}")
+    string(REPLACE "," ";" items "${item}")
+    foreach(item ${items})
+      if(item IN_LIST seen OR NOT TARGET ${item})
+        continue()
+      endif()
+      list(APPEND seen ${item})
+      if(item STREQUAL "Qt6::Widgets")
+        set(${out} gui PARENT_SCOPE)
+        return()
+      elseif(item STREQUAL "Qt6::Core")
+        set(kind core)
+      endif()
+      # the target's own links, and what each of them passes on
+      if(item STREQUAL target)
+        get_target_property(deps ${item} LINK_LIBRARIES)
+        if(deps)
+          list(APPEND queue ${deps})
+        endif()
+      endif()
+      get_target_property(deps ${item} INTERFACE_LINK_LIBRARIES)
+      if(deps)
+        list(APPEND queue ${deps})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${kind} PARENT_SCOPE)
+endfunction()
+
+# Every target of the tree that compiles C++ of its own reuses its kind's set.
+function(kovra_reuse_pch dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+       OR target MATCHES "^kovra_pch_")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|cc|cxx)$")
+    if(NOT sources)
+      continue()
+    endif()
+    # A target that sets Qt's own switches (QT_USE_QSTRINGBUILDER …) needs the headers
+    # read under them: the shared set would only be refused.
+    get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+    if(definitions MATCHES "(^|;)QT_")
+      continue()
+    endif()
+    kovra_pch_kind(${target} kind)
+    if(kind)
+      target_precompile_headers(${target} REUSE_FROM kovra_pch_${kind})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    kovra_reuse_pch(${subdir})
+  endforeach()
+endfunction()
+kovra_reuse_pch(${CMAKE_SOURCE_DIR})
