@@ -377,7 +377,11 @@ bool TField::Utf8Value(QByteArrayView &value) const {
 }
 
 [[gnu::flatten]] bool TField::FloatValue(double &value) const {
-  if (!validating && dataSet && dataSet->FieldFloat(this, value)) return true;
+  if (!validating && dataSet) switch (dataSet->FieldFloat(this, value)) {
+    case TRowRead::Read: return true;
+    case TRowRead::Null: value = 0; return false;
+    case TRowRead::Ask: break;
+  }
   const auto other = [this](double &value) __attribute__((noinline)) {
     // a number in a text column (a product code) read where it lies; one that does not read
     // takes the way below, to its error
@@ -1010,7 +1014,7 @@ public:
     const auto [page, local] = locate(row);
     return page->Value(local, column);
   }
-  bool Float(int row, int column, double &value) const override {
+  TRowRead Float(int row, int column, double &value) const override {
     const auto [page, local] = locate(row);
     return page->Float(local, column, value);
   }
@@ -1271,9 +1275,9 @@ inline const TDataSet::Record *TDataSet::fetchedRecord(const TField *field) cons
   return rec->Source >= 0 && rec->Values.isEmpty() ? rec : nullptr;
 }
 
-bool TDataSet::FieldFloat(const TField *field, double &value) const {
+TRowRead TDataSet::FieldFloat(const TField *field, double &value) const {
   const Record *rec = fetchedRecord(field);
-  return rec && source->Float(rec->Source, field->column, value);
+  return rec ? source->Float(rec->Source, field->column, value) : TRowRead::Ask;
 }
 
 bool TDataSet::FieldText(const TField *field, QString &value) const {

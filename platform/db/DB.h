@@ -491,6 +491,13 @@ struct TBookmark {
   bool IsNull() const { return RecNo == 0; }
 };
 
+// What a row source could read of one value without a variant in between.
+enum class TRowRead {
+  Ask,   // nothing: read it through Value
+  Null,  // the value is null
+  Read   // the value was read
+};
+
 // Source of the rows of an open dataset that were fetched as a whole (a server
 // result); rows made or changed locally carry their own values.
 class TRowSource {
@@ -498,8 +505,10 @@ public:
   virtual ~TRowSource() = default;
   virtual int RowCount() const = 0;
   virtual QVariant Value(int row, int column) const = 0;
-  // Number and text of a non-null value without a variant in between (false: use Value).
-  virtual bool Float(int row, int column, double &value) const { return false; }
+  // The number of a value, or that it is null, in any column the source can tell it of:
+  // loops read many nulls, which need no variant either.
+  virtual TRowRead Float(int row, int column, double &value) const { return TRowRead::Ask; }
+  // Text of a non-null value without a variant in between (false: use Value).
   virtual bool Text(int row, int column, QString &value) const { return false; }
   virtual bool DateTime(int row, int column, QDateTime &value) const { return false; }
   // The UTF-8 bytes of a non-null text, valid while the source lives (false: use Value).
@@ -628,8 +637,8 @@ public:
 
   // ---- for TField, TDataSource and update objects
   QVariant FieldValue(const TField *field) const;
-  // Fast reads of a fetched, unchanged row (false: read through FieldValue).
-  bool FieldFloat(const TField *field, double &value) const;
+  // Fast reads of a fetched, unchanged row (false, Ask: read through FieldValue).
+  TRowRead FieldFloat(const TField *field, double &value) const;
   bool FieldText(const TField *field, QString &value) const;
   bool FieldDateTime(const TField *field, QDateTime &value) const;
   bool FieldUtf8(const TField *field, QByteArrayView &value) const;

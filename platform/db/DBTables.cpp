@@ -266,12 +266,12 @@ public:
     return pgValue(types[size_t(column)], PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
   }
   // A number or a date is never empty text: only an empty value needs asking whether it is null.
-  bool Float(int row, int column, double &value) const override {
-    if (types[size_t(column)] != ftFloat) return false;
+  TRowRead Float(int row, int column, double &value) const override {
     const int len = PQgetlength(res.get(), row, column);
-    if (len == 0 && PQgetisnull(res.get(), row, column)) return false;
+    if (len == 0 && PQgetisnull(res.get(), row, column)) return TRowRead::Null;
+    if (types[size_t(column)] != ftFloat) return TRowRead::Ask;
     value = pgFloat(PQgetvalue(res.get(), row, column), len);
-    return true;
+    return TRowRead::Read;
   }
   bool DateTime(int row, int column, QDateTime &value) const override {
     if (types[size_t(column)] != ftDateTime) return false;
