@@ -1,6 +1,7 @@
 # Precompiled headers: about half of a compile's CPU went into parsing the Qt and standard
-# headers nearly every unit includes. Two header sets, one per kind of target (Qt Core
-# only; Qt Widgets), are compiled once each and reused by every target of that kind, whose
+# headers nearly every unit includes. Three header sets, one per kind of target (Qt Core
+# only; Qt Widgets; Qt Widgets with Google Test, which every test unit reads through its
+# fixtures), are compiled once each and reused by every target of that kind, whose
 # compile options are the same. Only outside headers go in: a change to one of the
 # project's own headers must not rebuild everything.
 #
@@ -14,6 +15,7 @@ set(KOVRA_PCH_CORE
   <QPointer> <QRegularExpression> <QSet> <QString> <QStringList> <QVariant>)
 set(KOVRA_PCH_GUI ${KOVRA_PCH_CORE}
   <QColor> <QFont> <QIcon> <QImage> <QTextCharFormat> <QWidget>)
+set(KOVRA_PCH_TEST ${KOVRA_PCH_GUI} <gtest/gtest.h>)
 
 # The source of the two owner targets: they compile nothing but their header set.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kovra_pch.cpp CONTENT "// the precompiled header sets' owner\n")
@@ -23,14 +25,18 @@ target_precompile_headers(kovra_pch_core PRIVATE ${KOVRA_PCH_CORE})
 add_library(kovra_pch_gui OBJECT ${CMAKE_BINARY_DIR}/kovra_pch.cpp)
 target_link_libraries(kovra_pch_gui PRIVATE Qt6::Widgets)
 target_precompile_headers(kovra_pch_gui PRIVATE ${KOVRA_PCH_GUI})
-set_target_properties(kovra_pch_core kovra_pch_gui PROPERTIES AUTOMOC OFF)
+add_library(kovra_pch_test OBJECT ${CMAKE_BINARY_DIR}/kovra_pch.cpp)
+target_link_libraries(kovra_pch_test PRIVATE Qt6::Widgets GTest::gtest)
+target_precompile_headers(kovra_pch_test PRIVATE ${KOVRA_PCH_TEST})
+set_target_properties(kovra_pch_core kovra_pch_gui kovra_pch_test PROPERTIES AUTOMOC OFF)
 
-# The kind of a target: the Qt libraries it links, followed through the project's and
-# Qt's own targets.
+# The kind of a target: the Qt libraries and Google Test it links, followed through the
+# project's and Qt's own targets.
 function(kovra_pch_kind target out)
   set(queue ${target})
   set(seen)
   set(kind "")
+  set(gtest FALSE)
   while(queue)
     list(POP_FRONT queue item)
     # a static library's private links give its users nothing to compile against
@@ -47,10 +53,11 @@ function(kovra_pch_kind target out)
       endif()
       list(APPEND seen ${item})
       if(item STREQUAL "Qt6::Widgets")
-        set(${out} gui PARENT_SCOPE)
-        return()
-      elseif(item STREQUAL "Qt6::Core")
+        set(kind gui)
+      elseif(item STREQUAL "Qt6::Core" AND NOT kind)
         set(kind core)
+      elseif(item MATCHES "^GTest::(gtest|GTest)$")
+        set(gtest TRUE)
       endif()
       # the target's own links, and what each of them passes on
       if(item STREQUAL target)
@@ -64,6 +71,10 @@ function(kovra_pch_kind target out)
         list(APPEND queue ${deps})
       endif()
     endforeach()
+    if(kind STREQUAL "gui" AND gtest)
+      set(kind test)
+      break()
+    endif()
   endwhile()
   set(${out} ${kind} PARENT_SCOPE)
 endfunction()
