@@ -1009,10 +1009,16 @@ QVariant RetornaCampo(const QString &Tabela, const QString &Campo, const QString
   return query->IsEmpty() ? QVariant() : query->Fields(0)->Value();
 }
 
-std::unique_ptr<TParams> RetornaCampos(const QString &Tabela, const QString &Campo, const QString &CampoChave,
+std::unique_ptr<TQuery> ConsultaCampos(const QString &Tabela, const QString &Campo, const QString &CampoChave,
                                        const QString &Condicao, const QVariant &Chave) {
   auto query = ConsultaCampo(Tabela, Campo, CampoChave, Condicao);
   query->ParamByName("1")->SetValue(Chave);
+  return query;
+}
+
+std::unique_ptr<TParams> RetornaCampos(const QString &Tabela, const QString &Campo, const QString &CampoChave,
+                                       const QString &Condicao, const QVariant &Chave) {
+  auto query = ConsultaCampos(Tabela, Campo, CampoChave, Condicao, Chave);
   query->Open();
   if (query->IsEmpty()) return nullptr;
   auto campos = std::make_unique<TParams>();

@@ -633,9 +633,14 @@ void TF_Faturamento::FormShow(TComponent *Sender) {
   Q_Parametros->Close();
   Q_Parametros->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
   leitura.Add(Q_Parametros);
-  const std::unique_ptr<TQuery> data = ConsultaFaturamento(SqlDataFaturamento()), ramo = ConsultaRamoAtividade(sessao);
+  // the company's country and state in one read: a Brazilian company's plates take its state's mask
+  const QString localTabela = "KOVRA_FIS.EMPRESA E JOIN KOVRA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS",
+                localCampos = "P.CODIGO_PAIS, E.UF", localChave = "E.CODIGO_EMPRESA";
+  const std::unique_ptr<TQuery> data = ConsultaFaturamento(SqlDataFaturamento()), ramo = ConsultaRamoAtividade(sessao),
+                                local = ConsultaCampos(localTabela, localCampos, localChave, {}, sessao);
   leitura.Add(data.get());
   leitura.Add(ramo.get());  // the search's button rule asks it of the focused load list's company
+  leitura.Add(local.get());
   leitura.Send();
   AplicaEmpresa();
   ProcessoSimplificadoExpedicaoManual = Q_Parametros->FieldByName("EXPEDICAO_MANUAL_SIMPLIFICADA")->AsInteger() == 1;
@@ -657,12 +662,10 @@ void TF_Faturamento::FormShow(TComponent *Sender) {
   }
   LeDataFaturamento();
   habilitarEdicaoRomaneio(false);
-  // the company's country and state in one read: a Brazilian company's plates take its state's mask
-  if (auto local = RetornaCampos("KOVRA_FIS.EMPRESA E JOIN KOVRA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS",
-                                 "P.CODIGO_PAIS, E.UF", "E.CODIGO_EMPRESA", {}, sessao);
-      local && local->ParamByName("CODIGO_PAIS")->Value().toInt() == 55) {
+  if (auto pais = RetornaCampos(localTabela, localCampos, localChave, {}, sessao);
+      pais && pais->ParamByName("CODIGO_PAIS")->Value().toInt() == 55) {
     QString mascara;
-    retornaMascaraPlaca(local->ParamByName("UF")->Value().toString(), mascara);
+    retornaMascaraPlaca(pais->ParamByName("UF")->Value().toString(), mascara);
     DBEdit1->SetEditMask(mascara);
   }
   OrganizaToolBar(ToolBar1);
