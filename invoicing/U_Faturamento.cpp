@@ -601,8 +601,8 @@ void TF_Faturamento::FormShow(TComponent *Sender) {
   TF_Single_Form::FormShow(Sender);
   // the settings of the show are read once each, however many of its steps ask
   TConfiguracaoDaExecucao configuracao;
-  // The show's reads go to the server in three round trips (what needs no company, what needs
-  // the company, what needs its billing date); each step then opens its own from what was
+  // The show's reads go to the server in at most three round trips (what needs no company, what
+  // needs the company, what needs its billing date); each step then opens its own from what was
   // read, as often as it asks: the show writes nothing meanwhile.
   TDatabase::ReadAhead leitura(Q_Empresa->Database());
   {
