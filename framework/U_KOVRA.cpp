@@ -1,4 +1,5 @@
 #include "U_KOVRA.h"
+#include "U_KOVRA_Consultas.h"
 #include "SysConst.h"
 
 #include "Buttons.h"
@@ -1008,10 +1009,16 @@ QVariant RetornaCampo(const QString &Tabela, const QString &Campo, const QString
   return query->IsEmpty() ? QVariant() : query->Fields(0)->Value();
 }
 
-std::unique_ptr<TParams> RetornaCampos(const QString &Tabela, const QString &Campo, const QString &CampoChave,
+std::unique_ptr<TQuery> ConsultaCampos(const QString &Tabela, const QString &Campo, const QString &CampoChave,
                                        const QString &Condicao, const QVariant &Chave) {
   auto query = ConsultaCampo(Tabela, Campo, CampoChave, Condicao);
   query->ParamByName("1")->SetValue(Chave);
+  return query;
+}
+
+std::unique_ptr<TParams> RetornaCampos(const QString &Tabela, const QString &Campo, const QString &CampoChave,
+                                       const QString &Condicao, const QVariant &Chave) {
+  auto query = ConsultaCampos(Tabela, Campo, CampoChave, Condicao, Chave);
   query->Open();
   if (query->IsEmpty()) return nullptr;
   auto campos = std::make_unique<TParams>();
@@ -1032,13 +1039,16 @@ struct ConfiguracaoDaExecucao {
 thread_local ConfiguracaoDaExecucao Execucao;
 
 QVariant LeConfiguracao(const QString &Campo) {
-  auto query = Consulta({});
-  query->SQL()->Add("SELECT " + Campo + " FROM KOVRA.CONFIG_KOVRA");
+  auto query = ConsultaConfiguracao(Campo);
   query->Open();
   return query->IsEmpty() ? QVariant() : query->FieldByName(Campo)->Value();
 }
 
 }  // namespace
+
+std::unique_ptr<TQuery> ConsultaConfiguracao(const QString &Campo) {
+  return Consulta({"SELECT " + Campo + " FROM KOVRA.CONFIG_KOVRA"});
+}
 
 TConfiguracaoDaExecucao::TConfiguracaoDaExecucao() { ++Execucao.execucoes; }
 
@@ -1054,9 +1064,10 @@ QVariant RetornaConfiguracao(const QString &Campo) {
   return Execucao.lidas.emplace(chave, LeConfiguracao(Campo)).first->second;
 }
 
+std::unique_ptr<TQuery> ConsultaEmpresa() { return Consulta({"select KOVRA.PKG_KOVRA.Get_Empresa EMPRESA from dual"}); }
+
 int RetornaEmpresa() {
-  auto query = Consulta({});
-  query->SQL()->Add("select KOVRA.PKG_KOVRA.Get_Empresa EMPRESA from dual");
+  auto query = ConsultaEmpresa();
   query->Open();
   return query->FieldByName("EMPRESA")->AsInteger();
 }
@@ -1114,11 +1125,14 @@ QString RetornaNomeEmpresa(double Empresa) {
   return query->IsEmpty() ? QString() : AnsiUpperCase(query->FieldByName("NOME")->AsString());
 }
 
-QString RetornaRamoAtividade(double Empresa) {
-  auto query = Consulta({});
-  query->SQL()->Add("SELECT RAMO_ATIVIDADE FROM KOVRA_FIS.EMPRESA ");
-  query->SQL()->Add(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ");
+std::unique_ptr<TQuery> ConsultaRamoAtividade(double Empresa) {
+  auto query = Consulta({"SELECT RAMO_ATIVIDADE FROM KOVRA_FIS.EMPRESA ", " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "});
   query->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Empresa);
+  return query;
+}
+
+QString RetornaRamoAtividade(double Empresa) {
+  auto query = ConsultaRamoAtividade(Empresa);
   query->Open();
   return query->IsEmpty() ? QString() : query->FieldByName("RAMO_ATIVIDADE")->AsString();
 }

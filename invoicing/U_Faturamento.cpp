@@ -13,6 +13,7 @@
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_Faturamento_SQL.h"
 #include "U_KOVRA.h"
+#include "U_KOVRA_Consultas.h"
 #include "U_Utils.h"
 #include "U_Nota_Faturada.h"
 
@@ -600,6 +601,20 @@ void TF_Faturamento::FormShow(TComponent *Sender) {
   TF_Single_Form::FormShow(Sender);
   // the settings of the show are read once each, however many of its steps ask
   TConfiguracaoDaExecucao configuracao;
+  // The show's reads go to the server in at most three round trips (what needs no company, what
+  // needs the company, what needs its billing date); each step then opens its own from what was
+  // read, as often as it asks: the show writes nothing meanwhile.
+  TDatabase::ReadAhead leitura(Q_Empresa->Database());
+  {
+    std::vector<std::unique_ptr<TQuery>> antes;
+    if (!RelogioServidor) antes.push_back(ConsultaDataHoraServidor());
+    antes.push_back(ConsultaEmpresa());
+    for (const char *campo :
+         {"calculo_faturamento", "calculo_mora", "forma_faturamento", "Utiliza_Liberacao_Romaneio", "utiliza_pedido_balcao"})
+      antes.push_back(ConsultaConfiguracao(campo));
+    for (const auto &q : antes) leitura.Add(q.get());
+    leitura.Send();
+  }
   if (!RelogioServidor) RelogioServidor = [] { return RetornaDataHoraServidor(); };
   calculo_faturamento = RetornaConfiguracao("calculo_faturamento").toString();
   Metodo_Faturamento = RetornaConfiguracao("Calculo_Faturamento").toString();
@@ -614,6 +629,19 @@ void TF_Faturamento::FormShow(TComponent *Sender) {
   const int sessao = RetornaEmpresa();  // the session's company, one read for the whole show
   combo_empresas->SetKeyValue(sessao);
   Q_Empresa->Locate("CODIGO_EMPRESA", sessao);
+  ZoruzoDateTimeEdit2Exit(this);
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+  leitura.Add(Q_Parametros);
+  // the company's country and state in one read: a Brazilian company's plates take its state's mask
+  const QString localTabela = "KOVRA_FIS.EMPRESA E JOIN KOVRA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS",
+                localCampos = "P.CODIGO_PAIS, E.UF", localChave = "E.CODIGO_EMPRESA";
+  const std::unique_ptr<TQuery> data = ConsultaFaturamento(SqlDataFaturamento()), ramo = ConsultaRamoAtividade(sessao),
+                                local = ConsultaCampos(localTabela, localCampos, localChave, {}, sessao);
+  leitura.Add(data.get());
+  leitura.Add(ramo.get());  // the search's button rule asks it of the focused load list's company
+  leitura.Add(local.get());
+  leitura.Send();
   AplicaEmpresa();
   ProcessoSimplificadoExpedicaoManual = Q_Parametros->FieldByName("EXPEDICAO_MANUAL_SIMPLIFICADA")->AsInteger() == 1;
   tbsExpedicao->SetTabVisible(ProcessoSimplificadoExpedicaoManual);
@@ -623,14 +651,21 @@ void TF_Faturamento::FormShow(TComponent *Sender) {
   pnlTopoPrincipalFaturamento->SetHeight(FparametroControleDataFaturamento == 1 ? 130 : 68);
   pnl_DataFaturamento->SetVisible(FparametroControleDataFaturamento == 1);
   pnl_dataFaturamentoOriginal->SetVisible(FparametroControleDataFaturamento != 1);
+  if (FparametroControleDataFaturamento == 1) {
+    data->Open();
+    ZoruzoDateTimeEdit3_new->SetDate(data->FieldByName("DATA_FATURAMENTO")->AsDateTime().date());
+    Q_PainelBeforeOpen(Q_Painel);
+    Q_ControleDataFaturamentoBeforeOpen(Q_ControleDataFaturamento);
+    leitura.Add(Q_Painel);
+    leitura.Add(Q_ControleDataFaturamento);
+    leitura.Send();
+  }
   LeDataFaturamento();
   habilitarEdicaoRomaneio(false);
-  // the company's country and state in one read: a Brazilian company's plates take its state's mask
-  if (auto local = RetornaCampos("KOVRA_FIS.EMPRESA E JOIN KOVRA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS",
-                                 "P.CODIGO_PAIS, E.UF", "E.CODIGO_EMPRESA", {}, sessao);
-      local && local->ParamByName("CODIGO_PAIS")->Value().toInt() == 55) {
+  if (auto pais = RetornaCampos(localTabela, localCampos, localChave, {}, sessao);
+      pais && pais->ParamByName("CODIGO_PAIS")->Value().toInt() == 55) {
     QString mascara;
-    retornaMascaraPlaca(local->ParamByName("UF")->Value().toString(), mascara);
+    retornaMascaraPlaca(pais->ParamByName("UF")->Value().toString(), mascara);
     DBEdit1->SetEditMask(mascara);
   }
   OrganizaToolBar(ToolBar1);
@@ -677,12 +712,14 @@ void TF_Faturamento::RegraMonitoramento() {
   cxGrid1DBTableView1->ColumnByFieldName("MONITORAMENTO")->SetVisible(monitora);
 }
 
+QString TF_Faturamento::SqlDataFaturamento() const {
+  return " SELECT /*PRG# 4405*/ kovra_ven.pkg_nota_saida.data_faturamento(" +
+         QString::number(Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsInteger()) + ") data_faturamento FROM dual";
+}
+
 void TF_Faturamento::LeDataFaturamento() {
   TQuery *q = nullptr;
-  std::unique_ptr<TQuery> dono(AbreQuery(" SELECT /*PRG# 4405*/ kovra_ven.pkg_nota_saida.data_faturamento(" +
-                                             QString::number(Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsInteger()) +
-                                             ") data_faturamento FROM dual",
-                                         q));
+  std::unique_ptr<TQuery> dono(AbreQuery(SqlDataFaturamento(), q));
   const QDate data = q->FieldByName("DATA_FATURAMENTO")->AsDateTime().date();
   if (FparametroControleDataFaturamento == 1) {
     ZoruzoDateTimeEdit3_new->SetDate(data);

@@ -285,6 +285,8 @@ class TF_Faturamento : public TF_Single_Form {
   void PesquisaConsulta();
   void AplicaEmpresa();
   void LeDataFaturamento();
+  // The statement LeDataFaturamento opens: the billing date of the company under Q_Empresa.
+  QString SqlDataFaturamento() const;
   TDateTime DataFaturamento() const;
   bool PeriodoValido(TComboBox *Combo, TMaskEdit *Inicial, TMaskEdit *Final, TDataSet *Fechar);
   void MostraAbaInicial(bool Pesquisar);

@@ -155,7 +155,9 @@ namespace {
 // the number followed by the old number's tail from its "-", with "ICMS Antecipado / " before
 // it for the advance ICMS-ST title. Printed notes, companies outside the NF-e production
 // environment, documents without fiscal validity and notes whose NF-e text was already
-// written keep theirs. A split load list also numbers the payable titles of its notes.
+// written keep theirs. A split load list also numbers the payable titles of its notes, in one
+// block with the receivable ones; alone, the receivable numbering is a plain statement, whose
+// plan the server keeps (a block is planned anew at every run).
 QString NumeracaoTitulos(const QString &Romaneios, bool Pagar) {
   const QString notas =
       "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.ROMANEIO R, KOVRA_FIS.EMPRESA E,\n"
@@ -168,9 +170,8 @@ QString NumeracaoTitulos(const QString &Romaneios, bool Pagar) {
   const QString novo =
       "DECODE(T.VALOR, T.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ') || N.NOTA_SAIDA ||\n"
       "       SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-'))";
-  QString sql =
-      "BEGIN\n"
-      "  UPDATE KOVRA_FIN.TITULO_RECEBER T\n"
+  const QString receber =
+      "UPDATE KOVRA_FIN.TITULO_RECEBER T\n"
       "     SET NUMERO_TITULO = (SELECT " + novo + "\n"
       "                            FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
       "                           WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
@@ -179,23 +180,30 @@ QString NumeracaoTitulos(const QString &Romaneios, bool Pagar) {
       "                  WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
       "                    AND N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND T.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
       "                    AND N.SEQUENCIAL_NOTA_SAIDA IN (" + notas + ")\n"
-      "                    AND T.NUMERO_TITULO <> " + novo + ");\n";
-  if (Pagar)
-    sql +=
-        "  UPDATE KOVRA_FIN.TITULO_PAGAR T\n"
-        "     SET NUMERO_TITULO = (SELECT KOVRA.SO_CARACTER(T.NUMERO_TITULO) || N.NOTA_SAIDA ||\n"
-        "                                 DECODE(INSTR(T.NUMERO_TITULO, '-'), 0, '-' || (SELECT COUNT(*)\n"
-        "                                   FROM KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR R2\n"
-        "                                  WHERE R2.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA\n"
-        "                                    AND R2.SEQUENCIAL_TITULO_PAGAR <= RP.SEQUENCIAL_TITULO_PAGAR),\n"
-        "                                   SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-')))\n"
-        "                            FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
-        "                           WHERE RP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-        "                             AND N.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA AND ROWNUM = 1)\n"
-        "   WHERE EXISTS (SELECT 1 FROM KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
-        "                  WHERE RP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
-        "                    AND RP.SEQUENCIAL_NOTA_SAIDA IN (" + notas + "));\n";
-  return sql + "END;";
+      "                    AND T.NUMERO_TITULO <> " + novo + ")";
+  if (!Pagar) return receber;
+  return "BEGIN\n  " + receber + ";\n"
+         "  UPDATE KOVRA_FIN.TITULO_PAGAR T\n"
+         "     SET NUMERO_TITULO = (SELECT KOVRA.SO_CARACTER(T.NUMERO_TITULO) || N.NOTA_SAIDA ||\n"
+         "                                 DECODE(INSTR(T.NUMERO_TITULO, '-'), 0, '-' || (SELECT COUNT(*)\n"
+         "                                   FROM KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR R2\n"
+         "                                  WHERE R2.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA\n"
+         "                                    AND R2.SEQUENCIAL_TITULO_PAGAR <= RP.SEQUENCIAL_TITULO_PAGAR),\n"
+         "                                   SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-')))\n"
+         "                            FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
+         "                           WHERE RP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+         "                             AND N.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA AND ROWNUM = 1)\n"
+         "   WHERE EXISTS (SELECT 1 FROM KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
+         "                  WHERE RP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+         "                    AND RP.SEQUENCIAL_NOTA_SAIDA IN (" + notas + "));\n"
+         "END;";
+}
+
+// The numbering above for the load list Romaneio (bound as :ROMANEIO in Romaneios).
+void NumeraTitulos(const QString &Romaneios, double Romaneio, bool Pagar) {
+  auto titulos = ConsultaFaturamento(NumeracaoTitulos(Romaneios, Pagar));
+  titulos->ParamByName("ROMANEIO")->SetAsFloat(Romaneio);
+  titulos->ExecSQL();
 }
 
 }  // namespace
@@ -407,10 +415,7 @@ void TF_Faturamento::faturar() {
     }
 
     // title numbers follow the note numbers
-    auto titulos = ConsultaFaturamento(NumeracaoTitulos(
-        "NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO", false));
-    titulos->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
-    titulos->ExecSQL();
+    NumeraTitulos("NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO", romaneio, false);
 
     // zirevevi notes of the representative's orders
     if (porFilho) {
@@ -440,9 +445,7 @@ void TF_Faturamento::faturar() {
           zir->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
           zir->ParamByName("data")->SetAsDate(DateTimeToQDateTime(data).date());
           ExecutaPacoteRomaneio(zir.get(), "faturar o", romaneio);
-          auto titulosZirevevi = ConsultaFaturamento(NumeracaoTitulos("R.SEQUENCIAL_ROMANEIO = :ROMANEIO", true));
-          titulosZirevevi->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
-          titulosZirevevi->ExecSQL();
+          NumeraTitulos("R.SEQUENCIAL_ROMANEIO = :ROMANEIO", romaneio, true);
         }
       }
     }

@@ -89,9 +89,22 @@ public:
   }
 
   bool textDue = false;  // a text waits to be worked out: when shown, painted or read
+  // A new combo is a drop-down with its own edit line; the edit is made when first needed
+  // (shown, drawn, used, or through the control), so that a combo given a list style first
+  // never makes one to throw it away: Qt's edit line costs more than the combo. Not at its
+  // polish: Qt polishes a combo as soon as it is put on its parent, before any style is given.
+  bool editPending = true;
+  void MakeEditable() {
+    if (!std::exchange(editPending, false)) return;
+    QSignalBlocker block(this);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+  }
 
 protected:
   bool event(QEvent *event) override {
+    if (editPending && (DrawsOrUsesText(event->type()) || event->type() == QEvent::Wheel))
+      MakeEditable();
     // a wheel turn changes a combo's item, so it needs the item first
     if (textDue && (DrawsOrUsesText(event->type()) || event->type() == QEvent::Wheel))
       if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->Text();
@@ -705,19 +718,17 @@ TCustomComboBox::TCustomComboBox(TComponent *AOwner)
         return list;
       },
             [this](const QStringList &list) { SetItemsList(list); }) {
-  Combo()->setEditable(true);
-  Combo()->setInsertPolicy(QComboBox::NoInsert);
-  Combo()->setFocusPolicy(Qt::StrongFocus);
+  Widget()->setFocusPolicy(Qt::StrongFocus);
   SetTabStop(true);
   SetBounds(0, 0, 145, 21);
   SetColor(clWindow);
-  QObject::connect(Combo(), &QComboBox::activated, Widget(), [this] {
+  QObject::connect(static_cast<QComboBox *>(Widget()), &QComboBox::activated, Widget(), [this] {
     Dispatch([this] {
       Click();
       Select();
     });
   });
-  QObject::connect(Combo(), &QComboBox::editTextChanged, Widget(), [this](const QString &text) {
+  QObject::connect(static_cast<QComboBox *>(Widget()), &QComboBox::editTextChanged, Widget(), [this](const QString &text) {
     if (!Combo()->lineEdit() || !Combo()->lineEdit()->isModified()) return;
     Dispatch([this, text] {
       const QString cased = charCase == ecUpperCase ? text.toUpper() : charCase == ecLowerCase ? text.toLower() : text;
@@ -730,10 +741,14 @@ TCustomComboBox::TCustomComboBox(TComponent *AOwner)
   });
 }
 
-QComboBox *TCustomComboBox::Combo() const { return static_cast<QComboBox *>(Widget()); }
+QComboBox *TCustomComboBox::Combo() const {
+  auto *combo = static_cast<ComboWidget *>(Widget());
+  if (combo && combo->editPending) combo->MakeEditable();
+  return combo;
+}
 
 void TCustomComboBox::TextDue() {
-  auto *combo = static_cast<ComboWidget *>(Combo());
+  auto *combo = static_cast<ComboWidget *>(Widget());
   if (combo && !combo->isVisible()) {
     combo->textDue = true;
     return;
@@ -743,7 +758,7 @@ void TCustomComboBox::TextDue() {
 }
 
 void TCustomComboBox::TakeDueText() const {
-  auto *combo = static_cast<ComboWidget *>(Combo());
+  auto *combo = static_cast<ComboWidget *>(Widget());
   if (!combo || !combo->textDue) return;
   combo->textDue = false;
   const_cast<TCustomComboBox *>(this)->ShowDueText();
@@ -795,6 +810,8 @@ void TCustomComboBox::SetText(const QString &value) {
 }
 
 void TCustomComboBox::SetStyle(TComboBoxStyle value) {
+  // a list style given before the edit was made never makes one
+  if (value != csDropDown && value != csSimple) static_cast<ComboWidget *>(Widget())->editPending = false;
   TakeDueText();
   style = value;
   const int index = Combo()->currentIndex();

@@ -424,6 +424,43 @@ TEST_F(ClickRulesTest, ComboBoxClosesUpOnTheChosenItem) {
   EXPECT_EQ(events.join(',').toStdString(), "closeup:2,change:2,closeup:1,change:1,closeup:1");
 }
 
+// A drop-down combo shows its edit line and takes what the clerk types, however little the
+// code did with it before it was shown, in the colours it is given before and after; a list
+// combo shows its item and takes no typing.
+TEST_F(ClickRulesTest, ADropDownComboTakesTypingInItsColourAndAListComboShowsItsItem) {
+  TForm form(nullptr);
+  auto *antes = CreateControl<TComboBox>(&form, &form, "cbAntes");
+  antes->SetColor(clYellow);
+  auto *depois = CreateControl<TComboBox>(&form, &form, "cbDepois");
+  depois->SetTop(30);
+  auto *lista = CreateControl<TComboBox>(&form, &form, "cbLista");
+  lista->SetTop(60);
+  lista->SetStyle(csDropDownList);
+  lista->Items()->SetText("Hoje\nOntem");
+  lista->SetItemIndex(1);
+  QStringList changes;
+  for (TComboBox *c : {antes, depois}) c->OnChange = [&, c](TComponent *) { changes << c->Name() + "=" + c->Text(); };
+  form.Show();
+  for (TComboBox *c : {antes, depois}) EXPECT_TRUE(static_cast<QComboBox *>(c->Widget())->isEditable()) << c->Name().toStdString();
+  const auto base = [](TComboBox *c) {
+    QLineEdit *edit = static_cast<QComboBox *>(c->Widget())->lineEdit();
+    return edit ? edit->palette().color(QPalette::Base) : QColor();
+  };
+  EXPECT_EQ(base(antes), ColorToQColor(clYellow));
+  antes->SetColor(clLime);
+  depois->SetColor(clAqua);
+  for (TComboBox *c : {antes, depois, lista}) {
+    auto *qt = static_cast<QComboBox *>(c->Widget());
+    qt->setFocus();
+    QTest::keyClicks(qt, "ab");
+  }
+  EXPECT_EQ(changes.join(',').toStdString(), "cbAntes=a,cbAntes=ab,cbDepois=a,cbDepois=ab");
+  EXPECT_EQ(base(antes), ColorToQColor(clLime));
+  EXPECT_EQ(base(depois), ColorToQColor(clAqua));
+  EXPECT_FALSE(static_cast<QComboBox *>(lista->Widget())->isEditable());
+  EXPECT_EQ(lista->Text(), "Ontem");
+}
+
 // A disabled button reads greyed, whatever its font's colour; a tool bar's button shows
 // its whole caption.
 TEST_F(ClickRulesTest, DisabledButtonsLookDisabledAndToolButtonsFitTheirCaption) {
