@@ -546,6 +546,20 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
     // a title's number counts the titles before it: each parcel's writes go, and the next
     // parcel is numbered after them, in one round trip
     TStatementQueue escritas(Q_GeraTituloPagar->Database());
+    // The title's cost and, on the first of several parcels of a rule approving it, its
+    // approval, each a statement the server keeps prepared (as blocks it would compile them
+    // at every parcel); the key is the sequence's, read by each when it runs.
+    const std::unique_ptr<TQuery> custo = NovaConsulta(
+        "BEGIN KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N, KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL); END;",
+        {{"N", nota}});
+    // the approval written outside the replication; the key read once: compared with CURRVAL
+    // itself, the server reads every title
+    const std::unique_ptr<TQuery> aprovacao[] = {
+        NovaConsulta("BEGIN KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE; END;"),
+        NovaConsulta("UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
+                     " WHERE SEQUENCIAL_TITULO_PAGAR = (SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL)\n"
+                     "   AND NVL(SITUACAO_APROVACAO, 'X') <> 'A'"),
+        NovaConsulta("BEGIN KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")};
     regra->First();
     QString numero = regra->Eof() ? QString() : numeroTitulo();
     for (; !regra->Eof(); regra->Next()) {
@@ -568,22 +582,10 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
       p.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
       p.ParamByName("CODIGO_EMPRESA_LOCAL")->SetValue(Local);
       escritas.Add(Q_GeraTituloPagar);
-      // the title's cost and, on the first of several parcels of a rule approving it, its approval: one block
-      const bool aprova = regra->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S" &&
-                          regra->FieldByName("NUMERO")->AsFloat() == 1 &&
-                          regra->FieldByName("ULTIMA_PARCELA")->AsFloat() > 1;
-      escritas.Add(NovaConsulta(QString("BEGIN\n"
-                                        "  KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N, KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL);\n") +
-                                    // the key read once: compared with CURRVAL itself, the server reads every title
-                                    (aprova ? "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                                              "  UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
-                                              "   WHERE SEQUENCIAL_TITULO_PAGAR = (SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL)\n"
-                                              "     AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';\n"
-                                              "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-                                            : "") +
-                                    "END;",
-                                {{"N", nota}})
-                       .get());
+      escritas.Add(custo.get());
+      if (regra->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S" && regra->FieldByName("NUMERO")->AsFloat() == 1 &&
+          regra->FieldByName("ULTIMA_PARCELA")->AsFloat() > 1)
+        for (const auto &q : aprovacao) escritas.Add(q.get());
       const bool outra = regra->RecNo() < regra->RecordCount();
       if (outra) escritas.Add(numeracao());
       escritas.Send();

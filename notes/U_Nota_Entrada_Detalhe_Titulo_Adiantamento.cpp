@@ -17,7 +17,10 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
   Q_Titulo_Adiantamento->SetName("Q_Titulo_Adiantamento");
   Q_Titulo_Adiantamento->SetDatabaseName("Data_Base");
   // The supplier is known by its CNPJ and its root, the company with its head companies and
-  // their branches; what is open is the title less what notes and refunds already took.
+  // their branches; what is open is the title less what notes and refunds already took. The
+  // inner list ends at OFFSET 0 so that the server finds the supplier's titles first and weighs
+  // what is open of those alone: let in, the condition on it would run the refund routine for
+  // every advance and contract title of the companies before the supplier is known.
   Q_Titulo_Adiantamento->SQL()->SetText(
       "SELECT * FROM (\n"
       "SELECT T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_PAGAR, T.DATA_EMISSAO, T.NUMERO_TITULO,\n"
@@ -51,8 +54,9 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
       "                                WHERE B.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
       "                                   OR B.CODIGO_EMPRESA IN (SELECT M.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL M\n"
       "                                                            WHERE M.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))\n"
-      ") L\n"
-      "WHERE L.VALOR_ABERTO > 0 AND ((L.SEQUENCIAL_NOTA_ENTRADA IS NULL AND L.VENCIMENTOS = 0) OR L.VALOR_ABERTO > 0)\n"
+      "OFFSET 0 ROWS) L\n"
+      // a title still open, whether or not a note took part of it already
+      "WHERE L.VALOR_ABERTO > 0\n"
       "ORDER BY L.ANO_ORDEM_COMPRA, L.NUMERO_ORDEM_COMPRA, L.SEQUENCIAL_TITULO_PAGAR");
   Q_Titulo_Adiantamento->AfterOpen = [](TDataSet *d) {
     for (const char *c : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"}) d->FieldByName(c)->SetDisplayFormat(",0.00");

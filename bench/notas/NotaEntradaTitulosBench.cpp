@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDate>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,9 +42,10 @@ void ApagaTitulos() {
 TestDatabase *Banco = nullptr;
 void LimpaTitulos() { Banco->Exec("VACUUM kovra_fin.titulo_pagar"); }
 
-void Remove(benchmark::State &state) {
+void Remove(benchmark::State &state, const std::function<void()> &depois = {}) {
   state.PauseTiming();
   ApagaTitulos();
+  if (depois) depois();
   state.ResumeTiming();
 }
 
@@ -84,10 +86,14 @@ void BM_AdicionaParcelas(benchmark::State &state) {
     ++instrucoes;
   };
   for (auto _ : state) {
-    Remove(state);
-    h->Q_Titulo_Pagar->Close();
-    h->Q_Titulo_Pagar->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(kNota);
-    h->Q_Titulo_Pagar->Open();
+    // the screen shows the note without titles, as the clerk has it before the click: not the add's work
+    Remove(state, [h, banco] {
+      const auto conta = std::exchange(banco->OnStatement, nullptr);
+      h->Q_Titulo_Pagar->Close();
+      h->Q_Titulo_Pagar->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(kNota);
+      h->Q_Titulo_Pagar->Open();
+      banco->OnStatement = conta;
+    });
     h->b_add_vencimentoClick(h);
     if (h->Q_Titulo_Pagar->RecordCount() != 3) state.SkipWithError("the rule made no three parcels");
   }
@@ -103,8 +109,9 @@ void BM_AdicionaParcelas(benchmark::State &state) {
   delete f;
 }
 
-// The three titles' inserts as the flow writes them, run raw: one prepared statement run once
-// per title, each its own round trip, in one transaction.
+// The three titles' inserts as the flow writes them, run raw: the flow's own statement (the
+// key from the sequence, the species and index read by the server) with the values it binds,
+// prepared once and run once per title, each its own round trip, in one transaction.
 constexpr const char *kInsereTitulo = "bench_insere_titulo";
 
 void PreparaInsercao() {
@@ -114,9 +121,11 @@ void PreparaInsercao() {
       "data_vencimento_original, data_vencimento, valor, numero_titulo, codigo_empresa, sequencial_nota_entrada, "
       "codigo_empresa_local, multa, mora_diaria, desconto, valor_pago, abatimento, despesas, desconto_diario, "
       "juros_multa, juros_mora, sequencial_especie_titulo, origem, codigo_indice, numero_titulo_banco, usuario_criacao) "
-      "VALUES (nextval('kovra_fin.sq_titulo_pagar'), 103200, current_date, current_date + $1::int, "
-      "current_date + $1::int, $2::numeric, $3, 1, 103005, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13001, 'M', 1, '.', "
-      "'FATURISTA')",
+      "SELECT nextval('kovra_fin.sq_titulo_pagar'), $1::numeric, $2::oracle.date, $3::oracle.date, $3::oracle.date, "
+      "$4::numeric, $5, $6::numeric, $7::numeric, $8::numeric, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+      "(SELECT p.sequencial_especie_default FROM kovra_mat.parametro_materiais p WHERE p.codigo_empresa = $6::numeric), "
+      "'M', n.codigo_indice, '.', trim(user) "
+      "FROM kovra_mat.nota_entrada n WHERE n.sequencial_nota_entrada = $7::numeric",
       0, nullptr);
   if (PQresultStatus(r) != PGRES_COMMAND_OK) {
     std::fprintf(stderr, "%s\n", PQresultErrorMessage(r));
@@ -126,13 +135,18 @@ void PreparaInsercao() {
 }
 
 void BM_InsereParcelas(benchmark::State &state) {
-  const char *parcelas[][3] = {{"0", "30.00", "93005/1"}, {"30", "30.00", "93005/2"}, {"60", "40.01", "93005/3"}};
+  const QByteArray entrada = QDate::currentDate().addDays(-1).toString("yyyy-MM-dd 00:00:00").toUtf8();
+  const QByteArray vencimentos[] = {entrada, QDate::currentDate().addDays(29).toString("yyyy-MM-dd 00:00:00").toUtf8(),
+                                    QDate::currentDate().addDays(59).toString("yyyy-MM-dd 00:00:00").toUtf8()};
+  const char *parcelas[][2] = {{"30.00", "93005/1"}, {"30.00", "93005/2"}, {"40.01", "93005/3"}};
   LimpaTitulos();
   for (auto _ : state) {
     Remove(state);
     ExecOuEncerra(host, "BEGIN");
-    for (const auto &p : parcelas) {
-      PGresult *r = PQexecPrepared(host, kInsereTitulo, 3, p, nullptr, nullptr, 0);
+    for (int i = 0; i < 3; ++i) {
+      const char *valores[] = {"103200", entrada.constData(), vencimentos[i].constData(), parcelas[i][0], parcelas[i][1],
+                               "1", "103005", "1"};
+      PGresult *r = PQexecPrepared(host, kInsereTitulo, 8, valores, nullptr, nullptr, 0);
       if (PQresultStatus(r) != PGRES_COMMAND_OK) state.SkipWithError(PQresultErrorMessage(r));
       PQclear(r);
     }

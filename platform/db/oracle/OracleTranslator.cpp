@@ -2569,9 +2569,17 @@ private:
     return t;
   }
 
-  // The block from f as one plain call (see Translation::Call), or nothing.
+  // The block from f as one plain call (see Translation::Call), or nothing. An argument may
+  // also be a sequence's value of this database (a key the block's caller just took): the
+  // statement reads it when it runs, as the block would.
   QString singleCall(int f) const {
     if (!is(f, "BEGIN"_w) || !handlers.empty() || !recordVars.isEmpty() || usesRowcount) return {};
+    const auto sequenceValue = [this](int first, int last) {
+      if (!isName(first)) return false;
+      const Chain parts = chainAt(first, last + 1);
+      return parts.size() >= 2 && parts.back() == last && parts.following > last &&
+             (is(last, "CURRVAL"_w) || is(last, "NEXTVAL"_w));
+    };
     const int c = next(f + 1, n());
     if (!isName(c)) return {};
     const Chain parts = chainAt(c, n());
@@ -2580,7 +2588,9 @@ private:
     if (j < n() && T[j].kind == K::LParen) {
       for (const auto &[first, last] : arguments(j)) {
         const K kind = T[first].kind;
-        if (first != last || !(kind == K::Param || kind == K::Number || kind == K::String || is(first, "NULL"_w))) return {};
+        if (first != last ? !sequenceValue(first, last)
+                          : !(kind == K::Param || kind == K::Number || kind == K::String || is(first, "NULL"_w)))
+          return {};
       }
       semi = next(T[j].match + 1, n());
     }

@@ -110,8 +110,8 @@ TEST_F(Blocks, BindValuesKeepTheirTypesAndEmptyTextIsNull) {
   EXPECT_EQ(pg.run("select valor from kovra.t_item where id = 10").first(), "3");
 }
 
-// A block that is one routine call with binds and literals also reads as that call alone, a
-// statement the server can keep prepared; any other block has no such form.
+// A block that is one routine call with binds, literals and sequence values also reads as that
+// call alone, a statement the server can keep prepared; any other block has no such form.
 TEST(BlockCalls, OnlyALoneCallWithBindsAndLiteralsHasAPlainForm) {
   const struct {
     const char *block, *call;
@@ -120,6 +120,10 @@ TEST(BlockCalls, OnlyALoneCallWithBindsAndLiteralsHasAPlainForm) {
        "SELECT kovra_mat.\"pkg_item_entrada.atualizar_distribuicao_financ\"($1, $2,\n    0, 'x', NULL)"},
       {"begin kovra.set_nls_parameters; end", "SELECT kovra.set_nls_parameters()"},
       {"BEGIN /* :c */ kovra.p(:a); END;", "SELECT kovra.p($2)"},
+      {"BEGIN kovra.p(:a, kovra.sq_t.CURRVAL, kovra.sq_t.nextval); END;",
+       "SELECT kovra.p($1, currval('kovra.sq_t'), nextval('kovra.sq_t'))"},  // read when the call runs
+      {"BEGIN kovra.p(kovra.sq_t.CURRVAL@matriz); END;", ""},               // the other side's
+      {"BEGIN kovra.p(kovra.sq_t.CURRVAL + 1); END;", ""},
       {"BEGIN kovra.p(:a + 1); END;", ""},             // an expression: the block's own rules
       {"BEGIN kovra.p(:a); kovra.p(:b); END;", ""},     // two statements
       {"BEGIN kovra.p(:a); COMMIT; END;", ""},
