@@ -583,12 +583,12 @@ void LayoutComum(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QSt
   const TListasLookup &l = ListasDoBanco(T.Banco);
   // the sub-tab the form brings up, found first: the page control and its tabs then change
   // only where they differ, not hidden and shown again at each pass
-  const TSubAba sub = FormaNaLista(Forma, l.credito)                    ? saCredito
-                      : FormaNaLista(Forma, l.boleto)                   ? saBoleto
-                      : Forma == "11" && *l.contas                      ? saContas
-                      : FormaNaLista(Forma, l.tributo)                  ? saTributo
-                      : *l.pix && FormaNaLista(Forma, l.pix)            ? saPix
-                                                                        : saNenhuma;
+  const TSubAba sub = FormaNaLista(Forma, l.credito)         ? saCredito
+                      : FormaNaLista(Forma, l.boleto)        ? saBoleto
+                      : Forma == "11" && *l.contas           ? saContas
+                      : FormaNaLista(Forma, l.tributo)       ? saTributo
+                      : *l.pix && FormaNaLista(Forma, l.pix) ? saPix
+                                                             : saNenhuma;
   TTabSheet *aba = T.SubAbas.count(sub) ? T.SubAbas[sub] : nullptr;
   T.Paginas->SetVisible(aba != nullptr);
   SoAbasVisiveis(T.Paginas, aba);
