@@ -286,8 +286,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(TComponent *) {
                  {&TF_Titulo_Pagar_Detalhe_Modalidade::TabDDA, "Rastreamento de Titulos (DDA)"}};
   PageControl2->SetVisible(true);
   TTabSheet *pagina = this->*paginas[pos].pagina;
-  for (TTabSheet *p : {TabSheet_cc, TabSheet_doc, TabSheet_terceiro, TabSheet_ChequeOp, TabDDA}) p->SetTabVisible(p == pagina);
-  PageControl2->SetActivePage(pagina);
+  SoAbasVisiveis(PageControl2, pagina);
   if (paginas[pos].titulo) pagina->SetCaption(paginas[pos].titulo);
   TTelaBanco *tela = TelaDaAba(static_cast<TTabSheet *>(PageControl2->Parent()));
   const bool valorEditavel = pos != 1 && pos != 4 && pos != 6;
@@ -323,9 +322,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(TComponent *) {
   if (Editando()) Campo("MODALIDADE_PAGAMENTO")->SetAsString(FormasHsbc[pos].codigo);
   TTabSheet *pagina = pos <= 5 ? TabSheet1 : TabSheet2;
   PageControl3->SetVisible(true);
-  TabSheet1->SetTabVisible(pagina == TabSheet1);
-  TabSheet2->SetTabVisible(pagina == TabSheet2);
-  PageControl3->SetActivePage(pagina);
+  SoAbasVisiveis(PageControl3, pagina);
   pagina->SetCaption(titulos[pos]);
   auto bancoPadrao = [this](TDBEdit *edit) {
     if (Editando() && Campo("CODIGO_BANCO_FORNECEDOR")->IsNull()) Campo("CODIGO_BANCO_FORNECEDOR")->SetAsInteger(399);
@@ -369,11 +366,19 @@ double TF_Titulo_Pagar_Detalhe_Modalidade::RetornaTipoCodBarPadrao(double Banco)
 
 // ---- the layout -------------------------------------------------------------------------------------
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::MostraSubAba(TTelaBanco &Tela, TSubAba Tipo, const QString &Titulo) {
+void SoAbasVisiveis(TPageControl *Paginas, TTabSheet *Ativa, TTabSheet *Tambem) {
+  for (TTabSheet *aba : {Ativa, Tambem})
+    if (aba) aba->SetTabVisible(true);
+  if (Ativa) Paginas->SetActivePage(Ativa);
+  for (int i = 0; i < Paginas->PageCount(); ++i)
+    if (Paginas->Pages(i) != Ativa && Paginas->Pages(i) != Tambem) Paginas->Pages(i)->SetTabVisible(false);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraSubAba(TTelaBanco &Tela, TSubAba Tipo, const QString &Titulo,
+                                                      TSubAba Tambem) {
   if (!Tela.SubAbas.count(Tipo)) return;
   Tela.Paginas->SetVisible(true);
-  for (auto &[tipo, aba] : Tela.SubAbas) aba->SetTabVisible(tipo == Tipo);
-  Tela.Paginas->SetActivePage(Tela.SubAbas[Tipo]);
+  SoAbasVisiveis(Tela.Paginas, Tela.SubAbas[Tipo], Tela.SubAbas.count(Tambem) ? Tela.SubAbas[Tambem] : nullptr);
   if (!Titulo.isEmpty()) Tela.SubAbas[Tipo]->SetCaption(Titulo);
 }
 
@@ -394,19 +399,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutTributo(TTelaBanco &Tela, const Q
 void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
   TQuery *m = Detalhe->Q_Titulo_Modalidade;
   if (!m->Active()) return;
-  for (TTelaBanco &b : Bancos)
-    if (b.Cnab240 && b.SubAbas.count(saPix)) b.SubAbas[saPix]->SetTabVisible(false);
   const int banco = Campo("CODIGO_BANCO_MODALIDADE")->AsInteger();
   const QString forma = Campo("MODALIDADE_PAGAMENTO")->AsString();
   TTelaBanco *tela = TelaDoBanco(banco);
+  TSubAba sub = saNenhuma;
+  if (tela && !tela->FormaLookup && tela->Paginas)
+    for (const TFormaLancamento *f = FormasDaTela(*tela); f && f->caption; ++f)
+      if (forma == f->codigo) sub = f->subAba;
+  // the PIX sub-tab that stays is left as it is: hidden and shown again it would be laid out twice
+  for (TTelaBanco &b : Bancos)
+    if (b.Cnab240 && b.SubAbas.count(saPix) && !(&b == tela && sub == saPix)) b.SubAbas[saPix]->SetTabVisible(false);
   if (tela && tela->FormaLookup) {
     LayoutLookup(*tela);
     CamposLookup(*tela);
   } else if (tela && tela->Paginas) {
-    const TFormaLancamento *formas = FormasDaTela(*tela);
-    TSubAba sub = saNenhuma;
-    for (const TFormaLancamento *f = formas; f && f->caption; ++f)
-      if (forma == f->codigo) sub = f->subAba;
     const bool pix = sub == saPix;
     if (sub != saNenhuma) {
       QString titulo;
@@ -415,11 +421,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
         titulo = (sub == saTributo || sub == saIpva) ? "Tributos e Impostos SEM código de barras - " + descricao : descricao;
         PageControl1->SetActivePage(tela->Aba);
       }
-      MostraSubAba(*tela, sub, titulo);
       // Banco do Brasil and Real pay FGTS with a bill: its tribute fields beside the slip
-      if ((banco == 1 || banco == 356) && forma == "11") {
-        const bool fgts = Campo("PAGAMENTO_FGTS")->AsInteger() == 1;
-        tela->SubAbas[saTributo]->SetTabVisible(fgts);
+      const bool contaFgts = (banco == 1 || banco == 356) && forma == "11";
+      const bool fgts = contaFgts && Campo("PAGAMENTO_FGTS")->AsInteger() == 1;
+      MostraSubAba(*tela, sub, titulo, fgts ? saTributo : saNenhuma);
+      if (contaFgts) {
         for (auto &[nome, painel] : tela->PaineisTributo) painel->SetVisible(fgts && nome == "pnlFGTS");
         if (!fgts && Editando()) Campo("FINALIDADE_DOC")->SetAsString("98");
       }
@@ -575,18 +581,20 @@ namespace {
 // credit account checked against the register, the clearing house set by the form.
 void LayoutComum(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QString &Forma, bool Edicao) {
   const TListasLookup &l = ListasDoBanco(T.Banco);
-  T.Paginas->SetVisible(false);
-  for (auto &[tipo, aba] : T.SubAbas) aba->SetTabVisible(false);
-  T.pnlFavorecido->SetVisible(true);
+  // the sub-tab the form brings up, found first: the page control and its tabs then change
+  // only where they differ, not hidden and shown again at each pass
+  const TSubAba sub = FormaNaLista(Forma, l.credito)         ? saCredito
+                      : FormaNaLista(Forma, l.boleto)        ? saBoleto
+                      : Forma == "11" && *l.contas           ? saContas
+                      : FormaNaLista(Forma, l.tributo)       ? saTributo
+                      : *l.pix && FormaNaLista(Forma, l.pix) ? saPix
+                                                             : saNenhuma;
+  TTabSheet *aba = T.SubAbas.count(sub) ? T.SubAbas[sub] : nullptr;
+  T.Paginas->SetVisible(aba != nullptr);
+  SoAbasVisiveis(T.Paginas, aba);
+  T.pnlFavorecido->SetVisible(sub != saTributo);
   TQuery *m = F.Detalhe->Q_Titulo_Modalidade;
-  auto mostra = [&](TSubAba s) {
-    if (!T.SubAbas.count(s)) return;
-    T.Paginas->SetVisible(true);
-    T.SubAbas[s]->SetTabVisible(true);
-    T.Paginas->SetActivePage(T.SubAbas[s]);
-  };
-  if (FormaNaLista(Forma, l.credito)) {
-    mostra(saCredito);
+  if (sub == saCredito) {
     if (T.Compensacao) T.Compensacao->SetEnabled(true);
     if (m->FieldByName("CODIGO_BANCO_FORNECEDOR")->AsFloat() > 0) F.BancoCreditoValidaExit(T.BancoCredito);
     if (FormaNaLista(Forma, l.compensacaoFixa)) {
@@ -596,22 +604,17 @@ void LayoutComum(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QSt
     } else if (T.Banco != 41 && Edicao) {
       m->FieldByName("CODIGO_COMPENSACAO")->Clear();
     }
-  } else if (FormaNaLista(Forma, l.boleto)) {
-    mostra(saBoleto);
+  } else if (sub == saBoleto) {
     F.MontaGridBoleto();
     if (!m->FieldByName("CODIGO_BANCO_FORNECEDOR")->AsString().trimmed().isEmpty()) F.BancoBoletoExit(T);
-  } else if (Forma == "11" && *l.contas) {
-    mostra(saContas);
+  } else if (sub == saContas) {
     if (T.TipoLayoutContas) F.AjustaLayoutContasTributos(T.TipoLayoutContas->ItemIndex() == 0 ? "B" : "L");
-  } else if (FormaNaLista(Forma, l.tributo)) {
-    mostra(saTributo);
-    T.pnlFavorecido->SetVisible(false);
+  } else if (sub == saTributo) {
     const bool dia = FormaNaLista(Forma, "16, 18");
     if (T.lblExercicio) T.lblExercicio->SetCaption(dia ? "Exercício (DDMMAAAA)" : "Exercício (MMAAAA)");
     for (auto &[nome, painel] : T.PaineisTributo)
       if (nome == "pnlCodigoPagamento" || nome == "pnlNumReferencia") painel->SetVisible(Forma == "16");
-  } else if (*l.pix && FormaNaLista(Forma, l.pix)) {
-    mostra(saPix);
+  } else if (sub == saPix) {
     const bool chave = FormaNaLista(Forma, "45");
     T.TipoChave->SetEnabled(chave);
     T.Chave->SetEnabled(chave);
@@ -730,10 +733,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraModalidadeSafra() {
   TTelaBanco &t = *TelaDoBanco(422);
   const QString forma = Campo("MODALIDADE_PAGAMENTO")->AsString();
   if (Inserindo()) Limpa({"CODIGO_COMPENSACAO", "TIPO_CHAVE"});
-  t.Paginas->SetVisible(false);
-  for (auto &[tipo, aba] : t.SubAbas) aba->SetTabVisible(false);
+  const bool credito = FormaNaLista(forma, "CC, DOC, TED, CHQ"), cobranca = !credito && FormaNaLista(forma, "CAB, COB");
+  if (!credito && !cobranca) {
+    t.Paginas->SetVisible(false);
+    SoAbasVisiveis(t.Paginas, nullptr);
+  }
   t.pnlFavorecido->SetVisible(true);
-  if (FormaNaLista(forma, "CC, DOC, TED, CHQ")) {
+  if (credito) {
     MostraSubAba(t, saCredito, forma == "CHQ" ? "Cheque Administrativo" : "DOC / TED / Crédito em Conta");
     t.Compensacao->SetVisible(forma != "CHQ");
     if (forma != "CHQ") {
@@ -745,7 +751,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraModalidadeSafra() {
       Campo("TIPO_DOCUMENTO")->SetAsString("OUT");
       Campo("INDICATIVO_FORMA_PAGAMENTO")->SetAsString("01");
     }
-  } else if (FormaNaLista(forma, "CAB, COB")) {
+  } else if (cobranca) {
     MostraSubAba(t, saBoleto, "Liquidação de cobrança");
     MontaGridBoleto();
     if (!Campo("CODIGO_BANCO_FORNECEDOR")->AsString().trimmed().isEmpty()) BancoBoletoExit(t);

@@ -247,7 +247,13 @@ void TPageControl::SheetChanged(TTabSheet *sheet) {
 void TPageControl::SetActivePage(TTabSheet *value) {
   if (value && value->PageControl() != this) return;
   activePage = value;
-  for (TTabSheet *sheet : pages) sheet->SetShown(sheet == value);
+  // only the pages whose state changes: the others would tell Qt nothing new and align the
+  // page control again for nothing
+  for (TTabSheet *sheet : pages) {
+    const bool shown = sheet == value;
+    const QWidget *page = sheet->Widget();  // none while the sheet goes
+    if (sheet->Visible() != shown || (page && page->isHidden() == shown)) sheet->SetShown(shown);
+  }
   QSignalBlocker block(Widget());
   if (value) {
     Tabs()->setCurrentWidget(value->Widget());

@@ -100,6 +100,48 @@ TEST_F(TitulosPagarModalidadeTelaTest, ThePayingBankBringsUpItsTab) {
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// A change of bank or launch form shows the page it brings up and hides the one it leaves,
+// and shows no other page on the way; the same form laid out again shows and hides nothing
+// (each page shown or hidden shows or hides every control on it).
+TEST_F(TitulosPagarModalidadeTelaTest, ALayoutShowsOnlyThePagesItBringsUp) {
+  struct Vistas : QObject {
+    QStringList eventos;
+    bool eventFilter(QObject *o, QEvent *e) override {
+      if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+        eventos << (e->type() == QEvent::Show ? "+" : "-") + o->objectName();
+      return false;
+    }
+  } vistas;
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    for (TTelaBanco &b : f.Bancos) {
+      b.Aba->Widget()->installEventFilter(&vistas);
+      if (b.Paginas) b.Paginas->Widget()->installEventFilter(&vistas);
+      for (auto &[tipo, aba] : b.SubAbas) aba->Widget()->installEventFilter(&vistas);
+    }
+    auto depois = [&](const std::function<void()> &faz) {
+      vistas.eventos.clear();
+      faz();
+      vistas.eventos.sort();
+      return vistas.eventos;
+    };
+    Banco(f, 341);
+    Forma(f, 341, "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+    EXPECT_EQ(depois([&] { Banco(f, 41); }), QStringList({"+pgctabBanrisul", "+tabBanrisul", "+tabBanrisulContaCorrente", "-TabCreditoCCItau",
+                                                            "-TabItau", "-pgcTabItau"}));
+    FormaLookup(f, 41, "01");
+    // a form of the view: the same again, then another sub-tab
+    EXPECT_EQ(depois([&] { FormaLookup(f, 41, "01"); }), QStringList());
+    EXPECT_EQ(depois([&] { FormaLookup(f, 41, "20"); }), QStringList({"+tabBanrisulTT", "-tabBanrisulContaCorrente"}));
+    // a fixed list: Bradesco's PIX sub-tab, which every layout hides on the other Bradesco tab
+    Banco(f, 237);
+    Forma(f, 237, "Pix Transferência");
+    EXPECT_EQ(depois([&] { f.FormaLancamentoChange(*f.TelaDoBanco(237)); }), QStringList());
+    EXPECT_EQ(SubAbasVisiveis(*f.TelaDoBanco(237)), QStringList({"TabPix"}));
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
 // What a launch form writes and shows, bank by bank.
 TEST_F(TitulosPagarModalidadeTelaTest, LaunchFormsWriteTheirDefaults) {
   NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {

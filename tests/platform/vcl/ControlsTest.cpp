@@ -153,6 +153,37 @@ TEST_F(LayoutTest, ATabShownWhereNoneWasShowsItsPage) {
   EXPECT_EQ(events, QStringList({"tbsPatrimonio"}));
 }
 
+// The page shown chosen again shows and hides nothing; a page whose tab was hidden and shown
+// again (Qt hid the page itself) comes back on the screen when it is chosen.
+TEST_F(LayoutTest, ThePageShownChosenAgainChangesNothing) {
+  struct Vistas : QObject {
+    QStringList eventos;
+    bool eventFilter(QObject *o, QEvent *e) override {
+      if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+        eventos << (e->type() == QEvent::Show ? "+" : "-") + o->objectName();
+      return false;
+    }
+  } vistas;
+  TForm form(nullptr);
+  auto *pages = CreateControl<TPageControl>(&form, &form, "PageControl1");
+  TTabSheet *sheets[3];
+  for (int i = 0; i < 3; ++i) {
+    sheets[i] = CreateControl<TTabSheet>(&form, pages, QString("tbs%1").arg(i));
+    sheets[i]->Widget()->installEventFilter(&vistas);
+  }
+  form.Show();
+  pages->SetActivePage(sheets[1]);
+  vistas.eventos.clear();
+  pages->SetActivePage(sheets[1]);
+  EXPECT_EQ(vistas.eventos, QStringList());
+  sheets[2]->SetTabVisible(false);
+  sheets[2]->SetTabVisible(true);
+  pages->SetActivePage(sheets[2]);
+  EXPECT_TRUE(sheets[2]->Widget()->isVisible());
+  EXPECT_FALSE(sheets[1]->Widget()->isVisible());
+  EXPECT_EQ(vistas.eventos, QStringList({"-tbs1", "+tbs2"}));
+}
+
 // A page control going away with its form shows none of its other pages on the way.
 TEST_F(LayoutTest, APageControlGoingAwayShowsNoneOfItsOtherPages) {
   struct Shows : QObject {
