@@ -216,14 +216,33 @@ public:
   FormWidget() : QWidget(nullptr, Qt::Window) {}
   // set while the form hides its window
   bool hiding = false;
+  // set while a modal form takes the activation over the other windows
+  static inline bool modalActivating = false;
 
 protected:
-  // Qt deactivates a window it hides before its controls go, and hands the deactivation to
-  // every shown control (each compares its palettes and children): as in VCL, the form is
-  // told (the event filter sees the event first), the controls going away are not.
+  // Qt hands a window's deactivation and activation to every shown control (each compares its
+  // palettes and children). As in VCL the form is told either way (the event filter sees the
+  // event first); its controls are not told of a deactivation when the window hides (they go
+  // away) or when a modal form comes over it (they wait behind it): then they are not told of
+  // the activation that follows either, as they never stopped being active. The window's look
+  // follows its state all the same: it is drawn anew when its colours differ.
   bool event(QEvent *event) override {
-    if (hiding && event->type() == QEvent::WindowDeactivate) return true;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowDeactivate && (hiding || modalActivating)) {
+      untold = true;
+      if (!hiding) RedrawInItsState();
+      return true;
+    }
+    if (type == QEvent::WindowActivate && std::exchange(untold, false)) {
+      RedrawInItsState();
+      return true;
+    }
     return QWidget::event(event);
+  }
+  // the controls were not told of the last deactivation
+  bool untold = false;
+  void RedrawInItsState() {
+    if (!palette().isEqual(QPalette::Active, QPalette::Inactive)) update();
   }
   void closeEvent(QCloseEvent *event) override {
     event->ignore();
@@ -435,6 +454,10 @@ void TForm::Activate() {
   activating = true;
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) Widget()->raise();
   Widget()->activateWindow();
+  struct Modal {
+    bool was;
+    ~Modal() { FormWidget::modalActivating = was; }
+  } modal{std::exchange(FormWidget::modalActivating, inModal)};
   QApplication::setActiveWindow(Widget());
   activating = false;
   if (activeControl && activeControl->Widget()) activeControl->Widget()->setFocus(Qt::ActiveWindowFocusReason);

@@ -2,6 +2,7 @@
 #include "FontKey.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -145,12 +146,43 @@ public:
   bool textWaits = false;
   bool textDue = false;  // not even worked out yet
 
+  // A shown edit made read-only (its record posted or cancelled, as a dialog saves and closes)
+  // takes it before it is next drawn, hovered or acted on: one made editable again before then
+  // (the dialog's next record, edited while it is hidden) costs Qt no switch either way. An
+  // assistive technology reads the state at any time: then it goes at once.
+  void ShowReadOnly(bool value) {
+    readOnlyDue = false;
+    if (value == isReadOnly()) return;
+    if (value && isVisible() && !QAccessible::isActive()) {
+      readOnlyDue = true;
+      return;
+    }
+    setReadOnly(value);
+  }
+
 protected:
   bool event(QEvent *event) override {
+    if (readOnlyDue && UsesReadOnly(event->type())) {
+      readOnlyDue = false;
+      setReadOnly(true);
+    }
     if ((textWaits || textDue) && DrawsOrUsesText(event->type()))
       if (auto *edit = dynamic_cast<TCustomEdit *>(TControl::FromWidget(this))) edit->ShowPendingText();
     return QLineEdit::event(event);
   }
+
+private:
+  static bool UsesReadOnly(QEvent::Type type) {
+    switch (type) {
+      case QEvent::Enter:
+      case QEvent::ContextMenu:
+      case QEvent::DragEnter:
+      case QEvent::Drop:
+      case QEvent::InputMethodQuery: return true;
+      default: return DrawsOrUsesText(type);
+    }
+  }
+  bool readOnlyDue = false;
 };
 
 // Owner-drawn combo items go through the control's OnDrawItem.
@@ -390,7 +422,7 @@ void TCustomEdit::SetReadOnly(bool value) {
 }
 
 void TCustomEdit::ShowReadOnly(bool value) {
-  if (LineEdit()) LineEdit()->setReadOnly(value);
+  if (EditLine *line = Line(LineEdit())) line->ShowReadOnly(value);
 }
 
 void TCustomEdit::SetMaxLength(int value) {

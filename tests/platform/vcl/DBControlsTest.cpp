@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -309,6 +310,51 @@ TEST_F(DataAwareTest, EditsOnAHiddenPageTakeTheRecordsStateWhenShown) {
   EXPECT_FALSE(text->isReadOnly());
   table->Cancel();
   EXPECT_TRUE(text->isReadOnly()) << "shown: at once";
+}
+
+// A shown edit whose record is posted is read-only in Qt before it is next drawn, focused,
+// hovered or offered a menu; edited again before any of that (a dialog that saves, hides and
+// opens on its next record) it tells Qt of no switch at all.
+TEST_F(DataAwareTest, AShownEditTakesItsPostedRecordsReadOnlyStateBeforeItIsNextUsed) {
+  auto *valor = Bound<TDBEdit>(&form, "edValor", "VALOR");
+  auto *numero = Bound<TDBEdit>(&form, "edNumero", "NUMERO");
+  numero->SetTop(30);
+  auto *line = static_cast<QLineEdit *>(valor->Widget());
+  struct Switches : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::ReadOnlyChange) ++count;
+      return false;
+    }
+  } switches;
+  line->installEventFilter(&switches);
+  form.Show();
+  table->Edit();
+  ASSERT_FALSE(line->isReadOnly());
+  switches.count = 0;
+  table->Post();
+  form.Hide();
+  table->Edit();
+  form.Show();
+  EXPECT_FALSE(line->isReadOnly());
+  EXPECT_EQ(switches.count, 0);
+  struct Case {
+    const char *use;
+    std::function<void()> act;
+  } cases[] = {
+      {"drawn", [&] { form.Grab(); }},
+      {"focused", [&] { valor->SetFocus(); }},
+      {"hovered", [&] { QEvent e(QEvent::Enter); QApplication::sendEvent(line, &e); }},
+      {"offered its menu",
+       [&] { QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(1, 1), line->mapToGlobal(QPoint(1, 1))); QApplication::sendEvent(line, &e); }},
+  };
+  for (const Case &c : cases) {
+    numero->SetFocus();
+    table->Edit();
+    table->Post();
+    c.act();
+    EXPECT_TRUE(line->isReadOnly()) << c.use;
+  }
 }
 
 // An edit not shown follows its record as a shown one does: its text, its changes, its

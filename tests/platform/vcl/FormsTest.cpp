@@ -192,6 +192,46 @@ TEST_F(ModalTest, AScriptedModalChildReturnsItsModalResult) {
   EXPECT_EQ(Screen->ActiveForm(), &parent);
 }
 
+// The forms are told of every activation and deactivation; the controls of a window that a
+// modal form comes over, or that hides, are not (they wait behind it, or go), nor then of the
+// activation that gives the window back. Any other form taking the activation tells them both.
+TEST_F(ModalTest, ControlsOfAWindowUnderAModalFormOrHiddenAreToldOfNoActivationChange) {
+  TEntryForm parent(nullptr), other(nullptr);
+  other.SetName("F_Other");
+  TForm child(&parent);
+  child.SetName("F_Child");
+  auto *campo = CreateControl<TEdit>(&child, &child, "edCampo");
+  struct Told : QObject {
+    QStringList log;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::WindowActivate) log << "activate";
+      if (e->type() == QEvent::WindowDeactivate) log << "deactivate";
+      return false;
+    }
+  } parentEdit, childEdit;
+  parent.Edit1->Widget()->installEventFilter(&parentEdit);
+  campo->Widget()->installEventFilter(&childEdit);
+  QStringList forms;
+  parent.OnActivate = [&](TComponent *) { forms << "parent active"; };
+  parent.OnDeactivate = [&](TComponent *) { forms << "parent inactive"; };
+  parent.Show();
+  dialogs.OnModal("F_Child", [](TForm &f) { f.SetModalResult(mrOk); });
+  dialogs.OnModal("F_Child", [](TForm &f) { f.SetModalResult(mrOk); });
+  forms.clear();
+  parentEdit.log.clear();
+  EXPECT_EQ(child.ShowModal(), mrOk);
+  EXPECT_EQ(child.ShowModal(), mrOk);
+  EXPECT_EQ(forms, (QStringList{"parent inactive", "parent active", "parent inactive", "parent active"}));
+  EXPECT_EQ(parentEdit.log, QStringList());
+  EXPECT_EQ(childEdit.log, QStringList{"activate"}) << "shown again after a hide: still active";
+  EXPECT_EQ(QApplication::activeWindow(), parent.Widget());
+  other.Show();
+  other.Hide();
+  parent.Show();
+  EXPECT_EQ(parentEdit.log, (QStringList{"deactivate", "activate"}));
+  EXPECT_EQ(QApplication::activeWindow(), parent.Widget());
+}
+
 TEST_F(ModalTest, ARefusedCloseNeedsAnotherRoundAndAnUnqueuedFormIsReported) {
   TForm child(nullptr);
   child.SetName("F_Detail");
