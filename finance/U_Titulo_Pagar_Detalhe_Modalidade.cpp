@@ -850,7 +850,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
   const bool aberto = m->Active();
   const int banco = aberto ? Campo("CODIGO_BANCO_MODALIDADE")->AsInteger() : 0;
   TTelaBanco *tela = aberto ? TelaDoBanco(banco) : nullptr;
-  SoAbasVisiveis(PageControl1, tela ? tela->Aba : nullptr);
+  PageControl1->ShowOnlyTabs(tela ? tela->Aba : nullptr);
   V_ModalidadePagamento.clear();
   if (QList<int>{41, 422, 637, 756}.contains(banco))
     for (TQuery *q : {Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto}) {

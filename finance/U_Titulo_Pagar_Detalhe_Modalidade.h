@@ -248,8 +248,3 @@ extern TF_Titulo_Pagar_Detalhe_Modalidade *F_Titulo_Pagar_Detalhe_Modalidade;
 // A launch form belongs to a list written as one text ("01, 03, 05") when its text occurs
 // inside it, so "4" is in "45"; an empty one is in none.
 bool FormaNaLista(const QString &Forma, const QString &Lista);
-
-// Leaves only the tabs of Ativa (and Tambem) on the page control, Ativa the page shown; none
-// with Ativa null. Ativa is shown and chosen before the other tabs go: hiding the page shown
-// first would show another page on the way, every control on it shown and hidden again.
-void SoAbasVisiveis(TPageControl *Paginas, TTabSheet *Ativa, TTabSheet *Tambem = nullptr);

@@ -286,7 +286,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(TComponent *) {
                  {&TF_Titulo_Pagar_Detalhe_Modalidade::TabDDA, "Rastreamento de Titulos (DDA)"}};
   PageControl2->SetVisible(true);
   TTabSheet *pagina = this->*paginas[pos].pagina;
-  SoAbasVisiveis(PageControl2, pagina);
+  PageControl2->ShowOnlyTabs(pagina);
   if (paginas[pos].titulo) pagina->SetCaption(paginas[pos].titulo);
   TTelaBanco *tela = TelaDaAba(static_cast<TTabSheet *>(PageControl2->Parent()));
   const bool valorEditavel = pos != 1 && pos != 4 && pos != 6;
@@ -322,7 +322,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(TComponent *) {
   if (Editando()) Campo("MODALIDADE_PAGAMENTO")->SetAsString(FormasHsbc[pos].codigo);
   TTabSheet *pagina = pos <= 5 ? TabSheet1 : TabSheet2;
   PageControl3->SetVisible(true);
-  SoAbasVisiveis(PageControl3, pagina);
+  PageControl3->ShowOnlyTabs(pagina);
   pagina->SetCaption(titulos[pos]);
   auto bancoPadrao = [this](TDBEdit *edit) {
     if (Editando() && Campo("CODIGO_BANCO_FORNECEDOR")->IsNull()) Campo("CODIGO_BANCO_FORNECEDOR")->SetAsInteger(399);
@@ -366,19 +366,11 @@ double TF_Titulo_Pagar_Detalhe_Modalidade::RetornaTipoCodBarPadrao(double Banco)
 
 // ---- the layout -------------------------------------------------------------------------------------
 
-void SoAbasVisiveis(TPageControl *Paginas, TTabSheet *Ativa, TTabSheet *Tambem) {
-  for (TTabSheet *aba : {Ativa, Tambem})
-    if (aba) aba->SetTabVisible(true);
-  if (Ativa) Paginas->SetActivePage(Ativa);
-  for (int i = 0; i < Paginas->PageCount(); ++i)
-    if (Paginas->Pages(i) != Ativa && Paginas->Pages(i) != Tambem) Paginas->Pages(i)->SetTabVisible(false);
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraSubAba(TTelaBanco &Tela, TSubAba Tipo, const QString &Titulo,
                                                       TSubAba Tambem) {
   if (!Tela.SubAbas.count(Tipo)) return;
   Tela.Paginas->SetVisible(true);
-  SoAbasVisiveis(Tela.Paginas, Tela.SubAbas[Tipo], Tela.SubAbas.count(Tambem) ? Tela.SubAbas[Tambem] : nullptr);
+  Tela.Paginas->ShowOnlyTabs(Tela.SubAbas[Tipo], Tela.SubAbas.count(Tambem) ? Tela.SubAbas[Tambem] : nullptr);
   if (!Titulo.isEmpty()) Tela.SubAbas[Tipo]->SetCaption(Titulo);
 }
 
@@ -591,7 +583,7 @@ void LayoutComum(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QSt
                                                              : saNenhuma;
   TTabSheet *aba = T.SubAbas.count(sub) ? T.SubAbas[sub] : nullptr;
   T.Paginas->SetVisible(aba != nullptr);
-  SoAbasVisiveis(T.Paginas, aba);
+  T.Paginas->ShowOnlyTabs(aba);
   T.pnlFavorecido->SetVisible(sub != saTributo);
   TQuery *m = F.Detalhe->Q_Titulo_Modalidade;
   if (sub == saCredito) {
@@ -736,7 +728,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraModalidadeSafra() {
   const bool credito = FormaNaLista(forma, "CC, DOC, TED, CHQ"), cobranca = !credito && FormaNaLista(forma, "CAB, COB");
   if (!credito && !cobranca) {
     t.Paginas->SetVisible(false);
-    SoAbasVisiveis(t.Paginas, nullptr);
+    t.Paginas->ShowOnlyTabs(nullptr);
   }
   t.pnlFavorecido->SetVisible(true);
   if (credito) {

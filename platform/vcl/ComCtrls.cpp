@@ -266,6 +266,14 @@ void TPageControl::SetActivePage(TTabSheet *value) {
 
 int TPageControl::ActivePageIndex() const { return activePage ? activePage->PageIndex() : -1; }
 
+void TPageControl::ShowOnlyTabs(TTabSheet *Active, TTabSheet *Also) {
+  for (TTabSheet *sheet : {Active, Also})
+    if (sheet) sheet->SetTabVisible(true);
+  if (Active) SetActivePage(Active);
+  for (TTabSheet *sheet : pages)
+    if (sheet != Active && sheet != Also) sheet->SetTabVisible(false);
+}
+
 void TPageControl::SetActivePageIndex(int value) {
   SetActivePage(value >= 0 && value < PageCount() ? pages[size_t(value)] : nullptr);
 }

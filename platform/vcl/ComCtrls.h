@@ -89,6 +89,10 @@ public:
   void SetActivePage(TTabSheet *value);
   int ActivePageIndex() const;
   void SetActivePageIndex(int value);
+  // Leaves only the tabs of Active (and Also), Active the page shown; no tab with Active null.
+  // Active is shown and chosen before the other tabs go: hiding the page shown first would
+  // show another page on the way, every control on it shown and hidden again.
+  void ShowOnlyTabs(TTabSheet *Active, TTabSheet *Also = nullptr);
   void InsertControl(TControl *control) override;
   void RemoveControl(TControl *control) override;
   TNotifyEvent OnChange;

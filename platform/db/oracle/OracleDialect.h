@@ -42,12 +42,13 @@ struct Translation {
   QStringList BlockSegments;
   QList<int> BlockParams;
 
-  // Blocks that are one routine call whose arguments are binds and literals ("BEGIN
-  // PKG.P(:A, 0); END;"): the call as a plain statement ("SELECT schema.\"pkg.p\"($1, 0)"),
-  // which the server can keep prepared instead of compiling the block at every run. Its
-  // values bind as a plain statement's, which the server reads as it reads RenderBlock's
-  // literals; a value RenderBlock writes otherwise (bytes, a number that is not finite, a text
-  // holding NUL) takes the block. Empty for any other block and for plain statements.
+  // Blocks that are one routine call whose arguments are binds, literals or a sequence's
+  // value ("BEGIN PKG.P(:A, 0); END;"): the call as a plain statement ("SELECT
+  // schema.\"pkg.p\"($1, 0)"), which the server can keep prepared instead of compiling the
+  // block at every run. Its values bind as a plain statement's, which the server reads as
+  // it reads RenderBlock's literals; a value RenderBlock writes otherwise (bytes, a number
+  // that is not finite, a text holding NUL) takes the block. Empty for any other block and
+  // for plain statements.
   QString Call;
 
   // What runs as a plain statement, in UTF-8 as the server takes it: Call when there is one,
