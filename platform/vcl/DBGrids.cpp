@@ -1,5 +1,6 @@
 #include "DBGrids.h"
 #include "FontKey.h"
+#include "Forms.h"
 #include "GridFrame.h"
 
 #include <QAbstractTableModel>
@@ -287,7 +288,9 @@ private:
 // The views of grids gone, kept hidden with their models for the next grids to show: Qt's making
 // of a table view over a model (its two headers and every connection to the model, each found
 // by its signal's name) costs more than all the rest of a grid's show. A view comes back with
-// no rows and no columns and its titles' menu Qt's own.
+// no rows and no columns and its titles' menu Qt's own. The views are kept while some form of
+// the module lives (the last one freed, at its exit, takes them along), else they would outlast
+// the module's screens.
 struct SpareView {
   GridView *View;
   QAbstractItemModel *Model;
@@ -299,17 +302,19 @@ public:
   ~SpareViews() {
     // a module unloaded while the application lives takes its views along (the code that
     // would free them goes with it); at the process's end Qt no longer frees widgets
+    QObject::disconnect(anchoring);
     if (QCoreApplication::instance()) delete shelf.data();
   }
   bool HasRoom() const { return views.size() < kSpareViews && QCoreApplication::instance(); }
-  void Keep(GridView *view, QAbstractItemModel *model) {
-    if (!shelf) {
-      views.clear();
-      shelf = new QWidget;
-    }
+  // False when no form lives to keep it by: the view is the caller's to free.
+  bool Keep(GridView *view, QAbstractItemModel *model) {
+    if (!shelf) views.clear();
+    if (!shelf && !Anchor()) return false;
+    if (!shelf) shelf = new QWidget;
     view->setParent(shelf);
     model->setParent(view);
     views.push_back({view, model});
+    return true;
   }
   bool Take(SpareView &spare) {
     // the shelf and its views went with the application before
@@ -322,7 +327,26 @@ public:
   }
 
 private:
+  // Ties the kept views to a living form: when it goes, to another, or they go with it.
+  bool Anchor() {
+    for (int i = 0; i < Screen->FormCount(); ++i)
+      if (QWidget *form = Screen->Forms(i)->Widget(); form && form != anchored) {
+        anchored = form;
+        anchoring = QObject::connect(form, &QObject::destroyed, [this, form] {
+          if (anchored != form) return;
+          anchored = nullptr;
+          if (!Anchor()) {
+            delete shelf.data();
+            views.clear();
+          }
+        });
+        return true;
+      }
+    return false;
+  }
   QPointer<QWidget> shelf;
+  QWidget *anchored = nullptr;
+  QMetaObject::Connection anchoring;
   std::vector<SpareView> views;
 };
 
@@ -978,7 +1002,10 @@ TDBGrid::~TDBGrid() {
     model->SetGrid(nullptr);
     model->Reset();  // no rows and no columns: no editors, selection or scrolling left
     kept->horizontalHeader()->setContextMenuPolicy(Qt::DefaultContextMenu);
-    Spares().Keep(kept, std::exchange(model, nullptr));
+    if (Spares().Keep(kept, model))
+      model = nullptr;
+    else
+      delete kept;
   } else {
     delete kept;
   }
