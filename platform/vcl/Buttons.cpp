@@ -5,10 +5,20 @@
 #include <QStyle>
 #include <QToolButton>
 
-TSpeedButton::TSpeedButton(TComponent *AOwner) : TGraphicControl(AOwner, new QToolButton) {
+namespace {
+
+// At the size a speed button starts with, so that Qt is not asked to measure one put aside at once.
+QToolButton *NewToolButton() {
+  auto *button = new QToolButton;
+  button->resize(23, 22);
+  return button;
+}
+
+}  // namespace
+
+TSpeedButton::TSpeedButton(TComponent *AOwner) : TGraphicControl(AOwner, NewToolButton()) {
   auto *button = static_cast<QToolButton *>(Widget());
   button->setFocusPolicy(Qt::NoFocus);
-  SetBounds(0, 0, 23, 22);
   glyph.OnChange = [this] { UpdateLook(); };
   QObject::connect(button, &QToolButton::clicked, button, [this] { Dispatch([this] { Click(); }); });
 }

@@ -404,12 +404,22 @@ private:
   bool builtOnOpening = false, watching = false;
 };
 
+namespace {
+
+// At the size a lookup combo starts with, so that Qt is not asked to measure one put aside at once.
+QComboBox *NewLookupCombo() {
+  auto *combo = new QComboBox;
+  combo->resize(145, 21);
+  return combo;
+}
+
+}  // namespace
+
 TDBLookupComboBox::TDBLookupComboBox(TComponent *AOwner)
-    : TWinControl(AOwner, new QComboBox), listLink(new ListLink(this)) {
+    : TWinControl(AOwner, NewLookupCombo()), listLink(new ListLink(this)) {
   auto *combo = static_cast<QComboBox *>(Widget());
   combo->setFocusPolicy(Qt::StrongFocus);
   SetTabStop(true);
-  SetBounds(0, 0, 145, 21);
   SetColor(clWindow);
   link.OnDataChange = [this] { Show(); };
   QObject::connect(combo, &QComboBox::activated, combo, [this](int row) { Dispatch([this, row] { Choose(row); }); });

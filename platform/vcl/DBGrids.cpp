@@ -1,5 +1,6 @@
 #include "DBGrids.h"
 #include "FontKey.h"
+#include "Forms.h"
 #include "GridFrame.h"
 
 #include <QAbstractTableModel>
@@ -12,6 +13,7 @@
 #include <QToolButton>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolTip>
@@ -198,6 +200,7 @@ constexpr int kExpanderWidth = 14;  // the box that opens a group or a detail
 class GridDelegate : public QStyledItemDelegate {
 public:
   explicit GridDelegate(TDBGrid *grid) : grid(grid) {}
+  void SetGrid(TDBGrid *value) { grid = value; }
   void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
     grid->PaintCell(painter, option.rect, index.row(), index.column(), option.state & QStyle::State_Selected,
                     option.state & QStyle::State_HasFocus);
@@ -235,6 +238,18 @@ public:
     setMouseTracking(true);
   }
   QPoint lastPress;
+  // What ties the view to its grid: the connections made for the grid go with it.
+  QObject *Links() {
+    if (!links) links = std::make_unique<QObject>();
+    return links.get();
+  }
+  // The view of another grid now (null: of none, kept aside).
+  void SetGrid(TDBGrid *value) {
+    grid = value;
+    lastPress = {};
+    links.reset();
+    static_cast<GridDelegate *>(itemDelegate())->SetGrid(value);
+  }
 
 protected:
   void mousePressEvent(QMouseEvent *event) override {
@@ -242,6 +257,7 @@ protected:
     QTableView::mousePressEvent(event);
   }
   void mouseMoveEvent(QMouseEvent *event) override {
+    if (!grid) return QTableView::mouseMoveEvent(event);
     const QPoint p = event->position().toPoint();
     TShiftState shift = 0;
     if (event->modifiers() & Qt::ShiftModifier) shift |= ssShift;
@@ -251,6 +267,7 @@ protected:
     QTableView::mouseMoveEvent(event);
   }
   bool viewportEvent(QEvent *event) override {
+    if (!grid) return QTableView::viewportEvent(event);
     if (event->type() == QEvent::Leave) grid->UserMouseLeft();
     if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
     auto *help = static_cast<QHelpEvent *>(event);
@@ -265,7 +282,78 @@ protected:
 
 private:
   TDBGrid *grid;
+  std::unique_ptr<QObject> links;
 };
+
+// The views of grids gone, kept hidden with their models for the next grids to show: Qt's making
+// of a table view over a model (its two headers and every connection to the model, each found
+// by its signal's name) costs more than all the rest of a grid's show. A view comes back with
+// no rows and no columns and its titles' menu Qt's own. The views are kept while some form of
+// the module lives (the last one freed, at its exit, takes them along), else they would outlast
+// the module's screens.
+struct SpareView {
+  GridView *View;
+  QAbstractItemModel *Model;
+};
+constexpr size_t kSpareViews = 4;
+
+class SpareViews {
+public:
+  ~SpareViews() {
+    // a module unloaded while the application lives takes its views along (the code that
+    // would free them goes with it); at the process's end Qt no longer frees widgets
+    QObject::disconnect(anchoring);
+    if (QCoreApplication::instance()) delete shelf.data();
+  }
+  bool HasRoom() const { return views.size() < kSpareViews && QCoreApplication::instance(); }
+  // False when no form lives to keep it by: the view is the caller's to free.
+  bool Keep(GridView *view, QAbstractItemModel *model) {
+    if (!shelf) views.clear();
+    if (!shelf && !Anchor()) return false;
+    if (!shelf) shelf = new QWidget;
+    view->setParent(shelf);
+    model->setParent(view);
+    views.push_back({view, model});
+    return true;
+  }
+  bool Take(SpareView &spare) {
+    // the shelf and its views went with the application before
+    if (!shelf) views.clear();
+    if (views.empty()) return false;
+    spare = views.back();
+    views.pop_back();
+    spare.Model->setParent(nullptr);
+    return true;
+  }
+
+private:
+  // Ties the kept views to a living form: when it goes, to another, or they go with it.
+  bool Anchor() {
+    for (int i = 0; i < Screen->FormCount(); ++i)
+      if (QWidget *form = Screen->Forms(i)->Widget(); form && form != anchored) {
+        anchored = form;
+        anchoring = QObject::connect(form, &QObject::destroyed, [this, form] {
+          if (anchored != form) return;
+          anchored = nullptr;
+          if (!Anchor()) {
+            delete shelf.data();
+            views.clear();
+          }
+        });
+        return true;
+      }
+    return false;
+  }
+  QPointer<QWidget> shelf;
+  QWidget *anchored = nullptr;
+  QMetaObject::Connection anchoring;
+  std::vector<SpareView> views;
+};
+
+SpareViews &Spares() {
+  static SpareViews spares;
+  return spares;
+}
 
 // The font of a grid's view, made or still to make: the box's, over what the application
 // sets for item views (as Qt gives a child widget its font).
@@ -397,12 +485,16 @@ private:
 class TDBGrid::Model : public QAbstractTableModel {
 public:
   explicit Model(TDBGrid *grid) : grid(grid) {}
-  int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : grid->LineCount(); }
+  // A kept view's model belongs to no grid: no rows, no columns.
+  void SetGrid(TDBGrid *value) { grid = value; }
+  int rowCount(const QModelIndex &parent) const override {
+    return parent.isValid() || !grid ? 0 : grid->LineCount();
+  }
   // Grid mode: the dataset's next packet when the view reaches its last row, after the
   // view's own handling (the packet rebuilds the lines).
   bool canFetchMore(const QModelIndex &parent) const override {
-    TDataSet *dataSet = grid->DataSet();
-    return !parent.isValid() && grid->DataController()->GridMode() && dataSet && dataSet->Active() &&
+    TDataSet *dataSet = grid ? grid->DataSet() : nullptr;
+    return !parent.isValid() && dataSet && grid->DataController()->GridMode() && dataSet->Active() &&
            dataSet->RowsPending();
   }
   void fetchMore(const QModelIndex &) override {
@@ -412,10 +504,10 @@ public:
     });
   }
   int columnCount(const QModelIndex &parent) const override {
-    return parent.isValid() ? 0 : int(grid->VisibleColumns().size());
+    return parent.isValid() || !grid ? 0 : int(grid->VisibleColumns().size());
   }
   QVariant data(const QModelIndex &index, int role) const override {
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    if (!grid || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
     if (grid->LineKind(index.row()) == lkGroup) return index.column() == 0 ? grid->GroupText(index.row()) : QString();
     const int row = grid->LineRow(index.row());
     TColumn *column = Column(index.column());
@@ -427,6 +519,7 @@ public:
     return text;
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (!grid) return {};
     if (role == Qt::SizeHintRole) return SectionSize(section, orientation);
     if (orientation == Qt::Vertical) {
       // The indicator: the dataset's current row.
@@ -449,6 +542,7 @@ public:
   }
   Qt::ItemFlags flags(const QModelIndex &index) const override {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!grid) return flags;
     TColumn *column = Column(index.column());
     const int row = grid->LineRow(index.row());
     if (!column || row < 0 || grid->LineKind(index.row()) != lkData) return flags;
@@ -461,7 +555,7 @@ public:
     return flags;
   }
   bool setData(const QModelIndex &index, const QVariant &value, int role) override {
-    if (role != Qt::EditRole) return false;
+    if (role != Qt::EditRole || !grid) return false;
     grid->UserEdited(index.row(), index.column(), value.toString());
     return true;
   }
@@ -836,9 +930,24 @@ void TDBGrid::WhenViewMade(std::function<void(QTableView *)> made) {
 }
 
 void TDBGrid::MakeView() {
-  view = new GridView(this);
-  view->setModel(model);
-  view->setItemDelegate(new GridDelegate(this));
+  GridView *made;
+  if (SpareView spare; Spares().Take(spare)) {
+    made = spare.View;
+    delete model;
+    model = static_cast<Model *>(spare.Model);
+    model->SetGrid(this);
+    made->SetGrid(this);
+    view = made;
+    syncing = true;
+    model->Reset();  // the view learns this grid's lines and columns
+    syncing = false;
+  } else {
+    view = made = new GridView(this);
+    view->setModel(model);
+    view->setItemDelegate(new GridDelegate(this));
+    view->itemDelegate()->setParent(view);
+  }
+  QObject *links = made->Links();
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 5);
   view->verticalHeader()->setFixedWidth(12);
   view->horizontalHeader()->setHighlightSections(false);
@@ -848,23 +957,23 @@ void TDBGrid::MakeView() {
   view->setFocusPolicy(Qt::StrongFocus);
   if (footer) footer->setFixedHeight(view->fontMetrics().height() + 6);
   ApplyOptions();
-  QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
+  QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, links,
                    [this](int section) { Dispatch([this, section] { TitleClicked(section); }); });
-  QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [this](int section, int, int size) {
+  QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, links, [this](int section, int, int size) {
     const auto &shown = VisibleColumns();
     if (section < int(shown.size())) shown[size_t(section)]->width = size;
     if (footer) footer->update();
   });
-  QObject::connect(view, &QTableView::clicked, view, [this](const QModelIndex &index) {
+  QObject::connect(view, &QTableView::clicked, links, [this](const QModelIndex &index) {
     const int x = static_cast<GridView *>(view)->lastPress.x() - view->columnViewportPosition(index.column());
     Dispatch([this, index, x] { UserClicked(index.row(), index.column(), x); });
   });
-  QObject::connect(view, &QTableView::doubleClicked, view, [this] { FireDblClick(); });
-  QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
+  QObject::connect(view, &QTableView::doubleClicked, links, [this] { FireDblClick(); });
+  QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, links,
                    [this](const QModelIndex &current) {
                      if (!syncing && current.isValid()) UserMovedTo(current.row(), current.column());
                    });
-  QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [this] {
+  QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, links, [this] {
     if (!syncing && (options & dgMultiSelect)) Dispatch([this] { UserSelectionChanged(); });
   });
   PlaceInGridFrame(Widget(), view, TGridPart::View);
@@ -886,9 +995,20 @@ TDBGrid::~TDBGrid() {
     c->grid = nullptr;
     delete c;
   }
-  // the view goes before the model and the link it may still ask (detaching it first costs
-  // as much as building it)
-  delete std::exchange(view, nullptr);
+  // the view goes before the model and the link it may still ask, kept for another grid when
+  // there is room (detaching it from the model costs as much as building it)
+  if (auto *kept = static_cast<GridView *>(std::exchange(view, nullptr)); kept && Spares().HasRoom()) {
+    kept->SetGrid(nullptr);
+    model->SetGrid(nullptr);
+    model->Reset();  // no rows and no columns: no editors, selection or scrolling left
+    kept->horizontalHeader()->setContextMenuPolicy(Qt::DefaultContextMenu);
+    if (Spares().Keep(kept, model))
+      model = nullptr;
+    else
+      delete kept;
+  } else {
+    delete kept;
+  }
   delete model;
   delete link;
 }

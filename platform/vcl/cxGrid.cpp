@@ -149,7 +149,8 @@ TcxGridDBTableView::TcxGridDBTableView(TComponent *AOwner) : TDBGrid(AOwner), gr
   WhenViewMade([this](QTableView *view) {
     QHeaderView *titles = view->horizontalHeader();
     titles->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(titles, &QHeaderView::customContextMenuRequested, titles, [this, titles](const QPoint &at) {
+    // tied to the grid's box: a grid gone leaves its view to another grid
+    QObject::connect(titles, &QHeaderView::customContextMenuRequested, Widget(), [this, titles](const QPoint &at) {
       const int section = titles->logicalIndexAt(at);
       if (section < 0 || section >= int(VisibleColumns().size())) return;
       TColumn *column = VisibleColumns()[size_t(section)];

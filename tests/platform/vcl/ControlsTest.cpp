@@ -8,6 +8,7 @@
 #include <Buttons.h>
 #include <Clipbrd.h>
 #include <ComCtrls.h>
+#include <DBCtrls.h>
 #include <Mask.h>
 #include <Menus.h>
 #include <StdCtrls.h>
@@ -729,6 +730,7 @@ TEST(ControlSizeTest, ANewControlStartsAtItsClassSizeOrAtItsWidgetsOwn) {
       {CreateControl<TListBox>(&form, &form, "lbItens"), {121, 97}},
       {CreateControl<TGroupBox>(&form, &form, "gbDados"), {185, 105}},
       {CreateControl<TSpeedButton>(&form, &form, "sbBusca"), {23, 22}},
+      {CreateControl<TDBLookupComboBox>(&form, &form, "lcbCliente"), {145, 21}},
   };
   for (const auto &c : casos) {
     EXPECT_EQ(QSize(c.control->Width(), c.control->Height()), c.size) << c.control->Name().toStdString();

@@ -23,7 +23,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -798,6 +800,69 @@ TEST_F(DataAwareTest, TheNewItemRowAppendsARecordOnAClickOrATypedKey) {
 
 // A column is never narrower than its title, measured again as its caption or the title
 // font changes, while a posted row leaves it as it was.
+// A grid shown after another went away may show in the view that one left: it shows its own
+// rows, columns, current row and titles' menu there, exactly as in a view made for it, and the
+// view's clicks reach it alone.
+TEST_F(DataAwareTest, AGridShowsInAViewAGoneGridLeftAsInOneMadeForIt) {
+  // a narrow banded view, its titles' menu its own, scrolled to its right end on the second row
+  auto antes = std::make_unique<TForm>(nullptr);
+  antes->SetBounds(0, 0, 160, 140);
+  auto *banda = CreateControl<TcxGridDBBandedTableView>(antes.get(), antes.get(), "viewAntes");
+  banda->SetDataSource(source);
+  banda->SetAlign(alClient);
+  banda->Bands()->Add("Nota");
+  for (const char *campo : {"NUMERO", "SITUACAO", "VALOR", "SELECAO"})
+    banda->CreateColumn(QString("col") + campo, campo, campo, 90)->SetBandIndex(0);
+  banda->FilterByValues(banda->ColumnByFieldName("SITUACAO"), {"G"});
+  int cliquesAntes = 0;
+  banda->OnCellClick = [&](TColumn *) { ++cliquesAntes; };
+  antes->Show();
+  QPointer<QTableView> deixada = banda->View();
+  deixada->horizontalScrollBar()->setValue(deixada->horizontalScrollBar()->maximum());
+  ASSERT_GT(deixada->horizontalScrollBar()->value(), 0);
+  ASSERT_EQ(deixada->horizontalHeader()->contextMenuPolicy(), Qt::CustomContextMenu);
+  antes.reset();
+  ASSERT_TRUE(deixada);
+
+  // on one form, a plain grid with its indicator, wider than it shows, in the view the banded
+  // one left, and its twin in a view made for it (more grids shown at once than views are ever kept aside)
+  TForm depois(nullptr);
+  depois.SetBounds(0, 0, 240, 280);
+  std::vector<TDBGrid *> grades;
+  for (int i = 0; i < 9; ++i) {
+    auto *g = CreateControl<TDBGrid>(&depois, &depois, QString("DBGrid%1").arg(i));
+    g->SetDataSource(source);
+    g->SetBounds(0, i == 0 ? 0 : 140, 220, 120);
+    for (const char *campo : {"NUMERO", "VALOR", "SITUACAO"}) g->AddColumn(campo, campo, 90);
+    grades.push_back(g);
+  }
+  TDBGrid *herdeira = grades.front(), *gemea = grades.back();
+  int cliques = 0;
+  herdeira->OnCellClick = [&](TColumn *) { ++cliques; };
+  depois.Show();
+  ASSERT_EQ(herdeira->View(), deixada.data());
+  for (TDBGrid *g : grades)
+    if (g != herdeira && g != gemea) g->SetVisible(false);
+  QApplication::processEvents();
+  for (TDBGrid *g : {herdeira, gemea}) g->View()->clearFocus();
+
+  QTableView *vista = herdeira->View();
+  EXPECT_EQ(vista->model()->rowCount(), 3);
+  EXPECT_EQ(vista->model()->columnCount(), 3);
+  EXPECT_EQ(vista->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(vista->horizontalHeader()->contextMenuPolicy(), Qt::DefaultContextMenu);
+  EXPECT_TRUE(vista->verticalHeader()->isVisible());
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(vista->columnWidth(c), gemea->View()->columnWidth(c)) << c;
+  EXPECT_EQ(vista->currentIndex().row(), table->RecNo() - 1);
+  EXPECT_EQ(herdeira->Widget()->grab().toImage(), gemea->Widget()->grab().toImage());
+
+  const QRect celula = vista->visualRect(vista->model()->index(2, 1));
+  QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, celula.center());
+  EXPECT_EQ(cliques, 1);
+  EXPECT_EQ(cliquesAntes, 0);
+  EXPECT_EQ(table->RecNo(), 3);
+}
+
 TEST_F(DataAwareTest, ColumnsKeepTheWidthOfTheirTitlesAsTheyChange) {
   auto *grid = CreateControl<TDBGrid>(&form, &form, "DBGrid1");
   grid->SetDataSource(source);
