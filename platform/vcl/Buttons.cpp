@@ -1,22 +1,12 @@
 #include "Buttons.h"
+#include "Sized.h"
 
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
-namespace {
-
-// At the size a speed button starts with, so that Qt is not asked to measure one put aside at once.
-QToolButton *NewToolButton() {
-  auto *button = new QToolButton;
-  button->resize(23, 22);
-  return button;
-}
-
-}  // namespace
-
-TSpeedButton::TSpeedButton(TComponent *AOwner) : TGraphicControl(AOwner, NewToolButton()) {
+TSpeedButton::TSpeedButton(TComponent *AOwner) : TGraphicControl(AOwner, Sized(new QToolButton, 23, 22)) {
   auto *button = static_cast<QToolButton *>(Widget());
   button->setFocusPolicy(Qt::NoFocus);
   glyph.OnChange = [this] { UpdateLook(); };

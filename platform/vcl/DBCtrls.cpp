@@ -1,5 +1,6 @@
 #include "DBCtrls.h"
 #include "ShownWatcher.h"
+#include "Sized.h"
 #include "SysConst.h"
 
 #include <algorithm>
@@ -404,19 +405,8 @@ private:
   bool builtOnOpening = false, watching = false;
 };
 
-namespace {
-
-// At the size a lookup combo starts with, so that Qt is not asked to measure one put aside at once.
-QComboBox *NewLookupCombo() {
-  auto *combo = new QComboBox;
-  combo->resize(145, 21);
-  return combo;
-}
-
-}  // namespace
-
 TDBLookupComboBox::TDBLookupComboBox(TComponent *AOwner)
-    : TWinControl(AOwner, NewLookupCombo()), listLink(new ListLink(this)) {
+    : TWinControl(AOwner, Sized(new QComboBox, 145, 21)), listLink(new ListLink(this)) {
   auto *combo = static_cast<QComboBox *>(Widget());
   combo->setFocusPolicy(Qt::StrongFocus);
   SetTabStop(true);

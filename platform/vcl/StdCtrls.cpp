@@ -1,5 +1,6 @@
 #include "StdCtrls.h"
 #include "FontKey.h"
+#include "Sized.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -201,13 +202,6 @@ public:
 private:
   TCustomComboBox *combo;
 };
-
-// A new widget at the size its class's controls start with, which the control takes as it is.
-template <class W>
-W *Sized(W *widget, int width, int height) {
-  widget->resize(width, height);
-  return widget;
-}
 
 }  // namespace
 
