@@ -476,7 +476,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   // Expedição and Romaneio tabs: the order expedition and the assembly of load
   // lists.
   CriaAbaExpedicao();
-  CriaAbaRomaneio();
+  CriaDadosRomaneio();
   pgcPrincipal->SetActivePage(tbsFaturamento);
 
   // ---- menus and timer ----
@@ -664,9 +664,8 @@ void TF_Faturamento::FormShow(TComponent *Sender) {
   habilitarEdicaoRomaneio(false);
   if (auto pais = RetornaCampos(localTabela, localCampos, localChave, {}, sessao);
       pais && pais->ParamByName("CODIGO_PAIS")->Value().toInt() == 55) {
-    QString mascara;
-    retornaMascaraPlaca(pais->ParamByName("UF")->Value().toString(), mascara);
-    DBEdit1->SetEditMask(mascara);
+    retornaMascaraPlaca(pais->ParamByName("UF")->Value().toString(), mascaraPlaca);
+    if (DBEdit1) DBEdit1->SetEditMask(mascaraPlaca);
   }
   OrganizaToolBar(ToolBar1);
   RegraMonitoramento();

@@ -43,7 +43,7 @@ class TF_Faturamento : public TF_Single_Form {
   TLabel *pnl_EtiquetaSituacaoFat, *lblAbertura, *lblFechamento;
   TDBText *DBTXT_Autorizadas, *DBTXT_Digitacao, *DBTXT_Faturadas, *DBTXT_Processamento, *DBTXT_Contingencia,
       *DBTXT_Anteriores, *DBTXT_Denegadas, *DBTXT_Canceladas;
-  TPageControl *pgcPrincipal, *pgcRomaneio;
+  TPageControl *pgcPrincipal, *pgcRomaneio = nullptr;
   TTabSheet *tbsExpedicao, *tbsRomaneio, *tbsFaturamento, *tbsMDFe, *tbsConsulta;
   // Faturamento tab
   TComboBox *ComboPeriodo;
@@ -73,24 +73,30 @@ class TF_Faturamento : public TF_Single_Form {
   TcxGridDBTableView *cxDBTConsulta;
   TcxGridDBColumn *cxConsulta;
   TSpeedButton *btnSelecionarTodosConsulta, *btnDesmarcarTodosConsulta, *btnInverterSelecaoConsulta;
-  // Expedição and Romaneio tabs
-  TEdit *edtPedidoExpedicao, *edtRomaneio;
+  // Expedição and Romaneio tabs; the Romaneio tab's controls are made when it is first shown
+  // (CriaAbaRomaneio), null before
+  TEdit *edtPedidoExpedicao, *edtRomaneio = nullptr;
   TButton *btnLocalizaPedidos, *btnConcluirExpedicao, *btnEditarPedido;
   TcxGridDBTableView *viewPedidoExpedicao;
   TcxGridDBColumn *viewPedidoExpedicaoQUANTIDADE_EXPEDIDO;
-  TPanel *pnlBackgroudPedidoRomaneio;
+  TPanel *pnlBackgroudPedidoRomaneio = nullptr;
   // assembly of a load list: the expedited orders, the load list being
   // assembled and its header
-  TcxGridDBTableView *viewPedidosExpedidos, *viewRomaneio;
-  TLabel *lblNumeroRomaneio;
-  TDBLookupComboBox *ComboRomaneio, *dblkModalidadeFrete, *cmbUF;
-  TButton *btnAdicionar, *btnRemover, *btnGravaRomaneio, *btnCancelaRomaneio, *btnOrdemUp, *btnOrdemDown;
-  TSpeedButton *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6, *SpeedButton7, *SpeedButton8;
-  TDBEdit *DBEdit1, *DBEdit2, *DBEdit7, *DBEdit8, *DBEdit9, *DBE_Entregador2, *dbeLacre, *teHorarioLacre;
-  TDBDateEdit *deDataRomaneio, *deDataSaida;
-  TDBMemo *mmObservacoes;
-  TSpeedButton *b_transportadora, *b_veiculo, *b_motorista, *b_entregador, *b_entregador2;
-  TDBText *lblTransportadora, *lblVeiculo, *lblMotorista, *lblEntregador, *lblEntregador2;
+  TcxGridDBTableView *viewPedidosExpedidos = nullptr, *viewRomaneio = nullptr;
+  TLabel *lblNumeroRomaneio = nullptr;
+  TDBLookupComboBox *ComboRomaneio = nullptr, *dblkModalidadeFrete = nullptr, *cmbUF = nullptr;
+  TButton *btnAdicionar = nullptr, *btnRemover = nullptr, *btnGravaRomaneio = nullptr, *btnCancelaRomaneio = nullptr,
+          *btnOrdemUp = nullptr, *btnOrdemDown = nullptr;
+  TSpeedButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr,
+               *SpeedButton7 = nullptr, *SpeedButton8 = nullptr;
+  TDBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr, *DBEdit7 = nullptr, *DBEdit8 = nullptr, *DBEdit9 = nullptr,
+          *DBE_Entregador2 = nullptr, *dbeLacre = nullptr, *teHorarioLacre = nullptr;
+  TDBDateEdit *deDataRomaneio = nullptr, *deDataSaida = nullptr;
+  TDBMemo *mmObservacoes = nullptr;
+  TSpeedButton *b_transportadora = nullptr, *b_veiculo = nullptr, *b_motorista = nullptr, *b_entregador = nullptr,
+               *b_entregador2 = nullptr;
+  TDBText *lblTransportadora = nullptr, *lblVeiculo = nullptr, *lblMotorista = nullptr, *lblEntregador = nullptr,
+          *lblEntregador2 = nullptr;
   TPopupMenu *PopupMenu1;
   TMenuItem *Faturar1, *Pedidos1, *eDoc1, *Fechamento1, *Frete1, *ExecutaConsulta1;
   TMenuItem *Imprime1, *Detalhes1, *SelecionarTodos1, *Distribuir1;
@@ -180,6 +186,7 @@ class TF_Faturamento : public TF_Single_Form {
   QString sequencial_romaneio, pedidoZirevevi, usuarioInclusaoRomaneio;
   int qtde_zirevevi = 0, ordem_carregamento = 0;
   TDateTime dataInclusaoRomaneio = 0;
+  // The tab's controls, once (its datasets come with the screen).
   void CriaAbaRomaneio();
   void AtivaAbaRomaneio();
   void ComboRomaneioPropertiesCloseUp(TComponent *Sender);
@@ -295,6 +302,11 @@ class TF_Faturamento : public TF_Single_Form {
   // by itself.
   void ReativaTimer();
   TQuery *NovaQuery(const QString &Nome, const QString &Texto);
+  void CriaDadosRomaneio();
+  // What the Romaneio tab's controls take when they are made: the last editing state asked
+  // and the plate mask of the company's state.
+  bool edicaoRomaneio = false;
+  QString mascaraPlaca;
 
   int FparametroControleDataFaturamento = 0;
   int FexibindoNotasPaineis = 0;

@@ -187,7 +187,8 @@ QString MascaraPlaca(const QString &Uf) {
 
 void TF_Faturamento::retornaMascaraPlaca(const QString &Uf, QString &Mascara) { Mascara = MascaraPlaca(Uf); }
 
-void TF_Faturamento::CriaAbaRomaneio() {
+// The tab's datasets live with the screen: the expedition tab and the show share them.
+void TF_Faturamento::CriaDadosRomaneio() {
   Q_PedidosExpedidos->SQL()->SetText(SQL_PedidosExpedidosMontagem());
   Q_PedidosExpedidos->SetCachedUpdates(true);  // the ticks stay on the screen
   Q_RomaneioTMP = Tabela(this, "Q_RomaneioTMP", CamposCabecalho);
@@ -218,8 +219,29 @@ void TF_Faturamento::CriaAbaRomaneio() {
   DS_RomaneiosNaoFaturados = fonte(Q_RomaneiosNaoFaturados);
   DS_ModalidadePadrao = fonte(Q_ModalidadePadrao);
   DS_UF = fonte(Q_UF);
+  for (TDataSet *d : {static_cast<TDataSet *>(Q_PedidosExpedidos), static_cast<TDataSet *>(Q_Pedido_RomaneioTMP)})
+    d->AfterOpen = [](TDataSet *d) {
+      d->FieldByName("VALOR_TOTAL")->SetDisplayFormat("##,##0.00");
+      d->FieldByName("PESO_TOTAL_PEDIDO")->SetDisplayFormat("##,##0.000");
+      for (const char *data : {"DATA_EMISSAO", "DATA_ENTREGA"}) d->FieldByName(data)->SetDisplayFormat("dd/mm/yyyy");
+    };
+  Q_RomaneiosNaoFaturados->BeforeOpen = [this](TDataSet *) {
+    Q_RomaneiosNaoFaturados->ParamByName("CODIGO_EMPRESA")->SetAsFloat(combo_empresas->KeyValue().toDouble());
+  };
+  Q_RomaneioTMP->AfterEdit = [this](TDataSet *) {
+    habilitarEdicaoRomaneio(Q_Pedido_RomaneioTMP->Active() && !Q_Pedido_RomaneioTMP->IsEmpty());
+  };
+  Q_RomaneioTMP->AfterInsert = Q_RomaneioTMP->AfterEdit;
+}
 
+// The tab's controls, made when the tab is first shown: it shows only under the simplified
+// manual expedition, and making them cost about a tenth of opening the screen.
+void TF_Faturamento::CriaAbaRomaneio() {
+  if (pnlBackgroudPedidoRomaneio) return;
   pnlBackgroudPedidoRomaneio = CreateControl<TPanel>(this, tbsRomaneio, "pnlBackgroudPedidoRomaneio");
+  // made out of sight and shown whole, as with the screen: a grid shown before its columns
+  // exist sizes them otherwise
+  pnlBackgroudPedidoRomaneio->SetVisible(false);
   pnlBackgroudPedidoRomaneio->SetAlign(alClient);
   pnlBackgroudPedidoRomaneio->SetBevelOuter(bvNone);
   TPanel *fundo = pnlBackgroudPedidoRomaneio;
@@ -344,6 +366,7 @@ void TF_Faturamento::CriaAbaRomaneio() {
   ligado(mmObservacoes, dados, "mmObservacoes", "OBSERVACOES", "Observações", 8, 94, 516, 70);
   lista(ligado(cmbUF, transporte, "cmbUF", "UF_PLACA", "UF", 8, 6, 60), DS_UF, "UF", "UF");
   DBEdit1 = edit(transporte, "DBEdit1", "PLACA_VEICULO", "Placa", 76, 6, 90);
+  if (!mascaraPlaca.isEmpty()) DBEdit1->SetEditMask(mascaraPlaca);
   struct TCodigo {
     TDBEdit *&edit;
     TSpeedButton *&botao;
@@ -403,23 +426,12 @@ void TF_Faturamento::CriaAbaRomaneio() {
   b_motorista->OnClick = [this](TComponent *s) { b_motoristaClick(s); };
   b_entregador->OnClick = [this](TComponent *s) { b_entregadorClick(s); };
   b_entregador2->OnClick = [this](TComponent *s) { b_entregador2Click(s); };
-  for (TDataSet *d : {static_cast<TDataSet *>(Q_PedidosExpedidos), static_cast<TDataSet *>(Q_Pedido_RomaneioTMP)})
-    d->AfterOpen = [](TDataSet *d) {
-      d->FieldByName("VALOR_TOTAL")->SetDisplayFormat("##,##0.00");
-      d->FieldByName("PESO_TOTAL_PEDIDO")->SetDisplayFormat("##,##0.000");
-      for (const char *data : {"DATA_EMISSAO", "DATA_ENTREGA"}) d->FieldByName(data)->SetDisplayFormat("dd/mm/yyyy");
-    };
-  Q_RomaneiosNaoFaturados->BeforeOpen = [this](TDataSet *) {
-    Q_RomaneiosNaoFaturados->ParamByName("CODIGO_EMPRESA")->SetAsFloat(combo_empresas->KeyValue().toDouble());
-  };
-  Q_RomaneioTMP->AfterEdit = [this](TDataSet *) {
-    habilitarEdicaoRomaneio(Q_Pedido_RomaneioTMP->Active() && !Q_Pedido_RomaneioTMP->IsEmpty());
-  };
-  Q_RomaneioTMP->AfterInsert = Q_RomaneioTMP->AfterEdit;
-  habilitarEdicaoRomaneio(false);
+  habilitarEdicaoRomaneio(edicaoRomaneio);
+  pnlBackgroudPedidoRomaneio->SetVisible(true);
 }
 
 void TF_Faturamento::AtivaAbaRomaneio() {
+  CriaAbaRomaneio();
   viewPedidosExpedidos->SetWidth(pnlBackgroudPedidoRomaneio->Width() / 2 - 40);
   edtRomaneio->SetText(Novo);
   Reabre(Q_Pedido_RomaneioTMP);
@@ -739,6 +751,8 @@ void TF_Faturamento::btnOrdemUpClick(TComponent *) { MoveOrdem(Q_Pedido_Romaneio
 void TF_Faturamento::btnOrdemDownClick(TComponent *) { MoveOrdem(Q_Pedido_RomaneioTMP, +1); }
 
 void TF_Faturamento::habilitarEdicaoRomaneio(bool Valor) {
+  edicaoRomaneio = Valor;  // the state the controls take when they are made
+  if (!pnlBackgroudPedidoRomaneio) return;
   for (TControl *c : std::initializer_list<TControl *>{
            btnGravaRomaneio, btnCancelaRomaneio, SpeedButton3, SpeedButton7, SpeedButton8, b_transportadora,
            b_veiculo, b_motorista, b_entregador, b_entregador2, lblTransportadora, lblVeiculo, lblMotorista,
