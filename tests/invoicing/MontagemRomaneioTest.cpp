@@ -51,6 +51,9 @@ class MontagemRomaneioTest : public FaturamentoFixture {
 TEST_F(MontagemRomaneioTest, ANewLoadListIsAssembledOrderedAndReleased) {
   TF_Faturamento &f = Aba();
   EXPECT_FALSE(f.btnGravaRomaneio->Enabled());
+  // the header as the show left it, though the tab's controls are made after it
+  EXPECT_FALSE(f.DBEdit1->Enabled());
+  EXPECT_EQ(f.DBEdit1->EditMask(), "lll 9a99");  // the plant's state (GO)
   EXPECT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", 19004));
   EXPECT_FALSE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", 19006));  // already on load list 1900
 
