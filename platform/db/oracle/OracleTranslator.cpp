@@ -188,7 +188,7 @@ public:
           const QChar *o = S.constData() + t[i].pos;
           t[i].code = OpCode(o[0].unicode(), t[i].len > 1 ? o[1].unicode() : u'\0');
         }
-        if (kind == K::Semicolon || (kind == K::Word && markWord(i))) marks.push_back(i);
+        if (kind == K::Semicolon || kind == K::OuterMark || (kind == K::Word && markWord(i))) marks.push_back(i);
       }
       pv[i] = last;
     }
@@ -228,12 +228,14 @@ private:
   std::vector<std::pair<int, int>> commits; // COMMIT statements of a block: keyword, semicolon
   bool endsTransaction = false;
   Scope root;
-  // The words that start clauses, join queries or open and close CASE, and the semicolons, in
-  // text order: the walks that look for them read this list instead of every token.
+  // The words that start clauses, join queries or open and close CASE, ROWNUM, the (+) marks
+  // and the semicolons, in text order: the walks that look for them read this list instead of
+  // every token.
   std::vector<int> marks;
   static constexpr WordLiteral MarkWords[] = {"UNION"_w, "INTERSECT"_w, "MINUS"_w, "EXCEPT"_w, "FROM"_w,
                                               "INTO"_w,  "WHERE"_w,     "GROUP"_w, "HAVING"_w, "ORDER"_w,
-                                              "FOR"_w,   "CONNECT"_w,   "START"_w, "CASE"_w,   "END"_w};
+                                              "FOR"_w,   "CONNECT"_w,   "START"_w, "CASE"_w,   "END"_w,
+                                              "ROWNUM"_w};
   // The mark words by six bits of their code, which tell them apart: one probe a word.
   static constexpr int MarkShift = [] {
     for (int shift = 0; shift <= 26; ++shift) {
@@ -263,6 +265,24 @@ private:
   template <class F> void marksAt(int b, int e, int depth, F &&f) const {
     for (auto at = std::lower_bound(marks.begin(), marks.end(), b); at != marks.end() && *at < e; ++at)
       if (T[*at].depth == depth) f(*at);
+  }
+  bool anyRownum(int b, int e) const {
+    for (auto at = std::lower_bound(marks.begin(), marks.end(), b); at != marks.end() && *at < e; ++at)
+      if (is(*at, "ROWNUM"_w)) return true;
+    return false;
+  }
+  // Whether token j, deeper than level, lies inside a subquery that opens at or after b.
+  bool inSubquery(int j, int b, int level) const {
+    int depth = T[j].depth;
+    for (int k = j - 1; depth > level && k >= b; --k) {
+      if (T[k].kind == K::RParen) {
+        k = T[k].match;
+      } else if (T[k].kind == K::LParen) {
+        if (isSubquery(k)) return true;
+        depth = T[k].depth;
+      }
+    }
+    return false;
   }
 
   // ---------------------------------------------------------------- tokens
@@ -1394,10 +1414,10 @@ private:
       else if ((is(j, "CONNECT"_w) && is(next(j + 1, e), "BY"_w)) || (is(j, "START"_w) && is(next(j + 1, e), "WITH"_w)))
         Fail("CONNECT BY");
     });
-    const int marks[] = {from, where, group, having, order, forUpdate, e};
+    const int starts[] = {from, where, group, having, order, forUpdate, e};
     const auto clauseEnd = [&](int kw) {
       int end = e;
-      for (int m : marks)
+      for (int m : starts)
         if (m > kw && m < end) end = m;
       return end;
     };
@@ -1434,39 +1454,42 @@ private:
     int rownumTok = -1;
     if (where >= 0) {
       conj = conjuncts(where + 1, whereEnd);
+      auto at = marks.begin();
       for (size_t c = 0; c < conj.size(); ++c) {
         Conjunct &cj = conj[c];
-        // One walk finds the (+) marks anywhere outside subqueries and ROWNUM at the
-        // condition's own level (the depth of its first token).
+        // The (+) marks anywhere outside subqueries and ROWNUM at the condition's own level
+        // (the depth of its first token), read from the marks.
         const int first = next(cj.b, cj.e);
         const int level = first < cj.e ? T[first].depth : 0;
-        visit(cj.b, cj.e, [&](int j) {
+        for (at = std::lower_bound(at, marks.end(), cj.b); at != marks.end() && *at < cj.e; ++at) {
+          const int j = *at;
           if (T[j].kind == K::OuterMark) {
-            cj.marks.push_back(j);
+            if (T[j].depth == level || !inSubquery(j, cj.b, level)) cj.marks.push_back(j);
           } else if (T[j].depth == level && is(j, "ROWNUM"_w) && T[prev(j, cj.b)].kind != K::Dot) {
             if (rownum >= 0) Fail("ROWNUM in two conditions");
             rownum = int(c);
             rownumTok = j;
           }
-        });
+        }
         if (!cj.marks.empty()) outerJoin(cj, items);
       }
     }
     // ROWNUM in the select list, and whether the list aggregates (which matters to a ROWNUM
-    // limit): one walk.
+    // limit): one walk, when either can be.
     std::vector<int> listRownums;
     bool listAggregates = false;
-    visit(listStart, listEnd, [&](int j) {
-      if (T[j].kind != K::Word) return;
-      if (is(j, "ROWNUM"_w)) {
-        if (T[prev(j, listStart)].kind != K::Dot) {
-          listRownums.push_back(j);
-          T[j].handled = true;
+    if (rownum >= 0 || anyRownum(listStart, listEnd))
+      visit(listStart, listEnd, [&](int j) {
+        if (T[j].kind != K::Word) return;
+        if (is(j, "ROWNUM"_w)) {
+          if (T[prev(j, listStart)].kind != K::Dot) {
+            listRownums.push_back(j);
+            T[j].handled = true;
+          }
+        } else if (rownum >= 0 && !listAggregates) {
+          listAggregates = aggregateAt(j, listEnd);
         }
-      } else if (rownum >= 0 && !listAggregates) {
-        listAggregates = aggregateAt(j, listEnd);
-      }
-    });
+      });
     bool wrapLimit = false;
     struct Limit {
       QString op;
