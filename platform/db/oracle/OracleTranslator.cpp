@@ -172,26 +172,35 @@ public:
     edits.reserve(size_t(tokenCount) / 4 + 8);
     // The walks step over blanks and comments all the time: where the next and the previous
     // significant token are, once.
-    sigIndex.reset(new int[2 * size_t(tokenCount) + 1]);
+    sigIndex.reset(new int[3 * size_t(tokenCount) + 1]);
     nextSig = sigIndex.get();
     prevSig = nextSig + tokenCount + 1;
     int *const nx = nextSig, *const pv = prevSig;
-    Token *const t = T; // kept in a register while marks grows
+    Token *const t = T;
     const int count = tokenCount;
-    marks.reserve(64);
+    static_assert(int(K::Space) == 0 && int(K::Comment) == 1, "the significant kinds follow blanks and comments");
+    // Blanks, words and the rest alternate without a pattern the processor could foresee: each
+    // token's entries are written without a branch. A word enters the marks by its code alone
+    // (so may an operator, whose code is its characters); whoever reads a mark compares its kind
+    // and letters.
+    constexpr unsigned MarkKinds = 1u << unsigned(K::Semicolon) | 1u << unsigned(K::OuterMark);
+    int *const m = pv + count;
+    size_t found = 0;
     int last = -1;
     for (int i = 0; i < count; ++i) {
-      const K kind = t[i].kind;
-      if (kind != K::Space && kind != K::Comment) {
-        last = i;
-        if (kind == K::Op) {
-          const QChar *o = S.constData() + t[i].pos;
-          t[i].code = OpCode(o[0].unicode(), t[i].len > 1 ? o[1].unicode() : u'\0');
-        }
-        if (kind == K::Semicolon || kind == K::OuterMark || (kind == K::Word && markWord(i))) marks.push_back(i);
-      }
+      Token &tok = t[i];
+      const K kind = tok.kind;
+      const int significant = -int(kind > K::Comment);
+      last = (i & significant) | (last & ~significant);
       pv[i] = last;
+      if (kind == K::Op) {
+        const QChar *o = S.constData() + tok.pos;
+        tok.code = OpCode(o[0].unicode(), tok.len > 1 ? o[1].unicode() : u'\0');
+      }
+      m[found] = i;
+      found += (MarkCodes[(tok.code >> MarkShift) & 63] == tok.code) | ((MarkKinds >> unsigned(kind)) & 1);
     }
+    marks = {m, m + found};
     int following = count;
     nx[count] = count;
     for (int i = count - 1; i >= 0; --i) {
@@ -231,7 +240,11 @@ private:
   // The words that start clauses, join queries or open and close CASE, ROWNUM, the (+) marks
   // and the semicolons, in text order: the walks that look for them read this list instead of
   // every token.
-  std::vector<int> marks;
+  struct Span {
+    const int *first = nullptr, *last = nullptr;
+    const int *begin() const { return first; }
+    const int *end() const { return last; }
+  } marks; // in sigIndex, after the next and previous significant tokens
   static constexpr WordLiteral MarkWords[] = {"UNION"_w, "INTERSECT"_w, "MINUS"_w, "EXCEPT"_w, "FROM"_w,
                                               "INTO"_w,  "WHERE"_w,     "GROUP"_w, "HAVING"_w, "ORDER"_w,
                                               "FOR"_w,   "CONNECT"_w,   "START"_w, "CASE"_w,   "END"_w,
@@ -251,16 +264,16 @@ private:
     return -1;
   }();
   static_assert(MarkShift >= 0);
-  static constexpr std::array<signed char, 64> MarkSlots = [] {
-    std::array<signed char, 64> t{};
-    t.fill(-1);
-    for (size_t k = 0; k < std::size(MarkWords); ++k) t[(MarkWords[k].code >> MarkShift) & 63] = static_cast<signed char>(k);
+  // The code of the mark word in each slot; in the others one that blanks, literals and the
+  // like (code 0) do not have.
+  static constexpr std::array<std::uint32_t, 64> MarkCodes = [] {
+    std::array<std::uint32_t, 64> t{};
+    t.fill(~0u);
+    for (const WordLiteral &w : MarkWords) t[(w.code >> MarkShift) & 63] = w.code;
     return t;
   }();
-  bool markWord(int i) const {
-    const int k = MarkSlots[(T[i].code >> MarkShift) & 63];
-    return k >= 0 && is(i, MarkWords[k]);
-  }
+  static_assert(std::find_if(std::begin(MarkWords), std::end(MarkWords), [](const WordLiteral &w) { return w.code == 0; }) ==
+                std::end(MarkWords));
   // The marks in [b, e) at the given depth: those a walk from b over the items of its level meets.
   template <class F> void marksAt(int b, int e, int depth, F &&f) const {
     for (auto at = std::lower_bound(marks.begin(), marks.end(), b); at != marks.end() && *at < e; ++at)
@@ -323,9 +336,22 @@ private:
   [[gnu::always_inline]] bool is(int i, const WordLiteral &word) const {
     return unsigned(i) < unsigned(n()) && T[i].code == word.code && T[i].kind == K::Word && T[i].len == word.len && same(i, word);
   }
-  // The word literals are upper-case ASCII: a word equals one when its letters, upper-cased, do.
-  bool same(int i, const WordLiteral &word) const {
+  // The word literals are upper-case ASCII: a word of the same length equals one when its
+  // letters, upper-cased, do; compared four at a time (see WordLiteral).
+  [[gnu::always_inline]] bool same(int i, const WordLiteral &word) const {
+    constexpr std::uint64_t Fold = 0x0020'0020'0020'0020;
     const QChar *w = S.constData() + T[i].pos;
+    const auto four = [](const QChar *at) {
+      std::uint64_t units;
+      std::memcpy(&units, at, sizeof units);
+      return units | Fold;
+    };
+    if (word.len >= 4) {
+      for (int k = 0; k + 4 <= word.len; k += 4)
+        if (four(w + k) != word.chunks[k / 4]) return false;
+      return four(w + word.len - 4) == word.last;
+    }
+    if (T[i].pos + 4 <= S.size()) return (four(w) & ((std::uint64_t(1) << (16 * word.len)) - 1)) == word.last;
     for (int k = 0; k < word.len; ++k) {
       const char16_t c = w[k].unicode();
       if ((c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) != char16_t(word.text[k])) return false;
