@@ -16,12 +16,28 @@ namespace oracle {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Equal without regard to case, as QString compares them (case folds one UTF-16 unit into one:
+// a text of another length never matches); plain ASCII, as names nearly always are, compares
+// without Unicode tables.
+bool SameText(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype k = 0; k < a.size(); ++k) {
+    const char16_t x = a[k].unicode(), y = b[k].unicode();
+    if ((x | y) >= 128) return a.compare(b, Qt::CaseInsensitive) == 0;
+    if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z')) return false;
+  }
+  return true;
+}
+
+} // namespace
+
 bool KnownSchemas::Contains(QStringView name) const {
-  // Case folds one UTF-16 unit into one: a name of another length never matches.
   for (const QString &e : exact)
-    if (name.size() == e.size() && name.compare(e, Qt::CaseInsensitive) == 0) return true;
+    if (SameText(name, e)) return true;
   for (const QString &p : prefixes)
-    if (name.size() >= p.size() && name.startsWith(p, Qt::CaseInsensitive)) return true;
+    if (name.size() >= p.size() && SameText(name.first(p.size()), p)) return true;
   return false;
 }
 
@@ -424,7 +440,6 @@ private:
     return true;
   }
   bool asciiName(NameRef r) const { return asciiWord(r.last) && (r.prev < 0 || asciiWord(r.prev)); }
-  static bool SameText(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
   // Two plain ASCII words with the same upper case.
   bool sameWord(int i, int j) const {
     if (T[i].len != T[j].len) return false;
