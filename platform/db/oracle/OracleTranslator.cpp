@@ -919,7 +919,7 @@ private:
       packageCall(i, parts, call);
     } else {
       for (int p : parts) foldQuoted(p);
-      if (len == 2 && known && !call) ed(last).after += u"()";
+      if (len == 2 && known && !call) ed(last).after += u"()"_s;
     }
     return last + 1;
   }
@@ -1108,8 +1108,8 @@ private:
       setRepl(i, u"coalesce"_s); // resolves mixed and unknown argument types as Oracle converts them
     } else if (EmptyIsNullFunctions().Contains(T[i], text(i))) {
       if (is(i, "SUBSTR"_w)) setRepl(i, u"oracle.substr"_s);
-      ed(i).before.prepend(u"nullif(");
-      ed(close).after += u", '')";
+      Prepend(ed(i).before, u"nullif("_s);
+      ed(close).after += u", '')"_s;
     } else if (is(i, "SYS_CONNECT_BY_PATH"_w)) {
       Fail(text(i).toString().toUpper());
     } else {
@@ -1146,13 +1146,13 @@ private:
       if (arg == "NULL" || arg == "''") {
         replaceRange(f, l + 1, u"''"_s);
       } else if (!(f == l && T[f].kind == K::String)) {
-        addBefore(f, "coalesce(");
-        addAfter(l, ", '')");
+        addBefore(f, u"coalesce("_s);
+        addAfter(l, u", '')"_s);
       }
     }
-    if (args.size() == 2) addAfter(args[1].second, ", ''");
-    addBefore(fn, "nullif(");
-    addAfter(close, ", '')");
+    if (args.size() == 2) addAfter(args[1].second, u", ''"_s);
+    addBefore(fn, u"nullif("_s);
+    addAfter(close, u", '')"_s);
   }
 
   // Oracle's RR and RRRR years, which PostgreSQL reads as text, in a literal format.
@@ -1161,8 +1161,8 @@ private:
     // TO_CHAR(:v, format, 'NLS_NUMERIC_CHARACTERS=...') formats a number: a text bind is one
     if (args.size() == 3 && args[0].first == args[0].second && T[args[0].first].kind == K::Param &&
         text(args[2].first).contains(QLatin1String("NLS_NUMERIC_CHARACTERS"), Qt::CaseInsensitive)) {
-      ed(args[0].first).before.prepend(u"CAST(");
-      ed(args[0].first).after += u" AS numeric)";
+      Prepend(ed(args[0].first).before, u"CAST("_s);
+      ed(args[0].first).after += u" AS numeric)"_s;
     }
     if (args.size() < 2 || args[1].first != args[1].second || T[args[1].first].kind != K::String) return;
     const int f = args[1].first;
@@ -1232,6 +1232,11 @@ private:
     return T[order].match + 1;
   }
 
+  // Text before a piece; an empty one takes it as it is (a literal: no copy).
+  static void Prepend(QString &piece, const QString &text) {
+    if (piece.isEmpty()) piece = text;
+    else piece.prepend(text);
+  }
   // Text around a token that a collapsed range may have swallowed.
   void addAfter(int j, const QString &text) {
     while (j > 0 && T[j].removed) --j;
@@ -1239,7 +1244,7 @@ private:
   }
   void addBefore(int j, const QString &text) {
     while (j + 1 < n() && T[j].removed) ++j;
-    ed(j).before.prepend(text);
+    Prepend(ed(j).before, text);
   }
 
   // CAST(x AS <Oracle type>)
@@ -1290,8 +1295,8 @@ private:
       if (last < 0) Fail("the divisor after /");
       if (u == last && T[u].kind == K::Number && (text(u).contains(u'.') || text(u).contains(u'e', Qt::CaseInsensitive)))
         continue;
-      addBefore(u, "(");
-      addAfter(last, ")::numeric");
+      addBefore(u, u"("_s);
+      addAfter(last, u")::numeric"_s);
     }
   }
 
@@ -1578,7 +1583,7 @@ private:
       const int intoEnd = from >= 0 ? from : e;
       for (int j = into; j < intoEnd; ++j)
         if (T[j].kind == K::Param) Fail("a bind variable as an INTO target");
-      ed(into).after += u" STRICT";
+      ed(into).after += u" STRICT"_s;
       expr(into + 1, intoEnd, &scope);
     }
     if (where >= 0) expr(where + 1, whereEnd, &scope);
@@ -1601,8 +1606,8 @@ private:
     if (rownum >= 0) {
       for (int k = limit.first; k <= limit.last; ++k)
         if (T[k].kind == K::Param) {
-          ed(k).before.prepend(u"CAST(");
-          ed(k).after += u" AS numeric)";
+          Prepend(ed(k).before, u"CAST("_s);
+          ed(k).after += u" AS numeric)"_s;
         }
       count = limitCount(limit.op, limit.rownumFirst, limit.first, limit.last);
       conj[size_t(rownum)].removed = true;
@@ -1631,8 +1636,8 @@ private:
           while (j > sel && T[j].removed) --j;
           ed(j).after += clause;
           if (setBranch) {
-            ed(sel).before.prepend(u"(");
-            ed(j).after += u") ";
+            Prepend(ed(sel).before, u"("_s);
+            ed(j).after += u") "_s;
           }
         }
       }
@@ -2024,7 +2029,7 @@ private:
   void alias(int f, int l) {
     if (isOp(l, "*")) return;
     if (is(l, "ROWID"_w) && chainStartBack(l, f) == f) {
-      addAfter(l, " AS rowid"); // Oracle heads t.ROWID as ROWID
+      addAfter(l, u" AS rowid"_s); // Oracle heads t.ROWID as ROWID
       return;
     }
     const int p = prev(l, f);
@@ -2095,7 +2100,7 @@ private:
     } else if (is(k, "DELETE"_w)) {
       int j = next(k + 1, e);
       if (is(j, "FROM"_w)) j = next(j + 1, e);
-      else if (j < e) ed(j).before.prepend(u"FROM ");
+      else if (j < e) Prepend(ed(j).before, u"FROM "_s);
       j = table(j, e, scope, false);
       expr(j, e, &scope);
     } else if (is(k, "MERGE"_w)) {
@@ -2138,7 +2143,7 @@ private:
     if (k < e && isName(k) && !keyword(k)) {
       foldQuoted(k);
       scope.names.push_back({-1, k});
-      if (insert && !as) ed(k).before += u"AS ";
+      if (insert && !as) ed(k).before += u"AS "_s;
       k = next(k + 1, e);
     }
     return k;
@@ -2253,7 +2258,7 @@ private:
       if (is(p, "CURSOR"_w)) {
         const int name = next(p + 1, semi);
         T[p].removed = true;
-        ed(name).after += u" CURSOR";
+        ed(name).after += u" CURSOR"_s;
         int j = next(name + 1, semi);
         if (j < semi && T[j].kind == K::LParen) {
           for (int k = j + 1; k < T[j].match; ++k)
@@ -2490,9 +2495,9 @@ private:
     if (parts.size() == 3) packageCall(p, parts, args);
     else {
       for (int k : parts) foldQuoted(k);
-      if (!args) ed(parts.back()).after += u"()";
+      if (!args) ed(parts.back()).after += u"()"_s;
     }
-    ed(p).before.prepend(u"PERFORM ");
+    Prepend(ed(p).before, u"PERFORM "_s);
     if (args) expr(j + 1, T[j].match, &root);
   }
 
@@ -2613,7 +2618,7 @@ private:
     for (const QString &r : recordVars) declared << "  " + r + " record;";
     if (usesRowcount) {
       declared << "  ora_rowcount integer;";
-      for (int semi : dmlEnds) ed(semi).after += u" GET DIAGNOSTICS ora_rowcount = ROW_COUNT;";
+      for (int semi : dmlEnds) ed(semi).after += u" GET DIAGNOSTICS ora_rowcount = ROW_COUNT;"_s;
     }
     if (!declared.isEmpty()) {
       if (is(start, "DECLARE"_w)) ed(start).after += u"\n"_s + declared.join("\n") + "\n";
