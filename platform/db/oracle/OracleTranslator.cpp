@@ -1777,7 +1777,7 @@ private:
   }
   std::vector<Conjunct> conjuncts(int b, int e) const {
     std::vector<Conjunct> out;
-    out.reserve(16);
+    out.reserve(8); // small enough for the allocator's quick lists; most WHERE clauses have fewer
     int start = b;
     bool between = false;
     for (int j = next(b, e); j < e; j = nextItem(j, e)) {
