@@ -92,15 +92,27 @@ constexpr std::uint32_t WordCode(std::uint32_t h, char16_t c) {
 }
 constexpr std::uint32_t WordSeed = 2166136261u;
 
+// An upper-case ASCII word, also as its UTF-16 units with 0x20 set in each, four to a number
+// (the first unit lowest): within a word, a character with 0x20 set equals one of these only
+// when it is that letter in either case, or that digit or underscore.
 struct WordLiteral {
   std::uint32_t code;
   int len;
   const char *text;
+  std::uint64_t chunks[6]; // the units from 0, 4, 8...
+  std::uint64_t last;      // the last four units; of a shorter word, its units (those above zero)
 };
 consteval WordLiteral operator""_w(const char *text, size_t len) {
-  std::uint32_t h = WordSeed;
-  for (size_t i = 0; i < len; ++i) h = WordCode(h, char16_t(text[i]));
-  return {h, int(len), text};
+  if (len > 24) throw "a word literal of more than 24 characters";
+  WordLiteral w{WordSeed, int(len), text, {}, 0};
+  const auto folded = [&](size_t k) { return std::uint64_t(char16_t(text[k]) | 0x20); };
+  for (size_t i = 0; i < len; ++i) {
+    w.code = WordCode(w.code, char16_t(text[i]));
+    w.chunks[i / 4] |= folded(i) << (16 * (i % 4));
+  }
+  const size_t from = len >= 4 ? len - 4 : 0;
+  for (size_t i = from; i < len; ++i) w.last |= folded(i) << (16 * (i - from));
+  return w;
 }
 
 } // namespace oracle

@@ -16,12 +16,28 @@ namespace oracle {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Equal without regard to case, as QString compares them (case folds one UTF-16 unit into one:
+// a text of another length never matches); plain ASCII, as names nearly always are, compares
+// without Unicode tables.
+bool SameText(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype k = 0; k < a.size(); ++k) {
+    const char16_t x = a[k].unicode(), y = b[k].unicode();
+    if ((x | y) >= 128) return a.compare(b, Qt::CaseInsensitive) == 0;
+    if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z')) return false;
+  }
+  return true;
+}
+
+} // namespace
+
 bool KnownSchemas::Contains(QStringView name) const {
-  // Case folds one UTF-16 unit into one: a name of another length never matches.
   for (const QString &e : exact)
-    if (name.size() == e.size() && name.compare(e, Qt::CaseInsensitive) == 0) return true;
+    if (SameText(name, e)) return true;
   for (const QString &p : prefixes)
-    if (name.size() >= p.size() && name.startsWith(p, Qt::CaseInsensitive)) return true;
+    if (name.size() >= p.size() && SameText(name.first(p.size()), p)) return true;
   return false;
 }
 
@@ -172,26 +188,35 @@ public:
     edits.reserve(size_t(tokenCount) / 4 + 8);
     // The walks step over blanks and comments all the time: where the next and the previous
     // significant token are, once.
-    sigIndex.reset(new int[2 * size_t(tokenCount) + 1]);
+    sigIndex.reset(new int[3 * size_t(tokenCount) + 1]);
     nextSig = sigIndex.get();
     prevSig = nextSig + tokenCount + 1;
     int *const nx = nextSig, *const pv = prevSig;
-    Token *const t = T; // kept in a register while marks grows
+    Token *const t = T;
     const int count = tokenCount;
-    marks.reserve(64);
+    static_assert(int(K::Space) == 0 && int(K::Comment) == 1, "the significant kinds follow blanks and comments");
+    // Blanks, words and the rest alternate without a pattern the processor could foresee: each
+    // token's entries are written without a branch. A word enters the marks by its code alone
+    // (so may an operator, whose code is its characters); whoever reads a mark compares its kind
+    // and letters.
+    constexpr unsigned MarkKinds = 1u << unsigned(K::Semicolon) | 1u << unsigned(K::OuterMark);
+    int *const m = pv + count;
+    size_t found = 0;
     int last = -1;
     for (int i = 0; i < count; ++i) {
-      const K kind = t[i].kind;
-      if (kind != K::Space && kind != K::Comment) {
-        last = i;
-        if (kind == K::Op) {
-          const QChar *o = S.constData() + t[i].pos;
-          t[i].code = OpCode(o[0].unicode(), t[i].len > 1 ? o[1].unicode() : u'\0');
-        }
-        if (kind == K::Semicolon || (kind == K::Word && markWord(i))) marks.push_back(i);
-      }
+      Token &tok = t[i];
+      const K kind = tok.kind;
+      const int significant = -int(kind > K::Comment);
+      last = (i & significant) | (last & ~significant);
       pv[i] = last;
+      if (kind == K::Op) {
+        const QChar *o = S.constData() + tok.pos;
+        tok.code = OpCode(o[0].unicode(), tok.len > 1 ? o[1].unicode() : u'\0');
+      }
+      m[found] = i;
+      found += (MarkCodes[(tok.code >> MarkShift) & 63] == tok.code) | ((MarkKinds >> unsigned(kind)) & 1);
     }
+    marks = {m, m + found};
     int following = count;
     nx[count] = count;
     for (int i = count - 1; i >= 0; --i) {
@@ -228,12 +253,18 @@ private:
   std::vector<std::pair<int, int>> commits; // COMMIT statements of a block: keyword, semicolon
   bool endsTransaction = false;
   Scope root;
-  // The words that start clauses, join queries or open and close CASE, and the semicolons, in
-  // text order: the walks that look for them read this list instead of every token.
-  std::vector<int> marks;
+  // The words that start clauses, join queries or open and close CASE, ROWNUM, the (+) marks
+  // and the semicolons, in text order: the walks that look for them read this list instead of
+  // every token.
+  struct Span {
+    const int *first = nullptr, *last = nullptr;
+    const int *begin() const { return first; }
+    const int *end() const { return last; }
+  } marks; // in sigIndex, after the next and previous significant tokens
   static constexpr WordLiteral MarkWords[] = {"UNION"_w, "INTERSECT"_w, "MINUS"_w, "EXCEPT"_w, "FROM"_w,
                                               "INTO"_w,  "WHERE"_w,     "GROUP"_w, "HAVING"_w, "ORDER"_w,
-                                              "FOR"_w,   "CONNECT"_w,   "START"_w, "CASE"_w,   "END"_w};
+                                              "FOR"_w,   "CONNECT"_w,   "START"_w, "CASE"_w,   "END"_w,
+                                              "ROWNUM"_w};
   // The mark words by six bits of their code, which tell them apart: one probe a word.
   static constexpr int MarkShift = [] {
     for (int shift = 0; shift <= 26; ++shift) {
@@ -249,20 +280,38 @@ private:
     return -1;
   }();
   static_assert(MarkShift >= 0);
-  static constexpr std::array<signed char, 64> MarkSlots = [] {
-    std::array<signed char, 64> t{};
-    t.fill(-1);
-    for (size_t k = 0; k < std::size(MarkWords); ++k) t[(MarkWords[k].code >> MarkShift) & 63] = static_cast<signed char>(k);
+  // The code of the mark word in each slot; in the others one that blanks, literals and the
+  // like (code 0) do not have.
+  static constexpr std::array<std::uint32_t, 64> MarkCodes = [] {
+    std::array<std::uint32_t, 64> t{};
+    t.fill(~0u);
+    for (const WordLiteral &w : MarkWords) t[(w.code >> MarkShift) & 63] = w.code;
     return t;
   }();
-  bool markWord(int i) const {
-    const int k = MarkSlots[(T[i].code >> MarkShift) & 63];
-    return k >= 0 && is(i, MarkWords[k]);
-  }
+  static_assert(std::find_if(std::begin(MarkWords), std::end(MarkWords), [](const WordLiteral &w) { return w.code == 0; }) ==
+                std::end(MarkWords));
   // The marks in [b, e) at the given depth: those a walk from b over the items of its level meets.
   template <class F> void marksAt(int b, int e, int depth, F &&f) const {
     for (auto at = std::lower_bound(marks.begin(), marks.end(), b); at != marks.end() && *at < e; ++at)
       if (T[*at].depth == depth) f(*at);
+  }
+  bool anyRownum(int b, int e) const {
+    for (auto at = std::lower_bound(marks.begin(), marks.end(), b); at != marks.end() && *at < e; ++at)
+      if (is(*at, "ROWNUM"_w)) return true;
+    return false;
+  }
+  // Whether token j, deeper than level, lies inside a subquery that opens at or after b.
+  bool inSubquery(int j, int b, int level) const {
+    int depth = T[j].depth;
+    for (int k = j - 1; depth > level && k >= b; --k) {
+      if (T[k].kind == K::RParen) {
+        k = T[k].match;
+      } else if (T[k].kind == K::LParen) {
+        if (isSubquery(k)) return true;
+        depth = T[k].depth;
+      }
+    }
+    return false;
   }
 
   // ---------------------------------------------------------------- tokens
@@ -303,9 +352,22 @@ private:
   [[gnu::always_inline]] bool is(int i, const WordLiteral &word) const {
     return unsigned(i) < unsigned(n()) && T[i].code == word.code && T[i].kind == K::Word && T[i].len == word.len && same(i, word);
   }
-  // The word literals are upper-case ASCII: a word equals one when its letters, upper-cased, do.
-  bool same(int i, const WordLiteral &word) const {
+  // The word literals are upper-case ASCII: a word of the same length equals one when its
+  // letters, upper-cased, do; compared four at a time (see WordLiteral).
+  [[gnu::always_inline]] bool same(int i, const WordLiteral &word) const {
+    constexpr std::uint64_t Fold = 0x0020'0020'0020'0020;
     const QChar *w = S.constData() + T[i].pos;
+    const auto four = [](const QChar *at) {
+      std::uint64_t units;
+      std::memcpy(&units, at, sizeof units);
+      return units | Fold;
+    };
+    if (word.len >= 4) {
+      for (int k = 0; k + 4 <= word.len; k += 4)
+        if (four(w + k) != word.chunks[k / 4]) return false;
+      return four(w + word.len - 4) == word.last;
+    }
+    if (T[i].pos + 4 <= S.size()) return (four(w) & ((std::uint64_t(1) << (16 * word.len)) - 1)) == word.last;
     for (int k = 0; k < word.len; ++k) {
       const char16_t c = w[k].unicode();
       if ((c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) != char16_t(word.text[k])) return false;
@@ -378,7 +440,6 @@ private:
     return true;
   }
   bool asciiName(NameRef r) const { return asciiWord(r.last) && (r.prev < 0 || asciiWord(r.prev)); }
-  static bool SameText(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
   // Two plain ASCII words with the same upper case.
   bool sameWord(int i, int j) const {
     if (T[i].len != T[j].len) return false;
@@ -858,7 +919,7 @@ private:
       packageCall(i, parts, call);
     } else {
       for (int p : parts) foldQuoted(p);
-      if (len == 2 && known && !call) ed(last).after += u"()";
+      if (len == 2 && known && !call) ed(last).after += u"()"_s;
     }
     return last + 1;
   }
@@ -1047,8 +1108,8 @@ private:
       setRepl(i, u"coalesce"_s); // resolves mixed and unknown argument types as Oracle converts them
     } else if (EmptyIsNullFunctions().Contains(T[i], text(i))) {
       if (is(i, "SUBSTR"_w)) setRepl(i, u"oracle.substr"_s);
-      ed(i).before.prepend(u"nullif(");
-      ed(close).after += u", '')";
+      Prepend(ed(i).before, u"nullif("_s);
+      ed(close).after += u", '')"_s;
     } else if (is(i, "SYS_CONNECT_BY_PATH"_w)) {
       Fail(text(i).toString().toUpper());
     } else {
@@ -1085,13 +1146,13 @@ private:
       if (arg == "NULL" || arg == "''") {
         replaceRange(f, l + 1, u"''"_s);
       } else if (!(f == l && T[f].kind == K::String)) {
-        addBefore(f, "coalesce(");
-        addAfter(l, ", '')");
+        addBefore(f, u"coalesce("_s);
+        addAfter(l, u", '')"_s);
       }
     }
-    if (args.size() == 2) addAfter(args[1].second, ", ''");
-    addBefore(fn, "nullif(");
-    addAfter(close, ", '')");
+    if (args.size() == 2) addAfter(args[1].second, u", ''"_s);
+    addBefore(fn, u"nullif("_s);
+    addAfter(close, u", '')"_s);
   }
 
   // Oracle's RR and RRRR years, which PostgreSQL reads as text, in a literal format.
@@ -1100,8 +1161,8 @@ private:
     // TO_CHAR(:v, format, 'NLS_NUMERIC_CHARACTERS=...') formats a number: a text bind is one
     if (args.size() == 3 && args[0].first == args[0].second && T[args[0].first].kind == K::Param &&
         text(args[2].first).contains(QLatin1String("NLS_NUMERIC_CHARACTERS"), Qt::CaseInsensitive)) {
-      ed(args[0].first).before.prepend(u"CAST(");
-      ed(args[0].first).after += u" AS numeric)";
+      Prepend(ed(args[0].first).before, u"CAST("_s);
+      ed(args[0].first).after += u" AS numeric)"_s;
     }
     if (args.size() < 2 || args[1].first != args[1].second || T[args[1].first].kind != K::String) return;
     const int f = args[1].first;
@@ -1171,6 +1232,11 @@ private:
     return T[order].match + 1;
   }
 
+  // Text before a piece; an empty one takes it as it is (a literal: no copy).
+  static void Prepend(QString &piece, const QString &text) {
+    if (piece.isEmpty()) piece = text;
+    else piece.prepend(text);
+  }
   // Text around a token that a collapsed range may have swallowed.
   void addAfter(int j, const QString &text) {
     while (j > 0 && T[j].removed) --j;
@@ -1178,7 +1244,7 @@ private:
   }
   void addBefore(int j, const QString &text) {
     while (j + 1 < n() && T[j].removed) ++j;
-    ed(j).before.prepend(text);
+    Prepend(ed(j).before, text);
   }
 
   // CAST(x AS <Oracle type>)
@@ -1229,8 +1295,8 @@ private:
       if (last < 0) Fail("the divisor after /");
       if (u == last && T[u].kind == K::Number && (text(u).contains(u'.') || text(u).contains(u'e', Qt::CaseInsensitive)))
         continue;
-      addBefore(u, "(");
-      addAfter(last, ")::numeric");
+      addBefore(u, u"("_s);
+      addAfter(last, u")::numeric"_s);
     }
   }
 
@@ -1394,10 +1460,10 @@ private:
       else if ((is(j, "CONNECT"_w) && is(next(j + 1, e), "BY"_w)) || (is(j, "START"_w) && is(next(j + 1, e), "WITH"_w)))
         Fail("CONNECT BY");
     });
-    const int marks[] = {from, where, group, having, order, forUpdate, e};
+    const int starts[] = {from, where, group, having, order, forUpdate, e};
     const auto clauseEnd = [&](int kw) {
       int end = e;
-      for (int m : marks)
+      for (int m : starts)
         if (m > kw && m < end) end = m;
       return end;
     };
@@ -1434,39 +1500,42 @@ private:
     int rownumTok = -1;
     if (where >= 0) {
       conj = conjuncts(where + 1, whereEnd);
+      auto at = marks.begin();
       for (size_t c = 0; c < conj.size(); ++c) {
         Conjunct &cj = conj[c];
-        // One walk finds the (+) marks anywhere outside subqueries and ROWNUM at the
-        // condition's own level (the depth of its first token).
+        // The (+) marks anywhere outside subqueries and ROWNUM at the condition's own level
+        // (the depth of its first token), read from the marks.
         const int first = next(cj.b, cj.e);
         const int level = first < cj.e ? T[first].depth : 0;
-        visit(cj.b, cj.e, [&](int j) {
+        for (at = std::lower_bound(at, marks.end(), cj.b); at != marks.end() && *at < cj.e; ++at) {
+          const int j = *at;
           if (T[j].kind == K::OuterMark) {
-            cj.marks.push_back(j);
+            if (T[j].depth == level || !inSubquery(j, cj.b, level)) cj.marks.push_back(j);
           } else if (T[j].depth == level && is(j, "ROWNUM"_w) && T[prev(j, cj.b)].kind != K::Dot) {
             if (rownum >= 0) Fail("ROWNUM in two conditions");
             rownum = int(c);
             rownumTok = j;
           }
-        });
+        }
         if (!cj.marks.empty()) outerJoin(cj, items);
       }
     }
     // ROWNUM in the select list, and whether the list aggregates (which matters to a ROWNUM
-    // limit): one walk.
+    // limit): one walk, when either can be.
     std::vector<int> listRownums;
     bool listAggregates = false;
-    visit(listStart, listEnd, [&](int j) {
-      if (T[j].kind != K::Word) return;
-      if (is(j, "ROWNUM"_w)) {
-        if (T[prev(j, listStart)].kind != K::Dot) {
-          listRownums.push_back(j);
-          T[j].handled = true;
+    if (rownum >= 0 || anyRownum(listStart, listEnd))
+      visit(listStart, listEnd, [&](int j) {
+        if (T[j].kind != K::Word) return;
+        if (is(j, "ROWNUM"_w)) {
+          if (T[prev(j, listStart)].kind != K::Dot) {
+            listRownums.push_back(j);
+            T[j].handled = true;
+          }
+        } else if (rownum >= 0 && !listAggregates) {
+          listAggregates = aggregateAt(j, listEnd);
         }
-      } else if (rownum >= 0 && !listAggregates) {
-        listAggregates = aggregateAt(j, listEnd);
-      }
-    });
+      });
     bool wrapLimit = false;
     struct Limit {
       QString op;
@@ -1514,7 +1583,7 @@ private:
       const int intoEnd = from >= 0 ? from : e;
       for (int j = into; j < intoEnd; ++j)
         if (T[j].kind == K::Param) Fail("a bind variable as an INTO target");
-      ed(into).after += u" STRICT";
+      ed(into).after += u" STRICT"_s;
       expr(into + 1, intoEnd, &scope);
     }
     if (where >= 0) expr(where + 1, whereEnd, &scope);
@@ -1537,8 +1606,8 @@ private:
     if (rownum >= 0) {
       for (int k = limit.first; k <= limit.last; ++k)
         if (T[k].kind == K::Param) {
-          ed(k).before.prepend(u"CAST(");
-          ed(k).after += u" AS numeric)";
+          Prepend(ed(k).before, u"CAST("_s);
+          ed(k).after += u" AS numeric)"_s;
         }
       count = limitCount(limit.op, limit.rownumFirst, limit.first, limit.last);
       conj[size_t(rownum)].removed = true;
@@ -1567,8 +1636,8 @@ private:
           while (j > sel && T[j].removed) --j;
           ed(j).after += clause;
           if (setBranch) {
-            ed(sel).before.prepend(u"(");
-            ed(j).after += u") ";
+            Prepend(ed(sel).before, u"("_s);
+            ed(j).after += u") "_s;
           }
         }
       }
@@ -1708,7 +1777,7 @@ private:
   }
   std::vector<Conjunct> conjuncts(int b, int e) const {
     std::vector<Conjunct> out;
-    out.reserve(16);
+    out.reserve(8); // small enough for the allocator's quick lists; most WHERE clauses have fewer
     int start = b;
     bool between = false;
     for (int j = next(b, e); j < e; j = nextItem(j, e)) {
@@ -1960,7 +2029,7 @@ private:
   void alias(int f, int l) {
     if (isOp(l, "*")) return;
     if (is(l, "ROWID"_w) && chainStartBack(l, f) == f) {
-      addAfter(l, " AS rowid"); // Oracle heads t.ROWID as ROWID
+      addAfter(l, u" AS rowid"_s); // Oracle heads t.ROWID as ROWID
       return;
     }
     const int p = prev(l, f);
@@ -2031,7 +2100,7 @@ private:
     } else if (is(k, "DELETE"_w)) {
       int j = next(k + 1, e);
       if (is(j, "FROM"_w)) j = next(j + 1, e);
-      else if (j < e) ed(j).before.prepend(u"FROM ");
+      else if (j < e) Prepend(ed(j).before, u"FROM "_s);
       j = table(j, e, scope, false);
       expr(j, e, &scope);
     } else if (is(k, "MERGE"_w)) {
@@ -2074,7 +2143,7 @@ private:
     if (k < e && isName(k) && !keyword(k)) {
       foldQuoted(k);
       scope.names.push_back({-1, k});
-      if (insert && !as) ed(k).before += u"AS ";
+      if (insert && !as) ed(k).before += u"AS "_s;
       k = next(k + 1, e);
     }
     return k;
@@ -2189,7 +2258,7 @@ private:
       if (is(p, "CURSOR"_w)) {
         const int name = next(p + 1, semi);
         T[p].removed = true;
-        ed(name).after += u" CURSOR";
+        ed(name).after += u" CURSOR"_s;
         int j = next(name + 1, semi);
         if (j < semi && T[j].kind == K::LParen) {
           for (int k = j + 1; k < T[j].match; ++k)
@@ -2426,9 +2495,9 @@ private:
     if (parts.size() == 3) packageCall(p, parts, args);
     else {
       for (int k : parts) foldQuoted(k);
-      if (!args) ed(parts.back()).after += u"()";
+      if (!args) ed(parts.back()).after += u"()"_s;
     }
-    ed(p).before.prepend(u"PERFORM ");
+    Prepend(ed(p).before, u"PERFORM "_s);
     if (args) expr(j + 1, T[j].match, &root);
   }
 
@@ -2549,7 +2618,7 @@ private:
     for (const QString &r : recordVars) declared << "  " + r + " record;";
     if (usesRowcount) {
       declared << "  ora_rowcount integer;";
-      for (int semi : dmlEnds) ed(semi).after += u" GET DIAGNOSTICS ora_rowcount = ROW_COUNT;";
+      for (int semi : dmlEnds) ed(semi).after += u" GET DIAGNOSTICS ora_rowcount = ROW_COUNT;"_s;
     }
     if (!declared.isEmpty()) {
       if (is(start, "DECLARE"_w)) ed(start).after += u"\n"_s + declared.join("\n") + "\n";

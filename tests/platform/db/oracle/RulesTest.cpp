@@ -135,6 +135,9 @@ TEST_F(Rules, RownumForms) {
       {"select count(*), max(i.id) from kovra.t_item i where i.grupo = 'B' and rownum <= 2", {}, "2|4"},
       {"select distinct grupo from kovra.t_item where rownum < 3", {}, "A"},
       {"select id from kovra.t_item where grupo = 'A' and rownum = 1 union select 9 from dual order by 1", {}, "1,9"},
+      // ROWNUM of a subquery in the select list limits the subquery alone
+      {"select id, (select count(*) from kovra.t_item where rownum <= 2) n from kovra.t_item where id < 3 order by id", {},
+       "1|2,2|2"},
   });
 }
 
@@ -169,6 +172,18 @@ TEST_F(Rules, OuterJoins) {
        "and p.codigo_produto is null",
        {},
        "3"},
+      // (+) inside a call or parentheses of the condition joins; inside a subquery it is the subquery's
+      {"select ns.codigo_produto, p.id_cf from kovra.ns ns, kovra.p p where nvl(p.codigo_produto(+), 0) = ns.codigo_produto "
+       "order by 1",
+       {},
+       "1|10,2|20,3|<null>"},
+      {"select ns.codigo_produto, p.id_cf from kovra.ns ns, kovra.p p where (p.codigo_produto(+) = ns.codigo_produto) order by 1",
+       {},
+       "1|10,2|20,3|<null>"},
+      {"select ns.codigo_produto from kovra.ns ns where ns.codigo_produto in (select p.codigo_produto from kovra.p p, kovra.cf cf"
+       " where cf.id_cf(+) = p.id_cf and cf.ativo(+) = 'S' and cf.ativo is null) order by 1",
+       {},
+       "2"},
   });
 }
 
