@@ -1,11 +1,10 @@
 // The incoming invoice's titles against their own database work, in one run: "Adiciona" on a
-// carrier's note whose rule makes three parcels against the three titles' inserts run raw
-// (goal: at most 2x).
+// carrier's note whose rule makes three parcels against the inserts of every row it writes,
+// run raw (goal: at most 2x).
 #include <Dialogs.h>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDate>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,16 +69,34 @@ int IdasEVoltas(const std::function<void()> &acao) {
   return voltas;
 }
 
+// The note's detail screen as the clerk has it before the click, its header being edited.
+struct Tela {
+  TScriptedDialogs dialogs;
+  TF_Nota_Entrada_Novo *f = CreateForm<TF_Nota_Entrada_Novo>(Application);
+  TF_Nota_Entrada_Detalhe_Novo *h = f->Detalhe;
+  Tela() {
+    f->Show();
+    f->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", kNota);
+    h->MainTable = f->Q_Nota_Entrada;
+    f->Q_Nota_Entrada->Edit();
+    h->FormShow(h);
+  }
+  ~Tela() {
+    f->Q_Nota_Entrada->Cancel();
+    delete f;
+  }
+  // the list shows the note without titles
+  void SemTitulos() {
+    h->Q_Titulo_Pagar->Close();
+    h->Q_Titulo_Pagar->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(kNota);
+    h->Q_Titulo_Pagar->Open();
+  }
+  void Adiciona() { h->b_add_vencimentoClick(h); }
+};
+
 void BM_AdicionaParcelas(benchmark::State &state) {
   LimpaTitulos();
-  TScriptedDialogs dialogs;
-  auto *f = CreateForm<TF_Nota_Entrada_Novo>(Application);
-  f->Show();
-  f->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", kNota);
-  TF_Nota_Entrada_Detalhe_Novo *h = f->Detalhe;
-  h->MainTable = f->Q_Nota_Entrada;
-  f->Q_Nota_Entrada->Edit();
-  h->FormShow(h);
+  Tela tela;
   TDatabase *banco = DataModule_Library->Database1;
   long instrucoes = 0;
   banco->OnStatement = [&](const QByteArray &, int, const Oid *, const char *const *, const int *, const int *) {
@@ -87,71 +104,123 @@ void BM_AdicionaParcelas(benchmark::State &state) {
   };
   for (auto _ : state) {
     // the screen shows the note without titles, as the clerk has it before the click: not the add's work
-    Remove(state, [h, banco] {
+    Remove(state, [&tela, banco] {
       const auto conta = std::exchange(banco->OnStatement, nullptr);
-      h->Q_Titulo_Pagar->Close();
-      h->Q_Titulo_Pagar->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(kNota);
-      h->Q_Titulo_Pagar->Open();
+      tela.SemTitulos();
       banco->OnStatement = conta;
     });
-    h->b_add_vencimentoClick(h);
-    if (h->Q_Titulo_Pagar->RecordCount() != 3) state.SkipWithError("the rule made no three parcels");
+    tela.Adiciona();
+    if (tela.h->Q_Titulo_Pagar->RecordCount() != 3) state.SkipWithError("the rule made no three parcels");
   }
   banco->OnStatement = nullptr;
   state.counters["instrucoes"] = double(instrucoes) / double(state.iterations());
   // one more add, untimed, traced
   ApagaTitulos();
-  h->Q_Titulo_Pagar->Close();
-  h->Q_Titulo_Pagar->Open();
-  state.counters["idas_e_voltas"] = IdasEVoltas([h] { h->b_add_vencimentoClick(h); });
-  if (!dialogs.Unexpected().isEmpty()) state.SkipWithError(dialogs.Unexpected().join("; ").toStdString().c_str());
-  f->Q_Nota_Entrada->Cancel();
-  delete f;
+  tela.SemTitulos();
+  state.counters["idas_e_voltas"] = IdasEVoltas([&tela] { tela.Adiciona(); });
+  if (!tela.dialogs.Unexpected().isEmpty()) state.SkipWithError(tela.dialogs.Unexpected().join("; ").toStdString().c_str());
 }
 
-// The three titles' inserts as the flow writes them, run raw: the flow's own statement (the
-// key from the sequence, the species and index read by the server) with the values it binds,
-// prepared once and run once per title, each its own round trip, in one transaction.
-constexpr const char *kInsereTitulo = "bench_insere_titulo";
+// Every row an add writes, as the flow wrote it: the titles (the first parcel approved), the
+// cost lines of the note's distribution over them (none on this note), and the calls that the
+// cost routine and the replication mode record. The header's save, which the add runs first,
+// is the save's work, not the titles'. Each table with the columns the flow's statements give
+// (the others take the table's defaults, as they do for the flow) and which of its rows are the
+// add's (`marca`: the last call recorded before it and the moment before it).
+struct Tabela {
+  const char *nome, *colunas, *doFluxo;
+};
+const Tabela kTabelas[] = {
+    {"kovra_fin.titulo_pagar",
+     "sequencial_titulo_pagar, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, valor, "
+     "numero_titulo, codigo_empresa, sequencial_nota_entrada, codigo_empresa_local, multa, mora_diaria, desconto, "
+     "valor_pago, abatimento, despesas, desconto_diario, juros_multa, juros_mora, sequencial_especie_titulo, origem, "
+     "codigo_indice, numero_titulo_banco, usuario_criacao, situacao_aprovacao",
+     "sequencial_nota_entrada = 103005 ORDER BY sequencial_titulo_pagar"},
+    {"kovra_fin.custo_titulo_pagar",
+     "id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor, origem",
+     "sequencial_titulo_pagar IN (SELECT t.sequencial_titulo_pagar FROM kovra_fin.titulo_pagar t "
+     "WHERE t.sequencial_nota_entrada = 103005) ORDER BY id_custo_titulo_pagar"},
+    {"kovra_mat.pkg_nota_entrada_chamada", "rotina, argumento", "id_chamada > marca.chamada ORDER BY id_chamada"},
+    {"kovra.pkg_rpl_chamada", "acao", "quando > marca.instante ORDER BY quando"},
+};
 
-void PreparaInsercao() {
-  PGresult *r = PQprepare(
-      host, kInsereTitulo,
-      "INSERT INTO kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_fornecedor, data_emissao, "
-      "data_vencimento_original, data_vencimento, valor, numero_titulo, codigo_empresa, sequencial_nota_entrada, "
-      "codigo_empresa_local, multa, mora_diaria, desconto, valor_pago, abatimento, despesas, desconto_diario, "
-      "juros_multa, juros_mora, sequencial_especie_titulo, origem, codigo_indice, numero_titulo_banco, usuario_criacao) "
-      "SELECT nextval('kovra_fin.sq_titulo_pagar'), $1::numeric, $2::oracle.date, $3::oracle.date, $3::oracle.date, "
-      "$4::numeric, $5, $6::numeric, $7::numeric, $8::numeric, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
-      "(SELECT p.sequencial_especie_default FROM kovra_mat.parametro_materiais p WHERE p.codigo_empresa = $6::numeric), "
-      "'M', n.codigo_indice, '.', trim(user) "
-      "FROM kovra_mat.nota_entrada n WHERE n.sequencial_nota_entrada = $7::numeric",
-      0, nullptr);
-  if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+// A row to insert: its table's prepared statement and the values the flow wrote (null: none).
+struct Linha {
+  QByteArray instrucao;
+  std::vector<QByteArray> valores;
+  std::vector<bool> nulos;
+};
+std::vector<Linha> Linhas;
+
+PGresult *OuEncerra(PGresult *r) {
+  if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
     std::fprintf(stderr, "%s\n", PQresultErrorMessage(r));
     std::exit(1);
   }
-  PQclear(r);
+  return r;
 }
 
+// One add before the timed rounds, its rows read back and each table's insert prepared; its
+// titles (with their cost lines) go again, so that both sides start from the same note.
+void LeLinhasDoFluxo() {
+  // the screen records calls of its own as it opens and closes: the marks go between
+  Tela tela;
+  PGresult *marca = OuEncerra(PQexec(host, "SELECT coalesce(max(id_chamada), 0), clock_timestamp()::timestamp::text "
+                                            "FROM kovra_mat.pkg_nota_entrada_chamada"));
+  const QByteArray chamada = PQgetvalue(marca, 0, 0), instante = PQgetvalue(marca, 0, 1);
+  PQclear(marca);
+  tela.Adiciona();
+  if (!tela.dialogs.Unexpected().isEmpty()) {
+    std::fprintf(stderr, "%s\n", tela.dialogs.Unexpected().join("; ").toUtf8().constData());
+    std::exit(1);
+  }
+  const char *marcas[] = {chamada.constData(), instante.constData()};
+  for (const Tabela &t : kTabelas) {
+    const QByteArray instrucao = "bench_insere_" + QByteArray(t.nome).replace('.', '_');
+    const int n = int(QByteArray(t.colunas).count(',')) + 1;
+    QByteArrayList marcadores;
+    for (int i = 1; i <= n; ++i) marcadores << "$" + QByteArray::number(i);
+    PQclear(OuEncerra(PQprepare(
+        host, instrucao.constData(),
+        QByteArray("INSERT INTO ") + t.nome + " (" + t.colunas + ") VALUES (" + marcadores.join(", ") + ")", 0, nullptr)));
+    PGresult *r = OuEncerra(PQexecParams(host, QByteArray("SELECT ") + t.colunas + " FROM " + t.nome +
+                                             ", (SELECT $1::numeric chamada, $2::timestamp instante) marca WHERE " + t.doFluxo,
+                                         2, nullptr, marcas, nullptr, nullptr, 0));
+    for (int i = 0; i < PQntuples(r); ++i) {
+      Linha l{instrucao, {}, {}};
+      for (int c = 0; c < n; ++c) {
+        l.valores.emplace_back(PQgetvalue(r, i, c));
+        l.nulos.push_back(PQgetisnull(r, i, c));
+      }
+      Linhas.push_back(std::move(l));
+    }
+    PQclear(r);
+  }
+  ApagaTitulos();
+}
+
+// The add's rows inserted raw: each its table's plain prepared insert with the values the flow
+// wrote, each its own round trip, in one transaction.
 void BM_InsereParcelas(benchmark::State &state) {
-  const QByteArray entrada = QDate::currentDate().addDays(-1).toString("yyyy-MM-dd 00:00:00").toUtf8();
-  const QByteArray vencimentos[] = {entrada, QDate::currentDate().addDays(29).toString("yyyy-MM-dd 00:00:00").toUtf8(),
-                                    QDate::currentDate().addDays(59).toString("yyyy-MM-dd 00:00:00").toUtf8()};
-  const char *parcelas[][2] = {{"30.00", "93005/1"}, {"30.00", "93005/2"}, {"40.01", "93005/3"}};
   LimpaTitulos();
+  std::vector<std::vector<const char *>> valores;
+  for (const Linha &l : Linhas) {
+    valores.emplace_back();
+    for (size_t c = 0; c < l.valores.size(); ++c) valores.back().push_back(l.nulos[c] ? nullptr : l.valores[c].constData());
+  }
   for (auto _ : state) {
     Remove(state);
     ExecOuEncerra(host, "BEGIN");
-    for (int i = 0; i < 3; ++i) {
-      const char *valores[] = {"103200", entrada.constData(), vencimentos[i].constData(), parcelas[i][0], parcelas[i][1],
-                               "1", "103005", "1"};
-      PGresult *r = PQexecPrepared(host, kInsereTitulo, 8, valores, nullptr, nullptr, 0);
+    for (size_t i = 0; i < Linhas.size(); ++i) {
+      PGresult *r = PQexecPrepared(host, Linhas[i].instrucao.constData(), int(valores[i].size()), valores[i].data(), nullptr,
+                                   nullptr, 0);
       if (PQresultStatus(r) != PGRES_COMMAND_OK) state.SkipWithError(PQresultErrorMessage(r));
       PQclear(r);
     }
     ExecOuEncerra(host, "COMMIT");
   }
+  state.counters["linhas"] = double(Linhas.size());
 }
 
 BENCHMARK(BM_AdicionaParcelas)->Unit(benchmark::kMillisecond);
@@ -173,9 +242,9 @@ int main(int argc, char **argv) {
           "update kovra_mat.nota_entrada set data_entrada = current_date - 1, data_emissao = current_date - 2 "
           "where sequencial_nota_entrada = 103005");
   host = ConectaComoHostBench(db);
-  PreparaInsercao();
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
+  LeLinhasDoFluxo();
   RatioReporter reporter;
   reporter.RunRounds();
   reporter.PrintRatio("BM_AdicionaParcelas", "BM_InsereParcelas", 2);
