@@ -252,6 +252,11 @@ public:
   }
 
 protected:
+  // A view kept aside is laid out by the reset that hands it to its next grid: emptied for
+  // none, it skips the measuring of its headers and scroll bars.
+  void updateGeometries() override {
+    if (grid) QTableView::updateGeometries();
+  }
   void mousePressEvent(QMouseEvent *event) override {
     lastPress = event->position().toPoint();
     QTableView::mousePressEvent(event);
