@@ -252,6 +252,11 @@ public:
   }
 
 protected:
+  // A view kept aside is laid out by the reset that hands it to its next grid: emptied for
+  // none, it skips the measuring of its headers and scroll bars.
+  void updateGeometries() override {
+    if (grid) QTableView::updateGeometries();
+  }
   void mousePressEvent(QMouseEvent *event) override {
     lastPress = event->position().toPoint();
     QTableView::mousePressEvent(event);
@@ -1564,11 +1569,17 @@ void TDBGrid::Relayout() {
 void TDBGrid::LayOutView() {
   syncing = true;
   const auto &shown = VisibleColumns();
+  // A header that updates works out where each resized section shows, laying its stretched
+  // last section out again every time: a view not shown yet sets its widths without.
+  QHeaderView *header = view->horizontalHeader();
+  const bool quiet = !view->isVisible() && header->updatesEnabled();
+  if (quiet) header->setUpdatesEnabled(false);
   // a column is never narrower than its title (one of no width stays out of sight)
   for (int i = 0; i < int(shown.size()); ++i) {
     const int width = shown[size_t(i)]->Width();
     view->setColumnWidth(i, width > 0 ? std::max(width, TitleWidth(i)) : width);
   }
+  if (quiet) header->setUpdatesEnabled(true);
   view->clearSpans();
   const int columnCount = std::max(1, int(shown.size()));
   std::vector<int> failed;

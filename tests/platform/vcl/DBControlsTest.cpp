@@ -887,6 +887,39 @@ TEST_F(DataAwareTest, ColumnsKeepTheWidthOfTheirTitlesAsTheyChange) {
   EXPECT_GE(grid->View()->columnWidth(0), header->sectionSizeHint(0));
 }
 
+// A view laid out before it shows (as a form shows its grids) takes the widths, the stretched
+// last title and the scroll bar of one laid out on screen, and its titles paint afterwards.
+TEST_F(DataAwareTest, AViewLaidOutBeforeItShowsLooksAsOneLaidOutShown) {
+  for (const int largura : {40, 200}) {  // the titles filling the grid, or wider than it
+    TForm tela(nullptr);
+    tela.SetBounds(0, 0, 300, 200);
+    auto *grid = CreateControl<TDBGrid>(&tela, &tela, "DBGrid1");
+    grid->SetDataSource(source);
+    grid->SetAlign(alClient);
+    for (const char *campo : {"NUMERO", "SITUACAO", "VALOR"}) grid->AddColumn(campo, campo, largura);
+    tela.Show();
+    QApplication::processEvents();
+    QTableView *vista = grid->View();
+    QHeaderView *titulos = vista->horizontalHeader();
+    EXPECT_TRUE(titulos->updatesEnabled()) << largura;
+    const auto estado = [&] {
+      std::vector<int> s;
+      for (int c = 0; c < 3; ++c) s.push_back(titulos->sectionSize(c));
+      s.push_back(vista->horizontalScrollBar()->isVisible());
+      s.push_back(vista->horizontalScrollBar()->maximum());
+      return s;
+    };
+    const std::vector<int> antes = estado();
+    const QImage imagem = grid->Widget()->grab().toImage();
+    // laid out again on screen: a width set and set back
+    grid->Columns(0)->SetWidth(largura + 1);
+    grid->Columns(0)->SetWidth(largura);
+    QApplication::processEvents();
+    EXPECT_EQ(estado(), antes) << largura;
+    EXPECT_EQ(grid->Widget()->grab().toImage(), imagem) << largura;
+  }
+}
+
 TEST_F(DataAwareTest, ColumnEditorsShowAndWriteThroughTheirProperties) {
   auto *view = new TcxGridDBTableView(&form);
   view->SetDataSource(source);
