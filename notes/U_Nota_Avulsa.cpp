@@ -7,6 +7,7 @@
 #include "ModuleExport.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
+#include "U_KOVRA_Consultas.h"
 #include "U_Faturamento.h"
 #include "U_Nota_Faturada.h"
 
@@ -840,6 +841,13 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(TDataSet *) {
   if (n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsFloat() != 0)
     LeAntes(leitura, entidadeTransportadora, EntidadeDaTransportadora,
             {{"t", n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()}});
+  // the payment condition's key and the billing method, read below as they stand now
+  const std::unique_ptr<TQuery> condicao =
+      ConsultaCampos("KOVRA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO", "CODIGO_CONDICAO_PAGAMENTO", {},
+                     n->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString());
+  const std::unique_ptr<TQuery> metodo = ConsultaConfiguracao("CALCULO_FATURAMENTO");
+  leitura.Add(condicao.get());
+  leitura.Add(metodo.get());
   leitura.Send();
   if (!inserindo) {
     Q_buscaNumeroAtual->Open();

@@ -792,6 +792,7 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraNumeracao(bool foraDoSistema) {
 }
 
 void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
+  escritasNaAbertura = Q_Item_Servico->Database()->WriteCount();
   leiturasDaNota.clear();
   FirstTabField = DBEdit4;
   TF_DetailGrid2::FormShow(Sender);
@@ -1217,16 +1218,20 @@ void TF_Nota_Avulsa_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action)
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
   TQuery *n = lista->Q_Nota_Saida;
+  // an editor that sent nothing but reads since it opened left the list's row as the list read it
+  bool nadaGravado = Q_Item_Servico->Database()->WriteCount() == escritasNaAbertura;
   if (n->Active() && !n->IsEmpty() && n->State() == dsBrowse && vObrigatorioTituloReceber != 2 &&
       !n->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->IsNull() && !n->FieldByName("ID_ESPECIE_COBRANCA")->IsNull() &&
       ValorNota("SELECT COUNT(*) FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :n",
             {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
               .toDouble() == 0 &&
       MessageDlg("Não existe título gerado para esta nota! Deseja gerar um título neste momento?", mtConfirmation,
-                 {mbYes, mbNo}) == mrYes)
+                 {mbYes, mbNo}) == mrYes) {
     ExecutaDaNota(Q_Gera_Titulo);
+    nadaGravado = false;
+  }
   // the list reads all its notes again only when this one's row no longer shows what is stored
-  if (n->State() == dsBrowse && (n->IsEmpty() || !ListaMostraNotaGravada())) {
+  if (n->State() == dsBrowse && (n->IsEmpty() || (!nadaGravado && !ListaMostraNotaGravada()))) {
     const QVariant atual = n->IsEmpty() ? QVariant() : n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
     n->Close();
     n->Open();

@@ -205,6 +205,9 @@ private:
   // The item the last save posted was a new one.
   bool itemInserido = false;
   std::map<QString, std::unique_ptr<TQuery>> leiturasDaNota;
+  // The database's write count as the opening began: the same at the close, and the list's row
+  // still shows what the list read.
+  quint64 escritasNaAbertura = 0;
   // Reopening a closed note whose NF-e went nowhere yet drops that NF-e; one the authority
   // has, or is handling, keeps the note closed.
   void DescartaNFeAoReabrir();

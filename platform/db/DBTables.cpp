@@ -801,6 +801,7 @@ void TDatabase::check(const std::shared_ptr<PGresult> &res, const QString &sql) 
 std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
   // Blocks go as simple queries: a rendered block may hold more than one statement. One
   // who measures the flow sees it too, as a statement without parameters.
+  ++writeCount;
   if (OnStatement) OnStatement(text, 0, nullptr, nullptr, nullptr, nullptr);
   if (!SavepointPorComando(*this, plainStatements))
     return std::shared_ptr<PGresult>(PQexec(conn, withPending(text).constData()), PQclear);
@@ -913,6 +914,7 @@ void TDatabase::forgetAllPrepared() {
 
 std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
                                           const int *lengths, const int *formats, Reuse reuse) {
+  ++writeCount;
   if (OnStatement) OnStatement(sql, n, types, values, lengths, formats);
   std::shared_ptr<PGresult> result = execOnce(sql, n, types, values, lengths, formats, reuse);
   if (reuse != Reuse::Never && PlanChanged(result.get())) {

@@ -128,6 +128,10 @@ public:
   std::function<void(const QByteArray &sql, int n, const Oid *types, const char *const *values, const int *lengths,
                      const int *formats)>
       OnStatement;
+  // Moves with every statement this database sends that may change data: each one it runs but
+  // the reads a read-ahead sends (they only read). The same count twice: this connection
+  // changed nothing in between.
+  quint64 WriteCount() const { return writeCount; }
 
   // Datasets that name this database and are open.
   int DataSetCount() const { return int(dataSets.size()); }
@@ -239,6 +243,7 @@ private:
   QSet<QByteArray> seenOnce;             // texts with rows run once, not prepared yet
   QList<QByteArray> unused;              // let go here, still to be let go on the server
   quint64 uses = 0;
+  quint64 writeCount = 0;
   QHash<QByteArray, std::shared_ptr<PGresult>> readAhead;  // statement text and values -> rows
   int readAheads = 0;                                       // read-aheads alive
 };

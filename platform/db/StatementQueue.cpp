@@ -104,6 +104,7 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   for (size_t i = from; i < run.size(); ++i) {
     const TBoundStatement &b = run[i].bound;
     const std::vector<const char *> values = b.Values();
+    ++db->writeCount;
     if (tell && db->OnStatement) db->OnStatement(b.Sql, int(values.size()), b.Types.data(), values.data(), b.Lengths.data(), b.Formats.data());
     if (fresh[i]) {
       sent = sent && PQsendPrepare(conn, names[i].constData(), b.Sql.constData(), int(b.Types.size()), b.Types.data());

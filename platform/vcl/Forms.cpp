@@ -225,9 +225,12 @@ protected:
   // event first); its controls are not told of a deactivation when the window hides (they go
   // away) or when a modal form comes over it (they wait behind it): then they are not told of
   // the activation that follows either, as they never stopped being active. The window's look
-  // follows its state all the same: it is drawn anew when its colours differ.
+  // follows its state all the same: it is drawn anew when its colours differ. A modal form
+  // blocks a window as a whole (Qt keeps its input from the window): Qt's passing that on to
+  // every control, which only pass it to theirs, stops at the window.
   bool event(QEvent *event) override {
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked) return true;
     if (type == QEvent::WindowDeactivate && (hiding || modalActivating)) {
       untold = true;
       if (!hiding) RedrawInItsState();

@@ -444,6 +444,43 @@ TEST_F(NotaAvulsa, EachShowingOfTheEditorHasTheTabsOfItsOwnNote) {
   mostra(90001, "SEBO BOVINO INDUSTRIAL", {"90001-1"});
 }
 
+// The list shows the stored note when its editor closes: a saved change is read back (the
+// columns the list's statement works out too); an editor left with nothing written sends the
+// list nothing, and the row stays as the list read it.
+TEST_F(NotaAvulsa, TheListShowsTheStoredNoteWhenItsEditorClosesAndReadsNothingAfterNothingWasWritten) {
+  TDatabase *base = Notas()->Database();
+  QList<QByteArray> enviadas;
+  const struct {
+    const char *caso;
+    QString observacao;  // typed and saved; empty: the editor is left as it opened
+    QString mostrada;
+    bool envia;
+  } casos[] = {
+      {"saved", "CARGA CONFERIDA", "CARGA CONFERIDA", true},
+      {"left", "", "CARGA CONFERIDA", false},
+  };
+  for (const auto &c : casos) {
+    Posiciona(90001);
+    NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+      base->OnStatement = [&](const QByteArray &sql, int, const Oid *, const char *const *, const int *, const int *) {
+        enviadas << sql;
+      };
+      if (c.observacao.isEmpty()) {
+        Clica(e.B_Sair);
+        return;
+      }
+      e.MainTable->FieldByName("OBSERVACOES_CORPO")->SetAsString(c.observacao);
+      Clica(e.B_Grava);
+    });
+    Clica(lista->B_Altera);
+    base->OnStatement = nullptr;
+    EXPECT_EQ(Notas()->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsInteger(), 90001) << c.caso;
+    EXPECT_EQ(Notas()->FieldByName("OBS_CORPO")->AsString(), c.mostrada) << c.caso;
+    EXPECT_EQ(!enviadas.isEmpty(), c.envia) << c.caso << " " << enviadas.join("\n").constData();
+    enviadas.clear();
+  }
+}
+
 // Changed through the title editor, the note's title is stored and keeps its one link.
 TEST_F(NotaAvulsa, ATitleChangedThroughTheTitleEditorKeepsItsLink) {
   // a working day: the title editor moves a due date off a weekend

@@ -804,6 +804,47 @@ TEST_F(Queries, WhatIsReadAheadIsSeenAsSentOnce) {
   db->OnStatement = nullptr;
 }
 
+// The write count moves with every statement the database runs, a read among them (a function
+// it calls may write), and stays with what a read-ahead sends and the openings it answers.
+TEST_F(Queries, TheWriteCountStaysOnlyWithWhatIsReadAhead) {
+  testDb.Exec("create table public.t (id numeric, nome varchar(10))");
+  testDb.Exec("insert into public.t values (1, 'um')");
+  auto nome = Query("select nome from public.t where id = :id");
+  nome->ParamByName("id")->SetAsInteger(1);
+  const struct {
+    const char *nome;
+    int move;
+    std::function<void()> comando;
+  } casos[] = {
+      {"statement", 1, [&] { Query("insert into public.t values (2, 'dois')")->ExecSQL(); }},
+      {"block", 1, [&] { Query("begin update public.t set nome = 'outro' where id = 2; end;")->ExecSQL(); }},
+      {"queue", 2, [&] {
+         TStatementQueue fila(db.get());
+         fila.Add(Query("delete from public.t where id = 2").get());
+         fila.Add(Query("insert into public.t values (3, 'tres')").get());
+         fila.Send();
+       }},
+      {"read", 1, [&] {
+         nome->Close();
+         nome->Open();
+       }},
+      {"read-ahead", 0, [&] {
+         TDatabase::ReadAhead leitura(db.get());
+         nome->Close();
+         leitura.Add(nome.get());
+         leitura.Send();
+         nome->Open();
+         nome->Close();
+         nome->Open();
+       }},
+  };
+  for (const auto &c : casos) {
+    const quint64 antes = db->WriteCount();
+    c.comando();
+    EXPECT_EQ(db->WriteCount() - antes, quint64(c.move)) << c.nome;
+  }
+}
+
 // The same statement read ahead with several values: each opening takes the rows its values give
 // alone, in its order (none where they give none); when one value makes the statement fail,
 // the others are still answered from what was read, and that one fails when opened.

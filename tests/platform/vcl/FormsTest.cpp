@@ -232,6 +232,37 @@ TEST_F(ModalTest, ControlsOfAWindowUnderAModalFormOrHiddenAreToldOfNoActivationC
   EXPECT_EQ(QApplication::activeWindow(), parent.Widget());
 }
 
+// A modal form blocks the windows under it: each window is told, its controls are not (Qt
+// keeps the input from the window as a whole).
+TEST_F(ModalTest, AWindowUnderAModalFormIsToldItIsBlockedAndItsControlsAreNot) {
+  TEntryForm parent(nullptr);
+  TForm child(&parent);
+  child.SetName("F_Child");
+  struct Told : QObject {
+    QStringList log;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::WindowBlocked) log << "blocked";
+      if (e->type() == QEvent::WindowUnblocked) log << "unblocked";
+      return false;
+    }
+  } window, edit, button;
+  parent.Widget()->installEventFilter(&window);
+  parent.Edit1->Widget()->installEventFilter(&edit);
+  parent.B_Grava->Widget()->installEventFilter(&button);
+  parent.Show();
+  bool blocked = false;
+  dialogs.OnModal("F_Child", [&](TForm &f) {
+    blocked = QGuiApplication::modalWindow() == f.Widget()->windowHandle() && QApplication::activeModalWidget() == f.Widget();
+    f.SetModalResult(mrOk);
+  });
+  EXPECT_EQ(child.ShowModal(), mrOk);
+  EXPECT_TRUE(blocked);
+  EXPECT_EQ(window.log, (QStringList{"blocked", "unblocked"}));
+  EXPECT_EQ(edit.log, QStringList());
+  EXPECT_EQ(button.log, QStringList());
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+}
+
 TEST_F(ModalTest, ARefusedCloseNeedsAnotherRoundAndAnUnqueuedFormIsReported) {
   TForm child(nullptr);
   child.SetName("F_Detail");
