@@ -131,7 +131,15 @@ const TFormaLancamento *FormasDaTela(const TTelaBanco &Tela) {
 // ---- fixed lists -------------------------------------------------------------------------------
 
 int TF_Titulo_Pagar_Detalhe_Modalidade::PosicaoForma(TDBComboBox *Combo) const {
-  return Combo->Items()->IndexOf(Campo("DESCRICAO_MODALIDADE")->AsString());
+  // the combo lists its tab's launch forms in their order: the list is read here, not from Qt's
+  const QString forma = Campo("DESCRICAO_MODALIDADE")->AsString();
+  for (const TTelaBanco &t : Bancos) {
+    if (t.Forma != Combo) continue;
+    const TFormaLancamento *formas = FormasDaTela(t);
+    for (int i = 0; formas && formas[i].caption; ++i)
+      if (QAnyStringView::compare(forma, QUtf8StringView(formas[i].caption), Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(TTelaBanco &Tela) {

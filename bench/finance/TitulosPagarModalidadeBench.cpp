@@ -39,9 +39,10 @@ void PercorreModalidades() {
     f->Show();
     if (m->FieldByName("CODIGO_BANCO_MODALIDADE")->AsInteger() == 237 && f->leiaute_pagfor == "CNAB 240") {
       TTelaBanco &b = *f->TelaDoBanco(237);
-      for (int i = 0; i < b.Forma->Items()->Count(); ++i) {
+      // the combo's list read once: the clerk reads it off the screen
+      for (const QString &forma : b.Forma->Items()->ToList()) {
         // as the combo's binding writes the clerk's choice
-        m->FieldByName("DESCRICAO_MODALIDADE")->SetAsString(b.Forma->Items()->Strings(i));
+        m->FieldByName("DESCRICAO_MODALIDADE")->SetAsString(forma);
         f->FormaLancamentoChange(b);
       }
     }

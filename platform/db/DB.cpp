@@ -730,14 +730,23 @@ void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
     if (OnUpdateData) OnUpdateData(this);
     return;
   }
-  for (TDataLink *l : targets) {
-    switch (event) {
-    case deFieldChange: l->RecordChanged(field); break;
-    case deRecordChange: l->RecordChanged(nullptr); break;
-    case deDataSetScroll: l->DataSetScrolled(distance); break;
-    case deLayoutChange: l->LayoutChanged(); break;
-    default: l->DataSetChanged(); break;
-    }
+  // one loop per kind of event: a field written reaches every link of a form's hundreds
+  switch (event) {
+  case deFieldChange:
+    for (TDataLink *l : targets) l->RecordChanged(field);
+    break;
+  case deRecordChange:
+    for (TDataLink *l : targets) l->RecordChanged(nullptr);
+    break;
+  case deDataSetScroll:
+    for (TDataLink *l : targets) l->DataSetScrolled(distance);
+    break;
+  case deLayoutChange:
+    for (TDataLink *l : targets) l->LayoutChanged();
+    break;
+  default:
+    for (TDataLink *l : targets) l->DataSetChanged();
+    break;
   }
   if (OnDataChange) OnDataChange(this, event == deFieldChange ? field : nullptr);
 }

@@ -25,7 +25,24 @@ void TFieldDataLink::SetFieldName(const QString &value) {
 void TFieldDataLink::UpdateField() {
   field = Active() && !fieldName.isEmpty() ? DataSet()->FindField(fieldName) : nullptr;
   modified = false;
+  DataChanged();
+}
+
+void TFieldDataLink::FollowWhileShown(QWidget *widget) { waitsHidden = widget; }
+
+void TFieldDataLink::DataChanged() {
+  if (waitsHidden && !waitsHidden->isVisible() && (!MayWait || MayWait())) {
+    due = true;
+    // painted too: a form grabbed before it is shown paints children that were never shown
+    if (!std::exchange(watchingShow, true)) new ShownWatcher(waitsHidden, [this] { TakeDue(); }, true);
+    return;
+  }
+  due = false;
   if (OnDataChange) OnDataChange();
+}
+
+void TFieldDataLink::TakeDue() const {
+  if (std::exchange(due, false) && OnDataChange) OnDataChange();
 }
 
 bool TFieldDataLink::CanModify() const {
@@ -49,16 +66,20 @@ void TFieldDataLink::UpdateRecord() {
 
 void TFieldDataLink::ActiveChanged() {
   UpdateField();
+  boundOnOpening = Active();
   if (OnActiveChange) OnActiveChange();
 }
 
 void TFieldDataLink::RecordChanged(TField *changed) {
   if (changed && changed != field) return;
-  if (OnDataChange) OnDataChange();
+  boundOnOpening = false;
+  DataChanged();
   modified = false;
 }
 
 void TFieldDataLink::FieldsChanged(const std::vector<TField *> &fields) {
+  // a control waiting hidden takes its field as it stands anyway
+  if (due && !modified) return;
   // a calculated or looked-up field may follow any of them; the user's pending change is
   // dropped as a wholesale change drops it
   const bool follows = !field || field->FieldKind() != fkData || modified ||
@@ -67,6 +88,7 @@ void TFieldDataLink::FieldsChanged(const std::vector<TField *> &fields) {
 }
 
 void TFieldDataLink::EditingChanged() {
+  boundOnOpening = false;
   if (OnEditingChange) OnEditingChange();
 }
 
@@ -75,6 +97,7 @@ void TFieldDataLink::UpdateData() { UpdateRecord(); }
 void TFieldDataLink::LayoutChanged() {
   // An opening tells the active change and then the layout: a control whose field the active
   // change bound already shows it, and a form binds hundreds of controls to one dataset.
+  if (std::exchange(boundOnOpening, false)) return;
   TField *now = Active() && !fieldName.isEmpty() ? DataSet()->FindField(fieldName) : nullptr;
   if (now != field) UpdateField();
 }
@@ -223,8 +246,10 @@ TDBEdit::TDBEdit(TComponent *AOwner) : TDBEditControl(AOwner) {
 }
 
 void TDBEdit::FollowFieldMask() {
-  const QString wanted = Field() ? Field()->EditMask() : QString();
-  if (EditMask() != fieldMask || wanted == fieldMask) return;
+  // told of every change of its record: the field's mask is mostly the one it follows already
+  static const QString none;
+  const QString &wanted = Field() ? Field()->EditMask() : none;
+  if (wanted == fieldMask || EditMask() != fieldMask) return;
   fieldMask = wanted;
   SetEditMask(wanted);
 }
@@ -232,6 +257,67 @@ void TDBEdit::FollowFieldMask() {
 void TDBEdit::WriteField(const QString &text) {
   ValidateEdit();
   TDBEditControl::WriteField(text);
+}
+
+TDBMemo::TDBMemo(TComponent *AOwner) : TDBEditControl(AOwner) {
+  link.FollowWhileShown(Widget());
+  // an OnChange is told of the text when it comes
+  link.MayWait = [this] { return !OnChange; };
+}
+
+TControlStrings *TDBMemo::Lines() {
+  link.TakeDue();
+  return TDBEditControl::Lines();
+}
+
+QString TDBMemo::Text() const {
+  link.TakeDue();
+  return TDBEditControl::Text();
+}
+
+void TDBMemo::SetText(const QString &value) {
+  link.TakeDue();
+  TDBEditControl::SetText(value);
+}
+
+int TDBMemo::SelStart() const {
+  link.TakeDue();
+  return TDBEditControl::SelStart();
+}
+
+void TDBMemo::SetSelStart(int value) {
+  link.TakeDue();
+  TDBEditControl::SetSelStart(value);
+}
+
+int TDBMemo::SelLength() const {
+  link.TakeDue();
+  return TDBEditControl::SelLength();
+}
+
+void TDBMemo::SetSelLength(int value) {
+  link.TakeDue();
+  TDBEditControl::SetSelLength(value);
+}
+
+QString TDBMemo::SelText() const {
+  link.TakeDue();
+  return TDBEditControl::SelText();
+}
+
+void TDBMemo::SelectAll() {
+  link.TakeDue();
+  TDBEditControl::SelectAll();
+}
+
+bool TDBMemo::Modified() const {
+  link.TakeDue();
+  return TDBEditControl::Modified();
+}
+
+void TDBMemo::SetModified(bool value) {
+  link.TakeDue();
+  TDBEditControl::SetModified(value);
 }
 
 QString TDBMemo::FieldText(bool) const { return Field()->AsString(); }
@@ -270,13 +356,35 @@ void TDBNumEdit::WriteField(const QString &text) {
 
 TDBText::TDBText(TComponent *AOwner) : TCustomLabel(AOwner) {
   SetAutoSize(false);
-  link.OnDataChange = [this] { SetCaption(Field() ? Field()->DisplayText() : QString()); };
+  link.OnDataChange = [this] { TCustomLabel::SetCaption(Field() ? Field()->DisplayText() : QString()); };
+  link.FollowWhileShown(Widget());
+}
+
+QString TDBText::Caption() const {
+  link.TakeDue();
+  return TCustomLabel::Caption();
+}
+
+void TDBText::SetCaption(const QString &value) {
+  link.TakeDue();
+  TCustomLabel::SetCaption(value);
 }
 
 // ---------------------------------------------------------------- TDBCheckBox
 
 TDBCheckBox::TDBCheckBox(TComponent *AOwner) : TCustomCheckBox(AOwner) {
   link.OnDataChange = [this] { Show(); };
+  link.FollowWhileShown(Widget());
+}
+
+TCheckBoxState TDBCheckBox::State() const {
+  link.TakeDue();
+  return TCustomCheckBox::State();
+}
+
+void TDBCheckBox::SetState(TCheckBoxState value) {
+  link.TakeDue();
+  TCustomCheckBox::SetState(value);
 }
 
 void TDBCheckBox::SetValueChecked(const QString &value) {
@@ -412,6 +520,7 @@ TDBLookupComboBox::TDBLookupComboBox(TComponent *AOwner)
   SetTabStop(true);
   SetColor(clWindow);
   link.OnDataChange = [this] { Show(); };
+  link.FollowWhileShown(combo);
   QObject::connect(combo, &QComboBox::activated, combo, [this](int row) { Dispatch([this, row] { Choose(row); }); });
 }
 
@@ -468,6 +577,11 @@ void TDBLookupComboBox::Show() {
   combo->setCurrentIndex(row);
 }
 
+QVariant TDBLookupComboBox::KeyValue() const {
+  link.TakeDue();
+  return keyValue;
+}
+
 void TDBLookupComboBox::SetKeyValue(const QVariant &value) {
   keyValue = value;
   if (Field() && link.Edit()) Field()->SetValue(value);
@@ -475,6 +589,7 @@ void TDBLookupComboBox::SetKeyValue(const QVariant &value) {
 }
 
 QString TDBLookupComboBox::Text() const {
+  link.TakeDue();
   listLink->Flush();
   return static_cast<QComboBox *>(Widget())->currentText();
 }
@@ -482,6 +597,7 @@ QString TDBLookupComboBox::Text() const {
 void TDBLookupComboBox::SetReadOnly(bool value) { link.ControlReadOnly = value; }
 
 void TDBLookupComboBox::Choose(int row) {
+  link.TakeDue();
   listLink->Flush();
   if (row < 0 || row >= int(keys.size())) return;
   if (Field() && !link.Edit()) return Show();
@@ -499,7 +615,30 @@ void TDBLookupComboBox::ApplyColor() {
 
 // ---------------------------------------------------------------- TDBRadioGroup
 
-TDBRadioGroup::TDBRadioGroup(TComponent *AOwner) : TCustomRadioGroup(AOwner) { link.OnDataChange = [this] { Show(); }; }
+TDBRadioGroup::TDBRadioGroup(TComponent *AOwner) : TCustomRadioGroup(AOwner) {
+  link.OnDataChange = [this] {
+    Show();
+    // drawn while hidden (a grab of a form not shown): the buttons are checked for this paint,
+    // which the group's own wait for its buttons may have let pass already
+    if (!Widget()->isVisible() && ControlCount() > 0) TCustomRadioGroup::Buttons(0);
+  };
+  link.FollowWhileShown(Widget());
+}
+
+int TDBRadioGroup::ItemIndex() const {
+  link.TakeDue();
+  return TCustomRadioGroup::ItemIndex();
+}
+
+void TDBRadioGroup::SetItemIndex(int value) {
+  link.TakeDue();
+  TCustomRadioGroup::SetItemIndex(value);
+}
+
+TGroupButton *TDBRadioGroup::Buttons(int index) const {
+  link.TakeDue();
+  return TCustomRadioGroup::Buttons(index);
+}
 
 void TDBRadioGroup::SetValues(const QStringList &value) {
   values = value;

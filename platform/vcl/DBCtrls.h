@@ -24,6 +24,14 @@ public:
   // Writes a pending change into the field (the field's conversion error travels up).
   void UpdateRecord();
   bool ControlReadOnly = false;
+  // A control whose every read and write takes its field's due value first (TakeDue): while
+  // its widget is hidden (another page, a form not shown yet) a change of its field is only
+  // noted, and shown when the widget is shown or painted or the control is read. A form binds
+  // hundreds of controls to one record, and most of them are on pages not shown. MayWait, where
+  // set, can keep a change from waiting (a control whose OnChange watches it).
+  void FollowWhileShown(QWidget *widget);
+  void TakeDue() const;
+  std::function<bool()> MayWait;
 
   std::function<void()> OnDataChange;
   std::function<void()> OnUpdateData;
@@ -41,10 +49,16 @@ protected:
 
 private:
   void UpdateField();
+  // The field's value is to be shown: now, or when the hidden widget is shown or read.
+  void DataChanged();
   QString fieldName;
   TField *field = nullptr;
   bool modified = false;
   bool editing = false;
+  bool boundOnOpening = false;  // the active change of an opening bound the field already
+  QWidget *waitsHidden = nullptr;
+  bool watchingShow = false;
+  mutable bool due = false;
 };
 
 // The common part of the controls bound to one field.
@@ -112,9 +126,21 @@ private:
   QString fieldMask;  // the mask taken from the field, while the control has no own one
 };
 
+// A hidden memo no OnChange watches takes its field's text when it is shown, painted or read.
 class TDBMemo : public TDBEditControl<TCustomMemo> {
 public:
-  using TDBEditControl::TDBEditControl;
+  explicit TDBMemo(TComponent *AOwner);
+  TControlStrings *Lines();
+  QString Text() const override;
+  void SetText(const QString &value) override;
+  int SelStart() const override;
+  void SetSelStart(int value) override;
+  int SelLength() const override;
+  void SetSelLength(int value) override;
+  QString SelText() const override;
+  void SelectAll() override;
+  bool Modified() const;
+  void SetModified(bool value);
 
 protected:
   QString FieldText(bool forEditing) const override;
@@ -147,6 +173,8 @@ protected:
 class TDBText : public TCustomLabel, public TDBControlBinding {
 public:
   explicit TDBText(TComponent *AOwner);
+  QString Caption() const override;
+  void SetCaption(const QString &value) override;
 };
 
 // Checked when the field holds ValueChecked (a Boolean field: true); clicking
@@ -160,6 +188,10 @@ public:
   void SetValueUnchecked(const QString &value);
   bool ReadOnly() const { return link.ControlReadOnly; }
   void SetReadOnly(bool value) { link.ControlReadOnly = value; }
+  // the state of its field's value, also while it waits hidden
+  bool Checked() const { return State() == cbChecked; }
+  TCheckBoxState State() const;
+  void SetState(TCheckBoxState value) override;
 
 protected:
   void Toggled() override;
@@ -199,7 +231,7 @@ public:
   void SetKeyField(const QString &value);
   QString ListField() const { return listField; }
   void SetListField(const QString &value);  // "NOME" or "NOME;CIDADE"
-  QVariant KeyValue() const { return keyValue; }
+  QVariant KeyValue() const;
   void SetKeyValue(const QVariant &value);
   QString Text() const;
   bool ReadOnly() const { return link.ControlReadOnly; }
@@ -229,6 +261,10 @@ public:
   QStringList Values() const { return values; }
   void SetValues(const QStringList &value);
   QString Value() const;
+  // the item of its field's value, also while it waits hidden
+  int ItemIndex() const;
+  void SetItemIndex(int value) override;
+  TGroupButton *Buttons(int index) const;
   bool ReadOnly() const { return link.ControlReadOnly; }
   void SetReadOnly(bool value) { link.ControlReadOnly = value; }
   void ButtonClicked(int index) override;

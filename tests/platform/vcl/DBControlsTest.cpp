@@ -20,6 +20,7 @@
 #include <QContextMenuEvent>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -427,6 +428,121 @@ TEST_F(DataAwareTest, EditsOnAHiddenPageSetLateAreNoChangeOfTheClerks) {
   numero->DoExit();
   EXPECT_EQ(table->State(), dsBrowse) << "entering and leaving the edits wrote nothing";
   EXPECT_EQ(table->FieldByName("NUMERO")->AsInteger(), 10);
+}
+
+// Every kind of bound control on a page not shown follows its field as a shown one does: a
+// field written or the record moved while the page is hidden, the control answers the new
+// value when read and shows it when its page is shown.
+TEST_F(DataAwareTest, EveryBoundControlOnAHiddenPageTakesItsFieldsChangeWhenReadOrShown) {
+  MakePages();
+  TDataSource *list = MakeSituations();
+  for (const auto &[code, name] : {std::pair{"G", "Gerada"}, std::pair{"C", "Cancelada"}}) {
+    situations->Append();
+    situations->FieldByName("CODIGO")->SetAsString(code);
+    situations->FieldByName("NOME")->SetAsString(name);
+    situations->Post();
+  }
+  auto *label = Bound<TDBText>(second, "txSituacao", "SITUACAO");
+  auto *memo = Bound<TDBMemo>(second, "mmSituacao", "SITUACAO");
+  auto *edit = Bound<TDBEdit>(second, "edSituacao", "SITUACAO");
+  auto *combo = Bound<TDBComboBox>(second, "cbSituacao", "SITUACAO");
+  combo->Items()->SetText("G\nC");
+  auto *group = Bound<TDBRadioGroup>(second, "rgSituacao", "SITUACAO");
+  group->Items()->SetText("Gerada\nCancelada");
+  group->SetValues({"G", "C"});
+  auto *lookup = SituationLookup(second, "lcSituacao", list);
+  auto *box = Bound<TcxDBCheckBox>(second, "chkSelecao", "SELECAO");
+  auto *valor = Bound<TDBNumEdit>(second, "edValor", "VALOR");
+  auto lineText = [](TControl *c) { return static_cast<QLineEdit *>(c->Widget())->text(); };
+  auto comboText = [](TControl *c) { return static_cast<QComboBox *>(c->Widget())->currentText(); };
+  // each kind as read through the control and as its widget shows it; the field it follows
+  enum { Situacao, Selecao, Valor };
+  struct Kind {
+    const char *name;
+    std::function<QString()> read, shown;
+    int field;
+  };
+  const Kind kinds[] = {
+      {"text", [&] { return label->Caption(); }, [&] { return static_cast<QLabel *>(label->Widget())->text(); },
+       Situacao},
+      {"memo", [&] { return memo->Text(); }, [&] { return static_cast<QTextEdit *>(memo->Widget())->toPlainText(); },
+       Situacao},
+      {"edit", [&] { return edit->Text(); }, [&] { return lineText(edit); }, Situacao},
+      {"combo", [&] { return combo->Text(); }, [&] { return comboText(combo); }, Situacao},
+      {"radio group", [&] { return group->Value(); },
+       [&] {
+         for (int i = 0; i < group->ControlCount(); ++i)
+           if (static_cast<QAbstractButton *>(group->Controls(i)->Widget())->isChecked()) return group->Values()[i];
+         return QString();
+       },
+       Situacao},
+      {"lookup", [&] { return lookup->Text(); }, [&] { return comboText(lookup); }, Situacao},
+      {"check box", [&] { return QString::number(box->Checked()); },
+       [&] { return QString::number(static_cast<QAbstractButton *>(box->Widget())->isChecked()); }, Selecao},
+      {"number", [&] { return valor->Text(); }, [&] { return lineText(valor); }, Valor},
+  };
+  auto write = [&] {
+    table->Edit();
+    table->FieldByName("SITUACAO")->SetAsString("C");
+    table->FieldByName("SELECAO")->SetAsInteger(1);
+    table->FieldByName("VALOR")->SetAsFloat(7.25);
+  };
+  struct Step {
+    const char *what;
+    std::function<void()> change;
+    bool shown;
+    QStringList values;  // situation (its lookup name apart), selection, value
+  };
+  const Step steps[] = {
+      {"a field written, read", write, false, {"C", "1", "7,25"}},
+      {"the record moved, shown", [&] { table->Cancel(), table->Last(); }, true, {"G", "0", "1.000,25"}},
+      {"a field written, shown", write, true, {"C", "1", "7,25"}},
+      {"the record moved, read", [&] { table->Cancel(), table->First(); }, false, {"G", "0", "10,50"}},
+  };
+  form.Show();
+  for (const Step &step : steps) {
+    pages->SetActivePage(first);
+    step.change();
+    if (step.shown) pages->SetActivePage(second);
+    for (const Kind &kind : kinds) {
+      QString expected = step.values[kind.field];
+      if (QStringLiteral("lookup") == kind.name) expected = expected == "G" ? "Gerada" : "Cancelada";
+      EXPECT_EQ((step.shown ? kind.shown : kind.read)(), expected) << kind.name << ": " << step.what;
+    }
+  }
+  pages->SetActivePage(first);
+  table->Cancel();
+  table->Next();
+  pages->SetActivePage(second);
+  for (const Kind &kind : kinds)
+    EXPECT_EQ(kind.shown(), kind.read()) << kind.name << ": what a read took is what the page shows";
+}
+
+// A hidden control set by code after its field changed keeps what the code set, as when the
+// change had reached it at once.
+TEST_F(DataAwareTest, AHiddenControlSetByCodeAfterItsFieldChangedKeepsTheCodesValue) {
+  MakePages();
+  auto *label = Bound<TDBText>(second, "txNumero", "NUMERO");
+  auto *memo = Bound<TDBMemo>(second, "mmValor", "VALOR");
+  auto *group = Bound<TDBRadioGroup>(second, "rgSituacao", "SITUACAO");
+  group->Items()->SetText("Gerada\nCancelada");
+  group->SetValues({"G", "C"});
+  auto *box = Bound<TcxDBCheckBox>(second, "chkSelecao", "SELECAO");
+  form.Show();
+  pages->SetActivePage(first);
+  table->Edit();
+  for (const char *field : {"NUMERO", "SITUACAO", "VALOR", "SELECAO"}) table->FieldByName(field)->SetAsString("1");
+  label->SetCaption("texto");
+  memo->SetText("nota");
+  group->SetItemIndex(0);
+  box->SetChecked(true);
+  pages->SetActivePage(second);
+  EXPECT_EQ(static_cast<QLabel *>(label->Widget())->text(), "texto");
+  EXPECT_EQ(static_cast<QTextEdit *>(memo->Widget())->toPlainText(), "nota");
+  EXPECT_EQ(group->ItemIndex(), 0);
+  EXPECT_TRUE(static_cast<QAbstractButton *>(group->Controls(0)->Widget())->isChecked());
+  EXPECT_TRUE(static_cast<QAbstractButton *>(box->Widget())->isChecked());
+  EXPECT_EQ(table->FieldByName("SITUACAO")->AsString(), "G") << "the group's item set by code is written";
 }
 
 // A form grabbed before it is ever shown draws the texts its edits hold.
