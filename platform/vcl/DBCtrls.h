@@ -130,7 +130,7 @@ private:
 class TDBMemo : public TDBEditControl<TCustomMemo> {
 public:
   explicit TDBMemo(TComponent *AOwner);
-  TControlStrings *Lines();
+  TControlStrings *Lines() override;
   QString Text() const override;
   void SetText(const QString &value) override;
   int SelStart() const override;
@@ -139,8 +139,8 @@ public:
   void SetSelLength(int value) override;
   QString SelText() const override;
   void SelectAll() override;
-  bool Modified() const;
-  void SetModified(bool value);
+  bool Modified() const override;
+  void SetModified(bool value) override;
 
 protected:
   QString FieldText(bool forEditing) const override;
@@ -189,8 +189,7 @@ public:
   bool ReadOnly() const { return link.ControlReadOnly; }
   void SetReadOnly(bool value) { link.ControlReadOnly = value; }
   // the state of its field's value, also while it waits hidden
-  bool Checked() const { return State() == cbChecked; }
-  TCheckBoxState State() const;
+  TCheckBoxState State() const override;
   void SetState(TCheckBoxState value) override;
 
 protected:
@@ -262,9 +261,9 @@ public:
   void SetValues(const QStringList &value);
   QString Value() const;
   // the item of its field's value, also while it waits hidden
-  int ItemIndex() const;
+  int ItemIndex() const override;
   void SetItemIndex(int value) override;
-  TGroupButton *Buttons(int index) const;
+  TGroupButton *Buttons(int index) const override;
   bool ReadOnly() const { return link.ControlReadOnly; }
   void SetReadOnly(bool value) { link.ControlReadOnly = value; }
   void ButtonClicked(int index) override;

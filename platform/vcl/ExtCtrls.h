@@ -124,7 +124,7 @@ class TCustomRadioGroup : public TCustomGroupBox {
 public:
   explicit TCustomRadioGroup(TComponent *AOwner);
   TControlStrings *Items() { return &items; }
-  int ItemIndex() const { return itemIndex; }
+  virtual int ItemIndex() const { return itemIndex; }
   virtual void SetItemIndex(int value);
   int Columns() const { return columns; }
   void SetColumns(int value);
@@ -132,7 +132,7 @@ public:
   // One of the buttons was clicked by the user.
   virtual void ButtonClicked(int index);
   // The button of an item (the VCL's Buttons[i]); items set later make new buttons.
-  TGroupButton *Buttons(int index) const;
+  virtual TGroupButton *Buttons(int index) const;
 
 protected:
   void SetItemsList(const QStringList &list);

@@ -79,8 +79,8 @@ public:
   virtual QString SelText() const;
   virtual void SelectAll();
   void Clear() { SetText(QString()); }
-  bool Modified() const;
-  void SetModified(bool value);
+  virtual bool Modified() const;
+  virtual void SetModified(bool value);
   TNotifyEvent OnChange;
 
 protected:
@@ -123,7 +123,7 @@ public:
 class TCustomMemo : public TCustomEdit {
 public:
   explicit TCustomMemo(TComponent *AOwner);
-  TControlStrings *Lines() { return &lines; }
+  virtual TControlStrings *Lines() { return &lines; }
   QString Text() const override;
   void SetText(const QString &value) override;
   int SelStart() const override;
@@ -196,10 +196,10 @@ private:
 class TCustomCheckBox : public TWinControl {
 public:
   explicit TCustomCheckBox(TComponent *AOwner);
-  bool Checked() const { return state == cbChecked; }
+  bool Checked() const { return State() == cbChecked; }
   // Fires OnClick when the state changes, as the VCL does.
   void SetChecked(bool value) { SetState(value ? cbChecked : cbUnchecked); }
-  TCheckBoxState State() const { return state; }
+  virtual TCheckBoxState State() const { return state; }
   virtual void SetState(TCheckBoxState value);
   bool AllowGrayed() const { return allowGrayed; }
   void SetAllowGrayed(bool value);

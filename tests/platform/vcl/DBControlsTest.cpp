@@ -480,6 +480,17 @@ TEST_F(DataAwareTest, EveryBoundControlOnAHiddenPageTakesItsFieldsChangeWhenRead
       {"check box", [&] { return QString::number(box->Checked()); },
        [&] { return QString::number(static_cast<QAbstractButton *>(box->Widget())->isChecked()); }, Selecao},
       {"number", [&] { return valor->Text(); }, [&] { return lineText(valor); }, Valor},
+      // read as the general control, as code that walks a form's controls reads it
+      {"check box as a check box", [&] { return QString::number(static_cast<TCustomCheckBox *>(box)->Checked()); },
+       [&] { return QString::number(static_cast<QAbstractButton *>(box->Widget())->isChecked()); }, Selecao},
+      {"radio group as a radio group",
+       [&] {
+         const int i = static_cast<TCustomRadioGroup *>(group)->ItemIndex();
+         return i < 0 ? QString() : group->Values()[i];
+       },
+       [&] { return group->Value(); }, Situacao},
+      {"memo as a memo", [&] { return static_cast<TCustomMemo *>(memo)->Lines()->Strings(0); },
+       [&] { return static_cast<QTextEdit *>(memo->Widget())->toPlainText(); }, Situacao},
   };
   auto write = [&] {
     table->Edit();
