@@ -10,7 +10,7 @@
 
 namespace {
 
-const char *const Entidades = "SELECT ID_ENTIDADE, CODIGO_ENTIDADE, RAZAO_SOCIAL FROM KOVRA_VEN.ENTIDADE";
+const char *const EntidadesPesquisa = "SELECT ID_ENTIDADE, CODIGO_ENTIDADE, RAZAO_SOCIAL FROM KOVRA_VEN.ENTIDADE";
 
 class Lookup : public TelaFixture {
 protected:
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(Lookup, TheCallersStatementLookupReturnsTheChosenRowAndItsColumns) {
   ASSERT_TRUE(F_PesquisaGlobal);
-  F_PesquisaGlobal->Query->SQL()->SetText(QString(Entidades) + " WHERE RAZAO_SOCIAL LIKE :WordSearch");
+  F_PesquisaGlobal->Query->SQL()->SetText(QString(EntidadesPesquisa) + " WHERE RAZAO_SOCIAL LIKE :WordSearch");
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = true;
   Dialogo<TF_PesquisaGlobal>("F_PesquisaGlobal", [](TF_PesquisaGlobal &f) {
@@ -81,7 +81,7 @@ TEST_F(Lookup, SearchByFieldBindsTheWordAndKeepsOneConditionLine) {
     f.DBGrid1->FireDblClick();
   });
   QVariant resultado;
-  F_PesquisaGlobal2->Open(Entidades, 2, resultado, pgWordSearch, 1, 3);
+  F_PesquisaGlobal2->Open(EntidadesPesquisa, 2, resultado, pgWordSearch, 1, 3);
   EXPECT_EQ(resultado.toInt(), 73001);
 
   Dialogo<TF_PesquisaGlobal2>("F_PesquisaGlobal2", [](TF_PesquisaGlobal2 &f) {
@@ -89,7 +89,7 @@ TEST_F(Lookup, SearchByFieldBindsTheWordAndKeepsOneConditionLine) {
     EXPECT_FALSE(f.Pesquisar1->Enabled());
     QTest::keyClick(f.DBGrid1->View(), Qt::Key_Escape);
   });
-  F_PesquisaGlobal2->Open(Entidades, 2, resultado);
+  F_PesquisaGlobal2->Open(EntidadesPesquisa, 2, resultado);
   EXPECT_TRUE(resultado.isNull());
 }
 
@@ -198,7 +198,7 @@ TEST_F(MultiSelectLookup, TickedRowsComeBackAndTheActiveFlagFilters) {
 }
 
 TEST_F(MultiSelectLookup, SingleSelectReturnsTheRowAndAFailureReturnsNoList) {
-  auto lista = Abre(QString(Entidades) + " WHERE ID_ENTIDADE = 6", false, [](TF_PesquisaGlobal5Report &f) {
+  auto lista = Abre(QString(EntidadesPesquisa) + " WHERE ID_ENTIDADE = 6", false, [](TF_PesquisaGlobal5Report &f) {
     EXPECT_EQ(f.ModalResult(), mrOk);  // the first search found one row
   });
   ASSERT_TRUE(lista.has_value()) << falhas.join("\n").toStdString();

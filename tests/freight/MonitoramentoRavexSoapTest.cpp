@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kEmpresa = 97;
-constexpr double kRomaneio = 171501;
+constexpr int kEmpresaRavexSoap = 97;
+constexpr double kRomaneioRavexSoap = 171501;
 
 // The contracts' elements in the order the service describes them.
 const QStringList kViagem = QString(
@@ -99,7 +99,7 @@ protected:
   };
   TEnvio Envia(bool grava = true) {
     TEnvio e;
-    EnviaViagemMonitoramento(e.envio, e.retorno, e.codigo, kEmpresa, kRomaneio, grava, e.mensagem);
+    EnviaViagemMonitoramento(e.envio, e.retorno, e.codigo, kEmpresaRavexSoap, kRomaneioRavexSoap, grava, e.mensagem);
     return e;
   }
   // status, date set, user, trip id, request copy, reply copy of the load list
@@ -292,12 +292,12 @@ TEST_F(MonitoramentoRavexSoap, CancelsTheTripItSent) {
   ASSERT_EQ(e.codigo, 1701) << e.mensagem.toStdString();
   QString retorno, mensagem;
   int codigo = 0;
-  CancelaViagemMonitoramento(99, "171501", "", kEmpresa, retorno, codigo, true, mensagem);
+  CancelaViagemMonitoramento(99, "171501", "", kEmpresaRavexSoap, retorno, codigo, true, mensagem);
   EXPECT_EQ(codigo, 0);
   EXPECT_EQ(mensagem, "0 - Viagem 171501 (Id 99) não encontrada");
   EXPECT_EQ(Romaneio()[0], "A");
 
-  CancelaViagemMonitoramento(1701, "171501", "", kEmpresa, retorno, codigo, true, mensagem);
+  CancelaViagemMonitoramento(1701, "171501", "", kEmpresaRavexSoap, retorno, codigo, true, mensagem);
   EXPECT_EQ(codigo, 1701);
   EXPECT_EQ(mensagem, "1701 - Viagem cancelada");
   EXPECT_EQ(Rows("SELECT status_monitoramento, usuario_cancelamento_moni, "
@@ -311,7 +311,7 @@ TEST_F(MonitoramentoRavexSoap, CancelsTheTripItSent) {
       << retorno.toStdString();
   // a failing call: the message says so, nothing changes
   fake.ScriptFailure(FakeTripPlanner::FalhaSoap);
-  CancelaViagemMonitoramento(1701, "171501", "", kEmpresa, retorno, codigo, true, mensagem);
+  CancelaViagemMonitoramento(1701, "171501", "", kEmpresaRavexSoap, retorno, codigo, true, mensagem);
   EXPECT_EQ(codigo, -1);
   EXPECT_TRUE(mensagem.startsWith("Falha no envio do XML. Erro: ")) << mensagem.toStdString();
 }
@@ -324,7 +324,7 @@ TEST_F(MonitoramentoRavexSoap, AssemblesWhatTheLoadListHolds) {
                 "sequencial_produto, quantidade, peso, valor_unitario) SELECT 1715110000 + n, 171511, 171502, 1, 1, 1 "
                 "FROM generate_series(1, 254) n");
     wsravex::Viagem v;
-    PreencheViagemMonitoramento(v, kRomaneio);
+    PreencheViagemMonitoramento(v, kRomaneioRavexSoap);
     const auto entregas = v.GetItems<wsravex::Entrega>(wsravex::Viagem::Entregas);
     ASSERT_EQ(entregas.size(), 2u);
     const auto nota = entregas[0]->GetItems<wsravex::NotaFiscal>(wsravex::Entrega::NotasFiscais).at(0);
@@ -337,7 +337,7 @@ TEST_F(MonitoramentoRavexSoap, AssemblesWhatTheLoadListHolds) {
     // the first order without its representative: its delivery stays, without notes
     testDb.Exec("UPDATE kovra_ven.pedido SET codigo_representante = 171599 WHERE sequencial_pedido = 171511");
     wsravex::Viagem v;
-    PreencheViagemMonitoramento(v, kRomaneio);
+    PreencheViagemMonitoramento(v, kRomaneioRavexSoap);
     const auto entregas = v.GetItems<wsravex::Entrega>(wsravex::Viagem::Entregas);
     ASSERT_EQ(entregas.size(), 2u);
     EXPECT_TRUE(entregas[0]->IsSpecified(wsravex::Entrega::NotasFiscais));
@@ -349,7 +349,7 @@ TEST_F(MonitoramentoRavexSoap, AssemblesWhatTheLoadListHolds) {
     // a company without its postal code's city: an empty trip, which the service refuses
     testDb.Exec("UPDATE kovra_fis.empresa SET cep = '00000-000' WHERE codigo_empresa = 97");
     wsravex::Viagem v;
-    PreencheViagemMonitoramento(v, kRomaneio);
+    PreencheViagemMonitoramento(v, kRomaneioRavexSoap);
     EXPECT_FALSE(v.IsSpecified(wsravex::Viagem::Identificador));
     EXPECT_FALSE(v.IsSpecified(wsravex::Viagem::Entregas));
     const TEnvio e = Envia();

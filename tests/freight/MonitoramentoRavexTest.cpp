@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kApi = 9771, kRomaneio = 97701;
-const QString kSenha = "senha & segredo=9771";
+constexpr int kApiRavex = 9771, kRomaneioRavex = 97701;
+const QString kSenhaRavex = "senha & segredo=9771";
 
 QStringList Membros(const QByteArray &corpo) {
   // The body's member names in the order they were written.
@@ -33,25 +33,25 @@ QStringList Membros(const QByteArray &corpo) {
 
 class MonitoramentoRavex : public TelaMonitoramento {
 protected:
-  MonitoramentoRavex() : TelaMonitoramento(kApi, kRomaneio) {}
+  MonitoramentoRavex() : TelaMonitoramento(kApiRavex, kRomaneioRavex) {}
   void SetUp() override {
     ModuleDatabase::SetUp();
     TF_IntegracaoMonitoramentoViagens::TempoLimite = 1500;
-    fake.AddAccount("usuario.9771", kSenha);
+    fake.AddAccount("usuario.9771", kSenhaRavex);
     for (const char *ponto : {"RX-P1", "RX-P2", "RX-P3"}) fake.AddReferencePoint(ponto);
     for (const char *produto : {"RX-KG", "RX-CX"}) fake.AddProduct(produto);
     Registro(fake.URL());
     testDb.Exec(QString("UPDATE kovra_ven.parametros SET layout_integracao = 'X', id_api_ravex = %1, "
                         "id_embarcador_ravex = 55, id_empresa_ravex = 66, utiliza_monitoramento_viagem = 1 "
                         "WHERE codigo_empresa = 1")
-                    .arg(kApi));
+                    .arg(kApiRavex));
     testDb.Exec("INSERT INTO kovra_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf, id_integracao_ravex) "
                 "VALUES (97701, 'TRANSPORTES DO VALE LTDA', '11.222.333/0001-81', 'RX-OWNER')");
     testDb.Exec("INSERT INTO kovra_fro.equipamento (codigo_equipamento, descricao, numero_placa, codigo_proprietario, "
                 "id_integracao_ravex) VALUES (97701, 'CAMINHAO BAU', 'RVX 1A77', 97701, 'RX-VEH')");
     testDb.Exec(QString("INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_veiculo, km_final) "
                         "VALUES (%1, 1, 97701, 12.5)")
-                    .arg(kRomaneio));
+                    .arg(kRomaneioRavex));
     testDb.Exec("INSERT INTO kovra_fin.tipo_cliente (sequencial_tipo_cliente, descricao) VALUES (97701, 'VAREJO')");
     testDb.Exec("INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, "
                 "peso_bruto, id_integracao_ravex) VALUES (97701, 'P-KG', 'CARNE BOVINA KG', 97701, 1, 'RX-KG'), "
@@ -82,8 +82,8 @@ protected:
   void Registro(const QString &url) {
     testDb.Exec(QString("INSERT INTO kovra_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) "
                         "VALUES (%1, 'Ravex', %2, 'usuario.9771', %3)")
-                    .arg(kApi)
-                    .arg(QuotedStr(url), QuotedStr(kSenha)));
+                    .arg(kApiRavex)
+                    .arg(QuotedStr(url), QuotedStr(kSenhaRavex)));
     const QString viagem = "/viagem-faturada/:id_viagem_monitoramento";
     const QString nota = viagem + "/entrega/:id_entrega_monitoramento/nota-fiscal";
     const QStringList recursos{"Authenticate|/oauth/token",
@@ -97,8 +97,8 @@ protected:
     for (int i = 0; i < recursos.size(); ++i)
       testDb.Exec(QString("INSERT INTO kovra_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "
                           "nome_recurso, stored_procedure) VALUES (%1, %2, %3, %4)")
-                      .arg(kApi * 100 + i)
-                      .arg(kApi)
+                      .arg(kApiRavex * 100 + i)
+                      .arg(kApiRavex)
                       .arg(QuotedStr(recursos[i].section('|', 0, 0)), QuotedStr(recursos[i].section('|', 1))));
   }
   void Cliente(int codigo, const QString &ponto, const QString &tipo) {
@@ -114,7 +114,7 @@ protected:
     testDb.Exec(QString("INSERT INTO kovra_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa, "
                         "codigo_cliente, ordem_carregamento, sequencial_local_entrega) VALUES (%1, %2, 1, %3, %4, %5)")
                     .arg(numero)
-                    .arg(kRomaneio)
+                    .arg(kRomaneioRavex)
                     .arg(cliente)
                     .arg(ordem)
                     .arg(local));
@@ -123,7 +123,7 @@ protected:
                         "quantidade_volumes) VALUES (%1, 1, %1, %2, %3, %1, %4, %4, 1000.25, 4)")
                     .arg(numero)
                     .arg(cliente)
-                    .arg(kRomaneio)
+                    .arg(kRomaneioRavex)
                     .arg(peso));
     testDb.Exec(QString("INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, "
                         "situacao, sequencial_nota_saida) VALUES (%1, 1, '55', 1, %1 - 970000, 'A', %1)")
@@ -137,7 +137,7 @@ protected:
   // The ids the load list keeps: trip, then per order delivery, NF-e and its items.
   QStringList Ids() {
     QStringList ids{Valor(QString("SELECT id_viagem_monitoramento FROM kovra_ven.romaneio WHERE sequencial_romaneio = %1")
-                              .arg(kRomaneio))};
+                              .arg(kRomaneioRavex))};
     for (const QStringList &r :
          Rows("SELECT p.id_entrega_monitoramento, nf.id_integracao_monitoramento, "
               "(SELECT string_agg(coalesce(i.id_integracao_monitoramento, '-'), ',' ORDER BY i.id_item_nota) "
@@ -415,7 +415,7 @@ TEST_F(MonitoramentoRavex, DataObjectInTheReplyStoresNoId) {
   });
   testDb.Exec(QString("UPDATE kovra_mat.integracao_api SET url = %1 WHERE id_integracao_api = %2")
                   .arg(QuotedStr(outro.BaseURL() + "/ravex/api"))
-                  .arg(kApi));
+                  .arg(kApiRavex));
   auto tela = Tela();
   tela->btn_EnviaClick(nullptr);
   EXPECT_TRUE(Linhas(*tela).contains("Viagem Faturada enviada com sucesso")) << Linhas(*tela).join('\n').toStdString();

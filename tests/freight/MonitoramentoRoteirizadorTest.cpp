@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr int kApi = 9772;
+constexpr int kApiRoteirizador = 9772;
 
 class MonitoramentoRoteirizador : public TelaMonitoramento {
 protected:
-  MonitoramentoRoteirizador() : TelaMonitoramento(kApi, 0) {}
+  MonitoramentoRoteirizador() : TelaMonitoramento(kApiRoteirizador, 0) {}
   void SetUp() override {
     ModuleDatabase::SetUp();
     TF_IntegracaoMonitoramentoViagens::TempoLimite = 1500;
@@ -30,7 +30,7 @@ protected:
     fake.AddCity("SP", "SÃO JOSÉ DOS CAMPOS");
     testDb.Exec(QString("INSERT INTO kovra_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) "
                         "VALUES (%1, 'Ravex', %2, 'usuario.9772', 'senha-9772')")
-                    .arg(kApi)
+                    .arg(kApiRoteirizador)
                     .arg(QuotedStr(fake.URL())));
     const QStringList recursos{"Authenticate|/oauth/token",
                                "enviarTipoVeiculo|/tipo-veiculo",
@@ -50,16 +50,16 @@ protected:
     for (int i = 0; i < recursos.size(); ++i)
       testDb.Exec(QString("INSERT INTO kovra_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "
                           "nome_recurso, stored_procedure) VALUES (%1, %2, %3, %4)")
-                      .arg(kApi * 100 + i)
-                      .arg(kApi)
+                      .arg(kApiRoteirizador * 100 + i)
+                      .arg(kApiRoteirizador)
                       .arg(QuotedStr(recursos[i].section('|', 0, 0)), QuotedStr(recursos[i].section('|', 1))));
     testDb.Exec(QString("UPDATE kovra_ven.parametros SET layout_integracao = 'X', id_api_ravex = %1, "
                         "id_empresa_ravex = 66, frete_padrao = 1 WHERE codigo_empresa = 1")
-                    .arg(kApi));
+                    .arg(kApiRoteirizador));
     // The window of routes starts an hour ago, whatever the hour.
     testDb.Exec(QString("UPDATE kovra_mat.integracao_recurso SET ponteiro_integracao = %1 WHERE id_integracao_recurso = %2")
                     .arg(QuotedStr(QDateTime::currentDateTime().addSecs(-3600).toString("dd/MM/yyyy HH:mm:ss")))
-                    .arg(kApi * 100 + 11));
+                    .arg(kApiRoteirizador * 100 + 11));
     testDb.Exec("INSERT INTO kovra_fro.tipo_frota (id_tipo_frota, descricao, capacidade_kg, capacidade_m3) "
                 "VALUES (97721, 'TRUCK BAU', 14000, 12.5)");
     testDb.Exec("INSERT INTO kovra_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf) VALUES "
@@ -220,7 +220,7 @@ TEST_F(MonitoramentoRoteirizador, RouteReturnMakesALoadListPerRouteAndMovesThePo
   const QString dois = fake.AddRoute("RVX-3C77", 18000, {"977212"});
   Roteirizacao(97721, {});
   const QString ponteiro = Valor(QString("SELECT ponteiro_integracao FROM kovra_mat.integracao_recurso "
-                                         "WHERE id_integracao_recurso = %1").arg(kApi * 100 + 11));
+                                         "WHERE id_integracao_recurso = %1").arg(kApiRoteirizador * 100 + 11));
   auto tela = Planejamento();
   tela->btnProcessaRetornoClick(nullptr);
   const QStringList linhas = Linhas(*tela);
@@ -237,7 +237,7 @@ TEST_F(MonitoramentoRoteirizador, RouteReturnMakesALoadListPerRouteAndMovesThePo
                   "AND sequencial_pedido < 977220"),
             "3");
   EXPECT_NE(Valor(QString("SELECT ponteiro_integracao FROM kovra_mat.integracao_recurso WHERE id_integracao_recurso = %1")
-                      .arg(kApi * 100 + 11)),
+                      .arg(kApiRoteirizador * 100 + 11)),
             ponteiro);
 }
 
@@ -284,7 +284,7 @@ TEST_F(MonitoramentoRoteirizador, RouteReturnStoresAllOrNothing) {
     testDb.Exec("UPDATE kovra_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_pedido = 977212");
     testDb.Exec(QString("UPDATE kovra_mat.integracao_recurso SET ponteiro_integracao = %1 WHERE id_integracao_recurso = %2")
                     .arg(QuotedStr(QDateTime::currentDateTime().addSecs(1).toString("dd/MM/yyyy HH:mm:ss")))
-                    .arg(kApi * 100 + 11));
+                    .arg(kApiRoteirizador * 100 + 11));
     QThread::msleep(1100);
   }
 }

@@ -18,12 +18,12 @@
 
 namespace {
 
-constexpr int kApi = 9711, kRomaneio = 97101;
+constexpr int kApiTrafegus = 9711, kRomaneioTrafegus = 97101;
 const QString kCpfMotorista = "529.982.247-25", kCpfAjudante = "111.444.777-35", kCnpj = "11.222.333/0001-81";
 
 class MonitoramentoTrafegus : public TelaMonitoramento {
 protected:
-  MonitoramentoTrafegus() : TelaMonitoramento(kApi, kRomaneio) {}
+  MonitoramentoTrafegus() : TelaMonitoramento(kApiTrafegus, kRomaneioTrafegus) {}
   void SetUp() override {
     ModuleDatabase::SetUp();
     TF_IntegracaoMonitoramentoViagens::TempoLimite = 1500;
@@ -31,7 +31,7 @@ protected:
     fake.SetApplicationCode("170");
     testDb.Exec(QString("INSERT INTO kovra_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) "
                         "VALUES (%1, 'Trafegus', %2, 'usuario.9711', 'senha-9711')")
-                    .arg(kApi)
+                    .arg(kApiTrafegus)
                     .arg(QuotedStr(fake.URL())));
     const QStringList recursos{"Authenticate|/login",           "BuscarVeiculo|/veiculo/",
                                "EnviarVeiculo|/veiculo",        "BuscarMotorista|/motorista/",
@@ -42,12 +42,12 @@ protected:
     for (int i = 0; i < recursos.size(); ++i)
       testDb.Exec(QString("INSERT INTO kovra_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "
                           "nome_recurso, stored_procedure) VALUES (%1, %2, %3, %4)")
-                      .arg(kApi * 100 + i)
-                      .arg(kApi)
+                      .arg(kApiTrafegus * 100 + i)
+                      .arg(kApiTrafegus)
                       .arg(QuotedStr(recursos[i].section('|', 0, 0)), QuotedStr(recursos[i].section('|', 1))));
     testDb.Exec(QString("UPDATE kovra_ven.parametros SET layout_integracao = 'T', id_api_carga_trafegus = %1, "
                         "codigo_pgr_padrao = 88, utiliza_monitoramento_viagem = 1 WHERE codigo_empresa = 1")
-                    .arg(kApi));
+                    .arg(kApiTrafegus));
     testDb.Exec("INSERT INTO kovra_fro.equipamento (codigo_equipamento, descricao, numero_placa, tipo_rodado) "
                 "VALUES (97101, 'CAVALO MECANICO', 'FRG 1A71', '03')");
     Pessoa(97101, "JOAO MOTORISTA", kCpfMotorista);
@@ -58,7 +58,7 @@ protected:
     testDb.Exec(QString("INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_veiculo, "
                         "codigo_motorista, codigo_entregador, sequencial_transportadora, polyline_roteirizador) "
                         "VALUES (%1, 1, 97101, 97101, 97102, 97101, 'abc~polyline')")
-                    .arg(kRomaneio));
+                    .arg(kRomaneioTrafegus));
     // Two deliveries in São Paulo and one abroad, loaded in that order.
     Cliente(97111, "AÇOUGUE SÃO JOÃO", QString(48, 'R'), "1234", "SP");
     Cliente(97112, "MERCADO CENTRAL", "RUA DAS FLORES", "", "MG");
@@ -93,7 +93,7 @@ protected:
     testDb.Exec(QString("INSERT INTO kovra_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa, "
                         "codigo_cliente, ordem_carregamento) VALUES (%1, %2, 1, %3, %4)")
                     .arg(numero)
-                    .arg(kRomaneio)
+                    .arg(kRomaneioTrafegus)
                     .arg(cliente)
                     .arg(ordem));
     testDb.Exec(QString("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, "
@@ -101,7 +101,7 @@ protected:
                         "VALUES (%1, 1, %1, %2, %3, %1, 'SP', %4, %5)")
                     .arg(numero)
                     .arg(cliente)
-                    .arg(kRomaneio)
+                    .arg(kRomaneioTrafegus)
                     .arg(QuotedStr(ufDestino))
                     .arg(valor));
   }
@@ -143,7 +143,7 @@ TEST_F(MonitoramentoTrafegus, SendFindsOrCreatesEachRecordInsertsAndConfirmsTheT
   EXPECT_EQ(Valor("SELECT id_motorista_trafegus FROM kovra_rh.funcionario WHERE codigo_funcionario = 97101"), "5001");
   EXPECT_EQ(Valor("SELECT id_motorista_trafegus FROM kovra_rh.funcionario WHERE codigo_funcionario = 97102"), "5002");
   EXPECT_EQ(Valor(QString("SELECT id_viagem_trafegus FROM kovra_ven.romaneio WHERE sequencial_romaneio = %1")
-                      .arg(kRomaneio)),
+                      .arg(kRomaneioTrafegus)),
             "5004");
   EXPECT_EQ(fake.TripState(5004), FakeTripRegistry::Efetivada);
   EXPECT_EQ(Linhas(*tela).mid(Linhas(*tela).size() - 4),
@@ -284,11 +284,11 @@ TEST_F(MonitoramentoTrafegus, ProviderFailuresEndTheSendWithTheActionsRowAndNoId
   }
   {
     SCOPED_TRACE("a password the service does not take");
-    testDb.Exec(QString("UPDATE kovra_mat.integracao_api SET senha = 'outra' WHERE id_integracao_api = %1").arg(kApi));
+    testDb.Exec(QString("UPDATE kovra_mat.integracao_api SET senha = 'outra' WHERE id_integracao_api = %1").arg(kApiTrafegus));
     auto tela = Tela();
     tela->btn_EnviaClick(nullptr);
     EXPECT_EQ(Linhas(*tela).last(), "Acesso não Autorizado, verifique as Credenciais no Cadastro de API");
-    testDb.Exec(QString("UPDATE kovra_mat.integracao_api SET senha = 'senha-9711' WHERE id_integracao_api = %1").arg(kApi));
+    testDb.Exec(QString("UPDATE kovra_mat.integracao_api SET senha = 'senha-9711' WHERE id_integracao_api = %1").arg(kApiTrafegus));
   }
   {
     SCOPED_TRACE("a wrong application code");
@@ -353,7 +353,7 @@ TEST_F(MonitoramentoTrafegus, RefusedParametersAndStatesShowTheirLinesAndSendNot
     testDb.Exec(QString("UPDATE kovra_ven.parametros SET codigo_pgr_padrao = %1 WHERE codigo_empresa = 1").arg(c.pgr));
     testDb.Exec(QString("UPDATE kovra_ven.romaneio SET status_monitoramento = %1 WHERE sequencial_romaneio = %2")
                     .arg(c.estado)
-                    .arg(kRomaneio));
+                    .arg(kRomaneioTrafegus));
     auto tela = Tela();
     if (QString(c.acao) == "Envia") tela->btn_EnviaClick(nullptr);
     if (QString(c.acao) == "Resolve") tela->btnCorrigeClick(nullptr);

@@ -13,21 +13,21 @@
 
 namespace {
 
-constexpr int kApi = 9701, kRomaneio = 97001;
-const QString kSenha = "uuid-secreto-9701";
+constexpr int kApiViagens = 9701, kRomaneioViagens = 97001;
+const QString kSenhaViagens = "uuid-secreto-9701";
 
 class MonitoramentoViagens : public TelaMonitoramento {
 protected:
-  MonitoramentoViagens() : TelaMonitoramento(kApi, kRomaneio) {}
+  MonitoramentoViagens() : TelaMonitoramento(kApiViagens, kRomaneioViagens) {}
   void SetUp() override {
     ModuleDatabase::SetUp();
     TF_IntegracaoMonitoramentoViagens::TempoLimite = 1500;
-    fake.AddAccount("OP9701", "usuario.9701", kSenha);
+    fake.AddAccount("OP9701", "usuario.9701", kSenhaViagens);
     fake.AddRoute("RT 9701/A", {"POI-1", "POI-2"});
     testDb.Exec(QString("INSERT INTO kovra_mat.integracao_api (id_integracao_api, nome, url, dominio, usuario, senha) "
                         "VALUES (%1, 'Pathfind', %2, 'OP9701', 'usuario.9701', %3)")
-                    .arg(kApi)
-                    .arg(QuotedStr(fake.URL()), QuotedStr(kSenha)));
+                    .arg(kApiViagens)
+                    .arg(QuotedStr(fake.URL()), QuotedStr(kSenhaViagens)));
     const QStringList recursos{"Authenticate|/auth/token", "confirmarCarregamento|/loading/confirm",
                                "consultarliberacaoViagem|/routes/:idRoute/release",
                                "liberarViagem|/routes/:idRoute/release",
@@ -36,8 +36,8 @@ protected:
     for (int i = 0; i < recursos.size(); ++i)
       testDb.Exec(QString("INSERT INTO kovra_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "
                           "nome_recurso, stored_procedure) VALUES (%1, %2, %3, %4)")
-                      .arg(kApi * 10 + i)
-                      .arg(kApi)
+                      .arg(kApiViagens * 10 + i)
+                      .arg(kApiViagens)
                       .arg(QuotedStr(recursos[i].section('|', 0, 0)), QuotedStr(recursos[i].section('|', 1))));
     Layout("'P'");
     testDb.Exec("INSERT INTO kovra_fro.equipamento (codigo_equipamento, descricao, numero_placa) "
@@ -45,7 +45,7 @@ protected:
     testDb.Exec("INSERT INTO kovra_rh.funcionario (codigo_funcionario, nome) VALUES (97001, 'JOAO MOTORISTA')");
     testDb.Exec(QString("INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, codigo_veiculo, "
                         "codigo_motorista) VALUES (%1, 1, 97001, 97001)")
-                    .arg(kRomaneio));
+                    .arg(kRomaneioViagens));
     Pedido(970011, "'RT 9701/A'", "'POI-1'");
     Pedido(970012, "'RT 9701/A'", "'POI-2'");
   }
@@ -58,19 +58,19 @@ protected:
     testDb.Exec(QString("UPDATE kovra_ven.parametros SET layout_integracao = %1, id_api_carga_pathfind = %2, "
                         "utiliza_monitoramento_viagem = 1 WHERE codigo_empresa = 1")
                     .arg(letra)
-                    .arg(kApi));
+                    .arg(kApiViagens));
   }
   void Pedido(int numero, const QString &rota, const QString &poi) {
     testDb.Exec(QString("INSERT INTO kovra_ven.pedido (sequencial_pedido, sequencial_romaneio, codigo_empresa, "
                         "rota_monitoramento_id, rota_monitoramento_poi) VALUES (%1, %2, 1, %3, %4)")
                     .arg(numero)
-                    .arg(kRomaneio)
+                    .arg(kRomaneioViagens)
                     .arg(rota, poi));
   }
   void Estado(const QString &estado) {
     testDb.Exec(QString("UPDATE kovra_ven.romaneio SET status_monitoramento = %1 WHERE sequencial_romaneio = %2")
                     .arg(estado)
-                    .arg(kRomaneio));
+                    .arg(kRomaneioViagens));
   }
   QString EstadoGravado() { return TelaMonitoramento::Estado(); }
   // identificador, situacao, json_envio, json_retorno, resolve_integracao, resource: oldest first.
@@ -121,7 +121,7 @@ TEST_F(MonitoramentoViagens, RouteIsConfirmedReleasedQueriedAndRevertedWithOneCa
     EXPECT_EQ(row[1], "Integração Concluida");
     EXPECT_EQ(row[4], "0");
     // neither the password nor the token reaches the log
-    EXPECT_FALSE(row.join('|').contains(kSenha)) << row.join('|').toStdString();
+    EXPECT_FALSE(row.join('|').contains(kSenhaViagens)) << row.join('|').toStdString();
   }
   EXPECT_EQ(rotulos, (QStringList{"Atualização Token INCLUSÃO", "Confirmação de Careregamento Concluído INCLUSÃO",
                                   "Liberação de Viagem Concluído INCLUSÃO",
@@ -132,7 +132,7 @@ TEST_F(MonitoramentoViagens, RouteIsConfirmedReleasedQueriedAndRevertedWithOneCa
   for (const QStringList &row : Log()) EXPECT_FALSE(row.join('|').contains(token));
   EXPECT_TRUE(Log()[0][2].contains("\"uuid\":\"********\"")) << Log()[0][2].toStdString();
   // the stored token is the registry's secret, not a clear column
-  EXPECT_NE(Rows(QString("SELECT token FROM kovra_mat.integracao_api WHERE id_integracao_api = %1").arg(kApi))[0][0],
+  EXPECT_NE(Rows(QString("SELECT token FROM kovra_mat.integracao_api WHERE id_integracao_api = %1").arg(kApiViagens))[0][0],
             token);
 }
 
@@ -211,11 +211,11 @@ TEST_F(MonitoramentoViagens, CachedTokenServesFor120MinutesAfterTheLastTokenCall
   for (const int minutos : {119, 121}) {
     SCOPED_TRACE(minutos);
     testDb.Exec(QString("UPDATE kovra_mat.integracao_api SET token = 'token-antigo' WHERE id_integracao_api = %1")
-                    .arg(kApi));
+                    .arg(kApiViagens));
     testDb.Exec(QString("UPDATE kovra_mat.integracao_recurso SET ponteiro_integracao = %1 "
                         "WHERE id_integracao_recurso = %2")
                     .arg(QuotedStr(QDateTime::currentDateTime().addSecs(-60 * minutos).toString("dd/MM/yyyy HH:mm:ss")))
-                    .arg(kApi * 10));
+                    .arg(kApiViagens * 10));
     const size_t antes = fake.Requests().size();
     auto tela = Tela();
     tela->btn_EnviaClick(nullptr);
@@ -234,7 +234,7 @@ TEST_F(MonitoramentoViagens, CachedTokenServesFor120MinutesAfterTheLastTokenCall
 }
 
 TEST_F(MonitoramentoViagens, AFailedTokenRequestStopsTheActionWithItsOwnRow) {
-  testDb.Exec(QString("UPDATE kovra_mat.integracao_api SET senha = 'errada' WHERE id_integracao_api = %1").arg(kApi));
+  testDb.Exec(QString("UPDATE kovra_mat.integracao_api SET senha = 'errada' WHERE id_integracao_api = %1").arg(kApiViagens));
   auto tela = Tela();
   tela->btn_EnviaClick(nullptr);
   EXPECT_EQ(Pedidos(), QStringList{"POST /pathfind/api/v1/auth/token"});
@@ -264,7 +264,7 @@ TEST_F(MonitoramentoViagens, AProviderFailureWritesTheActionsRowAndNoState) {
     SCOPED_TRACE(c.linha);
     testDb.Exec("DELETE FROM kovra_mat.integracao_log");
     auto tela = Tela();
-    tela->Autenticacao(kApi, "Authenticate");  // the token first, so that the failure hits the confirmation
+    tela->Autenticacao(kApiViagens, "Authenticate");  // the token first, so that the failure hits the confirmation
     fake.ScriptFailure(c.falha, 3000);
     tela->btn_EnviaClick(nullptr);
     EXPECT_EQ(Linhas(*tela).last(), c.linha);
@@ -323,7 +323,7 @@ TEST_F(MonitoramentoViagens, LogWriterStatusesOperationWordsAndTheRouteWindowPoi
   };
   for (const auto &c : casos) {
     SCOPED_TRACE(c.rotulo);
-    tela->GravaLogIntegracao(c.recurso, c.operacao, c.identificador, "r", "e", "97001", c.status, kApi);
+    tela->GravaLogIntegracao(c.recurso, c.operacao, c.identificador, "r", "e", "97001", c.status, kApiViagens);
     const QStringList row = Log().back();
     EXPECT_EQ(row[0], c.rotulo);
     EXPECT_EQ(row[1], c.situacao);
@@ -331,12 +331,12 @@ TEST_F(MonitoramentoViagens, LogWriterStatusesOperationWordsAndTheRouteWindowPoi
   }
   const auto ponteiros = Rows(QString("SELECT nome_recurso, ponteiro_integracao FROM kovra_mat.integracao_recurso "
                                       "WHERE id_integracao_api = %1 AND ponteiro_integracao IS NOT NULL")
-                                  .arg(kApi));
+                                  .arg(kApiViagens));
   ASSERT_EQ(ponteiros.size(), 1u);
   EXPECT_EQ(ponteiros[0][0], "confirmarCarregamento");
   // a resource the registry does not hold leaves no row
   const size_t antes = Log().size();
-  tela->GravaLogIntegracao("inexistente", 0, "x", "r", "e", "97001", 200, kApi);
+  tela->GravaLogIntegracao("inexistente", 0, "x", "r", "e", "97001", 200, kApiViagens);
   EXPECT_EQ(Log().size(), antes);
 }
 
@@ -430,10 +430,10 @@ TEST_F(MonitoramentoViagens, SmpKeySplitsAtItsFirstSlashAndSoapRequestsAreKept) 
     SCOPED_TRACE(c.chave);
     testDb.Exec(QString("UPDATE kovra_ven.romaneio SET id_integracao_apisul = %1 WHERE sequencial_romaneio = %2")
                     .arg(c.chave)
-                    .arg(kRomaneio));
+                    .arg(kRomaneioViagens));
     auto tela = Tela();
     tela->actionButton = "Envia";
-    tela->ValidaParametrizacao(kApi, "P");
+    tela->ValidaParametrizacao(kApiViagens, "P");
     EXPECT_EQ(tela->Q_ValidaStatusRomaneio->FieldByName("NUMEROSMP")->IsNull(), QString(c.numero).isEmpty());
     EXPECT_EQ(tela->Q_ValidaStatusRomaneio->FieldByName("NUMEROSMP")->AsString(), c.numero);
     EXPECT_EQ(tela->Q_ValidaStatusRomaneio->FieldByName("ANOSMP")->AsString(), c.ano);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kRomaneio = 172500, kEmpresa = 87;
+constexpr int kRomaneioSafeTrace = 172500, kEmpresaSafeTrace = 87;
 
 class SafeTrace : public ModuleDatabase {
 protected:
@@ -32,7 +32,7 @@ protected:
   QString Envia(TRichEdit *log = nullptr) {
     QString documento;
     try {
-      EnviaRomaneioSafeTrace(documento, true, kRomaneio, kEmpresa, log);
+      EnviaRomaneioSafeTrace(documento, true, kRomaneioSafeTrace, kEmpresaSafeTrace, log);
     } catch (const Exception &e) {
       return e.Message();
     }
@@ -137,7 +137,7 @@ TEST_F(SafeTrace, RawMaterialOfTheMasterPlantIsReadOverTheLink) {
   PQclear(PQexec(master, "UPDATE kovra_pec.registro_abate SET sexo = 'F', qtde_dentes = 8 WHERE id_registro_abate = 172502"));
   PQfinish(master);
   testDb.Exec("UPDATE kovra_pec.registro_abate SET sexo = 'X' WHERE id_registro_abate = 172502");
-  std::unique_ptr<romaneio> r = CriaRomaneioSafeTrace(172501, kRomaneio);
+  std::unique_ptr<romaneio> r = CriaRomaneioSafeTrace(172501, kRomaneioSafeTrace);
   ASSERT_EQ(r->pedidos.size(), 1u);
   ASSERT_EQ(r->pedidos[0]->entradas.size(), 1u);
   const entrada &e = *r->pedidos[0]->entradas[0];
@@ -149,7 +149,7 @@ TEST_F(SafeTrace, RawMaterialOfTheMasterPlantIsReadOverTheLink) {
   for (const char *vinculo : {"OUTRO", "MASTER' OR '1'='1"}) {
     testDb.Exec(QString("UPDATE kovra.unidade SET dblink = $$%1$$ WHERE id_unidade = 172500").arg(vinculo));
     try {
-      CriaRomaneioSafeTrace(172501, kRomaneio);
+      CriaRomaneioSafeTrace(172501, kRomaneioSafeTrace);
       ADD_FAILURE() << vinculo;
     } catch (const Exception &x) {
       EXPECT_TRUE(x.Message().startsWith("Erro na geração dos dados de Integração Safe Trace: O vínculo de banco de dados"))
@@ -164,7 +164,7 @@ TEST_F(SafeTrace, RawMaterialOfTheMasterPlantIsReadOverTheLink) {
 TEST_F(SafeTrace, WithoutSlaughterRecordsTheRawMaterialGivesDateAndInspection) {
   testDb.Exec("DELETE FROM kovra_pec.registro_abate");
   testDb.Exec("UPDATE kovra_pcp.lote_entrada SET data_producao = TIMESTAMP '2025-04-15 08:05:09' WHERE id_lote_entrada = 172500");
-  std::unique_ptr<romaneio> r = CriaRomaneioSafeTrace(0, kRomaneio);
+  std::unique_ptr<romaneio> r = CriaRomaneioSafeTrace(0, kRomaneioSafeTrace);
   ASSERT_EQ(r->pedidos.size(), 3u);
   const QString abate3 = Um("SELECT to_char(trunc(oracle.sysdate()) - 3, 'YYYY-MM-DD')") + " UTC";
   const QString abate4 = Um("SELECT to_char(trunc(oracle.sysdate()) - 4, 'YYYY-MM-DD')") + " UTC";
@@ -173,9 +173,9 @@ TEST_F(SafeTrace, WithoutSlaughterRecordsTheRawMaterialGivesDateAndInspection) {
   EXPECT_EQ(local.loteDesossa->inter + "/" + local.sifFrigorifico, abate3 + "/4572");
   // no slaughter date of its own: the production order's
   testDb.Exec("UPDATE kovra_pcp.lote_entrada SET data_abate = NULL WHERE id_lote_entrada = 172500");
-  r = CriaRomaneioSafeTrace(172500, kRomaneio);
+  r = CriaRomaneioSafeTrace(172500, kRomaneioSafeTrace);
   EXPECT_EQ(r->pedidos[0]->caixas[0]->loteDesossa->inter, abate3);
-  const std::unique_ptr<romaneio> recebido = CriaRomaneioSafeTrace(172501, kRomaneio);
+  const std::unique_ptr<romaneio> recebido = CriaRomaneioSafeTrace(172501, kRomaneioSafeTrace);
   const caixa &recebida = *recebido->pedidos[0]->caixas[0];
   EXPECT_EQ(recebida.loteDesossa->inter + "/" + recebida.sifFrigorifico, abate4 + "/1234");
   EXPECT_TRUE(r->pedidos[0]->entradas.empty());
@@ -185,12 +185,12 @@ TEST_F(SafeTrace, WithoutSlaughterRecordsTheRawMaterialGivesDateAndInspection) {
 TEST_F(SafeTrace, DocumentTextOfAnOrderWithoutBoxesAndOfNoQualifyingOrder) {
   testDb.Exec("DELETE FROM kovra_ven.item_pedido_lote WHERE sequencial_pedido = 172502");
   QString texto;
-  GeraXMLSafeTrace(*CriaRomaneioSafeTrace(172502, kRomaneio)->pedidos[0], texto);
+  GeraXMLSafeTrace(*CriaRomaneioSafeTrace(172502, kRomaneioSafeTrace)->pedidos[0], texto);
   EXPECT_EQ(texto, "<?xml version=\"1.0\"?>\r\n<pedido><tipoProteina></tipoProteina><numeroPedido>172502</numeroPedido>"
                    "<emailRetorno>rastreabilidade@rastrodoboi.example</emailRetorno><sifFrigorifico>4572</sifFrigorifico>"
                    "<siglaWebService>SAFETRACE</siglaWebService><entradas></entradas><caixas></caixas></pedido>");
   testDb.Exec("UPDATE kovra_fin.cliente SET ativo_safe_trace = 0 WHERE codigo_cliente = 172500");
-  GeraXMLSafeTrace(*CriaRomaneioSafeTrace(0, kRomaneio), texto);
+  GeraXMLSafeTrace(*CriaRomaneioSafeTrace(0, kRomaneioSafeTrace), texto);
   EXPECT_EQ(texto, "<?xml version=\"1.0\"?>\r\n<pedidos></pedidos>");
 }
 
@@ -198,7 +198,7 @@ TEST_F(SafeTrace, AProductCodeThatIsNoWholeNumberFailsTheDocument) {
   for (const char *barra : {"NULL", "'78917-2500'"}) {
     testDb.Exec(QString("UPDATE kovra_ven.produto SET codigo_barra = %1 WHERE sequencial_produto = 172501").arg(barra));
     try {
-      CriaRomaneioSafeTrace(172500, kRomaneio);
+      CriaRomaneioSafeTrace(172500, kRomaneioSafeTrace);
       ADD_FAILURE() << barra;
     } catch (const Exception &e) {
       EXPECT_TRUE(e.Message().startsWith("Erro na geração dos dados de Integração Safe Trace: '"))
@@ -264,7 +264,7 @@ TEST_F(SafeTrace, TheMailCommitsNothingElse) {
   pendente.SetDatabaseName("Data_Base");
   pendente.SQL()->SetText("UPDATE kovra_ven.romaneio SET placa_veiculo = 'PEN0D00' WHERE sequencial_romaneio = 172500");
   pendente.ExecSQL();
-  NotificaFalhaSafeTrace("x@y.example", "FALHA", kEmpresa, 172500, kRomaneio);
+  NotificaFalhaSafeTrace("x@y.example", "FALHA", kEmpresaSafeTrace, 172500, kRomaneioSafeTrace);
   EXPECT_EQ(Notificacoes().size(), 1u);
   EXPECT_NE(Um("SELECT placa_veiculo FROM kovra_ven.romaneio WHERE sequencial_romaneio = 172500"), "PEN0D00");
   Database1->Rollback();
@@ -298,7 +298,7 @@ TEST_F(SafeTrace, ServiceFailuresAreCommunicationFailures) {
 // is replaced in any case.
 TEST_F(SafeTrace, NotificationWithoutAutomaticText) {
   testDb.Exec("UPDATE kovra_ven.parametros SET id_auto_texto_safe_trace = NULL WHERE codigo_empresa = 87");
-  NotificaFalhaSafeTrace("x@y.example", " FALHA: motivo", kEmpresa, 0, kRomaneio);
+  NotificaFalhaSafeTrace("x@y.example", " FALHA: motivo", kEmpresaSafeTrace, 0, kRomaneioSafeTrace);
   const auto mails = Notificacoes();
   ASSERT_EQ(mails.size(), 1u);
   EXPECT_EQ(mails[0][1], "Falha envio/estrutura Integração Safe Trace");

@@ -13,7 +13,7 @@
 
 namespace {
 
-TQuery *Consulta(TComponent *dono, const QString &sql) {
+TQuery *ConsultaDoForm(TComponent *dono, const QString &sql) {
   auto *q = new TQuery(dono);
   q->SetDatabaseName("Data_Base");
   q->SQL()->SetText(sql);
@@ -39,11 +39,11 @@ KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero(TComponent *Form, TRDprint
   RDprint->Abrir();
   RDprint->Setup();
 
-  TQuery *propriedade = Consulta(Form, "SELECT NVL(ENDERECO, '0') ENDERECO, NVL(CIDADE, '0') CIDADE\n"
+  TQuery *propriedade = ConsultaDoForm(Form, "SELECT NVL(ENDERECO, '0') ENDERECO, NVL(CIDADE, '0') CIDADE\n"
                                        "FROM KOVRA_COOP.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :propriedade");
   propriedade->ParamByName("propriedade")->SetValue(tela->id_propriedade);
   propriedade->Open();
-  TQuery *devolucoes = Consulta(
+  TQuery *devolucoes = ConsultaDoForm(
       Form, "SELECT DC.ID_DEVOLUCAO_CLIENTE, DC.SITUACAO SITUACAO_DEVOLUCAO, NE.NOTA_ENTRADA, NE.CODIGO_EMPRESA,\n"
             "  C.RAZAO_SOCIAL, (SELECT COUNT(*) FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM I, KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA N\n"
             "    WHERE N.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE\n"
@@ -53,7 +53,7 @@ KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero(TComponent *Form, TRDprint
             "  AND DC.ID_DEVOLUCAO_CLIENTE IN (select numero from kovra.clausula_in where chave = 0)\n"
             "ORDER BY DC.ID_DEVOLUCAO_CLIENTE");
   devolucoes->Open();
-  TQuery *notas = Consulta(Form, "SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO FROM KOVRA_MAT.NOTA_SAIDA NS,\n"
+  TQuery *notas = ConsultaDoForm(Form, "SELECT NS.NOTA_SAIDA, NS.DATA_EMISSAO FROM KOVRA_MAT.NOTA_SAIDA NS,\n"
                                  "  KOVRA_VEN.DEVOLUCAO_CLIENTE_NOTA DCN\n"
                                  "WHERE NS.SEQUENCIAL_NOTA_SAIDA = DCN.SEQUENCIAL_NOTA_SAIDA\n"
                                  "  AND DCN.ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE ORDER BY NS.NOTA_SAIDA");

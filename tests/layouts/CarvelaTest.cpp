@@ -54,12 +54,12 @@ TEST_F(CarvelaTest, CarvelaPrintsEachNoteOnItsBillingTypesPortAndCarriesTheTotal
   SalvaPdf(jobs[0], "carvela_181001");
   ASSERT_EQ(Paginas(0), 2);
   EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 160);
-  EXPECT_TRUE(Linha(jobs[0], 1, 34).mid(27).startsWith("A TRANSPORTAR....    ")) << Linha(jobs[0], 1, 34).toStdString();
-  EXPECT_EQ(Linha(jobs[0], 1, 56).mid(1).trimmed(), "Folha 01 / 02 - Continua...");
-  EXPECT_TRUE(Linha(jobs[0], 2, 20).mid(9).startsWith("DE TRANSPORTE .....  "));
-  EXPECT_FALSE(Linha(jobs[0], 2, 21).trimmed().isEmpty());
-  EXPECT_TRUE(Linha(jobs[0], 2, 56).contains("Folha 02 / 02"));
-  EXPECT_EQ(Linha(jobs[0], 1, 12).mid(147, 10), "01/12/2026");  // the rightmost field whole
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 34).mid(27).startsWith("A TRANSPORTAR....    ")) << LinhaDaFolha(jobs[0], 1, 34).toStdString();
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 56).mid(1).trimmed(), "Folha 01 / 02 - Continua...");
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 2, 20).mid(9).startsWith("DE TRANSPORTE .....  "));
+  EXPECT_FALSE(LinhaDaFolha(jobs[0], 2, 21).trimmed().isEmpty());
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 2, 56).contains("Folha 02 / 02"));
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 12).mid(147, 10), "01/12/2026");  // the rightmost field whole
   // "NS"/99: no brand
   EXPECT_EQ(Nota(181001), "I 1151 1");
   EXPECT_EQ(Nota(181002), "I 1152 1");
@@ -91,11 +91,11 @@ TEST_F(CarvelaTest, SheetsByTheRowCount) {
       EXPECT_FALSE(jobs[0].PageGrid(2).contains("DE TRANSPORTE"));
     }
     if (c.linhas == 28) {
-      EXPECT_TRUE(Linha(jobs[0], 3, 56).contains("Folha 02 / 02")) << jobs[0].PageGrid(2).toStdString();
+      EXPECT_TRUE(LinhaDaFolha(jobs[0], 3, 56).contains("Folha 02 / 02")) << jobs[0].PageGrid(2).toStdString();
     }
     if (c.layout == cp && c.linhas == 25) {
-      EXPECT_TRUE(Linha(jobs[0], 2, 52).contains("Folha 02 / 02 - Continua...")) << caso;
-      EXPECT_TRUE(Linha(jobs[0], 3, 52).contains("Folha 02 / 02")) << caso;
+      EXPECT_TRUE(LinhaDaFolha(jobs[0], 2, 52).contains("Folha 02 / 02 - Continua...")) << caso;
+      EXPECT_TRUE(LinhaDaFolha(jobs[0], 3, 52).contains("Folha 02 / 02")) << caso;
     }
   }
   // a total of 0 brings nothing forward and keeps the limit of 14
@@ -115,7 +115,7 @@ TEST_F(CarvelaTest, NineClassificationsAndAShortTaxNumber) {
   for (int g = 1; g <= 9; ++g) EXPECT_TRUE(grade.contains(QString("0201%1").arg(g, 4, 10, QChar('0')))) << g;
   EXPECT_TRUE(grade.contains("C181008-02010008"));
   EXPECT_FALSE(grade.contains("C181009-02010009"));
-  EXPECT_EQ(Linha(jobs[0], 1, 12).mid(103, 18).trimmed(), "12.3./-");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 12).mid(103, 18).trimmed(), "12.3./-");
 }
 
 // Two notes of a run each number their sheets from 01.
@@ -164,7 +164,7 @@ TEST_F(CarvelaTest, CarvelaCPPrintsTheNewAddressOnServiceNotes) {
   ExpectGolden(SemHora(jobs[1].Record()), "carvelacp_181002.record.txt");
   SalvaPdf(jobs[1], "carvelacp_181002");
   EXPECT_EQ(Paginas(0), 2);  // 15 rows: 13 and 2
-  EXPECT_TRUE(Linha(jobs[0], 1, 38).mid(27).startsWith("A TRANSPORTAR"));
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 38).mid(27).startsWith("A TRANSPORTAR"));
   EXPECT_TRUE(jobs[1].Grid().contains("NOVA INSCRIÇÃO ESTADUAL: 123.456.789.110"));
   EXPECT_EQ(Nota(181002), "I 1152 1");
   // a cancelled set-up: nothing printed or marked, no message
@@ -183,18 +183,18 @@ TEST_F(CarvelaTest, TheForeignCustomerPrintsContractNoteTextAndExchangeRate) {
   Imprime("ex_impressao_nota_saida_carvela", {181003});
   ASSERT_EQ(jobs.size(), 1u);
   ExpectGolden(SemHora(jobs[0].Grid()), "carvela_181003.grid.txt");
-  EXPECT_TRUE(Linha(jobs[0], 1, 53).startsWith(" COTACAO DOLAR R$5,432")) << Linha(jobs[0], 1, 53).toStdString();
-  EXPECT_TRUE(Linha(jobs[0], 1, 49).mid(59).startsWith("CONTRATO 181003"));
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 53).startsWith(" COTACAO DOLAR R$5,432")) << LinhaDaFolha(jobs[0], 1, 53).toStdString();
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 49).mid(59).startsWith("CONTRATO 181003"));
   EXPECT_FALSE(jobs[0].Grid().contains("Nat. Op."));
   jobs.clear();
   Imprime("ex_impressao_nota_saida_carvelacp", {181003});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(jobs[0], 1, 59).mid(1).trimmed(), "Z");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 59).mid(1).trimmed(), "Z");
   db.Exec("update kovra_ven.pedido set observacao_nota = substr(observacao_nota, 1, 438) where sequencial_pedido = 181003");
   jobs.clear();
   Imprime("ex_impressao_nota_saida_carvelacp", {181003});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_TRUE(Linha(jobs[0], 1, 59).mid(1, 40).trimmed().isEmpty());
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 59).mid(1, 40).trimmed().isEmpty());
 }
 
 // A type without port or a company without series stops at that note with the message: the

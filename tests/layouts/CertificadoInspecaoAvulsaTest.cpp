@@ -5,7 +5,7 @@
 
 namespace {
 
-using R = TF_CertificadoInspecaoAvulsa::TResultado;
+using RA = TF_CertificadoInspecaoAvulsa::TResultado;
 const QString Guia = "ex_impressao_guia_transito_avulso_calvisa", Certificado = "ex_impressao_certificado_sanitario_avulso_calvisa";
 
 class CertificadoInspecaoAvulsa : public TelaFixture {
@@ -37,7 +37,7 @@ protected:
     TelaFixture::TearDown();
   }
   // Rows cuts 1 to n typed, the sheet printed through the layout.
-  R Imprime(const QString &Layout, int Produtos, const QString &Memo = {}) {
+  RA Imprime(const QString &Layout, int Produtos, const QString &Memo = {}) {
     impressos.clear();
     while (f->Q_Certificado_Avulsa->RecordCount() > 0) f->RemoveProduto();
     for (int i = 1; i <= Produtos; ++i) EXPECT_TRUE(f->AdicionaProduto(232000 + i, 20, 2, "CAIXAS", erro)) << erro.toStdString();
@@ -64,7 +64,7 @@ protected:
                const std::function<void(const textprint::Page &)> &Tambem) {
     for (const TCaso &c : Casos) {
       SCOPED_TRACE(c.caso);
-      ASSERT_EQ(Imprime(Layout, c.produtos, c.memo), R::Impresso) << erro.toStdString();
+      ASSERT_EQ(Imprime(Layout, c.produtos, c.memo), RA::Impresso) << erro.toStdString();
       const textprint::Job &job = Unico();
       ASSERT_EQ(int(job.pages.size()), c.folhas);
       ConfereCelulas(job, c.celulas);
@@ -141,7 +141,7 @@ TEST_F(CertificadoInspecaoAvulsa, TheCertificatesObservationFillsItsTwelveLines)
 TEST_F(CertificadoInspecaoAvulsa, BothSheetsPrintOnTheFormsPage) {
   for (const QString &layout : {Guia, Certificado}) {
     SCOPED_TRACE(layout.toStdString());
-    ASSERT_EQ(Imprime(layout, 15, "PRODUTO INSPECIONADO E LIBERADO PARA O CONSUMO"), R::Impresso) << erro.toStdString();
+    ASSERT_EQ(Imprime(layout, 15, "PRODUTO INSPECIONADO E LIBERADO PARA O CONSUMO"), RA::Impresso) << erro.toStdString();
     const textprint::Job &job = Unico();
     EXPECT_EQ(job.pages.at(0).geometry.lines, 44);
     EXPECT_EQ(job.pages.at(0).geometry.columns, 136);
@@ -165,7 +165,7 @@ TEST_F(CertificadoInspecaoAvulsa, BothSheetsPrintOnTheFormsPage) {
 TEST_F(CertificadoInspecaoAvulsa, TheSheetNeedsItsPlantsSif) {
   EXPECT_EQ(f->Edit14->Text(), "S.I.F. 3579");
   db.Exec("UPDATE kovra.config_kovra SET sif_planta_avulsa = NULL");
-  EXPECT_EQ(Imprime(Guia, 2), R::Falhou);
+  EXPECT_EQ(Imprime(Guia, 2), RA::Falhou);
   EXPECT_TRUE(erro.contains("SIF_PLANTA_AVULSA")) << erro.toStdString();
   EXPECT_TRUE(impressos.empty());
   db.Exec("UPDATE kovra.config_kovra SET sif_planta_avulsa = '3579'");

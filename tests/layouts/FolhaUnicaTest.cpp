@@ -43,18 +43,18 @@ TEST_F(FolhaUnicaTest, EstrovaNumbersTheNoteAndItsTitlesAndPrintsOneSheet) {
   EXPECT_EQ(Nota(182001), "I 5001");
   EXPECT_EQ(Sequencia(), "5001");
   EXPECT_EQ(Titulos(182001), "5001-1,5001-2,5001-3,5001-4,5001-5");
-  EXPECT_TRUE(Linha(j, 1, 26).contains("5001-4"));
+  EXPECT_TRUE(LinhaDaFolha(j, 1, 26).contains("5001-4"));
   EXPECT_FALSE(j.Grid().contains("5001-5"));
-  EXPECT_TRUE(Linha(j, 1, 35).mid(10).startsWith(" 182001"));
-  EXPECT_TRUE(Linha(j, 1, 54).mid(10).startsWith(" 182020"));
-  EXPECT_TRUE(Linha(j, 1, 55).trimmed().isEmpty());
+  EXPECT_TRUE(LinhaDaFolha(j, 1, 35).mid(10).startsWith(" 182001"));
+  EXPECT_TRUE(LinhaDaFolha(j, 1, 54).mid(10).startsWith(" 182020"));
+  EXPECT_TRUE(LinhaDaFolha(j, 1, 55).trimmed().isEmpty());
   EXPECT_EQ(j.Record().count("Nat. Op. Base Calc. ICMS"), 7);
-  EXPECT_TRUE(Linha(j, 1, 80).mid(11).startsWith(" 182001"));
+  EXPECT_TRUE(LinhaDaFolha(j, 1, 80).mid(11).startsWith(" 182001"));
   EXPECT_TRUE(j.Record().contains("Imp(81, 276, \" 182012\")"));
   EXPECT_FALSE(j.Record().contains("Imp(81, 300,"));
   EXPECT_TRUE(j.Grid().contains("E8-02020008"));
   EXPECT_FALSE(j.Grid().contains("E9-02020009"));
-  EXPECT_EQ(Linha(j, 1, 20).mid(148, 10), "01/12/2026");  // the rightmost field whole
+  EXPECT_EQ(LinhaDaFolha(j, 1, 20).mid(148, 10), "01/12/2026");  // the rightmost field whole
 }
 
 // The three forms: twenty body lines end on rows 54, 51 and 53; the 21st refuses the note
@@ -69,8 +69,8 @@ TEST_F(FolhaUnicaTest, TwentyBodyLinesPrintTheTwentyFirstRefusesTheNote) {
     Imprime(c.layout, {182001, 182002});
     const std::string caso = c.layout.toStdString();
     ASSERT_EQ(jobs.size(), 1u) << caso;
-    EXPECT_TRUE(Linha(jobs[0], 1, c.ultima).contains("182020")) << caso;
-    EXPECT_TRUE(Linha(jobs[0], 1, c.ultima + 1).trimmed().isEmpty()) << caso;
+    EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, c.ultima).contains("182020")) << caso;
+    EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, c.ultima + 1).trimmed().isEmpty()) << caso;
     EXPECT_EQ(Nota(182001), "I " + QString::number(c.numero)) << caso;
     EXPECT_EQ(Nota(182002), "G 182002") << caso;
     EXPECT_EQ(Titulos(182002), "0-1,0-2") << caso;
@@ -108,17 +108,17 @@ TEST_F(FolhaUnicaTest, SuframaForeignCustomerAndAReprint) {
   // in note-number order: the reprint (4990) first
   ASSERT_EQ(jobs.size(), 4u);
   const textprint::Job &reimpressa = jobs[0], &valida = jobs[1], &vencida = jobs[2], &exterior = jobs[3];
-  EXPECT_EQ(Linha(valida, 1, 79).mid(11).trimmed(), "CADASTRO SUFRAMA Nº 200123456");
+  EXPECT_EQ(LinhaDaFolha(valida, 1, 79).mid(11).trimmed(), "CADASTRO SUFRAMA Nº 200123456");
   EXPECT_FALSE(valida.Grid().contains("Nat. Op.")) << valida.Grid().toStdString();
-  EXPECT_TRUE(Linha(valida, 1, 35).mid(156).trimmed().isEmpty());
+  EXPECT_TRUE(LinhaDaFolha(valida, 1, 35).mid(156).trimmed().isEmpty());
   EXPECT_FALSE(vencida.Grid().contains("SUFRAMA"));
   EXPECT_TRUE(vencida.Grid().contains("Nat. Op."));
-  EXPECT_EQ(Linha(vencida, 1, 35).mid(156).trimmed(), "12,0");
-  EXPECT_TRUE(Linha(exterior, 1, 18).contains("00.000.000/0000-00"));
-  EXPECT_TRUE(Linha(exterior, 1, 23).contains("ISENTO"));
+  EXPECT_EQ(LinhaDaFolha(vencida, 1, 35).mid(156).trimmed(), "12,0");
+  EXPECT_TRUE(LinhaDaFolha(exterior, 1, 18).contains("00.000.000/0000-00"));
+  EXPECT_TRUE(LinhaDaFolha(exterior, 1, 23).contains("ISENTO"));
   EXPECT_FALSE(exterior.Grid().contains("Nat. Op."));
   EXPECT_FALSE(exterior.Grid().contains("Pauta Fiscal"));
-  EXPECT_TRUE(Linha(reimpressa, 1, 4).contains("004990"));
+  EXPECT_TRUE(LinhaDaFolha(reimpressa, 1, 4).contains("004990"));
   EXPECT_EQ(Nota(182006), "I 4990");
   EXPECT_EQ(Nota(182005), "I 5003");
   EXPECT_EQ(Sequencia(), "5003");
@@ -133,21 +133,21 @@ TEST_F(FolhaUnicaTest, UlmoraPrintsTheDriverAndTheSubstitution) {
   ExpectGolden(SemHora(jobs[1].Record()), "ulmora_182007.record.txt");
   ExpectGolden(SemHora(jobs[1].Grid()), "ulmora_182007.grid.txt");
   SalvaPdf(jobs[1], "ulmora_182007");
-  EXPECT_TRUE(Linha(jobs[0], 1, 67).mid(11).startsWith("CARLOS ALBERTO DA ROCHA"));
-  EXPECT_EQ(Linha(jobs[0], 1, 67).mid(132).trimmed(), "170.370.370-79");
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 67).mid(11).startsWith("CARLOS ALBERTO DA ROCHA"));
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 67).mid(132).trimmed(), "170.370.370-79");
   EXPECT_FALSE(jobs[0].Grid().contains("Nat. Op."));
   EXPECT_FALSE(jobs[0].Grid().contains("E1-02020001"));
-  EXPECT_EQ(Linha(jobs[1], 1, 67).left(98).trimmed(), "");
-  EXPECT_FALSE(Linha(jobs[1], 1, 60).mid(82, 10).trimmed().isEmpty());
+  EXPECT_EQ(LinhaDaFolha(jobs[1], 1, 67).left(98).trimmed(), "");
+  EXPECT_FALSE(LinhaDaFolha(jobs[1], 1, 60).mid(82, 10).trimmed().isEmpty());
   // the body observation is the last row: no freight price, "0,00"
-  EXPECT_EQ(Linha(jobs[1], 1, 63).mid(22, 10).trimmed(), "0,00");
+  EXPECT_EQ(LinhaDaFolha(jobs[1], 1, 63).mid(22, 10).trimmed(), "0,00");
   jobs.clear();
   Imprime(Nebrisa, {182003});
   ASSERT_EQ(jobs.size(), 1u);
   ExpectGolden(SemHora(jobs[0].Grid()), "nebrisa_182003.grid.txt");
   SalvaPdf(jobs[0], "nebrisa_182003");
-  EXPECT_EQ(Linha(jobs[0], 1, 76).mid(11).trimmed(), "CADASTRO SUFRAMA Nº 200123456");
-  EXPECT_TRUE(Linha(jobs[0], 1, 1).contains("005003"));  // after Ulmora's two
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 76).mid(11).trimmed(), "CADASTRO SUFRAMA Nº 200123456");
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 1).contains("005003"));  // after Ulmora's two
 }
 
 // A title of the order that another note's relation names keeps its number.

@@ -19,10 +19,10 @@
 namespace {
 
 // Line n of a page of the job, without the grid's margin; column c is at index c - 1.
-QString Linha(const textprint::Job &job, int pagina, int n) { return job.PageGrid(pagina).split('\n').value(n).mid(4); }
+QString LinhaLumaris(const textprint::Job &job, int pagina, int n) { return job.PageGrid(pagina).split('\n').value(n).mid(4); }
 
 // The exit time is the server's clock: the goldens hold it as "hh:mm".
-QByteArray SemHora(const QString &texto) {
+QByteArray SemHoraMinuto(const QString &texto) {
   return QString(texto).replace(QRegularExpression("\\b\\d\\d:\\d\\d\\b"), "hh:mm").toUtf8();
 }
 
@@ -77,16 +77,16 @@ TEST_F(LumarisMirabenoTest, LumarisPrintsTheRunInOneJobAndNumbersAndMarksEveryNo
   Imprime("ex_impressao_nota_saida_lumaris", {34101, 34102});
   ASSERT_EQ(falhas, QStringList());
   ASSERT_EQ(jobs.size(), 1u);
-  ExpectGolden(SemHora(jobs[0].Record()), "lumaris_34101_34102.record.txt");
-  ExpectGolden(SemHora(jobs[0].Grid()), "lumaris_34101_34102.grid.txt");
+  ExpectGolden(SemHoraMinuto(jobs[0].Record()), "lumaris_34101_34102.record.txt");
+  ExpectGolden(SemHoraMinuto(jobs[0].Grid()), "lumaris_34101_34102.grid.txt");
   ASSERT_EQ(jobs[0].pages.size(), 2u);
   EXPECT_EQ(Nota(34101), "I 1240 1");
   EXPECT_EQ(Nota(34102), "I 5001 1");
   EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 1"), "1240");
-  EXPECT_TRUE(Linha(jobs[0], 0, 57).startsWith("GADO ABATIDO NO FRIGOIFICO LUMARIS LTDA"));
-  EXPECT_TRUE(Linha(jobs[0], 0, 58).startsWith("SORVANHA/SP - CNPJ 45.678.901/0001-23"));
-  EXPECT_TRUE(Linha(jobs[0], 1, 57).startsWith("GADO ABATIDO NO FRIGORIFICO CALVISA LTDA"));
-  EXPECT_EQ(Linha(jobs[0], 0, 50).mid(19, 8), "DIVERSOS");  // the last row's quantity is 5
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 0, 57).startsWith("GADO ABATIDO NO FRIGOIFICO LUMARIS LTDA"));
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 0, 58).startsWith("SORVANHA/SP - CNPJ 45.678.901/0001-23"));
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 1, 57).startsWith("GADO ABATIDO NO FRIGORIFICO CALVISA LTDA"));
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 50).mid(19, 8), "DIVERSOS");  // the last row's quantity is 5
   SalvaPdf(jobs[0], "lumaris_34101_34102");
   // printed again: the next number
   jobs.clear();
@@ -100,8 +100,8 @@ TEST_F(LumarisMirabenoTest, LumarisNorthPrintsItsOwnTableAfterTheSetUp) {
   Imprime("ex_impressao_nota_saida_lumarisnorte", {34101, 34102});
   ASSERT_EQ(falhas, QStringList());
   ASSERT_EQ(jobs.size(), 1u);
-  ExpectGolden(SemHora(jobs[0].Record()), "lumarisnorte_34101_34102.record.txt");
-  ExpectGolden(SemHora(jobs[0].Grid()), "lumarisnorte_34101_34102.grid.txt");
+  ExpectGolden(SemHoraMinuto(jobs[0].Record()), "lumarisnorte_34101_34102.record.txt");
+  ExpectGolden(SemHoraMinuto(jobs[0].Grid()), "lumarisnorte_34101_34102.grid.txt");
   EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 166);
   EXPECT_EQ(Nota(34101), "I 1240 1");
   SalvaPdf(jobs[0], "lumarisnorte_34101_34102");
@@ -141,11 +141,11 @@ TEST_F(LumarisMirabenoTest, LumarisBodyObservationStartsByTheRowCount) {
     jobs.clear();
     Imprime("ex_impressao_nota_saida_lumaris", {34101});
     ASSERT_EQ(jobs.size(), 1u);
-    if (linhas == 10) ExpectGolden(SemHora(jobs[0].Grid()), "lumaris_34101_10_linhas.grid.txt");
-    EXPECT_TRUE(Linha(jobs[0], 0, inicio).mid(10).startsWith("LOTE 34101")) << linhas;
+    if (linhas == 10) ExpectGolden(SemHoraMinuto(jobs[0].Grid()), "lumaris_34101_10_linhas.grid.txt");
+    EXPECT_TRUE(LinhaLumaris(jobs[0], 0, inicio).mid(10).startsWith("LOTE 34101")) << linhas;
     // with 13 rows the third line is line 39, where the note's observation also prints
     for (int k = 0; k < (linhas == 13 ? 2 : 3); ++k) {
-      const QString l = Linha(jobs[0], 0, inicio + k).mid(10).trimmed();
+      const QString l = LinhaLumaris(jobs[0], 0, inicio + k).mid(10).trimmed();
       EXPECT_TRUE(l.size() > 0 && l.size() <= 61) << linhas << " " << l.toStdString();
     }
   }
@@ -159,10 +159,10 @@ TEST_F(LumarisMirabenoTest, LumarisEdgeCases) {
   db.Exec("update kovra_ven.transportadora set cgc = '12345678000195' where sequencial_transportadora = 33001");
   Imprime("ex_impressao_nota_saida_lumaris", {34101});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_FALSE(Linha(jobs[0], 0, 56).mid(1).trimmed().isEmpty());
-  EXPECT_EQ(Linha(jobs[0], 0, 57).mid(0, 4), "GADO");
-  EXPECT_EQ(Linha(jobs[0], 0, 50).mid(19, 8), "CAIXAS  ");
-  EXPECT_EQ(Linha(jobs[0], 0, 46).mid(74, 18), "12.345.678/0001-95");
+  EXPECT_FALSE(LinhaLumaris(jobs[0], 0, 56).mid(1).trimmed().isEmpty());
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 57).mid(0, 4), "GADO");
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 50).mid(19, 8), "CAIXAS  ");
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 46).mid(74, 18), "12.345.678/0001-95");
   // eleven digits print as they are; category 210 of company 1 prints no origin
   db.Exec("update kovra_ven.transportadora set cgc = '12345678901' where sequencial_transportadora = 33001");
   db.Exec("update kovra_ven.pedido set sequencial_categoria_pedido = 210 where sequencial_pedido = 34101");
@@ -170,16 +170,16 @@ TEST_F(LumarisMirabenoTest, LumarisEdgeCases) {
   jobs.clear();
   Imprime("ex_impressao_nota_saida_lumaris", {34101});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(jobs[0], 0, 46).mid(74).trimmed(), "12345678901");
-  EXPECT_TRUE(Linha(jobs[0], 0, 57).trimmed().isEmpty());
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 46).mid(74).trimmed(), "12345678901");
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 0, 57).trimmed().isEmpty());
   // 1000000 becomes 1000001 and prints "000001"; the north form keeps it and prints seven digits
-  EXPECT_EQ(Linha(jobs[0], 0, 3).mid(85).trimmed(), "000001");
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 3).mid(85).trimmed(), "000001");
   EXPECT_EQ(Nota(34101), "I 1000001 1");
   db.Exec("update kovra_mat.nota_saida_sequencia set sequencia_nota = 999999 where codigo_empresa = 1");
   jobs.clear();
   Imprime("ex_impressao_nota_saida_lumarisnorte", {34101});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(jobs[0], 0, 2).mid(85).trimmed(), "1000000");
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 2).mid(85).trimmed(), "1000000");
   EXPECT_EQ(Nota(34101), "I 1000000 1");
 }
 
@@ -215,7 +215,7 @@ TEST_F(LumarisMirabenoTest, TheRunsNotePrintsItsFreightByItsLastProductsFreightT
     jobs.clear();
     Imprime("ex_impressao_nota_saida_lumaris", {nota.toInt()});
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(Linha(jobs[0], 0, 43).mid(7).split(' ', Qt::SkipEmptyParts).value(0), c.frete) << Linha(jobs[0], 0, 43).toStdString();
+    EXPECT_EQ(LinhaLumaris(jobs[0], 0, 43).mid(7).split(' ', Qt::SkipEmptyParts).value(0), c.frete) << LinhaLumaris(jobs[0], 0, 43).toStdString();
   }
   // its items by product code with their weighed net weight; its own observation once, in its
   // place, and below the ICMS group's of its products
@@ -223,10 +223,10 @@ TEST_F(LumarisMirabenoTest, TheRunsNotePrintsItsFreightByItsLastProductsFreightT
   jobs.clear();
   Imprime("ex_impressao_nota_saida_lumaris", {nota.toInt()});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(jobs[0], 0, 19).left(50).trimmed(), "2001 PICANHA BOVINA RESFRIADA");
-  EXPECT_EQ(Linha(jobs[0], 0, 19).mid(64, 6), "200,00");
-  EXPECT_EQ(Linha(jobs[0], 0, 39).mid(39).trimmed(), "Entregar pela doca 3");
-  EXPECT_EQ(Linha(jobs[0], 0, 53).mid(1).trimmed(), "ICMS ST conforme protocolo 11/91");
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 19).left(50).trimmed(), "2001 PICANHA BOVINA RESFRIADA");
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 19).mid(64, 6), "200,00");
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 39).mid(39).trimmed(), "Entregar pela doca 3");
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 53).mid(1).trimmed(), "ICMS ST conforme protocolo 11/91");
   EXPECT_EQ(jobs[0].Grid().count("Entregar pela doca 3"), 1);
   SalvaPdf(jobs[0], "lumaris_faturamento_2002");
 }
@@ -241,15 +241,15 @@ TEST_F(LumarisMirabenoTest, MirabenoPrintsEighteenRowsOnTwoSheetsAndMarksEachNot
   ExpectGolden(jobs[1].Record().toUtf8(), "mirabeno_34112.record.txt");
   ExpectGolden(jobs[1].Grid().toUtf8(), "mirabeno_34112.grid.txt");
   ASSERT_EQ(jobs[0].pages.size(), 2u);
-  EXPECT_TRUE(Linha(jobs[0], 0, 36).mid(27).startsWith("A TRANSPORTAR....")) << Linha(jobs[0], 0, 36).toStdString();
-  EXPECT_TRUE(Linha(jobs[0], 0, 59).mid(1).startsWith("Folha 01 / 02 - Continua..."));
-  EXPECT_TRUE(Linha(jobs[0], 1, 19).mid(9).startsWith("DE TRANSPORTE ....."));
-  EXPECT_TRUE(Linha(jobs[0], 0, 35).mid(13).startsWith("KIT CHURRASCO "));  // not KG: no quantity after it
-  EXPECT_EQ(Linha(jobs[0], 0, 35).mid(93, 7), "    004");
-  EXPECT_TRUE(Linha(jobs[0], 1, 20).mid(13).startsWith("NUMERO DO LACRE"));
-  EXPECT_TRUE(Linha(jobs[0], 0, 19).mid(13).contains("RESFRIADO - 001 "));
-  EXPECT_TRUE(Linha(jobs[1], 1, 54).startsWith("EMBARQUE PELO PORTO DE SANTOS"));
-  EXPECT_TRUE(Linha(jobs[1], 1, 52).mid(59).startsWith("CONTRATO 34112"));
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 0, 36).mid(27).startsWith("A TRANSPORTAR....")) << LinhaLumaris(jobs[0], 0, 36).toStdString();
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 0, 59).mid(1).startsWith("Folha 01 / 02 - Continua..."));
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 1, 19).mid(9).startsWith("DE TRANSPORTE ....."));
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 0, 35).mid(13).startsWith("KIT CHURRASCO "));  // not KG: no quantity after it
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 35).mid(93, 7), "    004");
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 1, 20).mid(13).startsWith("NUMERO DO LACRE"));
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 0, 19).mid(13).contains("RESFRIADO - 001 "));
+  EXPECT_TRUE(LinhaLumaris(jobs[1], 1, 54).startsWith("EMBARQUE PELO PORTO DE SANTOS"));
+  EXPECT_TRUE(LinhaLumaris(jobs[1], 1, 52).mid(59).startsWith("CONTRATO 34112"));
   EXPECT_EQ(Nota(34111), "I 34111 2");
   EXPECT_EQ(Nota(34112), "I 34112 2");
   SalvaPdf(jobs[0], "mirabeno_34111");
@@ -263,7 +263,7 @@ TEST_F(LumarisMirabenoTest, MirabenoSeventeenRowsFitOneSheetAndAThreeLineObserva
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].pages.size(), 1u);
   EXPECT_FALSE(jobs[0].Grid().contains("Folha"));
-  EXPECT_EQ(Linha(jobs[0], 0, 47).mid(127).trimmed(), ".");
+  EXPECT_EQ(LinhaLumaris(jobs[0], 0, 47).mid(127).trimmed(), ".");
   // a body observation of three lines is the 18th row: it runs on to sheet 2, a line each
   db.Exec(QString("update kovra_mat.nota_saida set situacao = 'G', observacoes_corpo = 'PRIMEIRA LINHA' || chr(13) || "
                   "chr(10) || 'SEGUNDA LINHA' || chr(13) || chr(10) || 'TERCEIRA LINHA' where sequencial_nota_saida = 34111"));
@@ -271,11 +271,11 @@ TEST_F(LumarisMirabenoTest, MirabenoSeventeenRowsFitOneSheetAndAThreeLineObserva
   Imprime("ex_impressao_nota_saida_mirabeno", {34111});
   ASSERT_EQ(jobs.size(), 1u);
   ASSERT_EQ(jobs[0].pages.size(), 2u) << jobs[0].Grid().toStdString();
-  EXPECT_TRUE(Linha(jobs[0], 1, 19).mid(9).startsWith("DE TRANSPORTE ....."));
-  EXPECT_EQ(Linha(jobs[0], 1, 20).trimmed(), "PRIMEIRA LINHA");
-  EXPECT_EQ(Linha(jobs[0], 1, 21).trimmed(), "SEGUNDA LINHA");
-  EXPECT_EQ(Linha(jobs[0], 1, 22).trimmed(), "TERCEIRA LINHA");
-  EXPECT_TRUE(Linha(jobs[0], 0, 59).mid(1).startsWith("Folha 01 / 02 - Continua..."));
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 1, 19).mid(9).startsWith("DE TRANSPORTE ....."));
+  EXPECT_EQ(LinhaLumaris(jobs[0], 1, 20).trimmed(), "PRIMEIRA LINHA");
+  EXPECT_EQ(LinhaLumaris(jobs[0], 1, 21).trimmed(), "SEGUNDA LINHA");
+  EXPECT_EQ(LinhaLumaris(jobs[0], 1, 22).trimmed(), "TERCEIRA LINHA");
+  EXPECT_TRUE(LinhaLumaris(jobs[0], 0, 59).mid(1).startsWith("Folha 01 / 02 - Continua..."));
 }
 
 }  // namespace

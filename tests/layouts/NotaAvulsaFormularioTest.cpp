@@ -28,7 +28,7 @@ QString SemHoraTexto(QString texto) {
   return texto.replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss")
       .replace(QRegularExpression("\\b\\d\\d:\\d\\d\\b"), "hh:mm");
 }
-QByteArray SemHora(const QString &texto) { return SemHoraTexto(texto).toUtf8(); }
+QByteArray SemHorarios(const QString &texto) { return SemHoraTexto(texto).toUtf8(); }
 
 // A form that reserves its numbers, on carry-over B: five item rows a sheet below row 10,
 // "XX" and the number at the head of every sheet, the total under asterisks on a sheet left.
@@ -154,8 +154,8 @@ TEST_F(NotaAvulsaFormularioTest, EachFormPrintsItsDemoNoteAndMarksIt) {
     Imprime(c.layout, {c.nota});
     ASSERT_EQ(falhas, QStringList());
     ASSERT_EQ(jobs.size(), 1u);
-    ExpectGolden(SemHora(jobs[0].Record()), QString(c.golden) + ".record.txt");
-    ExpectGolden(SemHora(jobs[0].Grid()), QString(c.golden) + ".grid.txt");
+    ExpectGolden(SemHorarios(jobs[0].Record()), QString(c.golden) + ".record.txt");
+    ExpectGolden(SemHorarios(jobs[0].Grid()), QString(c.golden) + ".grid.txt");
     if (c.escp) ExpectGolden(EscP(jobs[0]), QString(c.golden) + ".escp");
     EXPECT_EQ(Nota(c.nota), c.marcada);
     EXPECT_EQ(Contador(c.empresa), c.contador);
@@ -171,8 +171,8 @@ TEST_F(NotaAvulsaFormularioTest, VanteroPrintsTheSelectionInOneJobAndHandsItsPla
   Imprime("ex_impressao_nota_avulsa_vantero", {191101, 191102});
   ASSERT_EQ(falhas, QStringList());
   ASSERT_EQ(jobs.size(), 1u);
-  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_vantero_191101_191102.record.txt");
-  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_vantero_191101_191102.grid.txt");
+  ExpectGolden(SemHorarios(jobs[0].Record()), "avulsa_vantero_191101_191102.record.txt");
+  ExpectGolden(SemHorarios(jobs[0].Grid()), "avulsa_vantero_191101_191102.grid.txt");
   SalvaPdf(jobs[0], "avulsa_vantero_191101_191102");
   ASSERT_EQ(jobs[0].pages.size(), 2u);
   EXPECT_EQ(Nota(191101), "I 1240 1240-1 1240-2");
@@ -448,8 +448,8 @@ TEST_F(NotaAvulsaFormularioTest, TelumaPrintsFromItsPreviewAfterTheListsDialog) 
   Imprime("ex_impressao_nota_avulsa_teluma", {191501});
   EXPECT_EQ(previews, 1);
   ASSERT_EQ(jobs.size(), 1u);
-  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_teluma_191501.record.txt");
-  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_teluma_191501.grid.txt");
+  ExpectGolden(SemHorarios(jobs[0].Record()), "avulsa_teluma_191501.record.txt");
+  ExpectGolden(SemHorarios(jobs[0].Grid()), "avulsa_teluma_191501.grid.txt");
   SalvaPdf(jobs[0], "avulsa_teluma_191501");
   EXPECT_EQ(Nota(191501), "I 301 301-1 301-2 301-3 301-4 301-5");
   const QString grade = jobs[0].Grid();
@@ -530,8 +530,8 @@ TEST_F(NotaAvulsaFormularioTest, MirabenoCarriesSeventeenRowsASheet) {
   Imprime("ex_impressao_nota_avulsa_mirabeno", {191601});
   ASSERT_EQ(falhas, QStringList());
   ASSERT_EQ(jobs.size(), 1u);
-  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_mirabeno_191601.record.txt");
-  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_mirabeno_191601.grid.txt");
+  ExpectGolden(SemHorarios(jobs[0].Record()), "avulsa_mirabeno_191601.record.txt");
+  ExpectGolden(SemHorarios(jobs[0].Grid()), "avulsa_mirabeno_191601.grid.txt");
   SalvaPdf(jobs[0], "avulsa_mirabeno_191601");
   EXPECT_EQ(Nota(191601), "I 601 601-1 601-2");
   EXPECT_TRUE(Linha(jobs[0], 0, 47).mid(127).startsWith("07.526.557/0001-00")) << Linha(jobs[0], 0, 47).toStdString();
@@ -583,8 +583,8 @@ TEST_F(NotaAvulsaFormularioTest, LumarisReservesItsNumberAndCarriesFourteenRowsA
   imprime();
   ASSERT_EQ(falhas, QStringList());
   ASSERT_EQ(jobs.size(), 1u);
-  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_lumaris_192201.record.txt");
-  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_lumaris_192201.grid.txt");
+  ExpectGolden(SemHorarios(jobs[0].Record()), "avulsa_lumaris_192201.record.txt");
+  ExpectGolden(SemHorarios(jobs[0].Grid()), "avulsa_lumaris_192201.grid.txt");
   SalvaPdf(jobs[0], "avulsa_lumaris_192201");
   EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 96);
   EXPECT_EQ(Nota(192201), "I 9001 9001-1 9001-2");
@@ -638,8 +638,8 @@ TEST_F(NotaAvulsaFormularioTest, LumarisNorthReservesWithoutTheSkipAndCarriesEle
   imprime();
   ASSERT_EQ(falhas, QStringList());
   ASSERT_EQ(jobs.size(), 1u);
-  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_lumarisnorte_192301.record.txt");
-  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_lumarisnorte_192301.grid.txt");
+  ExpectGolden(SemHorarios(jobs[0].Record()), "avulsa_lumarisnorte_192301.record.txt");
+  ExpectGolden(SemHorarios(jobs[0].Grid()), "avulsa_lumarisnorte_192301.grid.txt");
   SalvaPdf(jobs[0], "avulsa_lumarisnorte_192301");
   EXPECT_EQ(Nota(192301), "I 9001 9001-1");
   EXPECT_EQ(Linha(jobs[0], 0, 2).mid(87).trimmed(), "009001");
@@ -681,8 +681,8 @@ TEST_F(NotaAvulsaFormularioTest, CalvisaPrintsThePropertyAndCarriesFourteenRows)
   imprime();
   ASSERT_EQ(falhas, QStringList());
   ASSERT_EQ(jobs.size(), 1u);
-  ExpectGolden(SemHora(jobs[0].Record()), "avulsa_calvisa_192401.record.txt");
-  ExpectGolden(SemHora(jobs[0].Grid()), "avulsa_calvisa_192401.grid.txt");
+  ExpectGolden(SemHorarios(jobs[0].Record()), "avulsa_calvisa_192401.record.txt");
+  ExpectGolden(SemHorarios(jobs[0].Grid()), "avulsa_calvisa_192401.grid.txt");
   SalvaPdf(jobs[0], "avulsa_calvisa_192401");
   EXPECT_EQ(Nota(192401), "I 9001 9001-1 9001-2");
   EXPECT_EQ(Linha(jobs[0], 0, 4).mid(85).trimmed(), "009001");

@@ -14,8 +14,8 @@
 
 namespace {
 
-const char *const Antigo = "ex_impressao_nota_avulsa_roscalia";
-const char *const Novo = "ex_ImpressaoNotaAvulsaRoscaliaNovo";
+const char *const AntigoAvulsa = "ex_impressao_nota_avulsa_roscalia";
+const char *const NovoAvulsa = "ex_ImpressaoNotaAvulsaRoscaliaNovo";
 
 class NotaAvulsaRoscaliaTest : public NotaAvulsaFixture {
 protected:
@@ -62,8 +62,8 @@ TEST_F(NotaAvulsaRoscaliaTest, EachFormPrintsItsDemoNoteNumberedBeforeItsLines) 
     int paginas;
   };
   const Caso casos[] = {
-      {Antigo, 192501, 192500, "avulsa_roscalia_192501", "I 9001 GO 9001-1 9001-2", "9001", 1},
-      {Novo, 192502, 0, "avulsa_roscalianovo_192502", "I 9002 GO 9002-1", "9002", 2},
+      {AntigoAvulsa, 192501, 192500, "avulsa_roscalia_192501", "I 9001 GO 9001-1 9001-2", "9001", 1},
+      {NovoAvulsa, 192502, 0, "avulsa_roscalianovo_192502", "I 9002 GO 9002-1", "9002", 2},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.layout);
@@ -83,7 +83,7 @@ TEST_F(NotaAvulsaRoscaliaTest, EachFormPrintsItsDemoNoteNumberedBeforeItsLines) 
   // registration, its CNPJ; the title line after the note's number
   jobs.clear();
   F_Nota_Avulsa->id_propriedade = 192500;
-  Imprime(Antigo, {192501});
+  Imprime(AntigoAvulsa, {192501});
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(Em(0, 11).mid(100, 14), "11222333000181");
   EXPECT_EQ(Em(0, 13).mid(23, 57).trimmed(), "SITIO D'AGUA LIMPA, KM 4");
@@ -94,7 +94,7 @@ TEST_F(NotaAvulsaRoscaliaTest, EachFormPrintsItsDemoNoteNumberedBeforeItsLines) 
   for (double p : {0.0, 4242.0}) {
     jobs.clear();
     F_Nota_Avulsa->id_propriedade = p;
-    Imprime(Antigo, {192501});
+    Imprime(AntigoAvulsa, {192501});
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(Em(0, 11).mid(100, 18), "02.916.265/0001-60");
     EXPECT_EQ(Em(0, 15).mid(101, 20).trimmed(), "10.123.456-7");
@@ -103,7 +103,7 @@ TEST_F(NotaAvulsaRoscaliaTest, EachFormPrintsItsDemoNoteNumberedBeforeItsLines) 
   db.Exec("update kovra_coop.propriedade_rural set cnpj = null where id_propriedade_rural = 192500");
   jobs.clear();
   F_Nota_Avulsa->id_propriedade = 192500;
-  Imprime(Antigo, {192501});
+  Imprime(AntigoAvulsa, {192501});
   EXPECT_EQ(Em(0, 11).mid(100, 18), "02.916.265/0001-60");
   EXPECT_EQ(Em(0, 13).mid(23, 57).trimmed(), "SITIO D'AGUA LIMPA, KM 4");
 }
@@ -113,7 +113,7 @@ TEST_F(NotaAvulsaRoscaliaTest, EachFormPrintsItsDemoNoteNumberedBeforeItsLines) 
 // number at its foot. An observation of 60 characters takes an empty row and two rows of
 // 55 and 5 in the compressed font, and counts 2.
 TEST_F(NotaAvulsaRoscaliaTest, FourteenBodyRowsASheetAndLongObservationsOnTwoRows) {
-  Imprime(Novo, {192502});
+  Imprime(NovoAvulsa, {192502});
   ASSERT_EQ(jobs.size(), 1u);
   ASSERT_EQ(jobs[0].pages.size(), 2u);
   EXPECT_TRUE(Em(0, 32).contains("TRASEIRO BOVINO RESFRIADO LOTE 14")) << Em(0, 32).toStdString();
@@ -134,7 +134,7 @@ TEST_F(NotaAvulsaRoscaliaTest, FourteenBodyRowsASheetAndLongObservationsOnTwoRow
   // then on the row after it
   db.Exec("update kovra_mat.item_nota_servico set valor_total = 0 where sequencial_item_nota_servico < 192615 "
           "and sequencial_nota_saida = 192502");
-  Imprime(Novo, {192502});
+  Imprime(NovoAvulsa, {192502});
   ASSERT_EQ(jobs.size(), 1u);
   ASSERT_EQ(jobs[0].pages.size(), 2u);
   EXPECT_EQ(Em(0, 34).mid(31).trimmed(), "A TRANSPORTAR....    0,00");
@@ -143,14 +143,14 @@ TEST_F(NotaAvulsaRoscaliaTest, FourteenBodyRowsASheetAndLongObservationsOnTwoRow
   // fourteen: one sheet
   db.Exec("delete from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 192615");
   jobs.clear();
-  Imprime(Novo, {192502});
+  Imprime(NovoAvulsa, {192502});
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].pages.size(), 1u);
   EXPECT_FALSE(jobs[0].Grid().contains("TRANSPORT"));
 
   // 192501: two items, then the two observations of its category (by their text)
   jobs.clear();
-  Imprime(Antigo, {192501});
+  Imprime(AntigoAvulsa, {192501});
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_TRUE(Em(0, 20).contains("PICANHA BOVINA RESFRIADA EM PECAS EMBALA")) << Em(0, 20).toStdString();
   EXPECT_EQ(Em(0, 21).mid(32).trimmed(), "DA EMBALADA EMBALADA");
@@ -185,7 +185,7 @@ TEST_F(NotaAvulsaRoscaliaTest, NumbersSkipSixZerosAndOnlyNotesNotYetPrintedTakeO
     SCOPED_TRACE(c.antes);
     if (*c.antes) db.Exec(c.antes);
     jobs.clear();
-    Imprime(Novo, {192502});
+    Imprime(NovoAvulsa, {192502});
     ASSERT_EQ(falhas, QStringList());
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(Em(0, 3).mid(129).trimmed(), c.impresso);
@@ -208,7 +208,7 @@ TEST_F(NotaAvulsaRoscaliaTest, ConcurrentRunsPreviewsAndFailuresNeverShareOrLose
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(outro->Leu()) << "the number was not reserved";
   });
-  Imprime(Antigo, {192501});
+  Imprime(AntigoAvulsa, {192501});
   ASSERT_TRUE(outro);
   EXPECT_EQ(Nota(192501), "I 9001 GO 9001-1 9001-2");
   EXPECT_EQ(outro->Proximo(), "9002");
@@ -220,14 +220,14 @@ TEST_F(NotaAvulsaRoscaliaTest, ConcurrentRunsPreviewsAndFailuresNeverShareOrLose
     podeImprimir = d.PrintButton()->isEnabled();
     d.PrintButton()->click();
   });
-  Imprime(Novo, {192502});
+  Imprime(NovoAvulsa, {192502});
   EXPECT_FALSE(podeImprimir);
   EXPECT_EQ(Nota(192502), antes);
   EXPECT_EQ(Contador(), "9001");
   preview = false;
   falhaImpressora = true;
   jobs.clear();
-  Imprime(Novo, {192502});
+  Imprime(NovoAvulsa, {192502});
   EXPECT_EQ(falhas.size(), 1);
   EXPECT_TRUE(jobs.empty());
   EXPECT_EQ(Nota(192502), antes);
@@ -239,7 +239,7 @@ TEST_F(NotaAvulsaRoscaliaTest, ConcurrentRunsPreviewsAndFailuresNeverShareOrLose
 TEST_F(NotaAvulsaRoscaliaTest, TheHostSetsTheListsPropertyBeforeTheCall) {
   QTemporaryDir pasta;
   QString saida;
-  EXPECT_EQ(Host(db, {"--call", Antigo, "--note", "192501", "--propriedade", "192500", "--print-to", pasta.path()}, &saida), 0)
+  EXPECT_EQ(Host(db, {"--call", AntigoAvulsa, "--note", "192501", "--propriedade", "192500", "--print-to", pasta.path()}, &saida), 0)
       << saida.toStdString();
   QFile grade(pasta.filePath("001-RDprint.grid.txt"));
   ASSERT_TRUE(grade.open(QIODevice::ReadOnly));

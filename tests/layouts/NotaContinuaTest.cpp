@@ -48,9 +48,9 @@ TEST_F(NotaContinuaTest, VanteroContinuousPrintsEveryKindOfBodyRow) {
   Imprime({33201, 33202}, "ex_impressao_nota_saida_vantero_continuo");
   ASSERT_EQ(jobs.size(), 2u);
   const textprint::Job &nota = jobs[0];
-  EXPECT_TRUE(Linha(nota, 1, 20).startsWith(QString(16, ' ') + "SETECENTOS")) << Linha(nota, 1, 20).toStdString();
-  EXPECT_FALSE(Linha(nota, 1, 21).mid(16, 80).trimmed().isEmpty());
-  EXPECT_TRUE(Linha(nota, 1, 24).contains("5001-4"));
+  EXPECT_TRUE(LinhaDaFolha(nota, 1, 20).startsWith(QString(16, ' ') + "SETECENTOS")) << LinhaDaFolha(nota, 1, 20).toStdString();
+  EXPECT_FALSE(LinhaDaFolha(nota, 1, 21).mid(16, 80).trimmed().isEmpty());
+  EXPECT_TRUE(LinhaDaFolha(nota, 1, 24).contains("5001-4"));
   EXPECT_FALSE(nota.Grid().contains("5001-5"));
   const QString grade = nota.Grid();
   for (const char *texto : {"DESCONTO PROMOCIONAL.....:  5.00%", "NUMERO DO LACRE..........:  778899",
@@ -110,9 +110,9 @@ TEST_F(NotaContinuaTest, LongBodiesCarryTheirTotalOverSheets) {
     ASSERT_EQ(jobs.size(), 1u) << nome.toStdString();
     const textprint::Job &job = jobs[0];
     ASSERT_EQ(int(job.pages.size()), c.folhas) << nome.toStdString();
-    const QString ultima = Linha(job, c.folhas, c.ultimaLinha);
+    const QString ultima = LinhaDaFolha(job, c.folhas, c.ultimaLinha);
     EXPECT_TRUE(ultima.contains("127,50")) << nome.toStdString() << ": " << ultima.toStdString();
-    EXPECT_FALSE(Linha(job, c.folhas, c.ultimaLinha + 1).contains("127,50")) << nome.toStdString();
+    EXPECT_FALSE(LinhaDaFolha(job, c.folhas, c.ultimaLinha + 1).contains("127,50")) << nome.toStdString();
     // the totals only on the last sheet, the header with the number on every one
     EXPECT_EQ(job.Grid().count("Valor Total: "), 1) << nome.toStdString();
     const bool corimba = QString(c.layout).endsWith("corimba");  // which prints it once more
@@ -120,9 +120,9 @@ TEST_F(NotaContinuaTest, LongBodiesCarryTheirTotalOverSheets) {
     if (!c.linhaTransportar) continue;
     // the total of the rows of sheet 1, carried at its foot and brought forward on sheet 2
     const QString total = FormatFloat("##,###,##0.00", 127.5 * (c.linhaTransportar - c.linhaDeTransporte));
-    EXPECT_TRUE(Linha(job, 1, c.linhaTransportar).startsWith(QString(9, ' ') + "A TRANSPORTAR....           " + total))
-        << nome.toStdString() << ": " << Linha(job, 1, c.linhaTransportar).toStdString();
-    EXPECT_TRUE(Linha(job, 2, c.linhaDeTransporte).startsWith(QString(9, ' ') + "DE TRANSPORTE....           " + total))
+    EXPECT_TRUE(LinhaDaFolha(job, 1, c.linhaTransportar).startsWith(QString(9, ' ') + "A TRANSPORTAR....           " + total))
+        << nome.toStdString() << ": " << LinhaDaFolha(job, 1, c.linhaTransportar).toStdString();
+    EXPECT_TRUE(LinhaDaFolha(job, 2, c.linhaDeTransporte).startsWith(QString(9, ' ') + "DE TRANSPORTE....           " + total))
         << nome.toStdString();
   }
 }
@@ -136,10 +136,10 @@ TEST_F(NotaContinuaTest, ASheetEndsBetweenTheLinesOfAnObservation) {
   Imprime({33203}, "ex_impressao_nota_saida_vantero_continuo");
   ASSERT_EQ(jobs.size(), 1u);
   ASSERT_EQ(jobs[0].pages.size(), 2u);
-  EXPECT_TRUE(Linha(jobs[0], 1, 52).startsWith(QString(10, ' ') + "LINHA UM")) << Linha(jobs[0], 1, 52).toStdString();
-  EXPECT_TRUE(Linha(jobs[0], 1, 53).startsWith(QString(9, ' ') + "A TRANSPORTAR....           3.060,00"));
-  EXPECT_TRUE(Linha(jobs[0], 2, 28).startsWith(QString(9, ' ') + "DE TRANSPORTE....           3.060,00"));
-  EXPECT_TRUE(Linha(jobs[0], 2, 29).startsWith(QString(10, ' ') + "LINHA DOIS")) << Linha(jobs[0], 2, 29).toStdString();
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 52).startsWith(QString(10, ' ') + "LINHA UM")) << LinhaDaFolha(jobs[0], 1, 52).toStdString();
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 53).startsWith(QString(9, ' ') + "A TRANSPORTAR....           3.060,00"));
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 2, 28).startsWith(QString(9, ' ') + "DE TRANSPORTE....           3.060,00"));
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 2, 29).startsWith(QString(10, ' ') + "LINHA DOIS")) << LinhaDaFolha(jobs[0], 2, 29).toStdString();
   ExpectGolden(SemHora(jobs[0].Grid()), "continuo_33203_observacao.grid.txt");
 }
 
@@ -150,10 +150,10 @@ TEST_F(NotaContinuaTest, CorimbaKeepsItsBodyOffTheTaxBand) {
   db.Exec("update kovra_ven.item_grupo_icms set observacao = 'MANTER REFRIGERADO'");
   Imprime({33205}, "ex_impressao_nota_saida_vantero_corimba");
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_TRUE(Linha(jobs[0], 1, 36).contains("NUMERO DO LACRE")) << Linha(jobs[0], 1, 36).toStdString();
-  EXPECT_TRUE(Linha(jobs[0], 1, 37).isEmpty());
-  EXPECT_TRUE(Linha(jobs[0], 1, 38).contains("MANTER REFRIGERADO")) << Linha(jobs[0], 1, 38).toStdString();
-  EXPECT_TRUE(Linha(jobs[0], 1, 24).contains("5001-6"));
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 36).contains("NUMERO DO LACRE")) << LinhaDaFolha(jobs[0], 1, 36).toStdString();
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 37).isEmpty());
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 38).contains("MANTER REFRIGERADO")) << LinhaDaFolha(jobs[0], 1, 38).toStdString();
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 24).contains("5001-6"));
   EXPECT_FALSE(jobs[0].Grid().contains("5001-7"));
 
   // 24 product rows end on line 50, the blank line takes 51 and the observation goes over
@@ -162,9 +162,9 @@ TEST_F(NotaContinuaTest, CorimbaKeepsItsBodyOffTheTaxBand) {
   Imprime({33203}, "ex_impressao_nota_saida_vantero_corimba");
   ASSERT_EQ(jobs.size(), 1u);
   ASSERT_EQ(jobs[0].pages.size(), 2u);
-  EXPECT_TRUE(Linha(jobs[0], 1, 52).startsWith(QString(9, ' ') + "A TRANSPORTAR....           3.060,00"))
-      << Linha(jobs[0], 1, 52).toStdString();
-  EXPECT_TRUE(Linha(jobs[0], 2, 28).contains("MANTER REFRIGERADO"));
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 52).startsWith(QString(9, ' ') + "A TRANSPORTAR....           3.060,00"))
+      << LinhaDaFolha(jobs[0], 1, 52).toStdString();
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 2, 28).contains("MANTER REFRIGERADO"));
   ExpectGolden(SemHora(jobs[0].Grid()), "corimba_33203_fim_do_corpo.grid.txt");
 }
 
@@ -176,17 +176,17 @@ TEST_F(NotaContinuaTest, FelganaPrintsNineTitlesInTwoColumns) {
   ASSERT_EQ(jobs.size(), 1u);
   const textprint::Job &nota = jobs[0];
   // the stored numbers sort as text: 1, 10, 2, 3 on the left, 4 to 8 on the right
-  EXPECT_EQ(Linha(nota, 1, 22).mid(21, 7), "5001-1 ");
-  EXPECT_EQ(Linha(nota, 1, 23).mid(21, 7), "5001-10");
-  EXPECT_EQ(Linha(nota, 1, 25).mid(21, 6), "5001-3");
-  EXPECT_EQ(Linha(nota, 1, 22).mid(59, 6), "5001-4");
-  EXPECT_EQ(Linha(nota, 1, 26).mid(59, 6), "5001-8");
+  EXPECT_EQ(LinhaDaFolha(nota, 1, 22).mid(21, 7), "5001-1 ");
+  EXPECT_EQ(LinhaDaFolha(nota, 1, 23).mid(21, 7), "5001-10");
+  EXPECT_EQ(LinhaDaFolha(nota, 1, 25).mid(21, 6), "5001-3");
+  EXPECT_EQ(LinhaDaFolha(nota, 1, 22).mid(59, 6), "5001-4");
+  EXPECT_EQ(LinhaDaFolha(nota, 1, 26).mid(59, 6), "5001-8");
   EXPECT_FALSE(nota.Grid().contains("5001-9"));
   EXPECT_FALSE(nota.Grid().contains("FRETE R$"));
-  EXPECT_EQ(Linha(nota, 1, 56).mid(18, 6), "150,00");
+  EXPECT_EQ(LinhaDaFolha(nota, 1, 56).mid(18, 6), "150,00");
   EXPECT_FALSE(nota.Grid().contains("Pauta Fiscal:"));
-  EXPECT_TRUE(Linha(nota, 1, 73).startsWith("  1-02013000")) << Linha(nota, 1, 73).toStdString();
-  EXPECT_TRUE(Linha(nota, 1, 74).startsWith("  2-02012090")) << Linha(nota, 1, 74).toStdString();
+  EXPECT_TRUE(LinhaDaFolha(nota, 1, 73).startsWith("  1-02013000")) << LinhaDaFolha(nota, 1, 73).toStdString();
+  EXPECT_TRUE(LinhaDaFolha(nota, 1, 74).startsWith("  2-02012090")) << LinhaDaFolha(nota, 1, 74).toStdString();
   jobs.clear();
   Imprime({33201}, "ex_impressao_nota_saida_vantero_corimba");
   ASSERT_EQ(jobs.size(), 1u);
@@ -217,7 +217,7 @@ TEST_F(NotaContinuaTest, CorimbaNamesTheFirmOfCompanyNineInTheSifLine) {
     jobs.clear();
     Imprime({33205}, "ex_impressao_nota_saida_vantero_corimba");
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(Linha(jobs[0], 1, 66), QString("  MERCADORIA PRODUZIDA POR %1 SIF 1234").arg(c.firma)) << c.empresa;
+    EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 66), QString("  MERCADORIA PRODUZIDA POR %1 SIF 1234").arg(c.firma)) << c.empresa;
   }
 }
 

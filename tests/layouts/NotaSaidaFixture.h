@@ -25,7 +25,7 @@ QByteArray SemHora(const QString &texto) {
 }
 
 // The text of a sheet's line, from the page grid.
-QString Linha(const textprint::Job &job, int folha, int linha) {
+QString LinhaDaFolha(const textprint::Job &job, int folha, int linha) {
   return job.PageGrid(folha - 1).split('\n').value(linha).mid(4);
 }
 

@@ -25,18 +25,18 @@ TEST_F(ParvaniTest, TwentyRowsASheetWithTheTotalCarried) {
   const textprint::Job &vinte = jobs[0], &vinteUm = jobs[1], &quarenta = jobs[2];
   EXPECT_EQ(vinte.pages.size(), 1u);
   EXPECT_FALSE(vinte.Grid().contains(" / 0"));
-  EXPECT_EQ(Linha(vinte, 1, 27).mid(89, 10), "09/02/2027");  // the fifth title, left
-  EXPECT_TRUE(Linha(vinte, 1, 27).mid(110).trimmed().isEmpty());
-  EXPECT_TRUE(Linha(vinte, 1, 77).mid(1).startsWith("E1-02020001"));
+  EXPECT_EQ(LinhaDaFolha(vinte, 1, 27).mid(89, 10), "09/02/2027");  // the fifth title, left
+  EXPECT_TRUE(LinhaDaFolha(vinte, 1, 27).mid(110).trimmed().isEmpty());
+  EXPECT_TRUE(LinhaDaFolha(vinte, 1, 77).mid(1).startsWith("E1-02020001"));
   ASSERT_EQ(vinteUm.pages.size(), 2u);
-  EXPECT_TRUE(Linha(vinteUm, 1, 51).mid(10).startsWith("CORTE DIANTEIRO 20"));
-  EXPECT_TRUE(Linha(vinteUm, 1, 52).mid(7).startsWith("A TRANSPORTAR......"));
-  EXPECT_EQ(Linha(vinteUm, 1, 89).mid(152, 7), "01 / 02");
-  EXPECT_TRUE(Linha(vinteUm, 1, 60).contains("**********"));
-  EXPECT_TRUE(Linha(vinteUm, 2, 32).mid(7).startsWith("DE TRANSPORTE......"));
-  EXPECT_TRUE(Linha(vinteUm, 2, 33).mid(10).startsWith("NUMERO DO LACRE"));
-  EXPECT_EQ(Linha(vinteUm, 2, 89).mid(152, 7), "02 / 02");
-  EXPECT_TRUE(Linha(vinteUm, 2, 78).mid(1).startsWith("E1-02020001"));
+  EXPECT_TRUE(LinhaDaFolha(vinteUm, 1, 51).mid(10).startsWith("CORTE DIANTEIRO 20"));
+  EXPECT_TRUE(LinhaDaFolha(vinteUm, 1, 52).mid(7).startsWith("A TRANSPORTAR......"));
+  EXPECT_EQ(LinhaDaFolha(vinteUm, 1, 89).mid(152, 7), "01 / 02");
+  EXPECT_TRUE(LinhaDaFolha(vinteUm, 1, 60).contains("**********"));
+  EXPECT_TRUE(LinhaDaFolha(vinteUm, 2, 32).mid(7).startsWith("DE TRANSPORTE......"));
+  EXPECT_TRUE(LinhaDaFolha(vinteUm, 2, 33).mid(10).startsWith("NUMERO DO LACRE"));
+  EXPECT_EQ(LinhaDaFolha(vinteUm, 2, 89).mid(152, 7), "02 / 02");
+  EXPECT_TRUE(LinhaDaFolha(vinteUm, 2, 78).mid(1).startsWith("E1-02020001"));
   EXPECT_EQ(vinteUm.pages.at(0).GridColumns(), 175);
   EXPECT_EQ(quarenta.pages.size(), 2u);
   for (int nota : {182101, 182102, 182103}) EXPECT_EQ(Marcada(nota), "I 1") << nota;
@@ -55,13 +55,13 @@ TEST_F(ParvaniTest, APreviewClosedMarksNothingForeignAndSuframa) {
   Imprime({182104, 182003, 182004});
   ASSERT_EQ(jobs.size(), 3u);
   const textprint::Job &valida = jobs[0], &vencida = jobs[1], &exterior = jobs[2];
-  EXPECT_EQ(Linha(exterior, 1, 15).mid(109, 26), "00.000.000/0000-0        0");
-  EXPECT_TRUE(Linha(exterior, 1, 20).mid(114).startsWith("ISENTO"));
-  EXPECT_FALSE(Linha(exterior, 1, 72).mid(89, 10).trimmed().isEmpty());
+  EXPECT_EQ(LinhaDaFolha(exterior, 1, 15).mid(109, 26), "00.000.000/0000-0        0");
+  EXPECT_TRUE(LinhaDaFolha(exterior, 1, 20).mid(114).startsWith("ISENTO"));
+  EXPECT_FALSE(LinhaDaFolha(exterior, 1, 72).mid(89, 10).trimmed().isEmpty());
   EXPECT_FALSE(exterior.Grid().contains("NUMERO DO LACRE"));
-  EXPECT_TRUE(Linha(exterior, 1, 34).trimmed().isEmpty());  // the seal row, blank
-  EXPECT_TRUE(Linha(valida, 1, 32).mid(159).trimmed().isEmpty());
-  EXPECT_EQ(Linha(vencida, 1, 32).mid(159, 2), "12");
+  EXPECT_TRUE(LinhaDaFolha(exterior, 1, 34).trimmed().isEmpty());  // the seal row, blank
+  EXPECT_TRUE(LinhaDaFolha(valida, 1, 32).mid(159).trimmed().isEmpty());
+  EXPECT_EQ(LinhaDaFolha(vencida, 1, 32).mid(159, 2), "12");
   EXPECT_EQ(Marcada(182104), "I 1");
 }
 
@@ -77,7 +77,7 @@ TEST_F(ParvaniTest, ACarrierWithoutDigitsAndTheCompanySeries) {
   db.Exec("update kovra_ven.parametros set controla_numeracao_nota = 1, serie = '7' where codigo_empresa = 2");
   Imprime({182101});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(jobs[0], 1, 67).mid(134, 18), "12.345.678/0001-95");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 67).mid(134, 18), "12.345.678/0001-95");
   EXPECT_EQ(Marcada(182101), "I 7");
 }
 

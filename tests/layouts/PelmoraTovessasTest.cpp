@@ -19,7 +19,7 @@
 namespace {
 
 // Line n of a page of the job, without the grid's margin.
-QString Linha(const textprint::Job &job, int pagina, int n) { return job.PageGrid(pagina).split('\n').value(n).mid(4); }
+QString LinhaPelmora(const textprint::Job &job, int pagina, int n) { return job.PageGrid(pagina).split('\n').value(n).mid(4); }
 
 class PelmoraTovessasTest : public FaturamentoFixture {
 protected:
@@ -89,10 +89,10 @@ TEST_F(PelmoraTovessasTest, PelmoraPrintsItsTitlesFlowingAndMarksTheNote) {
   EXPECT_EQ(Nota(33301), "I 5001");
   EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 160);
   // four titles of 28 characters on line 18, 38 columns apart; the fifth starts line 19
-  EXPECT_EQ(Linha(jobs[0], 0, 18).indexOf("5001-1"), 0);
-  EXPECT_EQ(Linha(jobs[0], 0, 18).indexOf("5001-4"), 114);
-  EXPECT_EQ(Linha(jobs[0], 0, 19).indexOf("5001-5"), 0);
-  EXPECT_EQ(Linha(jobs[0], 0, 19).indexOf("5001-6"), 38);
+  EXPECT_EQ(LinhaPelmora(jobs[0], 0, 18).indexOf("5001-1"), 0);
+  EXPECT_EQ(LinhaPelmora(jobs[0], 0, 18).indexOf("5001-4"), 114);
+  EXPECT_EQ(LinhaPelmora(jobs[0], 0, 19).indexOf("5001-5"), 0);
+  EXPECT_EQ(LinhaPelmora(jobs[0], 0, 19).indexOf("5001-6"), 38);
   SalvaPdf(jobs[0], "pelmora_33301");
 }
 
@@ -143,7 +143,7 @@ TEST_F(PelmoraTovessasTest, TovessasPrintsItsServiceNotesAndSetsTheirDocumentOnl
 TEST_F(PelmoraTovessasTest, TovessasSplitsLongDescriptionsAtEightyFour) {
   Tovessas({33351});
   ASSERT_EQ(jobs.size(), 1u);
-  const auto linha = [&](int n) { return Linha(jobs[0], 0, n); };
+  const auto linha = [&](int n) { return LinhaPelmora(jobs[0], 0, n); };
   EXPECT_TRUE(linha(22).startsWith(" 000901")) << linha(22).toStdString();
   EXPECT_FALSE(linha(22).contains("950,00"));
   EXPECT_TRUE(linha(23).mid(30).startsWith("E ROTULAGEM.....")) << linha(23).toStdString();

@@ -27,22 +27,22 @@ TEST_F(PradelaTest, ElevenRowsASheetWithTheTotalCarried) {
   const textprint::Job &onze = jobs[0], &doze = jobs[1];
   EXPECT_EQ(onze.pages.size(), 1u);
   EXPECT_FALSE(onze.Grid().contains("A TRANSPORTAR"));
-  EXPECT_TRUE(Linha(onze, 1, 65).trimmed().isEmpty());
+  EXPECT_TRUE(LinhaDaFolha(onze, 1, 65).trimmed().isEmpty());
   EXPECT_EQ(onze.pages.at(0).GridColumns(), 83);
   ASSERT_EQ(doze.pages.size(), 2u);
-  EXPECT_EQ(Linha(doze, 1, 6).mid(69).trimmed(), "182202");
-  EXPECT_EQ(Linha(doze, 1, 21).mid(7, 10), "15/12/2026");
-  EXPECT_EQ(Linha(doze, 1, 21).mid(59, 10), "12/01/2027");
-  EXPECT_EQ(Linha(doze, 1, 22).mid(7, 10), "26/01/2027");
-  EXPECT_TRUE(Linha(doze, 1, 25).mid(7).startsWith("CORTE DIANTEIRO 1 - 001"));
-  EXPECT_TRUE(Linha(doze, 1, 36).mid(7).startsWith("A TRANSPORTAR......"));
-  EXPECT_EQ(Linha(doze, 1, 65).mid(12).trimmed(), "Folha 01 / 02 - Continua...");
-  EXPECT_TRUE(Linha(doze, 1, 47).contains("**********"));
-  EXPECT_EQ(Linha(doze, 2, 14).mid(52, 18), Linha(doze, 1, 14).mid(52, 18));
-  EXPECT_TRUE(Linha(doze, 2, 18).mid(73).trimmed().isEmpty());  // no time of exit again
-  EXPECT_TRUE(Linha(doze, 2, 25).mid(7).startsWith("DE TRANSPORTE......"));
-  EXPECT_TRUE(Linha(doze, 2, 26).mid(7).startsWith("NUMERO DO LACRE..........:  182003"));
-  EXPECT_EQ(Linha(doze, 2, 65).mid(12).trimmed(), "Folha 02 / 02");
+  EXPECT_EQ(LinhaDaFolha(doze, 1, 6).mid(69).trimmed(), "182202");
+  EXPECT_EQ(LinhaDaFolha(doze, 1, 21).mid(7, 10), "15/12/2026");
+  EXPECT_EQ(LinhaDaFolha(doze, 1, 21).mid(59, 10), "12/01/2027");
+  EXPECT_EQ(LinhaDaFolha(doze, 1, 22).mid(7, 10), "26/01/2027");
+  EXPECT_TRUE(LinhaDaFolha(doze, 1, 25).mid(7).startsWith("CORTE DIANTEIRO 1 - 001"));
+  EXPECT_TRUE(LinhaDaFolha(doze, 1, 36).mid(7).startsWith("A TRANSPORTAR......"));
+  EXPECT_EQ(LinhaDaFolha(doze, 1, 65).mid(12).trimmed(), "Folha 01 / 02 - Continua...");
+  EXPECT_TRUE(LinhaDaFolha(doze, 1, 47).contains("**********"));
+  EXPECT_EQ(LinhaDaFolha(doze, 2, 14).mid(52, 18), LinhaDaFolha(doze, 1, 14).mid(52, 18));
+  EXPECT_TRUE(LinhaDaFolha(doze, 2, 18).mid(73).trimmed().isEmpty());  // no time of exit again
+  EXPECT_TRUE(LinhaDaFolha(doze, 2, 25).mid(7).startsWith("DE TRANSPORTE......"));
+  EXPECT_TRUE(LinhaDaFolha(doze, 2, 26).mid(7).startsWith("NUMERO DO LACRE..........:  182003"));
+  EXPECT_EQ(LinhaDaFolha(doze, 2, 65).mid(12).trimmed(), "Folha 02 / 02");
   for (int nota : {182201, 182202}) EXPECT_EQ(Marcada(nota), "I 1") << nota;
 }
 
@@ -57,11 +57,11 @@ TEST_F(PradelaTest, APreviewClosedMarksNothingAndTheForeignCustomer) {
   Imprime({182203});
   ASSERT_EQ(jobs.size(), 1u);
   const textprint::Job &exterior = jobs[0];
-  EXPECT_EQ(Linha(exterior, 1, 14).mid(52, 18), "00.000.000/0000-00");
-  EXPECT_TRUE(Linha(exterior, 1, 18).mid(52).startsWith("ISENTO"));
-  EXPECT_FALSE(Linha(exterior, 1, 56).mid(55, 10).trimmed().isEmpty());
+  EXPECT_EQ(LinhaDaFolha(exterior, 1, 14).mid(52, 18), "00.000.000/0000-00");
+  EXPECT_TRUE(LinhaDaFolha(exterior, 1, 18).mid(52).startsWith("ISENTO"));
+  EXPECT_FALSE(LinhaDaFolha(exterior, 1, 56).mid(55, 10).trimmed().isEmpty());
   EXPECT_FALSE(exterior.Grid().contains("NUMERO DO LACRE"));
-  EXPECT_TRUE(Linha(exterior, 1, 27).trimmed().isEmpty());  // the seal row, blank
+  EXPECT_TRUE(LinhaDaFolha(exterior, 1, 27).trimmed().isEmpty());  // the seal row, blank
   EXPECT_EQ(Marcada(182203), "I 1");
 }
 
@@ -84,10 +84,10 @@ TEST_F(PradelaTest, ThePublicAgencyIcmsOrTheReducedBases) {
   db.Exec("update kovra_ven.categoria_pedido set venda_orgao_publico = 0 where sequencial_categoria_pedido = 1");
   Imprime({182201});
   ASSERT_EQ(jobs.size(), 3u);
-  EXPECT_EQ(Linha(jobs[0], 1, 59).mid(1).trimmed(), "Valor do ICMS descontado R$ 334,80");
-  EXPECT_TRUE(Linha(jobs[0], 1, 25).mid(30).startsWith("5101"));
-  EXPECT_TRUE(Linha(jobs[1], 1, 59).trimmed().isEmpty());
-  const QString reduzidas = Linha(jobs[2], 1, 59);
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 59).mid(1).trimmed(), "Valor do ICMS descontado R$ 334,80");
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 25).mid(30).startsWith("5101"));
+  EXPECT_TRUE(LinhaDaFolha(jobs[1], 1, 59).trimmed().isEmpty());
+  const QString reduzidas = LinhaDaFolha(jobs[2], 1, 59);
   EXPECT_EQ(reduzidas.mid(1, 12), "Base C.Reduz");
   EXPECT_TRUE(reduzidas.mid(26).startsWith("Base C.Reduz")) << reduzidas.toStdString();
   EXPECT_TRUE(jobs[2].Record().contains("Base C.Reduz.7%.R$")) << jobs[2].Record().toStdString();
@@ -102,7 +102,7 @@ TEST_F(PradelaTest, SuframaAndALongIcmsObservation) {
   Imprime({182204});
   ASSERT_EQ(jobs.size(), 1u);
   const textprint::Job &nota = jobs[0];
-  const QString produto = Linha(nota, 1, 25);
+  const QString produto = LinhaDaFolha(nota, 1, 25);
   EXPECT_TRUE(produto.mid(1).startsWith("182031CORTE TRASEIRO 1 - 001")) << produto.toStdString();
   EXPECT_TRUE(produto.mid(30).startsWith("6109")) << produto.toStdString();
   EXPECT_TRUE(produto.mid(75).trimmed().isEmpty()) << produto.toStdString();
@@ -112,9 +112,9 @@ TEST_F(PradelaTest, SuframaAndALongIcmsObservation) {
   EXPECT_TRUE(corpo.join('\n').contains("Cod. Suframa: 200123456"));
   // the base at column 15 strikes over the end of its caption, as the form's columns lay them
   EXPECT_TRUE(nota.Record().contains("Base C.Reduz.7%.R$"));
-  EXPECT_EQ(Linha(nota, 1, 59).mid(1).simplified(), "Base C.Reduz.7%.R648,00");
-  EXPECT_TRUE(Linha(nota, 1, 60).mid(1).startsWith("Base de calculo do ICMS reduzida em 10%")) << Linha(nota, 1, 60).toStdString();
-  EXPECT_TRUE(Linha(nota, 1, 62).mid(1).startsWith("o do convenio ICMS 65/88")) << Linha(nota, 1, 62).toStdString();
+  EXPECT_EQ(LinhaDaFolha(nota, 1, 59).mid(1).simplified(), "Base C.Reduz.7%.R648,00");
+  EXPECT_TRUE(LinhaDaFolha(nota, 1, 60).mid(1).startsWith("Base de calculo do ICMS reduzida em 10%")) << LinhaDaFolha(nota, 1, 60).toStdString();
+  EXPECT_TRUE(LinhaDaFolha(nota, 1, 62).mid(1).startsWith("o do convenio ICMS 65/88")) << LinhaDaFolha(nota, 1, 62).toStdString();
   EXPECT_EQ(Marcada(182204), "I 1");
 }
 
@@ -144,7 +144,7 @@ TEST_F(PradelaTest, TheInstallmentsAreTheOrdersTitlesOfTheNoteOrOfNone) {
           " sequencial_pedido) values (1822026, 182201, 182202)");
   Imprime({182202});
   ASSERT_EQ(jobs.size(), 1u);
-  const QString segunda = Linha(jobs[0], 1, 22);
+  const QString segunda = LinhaDaFolha(jobs[0], 1, 22);
   EXPECT_EQ(segunda.mid(7, 10), "26/01/2027");
   EXPECT_EQ(segunda.mid(33, 10), "09/02/2027") << segunda.toStdString();
   EXPECT_EQ(segunda.mid(44, 10).trimmed(), "12,34");

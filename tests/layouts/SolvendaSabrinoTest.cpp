@@ -38,17 +38,17 @@ TEST_F(ClausulaInTest, SolvendaCarriesTheTotalOverTheSheetsOfALongNote) {
   ExpectGolden(SemHora(job.Record()), "solvenda_183201_183203.record.txt");
   ExpectGolden(SemHora(job.Grid()), "solvenda_183201_183203.grid.txt");
   ASSERT_EQ(job.pages.size(), 3u);
-  EXPECT_EQ(Linha(job, 1, 3).mid(123).trimmed(), "183201");
-  EXPECT_TRUE(Linha(job, 1, 37).mid(14).startsWith("PRODUTO SUJEITO A INSPECAO FEDERAL")) << job.PageGrid(0).toStdString();
+  EXPECT_EQ(LinhaDaFolha(job, 1, 3).mid(123).trimmed(), "183201");
+  EXPECT_TRUE(LinhaDaFolha(job, 1, 37).mid(14).startsWith("PRODUTO SUJEITO A INSPECAO FEDERAL")) << job.PageGrid(0).toStdString();
   EXPECT_FALSE(job.PageGrid(0).contains("A TRANSPORTAR"));
-  EXPECT_TRUE(Linha(job, 2, 39).mid(27).startsWith("A TRANSPORTAR....    ")) << job.PageGrid(1).toStdString();
-  EXPECT_EQ(Linha(job, 2, 42).mid(13, 6), "******");
-  EXPECT_EQ(Linha(job, 2, 63).mid(123).trimmed(), "183203");
-  EXPECT_EQ(Linha(job, 3, 10).left(40).trimmed(), "EMPORIO PAULISTA DE CARNES LTDA");
+  EXPECT_TRUE(LinhaDaFolha(job, 2, 39).mid(27).startsWith("A TRANSPORTAR....    ")) << job.PageGrid(1).toStdString();
+  EXPECT_EQ(LinhaDaFolha(job, 2, 42).mid(13, 6), "******");
+  EXPECT_EQ(LinhaDaFolha(job, 2, 63).mid(123).trimmed(), "183203");
+  EXPECT_EQ(LinhaDaFolha(job, 3, 10).left(40).trimmed(), "EMPORIO PAULISTA DE CARNES LTDA");
   EXPECT_FALSE(job.PageGrid(2).contains("DE TRANSPORTE"));
-  EXPECT_TRUE(Linha(job, 3, 42).mid(113).trimmed().size() > 0);
+  EXPECT_TRUE(LinhaDaFolha(job, 3, 42).mid(113).trimmed().size() > 0);
   // five titles two to a row; marked under their own numbers, no series on an open form
-  EXPECT_EQ(Linha(job, 2, 19).mid(1, 8), "183203-5");
+  EXPECT_EQ(LinhaDaFolha(job, 2, 19).mid(1, 8), "183203-5");
   EXPECT_EQ(Marcada(183201), "I 183201 1");
   EXPECT_EQ(Marcada(183203), "I 183203 1");
   SalvaPdf(job, "solvenda_183201_183203");
@@ -66,9 +66,9 @@ TEST_F(ClausulaInTest, SolvendaBringsTheTotalForwardOnRow21) {
   const textprint::Job &job = jobs[0];
   ASSERT_EQ(job.pages.size(), 3u);
   EXPECT_FALSE(job.PageGrid(0).contains("TRANSPORTAR"));
-  EXPECT_EQ(Linha(job, 3, 21).trimmed(), "DE TRANSPORTE .....  10.839,00");
-  EXPECT_TRUE(Linha(job, 3, 22).trimmed().startsWith("183019 ACEM BOVINO CORTE 19")) << Linha(job, 3, 22).toStdString();
-  EXPECT_TRUE(Linha(job, 3, 23).trimmed().startsWith("183020 ACEM BOVINO CORTE 20"));
+  EXPECT_EQ(LinhaDaFolha(job, 3, 21).trimmed(), "DE TRANSPORTE .....  10.839,00");
+  EXPECT_TRUE(LinhaDaFolha(job, 3, 22).trimmed().startsWith("183019 ACEM BOVINO CORTE 19")) << LinhaDaFolha(job, 3, 22).toStdString();
+  EXPECT_TRUE(LinhaDaFolha(job, 3, 23).trimmed().startsWith("183020 ACEM BOVINO CORTE 20"));
 }
 
 TEST_F(ClausulaInTest, SolvendaEdgeCases) {
@@ -80,12 +80,12 @@ TEST_F(ClausulaInTest, SolvendaEdgeCases) {
   Imprime("183204,183205", Solvenda);
   ASSERT_EQ(falhas, QStringList());
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(jobs[0], 1, 3).mid(123).trimmed(), "234567");
-  EXPECT_EQ(Linha(jobs[0], 2, 3).mid(123).trimmed(), "234568");
-  EXPECT_EQ(Linha(jobs[0], 1, 47).left(20).trimmed(), "O PROPRIO");
-  EXPECT_EQ(Linha(jobs[0], 1, 47).mid(106).trimmed(), "../-");
-  EXPECT_EQ(Linha(jobs[0], 1, 21).mid(132, 4), "   %");
-  EXPECT_EQ(Linha(jobs[0], 1, 17).mid(23, 8), "C/APRES.");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 3).mid(123).trimmed(), "234567");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 2, 3).mid(123).trimmed(), "234568");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 47).left(20).trimmed(), "O PROPRIO");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 47).mid(106).trimmed(), "../-");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 21).mid(132, 4), "   %");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 17).mid(23, 8), "C/APRES.");
   EXPECT_EQ(Marcada(183204), "I 183204 U");
   // not a list of numbers: refused before any SQL; an empty one prints an empty job
   jobs.clear();
@@ -131,26 +131,26 @@ TEST_F(ClausulaInTest, SabrinoPrintsTheRunNumbersMarksAndStamps) {
   // 16 counted rows: one sheet; 17: 16 rows, the carry on row 38, the next sheet from row 22
   ASSERT_EQ(job.pages.size(), 6u);
   EXPECT_FALSE(job.PageGrid(0).contains("TRANSPORTAR"));
-  EXPECT_EQ(Linha(job, 2, 38).trimmed(), "A TRANSPORTAR....    8.776,00");
-  EXPECT_EQ(Linha(job, 2, 39).trimmed(), "Nr. Pedido: 183202");
-  EXPECT_EQ(Linha(job, 2, 42).mid(7, 6), "******");
-  EXPECT_EQ(Linha(job, 3, 22).trimmed(), "DE TRANSPORTE .....  8.776,00");
+  EXPECT_EQ(LinhaDaFolha(job, 2, 38).trimmed(), "A TRANSPORTAR....    8.776,00");
+  EXPECT_EQ(LinhaDaFolha(job, 2, 39).trimmed(), "Nr. Pedido: 183202");
+  EXPECT_EQ(LinhaDaFolha(job, 2, 42).mid(7, 6), "******");
+  EXPECT_EQ(LinhaDaFolha(job, 3, 22).trimmed(), "DE TRANSPORTE .....  8.776,00");
   // titles in dollars at the index's value, four of five; "REAL" and payment on presentation
-  EXPECT_EQ(Linha(job, 4, 17).left(45).simplified(), "3-1 29/12/2026 11.397,36");
+  EXPECT_EQ(LinhaDaFolha(job, 4, 17).left(45).simplified(), "3-1 29/12/2026 11.397,36");
   EXPECT_FALSE(job.PageGrid(3).contains("3-5"));
-  EXPECT_EQ(Linha(job, 6, 17).simplified(), "4-1 C/APRES. 307,50");
+  EXPECT_EQ(LinhaDaFolha(job, 6, 17).simplified(), "4-1 C/APRES. 307,50");
   // the rural property's address, city, state and registration; the customer's name and number
-  EXPECT_EQ(Linha(job, 6, 10).simplified(), "EMPORIO PAULISTA DE CARNES LTDA 61.585.865/0001-51 01/12/2026");
-  EXPECT_EQ(Linha(job, 6, 12).simplified(), "FAZENDA BOA ESPERANCA-ROD GO 174 KM 40 75901-970 01/12/2026");
-  EXPECT_EQ(Linha(job, 6, 14).simplified(), "RIO VERDE GO 0183000183");
+  EXPECT_EQ(LinhaDaFolha(job, 6, 10).simplified(), "EMPORIO PAULISTA DE CARNES LTDA 61.585.865/0001-51 01/12/2026");
+  EXPECT_EQ(LinhaDaFolha(job, 6, 12).simplified(), "FAZENDA BOA ESPERANCA-ROD GO 174 KM 40 75901-970 01/12/2026");
+  EXPECT_EQ(LinhaDaFolha(job, 6, 14).simplified(), "RIO VERDE GO 0183000183");
   // an observation of 56 characters: 55 on one line, the last on the next
-  EXPECT_EQ(Linha(job, 6, 23).trimmed(), "MANTER REFRIGERADO ENTRE 0 E 4 GRAUS, CONSUMIR EM 3 DIA");
-  EXPECT_EQ(Linha(job, 6, 24).trimmed(), "S");
+  EXPECT_EQ(LinhaDaFolha(job, 6, 23).trimmed(), "MANTER REFRIGERADO ENTRE 0 E 4 GRAUS, CONSUMIR EM 3 DIA");
+  EXPECT_EQ(LinhaDaFolha(job, 6, 24).trimmed(), "S");
   // no carrier: "O PROPRIO", the load list's driver and the separators alone
-  EXPECT_EQ(Linha(job, 6, 47).simplified(), "O PROPRIO - PEDRO ALVES DA SILVA 1 ABC1D23 ../-");
-  EXPECT_EQ(Linha(job, 5, 47).simplified(), "TRANSPORTES RIO VERDE LTDA - PEDRO ALVES DA SILVA 1 ABC1D23 12.345.678/0001-95");
+  EXPECT_EQ(LinhaDaFolha(job, 6, 47).simplified(), "O PROPRIO - PEDRO ALVES DA SILVA 1 ABC1D23 ../-");
+  EXPECT_EQ(LinhaDaFolha(job, 5, 47).simplified(), "TRANSPORTES RIO VERDE LTDA - PEDRO ALVES DA SILVA 1 ABC1D23 12.345.678/0001-95");
   // the declaration of 374 characters: row 59 holds its last 14
-  EXPECT_EQ(Linha(job, 6, 59).trimmed(), "COM O SR. JOAO");
+  EXPECT_EQ(LinhaDaFolha(job, 6, 59).trimmed(), "COM O SR. JOAO");
   EXPECT_EQ(Marcada(183201), "I 1 1");
   EXPECT_EQ(Marcada(183202), "I 2 1");
   EXPECT_EQ(Marcada(183204), "I 4 1");

@@ -50,15 +50,15 @@ TEST_F(UmaTarefaTest, VelastrePrintsTheRunInOneJobAndNumbersEveryNote) {
   EXPECT_EQ(Nota(183003), "I 5003");
   EXPECT_EQ(Sequencia(2), "5003");
   EXPECT_EQ(Titulo(183001), "5001-1 183001-2");
-  EXPECT_EQ(Linha(job, 1, 2).mid(87, 6), "005001");
-  EXPECT_EQ(Linha(job, 1, 61).mid(85, 6), "005001");
+  EXPECT_EQ(LinhaDaFolha(job, 1, 2).mid(87, 6), "005001");
+  EXPECT_EQ(LinhaDaFolha(job, 1, 61).mid(85, 6), "005001");
   // 9 and 10 items: the observations from row 34; 11 from row 35; the last quantity is 3
-  EXPECT_TRUE(Linha(job, 1, 34).mid(10).startsWith("LOTE 183001")) << Linha(job, 1, 34).toStdString();
-  EXPECT_TRUE(Linha(job, 2, 34).mid(10).startsWith("LOTE 183002"));
-  EXPECT_TRUE(Linha(job, 3, 35).mid(10).startsWith("LOTE 183003"));
-  for (int l = 34; l <= 36; ++l) EXPECT_LE(Linha(job, 1, l).mid(10).trimmed().size(), 61);
-  EXPECT_EQ(Linha(job, 1, 49).mid(19, 8), "DIVERSOS");
-  EXPECT_EQ(Linha(job, 1, 51).mid(19).trimmed(), "Pedido No. - 183001");
+  EXPECT_TRUE(LinhaDaFolha(job, 1, 34).mid(10).startsWith("LOTE 183001")) << LinhaDaFolha(job, 1, 34).toStdString();
+  EXPECT_TRUE(LinhaDaFolha(job, 2, 34).mid(10).startsWith("LOTE 183002"));
+  EXPECT_TRUE(LinhaDaFolha(job, 3, 35).mid(10).startsWith("LOTE 183003"));
+  for (int l = 34; l <= 36; ++l) EXPECT_LE(LinhaDaFolha(job, 1, l).mid(10).trimmed().size(), 61);
+  EXPECT_EQ(LinhaDaFolha(job, 1, 49).mid(19, 8), "DIVERSOS");
+  EXPECT_EQ(LinhaDaFolha(job, 1, 51).mid(19).trimmed(), "Pedido No. - 183001");
   SalvaPdf(job, "velastre_183001_183003");
   // printed again: a new number
   jobs.clear();
@@ -71,8 +71,8 @@ TEST_F(UmaTarefaTest, VelastreRowsByItemCountAndItsItemSource) {
   Imprime({183004}, Velastre);
   Imprime({}, Velastre);
   ASSERT_EQ(jobs.size(), 2u);
-  EXPECT_TRUE(Linha(jobs[0], 1, 36).mid(10).startsWith("LOTE 183004"));
-  EXPECT_EQ(Linha(jobs[0], 1, 49).mid(19, 8), "CAIXAS  ");
+  EXPECT_TRUE(LinhaDaFolha(jobs[0], 1, 36).mid(10).startsWith("LOTE 183004"));
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 49).mid(19, 8), "CAIXAS  ");
   EXPECT_EQ(jobs[1].pages.size(), 1u);
   EXPECT_EQ(jobs[1].Record().count("Novapagina"), 0);
   // 14 items: the observations over the last item rows; 18 reach the totals on row 40
@@ -98,8 +98,8 @@ TEST_F(UmaTarefaTest, VelastreRowsByItemCountAndItsItemSource) {
     jobs.clear();
     Imprime({183001}, Velastre);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(Linha(jobs[0], 1, 23).mid(82, 10), c.total) << c.metodo;
-    EXPECT_EQ(Linha(jobs[0], 1, 23).left(26), "183001ACEM BOVINO CORTE 1 ") << c.metodo;
+    EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 23).mid(82, 10), c.total) << c.metodo;
+    EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 23).left(26), "183001ACEM BOVINO CORTE 1 ") << c.metodo;
   }
 }
 
@@ -129,10 +129,10 @@ TEST_F(UmaTarefaTest, VelastreTaxBlockByBasePercentageAndFreight) {
     jobs.clear();
     Imprime({183002}, Velastre);
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(Linha(jobs[0], 1, 52).trimmed(), QString(c.l52).trimmed());
-    EXPECT_EQ(Linha(jobs[0], 1, 53).trimmed(), QString(c.l53).trimmed());
-    EXPECT_EQ(Linha(jobs[0], 1, 54).trimmed(), QString(c.l54).trimmed());
-    if (c.base == 40 && c.frete == 1) EXPECT_EQ(Linha(jobs[0], 1, 55).trimmed(), "ICMS A SER RETIDO  R$                4,80");
+    EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 52).trimmed(), QString(c.l52).trimmed());
+    EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 53).trimmed(), QString(c.l53).trimmed());
+    EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 54).trimmed(), QString(c.l54).trimmed());
+    if (c.base == 40 && c.frete == 1) EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 55).trimmed(), "ICMS A SER RETIDO  R$                4,80");
   }
 }
 
@@ -198,17 +198,17 @@ TEST_F(UmaTarefaTest, OsmiraPrintsEachCompanysLines) {
   EXPECT_EQ(Nota(183101), "I 6001");
   EXPECT_EQ(Nota(183102), "I 183001");
   EXPECT_EQ(Nota(183103), "I 1000000");
-  EXPECT_EQ(Linha(job, 1, 8).mid(104, 2), "XX");
-  EXPECT_EQ(Linha(job, 1, 68).mid(106).trimmed(), "006001");
-  EXPECT_EQ(Linha(job, 1, 59).trimmed(), "BASE ICMS(R$ 794,00)");
+  EXPECT_EQ(LinhaDaFolha(job, 1, 8).mid(104, 2), "XX");
+  EXPECT_EQ(LinhaDaFolha(job, 1, 68).mid(106).trimmed(), "006001");
+  EXPECT_EQ(LinhaDaFolha(job, 1, 59).trimmed(), "BASE ICMS(R$ 794,00)");
   EXPECT_FALSE(job.PageGrid(1).contains("BASE ICMS(R$"));
   // "SOAP" prints base and ICMS beside its substitution, and its three closing lines
-  EXPECT_EQ(Linha(job, 2, 45).mid(25).simplified(), "794,00 95,28 1.111,60 104,81 794,00");
-  EXPECT_EQ(Linha(job, 2, 60).trimmed(), "COM IMPOSTO RETIDO, ESCRITURAR O DOCUMENTO FISCAL NOS TERMOS DO ARTIGO 278");
+  EXPECT_EQ(LinhaDaFolha(job, 2, 45).mid(25).simplified(), "794,00 95,28 1.111,60 104,81 794,00");
+  EXPECT_EQ(LinhaDaFolha(job, 2, 60).trimmed(), "COM IMPOSTO RETIDO, ESCRITURAR O DOCUMENTO FISCAL NOS TERMOS DO ARTIGO 278");
   EXPECT_FALSE(job.PageGrid(0).contains("ARTIGO 278"));
-  EXPECT_EQ(Linha(job, 3, 69).mid(114).trimmed(), "Pedido No. - 183103");
-  EXPECT_EQ(Linha(job, 3, 60).trimmed(), "Pedido No. - 183103     -    - 01/12/2026");
-  EXPECT_EQ(Linha(job, 3, 68).mid(106).trimmed(), "1000000");
+  EXPECT_EQ(LinhaDaFolha(job, 3, 69).mid(114).trimmed(), "Pedido No. - 183103");
+  EXPECT_EQ(LinhaDaFolha(job, 3, 60).trimmed(), "Pedido No. - 183103     -    - 01/12/2026");
+  EXPECT_EQ(LinhaDaFolha(job, 3, 68).mid(106).trimmed(), "1000000");
   SalvaPdf(job, "osmira_183101_183103");
 }
 
@@ -228,17 +228,17 @@ TEST_F(UmaTarefaTest, OsmiraDiscountBlockIpiColumnsAndVolumes) {
   ExpectGolden(SemHora(job.Grid()), "osmira_183104_183106.grid.txt");
   EXPECT_FALSE(job.Grid().contains("XX"));
   // 9 items and a discount: the block on rows 35 to 38 (over the last items), observations from 39
-  EXPECT_EQ(Linha(job, 1, 35).mid(120, 18), "SUBTOTAL.........:");
-  EXPECT_EQ(Linha(job, 1, 35).mid(148, 8), "3.435,00");
-  EXPECT_EQ(Linha(job, 1, 38).mid(120, 36), "VALOR TOTAL......:          3.555,00");
-  EXPECT_EQ(Linha(job, 1, 39).trimmed(), "OBSERVACAO DA NOTA 183104");
+  EXPECT_EQ(LinhaDaFolha(job, 1, 35).mid(120, 18), "SUBTOTAL.........:");
+  EXPECT_EQ(LinhaDaFolha(job, 1, 35).mid(148, 8), "3.435,00");
+  EXPECT_EQ(LinhaDaFolha(job, 1, 38).mid(120, 36), "VALOR TOTAL......:          3.555,00");
+  EXPECT_EQ(LinhaDaFolha(job, 1, 39).trimmed(), "OBSERVACAO DA NOTA 183104");
   // 10: the block after the last item, rows 38 to 41, and the observations on 41
-  EXPECT_EQ(Linha(job, 2, 39).mid(120).trimmed(), "DESCONTO (5,00%) :            201,75");
-  EXPECT_EQ(Linha(job, 2, 41).mid(120, 19), "VALOR TOTAL......: ");
-  EXPECT_EQ(Linha(job, 2, 41).mid(8, 25), "OBSERVACAO DA NOTA 183105");
-  EXPECT_EQ(Linha(job, 2, 45).mid(25).simplified(), "0,00 0,00 100,00 6,00 4.035,00");
-  EXPECT_EQ(Linha(job, 2, 28).mid(141).simplified(), "12,00 0,00 0,00");
-  EXPECT_EQ(Linha(job, 3, 54).mid(33, 8), "DIVERSOS");
+  EXPECT_EQ(LinhaDaFolha(job, 2, 39).mid(120).trimmed(), "DESCONTO (5,00%) :            201,75");
+  EXPECT_EQ(LinhaDaFolha(job, 2, 41).mid(120, 19), "VALOR TOTAL......: ");
+  EXPECT_EQ(LinhaDaFolha(job, 2, 41).mid(8, 25), "OBSERVACAO DA NOTA 183105");
+  EXPECT_EQ(LinhaDaFolha(job, 2, 45).mid(25).simplified(), "0,00 0,00 100,00 6,00 4.035,00");
+  EXPECT_EQ(LinhaDaFolha(job, 2, 28).mid(141).simplified(), "12,00 0,00 0,00");
+  EXPECT_EQ(LinhaDaFolha(job, 3, 54).mid(33, 8), "DIVERSOS");
 }
 
 // The freight service withheld: within one state rows 57 and 58 and the responsibility on 59,
@@ -251,12 +251,12 @@ TEST_F(UmaTarefaTest, OsmiraFreightServiceByStateAndTheNotesWeight) {
   db.Exec("update kovra_fis.empresa set uf = 'SP' where codigo_empresa = 2");
   Imprime({183106}, Osmira);
   ASSERT_EQ(jobs.size(), 2u);
-  EXPECT_EQ(Linha(jobs[0], 1, 58).trimmed(), "VALOR DA PRESTACAO R$              120,00");
-  EXPECT_EQ(Linha(jobs[0], 1, 59).trimmed(), "BASE DE CALCULO    R$               48,00");
-  EXPECT_EQ(Linha(jobs[0], 1, 60).trimmed(), "ICMS A SER RETIDO  R$                5,76");
-  EXPECT_EQ(Linha(jobs[0], 1, 61).trimmed(), "RESPONSAVEL PELO ICMS - GANFIRO EXPORT. DE ALIM. E LOGISTICA LTDA");
-  EXPECT_EQ(Linha(jobs[1], 1, 59).trimmed(), "RESPONSAVEL PELO ICMS - GANFIRO EXPORT. DE ALIM. E LOGISTICA LTDA");
-  EXPECT_EQ(Linha(jobs[1], 1, 54).mid(151).trimmed(), "999,000");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 58).trimmed(), "VALOR DA PRESTACAO R$              120,00");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 59).trimmed(), "BASE DE CALCULO    R$               48,00");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 60).trimmed(), "ICMS A SER RETIDO  R$                5,76");
+  EXPECT_EQ(LinhaDaFolha(jobs[0], 1, 61).trimmed(), "RESPONSAVEL PELO ICMS - GANFIRO EXPORT. DE ALIM. E LOGISTICA LTDA");
+  EXPECT_EQ(LinhaDaFolha(jobs[1], 1, 59).trimmed(), "RESPONSAVEL PELO ICMS - GANFIRO EXPORT. DE ALIM. E LOGISTICA LTDA");
+  EXPECT_EQ(LinhaDaFolha(jobs[1], 1, 54).mid(151).trimmed(), "999,000");
 }
 
 // kovra-host printing an Osmira note headless into a folder: numbered and marked.

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kAccessKey = QStringLiteral("35240112345678000190550010000012341000012345");
+const QString kChaveModelo = QStringLiteral("35240112345678000190550010000012341000012345");
 
 QString ScreensDir() {
   const QString dir = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
@@ -29,7 +29,7 @@ QString ScreensDir() {
   return dir;
 }
 
-QString RunTool(const QString &program, const QStringList &arguments) {
+QString RunToolModelo(const QString &program, const QStringList &arguments) {
   QProcess p;
   p.start(program, arguments);
   p.waitForFinished(60000);
@@ -46,7 +46,7 @@ struct NoteData {
   TppDBPipeline *itemPipeline = new TppDBPipeline(&form);
   NoteData() {
     form.SetName("F_eDoc");
-    nota.AppendRow({123, "1", "Açougue Boa Carne Ltda", kAccessKey, 4321.5});
+    nota.AppendRow({123, "1", "Açougue Boa Carne Ltda", kChaveModelo, 4321.5});
     itens.AppendRow({"Carcaça bovina resfriada", 1500.25, 3000.5});
     itens.AppendRow({"Miúdos congelados", 610.0, 1321.0});
     notaPipeline->SetName("RBpp_NotaFiscal");
@@ -177,12 +177,12 @@ TEST(ReportTemplate, SavedInTheLayoutTableLoadedByNameAndPrintedToPdf) {
   report.SetDeviceType("PDFFile");
   report.SetTextFileName(pdf);
   report.Print();
-  const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+  const QString text = RunToolModelo("pdftotext", {"-layout", pdf, "-"});
   for (const char *expected : {"NOTA FISCAL", "000123", "Açougue Boa Carne Ltda", "Miúdos congelados", "1.321,00", "4.321,50"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
   const QString png = ScreensDir() + "/template-nota-padrao";
   QProcess::execute("pdftoppm", {"-r", "200", "-png", "-singlefile", pdf, png});
-  EXPECT_EQ(RunTool("zbarimg", {"--quiet", png + ".png"}).trimmed(), "CODE-128:" + kAccessKey);
+  EXPECT_EQ(RunToolModelo("zbarimg", {"--quiet", png + ".png"}).trimmed(), "CODE-128:" + kChaveModelo);
   PQfinish(handle);
 }
 
