@@ -183,6 +183,8 @@ TEST(ReportTemplate, SavedInTheLayoutTableLoadedByNameAndPrintedToPdf) {
   const QString png = ScreensDir() + "/template-nota-padrao";
   QProcess::execute("pdftoppm", {"-r", "200", "-png", "-singlefile", pdf, png});
   EXPECT_EQ(RunToolModelo("zbarimg", {"--quiet", png + ".png"}).trimmed(), "CODE-128:" + kChaveModelo);
+  // the database lets its statements on the handle go before the handle goes
+  db.Close();
   PQfinish(handle);
 }
 

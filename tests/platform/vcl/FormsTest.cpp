@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -192,6 +193,17 @@ TEST_F(ModalTest, AScriptedModalChildReturnsItsModalResult) {
   EXPECT_EQ(Screen->ActiveForm(), &parent);
 }
 
+// The events of the named kinds a widget was sent, in order.
+struct Told : QObject {
+  explicit Told(std::map<QEvent::Type, QString> n) : names(std::move(n)) {}
+  std::map<QEvent::Type, QString> names;
+  QStringList log;
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (const auto name = names.find(e->type()); name != names.end()) log << name->second;
+    return false;
+  }
+};
+
 // The forms are told of every activation and deactivation; the controls of a window that a
 // modal form comes over, or that hides, are not (they wait behind it, or go), nor then of the
 // activation that gives the window back. Any other form taking the activation tells them both.
@@ -201,14 +213,8 @@ TEST_F(ModalTest, ControlsOfAWindowUnderAModalFormOrHiddenAreToldOfNoActivationC
   TForm child(&parent);
   child.SetName("F_Child");
   auto *campo = CreateControl<TEdit>(&child, &child, "edCampo");
-  struct Told : QObject {
-    QStringList log;
-    bool eventFilter(QObject *, QEvent *e) override {
-      if (e->type() == QEvent::WindowActivate) log << "activate";
-      if (e->type() == QEvent::WindowDeactivate) log << "deactivate";
-      return false;
-    }
-  } parentEdit, childEdit;
+  Told parentEdit{{{QEvent::WindowActivate, "activate"}, {QEvent::WindowDeactivate, "deactivate"}}},
+      childEdit{parentEdit.names};
   parent.Edit1->Widget()->installEventFilter(&parentEdit);
   campo->Widget()->installEventFilter(&childEdit);
   QStringList forms;
@@ -238,14 +244,8 @@ TEST_F(ModalTest, AWindowUnderAModalFormIsToldItIsBlockedAndItsControlsAreNot) {
   TEntryForm parent(nullptr);
   TForm child(&parent);
   child.SetName("F_Child");
-  struct Told : QObject {
-    QStringList log;
-    bool eventFilter(QObject *, QEvent *e) override {
-      if (e->type() == QEvent::WindowBlocked) log << "blocked";
-      if (e->type() == QEvent::WindowUnblocked) log << "unblocked";
-      return false;
-    }
-  } window, edit, button;
+  const std::map<QEvent::Type, QString> names{{QEvent::WindowBlocked, "blocked"}, {QEvent::WindowUnblocked, "unblocked"}};
+  Told window{names}, edit{names}, button{names};
   parent.Widget()->installEventFilter(&window);
   parent.Edit1->Widget()->installEventFilter(&edit);
   parent.B_Grava->Widget()->installEventFilter(&button);
