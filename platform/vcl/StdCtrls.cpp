@@ -63,6 +63,8 @@ public:
       combo->Text();  // a text due is set before the list opens on it
       combo->DroppingDown();
     }
+    // the list's own look, given while no list was made yet, goes on before it first opens
+    if (std::exchange(listDelegateDue, false)) setItemDelegate(new QStyledItemDelegate(this));
     dropped = true;
     QComboBox::showPopup();
   }
@@ -96,6 +98,10 @@ public:
   // never makes one to throw it away: Qt's edit line costs more than the combo. Not at its
   // polish: Qt polishes a combo as soon as it is put on its parent, before any style is given.
   bool editPending = true;
+  // Qt makes a combo's list (a window of its own, with its view and scrollers) the first time
+  // anything asks for the view: a style given before that waits for the list to open.
+  bool listDelegateDue = false;
+  bool ListMade() const { return findChild<QAbstractItemView *>() != nullptr; }
   void MakeEditable() {
     if (!std::exchange(editPending, false)) return;
     QSignalBlocker block(this);
@@ -836,18 +842,25 @@ void TCustomComboBox::SetText(const QString &value) {
 }
 
 void TCustomComboBox::SetStyle(TComboBoxStyle value) {
+  auto *combo = static_cast<ComboWidget *>(Widget());
+  const bool editable = value == csDropDown || value == csSimple;
   // a list style given before the edit was made never makes one
-  if (value != csDropDown && value != csSimple) static_cast<ComboWidget *>(Widget())->editPending = false;
+  if (!editable) combo->editPending = false;
   TakeDueText();
   style = value;
   const int index = Combo()->currentIndex();
-  QSignalBlocker block(Widget());
-  Combo()->setEditable(value == csDropDown || value == csSimple);
-  if (Combo()->isEditable()) Combo()->setInsertPolicy(QComboBox::NoInsert);
-  Combo()->setCurrentIndex(index);
+  QSignalBlocker block(combo);
+  combo->setEditable(editable);
+  if (editable) combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setCurrentIndex(index);
+  // Owner-drawn items are drawn by the handler whoever paints them; a plain list's look only
+  // shows when it opens, so a list not made yet is not made for it.
   const bool ownerDraw = value == csOwnerDrawFixed || value == csOwnerDrawVariable;
-  Combo()->setItemDelegate(ownerDraw ? static_cast<QAbstractItemDelegate *>(new OwnerDrawDelegate(this))
-                                     : new QStyledItemDelegate(Combo()));
+  combo->listDelegateDue = !ownerDraw && !combo->ListMade();
+  if (ownerDraw)
+    combo->setItemDelegate(new OwnerDrawDelegate(this));
+  else if (!combo->listDelegateDue)
+    combo->setItemDelegate(new QStyledItemDelegate(combo));
 }
 
 void TCustomComboBox::SetDropDownCount(int value) {
@@ -861,7 +874,10 @@ void TCustomComboBox::SetSorted(bool value) {
   if (value) Combo()->model()->sort(0);
 }
 
-bool TCustomComboBox::DroppedDown() const { return Combo()->view()->isVisible(); }
+bool TCustomComboBox::DroppedDown() const {
+  auto *combo = static_cast<ComboWidget *>(Combo());
+  return combo->ListMade() && combo->view()->isVisible();
+}
 
 void TCustomComboBox::SetDroppedDown(bool value) {
   if (value)

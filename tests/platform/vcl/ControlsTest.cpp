@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
@@ -491,6 +492,33 @@ TEST_F(ClickRulesTest, ADropDownComboTakesTypingInItsColourAndAListComboShowsIts
   EXPECT_EQ(base(depois), ColorToQColor(clAqua));
   EXPECT_FALSE(static_cast<QComboBox *>(lista->Widget())->isEditable());
   EXPECT_EQ(lista->Text(), "Ontem");
+}
+
+// A list combo's open list looks the same whether its style came before Qt made the list
+// (the list then is made only when it opens) or after.
+TEST_F(ClickRulesTest, AListCombosOpenListLooksTheSameWhenItsStyleCameBeforeTheList) {
+  TForm form(nullptr);
+  auto *antes = CreateControl<TComboBox>(&form, &form, "cbAntes");
+  antes->SetStyle(csDropDownList);
+  auto *depois = CreateControl<TComboBox>(&form, &form, "cbDepois");
+  depois->SetTop(30);
+  EXPECT_FALSE(depois->DroppedDown());
+  static_cast<QComboBox *>(depois->Widget())->view();  // Qt makes the list first
+  depois->SetStyle(csDropDownList);
+  QList<QImage> listas;
+  for (TComboBox *c : {antes, depois}) c->Items()->SetText("Hoje\nOntem\nPeriodo Personalizado");
+  form.Show();
+  for (TComboBox *c : {antes, depois}) {
+    auto *qt = static_cast<QComboBox *>(c->Widget());
+    qt->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(c->DroppedDown()) << c->Name().toStdString();
+    EXPECT_TRUE(qobject_cast<QStyledItemDelegate *>(qt->view()->itemDelegate())) << c->Name().toStdString();
+    listas << qt->view()->grab().toImage();
+    qt->hidePopup();
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(listas[0], listas[1]);
 }
 
 // A disabled button reads greyed, whatever its font's colour; a tool bar's button shows
