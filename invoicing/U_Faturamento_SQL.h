@@ -37,12 +37,32 @@ inline const QString SQL_Parametros =
     " NVL(FRETE_ROMANEIO_MESTRE, 0) FRETE_ROMANEIO_MESTRE\n"
     "FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
+// Unless the search asks for invoiced or authorised load lists: the master (key) is one of
+// the load lists of the period whose letter can be 'P' or 'A' (the search's rule below), or
+// maybe a few more: with an order neither cancelled nor invoiced, its own or a child's, or
+// released for invoicing. A search for those letters alone counts the orders of these alone
+// (the letter is still worked out from all their orders): at the end of a day nearly every
+// load list is invoiced, and their notes were counted for nothing.
+inline QString SQL_PodeFaturar(const QString &mestre) {
+  return "(:FATURADOS = 1 OR :AURORIZADOS = 1 OR " + mestre + " IN\n"
+         " (SELECT NVL(RP.SEQUENCIAL_ROMANEIO_MESTRE, RP.SEQUENCIAL_ROMANEIO) FROM KOVRA_VEN.ROMANEIO RP, KOVRA_VEN.PEDIDO PP\n"
+         "   WHERE PP.SEQUENCIAL_ROMANEIO = RP.SEQUENCIAL_ROMANEIO AND (PP.SITUACAO IS NULL OR PP.SITUACAO NOT IN ('C','F'))\n"
+         "     AND RP.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+         "     AND RP.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, RP.CODIGO_EMPRESA, :CODIGO_EMPRESA)\n"
+         "  UNION ALL\n"
+         "  SELECT RL.SEQUENCIAL_ROMANEIO FROM KOVRA_VEN.ROMANEIO RL\n"
+         "   WHERE RL.USUARIO_LIBERACAO_FATURAMENTO IS NOT NULL AND RL.DATA_LIBERACAO_FATURAMENTO IS NULL\n"
+         "     AND RL.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+         "     AND RL.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, RL.CODIGO_EMPRESA, :CODIGO_EMPRESA)))";
+}
+
 // The orders of each load list counted for its master (a child counts for its
 // master): only orders with something to invoice, of load lists dated in the
-// period. Each order's counts are worked out once, in a row of its own (kept
-// distinct by the order's key): the list may read the totals again for every
-// load list it joins them to, and then only sums are redone.
-inline QString SQL_AgregadoPedidos(const QString &inicio, const QString &fim) {
+// period, and of the masters the condition `mestres` names when given. Each order's
+// counts are worked out once, in a row of its own (kept distinct by the order's key):
+// the list may read the totals again for every load list it joins them to, and then
+// only sums are redone.
+inline QString SQL_AgregadoPedidos(const QString &inicio, const QString &fim, const QString &mestres = {}) {
   return "(SELECT OP.SEQUENCIAL_ROMANEIO, SUM(OP.PEDIDO) PEDIDOS, SUM(OP.FATURADO) PEDIDOS_FATURADOS,\n"
          "   SUM(OP.DESPESA_ADICIONAL) DESPESA_ADICIONAL_PEDIDO, SUM(OP.ZIREVEVI) ZIREVEVI,\n"
          "   SUM(OP.NOTAS_FISCAIS) NOTAS_FISCAIS, SUM(OP.NOTAS_IMPRESSAS) NOTAS_IMPRESSAS,\n"
@@ -71,7 +91,9 @@ inline QString SQL_AgregadoPedidos(const QString &inicio, const QString &fim) {
          // the caller's company: the counts of other companies' load lists are never read
          "      AND RO.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, RO.CODIGO_EMPRESA, :CODIGO_EMPRESA)\n"
          "      AND EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_PEDIDO IP WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-         "                    AND IP.QUANTIDADE_FATURAR > 0)) OP\n"
+         "                    AND IP.QUANTIDADE_FATURAR > 0)" +
+         (mestres.isEmpty() ? QString() : "\n      AND " + mestres) +
+         ") OP\n"
          " GROUP BY OP.SEQUENCIAL_ROMANEIO) PE";
 }
 
@@ -175,7 +197,8 @@ inline QString SQL_Romaneio() {
          "       KOVRA_PEC.PESAGEM PS, KOVRA_FIS.V_MDFE V, "
          "KOVRA_RH.FUNCIONARIO MO, KOVRA_RH.FUNCIONARIO E1,\n"
          "       KOVRA_RH.FUNCIONARIO E2,\n" +
-         SQL_AgregadoPedidos(":DATA_INICIAL", ":DATA_FINAL") +
+         SQL_AgregadoPedidos(":DATA_INICIAL", ":DATA_FINAL",
+                             SQL_PodeFaturar("NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO)")) +
          "\n WHERE EMP.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
          "   AND T.SEQUENCIAL_TRANSPORTADORA(+) = R.SEQUENCIAL_TRANSPORTADORA\n"
          "   AND E.CODIGO_EQUIPAMENTO(+) = R.CODIGO_VEICULO\n"
@@ -189,6 +212,8 @@ inline QString SQL_Romaneio() {
          "   AND R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
          "   AND R.CODIGO_EMPRESA = "
          "DECODE(:CODIGO_EMPRESA,0,R.CODIGO_EMPRESA,:CODIGO_EMPRESA)\n"
+         // before the returned notes are looked for, order by order
+         "   AND " + SQL_PodeFaturar("R.SEQUENCIAL_ROMANEIO") + "\n"
          "   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.PEDIDO PD, "
          "KOVRA_MAT.NOTA_SAIDA NS, KOVRA_MAT.NOTA_DEVOLUCAO ND\n"
          "                    WHERE PD.SEQUENCIAL_ROMANEIO = "

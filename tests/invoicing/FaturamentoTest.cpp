@@ -77,6 +77,31 @@ TEST_F(FaturamentoTest, SearchListsEachLoadListOnceWithItsSituation) {
   Grab(&f, "faturamento");
 }
 
+// Each choice of situations lists the load lists of its letters that the search for every
+// situation lists, and only those, whatever the letter rests on: a master whose own order is
+// invoiced while its children's are not, an invoiced load list released for invoicing.
+TEST_F(FaturamentoTest, EachChoiceOfSituationsListsTheLoadListsOfItsLettersOnly) {
+  db.Exec("update kovra_ven.pedido set situacao = 'F' where sequencial_pedido = 6003;"
+          "update kovra_ven.romaneio set usuario_liberacao_faturamento = 'SUPERVISOR' where sequencial_romaneio = 1001");
+  TF_Faturamento &f = TelaListada();
+  const QStringList todos = Listados();
+  ASSERT_TRUE(todos.contains("1001A2") && todos.contains("2003A3")) << todos.join(",").toStdString();
+  TCheckBox *caixas[] = {f.cbPendentes, f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados};
+  const auto letra = [](const QString &linha) {  // the letter after the number
+    int i = 0;
+    while (linha.at(i).isDigit()) ++i;
+    return QString("PAFI").indexOf(linha.at(i));
+  };
+  for (int escolha = 1; escolha < 16; ++escolha) {
+    for (int i = 0; i < 4; ++i) caixas[i]->SetChecked(escolha & (1 << i));
+    Clica(f.B_Localiza);
+    QStringList esperados;
+    for (const QString &linha : todos)
+      if (escolha & (1 << letra(linha))) esperados << linha;
+    EXPECT_EQ(Listados(), esperados) << "escolha " << escolha;
+  }
+}
+
 TEST_F(FaturamentoTest, TheDemosAptLoadListIsInvoicedIntoNotesItemsTaxesAndTitles) {
   TF_Faturamento &f = TelaListada();
   Marca(2002);
