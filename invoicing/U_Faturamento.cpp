@@ -281,7 +281,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   filtros->SetBevelOuter(bvNone);
   ComboPeriodo = CreateControl<TComboBox>(this, filtros, "ComboPeriodo");
   ComboPeriodo->SetStyle(csDropDownList);
-  for (const QString &p : Periodos) ComboPeriodo->Items()->Add(p);
+  ComboPeriodo->Items()->Assign(Periodos);
   ComboPeriodo->SetItemIndex(0);
   ComboPeriodo->SetBounds(8, 8, 170, 23);
   pnData = CreateControl<TPanel>(this, filtros, "pnData");
@@ -373,7 +373,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   filtrosMDFe->SetBevelOuter(bvNone);
   comboPeriodoMDfe = CreateControl<TComboBox>(this, filtrosMDFe, "comboPeriodoMDfe");
   comboPeriodoMDfe->SetStyle(csDropDownList);
-  for (const QString &p : Periodos) comboPeriodoMDfe->Items()->Add(p);
+  comboPeriodoMDfe->Items()->Assign(Periodos);
   comboPeriodoMDfe->SetItemIndex(0);
   comboPeriodoMDfe->SetBounds(8, 8, 170, 23);
   pnDataMDFe = CreateControl<TPanel>(this, filtrosMDFe, "pnDataMDFe");
