@@ -62,6 +62,9 @@ QString ConsultaItens(const QString &Condicao) {
          Condicao + ") X\nORDER BY CONTADOR";
 }
 
+// one item of the note, as the items read it
+const QString ItemDaNota = ConsultaItens("\n    AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = :CHAVE_DA_LINHA");
+
 // The note's situation as stored, which the items' opening reads.
 const char *const SituacaoDaNota = "SELECT SITUACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n";
 
@@ -1369,15 +1372,22 @@ QVariantList LinhaMostrada(TQuery *Mostrada) {
   QVariantList valores;
   const TFieldDefs &colunas = Mostrada->FieldDefs();
   valores.reserve(colunas.Count());
-  for (int i = 0; i < colunas.Count(); ++i) valores << Mostrada->FieldByName(colunas.Items(i).Name)->Value();
+  for (int i = 0; i < colunas.Count(); ++i) {
+    // the fields made for the columns come in their order: found by place, checked by name
+    const QString &nome = colunas.Items(i).Name;
+    const TField *f = i < Mostrada->FieldCount() && Mostrada->Fields(i)->FieldName() == nome ? Mostrada->Fields(i)
+                                                                                             : Mostrada->FieldByName(nome);
+    valores << f->Value();
+  }
   return valores;
 }
 
 // The read of the current row of Mostrada as Sql reads it now: Sql takes Mostrada's
 // parameters and the row's key Chave as :CHAVE_DA_LINHA.
 void PreparaLinhaGravada(TQuery &Gravada, TQuery *Mostrada, const QString &Chave, const QString &Sql) {
+  Gravada.Close();
   Gravada.SetDatabaseName("Data_Base");
-  Gravada.SQL()->SetText(Sql);
+  if (Gravada.SQL()->Text() != Sql) Gravada.SQL()->SetText(Sql);
   for (int i = 0; i < Mostrada->Params().Count(); ++i)
     Gravada.ParamByName(Mostrada->Params()[i]->Name())->SetValue(Mostrada->Params()[i]->Value());
   Gravada.ParamByName("CHAVE_DA_LINHA")->SetValue(Mostrada->FieldByName(Chave)->Value());
@@ -1429,13 +1439,18 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados(TDatabase::ReadAhead &Leitura)
   TQuery *q = Q_Item_Servico;
   if (q->IsEmpty()) return false;
   // the item alone, whose number among the items a change leaves as it was, and every item's
-  // discount fields, read in one round trip
-  TQuery gravada, descontos;
-  PreparaLinhaGravada(gravada, q, "SEQUENCIAL_ITEM_NOTA_SERVICO",
-                      ConsultaItens("\n    AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = :CHAVE_DA_LINHA"));
-  descontos.SetDatabaseName("Data_Base");
-  descontos.SQL()->SetText("SELECT SEQUENCIAL_ITEM_NOTA_SERVICO, DESCONTO_VALOR, DESCONTO_PERCENTUAL FROM KOVRA_MAT.ITEM_NOTA_SERVICO\n"
-                           "WHERE SEQUENCIAL_NOTA_SAIDA = :n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
+  // discount fields, read in one round trip (the two made once for the editor's life)
+  if (!itemGravado) {
+    itemGravado = std::make_unique<TQuery>();
+    descontosGravados = std::make_unique<TQuery>();
+    descontosGravados->SetDatabaseName("Data_Base");
+    descontosGravados->SQL()->SetText(
+        "SELECT SEQUENCIAL_ITEM_NOTA_SERVICO, DESCONTO_VALOR, DESCONTO_PERCENTUAL FROM KOVRA_MAT.ITEM_NOTA_SERVICO\n"
+        "WHERE SEQUENCIAL_NOTA_SAIDA = :n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
+  }
+  TQuery &gravada = *itemGravado, &descontos = *descontosGravados;
+  PreparaLinhaGravada(gravada, q, "SEQUENCIAL_ITEM_NOTA_SERVICO", ItemDaNota);
+  descontos.Close();
   descontos.ParamByName("n")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   Leitura.Add(&gravada);
   Leitura.Add(&descontos);

@@ -202,6 +202,7 @@ private:
   // discount spread writes) as they stand, the current item once it took its stored row. Its
   // reads go with those already added to Leitura.
   bool ItensMostramGravados(TDatabase::ReadAhead &Leitura);
+  std::unique_ptr<TQuery> itemGravado, descontosGravados;
   // The item the last save posted was a new one.
   bool itemInserido = false;
   // Each item as the totals and the discount check read it, kept while the dataset changes
