@@ -1382,15 +1382,20 @@ QVariantList LinhaMostrada(TQuery *Mostrada) {
   return valores;
 }
 
-// The read of the current row of Mostrada as Sql reads it now: Sql takes Mostrada's
-// parameters and the row's key Chave as :CHAVE_DA_LINHA.
-void PreparaLinhaGravada(TQuery &Gravada, TQuery *Mostrada, const QString &Chave, const QString &Sql) {
+// Gravada, prepared by PreparaLinhaGravada, takes the parameters of Mostrada's current row again.
+void ParametrosDaLinhaGravada(TQuery &Gravada, TQuery *Mostrada, const QString &Chave) {
   Gravada.Close();
-  Gravada.SetDatabaseName("Data_Base");
-  if (Gravada.SQL()->Text() != Sql) Gravada.SQL()->SetText(Sql);
   for (int i = 0; i < Mostrada->Params().Count(); ++i)
     Gravada.ParamByName(Mostrada->Params()[i]->Name())->SetValue(Mostrada->Params()[i]->Value());
   Gravada.ParamByName("CHAVE_DA_LINHA")->SetValue(Mostrada->FieldByName(Chave)->Value());
+}
+
+// The read of the current row of Mostrada as Sql reads it now: Sql takes Mostrada's
+// parameters and the row's key Chave as :CHAVE_DA_LINHA.
+void PreparaLinhaGravada(TQuery &Gravada, TQuery *Mostrada, const QString &Chave, const QString &Sql) {
+  Gravada.SetDatabaseName("Data_Base");
+  Gravada.SQL()->SetText(Sql);
+  ParametrosDaLinhaGravada(Gravada, Mostrada, Chave);
 }
 
 // The row Gravada reads, one value per column of Mostrada in its order (Ignora's as shown);
@@ -1442,6 +1447,7 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados(TDatabase::ReadAhead &Leitura)
   // discount fields, read in one round trip (the two made once for the editor's life)
   if (!itemGravado) {
     itemGravado = std::make_unique<TQuery>();
+    PreparaLinhaGravada(*itemGravado, q, "SEQUENCIAL_ITEM_NOTA_SERVICO", ItemDaNota);
     descontosGravados = std::make_unique<TQuery>();
     descontosGravados->SetDatabaseName("Data_Base");
     descontosGravados->SQL()->SetText(
@@ -1449,7 +1455,7 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados(TDatabase::ReadAhead &Leitura)
         "WHERE SEQUENCIAL_NOTA_SAIDA = :n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
   }
   TQuery &gravada = *itemGravado, &descontos = *descontosGravados;
-  PreparaLinhaGravada(gravada, q, "SEQUENCIAL_ITEM_NOTA_SERVICO", ItemDaNota);
+  ParametrosDaLinhaGravada(gravada, q, "SEQUENCIAL_ITEM_NOTA_SERVICO");
   descontos.Close();
   descontos.ParamByName("n")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   Leitura.Add(&gravada);
