@@ -84,10 +84,6 @@ std::unique_ptr<TQuery> ConsultaCategoria(const QVariant &Categoria) {
   return cat;
 }
 
-}  // namespace
-
-namespace {
-
 // An item's key and the discount fields the spread writes.
 struct TDescontoItem {
   double chave = 0;
