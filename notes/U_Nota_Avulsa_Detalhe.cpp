@@ -62,6 +62,9 @@ QString ConsultaItens(const QString &Condicao) {
          Condicao + ") X\nORDER BY CONTADOR";
 }
 
+// one item of the note, as the items read it
+const QString ItemDaNota = ConsultaItens("\n    AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = :CHAVE_DA_LINHA");
+
 // The note's situation as stored, which the items' opening reads.
 const char *const SituacaoDaNota = "SELECT SITUACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n";
 
@@ -81,7 +84,125 @@ std::unique_ptr<TQuery> ConsultaCategoria(const QVariant &Categoria) {
   return cat;
 }
 
+// An item's key and the discount fields the spread writes.
+struct TDescontoItem {
+  double chave = 0;
+  QVariant valor, percentual;
+};
+
 }  // namespace
+
+// What the totals and the discount check read of each item, in the dataset's order. An item
+// read is kept until the dataset tells of a change to it: a field written, an edit begun, a
+// post or a cancel, a row read again reach the record it is on; an opening, an insert, a
+// sort, a filter, updates cancelled or controls let go after a span held back reach them all,
+// as does a delete or a fetch (the count changes). A dataset holding its controls back tells
+// nothing yet: then every item is read as it stands, and none kept.
+class TF_Nota_Avulsa_Detalhe::TItensLidos : public TDataLink {
+public:
+  struct TItem {
+    TItemTotais totais;
+    TDescontoItem desconto;
+  };
+  explicit TItensLidos(TQuery *Itens) : itens(Itens) {
+    fonte.SetDataSet(Itens);
+    SetDataSource(&fonte);
+    // First and Last tell of the whole dataset, as a sort does; within a move they changed
+    // nothing but the place
+    Itens->BeforeScroll = [this](TDataSet *d) {
+      if (antesDeMover) antesDeMover(d);
+      movendo = true;
+    };
+    Itens->AfterScroll = [this](TDataSet *d) {
+      movendo = false;
+      if (depoisDeMover) depoisDeMover(d);
+    };
+  }
+  // told while everything here still stands
+  ~TItensLidos() override {
+    itens->BeforeScroll = antesDeMover;
+    itens->AfterScroll = depoisDeMover;
+    SetDataSource(nullptr);
+  }
+  // every item, those not kept read now
+  const std::vector<TItem> &Itens();
+
+private:
+  void ActiveChanged() override { Esquece(); }
+  void LayoutChanged() override { Esquece(); }
+  void DataSetScrolled(int) override { edicaoTerminada = movendo = false; }
+  // a post or a cancel tells first that the edit ended, then that the dataset changed
+  void EditingChanged() override {
+    movendo = false;
+    edicaoTerminada = !Editing();
+  }
+  void DataSetChanged() override {
+    if (std::exchange(edicaoTerminada, false)) EsqueceAtual();
+    else if (!std::exchange(movendo, false) || Editing()) Esquece();
+  }
+  void RecordChanged(TField *) override { EsqueceAtual(); }
+  void FieldsChanged(const std::vector<TField *> &) override { EsqueceAtual(); }
+  void Esquece() {
+    edicaoTerminada = movendo = false;
+    lidos.clear();
+    lido.clear();
+  }
+  void EsqueceAtual() {
+    edicaoTerminada = movendo = false;
+    const int r = itens->RecNo();
+    if (r >= 1 && r <= int(lido.size())) lido[size_t(r - 1)] = false;
+  }
+
+  TQuery *itens;
+  TDataSetNotifyEvent antesDeMover = itens->BeforeScroll, depoisDeMover = itens->AfterScroll;
+  TDataSource fonte;
+  std::vector<TItem> lidos;
+  std::vector<bool> lido;
+  // the last thing told: an edit's end; a move begun
+  bool edicaoTerminada = false, movendo = false;
+};
+
+const std::vector<TF_Nota_Avulsa_Detalhe::TItensLidos::TItem> &TF_Nota_Avulsa_Detalhe::TItensLidos::Itens() {
+  TQuery *q = itens;
+  const int n = q->Active() ? q->RecordCount() : 0;
+  if (int(lidos.size()) != n) {
+    lidos.assign(size_t(n), {});
+    lido.assign(size_t(n), false);
+  }
+  if (n == 0) return lidos;
+  // read in place: the grid and the item form stay on their item (the fields, found once,
+  // read each record in turn)
+  TField *unidade = q->FieldByName("CODIGO_UNIDADE_MEDIDA"), *chave = q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO");
+  TField *descontoValor = q->FieldByName("DESCONTO_VALOR"), *descontoPercentual = q->FieldByName("DESCONTO_PERCENTUAL");
+  const std::pair<double TItemTotais::*, TField *> valores[] = {
+      {&TItemTotais::quantidade, q->FieldByName("QUANTIDADE")},
+      {&TItemTotais::peso, q->FieldByName("PESO")},
+      {&TItemTotais::valorUnitario, q->FieldByName("VALOR_UNITARIO")},
+      {&TItemTotais::valorTotal, q->FieldByName("VALOR_TOTAL")},
+      {&TItemTotais::descontoValor, descontoValor},
+      {&TItemTotais::descontoPercentual, descontoPercentual},
+      {&TItemTotais::inss, q->FieldByName("INSS")},
+      {&TItemTotais::irrf, q->FieldByName("IRRF")},
+      {&TItemTotais::iss, q->FieldByName("ISS")},
+      {&TItemTotais::ipi, q->FieldByName("IPI")},
+      {&TItemTotais::ipiValor, q->FieldByName("IPI_VALOR")},
+      {&TItemTotais::valorIcmsSt, q->FieldByName("VALOR_ICMS_ST")},
+      {&TItemTotais::vIcmsMonoReten, q->FieldByName("VICMSMONORETEN")}};
+  // held back, the dataset has not told yet what changed: every item is read, none kept
+  const bool guarda = !q->ControlsDisabled();
+  const int emEdicao = q->State() == dsEdit || q->State() == dsInsert ? q->RecNo() : 0;
+  for (int r = 1; r <= n; ++r) {
+    if (guarda && lido[size_t(r - 1)]) continue;
+    q->ReadRecord(r, [&] {
+      TItem &i = lidos[size_t(r - 1)];
+      i.totais.unidade = unidade->AsString();
+      for (const auto &[membro, campo] : valores) i.totais.*membro = campo->AsFloat();
+      i.desconto = {chave->AsFloat(), descontoValor->Value(), descontoPercentual->Value()};
+    });
+    lido[size_t(r - 1)] = guarda && r != emEdicao;
+  }
+  return lidos;
+}
 
 TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_DetailGrid2(AOwner), lista(AOwner) {
   SetName("F_Nota_Avulsa_Detalhe");
@@ -108,6 +229,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
                             "SELECT * FROM KOVRA_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
                             "ORDER BY ID_NOTA_SAIDA_DIVERGENCIA");
   Q_Item_Servico = ConsultaNomeada(this, "Q_Item_Servico", ConsultaItens(""));
+  itensLidos = std::make_unique<TItensLidos>(Q_Item_Servico);
   Upd_Item_Servico = new TUpdateSQL(this);
   Upd_Item_Servico->SetName("Upd_Item_Servico");
   Upd_Item_Servico->ModifySQL()->SetText(
@@ -1246,8 +1368,22 @@ QVariantList LinhaMostrada(TQuery *Mostrada) {
   QVariantList valores;
   const TFieldDefs &colunas = Mostrada->FieldDefs();
   valores.reserve(colunas.Count());
-  for (int i = 0; i < colunas.Count(); ++i) valores << Mostrada->FieldByName(colunas.Items(i).Name)->Value();
+  for (int i = 0; i < colunas.Count(); ++i) {
+    // the fields made for the columns come in their order: found by place, checked by name
+    const QString &nome = colunas.Items(i).Name;
+    const TField *f = i < Mostrada->FieldCount() && Mostrada->Fields(i)->FieldName() == nome ? Mostrada->Fields(i)
+                                                                                             : Mostrada->FieldByName(nome);
+    valores << f->Value();
+  }
   return valores;
+}
+
+// Gravada, prepared by PreparaLinhaGravada, takes the parameters of Mostrada's current row again.
+void ParametrosDaLinhaGravada(TQuery &Gravada, TQuery *Mostrada, const QString &Chave) {
+  Gravada.Close();
+  for (int i = 0; i < Mostrada->Params().Count(); ++i)
+    Gravada.ParamByName(Mostrada->Params()[i]->Name())->SetValue(Mostrada->Params()[i]->Value());
+  Gravada.ParamByName("CHAVE_DA_LINHA")->SetValue(Mostrada->FieldByName(Chave)->Value());
 }
 
 // The read of the current row of Mostrada as Sql reads it now: Sql takes Mostrada's
@@ -1255,9 +1391,7 @@ QVariantList LinhaMostrada(TQuery *Mostrada) {
 void PreparaLinhaGravada(TQuery &Gravada, TQuery *Mostrada, const QString &Chave, const QString &Sql) {
   Gravada.SetDatabaseName("Data_Base");
   Gravada.SQL()->SetText(Sql);
-  for (int i = 0; i < Mostrada->Params().Count(); ++i)
-    Gravada.ParamByName(Mostrada->Params()[i]->Name())->SetValue(Mostrada->Params()[i]->Value());
-  Gravada.ParamByName("CHAVE_DA_LINHA")->SetValue(Mostrada->FieldByName(Chave)->Value());
+  ParametrosDaLinhaGravada(Gravada, Mostrada, Chave);
 }
 
 // The row Gravada reads, one value per column of Mostrada in its order (Ignora's as shown);
@@ -1288,16 +1422,6 @@ QVariantList LinhaGravada(TQuery *Mostrada, const QString &Chave, const QString 
   return LinhaLida(gravada, Mostrada, Ignora);
 }
 
-// An item's key and the discount fields the spread writes.
-struct TDescontoItem {
-  double chave = 0;
-  QVariant valor, percentual;
-};
-
-TDescontoItem DescontoDe(const TField *Chave, const TField *Valor, const TField *Percentual) {
-  return {Chave->AsFloat(), Valor->Value(), Percentual->Value()};
-}
-
 }  // namespace
 
 bool TF_Nota_Avulsa_Detalhe::MostraLinhaGravada(TQuery *Mostrada, const QString &Chave, const QString &Sql,
@@ -1316,13 +1440,19 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados(TDatabase::ReadAhead &Leitura)
   TQuery *q = Q_Item_Servico;
   if (q->IsEmpty()) return false;
   // the item alone, whose number among the items a change leaves as it was, and every item's
-  // discount fields, read in one round trip
-  TQuery gravada, descontos;
-  PreparaLinhaGravada(gravada, q, "SEQUENCIAL_ITEM_NOTA_SERVICO",
-                      ConsultaItens("\n    AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = :CHAVE_DA_LINHA"));
-  descontos.SetDatabaseName("Data_Base");
-  descontos.SQL()->SetText("SELECT SEQUENCIAL_ITEM_NOTA_SERVICO, DESCONTO_VALOR, DESCONTO_PERCENTUAL FROM KOVRA_MAT.ITEM_NOTA_SERVICO\n"
-                           "WHERE SEQUENCIAL_NOTA_SAIDA = :n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
+  // discount fields, read in one round trip (the two made once for the editor's life)
+  if (!itemGravado) {
+    itemGravado = std::make_unique<TQuery>();
+    PreparaLinhaGravada(*itemGravado, q, "SEQUENCIAL_ITEM_NOTA_SERVICO", ItemDaNota);
+    descontosGravados = std::make_unique<TQuery>();
+    descontosGravados->SetDatabaseName("Data_Base");
+    descontosGravados->SQL()->SetText(
+        "SELECT SEQUENCIAL_ITEM_NOTA_SERVICO, DESCONTO_VALOR, DESCONTO_PERCENTUAL FROM KOVRA_MAT.ITEM_NOTA_SERVICO\n"
+        "WHERE SEQUENCIAL_NOTA_SAIDA = :n ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
+  }
+  TQuery &gravada = *itemGravado, &descontos = *descontosGravados;
+  ParametrosDaLinhaGravada(gravada, q, "SEQUENCIAL_ITEM_NOTA_SERVICO");
+  descontos.Close();
   descontos.ParamByName("n")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   Leitura.Add(&gravada);
   Leitura.Add(&descontos);
@@ -1334,22 +1464,18 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados(TDatabase::ReadAhead &Leitura)
   std::vector<TDescontoItem> gravados;
   gravados.reserve(size_t(descontos.RecordCount()));
   for (descontos.First(); !descontos.Eof(); descontos.Next())
-    gravados.push_back(DescontoDe(descontos.Fields(0), descontos.Fields(1), descontos.Fields(2)));
+    gravados.push_back({descontos.Fields(0)->AsFloat(), descontos.Fields(1)->Value(), descontos.Fields(2)->Value()});
   const auto antes = [](const TDescontoItem &a, const TDescontoItem &b) { return a.chave < b.chave; };
   if (!std::is_sorted(gravados.begin(), gravados.end(), antes)) std::sort(gravados.begin(), gravados.end(), antes);
-  bool iguais = true;
-  TField *chave = q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO"), *valor = q->FieldByName("DESCONTO_VALOR"),
-         *percentual = q->FieldByName("DESCONTO_PERCENTUAL");
+  const std::vector<TItensLidos::TItem> &mostrados = itensLidos->Itens();
   // the current item is read whole above
-  for (int r = 1; iguais && r <= q->RecordCount(); ++r)
-    if (r != q->RecNo())
-      q->ReadRecord(r, [&] {
-        const TDescontoItem mostrado = DescontoDe(chave, valor, percentual);
-        const auto g = std::lower_bound(gravados.begin(), gravados.end(), mostrado, antes);
-        iguais = g != gravados.end() && g->chave == mostrado.chave && g->valor == mostrado.valor &&
-                 g->percentual == mostrado.percentual;
-      });
-  if (!iguais) return false;
+  for (int r = 1; r <= int(mostrados.size()); ++r) {
+    if (r == q->RecNo()) continue;
+    const TDescontoItem &mostrado = mostrados[size_t(r - 1)].desconto;
+    const auto g = std::lower_bound(gravados.begin(), gravados.end(), mostrado, antes);
+    if (g == gravados.end() || g->chave != mostrado.chave || g->valor != mostrado.valor || g->percentual != mostrado.percentual)
+      return false;
+  }
   // The item form leaves values the columns round (a PIS of 0.495 is stored 0.50): the row
   // shows what was stored, as reading the items again would.
   if (item != LinhaMostrada(q)) q->RefreshRecord(item);
@@ -1718,31 +1844,9 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
   TQuery *n = lista->Q_Nota_Saida;
   TF_Nota_Avulsa_Detalhe_Item *form = F_Nota_Avulsa_Detalhe_Item;
   std::vector<TItemTotais> itens;
-  TQuery *q = Q_Item_Servico;
-  // read in place: the grid and the item form stay on their item (the fields, found once,
-  // read each record in turn)
-  TField *unidade = q->FieldByName("CODIGO_UNIDADE_MEDIDA");
-  const std::pair<double TItemTotais::*, TField *> valores[] = {
-      {&TItemTotais::quantidade, q->FieldByName("QUANTIDADE")},
-      {&TItemTotais::peso, q->FieldByName("PESO")},
-      {&TItemTotais::valorUnitario, q->FieldByName("VALOR_UNITARIO")},
-      {&TItemTotais::valorTotal, q->FieldByName("VALOR_TOTAL")},
-      {&TItemTotais::descontoValor, q->FieldByName("DESCONTO_VALOR")},
-      {&TItemTotais::descontoPercentual, q->FieldByName("DESCONTO_PERCENTUAL")},
-      {&TItemTotais::inss, q->FieldByName("INSS")},
-      {&TItemTotais::irrf, q->FieldByName("IRRF")},
-      {&TItemTotais::iss, q->FieldByName("ISS")},
-      {&TItemTotais::ipi, q->FieldByName("IPI")},
-      {&TItemTotais::ipiValor, q->FieldByName("IPI_VALOR")},
-      {&TItemTotais::valorIcmsSt, q->FieldByName("VALOR_ICMS_ST")},
-      {&TItemTotais::vIcmsMonoReten, q->FieldByName("VICMSMONORETEN")}};
-  itens.reserve(size_t(q->RecordCount()));
-  for (int r = 1; r <= q->RecordCount(); ++r) q->ReadRecord(r, [&] {
-    TItemTotais i;
-    i.unidade = unidade->AsString();
-    for (const auto &[membro, campo] : valores) i.*membro = campo->AsFloat();
-    itens.push_back(i);
-  });
+  const std::vector<TItensLidos::TItem> &lidos = itensLidos->Itens();
+  itens.reserve(lidos.size());
+  for (const TItensLidos::TItem &i : lidos) itens.push_back(i.totais);
   const double descontosNota = ValorNota(DescontosDaNota, {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}}).toDouble();
   const TTotaisNota t = CalculaTotaisNota(itens, n->FieldByName("TOTAL_PRODUTOS")->AsFloat(), n->FieldByName("VALOR_IPI")->AsFloat(),
                                           descontosNota, n->FieldByName("DESPESAS_ACESSORIAS")->AsFloat(), lista->Incide_ISS == 1,

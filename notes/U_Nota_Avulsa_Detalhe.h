@@ -202,8 +202,13 @@ private:
   // discount spread writes) as they stand, the current item once it took its stored row. Its
   // reads go with those already added to Leitura.
   bool ItensMostramGravados(TDatabase::ReadAhead &Leitura);
+  std::unique_ptr<TQuery> itemGravado, descontosGravados;
   // The item the last save posted was a new one.
   bool itemInserido = false;
+  // Each item as the totals and the discount check read it, kept while the dataset changes
+  // no record but the one it is on.
+  class TItensLidos;
+  std::unique_ptr<TItensLidos> itensLidos;
   std::map<QString, std::unique_ptr<TQuery>> leiturasDaNota;
   // The database's write count as the opening began: the same at the close, and the list's row
   // still shows what the list read.

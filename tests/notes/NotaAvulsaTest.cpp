@@ -820,6 +820,83 @@ TEST_F(NotaAvulsa, AChangedItemShowsItsStoredCentsWithoutReadingTheItemsAgain) {
             "3.0000 0.50 2.28");
 }
 
+// The note's totals add up the items as the editor shows them, whatever changed them since
+// the last totals: an item edited and posted, a posted change given back, the items read
+// again after another session changed one, an item posted while the items hold their
+// controls back, an item deleted.
+TEST_F(NotaAvulsa, TheTotalsAddUpTheItemsAsShownAfterEveryKindOfChange) {
+  for (const char *item : {"90905, 4, 3", "90906, 6, 5"})
+    db.Exec(QString("insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, quantidade, peso, sequencial_nota_saida, "
+                    "tipo, descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, "
+                    "codigo_ncm, codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis, "
+                    "situacao_tributaria_cofins) values (%1, 90001, 'P', 'DIANTEIRO BOVINO RESFRIADO', 10, 40, 5101, 1001, 'UN', "
+                    "'02012090', '000', '53', '01', '01')")
+                .arg(item));
+  const auto edita = [](TQuery *i, double chave, double quantidade) {
+    ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", chave));
+    i->Edit();
+    i->FieldByName("QUANTIDADE")->SetAsFloat(quantidade);
+    i->FieldByName("PESO")->SetAsFloat(quantidade + 1);
+    i->Post();
+  };
+  const struct {
+    const char *caso;
+    std::function<void(TF_Nota_Avulsa_Detalhe &)> muda;
+  } casos[] = {
+      {"another item posted", [&](TF_Nota_Avulsa_Detalhe &e) { edita(e.Q_Item_Servico, 90905, 7); }},
+      // as the framework's save gives them back when the write fails
+      {"a posted change not written, given back",
+       [&](TF_Nota_Avulsa_Detalhe &e) {
+         TQuery *i = e.Q_Item_Servico;
+         const TDataSetNotifyEvent gravada = std::exchange(i->AfterPost, nullptr);
+         edita(i, 90905, 12);
+         i->AfterPost = gravada;
+         e.Calcula_Valores();
+         i->First();  // the grid on another item
+         i->CancelUpdates();
+       }},
+      {"read again after another session's change",
+       [&](TF_Nota_Avulsa_Detalhe &e) {
+         db.Exec("update kovra_mat.item_nota_servico set quantidade = 9, peso = 10 where sequencial_item_nota_servico = 90906");
+         e.Q_Item_Servico->Close();
+         e.Q_Item_Servico->Open();
+       }},
+      // the totals taken while they are held back
+      {"posted with the controls held back",
+       [&](TF_Nota_Avulsa_Detalhe &e) {
+         e.Q_Item_Servico->DisableControls();
+         edita(e.Q_Item_Servico, 90906, 11);
+       }},
+      {"one deleted",
+       [&](TF_Nota_Avulsa_Detalhe &e) {
+         ASSERT_TRUE(e.Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", 90905));
+         e.Q_Item_Servico->Delete();
+       }},
+  };
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    TQuery *i = e.Q_Item_Servico;
+    // the values the grid shows
+    const auto soma = [&](const char *campo) {
+      double s = 0;
+      for (int r = 1; r <= i->RecordCount(); ++r) i->ReadRecord(r, [&] { s += i->FieldByName(campo)->AsFloat(); });
+      return s;
+    };
+    for (const auto &c : casos) {
+      e.Calcula_Valores();
+      c.muda(e);
+      e.Calcula_Valores();
+      EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("QUANTIDADE_VOLUMES")->AsFloat(), soma("QUANTIDADE")) << c.caso;
+      EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("PESO_BRUTO")->AsFloat(), soma("PESO")) << c.caso;
+      if (i->ControlsDisabled()) i->EnableControls();
+    }
+    EXPECT_EQ(i->RecordCount(), 2);
+    e.MainTable->Cancel();
+    e.Close();
+  });
+  Clica(lista->B_Altera);
+}
+
 // A product whose ICMS group has no line for the customer's region and the note's category
 // cannot be entered; deleting an item takes its taxes and totals with it.
 TEST_F(NotaAvulsa, AProductWithoutItsIcmsGroupLineIsRefusedAndADeletedItemLeavesTheTotals) {
