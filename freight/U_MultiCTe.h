@@ -129,7 +129,12 @@ private:
   void ConfereRetorno(const QString &Operacao, int Codigo, const QString &Mensagem, bool TemObjeto,
                       const QString &Chave, const QString &Identificador);
   QString Romaneio() const;
+  // The load list's and its notes' reads, sent ahead.
+  void LeRomaneio(TDatabase::ReadAhead &leitura);
   bool agindo = false;
+  // Sent when the form is made (its load list is known by then): the server reads while the
+  // window's pending events are processed; the first locate takes them.
+  std::unique_ptr<TDatabase::ReadAhead> leituraInicial;
 };
 
 extern TF_MultiCTe *F_MultiCTe;
