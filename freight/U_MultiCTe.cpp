@@ -375,6 +375,7 @@ void TF_MultiCTe::FormCreate(TComponent *Sender) {
     auto leitura = std::make_unique<TDatabase::ReadAhead>(Q_Romaneio->Database());
     LeRomaneio(*leitura);
     leituraInicial = std::move(leitura);
+    romaneioAntecipado = FSequencialRomaneio;
   } catch (const EDatabaseError &) {
     // the locate reads it again, and tells what is wrong
   }
@@ -449,25 +450,25 @@ void TF_MultiCTe::ExecutaAcao(const std::function<void()> &acao, const std::func
 
 // ---- locate and selection
 
-// The locate's reads go to the server in two round trips: the load list with its notes, then
-// what the load list's row names. Nothing writes between a read and its open, and the rows
-// read are kept only while the locate runs.
 void TF_MultiCTe::LeRomaneio(TDatabase::ReadAhead &leitura) {
   for (TQuery *q : {Q_Romaneio, Q_NotasFiscais}) {
     q->Close();
     q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(FSequencialRomaneio);
-    leitura.Add(q);  // what the form's making sent is not sent again
+    leitura.Add(q);
   }
   leitura.SendAhead();
 }
 
-// The server reads the notes while the header shows, and the company's and carrier's rows
-// while the grid fills.
+// The locate's reads go to the server ahead in two sends: the load list with its notes (for the
+// first locate, when the form is made), then what the load list's row names, read while the
+// grid fills. Nothing writes between a read and its open, and the rows read are kept only
+// while the locate runs.
 void TF_MultiCTe::B_LocalizaClick(TComponent *) {
-  std::unique_ptr<TDatabase::ReadAhead> antecipada = std::move(leituraInicial);
-  TDatabase::ReadAhead leitura(Q_Romaneio->Database());
-  LeRomaneio(leitura);
-  antecipada.reset();
+  std::unique_ptr<TDatabase::ReadAhead> leitura = std::move(leituraInicial);
+  if (!leitura || romaneioAntecipado != FSequencialRomaneio) {
+    leitura = std::make_unique<TDatabase::ReadAhead>(Q_Romaneio->Database());
+    LeRomaneio(*leitura);
+  }
   Q_Romaneio->Open();
   const bool romaneio = !Q_Romaneio->IsEmpty();
   if (romaneio) {
@@ -479,8 +480,8 @@ void TF_MultiCTe::B_LocalizaClick(TComponent *) {
     Q_Transportadora->Close();
     Q_Transportadora->ParamByName("SEQUENCIAL_TRANSPORTADORA")
         ->SetAsFloat(Q_Romaneio->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsFloat());
-    for (TQuery *q : {Q_DadosAPI, Q_Remetente, Q_Transportadora}) leitura.Add(q);
-    leitura.SendAhead();
+    for (TQuery *q : {Q_DadosAPI, Q_Remetente, Q_Transportadora}) leitura->Add(q);
+    leitura->SendAhead();
   }
   Q_NotasFiscais->Open();
   if (!romaneio) return;

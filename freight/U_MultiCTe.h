@@ -133,8 +133,10 @@ private:
   void LeRomaneio(TDatabase::ReadAhead &leitura);
   bool agindo = false;
   // Sent when the form is made (its load list is known by then): the server reads while the
-  // window's pending events are processed; the first locate takes them.
+  // window's pending events are processed; the first locate takes them (when the load list
+  // is still the one they read).
   std::unique_ptr<TDatabase::ReadAhead> leituraInicial;
+  double romaneioAntecipado = 0;
 };
 
 extern TF_MultiCTe *F_MultiCTe;

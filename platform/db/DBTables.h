@@ -190,7 +190,9 @@ public:
   // server runs everything in the order it was sent (a read sent ahead never sees what the flow
   // writes after it). Its rows are those of the moment the server runs it, at the latest that
   // of the opening. Inside a transaction a second send first waits for the rows of the one
-  // before: a failure among them must be undone before anything else runs.
+  // before: a failure among them must be undone before anything else runs. Meanwhile the
+  // connection is in pipeline mode: another copy of this layer that shares the handle must
+  // not run statements on it until the rows are read.
   class ReadAhead {
   public:
     explicit ReadAhead(TDatabase *db);
