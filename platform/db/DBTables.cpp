@@ -1504,8 +1504,20 @@ void TDatabase::readAwaited() {
   }
 }
 
+// Up to the rows that answer the key (a read of several values that failed answers it later,
+// read alone). Keys run to kilobytes: they are compared with the reads met, not hashed again
+// for each result.
 void TDatabase::readUntil(const QByteArray &key) {
-  while (inFlight && inFlight->keys.contains(key)) readAwaited();
+  if (!inFlight || !inFlight->keys.contains(key)) return;
+  for (;;) {
+    const InFlight::Awaited &next = inFlight->awaited.front();
+    const bool answers =
+        next.kind == InFlight::Rows &&
+        (next.read->key == key ||
+         std::any_of(next.read->each.cbegin(), next.read->each.cend(), [&](const auto &one) { return one->key == key; }));
+    readAwaited();
+    if (answers && (!inFlight || !inFlight->keys.contains(key))) return;
+  }
 }
 
 void TDatabase::readAllAwaited() {
