@@ -371,6 +371,14 @@ TF_MultiCTe::~TF_MultiCTe() {
 }
 
 void TF_MultiCTe::FormCreate(TComponent *Sender) {
+  try {
+    auto leitura = std::make_unique<TDatabase::ReadAhead>(Q_Romaneio->Database());
+    LeRomaneio(*leitura);
+    leituraInicial = std::move(leitura);
+    romaneioAntecipado = FSequencialRomaneio;
+  } catch (const EDatabaseError &) {
+    // the locate reads it again, and tells what is wrong
+  }
   TF_Single_Form5::FormCreate(Sender);
   FXMLRequest.clear();
   FXMLResponse.clear();
@@ -442,30 +450,41 @@ void TF_MultiCTe::ExecutaAcao(const std::function<void()> &acao, const std::func
 
 // ---- locate and selection
 
-// The locate's reads go to the server in two round trips: the load list with its notes, then
-// what the load list's row names. Nothing writes between a read and its open, and the rows
-// read are kept only while the locate runs.
-void TF_MultiCTe::B_LocalizaClick(TComponent *) {
-  TDatabase::ReadAhead leitura(Q_Romaneio->Database());
+void TF_MultiCTe::LeRomaneio(TDatabase::ReadAhead &leitura) {
   for (TQuery *q : {Q_Romaneio, Q_NotasFiscais}) {
     q->Close();
     q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(FSequencialRomaneio);
     leitura.Add(q);
   }
-  leitura.Send();
-  Q_Romaneio->Open();
-  Q_NotasFiscais->Open();
-  if (Q_Romaneio->IsEmpty()) return;
-  const double empresa = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
-  for (TQuery *q : {Q_DadosAPI, Q_Remetente}) {
-    q->Close();
-    q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+  leitura.SendAhead();
+}
+
+// The locate's reads go to the server ahead in two sends: the load list with its notes (for the
+// first locate, when the form is made), then what the load list's row names, read while the
+// grid fills. Nothing writes between a read and its open, and the rows read are kept only
+// while the locate runs.
+void TF_MultiCTe::B_LocalizaClick(TComponent *) {
+  std::unique_ptr<TDatabase::ReadAhead> leitura = std::move(leituraInicial);
+  if (!leitura || romaneioAntecipado != FSequencialRomaneio) {
+    leitura = std::make_unique<TDatabase::ReadAhead>(Q_Romaneio->Database());
+    LeRomaneio(*leitura);
   }
-  Q_Transportadora->Close();
-  Q_Transportadora->ParamByName("SEQUENCIAL_TRANSPORTADORA")
-      ->SetAsFloat(Q_Romaneio->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsFloat());
-  for (TQuery *q : {Q_DadosAPI, Q_Remetente, Q_Transportadora}) leitura.Add(q);
-  leitura.Send();
+  Q_Romaneio->Open();
+  const bool romaneio = !Q_Romaneio->IsEmpty();
+  if (romaneio) {
+    const double empresa = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
+    for (TQuery *q : {Q_DadosAPI, Q_Remetente}) {
+      q->Close();
+      q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+    }
+    Q_Transportadora->Close();
+    Q_Transportadora->ParamByName("SEQUENCIAL_TRANSPORTADORA")
+        ->SetAsFloat(Q_Romaneio->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsFloat());
+    for (TQuery *q : {Q_DadosAPI, Q_Remetente, Q_Transportadora}) leitura->Add(q);
+    leitura->SendAhead();
+  }
+  Q_NotasFiscais->Open();
+  if (!romaneio) return;
   for (TQuery *q : {Q_DadosAPI, Q_Remetente, Q_Transportadora}) q->Open();
   const bool enviado = !Q_Romaneio->FieldByName("SITUACAO_CARGA_MULTICTE")->AsString().isEmpty();
   btnEnviarNFe->SetCaption(enviado ? "Reenvia" : "Envia");

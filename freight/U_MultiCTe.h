@@ -129,7 +129,14 @@ private:
   void ConfereRetorno(const QString &Operacao, int Codigo, const QString &Mensagem, bool TemObjeto,
                       const QString &Chave, const QString &Identificador);
   QString Romaneio() const;
+  // The load list's and its notes' reads, sent ahead.
+  void LeRomaneio(TDatabase::ReadAhead &leitura);
   bool agindo = false;
+  // Sent when the form is made (its load list is known by then): the server reads while the
+  // window's pending events are processed; the first locate takes them (when the load list
+  // is still the one they read).
+  std::unique_ptr<TDatabase::ReadAhead> leituraInicial;
+  double romaneioAntecipado = 0;
 };
 
 extern TF_MultiCTe *F_MultiCTe;

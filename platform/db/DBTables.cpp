@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <limits>
 
 // ================================================================ string lists
@@ -487,6 +488,34 @@ private:
 
 // ================================================================ database
 
+// A read of one statement and its values; or of one statement for several values of another
+// (`each` holds their reads, in the order of its first column from 1).
+struct TDatabase::AheadRead {
+  QByteArray sql, key;
+  Binds binds;
+  std::vector<std::unique_ptr<AheadRead>> each;
+};
+
+// The results the server owes for reads sent, one entry each in the order sent (a sync is
+// one; the end of a send is none, and is met when everything sent before it is in).
+struct TDatabase::InFlight {
+  struct Send {
+    bool inside = false, failed = false;
+    // inside a transaction: the reads of a statement for several values that failed, read
+    // alone once the failure is undone
+    std::vector<std::unique_ptr<AheadRead>> again;
+  };
+  enum Kind { Command, Prepare, Rows, Sync, End };
+  struct Awaited {
+    Kind kind;
+    std::shared_ptr<Send> send;
+    QByteArray prepares;             // Prepare: the name
+    std::unique_ptr<AheadRead> read;  // Rows
+  };
+  std::deque<Awaited> awaited;
+  QSet<QByteArray> keys;  // of the reads whose rows are on the way
+};
+
 TDatabase::TDatabase(TComponent *owner) : TComponent(owner) { allDatabases().push_back(this); }
 
 TDatabase::~TDatabase() {
@@ -513,6 +542,10 @@ void TDatabase::SetConnected(bool value) {
     return;
   }
   if (BeforeDisconnect) BeforeDisconnect(this);
+  try {
+    readAllAwaited();  // a handle let go lives on, and is not left in the middle of a pipeline
+  } catch (const EDatabaseError &) {
+  }
   CloseDataSets();
   if (inTransaction && PQstatus(conn) == CONNECTION_OK) {
     PGresult *r = PQexec(conn, "ROLLBACK");
@@ -664,6 +697,7 @@ bool TDatabase::InTransaction() const {
 }
 
 void TDatabase::execSimple(const char *sql) {
+  readAllAwaited();
   const QByteArray text = withPending(sql);
   std::shared_ptr<PGresult> res(PQexec(conn, text.constData()), PQclear);
   check(res, QString::fromLatin1(sql));
@@ -685,6 +719,7 @@ void TDatabase::StartTransaction() {
 
 void TDatabase::Commit() {
   if (!InTransaction()) return;
+  readAllAwaited();
   inTransaction = false;
   std::shared_ptr<PGresult> res(PQexec(conn, withPending("COMMIT").constData()), PQclear);
   check(res, "COMMIT");
@@ -761,6 +796,7 @@ int TDatabase::Execute(const QString &sql, const TParams *parameters) {
 }
 
 void TDatabase::connectionLost(const QString &detail) {
+  inFlight.reset();
   inTransaction = false;
   pendingCommands.clear();
   if (ownsConnection) {
@@ -801,6 +837,7 @@ void TDatabase::check(const std::shared_ptr<PGresult> &res, const QString &sql) 
 std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
   // Blocks go as simple queries: a rendered block may hold more than one statement. One
   // who measures the flow sees it too, as a statement without parameters.
+  readAllAwaited();
   ++writeCount;
   if (OnStatement) OnStatement(text, 0, nullptr, nullptr, nullptr, nullptr);
   if (!SavepointPorComando(*this, plainStatements))
@@ -914,6 +951,7 @@ void TDatabase::forgetAllPrepared() {
 
 std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
                                           const int *lengths, const int *formats, Reuse reuse) {
+  readAllAwaited();
   ++writeCount;
   if (OnStatement) OnStatement(sql, n, types, values, lengths, formats);
   std::shared_ptr<PGresult> result = execOnce(sql, n, types, values, lengths, formats, reuse);
@@ -1254,19 +1292,29 @@ bool readTogether(const QByteArray &sql, const std::vector<const Binds *> &rows,
 
 }  // namespace
 
-// A read of one statement and its values; or of one statement for several values of another
-// (`each` holds their reads, in the order of its first column from 1).
-struct TDatabase::ReadAhead::Read {
-  QByteArray sql, key;
-  Binds binds;
-  std::vector<std::unique_ptr<Read>> each;
-};
+bool TDatabase::awaiting() const { return inFlight && !inFlight->awaited.empty(); }
+
+PGconn *TDatabase::Handle() const {
+  if (awaiting()) {
+    try {
+      const_cast<TDatabase *>(this)->readAllAwaited();
+    } catch (const EDatabaseError &) {
+      // the connection went: its next user is told
+    }
+  }
+  return conn;
+}
 
 TDatabase::ReadAhead::ReadAhead(TDatabase *db) : db(db) { ++db->readAheads; }
 
 TDatabase::ReadAhead::~ReadAhead() {
   if (!isLive(db)) return;
-  if (--db->readAheads == 0) db->readAhead.clear();
+  if (--db->readAheads > 0) return;
+  try {
+    db->readAllAwaited();  // no rows arrive for a read-ahead that is gone
+  } catch (const EDatabaseError &) {
+  }
+  db->readAhead.clear();
 }
 
 void TDatabase::ReadAhead::Add(TQuery *query) {
@@ -1275,151 +1323,205 @@ void TDatabase::ReadAhead::Add(TQuery *query) {
   db->CheckConnected();
   std::vector<bool> blobs;
   const QList<QVariant> values = valuesOf(t, query->Params(), blobs);
-  auto read = std::make_unique<Read>();
+  auto read = std::make_unique<AheadRead>();
   read->sql = t.Statement;
   bindValues(read->binds, t, values, blobs, db->DateTypeOid());
   read->key = readKey(read->sql, read->binds);
-  if (db->readAhead.contains(read->key) || pendingKeys.contains(read->key)) return;
+  if (db->readAhead.contains(read->key) || pendingKeys.contains(read->key) ||
+      (db->inFlight && db->inFlight->keys.contains(read->key)))
+    return;
   pendingKeys.insert(read->key);
   pending.push_back(std::move(read));
 }
 
+void TDatabase::ReadAhead::Send() {
+  SendAhead();
+  if (isLive(db)) db->readAllAwaited();
+}
+
 // The reads of one statement with different values go as one statement (a batch's rows read
 // by kind, not one by one); should it fail (one value failing fails it), each of them is read
-// alone in one more round trip, so that only the failing one fails, when opened.
-void TDatabase::ReadAhead::Send() {
-  std::vector<std::unique_ptr<Read>> added;
+// alone, so that only the failing one fails, when opened.
+void TDatabase::ReadAhead::SendAhead() {
+  std::vector<std::unique_ptr<AheadRead>> added;
   added.swap(pending);
   pendingKeys.clear();
   if (added.empty() || !isLive(db)) return;
   db->CheckConnected();
+  if (db->awaiting() && (db->InTransaction() || db->inFlight->awaited.back().send->inside)) db->readAllAwaited();
   // a transaction that already failed reads nothing: each open raises its failure
-  if (PQtransactionStatus(db->conn) == PQTRANS_INERROR) return;
-  std::vector<std::unique_ptr<Read>> reads;
-  {
-    QHash<QByteArray, size_t> bySql;
-    std::vector<std::vector<std::unique_ptr<Read>>> groups;
-    for (auto &r : added) {
-      const size_t group = bySql.value(r->sql, groups.size());
-      if (group == groups.size()) {
-        bySql.insert(r->sql, group);
-        groups.emplace_back();
-      }
-      groups[group].push_back(std::move(r));
+  if (!db->awaiting() && PQtransactionStatus(db->conn) == PQTRANS_INERROR) return;
+  std::vector<std::unique_ptr<AheadRead>> reads;
+  QHash<QByteArray, size_t> bySql;
+  std::vector<std::vector<std::unique_ptr<AheadRead>>> groups;
+  for (auto &r : added) {
+    const size_t group = bySql.value(r->sql, groups.size());
+    if (group == groups.size()) {
+      bySql.insert(r->sql, group);
+      groups.emplace_back();
     }
-    for (std::vector<std::unique_ptr<Read>> &same : groups) {
-      auto all = std::make_unique<Read>();
-      std::vector<const Binds *> binds;
-      for (const auto &r : same) binds.push_back(&r->binds);
-      if (same.size() > 1 && readTogether(same.front()->sql, binds, all->sql, all->binds)) {
-        all->each = std::move(same);
-        reads.push_back(std::move(all));
-      } else {
-        for (auto &r : same) reads.push_back(std::move(r));
-      }
+    groups[group].push_back(std::move(r));
+  }
+  for (std::vector<std::unique_ptr<AheadRead>> &same : groups) {
+    auto all = std::make_unique<AheadRead>();
+    std::vector<const Binds *> binds;
+    for (const auto &r : same) binds.push_back(&r->binds);
+    if (same.size() > 1 && readTogether(same.front()->sql, binds, all->sql, all->binds)) {
+      all->each = std::move(same);
+      reads.push_back(std::move(all));
+    } else {
+      for (auto &r : same) reads.push_back(std::move(r));
     }
   }
-  PGconn *conn = db->conn;
-  // One round trip; gives back the reads of a statement for several that failed.
-  const auto together = [&](std::vector<std::unique_ptr<Read>> &run) {
-    // Names first: making room among the kept statements talks to the server.
-    std::vector<QByteArray> names;
-    std::vector<size_t> prepares;  // the reads whose text is prepared here
-    for (size_t i = 0; i < run.size(); ++i) {
-      const Read &r = *run[i];
-      bool isNew = false;
-      names.push_back(db->preparedName(r.sql, int(r.binds.types.size()), r.binds.types.data(), Reuse::Always, isNew));
-      if (isNew) prepares.push_back(i);
-    }
-    // Outside a transaction each command is followed by its own sync, so that one that fails
-    // leaves the others alone. Inside one a failure would fail the transaction: all go under
-    // one savepoint before one sync, and a failure skips the rest, undone to the savepoint.
-    const bool inside = db->InTransaction() || PQtransactionStatus(conn) == PQTRANS_INTRANS;
-    const QByteArrayList waiting = std::exchange(db->pendingCommands, {});
-    if (!PQenterPipelineMode(conn)) db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
-    const auto end = [&] {
-      if (!inside) PQpipelineSync(conn);
-    };
-    for (const QByteArray &command : waiting) PQsendQueryParams(conn, command.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    if (inside) PQsendQueryParams(conn, "SAVEPOINT kovra_read_ahead", 0, nullptr, nullptr, nullptr, nullptr, 0);
-    for (const size_t i : prepares) {
-      const Read &r = *run[i];
-      PQsendPrepare(conn, names[i].constData(), r.sql.constData(), int(r.binds.types.size()), r.binds.types.data());
-      end();
-    }
-    for (size_t i = 0; i < run.size(); ++i) {
-      Read &r = *run[i];
-      // one who measures the flow sees what is read ahead as the statements sent, once
-      if (db->OnStatement)
-        db->OnStatement(r.sql, int(r.binds.types.size()), r.binds.types.data(), r.binds.pointers(), r.binds.lengths.data(),
-                        r.binds.formats.data());
-      PQsendQueryPrepared(conn, names[i].constData(), int(r.binds.data.size()), r.binds.pointers(),
-                          r.binds.lengths.data(), r.binds.formats.data(), 0);
-      end();
-    }
-    if (inside) {
-      PQsendQueryParams(conn, "RELEASE SAVEPOINT kovra_read_ahead", 0, nullptr, nullptr, nullptr, nullptr, 0);
-      PQpipelineSync(conn);
-    }
-    // One result per command, then its sync (inside a transaction: one sync after all).
-    const auto lost = [&] {
-      PQexitPipelineMode(conn);
-      db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
-    };
-    const auto result = [&]() -> std::shared_ptr<PGresult> {
-      for (;;) {
-        if (PGresult *r = PQgetResult(conn)) return std::shared_ptr<PGresult>(r, PQclear);
-        if (PQstatus(conn) != CONNECTION_OK) lost();
-      }
-    };
-    const auto next = [&]() -> std::shared_ptr<PGresult> {
-      std::shared_ptr<PGresult> first = result();
-      if (inside) return first;
-      if (PQresultStatus(first.get()) == PGRES_PIPELINE_SYNC) return nullptr;
-      while (PQresultStatus(result().get()) != PGRES_PIPELINE_SYNC) {
-      }
-      return first;
-    };
-    bool failed = false;
-    const auto ok = [&](const std::shared_ptr<PGresult> &r, ExecStatusType wanted) {
-      const bool done = r && PQresultStatus(r.get()) == wanted;
-      failed = failed || !done;
-      return done;
-    };
-    for (qsizetype i = 0; i < waiting.size(); ++i) ok(result(), PGRES_COMMAND_OK);
-    if (inside) ok(result(), PGRES_COMMAND_OK);
-    for (const size_t i : prepares)
-      if (!ok(next(), PGRES_COMMAND_OK)) db->forgetPrepared(names[i]);
-    std::vector<std::unique_ptr<Read>> again;
-    for (auto &r : run) {
-      const std::shared_ptr<PGresult> rows = next();
-      const bool read = ok(rows, PGRES_TUPLES_OK) && !(inside && failed);
-      if (r->each.empty()) {
-        if (read) db->readAhead.insert(r->key, rows);
-      } else if (!read) {
-        for (auto &one : r->each) again.push_back(std::move(one));
-      } else {
-        std::vector<std::vector<int>> found(r->each.size());
-        for (int row = 0; row < PQntuples(rows.get()); ++row) {
-          const size_t k = size_t(std::strtoll(PQgetvalue(rows.get(), row, 0), nullptr, 10) - 1);
-          if (k < found.size()) found[k].push_back(row);
-        }
-        for (size_t k = 0; k < found.size(); ++k)
-          db->readAhead.insert(r->each[k]->key, partOf(rows.get(), found[k], conn));
-      }
-    }
-    if (inside) {
-      ok(result(), PGRES_COMMAND_OK);  // the release
-      while (PQresultStatus(result().get()) != PGRES_PIPELINE_SYNC) {
-      }
-    }
-    PQexitPipelineMode(conn);
-    if (inside && failed && PQtransactionStatus(conn) == PQTRANS_INERROR)
-      PQclear(PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_read_ahead; RELEASE SAVEPOINT kovra_read_ahead"));
-    return again;
+  db->sendReads(std::move(reads));
+}
+
+// Outside a transaction each command is followed by its own sync, so that one that fails leaves
+// the others alone. Inside one a failure would fail the transaction: all go under one savepoint
+// before one sync, and a failure skips the rest, undone to the savepoint when its end is read.
+void TDatabase::sendReads(std::vector<std::unique_ptr<AheadRead>> reads) {
+  if (reads.empty()) return;
+  // Names first: making room among the kept statements talks to the server (not while rows
+  // are on the way: it waits).
+  std::vector<QByteArray> names;
+  std::vector<size_t> prepares;  // the reads whose text is prepared here
+  for (size_t i = 0; i < reads.size(); ++i) {
+    const AheadRead &r = *reads[i];
+    bool isNew = false;
+    names.push_back(preparedName(r.sql, int(r.binds.types.size()), r.binds.types.data(), Reuse::Always, isNew));
+    if (isNew) prepares.push_back(i);
+  }
+  if (!inFlight) inFlight = std::make_unique<InFlight>();
+  auto send = std::make_shared<InFlight::Send>();
+  send->inside = InTransaction() || PQtransactionStatus(conn) == PQTRANS_INTRANS;
+  const QByteArrayList waiting = std::exchange(pendingCommands, {});
+  if (!PQenterPipelineMode(conn)) connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+  std::deque<InFlight::Awaited> &awaited = inFlight->awaited;
+  bool sent = true;
+  const auto expect = [&](InFlight::Kind kind, QByteArray prepares = {}, std::unique_ptr<AheadRead> read = {}) {
+    awaited.push_back({kind, send, std::move(prepares), std::move(read)});
   };
-  std::vector<std::unique_ptr<Read>> again = together(reads);
-  if (!again.empty()) together(again);
+  const auto command = [&](const char *sql) {
+    sent = sent && PQsendQueryParams(conn, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    expect(InFlight::Command);
+  };
+  const auto sync = [&] {
+    sent = sent && PQpipelineSync(conn);
+    expect(InFlight::Sync);
+  };
+  for (const QByteArray &c : waiting) command(c.constData());
+  if (send->inside) command("SAVEPOINT kovra_read_ahead");
+  for (const size_t i : prepares) {
+    const AheadRead &r = *reads[i];
+    sent = sent && PQsendPrepare(conn, names[i].constData(), r.sql.constData(), int(r.binds.types.size()), r.binds.types.data());
+    expect(InFlight::Prepare, names[i]);
+    if (!send->inside) sync();
+  }
+  for (size_t i = 0; i < reads.size(); ++i) {
+    std::unique_ptr<AheadRead> &r = reads[i];
+    // one who measures the flow sees what is read ahead as the statements sent, once
+    if (OnStatement)
+      OnStatement(r->sql, int(r->binds.types.size()), r->binds.types.data(), r->binds.pointers(), r->binds.lengths.data(),
+                  r->binds.formats.data());
+    sent = sent && PQsendQueryPrepared(conn, names[i].constData(), int(r->binds.data.size()), r->binds.pointers(),
+                                       r->binds.lengths.data(), r->binds.formats.data(), 0);
+    if (r->each.empty()) inFlight->keys.insert(r->key);
+    for (const auto &one : r->each) inFlight->keys.insert(one->key);
+    expect(InFlight::Rows, {}, std::move(r));
+    if (!send->inside) sync();
+  }
+  if (send->inside) {
+    command("RELEASE SAVEPOINT kovra_read_ahead");
+    sync();
+  }
+  expect(InFlight::End);
+  if (!sent) readsLost();
+}
+
+void TDatabase::readsLost() {
+  inFlight.reset();
+  PQexitPipelineMode(conn);
+  connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+}
+
+void TDatabase::readAwaited() {
+  std::deque<InFlight::Awaited> &awaited = inFlight->awaited;
+  InFlight::Awaited a = std::move(awaited.front());
+  awaited.pop_front();
+  InFlight::Send &send = *a.send;
+  if (a.kind == InFlight::End) {
+    if (!awaited.empty()) return;
+    PQexitPipelineMode(conn);
+    // a send inside a transaction is alone on the way: its failure is undone before anything else
+    if (send.inside && send.failed && PQtransactionStatus(conn) == PQTRANS_INERROR)
+      PQclear(PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_read_ahead; RELEASE SAVEPOINT kovra_read_ahead"));
+    sendReads(std::move(send.again));
+    return;
+  }
+  const auto next = [&]() -> std::shared_ptr<PGresult> {
+    for (;;) {
+      if (PGresult *r = PQgetResult(conn)) return std::shared_ptr<PGresult>(r, PQclear);
+      if (PQstatus(conn) != CONNECTION_OK) readsLost();
+    }
+  };
+  std::shared_ptr<PGresult> result = next();
+  const ExecStatusType status = PQresultStatus(result.get());
+  switch (a.kind) {
+  case InFlight::Sync:
+    while (PQresultStatus(result.get()) != PGRES_PIPELINE_SYNC) result = next();
+    return;
+  case InFlight::Prepare:
+    if (status == PGRES_COMMAND_OK) return;
+    forgetPrepared(a.prepares);  // refused or skipped: made again next time
+    send.failed = true;
+    return;
+  case InFlight::Command:
+    send.failed = send.failed || status != PGRES_COMMAND_OK;
+    return;
+  default:
+    break;
+  }
+  const bool read = status == PGRES_TUPLES_OK && !(send.inside && send.failed);
+  send.failed = send.failed || status != PGRES_TUPLES_OK;
+  AheadRead &r = *a.read;
+  if (r.each.empty()) {
+    if (read) readAhead.insert(r.key, result);
+    inFlight->keys.remove(r.key);
+  } else if (!read) {
+    std::vector<std::unique_ptr<AheadRead>> again = std::move(r.each);
+    if (send.inside) std::move(again.begin(), again.end(), std::back_inserter(send.again));
+    else sendReads(std::move(again));  // after what is on the way
+  } else {
+    std::vector<std::vector<int>> found(r.each.size());
+    for (int row = 0; row < PQntuples(result.get()); ++row) {
+      const size_t k = size_t(std::strtoll(PQgetvalue(result.get(), row, 0), nullptr, 10) - 1);
+      if (k < found.size()) found[k].push_back(row);
+    }
+    for (size_t k = 0; k < found.size(); ++k) {
+      readAhead.insert(r.each[k]->key, partOf(result.get(), found[k], conn));
+      inFlight->keys.remove(r.each[k]->key);
+    }
+  }
+}
+
+// Up to the rows that answer the key (a read of several values that failed answers it later,
+// read alone). Keys run to kilobytes: they are compared with the reads met, not hashed again
+// for each result.
+void TDatabase::readUntil(const QByteArray &key) {
+  if (!inFlight || !inFlight->keys.contains(key)) return;
+  for (;;) {
+    const InFlight::Awaited &next = inFlight->awaited.front();
+    const bool answers =
+        next.kind == InFlight::Rows &&
+        (next.read->key == key ||
+         std::any_of(next.read->each.cbegin(), next.read->each.cend(), [&](const auto &one) { return one->key == key; }));
+    readAwaited();
+    if (answers && (!inFlight || !inFlight->keys.contains(key))) return;
+  }
+}
+
+void TDatabase::readAllAwaited() {
+  while (awaiting()) readAwaited();
 }
 
 TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parameters) {
@@ -1446,12 +1548,15 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   Binds b;
   bindValues(b, *t, values, blobs, DateTypeOid());
   const QByteArray &sql = t->Statement;
-  if (!readAhead.isEmpty() && t->ReturnsRows)
-    if (const auto it = readAhead.constFind(readKey(sql, b)); it != readAhead.cend()) {
+  if ((!readAhead.isEmpty() || awaiting()) && t->ReturnsRows) {
+    const QByteArray key = readKey(sql, b);
+    readUntil(key);
+    if (const auto it = readAhead.constFind(key); it != readAhead.cend()) {
       result.Rows = *it;
       result.RowsAffected = PQntuples(result.Rows.get());
       return result;
     }
+  }
   const char *const *pointers = b.pointers();
   result.Rows = exec(sql, int(values.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
                      t->ReturnsRows ? Reuse::Repeated : Reuse::Always);
@@ -1521,6 +1626,7 @@ TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant>
 
 Oid TDatabase::DateTypeOid() {
   if (dateTypeOid != 0) return dateTypeOid;
+  readAllAwaited();
   PGresult *r = PQexec(conn, "select coalesce(to_regtype('oracle.date')::oid, 1114)");
   const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
   const Oid oid = ok ? Oid(QByteArray(PQgetvalue(r, 0, 0)).toUInt()) : 0;
@@ -1540,6 +1646,7 @@ TFieldType TDatabase::ColumnType(Oid typeOid) {
   default: break;
   }
   if (auto it = typeCache.find(typeOid); it != typeCache.end()) return *it;
+  readAllAwaited();
   TFieldType type = ftString;
   const QByteArray oid = QByteArray::number(typeOid);
   const char *values[] = {oid.constData()};

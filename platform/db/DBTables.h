@@ -99,8 +99,9 @@ public:
   void Open() { SetConnected(true); }
   // Closes every dataset and lets the connection go (an adopted handle is only let go).
   void Close() { SetConnected(false); }
-  // The connection handle: adopted (not owned; nullptr lets it go) or the own one.
-  PGconn *Handle() const { return conn; }
+  // The connection handle: adopted (not owned; nullptr lets it go) or the own one. Rows a
+  // read-ahead still has on the way are read first: the handle is the caller's to use.
+  PGconn *Handle() const;
   void SetHandle(PGconn *handle);
   // Host, port, database, user, password and session options (-c setting=value) for the
   // own connection, taken from a live handle (so a second connection needs no password
@@ -169,6 +170,11 @@ public:
     bool ownTransaction = false, done = false;
     bool savedPlain;
   };
+
+private:
+  struct AheadRead;  // a statement read ahead with its values (or one for several values of another)
+
+public:
   // Statements a flow is about to open, sent to the server together: one round trip for all
   // added since the last Send (inside a transaction under a savepoint of their own: one that
   // fails takes none of the transaction's work with it, and the reads after it are not kept). While
@@ -176,6 +182,17 @@ public:
   // parameter values takes the rows read, as often as it opens it. Only statements that read
   // belong here, and the caller vouches that what it writes meanwhile leaves their rows as they
   // were. A statement that failed when read ahead is run again when opened, and fails there.
+  //
+  // SendAhead sends without waiting: the server reads while the flow goes on (makes and shows
+  // its widgets), and an opening of one of the statements waits only for its own rows. Every
+  // other statement, transaction command or hand-out of the handle first reads all the rows
+  // still on the way, and so does the end of the last read-ahead alive: nothing is lost, and the
+  // server runs everything in the order it was sent (a read sent ahead never sees what the flow
+  // writes after it). Its rows are those of the moment the server runs it, at the latest that
+  // of the opening. Inside a transaction a second send first waits for the rows of the one
+  // before: a failure among them must be undone before anything else runs. Meanwhile the
+  // connection is in pipeline mode: another copy of this layer that shares the handle must
+  // not run statements on it until the rows are read.
   class ReadAhead {
   public:
     explicit ReadAhead(TDatabase *db);
@@ -184,12 +201,14 @@ public:
     ReadAhead &operator=(const ReadAhead &) = delete;
     // The query's text with its parameters' values as they are now (a block is left out).
     void Add(TQuery *query);
+    // Sends what was added and reads its rows.
     void Send();
+    // Sends what was added; its rows are read when first needed.
+    void SendAhead();
 
   private:
-    struct Read;
     TDatabase *db;
-    std::vector<std::unique_ptr<Read>> pending;
+    std::vector<std::unique_ptr<AheadRead>> pending;
     QSet<QByteArray> pendingKeys;
   };
   // Field type of a result column (resolving domains through the catalogue).
@@ -202,6 +221,14 @@ public:
 
 private:
   friend class TStatementQueue;  // runs its statements as this database keeps them prepared
+  // What the server still owes for the reads sent ahead.
+  struct InFlight;
+  void sendReads(std::vector<std::unique_ptr<AheadRead>> reads);
+  void readAwaited();  // the next result owed, taken where it belongs
+  void readUntil(const QByteArray &key);
+  void readAllAwaited();
+  [[noreturn]] void readsLost();
+  bool awaiting() const;
   // Always: a statement that writes; Repeated: one with rows, prepared once it is run again
   // (a text run once is not worth a statement kept on the server); Never: run as it stands.
   enum class Reuse { Never, Repeated, Always };
@@ -246,6 +273,7 @@ private:
   quint64 writeCount = 0;
   QHash<QByteArray, std::shared_ptr<PGresult>> readAhead;  // statement text and values -> rows
   int readAheads = 0;                                       // read-aheads alive
+  std::unique_ptr<InFlight> inFlight;
 };
 
 using TFDConnection = TDatabase;
