@@ -24,20 +24,22 @@ void TStatementQueue::Send() {
   failed = -1;
   if (run.empty()) return;
   db->CheckConnected();
-  // Within a transaction each statement runs under a savepoint, undone alone when it fails (as
-  // Oracle undoes a failed statement and keeps the transaction); outside one, each between its
-  // own BEGIN and COMMIT.
+  // Within a transaction each statement (or the whole run) runs under a savepoint, undone alone
+  // when it fails (as Oracle undoes a failed statement and keeps the transaction); outside one,
+  // each (or the whole run) between its own BEGIN and COMMIT.
   const bool inside = db->InTransaction() || PQtransactionStatus(db->Handle()) != PQTRANS_IDLE;
-  const char *open = inside ? "SAVEPOINT kovra_queue" : "BEGIN";
-  const char *close = inside ? "RELEASE SAVEPOINT kovra_queue" : "COMMIT";
+  static const QByteArray savepoint = "SAVEPOINT kovra_queue", release = "RELEASE SAVEPOINT kovra_queue",
+                          begin = "BEGIN", commit = "COMMIT";
   const char *undo = inside ? "ROLLBACK TO SAVEPOINT kovra_queue; RELEASE SAVEPOINT kovra_queue" : "ROLLBACK";
   // A kept statement whose table changed since it was prepared fails before it does anything:
   // as a lone statement, it is prepared again over the table as it is now, and the run goes on
-  // from it. What ran before it stays done and is not sent again; each statement is prepared
-  // again once at most.
+  // from it. What ran before it stays done and is not sent again (all or nothing: the failure
+  // undid it, and it goes again); each statement is prepared again once at most.
   std::vector<bool> preparedAgain(run.size(), false);
+  bool first = true;
   for (size_t from = 0;;) {
-    std::shared_ptr<PGresult> error = sendPipelined(run, from, from == 0, open, close, undo);
+    std::shared_ptr<PGresult> error =
+        sendPipelined(run, from, std::exchange(first, false), inside ? savepoint : begin, inside ? release : commit, undo);
     if (!error) return;
     if (failed < 0 || !PlanChanged(error.get()) || preparedAgain[size_t(failed)] || run[size_t(failed)].bound.IsBlock)
       RaiseStatementError(error.get(), db->Handle());
@@ -45,7 +47,8 @@ void TStatementQueue::Send() {
     bool isNew;
     db->dropPrepared({db->preparedName(b.Sql, int(b.Types.size()), b.Types.data(), TDatabase::Reuse::Always, isNew)});
     preparedAgain[size_t(failed)] = true;
-    from = size_t(std::exchange(failed, -1));
+    from = whole ? 0 : size_t(failed);
+    failed = -1;
   }
 }
 
@@ -58,15 +61,21 @@ bool succeeded(const PGresult *r) {
 
 }  // namespace
 
-// The statements from `from` on, each between `open` and `close`, all before one sync: after a
-// failure the server skips everything up to the sync, so nothing after the failure runs, and
-// what closed before it stays. `undo` then ends what the failure left open, and the failure
-// is returned (Failed() names its statement). `tell`: OnStatement sees them.
+// The statements from `from` on, each between `open` and `close` (all or nothing: all of them
+// between one), all before one sync: after a failure the server skips everything up to the
+// sync, so nothing after the failure runs, and what closed before it stays. `undo` then ends
+// what the failure left open, and the failure is returned (Failed() names its statement).
+// `tell`: OnStatement sees them.
 std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<Statement> &run, size_t from, bool tell,
-                                                         const char *open, const char *close, const char *undo) {
+                                                         const QByteArray &open, const QByteArray &close,
+                                                         const char *undo) {
   PGconn *conn = db->Handle();
   // Names first: making room among the kept statements talks to the server. A block (its
-  // values written into its text) is sent as it stands.
+  // values written into its text) is sent as it stands. The commands around the statements
+  // are kept prepared too, so that the server parses none of them again.
+  bool openNew = false, closeNew = false;
+  const QByteArray openName = db->preparedName(open, 0, nullptr, TDatabase::Reuse::Always, openNew);
+  const QByteArray closeName = db->preparedName(close, 0, nullptr, TDatabase::Reuse::Always, closeNew);
   std::vector<QByteArray> names;
   std::vector<bool> fresh;
   for (size_t i = 0; i < run.size(); ++i) {
@@ -100,7 +109,16 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
     sent = sent && PQsendQueryParams(conn, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
     commands.push_back({i, {}});
   };
+  const auto around = [&](size_t i, const QByteArray &name, const QByteArray &text, bool &isNew) {
+    if (std::exchange(isNew, false)) {
+      sent = sent && PQsendPrepare(conn, name.constData(), text.constData(), 0, nullptr);
+      commands.push_back({int(i), name});
+    }
+    sent = sent && PQsendQueryPrepared(conn, name.constData(), 0, nullptr, nullptr, nullptr, 0);
+    commands.push_back({int(i), {}});
+  };
   for (const QByteArray &command : std::exchange(db->pendingCommands, {})) plain(-1, command.constData());
+  if (whole) around(from, openName, open, openNew);
   for (size_t i = from; i < run.size(); ++i) {
     const TBoundStatement &b = run[i].bound;
     const std::vector<const char *> values = b.Values();
@@ -110,15 +128,16 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
       sent = sent && PQsendPrepare(conn, names[i].constData(), b.Sql.constData(), int(b.Types.size()), b.Types.data());
       commands.push_back({int(i), names[i]});
     }
-    plain(int(i), open);
+    if (!whole) around(i, openName, open, openNew);
     sent = sent && (names[i].isEmpty()
                         ? PQsendQueryParams(conn, b.Sql.constData(), int(values.size()), b.Types.data(), values.data(),
                                             b.Lengths.data(), b.Formats.data(), 0)
                         : PQsendQueryPrepared(conn, names[i].constData(), int(values.size()), values.data(),
                                               b.Lengths.data(), b.Formats.data(), 0));
     commands.push_back({int(i), {}, true});
-    plain(int(i), close);
+    if (!whole) around(i, closeName, close, closeNew);
   }
+  if (whole) around(run.size() - 1, closeName, close, closeNew);
   if (!sent || !PQpipelineSync(conn)) lost();
   // One result per command (a command skipped after a failure answers "aborted"), then the sync.
   const auto next = [&]() -> std::shared_ptr<PGresult> {
