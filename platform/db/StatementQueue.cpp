@@ -18,18 +18,25 @@ int TStatementQueue::Add(TStoredProc *proc) {
   return Count() - 1;
 }
 
-void TStatementQueue::Send() {
+void TStatementQueue::Send() { send(false); }
+
+void TStatementQueue::SendAndCommit() { send(db->InTransaction()); }
+
+void TStatementQueue::send(bool commit) {
   std::vector<Statement> run;
   run.swap(statements);
   failed = -1;
-  if (run.empty()) return;
+  if (run.empty()) {
+    if (commit) db->Commit();
+    return;
+  }
   db->CheckConnected();
   // Within a transaction each statement (or the whole run) runs under a savepoint, undone alone
   // when it fails (as Oracle undoes a failed statement and keeps the transaction); outside one,
   // each (or the whole run) between its own BEGIN and COMMIT.
   const bool inside = db->InTransaction() || PQtransactionStatus(db->Handle()) != PQTRANS_IDLE;
   static const QByteArray savepoint = "SAVEPOINT kovra_queue", release = "RELEASE SAVEPOINT kovra_queue",
-                          begin = "BEGIN", commit = "COMMIT";
+                          begin = "BEGIN", commitEach = "COMMIT";
   const char *undo = inside ? "ROLLBACK TO SAVEPOINT kovra_queue; RELEASE SAVEPOINT kovra_queue" : "ROLLBACK";
   // A kept statement whose table changed since it was prepared fails before it does anything:
   // as a lone statement, it is prepared again over the table as it is now, and the run goes on
@@ -38,8 +45,8 @@ void TStatementQueue::Send() {
   std::vector<bool> preparedAgain(run.size(), false);
   bool first = true;
   for (size_t from = 0;;) {
-    std::shared_ptr<PGresult> error =
-        sendPipelined(run, from, std::exchange(first, false), inside ? savepoint : begin, inside ? release : commit, undo);
+    std::shared_ptr<PGresult> error = sendPipelined(run, from, std::exchange(first, false), inside ? savepoint : begin,
+                                                    inside ? release : commitEach, undo, commit);
     if (!error) return;
     if (failed < 0 || !PlanChanged(error.get()) || preparedAgain[size_t(failed)] || run[size_t(failed)].bound.IsBlock)
       RaiseStatementError(error.get(), db->Handle());
@@ -65,10 +72,11 @@ bool succeeded(const PGresult *r) {
 // between one), all before one sync: after a failure the server skips everything up to the
 // sync, so nothing after the failure runs, and what closed before it stays. `undo` then ends
 // what the failure left open, and the failure is returned (Failed() names its statement).
-// `tell`: OnStatement sees them.
+// `tell`: OnStatement sees them. `commit`: the transaction's COMMIT after them, before the sync
+// (a failure before it skips it); once it ran, the transaction is over, whatever it answered.
 std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<Statement> &run, size_t from, bool tell,
                                                          const QByteArray &open, const QByteArray &close,
-                                                         const char *undo) {
+                                                         const char *undo, bool commit) {
   PGconn *conn = db->Handle();
   // Names first: making room among the kept statements talks to the server. A block (its
   // values written into its text) is sent as it stands. The commands around the statements
@@ -91,8 +99,10 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
                               : db->preparedName(b.Sql, int(b.Types.size()), b.Types.data(), TDatabase::Reuse::Always, isNew));
     fresh.push_back(isNew);
   }
+  // the transaction (and a COMMIT sent in it) went with the connection
   const auto lost = [&] {
     PQexitPipelineMode(conn);
+    if (PQstatus(conn) != CONNECTION_OK) db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
     RaiseStatementError(nullptr, conn, "no connection");
   };
   if (!PQenterPipelineMode(conn)) lost();
@@ -101,7 +111,7 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   struct Command {
     int statement;
     QByteArray prepares;
-    bool main = false;
+    bool main = false, commits = false;
   };
   std::vector<Command> commands;
   bool sent = true;
@@ -138,6 +148,10 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
     if (!whole) around(i, closeName, close, closeNew);
   }
   if (whole) around(run.size() - 1, closeName, close, closeNew);
+  if (commit) {
+    plain(-1, "COMMIT");
+    commands.back().commits = true;
+  }
   if (!sent || !PQpipelineSync(conn)) lost();
   // One result per command (a command skipped after a failure answers "aborted"), then the sync.
   const auto next = [&]() -> std::shared_ptr<PGresult> {
@@ -148,12 +162,17 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   };
   std::shared_ptr<PGresult> error;
   std::vector<std::pair<TStoredProc *, std::shared_ptr<PGresult>>> answers;
+  bool rolledBack = false;
   for (const Command &c : commands) {
     std::shared_ptr<PGresult> r = next();
     const bool ok = succeeded(r.get());
     // a prepare the server refused or skipped is made again next time
     if (!c.prepares.isEmpty() && !ok) db->forgetPrepared(c.prepares);
     if (failed >= 0 || error) continue;
+    if (c.commits) {
+      db->inTransaction = false;
+      rolledBack = ok && qstrcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0;
+    }
     if (ok) {
       if (c.main && run[size_t(c.statement)].proc) answers.emplace_back(run[size_t(c.statement)].proc, r);
       continue;
@@ -168,5 +187,6 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   for (const auto &[proc, answer] : answers) proc->TakeAnswer(answer.get());
   // the failed transaction (or savepoint) is still open on the server
   if (error && failed >= 0 && PQtransactionStatus(conn) == PQTRANS_INERROR) PQclear(PQexec(conn, undo));
+  if (rolledBack) DatabaseError("The transaction was rolled back by the server; nothing was committed");
   return error;
 }

@@ -41,6 +41,12 @@ public:
   // Runs what was added and empties the queue. After a raise, Failed() is the position of
   // the statement that failed (-1 when none did, or when the connection was lost).
   void Send();
+  // Send, and the database's transaction commits after the run, in its round trip (with a
+  // deferred BEGIN the whole transaction is that one round trip). A statement that fails keeps
+  // the COMMIT from running: the transaction goes on, as after Send. A COMMIT that fails raises
+  // what Commit raises (Failed() is -1), and the transaction has ended all the same. Outside a
+  // transaction, Send.
+  void SendAndCommit();
   int Failed() const { return failed; }
 
 private:
@@ -48,8 +54,9 @@ private:
     TBoundStatement bound;
     TStoredProc *proc = nullptr;  // takes the statement's answer
   };
+  void send(bool commit);
   std::shared_ptr<PGresult> sendPipelined(const std::vector<Statement> &run, size_t from, bool tell, const QByteArray &open,
-                                          const QByteArray &close, const char *undo);
+                                          const QByteArray &close, const char *undo, bool commit);
 
   TDatabase *db;
   bool whole;

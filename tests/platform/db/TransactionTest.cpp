@@ -186,12 +186,12 @@ TEST_F(Transactions, AFirstCommandThatFailsIsUndoneAloneAndTheTransactionGoesOn)
   }
 }
 
-// The session lost with the BEGIN waiting, or after the work and before the COMMIT: the command
-// that meets it reports the loss (Commit itself, for the second), nothing is committed, and the
-// transaction is over.
+// The session lost with the BEGIN waiting, or after the work and before the COMMIT (sent alone
+// or with a queue's writes): the command that meets it reports the loss (Commit itself, or the
+// queue), nothing is committed, and the transaction is over.
 TEST_F(Transactions, ALostSessionIsReportedAndNothingIsSaved) {
   const QString perdida = "A conexão com o banco de dados foi perdida";
-  for (const bool trabalhou : {false, true}) {
+  for (const int trabalhou : {0, 1, 2}) {
     db = std::make_unique<TDatabase>();
     db->SetDatabaseName("Data_Base");
     PQfinish(handle);
@@ -201,8 +201,15 @@ TEST_F(Transactions, ALostSessionIsReportedAndNothingIsSaved) {
     if (trabalhou) Insere(7)->ExecSQL();
     Derruba();
     try {
-      if (trabalhou) db->Commit();
-      else Insere(7)->ExecSQL();
+      if (trabalhou == 2) {
+        TStatementQueue fila(db.get(), TStatementQueue::Undo::AllOrNothing);
+        fila.Add(Insere(8).get());
+        fila.SendAndCommit();
+      } else if (trabalhou) {
+        db->Commit();
+      } else {
+        Insere(7)->ExecSQL();
+      }
       ADD_FAILURE() << "no failure " << trabalhou;
     } catch (const EDBEngineError &e) {
       EXPECT_TRUE(e.Message().startsWith(perdida)) << e.Message().toStdString();
@@ -210,6 +217,63 @@ TEST_F(Transactions, ALostSessionIsReportedAndNothingIsSaved) {
     EXPECT_FALSE(db->InTransaction()) << trabalhou;
     EXPECT_EQ(Linhas(), "") << trabalhou;
   }
+}
+
+// A queue that ends the transaction: the BEGIN, the writes and the COMMIT in one round trip. A
+// write that fails keeps the COMMIT from running and the transaction going, as a queue sent alone
+// would; a COMMIT the server refuses raises as Commit raises it, and nothing is kept.
+TEST_F(Transactions, AQueueThatCommitsEndsTheTransactionInItsRoundTrip) {
+  testDb.Exec("create table public.u (id numeric, constraint u_unico unique (id) deferrable initially deferred)");
+  testDb.Exec("insert into public.u values (1)");
+  const auto erro = [](const std::function<void()> &f) {
+    try {
+      f();
+    } catch (const EDBEngineError &e) {
+      return e.Message().section('\n', 0, 0);
+    }
+    return QString("no failure");
+  };
+  for (const auto desfaz : {TStatementQueue::Undo::EachAlone, TStatementQueue::Undo::AllOrNothing}) {
+    testDb.Exec("delete from public.t");
+    db->StartTransaction(TDatabase::Begin::WithNextCommand);
+    TStatementQueue fila(db.get(), desfaz);
+    fila.Add(Insere(1).get());
+    fila.Add(Insere(2).get());
+    EXPECT_EQ(Voltas([&] { fila.SendAndCommit(); }), 1);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(PQtransactionStatus(handle), PQTRANS_IDLE);
+    EXPECT_EQ(Linhas(), "1,2");
+
+    // a write that fails: no COMMIT, the transaction goes on
+    db->StartTransaction(TDatabase::Begin::WithNextCommand);
+    Insere(3)->ExecSQL();
+    fila.Add(Insere(4).get());
+    fila.Add(Insere(1).get());
+    EXPECT_EQ(erro([&] { fila.SendAndCommit(); }).left(9), "ORA-00001");
+    EXPECT_EQ(fila.Failed(), 1);
+    EXPECT_TRUE(db->InTransaction());
+    EXPECT_EQ(Linhas(), "1,2");
+    db->Rollback();
+    EXPECT_EQ(Linhas(), "1,2");
+
+    // the COMMIT refused: raised here, the transaction over, none of it kept
+    db->StartTransaction(TDatabase::Begin::WithNextCommand);
+    Insere(5)->ExecSQL();
+    fila.Add(Insere(6).get());
+    auto repetida = Query("insert into public.u values (1)");
+    fila.Add(repetida.get());
+    EXPECT_EQ(erro([&] { fila.SendAndCommit(); }).left(9), "ORA-00001");
+    EXPECT_EQ(fila.Failed(), -1);
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(PQtransactionStatus(handle), PQTRANS_IDLE);
+    EXPECT_EQ(Linhas(), "1,2");
+    EXPECT_EQ(Committed("select count(*) from public.u"), "1");
+  }
+  // outside a transaction it is a send
+  TStatementQueue fila(db.get());
+  fila.Add(Insere(9).get());
+  fila.SendAndCommit();
+  EXPECT_EQ(Linhas(), "1,2,9");
 }
 
 // A COMMIT the server refuses (a deferred check) raises at Commit with the check's error, and
