@@ -590,7 +590,9 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
         for (const auto &q : aprovacao) escritas.Add(q.get());
       const bool outra = regra->RecNo() < regra->RecordCount();
       if (outra) escritas.Add(numeracao());
-      escritas.Send();
+      // the last parcel ends the add's writes when no offsetting follows: its COMMIT goes with them
+      if (outra || Compensa) escritas.Send();
+      else escritas.SendAndCommit();
       if (outra) numero = SP_ComplementoTitulo->ParamByName("P_COMPLEMENTO_TITULO_NUMERO")->AsString();
     }
     // the last parcel's, for the offsetting alone
