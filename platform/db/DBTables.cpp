@@ -1480,11 +1480,11 @@ TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TPa
   std::vector<bool> blobs;
   const QList<QVariant> values = valuesOf(t, parameters, blobs);
   TBoundStatement bound;
-  bound.IsBlock = t.IsBlock;
   bound.Commits = t.IsBlock && t.Commits;
-  // a block that is one call goes as that call, as Run sends it: the server plans a call,
-  // where it would compile an anonymous block at every run
+  // a block that is one call goes as that call, as Run sends it (and is kept prepared as Run
+  // keeps it): the server plans a call, where it would compile an anonymous block at every run
   if (t.IsBlock && (t.Call.isEmpty() || !bindsAsRendered(values))) {
+    bound.IsBlock = true;
     bound.Sql = oracle::RenderBlock(t, values).toUtf8();
     return bound;
   }

@@ -290,3 +290,20 @@ TEST_F(StatementQueues, AllOrNothingAFailureUndoesTheWholeRun) {
           << transacao << confirma;
     }
 }
+
+// A block that is one routine call goes as that call, kept prepared like a statement: a queue
+// sent for each row has the server plan it once.
+TEST_F(StatementQueues, ABlockThatIsOneCallIsKeptPrepared) {
+  auto grava = Query("BEGIN public.grava(:id, :nome); END;");
+  for (int id : {1, 2, 3}) {
+    TStatementQueue fila(db.get(), TStatementQueue::Undo::AllOrNothing);
+    grava->ParamByName("id")->SetAsInteger(id);
+    grava->ParamByName("nome")->SetAsString("x");
+    fila.Add(grava.get());
+    fila.Send();
+  }
+  EXPECT_EQ(Linhas(), "1=x,2=x,3=x");
+  auto preparadas = Query("select count(*) n from pg_prepared_statements where statement ilike '%public.grava%'");
+  preparadas->Open();
+  EXPECT_EQ(preparadas->FieldByName("n")->AsInteger(), 1);
+}
