@@ -22,7 +22,7 @@
 // prepared by the database, as its own are. OnStatement sees every statement sent, also those
 // a failure kept from running.
 //
-// AllOrNothing: for statements that stand or fall together, the run goes as one piece of work
+// AllOrNothing: for statements that stand or fall together, the run goes as one unit of work
 // instead: outside a transaction one transaction of its own, inside one under one savepoint. A
 // failure then undoes every statement of the run, those before it too (inside a transaction the
 // work before the run stays), and the server keeps no savepoint per statement.
