@@ -421,9 +421,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   };
 
   // What the add writes (advances, offsetting, parcels, a title keyed by hand) is one piece of
-  // work: an add that stops leaves none of it.
+  // work: an add that stops leaves none of it. Only this screen's database works in it, so its
+  // BEGIN goes with the first command.
   TDatabase *banco = Q_Titulo_Pagar->Database();
-  banco->StartTransaction();
+  banco->StartTransaction(TDatabase::Begin::WithNextCommand);
   try {
     if (soma("VINCULADO") < total) {
       F_Nota_Entrada_Detalhe_Titulo_Adiantamento = adiantamento;
@@ -544,8 +545,9 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
     double acumulado = 0;
     TQuery *regra = Q_VerificaTransportadora;
     // a title's number counts the titles before it: each parcel's writes go, and the next
-    // parcel is numbered after them, in one round trip
-    TStatementQueue escritas(Q_GeraTituloPagar->Database());
+    // parcel is numbered after them, in one round trip; a failure stops the add, which undoes
+    // them all, so none needs undoing alone
+    TStatementQueue escritas(Q_GeraTituloPagar->Database(), TStatementQueue::Undo::AllOrNothing);
     // The title's cost and, on the first of several parcels of a rule approving it, its
     // approval, each a statement the server keeps prepared (as blocks it would compile them
     // at every parcel); the key is the sequence's, read by each when it runs.
@@ -588,7 +590,9 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
         for (const auto &q : aprovacao) escritas.Add(q.get());
       const bool outra = regra->RecNo() < regra->RecordCount();
       if (outra) escritas.Add(numeracao());
-      escritas.Send();
+      // the last parcel ends the add's writes when no offsetting follows: its COMMIT goes with them
+      if (outra || Compensa) escritas.Send();
+      else escritas.SendAndCommit();
       if (outra) numero = SP_ComplementoTitulo->ParamByName("P_COMPLEMENTO_TITULO_NUMERO")->AsString();
     }
     // the last parcel's, for the offsetting alone

@@ -10,7 +10,9 @@
 // binds them (see OracleDialect.h), or a block rendered with its values and none bound.
 struct TBoundStatement {
   QByteArray Sql;
-  bool IsBlock = false, Commits = false;  // a block; one with a COMMIT inside
+  // a block sent as it stands, its values in its text (a block that is one call binds as that
+  // call and is none); a block with a COMMIT inside
+  bool IsBlock = false, Commits = false;
   std::vector<QByteArray> Data;
   std::vector<bool> Nulls;
   std::vector<int> Lengths, Formats;

@@ -547,7 +547,7 @@ void TDatabase::SetConnected(bool value) {
   } catch (const EDatabaseError &) {
   }
   CloseDataSets();
-  if (inTransaction && PQstatus(conn) == CONNECTION_OK) {
+  if (inTransaction && !beginWaiting() && PQstatus(conn) == CONNECTION_OK) {
     PGresult *r = PQexec(conn, "ROLLBACK");
     PQclear(r);
   }
@@ -691,8 +691,16 @@ bool SavepointPorComando(const TDatabase &Db, bool Simples) {
 }
 }  // namespace
 
+namespace {
+const QByteArray kBegin = QByteArrayLiteral("BEGIN");
+}  // namespace
+
+bool TDatabase::beginWaiting() const { return !pendingCommands.isEmpty() && pendingCommands.first() == kBegin; }
+
 bool TDatabase::InTransaction() const {
-  if (inTransaction && conn && PQtransactionStatus(conn) == PQTRANS_IDLE) inTransaction = false;
+  // the server holds none yet while the BEGIN waits; once it went, one the server ended (a
+  // COMMIT inside a block, another copy of this layer) is over here too
+  if (inTransaction && conn && !beginWaiting() && PQtransactionStatus(conn) == PQTRANS_IDLE) inTransaction = false;
   return inTransaction;
 }
 
@@ -708,12 +716,11 @@ QByteArray TDatabase::withPending(const QByteArray &sql) {
   return std::exchange(pendingCommands, {}).join(";\n") + ";\n" + sql;
 }
 
-void TDatabase::StartTransaction() {
+void TDatabase::StartTransaction(Begin when) {
   CheckConnected();
   if (InTransaction()) DatabaseError("A transaction is already active");
-  // sent at once, not with the first statement: another copy of this layer on the handle (a
-  // module the host calls) runs its statements in the transaction the server holds
-  execSimple("BEGIN");
+  if (when == Begin::Now) execSimple(kBegin.constData());
+  else pendingCommands.prepend(kBegin);
   inTransaction = true;
 }
 
@@ -721,6 +728,11 @@ void TDatabase::Commit() {
   if (!InTransaction()) return;
   readAllAwaited();
   inTransaction = false;
+  // nothing went to the server since the BEGIN that waits: no transaction to end
+  if (beginWaiting()) {
+    pendingCommands.clear();
+    return;
+  }
   std::shared_ptr<PGresult> res(PQexec(conn, withPending("COMMIT").constData()), PQclear);
   check(res, "COMMIT");
   if (qstrcmp(PQcmdStatus(res.get()), "ROLLBACK") == 0)
@@ -730,8 +742,9 @@ void TDatabase::Commit() {
 void TDatabase::Rollback() {
   if (!InTransaction()) return;
   inTransaction = false;
+  const bool begun = !beginWaiting();
   pendingCommands.clear();  // what they would have made goes with the transaction
-  execSimple("ROLLBACK");
+  if (begun) execSimple("ROLLBACK");
 }
 
 namespace {
@@ -1572,11 +1585,11 @@ TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TPa
   std::vector<bool> blobs;
   const QList<QVariant> values = valuesOf(t, parameters, blobs);
   TBoundStatement bound;
-  bound.IsBlock = t.IsBlock;
   bound.Commits = t.IsBlock && t.Commits;
-  // a block that is one call goes as that call, as Run sends it: the server plans a call,
-  // where it would compile an anonymous block at every run
+  // a block that is one call goes as that call, as Run sends it (and is kept prepared as Run
+  // keeps it): the server plans a call, where it would compile an anonymous block at every run
   if (t.IsBlock && (t.Call.isEmpty() || !bindsAsRendered(values))) {
+    bound.IsBlock = true;
     bound.Sql = oracle::RenderBlock(t, values).toUtf8();
     return bound;
   }

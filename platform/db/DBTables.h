@@ -110,7 +110,17 @@ public:
 
   // Inside a transaction an apply's savepoint and its release (ApplyScope) each go to the
   // server with the next command, in its round trip.
-  void StartTransaction();
+  //
+  // When the BEGIN goes. Now: in a round trip of its own, and the transaction is the server's
+  // at once, so that another copy of this layer on the handle (a module the host calls) writes
+  // in it. WithNextCommand: with this database's next command of any kind (statement, block,
+  // queue, read-ahead, savepoint), in its round trip; until then the server holds none, so the
+  // caller vouches that no other code runs statements on the handle before this database does.
+  // A Commit or Rollback before any command sends nothing: there is nothing to end.
+  enum class Begin { Now, WithNextCommand };
+  void StartTransaction(Begin when = Begin::Now);
+  // A COMMIT the server refuses (or turns into a ROLLBACK), or a connection lost before its
+  // answer, raises here; the transaction has ended either way.
   void Commit();
   void Rollback();
   bool InTransaction() const;
@@ -244,6 +254,7 @@ private:
   void check(const std::shared_ptr<PGresult> &res, const QString &sql);
   void execSimple(const char *sql);
   QByteArray withPending(const QByteArray &sql);  // the pending commands before the text, taken
+  bool beginWaiting() const;                      // the transaction's BEGIN is still to go
   void openOwnConnection();
   [[noreturn]] void connectionLost(const QString &detail);
 
@@ -253,8 +264,8 @@ private:
   PGconn *conn = nullptr;
   bool ownsConnection = false;
   mutable bool inTransaction = false;
-  // Commands still to go, in order, with the next one sent: an apply's savepoint and its
-  // release (neither can fail where it stands).
+  // Commands still to go, in order, with the next one sent: a deferred BEGIN, an apply's
+  // savepoint and its release (none can fail where it stands).
   QByteArrayList pendingCommands;
   bool plainStatements = false;
   QList<QPair<QByteArray, QByteArray>> inherited;  // connection keywords from CopyConnectionFrom

@@ -18,26 +18,35 @@ int TStatementQueue::Add(TStoredProc *proc) {
   return Count() - 1;
 }
 
-void TStatementQueue::Send() {
+void TStatementQueue::Send() { send(false); }
+
+void TStatementQueue::SendAndCommit() { send(db->InTransaction()); }
+
+void TStatementQueue::send(bool commit) {
   std::vector<Statement> run;
   run.swap(statements);
   failed = -1;
-  if (run.empty()) return;
+  if (run.empty()) {
+    if (commit) db->Commit();
+    return;
+  }
   db->CheckConnected();
-  // Within a transaction each statement runs under a savepoint, undone alone when it fails (as
-  // Oracle undoes a failed statement and keeps the transaction); outside one, each between its
-  // own BEGIN and COMMIT.
+  // Within a transaction each statement (or the whole run) runs under a savepoint, undone alone
+  // when it fails (as Oracle undoes a failed statement and keeps the transaction); outside one,
+  // each (or the whole run) between its own BEGIN and COMMIT.
   const bool inside = db->InTransaction() || PQtransactionStatus(db->Handle()) != PQTRANS_IDLE;
-  const char *open = inside ? "SAVEPOINT kovra_queue" : "BEGIN";
-  const char *close = inside ? "RELEASE SAVEPOINT kovra_queue" : "COMMIT";
+  static const QByteArray savepoint = "SAVEPOINT kovra_queue", release = "RELEASE SAVEPOINT kovra_queue",
+                          begin = "BEGIN", commitEach = "COMMIT";
   const char *undo = inside ? "ROLLBACK TO SAVEPOINT kovra_queue; RELEASE SAVEPOINT kovra_queue" : "ROLLBACK";
   // A kept statement whose table changed since it was prepared fails before it does anything:
   // as a lone statement, it is prepared again over the table as it is now, and the run goes on
-  // from it. What ran before it stays done and is not sent again; each statement is prepared
-  // again once at most.
+  // from it. What ran before it stays done and is not sent again (all or nothing: the failure
+  // undid it, and it goes again); each statement is prepared again once at most.
   std::vector<bool> preparedAgain(run.size(), false);
+  bool first = true;
   for (size_t from = 0;;) {
-    std::shared_ptr<PGresult> error = sendPipelined(run, from, from == 0, open, close, undo);
+    std::shared_ptr<PGresult> error = sendPipelined(run, from, std::exchange(first, false), inside ? savepoint : begin,
+                                                    inside ? release : commitEach, undo, commit);
     if (!error) return;
     if (failed < 0 || !PlanChanged(error.get()) || preparedAgain[size_t(failed)] || run[size_t(failed)].bound.IsBlock)
       RaiseStatementError(error.get(), db->Handle());
@@ -45,7 +54,8 @@ void TStatementQueue::Send() {
     bool isNew;
     db->dropPrepared({db->preparedName(b.Sql, int(b.Types.size()), b.Types.data(), TDatabase::Reuse::Always, isNew)});
     preparedAgain[size_t(failed)] = true;
-    from = size_t(std::exchange(failed, -1));
+    from = whole ? 0 : size_t(failed);
+    failed = -1;
   }
 }
 
@@ -58,15 +68,22 @@ bool succeeded(const PGresult *r) {
 
 }  // namespace
 
-// The statements from `from` on, each between `open` and `close`, all before one sync: after a
-// failure the server skips everything up to the sync, so nothing after the failure runs, and
-// what closed before it stays. `undo` then ends what the failure left open, and the failure
-// is returned (Failed() names its statement). `tell`: OnStatement sees them.
+// The statements from `from` on, each between `open` and `close` (all or nothing: all of them
+// between one), all before one sync: after a failure the server skips everything up to the
+// sync, so nothing after the failure runs, and what closed before it stays. `undo` then ends
+// what the failure left open, and the failure is returned (Failed() names its statement).
+// `tell`: OnStatement sees them. `commit`: the transaction's COMMIT after them, before the sync
+// (a failure before it skips it); once it ran, the transaction is over, whatever it answered.
 std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<Statement> &run, size_t from, bool tell,
-                                                         const char *open, const char *close, const char *undo) {
+                                                         const QByteArray &open, const QByteArray &close,
+                                                         const char *undo, bool commit) {
   PGconn *conn = db->Handle();
   // Names first: making room among the kept statements talks to the server. A block (its
-  // values written into its text) is sent as it stands.
+  // values written into its text) is sent as it stands. The commands around the statements
+  // are kept prepared too, so that the server parses none of them again.
+  bool openNew = false, closeNew = false;
+  const QByteArray openName = db->preparedName(open, 0, nullptr, TDatabase::Reuse::Always, openNew);
+  const QByteArray closeName = db->preparedName(close, 0, nullptr, TDatabase::Reuse::Always, closeNew);
   std::vector<QByteArray> names;
   std::vector<bool> fresh;
   for (size_t i = 0; i < run.size(); ++i) {
@@ -82,8 +99,10 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
                               : db->preparedName(b.Sql, int(b.Types.size()), b.Types.data(), TDatabase::Reuse::Always, isNew));
     fresh.push_back(isNew);
   }
+  // the transaction (and a COMMIT sent in it) went with the connection
   const auto lost = [&] {
     PQexitPipelineMode(conn);
+    if (PQstatus(conn) != CONNECTION_OK) db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
     RaiseStatementError(nullptr, conn, "no connection");
   };
   if (!PQenterPipelineMode(conn)) lost();
@@ -92,7 +111,7 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   struct Command {
     int statement;
     QByteArray prepares;
-    bool main = false;
+    bool main = false, commits = false;
   };
   std::vector<Command> commands;
   bool sent = true;
@@ -100,7 +119,16 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
     sent = sent && PQsendQueryParams(conn, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
     commands.push_back({i, {}});
   };
+  const auto around = [&](size_t i, const QByteArray &name, const QByteArray &text, bool &isNew) {
+    if (std::exchange(isNew, false)) {
+      sent = sent && PQsendPrepare(conn, name.constData(), text.constData(), 0, nullptr);
+      commands.push_back({int(i), name});
+    }
+    sent = sent && PQsendQueryPrepared(conn, name.constData(), 0, nullptr, nullptr, nullptr, 0);
+    commands.push_back({int(i), {}});
+  };
   for (const QByteArray &command : std::exchange(db->pendingCommands, {})) plain(-1, command.constData());
+  if (whole) around(from, openName, open, openNew);
   for (size_t i = from; i < run.size(); ++i) {
     const TBoundStatement &b = run[i].bound;
     const std::vector<const char *> values = b.Values();
@@ -110,14 +138,19 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
       sent = sent && PQsendPrepare(conn, names[i].constData(), b.Sql.constData(), int(b.Types.size()), b.Types.data());
       commands.push_back({int(i), names[i]});
     }
-    plain(int(i), open);
+    if (!whole) around(i, openName, open, openNew);
     sent = sent && (names[i].isEmpty()
                         ? PQsendQueryParams(conn, b.Sql.constData(), int(values.size()), b.Types.data(), values.data(),
                                             b.Lengths.data(), b.Formats.data(), 0)
                         : PQsendQueryPrepared(conn, names[i].constData(), int(values.size()), values.data(),
                                               b.Lengths.data(), b.Formats.data(), 0));
     commands.push_back({int(i), {}, true});
-    plain(int(i), close);
+    if (!whole) around(i, closeName, close, closeNew);
+  }
+  if (whole) around(run.size() - 1, closeName, close, closeNew);
+  if (commit) {
+    plain(-1, "COMMIT");
+    commands.back().commits = true;
   }
   if (!sent || !PQpipelineSync(conn)) lost();
   // One result per command (a command skipped after a failure answers "aborted"), then the sync.
@@ -129,12 +162,17 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   };
   std::shared_ptr<PGresult> error;
   std::vector<std::pair<TStoredProc *, std::shared_ptr<PGresult>>> answers;
+  bool rolledBack = false;
   for (const Command &c : commands) {
     std::shared_ptr<PGresult> r = next();
     const bool ok = succeeded(r.get());
     // a prepare the server refused or skipped is made again next time
     if (!c.prepares.isEmpty() && !ok) db->forgetPrepared(c.prepares);
     if (failed >= 0 || error) continue;
+    if (c.commits) {
+      db->inTransaction = false;
+      rolledBack = ok && qstrcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0;
+    }
     if (ok) {
       if (c.main && run[size_t(c.statement)].proc) answers.emplace_back(run[size_t(c.statement)].proc, r);
       continue;
@@ -149,5 +187,6 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   for (const auto &[proc, answer] : answers) proc->TakeAnswer(answer.get());
   // the failed transaction (or savepoint) is still open on the server
   if (error && failed >= 0 && PQtransactionStatus(conn) == PQTRANS_INERROR) PQclear(PQexec(conn, undo));
+  if (rolledBack) DatabaseError("The transaction was rolled back by the server; nothing was committed");
   return error;
 }

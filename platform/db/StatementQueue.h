@@ -21,9 +21,15 @@
 // that a run may end with what the next one needs. Statements that are no blocks are kept
 // prepared by the database, as its own are. OnStatement sees every statement sent, also those
 // a failure kept from running.
+//
+// AllOrNothing: for statements that stand or fall together, the run goes as one unit of work
+// instead: outside a transaction one transaction of its own, inside one under one savepoint. A
+// failure then undoes every statement of the run, those before it too (inside a transaction the
+// work before the run stays), and the server keeps no savepoint per statement.
 class TStatementQueue {
 public:
-  explicit TStatementQueue(TDatabase *db) : db(db) {}
+  enum class Undo { EachAlone, AllOrNothing };
+  explicit TStatementQueue(TDatabase *db, Undo undo = Undo::EachAlone) : db(db), whole(undo == Undo::AllOrNothing) {}
   TStatementQueue(const TStatementQueue &) = delete;
   TStatementQueue &operator=(const TStatementQueue &) = delete;
 
@@ -35,6 +41,12 @@ public:
   // Runs what was added and empties the queue. After a raise, Failed() is the position of
   // the statement that failed (-1 when none did, or when the connection was lost).
   void Send();
+  // Send, and the database's transaction commits after the run, in its round trip (with a
+  // deferred BEGIN the whole transaction is that one round trip). A statement that fails keeps
+  // the COMMIT from running: the transaction goes on, as after Send. A COMMIT that fails raises
+  // what Commit raises (Failed() is -1), and the transaction has ended all the same. Outside a
+  // transaction, Send.
+  void SendAndCommit();
   int Failed() const { return failed; }
 
 private:
@@ -42,10 +54,12 @@ private:
     TBoundStatement bound;
     TStoredProc *proc = nullptr;  // takes the statement's answer
   };
-  std::shared_ptr<PGresult> sendPipelined(const std::vector<Statement> &run, size_t from, bool tell, const char *open,
-                                          const char *close, const char *undo);
+  void send(bool commit);
+  std::shared_ptr<PGresult> sendPipelined(const std::vector<Statement> &run, size_t from, bool tell, const QByteArray &open,
+                                          const QByteArray &close, const char *undo, bool commit);
 
   TDatabase *db;
+  bool whole;
   std::vector<Statement> statements;
   int failed = -1;
 };

@@ -231,33 +231,45 @@ TEST_F(NotaEntradaTitulos, ACarriersRuleSplitsTheRestIntoParcels) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
-// The database refuses the second of three parcels: the clerk is told its reason, and the
-// add leaves nothing, not the first parcel, its approval or its cost rows. The next add, once
-// the database takes them, writes all three.
+// The database refuses a parcel of three (the second; the last, whose writes carry the add's
+// COMMIT; or the last at the COMMIT itself, by a check deferred to it): the clerk is told its
+// reason, and the add leaves nothing, not the first parcel, its approval or its cost rows. The
+// next add, once the database takes them, writes all three.
 TEST_F(NotaEntradaTitulos, AParcelTheDatabaseRefusesUndoesTheWholeAdd) {
   db.Exec("insert into kovra_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) values (1, 13001) "
           "on conflict (codigo_empresa) do update set sequencial_especie_default = 13001; "
           "delete from kovra_ven.transp_parametros_parcelas where id_transp_parametros_regras = 103001; "
           "insert into kovra_ven.transp_parametros_parcelas values (103001, 103001, 1, 30, 0), "
-          "(103002, 103001, 2, 30, 30), (103003, 103001, 3, 40, 60); "
-          "create function public.recusa_parcela() returns trigger language plpgsql as $$ begin "
-          "  if new.numero_titulo = '93005/2' then raise exception 'ORA-20001: Parcela recusada pelo financeiro'; end if; "
-          "  return new; end $$; "
-          "create trigger recusa_parcela before insert on kovra_fin.titulo_pagar "
-          "  for each row execute function public.recusa_parcela()");
+          "(103002, 103001, 2, 30, 30), (103003, 103001, 3, 40, 60)");
+  const struct {
+    const char *parcela, *gatilho;
+  } casos[] = {
+      {"93005/2", "create trigger recusa_parcela before insert on kovra_fin.titulo_pagar"},
+      {"93005/3", "create trigger recusa_parcela before insert on kovra_fin.titulo_pagar"},
+      {"93005/3", "create constraint trigger recusa_parcela after insert on kovra_fin.titulo_pagar "
+                  "deferrable initially deferred"},
+  };
   const QString custos = "select count(*) from kovra_fin.custo_titulo_pagar";
   const QString antes = Committed(custos);
-  Financeiro(103005, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
-    Clica(f.btnAddTitulo);
-    EXPECT_TRUE(f.Q_Titulo_Pagar->IsEmpty());
-    EXPECT_FALSE(f.Q_Titulo_Pagar->Database()->InTransaction());
-  });
-  ASSERT_EQ(falhas.size(), 1);
-  EXPECT_TRUE(falhas[0].startsWith("ORA-20001: Parcela recusada pelo financeiro")) << falhas[0].toStdString();
-  falhas.clear();
-  EXPECT_EQ(Titulos(103005), "");
-  EXPECT_EQ(Committed(custos), antes);
-  db.Exec("drop trigger recusa_parcela on kovra_fin.titulo_pagar");
+  for (const auto &c : casos) {
+    const std::string caso = std::string(c.parcela) + ", " + c.gatilho;
+    db.Exec(QString("create or replace function public.recusa_parcela() returns trigger language plpgsql as $$ begin "
+                    "  if new.numero_titulo = '%1' then raise exception 'ORA-20001: Parcela recusada pelo financeiro'; "
+                    "  end if; return new; end $$; ")
+                .arg(c.parcela) +
+            c.gatilho + " for each row execute function public.recusa_parcela()");
+    Financeiro(103005, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Clica(f.btnAddTitulo);
+      EXPECT_TRUE(f.Q_Titulo_Pagar->IsEmpty()) << caso;
+      EXPECT_FALSE(f.Q_Titulo_Pagar->Database()->InTransaction()) << caso;
+    });
+    ASSERT_EQ(falhas.size(), 1) << caso;
+    EXPECT_TRUE(falhas[0].startsWith("ORA-20001: Parcela recusada pelo financeiro")) << falhas[0].toStdString() << caso;
+    falhas.clear();
+    EXPECT_EQ(Titulos(103005), "") << caso;
+    EXPECT_EQ(Committed(custos), antes) << caso;
+    db.Exec("drop trigger recusa_parcela on kovra_fin.titulo_pagar");
+  }
   Financeiro(103005, [](TF_Nota_Entrada_Detalhe_Novo &f) { Clica(f.btnAddTitulo); });
   EXPECT_EQ(Titulos(103005), "93005/1:30.00:M:A,93005/2:30.00:M,93005/3:40.01:M");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();

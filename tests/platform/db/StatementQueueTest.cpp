@@ -222,6 +222,7 @@ TEST_F(StatementQueues, ARoutineQueuedAfterWritesAnswersWhatTheyWrote) {
 // prepared again, as a lone statement is, and the run goes on from it. The writes before it
 // run once (run again, the first would repeat its key), and the ones after it run.
 TEST_F(StatementQueues, ATableChangedBetweenTwoRunsPreparesItsStatementAgain) {
+  for (const auto desfaz : {TStatementQueue::Undo::EachAlone, TStatementQueue::Undo::AllOrNothing})
   for (const bool transacao : {false, true}) {
     testDb.Exec("drop table if exists public.t; create table public.t (id numeric primary key, nome varchar(10))");
     auto le = Query("select * from public.t");
@@ -230,7 +231,7 @@ TEST_F(StatementQueues, ATableChangedBetweenTwoRunsPreparesItsStatementAgain) {
       fila.Add(le.get());
       Insere(fila, id + 1, "depois");
     };
-    TStatementQueue fila(db.get());
+    TStatementQueue fila(db.get(), desfaz);
     enche(fila, 1);
     fila.Send();
     testDb.Exec("alter table public.t add column extra numeric");
@@ -249,4 +250,60 @@ TEST_F(StatementQueues, ATableChangedBetweenTwoRunsPreparesItsStatementAgain) {
     fila.Send();
     EXPECT_EQ(Linhas(), "1=antes,2=depois,3=antes,4=depois,5=antes,6=depois") << transacao;
   }
+}
+
+// All or nothing: a failure undoes the whole run, the statements before it too, and raises as
+// the statement alone would; outside a transaction nothing of it stays, inside one the
+// transaction's earlier work stays and the transaction goes on.
+TEST_F(StatementQueues, AllOrNothingAFailureUndoesTheWholeRun) {
+  const char *repetida = "insert into public.t (id, nome) values (1, 'de novo')";
+  testDb.Exec("insert into public.t values (1, 'um')");
+  const QString sozinha = Sozinha(repetida);
+  for (const bool transacao : {false, true})
+    for (const bool confirma : {true, false}) {
+      testDb.Exec("delete from public.t");
+      if (transacao) {
+        db->StartTransaction();
+        Query("insert into public.t (id, nome) values (0, 'antes')")->ExecSQL();
+      }
+      TStatementQueue fila(db.get(), TStatementQueue::Undo::AllOrNothing);
+      Insere(fila, 1, "um");
+      Insere(fila, 2, "dois");
+      auto falha = Query(repetida);
+      fila.Add(falha.get());
+      Insere(fila, 3, "tres");
+      const QString erro = Falha(fila, "chave repetida");
+      EXPECT_EQ(fila.Failed(), 2) << transacao;
+      EXPECT_FALSE(erro.isEmpty());
+      EXPECT_EQ(erro, sozinha) << transacao;
+      EXPECT_EQ(Linhas(), "") << transacao;
+      EXPECT_EQ(PQtransactionStatus(handle), transacao ? PQTRANS_INTRANS : PQTRANS_IDLE) << transacao;
+      Insere(fila, 4, "quatro");
+      Insere(fila, 5, "cinco");
+      fila.Send();
+      if (transacao) {
+        EXPECT_TRUE(db->InTransaction());
+        if (confirma) db->Commit();
+        else db->Rollback();
+      }
+      EXPECT_EQ(Linhas(), !transacao ? "4=quatro,5=cinco" : confirma ? "0=antes,4=quatro,5=cinco" : "")
+          << transacao << confirma;
+    }
+}
+
+// A block that is one routine call goes as that call, kept prepared like a statement: a queue
+// sent for each row has the server plan it once.
+TEST_F(StatementQueues, ABlockThatIsOneCallIsKeptPrepared) {
+  auto grava = Query("BEGIN public.grava(:id, :nome); END;");
+  for (int id : {1, 2, 3}) {
+    TStatementQueue fila(db.get(), TStatementQueue::Undo::AllOrNothing);
+    grava->ParamByName("id")->SetAsInteger(id);
+    grava->ParamByName("nome")->SetAsString("x");
+    fila.Add(grava.get());
+    fila.Send();
+  }
+  EXPECT_EQ(Linhas(), "1=x,2=x,3=x");
+  auto preparadas = Query("select count(*) n from pg_prepared_statements where statement ilike '%public.grava%'");
+  preparadas->Open();
+  EXPECT_EQ(preparadas->FieldByName("n")->AsInteger(), 1);
 }
