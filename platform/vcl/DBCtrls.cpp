@@ -25,7 +25,21 @@ void TFieldDataLink::SetFieldName(const QString &value) {
 void TFieldDataLink::UpdateField() {
   field = Active() && !fieldName.isEmpty() ? DataSet()->FindField(fieldName) : nullptr;
   modified = false;
+  Listen();
   DataChanged();
+}
+
+void TFieldDataLink::Listen() {
+  // the change of any field drops a pending change, and redraws a field computed or looked up
+  // from others, or no field
+  if (field && field->FieldKind() == fkData && !modified)
+    TakesChangesOf(field);
+  else
+    TakesEveryChange();
+}
+
+void TFieldDataLink::Modified() {
+  if (!std::exchange(modified, true)) Listen();
 }
 
 void TFieldDataLink::FollowWhileShown(QWidget *widget) { waitsHidden = widget; }
@@ -62,6 +76,7 @@ void TFieldDataLink::UpdateRecord() {
   if (!modified) return;
   if (OnUpdateData) OnUpdateData();
   modified = false;
+  Listen();
 }
 
 void TFieldDataLink::ActiveChanged() {
@@ -74,7 +89,7 @@ void TFieldDataLink::RecordChanged(TField *changed) {
   if (changed && changed != field) return;
   boundOnOpening = false;
   DataChanged();
-  modified = false;
+  if (std::exchange(modified, false)) Listen();
 }
 
 void TFieldDataLink::FieldsChanged(const std::vector<TField *> &fields) {

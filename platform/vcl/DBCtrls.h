@@ -18,7 +18,7 @@ public:
   // Puts the dataset into edit state (AutoEdit allowing); true when editing.
   bool Edit();
   bool IsModified() const { return modified; }
-  void Modified() { modified = true; }
+  void Modified();
   // Shows the field's value again, dropping the user's change.
   void Reset();
   // Writes a pending change into the field (the field's conversion error travels up).
@@ -49,6 +49,8 @@ protected:
 
 private:
   void UpdateField();
+  // Only its own field's changes reach a link with a data field and no pending change.
+  void Listen();
   // The field's value is to be shown: now, or when the hidden widget is shown or read.
   void DataChanged();
   QString fieldName;
