@@ -725,6 +725,33 @@ void TDataSource::Edit() {
   if (autoEdit && dataSet && dataSet->State() == dsBrowse) dataSet->Edit();
 }
 
+// The links as they stood when it was built, and their places in that list: by the field they
+// take (sorted by field, then place) and those that hear every field.
+struct TDataSource::FieldIndex {
+  std::vector<TDataLink *> links;
+  std::vector<std::pair<const TField *, int>> ofField;
+  std::vector<int> everyField;
+};
+
+const TDataSource::FieldIndex &TDataSource::IndexByField() {
+  if (!fieldIndex) {
+    auto index = std::make_shared<FieldIndex>();
+    index->links = links;
+    for (int i = 0; i < int(links.size()); ++i) {
+      const TDataLink *l = links[size_t(i)];
+      if (!l->oneField)
+        index->everyField.push_back(i);
+      else if (l->ownField)
+        index->ofField.emplace_back(l->ownField, i);
+    }
+    std::sort(index->ofField.begin(), index->ofField.end(), [](const auto &a, const auto &b) {
+      return a.first != b.first ? std::less<const TField *>()(a.first, b.first) : a.second < b.second;
+    });
+    fieldIndex = std::move(index);
+  }
+  return *fieldIndex;
+}
+
 void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
   // told on every move: nothing to tell the links
   if (!enabled || event == deCheckBrowseMode) return;
@@ -733,8 +760,10 @@ void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
     if (OnDataChange) OnDataChange(this, field);
     return;
   }
-  // a copy, since a link may leave while told; on the stack, since this runs on every move
-  const QVarLengthArray<TDataLink *, 32> targets(links.begin(), links.end());
+  // the links as they stand, kept whatever a link told does to them: the index's own list
+  IndexByField();
+  const std::shared_ptr<const FieldIndex> index = fieldIndex;
+  const std::vector<TDataLink *> &targets = index->links;
   if (event == deUpdateState) {
     const TDataSetState now = State();
     const bool wasActive = lastState != dsInactive, isActive = now != dsInactive;
@@ -770,33 +799,6 @@ void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
     break;
   }
   if (OnDataChange) OnDataChange(this, nullptr);
-}
-
-// The links as they stood when it was built, and their places in that list: by the field they
-// take (sorted by field, then place) and those that hear every field.
-struct TDataSource::FieldIndex {
-  std::vector<TDataLink *> links;
-  std::vector<std::pair<const TField *, int>> ofField;
-  std::vector<int> everyField;
-};
-
-const TDataSource::FieldIndex &TDataSource::IndexByField() {
-  if (!fieldIndex) {
-    auto index = std::make_shared<FieldIndex>();
-    index->links = links;
-    for (int i = 0; i < int(links.size()); ++i) {
-      const TDataLink *l = links[size_t(i)];
-      if (!l->oneField)
-        index->everyField.push_back(i);
-      else if (l->ownField)
-        index->ofField.emplace_back(l->ownField, i);
-    }
-    std::sort(index->ofField.begin(), index->ofField.end(), [](const auto &a, const auto &b) {
-      return a.first != b.first ? std::less<const TField *>()(a.first, b.first) : a.second < b.second;
-    });
-    fieldIndex = std::move(index);
-  }
-  return *fieldIndex;
 }
 
 namespace {

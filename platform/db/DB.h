@@ -483,7 +483,7 @@ private:
   bool enabled = true, autoEdit = true;
   TDataSetState lastState = dsInactive;
   std::vector<TDataLink *> links;
-  // built at the first field change after a link came, left or moved to another field
+  // built at the first event after a link came, left or moved to another field
   std::shared_ptr<const FieldIndex> fieldIndex;
 };
 
