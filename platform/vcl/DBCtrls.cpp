@@ -258,15 +258,23 @@ TDBEdit::TDBEdit(TComponent *AOwner) : TDBEditControl(AOwner) {
     FollowFieldMask();
     Show();
   };
+  // a new mask is taken at once, as code may ask the edit for it
+  link.FollowWhileShown(Widget());
+  link.MayWait = [this] { return !OnChange && !FieldMaskChanges(); };
+}
+
+bool TDBEdit::FieldMaskChanges() const {
+  // asked at every change of its record: mostly neither the field nor the edit has a mask
+  const TField *field = Field();
+  if (fieldMask.isEmpty() && (!field || field->EditMask().isEmpty())) return false;
+  const QString wanted = field ? field->EditMask() : QString();
+  return wanted != fieldMask && EditMask() == fieldMask;
 }
 
 void TDBEdit::FollowFieldMask() {
-  // told of every change of its record: the field's mask is mostly the one it follows already
-  static const QString none;
-  const QString &wanted = Field() ? Field()->EditMask() : none;
-  if (wanted == fieldMask || EditMask() != fieldMask) return;
-  fieldMask = wanted;
-  SetEditMask(wanted);
+  if (!FieldMaskChanges()) return;
+  fieldMask = Field() ? Field()->EditMask() : QString();
+  SetEditMask(fieldMask);
 }
 
 void TDBEdit::WriteField(const QString &text) {

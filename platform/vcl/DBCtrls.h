@@ -116,14 +116,18 @@ private:
 
 // Takes its field's EditMask unless a mask was set on the control; text that
 // does not fit the mask is refused (ValidateEdit) and the field keeps its value.
+// A hidden edit no OnChange watches takes its field's change when it is shown, painted or read.
 class TDBEdit : public TDBEditControl<TCustomMaskEdit> {
 public:
   explicit TDBEdit(TComponent *AOwner);
 
 protected:
   void WriteField(const QString &text) override;
+  void TakeDueValue() const override { link.TakeDue(); }
 
 private:
+  // the field brings a mask the edit is to take
+  bool FieldMaskChanges() const;
   void FollowFieldMask();
   QString fieldMask;  // the mask taken from the field, while the control has no own one
 };

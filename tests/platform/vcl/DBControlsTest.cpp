@@ -534,6 +534,8 @@ TEST_F(DataAwareTest, EveryBoundControlOnAHiddenPageTakesItsFieldsChangeWhenRead
          return i < 0 ? QString() : group->Values()[i];
        },
        [&] { return group->Value(); }, Situacao},
+      {"edit as its shown text", [&] { return static_cast<TCustomEdit *>(edit)->EditText(); },
+       [&] { return lineText(edit); }, Situacao},
       {"memo as a memo", [&] { return static_cast<TCustomMemo *>(memo)->Lines()->Strings(0); },
        [&] { return static_cast<QTextEdit *>(memo->Widget())->toPlainText(); }, Situacao},
   };
