@@ -662,10 +662,28 @@ void TDataLink::SetDataSource(TDataSource *value) {
   if (dataSource) {
     auto &l = dataSource->links;
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    dataSource->fieldIndex.reset();
   }
   dataSource = value;
-  if (dataSource) dataSource->links.push_back(this);
+  if (dataSource) {
+    dataSource->links.push_back(this);
+    dataSource->fieldIndex.reset();
+  }
   ActiveChanged();
+}
+
+void TDataLink::TakesChangesOf(TField *field) {
+  if (oneField && ownField == field) return;
+  oneField = true;
+  ownField = field;
+  if (dataSource) dataSource->fieldIndex.reset();
+}
+
+void TDataLink::TakesEveryChange() {
+  if (!oneField) return;
+  oneField = false;
+  ownField = nullptr;
+  if (dataSource) dataSource->fieldIndex.reset();
 }
 
 TDataSet *TDataLink::DataSet() const { return dataSource ? dataSource->DataSet() : nullptr; }
@@ -707,11 +725,45 @@ void TDataSource::Edit() {
   if (autoEdit && dataSet && dataSet->State() == dsBrowse) dataSet->Edit();
 }
 
+// The links as they stood when it was built, and their places in that list: by the field they
+// take (sorted by field, then place) and those that hear every field.
+struct TDataSource::FieldIndex {
+  std::vector<TDataLink *> links;
+  std::vector<std::pair<const TField *, int>> ofField;
+  std::vector<int> everyField;
+};
+
+const TDataSource::FieldIndex &TDataSource::IndexByField() {
+  if (!fieldIndex) {
+    auto index = std::make_shared<FieldIndex>();
+    index->links = links;
+    for (int i = 0; i < int(links.size()); ++i) {
+      const TDataLink *l = links[size_t(i)];
+      if (!l->oneField)
+        index->everyField.push_back(i);
+      else if (l->ownField)
+        index->ofField.emplace_back(l->ownField, i);
+    }
+    std::sort(index->ofField.begin(), index->ofField.end(), [](const auto &a, const auto &b) {
+      return a.first != b.first ? std::less<const TField *>()(a.first, b.first) : a.second < b.second;
+    });
+    fieldIndex = std::move(index);
+  }
+  return *fieldIndex;
+}
+
 void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
   // told on every move: nothing to tell the links
   if (!enabled || event == deCheckBrowseMode) return;
-  // a copy, since a link may leave while told; on the stack, since this runs on every move
-  const QVarLengthArray<TDataLink *, 32> targets(links.begin(), links.end());
+  if (event == deFieldChange && field) {
+    TellFieldChange(field);
+    if (OnDataChange) OnDataChange(this, field);
+    return;
+  }
+  // the links as they stand, kept whatever a link told does to them: the index's own list
+  IndexByField();
+  const std::shared_ptr<const FieldIndex> index = fieldIndex;
+  const std::vector<TDataLink *> &targets = index->links;
   if (event == deUpdateState) {
     const TDataSetState now = State();
     const bool wasActive = lastState != dsInactive, isActive = now != dsInactive;
@@ -730,11 +782,9 @@ void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
     if (OnUpdateData) OnUpdateData(this);
     return;
   }
-  // one loop per kind of event: a field written reaches every link of a form's hundreds
+  // one loop per kind of event
   switch (event) {
   case deFieldChange:
-    for (TDataLink *l : targets) l->RecordChanged(field);
-    break;
   case deRecordChange:
     for (TDataLink *l : targets) l->RecordChanged(nullptr);
     break;
@@ -748,12 +798,58 @@ void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
     for (TDataLink *l : targets) l->DataSetChanged();
     break;
   }
-  if (OnDataChange) OnDataChange(this, event == deFieldChange ? field : nullptr);
+  if (OnDataChange) OnDataChange(this, nullptr);
+}
+
+namespace {
+
+// The places of the links of one field in an index's list, in order.
+auto LinksOfField(const std::vector<std::pair<const TField *, int>> &ofField, const TField *field) {
+  return std::equal_range(ofField.begin(), ofField.end(), std::pair<const TField *, int>(field, 0),
+                          [](const auto &a, const auto &b) { return std::less<const TField *>()(a.first, b.first); });
+}
+
+// Tells the links at those places (ascending) of the list; when a link told adds, drops or
+// moves links, the rest of the list is told as it stood, each link deciding for itself.
+template <class Places, class Moved, class Tell>
+void TellInOrder(const std::vector<TDataLink *> &links, const Places &places, Moved moved, Tell tell) {
+  for (const int place : places) {
+    tell(links[size_t(place)]);
+    if (moved()) {
+      for (size_t i = size_t(place) + 1; i < links.size(); ++i) tell(links[i]);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void TDataSource::TellFieldChange(TField *field) {
+  IndexByField();
+  // kept: a link told may rebuild the source's index
+  const std::shared_ptr<const FieldIndex> index = fieldIndex;
+  auto [own, ownEnd] = LinksOfField(index->ofField, field);
+  QVarLengthArray<int, 32> places;
+  auto every = index->everyField.begin();
+  const auto everyEnd = index->everyField.end();
+  while (own != ownEnd || every != everyEnd)
+    places.push_back(own == ownEnd || (every != everyEnd && *every < own->second) ? *every++ : (own++)->second);
+  TellInOrder(index->links, places, [&] { return fieldIndex != index; },
+              [field](TDataLink *l) { l->RecordChanged(field); });
 }
 
 void TDataSource::FieldsChanged(const std::vector<TField *> &fields) {
   if (!enabled) return;
-  for (TDataLink *l : std::vector<TDataLink *>(links)) l->FieldsChanged(fields);
+  IndexByField();
+  const std::shared_ptr<const FieldIndex> index = fieldIndex;
+  QVarLengthArray<int, 32> places(index->everyField.begin(), index->everyField.end());
+  for (const TField *f : fields) {
+    const auto [own, ownEnd] = LinksOfField(index->ofField, f);
+    for (auto it = own; it != ownEnd; ++it) places.push_back(it->second);
+  }
+  std::sort(places.begin(), places.end());
+  TellInOrder(index->links, places, [&] { return fieldIndex != index; },
+              [&fields](TDataLink *l) { l->FieldsChanged(fields); });
   if (OnDataChange) OnDataChange(this, nullptr);
 }
 

@@ -432,9 +432,19 @@ public:
   virtual void UpdateData() {}
   virtual void LayoutChanged() { DataSetChanged(); }
 
+protected:
+  // A link that takes a field's change only when the field is its own (a control bound to one
+  // field) names that field, nullptr for none, and names it again whenever it moves to another:
+  // its source then tells it of no other field's change (RecordChanged with a field, and
+  // FieldsChanged without its field). A link that names none, or no longer, hears them all.
+  void TakesChangesOf(TField *field);
+  void TakesEveryChange();
+
 private:
   friend class TDataSource;
   TDataSource *dataSource = nullptr;
+  bool oneField = false;
+  TField *ownField = nullptr;
 };
 
 class TDataSource : public TComponent {
@@ -463,11 +473,18 @@ private:
   friend class TDataLink;
   void DataEvent(TDataEvent event, TField *field, int distance);
   void FieldsChanged(const std::vector<TField *> &fields);
+  // Fields written reach the links of those fields and those that hear every field, in the
+  // links' order: a form binds hundreds of controls to one record, each to its own field.
+  void TellFieldChange(TField *field);
+  struct FieldIndex;
+  const FieldIndex &IndexByField();
 
   TDataSet *dataSet = nullptr;
   bool enabled = true, autoEdit = true;
   TDataSetState lastState = dsInactive;
   std::vector<TDataLink *> links;
+  // built at the first event after a link came, left or moved to another field
+  std::shared_ptr<const FieldIndex> fieldIndex;
 };
 
 // ---------------------------------------------------------------- datasets

@@ -25,7 +25,21 @@ void TFieldDataLink::SetFieldName(const QString &value) {
 void TFieldDataLink::UpdateField() {
   field = Active() && !fieldName.isEmpty() ? DataSet()->FindField(fieldName) : nullptr;
   modified = false;
+  Listen();
   DataChanged();
+}
+
+void TFieldDataLink::Listen() {
+  // the change of any field drops a pending change, and redraws a field computed or looked up
+  // from others, or no field
+  if (field && field->FieldKind() == fkData && !modified)
+    TakesChangesOf(field);
+  else
+    TakesEveryChange();
+}
+
+void TFieldDataLink::Modified() {
+  if (!std::exchange(modified, true)) Listen();
 }
 
 void TFieldDataLink::FollowWhileShown(QWidget *widget) { waitsHidden = widget; }
@@ -62,6 +76,7 @@ void TFieldDataLink::UpdateRecord() {
   if (!modified) return;
   if (OnUpdateData) OnUpdateData();
   modified = false;
+  Listen();
 }
 
 void TFieldDataLink::ActiveChanged() {
@@ -74,7 +89,7 @@ void TFieldDataLink::RecordChanged(TField *changed) {
   if (changed && changed != field) return;
   boundOnOpening = false;
   DataChanged();
-  modified = false;
+  if (std::exchange(modified, false)) Listen();
 }
 
 void TFieldDataLink::FieldsChanged(const std::vector<TField *> &fields) {
@@ -243,15 +258,23 @@ TDBEdit::TDBEdit(TComponent *AOwner) : TDBEditControl(AOwner) {
     FollowFieldMask();
     Show();
   };
+  // a new mask is taken at once, as code may ask the edit for it
+  link.FollowWhileShown(Widget());
+  link.MayWait = [this] { return !OnChange && !FieldMaskChanges(); };
+}
+
+bool TDBEdit::FieldMaskChanges() const {
+  // asked at every change of its record: mostly neither the field nor the edit has a mask
+  const TField *field = Field();
+  if (fieldMask.isEmpty() && (!field || field->EditMask().isEmpty())) return false;
+  const QString wanted = field ? field->EditMask() : QString();
+  return wanted != fieldMask && EditMask() == fieldMask;
 }
 
 void TDBEdit::FollowFieldMask() {
-  // told of every change of its record: the field's mask is mostly the one it follows already
-  static const QString none;
-  const QString &wanted = Field() ? Field()->EditMask() : none;
-  if (wanted == fieldMask || EditMask() != fieldMask) return;
-  fieldMask = wanted;
-  SetEditMask(wanted);
+  if (!FieldMaskChanges()) return;
+  fieldMask = Field() ? Field()->EditMask() : QString();
+  SetEditMask(fieldMask);
 }
 
 void TDBEdit::WriteField(const QString &text) {

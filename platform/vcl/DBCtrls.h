@@ -18,7 +18,7 @@ public:
   // Puts the dataset into edit state (AutoEdit allowing); true when editing.
   bool Edit();
   bool IsModified() const { return modified; }
-  void Modified() { modified = true; }
+  void Modified();
   // Shows the field's value again, dropping the user's change.
   void Reset();
   // Writes a pending change into the field (the field's conversion error travels up).
@@ -49,6 +49,8 @@ protected:
 
 private:
   void UpdateField();
+  // Only its own field's changes reach a link with a data field and no pending change.
+  void Listen();
   // The field's value is to be shown: now, or when the hidden widget is shown or read.
   void DataChanged();
   QString fieldName;
@@ -114,14 +116,18 @@ private:
 
 // Takes its field's EditMask unless a mask was set on the control; text that
 // does not fit the mask is refused (ValidateEdit) and the field keeps its value.
+// A hidden edit no OnChange watches takes its field's change when it is shown, painted or read.
 class TDBEdit : public TDBEditControl<TCustomMaskEdit> {
 public:
   explicit TDBEdit(TComponent *AOwner);
 
 protected:
   void WriteField(const QString &text) override;
+  void TakeDueValue() const override { link.TakeDue(); }
 
 private:
+  // the field brings a mask the edit is to take
+  bool FieldMaskChanges() const;
   void FollowFieldMask();
   QString fieldMask;  // the mask taken from the field, while the control has no own one
 };

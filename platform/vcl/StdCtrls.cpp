@@ -364,6 +364,7 @@ void TCustomEdit::TextDue() {
 }
 
 void TCustomEdit::TakeDueText() const {
+  TakeDueValue();
   EditLine *line = Line(LineEdit());
   if (!line || !line->textDue) return;
   line->textDue = false;

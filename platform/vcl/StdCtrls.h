@@ -91,6 +91,9 @@ protected:
   // other edit sets it at once. Either way through ShowDueText.
   void TextDue();
   virtual void ShowDueText() {}
+  // A value waiting elsewhere (a bound edit's field change, held at its link while hidden) is
+  // taken before the text is read, set or shown.
+  virtual void TakeDueValue() const {}
   // The text changed (typed or set): the modified flag and OnChange.
   virtual void Change();
   // The user typed: the case rule, then Change.

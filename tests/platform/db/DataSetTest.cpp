@@ -539,6 +539,103 @@ TEST(DataSet, EnabledControlsHearWhatTheDisabledSpanDid) {
   }
 }
 
+// A link that hears one field's changes, or every change when it names none, and writes in a
+// log shared by the links of a source what it heard, so that the order shows.
+struct HearingLink : TDataLink {
+  QString name;
+  QStringList *log;
+  std::function<void(TField *)> onHeard;
+  HearingLink(const QString &name, QStringList *log) : name(name), log(log) {}
+  void Hears(TField *field) { TakesChangesOf(field); }
+  void RecordChanged(TField *field) override {
+    if (field && oneField && field != own) return;
+    *log << name;
+    if (onHeard) onHeard(field);
+  }
+  // as a control bound to a field does: it decides by its field as it is when told
+  void Bind(TField *field) {
+    oneField = true;
+    own = field;
+    Hears(field);
+  }
+  bool oneField = false;
+  TField *own = nullptr;
+};
+
+// A field written reaches its own links and those that hear every field, in the order the
+// links came, also after links came, left or moved to another field; never the others.
+TEST(DataSet, AFieldWrittenReachesItsOwnLinksAndTheWholeRecordsInTheirOrder) {
+  Items t;
+  TDataSource ds;
+  ds.SetDataSet(&t.table);
+  QStringList log;
+  TField *nome = t.table.FieldByName("NOME"), *valor = t.table.FieldByName("VALOR");
+  HearingLink all1("all1", &log), nome1("nome1", &log), valor1("valor1", &log), all2("all2", &log),
+      nome2("nome2", &log), none("none", &log);
+  for (HearingLink *l : {&all1, &nome1, &valor1, &all2, &nome2, &none}) l->SetDataSource(&ds);
+  nome1.Bind(nome);
+  valor1.Bind(valor);
+  nome2.Bind(nome);
+  none.Bind(nullptr);
+  t.table.Edit();
+  const auto heard = [&](const char *field) {
+    log.clear();
+    t.table.FieldByName(field)->SetAsString("7");
+    return log.join(' ');
+  };
+  struct Case {
+    const char *step, *field, *heard;
+    std::function<void()> before;
+  };
+  HearingLink all3("all3", &log);
+  const Case cases[] = {
+      {"as bound", "NOME", "all1 nome1 all2 nome2", {}},
+      {"as bound", "VALOR", "all1 valor1 all2", {}},
+      {"as bound", "CODIGO", "all1 all2", {}},
+      {"a link moved", "NOME", "all1 all2 nome2", [&] { nome1.Bind(valor); }},
+      {"a link moved", "VALOR", "all1 nome1 valor1 all2", {}},
+      {"a link came and one left", "VALOR", "all1 nome1 all2 all3",
+       [&] {
+         all3.SetDataSource(&ds);
+         valor1.SetDataSource(nullptr);
+       }},
+      {"a link of none named a field", "NOME", "all1 all2 nome2 none all3", [&] { none.Bind(nome); }},
+  };
+  for (const Case &c : cases) {
+    if (c.before) c.before();
+    EXPECT_EQ(heard(c.field), c.heard) << c.step << ", " << c.field;
+  }
+  // the whole record still reaches every link
+  t.table.Cancel();
+  log.clear();
+  t.table.RefreshRecord({1, "Alfa", 10.0});
+  EXPECT_EQ(log.join(' '), "all1 nome1 all2 nome2 none all3");
+}
+
+// A link told of a field may bind a later link to that field or drop a later one: the rest
+// are told as if every link had been asked in turn.
+TEST(DataSet, LinksMovedWhileAFieldIsToldHearItAsTheyStandWhenTheirTurnComes) {
+  Items t;
+  TDataSource ds;
+  ds.SetDataSet(&t.table);
+  QStringList log;
+  TField *nome = t.table.FieldByName("NOME"), *valor = t.table.FieldByName("VALOR");
+  HearingLink first("first", &log), later("later", &log), last("last", &log);
+  for (HearingLink *l : {&first, &later, &last}) l->SetDataSource(&ds);
+  first.Bind(nome);
+  later.Bind(valor);
+  last.Bind(nome);
+  t.table.Edit();
+  log.clear();
+  first.onHeard = [&](TField *) { later.Bind(nome); };
+  nome->SetAsString("x");
+  EXPECT_EQ(log.join(' '), "first later last");
+  log.clear();
+  first.onHeard = [&](TField *) { later.Bind(valor); };
+  nome->SetAsString("y");
+  EXPECT_EQ(log.join(' '), "first last") << "moved away before its turn";
+}
+
 // Values read again from the database replace what the current record shows, as a reopening
 // would, but in place: no edit, nothing marked modified, one change of the record told, and
 // the record stays where it stood though its filter and sort would now put it elsewhere.

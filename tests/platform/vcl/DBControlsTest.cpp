@@ -242,6 +242,51 @@ TEST_F(DataAwareTest, ReopenedTablesBringTheirNewFieldsAndRowsToTheControls) {
   EXPECT_EQ(lookup->Text(), "Cancelada de novo");
 }
 
+// A field written in code shows in the edits bound to it at once, in no other, and follows an
+// edit moved to another field or a table reopened with new fields.
+TEST_F(DataAwareTest, AFieldWrittenShowsInTheEditsOfThatFieldAsTheyAreBoundNow) {
+  auto *numero = Bound<TDBEdit>(&form, "edNumero", "NUMERO");
+  auto *valor = Bound<TDBEdit>(&form, "edValor", "VALOR");
+  auto *outro = Bound<TDBEdit>(&form, "edOutro", "NUMERO");
+  form.Show();
+  const auto shown = [&] {
+    return QStringList{numero->Text(), valor->Text(), outro->Text()}.join(' ');
+  };
+  table->Edit();
+  table->FieldByName("NUMERO")->SetAsInteger(31);
+  EXPECT_EQ(shown(), "31 10,5 31");
+  outro->SetDataField("VALOR");
+  table->FieldByName("VALOR")->SetAsFloat(7);
+  table->FieldByName("NUMERO")->SetAsInteger(32);
+  EXPECT_EQ(shown(), "32 7 7");
+  // typed and not yet written, any field's change drops it, as it did before
+  numero->SetFocus();
+  numero->SelectAll();
+  Type(&form, "9");
+  ASSERT_TRUE(numero->DataLink()->IsModified());
+  {
+    TControlsDisabled held(table);
+    table->FieldByName("VALOR")->SetAsFloat(8);
+  }
+  EXPECT_FALSE(numero->DataLink()->IsModified());
+  EXPECT_EQ(shown(), "32 8 8");
+  table->FieldByName("VALOR")->SetAsFloat(6);
+  Type(&form, "5");
+  table->FieldByName("VALOR")->SetAsFloat(4);
+  EXPECT_EQ(numero->Text(), "325") << "a field not its own leaves the typed text";
+  table->Cancel();
+  table->Close();
+  table->FieldDefs().Clear();
+  table->FieldDefs().Add("NUMERO", ftString, 10);
+  table->FieldDefs().Add("VALOR", ftFloat);
+  table->Open();
+  table->Append();
+  table->FieldByName("NUMERO")->SetAsString("A-7");
+  EXPECT_EQ(shown(), "A-7  ") << "the new field's write, before any post";
+  table->FieldByName("VALOR")->SetAsFloat(2);
+  EXPECT_EQ(shown(), "A-7 2 2");
+}
+
 // A lookup whose list came while its form was not shown yet draws its row in a grab.
 TEST_F(DataAwareTest, ALookupOfAFormNotShownDrawsItsRowWhenGrabbed) {
   TDataSource *lista = MakeSituations();
@@ -489,6 +534,8 @@ TEST_F(DataAwareTest, EveryBoundControlOnAHiddenPageTakesItsFieldsChangeWhenRead
          return i < 0 ? QString() : group->Values()[i];
        },
        [&] { return group->Value(); }, Situacao},
+      {"edit as its shown text", [&] { return static_cast<TCustomEdit *>(edit)->EditText(); },
+       [&] { return lineText(edit); }, Situacao},
       {"memo as a memo", [&] { return static_cast<TCustomMemo *>(memo)->Lines()->Strings(0); },
        [&] { return static_cast<QTextEdit *>(memo->Widget())->toPlainText(); }, Situacao},
   };
