@@ -59,6 +59,13 @@ constexpr std::string_view KeywordList[] = {
 constexpr std::string_view AggregateList[] = {"AVG", "COUNT", "LISTAGG", "MAX", "MEDIAN", "MIN",
                                               "STDDEV", "SUM", "VARIANCE", "WM_CONCAT"};
 
+// The lexer's word code of an upper-case ASCII word.
+constexpr std::uint32_t CodeOf(std::string_view w) {
+  std::uint32_t h = WordSeed;
+  for (char c : w) h = WordCode(h, char16_t(c));
+  return h;
+}
+
 // Oracle text functions that give NULL where PostgreSQL gives an empty text (sorted).
 constexpr std::string_view EmptyIsNullList[] = {"CONCAT", "LPAD", "LTRIM", "RPAD", "RTRIM", "SUBSTR", "TRANSLATE", "TRIM"};
 
@@ -69,8 +76,7 @@ public:
   template <size_t N> explicit WordSet(const std::string_view (&words)[N]) {
     static_assert(N * 4 <= Slots);
     for (std::string_view w : words) {
-      std::uint32_t h = WordSeed;
-      for (char c : w) h = WordCode(h, char16_t(c));
+      const std::uint32_t h = CodeOf(w);
       size_t k = SlotOf(h);
       while (!table[k].word.empty()) k = (k + 1) % Slots;
       table[k] = {h, w};
@@ -214,7 +220,7 @@ public:
         tok.code = OpCode(o[0].unicode(), tok.len > 1 ? o[1].unicode() : u'\0');
       }
       m[found] = i;
-      found += (MarkCodes[(tok.code >> MarkShift) & 63] == tok.code) | ((MarkKinds >> unsigned(kind)) & 1);
+      found += (MarkCodes[MarkSlot(tok.code)] == tok.code) | ((MarkKinds >> unsigned(kind)) & 1);
     }
     marks = {m, m + found};
     int following = count;
@@ -253,9 +259,9 @@ private:
   std::vector<std::pair<int, int>> commits; // COMMIT statements of a block: keyword, semicolon
   bool endsTransaction = false;
   Scope root;
-  // The words that start clauses, join queries or open and close CASE, ROWNUM, the (+) marks
-  // and the semicolons, in text order: the walks that look for them read this list instead of
-  // every token.
+  // The words that start clauses, join queries or open and close CASE, ROWNUM, the aggregates,
+  // the (+) marks and the semicolons, in text order: the walks that look for them read this
+  // list instead of every token.
   struct Span {
     const int *first = nullptr, *last = nullptr;
     const int *begin() const { return first; }
@@ -265,40 +271,41 @@ private:
                                               "INTO"_w,  "WHERE"_w,     "GROUP"_w, "HAVING"_w, "ORDER"_w,
                                               "FOR"_w,   "CONNECT"_w,   "START"_w, "CASE"_w,   "END"_w,
                                               "ROWNUM"_w};
-  // The mark words by six bits of their code, which tell them apart: one probe a word.
-  static constexpr int MarkShift = [] {
-    for (int shift = 0; shift <= 26; ++shift) {
+  static constexpr auto MarkCodeList = [] {
+    std::array<std::uint32_t, std::size(MarkWords) + std::size(AggregateList)> codes{};
+    size_t k = 0;
+    for (const WordLiteral &w : MarkWords) codes[k++] = w.code;
+    for (std::string_view w : AggregateList) codes[k++] = CodeOf(w);
+    return codes;
+  }();
+  // The mark words by a multiple of their code, whose top six bits tell them apart: one probe a word.
+  static constexpr std::uint32_t MarkFactor = [] {
+    for (std::uint32_t factor = 0x9E3779B1u;; factor += 2) {
       bool taken[64] = {};
       bool clash = false;
-      for (const WordLiteral &w : MarkWords) {
-        bool &slot = taken[(w.code >> shift) & 63];
+      for (std::uint32_t code : MarkCodeList) {
+        bool &slot = taken[(code * factor) >> 26];
         clash = clash || slot;
         slot = true;
       }
-      if (!clash) return shift;
+      if (!clash) return factor;
     }
-    return -1;
   }();
-  static_assert(MarkShift >= 0);
+  static constexpr unsigned MarkSlot(std::uint32_t code) { return (code * MarkFactor) >> 26; }
   // The code of the mark word in each slot; in the others one that blanks, literals and the
   // like (code 0) do not have.
   static constexpr std::array<std::uint32_t, 64> MarkCodes = [] {
     std::array<std::uint32_t, 64> t{};
     t.fill(~0u);
-    for (const WordLiteral &w : MarkWords) t[(w.code >> MarkShift) & 63] = w.code;
+    for (std::uint32_t code : MarkCodeList) t[(code * MarkFactor) >> 26] = code;
     return t;
   }();
-  static_assert(std::find_if(std::begin(MarkWords), std::end(MarkWords), [](const WordLiteral &w) { return w.code == 0; }) ==
-                std::end(MarkWords));
+  static_assert(std::find(MarkCodeList.begin(), MarkCodeList.end(), 0u) == MarkCodeList.end() &&
+                std::find(MarkCodeList.begin(), MarkCodeList.end(), ~0u) == MarkCodeList.end());
   // The marks in [b, e) at the given depth: those a walk from b over the items of its level meets.
   template <class F> void marksAt(int b, int e, int depth, F &&f) const {
     for (auto at = std::lower_bound(marks.begin(), marks.end(), b); at != marks.end() && *at < e; ++at)
       if (T[*at].depth == depth) f(*at);
-  }
-  bool anyRownum(int b, int e) const {
-    for (auto at = std::lower_bound(marks.begin(), marks.end(), b); at != marks.end() && *at < e; ++at)
-      if (is(*at, "ROWNUM"_w)) return true;
-    return false;
   }
   // Whether token j, deeper than level, lies inside a subquery that opens at or after b.
   bool inSubquery(int j, int b, int level) const {
@@ -1521,21 +1528,23 @@ private:
       }
     }
     // ROWNUM in the select list, and whether the list aggregates (which matters to a ROWNUM
-    // limit): one walk, when either can be.
+    // limit): read from the marks, those outside subqueries.
     std::vector<int> listRownums;
     bool listAggregates = false;
-    if (rownum >= 0 || anyRownum(listStart, listEnd))
-      visit(listStart, listEnd, [&](int j) {
-        if (T[j].kind != K::Word) return;
-        if (is(j, "ROWNUM"_w)) {
-          if (T[prev(j, listStart)].kind != K::Dot) {
-            listRownums.push_back(j);
-            T[j].handled = true;
-          }
-        } else if (rownum >= 0 && !listAggregates) {
-          listAggregates = aggregateAt(j, listEnd);
-        }
-      });
+    const int listLevel = T[sel].depth;
+    for (auto at = std::lower_bound(marks.begin(), marks.end(), listStart); at != marks.end() && *at < listEnd; ++at) {
+      const int j = *at;
+      if (T[j].kind != K::Word) continue;
+      const bool rownumWord = is(j, "ROWNUM"_w);
+      if (!rownumWord && (rownum < 0 || listAggregates)) continue;
+      if (T[j].depth != listLevel && inSubquery(j, listStart, listLevel)) continue;
+      if (!rownumWord) {
+        listAggregates = aggregateAt(j, listEnd);
+      } else if (T[prev(j, listStart)].kind != K::Dot) {
+        listRownums.push_back(j);
+        T[j].handled = true;
+      }
+    }
     bool wrapLimit = false;
     struct Limit {
       QString op;
