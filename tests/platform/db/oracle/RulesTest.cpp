@@ -138,6 +138,9 @@ TEST_F(Rules, RownumForms) {
       // ROWNUM of a subquery in the select list limits the subquery alone
       {"select id, (select count(*) from kovra.t_item where rownum <= 2) n from kovra.t_item where id < 3 order by id", {},
        "1|2,2|2"},
+      // an aggregate inside a call takes the limit below it; one inside a select-list subquery does not
+      {"select nvl(max(id), 0) from kovra.t_item where grupo = 'B' and rownum <= 2", {}, "4"},
+      {"select id, (select max(id) from kovra.t_item) m from kovra.t_item where rownum <= 2 order by id desc", {}, "5|5,4|5"},
   });
 }
 
