@@ -192,12 +192,11 @@ public:
   Translator(const QString &text, const KnownSchemas &schemas)
       : L(Lex(text)), T(L.toks.data()), tokenCount(int(L.toks.size())), edits(L.edits), S(L.src), schemas(schemas) {
     edits.reserve(size_t(tokenCount) / 4 + 8);
-    // The walks step over blanks and comments all the time: where the next and the previous
-    // significant token are, once.
-    sigIndex.reset(new int[3 * size_t(tokenCount) + 1]);
+    // The walks step over blanks and comments all the time: where the next significant token
+    // is, once (a walk back finds the previous one a step or two away).
+    sigIndex.reset(new int[2 * size_t(tokenCount) + 1]);
     nextSig = sigIndex.get();
-    prevSig = nextSig + tokenCount + 1;
-    int *const nx = nextSig, *const pv = prevSig;
+    int *const nx = nextSig;
     Token *const t = T;
     const int count = tokenCount;
     static_assert(int(K::Space) == 0 && int(K::Comment) == 1, "the significant kinds follow blanks and comments");
@@ -206,15 +205,11 @@ public:
     // (so may an operator, whose code is its characters); whoever reads a mark compares its kind
     // and letters.
     constexpr unsigned MarkKinds = 1u << unsigned(K::Semicolon) | 1u << unsigned(K::OuterMark);
-    int *const m = pv + count;
+    int *const m = nx + count + 1;
     size_t found = 0;
-    int last = -1;
     for (int i = 0; i < count; ++i) {
       Token &tok = t[i];
       const K kind = tok.kind;
-      const int significant = -int(kind > K::Comment);
-      last = (i & significant) | (last & ~significant);
-      pv[i] = last;
       if (kind == K::Op) {
         const QChar *o = S.constData() + tok.pos;
         tok.code = OpCode(o[0].unicode(), tok.len > 1 ? o[1].unicode() : u'\0');
@@ -226,7 +221,7 @@ public:
     int following = count;
     nx[count] = count;
     for (int i = count - 1; i >= 0; --i) {
-      if (pv[i] == i) following = i;
+      following = t[i].kind > K::Comment ? i : following;
       nx[i] = following;
     }
   }
@@ -245,7 +240,7 @@ private:
   Token *const T;
   const int tokenCount;
   std::unique_ptr<int[]> sigIndex;
-  int *nextSig = nullptr, *prevSig = nullptr; // the first significant token at or after i, at or before i
+  int *nextSig = nullptr; // the first significant token at or after i
   std::vector<Edit> &edits;
   const QString &S;
   const KnownSchemas &schemas;
@@ -266,7 +261,7 @@ private:
     const int *first = nullptr, *last = nullptr;
     const int *begin() const { return first; }
     const int *end() const { return last; }
-  } marks; // in sigIndex, after the next and previous significant tokens
+  } marks; // in sigIndex, after the next significant tokens
   static constexpr WordLiteral MarkWords[] = {"UNION"_w, "INTERSECT"_w, "MINUS"_w, "EXCEPT"_w, "FROM"_w,
                                               "INTO"_w,  "WHERE"_w,     "GROUP"_w, "HAVING"_w, "ORDER"_w,
                                               "FOR"_w,   "CONNECT"_w,   "START"_w, "CASE"_w,   "END"_w,
@@ -345,8 +340,9 @@ private:
   int prev(int i, int b) const {
     --i;
     if (i < b) return i;
-    const int j = prevSig[size_t(i)];
-    return j >= b ? j : b - 1;
+    for (int j = i; j >= b; --j)
+      if (T[j].kind > K::Comment) return j;
+    return b - 1;
   }
   int after(int i) const { return T[i].kind == K::LParen ? T[i].match + 1 : i + 1; }
   int nextItem(int i, int e) const { return next(after(i), e); }
