@@ -1951,7 +1951,7 @@ private:
     QString o = op;
     if (!rownumFirst) o = op == "<"_L1 ? u">"_s : op == ">"_L1 ? u"<"_s : op == "<="_L1 ? u">="_s : op == ">="_L1 ? u"<="_s : op;
     const bool literal = f == l && T[f].kind == K::Number;
-    const double v = literal ? text(f).toString().toDouble() : 0;
+    const double v = literal ? text(f).toDouble() : 0;
     const QString x = renderTrim(f, l);
     if (o == "="_L1) return literal ? (v == 1 ? u"1"_s : u"0"_s) : u"CASE WHEN CAST("_s + x + u" AS numeric) = 1 THEN 1 ELSE 0 END"_s;
     if (o == "<="_L1) return literal ? QString::number(std::max(0.0, std::floor(v)), 'f', 0) : u"CAST(greatest(floor(CAST("_s + x + u" AS numeric)), 0) AS bigint)"_s;
@@ -2066,8 +2066,8 @@ private:
       if (T[k].kind == K::QuotedIdent) heading += lower ? part(k) : part(k).toLower();
       else AppendCased(heading, text(k), lower);
     }
-    // PostgreSQL keeps 63 bytes of a name
-    if (heading.size() > 15) {
+    // PostgreSQL keeps 63 bytes of a name (a UTF-16 unit takes at most 3)
+    if (heading.size() > 21) {
       qsizetype bytes = 0, keep = 0;
       for (; keep < heading.size(); ++keep) {
         const char16_t c = heading[keep].unicode();
