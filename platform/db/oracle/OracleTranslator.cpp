@@ -1947,12 +1947,22 @@ private:
     }
   }
 
+  // A number literal's value; limits are nearly always small whole numbers, which need no parser.
+  static double NumberValue(QStringView number) {
+    if (number.size() > 15) return number.toDouble(); // beyond 15 digits a double may round
+    std::int64_t whole = 0;
+    for (QChar c : number) {
+      if (c < u'0' || c > u'9') return number.toDouble();
+      whole = whole * 10 + (c.unicode() - u'0');
+    }
+    return double(whole);
+  }
   QString limitCount(const QString &op, bool rownumFirst, int f, int l) {
     QString o = op;
     if (!rownumFirst) o = op == "<"_L1 ? u">"_s : op == ">"_L1 ? u"<"_s : op == "<="_L1 ? u">="_s : op == ">="_L1 ? u"<="_s : op;
     const bool literal = f == l && T[f].kind == K::Number;
-    const double v = literal ? text(f).toDouble() : 0;
-    const QString x = renderTrim(f, l);
+    const double v = literal ? NumberValue(text(f)) : 0;
+    const QString x = literal ? QString() : renderTrim(f, l); // a literal's count is written from v
     if (o == "="_L1) return literal ? (v == 1 ? u"1"_s : u"0"_s) : u"CASE WHEN CAST("_s + x + u" AS numeric) = 1 THEN 1 ELSE 0 END"_s;
     if (o == "<="_L1) return literal ? QString::number(std::max(0.0, std::floor(v)), 'f', 0) : u"CAST(greatest(floor(CAST("_s + x + u" AS numeric)), 0) AS bigint)"_s;
     if (o == "<"_L1) return literal ? QString::number(std::max(0.0, std::ceil(v) - 1), 'f', 0) : u"CAST(greatest(ceil(CAST("_s + x + u" AS numeric)) - 1, 0) AS bigint)"_s;
