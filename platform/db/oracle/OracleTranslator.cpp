@@ -389,20 +389,20 @@ private:
   // Names are nearly always ASCII: their case changes without Unicode tables.
   static QString Cased(QStringView w, bool up) {
     QString out(w.size(), Qt::Uninitialized);
-    if (!CasedAscii(w, up, out.data())) return up ? w.toString().toUpper() : w.toString().toLower();
+    if (!CasedAscii(w, up, reinterpret_cast<char16_t *>(out.data()))) return up ? w.toString().toUpper() : w.toString().toLower();
     return out;
   }
   static void AppendCased(QString &out, QStringView w, bool up) {
-    QChar buf[64];
-    if (w.size() <= 64 && CasedAscii(w, up, buf)) Put(out, buf, w.size());
+    char16_t buf[64]; // written before it is read: no QChar construction of each unit
+    if (w.size() <= 64 && CasedAscii(w, up, buf)) Put(out, reinterpret_cast<const QChar *>(buf), w.size());
     else out += Cased(w, up);
   }
   // Writes w in the case asked to o, when it is plain ASCII.
-  static bool CasedAscii(QStringView w, bool up, QChar *o) {
+  static bool CasedAscii(QStringView w, bool up, char16_t *o) {
     for (qsizetype k = 0; k < w.size(); ++k) {
       const char16_t c = w[k].unicode();
       if (c >= 128) return false;
-      o[k] = QChar(up ? (c >= 'a' && c <= 'z' ? char16_t(c - 32) : c) : (c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c));
+      o[k] = up ? (c >= 'a' && c <= 'z' ? char16_t(c - 32) : c) : (c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c);
     }
     return true;
   }
