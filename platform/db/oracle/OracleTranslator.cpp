@@ -1774,11 +1774,11 @@ private:
   }
   std::vector<std::pair<int, int>> pendingOn; // ON conditions, translated with the block's scope
 
-  static Conjunct conjunct(int b, int e) {
-    Conjunct c;
+  // A condition made in its place: a Conjunct moved holds two small arrays to copy.
+  static void addConjunct(std::vector<Conjunct> &out, int b, int e) {
+    Conjunct &c = out.emplace_back();
     c.b = b;
     c.e = e;
-    return c;
   }
   std::vector<Conjunct> conjuncts(int b, int e) const {
     std::vector<Conjunct> out;
@@ -1799,11 +1799,11 @@ private:
           between = false;
           continue;
         }
-        out.push_back(conjunct(start, j));
+        addConjunct(out, start, j);
         start = j + 1;
       }
     }
-    out.push_back(conjunct(start, e));
+    addConjunct(out, start, e);
     return out;
   }
 
