@@ -302,19 +302,44 @@ private:
     for (auto at = std::lower_bound(marks.begin(), marks.end(), b); at != marks.end() && *at < e; ++at)
       if (T[*at].depth == depth) f(*at);
   }
-  // Whether token j, deeper than level, lies inside a subquery that opens at or after b.
-  bool inSubquery(int j, int b, int level) const {
-    int depth = T[j].depth;
-    for (int k = j - 1; depth > level && k >= b; --k) {
-      if (T[k].kind == K::RParen) {
-        k = T[k].match;
-      } else if (T[k].kind == K::LParen) {
-        if (isSubquery(k)) return true;
-        depth = T[k].depth;
+  // Whether tokens of [b, e) whose own level is level, asked in text order, lie inside a
+  // subquery that opens at or after b. The parentheses around the last one asked are kept: a
+  // walk back from a token stops at the first of them it meets, so each stretch of text is
+  // walked over once however many marks it holds.
+  class Enclosing {
+  public:
+    Enclosing(const Translator &t, int b, int level) : t(t), b(b), level(level) {}
+    bool inSubquery(int j) {
+      const Token *const T = t.T;
+      while (!open.empty() && T[open.back().paren].match < j) open.pop_back();
+      const int inside = open.empty() ? level : T[open.back().paren].depth + 1;
+      Few<int, 8> around; // the parentheses around j inside the last kept one, innermost first
+      int depth = T[j].depth;
+      for (int k = j - 1; depth > inside && k >= b; --k) {
+        if (T[k].kind == K::RParen) {
+          k = T[k].match;
+        } else if (T[k].kind == K::LParen) {
+          around.push_back(k);
+          depth = T[k].depth;
+        }
       }
+      bool sub = !open.empty() && open.back().sub;
+      for (qsizetype a = around.size(); a-- > 0;) {
+        sub = sub || t.isSubquery(around[a]);
+        open.push_back({around[a], sub});
+      }
+      return sub;
     }
-    return false;
-  }
+
+  private:
+    const Translator &t;
+    const int b, level;
+    struct Open {
+      int paren;
+      bool sub; // it or one around it is a subquery
+    };
+    Few<Open, 8> open;
+  };
 
   // ---------------------------------------------------------------- tokens
   int n() const { return tokenCount; }
@@ -1510,10 +1535,11 @@ private:
         // (the depth of its first token), read from the marks.
         const int first = next(cj.b, cj.e);
         const int level = first < cj.e ? T[first].depth : 0;
+        Enclosing enclosing(*this, cj.b, level);
         for (at = std::lower_bound(at, marks.end(), cj.b); at != marks.end() && *at < cj.e; ++at) {
           const int j = *at;
           if (T[j].kind == K::OuterMark) {
-            if (T[j].depth == level || !inSubquery(j, cj.b, level)) cj.marks.push_back(j);
+            if (T[j].depth == level || !enclosing.inSubquery(j)) cj.marks.push_back(j);
           } else if (T[j].depth == level && is(j, "ROWNUM"_w) && T[prev(j, cj.b)].kind != K::Dot) {
             if (rownum >= 0) Fail("ROWNUM in two conditions");
             rownum = int(c);
@@ -1528,12 +1554,13 @@ private:
     std::vector<int> listRownums;
     bool listAggregates = false;
     const int listLevel = T[sel].depth;
+    Enclosing listEnclosing(*this, listStart, listLevel);
     for (auto at = std::lower_bound(marks.begin(), marks.end(), listStart); at != marks.end() && *at < listEnd; ++at) {
       const int j = *at;
       if (T[j].kind != K::Word) continue;
       const bool rownumWord = is(j, "ROWNUM"_w);
       if (!rownumWord && (rownum < 0 || listAggregates)) continue;
-      if (T[j].depth != listLevel && inSubquery(j, listStart, listLevel)) continue;
+      if (T[j].depth != listLevel && listEnclosing.inSubquery(j)) continue;
       if (!rownumWord) {
         listAggregates = aggregateAt(j, listEnd);
       } else if (T[prev(j, listStart)].kind != K::Dot) {
