@@ -1,5 +1,6 @@
 // Translating a 2 KB statement once (goal: at most 4x lexing it) and again from the cache
-// (goal: at most 0.2 µs), for the same text and for equal texts held in buffers of their own.
+// (goal: at most 0.2 µs), for the same text and for equal texts held in buffers of their own;
+// and a 32 KB statement of thousands of (+) marks inside one call (goal: at most 6x lexing it).
 // Lexing the same text alone runs beside them, so that the translation also shows as a ratio
 // measured in one run: a busy machine slows both alike.
 #include "OracleDialect.h"
@@ -62,6 +63,27 @@ void Lexing(benchmark::State &state) {
   state.SetLabel(QString("%1 characters; baseline").arg(sql.size()).toStdString());
 }
 
+// Outer joins whose (+) marks sit inside one call, thousands of them: the walk that tells which
+// marks lie inside a subquery must stay linear in the text (as lexing is).
+QString DeepMarks() {
+  QString sql = "SELECT 1 FROM KOVRA.T A, KOVRA.U B WHERE NVL(";
+  for (int k = 0; k < 4000; ++k) sql += "A.X(+), ";
+  return sql + "1) = B.Y";
+}
+
+void UncachedDeepMarks(benchmark::State &state) {
+  const QString sql = DeepMarks();
+  const oracle::KnownSchemas schemas{{}, {"KOVRA"}};
+  for (auto _ : state) benchmark::DoNotOptimize(oracle::TranslateText(sql, schemas));
+  state.SetLabel(QString("%1 characters; goal at most 6x lexing").arg(sql.size()).toStdString());
+}
+
+void LexingDeepMarks(benchmark::State &state) {
+  const QString sql = DeepMarks();
+  for (auto _ : state) benchmark::DoNotOptimize(oracle::LexParams(sql));
+  state.SetLabel(QString("%1 characters; baseline").arg(sql.size()).toStdString());
+}
+
 void Cached(benchmark::State &state) {
   const QString sql = Statement();
   oracle::Translate(sql);
@@ -79,6 +101,8 @@ void Cached(benchmark::State &state) {
 BENCHMARK(Uncached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Lexing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Cached)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UncachedDeepMarks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LexingDeepMarks)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
@@ -89,6 +113,7 @@ int main(int argc, char **argv) {
     std::printf("Uncached %.1f us, lexing the same text %.1f us\n", reporter.Real("Uncached"), reporter.Real("Lexing"));
   reporter.PrintRatio("Uncached", "Lexing", 4.0);
   reporter.PrintFigure("Cached/1", "us", 0.2);
+  reporter.PrintRatio("UncachedDeepMarks", "LexingDeepMarks", 6.0);
   benchmark::Shutdown();
   return 0;
 }

@@ -59,6 +59,13 @@ constexpr std::string_view KeywordList[] = {
 constexpr std::string_view AggregateList[] = {"AVG", "COUNT", "LISTAGG", "MAX", "MEDIAN", "MIN",
                                               "STDDEV", "SUM", "VARIANCE", "WM_CONCAT"};
 
+// The lexer's word code of an upper-case ASCII word.
+constexpr std::uint32_t CodeOf(std::string_view w) {
+  std::uint32_t h = WordSeed;
+  for (char c : w) h = WordCode(h, char16_t(c));
+  return h;
+}
+
 // Oracle text functions that give NULL where PostgreSQL gives an empty text (sorted).
 constexpr std::string_view EmptyIsNullList[] = {"CONCAT", "LPAD", "LTRIM", "RPAD", "RTRIM", "SUBSTR", "TRANSLATE", "TRIM"};
 
@@ -69,8 +76,7 @@ public:
   template <size_t N> explicit WordSet(const std::string_view (&words)[N]) {
     static_assert(N * 4 <= Slots);
     for (std::string_view w : words) {
-      std::uint32_t h = WordSeed;
-      for (char c : w) h = WordCode(h, char16_t(c));
+      const std::uint32_t h = CodeOf(w);
       size_t k = SlotOf(h);
       while (!table[k].word.empty()) k = (k + 1) % Slots;
       table[k] = {h, w};
@@ -186,12 +192,11 @@ public:
   Translator(const QString &text, const KnownSchemas &schemas)
       : L(Lex(text)), T(L.toks.data()), tokenCount(int(L.toks.size())), edits(L.edits), S(L.src), schemas(schemas) {
     edits.reserve(size_t(tokenCount) / 4 + 8);
-    // The walks step over blanks and comments all the time: where the next and the previous
-    // significant token are, once.
-    sigIndex.reset(new int[3 * size_t(tokenCount) + 1]);
+    // The walks step over blanks and comments all the time: where the next significant token
+    // is, once (a walk back finds the previous one a step or two away).
+    sigIndex.reset(new int[2 * size_t(tokenCount) + 1]);
     nextSig = sigIndex.get();
-    prevSig = nextSig + tokenCount + 1;
-    int *const nx = nextSig, *const pv = prevSig;
+    int *const nx = nextSig;
     Token *const t = T;
     const int count = tokenCount;
     static_assert(int(K::Space) == 0 && int(K::Comment) == 1, "the significant kinds follow blanks and comments");
@@ -200,27 +205,23 @@ public:
     // (so may an operator, whose code is its characters); whoever reads a mark compares its kind
     // and letters.
     constexpr unsigned MarkKinds = 1u << unsigned(K::Semicolon) | 1u << unsigned(K::OuterMark);
-    int *const m = pv + count;
+    int *const m = nx + count + 1;
     size_t found = 0;
-    int last = -1;
     for (int i = 0; i < count; ++i) {
       Token &tok = t[i];
       const K kind = tok.kind;
-      const int significant = -int(kind > K::Comment);
-      last = (i & significant) | (last & ~significant);
-      pv[i] = last;
       if (kind == K::Op) {
         const QChar *o = S.constData() + tok.pos;
         tok.code = OpCode(o[0].unicode(), tok.len > 1 ? o[1].unicode() : u'\0');
       }
       m[found] = i;
-      found += (MarkCodes[(tok.code >> MarkShift) & 63] == tok.code) | ((MarkKinds >> unsigned(kind)) & 1);
+      found += (MarkCodes[MarkSlot(tok.code)] == tok.code) | ((MarkKinds >> unsigned(kind)) & 1);
     }
     marks = {m, m + found};
     int following = count;
     nx[count] = count;
     for (int i = count - 1; i >= 0; --i) {
-      if (pv[i] == i) following = i;
+      following = t[i].kind > K::Comment ? i : following;
       nx[i] = following;
     }
   }
@@ -239,7 +240,7 @@ private:
   Token *const T;
   const int tokenCount;
   std::unique_ptr<int[]> sigIndex;
-  int *nextSig = nullptr, *prevSig = nullptr; // the first significant token at or after i, at or before i
+  int *nextSig = nullptr; // the first significant token at or after i
   std::vector<Edit> &edits;
   const QString &S;
   const KnownSchemas &schemas;
@@ -253,66 +254,92 @@ private:
   std::vector<std::pair<int, int>> commits; // COMMIT statements of a block: keyword, semicolon
   bool endsTransaction = false;
   Scope root;
-  // The words that start clauses, join queries or open and close CASE, ROWNUM, the (+) marks
-  // and the semicolons, in text order: the walks that look for them read this list instead of
-  // every token.
+  // The words that start clauses, join queries or open and close CASE, ROWNUM, the aggregates,
+  // the (+) marks and the semicolons, in text order: the walks that look for them read this
+  // list instead of every token.
   struct Span {
     const int *first = nullptr, *last = nullptr;
     const int *begin() const { return first; }
     const int *end() const { return last; }
-  } marks; // in sigIndex, after the next and previous significant tokens
+  } marks; // in sigIndex, after the next significant tokens
   static constexpr WordLiteral MarkWords[] = {"UNION"_w, "INTERSECT"_w, "MINUS"_w, "EXCEPT"_w, "FROM"_w,
                                               "INTO"_w,  "WHERE"_w,     "GROUP"_w, "HAVING"_w, "ORDER"_w,
                                               "FOR"_w,   "CONNECT"_w,   "START"_w, "CASE"_w,   "END"_w,
                                               "ROWNUM"_w};
-  // The mark words by six bits of their code, which tell them apart: one probe a word.
-  static constexpr int MarkShift = [] {
-    for (int shift = 0; shift <= 26; ++shift) {
+  static constexpr auto MarkCodeList = [] {
+    std::array<std::uint32_t, std::size(MarkWords) + std::size(AggregateList)> codes{};
+    size_t k = 0;
+    for (const WordLiteral &w : MarkWords) codes[k++] = w.code;
+    for (std::string_view w : AggregateList) codes[k++] = CodeOf(w);
+    return codes;
+  }();
+  // The mark words by a multiple of their code, whose top six bits tell them apart: one probe a word.
+  static constexpr std::uint32_t MarkFactor = [] {
+    for (std::uint32_t factor = 0x9E3779B1u;; factor += 2) {
       bool taken[64] = {};
       bool clash = false;
-      for (const WordLiteral &w : MarkWords) {
-        bool &slot = taken[(w.code >> shift) & 63];
+      for (std::uint32_t code : MarkCodeList) {
+        bool &slot = taken[(code * factor) >> 26];
         clash = clash || slot;
         slot = true;
       }
-      if (!clash) return shift;
+      if (!clash) return factor;
     }
-    return -1;
   }();
-  static_assert(MarkShift >= 0);
+  static constexpr unsigned MarkSlot(std::uint32_t code) { return (code * MarkFactor) >> 26; }
   // The code of the mark word in each slot; in the others one that blanks, literals and the
   // like (code 0) do not have.
   static constexpr std::array<std::uint32_t, 64> MarkCodes = [] {
     std::array<std::uint32_t, 64> t{};
     t.fill(~0u);
-    for (const WordLiteral &w : MarkWords) t[(w.code >> MarkShift) & 63] = w.code;
+    for (std::uint32_t code : MarkCodeList) t[(code * MarkFactor) >> 26] = code;
     return t;
   }();
-  static_assert(std::find_if(std::begin(MarkWords), std::end(MarkWords), [](const WordLiteral &w) { return w.code == 0; }) ==
-                std::end(MarkWords));
+  static_assert(std::find(MarkCodeList.begin(), MarkCodeList.end(), 0u) == MarkCodeList.end() &&
+                std::find(MarkCodeList.begin(), MarkCodeList.end(), ~0u) == MarkCodeList.end());
   // The marks in [b, e) at the given depth: those a walk from b over the items of its level meets.
   template <class F> void marksAt(int b, int e, int depth, F &&f) const {
     for (auto at = std::lower_bound(marks.begin(), marks.end(), b); at != marks.end() && *at < e; ++at)
       if (T[*at].depth == depth) f(*at);
   }
-  bool anyRownum(int b, int e) const {
-    for (auto at = std::lower_bound(marks.begin(), marks.end(), b); at != marks.end() && *at < e; ++at)
-      if (is(*at, "ROWNUM"_w)) return true;
-    return false;
-  }
-  // Whether token j, deeper than level, lies inside a subquery that opens at or after b.
-  bool inSubquery(int j, int b, int level) const {
-    int depth = T[j].depth;
-    for (int k = j - 1; depth > level && k >= b; --k) {
-      if (T[k].kind == K::RParen) {
-        k = T[k].match;
-      } else if (T[k].kind == K::LParen) {
-        if (isSubquery(k)) return true;
-        depth = T[k].depth;
+  // Whether tokens of [b, e) whose own level is level, asked in text order, lie inside a
+  // subquery that opens at or after b. The parentheses around the last one asked are kept: a
+  // walk back from a token stops at the first of them it meets, so each stretch of text is
+  // walked over once however many marks it holds.
+  class Enclosing {
+  public:
+    Enclosing(const Translator &t, int b, int level) : t(t), b(b), level(level) {}
+    bool inSubquery(int j) {
+      const Token *const T = t.T;
+      while (!open.empty() && T[open.back().paren].match < j) open.pop_back();
+      const int inside = open.empty() ? level : T[open.back().paren].depth + 1;
+      Few<int, 8> around; // the parentheses around j inside the last kept one, innermost first
+      int depth = T[j].depth;
+      for (int k = j - 1; depth > inside && k >= b; --k) {
+        if (T[k].kind == K::RParen) {
+          k = T[k].match;
+        } else if (T[k].kind == K::LParen) {
+          around.push_back(k);
+          depth = T[k].depth;
+        }
       }
+      bool sub = !open.empty() && open.back().sub;
+      for (qsizetype a = around.size(); a-- > 0;) {
+        sub = sub || t.isSubquery(around[a]);
+        open.push_back({around[a], sub});
+      }
+      return sub;
     }
-    return false;
-  }
+
+  private:
+    const Translator &t;
+    const int b, level;
+    struct Open {
+      int paren;
+      bool sub; // it or one around it is a subquery
+    };
+    Few<Open, 8> open;
+  };
 
   // ---------------------------------------------------------------- tokens
   int n() const { return tokenCount; }
@@ -338,8 +365,9 @@ private:
   int prev(int i, int b) const {
     --i;
     if (i < b) return i;
-    const int j = prevSig[size_t(i)];
-    return j >= b ? j : b - 1;
+    for (int j = i; j >= b; --j)
+      if (T[j].kind > K::Comment) return j;
+    return b - 1;
   }
   int after(int i) const { return T[i].kind == K::LParen ? T[i].match + 1 : i + 1; }
   int nextItem(int i, int e) const { return next(after(i), e); }
@@ -386,20 +414,20 @@ private:
   // Names are nearly always ASCII: their case changes without Unicode tables.
   static QString Cased(QStringView w, bool up) {
     QString out(w.size(), Qt::Uninitialized);
-    if (!CasedAscii(w, up, out.data())) return up ? w.toString().toUpper() : w.toString().toLower();
+    if (!CasedAscii(w, up, reinterpret_cast<char16_t *>(out.data()))) return up ? w.toString().toUpper() : w.toString().toLower();
     return out;
   }
   static void AppendCased(QString &out, QStringView w, bool up) {
-    QChar buf[64];
-    if (w.size() <= 64 && CasedAscii(w, up, buf)) Put(out, buf, w.size());
+    char16_t buf[64]; // written before it is read: no QChar construction of each unit
+    if (w.size() <= 64 && CasedAscii(w, up, buf)) Put(out, reinterpret_cast<const QChar *>(buf), w.size());
     else out += Cased(w, up);
   }
   // Writes w in the case asked to o, when it is plain ASCII.
-  static bool CasedAscii(QStringView w, bool up, QChar *o) {
+  static bool CasedAscii(QStringView w, bool up, char16_t *o) {
     for (qsizetype k = 0; k < w.size(); ++k) {
       const char16_t c = w[k].unicode();
       if (c >= 128) return false;
-      o[k] = QChar(up ? (c >= 'a' && c <= 'z' ? char16_t(c - 32) : c) : (c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c));
+      o[k] = up ? (c >= 'a' && c <= 'z' ? char16_t(c - 32) : c) : (c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c);
     }
     return true;
   }
@@ -1507,10 +1535,11 @@ private:
         // (the depth of its first token), read from the marks.
         const int first = next(cj.b, cj.e);
         const int level = first < cj.e ? T[first].depth : 0;
+        Enclosing enclosing(*this, cj.b, level);
         for (at = std::lower_bound(at, marks.end(), cj.b); at != marks.end() && *at < cj.e; ++at) {
           const int j = *at;
           if (T[j].kind == K::OuterMark) {
-            if (T[j].depth == level || !inSubquery(j, cj.b, level)) cj.marks.push_back(j);
+            if (T[j].depth == level || !enclosing.inSubquery(j)) cj.marks.push_back(j);
           } else if (T[j].depth == level && is(j, "ROWNUM"_w) && T[prev(j, cj.b)].kind != K::Dot) {
             if (rownum >= 0) Fail("ROWNUM in two conditions");
             rownum = int(c);
@@ -1521,21 +1550,24 @@ private:
       }
     }
     // ROWNUM in the select list, and whether the list aggregates (which matters to a ROWNUM
-    // limit): one walk, when either can be.
+    // limit): read from the marks, those outside subqueries.
     std::vector<int> listRownums;
     bool listAggregates = false;
-    if (rownum >= 0 || anyRownum(listStart, listEnd))
-      visit(listStart, listEnd, [&](int j) {
-        if (T[j].kind != K::Word) return;
-        if (is(j, "ROWNUM"_w)) {
-          if (T[prev(j, listStart)].kind != K::Dot) {
-            listRownums.push_back(j);
-            T[j].handled = true;
-          }
-        } else if (rownum >= 0 && !listAggregates) {
-          listAggregates = aggregateAt(j, listEnd);
-        }
-      });
+    const int listLevel = T[sel].depth;
+    Enclosing listEnclosing(*this, listStart, listLevel);
+    for (auto at = std::lower_bound(marks.begin(), marks.end(), listStart); at != marks.end() && *at < listEnd; ++at) {
+      const int j = *at;
+      if (T[j].kind != K::Word) continue;
+      const bool rownumWord = is(j, "ROWNUM"_w);
+      if (!rownumWord && (rownum < 0 || listAggregates)) continue;
+      if (T[j].depth != listLevel && listEnclosing.inSubquery(j)) continue;
+      if (!rownumWord) {
+        listAggregates = aggregateAt(j, listEnd);
+      } else if (T[prev(j, listStart)].kind != K::Dot) {
+        listRownums.push_back(j);
+        T[j].handled = true;
+      }
+    }
     bool wrapLimit = false;
     struct Limit {
       QString op;
@@ -1769,11 +1801,11 @@ private:
   }
   std::vector<std::pair<int, int>> pendingOn; // ON conditions, translated with the block's scope
 
-  static Conjunct conjunct(int b, int e) {
-    Conjunct c;
+  // A condition made in its place: a Conjunct moved holds two small arrays to copy.
+  static void addConjunct(std::vector<Conjunct> &out, int b, int e) {
+    Conjunct &c = out.emplace_back();
     c.b = b;
     c.e = e;
-    return c;
   }
   std::vector<Conjunct> conjuncts(int b, int e) const {
     std::vector<Conjunct> out;
@@ -1794,11 +1826,11 @@ private:
           between = false;
           continue;
         }
-        out.push_back(conjunct(start, j));
+        addConjunct(out, start, j);
         start = j + 1;
       }
     }
-    out.push_back(conjunct(start, e));
+    addConjunct(out, start, e);
     return out;
   }
 
@@ -1942,12 +1974,22 @@ private:
     }
   }
 
+  // A number literal's value; limits are nearly always small whole numbers, which need no parser.
+  static double NumberValue(QStringView number) {
+    if (number.size() > 15) return number.toDouble(); // beyond 15 digits a double may round
+    std::int64_t whole = 0;
+    for (QChar c : number) {
+      if (c < u'0' || c > u'9') return number.toDouble();
+      whole = whole * 10 + (c.unicode() - u'0');
+    }
+    return double(whole);
+  }
   QString limitCount(const QString &op, bool rownumFirst, int f, int l) {
     QString o = op;
     if (!rownumFirst) o = op == "<"_L1 ? u">"_s : op == ">"_L1 ? u"<"_s : op == "<="_L1 ? u">="_s : op == ">="_L1 ? u"<="_s : op;
     const bool literal = f == l && T[f].kind == K::Number;
-    const double v = literal ? text(f).toString().toDouble() : 0;
-    const QString x = renderTrim(f, l);
+    const double v = literal ? NumberValue(text(f)) : 0;
+    const QString x = literal ? QString() : renderTrim(f, l); // a literal's count is written from v
     if (o == "="_L1) return literal ? (v == 1 ? u"1"_s : u"0"_s) : u"CASE WHEN CAST("_s + x + u" AS numeric) = 1 THEN 1 ELSE 0 END"_s;
     if (o == "<="_L1) return literal ? QString::number(std::max(0.0, std::floor(v)), 'f', 0) : u"CAST(greatest(floor(CAST("_s + x + u" AS numeric)), 0) AS bigint)"_s;
     if (o == "<"_L1) return literal ? QString::number(std::max(0.0, std::ceil(v) - 1), 'f', 0) : u"CAST(greatest(ceil(CAST("_s + x + u" AS numeric)) - 1, 0) AS bigint)"_s;
@@ -2061,8 +2103,8 @@ private:
       if (T[k].kind == K::QuotedIdent) heading += lower ? part(k) : part(k).toLower();
       else AppendCased(heading, text(k), lower);
     }
-    // PostgreSQL keeps 63 bytes of a name
-    if (heading.size() > 15) {
+    // PostgreSQL keeps 63 bytes of a name (a UTF-16 unit takes at most 3)
+    if (heading.size() > 21) {
       qsizetype bytes = 0, keep = 0;
       for (; keep < heading.size(); ++keep) {
         const char16_t c = heading[keep].unicode();

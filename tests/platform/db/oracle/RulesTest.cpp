@@ -138,6 +138,9 @@ TEST_F(Rules, RownumForms) {
       // ROWNUM of a subquery in the select list limits the subquery alone
       {"select id, (select count(*) from kovra.t_item where rownum <= 2) n from kovra.t_item where id < 3 order by id", {},
        "1|2,2|2"},
+      // an aggregate inside a call takes the limit below it; one inside a select-list subquery does not
+      {"select nvl(max(id), 0) from kovra.t_item where grupo = 'B' and rownum <= 2", {}, "4"},
+      {"select id, (select max(id) from kovra.t_item) m from kovra.t_item where rownum <= 2 order by id desc", {}, "5|5,4|5"},
   });
 }
 
@@ -243,6 +246,12 @@ TEST_F(Rules, ParenthesisedTableReferences) {
 TEST_F(Rules, NamesArithmeticAndFunctions) {
   EXPECT_EQ(RunOracle(pg, "select 1 \"VALOR\", 2 \"Data\", count(*), 3 from dual").columns,
             (QStringList{"valor", "Data", "count(*)", "3"}));
+  // A heading is cut to PostgreSQL's 63 bytes, at a character.
+  for (const auto &[text, heading] : {std::pair{QString(61, u'a'), QString(61, u'a') + u'\''}, std::pair{QString(62, u'a'), QString(62, u'a')},
+                                       std::pair{QString(20, u'€'), QString(20, u'€') + u'\''}, std::pair{QString(21, u'€'), QString(20, u'€')}}) {
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(RunOracle(pg, "select '" + text + "' from dual").columns, QStringList{u'\'' + heading});
+  }
   check({
       {"select 1/4, 7/2 from dual", {}, "0.25000000000000000000|3.5000000000000000"},
       {"select substr('abcdef', 0, 2) from dual", {}, "ab"},
