@@ -48,27 +48,6 @@ void Remove(benchmark::State &state, const std::function<void()> &depois = {}) {
   state.ResumeTiming();
 }
 
-// The round trips of what `acao` asks of the server: each turn of the connection from sending
-// messages to reading the server's, in libpq's trace of the protocol.
-int IdasEVoltas(const std::function<void()> &acao) {
-  char *texto = nullptr;
-  size_t tamanho = 0;
-  FILE *rastro = open_memstream(&texto, &tamanho);
-  PQtrace(host, rastro);
-  PQsetTraceFlags(host, PQTRACE_SUPPRESS_TIMESTAMPS);
-  acao();
-  PQuntrace(host);
-  std::fclose(rastro);
-  int voltas = 0;
-  bool enviando = false;
-  for (const QByteArray &linha : QByteArray(texto, qsizetype(tamanho)).split('\n')) {
-    if (linha.startsWith("F\t")) enviando = true;
-    else if (linha.startsWith("B\t") && std::exchange(enviando, false)) ++voltas;
-  }
-  std::free(texto);
-  return voltas;
-}
-
 // The note's detail screen as the clerk has it before the click, its header being edited.
 struct Tela {
   TScriptedDialogs dialogs;
@@ -117,7 +96,7 @@ void BM_AdicionaParcelas(benchmark::State &state) {
   // one more add, untimed, traced
   ApagaTitulos();
   tela.SemTitulos();
-  state.counters["idas_e_voltas"] = IdasEVoltas([&tela] { tela.Adiciona(); });
+  state.counters["idas_e_voltas"] = RoundTrips(host, [&tela] { tela.Adiciona(); });
   if (!tela.dialogs.Unexpected().isEmpty()) state.SkipWithError(tela.dialogs.Unexpected().join("; ").toStdString().c_str());
 }
 

@@ -8,11 +8,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <stdexcept>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 QString TestDatabase::Host() { return qEnvironmentVariable("KOVRA_PGHOST"); }
 int TestDatabase::Port() { return qEnvironmentVariableIntValue("KOVRA_PGPORT"); }
@@ -159,3 +162,27 @@ QString TestDatabase::Scalar(const QString &sql) const {
 }
 
 void TestDatabase::Exec(const QString &sql) const { Scalar(sql); }
+
+QByteArray ProtocolTrace(PGconn *conn, const std::function<void()> &what) {
+  char *text = nullptr;
+  size_t size = 0;
+  FILE *file = open_memstream(&text, &size);
+  PQtrace(conn, file);
+  PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+  what();
+  PQuntrace(conn);
+  std::fclose(file);
+  const QByteArray trace(text, qsizetype(size));
+  std::free(text);
+  return trace;
+}
+
+int RoundTrips(PGconn *conn, const std::function<void()> &what) {
+  int trips = 0;
+  bool sending = false;
+  for (const QByteArray &line : ProtocolTrace(conn, what).split('\n')) {
+    if (line.startsWith("F\t")) sending = true;
+    else if (line.startsWith("B\t") && std::exchange(sending, false)) ++trips;
+  }
+  return trips;
+}

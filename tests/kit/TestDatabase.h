@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <functional>
 #include <libpq-fe.h>
 
 // A database of the test's own, cloned from the reference template and dropped
@@ -39,3 +41,9 @@ private:
   bool master = false;
   bool owned = true;
 };
+
+// What the connection sends and reads while `what` runs, as libpq traces the protocol
+// (without time stamps).
+QByteArray ProtocolTrace(PGconn *conn, const std::function<void()> &what);
+// The round trips `what` makes on the connection: each turn from sending to reading.
+int RoundTrips(PGconn *conn, const std::function<void()> &what);

@@ -3,10 +3,7 @@
 #include "DbFixture.h"
 #include "StatementQueue.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <utility>
 
 namespace {
 
@@ -22,33 +19,10 @@ protected:
     return q;
   }
   QString Linhas() { return Committed("select coalesce(string_agg(id::text, ',' order by id), '') from public.t"); }
-  // What the connection sends and reads while `acao` runs, as libpq traces it.
-  QByteArray Rastro(const std::function<void()> &acao) {
-    char *texto = nullptr;
-    size_t tamanho = 0;
-    FILE *arquivo = open_memstream(&texto, &tamanho);
-    PQtrace(handle, arquivo);
-    PQsetTraceFlags(handle, PQTRACE_SUPPRESS_TIMESTAMPS);
-    acao();
-    PQuntrace(handle);
-    std::fclose(arquivo);
-    const QByteArray rastro(texto, qsizetype(tamanho));
-    std::free(texto);
-    return rastro;
-  }
-  // The round trips `acao` makes: each turn from sending to reading.
-  int Voltas(const std::function<void()> &acao) {
-    int voltas = 0;
-    bool enviando = false;
-    for (const QByteArray &linha : Rastro(acao).split('\n')) {
-      if (linha.startsWith("F\t")) enviando = true;
-      else if (linha.startsWith("B\t") && std::exchange(enviando, false)) ++voltas;
-    }
-    return voltas;
-  }
+  int Voltas(const std::function<void()> &acao) { return RoundTrips(handle, acao); }
   QByteArray Enviado(const std::function<void()> &acao) {
     QByteArray enviado;
-    for (const QByteArray &linha : Rastro(acao).split('\n'))
+    for (const QByteArray &linha : ProtocolTrace(handle, acao).split('\n'))
       if (linha.startsWith("F\t")) enviado += linha + '\n';
     return enviado;
   }
