@@ -735,7 +735,11 @@ void TDatabase::Commit() {
   }
   std::shared_ptr<PGresult> res(PQexec(conn, withPending("COMMIT").constData()), PQclear);
   check(res, "COMMIT");
-  if (qstrcmp(PQcmdStatus(res.get()), "ROLLBACK") == 0)
+  checkCommitted(res.get());
+}
+
+void TDatabase::checkCommitted(const PGresult *answer) {
+  if (qstrcmp(PQcmdStatus(const_cast<PGresult *>(answer)), "ROLLBACK") == 0)
     DatabaseError("The transaction was rolled back by the server; nothing was committed");
 }
 

@@ -255,6 +255,8 @@ private:
   void execSimple(const char *sql);
   QByteArray withPending(const QByteArray &sql);  // the pending commands before the text, taken
   bool beginWaiting() const;                      // the transaction's BEGIN is still to go
+  // A COMMIT's answer: one the server turned into a ROLLBACK raises (nothing was committed).
+  static void checkCommitted(const PGresult *answer);
   void openOwnConnection();
   [[noreturn]] void connectionLost(const QString &detail);
 

@@ -162,7 +162,7 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   };
   std::shared_ptr<PGresult> error;
   std::vector<std::pair<TStoredProc *, std::shared_ptr<PGresult>>> answers;
-  bool rolledBack = false;
+  std::shared_ptr<PGresult> commitAnswer;  // the COMMIT's, when it ran
   for (const Command &c : commands) {
     std::shared_ptr<PGresult> r = next();
     const bool ok = succeeded(r.get());
@@ -171,7 +171,7 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
     if (failed >= 0 || error) continue;
     if (c.commits) {
       db->inTransaction = false;
-      rolledBack = ok && qstrcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0;
+      if (ok) commitAnswer = r;
     }
     if (ok) {
       if (c.main && run[size_t(c.statement)].proc) answers.emplace_back(run[size_t(c.statement)].proc, r);
@@ -187,6 +187,6 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   for (const auto &[proc, answer] : answers) proc->TakeAnswer(answer.get());
   // the failed transaction (or savepoint) is still open on the server
   if (error && failed >= 0 && PQtransactionStatus(conn) == PQTRANS_INERROR) PQclear(PQexec(conn, undo));
-  if (rolledBack) DatabaseError("The transaction was rolled back by the server; nothing was committed");
+  if (commitAnswer) TDatabase::checkCommitted(commitAnswer.get());
   return error;
 }

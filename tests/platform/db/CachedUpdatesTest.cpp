@@ -94,13 +94,7 @@ TEST_F(CachedUpdates, AnApplyWithNothingCachedSendsNothing) {
   Change(1, "UM");
   items->ApplyUpdates();
   items->CommitUpdates();
-  FILE *trace = tmpfile();
-  ASSERT_NE(trace, nullptr);
-  PQtrace(db->Handle(), trace);
-  items->ApplyUpdates();
-  PQuntrace(db->Handle());
-  EXPECT_EQ(ftell(trace), 0L);
-  fclose(trace);
+  EXPECT_TRUE(ProtocolTrace(db->Handle(), [&] { items->ApplyUpdates(); }).isEmpty());
 
   ASSERT_TRUE(items->Locate("CODIGO", 2));
   items->Edit();
@@ -116,14 +110,10 @@ TEST_F(CachedUpdates, AnApplyWithNothingCachedSendsNothing) {
 TEST_F(CachedUpdates, ARecordReadAgainIsNeitherCachedNorWritten) {
   testDb.Exec("update public.item set nome = 'UM' where codigo = 1");
   items->First();
-  FILE *trace = tmpfile();
-  ASSERT_NE(trace, nullptr);
-  PQtrace(db->Handle(), trace);
-  items->RefreshRecord({1.0, "UM"});
-  items->ApplyUpdates();
-  PQuntrace(db->Handle());
-  EXPECT_EQ(ftell(trace), 0L);
-  fclose(trace);
+  EXPECT_TRUE(ProtocolTrace(db->Handle(), [&] {
+                items->RefreshRecord({1.0, "UM"});
+                items->ApplyUpdates();
+              }).isEmpty());
   EXPECT_FALSE(items->UpdatesPending());
   EXPECT_EQ(items->FieldByName("NOME")->AsString() + " " + items->FieldByName("NOME")->OldValue().toString(), "UM UM");
 
