@@ -94,3 +94,28 @@ function(kovra_compile_against target scope)
     target_compile_definitions(${target} ${scope} $<TARGET_PROPERTY:${lib},INTERFACE_COMPILE_DEFINITIONS>)
   endforeach()
 endfunction()
+
+# kovra_link_through_all(target scope LIBRARIES...): a program (or a library of programs, with
+# scope PUBLIC) reaches the project's libraries through kovra_all. Those kovra_all holds are
+# compiled against; a project interface library is compiled against and what lies outside the
+# project behind it linked; anything else (outside libraries, the project's libraries kept out
+# of kovra_all) is linked as named.
+function(kovra_link_through_all target scope)
+  foreach(lib ${ARGN})
+    kovra_project_library(${lib} project)
+    set(type "")
+    if(project)
+      get_target_property(type ${project} TYPE)
+    endif()
+    if(project AND project IN_LIST KOVRA_ALL_LIBRARIES)
+      kovra_compile_against(${target} ${scope} ${project})
+    elseif(type STREQUAL "INTERFACE_LIBRARY")
+      kovra_compile_against(${target} ${scope} ${project})
+      kovra_outside_libraries(outside ${project})
+      target_link_libraries(${target} ${scope} ${outside})
+    else()
+      target_link_libraries(${target} ${scope} ${lib})
+    endif()
+  endforeach()
+  target_link_libraries(${target} ${scope} kovra_all)
+endfunction()
