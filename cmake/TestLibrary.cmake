@@ -1,6 +1,7 @@
 # kovra_all: every static library of the project in one shared library, which the test
-# programs link instead of each linking the whole system into itself. A change to one
-# unit then relinks one library and the programs that changed, not every program.
+# programs and the subsystems' benchmarks link instead of each linking the whole system into
+# itself. A change to one unit then relinks one library and the programs that changed, not
+# every program.
 #
 # The project's libraries are the static ones named platform_*, kovra_* and sandbox_*,
 # found in every folder added so far, but the host's (it leans on the host program's own
