@@ -10,7 +10,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$ROOT/scripts/install-deps.sh"
 
 JOBS=${KOVRA_JOBS:-$(nproc)}
-# A link of a test program or module takes up to about 2 GB.
+# A link that carries the whole system (a module, kovra_all, the host) takes up to about 2 GB;
+# a test program or benchmark that links kovra_all, about 0.1 GB.
 available_kb=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo)
 LINKS=$(( available_kb / (2 * 1024 * 1024) ))
 [ "$LINKS" -lt 1 ] && LINKS=1
