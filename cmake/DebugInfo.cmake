@@ -20,7 +20,7 @@ endif()
 
 # The debug sections are compressed in the programs a clerk is given (the host and the two
 # modules: less than half the size), and nowhere else: compressing took two thirds of a link's
-# CPU (kovra_all: 16 s with it, 5 s without), and every test program, benchmark and stand-in
+# CPU (kovra_all: 18 s with it, 7 s without), and every test program, benchmark and stand-in
 # is linked again and again where it was built, never shipped.
 foreach(target kovra-host faturix vendix)
   target_link_options(${target} PRIVATE -Wl,--compress-debug-sections=zlib)
