@@ -5,6 +5,17 @@
 #include <DBCtrls.h>
 #include <DBGrids.h>
 
+namespace {
+// The save's and the delete's transaction, unless the caller's is open. The handlers that run
+// in it (the dataset's events, OnCommit) reach the server only through this module's copy of
+// the database layer: the module's one database on the connection, or connections of their
+// own, whose work it never held. So its BEGIN goes with the first statement any of them
+// sends, and one that sends none ends with nothing sent.
+void ComecaTransacao(TDatabase *db) {
+  if (!db->InTransaction()) db->StartTransaction(TDatabase::Begin::WithNextCommand);
+}
+}  // namespace
+
 TF_DetailGridComum::TF_DetailGridComum(TComponent *AOwner, TGeracao geracao) : TForm(AOwner), geracao(geracao) {
   const bool nova = geracao == Nova;
   const TFamilia familia = nova ? FamiliaNova : FamiliaAntiga;
@@ -131,7 +142,7 @@ void TF_DetailGridComum::ConsultaRegistro(TQuery *MTable) {
 void TF_DetailGridComum::ExcluiRegistroAtual(TQuery *MTable) {
   MainTable = MTable;
   TDatabase *db = MainTable->Database();
-  if (!db->InTransaction()) db->StartTransaction();
+  ComecaTransacao(db);
   try {
     MainTable->Delete();
     MainTable->ApplyUpdates();
@@ -154,7 +165,7 @@ void TF_DetailGridComum::Altera() { MainTable->Edit(); }
 void TF_DetailGridComum::Grava() {
   if (geracao == Antiga) ExecutaOnExit();
   TDatabase *db = MainTable->Database();
-  if (!db->InTransaction()) db->StartTransaction();
+  ComecaTransacao(db);
   try {
     MainTable->Post();
     MainTable->ApplyUpdates();

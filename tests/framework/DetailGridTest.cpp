@@ -117,6 +117,53 @@ TEST_F(DetailGrid, AFailingCommitHandlerRollsTheSaveBackAndLeavesTheRowInEdit) {
   EXPECT_FALSE(tabela->Database()->InTransaction());
 }
 
+// The database refuses the save at its write or at its COMMIT (a check deferred to it): the
+// clerk is told its reason, nothing is kept, and the form stays open on the row in edit. The
+// save that follows takes two round trips: its BEGIN goes with the write, its COMMIT with the
+// apply's release.
+TEST_F(DetailGrid, ASaveTheDatabaseRefusesAtItsWriteOrItsCommitKeepsNothingAndStaysInEdit) {
+  for (const char *gatilho : {"create trigger recusa_fantasia before update on kovra_ven.entidade",
+                              "create constraint trigger recusa_fantasia after update on kovra_ven.entidade "
+                              "deferrable initially deferred"}) {
+    SCOPED_TRACE(gatilho);
+    db.Exec(QString("create or replace function public.recusa_fantasia() returns trigger language plpgsql as $$ begin "
+                    "  if new.fantasia = 'RECUSADA' then raise exception 'ORA-20002: Fantasia recusada'; end if; "
+                    "  return new; end $$; ") +
+            gatilho + " for each row execute function public.recusa_fantasia()");
+    dialogs.Answer(mrNo, "Dados alterados");  // leaving after the failure drops the change
+    NoEditor([&](TF_EntidadeDetalhe &f) {
+      Digita(f.DBEdit_Fantasia, "RECUSADA");
+      Clica(f.B_Grava);
+      EXPECT_TRUE(f.Visible());
+      EXPECT_EQ(f.MainTable->State(), dsEdit);
+      EXPECT_EQ(f.DBEdit_Fantasia->Text(), "RECUSADA");
+      EXPECT_FALSE(f.MainTable->Database()->InTransaction());
+      EXPECT_EQ(Fantasia(), "ATACADAO CO");
+      f.B_Sair->Click();
+    });
+    detalhe->AlteraRegistro(tabela);
+    ASSERT_EQ(falhas.size(), 1);
+    EXPECT_TRUE(falhas[0].startsWith("ORA-20002: Fantasia recusada")) << falhas[0].toStdString();
+    falhas.clear();
+    EXPECT_EQ(Fantasia(), "ATACADAO CO");
+
+    int idas = 0;
+    NoEditor([&](TF_EntidadeDetalhe &f) {
+      Digita(f.DBEdit_Fantasia, "ACEITA");
+      idas = RoundTrips(host, [&] { Clica(f.B_Grava); });
+    });
+    detalhe->AlteraRegistro(tabela);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+    EXPECT_EQ(Fantasia(), "ACEITA");
+    EXPECT_EQ(idas, 2);
+    db.Exec("drop trigger recusa_fantasia on kovra_ven.entidade; "
+            "update kovra_ven.entidade set fantasia = 'ATACADAO CO' where id_entidade = 2");
+    tabela->Close();
+    tabela->Open();
+    ASSERT_TRUE(tabela->Locate("ID_ENTIDADE", 2));
+  }
+}
+
 TEST_F(DetailGrid, WithoutTheRightToChangeTheRowIsShownReadOnlyAndANewRecordGetsItAllBack) {
   Direitos(0, 1, 0);
   detalhe->B_Novo->SetEnabled(false);  // a state of the screen's own, kept through it all

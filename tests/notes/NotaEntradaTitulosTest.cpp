@@ -275,6 +275,31 @@ TEST_F(NotaEntradaTitulos, AParcelTheDatabaseRefusesUndoesTheWholeAdd) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The header's save, which the add runs first, refused at its COMMIT (a check deferred to it):
+// the clerk is told its reason where the save stands, and the add writes no title.
+TEST_F(NotaEntradaTitulos, AHeaderSaveRefusedAtItsCommitStopsTheAddBeforeAnyTitle) {
+  db.Exec("insert into kovra_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) values (1, 13001) "
+          "on conflict (codigo_empresa) do update set sequencial_especie_default = 13001; "
+          "create or replace function public.recusa_nota() returns trigger language plpgsql as $$ begin "
+          "  raise exception 'ORA-20003: Nota recusada pelo fiscal'; end $$");
+  Financeiro(103005, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    // from the click on: the tab's opening saves the header too
+    db.Exec("create constraint trigger recusa_nota after update on kovra_mat.nota_entrada deferrable initially deferred "
+            "for each row when (new.sequencial_nota_entrada = 103005) execute function public.recusa_nota()");
+    Clica(f.btnAddTitulo);
+    EXPECT_TRUE(f.Q_Titulo_Pagar->IsEmpty());
+    EXPECT_FALSE(f.Q_Titulo_Pagar->Database()->InTransaction());
+  });
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].startsWith("ORA-20003: Nota recusada pelo fiscal")) << falhas[0].toStdString();
+  falhas.clear();
+  EXPECT_EQ(Titulos(103005), "");
+  db.Exec("drop trigger recusa_nota on kovra_mat.nota_entrada");
+  Financeiro(103005, [](TF_Nota_Entrada_Detalhe_Novo &f) { Clica(f.btnAddTitulo); });
+  EXPECT_EQ(Titulos(103005), "93005/1:30.00:M:A,93005/2:70.01:M");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(NotaEntradaTitulos, RefusedAddsSayWhyAndWriteNothing) {
   struct Caso {
     double nota;
