@@ -773,7 +773,8 @@ void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
     if (wasActive != isActive)
       for (TDataLink *l : targets) l->ActiveChanged();
     if (wasEditing != isEditing)
-      for (TDataLink *l : targets) l->EditingChanged();
+      for (TDataLink *l : targets)
+        if (!l->restsAtEditing) l->EditingChanged();
     if (OnStateChange) OnStateChange(this);
     return;
   }
@@ -786,16 +787,19 @@ void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
   switch (event) {
   case deFieldChange:
   case deRecordChange:
-    for (TDataLink *l : targets) l->RecordChanged(nullptr);
+    for (TDataLink *l : targets)
+      if (!l->restsAtRecord) l->RecordChanged(nullptr);
     break;
   case deDataSetScroll:
-    for (TDataLink *l : targets) l->DataSetScrolled(distance);
+    for (TDataLink *l : targets)
+      if (!l->restsAtRecord) l->DataSetScrolled(distance);
     break;
   case deLayoutChange:
     for (TDataLink *l : targets) l->LayoutChanged();
     break;
   default:
-    for (TDataLink *l : targets) l->DataSetChanged();
+    for (TDataLink *l : targets)
+      if (!l->restsAtRecord) l->DataSetChanged();
     break;
   }
   if (OnDataChange) OnDataChange(this, nullptr);

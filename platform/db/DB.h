@@ -439,11 +439,21 @@ protected:
   // FieldsChanged without its field). A link that names none, or no longer, hears them all.
   void TakesChangesOf(TField *field);
   void TakesEveryChange();
+  // A link that would do nothing at the next change of the whole record (RecordChanged
+  // without a field, DataSetChanged, DataSetScrolled), or of the editing state, says so, and
+  // again when that no longer holds: its source passes it over at those changes, the others
+  // told in their order as before. A control waiting hidden has noted the change already and
+  // takes it when shown. Told also from a control's reads, which take what was noted.
+  void RestsAtChanges(bool ofRecord, bool ofEditing) const {
+    restsAtRecord = ofRecord;
+    restsAtEditing = ofEditing;
+  }
 
 private:
   friend class TDataSource;
   TDataSource *dataSource = nullptr;
   bool oneField = false;
+  mutable bool restsAtRecord = false, restsAtEditing = false;
   TField *ownField = nullptr;
 };
 

@@ -39,7 +39,9 @@ void TFieldDataLink::Listen() {
 }
 
 void TFieldDataLink::Modified() {
-  if (!std::exchange(modified, true)) Listen();
+  if (std::exchange(modified, true)) return;
+  Listen();
+  Rest();
 }
 
 void TFieldDataLink::FollowWhileShown(QWidget *widget) { waitsHidden = widget; }
@@ -49,14 +51,28 @@ void TFieldDataLink::DataChanged() {
     due = true;
     // painted too: a form grabbed before it is shown paints children that were never shown
     if (!std::exchange(watchingShow, true)) new ShownWatcher(waitsHidden, [this] { TakeDue(); }, true);
-    return;
+    return Rest();
   }
   due = false;
+  Rest();
   if (OnDataChange) OnDataChange();
 }
 
 void TFieldDataLink::TakeDue() const {
-  if (std::exchange(due, false) && OnDataChange) OnDataChange();
+  if (!std::exchange(due, false)) return;
+  Rest();
+  if (OnDataChange) OnDataChange();
+}
+
+void TFieldDataLink::EditingWaits(bool value) {
+  if (std::exchange(editingWaits, value) == value) return;
+  Rest();
+}
+
+void TFieldDataLink::Rest() const {
+  // a change of the whole record would note again what is noted; one of the state would find
+  // the control's state waiting, or no control to tell
+  RestsAtChanges(due && !modified && !boundOnOpening, !boundOnOpening && (editingWaits || !OnEditingChange));
 }
 
 bool TFieldDataLink::CanModify() const {
@@ -77,11 +93,13 @@ void TFieldDataLink::UpdateRecord() {
   if (OnUpdateData) OnUpdateData();
   modified = false;
   Listen();
+  Rest();
 }
 
 void TFieldDataLink::ActiveChanged() {
   UpdateField();
   boundOnOpening = Active();
+  Rest();
   if (OnActiveChange) OnActiveChange();
 }
 
@@ -89,7 +107,9 @@ void TFieldDataLink::RecordChanged(TField *changed) {
   if (changed && changed != field) return;
   boundOnOpening = false;
   DataChanged();
-  if (std::exchange(modified, false)) Listen();
+  if (!std::exchange(modified, false)) return;
+  Listen();
+  Rest();
 }
 
 void TFieldDataLink::FieldsChanged(const std::vector<TField *> &fields) {
@@ -104,6 +124,7 @@ void TFieldDataLink::FieldsChanged(const std::vector<TField *> &fields) {
 
 void TFieldDataLink::EditingChanged() {
   boundOnOpening = false;
+  Rest();
   if (OnEditingChange) OnEditingChange();
 }
 
@@ -112,7 +133,7 @@ void TFieldDataLink::UpdateData() { UpdateRecord(); }
 void TFieldDataLink::LayoutChanged() {
   // An opening tells the active change and then the layout: a control whose field the active
   // change bound already shows it, and a form binds hundreds of controls to one dataset.
-  if (std::exchange(boundOnOpening, false)) return;
+  if (std::exchange(boundOnOpening, false)) return Rest();
   TField *now = Active() && !fieldName.isEmpty() ? DataSet()->FindField(fieldName) : nullptr;
   if (now != field) UpdateField();
 }
@@ -177,6 +198,7 @@ void TDBEditControl<Edit>::EditingChange() {
   // each change lays its text out again, and a record's Edit and Cancel reach every edit.
   if (this->Widget()->isVisible()) return ApplyEditing();
   editingPending = true;
+  link.EditingWaits(true);
   if (std::exchange(watchingShow, true)) return;
   new ShownWatcher(this->Widget(), [this] {
     if (std::exchange(editingPending, false)) ApplyEditing();
@@ -188,6 +210,7 @@ void TDBEditControl<Edit>::ApplyEditing() {
   // The Qt edit takes keys only while the record is being edited: the first key
   // of the user starts the edit (KeyPressDefault).
   editingPending = false;
+  link.EditingWaits(false);
   const bool editable = !this->ReadOnly() && link.Editing() && link.CanModify();
   // a memo told its unchanged state still tells Qt's accessibility of it, at every show
   if (std::exchange(readOnlyShown, static_cast<signed char>(!editable)) == !editable) return;

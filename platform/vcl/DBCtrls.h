@@ -32,9 +32,13 @@ public:
   void FollowWhileShown(QWidget *widget);
   void TakeDue() const;
   std::function<bool()> MayWait;
+  // The control's editing state waits for its widget to be shown: a further change of the
+  // record's state brings it nothing until then.
+  void EditingWaits(bool value);
 
   std::function<void()> OnDataChange;
   std::function<void()> OnUpdateData;
+  // set when the control is made: a link without one passes changes of the editing state by
   std::function<void()> OnEditingChange;
   std::function<void()> OnActiveChange;
 
@@ -53,6 +57,9 @@ private:
   void Listen();
   // The field's value is to be shown: now, or when the hidden widget is shown or read.
   void DataChanged();
+  // Tells the source which changes of the whole record or of its state would find this link
+  // with nothing to do: a value noted and not taken yet, an editing state waiting.
+  void Rest() const;
   QString fieldName;
   TField *field = nullptr;
   bool modified = false;
@@ -60,6 +67,7 @@ private:
   bool boundOnOpening = false;  // the active change of an opening bound the field already
   QWidget *waitsHidden = nullptr;
   bool watchingShow = false;
+  bool editingWaits = false;
   mutable bool due = false;
 };
 

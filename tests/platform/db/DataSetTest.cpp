@@ -636,6 +636,55 @@ TEST(DataSet, LinksMovedWhileAFieldIsToldHearItAsTheyStandWhenTheirTurnComes) {
   EXPECT_EQ(log.join(' '), "first last") << "moved away before its turn";
 }
 
+// A link that says it would do nothing at changes of the whole record, or of the editing
+// state, is passed over at those; it still hears its field, the layout and the opening, and
+// hears everything again once it says so; the others hear what they heard, in their order.
+TEST(DataSet, ALinkRestingAtRecordOrStateChangesIsPassedOverThereOnly) {
+  struct Logged : HearingLink {
+    using HearingLink::HearingLink;
+    void Rests(bool ofRecord, bool ofEditing) { RestsAtChanges(ofRecord, ofEditing); }
+    void DataSetChanged() override { *log << name + ":data"; }
+    void DataSetScrolled(int) override { *log << name + ":scroll"; }
+    void RecordChanged(TField *field) override { *log << name + (field ? ":field" : ":record"); }
+    void EditingChanged() override { *log << name + ":editing"; }
+    void LayoutChanged() override { *log << name + ":layout"; }
+    void ActiveChanged() override { *log << name + ":active"; }
+  };
+  Items t;
+  TDataSource ds;
+  ds.SetDataSet(&t.table);
+  QStringList log;
+  Logged a("a", &log), r("r", &log), b("b", &log);
+  for (Logged *l : {&a, &r, &b}) l->SetDataSource(&ds);
+  TField *nome = t.table.FieldByName("NOME");
+  r.Bind(nome);
+  struct Step {
+    const char *what;
+    bool ofRecord, ofEditing;
+    std::function<void()> change;
+    const char *heard;
+  };
+  const Step steps[] = {
+      {"an edit, awake", false, false, [&] { t.table.Edit(); }, "a:editing r:editing b:editing a:record r:record b:record"},
+      {"a cancel, resting at both", true, true, [&] { t.table.Cancel(); }, "a:editing b:editing a:data b:data"},
+      {"an edit, resting at the record", true, false, [&] { t.table.Edit(); },
+       "a:editing r:editing b:editing a:record b:record"},
+      {"its field, resting", true, true, [&] { nome->SetAsString("x"); }, "a:field r:field b:field"},
+      {"a cancel, resting at the state", false, true, [&] { t.table.Cancel(); }, "a:editing b:editing a:data r:data b:data"},
+      {"a move, resting", true, true, [&] { t.table.Next(); }, "a:scroll b:scroll"},
+      {"read again, resting", true, true, [&] { t.table.RefreshRecord({2, "Beta", 5.0}); }, "a:record b:record"},
+      {"a move back, awake again", false, false, [&] { t.table.Prior(); }, "a:scroll r:scroll b:scroll"},
+      {"closed and opened, resting", true, true, [&] { t.table.Close(), t.table.Open(); },
+       "a:active r:active b:active a:active r:active b:active a:layout r:layout b:layout"},
+  };
+  for (const Step &step : steps) {
+    r.Rests(step.ofRecord, step.ofEditing);
+    log.clear();
+    step.change();
+    EXPECT_EQ(log.join(QChar(' ')).toStdString(), step.heard) << step.what;
+  }
+}
+
 // Values read again from the database replace what the current record shows, as a reopening
 // would, but in place: no edit, nothing marked modified, one change of the record told, and
 // the record stays where it stood though its filter and sort would now put it elsewhere.
