@@ -192,6 +192,26 @@ private:
   bool readOnlyDue = false;
 };
 
+// A group box that works out its look only for the events that use it. Qt's group box builds
+// its style option (palette, font, title metrics) on every event before it looks at the
+// event's type, and it gets a score of them on every screen made, shown and freed (children
+// added, polished and removed, moves, resizes, palette changes). The types listed are the
+// ones Qt's handler acts on; it hands every other one to QWidget::event unchanged.
+class GroupBoxWidget : public QGroupBox {
+protected:
+  bool event(QEvent *event) override {
+    switch (event->type()) {
+      case QEvent::Shortcut:
+      case QEvent::HoverEnter:
+      case QEvent::HoverMove:
+      case QEvent::HoverLeave:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: return QGroupBox::event(event);
+      default: return QWidget::event(event);
+    }
+  }
+};
+
 // Owner-drawn combo items go through the control's OnDrawItem.
 class OwnerDrawDelegate : public QStyledItemDelegate {
 public:
@@ -988,7 +1008,7 @@ void TListBox::ApplyColor() {
 
 // ---------------------------------------------------------------- TCustomGroupBox
 
-TCustomGroupBox::TCustomGroupBox(TComponent *AOwner) : TCustomGroupBox(AOwner, Sized(new QGroupBox, 185, 105)) {}
+TCustomGroupBox::TCustomGroupBox(TComponent *AOwner) : TCustomGroupBox(AOwner, Sized(new GroupBoxWidget, 185, 105)) {}
 
 TCustomGroupBox::TCustomGroupBox(TComponent *AOwner, QWidget *widget) : TWinControl(AOwner, widget) {
   SetBounds(0, 0, 185, 105);
