@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -508,6 +509,11 @@ bool asciiNameHash(QAnyStringView name, size_t &hash) {
 constexpr size_t kIndexedFieldCount = 8;
 
 }  // namespace
+
+quint64 TFields::NewLayout() {
+  static std::atomic<quint64> last{0};
+  return ++last;
+}
 
 void TFields::Add(TField *field) {
   list.push_back(field);

@@ -325,12 +325,15 @@ QByteArray integerText(qint64 v) {
 
 // Parameter values as libpq takes them: text is sent untyped (the server types it
 // from its place, as Oracle converts text into numbers and dates); empty text is NULL.
+// A statement's few values are kept in place: every statement run binds them.
 struct Binds {
-  std::vector<QByteArray> data;
-  std::vector<bool> nulls;
-  std::vector<int> lengths, formats;
-  std::vector<Oid> types;
-  std::vector<const char *> values;
+  template <typename T>
+  using List = QVarLengthArray<T, 16>;
+  List<QByteArray> data;
+  List<bool> nulls;
+  List<int> lengths, formats;
+  List<Oid> types;
+  List<const char *> values;
 
   // typed: as the translations expect them (see OracleDialect.h); otherwise all text, untyped.
   void add(const QVariant &v, bool blob, bool typed, bool referenced = true) {
@@ -382,13 +385,13 @@ struct Binds {
     if (!typed && format == 0) type = 0;
     // a parameter the statement does not use must still be typed for the server
     if (!referenced && type == 0) type = 25;
-    data.push_back(null ? QByteArray() : d);
+    data.push_back(null ? QByteArray() : std::move(d));
     nulls.push_back(null);
     types.push_back(type);
     formats.push_back(null ? 0 : format);
     lengths.push_back(null ? 0 : int(d.size()));
   }
-  void reserve(size_t n) {
+  void reserve(qsizetype n) {
     data.reserve(n);
     nulls.reserve(n);
     lengths.reserve(n);
@@ -398,8 +401,16 @@ struct Binds {
   }
   const char *const *pointers() {
     values.clear();
-    for (size_t i = 0; i < data.size(); ++i) values.push_back(nulls[i] ? nullptr : data[i].constData());
+    for (qsizetype i = 0; i < data.size(); ++i) values.push_back(nulls[i] ? nullptr : data[i].constData());
     return values.data();
+  }
+  // Into a statement bound to be sent later.
+  void moveInto(TBoundStatement &bound) {
+    bound.Data.assign(std::make_move_iterator(data.begin()), std::make_move_iterator(data.end()));
+    bound.Nulls.assign(nulls.begin(), nulls.end());
+    bound.Lengths.assign(lengths.begin(), lengths.end());
+    bound.Formats.assign(formats.begin(), formats.end());
+    bound.Types.assign(types.begin(), types.end());
   }
 };
 
@@ -412,6 +423,10 @@ std::vector<TDatabase *> &allDatabases() {
   static std::vector<TDatabase *> list;
   return list;
 }
+
+// Taken again whenever a database comes, goes or takes another name: a database found by its
+// name is the one the name finds while the number stays.
+quint64 databasesChanged = 1;
 
 bool isLive(const TDatabase *db) {
   const auto &l = allDatabases();
@@ -516,7 +531,10 @@ struct TDatabase::InFlight {
   QSet<QByteArray> keys;  // of the reads whose rows are on the way
 };
 
-TDatabase::TDatabase(TComponent *owner) : TComponent(owner) { allDatabases().push_back(this); }
+TDatabase::TDatabase(TComponent *owner) : TComponent(owner) {
+  allDatabases().push_back(this);
+  ++databasesChanged;
+}
 
 TDatabase::~TDatabase() {
   try {
@@ -525,9 +543,13 @@ TDatabase::~TDatabase() {
   }
   auto &l = allDatabases();
   l.erase(std::remove(l.begin(), l.end(), this), l.end());
+  ++databasesChanged;
 }
 
-void TDatabase::SetDatabaseName(const QString &value) { databaseName = value; }
+void TDatabase::SetDatabaseName(const QString &value) {
+  databaseName = value;
+  ++databasesChanged;
+}
 
 TDatabase *TDatabase::FindDatabase(const QString &alias) {
   for (TDatabase *db : allDatabases())
@@ -1129,7 +1151,7 @@ QList<QVariant> valuesOf(const oracle::Translation &t, const TParams &parameters
 // The values of a statement that is not a block, as the server takes them.
 void bindValues(Binds &b, const oracle::Translation &t, const QList<QVariant> &values, const std::vector<bool> &blobs,
                 Oid dateType) {
-  b.reserve(size_t(values.size()));
+  b.reserve(values.size());
   for (int i = 0; i < values.size(); ++i) b.add(values[i], blobs[size_t(i)], true, t.Referenced.value(i, true));
   // Dates go as Oracle's DATE, so that arithmetic on them gives days, not intervals.
   for (Oid &type : b.types)
@@ -1161,7 +1183,7 @@ QByteArray readKey(const QByteArray &sql, const Binds &b) {
   QByteArray key;
   key.reserve(size);
   key.append(sql);
-  for (size_t i = 0; i < b.data.size(); ++i) {
+  for (qsizetype i = 0; i < b.data.size(); ++i) {
     key.append('\0').append(QByteArray::number(b.types[i])).append(b.nulls[i] ? 'n' : b.formats[i] ? 'b' : 't');
     key.append(QByteArray::number(b.data[i].size())).append(':').append(b.data[i]);
   }
@@ -1600,11 +1622,7 @@ TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TPa
   Binds b;
   bindValues(b, t, values, blobs, db.DateTypeOid());
   bound.Sql = t.Statement;
-  bound.Data = std::move(b.data);
-  bound.Nulls = std::move(b.nulls);
-  bound.Lengths = std::move(b.lengths);
-  bound.Formats = std::move(b.formats);
-  bound.Types = std::move(b.types);
+  b.moveInto(bound);
   return bound;
 }
 
@@ -1621,10 +1639,7 @@ TBoundStatement BindNative(const QString &sql, const QList<QVariant> &values) {
   }
   TBoundStatement bound;
   bound.Sql = sql.toUtf8();
-  bound.Data = std::move(b.data);
-  bound.Nulls = std::move(b.nulls);
-  bound.Lengths = std::move(b.lengths);
-  bound.Formats = std::move(b.formats);
+  b.moveInto(bound);
   bound.Types.assign(bound.Data.size(), 0);  // the server infers each type
   return bound;
 }
@@ -1747,6 +1762,7 @@ void TDBDataSet::SetDatabaseName(const QString &value) {
   if (Active()) DatabaseError("Cannot perform this operation on an open dataset");
   databaseName = value;
   database = nullptr;
+  named = nullptr;
 }
 
 void TDBDataSet::SetDatabase(TDatabase *value) {
@@ -1757,8 +1773,11 @@ void TDBDataSet::SetDatabase(TDatabase *value) {
 
 TDatabase *TDBDataSet::Database() const {
   if (database && isLive(database)) return database;
+  if (named && namedAt == databasesChanged) return named;
   TDatabase *db = TDatabase::FindDatabase(databaseName);
   if (!db) DatabaseError(QString("Database '%1' not found").arg(databaseName));
+  named = db;
+  namedAt = databasesChanged;
   return db;
 }
 
@@ -1943,30 +1962,59 @@ TQuery *TUpdateSQL::Query(TUpdateKind kind) {
   return q;
 }
 
-void TUpdateSQL::SetParams(TUpdateKind kind) {
-  if (!dataSet) DatabaseError("The update object has no dataset");
-  TQuery *q = Query(kind);
-  for (int i = 0; i < q->ParamCount(); ++i) {
-    TParam *p = q->Params()[i];
-    const QString &name = p->Name();
+const std::vector<TUpdateSQL::ParamField> &TUpdateSQL::paramFields(TUpdateKind kind, const TParams &params) {
+  ParamFields &index = paramFieldsOf[kind];
+  const quint64 layout = dataSet->Fields().Layout();
+  bool kept = index.dataSet == dataSet && index.layout == layout && int(index.params.size()) == params.Count();
+  for (int i = 0; kept && i < params.Count(); ++i) {
+    const QString &name = params[i]->Name();
+    const QString &held = index.params[size_t(i)].name;
+    kept = name.constData() == held.constData() && name.size() == held.size();
+  }
+  if (kept) return index.params;
+  index.dataSet = dataSet;
+  index.layout = layout;
+  index.params.clear();
+  index.params.reserve(size_t(params.Count()));
+  for (int i = 0; i < params.Count(); ++i) {
+    const QString &name = params[i]->Name();
     const bool old = name.startsWith(QLatin1StringView("OLD_"), Qt::CaseInsensitive);
     const TField *field = dataSet->FindField(old ? QStringView(name).sliced(4) : QStringView(name));
-    if (!field) continue;
-    p->AssignField(field);
-    if (old) p->SetValue(field->OldValue());
+    index.params.push_back({name, field, old});
+  }
+  return index.params;
+}
+
+void TUpdateSQL::setParams(TQuery *query, TUpdateKind kind) {
+  TParams &params = query->Params();
+  const std::vector<ParamField> &fields = paramFields(kind, params);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const ParamField &f = fields[i];
+    if (!f.field) continue;
+    TParam *p = params[int(i)];
+    p->AssignField(f.field);
+    if (f.old) p->SetValue(f.field->OldValue());
   }
 }
 
-void TUpdateSQL::ExecSQL(TUpdateKind kind) {
-  TQuery *q = Query(kind);
-  if (q->SQL()->Count() == 0) DatabaseError("No SQL statement available for this update");
-  q->ExecSQL();
-  if (!q->LastWasBlock() && q->RowsAffected() != 1) DatabaseError("Update failed");
+void TUpdateSQL::SetParams(TUpdateKind kind) {
+  if (!dataSet) DatabaseError("The update object has no dataset");
+  setParams(Query(kind), kind);
 }
 
+void TUpdateSQL::execSQL(TQuery *query) {
+  if (query->SQL()->Count() == 0) DatabaseError("No SQL statement available for this update");
+  query->ExecSQL();
+  if (!query->LastWasBlock() && query->RowsAffected() != 1) DatabaseError("Update failed");
+}
+
+void TUpdateSQL::ExecSQL(TUpdateKind kind) { execSQL(Query(kind)); }
+
 void TUpdateSQL::Apply(TUpdateKind kind) {
-  SetParams(kind);
-  ExecSQL(kind);
+  if (!dataSet) DatabaseError("The update object has no dataset");
+  TQuery *q = Query(kind);
+  setParams(q, kind);
+  execSQL(q);
 }
 
 // ================================================================ stored procedures
