@@ -1126,7 +1126,10 @@ struct ParamKey {
   }
 };
 
-QList<QVariant> valuesOf(const oracle::Translation &t, const TParams &parameters, std::vector<bool> &blobs) {
+// Which values are bytes to be sent as bytes, one flag a value.
+using BlobFlags = QVarLengthArray<bool, 16>;
+
+QList<QVariant> valuesOf(const oracle::Translation &t, const TParams &parameters, BlobFlags &blobs) {
   QList<QVariant> values;
   values.reserve(t.Params.size());
   // A statement that writes a whole row names a hundred parameters or more: a search through
@@ -1149,10 +1152,10 @@ QList<QVariant> valuesOf(const oracle::Translation &t, const TParams &parameters
 }
 
 // The values of a statement that is not a block, as the server takes them.
-void bindValues(Binds &b, const oracle::Translation &t, const QList<QVariant> &values, const std::vector<bool> &blobs,
+void bindValues(Binds &b, const oracle::Translation &t, const QList<QVariant> &values, const BlobFlags &blobs,
                 Oid dateType) {
   b.reserve(values.size());
-  for (int i = 0; i < values.size(); ++i) b.add(values[i], blobs[size_t(i)], true, t.Referenced.value(i, true));
+  for (int i = 0; i < values.size(); ++i) b.add(values[i], blobs[i], true, t.Referenced.value(i, true));
   // Dates go as Oracle's DATE, so that arithmetic on them gives days, not intervals.
   for (Oid &type : b.types)
     if (type == 1114) type = dateType;
@@ -1360,7 +1363,7 @@ void TDatabase::ReadAhead::Add(TQuery *query) {
   const oracle::Translation &t = translated(query->SQL()->Text());
   if (t.IsBlock || !t.ReturnsRows) return;
   db->CheckConnected();
-  std::vector<bool> blobs;
+  BlobFlags blobs;
   const QList<QVariant> values = valuesOf(t, query->Params(), blobs);
   auto read = std::make_unique<AheadRead>();
   read->sql = t.Statement;
@@ -1566,7 +1569,7 @@ void TDatabase::readAllAwaited() {
 TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parameters) {
   CheckConnected();
   const oracle::Translation *t = &translated(oracleSql);
-  std::vector<bool> blobs;
+  BlobFlags blobs;
   const QList<QVariant> values = valuesOf(*t, parameters, blobs);
   Result result;
   result.IsBlock = t->IsBlock;
@@ -1608,7 +1611,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
 TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TParams &parameters) {
   db.CheckConnected();
   const oracle::Translation &t = translated(oracleSql);
-  std::vector<bool> blobs;
+  BlobFlags blobs;
   const QList<QVariant> values = valuesOf(t, parameters, blobs);
   TBoundStatement bound;
   bound.Commits = t.IsBlock && t.Commits;
