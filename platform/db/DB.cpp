@@ -2047,9 +2047,13 @@ TUpdateStatus TDataSet::UpdateStatus() const {
 void TDataSet::ApplyUpdates() { ApplyCachedRecords(); }
 
 bool TDataSet::applyOne(int recordIndex, TUpdateKind kind) {
-  bool applied = false;
-  readingRecord(size_t(recordIndex), [&] { applied = applyWithHandlers(kind); });
-  return applied;
+  // two pointers, which the reader holds in place: one record written of every one cached
+  struct {
+    TUpdateKind kind;
+    bool applied = false;
+  } apply{kind};
+  readingRecord(size_t(recordIndex), [this, &apply] { apply.applied = applyWithHandlers(apply.kind); });
+  return apply.applied;
 }
 
 bool TDataSet::applyWithHandlers(TUpdateKind kind) {
