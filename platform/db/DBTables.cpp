@@ -1126,12 +1126,13 @@ struct ParamKey {
   }
 };
 
-// Which values are bytes to be sent as bytes, one flag a value.
-using BlobFlags = QVarLengthArray<bool, 16>;
+// The parameter that gives each value of a statement, in the statement's order: its values
+// are read where they lie, and copied only into the text of a block.
+using ParamsOf = QVarLengthArray<const TParam *, 16>;
 
-QList<QVariant> valuesOf(const oracle::Translation &t, const TParams &parameters, BlobFlags &blobs) {
-  QList<QVariant> values;
-  values.reserve(t.Params.size());
+ParamsOf paramsOf(const oracle::Translation &t, const TParams &parameters) {
+  ParamsOf params;
+  params.reserve(t.Params.size());
   // A statement that writes a whole row names a hundred parameters or more: a search through
   // the list for each costs more than the statement, so long lists are indexed by name first
   // (the first parameter of a name wins, as in FindParam).
@@ -1145,17 +1146,23 @@ QList<QVariant> valuesOf(const oracle::Translation &t, const TParams &parameters
     const TParam *p = indexed ? byName.value(ParamKey{name}) : parameters.FindParam(name);
     if (!p || (!p->Bound() && p->DataType() == ftUnknown))
       DatabaseError(QString("No value for parameter '%1'").arg(name));
-    values.append(p->Value());
-    blobs.push_back(isBlobParam(*p));
+    params.push_back(p);
   }
+  return params;
+}
+
+QList<QVariant> valuesOf(const ParamsOf &params) {
+  QList<QVariant> values;
+  values.reserve(params.size());
+  for (const TParam *p : params) values.append(p->Value());
   return values;
 }
 
 // The values of a statement that is not a block, as the server takes them.
-void bindValues(Binds &b, const oracle::Translation &t, const QList<QVariant> &values, const BlobFlags &blobs,
-                Oid dateType) {
-  b.reserve(values.size());
-  for (int i = 0; i < values.size(); ++i) b.add(values[i], blobs[i], true, t.Referenced.value(i, true));
+void bindValues(Binds &b, const oracle::Translation &t, const ParamsOf &params, Oid dateType) {
+  b.reserve(params.size());
+  for (qsizetype i = 0; i < params.size(); ++i)
+    b.add(params[i]->Value(), isBlobParam(*params[i]), true, t.Referenced.value(int(i), true));
   // Dates go as Oracle's DATE, so that arithmetic on them gives days, not intervals.
   for (Oid &type : b.types)
     if (type == 1114) type = dateType;
@@ -1163,8 +1170,9 @@ void bindValues(Binds &b, const oracle::Translation &t, const QList<QVariant> &v
 
 // The values bind as plain statement values the way RenderBlock writes them as literals: the
 // server reads the same value of the same type from either.
-bool bindsAsRendered(const QList<QVariant> &values) {
-  for (const QVariant &v : values) {
+bool bindsAsRendered(const ParamsOf &params) {
+  for (const TParam *p : params) {
+    const QVariant &v = p->Value();
     if (v.isNull()) continue;
     switch (v.typeId()) {
     case QMetaType::QString: if (v.toString().contains(QChar(0))) return false; break;
@@ -1363,11 +1371,10 @@ void TDatabase::ReadAhead::Add(TQuery *query) {
   const oracle::Translation &t = translated(query->SQL()->Text());
   if (t.IsBlock || !t.ReturnsRows) return;
   db->CheckConnected();
-  BlobFlags blobs;
-  const QList<QVariant> values = valuesOf(t, query->Params(), blobs);
+  const ParamsOf params = paramsOf(t, query->Params());
   auto read = std::make_unique<AheadRead>();
   read->sql = t.Statement;
-  bindValues(read->binds, t, values, blobs, db->DateTypeOid());
+  bindValues(read->binds, t, params, db->DateTypeOid());
   read->key = readKey(read->sql, read->binds);
   if (db->readAhead.contains(read->key) || pendingKeys.contains(read->key) ||
       (db->inFlight && db->inFlight->keys.contains(read->key)))
@@ -1569,15 +1576,14 @@ void TDatabase::readAllAwaited() {
 TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parameters) {
   CheckConnected();
   const oracle::Translation *t = &translated(oracleSql);
-  BlobFlags blobs;
-  const QList<QVariant> values = valuesOf(*t, parameters, blobs);
+  const ParamsOf params = paramsOf(*t, parameters);
   Result result;
   result.IsBlock = t->IsBlock;
-  if (t->IsBlock && (t->Call.isEmpty() || !bindsAsRendered(values))) {
+  if (t->IsBlock && (t->Call.isEmpty() || !bindsAsRendered(params))) {
     // A COMMIT inside a block ends the caller's transaction on Oracle: inside one, the
     // block runs without its COMMITs, then the transaction commits and a new one begins.
     const bool commitsInside = t->Commits && t->InTransaction && InTransaction();
-    const QByteArray text = oracle::RenderBlock(commitsInside ? *t->InTransaction : *t, values).toUtf8();
+    const QByteArray text = oracle::RenderBlock(commitsInside ? *t->InTransaction : *t, valuesOf(params)).toUtf8();
     result.Rows = execBlock(text);
     check(result.Rows, oracleSql);
     if (commitsInside) {
@@ -1588,7 +1594,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   }
   // a block that is one call runs as that call, kept prepared like any statement that writes
   Binds b;
-  bindValues(b, *t, values, blobs, DateTypeOid());
+  bindValues(b, *t, params, DateTypeOid());
   const QByteArray &sql = t->Statement;
   if ((!readAhead.isEmpty() || awaiting()) && t->ReturnsRows) {
     const QByteArray key = readKey(sql, b);
@@ -1600,7 +1606,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
     }
   }
   const char *const *pointers = b.pointers();
-  result.Rows = exec(sql, int(values.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
+  result.Rows = exec(sql, int(params.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
                      t->ReturnsRows ? Reuse::Repeated : Reuse::Always);
   check(result.Rows, oracleSql);
   // a block touches no rows of its own, whatever the call's SELECT answers
@@ -1611,19 +1617,18 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
 TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TParams &parameters) {
   db.CheckConnected();
   const oracle::Translation &t = translated(oracleSql);
-  BlobFlags blobs;
-  const QList<QVariant> values = valuesOf(t, parameters, blobs);
+  const ParamsOf params = paramsOf(t, parameters);
   TBoundStatement bound;
   bound.Commits = t.IsBlock && t.Commits;
   // a block that is one call goes as that call, as Run sends it (and is kept prepared as Run
   // keeps it): the server plans a call, where it would compile an anonymous block at every run
-  if (t.IsBlock && (t.Call.isEmpty() || !bindsAsRendered(values))) {
+  if (t.IsBlock && (t.Call.isEmpty() || !bindsAsRendered(params))) {
     bound.IsBlock = true;
-    bound.Sql = oracle::RenderBlock(t, values).toUtf8();
+    bound.Sql = oracle::RenderBlock(t, valuesOf(params)).toUtf8();
     return bound;
   }
   Binds b;
-  bindValues(b, t, values, blobs, db.DateTypeOid());
+  bindValues(b, t, params, db.DateTypeOid());
   bound.Sql = t.Statement;
   b.moveInto(bound);
   return bound;
