@@ -385,11 +385,11 @@ struct Binds {
     if (!typed && format == 0) type = 0;
     // a parameter the statement does not use must still be typed for the server
     if (!referenced && type == 0) type = 25;
-    data.push_back(null ? QByteArray() : std::move(d));
     nulls.push_back(null);
     types.push_back(type);
     formats.push_back(null ? 0 : format);
     lengths.push_back(null ? 0 : int(d.size()));
+    data.push_back(null ? QByteArray() : std::move(d));
   }
   void reserve(qsizetype n) {
     data.reserve(n);
@@ -1776,6 +1776,7 @@ void TDBDataSet::SetDatabaseName(const QString &value) {
 void TDBDataSet::SetDatabase(TDatabase *value) {
   if (Active()) DatabaseError("Cannot perform this operation on an open dataset");
   database = value;
+  named = nullptr;
   if (value) databaseName = value->DatabaseName();
 }
 
