@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -509,6 +510,11 @@ constexpr size_t kIndexedFieldCount = 8;
 
 }  // namespace
 
+quint64 TFields::NewLayout() {
+  static std::atomic<quint64> last{0};
+  return ++last;
+}
+
 void TFields::Add(TField *field) {
   list.push_back(field);
   Invalidate();
@@ -592,9 +598,11 @@ TField *TFields::FindField(QAnyStringView name) const {
   if (same(pair[0])) return list[size_t(pair[0].index)];
   if (same(pair[1])) return list[size_t(pair[1].index)];
   // the search and the keeping of its answer apart, so that a hit (a loop's every row)
-  // runs without them; the newest answer takes the first place, the one it held the second
-  const auto miss = [this](QAnyStringView name, Recent *pair, bool utf16, bool latin1) __attribute__((noinline)) {
-    const int k = search(name);
+  // runs without them; the newest answer takes the first place, the one it held the second.
+  // Nothing of the hit's is kept across the call, which is the hit's last step: its own
+  // frame costs a hit nothing.
+  static constexpr auto miss = [](const TFields *self, QAnyStringView name, Recent *pair) __attribute__((noinline)) {
+    const int k = self->search(name);
     if (k < 0) return static_cast<TField *>(nullptr);
     const qsizetype bytes = name.size_bytes();
     if (bytes <= qsizetype(sizeof pair->text)) {
@@ -603,13 +611,16 @@ TField *TFields::FindField(QAnyStringView name) const {
       r.name = name.data();
       r.bytes = bytes;
       r.index = k;
-      r.utf16 = utf16;
-      r.latin1 = latin1;
+      name.visit([&r](auto view) {
+        using View = decltype(view);
+        r.utf16 = std::is_same_v<View, QStringView>;
+        r.latin1 = std::is_same_v<View, QLatin1StringView>;
+      });
       if (bytes) std::memcpy(r.text, name.data(), size_t(bytes));
     }
-    return list[size_t(k)];
+    return self->list[size_t(k)];
   };
-  return miss(name, pair, utf16, latin1);
+  return miss(this, name, pair);
 }
 
 int TFields::search(QAnyStringView name) const {
@@ -2045,9 +2056,13 @@ TUpdateStatus TDataSet::UpdateStatus() const {
 void TDataSet::ApplyUpdates() { ApplyCachedRecords(); }
 
 bool TDataSet::applyOne(int recordIndex, TUpdateKind kind) {
-  bool applied = false;
-  readingRecord(size_t(recordIndex), [&] { applied = applyWithHandlers(kind); });
-  return applied;
+  // two pointers, which the reader holds in place: one record written of every one cached
+  struct {
+    TUpdateKind kind;
+    bool applied = false;
+  } apply{kind};
+  readingRecord(size_t(recordIndex), [this, &apply] { apply.applied = applyWithHandlers(apply.kind); });
+  return apply.applied;
 }
 
 bool TDataSet::applyWithHandlers(TUpdateKind kind) {

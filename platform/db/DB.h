@@ -338,6 +338,9 @@ public:
   TField *FieldByName(QAnyStringView name) const;  // raises "Field 'X' not found"
   auto begin() const { return list.begin(); }
   auto end() const { return list.end(); }
+  // A number no other list of fields had or will have, taken again at every field added,
+  // removed or renamed: while it stays, every name finds the field it found before.
+  quint64 Layout() const { return layout; }
 
 private:
   friend class TDataSet;
@@ -349,7 +352,9 @@ private:
   void Invalidate() {
     nameSlots.clear();
     for (Recent &r : recent) r.index = -1;
+    layout = NewLayout();
   }
+  static quint64 NewLayout();
   void buildIndex() const;
   int search(QAnyStringView name) const;  // list index, -1 when none
 
@@ -370,6 +375,7 @@ private:
     char text[64];
   };
   mutable std::array<Recent, 16> recent{};
+  quint64 layout = NewLayout();
 };
 
 // Field definitions of an in-memory table, or the columns of an open query.

@@ -325,12 +325,15 @@ QByteArray integerText(qint64 v) {
 
 // Parameter values as libpq takes them: text is sent untyped (the server types it
 // from its place, as Oracle converts text into numbers and dates); empty text is NULL.
+// A statement's few values are kept in place: every statement run binds them.
 struct Binds {
-  std::vector<QByteArray> data;
-  std::vector<bool> nulls;
-  std::vector<int> lengths, formats;
-  std::vector<Oid> types;
-  std::vector<const char *> values;
+  template <typename T>
+  using List = QVarLengthArray<T, 16>;
+  List<QByteArray> data;
+  List<bool> nulls;
+  List<int> lengths, formats;
+  List<Oid> types;
+  List<const char *> values;
 
   // typed: as the translations expect them (see OracleDialect.h); otherwise all text, untyped.
   void add(const QVariant &v, bool blob, bool typed, bool referenced = true) {
@@ -382,13 +385,13 @@ struct Binds {
     if (!typed && format == 0) type = 0;
     // a parameter the statement does not use must still be typed for the server
     if (!referenced && type == 0) type = 25;
-    data.push_back(null ? QByteArray() : d);
     nulls.push_back(null);
     types.push_back(type);
     formats.push_back(null ? 0 : format);
     lengths.push_back(null ? 0 : int(d.size()));
+    data.push_back(null ? QByteArray() : std::move(d));
   }
-  void reserve(size_t n) {
+  void reserve(qsizetype n) {
     data.reserve(n);
     nulls.reserve(n);
     lengths.reserve(n);
@@ -398,8 +401,16 @@ struct Binds {
   }
   const char *const *pointers() {
     values.clear();
-    for (size_t i = 0; i < data.size(); ++i) values.push_back(nulls[i] ? nullptr : data[i].constData());
+    for (qsizetype i = 0; i < data.size(); ++i) values.push_back(nulls[i] ? nullptr : data[i].constData());
     return values.data();
+  }
+  // Into a statement bound to be sent later.
+  void moveInto(TBoundStatement &bound) {
+    bound.Data.assign(std::make_move_iterator(data.begin()), std::make_move_iterator(data.end()));
+    bound.Nulls.assign(nulls.begin(), nulls.end());
+    bound.Lengths.assign(lengths.begin(), lengths.end());
+    bound.Formats.assign(formats.begin(), formats.end());
+    bound.Types.assign(types.begin(), types.end());
   }
 };
 
@@ -412,6 +423,10 @@ std::vector<TDatabase *> &allDatabases() {
   static std::vector<TDatabase *> list;
   return list;
 }
+
+// Taken again whenever a database comes, goes or takes another name: a database found by its
+// name is the one the name finds while the number stays.
+quint64 databasesChanged = 1;
 
 bool isLive(const TDatabase *db) {
   const auto &l = allDatabases();
@@ -516,7 +531,10 @@ struct TDatabase::InFlight {
   QSet<QByteArray> keys;  // of the reads whose rows are on the way
 };
 
-TDatabase::TDatabase(TComponent *owner) : TComponent(owner) { allDatabases().push_back(this); }
+TDatabase::TDatabase(TComponent *owner) : TComponent(owner) {
+  allDatabases().push_back(this);
+  ++databasesChanged;
+}
 
 TDatabase::~TDatabase() {
   try {
@@ -525,9 +543,13 @@ TDatabase::~TDatabase() {
   }
   auto &l = allDatabases();
   l.erase(std::remove(l.begin(), l.end(), this), l.end());
+  ++databasesChanged;
 }
 
-void TDatabase::SetDatabaseName(const QString &value) { databaseName = value; }
+void TDatabase::SetDatabaseName(const QString &value) {
+  databaseName = value;
+  ++databasesChanged;
+}
 
 TDatabase *TDatabase::FindDatabase(const QString &alias) {
   for (TDatabase *db : allDatabases())
@@ -1104,9 +1126,13 @@ struct ParamKey {
   }
 };
 
-QList<QVariant> valuesOf(const oracle::Translation &t, const TParams &parameters, std::vector<bool> &blobs) {
-  QList<QVariant> values;
-  values.reserve(t.Params.size());
+// The parameter that gives each value of a statement, in the statement's order: its values
+// are read where they lie, and copied only into the text of a block.
+using ParamsOf = QVarLengthArray<const TParam *, 16>;
+
+ParamsOf paramsOf(const oracle::Translation &t, const TParams &parameters) {
+  ParamsOf params;
+  params.reserve(t.Params.size());
   // A statement that writes a whole row names a hundred parameters or more: a search through
   // the list for each costs more than the statement, so long lists are indexed by name first
   // (the first parameter of a name wins, as in FindParam).
@@ -1120,17 +1146,23 @@ QList<QVariant> valuesOf(const oracle::Translation &t, const TParams &parameters
     const TParam *p = indexed ? byName.value(ParamKey{name}) : parameters.FindParam(name);
     if (!p || (!p->Bound() && p->DataType() == ftUnknown))
       DatabaseError(QString("No value for parameter '%1'").arg(name));
-    values.append(p->Value());
-    blobs.push_back(isBlobParam(*p));
+    params.push_back(p);
   }
+  return params;
+}
+
+QList<QVariant> valuesOf(const ParamsOf &params) {
+  QList<QVariant> values;
+  values.reserve(params.size());
+  for (const TParam *p : params) values.append(p->Value());
   return values;
 }
 
 // The values of a statement that is not a block, as the server takes them.
-void bindValues(Binds &b, const oracle::Translation &t, const QList<QVariant> &values, const std::vector<bool> &blobs,
-                Oid dateType) {
-  b.reserve(size_t(values.size()));
-  for (int i = 0; i < values.size(); ++i) b.add(values[i], blobs[size_t(i)], true, t.Referenced.value(i, true));
+void bindValues(Binds &b, const oracle::Translation &t, const ParamsOf &params, Oid dateType) {
+  b.reserve(params.size());
+  for (qsizetype i = 0; i < params.size(); ++i)
+    b.add(params[i]->Value(), isBlobParam(*params[i]), true, t.Referenced.value(int(i), true));
   // Dates go as Oracle's DATE, so that arithmetic on them gives days, not intervals.
   for (Oid &type : b.types)
     if (type == 1114) type = dateType;
@@ -1138,8 +1170,9 @@ void bindValues(Binds &b, const oracle::Translation &t, const QList<QVariant> &v
 
 // The values bind as plain statement values the way RenderBlock writes them as literals: the
 // server reads the same value of the same type from either.
-bool bindsAsRendered(const QList<QVariant> &values) {
-  for (const QVariant &v : values) {
+bool bindsAsRendered(const ParamsOf &params) {
+  for (const TParam *p : params) {
+    const QVariant &v = p->Value();
     if (v.isNull()) continue;
     switch (v.typeId()) {
     case QMetaType::QString: if (v.toString().contains(QChar(0))) return false; break;
@@ -1161,7 +1194,7 @@ QByteArray readKey(const QByteArray &sql, const Binds &b) {
   QByteArray key;
   key.reserve(size);
   key.append(sql);
-  for (size_t i = 0; i < b.data.size(); ++i) {
+  for (qsizetype i = 0; i < b.data.size(); ++i) {
     key.append('\0').append(QByteArray::number(b.types[i])).append(b.nulls[i] ? 'n' : b.formats[i] ? 'b' : 't');
     key.append(QByteArray::number(b.data[i].size())).append(':').append(b.data[i]);
   }
@@ -1338,11 +1371,10 @@ void TDatabase::ReadAhead::Add(TQuery *query) {
   const oracle::Translation &t = translated(query->SQL()->Text());
   if (t.IsBlock || !t.ReturnsRows) return;
   db->CheckConnected();
-  std::vector<bool> blobs;
-  const QList<QVariant> values = valuesOf(t, query->Params(), blobs);
+  const ParamsOf params = paramsOf(t, query->Params());
   auto read = std::make_unique<AheadRead>();
   read->sql = t.Statement;
-  bindValues(read->binds, t, values, blobs, db->DateTypeOid());
+  bindValues(read->binds, t, params, db->DateTypeOid());
   read->key = readKey(read->sql, read->binds);
   if (db->readAhead.contains(read->key) || pendingKeys.contains(read->key) ||
       (db->inFlight && db->inFlight->keys.contains(read->key)))
@@ -1544,15 +1576,14 @@ void TDatabase::readAllAwaited() {
 TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parameters) {
   CheckConnected();
   const oracle::Translation *t = &translated(oracleSql);
-  std::vector<bool> blobs;
-  const QList<QVariant> values = valuesOf(*t, parameters, blobs);
+  const ParamsOf params = paramsOf(*t, parameters);
   Result result;
   result.IsBlock = t->IsBlock;
-  if (t->IsBlock && (t->Call.isEmpty() || !bindsAsRendered(values))) {
+  if (t->IsBlock && (t->Call.isEmpty() || !bindsAsRendered(params))) {
     // A COMMIT inside a block ends the caller's transaction on Oracle: inside one, the
     // block runs without its COMMITs, then the transaction commits and a new one begins.
     const bool commitsInside = t->Commits && t->InTransaction && InTransaction();
-    const QByteArray text = oracle::RenderBlock(commitsInside ? *t->InTransaction : *t, values).toUtf8();
+    const QByteArray text = oracle::RenderBlock(commitsInside ? *t->InTransaction : *t, valuesOf(params)).toUtf8();
     result.Rows = execBlock(text);
     check(result.Rows, oracleSql);
     if (commitsInside) {
@@ -1563,7 +1594,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   }
   // a block that is one call runs as that call, kept prepared like any statement that writes
   Binds b;
-  bindValues(b, *t, values, blobs, DateTypeOid());
+  bindValues(b, *t, params, DateTypeOid());
   const QByteArray &sql = t->Statement;
   if ((!readAhead.isEmpty() || awaiting()) && t->ReturnsRows) {
     const QByteArray key = readKey(sql, b);
@@ -1575,7 +1606,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
     }
   }
   const char *const *pointers = b.pointers();
-  result.Rows = exec(sql, int(values.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
+  result.Rows = exec(sql, int(params.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
                      t->ReturnsRows ? Reuse::Repeated : Reuse::Always);
   check(result.Rows, oracleSql);
   // a block touches no rows of its own, whatever the call's SELECT answers
@@ -1586,25 +1617,20 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
 TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TParams &parameters) {
   db.CheckConnected();
   const oracle::Translation &t = translated(oracleSql);
-  std::vector<bool> blobs;
-  const QList<QVariant> values = valuesOf(t, parameters, blobs);
+  const ParamsOf params = paramsOf(t, parameters);
   TBoundStatement bound;
   bound.Commits = t.IsBlock && t.Commits;
   // a block that is one call goes as that call, as Run sends it (and is kept prepared as Run
   // keeps it): the server plans a call, where it would compile an anonymous block at every run
-  if (t.IsBlock && (t.Call.isEmpty() || !bindsAsRendered(values))) {
+  if (t.IsBlock && (t.Call.isEmpty() || !bindsAsRendered(params))) {
     bound.IsBlock = true;
-    bound.Sql = oracle::RenderBlock(t, values).toUtf8();
+    bound.Sql = oracle::RenderBlock(t, valuesOf(params)).toUtf8();
     return bound;
   }
   Binds b;
-  bindValues(b, t, values, blobs, db.DateTypeOid());
+  bindValues(b, t, params, db.DateTypeOid());
   bound.Sql = t.Statement;
-  bound.Data = std::move(b.data);
-  bound.Nulls = std::move(b.nulls);
-  bound.Lengths = std::move(b.lengths);
-  bound.Formats = std::move(b.formats);
-  bound.Types = std::move(b.types);
+  b.moveInto(bound);
   return bound;
 }
 
@@ -1621,10 +1647,7 @@ TBoundStatement BindNative(const QString &sql, const QList<QVariant> &values) {
   }
   TBoundStatement bound;
   bound.Sql = sql.toUtf8();
-  bound.Data = std::move(b.data);
-  bound.Nulls = std::move(b.nulls);
-  bound.Lengths = std::move(b.lengths);
-  bound.Formats = std::move(b.formats);
+  b.moveInto(bound);
   bound.Types.assign(bound.Data.size(), 0);  // the server infers each type
   return bound;
 }
@@ -1747,18 +1770,23 @@ void TDBDataSet::SetDatabaseName(const QString &value) {
   if (Active()) DatabaseError("Cannot perform this operation on an open dataset");
   databaseName = value;
   database = nullptr;
+  named = nullptr;
 }
 
 void TDBDataSet::SetDatabase(TDatabase *value) {
   if (Active()) DatabaseError("Cannot perform this operation on an open dataset");
   database = value;
+  named = nullptr;
   if (value) databaseName = value->DatabaseName();
 }
 
 TDatabase *TDBDataSet::Database() const {
   if (database && isLive(database)) return database;
+  if (named && namedAt == databasesChanged) return named;
   TDatabase *db = TDatabase::FindDatabase(databaseName);
   if (!db) DatabaseError(QString("Database '%1' not found").arg(databaseName));
+  named = db;
+  namedAt = databasesChanged;
   return db;
 }
 
@@ -1943,30 +1971,59 @@ TQuery *TUpdateSQL::Query(TUpdateKind kind) {
   return q;
 }
 
-void TUpdateSQL::SetParams(TUpdateKind kind) {
-  if (!dataSet) DatabaseError("The update object has no dataset");
-  TQuery *q = Query(kind);
-  for (int i = 0; i < q->ParamCount(); ++i) {
-    TParam *p = q->Params()[i];
-    const QString &name = p->Name();
+const std::vector<TUpdateSQL::ParamField> &TUpdateSQL::paramFields(TUpdateKind kind, const TParams &params) {
+  ParamFields &index = paramFieldsOf[kind];
+  const quint64 layout = dataSet->Fields().Layout();
+  bool kept = index.dataSet == dataSet && index.layout == layout && int(index.params.size()) == params.Count();
+  for (int i = 0; kept && i < params.Count(); ++i) {
+    const QString &name = params[i]->Name();
+    const QString &held = index.params[size_t(i)].name;
+    kept = name.constData() == held.constData() && name.size() == held.size();
+  }
+  if (kept) return index.params;
+  index.dataSet = dataSet;
+  index.layout = layout;
+  index.params.clear();
+  index.params.reserve(size_t(params.Count()));
+  for (int i = 0; i < params.Count(); ++i) {
+    const QString &name = params[i]->Name();
     const bool old = name.startsWith(QLatin1StringView("OLD_"), Qt::CaseInsensitive);
     const TField *field = dataSet->FindField(old ? QStringView(name).sliced(4) : QStringView(name));
-    if (!field) continue;
-    p->AssignField(field);
-    if (old) p->SetValue(field->OldValue());
+    index.params.push_back({name, field, old});
+  }
+  return index.params;
+}
+
+void TUpdateSQL::setParams(TQuery *query, TUpdateKind kind) {
+  TParams &params = query->Params();
+  const std::vector<ParamField> &fields = paramFields(kind, params);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const ParamField &f = fields[i];
+    if (!f.field) continue;
+    TParam *p = params[int(i)];
+    p->AssignField(f.field);
+    if (f.old) p->SetValue(f.field->OldValue());
   }
 }
 
-void TUpdateSQL::ExecSQL(TUpdateKind kind) {
-  TQuery *q = Query(kind);
-  if (q->SQL()->Count() == 0) DatabaseError("No SQL statement available for this update");
-  q->ExecSQL();
-  if (!q->LastWasBlock() && q->RowsAffected() != 1) DatabaseError("Update failed");
+void TUpdateSQL::SetParams(TUpdateKind kind) {
+  if (!dataSet) DatabaseError("The update object has no dataset");
+  setParams(Query(kind), kind);
 }
 
+void TUpdateSQL::execSQL(TQuery *query) {
+  if (query->SQL()->Count() == 0) DatabaseError("No SQL statement available for this update");
+  query->ExecSQL();
+  if (!query->LastWasBlock() && query->RowsAffected() != 1) DatabaseError("Update failed");
+}
+
+void TUpdateSQL::ExecSQL(TUpdateKind kind) { execSQL(Query(kind)); }
+
 void TUpdateSQL::Apply(TUpdateKind kind) {
-  SetParams(kind);
-  ExecSQL(kind);
+  if (!dataSet) DatabaseError("The update object has no dataset");
+  TQuery *q = Query(kind);
+  setParams(q, kind);
+  execSQL(q);
 }
 
 // ================================================================ stored procedures

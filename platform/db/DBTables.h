@@ -312,6 +312,9 @@ private:
   QString databaseName;
   TDatabase *database = nullptr;
   TDatabase *registeredWith = nullptr;
+  // the database the name found, while no database came, went or was renamed since
+  mutable TDatabase *named = nullptr;
+  mutable quint64 namedAt = 0;
 };
 
 class TQuery : public TDBDataSet {
@@ -425,9 +428,27 @@ public:
   void Apply(TUpdateKind kind) override;
 
 private:
+  // The field each parameter of a statement takes (none: the parameter keeps its value), and
+  // whether it takes the field's old value (a name "OLD_" and the field's).
+  struct ParamField {
+    QString name;  // the parameter's, held: the same text at the same place is the same name
+    const TField *field;
+    bool old;
+  };
+  // Found by name once for a statement's parameters and the dataset's fields as they are laid
+  // out: a row of a hundred fields is written many times over.
+  struct ParamFields {
+    const TDataSet *dataSet = nullptr;
+    quint64 layout = 0;
+    std::vector<ParamField> params;
+  };
+  const std::vector<ParamField> &paramFields(TUpdateKind kind, const TParams &params);
+  void setParams(TQuery *query, TUpdateKind kind);
+  void execSQL(TQuery *query);
   TDBStringList *sqlOf(TUpdateKind kind) { return queries[kind]->SQL(); }
   TDataSet *dataSet = nullptr;
   std::unique_ptr<TQuery> queries[3];
+  ParamFields paramFieldsOf[3];
 };
 
 // A stored procedure or function: StoredProcName is "SCHEMA.PROC", "SCHEMA.PACKAGE.MEMBER"

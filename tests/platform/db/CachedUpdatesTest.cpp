@@ -155,6 +155,32 @@ TEST_F(CachedUpdates, UpdateStatementsCanBeSwappedAtRunTime) {
   EXPECT_EQ(Stored(), "1=novo,2=dois,3=tres");
 }
 
+// Each parameter takes its field by name, found once and found again when the names or the
+// fields it was found among are others: a statement swapped for one of as many parameters,
+// and the update object handed to another query while the first stays open on its own row.
+TEST_F(CachedUpdates, ParametersFollowANewStatementAndAnotherDataSet) {
+  Change(1, "UM");
+  items->ApplyUpdates();
+  items->CommitUpdates();
+  update.ModifySQL()->SetText("update public.item set nome = :OLD_NOME || '>' || :NOME where codigo = :CODIGO");
+  Change(1, "novo");
+  items->ApplyUpdates();
+  items->CommitUpdates();
+  EXPECT_EQ(Stored(), "1=UM>novo,2=dois,3=tres");
+
+  auto other = Query("select codigo, nome from public.item order by codigo");
+  update.SetDataSet(other.get());
+  other->SetCachedUpdates(true);
+  other->Open();
+  ASSERT_TRUE(items->Locate("CODIGO", 1));
+  ASSERT_TRUE(other->Locate("CODIGO", 3));
+  other->Edit();
+  other->FieldByName("NOME")->SetAsString("TRES");
+  other->Post();
+  other->ApplyUpdates();
+  EXPECT_EQ(Stored(), "1=UM>novo,2=dois,3=tres>TRES");
+}
+
 TEST_F(CachedUpdates, WriteThatTouchesNoRowFailsAndUpdateErrorDecides) {
   Change(1, "UM");
   Change(2, "DOIS");

@@ -384,6 +384,36 @@ TEST_F(Queries, ErrorsCarryTheServerMessage) {
   EXPECT_THROW(other->Open(), EDatabaseError);
 }
 
+// A query named by an alias runs on the database that has the name when it runs: the name
+// given to another database, a new one taking it, and none left with it.
+TEST_F(Queries, AQueryNamedByAnAliasRunsOnTheDatabaseThatHasItNow) {
+  auto q = Query("select current_user u from dual");
+  const auto user = [&] {
+    q->Open();
+    const QString u = q->FieldByName("U")->AsString();
+    q->Close();
+    return u;
+  };
+  EXPECT_NE(user(), "faturista");
+  PGconn *clerk = testDb.ConnectAs("faturista", "faturista");
+  ASSERT_EQ(PQstatus(clerk), CONNECTION_OK);
+  {
+    db->SetDatabaseName("Antiga");
+    TDatabase other;
+    other.SetDatabaseName("Data_Base");
+    other.SetHandle(clerk);
+    EXPECT_EQ(user(), "faturista");
+    other.SetHandle(nullptr);
+  }
+  try {
+    user();
+    ADD_FAILURE() << "a database no longer named was used";
+  } catch (const EDatabaseError &e) {
+    EXPECT_EQ(e.Message(), "Database 'Data_Base' not found");
+  }
+  PQfinish(clerk);
+}
+
 TEST_F(Queries, DetailFollowsItsMaster) {
   testDb.Exec("create table public.m (id numeric); insert into public.m values (1), (2), (3)");
   testDb.Exec("create table public.d (id numeric, item varchar(5));"
