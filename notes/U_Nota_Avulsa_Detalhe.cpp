@@ -84,10 +84,20 @@ std::unique_ptr<TQuery> ConsultaCategoria(const QVariant &Categoria) {
   return cat;
 }
 
+// A discount field of an item as its row holds it, a null apart from every number (read
+// without a variant: the check after a save reads those of every item).
+struct TValorDesconto {
+  bool nulo = true;
+  double valor = 0;
+  TValorDesconto() = default;
+  explicit TValorDesconto(const TField *f) { nulo = !f->FloatValue(valor); }
+  bool operator!=(const TValorDesconto &o) const { return nulo != o.nulo || valor != o.valor; }
+};
+
 // An item's key and the discount fields the spread writes.
 struct TDescontoItem {
   double chave = 0;
-  QVariant valor, percentual;
+  TValorDesconto valor, percentual;
 };
 
 }  // namespace
@@ -197,7 +207,7 @@ const std::vector<TF_Nota_Avulsa_Detalhe::TItensLidos::TItem> &TF_Nota_Avulsa_De
       TItem &i = lidos[size_t(r - 1)];
       i.totais.unidade = unidade->AsString();
       for (const auto &[membro, campo] : valores) i.totais.*membro = campo->AsFloat();
-      i.desconto = {chave->AsFloat(), descontoValor->Value(), descontoPercentual->Value()};
+      i.desconto = {chave->AsFloat(), TValorDesconto(descontoValor), TValorDesconto(descontoPercentual)};
     });
     lido[size_t(r - 1)] = guarda && r != emEdicao;
   }
@@ -1464,7 +1474,7 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados(TDatabase::ReadAhead &Leitura)
   std::vector<TDescontoItem> gravados;
   gravados.reserve(size_t(descontos.RecordCount()));
   for (descontos.First(); !descontos.Eof(); descontos.Next())
-    gravados.push_back({descontos.Fields(0)->AsFloat(), descontos.Fields(1)->Value(), descontos.Fields(2)->Value()});
+    gravados.push_back({descontos.Fields(0)->AsFloat(), TValorDesconto(descontos.Fields(1)), TValorDesconto(descontos.Fields(2))});
   const auto antes = [](const TDescontoItem &a, const TDescontoItem &b) { return a.chave < b.chave; };
   if (!std::is_sorted(gravados.begin(), gravados.end(), antes)) std::sort(gravados.begin(), gravados.end(), antes);
   const std::vector<TItensLidos::TItem> &mostrados = itensLidos->Itens();

@@ -829,10 +829,9 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
     Q_Entidade->ParamByName("CODIGO_FORNECEDOR")->SetAsFloat(n->FieldByName("CODIGO_FORNECEDOR")->AsFloat());
     Q_Bens->Close();
     Q_Bens->ParamByName("ID_ITEM_NOTA_SERVICO_BEM")->SetValue(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
-    TQuery deducoes, resolucao33;
-    PreparaLinhaGrupo(deducoes, DeducoesGrupo.Colunas);
-    PreparaLinhaGrupo(resolucao33, Resolucao33Grupo.Colunas, Resolucao33Grupo.Tabelas, Resolucao33Grupo.Condicoes);
-    for (TQuery *q : {Q_Entidade, Q_Bens, &deducoes, &resolucao33}) leitura.Add(q);
+    for (TQuery *q : {Q_Entidade, Q_Bens, &LinhaGrupo(deducoesGrupo, DeducoesGrupo.Colunas),
+                      &LinhaGrupo(resolucao33Grupo, Resolucao33Grupo.Colunas, Resolucao33Grupo.Tabelas, Resolucao33Grupo.Condicoes)})
+      leitura.Add(q);
     leitura.Send();
     Q_Entidade->Open();
     Q_Bens->Open();
@@ -1680,8 +1679,8 @@ void TF_Nota_Avulsa_Detalhe_Item::CarregaDeducoesPisCofins() {
   int *empresa[] = {&v_empresa_deduz_icms_pis, &v_empresa_deduz_icms_cofins, &v_empresa_deduz_fecp_base_pis,
                     &v_empresa_deduz_fecp_base_cofins};
   for (int k = 0; k < 4; ++k) *empresa[k] = e.IsEmpty() ? 0 : e.Fields(k)->AsInteger();
-  TQuery g;
-  AbreLinhaGrupo(g, DeducoesGrupo.Colunas);
+  TQuery &g = LinhaGrupo(deducoesGrupo, DeducoesGrupo.Colunas);
+  g.Open();
   int *grupo[] = {&v_grupo_icms_possui_excecao_base_pis_cofins, &v_grupo_icms_deduz_icms_base_pis, &v_grupo_icms_deduz_icms_base_cofins,
                   &v_grupo_icms_deduz_fecp_base_pis, &v_grupo_icms_deduz_fecp_base_cofins};
   for (int k = 0; k < 5; ++k) *grupo[k] = g.IsEmpty() ? 0 : g.Fields(k)->AsInteger();
@@ -1720,8 +1719,8 @@ double TF_Nota_Avulsa_Detalhe_Item::ArredondaValorMoeda(double Valor) {
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::CarregaBeneficioFiscalResolucao33() {
-  TQuery q;
-  AbreLinhaGrupo(q, Resolucao33Grupo.Colunas, Resolucao33Grupo.Tabelas, Resolucao33Grupo.Condicoes);
+  TQuery &q = LinhaGrupo(resolucao33Grupo, Resolucao33Grupo.Colunas, Resolucao33Grupo.Tabelas, Resolucao33Grupo.Condicoes);
+  q.Open();
   V_PossuiResolucaoSefaz_33 = q.IsEmpty() ? 0 : q.FieldByName("POSSUI")->AsInteger();
   V_AliquotaBeneficioFiscal = q.FieldByName("ALIQUOTA_BENEFICIO_FISCAL")->AsFloat();
   V_ReducaoBeneficioFiscal = q.FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat();
@@ -2164,23 +2163,23 @@ void TF_Nota_Avulsa_Detalhe_Item::edtRubroExit(TComponent *) {
   VerificaSituacaoItem();
 }
 
-void TF_Nota_Avulsa_Detalhe_Item::AbreLinhaGrupo(TQuery &q, const QString &Colunas, const QString &Tabelas, const QString &Condicoes) {
-  PreparaLinhaGrupo(q, Colunas, Tabelas, Condicoes);
-  q.Open();
-}
-
-void TF_Nota_Avulsa_Detalhe_Item::PreparaLinhaGrupo(TQuery &q, const QString &Colunas, const QString &Tabelas,
-                                                   const QString &Condicoes) {
+TQuery &TF_Nota_Avulsa_Detalhe_Item::LinhaGrupo(std::unique_ptr<TQuery> &Q, const QString &Colunas, const QString &Tabelas,
+                                                const QString &Condicoes) {
   TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT " + Colunas + "\nFROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO P, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E" +
-                   Tabelas +
-                   "\nWHERE I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND P.CODIGO_PRODUTO = :p AND C.CODIGO_CLIENTE = :c AND E.UF = C.UF\n"
-                   "  AND I.DESTINO = E.CODIGO_REGIAO_UF AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria" +
-                   Condicoes);
-  q.ParamByName("p")->SetAsString(editor->Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->AsString());
-  q.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
-  q.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  if (!Q) {
+    Q = std::make_unique<TQuery>();
+    Q->SetDatabaseName("Data_Base");
+    Q->SQL()->SetText("SELECT " + Colunas + "\nFROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO P, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E" +
+                      Tabelas +
+                      "\nWHERE I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND P.CODIGO_PRODUTO = :p AND C.CODIGO_CLIENTE = :c AND E.UF = C.UF\n"
+                      "  AND I.DESTINO = E.CODIGO_REGIAO_UF AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria" +
+                      Condicoes);
+  }
+  Q->Close();
+  Q->ParamByName("p")->SetAsString(editor->Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->AsString());
+  Q->ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  Q->ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  return *Q;
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::CopiaImpostosNotaReferenciada(const QString &Produto) {

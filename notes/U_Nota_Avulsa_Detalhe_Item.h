@@ -10,6 +10,7 @@
 #include <StdCtrls.h>
 
 #include <functional>
+#include <memory>
 
 class TDBGrid;
 
@@ -183,10 +184,12 @@ private:
   TDBEdit *CfopNaTela() const;
   TDBEdit *SituacaoNaTela() const;
   void VerificaSituacaoItem();
-  // Opens the item product's ICMS group line for the customer's region and the note's category.
-  void AbreLinhaGrupo(TQuery &q, const QString &Colunas, const QString &Tabelas = {}, const QString &Condicoes = {});
-  // The same read, ready to open (or to read ahead).
-  void PreparaLinhaGrupo(TQuery &q, const QString &Colunas, const QString &Tabelas = {}, const QString &Condicoes = {});
+  // The read of the item product's ICMS group line for the customer's region and the note's
+  // category, ready to open (or to read ahead): made in Q once a form (every show reads two),
+  // given the item's values at each call.
+  TQuery &LinhaGrupo(std::unique_ptr<TQuery> &Q, const QString &Colunas, const QString &Tabelas = {},
+                     const QString &Condicoes = {});
+  std::unique_ptr<TQuery> deducoesGrupo, resolucao33Grupo;
   // A new item takes its ICMS group line's situations, rates and benefits; a presumed credit
   // without what the books need stops it (Abort after the message).
   void CopiaGrupoIcms(TQuery &Grupo);

@@ -1246,6 +1246,9 @@ void TField::SetDisplayFormat(const QString &value) {
 void TDataSet::BindFields() {
   // Persistent fields keep their place; columns without one get a default field.
   dropDefaultFields();
+  // the default fields the last close let go (see dropDefaultFields)
+  std::vector<std::unique_ptr<TField>> kept = std::move(defaultFields);
+  defaultFields.clear();
   int calcSlot = 0;
   // columns a persistent field already stands for (a statement of a few hundred columns
   // is opened for every document: no search of the fields per column)
@@ -1260,9 +1263,56 @@ void TDataSet::BindFields() {
     f->column = def;
     bound[size_t(def)] = true;
   }
-  for (int i = 0; i < fieldDefs.Count(); ++i) {
+  // A reopen of the same columns takes the fields it let go back, each as it was made
+  // (the stored row of a document is read again after every save: a few hundred fields
+  // made and destroyed each time); other columns get new ones.
+  bool again = !kept.empty();
+  size_t taken = 0;
+  for (int i = 0; i < fieldDefs.Count() && again; ++i) {
+    if (bound[size_t(i)]) continue;
+    const TFieldDef &d = fieldDefs.Items(i);
+    const TField *f = taken < kept.size() ? kept[taken++].get() : nullptr;
+    again = f && f->fieldName == d.Name && f->dataType == d.DataType && !f->Owner() && f->Name().isEmpty();
+  }
+  again = again && taken == kept.size();
+  if (!again) {
+    kept.clear();
+    // the names found of the fields let go name others now
+    fields.Invalidate();
+  }
+  for (int i = 0, next = 0; i < fieldDefs.Count(); ++i) {
     const TFieldDef &d = fieldDefs.Items(i);
     if (bound[size_t(i)]) continue;
+    if (again) {
+      TField *f = kept[size_t(next++)].get();
+      // every member a setter reaches, as a field made for the column has it
+      f->displayLabel.clear();
+      f->displayFormat.clear();
+      f->editFormat.clear();
+      f->editMask.clear();
+      f->keyFields.clear();
+      f->lookupKeyFields.clear();
+      f->lookupResultField.clear();
+      f->lookupDataSet = nullptr;
+      f->fieldKind = fkData;
+      f->displayWidth = 0;
+      f->visible = true;
+      f->readOnly = false;
+      f->providerFlags = pfInUpdate | pfInWhere;
+      f->validating = nullptr;
+      f->OnValidate = nullptr;
+      f->OnChange = nullptr;
+      f->OnGetText = nullptr;
+      f->OnSetText = nullptr;
+      f->SetTag(0);
+      f->SetSize(d.Size);
+      f->SetRequired(d.Required);
+      f->column = i;
+      f->dataSet = this;
+      // the same fields in the same places: the names found before the close find them again
+      fields.list.push_back(f);
+      continue;
+    }
     std::unique_ptr<TField> f(CreateField(d.DataType));
     f->persistent = false;
     f->SetFieldName(d.Name);
@@ -1273,6 +1323,11 @@ void TDataSet::BindFields() {
     fields.Add(f.get());
     defaultFields.push_back(std::move(f));
   }
+  if (again) {
+    defaultFields = std::move(kept);
+    for (TFields::Recent &r : fields.recent)
+      if (r.index < -1) r.index = -2 - r.index;
+  }
   // Record values are kept in FieldDefs order.
   for (TField *f : fields.list)
     if (f->FieldKind() == fkData) f->slot = f->column;
@@ -1282,14 +1337,18 @@ void TDataSet::BindFields() {
 }
 
 // In one pass: removing them one by one searched the list once per field, and a statement
-// of a few hundred columns is opened and closed for every document.
+// of a few hundred columns is opened and closed for every document. The fields are kept,
+// out of the list, for the next open (BindFields), and so are the names found of them:
+// parked where no search finds them (any change to the list forgets them).
 void TDataSet::dropDefaultFields() {
-  if (defaultFields.empty()) return;
+  if (defaultFields.empty() || !defaultFields.front()->dataSet) return;
   auto &list = fields.list;
   list.erase(std::remove_if(list.begin(), list.end(), [](const TField *f) { return !f->persistent; }), list.end());
-  fields.Invalidate();
+  // the persistent fields come first (no field is added to an open dataset): their places stand
+  fields.nameSlots.clear();
+  for (TFields::Recent &r : fields.recent)
+    if (r.index >= int(list.size())) r.index = -2 - r.index;
   for (const auto &f : defaultFields) f->dataSet = nullptr;
-  defaultFields.clear();
 }
 
 void TDataSet::closeDataSet() {

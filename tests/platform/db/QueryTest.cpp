@@ -71,6 +71,54 @@ TEST_F(Queries, EachOpenHasTheFieldsOfItsOwnColumns) {
   EXPECT_EQ(q->FindField("C"), nullptr);
 }
 
+// A reopen of the same columns shows its fields as a first open makes them: nothing set on
+// them before the close stays, and the names found before it read this open's row; a field
+// made by code while the query is closed takes its column from the one made for it.
+TEST_F(Queries, AReopenOfTheSameColumnsShowsItsFieldsAsNew) {
+  testDb.Exec("create table public.t (n integer, nome varchar(30))");
+  testDb.Exec("insert into public.t values (1, 'um')");
+  auto q = Query("select n, nome from public.t");
+  q->Open();
+  TField *nome = q->FieldByName("NOME");
+  EXPECT_EQ(q->FieldByName("N")->AsInteger(), 1);
+  nome->SetDisplayLabel("Nome");
+  nome->SetDisplayFormat("0");
+  nome->SetEditMask("999");
+  nome->SetReadOnly(true);
+  nome->SetVisible(false);
+  nome->SetRequired(true);
+  nome->SetDisplayWidth(3);
+  nome->SetTag(7);
+  nome->OnGetText = [](TField *, QString &text, bool) { text = "posto"; };
+  nome->OnChange = nome->OnValidate = [](TField *) {};
+  q->Close();
+  EXPECT_EQ(q->FindField("NOME"), nullptr);
+  EXPECT_EQ(q->FieldCount(), 0);
+  testDb.Exec("update public.t set n = 2, nome = 'dois'");
+  q->Open();
+  nome = q->FieldByName("NOME");
+  EXPECT_EQ(nome->DisplayLabel(), "NOME");
+  EXPECT_EQ(nome->DisplayFormat(), "");
+  EXPECT_EQ(nome->EditMask(), "");
+  EXPECT_FALSE(nome->ReadOnly());
+  EXPECT_TRUE(nome->Visible());
+  EXPECT_FALSE(nome->Required());
+  EXPECT_EQ(nome->DisplayWidth(), 30);
+  EXPECT_EQ(nome->Tag(), 0);
+  EXPECT_FALSE(nome->OnChange || nome->OnValidate || nome->OnGetText);
+  EXPECT_EQ(nome->Text(), "dois");
+  EXPECT_EQ(q->FieldByName("N")->AsInteger(), 2);
+  q->Close();
+  TFloatField n;
+  n.SetFieldName("N");
+  n.SetDataSet(q.get());
+  q->Open();
+  ASSERT_EQ(q->FieldCount(), 2);
+  EXPECT_EQ(q->FieldByName("N"), &n);
+  EXPECT_EQ(n.AsInteger(), 2);
+  EXPECT_EQ(q->FieldByName("NOME")->AsString(), "dois");
+}
+
 TEST_F(Queries, ATextColumnReadsAsTheNumberItsTextIs) {
   testDb.Exec("create table public.t (id integer, codigo varchar(20))");
   testDb.Exec("insert into public.t values (1, ' 12,5 '), (2, '007'), (3, 'ação'), (4, null), (5, '1.5')");
