@@ -1327,6 +1327,8 @@ void TDataSet::BindFields() {
     defaultFields = std::move(kept);
     for (TFields::Recent &r : fields.recent)
       if (r.index < -1) r.index = -2 - r.index;
+    // nor is what was worked out from the list while it was closed
+    fields.layout = TFields::NewLayout();
   }
   // Record values are kept in FieldDefs order.
   for (TField *f : fields.list)
@@ -1348,6 +1350,8 @@ void TDataSet::dropDefaultFields() {
   fields.nameSlots.clear();
   for (TFields::Recent &r : fields.recent)
     if (r.index >= int(list.size())) r.index = -2 - r.index;
+  // what was worked out from the list before (an update object's fields) is not this list's
+  fields.layout = TFields::NewLayout();
   for (const auto &f : defaultFields) f->dataSet = nullptr;
 }
 
