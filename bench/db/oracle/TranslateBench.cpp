@@ -48,20 +48,22 @@ QString Statement() {
   return sql;
 }
 
-void Uncached(benchmark::State &state) {
-  const QString sql = Statement();
+// A text translated whole each time, without the dialect's cache.
+void TranslatesUncached(benchmark::State &state, const QString &sql, int goal) {
   const oracle::KnownSchemas schemas{{}, {"KOVRA"}};
   for (auto _ : state) benchmark::DoNotOptimize(oracle::TranslateText(sql, schemas));
-  state.SetLabel(QString("%1 characters; goal at most 4x lexing").arg(sql.size()).toStdString());
+  state.SetLabel(QString("%1 characters; goal at most %2x lexing").arg(sql.size()).arg(goal).toStdString());
 }
 
 // The baseline: the text's tokens and parameter list, which every translation starts from
 // (lexed each time: the dialect's own parameter lists are kept by text).
-void Lexing(benchmark::State &state) {
-  const QString sql = Statement();
+void Lexes(benchmark::State &state, const QString &sql) {
   for (auto _ : state) benchmark::DoNotOptimize(oracle::LexParams(sql));
   state.SetLabel(QString("%1 characters; baseline").arg(sql.size()).toStdString());
 }
+
+void Uncached(benchmark::State &state) { TranslatesUncached(state, Statement(), 4); }
+void Lexing(benchmark::State &state) { Lexes(state, Statement()); }
 
 // Outer joins whose (+) marks sit inside one call, thousands of them: the walk that tells which
 // marks lie inside a subquery must stay linear in the text (as lexing is).
@@ -71,18 +73,8 @@ QString DeepMarks() {
   return sql + "1) = B.Y";
 }
 
-void UncachedDeepMarks(benchmark::State &state) {
-  const QString sql = DeepMarks();
-  const oracle::KnownSchemas schemas{{}, {"KOVRA"}};
-  for (auto _ : state) benchmark::DoNotOptimize(oracle::TranslateText(sql, schemas));
-  state.SetLabel(QString("%1 characters; goal at most 6x lexing").arg(sql.size()).toStdString());
-}
-
-void LexingDeepMarks(benchmark::State &state) {
-  const QString sql = DeepMarks();
-  for (auto _ : state) benchmark::DoNotOptimize(oracle::LexParams(sql));
-  state.SetLabel(QString("%1 characters; baseline").arg(sql.size()).toStdString());
-}
+void UncachedDeepMarks(benchmark::State &state) { TranslatesUncached(state, DeepMarks(), 6); }
+void LexingDeepMarks(benchmark::State &state) { Lexes(state, DeepMarks()); }
 
 void Cached(benchmark::State &state) {
   const QString sql = Statement();
