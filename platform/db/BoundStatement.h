@@ -13,6 +13,8 @@ struct TBoundStatement {
   // a block sent as it stands, its values in its text (a block that is one call binds as that
   // call and is none); a block with a COMMIT inside
   bool IsBlock = false, Commits = false;
+  // written as a block, sent as one or as its call: it touches no rows of its own
+  bool FromBlock = false;
   std::vector<QByteArray> Data;
   std::vector<bool> Nulls;
   std::vector<int> Lengths, Formats;
@@ -32,6 +34,8 @@ TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TPa
 // PostgreSQL text as it stands with its values bound as RunNative binds them (untyped text).
 TBoundStatement BindNative(const QString &sql, const QList<QVariant> &values);
 
+// The rows a command wrote, from its status ("INSERT 0 1"), as PQcmdTuples gives them.
+int rowsAffected(const PGresult *res);
 // "cached plan must not change result type": a table under a kept statement changed since it
 // was prepared, and the statement did not run.
 bool PlanChanged(const PGresult *res);

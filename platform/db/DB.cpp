@@ -2118,13 +2118,21 @@ TUpdateStatus TDataSet::UpdateStatus() const {
 
 void TDataSet::ApplyUpdates() { ApplyCachedRecords(); }
 
-bool TDataSet::applyOne(int recordIndex, TUpdateKind kind) {
+bool TDataSet::applyOne(int recordIndex, TUpdateKind kind, TUpdateRun *run) {
   // two pointers, which the reader holds in place: one record written of every one cached
   struct {
     TUpdateKind kind;
+    TUpdateRun *run;
     bool applied = false;
-  } apply{kind};
-  readingRecord(size_t(recordIndex), [this, &apply] { apply.applied = applyWithHandlers(apply.kind); });
+  } apply{kind, run};
+  readingRecord(size_t(recordIndex), [this, &apply] {
+    if (!apply.run) {
+      apply.applied = applyWithHandlers(apply.kind);
+      return;
+    }
+    apply.run->Hold(apply.kind);
+    apply.applied = true;
+  });
   return apply.applied;
 }
 
@@ -2156,7 +2164,7 @@ bool TDataSet::applyWithHandlers(TUpdateKind kind) {
   }
 }
 
-void TDataSet::ApplyCachedRecords() {
+void TDataSet::ApplyCachedRecords(TUpdateRun *run) {
   checkActive(this);
   CheckBrowseMode();
   if (!cachedUpdates) DatabaseError("Cached updates not enabled");
@@ -2166,10 +2174,13 @@ void TDataSet::ApplyCachedRecords() {
       if (r.Status == usUnmodified) continue;
       // Everything pending goes every time: a caller's rollback may have undone an earlier apply.
       const TUpdateKind kind = r.Status == usInserted ? ukInsert : r.Status == usDeleted ? ukDelete : ukModify;
-      records[size_t(i)].Applied = applyOne(i, kind);
+      records[size_t(i)].Applied = applyOne(i, kind, run);
     }
+    if (run) run->Send();
   } catch (...) {
     for (Record &r : records) r.Applied = false;
+    // the records held before this failure would have failed first, one by one
+    if (run) run->Send();
     throw;
   }
 }

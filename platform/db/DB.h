@@ -515,6 +515,18 @@ public:
   virtual void Apply(TUpdateKind kind) = 0;
 };
 
+// An apply's writes held to go to the server together, for a dataset whose records no handler
+// sees written one by one: Hold takes the write of the record the fields read, Send sends what
+// is held. Each raises the first failure, in the records' order, of what it sent.
+class TUpdateRun {
+public:
+  virtual void Hold(TUpdateKind kind) = 0;
+  virtual void Send() = 0;
+
+protected:
+  ~TUpdateRun() = default;
+};
+
 // A position in a dataset that survives scrolling, inserts and deletes (and,
 // by record number, a close and reopen). Null: no bookmark.
 struct TBookmark {
@@ -688,8 +700,10 @@ protected:
   // Fills fieldDefs and rows (source and/or records) of a dataset being opened.
   virtual void InternalOpen() = 0;
   virtual void InternalClose() {}
-  // Writes the cache, record by record, through OnUpdateRecord or the update object.
-  void ApplyCachedRecords();
+  // Writes the cache, record by record, through OnUpdateRecord or the update object; with a
+  // run, each record's write is held in it instead (no handler runs) and the run sends them. A
+  // failure of a record the run holds is raised before that of a later record.
+  void ApplyCachedRecords(TUpdateRun *run = nullptr);
   // Raised before any change of a dataset that cannot keep or write it.
   void CheckCanModify() const;
 
@@ -737,7 +751,7 @@ private:
   void startInsert(bool append);
   void finishPost();
   void checkRequired();
-  bool applyOne(int recordIndex, TUpdateKind kind);
+  bool applyOne(int recordIndex, TUpdateKind kind, TUpdateRun *run);
   // Runs reader with the fields reading that record (its calculated fields computed),
   // then puts the current record back.
   void readingRecord(size_t recordIndex, const std::function<void()> &reader);

@@ -1,5 +1,6 @@
 #include "DBTables.h"
 #include "BoundStatement.h"
+#include "StatementQueue.h"
 
 #include "oracle/OracleDialect.h"
 
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <typeinfo>
 
 // ================================================================ string lists
 
@@ -308,13 +310,16 @@ QByteArray floatText(double d) {
   return QByteArray(text, end - text);
 }
 
-// The rows a command wrote, from its status ("INSERT 0 1"), as PQcmdTuples gives them.
+}  // namespace
+
 int rowsAffected(const PGresult *r) {
   const char *digits = PQcmdTuples(const_cast<PGresult *>(r));
   int n = 0;
   std::from_chars(digits, digits + std::strlen(digits), n);
   return n;
 }
+
+namespace {
 
 // A whole number as decimal digits.
 QByteArray integerText(qint64 v) {
@@ -1620,6 +1625,7 @@ TBoundStatement BindStatement(TDatabase &db, const QString &oracleSql, const TPa
   const ParamsOf params = paramsOf(t, parameters);
   TBoundStatement bound;
   bound.Commits = t.IsBlock && t.Commits;
+  bound.FromBlock = t.IsBlock;
   // a block that is one call goes as that call, as Run sends it (and is kept prepared as Run
   // keeps it): the server plans a call, where it would compile an anonymous block at every run
   if (t.IsBlock && (t.Call.isEmpty() || !bindsAsRendered(params))) {
@@ -1937,13 +1943,91 @@ void TQuery::ExecSQL() {
 
 bool TQuery::CanModify() const { return Active() && (CachedUpdates() || UpdateObject() || OnUpdateRecord); }
 
+namespace {
+
+// Records whose writes share a round trip: a few hundred make the wire's turn a small part of
+// the run, and the statements held stay small.
+constexpr int kHeldRecords = 256;
+
+void checkHasStatement(TQuery *query) {
+  if (query->SQL()->Count() == 0) DatabaseError("No SQL statement available for this update");
+}
+
+// A write that touches no row (or several) is a failure; a block answers for its own.
+void checkWritten(bool isBlock, int rowsAffected) {
+  if (!isBlock && rowsAffected != 1) DatabaseError("Update failed");
+}
+
+// The update object whose statements an apply may hold and send together: nothing can see a
+// record written before the next one is, as no handler runs between them and the object is a
+// TUpdateSQL as it stands (one of a class of its own may write its own way). A block that
+// commits ends the transaction at its record, and one whose text does not translate fails
+// there: with either the records go one by one, as always.
+TUpdateSQL *heldUpdate(const TQuery &query) {
+  auto *update = dynamic_cast<TUpdateSQL *>(query.UpdateObject());
+  if (!update || typeid(*update) != typeid(TUpdateSQL) || query.OnUpdateRecord || query.OnUpdateError) return nullptr;
+  for (const TUpdateKind kind : {ukModify, ukInsert, ukDelete}) {
+    const QString text = update->SQL(kind)->Text();
+    if (text.isEmpty()) continue;
+    try {
+      const oracle::Translation &t = translated(text);
+      if (t.IsBlock && t.Commits) return nullptr;
+    } catch (const EDatabaseError &) {
+      return nullptr;
+    }
+  }
+  return update;
+}
+
+// An apply's writes through a TUpdateSQL, sent in runs of kHeldRecords, each run in one round
+// trip. All or nothing: a statement that fails has the server skip the rest of its run, and the
+// apply's scope undoes the runs before it.
+class HeldWrites final : public TUpdateRun {
+public:
+  HeldWrites(TUpdateSQL &update, TDatabase *db) : update(update), queue(db, TStatementQueue::Undo::AllOrNothing) {}
+  void Hold(TUpdateKind kind) override {
+    update.SetParams(kind);
+    TQuery *query = update.Query(kind);
+    checkHasStatement(query);
+    queue.Add(query);
+    if (queue.Count() == kHeldRecords) Send();
+  }
+  void Send() override {
+    try {
+      queue.Send();
+    } catch (...) {
+      checkRan();
+      throw;
+    }
+    checkRan();
+  }
+
+private:
+  // A statement before the failure that touched not one row fails first, as it would have alone
+  // (the statements after it ran for nothing: the apply's undo takes them).
+  void checkRan() const {
+    for (const TStatementQueue::Outcome &o : queue.Outcomes())
+      if (o.RowsAffected >= 0) checkWritten(o.IsBlock, o.RowsAffected);
+  }
+
+  TUpdateSQL &update;
+  TStatementQueue queue;
+};
+
+}  // namespace
+
 void TQuery::ApplyUpdates() {
   // Nothing cached: an apply that writes nothing sends nothing (no savepoint and release, no
   // transaction of its own), as after a post its handler applied already.
   if (Active() && CachedUpdates() && State() == dsBrowse && !UpdatesPending()) return;
   TDatabase *db = Database();
   TDatabase::ApplyScope scope(db, bool(OnUpdateError));
-  ApplyCachedRecords();
+  if (TUpdateSQL *update = heldUpdate(*this)) {
+    HeldWrites writes(*update, db);
+    ApplyCachedRecords(&writes);
+  } else {
+    ApplyCachedRecords();
+  }
   scope.Release();
 }
 
@@ -2012,9 +2096,9 @@ void TUpdateSQL::SetParams(TUpdateKind kind) {
 }
 
 void TUpdateSQL::execSQL(TQuery *query) {
-  if (query->SQL()->Count() == 0) DatabaseError("No SQL statement available for this update");
+  checkHasStatement(query);
   query->ExecSQL();
-  if (!query->LastWasBlock() && query->RowsAffected() != 1) DatabaseError("Update failed");
+  checkWritten(query->LastWasBlock(), query->RowsAffected());
 }
 
 void TUpdateSQL::ExecSQL(TUpdateKind kind) { execSQL(Query(kind)); }

@@ -26,6 +26,8 @@ void TStatementQueue::send(bool commit) {
   std::vector<Statement> run;
   run.swap(statements);
   failed = -1;
+  outcomes.assign(run.size(), Outcome{});
+  for (size_t i = 0; i < run.size(); ++i) outcomes[i].IsBlock = run[i].bound.FromBlock;
   if (run.empty()) {
     if (commit) db->Commit();
     return;
@@ -174,7 +176,10 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
       if (ok) commitAnswer = r;
     }
     if (ok) {
-      if (c.main && run[size_t(c.statement)].proc) answers.emplace_back(run[size_t(c.statement)].proc, r);
+      if (!c.main) continue;
+      Outcome &o = outcomes[size_t(c.statement)];
+      o.RowsAffected = o.IsBlock ? 0 : rowsAffected(r.get());
+      if (run[size_t(c.statement)].proc) answers.emplace_back(run[size_t(c.statement)].proc, r);
       continue;
     }
     failed = c.statement;

@@ -48,6 +48,15 @@ public:
   // transaction, Send.
   void SendAndCommit();
   int Failed() const { return failed; }
+  // What each statement of the last run did, by position, also after a raise: the rows it
+  // touched as a query's RowsAffected gives them after ExecSQL (-1: it did not run, or failed),
+  // and whether it was written as a block (one touches no rows of its own: 0). Those before a
+  // failure keep theirs, also when all or nothing undid them.
+  struct Outcome {
+    int RowsAffected = -1;
+    bool IsBlock = false;
+  };
+  const std::vector<Outcome> &Outcomes() const { return outcomes; }
 
 private:
   struct Statement {
@@ -62,4 +71,5 @@ private:
   bool whole;
   std::vector<Statement> statements;
   int failed = -1;
+  std::vector<Outcome> outcomes;
 };

@@ -3,6 +3,8 @@
 // time, and the mode that writes each row as soon as it is posted.
 #include "DbFixture.h"
 
+#include <functional>
+
 namespace {
 
 class CachedUpdates : public DbFixture {
@@ -23,6 +25,13 @@ protected:
   void Change(int codigo, const QString &nome) {
     ASSERT_TRUE(items->Locate("CODIGO", codigo));
     items->Edit();
+    items->FieldByName("NOME")->SetAsString(nome);
+    items->Post();
+  }
+  void Rekey(int codigo, int novo, const QString &nome) {
+    ASSERT_TRUE(items->Locate("CODIGO", codigo));
+    items->Edit();
+    items->FieldByName("CODIGO")->SetAsInteger(novo);
     items->FieldByName("NOME")->SetAsString(nome);
     items->Post();
   }
@@ -195,6 +204,210 @@ TEST_F(CachedUpdates, WriteThatTouchesNoRowFailsAndUpdateErrorDecides) {
   items->ApplyUpdates();
   EXPECT_EQ(failed, QStringList{"1:Update failed"});
   EXPECT_EQ(Stored(), "2=DOIS,3=tres");
+}
+
+// A failure anywhere in an apply leaves what it left when each record went alone: nothing of the
+// apply in the table (the records written after the failing one included), the caller's earlier
+// work in its transaction kept, the message the record-by-record path gives, every record still
+// pending (a CommitUpdates after the failure forgets none) and the dataset where it was; once the
+// cause is gone, the next apply writes them all.
+TEST_F(CachedUpdates, AFailedApplyLeavesWhatTheRecordByRecordPathLeft) {
+  const struct {
+    const char *caso;
+    std::function<void()> causa, remove;
+    const char *mensagem;  // its first line
+  } casos[] = {
+      // the key of the row deleted after it
+      {"refused", [&] { Rekey(2, 3, "DOIS"); }, [&] { Rekey(3, 2, "DOIS"); }, "ORA-00001: unique constraint"},
+      {"row gone",
+       [&] {
+         Change(2, "DOIS");
+         testDb.Exec("delete from public.item where codigo = 2");
+       },
+       [&] { testDb.Exec("insert into public.item values (2, 'dois')"); }, "Update failed"},
+      // the first failure in record order is the one told, though a later one came first
+      {"row gone before a kind without a statement",
+       [&] {
+         Change(2, "DOIS");
+         testDb.Exec("delete from public.item where codigo = 2");
+         update.DeleteSQL()->Clear();
+       },
+       [&] {
+         testDb.Exec("insert into public.item values (2, 'dois')");
+         update.DeleteSQL()->SetText("delete public.item where codigo = :OLD_CODIGO");
+       },
+       "Update failed"},
+  };
+  for (const auto &c : casos)
+    for (const bool dentro : {false, true}) {
+      SCOPED_TRACE(std::string(c.caso) + (dentro ? ", inside a transaction" : ""));
+      testDb.Exec("delete from public.item; insert into public.item values (1, 'um'), (2, 'dois'), (3, 'tres')");
+      items->Close();
+      items->Open();
+      Change(1, "UM");
+      ASSERT_TRUE(items->Locate("CODIGO", 3));
+      items->Delete();
+      c.causa();
+      Add(5, "cinco");
+      Add(6, "seis");
+      ASSERT_TRUE(items->Locate("CODIGO", 5));
+      const QString antes = Stored();
+      if (dentro) {
+        db->StartTransaction();
+        Query("insert into public.item values (9, 'nove')")->ExecSQL();
+      }
+      const auto falha = [&] {
+        try {
+          items->ApplyUpdates();
+        } catch (const EDatabaseError &e) {
+          return e.Message().section('\n', 0, 0);
+        }
+        return QString("no failure");
+      };
+      // a handler that lets every failure pass sends the records one by one
+      items->OnUpdateError = [](TDataSet *, EDatabaseError &, TUpdateKind, TUpdateAction &) {};
+      const QString umAUm = falha();
+      items->OnUpdateError = nullptr;
+      EXPECT_EQ(falha(), umAUm);
+      EXPECT_TRUE(umAUm.startsWith(c.mensagem)) << umAUm.toStdString();
+      EXPECT_EQ(Stored(), antes);
+      EXPECT_EQ(db->InTransaction(), dentro);
+      if (dentro) {
+        auto proprias = Query("select string_agg(codigo || '=' || nome, ',' order by codigo) from public.item");
+        proprias->Open();
+        EXPECT_EQ(proprias->Fields(0)->AsString(), antes + ",9=nove");
+      }
+      items->CommitUpdates();
+      EXPECT_TRUE(items->UpdatesPending());
+      EXPECT_EQ(items->RecordCount(), 4);
+      EXPECT_EQ(items->FieldByName("CODIGO")->AsInteger(), 5);
+
+      c.remove();
+      items->ApplyUpdates();
+      items->CommitUpdates();
+      if (dentro) db->Commit();
+      EXPECT_FALSE(items->UpdatesPending());
+      EXPECT_EQ(Stored(), dentro ? "1=UM,2=DOIS,5=cinco,6=seis,9=nove" : "1=UM,2=DOIS,5=cinco,6=seis");
+    }
+}
+
+// An update object that writes in a way of its own, and a handler that writes the record, are
+// asked at each record in turn: each sees the records before it written.
+TEST_F(CachedUpdates, AHandlerOrAnUpdateObjectOfItsOwnSeesTheRecordsBeforeWritten) {
+  QStringList vistos;
+  const auto ve = [&] {
+    auto q = Query("select string_agg(nome, ',' order by codigo) from public.item");
+    q->Open();
+    vistos << q->Fields(0)->AsString();
+  };
+  struct Propria : TUpdateSQL {
+    std::function<void()> antes;
+    void Apply(TUpdateKind kind) override {
+      antes();
+      TUpdateSQL::Apply(kind);
+    }
+  } propria;
+  propria.antes = ve;
+  propria.ModifySQL()->SetText(update.ModifySQL()->Text());
+  const std::function<void()> modos[] = {
+      [&] { items->SetUpdateObject(&propria); },
+      [&] {
+        items->SetUpdateObject(&update);
+        items->OnUpdateRecord = [&](TDataSet *, TUpdateKind kind, TUpdateAction &action) {
+          ve();
+          update.Apply(kind);
+          action = uaApplied;
+        };
+      },
+  };
+  for (const auto &modo : modos) {
+    testDb.Exec("update public.item set nome = 'x'");
+    items->Close();
+    items->Open();
+    vistos.clear();
+    modo();
+    Change(1, "a");
+    Change(2, "b");
+    items->ApplyUpdates();
+    items->CommitUpdates();
+    EXPECT_EQ(vistos, QStringList({"x,x,x", "a,x,x"}));
+    EXPECT_EQ(Stored(), "1=a,2=b,3=x");
+  }
+}
+
+// A few hundred records of every kind in one apply, more than one round trip holds: each row as
+// its statement wrote it (dates, bytes and nulls), every statement seen by the database's hook.
+// A refusal in a later round trip takes the earlier ones' writes with it.
+TEST_F(CachedUpdates, HundredsOfMixedRecordsAreWrittenRowByRow) {
+  testDb.Exec("create table public.ficha (codigo numeric primary key, nome varchar(30), quando timestamp(0), dados bytea);"
+              "insert into public.ficha select g, 'antes ' || g, null, null from generate_series(1, 300) g");
+  auto fichas = Query("select codigo, nome, quando, dados from public.ficha order by codigo");
+  TUpdateSQL escreve;
+  escreve.ModifySQL()->Add("update public.ficha set nome = :NOME, quando = :QUANDO, dados = :DADOS where codigo = :OLD_CODIGO");
+  escreve.InsertSQL()->Add("insert into public.ficha (codigo, nome, quando, dados) values (:CODIGO, :NOME, :QUANDO, :DADOS)");
+  escreve.DeleteSQL()->Add("delete public.ficha where codigo = :OLD_CODIGO");
+  fichas->SetUpdateObject(&escreve);
+  fichas->SetCachedUpdates(true);
+  fichas->Open();
+  const QDateTime dia(QDate(2024, 2, 29), QTime(23, 59, 58));
+  // every third row changed, every fifth deleted, 300 added; every seventh written holds nulls
+  QStringList esperadas;
+  const auto escreveLinha = [&](int codigo) {
+    if (codigo % 7 == 0) {
+      fichas->FieldByName("NOME")->Clear();
+      fichas->FieldByName("QUANDO")->Clear();
+      fichas->FieldByName("DADOS")->Clear();
+      esperadas << QString("%1|-|-|-").arg(codigo);
+      return;
+    }
+    const QByteArray dados = QByteArray(1, char(codigo % 256)) + QByteArray("\x00\xff", 2);
+    fichas->FieldByName("NOME")->SetAsString(QString("nova %1").arg(codigo));
+    fichas->FieldByName("QUANDO")->SetAsDateTime(dia.addDays(codigo));
+    fichas->FieldByName("DADOS")->SetAsBytes(dados);
+    esperadas << QString("%1|nova %1|%2|%3").arg(codigo).arg(dia.addDays(codigo).toString("yyyy-MM-dd HH:mm:ss"), dados.toHex());
+  };
+  int pendentes = 0;
+  for (int codigo = 1; codigo <= 300; ++codigo) {
+    ASSERT_TRUE(fichas->Locate("CODIGO", codigo));
+    if (codigo % 5 == 0) {
+      fichas->Delete();
+      ++pendentes;
+    } else if (codigo % 3 == 0) {
+      fichas->Edit();
+      escreveLinha(codigo);
+      fichas->Post();
+      ++pendentes;
+    } else {
+      esperadas << QString("%1|antes %1|-|-").arg(codigo);
+    }
+  }
+  for (int codigo = 301; codigo <= 600; ++codigo, ++pendentes) {
+    fichas->Append();
+    fichas->FieldByName("CODIGO")->SetAsInteger(codigo);
+    escreveLinha(codigo);
+    fichas->Post();
+  }
+  const auto linhas = [&] {
+    return Committed("select string_agg(concat_ws('|', codigo, coalesce(nome, '-'), coalesce(to_char(quando, "
+                     "'YYYY-MM-DD HH24:MI:SS'), '-'), coalesce(encode(dados, 'hex'), '-')), E'\\n' order by codigo) "
+                     "from public.ficha")
+        .split('\n');
+  };
+  const QStringList guardadas = linhas();
+
+  testDb.Exec("insert into public.ficha (codigo) values (550)");
+  EXPECT_THROW(fichas->ApplyUpdates(), EDBEngineError);
+  testDb.Exec("delete from public.ficha where codigo = 550");
+  EXPECT_EQ(linhas(), guardadas);
+
+  int vistas = 0;
+  db->OnStatement = [&](const QByteArray &, int, const Oid *, const char *const *, const int *, const int *) { ++vistas; };
+  const int voltas = RoundTrips(handle, [&] { fichas->ApplyUpdates(); });
+  db->OnStatement = nullptr;
+  fichas->CommitUpdates();
+  EXPECT_EQ(vistas, pendentes);
+  EXPECT_LT(voltas, 10);  // a round trip for many records, not one each
+  EXPECT_EQ(linhas(), esperadas);
 }
 
 TEST_F(CachedUpdates, WithoutTheCacheEachPostIsWrittenAtOnce) {
