@@ -268,7 +268,7 @@ TEST_F(CachedUpdates, AFailedApplyLeavesWhatTheRecordByRecordPathLeft) {
       items->OnUpdateError = [](TDataSet *, EDatabaseError &, TUpdateKind, TUpdateAction &) {};
       const QString umAUm = falha();
       items->OnUpdateError = nullptr;
-      EXPECT_EQ(falha(), umAUm);
+      EXPECT_EQ(falha().toStdString(), umAUm.toStdString());
       EXPECT_TRUE(umAUm.startsWith(c.mensagem)) << umAUm.toStdString();
       EXPECT_EQ(Stored(), antes);
       EXPECT_EQ(db->InTransaction(), dentro);
@@ -289,6 +289,17 @@ TEST_F(CachedUpdates, AFailedApplyLeavesWhatTheRecordByRecordPathLeft) {
       EXPECT_FALSE(items->UpdatesPending());
       EXPECT_EQ(Stored(), dentro ? "1=UM,2=DOIS,5=cinco,6=seis,9=nove" : "1=UM,2=DOIS,5=cinco,6=seis");
     }
+}
+
+// A block answers for its own rows: one that changes none (its row gone) is no failure.
+TEST_F(CachedUpdates, ABlockIsNotHeldToOneRow) {
+  update.ModifySQL()->SetText("BEGIN UPDATE public.item SET nome = :NOME WHERE codigo = :OLD_CODIGO; END;");
+  Change(1, "UM");
+  Change(2, "DOIS");
+  testDb.Exec("delete from public.item where codigo = 1");
+  items->ApplyUpdates();
+  items->CommitUpdates();
+  EXPECT_EQ(Stored(), "2=DOIS,3=tres");
 }
 
 // An update object that writes in a way of its own, and a handler that writes the record, are
