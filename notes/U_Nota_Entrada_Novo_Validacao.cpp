@@ -262,7 +262,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   for (TQuery *q : {categoriaLida.get(), fornecedor.get(), modelo.get(), estado.get(), propriedade.get(), ordens.get(),
                     recepcao.get(), origem.get(), timbradoLido.get(), permissao.get(), recepcaoFisica.get()})
     if (q) leitura.Add(q);
-  h->LeituraGravacaoCabecalho(leitura);
+  const auto cabecalho = h->LeituraGravacaoCabecalho(leitura);
   leitura.Send();
 
   // 1-3
@@ -381,7 +381,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
                       campo("SERIE_COMPLEMENTO")->AsString() + ")");
 
   // 12. Purchase orders issued after the note
-  if (h->validar_emissao_compra()) {
+  if (cabecalho.EmissaoCompra ? h->validar_emissao_compra(*cabecalho.EmissaoCompra) : h->validar_emissao_compra()) {
     TQuery *q = ordens.get();
     q->Open();
     if (q->FieldByName("N")->AsInteger() > 0)
@@ -442,7 +442,9 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   }
 
   // 19-20. The numbering is serialised by the counter row GERAR_NUMERO_NFE locks (below).
-  if (h->retornaSituacaoNfe(campo("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()) == "C" && campo("SITUACAO")->AsString() != "C")
+  const QString situacaoNfe = cabecalho.SituacaoNfe ? h->retornaSituacaoNfe(*cabecalho.SituacaoNfe)
+                                                    : h->retornaSituacaoNfe(campo("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  if (situacaoNfe == "C" && campo("SITUACAO")->AsString() != "C")
     campo("SITUACAO")->SetAsString("C");
 
   // 21. Number of a note the company prints, taken in the save's transaction
