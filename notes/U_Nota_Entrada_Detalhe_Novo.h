@@ -333,9 +333,15 @@ public:
   void exibeConsultaChaveAcesso();
   // The situation of the note's own electronic document, "D" without one.
   QString retornaSituacaoNfe(double SequencialNotaEntrada);
-  // The reads of validar_emissao_compra and retornaSituacaoNfe for the note as it stands, for
-  // the header save's read-ahead.
-  void LeituraGravacaoCabecalho(TDatabase::ReadAhead &Leitura);
+  // The reads of validar_emissao_compra and retornaSituacaoNfe for the note as it stands, added
+  // to the header save's read-ahead, whose checks open them (none while the screen is not bound
+  // to the browser's note), and the same answers from them.
+  struct TLeiturasCabecalho {
+    std::unique_ptr<TQuery> EmissaoCompra, SituacaoNfe;
+  };
+  TLeiturasCabecalho LeituraGravacaoCabecalho(TDatabase::ReadAhead &Leitura);
+  static bool validar_emissao_compra(TQuery &Lida);
+  static QString retornaSituacaoNfe(TQuery &Lida);
   // The note company's document-manager settings on the connection (address, cookie,
   // delimiter); a missing one is painted on the status label and raises.
   void configuraConexaoManager(TConexaoManagerEdoc &Manager);

@@ -478,16 +478,23 @@ QVariant Primeiro(TQuery &q) {
 
 }  // namespace
 
-QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double SequencialNotaEntrada) {
-  const QVariant situacao = Primeiro(*ConsultaSituacaoNfe(SequencialNotaEntrada));
+QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(TQuery &Lida) {
+  const QVariant situacao = Primeiro(Lida);
   return situacao.isNull() ? "D" : situacao.toString();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::LeituraGravacaoCabecalho(TDatabase::ReadAhead &Leitura) {
-  if (!MainTable) return;  // not yet bound to the browser's note: each reads on its own
-  for (const auto &q : {ConsultaSituacaoNfe(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()),
-                        ConsultaEmissaoCompra(Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value())})
-    Leitura.Add(q.get());
+QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double SequencialNotaEntrada) {
+  return retornaSituacaoNfe(*ConsultaSituacaoNfe(SequencialNotaEntrada));
+}
+
+TF_Nota_Entrada_Detalhe_Novo::TLeiturasCabecalho TF_Nota_Entrada_Detalhe_Novo::LeituraGravacaoCabecalho(
+    TDatabase::ReadAhead &Leitura) {
+  if (!MainTable) return {};  // not yet bound to the browser's note: each reads on its own
+  TLeiturasCabecalho l{ConsultaEmissaoCompra(Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value()),
+                       ConsultaSituacaoNfe(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat())};
+  Leitura.Add(l.SituacaoNfe.get());
+  Leitura.Add(l.EmissaoCompra.get());
+  return l;
 }
 
 // ---- reception, requester, currency
@@ -563,9 +570,11 @@ void TF_Nota_Entrada_Detalhe_Novo::retornaRessarcimentoAutomatico(QString &Resul
   Resultado = v.isNull() ? "N" : v.toString();
 }
 
+bool TF_Nota_Entrada_Detalhe_Novo::validar_emissao_compra(TQuery &Lida) { return Primeiro(Lida).toInt() == 1; }
+
 bool TF_Nota_Entrada_Detalhe_Novo::validar_emissao_compra() {
   const QVariant categoria = MainTable ? Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value() : QVariant();
-  return Primeiro(*ConsultaEmissaoCompra(categoria)).toInt() == 1;
+  return validar_emissao_compra(*ConsultaEmissaoCompra(categoria));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::PosicionaCabecalho() {

@@ -106,14 +106,18 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTitulos() {
       "  CROSS JOIN KOVRA.CONFIG_KOVRA K\n"
       "WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
       "ORDER BY P.NUMERO");
-  // the title takes its key from the sequence; what follows it reads the key as CURRVAL
+  // the title takes its key from the sequence; what follows it reads the key as CURRVAL. Its
+  // number is the numbering routine's as the insert runs: it counts the note's titles written
+  // before it, so a parcel needs no answer of the server before the next one goes.
   Q_GeraTituloPagar->SQL()->SetText(
       "INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,\n"
       "  DATA_VENCIMENTO, VALOR, NUMERO_TITULO, CODIGO_EMPRESA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA_LOCAL, MULTA,\n"
       "  MORA_DIARIA, DESCONTO, VALOR_PAGO, ABATIMENTO, DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA,\n"
       "  SEQUENCIAL_ESPECIE_TITULO, ORIGEM, CODIGO_INDICE, NUMERO_TITULO_BANCO, USUARIO_CRIACAO)\n"
       "SELECT KOVRA_FIN.SQ_TITULO_PAGAR.NEXTVAL, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO, :DATA_VENCIMENTO, :VALOR,\n"
-      "  :NUMERO_TITULO, :CODIGO_EMPRESA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA_LOCAL, 0, 0, 0, 0, 0, 0, 0, 0, 0,\n"
+      "  KOVRA_FIN.COMPLEMENTO_TITULO(CAST(:SEQUENCIAL_NOTA_ENTRADA AS NUMBER), CAST(:COMPLEMENTO_TITULO AS VARCHAR2(10)),\n"
+      "                               CAST(:NUMERO_COMPLEMENTO AS NUMBER)),\n"
+      "  :CODIGO_EMPRESA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA_LOCAL, 0, 0, 0, 0, 0, 0, 0, 0, 0,\n"
       "  (SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA),\n"
       "  'M', N.CODIGO_INDICE, '.', TRIM(USER)\n"
       "FROM KOVRA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA");
@@ -522,15 +526,12 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
   const QVariant complemento = Especies.FieldByName("COMPLEMENTO")->Value();
   const bool categoriaPermitida = Especies.FieldByName("CATEGORIA_PERMITIDA")->AsInteger() > 0;
   // the number of the note's next title: it counts the titles written before it
-  const auto numeracao = [&] {
+  const auto numeroTitulo = [&] {
     if (!SP_ComplementoTitulo->Prepared()) SP_ComplementoTitulo->Prepare();
     SP_ComplementoTitulo->ParamByName("P_SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
     SP_ComplementoTitulo->ParamByName("P_COMPLEMENTO_TITULO")->SetValue(complemento);
     SP_ComplementoTitulo->ParamByName("P_NUMERO_COMPLEMENTO")->SetValue(Nota("NUMERO_COMPLEMENTO")->Value());
-    return SP_ComplementoTitulo;
-  };
-  const auto numeroTitulo = [&] {
-    numeracao()->ExecProc();
+    SP_ComplementoTitulo->ExecProc();
     return SP_ComplementoTitulo->ParamByName("P_COMPLEMENTO_TITULO_NUMERO")->AsString();
   };
 
@@ -544,9 +545,9 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
     const QDate entrada = Nota("DATA_ENTRADA")->AsDateTime().date();
     double acumulado = 0;
     TQuery *regra = Q_VerificaTransportadora;
-    // a title's number counts the titles before it: each parcel's writes go, and the next
-    // parcel is numbered after them, in one round trip; a failure stops the add, which undoes
-    // them all, so none needs undoing alone
+    // the parcels' writes go in one round trip (each title numbered by the server as it is
+    // written), with the add's COMMIT when no offsetting follows; a failure stops the add, which
+    // undoes them all, so none needs undoing alone
     TStatementQueue escritas(Q_GeraTituloPagar->Database(), TStatementQueue::Undo::AllOrNothing);
     // The title's cost and, on the first of several parcels of a rule approving it, its
     // approval, each a statement the server keeps prepared (as blocks it would compile them
@@ -562,9 +563,15 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
                      " WHERE SEQUENCIAL_TITULO_PAGAR = (SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL)\n"
                      "   AND NVL(SITUACAO_APROVACAO, 'X') <> 'A'"),
         NovaConsulta("BEGIN KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")};
-    regra->First();
-    QString numero = regra->Eof() ? QString() : numeroTitulo();
-    for (; !regra->Eof(); regra->Next()) {
+    TParams &p = Q_GeraTituloPagar->Params();
+    p.ParamByName("CODIGO_FORNECEDOR")->SetValue(credor);
+    p.ParamByName("DATA_EMISSAO")->SetAsDate(entrada);
+    p.ParamByName("COMPLEMENTO_TITULO")->SetValue(complemento);
+    p.ParamByName("NUMERO_COMPLEMENTO")->SetValue(Nota("NUMERO_COMPLEMENTO")->Value());
+    p.ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+    p.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
+    p.ParamByName("CODIGO_EMPRESA_LOCAL")->SetValue(Local);
+    for (regra->First(); !regra->Eof(); regra->Next()) {
       const bool final = regra->FieldByName("NUMERO")->AsFloat() == regra->FieldByName("ULTIMA_PARCELA")->AsFloat();
       double valor;
       if (!final) {
@@ -574,27 +581,16 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
         valor = Round2(Resto - acumulado - Round2(Retido));
       }
       const QDate vencimento = entrada.addDays(regra->FieldByName("DIAS_VENCIMENTO")->AsInteger());
-      TParams &p = Q_GeraTituloPagar->Params();
-      p.ParamByName("CODIGO_FORNECEDOR")->SetValue(credor);
-      p.ParamByName("DATA_EMISSAO")->SetAsDate(entrada);
       p.ParamByName("DATA_VENCIMENTO")->SetAsDate(vencimento);
       p.ParamByName("VALOR")->SetAsFloat(valor);
-      p.ParamByName("NUMERO_TITULO")->SetAsString(numero);
-      p.ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
-      p.ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
-      p.ParamByName("CODIGO_EMPRESA_LOCAL")->SetValue(Local);
       escritas.Add(Q_GeraTituloPagar);
       escritas.Add(custo.get());
       if (regra->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S" && regra->FieldByName("NUMERO")->AsFloat() == 1 &&
           regra->FieldByName("ULTIMA_PARCELA")->AsFloat() > 1)
         for (const auto &q : aprovacao) escritas.Add(q.get());
-      const bool outra = regra->RecNo() < regra->RecordCount();
-      if (outra) escritas.Add(numeracao());
-      // the last parcel ends the add's writes when no offsetting follows: its COMMIT goes with them
-      if (outra || Compensa) escritas.Send();
-      else escritas.SendAndCommit();
-      if (outra) numero = SP_ComplementoTitulo->ParamByName("P_COMPLEMENTO_TITULO_NUMERO")->AsString();
     }
+    if (Compensa) escritas.Send();
+    else escritas.SendAndCommit();
     // the last parcel's, for the offsetting alone
     return Compensa ? Um("SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL", {}).toDouble() : 0;
   }

@@ -12,8 +12,8 @@
 
 #include <QRegularExpression>
 
+#include <iterator>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -201,17 +201,15 @@ std::unique_ptr<TQuery> ConsultaRecepcaoFisica(TDataSet *d) {
 
 }  // namespace
 
-bool TF_Nota_Entrada_Novo::EletronicoComChaveHabilitada() {
-  auto q = ConsultaModeloEletronico(Q_Nota_Entrada->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value());
-  q->Open();
-  return !q->IsEmpty() && q->Fields(0)->AsInteger() == 1 && Detalhe && Detalhe->DBEdit_ChaveAcessoNFe->Enabled();
+bool TF_Nota_Entrada_Novo::EletronicoComChaveHabilitada(TQuery &Modelo) {
+  Modelo.Open();
+  return !Modelo.IsEmpty() && Modelo.Fields(0)->AsInteger() == 1 && Detalhe && Detalhe->DBEdit_ChaveAcessoNFe->Enabled();
 }
 
-QString TF_Nota_Entrada_Novo::CNPJEmitente(TDataSet *d) {
-  if (!d->FieldByName("ID_PROPRIEDADE_RURAL")->IsNull()) {
-    auto q = ConsultaPropriedadeRural(d->FieldByName("ID_PROPRIEDADE_RURAL")->Value());
-    q->Open();
-    if (!q->IsEmpty()) return q->FieldByName("CNPJ")->AsString();
+QString TF_Nota_Entrada_Novo::CNPJEmitente(TDataSet *d, TQuery *Propriedade) {
+  if (Propriedade) {
+    Propriedade->Open();
+    if (!Propriedade->IsEmpty()) return Propriedade->FieldByName("CNPJ")->AsString();
   }
   return d->FieldByName("CODIGO_FORNECEDOR")->IsNull() ? d->FieldByName("CGC_CLIENTE")->AsString()
                                                        : d->FieldByName("CGC_FORNECEDOR")->AsString();
@@ -235,32 +233,37 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   // write touches the rows read (the number's counter is not one of them); a read whose
   // values change on the way (the number taken at 21, a complement's origin) is read when its
   // check comes, as they then stand.
+  // Each read is made once: its check opens the query the read-ahead sent.
   TDatabase::ReadAhead leitura(Q_Nota_Entrada->Database());
-  {
-    std::vector<std::unique_ptr<TQuery>> leituras;
-    leituras.push_back(ConsultaDuplicada(d));
-    for (const Parte &p : Partes)
-      if (ParteInformada(d, p)) leituras.push_back(ConsultaParteAtiva(p, campo(p.codigo)->AsFloat()));
-    leituras.push_back(ConsultaCategoria(categoria));
-    leituras.push_back(ConsultaFornecedorAtivo(campo("CODIGO_FORNECEDOR")->AsFloat()));
-    leituras.push_back(ConsultaModeloEletronico(campo("ID_MODELO_DOCUMENTO_EFD")->Value()));
-    leituras.push_back(ConsultaEstado(campo("UF_CLIENTE_FORNECEDOR")->AsString()));
-    if (!campo("ID_PROPRIEDADE_RURAL")->IsNull())
-      leituras.push_back(ConsultaPropriedadeRural(campo("ID_PROPRIEDADE_RURAL")->Value()));
-    leituras.push_back(ConsultaOrdensPosteriores(d));
-    if (vFluxoEntrada == "EN")
-      leituras.push_back(ConsultaRecepcao(campo("NOTA_ENTRADA")->AsFloat(), campo("SERIE")->AsString(),
-                                          campo("CODIGO_FORNECEDOR")->AsFloat()));
-    if (fechando && !campo("NOTA_COMPLEMENTO")->IsNull()) leituras.push_back(ConsultaOrigemComplemento(d));
-    if (Q_ConfigKovra->Active() && Q_ConfigKovra->FieldByName("CODIGO_PAIS_EMPRESA")->AsInteger() == 5860 &&
-        !campo("NUMERO_TIMBRADO")->IsNull())
-      leituras.push_back(ConsultaTimbrado(d));
-    leituras.push_back(ConsultaPermissaoCategoria(categoria));
-    if (aberta) leituras.push_back(ConsultaRecepcaoFisica(d));
-    for (const auto &q : leituras) leitura.Add(q.get());
-    h->LeituraGravacaoCabecalho(leitura);
-    leitura.Send();
-  }
+  const bool timbrado = Q_ConfigKovra->Active() && Q_ConfigKovra->FieldByName("CODIGO_PAIS_EMPRESA")->AsInteger() == 5860 &&
+                        !campo("NUMERO_TIMBRADO")->IsNull();
+  const auto duplicada = ConsultaDuplicada(d);
+  std::unique_ptr<TQuery> partes[std::size(Partes)];
+  for (size_t i = 0; i < std::size(Partes); ++i)
+    if (ParteInformada(d, Partes[i])) partes[i] = ConsultaParteAtiva(Partes[i], campo(Partes[i].codigo)->AsFloat());
+  const auto categoriaLida = ConsultaCategoria(categoria);
+  const auto fornecedor = ConsultaFornecedorAtivo(campo("CODIGO_FORNECEDOR")->AsFloat());
+  const auto modelo = ConsultaModeloEletronico(campo("ID_MODELO_DOCUMENTO_EFD")->Value());
+  const auto estado = ConsultaEstado(campo("UF_CLIENTE_FORNECEDOR")->AsString());
+  const auto propriedade = campo("ID_PROPRIEDADE_RURAL")->IsNull()
+                               ? nullptr
+                               : ConsultaPropriedadeRural(campo("ID_PROPRIEDADE_RURAL")->Value());
+  const auto ordens = ConsultaOrdensPosteriores(d);
+  auto recepcao = vFluxoEntrada == "EN" ? ConsultaRecepcao(campo("NOTA_ENTRADA")->AsFloat(), campo("SERIE")->AsString(),
+                                                           campo("CODIGO_FORNECEDOR")->AsFloat())
+                                        : nullptr;
+  auto origem = fechando && !campo("NOTA_COMPLEMENTO")->IsNull() ? ConsultaOrigemComplemento(d) : nullptr;
+  const auto timbradoLido = timbrado ? ConsultaTimbrado(d) : nullptr;
+  const auto permissao = ConsultaPermissaoCategoria(categoria);
+  auto recepcaoFisica = aberta ? ConsultaRecepcaoFisica(d) : nullptr;
+  leitura.Add(duplicada.get());
+  for (const auto &q : partes)
+    if (q) leitura.Add(q.get());
+  for (TQuery *q : {categoriaLida.get(), fornecedor.get(), modelo.get(), estado.get(), propriedade.get(), ordens.get(),
+                    recepcao.get(), origem.get(), timbradoLido.get(), permissao.get(), recepcaoFisica.get()})
+    if (q) leitura.Add(q);
+  const auto cabecalho = h->LeituraGravacaoCabecalho(leitura);
+  leitura.Send();
 
   // 1-3
   if (!campo("IMPORTACAO_ALBIRON_API")->IsNull())
@@ -285,7 +288,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
 
   // 5. Possible duplicate
   {
-    auto q = ConsultaDuplicada(d);
+    TQuery *q = duplicada.get();
     q->Open();
     if (q->FieldByName("N")->AsInteger() > 0 &&
         MessageDlg("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres em "
@@ -295,11 +298,11 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   }
 
   // 6. Inactive parties
-  for (const Parte &p : Partes) {
-    if (!ParteInformada(d, p)) continue;
-    auto q = ConsultaParteAtiva(p, campo(p.codigo)->AsFloat());
+  for (size_t i = 0; i < std::size(Partes); ++i) {
+    TQuery *q = partes[i].get();
+    if (!q) continue;
     q->Open();
-    if (q->IsEmpty() || q->FieldByName("ATIVA")->AsInteger() == 0) Recusa(p.mensagem);
+    if (q->IsEmpty() || q->FieldByName("ATIVA")->AsInteger() == 0) Recusa(Partes[i].mensagem);
   }
 
   // 7. Document model
@@ -311,14 +314,13 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   }
 
   // 8. Category
-  const std::unique_ptr<TQuery> categoriaLida = ConsultaCategoria(categoria);
   categoriaLida->Open();
   TQuery *cat = categoriaLida->IsEmpty() ? nullptr : categoriaLida.get();
   auto flag = [cat](const char *nome) { return cat ? cat->FieldByName(nome)->AsInteger() : 0; };
   const int devolucao = flag("DEVOLUCAO");
   if (cat) {
     if (devolucao != 1) {
-      auto f = ConsultaFornecedorAtivo(campo("CODIGO_FORNECEDOR")->AsFloat());
+      TQuery *f = fornecedor.get();
       f->Open();
       if (f->IsEmpty()) {
         MessageDlg("Fornecedor inexistente ou inativo!", mtError, {mbOK});
@@ -332,7 +334,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   }
 
   // 9-10. Electronic document
-  if (EletronicoComChaveHabilitada()) {
+  if (EletronicoComChaveHabilitada(*modelo)) {
     if (chave.isEmpty()) {
       MessageDlg("Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!", mtWarning, {mbOK});
       foca(h->DBEdit_ChaveAcessoNFe);
@@ -346,7 +348,6 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
       Abort();
     }
     const QString uf = campo("UF_CLIENTE_FORNECEDOR")->AsString();
-    auto estado = ConsultaEstado(uf);
     estado->Open();
     if (estado->IsEmpty())
       Recusa("Estado (" + uf + ") Informado no Cadastro do fornecedor, Não Informado no Cadastro de Estado, Por "
@@ -359,7 +360,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
              mtWarning);
     const QString empresa = Digitos(Q_Empresa->Active() ? Q_Empresa->FieldByName("CNPJ")->AsString() : QString());
     QString erro;
-    ValidaChaveAcesso(chave, orgao, Digitos(CNPJEmitente(d)), QDateTimeToDateTime(campo("DATA_EMISSAO")->AsDateTime()),
+    ValidaChaveAcesso(chave, orgao, Digitos(CNPJEmitente(d, propriedade.get())), QDateTimeToDateTime(campo("DATA_EMISSAO")->AsDateTime()),
                       campo("CODIGO_MODELO_DOCUMENTO")->AsString().toInt(), serieNumero,
                       campo("NOTA_ENTRADA")->AsInteger(), empresa, erro);
     // a key that does not match the note is refused also when an import saves it unseen
@@ -380,8 +381,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
                       campo("SERIE_COMPLEMENTO")->AsString() + ")");
 
   // 12. Purchase orders issued after the note
-  if (h->validar_emissao_compra()) {
-    auto q = ConsultaOrdensPosteriores(d);
+  if (cabecalho.EmissaoCompra ? h->validar_emissao_compra(*cabecalho.EmissaoCompra) : h->validar_emissao_compra()) {
+    TQuery *q = ordens.get();
     q->Open();
     if (q->FieldByName("N")->AsInteger() > 0)
       Recusa("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !");
@@ -403,8 +404,12 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
     nf.Serie_Complemento = campo("SERIE_COMPLEMENTO")->AsString();
     nf.cod_cli_for = campo("CODIGO_FORNECEDOR")->AsFloat();
     nf.devolucao = devolucao;
-    if (flag("NOTA_COMPLEMENTO") == 1) nf = BuscaNFOrigem(nf);
-    auto q = ConsultaRecepcao(nf.Nota_Entrada, nf.Serie, nf.cod_cli_for);
+    // the complement's origin is another note: its reception is read as it is found
+    if (flag("NOTA_COMPLEMENTO") == 1) {
+      nf = BuscaNFOrigem(nf);
+      recepcao = ConsultaRecepcao(nf.Nota_Entrada, nf.Serie, nf.cod_cli_for);
+    }
+    TQuery *q = recepcao.get();
     q->Open();
     const bool existeRecepcao = q->FieldByName("N")->AsInteger() > 0;
     if (cat && cat->FieldByName("ATUALIZA_ESTOQUE_ENTRADA")->AsString() == "S") {
@@ -426,7 +431,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
 
   // 18. Origin of a complementary return
   if (flag("NOTA_COMPLEMENTO") == 1 && devolucao == 1 && fechando) {
-    auto q = ConsultaOrigemComplemento(d);
+    if (!origem) origem = ConsultaOrigemComplemento(d);
+    TQuery *q = origem.get();
     q->Open();
     if (q->IsEmpty())
       RecusaAdvertencia("A categoria Informada (" + campo("NOME_CATEGORIA")->AsString() +
@@ -436,7 +442,9 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   }
 
   // 19-20. The numbering is serialised by the counter row GERAR_NUMERO_NFE locks (below).
-  if (h->retornaSituacaoNfe(campo("SEQUENCIAL_NOTA_ENTRADA")->AsFloat()) == "C" && campo("SITUACAO")->AsString() != "C")
+  const QString situacaoNfe = cabecalho.SituacaoNfe ? h->retornaSituacaoNfe(*cabecalho.SituacaoNfe)
+                                                    : h->retornaSituacaoNfe(campo("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  if (situacaoNfe == "C" && campo("SITUACAO")->AsString() != "C")
     campo("SITUACAO")->SetAsString("C");
 
   // 21. Number of a note the company prints, taken in the save's transaction
@@ -447,6 +455,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
     h->Q_NumeroNFe->Open();
     campo("NOTA_ENTRADA")->SetValue(h->Q_NumeroNFe->FieldByName("NUMERO_NOTA")->Value());
     h->Q_NumeroNFe->Close();
+    // the physical reception is looked up by the number taken
+    if (recepcaoFisica) recepcaoFisica = ConsultaRecepcaoFisica(d);
   }
 
   // 22-23
@@ -459,9 +469,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
            mtWarning);
 
   // 24. Fiscal stamp
-  if (Q_ConfigKovra->Active() && Q_ConfigKovra->FieldByName("CODIGO_PAIS_EMPRESA")->AsInteger() == 5860 &&
-      !campo("NUMERO_TIMBRADO")->IsNull()) {
-    auto q = ConsultaTimbrado(d);
+  if (timbrado) {
+    TQuery *q = timbradoLido.get();
     q->Open();
     if (q->IsEmpty()) Recusa("Número Timbrado inválido ou não cadastrado! Por favor, verifique!");
     campo("ID_CONTROLE_TIMBRADO")->SetValue(q->FieldByName("ID_CONTROLE_TIMBRADO")->Value());
@@ -478,7 +487,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   {
     bool permitida = cat && flag("ATIVA") == 1;
     if (permitida && flag("UTILIZA_PERMISSAO_USUARIO") == 1) {
-      auto q = ConsultaPermissaoCategoria(categoria);
+      TQuery *q = permissao.get();
       q->Open();
       permitida = q->FieldByName("N")->AsInteger() > 0;
     }
@@ -488,7 +497,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   // 27. Open note only
   if (aberta) {
     if (flag("POSSUI_RECEPCAO_FISICA") == 1) {
-      auto q = ConsultaRecepcaoFisica(d);
+      TQuery *q = recepcaoFisica.get();
       q->Open();
       if (!q->IsEmpty()) {
         const QDate recepcao = q->FieldByName("DATA_RECEPCAO")->AsDateTime().date();

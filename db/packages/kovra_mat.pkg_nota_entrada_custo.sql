@@ -17,9 +17,13 @@ DECLARE
   v_ultimo numeric;
 BEGIN
   INSERT INTO kovra_mat.pkg_nota_entrada_chamada (rotina, argumento) VALUES ('GERA_CUSTO_TITULO_PAGAR', p_sequencial_titulo_pagar);
-  SELECT valor INTO v_valor FROM kovra_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar FOR UPDATE;
+  -- a note without distribution leaves the title as it is: it is locked only when its lines are made
   SELECT sum(valor) INTO v_total FROM kovra_mat.nota_entrada_custo WHERE sequencial_nota_entrada = p_sequencial_nota_entrada;
-  IF v_valor IS NULL OR coalesce(v_total, 0) = 0 THEN
+  IF coalesce(v_total, 0) = 0 THEN
+    RETURN;
+  END IF;
+  SELECT valor INTO v_valor FROM kovra_fin.titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar FOR UPDATE;
+  IF v_valor IS NULL THEN
     RETURN;
   END IF;
   DELETE FROM kovra_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;

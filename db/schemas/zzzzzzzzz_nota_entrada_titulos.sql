@@ -10,6 +10,11 @@ ALTER TABLE kovra_mat.vencimentos_nota
 -- until it is vacuumed.
 CREATE INDEX IF NOT EXISTS titulo_pagar_nota ON kovra_fin.titulo_pagar (sequencial_nota_entrada);
 CREATE INDEX IF NOT EXISTS vencimentos_nota_titulo ON kovra_mat.vencimentos_nota (sequencial_titulo_pagar);
+-- The add also weighs the note's taxes (what is withheld, which taxes lack their title set-up)
+-- and finds the supplier's carrier by its entity: both tables grow with every note and every
+-- carrier, and were read whole.
+CREATE INDEX IF NOT EXISTS tributacao_entrada_nota ON kovra_mat.tributacao_entrada (sequencial_nota_entrada);
+CREATE INDEX IF NOT EXISTS transportadora_entidade ON kovra_ven.transportadora (id_entidade);
 
 -- One row per receivable, note and payable title: a second title of the note offsets the same
 -- receivables again, so the key is a number of its own, given by the database.

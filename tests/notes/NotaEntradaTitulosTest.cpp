@@ -179,8 +179,12 @@ TEST_F(NotaEntradaTitulos, ACarriersRuleSplitsTheRestIntoParcels) {
     QList<std::pair<double, int>> parcelas;  // share, days
     double retido;
     QString titulos;
+    const char *complemento = "null";  // the company's text and the note's number of a complement
+    const char *numeroComplemento = "null";
   };
   for (const Caso &c : {Caso{"30/70", 100.01, {{30, 0}, {70, 30}}, 0, "93005/1:30.00:M:A,93005/2:70.01:M"},
+                        Caso{"nota complementar", 100.01, {{30, 0}, {70, 30}}, 0, "93005-7/1:30.00:M:A,93005-7/2:70.01:M",
+                             "'-'", "7"},
                         Caso{"50/50 em centavos", 0.25, {{50, 0}, {50, 30}}, 0, "93005/1:0.12:M:A,93005/2:0.13:M"},
                         Caso{"três parcelas, imposto retido", 100.01, {{30, 0}, {30, 30}, {40, 60}}, 1,
                              "93005/1:30.00:M:A,93005/2:30.00:M,93005/3:39.01:M"},
@@ -202,9 +206,11 @@ TEST_F(NotaEntradaTitulos, ACarriersRuleSplitsTheRestIntoParcels) {
                       "id_tipo_imposto, base_calculo, imposto_creditado, codigo_tipo_tributacao, aliquota, origem) "
                       "values (103005, 103005, 901, 100, %1, 1, 1, 'M')")
                   .arg(c.retido));
-    db.Exec(QString("update kovra_mat.nota_entrada set valor_total = %1, total_produtos = %1 "
-                    "where sequencial_nota_entrada = 103005")
-                .arg(c.total));
+    db.Exec(QString("update kovra_mat.nota_entrada set valor_total = %1, total_produtos = %1, numero_complemento = %2 "
+                    "where sequencial_nota_entrada = 103005; "
+                    "update kovra_mat.parametro_materiais set complemento_titulo = %3 where codigo_empresa = 1")
+                .arg(c.total)
+                .arg(c.numeroComplemento, c.complemento));
     Financeiro(103005, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
       Clica(f.btnAddTitulo);
       ASSERT_FALSE(f.Q_Titulo_Pagar->IsEmpty());
