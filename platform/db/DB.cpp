@@ -2168,6 +2168,9 @@ void TDataSet::ApplyCachedRecords(TUpdateRun *run) {
   checkActive(this);
   CheckBrowseMode();
   if (!cachedUpdates) DatabaseError("Cached updates not enabled");
+  // a lone record gains nothing from sharing a round trip, and goes as it always went
+  if (run && std::count_if(records.begin(), records.end(), [](const Record &r) { return r.Status != usUnmodified; }) < 2)
+    run = nullptr;
   try {
     for (int i = 0; i < int(records.size()); ++i) {
       Record &r = records[size_t(i)];

@@ -701,8 +701,9 @@ protected:
   virtual void InternalOpen() = 0;
   virtual void InternalClose() {}
   // Writes the cache, record by record, through OnUpdateRecord or the update object; with a
-  // run, each record's write is held in it instead (no handler runs) and the run sends them. A
-  // failure of a record the run holds is raised before that of a later record.
+  // run and more than one record to write, each record's write is held in it instead (no handler
+  // runs) and the run sends them. A failure of a record the run holds is raised before that of a
+  // later record.
   void ApplyCachedRecords(TUpdateRun *run = nullptr);
   // Raised before any change of a dataset that cannot keep or write it.
   void CheckCanModify() const;
