@@ -1898,6 +1898,63 @@ void TQuery::MasterLink::refresh() {
   query->EnableControls();
 }
 
+namespace {
+
+int ColumnSize(const PGresult *res, int c, TFieldType type) {
+  const int mod = PQfmod(res, c);
+  return type == ftString && mod > 4 ? mod - 4 : 0;
+}
+
+// The definitions hold a column of each of the result's, in order, of the name its column
+// gets (an ASCII name: as fieldNameOf gives it), its type and size.
+bool KeepsColumnDefs(const TFieldDefs &defs, const PGresult *res, const std::vector<TFieldType> &types) {
+  if (defs.Count() != int(types.size())) return false;
+  for (int c = 0; c < defs.Count(); ++c) {
+    const TFieldDef &d = defs.Items(c);
+    if (d.DataType != types[size_t(c)] || d.Size != ColumnSize(res, c, d.DataType)) return false;
+    const char *pg = PQfname(res, c);
+    const qsizetype size = qsizetype(std::strlen(pg));
+    if (d.Name.size() != size) return false;
+    bool upper = false;
+    for (qsizetype i = 0; i < size; ++i) {
+      if (uchar(pg[i]) >= 0x80) return false;
+      upper = upper || (pg[i] >= 'A' && pg[i] <= 'Z');
+    }
+    const QChar *name = d.Name.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+      const char ch = pg[i];
+      if (name[i].unicode() != char16_t(upper || ch < 'a' || ch > 'z' ? ch : ch - 32)) return false;
+    }
+  }
+  return true;
+}
+
+// One definition for each column, named after it (a name met before numbered: X, X_1, X_2).
+void DefineColumns(TFieldDefs &defs, const PGresult *res, const std::vector<TFieldType> &types) {
+  defs.Clear();
+  const int columns = int(types.size());
+  ColumnNames names(columns);
+  for (int c = 0; c < columns; ++c) {
+    const TFieldType type = types[size_t(c)];
+    size_t hash = 0;
+    QString name = fieldNameOf(PQfname(res, c), hash);
+    if (names.Contains(name, hash)) {
+      int n = 1;
+      QString numbered;
+      for (;; ++n) {
+        numbered = name + "_" + QString::number(n);
+        hash = ColumnNames::Hash(numbered);
+        if (!names.Contains(numbered, hash)) break;
+      }
+      name = numbered;
+    }
+    names.Add(name, hash);
+    defs.Add(name, type, ColumnSize(res, c, type));
+  }
+}
+
+}  // namespace
+
 void TQuery::InternalOpen() {
   attachDatabase();
   TDatabase *db = Database();
@@ -1914,29 +1971,13 @@ void TQuery::InternalOpen() {
   rowsAffected = r.RowsAffected;
   if (!r.Rows || PQresultStatus(r.Rows.get()) != PGRES_TUPLES_OK) DatabaseError("Error creating cursor handle");
   PGresult *res = r.Rows.get();
-  FieldDefs().Clear();
-  std::vector<TFieldType> types;
   const int columns = PQnfields(res);
-  ColumnNames names(columns);
-  for (int c = 0; c < columns; ++c) {
-    const TFieldType type = db->ColumnType(PQftype(res, c));
-    size_t hash = 0;
-    QString name = fieldNameOf(PQfname(res, c), hash);
-    if (names.Contains(name, hash)) {
-      int n = 1;
-      QString numbered;
-      for (;; ++n) {
-        numbered = name + "_" + QString::number(n);
-        hash = ColumnNames::Hash(numbered);
-        if (!names.Contains(numbered, hash)) break;
-      }
-      name = numbered;
-    }
-    names.Add(name, hash);
-    const int mod = PQfmod(res, c);
-    FieldDefs().Add(name, type, type == ftString && mod > 4 ? mod - 4 : 0);
-    types.push_back(type);
-  }
+  std::vector<TFieldType> types;
+  types.reserve(size_t(columns));
+  for (int c = 0; c < columns; ++c) types.push_back(db->ColumnType(PQftype(res, c)));
+  // A reopen (the same text run again, mostly) that brings the columns of the last open keeps
+  // their definitions: only columns of another name, type or size are worked out anew.
+  if (!KeepsColumnDefs(FieldDefs(), res, types)) DefineColumns(FieldDefs(), res, types);
   const int n = PQntuples(res);
   SetRowSource(std::make_unique<PgRows>(r.Rows, std::move(types)));
   if (packetRecords > 0) {
