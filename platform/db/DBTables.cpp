@@ -521,6 +521,7 @@ struct TDatabase::AheadRead {
 struct TDatabase::InFlight {
   struct Send {
     bool inside = false, failed = false;
+    bool first = false;  // the transaction's first command: no savepoint of its own
     // inside a transaction: the reads of a statement for several values that failed, read
     // alone once the failure is undone
     std::vector<std::unique_ptr<AheadRead>> again;
@@ -720,6 +721,9 @@ bool SavepointPorComando(const TDatabase &Db, bool Simples) {
 
 namespace {
 const QByteArray kBegin = QByteArrayLiteral("BEGIN");
+// The savepoint the reads sent ahead inside a transaction go under, and its release.
+const QByteArray kReadAheadSavepoint = QByteArrayLiteral("SAVEPOINT kovra_read_ahead");
+const QByteArray kReadAheadRelease = QByteArrayLiteral("RELEASE SAVEPOINT kovra_read_ahead");
 }  // namespace
 
 bool TDatabase::beginWaiting() const { return !pendingCommands.isEmpty() && pendingCommands.first() == kBegin; }
@@ -904,10 +908,7 @@ std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
     last = next;
   }
   if (!result) return previous ? previous : last;
-  if (PQstatus(conn) == CONNECTION_OK) {
-    PGresult *r = PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_statement; RELEASE SAVEPOINT kovra_statement");
-    PQclear(r);
-  }
+  if (PQstatus(conn) == CONNECTION_OK) undoFailed(false, "kovra_statement");
   return result;
 }
 
@@ -1031,11 +1032,17 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, cons
   }
   // Oracle undoes a failed statement alone and keeps the transaction: each statement
   // runs under a savepoint, sent in one round trip with the statement. The savepoint and its
-  // release are kept prepared like the statements, so that the server parses neither again.
-  // (Without the savepoint, plain statements of an apply: only the commands waiting go with it.)
+  // release are kept prepared like the statements (and so are the commands waiting), so that
+  // the server parses none of them again. The transaction's first statement needs none: the
+  // transaction holds nothing before it, and its failure is undone by ending the transaction,
+  // whose BEGIN then waits again. (Without the savepoint, plain statements of an apply: only
+  // the commands waiting go with it.)
+  const bool first = wrap && pendingCommands.size() == 1 && beginWaiting();
+  const bool guard = wrap && !first;
   bool savepointNew = false, releaseNew = false;
-  const QByteArray savepoint = wrap ? preparedName(kStatementSavepoint, 0, nullptr, Reuse::Always, savepointNew) : QByteArray();
-  const QByteArray release = wrap ? preparedName(kStatementRelease, 0, nullptr, Reuse::Always, releaseNew) : QByteArray();
+  const QByteArray savepoint = guard ? preparedName(kStatementSavepoint, 0, nullptr, Reuse::Always, savepointNew) : QByteArray();
+  const QByteArray release = guard ? preparedName(kStatementRelease, 0, nullptr, Reuse::Always, releaseNew) : QByteArray();
+  const std::vector<PreparedCommand> waiting = preparedCommands(std::exchange(pendingCommands, {}));
   if (!PQenterPipelineMode(conn)) connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
   // What each command of the round trip is, in order: a prepare (of that name) or a run.
   std::vector<QByteArray> prepares;
@@ -1047,19 +1054,19 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, cons
     PQsendQueryPrepared(conn, as.constData(), 0, nullptr, nullptr, nullptr, 0);
     prepares.emplace_back();
   };
-  for (const QByteArray &command : std::exchange(pendingCommands, {})) {
-    PQsendQueryParams(conn, command.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    prepares.emplace_back();
+  for (const PreparedCommand &c : waiting) {
+    if (c.isNew) prepare(c.name, c.text, 0, nullptr);
+    run(c.name);
   }
   if (savepointNew) prepare(savepoint, kStatementSavepoint, 0, nullptr);
-  if (wrap) run(savepoint);
+  if (guard) run(savepoint);
   if (isNew) prepare(name, sql, n, types);
   const size_t statement = prepares.size();
   if (reuse) PQsendQueryPrepared(conn, name.constData(), n, values, lengths, formats, 0);
   else PQsendQueryParams(conn, sql.constData(), n, types, values, lengths, formats, 0);
   prepares.emplace_back();
   if (releaseNew) prepare(release, kStatementRelease, 0, nullptr);
-  if (wrap) run(release);
+  if (guard) run(release);
   PQpipelineSync(conn);
   // One result per command, in order, then the sync.
   std::vector<std::shared_ptr<PGresult>> results;
@@ -1089,11 +1096,29 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, cons
     if (!prepares[i].isEmpty() && st != PGRES_COMMAND_OK) forgetPrepared(prepares[i]);
   }
   if (!result && results.size() > statement) result = results[statement];
-  if (failed && wrap && PQstatus(conn) == CONNECTION_OK) {
-    PGresult *r = PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_statement; RELEASE SAVEPOINT kovra_statement");
-    PQclear(r);
-  }
+  if (failed && wrap && PQstatus(conn) == CONNECTION_OK) undoFailed(first, "kovra_statement");
   return result;
+}
+
+std::vector<TDatabase::PreparedCommand> TDatabase::preparedCommands(const QByteArrayList &commands) {
+  std::vector<PreparedCommand> named;
+  named.reserve(size_t(commands.size()));
+  for (const QByteArray &c : commands) {
+    PreparedCommand &p = named.emplace_back();
+    p.text = c;
+    p.name = preparedName(c, 0, nullptr, Reuse::Always, p.isNew);
+  }
+  return named;
+}
+
+void TDatabase::undoFailed(bool first, const char *savepoint) {
+  if (first) {
+    PQclear(PQexec(conn, "ROLLBACK"));
+    pendingCommands.prepend(kBegin);
+    return;
+  }
+  const QByteArray undo = QByteArray("ROLLBACK TO SAVEPOINT ") + savepoint + "; RELEASE SAVEPOINT " + savepoint;
+  PQclear(PQexec(conn, undo.constData()));
 }
 
 namespace {
@@ -1448,23 +1473,32 @@ void TDatabase::sendReads(std::vector<std::unique_ptr<AheadRead>> reads) {
   if (!inFlight) inFlight = std::make_unique<InFlight>();
   auto send = std::make_shared<InFlight::Send>();
   send->inside = InTransaction() || PQtransactionStatus(conn) == PQTRANS_INTRANS;
-  const QByteArrayList waiting = std::exchange(pendingCommands, {});
+  // the transaction's first command needs no savepoint (as a statement's, execOnce)
+  send->first = send->inside && pendingCommands.size() == 1 && beginWaiting();
+  const bool guard = send->inside && !send->first;
+  const std::vector<PreparedCommand> waiting = preparedCommands(std::exchange(pendingCommands, {}));
+  const std::vector<PreparedCommand> around =
+      preparedCommands(guard ? QByteArrayList{kReadAheadSavepoint, kReadAheadRelease} : QByteArrayList{});
   if (!PQenterPipelineMode(conn)) connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
   std::deque<InFlight::Awaited> &awaited = inFlight->awaited;
   bool sent = true;
   const auto expect = [&](InFlight::Kind kind, QByteArray prepares = {}, std::unique_ptr<AheadRead> read = {}) {
     awaited.push_back({kind, send, std::move(prepares), std::move(read)});
   };
-  const auto command = [&](const char *sql) {
-    sent = sent && PQsendQueryParams(conn, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
+  const auto command = [&](const PreparedCommand &c) {
+    if (c.isNew) {
+      sent = sent && PQsendPrepare(conn, c.name.constData(), c.text.constData(), 0, nullptr);
+      expect(InFlight::Prepare, c.name);
+    }
+    sent = sent && PQsendQueryPrepared(conn, c.name.constData(), 0, nullptr, nullptr, nullptr, 0);
     expect(InFlight::Command);
   };
   const auto sync = [&] {
     sent = sent && PQpipelineSync(conn);
     expect(InFlight::Sync);
   };
-  for (const QByteArray &c : waiting) command(c.constData());
-  if (send->inside) command("SAVEPOINT kovra_read_ahead");
+  for (const PreparedCommand &c : waiting) command(c);
+  if (guard) command(around[0]);
   for (const size_t i : prepares) {
     const AheadRead &r = *reads[i];
     sent = sent && PQsendPrepare(conn, names[i].constData(), r.sql.constData(), int(r.binds.types.size()), r.binds.types.data());
@@ -1485,7 +1519,7 @@ void TDatabase::sendReads(std::vector<std::unique_ptr<AheadRead>> reads) {
     if (!send->inside) sync();
   }
   if (send->inside) {
-    command("RELEASE SAVEPOINT kovra_read_ahead");
+    if (guard) command(around[1]);
     sync();
   }
   expect(InFlight::End);
@@ -1507,8 +1541,7 @@ void TDatabase::readAwaited() {
     if (!awaited.empty()) return;
     PQexitPipelineMode(conn);
     // a send inside a transaction is alone on the way: its failure is undone before anything else
-    if (send.inside && send.failed && PQtransactionStatus(conn) == PQTRANS_INERROR)
-      PQclear(PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_read_ahead; RELEASE SAVEPOINT kovra_read_ahead"));
+    if (send.inside && send.failed && PQtransactionStatus(conn) == PQTRANS_INERROR) undoFailed(send.first, "kovra_read_ahead");
     sendReads(std::move(send.again));
     return;
   }
@@ -1871,6 +1904,63 @@ void TQuery::MasterLink::refresh() {
   query->EnableControls();
 }
 
+namespace {
+
+int ColumnSize(const PGresult *res, int c, TFieldType type) {
+  const int mod = PQfmod(res, c);
+  return type == ftString && mod > 4 ? mod - 4 : 0;
+}
+
+// The definitions hold a column of each of the result's, in order, of the name its column
+// gets (an ASCII name: as fieldNameOf gives it), its type and size.
+bool KeepsColumnDefs(const TFieldDefs &defs, const PGresult *res, const std::vector<TFieldType> &types) {
+  if (defs.Count() != int(types.size())) return false;
+  for (int c = 0; c < defs.Count(); ++c) {
+    const TFieldDef &d = defs.Items(c);
+    if (d.DataType != types[size_t(c)] || d.Size != ColumnSize(res, c, d.DataType)) return false;
+    const char *pg = PQfname(res, c);
+    const qsizetype size = qsizetype(std::strlen(pg));
+    if (d.Name.size() != size) return false;
+    bool upper = false;
+    for (qsizetype i = 0; i < size; ++i) {
+      if (uchar(pg[i]) >= 0x80) return false;
+      upper = upper || (pg[i] >= 'A' && pg[i] <= 'Z');
+    }
+    const QChar *name = d.Name.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+      const char ch = pg[i];
+      if (name[i].unicode() != char16_t(upper || ch < 'a' || ch > 'z' ? ch : ch - 32)) return false;
+    }
+  }
+  return true;
+}
+
+// One definition for each column, named after it (a name met before numbered: X, X_1, X_2).
+void DefineColumns(TFieldDefs &defs, const PGresult *res, const std::vector<TFieldType> &types) {
+  defs.Clear();
+  const int columns = int(types.size());
+  ColumnNames names(columns);
+  for (int c = 0; c < columns; ++c) {
+    const TFieldType type = types[size_t(c)];
+    size_t hash = 0;
+    QString name = fieldNameOf(PQfname(res, c), hash);
+    if (names.Contains(name, hash)) {
+      int n = 1;
+      QString numbered;
+      for (;; ++n) {
+        numbered = name + "_" + QString::number(n);
+        hash = ColumnNames::Hash(numbered);
+        if (!names.Contains(numbered, hash)) break;
+      }
+      name = numbered;
+    }
+    names.Add(name, hash);
+    defs.Add(name, type, ColumnSize(res, c, type));
+  }
+}
+
+}  // namespace
+
 void TQuery::InternalOpen() {
   attachDatabase();
   TDatabase *db = Database();
@@ -1887,29 +1977,13 @@ void TQuery::InternalOpen() {
   rowsAffected = r.RowsAffected;
   if (!r.Rows || PQresultStatus(r.Rows.get()) != PGRES_TUPLES_OK) DatabaseError("Error creating cursor handle");
   PGresult *res = r.Rows.get();
-  FieldDefs().Clear();
-  std::vector<TFieldType> types;
   const int columns = PQnfields(res);
-  ColumnNames names(columns);
-  for (int c = 0; c < columns; ++c) {
-    const TFieldType type = db->ColumnType(PQftype(res, c));
-    size_t hash = 0;
-    QString name = fieldNameOf(PQfname(res, c), hash);
-    if (names.Contains(name, hash)) {
-      int n = 1;
-      QString numbered;
-      for (;; ++n) {
-        numbered = name + "_" + QString::number(n);
-        hash = ColumnNames::Hash(numbered);
-        if (!names.Contains(numbered, hash)) break;
-      }
-      name = numbered;
-    }
-    names.Add(name, hash);
-    const int mod = PQfmod(res, c);
-    FieldDefs().Add(name, type, type == ftString && mod > 4 ? mod - 4 : 0);
-    types.push_back(type);
-  }
+  std::vector<TFieldType> types;
+  types.reserve(size_t(columns));
+  for (int c = 0; c < columns; ++c) types.push_back(db->ColumnType(PQftype(res, c)));
+  // A reopen (the same text run again, mostly) that brings the columns of the last open keeps
+  // their definitions: only columns of another name, type or size are worked out anew.
+  if (!KeepsColumnDefs(FieldDefs(), res, types)) DefineColumns(FieldDefs(), res, types);
   const int n = PQntuples(res);
   SetRowSource(std::make_unique<PgRows>(r.Rows, std::move(types)));
   if (packetRecords > 0) {

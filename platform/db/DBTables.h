@@ -250,6 +250,16 @@ private:
   void forgetPrepared(const QByteArray &name);
   void dropPrepared(const QList<QByteArray> &names);
   void forgetAllPrepared();
+  // Commands sent in a pipeline by the names they are kept prepared under (new: to prepare).
+  struct PreparedCommand {
+    QByteArray text, name;
+    bool isNew = false;
+  };
+  std::vector<PreparedCommand> preparedCommands(const QByteArrayList &commands);
+  // Undoes a command that failed inside the transaction: to its savepoint, or, for the
+  // transaction's first command (sent with its BEGIN, under none), by ending the transaction,
+  // whose BEGIN then waits again.
+  void undoFailed(bool first, const char *savepoint);
   std::shared_ptr<PGresult> execBlock(const QByteArray &text);
   void check(const std::shared_ptr<PGresult> &res, const QString &sql);
   void execSimple(const char *sql);

@@ -74,6 +74,46 @@ TEST_F(Queries, EachOpenHasTheFieldsOfItsOwnColumns) {
 // A reopen of the same columns shows its fields as a first open makes them: nothing set on
 // them before the close stays, and the names found before it read this open's row; a field
 // made by code while the query is closed takes its column from the one made for it.
+// One query reopened on texts whose columns change a little at a time: each open shows the
+// columns of its own result (name as given, a repeated name numbered, type, size), whatever the
+// open before it showed.
+TEST_F(Queries, EachReopenShowsTheColumnsOfItsOwnResult) {
+  const struct {
+    const char *sql, *fields;
+  } casos[] = {
+      {"select 1 a, cast('x' as varchar(5)) b", "A:float,B:string5"},
+      {"select 1 a, cast('x' as varchar(5)) b", "A:float,B:string5"},
+      {"select 1 a, cast('x' as varchar(9)) b", "A:float,B:string9"},
+      {"select 1 a, 2 b", "A:float,B:float"},
+      {"select 1 a, 2 \"B\"", "A:float,B:float"},
+      {"select 1 a, 2 \"Bx\"", "A:float,Bx:float"},
+      {"select 1 a, 2 a", "A:float,A_1:float"},
+      {"select 1 a, 2 a_1", "A:float,A_1:float"},
+      {"select 1 a, 2 a", "A:float,A_1:float"},
+      {"select 1 a, 2 \"Ação\"", "A:float,Ação:float"},
+      {"select 1 a, 2 \"ação\"", "A:float,AÇÃO:float"},
+      {"select 1 a, 2 \"ação\", 3 c", "A:float,AÇÃO:float,C:float"},
+      {"select 1 a", "A:float"},
+  };
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  for (const auto &c : casos) {
+    q.Close();
+    q.SQL()->SetText(c.sql);
+    q.Open();
+    QStringList fields;
+    for (int i = 0; i < q.FieldCount(); ++i) {
+      TField *f = q.Fields(i);
+      fields << f->FieldName() + ":" +
+                    (f->DataType() == ftFloat ? QString("float") : f->DataType() == ftString ? "string" + QString::number(f->Size()) : "?");
+      EXPECT_EQ(q.FieldDefs().Items(i).Name, f->FieldName()) << c.sql;
+    }
+    EXPECT_EQ(fields.join(",").toStdString(), c.fields) << c.sql;
+    EXPECT_EQ(q.FieldDefs().Count(), q.FieldCount()) << c.sql;
+    EXPECT_DOUBLE_EQ(q.FieldByName("A")->AsFloat(), 1) << c.sql;
+  }
+}
+
 TEST_F(Queries, AReopenOfTheSameColumnsShowsItsFieldsAsNew) {
   testDb.Exec("create table public.t (n integer, nome varchar(30))");
   testDb.Exec("insert into public.t values (1, 'um')");

@@ -147,6 +147,14 @@ TEST_F(Transactions, AFirstCommandThatFailsIsUndoneAloneAndTheTransactionGoesOn)
          fila.Add(Insere(1).get());
          fila.Send();
        }},
+      // a read sent ahead that fails takes the BEGIN with it and leaves the next command first
+      {"read-ahead, then a statement", [&] {
+         auto q = Query("select 1 / (id - 1) from public.t");
+         TDatabase::ReadAhead leitura(db.get());
+         leitura.Add(q.get());
+         leitura.Send();
+         Insere(1)->ExecSQL();
+       }},
   };
   for (const auto &c : casos) {
     testDb.Exec("delete from public.t where id <> 1");
@@ -158,6 +166,42 @@ TEST_F(Transactions, AFirstCommandThatFailsIsUndoneAloneAndTheTransactionGoesOn)
     db->Commit();
     EXPECT_EQ(Linhas(), "1,2") << c.nome;
   }
+}
+
+// The commands a transaction sends around its work (its BEGIN, the savepoints of its
+// statements, reads and applies and their releases) are parsed once a connection: a save done
+// again sends none of them, nor anything else, to be parsed; a failure inside is undone alone.
+TEST_F(Transactions, ItsCommandsAreParsedOncePerConnection) {
+  auto leitura = Query("select count(*) n from public.t where id > :id");
+  const auto salva = [&](int id) {
+    db->StartTransaction(TDatabase::Begin::WithNextCommand);
+    {
+      TDatabase::ReadAhead l(db.get());
+      leitura->ParamByName("id")->SetAsInteger(id);
+      l.Add(leitura.get());
+      l.Send();
+    }
+    Insere(id)->ExecSQL();
+    EXPECT_THROW(Insere(id)->ExecSQL(), EDBEngineError);
+    {
+      TDatabase::ReadAhead l(db.get());
+      leitura->ParamByName("id")->SetAsInteger(-id);
+      l.Add(leitura.get());
+      l.Send();
+    }
+    {
+      TDatabase::ApplyScope aplica(db.get(), true);
+      Insere(id + 1)->ExecSQL();
+      aplica.Release();
+    }
+    Insere(id + 2)->ExecSQL();
+    db->Commit();
+  };
+  salva(10);
+  const QByteArray enviado = Enviado([&] { salva(20); });
+  EXPECT_FALSE(enviado.contains("\tParse\t")) << enviado.constData();
+  EXPECT_TRUE(enviado.contains("\tExecute\t")) << enviado.constData();
+  EXPECT_EQ(Linhas(), "10,11,12,20,21,22");
 }
 
 // The session lost with the BEGIN waiting, or after the work and before the COMMIT (sent alone
