@@ -175,9 +175,15 @@ void TTabSheet::SetInWindow(bool value) {
     client->show();  // at once on a page on the screen, else with its page
     return;
   }
-  // hidden before it leaves: Qt hides a widget it moves that is not hidden, and would tell
-  // every control of the page again
-  client->hide();
+  // hidden before it leaves: Qt hides a widget it moves that is not hidden. One off the screen
+  // already (its window hidden, or its page) is only marked so: Qt's hide would tell every
+  // control of the page again that it is hidden, as it was told with its window or page.
+  if (client->isVisible()) {
+    client->hide();
+  } else {
+    client->setAttribute(Qt::WA_WState_Hidden);
+    client->setAttribute(Qt::WA_WState_ExplicitShowHide);
+  }
   // the shelf takes the page's look first: the move then changes no control's palette or font
   // (else Qt tells every control of the page, both ways); every role and property its own, as
   // a palette or font that resolves none changes nothing
