@@ -75,7 +75,7 @@ public:
   void SetTabVisible(bool value);
   void SetVisible(bool value) override;
   // The page control shows or hides it: its controls come into the window before it shows
-  // and leave after it hides.
+  // and leave before it hides.
   void SetShown(bool value);
   // Its controls in the window (a page not shown keeps them on its shelf).
   bool InWindow() const;
