@@ -117,12 +117,20 @@ void TToolButton::SetStyle(TToolButtonStyle value) {
 // ---------------------------------------------------------------- pages
 
 namespace {
-// A page shown on the screen takes paints whatever its page control's bookkeeping below.
+// A page shown on the screen takes paints whatever its page control's bookkeeping below; its
+// controls' client follows its size wherever it is.
 class SheetWidget : public QWidget {
+public:
+  QWidget *client = nullptr;
+
 protected:
   void showEvent(QShowEvent *event) override {
     setUpdatesEnabled(true);
     QWidget::showEvent(event);
+  }
+  void resizeEvent(QResizeEvent *event) override {
+    if (client) client->setGeometry(rect());
+    QWidget::resizeEvent(event);
   }
 };
 
@@ -137,7 +145,65 @@ void QuietHiddenPages(QTabWidget *tabs) {
 }
 }  // namespace
 
-TTabSheet::TTabSheet(TComponent *AOwner) : TWinControl(AOwner, new SheetWidget) {}
+TTabSheet::TTabSheet(TComponent *AOwner) : TWinControl(AOwner, new SheetWidget) {
+  auto *sheet = static_cast<SheetWidget *>(Widget());
+  client = sheet->client = new QWidget(sheet);
+  // the shelf is hidden itself: no control waiting there is visible to its window
+  shelf = new QWidget(new QWidget);
+  shelf->hide();
+}
+
+TTabSheet::~TTabSheet() {
+  // its controls go with the page's widget, as on any control
+  SetInWindow(true);
+  delete shelf->parentWidget();
+}
+
+TRect TTabSheet::AlignRect() const {
+  // the page's own area: the client takes its size only after the page's resize is told
+  const QRect r = Widget() ? Widget()->contentsRect() : QRect(0, 0, ClientWidth(), ClientHeight());
+  return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+
+bool TTabSheet::InWindow() const { return client->parentWidget() != shelf; }
+
+void TTabSheet::SetInWindow(bool value) {
+  if (value == InWindow() || !Widget()) return;
+  if (value) {
+    client->setGeometry(Widget()->rect());
+    client->setParent(Widget());
+    client->show();  // at once on a page on the screen, else with its page
+    return;
+  }
+  // hidden before it leaves: Qt hides a widget it moves that is not hidden. One off the screen
+  // already (its window hidden, or its page) is only marked so: Qt's hide would tell every
+  // control of the page again that it is hidden, as it was told with its window or page.
+  if (client->isVisible()) {
+    client->hide();
+  } else {
+    client->setAttribute(Qt::WA_WState_Hidden);
+    client->setAttribute(Qt::WA_WState_ExplicitShowHide);
+  }
+  // the shelf takes the page's look first: the move then changes no control's palette or font
+  // (else Qt tells every control of the page, both ways); every role and property its own, as
+  // a palette or font that resolves none changes nothing
+  QWidget *holder = shelf->parentWidget();
+  if (QPalette look = Widget()->palette(); holder->palette() != look) {
+    look.setResolveMask(~QPalette::ResolveMask(0));
+    holder->setPalette(look);
+  }
+  if (QFont font = Widget()->font(); holder->font() != font) {
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    holder->setFont(font);
+  }
+  client->setParent(shelf);
+}
+
+void TTabSheet::SetShown(bool value) {
+  // the controls come in before the page shows and leave before it hides: Qt walks them once
+  SetInWindow(value);
+  TControl::SetVisible(value);
+}
 
 TPageControl *TTabSheet::PageControl() const { return dynamic_cast<TPageControl *>(Parent()); }
 
@@ -199,6 +265,7 @@ void TPageControl::InsertControl(TControl *control) {
 void TPageControl::RemoveControl(TControl *control) {
   auto *sheet = dynamic_cast<TTabSheet *>(control);
   if (sheet) {
+    sheet->SetInWindow(true);  // a page off its page control is a plain container
     pages.erase(std::remove(pages.begin(), pages.end(), sheet), pages.end());
     if (activePage == sheet) activePage = nullptr;
     QSignalBlocker block(Widget());
@@ -252,7 +319,8 @@ void TPageControl::SetActivePage(TTabSheet *value) {
   for (TTabSheet *sheet : pages) {
     const bool shown = sheet == value;
     const QWidget *page = sheet->Widget();  // none while the sheet goes
-    if (sheet->Visible() != shown || (page && page->isHidden() == shown)) sheet->SetShown(shown);
+    if (sheet->Visible() != shown || (page && page->isHidden() == shown) || (!shown && sheet->InWindow()))
+      sheet->SetShown(shown);
   }
   QSignalBlocker block(Widget());
   if (value) {

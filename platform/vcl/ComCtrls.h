@@ -57,23 +57,37 @@ class TPageControl;
 
 // A page of a page control. Visible means it is the page shown, as in the VCL;
 // TabVisible is whether its tab is there at all.
+//
+// Its controls sit on a client widget that leaves the window while the page is not shown (on a
+// hidden shelf of its own, outside every window), so that Qt's walks of the window — its hide
+// above all, which visits every descendant — pass over the pages not shown. The controls stay
+// reachable and settable by code there, none of their widgets visible to any window.
 class TTabSheet : public TWinControl {
 public:
   explicit TTabSheet(TComponent *AOwner);
+  ~TTabSheet() override;
+  QWidget *ClientWidget() const override { return client; }
+  TRect AlignRect() const override;
   TPageControl *PageControl() const;
   void SetPageControl(TPageControl *value);
   int PageIndex() const;
   bool TabVisible() const { return tabVisible; }
   void SetTabVisible(bool value);
   void SetVisible(bool value) override;
-  // The page control shows or hides it.
-  void SetShown(bool value) { TControl::SetVisible(value); }
+  // The page control shows or hides it: its controls come into the window before it shows
+  // and leave before it hides.
+  void SetShown(bool value);
+  // Its controls in the window (a page not shown keeps them on its shelf).
+  bool InWindow() const;
+  void SetInWindow(bool value);
 
 protected:
   void CaptionChanged() override;
 
 private:
   bool tabVisible = true;
+  QWidget *client = nullptr;
+  QWidget *shelf = nullptr;  // hidden, on a window of its own that is never shown
 };
 
 using TTabChangingEvent = std::function<void(TComponent *Sender, bool &AllowChange)>;

@@ -255,6 +255,56 @@ TEST_F(LayoutTest, TheShownPageTakesPaintsHoweverItCameToBeShown) {
   EXPECT_TRUE(takesPaints(innerTabs));
 }
 
+// The controls of a page not shown are out of the window's widgets (Qt's walks of the window,
+// its hide above all, pass them over) and visible to no window, yet set and read by code and
+// laid out to their page; they come back into the window with their page, however it is
+// chosen, and a form freed with pages unshown leaves no widget behind.
+TEST_F(LayoutTest, ThePagesNotShownKeepTheirControlsOutOfTheWindowUntilShown) {
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const qsizetype before = QApplication::allWidgets().size();
+  {
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 400, 300);
+    auto *pages = CreateControl<TPageControl>(&form, &form, "PageControl1");
+    pages->SetAlign(alClient);
+    auto *first = CreateControl<TTabSheet>(&form, pages, "tbsRomaneio");
+    auto *second = CreateControl<TTabSheet>(&form, pages, "tbsConsulta");
+    auto *nota = CreateControl<TEdit>(&form, first, "edNota");
+    auto *serie = CreateControl<TEdit>(&form, second, "edSerie");
+    auto *obs = CreateControl<TMemo>(&form, second, "mmObs");
+    obs->SetAlign(alClient);
+    form.Show();
+    QWidget *window = form.Widget();
+    auto inWindow = [&](TControl *c) { return window->isAncestorOf(c->Widget()); };
+    EXPECT_TRUE(inWindow(nota));
+    EXPECT_FALSE(inWindow(serie));
+    EXPECT_FALSE(serie->Widget()->isVisibleTo(serie->Widget()->window()));
+    serie->SetText("A1");
+    EXPECT_EQ(serie->Text(), "A1");
+    form.SetBounds(0, 0, 520, 410);  // the waiting page is laid out to its new size
+    pages->SetActivePage(second);
+    EXPECT_TRUE(inWindow(serie));
+    EXPECT_FALSE(inWindow(nota));
+    EXPECT_TRUE(serie->Widget()->isVisible());
+    EXPECT_EQ(static_cast<QLineEdit *>(serie->Widget())->text(), "A1");
+    EXPECT_EQ(obs->Widget()->geometry().size(), second->Widget()->size());
+    EXPECT_GT(obs->Width(), 400);
+    static_cast<QTabWidget *>(pages->Widget())->setCurrentIndex(0);  // the user's click
+    EXPECT_EQ(pages->ActivePage(), first);
+    EXPECT_TRUE(inWindow(nota));
+    EXPECT_TRUE(nota->Widget()->isVisible());
+    EXPECT_FALSE(inWindow(serie));
+    // a page taken off its page control is a plain container again
+    second->SetPageControl(nullptr);
+    second->SetParent(&form);
+    second->SetVisible(true);
+    EXPECT_TRUE(inWindow(serie));
+    EXPECT_TRUE(serie->Widget()->isVisible());
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(QApplication::allWidgets().size(), before);
+}
+
 TEST(ClassIdentityTest, ExactClassNamesAndDescendants) {
   TForm form(nullptr);
   auto *edit = new TEdit(&form);
