@@ -248,17 +248,22 @@ void RegraEnter(TForm *form, QChar &Key, int excecoes) {
 
 // ---- rights ----------------------------------------------------------------------
 
-TDireitosUsuario LeDireitosUsuario() {
-  TQuery query;
-  query.SetDatabaseName("Data_Base");
-  query.SQL()->Add(
+std::unique_ptr<TQuery> ConsultaDireitosUsuario() {
+  auto query = std::make_unique<TQuery>();
+  query->SetDatabaseName("Data_Base");
+  query->SQL()->Add(
       "SELECT NVL(kovra.pkg_kovra.get_NO_INSERT,0) NO_INSERT, NVL(kovra.pkg_kovra.get_NO_UPDATE,0) NO_UPDATE, "
       "NVL(kovra.pkg_kovra.get_NO_DELETE,0) NO_DELETE from DUAL");
-  query.Open();
+  return query;
+}
+
+TDireitosUsuario LeDireitosUsuario() {
+  const std::unique_ptr<TQuery> query = ConsultaDireitosUsuario();
+  query->Open();
   TDireitosUsuario direitos;
-  direitos.NO_Insert = query.FieldByName("NO_INSERT")->AsFloat() == 1;
-  direitos.NO_Update = query.FieldByName("NO_UPDATE")->AsFloat() == 1;
-  direitos.NO_Delete = query.FieldByName("NO_DELETE")->AsFloat() == 1;
+  direitos.NO_Insert = query->FieldByName("NO_INSERT")->AsFloat() == 1;
+  direitos.NO_Update = query->FieldByName("NO_UPDATE")->AsFloat() == 1;
+  direitos.NO_Delete = query->FieldByName("NO_DELETE")->AsFloat() == 1;
   return direitos;
 }
 

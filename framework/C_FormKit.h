@@ -12,6 +12,7 @@
 #include <siLang.h>
 
 #include <initializer_list>
+#include <memory>
 #include <tuple>
 
 class TDBGrid;
@@ -91,6 +92,8 @@ struct TDireitosUsuario {
 };
 // Read on "Data_Base" for the connected user; a column other than 1 grants the right.
 TDireitosUsuario LeDireitosUsuario();
+// The statement LeDireitosUsuario opens, for a screen that reads it ahead with its own.
+std::unique_ptr<TQuery> ConsultaDireitosUsuario();
 
 // ---- cursor -------------------------------------------------------------------
 

@@ -1056,6 +1056,10 @@ TConfiguracaoDaExecucao::~TConfiguracaoDaExecucao() {
   if (--Execucao.execucoes == 0) Execucao.lidas.clear();
 }
 
+bool ConfiguracaoGuardada(const QString &Campo) {
+  return Execucao.execucoes > 0 && Execucao.lidas.count(Campo.trimmed().toLower()) > 0;
+}
+
 QVariant RetornaConfiguracao(const QString &Campo) {
   if (Execucao.execucoes == 0) return LeConfiguracao(Campo);
   const QString chave = Campo.trimmed().toLower();

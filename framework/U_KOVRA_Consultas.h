@@ -10,6 +10,8 @@ class TQuery;
 
 // The query RetornaConfiguracao opens for that column (not opened).
 std::unique_ptr<TQuery> ConsultaConfiguracao(const QString &Campo);
+// Whether RetornaConfiguracao now answers the column from a run's reads (it opens nothing).
+bool ConfiguracaoGuardada(const QString &Campo);
 // The query RetornaEmpresa opens (not opened).
 std::unique_ptr<TQuery> ConsultaEmpresa();
 // The query RetornaRamoAtividade opens for that company (not opened).

@@ -15,6 +15,7 @@
 #include "U_Nota_Faturada_CTRC.h"
 #include "U_NFe.h"
 #include "U_KOVRA.h"
+#include "U_KOVRA_Consultas.h"
 
 #include <DBGrids.h>
 #include <Dialogs.h>
@@ -974,8 +975,8 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
   direito.SQL()->SetText("SELECT NVL(MAX(CANCELAR_PEDIDO),0) CANCELAR_PEDIDO FROM KOVRA_RH.FUNCIONARIO WHERE USERNAME = USER");
   // The show's reads hang only on the load list and the company and nothing below writes
   // before they are opened: they go to the server in one round trip, and each query still
-  // opens where it did, on the rows read. The read-ahead ends with the show, so the next
-  // show reads them again.
+  // opens where it did, on the rows read (the settings and the user's rights among them).
+  // The read-ahead ends with the show, so the next show reads them again.
   TDatabase::ReadAhead leitura(Q_Nota_Fiscal->Database());
   for (TQuery *q : {Q_Nota_Fiscal, Q_Total, Q_VerificaZirevevi, Q_VerificaDistribuicao, Q_Romaneio, Q_Peso_Romaneio}) {
     q->ParamByName("romaneio")->SetValue(lista);
@@ -983,6 +984,9 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
   }
   Q_Parametros->ParamByName("empresa")->SetValue(empresa);
   for (TQuery *q : {Q_Parametros, &nfe, &direito}) leitura.Add(q);
+  for (const char *campo : {"controla_formulario", "forma_faturamento", "exportacao_frete", "faturamento_manual"})
+    if (!ConfiguracaoGuardada(campo)) leitura.Add(ConsultaConfiguracao(campo).get());
+  leitura.Add(ConsultaDireitosUsuario().get());
   leitura.Send();
   TF_EntryGrid2::FormShow(Sender);
   nfe.Open();

@@ -376,16 +376,29 @@ void TControl::ApplyColor() {
 void TControl::ApplyFont() {
   if (!widget) return;
   widget->setFont(font.ToQFont());
-  QPalette palette = widget->palette();
-  const QColor text = ColorToQColor(font.Color());
-  // A disabled control is drawn greyed whatever its font's colour, as Windows draws it.
+  const QPalette from = widget->palette();
   const QPalette standard = QGuiApplication::palette();
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    palette.setColor(QPalette::Active, role, text);
-    palette.setColor(QPalette::Inactive, role, text);
-    palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+  // The controls of a screen's tool bar or panel share their parent's palette and their font's
+  // colour: the palette made for the last of them serves the next.
+  struct Made {
+    QPalette from, standard, palette;
+    TColor color = clDefault;
+    bool made = false;
+  };
+  static Made last;
+  if (!last.made || last.color != font.Color() || from.resolveMask() != last.from.resolveMask() || !(from == last.from) ||
+      !standard.isCopyOf(last.standard)) {
+    QPalette palette = from;
+    const QColor text = ColorToQColor(font.Color());
+    // A disabled control is drawn greyed whatever its font's colour, as Windows draws it.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(QPalette::Active, role, text);
+      palette.setColor(QPalette::Inactive, role, text);
+      palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+    }
+    last = {from, standard, palette, font.Color(), true};
   }
-  widget->setPalette(palette);
+  widget->setPalette(last.palette);
 }
 
 void TControl::SetCursor(TCursor value) {

@@ -546,6 +546,25 @@ TEST_F(NotaFaturadaTest, EachShowShowsTheLoadListAsItNowStands) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// Each show reads the settings and the user's rights as they stand then: manual invoicing
+// shows the note's editing buttons, the freight export its button, billing by order the undo,
+// the form control the release, and a user without the right to add finds "Novo" disabled.
+TEST_F(NotaFaturadaTest, EachShowReadsTheSettingsAndRightsAsTheyNowStand) {
+  TF_Nota_Faturada &f = Browser(2009);
+  const auto mostra = [&] {
+    return QList<bool>{f.b_Adiciona->Visible(), f.b_Exportacao_Frete->Visible(), f.B_Desfazer->Visible(),
+                       f.SpeedButton1->Visible(), f.Novo1->Enabled()};
+  };
+  EXPECT_EQ(mostra(), QList<bool>({false, false, false, false, true}));
+  f.Hide();
+  db.Exec("update kovra.config_kovra set faturamento_manual = 1, exportacao_frete = 1, forma_faturamento = 'P', "
+          "controla_formulario = 1");
+  Direitos(1, 0, 0);
+  Browser(2009);
+  EXPECT_EQ(mostra(), QList<bool>({true, true, true, true, false}));
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(NotaFaturadaTest, TheInvoicingScreenCreatesAndReleasesTheBrowser) {
   Tela();
   ASSERT_NE(F_Nota_Faturada, nullptr);

@@ -16,9 +16,11 @@
 #include <siLang.h>
 
 #include <QTextEdit>
+#include <QToolButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -593,6 +595,80 @@ TEST_F(ClickRulesTest, DisabledButtonsLookDisabledAndToolButtonsFitTheirCaption)
   EXPECT_TRUE(navy());
   exibir->SetEnabled(false);
   EXPECT_FALSE(navy()) << "a disabled button drawn in its enabled colour";
+}
+
+// A speed button measures as a plain tool button of its look, after each change of caption,
+// font, glyph or layout, and one made later with the same look as the first.
+TEST_F(ClickRulesTest, SpeedButtonsMeasureAsAToolButtonOfTheirLookAfterEachChange) {
+  TForm form(nullptr);
+  auto *bar = CreateControl<TToolBar>(&form, &form, "ToolBar1");
+  const auto comoPlano = [](const QWidget *w) {
+    const auto *b = static_cast<const QToolButton *>(w);
+    QToolButton plano;
+    plano.setFont(b->font());
+    plano.setText(b->text());
+    plano.setIcon(b->icon());
+    plano.setIconSize(b->iconSize());
+    plano.setToolButtonStyle(b->toolButtonStyle());
+    plano.setAutoRaise(b->autoRaise());
+    return plano.sizeHint();
+  };
+  QImage glifo(16, 16, QImage::Format_ARGB32);
+  glifo.fill(Qt::red);
+  const std::pair<const char *, std::function<void(TSpeedButton *)>> passos[] = {
+      {"caption", [](TSpeedButton *b) { b->SetCaption("&Sair"); }},
+      {"longer caption", [](TSpeedButton *b) { b->SetCaption("Selecionar &Todos"); }},
+      {"bold", [](TSpeedButton *b) { b->Font()->SetStyle(fsBold); }},
+      {"larger", [](TSpeedButton *b) { b->Font()->SetSize(12); }},
+      {"glyph", [&](TSpeedButton *b) { b->Glyph()->SetImage(glifo); }},
+      {"glyph on top", [](TSpeedButton *b) { b->SetLayout(blGlyphTop); }},
+      {"glyph alone", [](TSpeedButton *b) { b->SetCaption({}); }},
+  };
+  auto *botao = CreateControl<TSpeedButton>(&form, bar, "B_Um");
+  QSize antes = botao->Widget()->sizeHint();
+  for (const auto &[passo, muda] : passos) {
+    SCOPED_TRACE(passo);
+    muda(botao);
+    const QSize medida = botao->Widget()->sizeHint();
+    EXPECT_NE(medida, antes) << "the step changed nothing to measure";
+    EXPECT_EQ(medida, comoPlano(botao->Widget()));
+    antes = medida;
+    auto *outro = CreateControl<TSpeedButton>(&form, bar, QString("B_Outro%1").arg(bar->ControlCount()));
+    for (const auto &[p, m] : passos) {
+      m(outro);
+      if (p == passo) break;
+    }
+    EXPECT_EQ(outro->Widget()->sizeHint(), medida);
+  }
+}
+
+// Each control draws its text in its own font's colour on its own background (its parent's,
+// or the colour it was given), however many controls before it took others.
+TEST_F(ClickRulesTest, EachControlTakesItsFontsColourOnItsOwnBackground) {
+  TForm form(nullptr);
+  auto *branco = CreateControl<TPanel>(&form, &form, "Branco");
+  branco->SetColor(clWhite);
+  auto *amarelo = CreateControl<TPanel>(&form, &form, "Amarelo");
+  amarelo->SetColor(clYellow);
+  const struct {
+    TWinControl *pai;
+    TColor propria, cor, fundo;
+  } casos[] = {{branco, clDefault, clNavy, clWhite},  {branco, clDefault, clNavy, clWhite},
+               {branco, clDefault, clRed, clWhite},   {amarelo, clDefault, clRed, clYellow},
+               {branco, clAqua, clRed, clAqua},       {branco, clLime, clRed, clLime},
+               {branco, clDefault, clRed, clWhite}};
+  int n = 0;
+  for (const auto &c : casos) {
+    auto *b = CreateControl<TSpeedButton>(&form, c.pai, QString("B%1").arg(++n));
+    if (c.propria != clDefault) b->SetColor(c.propria);
+    b->Font()->SetColor(c.cor);
+    SCOPED_TRACE(n);
+    const QPalette p = b->Widget()->palette();
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::ButtonText), ColorToQColor(c.cor));
+    EXPECT_EQ(p.color(QPalette::Window), ColorToQColor(c.fundo));
+    EXPECT_EQ(p.color(QPalette::Disabled, QPalette::ButtonText),
+              QGuiApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
+  }
 }
 
 // A tool bar's separator shows its groove and nothing of the button under it.
