@@ -1,19 +1,24 @@
 #include "MaskUtils.h"
 
-#include <QStringList>
-
 TEditMaskSections SplitEditMask(const QString &EditMask) {
+  // the sections are found from the end, without a list: a grid's masked column lays out a
+  // mask for every cell it paints
   TEditMaskSections s;
-  s.Mask = EditMask;
-  const QStringList parts = EditMask.split(';');
-  if (parts.size() >= 3) {
-    s.Mask = parts.mid(0, parts.size() - 2).join(';');
-    s.SaveLiterals = parts[parts.size() - 2].trimmed() != QLatin1String("0");
-    if (!parts.last().isEmpty()) s.Blank = parts.last()[0];
-  } else if (parts.size() == 2) {
-    s.Mask = parts[0];
-    s.SaveLiterals = parts[1].trimmed() != QLatin1String("0");
+  const QStringView text(EditMask);
+  const qsizetype last = text.lastIndexOf(u';');
+  if (last < 0) {
+    s.Mask = EditMask;
+    return s;
   }
+  const qsizetype before = last > 0 ? text.lastIndexOf(u';', last - 1) : -1;
+  if (before < 0) {  // the mask and the literals flag only
+    s.Mask = EditMask.left(last);
+    s.SaveLiterals = text.sliced(last + 1).trimmed() != u"0";
+    return s;
+  }
+  s.Mask = EditMask.left(before);
+  s.SaveLiterals = text.sliced(before + 1, last - before - 1).trimmed() != u"0";
+  if (last + 1 < text.size()) s.Blank = text[last + 1];
   return s;
 }
 
