@@ -6,7 +6,7 @@
 
 #include <Dialogs.h>
 #include <Graphics.h>
-#include <Mask.h>
+#include <MaskUtils.h>
 #include <Printers.h>
 
 #include <memory>

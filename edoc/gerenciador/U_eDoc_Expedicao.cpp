@@ -1,6 +1,6 @@
 // The customers' expedition files: one note's shipped lines laid out by the customer's
 // layout (text, CSV or JSON) and queued for e-mail per invoice address.
-#include "Mask.h"
+#include "MaskUtils.h"
 #include "SysUtils.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"

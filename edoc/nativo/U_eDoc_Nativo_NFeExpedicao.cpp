@@ -1,6 +1,6 @@
 // The NF-e side of the component manager: the expedition file a customer receives for
 // each note, built by its layout and queued for e-mail, and its layout-driven writer.
-#include "Mask.h"
+#include "MaskUtils.h"
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"

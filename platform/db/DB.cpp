@@ -1,6 +1,7 @@
 #include "DB.h"
 
 #include "FloatFormat.h"
+#include "MaskUtils.h"
 
 #include <QVarLengthArray>
 
@@ -452,6 +453,10 @@ QString TField::DisplayText() const {
   }
   if (dataType == ftMemo || dataType == ftWideMemo || dataType == ftFmtMemo || dataType == ftOraClob) return "(MEMO)";
   if (IsBlobType(dataType)) return "(BLOB)";
+  // a text shows as its bound edit shows it (an access key, a plate); other types keep their
+  // display formats whatever mask they carry
+  if (!editMask.isEmpty() && (dataType == ftString || dataType == ftWideString || dataType == ftFixedChar))
+    return FormatMaskText(editMask, plainText(v));
   return plainText(v);
 }
 

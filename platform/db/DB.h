@@ -264,7 +264,7 @@ public:
   QByteArray AsBytes() const { return Value().toByteArray(); }
   void SetAsBytes(const QByteArray &value) { SetValue(value); }
 
-  // Text: through OnGetText/OnSetText when assigned. DisplayText applies DisplayFormat.
+  // Text: through OnGetText/OnSetText when assigned. DisplayText: DisplayFormat (numbers, dates), EditMask (texts).
   QString Text() const;
   void SetText(const QString &value);
   QString DisplayText() const;

@@ -171,6 +171,11 @@ QString TDBEditControl<Edit>::FieldText(bool forEditing) const {
 }
 
 template <class Edit>
+void TDBEditControl<Edit>::ShowFieldText(bool forEditing) {
+  this->SetText(FieldText(forEditing));
+}
+
+template <class Edit>
 void TDBEditControl<Edit>::WriteField(const QString &text) {
   Field()->SetText(text);
 }
@@ -180,7 +185,7 @@ void TDBEditControl<Edit>::ShowDueText() {
   // also set late, from within another set (DoExit's): that one's own flag is kept
   const bool was = std::exchange(showing, true);
   if (Field())
-    this->SetText(FieldText(link.CanModify() && this->Focused()));
+    ShowFieldText(link.CanModify() && this->Focused());
   else
     this->SetText(QString());
   showing = was;
@@ -242,7 +247,7 @@ void TDBEditControl<Edit>::DoExit() {
   }
   if (!link.IsModified() && Field()) {
     showing = true;
-    this->SetText(FieldText(false));
+    ShowFieldText(false);
     showing = false;
   }
   Edit::DoExit();
@@ -298,6 +303,17 @@ void TDBEdit::FollowFieldMask() {
   if (!FieldMaskChanges()) return;
   fieldMask = Field() ? Field()->EditMask() : QString();
   SetEditMask(fieldMask);
+}
+
+void TDBEdit::ShowFieldText(bool forEditing) {
+  const TField *field = Field();
+  if (forEditing || field->EditMask().isEmpty() || field->OnGetText) return TDBEditControl::ShowFieldText(forEditing);
+  // the display text is the value laid into the field's mask, literals and all: shown as it
+  // reads under that mask; a mask of the edit's own lays the value into itself
+  if (EditMask() == field->EditMask())
+    SetEditText(field->DisplayText());
+  else
+    SetText(field->Text());
 }
 
 void TDBEdit::WriteField(const QString &text) {

@@ -106,6 +106,8 @@ protected:
   void Change() override;
   // The field as the control shows it (focused and editable: the edit text).
   virtual QString FieldText(bool forEditing) const;
+  // Puts the field's text into the control: SetText(FieldText(forEditing)).
+  virtual void ShowFieldText(bool forEditing);
   virtual void WriteField(const QString &text);
   virtual bool AcceptsChar(QChar ch) const { return FieldAcceptsChar(Field(), ch); }
   void ShowReadOnly(bool value) override;
@@ -130,6 +132,7 @@ public:
   explicit TDBEdit(TComponent *AOwner);
 
 protected:
+  void ShowFieldText(bool forEditing) override;
   void WriteField(const QString &text) override;
   void TakeDueValue() const override { link.TakeDue(); }
 

@@ -1,5 +1,7 @@
 #include "Mask.h"
 
+#include "MaskUtils.h"
+
 #include <QLineEdit>
 #include <QLocale>
 
@@ -45,48 +47,12 @@ const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
 
 TCustomMaskEdit::TCustomMaskEdit(TComponent *AOwner) : TCustomEdit(AOwner) {}
 
-QString FormatMaskText(const QString &EditMask, const QString &Value) {
-  QString mask = EditMask;
-  QChar blank = '_';
-  const QStringList parts = EditMask.split(';');
-  if (parts.size() >= 3) {
-    mask = parts.mid(0, parts.size() - 2).join(';');
-    if (!parts.last().isEmpty()) blank = parts.last()[0];
-  } else if (parts.size() == 2) {
-    mask = parts[0];
-  }
-  static const QString posicoes = QStringLiteral("09LlAaCc#");
-  QString result;
-  int v = 0;
-  for (int i = 0; i < mask.size(); ++i) {
-    QChar c = mask[i];
-    if (c == '>' || c == '<' || c == '!') continue;
-    bool literal = !posicoes.contains(c);
-    if (c == '\\' && i + 1 < mask.size()) c = mask[++i], literal = true;
-    if (literal) {
-      result += c;
-      if (v < Value.size() && Value[v] == c) ++v;
-    } else {
-      result += v < Value.size() ? Value[v++] : blank;
-    }
-  }
-  return result;
-}
-
 void TCustomMaskEdit::SetEditMask(const QString &value) {
   editMask = value;
-  QString mask = value;
-  blank = '_';
-  saveLiterals = true;
-  const QStringList parts = value.split(';');
-  if (parts.size() >= 3) {
-    mask = parts.mid(0, parts.size() - 2).join(';');
-    saveLiterals = parts[parts.size() - 2].trimmed() != QLatin1String("0");
-    if (!parts.last().isEmpty()) blank = parts.last()[0];
-  } else if (parts.size() == 2) {
-    mask = parts[0];
-    saveLiterals = parts[1].trimmed() != QLatin1String("0");
-  }
+  const TEditMaskSections sections = SplitEditMask(value);
+  const QString &mask = sections.Mask;
+  blank = sections.Blank;
+  saveLiterals = sections.SaveLiterals;
   ShowPendingText();  // the mask takes the text as it stands
   LineEdit()->setInputMask(mask.isEmpty() ? QString() : QtMask(mask, literalMap) + ';' + blank);
   if (mask.isEmpty()) literalMap.clear();
@@ -123,6 +89,12 @@ void TCustomMaskEdit::SetText(const QString &value) {
   }
   // Typing then fills the mask from its first position.
   if (QLineEdit *line = LineEdit()) line->setCursorPosition(0);
+}
+
+void TCustomMaskEdit::SetEditText(const QString &value) {
+  TCustomEdit::SetText(value);
+  // as SetText leaves it: typing fills the mask from its first position
+  if (QLineEdit *line = LineEdit(); line && !literalMap.isEmpty()) line->setCursorPosition(0);
 }
 
 TCustomNumEdit::TCustomNumEdit(TComponent *AOwner) : TCustomEdit(AOwner) {

@@ -12,6 +12,9 @@ public:
   void SetEditMask(const QString &value);
   QString Text() const override;
   void SetText(const QString &value) override;
+  // The text as shown, the literals included whether or not Text keeps them (a field's
+  // display text laid into this mask).
+  void SetEditText(const QString &value);
   // Raises "Invalid input value..." when typed text leaves a required position
   // of the mask blank; a mask left wholly blank passes (an empty value).
   void ValidateEdit() const;
@@ -27,12 +30,6 @@ class TMaskEdit : public TCustomMaskEdit {
 public:
   using TCustomMaskEdit::TCustomMaskEdit;
 };
-
-// The value laid into an edit mask as the mask edit would show it: each mask position
-// takes the value's next character, a literal position writes its literal (and passes
-// over that character in the value when the value carries it), positions left over take
-// the mask's blank character ("_" unless the mask's third section names another).
-QString FormatMaskText(const QString &EditMask, const QString &Value);
 
 // The shareware set's numeric edit: right-aligned, Brazilian separators,
 // a fixed number of decimals.

@@ -308,6 +308,59 @@ TEST(DataSet, ValuesConvertAsTheComponentsDid) {
   EXPECT_EQ(t.FindField("NADA"), nullptr);
 }
 
+// A text field with an edit mask shows its value laid into the mask, as its bound edit shows
+// it; what is read (AsString, Text) stays the stored value. Numbers and dates keep their
+// display formats whatever mask they carry; a null shows empty; OnGetText has the last word.
+TEST(DataSet, ATextFieldsDisplayTextIsItsValueInItsEditMask) {
+  TFDMemTable t;
+  t.FieldDefs().Add("TEXTO", ftString, 60);
+  t.FieldDefs().Add("LARGO", ftWideString, 60);
+  t.FieldDefs().Add("NUMERO", ftFloat);
+  t.FieldDefs().Add("DATA", ftDate);
+  t.Open();
+  t.Append();
+  const char *chave = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
+  const struct {
+    const char *field, *mask, *value, *shown;
+  } cases[] = {
+      {"TEXTO", chave, "35231245321987000184550010000012341000012345",
+       "35-2312-45.321.987/0001-84-55-001-000001234-100001234-5"},
+      {"LARGO", chave, "35231245321987000184550010000012341000012345",
+       "35-2312-45.321.987/0001-84-55-001-000001234-100001234-5"},
+      {"TEXTO", "LLL 0A00", "ABC1D23", "ABC 1D23"},
+      {"TEXTO", "00000-000;1;_", "74000-100", "74000-100"},  // stored with its literal
+      {"TEXTO", "000.000.000-00;0;_", "1234", "123.4__.___-__"},
+      {"TEXTO", "(99) 9999-9999;0; ", "6232", "(62) 32  -    "},
+      {"TEXTO", "000.000.000-00;0;_", nullptr, ""},
+      {"NUMERO", "999,99;1;_", "1234,5", "1234,5"},
+      {"DATA", "!99/99/0000;1;_", "25/12/2024", "25/12/2024"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.mask);
+    TField *f = t.FieldByName(c.field);
+    f->SetEditMask(c.mask);
+    if (c.value) f->SetAsString(c.value);
+    else f->Clear();
+    EXPECT_EQ(f->DisplayText(), c.shown);
+    EXPECT_EQ(f->AsString(), c.value ? c.value : "");
+    EXPECT_EQ(f->Text(), f->AsString());
+  }
+  TField *numero = t.FieldByName("NUMERO");
+  numero->SetDisplayFormat("#,##0.00");
+  EXPECT_EQ(numero->DisplayText(), "1.234,50");
+  TField *texto = t.FieldByName("TEXTO");
+  texto->SetEditMask("LLL 0A00");
+  texto->SetAsString("ABC1D23");
+  texto->OnGetText = [](TField *f, QString &text, bool display) {
+    if (display) text = "<" + f->AsString() + ">";
+  };
+  EXPECT_EQ(texto->DisplayText(), "<ABC1D23>");
+  texto->OnGetText = nullptr;
+  t.Post();
+  EXPECT_EQ(texto->DisplayText(), "ABC 1D23");  // the stored row as well as the edit buffer
+  EXPECT_EQ(texto->Value().toString(), "ABC1D23");
+}
+
 TEST(DataSet, CalculatedAndLookupFields) {
   TRxMemoryData nomes;
   nomes.FieldDefs().Add("ID", ftInteger);

@@ -4,6 +4,7 @@
 #include "VclTestKit.h"
 
 #include <DBCtrls.h>
+#include <DBGrids.h>
 #include <MemData.h>
 
 namespace {
@@ -28,7 +29,7 @@ class MaskTest : public ScriptedScreen {
 protected:
   MaskTest() : form(nullptr) {
     table = new TFDMemTable(&form);
-    table->FieldDefs().Add("VALOR", ftString, 30);
+    table->FieldDefs().Add("VALOR", ftString, 60);
     table->CreateDataSet();
     table->Append();
     table->FieldByName("VALOR")->SetAsString("antes");
@@ -121,6 +122,55 @@ TEST_F(MaskTest, TheSameValueShownAgainIsNoChange) {
   table->Cancel();
 }
 
+// Where the clerk reads a masked text field, a grid's cell and the bound edit show the same
+// text, the value laid into the field's mask; entering and leaving the edit writes nothing, and
+// what is typed is stored without the literals the mask leaves out.
+TEST_F(MaskTest, AGridCellAndTheBoundEditShowAMaskedFieldAlike) {
+  auto *grid = CreateControl<TDBGrid>(&form, &form, "DBGrid1");
+  grid->SetBounds(0, 80, 500, 100);
+  grid->SetDataSource(source);
+  grid->AddColumn("VALOR", "Valor", 420);
+  auto *label = CreateControl<TDBText>(&form, &form, "DBText1");
+  label->SetTop(200);
+  label->SetDataSource(source);
+  label->SetDataField("VALOR");
+  edit->SetDataSource(source);
+  edit->SetDataField("VALOR");
+  const struct {
+    const char *mask, *value, *shown;
+  } cases[] = {
+      {"99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_", "35231245321987000184550010000012341000012345",
+       "35-2312-45.321.987/0001-84-55-001-000001234-100001234-5"},
+      {"LLL 0A00", "ABC1D23", "ABC 1D23"},
+      {"000.000.000-00;0;_", "1234", "123.4__.___-__"},
+  };
+  QTableView *view = grid->View();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.mask);
+    TField *valor = table->FieldByName("VALOR");
+    valor->SetEditMask(c.mask);
+    table->Edit();
+    valor->SetAsString(c.value);
+    table->Post();
+    EXPECT_EQ(view->model()->index(0, 0).data().toString(), c.shown);
+    EXPECT_EQ(static_cast<QLineEdit *>(edit->Widget())->displayText(), c.shown);
+    EXPECT_EQ(label->Caption(), c.shown);
+    edit->SetFocus();
+    other->SetFocus();
+    EXPECT_EQ(table->State(), dsBrowse);
+    EXPECT_EQ(valor->AsString(), c.value);
+    EXPECT_EQ(static_cast<QLineEdit *>(edit->Widget())->displayText(), c.shown);
+  }
+  edit->SetFocus();
+  edit->SelectAll();
+  QTest::keyClicks(edit->Widget(), "98765432100");
+  other->SetFocus();
+  table->Post();
+  EXPECT_EQ(table->FieldByName("VALOR")->AsString(), "98765432100");
+  EXPECT_EQ(view->model()->index(0, 0).data().toString(), "987.654.321-00");
+  EXPECT_EQ(static_cast<QLineEdit *>(edit->Widget())->displayText(), "987.654.321-00");
+}
+
 TEST_F(MaskTest, RequiredFieldsRefuseToPostBlank) {
   table->FieldByName("VALOR")->SetRequired(true);
   table->Edit();
@@ -136,19 +186,3 @@ TEST_F(MaskTest, RequiredFieldsRefuseToPostBlank) {
 }
 
 }  // namespace
-
-// A value laid into a mask: literals written (and passed over when the value has them),
-// missing positions blank.
-TEST(FormatMaskText, LaysTheValueIntoTheMask) {
-  const struct {
-    const char *mask, *value, *expected;
-  } cases[] = {
-      {"99999-999;1;_", "74000100", "74000-100"},
-      {"99999-999;1;_", "74000-100", "74000-100"},
-      {"999,99;1; ", "12", "12 ,  "},
-      {"999,99;1; ", "123,45", "123,45"},
-      {"(99) 9999-9999", "6232", "(62) 32__-____"},
-      {"\\A99;1; ", "12", "A12"},
-  };
-  for (const auto &c : cases) EXPECT_EQ(FormatMaskText(c.mask, c.value), c.expected) << c.mask << " " << c.value;
-}
