@@ -13,6 +13,8 @@
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
 
+#include <array>
+
 class TConexaoManagerEdoc;
 class TppReport;
 class TppDBText;
@@ -714,6 +716,10 @@ private:
   // the species rights, read with the add's other reads, as is the carrier's rule in
   // Q_VerificaTransportadora; Compensa: the add offsets, and wants the carrier's last parcel.
   double GeraTitulos(double Resto, double Retido, double Total, const QVariant &Local, TQuery &Especies, bool Compensa);
+  // The add's own statements, made at the first add and kept with the screen, each add binding
+  // them anew: made at every add, they cost the client more than the parcels' writes.
+  std::unique_ptr<TQuery> somasAdicao, custoParcela;
+  std::array<std::unique_ptr<TQuery>, 3> aprovacaoParcela;
   double GeraTituloManual(double Resto, double Retido, double Total, const QVariant &Credor, const QVariant &Local,
                           const QString &NumeroTitulo);
   void CustoDaOrdem(double Titulo, double Total);

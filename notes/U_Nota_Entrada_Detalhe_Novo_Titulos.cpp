@@ -380,25 +380,29 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   // What the add weighs, read together: what titles linked to the note pay (all of them, and
   // those of no withheld tax), the withheld taxes that come off, the company's offsetting and
   // where the titles are charged. Only linking advances changes the first two.
-  auto somas = NovaConsulta(
-      "SELECT NVL((SELECT SUM(V.VALOR_PAGO) FROM KOVRA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N), 0)\n"
-      "         VINCULADO,\n"
-      "       NVL((SELECT SUM(V.VALOR_PAGO) FROM KOVRA_MAT.VENCIMENTOS_NOTA V\n"
-      "              JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR\n"
-      "             WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL), 0) PAGO,\n"
-      "       NVL((SELECT SUM(TE.IMPOSTO_CREDITADO) FROM KOVRA_MAT.TRIBUTACAO_ENTRADA TE\n"
-      "              JOIN KOVRA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = TE.ID_TIPO_IMPOSTO\n"
-      "             WHERE TE.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(TI.RETENCAO_FONTE, 0) = 1\n"
-      "               AND ((NVL(TI.GERA_TITULO_PAGAR, 0) = 1 AND NVL(TI.CONSIDERA_VALOR_FINANCEIRO, 0) = 1)\n"
-      "                    OR NVL(TI.GERA_TITULO_PAGAR, 0) = 0)), 0) RETIDO,\n"
-      "       NVL((SELECT P.UTILIZA_COMPENSACAO_FINANCEIRA FROM KOVRA_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = KOVRA.PKG_KOVRA.GET_EMPRESA), 0)\n"
-      "         COMPENSA,\n"
-      // where the title is charged: the company's setting, the user's, else the session's company
-      "       NVL((SELECT P.CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM KOVRA_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = KOVRA.PKG_KOVRA.GET_EMPRESA),\n"
-      "           NVL((SELECT P.CODIGO_EMPRESA_LOCAL FROM KOVRA_FIN.PARAMETRO_LOCAL_COBRANCA P\n"
-      "                 WHERE P.USUARIO = TRIM(USER) AND P.CODIGO_EMPRESA = :EMPRESA_NOTA), KOVRA.PKG_KOVRA.GET_EMPRESA)) LOCAL_TITULO\n"
-      "  FROM DUAL",
-      {{"N", nota}, {"EMPRESA_NOTA", Nota("CODIGO_EMPRESA")->AsFloat()}});
+  if (!somasAdicao)
+    somasAdicao = NovaConsulta(
+        "SELECT NVL((SELECT SUM(V.VALOR_PAGO) FROM KOVRA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N), 0)\n"
+        "         VINCULADO,\n"
+        "       NVL((SELECT SUM(V.VALOR_PAGO) FROM KOVRA_MAT.VENCIMENTOS_NOTA V\n"
+        "              JOIN KOVRA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR\n"
+        "             WHERE V.SEQUENCIAL_NOTA_ENTRADA = :N AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IS NULL), 0) PAGO,\n"
+        "       NVL((SELECT SUM(TE.IMPOSTO_CREDITADO) FROM KOVRA_MAT.TRIBUTACAO_ENTRADA TE\n"
+        "              JOIN KOVRA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = TE.ID_TIPO_IMPOSTO\n"
+        "             WHERE TE.SEQUENCIAL_NOTA_ENTRADA = :N AND NVL(TI.RETENCAO_FONTE, 0) = 1\n"
+        "               AND ((NVL(TI.GERA_TITULO_PAGAR, 0) = 1 AND NVL(TI.CONSIDERA_VALOR_FINANCEIRO, 0) = 1)\n"
+        "                    OR NVL(TI.GERA_TITULO_PAGAR, 0) = 0)), 0) RETIDO,\n"
+        "       NVL((SELECT P.UTILIZA_COMPENSACAO_FINANCEIRA FROM KOVRA_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = KOVRA.PKG_KOVRA.GET_EMPRESA), 0)\n"
+        "         COMPENSA,\n"
+        // where the title is charged: the company's setting, the user's, else the session's company
+        "       NVL((SELECT P.CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM KOVRA_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = KOVRA.PKG_KOVRA.GET_EMPRESA),\n"
+        "           NVL((SELECT P.CODIGO_EMPRESA_LOCAL FROM KOVRA_FIN.PARAMETRO_LOCAL_COBRANCA P\n"
+        "                 WHERE P.USUARIO = TRIM(USER) AND P.CODIGO_EMPRESA = :EMPRESA_NOTA), KOVRA.PKG_KOVRA.GET_EMPRESA)) LOCAL_TITULO\n"
+        "  FROM DUAL");
+  TQuery *somas = somasAdicao.get();
+  somas->Close();
+  DefineParametro(somas, "N", nota);
+  DefineParametro(somas, "EMPRESA_NOTA", Nota("CODIGO_EMPRESA")->AsFloat());
   // With them, what the titles are made from: the carrier's rule and the species the user may
   // use, and the supplier's advances (read for nothing only when the note is linked in full,
   // when the add has nothing to add). None of them changes by what the add writes before it
@@ -414,10 +418,10 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   if (!adiantamento) adiantamento = CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this);
   adiantamento->Prepara(Nota("CGC_FORNECEDOR")->AsString(), Nota("CODIGO_EMPRESA")->AsFloat());
   std::optional<TDatabase::ReadAhead> leitura(std::in_place, Q_Empenho->Database());
-  for (TQuery *q : {Q_Empenho, somas.get(), Q_VerificaTransportadora, especies.get(), adiantamento->Q_Titulo_Adiantamento})
+  for (TQuery *q : {Q_Empenho, somas, Q_VerificaTransportadora, especies.get(), adiantamento->Q_Titulo_Adiantamento})
     leitura->Add(q);
   leitura->Send();
-  for (TQuery *q : {Q_Empenho, somas.get(), Q_VerificaTransportadora, especies.get()}) q->Open();
+  for (TQuery *q : {Q_Empenho, somas, Q_VerificaTransportadora, especies.get()}) q->Open();
   const auto soma = [&](const char *c) { return somas->FieldByName(c)->AsFloat(); };
   const auto releia = [&] {
     somas->Close();
@@ -552,17 +556,18 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
     // The title's cost and, on the first of several parcels of a rule approving it, its
     // approval, each a statement the server keeps prepared (as blocks it would compile them
     // at every parcel); the key is the sequence's, read by each when it runs.
-    const std::unique_ptr<TQuery> custo = NovaConsulta(
-        "BEGIN KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N, KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL); END;",
-        {{"N", nota}});
-    // the approval written outside the replication; the key read once: compared with CURRVAL
-    // itself, the server reads every title
-    const std::unique_ptr<TQuery> aprovacao[] = {
-        NovaConsulta("BEGIN KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE; END;"),
-        NovaConsulta("UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
-                     " WHERE SEQUENCIAL_TITULO_PAGAR = (SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL)\n"
-                     "   AND NVL(SITUACAO_APROVACAO, 'X') <> 'A'"),
-        NovaConsulta("BEGIN KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")};
+    if (!custoParcela) {
+      custoParcela = NovaConsulta(
+          "BEGIN KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N, KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL); END;");
+      // the approval written outside the replication; the key read once: compared with CURRVAL
+      // itself, the server reads every title
+      aprovacaoParcela = {NovaConsulta("BEGIN KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE; END;"),
+                          NovaConsulta("UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
+                                       " WHERE SEQUENCIAL_TITULO_PAGAR = (SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL)\n"
+                                       "   AND NVL(SITUACAO_APROVACAO, 'X') <> 'A'"),
+                          NovaConsulta("BEGIN KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")};
+    }
+    DefineParametro(custoParcela.get(), "N", nota);
     TParams &p = Q_GeraTituloPagar->Params();
     p.ParamByName("CODIGO_FORNECEDOR")->SetValue(credor);
     p.ParamByName("DATA_EMISSAO")->SetAsDate(entrada);
@@ -584,10 +589,10 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
       p.ParamByName("DATA_VENCIMENTO")->SetAsDate(vencimento);
       p.ParamByName("VALOR")->SetAsFloat(valor);
       escritas.Add(Q_GeraTituloPagar);
-      escritas.Add(custo.get());
+      escritas.Add(custoParcela.get());
       if (regra->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S" && regra->FieldByName("NUMERO")->AsFloat() == 1 &&
           regra->FieldByName("ULTIMA_PARCELA")->AsFloat() > 1)
-        for (const auto &q : aprovacao) escritas.Add(q.get());
+        for (const auto &q : aprovacaoParcela) escritas.Add(q.get());
     }
     if (Compensa) escritas.Send();
     else escritas.SendAndCommit();
