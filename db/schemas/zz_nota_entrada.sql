@@ -166,6 +166,9 @@ CREATE TABLE IF NOT EXISTS kovra_mat.entrada_transferencia (
 );
 CREATE INDEX IF NOT EXISTS entrada_transferencia_nota ON kovra_mat.entrada_transferencia (sequencial_nota_entrada);
 CREATE INDEX IF NOT EXISTS devolucao_cliente_nota_entrada ON kovra_ven.devolucao_cliente (sequencial_nota_entrada);
+-- The header save's check for the same number already entered by the company: without it
+-- every save reads all the company's notes.
+CREATE INDEX IF NOT EXISTS nota_entrada_numero ON kovra_mat.nota_entrada (nota_entrada, codigo_empresa);
 -- The company deducts ICMS and FECP from the PIS and COFINS bases.
 ALTER TABLE kovra_fis.empresa
   ADD COLUMN IF NOT EXISTS deduz_icms_pis         numeric(1),
