@@ -1,5 +1,6 @@
 #include "ComCtrls.h"
 
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QPainter>
 #include <QProgressBar>
@@ -11,6 +12,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -134,6 +137,49 @@ protected:
   }
 };
 
+// Qt measures every tab's caption again (font metrics) at each change of the bar: a tab shown
+// or hidden, the current tab changed. A measure depends only on what its key holds, and on the
+// bar's font and style, whose change clears them.
+class PageTabBar : public QTabBar {
+protected:
+  QSize tabSizeHint(int index) const override {
+    if (tabButton(index, LeftSide) || tabButton(index, RightSide)) return QTabBar::tabSizeHint(index);
+    int first = -1, last = -1;
+    for (int i = 0; i < count(); ++i)
+      if (isTabVisible(i)) {
+        if (first < 0) first = i;
+        last = i;
+      }
+    const QIcon icon = tabIcon(index);
+    const int selected = std::clamp(currentIndex() - index, -2, 2) + 2;  // the style's selected position
+    const int flags = selected | (index == first) << 3 | (index == last) << 4 | isTabEnabled(index) << 5 |
+                      documentMode() << 6 | int(shape()) << 7;
+    const Key key{tabText(index), icon.isNull() ? 0 : icon.cacheKey(), iconSize().width(), iconSize().height(), flags};
+    auto it = measures.find(key);
+    if (it == measures.end()) it = measures.emplace(key, QTabBar::tabSizeHint(index)).first;
+    return it->second;
+  }
+  void changeEvent(QEvent *event) override {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) measures.clear();
+    QTabBar::changeEvent(event);
+  }
+
+private:
+  using Key = std::tuple<QString, qint64, int, int, int>;
+  mutable std::map<Key, QSize> measures;
+};
+
+class PageTabWidget : public QTabWidget {
+public:
+  PageTabWidget() {
+    // as the bar Qt makes itself
+    auto *bar = new PageTabBar;
+    bar->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+    bar->setDrawBase(false);
+    setTabBar(bar);
+  }
+};
+
 // The pages not shown keep their updates off. Each change of the shown page switches the
 // page stack, which turns updates off and on again over every control of every page that
 // has them on; a page that has them off itself is passed over.
@@ -142,6 +188,11 @@ void QuietHiddenPages(QTabWidget *tabs) {
     QWidget *page = tabs->widget(i);
     if (page->testAttribute(Qt::WA_ForceUpdatesDisabled) != page->isHidden()) page->setUpdatesEnabled(!page->isHidden());
   }
+}
+// A page that was hidden while the tab widget was laid out takes the stack's size when shown,
+// so that its aligned controls fill it.
+void FitToStack(QWidget *page) {
+  if (QWidget *stack = page->parentWidget()) page->setGeometry(stack->contentsRect());
 }
 }  // namespace
 
@@ -232,7 +283,7 @@ void TTabSheet::CaptionChanged() {
   if (TPageControl *pages = PageControl()) pages->SheetChanged(this);
 }
 
-TPageControl::TPageControl(TComponent *AOwner) : TWinControl(AOwner, new QTabWidget) {
+TPageControl::TPageControl(TComponent *AOwner) : TWinControl(AOwner, new PageTabWidget) {
   SetBounds(0, 0, 289, 193);
   SetTabStop(true);
   Tabs()->setFocusPolicy(Qt::StrongFocus);
@@ -296,7 +347,7 @@ void TPageControl::SheetChanged(TTabSheet *sheet) {
   if (index < 0) return;
   // each change of the shown tab switches the page stack, which walks every control on the pages
   if (Tabs()->tabText(index) != sheet->Caption()) Tabs()->setTabText(index, sheet->Caption());
-  if (Tabs()->isTabVisible(index) != sheet->TabVisible()) {
+  if (!tabsHeld && Tabs()->isTabVisible(index) != sheet->TabVisible()) {
     Tabs()->setTabVisible(index, sheet->TabVisible());
     QuietHiddenPages(Tabs());  // Qt moves off a current tab it hides
   }
@@ -322,12 +373,11 @@ void TPageControl::SetActivePage(TTabSheet *value) {
     if (sheet->Visible() != shown || (page && page->isHidden() == shown) || (!shown && sheet->InWindow()))
       sheet->SetShown(shown);
   }
+  if (tabsHeld) return;
   QSignalBlocker block(Widget());
   if (value) {
     Tabs()->setCurrentWidget(value->Widget());
-    // A page that was hidden while the tab widget was laid out takes the stack's size now,
-    // so that its aligned controls fill it.
-    if (QWidget *stack = value->Widget()->parentWidget()) value->Widget()->setGeometry(stack->contentsRect());
+    FitToStack(value->Widget());
   }
   QuietHiddenPages(Tabs());
 }
@@ -335,11 +385,45 @@ void TPageControl::SetActivePage(TTabSheet *value) {
 int TPageControl::ActivePageIndex() const { return activePage ? activePage->PageIndex() : -1; }
 
 void TPageControl::ShowOnlyTabs(TTabSheet *Active, TTabSheet *Also) {
+  // the pages change tab by tab, as they always did; the tab bar, laid out again at each tab,
+  // is told once at the end
+  const bool held = tabsHeld;
+  tabsHeld = true;
   for (TTabSheet *sheet : {Active, Also})
     if (sheet) sheet->SetTabVisible(true);
   if (Active) SetActivePage(Active);
   for (TTabSheet *sheet : pages)
     if (sheet != Active && sheet != Also) sheet->SetTabVisible(false);
+  tabsHeld = held;
+  if (!held) ApplyTabs();
+}
+
+void TPageControl::ApplyTabs() {
+  QSignalBlocker block(Widget());
+  QTabBar *bar = Tabs()->tabBar();
+  // The current tab chosen before the bar changes: chosen after, it lays the changed bar out
+  // once more. Qt's current tab hidden last, with no page to show: Qt moves off a current tab
+  // it hides, showing its page on the way.
+  const QWidget *current = Tabs()->currentWidget();
+  bool changed = false;
+  auto show = [&](TTabSheet *sheet, bool visible) {
+    const int index = Tabs()->indexOf(sheet->Widget());
+    if (index < 0 || sheet->TabVisible() != visible || bar->isTabVisible(index) == visible) return;
+    bar->setTabVisible(index, visible);
+    changed = true;
+  };
+  if (activePage) Tabs()->setCurrentWidget(activePage->Widget());
+  for (TTabSheet *sheet : pages) show(sheet, true);
+  for (TTabSheet *sheet : pages)
+    if (sheet->Widget() != current) show(sheet, false);
+  for (TTabSheet *sheet : pages)
+    if (sheet->Widget() == current) show(sheet, false);
+  if (changed) {
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(Tabs(), &layout);
+  }
+  if (activePage) FitToStack(activePage->Widget());
+  QuietHiddenPages(Tabs());
 }
 
 void TPageControl::SetActivePageIndex(int value) {

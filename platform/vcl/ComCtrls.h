@@ -119,8 +119,11 @@ public:
 private:
   QTabWidget *Tabs() const;
   void Rebuild();
+  // Qt's tab bar told the tabs' visibility and the current tab at once, laid out once
+  void ApplyTabs();
   std::vector<TTabSheet *> pages;
   TTabSheet *activePage = nullptr;
+  bool tabsHeld = false;  // the sheets' changes wait for ApplyTabs
 };
 
 enum TDateTimeKind { dtkDate, dtkTime, dtkDateTime };

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <memory>
@@ -186,6 +187,47 @@ TEST_F(LayoutTest, ThePageShownChosenAgainChangesNothing) {
   EXPECT_TRUE(sheets[2]->Widget()->isVisible());
   EXPECT_FALSE(sheets[1]->Widget()->isVisible());
   EXPECT_EQ(vistas.eventos, QStringList({"-tbs1", "+tbs2"}));
+}
+
+// Tabs shown, hidden and renamed while the window is hidden: the window shown has the tab bar
+// of the last change, the tabs in their order, measured to their captions as they are now,
+// and measured again to a new font.
+TEST_F(LayoutTest, TheTabBarChangedInAHiddenWindowShowsAsItWasLeft) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 500, 300);
+  auto *pages = CreateControl<TPageControl>(&form, &form, "PageControl1");
+  pages->SetAlign(alClient);
+  TTabSheet *sheets[4];
+  const QStringList captions = {"Romaneio", "Consulta de Notas", "Lote", "Patrimônio"};
+  for (int i = 0; i < 4; ++i) {
+    sheets[i] = CreateControl<TTabSheet>(&form, pages, QString("tbs%1").arg(i));
+    sheets[i]->SetCaption(captions[i]);
+  }
+  form.Show();
+  pages->ShowOnlyTabs(sheets[0]);
+  form.Hide();
+  pages->ShowOnlyTabs(sheets[3], sheets[1]);
+  sheets[1]->SetCaption("Consulta");
+  EXPECT_EQ(pages->ActivePage(), sheets[3]);
+  EXPECT_EQ(pages->ActivePageIndex(), 3);
+  form.Show();
+  QTabBar *bar = static_cast<QTabWidget *>(pages->Widget())->tabBar();
+  QStringList shown;
+  for (int i = 0; i < bar->count(); ++i)
+    if (bar->isTabVisible(i)) shown << bar->tabText(i);
+  EXPECT_EQ(shown, QStringList({"Consulta", "Patrimônio"}));
+  EXPECT_EQ(bar->currentIndex(), 3);
+  EXPECT_TRUE(sheets[3]->Widget()->isVisible());
+  EXPECT_FALSE(sheets[0]->Widget()->isVisible());
+  EXPECT_LE(bar->tabRect(1).right(), bar->tabRect(3).left());
+  EXPECT_GE(bar->tabRect(1).width(), bar->fontMetrics().horizontalAdvance("Consulta"));
+  EXPECT_LT(bar->tabRect(1).width(), bar->fontMetrics().horizontalAdvance("Consulta de Notas"));
+  const int before = bar->tabRect(3).width();
+  QFont big = pages->Widget()->font();
+  big.setPointSize(big.pointSize() * 2);
+  pages->Widget()->setFont(big);
+  EXPECT_GE(bar->tabRect(3).width(), bar->fontMetrics().horizontalAdvance("Patrimônio"));
+  EXPECT_GT(bar->tabRect(3).width(), before);
 }
 
 // A page control going away with its form shows none of its other pages on the way.
