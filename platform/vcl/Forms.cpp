@@ -264,6 +264,17 @@ TApplication theApplication;
 TApplication *const Application = &theApplication;
 TScreen *const Screen = &theScreen;
 
+namespace {
+void DropPolishRequests() {
+  // Every widget made asks to be polished by a posted event: the requests of a form's
+  // controls, once it is built, would wait in the queue (with no event loop between) that Qt
+  // searches at each post of a kind it merges, as a layout request at every control shown or
+  // hidden on a window on the screen. They go in one pass; a widget not polished yet is
+  // polished when it is first shown, measured or grabbed, as by the request.
+  QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+}
+}  // namespace
+
 // ---------------------------------------------------------------- TForm
 
 TForm::TForm(TComponent *AOwner) : TWinControl(AOwner, new FormWidget) {
@@ -284,17 +295,16 @@ TForm::~TForm() {
   if (modalLoop) modalLoop->quit();
   activeControl = enteredControl = nullptr;
   Screen->FormGone(this);
-  // Every widget made asks to be polished by a posted event, and a widget that goes with its
-  // request still queued searches the whole queue for it: a form built and freed within one
-  // handler (no event loop between) searched it once per control. The requests go in one
-  // pass; a widget not polished yet is polished when it is first shown.
-  QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+  // a widget that goes with its request still queued searches the whole queue for it: a form
+  // built and freed within one handler (no event loop between) searched it once per control
+  DropPolishRequests();
 }
 
 void TForm::AfterConstruction() {
   if (created) return;
   created = true;
   if (OnCreate) Dispatch([this] { OnCreate(this); });
+  DropPolishRequests();
 }
 
 void TForm::BeforeDestruction() {

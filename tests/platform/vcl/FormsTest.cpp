@@ -9,11 +9,13 @@
 #include <StdCtrls.h>
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -169,6 +171,29 @@ TEST_F(LifecycleTest, FreeingAFormLeavesOtherQueuedWorkAndFormsNotShownYetAlone)
   waiting.Show();
   for (TControl *c : {static_cast<TControl *>(waiting.Panel), static_cast<TControl *>(waiting.Edit1)})
     EXPECT_TRUE(c->Widget()->testAttribute(Qt::WA_WState_Polished)) << c->Name().toStdString();
+}
+
+// A form built takes the queued polish requests out, its controls' and any other widget's: a
+// widget not polished by then is polished when it is measured or shown, and measures as one
+// polished at once.
+TEST_F(LifecycleTest, AWidgetWhosePolishRequestABuiltFormTookIsPolishedWhenMeasuredOrShown) {
+  QLineEdit waiting, twin;
+  waiting.setText("A1"), twin.setText("A1");
+  twin.ensurePolished();
+  std::unique_ptr<TEntryForm> form(new TEntryForm(nullptr));
+  form->AfterConstruction();  // as CreateForm does, once the form is built
+  QCoreApplication::sendPostedEvents();
+  EXPECT_FALSE(waiting.testAttribute(Qt::WA_WState_Polished)) << "its request was left in the queue";
+  EXPECT_EQ(waiting.sizeHint(), twin.sizeHint());
+  EXPECT_TRUE(waiting.testAttribute(Qt::WA_WState_Polished));
+  QLineEdit shown("A1");
+  form.reset(new TEntryForm(nullptr));
+  form->AfterConstruction();
+  shown.show();
+  EXPECT_TRUE(shown.testAttribute(Qt::WA_WState_Polished));
+  EXPECT_EQ(shown.sizeHint(), twin.sizeHint());
+  for (QWidget *w : form->Widget()->findChildren<QWidget *>())
+    EXPECT_TRUE(w->testAttribute(Qt::WA_WState_Polished)) << w->objectName().toStdString();
 }
 
 using ModalTest = ScriptedScreen;
