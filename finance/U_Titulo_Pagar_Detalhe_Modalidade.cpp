@@ -8,6 +8,7 @@
 #include "C_PesquisaGlobal.h"
 #include "U_Banco.h"
 #include "U_KOVRA.h"
+#include "U_KOVRA_Consultas.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade_Dados.h"
@@ -760,7 +761,35 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
   MainTable = m;
   B_Novo->SetEnabled(Detalhe->Lista->utiliza_devolucao != 1);
   if (m->State() == dsEdit) leiaute_pagfor = Campo("LEIAUTE_PAGFOR")->AsString();
+  // The company the reader's settings are read for, and a stored row's payee bank name, go to
+  // the server now and are answered while the tabs are laid out. A new row's bank may still be
+  // filled in by the layout: it is read when asked for.
+  TDatabase::ReadAhead leitura(Q_EmpresaLocal->Database());
+  try {
+    leitura.Add(ConsultaEmpresa().get());
+    const QString pagamento = Campo("MODALIDADE_PAGAMENTO")->AsString();
+    const QString bancoCredito = Campo("CODIGO_BANCO_FORNECEDOR")->AsString();
+    if (m->State() == dsEdit && pagamento != "45" && pagamento != "47" && !bancoCredito.isEmpty())
+      leitura.Add(ConsultaCampos("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, bancoCredito).get());
+    // Itaú's payer is the title's company, read by each layout of the row
+    if (Editando() && Campo("CODIGO_BANCO_MODALIDADE")->AsInteger() == 341) {
+      ParametrizaEmpresaLocal();
+      leitura.Add(Q_EmpresaLocal);
+    }
+    leitura.SendAhead();
+  } catch (const EDatabaseError &) {
+    // each read then goes when asked for, and tells what is wrong
+  }
   MostraTabBanco();
+  // the company is in by now: the reader's settings are answered while the record is laid out
+  bool leitorParametrizado = false;
+  try {
+    ParametrizaLeitor();
+    leitorParametrizado = true;
+    leitura.Add(Q_ParametroPerifericos);
+    leitura.SendAhead();
+  } catch (const EDatabaseError &) {
+  }
   TF_DetailGrid2::FormShow(Sender);
   Q_Grid->Close();
   // the controls show the record once it is laid out
@@ -801,7 +830,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
   }
   const double favorecido = t->FieldByName("CODIGO_FAVORECIDO")->AsFloat();
   B_AtualizaCadForn->SetEnabled(favorecido == 0);
-  ConfiguraLeitorCodBar();
+  ConfiguraLeitorCodBar(leitorParametrizado);
   if (Detalhe->v_nota_entrada_fechado) {
     HabilitaControles(PageControl1, false);
     for (TControl *c : std::initializer_list<TControl *>{DBEdit2, SpeedButton6, SpeedButton7, B_Novo, B_Grava,
@@ -850,14 +879,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
   const bool aberto = m->Active();
   const int banco = aberto ? Campo("CODIGO_BANCO_MODALIDADE")->AsInteger() : 0;
   TTelaBanco *tela = aberto ? TelaDoBanco(banco) : nullptr;
-  PageControl1->ShowOnlyTabs(tela ? tela->Aba : nullptr);
-  V_ModalidadePagamento.clear();
-  if (QList<int>{41, 422, 637, 756}.contains(banco))
-    for (TQuery *q : {Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto}) {
+  const bool listas = QList<int>{41, 422, 637, 756}.contains(banco);
+  const std::initializer_list<TQuery *> doBanco = {Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto,
+                                                   Q_FinalidadeTedPagto};
+  // the bank's lists are answered while its tab is laid out
+  TDatabase::ReadAhead leitura(Q_ModalidadePagFor->Database());
+  if (listas) {
+    for (TQuery *q : doBanco) {
       q->Close();
       q->ParamByName("codigo_banco")->SetAsInteger(banco);
-      q->Open();
     }
+    try {
+      for (TQuery *q : doBanco) leitura.Add(q);
+      leitura.SendAhead();
+    } catch (const EDatabaseError &) {
+      // the opening reads them again, and tells what is wrong
+    }
+  }
+  PageControl1->ShowOnlyTabs(tela ? tela->Aba : nullptr);
+  V_ModalidadePagamento.clear();
+  if (listas)
+    for (TQuery *q : doBanco) q->Open();
   AjustaLayoutModalidade();
 }
 

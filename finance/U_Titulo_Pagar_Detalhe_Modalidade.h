@@ -201,7 +201,10 @@ public:
   TComPort *ComPortLeitor;
   TComDataPacket *ComDataPacketLeitor;
   TQuery *Q_ParametroPerifericos;
-  void ConfiguraLeitorCodBar();
+  // Parametrizado: its query already holds the company and the station.
+  void ConfiguraLeitorCodBar(bool Parametrizado = false);
+  // The workstation's settings query with its company and station (not opened).
+  void ParametrizaLeitor();
   void ComDataPacketLeitorPacket(TComponent *Sender, const QString &Str);
   // The edit a code read goes to, by paying bank and launch form; null for none.
   TCustomEdit *EditDoLeitor();
@@ -233,6 +236,8 @@ private:
   void MostraSubAba(TTelaBanco &Tela, TSubAba Tipo, const QString &Titulo = {}, TSubAba Tambem = saNenhuma);
   void LayoutTributo(TTelaBanco &Tela, const QString &Forma);
   void FavorecidoPadrao();
+  // The paying company's query with the title's local company (not opened).
+  void ParametrizaEmpresaLocal();
   void LayoutLookup(TTelaBanco &Tela);
   void CamposLookup(TTelaBanco &Tela);
   bool TabVisivel(TTabSheet *Aba) const;

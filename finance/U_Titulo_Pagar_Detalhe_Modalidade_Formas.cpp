@@ -470,6 +470,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
   FavorecidoPadrao();
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::ParametrizaEmpresaLocal() {
+  Q_EmpresaLocal->Close();
+  Q_EmpresaLocal->ParamByName("codigo_empresa")
+      ->SetAsFloat(Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_EMPRESA_LOCAL")->AsFloat());
+}
+
 // Step by step what the title tells of the payee, the drawer and the payer of a new row.
 void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoPadrao() {
   TQuery *t = Detalhe->Lista->Q_TituloPagar;
@@ -481,8 +487,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoPadrao() {
   if (Inserindo() && vazio("RAZAO_SOCIAL_FAVORECIDO") && nome)
     Campo("RAZAO_SOCIAL_FAVORECIDO")->SetAsString(t->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString());
   if (banco == 341 && nome && Editando()) {
-    Q_EmpresaLocal->Close();
-    Q_EmpresaLocal->ParamByName("codigo_empresa")->SetAsFloat(t->FieldByName("CODIGO_EMPRESA_LOCAL")->AsFloat());
+    ParametrizaEmpresaLocal();
     Q_EmpresaLocal->Open();
     if (vazio("RAZAO_SOCIAL_SACADOR")) Campo("RAZAO_SOCIAL_SACADOR")->SetAsString(Campo("RAZAO_SOCIAL_FAVORECIDO")->AsString());
     if (!Q_EmpresaLocal->IsEmpty() && vazio("RAZAO_SOCIAL_PAGADOR")) {

@@ -9,12 +9,16 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade_Dados.h"
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitorCodBar() {
+void TF_Titulo_Pagar_Detalhe_Modalidade::ParametrizaLeitor() {
+  Q_ParametroPerifericos->Close();
+  Q_ParametroPerifericos->ParamByName("codigo_empresa")->SetAsInteger(RetornaEmpresa());
+  Q_ParametroPerifericos->ParamByName("estacao")->SetAsString(RetornaNomeComputador().toUpper());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitorCodBar(bool Parametrizado) {
   try {
     if (ComPortLeitor->Connected()) ComPortLeitor->Close();
-    Q_ParametroPerifericos->Close();
-    Q_ParametroPerifericos->ParamByName("codigo_empresa")->SetAsInteger(RetornaEmpresa());
-    Q_ParametroPerifericos->ParamByName("estacao")->SetAsString(RetornaNomeComputador().toUpper());
+    if (!Parametrizado) ParametrizaLeitor();
     Q_ParametroPerifericos->Open();
     auto texto = [this](const char *c) { return Q_ParametroPerifericos->FieldByName(c)->AsString(); };
     // a workstation whose row names no port (its scale's, or a reader that types) has no serial reader
