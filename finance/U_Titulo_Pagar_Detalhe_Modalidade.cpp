@@ -761,16 +761,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
   MainTable = m;
   B_Novo->SetEnabled(Detalhe->Lista->utiliza_devolucao != 1);
   if (m->State() == dsEdit) leiaute_pagfor = Campo("LEIAUTE_PAGFOR")->AsString();
+  // the payee bank's name is read at the show, as its edit's exit reads it, where the row
+  // pays to an account: not a PIX transfer nor a QR code
+  const auto leBancoCredito = [this] {
+    const QString forma = Campo("MODALIDADE_PAGAMENTO")->AsString();
+    return forma != "45" && forma != "47" && !Campo("CODIGO_BANCO_FORNECEDOR")->AsString().isEmpty();
+  };
   // The company the reader's settings are read for, and a stored row's payee bank name, go to
   // the server now and are answered while the tabs are laid out. A new row's bank may still be
   // filled in by the layout: it is read when asked for.
   TDatabase::ReadAhead leitura(Q_EmpresaLocal->Database());
   try {
     leitura.Add(ConsultaEmpresa().get());
-    const QString pagamento = Campo("MODALIDADE_PAGAMENTO")->AsString();
-    const QString bancoCredito = Campo("CODIGO_BANCO_FORNECEDOR")->AsString();
-    if (m->State() == dsEdit && pagamento != "45" && pagamento != "47" && !bancoCredito.isEmpty())
-      leitura.Add(ConsultaCampos("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, bancoCredito).get());
+    if (m->State() == dsEdit && leBancoCredito())
+      leitura.Add(ConsultaCampos("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {},
+                                 Campo("CODIGO_BANCO_FORNECEDOR")->AsString())
+                      .get());
     // Itaú's payer is the title's company, read by each layout of the row
     if (Editando() && Campo("CODIGO_BANCO_MODALIDADE")->AsInteger() == 341) {
       ParametrizaEmpresaLocal();
@@ -789,14 +795,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TComponent *Sender) {
     leitura.Add(Q_ParametroPerifericos);
     leitura.SendAhead();
   } catch (const EDatabaseError &) {
+    // the reader's set-up reads them again, and tells what is wrong
   }
   TF_DetailGrid2::FormShow(Sender);
   Q_Grid->Close();
   // the controls show the record once it is laid out
   TControlsDisabled contidos(m);
   const QString forma = Campo("MODALIDADE_PAGAMENTO")->AsString();
-  if (forma != "45" && forma != "47" && !Campo("CODIGO_BANCO_FORNECEDOR")->AsString().isEmpty())
-    DBEdit19->OnExit(DBEdit19);
+  if (leBancoCredito()) DBEdit19->OnExit(DBEdit19);
   for (TTelaBanco &b : Bancos) {
     if (b.CodigoBarra) b.CodigoBarra->Clear();
     if (b.TipoLayout && b.TipoLayout->ItemIndex() != 0) b.TipoLayout->SetItemIndex(0);
