@@ -527,10 +527,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
   MainTable = t;
   const double chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
   std::optional<TDatabase::ReadAhead> leitura;
-  struct DiaDoShow {
-    QDate &dia;
-    ~DiaDoShow() { dia = QDate(); }
-  } diaDoShow{hojeDoShow};  // also when the show fails
+  const TDiaLido diaDoShow{hojeDoShow};
   LeAdiante(leitura, chave);
   pgcObservacao->SetActivePage(pgcObservacao->Pages(0));
   ReabreTotal(chave);

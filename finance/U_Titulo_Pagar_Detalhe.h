@@ -241,11 +241,15 @@ public:
   void AbreHistorico();
   // The settlement history alone, in full.
   void AbreBaixas();
+  // Its query with the title and the day (not opened).
+  void ParametrizaBaixas();
   void Exibe_Paineis_Moeda(bool Exibe);
   QString Retorna_Cifra_Moeda(double Indice);
   // The gross settled outside payment modalities, reversals subtracted; leaves the history
   // narrowed to them (the caller reloads it).
   double Soma_Baixas_Sem_Modalidade();
+  // The query that sum reads (not opened).
+  std::unique_ptr<TQuery> ConsultaBaixasSemModalidade();
   // The report's foreign line and "Em Aberto" placed as the screen shows its rows.
   void PreparaRelatorio();
   void b_imprimirClick(TComponent *Sender);
@@ -330,9 +334,15 @@ private:
   bool desvincularNotas = false;
   // The show reloads the history itself right after the modalities.
   bool historicoNoShow = false;
-  // The server's day the show's statements read, taken once with them; empty outside the show.
+  // The server's day the show's statements read, taken once with them; empty outside the show
+  // and an opening of the modalities (which takes it with its rows).
   QDate hojeDoShow;
   QDate HojeServidor() const;
+  // Empties the day when it goes, also when the show or the opening fails.
+  struct TDiaLido {
+    QDate &dia;
+    ~TDiaLido() { dia = QDate(); }
+  };
   // The modalities' net open amount and what the rows leave of it, at their last opening.
   double liquidoModalidades = 0, restanteModalidades = 0;
   void DesvinculaNotas();

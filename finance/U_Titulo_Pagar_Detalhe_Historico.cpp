@@ -378,10 +378,14 @@ void TF_Titulo_Pagar_Detalhe::CriaRelatorio() {
   pagina->SetAlignment(reportalign::Right);
 }
 
-void TF_Titulo_Pagar_Detalhe::AbreBaixas() {
+void TF_Titulo_Pagar_Detalhe::ParametrizaBaixas() {
   Q_Baixa->Close();
   Q_Baixa->ParamByName("sequencial")->SetAsFloat(Lista->Q_TituloPagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat());
   Q_Baixa->ParamByName("HOJE")->SetAsDate(HojeServidor());
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreBaixas() {
+  ParametrizaBaixas();
   Q_Baixa->Open();
   b_imprimir->SetEnabled(!Q_Baixa->IsEmpty());
 }
@@ -471,10 +475,14 @@ QString TF_Titulo_Pagar_Detalhe::Retorna_Cifra_Moeda(double Indice) {
 }
 
 // Summed on a query of its own: the history's grid keeps its rows (and is not rebuilt twice).
-double TF_Titulo_Pagar_Detalhe::Soma_Baixas_Sem_Modalidade() {
+std::unique_ptr<TQuery> TF_Titulo_Pagar_Detalhe::ConsultaBaixasSemModalidade() {
   const double chave = Lista->Q_TituloPagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
-  auto baixas = NovaConsulta(QString(sql_baixa).replace("/*FILTRO*/", "AND P.ID_TITULO_PAGAR_MODALIDADE IS NULL"),
-                             {{"sequencial", chave}, {"HOJE", HojeServidor()}});
+  return NovaConsulta(QString(sql_baixa).replace("/*FILTRO*/", "AND P.ID_TITULO_PAGAR_MODALIDADE IS NULL"),
+                      {{"sequencial", chave}, {"HOJE", HojeServidor()}});
+}
+
+double TF_Titulo_Pagar_Detalhe::Soma_Baixas_Sem_Modalidade() {
+  auto baixas = ConsultaBaixasSemModalidade();
   baixas->Open();
   double soma = 0;
   for (; !baixas->Eof(); baixas->Next()) {

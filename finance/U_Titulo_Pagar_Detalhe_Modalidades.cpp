@@ -168,13 +168,44 @@ void TF_Titulo_Pagar_Detalhe::CriaModalidades() {
   Q_Titulo_Modalidade->BeforePost = [this](TDataSet *d) { Q_Titulo_ModalidadeBeforePost(d); };
 }
 
+// The rows and their totals go to the server with its day, and the settlements the rows'
+// opening sums with that day as soon as it is in: two round trips, each answered while the
+// screen reads the one before. Outside the show the day is read once for the whole opening.
 void TF_Titulo_Pagar_Detalhe::AbreModalidades() {
   const double chave = Lista->Q_TituloPagar->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
-  for (TQuery *q : {Q_Total_Modalidade, Q_Titulo_Modalidade}) {
+  const std::initializer_list<TQuery *> abertas = {Q_Total_Modalidade, Q_Titulo_Modalidade};
+  for (TQuery *q : abertas) {
     q->Close();
     q->ParamByName("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(chave);
-    q->Open();
   }
+  std::optional<TDiaLido> diaDaAbertura;
+  std::unique_ptr<TQuery> agora;
+  if (!hojeDoShow.isValid()) {
+    agora = ConsultaDataHoraServidor();
+    diaDaAbertura.emplace(TDiaLido{hojeDoShow});
+  }
+  TDatabase::ReadAhead leitura(Q_Titulo_Modalidade->Database());
+  try {
+    if (agora) leitura.Add(agora.get());
+    for (TQuery *q : abertas) leitura.Add(q);
+    leitura.SendAhead();
+  } catch (const EDatabaseError &) {
+    // each opening reads its own again, and tells what is wrong
+  }
+  if (agora) {
+    agora->Open();
+    hojeDoShow = agora->FieldByName("Data")->AsDateTime().date();
+  }
+  try {
+    leitura.Add(ConsultaBaixasSemModalidade().get());
+    if (!historicoNoShow) {
+      ParametrizaBaixas();
+      leitura.Add(Q_Baixa);
+    }
+    leitura.SendAhead();
+  } catch (const EDatabaseError &) {
+  }
+  for (TQuery *q : abertas) q->Open();
 }
 
 double TF_Titulo_Pagar_Detalhe::ValorModalidadeAberto() {
