@@ -306,10 +306,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CriaSubAba(TTelaBanco &t, TSubAba Tipo,
       t.PesquisaCredito = CriaBotaoPesquisa(this, aba, n.pesquisaCredito, 274, y);
       CriaTextoDados(this, aba, "dbtBancoCredito" + suf, ds, "BANCO_CREDITO", 300, y + 3, 380);
       y += 28;
-      linha("dbAgForn" + suf, "Agência do Fornecedor", "CODIGO_AGENCIA_FORNECEDOR", 80);
-      linha("dbDigAgForn" + suf, "Dígito", "DIGITO_AGENCIA_FORNECEDOR", 30);
-      linha("dbCcForn" + suf, "Conta Corrente Fornecedor", "CONTA_CORRENTE_FORNECEDOR", 140);
-      linha("dbDigCcForn" + suf, "Dígito", "DIGITO_CONTA_FORNECEDOR", 30);
+      t.ContaFornecedor[0] = linha("dbAgForn" + suf, "Agência do Fornecedor", "CODIGO_AGENCIA_FORNECEDOR", 80);
+      t.ContaFornecedor[1] = linha("dbDigAgForn" + suf, "Dígito", "DIGITO_AGENCIA_FORNECEDOR", 30);
+      t.ContaFornecedor[2] = linha("dbCcForn" + suf, "Conta Corrente Fornecedor", "CONTA_CORRENTE_FORNECEDOR", 140);
+      t.ContaFornecedor[3] = linha("dbDigCcForn" + suf, "Dígito", "DIGITO_CONTA_FORNECEDOR", 30);
       CriaGrupo(this, aba, "rgTipoConta" + suf, "Tipo da Conta", ds, "TIPO_CONTA", {"Conta Corrente", "Poupança"},
                 {"1", "2"}, 8, y, 300, 44, 2);
       if (t.Banco != 41 && t.Banco != 422) y += 50;
@@ -1251,6 +1251,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick(TCompo
     if (auto *e = dynamic_cast<TControl *>(FindComponent(nome))) HabilitaEdicaoControle(e, conta);
   if (b->PesquisaCredito) b->PesquisaCredito->SetEnabled(conta);
   if (b->Chave) b->Chave->SetMaxLength(TamanhoChavePix(b->TipoChave->Value()));
+}
+
+// Both columns go to the server in one round trip, each then read as it always was.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixDoFornecedor() {
+  const QString fornecedor =
+      QString::number(Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_FORNECEDOR")->AsFloat(), 'g', 15);
+  std::vector<const char *> vazios;
+  for (const char *c : {"CHAVE_PIX", "TIPO_CHAVE"})
+    if (Campo(c)->AsString().isEmpty()) vazios.push_back(c);
+  TDatabase::ReadAhead leitura(Detalhe->Q_Titulo_Modalidade->Database());
+  try {
+    for (const char *c : vazios) leitura.Add(ConsultaCampos("KOVRA_MAT.Fornecedor", c, "Codigo_Fornecedor", {}, fornecedor).get());
+    leitura.SendAhead();
+  } catch (const EDatabaseError &) {
+    // each read goes alone, and tells what is wrong
+  }
+  for (const char *c : vazios)
+    Campo(c)->SetAsString(RetornaCampo("KOVRA_MAT.Fornecedor", c, "Codigo_Fornecedor", {}, fornecedor).toString());
 }
 
 int TF_Titulo_Pagar_Detalhe_Modalidade::IndiceTipoChave() const {

@@ -42,6 +42,8 @@ struct TTelaBanco {
   TDBComboBox *Forma = nullptr;            // fixed lists
   TDBLookupComboBox *FormaLookup = nullptr;  // 41, 422, 637, 756
   TDBEdit *BancoCredito = nullptr, *BancoBoleto = nullptr, *Valor = nullptr;
+  // the credit sub-tab's agency, its digit, the account and its digit
+  TDBEdit *ContaFornecedor[4] = {};
   TSpeedButton *PesquisaCredito = nullptr, *PesquisaBoleto = nullptr;
   TLabel *LabelBancoBoleto = nullptr, *lblExercicio = nullptr;
   TDBCheckBox *FGTS = nullptr;
@@ -143,6 +145,8 @@ public:
   void rgpBanrisulCamaraCompensacaoClick(TComponent *Sender);
   void ckb_Banrisul_tipo_chave_pixClick(TComponent *Sender);
   void VerificaPixBanrisul();
+  // The supplier's PIX key and its type into the record's, where they are still empty.
+  void ChavePixDoFornecedor();
   // The record's PIX key type as the key-type groups order it; -1 for none.
   int IndiceTipoChave() const;
   void FGTSClick(TComponent *Sender);

@@ -109,7 +109,17 @@ const struct {
     {ftUnibanco, "07", "Exercício (AAAAMM)"},
 };
 
-bool NaListaExata(const QString &Codigo, const char *Lista) { return QString(Lista).split(' ').contains(Codigo); }
+// Word by word, without building the list: the layout asks it some hundred times a step.
+bool NaListaExata(const QString &Codigo, const char *Lista) {
+  const QLatin1String lista(Lista);
+  for (qsizetype inicio = 0; inicio <= lista.size();) {
+    qsizetype fim = lista.indexOf(QLatin1Char(' '), inicio);
+    if (fim < 0) fim = lista.size();
+    if (fim > inicio && lista.sliced(inicio, fim - inicio) == Codigo) return true;
+    inicio = fim + 1;
+  }
+  return false;
+}
 
 TFamiliaTributo FamiliaDoBanco(int Banco) {
   switch (Banco) {
@@ -200,11 +210,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaLancamentoChange(TTelaBanco &Tela)
   if ((banco == 341 || banco == 237) && codigo != "16") limpaLista(Inss);
   if (banco == 341 && Tela.SubAbas.count(saCredito)) Tela.SubAbas[saCredito]->SetTabVisible(false);
   if ((banco == 341 || banco == 237) && (codigo == "45" || codigo == "47")) {
-    const QVariant fornecedor = Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_FORNECEDOR")->AsFloat();
-    if (codigo == "45")
-      for (const char *c : {"CHAVE_PIX", "TIPO_CHAVE"})
-        if (Campo(c)->AsString().isEmpty())
-          Campo(c)->SetAsString(RetornaCampo("KOVRA_MAT.Fornecedor", c, "Codigo_Fornecedor", {}, fornecedor).toString());
+    if (codigo == "45") ChavePixDoFornecedor();
     if (Tela.SubAbas.count(saPix)) Tela.Paginas->SetActivePage(Tela.SubAbas[saPix]);
     Limpa({"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO"});
     limpaLista(Conta);
@@ -453,9 +459,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
     }
     // a cheque or a payment order carries no account (Banco Real keeps the agency)
     const bool semConta = (forma == "02" || forma == "10") && QList<int>{1, 341, 237, 356}.contains(banco);
-    for (const char *prefixo : {"dbAgForn", "dbDigAgForn", "dbCcForn", "dbDigCcForn"})
-      if (auto *e = dynamic_cast<TDBEdit *>(FindComponent(prefixo + tela->Sufixo)))
-        e->SetEnabled(!semConta || (banco == 356 && QString(prefixo).contains("Ag")));
+    for (int i = 0; i < 4; ++i)
+      if (TDBEdit *e = tela->ContaFornecedor[i]) e->SetEnabled(!semConta || (banco == 356 && i < 2));
     for (auto [grupo, itens] : {std::pair{tela->TipoServico, &ServicosItauPorForma},
                                 {tela->TipoServicoBoleto, &ServicosBoletoItauPorForma}})
       if (grupo)
@@ -727,10 +732,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaCamposModalidadeBanrisul() {
     Limpa({"TIPO_CHAVE", "CHAVE_PIX"});
   }
   Limpa({"PIX_QRCODE", "LINHA_DIGITAVEL_BOLETO", "DATA_VENCIMENTO_BOLETO", "DATA_PAGAMENTO_BOLETO"});
-  const QVariant fornecedor = Detalhe->Lista->Q_TituloPagar->FieldByName("CODIGO_FORNECEDOR")->AsFloat();
-  for (const char *c : {"CHAVE_PIX", "TIPO_CHAVE"})
-    if (Campo(c)->AsString().isEmpty())
-      Campo(c)->SetAsString(RetornaCampo("KOVRA_MAT.Fornecedor", c, "Codigo_Fornecedor", {}, fornecedor).toString());
+  ChavePixDoFornecedor();
   ckb_Banrisul_tipo_chave_pixClick(t.TipoChave);
 }
 
