@@ -914,6 +914,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TComponent *) {
   TControlsDisabled contidos(m);
   const int banco = Campo("CODIGO_BANCO_MODALIDADE")->AsInteger();
   if (banco != 0) {
+    const QString codigo = QString::number(banco), condicao = "REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL";
+    // the payee's stored bank and the paying bank's name and layout go to the server together
+    TDatabase::ReadAhead leitura(m->Database());
+    try {
+      if (Editando()) leitura.Add(ConsultaBancoFornecedorGuardado().get());
+      for (const char *c : {"NOME", "LEIAUTE_PAGFOR"})
+        leitura.Add(ConsultaCampos("KOVRA_FIN.BANCO", c, "CODIGO_BANCO", condicao, codigo).get());
+      leitura.SendAhead();
+    } catch (const EDatabaseError &) {
+      // each read goes when asked for, and tells what is wrong
+    }
     if (Editando()) {
       bool achou = false;
       const QVariant guardado = BancoFornecedorGuardado(achou);
@@ -923,10 +934,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TComponent *) {
         Campo("BANCO_CREDITO")->SetValue(RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, f->AsString()));
       }
     }
-    const QString condicao = "REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL";
-    const QVariant nome = RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", condicao, banco);
+    const QVariant nome = RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", condicao, codigo);
     if (Editando()) Campo("BANCO_MODALIDADE")->SetValue(nome);
-    leiaute_pagfor = RetornaCampo("KOVRA_FIN.BANCO", "LEIAUTE_PAGFOR", "CODIGO_BANCO", condicao, banco).toString();
+    leiaute_pagfor = RetornaCampo("KOVRA_FIN.BANCO", "LEIAUTE_PAGFOR", "CODIGO_BANCO", condicao, codigo).toString();
     if (leiaute_pagfor.trimmed().isEmpty()) {
       MessageDlg("Banco não Localizado! Por favor, verifique!", mtError, {mbOK});
       // every tab goes: Sofisa's and Banrisul's too
@@ -937,8 +947,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit(TComponent *) {
   MostraTabBanco();
 }
 
-QVariant TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorGuardado(bool &Achou) {
-  auto q = NovaConsulta(
+std::unique_ptr<TQuery> TF_Titulo_Pagar_Detalhe_Modalidade::ConsultaBancoFornecedorGuardado() {
+  return NovaConsulta(
       "SELECT NVL((SELECT M.CODIGO_BANCO_FORNECEDOR FROM KOVRA_FIN.TITULO_PAGAR_MODALIDADE M\n"
       "             WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),\n"
       "       NVL(F.CODIGO_BANCO, (SELECT C.CODIGO_BANCO FROM KOVRA_FIN.CONTA_CORRENTE_ENTIDADE C\n"
@@ -949,6 +959,10 @@ QVariant TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorGuardado(bool &Achou
       " WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo AND F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR",
       {{"titulo", Campo("SEQUENCIAL_TITULO_PAGAR")->AsFloat()},
        {"titulo_modalidade", Campo("ID_TITULO_PAGAR_MODALIDADE")->AsFloat()}});
+}
+
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorGuardado(bool &Achou) {
+  auto q = ConsultaBancoFornecedorGuardado();
   q->Open();
   Achou = !q->IsEmpty();
   return Achou ? q->FieldByName("CODIGO_BANCO_FORNECEDOR")->Value() : QVariant();

@@ -121,6 +121,8 @@ public:
   // The payee bank a modality falls back on: the stored row's, the supplier's, or his entity's
   // first active account's; found false without the title's supplier.
   QVariant BancoFornecedorGuardado(bool &Achou);
+  // The query it opens (not opened).
+  std::unique_ptr<TQuery> ConsultaBancoFornecedorGuardado();
 
   // ---- supplier bank data
   void B_AtualizaCadFornClick(TComponent *Sender);
