@@ -250,6 +250,8 @@ public:
   double Soma_Baixas_Sem_Modalidade();
   // The query that sum reads (not opened).
   std::unique_ptr<TQuery> ConsultaBaixasSemModalidade();
+  // That query as an opening of the modalities sent it ahead, taken by the opening's sum.
+  std::unique_ptr<TQuery> baixasDaAbertura;
   // The report's foreign line and "Em Aberto" placed as the screen shows its rows.
   void PreparaRelatorio();
   void b_imprimirClick(TComponent *Sender);

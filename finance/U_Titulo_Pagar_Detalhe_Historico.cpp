@@ -482,7 +482,7 @@ std::unique_ptr<TQuery> TF_Titulo_Pagar_Detalhe::ConsultaBaixasSemModalidade() {
 }
 
 double TF_Titulo_Pagar_Detalhe::Soma_Baixas_Sem_Modalidade() {
-  auto baixas = ConsultaBaixasSemModalidade();
+  auto baixas = baixasDaAbertura ? std::move(baixasDaAbertura) : ConsultaBaixasSemModalidade();
   baixas->Open();
   double soma = 0;
   for (; !baixas->Eof(); baixas->Next()) {

@@ -184,6 +184,12 @@ void TF_Titulo_Pagar_Detalhe::AbreModalidades() {
     agora = ConsultaDataHoraServidor();
     diaDaAbertura.emplace(TDiaLido{hojeDoShow});
   }
+  // the sum of the rows' opening takes the settlements' query as sent, not built anew; one
+  // the opening left untaken goes with it
+  struct TBaixasDaAbertura {
+    std::unique_ptr<TQuery> &baixas;
+    ~TBaixasDaAbertura() { baixas.reset(); }
+  } baixasTomadas{baixasDaAbertura};
   TDatabase::ReadAhead leitura(Q_Titulo_Modalidade->Database());
   try {
     if (agora) leitura.Add(agora.get());
@@ -197,7 +203,8 @@ void TF_Titulo_Pagar_Detalhe::AbreModalidades() {
     hojeDoShow = agora->FieldByName("Data")->AsDateTime().date();
   }
   try {
-    leitura.Add(ConsultaBaixasSemModalidade().get());
+    baixasDaAbertura = ConsultaBaixasSemModalidade();
+    leitura.Add(baixasDaAbertura.get());
     if (!historicoNoShow) {
       ParametrizaBaixas();
       leitura.Add(Q_Baixa);
