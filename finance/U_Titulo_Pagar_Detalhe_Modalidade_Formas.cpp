@@ -146,6 +146,9 @@ int TF_Titulo_Pagar_Detalhe_Modalidade::PosicaoForma(TDBComboBox *Combo) const {
   for (const TTelaBanco &t : Bancos) {
     if (t.Forma != Combo) continue;
     const TFormaLancamento *formas = FormasDaTela(t);
+    // the binding writes the caption as listed: it is looked for as written before any case
+    for (int i = 0; formas && formas[i].caption; ++i)
+      if (QAnyStringView::equal(forma, QUtf8StringView(formas[i].caption))) return i;
     for (int i = 0; formas && formas[i].caption; ++i)
       if (QAnyStringView::compare(forma, QUtf8StringView(formas[i].caption), Qt::CaseInsensitive) == 0) return i;
   }
@@ -300,7 +303,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(TComponent *) {
                  {&TF_Titulo_Pagar_Detalhe_Modalidade::TabDDA, "Rastreamento de Titulos (DDA)"}};
   PageControl2->SetVisible(true);
   TTabSheet *pagina = this->*paginas[pos].pagina;
-  PageControl2->ShowOnlyTabs(pagina);
+  MostraSoAbas(PageControl2, pagina);
   if (paginas[pos].titulo) pagina->SetCaption(paginas[pos].titulo);
   TTelaBanco *tela = TelaDaAba(static_cast<TTabSheet *>(PageControl2->Parent()));
   const bool valorEditavel = pos != 1 && pos != 4 && pos != 6;
@@ -336,7 +339,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(TComponent *) {
   if (Editando()) Campo("MODALIDADE_PAGAMENTO")->SetAsString(FormasHsbc[pos].codigo);
   TTabSheet *pagina = pos <= 5 ? TabSheet1 : TabSheet2;
   PageControl3->SetVisible(true);
-  PageControl3->ShowOnlyTabs(pagina);
+  MostraSoAbas(PageControl3, pagina);
   pagina->SetCaption(titulos[pos]);
   auto bancoPadrao = [this](TDBEdit *edit) {
     if (Editando() && Campo("CODIGO_BANCO_FORNECEDOR")->IsNull()) Campo("CODIGO_BANCO_FORNECEDOR")->SetAsInteger(399);
@@ -380,11 +383,22 @@ double TF_Titulo_Pagar_Detalhe_Modalidade::RetornaTipoCodBarPadrao(double Banco)
 
 // ---- the layout -------------------------------------------------------------------------------------
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraSoAbas(TPageControl *Paginas, TTabSheet *Aba, TTabSheet *Tambem) {
+  // asked again at each step of the launch forms: told again, the page control walks its tabs
+  // and its shown page for nothing
+  bool jaMostra = Paginas->ActivePage() == Aba;
+  for (int i = 0; jaMostra && i < Paginas->PageCount(); ++i) {
+    TTabSheet *p = Paginas->Pages(i);
+    jaMostra = p->TabVisible() == (p == Aba || p == Tambem);
+  }
+  if (!jaMostra) Paginas->ShowOnlyTabs(Aba, Tambem);
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraSubAba(TTelaBanco &Tela, TSubAba Tipo, const QString &Titulo,
                                                       TSubAba Tambem) {
   if (!Tela.SubAbas.count(Tipo)) return;
   Tela.Paginas->SetVisible(true);
-  Tela.Paginas->ShowOnlyTabs(Tela.SubAbas[Tipo], Tela.SubAbas.count(Tambem) ? Tela.SubAbas[Tambem] : nullptr);
+  MostraSoAbas(Tela.Paginas, Tela.SubAbas[Tipo], Tela.SubAbas.count(Tambem) ? Tela.SubAbas[Tambem] : nullptr);
   if (!Titulo.isEmpty()) Tela.SubAbas[Tipo]->SetCaption(Titulo);
 }
 
@@ -414,7 +428,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
       if (forma == f->codigo) sub = f->subAba;
   // the PIX sub-tab that stays is left as it is: hidden and shown again it would be laid out twice
   for (TTelaBanco &b : Bancos)
-    if (b.Cnab240 && b.SubAbas.count(saPix) && !(&b == tela && sub == saPix)) b.SubAbas[saPix]->SetTabVisible(false);
+    if (b.Cnab240 && b.SubAbas.count(saPix) && !(&b == tela && sub == saPix) && b.SubAbas[saPix]->TabVisible())
+      b.SubAbas[saPix]->SetTabVisible(false);
   if (tela && tela->FormaLookup) {
     LayoutLookup(*tela);
     CamposLookup(*tela);
@@ -601,7 +616,7 @@ void LayoutComum(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QSt
                                                              : saNenhuma;
   TTabSheet *aba = T.SubAbas.count(sub) ? T.SubAbas[sub] : nullptr;
   T.Paginas->SetVisible(aba != nullptr);
-  T.Paginas->ShowOnlyTabs(aba);
+  F.MostraSoAbas(T.Paginas, aba);
   T.pnlFavorecido->SetVisible(sub != saTributo);
   TQuery *m = F.Detalhe->Q_Titulo_Modalidade;
   if (sub == saCredito) {
@@ -743,7 +758,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraModalidadeSafra() {
   const bool credito = FormaNaLista(forma, "CC, DOC, TED, CHQ"), cobranca = !credito && FormaNaLista(forma, "CAB, COB");
   if (!credito && !cobranca) {
     t.Paginas->SetVisible(false);
-    t.Paginas->ShowOnlyTabs(nullptr);
+    MostraSoAbas(t.Paginas, nullptr);
   }
   t.pnlFavorecido->SetVisible(true);
   if (credito) {
