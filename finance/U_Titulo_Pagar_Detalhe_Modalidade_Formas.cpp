@@ -130,6 +130,12 @@ TFamiliaTributo FamiliaDoBanco(int Banco) {
   }
 }
 
+// A control told to show what it shows already is aligned again with its neighbours: the
+// layout passes its panels at every step of the launch forms.
+void MostraSe(TControl *Controle, bool Visivel) {
+  if (Controle->Visible() != Visivel) Controle->SetVisible(Visivel);
+}
+
 const TFormaLancamento *FormasDaTela(const TTelaBanco &Tela) {
   for (const TAbaBanco &a : AbasBancos)
     if (a.banco == Tela.Banco && a.cnab240 == Tela.Cnab240) return a.formas;
@@ -397,7 +403,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraSoAbas(TPageControl *Paginas, TTa
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraSubAba(TTelaBanco &Tela, TSubAba Tipo, const QString &Titulo,
                                                       TSubAba Tambem) {
   if (!Tela.SubAbas.count(Tipo)) return;
-  Tela.Paginas->SetVisible(true);
+  MostraSe(Tela.Paginas, true);
   MostraSoAbas(Tela.Paginas, Tela.SubAbas[Tipo], Tela.SubAbas.count(Tambem) ? Tela.SubAbas[Tambem] : nullptr);
   if (!Titulo.isEmpty()) Tela.SubAbas[Tipo]->SetCaption(Titulo);
 }
@@ -408,7 +414,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutTributo(TTelaBanco &Tela, const Q
     bool visivel = false;
     for (const TPainelTributo &p : PaineisTributo)
       if (p.familia == familia && nome == p.painel && NaListaExata(Forma, p.codigos)) visivel = true;
-    painel->SetVisible(visivel);
+    MostraSe(painel, visivel);
   }
   for (const auto &r : RotulosExercicio)
     if (r.familia == familia && NaListaExata(Forma, r.codigos) && Tela.lblExercicio) Tela.lblExercicio->SetCaption(r.rotulo);
@@ -458,8 +464,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
     if (!pix && sub != saNenhuma) {
       const bool tributo = sub == saTributo || sub == saIpva;
       const bool semFavorecido = tributo && (banco == 1 || banco == 33 || banco == 356);
-      tela->pnlFavorecido->SetVisible(!semFavorecido);
-      tela->pnlDadosFavorecido->SetVisible(!tributo && !((banco == 1 || banco == 356) && forma == "11"));
+      MostraSe(tela->pnlFavorecido, !semFavorecido);
+      MostraSe(tela->pnlDadosFavorecido, !tributo && !((banco == 1 || banco == 356) && forma == "11"));
     }
     if (pix) {
       const bool chave = forma == "45";
