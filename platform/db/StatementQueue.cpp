@@ -111,10 +111,6 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   bool openNew = false, closeNew = false;
   const QByteArray openName = db->preparedName(open, 0, nullptr, TDatabase::Reuse::Always, openNew);
   const QByteArray closeName = db->preparedName(close, 0, nullptr, TDatabase::Reuse::Always, closeNew);
-  bool readNew = false;
-  const QByteArray readName =
-      withRead ? db->preparedName(read.Sql, int(read.Types.size()), read.Types.data(), TDatabase::Reuse::Always, readNew)
-               : QByteArray();
   std::vector<QByteArray> names;
   std::vector<bool> fresh;
   for (size_t i = 0; i < run.size(); ++i) {
@@ -130,6 +126,11 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
                               : db->preparedName(b.Sql, int(b.Types.size()), b.Types.data(), TDatabase::Reuse::Always, isNew));
     fresh.push_back(isNew);
   }
+  // the read's after them: a statement of its text is prepared by the first that sends it
+  bool readNew = false;
+  const QByteArray readName =
+      withRead ? db->preparedName(read.Sql, int(read.Types.size()), read.Types.data(), TDatabase::Reuse::Always, readNew)
+               : QByteArray();
   // the transaction (and a COMMIT sent in it) went with the connection
   const auto lost = [&] {
     PQexitPipelineMode(conn);
