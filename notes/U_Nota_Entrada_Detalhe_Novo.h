@@ -716,6 +716,9 @@ private:
   // the species rights, read with the add's other reads, as is the carrier's rule in
   // Q_VerificaTransportadora; Compensa: the add offsets, and wants the carrier's last parcel.
   double GeraTitulos(double Resto, double Retido, double Total, const QVariant &Local, TQuery &Especies, bool Compensa);
+  // The title list was read again with the carrier's parcels, after their COMMIT: the add's
+  // end has nothing to read.
+  bool listaLidaComParcelas = false;
   // The add's own statements, made at the first add and kept with the screen, each add binding
   // them anew: made at every add, they cost the client more than the parcels' writes.
   std::unique_ptr<TQuery> somasAdicao, custoParcela;

@@ -501,12 +501,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
     banco->Commit();
   } catch (...) {
     if (banco->InTransaction()) banco->Rollback();
+    listaLidaComParcelas = false;
     AbreDaNota(Q_Titulo_Pagar);
     if (tbsTituloReceberCompensados->TabVisible()) AbreDaNota(Q_Titulo_Compensacao);
     throw;
   }
   MainTable = F_Nota_Entrada_Novo ? F_Nota_Entrada_Novo->Q_Nota_Entrada : MainTable;
-  AbreDaNota(Q_Titulo_Pagar);
+  if (!std::exchange(listaLidaComParcelas, false)) AbreDaNota(Q_Titulo_Pagar);
   if (tbsTituloReceberCompensados->TabVisible()) AbreDaNota(Q_Titulo_Compensacao);
   habilitaDesabilitaCampos();
 }
@@ -594,8 +595,17 @@ double TF_Nota_Entrada_Detalhe_Novo::GeraTitulos(double Resto, double Retido, do
           regra->FieldByName("ULTIMA_PARCELA")->AsFloat() > 1)
         for (const auto &q : aprovacaoParcela) escritas.Add(q.get());
     }
-    if (Compensa) escritas.Send();
-    else escritas.SendAndCommit();
+    if (Compensa) {
+      escritas.Send();
+    } else {
+      // the list as the add's end reads it, in the parcels' round trip (closed, it opens at
+      // the end when that read did not go)
+      Q_Titulo_Pagar->Close();
+      Q_Titulo_Pagar->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
+      escritas.Read(Q_Titulo_Pagar);
+      escritas.SendAndCommit();
+      listaLidaComParcelas = Q_Titulo_Pagar->Active();
+    }
     // the last parcel's, for the offsetting alone
     return Compensa ? Um("SELECT KOVRA_FIN.SQ_TITULO_PAGAR.CURRVAL FROM DUAL", {}).toDouble() : 0;
   }

@@ -1970,9 +1970,15 @@ void TQuery::InternalOpen() {
     packetParams.Assign(params);
     packetOffset = 0;
   }
-  TDatabase::Result r = db->Run(packetRecords > 0 ? packetSql + QStringLiteral("\nOFFSET 0 ROWS FETCH NEXT %1 ROWS ONLY").arg(packetRecords)
-                                                  : sql.Text(),
-                                params);
+  TDatabase::Result r;
+  if (givenRows) {
+    r.Rows = std::exchange(givenRows, nullptr);
+    r.RowsAffected = PQntuples(r.Rows.get());
+  } else {
+    r = db->Run(packetRecords > 0 ? packetSql + QStringLiteral("\nOFFSET 0 ROWS FETCH NEXT %1 ROWS ONLY").arg(packetRecords)
+                                  : sql.Text(),
+                params);
+  }
   lastWasBlock = r.IsBlock;
   rowsAffected = r.RowsAffected;
   if (!r.Rows || PQresultStatus(r.Rows.get()) != PGRES_TUPLES_OK) DatabaseError("Error creating cursor handle");

@@ -378,6 +378,7 @@ protected:
   bool InternalFetchMore() override;
 
 private:
+  friend class TStatementQueue;  // opens a query on the rows its run read
   class MasterLink : public TDataLink {
   public:
     explicit MasterLink(TQuery *query) : query(query) {}
@@ -411,6 +412,7 @@ private:
   QString packetSql;
   TParams packetParams;
   int packetOffset = 0;
+  std::shared_ptr<PGresult> givenRows;  // the next opening's rows, read already
 };
 
 using TFDQuery = TQuery;

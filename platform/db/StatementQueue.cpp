@@ -18,6 +18,14 @@ int TStatementQueue::Add(TStoredProc *proc) {
   return Count() - 1;
 }
 
+void TStatementQueue::Read(TQuery *query) {
+  if (query->Database() != db) DatabaseError("The query names another database than its queue");
+  TBoundStatement b = BindStatement(*db, query->SQL()->Text(), query->Params());
+  if (b.FromBlock || query->PacketRecords() > 0) DatabaseError("Only a query that reads its rows at once can wait in a queue");
+  reader = query;
+  read = std::move(b);
+}
+
 void TStatementQueue::Send() { send(false); }
 
 void TStatementQueue::SendAndCommit() { send(db->InTransaction()); }
@@ -28,8 +36,18 @@ void TStatementQueue::send(bool commit) {
   failed = -1;
   outcomes.assign(run.size(), Outcome{});
   for (size_t i = 0; i < run.size(); ++i) outcomes[i].IsBlock = run[i].bound.FromBlock;
+  TQuery *const reads = std::exchange(reader, nullptr);
+  readRows.reset();
+  // the read's opening, once the run went well: on the rows read with it, or on its own
+  const auto open = [&] {
+    if (!reads) return;
+    reads->Close();
+    reads->givenRows = std::exchange(readRows, nullptr);
+    reads->Open();
+  };
   if (run.empty()) {
     if (commit) db->Commit();
+    open();
     return;
   }
   db->CheckConnected();
@@ -37,6 +55,9 @@ void TStatementQueue::send(bool commit) {
   // when it fails (as Oracle undoes a failed statement and keeps the transaction); outside one,
   // each (or the whole run) between its own BEGIN and COMMIT.
   const bool inside = db->InTransaction() || PQtransactionStatus(db->Handle()) != PQTRANS_IDLE;
+  // The read goes in the run's round trip when no transaction is open after it: one that fails
+  // there then takes nothing with it.
+  const bool readWithRun = reads && (commit || !inside);
   static const QByteArray savepoint = "SAVEPOINT kovra_queue", release = "RELEASE SAVEPOINT kovra_queue",
                           begin = "BEGIN", commitEach = "COMMIT";
   const char *undo = inside ? "ROLLBACK TO SAVEPOINT kovra_queue; RELEASE SAVEPOINT kovra_queue" : "ROLLBACK";
@@ -48,8 +69,11 @@ void TStatementQueue::send(bool commit) {
   bool first = true;
   for (size_t from = 0;;) {
     std::shared_ptr<PGresult> error = sendPipelined(run, from, std::exchange(first, false), inside ? savepoint : begin,
-                                                    inside ? release : commitEach, undo, commit);
-    if (!error) return;
+                                                    inside ? release : commitEach, undo, commit, readWithRun);
+    if (!error) {
+      if (!readWithRun || readRows) open();
+      return;
+    }
     if (failed < 0 || !PlanChanged(error.get()) || preparedAgain[size_t(failed)] || run[size_t(failed)].bound.IsBlock)
       RaiseStatementError(error.get(), db->Handle());
     const TBoundStatement &b = run[size_t(failed)].bound;
@@ -76,9 +100,10 @@ bool succeeded(const PGresult *r) {
 // what the failure left open, and the failure is returned (Failed() names its statement).
 // `tell`: OnStatement sees them. `commit`: the transaction's COMMIT after them, before the sync
 // (a failure before it skips it); once it ran, the transaction is over, whatever it answered.
+// `withRead`: the read last of all (its rows in readRows when it ran).
 std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<Statement> &run, size_t from, bool tell,
                                                          const QByteArray &open, const QByteArray &close,
-                                                         const char *undo, bool commit) {
+                                                         const char *undo, bool commit, bool withRead) {
   PGconn *conn = db->Handle();
   // Names first: making room among the kept statements talks to the server. A block (its
   // values written into its text) is sent as it stands. The commands around the statements
@@ -101,6 +126,11 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
                               : db->preparedName(b.Sql, int(b.Types.size()), b.Types.data(), TDatabase::Reuse::Always, isNew));
     fresh.push_back(isNew);
   }
+  // the read's after them: a statement of its text is prepared by the first that sends it
+  bool readNew = false;
+  const QByteArray readName =
+      withRead ? db->preparedName(read.Sql, int(read.Types.size()), read.Types.data(), TDatabase::Reuse::Always, readNew)
+               : QByteArray();
   // the transaction (and a COMMIT sent in it) went with the connection
   const auto lost = [&] {
     PQexitPipelineMode(conn);
@@ -113,7 +143,7 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   struct Command {
     int statement;
     QByteArray prepares;
-    bool main = false, commits = false;
+    bool main = false, commits = false, reads = false;
   };
   std::vector<Command> commands;
   bool sent = true;
@@ -154,6 +184,19 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
     plain(-1, "COMMIT");
     commands.back().commits = true;
   }
+  if (withRead) {
+    const std::vector<const char *> values = read.Values();
+    if (tell && db->OnStatement)
+      db->OnStatement(read.Sql, int(values.size()), read.Types.data(), values.data(), read.Lengths.data(), read.Formats.data());
+    if (readNew) {
+      sent = sent && PQsendPrepare(conn, readName.constData(), read.Sql.constData(), int(read.Types.size()), read.Types.data());
+      commands.push_back({-1, readName});
+    }
+    sent = sent && PQsendQueryPrepared(conn, readName.constData(), int(values.size()), values.data(), read.Lengths.data(),
+                                       read.Formats.data(), 0);
+    commands.push_back({-1, {}});
+    commands.back().reads = true;
+  }
   if (!sent || !PQpipelineSync(conn)) lost();
   // One result per command (a command skipped after a failure answers "aborted"), then the sync.
   const auto next = [&]() -> std::shared_ptr<PGresult> {
@@ -171,6 +214,12 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
     // a prepare the server refused or skipped is made again next time
     if (!c.prepares.isEmpty() && !ok) db->forgetPrepared(c.prepares);
     if (failed >= 0 || error) continue;
+    // the read's failure is its own: the query is left to open by itself
+    if (c.reads) {
+      if (PQresultStatus(r.get()) == PGRES_TUPLES_OK) readRows = r;
+      continue;
+    }
+    if (c.prepares == readName && !ok && !readName.isEmpty()) continue;
     if (c.commits) {
       db->inTransaction = false;
       if (ok) commitAnswer = r;

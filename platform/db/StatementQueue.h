@@ -37,6 +37,13 @@ public:
   int Add(TQuery *query);
   // The routine's input values as they are now; it must stay until Send.
   int Add(TStoredProc *proc);
+  // A query (one that reads rows, no packets) read after the run's statements, and after the
+  // COMMIT of SendAndCommit, in their round trip: its text and parameters' values as they are
+  // now. A run that succeeds opens it on those rows, as Open would have read them then; when
+  // the run fails, or the read does, the query is left as it was. A run that leaves a
+  // transaction open reads it after the round trip, by the query's own Open. The last one
+  // given counts; it must stay until Send.
+  void Read(TQuery *query);
   int Count() const { return int(statements.size()); }
   // Runs what was added and empties the queue. After a raise, Failed() is the position of
   // the statement that failed (-1 when none did, or when the connection was lost).
@@ -65,11 +72,14 @@ private:
   };
   void send(bool commit);
   std::shared_ptr<PGresult> sendPipelined(const std::vector<Statement> &run, size_t from, bool tell, const QByteArray &open,
-                                          const QByteArray &close, const char *undo, bool commit);
+                                          const QByteArray &close, const char *undo, bool commit, bool withRead);
 
   TDatabase *db;
   bool whole;
   std::vector<Statement> statements;
+  TQuery *reader = nullptr;
+  TBoundStatement read;
+  std::shared_ptr<PGresult> readRows;  // the read's rows, when it ran
   int failed = -1;
   std::vector<Outcome> outcomes;
 };

@@ -307,3 +307,73 @@ TEST_F(StatementQueues, ABlockThatIsOneCallIsKeptPrepared) {
   preparadas->Open();
   EXPECT_EQ(preparadas->FieldByName("n")->AsInteger(), 1);
 }
+
+// A query read with the run: after the COMMIT, in the run's round trip, it opens on the rows
+// the run left; a run that fails, or a read that fails, leaves it as it was; a transaction
+// that goes on after the run has it read on its own, seeing the run's work.
+TEST_F(StatementQueues, AReadGoesWithTheRunAndOpensOnWhatItLeft) {
+  auto lista = Query("select id, nome from public.t where id >= :desde order by id");
+  const auto nomes = [&] {
+    QStringList n;
+    if (!lista->Active()) return QString("fechada");
+    for (lista->First(); !lista->Eof(); lista->Next()) n << lista->FieldByName("nome")->AsString();
+    return n.join(',');
+  };
+  lista->ParamByName("desde")->SetAsInteger(1);
+  lista->Open();
+  EXPECT_EQ(nomes(), "");
+  // in a transaction that the run commits, then outside one: one round trip each
+  for (const bool transacao : {true, false}) {
+    testDb.Exec("delete from public.t");
+    if (transacao) db->StartTransaction(TDatabase::Begin::WithNextCommand);
+    TStatementQueue fila(db.get(), TStatementQueue::Undo::AllOrNothing);
+    Insere(fila, 1, "um");
+    Insere(fila, 2, "dois");
+    lista->ParamByName("desde")->SetAsInteger(2);
+    fila.Read(lista.get());
+    lista->ParamByName("desde")->SetAsInteger(9);  // the values are those at Read
+    EXPECT_EQ(RoundTrips(handle, [&] { fila.SendAndCommit(); }), 1) << transacao;
+    EXPECT_FALSE(db->InTransaction());
+    EXPECT_EQ(nomes(), "dois") << transacao;
+    EXPECT_EQ(Linhas(), "1=um,2=dois");
+  }
+  // a run that fails: nothing stays, and the list shows what it showed
+  {
+    db->StartTransaction(TDatabase::Begin::WithNextCommand);
+    TStatementQueue fila(db.get(), TStatementQueue::Undo::AllOrNothing);
+    Insere(fila, 3, "tres");
+    Insere(fila, 1, "de novo");
+    fila.Read(lista.get());
+    EXPECT_THROW(fila.SendAndCommit(), EDatabaseError);
+    if (db->InTransaction()) db->Rollback();
+    EXPECT_EQ(nomes(), "dois");
+    EXPECT_EQ(Linhas(), "1=um,2=dois");
+  }
+  // a read that fails: the run stays done, the list is left closed, the connection goes on
+  {
+    auto falha = Query("select 1 / (id - id) n from public.t");
+    TStatementQueue fila(db.get());
+    Insere(fila, 3, "tres");
+    fila.Read(falha.get());
+    EXPECT_NO_THROW(fila.SendAndCommit());
+    EXPECT_FALSE(falha->Active());
+    EXPECT_EQ(Linhas(), "1=um,2=dois,3=tres");
+    EXPECT_EQ(PQtransactionStatus(handle), PQTRANS_IDLE);
+  }
+  // a transaction that goes on: the list sees the run's work before it commits
+  {
+    db->StartTransaction();
+    TStatementQueue fila(db.get());
+    Insere(fila, 4, "quatro");
+    lista->ParamByName("desde")->SetAsInteger(3);
+    fila.Read(lista.get());
+    fila.Send();
+    EXPECT_TRUE(db->InTransaction());
+    EXPECT_EQ(nomes(), "tres,quatro");
+    db->Rollback();
+  }
+  // a block cannot wait as a read
+  TStatementQueue fila(db.get());
+  auto bloco = Query("begin null; end;");
+  EXPECT_THROW(fila.Read(bloco.get()), EDatabaseError);
+}
