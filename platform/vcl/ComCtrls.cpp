@@ -140,8 +140,26 @@ protected:
 // Qt measures every tab's caption again (font metrics) at each change of the bar: a tab shown
 // or hidden, the current tab changed. A measure depends only on what its key holds, and on the
 // bar's font and style, whose change clears them.
+//
+// Qt also lays the bar out at such a change, or as it is shown after changes made while hidden,
+// at the width it had for the tabs before: one tab put for another wider overflows it, and
+// every layout with the scroll buttons up measures the current tab's elided caption again. As
+// wide as its tab widget meanwhile, it takes its own width at the tab widget's next layout.
 class PageTabBar : public QTabBar {
+public:
+  void Widen() {
+    const QWidget *tabs = parentWidget();
+    if (tabs && width() < tabs->width()) resize(tabs->width(), height());
+  }
+
 protected:
+  void showEvent(QShowEvent *event) override {
+    int needed = 0;
+    for (int i = 0; i < count(); ++i)
+      if (isTabVisible(i)) needed += tabSizeHint(i).width();
+    if (needed > width()) Widen();
+    QTabBar::showEvent(event);
+  }
   QSize tabSizeHint(int index) const override {
     if (tabButton(index, LeftSide) || tabButton(index, RightSide)) return QTabBar::tabSizeHint(index);
     int first = -1, last = -1;
@@ -405,11 +423,16 @@ void TPageControl::ApplyTabs() {
   // once more. Qt's current tab hidden last, with no page to show: Qt moves off a current tab
   // it hides, showing its page on the way.
   const QWidget *current = Tabs()->currentWidget();
+  auto differs = [&](TTabSheet *sheet) {
+    const int index = Tabs()->indexOf(sheet->Widget());
+    return index >= 0 && bar->isTabVisible(index) != sheet->TabVisible();
+  };
+  // laid out at each tab shown or hidden: wide for the changes, its own width at the layout below
+  if (bar->isVisible() && std::any_of(pages.begin(), pages.end(), differs)) static_cast<PageTabBar *>(bar)->Widen();
   bool changed = false;
   auto show = [&](TTabSheet *sheet, bool visible) {
-    const int index = Tabs()->indexOf(sheet->Widget());
-    if (index < 0 || sheet->TabVisible() != visible || bar->isTabVisible(index) == visible) return;
-    bar->setTabVisible(index, visible);
+    if (sheet->TabVisible() != visible || !differs(sheet)) return;
+    bar->setTabVisible(Tabs()->indexOf(sheet->Widget()), visible);
     changed = true;
   };
   if (activePage) Tabs()->setCurrentWidget(activePage->Widget());
