@@ -120,17 +120,14 @@ void TToolButton::SetStyle(TToolButtonStyle value) {
 // ---------------------------------------------------------------- pages
 
 namespace {
-// A page shown on the screen takes paints whatever its page control's bookkeeping below; its
-// controls' client follows its size wherever it is.
+// A page's controls' client follows its size wherever it is. (The pages not shown keep updates
+// on: each change of the shown page switches the page stack, which turns updates off and on
+// again over every control of every page, and a page not shown has none in it.)
 class SheetWidget : public QWidget {
 public:
   QWidget *client = nullptr;
 
 protected:
-  void showEvent(QShowEvent *event) override {
-    setUpdatesEnabled(true);
-    QWidget::showEvent(event);
-  }
   void resizeEvent(QResizeEvent *event) override {
     if (client) client->setGeometry(rect());
     QWidget::resizeEvent(event);
@@ -198,15 +195,6 @@ public:
   }
 };
 
-// The pages not shown keep their updates off. Each change of the shown page switches the
-// page stack, which turns updates off and on again over every control of every page that
-// has them on; a page that has them off itself is passed over.
-void QuietHiddenPages(QTabWidget *tabs) {
-  for (int i = 0; i < tabs->count(); ++i) {
-    QWidget *page = tabs->widget(i);
-    if (page->testAttribute(Qt::WA_ForceUpdatesDisabled) != page->isHidden()) page->setUpdatesEnabled(!page->isHidden());
-  }
-}
 // A page that was hidden while the tab widget was laid out takes the stack's size when shown,
 // so that its aligned controls fill it.
 void FitToStack(QWidget *page) {
@@ -327,7 +315,6 @@ void TPageControl::InsertControl(TControl *control) {
     Rebuild();
     if (!activePage && sheet->TabVisible()) SetActivePage(sheet);
     else sheet->SetShown(sheet == activePage);
-    QuietHiddenPages(Tabs());
   }
 }
 
@@ -342,10 +329,6 @@ void TPageControl::RemoveControl(TControl *control) {
     if (index >= 0) Tabs()->removeTab(index);
   }
   TWinControl::RemoveControl(control);
-  if (sheet) {
-    sheet->Widget()->setUpdatesEnabled(true);
-    QuietHiddenPages(Tabs());
-  }
 }
 
 void TPageControl::Rebuild() {
@@ -356,7 +339,6 @@ void TPageControl::Rebuild() {
     Tabs()->setTabVisible(index, sheet->TabVisible());
   }
   if (activePage) Tabs()->setCurrentWidget(activePage->Widget());
-  QuietHiddenPages(Tabs());
 }
 
 void TPageControl::SheetChanged(TTabSheet *sheet) {
@@ -365,10 +347,7 @@ void TPageControl::SheetChanged(TTabSheet *sheet) {
   if (index < 0) return;
   // each change of the shown tab switches the page stack, which walks every control on the pages
   if (Tabs()->tabText(index) != sheet->Caption()) Tabs()->setTabText(index, sheet->Caption());
-  if (!tabsHeld && Tabs()->isTabVisible(index) != sheet->TabVisible()) {
-    Tabs()->setTabVisible(index, sheet->TabVisible());
-    QuietHiddenPages(Tabs());  // Qt moves off a current tab it hides
-  }
+  if (!tabsHeld && Tabs()->isTabVisible(index) != sheet->TabVisible()) Tabs()->setTabVisible(index, sheet->TabVisible());
   if (sheet == activePage && !sheet->TabVisible()) {
     activePage = nullptr;
     sheet->SetShown(false);
@@ -397,7 +376,6 @@ void TPageControl::SetActivePage(TTabSheet *value) {
     Tabs()->setCurrentWidget(value->Widget());
     FitToStack(value->Widget());
   }
-  QuietHiddenPages(Tabs());
 }
 
 int TPageControl::ActivePageIndex() const { return activePage ? activePage->PageIndex() : -1; }
@@ -446,7 +424,6 @@ void TPageControl::ApplyTabs() {
     QCoreApplication::sendEvent(Tabs(), &layout);
   }
   if (activePage) FitToStack(activePage->Widget());
-  QuietHiddenPages(Tabs());
 }
 
 void TPageControl::SetActivePageIndex(int value) {
@@ -454,7 +431,6 @@ void TPageControl::SetActivePageIndex(int value) {
 }
 
 void TPageControl::UserSelected(int tabIndex) {
-  QuietHiddenPages(Tabs());
   TTabSheet *chosen = nullptr;
   for (TTabSheet *sheet : pages)
     if (Tabs()->indexOf(sheet->Widget()) == tabIndex) chosen = sheet;
