@@ -120,17 +120,14 @@ void TToolButton::SetStyle(TToolButtonStyle value) {
 // ---------------------------------------------------------------- pages
 
 namespace {
-// A page shown on the screen takes paints whatever its page control's bookkeeping below; its
-// controls' client follows its size wherever it is.
+// A page's controls' client follows its size wherever it is. (The pages not shown keep updates
+// on: each change of the shown page switches the page stack, which turns updates off and on
+// again over every control of every page, and a page not shown has none in it.)
 class SheetWidget : public QWidget {
 public:
   QWidget *client = nullptr;
 
 protected:
-  void showEvent(QShowEvent *event) override {
-    setUpdatesEnabled(true);
-    QWidget::showEvent(event);
-  }
   void resizeEvent(QResizeEvent *event) override {
     if (client) client->setGeometry(rect());
     QWidget::resizeEvent(event);
@@ -140,8 +137,26 @@ protected:
 // Qt measures every tab's caption again (font metrics) at each change of the bar: a tab shown
 // or hidden, the current tab changed. A measure depends only on what its key holds, and on the
 // bar's font and style, whose change clears them.
+//
+// Qt also lays the bar out at such a change, or as it is shown after changes made while hidden,
+// at the width it had for the tabs before: one tab put for another wider overflows it, and
+// every layout with the scroll buttons up measures the current tab's elided caption again. As
+// wide as its tab widget meanwhile, it takes its own width at the tab widget's next layout.
 class PageTabBar : public QTabBar {
+public:
+  void Widen() {
+    const QWidget *tabs = parentWidget();
+    if (tabs && width() < tabs->width()) resize(tabs->width(), height());
+  }
+
 protected:
+  void showEvent(QShowEvent *event) override {
+    int needed = 0;
+    for (int i = 0; i < count(); ++i)
+      if (isTabVisible(i)) needed += tabSizeHint(i).width();
+    if (needed > width()) Widen();
+    QTabBar::showEvent(event);
+  }
   QSize tabSizeHint(int index) const override {
     if (tabButton(index, LeftSide) || tabButton(index, RightSide)) return QTabBar::tabSizeHint(index);
     int first = -1, last = -1;
@@ -180,15 +195,6 @@ public:
   }
 };
 
-// The pages not shown keep their updates off. Each change of the shown page switches the
-// page stack, which turns updates off and on again over every control of every page that
-// has them on; a page that has them off itself is passed over.
-void QuietHiddenPages(QTabWidget *tabs) {
-  for (int i = 0; i < tabs->count(); ++i) {
-    QWidget *page = tabs->widget(i);
-    if (page->testAttribute(Qt::WA_ForceUpdatesDisabled) != page->isHidden()) page->setUpdatesEnabled(!page->isHidden());
-  }
-}
 // A page that was hidden while the tab widget was laid out takes the stack's size when shown,
 // so that its aligned controls fill it.
 void FitToStack(QWidget *page) {
@@ -309,7 +315,6 @@ void TPageControl::InsertControl(TControl *control) {
     Rebuild();
     if (!activePage && sheet->TabVisible()) SetActivePage(sheet);
     else sheet->SetShown(sheet == activePage);
-    QuietHiddenPages(Tabs());
   }
 }
 
@@ -324,10 +329,6 @@ void TPageControl::RemoveControl(TControl *control) {
     if (index >= 0) Tabs()->removeTab(index);
   }
   TWinControl::RemoveControl(control);
-  if (sheet) {
-    sheet->Widget()->setUpdatesEnabled(true);
-    QuietHiddenPages(Tabs());
-  }
 }
 
 void TPageControl::Rebuild() {
@@ -338,7 +339,6 @@ void TPageControl::Rebuild() {
     Tabs()->setTabVisible(index, sheet->TabVisible());
   }
   if (activePage) Tabs()->setCurrentWidget(activePage->Widget());
-  QuietHiddenPages(Tabs());
 }
 
 void TPageControl::SheetChanged(TTabSheet *sheet) {
@@ -347,10 +347,7 @@ void TPageControl::SheetChanged(TTabSheet *sheet) {
   if (index < 0) return;
   // each change of the shown tab switches the page stack, which walks every control on the pages
   if (Tabs()->tabText(index) != sheet->Caption()) Tabs()->setTabText(index, sheet->Caption());
-  if (!tabsHeld && Tabs()->isTabVisible(index) != sheet->TabVisible()) {
-    Tabs()->setTabVisible(index, sheet->TabVisible());
-    QuietHiddenPages(Tabs());  // Qt moves off a current tab it hides
-  }
+  if (!tabsHeld && Tabs()->isTabVisible(index) != sheet->TabVisible()) Tabs()->setTabVisible(index, sheet->TabVisible());
   if (sheet == activePage && !sheet->TabVisible()) {
     activePage = nullptr;
     sheet->SetShown(false);
@@ -379,7 +376,6 @@ void TPageControl::SetActivePage(TTabSheet *value) {
     Tabs()->setCurrentWidget(value->Widget());
     FitToStack(value->Widget());
   }
-  QuietHiddenPages(Tabs());
 }
 
 int TPageControl::ActivePageIndex() const { return activePage ? activePage->PageIndex() : -1; }
@@ -405,11 +401,16 @@ void TPageControl::ApplyTabs() {
   // once more. Qt's current tab hidden last, with no page to show: Qt moves off a current tab
   // it hides, showing its page on the way.
   const QWidget *current = Tabs()->currentWidget();
+  auto differs = [&](TTabSheet *sheet) {
+    const int index = Tabs()->indexOf(sheet->Widget());
+    return index >= 0 && bar->isTabVisible(index) != sheet->TabVisible();
+  };
+  // laid out at each tab shown or hidden: wide for the changes, its own width at the layout below
+  if (bar->isVisible() && std::any_of(pages.begin(), pages.end(), differs)) static_cast<PageTabBar *>(bar)->Widen();
   bool changed = false;
   auto show = [&](TTabSheet *sheet, bool visible) {
-    const int index = Tabs()->indexOf(sheet->Widget());
-    if (index < 0 || sheet->TabVisible() != visible || bar->isTabVisible(index) == visible) return;
-    bar->setTabVisible(index, visible);
+    if (sheet->TabVisible() != visible || !differs(sheet)) return;
+    bar->setTabVisible(Tabs()->indexOf(sheet->Widget()), visible);
     changed = true;
   };
   if (activePage) Tabs()->setCurrentWidget(activePage->Widget());
@@ -423,7 +424,6 @@ void TPageControl::ApplyTabs() {
     QCoreApplication::sendEvent(Tabs(), &layout);
   }
   if (activePage) FitToStack(activePage->Widget());
-  QuietHiddenPages(Tabs());
 }
 
 void TPageControl::SetActivePageIndex(int value) {
@@ -431,7 +431,6 @@ void TPageControl::SetActivePageIndex(int value) {
 }
 
 void TPageControl::UserSelected(int tabIndex) {
-  QuietHiddenPages(Tabs());
   TTabSheet *chosen = nullptr;
   for (TTabSheet *sheet : pages)
     if (Tabs()->indexOf(sheet->Widget()) == tabIndex) chosen = sheet;

@@ -607,10 +607,8 @@ void TDBLookupComboBox::SetListField(const QString &value) {
 
 void TDBLookupComboBox::RebuildList() {
   listLink->pending = false;
-  auto *combo = static_cast<QComboBox *>(Widget());
-  QSignalBlocker block(combo);
-  combo->clear();
-  keys.clear();
+  std::vector<QVariant> rows;
+  QStringList texts;
   TDataSet *list = listLink->DataSet();
   if (list && list->Active() && !keyField.isEmpty() && !listField.isEmpty()) {
     TField *key = list->FindField(keyField);
@@ -622,9 +620,20 @@ void TDBLookupComboBox::RebuildList() {
         list->ReadRecord(recNo, [&] {
           QStringList parts;
           for (TField *f : shown) parts << f->DisplayText();
-          keys.push_back(key->Value());
-          combo->addItem(parts.join(QStringLiteral(" - ")));
+          rows.push_back(key->Value());
+          texts << parts.join(QStringLiteral(" - "));
         });
+  }
+  // a list read again with the rows the combo holds (one reopened per record) leaves its
+  // items alone: Qt would build its model again, item by item
+  auto *combo = static_cast<QComboBox *>(Widget());
+  bool same = rows == keys && combo->count() == texts.size();
+  for (int i = 0; same && i < texts.size(); ++i) same = combo->itemText(i) == texts[i];
+  if (!same) {
+    QSignalBlocker block(combo);
+    combo->clear();
+    combo->addItems(texts);
+    keys = std::move(rows);
   }
   Show();
 }

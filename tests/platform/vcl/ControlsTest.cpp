@@ -29,6 +29,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -228,6 +229,37 @@ TEST_F(LayoutTest, TheTabBarChangedInAHiddenWindowShowsAsItWasLeft) {
   pages->Widget()->setFont(big);
   EXPECT_GE(bar->tabRect(3).width(), bar->fontMetrics().horizontalAdvance("Patrimônio"));
   EXPECT_GT(bar->tabRect(3).width(), before);
+}
+
+// One tab put for a wider one, on the screen or in a window hidden meanwhile: the bar stands at
+// its tabs' width, its scroll buttons up only where the page control is too narrow for the tab.
+TEST_F(LayoutTest, ATabPutForAWiderOneLeavesTheBarAtItsTabsWidth) {
+  struct Case {
+    int width;
+    bool hiddenMeanwhile, scrolls;
+  };
+  for (const Case &c : {Case{600, false, false}, Case{600, true, false}, Case{110, false, true}, Case{110, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.width << (c.hiddenMeanwhile ? " hidden meanwhile" : " on the screen"));
+    TForm form(nullptr);
+    form.SetBounds(0, 0, c.width, 300);
+    auto *pages = CreateControl<TPageControl>(&form, &form, "PageControl1");
+    pages->SetAlign(alClient);
+    auto *narrow = CreateControl<TTabSheet>(&form, pages, "tbsItau");
+    narrow->SetCaption("Itaú");
+    auto *wide = CreateControl<TTabSheet>(&form, pages, "tbsSicoob");
+    wide->SetCaption("Banco Cooperativo do Brasil - Sicoob");
+    form.Show();
+    pages->ShowOnlyTabs(narrow);
+    if (c.hiddenMeanwhile) form.Hide();
+    pages->ShowOnlyTabs(wide);
+    if (c.hiddenMeanwhile) form.Show();
+    QTabBar *bar = static_cast<QTabWidget *>(pages->Widget())->tabBar();
+    bool scrollButtons = false;
+    for (const QToolButton *button : bar->findChildren<QToolButton *>()) scrollButtons |= button->isVisible();
+    EXPECT_EQ(scrollButtons, c.scrolls);
+    EXPECT_EQ(bar->width(), std::min(bar->sizeHint().width(), pages->Widget()->width()));
+    EXPECT_EQ(bar->currentIndex(), 1);
+  }
 }
 
 // A page control going away with its form shows none of its other pages on the way.
