@@ -511,7 +511,8 @@ private:
 // A read of one statement and its values; or of one statement for several values of another
 // (`each` holds their reads, in the order of its first column from 1).
 struct TDatabase::AheadRead {
-  QByteArray sql, key;
+  QByteArray sql;
+  TReadKey key;
   Binds binds;
   std::vector<std::unique_ptr<AheadRead>> each;
 };
@@ -534,7 +535,7 @@ struct TDatabase::InFlight {
     std::unique_ptr<AheadRead> read;  // Rows
   };
   std::deque<Awaited> awaited;
-  QSet<QByteArray> keys;  // of the reads whose rows are on the way
+  QSet<TReadKey> keys;  // of the reads whose rows are on the way
 };
 
 TDatabase::TDatabase(TComponent *owner) : TComponent(owner) {
@@ -1216,17 +1217,23 @@ bool bindsAsRendered(const ParamsOf &params) {
   return true;
 }
 
-// A statement's text with its values and their types: equal keys read equal rows.
-QByteArray readKey(const QByteArray &sql, const Binds &b) {
-  // made in one allocation: statements of a document's reads run to kilobytes
-  qsizetype size = sql.size();
-  for (const QByteArray &d : b.data) size += d.size() + 24;
-  QByteArray key;
-  key.reserve(size);
-  key.append(sql);
+// The key of a statement's text (hashed once, with its translation) and its values: each
+// value's type, form and length in fixed widths, then its bytes, in one allocation.
+TReadKey readKey(const QByteArray &sql, size_t sqlHash, const Binds &b) {
+  constexpr qsizetype head = qsizetype(sizeof(Oid) + 1 + sizeof(qint32));
+  qsizetype size = 0;
+  for (const QByteArray &d : b.data) size += head + d.size();
+  TReadKey key{sql, sqlHash, QByteArray(size, Qt::Uninitialized)};
+  char *at = key.values.data();
   for (qsizetype i = 0; i < b.data.size(); ++i) {
-    key.append('\0').append(QByteArray::number(b.types[i])).append(b.nulls[i] ? 'n' : b.formats[i] ? 'b' : 't');
-    key.append(QByteArray::number(b.data[i].size())).append(':').append(b.data[i]);
+    const Oid type = b.types[i];
+    const qint32 length = qint32(b.data[i].size());
+    std::memcpy(at, &type, sizeof type);
+    at[sizeof type] = b.nulls[i] ? 'n' : b.formats[i] ? 'b' : 't';
+    std::memcpy(at + sizeof type + 1, &length, sizeof length);
+    at += head;
+    if (length > 0) std::memcpy(at, b.data[i].constData(), size_t(length));
+    at += length;
   }
   return key;
 }
@@ -1405,12 +1412,22 @@ void TDatabase::ReadAhead::Add(TQuery *query) {
   auto read = std::make_unique<AheadRead>();
   read->sql = t.Statement;
   bindValues(read->binds, t, params, db->DateTypeOid());
-  read->key = readKey(read->sql, read->binds);
-  if (db->readAhead.contains(read->key) || pendingKeys.contains(read->key) ||
-      (db->inFlight && db->inFlight->keys.contains(read->key)))
+  read->key = readKey(read->sql, t.StatementHash, read->binds);
+  if (db->readAhead.contains(read->key) || isPending(read->key) || (db->inFlight && db->inFlight->keys.contains(read->key)))
     return;
-  pendingKeys.insert(read->key);
+  if (!pendingKeys.isEmpty()) pendingKeys.insert(read->key);
   pending.push_back(std::move(read));
+}
+
+// A flow adds a few reads at a time, compared with at less cost than a set is made and let go
+// for each send; a batch's many reads are indexed once they outgrow that.
+bool TDatabase::ReadAhead::isPending(const TReadKey &key) {
+  constexpr size_t kCompared = 16;
+  if (pending.size() <= kCompared)
+    return std::any_of(pending.cbegin(), pending.cend(), [&](const auto &r) { return r->key == key; });
+  if (pendingKeys.isEmpty())
+    for (const auto &r : pending) pendingKeys.insert(r->key);
+  return pendingKeys.contains(key);
 }
 
 void TDatabase::ReadAhead::Send() {
@@ -1431,26 +1448,25 @@ void TDatabase::ReadAhead::SendAhead() {
   // a transaction that already failed reads nothing: each open raises its failure
   if (!db->awaiting() && PQtransactionStatus(db->conn) == PQTRANS_INERROR) return;
   std::vector<std::unique_ptr<AheadRead>> reads;
-  QHash<QByteArray, size_t> bySql;
+  // by their text (a send holds few texts, each hashed with its translation)
   std::vector<std::vector<std::unique_ptr<AheadRead>>> groups;
   for (auto &r : added) {
-    const size_t group = bySql.value(r->sql, groups.size());
-    if (group == groups.size()) {
-      bySql.insert(r->sql, group);
-      groups.emplace_back();
-    }
-    groups[group].push_back(std::move(r));
+    const auto same = std::find_if(groups.begin(), groups.end(),
+                                   [&](const auto &group) { return group.front()->key.SameText(r->key); });
+    (same == groups.end() ? groups.emplace_back() : *same).push_back(std::move(r));
   }
   for (std::vector<std::unique_ptr<AheadRead>> &same : groups) {
-    auto all = std::make_unique<AheadRead>();
-    std::vector<const Binds *> binds;
-    for (const auto &r : same) binds.push_back(&r->binds);
-    if (same.size() > 1 && readTogether(same.front()->sql, binds, all->sql, all->binds)) {
-      all->each = std::move(same);
-      reads.push_back(std::move(all));
-    } else {
-      for (auto &r : same) reads.push_back(std::move(r));
+    if (same.size() > 1) {
+      auto all = std::make_unique<AheadRead>();
+      std::vector<const Binds *> binds;
+      for (const auto &r : same) binds.push_back(&r->binds);
+      if (readTogether(same.front()->sql, binds, all->sql, all->binds)) {
+        all->each = std::move(same);
+        reads.push_back(std::move(all));
+        continue;
+      }
     }
+    for (auto &r : same) reads.push_back(std::move(r));
   }
   db->sendReads(std::move(reads));
 }
@@ -1594,7 +1610,7 @@ void TDatabase::readAwaited() {
 // Up to the rows that answer the key (a read of several values that failed answers it later,
 // read alone). Keys run to kilobytes: they are compared with the reads met, not hashed again
 // for each result.
-void TDatabase::readUntil(const QByteArray &key) {
+void TDatabase::readUntil(const TReadKey &key) {
   if (!inFlight || !inFlight->keys.contains(key)) return;
   for (;;) {
     const InFlight::Awaited &next = inFlight->awaited.front();
@@ -1635,7 +1651,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   bindValues(b, *t, params, DateTypeOid());
   const QByteArray &sql = t->Statement;
   if ((!readAhead.isEmpty() || awaiting()) && t->ReturnsRows) {
-    const QByteArray key = readKey(sql, b);
+    const TReadKey key = readKey(sql, t->StatementHash, b);
     readUntil(key);
     if (const auto it = readAhead.constFind(key); it != readAhead.cend()) {
       result.Rows = *it;
