@@ -927,21 +927,26 @@ bool PlanChanged(const PGresult *r) {
   return state && message && qstrcmp(state, "0A000") == 0 && qstrcmp(message, "cached plan must not change result type") == 0;
 }
 
-QByteArray TDatabase::preparedName(const QByteArray &sql, int n, const Oid *types, Reuse reuse, bool &isNew) {
+QByteArray TDatabase::preparedName(const QByteArray &sql, size_t sqlHash, int n, const Oid *types, Reuse reuse,
+                                   bool &isNew) {
   isNew = false;
   if (reuse == Reuse::Never) return QByteArray();
-  // The key is written into the room of the last one: it is looked up for every execution,
-  // and kept (copied) only when a statement is new.
-  thread_local QByteArray key;
-  key.resize(0);
-  key.append(sql.constData(), sql.size()).append('\0').append(reinterpret_cast<const char *>(types), qsizetype(n) * qsizetype(sizeof(Oid)));
+  // Looked up for every execution with the caller's text and types where they lie; a key kept
+  // holds the types' own copy, and the text's buffer (a copy of a text that owns none).
+  const TReadKey key{QByteArray::fromRawData(sql.constData(), sql.size()), sqlHash,
+                     QByteArray::fromRawData(reinterpret_cast<const char *>(types), qsizetype(n) * qsizetype(sizeof(Oid)))};
   if (auto it = prepared.find(key); it != prepared.end()) {
     it->used = ++uses;
     return it->name;
   }
+  const auto kept = [&] {
+    const bool owned = const_cast<QByteArray &>(sql).data_ptr().isMutable();  // not raw data nor a literal
+    const QByteArray text = owned ? sql : QByteArray(sql.constData(), sql.size());
+    return TReadKey{text, sqlHash, QByteArray(key.values.constData(), key.values.size())};
+  };
   if (reuse == Reuse::Repeated && !seenOnce.contains(key)) {
     if (seenOnce.size() >= 4 * kMaxPrepared) seenOnce.clear();
-    seenOnce.insert(key);
+    seenOnce.insert(kept());
     return QByteArray();
   }
   seenOnce.remove(key);
@@ -959,7 +964,7 @@ QByteArray TDatabase::preparedName(const QByteArray &sql, int n, const Oid *type
   static const QByteArray prefix = "kovra_" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + "_";
   static quint64 serial = 0;
   isNew = true;
-  Prepared &p = prepared[key];
+  Prepared &p = prepared[kept()];
   p.name = prefix + QByteArray::number(++serial);
   p.used = ++uses;
   return p.name;
@@ -995,27 +1000,28 @@ void TDatabase::forgetAllPrepared() {
   seenOnce.clear();
 }
 
-std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
-                                          const int *lengths, const int *formats, Reuse reuse) {
+std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, size_t sqlHash, int n, const Oid *types,
+                                          const char *const *values, const int *lengths, const int *formats, Reuse reuse) {
   readAllAwaited();
   ++writeCount;
   if (OnStatement) OnStatement(sql, n, types, values, lengths, formats);
-  std::shared_ptr<PGresult> result = execOnce(sql, n, types, values, lengths, formats, reuse);
+  std::shared_ptr<PGresult> result = execOnce(sql, sqlHash, n, types, values, lengths, formats, reuse);
   if (reuse != Reuse::Never && PlanChanged(result.get())) {
     // prepared again over the table as it is now
     bool isNew;
-    dropPrepared({preparedName(sql, n, types, Reuse::Always, isNew)});
-    result = execOnce(sql, n, types, values, lengths, formats, Reuse::Always);
+    dropPrepared({preparedName(sql, sqlHash, n, types, Reuse::Always, isNew)});
+    result = execOnce(sql, sqlHash, n, types, values, lengths, formats, Reuse::Always);
   }
   return result;
 }
 
-std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, const Oid *types, const char *const *values,
-                                              const int *lengths, const int *formats, Reuse how) {
+std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, size_t sqlHash, int n, const Oid *types,
+                                              const char *const *values, const int *lengths, const int *formats,
+                                              Reuse how) {
   // Statements are prepared once and run again by name (cached updates run the same
   // statement for every row; a flow reads the same statement for every document).
   bool isNew = false;
-  const QByteArray name = preparedName(sql, n, types, how, isNew);
+  const QByteArray name = preparedName(sql, sqlHash, n, types, how, isNew);
   const bool reuse = !name.isEmpty();
   const bool wrap = SavepointPorComando(*this, plainStatements);
   if (!wrap && pendingCommands.isEmpty()) {
@@ -1483,7 +1489,9 @@ void TDatabase::sendReads(std::vector<std::unique_ptr<AheadRead>> reads) {
   for (size_t i = 0; i < reads.size(); ++i) {
     const AheadRead &r = *reads[i];
     bool isNew = false;
-    names.push_back(preparedName(r.sql, int(r.binds.types.size()), r.binds.types.data(), Reuse::Always, isNew));
+    // a read of several values has a text of its own, not a translation's
+    const size_t hash = r.each.empty() ? r.key.sqlHash : qHash(r.sql);
+    names.push_back(preparedName(r.sql, hash, int(r.binds.types.size()), r.binds.types.data(), Reuse::Always, isNew));
     if (isNew) prepares.push_back(i);
   }
   if (!inFlight) inFlight = std::make_unique<InFlight>();
@@ -1660,7 +1668,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
     }
   }
   const char *const *pointers = b.pointers();
-  result.Rows = exec(sql, int(params.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
+  result.Rows = exec(sql, t->StatementHash, int(params.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
                      t->ReturnsRows ? Reuse::Repeated : Reuse::Always);
   check(result.Rows, oracleSql);
   // a block touches no rows of its own, whatever the call's SELECT answers
@@ -1712,7 +1720,7 @@ TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant>
   const TBoundStatement b = BindNative(sql, values);
   const std::vector<const char *> pointers = b.Values();
   Result result;
-  result.Rows = exec(b.Sql, int(b.Data.size()), b.Types.data(), pointers.data(), b.Lengths.data(), b.Formats.data(),
+  result.Rows = exec(b.Sql, qHash(b.Sql), int(b.Data.size()), b.Types.data(), pointers.data(), b.Lengths.data(), b.Formats.data(),
                      repeated ? Reuse::Repeated : Reuse::Never);
   check(result.Rows, sql);
   result.RowsAffected = rowsAffected(result.Rows.get());

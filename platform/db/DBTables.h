@@ -260,11 +260,15 @@ private:
   // Always: a statement that writes; Repeated: one with rows, prepared once it is run again
   // (a text run once is not worth a statement kept on the server); Never: run as it stands.
   enum class Reuse { Never, Repeated, Always };
-  std::shared_ptr<PGresult> exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
+  // sqlHash: qHash(sql), as a translation keeps it.
+  std::shared_ptr<PGresult> exec(const QByteArray &sql, size_t sqlHash, int n, const Oid *types, const char *const *values,
                                  const int *lengths, const int *formats, Reuse reuse);
-  std::shared_ptr<PGresult> execOnce(const QByteArray &sql, int n, const Oid *types, const char *const *values,
-                                     const int *lengths, const int *formats, Reuse reuse);
-  QByteArray preparedName(const QByteArray &sql, int n, const Oid *types, Reuse reuse, bool &isNew);
+  std::shared_ptr<PGresult> execOnce(const QByteArray &sql, size_t sqlHash, int n, const Oid *types,
+                                     const char *const *values, const int *lengths, const int *formats, Reuse reuse);
+  QByteArray preparedName(const QByteArray &sql, int n, const Oid *types, Reuse reuse, bool &isNew) {
+    return preparedName(sql, qHash(sql), n, types, reuse, isNew);
+  }
+  QByteArray preparedName(const QByteArray &sql, size_t sqlHash, int n, const Oid *types, Reuse reuse, bool &isNew);
   void forgetPrepared(const QByteArray &name);
   void dropPrepared(const QList<QByteArray> &names);
   void forgetAllPrepared();
@@ -307,8 +311,8 @@ private:
     QByteArray name;
     quint64 used = 0;
   };
-  QHash<QByteArray, Prepared> prepared;  // statement text and types -> prepared statement
-  QSet<QByteArray> seenOnce;             // texts with rows run once, not prepared yet
+  QHash<TReadKey, Prepared> prepared;  // statement text and types -> prepared statement
+  QSet<TReadKey> seenOnce;             // texts with rows run once, not prepared yet
   QList<QByteArray> unused;              // let go here, still to be let go on the server
   quint64 uses = 0;
   quint64 writeCount = 0;
