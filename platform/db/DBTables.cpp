@@ -511,7 +511,8 @@ private:
 // A read of one statement and its values; or of one statement for several values of another
 // (`each` holds their reads, in the order of its first column from 1).
 struct TDatabase::AheadRead {
-  QByteArray sql, key;
+  QByteArray sql;
+  TReadKey key;
   Binds binds;
   std::vector<std::unique_ptr<AheadRead>> each;
 };
@@ -534,7 +535,7 @@ struct TDatabase::InFlight {
     std::unique_ptr<AheadRead> read;  // Rows
   };
   std::deque<Awaited> awaited;
-  QSet<QByteArray> keys;  // of the reads whose rows are on the way
+  QSet<TReadKey> keys;  // of the reads whose rows are on the way
 };
 
 TDatabase::TDatabase(TComponent *owner) : TComponent(owner) {
@@ -926,21 +927,26 @@ bool PlanChanged(const PGresult *r) {
   return state && message && qstrcmp(state, "0A000") == 0 && qstrcmp(message, "cached plan must not change result type") == 0;
 }
 
-QByteArray TDatabase::preparedName(const QByteArray &sql, int n, const Oid *types, Reuse reuse, bool &isNew) {
+QByteArray TDatabase::preparedName(const QByteArray &sql, size_t sqlHash, int n, const Oid *types, Reuse reuse,
+                                   bool &isNew) {
   isNew = false;
   if (reuse == Reuse::Never) return QByteArray();
-  // The key is written into the room of the last one: it is looked up for every execution,
-  // and kept (copied) only when a statement is new.
-  thread_local QByteArray key;
-  key.resize(0);
-  key.append(sql.constData(), sql.size()).append('\0').append(reinterpret_cast<const char *>(types), qsizetype(n) * qsizetype(sizeof(Oid)));
+  // Looked up for every execution with the caller's text and types where they lie; a key kept
+  // holds the types' own copy, and the text's buffer (a copy of a text that owns none).
+  const TReadKey key{QByteArray::fromRawData(sql.constData(), sql.size()), sqlHash,
+                     QByteArray::fromRawData(reinterpret_cast<const char *>(types), qsizetype(n) * qsizetype(sizeof(Oid)))};
   if (auto it = prepared.find(key); it != prepared.end()) {
     it->used = ++uses;
     return it->name;
   }
+  const auto kept = [&] {
+    const bool owned = const_cast<QByteArray &>(sql).data_ptr().isMutable();  // not raw data nor a literal
+    const QByteArray text = owned ? sql : QByteArray(sql.constData(), sql.size());
+    return TReadKey{text, sqlHash, QByteArray(key.values.constData(), key.values.size())};
+  };
   if (reuse == Reuse::Repeated && !seenOnce.contains(key)) {
     if (seenOnce.size() >= 4 * kMaxPrepared) seenOnce.clear();
-    seenOnce.insert(key);
+    seenOnce.insert(kept());
     return QByteArray();
   }
   seenOnce.remove(key);
@@ -958,7 +964,7 @@ QByteArray TDatabase::preparedName(const QByteArray &sql, int n, const Oid *type
   static const QByteArray prefix = "kovra_" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + "_";
   static quint64 serial = 0;
   isNew = true;
-  Prepared &p = prepared[key];
+  Prepared &p = prepared[kept()];
   p.name = prefix + QByteArray::number(++serial);
   p.used = ++uses;
   return p.name;
@@ -994,27 +1000,28 @@ void TDatabase::forgetAllPrepared() {
   seenOnce.clear();
 }
 
-std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
-                                          const int *lengths, const int *formats, Reuse reuse) {
+std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, size_t sqlHash, int n, const Oid *types,
+                                          const char *const *values, const int *lengths, const int *formats, Reuse reuse) {
   readAllAwaited();
   ++writeCount;
   if (OnStatement) OnStatement(sql, n, types, values, lengths, formats);
-  std::shared_ptr<PGresult> result = execOnce(sql, n, types, values, lengths, formats, reuse);
+  std::shared_ptr<PGresult> result = execOnce(sql, sqlHash, n, types, values, lengths, formats, reuse);
   if (reuse != Reuse::Never && PlanChanged(result.get())) {
     // prepared again over the table as it is now
     bool isNew;
-    dropPrepared({preparedName(sql, n, types, Reuse::Always, isNew)});
-    result = execOnce(sql, n, types, values, lengths, formats, Reuse::Always);
+    dropPrepared({preparedName(sql, sqlHash, n, types, Reuse::Always, isNew)});
+    result = execOnce(sql, sqlHash, n, types, values, lengths, formats, Reuse::Always);
   }
   return result;
 }
 
-std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, const Oid *types, const char *const *values,
-                                              const int *lengths, const int *formats, Reuse how) {
+std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, size_t sqlHash, int n, const Oid *types,
+                                              const char *const *values, const int *lengths, const int *formats,
+                                              Reuse how) {
   // Statements are prepared once and run again by name (cached updates run the same
   // statement for every row; a flow reads the same statement for every document).
   bool isNew = false;
-  const QByteArray name = preparedName(sql, n, types, how, isNew);
+  const QByteArray name = preparedName(sql, sqlHash, n, types, how, isNew);
   const bool reuse = !name.isEmpty();
   const bool wrap = SavepointPorComando(*this, plainStatements);
   if (!wrap && pendingCommands.isEmpty()) {
@@ -1216,17 +1223,23 @@ bool bindsAsRendered(const ParamsOf &params) {
   return true;
 }
 
-// A statement's text with its values and their types: equal keys read equal rows.
-QByteArray readKey(const QByteArray &sql, const Binds &b) {
-  // made in one allocation: statements of a document's reads run to kilobytes
-  qsizetype size = sql.size();
-  for (const QByteArray &d : b.data) size += d.size() + 24;
-  QByteArray key;
-  key.reserve(size);
-  key.append(sql);
+// The key of a statement's text (hashed once, with its translation) and its values: each
+// value's type, form and length in fixed widths, then its bytes, in one allocation.
+TReadKey readKey(const QByteArray &sql, size_t sqlHash, const Binds &b) {
+  constexpr qsizetype head = qsizetype(sizeof(Oid) + 1 + sizeof(qint32));
+  qsizetype size = 0;
+  for (const QByteArray &d : b.data) size += head + d.size();
+  TReadKey key{sql, sqlHash, QByteArray(size, Qt::Uninitialized)};
+  char *at = key.values.data();
   for (qsizetype i = 0; i < b.data.size(); ++i) {
-    key.append('\0').append(QByteArray::number(b.types[i])).append(b.nulls[i] ? 'n' : b.formats[i] ? 'b' : 't');
-    key.append(QByteArray::number(b.data[i].size())).append(':').append(b.data[i]);
+    const Oid type = b.types[i];
+    const qint32 length = qint32(b.data[i].size());
+    std::memcpy(at, &type, sizeof type);
+    at[sizeof type] = b.nulls[i] ? 'n' : b.formats[i] ? 'b' : 't';
+    std::memcpy(at + sizeof type + 1, &length, sizeof length);
+    at += head;
+    if (length > 0) std::memcpy(at, b.data[i].constData(), size_t(length));
+    at += length;
   }
   return key;
 }
@@ -1405,12 +1418,22 @@ void TDatabase::ReadAhead::Add(TQuery *query) {
   auto read = std::make_unique<AheadRead>();
   read->sql = t.Statement;
   bindValues(read->binds, t, params, db->DateTypeOid());
-  read->key = readKey(read->sql, read->binds);
-  if (db->readAhead.contains(read->key) || pendingKeys.contains(read->key) ||
-      (db->inFlight && db->inFlight->keys.contains(read->key)))
+  read->key = readKey(read->sql, t.StatementHash, read->binds);
+  if (db->readAhead.contains(read->key) || isPending(read->key) || (db->inFlight && db->inFlight->keys.contains(read->key)))
     return;
-  pendingKeys.insert(read->key);
+  if (!pendingKeys.isEmpty()) pendingKeys.insert(read->key);
   pending.push_back(std::move(read));
+}
+
+// A flow adds a few reads at a time, compared with at less cost than a set is made and let go
+// for each send; a batch's many reads are indexed once they outgrow that.
+bool TDatabase::ReadAhead::isPending(const TReadKey &key) {
+  constexpr size_t kCompared = 16;
+  if (pending.size() <= kCompared)
+    return std::any_of(pending.cbegin(), pending.cend(), [&](const auto &r) { return r->key == key; });
+  if (pendingKeys.isEmpty())
+    for (const auto &r : pending) pendingKeys.insert(r->key);
+  return pendingKeys.contains(key);
 }
 
 void TDatabase::ReadAhead::Send() {
@@ -1431,26 +1454,25 @@ void TDatabase::ReadAhead::SendAhead() {
   // a transaction that already failed reads nothing: each open raises its failure
   if (!db->awaiting() && PQtransactionStatus(db->conn) == PQTRANS_INERROR) return;
   std::vector<std::unique_ptr<AheadRead>> reads;
-  QHash<QByteArray, size_t> bySql;
+  // by their text (a send holds few texts, each hashed with its translation)
   std::vector<std::vector<std::unique_ptr<AheadRead>>> groups;
   for (auto &r : added) {
-    const size_t group = bySql.value(r->sql, groups.size());
-    if (group == groups.size()) {
-      bySql.insert(r->sql, group);
-      groups.emplace_back();
-    }
-    groups[group].push_back(std::move(r));
+    const auto same = std::find_if(groups.begin(), groups.end(),
+                                   [&](const auto &group) { return group.front()->key.SameText(r->key); });
+    (same == groups.end() ? groups.emplace_back() : *same).push_back(std::move(r));
   }
   for (std::vector<std::unique_ptr<AheadRead>> &same : groups) {
-    auto all = std::make_unique<AheadRead>();
-    std::vector<const Binds *> binds;
-    for (const auto &r : same) binds.push_back(&r->binds);
-    if (same.size() > 1 && readTogether(same.front()->sql, binds, all->sql, all->binds)) {
-      all->each = std::move(same);
-      reads.push_back(std::move(all));
-    } else {
-      for (auto &r : same) reads.push_back(std::move(r));
+    if (same.size() > 1) {
+      auto all = std::make_unique<AheadRead>();
+      std::vector<const Binds *> binds;
+      for (const auto &r : same) binds.push_back(&r->binds);
+      if (readTogether(same.front()->sql, binds, all->sql, all->binds)) {
+        all->each = std::move(same);
+        reads.push_back(std::move(all));
+        continue;
+      }
     }
+    for (auto &r : same) reads.push_back(std::move(r));
   }
   db->sendReads(std::move(reads));
 }
@@ -1467,7 +1489,9 @@ void TDatabase::sendReads(std::vector<std::unique_ptr<AheadRead>> reads) {
   for (size_t i = 0; i < reads.size(); ++i) {
     const AheadRead &r = *reads[i];
     bool isNew = false;
-    names.push_back(preparedName(r.sql, int(r.binds.types.size()), r.binds.types.data(), Reuse::Always, isNew));
+    // a read of several values has a text of its own, not a translation's
+    const size_t hash = r.each.empty() ? r.key.sqlHash : qHash(r.sql);
+    names.push_back(preparedName(r.sql, hash, int(r.binds.types.size()), r.binds.types.data(), Reuse::Always, isNew));
     if (isNew) prepares.push_back(i);
   }
   if (!inFlight) inFlight = std::make_unique<InFlight>();
@@ -1594,7 +1618,7 @@ void TDatabase::readAwaited() {
 // Up to the rows that answer the key (a read of several values that failed answers it later,
 // read alone). Keys run to kilobytes: they are compared with the reads met, not hashed again
 // for each result.
-void TDatabase::readUntil(const QByteArray &key) {
+void TDatabase::readUntil(const TReadKey &key) {
   if (!inFlight || !inFlight->keys.contains(key)) return;
   for (;;) {
     const InFlight::Awaited &next = inFlight->awaited.front();
@@ -1635,7 +1659,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   bindValues(b, *t, params, DateTypeOid());
   const QByteArray &sql = t->Statement;
   if ((!readAhead.isEmpty() || awaiting()) && t->ReturnsRows) {
-    const QByteArray key = readKey(sql, b);
+    const TReadKey key = readKey(sql, t->StatementHash, b);
     readUntil(key);
     if (const auto it = readAhead.constFind(key); it != readAhead.cend()) {
       result.Rows = *it;
@@ -1644,7 +1668,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
     }
   }
   const char *const *pointers = b.pointers();
-  result.Rows = exec(sql, int(params.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
+  result.Rows = exec(sql, t->StatementHash, int(params.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
                      t->ReturnsRows ? Reuse::Repeated : Reuse::Always);
   check(result.Rows, oracleSql);
   // a block touches no rows of its own, whatever the call's SELECT answers
@@ -1696,7 +1720,7 @@ TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant>
   const TBoundStatement b = BindNative(sql, values);
   const std::vector<const char *> pointers = b.Values();
   Result result;
-  result.Rows = exec(b.Sql, int(b.Data.size()), b.Types.data(), pointers.data(), b.Lengths.data(), b.Formats.data(),
+  result.Rows = exec(b.Sql, qHash(b.Sql), int(b.Data.size()), b.Types.data(), pointers.data(), b.Lengths.data(), b.Formats.data(),
                      repeated ? Reuse::Repeated : Reuse::Never);
   check(result.Rows, sql);
   result.RowsAffected = rowsAffected(result.Rows.get());

@@ -67,6 +67,22 @@ struct TRoutineSignature {
   std::vector<Argument> Arguments;
 };
 
+// What a database keeps the rows read ahead by: a statement's text with its values and their
+// types (equal keys read equal rows). The text is shared, not copied, and hashed once with its
+// translation: a key is made for every opening while a read-ahead lives, and looked up often.
+struct TReadKey {
+  QByteArray sql;
+  size_t sqlHash = 0;
+  QByteArray values;  // each value's type, form, length and bytes
+  // the same text: mostly one translation's, in one buffer
+  bool SameText(const TReadKey &other) const {
+    return sqlHash == other.sqlHash &&
+           ((sql.constData() == other.sql.constData() && sql.size() == other.sql.size()) || sql == other.sql);
+  }
+  friend bool operator==(const TReadKey &a, const TReadKey &b) { return a.values == b.values && a.SameText(b); }
+  friend size_t qHash(const TReadKey &k, size_t seed = 0) { return qHashMulti(seed, k.sqlHash, k.values); }
+};
+
 // The database connection of a module, named by its alias (DatabaseName), which
 // every query of the module names. It either adopts a connection handle that
 // someone else owns (SetHandle) or opens its own from its parameter list:
@@ -217,9 +233,11 @@ public:
     void SendAhead();
 
   private:
+    bool isPending(const TReadKey &key);
+
     TDatabase *db;
     std::vector<std::unique_ptr<AheadRead>> pending;
-    QSet<QByteArray> pendingKeys;
+    QSet<TReadKey> pendingKeys;  // those of pending, once it holds many
   };
   // Field type of a result column (resolving domains through the catalogue).
   TFieldType ColumnType(Oid typeOid);
@@ -235,18 +253,22 @@ private:
   struct InFlight;
   void sendReads(std::vector<std::unique_ptr<AheadRead>> reads);
   void readAwaited();  // the next result owed, taken where it belongs
-  void readUntil(const QByteArray &key);
+  void readUntil(const TReadKey &key);
   void readAllAwaited();
   [[noreturn]] void readsLost();
   bool awaiting() const;
   // Always: a statement that writes; Repeated: one with rows, prepared once it is run again
   // (a text run once is not worth a statement kept on the server); Never: run as it stands.
   enum class Reuse { Never, Repeated, Always };
-  std::shared_ptr<PGresult> exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
+  // sqlHash: qHash(sql), as a translation keeps it.
+  std::shared_ptr<PGresult> exec(const QByteArray &sql, size_t sqlHash, int n, const Oid *types, const char *const *values,
                                  const int *lengths, const int *formats, Reuse reuse);
-  std::shared_ptr<PGresult> execOnce(const QByteArray &sql, int n, const Oid *types, const char *const *values,
-                                     const int *lengths, const int *formats, Reuse reuse);
-  QByteArray preparedName(const QByteArray &sql, int n, const Oid *types, Reuse reuse, bool &isNew);
+  std::shared_ptr<PGresult> execOnce(const QByteArray &sql, size_t sqlHash, int n, const Oid *types,
+                                     const char *const *values, const int *lengths, const int *formats, Reuse reuse);
+  QByteArray preparedName(const QByteArray &sql, int n, const Oid *types, Reuse reuse, bool &isNew) {
+    return preparedName(sql, qHash(sql), n, types, reuse, isNew);
+  }
+  QByteArray preparedName(const QByteArray &sql, size_t sqlHash, int n, const Oid *types, Reuse reuse, bool &isNew);
   void forgetPrepared(const QByteArray &name);
   void dropPrepared(const QList<QByteArray> &names);
   void forgetAllPrepared();
@@ -289,12 +311,12 @@ private:
     QByteArray name;
     quint64 used = 0;
   };
-  QHash<QByteArray, Prepared> prepared;  // statement text and types -> prepared statement
-  QSet<QByteArray> seenOnce;             // texts with rows run once, not prepared yet
+  QHash<TReadKey, Prepared> prepared;  // statement text and types -> prepared statement
+  QSet<TReadKey> seenOnce;             // texts with rows run once, not prepared yet
   QList<QByteArray> unused;              // let go here, still to be let go on the server
   quint64 uses = 0;
   quint64 writeCount = 0;
-  QHash<QByteArray, std::shared_ptr<PGresult>> readAhead;  // statement text and values -> rows
+  QHash<TReadKey, std::shared_ptr<PGresult>> readAhead;  // statement text and values -> rows
   int readAheads = 0;                                       // read-aheads alive
   std::unique_ptr<InFlight> inFlight;
 };

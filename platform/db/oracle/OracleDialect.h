@@ -54,6 +54,8 @@ struct Translation {
   // What runs as a plain statement, in UTF-8 as the server takes it: Call when there is one,
   // else Sql (empty for a block without Call, which is rendered with its values).
   QByteArray Statement;
+  // qHash(Statement), worked out once: the text runs to kilobytes and keys the rows read ahead.
+  size_t StatementHash = 0;
 };
 
 // Parses and translates once; cached by exact text (thread-safe). Throws EDialectError

@@ -2820,6 +2820,7 @@ Translation TranslateText(const QString &oracleSql, const KnownSchemas &schemas)
   Translation t = Translator(oracleSql, schemas).Run();
   if (!t.IsBlock) t.Statement = t.Sql.toUtf8();
   else if (!t.Call.isEmpty()) t.Statement = t.Call.toUtf8();
+  t.StatementHash = qHash(t.Statement);
   return t;
 }
 

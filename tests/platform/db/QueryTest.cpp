@@ -1017,6 +1017,40 @@ TEST_F(Queries, ReadAheadForManyValuesAnswersEachAsAlone) {
   }
 }
 
+// A read added again before the send goes once, in a send of a few reads as in one of many,
+// and every opening of it is answered from what was read.
+TEST_F(Queries, AReadAddedTwiceBeforeTheSendGoesOnce) {
+  testDb.Exec("create table public.t (id numeric, nome varchar(10))");
+  testDb.Exec("insert into public.t select g, 'n' || g from generate_series(1, 40) g");
+  auto q = Query("select nome from public.t where id = :id");
+  int sent = 0;
+  QByteArray ids;  // the values of the last statement sent, as one array
+  db->OnStatement = [&](const QByteArray &, int n, const Oid *, const char *const *values, const int *, const int *) {
+    ++sent;
+    ids = n == 1 && values[0] ? QByteArray(values[0]) : QByteArray();
+  };
+  for (const int reads : {3, 40}) {
+    sent = 0;
+    TDatabase::ReadAhead leitura(db.get());
+    for (int vez = 0; vez < 2; ++vez)
+      for (int id = 1; id <= reads; ++id) {
+        q->ParamByName("id")->SetAsInteger(id);
+        leitura.Add(q.get());
+      }
+    leitura.Send();
+    EXPECT_EQ(sent, 1) << reads;
+    EXPECT_EQ(ids.count(',') + 1, reads) << ids.constData();
+    for (int id = 1; id <= reads; ++id) {
+      q->Close();
+      q->ParamByName("id")->SetAsInteger(id);
+      q->Open();
+      EXPECT_EQ(q->FieldByName("nome")->AsString(), QString("n%1").arg(id));
+    }
+    EXPECT_EQ(sent, 1) << reads;
+  }
+  db->OnStatement = nullptr;
+}
+
 class OwnConnection : public DbFixture {
 protected:
   void SetUp() override {
