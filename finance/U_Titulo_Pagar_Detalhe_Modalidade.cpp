@@ -902,7 +902,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
       // the opening reads them again, and tells what is wrong
     }
   }
-  MostraSoAbas(PageControl1, tela ? tela->Aba : nullptr);
+  PageControl1->ShowOnlyTabs(tela ? tela->Aba : nullptr);
   V_ModalidadePagamento.clear();
   if (listas)
     for (TQuery *q : doBanco) q->Open();

@@ -101,9 +101,6 @@ public:
   // The tab of a paying bank (237: by leiaute_pagfor), null when it has none.
   TTelaBanco *TelaDoBanco(int Banco);
   TTelaBanco *TelaDaAba(TTabSheet *Aba);
-  // Aba (with Tambem beside it) the page control's only tabs, Aba shown; nothing is told to
-  // the page control when it shows just these already.
-  void MostraSoAbas(TPageControl *Paginas, TTabSheet *Aba, TTabSheet *Tambem = nullptr);
 
   // ---- the frame
   void FormCreate(TComponent *Sender) override;

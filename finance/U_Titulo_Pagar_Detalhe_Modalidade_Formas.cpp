@@ -130,12 +130,6 @@ TFamiliaTributo FamiliaDoBanco(int Banco) {
   }
 }
 
-// A control told to show what it shows already is aligned again with its neighbours: the
-// layout passes its panels at every step of the launch forms.
-void MostraSe(TControl *Controle, bool Visivel) {
-  if (Controle->Visible() != Visivel) Controle->SetVisible(Visivel);
-}
-
 const TFormaLancamento *FormasDaTela(const TTelaBanco &Tela) {
   for (const TAbaBanco &a : AbasBancos)
     if (a.banco == Tela.Banco && a.cnab240 == Tela.Cnab240) return a.formas;
@@ -309,7 +303,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change(TComponent *) {
                  {&TF_Titulo_Pagar_Detalhe_Modalidade::TabDDA, "Rastreamento de Titulos (DDA)"}};
   PageControl2->SetVisible(true);
   TTabSheet *pagina = this->*paginas[pos].pagina;
-  MostraSoAbas(PageControl2, pagina);
+  PageControl2->ShowOnlyTabs(pagina);
   if (paginas[pos].titulo) pagina->SetCaption(paginas[pos].titulo);
   TTelaBanco *tela = TelaDaAba(static_cast<TTabSheet *>(PageControl2->Parent()));
   const bool valorEditavel = pos != 1 && pos != 4 && pos != 6;
@@ -345,7 +339,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change(TComponent *) {
   if (Editando()) Campo("MODALIDADE_PAGAMENTO")->SetAsString(FormasHsbc[pos].codigo);
   TTabSheet *pagina = pos <= 5 ? TabSheet1 : TabSheet2;
   PageControl3->SetVisible(true);
-  MostraSoAbas(PageControl3, pagina);
+  PageControl3->ShowOnlyTabs(pagina);
   pagina->SetCaption(titulos[pos]);
   auto bancoPadrao = [this](TDBEdit *edit) {
     if (Editando() && Campo("CODIGO_BANCO_FORNECEDOR")->IsNull()) Campo("CODIGO_BANCO_FORNECEDOR")->SetAsInteger(399);
@@ -389,22 +383,11 @@ double TF_Titulo_Pagar_Detalhe_Modalidade::RetornaTipoCodBarPadrao(double Banco)
 
 // ---- the layout -------------------------------------------------------------------------------------
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::MostraSoAbas(TPageControl *Paginas, TTabSheet *Aba, TTabSheet *Tambem) {
-  // asked again at each step of the launch forms: told again, the page control walks its tabs
-  // and its shown page for nothing
-  bool jaMostra = Paginas->ActivePage() == Aba;
-  for (int i = 0; jaMostra && i < Paginas->PageCount(); ++i) {
-    TTabSheet *p = Paginas->Pages(i);
-    jaMostra = p->TabVisible() == (p == Aba || p == Tambem);
-  }
-  if (!jaMostra) Paginas->ShowOnlyTabs(Aba, Tambem);
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraSubAba(TTelaBanco &Tela, TSubAba Tipo, const QString &Titulo,
                                                       TSubAba Tambem) {
   if (!Tela.SubAbas.count(Tipo)) return;
-  MostraSe(Tela.Paginas, true);
-  MostraSoAbas(Tela.Paginas, Tela.SubAbas[Tipo], Tela.SubAbas.count(Tambem) ? Tela.SubAbas[Tambem] : nullptr);
+  Tela.Paginas->SetVisible(true);
+  Tela.Paginas->ShowOnlyTabs(Tela.SubAbas[Tipo], Tela.SubAbas.count(Tambem) ? Tela.SubAbas[Tambem] : nullptr);
   if (!Titulo.isEmpty()) Tela.SubAbas[Tipo]->SetCaption(Titulo);
 }
 
@@ -414,7 +397,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutTributo(TTelaBanco &Tela, const Q
     bool visivel = false;
     for (const TPainelTributo &p : PaineisTributo)
       if (p.familia == familia && nome == p.painel && NaListaExata(Forma, p.codigos)) visivel = true;
-    MostraSe(painel, visivel);
+    painel->SetVisible(visivel);
   }
   for (const auto &r : RotulosExercicio)
     if (r.familia == familia && NaListaExata(Forma, r.codigos) && Tela.lblExercicio) Tela.lblExercicio->SetCaption(r.rotulo);
@@ -434,8 +417,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
       if (forma == f->codigo) sub = f->subAba;
   // the PIX sub-tab that stays is left as it is: hidden and shown again it would be laid out twice
   for (TTelaBanco &b : Bancos)
-    if (b.Cnab240 && b.SubAbas.count(saPix) && !(&b == tela && sub == saPix) && b.SubAbas[saPix]->TabVisible())
-      b.SubAbas[saPix]->SetTabVisible(false);
+    if (b.Cnab240 && b.SubAbas.count(saPix) && !(&b == tela && sub == saPix)) b.SubAbas[saPix]->SetTabVisible(false);
   if (tela && tela->FormaLookup) {
     LayoutLookup(*tela);
     CamposLookup(*tela);
@@ -464,8 +446,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
     if (!pix && sub != saNenhuma) {
       const bool tributo = sub == saTributo || sub == saIpva;
       const bool semFavorecido = tributo && (banco == 1 || banco == 33 || banco == 356);
-      MostraSe(tela->pnlFavorecido, !semFavorecido);
-      MostraSe(tela->pnlDadosFavorecido, !tributo && !((banco == 1 || banco == 356) && forma == "11"));
+      tela->pnlFavorecido->SetVisible(!semFavorecido);
+      tela->pnlDadosFavorecido->SetVisible(!tributo && !((banco == 1 || banco == 356) && forma == "11"));
     }
     if (pix) {
       const bool chave = forma == "45";
@@ -622,7 +604,7 @@ void LayoutComum(TF_Titulo_Pagar_Detalhe_Modalidade &F, TTelaBanco &T, const QSt
                                                              : saNenhuma;
   TTabSheet *aba = T.SubAbas.count(sub) ? T.SubAbas[sub] : nullptr;
   T.Paginas->SetVisible(aba != nullptr);
-  F.MostraSoAbas(T.Paginas, aba);
+  T.Paginas->ShowOnlyTabs(aba);
   T.pnlFavorecido->SetVisible(sub != saTributo);
   TQuery *m = F.Detalhe->Q_Titulo_Modalidade;
   if (sub == saCredito) {
@@ -764,7 +746,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraModalidadeSafra() {
   const bool credito = FormaNaLista(forma, "CC, DOC, TED, CHQ"), cobranca = !credito && FormaNaLista(forma, "CAB, COB");
   if (!credito && !cobranca) {
     t.Paginas->SetVisible(false);
-    MostraSoAbas(t.Paginas, nullptr);
+    t.Paginas->ShowOnlyTabs(nullptr);
   }
   t.pnlFavorecido->SetVisible(true);
   if (credito) {

@@ -512,7 +512,7 @@ private:
 // (`each` holds their reads, in the order of its first column from 1).
 struct TDatabase::AheadRead {
   QByteArray sql;
-  TReadKey key;
+  TStatementKey key;
   Binds binds;
   std::vector<std::unique_ptr<AheadRead>> each;
 };
@@ -535,7 +535,7 @@ struct TDatabase::InFlight {
     std::unique_ptr<AheadRead> read;  // Rows
   };
   std::deque<Awaited> awaited;
-  QSet<TReadKey> keys;  // of the reads whose rows are on the way
+  QSet<TStatementKey> keys;  // of the reads whose rows are on the way
 };
 
 TDatabase::TDatabase(TComponent *owner) : TComponent(owner) {
@@ -933,7 +933,7 @@ QByteArray TDatabase::preparedName(const QByteArray &sql, size_t sqlHash, int n,
   if (reuse == Reuse::Never) return QByteArray();
   // Looked up for every execution with the caller's text and types where they lie; a key kept
   // holds the types' own copy, and the text's buffer (a copy of a text that owns none).
-  const TReadKey key{QByteArray::fromRawData(sql.constData(), sql.size()), sqlHash,
+  const TStatementKey key{QByteArray::fromRawData(sql.constData(), sql.size()), sqlHash,
                      QByteArray::fromRawData(reinterpret_cast<const char *>(types), qsizetype(n) * qsizetype(sizeof(Oid)))};
   if (auto it = prepared.find(key); it != prepared.end()) {
     it->used = ++uses;
@@ -942,7 +942,7 @@ QByteArray TDatabase::preparedName(const QByteArray &sql, size_t sqlHash, int n,
   const auto kept = [&] {
     const bool owned = const_cast<QByteArray &>(sql).data_ptr().isMutable();  // not raw data nor a literal
     const QByteArray text = owned ? sql : QByteArray(sql.constData(), sql.size());
-    return TReadKey{text, sqlHash, QByteArray(key.values.constData(), key.values.size())};
+    return TStatementKey{text, sqlHash, QByteArray(key.values.constData(), key.values.size())};
   };
   if (reuse == Reuse::Repeated && !seenOnce.contains(key)) {
     if (seenOnce.size() >= 4 * kMaxPrepared) seenOnce.clear();
@@ -1225,11 +1225,11 @@ bool bindsAsRendered(const ParamsOf &params) {
 
 // The key of a statement's text (hashed once, with its translation) and its values: each
 // value's type, form and length in fixed widths, then its bytes, in one allocation.
-TReadKey readKey(const QByteArray &sql, size_t sqlHash, const Binds &b) {
+TStatementKey readKey(const QByteArray &sql, size_t sqlHash, const Binds &b) {
   constexpr qsizetype head = qsizetype(sizeof(Oid) + 1 + sizeof(qint32));
   qsizetype size = 0;
   for (const QByteArray &d : b.data) size += head + d.size();
-  TReadKey key{sql, sqlHash, QByteArray(size, Qt::Uninitialized)};
+  TStatementKey key{sql, sqlHash, QByteArray(size, Qt::Uninitialized)};
   char *at = key.values.data();
   for (qsizetype i = 0; i < b.data.size(); ++i) {
     const Oid type = b.types[i];
@@ -1427,7 +1427,7 @@ void TDatabase::ReadAhead::Add(TQuery *query) {
 
 // A flow adds a few reads at a time, compared with at less cost than a set is made and let go
 // for each send; a batch's many reads are indexed once they outgrow that.
-bool TDatabase::ReadAhead::isPending(const TReadKey &key) {
+bool TDatabase::ReadAhead::isPending(const TStatementKey &key) {
   constexpr size_t kCompared = 16;
   if (pending.size() <= kCompared)
     return std::any_of(pending.cbegin(), pending.cend(), [&](const auto &r) { return r->key == key; });
@@ -1618,7 +1618,7 @@ void TDatabase::readAwaited() {
 // Up to the rows that answer the key (a read of several values that failed answers it later,
 // read alone). Keys run to kilobytes: they are compared with the reads met, not hashed again
 // for each result.
-void TDatabase::readUntil(const TReadKey &key) {
+void TDatabase::readUntil(const TStatementKey &key) {
   if (!inFlight || !inFlight->keys.contains(key)) return;
   for (;;) {
     const InFlight::Awaited &next = inFlight->awaited.front();
@@ -1659,7 +1659,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   bindValues(b, *t, params, DateTypeOid());
   const QByteArray &sql = t->Statement;
   if ((!readAhead.isEmpty() || awaiting()) && t->ReturnsRows) {
-    const TReadKey key = readKey(sql, t->StatementHash, b);
+    const TStatementKey key = readKey(sql, t->StatementHash, b);
     readUntil(key);
     if (const auto it = readAhead.constFind(key); it != readAhead.cend()) {
       result.Rows = *it;

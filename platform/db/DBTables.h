@@ -67,20 +67,21 @@ struct TRoutineSignature {
   std::vector<Argument> Arguments;
 };
 
-// What a database keeps the rows read ahead by: a statement's text with its values and their
-// types (equal keys read equal rows). The text is shared, not copied, and hashed once with its
+// What a database keeps its prepared statements by (a statement's text with its parameters'
+// types) and the rows read ahead (the text with its values and their types: equal keys read
+// equal rows). The text is shared, not copied, and hashed once with its
 // translation: a key is made for every opening while a read-ahead lives, and looked up often.
-struct TReadKey {
+struct TStatementKey {
   QByteArray sql;
   size_t sqlHash = 0;
   QByteArray values;  // each value's type, form, length and bytes
   // the same text: mostly one translation's, in one buffer
-  bool SameText(const TReadKey &other) const {
+  bool SameText(const TStatementKey &other) const {
     return sqlHash == other.sqlHash &&
            ((sql.constData() == other.sql.constData() && sql.size() == other.sql.size()) || sql == other.sql);
   }
-  friend bool operator==(const TReadKey &a, const TReadKey &b) { return a.values == b.values && a.SameText(b); }
-  friend size_t qHash(const TReadKey &k, size_t seed = 0) { return qHashMulti(seed, k.sqlHash, k.values); }
+  friend bool operator==(const TStatementKey &a, const TStatementKey &b) { return a.values == b.values && a.SameText(b); }
+  friend size_t qHash(const TStatementKey &k, size_t seed = 0) { return qHashMulti(seed, k.sqlHash, k.values); }
 };
 
 // The database connection of a module, named by its alias (DatabaseName), which
@@ -233,11 +234,11 @@ public:
     void SendAhead();
 
   private:
-    bool isPending(const TReadKey &key);
+    bool isPending(const TStatementKey &key);
 
     TDatabase *db;
     std::vector<std::unique_ptr<AheadRead>> pending;
-    QSet<TReadKey> pendingKeys;  // those of pending, once it holds many
+    QSet<TStatementKey> pendingKeys;  // those of pending, once it holds many
   };
   // Field type of a result column (resolving domains through the catalogue).
   TFieldType ColumnType(Oid typeOid);
@@ -253,7 +254,7 @@ private:
   struct InFlight;
   void sendReads(std::vector<std::unique_ptr<AheadRead>> reads);
   void readAwaited();  // the next result owed, taken where it belongs
-  void readUntil(const TReadKey &key);
+  void readUntil(const TStatementKey &key);
   void readAllAwaited();
   [[noreturn]] void readsLost();
   bool awaiting() const;
@@ -311,12 +312,12 @@ private:
     QByteArray name;
     quint64 used = 0;
   };
-  QHash<TReadKey, Prepared> prepared;  // statement text and types -> prepared statement
-  QSet<TReadKey> seenOnce;             // texts with rows run once, not prepared yet
+  QHash<TStatementKey, Prepared> prepared;  // statement text and types -> prepared statement
+  QSet<TStatementKey> seenOnce;             // texts with rows run once, not prepared yet
   QList<QByteArray> unused;              // let go here, still to be let go on the server
   quint64 uses = 0;
   quint64 writeCount = 0;
-  QHash<TReadKey, std::shared_ptr<PGresult>> readAhead;  // statement text and values -> rows
+  QHash<TStatementKey, std::shared_ptr<PGresult>> readAhead;  // statement text and values -> rows
   int readAheads = 0;                                       // read-aheads alive
   std::unique_ptr<InFlight> inFlight;
 };

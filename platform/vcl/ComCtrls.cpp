@@ -275,6 +275,7 @@ int TTabSheet::PageIndex() const {
 }
 
 void TTabSheet::SetTabVisible(bool value) {
+  if (tabVisible == value) return;  // told again, its page control would go over its tabs for nothing
   tabVisible = value;
   if (TPageControl *pages = PageControl()) pages->SheetChanged(this);
 }
@@ -381,6 +382,10 @@ void TPageControl::SetActivePage(TTabSheet *value) {
 int TPageControl::ActivePageIndex() const { return activePage ? activePage->PageIndex() : -1; }
 
 void TPageControl::ShowOnlyTabs(TTabSheet *Active, TTabSheet *Also) {
+  // asked again for the tabs it shows, it walks its pages for nothing
+  if (activePage == Active &&
+      std::all_of(pages.begin(), pages.end(), [&](TTabSheet *s) { return s->TabVisible() == (s == Active || s == Also); }))
+    return;
   // the pages change tab by tab, as they always did; the tab bar, laid out again at each tab,
   // is told once at the end
   const bool held = tabsHeld;

@@ -321,6 +321,9 @@ void TControl::SetAlign(TAlign value) {
 }
 
 void TControl::SetVisible(bool value) {
+  // told what it shows already, a control leaves its parent unaligned: screens lay their panels
+  // out again at every step of an edit
+  if (value == visible && (!widget || !parent || widget->isHidden() != value)) return;
   visible = value;
   if (widget && parent) widget->setVisible(value);
   if (parent) {
