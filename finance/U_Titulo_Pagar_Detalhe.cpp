@@ -5,6 +5,8 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <QScopeGuard>
+
 #include <optional>
 
 #include "Biblioteca.h"
@@ -527,7 +529,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TComponent *Sender) {
   MainTable = t;
   const double chave = t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
   std::optional<TDatabase::ReadAhead> leitura;
-  const TDiaLido diaDoShow{hojeDoShow};
+  const auto diaDoShow = qScopeGuard([this] { hojeDoShow = QDate(); });  // also when the show fails
   LeAdiante(leitura, chave);
   pgcObservacao->SetActivePage(pgcObservacao->Pages(0));
   ReabreTotal(chave);

@@ -340,11 +340,6 @@ private:
   // and an opening of the modalities (which takes it with its rows).
   QDate hojeDoShow;
   QDate HojeServidor() const;
-  // Empties the day when it goes, also when the show or the opening fails.
-  struct TDiaLido {
-    QDate &dia;
-    ~TDiaLido() { dia = QDate(); }
-  };
   // The modalities' net open amount and what the rows leave of it, at their last opening.
   double liquidoModalidades = 0, restanteModalidades = 0;
   void DesvinculaNotas();

@@ -6,6 +6,8 @@
 #include <CheckDigits.h>
 #include <DBGrids.h>
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <Dialogs.h>
 
@@ -178,18 +180,14 @@ void TF_Titulo_Pagar_Detalhe::AbreModalidades() {
     q->Close();
     q->ParamByName("SEQUENCIAL_TITULO_PAGAR")->SetAsFloat(chave);
   }
-  std::optional<TDiaLido> diaDaAbertura;
-  std::unique_ptr<TQuery> agora;
-  if (!hojeDoShow.isValid()) {
-    agora = ConsultaDataHoraServidor();
-    diaDaAbertura.emplace(TDiaLido{hojeDoShow});
-  }
+  // the day read here goes with the opening, also when it fails
+  std::unique_ptr<TQuery> agora = hojeDoShow.isValid() ? nullptr : ConsultaDataHoraServidor();
+  const auto diaDaAbertura = qScopeGuard([this, dia = bool(agora)] {
+    if (dia) hojeDoShow = QDate();
+  });
   // the sum of the rows' opening takes the settlements' query as sent, not built anew; one
   // the opening left untaken goes with it
-  struct TBaixasDaAbertura {
-    std::unique_ptr<TQuery> &baixas;
-    ~TBaixasDaAbertura() { baixas.reset(); }
-  } baixasTomadas{baixasDaAbertura};
+  const auto baixasTomadas = qScopeGuard([this] { baixasDaAbertura.reset(); });
   TDatabase::ReadAhead leitura(Q_Titulo_Modalidade->Database());
   try {
     if (agora) leitura.Add(agora.get());
