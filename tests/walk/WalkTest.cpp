@@ -1185,7 +1185,8 @@ TEST_F(Dia, VeANotaDeUmTituloAPagar) {
 }
 
 // Financeiro > Títulos a Pagar: title 131000 paid half by a credit at Itaú and half by a PIX
-// key at Bradesco lists both modalities, and leaves nothing to a new one.
+// key at Bradesco lists both modalities, and leaves nothing to a new one; the PIX row opened
+// again shows its key, and its sub-tab follows the launch form chosen.
 TEST_F(Dia, VeAsModalidadesDeUmTituloAPagar) {
   Caminha([&](Clerk &c) {
     const QString detalhe = "F_Titulo_Pagar_Detalhe";
@@ -1195,8 +1196,33 @@ TEST_F(Dia, VeAsModalidadesDeUmTituloAPagar) {
     c.SeeInGrid(detalhe, "DBGrid3", "Banco", "237");
     EXPECT_FALSE(c.Enabled(detalhe, "SpeedButton1"));
     c.Grab();
+
+    // the PIX row opened with "&Modifica": Bradesco's tab on its key; another launch form
+    // puts the credit sub-tab in its place and the key's back again; left without saving
+    const QString tela = "F_Titulo_Pagar_Detalhe_Modalidade";
+    c.Step("titulos-pagar-modalidade-aberta");
+    c.ClickCell(detalhe, "DBGrid3", "Banco", "237", "Banco");
+    c.Click(detalhe, "SpeedButton2");
+    c.Window(tela);
+    EXPECT_TRUE(c.Visible(tela, "DBM_chave_pix"));
+    EXPECT_EQ(c.Text(tela, "DBM_chave_pix"), "12345678909");
+    c.Grab();
+    c.Step("titulos-pagar-modalidade-outra-forma");
+    c.Choose(tela, "DBCBFormaLancamentoBradesco", "Crédito em Conta Corrente\t");
+    EXPECT_TRUE(c.Visible(tela, "dbAgFornBradesco"));
+    EXPECT_FALSE(c.Visible(tela, "DBM_chave_pix"));
+    c.Grab();
+    c.Choose(tela, "DBCBFormaLancamentoBradesco", "Pix Transferência");
+    EXPECT_TRUE(c.Visible(tela, "DBM_chave_pix"));
+    EXPECT_FALSE(c.Visible(tela, "dbAgFornBradesco"));
+    c.Click(tela, "B_Sair");
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
+    c.Gone(tela);
     FechaTituloAPagar(c);
   });
+  EXPECT_EQ(Banco("select string_agg(codigo_banco_modalidade || '/' || modalidade_pagamento || '/' || chave_pix, ';')"
+                  " from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 131000 and chave_pix is not null"),
+            "237/45/12345678909");
 }
 
 // Financeiro > Títulos a Pagar: the salt purchase 130000 gets the scanned receipt picked in
