@@ -13,11 +13,22 @@
 
 namespace {
 
+// A reader that could not run (a machine busy with a whole test run has failed to start one)
+// is run again; one that never ran says why, rather than leave the document looking empty.
 QByteArray Roda(const QString &programa, const QStringList &args) {
-  QProcess p;
-  p.start(programa, args);
-  p.waitForFinished(120000);
-  return p.readAllStandardOutput();
+  QString porque;
+  for (int vez = 0; vez < 3; ++vez) {
+    QProcess p;
+    p.start(programa, args);
+    if (p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+      return p.readAllStandardOutput();
+    porque = QString("%1 %2: %3 (exit %4) %5")
+                 .arg(programa, args.join(' '), p.errorString())
+                 .arg(p.exitCode())
+                 .arg(QString::fromUtf8(p.readAllStandardError()));
+  }
+  ADD_FAILURE() << porque.toStdString();
+  return {};
 }
 
 constexpr double kMmPorPt = 25.4 / 72;
