@@ -1,27 +1,18 @@
-# Debug information in full for the host, the two modules and every library they are made
-# of: a clerk's crash report is read against them. The programs and libraries no clerk runs
-# (tests, benchmarks, the services' stand-ins) carry line tables only: a backtrace, perf and
-# callgrind still name their functions, files and lines, gdb shows no local variables, and
-# a compile of theirs takes about a quarter less CPU (a sample of their units, cache off:
-# 76.6 s with -g, 57.5 s with -g1). KOVRA_FULL_DEBUG_INFO=ON gives them full debug
-# information again, to step through a test with its variables in sight.
-option(KOVRA_FULL_DEBUG_INFO "Full debug information for tests, benchmarks and stand-ins" OFF)
-
+# Line tables only (-g1) for all code: a backtrace, a crash report, perf and callgrind still
+# name every frame's function, file and line; gdb shows no local variables. Full debug
+# information made a build of about 6 GB, nearly all of it debug sections copied from the
+# objects into kovra_all, the modules, the host and the programs that link them statically,
+# and a machine with a few gigabytes free could not finish it; it also took about a third
+# more CPU to compile. KOVRA_FULL_DEBUG_INFO=ON gives full debug information again, to step
+# through the code with its variables in sight.
+option(KOVRA_FULL_DEBUG_INFO "Full debug information (-g) where line tables (-g1) are the default" OFF)
 if(NOT KOVRA_FULL_DEBUG_INFO)
-  foreach(dir tests bench sandbox)
-    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      kovra_code_targets(${CMAKE_SOURCE_DIR}/${dir} targets)
-      foreach(target ${targets})
-        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
-      endforeach()
-    endif()
+  foreach(lang C CXX)
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
   endforeach()
 endif()
 
-# The debug sections are compressed in the programs a clerk is given (the host and the two
-# modules: less than half the size), and nowhere else: compressing took two thirds of a link's
-# CPU (kovra_all: 18 s with it, 7 s without), and every test program, benchmark and stand-in
-# is linked again and again where it was built, never shipped.
-foreach(target kovra-host faturix vendix)
-  target_link_options(${target} PRIVATE -Wl,--compress-debug-sections=zlib)
-endforeach()
+# The debug sections, compressed in every object and every link, take about a third of
+# their room; gdb, valgrind and perf read them as they are.
+add_compile_options(-gz)
+add_link_options(-Wl,--compress-debug-sections=zlib)
