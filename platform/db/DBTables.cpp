@@ -24,6 +24,10 @@
 
 void TDBStringList::changed() {
   textKept = false;
+  notify();
+}
+
+void TDBStringList::notify() {
   if (updating > 0) {
     pending = true;
     return;
@@ -38,17 +42,26 @@ void TDBStringList::EndUpdate() {
   }
 }
 
+void TDBStringList::splitText() const {
+  // the kept text ends every line with CR LF, and holds no other line break
+  lines = text.isEmpty() ? QStringList() : text.chopped(2).split(QStringLiteral("\r\n"));
+  linesKept = true;
+}
+
 void TDBStringList::setLines(const QStringList &value) {
   lines = value;
+  linesKept = true;
   changed();
 }
 
 void TDBStringList::SetStrings(int index, const QString &value) {
+  Lines();
   lines[index] = value;
   changed();
 }
 
 void TDBStringList::Add(const QString &line) {
+  Lines();
   // A text with line breaks becomes several lines, as TStrings.Add gives after a reload.
   lines += line.contains('\n') || line.contains('\r') ? QString(line).replace("\r\n", "\n").split(QRegularExpression("[\r\n]"))
                                                       : QStringList{line};
@@ -56,24 +69,27 @@ void TDBStringList::Add(const QString &line) {
 }
 
 void TDBStringList::Insert(int index, const QString &line) {
+  Lines();
   lines.insert(index, line);
   changed();
 }
 
 void TDBStringList::Delete(int index) {
+  Lines();
   lines.removeAt(index);
   changed();
 }
 
 void TDBStringList::Clear() {
-  if (lines.isEmpty()) return;
+  if (Lines().isEmpty()) return;
   lines.clear();
   changed();
 }
 
 int TDBStringList::IndexOf(const QString &line) const {
-  for (int i = 0; i < lines.size(); ++i)
-    if (lines[i].compare(line, Qt::CaseInsensitive) == 0) return i;
+  const QStringList &all = Lines();
+  for (int i = 0; i < all.size(); ++i)
+    if (all[i].compare(line, Qt::CaseInsensitive) == 0) return i;
   return -1;
 }
 
@@ -89,20 +105,32 @@ QString TDBStringList::Text() const {
   return text;
 }
 
-void TDBStringList::SetText(const QString &text) {
-  QString t = text;
-  t.replace("\r\n", "\n").replace('\r', '\n');
-  if (t.endsWith('\n')) t.chop(1);
-  setLines(t.isEmpty() && text.isEmpty() ? QStringList() : t.split('\n'));
+void TDBStringList::SetText(const QString &value) {
+  // Text() of the lines the value splits into, made without splitting it: every CR LF, LF or
+  // CR ends a line as CR LF, and a last line without a break gets one.
+  QString plain;
+  if (value.contains(u'\r')) plain = QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  const QStringView from(plain.isNull() ? value : plain);
+  QString kept;
+  kept.reserve(from.size() + from.size() / 8 + 2);  // a CR a line of eight or more
+  qsizetype at = 0;
+  for (qsizetype next; (next = from.indexOf(u'\n', at)) >= 0; at = next + 1) kept.append(from.mid(at, next - at)).append(u"\r\n");
+  if (at < from.size()) kept.append(from.mid(at)).append(u"\r\n");
+  lines.clear();
+  linesKept = false;
+  text = std::move(kept);
+  textKept = true;
+  notify();
 }
 
 QString TDBStringList::Values(const QString &name) const {
-  for (const QString &l : lines)
+  for (const QString &l : Lines())
     if (l.section('=', 0, 0).compare(name, Qt::CaseInsensitive) == 0) return l.section('=', 1);
   return QString();
 }
 
 void TDBStringList::SetValues(const QString &name, const QString &value) {
+  Lines();
   for (int i = 0; i < lines.size(); ++i)
     if (lines[i].section('=', 0, 0).compare(name, Qt::CaseInsensitive) == 0) {
       if (value.isEmpty()) lines.removeAt(i);
@@ -328,6 +356,34 @@ QByteArray integerText(qint64 v) {
   return QByteArray(text, end - text);
 }
 
+// A date's value, and a moment's to the second, in the server's ISO form: what
+// QDateTime::toString("yyyy-MM-dd HH:mm:ss") writes, put digit by digit (Qt's formatter parses
+// its pattern and walks the locale at every value, and every statement binds its dates). Years
+// beyond four digits or before year 1 keep Qt's own form.
+QByteArray dateText(QDate date, const QTime *time) {
+  if (date.year() < 1 || date.year() > 9999) {
+    const QString text = date.toString(u"yyyy-MM-dd") + (time ? time->toString(u" HH:mm:ss") : QString());
+    return text.toLatin1();
+  }
+  char text[19];
+  const auto put = [&text](int at, int value, int digits) {
+    for (int i = at + digits - 1; i >= at; --i, value /= 10) text[i] = char('0' + value % 10);
+  };
+  put(0, date.year(), 4);
+  text[4] = '-';
+  put(5, date.month(), 2);
+  text[7] = '-';
+  put(8, date.day(), 2);
+  if (!time) return QByteArray(text, 10);
+  text[10] = ' ';
+  put(11, time->hour(), 2);
+  text[13] = ':';
+  put(14, time->minute(), 2);
+  text[16] = ':';
+  put(17, time->second(), 2);
+  return QByteArray(text, 19);
+}
+
 // Parameter values as libpq takes them: text is sent untyped (the server types it
 // from its place, as Oracle converts text into numbers and dates); empty text is NULL.
 // A statement's few values are kept in place: every statement run binds them.
@@ -366,16 +422,23 @@ struct Binds {
         break;
       }
       // an invalid date (a null date field's value) is a typed null
-      case QMetaType::QDateTime:
-        d = v.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toLatin1();
-        null = !v.toDateTime().isValid();
+      case QMetaType::QDateTime: {
+        const QDateTime &moment = *static_cast<const QDateTime *>(v.constData());
+        null = !moment.isValid();
+        if (!null) {
+          const QTime time = moment.time();
+          d = dateText(moment.date(), &time);
+        }
         type = 1114;
         break;
-      case QMetaType::QDate:
-        d = v.toDate().toString("yyyy-MM-dd").toLatin1();
-        null = !v.toDate().isValid();
+      }
+      case QMetaType::QDate: {
+        const QDate &date = *static_cast<const QDate *>(v.constData());
+        null = !date.isValid();
+        if (!null) d = dateText(date, nullptr);
         type = 1114;
         break;
+      }
       case QMetaType::QByteArray:
         d = v.toByteArray();
         if (blob) {

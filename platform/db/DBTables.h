@@ -22,9 +22,9 @@ class TQuery;
 // same buffer and its translation is found without hashing the text.
 class TDBStringList {
 public:
-  int Count() const { return int(lines.size()); }
-  const QString &Strings(int index) const { return lines.at(index); }
-  QString operator[](int index) const { return lines.at(index); }
+  int Count() const { return int(Lines().size()); }
+  const QString &Strings(int index) const { return Lines().at(index); }
+  QString operator[](int index) const { return Lines().at(index); }
   void SetStrings(int index, const QString &value);
   void Add(const QString &line);
   void Insert(int index, const QString &line);
@@ -33,12 +33,15 @@ public:
   int IndexOf(const QString &line) const;
   QString Text() const;
   void SetText(const QString &text);  // splits on CR LF, LF or CR
-  const QStringList &Lines() const { return lines; }
-  void Assign(const TDBStringList &other) { setLines(other.lines); }
+  const QStringList &Lines() const {
+    if (!linesKept) splitText();
+    return lines;
+  }
+  void Assign(const TDBStringList &other) { setLines(other.Lines()); }
   // NAME=VALUE lines (names case-insensitive).
   QString Values(const QString &name) const;
   void SetValues(const QString &name, const QString &value);
-  QString Names(int index) const { return lines.at(index).section('=', 0, 0); }
+  QString Names(int index) const { return Lines().at(index).section('=', 0, 0); }
   // Batches changes into one change notification.
   void BeginUpdate() { ++updating; }
   void EndUpdate();
@@ -47,9 +50,14 @@ public:
 
 private:
   void setLines(const QStringList &value);
-  void changed();
+  void changed();  // the lines changed: the text is made again from them
+  void notify();
+  void splitText() const;
 
-  QStringList lines;
+  // A text set whole (a statement, mostly: run and never read by line) is kept as Text()
+  // gives it, and split into lines only when a line is asked for; one of the two is always kept.
+  mutable QStringList lines;
+  mutable bool linesKept = true;
   mutable QString text;
   mutable bool textKept = false;
   int updating = 0;

@@ -341,6 +341,29 @@ TEST_F(Queries, EachChangeOfTheLinesIsWhatRunsNext) {
        },
        "select 5 as x from dual\r\n", 5},
       {[](TDBStringList &l) { l.SetText("select 6 as x\r\nfrom dual"); }, "select 6 as x\r\nfrom dual\r\n", 6},
+      // a text set whole is split on every kind of break, its lines read and changed as any
+      {[](TDBStringList &l) {
+         l.SetText("select 61\ras x\n\nfrom dual\r\n");
+         EXPECT_EQ(l.Count(), 4);
+         EXPECT_EQ(l.Strings(2), "");
+         EXPECT_EQ(l.IndexOf("FROM DUAL"), 3);
+       },
+       "select 61\r\nas x\r\n\r\nfrom dual\r\n", 61},
+      {[](TDBStringList &l) {
+         l.SetText("select 62 as x from dual");
+         l.SetStrings(0, "select 63 as x");
+         l.Add("from dual");
+       },
+       "select 63 as x\r\nfrom dual\r\n", 63},
+      {[](TDBStringList &l) {
+         l.SetText("");
+         EXPECT_EQ(l.Count(), 0);
+         l.SetText("\n");
+         EXPECT_EQ(l.Count(), 1);
+         l.SetText("select 64 as x\n");
+         EXPECT_EQ(l.Lines(), QStringList{"select 64 as x"});
+       },
+       "select 64 as x\r\n", 64},
       {[&](TDBStringList &l) { l.Assign(other); }, "select 7 as x from dual\r\n", 7},
       {[](TDBStringList &l) {
          l.BeginUpdate();
@@ -370,6 +393,34 @@ TEST_F(Queries, DateParametersCountDaysAsOracleDoes) {
   EXPECT_EQ(q->FieldByName("SEGUINTE")->AsDateTime(), QDateTime(QDate(2024, 3, 2), QTime(0, 0)));
   EXPECT_EQ(q->FieldByName("DESDE")->DataType(), ftFloat);
   EXPECT_GT(q->FieldByName("DESDE")->AsFloat(), 300);
+}
+
+// A date or a moment reaches the server as the day and second it holds, from the first year to
+// the last of four digits and past it; a moment's milliseconds stay behind, and no date is null.
+TEST_F(Queries, DateParametersReachTheServerAsTheirDay) {
+  struct Caso {
+    QVariant enviado;
+    QString lido;
+  };
+  const Caso casos[] = {
+      {QDate(2024, 2, 29), "2024-02-29 00:00:00"},
+      {QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 999)), "2024-12-31 23:59:59"},
+      {QDateTime(QDate(2025, 1, 2), QTime(7, 5, 3)), "2025-01-02 07:05:03"},
+      {QDate(1, 1, 1), "0001-01-01 00:00:00"},
+      {QDateTime(QDate(999, 9, 9), QTime(9, 9, 9)), "0999-09-09 09:09:09"},
+      {QDate(9999, 12, 31), "9999-12-31 00:00:00"},
+      {QDateTime(QDate(12345, 6, 7), QTime(8, 9, 10)), "12345-06-07 08:09:10"},
+      {QDate(), ""},
+      {QDateTime(), ""},
+  };
+  auto q = Query("select to_char(:d, 'YYYY-MM-DD HH24:MI:SS') texto, nvl2(:d, 0, 1) nulo from dual");
+  for (const Caso &c : casos) {
+    q->Close();
+    q->ParamByName("d")->SetValue(c.enviado);
+    q->Open();
+    EXPECT_EQ(q->FieldByName("TEXTO")->AsString(), c.lido) << c.enviado.toString().toStdString();
+    EXPECT_EQ(q->FieldByName("NULO")->AsInteger(), c.lido.isEmpty() ? 1 : 0) << c.enviado.toString().toStdString();
+  }
 }
 
 TEST_F(Queries, ParameterValuesAreNeverSql) {
