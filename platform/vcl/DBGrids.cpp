@@ -1068,8 +1068,10 @@ const std::vector<TColumn *> &TDBGrid::VisibleColumns() const {
 }
 
 void TDBGrid::DefaultColumns() {
-  shownValid = false;
+  // the grid's own columns tell it of every change that moves or shows one (ColumnsChanged):
+  // a rebuild keeps the order it worked out
   if (!columns.empty()) return;
+  shownValid = false;
   for (TColumn *c : automatic) {
     summary.FooterSummaryItems()->Forget(c);
     summary.DefaultGroupSummaryItems()->Forget(c);

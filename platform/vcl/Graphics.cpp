@@ -65,12 +65,14 @@ TFont::TFont() : name(QStringLiteral("DejaVu Sans")), size(8) {}
 void TFont::SetName(const QString &value) {
   if (name == value) return;
   name = value;
+  madeKept = false;
   Changed();
 }
 
 void TFont::SetSize(int points) {
   if (size == points) return;
   size = points;
+  madeKept = false;
   Changed();
 }
 
@@ -83,6 +85,7 @@ void TFont::SetColor(TColor value) {
 void TFont::SetStyle(TFontStyles value) {
   if (style == value) return;
   style = value;
+  madeKept = false;
   Changed();
 }
 
@@ -91,10 +94,13 @@ void TFont::Assign(const TFont &other) {
   size = other.size;
   color = other.color;
   style = other.style;
+  made = other.made;
+  madeKept = other.madeKept;
   Changed();
 }
 
 QFont TFont::ToQFont() const {
+  if (madeKept) return made;
   // The Windows faces of the designed forms are not on the machine; the family
   // falls back through fontconfig, the size and style stay.
   QFont font(name);
@@ -103,6 +109,8 @@ QFont TFont::ToQFont() const {
   font.setItalic(style & fsItalic);
   font.setUnderline(style & fsUnderline);
   font.setStrikeOut(style & fsStrikeOut);
+  made = font;
+  madeKept = true;
   return font;
 }
 

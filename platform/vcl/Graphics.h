@@ -63,6 +63,10 @@ private:
   int size;
   TColor color = clWindowText;
   TFontStyles style = 0;
+  // Qt's font of the name, size and style, made when first asked for after they change:
+  // grids and canvases ask at every title they measure and every text they draw.
+  mutable QFont made;
+  mutable bool madeKept = false;
 };
 
 struct TRect {
