@@ -1332,6 +1332,11 @@ void TDataSet::BindFields() {
     defaultFields = std::move(kept);
     for (TFields::Recent &r : fields.recent)
       if (r.index < -1) r.index = -2 - r.index;
+    // the same names at the same places: the index of the open before finds them, unless a
+    // search of the list without them built one of its own meanwhile
+    if (fields.nameSlots.empty()) fields.nameSlots = std::move(fields.parkedSlots);
+    else fields.nameSlots.clear();
+    fields.parkedSlots.clear();
     // nor is what was worked out from the list while it was closed
     fields.layout = TFields::NewLayout();
   }
@@ -1351,7 +1356,10 @@ void TDataSet::dropDefaultFields() {
   if (defaultFields.empty() || !defaultFields.front()->dataSet) return;
   auto &list = fields.list;
   list.erase(std::remove_if(list.begin(), list.end(), [](const TField *f) { return !f->persistent; }), list.end());
-  // the persistent fields come first (no field is added to an open dataset): their places stand
+  // the persistent fields come first (no field is added to an open dataset): their places stand;
+  // the index of names waits for the reopen, as the names found do (hashes and otherNames stay
+  // as the index left them until a search builds another)
+  fields.parkedSlots = std::move(fields.nameSlots);
   fields.nameSlots.clear();
   for (TFields::Recent &r : fields.recent)
     if (r.index >= int(list.size())) r.index = -2 - r.index;

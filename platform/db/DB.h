@@ -351,6 +351,7 @@ private:
   // A rename, an added or a removed field makes the name index stale.
   void Invalidate() {
     nameSlots.clear();
+    parkedSlots.clear();
     for (Recent &r : recent) r.index = -1;
     layout = NewLayout();
   }
@@ -362,6 +363,8 @@ private:
   // Open addressing over the plain-ASCII names (first field of a name only), built on
   // the first search of a long list; names with other characters are searched one by one.
   mutable std::vector<int> nameSlots;       // list index + 1, 0 empty
+  // the index of the list as a close left it, for a reopen that puts the same fields back
+  std::vector<int> parkedSlots;
   mutable std::vector<size_t> hashes;   // per list index (ASCII names)
   mutable std::vector<int> otherNames;  // list indexes of names beyond ASCII
   // The fields last found, by the text of the name asked for: a loop asks for the same

@@ -159,6 +159,51 @@ TEST_F(Queries, AReopenOfTheSameColumnsShowsItsFieldsAsNew) {
   EXPECT_EQ(q->FieldByName("NOME")->AsString(), "dois");
 }
 
+// A reopen of the same wide columns finds every field by its name, whatever was looked up while
+// the query was closed; persistent fields of their own columns among them.
+TEST_F(Queries, EachNameFindsItsFieldAcrossReopens) {
+  QStringList colunas;
+  for (int i = 1; i <= 12; ++i) colunas << QString("%1 c%1").arg(i);
+  auto q = Query("select " + colunas.join(", ") + " from dual");
+  std::vector<std::unique_ptr<TFloatField>> persistentes;
+  // each time in another case, so that no name is found as the same text asked before
+  int vez = 0;
+  const auto confere = [&q, &vez](const char *quando) {
+    ++vez;
+    for (int i = 1; i <= 12; ++i) {
+      QString nome = QString("c%1").arg(i);
+      for (int k = 0; k < nome.size(); ++k)
+        if ((vez >> k) & 1) nome[k] = nome[k].toUpper();
+      TField *f = q->FindField(nome);
+      ASSERT_NE(f, nullptr) << quando << " C" << i;
+      EXPECT_EQ(f->AsInteger(), i) << quando;
+    }
+    EXPECT_EQ(q->FindField("C13"), nullptr) << quando;
+  };
+  q->Open();
+  confere("first open");
+  q->Close();
+  q->Open();
+  confere("reopen");
+  q->Close();
+  for (int i = 1; i <= 9; ++i) {  // columns of fields of their own, enough for a list indexed by name
+    persistentes.push_back(std::make_unique<TFloatField>());
+    persistentes.back()->SetFieldName(QString("C%1").arg(i));
+    persistentes.back()->SetDataSet(q.get());
+  }
+  q->Open();
+  confere("persistent fields");
+  EXPECT_EQ(q->FindField("c2"), persistentes[1].get());
+  q->Close();
+  EXPECT_EQ(q->FindField("C3"), persistentes[2].get());  // looked up while closed
+  EXPECT_EQ(q->FindField("C11"), nullptr);
+  q->Open();
+  confere("reopen after a lookup while closed");
+  q->Close();
+  q->Open();
+  confere("reopen of persistent fields");
+}
+
 TEST_F(Queries, ATextColumnReadsAsTheNumberItsTextIs) {
   testDb.Exec("create table public.t (id integer, codigo varchar(20))");
   testDb.Exec("insert into public.t values (1, ' 12,5 '), (2, '007'), (3, 'ação'), (4, null), (5, '1.5')");
