@@ -2008,13 +2008,22 @@ bool KeepsColumnDefs(const TFieldDefs &defs, const PGresult *res, const std::vec
     const char *pg = PQfname(res, c);
     const qsizetype size = qsizetype(std::strlen(pg));
     if (d.Name.size() != size) return false;
+    const QChar *name = d.Name.constData();
+    // an unquoted name, nearly every one, comes in lower case and is kept in upper case: told in
+    // one pass; one that is not (an upper-case letter keeps its name's case) is told as it is
+    qsizetype i = 0;
+    for (; i < size; ++i) {
+      const char ch = pg[i];
+      if ((ch >= 'A' && ch <= 'Z') || uchar(ch) >= 0x80 || name[i].unicode() != char16_t(ch < 'a' || ch > 'z' ? ch : ch - 32))
+        break;
+    }
+    if (i == size) continue;
     bool upper = false;
-    for (qsizetype i = 0; i < size; ++i) {
+    for (i = 0; i < size; ++i) {
       if (uchar(pg[i]) >= 0x80) return false;
       upper = upper || (pg[i] >= 'A' && pg[i] <= 'Z');
     }
-    const QChar *name = d.Name.constData();
-    for (qsizetype i = 0; i < size; ++i) {
+    for (i = 0; i < size; ++i) {
       const char ch = pg[i];
       if (name[i].unicode() != char16_t(upper || ch < 'a' || ch > 'z' ? ch : ch - 32)) return false;
     }
