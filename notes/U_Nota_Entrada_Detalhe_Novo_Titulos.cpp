@@ -395,14 +395,16 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   auto *adiantamento =
       static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento *>(FindComponent("F_Nota_Entrada_Detalhe_Titulo_Adiantamento"));
   std::unique_ptr<TQuery> especies;
-  const auto leiturasDaAdicao = [&] {
-    Q_Empenho->Close();
+  // (before the save the screen's own queries stay open: an add that stops there leaves them
+  // as they were for the list and its buttons)
+  const auto leiturasDaAdicao = [&](bool reabre) {
+    if (reabre) Q_Empenho->Close();
     Q_Empenho->ParamByName("CODIGO_FORNECEDOR")->SetAsString(DBEdit1->Text());
     somas->Close();
     DefineParametro(somas, "N", nota);
     DefineParametro(somas, "EMPRESA_NOTA", Nota("CODIGO_EMPRESA")->AsFloat());
     especies = EspeciesDaNota(Nota("CODIGO_EMPRESA")->AsFloat(), Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
-    Q_VerificaTransportadora->Close();
+    if (reabre) Q_VerificaTransportadora->Close();
     Q_VerificaTransportadora->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
     // made at the first add and kept with the screen: making a form repaints every open one
     if (!adiantamento) adiantamento = CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this);
@@ -421,7 +423,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
                           gravado("SEQUENCIAL_CATEGORIA_ENTRADA");
   if (lidasAntes) {
     leitura.emplace(banco);
-    leiturasDaAdicao();
+    leiturasDaAdicao(false);
     leitura->SendAhead();
   }
   {
@@ -442,7 +444,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   double total = Nota("VALOR_TOTAL")->AsFloat();
   if (total == 0 && NFE_transferenciaICMS == 1) total = ValorNotaTransferenciaICMS(nota);
   // read before the save, each is taken as it was read (the save left it as it was)
-  leiturasDaAdicao();
+  leiturasDaAdicao(true);
   leitura->Send();
   for (TQuery *q : {Q_Empenho, somas, Q_VerificaTransportadora, especies.get()}) q->Open();
   const auto soma = [&](const char *c) { return somas->FieldByName(c)->AsFloat(); };
