@@ -361,22 +361,9 @@ QString TF_Nota_Entrada_Detalhe_Novo::retornaVencimentoSugerido(int Modo) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
-  {
-    // The withheld taxes' check that follows reads with the apportionment's first reads (kept
-    // while this lives); nothing in between writes.
-    TDatabase::ReadAhead junto(Q_Titulo_Pagar->Database());
-    const std::unique_ptr<TQuery> retidos = ImpostosRetidosSemParametro(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
-    verificaDivergenciaRateioItem(btnAddTitulo->Enabled() ? retidos.get() : nullptr);
-    if (!btnAddTitulo->Enabled()) return;
-    if (!Valida_GeracaoTitPagar_ImpostosRetidos(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat())) return;
-  }
-  flag = "Adiciona";
-  GravaAntesDeVincular();
-  const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
-  Q_Empenho->Close();
-  Q_Empenho->ParamByName("CODIGO_FORNECEDOR")->SetAsString(DBEdit1->Text());
-  double total = Nota("VALOR_TOTAL")->AsFloat();
-  if (total == 0 && NFE_transferenciaICMS == 1) total = ValorNotaTransferenciaICMS(nota);
+  TDatabase *banco = Q_Titulo_Pagar->Database();
+  std::optional<TDatabase::ReadAhead> leitura;
+  double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
   // What the add weighs, read together: what titles linked to the note pay (all of them, and
   // those of no withheld tax), the withheld taxes that come off, the company's offsetting and
   // where the titles are charged. Only linking advances changes the first two.
@@ -400,26 +387,64 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
         "                 WHERE P.USUARIO = TRIM(USER) AND P.CODIGO_EMPRESA = :EMPRESA_NOTA), KOVRA.PKG_KOVRA.GET_EMPRESA)) LOCAL_TITULO\n"
         "  FROM DUAL");
   TQuery *somas = somasAdicao.get();
-  somas->Close();
-  DefineParametro(somas, "N", nota);
-  DefineParametro(somas, "EMPRESA_NOTA", Nota("CODIGO_EMPRESA")->AsFloat());
   // With them, what the titles are made from: the carrier's rule and the species the user may
   // use, and the supplier's advances (read for nothing only when the note is linked in full,
   // when the add has nothing to add). None of them changes by what the add writes before it
-  // reads them; the read-ahead goes before anything is written (the sums, read again below,
-  // go to the server again).
-  const std::unique_ptr<TQuery> especies =
-      EspeciesDaNota(Nota("CODIGO_EMPRESA")->AsFloat(), Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
-  Q_VerificaTransportadora->Close();
-  Q_VerificaTransportadora->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
-  // made at the first add and kept with the screen: making a form repaints every open one
+  // reads them. Each is given the header's values as they stand when it is added; one the
+  // header's save changes is read again after it (its values differ from those read).
   auto *adiantamento =
       static_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento *>(FindComponent("F_Nota_Entrada_Detalhe_Titulo_Adiantamento"));
-  if (!adiantamento) adiantamento = CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this);
-  adiantamento->Prepara(Nota("CGC_FORNECEDOR")->AsString(), Nota("CODIGO_EMPRESA")->AsFloat());
-  std::optional<TDatabase::ReadAhead> leitura(std::in_place, Q_Empenho->Database());
-  for (TQuery *q : {Q_Empenho, somas, Q_VerificaTransportadora, especies.get(), adiantamento->Q_Titulo_Adiantamento})
-    leitura->Add(q);
+  std::unique_ptr<TQuery> especies;
+  // (before the save the screen's own queries stay open: an add that stops there leaves them
+  // as they were for the list and its buttons)
+  const auto leiturasDaAdicao = [&](bool reabre) {
+    if (reabre) Q_Empenho->Close();
+    Q_Empenho->ParamByName("CODIGO_FORNECEDOR")->SetAsString(DBEdit1->Text());
+    somas->Close();
+    DefineParametro(somas, "N", nota);
+    DefineParametro(somas, "EMPRESA_NOTA", Nota("CODIGO_EMPRESA")->AsFloat());
+    especies = EspeciesDaNota(Nota("CODIGO_EMPRESA")->AsFloat(), Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value());
+    if (reabre) Q_VerificaTransportadora->Close();
+    Q_VerificaTransportadora->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
+    // made at the first add and kept with the screen: making a form repaints every open one
+    if (!adiantamento) adiantamento = CreateForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(this);
+    adiantamento->Prepara(Nota("CGC_FORNECEDOR")->AsString(), Nota("CODIGO_EMPRESA")->AsFloat());
+    for (TQuery *q : {Q_Empenho, somas, Q_VerificaTransportadora, especies.get(), adiantamento->Q_Titulo_Adiantamento})
+      leitura->Add(q);
+  };
+  // The header's save writes the note's own row, which only the carrier's rule reads (its
+  // supplier and category): with them stored as the clerk has them, the add's reads go in the
+  // round trip of its checks, before the save, and live through it. Should the save store
+  // others, the reads made before it go, and the add reads after it.
+  const auto gravado = [this](const char *c) { return Nota(c)->Value() == Nota(c)->OldValue(); };
+  const QVariant fornecedorLido = Nota("CODIGO_FORNECEDOR")->Value(),
+                 categoriaLida = Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+  const bool lidasAntes = btnAddTitulo->Enabled() && !Inserindo() && gravado("CODIGO_FORNECEDOR") &&
+                          gravado("SEQUENCIAL_CATEGORIA_ENTRADA");
+  if (lidasAntes) {
+    leitura.emplace(banco);
+    leiturasDaAdicao(false);
+    leitura->SendAhead();
+  }
+  {
+    // The withheld taxes' check that follows reads with the apportionment's first reads (kept
+    // while this lives); nothing in between writes.
+    TDatabase::ReadAhead junto(banco);
+    const std::unique_ptr<TQuery> retidos = ImpostosRetidosSemParametro(nota);
+    verificaDivergenciaRateioItem(btnAddTitulo->Enabled() ? retidos.get() : nullptr);
+    if (!btnAddTitulo->Enabled()) return;
+    if (!Valida_GeracaoTitPagar_ImpostosRetidos(nota)) return;
+  }
+  flag = "Adiciona";
+  GravaAntesDeVincular();
+  nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
+  if (!leitura || Nota("CODIGO_FORNECEDOR")->Value() != fornecedorLido ||
+      Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value() != categoriaLida)
+    leitura.emplace(banco);
+  double total = Nota("VALOR_TOTAL")->AsFloat();
+  if (total == 0 && NFE_transferenciaICMS == 1) total = ValorNotaTransferenciaICMS(nota);
+  // read before the save, each is taken as it was read (the save left it as it was)
+  leiturasDaAdicao(true);
   leitura->Send();
   for (TQuery *q : {Q_Empenho, somas, Q_VerificaTransportadora, especies.get()}) q->Open();
   const auto soma = [&](const char *c) { return somas->FieldByName(c)->AsFloat(); };
@@ -431,7 +456,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick(TComponent *) {
   // What the add writes (advances, offsetting, parcels, a title keyed by hand) is one piece of
   // work: an add that stops leaves none of it. Only this screen's database works in it, so its
   // BEGIN goes with the first command.
-  TDatabase *banco = Q_Titulo_Pagar->Database();
   banco->StartTransaction(TDatabase::Begin::WithNextCommand);
   try {
     if (soma("VINCULADO") < total) {

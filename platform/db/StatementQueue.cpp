@@ -61,6 +61,11 @@ void TStatementQueue::send(bool commit) {
   static const QByteArray savepoint = "SAVEPOINT kovra_queue", release = "RELEASE SAVEPOINT kovra_queue",
                           begin = "BEGIN", commitEach = "COMMIT";
   const char *undo = inside ? "ROLLBACK TO SAVEPOINT kovra_queue; RELEASE SAVEPOINT kovra_queue" : "ROLLBACK";
+  // All or nothing as the transaction's first command (its BEGIN waiting to go with it): the
+  // transaction holds nothing the run could take with it, so the run needs no savepoint; a
+  // failure ends the transaction, whose BEGIN then waits again.
+  const bool alone = whole && inside && db->pendingCommands.size() == 1 && db->beginWaiting();
+  static const QByteArray none;
   // A kept statement whose table changed since it was prepared fails before it does anything:
   // as a lone statement, it is prepared again over the table as it is now, and the run goes on
   // from it. What ran before it stays done and is not sent again (all or nothing: the failure
@@ -68,8 +73,9 @@ void TStatementQueue::send(bool commit) {
   std::vector<bool> preparedAgain(run.size(), false);
   bool first = true;
   for (size_t from = 0;;) {
-    std::shared_ptr<PGresult> error = sendPipelined(run, from, std::exchange(first, false), inside ? savepoint : begin,
-                                                    inside ? release : commitEach, undo, commit, readWithRun);
+    std::shared_ptr<PGresult> error =
+        sendPipelined(run, from, std::exchange(first, false), alone ? none : inside ? savepoint : begin,
+                      alone ? none : inside ? release : commitEach, alone ? nullptr : undo, commit, readWithRun);
     if (!error) {
       if (!readWithRun || readRows) open();
       return;
@@ -95,9 +101,10 @@ bool succeeded(const PGresult *r) {
 }  // namespace
 
 // The statements from `from` on, each between `open` and `close` (all or nothing: all of them
-// between one), all before one sync: after a failure the server skips everything up to the
-// sync, so nothing after the failure runs, and what closed before it stays. `undo` then ends
-// what the failure left open, and the failure is returned (Failed() names its statement).
+// between one, or none when both are empty), all before one sync: after a failure the server
+// skips everything up to the sync, so nothing after the failure runs, and what closed before
+// it stays. `undo` then ends what the failure left open (none: the transaction, its BEGIN
+// waiting again), and the failure is returned (Failed() names its statement).
 // `tell`: OnStatement sees them. `commit`: the transaction's COMMIT after them, before the sync
 // (a failure before it skips it); once it ran, the transaction is over, whatever it answered.
 // `withRead`: the read last of all (its rows in readRows when it ran).
@@ -109,8 +116,11 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   // values written into its text) is sent as it stands. The commands around the statements
   // are kept prepared too, so that the server parses none of them again.
   bool openNew = false, closeNew = false;
-  const QByteArray openName = db->preparedName(open, 0, nullptr, TDatabase::Reuse::Always, openNew);
-  const QByteArray closeName = db->preparedName(close, 0, nullptr, TDatabase::Reuse::Always, closeNew);
+  const bool bracketed = !open.isEmpty();
+  const QByteArray openName =
+      bracketed ? db->preparedName(open, 0, nullptr, TDatabase::Reuse::Always, openNew) : QByteArray();
+  const QByteArray closeName =
+      bracketed ? db->preparedName(close, 0, nullptr, TDatabase::Reuse::Always, closeNew) : QByteArray();
   std::vector<QByteArray> names;
   std::vector<bool> fresh;
   for (size_t i = 0; i < run.size(); ++i) {
@@ -160,7 +170,7 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
     commands.push_back({int(i), {}});
   };
   for (const QByteArray &command : std::exchange(db->pendingCommands, {})) plain(-1, command.constData());
-  if (whole) around(from, openName, open, openNew);
+  if (whole && bracketed) around(from, openName, open, openNew);
   for (size_t i = from; i < run.size(); ++i) {
     const TBoundStatement &b = run[i].bound;
     const std::vector<const char *> values = b.Values();
@@ -179,7 +189,7 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
     commands.push_back({int(i), {}, true});
     if (!whole) around(i, closeName, close, closeNew);
   }
-  if (whole) around(run.size() - 1, closeName, close, closeNew);
+  if (whole && bracketed) around(run.size() - 1, closeName, close, closeNew);
   if (commit) {
     plain(-1, "COMMIT");
     commands.back().commits = true;
@@ -240,7 +250,10 @@ std::shared_ptr<PGresult> TStatementQueue::sendPipelined(const std::vector<State
   // taken out of the pipeline: a type the answer names may need the catalogue
   for (const auto &[proc, answer] : answers) proc->TakeAnswer(answer.get());
   // the failed transaction (or savepoint) is still open on the server
-  if (error && failed >= 0 && PQtransactionStatus(conn) == PQTRANS_INERROR) PQclear(PQexec(conn, undo));
+  if (error && failed >= 0 && PQtransactionStatus(conn) == PQTRANS_INERROR) {
+    if (undo) PQclear(PQexec(conn, undo));
+    else db->undoFailed(true, nullptr);
+  }
   if (commitAnswer) TDatabase::checkCommitted(commitAnswer.get());
   return error;
 }

@@ -23,9 +23,11 @@
 // a failure kept from running.
 //
 // AllOrNothing: for statements that stand or fall together, the run goes as one unit of work
-// instead: outside a transaction one transaction of its own, inside one under one savepoint. A
-// failure then undoes every statement of the run, those before it too (inside a transaction the
-// work before the run stays), and the server keeps no savepoint per statement.
+// instead: outside a transaction one transaction of its own, inside one under one savepoint (none
+// when the run is the transaction's first command, its BEGIN deferred: a failure then ends the
+// transaction, whose BEGIN goes again with the next command). A failure undoes every statement
+// of the run, those before it too (inside a transaction the work before the run stays), and the
+// server keeps no savepoint per statement.
 class TStatementQueue {
 public:
   enum class Undo { EachAlone, AllOrNothing };

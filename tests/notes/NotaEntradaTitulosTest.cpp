@@ -306,6 +306,23 @@ TEST_F(NotaEntradaTitulos, AHeaderSaveRefusedAtItsCommitStopsTheAddBeforeAnyTitl
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The add reads the carrier's rule with its checks, before the header's save, only while the
+// note's supplier stands as stored: a supplier the clerk changed on the header is the one the
+// rule is read for, once the save stored it.
+TEST_F(NotaEntradaTitulos, TheCarriersRuleIsThatOfTheSupplierTheHeadersSaveStores) {
+  db.Exec("insert into kovra_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) values (1, 13001) "
+          "on conflict (codigo_empresa) do update set sequencial_especie_default = 13001; "
+          "update kovra_mat.nota_entrada set codigo_fornecedor = 130003 where sequencial_nota_entrada = 103005");
+  Financeiro(103005, [](TF_Nota_Entrada_Detalhe_Novo &f) {
+    f.MainTable->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(103200);
+    Clica(f.btnAddTitulo);
+  });
+  EXPECT_EQ(Committed("select codigo_fornecedor from kovra_mat.nota_entrada where sequencial_nota_entrada = 103005"),
+            "103200");
+  EXPECT_EQ(Titulos(103005), "93005/1:30.00:M:A,93005/2:70.01:M");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(NotaEntradaTitulos, RefusedAddsSayWhyAndWriteNothing) {
   struct Caso {
     double nota;

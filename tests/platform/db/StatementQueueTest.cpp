@@ -377,3 +377,28 @@ TEST_F(StatementQueues, AReadGoesWithTheRunAndOpensOnWhatItLeft) {
   auto bloco = Query("begin null; end;");
   EXPECT_THROW(fila.Read(bloco.get()), EDatabaseError);
 }
+
+// All or nothing as the first command of a transaction whose BEGIN waits: no savepoint goes
+// with it; a failure ends the transaction with none of the run, and the transaction begins
+// again with the next command, which the COMMIT keeps.
+TEST_F(StatementQueues, AllOrNothingFirstInATransactionNeedsNoSavepoint) {
+  db->StartTransaction(TDatabase::Begin::WithNextCommand);
+  {
+    TStatementQueue fila(db.get(), TStatementQueue::Undo::AllOrNothing);
+    Insere(fila, 1, "um");
+    Insere(fila, 1, "de novo");
+    const QByteArray trace = ProtocolTrace(handle, [&] { EXPECT_THROW(fila.Send(), EDatabaseError); });
+    EXPECT_FALSE(trace.contains("SAVEPOINT")) << trace.constData();
+    EXPECT_EQ(fila.Failed(), 1);
+  }
+  EXPECT_TRUE(db->InTransaction());
+  EXPECT_EQ(PQtransactionStatus(handle), PQTRANS_IDLE);
+  {
+    TStatementQueue fila(db.get(), TStatementQueue::Undo::AllOrNothing);
+    Insere(fila, 2, "dois");
+    fila.Send();
+  }
+  EXPECT_EQ(Linhas(), "");  // not committed yet: the transaction began again with the run
+  db->Commit();
+  EXPECT_EQ(Linhas(), "2=dois");
+}
