@@ -1,7 +1,6 @@
 // The settlement run of the settlement screen ("&Baixar").
 #include "U_Recebimento_Titulo.h"
 
-#include "SemSubsistema.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Recebimento_Titulo_Banco.h"

@@ -5,7 +5,6 @@
 #include <SysUtils.h>
 
 #include "Biblioteca.h"
-#include "SemSubsistema.h"
 #include "ModuleExport.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"

@@ -3,7 +3,6 @@
 #include "U_Fretes_CTRC.h"
 
 #include "ProcedimentoExportado.h"
-#include "SemSubsistema.h"
 #include "U_Fretes_CTRC_Titulo.h"
 #include "U_KOVRA.h"
 

@@ -5,7 +5,6 @@
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "C_FormKit.h"
-#include "SemSubsistema.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Item.h"
 #include "U_Nota_Entrada_Novo.h"

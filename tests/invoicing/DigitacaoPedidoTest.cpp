@@ -2,7 +2,6 @@
 // as "faturista" works it: situations and colours, the searches, the item level, a load
 // list built from closed orders and sent to expedition, moving an order and back, and the
 // cancellation with its confirmations.
-#include "SemSubsistema.h"
 #include "ServicosCobrancaFake.h"
 #include "DigitacaoPedidoFixture.h"
 #include "U_DigitacaoPedidoCancelamento.h"

@@ -7,7 +7,6 @@
 #include "FiscalFixtures.h"
 #include "FormReader.h"
 #include "NativoAutoridade.h"
-#include "SemSubsistema.h"
 #include "TelaFixture.h"
 #include "Certificate.h"
 #include "XmlSignature.h"
