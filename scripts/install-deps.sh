@@ -31,3 +31,5 @@ SUDO=""
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The downloaded packages are installed now: their archives would only take room the build needs.
+$SUDO apt-get clean
