@@ -62,6 +62,13 @@ protected:
       c->SetChecked(std::find(marcadas.begin(), marcadas.end(), c) != marcadas.end());
     Clica(lista->B_Localiza);
   }
+  // A due date thirty days on that the receivables store as typed: a weekend or one of the demo's
+  // holidays would be put off to the next business day.
+  static QDate Vencimento() {
+    QDate d = QDate::currentDate().addDays(30);
+    while (d.dayOfWeek() >= 6 || (d.month() == 12 && d.day() == 25) || (d.month() == 1 && d.day() == 1)) d = d.addDays(1);
+    return d;
+  }
   // Adds a title of the value through the note's title editor; the total check answered.
   void AdicionaTitulo(TF_Nota_Avulsa_Detalhe &e, double valor) {
     dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &tela) {
@@ -76,7 +83,7 @@ protected:
       t->FieldByName("CODIGO_EMPENHO")->SetAsString("3.1.1.01");
       t->FieldByName("VALOR")->SetAsFloat(valor);
       for (const char *c : {"DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO"})
-        t->FieldByName(c)->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime(0, 0)));
+        t->FieldByName(c)->SetAsDateTime(QDateTime(Vencimento(), QTime(0, 0)));
       Clica(d.B_Grava);
     });
     if (valor != 250) dialogs.Answer(mrOk, "não confere com o total da nota ( 250,00 )");
@@ -423,7 +430,7 @@ TEST_F(NotaAvulsa, ATitleAddedThroughTheTitleEditorIsTheNotes) {
   Clica(lista->B_Altera);
   EXPECT_EQ(F_Titulo_Receber_Novo, nullptr);
   EXPECT_EQ(Committed(TituloDaNota),
-            "F 1002 100.00 90001 " + QDate::currentDate().addDays(30).toString("dd/MM/yyyy") + " 1 0");
+            "F 1002 100.00 90001 " + Vencimento().toString("dd/MM/yyyy") + " 1 0");
 }
 
 // The editor read its tabs for the note it is opened on, each time: from one note to another
