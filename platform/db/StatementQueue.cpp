@@ -59,13 +59,15 @@ void TStatementQueue::send(bool commit) {
   // there then takes nothing with it.
   const bool readWithRun = reads && (commit || !inside);
   static const QByteArray savepoint = "SAVEPOINT kovra_queue", release = "RELEASE SAVEPOINT kovra_queue",
-                          begin = "BEGIN", commitEach = "COMMIT";
-  const char *undo = inside ? "ROLLBACK TO SAVEPOINT kovra_queue; RELEASE SAVEPOINT kovra_queue" : "ROLLBACK";
+                          begin = "BEGIN", commitEach = "COMMIT", none;
   // All or nothing as the transaction's first command (its BEGIN waiting to go with it): the
   // transaction holds nothing the run could take with it, so the run needs no savepoint; a
   // failure ends the transaction, whose BEGIN then waits again.
   const bool alone = whole && inside && db->pendingCommands.size() == 1 && db->beginWaiting();
-  static const QByteArray none;
+  const QByteArray &opens = alone ? none : inside ? savepoint : begin, &closes = alone ? none : inside ? release : commitEach;
+  const char *undo = alone    ? nullptr
+                     : inside ? "ROLLBACK TO SAVEPOINT kovra_queue; RELEASE SAVEPOINT kovra_queue"
+                              : "ROLLBACK";
   // A kept statement whose table changed since it was prepared fails before it does anything:
   // as a lone statement, it is prepared again over the table as it is now, and the run goes on
   // from it. What ran before it stays done and is not sent again (all or nothing: the failure
@@ -74,8 +76,7 @@ void TStatementQueue::send(bool commit) {
   bool first = true;
   for (size_t from = 0;;) {
     std::shared_ptr<PGresult> error =
-        sendPipelined(run, from, std::exchange(first, false), alone ? none : inside ? savepoint : begin,
-                      alone ? none : inside ? release : commitEach, alone ? nullptr : undo, commit, readWithRun);
+        sendPipelined(run, from, std::exchange(first, false), opens, closes, undo, commit, readWithRun);
     if (!error) {
       if (!readWithRun || readRows) open();
       return;

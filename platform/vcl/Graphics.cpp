@@ -65,14 +65,14 @@ TFont::TFont() : name(QStringLiteral("DejaVu Sans")), size(8) {}
 void TFont::SetName(const QString &value) {
   if (name == value) return;
   name = value;
-  madeKept = false;
+  made.reset();
   Changed();
 }
 
 void TFont::SetSize(int points) {
   if (size == points) return;
   size = points;
-  madeKept = false;
+  made.reset();
   Changed();
 }
 
@@ -85,7 +85,7 @@ void TFont::SetColor(TColor value) {
 void TFont::SetStyle(TFontStyles value) {
   if (style == value) return;
   style = value;
-  madeKept = false;
+  made.reset();
   Changed();
 }
 
@@ -95,12 +95,11 @@ void TFont::Assign(const TFont &other) {
   color = other.color;
   style = other.style;
   made = other.made;
-  madeKept = other.madeKept;
   Changed();
 }
 
 QFont TFont::ToQFont() const {
-  if (madeKept) return made;
+  if (made) return *made;
   // The Windows faces of the designed forms are not on the machine; the family
   // falls back through fontconfig, the size and style stay.
   QFont font(name);
@@ -110,7 +109,6 @@ QFont TFont::ToQFont() const {
   font.setUnderline(style & fsUnderline);
   font.setStrikeOut(style & fsStrikeOut);
   made = font;
-  madeKept = true;
   return font;
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -65,8 +66,7 @@ private:
   TFontStyles style = 0;
   // Qt's font of the name, size and style, made when first asked for after they change:
   // grids and canvases ask at every title they measure and every text they draw.
-  mutable QFont made;
-  mutable bool madeKept = false;
+  mutable std::optional<QFont> made;
 };
 
 struct TRect {
