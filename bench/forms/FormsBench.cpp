@@ -1,7 +1,8 @@
 // The DANFE as a print run makes it: 1,000 DANFEs of a 10-item note drawn into one PDF,
 // against the same 1,000 pages written blank (goal: at most 20 times), the same DANFEs laid
 // out without the PDF writer, and one note of 990 items against its own sheets blank, with
-// its absolute time.
+// its absolute time. Beside them, what any DANFE costs before a value is laid out: the
+// reading of the lot's XML and the compression of the sheets' contents.
 #include "DocumentForm.h"
 #include "FormFixtures.h"
 #include "RatioReporter.h"
@@ -9,8 +10,13 @@
 #include "spdNFe.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -82,6 +88,53 @@ BENCHMARK(BM_MilDanfesSoDesenho)->Unit(benchmark::kMillisecond)->Iterations(1)->
 void BM_MilFolhasEmBranco(benchmark::State &state) { EmBranco(state, Folhas(Lote())); }
 BENCHMARK(BM_MilFolhasEmBranco)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
+// The form made and nothing drawn: the lot's XML read and its documents found.
+void BM_MilLeiturasDoXml(benchmark::State &state) {
+  for (auto _ : state) benchmark::DoNotOptimize(TDocumentForm(dfDanfe, Lote(), {}).Documentos().size());
+}
+BENCHMARK(BM_MilLeiturasDoXml)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The contents of the lot's sheets as the writer made them: its streams without a dictionary
+// of their own, inflated back.
+std::vector<QByteArray> Conteudos() {
+  const QString arquivo = Pasta().filePath("conteudos.pdf");
+  TDocumentForm(dfDanfe, Lote(), {}).Report().ExportToPdf(arquivo);
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray pdf = f.readAll();
+  const QByteArray semDicionario = "<< /Filter /FlateDecode /Length ";
+  const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflador(
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  std::vector<QByteArray> lidos;
+  for (qsizetype de = pdf.indexOf(semDicionario); de >= 0; de = pdf.indexOf(semDicionario, de + 1)) {
+    const qsizetype numero = de + semDicionario.size(), corpo = pdf.indexOf("stream\n", de) + 7;
+    const qsizetype tamanho = pdf.mid(numero, pdf.indexOf(' ', numero) - numero).toLongLong();
+    QByteArray conteudo(1 << 20, Qt::Uninitialized);
+    size_t feito = 0;
+    if (libdeflate_zlib_decompress(inflador.get(), pdf.constData() + corpo, size_t(tamanho), conteudo.data(),
+                                   size_t(conteudo.size()), &feito) != LIBDEFLATE_SUCCESS)
+      return {};
+    conteudo.resize(qsizetype(feito));
+    lidos.push_back(conteudo);
+  }
+  return lidos;
+}
+
+// The sheets' contents compressed again, at the level the writer gives a page.
+void BM_MilFolhasSoCompressao(benchmark::State &state) {
+  static const std::vector<QByteArray> conteudos = Conteudos();
+  if (conteudos.size() < 1000) state.SkipWithError("the lot's sheets were not read back");
+  const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+      libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+  QByteArray saida(1 << 20, Qt::Uninitialized);
+  for (auto _ : state)
+    for (const QByteArray &c : conteudos)
+      benchmark::DoNotOptimize(libdeflate_zlib_compress(compressor.get(), c.constData(), size_t(c.size()), saida.data(),
+                                                        size_t(saida.size())));
+  state.counters["conteudos"] = double(conteudos.size());
+}
+BENCHMARK(BM_MilFolhasSoCompressao)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
 const QString &Nota990() {
   static const QString nota = Autorizada(990);
   return nota;
@@ -106,5 +159,7 @@ int main(int argc, char **argv) {
   reporter.PrintRatio("BM_MilDanfesDe10Itens", "BM_MilFolhasEmBranco", 20);
   reporter.PrintRatio("BM_MilDanfesSoDesenho", "BM_MilFolhasEmBranco", 20);
   reporter.PrintRatio("BM_Danfe990Itens", "BM_FolhasDo990EmBranco", 20);
+  reporter.PrintRatio("BM_MilLeiturasDoXml", "BM_MilFolhasEmBranco", 0);
+  reporter.PrintRatio("BM_MilFolhasSoCompressao", "BM_MilFolhasEmBranco", 0);
   return 0;
 }
