@@ -106,16 +106,15 @@ std::vector<QByteArray> Conteudos() {
   const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflador(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
   std::vector<QByteArray> lidos;
+  QByteArray conteudo(1 << 20, Qt::Uninitialized);
   for (qsizetype de = pdf.indexOf(semDicionario); de >= 0; de = pdf.indexOf(semDicionario, de + 1)) {
     const qsizetype numero = de + semDicionario.size(), corpo = pdf.indexOf("stream\n", de) + 7;
     const qsizetype tamanho = pdf.mid(numero, pdf.indexOf(' ', numero) - numero).toLongLong();
-    QByteArray conteudo(1 << 20, Qt::Uninitialized);
     size_t feito = 0;
     if (libdeflate_zlib_decompress(inflador.get(), pdf.constData() + corpo, size_t(tamanho), conteudo.data(),
                                    size_t(conteudo.size()), &feito) != LIBDEFLATE_SUCCESS)
       return {};
-    conteudo.resize(qsizetype(feito));
-    lidos.push_back(conteudo);
+    lidos.push_back(conteudo.left(qsizetype(feito)));
   }
   return lidos;
 }
