@@ -458,7 +458,7 @@ public:
   }
   void DataSetChanged() override {
     opened = false;
-    if (!quiet) grid->Rebuild();
+    if (!quiet) grid->RecordsChanged();
   }
   void DataSetScrolled(int) override {
     opened = false;
@@ -567,6 +567,11 @@ public:
   void Reset() {
     beginResetModel();
     endResetModel();
+  }
+  // every cell shows its value again, the lines and columns as they were
+  void ValuesChanged() {
+    const int lines = rowCount({}), shown = columnCount({});
+    if (lines > 0 && shown > 0) emit dataChanged(index(0, 0), index(lines - 1, shown - 1));
   }
 
 private:
@@ -1396,6 +1401,42 @@ void TDBGrid::Rebuild() {
     rebuildPending = true;
     return;
   }
+  const QString refused = BuildRows();
+  Relayout();
+  if (!refused.isEmpty()) throw Exception(refused);
+}
+
+void TDBGrid::RecordsChanged() {
+  if (link->quiet) return;
+  if (updateCount > 0 || !view) {
+    Rebuild();
+    return;
+  }
+  const std::vector<int> rowsBefore = rows;
+  const std::vector<Line> linesBefore = lines;
+  const std::vector<TColumn *> columnsBefore = VisibleColumns();
+  const QString refused = BuildRows();
+  BuildLines();
+  // The same records in the same lines and columns (a move, a posted value that kept the
+  // order): the view keeps its sections, spans and details and shows the values again, its
+  // widths following their titles; a reset would have Qt lay out every section anew.
+  const auto same = [](const Line &a, const Line &b) { return a.Kind == b.Kind && a.Index == b.Index; };
+  if (rows == rowsBefore && std::equal(lines.begin(), lines.end(), linesBefore.begin(), linesBefore.end(), same) &&
+      VisibleColumns() == columnsBefore) {
+    model->ValuesChanged();
+    syncing = true;
+    LayOutWidths();
+    syncing = false;
+    if (footer) footer->update();
+    ApplySelection();
+    SyncCurrent();
+  } else {
+    Relayout();
+  }
+  if (!refused.isEmpty()) throw Exception(refused);
+}
+
+QString TDBGrid::BuildRows() {
   DefaultColumns();
   rows.clear();
   groups.clear();
@@ -1482,8 +1523,7 @@ void TDBGrid::Rebuild() {
   summariesValid = false;
   rowOfRecNo.assign(dataSet && dataSet->Active() ? size_t(dataSet->FetchedRecordCount()) + 1 : 1, -1);
   for (size_t i = 0; i < rows.size(); ++i) rowOfRecNo[size_t(rows[i])] = int(i);
-  Relayout();
-  if (!refused.isEmpty()) throw Exception(refused);
+  return refused;
 }
 
 void TDBGrid::BuildGroups(const std::vector<TColumn *> &grouping, const std::vector<const SortKey *> &keys,
@@ -1568,20 +1608,33 @@ void TDBGrid::Relayout() {
     MakeView();
 }
 
-void TDBGrid::LayOutView() {
-  syncing = true;
+void TDBGrid::LayOutWidths() {
   const auto &shown = VisibleColumns();
   // A header that updates works out where each resized section shows, laying its stretched
   // last section out again every time: a view not shown yet sets its widths without.
   QHeaderView *header = view->horizontalHeader();
   const bool quiet = !view->isVisible() && header->updatesEnabled();
   if (quiet) header->setUpdatesEnabled(false);
+  // the titles' measures hold while the title font and the style stay
+  const QFont font = TitleFont()->ToQFont();
+  if (font != titleHintFont || header->style() != titleStyle) {
+    titleWidths.clear();
+    titleHintFont = font;
+    titleStyle = header->style();
+  }
   // a column is never narrower than its title (one of no width stays out of sight)
   for (int i = 0; i < int(shown.size()); ++i) {
-    const int width = shown[size_t(i)]->Width();
-    view->setColumnWidth(i, width > 0 ? std::max(width, TitleWidth(i)) : width);
+    const int width = shown[size_t(i)]->Width(), wanted = width > 0 ? std::max(width, TitleWidth(i)) : width;
+    // (the header checks its sections before it finds a width unchanged)
+    if (view->columnWidth(i) != wanted) view->setColumnWidth(i, wanted);
   }
   if (quiet) header->setUpdatesEnabled(true);
+}
+
+void TDBGrid::LayOutView() {
+  syncing = true;
+  const auto &shown = VisibleColumns();
+  LayOutWidths();
   view->clearSpans();
   const int columnCount = std::max(1, int(shown.size()));
   std::vector<int> failed;
@@ -1611,12 +1664,6 @@ void TDBGrid::LayOutView() {
 
 int TDBGrid::TitleWidth(int i) {
   QHeaderView *header = view->horizontalHeader();
-  const QFont font = TitleFont()->ToQFont();
-  if (font != titleHintFont || header->style() != titleStyle) {
-    titleWidths.clear();
-    titleHintFont = font;
-    titleStyle = header->style();
-  }
   const QString caption = model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
   const auto it = titleWidths.constFind(caption);
   return it != titleWidths.cend() ? *it : *titleWidths.insert(caption, header->sectionSizeHint(i));

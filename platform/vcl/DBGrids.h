@@ -460,15 +460,23 @@ private:
   struct KeyTexts;
   void BuildGroups(const std::vector<TColumn *> &grouping, const std::vector<const SortKey *> &keys,
                    const std::vector<KeyTexts> &texts);
+  // The rows shown, in their order and groups; the message of a column that cannot sort,
+  // group or sum (empty when all can).
+  QString BuildRows();
   void BuildLines();
   void ComputeSummaries() const;
   void Relayout();
+  // The dataset's records changed, not its fields: the rows and lines built again.
+  void RecordsChanged();
   void MakeView();
   void ApplyOptions();
   // What of a relayout lies in the view: widths, spans, details, selection, current row.
   void LayOutView();
+  // The view's column widths, each at least its title's.
+  void LayOutWidths();
   // The width column i's title needs; measured again only when its caption, the title font or
-  // the style changes (a rebuild after every posted row would measure every title again).
+  // the style changes (a rebuild after every posted row would measure every title again). The
+  // font and style are those LayOutWidths checked the measures against.
   int TitleWidth(int i);
   // Banded views put their columns in band order.
   virtual int BandOrder(int bandIndex) const { return bandIndex; }

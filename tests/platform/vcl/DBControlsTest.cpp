@@ -861,6 +861,48 @@ TEST_F(DataAwareTest, ARecordReadAgainShowsInTheGridAndTheEdits) {
   EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 150.5);
 }
 
+// Moving through the records or posting a value that keeps the grid's order shows the new
+// values in the view as it stands (nothing reset, the current row followed); a post that
+// changes the order, or a new record, lays the view out again in the new order.
+TEST_F(DataAwareTest, APostThatKeepsTheOrderShowsInTheViewAsItStands) {
+  auto *grid = CreateControl<TDBGrid>(&form, &form, "DBGrid1");
+  grid->SetDataSource(source);
+  TColumn *numero = grid->AddColumn("NUMERO", "Número", 60);
+  TColumn *valor = grid->AddColumn("VALOR", "Valor", 80);
+  numero->SetSortOrder(soAscending);
+  form.Show();
+  QTableView *view = grid->View();
+  int resets = 0;
+  QObject::connect(view->model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+  const auto shown = [view] {
+    QStringList lines;
+    for (int line = 0; line < view->model()->rowCount(); ++line)
+      lines << view->model()->index(line, 0).data().toString() + "=" + view->model()->index(line, 1).data().toString();
+    return lines.join('|');
+  };
+  ASSERT_EQ(shown(), "10=200|20=1000,25|30=10,5");
+  table->Last();
+  table->First();
+  table->SetRecNo(3);  // 20
+  table->Edit();
+  table->FieldByName("VALOR")->SetValue(999.5);
+  table->Post();
+  EXPECT_EQ(shown(), "10=200|20=999,5|30=10,5");
+  EXPECT_EQ(view->currentIndex().row(), 1);
+  EXPECT_EQ(resets, 0);
+  table->Edit();
+  table->FieldByName("NUMERO")->SetValue(40);
+  table->Post();
+  EXPECT_EQ(shown(), "10=200|30=10,5|40=999,5");
+  EXPECT_EQ(view->currentIndex().row(), 2);
+  table->Append();
+  table->FieldByName("NUMERO")->SetValue(5);
+  table->Post();
+  EXPECT_EQ(shown(), "5=|10=200|30=10,5|40=999,5");
+  EXPECT_EQ(grid->RowText(0, valor), "");
+  EXPECT_EQ(resets, 2);
+}
+
 // The mouse over the cells reaches OnMouseMove with its point, which CellAt turns into the
 // record and column under it; leaving the cells fires OnMouseLeave.
 TEST_F(DataAwareTest, MouseMovesNameTheCellUnderThemAndLeavingIsTold) {
