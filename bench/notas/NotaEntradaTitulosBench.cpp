@@ -48,21 +48,25 @@ void Remove(benchmark::State &state, const std::function<void()> &depois = {}) {
   state.ResumeTiming();
 }
 
-// The note's detail screen as the clerk has it before the click, its header being edited.
+// The note's detail screen as the clerk has it before the click: opened for change from the
+// browser, its header being edited and its controls showing the note. The work runs in it
+// while it is shown; the header is then left without saving more.
 struct Tela {
   TScriptedDialogs dialogs;
   TF_Nota_Entrada_Novo *f = CreateForm<TF_Nota_Entrada_Novo>(Application);
-  TF_Nota_Entrada_Detalhe_Novo *h = f->Detalhe;
-  Tela() {
-    f->Show();
+  TF_Nota_Entrada_Detalhe_Novo *h = nullptr;
+  Tela() { f->Show(); }
+  ~Tela() { delete f; }
+  void Corre(const std::function<void()> &trabalho) {
     f->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", kNota);
-    h->MainTable = f->Q_Nota_Entrada;
-    f->Q_Nota_Entrada->Edit();
-    h->FormShow(h);
-  }
-  ~Tela() {
-    f->Q_Nota_Entrada->Cancel();
-    delete f;
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [this, &trabalho](TForm &form) {
+      h = static_cast<TF_Nota_Entrada_Detalhe_Novo *>(&form);
+      trabalho();
+      if (h->DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados");
+      h->B_Sair->Click();
+      h = nullptr;
+    });
+    f->B_Altera->Click();
   }
   // the list shows the note without titles
   void SemTitulos() {
@@ -72,10 +76,11 @@ struct Tela {
   }
   void Adiciona() { h->b_add_vencimentoClick(h); }
 };
+Tela *Aberta = nullptr;
 
 void BM_AdicionaParcelas(benchmark::State &state) {
   LimpaTitulos();
-  Tela tela;
+  Tela &tela = *Aberta;
   TDatabase *banco = DataModule_Library->Database1;
   long instrucoes = 0;
   banco->OnStatement = [&](const QByteArray &, int, const Oid *, const char *const *, const int *, const int *) {
@@ -143,8 +148,8 @@ PGresult *OuEncerra(PGresult *r) {
 // One add before the timed rounds, its rows read back and each table's insert prepared; its
 // titles (with their cost lines) go again, so that both sides start from the same note.
 void LeLinhasDoFluxo() {
-  // the screen records calls of its own as it opens and closes: the marks go between
-  Tela tela;
+  // the screen records calls of its own as it opens: the marks go after
+  Tela &tela = *Aberta;
   PGresult *marca = OuEncerra(PQexec(host, "SELECT coalesce(max(id_chamada), 0), clock_timestamp()::timestamp::text "
                                             "FROM kovra_mat.pkg_nota_entrada_chamada"));
   const QByteArray chamada = PQgetvalue(marca, 0, 0), instante = PQgetvalue(marca, 0, 1);
@@ -223,9 +228,19 @@ int main(int argc, char **argv) {
   host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
-  LeLinhasDoFluxo();
   RatioReporter reporter;
-  reporter.RunRounds();
+  {
+    Tela tela;
+    Aberta = &tela;
+    tela.Corre([&reporter] {
+      LeLinhasDoFluxo();
+      reporter.RunRounds();
+    });
+    if (!tela.dialogs.Unexpected().isEmpty()) {
+      std::fprintf(stderr, "%s\n", tela.dialogs.Unexpected().join("; ").toUtf8().constData());
+      return 1;
+    }
+  }
   reporter.PrintRatio("BM_AdicionaParcelas", "BM_InsereParcelas", 2);
   FinalizaBiblioteca();
   PQfinish(host);
