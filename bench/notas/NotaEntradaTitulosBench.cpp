@@ -57,16 +57,20 @@ struct Tela {
   TF_Nota_Entrada_Detalhe_Novo *h = nullptr;
   Tela() { f->Show(); }
   ~Tela() { delete f; }
-  void Corre(const std::function<void()> &trabalho) {
+  // false when the header did not open
+  bool Corre(const std::function<void()> &trabalho) {
+    bool correu = false;
     f->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", kNota);
-    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [this, &trabalho](TForm &form) {
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [this, &trabalho, &correu](TForm &form) {
       h = static_cast<TF_Nota_Entrada_Detalhe_Novo *>(&form);
       trabalho();
+      correu = true;
       if (h->DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados");
       h->B_Sair->Click();
       h = nullptr;
     });
     f->B_Altera->Click();
+    return correu;
   }
   // the list shows the note without titles
   void SemTitulos() {
@@ -232,12 +236,13 @@ int main(int argc, char **argv) {
   {
     Tela tela;
     Aberta = &tela;
-    tela.Corre([&reporter] {
+    const bool correu = tela.Corre([&reporter] {
       LeLinhasDoFluxo();
       reporter.RunRounds();
     });
-    if (!tela.dialogs.Unexpected().isEmpty()) {
-      std::fprintf(stderr, "%s\n", tela.dialogs.Unexpected().join("; ").toUtf8().constData());
+    if (!correu || !tela.dialogs.Unexpected().isEmpty()) {
+      std::fprintf(stderr, "the note's header: %s\n",
+                   correu ? tela.dialogs.Unexpected().join("; ").toUtf8().constData() : "it did not open");
       return 1;
     }
   }
