@@ -1412,8 +1412,8 @@ void TDBGrid::RecordsChanged() {
     Rebuild();
     return;
   }
-  const std::vector<int> rowsBefore = rows;
-  const std::vector<Line> linesBefore = lines;
+  const std::vector<int> rowsBefore = std::move(rows);
+  const std::vector<Line> linesBefore = std::move(lines);
   const std::vector<TColumn *> columnsBefore = VisibleColumns();
   const QString refused = BuildRows();
   BuildLines();
@@ -1431,7 +1431,7 @@ void TDBGrid::RecordsChanged() {
     ApplySelection();
     SyncCurrent();
   } else {
-    Relayout();
+    ShowLines();
   }
   if (!refused.isEmpty()) throw Exception(refused);
 }
@@ -1596,6 +1596,10 @@ void TDBGrid::BuildLines() {
 
 void TDBGrid::Relayout() {
   BuildLines();
+  ShowLines();
+}
+
+void TDBGrid::ShowLines() {
   syncing = true;
   model->Reset();
   syncing = false;

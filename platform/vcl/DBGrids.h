@@ -466,6 +466,8 @@ private:
   void BuildLines();
   void ComputeSummaries() const;
   void Relayout();
+  // The view reset to the lines built: what follows a rebuild.
+  void ShowLines();
   // The dataset's records changed, not its fields: the rows and lines built again.
   void RecordsChanged();
   void MakeView();
