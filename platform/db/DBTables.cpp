@@ -575,6 +575,7 @@ private:
 // (`each` holds their reads, in the order of its first column from 1).
 struct TDatabase::AheadRead {
   QByteArray sql;
+  QByteArray name;  // the prepared statement it was sent as
   TStatementKey key;
   Binds binds;
   std::vector<std::unique_ptr<AheadRead>> each;
@@ -589,6 +590,10 @@ struct TDatabase::InFlight {
     // inside a transaction: the reads of a statement for several values that failed, read
     // alone once the failure is undone
     std::vector<std::unique_ptr<AheadRead>> again;
+    // outside one: the reads the failure of one before them kept from running, sent again once
+    // the send is in, but for those of a statement the server refused to prepare
+    std::vector<std::unique_ptr<AheadRead>> skipped;
+    QByteArrayList refused;
   };
   enum Kind { Command, Prepare, Rows, Sync, End };
   struct Awaited {
@@ -1590,10 +1595,10 @@ void TDatabase::sendReads(std::vector<std::unique_ptr<AheadRead>> reads) {
     const AheadRead &r = *reads[i];
     sent = sent && PQsendPrepare(conn, names[i].constData(), r.sql.constData(), int(r.binds.types.size()), r.binds.types.data());
     expect(InFlight::Prepare, names[i]);
-    if (!send->inside) sync();
   }
   for (size_t i = 0; i < reads.size(); ++i) {
     std::unique_ptr<AheadRead> &r = reads[i];
+    r->name = names[i];
     // one who measures the flow sees what is read ahead as the statements sent, once
     if (OnStatement)
       OnStatement(r->sql, int(r->binds.types.size()), r->binds.types.data(), r->binds.pointers(), r->binds.lengths.data(),
@@ -1603,12 +1608,9 @@ void TDatabase::sendReads(std::vector<std::unique_ptr<AheadRead>> reads) {
     if (r->each.empty()) inFlight->keys.insert(r->key);
     for (const auto &one : r->each) inFlight->keys.insert(one->key);
     expect(InFlight::Rows, {}, std::move(r));
-    if (!send->inside) sync();
   }
-  if (send->inside) {
-    if (guard) command(around[1]);
-    sync();
-  }
+  if (guard) command(around[1]);
+  sync();
   expect(InFlight::End);
   if (!sent) readsLost();
 }
@@ -1643,10 +1645,12 @@ void TDatabase::readAwaited() {
   switch (a.kind) {
   case InFlight::Sync:
     while (PQresultStatus(result.get()) != PGRES_PIPELINE_SYNC) result = next();
+    if (!send.skipped.empty()) sendReads(std::move(send.skipped));  // after what is on the way
     return;
   case InFlight::Prepare:
     if (status == PGRES_COMMAND_OK) return;
     forgetPrepared(a.prepares);  // refused or skipped: made again next time
+    if (status != PGRES_PIPELINE_ABORTED) send.refused.append(a.prepares);
     send.failed = true;
     return;
   case InFlight::Command:
@@ -1654,6 +1658,10 @@ void TDatabase::readAwaited() {
     return;
   default:
     break;
+  }
+  if (!send.inside && status == PGRES_PIPELINE_ABORTED && !send.refused.contains(a.read->name)) {
+    send.skipped.push_back(std::move(a.read));  // its rows are still on the way
+    return;
   }
   const bool read = status == PGRES_TUPLES_OK && !(send.inside && send.failed);
   send.failed = send.failed || status != PGRES_TUPLES_OK;

@@ -211,8 +211,9 @@ private:
 
 public:
   // Statements a flow is about to open, sent to the server together: one round trip for all
-  // added since the last Send (inside a transaction under a savepoint of their own: one that
-  // fails takes none of the transaction's work with it, and the reads after it are not kept). While
+  // added since the last Send, ended by one sync (inside a transaction under a savepoint of
+  // their own: one that fails takes none of the transaction's work with it, and the reads after
+  // it are not kept; outside one, the reads it kept from running are sent again). While
   // the read-ahead lives, a dataset of this database that opens one of them with the same
   // parameter values takes the rows read, as often as it opens it. Only statements that read
   // belong here, and the caller vouches that what it writes meanwhile leaves their rows as they

@@ -60,9 +60,10 @@ TEST_F(AsyncReadAhead, AFailedReadFailsAtItsOpeningAsItWouldAlone) {
       EXPECT_EQ(Opened(*nome), "um");
       EXPECT_EQ(Failure(*falha), alone);
       EXPECT_EQ(Opened(*conta), inside ? "3" : "2");
-      // the failure was run again; inside, so was the read after it, which it kept from being
-      // read; the second send was read in both
-      EXPECT_EQ(sent - before, inside ? 2 : 1);
+      // the failure was run again, and so was the read after it, which it kept from being read:
+      // outside a transaction sent again ahead (its rows were read), inside at its opening; the
+      // second send was read in both
+      EXPECT_EQ(sent - before, 2);
     }
     if (inside) {
       Query("insert into public.t values (3, 'tres')")->ExecSQL();
@@ -70,6 +71,30 @@ TEST_F(AsyncReadAhead, AFailedReadFailsAtItsOpeningAsItWouldAlone) {
       EXPECT_EQ(Names(), "zero,um,dois,tres");
     }
   }
+}
+
+// Outside a transaction the reads go with one sync: those a failure kept from running are read
+// again before the send is done, also after a statement the server refuses to prepare, which
+// is not sent again and fails at its opening as it would alone.
+TEST_F(AsyncReadAhead, OutsideATransactionTheReadsAFailureSkippedAreStillReadAhead) {
+  auto recusada = Query("select nome from public.nao_existe");
+  auto falha = Query("select 10 / id from public.t where id = 0");
+  auto nome = Query("select nome from public.t where id = 1");
+  auto conta = Query("select count(*) n from public.t");
+  const QString recusa = Failure(*recusada), divisao = Failure(*falha);
+  {
+    TDatabase::ReadAhead leitura(db.get());
+    for (TQuery *q : {recusada.get(), falha.get(), nome.get(), conta.get()}) leitura.Add(q);
+    leitura.Send();
+    testDb.Exec("update public.t set nome = 'outro' where id = 1");
+    const int before = sent;
+    EXPECT_EQ(Opened(*nome), "um");
+    EXPECT_EQ(Opened(*conta), "2");
+    EXPECT_EQ(sent, before);  // both answered from what was read
+    EXPECT_EQ(Failure(*recusada), recusa);
+    EXPECT_EQ(Failure(*falha), divisao);
+  }
+  EXPECT_EQ(Opened(*nome), "outro");
 }
 
 // Whatever runs on the connection between the send and the openings runs after the reads on the
