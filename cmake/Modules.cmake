@@ -23,8 +23,11 @@ endfunction()
 # Subsystem libraries in link order; a library that does not exist yet is skipped. The
 # receivables' outside services (kovra_finance_servicos) come whole with kovra_edoc, whose
 # managers call them.
+# Faturix's frame and the exports of its subsystems that are linked into both modules but open
+# from Faturix only.
+set(KOVRA_FATURIX_FRAME ${CMAKE_SOURCE_DIR}/framework/Faturix.cpp ${CMAKE_SOURCE_DIR}/freight/logistica/ExportaLogistica.cpp)
 kovra_module(faturix
-  SOURCES ${CMAKE_SOURCE_DIR}/framework/Faturix.cpp
+  SOURCES ${KOVRA_FATURIX_FRAME}
   LIBRARIES kovra_layouts kovra_freight_documentos kovra_freight kovra_notes kovra_finance kovra_edoc kovra_invoicing
             kovra_services kovra_framework)
 # Vendix links nothing of Faturix's subsystems: its own copies of the framework, the
