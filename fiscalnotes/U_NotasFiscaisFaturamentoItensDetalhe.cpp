@@ -5,7 +5,9 @@
 #include "U_KOVRA.h"
 #include "U_NotasFiscaisDetalhe.h"
 #include "U_NotasFiscaisItemCalculo.h"
-#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
+#include "U_ImpostoItem.h"
+#include "U_ImpostoMonofasico.h"
+#include "U_ImpostoDesoneracao.h"
 
 #include <Dialogs.h>
 #include <Graphics.h>

@@ -4,7 +4,9 @@
 #include "C_PesquisaGlobal5.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscaisDetalhe.h"
-#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
+#include "U_ImpostoItem.h"
+#include "U_ImpostoMonofasico.h"
+#include "U_ImpostoDifal.h"
 
 #include <Buttons.h>
 #include <ComCtrls.h>
@@ -39,44 +41,6 @@ int TipoTributacaoPisCofins(const QString &Situacao) {
   p->ParamByName("s")->SetAsString(Situacao.trimmed());
   p->Open();
   return p->IsEmpty() ? 0 : p->FieldByName("T")->AsInteger();
-}
-
-double ValorIcmsItem(double Aliquota, double Base, double Diferido) {
-  return (1 - Diferido / 100) * (Aliquota * Base / 100);
-}
-
-double ValorIcmsSt(double AliquotaSt, double BaseSt, double AliquotaIcms, double BaseIcms, double Anulacao,
-                   bool &Valido) {
-  Valido = AliquotaSt > 0;
-  if (!Valido) return 0;
-  return AliquotaSt / 100 * BaseSt - (AliquotaIcms / 100 * BaseIcms) * (1 - Anulacao / 100);
-}
-
-double ValorPisCofins(double Aliquota, double Base) { return Aliquota * Base / 100; }
-
-QString RecusaTrocaSituacaoICMS(const QString &Original, const QString &Nova) {
-  const bool era = SituacaoMonofasica(Original.trimmed()), e = SituacaoMonofasica(Nova.trimmed());
-  if (era && !e)
-    return "Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação Monofásica e não pode ser"
-           " modificada para outra que não seja do mesmo tipo!";
-  if (!era && e)
-    return "Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação Monofásica e não pode"
-           " ser modificada para uma que seja do tipo Monofásico. A alteração deve ser feita para uma situação"
-           " tributária do mesmo tipo.";
-  if (era && (Original.trimmed() == "015") != (Nova.trimmed() == "015"))
-    return "Não é permitido alterar a situação Tributária do item quando ela reflete no Valor Total da Nota!.";
-  return {};
-}
-
-bool OperacaoComDifal(const QString &Cfop) {
-  const QString c = Cfop.trimmed();
-  return c.startsWith('6') || c.startsWith('7');
-}
-
-double ValorTotalItemFaturado(bool PesoDeFrigorifico, double Quantidade, double Peso, double ValorUnitario,
-                              double Desconto) {
-  const double total = (PesoDeFrigorifico ? Peso : Quantidade) * ValorUnitario * (1 - Desconto / 100);
-  return TF_NotasFiscaisDetalhe::ArredondaValores(total, 2);
 }
 
 QString RecusaPesagens(bool Unidade, double Linhas, double SomaPeso, double Quantidade) {
@@ -125,44 +89,6 @@ QString FormaDifalConsumidorFinal(const QString &CodigoProduto, const QVariant &
   q->ParamByName("categoria")->SetValue(Categoria);
   q->Open();
   return q->IsEmpty() ? "N" : q->FieldByName("FORMA")->AsString();
-}
-
-TDifalItem CalculaDifalItem(const TEntradaDifalItem &e) {
-  TDifalItem r;
-  r.partilha = e.partilhaNula ? 100 : e.partilha;
-  r.forma = e.forma;
-  if (!(e.aliquotaDestino > 0 && e.aliquotaIcms > 0 && r.partilha > 0)) {
-    r.forma = "N";
-    return r;
-  }
-  r.calculou = true;
-  r.pobreza = e.pobreza > 0 ? e.pobreza : 0;
-  r.aliquotaInter = e.aliquotaIcms;
-  const bool simples = e.naoContribuinte || (e.forma == "U" && e.indicador == 1 && e.consumidorFinal);
-  const bool dupla = !simples && e.forma == "D" && e.indicador == 1 && e.consumidorFinal;
-  r.escreveBase = true;
-  if (simples) {
-    r.forma = "U";
-    r.baseDestino = e.baseIcms;
-    const double b = e.reducaoDestino > 0 ? RedondaValores(e.baseIcms - e.baseIcms * e.reducaoDestino / 100) : e.baseIcms;
-    const double d = RedondaValores(e.aliquotaDestino / 100 * b) - e.valorIcms;
-    r.valorDestino = RedondaValores(r.partilha / 100 * d);
-    r.valorRemetente = RedondaValores(d * (100 - r.partilha) / 100);
-    r.valorPobreza = r.pobreza > 0 ? RedondaValores(r.pobreza / 100 * r.baseDestino) : 0;
-  } else if (dupla) {
-    // the gross-up divides by what the internal rate leaves of 100 %
-    if ((e.aliquotaDestino + r.pobreza) / 100 >= 1 && e.aliquotaDestino >= 100) {
-      r.recusa = RecusaAliquotaDestino(e.aliquotaDestino);
-      return r;
-    }
-    DifalBaseDupla(e.valorTotal, e.valorIcms, r.aliquotaInter, e.reducaoDestino, e.aliquotaDestino, r.pobreza, r.partilha,
-                   r.baseDestino, r.valorPobreza, r.valorDestino, r.valorRemetente);
-  } else {
-    r.semDifalPorGrupo = e.forma.isEmpty() || e.forma == "N";
-    r.forma = "N";
-  }
-  if (r.valorDestino == 0) r.forma = "N";
-  return r;
 }
 
 void CalcularDIFAL(TDataSet *Item, TQuery *Entidade, const QString &FormaGrupo, TWinControl *Foco) {
@@ -447,90 +373,6 @@ bool EmpresaPossuiBeneficio(const QString &Situacao, const QVariant &Empresa) {
   return !q->IsEmpty();
 }
 
-TDesoneracaoItem CalculaDesoneracaoItem(const TEntradaDesoneracaoItem &e, double ValorAtual) {
-  TDesoneracaoItem r;
-  const double a = e.aliquota / 100, P = e.preco;
-  enum Formula { Base, Preco, Reducao };
-  // a formula that divides by what the rate leaves of 100 % refuses 100 % or more
-  const auto define = [&](Formula f, int motivo, bool codigo) {
-    if (f != Base && e.aliquota >= 100) {
-      r.recusa = RecusaAliquotaDesoneracao(e.aliquota);
-      return;
-    }
-    r.acao = TDesoneracaoItem::Define;
-    r.valor = f == Base ? a * e.base : f == Preco ? P / (1 - a) * a : (1 - a * (1 - e.reducao / 100)) * P / (1 - a) - P;
-    r.motivo = motivo;
-    r.codigo = codigo;
-  };
-  const auto limpa = [&] { r.acao = TDesoneracaoItem::Limpa; };
-  const auto diferimento = [&] {
-    if (e.diferimento != 0 || e.tipoReducao < 1) {
-      if (e.diferimento == 1) define(Preco, 9, true);
-      else limpa();
-    } else if (e.reducao > 0) {
-      define(Reducao, 9, true);
-    } else {
-      limpa();
-    }
-  };
-  const auto suframa = [&] {
-    if (!e.suframaAplica) return false;
-    define(Base, e.orgaoPublico && !e.suframa ? 8 : 7, false);
-    return true;
-  };
-  // "METODO_E" and the methods that follow it
-  const auto metodoE = [&] {
-    if (e.tipoTributacao == 1) {
-      if (!e.beneficio) limpa();
-      else if (e.resolucao33 == 1) diferimento();
-    } else if (!e.beneficio) {
-      limpa();
-    } else if (e.resolucao33 == 1) {
-      define(Preco, 9, true);
-    }
-  };
-  if (e.metodo == "METODO_M") {
-    if (suframa()) return r;
-    if (e.tipoTributacao == 1) {
-      if (!e.beneficio) limpa();
-      else if (e.resolucao33 != 0) diferimento();
-      else define(Base, 9, false);
-    } else if (!e.beneficio) {
-      limpa();
-    } else if (e.resolucao33 != 0) {
-      define(Preco, 9, true);
-    } else {
-      define(Base, 9, false);
-    }
-  } else if (e.metodo == "METODO_E") {
-    metodoE();
-  } else if (e.metodo == "METODO_H") {
-    if (suframa()) return r;
-    if (e.tipoTributacao != 1) {
-      metodoE();
-    } else if (!e.beneficio) {
-      limpa();
-    } else if (e.resolucao33 == 1) {
-      if (e.diferimento == 0 && e.tipoReducao >= 1) {
-        if (e.reducao > 0) define(Reducao, 9, true);
-        else limpa();
-      } else {
-        if (e.diferimento == 1) define(Preco, 9, true);
-        // the reason follows a value kept from before as well
-        if (r.acao == TDesoneracaoItem::Mantem && ValorAtual > 0) {
-          r.acao = TDesoneracaoItem::Define;
-          r.valor = ValorAtual;
-          r.motivo = 9;
-          r.codigo = true;
-        }
-      }
-    }
-  } else if (e.metodo == "METODO_O" || e.metodo == "METODO_P") {
-    if (!e.suframa) metodoE();
-  }
-  return r;
-}
-
 TGrupoIcmsItem LeGrupoIcmsItem(double SequencialProduto, const QVariant &Categoria, const QVariant &Cliente) {
   auto c = NovaConsulta("SELECT NVL(E.SIMPLES_NACIONAL, 0) SN, NVL(C.CONSUMIDOR_FINAL, 0) CF FROM KOVRA_FIN.CLIENTE C\n"
                         "LEFT JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE C.CODIGO_CLIENTE = :cliente");
@@ -576,39 +418,6 @@ bool SuframaAplica(TDataSet *Nota) {
                        !(!validade.isNull() && nota("DATA_SAIDA").toDate() > validade.toDate()) &&
                        nota("OPERACAO").toString() != "B";
   return suframa || nota("ORGAO_PUBLICO").toInt() == 1;
-}
-
-TDesoneracaoItem CalculaDesoneracaoAvulsa(const TEntradaDesoneracaoAvulsa &e) {
-  TDesoneracaoItem r;
-  if (e.valorTotal <= 0) return r;
-  if (e.suframaAplica || e.resolucao33 == 0) {
-    if (e.resolucao33 == 0 && e.exigeBeneficio) {
-      r.acao = TDesoneracaoItem::Define;
-      r.valor = TF_NotasFiscaisDetalhe::ArredondaValores(e.aliquota * e.valorTotal / 100, 2);
-    }
-    return r;
-  }
-  TEntradaDesoneracao d;
-  d.base = e.baseValor;
-  d.aliquota = e.aliquota;
-  d.reducao = e.reducao;
-  d.valorTotal = e.valorTotal;
-  d.tipoTributacao = e.tipoTributacao;
-  d.tipoReducao = e.tipoReducao;
-  d.diferimento = e.diferimento;
-  d.qualifica = e.beneficio;
-  d.resolucao33 = e.resolucao33 == 1;
-  const TDesoneracao v = CalculaDesoneracaoResolucao33(d);
-  r.recusa = v.recusa;
-  if (v.acao == TDesoneracao::Define && v.valor > 0) {
-    r.acao = TDesoneracaoItem::Define;
-    r.valor = v.valor;
-    r.motivo = 9;
-  } else if (v.acao != TDesoneracao::Mantem) {
-    // a failed test or a result of 0 or less is stored as 0, the reason cleared
-    r.acao = TDesoneracaoItem::Limpa;
-  }
-  return r;
 }
 
 TCamposDesoneracao CriaCamposDesoneracao(TForm *Form, TWinControl *Pai, TDataSource *Fonte, const char *ColunaValor,
@@ -761,7 +570,7 @@ void LigaPisCofins(const TPisCofins &Campos, const std::function<TDataSet *()> &
       TDataSet *i = Item();
       const double base = i->FieldByName(Base)->AsFloat(), aliquota = i->FieldByName(Aliquota)->AsFloat();
       if ((i->State() != dsEdit && i->State() != dsInsert) || (DaBase && !(base > 0 && aliquota > 0))) return;
-      i->FieldByName(Valor)->SetAsFloat(ValorPisCofins(aliquota, base));
+      i->FieldByName(Valor)->SetAsFloat(ValorPercentual(aliquota, base));
       if (Depois) Depois();
     };
   };

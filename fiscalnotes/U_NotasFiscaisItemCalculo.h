@@ -1,6 +1,7 @@
 #pragma once
-// The item-tax rules the outbound item forms share, as plain functions over the values the
-// form reads of its row: each form maps its own column names and writes the results back.
+// What the outbound item forms share of their taxes beyond the plain rules (impostos/): the
+// reads of the tax tables, the tabs and editors, and the rules applied to an item row, each
+// form naming its own columns.
 #include <QString>
 #include <QVariant>
 
@@ -14,23 +15,6 @@ TSituacaoIcms LeSituacaoIcms(const QString &Situacao);
 // The tax type of a PIS/COFINS situation (0 without a row); 1 and 3 take rates.
 int TipoTributacaoPisCofins(const QString &Situacao);
 
-// ICMS of the item: rate x base / 100, less the deferred share.
-double ValorIcmsItem(double Aliquota, double Base, double Diferido);
-// ICMS ST: the ST rate on its base, less the own operation's ICMS not annulled. Valid is false
-// (the value stays) when the ST rate is not positive.
-double ValorIcmsSt(double AliquotaSt, double BaseSt, double AliquotaIcms, double BaseIcms, double Anulacao,
-                   bool &Valido);
-// PIS or COFINS: rate x base / 100.
-double ValorPisCofins(double Aliquota, double Base);
-// Why the ICMS situation may not change from the one the item had when the form was shown
-// (empty when it may).
-QString RecusaTrocaSituacaoICMS(const QString &Original, const QString &Nova);
-// The DIFAL tab is for inter-state and foreign operations only.
-bool OperacaoComDifal(const QString &Cfop);
-// The item total: the weight for a weight item of a plant, the quantity otherwise; two
-// decimals, halves to even.
-double ValorTotalItemFaturado(bool PesoDeFrigorifico, double Quantidade, double Peso, double ValorUnitario,
-                              double Desconto);
 // Why the item's batches do not match its quantity (empty when they do): their count for a
 // unit item, their weight otherwise.
 QString RecusaPesagens(bool Unidade, double Linhas, double SomaPeso, double Quantidade);
@@ -54,27 +38,6 @@ TQuery *CriaQ_Entidade(TComponent *Dono);
 // The ICMS group's DIFAL form for a final consumer ('U', 'D' or 'N'; 'N' without a group
 // line): the group of the product, the region of the customer's state and the order category.
 QString FormaDifalConsumidorFinal(const QString &CodigoProduto, const QVariant &Cliente, const QVariant &Categoria);
-
-// The DIFAL of an item, from its DIFAL tab, its ICMS and the recipient.
-struct TEntradaDifalItem {
-  bool naoContribuinte = false, consumidorFinal = false;
-  int indicador = 0;
-  QString forma;                       // the group's form
-  double aliquotaIcms = 0, valorIcms = 0, baseIcms = 0, valorTotal = 0;
-  double aliquotaDestino = 0, reducaoDestino = 0, pobreza = 0;
-  bool partilhaNula = true;
-  double partilha = 0;
-};
-struct TDifalItem {
-  double partilha = 0, pobreza = 0, aliquotaInter = 0, baseDestino = 0;
-  double valorDestino = 0, valorRemetente = 0, valorPobreza = 0;
-  bool calculou = false;     // rates were there: fund, inter-state rate and base are written
-  bool escreveBase = false;  // the destination base changed
-  QString forma;
-  bool semDifalPorGrupo = false;  // a contributor final consumer under a group that computes none
-  QString recusa;                 // an internal rate that leaves no divisor: nothing is written
-};
-TDifalItem CalculaDifalItem(const TEntradaDifalItem &e);
 
 // CalcularDIFAL on an item row with the DIFAL tab's columns (ALIQ_ICMS_INTERNA_UF_DESTINO,
 // PERCENTUAL_ICMS_INTER_PART, ...), its ICMS (ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE,
@@ -178,25 +141,6 @@ struct TBeneficioFiscal {
 TBeneficioFiscal CarregaBeneficioFiscal(double SequencialProduto, const QString &Regiao, const QVariant &Categoria);
 // Whether the company holds a benefit for the ICMS situation.
 bool EmpresaPossuiBeneficio(const QString &Situacao, const QVariant &Empresa);
-// CalculaDesoneracao: the relief value and reason by the billing method (calculo_faturamento).
-struct TEntradaDesoneracaoItem {
-  QString metodo;
-  int tipoTributacao = 0, diferimento = 0, tipoReducao = 0, resolucao33 = 0;
-  bool beneficio = false;  // the company requires it, the rate is above 0 and it holds the benefit
-  double aliquota = 0, preco = 0, base = 0, reducao = 0;
-  bool suframa = false;         // the note carries a SUFRAMA registration
-  bool suframaAplica = false;   // SUFRAMA valid on the exit date outside operation 'B', or a public body
-  bool orgaoPublico = false;
-};
-struct TDesoneracaoItem {
-  enum Acao { Mantem, Define, Limpa } acao = Mantem;
-  double valor = 0;    // Define: unrounded
-  int motivo = 0;      // Define: the reason when the value is above 0
-  bool codigo = false; // Define: the benefit's adjustment code goes with the reason
-  QString recusa;      // a relief rate that leaves no divisor: nothing is written
-};
-TDesoneracaoItem CalculaDesoneracaoItem(const TEntradaDesoneracaoItem &e, double ValorAtual);
-
 // The ICMS group line of an item (existeProduto): the rate, reduction and deferral that the
 // customer's Simples Nacional and final-consumer standing choose, for the product's group,
 // the note's order category and the customer's region.
@@ -209,16 +153,6 @@ TGrupoIcmsItem LeGrupoIcmsItem(double SequencialProduto, const QVariant &Categor
 // The SUFRAMA step's condition on the note: a SUFRAMA registration valid on the exit date
 // outside operation 'B', or a public body.
 bool SuframaAplica(TDataSet *Nota);
-// The stand-alone item's relief, one rule for every billing method: under SUFRAMA or without
-// resolution 33 the rate on the item's total (no reason); with it, the resolution's rule on
-// the base value, a value of 0 or less clearing the reason.
-struct TEntradaDesoneracaoAvulsa {
-  bool suframaAplica = false, exigeBeneficio = false, beneficio = false;
-  int resolucao33 = 0, tipoTributacao = 0, diferimento = 0, tipoReducao = 0;
-  double aliquota = 0, valorTotal = 0, baseValor = 0, reducao = 0;
-};
-TDesoneracaoItem CalculaDesoneracaoAvulsa(const TEntradaDesoneracaoAvulsa &e);
-
 // The relief edits of an outbound item form's ICMS tab (rate, value, reason), the value on
 // ColunaValor; leaving a changed rate runs Calcula.
 struct TCamposDesoneracao {

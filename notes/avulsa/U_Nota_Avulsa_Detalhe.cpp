@@ -5,7 +5,6 @@
 #include "U_Nota_Avulsa_Detalhe_Container.h"
 #include "U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "U_Nota_Avulsa_Detalhe_Item.h"
-#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
 
 #include "C_PesquisaGlobal.h"
@@ -13,6 +12,7 @@
 #include "U_Faturamento.h"
 #include "U_Titulo_Receber_Novo.h"
 #include "U_KOVRA.h"
+#include "U_ImpostoItem.h"
 
 #include <DBGrids.h>
 #include <Dialogs.h>

@@ -2,13 +2,17 @@
 
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe.h"
-#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Avulsa_Detalhe_item_exportacao.h"
 #include "U_NotaAvulsaDetalheItemExportacaoRemessa.h"
 
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal5.h"
 #include "U_KOVRA.h"
+#include "U_ImpostoArredondamento.h"
+#include "U_ImpostoItem.h"
+#include "U_ImpostoMonofasico.h"
+#include "U_ImpostoDifal.h"
+#include "U_ImpostoDesoneracao.h"
 
 #include <DBGrids.h>
 #include <Dialogs.h>

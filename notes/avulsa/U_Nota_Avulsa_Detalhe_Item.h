@@ -1,7 +1,7 @@
 #pragma once
 // One item of a stand-alone note: a product or a service with its quantity, weight, prices,
 // discount and taxes, bound to the editor's DS_Item_Servico. The values follow what the
-// clerk types (U_Nota_Avulsa_Detalhe_Item_Calculo); the pages follow the order category:
+// clerk types (impostos/U_ImpostoItem); the pages follow the order category:
 // the simple taxes, the complement note's taxes or the service note's ISS.
 #include "C_DetailGrid2.h"
 

@@ -413,14 +413,6 @@ void LeituraValidacoesImpostoEntrada(TDatabase::ReadAhead &Leitura, double CFOP,
     Leitura.Add(q.get());
 }
 
-void CalculaICMSDesonerado(double &ValorICMS, double &ValorDesonerado, double Base, double Aliquota, double Desoneracao) {
-  const double reduzida = Base - Base * Desoneracao / 100;
-  const double icms = reduzida * Aliquota / 100;
-  const double desonerado = Base * Aliquota / 100 - icms;
-  ValorICMS = RoundTo(icms, -2);
-  ValorDesonerado = RoundTo(desonerado, -2);
-}
-
 void CalculaBaseEValorDifal(const QString &Forma, double &Valor, double &Base, double ValorMercadoria,
                             double Diferencial, double AliquotaOrigem, double AliquotaInterna, int LiberaBase,
                             double BaseInformada) {

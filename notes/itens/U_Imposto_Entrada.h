@@ -57,8 +57,6 @@ bool ValidaBaseCreditoPisCofins(TDBText *Descricao, double CFOP, double Codigo);
 void LeituraValidacoesImpostoEntrada(TDatabase::ReadAhead &Leitura, double CFOP, double Base, double Tipo,
                                      const QString &Categoria, const QString &ICMS, const QString &IPI,
                                      const QString &PisCofins, double Fornecedor);
-// The ICMS of a relieved item and the relieved part, each to the cent (ties to even).
-void CalculaICMSDesonerado(double &ValorICMS, double &ValorDesonerado, double Base, double Aliquota, double Desoneracao);
 // The DIFAL base, then its value on that base.
 void CalculaBaseEValorDifal(const QString &Forma, double &Valor, double &Base, double ValorMercadoria,
                             double Diferencial, double AliquotaOrigem, double AliquotaInterna, int LiberaBase,

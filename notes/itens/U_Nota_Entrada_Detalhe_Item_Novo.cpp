@@ -5,8 +5,8 @@
 
 #include "C_FormKit.h"
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_ImpostoDesoneracao.h"
 
 #include <Dialogs.h>
 #include <Forms.h>

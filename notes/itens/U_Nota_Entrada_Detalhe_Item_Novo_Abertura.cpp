@@ -3,8 +3,8 @@
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_ImpostoMonofasico.h"
 
 #include <Graphics.h>
 

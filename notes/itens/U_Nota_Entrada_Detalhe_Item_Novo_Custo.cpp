@@ -3,8 +3,10 @@
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "U_KOVRA.h"
-#include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_ImpostoArredondamento.h"
+#include "U_ImpostoItem.h"
+#include "U_ImpostoCusto.h"
 
 #include <Dialogs.h>
 #include <Graphics.h>

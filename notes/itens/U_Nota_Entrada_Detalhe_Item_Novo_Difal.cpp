@@ -4,9 +4,8 @@
 
 #include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
-#include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
+#include "U_ImpostoDifal.h"
 
 #include <Dialogs.h>
 #include <Graphics.h>

@@ -4,10 +4,10 @@
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
-#include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Novo_Pesquisa.h"
+#include "U_ImpostoMonofasico.h"
+#include "U_ImpostoDesoneracao.h"
 
 #include <Dialogs.h>
 #include <Graphics.h>

@@ -4,10 +4,12 @@
 
 #include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
-#include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Mapeamento.h"
+#include "U_ImpostoArredondamento.h"
+#include "U_ImpostoItem.h"
+#include "U_ImpostoMonofasico.h"
+#include "U_ImpostoDesoneracao.h"
 
 #include <Dialogs.h>
 #include <Graphics.h>

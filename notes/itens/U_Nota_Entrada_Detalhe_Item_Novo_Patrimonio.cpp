@@ -6,9 +6,9 @@
 
 #include "C_FormKit.h"
 #include "U_KOVRA.h"
-#include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Novo_Pesquisa.h"
+#include "U_ImpostoArredondamento.h"
 
 #include <Dialogs.h>
 #include <Graphics.h>

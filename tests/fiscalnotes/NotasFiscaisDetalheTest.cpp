@@ -15,6 +15,10 @@
 #include "U_NotasFiscaisGadoItensDetalhe.h"
 #include "U_NotasFiscaisItemCalculo.h"
 #include "U_NotasFiscaisTributacaoDetalhe.h"
+#include "U_ImpostoItem.h"
+#include "U_ImpostoMonofasico.h"
+#include "U_ImpostoDifal.h"
+#include "U_ImpostoDesoneracao.h"
 
 #include <DBGrids.h>
 #include <Menus.h>

@@ -1,6 +1,10 @@
 // The arithmetic of a stand-alone note's items: the roundings, one item's values and the
 // note totals, by table.
-#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
+#include "U_ImpostoArredondamento.h"
+#include "U_ImpostoItem.h"
+#include "U_ImpostoMonofasico.h"
+#include "U_ImpostoDifal.h"
+#include "U_ImpostoDesoneracao.h"
 
 #include <gtest/gtest.h>
 

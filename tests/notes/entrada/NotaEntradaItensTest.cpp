@@ -12,6 +12,7 @@
 #include "U_Nota_Entrada_Item.h"
 #include "U_Nota_Entrada_Novo.h"
 #include "cxGrid.h"
+#include "U_ImpostoDesoneracao.h"
 
 #include <libpq-fe.h>
 

@@ -6,12 +6,16 @@
 #include "C_PesquisaGlobal2.h"
 #include "TelaFixture.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
-#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
-#include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
 #include "U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "U_MsgRegraNaoLocalizada.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
+#include "U_ImpostoArredondamento.h"
+#include "U_ImpostoItem.h"
+#include "U_ImpostoMonofasico.h"
+#include "U_ImpostoDifal.h"
+#include "U_ImpostoDesoneracao.h"
+#include "U_ImpostoCusto.h"
 
 #include <QPainter>
 

@@ -1,0 +1,28 @@
+#include "U_ImpostoArredondamento.h"
+
+#include <Decimal.h>
+
+#include <cmath>
+#include <cstdint>
+
+double Truncar(double Valor) {
+  const double fracao = Valor - std::trunc(Valor);
+  const double inteiro = Valor - fracao;
+  const double c = fracao * 100 + 0.0001;
+  const auto centavos = static_cast<int16_t>(std::trunc(c));
+  const double terceira = std::trunc((c - std::trunc(c)) * 10);
+  return inteiro + centavos / 100.0 + (terceira >= 5 ? 0.01 : 0);
+}
+
+double TruncaDuasCasas(double Valor) {
+  const double inteiro = std::trunc(Valor);
+  return inteiro + std::trunc((Valor - inteiro) * 100 + 0.0001) / 100;
+}
+
+double RedondaValores(double Valor) { return std::nearbyint(Valor * 100) / 100; }
+
+// the database rounds the decimal of at most 15 digits the double is read as, so a half that
+// binary keeps just below stays a half
+double Redonda(double Valor, int Casas) { return TDecimal::FromDouble(Valor).RoundHalfUp(Casas).ToDouble(); }
+
+double ArredondaValorMoeda(double Valor, bool SemDecimais) { return Redonda(Valor, SemDecimais ? 0 : 2); }
