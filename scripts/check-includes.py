@@ -19,6 +19,7 @@ pass only when KNOWN_FILE_CIRCLES lists them.
 
   scripts/check-includes.py           check; exit 1 on a new offence
   scripts/check-includes.py --graph   print the folder graph (who includes whom, how often)
+  scripts/check-includes.py --root D  check the tree under D instead (the known offences are this tree's)
 """
 
 import argparse
@@ -81,7 +82,8 @@ KNOWN_FILE_CIRCLES = [
 
 def sources():
     for top in sorted(os.listdir(ROOT)):
-        if top in SKIP or top.startswith(".") or not os.path.isdir(os.path.join(ROOT, top)):
+        # build trees (build/, build-fuzz/ …) hold generated copies
+        if top in SKIP or top.startswith((".", "build")) or not os.path.isdir(os.path.join(ROOT, top)):
             continue
         for folder, dirs, files in os.walk(os.path.join(ROOT, top)):
             dirs.sort()
@@ -155,7 +157,10 @@ def rooms(nodes, edges):
         return n
     for fa, fb in edges:
         if (fb, fa) in edges and (within(fa, fb) or within(fb, fa)):
-            parent[find(fa)] = find(fb)
+            ra, rb = find(fa), find(fb)
+            # the room is named by its upper folder
+            if ra != rb:
+                parent[max(ra, rb, key=len)] = min(ra, rb, key=len)
     return {n: find(n) for n in nodes}
 
 
@@ -249,7 +254,12 @@ def graph(edges):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--graph", action="store_true", help="print the folder graph and stop")
+    parser.add_argument("--root", help="the tree to check (default: this checkout)")
     args = parser.parse_args()
+    global ROOT
+    own_tree = not args.root
+    if args.root:
+        ROOT = os.path.abspath(args.root)
     pairs = read_includes()
     edges = folder_edges(pairs)
     if args.graph:
@@ -277,7 +287,7 @@ def main():
             print(f"known circle in {folder}: {', '.join(names)}")
         else:
             problems.append(f"include circle in {folder}: {', '.join(names)}")
-    for edge in sorted(set(KNOWN) - seen_known):
+    for edge in sorted(set(KNOWN) - seen_known) if own_tree else []:
         print(f"{edge[0]} -> {edge[1]} is gone: take it off the known list")
     for p in problems:
         print(p, file=sys.stderr)
