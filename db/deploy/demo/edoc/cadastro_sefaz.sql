@@ -1,0 +1,6 @@
+-- Demo rows of edoc, file by file, in the order they need.
+\ir ../../../demo/edoc/cadastro_sefaz.sql
+\ir ../../../demo/edoc/cancelamento.sql
+\ir ../../../demo/edoc/cte.sql
+\ir ../../../demo/edoc/cte_abas.sql
+\ir ../../../demo/edoc/cte_impressao.sql

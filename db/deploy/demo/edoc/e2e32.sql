@@ -1,0 +1,1 @@
+\ir ../../../demo/edoc/e2e32.sql

@@ -1,0 +1,4 @@
+-- Demo rows of edoc, file by file, in the order they need.
+\ir ../../../demo/edoc/mdfe.sql
+\ir ../../../demo/edoc/mdfe_ciclo.sql
+\ir ../../../demo/edoc/mdfe_envio.sql

@@ -1,0 +1,3 @@
+-- Demo rows of finance/receber, file by file, in the order they need.
+\ir ../../../../demo/finance/receber/banco.sql
+\ir ../../../../demo/finance/receber/cobranca.sql

@@ -1,0 +1,1 @@
+\ir ../../../../demo/finance/receber/boletos_titulos.sql

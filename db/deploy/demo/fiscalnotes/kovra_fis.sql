@@ -1,0 +1,1 @@
+\ir ../../../demo/fiscalnotes/kovra_fis.sql

@@ -1,0 +1,1 @@
+\ir ../../../demo/fiscalnotes/nota_editor.sql

@@ -1,0 +1,3 @@
+-- Demo rows of freight/fretes, file by file, in the order they need.
+\ir ../../../../demo/freight/fretes/fretes_ctrc.sql
+\ir ../../../../demo/freight/fretes/fretes_ctrc_empresa.sql

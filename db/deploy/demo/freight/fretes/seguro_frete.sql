@@ -1,0 +1,1 @@
+\ir ../../../../demo/freight/fretes/seguro_frete.sql

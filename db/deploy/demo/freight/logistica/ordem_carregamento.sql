@@ -1,0 +1,1 @@
+\ir ../../../../demo/freight/logistica/ordem_carregamento.sql

@@ -1,0 +1,1 @@
+\ir ../../../../demo/freight/logistica/rastreabilidade.sql

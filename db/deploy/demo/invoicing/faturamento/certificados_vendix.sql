@@ -1,0 +1,3 @@
+-- Demo rows of invoicing/faturamento, file by file, in the order they need.
+\ir ../../../../demo/invoicing/faturamento/certificados_vendix.sql
+\ir ../../../../demo/invoicing/faturamento/guias_vendix.sql

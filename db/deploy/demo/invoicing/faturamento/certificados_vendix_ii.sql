@@ -1,0 +1,1 @@
+\ir ../../../../demo/invoicing/faturamento/certificados_vendix_ii.sql

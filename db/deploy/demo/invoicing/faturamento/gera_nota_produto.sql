@@ -1,0 +1,1 @@
+\ir ../../../../demo/invoicing/faturamento/gera_nota_produto.sql

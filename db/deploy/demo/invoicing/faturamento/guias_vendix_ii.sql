@@ -1,0 +1,1 @@
+\ir ../../../../demo/invoicing/faturamento/guias_vendix_ii.sql

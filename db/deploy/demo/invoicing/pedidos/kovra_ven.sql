@@ -1,0 +1,1 @@
+\ir ../../../../demo/invoicing/pedidos/kovra_ven.sql

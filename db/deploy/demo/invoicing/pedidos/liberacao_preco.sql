@@ -1,0 +1,3 @@
+-- Demo rows of invoicing/pedidos, file by file, in the order they need.
+\ir ../../../../demo/invoicing/pedidos/liberacao_preco.sql
+\ir ../../../../demo/invoicing/pedidos/pedido_distribuicao.sql

@@ -1,0 +1,1 @@
+\ir ../../../demo/layouts/modelos.sql

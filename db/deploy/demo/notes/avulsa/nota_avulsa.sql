@@ -1,0 +1,1 @@
+\ir ../../../../demo/notes/avulsa/nota_avulsa.sql

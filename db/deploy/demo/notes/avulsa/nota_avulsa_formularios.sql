@@ -1,0 +1,6 @@
+-- Demo rows of notes/avulsa, file by file, in the order they need.
+\ir ../../../../demo/notes/avulsa/nota_avulsa_formularios.sql
+\ir ../../../../demo/notes/avulsa/nota_avulsa_formularios_ii.sql
+\ir ../../../../demo/notes/avulsa/nota_avulsa_formularios_ii_continuos.sql
+\ir ../../../../demo/notes/avulsa/nota_avulsa_formularios_ii_roscalia.sql
+\ir ../../../../demo/notes/avulsa/nota_avulsa_formularios_iii.sql

@@ -1,0 +1,1 @@
+\ir ../../../../../demo/notes/entrada/mapeamento/mapeamento_xml_adiantamento.sql

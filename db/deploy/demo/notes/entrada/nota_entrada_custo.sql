@@ -1,0 +1,1 @@
+\ir ../../../../demo/notes/entrada/nota_entrada_custo.sql

@@ -1,0 +1,1 @@
+\ir ../../../../demo/notes/entrada/nota_entrada_item_distribuicao.sql

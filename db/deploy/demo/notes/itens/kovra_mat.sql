@@ -1,0 +1,1 @@
+\ir ../../../../demo/notes/itens/kovra_mat.sql

@@ -1,0 +1,9 @@
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'format_valor_nfce';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'descricao_situacao';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'digito_chave_acesso';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'format_date_pdv';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'retorna_forma_pgto_nfce';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'format_date_nfce';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'tef_aprovado';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'format_valor_nfce';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'fone_nfce';

@@ -1,0 +1,13 @@
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_mat'::regnamespace AND proname = 'gerar_numero_cte';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'proximo_numero_ctrc';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'serie_ctrc';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'cidade_frete';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'arredonda_par';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'valor_frete_peso';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'pkg_frete_ctrc.gerar_frete';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'peso_nota_frete';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'frete_ctrc_travado';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'pkg_frete_ctrc.desfazer_nota';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'pkg_frete_ctrc.gera_nota';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'pkg_frete_ctrc.cancela_frete';
+SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'proximo_numero_manifesto';
