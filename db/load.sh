@@ -12,4 +12,11 @@ DB=$1
 : "${KOVRA_KEY_FILE:?the secrets key file is named by KOVRA_KEY_FILE}"
 export KOVRA_KEY_FILE
 cd "$DIR"
-sqitch --quiet deploy --client "$DIR/psql.sh" "$("$DIR/target.sh" "$DB")"
+# Sqitch's lines of the changes that fail, not those that deploy
+set +e
+sqitch deploy --client "$DIR/psql.sh" "$("$DIR/target.sh" "$DB")" |
+  grep -v -e '\. ok$' -e '^Deploying changes to ' -e '^Adding registry tables to ' -e '^Nothing to deploy'
+rc=${PIPESTATUS[0]}
+set -e
+[ "$rc" -eq 0 ] || echo "db/load.sh: $DB stays at the last change that deployed (cd db && sqitch status \"\$(./target.sh $DB)\")" >&2
+exit "$rc"
