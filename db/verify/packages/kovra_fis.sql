@@ -1,25 +1,3 @@
-SELECT 1 / count(*) FROM pg_trigger WHERE tgrelid = 'kovra_fis.inconsistencia_contabil_sessao'::regclass AND tgname = 'descarta_sessoes_encerradas';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'chave_acesso_cte';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_mdfe.descricao_situacao';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_mdfe.descricao_forma_emissao';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_mdfe.descricao_tipo_emitente';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'codigo_numerico_chave';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'chave_acesso_mdfe';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_ven'::regnamespace AND proname = 'item_pedido_exportacao_do_item';
-SELECT 1 / count(*) FROM pg_trigger WHERE tgrelid = 'kovra_ven.item_pedido_exportacao'::regclass AND tgname = 'item_pedido_exportacao_do_item';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'livro_icms_item';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'grupo_credito_pis_cofins';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'livro_pis_cofins_item';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_inconsistencia_contabil.adiciona_inconsistencia';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_inconsistencia_contabil.grava_inconsistencia';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_inconsistencia_contabil.zera_inconsistencia';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_mdfe.faturar_mdfe_romaneio';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'tributacao';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_cte.cancelar_cte';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_cte.descricao_situacao';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_cte.descricao_forma_emissao';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_cte.gerar_nota_entrada_carta_frete';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fin'::regnamespace AND proname = 'pkg_titulo_receber.valor_recebido_todos';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_cte.desfaturar_cte';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_cte.desfaturar_cte_romaneio';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_fis'::regnamespace AND proname = 'pkg_cte_pedido.saldo_pedido_cte';
+SELECT 1 / (count(DISTINCT p.pronamespace::regnamespace || '.' || p.proname) = 23)::int FROM pg_proc p
+ WHERE p.pronamespace::regnamespace || '.' || p.proname IN ('kovra_fis.chave_acesso_cte', 'kovra_fis.pkg_mdfe.descricao_situacao', 'kovra_fis.pkg_mdfe.descricao_forma_emissao', 'kovra_fis.pkg_mdfe.descricao_tipo_emitente', 'kovra.codigo_numerico_chave', 'kovra_fis.chave_acesso_mdfe', 'kovra_ven.item_pedido_exportacao_do_item', 'kovra_fis.livro_icms_item', 'kovra_fis.grupo_credito_pis_cofins', 'kovra_fis.livro_pis_cofins_item', 'kovra_fis.pkg_inconsistencia_contabil.adiciona_inconsistencia', 'kovra_fis.pkg_inconsistencia_contabil.grava_inconsistencia', 'kovra_fis.pkg_inconsistencia_contabil.zera_inconsistencia', 'kovra_fis.pkg_mdfe.faturar_mdfe_romaneio', 'kovra_fis.tributacao', 'kovra_fis.pkg_cte.cancelar_cte', 'kovra_fis.pkg_cte.descricao_situacao', 'kovra_fis.pkg_cte.descricao_forma_emissao', 'kovra_fis.pkg_cte.gerar_nota_entrada_carta_frete', 'kovra_fin.pkg_titulo_receber.valor_recebido_todos', 'kovra_fis.pkg_cte.desfaturar_cte', 'kovra_fis.pkg_cte.desfaturar_cte_romaneio', 'kovra_fis.pkg_cte_pedido.saldo_pedido_cte');
+SELECT 1 / (count(*) = 2)::int FROM pg_trigger WHERE (tgrelid, tgname::text) IN (('kovra_fis.inconsistencia_contabil_sessao'::regclass, 'descarta_sessoes_encerradas'), ('kovra_ven.item_pedido_exportacao'::regclass, 'item_pedido_exportacao_do_item'));

@@ -1,20 +1,4 @@
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'entidade_usuario_sessao';
-SELECT 1 / count(*) FROM pg_policy WHERE polrelid = 'kovra.usuario_preferencias'::regclass AND polname = 'le_todas';
-SELECT 1 / count(*) FROM pg_policy WHERE polrelid = 'kovra.usuario_preferencias'::regclass AND polname = 'grava_propria';
-SELECT 1 / count(*) FROM pg_policy WHERE polrelid = 'kovra.usuario_preferencias'::regclass AND polname = 'altera_propria';
-SELECT 1 / count(*) FROM pg_policy WHERE polrelid = 'kovra.usuario_preferencias'::regclass AND polname = 'exclui_propria';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_nfe'::regnamespace AND proname = 'descricao_situacao';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_nfe'::regnamespace AND proname = 'descricao_forma_emissao';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'datavigencianotatecnica';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_nfe'::regnamespace AND proname = 'codigo_uf';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_nfe'::regnamespace AND proname = 'chave_acesso_contingencia';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'datavigencianotatecnica';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_nfe'::regnamespace AND proname = 'nota_fiscal_autorizada';
-SELECT 1 / count(*) FROM pg_trigger WHERE tgrelid = 'kovra_nfe.nota_fiscal'::regclass AND tgname = 'nota_fiscal_autorizada';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_nfe'::regnamespace AND proname = 'pkg_nota_fiscal.atualiza_linha_digitavel';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_nfe'::regnamespace AND proname = 'pkg_nota_fiscal.linha_digitavel_nota';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_nfe'::regnamespace AND proname = 'pkg_nota_fiscal.denegar_nfe_facade';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_nfe'::regnamespace AND proname = 'pkg_nota_fiscal.validaregratransportadora';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'pkg_kovra.set_usuario';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_nfe'::regnamespace AND proname = 'pkg_nota_fiscal.setarformaemissao';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_nfe'::regnamespace AND proname = 'pkg_nota_fiscal.cancelar_nfe';
+SELECT 1 / (count(DISTINCT p.pronamespace::regnamespace || '.' || p.proname) = 14)::int FROM pg_proc p
+ WHERE p.pronamespace::regnamespace || '.' || p.proname IN ('kovra.entidade_usuario_sessao', 'kovra_nfe.descricao_situacao', 'kovra_nfe.descricao_forma_emissao', 'kovra_pdv.datavigencianotatecnica', 'kovra_nfe.codigo_uf', 'kovra_nfe.chave_acesso_contingencia', 'kovra_nfe.nota_fiscal_autorizada', 'kovra_nfe.pkg_nota_fiscal.atualiza_linha_digitavel', 'kovra_nfe.pkg_nota_fiscal.linha_digitavel_nota', 'kovra_nfe.pkg_nota_fiscal.denegar_nfe_facade', 'kovra_nfe.pkg_nota_fiscal.validaregratransportadora', 'kovra.pkg_kovra.set_usuario', 'kovra_nfe.pkg_nota_fiscal.setarformaemissao', 'kovra_nfe.pkg_nota_fiscal.cancelar_nfe');
+SELECT 1 / (count(*) = 1)::int FROM pg_trigger WHERE (tgrelid, tgname::text) IN (('kovra_nfe.nota_fiscal'::regclass, 'nota_fiscal_autorizada'));
+SELECT 1 / (count(*) = 4)::int FROM pg_policy WHERE (polrelid, polname::text) IN (('kovra.usuario_preferencias'::regclass, 'le_todas'), ('kovra.usuario_preferencias'::regclass, 'grava_propria'), ('kovra.usuario_preferencias'::regclass, 'altera_propria'), ('kovra.usuario_preferencias'::regclass, 'exclui_propria'));

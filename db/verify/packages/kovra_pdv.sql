@@ -1,9 +1,2 @@
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'format_valor_nfce';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'descricao_situacao';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'digito_chave_acesso';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'format_date_pdv';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'retorna_forma_pgto_nfce';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'format_date_nfce';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'tef_aprovado';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'format_valor_nfce';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pdv'::regnamespace AND proname = 'fone_nfce';
+SELECT 1 / (count(DISTINCT p.pronamespace::regnamespace || '.' || p.proname) = 8)::int FROM pg_proc p
+ WHERE p.pronamespace::regnamespace || '.' || p.proname IN ('kovra_pdv.format_valor_nfce', 'kovra_pdv.descricao_situacao', 'kovra_pdv.digito_chave_acesso', 'kovra_pdv.format_date_pdv', 'kovra_pdv.retorna_forma_pgto_nfce', 'kovra_pdv.format_date_nfce', 'kovra_pdv.tef_aprovado', 'kovra_pdv.fone_nfce');

@@ -1,13 +1,2 @@
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_mat'::regnamespace AND proname = 'gerar_numero_cte';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'proximo_numero_ctrc';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'serie_ctrc';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'cidade_frete';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'arredonda_par';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'valor_frete_peso';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'pkg_frete_ctrc.gerar_frete';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'peso_nota_frete';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'frete_ctrc_travado';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'pkg_frete_ctrc.desfazer_nota';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'pkg_frete_ctrc.gera_nota';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'pkg_frete_ctrc.cancela_frete';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_pec'::regnamespace AND proname = 'proximo_numero_manifesto';
+SELECT 1 / (count(DISTINCT p.pronamespace::regnamespace || '.' || p.proname) = 13)::int FROM pg_proc p
+ WHERE p.pronamespace::regnamespace || '.' || p.proname IN ('kovra_mat.gerar_numero_cte', 'kovra_pec.proximo_numero_ctrc', 'kovra_pec.serie_ctrc', 'kovra_pec.cidade_frete', 'kovra_pec.arredonda_par', 'kovra_pec.valor_frete_peso', 'kovra_pec.pkg_frete_ctrc.gerar_frete', 'kovra_pec.peso_nota_frete', 'kovra_pec.frete_ctrc_travado', 'kovra_pec.pkg_frete_ctrc.desfazer_nota', 'kovra_pec.pkg_frete_ctrc.gera_nota', 'kovra_pec.pkg_frete_ctrc.cancela_frete', 'kovra_pec.proximo_numero_manifesto');

@@ -1,6 +1,2 @@
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'oracle'::regnamespace AND proname = 'link_value';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'oracle'::regnamespace AND proname = 'create_database_link';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'public'::regnamespace AND proname = 'trunc';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'public'::regnamespace AND proname = 'date_plus_days';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'public'::regnamespace AND proname = 'to_char';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'public'::regnamespace AND proname = 'to_char';
+SELECT 1 / (count(DISTINCT p.pronamespace::regnamespace || '.' || p.proname) = 5)::int FROM pg_proc p
+ WHERE p.pronamespace::regnamespace || '.' || p.proname IN ('oracle.link_value', 'oracle.create_database_link', 'public.trunc', 'public.date_plus_days', 'public.to_char');

@@ -1,6 +1,3 @@
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'regras_valem';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'gera_protecao_documento';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'registra_documentos_autorizados';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'protege_nota_documento';
-SELECT 1 / count(*) FROM pg_trigger WHERE tgrelid = 'kovra_mat.nota_saida'::regclass AND tgname = 'protege_nota_documento';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'protege_contador';
+SELECT 1 / (count(DISTINCT p.pronamespace::regnamespace || '.' || p.proname) = 5)::int FROM pg_proc p
+ WHERE p.pronamespace::regnamespace || '.' || p.proname IN ('kovra.regras_valem', 'kovra.gera_protecao_documento', 'kovra.registra_documentos_autorizados', 'kovra.protege_nota_documento', 'kovra.protege_contador');
+SELECT 1 / (count(*) = 1)::int FROM pg_trigger WHERE (tgrelid, tgname::text) IN (('kovra_mat.nota_saida'::regclass, 'protege_nota_documento'));

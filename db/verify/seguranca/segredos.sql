@@ -1,8 +1,3 @@
+SELECT 1 / (count(DISTINCT p.pronamespace::regnamespace || '.' || p.proname) = 7)::int FROM pg_proc p
+ WHERE p.pronamespace::regnamespace || '.' || p.proname IN ('kovra.chave_segredos', 'kovra.cifra_segredo', 'kovra.decifra_segredo', 'kovra.cifra_segredos', 'kovra.confere_segredo', 'kovra.segredo', 'kovra_nfe.hash_csrt');
 SELECT 'cripto'::regnamespace;
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'chave_segredos';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'cifra_segredo';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'decifra_segredo';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'cifra_segredos';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'confere_segredo';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'segredo';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra_nfe'::regnamespace AND proname = 'hash_csrt';

@@ -1,2 +1,2 @@
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'nome_proprio_no_vinculo';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'protege_vinculo';
+SELECT 1 / (count(DISTINCT p.pronamespace::regnamespace || '.' || p.proname) = 2)::int FROM pg_proc p
+ WHERE p.pronamespace::regnamespace || '.' || p.proname IN ('kovra.nome_proprio_no_vinculo', 'kovra.protege_vinculo');

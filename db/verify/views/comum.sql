@@ -1,4 +1,2 @@
-SELECT 'kovra.dual'::regclass;
-SELECT 1 / count(*) FROM pg_trigger WHERE tgrelid = 'kovra.dual'::regclass AND tgname = 'dual_atualiza';
-SELECT 'public.dual'::regclass;
-SELECT 1 / count(*) FROM pg_trigger WHERE tgrelid = 'public.dual'::regclass AND tgname = 'dual_atualiza';
+SELECT 'kovra.dual'::regclass, 'public.dual'::regclass;
+SELECT 1 / (count(*) = 2)::int FROM pg_trigger WHERE (tgrelid, tgname::text) IN (('kovra.dual'::regclass, 'dual_atualiza'), ('public.dual'::regclass, 'dual_atualiza'));

@@ -1,6 +1,2 @@
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'chave_sessao';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'inicio_sessao';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'sessao_atual';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'descarta_sessoes_encerradas';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'dual_atualiza';
-SELECT 1 / count(*) FROM pg_proc WHERE pronamespace = 'kovra'::regnamespace AND proname = 'chave_com_digito';
+SELECT 1 / (count(DISTINCT p.pronamespace::regnamespace || '.' || p.proname) = 6)::int FROM pg_proc p
+ WHERE p.pronamespace::regnamespace || '.' || p.proname IN ('kovra.chave_sessao', 'kovra.inicio_sessao', 'kovra.sessao_atual', 'kovra.descarta_sessoes_encerradas', 'kovra.dual_atualiza', 'kovra.chave_com_digito');
