@@ -1,4 +1,5 @@
 -- Demo rows of edoc, file by file, in the order they need.
+\ir ../../../chave.psql
 \ir ../../../demo/edoc/nfce.sql
 \ir ../../../demo/edoc/nfe_cancelamento.sql
 \ir ../../../demo/edoc/nfe_ciclo.sql

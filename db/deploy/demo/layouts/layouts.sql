@@ -1,4 +1,5 @@
 -- Demo rows of layouts, file by file, in the order they need.
+\ir ../../../chave.psql
 \ir ../../../demo/layouts/layouts.sql
 \ir ../../../demo/layouts/layouts_carvela.sql
 \ir ../../../demo/layouts/layouts_continuo.sql

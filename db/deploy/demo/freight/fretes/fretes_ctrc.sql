@@ -1,3 +1,4 @@
 -- Demo rows of freight/fretes, file by file, in the order they need.
+\ir ../../../../chave.psql
 \ir ../../../../demo/freight/fretes/fretes_ctrc.sql
 \ir ../../../../demo/freight/fretes/fretes_ctrc_empresa.sql

@@ -1,4 +1,5 @@
 -- Demo rows of freight/logistica, file by file, in the order they need.
+\ir ../../../../chave.psql
 \ir ../../../../demo/freight/logistica/romaneio_detalhe.sql
 \ir ../../../../demo/freight/logistica/romaneio_detalhe_adquirente.sql
 \ir ../../../../demo/freight/logistica/romaneio_detalhe_armazem.sql

@@ -1,4 +1,5 @@
 -- Demo rows of invoicing/faturamento, file by file, in the order they need.
+\ir ../../../../chave.psql
 \ir ../../../../demo/invoicing/faturamento/certificados.sql
 \ir ../../../../demo/invoicing/faturamento/certificados_avulsos.sql
 \ir ../../../../demo/invoicing/faturamento/certificados_host.sql

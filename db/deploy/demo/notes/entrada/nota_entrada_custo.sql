@@ -1,1 +1,2 @@
+\ir ../../../../chave.psql
 \ir ../../../../demo/notes/entrada/nota_entrada_custo.sql
