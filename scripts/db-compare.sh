@@ -6,8 +6,13 @@
 # (tests/db/catalogue.sql), and the rows of every table, by count and checksum
 # (tests/db/rows.sql). Says each difference by the object's name; fails on any.
 #   [KOVRA_COMPARE_KEEP=1] scripts/db-compare.sh [BASE]     (1: keeps both databases, to look into a difference)
+# With --time N it compares nothing but times the two loads, one after the other, N times
+# each, alternating, and prints the medians and their ratio:
+#   scripts/db-compare.sh --time N [BASE]
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TIMES=0
+[ "${1:-}" != --time ] || { TIMES=$2; shift 2; }
 BASE=${1:-230c1125}
 "$ROOT/scripts/pg.sh" start >/dev/null
 eval "$("$ROOT/scripts/pg.sh" env)"
@@ -20,6 +25,20 @@ cleanup() { [ -n "${KOVRA_COMPARE_KEEP:-}" ] || { q "DROP DATABASE IF EXISTS $OL
 trap cleanup EXIT
 
 git -C "$ROOT" archive "$BASE" db | tar -x -C "$WORK"
+if [ "$TIMES" -gt 0 ]; then
+  for i in $(seq "$TIMES"); do
+    for way in old new; do
+      q "DROP DATABASE IF EXISTS $OLD WITH (FORCE)"; q "CREATE DATABASE $OLD"
+      load=$WORK/db/load.sh; [ $way = old ] || load=$ROOT/db/load.sh
+      start=$(date +%s.%N); "$load" "$OLD"; end=$(date +%s.%N)
+      echo "$way $(awk "BEGIN { printf \"%.2f\", $end - $start }")" | tee -a "$WORK/times"
+    done
+  done
+  median() { grep "^$1 " "$WORK/times" | cut -d' ' -f2 | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+  o=$(median old) n=$(median new)
+  echo "median of $TIMES: $BASE $o s, this checkout $n s, ratio $(awk "BEGIN { printf \"%.2f\", $n / $o }")"
+  exit 0
+fi
 q "CREATE DATABASE $OLD"; q "CREATE DATABASE $NEW"
 # both at once: each loads as it would alone
 "$WORK/db/load.sh" "$OLD" & old=$!
