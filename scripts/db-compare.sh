@@ -14,13 +14,14 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TIMES=0
 [ "${1:-}" != --time ] || { TIMES=$2; shift 2; }
 BASE=${1:-230c1125}
-"$ROOT/scripts/pg.sh" start >/dev/null
+# (a cluster that runs is left alone: the tests beside this one work in it)
+[ "$("$ROOT/scripts/pg.sh" status)" = running ] || "$ROOT/scripts/pg.sh" start >/dev/null
 eval "$("$ROOT/scripts/pg.sh" env)"
 export PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT PGUSER=$KOVRA_PGADMIN KOVRA_KEY_FILE
 [ -s "$KOVRA_KEY_FILE" ] || (umask 077; openssl rand -hex 32 >"$KOVRA_KEY_FILE")
 WORK=$(mktemp -d /tmp/kovra-db-compare.XXXXXX)
 OLD=kovra_cmp_old_$$ NEW=kovra_cmp_new_$$
-q() { psql -X -q -t -A -d postgres -v ON_ERROR_STOP=1 -c "$1" >/dev/null; }
+q() { psql -X -q -t -A -d postgres -v ON_ERROR_STOP=1 -c "SET client_min_messages = warning" -c "$1" >/dev/null; }
 cleanup() { [ -n "${KOVRA_COMPARE_KEEP:-}" ] || { q "DROP DATABASE IF EXISTS $OLD WITH (FORCE)" || true; q "DROP DATABASE IF EXISTS $NEW WITH (FORCE)" || true; }; rm -rf "$WORK"; }
 trap cleanup EXIT
 

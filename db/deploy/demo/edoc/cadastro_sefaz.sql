@@ -1,4 +1,4 @@
--- Demo rows of edoc, file by file, in the order they need.
+-- Demo rows of edoc/, file by file, in the order they need.
 \ir ../../../chave.psql
 \ir ../../../demo/edoc/cadastro_sefaz.sql
 \ir ../../../demo/edoc/cancelamento.sql

@@ -1,4 +1,4 @@
--- Demo rows of fiscalnotes, file by file, in the order they need.
+-- Demo rows of fiscalnotes/, file by file, in the order they need.
 \ir ../../../chave.psql
 \ir ../../../demo/fiscalnotes/notas_contrato.sql
 \ir ../../../demo/fiscalnotes/notas_faturadas.sql

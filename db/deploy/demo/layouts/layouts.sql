@@ -1,4 +1,4 @@
--- Demo rows of layouts, file by file, in the order they need.
+-- Demo rows of layouts/, file by file, in the order they need.
 \ir ../../../chave.psql
 \ir ../../../demo/layouts/layouts.sql
 \ir ../../../demo/layouts/layouts_carvela.sql

@@ -1,4 +1,4 @@
--- Demo rows of freight/logistica, file by file, in the order they need.
+-- Demo rows of freight/, file by file, in the order they need.
 \ir ../../../../chave.psql
 \ir ../../../../demo/freight/logistica/monitoramento_ravex.sql
 \ir ../../../../demo/freight/logistica/monitoramento_viagem.sql

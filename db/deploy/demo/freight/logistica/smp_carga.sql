@@ -1,2 +1,0 @@
-\ir ../../../../chave.psql
-\ir ../../../../demo/freight/logistica/smp_carga.sql

@@ -1,1 +1,0 @@
-\ir ../../../../../demo/notes/entrada/mapeamento/mapeamento_xml.sql

@@ -1,3 +1,0 @@
--- Demo rows of notes/entrada, file by file, in the order they need.
-\ir ../../../../demo/notes/entrada/nota_entrada_item_abas.sql
-\ir ../../../../demo/notes/entrada/nota_entrada_item_patrimonio.sql

@@ -1,1 +1,0 @@
-\ir ../../../../demo/notes/entrada/nota_entrada_item_distribuicao.sql

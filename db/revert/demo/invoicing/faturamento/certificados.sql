@@ -1,8 +1,0 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_ven.parametros, kovra_fis.empresa, kovra_mat.item_nota_servico, kovra_mat.nota_saida, kovra_fin.cliente CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_pcp.lote_entrada, kovra_ven.item_pedido_lote, kovra_ven.item_saida_produto, kovra_mat.nota_saida, kovra_ven.item_pedido, kovra_ven.pedido, kovra_ven.romaneio, kovra_ven.composicao_certificado CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_mat.item_nota_servico, kovra_mat.nota_saida, kovra_ven.produto CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_mat.item_nota_servico, kovra_mat.nota_saida, kovra_ven.produto CASCADE;

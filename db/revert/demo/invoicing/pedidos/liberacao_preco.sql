@@ -1,4 +1,0 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_ven.pedido_distribuicao_rede, kovra_ven.pedido_distrib_rede_entrega, kovra_ven.item_pedido_lote, kovra_ven.item_pedido, kovra_ven.pedido, kovra_ven.categoria_pedido_representante, kovra_ven.categoria_pedido, kovra_fin.historico_bloqueio_cliente, kovra_fin.especie_cobranca_cliente, kovra_fin.cliente_tabela_preco, kovra_fin.cliente_representante, kovra_fin.cliente, kovra_ven.entidade CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_fin.limite_solicitacao, kovra_ven.permissao_analise_credito, kovra_ven.liberacao_preco, kovra_ven.liberacao_preco_produto, kovra_ven.faixa_liberacao_preco_user, kovra_ven.faixa_liberacao_preco CASCADE;

@@ -1,4 +1,0 @@
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_ven.devolucao_cliente_item_lote, kovra_ven.conta_corrente_produto, kovra_ven.devolucao_cliente_item, kovra_ven.devolucao_cliente_nota, kovra_ven.devolucao_cliente, kovra_mat.tributacao_entrada, kovra_mat.item_entrada, kovra_mat.nota_entrada, kovra_mat.nota_saida_desconto, kovra_ven.item_saida_produto, kovra_mat.nota_saida, kovra_ven.item_pedido, kovra_ven.pedido, kovra_ven.item_grupo_icms, kovra_ven.categoria_pedido, kovra_agr.propriedade_rural CASCADE;
--- The demo rows are for a new database: taking them back empties the tables they fill.
-TRUNCATE kovra_ven.devolucao_cliente_item, kovra_ven.devolucao_cliente_nota, kovra_ven.devolucao_cliente, kovra_mat.item_entrada, kovra_mat.nota_entrada, kovra_mat.nota_saida_desconto, kovra_mat.nota_saida, kovra_coop.propriedade_rural CASCADE;

@@ -1,4 +1,0 @@
-SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.produto LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.produto LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_ven.composicao_certificado LIMIT 1) r;
-SELECT 1 / count(*) FROM (SELECT FROM kovra_fin.cliente LIMIT 1) r;
