@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxkbcommon-dev
   qt6-qpa-plugins qt6-pdf-dev qt6-translations-l10n
   libpq-dev postgresql-15 postgresql-client-15 postgresql-15-orafce
+  sqitch libdbd-pg-perl
   libpugixml-dev libcurl4-openssl-dev libssl-dev openssl
   libzip-dev zlib1g-dev libxlsxwriter-dev libqpdf-dev qpdf
   libcpp-httplib-dev

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes db/demo/zz_modelos.sql: the demo document models (the commitment term of a
+"""Writes db/demo/layouts/modelos.sql: the demo document models (the commitment term of a
 load list and the service contract of a subcontracted CT-e) as .docx files built here,
 with their queries, parameters, document group and the rows that use them."""
 import io
@@ -154,5 +154,5 @@ UPDATE kovra_fis.cte SET chave_acesso = kovra_fis.chave_acesso_cte(id_cte) WHERE
 """
 
 here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, '..', 'db', 'demo', 'zz_modelos.sql'), 'w', encoding='utf-8') as f:
+with open(os.path.join(here, '..', 'db', 'demo', 'layouts', 'modelos.sql'), 'w', encoding='utf-8') as f:
     f.write(sql)

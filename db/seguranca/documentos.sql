@@ -14,16 +14,6 @@ LANGUAGE plpgsql STABLE SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   RETURN NOT coalesce((SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = session_user), false);
 END $$;
-
--- The documents: their key, the columns of their situation and protocol, and those that
--- never change once they are authorised.
-CREATE TABLE kovra.documento_autorizado (
-  tabela     varchar(100) PRIMARY KEY,
-  chave      varchar(100) NOT NULL,
-  situacao   varchar(100) NOT NULL,
-  protocolo  varchar(100) NOT NULL,
-  fixas      varchar(100)[] NOT NULL
-);
 INSERT INTO kovra.documento_autorizado (tabela, chave, situacao, protocolo, fixas) VALUES
   ('kovra_nfe.nota_fiscal', 'id_nota_fiscal', 'situacao', 'numero_protocolo',
    '{id_nota_fiscal,codigo_empresa,modelo,serie,numero,chave_acesso,numero_protocolo,arquivo_nfe,sequencial_nota_saida,'
@@ -36,16 +26,6 @@ INSERT INTO kovra.documento_autorizado (tabela, chave, situacao, protocolo, fixa
    'numero_protocolo_cancelamento,xml_cancelamento,numero_protocolo_encerramento}'),
   ('kovra_pdv.cupom', 'id_cupom', 'situacao', 'numero_protocolo',
    '{id_cupom,codigo_empresa,serie,numero_cupom,chave_acesso,numero_protocolo,xml_sefaz,cancelamento_protocolo}');
-
--- The documents that reached the authority's authorisation (authorised, cancelled or closed,
--- with its protocol): written by the rows' own trigger, for the demo's by the end of the
--- load. The superuser's hand on a document's situation or fixed columns takes it off the
--- list until a flow authorises it again: what he set is no authority's.
-CREATE TABLE kovra.documento_protegido (
-  tabela varchar(100) NOT NULL,
-  id     numeric NOT NULL,
-  PRIMARY KEY (tabela, id)
-);
 
 -- Each document's rule is a trigger function of its own, written from its row above: it reads
 -- the row's columns by name, so that a change of a document's situation costs what the rule
@@ -157,16 +137,6 @@ BEGIN
 END $$;
 CREATE TRIGGER protege_nota_documento BEFORE UPDATE OF id_nota_fiscal, sequencial_nota_saida OR DELETE
   ON kovra_mat.nota_saida FOR EACH ROW EXECUTE FUNCTION kovra.protege_nota_documento();
-
--- The counters of document numbers: each row's number only grows, and a row that numbers
--- (apagavel false) is never deleted, since a new one would start again from the first number.
-CREATE TABLE kovra.contador_numeracao (
-  tabela    varchar(100) NOT NULL,
-  coluna    varchar(100) NOT NULL,
-  apagavel  boolean NOT NULL DEFAULT true,
-  chaves    varchar(100)[] NOT NULL DEFAULT '{}',
-  PRIMARY KEY (tabela, coluna)
-);
 INSERT INTO kovra.contador_numeracao (tabela, coluna, apagavel, chaves) VALUES
   ('kovra_mat.numeracao_nfe', 'ultimo_numero', false, '{codigo_empresa,serie}'),
   ('kovra_fin.banco', 'numero_boleto', true, '{}'),

@@ -7,18 +7,6 @@
 CREATE SCHEMA IF NOT EXISTS cripto;
 REVOKE ALL ON SCHEMA cripto FROM PUBLIC;
 CREATE EXTENSION IF NOT EXISTS pgcrypto SCHEMA cripto;
-
--- Every secret column, with what finds its row (chave: the key column, none for a table of
--- one row), whether it belongs to a company (the key is then the company) and whether its
--- value may be handed to a module at all.
-CREATE TABLE kovra.coluna_segredo (
-  tabela    varchar(100) NOT NULL,
-  coluna    varchar(100) NOT NULL,
-  chave     varchar(100),
-  empresa   boolean NOT NULL DEFAULT false,
-  entregue  boolean NOT NULL DEFAULT true,
-  PRIMARY KEY (tabela, coluna)
-);
 INSERT INTO kovra.coluna_segredo (tabela, coluna, chave, empresa, entregue) VALUES
   ('kovra_nfe.parametros', 'senha_certificado', 'codigo_empresa', true, true),
   ('kovra_nfe.parametros', 'edoc_senha', 'codigo_empresa', true, true),

@@ -84,7 +84,7 @@ kill -KILL "$pid"
 [ "$(psql_demo "select 1")" = 1 ] || fail "start reported success before the server accepted connections"
 wait "$sleeper" 2>/dev/null || true
 
-echo "-- a change of db/" >>"$ROOT/db/demo/kovra.sql"
+echo "-- a change of db/" >>"$ROOT/db/demo/framework/kovra.sql"
 "$ROOT/scripts/run.sh" --headless --user faturista >/dev/null 2>"$ROOT/second.err" \
   || { cat "$ROOT/second.err" >&2; fail "second run"; }
 [ "$(psql_demo "select mensagem from kovra.traducao_erro where padrao = 'RUN-CHECK'")" = "entered by a clerk" ] \

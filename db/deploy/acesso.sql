@@ -1,0 +1,1 @@
+\ir ../acesso.sql

@@ -1,0 +1,2 @@
+\ir ../../../chave.psql
+\ir ../../../demo/edoc/edoc.sql

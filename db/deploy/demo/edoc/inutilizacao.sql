@@ -1,0 +1,1 @@
+\ir ../../../demo/edoc/inutilizacao.sql

@@ -1,0 +1,1 @@
+\ir ../../../demo/edoc/kovra_nfe.sql

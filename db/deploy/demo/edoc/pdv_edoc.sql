@@ -1,0 +1,1 @@
+\ir ../../../demo/edoc/pdv_edoc.sql

@@ -1,0 +1,1 @@
+\ir ../../../../demo/finance/pagar/pagamento.sql

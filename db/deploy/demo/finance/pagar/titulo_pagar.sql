@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../../demo/finance/pagar/titulo_pagar.sql

@@ -1,0 +1,1 @@
+\ir ../../../../demo/finance/pagar/titulo_pagar_modalidade.sql

@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../../demo/finance/receber/boletos_titulos.sql

@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../../demo/finance/receber/cheque_pre.sql

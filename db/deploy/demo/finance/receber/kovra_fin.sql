@@ -1,0 +1,1 @@
+\ir ../../../../demo/finance/receber/kovra_fin.sql

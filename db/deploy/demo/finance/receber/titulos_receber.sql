@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../../demo/finance/receber/titulos_receber.sql

@@ -1,0 +1,2 @@
+\ir ../../../chave.psql
+\ir ../../../demo/fiscalnotes/kovra_fis.sql

@@ -1,0 +1,2 @@
+\ir ../../../chave.psql
+\ir ../../../demo/fiscalnotes/nota_editor.sql

@@ -1,0 +1,1 @@
+\ir ../../../demo/framework/kovra_rh.sql

@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../../demo/freight/fretes/frete.sql

@@ -1,0 +1,1 @@
+\ir ../../../../demo/freight/fretes/kovra_pec.sql

@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../../demo/freight/logistica/liberacao_peso.sql

@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../../demo/freight/logistica/ordem_carregamento.sql

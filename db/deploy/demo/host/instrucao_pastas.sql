@@ -1,0 +1,1 @@
+\ir ../../../demo/host/instrucao_pastas.sql

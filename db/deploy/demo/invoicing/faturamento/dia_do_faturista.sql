@@ -1,0 +1,1 @@
+\ir ../../../../demo/invoicing/faturamento/dia_do_faturista.sql

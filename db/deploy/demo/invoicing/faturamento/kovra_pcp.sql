@@ -1,0 +1,1 @@
+\ir ../../../../demo/invoicing/faturamento/kovra_pcp.sql

@@ -1,0 +1,1 @@
+\ir ../../../../demo/invoicing/pedidos/pedido_faturado.sql

@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../../demo/invoicing/pedidos/pedidos.sql

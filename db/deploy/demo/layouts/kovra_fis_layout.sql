@@ -1,0 +1,1 @@
+\ir ../../../demo/layouts/kovra_fis_layout.sql

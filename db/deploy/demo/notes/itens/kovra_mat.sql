@@ -1,0 +1,2 @@
+\ir ../../../../chave.psql
+\ir ../../../../demo/notes/itens/kovra_mat.sql

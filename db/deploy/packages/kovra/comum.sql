@@ -1,0 +1,1 @@
+\ir ../../../packages/kovra/comum.sql

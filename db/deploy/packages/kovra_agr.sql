@@ -1,0 +1,1 @@
+\ir ../../packages/kovra_agr/nota_editor_receituario.sql

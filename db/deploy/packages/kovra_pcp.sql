@@ -1,0 +1,1 @@
+\ir ../../packages/kovra_pcp/pkg_ordem_transferencia.sql

@@ -1,0 +1,1 @@
+\ir ../../packages/kovra_pec/pkg_frete_ctrc.sql

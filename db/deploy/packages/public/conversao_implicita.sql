@@ -1,0 +1,1 @@
+\ir ../../../packages/public/conversao_implicita.sql

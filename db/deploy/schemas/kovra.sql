@@ -1,0 +1,27 @@
+-- The tables of kovra, each whole in its own file, a table after those it refers to.
+\ir ../../schemas/kovra/processo_notificacao.sql
+\ir ../../schemas/kovra/auto_texto.sql
+\ir ../../schemas/kovra/cache_cadastro.sql
+\ir ../../schemas/kovra/clausula_in_sessao.sql
+\ir ../../schemas/kovra/coluna_segredo.sql
+\ir ../../schemas/kovra/config_kovra.sql
+\ir ../../schemas/kovra/contador_numeracao.sql
+\ir ../../schemas/kovra/documento_autorizado.sql
+\ir ../../schemas/kovra/documento_protegido.sql
+\ir ../../schemas/kovra/empresa_usuario_negada.sql
+\ir ../../schemas/kovra/grupo_documento_pasta.sql
+\ir ../../schemas/kovra/grupo_documento_usuario.sql
+\ir ../../schemas/kovra/kovra_session.sql
+\ir ../../schemas/kovra/log_kovra.sql
+\ir ../../schemas/kovra/modelo_documento.sql
+\ir ../../schemas/kovra/modelo_documento_parametro.sql
+\ir ../../schemas/kovra/modelo_documento_query.sql
+\ir ../../schemas/kovra/notificacao.sql
+\ir ../../schemas/kovra/notificacao_anexo.sql
+\ir ../../schemas/kovra/parameters.sql
+\ir ../../schemas/kovra/permissao_usuario.sql
+\ir ../../schemas/kovra/pkg_rpl_chamada.sql
+\ir ../../schemas/kovra/preferencia_usuario.sql
+\ir ../../schemas/kovra/traducao_erro.sql
+\ir ../../schemas/kovra/unidade.sql
+\ir ../../schemas/kovra/usuario_preferencias.sql

@@ -1,0 +1,22 @@
+-- The tables of kovra_nfe, each whole in its own file, a table after those it refers to.
+\ir ../../schemas/kovra_nfe/sq_numero_lote.sql
+\ir ../../schemas/kovra_nfe/edoc_layout_duplicata.sql
+\ir ../../schemas/kovra_nfe/historico_manifesto.sql
+\ir ../../schemas/kovra_nfe/item_nfe_gerado.sql
+\ir ../../schemas/kovra_nfe/item_nota.sql
+\ir ../../schemas/kovra_nfe/nota_fiscal.sql
+\ir ../../schemas/kovra_nfe/item_nota_fiscal.sql
+\ir ../../schemas/kovra_nfe/item_nota_fiscal_di.sql
+\ir ../../schemas/kovra_nfe/item_nota_fiscal_adicao.sql
+\ir ../../schemas/kovra_nfe/item_nota_fiscal_cred_presumido.sql
+\ir ../../schemas/kovra_nfe/item_nota_fiscal_exportacao.sql
+\ir ../../schemas/kovra_nfe/item_nota_fiscal_origem_comb.sql
+\ir ../../schemas/kovra_nfe/nota_fiscal_autoriza_xml.sql
+\ir ../../schemas/kovra_nfe/nota_fiscal_autorizado_xml.sql
+\ir ../../schemas/kovra_nfe/nota_fiscal_cce.sql
+\ir ../../schemas/kovra_nfe/nota_fiscal_cce_recusada.sql
+\ir ../../schemas/kovra_nfe/nota_fiscal_eventos.sql
+\ir ../../schemas/kovra_nfe/nota_fiscal_obs_contribuinte.sql
+\ir ../../schemas/kovra_nfe/nota_fiscal_pagamento.sql
+\ir ../../schemas/kovra_nfe/nota_fiscal_referencia.sql
+\ir ../../schemas/kovra_nfe/parametros.sql

@@ -1,0 +1,24 @@
+-- The tables of kovra_pdv, each whole in its own file, a table after those it refers to.
+\ir ../../schemas/kovra_pdv/sq_numero_lote_nfce.sql
+\ir ../../schemas/kovra_pdv/sq_numero_lote_nfe.sql
+\ir ../../schemas/kovra_pdv/bandeira_cartao.sql
+\ir ../../schemas/kovra_pdv/cartao_operadora.sql
+\ir ../../schemas/kovra_pdv/categoria_pedido.sql
+\ir ../../schemas/kovra_pdv/cliente.sql
+\ir ../../schemas/kovra_pdv/cupom.sql
+\ir ../../schemas/kovra_pdv/cupom_item.sql
+\ir ../../schemas/kovra_pdv/cupom_recebimento.sql
+\ir ../../schemas/kovra_pdv/descricao_situacao.sql
+\ir ../../schemas/kovra_pdv/fechamento.sql
+\ir ../../schemas/kovra_pdv/forma_pagamento.sql
+\ir ../../schemas/kovra_pdv/modelo_documento_efd.sql
+\ir ../../schemas/kovra_pdv/natureza_operacao.sql
+\ir ../../schemas/kovra_pdv/nota_tecnica_vigencia.sql
+\ir ../../schemas/kovra_pdv/nota_tecnica_vigencia_empresa.sql
+\ir ../../schemas/kovra_pdv/parametro_empresa.sql
+\ir ../../schemas/kovra_pdv/parametros.sql
+\ir ../../schemas/kovra_pdv/parametros_venda.sql
+\ir ../../schemas/kovra_pdv/pdv.sql
+\ir ../../schemas/kovra_pdv/pdv_log_tipo_emissao.sql
+\ir ../../schemas/kovra_pdv/propriedade_rural.sql
+\ir ../../schemas/kovra_pdv/tef_operacao.sql

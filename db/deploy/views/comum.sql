@@ -1,0 +1,1 @@
+\ir ../../views/comum.sql

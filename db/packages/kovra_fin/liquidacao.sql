@@ -1,0 +1,120 @@
+CREATE OR REPLACE FUNCTION kovra_fin.movimento_bancario_chaves() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  NEW.sequencial_movimento_bancario := coalesce(NEW.sequencial_movimento_bancario, NEW.sequencial_movimento);
+  NEW.sequencial_movimento := NEW.sequencial_movimento_bancario;
+  NEW.especie := coalesce(NEW.codigo_especie_movimento::varchar, NEW.especie);
+  RETURN NEW;
+END $$;
+CREATE TRIGGER movimento_bancario_chaves BEFORE INSERT OR UPDATE ON kovra_fin.movimento_bancario
+  FOR EACH ROW EXECUTE FUNCTION kovra_fin.movimento_bancario_chaves();
+-- A cheque's dates are days; the older due date that the order screens read follows the
+-- cheque's due date.
+CREATE OR REPLACE FUNCTION kovra_fin.cheque_pre_vencimento() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  NEW.data := trunc(NEW.data);
+  NEW.vencimento_original := trunc(NEW.vencimento_original);
+  NEW.vencimento := trunc(NEW.vencimento);
+  NEW.data_devolucao := trunc(NEW.data_devolucao);
+  IF TG_OP = 'UPDATE' AND NEW.vencimento IS NOT DISTINCT FROM OLD.vencimento
+     AND NEW.data_vencimento IS DISTINCT FROM OLD.data_vencimento THEN
+    NEW.vencimento := NEW.data_vencimento;
+  END IF;
+  NEW.vencimento := coalesce(NEW.vencimento, NEW.data_vencimento);
+  NEW.data_vencimento := NEW.vencimento;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER cheque_pre_vencimento BEFORE INSERT OR UPDATE ON kovra_fin.cheque_pre
+  FOR EACH ROW EXECUTE FUNCTION kovra_fin.cheque_pre_vencimento();
+
+CREATE OR REPLACE FUNCTION kovra_fin.recebimento_valores() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  NEW.valor_bruto := coalesce(NEW.valor_bruto, NEW.valor);
+  NEW.valor := NEW.valor_bruto;
+  NEW.usuario := coalesce(NEW.usuario, upper(session_user::text));
+  IF TG_TABLE_NAME = 'recebimento_titulo' THEN
+    NEW.sequencial_movimento_bancario := coalesce(NEW.sequencial_movimento_bancario, NEW.sequencial_movimento);
+    NEW.sequencial_movimento := NEW.sequencial_movimento_bancario;
+    NEW.juros := coalesce(NEW.acrescimo1, NEW.juros);
+    NEW.despesas := coalesce(NEW.acrescimo2, NEW.despesas);
+    NEW.desconto := coalesce(NEW.desconto1, NEW.desconto);
+    NEW.abatimento := coalesce(NEW.desconto2, NEW.abatimento);
+    NEW.data_criacao := coalesce(NEW.data_criacao, oracle.sysdate());
+  ELSIF TG_TABLE_NAME = 'recebimento_titulo_cheque' THEN
+    NEW.id_recebimento_titulo_cheque := coalesce(NEW.id_recebimento_titulo_cheque, NEW.sequencial_recebimento_cheque);
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER recebimento_valores BEFORE INSERT OR UPDATE ON kovra_fin.recebimento_titulo
+  FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_valores();
+CREATE TRIGGER recebimento_valores BEFORE INSERT OR UPDATE ON kovra_fin.recebimento_fatura
+  FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_valores();
+CREATE TRIGGER recebimento_valores BEFORE INSERT OR UPDATE ON kovra_fin.recebimento_titulo_cheque
+  FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_valores();
+
+-- A title's received value, settlement date, type and user follow its settlement rows: the
+-- received value is the sum of their net values; the title is settled once their gross
+-- values cover its value less the abatement, by the type and on the date of the latest
+-- row; with no row left it is open again.
+CREATE OR REPLACE FUNCTION kovra_fin.titulo_segue_recebimentos(p_titulo numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  r record;
+  ultimo record;
+  t record;
+BEGIN
+  SELECT sum(valor_liquido) liquido, sum(valor_bruto) bruto, count(*) linhas INTO r FROM (
+    SELECT valor_liquido, valor_bruto FROM kovra_fin.recebimento_titulo WHERE sequencial_titulo_receber = p_titulo
+    UNION ALL SELECT valor_liquido, valor_bruto FROM kovra_fin.recebimento_fatura WHERE sequencial_titulo_receber = p_titulo
+    UNION ALL SELECT valor_liquido, valor_bruto FROM kovra_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = p_titulo
+  ) x;
+  SELECT data, codigo_tipo_baixa, usuario INTO ultimo FROM (
+    SELECT data, codigo_tipo_baixa, usuario, 1 o FROM kovra_fin.recebimento_titulo WHERE sequencial_titulo_receber = p_titulo
+    UNION ALL SELECT data, codigo_tipo_baixa, usuario, 2 FROM kovra_fin.recebimento_fatura WHERE sequencial_titulo_receber = p_titulo
+    UNION ALL SELECT data, codigo_tipo_baixa, usuario, 3 FROM kovra_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = p_titulo
+  ) x ORDER BY data DESC, o LIMIT 1;
+  SELECT valor, abatimento INTO t FROM kovra_fin.titulo_receber WHERE sequencial_titulo_receber = p_titulo;
+  IF NOT FOUND THEN RETURN; END IF;
+  IF r.linhas = 0 THEN
+    UPDATE kovra_fin.titulo_receber SET valor_recebido = NULL, data_baixa = NULL, codigo_tipo_baixa = NULL, usuario_baixa = NULL
+     WHERE sequencial_titulo_receber = p_titulo;
+  ELSIF coalesce(r.bruto, 0) >= coalesce(t.valor, 0) - coalesce(t.abatimento, 0) - 0.005 THEN
+    UPDATE kovra_fin.titulo_receber SET valor_recebido = r.liquido, data_baixa = trunc(ultimo.data),
+           codigo_tipo_baixa = ultimo.codigo_tipo_baixa, usuario_baixa = ultimo.usuario
+     WHERE sequencial_titulo_receber = p_titulo;
+  ELSE
+    UPDATE kovra_fin.titulo_receber SET valor_recebido = r.liquido, data_baixa = NULL, codigo_tipo_baixa = NULL,
+           usuario_baixa = NULL
+     WHERE sequencial_titulo_receber = p_titulo;
+  END IF;
+END $$;
+CREATE OR REPLACE FUNCTION kovra_fin.recebimento_atualiza_titulo() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_OP IN ('UPDATE', 'DELETE') THEN PERFORM kovra_fin.titulo_segue_recebimentos(OLD.sequencial_titulo_receber); END IF;
+  IF TG_OP IN ('INSERT', 'UPDATE') THEN PERFORM kovra_fin.titulo_segue_recebimentos(NEW.sequencial_titulo_receber); END IF;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER recebimento_atualiza_titulo AFTER INSERT OR UPDATE OR DELETE ON kovra_fin.recebimento_titulo
+  FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_atualiza_titulo();
+CREATE TRIGGER recebimento_atualiza_titulo AFTER INSERT OR UPDATE OR DELETE ON kovra_fin.recebimento_fatura
+  FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_atualiza_titulo();
+CREATE TRIGGER recebimento_atualiza_titulo AFTER INSERT OR UPDATE OR DELETE ON kovra_fin.recebimento_titulo_cheque
+  FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_atualiza_titulo();
+
+-- Cancelling a conversion: each origin title loses its conversion settlement, each new
+-- title goes.
+CREATE OR REPLACE FUNCTION kovra_fin.item_conversao_desfaz() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM kovra_fin.recebimento_fatura f
+   WHERE f.sequencial_titulo_receber = OLD.sequencial_titulo_origem
+     AND f.codigo_tipo_baixa IN (SELECT codigo_tipo_baixa FROM kovra_fin.tipo_baixa WHERE tipo = 'V');
+  DELETE FROM kovra_fin.titulo_receber t
+   WHERE t.sequencial_titulo_receber = OLD.sequencial_titulo_destino
+     AND NOT EXISTS (SELECT 1 FROM kovra_fin.item_conversao_receber i
+                      WHERE i.sequencial_titulo_destino = OLD.sequencial_titulo_destino
+                        AND i.sequencial_conversao <> OLD.sequencial_conversao);
+  RETURN OLD;
+END $$;
+CREATE TRIGGER item_conversao_desfaz AFTER DELETE ON kovra_fin.item_conversao_receber
+  FOR EACH ROW WHEN (OLD.origem IS DISTINCT FROM 'B') EXECUTE FUNCTION kovra_fin.item_conversao_desfaz();
+CREATE TRIGGER descarta_sessoes_encerradas BEFORE INSERT ON kovra_fin.work_recebimento_sessao
+  FOR EACH STATEMENT EXECUTE FUNCTION kovra.descarta_sessoes_encerradas();

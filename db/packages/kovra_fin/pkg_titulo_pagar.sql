@@ -1,0 +1,77 @@
+-- Stand-in of KOVRA_FIN.PKG_TITULO_PAGAR.
+-- LIBERACAOVENCIMENTOPAGAR: 1 when a short due date of the payable title was released to
+-- the user (KOVRA_FIN.LIBERACAO_VENCIMENTO_PAGAR), 0 when it was not.
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.liberacaovencimentopagar"(
+    p_codigo_empresa numeric, p_codigo_fornecedor numeric, p_numero_titulo varchar,
+    p_usuario_liberado varchar, p_data_vencimento oracle.date) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN EXISTS (
+           SELECT 1
+             FROM kovra_fin.liberacao_vencimento_pagar l
+            WHERE l.codigo_empresa = p_codigo_empresa
+              AND l.codigo_fornecedor = p_codigo_fornecedor
+              AND l.numero_titulo = p_numero_titulo
+              AND upper(l.usuario_liberado) = upper(trim(p_usuario_liberado))
+              AND trunc(l.data_vencimento) = trunc(p_data_vencimento))
+         THEN 1 ELSE 0 END::numeric
+$$;
+
+-- VALOR_LIQUIDADO: what was paid of the title up to the date, in the given currency (the
+-- title's own amounts when it is the title's currency, the national ones otherwise).
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.valor_liquidado"(
+    p_sequencial numeric, p_data oracle.date, p_codigo_indice numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(CASE WHEN p.codigo_indice IS NULL OR p.codigo_indice = p_codigo_indice THEN p.valor
+                           ELSE coalesce(p.valor_nacional, p.valor) END), 0)::numeric
+    FROM kovra_fin.pagamento_titulo p
+   WHERE p.sequencial_titulo_pagar = p_sequencial AND trunc(p.data_pagamento) <= trunc(p_data)
+$$;
+-- VALOR_ABERTO: the face value plus charges less abatement and what was paid, never below 0.
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.valor_aberto"(p_sequencial numeric, p_data oracle.date)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0::numeric
+              ELSE greatest(coalesce(t.valor, 0) + coalesce(t.despesas, 0) - coalesce(t.abatimento, 0)
+                            - kovra_fin."pkg_titulo_pagar.valor_liquidado"(t.sequencial_titulo_pagar, p_data, t.codigo_indice),
+                            0) END
+    FROM kovra_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_sequencial
+$$;
+-- VALOR_ATUALIZADO: the open value with the fine and the daily interest of the days overdue.
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.valor_atualizado"(p_sequencial numeric, p_data oracle.date)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT round(a.aberto + CASE WHEN a.aberto > 0 AND trunc(t.data_vencimento) < trunc(p_data)
+                               THEN coalesce(t.multa, 0) + coalesce(t.mora_diaria, 0) * (trunc(p_data)::date - trunc(t.data_vencimento)::date)
+                               ELSE 0 END, 2)
+    FROM kovra_fin.titulo_pagar t,
+         LATERAL (SELECT kovra_fin."pkg_titulo_pagar.valor_aberto"(t.sequencial_titulo_pagar, p_data) aberto) a
+   WHERE t.sequencial_titulo_pagar = p_sequencial
+$$;
+
+-- KOVRA_FIN.DESCRICAO_TITULO: the party a payable title is owed to (the customer's name
+-- for a customer's title, else the supplier's).
+CREATE OR REPLACE FUNCTION kovra_fin.descricao_titulo(p_sequencial numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(c.razao_social, f.razao_social)
+    FROM kovra_fin.titulo_pagar t
+    LEFT JOIN kovra_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+    LEFT JOIN kovra_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+   WHERE t.sequencial_titulo_pagar = p_sequencial
+$$;
+
+-- KOVRA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO: 1 when the session user may use the
+-- occurrence type (a type listed for nobody is everybody's).
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_ocorrencia_pagar.permissao_usuario"(p_id_ocorrencia_pagar numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM kovra_fin.ocorrencia_pagar_usuario u WHERE u.id_ocorrencia_pagar = p_id_ocorrencia_pagar)
+                OR EXISTS (SELECT 1 FROM kovra_fin.ocorrencia_pagar_usuario u WHERE u.id_ocorrencia_pagar = p_id_ocorrencia_pagar
+                              AND u.usuario = upper(session_user))
+              THEN 1 ELSE 0 END::numeric
+$$;
+
+-- VALOR_PAGO: what was paid of the title in its own currency, all dates.
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.valor_pago"(p_sequencial numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(p.valor), 0)::numeric FROM kovra_fin.pagamento_titulo p WHERE p.sequencial_titulo_pagar = p_sequencial
+$$;

@@ -1,0 +1,354 @@
+-- Stand-ins of the routines the stand-alone note screens call.
+
+-- Caption and colour of each situation box of the note lists (stand-alone and fiscal notes,
+-- incoming invoices), by the code the screens send: the procedure's own vocabulary, one for
+-- every screen.
+CREATE OR REPLACE FUNCTION kovra_nfe.descricao_situacao_telas(INOUT situacao varchar, OUT cor_label varchar)
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE situacao WHEN 'D' THEN 'Abertas' WHEN 'I' THEN 'Divergente' WHEN 'E' THEN 'Em Emissão'
+                       WHEN 'A' THEN 'Emitida' WHEN 'C' THEN 'Cancelada' WHEN 'R' THEN 'Denegada'
+                       WHEN 'V' THEN 'Advertência' WHEN 'F' THEN 'Fechadas' WHEN 'O' THEN 'Ag. Análise'
+                       WHEN 'L' THEN 'Analisadas' ELSE 'Não Emitidas' END,
+         CASE situacao WHEN 'I' THEN 'clRed' WHEN 'E' THEN 'clNavy' WHEN 'A' THEN 'clGreen'
+                       WHEN 'C' THEN 'clRed' WHEN 'R' THEN '8388736' WHEN 'V' THEN 'clTeal'
+                       WHEN 'F' THEN 'clGray' WHEN 'O' THEN 'clMaroon' WHEN 'L' THEN 'clBlue'
+                       ELSE 'clWindowText' END
+$$;
+
+-- The text of a situation letter: of the electronic document ('NF'), of the incoming note
+-- ('NE') or of the note ('NS').
+CREATE OR REPLACE FUNCTION kovra_nfe.descricao_situacao(p_situacao varchar, p_tipo varchar) RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN p_tipo = 'NF' THEN kovra_nfe.descricao_situacao(p_situacao)
+              WHEN p_tipo = 'NE' THEN CASE p_situacao WHEN 'A' THEN 'Aberta' WHEN 'D' THEN 'Divergente'
+                     WHEN 'V' THEN 'Advertência' WHEN 'F' THEN 'Fechada' WHEN 'C' THEN 'Cancelada'
+                     WHEN 'R' THEN 'Denegada' WHEN 'O' THEN 'Ag. Análise' WHEN 'L' THEN 'Analisada'
+                     ELSE p_situacao END
+              ELSE CASE coalesce(p_situacao, 'P') WHEN 'P' THEN 'Aberta' WHEN 'D' THEN 'Divergente'
+                     WHEN 'G' THEN 'Em Emissão' WHEN 'I' THEN 'Emitida' WHEN 'C' THEN 'Cancelada'
+                     WHEN 'R' THEN 'Denegada' ELSE p_situacao END END
+$$;
+
+-- Serialises the savers of one company's notes of a species and series until the
+-- transaction ends (the numbers counted from the highest stored one).
+CREATE OR REPLACE FUNCTION kovra_mat.trava_numeracao_nota(p_empresa numeric, p_especie varchar, p_serie varchar)
+RETURNS void LANGUAGE sql AS $$
+  SELECT pg_advisory_xact_lock(hashtext('nota_saida'), hashtext(p_empresa::text || '|' || upper(coalesce(p_especie, ''))
+                                                                 || '|' || coalesce(p_serie, '')))
+$$;
+
+-- PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA: the note's inconsistencies, written anew on each run.
+CREATE OR REPLACE FUNCTION kovra_mat."pkg_nota_saida.validar_nota_avulsa"(p_nota numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE n kovra_mat.nota_saida; itens numeric; soma numeric;
+BEGIN
+  DELETE FROM kovra_mat.nota_saida_divergencia WHERE sequencial_nota_saida = p_nota;
+  SELECT * INTO n FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = p_nota;
+  IF NOT FOUND THEN RETURN; END IF;
+  SELECT count(*), coalesce(sum(valor_total), 0) INTO itens, soma FROM kovra_mat.item_nota_servico WHERE sequencial_nota_saida = p_nota;
+  IF coalesce(n.codigo_cliente, 0) = 0 THEN
+    INSERT INTO kovra_mat.nota_saida_divergencia VALUES (nextval('kovra_mat.sq_nota_saida_divergencia'), p_nota,
+      'Destinatário não informado.', NULL, NULL);
+  END IF;
+  IF itens = 0 THEN
+    INSERT INTO kovra_mat.nota_saida_divergencia VALUES (nextval('kovra_mat.sq_nota_saida_divergencia'), p_nota,
+      'A nota não possui itens.', '0', NULL);
+  ELSIF round(soma, 2) <> round(coalesce(n.total_produtos, 0), 2) THEN
+    INSERT INTO kovra_mat.nota_saida_divergencia VALUES (nextval('kovra_mat.sq_nota_saida_divergencia'), p_nota,
+      'Total dos produtos difere da soma dos itens.', to_char(n.total_produtos, 'FM999999990.00'), to_char(soma, 'FM999999990.00'));
+  END IF;
+END $$;
+
+-- PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO: the items' discount amounts brought up to date
+-- with their percentages (the note's own discount rows stay the note's, summed by its totals).
+CREATE OR REPLACE FUNCTION kovra_mat."pkg_item_nota_servico.rateio_valor_desconto"(p_nota numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE kovra_mat.item_nota_servico
+     SET desconto_valor = round(desconto_percentual * coalesce(valor_total, 0) / 100, 2)
+   WHERE sequencial_nota_saida = p_nota AND coalesce(desconto_percentual, 0) > 0 AND coalesce(desconto_valor, 0) = 0;
+END $$;
+CREATE OR REPLACE FUNCTION kovra_mat."pkg_item_nota_servico.rateio_valor_frete"(p_nota numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE frete numeric; total numeric; resto numeric; i record; parte numeric; ultimo numeric;
+BEGIN
+  SELECT coalesce(n.frete, 0) INTO frete FROM kovra_mat.nota_saida n WHERE n.sequencial_nota_saida = p_nota;
+  SELECT coalesce(sum(valor_total), 0), max(sequencial_item_nota_servico) INTO total, ultimo
+    FROM kovra_mat.item_nota_servico WHERE sequencial_nota_saida = p_nota;
+  IF coalesce(frete, 0) <= 0 OR total = 0 THEN RETURN; END IF;
+  resto := frete;
+  FOR i IN SELECT sequencial_item_nota_servico id, valor_total FROM kovra_mat.item_nota_servico
+            WHERE sequencial_nota_saida = p_nota ORDER BY sequencial_item_nota_servico LOOP
+    parte := CASE WHEN i.id = ultimo THEN resto ELSE round(frete * i.valor_total / total, 2) END;
+    UPDATE kovra_mat.item_nota_servico SET valor_frete = parte WHERE sequencial_item_nota_servico = i.id;
+    resto := resto - parte;
+  END LOOP;
+END $$;
+CREATE OR REPLACE FUNCTION kovra_fis."pkg_tributacao_saida.gera_tributacao_nota_avulsa"(p_nota numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = p_nota AND origem = 'A';
+  INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_natureza_operacao,
+      codigo_tipo_imposto, imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado, origem, observacao)
+  SELECT nextval('kovra_fis.sq_tributacao_saida'), p_nota, g.cfop, g.tipo,
+         CASE g.tipo WHEN 11 THEN 'ISS' WHEN 6 THEN 'PIS' WHEN 7 THEN 'COFINS' WHEN 1 THEN 'ICMS' ELSE 'IPI' END, 1, g.base,
+         g.aliquota, coalesce(g.valor, round(g.base * g.aliquota / 100, 2)), 'A', NULL
+    FROM (SELECT i.codigo_natureza_operacao cfop, 1 tipo, sum(i.base_calculo_icms) base, i.aliquota_icms_nfe aliquota,
+                 sum(i.valor_icms_nfe) valor
+            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.aliquota_icms_nfe, 0) > 0
+           GROUP BY i.codigo_natureza_operacao, i.aliquota_icms_nfe
+          UNION ALL
+          SELECT i.codigo_natureza_operacao, 2, sum(coalesce(i.base_calculo_ipi, i.valor_total)), i.aliquota_ipi_nfe,
+                 sum(i.valor_ipi_nfe)
+            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.valor_ipi_nfe, 0) > 0
+           GROUP BY i.codigo_natureza_operacao, i.aliquota_ipi_nfe
+          UNION ALL
+          SELECT i.codigo_natureza_operacao cfop, 11 tipo, sum(i.valor_total) base, i.iss aliquota, NULL
+            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.iss, 0) > 0
+           GROUP BY i.codigo_natureza_operacao, i.iss
+          UNION ALL
+          SELECT i.codigo_natureza_operacao, 6, sum(coalesce(i.base_calculo_pis, i.valor_total)), i.aliquota_percentual_pis, NULL
+            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.aliquota_percentual_pis, 0) > 0
+           GROUP BY i.codigo_natureza_operacao, i.aliquota_percentual_pis
+          UNION ALL
+          SELECT i.codigo_natureza_operacao, 7, sum(coalesce(i.base_calculo_cofins, i.valor_total)), i.aliquota_percentual_cofins, NULL
+            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.aliquota_percentual_cofins, 0) > 0
+           GROUP BY i.codigo_natureza_operacao, i.aliquota_percentual_cofins) g;
+END $$;
+
+-- PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA: one receivable title per note for its total,
+-- due after the payment condition's days, related to the note; a note with titles keeps them.
+-- The title is an invoiced one of the note's collection kind (else the company's), whose
+-- species and revenue account it takes, as the title editor asks of every title it saves.
+CREATE OR REPLACE FUNCTION kovra_mat."pkg_nota_saida.gerar_titulo_nota_saida_avulsa"(p_nota numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE n kovra_mat.nota_saida; t numeric; dias numeric; cobranca numeric; especie numeric; conta varchar;
+BEGIN
+  SELECT * INTO n FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = p_nota;
+  IF NOT FOUND OR coalesce(n.valor_total, 0) <= 0
+     OR EXISTS (SELECT 1 FROM kovra_fin.relacionamento_titulo_receber r WHERE r.sequencial_nota_saida = p_nota) THEN
+    RETURN;
+  END IF;
+  SELECT coalesce(max(substring(c.dias::text from '^[0-9]+')::numeric), 0) INTO dias FROM kovra_ven.condicao_pagamento c
+   WHERE c.sequencial_condicao_pagamento = n.sequencial_condicao_pagamento;
+  cobranca := coalesce(n.id_especie_cobranca,
+                       (SELECT p.codigo_especie_cobranca FROM kovra_fin.parametros p WHERE p.codigo_empresa = n.codigo_empresa));
+  SELECT e.sequencial_especie_titulo, e.codigo_empenho INTO especie, conta
+    FROM kovra_fin.especie_cobranca e WHERE e.id_especie_cobranca = cobranca;
+  t := nextval('kovra_fin.sq_titulo_receber');
+  INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
+      data_emissao, data_vencimento, data_vencimento_original, valor, id_especie_cobranca, sequencial_nota_saida,
+      codigo_indice, codigo_empresa_local, situacao, origem, manual, sequencial_especie_titulo, codigo_empenho)
+  VALUES (t, n.codigo_empresa, n.nota_saida, 1, n.codigo_cliente, n.data_emissao, n.data_emissao + dias::int,
+          n.data_emissao + dias::int, n.valor_total, cobranca, p_nota, n.codigo_indice, n.codigo_empresa, 'A', 'F', 0,
+          especie, conta);
+  INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (t, p_nota);
+END $$;
+
+-- PKG_NOTA_FISCAL.GERAR_NFE(note, origin, generate): the electronic data of an outbound note.
+-- A stand-alone note (origin 'A') gets its NF-e written: the document in typing ('D') with its
+-- key, its items and its references, linked from the note; the other origins are counted.
+CREATE OR REPLACE FUNCTION kovra_nfe."pkg_nota_fiscal.gerar_nfe"(p_sequencial_nota_fiscal numeric, p_tipo varchar, p_gera numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE n kovra_mat.nota_saida; v_id numeric; v_modelo varchar; v_entidade numeric; v_nome varchar; i record;
+BEGIN
+  IF p_tipo IS DISTINCT FROM 'A' THEN
+    UPDATE kovra_mat.nota_saida SET nfe_gerada = coalesce(nfe_gerada, 0) + 1 WHERE sequencial_nota_saida = p_sequencial_nota_fiscal;
+    RETURN;
+  END IF;
+  SELECT * INTO n FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_fiscal;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota % não encontrada para gerar a NF-e', p_sequencial_nota_fiscal;
+  END IF;
+  IF n.nota_saida IS NULL OR n.serie IS NULL THEN
+    RAISE EXCEPTION 'A nota % não tem número e série para gerar a NF-e', p_sequencial_nota_fiscal;
+  END IF;
+  SELECT coalesce(m.codigo, CASE WHEN upper(n.especie) = 'NFE' THEN '55' END) INTO v_modelo
+    FROM kovra_ven.categoria_pedido c LEFT JOIN kovra_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = c.id_modelo_documento_efd
+   WHERE c.sequencial_categoria_pedido = n.sequencial_categoria_pedido;
+  SELECT c.id_entidade, c.razao_social INTO v_entidade, v_nome FROM kovra_fin.cliente c WHERE c.codigo_cliente = n.codigo_cliente;
+  -- a note generated again replaces its document in typing
+  DELETE FROM kovra_nfe.item_nota_fiscal WHERE id_nota_fiscal IN
+    (SELECT id_nota_fiscal FROM kovra_nfe.nota_fiscal WHERE sequencial_nota = n.sequencial_nota_saida AND origem = 'A' AND situacao = 'D');
+  DELETE FROM kovra_nfe.nota_fiscal_referencia WHERE id_nota_fiscal IN
+    (SELECT id_nota_fiscal FROM kovra_nfe.nota_fiscal WHERE sequencial_nota = n.sequencial_nota_saida AND origem = 'A' AND situacao = 'D');
+  UPDATE kovra_mat.nota_saida SET id_nota_fiscal = NULL WHERE sequencial_nota_saida = n.sequencial_nota_saida
+     AND id_nota_fiscal IN (SELECT id_nota_fiscal FROM kovra_nfe.nota_fiscal WHERE origem = 'A' AND situacao = 'D');
+  DELETE FROM kovra_nfe.nota_fiscal WHERE sequencial_nota = n.sequencial_nota_saida AND origem = 'A' AND situacao = 'D';
+  v_id := nextval('kovra_nfe.sq_nota_fiscal');
+  INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
+      tipo_documento, origem, sequencial_nota, sequencial_nota_saida, data_emissao, data_saida_entrada, valor_total,
+      destinatario, id_entidade_dest, finalidade, modalidade_frete, quantidade_volumes, especie_volumes, peso_liquido,
+      peso_bruto, informacoes_complementares, placa_veiculo, uf_placa, sequencial_transportadora, especie, marca,
+      categoria, id_modelo_documento_efd, emitente, usuario_criacao, data_criacao)
+  SELECT v_id, n.codigo_empresa, coalesce(v_modelo, '55'), n.serie::numeric, n.nota_saida, 'D', 1, 1, 'A', n.sequencial_nota_saida,
+         n.sequencial_nota_saida, n.data_emissao, n.data_saida, n.valor_total, v_nome, v_entidade, n.finalidade_emissao::numeric,
+         CASE n.tipo_frete WHEN 'C' THEN 0 WHEN 'F' THEN 1 ELSE n.tipo_frete::numeric END,
+         n.quantidade_volumes, n.especie_volumes, n.peso_liquido, n.peso_bruto, n.observacoes_adicionais, n.placa_veiculo,
+         n.uf_placa, n.sequencial_transportadora, n.especie, n.marca, n.sequencial_categoria_pedido, c.id_modelo_documento_efd,
+         0, upper(session_user::text), localtimestamp
+    FROM kovra_ven.categoria_pedido c RIGHT JOIN (SELECT 1) x ON c.sequencial_categoria_pedido = n.sequencial_categoria_pedido;
+  UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(v_id) WHERE id_nota_fiscal = v_id;
+  FOR i IN SELECT sequencial_item_nota_servico FROM kovra_mat.item_nota_servico
+            WHERE sequencial_nota_saida = n.sequencial_nota_saida ORDER BY sequencial_item_nota_servico LOOP
+    PERFORM kovra_nfe."pkg_item_nota.gerar_item_nfe"(i.sequencial_item_nota_servico, 'A', p_gera);
+  END LOOP;
+  -- the references: a complemented note, a coupon, the documents and keys typed on the note
+  INSERT INTO kovra_nfe.nota_fiscal_referencia (id_nota_fiscal, origem, chave_acesso, modelo, serie, numero)
+  SELECT v_id, 'NF', r.chave_acesso, r.modelo, r.serie, r.numero FROM kovra_nfe.nota_fiscal r
+   WHERE r.id_nota_fiscal = n.id_nota_fiscal_referencia;
+  IF n.numero_cupom_fiscal IS NOT NULL THEN
+    INSERT INTO kovra_nfe.nota_fiscal_referencia (id_nota_fiscal, origem, modelo, numero_ecf, numero_coo, ano_mes)
+    SELECT v_id, 'ECF', '2D', n.sequencial_pdv, n.numero_cupom_fiscal, to_char(n.data_emissao_cupom_fiscal, 'YYMM');
+  END IF;
+  INSERT INTO kovra_nfe.nota_fiscal_referencia (id_nota_fiscal, origem, chave_acesso, modelo, serie, numero)
+  SELECT v_id, 'DOC', coalesce(d.chave_acesso, r.chave_acesso), r.modelo, r.serie, r.numero
+    FROM kovra_mat.nota_saida_documentos d LEFT JOIN kovra_nfe.nota_fiscal r ON r.id_nota_fiscal = d.id_nota_fiscal_referenciada
+   WHERE d.sequencial_nota_saida = n.sequencial_nota_saida;
+  -- paid by bill (15) when the note has a payment condition, else without payment (90)
+  INSERT INTO kovra_nfe.nota_fiscal_pagamento (id_nota_fiscal, indicador, tpag, valor)
+  VALUES (v_id, CASE WHEN n.sequencial_condicao_pagamento IS NULL THEN NULL ELSE 1 END,
+          CASE WHEN n.sequencial_condicao_pagamento IS NULL THEN '90' ELSE '15' END,
+          CASE WHEN n.sequencial_condicao_pagamento IS NULL THEN 0 ELSE coalesce(n.valor_total, 0) END);
+  UPDATE kovra_mat.nota_saida SET id_nota_fiscal = v_id WHERE sequencial_nota_saida = n.sequencial_nota_saida;
+END $$;
+CREATE OR REPLACE FUNCTION kovra_nfe."pkg_item_nota.gerar_item_nfe"(p_sequencial_item numeric, p_origem varchar, p_gera numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+DECLARE i kovra_mat.item_nota_servico; v_nf numeric; v_numero numeric; v_cst varchar; v_uf varchar; v_anp varchar;
+BEGIN
+  INSERT INTO kovra_nfe.item_nfe_gerado (sequencial_item, origem) VALUES (p_sequencial_item, p_origem)
+  ON CONFLICT (sequencial_item, origem) DO UPDATE SET vezes = kovra_nfe.item_nfe_gerado.vezes + 1;
+  IF p_origem IS DISTINCT FROM 'A' THEN RETURN; END IF;
+  SELECT * INTO i FROM kovra_mat.item_nota_servico WHERE sequencial_item_nota_servico = p_sequencial_item;
+  SELECT max(id_nota_fiscal) INTO v_nf FROM kovra_nfe.nota_fiscal WHERE sequencial_nota = i.sequencial_nota_saida AND origem = 'A';
+  IF v_nf IS NULL THEN RETURN; END IF;
+  SELECT coalesce(max(numero_item), 0) + 1 INTO v_numero FROM kovra_nfe.item_nota_fiscal WHERE id_nota_fiscal = v_nf;
+  v_cst := substr(i.codigo_situacao_tributaria, 2, 2);
+  SELECT n.uf INTO v_uf FROM kovra_mat.nota_saida n WHERE n.sequencial_nota_saida = i.sequencial_nota_saida;
+  v_anp := nullif(trim(i.codigo_produto_anp), '');
+  INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, cfop,
+      unidade, quantidade, valor_unitario, valor_total, valor_frete, cst_icms, modalidade_bc, reducao_bc, base_icms, aliquota_icms,
+      valor_icms, percentual_diferimento, valor_icms_operacao, valor_icms_diferido,
+      modalidade_bc_st, reducao_bc_st, base_icms_st, aliquota_icms_st, valor_icms_st,
+      base_icms_st_retido, aliquota_st, valor_icms_st_retido, valor_icms_desonerado, motivo_desoneracao,
+      base_fcp, aliquota_fcp, valor_fcp, base_icms_uf_dest, aliquota_fcp_uf_dest, aliquota_icms_uf_dest, aliquota_icms_inter,
+      aliquota_icms_inter_part, valor_fcp_uf_dest, valor_icms_uf_dest, valor_icms_uf_remet,
+      quantidade_bc_mono, ad_rem_icms, valor_icms_mono, quantidade_bc_mono_reten, ad_rem_icms_reten, valor_icms_mono_reten,
+      reducao_ad_rem, motivo_reducao_ad_rem, valor_icms_mono_op, valor_icms_mono_dif, quantidade_bc_mono_ret, ad_rem_icms_ret,
+      valor_icms_mono_ret, codigo_produto_anp, descricao_produto_anp, uf_consumo, percentual_biodiesel,
+      cst_ipi, aliquota_ipi, valor_ipi, cst_pis, aliquota_pis, valor_pis, cst_cofins, aliquota_cofins, valor_cofins,
+      aliquota_iss, valor_iss)
+  SELECT i.sequencial_item_nota_servico, v_nf, v_numero, i.codigo_produto, i.descricao, i.codigo_ncm, i.codigo_natureza_operacao,
+      i.codigo_unidade_medida, i.quantidade, i.valor_unitario, i.valor_total, i.valor_frete, i.codigo_situacao_tributaria,
+      i.modalidade_icms, i.reducao_base_icms,
+      -- the monophasic ICMS goes by quantity and ad rem rate, not by base and rate
+      CASE WHEN mono.sim THEN 0 ELSE coalesce(i.base_calculo_icms, 0) END,
+      CASE WHEN mono.sim THEN 0 ELSE coalesce(i.aliquota_icms_nfe, 0) END,
+      CASE WHEN mono.sim THEN 0 ELSE coalesce(i.valor_icms_nfe, 0) END,
+      CASE WHEN v_cst IN ('51', '53') THEN i.icms_diferido END,
+      CASE WHEN v_cst = '51' AND coalesce(i.icms_diferido, 0) > 0
+           THEN round(coalesce(i.base_calculo_icms, 0) * coalesce(i.aliquota_icms_nfe, 0) / 100, 2) END,
+      CASE WHEN v_cst = '51' AND coalesce(i.icms_diferido, 0) > 0
+           THEN round(coalesce(i.base_calculo_icms, 0) * coalesce(i.aliquota_icms_nfe, 0) / 100, 2) - coalesce(i.valor_icms_nfe, 0) END,
+      i.modalidade_icms_st, i.reducao_base_icms_st, i.base_calculo_icms_st, i.aliquota_icms_st, i.valor_icms_st,
+      i.base_calculo_icms_st_retido, i.aliquota_icms_st_retido, i.valor_icms_st_retido,
+      nullif(i.valor_desoneracao, 0), i.motivo_desoneracao_icms,
+      -- the poverty fund rides with the destination's share when there is one, else with the ICMS
+      CASE WHEN NOT difal.sim AND coalesce(i.valor_combate_pobreza, 0) > 0 THEN i.base_calculo_icms END,
+      CASE WHEN NOT difal.sim AND coalesce(i.valor_combate_pobreza, 0) > 0 THEN i.percentual_combate_pobreza END,
+      CASE WHEN NOT difal.sim AND coalesce(i.valor_combate_pobreza, 0) > 0 THEN i.valor_combate_pobreza END,
+      CASE WHEN difal.sim THEN i.base_calculo_icms_uf_destino END,
+      CASE WHEN difal.sim THEN i.percentual_combate_pobreza END,
+      CASE WHEN difal.sim THEN i.aliq_icms_interna_uf_destino END,
+      CASE WHEN difal.sim THEN i.aliquota_icms_inter END,
+      CASE WHEN difal.sim THEN coalesce(nullif(i.percentual_icms_inter_part, 0), 100) END,
+      CASE WHEN difal.sim THEN i.valor_combate_pobreza END,
+      CASE WHEN difal.sim THEN i.valor_icms_inter_uf_destino END,
+      CASE WHEN difal.sim THEN i.valor_icms_inter_uf_rem END,
+      CASE WHEN v_cst IN ('02', '15', '53') THEN i.base_calculo_icms END,
+      CASE WHEN v_cst IN ('02', '15', '53') THEN i.icms END,
+      CASE WHEN v_cst IN ('02', '15', '53') THEN i.valor_icms_nfe END,
+      CASE WHEN v_cst = '15' THEN i.qbcmonoreten END,
+      CASE WHEN v_cst = '15' THEN i.adremicmsreten END,
+      CASE WHEN v_cst = '15' THEN i.vicmsmonoreten END,
+      CASE WHEN v_cst = '15' THEN i.reducao_base_icms END,
+      CASE WHEN v_cst = '15' THEN i.motredadrem END,
+      CASE WHEN v_cst = '53' THEN i.vicmsmonoop END,
+      CASE WHEN v_cst = '53' THEN i.vicmsmonodif END,
+      CASE WHEN v_cst = '61' THEN i.qbcmonoret END,
+      CASE WHEN v_cst = '61' THEN i.adremicmsret END,
+      CASE WHEN v_cst = '61' THEN i.vicmsmonoret END,
+      v_anp,
+      CASE WHEN v_anp IS NOT NULL THEN substr(coalesce(nullif(trim(i.descricao_produto_anp), ''), nullif(trim(m.descricao_produto_anp), ''),
+                                                   (SELECT max(c.descricao) FROM kovra_fis.combustiveis_trib_monofasic c
+                                                     WHERE c.codigo_produto_anp = v_anp), i.descricao), 1, 95) END,
+      CASE WHEN v_anp IS NOT NULL THEN coalesce(nullif(trim(i.uf_consumo), ''), v_uf) END,
+      CASE WHEN v_anp IS NOT NULL THEN nullif(i.percentual_indice_mistura, 0) END,
+      i.situacao_tributaria_ipi,
+      coalesce(i.aliquota_ipi_nfe, 0), coalesce(i.valor_ipi_nfe, 0), i.situacao_tributaria_pis,
+      i.aliquota_percentual_pis, round(coalesce(i.base_calculo_pis, i.valor_total) * coalesce(i.aliquota_percentual_pis, 0) / 100, 2),
+      i.situacao_tributaria_cofins, i.aliquota_percentual_cofins,
+      round(coalesce(i.base_calculo_cofins, i.valor_total) * coalesce(i.aliquota_percentual_cofins, 0) / 100, 2),
+      i.iss, round(i.valor_total * coalesce(i.iss, 0) / 100, 2)
+    FROM (SELECT v_cst IN ('02', '15', '53', '61') sim) mono
+         CROSS JOIN (SELECT coalesce(i.aliq_icms_interna_uf_destino, 0) > 0 AND coalesce(i.base_calculo_icms_uf_destino, 0) > 0 sim) difal
+         LEFT JOIN kovra_mat.material m ON m.codigo_material = i.codigo_material;
+  -- the goods it exports: each link with its registration, the key of the note that brought or
+  -- remitted them and the quantity, the drawback act on each; a drawback alone without links
+  INSERT INTO kovra_nfe.item_nota_fiscal_exportacao (id_item_nota_fiscal, indireta, numero_drawnback, registro_exportacao,
+      chave_nfe, quantidade)
+  SELECT i.sequencial_item_nota_servico, 1, nullif(trim(i.numero_drawnback), ''),
+         substr(regexp_replace(x.numero_re, '[^0-9]', '', 'g'), 1, 12),
+         coalesce(ne.chave_acesso_nfe, nfe.chave_acesso, nfs.chave_acesso), x.quantidade_exportada
+    FROM kovra_mat.item_nota_exportacao x
+         LEFT JOIN kovra_mat.nota_entrada ne ON ne.sequencial_nota_entrada = x.sequencial_nota_entrada
+         LEFT JOIN kovra_nfe.nota_fiscal nfe ON nfe.id_nota_fiscal = ne.id_nota_fiscal
+         LEFT JOIN kovra_mat.nota_saida ns ON ns.sequencial_nota_saida = x.sequencial_nota_saida
+         LEFT JOIN kovra_nfe.nota_fiscal nfs ON nfs.id_nota_fiscal = ns.id_nota_fiscal
+   WHERE x.sequencial_item_nota_servico = i.sequencial_item_nota_servico
+     AND (x.sequencial_nota_entrada IS NOT NULL OR x.sequencial_nota_saida IS NOT NULL)
+   ORDER BY x.id_item_nota_exportacao;
+  IF NOT FOUND AND nullif(trim(i.numero_drawnback), '') IS NOT NULL THEN
+    INSERT INTO kovra_nfe.item_nota_fiscal_exportacao (id_item_nota_fiscal, indireta, numero_drawnback)
+    VALUES (i.sequencial_item_nota_servico, 0, trim(i.numero_drawnback));
+  END IF;
+END $$;
+
+-- Closing a stand-alone note for issue ('G') writes its NF-e in the same transaction, so a
+-- writer that fails leaves the note open.
+CREATE OR REPLACE FUNCTION kovra_mat.nota_avulsa_gera_nfe() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM kovra_nfe."pkg_nota_fiscal.gerar_nfe"(NEW.sequencial_nota_saida, 'A', 1);
+  RETURN NULL;
+END $$;
+DROP TRIGGER IF EXISTS nota_avulsa_gera_nfe ON kovra_mat.nota_saida;
+CREATE TRIGGER nota_avulsa_gera_nfe AFTER UPDATE OF situacao ON kovra_mat.nota_saida
+  FOR EACH ROW WHEN (NEW.origem = 'M' AND NEW.situacao = 'G' AND OLD.situacao IS DISTINCT FROM 'G')
+  EXECUTE FUNCTION kovra_mat.nota_avulsa_gera_nfe();
+
+-- The authority's answer on a stand-alone note's NF-e is the note's: authorised 'I',
+-- cancelled 'C', denied 'R'.
+CREATE OR REPLACE FUNCTION kovra_nfe.nota_avulsa_situacao() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE kovra_mat.nota_saida SET situacao = CASE NEW.situacao WHEN 'A' THEN 'I' WHEN 'C' THEN 'C' ELSE 'R' END
+   WHERE id_nota_fiscal = NEW.id_nota_fiscal AND origem = 'M';
+  RETURN NULL;
+END $$;
+DROP TRIGGER IF EXISTS nota_avulsa_situacao ON kovra_nfe.nota_fiscal;
+CREATE TRIGGER nota_avulsa_situacao AFTER UPDATE OF situacao ON kovra_nfe.nota_fiscal
+  FOR EACH ROW WHEN (NEW.origem = 'A' AND NEW.situacao IN ('A', 'C', 'G') AND OLD.situacao IS DISTINCT FROM NEW.situacao)
+  EXECUTE FUNCTION kovra_nfe.nota_avulsa_situacao();
+
+-- A stand-alone note keeps its recipient's state, as the database keeps it for every outbound
+-- note whose state nobody set (a rural property's state is set by the note's save itself).
+CREATE OR REPLACE FUNCTION kovra_mat.nota_saida_uf_destinatario() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.uf IS NULL AND NEW.origem = 'M' THEN
+    NEW.uf := coalesce((SELECT c.uf FROM kovra_fin.cliente c WHERE c.codigo_cliente = NEW.codigo_cliente),
+                       (SELECT f.uf FROM kovra_mat.fornecedor f WHERE f.codigo_fornecedor = NEW.codigo_fornecedor));
+  END IF;
+  RETURN NEW;
+END $$;
+DROP TRIGGER IF EXISTS nota_saida_uf_destinatario ON kovra_mat.nota_saida;
+CREATE TRIGGER nota_saida_uf_destinatario BEFORE INSERT OR UPDATE OF codigo_cliente, codigo_fornecedor, uf
+  ON kovra_mat.nota_saida FOR EACH ROW EXECUTE FUNCTION kovra_mat.nota_saida_uf_destinatario();

@@ -1,0 +1,31 @@
+-- Small functions of the load-list screens.
+-- CONCATENA_ROMANEIO: the load list and its children, joined by ", ".
+CREATE OR REPLACE FUNCTION kovra_ven.concatena_romaneio(p_sequencial_romaneio numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT string_agg(sequencial_romaneio::text, ', ' ORDER BY sequencial_romaneio)
+    FROM kovra_ven.romaneio
+   WHERE sequencial_romaneio = p_sequencial_romaneio OR sequencial_romaneio_mestre = p_sequencial_romaneio
+$$;
+-- TARA_PALLET_PESAGEM: pallet tare of the load lists of a weighing (none in the stand-in).
+CREATE OR REPLACE FUNCTION kovra_ven.tara_pallet_pesagem(p_id_pesagem numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
+-- CALCULA_PESO_ITENS_PEDIDO: gross weight of an order's items.
+CREATE OR REPLACE FUNCTION kovra_ven.calcula_peso_itens_pedido(p_sequencial_pedido numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(coalesce(quantidade_peso_bruto, quantidade_peso, peso)), 0)
+    FROM kovra_ven.item_pedido WHERE sequencial_pedido = p_sequencial_pedido
+$$;
+-- RETORNA_NOME_CLIENTE: the customer's company name ('R') or trade name (otherwise).
+CREATE OR REPLACE FUNCTION kovra_ven.retorna_nome_cliente(p_codigo_cliente numeric, p_tipo varchar) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN p_tipo = 'R' THEN razao_social ELSE coalesce(fantasia, razao_social) END
+    FROM kovra_ven.entidade WHERE codigo_entidade = p_codigo_cliente LIMIT 1
+$$;
+-- KOVRA.PERMISSAO_EMPRESA: 1 when the session user may see the company (one of his permitted ones).
+CREATE OR REPLACE FUNCTION kovra.permissao_empresa(p_codigo_empresa numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT CASE WHEN EXISTS (SELECT 1 FROM kovra.empresas_permitidas WHERE codigo_empresa = p_codigo_empresa) THEN 1 ELSE 0 END::numeric $$;
+-- KOVRA_FRO.DESCRICAO_EQUIPAMENTO: description and plate of a vehicle.
+CREATE OR REPLACE FUNCTION kovra_fro.descricao_equipamento(p_codigo numeric) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT descricao || ' - ' || coalesce(numero_placa, '') FROM kovra_fro.equipamento WHERE codigo_equipamento = p_codigo
+$$;

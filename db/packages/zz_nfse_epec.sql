@@ -1,7 +1,0 @@
--- What PKG_ITEM_NOTA.GERAR_ITEM_NFE regenerated, counted so that it can be seen.
-CREATE TABLE IF NOT EXISTS kovra_nfe.item_nfe_gerado (
-  sequencial_item numeric(10) NOT NULL,
-  origem          varchar(3)  NOT NULL,
-  vezes           numeric(5)  NOT NULL DEFAULT 1,
-  PRIMARY KEY (sequencial_item, origem)
-);

@@ -1,0 +1,2 @@
+-- back to the application role's whole reach
+\ir ../acesso.sql

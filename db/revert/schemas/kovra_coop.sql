@@ -1,0 +1,1 @@
+DROP TABLE IF EXISTS kovra_coop.propriedade_rural CASCADE;

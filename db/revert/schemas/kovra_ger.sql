@@ -1,0 +1,11 @@
+DROP TABLE IF EXISTS kovra_ger.tabela_rateio_item CASCADE;
+DROP TABLE IF EXISTS kovra_ger.tabela_rateio CASCADE;
+DROP TABLE IF EXISTS kovra_ger.recebimento_fatura_wf CASCADE;
+DROP TABLE IF EXISTS kovra_ger.pagamento_fatura_wf CASCADE;
+DROP TABLE IF EXISTS kovra_ger.objeto_custo_funcionario CASCADE;
+DROP TABLE IF EXISTS kovra_ger.objeto_custo CASCADE;
+DROP TABLE IF EXISTS kovra_ger.grupo_workflow CASCADE;
+DROP TABLE IF EXISTS kovra_ger.grupo_empenho CASCADE;
+DROP TABLE IF EXISTS kovra_ger.empenho_conta CASCADE;
+DROP TABLE IF EXISTS kovra_ger.empenho CASCADE;
+DROP TABLE IF EXISTS kovra_ger.alcada_hierarquia CASCADE;

@@ -1,0 +1,14 @@
+DROP TABLE IF EXISTS kovra_pcp.sigsif_apuracao_abate_lote CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.sigsif_apuracao_abate CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.quarteio CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.parametros CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.parametro_balanca CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.pallet CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.ordem_transferencia CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.ordem_producao CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.lote_entrada CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.item_tabela_pcp CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.tabela_pcp CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.inventario_produto CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.inventario CASCADE;
+DROP TABLE IF EXISTS kovra_pcp.familia CASCADE;

@@ -1,0 +1,1 @@
+DROP TABLE IF EXISTS oracle.link_routine CASCADE;

@@ -1,0 +1,6 @@
+DELETE FROM oracle.link_routine;
+DO $$ DECLARE r regprocedure; BEGIN
+  FOR r IN SELECT p.oid FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+             WHERE n.nspname || '.' || p.proname IN ('kovra.protege_vinculo', 'kovra.nome_proprio_no_vinculo') LOOP
+    EXECUTE format('DROP ROUTINE IF EXISTS %s CASCADE', r);
+  END LOOP; END $$;

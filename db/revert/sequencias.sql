@@ -1,0 +1,2 @@
+-- A sequence never goes back: the numbers it gave may be in rows already.
+SELECT 1;

@@ -1,0 +1,4 @@
+-- The installation's name (the smallest name, upper-cased).
+CREATE TABLE kovra.parameters (
+  name varchar(100)
+);

@@ -1,0 +1,4 @@
+CREATE TABLE kovra_fin.carteira_cobranca (
+  codigo_carteira numeric(5) PRIMARY KEY,
+  descricao       varchar(60)
+);

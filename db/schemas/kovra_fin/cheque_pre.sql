@@ -1,0 +1,33 @@
+-- Post-dated cheques and their movements (type 2: returned).
+CREATE SEQUENCE kovra_fin.sq_cheque_pre;
+CREATE TABLE kovra_fin.cheque_pre (
+  sequencial_cheque_pre     numeric(10) PRIMARY KEY,
+  codigo_empresa            numeric(6),
+  codigo_cliente            numeric(10),
+  numero_cheque             varchar(20),
+  data_vencimento           oracle.date,
+  valor                     numeric(15,2),
+  data_baixa                oracle.date,
+  data                      oracle.date,
+  codigo_tipo_baixa         numeric(5),
+  codigo_empresa_local      numeric(6),
+  sequencial_cobranca       numeric(10),
+  codigo_empenho            varchar(20),
+  codigo_banco              numeric(4),
+  codigo_agencia            varchar(10),
+  sequencial_agencia        numeric(10),
+  numero_conta              varchar(20),
+  tipo_pessoa               varchar(1),
+  cpf                       varchar(18),
+  vencimento_original       oracle.date,
+  vencimento                oracle.date,
+  data_devolucao            oracle.date,
+  numero_cobranca           numeric(10),
+  acrescimo                 numeric(12,2),
+  desconto                  numeric(12,2),
+  portador                  varchar(60),
+  codigo_representante      numeric(10),
+  sequencial_especie_titulo numeric(5),
+  codigo_barra              varchar(30),
+  sequencial_conta_corrente numeric(10)
+);

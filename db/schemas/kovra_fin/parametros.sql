@@ -1,0 +1,61 @@
+CREATE TABLE kovra_fin.parametros (
+  codigo_empresa                 numeric(6) PRIMARY KEY,
+  enviar_email_boleto            numeric(1),
+  imprime_comprovante_entrega    numeric(1),
+  caminho_imagens_cobrebemx      varchar(260),
+  imprime_boleto_laser           numeric(1) DEFAULT 0,
+  codigo_especie_cobranca        numeric(5) DEFAULT 0,   -- Company parameters of receivables.
+  juros_mora                     numeric(7,4),
+  obrig_aprov_receber_manuais    numeric(1) DEFAULT 0,
+  obrigatorio_objeto_custo       numeric(1) DEFAULT 0,
+  id_auto_texto                  numeric(10),
+  separador_sufixo_parcela       varchar(1),
+  formato_sufixo_parcela         varchar(10),
+  utiliza_compensacao_financeira numeric(1) DEFAULT 0,
+  -- Where a settlement puts the fine, the interest, the discount and the abatement, with the
+  -- ledger accounts of the two additions and the two deductions, and what the clerk may change.
+  rec_acrescimo1                 numeric(10),
+  rec_acrescimo2                 numeric(10),
+  rec_desconto1                  numeric(10),
+  rec_desconto2                  numeric(10),
+  rec_acrescimo1_multa           numeric(1) DEFAULT 0,
+  rec_acrescimo1_mora            numeric(1) DEFAULT 0,
+  rec_acrescimo2_multa           numeric(1) DEFAULT 0,
+  rec_acrescimo2_mora            numeric(1) DEFAULT 0,
+  rec_desconto1_desconto_ate     numeric(1) DEFAULT 0,
+  rec_desconto1_abatimento       numeric(1) DEFAULT 0,
+  rec_desconto2_desconto_ate     numeric(1) DEFAULT 0,
+  rec_desconto2_abatimento       numeric(1) DEFAULT 0,
+  rec_acrescimo1_permite_conta   numeric(1) DEFAULT 1,
+  rec_acrescimo2_permite_conta   numeric(1) DEFAULT 1,
+  rec_acrescimo1_permite_valor   numeric(1) DEFAULT 1,
+  rec_acrescimo2_permite_valor   numeric(1) DEFAULT 1,
+  rec_desconto1_permite_conta    numeric(1) DEFAULT 1,
+  rec_desconto2_permite_conta    numeric(1) DEFAULT 1,
+  rec_desconto1_permite_valor    numeric(1) DEFAULT 1,
+  rec_desconto2_permite_valor    numeric(1) DEFAULT 1,
+  codigo_instrucao_cobranca      numeric(5),
+  sequencial_especie_cheque      numeric(5),   -- The cheque species of a company's cheques.
+  -- The goods-return mode of the instruction screen: the instructions a company's returns
+  -- propose by kind and extent, on species with or without electronic collection, and the
+  -- instructions linked to each return.
+  codigo_instrucao_parcial       numeric(5),
+  codigo_instrucao_integral      numeric(5),
+  instrucao_parcial_deposito     numeric(5),
+  instrucao_integral_deposito    numeric(5),
+  classificacao_sem_envio        numeric(5),
+  classificacao_com_envio        numeric(5),
+  devolucao_outra_venda_c_envio  numeric(5),
+  devolucao_outra_venda_s_envio  numeric(5),
+  codigo_bonificacao             numeric(10),
+  altera_titulo_pagar            numeric(1) DEFAULT 0,
+  codigo_empresa_local_tit_pagar numeric(6),
+  dias_vencimento_futuro_pagar   numeric(5) DEFAULT 0,
+  dias_minimo_vencimento         numeric(5) DEFAULT 0,
+  -- The shortest due term per commitment.
+  id_parametro                   numeric(10) GENERATED ALWAYS AS (codigo_empresa) STORED,
+  qtde_aprovacao_financeira      numeric(2) DEFAULT 1,
+  ocorrencia_adiantamento        numeric(10),
+  aprova_titulo_fechamento_nota  numeric(1) DEFAULT 0,
+  permite_aprovacao_criador      numeric(1) DEFAULT 0
+);

@@ -1,0 +1,1 @@
+CREATE SEQUENCE kovra_fin.sq_histor_conciliacao_extrato;

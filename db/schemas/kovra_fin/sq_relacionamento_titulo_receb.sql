@@ -1,0 +1,1 @@
+CREATE SEQUENCE kovra_fin.sq_relacionamento_titulo_receb;

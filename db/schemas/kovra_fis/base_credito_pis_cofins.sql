@@ -1,0 +1,4 @@
+CREATE TABLE kovra_fis.base_credito_pis_cofins (
+  codigo_credito numeric(5) PRIMARY KEY,
+  descricao      varchar(200)
+);

@@ -1,0 +1,37 @@
+-- The entry-tax ICMS rules: per category, origin and destination state, validity and the
+-- optional establishment, classification, CFOP and situation they are limited to (0 or null
+-- for any), what an incoming item takes, DIFAL form included.
+CREATE TABLE kovra_fis.parametro_imp_ent_icms (
+  id_parametro_imp_ent_icms     numeric(10) PRIMARY KEY,
+  sequencial_categoria_entrada  numeric(10) NOT NULL,
+  uf_origem                     varchar(2) NOT NULL,
+  uf_destino                    varchar(2) NOT NULL,
+  natureza_estabelecimento      numeric(1),
+  enquadramento_estabelecimento numeric(1),
+  data_inicial                  oracle.date,
+  data_final                    oracle.date,
+  codigo_natureza_operacao      numeric(10,2),
+  codigo_situacao_tributaria    varchar(3),
+  aliquota                      numeric(7,4),
+  aliquota_reducao              numeric(7,4),
+  perc_st_interno               numeric(7,4),
+  perc_st_mva                   numeric(7,4),
+  perc_st_reducao               numeric(7,4),
+  aliquota_diferimento          numeric(7,4),
+  usuario_criacao               varchar(30),
+  data_criacao                  oracle.date,
+  usuario_alteracao             varchar(30),
+  data_alteracao                oracle.date,
+  id_classificacao_fiscal       numeric(10),
+  aliquota_diferencial          numeric(7,4),
+  credita_icms                  numeric(1),
+  credita_icms_st               numeric(1),
+  credita_diferencial_aliquota  numeric(1),
+  formato_icms_st_retido        numeric(2),
+  aliquota_origem               numeric(7,4),
+  aliquota_icms_interno         numeric(7,4),
+  motivo_reducao_ad_rem         numeric(2),
+  aliquota_ad_rem_icms_ret_ant  numeric(15,4),
+  aliquota_destino              numeric(7,4),
+  difal_forma_calculo           varchar(1)
+);

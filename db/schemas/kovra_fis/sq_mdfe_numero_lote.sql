@@ -1,0 +1,1 @@
+CREATE SEQUENCE kovra_fis.sq_mdfe_numero_lote;

@@ -1,0 +1,1 @@
+CREATE SEQUENCE kovra_mat.sq_aprovacao_diverg_workflow;

@@ -1,0 +1,1 @@
+CREATE SEQUENCE kovra_mat.sq_nota_entrada_ord_comp_gado;

@@ -1,0 +1,1 @@
+CREATE SEQUENCE kovra_mat.sq_nota_saida_documento;

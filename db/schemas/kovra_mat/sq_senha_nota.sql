@@ -1,0 +1,1 @@
+CREATE SEQUENCE kovra_mat.sq_senha_nota;

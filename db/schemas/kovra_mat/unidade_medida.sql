@@ -1,0 +1,4 @@
+CREATE TABLE kovra_mat.unidade_medida (
+  codigo_unidade_medida varchar(6) PRIMARY KEY,
+  descricao             varchar(60)
+);

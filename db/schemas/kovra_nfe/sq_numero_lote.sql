@@ -1,0 +1,1 @@
+CREATE SEQUENCE kovra_nfe.sq_numero_lote;

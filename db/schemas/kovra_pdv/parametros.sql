@@ -1,0 +1,28 @@
+CREATE TABLE kovra_pdv.parametros (
+  codigo_empresa              numeric(6) PRIMARY KEY,
+  edoc_usuario                varchar(60),
+  edoc_host                   varchar(100),
+  edoc_porta                  varchar(10),
+  edoc_grupo                  varchar(60),
+  edoc_senha                  text,   -- kept encrypted (db/seguranca)
+  edoc_serie_scan             varchar(3),
+  edoc_motivos_contingencia   varchar(256),
+  edoc_delimitador            varchar(5),
+  versao_xml_nfce             varchar(5) DEFAULT '4.00',
+  impressoras_edoc            varchar(256),
+  nfce_impressora             varchar(100),
+  forma_impressao             varchar(1),
+  serie_nota                  numeric(3),
+  contingencia_forma          numeric(2),
+  tipo_emissao_contingencia   numeric(2),
+  contingencia_motivo         varchar(256),
+  versao_xml                  varchar(5) DEFAULT '4.00',
+  serie_nfe                   numeric(3),
+  identificacao_ambiente_nfce numeric(1) DEFAULT 2,
+  sat_delimitador             varchar(5),
+  cnpj_software_house         varchar(14),
+  cnpj_resp_tecnico           varchar(14),
+  nome_resp_tecnico           varchar(60),
+  email_resp_tecnico          varchar(60),
+  fone_resp_tecnico           varchar(14)
+);

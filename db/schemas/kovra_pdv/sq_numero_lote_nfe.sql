@@ -1,0 +1,1 @@
+CREATE SEQUENCE kovra_pdv.sq_numero_lote_nfe;

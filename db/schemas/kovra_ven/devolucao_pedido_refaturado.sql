@@ -1,0 +1,6 @@
+CREATE SEQUENCE kovra_ven.sq_devolucao_pedido_refaturado START WITH 1000;
+CREATE TABLE kovra_ven.devolucao_pedido_refaturado (
+  id_devolucao_pedido_refaturado numeric(10) PRIMARY KEY,
+  id_devolucao_pedido            numeric(10) NOT NULL REFERENCES kovra_ven.devolucao_pedido(id_devolucao_pedido),
+  sequencial_pedido              numeric(10) NOT NULL
+);

@@ -1,0 +1,4 @@
+CREATE TABLE kovra_ven.linha (
+  sequencial_linha numeric(10) PRIMARY KEY,
+  descricao        varchar(60)
+);

@@ -1,0 +1,1 @@
+CREATE SEQUENCE kovra_ven.sq_pedido_distr_rede_entrega;

@@ -1,0 +1,1 @@
+CREATE SEQUENCE kovra_ven.sq_retorno_roteirizador_incon;

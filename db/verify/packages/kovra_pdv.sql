@@ -1,0 +1,2 @@
+SELECT 1 / (count(DISTINCT p.pronamespace::regnamespace || '.' || p.proname) = 8)::int FROM pg_proc p
+ WHERE p.pronamespace::regnamespace || '.' || p.proname IN ('kovra_pdv.format_valor_nfce', 'kovra_pdv.descricao_situacao', 'kovra_pdv.digito_chave_acesso', 'kovra_pdv.format_date_pdv', 'kovra_pdv.retorna_forma_pgto_nfce', 'kovra_pdv.format_date_nfce', 'kovra_pdv.tef_aprovado', 'kovra_pdv.fone_nfce');

@@ -1,0 +1,1 @@
+SELECT 'kovra_user'::regrole, 'kovra_transferencia'::regrole;

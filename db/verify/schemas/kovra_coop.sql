@@ -1,0 +1,1 @@
+SELECT 'kovra_coop.propriedade_rural'::regclass;

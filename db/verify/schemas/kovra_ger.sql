@@ -1,0 +1,11 @@
+SELECT 'kovra_ger.alcada_hierarquia'::regclass,
+       'kovra_ger.empenho'::regclass,
+       'kovra_ger.empenho_conta'::regclass,
+       'kovra_ger.grupo_empenho'::regclass,
+       'kovra_ger.grupo_workflow'::regclass,
+       'kovra_ger.objeto_custo'::regclass,
+       'kovra_ger.objeto_custo_funcionario'::regclass,
+       'kovra_ger.pagamento_fatura_wf'::regclass,
+       'kovra_ger.recebimento_fatura_wf'::regclass,
+       'kovra_ger.tabela_rateio'::regclass,
+       'kovra_ger.tabela_rateio_item'::regclass;

@@ -1,0 +1,2 @@
+SELECT 'kovra_man.objeto_industria'::regclass,
+       'kovra_man.ordem_servico'::regclass;

@@ -1,0 +1,3 @@
+SELECT 'kovra_rh.funcionario'::regclass,
+       'kovra_rh.funcionario_subordinado'::regclass,
+       'kovra_rh.parametro_pagamento_inss'::regclass;

@@ -1,0 +1,1 @@
+SELECT 'oracle.link_routine'::regclass;
