@@ -1,5 +1,7 @@
 #include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 
+#include "DecimalRound.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -12,18 +14,11 @@ double Truncar(double Valor) {
   return inteiro + centavos / 100.0 + (terceira >= 5 ? 0.01 : 0);
 }
 
-double RedondaValores(double Valor) { return std::nearbyint(Valor * 100) / 100; }
+double RedondaValores(double Valor) { return RoundHalfEven(Valor, 2); }
 
-double ArredondaValorMoeda(double Valor, bool SemDecimais) {
-  // the database rounds the decimal the double prints as, so a half that binary keeps just
-  // below stays a half
-  const double escala = SemDecimais ? 1 : 100;
-  const double x = Valor * escala;
-  const double base = std::trunc(x);
-  const double resto = std::fabs(x - base);
-  const double r = resto >= 0.5 - 1e-7 ? base + (x < 0 ? -1 : 1) : base;
-  return r / escala;
-}
+// the database rounds the decimal the double prints as, so a half that binary keeps just
+// below stays a half
+double ArredondaValorMoeda(double Valor, bool SemDecimais) { return RoundHalfAwayFromZero(Valor, SemDecimais ? 0 : 2); }
 
 QString RecusaAliquotaDestino(double Aliquota) {
   return QString("A alíquota interna da UF de destino (%1%) deve ser menor que 100%.")
@@ -138,7 +133,7 @@ TTotaisNota CalculaTotaisNota(const std::vector<TItemTotais> &Itens, double Tota
   for (const TItemTotais &i : Itens) {
     const bool kg = i.unidade == "KG";
     if (ComplementoPorTotal) produtos += i.valorTotal;
-    else if (!kg) produtos += std::nearbyint(i.quantidade * i.valorUnitario * 100) / 100;
+    else if (!kg) produtos += RoundHalfEven(i.quantidade * i.valorUnitario, 2);
     else produtos += Truncar(i.peso * i.valorUnitario);
     if (i.descontoValor > 0) desconto += i.descontoValor;
     else if (i.descontoPercentual > 0) desconto += i.descontoPercentual * Truncar(i.peso * i.valorUnitario) / 100;
@@ -294,7 +289,7 @@ TMonofasico CalculaMonofasico(TMonofasico m) {
   const double q = m.quantidadeTributavel;
   const auto r = [&m](int casas, double v) {
     if (m.arredonda) return m.arredonda(casas, v);
-    return casas == 2 ? RedondaValores(v) : std::nearbyint(v * std::pow(10, casas)) / std::pow(10, casas);
+    return RoundHalfEven(v, casas);
   };
   if (m.sufixo == "02") {
     if (!m.baseManual) m.base = q;

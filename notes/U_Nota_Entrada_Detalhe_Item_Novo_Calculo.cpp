@@ -1,24 +1,12 @@
 #include "U_Nota_Entrada_Detalhe_Item_Novo_Calculo.h"
 
+#include "DecimalRound.h"
 #include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
-namespace {
-
-// The scaled value as a decimal would hold it: binary noise below 15 digits dropped.
-double Escalado(double Valor, int Casas) {
-  char texto[40];
-  std::snprintf(texto, sizeof texto, "%.15g", Valor * std::pow(10.0, Casas));
-  return std::strtod(texto, nullptr);
-}
-
-}  // namespace
-
-double Redonda(double Valor, int Casas) { return std::round(Escalado(Valor, Casas)) / std::pow(10.0, Casas); }
+double Redonda(double Valor, int Casas) { return RoundHalfAwayFromZero(Valor, Casas); }
 
 double ValorPercentual(double Aliquota, double Base) { return Aliquota * Base / 100; }
 
@@ -46,10 +34,7 @@ double ValorTotalItem(double Mercadoria, double ValorIPI, double ValorICMSST) {
   return Mercadoria + ValorIPI + ValorICMSST;
 }
 
-double TruncaDuasCasas(double Valor) {
-  const double inteiro = std::trunc(Valor);
-  return inteiro + std::trunc((Valor - inteiro) * 100 + 0.0001) / 100;
-}
+double TruncaDuasCasas(double Valor) { return Truncate(Valor, 2); }
 
 namespace {
 

@@ -28,7 +28,7 @@ double ValorMercadoriaItem(double Quantidade, double ValorUnitario, double Perce
 // The item total: goods, IPI and ICMS ST.
 double ValorTotalItem(double Mercadoria, double ValorIPI, double ValorICMSST);
 
-// Two decimals cut, never rounded up (0.0001 absorbs the float error of the cents).
+// Two decimals cut, never rounded up, on the decimal the value stands for (0.29 stays 0.29).
 double TruncaDuasCasas(double Valor);
 
 // What the cost of one item row reads: the item's columns and the note's four totals.
