@@ -1,6 +1,7 @@
 #include "U_NotasFiscaisDetalhe.h"
 
 #include "C_PesquisaGlobal5.h"
+#include "DecimalRound.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscais.h"
 #include "U_NotasFiscaisAvulsasItensDetalhe.h"
@@ -1485,10 +1486,7 @@ void TF_NotasFiscaisDetalhe::CalculoIcms(double p_descontos, double p_valor_merc
   p_valor_desconto = p("p_valor_desconto")->AsFloat();
 }
 
-double TF_NotasFiscaisDetalhe::ArredondaValores(double Vr, int Casas) {
-  const double fator = std::pow(10.0, Casas);
-  return std::nearbyint(Vr * fator) / fator;
-}
+double TF_NotasFiscaisDetalhe::ArredondaValores(double Vr, int Casas) { return RoundHalfEven(Vr, Casas); }
 
 QString TF_NotasFiscaisDetalhe::obrigaNaturezaReceitaNTributada(const QString &codigoSituacaoPisCofins) {
   if (codigoSituacaoPisCofins.trimmed().isEmpty()) return "N";

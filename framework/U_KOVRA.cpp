@@ -131,15 +131,6 @@ QString FormataCPF(QString &Texto) {
 
 namespace {
 
-// A short-lived query on the module's alias, one text per SQL line (the business,
-// file and tax groups below use it too).
-std::unique_ptr<TQuery> Consulta(std::initializer_list<QString> linhas) {
-  auto query = std::make_unique<TQuery>();
-  query->SetDatabaseName(QStringLiteral("Data_Base"));
-  for (const QString &linha : linhas) query->SQL()->Add(linha);
-  return query;
-}
-
 template <class... Classes>
 bool IsA(const TControl *control) {
   return (... || (dynamic_cast<const Classes *>(control) != nullptr));
@@ -369,10 +360,10 @@ const QString Advertencia = QStringLiteral(".:: Advertência ::.");
 
 bool VerificaHomologacaoBoleto(const QString &Conta, bool ExibeMensagem, double SequencialContaCorrente,
                                double IdEspecieCobranca) {
-  auto q = Consulta({"select hb.versao_patch", ",  nvl(hb.homologado,0)homologado", ",  hb.chave_boleto",
-                     "from kovra_fin.homologacao_boleto hb",
-                     "where hb.id_especie_cobranca       = :id_especie_cobranca",
-                     "and hb.sequencial_conta_corrente = :sequencial_conta_corrente"});
+  auto q = NovaConsulta({"select hb.versao_patch", ",  nvl(hb.homologado,0)homologado", ",  hb.chave_boleto",
+                         "from kovra_fin.homologacao_boleto hb",
+                         "where hb.id_especie_cobranca       = :id_especie_cobranca",
+                         "and hb.sequencial_conta_corrente = :sequencial_conta_corrente"});
   q->ParamByName("id_especie_cobranca")->SetAsFloat(IdEspecieCobranca);
   q->ParamByName("sequencial_conta_corrente")->SetAsFloat(SequencialContaCorrente);
   q->Open();
@@ -387,13 +378,13 @@ bool VerificaHomologacaoBoleto(const QString &Conta, bool ExibeMensagem, double 
 }
 
 bool VerificaImpressaoBoletoTitulo(double SequencialTituloReceber) {
-  auto conta = Consulta({"select tr.*, cc.numero_conta || '-' || cc.digito conta", "from (select tr.id_especie_cobranca,",
-                         "nvl(tr.seq_conta_correspondente,", "nvl(tr.sequencial_conta_corrente,",
-                         "bc.sequencial_conta_corrente)) sequencial_conta_corrente",
-                         "from kovra_fin.titulo_receber tr, kovra_fin.banco bc", "where tr.codigo_banco = bc.codigo_banco",
-                         "and tr.sequencial_titulo_receber = :sequencial_titulo_receber) tr,",
-                         "kovra_fin.conta_corrente cc",
-                         "where cc.sequencial_conta_corrente = tr.sequencial_conta_corrente"});
+  auto conta = NovaConsulta({"select tr.*, cc.numero_conta || '-' || cc.digito conta", "from (select tr.id_especie_cobranca,",
+                             "nvl(tr.seq_conta_correspondente,", "nvl(tr.sequencial_conta_corrente,",
+                             "bc.sequencial_conta_corrente)) sequencial_conta_corrente",
+                             "from kovra_fin.titulo_receber tr, kovra_fin.banco bc", "where tr.codigo_banco = bc.codigo_banco",
+                             "and tr.sequencial_titulo_receber = :sequencial_titulo_receber) tr,",
+                             "kovra_fin.conta_corrente cc",
+                             "where cc.sequencial_conta_corrente = tr.sequencial_conta_corrente"});
   conta->ParamByName("sequencial_titulo_receber")->SetAsFloat(SequencialTituloReceber);
   conta->Open();
   if (conta->IsEmpty()) return false;
@@ -402,12 +393,12 @@ bool VerificaImpressaoBoletoTitulo(double SequencialTituloReceber) {
                                  conta->FieldByName("id_especie_cobranca")->AsFloat()))
     return false;
 
-  auto nota = Consulta({"SELECT nf.situacao,nf.forma_emissao", "FROM kovra_fin.titulo_receber tr,",
-                        "kovra_fin.relacionamento_titulo_receber rt,", "kovra_mat.nota_saida ns,",
-                        "kovra_nfe.nota_fiscal nf", "WHERE tr.sequencial_titulo_receber = rt.sequencial_titulo_receber",
-                        "AND tr.sequencial_nota_saida     = ns.sequencial_nota_saida",
-                        "AND ns.id_nota_fiscal            = nf.id_nota_fiscal",
-                        "AND tr.sequencial_titulo_receber = :sequencial_titulo_receber"});
+  auto nota = NovaConsulta({"SELECT nf.situacao,nf.forma_emissao", "FROM kovra_fin.titulo_receber tr,",
+                            "kovra_fin.relacionamento_titulo_receber rt,", "kovra_mat.nota_saida ns,",
+                            "kovra_nfe.nota_fiscal nf", "WHERE tr.sequencial_titulo_receber = rt.sequencial_titulo_receber",
+                            "AND tr.sequencial_nota_saida     = ns.sequencial_nota_saida",
+                            "AND ns.id_nota_fiscal            = nf.id_nota_fiscal",
+                            "AND tr.sequencial_titulo_receber = :sequencial_titulo_receber"});
   nota->ParamByName("sequencial_titulo_receber")->SetAsFloat(SequencialTituloReceber);
   nota->Open();
   if (nota->IsEmpty() || nota->FieldByName("situacao")->AsString() == "A" ||
@@ -419,15 +410,15 @@ bool VerificaImpressaoBoletoTitulo(double SequencialTituloReceber) {
 }
 
 bool VerificaImpressaoBoletosNota(double SequencialNotaSaida) {
-  auto grupos = Consulta({" select /*PRG# 4405*/", "min(tr.sequencial_titulo_receber) sequencial_titulo_receber,",
-                          "tr.id_especie_cobranca,",
-                          "nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente)) "
-                          "sequencial_conta_corrente",
-                          "from kovra_fin.titulo_receber tr,", "kovra_fin.relacionamento_titulo_receber rt,",
-                          "kovra_fin.banco bc", "where tr.sequencial_titulo_receber = rt.sequencial_titulo_receber",
-                          "and tr.codigo_banco = bc.codigo_banco",
-                          "and rt.sequencial_nota_saida in (:sequencial_nota_saida)", "group by tr.id_especie_cobranca,",
-                          "nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente))"});
+  auto grupos = NovaConsulta({" select /*PRG# 4405*/", "min(tr.sequencial_titulo_receber) sequencial_titulo_receber,",
+                              "tr.id_especie_cobranca,",
+                              "nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente)) "
+                              "sequencial_conta_corrente",
+                              "from kovra_fin.titulo_receber tr,", "kovra_fin.relacionamento_titulo_receber rt,",
+                              "kovra_fin.banco bc", "where tr.sequencial_titulo_receber = rt.sequencial_titulo_receber",
+                              "and tr.codigo_banco = bc.codigo_banco",
+                              "and rt.sequencial_nota_saida in (:sequencial_nota_saida)", "group by tr.id_especie_cobranca,",
+                              "nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente))"});
   grupos->ParamByName("sequencial_nota_saida")->SetAsFloat(SequencialNotaSaida);
   grupos->Open();
   bool todos = true;
@@ -438,8 +429,8 @@ bool VerificaImpressaoBoletosNota(double SequencialNotaSaida) {
 
 bool VerificaCategoriaPedidoAtiva(double SequencialCategoriaPedido) {
   if (SequencialCategoriaPedido == 0) return true;
-  auto q = Consulta({" Select Ativa ", "   from kovra_ven.categoria_pedido ",
-                     "  where sequencial_categoria_pedido = :sequencial_categoria_pedido"});
+  auto q = NovaConsulta({" Select Ativa ", "   from kovra_ven.categoria_pedido ",
+                         "  where sequencial_categoria_pedido = :sequencial_categoria_pedido"});
   q->ParamByName("sequencial_categoria_pedido")->SetAsFloat(SequencialCategoriaPedido);
   q->Open();
   if (q->IsEmpty()) {
@@ -487,8 +478,8 @@ void ValidaChaveAcesso(const QString &Chave, int CodigoUF, const QString &CNPJEm
 }
 
 void VerificaPermissaoManifestarCTe() {
-  auto q = Consulta({"Select nvl(cte_permitir_faturar,1) cte_permitir_faturar", "from kovra_rh.funcionario",
-                     "where username = TRIM(User)"});
+  auto q = NovaConsulta({"Select nvl(cte_permitir_faturar,1) cte_permitir_faturar", "from kovra_rh.funcionario",
+                         "where username = TRIM(User)"});
   q->Open();
   if (!q->IsEmpty() && q->FieldByName("cte_permitir_faturar")->AsInteger() != 0) return;
   MessageDlg(QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
@@ -500,7 +491,7 @@ void VerificaPermissaoManifestarCTe() {
 void ValidaPesagemRomaneio(QString &Mensagem, double IdPesagem, double SequencialRomaneio) {
   const QString quebra = QStringLiteral("\r\n");
   Mensagem.clear();
-  auto existe = Consulta({" SELECT P.ID_PESAGEM ", "FROM KOVRA_PEC.PESAGEM P ", "WHERE P.ID_PESAGEM = :ID_PESAGEM"});
+  auto existe = NovaConsulta({" SELECT P.ID_PESAGEM ", "FROM KOVRA_PEC.PESAGEM P ", "WHERE P.ID_PESAGEM = :ID_PESAGEM"});
   existe->ParamByName("ID_PESAGEM")->SetAsFloat(IdPesagem);
   existe->Open();
   if (existe->IsEmpty()) {
@@ -508,13 +499,13 @@ void ValidaPesagemRomaneio(QString &Mensagem, double IdPesagem, double Sequencia
     return;
   }
 
-  auto pesagem = Consulta({" SELECT NVL(P.TARA,0) TARA, NVL(P.CANCELADO,0) CANCELADO, C.CONFERE_FATURAMENTO, "
-                           "P.PESO_BRUTO, PR.DESABILITAR_PESAGEM_BALANCAO, PR.PERMITE_PESAGEM_MULT_ROMANEIO ",
-                           "FROM KOVRA_PEC.PESAGEM P, ", "KOVRA_PEC.CATEGORIA_PESAGEM C,", "KOVRA_VEN.PARAMETROS PR",
-                           "WHERE P.ID_CATEGORIA_PESAGEM = C.ID_CATEGORIA_PESAGEM",
-                           "AND PR.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
-                           "AND P.DATA_CRIACAO BETWEEN trunc(SYSDATE) - 3 AND trunc(SYSDATE) ",
-                           "AND P.ID_PESAGEM = :ID_PESAGEM"});
+  auto pesagem = NovaConsulta({" SELECT NVL(P.TARA,0) TARA, NVL(P.CANCELADO,0) CANCELADO, C.CONFERE_FATURAMENTO, "
+                               "P.PESO_BRUTO, PR.DESABILITAR_PESAGEM_BALANCAO, PR.PERMITE_PESAGEM_MULT_ROMANEIO ",
+                               "FROM KOVRA_PEC.PESAGEM P, ", "KOVRA_PEC.CATEGORIA_PESAGEM C,", "KOVRA_VEN.PARAMETROS PR",
+                               "WHERE P.ID_CATEGORIA_PESAGEM = C.ID_CATEGORIA_PESAGEM",
+                               "AND PR.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
+                               "AND P.DATA_CRIACAO BETWEEN trunc(SYSDATE) - 3 AND trunc(SYSDATE) ",
+                               "AND P.ID_PESAGEM = :ID_PESAGEM"});
   pesagem->ParamByName("ID_PESAGEM")->SetAsFloat(IdPesagem);
   pesagem->Open();
   if (pesagem->IsEmpty()) {
@@ -526,14 +517,14 @@ void ValidaPesagemRomaneio(QString &Mensagem, double IdPesagem, double Sequencia
   if (pesagem->FieldByName("CANCELADO")->AsInteger() == 1)
     Mensagem += QStringLiteral("Esta Pesagem está cancelada!") + quebra;
   if (pesagem->FieldByName("PERMITE_PESAGEM_MULT_ROMANEIO")->AsInteger() == 0) {
-    auto outro = Consulta({" SELECT R.SEQUENCIAL_ROMANEIO", "FROM KOVRA_VEN.ROMANEIO R", "WHERE R.ID_PESAGEM = :ID_PESAGEM",
-                           "AND R.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO", "AND NOT EXISTS (SELECT 1",
-                           "FROM KOVRA_VEN.ROMANEIO RM,", "KOVRA_VEN.ROMANEIO RR", "WHERE RM.ID_PESAGEM = :ID_PESAGEM",
-                           "AND RR.SEQUENCIAL_ROMANEIO_MESTRE = :SEQUENCIAL_ROMANEIO",
-                           "AND RR.SEQUENCIAL_ROMANEIO =  RM.SEQUENCIAL_ROMANEIO", "union all", "SELECT 1",
-                           "FROM KOVRA_VEN.ROMANEIO RM,", "KOVRA_VEN.ROMANEIO RR", "WHERE RM.ID_PESAGEM = :ID_PESAGEM",
-                           "AND RR.SEQUENCIAL_ROMANEIO_MESTRE = RM.SEQUENCIAL_ROMANEIO",
-                           "AND RR.SEQUENCIAL_ROMANEIO =  :SEQUENCIAL_ROMANEIO  )", "AND R.ID_PESAGEM = :ID_PESAGEM"});
+    auto outro = NovaConsulta({" SELECT R.SEQUENCIAL_ROMANEIO", "FROM KOVRA_VEN.ROMANEIO R", "WHERE R.ID_PESAGEM = :ID_PESAGEM",
+                               "AND R.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO", "AND NOT EXISTS (SELECT 1",
+                               "FROM KOVRA_VEN.ROMANEIO RM,", "KOVRA_VEN.ROMANEIO RR", "WHERE RM.ID_PESAGEM = :ID_PESAGEM",
+                               "AND RR.SEQUENCIAL_ROMANEIO_MESTRE = :SEQUENCIAL_ROMANEIO",
+                               "AND RR.SEQUENCIAL_ROMANEIO =  RM.SEQUENCIAL_ROMANEIO", "union all", "SELECT 1",
+                               "FROM KOVRA_VEN.ROMANEIO RM,", "KOVRA_VEN.ROMANEIO RR", "WHERE RM.ID_PESAGEM = :ID_PESAGEM",
+                               "AND RR.SEQUENCIAL_ROMANEIO_MESTRE = RM.SEQUENCIAL_ROMANEIO",
+                               "AND RR.SEQUENCIAL_ROMANEIO =  :SEQUENCIAL_ROMANEIO  )", "AND R.ID_PESAGEM = :ID_PESAGEM"});
     outro->ParamByName("ID_PESAGEM")->SetAsFloat(IdPesagem);
     outro->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(SequencialRomaneio);
     outro->Open();
@@ -552,24 +543,24 @@ void ValidaPesagemRomaneio(QString &Mensagem, double IdPesagem, double Sequencia
 }
 
 int RetornaEntidadeAtiva(double IdEntidade) {
-  auto q = Consulta({" select ativa ", "from kovra_ven.entidade ", "where id_entidade = :id_entidade "});
+  auto q = NovaConsulta({" select ativa ", "from kovra_ven.entidade ", "where id_entidade = :id_entidade "});
   q->ParamByName("id_entidade")->SetAsFloat(IdEntidade);
   q->Open();
   return q->IsEmpty() ? 0 : q->FieldByName("ativa")->AsInteger();
 }
 
 bool ValidaCNPJ(const QString &CNPJ) {
-  auto q = Consulta({"select /*PRG#4370*/ kovra_mat.cnpj(:cnpj) valido from dual"});
+  auto q = NovaConsulta({"select /*PRG#4370*/ kovra_mat.cnpj(:cnpj) valido from dual"});
   q->ParamByName("cnpj")->SetAsString(CNPJ);
   q->Open();
   return q->FieldByName("valido")->AsString() != "N" && CNPJ != "99.999.999/9999-99";
 }
 
 bool VerificaRecursoIntegracao(const QString &NomeApi, const QString &NomeRecurso) {
-  auto q = Consulta({"select 1", "from kovra_mat.integracao_api     ia", ",    kovra_mat.integracao_recurso ir",
-                     "where upper(ir.nome_recurso) = upper(:NomeRecurso)",
-                     "and ir.id_integracao_api   = ia.id_integracao_api",
-                     "and upper(ia.nome)         like ('%'||upper(:nomeApi)||'%')", "and ia.url                 is not null"});
+  auto q = NovaConsulta({"select 1", "from kovra_mat.integracao_api     ia", ",    kovra_mat.integracao_recurso ir",
+                         "where upper(ir.nome_recurso) = upper(:NomeRecurso)",
+                         "and ir.id_integracao_api   = ia.id_integracao_api",
+                         "and upper(ia.nome)         like ('%'||upper(:nomeApi)||'%')", "and ia.url                 is not null"});
   q->ParamByName("NomeRecurso")->SetAsString(NomeRecurso);
   q->ParamByName("nomeApi")->SetAsString(NomeApi);
   q->Open();
@@ -577,12 +568,12 @@ bool VerificaRecursoIntegracao(const QString &NomeApi, const QString &NomeRecurs
 }
 
 QString RetornaRegiaoUFCliente(double CodigoCliente) {
-  auto cliente = Consulta({"Select uf", "from Kovra_Fin.Cliente", "where codigo_cliente = :codigo_cliente"});
+  auto cliente = NovaConsulta({"Select uf", "from Kovra_Fin.Cliente", "where codigo_cliente = :codigo_cliente"});
   cliente->ParamByName("codigo_cliente")->SetAsFloat(CodigoCliente);
   cliente->Open();
   const QString uf = cliente->IsEmpty() ? QString() : cliente->FieldByName("uf")->AsString();
   if (Trim(uf).isEmpty()) return {};
-  auto estado = Consulta({"Select codigo_regiao_uf", "from kovra_mat.estado", "where uf = :uf"});
+  auto estado = NovaConsulta({"Select codigo_regiao_uf", "from kovra_mat.estado", "where uf = :uf"});
   estado->ParamByName("uf")->SetAsString(uf);
   estado->Open();
   return estado->IsEmpty() ? QString() : estado->FieldByName("codigo_regiao_uf")->AsString();
@@ -590,9 +581,9 @@ QString RetornaRegiaoUFCliente(double CodigoCliente) {
 
 int VerificaLiberacaoVencimentoPagar(const QString &NumeroTitulo, const QString &UsuarioLiberado,
                                      double CodigoEmpresa, double CodigoFornecedor, TDateTime DataVencimento) {
-  auto q = Consulta({"select kovra_fin.pkg_titulo_pagar.LiberacaoVencimentoPagar(:codigo_empresa,",
-                     ":codigo_fornecedor,", ":numero_titulo,", ":usuario_liberado,", ":data_vencimento )liberacao",
-                     "from kovra.dual"});
+  auto q = NovaConsulta({"select kovra_fin.pkg_titulo_pagar.LiberacaoVencimentoPagar(:codigo_empresa,",
+                         ":codigo_fornecedor,", ":numero_titulo,", ":usuario_liberado,", ":data_vencimento )liberacao",
+                         "from kovra.dual"});
   q->ParamByName("codigo_empresa")->SetAsFloat(CodigoEmpresa);
   q->ParamByName("codigo_fornecedor")->SetAsFloat(CodigoFornecedor);
   q->ParamByName("numero_titulo")->SetAsString(NumeroTitulo);
@@ -604,9 +595,9 @@ int VerificaLiberacaoVencimentoPagar(const QString &NumeroTitulo, const QString 
 
 QString FormataNumeroTituloReceber(const QString &NumeroTitulo, const QString &Separador, const QString &Formato,
                                    double CodigoEmpresa, double Parcela) {
-  auto q = Consulta({"select", "kovra_fin.pkg_titulo_receber.formatanumerotituloreceber(:p_codigo_empresa,",
-                     ":p_numero_titulo,", ":p_parcela,", ":p_separador,", ":p_formato) retorno",
-                     "from kovra.config_kovra"});
+  auto q = NovaConsulta({"select", "kovra_fin.pkg_titulo_receber.formatanumerotituloreceber(:p_codigo_empresa,",
+                         ":p_numero_titulo,", ":p_parcela,", ":p_separador,", ":p_formato) retorno",
+                         "from kovra.config_kovra"});
   q->ParamByName("p_codigo_empresa")->SetAsFloat(CodigoEmpresa);
   q->ParamByName("p_numero_titulo")->SetAsString(NumeroTitulo);
   q->ParamByName("p_parcela")->SetAsFloat(Parcela);
@@ -617,7 +608,7 @@ QString FormataNumeroTituloReceber(const QString &NumeroTitulo, const QString &S
 }
 
 bool VerificaEntidadeConsultaSefaz(double IdEntidade) {
-  auto q = Consulta({"select ignorar_consulta_sefaz", "from kovra_ven.entidade", "where id_entidade = :id_entidade"});
+  auto q = NovaConsulta({"select ignorar_consulta_sefaz", "from kovra_ven.entidade", "where id_entidade = :id_entidade"});
   q->ParamByName("id_entidade")->SetAsFloat(IdEntidade);
   q->Open();
   const bool ignora = !q->IsEmpty() && q->FieldByName("ignorar_consulta_sefaz")->AsInteger() != 0;
@@ -630,12 +621,12 @@ bool VerificaConsultaSefaz(const QString &Contexto, double CodigoEmpresa, double
       {"ROMANEIO", "CONSULTAR_SEFAZ_ROMANEIO"},       {"EXPEDICAO", "CONSULTAR_SEFAZ_EXPEDICAO"},
       {"FATSAIDA", "CONSULTAR_SEFAZ_FAT_SAIDA"},      {"OCORIGINACAO", "CONSULTAR_SEFAZ_OC_ORIGINACAO"},
       {"FATORIGINACAO", "CONSULTAR_SEFAZ_FAT_ORIGINACAO"}};
-  auto q = Consulta({"select P.CONSULTAR_SEFAZ_CADASTRO ,", "P.CONSULTAR_SEFAZ_PEDIDO ,", "P.CONSULTAR_SEFAZ_ROMANEIO ,",
-                     "P.CONSULTAR_SEFAZ_EXPEDICAO ,", "P.CONSULTAR_SEFAZ_FAT_SAIDA ,",
-                     "P.CONSULTAR_SEFAZ_OC_ORIGINACAO ,", "P.CONSULTAR_SEFAZ_FAT_ORIGINACAO",
-                     "FROM KOVRA_VEN.PARAMETROS P",
-                     "WHERE CODIGO_EMPRESA = DECODE( NVL(:CODIGO_EMPRESA , 0 ), 0 , KOVRA.PKG_KOVRA.Get_Empresa, "
-                     ":CODIGO_EMPRESA  )"});
+  auto q = NovaConsulta({"select P.CONSULTAR_SEFAZ_CADASTRO ,", "P.CONSULTAR_SEFAZ_PEDIDO ,", "P.CONSULTAR_SEFAZ_ROMANEIO ,",
+                         "P.CONSULTAR_SEFAZ_EXPEDICAO ,", "P.CONSULTAR_SEFAZ_FAT_SAIDA ,",
+                         "P.CONSULTAR_SEFAZ_OC_ORIGINACAO ,", "P.CONSULTAR_SEFAZ_FAT_ORIGINACAO",
+                         "FROM KOVRA_VEN.PARAMETROS P",
+                         "WHERE CODIGO_EMPRESA = DECODE( NVL(:CODIGO_EMPRESA , 0 ), 0 , KOVRA.PKG_KOVRA.Get_Empresa, "
+                         ":CODIGO_EMPRESA  )"});
   q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
   q->Open();
   for (const auto &[contexto, chave] : chaves)
@@ -789,7 +780,7 @@ void VerificaTotalNota(double totalNota) {
 // largest value.
 void ApuraResiduoRateio(double &desconto, double &despesas, double valorProduto, double descontosNota,
                         double despesasNota, double sequencialNota, double sequencialItem) {
-  auto diferenca = Consulta(
+  auto diferenca = NovaConsulta(
       {"SELECT nvl(t.descontos,0) - (nvl(t.desconto_nota,0) + :p_valor_desconto ) diferenca_desconto",
        ",nvl(t.despesas_acessorias,0) - (nvl(t.acrescimo_nota,0) + :p_valor_acrescimo) diferenca_despesas_acessorias",
        ",t.sequencial_item_entrada", ",t.total_produtos_item + :p_valor_produto", ",t.total_produtos_nota", "FROM (",
@@ -814,9 +805,9 @@ void ApuraResiduoRateio(double &desconto, double &despesas, double valorProduto,
   const double diferencaDespesas = diferenca->FieldByName("diferenca_despesas_acessorias")->AsFloat();
   if (diferencaDesconto == 0 && diferencaDespesas == 0) return;
 
-  auto maior = Consulta({"SELECT sequencial_item_entrada", "from ( select sequencial_item_entrada",
-                         "FROM kovra_mat.item_entrada", "WHERE sequencial_nota_entrada = :sequencial_nota_entrada",
-                         "order by valor_total desc", ") where rownum = 1"});
+  auto maior = NovaConsulta({"SELECT sequencial_item_entrada", "from ( select sequencial_item_entrada",
+                             "FROM kovra_mat.item_entrada", "WHERE sequencial_nota_entrada = :sequencial_nota_entrada",
+                             "order by valor_total desc", ") where rownum = 1"});
   maior->ParamByName("sequencial_nota_entrada")->SetAsFloat(sequencialNota);
   maior->Open();
   if (!maior->IsEmpty() && maior->FieldByName("sequencial_item_entrada")->AsFloat() == sequencialItem) {
@@ -829,10 +820,10 @@ void ApuraResiduoRateio(double &desconto, double &despesas, double valorProduto,
 
 void RetornaOperacaoStDief(const QString &Tipos, QVariant &Operacao, double CodigoNaturezaOperacao,
                            double ValorImposto) {
-  auto q = Consulta({" SELECT decode(:p_valorImposto, 0, o.operacao_st_dief_sem, o.operacao_st_dief) "
-                     "operacao_st_dief FROM kovra_mat.natureza_operacao o WHERE o.tipo_natureza in (" +
+  auto q = NovaConsulta({" SELECT decode(:p_valorImposto, 0, o.operacao_st_dief_sem, o.operacao_st_dief) "
+                         "operacao_st_dief FROM kovra_mat.natureza_operacao o WHERE o.tipo_natureza in (" +
                          Tipos + ")",
-                     " AND o.codigo_natureza_operacao = :p_codigo_natureza"});
+                         " AND o.codigo_natureza_operacao = :p_codigo_natureza"});
   q->ParamByName("p_valorImposto")->SetAsFloat(ValorImposto);
   q->ParamByName("p_codigo_natureza")->SetAsFloat(CodigoNaturezaOperacao);
   q->Open();
@@ -840,9 +831,9 @@ void RetornaOperacaoStDief(const QString &Tipos, QVariant &Operacao, double Codi
 }
 
 bool VerificaCSTMonofasico(const QString &CodigoSituacaoTributaria) {
-  auto q = Consulta({"select st.tributacao_monofasica", "from kovra_fis.situacao_tributaria st",
-                     "where nvl(st.tributacao_monofasica,0) = 1",
-                     "and st.codigo_situacao_tributaria   = :codigo_situacao_tributaria"});
+  auto q = NovaConsulta({"select st.tributacao_monofasica", "from kovra_fis.situacao_tributaria st",
+                         "where nvl(st.tributacao_monofasica,0) = 1",
+                         "and st.codigo_situacao_tributaria   = :codigo_situacao_tributaria"});
   q->ParamByName("codigo_situacao_tributaria")->SetAsString(CodigoSituacaoTributaria);
   q->Open();
   if (q->IsEmpty() || CodigoSituacaoTributaria.size() < 3) return false;
@@ -851,8 +842,8 @@ bool VerificaCSTMonofasico(const QString &CodigoSituacaoTributaria) {
 }
 
 int RetornaTributacaoMonofasicaProduto(const QString &Tipo, double SequencialProduto) {
-  auto q = Consulta({"select kovra_ven.pkg_produto_origem_combustivel.produto_tributacao_monofasica(:sequencial_produto",
-                     ",:tipo)tributacao_monofasica", "from kovra.dual"});
+  auto q = NovaConsulta({"select kovra_ven.pkg_produto_origem_combustivel.produto_tributacao_monofasica(:sequencial_produto",
+                         ",:tipo)tributacao_monofasica", "from kovra.dual"});
   q->ParamByName("sequencial_produto")->SetAsFloat(SequencialProduto);
   q->ParamByName("tipo")->SetAsString(Tipo);
   q->Open();
@@ -860,20 +851,20 @@ int RetornaTributacaoMonofasicaProduto(const QString &Tipo, double SequencialPro
 }
 
 QString RetornaUnidadeTributavel(double SequencialProduto) {
-  auto q = Consulta({"select cf.unidade_tributavel", "from kovra_ven.produto p",
-                     "inner join kovra_fis.classificacao_fiscal cf",
-                     "on(p.id_classificacao_fiscal = cf.id_classificacao_fiscal)",
-                     "where p.sequencial_produto = :sequencial_produto"});
+  auto q = NovaConsulta({"select cf.unidade_tributavel", "from kovra_ven.produto p",
+                         "inner join kovra_fis.classificacao_fiscal cf",
+                         "on(p.id_classificacao_fiscal = cf.id_classificacao_fiscal)",
+                         "where p.sequencial_produto = :sequencial_produto"});
   q->ParamByName("sequencial_produto")->SetAsFloat(SequencialProduto);
   q->Open();
   return q->IsEmpty() ? QString() : q->FieldByName("unidade_tributavel")->AsString();
 }
 
 int VerificaSomaIPIBaseICMS(const QString &CodigoProduto, double SequencialCategoriaPedido, double CodigoCliente) {
-  auto q = Consulta({"select p.sequencial_produto",
-                     ",    kovra_mat.pkg_item_nota_servico.soma_ipi_base_calculo_icms(:sequencial_categoria_pedido",
-                     ",:codigo_cliente", ", p.sequencial_produto)soma_ipi_base_calculo_icms", "from kovra_ven.produto p",
-                     "where p.codigo_produto = :codigo_produto"});
+  auto q = NovaConsulta({"select p.sequencial_produto",
+                         ",    kovra_mat.pkg_item_nota_servico.soma_ipi_base_calculo_icms(:sequencial_categoria_pedido",
+                         ",:codigo_cliente", ", p.sequencial_produto)soma_ipi_base_calculo_icms", "from kovra_ven.produto p",
+                         "where p.codigo_produto = :codigo_produto"});
   q->ParamByName("sequencial_categoria_pedido")->SetAsFloat(SequencialCategoriaPedido);
   q->ParamByName("codigo_cliente")->SetAsFloat(CodigoCliente);
   q->ParamByName("codigo_produto")->SetAsString(CodigoProduto);
@@ -885,15 +876,15 @@ void RetornaAdRemICMSCombustivel(double &AdRemICMS, double &IndiceMistura, doubl
                                  TDateTime DataEntrada) {
   AdRemICMS = 0;
   IndiceMistura = 0;
-  auto q = Consulta({"select p.codigo_produto_anp", ",   c.adrem_icms", ",   p.indice_mistura",
-                     "from kovra_ven.produto             p", "inner join(kovra_mat.material  m)",
-                     "on(p.codigo_material       = m.codigo_material and",
-                     "p.codigo_unidade_medida = m.codigo_unidade_medida)",
-                     "inner join kovra_fis.combustiveis_trib_monofasic c",
-                     "on(c.codigo_produto_anp = p.codigo_produto_anp)",
-                     "where (trunc(:data_entrada) >= trunc(nvl(c.inicio_vigencia, sysdate)) or (c.inicio_vigencia is null))",
-                     "and (trunc(:data_entrada) <= trunc(nvl(c.fim_vigencia, sysdate))  or (c.fim_vigencia is null))",
-                     "and m.codigo_material      = :codigo_material"});
+  auto q = NovaConsulta({"select p.codigo_produto_anp", ",   c.adrem_icms", ",   p.indice_mistura",
+                         "from kovra_ven.produto             p", "inner join(kovra_mat.material  m)",
+                         "on(p.codigo_material       = m.codigo_material and",
+                         "p.codigo_unidade_medida = m.codigo_unidade_medida)",
+                         "inner join kovra_fis.combustiveis_trib_monofasic c",
+                         "on(c.codigo_produto_anp = p.codigo_produto_anp)",
+                         "where (trunc(:data_entrada) >= trunc(nvl(c.inicio_vigencia, sysdate)) or (c.inicio_vigencia is null))",
+                         "and (trunc(:data_entrada) <= trunc(nvl(c.fim_vigencia, sysdate))  or (c.fim_vigencia is null))",
+                         "and m.codigo_material      = :codigo_material"});
   q->ParamByName("data_entrada")->SetAsDate(DateTimeToQDateTime(DataEntrada).date());
   q->ParamByName("codigo_material")->SetAsFloat(CodigoMaterial);
   q->Open();
@@ -947,8 +938,8 @@ void CalculaICMSItemEntrada(double &ICMS, double &ReducaoICMS, double &BaseCalcu
   if (CalculaValor != 1) return;
   if (RetornaConfiguracao("codigo_pais_empresa").toDouble() == 5860) {
     // Paraguay: the base holds the tax, and the national currency has no cents.
-    auto moeda = Consulta({" select n.codigo_indice", "from kovra_mat.nota_entrada n",
-                           "where n.sequencial_nota_entrada = :p_sequencial_nota_entrada"});
+    auto moeda = NovaConsulta({" select n.codigo_indice", "from kovra_mat.nota_entrada n",
+                               "where n.sequencial_nota_entrada = :p_sequencial_nota_entrada"});
     moeda->ParamByName("p_sequencial_nota_entrada")->SetAsFloat(SequencialNotaEntrada);
     moeda->Open();
     const QVariant indice = moeda->IsEmpty() ? QVariant() : moeda->FieldByName("codigo_indice")->Value();
@@ -993,7 +984,7 @@ QString TextoParaBanco(const QVariant &Valor) {
 
 std::unique_ptr<TQuery> ConsultaCampo(const QString &Tabela, const QString &Campo, const QString &CampoChave,
                                       const QString &Condicao) {
-  auto query = Consulta({});
+  auto query = NovaConsulta({});
   query->SQL()->Add("SELECT " + Campo + " FROM " + Tabela + " WHERE " + CampoChave + " = :1");
   if (!Condicao.isEmpty()) query->SQL()->Add("AND (" + Condicao + ")");
   return query;
@@ -1047,7 +1038,7 @@ QVariant LeConfiguracao(const QString &Campo) {
 }  // namespace
 
 std::unique_ptr<TQuery> ConsultaConfiguracao(const QString &Campo) {
-  return Consulta({"SELECT " + Campo + " FROM KOVRA.CONFIG_KOVRA"});
+  return NovaConsulta({"SELECT " + Campo + " FROM KOVRA.CONFIG_KOVRA"});
 }
 
 TConfiguracaoDaExecucao::TConfiguracaoDaExecucao() { ++Execucao.execucoes; }
@@ -1068,7 +1059,7 @@ QVariant RetornaConfiguracao(const QString &Campo) {
   return Execucao.lidas.emplace(chave, LeConfiguracao(Campo)).first->second;
 }
 
-std::unique_ptr<TQuery> ConsultaEmpresa() { return Consulta({"select KOVRA.PKG_KOVRA.Get_Empresa EMPRESA from dual"}); }
+std::unique_ptr<TQuery> ConsultaEmpresa() { return NovaConsulta({"select KOVRA.PKG_KOVRA.Get_Empresa EMPRESA from dual"}); }
 
 int RetornaEmpresa() {
   auto query = ConsultaEmpresa();
@@ -1077,14 +1068,14 @@ int RetornaEmpresa() {
 }
 
 QString RetornaUsuario() {
-  auto query = Consulta({});
+  auto query = NovaConsulta({});
   query->SQL()->Add("SELECT USER \"USER\" FROM DUAL");
   query->Open();
   return query->FieldByName("USER")->AsString();
 }
 
 int RetornaCodigoUsuario() {
-  auto query = Consulta({});
+  auto query = NovaConsulta({});
   query->SQL()->Add("SELECT UID CODIGO_USER FROM DUAL");
   query->Open();
   return query->FieldByName("CODIGO_USER")->AsInteger();
@@ -1096,7 +1087,7 @@ double RetornaProximoSequencial(const QString &Sequencia) {
   static const QRegularExpression simples("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)?$");
   if (!simples.match(nome).hasMatch()) throw Exception("Sequence " + nome + QString::fromUtf8(" não existe!"));
   try {
-    auto query = Consulta({});
+    auto query = NovaConsulta({});
     query->SQL()->Add("SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL");
     query->Open();
     return query->FieldByName("SEQUENCIAL")->AsFloat();
@@ -1105,7 +1096,7 @@ double RetornaProximoSequencial(const QString &Sequencia) {
   }
 }
 
-std::unique_ptr<TQuery> ConsultaDataHoraServidor() { return Consulta({"SELECT SYSDATE \"Data\" FROM DUAL"}); }
+std::unique_ptr<TQuery> ConsultaDataHoraServidor() { return NovaConsulta({"SELECT SYSDATE \"Data\" FROM DUAL"}); }
 
 TDateTime RetornaDataHoraServidor() {
   auto query = ConsultaDataHoraServidor();
@@ -1114,7 +1105,7 @@ TDateTime RetornaDataHoraServidor() {
 }
 
 QString RetornaNomeInstalacao() {
-  auto query = Consulta({});
+  auto query = NovaConsulta({});
   query->SQL()->Add("select UPPER(min(name)) NAME from KOVRA.parameters");
   query->Open();
   return query->FieldByName("NAME")->AsString();
@@ -1122,7 +1113,7 @@ QString RetornaNomeInstalacao() {
 
 QString RetornaNomeEmpresa(double Empresa) {
   if (Empresa <= 0) return QStringLiteral("<Todas>");
-  auto query = Consulta({});
+  auto query = NovaConsulta({});
   query->SQL()->Add("select RAZAO_SOCIAL NOME from KOVRA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa");
   query->ParamByName("empresa")->SetAsFloat(Empresa);
   query->Open();
@@ -1130,7 +1121,7 @@ QString RetornaNomeEmpresa(double Empresa) {
 }
 
 std::unique_ptr<TQuery> ConsultaRamoAtividade(double Empresa) {
-  auto query = Consulta({"SELECT RAMO_ATIVIDADE FROM KOVRA_FIS.EMPRESA ", " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "});
+  auto query = NovaConsulta({"SELECT RAMO_ATIVIDADE FROM KOVRA_FIS.EMPRESA ", " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "});
   query->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Empresa);
   return query;
 }
@@ -1143,7 +1134,7 @@ QString RetornaRamoAtividade(double Empresa) {
 
 std::unique_ptr<TPicture> RetornaLogotipoEmpresa() {
   try {
-    auto query = Consulta({});
+    auto query = NovaConsulta({});
     query->SQL()->Add("SELECT LOGOTIPO FROM KOVRA_FIS.EMPRESA");
     query->SQL()->Add(" WHERE CODIGO_EMPRESA = KOVRA.PKG_KOVRA.GET_EMPRESA");
     query->Open();
@@ -1157,7 +1148,7 @@ std::unique_ptr<TPicture> RetornaLogotipoEmpresa() {
 }
 
 QString TraduzMensagemErro(const QString &Mensagem) {
-  auto query = Consulta({});
+  auto query = NovaConsulta({});
   query->SQL()->Add("select kovra.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual");
   query->ParamByName("mensagem")->SetAsString(Mensagem);
   query->Open();
@@ -1199,17 +1190,34 @@ void DefineParametro(TQuery *Query, const char *Nome, const QVariant &Valor) {
   }
 }
 
+std::unique_ptr<TQuery> NovaConsulta(TDatabase *Banco, const QString &Texto) {
+  auto q = std::make_unique<TQuery>();
+  q->SetDatabase(Banco);
+  q->SQL()->SetText(Texto);
+  return q;
+}
+
+std::unique_ptr<TQuery> NovaConsulta(std::initializer_list<QString> Linhas) {
+  auto q = NovaConsulta(QString());
+  for (const QString &linha : Linhas) q->SQL()->Add(linha);
+  return q;
+}
+
 std::unique_ptr<TQuery> NovaConsulta(const QString &Texto, TParametrosConsulta Parametros) {
   auto q = NovaConsulta(Texto);
   for (const auto &[nome, valor] : Parametros) DefineParametro(q.get(), nome, valor);
   return q;
 }
 
-bool ExisteLinha(const QString &Texto, TParametrosConsulta Parametros) {
+std::unique_ptr<TQuery> AbreConsulta(const QString &Texto, TParametrosConsulta Parametros) {
   auto q = NovaConsulta(Texto, Parametros);
   q->Open();
-  return !q->IsEmpty();
+  return q;
 }
+
+void ExecutaComando(const QString &Texto, TParametrosConsulta Parametros) { NovaConsulta(Texto, Parametros)->ExecSQL(); }
+
+bool ExisteLinha(const QString &Texto, TParametrosConsulta Parametros) { return !AbreConsulta(Texto, Parametros)->IsEmpty(); }
 
 TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto) {
   auto *q = new TQuery(Dono);
@@ -1234,7 +1242,7 @@ TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Te
 }
 
 TQuery *AbreQuery(const QString &TextoSQL, TQuery *&Query) {
-  auto query = Consulta({});
+  auto query = NovaConsulta({});
   query->SQL()->Clear();
   query->SQL()->Add(TextoSQL);
   query->Open();
@@ -1350,7 +1358,7 @@ QString TextoBooleano(bool Valor) { return Valor ? QStringLiteral("True") : QStr
 }  // namespace
 
 void LimpaClausulaIn(int Chave) {
-  auto query = Consulta({});
+  auto query = NovaConsulta({});
   query->SQL()->Add("DELETE KOVRA.CLAUSULA_IN WHERE CHAVE = :Chave");
   query->ParamByName("Chave")->SetAsInteger(Chave);
   query->ExecSQL();
@@ -1375,7 +1383,7 @@ void InsereClausulaIn(int Chave, const QVariant &Valor) {
     }
   }
   if (coluna.isEmpty()) throw Exception(QString::fromUtf8("Tipo de dado inválido!"));
-  auto query = Consulta({});
+  auto query = NovaConsulta({});
   query->SQL()->Add("INSERT INTO KOVRA.CLAUSULA_IN ( CHAVE , ");
   query->SQL()->Add(coluna);
   query->SQL()->Add("VALUES ( :CHAVE , :DADOS )");
@@ -1426,7 +1434,7 @@ void GravaPreferenciaUsuario(const QString &Formulario, TWinControl *GroupBox) {
   TDBStringList texto;
   for (const QString &linha : linhas) texto.Add(linha);
 
-  auto query = Consulta({});
+  auto query = NovaConsulta({});
   for (const char *linha :
        {"BEGIN ", "  UPDATE KOVRA.PREFERENCIA_USUARIO ", "     SET PREFERENCIA = :PREFERENCIA ",
         "   WHERE USERNAME = USER ", "     AND FORM = :FORM; ", " IF SQL%NOTFOUND THEN ",
@@ -1440,7 +1448,7 @@ void GravaPreferenciaUsuario(const QString &Formulario, TWinControl *GroupBox) {
 }
 
 void CarregaPreferenciaUsuario(const QString &Formulario, TWinControl *GroupBox) {
-  auto query = Consulta({});
+  auto query = NovaConsulta({});
   query->SQL()->Add("SELECT P.PREFERENCIA ");
   query->SQL()->Add("  FROM KOVRA.PREFERENCIA_USUARIO P ");
   query->SQL()->Add(" WHERE P.USERNAME = USER ");
@@ -1466,7 +1474,7 @@ void CarregaPreferenciaUsuario(const QString &Formulario, TWinControl *GroupBox)
 }
 
 bool VerificaPermissao(const QString &Acao, const QString &Formulario) {
-  auto query = Consulta({});
+  auto query = NovaConsulta({});
   query->SQL()->Add("select KOVRA.PKG_KOVRA.VERIFICA_PERMISSAO(:ACAO, :FORM) PERMITIDO from dual");
   query->ParamByName("ACAO")->SetAsString(Acao);
   query->ParamByName("FORM")->SetAsString(Formulario);

@@ -173,6 +173,7 @@ class TParams;
 class TPicture;
 class TQuery;
 class TComponent;
+class TDatabase;
 class TWinControl;
 
 // First column of the first row of "SELECT field FROM table WHERE key = :1" (and
@@ -218,11 +219,19 @@ QString RetornaParametrosSessaoBDE();
 
 // A statement on "Data_Base" with a query of its own (not opened); the caller owns it.
 std::unique_ptr<TQuery> NovaConsulta(const QString &Texto);
+// The same given line by line, as the statement's SQL lines.
+std::unique_ptr<TQuery> NovaConsulta(std::initializer_list<QString> Linhas);
+// The same on a connection of the caller's own, in place of "Data_Base".
+std::unique_ptr<TQuery> NovaConsulta(TDatabase *Banco, const QString &Texto);
 // A parameter bound by name, a null value as a null number.
 void DefineParametro(TQuery *Query, const char *Nome, const QVariant &Valor);
 // NovaConsulta with its parameters bound so.
 using TParametrosConsulta = std::initializer_list<std::pair<const char *, QVariant>>;
 std::unique_ptr<TQuery> NovaConsulta(const QString &Texto, TParametrosConsulta Parametros);
+// That statement, open on its rows.
+std::unique_ptr<TQuery> AbreConsulta(const QString &Texto, TParametrosConsulta Parametros = {});
+// That statement run (ExecSQL), for one that gives no rows.
+void ExecutaComando(const QString &Texto, TParametrosConsulta Parametros = {});
 // Whether that statement gives a row.
 bool ExisteLinha(const QString &Texto, TParametrosConsulta Parametros);
 // A named query of a form on "Data_Base", owned by the form (not opened).

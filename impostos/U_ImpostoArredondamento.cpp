@@ -1,6 +1,6 @@
 #include "U_ImpostoArredondamento.h"
 
-#include <Decimal.h>
+#include <DecimalRound.h>
 
 #include <cmath>
 #include <cstdint>
@@ -14,15 +14,12 @@ double Truncar(double Valor) {
   return inteiro + centavos / 100.0 + (terceira >= 5 ? 0.01 : 0);
 }
 
-double TruncaDuasCasas(double Valor) {
-  const double inteiro = std::trunc(Valor);
-  return inteiro + std::trunc((Valor - inteiro) * 100 + 0.0001) / 100;
-}
+double TruncaDuasCasas(double Valor) { return Truncate(Valor, 2); }
 
-double RedondaValores(double Valor) { return std::nearbyint(Valor * 100) / 100; }
+double RedondaValores(double Valor) { return RoundHalfEven(Valor, 2); }
 
 // the database rounds the decimal of at most 15 digits the double is read as, so a half that
 // binary keeps just below stays a half
-double Redonda(double Valor, int Casas) { return TDecimal::FromDouble(Valor).RoundHalfUp(Casas).ToDouble(); }
+double Redonda(double Valor, int Casas) { return RoundHalfAwayFromZero(Valor, Casas); }
 
 double ArredondaValorMoeda(double Valor, bool SemDecimais) { return Redonda(Valor, SemDecimais ? 0 : 2); }

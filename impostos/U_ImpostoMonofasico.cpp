@@ -1,5 +1,7 @@
 #include "U_ImpostoMonofasico.h"
 
+#include "DecimalRound.h"
+
 #include "U_ImpostoArredondamento.h"
 
 #include <cmath>
@@ -38,7 +40,7 @@ TMonofasico CalculaMonofasico(TMonofasico m) {
   const double q = m.quantidadeTributavel;
   const auto r = [&m](int casas, double v) {
     if (m.arredonda) return m.arredonda(casas, v);
-    return casas == 2 ? RedondaValores(v) : std::nearbyint(v * std::pow(10, casas)) / std::pow(10, casas);
+    return RoundHalfEven(v, casas);
   };
   if (m.sufixo == "02") {
     if (!m.baseManual) m.base = q;

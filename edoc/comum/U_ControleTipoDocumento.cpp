@@ -1,6 +1,7 @@
 #include "U_ControleTipoDocumento.h"
 
 #include "DBTables.h"
+#include "Recusa.h"
 #include "U_KOVRA.h"
 #include "U_Datamodule_Library.h"
 #include "Dialogs.h"
@@ -146,10 +147,7 @@ void EdocNaoDisponivel(const QString &Operacao) {
   Abort();
 }
 
-void RecusaEdoc(const QString &Texto) {
-  MessageDlg(Texto, mtWarning, {mbOK}, 0);
-  Abort();
-}
+void RecusaEdoc(const QString &Texto) { Recusa(Texto, mtWarning); }
 
 QString DocumentosNaoAutorizadosNemCancelados(TQuery *Selecao) {
   QStringList numeros;

@@ -12,10 +12,6 @@ namespace {
 
 const QString SelecioneNota = "Atenção! Selecione uma nota para prosseguir! ";
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) {
-  return std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_Consulta", sql));
-}
-
 }  // namespace
 
 void VerificaSelecaoExportaXmlNFe(TQuery *Selecao) {
@@ -101,19 +97,19 @@ void VerificaSelecaoFaturamentoEdoc(TQuery *Selecao, const QString &Documento) {
 }
 
 void RestauraControleICMSSTRetido(const QString &NotaSaida) {
-  auto linhas = Consulta("SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, I.QUANTIDADE"
-                         " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO C, KOVRA_MAT.ITEM_ENTRADA I"
-                         " WHERE I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"
-                         " AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL AND C.SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA"
-                         " ORDER BY C.ID_CONTROLE_ICMSST_RETIDO");
+  auto linhas = NovaConsulta("SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, I.QUANTIDADE"
+                             " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO C, KOVRA_MAT.ITEM_ENTRADA I"
+                             " WHERE I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"
+                             " AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL AND C.SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA"
+                             " ORDER BY C.ID_CONTROLE_ICMSST_RETIDO");
   linhas->ParamByName("NOTA_SAIDA")->SetAsString(NotaSaida);
   linhas->Open();
   if (linhas->IsEmpty() || linhas->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat() <= 0) return;
   // Inside the undo's transaction: the units come back only with the undo itself.
   for (; !linhas->Eof(); linhas->Next()) {
-    auto outras = Consulta("SELECT MIN(ID_CONTROLE_ICMSST_RETIDO) ID, SUM(UNIDADES_UTILIZADAS) UTILIZADAS"
-                           " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA"
-                           " AND CODIGO_MATERIAL = :MATERIAL AND SEQUENCIAL_NOTA_SAIDA <> :NOTA_SAIDA");
+    auto outras = NovaConsulta("SELECT MIN(ID_CONTROLE_ICMSST_RETIDO) ID, SUM(UNIDADES_UTILIZADAS) UTILIZADAS"
+                               " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA"
+                               " AND CODIGO_MATERIAL = :MATERIAL AND SEQUENCIAL_NOTA_SAIDA <> :NOTA_SAIDA");
     outras->ParamByName("NOTA_ENTRADA")->SetAsFloat(linhas->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
     outras->ParamByName("MATERIAL")->SetAsFloat(linhas->FieldByName("CODIGO_MATERIAL")->AsFloat());
     outras->ParamByName("NOTA_SAIDA")->SetAsString(NotaSaida);
@@ -121,8 +117,8 @@ void RestauraControleICMSSTRetido(const QString &NotaSaida) {
     const double disponiveis =
         linhas->FieldByName("QUANTIDADE")->AsFloat() - outras->FieldByName("UTILIZADAS")->AsFloat();
     if (disponiveis <= 0 || outras->FieldByName("ID")->IsNull()) continue;
-    auto grava = Consulta("UPDATE KOVRA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :DISPONIVEIS"
-                          " WHERE ID_CONTROLE_ICMSST_RETIDO = :ID");
+    auto grava = NovaConsulta("UPDATE KOVRA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :DISPONIVEIS"
+                              " WHERE ID_CONTROLE_ICMSST_RETIDO = :ID");
     grava->ParamByName("DISPONIVEIS")->SetAsFloat(disponiveis);
     grava->ParamByName("ID")->SetAsFloat(outras->FieldByName("ID")->AsFloat());
     grava->ExecSQL();
@@ -130,7 +126,7 @@ void RestauraControleICMSSTRetido(const QString &NotaSaida) {
 }
 
 void ExcluiControleICMSSTRetido(double NotaSaida) {
-  auto q = Consulta("DELETE FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA");
+  auto q = NovaConsulta("DELETE FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA");
   q->ParamByName("NOTA_SAIDA")->SetAsFloat(NotaSaida);
   q->ExecSQL();
 }
@@ -175,7 +171,7 @@ bool verificaApuracaoSigSifFechada(double idOrdemCompra) {
 }
 
 void formatarDataMascara(const QString &dataHora, const QString &mascara, QString &resultado) {
-  auto q = Consulta("SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) TEXTO FROM DUAL");
+  auto q = NovaConsulta("SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) TEXTO FROM DUAL");
   q->ParamByName("VALOR")->SetAsString(dataHora);
   q->ParamByName("MASCARA")->SetAsString(QString(mascara).replace(',', '.'));
   q->Open();
@@ -183,7 +179,7 @@ void formatarDataMascara(const QString &dataHora, const QString &mascara, QStrin
 }
 
 QString retornaFormatoLayoutArquivo(double idLayout) {
-  auto q = Consulta("SELECT FORMATO FROM KOVRA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT");
+  auto q = NovaConsulta("SELECT FORMATO FROM KOVRA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT");
   q->ParamByName("ID_LAYOUT")->SetAsFloat(idLayout);
   q->Open();
   return q->FieldByName("FORMATO")->AsString();

@@ -62,13 +62,6 @@ void ParametrosProduto(TQuery *q, const QString &codigo) {
 
 QString Formata(double n) { return n == 0 ? QString() : QString::number(qint64(n)); }
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 // Where an order lives: this database ('LOCAL') or the master plant's, reached through the
 // database link MASTER ('REMOTO'); every table, sequence and package of the other side is
 // named with the link.
@@ -182,8 +175,8 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent *AOwne
 QString TF_ExportacaoProdutosExpedidos::leCliente(double pedido, const QString &condicao, QString &link) const {
   for (const QString &onde : {QString("LOCAL"), QString("REMOTO")}) {
     const QString sufixo = onde == "LOCAL" ? QString() : "@MASTER";
-    auto q = Consulta("SELECT C.RAZAO_SOCIAL FROM KOVRA_VEN.PEDIDO" + sufixo + " P, KOVRA_FIN.CLIENTE" + sufixo +
-                      " C WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.SEQUENCIAL_PEDIDO = :PEDIDO" + condicao);
+    auto q = NovaConsulta("SELECT C.RAZAO_SOCIAL FROM KOVRA_VEN.PEDIDO" + sufixo + " P, KOVRA_FIN.CLIENTE" + sufixo +
+                          " C WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.SEQUENCIAL_PEDIDO = :PEDIDO" + condicao);
     q->ParamByName("PEDIDO")->SetAsFloat(pedido);
     q->Open();
     if (!q->IsEmpty()) {
@@ -225,7 +218,7 @@ void TF_ExportacaoProdutosExpedidos::nedtPedDestinoExit(TComponent *) {
 }
 
 bool TF_ExportacaoProdutosExpedidos::PedidoComposicao(double pedido, const QString &onde) {
-  auto q = Consulta(NoLado("SELECT NVL(PR.ROMANEIO_COMPOSICAO, 0) ROMANEIO_COMPOSICAO,"
+  auto q = NovaConsulta(NoLado("SELECT NVL(PR.ROMANEIO_COMPOSICAO, 0) ROMANEIO_COMPOSICAO,"
                            " KOVRA_MAT.COMPOSICAO_VIRTUAL@L(PR.CODIGO_MATERIAL) COMPOSICAO_VIRTUAL"
                            " FROM KOVRA_VEN.ITEM_PEDIDO@L IP, KOVRA_VEN.PRODUTO@L PR"
                            " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO"
@@ -237,7 +230,7 @@ bool TF_ExportacaoProdutosExpedidos::PedidoComposicao(double pedido, const QStri
 }
 
 bool TF_ExportacaoProdutosExpedidos::PedidoSimilar(double pedido, const QString &onde) {
-  auto q = Consulta(NoLado("SELECT COUNT(*) QTD FROM KOVRA_VEN.ITEM_PEDIDO@L IP WHERE IP.SEQUENCIAL_PEDIDO = :PEDIDO"
+  auto q = NovaConsulta(NoLado("SELECT COUNT(*) QTD FROM KOVRA_VEN.ITEM_PEDIDO@L IP WHERE IP.SEQUENCIAL_PEDIDO = :PEDIDO"
                            " AND EXISTS (SELECT 1 FROM KOVRA_VEN.GRUPO_PRODUTO@L G"
                            "  WHERE G.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO OR G.PRODUTO_SUBSTITUIDO = IP.SEQUENCIAL_PRODUTO)",
                            onde));
@@ -273,7 +266,7 @@ void TF_ExportacaoProdutosExpedidos::carregaItens(bool origem) {
   QString onde;
   const bool soLocal = (origem ? link_PedidoOrigem : link_PedidoDestino) == "LOCAL";
   for (const QString &lado : soLocal ? QStringList{"LOCAL"} : QStringList{"LOCAL", "REMOTO"}) {
-    q = Consulta(NoLado(sql, lado));
+    q = NovaConsulta(NoLado(sql, lado));
     q->ParamByName("PEDIDO")->SetAsFloat(pedido);
     ParametrosProduto(q.get(), produto);
     q->Open();
@@ -358,15 +351,15 @@ void TF_ExportacaoProdutosExpedidos::moveCaixas(bool paraDestino, bool todas) {
 }
 
 bool TF_ExportacaoProdutosExpedidos::ExcluiControleEtiqueta(const QString &numeroCaixa, double a, double b) {
-  auto q = Consulta("SELECT ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO"
-                    " FROM KOVRA_VEN.CONTROLE_ETIQUETA WHERE NUMERO_CAIXA = :NUMERO_CAIXA ORDER BY ID_CONTROLE_ETIQUETA");
+  auto q = NovaConsulta("SELECT ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO"
+                        " FROM KOVRA_VEN.CONTROLE_ETIQUETA WHERE NUMERO_CAIXA = :NUMERO_CAIXA ORDER BY ID_CONTROLE_ETIQUETA");
   q->ParamByName("NUMERO_CAIXA")->SetAsString(numeroCaixa);
   q->Open();
   if (q->IsEmpty()) return false;
   const double origem = q->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->AsFloat(),
                destino = q->FieldByName("SEQUENCIAL_PEDIDO_DESTINO")->AsFloat();
   if (!((origem == a && destino == b) || (origem == b && destino == a))) return false;
-  auto d = Consulta("DELETE FROM KOVRA_VEN.CONTROLE_ETIQUETA WHERE ID_CONTROLE_ETIQUETA = :ID");
+  auto d = NovaConsulta("DELETE FROM KOVRA_VEN.CONTROLE_ETIQUETA WHERE ID_CONTROLE_ETIQUETA = :ID");
   d->ParamByName("ID")->SetAsFloat(q->FieldByName("ID_CONTROLE_ETIQUETA")->AsFloat());
   d->ExecSQL();
   return true;
@@ -396,7 +389,7 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
   if (de == 0) Erro("É necessário selecionar o pedido onde se encontram as etiquetas !");
   if (para == 0) Erro("É necessário selecionar o pedido para onde serão movidas as etiquetas !");
   if (!executandoDevolucao && !executandoCancelamentoNFe) {
-    auto q = Consulta(NoLado("SELECT SITUACAO FROM KOVRA_VEN.PEDIDO@L WHERE SEQUENCIAL_PEDIDO = :PEDIDO", linkDe));
+    auto q = NovaConsulta(NoLado("SELECT SITUACAO FROM KOVRA_VEN.PEDIDO@L WHERE SEQUENCIAL_PEDIDO = :PEDIDO", linkDe));
     q->ParamByName("PEDIDO")->SetAsFloat(de);
     q->Open();
     if (q->FieldByName("SITUACAO")->AsString() == "F") Erro("Não é permitido exportar caixas de Pedidos já Faturados!");
@@ -414,25 +407,25 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
   QList<std::pair<QString, double>> depois;
   const bool mesmoLado = linkDe == linkPara;
   try {
-    auto item = Consulta(NoLado(SQLItemDestino, linkPara));
+    auto item = NovaConsulta(NoLado(SQLItemDestino, linkPara));
     std::unique_ptr<TQuery> move, consistencia;
     if (mesmoLado && linkDe != "REMOTO") {
-      move = Consulta("UPDATE KOVRA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_DESTINO"
-                      " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE");
-      consistencia = Consulta("begin kovra_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao(:ID_ITEM_PEDIDO_LOTE); end;");
+      move = NovaConsulta("UPDATE KOVRA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_DESTINO"
+                          " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE");
+      consistencia = NovaConsulta("begin kovra_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao(:ID_ITEM_PEDIDO_LOTE); end;");
     } else if (mesmoLado) {
-      move = Consulta("begin\n"
-                      "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
-                      "  UPDATE KOVRA_VEN.ITEM_PEDIDO_LOTE@MASTER SET SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_DESTINO"
-                      " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE;\n"
-                      "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
-                      "exception when others then\n"
-                      "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
-                      "  raise;\n"
-                      "end;");
+      move = NovaConsulta("begin\n"
+                          "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+                          "  UPDATE KOVRA_VEN.ITEM_PEDIDO_LOTE@MASTER SET SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_DESTINO"
+                          " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE;\n"
+                          "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+                          "exception when others then\n"
+                          "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+                          "  raise;\n"
+                          "end;");
     } else {
       // Across the link the box is copied to the other side with that side's id and deleted here.
-      move = Consulta(NoLado(NoLado("begin\n"
+      move = NovaConsulta(NoLado(NoLado("begin\n"
                                     "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
                                     "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
                                     "  INSERT INTO KOVRA_VEN.ITEM_PEDIDO_LOTE@P (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
@@ -457,7 +450,7 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
                                  .replace("@P", Link(linkPara)),
                              linkDe));
     }
-    auto categoria = Consulta(NoLado("SELECT NVL(C.GERA_CONSISTENCIA_ENTRADA, 0) GERA FROM KOVRA_VEN.PEDIDO@L P,"
+    auto categoria = NovaConsulta(NoLado("SELECT NVL(C.GERA_CONSISTENCIA_ENTRADA, 0) GERA FROM KOVRA_VEN.PEDIDO@L P,"
                                      " KOVRA_VEN.CATEGORIA_PEDIDO@L C"
                                      " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
                                      " AND P.SEQUENCIAL_PEDIDO = :PEDIDO",
@@ -493,7 +486,7 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
       caixasMovidas << caixa;
       // Only a box that moved leaves the receiving consistency of the order it left.
       if (geraConsistencia) {
-        auto apaga = Consulta(NoLado("DELETE FROM KOVRA_VEN.CONSISTENCIA_ITEM_RECEPCAO@L WHERE NUMERO_CAIXA = :NUMERO_CAIXA"
+        auto apaga = NovaConsulta(NoLado("DELETE FROM KOVRA_VEN.CONSISTENCIA_ITEM_RECEPCAO@L WHERE NUMERO_CAIXA = :NUMERO_CAIXA"
                                      " AND SEQUENCIAL_PEDIDO = :PEDIDO",
                                      linkDe));
         apaga->ParamByName("NUMERO_CAIXA")->SetAsString(caixa);
@@ -502,13 +495,13 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
       }
     }
     if (!caixasMovidas.isEmpty()) {
-      auto atualiza = Consulta("begin kovra_ven.pkg_item_pedido_lote.atualiza_item_pedido(:ITEM); end;");
+      auto atualiza = NovaConsulta("begin kovra_ven.pkg_item_pedido_lote.atualiza_item_pedido(:ITEM); end;");
       if (linkDe == "LOCAL" && !executandoDevolucao && !executandoCancelamentoNFe)
         for (double i : itensDe) {
           atualiza->ParamByName("ITEM")->SetAsFloat(i);
           atualiza->ExecSQL();
         }
-      auto expedido = Consulta(NoLado("UPDATE KOVRA_VEN.ITEM_PEDIDO@L SET EXPEDIDO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM",
+      auto expedido = NovaConsulta(NoLado("UPDATE KOVRA_VEN.ITEM_PEDIDO@L SET EXPEDIDO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM",
                                       linkPara));
       for (double i : itensPara) {
         expedido->ParamByName("ITEM")->SetAsFloat(i);
@@ -526,10 +519,10 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
                      recusados.join("\n"),
                  mtInformation, {mbOK}, 0);
     } else {
-      auto grava = Consulta("INSERT INTO KOVRA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA,"
-                            " SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA, USUARIO_TRANSFERENCIA)"
-                            " VALUES (KOVRA_VEN.SQ_CONTROLE_ETIQUETA.NEXTVAL, :NUMERO_CAIXA, :ORIGEM, :DESTINO,"
-                            " :DATA_TRANSFERENCIA, USER)");
+      auto grava = NovaConsulta("INSERT INTO KOVRA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA,"
+                                " SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA, USUARIO_TRANSFERENCIA)"
+                                " VALUES (KOVRA_VEN.SQ_CONTROLE_ETIQUETA.NEXTVAL, :NUMERO_CAIXA, :ORIGEM, :DESTINO,"
+                                " :DATA_TRANSFERENCIA, USER)");
       for (const QString &caixa : caixasMovidas) {
         if (ExcluiControleEtiqueta(caixa, de, para)) continue;
         grava->ParamByName("NUMERO_CAIXA")->SetAsString(caixa);
@@ -547,7 +540,7 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
   fonte->EnableControls();
   if (propria && db->InTransaction()) db->Commit();
   for (const auto &[sql, id] : depois) {
-    auto q = Consulta(sql);
+    auto q = NovaConsulta(sql);
     q->ParamByName("ID")->SetAsFloat(id);
     q->ExecSQL();
   }
@@ -614,7 +607,7 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
   }
   FormShow(this);
   if (vSimilarComposicao) {
-    auto q = Consulta(NoLado("SELECT COUNT(*) QTD FROM KOVRA_VEN.ITEM_PEDIDO_LOTE@L L, KOVRA_VEN.ITEM_PEDIDO@L IP"
+    auto q = NovaConsulta(NoLado("SELECT COUNT(*) QTD FROM KOVRA_VEN.ITEM_PEDIDO_LOTE@L L, KOVRA_VEN.ITEM_PEDIDO@L IP"
                              " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO",
                              link_PedidoDestino));
     q->ParamByName("PEDIDO")->SetAsFloat(ADestino);
@@ -638,7 +631,7 @@ void TF_ExportacaoProdutosExpedidos::FormClose(TComponent *, TCloseAction &) {
   const double origem = Numero(nedtPedOrigem);
   if (!executandoCancelamentoNFe || origem == 0) return;
   if (vSimilarComposicao) {
-    auto produtos = Consulta(NoLado("SELECT DISTINCT PR.CODIGO_PRODUTO FROM KOVRA_VEN.ITEM_PEDIDO@L IP, KOVRA_VEN.PRODUTO@L PR"
+    auto produtos = NovaConsulta(NoLado("SELECT DISTINCT PR.CODIGO_PRODUTO FROM KOVRA_VEN.ITEM_PEDIDO@L IP, KOVRA_VEN.PRODUTO@L PR"
                                     " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO",
                                     link_PedidoOrigem));
     produtos->ParamByName("PEDIDO")->SetAsFloat(origem);

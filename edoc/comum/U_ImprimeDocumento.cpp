@@ -34,13 +34,6 @@ const char *const SemSoftware =
     "Não existe nenhum Software necessário para visualizar o documento!\nVerifique a instalação do Microsoft Office ou "
     "OpenOffice";
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 // Only the file's own name: the name comes from the model's row and must not leave the folder.
 QString NomeSeguro(const QString &nome) {
   QString n = QFileInfo(QString(nome).replace('\\', '/')).fileName();
@@ -54,7 +47,7 @@ QString NomeSeguro(const QString &nome) {
 void TModeloDocumentoMotor::criaConsultas(double IdModelo, char Modo) {
   destroiConsultas();
   Parametros.clear();
-  auto parametros = Consulta(
+  auto parametros = NovaConsulta(
       "SELECT NOME, TIPO, VALOR_DEFAULT, ORDEM, PARAMETRO_INTERNO FROM KOVRA.MODELO_DOCUMENTO_PARAMETRO"
       " WHERE ID_MODELO_DOCUMENTO = :ID ORDER BY ORDEM");
   parametros->ParamByName("ID")->SetAsFloat(IdModelo);
@@ -62,7 +55,7 @@ void TModeloDocumentoMotor::criaConsultas(double IdModelo, char Modo) {
     Parametros.push_back({parametros->FieldByName("NOME")->AsString(), parametros->FieldByName("TIPO")->AsString(),
                           parametros->FieldByName("VALOR_DEFAULT")->AsString(), parametros->FieldByName("ORDEM")->AsInteger(),
                           parametros->FieldByName("PARAMETRO_INTERNO")->AsInteger() == 1});
-  auto consultas = Consulta(
+  auto consultas = NovaConsulta(
       "SELECT ID_MODELO_DOCUMENTO_QUERY, NOME, COMANDO_SQL, ID_QUERY_MASTER FROM KOVRA.MODELO_DOCUMENTO_QUERY"
       " WHERE ID_MODELO_DOCUMENTO = :ID AND NVL(PESQUISA, 0) <> 1"
       " ORDER BY ID_QUERY_MASTER NULLS FIRST, ID_MODELO_DOCUMENTO_QUERY");
@@ -281,7 +274,7 @@ void TF_ImprimeDocumento::edtDocumentoExit(TComponent *) {
   limpaParametros();
   lblDescricao->SetCaption("<Nenhum>");
   if (edtDocumento->Text().trimmed().isEmpty()) return;
-  auto q = Consulta(QString("SELECT DESCRICAO FROM (") + SQLModelosPermitidos + ") X WHERE ID_MODELO_DOCUMENTO = :ID");
+  auto q = NovaConsulta(QString("SELECT DESCRICAO FROM (") + SQLModelosPermitidos + ") X WHERE ID_MODELO_DOCUMENTO = :ID");
   q->ParamByName("ID")->SetAsFloat(id);
   q->Open();
   if (q->Eof()) {
@@ -294,7 +287,7 @@ void TF_ImprimeDocumento::edtDocumentoExit(TComponent *) {
 }
 
 void TF_ImprimeDocumento::montaParametros() {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT NOME, LABEL, TIPO, VALOR_DEFAULT, TAMANHO, ORDEM, PESQUISA_DESCRICAO FROM KOVRA.MODELO_DOCUMENTO_PARAMETRO"
       " WHERE ID_MODELO_DOCUMENTO = :ID AND NVL(PARAMETRO_INTERNO, 0) <> 1 ORDER BY ORDEM");
   q->ParamByName("ID")->SetAsFloat(NovoDocumento);
@@ -364,7 +357,7 @@ TControl *TF_ImprimeDocumento::CampoParametro(const QString &Nome) const {
 }
 
 QString TF_ImprimeDocumento::retornaSqlPesquisa(const QString &Nome) {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT Q.COMANDO_SQL FROM KOVRA.MODELO_DOCUMENTO_QUERY Q, KOVRA.MODELO_DOCUMENTO_PARAMETRO P"
       " WHERE Q.ID_MODELO_DOCUMENTO_QUERY = P.ID_MODELO_DOCUMENTO_QUERY AND P.ID_MODELO_DOCUMENTO = :ID"
       " AND UPPER(P.NOME) = UPPER(:NOME)");
@@ -383,7 +376,7 @@ void TF_ImprimeDocumento::pesquisaParametroClick(TComponent *Sender) {
   if (auto *lista = dynamic_cast<TMemo *>(campo)) {
     // the other fields' values are bound into the lookup, never written into its text
     atribuiParametros();
-    auto q = Consulta(sql);
+    auto q = NovaConsulta(sql);
     for (int i = 0; i < q->ParamCount(); ++i) {
       TParam *p = q->Params().Items(i);
       if (TControl *c = CampoParametro(p->Name())) {
@@ -414,11 +407,11 @@ void TF_ImprimeDocumento::parametroExit(TComponent *Sender) {
   }
   const QString sql = retornaSqlPesquisa(e->Name());
   if (sql.isEmpty()) return;
-  auto q = Consulta(sql);
+  auto q = NovaConsulta(sql);
   q->Open();
   if (q->FieldCount() < 2) return;
   const QString primeira = q->Fields().Fields(0)->FieldName();
-  auto filtro = Consulta("SELECT * FROM (" + sql + ") X WHERE TO_CHAR(X." + primeira + ") = :VALOR_PESQUISA");
+  auto filtro = NovaConsulta("SELECT * FROM (" + sql + ") X WHERE TO_CHAR(X." + primeira + ") = :VALOR_PESQUISA");
   filtro->ParamByName("VALOR_PESQUISA")->SetAsString(e->Text().trimmed());
   filtro->Open();
   if (!filtro->Eof()) descricao->SetCaption(filtro->Fields().Fields(1)->AsString());
@@ -504,7 +497,7 @@ void TF_ImprimeDocumento::processa(bool Visualiza, TComponent *) {
   QByteArray arquivo;
   QString nomeArquivo, tipo;
   try {
-    auto q = Consulta(QString(SQLModelosPermitidos) + " AND M.ID_MODELO_DOCUMENTO = :ID");
+    auto q = NovaConsulta(QString(SQLModelosPermitidos) + " AND M.ID_MODELO_DOCUMENTO = :ID");
     q->ParamByName("ID")->SetAsFloat(NovoDocumento);
     q->Open();
     if (q->Eof()) throw Exception("no model");

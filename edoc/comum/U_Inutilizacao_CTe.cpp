@@ -34,15 +34,6 @@ const char *const SQLParametros =
     " KOVRA.SEGREDO('kovra_nfe.parametros.edoc_senha', P.CODIGO_EMPRESA) EDOC_SENHA,"
     " TO_CHAR(SYSDATE, 'YY') ANO FROM KOVRA_NFE.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
-std::unique_ptr<TQuery> Abre(const QString &sql, const std::initializer_list<std::pair<const char *, QVariant>> &params) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  for (const auto &[nome, valor] : params) q->ParamByName(nome)->SetValue(valor);
-  q->Open();
-  return q;
-}
-
 }  // namespace
 
 TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent *AOwner) : TF_DetailGrid5(AOwner) {
@@ -104,8 +95,8 @@ void TF_Inutilizacao_CTe::FormShow(TComponent *Sender) {
   MainTable = Q_inutilizacaoCTe;
   cbEmpresa->Items()->Clear();
   empresas.clear();
-  auto lista = Abre("SELECT CODIGO_EMPRESA, '(' || TRIM(TO_CHAR(CODIGO_EMPRESA, '00')) || ') ' || RAZAO_SOCIAL NOME"
-                    " FROM KOVRA.EMPRESAS_PERMITIDAS ORDER BY 2", {});
+  auto lista = AbreConsulta("SELECT CODIGO_EMPRESA, '(' || TRIM(TO_CHAR(CODIGO_EMPRESA, '00')) || ') ' || RAZAO_SOCIAL NOME"
+                            " FROM KOVRA.EMPRESAS_PERMITIDAS ORDER BY 2", {});
   for (; !lista->Eof(); lista->Next()) {
     empresas << lista->FieldByName("CODIGO_EMPRESA")->AsInteger();
     cbEmpresa->Items()->Add(lista->FieldByName("NOME")->AsString());
@@ -125,10 +116,10 @@ void TF_Inutilizacao_CTe::cbEmpresaChange(TComponent *) {
 
 void TF_Inutilizacao_CTe::setarEmitenteDefault() {
   FEmitenteDefault = 0;
-  auto q = Abre(QString("SELECT EN.ID_ENTIDADE, EN.CODIGO_ENTIDADE") + SQLEmitentes +
+  auto q = AbreConsulta(QString("SELECT EN.ID_ENTIDADE, EN.CODIGO_ENTIDADE") + SQLEmitentes +
                     " AND KOVRA.SO_NUMERO(EN.CPF_CNPJ) = (SELECT KOVRA.SO_NUMERO(E.CGC) FROM KOVRA_FIS.EMPRESA E"
                     " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA)",
-                {{"CODIGO_EMPRESA", empresaSelecionada()}});
+                        {{"CODIGO_EMPRESA", empresaSelecionada()}});
   if (q->IsEmpty()) return;
   FEmitenteDefault = q->FieldByName("ID_ENTIDADE")->AsFloat();
   Q_inutilizacaoCTe->FieldByName("ID_ENTIDADE_EMIT")->SetAsFloat(FEmitenteDefault);
@@ -138,9 +129,9 @@ void TF_Inutilizacao_CTe::setarEmitenteDefault() {
 
 void TF_Inutilizacao_CTe::edtEmitenteExit(TComponent *) {
   const double codigo = edtEmitente->Text().trimmed().toDouble();
-  auto q = Abre(QString("SELECT EN.ID_ENTIDADE, EN.RAZAO_SOCIAL NOME") + SQLEmitentes +
+  auto q = AbreConsulta(QString("SELECT EN.ID_ENTIDADE, EN.RAZAO_SOCIAL NOME") + SQLEmitentes +
                     " AND EN.CODIGO_ENTIDADE = :CODIGO",
-                {{"CODIGO", codigo}});
+                        {{"CODIGO", codigo}});
   if (codigo != 0) lblNomeEmitente->SetCaption(q->FieldByName("NOME")->AsString());
   TDataSet *e = Q_inutilizacaoCTe;
   if (e->State() != dsInsert && e->State() != dsEdit) e->Edit();
@@ -160,7 +151,7 @@ void TF_Inutilizacao_CTe::sbEmitenteClick(TComponent *) {
                                   " EN.ID_ENTIDADE \"ID\"") + SQLEmitentes,
                           3, escolhido, "\"Razão Social\"");
   if (escolhido.isNull()) return;
-  auto q = Abre("SELECT CODIGO_ENTIDADE FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID", {{"ID", escolhido}});
+  auto q = AbreConsulta("SELECT CODIGO_ENTIDADE FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID", {{"ID", escolhido}});
   Q_inutilizacaoCTe->FieldByName("ID_ENTIDADE_EMIT")->SetAsFloat(escolhido.toDouble());
   edtEmitente->SetText(q->FieldByName("CODIGO_ENTIDADE")->AsString());
   edtEmitenteExit(edtEmitente);
@@ -182,9 +173,9 @@ void TF_Inutilizacao_CTe::enviaInutilizacao() {
   std::unique_ptr<TQuery> p;
   QString cnpj;
   try {
-    p = Abre(SQLParametros, {{"CODIGO_EMPRESA", empresa}});
-    cnpj = Abre("SELECT KOVRA.SO_NUMERO(CPF_CNPJ) CNPJ FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID",
-                {{"ID", e->FieldByName("ID_ENTIDADE_EMIT")->AsFloat()}})
+    p = AbreConsulta(SQLParametros, {{"CODIGO_EMPRESA", empresa}});
+    cnpj = AbreConsulta("SELECT KOVRA.SO_NUMERO(CPF_CNPJ) CNPJ FROM KOVRA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID",
+                        {{"ID", e->FieldByName("ID_ENTIDADE_EMIT")->AsFloat()}})
                ->FieldByName("CNPJ")
                ->AsString();
   } catch (const std::exception &E) {

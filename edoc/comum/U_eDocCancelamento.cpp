@@ -52,13 +52,6 @@ void Aviso(const QString &texto) { MessageDlg(texto, mtWarning, {mbOK}, 0); }
 
 int NumeroDaCaixa(TEdit *caixa) { return caixa->Text().trimmed().toInt(); }
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 }  // namespace
 
 TF_eDocCancelamento::TF_eDocCancelamento(TComponent *AOwner) : TF_Single_Form5(AOwner) {
@@ -213,7 +206,7 @@ TF_eDocCancelamento::TDocumento TF_eDocCancelamento::documentoAtual() const {
     d.itensLeitor = int(valorLinha("qtd_itens_leitor"));
     return d;
   }
-  auto q = Consulta(SQLDocumento);
+  auto q = NovaConsulta(SQLDocumento);
   q->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(valorLinha("id_nota_fiscal"));
   q->Open();
   return {q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat(), q->FieldByName("CODIGO_EMPRESA")->AsFloat(),
@@ -269,8 +262,8 @@ void TF_eDocCancelamento::configurarPaineisCancelamento() {
     vNotaFaturamento = false;
     return;
   }
-  auto p = Consulta("SELECT EXIGE_RECEPCAO_CANCELAMENTO, REALIZA_RECEPCAO_AUTO FROM KOVRA_VEN.PARAMETROS"
-                    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  auto p = NovaConsulta("SELECT EXIGE_RECEPCAO_CANCELAMENTO, REALIZA_RECEPCAO_AUTO FROM KOVRA_VEN.PARAMETROS"
+                        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
   p->ParamByName("CODIGO_EMPRESA")->SetAsFloat(FCodigoEmpresa);
   p->Open();
   vExigeRecepcaoFisicaDesistencia = p->FieldByName("EXIGE_RECEPCAO_CANCELAMENTO")->AsInteger() == 1;
@@ -394,8 +387,8 @@ void TF_eDocCancelamento::ValidarRecepcaoFisica() {
                            : int(valorLinha("id_recepcao_produto"));
   if (recepcao == 0) return;
   const TDocumento d = documentoAtual();
-  auto q = Consulta(QString("SELECT COUNT(*) QTD") + QString(SQLRecepcoes).arg(d.codigoEmpresa).arg(d.sequencialNota) +
-                    " AND RP.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO");
+  auto q = NovaConsulta(QString("SELECT COUNT(*) QTD") + QString(SQLRecepcoes).arg(d.codigoEmpresa).arg(d.sequencialNota) +
+                        " AND RP.ID_RECEPCAO_PRODUTO = :ID_RECEPCAO_PRODUTO");
   q->ParamByName("ID_RECEPCAO_PRODUTO")->SetAsInteger(recepcao);
   q->Open();
   if (q->FieldByName("QTD")->AsInteger() > 0) return;
@@ -408,7 +401,7 @@ void TF_eDocCancelamento::ValidarRecepcaoFisica() {
 }
 
 TF_eDocCancelamento::TPedidoDestino TF_eDocCancelamento::consultaPedido(double pedido) const {
-  auto q = Consulta(SQLPedido);
+  auto q = NovaConsulta(SQLPedido);
   q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(pedido);
   q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(FCodigoEmpresa);
   q->Open();

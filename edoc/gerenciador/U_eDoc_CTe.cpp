@@ -14,13 +14,6 @@
 
 namespace {
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 QString Valor(const QString &coluna) { return "to_char(" + coluna + ", 'FM9999999999990.00')"; }
 
 // The CT-e's own row for the groups: its layout (2.00 for anything but 3.00 and 4.00).
@@ -291,7 +284,7 @@ QString MontaCabecalho(const QStringList &nativos) {
 QString TF_eDoc::sqlTagsCTe() {
   static QString sql;
   if (!sql.isEmpty()) return sql;
-  auto q = Consulta("select * from (" + SQLCabecalhoTX2CTe() + ") n where false");
+  auto q = NovaConsulta("select * from (" + SQLCabecalhoTX2CTe() + ") n where false");
   q->ParamByName("id_cte")->SetAsFloat(0);
   q->ParamByName("tipo_ambiente")->SetAsInteger(2);
   q->ParamByName("hashCSRT")->SetAsString("");
@@ -317,7 +310,7 @@ void TF_eDoc::abrirTagsCTe(double idCte, const QString &hash) {
 
 void TF_eDoc::gerarCTe(TCTe &cte) {
   if (!Q_Parametros->Active()) {
-    auto e = Consulta("select codigo_empresa from kovra_fis.cte where id_cte = :id_cte");
+    auto e = NovaConsulta("select codigo_empresa from kovra_fis.cte where id_cte = :id_cte");
     e->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
     e->Open();
     abreParametros(e->FieldByName("codigo_empresa")->AsFloat());
@@ -326,7 +319,7 @@ void TF_eDoc::gerarCTe(TCTe &cte) {
   QString hash;
   if (Q_Parametros->FieldByName("envia_hash_resp_tecnico")->AsInteger() == 1) {
     QString chave = cte.chave_acesso;
-    auto c = Consulta("select codigo_empresa, chave_acesso from kovra_fis.cte where id_cte = :id_cte");
+    auto c = NovaConsulta("select codigo_empresa, chave_acesso from kovra_fis.cte where id_cte = :id_cte");
     c->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
     c->Open();
     if (chave.isEmpty()) chave = c->FieldByName("chave_acesso")->AsString();
@@ -357,7 +350,7 @@ void TF_eDoc::gerarCTe(TCTe &cte) {
   };
   const auto grupos = [&](const std::vector<TGrupo> &lista) {
     for (const TGrupo &g : lista) {
-      auto q = Consulta(g.sql);
+      auto q = NovaConsulta(g.sql);
       q->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
       q->Open();
       grupo(g.nome, *q, nullptr);
@@ -365,27 +358,27 @@ void TF_eDoc::gerarCTe(TCTe &cte) {
   };
   grupos(GruposAntes());
   // The previous documents under their issuer, then the multimodal CT-e's own keys.
-  auto emissor = Consulta(SQLDocAnteriorEmissor());
+  auto emissor = NovaConsulta(SQLDocAnteriorEmissor());
   emissor->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
   emissor->Open();
   if (!emissor->IsEmpty()) {
     tx2 << "incluiremiDocAnt";
     adicionarTagsTX2(tx2, emissor.get());
-    auto docs = Consulta(SQLDocAnterior("chCTe_1410", "nvl(c.tipo_servico, 0) not in (3, 4)"));
+    auto docs = NovaConsulta(SQLDocAnterior("chCTe_1410", "nvl(c.tipo_servico, 0) not in (3, 4)"));
     docs->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
     docs->Open();
     grupo("idDocAntEle", *docs, nullptr);
     tx2 << "salvaremiDocAnt";
   }
   emissor->Close();
-  auto multimodal = Consulta(SQLDocAnterior("ChCTeMultimodal_1415", "c.tipo_servico = 4"));
+  auto multimodal = NovaConsulta(SQLDocAnterior("ChCTeMultimodal_1415", "c.tipo_servico = 4"));
   multimodal->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
   multimodal->Open();
   grupo("infCTeMultimodal", *multimodal, nullptr);
-  auto comp = Consulta(SQLComplemento);
+  auto comp = NovaConsulta(SQLComplemento);
   comp->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
   comp->Open();
-  auto componentes = Consulta(SQLComplementoComponentes);
+  auto componentes = NovaConsulta(SQLComplementoComponentes);
   grupo("infCTeComp", *comp, [&] {
     const double id = comp->FieldByName("id_cte_complemento")->AsFloat();
     if (id <= 0) return;
@@ -401,7 +394,7 @@ void TF_eDoc::gerarCTe(TCTe &cte) {
 
 void TF_eDoc::gravarTX2CTe(const TCTe &cte) {
   try {
-    auto q = Consulta("update kovra_fis.cte set arquivo_tx2 = :tx2 where id_cte = :id_cte");
+    auto q = NovaConsulta("update kovra_fis.cte set arquivo_tx2 = :tx2 where id_cte = :id_cte");
     q->ParamByName("tx2")->SetAsString(cte.CTe.join("\r\n"));
     q->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
     q->ExecSQL();
@@ -413,9 +406,9 @@ void TF_eDoc::gravarTX2CTe(const TCTe &cte) {
 }
 
 void TF_eDoc::emailDestinatariosCTe(QStringList &lista, double idCte) {
-  auto q = Consulta("select v.id_entidade_email, v.tomador_nome, e.email from kovra_fis.v_cte v"
-                    " left join kovra_ven.entidade_email e on e.id_entidade = v.id_entidade_email and e.tipo_mail = 'FA'"
-                    " where v.id_cte = :id_cte order by e.email");
+  auto q = NovaConsulta("select v.id_entidade_email, v.tomador_nome, e.email from kovra_fis.v_cte v"
+                        " left join kovra_ven.entidade_email e on e.id_entidade = v.id_entidade_email and e.tipo_mail = 'FA'"
+                        " where v.id_cte = :id_cte order by e.email");
   q->ParamByName("id_cte")->SetAsFloat(idCte);
   q->Open();
   QStringList emails;
@@ -448,7 +441,7 @@ bool TF_eDoc::validarTagsCTe(const QString &numero, double idCte) {
     exibirLog(prefixo + texto, clRed);
     valido = false;
   };
-  auto veiculos = Consulta(SQLVeiculos());
+  auto veiculos = NovaConsulta(SQLVeiculos());
   veiculos->ParamByName("id_cte")->SetAsFloat(idCte);
   veiculos->Open();
   if (veiculos->IsEmpty()) exibirLog("ERRO CTE: " + numero + ". É necessário informar um veículo.", clBlack);

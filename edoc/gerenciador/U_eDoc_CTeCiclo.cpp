@@ -18,24 +18,17 @@ namespace {
 
 QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 // One block with its own commit; a failure raises the writer's prefix and the message. The
 // denied and cancelled writers run in the database's replication mode.
 void Bloco(const QString &sql, const std::function<void(TQuery &)> &parametros, const QString &prefixo,
            bool replicacao = false) {
   const auto replica = [](const char *acao) {
-    auto r = Consulta(QString("select kovra.\"pkg_rpl.%1_replication_mode\"()").arg(acao));
+    auto r = NovaConsulta(QString("select kovra.\"pkg_rpl.%1_replication_mode\"()").arg(acao));
     r->Open();
   };
   try {
     if (replicacao) replica("enable");
-    auto q = Consulta(sql);
+    auto q = NovaConsulta(sql);
     parametros(*q);
     q->ExecSQL();
     if (replicacao) replica("disable");
@@ -171,11 +164,11 @@ bool TF_eDoc::verificaSelecaoEnvioCTe(TQuery *selecao, const QString &operacao) 
     fora = fora || selecao->FieldByName("fechado")->AsInteger() == 0 || (operacao == "E" && situacao != "D") ||
            (operacao == "R" && situacao != "P");
     // Every selected CT-e's notes must be authorised, not only the first's.
-    auto notas = Consulta("select c.numero_documento, n.numero, n.situacao from kovra_fis.cte c"
-                          " join kovra_fis.cte_viagem_pedido vp on vp.id_cte_viagem_pedido = c.id_cte_viagem_pedido"
-                          " join kovra_mat.nota_saida s on s.sequencial_pedido = vp.sequencial_pedido"
-                          " join kovra_nfe.nota_fiscal n on n.id_nota_fiscal = s.id_nota_fiscal"
-                          " where c.id_cte = :id_cte and nvl(n.situacao, 'D') <> 'A'");
+    auto notas = NovaConsulta("select c.numero_documento, n.numero, n.situacao from kovra_fis.cte c"
+                              " join kovra_fis.cte_viagem_pedido vp on vp.id_cte_viagem_pedido = c.id_cte_viagem_pedido"
+                              " join kovra_mat.nota_saida s on s.sequencial_pedido = vp.sequencial_pedido"
+                              " join kovra_nfe.nota_fiscal n on n.id_nota_fiscal = s.id_nota_fiscal"
+                              " where c.id_cte = :id_cte and nvl(n.situacao, 'D') <> 'A'");
     notas->ParamByName("id_cte")->SetAsFloat(selecao->FieldByName("id_cte")->AsFloat());
     try {
       notas->Open();
@@ -658,21 +651,21 @@ void TF_eDoc::cancelarCTeFacade(TQuery *selecao) {
 }
 
 void TF_eDoc::cancelarCTe(double idCte) {
-  auto c = Consulta("select c.id_cte, c.justificativa_cancelamento, c.data_cancelamento, c.situacao, c.chave_acesso,"
-                    " kovra.so_numero(e.cnpj) cnpj, to_char(nvl(c.data_cancelamento, sysdate), 'dd/MM/YYYY HH24:MI:ss')"
-                    " data_cancelamento_cte, es.fuso_horario fuso from kovra_fis.cte c"
-                    " join kovra_fis.empresa e on e.codigo_empresa = c.codigo_empresa"
-                    " left join kovra_mat.estado es on es.uf = e.uf where c.id_cte = :id_cte");
+  auto c = NovaConsulta("select c.id_cte, c.justificativa_cancelamento, c.data_cancelamento, c.situacao, c.chave_acesso,"
+                        " kovra.so_numero(e.cnpj) cnpj, to_char(nvl(c.data_cancelamento, sysdate), 'dd/MM/YYYY HH24:MI:ss')"
+                        " data_cancelamento_cte, es.fuso_horario fuso from kovra_fis.cte c"
+                        " join kovra_fis.empresa e on e.codigo_empresa = c.codigo_empresa"
+                        " left join kovra_mat.estado es on es.uf = e.uf where c.id_cte = :id_cte");
   c->ParamByName("id_cte")->SetAsFloat(idCte);
   c->Open();
   if (c->FieldByName("situacao")->AsString() != "A") {
     MessageDlg("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!", mtWarning, {mbOK}, 0);
     return;
   }
-  auto mdfe = Consulta("select m.situacao situacao_mdfe, case m.situacao when 'A' then 'Autorizado' when 'E' then 'Encerrado' when 'P' then 'Processamento'"
-                       " when 'G' then 'Denegado' else m.situacao end descricao"
-                       " from kovra_fis.mdfe_documento d join kovra_fis.mdfe m on m.id_mdfe = d.id_mdfe"
-                       " where d.id_cte = :id_cte order by m.id_mdfe");
+  auto mdfe = NovaConsulta("select m.situacao situacao_mdfe, case m.situacao when 'A' then 'Autorizado' when 'E' then 'Encerrado' when 'P' then 'Processamento'"
+                           " when 'G' then 'Denegado' else m.situacao end descricao"
+                           " from kovra_fis.mdfe_documento d join kovra_fis.mdfe m on m.id_mdfe = d.id_mdfe"
+                           " where d.id_cte = :id_cte order by m.id_mdfe");
   mdfe->ParamByName("id_cte")->SetAsFloat(idCte);
   try {
     mdfe->Open();
@@ -707,7 +700,7 @@ void TF_eDoc::cancelarCTe(double idCte) {
       return;
     }
     const QString chave = c->FieldByName("chave_acesso")->AsString();
-    auto j = Consulta("select justificativa_cancelamento from kovra_fis.cte where id_cte = :id_cte");
+    auto j = NovaConsulta("select justificativa_cancelamento from kovra_fis.cte where id_cte = :id_cte");
     j->ParamByName("id_cte")->SetAsFloat(idCte);
     j->Open();
     const QString justificativa = j->FieldByName("justificativa_cancelamento")->AsString();
@@ -741,9 +734,9 @@ QString TF_eDoc::validaRetornoCancelamentoCTe(const QString &retorno, double idC
   const QString protocolo = retorno.section(d, 0, 0).trimmed(), codigo = retorno.section(d, 1, 1).trimmed();
   vUltimaMensagemCancelamentoCTe = retorno.section(d, 2).trimmed();
   if (codigo != "101" && codigo != "135") throw Exception(vUltimaMensagemCancelamentoCTe);
-  auto q = Consulta("update kovra_fis.cte set numero_protocolo_cancelamento = :protocolo,"
-                    " justificativa_cancelamento = coalesce(nullif(:justificativa, ''), justificativa_cancelamento),"
-                    " usuario_cancelamento = trim(current_user), situacao = 'C' where id_cte = :id_cte");
+  auto q = NovaConsulta("update kovra_fis.cte set numero_protocolo_cancelamento = :protocolo,"
+                        " justificativa_cancelamento = coalesce(nullif(:justificativa, ''), justificativa_cancelamento),"
+                        " usuario_cancelamento = trim(current_user), situacao = 'C' where id_cte = :id_cte");
   q->ParamByName("protocolo")->SetAsString(protocolo);
   q->ParamByName("justificativa")->SetAsString(DadosCancelamento.justificativa);
   q->ParamByName("id_cte")->SetAsFloat(idCte);
@@ -755,12 +748,12 @@ QString TF_eDoc::validaRetornoCancelamentoCTe(const QString &retorno, double idC
 
 void TF_eDoc::gravarCancelamentoCTe(double idCte, const QString &dataCancelamento) {
   try {
-    auto q = Consulta("update kovra_fis.cte set justificativa_cancelamento = coalesce(nullif(trim(:justificativa), ''),"
-                      " justificativa_cancelamento, 'Erro na Digitação do CTe') where id_cte = :id_cte");
+    auto q = NovaConsulta("update kovra_fis.cte set justificativa_cancelamento = coalesce(nullif(trim(:justificativa), ''),"
+                          " justificativa_cancelamento, 'Erro na Digitação do CTe') where id_cte = :id_cte");
     q->ParamByName("justificativa")->SetAsString(DadosCancelamento.justificativa);
     q->ParamByName("id_cte")->SetAsFloat(idCte);
     q->ExecSQL();
-    auto c = Consulta("select kovra_fis.\"pkg_cte.cancelar_cte\"(:id_cte, to_date(:data, 'dd/MM/YYYY HH24:MI:ss'), 'C')");
+    auto c = NovaConsulta("select kovra_fis.\"pkg_cte.cancelar_cte\"(:id_cte, to_date(:data, 'dd/MM/YYYY HH24:MI:ss'), 'C')");
     c->ParamByName("id_cte")->SetAsFloat(idCte);
     c->ParamByName("data")->SetAsString(dataCancelamento);
     c->Open();
@@ -772,17 +765,17 @@ void TF_eDoc::gravarCancelamentoCTe(double idCte, const QString &dataCancelament
 }
 
 bool TF_eDoc::cteEmitidoForaSistema(double idCte) {
-  auto q = Consulta("select nvl(k.documento_emitido_fora_sistema, 0) fora from kovra_fis.cte c"
-                    " left join kovra_fis.categoria_cte k on k.id_categoria_cte = c.id_categoria_cte where c.id_cte = :id");
+  auto q = NovaConsulta("select nvl(k.documento_emitido_fora_sistema, 0) fora from kovra_fis.cte c"
+                        " left join kovra_fis.categoria_cte k on k.id_categoria_cte = c.id_categoria_cte where c.id_cte = :id");
   q->ParamByName("id")->SetAsFloat(idCte);
   q->Open();
   return q->FieldByName("fora")->AsInteger() != 0;
 }
 
 bool TF_eDoc::cteComTituloRecebido(double idCte) {
-  auto q = Consulta("select count(*) n from kovra_fis.cte_titulo_receber c join kovra_fin.titulo_receber t"
-                    " on t.sequencial_titulo_receber = c.sequencial_titulo_receber"
-                    " where c.id_cte = :id and nvl(t.valor_recebido, 0) > 0");
+  auto q = NovaConsulta("select count(*) n from kovra_fis.cte_titulo_receber c join kovra_fin.titulo_receber t"
+                        " on t.sequencial_titulo_receber = c.sequencial_titulo_receber"
+                        " where c.id_cte = :id and nvl(t.valor_recebido, 0) > 0");
   q->ParamByName("id")->SetAsFloat(idCte);
   q->Open();
   return q->FieldByName("n")->AsInteger() > 0;
@@ -872,8 +865,8 @@ void TF_eDoc::enviarEmailCTe(const QString &chave, const QString &nome, const QS
     const QString texto = "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico";
     exibirLog("Configurando envio de email...", clBlack);
     exibirLog("Carregando parâmetros...", clBlack);
-    auto Q_email = Consulta("select distinct email from kovra_ven.entidade_email where id_entidade = :entidade"
-                            " and tipo_mail = 'FA' order by email");
+    auto Q_email = NovaConsulta("select distinct email from kovra_ven.entidade_email where id_entidade = :entidade"
+                                " and tipo_mail = 'FA' order by email");
     Q_email->ParamByName("entidade")->SetAsFloat(entidade);
     Q_email->Open();
     if (Q_email->IsEmpty()) {

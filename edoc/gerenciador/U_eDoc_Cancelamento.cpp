@@ -3,6 +3,7 @@
 // cancellation and the server's in one transaction.
 #include "Dialogs.h"
 #include "Forms.h"
+#include "OwnTransaction.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
@@ -321,33 +322,27 @@ void TF_eDoc::setarSituacaoNFeCancelada(double idNota, const QString &chave, con
     xml.clear();  // the XML can be fetched again by a later consult
   }
   TDatabase *db = DataModule_Library->Database1;
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  try {
-    // The package's cancellation runs once: cancelarNFe already ran it in its own transaction.
-    if (!FCancelamentoGravado) gravarCancelamentoNFe(idNota, Q_cancelamento->FieldByName("data_cancelamento_nfe")->AsDateTime());
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText("begin\n"
-                     "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-                     "  update kovra_nfe.nota_fiscal set xml_cancelamento = :xml, numero_protocolo_cancelamento = :protocolo,"
-                     " situacao = 'C', data_cancelamento = TO_DATE(:data, 'dd/MM/YYYY HH24:MI:ss')"
-                     " where id_nota_fiscal = :id_nota_fiscal;\n"
-                     "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-                     "exception when others then\n"
-                     "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-                     "  raise;\n"
-                     "end;");
-    q.ParamByName("xml")->SetAsString(xml);
-    q.ParamByName("protocolo")->SetAsString(protocolo);
-    q.ParamByName("data")->SetAsString(dataCancelamento);
-    q.ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
-    q.ExecSQL();
-    if (propria) db->Commit();
-  } catch (...) {
-    if (propria && db->InTransaction()) db->Rollback();
-    throw;
-  }
+  TOwnTransaction transacao(db);
+  // The package's cancellation runs once: cancelarNFe already ran it in its own transaction.
+  if (!FCancelamentoGravado) gravarCancelamentoNFe(idNota, Q_cancelamento->FieldByName("data_cancelamento_nfe")->AsDateTime());
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("begin\n"
+                   "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                   "  update kovra_nfe.nota_fiscal set xml_cancelamento = :xml, numero_protocolo_cancelamento = :protocolo,"
+                   " situacao = 'C', data_cancelamento = TO_DATE(:data, 'dd/MM/YYYY HH24:MI:ss')"
+                   " where id_nota_fiscal = :id_nota_fiscal;\n"
+                   "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+                   "exception when others then\n"
+                   "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+                   "  raise;\n"
+                   "end;");
+  q.ParamByName("xml")->SetAsString(xml);
+  q.ParamByName("protocolo")->SetAsString(protocolo);
+  q.ParamByName("data")->SetAsString(dataCancelamento);
+  q.ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
+  q.ExecSQL();
+  transacao.Commit();
 }
 
 void TF_eDoc::cancelamentoPreparaMDFeDocumentos() { Cria(this, Q_MDFeDocumentos, "Q_MDFeDocumentos", SQLMDFeDocumentos); }

@@ -11,8 +11,6 @@
 
 namespace {
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) { return std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_Consulta", sql)); }
-
 QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
 // The notes of key 7 with what decides their slips.
@@ -30,8 +28,8 @@ const char *const SQLDocumentosFinanceiros =
     " order by ns.sequencial_nota_saida desc";
 
 bool DevolucaoEntradaBoleto(double empresa) {
-  auto q = Consulta("select nvl(devolucao_entrada_boleto, 0) flag from kovra_mat.parametro_materiais"
-                    " where codigo_empresa = :codigo_empresa");
+  auto q = NovaConsulta("select nvl(devolucao_entrada_boleto, 0) flag from kovra_mat.parametro_materiais"
+                        " where codigo_empresa = :codigo_empresa");
   q->ParamByName("codigo_empresa")->SetAsFloat(empresa);
   q->Open();
   return !q->IsEmpty() && q->FieldByName("flag")->AsInteger() == 1;
@@ -86,7 +84,7 @@ void TF_eDoc::enviarBoletosNotas(TQuery *Q, int operacao) {
       InsereClausulaIn(7, Q->FieldByName("id_nota_fiscal")->AsFloat());
     }
     Q->First();
-    auto documentos = Consulta(SQLDocumentosFinanceiros);
+    auto documentos = NovaConsulta(SQLDocumentosFinanceiros);
     documentos->SetName("Q_Documentos_Financeiros");
     documentos->Open();
     LimpaClausulaIn(9);
@@ -117,7 +115,7 @@ void TF_eDoc::enviarBoletosNotas(TQuery *Q, int operacao) {
 }
 
 bool TF_eDoc::boletosHomologados() {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "select tr.id_especie_cobranca, cc.sequencial_conta_corrente, tr.codigo_autorizacao_fornecedor,"
       " cc.numero_conta || '-' || cc.digito conta"
       " from kovra_fin.titulo_receber tr join kovra_mat.nota_saida ns on ns.sequencial_nota_saida = tr.sequencial_nota_saida"

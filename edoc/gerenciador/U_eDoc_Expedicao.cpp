@@ -23,8 +23,6 @@ QString CampoAtual() { return PosicaoAtual ? QString::number(PosicaoAtual) + " -
 
 const char *const VisaoDados = "KOVRA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC";
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) { return std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_Consulta", sql)); }
-
 QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
 QString Extensao(const QString &formato) { return formato == "J" ? ".json" : formato == "E" ? ".csv" : ".txt"; }
@@ -104,8 +102,8 @@ void GuardaNumeros(TQuery *q, const QString &formato, const QString &mascara) {
 // TRIM(LPAD(TO_CHAR(value, 'FM' || mask), LENGTH(mask))) of every value at once, into the cache.
 void FormataNumeros(const QString &formato, const QStringList &valores) {
   const QString mascara = MascaraNumero(formato);
-  auto q = Consulta("SELECT X.T, TRIM(LPAD(TO_CHAR(CAST(X.T AS NUMERIC), 'FM' || :MASCARA), LENGTH(:MASCARA))) F"
-                    " FROM (SELECT UNNEST(STRING_TO_ARRAY(:LISTA, ';')) T) X");
+  auto q = NovaConsulta("SELECT X.T, TRIM(LPAD(TO_CHAR(CAST(X.T AS NUMERIC), 'FM' || :MASCARA), LENGTH(:MASCARA))) F"
+                        " FROM (SELECT UNNEST(STRING_TO_ARRAY(:LISTA, ';')) T) X");
   q->ParamByName("MASCARA")->SetAsString(mascara);
   q->ParamByName("LISTA")->SetAsString(valores.join(';'));
   q->Open();
@@ -116,7 +114,7 @@ void FormataNumeros(const QString &formato, const QStringList &valores) {
 // before the rows are written (the column is one of the data view's).
 void FormataColuna(const QString &campo, const QString &formato, double idNota) {
   const QString mascara = MascaraNumero(formato);
-  auto q = Consulta(QString("SELECT DISTINCT V.%1 T, TRIM(LPAD(TO_CHAR(V.%1, 'FM' || :MASCARA), LENGTH(:MASCARA))) F"
+  auto q = NovaConsulta(QString("SELECT DISTINCT V.%1 T, TRIM(LPAD(TO_CHAR(V.%1, 'FM' || :MASCARA), LENGTH(:MASCARA))) F"
                             " FROM KOVRA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC V WHERE V.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
                             " AND V.%1 IS NOT NULL")
                         .arg(campo));
@@ -243,7 +241,7 @@ void TF_eDoc::escreverArquivoExpedicao(TQuery *dados, const QString &tipo, doubl
   const QString separador = tipo == "P" ? ";" : tipo == "I" ? "|" : tipo == "T" ? "," : QString();
   if (tipo != "F" && separador.isEmpty()) return;
   // The format of column i is the layout's field number i in ORDEM order.
-  auto formatos = Consulta(
+  auto formatos = NovaConsulta(
       "SELECT FORMATO FROM (SELECT C.FORMATO, ROW_NUMBER() OVER (ORDER BY C.ORDEM) NUMERO"
       " FROM KOVRA_VEN.LAYOUT_EXP_REC_CAMPOS C, KOVRA_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP D"
       " WHERE D.CAMPO = C.CAMPO AND C.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT) X WHERE NUMERO = :VALOR");
@@ -293,7 +291,7 @@ void TF_eDoc::enviarArquivoExpedicao(TQuery *campos, const QString &numero_docum
     const QString arquivo = GetNomeDiretorioTemp() + "EXPEDICAO_NF" + numero_documento + Extensao(formato);
     // Each layout field must be a column of the data view; its display name goes in as a
     // quoted identifier, so a layout row never changes the statement.
-    auto visao = Consulta(QString("SELECT V.* FROM ") + VisaoDados + " V WHERE 1 = 0");
+    auto visao = NovaConsulta(QString("SELECT V.* FROM ") + VisaoDados + " V WHERE 1 = 0");
     visao->Open();
     QSet<QString> existentes;
     for (int i = 0; i < visao->FieldCount(); ++i) existentes << visao->Fields(i)->FieldName().toUpper();
@@ -311,7 +309,7 @@ void TF_eDoc::enviarArquivoExpedicao(TQuery *campos, const QString &numero_docum
     PosicaoAtual = 0;
     sql << " FROM ( SELECT V.*" << QString("FROM ") + VisaoDados + " V" << "WHERE V.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
         << ") TMP";
-    auto dados = Consulta(sql.join("\n"));
+    auto dados = NovaConsulta(sql.join("\n"));
     dados->SetName("Q_DadosLayoutArquivo");
     dados->ParamByName("ID_NOTA_FISCAL")->SetDataType(ftFloat);
     dados->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(id_nota_fiscal);
@@ -376,8 +374,8 @@ void TF_eDoc::enviarArquivoExpedicao(TQuery *campos, const QString &numero_docum
       vArquivoExpedicaoGerado = 0;
       return;
     }
-    auto emails = Consulta("SELECT EMAIL FROM KOVRA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID_ENTIDADE"
-                           " AND TIPO_MAIL = 'FA' ORDER BY ID_ENTIDADE_EMAIL");
+    auto emails = NovaConsulta("SELECT EMAIL FROM KOVRA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = :ID_ENTIDADE"
+                               " AND TIPO_MAIL = 'FA' ORDER BY ID_ENTIDADE_EMAIL");
     emails->SetName("Q_email");
     emails->ParamByName("ID_ENTIDADE")->SetAsFloat(id_entidade_dest);
     emails->Open();
@@ -409,7 +407,7 @@ void TF_eDoc::gerenciarEnvioArquivoExpedicao(TQuery *Q) {
     Q_LayoutArquivoCampos = NovaQueryEdoc(this, "Q_LayoutArquivoCampos",
                                           "SELECT CAMPO, DESCRICAO, FORMATO FROM KOVRA_VEN.V_ARQUIVO_EXPEDICAO"
                                           " WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT ORDER BY ORDEM");
-  auto cliente = Consulta(
+  auto cliente = NovaConsulta(
       "SELECT C.ENVIAR_ARQUIVO_EXPEDICAO_EMAIL, C.ID_LAYOUT_ARQUIVO_EXP_REC, L.ID_LAYOUT_ARQUIVO_EXP_REC LAYOUT,"
       " NVL(L.ATIVO, 0) ATIVO, NVL(L.EXPEDICAO, 0) EXPEDICAO"
       " FROM KOVRA_VEN.ENTIDADE E JOIN KOVRA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE"

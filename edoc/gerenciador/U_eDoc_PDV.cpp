@@ -1,6 +1,7 @@
 // The point-of-sale family of the e-document manager: the instance set-up, the point of
 // sale's connection, the coupon's log and situation writers, and the small look-ups.
 #include "Dialogs.h"
+#include "OwnTransaction.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
@@ -134,18 +135,9 @@ void TF_eDoc::executaCupom(const QString &sql, const std::function<void(TQuery &
   q.SetDatabase(db);
   q.SQL()->SetText(sql);
   parametros(q);
-  if (db->InTransaction()) {
-    q.ExecSQL();
-    return;
-  }
-  db->StartTransaction();
-  try {
-    q.ExecSQL();
-    db->Commit();
-  } catch (...) {
-    db->Rollback();
-    throw;
-  }
+  TOwnTransaction transacao(db);
+  q.ExecSQL();
+  transacao.Commit();
 }
 
 void TF_eDoc::RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFita, double idCupom) {

@@ -2,20 +2,12 @@
 // the CT-e ticks that switch the action buttons, the trip CT-e's observations, and the hand-off
 // of the load lists to trip monitoring and traceability.
 #include "Dialogs.h"
+#include "Recusa.h"
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
 #include "U_eDoc_MonitoramentoViagem.h"
 #include "cxEdit.h"
-
-namespace {
-
-void Recusa(const QString &texto) {
-  MessageDlg(texto, mtWarning, {mbOK}, 0);
-  Abort();
-}
-
-}  // namespace
 
 void TF_eDoc::criarRomaneioViagem() {
   Q_RomaneioEnvioXMLMonitoramento =
@@ -170,10 +162,10 @@ void TF_eDoc::habilitarBotoesSelecaoCTe() {
 // ---- Trip CT-e observations ------------------------------------------------------------------
 
 void TF_eDoc::verificarCTeEmDigitacao(TQuery *Q) {
-  if (Q->IsEmpty()) Recusa("Selecione um conhecimento para prosseguir!");
+  if (Q->IsEmpty()) Recusa("Selecione um conhecimento para prosseguir!", mtWarning);
   for (Q->First(); !Q->Eof(); Q->Next())
     if (Q->FieldByName("situacao")->AsString() != "D")
-      Recusa("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!");
+      Recusa("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!", mtWarning);
   Q->First();
 }
 

@@ -329,8 +329,6 @@ public:
   // Before an invoicing is undone ("D"): the invoicing screen's reclassification webhook.
   void enviaReclassificacaoWebhook(const QString &idReclassificacao, const QString &operacao);
   int FcontrolaExibicaoMSGExpedicao = 0;
-  // A query on "Data_Base" of the caller's own, for the follow-ups' one-off statements.
-  static std::unique_ptr<TQuery> consulta(const QString &sql);
   // Creates the follow-ups' queries and wires the buttons of the units above.
   void preparaSeguimentoNFe();
   bool vExisteAutoTexto = false;

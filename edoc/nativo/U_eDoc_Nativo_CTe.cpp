@@ -92,13 +92,6 @@ const QStringList UFsSVCRS{"AC", "AL", "AM", "BA", "CE", "DF", "ES", "GO", "MA",
                            "PI", "RJ", "RN", "RO", "SC", "SE", "TO", "MT", "MS", "RS"};
 const QString Desabilitado = " (Desabilitado)";
 
-std::unique_ptr<TQuery> Comando(const QString &sql) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 // One statement on the CT-e; a refusal names the step (when there is one), then the database's text.
 constexpr auto GravaCTe = &TF_eDoc_Nativo::gravaDocumento;
 
@@ -298,7 +291,7 @@ void TF_eDoc_Nativo::alterarModoEmissaoCTe(const QString &modo) {
 void TF_eDoc_Nativo::gravaDocumento(const QString &passo, const QString &sql,
                                     const std::function<void(TQuery &)> &parametros) {
   try {
-    auto q = consulta(sql);
+    auto q = NovaConsulta(sql);
     parametros(*q);
     q->ExecSQL();
   } catch (const EAbort &) {
@@ -399,7 +392,7 @@ bool TF_eDoc_Nativo::verificaSelecaoCTe(const QString &operacao) {
     resultado = false;
   };
   if (Q_CTeSelecionado->IsEmpty()) aviso("Atenção! Selecione um CTe para prosseguir! ");
-  auto inelegiveis = Comando(
+  auto inelegiveis = NovaConsulta(
       "select c.numero_documento from kovra_fis.cte c"
       " where c.id_cte in (select numero from kovra.clausula_in where chave = 1)"
       " and (c.situacao <> :situacao or nvl(c.fechado, 0) = 0) order by c.numero_documento");
@@ -436,7 +429,7 @@ bool TF_eDoc_Nativo::verificaSelecaoCTe(const QString &operacao) {
 }
 
 bool TF_eDoc_Nativo::validaTagsCTe(double idCte) {
-  auto q = Comando(
+  auto q = NovaConsulta(
       "select c.numero_documento, c.tipo_cte, c.icms_cst, nvl(c.icms_simples_nacional, 0) simples,"
       " (select count(*) from kovra_fis.cte_veiculo v where v.id_cte = c.id_cte) veiculos,"
       " (select count(*) from kovra_fis.cte_veiculo v where v.id_cte = c.id_cte and trim(v.placa) is null) sem_placa"
@@ -604,7 +597,7 @@ void TF_eDoc_Nativo::resolverDocumentoCTe(double idCte, const QString &chave, TR
     consultarSituacaoCTe(chave, consulta, idCte);
     resultado = consulta;
     const QString &s = consulta.situacao;
-    auto guardado = Comando("select forma_emissao, arquivo_cte from kovra_fis.cte where id_cte = :id_cte");
+    auto guardado = NovaConsulta("select forma_emissao, arquivo_cte from kovra_fis.cte where id_cte = :id_cte");
     guardado->ParamByName("id_cte")->SetAsFloat(idCte);
     guardado->Open();
     const QString assinado = guardado->FieldByName("arquivo_cte")->AsString().trimmed();
@@ -626,7 +619,7 @@ void TF_eDoc_Nativo::resolverDocumentoCTe(double idCte, const QString &chave, TR
     } else if (resultado.descricaoRetorno.isEmpty()) {
       resultado.descricaoRetorno = "CTe Resolvido, faça as correções e transmita novamente";
     }
-    auto numero = Comando("select numero_documento from kovra_fis.cte where id_cte = :id_cte");
+    auto numero = NovaConsulta("select numero_documento from kovra_fis.cte where id_cte = :id_cte");
     numero->ParamByName("id_cte")->SetAsFloat(idCte);
     numero->Open();
     resultado.numero_documento = numero->FieldByName("numero_documento")->AsString();

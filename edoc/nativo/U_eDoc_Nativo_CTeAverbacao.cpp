@@ -131,10 +131,10 @@ void TF_eDoc_Nativo::gravaRetornoAverbacao(const TXMLAverbacao &retorno, bool ca
                            " usuario_cancelamento = trim(user), data_cancelamento = %1, situacao_averbacao = 'C'"
                            " where id_cte = :id_cte").arg(DataAverbacao),
                    parametros);
-    auto q = consulta("select a.id_mdfe_seguro_averbacao from kovra_fis.mdfe_documento d"
-                      " join kovra_fis.mdfe_seguro s on s.id_mdfe = d.id_mdfe"
-                      " join kovra_fis.mdfe_seguro_averbacao a on a.id_mdfe_seguro = s.id_mdfe_seguro"
-                      " where d.id_cte = :id_cte and a.numero_averbacao = :protocolo order by a.id_mdfe_seguro_averbacao");
+    auto q = NovaConsulta("select a.id_mdfe_seguro_averbacao from kovra_fis.mdfe_documento d"
+                          " join kovra_fis.mdfe_seguro s on s.id_mdfe = d.id_mdfe"
+                          " join kovra_fis.mdfe_seguro_averbacao a on a.id_mdfe_seguro = s.id_mdfe_seguro"
+                          " where d.id_cte = :id_cte and a.numero_averbacao = :protocolo order by a.id_mdfe_seguro_averbacao");
     parametros(*q);
     q->Open();
     if (q->IsEmpty()) return;
@@ -155,11 +155,11 @@ void TF_eDoc_Nativo::gravaRetornoAverbacao(const TXMLAverbacao &retorno, bool ca
                  " where s.id_cte_seguro = (select min(x.id_cte_seguro) from kovra_fis.cte_seguro x"
                  " where x.id_cte = :id_cte and x.responsavel_seguro = 4))",
                  parametros);
-  auto q = consulta("select s.id_mdfe_seguro from kovra_fis.mdfe_documento d"
-                    " join kovra_fis.mdfe_seguro s on s.id_mdfe = d.id_mdfe where d.id_cte = :id_cte"
-                    " and not exists (select 1 from kovra_fis.mdfe_seguro_averbacao a"
-                    " where a.id_mdfe_seguro = s.id_mdfe_seguro and a.numero_averbacao = :protocolo)"
-                    " order by s.id_mdfe_seguro");
+  auto q = NovaConsulta("select s.id_mdfe_seguro from kovra_fis.mdfe_documento d"
+                        " join kovra_fis.mdfe_seguro s on s.id_mdfe = d.id_mdfe where d.id_cte = :id_cte"
+                        " and not exists (select 1 from kovra_fis.mdfe_seguro_averbacao a"
+                        " where a.id_mdfe_seguro = s.id_mdfe_seguro and a.numero_averbacao = :protocolo)"
+                        " order by s.id_mdfe_seguro");
   parametros(*q);
   q->Open();
   if (q->IsEmpty()) return;

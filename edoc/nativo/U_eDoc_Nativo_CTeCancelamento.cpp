@@ -145,7 +145,7 @@ void TF_eDoc_Nativo::cancelarCTe(double idCte) {
     if (codigo != "101" && codigo != "135") {
       db->Rollback();
       // Refused: the CT-e is still authorised, not left in processing.
-      auto autorizado = consulta("update kovra_fis.cte set situacao = 'A' where id_cte = :id_cte");
+      auto autorizado = NovaConsulta("update kovra_fis.cte set situacao = 'A' where id_cte = :id_cte");
       autorizado->ParamByName("id_cte")->SetAsFloat(idCte);
       autorizado->ExecSQL();
       exibirLog("", clRed);
@@ -175,8 +175,8 @@ void TF_eDoc_Nativo::cancelarCTe(double idCte) {
 }
 
 void TF_eDoc_Nativo::cancelarCTeBanco(double idCte, const QDateTime &dataCancelamento) {
-  auto q = consulta("begin KOVRA.PKG_KOVRA.SET_USUARIO(USER);"
-                    " kovra_fis.pkg_cte.cancelar_cte(:id_cte, :data_cancelamento, 'C'); end;");
+  auto q = NovaConsulta("begin KOVRA.PKG_KOVRA.SET_USUARIO(USER);"
+                        " kovra_fis.pkg_cte.cancelar_cte(:id_cte, :data_cancelamento, 'C'); end;");
   q->ParamByName("id_cte")->SetAsFloat(idCte);
   q->ParamByName("data_cancelamento")->SetAsDateTime(dataCancelamento);
   q->ExecSQL();
@@ -186,7 +186,7 @@ QString TF_eDoc_Nativo::validaRetornoCancelamentoCTe(const QString &protocolo, c
                                                      const QString &mensagem, const QString &justificativa,
                                                      double idCte, const QString &dataCancelamento) {
   if (codigo != "101" && codigo != "135") throw Exception(mensagem);
-  auto q = consulta(
+  auto q = NovaConsulta(
       "update kovra_fis.cte set numero_protocolo_cancelamento = :protocolo, justificativa_cancelamento = :justificativa,"
       " usuario_cancelamento = trim(user), data_cancelamento = to_date(:data, 'dd/MM/YYYY HH24:MI:ss'), situacao = 'C'"
       " where id_cte = :id_cte");
@@ -279,8 +279,8 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString &chave, bool detalhado, const 
 }
 
 bool TF_eDoc_Nativo::verificaTitulosCTeRecebidos(double idCte) {
-  auto q = consulta("select 1 from kovra_fis.cte_titulo_receber ct where ct.id_cte = :id_cte"
-                    " and kovra_fin.pkg_titulo_receber.valor_recebido_todos(ct.sequencial_titulo_receber) > 0");
+  auto q = NovaConsulta("select 1 from kovra_fis.cte_titulo_receber ct where ct.id_cte = :id_cte"
+                        " and kovra_fin.pkg_titulo_receber.valor_recebido_todos(ct.sequencial_titulo_receber) > 0");
   q->ParamByName("id_cte")->SetAsFloat(idCte);
   q->Open();
   return !q->IsEmpty();

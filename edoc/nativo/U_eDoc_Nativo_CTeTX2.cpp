@@ -267,7 +267,7 @@ QString SQLCabecalhoTX2CTe() { return SQLTagsCTe(); }
 
 void TF_eDoc_Nativo::gerarTX2CTe(TCTe &cte) {
   if (!Q_Parametros->Active()) abrirParametros();
-  auto cabecalho = consulta(SQLTagsCTe());
+  auto cabecalho = NovaConsulta(SQLTagsCTe());
   // The hash needs the key: read first without it.
   const auto abre = [&](const QString &hash) {
     cabecalho->Close();
@@ -281,7 +281,7 @@ void TF_eDoc_Nativo::gerarTX2CTe(TCTe &cte) {
   cte.chave_acesso = id.mid(3, 44);
   if (cabecalho->IsEmpty() || cte.chave_acesso.trimmed().isEmpty())
     throw Exception("Atenção! A Chave de acesso não foi gerada corretamente!");
-  auto empresa = consulta("select codigo_empresa from kovra_fis.cte where id_cte = :id_cte");
+  auto empresa = NovaConsulta("select codigo_empresa from kovra_fis.cte where id_cte = :id_cte");
   empresa->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
   empresa->Open();
   const QString hash = hashCSRT(empresa->FieldByName("codigo_empresa")->AsFloat(), cte.chave_acesso);
@@ -299,16 +299,16 @@ void TF_eDoc_Nativo::gerarTX2CTe(TCTe &cte) {
     q.Close();
   };
   for (const TGrupoCTe &g : GruposCTe()) {
-    auto q = consulta(g.sql);
+    auto q = NovaConsulta(g.sql);
     q->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
     q->Open();
     grupo(g.nome, *q, nullptr);
     if (QString(g.nome) == "infQ") {
       // The complement's keys follow the cargo, as the layout orders them.
-      auto comp = consulta(SQLComplemento);
+      auto comp = NovaConsulta(SQLComplemento);
       comp->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
       comp->Open();
-      auto componentes = consulta(SQLComplementoComponentes);
+      auto componentes = NovaConsulta(SQLComplementoComponentes);
       grupo("infCTeComp", *comp, [&] {
         const double idComplemento = comp->FieldByName("id_cte_complemento")->AsFloat();
         if (idComplemento <= 0) return;
@@ -324,7 +324,7 @@ void TF_eDoc_Nativo::gerarTX2CTe(TCTe &cte) {
 
 void TF_eDoc_Nativo::gravarTX2CTe(const TCTe &cte) {
   try {
-    auto q = consulta("update kovra_fis.cte set arquivo_tx2 = :tx2 where id_cte = :id_cte");
+    auto q = NovaConsulta("update kovra_fis.cte set arquivo_tx2 = :tx2 where id_cte = :id_cte");
     q->ParamByName("tx2")->SetAsString(cte.CTe.join("\r\n"));
     q->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
     q->ExecSQL();

@@ -513,7 +513,7 @@ void TF_eDoc_Nativo::desfazerFaturamentoCTe(double idViagem, double idCte) {
   Q_VerificaFat_NFe_CTe->Close();
   Q_VerificaFat_NFe_CTe->Open();
   const bool romaneio = !Q_VerificaFat_NFe_CTe->IsEmpty();
-  auto desfaz = consulta(romaneio ? "BEGIN kovra_fis.pkg_cte.DESFATURAR_CTE_ROMANEIO(0, :p_id_cte); END;"
+  auto desfaz = NovaConsulta(romaneio ? "BEGIN kovra_fis.pkg_cte.DESFATURAR_CTE_ROMANEIO(0, :p_id_cte); END;"
                                   : "BEGIN kovra_fis.pkg_cte.DESFATURAR_CTE(:p_id_viagem, :p_id_cte); END;");
   if (!romaneio) desfaz->ParamByName("p_id_viagem")->SetAsFloat(idViagem);
   desfaz->ParamByName("p_id_cte")->SetAsFloat(idCte);

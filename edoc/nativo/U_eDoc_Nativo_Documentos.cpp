@@ -90,7 +90,7 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
   LimpaClausulaIn(7);
   for (selecao->First(); !selecao->Eof(); selecao->Next())
     InsereClausulaIn(7, selecao->FieldByName("id_nota_fiscal")->AsFloat());
-  auto documentos = consulta(SQLDocumentosFinanceiros);
+  auto documentos = NovaConsulta(SQLDocumentosFinanceiros);
   documentos->Open();
   LimpaClausulaIn(8);
   LimpaClausulaIn(9);
@@ -161,7 +161,7 @@ void TF_eDoc_Nativo::btnDesfazerClick(TComponent *) {
     return;
   TDataSet *dados = retornaDatasetAtivo();
   if (!dados) return;
-  auto nota = consulta(SQLNotaDesfazer);
+  auto nota = NovaConsulta(SQLNotaDesfazer);
   // The load list's redelivery orders against the ticked ones: leaving some out is asked.
   int reentregas = 0, reentregasMarcadas = 0;
   for (dados->First(); !dados->Eof(); dados->Next()) {
@@ -191,14 +191,14 @@ void TF_eDoc_Nativo::btnDesfazerClick(TComponent *) {
       if (!db->InTransaction()) db->StartTransaction();
       try {
         enviaReclassificacaoWebhook(nota->FieldByName("sequencial_romaneio")->AsString(), "D");
-        auto desfaz = consulta(
+        auto desfaz = NovaConsulta(
             "BEGIN KOVRA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); END;");
         desfaz->ParamByName("seq_romaneio")->SetAsFloat(nota->FieldByName("sequencial_romaneio")->AsFloat());
         desfaz->ParamByName("sequencial_pedido")->SetAsFloat(nota->FieldByName("sequencial_pedido")->AsFloat());
         desfaz->ExecSQL();
         if (nota->FieldByName("reentrega")->AsString() == "Não") {
-          auto controle = consulta("SELECT ID_CONTROLE_ICMSST_RETIDO FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO"
-                                   " WHERE SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA");
+          auto controle = NovaConsulta("SELECT ID_CONTROLE_ICMSST_RETIDO FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO"
+                                       " WHERE SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA");
           controle->ParamByName("P_NOTA_SAIDA")->SetAsFloat(nota->FieldByName("sequencial_nota_saida")->AsFloat());
           controle->Open();
           // The restore walks every control row of the note itself, so it runs once.

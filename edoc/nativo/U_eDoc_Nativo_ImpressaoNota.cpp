@@ -75,8 +75,8 @@ void TF_eDoc_Nativo::preparaDadosNotaLayout(double idNota) {
 
 void TF_eDoc_Nativo::setarSituacaoNotaImpressa(double idNota) {
   try {
-    auto q = consulta("BEGIN UPDATE KOVRA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL;"
-                      " COMMIT; END;");
+    auto q = NovaConsulta("BEGIN UPDATE KOVRA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL;"
+                          " COMMIT; END;");
     q->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(idNota);
     q->ExecSQL();
   } catch (const std::exception &E) {
@@ -190,7 +190,7 @@ void TF_eDoc_Nativo::cancelaNotaImpressa(double idNota) {
     cancelarNFeBanco(idNota, data->IsNull() ? DateTimeToQDateTime(RetornaDataHoraServidor()) : data->AsDateTime());
     // No authority answers for a paper note: its cancellation is recorded here, or it would
     // stay "printed".
-    auto cancelada = consulta("UPDATE KOVRA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
+    auto cancelada = NovaConsulta("UPDATE KOVRA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
     cancelada->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(idNota);
     cancelada->ExecSQL();
     db->Commit();

@@ -319,7 +319,7 @@ void TF_eDoc_Nativo::enviarMDFeFacade(TQuery *query) {
   try {
     if (!query->IsEmpty()) {
       query->First();
-      auto nota = consulta(SQLNotaPendenteMDFe);
+      auto nota = NovaConsulta(SQLNotaPendenteMDFe);
       nota->ParamByName("id_mdfe")->SetAsFloat(query->FieldByName("id_mdfe")->AsFloat());
       nota->ParamByName("sequencial_romaneio")->SetAsFloat(query->FieldByName("sequencial_romaneio")->AsFloat());
       nota->Open();
@@ -422,7 +422,7 @@ void TF_eDoc_Nativo::resolverMDFe(TQuery *query) {
 
 void TF_eDoc_Nativo::consultarSituacaoMDFe(const QString &chave, TRetornoManager &resultado, double idMdfe) {
   converterConsulta(spdMDFe->ConsultarMDFe(chave), chave, resultado, idMdfe);
-  auto numero = consulta("select numero_mdfe from kovra_fis.mdfe where id_mdfe = :id_mdfe");
+  auto numero = NovaConsulta("select numero_mdfe from kovra_fis.mdfe where id_mdfe = :id_mdfe");
   numero->ParamByName("id_mdfe")->SetAsFloat(idMdfe);
   numero->Open();
   resultado.numero_documento = numero->FieldByName("numero_mdfe")->AsString();
@@ -435,7 +435,7 @@ void TF_eDoc_Nativo::resolverDocumentoMDFe(double idMdfe, const QString &chave, 
     consultarSituacaoMDFe(chave, consultado, idMdfe);
     resultado = consultado;
     const QString &s = consultado.situacao;
-    auto guardado = consulta("select forma_emissao, arquivo_mdfe from kovra_fis.mdfe where id_mdfe = :id_mdfe");
+    auto guardado = NovaConsulta("select forma_emissao, arquivo_mdfe from kovra_fis.mdfe where id_mdfe = :id_mdfe");
     guardado->ParamByName("id_mdfe")->SetAsFloat(idMdfe);
     guardado->Open();
     const QString assinado = guardado->FieldByName("arquivo_mdfe")->AsString().trimmed();

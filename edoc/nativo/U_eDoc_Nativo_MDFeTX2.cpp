@@ -216,7 +216,7 @@ bool TF_eDoc_Nativo::notaTecnicaMDFeVigente(const QString &nota, double versao, 
 
 void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
   mdfe.MDFe.clear();
-  auto cabecalho = consulta(SQLTagsMDFe);
+  auto cabecalho = NovaConsulta(SQLTagsMDFe);
   // The hash needs the key: read first without it.
   const auto abre = [&](const QString &hash) {
     cabecalho->Close();
@@ -229,7 +229,7 @@ void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
   mdfe.chave_acesso = cabecalho->FieldByName("id_3")->AsString().mid(4, 44);
   if (cabecalho->IsEmpty() || mdfe.chave_acesso.trimmed().isEmpty())
     throw Exception("Atenção! A Chave de acesso não foi gerada corretamente!");
-  auto empresa = consulta("select codigo_empresa from kovra_fis.mdfe where id_mdfe = :id_mdfe");
+  auto empresa = NovaConsulta("select codigo_empresa from kovra_fis.mdfe where id_mdfe = :id_mdfe");
   empresa->ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
   empresa->Open();
   const double codigoEmpresa = empresa->FieldByName("codigo_empresa")->AsFloat();
@@ -246,7 +246,7 @@ void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
   const auto grupo = [&](const QString &nome, const QString &sql, const std::function<void(TQuery &)> &parametros,
                          const std::function<void(TQuery &)> &dentro) {
     std::unique_ptr<TQuery> &q = consultas[sql];
-    if (!q) q = consulta(sql);
+    if (!q) q = NovaConsulta(sql);
     q->Close();
     q->ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
     if (parametros) parametros(*q);
@@ -273,7 +273,7 @@ void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
   for (const TGrupoMDFe &g : GruposRodoviario(nt1, nt3)) grupo(g.nome, g.sql, nullptr, nullptr);
   grupo("seg", SQLSeguro, nullptr, [&](TQuery &seguro) {
     const double id = seguro.FieldByName("id_mdfe_seguro")->AsFloat();
-    auto q = consulta(SQLAverbacao);
+    auto q = NovaConsulta(SQLAverbacao);
     q->ParamByName("id_mdfe_seguro")->SetAsFloat(id);
     q->Open();
     for (q->First(); !q->Eof(); q->Next()) {
@@ -289,7 +289,7 @@ void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
 
 void TF_eDoc_Nativo::gravarTX2MDFe(const TMDFe &mdfe) {
   try {
-    auto q = consulta("update kovra_fis.mdfe set arquivo_tx2 = :tx2 where id_mdfe = :id_mdfe");
+    auto q = NovaConsulta("update kovra_fis.mdfe set arquivo_tx2 = :tx2 where id_mdfe = :id_mdfe");
     q->ParamByName("tx2")->SetAsString(mdfe.MDFe.join("\r\n"));
     q->ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
     q->ExecSQL();

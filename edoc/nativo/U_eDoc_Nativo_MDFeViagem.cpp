@@ -114,7 +114,7 @@ void TF_eDoc_Nativo::Q_RomaneioAfterScroll(TDataSet *DataSet) {
 }
 
 void TF_eDoc_Nativo::verificaViagemRomaneio(double romaneio) {
-  auto q = consulta(SQLVerificaFatNFeCTeRomaneio);
+  auto q = NovaConsulta(SQLVerificaFatNFeCTeRomaneio);
   q->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
   q->Open();
   if (q->IsEmpty()) return;

@@ -1,5 +1,6 @@
 // The document-manager server of the coupon and service-note operations.
 #include "Dialogs.h"
+#include "OwnTransaction.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_eDoc_Nativo.h"
@@ -113,18 +114,9 @@ void ExecutaComCommit(TDatabase *db, const QString &sql, const std::function<voi
   q.SetDatabase(db);
   q.SQL()->SetText(sql);
   parametros(q);
-  if (db->InTransaction()) {
-    q.ExecSQL();
-    return;
-  }
-  db->StartTransaction();
-  try {
-    q.ExecSQL();
-    db->Commit();
-  } catch (...) {
-    db->Rollback();
-    throw;
-  }
+  TOwnTransaction transacao(db);
+  q.ExecSQL();
+  transacao.Commit();
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 // after it and the coupon's situation.
 #include "Dialogs.h"
 #include "Forms.h"
+#include "OwnTransaction.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
@@ -140,18 +141,9 @@ void TF_eDoc_Nativo::executaCupom(const QString &sql, const std::function<void(T
   q.SetDatabase(db);
   q.SQL()->SetText(sql);
   parametros(q);
-  if (db->InTransaction()) {
-    q.ExecSQL();
-    return;
-  }
-  db->StartTransaction();
-  try {
-    q.ExecSQL();
-    db->Commit();
-  } catch (...) {
-    db->Rollback();
-    throw;
-  }
+  TOwnTransaction transacao(db);
+  q.ExecSQL();
+  transacao.Commit();
 }
 
 // ---- Sending -----------------------------------------------------------------------------

@@ -19,8 +19,6 @@ QString CampoAtual;
 
 const char *const VisaoDados = "KOVRA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC";
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) { return TF_eDoc_Nativo::consulta(sql); }
-
 QString Extensao(const QString &formato) {
   return formato == "J" ? ".json" : formato == "E" ? ".csv" : ".txt";
 }
@@ -49,7 +47,7 @@ QString DataEMascara(const QString &valor, const QString &mascara, bool textoFix
 
 // The mask M of column n of the layout, by the fields' order.
 QString MascaraDaColuna(double idLayout, int n) {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT CAMPO, FORMATO, ORDEM, DESCRICAO, PERMITE_EDICAO FROM (SELECT C.CAMPO, C.FORMATO, C.ORDEM, D.DESCRICAO,"
       " D.PERMITE_EDICAO, ROW_NUMBER() OVER (ORDER BY C.ORDEM) NUMERO FROM KOVRA_VEN.LAYOUT_EXP_REC_CAMPOS C,"
       " KOVRA_VEN.V_EXP_EXPEDICAO_CAMPOS_DISP D WHERE D.CAMPO = C.CAMPO AND C.ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT)"
@@ -104,7 +102,7 @@ void TF_eDoc_Nativo::formatarNumeroMascara(const QString &mascara, QString &resu
   // Without a value the database answers null: nothing to ask.
   resultado.clear();
   if (valor.isNull()) return;
-  auto q = Consulta("SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(:MASCARA))) TEXTO FROM DUAL");
+  auto q = NovaConsulta("SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(:MASCARA))) TEXTO FROM DUAL");
   q->ParamByName("VALOR")->SetAsFloat(valor.toDouble());
   q->ParamByName("MASCARA")->SetAsString(QString(mascara).replace(',', '.').remove("FM"));
   q->Open();
@@ -113,7 +111,7 @@ void TF_eDoc_Nativo::formatarNumeroMascara(const QString &mascara, QString &resu
 }
 
 void TF_eDoc_Nativo::formataTextoLayout(const QString &mascara, const QString &valor, QString &resultado) {
-  auto q = Consulta("SELECT RPAD(:VALOR, :TAMANHO) TEXTO FROM DUAL");
+  auto q = NovaConsulta("SELECT RPAD(:VALOR, :TAMANHO) TEXTO FROM DUAL");
   q->ParamByName("VALOR")->SetAsString(valor.isEmpty() ? QString(" ") : valor);
   q->ParamByName("TAMANHO")->SetAsInteger(int(mascara.size()));
   q->Open();
@@ -176,7 +174,7 @@ void TF_eDoc_Nativo::gerarArquivoLayoutExpedicao(TQuery *campos, const QString &
   try {
     // A layout names its columns: each must be a column of the data view, and its title
     // is written as a quoted name, so nothing of the layout becomes SQL of its own.
-    auto visao = Consulta(QString("SELECT V.* FROM ") + VisaoDados + " V WHERE 1 = 0");
+    auto visao = NovaConsulta(QString("SELECT V.* FROM ") + VisaoDados + " V WHERE 1 = 0");
     visao->Open();
     QSet<QString> colunas;
     for (int i = 0; i < visao->FieldCount(); ++i) colunas << visao->Fields(i)->FieldName().toUpper();
@@ -194,7 +192,7 @@ void TF_eDoc_Nativo::gerarArquivoLayoutExpedicao(TQuery *campos, const QString &
     CampoAtual.clear();
     sql << " FROM ( SELECT V.*" << QString("          FROM ") + VisaoDados + " V"
         << "         WHERE V.ID_NOTA_FISCAL = :ID_NOTA_FISCAL" << "        ) TMP";
-    auto dados = Consulta(sql.join("\n"));
+    auto dados = NovaConsulta(sql.join("\n"));
     dados->SetName("Q_DadosLayout");
     dados->ParamByName("ID_NOTA_FISCAL")->SetDataType(ftFloat);
     dados->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(idNota);

@@ -24,8 +24,6 @@
 
 namespace {
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) { return TF_eDoc_Nativo::consulta(sql); }
-
 TDatabase *Banco() { return DataModule_Library->Database1; }
 
 // The notes of key list 15 whose carrier wants them by mail, by load list.
@@ -66,10 +64,6 @@ const QString SQLParametrosPlugBoleto = QString() +
 const QString Transportadora = "Transportadora";
 
 }  // namespace
-
-std::unique_ptr<TQuery> TF_eDoc_Nativo::consulta(const QString &sql) {
-  return std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_Consulta", sql));
-}
 
 void TF_eDoc_Nativo::preparaSeguimentoNFe() {
   Q_ParametrosPlugBoleto = NovaQueryEdoc(this, "Q_ParametrosPlugBoleto", SQLParametrosPlugBoleto);
@@ -235,7 +229,7 @@ void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &
     for (query->First(); !query->Eof(); query->Next())
       if (query->FieldByName("situacao")->AsString().startsWith("A"))
         InsereClausulaIn(7, query->FieldByName("id_nota_fiscal")->AsFloat());
-    auto docs = Consulta(SQLDocumentosFinanceiros);
+    auto docs = NovaConsulta(SQLDocumentosFinanceiros);
     docs->Open();
     LimpaClausulaIn(9);
     bool adicionou = false;
@@ -278,7 +272,7 @@ void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &
 }
 
 bool TF_eDoc_Nativo::verificaHomologacaoBoletosNotas() {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "select tr.id_especie_cobranca, cc.sequencial_conta_corrente, tr.codigo_autorizacao_fornecedor,"
       " cc.numero_conta || '-' || cc.digito conta"
       " from kovra_fin.titulo_receber tr, kovra_mat.nota_saida ns, kovra_fin.banco b, kovra_fin.conta_corrente cc"
@@ -300,8 +294,8 @@ bool TF_eDoc_Nativo::verificaHomologacaoBoletosNotas() {
 }
 
 bool TF_eDoc_Nativo::semTitulosEmAberto() {
-  auto q = Consulta("select count(*) abertos from kovra_fin.titulo_receber where data_baixa is null"
-                    " and sequencial_nota_saida in (select numero from kovra.clausula_in where chave = 9)");
+  auto q = NovaConsulta("select count(*) abertos from kovra_fin.titulo_receber where data_baixa is null"
+                        " and sequencial_nota_saida in (select numero from kovra.clausula_in where chave = 9)");
   q->Open();
   return q->FieldByName("abertos")->AsInteger() == 0;
 }
@@ -313,7 +307,7 @@ void TF_eDoc_Nativo::enviarArquivoExpedicaoEmail(TQuery *query) {
   for (query->First(); !query->Eof(); query->Next()) {
     FcontrolaExibicaoMSGExpedicao = 0;
     const QString destinatario = query->FieldByName("NOME_DEST")->AsString();
-    auto cliente = Consulta(
+    auto cliente = NovaConsulta(
         "select nvl(c.enviar_arquivo_expedicao_email, 0) enviar, c.id_layout_arquivo_exp_rec,"
         " case when l.id_layout_arquivo_exp_rec is null then null when nvl(l.ativo, 0) <> 1 then 'A'"
         "  when l.tipo <> 'E' then 'B' end situacao_layout"
@@ -336,8 +330,8 @@ void TF_eDoc_Nativo::enviarArquivoExpedicaoEmail(TQuery *query) {
       exibirLog("Carregando parâmetros...", clBlack);
       primeira = false;
     }
-    auto campos = Consulta("SELECT CAMPO, DESCRICAO, FORMATO FROM KOVRA_VEN.V_ARQUIVO_EXPEDICAO"
-                           " WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT ORDER BY ORDEM");
+    auto campos = NovaConsulta("SELECT CAMPO, DESCRICAO, FORMATO FROM KOVRA_VEN.V_ARQUIVO_EXPEDICAO"
+                               " WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT ORDER BY ORDEM");
     campos->ParamByName("ID_LAYOUT")->SetAsFloat(cliente->FieldByName("id_layout_arquivo_exp_rec")->AsFloat());
     campos->Open();
     if (!campos->IsEmpty())
@@ -357,7 +351,7 @@ namespace {
 void InsereNotificacao(double id, const QVariant &processo, const QString &remetente, const QString &destinatario,
                        const QString &assunto, const QString &mensagem, const QString &chave, double codigoEmpresa,
                        const QStringList &anexos) {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "INSERT INTO KOVRA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,"
       " REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) VALUES (:ID, :PROCESSO,"
       " TRUNC(SYSDATE), TRIM(USER), 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, 'KOVRA_NFE.NOTA_FISCAL',"
@@ -375,8 +369,8 @@ void InsereNotificacao(double id, const QVariant &processo, const QString &remet
   for (const QString &arquivo : anexos) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) throw Exception("Não foi possível ler o arquivo " + arquivo);
-    auto anexo = Consulta("INSERT INTO KOVRA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"
-                          " VALUES (KOVRA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)");
+    auto anexo = NovaConsulta("INSERT INTO KOVRA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"
+                              " VALUES (KOVRA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)");
     anexo->ParamByName("ID_NOTIFICACAO")->SetAsFloat(id);
     anexo->ParamByName("ANEXO")->SetAsBlob(f.readAll());
     anexo->ParamByName("NOME_ARQUIVO")->SetAsString(QFileInfo(arquivo).fileName());
@@ -403,7 +397,7 @@ void TF_eDoc_Nativo::EnviarEmailTransportadora(TQuery *query) {
   for (query->First(); !query->Eof(); query->Next())
     if (query->FieldByName("situacao")->AsString() == "A")
       InsereClausulaIn(15, query->FieldByName("id_nota_fiscal")->AsFloat());
-  auto notas = Consulta(SQLTransportadora);
+  auto notas = NovaConsulta(SQLTransportadora);
   notas->Open();
   if (notas->IsEmpty()) return;
   exibirLog("Enviando e-mail para " + Transportadora + " ...", clBlack);
@@ -411,11 +405,11 @@ void TF_eDoc_Nativo::EnviarEmailTransportadora(TQuery *query) {
   while (!notas->Eof()) {
     const int romaneio = notas->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
     const int transportadora = notas->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsInteger();
-    auto texto = Consulta("SELECT ASSUNTO, MENSAGEM, ID_PROCESSO_NOTIFICACAO FROM KOVRA.AUTO_TEXTO"
-                          " WHERE ID_AUTO_TEXTO = :ID_AUTO_TEXTO");
+    auto texto = NovaConsulta("SELECT ASSUNTO, MENSAGEM, ID_PROCESSO_NOTIFICACAO FROM KOVRA.AUTO_TEXTO"
+                              " WHERE ID_AUTO_TEXTO = :ID_AUTO_TEXTO");
     texto->ParamByName("ID_AUTO_TEXTO")->SetAsFloat(notas->FieldByName("ID_AUTO_TEXTO")->AsFloat());
     texto->Open();
-    auto dados = Consulta(SQLDadosEmailTransp);
+    auto dados = NovaConsulta(SQLDadosEmailTransp);
     dados->ParamByName("SEQUENCIAL_TRANSPORTADORA")->SetAsFloat(transportadora);
     dados->ParamByName("CODIGO_EMPRESA")->SetAsFloat(query->FieldByName("CODIGO_EMPRESA")->AsFloat());
     dados->Open();
@@ -499,7 +493,7 @@ namespace {
 // The selected notes (key list 1) of customers who analyse credit at Supplier Pay; with
 // autorizadas, only those the service may invoice.
 std::unique_ptr<TQuery> SupplierPayClientes(bool autorizadas) {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT NF.ID_NOTA_FISCAL, NVL(NS.ESPECIE, 'NFE') || ' ' || NF.NUMERO DOCUMENTO"
       " FROM KOVRA_NFE.NOTA_FISCAL NF, KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE C, KOVRA_FIN.TIPO_ANALISE_CREDITO TA"
       " WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
@@ -516,7 +510,7 @@ std::unique_ptr<TQuery> SupplierPayClientes(bool autorizadas) {
 }
 
 void ExecutaSupplierPay(const QString &operacao, double idNota) {
-  auto q = Consulta("BEGIN KOVRA_VEN.PKG_SUPPLIER_PAY." + operacao + "(:P_ID_NOTA_FISCAL); END;");
+  auto q = NovaConsulta("BEGIN KOVRA_VEN.PKG_SUPPLIER_PAY." + operacao + "(:P_ID_NOTA_FISCAL); END;");
   q->ParamByName("P_ID_NOTA_FISCAL")->SetAsFloat(idNota);
   q->ExecSQL();
 }
@@ -567,8 +561,8 @@ void TF_eDoc_Nativo::solicitaBoletosSupplier() {
 }
 
 void TF_eDoc_Nativo::cancelaFaturamentoSupplier(double idNota) {
-  auto faturada = Consulta("SELECT 1 FROM KOVRA_VEN.SUPPLIER_PAY_CHAMADA WHERE OPERACAO = 'enviarfaturamento'"
-                           " AND ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
+  auto faturada = NovaConsulta("SELECT 1 FROM KOVRA_VEN.SUPPLIER_PAY_CHAMADA WHERE OPERACAO = 'enviarfaturamento'"
+                               " AND ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
   faturada->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(idNota);
   faturada->Open();
   if (faturada->IsEmpty()) return;
@@ -627,8 +621,8 @@ void TF_eDoc_Nativo::fechaConsultasPlugBoleto() {
 void TF_eDoc_Nativo::retornaTipoRemessa(QString &tipo) {
   reabreNotasPlugBoleto();
   recarregaParametrosPlugBoleto();
-  auto q = Consulta("SELECT DECODE(ID_CONTA_PLUGBOLETO, NULL, NVL(TIPO_REMESSA, 'SM'), 'PG') TIPO"
-                    " FROM KOVRA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA");
+  auto q = NovaConsulta("SELECT DECODE(ID_CONTA_PLUGBOLETO, NULL, NVL(TIPO_REMESSA, 'SM'), 'PG') TIPO"
+                        " FROM KOVRA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA");
   q->ParamByName("CONTA")->SetAsFloat(Q_ParametrosPlugBoleto->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat());
   q->Open();
   tipo = q->IsEmpty() ? "SM" : q->FieldByName("TIPO")->AsString();
@@ -637,7 +631,7 @@ void TF_eDoc_Nativo::retornaTipoRemessa(QString &tipo) {
 // ---- Lookups -----------------------------------------------------------------------------
 
 double TF_eDoc_Nativo::retornaEmpresaNotaFiscal(double idNota) {
-  auto q = Consulta("SELECT CODIGO_EMPRESA FROM KOVRA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA");
+  auto q = NovaConsulta("SELECT CODIGO_EMPRESA FROM KOVRA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA");
   q->ParamByName("NOTA")->SetAsFloat(idNota);
   q->Open();
   return q->Fields(0)->AsFloat();
@@ -673,12 +667,12 @@ void TF_eDoc_Nativo::BtnMonitoramentoClick(TComponent *) {
 }
 
 void TF_eDoc_Nativo::enviaXMLMonitoramento() {
-  auto q = Consulta(SQLRomaneioEnvioXMLMonitoramento);
+  auto q = NovaConsulta(SQLRomaneioEnvioXMLMonitoramento);
   EnviaViagensMonitoramento(q.get(), EmpresaAtiva(retornaDatasetAtivo()), RichProgresso);
 }
 
 void TF_eDoc_Nativo::cancelaIntegracaoMonitoramento() {
-  auto q = Consulta(SQLRomaneioEnvioXMLMonitoramento);
+  auto q = NovaConsulta(SQLRomaneioEnvioXMLMonitoramento);
   CancelaViagensMonitoramento(q.get(), EmpresaAtiva(retornaDatasetAtivo()), RichProgresso);
 }
 

@@ -8,6 +8,7 @@
 #include <Febraban.h>
 
 #include "C_PesquisaGlobal.h"
+#include "Recusa.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
@@ -31,23 +32,12 @@ bool CampoNumerico(const TField *f) {
 
 // The check routines take digits only: a letter is named to the clerk, not let through as a
 // conversion error.
-void RecusaLetra(TWinControl *Edit, const QString &Campo) {
-  MessageDlg("Atenção! " + Campo + " deve conter somente dígitos!", mtError, {mbOK});
-  if (Edit && Edit->CanFocus()) Edit->SetFocus();
-  Abort();
+[[noreturn]] void RecusaLetra(TWinControl *Edit, const QString &Campo) {
+  Recusa("Atenção! " + Campo + " deve conter somente dígitos!", mtError, Edit);
 }
 
-void Recusa(TWinControl *Edit, const QString &Texto, TMsgDlgType Tipo = mtError) {
-  MessageDlg(Texto, Tipo, {mbOK});
-  if (Edit && Edit->CanFocus()) Edit->SetFocus();
-  Abort();
-}
-
-void Advertencia(TWinControl *Edit) {
-  Application->MessageBox("Informe o banco do fornecedor/pagamento para continuar!", ".:: Advertência ::.",
-                          MB_ICONWARNING | MB_OK);
-  if (Edit && Edit->CanFocus()) Edit->SetFocus();
-  Abort();
+[[noreturn]] void Advertencia(TWinControl *Edit) {
+  Recusa("Informe o banco do fornecedor/pagamento para continuar!", ".:: Advertência ::.", MB_ICONWARNING, Edit);
 }
 
 }  // namespace
@@ -193,13 +183,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarExit(TTelaBanco &Tela) {
   const bool linha = Tela.TipoLayout->ItemIndex() != 0;
   if (checada && !texto.isEmpty()) {
     const QString campo = linha ? "A Linha Digitável" : "O Código de Barra";
-    if (linha && texto.size() > 47) Recusa(edit, "Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
-    if (!linha && texto.size() > 44) Recusa(edit, "Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
+    if (linha && texto.size() > 47)
+      Recusa("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!", mtError, edit);
+    if (!linha && texto.size() > 44)
+      Recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!", mtError, edit);
     if (!SoDigitos(texto)) RecusaLetra(edit, campo);
     if (linha && !ValidaLinhaDigitavel(texto))
-      Recusa(edit, "Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!");
+      Recusa("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!", mtError, edit);
     if (!linha && !ValidaCodigoBarrasBoleto(texto))
-      Recusa(edit, "Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
+      Recusa("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!", mtError, edit);
     if (Tela.Banco == 33 && Editando())
       Campo("CODIGO_BARRA_BOLETO")->SetAsString(linha ? LinhaDigitavelParaCodBarra(texto) : texto);
   }
@@ -466,7 +458,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rg_Linha_BarraClick(TComponent *) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DecompoeCodBarFEBRABAN(const QString &CodigoBarra, TCodBarFEBRABAN &r) {
   r = TCodBarFEBRABAN();
-  if (CodigoBarra.size() > 44) Recusa(nullptr, "Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
+  if (CodigoBarra.size() > 44) Recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
   if (!SoDigitos(CodigoBarra)) RecusaLetra(nullptr, "O Código de Barra");
   r.codigoBarra = CodigoBarra;
   r.linhaDigitavelBloco1 = CodigoBarra.mid(0, 11);
@@ -483,7 +475,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DecompoeCodBarFEBRABAN(const QString &C
   const int modulo = arrecadacao::Modulo(CodigoBarra.size() > 2 ? CodigoBarra[2] : QChar());
   const int geral = CodigoBarra.size() > 3 ? CodigoBarra[3].digitValue() : 0;
   if (CalculaDigitoModulo(CodigoBarra.left(3) + CodigoBarra.mid(4), modulo) != geral)
-    Recusa(nullptr, "Atenção! Dígito Verificador não confere!");
+    Recusa("Atenção! Dígito Verificador não confere!");
   for (QString *b : {&r.linhaDigitavelBloco1, &r.linhaDigitavelBloco2, &r.linhaDigitavelBloco3, &r.linhaDigitavelBloco4})
     *b += QString::number(CalculaDigitoModulo(*b, modulo));
 }
@@ -535,18 +527,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContasExit(TTelaBanco &Tela, TDBEd
   if (texto.isEmpty()) return;
   const int n = int(std::find(std::begin(Tela.Blocos), std::end(Tela.Blocos), Bloco) - std::begin(Tela.Blocos)) + 1;
   if (texto.size() != 12)
-    Recusa(Bloco, "Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.", mtWarning);
+    Recusa("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.", mtWarning, Bloco);
   if (!SoDigitos(texto)) RecusaLetra(Bloco, QString("O Bloco %1 da Linha Digitável").arg(n));
   const QString bloco1 = Tela.Blocos[0]->Text();
   if (bloco1.size() < 12) {
     const bool paraBarra = Tela.Banco == 637 || Tela.Banco == 41;
-    Recusa(paraBarra ? static_cast<TWinControl *>(Tela.CodBarContas) : Bloco,
-           "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.", mtWarning);
+    Recusa("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.", mtWarning,
+           paraBarra ? static_cast<TWinControl *>(Tela.CodBarContas) : Bloco);
   }
   if (!SoDigitos(bloco1)) RecusaLetra(Tela.Blocos[0], "O Bloco 1 da Linha Digitável");
   const int modulo = arrecadacao::Modulo(bloco1[2]);
   if (CalculaDigitoModulo(texto.left(11), modulo) != texto[11].digitValue())
-    Recusa(Bloco, "Atenção! Dígito Verificardo não confere!");
+    Recusa("Atenção! Dígito Verificardo não confere!", mtError, Bloco);
   QString linha;
   for (TDBEdit *b : Tela.Blocos) linha += b->Text();
   if (linha.size() != 48) return;

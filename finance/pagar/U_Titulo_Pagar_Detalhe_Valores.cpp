@@ -1,5 +1,6 @@
 // The values of a payable title as its detail computes them: the net value of the day, the
 // updated value of the database, index values and rounding.
+#include "DecimalRound.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 
 #include <SysUtils.h>
@@ -36,9 +37,7 @@ double ValorLiquidoTituloPagar(const TValoresTituloPagar &v, const QDate &Hoje) 
 }
 
 double TF_Titulo_Pagar_Detalhe::Arredonda_Centavos(int Casas, double Valor) {
-  const double fator = std::pow(10.0, Casas);
-  const double arredondado = std::floor(std::abs(Valor) * fator + 0.5 + 1e-7) / fator;
-  return Valor < 0 ? -arredondado : arredondado;
+  return RoundHalfAwayFromZero(Valor, Casas);
 }
 
 double TF_Titulo_Pagar_Detalhe::Retorna_Valor_Indice(double Indice) {

@@ -5,6 +5,7 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include "Recusa.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "U_Titulo_Pagar_Nota_Entrada.h"
@@ -22,11 +23,7 @@ namespace {
 bool Vazio(TField *f) { return f->IsNull() || f->AsString().trimmed().isEmpty(); }
 }  // namespace
 
-void RecusaTituloPagar(const QString &Mensagem, TMsgDlgType Tipo, TWinControl *Foco) {
-  MessageDlg(Mensagem, Tipo, {mbOK});
-  if (Foco && Foco->CanFocus()) Foco->SetFocus();
-  Abort();
-}
+void RecusaTituloPagar(const QString &Mensagem, TMsgDlgType Tipo, TWinControl *Foco) { Recusa(Mensagem, Tipo, Foco); }
 
 // ---- a new title -----------------------------------------------------------------------
 

@@ -35,6 +35,10 @@ const char *const SqlJuncoesBoleto =
     "  LEFT JOIN KOVRA_FIN.CARTEIRA CTR ON CTR.CODIGO_CARTEIRA = E.CODIGO_CARTEIRA\n"
     "  LEFT JOIN KOVRA_FIN.INSTRUCAO_CLIENTE I ON I.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE\n";
 
+// The laser slips' due date is the title's (its original one when the species prints that);
+// the value options 0 and "any other" only. The slip dialog's title query
+// (SqlTitulos in U_EdocImpressaoBoleto.cpp) is another statement with its own rules: there
+// option 2 puts the base date on the slip. Two statements, two rules, each kept as given.
 const QString SqlImpressaoBoletoLaser = QString(
     "SELECT T.*,\n"
     "       ROUND(T.VALOR * T.DESCONTO / 100, 2) VALOR_DESCONTO,\n"

@@ -35,6 +35,8 @@ TGerenciadorBoleto *GerenciadorDoLog(TGerenciadorBoleto *NaTela) {
 // The open collection titles with what their slips need. The note variant
 // finds titles of orders without a note too; the stand-alone one (an
 // e-document manager on screen) requires the note and the title's bank.
+// Option 2 dates the slip at the base date; the laser slips (SqlImpressaoBoletoLaser in
+// U_BoletoLaser.cpp) have no such option and keep the title's due date.
 QString SqlTitulos(bool Avulso) {
   const QString juncao = Avulso ? "JOIN" : "LEFT JOIN";
   return QString(

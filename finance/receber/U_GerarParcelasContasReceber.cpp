@@ -3,6 +3,7 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include "Recusa.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Receber_Novo.h"
@@ -21,12 +22,6 @@ const char *const ColunasCopiadas =
     "BANCO_CORRESPONDENTE, OBSERVACAO, DATA_LUCRO_PERDA, CODIGO_INDICE_LUCRO_PERDA, VALOR_LUCRO_PERDA, ID_CONTRATO, "
     "ID_ESPECIE_COBRANCA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE_EMITENTE, CODIGO_OBJETO_CUSTO, MANUAL, "
     "SITUACAO_APROVACAO, CODIGO_CEDENTE";
-
-[[noreturn]] void Recusa(const QString &mensagem, TWinControl *foco, TMsgDlgType tipo = mtError) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  if (foco && foco->CanFocus()) foco->SetFocus();
-  Abort();
-}
 
 }  // namespace
 
@@ -90,11 +85,12 @@ void TF_GerarParcelasContasReceber::ZoruzoRadioGroup1Click(TComponent *) {
 }
 
 void TF_GerarParcelasContasReceber::Edit1Exit(TComponent *) {
-  if (Edit1->Text().trimmed().isEmpty()) Recusa("Digite a quantidade de parcelas !", Edit1);
+  if (Edit1->Text().trimmed().isEmpty()) Recusa("Digite a quantidade de parcelas !", mtError, Edit1);
   const double total = Edit1->Text().trimmed().toDouble() * ValorTitulo();
   Label4->SetVisible(true);
   if (Label8->Visible()) Label8->SetCaption(FormatFloat("##,###,##0.00", total));
-  if (contrato && std::abs(total - valorContrato) > 0.005) Recusa("Valor total parcelas diferente do valor do contrato !", Edit1);
+  if (contrato && std::abs(total - valorContrato) > 0.005)
+    Recusa("Valor total parcelas diferente do valor do contrato !", mtError, Edit1);
 }
 
 // Every number is checked before the first installment is written, and the series is
@@ -110,14 +106,15 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent *) {
     Detalhe->Grava();
     Detalhe->Altera();
   }
-  if (Edit1->Text().trimmed().isEmpty()) Recusa("Digite a quantidade de parcelas !", Edit1);
-  if (quantidade < 1) Recusa("A quantidade de parcelas deve ser maior que zero !", Edit1);
+  if (Edit1->Text().trimmed().isEmpty()) Recusa("Digite a quantidade de parcelas !", mtError, Edit1);
+  if (quantidade < 1) Recusa("A quantidade de parcelas deve ser maior que zero !", mtError, Edit1);
   if (contrato && std::abs(quantidade * ValorTitulo() - valorContrato) > 0.005)
-    Recusa("Valor total parcelas diferente do valor do contrato !", Edit1);
+    Recusa("Valor total parcelas diferente do valor do contrato !", mtError, Edit1);
   const int novas = contrato ? quantidade - 1 : quantidade;
   bool dias = false;
   const int intervalo = Edit2->Text().trimmed().toInt(&dias);
-  if (!contrato && ZoruzoRadioGroup1->ItemIndex() == 1 && !dias) Recusa("Informe o número de dias entre as parcelas !", Edit2);
+  if (!contrato && ZoruzoRadioGroup1->ItemIndex() == 1 && !dias)
+    Recusa("Informe o número de dias entre as parcelas !", mtError, Edit2);
 
   const double chave = titulo->FieldByName("chave")->AsFloat(), empresa = titulo->FieldByName("codigo_empresa")->AsFloat();
   const QVariant parametros = RetornaCampo("KOVRA_FIN.PARAMETROS", "SEPARADOR_SUFIXO_PARCELA", "CODIGO_EMPRESA", {},
@@ -167,7 +164,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent *) {
     if (repetido)
       Recusa("Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data emissão, espécie "
              "e empresa!",
-             Edit1, mtWarning);
+             mtWarning, Edit1);
     parcelas.push_back({formatado, data});
   }
 

@@ -692,6 +692,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaBotaoAprovacao() {
   if (!mostra) return;
   AtualizaCorSituacaoAprovacao();
   const bool enviar = MainTable->FieldByName("SITUACAO_APROVACAO")->AsString() == "P";
+  EnviaAprovacao = enviar;
   B_EnviarAprovacao->SetCaption(enviar ? "Enviar Aprovação" : "Retornar Edição");
   B_EnviarAprovacao->SetHint(enviar ? "Enviar Título para Aprovação" : "Retornar Enviar Título Edição");
 }
@@ -732,7 +733,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(TComponent *) {
                mtError, {mbOK});
     return;
   }
-  const bool envia = B_EnviarAprovacao->Caption() == "Enviar Aprovação";
+  const bool envia = EnviaAprovacao;
   const QString pergunta = situacao == "A" ? QStringLiteral("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?")
                                            : "Deseja " + QString(envia ? "Enviar para Aprovação" : "Retornar para Edição") +
                                                  " o Título à Receber?";
@@ -749,6 +750,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(TComponent *) {
     q->ParamByName("CHAVE")->SetAsFloat(t->FieldByName("CHAVE")->AsFloat());
     q->ExecSQL();
     if (envia) Lista->GeraRelatorio(1, DateTimeToQDateTime(RetornaDataHoraServidor()).date(), t->FieldByName("CHAVE")->AsFloat());
+    EnviaAprovacao = !envia;
     B_EnviarAprovacao->SetCaption(envia ? "Retornar Edição" : "Enviar Aprovação");
     B_EnviarAprovacao->SetHint(envia ? "Retornar Enviar Título Edição" : "Enviar Título para Aprovação");
     if (!Editando()) t->Edit();

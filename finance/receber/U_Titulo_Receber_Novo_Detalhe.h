@@ -171,6 +171,9 @@ public:
   void B_GravaClick(TComponent *Sender) override;
   void b_parcelaClick(TComponent *Sender);
   void B_EnviarAprovacaoClick(TComponent *Sender);
+  // What B_EnviarAprovacao does now: send the title for approval (true) or take it back to
+  // editing; set with its caption.
+  bool EnviaAprovacao = true;
 
   // ---- edit rules
   void HabilitaCamposDocumento(bool Habilita);

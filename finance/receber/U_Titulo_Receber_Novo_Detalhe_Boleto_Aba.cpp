@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "OwnTransaction.h"
 #include "U_Datamodule_Library.h"
 #include "U_EdocImpressaoBoleto.h"
 #include "U_KOVRA.h"
@@ -531,15 +532,9 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TComponent *)
   const QDate base = Q_BoletoSerasa->FieldByName("DATA_BASE")->AsDateTime().date();
   TDatabase *db = DataModule_Library->Database1;
   const auto emTransacao = [db](const std::function<void()> &passo) {
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
-    try {
-      passo();
-      if (propria) db->Commit();
-    } catch (...) {
-      if (propria && db->InTransaction()) db->Rollback();
-      throw;
-    }
+    TOwnTransaction transacao(db);
+    passo();
+    transacao.Commit();
   };
   double temporario = 0;
   emTransacao([&] {

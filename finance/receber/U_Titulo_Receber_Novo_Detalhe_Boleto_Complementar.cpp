@@ -202,6 +202,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::AbreGerado() {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Convertido(bool Sim) {
+  SlipConvertido = Sim;
   B_Gravar->SetCaption(Sim ? "&Desfazer" : Gravar);
   b_detalhe->SetEnabled(Sim);
   b_imprime->SetEnabled(Sim);
@@ -471,7 +472,7 @@ QString TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TipoParametrizacao(d
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::B_GravarClick(TComponent *) {
   TQuery *t = Origem();
   const double origem = t->FieldByName("CHAVE")->AsFloat();
-  if (B_Gravar->Caption() == Gravar) {
+  if (!SlipConvertido) {
     const double banco = Numero(edtBanco);
     if (RetornaCampo("KOVRA_FIN.BANCO", "CODIGO_BANCO", "CODIGO_BANCO", "", banco).isNull())
       Aviso("Banco inválido! Verifique!", edtBanco);

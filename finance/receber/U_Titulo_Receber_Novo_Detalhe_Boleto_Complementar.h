@@ -55,6 +55,8 @@ private:
   TF_Titulo_Receber_Novo_Detalhe *Detalhe;
   TQuery *Origem() const;
   void Convertido(bool Sim);
+  // Whether the slip is converted: B_Gravar undoes it, else records it (set by Convertido).
+  bool SlipConvertido = false;
   void AbreGerado();
   double Gerado() const;
   void Pesquisa(TEdit *Edit);

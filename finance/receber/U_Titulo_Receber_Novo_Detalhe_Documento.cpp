@@ -8,18 +8,13 @@
 
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal5.h"
+#include "Recusa.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Receber_Novo.h"
 
 namespace {
 
 QString Codigo(TField *f) { return f->IsNull() ? QString() : f->AsString(); }
-
-[[noreturn]] void Recusa(const QString &mensagem, TMsgDlgType tipo, TWinControl *foco = nullptr) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  if (foco && foco->CanFocus()) foco->SetFocus();
-  Abort();
-}
 
 // The entity of a client or an agent must be active.
 void VerificaEntidade(const QString &tabela, const QString &chave, const QString &codigo, const QString &papel) {

@@ -1,25 +1,15 @@
 // The title row's rules: a new title's defaults, the origins while editing, the checks
 // before every post, the note link and the business-day due date after it, and the link
 // of a stand-alone note's installments when the list closes.
+#include "DecimalRound.h"
 #include "U_Titulo_Receber_Novo.h"
 
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include "Recusa.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Receber_Novo_Detalhe.h"
-
-namespace {
-
-[[noreturn]] void Recusa(const QString &mensagem, TMsgDlgType tipo = mtError) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  Abort();
-}
-
-// Half to even at two decimals, on the value times 100.
-double Arredonda(double valor) { return std::nearbyint(valor * 100.0) / 100.0; }
-
-}  // namespace
 
 bool EmpenhoDeReceita(const QString &Conta) {
   auto grupo = NovaConsulta("SELECT G.TIPO FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G\n"
@@ -185,9 +175,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet *) {
     a->ParamByName("ADIANTAMENTO")->SetAsFloat(id_adiantamento_fornecedor);
     a->Open();
     const double pago = a->FieldByName("VALOR_PAGO")->AsFloat(), outros = a->FieldByName("TOTAL_TITULO")->AsFloat();
-    const double total = Arredonda(pago + outros), limite = a->FieldByName("VALOR_ADIANTAMENTO")->AsFloat();
+    const double total = RoundHalfEven(pago + outros, 2), limite = a->FieldByName("VALOR_ADIANTAMENTO")->AsFloat();
     const double valor = t->FieldByName("VALOR")->AsFloat();
-    if (Arredonda(valor + total) > Arredonda(limite))
+    if (RoundHalfEven(valor + total, 2) > RoundHalfEven(limite, 2))
       Recusa("Este título pertence a um Adiantamento de Fornecedores do dia " + a->FieldByName("DATA_CRIACAO")->AsString() +
              ".A somatória dos ressarcimentos: " + FormatFloat("####0.00", valor + outros) + " com valor compensado :" +
              FormatFloat("####0.00", pago) + ", ultrapassa o valor do adiantamento:" + FormatFloat("####0.00", limite) +

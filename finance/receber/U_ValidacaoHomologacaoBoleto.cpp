@@ -99,27 +99,20 @@ QStringList Rotulos() {
   return r;
 }
 
-std::unique_ptr<TQuery> Comando(const QString &sql) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 void limpaRegistroHomologacao() { HomologacaoBoleto = THomologacaoBoleto(); }
 
 // Only the rows of the account and species under check: other accounts' results stay.
 void limpaDivergenciasHomologacao(double conta, double especie) {
-  auto q = Comando("DELETE FROM KOVRA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO"
-                   " WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA AND ID_ESPECIE_COBRANCA = :ESPECIE");
+  auto q = NovaConsulta("DELETE FROM KOVRA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO"
+                        " WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA AND ID_ESPECIE_COBRANCA = :ESPECIE");
   q->ParamByName("CONTA")->SetAsFloat(conta);
   q->ParamByName("ESPECIE")->SetAsFloat(especie);
   q->ExecSQL();
 }
 
 void carregaRegistroHomologacao(double conta, double especie) {
-  auto q = Comando("SELECT * FROM KOVRA_FIN.HOMOLOGACAO_BOLETO"
-                   " WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA AND ID_ESPECIE_COBRANCA = :ESPECIE");
+  auto q = NovaConsulta("SELECT * FROM KOVRA_FIN.HOMOLOGACAO_BOLETO"
+                        " WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA AND ID_ESPECIE_COBRANCA = :ESPECIE");
   q->ParamByName("CONTA")->SetAsFloat(conta);
   q->ParamByName("ESPECIE")->SetAsFloat(especie);
   q->Open();
@@ -136,9 +129,9 @@ void carregaRegistroHomologacao(double conta, double especie) {
 }
 
 void registraDivergenciaHomologacao(const QString &rotulo, const QString &antigo, const QString &novo) {
-  auto q = Comando("INSERT INTO KOVRA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO (SEQUENCIAL_CONTA_CORRENTE,"
-                   " ID_ESPECIE_COBRANCA, SEQUENCIAL_TITULO_RECEBER, CAMPO_ALTERADO, VALOR_ANTIGO, VALOR_NOVO)"
-                   " VALUES (:CONTA, :ESPECIE, :TITULO, :CAMPO, :ANTIGO, :NOVO)");
+  auto q = NovaConsulta("INSERT INTO KOVRA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO (SEQUENCIAL_CONTA_CORRENTE,"
+                        " ID_ESPECIE_COBRANCA, SEQUENCIAL_TITULO_RECEBER, CAMPO_ALTERADO, VALOR_ANTIGO, VALOR_NOVO)"
+                        " VALUES (:CONTA, :ESPECIE, :TITULO, :CAMPO, :ANTIGO, :NOVO)");
   q->ParamByName("CONTA")->SetAsFloat(HomologacaoBoleto.sequencial_conta_corrente);
   q->ParamByName("ESPECIE")->SetAsFloat(HomologacaoBoleto.Id_especie_cobranca);
   q->ParamByName("TITULO")->SetAsFloat(HomologacaoBoleto.Sequencial_titulo_receber);
@@ -176,10 +169,10 @@ void gravaChaveHomologacao(const QString &chave) {
   const QString usuario = RetornaUsuario();
   bool numero = false;
   const int versao = HomologacaoBoleto.Versao_chave_boleto.toInt(&numero);
-  auto u = Comando("UPDATE KOVRA_FIN.HOMOLOGACAO_BOLETO SET CHAVE_BOLETO = :CHAVE,"
-                   " HOMOLOGADO = DECODE(:VAZIO, 1, 0, HOMOLOGADO), DATA_CHAVE_BOLETO = :DATA,"
-                   " USUARIO_CHAVE_BOLETO = :USUARIO, VERSAO_CHAVE_BOLETO = :VERSAO"
-                   " WHERE ID_HOMOLOGACAO_BOLETO = :ID");
+  auto u = NovaConsulta("UPDATE KOVRA_FIN.HOMOLOGACAO_BOLETO SET CHAVE_BOLETO = :CHAVE,"
+                        " HOMOLOGADO = DECODE(:VAZIO, 1, 0, HOMOLOGADO), DATA_CHAVE_BOLETO = :DATA,"
+                        " USUARIO_CHAVE_BOLETO = :USUARIO, VERSAO_CHAVE_BOLETO = :VERSAO"
+                        " WHERE ID_HOMOLOGACAO_BOLETO = :ID");
   u->ParamByName("CHAVE")->SetAsString(chave);
   u->ParamByName("VAZIO")->SetAsInteger(HomologacaoBoleto.Homologado.toString().isEmpty() ? 1 : 0);
   u->ParamByName("DATA")->SetAsDateTime(DateTimeToQDateTime(agora));
@@ -187,9 +180,9 @@ void gravaChaveHomologacao(const QString &chave) {
   u->ParamByName("VERSAO")->SetAsInteger(numero ? versao : 1);
   u->ParamByName("ID")->SetAsFloat(HomologacaoBoleto.Id_homologacao_boleto);
   u->ExecSQL();
-  auto h = Comando("INSERT INTO KOVRA_FIN.HISTORICO_HOMOLOGACAO (ID_HISTORICO_HOMOLOGACAO, SEQUENCIAL_CONTA_CORRENTE,"
-                   " ID_ESPECIE_COBRANCA, TIPO, SEQUENCIAL_TITULO_RECEBER, USUARIO, DATA)"
-                   " VALUES (KOVRA_FIN.SQ_HISTORICO_HOMOLOGACAO.NEXTVAL, :CONTA, :ESPECIE, 'B', :TITULO, :USUARIO, :DATA)");
+  auto h = NovaConsulta("INSERT INTO KOVRA_FIN.HISTORICO_HOMOLOGACAO (ID_HISTORICO_HOMOLOGACAO, SEQUENCIAL_CONTA_CORRENTE,"
+                        " ID_ESPECIE_COBRANCA, TIPO, SEQUENCIAL_TITULO_RECEBER, USUARIO, DATA)"
+                        " VALUES (KOVRA_FIN.SQ_HISTORICO_HOMOLOGACAO.NEXTVAL, :CONTA, :ESPECIE, 'B', :TITULO, :USUARIO, :DATA)");
   h->ParamByName("CONTA")->SetAsFloat(HomologacaoBoleto.sequencial_conta_corrente);
   h->ParamByName("ESPECIE")->SetAsFloat(HomologacaoBoleto.Id_especie_cobranca);
   h->ParamByName("TITULO")->SetAsFloat(HomologacaoBoleto.Sequencial_titulo_receber);

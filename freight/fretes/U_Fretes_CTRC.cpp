@@ -469,7 +469,7 @@ void TF_Fretes_CTRC::b_LiberarClick(TComponent *) {
 }
 
 void TF_Fretes_CTRC::b_LiberarEmissaoClick(TComponent *) {
-  if (b_LiberarEmissao->Caption() == "Libera&r p/ Alteração") {
+  if (Q_Fretes->Active() && Q_Fretes->FieldByName("LIBERADO")->AsFloat() == 1) {
     const QList<double> fretes = Selecionados("ATENÇÃO: É necessário selecionar o(s) frete(s) !");
     if (MessageDlg("Deseja Liberar o Frete para alteração ???", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
     try {

@@ -2,6 +2,7 @@
 
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal2.h"
+#include "DecimalRound.h"
 #include "U_Frete_CTRC_Nota.h"
 #include "U_Fretes_CTRC.h"
 #include "U_KOVRA.h"
@@ -14,12 +15,6 @@
 TF_Fretes_CTRC_Detalhe *F_Fretes_CTRC_Detalhe = nullptr;
 
 namespace {
-
-// Rounds to the given decimals, a tie going to the even neighbour.
-double ArredondaPar(double Valor, int Casas) {
-  const double fator = std::pow(10.0, Casas);
-  return std::nearbyint(Valor * fator) / fator;
-}
 
 // An entity's name, address (street and number), city, state, CPF/CNPJ, registration and kind.
 std::unique_ptr<TQuery> Entidade(double Id) {
@@ -825,7 +820,7 @@ void TF_Fretes_CTRC_Detalhe::PrecoExit() {
 void TF_Fretes_CTRC_Detalhe::SubtotalEnter() {
   const double peso = Campo("PESO_FRETE")->AsFloat();
   if (ValorTonelada <= 0 || peso <= 0) return;
-  const double valor = ArredondaPar(ArredondaPar(peso / 1000 * ValorTonelada, 3), 2);
+  const double valor = RoundHalfEven(RoundHalfEven(peso / 1000 * ValorTonelada, 3), 2);
   if (Campo("VALOR_SUBTOTAL")->AsFloat() == valor) return;
   if (MainTable->State() == dsBrowse) MainTable->Edit();
   Campo("VALOR_SUBTOTAL")->SetAsFloat(valor);

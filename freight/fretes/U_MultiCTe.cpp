@@ -487,6 +487,7 @@ void TF_MultiCTe::B_LocalizaClick(TComponent *) {
   if (!romaneio) return;
   for (TQuery *q : {Q_DadosAPI, Q_Remetente, Q_Transportadora}) q->Open();
   const bool enviado = !Q_Romaneio->FieldByName("SITUACAO_CARGA_MULTICTE")->AsString().isEmpty();
+  CargaEnviada = enviado;
   btnEnviarNFe->SetCaption(enviado ? "Reenvia" : "Envia");
   btnResolveNFe->SetEnabled(enviado);
   btnCancelaNFe->SetEnabled(enviado);
@@ -954,7 +955,7 @@ std::unique_ptr<WS::CargaIntegracao> TF_MultiCTe::MontaCarga(bool fecha) {
 }
 
 void TF_MultiCTe::btnEnviarNFeClick(TComponent *) {
-  const bool reenvio = btnEnviarNFe->Caption() == "Reenvia";
+  const bool reenvio = CargaEnviada;
   const QString modo = reenvio ? "reenvio" : "envio";
   ExecutaAcao(
       [&] {

@@ -71,6 +71,8 @@ public:
   void FormDestroy(TComponent *Sender) override;
   void B_LocalizaClick(TComponent *Sender);
   void btnEnviarNFeClick(TComponent *Sender);
+  // Whether the load list's cargo went to the service already: btnEnviarNFe sends it again.
+  bool CargaEnviada = false;
   void btnResolveNFeClick(TComponent *Sender);
   void btnCancelaNFeClick(TComponent *Sender);
   void btnVisualizaCTeClick(TComponent *Sender);

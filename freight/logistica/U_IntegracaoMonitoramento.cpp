@@ -114,13 +114,6 @@ const char *const SQLItens =
     " WHERE ISP.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
     " ORDER BY ISP.ID_ITEM_SAIDA_PRODUTO";
 
-std::unique_ptr<TQuery> Consulta(const char *sql) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 // The zero date of the service: 30/12/1899 00:00, local.
 QDateTime DataZero() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
 
@@ -150,7 +143,7 @@ double Numero(const TField *campo) {
 }
 
 std::vector<std::unique_ptr<Item>> Itens(double notaSaida) {
-  auto q = Consulta(SQLItens);
+  auto q = NovaConsulta(SQLItens);
   q->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(notaSaida);
   q->Open();
   std::vector<std::unique_ptr<Item>> itens;
@@ -185,7 +178,7 @@ std::vector<std::unique_ptr<Item>> Itens(double notaSaida) {
 
 std::vector<std::unique_ptr<NotaFiscal>> Notas(double romaneio, const TQuery &entrega, double &pesoEntrega,
                                                double &valorEntrega, double &valorViagem) {
-  auto q = Consulta(SQLNotas);
+  auto q = NovaConsulta(SQLNotas);
   q->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
   q->ParamByName("LOCAL_ENTREGA")->SetAsFloat(entrega.FieldByName("SEQUENCIAL_LOCAL_ENTREGA")->AsFloat());
   q->ParamByName("CODIGO_CLIENTE")->SetAsFloat(entrega.FieldByName("CODIGO_CLIENTE")->AsFloat());
@@ -304,7 +297,7 @@ struct TParametros {
 
 // The company's account, or the reason it is not usable; false when the company is not on "R".
 bool LeParametros(double empresa, TParametros &p, QString &mensagem) {
-  auto q = Consulta(SQLParametros);
+  auto q = NovaConsulta(SQLParametros);
   q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
   q->Open();
   if (q->IsEmpty() || q->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() != 1 ||
@@ -317,7 +310,7 @@ bool LeParametros(double empresa, TParametros &p, QString &mensagem) {
   else if (p.usuario.isEmpty()) mensagem = "O Usuário do webservice não está parametrizado!";
   if (!mensagem.isEmpty()) return false;
   // a stored secret: read in clear only now, for the call
-  auto s = Consulta("SELECT KOVRA.SEGREDO('kovra_ven.parametros.web_service_senha', :CODIGO_EMPRESA) SENHA FROM DUAL");
+  auto s = NovaConsulta("SELECT KOVRA.SEGREDO('kovra_ven.parametros.web_service_senha', :CODIGO_EMPRESA) SENHA FROM DUAL");
   s->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
   s->Open();
   p.senha = s->FieldByName("SENHA")->AsString();
@@ -350,7 +343,7 @@ void Resultado(const Retorno2 &r, int &codigo, QString &mensagem) {
 
 void GravaEnvioMonitoramento(const QString &xmlEnvio, const QString &xmlRetorno, int codigo, double romaneio) {
   const bool aceito = codigo >= 1;
-  auto q = Consulta(aceito ? "UPDATE KOVRA_VEN.ROMANEIO SET XML_ENVIO_MONITORAMENTO = :XML_ENVIO,\n"
+  auto q = NovaConsulta(aceito ? "UPDATE KOVRA_VEN.ROMANEIO SET XML_ENVIO_MONITORAMENTO = :XML_ENVIO,\n"
                              "       XML_RETORNO_MONITORAMENTO = :XML_RETORNO, STATUS_MONITORAMENTO = 'A',\n"
                              "       DATA_ENVIO_MONITORAMENTO = SYSDATE, USUARIO_ENVIO_MONITORAMENTO = :USUARIO,\n"
                              "       PROTOCOLO_ENVIO_MONI = :PROTOCOLO\n"
@@ -373,9 +366,9 @@ void GravaEnvioMonitoramento(const QString &xmlEnvio, const QString &xmlRetorno,
 void GravaCancelamentoMonitoramento(int codigo, double romaneio) {
   // a refused cancellation leaves the load list as it was: the trip still runs at the provider
   if (codigo < 1) return;
-  auto q = Consulta("UPDATE KOVRA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'C', DATA_CANCELAMENTO_MONI = SYSDATE,\n"
-                    "       USUARIO_CANCELAMENTO_MONI = :USUARIO\n"
-                    " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO");
+  auto q = NovaConsulta("UPDATE KOVRA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'C', DATA_CANCELAMENTO_MONI = SYSDATE,\n"
+                        "       USUARIO_CANCELAMENTO_MONI = :USUARIO\n"
+                        " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO");
   q->ParamByName("USUARIO")->SetAsString(RetornaUsuario());
   q->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
   q->ExecSQL();
@@ -384,7 +377,7 @@ void GravaCancelamentoMonitoramento(int codigo, double romaneio) {
 }  // namespace
 
 void PreencheViagemMonitoramento(Viagem &viagem, double romaneio) {
-  auto q = Consulta(SQLViagem);
+  auto q = NovaConsulta(SQLViagem);
   q->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
   q->Open();
   if (q->IsEmpty()) return;
@@ -409,7 +402,7 @@ void PreencheViagemMonitoramento(Viagem &viagem, double romaneio) {
   viagem.SetDecimal(Viagem::Cubagem, Decimal(0));
   viagem.SetInt(Viagem::ViagemPrioritaria, 0);
 
-  auto e = Consulta(SQLEntregas);
+  auto e = NovaConsulta(SQLEntregas);
   e->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
   e->Open();
   std::vector<std::unique_ptr<Entrega>> entregas;

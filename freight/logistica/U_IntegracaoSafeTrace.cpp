@@ -56,13 +56,6 @@ std::unique_ptr<TDatabase> ConexaoSafeTrace() {
   return conexao;
 }
 
-std::unique_ptr<TQuery> Consulta(TDatabase *banco, const QString &texto) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabase(banco);
-  q->SQL()->SetText(texto);
-  return q;
-}
-
 // The call's time-outs, in [SafeTrace] of kovra.ini in the program's folder.
 void AplicaTempos() {
   const QString arquivo = QDir(ProgramFolder()).filePath("kovra.ini");
@@ -483,11 +476,11 @@ void EnviaXMLPedidoSafeTrace(const QString &Endereco, const QString &Usuario, co
                              double SequencialPedido, double SequencialRomaneio) {
   Retorno.clear();
   std::unique_ptr<TDatabase> conexao = ConexaoSafeTrace();
-  auto q = Consulta(conexao.get(),
-                    "SELECT SP.XML_REMESSA FROM KOVRA_VEN.SAFETRACE_PEDIDO SP, KOVRA_VEN.PEDIDO P, KOVRA_FIN.CLIENTE C\n"
-                    " WHERE SP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_PEDIDO = SP.SEQUENCIAL_PEDIDO\n"
-                    "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
-                    "   AND C.ATIVO_SAFE_TRACE = 1 AND SP.XML_REMESSA IS NOT NULL");
+  auto q = NovaConsulta(conexao.get(),
+                        "SELECT SP.XML_REMESSA FROM KOVRA_VEN.SAFETRACE_PEDIDO SP, KOVRA_VEN.PEDIDO P, KOVRA_FIN.CLIENTE C\n"
+                        " WHERE SP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_PEDIDO = SP.SEQUENCIAL_PEDIDO\n"
+                        "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+                        "   AND C.ATIVO_SAFE_TRACE = 1 AND SP.XML_REMESSA IS NOT NULL");
   q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(SequencialPedido);
   q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(SequencialRomaneio);
   q->Open();
@@ -535,12 +528,12 @@ void NotificaFalhaSafeTrace(const QString &Destinatario, const QString &Retorno,
     const double id = RetornaProximoSequencial("KOVRA.SQ_NOTIFICACAO");
     // A connection of its own: the e-mail is committed alone, whatever the caller has pending.
     std::unique_ptr<TDatabase> conexao = ConexaoSafeTrace();
-    auto ins = Consulta(conexao.get(),
-                        "INSERT INTO KOVRA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO,\n"
-                        "  USUARIO_CRIACAO, TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE,\n"
-                        "  CODIGO_EMPRESA)\n"
-                        "VALUES (:ID, :PROCESSO, TRUNC(SYSDATE), TRIM(USER), 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO,\n"
-                        "  :MENSAGEM, 0, 'KOVRA_VEN.SAFETRACE', :CHAVE, :EMPRESA)");
+    auto ins = NovaConsulta(conexao.get(),
+                            "INSERT INTO KOVRA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO,\n"
+                            "  USUARIO_CRIACAO, TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE,\n"
+                            "  CODIGO_EMPRESA)\n"
+                            "VALUES (:ID, :PROCESSO, TRUNC(SYSDATE), TRIM(USER), 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO,\n"
+                            "  :MENSAGEM, 0, 'KOVRA_VEN.SAFETRACE', :CHAVE, :EMPRESA)");
     DefineParametro(ins.get(), "ID", id);
     DefineParametro(ins.get(), "PROCESSO", processo);
     DefineParametro(ins.get(), "REMETENTE", remetente);

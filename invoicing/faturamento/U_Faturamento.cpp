@@ -8,6 +8,7 @@
 #include "Biblioteca.h"
 #include "C_FormKit.h"
 #include "ModuleExport.h"
+#include "Recusa.h"
 #include "U_Datamodule_Library.h"
 #include "U_DocumentosInconsistentes.h"
 #include "U_Faturamento_Impressao_Parametros.h"
@@ -32,10 +33,7 @@ void ExecutaPacoteRomaneio(TQuery *Bloco, const QString &Acao, double Romaneio) 
 
 std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto) { return NovaConsulta(Texto); }
 
-void RecusaFaturamento(const QString &Mensagem, TMsgDlgType Tipo) {
-  MessageDlg(Mensagem, Tipo, {mbOK});
-  Abort();
-}
+void RecusaFaturamento(const QString &Mensagem, TMsgDlgType Tipo) { Recusa(Mensagem, Tipo); }
 
 namespace {
 

@@ -934,9 +934,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   AtualizaSituacaoFechamento(r->FieldByName("NUMERO_LACRE")->AsString());
   if (temItens) {
     Q_Item_Pedido->First();
-    EdicaoColunasItens(Q_Item_Pedido->FieldByName("VENDA_EXPORTACAO_INDIRETA")->AsInteger() != 1
-                           ? btnEncerrar->Caption() == "&Fechar Romaneio"
-                           : btnEncerrar->Caption() != "&Reabrir Romaneio");
+    EdicaoColunasItens(!RomaneioFechado);
   }
   btnControlePallet->SetVisible(r->FindField("ATIVAR_CONTROLE_PALLET") &&
                                 r->FieldByName("ATIVAR_CONTROLE_PALLET")->AsInteger() == 1);
@@ -1085,7 +1083,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterScroll(TDataSet *) {
   if (Q_Item_Pedido->IsEmpty()) return;
   ExibeLimiteCreditoRede();
   EdicaoColunasItens(Q_Item_Pedido->FieldByName("CANCELADO")->AsInteger() != 1 &&
-                     btnEncerrar->Caption() != "&Reabrir Romaneio");
+                     !RomaneioFechado);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged(const QVariant &Valor) {
@@ -1468,6 +1466,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaSituacaoFechamento(const QString &
   for (TWinControl *c : std::initializer_list<TWinControl *>{pnlPainelDados, TabSheet2, TabFreteAutomatico, TabSheet3,
                                                              TabExpedicaoArmazem, tabRemessaFormacaoLote, pFrete})
     HabilitaControlesMarcados(c, !fechado, 99);
+  RomaneioFechado = fechado;
   btnEncerrar->SetCaption(fechado ? "&Reabrir Romaneio" : "&Fechar Romaneio");
   b_FecharFrete->SetEnabled(!fechado && vFechaFrete);
   btnControlePallet->SetEnabled(!fechado);
@@ -1486,7 +1485,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
   // After a "no" or a completed step; a refusal leaves the form as it stood.
   auto final = [this] {
     AtualizaSituacaoFechamento(Romaneio()->FieldByName("NUMERO_LACRE")->AsString());
-    EdicaoColunasItens(btnEncerrar->Caption() == "&Fechar Romaneio");
+    EdicaoColunasItens(!RomaneioFechado);
     AtualizaBotaoFecharRemessa();
   };
   TQuery *q = Q_Item_Pedido;
@@ -1496,7 +1495,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
     rq->CommitUpdates();
     r->Edit();
   };
-  if (btnEncerrar->Caption() != "&Fechar Romaneio") {
+  if (RomaneioFechado) {
     if (MessageDlg("Deseja reabrir o romaneio? ", mtConfirmation, {mbYes, mbNo}) != mrYes) return final();
     // Asked again at the click: the load list may have been invoiced since the form opened.
     auto faturado = ConsultaFaturamento("SELECT 1 FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
@@ -1640,11 +1639,16 @@ void TF_Faturamento_Detalhe_Romaneio::EstadoImportacao() {
   Q_Romaneio->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
   Q_Romaneio->Open();
   const bool importado = !Q_Romaneio->FieldByName("arquivo_importado")->IsNull();
-  B_importar->SetCaption(importado ? "Desfazer &Importar" : "&Importar");
+  MostraImportado(importado);
   HabilitaNotaRetorno(!importado);
   if (importado) return ExibeInconsistencias();
   TabInconsistencias->SetTabVisible(false);
   B_Detalhes->SetEnabled(false);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::MostraImportado(bool Importado) {
+  ArquivoImportado = Importado;
+  B_importar->SetCaption(Importado ? "Desfazer &Importar" : "&Importar");
 }
 
 void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TComponent *) {
@@ -1654,7 +1658,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TComponent *) {
     r->Edit();
   }
   if (r->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) RecusaFaturamento("É necessário informar a Nota de Retorno! ", mtError);
-  if (B_importar->Caption() == "Desfazer &Importar") {
+  if (ArquivoImportado) {
     Q_DesfazerImportacao->ParamByName("P_SEQUENCIAL_ROMANEIO")->SetAsFloat(r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
     Q_DesfazerImportacao->ExecSQL();
     EstadoImportacao();
@@ -1788,17 +1792,17 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno() {
         aplica->ExecSQL();
         B_Detalhes->SetEnabled(true);
       }
-      B_importar->SetCaption("Desfazer &Importar");
+      MostraImportado(true);
       HabilitaNotaRetorno(false);
     } else {
-      B_importar->SetCaption("&Importar");
+      MostraImportado(false);
       TabInconsistencias->SetTabVisible(false);
       B_Detalhes->SetEnabled(false);
     }
     db->Commit();
     if (!obrigatorias) MessageDlg("Arquivo Importado com Sucesso! ", mtInformation, {mbOK});
   } catch (...) {
-    B_importar->SetCaption("Desfazer &Importar");
+    MostraImportado(true);
     B_Detalhes->SetEnabled(false);
     HabilitaNotaRetorno(false);
     if (db->InTransaction()) db->Rollback();
@@ -1840,6 +1844,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaBotaoFecharRemessa() {
   b_FecharRemessa->SetEnabled(Q_NotaVendaAdquirente->Active() && !Q_NotaVendaAdquirente->IsEmpty());
   if (!tabRemessaContaOrdem->TabVisible()) return;
   const bool fechada = !Romaneio()->FieldByName("DATA_FECHAMENTO_REMESSA")->IsNull();
+  RemessaFechada = fechada;
   b_FecharRemessa->SetCaption(fechada ? "Desfazer Fechar" : "Fechar");
   b_FecharRemessa->SetHint(fechada ? "Desfazer Fechamento Remessa" : "Fechar Remessa");
   colChaveAcesso->SetReadOnly(fechada);
@@ -1885,7 +1890,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_FecharRemessaClick(TComponent *) {
   auto *rq = static_cast<TQuery *>(MainTable);
   TQuery *q = Q_NotaVendaAdquirente;
   const double romaneio = r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
-  const bool fechar = b_FecharRemessa->Caption() == "Fechar";
+  const bool fechar = !RemessaFechada;
   if (MessageDlg(fechar ? "Confirma o fechamento da Remessa por Conta e Ordem desse romaneio?"
                         : "Deseja desfazer o fechamento da Remessa por Conta e Ordem desse romaneio?",
                  mtConfirmation, {mbYes, mbNo}) != mrYes)

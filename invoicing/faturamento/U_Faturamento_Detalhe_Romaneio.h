@@ -203,6 +203,11 @@ public:
 
   // ---- closing ----
   void btnEncerrarClick(TComponent *Sender);
+  // What the buttons that switch between two actions do now, each set with its caption:
+  // btnEncerrar reopens a closed load list (else closes it), B_importar undoes an imported
+  // file (else imports one), b_FecharRemessa undoes a closed shipment (else closes it).
+  bool RomaneioFechado = false, ArquivoImportado = false, RemessaFechada = false;
+  void MostraImportado(bool Importado);
   void AtualizaSituacaoFechamento(const QString &Lacre);
 
   // ---- warehouse expedition ----

@@ -54,95 +54,93 @@ void TF_Faturamento::b_faturarClick(TComponent *) {
           cxGrid1DBTableView1->RowValue(row, cxGrid1DBTableView1->ColumnByFieldName("SEQUENCIAL_ROMANEIO")).toDouble();
   if (!Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio)) return;
   forma_faturamento = RetornaConfiguracao("forma_faturamento").toString();
-  if (b_faturar->Caption() == "&Faturar") {
-    if (Q_Parametros->FieldByName("HORA_SAIDA_FATURAMENTO")->AsInteger() == 1) {
-      const QString saida = Trim(Q_Romaneio->FieldByName("HORARIO_SAIDA")->AsString());
-      if (saida.isEmpty() || saida == "0")
-        RecusaFaturamento(
-            "O horário de saída deve ser preenchido manualmente "
-            "no Romaneio antes de faturar\".");
-      if (Q_Romaneio->FieldByName("EXPORTACAO")->AsInteger() == 1 &&
-          Trim(Q_Romaneio->FieldByName("HORARIO_SAIDA_REMESSA")->AsString()).isEmpty())
-        RecusaFaturamento(
-            "O horário de saída \"Simples Remessa\" deve ser preenchido "
-            "manualmente no Romaneio antes de faturar\".");
-    }
-    if (Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString() != "A")
+  if (Q_Parametros->FieldByName("HORA_SAIDA_FATURAMENTO")->AsInteger() == 1) {
+    const QString saida = Trim(Q_Romaneio->FieldByName("HORARIO_SAIDA")->AsString());
+    if (saida.isEmpty() || saida == "0")
       RecusaFaturamento(
-          "Para faturar o Romaneio deve estar com a situação "
-          "\"Apto a Faturar\".");
-    if (FparametroControleDataFaturamento == 1) {
-      AtualizaSituacaoDataFaturamento();
-      const QString situacao = Q_ControleDataFaturamento->IsEmpty()
-                                   ? QString()
-                                   : Q_ControleDataFaturamento->FieldByName("SITUACAO")->AsString();
-      if (situacao == "F")
-        RecusaFaturamento(
-            "Operação não permitida! A Data de Faturamento "
-            "escolhida está Fechada!");
-      if (situacao != "A")
-        RecusaFaturamento(
-            "Operação não permitida! A Data de Faturamento "
-            "escolhida não foi aberta!");
-    }
-    const double empresaRomaneio = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
-    if (VerificaConsultaSefaz("FATSAIDA", 0, empresaRomaneio)) {
-      auto sefaz = ConsultaFaturamento(
-          "SELECT SUM(DECODE(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ,0),0,0,1)) "
-          "CONSULTA_SEFAZ, "
-          "SUM(DECODE(NVL(CP.GERAR_NOTA_REMESSA,0),0,0,1)) GERAR_NOTA_REMESSA "
-          "FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO RO, "
-          "KOVRA_VEN.CATEGORIA_PEDIDO CP "
-          "WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = "
-          "P.SEQUENCIAL_CATEGORIA_PEDIDO "
-          "AND P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO "
-          "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = "
-          ":SEQUENCIAL_ROMANEIO");
-      sefaz->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
-      sefaz->Open();
-      if (sefaz->FieldByName("CONSULTA_SEFAZ")->AsFloat() > 0 ||
-          sefaz->FieldByName("GERAR_NOTA_REMESSA")->AsFloat() > 0)
-        ConsultaClientesSefaz(romaneio);
-      try {
-        gerarArquivosExportacaoPedido(romaneio);
-      } catch (const EAbort &) {
-        throw;
-      } catch (const std::exception &e) {
-        MessageDlg(QString::fromUtf8(e.what()), mtError, {mbOK});
-      }
-    }
-    auto antecipado = ConsultaFaturamento(
-        "SELECT NVL(C.FATURAMENTO_ANTECIPADO, 0) FATURAMENTO_ANTECIPADO FROM "
-        "KOVRA_VEN.CONTAINER C, KOVRA_VEN.PEDIDO P "
-        "WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND "
-        "P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
-    antecipado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
-    antecipado->Open();
-    const bool faturaAntes =
-        !antecipado->IsEmpty() && antecipado->FieldByName("FATURAMENTO_ANTECIPADO")->AsFloat() != 0;
-    if (UtilizaICMSSTRet(romaneio) > 0 && !VerificaICMSRetido(romaneio)) {
-      if (MessageDlg("O Romaneio selecionado possui ítens configurados para "
-                     "calcular o ICMS-ST Retido Anteriormente, porém "
-                     "não foi encontrado quantidade suficiente destes produtos "
-                     "nas Notas de Entrada! Deseja continuar?",
-                     mtConfirmation, {mbYes, mbNo}) != mrYes)
-        Abort();
-      GeraLogKovra(romaneio);
-    }
-    if (faturaAntes) {
-      faturamentoAntecipado();
-    } else if (forma_faturamento != "P") {
-      faturar();
-    } else {
-      auto pedidos = std::make_unique<TF_Faturamento_Consulta_Pedidos>(this);
-      pedidos->Q_Pedidos->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
-      pedidos->Q_Pedidos->Open();
-      pedidos->ShowModal();
-      pedidos.reset();
-      if (FparametroControleDataFaturamento == 1) AtualizaPainel();
-    }
-    LimpaEnvioArquivoFaturamento(romaneio);
+          "O horário de saída deve ser preenchido manualmente "
+          "no Romaneio antes de faturar\".");
+    if (Q_Romaneio->FieldByName("EXPORTACAO")->AsInteger() == 1 &&
+        Trim(Q_Romaneio->FieldByName("HORARIO_SAIDA_REMESSA")->AsString()).isEmpty())
+      RecusaFaturamento(
+          "O horário de saída \"Simples Remessa\" deve ser preenchido "
+          "manualmente no Romaneio antes de faturar\".");
   }
+  if (Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString() != "A")
+    RecusaFaturamento(
+        "Para faturar o Romaneio deve estar com a situação "
+        "\"Apto a Faturar\".");
+  if (FparametroControleDataFaturamento == 1) {
+    AtualizaSituacaoDataFaturamento();
+    const QString situacao = Q_ControleDataFaturamento->IsEmpty()
+                                 ? QString()
+                                 : Q_ControleDataFaturamento->FieldByName("SITUACAO")->AsString();
+    if (situacao == "F")
+      RecusaFaturamento(
+          "Operação não permitida! A Data de Faturamento "
+          "escolhida está Fechada!");
+    if (situacao != "A")
+      RecusaFaturamento(
+          "Operação não permitida! A Data de Faturamento "
+          "escolhida não foi aberta!");
+  }
+  const double empresaRomaneio = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  if (VerificaConsultaSefaz("FATSAIDA", 0, empresaRomaneio)) {
+    auto sefaz = ConsultaFaturamento(
+        "SELECT SUM(DECODE(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ,0),0,0,1)) "
+        "CONSULTA_SEFAZ, "
+        "SUM(DECODE(NVL(CP.GERAR_NOTA_REMESSA,0),0,0,1)) GERAR_NOTA_REMESSA "
+        "FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO RO, "
+        "KOVRA_VEN.CATEGORIA_PEDIDO CP "
+        "WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = "
+        "P.SEQUENCIAL_CATEGORIA_PEDIDO "
+        "AND P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO "
+        "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = "
+        ":SEQUENCIAL_ROMANEIO");
+    sefaz->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+    sefaz->Open();
+    if (sefaz->FieldByName("CONSULTA_SEFAZ")->AsFloat() > 0 ||
+        sefaz->FieldByName("GERAR_NOTA_REMESSA")->AsFloat() > 0)
+      ConsultaClientesSefaz(romaneio);
+    try {
+      gerarArquivosExportacaoPedido(romaneio);
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &e) {
+      MessageDlg(QString::fromUtf8(e.what()), mtError, {mbOK});
+    }
+  }
+  auto antecipado = ConsultaFaturamento(
+      "SELECT NVL(C.FATURAMENTO_ANTECIPADO, 0) FATURAMENTO_ANTECIPADO FROM "
+      "KOVRA_VEN.CONTAINER C, KOVRA_VEN.PEDIDO P "
+      "WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND "
+      "P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  antecipado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+  antecipado->Open();
+  const bool faturaAntes =
+      !antecipado->IsEmpty() && antecipado->FieldByName("FATURAMENTO_ANTECIPADO")->AsFloat() != 0;
+  if (UtilizaICMSSTRet(romaneio) > 0 && !VerificaICMSRetido(romaneio)) {
+    if (MessageDlg("O Romaneio selecionado possui ítens configurados para "
+                   "calcular o ICMS-ST Retido Anteriormente, porém "
+                   "não foi encontrado quantidade suficiente destes produtos "
+                   "nas Notas de Entrada! Deseja continuar?",
+                   mtConfirmation, {mbYes, mbNo}) != mrYes)
+      Abort();
+    GeraLogKovra(romaneio);
+  }
+  if (faturaAntes) {
+    faturamentoAntecipado();
+  } else if (forma_faturamento != "P") {
+    faturar();
+  } else {
+    auto pedidos = std::make_unique<TF_Faturamento_Consulta_Pedidos>(this);
+    pedidos->Q_Pedidos->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+    pedidos->Q_Pedidos->Open();
+    pedidos->ShowModal();
+    pedidos.reset();
+    if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+  }
+  LimpaEnvioArquivoFaturamento(romaneio);
   if (Q_Parametros->FieldByName("PESQUISA_AUTOMATICA_ROMANEIO")->AsInteger() != 1)
     localizarRomaneio(romaneio);
   else

@@ -5,6 +5,7 @@
 
 #include "C_EntryGrid2.h"
 #include "C_PesquisaGlobal2.h"
+#include "OwnTransaction.h"
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento.h"
 #include "U_Faturamento_Nota_Saida_Item.h"
@@ -443,15 +444,9 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *AOwner) :
   };
   Q_Desconto_Nota->AfterPost = [this](TDataSet *) {
     TDatabase *db = Q_Desconto_Nota->Database();
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
-    try {
-      Q_Desconto_Nota->ApplyUpdates();
-      if (propria) db->Commit();
-    } catch (...) {
-      if (propria && db->InTransaction()) db->Rollback();
-      throw;
-    }
+    TOwnTransaction transacao(db);
+    Q_Desconto_Nota->ApplyUpdates();
+    transacao.Commit();
     Q_Desconto_Nota->CommitUpdates();
     Atualiza_Totais();
   };
@@ -833,9 +828,8 @@ void TF_Faturamento_Nota_Saida::b_GerarTitulosClick(TComponent *) {
   // The titles are valued on the note as stored.
   GravaNota();
   TDatabase *db = DataModule_Library->Database1;
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  try {
+  {
+    TOwnTransaction transacao(db);
     auto q = ConsultaFaturamento(
         "BEGIN KOVRA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(:nota, :agente, :especie, :condicao); COMMIT; END;");
     q->ParamByName("nota")->SetAsFloat(Nota());
@@ -843,10 +837,7 @@ void TF_Faturamento_Nota_Saida::b_GerarTitulosClick(TComponent *) {
     q->ParamByName("especie")->SetAsFloat(Edit1->Text().toDouble());
     q->ParamByName("condicao")->SetAsFloat(condicao);
     q->ExecSQL();
-    if (propria && db->InTransaction()) db->Commit();
-  } catch (...) {
-    if (propria && db->InTransaction()) db->Rollback();
-    throw;
+    transacao.Commit();
   }
   AbreTitulos();
 }

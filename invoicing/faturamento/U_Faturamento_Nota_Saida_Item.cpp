@@ -3,6 +3,8 @@
 #include "U_Faturamento_Nota_Saida_Item.h"
 
 #include "C_PesquisaGlobal2.h"
+#include "DecimalRound.h"
+#include "OwnTransaction.h"
 #include "U_Faturamento.h"
 #include "U_Faturamento_Nota_Saida.h"
 #include "U_KOVRA.h"
@@ -12,7 +14,6 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
-#include <cfenv>
 #include <cmath>
 
 namespace {
@@ -46,15 +47,9 @@ void AtualizaPesoNota(TDataSet *nota) {
 // Stores the posted (or deleted) rows of a dataset of its own, in a transaction of its own.
 void GravaAgora(TQuery *q) {
   TDatabase *db = q->Database();
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  try {
-    q->ApplyUpdates();
-    if (propria) db->Commit();
-  } catch (...) {
-    if (propria && db->InTransaction()) db->Rollback();
-    throw;
-  }
+  TOwnTransaction transacao(db);
+  q->ApplyUpdates();
+  transacao.Commit();
   q->CommitUpdates();
 }
 
@@ -64,11 +59,7 @@ double ValorTotalItem(bool Frig, const QString &TipoUnidade, int Escolha, double
                       double ValorUnitario, double Desconto) {
   const double base = Frig && !(TipoUnidade != "P" && Escolha != 0) ? Peso : Quantidade;
   const double total = base * ValorUnitario - base * ValorUnitario * Desconto / 100;
-  const int modo = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double centavos = std::nearbyint(total * 100);
-  std::fesetround(modo);
-  return centavos / 100;
+  return RoundHalfEven(total, 2);
 }
 
 // ---- the editor's item actions ------------------------------------------------------

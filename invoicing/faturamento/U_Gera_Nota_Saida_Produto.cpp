@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "C_PesquisaGlobal2.h"
+#include "DecimalRound.h"
 #include "U_Faturamento.h"
 #include "U_Gera_Nota_Saida.h"
 #include "U_KOVRA.h"
@@ -164,5 +165,5 @@ void TF_Gera_Nota_Saida_Produto::Valor_Total() {
                           ? MainTable->FieldByName("QUANTIDADE")->AsFloat()
                           : MainTable->FieldByName("PESO")->AsFloat();
   // rounded to cents with halves to the even neighbour
-  MainTable->FieldByName("VALOR_TOTAL")->SetAsFloat(std::nearbyint(unitario * base * 100) / 100);
+  MainTable->FieldByName("VALOR_TOTAL")->SetAsFloat(RoundHalfEven(unitario * base, 2));
 }

@@ -1091,7 +1091,8 @@ void TF_Nota_Faturada::LegendaFrete() {
   Q_VerificaFreteCTRC->Close();
   Q_VerificaFreteCTRC->ParamByName("romaneio")->SetValue(Romaneio());
   Q_VerificaFreteCTRC->Open();
-  b_Exportacao_Frete->SetCaption(Q_VerificaFreteCTRC->FieldByName("NOTAS")->AsInteger() > 0 ? "Gerar CTRC" : "CTRC");
+  GeraFrete = Q_VerificaFreteCTRC->FieldByName("NOTAS")->AsInteger() > 0;
+  b_Exportacao_Frete->SetCaption(GeraFrete ? "Gerar CTRC" : "CTRC");
 }
 
 void TF_Nota_Faturada::b_Exportacao_FreteClick(TComponent *) {
@@ -1100,7 +1101,7 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick(TComponent *) {
     MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtWarning, {mbOK});
     return;
   }
-  if (b_Exportacao_Frete->Caption() == "Gerar CTRC") {
+  if (GeraFrete) {
     AbreGerarFrete();
   } else {
     TF_Nota_Faturada_CTRC dialogo(this);

@@ -150,6 +150,9 @@ public:
   void b_modificaClick(TComponent *Sender);
   void b_excluirClick(TComponent *Sender);
   void b_Exportacao_FreteClick(TComponent *Sender);
+  // Whether the load list has notes without a freight bill: b_Exportacao_Frete makes one,
+  // else it lists them (set with its caption, by LegendaFrete).
+  bool GeraFrete = true;
   // "Gerar CTRC" while some live note has no freight bill, else "CTRC".
   void LegendaFrete();
   // The freight generation for the selected notes of the browser's load list, modally.

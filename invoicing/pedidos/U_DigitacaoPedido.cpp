@@ -2,6 +2,7 @@
 
 #include "Biblioteca.h"
 #include "C_PesquisaGlobal5.h"
+#include "OwnTransaction.h"
 #include "U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "U_DigitacaoPedidoCancelamento.h"
 #include "U_DigitacaoPedidoConsultaSaldo.h"
@@ -878,6 +879,10 @@ void TF_DigitacaoPedido::B_LocalizaClick(TComponent *Sender) {
                           Q_VerificaPermissao->FieldByName("CANCELAR_PEDIDO")->AsInteger() == 1);
 }
 
+bool TF_DigitacaoPedido::MovimentoADesfazer() {
+  return !MainTable->IsEmpty() && !PedidoCancelado() && !MainTable->FieldByName("CODIGO_EMPRESA_MOVIDO")->IsNull();
+}
+
 bool TF_DigitacaoPedido::PedidoCancelado() {
   return MainTable->FieldByName("SITUACAO")->AsString() == "C" &&
          MainTable->FieldByName("SITUACAO_PEDIDO")->AsString() == "CA" &&
@@ -944,13 +949,8 @@ void TF_DigitacaoPedido::carregaItensPedidos() {
 }
 
 void TF_DigitacaoPedido::MainTableAfterScroll(TDataSet *) {
-  if (MainTable->IsEmpty()) {
-    B_MoverPedido->SetCaption("&Mover");
-    return;
-  }
-  B_MoverPedido->SetCaption(!PedidoCancelado() && !MainTable->FieldByName("CODIGO_EMPRESA_MOVIDO")->IsNull()
-                                ? "Desfazer &Mover"
-                                : "&Mover");
+  B_MoverPedido->SetCaption(MovimentoADesfazer() ? "Desfazer &Mover" : "&Mover");
+  if (MainTable->IsEmpty()) return;
   view_PedidoFocusedRecordChanged();
 }
 
@@ -1362,7 +1362,7 @@ void TF_DigitacaoPedido::B_MoverPedidoClick(TComponent *) {
                mtWarning, {mbOK});
     Abort();
   }
-  const bool desfazer = B_MoverPedido->Caption() != "&Mover";
+  const bool desfazer = MovimentoADesfazer();
   MostraDialogoPedido(F_DigitacaoPedidoMover, this, [desfazer](TF_DigitacaoPedidoMover &d) { d.vDesfazer = desfazer; });
   B_LocalizaClick(B_Localiza);
 }
@@ -1486,26 +1486,20 @@ bool TF_DigitacaoPedido::validaClienteInadimplenteRomaneio(double codigoEmpresa,
 // that is not the company's takes nothing with it.
 void TF_DigitacaoPedido::excluiPedido(int codigoEmpresa, int sequencialPedido) {
   TDatabase *banco = MainTable->Database();
-  const bool propria = !banco->InTransaction();
-  if (propria) banco->StartTransaction();
-  try {
-    auto pedido = NovaConsulta("DELETE FROM KOVRA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND CODIGO_EMPRESA = :EMPRESA");
-    pedido->ParamByName("PEDIDO")->SetAsFloat(sequencialPedido);
-    pedido->ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
-    for (const char *sql : {"DELETE FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
-                            "DELETE FROM KOVRA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"}) {
-      auto q = NovaConsulta(sql);
-      q->ParamByName("PEDIDO")->SetAsFloat(sequencialPedido);
-      q->ExecSQL();
-    }
-    pedido->ExecSQL();
-    if (pedido->RowsAffected() == 0)
-      throw Exception(QString("O pedido %1 não foi encontrado na empresa %2.").arg(sequencialPedido).arg(codigoEmpresa));
-    if (propria) banco->Commit();
-  } catch (...) {
-    if (propria && banco->InTransaction()) banco->Rollback();
-    throw;
+  TOwnTransaction transacao(banco);
+  auto pedido = NovaConsulta("DELETE FROM KOVRA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND CODIGO_EMPRESA = :EMPRESA");
+  pedido->ParamByName("PEDIDO")->SetAsFloat(sequencialPedido);
+  pedido->ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
+  for (const char *sql : {"DELETE FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+                          "DELETE FROM KOVRA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"}) {
+    auto q = NovaConsulta(sql);
+    q->ParamByName("PEDIDO")->SetAsFloat(sequencialPedido);
+    q->ExecSQL();
   }
+  pedido->ExecSQL();
+  if (pedido->RowsAffected() == 0)
+    throw Exception(QString("O pedido %1 não foi encontrado na empresa %2.").arg(sequencialPedido).arg(codigoEmpresa));
+  transacao.Commit();
 }
 
 void TF_DigitacaoPedido::excluiIntegracao(int, int sequencialPedido) {

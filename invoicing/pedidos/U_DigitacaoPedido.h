@@ -162,6 +162,8 @@ public:
 
 private:
   bool PedidoCancelado();
+  // Whether the focused order was moved from another company: B_MoverPedido undoes that move.
+  bool MovimentoADesfazer();
   void ReabrePedidosMantendoPosicao();
   void RepeteBusca();
   void HabilitaPeriodo(bool Habilita);

@@ -638,7 +638,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   vPERMITE_LIBERAR_PRECO_VENDA =
       RetornaCampo("KOVRA_RH.FUNCIONARIO", "NVL(PERMITE_LIBERAR_PRECO_VENDA, 0)", "USERNAME", {}, RetornaUsuario())
           .toInt() == 1;
-  btnLiberarPrecoVenda->SetEnabled(B_FecharPedido->Caption() == "&Fechar" &&
+  btnLiberarPrecoVenda->SetEnabled(PedidoAberto &&
                                    m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull());
   btnLiberarPrecoVenda->SetVisible(vPERMITE_LIBERAR_PRECO_VENDA);
   MostraColunasVariacao(variacao);
@@ -856,9 +856,14 @@ bool TF_DigitacaoPedidoDetalhe::FormCloseQuery() {
   return permiteFechar;
 }
 
+void TF_DigitacaoPedidoDetalhe::MostraPedidoAberto(bool Aberto) {
+  PedidoAberto = Aberto;
+  B_FecharPedido->SetCaption(Aberto ? "&Fechar" : "&Reabrir");
+}
+
 void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TComponent *Sender) {
   TQuery *m = MainTable;
-  if (B_FecharPedido->Caption() != "&Fechar") {
+  if (!PedidoAberto) {
     ReabrirPedido();
   } else {
     TDuranteAcao fechando(FechandoPedido);
@@ -882,7 +887,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TComponent *Sender) {
     }
   }
   AtualizaQuantidadeNegociada();
-  btnLiberarPrecoVenda->SetEnabled(B_FecharPedido->Caption() == "&Fechar" &&
+  btnLiberarPrecoVenda->SetEnabled(PedidoAberto &&
                                    m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull());
   atualizaSituacao();
   dblkModalidadeFreteCloseUp(dblkModalidadeFrete);

@@ -155,6 +155,10 @@ public:
   void B_GravaClick(TComponent *Sender) override;
   void B_SairClick(TComponent *Sender) override;
   void B_FecharPedidoClick(TComponent *Sender);
+  // Whether the order is open on screen: B_FecharPedido closes it, else reopens it. Set with
+  // the caption, by MostraPedidoAberto.
+  bool PedidoAberto = true;
+  void MostraPedidoAberto(bool Aberto);
   void gravaObservacoesPedido(int Flag);
   // The order may still be changed.
   bool alterarPedido();

@@ -1,6 +1,7 @@
 // The item screen's expedition and export: the sales quota of the product, the boxes and
 // pallets reserved for the item, its expedition criteria, sales order and destination
 // market, and the incoming notes an indirect export ties to it.
+#include "OwnTransaction.h"
 #include "U_DigitacaoPedidoDetalheProduto.h"
 
 #include "C_FormKit.h"
@@ -386,15 +387,9 @@ void TF_DigitacaoPedidoDetalheProduto::btnExcluiReservaClick(bool pallet) {
                                "where " + chave + " = :CHAVE");
     exclui->ParamByName("CHAVE")->SetAsFloat(q->FieldByName(chave)->AsFloat());
     TDatabase *db = exclui->Database();
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
-    try {
-      exclui->ExecSQL();
-      if (propria) db->Commit();
-    } catch (...) {
-      if (propria && db->InTransaction()) db->Rollback();
-      throw;
-    }
+    TOwnTransaction transacao(db);
+    exclui->ExecSQL();
+    transacao.Commit();
   }
   AtualizaDadosReserva();
 }

@@ -1,6 +1,7 @@
 // The order editor's credit: the client's figures in "Situação do Cliente ", the credit,
 // per-order and per-day limits and the maximum price of an item. The save calls the limits
 // after it has locked the client's row, so the figures are read under that lock.
+#include "DecimalRound.h"
 #include "U_DigitacaoPedidoDetalhe.h"
 
 #include "U_Datamodule_Library.h"
@@ -360,12 +361,6 @@ void TF_DigitacaoPedidoDetalhe::ValidaPrecoMaximo(double precoUnitario, double, 
   Abort();
 }
 
-double TF_DigitacaoPedidoDetalhe::ArredondaDecimais(int casas, double valor) {
-  const double escala = std::pow(10.0, casas);
-  return std::nearbyint(valor * escala) / escala;  // halves to the even neighbour
-}
+double TF_DigitacaoPedidoDetalhe::ArredondaDecimais(int casas, double valor) { return RoundHalfEven(valor, casas); }
 
-double TF_DigitacaoPedidoDetalhe::TruncaDecimais(int casas, double valor) {
-  const double escala = std::pow(10.0, casas);
-  return std::trunc(valor * escala) / escala;
-}
+double TF_DigitacaoPedidoDetalhe::TruncaDecimais(int casas, double valor) { return Truncate(valor, casas); }

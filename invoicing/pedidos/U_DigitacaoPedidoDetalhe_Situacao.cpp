@@ -83,7 +83,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaControlesSituacao() {
         m->FieldByName("DISTRIBUICAO_REDE")->AsInteger() == 1 || m->FieldByName("DISTRIBUIR_PEDIDO_FILHO")->AsInteger() == 1;
     if (!fechado && condicao != "FATURADO" && condicao != "CANCELADO" &&
         (m->FieldByName("PEDIDO_REFATURADO")->AsInteger() != 1 || origem == "BO")) {
-      B_FecharPedido->SetCaption("&Fechar");
+      MostraPedidoAberto(true);
       // an order a transfer generated stays read-only
       if (!filho && !v_gerado_automatico_ordem_transferencia) {
         HabilitaControles(this, true);
@@ -108,7 +108,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaControlesSituacao() {
       B_TabelaPreco->SetEnabled(semItens);
     } else {
       if (fechado) {
-        B_FecharPedido->SetCaption("&Reabrir");
+        MostraPedidoAberto(false);
         HabilitaControles(this, false);
         cxGridItens->SetEnabled(true);
         btnSituacaoPagamento->SetEnabled(true);
@@ -224,7 +224,7 @@ void TF_DigitacaoPedidoDetalhe::FecharPedido() {
     });
     m->FieldByName("FECHADO")->SetAsInteger(1);
     m->FieldByName("SITUACAO_PRODUCAO")->SetAsString(encomenda ? "PL" : "ES");
-    B_FecharPedido->SetCaption("&Reabrir");
+    MostraPedidoAberto(false);
   }
   exibeMensagem = false;
 }
@@ -304,7 +304,7 @@ void TF_DigitacaoPedidoDetalhe::ReabrirPedido() {
     m->FieldByName("SITUACAO_PRODUCAO")->Clear();
     HabilitaControles(this, true);
   }
-  B_FecharPedido->SetCaption("&Fechar");
+  MostraPedidoAberto(true);
   exibeMensagem = true;
 }
 
@@ -316,7 +316,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico(TComponent *Sender) {
                         " FROM KOVRA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
   q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
   q->Open();
-  if (q->IsEmpty() || B_FecharPedido->Caption() != "&Fechar" || q->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat() <= 0)
+  if (q->IsEmpty() || !PedidoAberto || q->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat() <= 0)
     return;
   if (!Editando()) m->Edit();
   B_FecharPedidoClick(Sender);

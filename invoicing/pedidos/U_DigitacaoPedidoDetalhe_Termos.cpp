@@ -1,6 +1,7 @@
 // The order editor's commercial terms around the items: the default collection species,
 // the species' minimum order value, the Paraguayan table's currency index, the quantity
 // negotiated per order and the client's purchase-order number.
+#include "OwnTransaction.h"
 #include "U_DigitacaoPedidoDetalhe.h"
 
 #include "C_FormKit.h"
@@ -163,17 +164,11 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoMinimoEspecie() {
     }
     // leaving without reaching the minimum empties the order of its items
     TDatabase *db = m->Database();
-    const bool propria = !db->InTransaction();
-    if (propria) db->StartTransaction();
-    try {
-      auto exclui = NovaConsulta("DELETE FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
-      exclui->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
-      exclui->ExecSQL();
-      if (propria) db->Commit();
-    } catch (...) {
-      if (propria && db->InTransaction()) db->Rollback();
-      throw;
-    }
+    TOwnTransaction transacao(db);
+    auto exclui = NovaConsulta("DELETE FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+    exclui->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+    exclui->ExecSQL();
+    transacao.Commit();
     FechandoPedido = false;
     // the clerk has chosen to leave: the screen asks nothing more as it closes
     exibeMensagem = false;
@@ -207,7 +202,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaQuantidadeNegociada() {
   } else {
     QuantidadePrevista_OK = true;
   }
-  B_FecharPedido->SetCaption(fechado ? "&Reabrir" : "&Fechar");
+  MostraPedidoAberto(!fechado);
 }
 
 void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit(TComponent *) {

@@ -3,6 +3,7 @@
 // limit, the observations, the customer's registry situation and the reserved note number.
 #include "U_DigitacaoPedido.h"
 
+#include "Recusa.h"
 #include "U_DigitacaoPedidoDetalhe.h"
 #include "U_KOVRA.h"
 #include "U_SEFAZ.h"
@@ -41,38 +42,6 @@ QString Valor(const QString &coluna, bool alteracao) {
   return ":" + coluna;
 }
 
-// The rule's refusal: its message once, then the silent abort that rolls the save back.
-[[noreturn]] void Recusa(const QString &texto, TMsgDlgType tipo) {
-  MessageDlg(texto, tipo, {mbOK});
-  Abort();
-}
-
-std::unique_ptr<TQuery> Abre(const QString &sql, std::initializer_list<std::pair<const char *, QVariant>> params) {
-  auto q = NovaConsulta(sql);
-  for (const auto &[nome, valor] : params) {
-    TParam *p = q->ParamByName(nome);
-    if (valor.isNull()) {
-      p->SetDataType(ftFloat);
-      p->Clear();
-      p->SetBound(true);
-    } else {
-      p->SetValue(valor);
-    }
-  }
-  q->Open();
-  return q;
-}
-
-bool Existe(const QString &sql, std::initializer_list<std::pair<const char *, QVariant>> params) {
-  return !Abre(sql, params)->IsEmpty();
-}
-
-void Executa(const QString &sql, std::initializer_list<std::pair<const char *, QVariant>> params) {
-  auto q = NovaConsulta(sql);
-  for (const auto &[nome, valor] : params) q->ParamByName(nome)->SetValue(valor);
-  q->ExecSQL();
-}
-
 bool Mudou(TField *f) { return f->DataSet()->State() == dsInsert || f->OldValue() != f->Value(); }
 
 void Foca(TWinControl *c) {
@@ -97,11 +66,11 @@ QString FalhaEnderecoCliente(const QVariant &CodigoCliente) {
        "Verifique o detalhe do cliente no cadastro de entidade!\rCEP do cliente não informado!",
        "Verifique o cadastro de CEP!\rCidade não informada para o CEP do cliente!\rCEP: "}};
   for (const TEndereco &e : enderecos) {
-    auto q = Abre(QString("SELECT X.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE FROM %1\n"
+    auto q = AbreConsulta(QString("SELECT X.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE FROM %1\n"
                           "  LEFT JOIN KOVRA_FIN.CEP CE ON CE.CEP = X.CEP LEFT JOIN KOVRA_FIN.CIDADE CI"
                           " ON CI.ID_CIDADE = CE.CODIGO_CIDADE WHERE CL.CODIGO_CLIENTE = :CLIENTE")
                       .arg(e.origem),
-                  {{"CLIENTE", CodigoCliente}});
+                          {{"CLIENTE", CodigoCliente}});
     if (q->IsEmpty()) continue;
     q->Last();
     if (q->FieldByName("CEP")->AsString().trimmed().isEmpty()) return e.semCep;
@@ -137,8 +106,8 @@ void TF_DigitacaoPedido::ConfiguraRegistroPedido() {
     if (Q_Observacoes->Active()) Q_Observacoes->Cancel();
   };
   MainTable->BeforeDelete = [this](TDataSet *) {
-    Executa("DELETE FROM KOVRA_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = :P",
-            {{"P", MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
+    ExecutaComando("DELETE FROM KOVRA_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = :P",
+                   {{"P", MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value()}});
   };
 
   Q_Observacoes = ConsultaNomeada(
@@ -280,14 +249,14 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
   f("TIPO_FRETE")->SetAsString(modalidade == 1 || modalidade == 2 || modalidade == 4 ? "F" : "C");
   // 3 every item needs an ICMS group line for the new category and the customer's destination
   if (!insercao && categoriaMudou && !f("SEQUENCIAL_CATEGORIA_PEDIDO")->IsNull()) {
-    auto itens = Abre("SELECT P.CODIGO_PRODUTO, P.DESCRICAO, G.CODIGO_GRUPO_ICMS, UF.CODIGO_REGIAO_UF,\n"
-                      " CASE WHEN EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_GRUPO_ICMS IG WHERE IG.ID_GRUPO_ICMS = G.ID_GRUPO_ICMS"
-                      " AND IG.DESTINO = UF.CODIGO_REGIAO_UF AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = :K) THEN 1 ELSE 0 END TEM\n"
-                      "  FROM KOVRA_VEN.ITEM_PEDIDO I JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-                      "  JOIN KOVRA_VEN.GRUPO_ICMS G ON G.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
-                      "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :C LEFT JOIN KOVRA_MAT.ESTADO UF ON UF.UF = C.UF\n"
-                      " WHERE I.SEQUENCIAL_PEDIDO = :P ORDER BY I.SEQUENCIAL_ITEM_PEDIDO",
-                      {{"K", f("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()},
+    auto itens = AbreConsulta("SELECT P.CODIGO_PRODUTO, P.DESCRICAO, G.CODIGO_GRUPO_ICMS, UF.CODIGO_REGIAO_UF,\n"
+                              " CASE WHEN EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_GRUPO_ICMS IG WHERE IG.ID_GRUPO_ICMS = G.ID_GRUPO_ICMS"
+                              " AND IG.DESTINO = UF.CODIGO_REGIAO_UF AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = :K) THEN 1 ELSE 0 END TEM\n"
+                              "  FROM KOVRA_VEN.ITEM_PEDIDO I JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                              "  JOIN KOVRA_VEN.GRUPO_ICMS G ON G.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
+                              "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :C LEFT JOIN KOVRA_MAT.ESTADO UF ON UF.UF = C.UF\n"
+                              " WHERE I.SEQUENCIAL_PEDIDO = :P ORDER BY I.SEQUENCIAL_ITEM_PEDIDO",
+                              {{"K", f("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()},
                        {"C", cliente},
                        {"P", f("SEQUENCIAL_PEDIDO")->Value()}});
     QStringList semGrupo;
@@ -337,11 +306,11 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
   const QVariant regiao = f("SEQUENCIAL_REGIAO_VENDA")->Value();
   // 9 region allowed to the user
   if (vFiltro_digitacao_pedido == "R" &&
-      !Existe(todosPedidos ? "SELECT 1 FROM KOVRA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = :R"
+      !ExisteLinha(todosPedidos ? "SELECT 1 FROM KOVRA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = :R"
                            : "SELECT 1 FROM KOVRA_FIN.REGIAO_VENDA RV JOIN KOVRA_FIN.REGIAO_USUARIO RU"
                              " ON RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA AND RU.USUARIO = USER"
                              " WHERE RV.SEQUENCIAL_REGIAO_VENDA = :R",
-              {{"R", regiao}}))
+                   {{"R", regiao}}))
     Recusa("Região de Venda não permitida para o usuário! ", mtError);
   // 10 sales team, its code always bound
   if (vFiltro_digitacao_pedido != "E") {
@@ -349,10 +318,10 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
   } else {
     const QString equipe = f("CODIGO_EQUIPE_VENDA")->AsString().trimmed();
     if (equipe.isEmpty()) Recusa("Atenção! É Obrigatório informar a Equipe de Venda. Por favor verifique.", mtInformation);
-    auto q = Abre("SELECT EV.ID_EQUIPE_VENDA, EV.DESCRICAO FROM KOVRA_VEN.EQUIPE_VENDA EV JOIN"
-                  " KOVRA_VEN.EQUIPE_VENDA_USUARIO EU ON EU.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA"
-                  " WHERE EV.CODIGO_EQUIPE_VENDA = :E AND EU.USERNAME = USER",
-                  {{"E", equipe}});
+    auto q = AbreConsulta("SELECT EV.ID_EQUIPE_VENDA, EV.DESCRICAO FROM KOVRA_VEN.EQUIPE_VENDA EV JOIN"
+                          " KOVRA_VEN.EQUIPE_VENDA_USUARIO EU ON EU.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA"
+                          " WHERE EV.CODIGO_EQUIPE_VENDA = :E AND EU.USERNAME = USER",
+                          {{"E", equipe}});
     if (q->IsEmpty()) {
       MessageDlg("O usuário \"" + RetornaUsuario() + "\" não possui permissão de cadastro de pedidos\rna Equipe de "
                  "Venda informada ou a equipe de venda não existe.\r\rInforme uma Equipe de Venda válida!",
@@ -362,12 +331,12 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
     }
     f("ID_EQUIPE_VENDA")->SetValue(q->FieldByName("ID_EQUIPE_VENDA")->Value());
     f("DESCRICAO_EQUIPE_VENDA")->SetValue(q->FieldByName("DESCRICAO")->Value());
-    if (!Existe("SELECT 1 FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
-                "  JOIN KOVRA_VEN.EQUIPE_VENDA_MEMBRO M ON M.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
-                "  JOIN KOVRA_VEN.EQUIPE_VENDA EV ON EV.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA\n"
-                "  JOIN KOVRA_VEN.EQUIPE_VENDA_USUARIO EU ON EU.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA AND EU.USERNAME = USER\n"
-                " WHERE E.CODIGO_ENTIDADE = :A AND EV.CODIGO_EQUIPE_VENDA = :E",
-                {{"A", f("CODIGO_ENTIDADE_REPRESENTANTE")->Value()}, {"E", equipe}})) {
+    if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
+                     "  JOIN KOVRA_VEN.EQUIPE_VENDA_MEMBRO M ON M.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
+                     "  JOIN KOVRA_VEN.EQUIPE_VENDA EV ON EV.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA\n"
+                     "  JOIN KOVRA_VEN.EQUIPE_VENDA_USUARIO EU ON EU.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA AND EU.USERNAME = USER\n"
+                     " WHERE E.CODIGO_ENTIDADE = :A AND EV.CODIGO_EQUIPE_VENDA = :E",
+                     {{"A", f("CODIGO_ENTIDADE_REPRESENTANTE")->Value()}, {"E", equipe}})) {
       MessageDlg("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !", mtWarning,
                  {mbOK});
       if (ed) Foca(ed->DBEdit1);
@@ -382,10 +351,10 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
   if (RetornaCampo("KOVRA_VEN.PARAMETROS", "NVL(VALIDAR_DUPLICIDADE_PEDIDO, 0)", "CODIGO_EMPRESA", {},
                    QString::number(EmpresaSelecionada()))
           .toInt() == 1) {
-    auto outro = Abre("SELECT DATA_ENTREGA, NVL(DATA_EMISSAO, DATA_CRIACAO) DIGITADO FROM KOVRA_VEN.PEDIDO\n"
-                      " WHERE SEQUENCIAL_PEDIDO <> :P AND CODIGO_CLIENTE = :C AND CODIGO_EMPRESA = :E"
-                      " AND SITUACAO IN ('E', 'A') AND SEQUENCIAL_ROMANEIO IS NULL AND DATA_ENTREGA = :D",
-                      {{"P", f("SEQUENCIAL_PEDIDO")->Value()},
+    auto outro = AbreConsulta("SELECT DATA_ENTREGA, NVL(DATA_EMISSAO, DATA_CRIACAO) DIGITADO FROM KOVRA_VEN.PEDIDO\n"
+                              " WHERE SEQUENCIAL_PEDIDO <> :P AND CODIGO_CLIENTE = :C AND CODIGO_EMPRESA = :E"
+                              " AND SITUACAO IN ('E', 'A') AND SEQUENCIAL_ROMANEIO IS NULL AND DATA_ENTREGA = :D",
+                              {{"P", f("SEQUENCIAL_PEDIDO")->Value()},
                        {"C", cliente},
                        {"E", EmpresaSelecionada()},
                        {"D", f("DATA_ENTREGA")->IsNull() ? QVariant() : QVariant(f("DATA_ENTREGA")->AsDateTime())}});
@@ -411,11 +380,11 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
       "SELECT TIPO, TIPO_MOTIVO FROM KOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :C"
       " ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO DESC";
   if (!cartao) {
-    auto b = Abre(ultimoBloqueio, {{"C", cliente}});
+    auto b = AbreConsulta(ultimoBloqueio, {{"C", cliente}});
     if (!b->IsEmpty() && b->FieldByName("TIPO")->AsString() == "B")
       Recusa("Não é possível realizar esta operação com um Cliente Bloqueado!", mtError);
     if (!f("CODIGO_CLIENTE_REMESSA")->IsNull()) {
-      auto r = Abre(ultimoBloqueio, {{"C", f("CODIGO_CLIENTE_REMESSA")->Value()}});
+      auto r = AbreConsulta(ultimoBloqueio, {{"C", f("CODIGO_CLIENTE_REMESSA")->Value()}});
       if (!r->IsEmpty() && r->FieldByName("TIPO")->AsString() == "B" && r->FieldByName("TIPO_MOTIVO")->AsInteger() == 7)
         Recusa("Não é possível gravar o Pedido porque o Cliente da Nota de Remessa está \"NEGATIVADO - INATIVO NA "
                "SEFAZ\"!",
@@ -423,32 +392,32 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
     }
   }
   // 15 customer of the agent
-  if (!Existe("SELECT 1 FROM KOVRA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = :C AND CODIGO_REPRESENTANTE = :R",
-              {{"C", cliente}, {"R", f("CODIGO_REPRESENTANTE")->Value()}}))
+  if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = :C AND CODIGO_REPRESENTANTE = :R",
+                   {{"C", cliente}, {"R", f("CODIGO_REPRESENTANTE")->Value()}}))
     Recusa("Esse Cliente não é deste Representante!", mtError);
   // 16, 17, 18 price table
   const bool descentralizada = RetornaCampo("KOVRA_VEN.PARAMETROS", "NVL(TABELA_PRECO_DESCENTRALIZADA, 0)",
                                             "CODIGO_EMPRESA", {}, QString::number(EmpresaSelecionada()))
                                        .toInt() == 1;
   auto tabela = descentralizada
-                    ? Abre("SELECT SEQUENCIAL_TABELA_PRECO FROM KOVRA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :N"
-                           " AND CODIGO_EMPRESA = :E ORDER BY SEQUENCIAL_TABELA_PRECO",
-                           {{"N", f("NUMERO_TABELA")->Value()}, {"E", EmpresaSelecionada()}})
-                    : Abre("SELECT SEQUENCIAL_TABELA_PRECO FROM KOVRA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :N"
-                           " ORDER BY SEQUENCIAL_TABELA_PRECO",
-                           {{"N", f("NUMERO_TABELA")->Value()}});
+                    ? AbreConsulta("SELECT SEQUENCIAL_TABELA_PRECO FROM KOVRA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :N"
+                                   " AND CODIGO_EMPRESA = :E ORDER BY SEQUENCIAL_TABELA_PRECO",
+                                   {{"N", f("NUMERO_TABELA")->Value()}, {"E", EmpresaSelecionada()}})
+                    : AbreConsulta("SELECT SEQUENCIAL_TABELA_PRECO FROM KOVRA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :N"
+                                   " ORDER BY SEQUENCIAL_TABELA_PRECO",
+                                   {{"N", f("NUMERO_TABELA")->Value()}});
   f("SEQUENCIAL_TABELA_PRECO")->SetAsFloat(tabela->IsEmpty() ? 0 : tabela->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsFloat());
   const QVariant tabelaPreco = f("SEQUENCIAL_TABELA_PRECO")->Value();
-  auto ocorrencia = Abre("SELECT SITUACAO FROM KOVRA_VEN.OCORRENCIA_TABELA_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T"
-                         " ORDER BY DATA DESC",
-                         {{"T", tabelaPreco}});
+  auto ocorrencia = AbreConsulta("SELECT SITUACAO FROM KOVRA_VEN.OCORRENCIA_TABELA_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T"
+                                 " ORDER BY DATA DESC",
+                                 {{"T", tabelaPreco}});
   if (!ocorrencia->IsEmpty() && ocorrencia->FieldByName("SITUACAO")->AsString() == "B")
     Recusa("Não é possível realizar esta operação com uma Tabela Bloqueada!", mtError);
   if (ed && ed->B_TabelaPreco->Enabled() &&
-      !Existe("SELECT 1 FROM KOVRA_VEN.TABELA_PRECO_REPRESENTANTE WHERE SEQUENCIAL_TABELA_PRECO = :T"
-              " AND CODIGO_REPRESENTANTE = :R UNION ALL SELECT 1 FROM KOVRA_FIN.CLIENTE_TABELA_PRECO"
-              " WHERE CODIGO_CLIENTE = :C AND SEQUENCIAL_TABELA_PRECO = :T",
-              {{"T", tabelaPreco}, {"R", f("CODIGO_REPRESENTANTE")->Value()}, {"C", cliente}}))
+      !ExisteLinha("SELECT 1 FROM KOVRA_VEN.TABELA_PRECO_REPRESENTANTE WHERE SEQUENCIAL_TABELA_PRECO = :T"
+                   " AND CODIGO_REPRESENTANTE = :R UNION ALL SELECT 1 FROM KOVRA_FIN.CLIENTE_TABELA_PRECO"
+                   " WHERE CODIGO_CLIENTE = :C AND SEQUENCIAL_TABELA_PRECO = :T",
+                   {{"T", tabelaPreco}, {"R", f("CODIGO_REPRESENTANTE")->Value()}, {"C", cliente}}))
     Recusa("Essa Tabela de Preço não pertence a este Representante!", mtWarning);
   // 19 - 22 payment condition
   const QVariant condicao = RetornaCampo("KOVRA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
@@ -457,19 +426,19 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
   const QString parcelas = "SELECT 1 FROM KOVRA_VEN.PARCELA_CONDICAO PC JOIN KOVRA_VEN.CONDICAO_PAGAMENTO CP"
                            " ON CP.CODIGO_CONDICAO_PAGAMENTO = PC.CODIGO_CONDICAO_PAGAMENTO"
                            " WHERE CP.SEQUENCIAL_CONDICAO_PAGAMENTO = :P";
-  if (!Existe("SELECT 1 FROM KOVRA_FIN.CONDICAO_SITUACAO S JOIN KOVRA_FIN.CLIENTE C"
-              " ON C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE\n"
-              " WHERE S.SEQUENCIAL_CONDICAO_PAGAMENTO = :P AND C.CODIGO_CLIENTE = :C AND EXISTS (" + parcelas + ")",
-              {{"P", condicao}, {"C", cliente}}))
+  if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.CONDICAO_SITUACAO S JOIN KOVRA_FIN.CLIENTE C"
+                   " ON C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE\n"
+                   " WHERE S.SEQUENCIAL_CONDICAO_PAGAMENTO = :P AND C.CODIGO_CLIENTE = :C AND EXISTS (" + parcelas + ")",
+                   {{"P", condicao}, {"C", cliente}}))
     Recusa("Esta Condição de Pagamento não é autorizada para este Cliente!", mtError);
-  if (!Existe(parcelas, {{"P", condicao}}))
+  if (!ExisteLinha(parcelas, {{"P", condicao}}))
     Recusa("Esta Condição de Pagamento não possui parcelas cadastradas !", mtError);
-  if (!Existe("SELECT 1 FROM KOVRA_VEN.TABELA_PRECO T WHERE T.NUMERO_TABELA = :N AND (T.TIPO_PRECO = 'UN'\n"
-              "  OR (T.TIPO_PRECO = 'CA' AND EXISTS (SELECT 1 FROM KOVRA_VEN.TABELA_PRECO_CONDICAO TC"
-              " WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = :P))\n"
-              "  OR (T.TIPO_PRECO = 'CO' AND EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_PRECO IP"
-              " WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = :P)))",
-              {{"N", f("NUMERO_TABELA")->Value()}, {"P", condicao}}))
+  if (!ExisteLinha("SELECT 1 FROM KOVRA_VEN.TABELA_PRECO T WHERE T.NUMERO_TABELA = :N AND (T.TIPO_PRECO = 'UN'\n"
+                   "  OR (T.TIPO_PRECO = 'CA' AND EXISTS (SELECT 1 FROM KOVRA_VEN.TABELA_PRECO_CONDICAO TC"
+                   " WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = :P))\n"
+                   "  OR (T.TIPO_PRECO = 'CO' AND EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_PRECO IP"
+                   " WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = :P)))",
+                   {{"N", f("NUMERO_TABELA")->Value()}, {"P", condicao}}))
     Recusa("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !", mtWarning);
   // 23 payment species of the customer or the agent
   if (RetornaCampo("KOVRA_VEN.PARAMETROS", "NVL(BUSCA_ESPECIE_COBRANCA_VENDA, 0)", "CODIGO_EMPRESA", {},
@@ -479,9 +448,9 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
     const QString permitida =
         " AND KOVRA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(ID_ESPECIE_COBRANCA, :P) = 1";
     if (ed && ed->especie_pagamento_cliente != 0) {
-      if (!Existe("SELECT 1 FROM KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE ID_ESPECIE_COBRANCA = :S"
-                  " AND CODIGO_CLIENTE = :C" + permitida,
-                  {{"S", especie}, {"C", cliente}, {"P", condicao}})) {
+      if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE ID_ESPECIE_COBRANCA = :S"
+                       " AND CODIGO_CLIENTE = :C" + permitida,
+                       {{"S", especie}, {"C", cliente}, {"P", condicao}})) {
         MessageDlg("Essa Espécie Cobrança não é autorizada para este Cliente ou não permitida para a Condição de "
                    "Pagamento!",
                    mtError, {mbOK});
@@ -489,17 +458,17 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
         Foca(ed->DBEdit11);
         Abort();
       }
-    } else if (!Existe("SELECT 1 FROM KOVRA_FIN.ESPECIE_COBRANCA_REPRES WHERE ID_ESPECIE_COBRANCA = :S"
-                       " AND CODIGO_REPRESENTANTE = :R" + permitida,
-                       {{"S", especie}, {"R", f("CODIGO_REPRESENTANTE")->Value()}, {"P", condicao}})) {
+    } else if (!ExisteLinha("SELECT 1 FROM KOVRA_FIN.ESPECIE_COBRANCA_REPRES WHERE ID_ESPECIE_COBRANCA = :S"
+                            " AND CODIGO_REPRESENTANTE = :R" + permitida,
+                            {{"S", especie}, {"R", f("CODIGO_REPRESENTANTE")->Value()}, {"P", condicao}})) {
       Recusa("Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!", mtError);
     }
   }
   // 24 the region's species, the agent of the region and the user's regions
   if (vFiltro_digitacao_pedido == "R") {
     const QString especiesRegiao = "SELECT 1 FROM KOVRA_FIN.REGIAO_ESPECIE_COBRANCA WHERE SEQUENCIAL_REGIAO_VENDA = :R";
-    if (Existe(especiesRegiao, {{"R", regiao}}) &&
-        !Existe(especiesRegiao + " AND ID_ESPECIE_COBRANCA = :S", {{"R", regiao}, {"S", f("ID_ESPECIE_COBRANCA")->Value()}}))
+    if (ExisteLinha(especiesRegiao, {{"R", regiao}}) &&
+        !ExisteLinha(especiesRegiao + " AND ID_ESPECIE_COBRANCA = :S", {{"R", regiao}, {"S", f("ID_ESPECIE_COBRANCA")->Value()}}))
       Recusa("Espécie de Cobrança não permitida para esta Região de Venda! ", mtError);
     const QString agenteRegiao =
         "SELECT 1 FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
@@ -508,17 +477,17 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
         " WHERE E.CODIGO_ENTIDADE = :A AND RV.SEQUENCIAL_REGIAO_VENDA = :R";
     const QVariant entidadeAgente = f("CODIGO_ENTIDADE_REPRESENTANTE")->Value();
     if (todosPedidos) {
-      if (!Existe(agenteRegiao, {{"A", entidadeAgente}, {"R", regiao}}))
+      if (!ExisteLinha(agenteRegiao, {{"A", entidadeAgente}, {"R", regiao}}))
         Recusa("Este agente não é permitido para a região do cliente!", mtInformation);
       if (Q_VerificaPermissao->FieldByName("VISUALIZAR_REGIOES")->AsInteger() == 0 &&
-          !Existe("SELECT 1 FROM KOVRA_FIN.REGIAO_USUARIO WHERE SEQUENCIAL_REGIAO_VENDA = :R AND USUARIO = TRIM(USER)",
-                  {{"R", regiao}}))
+          !ExisteLinha("SELECT 1 FROM KOVRA_FIN.REGIAO_USUARIO WHERE SEQUENCIAL_REGIAO_VENDA = :R AND USUARIO = TRIM(USER)",
+                       {{"R", regiao}}))
         Recusa("Região de Venda não permitida para o usuário!\rUsuário sem permissão de visualizar todas as regiões de "
                "venda",
                mtInformation);
-    } else if (!Existe(agenteRegiao + " AND EXISTS (SELECT 1 FROM KOVRA_FIN.REGIAO_USUARIO RU"
+    } else if (!ExisteLinha(agenteRegiao + " AND EXISTS (SELECT 1 FROM KOVRA_FIN.REGIAO_USUARIO RU"
                                       " WHERE RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA AND RU.USUARIO = USER)",
-                       {{"A", entidadeAgente}, {"R", regiao}})) {
+                            {{"A", entidadeAgente}, {"R", regiao}})) {
       Recusa("Este não é um agente válido ou \rRegião de Venda não permitida para o usuário! ", mtInformation);
     }
   }
@@ -560,22 +529,22 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
   }
   const QVariant agente = f("CODIGO_REPRESENTANTE")->Value(), categoria = f("SEQUENCIAL_CATEGORIA_PEDIDO")->Value();
   auto permitida =
-      filtroCategoria == 0   ? Abre(categorias, {{"R", agente}, {"K", categoria}, {"E", empresa}})
-      : filtroCategoria == 1 ? Abre(categorias, {{"C", cliente}, {"K", categoria}, {"E", empresa}})
-                             : Abre(categorias, {{"R", agente}, {"C", cliente}, {"K", categoria}, {"E", empresa}});
+      filtroCategoria == 0   ? AbreConsulta(categorias, {{"R", agente}, {"K", categoria}, {"E", empresa}})
+      : filtroCategoria == 1 ? AbreConsulta(categorias, {{"C", cliente}, {"K", categoria}, {"E", empresa}})
+                             : AbreConsulta(categorias, {{"R", agente}, {"C", cliente}, {"K", categoria}, {"E", empresa}});
   if (permitida->IsEmpty()) Recusa(recusa, mtInformation);
   // 26 the customer of the agent by its entity; a toll-processing return needs the
   // customer's stock place of goods of others
-  auto clienteAgente = Abre("SELECT E.CODIGO_ENTIDADE, E.FANTASIA, E.RAZAO_SOCIAL NOME, E.CPF_CNPJ\n"
-                            "  FROM KOVRA_FIN.CLIENTE C JOIN KOVRA_FIN.CLIENTE_REPRESENTANTE CR"
-                            " ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
-                            "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
-                            " WHERE CR.CODIGO_REPRESENTANTE = :R AND E.CODIGO_ENTIDADE = :C ORDER BY E.FANTASIA",
-                            {{"R", agente}, {"C", f("CODIGO_ENTIDADE_CLIENTE")->Value()}});
+  auto clienteAgente = AbreConsulta("SELECT E.CODIGO_ENTIDADE, E.FANTASIA, E.RAZAO_SOCIAL NOME, E.CPF_CNPJ\n"
+                                    "  FROM KOVRA_FIN.CLIENTE C JOIN KOVRA_FIN.CLIENTE_REPRESENTANTE CR"
+                                    " ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+                                    "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+                                    " WHERE CR.CODIGO_REPRESENTANTE = :R AND E.CODIGO_ENTIDADE = :C ORDER BY E.FANTASIA",
+                                    {{"R", agente}, {"C", f("CODIGO_ENTIDADE_CLIENTE")->Value()}});
   if (clienteAgente->IsEmpty()) Recusa("Este Cliente não pertence ao Agente informado! ", mtInformation);
   if (permitida->FieldByName("RETORNO")->AsInteger() == 1 &&
-      !Existe("SELECT 1 FROM KOVRA_MAT.V_ALMOXARIFADO WHERE ID_ENTIDADE_RELACIONADA = :E",
-              {{"E", clienteAgente->FieldByName("CODIGO_ENTIDADE")->Value()}}))
+      !ExisteLinha("SELECT 1 FROM KOVRA_MAT.V_ALMOXARIFADO WHERE ID_ENTIDADE_RELACIONADA = :E",
+                   {{"E", clienteAgente->FieldByName("CODIGO_ENTIDADE")->Value()}}))
     Recusa("Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro " +
                clienteAgente->FieldByName("CODIGO_ENTIDADE")->AsString() + " - " +
                clienteAgente->FieldByName("NOME")->AsString(),
@@ -636,20 +605,20 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
       f("SEQUENCIAL_LOCAL_ENTREGA")->Clear();
   }
   // 32 commercial section
-  if (Existe("SELECT 1 FROM KOVRA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", cliente}}) &&
+  if (ExisteLinha("SELECT 1 FROM KOVRA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", cliente}}) &&
       !f("ID_SECAO_COMERCIAL")->IsNull()) {
-    if (!Existe("SELECT 1 FROM KOVRA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :C AND ID_SECAO_COMERCIAL = :S",
-                {{"C", cliente}, {"S", f("ID_SECAO_COMERCIAL")->Value()}}))
+    if (!ExisteLinha("SELECT 1 FROM KOVRA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :C AND ID_SECAO_COMERCIAL = :S",
+                     {{"C", cliente}, {"S", f("ID_SECAO_COMERCIAL")->Value()}}))
       Recusa("Seção inválida para o cliente informado !", mtError);
   } else {
     f("ID_SECAO_COMERCIAL")->Clear();
   }
   // 33 SUFRAMA
-  auto suframa = Abre("SELECT C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA, CASE WHEN C.DATA_VALIDADE_SUFRAMA IS NULL"
-                      " OR TRUNC(SYSDATE) > TRUNC(C.DATA_VALIDADE_SUFRAMA) THEN 1 ELSE 0 END VENCIDO\n"
-                      "  FROM KOVRA_FIN.CLIENTE C JOIN KOVRA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = :K\n"
-                      " WHERE C.CODIGO_CLIENTE = :C AND NVL(CP.VALIDA_SUFRAMA, 0) = 1 AND TRIM(C.SUFRAMA) IS NOT NULL",
-                      {{"K", f("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}, {"C", cliente}});
+  auto suframa = AbreConsulta("SELECT C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA, CASE WHEN C.DATA_VALIDADE_SUFRAMA IS NULL"
+                              " OR TRUNC(SYSDATE) > TRUNC(C.DATA_VALIDADE_SUFRAMA) THEN 1 ELSE 0 END VENCIDO\n"
+                              "  FROM KOVRA_FIN.CLIENTE C JOIN KOVRA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = :K\n"
+                              " WHERE C.CODIGO_CLIENTE = :C AND NVL(CP.VALIDA_SUFRAMA, 0) = 1 AND TRIM(C.SUFRAMA) IS NOT NULL",
+                              {{"K", f("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}, {"C", cliente}});
   if (!suframa->IsEmpty() && suframa->FieldByName("VENCIDO")->AsInteger() == 1) {
     if (ed) ed->Categoria_OK = false;
     Recusa("A data de validade SUFRAMA deste cliente venceu dia " +
@@ -665,12 +634,12 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
   }
   // 35 invoiced and its note transmitted
   if (!insercao && Mudou(f("SITUACAO"))) {
-    auto nota = Abre("SELECT P.SITUACAO PEDIDO, NF.SITUACAO NOTA FROM KOVRA_MAT.NOTA_SAIDA N\n"
-                     "  JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-                     "  LEFT JOIN KOVRA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = N.SEQUENCIAL_NOTA_SAIDA"
-                     " AND NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
-                     " WHERE N.SEQUENCIAL_PEDIDO = :P ORDER BY N.SEQUENCIAL_NOTA_SAIDA",
-                     {{"P", f("SEQUENCIAL_PEDIDO")->Value()}});
+    auto nota = AbreConsulta("SELECT P.SITUACAO PEDIDO, NF.SITUACAO NOTA FROM KOVRA_MAT.NOTA_SAIDA N\n"
+                             "  JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                             "  LEFT JOIN KOVRA_NFE.NOTA_FISCAL NF ON NF.SEQUENCIAL_NOTA = N.SEQUENCIAL_NOTA_SAIDA"
+                             " AND NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+                             " WHERE N.SEQUENCIAL_PEDIDO = :P ORDER BY N.SEQUENCIAL_NOTA_SAIDA",
+                             {{"P", f("SEQUENCIAL_PEDIDO")->Value()}});
     if (!nota->IsEmpty() && nota->FieldByName("PEDIDO")->AsString() == "F" &&
         nota->FieldByName("NOTA")->AsString() != "D")
       Recusa("Alteração não permitida! O Pedido já foi faturado e a Nota Fiscal transmitida!", mtError);
@@ -681,7 +650,7 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
       RetornaCampo("KOVRA_VEN.CATEGORIA_PEDIDO", "NVL(VENDA_EXPORTACAO_INDIRETA, 0)", "SEQUENCIAL_CATEGORIA_PEDIDO", {},
                    categoria.toString())
               .toInt() > 0 &&
-      !Existe("SELECT 1 FROM KOVRA_VEN.PORTO WHERE SEQUENCIAL_PORTO = :S", {{"S", f("SEQUENCIAL_PORTO")->Value()}})) {
+      !ExisteLinha("SELECT 1 FROM KOVRA_VEN.PORTO WHERE SEQUENCIAL_PORTO = :S", {{"S", f("SEQUENCIAL_PORTO")->Value()}})) {
     MessageDlg("ATENÇÃO: O campo Porto de Origem na aba Exportação precisa ser preenchido com um valor válido! Por "
                "favor verifique.",
                mtWarning, {mbOK});
@@ -739,9 +708,9 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
                                                        "SEQUENCIAL_REGIAO_VENDA", {}, regiao.toString()));
   // 44 network distribution switched off
   if (f("DISTRIBUICAO_REDE")->AsInteger() == 0 && !insercao && f("DISTRIBUICAO_REDE")->OldValue().toInt() == 1)
-    Executa("DELETE FROM KOVRA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO IN"
-            " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P)",
-            {{"P", f("SEQUENCIAL_PEDIDO")->Value()}});
+    ExecutaComando("DELETE FROM KOVRA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+                   " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P)",
+                   {{"P", f("SEQUENCIAL_PEDIDO")->Value()}});
   // 45 delivery date required
   const int layout = RetornaCampo("KOVRA_VEN.PARAMETROS", "NVL(LAYOUT_EXPORTACAO_DADOS, 0)", "CODIGO_EMPRESA", {},
                                   QString::number(EmpresaSelecionada()))
@@ -768,10 +737,10 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
     Recusa("Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! ", mtError);
   // the new order's occurrence goes with the order's first save
   if (insercao && v_controla_numeracao_pedido == 1)
-    Executa("INSERT INTO KOVRA_VEN.OCORRENCIA_PEDIDO (ID_OCORRENCIA_PEDIDO, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA,"
-            " DATA_ULT_ALTERACAO, STATUS_PEDIDO, USUARIO_ULT_ALT_PEDIDO, STATUS_FATURAMENTO, DATA_PEDIDO)\n"
-            "VALUES (KOVRA_VEN.SQ_OCORRENCIA_PEDIDO.NEXTVAL, :P, :E, SYSDATE, 0, USER, 0, SYSDATE)",
-            {{"P", f("SEQUENCIAL_PEDIDO")->Value()}, {"E", EmpresaSelecionada()}});
+    ExecutaComando("INSERT INTO KOVRA_VEN.OCORRENCIA_PEDIDO (ID_OCORRENCIA_PEDIDO, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA,"
+                   " DATA_ULT_ALTERACAO, STATUS_PEDIDO, USUARIO_ULT_ALT_PEDIDO, STATUS_FATURAMENTO, DATA_PEDIDO)\n"
+                   "VALUES (KOVRA_VEN.SQ_OCORRENCIA_PEDIDO.NEXTVAL, :P, :E, SYSDATE, 0, USER, 0, SYSDATE)",
+                   {{"P", f("SEQUENCIAL_PEDIDO")->Value()}, {"E", EmpresaSelecionada()}});
 }
 
 void TF_DigitacaoPedido::MainTableAfterPost(TDataSet *DataSet) {
@@ -788,9 +757,9 @@ void TF_DigitacaoPedido::MainTableAfterPost(TDataSet *DataSet) {
     ed->B_TabelaPreco->SetEnabled(false);
   }
   if (!m->FieldByName("DATA_ENTREGA")->IsNull() && ed && ed->CheckBox1->Checked()) {
-    auto par = Abre("SELECT NVL(DIAS_MAXIMO_ENTREGA, 0) DIAS, NVL(TIPO_DIAS_MAXIMO_ENTREGA, 'C') TIPO"
-                    " FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
-                    {{"E", m->FieldByName("CODIGO_EMPRESA")->Value()}});
+    auto par = AbreConsulta("SELECT NVL(DIAS_MAXIMO_ENTREGA, 0) DIAS, NVL(TIPO_DIAS_MAXIMO_ENTREGA, 'C') TIPO"
+                            " FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E",
+                            {{"E", m->FieldByName("CODIGO_EMPRESA")->Value()}});
     const int dias = par->IsEmpty() ? 0 : par->FieldByName("DIAS")->AsInteger();
     const bool uteis = !par->IsEmpty() && par->FieldByName("TIPO")->AsString() == "U";
     const QDate emissao = m->FieldByName("DATA_EMISSAO")->AsDateTime().date();
@@ -800,8 +769,8 @@ void TF_DigitacaoPedido::MainTableAfterPost(TDataSet *DataSet) {
       limite = emissao.addDays(dias);
     } else {
       for (int i = 0; i < dias; ++i)
-        limite = Abre("SELECT KOVRA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(:E, :D) D FROM DUAL",
-                      {{"E", m->FieldByName("CODIGO_EMPRESA")->Value()}, {"D", limite.addDays(1).toString("dd/MM/yyyy")}})
+        limite = AbreConsulta("SELECT KOVRA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(:E, :D) D FROM DUAL",
+                              {{"E", m->FieldByName("CODIGO_EMPRESA")->Value()}, {"D", limite.addDays(1).toString("dd/MM/yyyy")}})
                      ->FieldByName("D")
                      ->AsDateTime()
                      .date();
@@ -819,7 +788,7 @@ void TF_DigitacaoPedido::MainTableAfterPost(TDataSet *DataSet) {
 // ---- the customers at the registry -------------------------------------------------------
 
 QString TF_DigitacaoPedido::ConsultaSituacaoSefazCliente(double CodigoCliente, double CodigoEmpresa) {
-  auto c = Abre("SELECT CGC, UF, TIPO_PESSOA FROM KOVRA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", CodigoCliente}});
+  auto c = AbreConsulta("SELECT CGC, UF, TIPO_PESSOA FROM KOVRA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C", {{"C", CodigoCliente}});
   if (c->FieldByName("TIPO_PESSOA")->AsString() != "J") return "H";
   try {
     const int resposta = F_SEFAZ->ConsultaCNPJ(CodigoEmpresa, c->FieldByName("CGC")->AsString(),
@@ -827,19 +796,19 @@ QString TF_DigitacaoPedido::ConsultaSituacaoSefazCliente(double CodigoCliente, d
     // an answer that is neither enabled nor blocked (a failed connection among them) is a
     // check not made, as the invoicing screen takes it
     if (resposta != 0 && resposta != 1) return "N";
-    Executa("INSERT INTO KOVRA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA,"
-            " TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)\n"
-            "VALUES (KOVRA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :C, SYSDATE, 'Z', 0, 'Consulta Automática Sefaz', SYSDATE,"
-            " USER, :NOME, :ARQUIVO)",
-            {{"C", CodigoCliente},
+    ExecutaComando("INSERT INTO KOVRA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA,"
+                   " TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)\n"
+                   "VALUES (KOVRA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :C, SYSDATE, 'Z', 0, 'Consulta Automática Sefaz', SYSDATE,"
+                   " USER, :NOME, :ARQUIVO)",
+                   {{"C", CodigoCliente},
              {"NOME", c->FieldByName("CGC")->AsString() + QDate::currentDate().toString("ddMMyyyy") + ".xml"},
              {"ARQUIVO", F_SEFAZ->XMLCadastro.XML}});
     if (resposta == 0) return "H";
-    Executa("INSERT INTO KOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO,"
-            " CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)\n"
-            "VALUES (KOVRA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE, 'NEGATIVADO - INATIVO NA SEFAZ', 'B', :C,"
-            " USER, 7)",
-            {{"C", CodigoCliente}});
+    ExecutaComando("INSERT INTO KOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO,"
+                   " CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)\n"
+                   "VALUES (KOVRA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE, 'NEGATIVADO - INATIVO NA SEFAZ', 'B', :C,"
+                   " USER, 7)",
+                   {{"C", CodigoCliente}});
     return "B";
   } catch (const std::exception &) {
     return "N";
@@ -865,8 +834,8 @@ void TF_DigitacaoPedido::ConsultaClienteNotaRemessaSituacaoSEFAZ() {
     m->FieldByName("SITUACAO_SEFAZ_REMESSA")->Clear();
   if (ed)
     ed->tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(
-        Existe("SELECT 1 FROM KOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :C AND TIPO_MOTIVO = 7",
-               {{"C", remessa}}));
+        ExisteLinha("SELECT 1 FROM KOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :C AND TIPO_MOTIVO = 7",
+                    {{"C", remessa}}));
 }
 
 // ---- the reserved note number ------------------------------------------------------------
@@ -874,23 +843,23 @@ void TF_DigitacaoPedido::ConsultaClienteNotaRemessaSituacaoSEFAZ() {
 void TF_DigitacaoPedido::geraRegistroNumeroReservado() {
   TQuery *m = MainTable;
   const QVariant pedido = m->FieldByName("SEQUENCIAL_PEDIDO")->Value();
-  Executa("DELETE FROM KOVRA_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}});
+  ExecutaComando("DELETE FROM KOVRA_MAT.INUTILIZACAO_NFE WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}});
   const double numero = m->FieldByName("NUMERO_RESERVADO_NOTA")->AsFloat();
   if (numero == 0) return;
   const QString serie = m->FieldByName("SERIE_RESERVADO_NOTA")->AsString();
-  auto outro = Abre("SELECT MOTIVO FROM KOVRA_MAT.INUTILIZACAO_NFE WHERE SERIE = :S AND NUMERO_INICIAL = :N"
-                    " AND SEQUENCIAL_PEDIDO <> :P",
-                    {{"S", serie}, {"N", numero}, {"P", pedido}});
+  auto outro = AbreConsulta("SELECT MOTIVO FROM KOVRA_MAT.INUTILIZACAO_NFE WHERE SERIE = :S AND NUMERO_INICIAL = :N"
+                            " AND SEQUENCIAL_PEDIDO <> :P",
+                            {{"S", serie}, {"N", numero}, {"P", pedido}});
   if (!outro->IsEmpty())
     Recusa("Numeração de Nota Fiscal Reservada não permitida! " + outro->FieldByName("MOTIVO")->AsString() +
                "! Verifique!",
            mtWarning);
   // the unique index on the orders' reservations refuses a number another clerk took meanwhile
   try {
-    Executa("INSERT INTO KOVRA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO,"
-            " USUARIO_CRIACAO, DATA_CRIACAO, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)\n"
-            "VALUES (:ID, :S, :N, :N, :MOTIVO, USER, SYSDATE, :E, :P)",
-            {{"ID", RetornaProximoSequencial("kovra_mat.sq_inutilizacao_nfe")},
+    ExecutaComando("INSERT INTO KOVRA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO,"
+                   " USUARIO_CRIACAO, DATA_CRIACAO, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO)\n"
+                   "VALUES (:ID, :S, :N, :N, :MOTIVO, USER, SYSDATE, :E, :P)",
+                   {{"ID", RetornaProximoSequencial("kovra_mat.sq_inutilizacao_nfe")},
              {"S", serie},
              {"N", numero},
              {"MOTIVO", "Numeração Reservada para o Pedido " + pedido.toString()},
@@ -907,14 +876,14 @@ void TF_DigitacaoPedido::geraRegistroNumeroReservado() {
 
 void TF_DigitacaoPedido::verificaPedidoPedentes() {
   if (Q_Parametros->FieldByName("EMITIR_ALERTA_PEDIDO_PENDENTE")->AsInteger() != 1) return;
-  auto q = Abre("SELECT GREATEST(TRUNC(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO)) + NVL(NVL(X.DIAS_CANCELAMENTO,"
-                " PAR.DIAS_CANCELAMENTO_PEDIDO), 0) - TRUNC(SYSDATE), 0) DIAS\n"
-                "  FROM KOVRA_VEN.PEDIDO P JOIN KOVRA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-                "  LEFT JOIN KOVRA_VEN.PARAMETROS_EXCECAO_AGENTE_CAN X ON X.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
-                " AND X.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
-                " WHERE P.USUARIO_DIGITACAO = USER AND P.CODIGO_EMPRESA = :E AND P.SITUACAO IN ('E', 'A')"
-                " AND P.SEQUENCIAL_ROMANEIO IS NULL AND P.DATA_EMISSAO < TRUNC(SYSDATE)",
-                {{"E", EmpresaSelecionada()}});
+  auto q = AbreConsulta("SELECT GREATEST(TRUNC(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO)) + NVL(NVL(X.DIAS_CANCELAMENTO,"
+                        " PAR.DIAS_CANCELAMENTO_PEDIDO), 0) - TRUNC(SYSDATE), 0) DIAS\n"
+                        "  FROM KOVRA_VEN.PEDIDO P JOIN KOVRA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+                        "  LEFT JOIN KOVRA_VEN.PARAMETROS_EXCECAO_AGENTE_CAN X ON X.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
+                        " AND X.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+                        " WHERE P.USUARIO_DIGITACAO = USER AND P.CODIGO_EMPRESA = :E AND P.SITUACAO IN ('E', 'A')"
+                        " AND P.SEQUENCIAL_ROMANEIO IS NULL AND P.DATA_EMISSAO < TRUNC(SYSDATE)",
+                        {{"E", EmpresaSelecionada()}});
   if (q->IsEmpty()) return;
   const QString texto = "Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as "
                         "infromações.";
@@ -927,10 +896,10 @@ void TF_DigitacaoPedido::verificaPedidoPedentes() {
 
 void TF_DigitacaoPedido::verificaPedidoEntregaFutura() {
   if (Q_Parametros->FieldByName("EMITIR_ALERT_PEDIDO_DT_FUTURA")->AsInteger() != 1) return;
-  if (Existe("SELECT 1 FROM KOVRA_VEN.PEDIDO P WHERE P.USUARIO_DIGITACAO = USER AND P.CODIGO_EMPRESA = :E"
-             " AND P.SITUACAO IN ('E', 'A') AND P.SEQUENCIAL_ROMANEIO IS NULL"
-             " AND NVL(P.DATA_CRIACAO, P.DATA_EMISSAO) < TRUNC(SYSDATE) AND P.DATA_ENTREGA > TRUNC(SYSDATE)",
-             {{"E", EmpresaSelecionada()}}))
+  if (ExisteLinha("SELECT 1 FROM KOVRA_VEN.PEDIDO P WHERE P.USUARIO_DIGITACAO = USER AND P.CODIGO_EMPRESA = :E"
+                  " AND P.SITUACAO IN ('E', 'A') AND P.SEQUENCIAL_ROMANEIO IS NULL"
+                  " AND NVL(P.DATA_CRIACAO, P.DATA_EMISSAO) < TRUNC(SYSDATE) AND P.DATA_ENTREGA > TRUNC(SYSDATE)",
+                  {{"E", EmpresaSelecionada()}}))
     MessageDlg("Atenção! Existem pedidos digitados em dias anteriores com data entrega futura, verifique os pedidos "
                "para evitar futuros problemas!",
                mtWarning, {mbOK});

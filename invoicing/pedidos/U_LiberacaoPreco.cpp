@@ -2,6 +2,7 @@
 
 #include "Biblioteca.h"
 #include "ModuleExport.h"
+#include "Recusa.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_LiberacaoPrecoDetalhe.h"
@@ -112,11 +113,7 @@ bool PermiteForaDaAlcada() {
              .toInt() != 0;
 }
 
-void RecusaLiberacao(const QString &Texto, TMsgDlgType Tipo, TWinControl *Foco) {
-  MessageDlg(Texto, Tipo, {mbOK});
-  if (Foco && Foco->CanFocus()) Foco->SetFocus();
-  Abort();
-}
+void RecusaLiberacao(const QString &Texto, TMsgDlgType Tipo, TWinControl *Foco) { Recusa(Texto, Tipo, Foco); }
 
 void GravaEmTransacao(const std::function<void()> &Grava) {
   TDatabase *db = DataModule_Library->Database1;

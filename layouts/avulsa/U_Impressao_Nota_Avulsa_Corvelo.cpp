@@ -1,6 +1,7 @@
 // Corvelo's stand-alone notes as a raw text file for the printer port.
 #include "U_Impressao_Nota_Avulsa_Corvelo.h"
 
+#include "OwnTransaction.h"
 #include "U_Datamodule_Library.h"
 #include "U_ImpressaoNotaSaida.h"
 #include "U_Impressao_Nota_Avulsa.h"
@@ -218,29 +219,23 @@ void impressao_nota_avulsa_corvelo(TComponent *Chamador, TRDprint *) {
   if (WinExec("command.com /c Type Nota.txt > PRN", 2) <= 31) throw Exception(WinExecErro());
   // marked only now that the port took the file, all notes or none
   TDatabase *db = DataModule_Library->Database1;
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  try {
-    for (const TMarca &m : marcas) {
-      std::unique_ptr<TQuery> q(new TQuery(Chamador));
-      q->SetDatabaseName("Data_Base");
-      const bool controla = RetornaConfiguracao("controla_formulario").toDouble() != 0;
-      q->SQL()->Add("UPDATE KOVRA_MAT.NOTA_SAIDA ");
-      if (controla) {
-        q->SQL()->Add("   SET SITUACAO = 'I' ,");
-        q->SQL()->Add("       SERIE = 'U' ,");
-        q->SQL()->Add("       NOTA_SAIDA = :2");
-      } else {
-        q->SQL()->Add("   SET SITUACAO = 'I' ");
-      }
-      q->SQL()->Add(" WHERE SEQUENCIAL_NOTA_SAIDA = :1 ");
-      q->ParamByName("1")->SetValue(m.sequencial);
-      if (controla) q->ParamByName("2")->SetValue(m.numero);
-      q->ExecSQL();
+  TOwnTransaction transacao(db);
+  for (const TMarca &m : marcas) {
+    std::unique_ptr<TQuery> q(new TQuery(Chamador));
+    q->SetDatabaseName("Data_Base");
+    const bool controla = RetornaConfiguracao("controla_formulario").toDouble() != 0;
+    q->SQL()->Add("UPDATE KOVRA_MAT.NOTA_SAIDA ");
+    if (controla) {
+      q->SQL()->Add("   SET SITUACAO = 'I' ,");
+      q->SQL()->Add("       SERIE = 'U' ,");
+      q->SQL()->Add("       NOTA_SAIDA = :2");
+    } else {
+      q->SQL()->Add("   SET SITUACAO = 'I' ");
     }
-    if (propria) db->Commit();
-  } catch (...) {
-    if (propria && db->InTransaction()) db->Rollback();
-    throw;
+    q->SQL()->Add(" WHERE SEQUENCIAL_NOTA_SAIDA = :1 ");
+    q->ParamByName("1")->SetValue(m.sequencial);
+    if (controla) q->ParamByName("2")->SetValue(m.numero);
+    q->ExecSQL();
   }
+  transacao.Commit();
 }

@@ -5,6 +5,7 @@
 
 #include "Biblioteca.h"
 #include "ModuleExport.h"
+#include "Recusa.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
 #include "U_KOVRA_Consultas.h"
@@ -45,11 +46,7 @@ void ExecutaNota(const QString &Sql, const TValoresNota &Parametros) {
   q.ExecSQL();
 }
 
-void RecusaNota(const QString &Mensagem, TWinControl *Foco, TMsgDlgType Tipo) {
-  MessageDlg(Mensagem, Tipo, {mbOK});
-  if (Foco && Foco->CanFocus()) Foco->SetFocus();
-  Abort();
-}
+void RecusaNota(const QString &Mensagem, TWinControl *Foco, TMsgDlgType Tipo) { Recusa(Mensagem, Tipo, Foco); }
 
 const char *const NaturezasSaida =
     "SELECT CFOP, DESCRICAO NOME, DECODE(SUBSTR(CFOP, 1, 1), '5', 'DE', '6', 'FE', '7', 'EI', TIPO_NATUREZA) TIPO_NATUREZA\n"
@@ -77,9 +74,6 @@ TF_Nota_Avulsa *NotaAvulsaAberta() {
 }
 
 namespace {
-
-// A refusal: the message, then the silent abort that leaves the record as it was.
-[[noreturn]] void Recusa(const QString &Mensagem, TMsgDlgType Tipo = mtError) { RecusaFaturamento(Mensagem, Tipo); }
 
 void Foca(TWinControl *Controle) {
   if (Controle && Controle->CanFocus()) Controle->SetFocus();

@@ -743,7 +743,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   };
   Q_Tributacao->AfterScroll = [this](TDataSet *) {
     const bool gerada = utiliza_nfe == 1 && Q_Tributacao->FieldByName("ORIGEM")->AsString() == "A";
-    const bool pode = !Q_Tributacao->IsEmpty() && !gerada && b_conferir_nota->Caption() == "Fec&har";
+    const bool pode = !Q_Tributacao->IsEmpty() && !gerada && NotaAberta;
     for (TSpeedButton *b : {B_Modifica_Trib, B_Exclui_Trib}) b->SetEnabled(pode);
     Modifica3->SetEnabled(pode);
     Exclui3->SetEnabled(pode);
@@ -1493,6 +1493,7 @@ bool TF_Nota_Avulsa_Detalhe::ItensMostramGravados(TDatabase::ReadAhead &Leitura)
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
+  NotaAberta = Status;
   b_conferir_nota->SetCaption(Status ? "Fec&har" : "&Reabrir");
   b_conferir_nota->SetHint(Status ? "Efetua o Fechamento da Nota Fiscal" : "Reabri a Nota Fiscal");
   Fechar1->SetCaption(Status ? "Fecha&r" : "&Reabrir");
@@ -1534,7 +1535,7 @@ void TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
 
 void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TComponent *) {
   TQuery *n = lista->Q_Nota_Saida;
-  if (b_conferir_nota->Caption() == "Fec&har") {
+  if (NotaAberta) {
     const QVariant nota = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
     GravaMantendoEdicao();
     Verifica_Divergencias();
@@ -1585,7 +1586,7 @@ void TF_Nota_Avulsa_Detalhe::DescartaNFeAoReabrir() {
 
 void TF_Nota_Avulsa_Detalhe::B_CancelaClick(TComponent *) {
   if (MessageDlg("Deseja Cancelar a Nota Fiscal?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-  if (b_conferir_nota->Caption() == "Fec&har") b_conferir_nota->Click();
+  if (NotaAberta) b_conferir_nota->Click();
   const QVariant id = ValorNota("SELECT ID_NOTA_FISCAL FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n",
                             {{"n", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
   if (id.isNull()) return;
@@ -1755,7 +1756,7 @@ void TF_Nota_Avulsa_Detalhe::bExcluiDocumentosReferenciadosClick(TComponent *) {
 
 void TF_Nota_Avulsa_Detalhe::Q_NotaSaidaDocumentosAfterOpen(TDataSet *) {
   Q_NotaSaidaDocumentos->FieldByName("VALOR_TOTAL")->SetDisplayFormat("##,###,##0.00");
-  const bool aberta = b_conferir_nota->Caption() != "&Reabrir";
+  const bool aberta = NotaAberta;
   if (aberta) {
     bExcluiDocumentosReferenciados->SetEnabled(!Q_NotaSaidaDocumentos->IsEmpty());
     Exclui4->SetEnabled(!Q_NotaSaidaDocumentos->IsEmpty());
@@ -1781,7 +1782,7 @@ void TF_Nota_Avulsa_Detalhe::b_ExcluiContainerClick(TComponent *) {
 
 void TF_Nota_Avulsa_Detalhe::Q_ContainerAfterOpen(TDataSet *) {
   // a closed note keeps the buttons as closing left them
-  if (b_conferir_nota->Caption() == "&Reabrir") return;
+  if (!NotaAberta) return;
   const bool linhas = !Q_Container->IsEmpty();
   b_ModificaContainer->SetEnabled(linhas);
   b_ExcluiContainer->SetEnabled(linhas);

@@ -111,6 +111,9 @@ public:
   void Q_Item_ServicoAfterDelete(TDataSet *DataSet);
   void Total_Titulo();
   void AtivaDesativaTela(bool Status);
+  // Whether the note is open on screen: b_conferir_nota closes it, else reopens it (set with
+  // its caption, by AtivaDesativaTela).
+  bool NotaAberta = true;
   void Verifica_Divergencias();
   bool NFeTrasmitidaForaSistema();
   void cancelarNfeSistema(int idNotaFiscal, TDateTime data_cancelamento);

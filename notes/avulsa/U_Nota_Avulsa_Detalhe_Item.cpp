@@ -1,5 +1,6 @@
 #include "U_Nota_Avulsa_Detalhe_Item.h"
 
+#include "DecimalRound.h"
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe.h"
 #include "U_Nota_Avulsa_Detalhe_item_exportacao.h"
@@ -1902,12 +1903,11 @@ void TF_Nota_Avulsa_Detalhe_Item::CarregaParametrosMonofasico() {
     i->FieldByName(campo)->SetValue(valor);
     nomeados << campo;
   };
-  auto quatroCasas = [](double v) { return std::nearbyint(v * 10000) / 10000; };
   if (sufixo == "02") {
     define("ICMS", V_AliquotaAdRemICMS);
   } else if (sufixo == "15") {
-    define("ICMS", quatroCasas(V_AliquotaAdRemICMS - V_AliquotaAdRemICMS * V_AliquotaReducaoAdRemICMS / 100));
-    define("ADREMICMSRETEN", quatroCasas(V_AliquotaAdRemICMS));
+    define("ICMS", RoundHalfEven(V_AliquotaAdRemICMS - V_AliquotaAdRemICMS * V_AliquotaReducaoAdRemICMS / 100, 4));
+    define("ADREMICMSRETEN", RoundHalfEven(V_AliquotaAdRemICMS, 4));
     define("REDUCAO_BASE_ICMS", V_AliquotaReducaoAdRemICMS);
     define("MOTREDADREM", V_MotivoReducaoAdRem);
     define("PERCENTUAL_INDICE_MISTURA", V_IndiceMistura);

@@ -1,5 +1,6 @@
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
 
+#include "DecimalRound.h"
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe.h"
 
@@ -20,7 +21,7 @@ bool TipoSoGerado(int tipo) { return tipo == 1 || tipo == 2 || tipo == 3 || tipo
 
 double TF_Nota_Avulsa_Detalhe_Tributacao::ImpostoDebitado(double Aliquota, double Base) {
   // round-half-even of the hundredths, as the books were kept (18 % of 100.05 is 18.01, 10 % of 0.25 is 0.02)
-  return std::nearbyint(Aliquota * Base) / 100;
+  return RoundHalfEven(Aliquota * Base / 100, 2);
 }
 
 TF_Nota_Avulsa_Detalhe_Tributacao::TF_Nota_Avulsa_Detalhe_Tributacao(TF_Nota_Avulsa_Detalhe *AOwner)

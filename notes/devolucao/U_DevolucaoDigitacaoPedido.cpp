@@ -1,6 +1,7 @@
 #include "U_DevolucaoDigitacaoPedido.h"
 
 #include "C_PesquisaGlobal2.h"
+#include "Recusa.h"
 #include "U_AprovacaoTituloPagarDetalhe.h"
 #include "U_DevolucaoMercadoria.h"
 #include "U_DevolucaoMercadoriaAssistente.h"
@@ -64,10 +65,7 @@ const QString SQL_EquipesUsuario = QStringLiteral(
 
 }  // namespace
 
-void RecusaPedido(const QString &Texto, TMsgDlgType Tipo) {
-  MessageDlg(Texto, Tipo, {mbOK});
-  Abort();
-}
+void RecusaPedido(const QString &Texto, TMsgDlgType Tipo) { Recusa(Texto, Tipo); }
 
 TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TComponent *AOwner) : TF_DetailGrid2(AOwner) {
   SetName("F_DevolucaoDigitacaoPedido");

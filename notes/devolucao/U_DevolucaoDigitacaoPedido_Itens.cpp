@@ -1,6 +1,7 @@
 // The return order's items: the returned items copied into the order, the grid's changes
 // written at once after the price checks of the order's table, and a product replaced by
 // its components.
+#include "DecimalRound.h"
 #include "U_DevolucaoDigitacaoPedido.h"
 
 #include "U_DevolucaoMercadoria.h"
@@ -13,9 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// Cents, ties to the even neighbour.
-double Arredonda(double valor) { return std::nearbyint(valor * 100) / 100; }
 
 const int Refaturamento = 1;
 
@@ -94,7 +92,8 @@ void TF_DevolucaoDigitacaoPedido::RecalculaItem() {
   if (Q_Item_Pedido->State() != dsEdit) return;
   auto f = [this](const char *c) { return Q_Item_Pedido->FieldByName(c); };
   const double base = f("QUANTIDADE")->AsFloat() * f("VALOR_UNITARIO")->AsFloat();
-  f("VALOR_TOTAL")->SetAsFloat(Arredonda(f("TIPO_UNIDADE_MEDIDA")->AsString() == "UN" ? base * f("PESO_BRUTO")->AsFloat() : base));
+  f("VALOR_TOTAL")->SetAsFloat(
+      RoundHalfEven(f("TIPO_UNIDADE_MEDIDA")->AsString() == "UN" ? base * f("PESO_BRUTO")->AsFloat() : base, 2));
 }
 
 void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost() {
@@ -125,7 +124,7 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost() {
   preco->Open();
   if (preco->IsEmpty()) RecusaPedido("Este produto não pertence à esta tabela! ", mtError);
   const QVariant tabelaAntes = f("VALOR_UNITARIO_TABELA")->Value();
-  const double unitario = Arredonda(f("VALOR_UNITARIO")->AsFloat());
+  const double unitario = RoundHalfEven(f("VALOR_UNITARIO")->AsFloat(), 2);
   double precoMinimo = 0;
   if (RetornaConfiguracao("UTILIZA_TABELA_PRECO").toInt() == 1) {
     auto t = NovaConsulta("SELECT t.tipo_preco, t.tabela_preco_base, c.condicao_pagamento_vista\n"
@@ -159,16 +158,16 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost() {
         RecusaPedido("O Produto " + f("CODIGO_PRODUTO")->AsString() + " não está informado na Tabela Base " +
                   q->FieldByName("NUMERO_TABELA_BASE")->AsString() + " .Verifique!",
               mtWarning);
-      if (Arredonda(r("PRECO_BASE")) > unitario) {
+      if (RoundHalfEven(r("PRECO_BASE"), 2) > unitario) {
         if (r("PRECO_LIBERADO") <= 0) {
-          const double promocao = Arredonda(r("PRECO_PROMOCAO"));
+          const double promocao = RoundHalfEven(r("PRECO_PROMOCAO"), 2);
           if (promocao <= 0) recusa(r("PRECO_BASE"));
           if (unitario < promocao) recusa(promocao);
-        } else if (Arredonda(r("PRECO_LIBERADO")) > unitario) {
+        } else if (RoundHalfEven(r("PRECO_LIBERADO"), 2) > unitario) {
           recusa(r("PRECO_LIBERADO"));
         }
       }
-    } else if (Arredonda(r("PRECO_MINIMO")) > unitario) {
+    } else if (RoundHalfEven(r("PRECO_MINIMO"), 2) > unitario) {
       recusa(r("PRECO_MINIMO"));
     }
     precoMinimo = r("PRECO_MINIMO");

@@ -1,6 +1,7 @@
 #include "U_DevolucaoMercadoria.h"
 
 #include "Biblioteca.h"
+#include "DecimalRound.h"
 #include "ModuleExport.h"
 #include "U_DevolucaoMercadoriaAssistente.h"
 #include "U_KOVRA.h"
@@ -43,8 +44,6 @@ const char *const Tipos[] = {"Devolução",
                              "Classificação",
                              "Devolução com Título a Pagar",
                              "Devolução com Abatimento Outra Venda"};
-
-double Arredonda(double v) { return std::round(v * 100) / 100; }
 
 }  // namespace
 
@@ -271,14 +270,16 @@ void TF_DevolucaoMercadoria::AtualizaTotais() {
   double desconto = 0, total = 0;
   for (d->First(); !d->Eof(); d->Next()) {
     desconto += d->FieldByName("DESCONTO")->AsFloat();
-    total += Arredonda(d->FieldByName("QUANTIDADE")->AsFloat() * d->FieldByName("VALOR_UNITARIO")->AsFloat());
+    total += RoundHalfAwayFromZero(
+        d->FieldByName("QUANTIDADE")->AsFloat() * d->FieldByName("VALOR_UNITARIO")->AsFloat(), 2);
   }
   auto post = d->AfterPost;
   d->AfterPost = nullptr;
   for (d->First(); !d->Eof(); d->Next()) {
     d->Edit();
     d->FieldByName("VALOR_DEVOLVIDO")
-        ->SetAsFloat(Arredonda(d->FieldByName("QUANTIDADE")->AsFloat() * d->FieldByName("VALOR_UNITARIO")->AsFloat()));
+        ->SetAsFloat(RoundHalfAwayFromZero(
+            d->FieldByName("QUANTIDADE")->AsFloat() * d->FieldByName("VALOR_UNITARIO")->AsFloat(), 2));
     d->FieldByName("TOTAL_DESCONTO")->SetAsFloat(desconto);
     d->FieldByName("TOTAL_DESCONTO_2")->SetAsFloat(desconto);
     d->FieldByName("TOTAL_GERAL")->SetAsFloat(total);
@@ -286,7 +287,7 @@ void TF_DevolucaoMercadoria::AtualizaTotais() {
   }
   d->AfterPost = post;
   d->First();
-  valor_devolucao = Arredonda(total);
+  valor_devolucao = RoundHalfAwayFromZero(total, 2);
   Lb_Total->SetCaption(FormatFloat("#,##0.00", valor_devolucao));
 }
 

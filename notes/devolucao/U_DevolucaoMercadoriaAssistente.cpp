@@ -71,6 +71,11 @@ QString Numero(double valor) { return QString::number(qint64(valor)); }
 
 }  // namespace
 
+void TF_DevolucaoMercadoriaAssistente::OfereceConcluir(TPasso &Passo, bool Encerra) {
+  Passo.Encerra = Encerra;
+  Passo.Avancar->SetCaption(Encerra ? Concluir : Avancar);
+}
+
 TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent *AOwner) : TForm(AOwner) {
   SetName("F_DevolucaoMercadoriaAssistente");
   SetCaption("Assistente - Devolução Mercadoria");
@@ -125,7 +130,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent *A
     p.Avancar->OnClick = [this, i](TComponent *) { AvancarClick(i); };
     p.Cancelar->OnClick = [this, i](TComponent *) { CancelarClick(i); };
   }
-  for (int i : {1, 5, 7, 3, 9}) Passos[i].Avancar->SetCaption(Concluir);
+  for (int i : {1, 5, 7, 3, 9}) OfereceConcluir(Passos[i], true);
 
   B_AtualizaPedido = botao(Passos[0].Pagina, "B_AtualizaPedido", "&Atualiza Pedido Devolvido", 140, 120, 230);
   B_AtualizaPedido->OnClick = [this](TComponent *s) { B_AtualizaPedidoClick(s); };
@@ -218,7 +223,7 @@ void TF_DevolucaoMercadoriaAssistente::FormShow(TComponent *) {
   if (Tipo() == Instrucoes) {
     Mostra(5);
     Passos[5].Voltar->SetEnabled(false);
-    Passos[5].Avancar->SetCaption(Concluir);
+    OfereceConcluir(Passos[5], true);
     Passos[5].Avancar->SetEnabled(false);
   } else {
     Mostra(6);
@@ -369,7 +374,7 @@ void TF_DevolucaoMercadoriaAssistente::B_AtualizaPedidoClick(TComponent *) {
 void TF_DevolucaoMercadoriaAssistente::ParaPasso1() {
   Mostra(1);
   Passos[1].Voltar->SetEnabled(true);
-  Passos[1].Avancar->SetCaption(Tipo() == RetornoBonificacao ? Avancar : Concluir);
+  OfereceConcluir(Passos[1], Tipo() != RetornoBonificacao);
   Passos[1].Avancar->SetEnabled(false);
 }
 
@@ -636,7 +641,7 @@ void TF_DevolucaoMercadoriaAssistente::TituloPagarClick(TComponent *) {
       p.Cancelar->SetEnabled(false);
       p.Avancar->SetEnabled(true);
     } else {
-      p.Avancar->SetCaption(Concluir);
+      OfereceConcluir(p, true);
       p.Avancar->SetEnabled(true);
       p.Voltar->SetEnabled(false);
       p.Cancelar->SetEnabled(passo == 11);
@@ -650,7 +655,7 @@ void TF_DevolucaoMercadoriaAssistente::TituloPagarClick(TComponent *) {
     p.Voltar->SetEnabled(true);
     p.Cancelar->SetEnabled(true);
   } else {
-    p.Avancar->SetCaption(Avancar);
+    OfereceConcluir(p, false);
     p.Avancar->SetEnabled(true);
     p.Voltar->SetEnabled(true);
     p.Cancelar->SetEnabled(true);
@@ -721,7 +726,7 @@ void TF_DevolucaoMercadoriaAssistente::AvancarClick(int passo) {
         case Refaturamento:
           Mostra(4);
           Passos[4].Voltar->SetEnabled(true);
-          Passos[4].Avancar->SetCaption(Avancar);
+          OfereceConcluir(Passos[4], false);
           Passos[4].Avancar->SetEnabled(false);
           break;
         case Classificacao:
@@ -732,7 +737,7 @@ void TF_DevolucaoMercadoriaAssistente::AvancarClick(int passo) {
         case DevolucaoAbatimento:
           Mostra(5);
           Passos[5].Voltar->SetEnabled(true);
-          Passos[5].Avancar->SetCaption(Concluir);
+          OfereceConcluir(Passos[5], true);
           Passos[5].Avancar->SetEnabled(false);
           break;
         case RetornoBonificacao: {
@@ -746,7 +751,7 @@ void TF_DevolucaoMercadoriaAssistente::AvancarClick(int passo) {
           break;
         }
         case DevolucaoTituloPagar:
-          if (Passos[0].Avancar->Caption() == Concluir) Conclui(false);
+          if (Passos[0].Encerra) Conclui(false);
           else TituloPagarClick(Passos[0].Avancar);
           break;
         default: break;
@@ -779,7 +784,7 @@ void TF_DevolucaoMercadoriaAssistente::AvancarClick(int passo) {
       }
       break;
     case 11:
-      if (Passos[11].Avancar->Caption() == Concluir) Conclui(true);
+      if (Passos[11].Encerra) Conclui(true);
       else if (cxRadioGroup1->ItemIndex() == 0) ParaPasso1();
       else TituloPagarClick(Passos[11].Avancar);
       break;

@@ -32,11 +32,14 @@ public:
   double gerou_titulo = 0;
   bool titulo_devolucao = false;
 
-  // One step: its page and navigation buttons.
+  // One step: its page and navigation buttons; Encerra: its forward button ends the wizard
+  // ("&Concluir") rather than going on (set with the caption, by OfereceConcluir).
   struct TPasso {
     TPage *Pagina = nullptr;
     TButton *Voltar = nullptr, *Avancar = nullptr, *Cancelar = nullptr;
+    bool Encerra = false;
   };
+  static void OfereceConcluir(TPasso &Passo, bool Encerra);
   TNotebook *Notebook1;
   TPasso Passos[12];
   TEdit *CurrencyEdit1, *CurrencyEdit2;

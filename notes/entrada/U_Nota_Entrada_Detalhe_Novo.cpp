@@ -1143,12 +1143,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
     // the note waits for the console: only undoing the sending is left to the clerk
     ativaDesativaTela(false);
     habilitaTelaAnalise(false);
-    b_conferir_nota->SetCaption("&Fechar Nota");
-    FecharNota1->SetCaption("Fechar Nota");
+    MostraNotaAberta(true);
   } else {
     habilitaTelaAnalise(true);
   }
-  btnEnviarAnalise->SetCaption(Nota("SITUACAO_NOTA")->AsString() == "O" ? "Desfazer Envio" : "Enviar para Análise");
+  MostraAnaliseEnviada(Nota("SITUACAO_NOTA")->AsString() == "O");
   // 21: the parcel's leaving step comes with the note's instalments
   if (vNotaImportada && contrato_despesa == 1 && F_Nota_Entrada_Novo) {
     if (!Editando()) MainTable->Edit();

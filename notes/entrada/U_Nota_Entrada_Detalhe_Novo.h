@@ -83,7 +83,7 @@ public:
       *DS_Ordem_Compra_Entregue, *DS_OrdCompAnimais, *DS_OrdemAbastecimento;
 
   // ---- toolbar
-  TBitBtn *b_conferir_nota;  // "&Fechar Nota" or "&Reabrir Nota"
+  TBitBtn *b_conferir_nota;  // "&Fechar Nota" or "&Reabrir Nota", as NotaAberta says
   TBitBtn *btnProtocolo;
   TMenuItem *FecharNota1, *BaixarDivergencias1, *ReabrirDivergencias1, *Protocolo1;
 
@@ -443,6 +443,14 @@ public:
   QString AbreAnexo();
   // ---- enabling and tab change
   void ativaDesativaTela(bool status);
+  // Whether the note on screen is open: b_conferir_nota (and its menu item) closes it, else
+  // reopens it. Set with the captions, by MostraNotaAberta.
+  bool NotaAberta = true;
+  void MostraNotaAberta(bool Aberta);
+  // Whether the note's divergences went for analysis: btnEnviarAnalise undoes the sending,
+  // else sends them. Set with its caption, by MostraAnaliseEnviada.
+  bool AnaliseEnviada = false;
+  void MostraAnaliseEnviada(bool Enviada);
   void habilitaDesabilitaCampos();
   void exibePageControlInferior();
   void habilitaTelaAnalise(bool a);

@@ -54,10 +54,14 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaAnalise() {
   btnEnviarAnalise->OnClick = [this](TComponent *s) { b_EnviarAnaliseClick(s); };
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::MostraAnaliseEnviada(bool Enviada) {
+  AnaliseEnviada = Enviada;
+  btnEnviarAnalise->SetCaption(Enviada ? DesfazerEnvio : EnviarAnalise);
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TComponent *) {
-  const QString legenda = btnEnviarAnalise->Caption();
   const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
-  if (legenda == EnviarAnalise) {
+  if (!AnaliseEnviada) {
     if (MessageDlg("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?", mtConfirmation,
                    mbYesNo) != mrYes)
       Abort();
@@ -65,11 +69,11 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TComponent *) {
                  "where sequencial_nota_entrada = :id_nota_entrada",
                  {{"id_nota_entrada", nota}})
         ->ExecSQL();
-    btnEnviarAnalise->SetCaption(DesfazerEnvio);
+    MostraAnaliseEnviada(true);
     RecarregaNota();
     ativaDesativaTela(false);
     habilitaTelaAnalise(false);
-  } else if (legenda == DesfazerEnvio) {
+  } else {
     if (MessageDlg("Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?",
                    mtConfirmation, mbYesNo) != mrYes)
       Abort();
@@ -85,13 +89,12 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(TComponent *) {
                  "where sequencial_nota_entrada = :id_nota_entrada",
                  {{"id_nota_entrada", nota}})
         ->ExecSQL();
-    btnEnviarAnalise->SetCaption(EnviarAnalise);
+    MostraAnaliseEnviada(false);
     RecarregaNota();
     habilitaTelaAnalise(true);
     ativaDesativaTela(true);
   }
-  b_conferir_nota->SetCaption("&Fechar Nota");
-  FecharNota1->SetCaption("Fechar Nota");
+  MostraNotaAberta(true);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
@@ -113,7 +116,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {
   pnlBaixaDivergencia->SetVisible(false);
   pnlWorkflow->SetVisible(true);
   AbreDaNota(qryWorkflow);
-  if (b_conferir_nota->Caption() != "&Fechar Nota") {
+  if (!NotaAberta) {
     btnReabrirDivergencias->SetEnabled(false);
     ExibeChaveAcesso();
     return;

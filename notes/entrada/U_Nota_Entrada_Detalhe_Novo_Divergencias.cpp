@@ -463,7 +463,7 @@ void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(TComponent *) {
   } else if (pagina == tbsDivergenciasOrdemCompra) {
     AbreDaNota(Q_DivergenciaCompra);
     btnEnviarAnalise->SetEnabled(!Q_DivergenciaCompra->IsEmpty());
-    btnEnviarAnalise->SetCaption(Nota("SITUACAO_NOTA")->AsString() == "O" ? "Desfazer Envio" : "Enviar para Análise");
+    MostraAnaliseEnviada(Nota("SITUACAO_NOTA")->AsString() == "O");
   } else if (pagina == tbsDivergenciasConsole) {
     AbreDaNota(Q_ItensOcorencias);
     view_ItensOcorencias->ColumnByFieldName("ID_NOTA_ENTRADA_OCORRENCIA")->SetGroupIndex(0);

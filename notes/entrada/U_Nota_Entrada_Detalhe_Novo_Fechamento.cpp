@@ -2,6 +2,7 @@
 // confirmation, the console, the checks and the divergence check) and reopening it (the
 // inventories, the ledger periods and the titles' approval). The database steps of one run
 // and its final save are one transaction: a refused or failed run leaves none of them.
+#include "Recusa.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
@@ -14,12 +15,6 @@
 #include <memory>
 
 namespace {
-
-// A refusal of the run: its message (nothing when Mensagem is empty), then the silent stop.
-[[noreturn]] void Recusa(const QString &Mensagem, TMsgDlgType Tipo) {
-  if (!Mensagem.isEmpty()) MessageDlg(Mensagem, Tipo, {mbOK});
-  Abort();
-}
 
 // The return batches of the note's occurrence reports, stamped as processed (or cleared).
 void MarcaLotesDevolucao(double Nota, bool Fim) {
@@ -200,7 +195,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent *) {
   // start
   Tipo_Operacao = "N";
   EnviaWebHooks = "N";
-  const bool fechar = b_conferir_nota->Caption() == "&Fechar Nota";
+  const bool fechar = NotaAberta;
   const double nota = vNotaImportada ? SequenceNotaEntradaImportacao : Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
   TDatabase *banco = MainTable->Database();
   const bool propria = !banco->InTransaction();

@@ -1,6 +1,7 @@
 // "Invoices": the export invoices whose expenses the incoming note carries; and the one
 // sales-commission, purchase-commission or purchase-freight closing of its supplier that the
 // note settles.
+#include "OwnTransaction.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Novo_Pesquisa.h"
 
@@ -13,16 +14,10 @@
 // Writes the cached rows of the list at once, all or none.
 void TF_Nota_Entrada_Detalhe_Novo::GravaLista(TQuery *q) {
   TDatabase *db = q->Database();
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  try {
-    q->ApplyUpdates();
-    if (propria) db->Commit();
-    q->CommitUpdates();
-  } catch (...) {
-    if (propria && db->InTransaction()) db->Rollback();
-    throw;
-  }
+  TOwnTransaction transacao(db);
+  q->ApplyUpdates();
+  transacao.Commit();
+  q->CommitUpdates();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaInvoices() {

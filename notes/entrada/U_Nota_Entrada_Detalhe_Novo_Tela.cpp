@@ -7,12 +7,16 @@
 
 #include <DBGrids.h>
 
+void TF_Nota_Entrada_Detalhe_Novo::MostraNotaAberta(bool Aberta) {
+  NotaAberta = Aberta;
+  b_conferir_nota->SetCaption(Aberta ? "&Fechar Nota" : "&Reabrir Nota");
+  FecharNota1->SetCaption(Aberta ? "Fechar Nota" : "Reabrir Nota");
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   const QString situacao = Situacao();
   // 1
-  const bool fechar = status || situacao == "O";
-  b_conferir_nota->SetCaption(fechar ? "&Fechar Nota" : "&Reabrir Nota");
-  FecharNota1->SetCaption(fechar ? "Fechar Nota" : "Reabrir Nota");
+  MostraNotaAberta(status || situacao == "O");
   // 2
   for (TWinControl *c : std::initializer_list<TWinControl *>{pnTopoDireito, pnTotais, tbsConferencia, tbsHistoricoBem,
                                                              tbsInvoices, grpImpostos, grpOutrosImpostos, PnlTransporte,

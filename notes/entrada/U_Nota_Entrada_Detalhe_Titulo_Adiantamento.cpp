@@ -2,6 +2,7 @@
 
 #include "C_EntryGrid2.h"
 #include "C_FormKit.h"
+#include "OwnTransaction.h"
 #include "U_KOVRA.h"
 
 #include <Dialogs.h>
@@ -133,18 +134,12 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::b_AdicionaClick(TComponent *) 
   }
   // inside the caller's transaction when it has one (the add of the note's titles)
   TDatabase *banco = Q_Titulo_Adiantamento->Database();
-  const bool propria = !banco->InTransaction();
-  if (propria) banco->StartTransaction();
-  try {
-    for (double titulo : titulos)
-      NovaConsulta("UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :T",
-                   {{"NOTA", vSequencialNotaEntrada}, {"T", titulo}})
-          ->ExecSQL();
-    if (propria) banco->Commit();
-  } catch (...) {
-    if (propria && banco->InTransaction()) banco->Rollback();
-    throw;
-  }
+  TOwnTransaction transacao(banco);
+  for (double titulo : titulos)
+    NovaConsulta("UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :NOTA WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                 {{"NOTA", vSequencialNotaEntrada}, {"T", titulo}})
+        ->ExecSQL();
+  transacao.Commit();
   Abre(cgc, empresa);
   if (Q_Titulo_Pagar) {
     Q_Titulo_Pagar->Close();

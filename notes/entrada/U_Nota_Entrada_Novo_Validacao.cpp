@@ -4,6 +4,7 @@
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
 
+#include "Recusa.h"
 #include "U_KOVRA.h"
 
 #include <Dialogs.h>
@@ -17,29 +18,12 @@
 
 namespace {
 
-[[noreturn]] void Recusa(const QString &mensagem, TMsgDlgType tipo = mtError) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  Abort();
-}
-
-[[noreturn]] void RecusaAdvertencia(const QString &mensagem) {
-  Application->MessageBox(mensagem, ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
-  Abort();
-}
-
-std::unique_ptr<TQuery> Consulta(const QString &sql) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 QString Digitos(const QString &texto) { return QString(texto).remove(QRegularExpression("\\D")); }
 
 // The reads of the checks below, each made in one place: its check opens it, and the save
 // adds the same read to its read-ahead.
 std::unique_ptr<TQuery> ConsultaPropriedadeRural(const QVariant &Propriedade) {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT COALESCE(P.CNPJ_PROPRIEDADE, CASE WHEN NVL(PE.POSSUI_CNPJ, 0) = 0 THEN PE.CPF_CNPJ ELSE PE.CNPJ END,\n"
       "                KOVRA.SO_NUMERO(EN.CPF_CNPJ)) CNPJ\n"
       "  FROM KOVRA_PEC.PROPRIEDADE_RURAL P\n"
@@ -56,7 +40,7 @@ std::unique_ptr<TQuery> ConsultaPropriedadeRural(const QVariant &Propriedade) {
 std::unique_ptr<TQuery> ConsultaDuplicada(TDataSet *d) {
   auto campo = [d](const char *nome) { return d->FieldByName(nome); };
   const bool temFornecedor = !campo("CODIGO_FORNECEDOR")->IsNull();
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT COUNT(*) N FROM KOVRA_MAT.NOTA_ENTRADA\n"
       " WHERE CODIGO_EMPRESA = :EMPRESA\n"
       "   AND ((:TEM_FORNECEDOR = 1 AND CODIGO_FORNECEDOR IS NOT NULL) OR\n"
@@ -101,7 +85,7 @@ bool ParteInformada(TDataSet *d, const Parte &p) {
 // Whether the party's entity is active (no row: it is not); the table and key are the fixed
 // names above.
 std::unique_ptr<TQuery> ConsultaParteAtiva(const Parte &p, double Codigo) {
-  auto q = Consulta(QString("SELECT NVL(E.ATIVA, 0) ATIVA FROM %1 P JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE\n"
+  auto q = NovaConsulta(QString("SELECT NVL(E.ATIVA, 0) ATIVA FROM %1 P JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.ID_ENTIDADE\n"
                             " WHERE P.%2 = :CODIGO")
                         .arg(p.tabela, p.chave));
   q->ParamByName("CODIGO")->SetAsFloat(Codigo);
@@ -109,49 +93,49 @@ std::unique_ptr<TQuery> ConsultaParteAtiva(const Parte &p, double Codigo) {
 }
 
 std::unique_ptr<TQuery> ConsultaCategoria(const QVariant &Categoria) {
-  auto q = Consulta("SELECT NVL(DEVOLUCAO, 0) DEVOLUCAO, NVL(EXIGE_ORDEM_COMPRA_ANIMAIS, 0) EXIGE_ORDEM_COMPRA_ANIMAIS,\n"
-                    "  NVL(ATIVA, 0) ATIVA, ATUALIZA_ESTOQUE_ENTRADA, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,\n"
-                    "  NVL(SOLICITA_NUMERO_RECEPCAO, 0) SOLICITA_NUMERO_RECEPCAO, NVL(IMPRIME_NOTA_DEVOLUCAO, 0)\n"
-                    "  IMPRIME_NOTA_DEVOLUCAO, NVL(UTILIZA_PERMISSAO_USUARIO, 0) UTILIZA_PERMISSAO_USUARIO,\n"
-                    "  NVL(POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA, DESCRICAO\n"
-                    "FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :CATEGORIA");
+  auto q = NovaConsulta("SELECT NVL(DEVOLUCAO, 0) DEVOLUCAO, NVL(EXIGE_ORDEM_COMPRA_ANIMAIS, 0) EXIGE_ORDEM_COMPRA_ANIMAIS,\n"
+                        "  NVL(ATIVA, 0) ATIVA, ATUALIZA_ESTOQUE_ENTRADA, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,\n"
+                        "  NVL(SOLICITA_NUMERO_RECEPCAO, 0) SOLICITA_NUMERO_RECEPCAO, NVL(IMPRIME_NOTA_DEVOLUCAO, 0)\n"
+                        "  IMPRIME_NOTA_DEVOLUCAO, NVL(UTILIZA_PERMISSAO_USUARIO, 0) UTILIZA_PERMISSAO_USUARIO,\n"
+                        "  NVL(POSSUI_RECEPCAO_FISICA, 0) POSSUI_RECEPCAO_FISICA, DESCRICAO\n"
+                        "FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA WHERE CATEGORIA = :CATEGORIA");
   q->ParamByName("CATEGORIA")->SetValue(Categoria);
   return q;
 }
 
 std::unique_ptr<TQuery> ConsultaFornecedorAtivo(double Fornecedor) {
-  auto q = Consulta("SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, UF, FORMA_CALCULO_DIFAL FROM KOVRA_MAT.FORNECEDOR\n"
-                    " WHERE CODIGO_FORNECEDOR = :FORNECEDOR AND SITUACAO = 'A'");
+  auto q = NovaConsulta("SELECT CODIGO_FORNECEDOR, RAZAO_SOCIAL, UF, FORMA_CALCULO_DIFAL FROM KOVRA_MAT.FORNECEDOR\n"
+                        " WHERE CODIGO_FORNECEDOR = :FORNECEDOR AND SITUACAO = 'A'");
   q->ParamByName("FORNECEDOR")->SetAsFloat(Fornecedor);
   return q;
 }
 
 std::unique_ptr<TQuery> ConsultaModeloEletronico(const QVariant &Modelo) {
-  auto q = Consulta("SELECT ELETRONICO FROM KOVRA_FIS.MODELO_DOCUMENTO_EFD WHERE ID_MODELO_DOCUMENTO_EFD = :MODELO");
+  auto q = NovaConsulta("SELECT ELETRONICO FROM KOVRA_FIS.MODELO_DOCUMENTO_EFD WHERE ID_MODELO_DOCUMENTO_EFD = :MODELO");
   q->ParamByName("MODELO")->SetDataType(ftFloat);
   q->ParamByName("MODELO")->SetValue(Modelo);
   return q;
 }
 
 std::unique_ptr<TQuery> ConsultaEstado(const QString &UF) {
-  auto q = Consulta("SELECT CODIGO_ORGAO_SEFAZ FROM KOVRA_MAT.ESTADO WHERE UF = :UF");
+  auto q = NovaConsulta("SELECT CODIGO_ORGAO_SEFAZ FROM KOVRA_MAT.ESTADO WHERE UF = :UF");
   q->ParamByName("UF")->SetAsString(UF);
   return q;
 }
 
 std::unique_ptr<TQuery> ConsultaOrdensPosteriores(TDataSet *d) {
-  auto q = Consulta("SELECT COUNT(*) N FROM KOVRA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
-                    " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND DATA_EMISSAO > :EMISSAO");
+  auto q = NovaConsulta("SELECT COUNT(*) N FROM KOVRA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
+                        " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND DATA_EMISSAO > :EMISSAO");
   q->ParamByName("NOTA")->SetAsFloat(d->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
   q->ParamByName("EMISSAO")->SetAsDateTime(d->FieldByName("DATA_EMISSAO")->AsDateTime());
   return q;
 }
 
 std::unique_ptr<TQuery> ConsultaRecepcao(double Numero, const QString &Serie, double Fornecedor) {
-  auto q = Consulta("SELECT COUNT(*) N FROM KOVRA_VEN.RECEPCAO_PRODUTO R\n"
-                    " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE\n"
-                    "   AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM KOVRA_MAT.FORNECEDOR F\n"
-                    "                         WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR)");
+  auto q = NovaConsulta("SELECT COUNT(*) N FROM KOVRA_VEN.RECEPCAO_PRODUTO R\n"
+                        " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE\n"
+                        "   AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM KOVRA_MAT.FORNECEDOR F\n"
+                        "                         WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR)");
   q->ParamByName("NUMERO")->SetAsFloat(Numero);
   q->ParamByName("SERIE")->SetAsString(Serie);
   q->ParamByName("FORNECEDOR")->SetAsFloat(Fornecedor);
@@ -159,8 +143,8 @@ std::unique_ptr<TQuery> ConsultaRecepcao(double Numero, const QString &Serie, do
 }
 
 std::unique_ptr<TQuery> ConsultaOrigemComplemento(TDataSet *d) {
-  auto q = Consulta("SELECT SEQUENCIAL_NOTA_ENTRADA FROM KOVRA_MAT.NOTA_ENTRADA\n"
-                    " WHERE NOTA_ENTRADA = :NUMERO AND SERIE = :SERIE AND NVL(CODIGO_CLIENTE, CODIGO_FORNECEDOR) = :CLIENTE");
+  auto q = NovaConsulta("SELECT SEQUENCIAL_NOTA_ENTRADA FROM KOVRA_MAT.NOTA_ENTRADA\n"
+                        " WHERE NOTA_ENTRADA = :NUMERO AND SERIE = :SERIE AND NVL(CODIGO_CLIENTE, CODIGO_FORNECEDOR) = :CLIENTE");
   q->ParamByName("NUMERO")->SetAsFloat(d->FieldByName("NOTA_COMPLEMENTO")->AsFloat());
   q->ParamByName("SERIE")->SetAsString(d->FieldByName("SERIE_COMPLEMENTO")->AsString());
   q->ParamByName("CLIENTE")->SetAsFloat(d->FieldByName("CODIGO_CLIENTE")->AsFloat());
@@ -168,12 +152,12 @@ std::unique_ptr<TQuery> ConsultaOrigemComplemento(TDataSet *d) {
 }
 
 std::unique_ptr<TQuery> ConsultaTimbrado(TDataSet *d) {
-  auto q = Consulta("SELECT ID_CONTROLE_TIMBRADO, DATA_VALIDADE FROM KOVRA_FIS.CONTROLE_TIMBRADO\n"
-                    " WHERE NUMERO_TIMBRADO = :TIMBRADO\n"
-                    "   AND (CODIGO_FORNECEDOR = :FORNECEDOR OR CODIGO_FORNECEDOR IN\n"
-                    "        (SELECT F.CODIGO_FORNECEDOR FROM KOVRA_MAT.FORNECEDOR F, KOVRA_FIN.CLIENTE C\n"
-                    "          WHERE C.CODIGO_CLIENTE = :CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE))\n"
-                    " ORDER BY DATA_VALIDADE");
+  auto q = NovaConsulta("SELECT ID_CONTROLE_TIMBRADO, DATA_VALIDADE FROM KOVRA_FIS.CONTROLE_TIMBRADO\n"
+                        " WHERE NUMERO_TIMBRADO = :TIMBRADO\n"
+                        "   AND (CODIGO_FORNECEDOR = :FORNECEDOR OR CODIGO_FORNECEDOR IN\n"
+                        "        (SELECT F.CODIGO_FORNECEDOR FROM KOVRA_MAT.FORNECEDOR F, KOVRA_FIN.CLIENTE C\n"
+                        "          WHERE C.CODIGO_CLIENTE = :CLIENTE AND F.ID_ENTIDADE = C.ID_ENTIDADE))\n"
+                        " ORDER BY DATA_VALIDADE");
   q->ParamByName("TIMBRADO")->SetAsString(d->FieldByName("NUMERO_TIMBRADO")->AsString());
   q->ParamByName("FORNECEDOR")->SetAsFloat(d->FieldByName("CODIGO_FORNECEDOR")->AsFloat());
   q->ParamByName("CLIENTE")->SetAsFloat(d->FieldByName("CODIGO_CLIENTE")->AsFloat());
@@ -181,17 +165,17 @@ std::unique_ptr<TQuery> ConsultaTimbrado(TDataSet *d) {
 }
 
 std::unique_ptr<TQuery> ConsultaPermissaoCategoria(const QVariant &Categoria) {
-  auto q = Consulta("SELECT COUNT(*) N FROM KOVRA_MAT.CATEGORIA_ENTRADA_USUARIO\n"
-                    " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND UPPER(USERNAME) = UPPER(USER)");
+  auto q = NovaConsulta("SELECT COUNT(*) N FROM KOVRA_MAT.CATEGORIA_ENTRADA_USUARIO\n"
+                        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND UPPER(USERNAME) = UPPER(USER)");
   q->ParamByName("CATEGORIA")->SetAsFloat(Categoria.toDouble());
   return q;
 }
 
 std::unique_ptr<TQuery> ConsultaRecepcaoFisica(TDataSet *d) {
-  auto q = Consulta("SELECT R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO FROM KOVRA_VEN.RECEPCAO_PRODUTO R\n"
-                    "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
-                    " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE AND R.CODIGO_EMPRESA = :EMPRESA\n"
-                    "   AND R.TIPO_DOCUMENTO = 'N' AND E.CODIGO_ENTIDADE = :FORNECEDOR");
+  auto q = NovaConsulta("SELECT R.ID_RECEPCAO_PRODUTO, R.DATA_RECEPCAO FROM KOVRA_VEN.RECEPCAO_PRODUTO R\n"
+                        "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
+                        " WHERE R.NUMERO_NOTA_ENTRADA = :NUMERO AND R.SERIE = :SERIE AND R.CODIGO_EMPRESA = :EMPRESA\n"
+                        "   AND R.TIPO_DOCUMENTO = 'N' AND E.CODIGO_ENTIDADE = :FORNECEDOR");
   q->ParamByName("NUMERO")->SetAsFloat(d->FieldByName("NOTA_ENTRADA")->AsFloat());
   q->ParamByName("SERIE")->SetAsString(d->FieldByName("SERIE")->AsString());
   q->ParamByName("EMPRESA")->SetAsFloat(d->FieldByName("CODIGO_EMPRESA")->AsFloat());
@@ -223,7 +207,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   };
   auto campo = [d](const char *nome) { return d->FieldByName(nome); };
   const bool inserindo = d->State() == dsInsert;
-  const bool aberta = h->b_conferir_nota->Caption() != "&Reabrir Nota";
+  const bool aberta = h->NotaAberta;
   const bool fechando = campo("SITUACAO")->AsString() == "F" && campo("SITUACAO")->OldValue().toString() != "F";
   const QVariant categoria = campo("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
 
@@ -376,9 +360,10 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
   // 11. Complement of itself
   if (!campo("NOTA_COMPLEMENTO")->IsNull() && campo("NOTA_COMPLEMENTO")->AsFloat() == campo("NOTA_ENTRADA")->AsFloat() &&
       campo("SERIE_COMPLEMENTO")->AsString() == serie)
-    RecusaAdvertencia("O N° da NF(" + campo("NOTA_ENTRADA")->AsString() + "/" + serie + ")" +
-                      " não pode ser igual ao N° da NF Complementar(" + campo("NOTA_COMPLEMENTO")->AsString() + "/" +
-                      campo("SERIE_COMPLEMENTO")->AsString() + ")");
+    Recusa("O N° da NF(" + campo("NOTA_ENTRADA")->AsString() + "/" + serie + ")" +
+           " não pode ser igual ao N° da NF Complementar(" + campo("NOTA_COMPLEMENTO")->AsString() + "/" +
+               campo("SERIE_COMPLEMENTO")->AsString() + ")",
+           ".:: Advertência ::.", MB_ICONWARNING);
 
   // 12. Purchase orders issued after the note
   if (cabecalho.EmissaoCompra ? h->validar_emissao_compra(*cabecalho.EmissaoCompra) : h->validar_emissao_compra()) {
@@ -435,10 +420,11 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
     TQuery *q = origem.get();
     q->Open();
     if (q->IsEmpty())
-      RecusaAdvertencia("A categoria Informada (" + campo("NOME_CATEGORIA")->AsString() +
-                        ") é do tipo \"Nota de Complemento\" e necessita da NF de Origem. \nA NF informada (" +
-                        campo("NOTA_COMPLEMENTO")->AsString() + "-" + campo("SERIE_COMPLEMENTO")->AsString() +
-                        ") não existe.");
+      Recusa("A categoria Informada (" + campo("NOME_CATEGORIA")->AsString() +
+                 ") é do tipo \"Nota de Complemento\" e necessita da NF de Origem. \nA NF informada (" +
+                 campo("NOTA_COMPLEMENTO")->AsString() + "-" + campo("SERIE_COMPLEMENTO")->AsString() +
+                 ") não existe.",
+             ".:: Advertência ::.", MB_ICONWARNING);
   }
 
   // 19-20. The numbering is serialised by the counter row GERAR_NUMERO_NFE locks (below).

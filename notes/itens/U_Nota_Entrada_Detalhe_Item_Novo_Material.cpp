@@ -2,6 +2,7 @@
 // the quantities and the entry CFOP with its PIS/COFINS credit base and type.
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "Recusa.h"
 #include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
@@ -14,12 +15,6 @@
 #include <SysUtils.h>
 
 namespace {
-
-[[noreturn]] void Recusa(const QString &Mensagem, TWinControl *Foco) {
-  MessageDlg(Mensagem, mtError, {mbOK});
-  if (Foco && Foco->CanFocus()) Foco->SetFocus();
-  Abort();
-}
 
 // A code of the database written into a lookup's statement: a number, never text.
 QString Numero(double Valor) { return QString::number(Valor, 'f', 0); }
@@ -58,7 +53,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
         "WHERE M.CODIGO_MATERIAL = :M",
         {{"M", material}});
     m->Open();
-    if (m->IsEmpty()) Recusa("Código Informado não é um material cadastrado!", DBEdit1);
+    if (m->IsEmpty()) Recusa("Código Informado não é um material cadastrado!", mtError, DBEdit1);
     if (m->FieldByName("SITUACAO")->AsString() == "B")
       MessageDlg("Código informado pertence a um material Bloqueado, verifique!", mtInformation, {mbOK});
     // A3
@@ -99,7 +94,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit1Exit(TComponent *) {
         e->Open();
         if (!e->Fields(0)->IsNull()) almoxarifado = e->Fields(0)->Value();
       }
-      if (almoxarifado.isNull()) Recusa("Este material não possui almoxarifado !", DBEdit1);
+      if (almoxarifado.isNull()) Recusa("Este material não possui almoxarifado !", mtError, DBEdit1);
       Item("CODIGO_ALMOXARIFADO")->SetValue(almoxarifado);
       DBEdit11Exit(this);
     }
@@ -373,7 +368,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit18Exit(TComponent *) {
           Item(f)->Clear();
       Recusa("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de Operação, "
              "para o CFOP " + FloatToStr(cfop) + "! Por favor, verifique!",
-             DBEdit18);
+             mtError, DBEdit18);
     }
     if (item->State() != dsInsert && item->State() != dsEdit) item->Edit();
     const bool mudou = Cfop_Old != cfop;
@@ -392,16 +387,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::DBEdit18Exit(TComponent *) {
   auto n = NovaConsulta("SELECT TIPO_NATUREZA, DESCRICAO FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :C",
                         {{"C", cfop}});
   n->Open();
-  if (n->IsEmpty()) Recusa("CFOP inexistente !", DBEdit18);
+  if (n->IsEmpty()) Recusa("CFOP inexistente !", mtError, DBEdit18);
   if (Nota("EH_FRETE")->AsInteger() == 0 && !iva) {
     const QString tipo = n->FieldByName("TIPO_NATUREZA")->AsString();
     const QString ufEmpresa = Nota("UF_EMPRESA")->AsString(), ufParceiro = Nota("UF_CLIENTE_FORNECEDOR")->AsString();
     if (ufEmpresa == ufParceiro && tipo != "DE")
-      Recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!", DBEdit18);
+      Recusa("Não pode utilizar este CFOP, pois não é de Dentro do Estado!", mtError, DBEdit18);
     if (ufParceiro == "EX" && tipo != "EI")
-      Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !", DBEdit18);
+      Recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !", mtError, DBEdit18);
     if (ufEmpresa != ufParceiro && ufParceiro != "EX" && tipo != "FE")
-      Recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!", DBEdit18);
+      Recusa("Não pode utilizar este CFOP, pois não é Fora do Estado!", mtError, DBEdit18);
     Item("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(n->FieldByName("DESCRICAO")->AsString());
   }
   Cfop_Old = cfop;

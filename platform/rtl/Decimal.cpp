@@ -20,7 +20,7 @@ i128 Potencia(int n) {
 // m / 10^n rounded to a whole number as asked.
 i128 Divide(i128 m, i128 divisor, TArredondamento modo) {
   i128 q = m / divisor, r = m % divisor;
-  if (r == 0) return q;
+  if (r == 0 || modo == arTruncado) return q;
   const bool negativo = (m < 0) != (divisor < 0);
   const i128 resto2 = (r < 0 ? -r : r) * 2, d = divisor < 0 ? -divisor : divisor;
   bool sobe = resto2 > d || (resto2 == d && (modo == arMetadeAcima || (q % 2 != 0)));

@@ -8,6 +8,7 @@
 enum TArredondamento {
   arMetadePar,     // halves to the even neighbour (RoundTo, the tax routines)
   arMetadeAcima,   // halves away from zero ("0.00" formatting, the parcels)
+  arTruncado,      // the digits beyond the cut dropped, towards zero
 };
 
 class TDecimal {
@@ -34,6 +35,7 @@ public:
   TDecimal Round(int Decimals, TArredondamento modo) const;
   TDecimal RoundHalfEven(int Decimals) const { return Round(Decimals, arMetadePar); }
   TDecimal RoundHalfUp(int Decimals) const { return Round(Decimals, arMetadeAcima); }
+  TDecimal Truncate(int Decimals) const { return Round(Decimals, arTruncado); }
   // This divided by d, to Decimals decimals rounded as asked; division by zero raises.
   TDecimal Div(const TDecimal &d, int Decimals, TArredondamento modo = arMetadePar) const;
 

@@ -19,12 +19,6 @@
 
 TF_Nota_Entrada_DE_PARA_Produtos *F_Nota_Entrada_DE_PARA_Produtos = nullptr;
 
-namespace {
-
-void Executa(const QString &sql, TParametrosConsulta parametros) { NovaConsulta(sql, parametros)->ExecSQL(); }
-
-}  // namespace
-
 TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(TComponent *AOwner)
     : TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(AOwner, gmV1) {
   SetName("F_Nota_Entrada_DE_PARA_Produtos");
@@ -139,7 +133,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(TComponent *) {
     sequencial = GravaNotaEItens();
     for (RxMemoryDataAux->First(); !RxMemoryDataAux->Eof(); RxMemoryDataAux->Next())
       diretos = diretos || RxMemoryDataAux->FieldByName("AplicacaoDireta")->AsInteger() == 1;
-    Executa("BEGIN KOVRA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:N); END;", {{"N", sequencial}});
+    ExecutaComando("BEGIN KOVRA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIBUTACAO_ITEM(:N); END;", {{"N", sequencial}});
     GravaOrdensCompra(sequencial);
     GravaTitulos(sequencial);
     GravaDocumentosRelacionados(sequencial);

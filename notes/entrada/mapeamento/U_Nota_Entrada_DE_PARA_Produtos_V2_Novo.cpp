@@ -23,8 +23,6 @@ namespace {
 
 TDecimal Dec(TField *f) { return TDecimal::FromDouble(f->AsFloat()); }
 
-void Executa(const QString &sql, TParametrosConsulta parametros) { NovaConsulta(sql, parametros)->ExecSQL(); }
-
 }  // namespace
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(TComponent *AOwner)
@@ -164,8 +162,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(TComponent *) {
     GravaOrdensCompra(sequencial);
     GravaTitulos(sequencial);
     GravaDocumentosRelacionados(sequencial);
-    Executa("BEGIN kovra_pcp.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => :N); END;",
-            {{"N", sequencial}});
+    ExecutaComando("BEGIN kovra_pcp.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => :N); END;",
+                   {{"N", sequencial}});
     GravaArquivoXML(sequencial);
     banco->Commit();
   } catch (const EAbort &) {
@@ -285,7 +283,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaItensEntrada(double N) {
     const double convertida = a("QuantidadeConvertida")->AsFloat();
     const QVariant nulo;
     const bool automatico = vImpostoEntradaAutomatico;
-    Executa(
+    ExecutaComando(
         "INSERT INTO KOVRA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,\n"
         "  SEQUENCIAL_NOTA_ENTRADA, APLICACAO_DIRETA, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_CONVERSAO,\n"
         "  UNIDADE_ENTRADA, QUANTIDADE_UND, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_UNITARIO, VALOR_UNITARIO_ITEM,\n"
@@ -527,10 +525,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::GravaObjetosCustoDiretos(double N
   const auto a = [this](const char *c) { return RxMemoryDataAux->FieldByName(c); };
   auto rateio = RateioCusto(a("ProdutoPara")->AsString(), ordemCompraDireta == 1);
   for (; !rateio->Eof(); rateio->Next())
-    Executa("INSERT INTO KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL,\n"
-            "  CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
-            "VALUES (KOVRA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA.NEXTVAL, :M, :A, :N, NULLIF(:OBJETO, 0), :EMPENHO, :VALOR)",
-            {{"M", rateio->FieldByName("CODIGO_MATERIAL")->AsFloat()},
+    ExecutaComando("INSERT INTO KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL,\n"
+                   "  CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
+                   "VALUES (KOVRA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA.NEXTVAL, :M, :A, :N, NULLIF(:OBJETO, 0), :EMPENHO, :VALOR)",
+                   {{"M", rateio->FieldByName("CODIGO_MATERIAL")->AsFloat()},
              {"A", a("CodigoAlmoxarifado")->AsFloat()},
              {"N", N},
              {"OBJETO", rateio->FieldByName("CODIGO_OBJETO_CUSTO")->AsFloat()},

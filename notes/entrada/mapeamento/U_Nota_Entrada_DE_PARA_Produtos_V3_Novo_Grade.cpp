@@ -3,6 +3,7 @@
 // situations and the rate columns they unlock; the base reduction; the returned shipment.
 #include "U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "Recusa.h"
 #include "U_KOVRA.h"
 
 #include <Dialogs.h>
@@ -17,10 +18,11 @@ void Avisa(const QString &texto, const QString &titulo, int icone = MB_ICONINFOR
   Application->MessageBox(texto, titulo, icone);
 }
 
-// A refusal of the grid: the warning, then the value is not taken.
-[[noreturn]] void Recusa(const QString &texto, const QString &titulo, int icone = MB_ICONINFORMATION) {
-  Avisa(texto, titulo, icone);
-  Abort();
+// A refusal of the grid: the warning, then the value is not taken; an unattended import
+// stops with the error.
+[[noreturn]] void RecusaValor(const QString &texto, const QString &titulo) {
+  if (vImportacaoAutomatica) throw Exception(texto);
+  Recusa(texto, titulo, MB_ICONINFORMATION);
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosGrade() {
     if (f->AsString().isEmpty() || !Confere) return;
     if (!ExisteLinha("SELECT 1 FROM KOVRA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U",
                      {{"M", campo("ProdutoPara")->AsString()}, {"U", f->AsString().toUpper()}}))
-      Recusa("Unidade de Medida não cadastrada para este material!", "Atenção");
+      RecusaValor("Unidade de Medida não cadastrada para este material!", "Atenção");
   };
   campo("FatorConversao")->OnChange = [campo](TField *f) {
     if (f->IsNull()) return;
@@ -71,7 +73,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosGrade() {
       if (!excecao) sql += QString(" AND TIPO_NATUREZA = '") + (UF == UfDestinatario ? "DE" : "FE") + "'";
     }
     if (!ExisteLinha(sql, {{"CFOP", f->AsString()}})) {
-      if (Geracao == gmV1) Recusa("CFOP inválido.", "CFOP");
+      if (Geracao == gmV1) RecusaValor("CFOP inválido.", "CFOP");
       VerificaCFOPOperacao();
       if (vImportacaoAutomatica) throw Exception("CFOP Inválido, ou não cadastrado!");
       MessageDlg("CFOP Inválido, ou não cadastrado!", mtWarning, {mbOK});
@@ -101,7 +103,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosGrade() {
                           (s.entrada ? " AND OPERACAO = 'E'" : "");
       auto q = NovaConsulta(sql, {{"C", f->AsString()}});
       q->Open();
-      if (q->IsEmpty()) Recusa(s.mensagem, s.titulo);
+      if (q->IsEmpty()) RecusaValor(s.mensagem, s.titulo);
       if (QString(s.campo) == "CofinsPara") {
         // the situation's default rates, and the line's net value as their base
         auto r = NovaConsulta("SELECT CODIGO_TIPO_TRIBUTACAO, NVL(ALIQ_PIS_NAO_CUMULATIVO, ALIQ_PIS_CUMULATIVO) PIS,\n"
@@ -172,7 +174,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosGrade() {
     q->Open();
     if (q->IsEmpty()) {
       campo("SequencialNotaSaida")->Clear();
-      Recusa("Nota Remessa inválido ou não localizada.", "Nota Remessa");
+      RecusaValor("Nota Remessa inválido ou não localizada.", "Nota Remessa");
     }
     campo("SequencialNotaSaida")->SetAsFloat(q->Fields(0)->AsFloat());
   };

@@ -25,8 +25,6 @@ const QDate DataVazia(1899, 12, 30);
 TDecimal Texto(const QString &t) { return TDecimal::FromText(t); }
 TDecimal Dec(TField *f) { return TDecimal::FromDouble(f->AsFloat()); }
 
-void Executa(const QString &sql, TParametrosConsulta parametros) { NovaConsulta(sql, parametros)->ExecSQL(); }
-
 }  // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Falha(const QString &Mensagem) {
@@ -178,8 +176,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
     GravaTitulos(sequencial);
     GravaDocumentosRelacionados(sequencial);
     // 29
-    Executa("BEGIN kovra_pcp.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => :N); END;",
-            {{"N", sequencial}});
+    ExecutaComando("BEGIN kovra_pcp.pkg_ordem_transferencia.atualiza_qtde_cx_nota_entrada(p_sequencial_nota_entrada => :N); END;",
+                   {{"N", sequencial}});
     GravaArquivoXML(sequencial);
     vImportadaComInconsistencias = false;
     vNotaImportada = true;
@@ -202,6 +200,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(TComponent *) {
       if (cabecalho) {
         cabecalho->MainTable = q;
         // the new invoice is open, whatever note the header showed last: its run closes it
+        cabecalho->NotaAberta = true;
         cabecalho->b_conferir_nota->SetCaption("&Fechar Nota");
         try {
           // nobody answers a box of an unattended import's closing: each is raised, the import
@@ -262,8 +261,8 @@ TDecimal TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BaseCalculada() const {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaArquivoXML(double Sequencial) {
-  Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :XML WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-          {{"XML", QString::fromUtf8(Doc->Text())}, {"N", Sequencial}});
+  ExecutaComando("UPDATE KOVRA_MAT.NOTA_ENTRADA SET ARQUIVO_XML = :XML WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                 {{"XML", QString::fromUtf8(Doc->Text())}, {"N", Sequencial}});
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TextoDaFalha(const std::exception &Falha) {
@@ -306,8 +305,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RestauraLista(TFiltrosLista &Filt
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TravaChave() {
   // one live invoice per company and key: a second clerk waits here, then finds it
   const QString chave = QString(ChaveAcessoNFe).remove("NFe");
-  Executa("SELECT PG_ADVISORY_XACT_LOCK(HASHTEXT('nota_entrada:' || :EMPRESA || ':' || :CHAVE)) FROM DUAL",
-          {{"EMPRESA", QString::number(CodigoEmpresa, 'f', 0)}, {"CHAVE", chave}});
+  ExecutaComando("SELECT PG_ADVISORY_XACT_LOCK(HASHTEXT('nota_entrada:' || :EMPRESA || ':' || :CHAVE)) FROM DUAL",
+                 {{"EMPRESA", QString::number(CodigoEmpresa, 'f', 0)}, {"CHAVE", chave}});
   if (ExisteLinha("SELECT 1 FROM KOVRA_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE\n"
                   "   AND SUBSTR(NVL(SITUACAO, 'A'), 1, 1) <> 'C'",
                   {{"EMPRESA", CodigoEmpresa}, {"CHAVE", chave}}))
@@ -510,18 +509,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaMaterialFornecedor() {
     q->Open();
     if (!q->IsEmpty()) {
       if (q->FieldByName("CODIGO_MATERIAL_FORNECEDOR")->AsString() != de)
-        Executa("UPDATE KOVRA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = KOVRA.SO_NUMERO(:DE)\n"
-                " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :S AND NOT EXISTS (SELECT 1 FROM KOVRA_MAT.MATERIAL_FORNECEDOR X\n"
-                "   WHERE X.CODIGO_FORNECEDOR = :F AND X.CODIGO_MATERIAL = TO_NUMBER(KOVRA.SO_NUMERO(:M))\n"
-                "     AND X.CODIGO_MATERIAL_FORNECEDOR = KOVRA.SO_NUMERO(:DE))",
-                {{"DE", de}, {"S", q->FieldByName("SEQUENCIAL_MATERIAL_FORNECEDOR")->AsFloat()}, {"F", codFornec},
+        ExecutaComando("UPDATE KOVRA_MAT.MATERIAL_FORNECEDOR SET CODIGO_MATERIAL_FORNECEDOR = KOVRA.SO_NUMERO(:DE)\n"
+                       " WHERE SEQUENCIAL_MATERIAL_FORNECEDOR = :S AND NOT EXISTS (SELECT 1 FROM KOVRA_MAT.MATERIAL_FORNECEDOR X\n"
+                       "   WHERE X.CODIGO_FORNECEDOR = :F AND X.CODIGO_MATERIAL = TO_NUMBER(KOVRA.SO_NUMERO(:M))\n"
+                       "     AND X.CODIGO_MATERIAL_FORNECEDOR = KOVRA.SO_NUMERO(:DE))",
+                       {{"DE", de}, {"S", q->FieldByName("SEQUENCIAL_MATERIAL_FORNECEDOR")->AsFloat()}, {"F", codFornec},
                  {"M", para}});
     } else {
-      Executa("INSERT INTO KOVRA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR,\n"
-              "  CODIGO_MATERIAL, DESCRICAO, CODIGO_MATERIAL_FORNECEDOR, CODIGO_UNIDADE_MEDIDA)\n"
-              "SELECT KOVRA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, :F, M.CODIGO_MATERIAL, :DESCRICAO, KOVRA.SO_NUMERO(:DE),\n"
-              "  M.CODIGO_UNIDADE_MEDIDA FROM KOVRA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :M",
-              {{"F", codFornec}, {"DESCRICAO", RxMemoryData->FieldByName("DescricaoProdutoPara")->AsString()}, {"DE", de},
+      ExecutaComando("INSERT INTO KOVRA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR,\n"
+                     "  CODIGO_MATERIAL, DESCRICAO, CODIGO_MATERIAL_FORNECEDOR, CODIGO_UNIDADE_MEDIDA)\n"
+                     "SELECT KOVRA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, :F, M.CODIGO_MATERIAL, :DESCRICAO, KOVRA.SO_NUMERO(:DE),\n"
+                     "  M.CODIGO_UNIDADE_MEDIDA FROM KOVRA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :M",
+                     {{"F", codFornec}, {"DESCRICAO", RxMemoryData->FieldByName("DescricaoProdutoPara")->AsString()}, {"DE", de},
                {"M", para}});
     }
   }
@@ -620,12 +619,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaMemoriaCategoria() {
                           const QString &sequencia, const QString &valorDe, const QString &valorPara) {
     const QString onde = " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :C AND " + colunaDe + " = :DE";
     if (ExisteLinha("SELECT 1 FROM " + tabela + onde, {{"C", categoria}, {"DE", valorDe}}))
-      Executa("UPDATE " + tabela + " SET " + colunaPara + " = :PARA" + onde,
-              {{"PARA", valorPara}, {"C", categoria}, {"DE", valorDe}});
+      ExecutaComando("UPDATE " + tabela + " SET " + colunaPara + " = :PARA" + onde,
+                     {{"PARA", valorPara}, {"C", categoria}, {"DE", valorDe}});
     else
-      Executa("INSERT INTO " + tabela + " (" + id + ", SEQUENCIAL_CATEGORIA_ENTRADA, " + colunaDe + ", " + colunaPara +
+      ExecutaComando("INSERT INTO " + tabela + " (" + id + ", SEQUENCIAL_CATEGORIA_ENTRADA, " + colunaDe + ", " + colunaPara +
                   ") VALUES (" + sequencia + ".NEXTVAL, :C, :DE, :PARA)",
-              {{"C", categoria}, {"DE", valorDe}, {"PARA", valorPara}});
+                     {{"C", categoria}, {"DE", valorDe}, {"PARA", valorPara}});
   };
   for (RxMemoryData->First(); !RxMemoryData->Eof(); RxMemoryData->Next()) {
     const auto v = [this](const char *c) { return RxMemoryData->FieldByName(c)->AsString(); };
@@ -634,14 +633,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaMemoriaCategoria() {
       const TParametrosConsulta chave = {{"M", v("ProdutoPara")}, {"U", unidade}};
       if (!ExisteLinha("SELECT 1 FROM KOVRA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U",
                        chave))
-        Executa("INSERT INTO KOVRA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR, UNIDADE_DEFAULT)\n"
-                "VALUES (:M, :U, :F, 0)",
-                {{"M", v("ProdutoPara")}, {"U", unidade}, {"F", RxMemoryData->FieldByName("FatorConversao")->Value()}});
+        ExecutaComando("INSERT INTO KOVRA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR, UNIDADE_DEFAULT)\n"
+                       "VALUES (:M, :U, :F, 0)",
+                       {{"M", v("ProdutoPara")}, {"U", unidade}, {"F", RxMemoryData->FieldByName("FatorConversao")->Value()}});
       else
-        Executa("UPDATE KOVRA_MAT.CONVERSAO_UNIDADE SET FATOR = :F WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U\n"
-                "   AND NOT EXISTS (SELECT 1 FROM KOVRA_MAT.CONVERSAO_UNIDADE X WHERE X.CODIGO_MATERIAL = :M\n"
-                "                      AND X.UNIDADE_MEDIDA_CONVERSAO = :U AND X.UNIDADE_DEFAULT = 1)",
-                {{"F", RxMemoryData->FieldByName("FatorConversao")->Value()}, {"M", v("ProdutoPara")}, {"U", unidade}});
+        ExecutaComando("UPDATE KOVRA_MAT.CONVERSAO_UNIDADE SET FATOR = :F WHERE CODIGO_MATERIAL = :M AND UNIDADE_MEDIDA_CONVERSAO = :U\n"
+                       "   AND NOT EXISTS (SELECT 1 FROM KOVRA_MAT.CONVERSAO_UNIDADE X WHERE X.CODIGO_MATERIAL = :M\n"
+                       "                      AND X.UNIDADE_MEDIDA_CONVERSAO = :U AND X.UNIDADE_DEFAULT = 1)",
+                       {{"F", RxMemoryData->FieldByName("FatorConversao")->Value()}, {"M", v("ProdutoPara")}, {"U", unidade}});
     }
     if (v("AgruparMaterial").left(1).toUpper() == "T") continue;
     lembra("KOVRA_MAT.DEPARA_NATUREZA_OPERACAO", "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA",
@@ -843,14 +842,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte(double Item) {
                   "   AND UPPER(MATERIAL_DESCRICAO_DE) = :D",
                   {{"C", FSeqCategoriaEntrada}, {"D", descricao}}))
     return;
-  Executa("INSERT INTO KOVRA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,\n"
-          "  MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI,\n"
-          "  CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)\n"
-          "SELECT KOVRA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE.NEXTVAL, :C, :D, I.CODIGO_MATERIAL, I.CODIGO_UNIDADE_MEDIDA,\n"
-          "  I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA_ICMS_NFE, I.SITUACAO_TRIBUTARIA_IPI, I.ALIQUOTA_IPI_NFE,\n"
-          "  I.SITUACAO_TRIBUTARIA_PIS, I.ALIQUOTA_PIS, I.ALIQUOTA_COFINS\n"
-          "FROM KOVRA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_ITEM_ENTRADA = :ITEM",
-          {{"C", FSeqCategoriaEntrada}, {"D", descricao}, {"ITEM", Item}});
+  ExecutaComando("INSERT INTO KOVRA_MAT.PARAMETRO_IMPORT_XML_CTE (ID_PARAMETRO_IMPORT_XML_CTE, SEQUENCIAL_CATEGORIA_ENTRADA,\n"
+                 "  MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, ALIQUOTA_ICMS, CST_IPI, ALIQUOTA_IPI,\n"
+                 "  CST_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)\n"
+                 "SELECT KOVRA_MAT.SQ_PARAMETRO_IMPORT_XML_CTE.NEXTVAL, :C, :D, I.CODIGO_MATERIAL, I.CODIGO_UNIDADE_MEDIDA,\n"
+                 "  I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA_ICMS_NFE, I.SITUACAO_TRIBUTARIA_IPI, I.ALIQUOTA_IPI_NFE,\n"
+                 "  I.SITUACAO_TRIBUTARIA_PIS, I.ALIQUOTA_PIS, I.ALIQUOTA_COFINS\n"
+                 "FROM KOVRA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_ITEM_ENTRADA = :ITEM",
+                 {{"C", FSeqCategoriaEntrada}, {"D", descricao}, {"ITEM", Item}});
   if (Geracao == gmV1) parametroCteAprendido = true;
 }
 
@@ -859,10 +858,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDistribuicao(double N) {
   for (RxMDistribuicaoCusto->First(); !RxMDistribuicaoCusto->Eof(); RxMDistribuicaoCusto->Next()) {
     const auto d = [this](const char *c) { return RxMDistribuicaoCusto->FieldByName(c); };
     const double almox = d("CodigoAlmoxarifado")->AsFloat();
-    Executa("INSERT INTO KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL,\n"
-            "  CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
-            "VALUES (KOVRA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA.NEXTVAL, :M, :A, :N, :OBJETO, :EMPENHO, :VALOR)",
-            {{"M", d("ProdutoPara")->AsString().toDouble()},
+    ExecutaComando("INSERT INTO KOVRA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL,\n"
+                   "  CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)\n"
+                   "VALUES (KOVRA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA.NEXTVAL, :M, :A, :N, :OBJETO, :EMPENHO, :VALOR)",
+                   {{"M", d("ProdutoPara")->AsString().toDouble()},
              {"A", almox != 0 ? almox : ultimoAlmoxarifado},
              {"N", N},
              {"OBJETO", d("CodigoObjetoCusto")->AsString().isEmpty() ? QVariant() : QVariant(d("CodigoObjetoCusto")->AsString().toDouble())},
@@ -882,8 +881,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos(double N) {
     double titulo = 0;
     if (t("Adiantamento")->AsInteger() == 1) {
       titulo = t("SequencialTitulo")->AsFloat();
-      Executa("UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :N WHERE SEQUENCIAL_TITULO_PAGAR = :T",
-              {{"N", N}, {"T", titulo}});
+      ExecutaComando("UPDATE KOVRA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :N WHERE SEQUENCIAL_TITULO_PAGAR = :T",
+                     {{"N", N}, {"T", titulo}});
       if (nValotTotalNF.IsZero())
         throw Exception("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!");
       if (SomaTitulosAdiantamento() > nValotTotalNF)
@@ -892,17 +891,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos(double N) {
     } else {
       titulo = RetornaProximoSequencial("KOVRA_FIN.SQ_TITULO_PAGAR");
       // value and date from the fields themselves, not from their display text
-      Executa("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO,\n"
-              "  DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO,\n"
-              "  SEQUENCIAL_ESPECIE_TITULO, ORIGEM, ABATIMENTO, DESPESAS, CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO,\n"
-              "  DESCONTO_DIARIO, SEQUENCIAL_NOTA_ENTRADA, JUROS_MULTA, JUROS_MORA, CODIGO_EMPRESA_LOCAL)\n"
-              "SELECT :T, :F, :EMISSAO, :VENC, :VENC, :VALOR, :NUMERO, 0, 0, 0, 0,\n"
-              "  (SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :E),\n"
-              "  'M', 0, 0, :E, N.CODIGO_INDICE, '.', 0, :N, 0, 0,\n"
-              "  NVL((SELECT L.CODIGO_EMPRESA_LOCAL FROM KOVRA_FIN.PARAMETRO_LOCAL_COBRANCA L\n"
-              "        WHERE L.USUARIO = TRIM(USER) AND L.CODIGO_EMPRESA = :E), :E)\n"
-              "FROM KOVRA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N",
-              {{"T", titulo},
+      ExecutaComando("INSERT INTO KOVRA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, DATA_EMISSAO,\n"
+                     "  DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA, DESCONTO, VALOR_PAGO,\n"
+                     "  SEQUENCIAL_ESPECIE_TITULO, ORIGEM, ABATIMENTO, DESPESAS, CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO,\n"
+                     "  DESCONTO_DIARIO, SEQUENCIAL_NOTA_ENTRADA, JUROS_MULTA, JUROS_MORA, CODIGO_EMPRESA_LOCAL)\n"
+                     "SELECT :T, :F, :EMISSAO, :VENC, :VENC, :VALOR, :NUMERO, 0, 0, 0, 0,\n"
+                     "  (SELECT P.SEQUENCIAL_ESPECIE_DEFAULT FROM KOVRA_MAT.PARAMETRO_MATERIAIS P WHERE P.CODIGO_EMPRESA = :E),\n"
+                     "  'M', 0, 0, :E, N.CODIGO_INDICE, '.', 0, :N, 0, 0,\n"
+                     "  NVL((SELECT L.CODIGO_EMPRESA_LOCAL FROM KOVRA_FIN.PARAMETRO_LOCAL_COBRANCA L\n"
+                     "        WHERE L.USUARIO = TRIM(USER) AND L.CODIGO_EMPRESA = :E), :E)\n"
+                     "FROM KOVRA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :N",
+                     {{"T", titulo},
                {"F", t("Fornecedor")->AsFloat()},
                {"EMISSAO", QDateTime(edt_Data->Date(), QTime())},
                {"VENC", t("DataVencimento")->Value()},
@@ -911,16 +910,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaTitulos(double N) {
                {"E", CodigoEmpresa},
                {"N", N}});
     }
-    Executa("BEGIN\n"
-            "  KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N, :T);\n"
-            "  IF :APROVADO = 1 THEN\n"
-            "    KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
-            "    UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
-            "     WHERE SEQUENCIAL_TITULO_PAGAR = :T AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';\n"
-            "    KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
-            "  END IF;\n"
-            "END;",
-            {{"N", N}, {"T", titulo}, {"APROVADO", t("Aprovado")->AsInteger()}});
+    ExecutaComando("BEGIN\n"
+                   "  KOVRA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR(:N, :T);\n"
+                   "  IF :APROVADO = 1 THEN\n"
+                   "    KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                   "    UPDATE KOVRA_FIN.TITULO_PAGAR SET SITUACAO_APROVACAO = 'A'\n"
+                   "     WHERE SEQUENCIAL_TITULO_PAGAR = :T AND NVL(SITUACAO_APROVACAO, 'X') <> 'A';\n"
+                   "    KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+                   "  END IF;\n"
+                   "END;",
+                   {{"N", N}, {"T", titulo}, {"APROVADO", t("Aprovado")->AsInteger()}});
   }
 }
 
@@ -966,17 +965,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosRelacionados(doubl
         }
       }
     }
-    Executa("INSERT INTO KOVRA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA,\n"
-            "  NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, TIPO, MODELO, NUMERO_DOCUMENTO, SERIE,\n"
-            "  DATA_EMISSAO, ID_NOTA_FISCAL_PRODUTOR)\n"
-            "VALUES (KOVRA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS.NEXTVAL, :N, :ENTRADA, :SAIDA, :CHAVE, :TIPO, :MODELO, :NUMERO,\n"
-            "  :SERIE, :EMISSAO, :PRODUTOR)",
-            {{"N", N}, {"ENTRADA", entrada}, {"SAIDA", saida}, {"CHAVE", chave}, {"TIPO", tipo}, {"MODELO", modelo},
+    ExecutaComando("INSERT INTO KOVRA_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA,\n"
+                   "  NOTA_ENTRADA_RELACIONADA, NOTA_SAIDA_RELACIONADA, CHAVE_ACESSO, TIPO, MODELO, NUMERO_DOCUMENTO, SERIE,\n"
+                   "  DATA_EMISSAO, ID_NOTA_FISCAL_PRODUTOR)\n"
+                   "VALUES (KOVRA_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS.NEXTVAL, :N, :ENTRADA, :SAIDA, :CHAVE, :TIPO, :MODELO, :NUMERO,\n"
+                   "  :SERIE, :EMISSAO, :PRODUTOR)",
+                   {{"N", N}, {"ENTRADA", entrada}, {"SAIDA", saida}, {"CHAVE", chave}, {"TIPO", tipo}, {"MODELO", modelo},
              {"NUMERO", numero}, {"SERIE", serie}, {"EMISSAO", emissao}, {"PRODUTOR", produtor}});
   }
   if (achou)
-    Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = :T WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-            {{"T", T}, {"N", N}});
+    ExecutaComando("UPDATE KOVRA_MAT.NOTA_ENTRADA SET TIPO_DOCUMENTOS_RELACIONADOS = :T WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                   {{"T", T}, {"N", N}});
 }
 
 QVariant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::NotaProdutorReferenciada() {
@@ -1020,9 +1019,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfirmaDestinatario() {
     throw Exception(motivo + QString::fromUtf8(e.what()) + "!");
   }
   if (retorno.situacao != "135") throw Exception(motivo + retorno.descricaoSituacao + "!");
-  Executa("INSERT INTO KOVRA_NFE.HISTORICO_MANIFESTO (CHAVE_ACESSO, DATA_EVENTO, CODIGO_EVENTO, JUSTIFICATIVA, USUARIO,\n"
-          "  WEBSERVICE_RETORNO) VALUES (:CHAVE, SYSDATE, '1', NULL, USER, :RETORNO)",
-          {{"CHAVE", nChaveAcesso}, {"RETORNO", resposta}});
+  ExecutaComando("INSERT INTO KOVRA_NFE.HISTORICO_MANIFESTO (CHAVE_ACESSO, DATA_EVENTO, CODIGO_EVENTO, JUSTIFICATIVA, USUARIO,\n"
+                 "  WEBSERVICE_RETORNO) VALUES (:CHAVE, SYSDATE, '1', NULL, USER, :RETORNO)",
+                 {{"CHAVE", nChaveAcesso}, {"RETORNO", resposta}});
 }
 
 // ---------------------------------------------------------------- the hand-over

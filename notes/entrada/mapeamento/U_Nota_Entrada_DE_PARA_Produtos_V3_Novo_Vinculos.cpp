@@ -22,8 +22,6 @@ namespace {
 
 const QDate DataVazia(1899, 12, 30);
 
-void Executa(const QString &sql, TParametrosConsulta parametros) { NovaConsulta(sql, parametros)->ExecSQL(); }
-
 // A warning of the link boxes, then a silent stop of the action.
 [[noreturn]] void Aviso(const QString &texto) {
   if (vImportacaoAutomatica) throw Exception(texto);
@@ -458,10 +456,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaOrdensCompraAnimais(double N
   if (ordem_compra_animais != 1 || RxMemoryOcAnimais->IsEmpty()) return;
   try {
     for (RxMemoryOcAnimais->First(); !RxMemoryOcAnimais->Eof(); RxMemoryOcAnimais->Next())
-      Executa("INSERT INTO KOVRA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (ID_NOTA_ENTRADA_ORD_COMP_GADO,\n"
-              "  SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)\n"
-              "VALUES (KOVRA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO.NEXTVAL, :N, :ORDEM)",
-              {{"N", N}, {"ORDEM", RxMemoryOcAnimais->FieldByName("ID_ORDEM_COMPRA_GADO")->AsFloat()}});
+      ExecutaComando("INSERT INTO KOVRA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO (ID_NOTA_ENTRADA_ORD_COMP_GADO,\n"
+                     "  SEQUENCIAL_NOTA_ENTRADA, ID_ORDEM_COMPRA_GADO)\n"
+                     "VALUES (KOVRA_MAT.SQ_NOTA_ENTRADA_ORD_COMP_GADO.NEXTVAL, :N, :ORDEM)",
+                     {{"N", N}, {"ORDEM", RxMemoryOcAnimais->FieldByName("ID_ORDEM_COMPRA_GADO")->AsFloat()}});
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &e) {
@@ -483,10 +481,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaBoletinsOcorrencia(double N)
   try {
     const bool marca = q_CategoriaEntrada->FieldByName("IMPRIME_NOTA_DEVOLUCAO")->AsInteger() == 0;
     for (RxMemoryBO->First(); !RxMemoryBO->Eof(); RxMemoryBO->Next())
-      Executa(QString("UPDATE KOVRA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = :N") +
+      ExecutaComando(QString("UPDATE KOVRA_VEN.BOLETIM_OCORRENCIA_DEV SET SEQUENCIAL_NOTA_ENTRADA = :N") +
                   (marca ? ", NOTA_ENTRADA = 1" : "") +
                   "\n WHERE ID_BOLETIM_OCORRENCIA_DEV = :BO AND NVL(OPERACAO, 'X') <> 'R'",
-              {{"N", N}, {"BO", RxMemoryBO->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->AsFloat()}});
+                     {{"N", N}, {"BO", RxMemoryBO->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->AsFloat()}});
     if (GRB_RegraFinanceira->Visible()) {
       cxDB_RegraFinanceira->SetEnabled(true);
       // the clerk's rule goes with the invoice (its closing asks for one); a return paid by card
@@ -498,8 +496,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaBoletinsOcorrencia(double N)
       }
       const int regra = cxDB_RegraFinanceira->ItemIndex();
       if (regra == 0 || regra == 1)
-        Executa("UPDATE KOVRA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = :REGRA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
-                {{"REGRA", regra == 0 ? "R" : "C"}, {"N", N}});
+        ExecutaComando("UPDATE KOVRA_MAT.NOTA_ENTRADA SET REGRA_FINANCEIRA_DEVOLUCAO = :REGRA WHERE SEQUENCIAL_NOTA_ENTRADA = :N",
+                       {{"REGRA", regra == 0 ? "R" : "C"}, {"N", N}});
     }
   } catch (const EAbort &) {
     throw;
@@ -521,9 +519,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaOrdensCompra(double N) {
                               {{"ORDEM", linha.trimmed()}});
     ordem->Open();
     if (ordem->IsEmpty()) continue;
-    Executa("INSERT INTO KOVRA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)\n"
-            "VALUES (:N, :ANO, :NUMERO)",
-            {{"N", N}, {"ANO", ordem->Fields(0)->Value()}, {"NUMERO", ordem->Fields(1)->Value()}});
-    if (atualiza) Executa("BEGIN KOVRA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA(:N); END;", {{"N", N}});
+    ExecutaComando("INSERT INTO KOVRA_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)\n"
+                   "VALUES (:N, :ANO, :NUMERO)",
+                   {{"N", N}, {"ANO", ordem->Fields(0)->Value()}, {"NUMERO", ordem->Fields(1)->Value()}});
+    if (atualiza) ExecutaComando("BEGIN KOVRA_MAT.PKG_NOTA_ENTRADA.ATUALIZAORDEMCOMPRA(:N); END;", {{"N", N}});
   }
 }

@@ -1158,7 +1158,7 @@ TEST_F(MultiCTe, ACTe400FromItsFileIsMappedOnTheFreightCategoryAndImported) {
   });
   // the header last showed a closed note (as after an earlier import): the new one is closed all the same
   ASSERT_TRUE(browser->Detalhe);
-  browser->Detalhe->b_conferir_nota->SetCaption("&Reabrir Nota");
+  browser->Detalhe->MostraNotaAberta(false);
   EntregaMapeamento(gmV3, e);
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(dialogs.Pending(), 0);

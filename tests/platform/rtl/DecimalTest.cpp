@@ -1,10 +1,13 @@
 // Exact decimals: texts of the supplier's XML and stored amounts read as they are written, the
 // two roundings named by the invoice rules, and products and quotients that never drift.
 #include "Decimal.h"
+#include "DecimalRound.h"
 
 #include <SysUtils.h>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -43,8 +46,32 @@ TEST(Decimal, RoundsHalvesToEvenOrAwayFromZeroAsAsked) {
     EXPECT_EQ(D(c.valor).RoundHalfEven(c.casas).ToString(), c.par) << c.valor;
     EXPECT_EQ(D(c.valor).RoundHalfUp(c.casas).ToString(), c.acima) << c.valor;
   }
+  EXPECT_EQ(D("0.129").Truncate(2).ToString(), "0.12");
+  EXPECT_EQ(D("-0.129").Truncate(2).ToString(), "-0.12");
   EXPECT_EQ(D("1.5").ToString(2), "1.50");
   EXPECT_EQ(D("-3").ToString(3), "-3.000");
+}
+
+// The three rules on a double: the decimal it stands for is rounded, not its binary
+// approximation (1.015 is stored as 1.01499…, 0.29 as 0.28999…).
+TEST(DecimalRound, EachRuleRoundsTheDecimalTheDoubleStandsFor) {
+  struct Caso {
+    double valor;
+    int casas;
+    double par, acima, truncado;
+  };
+  const Caso casos[] = {{1.015, 2, 1.02, 1.02, 1.01},       {2.675, 2, 2.68, 2.68, 2.67},
+                        {0.125, 2, 0.12, 0.13, 0.12},       {-0.125, 2, -0.12, -0.13, -0.12},
+                        {0.29, 2, 0.29, 0.29, 0.29},        {1.1 * 3, 2, 3.3, 3.3, 3.3},
+                        {-0.129, 2, -0.13, -0.13, -0.12},   {1.23456, 4, 1.2346, 1.2346, 1.2345},
+                        {2.5, 0, 2, 3, 2},                  {7, 2, 7, 7, 7}};
+  for (const Caso &c : casos) {
+    EXPECT_DOUBLE_EQ(RoundHalfEven(c.valor, c.casas), c.par) << c.valor;
+    EXPECT_DOUBLE_EQ(RoundHalfAwayFromZero(c.valor, c.casas), c.acima) << c.valor;
+    EXPECT_DOUBLE_EQ(Truncate(c.valor, c.casas), c.truncado) << c.valor;
+  }
+  for (TArredondamento regra : {arMetadePar, arMetadeAcima, arTruncado})
+    EXPECT_FALSE(std::signbit(RoundDecimal(-0.004, 2, regra))) << "a small negative amount is 0, not -0";
 }
 
 TEST(Decimal, SumsProductsAndQuotientsStayExact) {
