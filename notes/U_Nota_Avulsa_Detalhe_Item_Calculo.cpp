@@ -14,7 +14,7 @@ double Truncar(double Valor) {
   return inteiro + centavos / 100.0 + (terceira >= 5 ? 0.01 : 0);
 }
 
-double RedondaValores(double Valor) { return RoundHalfEven(Valor, 2); }
+double RedondaValores(double Valor) { return RoundStored(Valor, 2, arMetadePar); }
 
 // the database rounds the decimal the double prints as, so a half that binary keeps just
 // below stays a half
@@ -133,7 +133,7 @@ TTotaisNota CalculaTotaisNota(const std::vector<TItemTotais> &Itens, double Tota
   for (const TItemTotais &i : Itens) {
     const bool kg = i.unidade == "KG";
     if (ComplementoPorTotal) produtos += i.valorTotal;
-    else if (!kg) produtos += RoundHalfEven(i.quantidade * i.valorUnitario, 2);
+    else if (!kg) produtos += RoundStored(i.quantidade * i.valorUnitario, 2, arMetadePar);
     else produtos += Truncar(i.peso * i.valorUnitario);
     if (i.descontoValor > 0) desconto += i.descontoValor;
     else if (i.descontoPercentual > 0) desconto += i.descontoPercentual * Truncar(i.peso * i.valorUnitario) / 100;
@@ -289,7 +289,7 @@ TMonofasico CalculaMonofasico(TMonofasico m) {
   const double q = m.quantidadeTributavel;
   const auto r = [&m](int casas, double v) {
     if (m.arredonda) return m.arredonda(casas, v);
-    return RoundHalfEven(v, casas);
+    return RoundStored(v, casas, arMetadePar);
   };
   if (m.sufixo == "02") {
     if (!m.baseManual) m.base = q;
