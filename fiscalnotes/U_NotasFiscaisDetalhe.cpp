@@ -1486,7 +1486,7 @@ void TF_NotasFiscaisDetalhe::CalculoIcms(double p_descontos, double p_valor_merc
   p_valor_desconto = p("p_valor_desconto")->AsFloat();
 }
 
-double TF_NotasFiscaisDetalhe::ArredondaValores(double Vr, int Casas) { return RoundHalfEven(Vr, Casas); }
+double TF_NotasFiscaisDetalhe::ArredondaValores(double Vr, int Casas) { return RoundStored(Vr, Casas, arMetadePar); }
 
 QString TF_NotasFiscaisDetalhe::obrigaNaturezaReceitaNTributada(const QString &codigoSituacaoPisCofins) {
   if (codigoSituacaoPisCofins.trimmed().isEmpty()) return "N";

@@ -16,7 +16,7 @@ double Truncar(double Valor) {
 
 double TruncaDuasCasas(double Valor) { return Truncate(Valor, 2); }
 
-double RedondaValores(double Valor) { return RoundHalfEven(Valor, 2); }
+double RedondaValores(double Valor) { return RoundStored(Valor, 2, arMetadePar); }
 
 // the database rounds the decimal of at most 15 digits the double is read as, so a half that
 // binary keeps just below stays a half

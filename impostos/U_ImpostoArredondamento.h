@@ -5,7 +5,7 @@
 double Truncar(double Valor);
 // Two decimals cut, never rounded up, on the decimal the value stands for (0.29 stays 0.29).
 double TruncaDuasCasas(double Valor);
-// Two decimals, halves to even on the decimal the value stands for (18.005 gives 18.00).
+// Two decimals, halves to even on the double itself (the processor's rounding: 18.005 gives 18.00).
 double RedondaValores(double Valor);
 // The database's ROUND: halves away from zero on the decimal the double prints as (1.005 gives 1.01).
 double Redonda(double Valor, int Casas);

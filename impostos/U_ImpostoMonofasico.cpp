@@ -40,7 +40,7 @@ TMonofasico CalculaMonofasico(TMonofasico m) {
   const double q = m.quantidadeTributavel;
   const auto r = [&m](int casas, double v) {
     if (m.arredonda) return m.arredonda(casas, v);
-    return RoundHalfEven(v, casas);
+    return RoundStored(v, casas, arMetadePar);
   };
   if (m.sufixo == "02") {
     if (!m.baseManual) m.base = q;

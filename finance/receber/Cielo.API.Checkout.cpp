@@ -90,7 +90,7 @@ TItensPedido ItensPedido(TDatabase *conexao, double pedido) {
     const double pesoLinha = peso(expedido && q.FieldByName("EMBALAGEM")->AsString() == "L");
     linhas << q.FieldByName("DESCRICAO")->AsString().left(20).leftJustified(20) + " - " +
                   FormatFloat("#,##0.000", pesoLinha).rightJustified(10) + "(KG) - " + CurrencyString +
-                  FormatFloat("#,##0.00", RoundHalfAwayFromZero(valor, 2)).rightJustified(11) + "|";
+                  FormatFloat("#,##0.00", RoundStored(valor, 2, arMetadeAcima)).rightJustified(11) + "|";
   }
   return {QString::number(std::llround(pesoTotal * 1000)), linhas.join(',').left(512).replace("|,", "|")};
 }

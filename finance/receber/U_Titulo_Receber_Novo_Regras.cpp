@@ -175,9 +175,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet *) {
     a->ParamByName("ADIANTAMENTO")->SetAsFloat(id_adiantamento_fornecedor);
     a->Open();
     const double pago = a->FieldByName("VALOR_PAGO")->AsFloat(), outros = a->FieldByName("TOTAL_TITULO")->AsFloat();
-    const double total = RoundHalfEven(pago + outros, 2), limite = a->FieldByName("VALOR_ADIANTAMENTO")->AsFloat();
+    const double total = RoundStored(pago + outros, 2, arMetadePar), limite = a->FieldByName("VALOR_ADIANTAMENTO")->AsFloat();
     const double valor = t->FieldByName("VALOR")->AsFloat();
-    if (RoundHalfEven(valor + total, 2) > RoundHalfEven(limite, 2))
+    if (RoundStored(valor + total, 2, arMetadePar) > RoundStored(limite, 2, arMetadePar))
       Recusa("Este título pertence a um Adiantamento de Fornecedores do dia " + a->FieldByName("DATA_CRIACAO")->AsString() +
              ".A somatória dos ressarcimentos: " + FormatFloat("####0.00", valor + outros) + " com valor compensado :" +
              FormatFloat("####0.00", pago) + ", ultrapassa o valor do adiantamento:" + FormatFloat("####0.00", limite) +

@@ -820,7 +820,7 @@ void TF_Fretes_CTRC_Detalhe::PrecoExit() {
 void TF_Fretes_CTRC_Detalhe::SubtotalEnter() {
   const double peso = Campo("PESO_FRETE")->AsFloat();
   if (ValorTonelada <= 0 || peso <= 0) return;
-  const double valor = RoundHalfEven(RoundHalfEven(peso / 1000 * ValorTonelada, 3), 2);
+  const double valor = RoundStored(RoundStored(peso / 1000 * ValorTonelada, 3, arMetadePar), 2, arMetadePar);
   if (Campo("VALOR_SUBTOTAL")->AsFloat() == valor) return;
   if (MainTable->State() == dsBrowse) MainTable->Edit();
   Campo("VALOR_SUBTOTAL")->SetAsFloat(valor);

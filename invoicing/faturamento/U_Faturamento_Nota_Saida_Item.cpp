@@ -59,7 +59,7 @@ double ValorTotalItem(bool Frig, const QString &TipoUnidade, int Escolha, double
                       double ValorUnitario, double Desconto) {
   const double base = Frig && !(TipoUnidade != "P" && Escolha != 0) ? Peso : Quantidade;
   const double total = base * ValorUnitario - base * ValorUnitario * Desconto / 100;
-  return RoundHalfEven(total, 2);
+  return RoundStored(total, 2, arMetadePar);
 }
 
 // ---- the editor's item actions ------------------------------------------------------

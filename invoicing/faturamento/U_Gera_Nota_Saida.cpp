@@ -1,4 +1,5 @@
 #include "C_FormKit.h"
+#include "OwnTransaction.h"
 #include "U_Gera_Nota_Saida.h"
 
 #include <Dialogs.h>
@@ -566,39 +567,33 @@ void TF_Gera_Nota_Saida::FormCloseQuery(TComponent *, bool &CanClose) {
   if (Application->MessageBox("Deseja Sair?", "Confirmação", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
     return;
   TDatabase *db = DataModule_Library->Database1;
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
+  TOwnTransaction transacao(db);
   double notas = 0, pedidos = 0;
-  try {
-    Tributacao();
-    auto limpa = ConsultaFaturamento(
-        "BEGIN\n"
-        "  FOR N IN (SELECT SEQUENCIAL_NOTA_SAIDA FROM KOVRA_MAT.NOTA_SAIDA NS\n"
-        "             WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
-        "               AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
-        "                                WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)) LOOP\n"
-        "    DELETE FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA;\n"
-        "  END LOOP;\n"
-        "END;");
-    limpa->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio());
-    limpa->ExecSQL();
-    auto contagem = ConsultaFaturamento(
-        "SELECT KOVRA_VEN.QUANTIDADE_NOTAS_ROMANEIO(:romaneio) QUANTIDADE_NOTAS, "
-        "KOVRA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO(:romaneio) QUANTIDADE_PEDIDO FROM DUAL");
-    contagem->ParamByName("romaneio")->SetAsFloat(Romaneio());
-    contagem->Open();
-    notas = contagem->FieldByName("QUANTIDADE_NOTAS")->AsFloat();
-    pedidos = contagem->FieldByName("QUANTIDADE_PEDIDO")->AsFloat();
-    if (notas == 0) {
-      auto desfaz = ConsultaFaturamento("BEGIN KOVRA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:sequencial_romaneio); END;");
-      desfaz->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio());
-      ExecutaPacoteRomaneio(desfaz.get(), "desfazer o faturamento do", Romaneio());
-    }
-    if (propria) db->Commit();
-  } catch (...) {
-    if (propria && db->InTransaction()) db->Rollback();
-    throw;
+  Tributacao();
+  auto limpa = ConsultaFaturamento(
+      "BEGIN\n"
+      "  FOR N IN (SELECT SEQUENCIAL_NOTA_SAIDA FROM KOVRA_MAT.NOTA_SAIDA NS\n"
+      "             WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+      "               AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+      "                                WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)) LOOP\n"
+      "    DELETE FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA;\n"
+      "  END LOOP;\n"
+      "END;");
+  limpa->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio());
+  limpa->ExecSQL();
+  auto contagem = ConsultaFaturamento(
+      "SELECT KOVRA_VEN.QUANTIDADE_NOTAS_ROMANEIO(:romaneio) QUANTIDADE_NOTAS, "
+      "KOVRA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO(:romaneio) QUANTIDADE_PEDIDO FROM DUAL");
+  contagem->ParamByName("romaneio")->SetAsFloat(Romaneio());
+  contagem->Open();
+  notas = contagem->FieldByName("QUANTIDADE_NOTAS")->AsFloat();
+  pedidos = contagem->FieldByName("QUANTIDADE_PEDIDO")->AsFloat();
+  if (notas == 0) {
+    auto desfaz = ConsultaFaturamento("BEGIN KOVRA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:sequencial_romaneio); END;");
+    desfaz->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio());
+    ExecutaPacoteRomaneio(desfaz.get(), "desfazer o faturamento do", Romaneio());
   }
+  transacao.Commit();
   if (notas > 0 && notas < pedidos) {
     MessageDlg("Quantidade de Notas inferior à Quantidade de Pedidos! ", mtError, {mbOK});
     return;

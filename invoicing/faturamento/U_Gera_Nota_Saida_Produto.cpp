@@ -165,5 +165,5 @@ void TF_Gera_Nota_Saida_Produto::Valor_Total() {
                           ? MainTable->FieldByName("QUANTIDADE")->AsFloat()
                           : MainTable->FieldByName("PESO")->AsFloat();
   // rounded to cents with halves to the even neighbour
-  MainTable->FieldByName("VALOR_TOTAL")->SetAsFloat(RoundHalfEven(unitario * base, 2));
+  MainTable->FieldByName("VALOR_TOTAL")->SetAsFloat(RoundStored(unitario * base, 2, arMetadePar));
 }

@@ -361,6 +361,6 @@ void TF_DigitacaoPedidoDetalhe::ValidaPrecoMaximo(double precoUnitario, double, 
   Abort();
 }
 
-double TF_DigitacaoPedidoDetalhe::ArredondaDecimais(int casas, double valor) { return RoundHalfEven(valor, casas); }
+double TF_DigitacaoPedidoDetalhe::ArredondaDecimais(int casas, double valor) { return RoundStored(valor, casas, arMetadePar); }
 
-double TF_DigitacaoPedidoDetalhe::TruncaDecimais(int casas, double valor) { return Truncate(valor, casas); }
+double TF_DigitacaoPedidoDetalhe::TruncaDecimais(int casas, double valor) { return RoundStored(valor, casas, arTruncado); }

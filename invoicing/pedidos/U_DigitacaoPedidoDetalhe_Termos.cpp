@@ -399,8 +399,7 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TComponent *) {
   if (i->UpdatesPending()) i->CancelUpdates();
   // every item at its minimum price for the quantity the order reaches; one transaction
   TDatabase *db = m->Database();
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
+  TOwnTransaction transacao(db);
   try {
     auto atualiza = NovaConsulta(
         "UPDATE KOVRA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = :PRECO_MINIMO, PESO_MINIMO_NEGOCIADO = :PESO_MINIMO,"
@@ -428,9 +427,9 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick(TComponent *) {
       atualiza->ParamByName("ITEM")->SetAsFloat(i->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat());
       atualiza->ExecSQL();
     }
-    if (propria) db->Commit();
+    transacao.Commit();
   } catch (...) {
-    if (propria && db->InTransaction()) db->Rollback();
+    transacao.Rollback();
     AbreItens();
     throw;
   }

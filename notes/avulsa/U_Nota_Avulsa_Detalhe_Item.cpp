@@ -1906,8 +1906,8 @@ void TF_Nota_Avulsa_Detalhe_Item::CarregaParametrosMonofasico() {
   if (sufixo == "02") {
     define("ICMS", V_AliquotaAdRemICMS);
   } else if (sufixo == "15") {
-    define("ICMS", RoundHalfEven(V_AliquotaAdRemICMS - V_AliquotaAdRemICMS * V_AliquotaReducaoAdRemICMS / 100, 4));
-    define("ADREMICMSRETEN", RoundHalfEven(V_AliquotaAdRemICMS, 4));
+    define("ICMS", RoundStored(V_AliquotaAdRemICMS - V_AliquotaAdRemICMS * V_AliquotaReducaoAdRemICMS / 100, 4, arMetadePar));
+    define("ADREMICMSRETEN", RoundStored(V_AliquotaAdRemICMS, 4, arMetadePar));
     define("REDUCAO_BASE_ICMS", V_AliquotaReducaoAdRemICMS);
     define("MOTREDADREM", V_MotivoReducaoAdRem);
     define("PERCENTUAL_INDICE_MISTURA", V_IndiceMistura);

@@ -21,7 +21,7 @@ bool TipoSoGerado(int tipo) { return tipo == 1 || tipo == 2 || tipo == 3 || tipo
 
 double TF_Nota_Avulsa_Detalhe_Tributacao::ImpostoDebitado(double Aliquota, double Base) {
   // round-half-even of the hundredths, as the books were kept (18 % of 100.05 is 18.01, 10 % of 0.25 is 0.02)
-  return RoundHalfEven(Aliquota * Base / 100, 2);
+  return RoundStored(Aliquota * Base, 0, arMetadePar) / 100;
 }
 
 TF_Nota_Avulsa_Detalhe_Tributacao::TF_Nota_Avulsa_Detalhe_Tributacao(TF_Nota_Avulsa_Detalhe *AOwner)

@@ -93,7 +93,7 @@ void TF_DevolucaoDigitacaoPedido::RecalculaItem() {
   auto f = [this](const char *c) { return Q_Item_Pedido->FieldByName(c); };
   const double base = f("QUANTIDADE")->AsFloat() * f("VALOR_UNITARIO")->AsFloat();
   f("VALOR_TOTAL")->SetAsFloat(
-      RoundHalfEven(f("TIPO_UNIDADE_MEDIDA")->AsString() == "UN" ? base * f("PESO_BRUTO")->AsFloat() : base, 2));
+      RoundStored(f("TIPO_UNIDADE_MEDIDA")->AsString() == "UN" ? base * f("PESO_BRUTO")->AsFloat() : base, 2, arMetadePar));
 }
 
 void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost() {
@@ -124,7 +124,7 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost() {
   preco->Open();
   if (preco->IsEmpty()) RecusaPedido("Este produto não pertence à esta tabela! ", mtError);
   const QVariant tabelaAntes = f("VALOR_UNITARIO_TABELA")->Value();
-  const double unitario = RoundHalfEven(f("VALOR_UNITARIO")->AsFloat(), 2);
+  const double unitario = RoundStored(f("VALOR_UNITARIO")->AsFloat(), 2, arMetadePar);
   double precoMinimo = 0;
   if (RetornaConfiguracao("UTILIZA_TABELA_PRECO").toInt() == 1) {
     auto t = NovaConsulta("SELECT t.tipo_preco, t.tabela_preco_base, c.condicao_pagamento_vista\n"
@@ -158,16 +158,16 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost() {
         RecusaPedido("O Produto " + f("CODIGO_PRODUTO")->AsString() + " não está informado na Tabela Base " +
                   q->FieldByName("NUMERO_TABELA_BASE")->AsString() + " .Verifique!",
               mtWarning);
-      if (RoundHalfEven(r("PRECO_BASE"), 2) > unitario) {
+      if (RoundStored(r("PRECO_BASE"), 2, arMetadePar) > unitario) {
         if (r("PRECO_LIBERADO") <= 0) {
-          const double promocao = RoundHalfEven(r("PRECO_PROMOCAO"), 2);
+          const double promocao = RoundStored(r("PRECO_PROMOCAO"), 2, arMetadePar);
           if (promocao <= 0) recusa(r("PRECO_BASE"));
           if (unitario < promocao) recusa(promocao);
-        } else if (RoundHalfEven(r("PRECO_LIBERADO"), 2) > unitario) {
+        } else if (RoundStored(r("PRECO_LIBERADO"), 2, arMetadePar) > unitario) {
           recusa(r("PRECO_LIBERADO"));
         }
       }
-    } else if (RoundHalfEven(r("PRECO_MINIMO"), 2) > unitario) {
+    } else if (RoundStored(r("PRECO_MINIMO"), 2, arMetadePar) > unitario) {
       recusa(r("PRECO_MINIMO"));
     }
     precoMinimo = r("PRECO_MINIMO");

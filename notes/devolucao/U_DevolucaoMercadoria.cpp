@@ -270,16 +270,16 @@ void TF_DevolucaoMercadoria::AtualizaTotais() {
   double desconto = 0, total = 0;
   for (d->First(); !d->Eof(); d->Next()) {
     desconto += d->FieldByName("DESCONTO")->AsFloat();
-    total += RoundHalfAwayFromZero(
-        d->FieldByName("QUANTIDADE")->AsFloat() * d->FieldByName("VALOR_UNITARIO")->AsFloat(), 2);
+    total += RoundStored(
+        d->FieldByName("QUANTIDADE")->AsFloat() * d->FieldByName("VALOR_UNITARIO")->AsFloat(), 2, arMetadeAcima);
   }
   auto post = d->AfterPost;
   d->AfterPost = nullptr;
   for (d->First(); !d->Eof(); d->Next()) {
     d->Edit();
     d->FieldByName("VALOR_DEVOLVIDO")
-        ->SetAsFloat(RoundHalfAwayFromZero(
-            d->FieldByName("QUANTIDADE")->AsFloat() * d->FieldByName("VALOR_UNITARIO")->AsFloat(), 2));
+        ->SetAsFloat(RoundStored(
+            d->FieldByName("QUANTIDADE")->AsFloat() * d->FieldByName("VALOR_UNITARIO")->AsFloat(), 2, arMetadeAcima));
     d->FieldByName("TOTAL_DESCONTO")->SetAsFloat(desconto);
     d->FieldByName("TOTAL_DESCONTO_2")->SetAsFloat(desconto);
     d->FieldByName("TOTAL_GERAL")->SetAsFloat(total);
@@ -287,7 +287,7 @@ void TF_DevolucaoMercadoria::AtualizaTotais() {
   }
   d->AfterPost = post;
   d->First();
-  valor_devolucao = RoundHalfAwayFromZero(total, 2);
+  valor_devolucao = RoundStored(total, 2, arMetadeAcima);
   Lb_Total->SetCaption(FormatFloat("#,##0.00", valor_devolucao));
 }
 

@@ -2,6 +2,7 @@
 // an item's purchase-order history), cattle purchase orders and fuel-supply orders. Every
 // link is written as soon as it is added or removed.
 #include "C_PesquisaGlobal5.h"
+#include "OwnTransaction.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Novo_Pesquisa.h"
@@ -175,15 +176,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(TComponent *) {
 
 void TF_Nota_Entrada_Detalhe_Novo::GeraItensNota(double SequencialNota) {
   TDatabase *db = Q_Item_Entrada->Database();
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
+  TOwnTransaction transacao(db);
   try {
     NovaConsulta("BEGIN\n  kovra_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota);\nEND;",
                  {{"sequencial_nota", SequencialNota}})
         ->ExecSQL();
-    if (propria) db->Commit();
+    transacao.Commit();
   } catch (const std::exception &e) {
-    if (propria && db->InTransaction()) db->Rollback();
+    transacao.Rollback();
     throw Exception("Não foi possível gerar os itens da nota de entrada " + Nota("NOTA_ENTRADA")->AsString() + ": " +
                     QString::fromUtf8(e.what()));
   }

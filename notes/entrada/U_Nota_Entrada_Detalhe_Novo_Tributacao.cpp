@@ -1,6 +1,7 @@
 // The tax lines of the incoming invoice: the automatic lines the database builds from the
 // items, the ICMS and IPI lines keyed by hand, the other taxes with their checks, the
 // observation per nature and the credited ICMS of a transfer note.
+#include "OwnTransaction.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "C_FormKit.h"
@@ -192,8 +193,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTributacao() {
 void TF_Nota_Entrada_Detalhe_Novo::GeraTributacaoNota(double SequencialNota) {
   // the automatic lines go and come back together: a failing rebuild leaves the old ones
   TDatabase *db = Q_Grid_Tributacao->Database();
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
+  TOwnTransaction transacao(db);
   try {
     // the delete, then the rebuild, in one round trip
     TStatementQueue escritas(db);
@@ -205,9 +205,9 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraTributacaoNota(double SequencialNota) {
                               {{"sequencial_nota", SequencialNota}})
                      .get());
     escritas.Send();
-    if (propria) db->Commit();
+    transacao.Commit();
   } catch (const std::exception &e) {
-    if (propria && db->InTransaction()) db->Rollback();
+    transacao.Rollback();
     throw Exception("Não foi possível gerar a tributação da nota de entrada " + Nota("NOTA_ENTRADA")->AsString() +
                     ": " + QString::fromUtf8(e.what()));
   }

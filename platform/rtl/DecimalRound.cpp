@@ -10,3 +10,17 @@ double RoundDecimal(double Value, int Decimals, TArredondamento Rule) {
   const TDecimal r = d.Round(Decimals, Rule);
   return r.IsZero() ? 0.0 : r.ToDouble();
 }
+
+double RoundStored(double Value, int Decimals, TArredondamento Rule) {
+  const double escala = std::pow(10.0, Decimals), x = Value * escala;
+  double r;
+  switch (Rule) {
+  case arTruncado: r = std::trunc(x); break;
+  case arMetadeAcima: r = std::round(x); break;
+  default:
+    r = std::round(x);
+    if (std::fabs(x - std::trunc(x)) == 0.5) r = 2 * std::round(x / 2);  // the even neighbour
+    break;
+  }
+  return r / escala;
+}

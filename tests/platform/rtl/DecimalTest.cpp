@@ -74,6 +74,24 @@ TEST(DecimalRound, EachRuleRoundsTheDecimalTheDoubleStandsFor) {
     EXPECT_FALSE(std::signbit(RoundDecimal(-0.004, 2, regra))) << "a small negative amount is 0, not -0";
 }
 
+// The same rules on the stored binary value scaled by 10^n: a half the double keeps just
+// below goes down, and 0.29 × 100 (28.99999…) truncates to 28.
+TEST(DecimalRound, StoredRoundingTakesTheBinaryValue) {
+  struct Caso {
+    double valor;
+    int casas;
+    double par, acima, truncado;
+  };
+  const Caso casos[] = {{1.015, 2, 1.01, 1.01, 1.01}, {1.005, 2, 1.0, 1.0, 1.0},  {0.29, 2, 0.29, 0.29, 0.28},
+                        {2.5, 0, 2, 3, 2},            {-2.5, 0, -2, -3, -2},      {0.125, 2, 0.12, 0.13, 0.12},
+                        {3.5, 0, 4, 4, 3}};
+  for (const Caso &c : casos) {
+    EXPECT_DOUBLE_EQ(RoundStored(c.valor, c.casas, arMetadePar), c.par) << c.valor;
+    EXPECT_DOUBLE_EQ(RoundStored(c.valor, c.casas, arMetadeAcima), c.acima) << c.valor;
+    EXPECT_DOUBLE_EQ(RoundStored(c.valor, c.casas, arTruncado), c.truncado) << c.valor;
+  }
+}
+
 TEST(Decimal, SumsProductsAndQuotientsStayExact) {
   // 0.1 + 0.2 is 0.3, as written
   EXPECT_EQ(D("0.1") + D("0.2"), D("0.3"));
