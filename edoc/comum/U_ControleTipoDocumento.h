@@ -123,6 +123,8 @@ void RegistraLogRetornoEdoc(const QString &Form, const QString &Action, const QS
 
 // The managers' own reports are built in code, positions in mm.
 TppDBPipeline *PipelineRelatorio(TComponent *Dono, TQuery *Q, const QString &Nome = {});
+// Screen, printer or, when the manager is told a file, that PDF file.
+void EnviaRelatorioEdoc(TppReport *Relatorio, bool Visualiza, const QString &Arquivo);
 // A caption: left-aligned ones take the width their text needs.
 TppLabel *RotuloRelatorio(TReportBand *Banda, const QString &Texto, double X, double Y, double W, double Tamanho = 8,
                           bool Negrito = false, int Alinhamento = reportalign::Left);

@@ -8,6 +8,7 @@
 #include "U_KOVRA.h"
 #include "U_Preview.h"
 #include "U_eDoc.h"
+#include "U_eDoc_ComprovanteEntrega.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -175,17 +176,6 @@ void Logotipo(TppImage *imagem) {
     if (auto picture = RetornaLogotipoEmpresa()) imagem->SetPicture(picture->Image());
   } catch (...) {
   }
-}
-
-// Screen, printer, or the PDF file the caller asked for.
-void Envia(TppReport *relatorio, bool visualiza, const QString &arquivo) {
-  if (!arquivo.isEmpty()) {
-    relatorio->SetTextFileName(arquivo);
-    relatorio->SetDeviceType("PDFFile");
-  } else {
-    relatorio->SetDeviceType(visualiza ? "Screen" : "Printer");
-  }
-  relatorio->Print();
 }
 
 }  // namespace
@@ -390,7 +380,7 @@ void TF_eDoc::previewCTe() {
       ~Religa() { tela->habilitarBotoes(true); }
     } religa{this};
     if (!FArquivoComprovantes.isEmpty()) {
-      Envia(relatorio, true, FArquivoComprovantes + (comoManual ? "-rct.pdf" : "-dacte.pdf"));
+      EnviaRelatorioEdoc(relatorio, true, FArquivoComprovantes + (comoManual ? "-rct.pdf" : "-dacte.pdf"));
       return;
     }
     TF_Preview preview(this);
@@ -425,40 +415,14 @@ void TF_eDoc::montaCanhotos() {
   RotuloRelatorio(cabecalho, "RELAÇÃO DE CANHOTOS", 0, 0, 120, 12, true);
   CampoRelatorio(cabecalho, canhotos, "EMPRESA", 0, 7, 120, {}, reportalign::Left, 8);
   CampoRelatorio(cabecalho, canhotos, "USUARIO", 0, 11, 60, {}, reportalign::Left, 7);
-  auto *pagina = new TppSystemVariable(cabecalho);
-  pagina->SetVarType(vtPageNoDesc);
-  pagina->SetDisplayFormat("Página %1 de %2");
-  pagina->SetBounds(140, 0, 50, 5);
-  pagina->SetAutoSize(false);
-  pagina->SetAlignment(reportalign::Right);
-  pagina->Font().Size = 8;
-  auto *canhoto = new TppDetailBand(c);
-  canhoto->SetName("ppDetailBandCanhoto");
-  canhoto->SetHeight(40);
-  auto *linha = new TppLine(canhoto);
-  linha->SetBounds(0, 0, 190, 0.5);
-  CampoRelatorio(canhoto, canhotos, "NUMERO_EXTENSO", 0, 2, 40, {}, reportalign::Left, 10, true);
-  CampoRelatorio(canhoto, canhotos, "SERIE_EXTENSO", 40, 2, 30, {}, reportalign::Left, 10, true);
-  CampoRelatorio(canhoto, canhotos, "DATA_EMISSAO", 72, 2, 25, "dd/mm/yyyy");
-  CampoRelatorio(canhoto, canhotos, "VALOR_TOTAL", 100, 2, 30, "#,0.00", reportalign::Right);
-  CampoRelatorio(canhoto, canhotos, "SITUACAO", 135, 2, 55);
-  CampoRelatorio(canhoto, canhotos, "CNPJ_CLIENTE", 0, 8, 38);
-  CampoRelatorio(canhoto, canhotos, "RAZAO_SOCIAL", 40, 8, 150);
+  PaginaCanhotos(cabecalho);
+  TReportBand *canhoto = CanhotoCanhotos(c, canhotos);
   CamposRotulados(canhoto, canhotos, {{"Romaneio:", 0, 14, 16, "SEQUENCIAL_ROMANEIO", 16, 20, ""},
                                       {"Placa:", 40, 14, 12, "PLACA", 52, 20, ""},
                                       {"Pedido:", 75, 14, 13, "PEDIDO", 88, 20, ""},
                                       {"Repr.:", 110, 14, 11, "REPRESENTANTE", 121, 16, ""},
                                       {"Cobrança:", 140, 14, 17, "ESPECIE_COBRANCA", 157, 33, ""}});
-  auto *barras = new TReportBarCode(canhoto);
-  barras->SetName("codBarra");
-  barras->SetBarCodeType(bcCode128);
-  barras->SetDataSource(canhotos);
-  barras->SetDataField("CODBARRA");
-  barras->SetModuleWidth(0.3);
-  barras->SetBounds(0, 20, 120, 12);
-  CampoRelatorio(canhoto, canhotos, "CODBARRA", 0, 33, 120, {}, reportalign::Left, 7);
-  RotuloRelatorio(canhoto, "Data: ____/____/______", 125, 22, 65, 8);
-  RotuloRelatorio(canhoto, "Assinatura: _______________________", 125, 30, 65, 8);
+  ChaveCanhoto(canhoto, canhotos, "codBarra", "CODBARRA");
 }
 
 void TF_eDoc::imprimeCanhotos(bool Visualiza) {
@@ -471,5 +435,6 @@ void TF_eDoc::imprimeCanhotos(bool Visualiza) {
   Q_Canhotos->Close();
   Q_Canhotos->Open();
   if (Q_Canhotos->IsEmpty()) return;
-  Envia(ppCanhotos, Visualiza, FArquivoComprovantes.isEmpty() ? QString() : FArquivoComprovantes + "-canhotos.pdf");
+  EnviaRelatorioEdoc(ppCanhotos, Visualiza,
+                     FArquivoComprovantes.isEmpty() ? QString() : FArquivoComprovantes + "-canhotos.pdf");
 }
