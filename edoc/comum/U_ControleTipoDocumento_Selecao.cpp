@@ -36,6 +36,38 @@ void VerificaSelecaoReenviarEmailNFe(TQuery *Selecao) {
   if (Selecao->IsEmpty()) RecusaEdoc(SelecioneNota);
 }
 
+void VerificaSelecaoReenviarEmailNFSe(TQuery *Selecao) {
+  const QString numeros = DocumentosNaoAutorizadosNemCancelados(Selecao);
+  if (!numeros.isEmpty())
+    RecusaEdoc("Para a(s) NFSe(s) " + numeros +
+               " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes "
+               "Autorizadas ou Canceladas! ");
+  if (Selecao->IsEmpty()) RecusaEdoc("Atenção! Selecione uma NFS-e para prosseguir! ");
+}
+
+QStringList EmailsFaturamentoEntidade(double IdEntidade) {
+  auto q = Consulta(
+      "select email from kovra_ven.entidade_email where tipo_mail = 'FA' and id_entidade = :id_entidade"
+      " order by id_entidade_email");
+  q->ParamByName("id_entidade")->SetAsFloat(IdEntidade);
+  q->Open();
+  QStringList emails;
+  for (; !q->Eof(); q->Next()) emails << q->FieldByName("email")->AsString().trimmed();
+  return emails;
+}
+
+QStringList CamposEmailNFSe(const QString &Email, const QString &Handle, const QString &Cnpj, const QString &Cidade,
+                            const QString &Numero) {
+  return {"EmailTomador=" + Email,
+          "Handle=" + Handle,
+          "CNPJ=" + Cnpj,
+          "NomeCidade=" + Cidade,
+          "EmailCCo=",
+          "EmailCC=",
+          "Assunto=Envio de Nota de Serviço Eletronica - " + Numero,
+          "Texto=Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: " + Numero};
+}
+
 void VerificaSelecaoObservacoesNFe(TQuery *Selecao) {
   int notas = 0, digitacao = 0, canceladas = 0;
   for (Selecao->First(); !Selecao->Eof(); Selecao->Next()) {
