@@ -846,6 +846,12 @@ private:
   QString FAmbienteNFCe;  // the environment and company of the coupon TX2 being written
   double FEmpresaNFCe = 0;
   QString caminhoNFCe(TTipoEnvioNFCe TipoEnvio) const;
+  // The cancellation both coupon kinds go through: only an authorised coupon, never after the
+  // till is closed, marked cancelled in the transaction of the request. Cancela asks the
+  // service and answers its reply (Motivo: the text a refusal shows); a reply "C" commits.
+  void cancelarCupom(double idCupom, TRichEdit *mmFita, const QString &Documento, const QString &Recusa,
+                     const QString &Justificativa, const QString &UserName,
+                     const std::function<TRetornoManager(QString &Motivo)> &Cancela);
   // The tape's colour and style for the next entry: black is regular, any other bold.
   static void corFita(TRichEdit *mmFita, TColor cor);
   // A statement on the point-of-sale connection: inside its open transaction, else committed alone.
