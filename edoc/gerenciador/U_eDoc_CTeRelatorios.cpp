@@ -162,12 +162,6 @@ const char *const SQLCanhotos =
 
 QString Carimbo() { return DateTimeToQDateTime(Now()).toString("ddMMyyyyhhmmss"); }
 
-void Reabre(TQuery *q, double idCte) {
-  q->Close();
-  q->ParamByName("id_cte")->SetAsFloat(idCte);
-  q->Open();
-}
-
 // The company's logo into the image once per print; the report goes on without it.
 void Logotipo(TppImage *imagem) {
   if (!imagem || !imagem->Visible() || imagem->Tag() != 0) return;
@@ -186,37 +180,18 @@ void TF_eDoc::DacteConferenciaBeforePrint(TppImage *logo) { Logotipo(logo); }
 
 void TF_eDoc::ppHeaderBand1BeforePrint(TppImage *logo, TppLabel *pagina) {
   Logotipo(logo);
-  const double idCte = Q_DacteConferencia->FieldByName("ID_CTE")->AsFloat();
-  Reabre(Q_DocDacte, idCte);
-  Reabre(Q_ServicoDacte, idCte);
-  ++paginaDacte;
-  pagina->SetCaption("1/" + QString::number(paginaDacte));
+  CabecalhoDacte(ConsultasDacte(), paginaDacte, pagina);
 }
 
-void TF_eDoc::ppDetailBand4BeforePrint() {
-  Reabre(Q_DacteTransportador, Q_DacteConferencia->FieldByName("ID_CTE")->AsFloat());
-}
+void TF_eDoc::ppDetailBand4BeforePrint() { TransportadorDacte(ConsultasDacte()); }
 
 void TF_eDoc::ppDetailBand6BeforePrint(TReportItem *descricao, TReportItem *cpf, TReportItem *chave) {
-  const bool semChave = Q_DocDacte->FieldByName("NFE_CHAVE_ACESSO")->AsString().isEmpty();
-  descricao->SetVisible(semChave);
-  cpf->SetVisible(semChave);
-  chave->SetVisible(!semChave);
+  ChaveDacte(ConsultasDacte(), descricao, cpf, chave);
 }
 
 TppReport *TF_eDoc::montaDacteConferencia(bool manual) {
-  if (!Q_DacteConferencia) {
-    Q_DacteConferencia = NovaQueryEdoc(this, "Q_DacteConferencia", SQLDacteConferencia());
-    Q_DocDacte = NovaQueryEdoc(this, "Q_DocDacte", SQLDocDacte);
-    Q_ServicoDacte = NovaQueryEdoc(this, "Q_ServicoDacte", SQLServicoDacte);
-    Q_DacteTransportador = NovaQueryEdoc(this, "Q_DacteTransportador", SQLDacteTransportador);
-    Q_DacteConferencia->AfterOpen = [](TDataSet *d) {
-      for (const char *campo : {"ICMS_BASE_CALCULO", "ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR",
-                                "VALOR_TOTAL_CARGA", "CTESUB_VALOR_DOCUMENTO", "VALOR_PRESTACAO_SERV_RECEBER",
-                                "VALOR_PREST_SERVICO_TOTAL"})
-        if (TField *f = d->FindField(campo)) f->SetDisplayFormat("#,0.00");
-    };
-  }
+  CriaConsultasDacte(this, ConsultasDacte(), SQLDacteConferencia(), SQLDocDacte, SQLServicoDacte,
+                     SQLDacteTransportador);
   auto *r = new TppReport(this);
   r->SetName(manual ? "ppRCT" : "DacteConferencia");
   TppDBPipeline *ctes = PipelineRelatorio(this, Q_DacteConferencia), *docs = PipelineRelatorio(this, Q_DocDacte),
@@ -237,13 +212,7 @@ TppReport *TF_eDoc::montaDacteConferencia(bool manual) {
   };
 
   // One CT-e per page, its header is the group's (a CT-e has one row per driver).
-  auto *grupo = new TppGroup(r);
-  grupo->SetBreakName("ID_CTE");
-  grupo->SetNewPage(true);
-  auto *cabecalho = new TppGroupHeaderBand(r);
-  cabecalho->SetName(manual ? "ppHeaderBand7" : "ppHeaderBand1");
-  grupo->SetHeaderBand(cabecalho);
-  cabecalho->SetHeight(124);
+  const auto [grupo, cabecalho] = GrupoDacte(r, manual, 124);
   auto *logo = new TppImage(cabecalho);
   logo->SetName(manual ? "ppImageRCT" : "ppImageDacte");
   logo->SetBounds(0, 0, 30, 20);
@@ -349,15 +318,9 @@ void TF_eDoc::previewCTe() {
   try {
     QStringList pdfs;
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-      const QString situacao = selecao->FieldByName("situacao")->AsString();
-      if (situacao == "A" || situacao == "C" || selecao->FieldByName("forma_emissao")->AsInteger() == 5) {
-        pdfs << baixarPdfManager("cte", selecao->FieldByName("chave_acesso")->AsString().trimmed());
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        continue;
-      }
-      const bool doManual = selecao->FieldByName("documento_manual")->AsInteger() != 0;
-      InsereClausulaIn(doManual ? 25 : 5, selecao->FieldByName("id_cte")->AsFloat());
-      (doManual ? manual : conferencia) = true;
+      if (SeparaDacteConferencia(selecao, conferencia, manual)) continue;
+      pdfs << baixarPdfManager("cte", selecao->FieldByName("chave_acesso")->AsString().trimmed());
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     if (!pdfs.isEmpty()) AbreArquivo(MesclaPDFs(pdfs, "Dactes" + Carimbo() + ".pdf"));
   } catch (const EAbort &) {
@@ -370,9 +333,7 @@ void TF_eDoc::previewCTe() {
   const auto mostra = [this](bool comoManual) {
     TppReport *&relatorio = comoManual ? ppRCT : DacteConferencia;
     if (!relatorio) relatorio = montaDacteConferencia(comoManual);
-    Q_DacteConferencia->Close();
-    Q_DacteConferencia->ParamByName("manual")->SetAsInteger(comoManual ? 1 : 0);
-    Q_DacteConferencia->Open();
+    AbreConferenciaDacte(Q_DacteConferencia, comoManual);
     if (Q_DacteConferencia->IsEmpty()) return;
     habilitarBotoes(false);
     struct Religa {
