@@ -16,33 +16,36 @@ std::unique_ptr<TQuery> Consulta(const QString &sql) {
   return std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_Consulta", sql));
 }
 
+// Refuses a selection with documents neither authorised nor cancelled (their numbers between
+// Antes and Depois), then an empty one.
+void RecusaForaDeAutorizadasECanceladas(TQuery *Selecao, const QString &Antes, const QString &Depois,
+                                        const QString &Vazia) {
+  const QString numeros = DocumentosNaoAutorizadosNemCancelados(Selecao);
+  if (!numeros.isEmpty()) RecusaEdoc(Antes + numeros + Depois);
+  if (Selecao->IsEmpty()) RecusaEdoc(Vazia);
+}
+
 }  // namespace
 
 void VerificaSelecaoExportaXmlNFe(TQuery *Selecao) {
-  const QString numeros = DocumentosNaoAutorizadosNemCancelados(Selecao);
-  if (!numeros.isEmpty())
-    RecusaEdoc("A(s) nota(s) " + numeros +
-               " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas"
-               " ou Canceladas! ");
-  if (Selecao->IsEmpty()) RecusaEdoc(SelecioneNota);
+  RecusaForaDeAutorizadasECanceladas(Selecao, "A(s) nota(s) ",
+                                     " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de"
+                                     " notas fiscais Autorizadas ou Canceladas! ",
+                                     SelecioneNota);
 }
 
 void VerificaSelecaoReenviarEmailNFe(TQuery *Selecao) {
-  const QString numeros = DocumentosNaoAutorizadosNemCancelados(Selecao);
-  if (!numeros.isEmpty())
-    RecusaEdoc("Para a(s) nota(s) " + numeros +
-               " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais"
-               " Autorizadas ou Canceladas! ");
-  if (Selecao->IsEmpty()) RecusaEdoc(SelecioneNota);
+  RecusaForaDeAutorizadasECanceladas(Selecao, "Para a(s) nota(s) ",
+                                     " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail"
+                                     " de notas fiscais Autorizadas ou Canceladas! ",
+                                     SelecioneNota);
 }
 
 void VerificaSelecaoReenviarEmailNFSe(TQuery *Selecao) {
-  const QString numeros = DocumentosNaoAutorizadosNemCancelados(Selecao);
-  if (!numeros.isEmpty())
-    RecusaEdoc("Para a(s) NFSe(s) " + numeros +
-               " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes "
-               "Autorizadas ou Canceladas! ");
-  if (Selecao->IsEmpty()) RecusaEdoc("Atenção! Selecione uma NFS-e para prosseguir! ");
+  RecusaForaDeAutorizadasECanceladas(Selecao, "Para a(s) NFSe(s) ",
+                                     " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail"
+                                     " de NFSes Autorizadas ou Canceladas! ",
+                                     "Atenção! Selecione uma NFS-e para prosseguir! ");
 }
 
 QStringList EmailsFaturamentoEntidade(double IdEntidade) {
