@@ -2,9 +2,18 @@
 
 #include "DBTables.h"
 #include "SysUtils.h"
+#include "U_RelatoriosDocumentos.h"
 #include "U_KOVRA.h"
 
 #include <algorithm>
+
+TppSubReport *TabelaComprovante(TReportBand *Pai, const QString &Nome, double Y, TppDBPipeline *Fonte) {
+  auto *t = new TppSubReport(Pai);
+  t->SetName(Nome);
+  t->SetBounds(0, Y, 190, 0);
+  t->SetDataPipeline(Fonte);
+  return t;
+}
 
 TppLabel *TComprovanteEntrega::Rotulo(TReportBand *banda, const QString &nome, const QString &texto, double x, double y,
                                       double w, double tamanho, bool negrito, int alinhamento) {
@@ -24,18 +33,19 @@ void TComprovanteEntrega::Colunas(TReportBand *titulos, TReportBand *linha, TppD
   }
 }
 
-TReportBand *TComprovanteEntrega::Rastreabilidade(TppReport *relatorio, TppDBPipeline *lotes, const QString &titulo,
-                                                  const std::vector<TColunaComprovante> &colunas, double tamanhoCampo) {
+void TComprovanteEntrega::Rastreabilidade(TppReport *relatorio, TppDBPipeline *lotes, const QString &titulo,
+                                          const std::vector<TColunaComprovante> &colunas, double tamanhoCampo,
+                                          const TEventosRastreabilidade &eventos) {
   sumario = new TppSummaryBand(relatorio);
   sumario->SetName("ppSummaryBand5");
   sumario->SetHeight(0);
-  auto *rastreio = new TppSubReport(sumario);
-  rastreio->SetName("ppSubReportRastreabilidade");
-  rastreio->SetBounds(0, 0, 190, 0);
-  rastreio->SetDataPipeline(lotes);
+  sumario->BeforePrint = [antes = eventos.Antes](TReportBand *, bool &) { antes(); };
+  sumario->AfterPrint = [depois = eventos.Depois](TReportBand *, bool) { depois(); };
+  TppSubReport *rastreio = TabelaComprovante(sumario, "ppSubReportRastreabilidade", 0, lotes);
   TReportBand *cabecalho = rastreio->TitleBand();
   cabecalho->SetName("ppGroupHeaderBand7");
   cabecalho->SetHeight(24);
+  cabecalho->BeforePrint = [antes = eventos.Cabecalho](TReportBand *, bool &) { antes(); };
   logo = new TppImage(cabecalho);
   logo->SetName("ppImage1SbrCompRast");
   logo->SetBounds(0, 0, 30, 14);
@@ -43,7 +53,6 @@ TReportBand *TComprovanteEntrega::Rastreabilidade(TppReport *relatorio, TppDBPip
   TReportBand *lote = rastreio->DetailBand();
   lote->SetHeight(LinhaItem);
   Colunas(cabecalho, lote, lotes, "ppTituloLote_", 18, colunas, tamanhoCampo);
-  return cabecalho;
 }
 
 void TComprovanteEntrega::MontaParte(TQuery *quebra, TQuery *itens, TQuery *titulos, const char *campoTitulo,
@@ -90,15 +99,7 @@ void TComprovanteEntrega::AbreRastreabilidade(TQuery *rastreabilidade) {
   sumario->SetForceNewPage(!rastreabilidade->IsEmpty());
 }
 
-void TComprovanteEntrega::CarregaLogo() {
-  if (!logo->Visible() || logo->Tag() != 0) return;
-  try {
-    logo->SetTag(1);
-    if (auto picture = RetornaLogotipoEmpresa()) logo->SetPicture(picture->Image());
-  } catch (...) {
-    // The receipts go on without the logo.
-  }
-}
+void TComprovanteEntrega::CarregaLogo() { LogoDocumento(logo); }
 
 void PaginaCanhotos(TReportBand *Cabecalho) {
   auto *pagina = new TppSystemVariable(Cabecalho);

@@ -33,6 +33,9 @@ TReportBand *CanhotoCanhotos(TppReport *Relatorio, TppDBPipeline *Canhotos);
 // receipt's date and signature lines.
 void ChaveCanhoto(TReportBand *Canhoto, TppDBPipeline *Canhotos, const QString &Nome, const QString &Campo);
 
+// A receipt's table: a sub-report named Nome at Y on Pai over Fonte, the width of the page.
+TppSubReport *TabelaComprovante(TReportBand *Pai, const QString &Nome, double Y, TppDBPipeline *Fonte);
+
 class TComprovanteEntrega {
  public:
   // linhaItem: mm of an item line; rodapeBase: mm of the footer without item lines.
@@ -53,9 +56,15 @@ class TComprovanteEntrega {
   void Colunas(TReportBand *titulos, TReportBand *linha, TppDBPipeline *fonte, const QString &prefixo, double y,
                const std::vector<TColunaComprovante> &colunas, double tamanhoCampo);
   // The summary band with the traceability sub-report over lotes: the logo and the title in
-  // its header, the columns under them; the managers' events hang on sumario and cabecalho.
-  TReportBand *Rastreabilidade(TppReport *relatorio, TppDBPipeline *lotes, const QString &titulo,
-                               const std::vector<TColunaComprovante> &colunas, double tamanhoCampo);
+  // its header, the columns under them. The band's before- and after-print run Antes and
+  // Depois, its header's before-print Cabecalho (the managers' ppSummaryBand5 and
+  // ppGroupHeaderBand7 events).
+  struct TEventosRastreabilidade {
+    std::function<void()> Antes, Depois, Cabecalho;
+  };
+  void Rastreabilidade(TppReport *relatorio, TppDBPipeline *lotes, const QString &titulo,
+                       const std::vector<TColunaComprovante> &colunas, double tamanhoCampo,
+                       const TEventosRastreabilidade &eventos);
   // ppDetailBand8's part: the items inicio..fim of the part's note, its order into key list
   // 13, its titles ("Títulos: " with the number of campoTitulo, due date and value), the
   // totals on the last part only, the copy and the page break, the footer's full height.

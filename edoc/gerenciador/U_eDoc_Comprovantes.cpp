@@ -133,21 +133,15 @@ void TF_eDoc::imprimirRelatorioComprovante(int linhas, bool Visualiza) {
                      {"Motorista:", 68, 30, 16, "MOTORISTA", 84, 50, ""},
                      {"Placa:", 136, 30, 10, "PLACA", 146, 20, ""},
                      {"Região:", 168, 30, 12, "REGIAO", 180, 10, ""}});
-    auto *sub = new TppSubReport(d);
-    sub->SetName("ppSubReportItens");
-    sub->SetBounds(0, 35, 190, 0);
-    sub->SetDataPipeline(itens);
+    TppSubReport *sub = TabelaComprovante(d, "ppSubReportItens", 35, itens);
     TReportBand *titulo = sub->TitleBand();
     titulo->SetName("ppTitleBand4");
     titulo->SetHeight(5);
-    const std::vector<TColunaComprovante> colunas = {{"Produto", "CODIGO_PRODUTO", 0, 18, ""},
-                                                     {"Descrição", "DESCRICAO_PRODUTO", 18, 62, ""},
-                                                     {"Volumes", "VOLUMES", 80, 16, "#,0.###"},
-                                                     {"Peso", "PESO", 96, 20, "#,0.000"},
-                                                     {"Un", "UNIDADE", 117, 8, ""},
-                                                     {"Unitário", "VALOR_UNITARIO", 125, 20, "#,0.0000"},
-                                                     {"ICMS ST", "VALOR_ICMS_ST", 145, 18, "#,0.00"},
-                                                     {"Total", "VALOR_TOTAL_LINHA", 163, 27, "#,0.00"}};
+    const std::vector<TColunaComprovante> colunas = {
+        {"Produto", "CODIGO_PRODUTO", 0, 18, ""},       {"Descrição", "DESCRICAO_PRODUTO", 18, 62, ""},
+        {"Volumes", "VOLUMES", 80, 16, "#,0.###"},      {"Peso", "PESO", 96, 20, "#,0.000"},
+        {"Un", "UNIDADE", 117, 8, ""},                  {"Unitário", "VALOR_UNITARIO", 125, 20, "#,0.0000"},
+        {"ICMS ST", "VALOR_ICMS_ST", 145, 18, "#,0.00"}, {"Total", "VALOR_TOTAL_LINHA", 163, 27, "#,0.00"}};
     TReportBand *item = sub->DetailBand();
     item->SetName("ppDetailBand10");
     item->SetHeight(comprovante.LinhaItem);
@@ -171,20 +165,15 @@ void TF_eDoc::imprimirRelatorioComprovante(int linhas, bool Visualiza) {
     Linha(rodape, 22.5);
 
     TppDBPipeline *lotes = PipelineRelatorio(this, Q_ComprovanteRastreabilidade, "ppDBComprovanteRastreabilidade");
-    TReportBand *cabecalho = comprovante.Rastreabilidade(r, lotes, "COMPROVANTE DE RASTREABILIDADE DO ABATE",
-                                                         {{"Cliente", "CLIENTE", 0, 40, ""},
-                                                          {"Espécie", "ESPECIE", 40, 16, ""},
-                                                          {"Abate", "SEQUENCIA_ABATE", 56, 14, ""},
-                                                          {"Data Abate", "DATA_ABATE", 70, 20, "dd/mm/yyyy"},
-                                                          {"Qtde", "QUANTIDADE", 90, 12, "#,0"},
-                                                          {"Produto", "PRODUTO", 103, 35, ""},
-                                                          {"Peso", "PESO", 138, 17, "#,0.000"},
-                                                          {"Unitário", "VALOR_UNITARIO", 155, 17, "#,0.00"},
-                                                          {"Valor", "VALOR", 172, 18, "#,0.00"}},
-                                                         7);
-    comprovante.sumario->BeforePrint = [this](TReportBand *, bool &) { ppSummaryBand5BeforePrint(); };
-    comprovante.sumario->AfterPrint = [this](TReportBand *, bool) { ppSummaryBand5AfterPrint(); };
-    cabecalho->BeforePrint = [this](TReportBand *, bool &) { ppGroupHeaderBand7BeforePrint(); };
+    comprovante.Rastreabilidade(
+        r, lotes, "COMPROVANTE DE RASTREABILIDADE DO ABATE",
+        {{"Cliente", "CLIENTE", 0, 40, ""},          {"Espécie", "ESPECIE", 40, 16, ""},
+         {"Abate", "SEQUENCIA_ABATE", 56, 14, ""},   {"Data Abate", "DATA_ABATE", 70, 20, "dd/mm/yyyy"},
+         {"Qtde", "QUANTIDADE", 90, 12, "#,0"},      {"Produto", "PRODUTO", 103, 35, ""},
+         {"Peso", "PESO", 138, 17, "#,0.000"},       {"Unitário", "VALOR_UNITARIO", 155, 17, "#,0.00"},
+         {"Valor", "VALOR", 172, 18, "#,0.00"}},
+        7, {[this] { ppSummaryBand5BeforePrint(); }, [this] { ppSummaryBand5AfterPrint(); },
+            [this] { ppGroupHeaderBand7BeforePrint(); }});
   }
   comprovante.linhas = linhas;
   comprovante.partes = 0;

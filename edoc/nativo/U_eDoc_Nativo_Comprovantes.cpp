@@ -139,19 +139,14 @@ void TF_eDoc_Nativo::ligarComprovantes() {
     Rotulo(detalhe, QString("ppLabel_") + c.campo, c.rotulo, c.x, c.y, c.w, 8, true);
     CampoRelatorio(detalhe, quebras, c.campo, c.xc, c.y, c.wc, c.formato);
   }
-  auto *produtos = new TppSubReport(detalhe);
-  produtos->SetName("ppSubReportItens");
-  produtos->SetBounds(0, 27, 190, 0);
-  produtos->SetDataPipeline(itens);
+  TppSubReport *produtos = TabelaComprovante(detalhe, "ppSubReportItens", 27, itens);
   TReportBand *titulos = produtos->TitleBand();
   titulos->SetHeight(5);
-  const std::vector<TColunaComprovante> colunas = {{"Item", "NUMERO_ITEM", 0, 10, ""},
-                                                   {"Código", "CODIGO_PRODUTO", 10, 22, ""},
-                                                   {"Descrição", "DESCRICAO", 32, 78, ""},
-                                                   {"Un", "UNIDADE", 110, 10, ""},
-                                                   {"Quantidade", "QUANTIDADE", 120, 22, "#,0.000"},
-                                                   {"Unitário", "VALOR_UNITARIO", 142, 22, "#,0.0000"},
-                                                   {"Total", "VALOR_TOTAL", 164, 26, "#,0.00"}};
+  const std::vector<TColunaComprovante> colunas = {
+      {"Item", "NUMERO_ITEM", 0, 10, ""},               {"Código", "CODIGO_PRODUTO", 10, 22, ""},
+      {"Descrição", "DESCRICAO", 32, 78, ""},           {"Un", "UNIDADE", 110, 10, ""},
+      {"Quantidade", "QUANTIDADE", 120, 22, "#,0.000"}, {"Unitário", "VALOR_UNITARIO", 142, 22, "#,0.0000"},
+      {"Total", "VALOR_TOTAL", 164, 26, "#,0.00"}};
   TReportBand *item = produtos->DetailBand();
   item->SetName("ppDetailBand10");
   item->SetHeight(comprovante.LinhaItem);
@@ -179,17 +174,13 @@ void TF_eDoc_Nativo::ligarComprovantes() {
 
   // The traceability of the goods after the receipts, on a page of its own when there is any.
   TppDBPipeline *lotes = PipelineRelatorio(this, Q_ComprovanteRastreabilidade, "ppDBComprovanteRastreabilidade");
-  TReportBand *cabecalhoLotes = comprovante.Rastreabilidade(r, lotes, "RASTREABILIDADE DOS PRODUTOS ENTREGUES",
-                                                            {{"Nota", "NOTA_SAIDA", 0, 20, ""},
-                                                             {"Produto", "PRODUTO", 20, 70, ""},
-                                                             {"Lote", "ID_LOTE", 90, 35, ""},
-                                                             {"Caixa", "NUMERO_CAIXA", 125, 20, ""},
-                                                             {"Peso", "PESO", 145, 20, "#,0.000"},
-                                                             {"Produção", "DATA_PRODUCAO", 167, 23, "dd/mm/yyyy"}},
-                                                            8);
-  comprovante.sumario->BeforePrint = [this](TReportBand *, bool &) { ppSummaryBand5BeforePrint(); };
-  comprovante.sumario->AfterPrint = [this](TReportBand *, bool) { ppSummaryBand5AfterPrint(); };
-  cabecalhoLotes->BeforePrint = [this](TReportBand *, bool &) { ppGroupHeaderBand7BeforePrint(); };
+  comprovante.Rastreabilidade(
+      r, lotes, "RASTREABILIDADE DOS PRODUTOS ENTREGUES",
+      {{"Nota", "NOTA_SAIDA", 0, 20, ""},        {"Produto", "PRODUTO", 20, 70, ""},
+       {"Lote", "ID_LOTE", 90, 35, ""},          {"Caixa", "NUMERO_CAIXA", 125, 20, ""},
+       {"Peso", "PESO", 145, 20, "#,0.000"},     {"Produção", "DATA_PRODUCAO", 167, 23, "dd/mm/yyyy"}},
+      8, {[this] { ppSummaryBand5BeforePrint(); }, [this] { ppSummaryBand5AfterPrint(); },
+          [this] { ppGroupHeaderBand7BeforePrint(); }});
   // The receipt of payment on delivery closes the last page when the company asks for it.
   auto *pagamento = rodapePagina = new TppFooterBand(r);
   pagamento->SetName("ppFooterBand4");
