@@ -3,6 +3,7 @@
 #include "C_FormKit.h"
 #include "C_PesquisaGlobal5.h"
 #include "U_KOVRA.h"
+#include "U_NotasFiscaisAbaIcms.h"
 #include "U_NotasFiscaisDetalhe.h"
 #include "U_NotasFiscaisItemCalculo.h"
 #include "U_ImpostoArredondamento.h"
@@ -41,10 +42,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Servico;
-  const auto edit = [this, ds](TWinControl *pai, const QString &nome, const QString &titulo, const QString &campo,
-                               int x, int y, int w, int legenda = 110) {
-    return CriaEditDetalhe(this, pai, nome, titulo, ds, campo, x, y, w, std::max(w, legenda));
-  };
+  const auto edit = EditsDoItem(this, ds);
 
   DBEditTipo = edit(this, "DBEditTipo", "Tipo", "TIPO", 8, 44, 30);
   DBEditTipo->SetReadOnly(true);
@@ -90,20 +88,11 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
                                      n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
   });
 
-  DBEditSituacao = edit(TabICMS, "DBEditSituacao", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 20, 50, 200);
-  b_situacao = CriaLupaDetalhe(this, TabICMS, "b_situacao", DBEditSituacao);
-  DBTextSituacao = CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", 88, 20, 439);
-  // the base's caption is wide enough for the single-phase one
-  DBEditBase = edit(TabICMS, "DBEditBase", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 100, 136);
-  DBEditAliquota = edit(TabICMS, "DBEditAliquota", "Aliq. %", "ALIQUOTA_ICMS_NFE", 150, 64, 60, 90);
-  DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "REDUCAO_BASE_ICMS", 244, 64, 60);
-  DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
-  DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);
-  Desoneracao = CriaCamposDesoneracao(this, TabICMS, ds, "VALOR_DESONERACAO", [this] { CalculaDesoneracao(); });
-  DBEditBaseSt = edit(TabICMS, "DBEditBaseSt", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 100);
-  DBEditAliquotaSt = edit(TabICMS, "DBEditAliquotaSt", "Aliq. ST %", "ALIQUOTA_ICMS_ST", 126, 118, 60);
-  DBEditReducaoSt = edit(TabICMS, "DBEditReducaoSt", "Redução ST %", "REDUCAO_BASE_ICMS_ST", 244, 118, 60);
-  DBEditValorSt = edit(TabICMS, "DBEditValorSt", "Valor ICMS ST", "VALOR_ICMS_ST", 362, 118, 100);
+  CriaAbaIcms(this, TabICMS, ds, {"REDUCAO_BASE_ICMS", "VALOR_DESONERACAO", "REDUCAO_BASE_ICMS_ST", 439},
+              {[this] { return Item(); }, &situacaoTributariaICMSAnterior, [this] { SituacaoExit(); },
+               [this] { CalculaDesoneracao(); }},
+              {DBEditSituacao, b_situacao, DBTextSituacao, DBEditBase, DBEditAliquota, DBEditReducao, DBEditDiferido,
+               DBEditValorIcms, Desoneracao, DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt, DBEditValorSt});
 
   DBEditSituacaoIpi = edit(TabPisCofins, "DBEditSituacaoIpi", "Situação IPI", "SITUACAO_TRIBUTARIA_IPI", 8, 20, 50);
   DBEditSituacaoPis = edit(TabPisCofins, "DBEditSituacaoPis", "Situação PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS", 244, 20, 50, 200);
@@ -135,17 +124,8 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
     UnidadeExit();
   };
   lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 8, 162);
-  DBEditNatureza->OnExit = [this](TComponent *) { NaturezaExit(); };
-  b_natureza->OnClick = [this](TComponent *) {
-    const QVariant codigo = editor->PesquisaNaturezaItem(1);
-    if (codigo.isNull()) return;
-    Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(codigo);
-    NaturezaExit();
-  };
-  DBEditSituacao->OnEnter = [this](TComponent *) {
-    situacaoTributariaICMSAnterior = Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
-  };
-  DBEditSituacao->OnExit = [this](TComponent *) { SituacaoExit(); };
+  LigaNaturezaSaidaItem(
+      editor, DBEditNatureza, b_natureza, [this] { return Item(); }, [this] { NaturezaExit(); });
   b_situacao->OnClick = [this](TComponent *) {
     QVariant codigo;
     F_PesquisaGlobal5->Open("SELECT Descricao \"Descrição\", Codigo_Situacao_Tributaria \"Código\""
@@ -331,10 +311,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoExit() {
     i->FieldByName("BASE_ICMS_MANUAL")->SetAsInteger(0);
     CalculaICMSMonofasico();
   } else {
-    for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
-                          "VICMSMONOOP", "VICMSMONODIF"})
-      i->FieldByName(c)->SetAsFloat(0);
-    i->FieldByName("MOTREDADREM")->SetAsInteger(9);
+    LimpaIcmsMonofasico(i);
   }
   if (Monofasicos.painel->Visible()) HabilitaCamposMonofasicos(Monofasicos, EditsIcms(), situacao);
 }
@@ -431,12 +408,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoPisExit() {
   situacaoTributariaPISCOFINSAnterior = situacao;
 }
 
-void TF_NotasFiscaisAvulsasItensDetalhe::calculaICMS() {
-  TDataSet *i = Item();
-  if (!Editando(i)) return;
-  i->FieldByName("VALOR_ICMS_NFE")
-      ->SetAsFloat(ValorIcmsItem(Campo("ALIQUOTA_ICMS_NFE"), Campo("BASE_CALCULO_ICMS"), Campo("ICMS_DIFERIDO")));
-}
+void TF_NotasFiscaisAvulsasItensDetalhe::calculaICMS() { CalculaIcmsItem(Item()); }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::CalculaIcmsSt() {
   TDataSet *i = Item();

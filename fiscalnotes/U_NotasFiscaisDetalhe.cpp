@@ -477,6 +477,12 @@ TDBText *CriaTextoDetalhe(TForm *Form, TWinControl *Pai, const QString &Nome, TD
   return t;
 }
 
+void TravaEditDetalhe(TDBEdit *Edit) {
+  Edit->SetReadOnly(true);
+  Edit->SetEnabled(false);
+  Edit->SetColor(clMenu);
+}
+
 TSpeedButton *CriaLupaDetalhe(TForm *Form, TWinControl *Pai, const QString &Nome, TDBEdit *Edit) {
   auto *b = CreateControl<TSpeedButton>(Form, Pai, Nome);
   b->SetCaption("...");
@@ -485,6 +491,17 @@ TSpeedButton *CriaLupaDetalhe(TForm *Form, TWinControl *Pai, const QString &Nome
     if (Key == VK_F3 && b->Enabled() && b->Visible()) b->Click();
   };
   return b;
+}
+
+void LigaNaturezaSaidaItem(TF_NotasFiscaisDetalhe *Editor, TDBEdit *Edit, TSpeedButton *Lupa,
+                           const std::function<TDataSet *()> &Item, const std::function<void()> &Exit) {
+  Edit->OnExit = [Exit](TComponent *) { Exit(); };
+  Lupa->OnClick = [Editor, Item, Exit](TComponent *) {
+    const QVariant codigo = Editor->PesquisaNaturezaItem(1);
+    if (codigo.isNull()) return;
+    Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(codigo);
+    Exit();
+  };
 }
 
 QString SQLModalidadeFrete() {

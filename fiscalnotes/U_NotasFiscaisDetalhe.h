@@ -12,6 +12,8 @@
 #include <Dialogs.h>
 #include <StdCtrls.h>
 
+#include <functional>
+
 class TDBGrid;
 class TF_NotasFiscais;
 class TF_NotasFiscaisTributacaoDetalhe;
@@ -40,6 +42,16 @@ TDBEdit *CriaEditDetalhe(TForm *Form, TWinControl *Pai, const QString &Nome, con
 TDBText *CriaTextoDetalhe(TForm *Form, TWinControl *Pai, const QString &Nome, TDataSource *Fonte, const QString &Campo,
                           int X, int Y, int W);
 TSpeedButton *CriaLupaDetalhe(TForm *Form, TWinControl *Pai, const QString &Nome, TDBEdit *Edit);
+// The item forms' edits over one source: as CriaEditDetalhe, the caption as wide as the edit
+// and at least Legenda (110 unless given).
+inline auto EditsDoItem(TForm *Form, TDataSource *Fonte) {
+  return [Form, Fonte](TWinControl *Pai, const QString &Nome, const QString &Titulo, const QString &Campo, int X, int Y,
+                       int W, int Legenda = 110) {
+    return CriaEditDetalhe(Form, Pai, Nome, Titulo, Fonte, Campo, X, Y, W, W > Legenda ? W : Legenda);
+  };
+}
+// An item's edit shown but closed to the clerk.
+void TravaEditDetalhe(TDBEdit *Edit);
 
 // The freight modes a layout version offers: 0-4 and 9, every mode from version 4 on.
 QString SQLModalidadeFrete();
@@ -191,5 +203,10 @@ private:
   void ValidaNaturezaAvulsa(TDataSet *Item);
   void CopiaNotaReferenciada(TQuery &Nota, bool DataComoTexto);
 };
+
+// The CFOP of an outbound item row: leaving its edit runs Exit; its lookup (the editor's
+// natures, column 1) puts the chosen code into CODIGO_NATUREZA_OPERACAO and runs Exit too.
+void LigaNaturezaSaidaItem(TF_NotasFiscaisDetalhe *Editor, TDBEdit *Edit, TSpeedButton *Lupa,
+                           const std::function<TDataSet *()> &Item, const std::function<void()> &Exit);
 
 extern TF_NotasFiscaisDetalhe *F_NotasFiscaisDetalhe;

@@ -41,15 +41,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Devolucao;
-  const auto edit = [this, ds](TWinControl *pai, const QString &nome, const QString &titulo, const QString &campo,
-                               int x, int y, int w, int legenda = 110) {
-    return CriaEditDetalhe(this, pai, nome, titulo, ds, campo, x, y, w, std::max(w, legenda));
-  };
-  const auto trava = [](TDBEdit *e) {
-    e->SetReadOnly(true);
-    e->SetEnabled(false);
-    e->SetColor(clMenu);
-  };
+  const auto edit = EditsDoItem(this, ds);
 
   DBEdit9 = edit(this, "DBEdit9", "Material", "CODIGO_MATERIAL", 8, 44, 70, 70);
   DBTextMaterial = CriaTextoDetalhe(this, this, "DBTextMaterial", ds, "NOME_MATERIAL", 84, 44, 260);
@@ -60,7 +52,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   DBEdit5 = edit(this, "DBEdit5", "Quantidade", "QUANTIDADE", 236, 88, 84, 84);
   DBEdit3 = edit(this, "DBEdit3", "Valor Unitário", "VALOR_UNITARIO", 330, 88, 100, 100);
   DBEditValorTotal = edit(this, "DBEditValorTotal", "Valor Total", "VALOR_TOTAL", 440, 88, 110);
-  for (TDBEdit *e : {DBEditNotaEntrada, DBEdit9, DBEdit4, DBEdit11, DBEdit2, DBEdit5, DBEdit3, DBEditValorTotal}) trava(e);
+  for (TDBEdit *e : {DBEditNotaEntrada, DBEdit9, DBEdit4, DBEdit11, DBEdit2, DBEdit5, DBEdit3, DBEditValorTotal}) TravaEditDetalhe(e);
   DBEdit15 = edit(this, "DBEdit15", "CFOP", "CODIGO_NATUREZA_DEVOLUCAO", 8, 132, 60);
   b_natureza = CriaLupaDetalhe(this, this, "b_natureza", DBEdit15);
   DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "DESCRICAO_NATUREZA_OPERACAO", 98, 132, 340);
@@ -68,7 +60,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   DBEdit1->SetMaxLength(8);
   Edt_PercentualMercadoria =
       edit(this, "Edt_PercentualMercadoria", "Perc. Mercadoria Devolvida", "PERC_MERCADORIA_DEVOLVIDA", 8, 176, 100, 170);
-  trava(Edt_PercentualMercadoria);
+  TravaEditDetalhe(Edt_PercentualMercadoria);
   Edt_ValorIPIDevolvido = edit(this, "Edt_ValorIPIDevolvido", "Valor IPI Devolvido", "VALOR_IPI_DEVOLVIDO", 190, 176, 100, 140);
 
   Edt_ValorIcmsDestacadoNfe =
@@ -91,13 +83,13 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   DBTextSituacao = CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", 88, 20, 325);
   // wide enough for the single-phase captions
   DBEdit19 = edit(TabICMS, "DBEdit19", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 90, 135);
-  trava(DBEdit19);
+  TravaEditDetalhe(DBEdit19);
   DBEdit21 = edit(TabICMS, "DBEdit21", "Aliq.", "ALIQUOTA_ICMS", 148, 64, 60, 75);
   lblPercentualIcms = CriaRotulo(this, TabICMS, "lblPercentualIcms", "%", 210, 83, 14);
   DBEdit30 = edit(TabICMS, "DBEdit30", "Aliq. Redução", "REDUCAO_BASE_ICMS", 228, 64, 60, 85);
   DBEditdiferido = edit(TabICMS, "DBEditdiferido", "ICMS Diferido", "ICMS_DIFERIDO", 318, 64, 60, 85);
   DBEdit20 = edit(TabICMS, "DBEdit20", "Valor Imposto", "VALOR_ICMS", 408, 64, 100);
-  trava(DBEdit20);
+  TravaEditDetalhe(DBEdit20);
   DBEdit22 = edit(TabICMS, "DBEdit22", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 90, 100);
   DBEdit41 = edit(TabICMS, "DBEdit41", "Aliq. ST", "ALIQUOTA_ICMS_ST", 118, 118, 60, 70);
   DBEdit23 = edit(TabICMS, "DBEdit23", "Valor ICMS ST", "VALOR_ICMS_ST", 198, 118, 100, 100);
@@ -118,15 +110,15 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   DBEdit6 = edit(TabPisCofins, "DBEdit6", "Base COFINS", "BASE_CALCULO_COFINS", 8, 118, 100);
   DBEdit35 = edit(TabPisCofins, "DBEdit35", "Aliq. COFINS", "ALIQUOTA_COFINS", 126, 118, 60);
   DBEdit36 = edit(TabPisCofins, "DBEdit36", "Valor COFINS", "VALOR_COFINS", 244, 118, 100);
-  trava(DBEdit33);
-  trava(DBEdit36);
+  TravaEditDetalhe(DBEdit33);
+  TravaEditDetalhe(DBEdit36);
   // the returned IPI is the incoming invoice's: shown, never changed here
   DBEdit8 = edit(TabIPI, "DBEdit8", "Situação Tributária IPI", "SITUACAO_TRIBUTARIA_IPI", 8, 20, 50, 200);
   DBTextSituacaoIpi = CriaTextoDetalhe(this, TabIPI, "DBTextSituacaoIpi", ds, "DESCRICAO_SITUACAO_IPI", 88, 20, 400);
   DBEdit26 = edit(TabIPI, "DBEdit26", "Base IPI", "BASE_CALCULO_IPI", 8, 64, 100);
   DBEdit27 = edit(TabIPI, "DBEdit27", "Aliq. IPI", "ALIQUOTA_IPI", 126, 64, 60);
   DBEdit28 = edit(TabIPI, "DBEdit28", "Valor IPI", "VALOR_IPI", 244, 64, 100);
-  for (TDBEdit *e : {DBEdit8, DBEdit26, DBEdit27, DBEdit28}) trava(e);
+  for (TDBEdit *e : {DBEdit8, DBEdit26, DBEdit27, DBEdit28}) TravaEditDetalhe(e);
   Difal = CriaAbaDifal(this, PageControl1, TabDifal, ds,
                        {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_ALIQUOTA_ICMS_DESTINO", "DIFAL_ALIQUOTA_REDUCAO_DESTINO",
                         "DIFAL_ALIQUOTA_INTERESTADUAL", "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_PERCENTUAL_POBREZA",

@@ -3,6 +3,7 @@
 #include "C_FormKit.h"
 #include "C_PesquisaGlobal5.h"
 #include "U_KOVRA.h"
+#include "U_NotasFiscaisAbaIcms.h"
 #include "U_NotasFiscaisDetalhe.h"
 #include "U_NotasFiscaisItemCalculo.h"
 #include "U_ImpostoItem.h"
@@ -30,15 +31,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Saida;
-  const auto edit = [this, ds](TWinControl *pai, const QString &nome, const QString &titulo, const QString &campo,
-                               int x, int y, int w, int legenda = 110) {
-    return CriaEditDetalhe(this, pai, nome, titulo, ds, campo, x, y, w, std::max(w, legenda));
-  };
-  const auto trava = [](TDBEdit *e) {
-    e->SetReadOnly(true);
-    e->SetEnabled(false);
-    e->SetColor(clMenu);
-  };
+  const auto edit = EditsDoItem(this, ds);
 
   DBEditProduto = edit(this, "DBEditProduto", "Produto", "CODIGO_PRODUTO", 8, 44, 80);
   b_produto = CriaLupaDetalhe(this, this, "b_produto", DBEditProduto);
@@ -48,7 +41,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBEditPeso = edit(this, "DBEditPeso", "Peso", "PESO", 126, 88, 100);
   DBEditValorUnitario = edit(this, "DBEditValorUnitario", "Valor Unitário", "VALOR_UNITARIO", 244, 88, 100);
   DBEditValorTotal = edit(this, "DBEditValorTotal", "Valor Total", "VALOR_TOTAL", 362, 88, 110);
-  for (TDBEdit *e : {DBEditProduto, DBEditQuantidade, DBEditPeso, DBEditValorUnitario, DBEditValorTotal}) trava(e);
+  for (TDBEdit *e : {DBEditProduto, DBEditQuantidade, DBEditPeso, DBEditValorUnitario, DBEditValorTotal}) TravaEditDetalhe(e);
   DBEditNatureza = edit(this, "DBEditNatureza", "Natureza de Operação", "CODIGO_NATUREZA_OPERACAO", 8, 132, 60, 200);
   b_natureza = CriaLupaDetalhe(this, this, "b_natureza", DBEditNatureza);
   DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "NOME_NATUREZA_OPERACAO", 98, 132, 500);
@@ -60,20 +53,11 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   TabStRetido = CriaAba(this, PageControl1, "TabStRetido", "ICMS ST Retido");
   TabDifal = CriaAba(this, PageControl1, "TabDifal", "DIFAL");
 
-  DBEditSituacao = edit(TabICMS, "DBEditSituacao", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 20, 50, 200);
-  b_situacao = CriaLupaDetalhe(this, TabICMS, "b_situacao", DBEditSituacao);
-  DBTextSituacao = CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", 88, 20, 399);
-  // the base's caption is wide enough for the single-phase one
-  DBEditBase = edit(TabICMS, "DBEditBase", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 100, 136);
-  DBEditAliquota = edit(TabICMS, "DBEditAliquota", "Aliq. %", "ALIQUOTA_ICMS_NFE", 150, 64, 60, 90);
-  DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "ALIQUOTA_REDUCAO", 244, 64, 60);
-  DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
-  DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);
-  Desoneracao = CriaCamposDesoneracao(this, TabICMS, ds, "VALOR_DESONERACAO_ICMS", [this] { CalculaDesoneracao(); });
-  DBEditBaseSt = edit(TabICMS, "DBEditBaseSt", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 100);
-  DBEditAliquotaSt = edit(TabICMS, "DBEditAliquotaSt", "Aliq. ST %", "ALIQUOTA_ICMS_ST", 126, 118, 60);
-  DBEditReducaoSt = edit(TabICMS, "DBEditReducaoSt", "Redução ST %", "ALIQUOTA_REDUCAO_ICMS_ST", 244, 118, 60);
-  DBEditValorSt = edit(TabICMS, "DBEditValorSt", "Valor ICMS ST", "VALOR_ICMS_ST", 362, 118, 100);
+  CriaAbaIcms(this, TabICMS, ds, {"ALIQUOTA_REDUCAO", "VALOR_DESONERACAO_ICMS", "ALIQUOTA_REDUCAO_ICMS_ST", 399},
+              {[this] { return Item(); }, &situacaoTributariaICMSAnterior, [this] { SituacaoExit(); },
+               [this] { CalculaDesoneracao(); }},
+              {DBEditSituacao, b_situacao, DBTextSituacao, DBEditBase, DBEditAliquota, DBEditReducao, DBEditDiferido,
+               DBEditValorIcms, Desoneracao, DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt, DBEditValorSt});
 
   DBEditSituacaoPis = edit(TabPisCofins, "DBEditSituacaoPis", "Situação PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS", 8, 20, 50, 200);
   b_situacao_pis = CriaLupaDetalhe(this, TabPisCofins, "b_situacao_pis", DBEditSituacaoPis);
@@ -145,17 +129,8 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBEditProduto->OnExit = [this](TComponent *) { existeProduto(true); };
   b_produto->OnClick = [this](TComponent *) { PesquisaProduto(); };
   for (TDBEdit *e : {DBEditQuantidade, DBEditValorUnitario, DBEditPeso}) e->OnExit = [this](TComponent *) { Valor_Total(); };
-  DBEditNatureza->OnExit = [this](TComponent *) { NaturezaExit(); };
-  b_natureza->OnClick = [this](TComponent *) {
-    const QVariant codigo = editor->PesquisaNaturezaItem(1);
-    if (codigo.isNull()) return;
-    Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(codigo);
-    NaturezaExit();
-  };
-  DBEditSituacao->OnEnter = [this](TComponent *) {
-    situacaoTributariaICMSAnterior = Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
-  };
-  DBEditSituacao->OnExit = [this](TComponent *) { SituacaoExit(); };
+  LigaNaturezaSaidaItem(
+      editor, DBEditNatureza, b_natureza, [this] { return Item(); }, [this] { NaturezaExit(); });
   b_situacao->OnClick = [this](TComponent *) {
     QVariant codigo;
     F_PesquisaGlobal5->Open("SELECT Codigo_Situacao_Tributaria \"Situação Tributária\", Descricao \"Descrição\""
@@ -362,10 +337,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::SituacaoExit() {
     CarregaParametrosMonofasicos();
     CalculaICMSMonofasico();
   } else {
-    for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
-                          "VICMSMONOOP", "VICMSMONODIF"})
-      i->FieldByName(c)->SetAsFloat(0);
-    i->FieldByName("MOTREDADREM")->SetAsInteger(9);
+    LimpaIcmsMonofasico(i);
     ReducaoExit();
   }
   if (Monofasicos.painel->Visible()) HabilitaCamposMonofasicos(Monofasicos, EditsIcms(), situacao);
@@ -396,12 +368,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::ReducaoExit() {
   old_aliquota_reducao = std::max(0.0, Campo("ALIQUOTA_REDUCAO"));
 }
 
-void TF_NotasFiscaisFaturamentoItensDetalhe::calculaICMS() {
-  TDataSet *i = Item();
-  if (!Editando(i)) return;
-  i->FieldByName("VALOR_ICMS_NFE")
-      ->SetAsFloat(ValorIcmsItem(Campo("ALIQUOTA_ICMS_NFE"), Campo("BASE_CALCULO_ICMS"), Campo("ICMS_DIFERIDO")));
-}
+void TF_NotasFiscaisFaturamentoItensDetalhe::calculaICMS() { CalculaIcmsItem(Item()); }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaIcmsSt() {
   TDataSet *i = Item();

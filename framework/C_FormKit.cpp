@@ -269,6 +269,27 @@ TDireitosUsuario LeDireitosUsuario() {
 
 // ---- grids ----------------------------------------------------------------------
 
+void CriaListaPesquisa(TForm *form, const QString &captionPesquisar, TListaPesquisa &l) {
+  l.Query = new TQuery(form);
+  l.Query->SetName("Query");
+  l.Query->SetDatabaseName("Data_Base");
+  l.DataSource1 = new TDataSource(form);
+  l.DataSource1->SetName("DataSource1");
+  l.DataSource1->SetDataSet(l.Query);
+  l.DBGrid1 = CreateControl<TDBGrid>(form, form, "DBGrid1");
+  l.DBGrid1->SetAlign(alClient);
+  l.DBGrid1->SetDataSource(l.DataSource1);
+  l.DBGrid1->SetReadOnly(true);
+  l.DBGrid1->SetOptions(l.DBGrid1->Options() | dgRowSelect);
+  l.DBGrid1->TitleFont()->SetStyle(fsBold);
+  l.PopupMenu1 = CriaPopup(form, "PopupMenu1");
+  l.Pesquisar1 = CriaItem(form, l.PopupMenu1, "Pesquisar1", captionPesquisar, "F3");
+  l.OK1 = CriaItem(form, l.PopupMenu1, "OK1", "OK", "Enter");
+  l.Cancela1 = CriaItem(form, l.PopupMenu1, "Cancela1", "Cancela", "Esc");
+  l.DBGrid1->SetPopupMenu(l.PopupMenu1);
+  l.Query->AfterOpen = [](TDataSet *d) { LarguraPelosTitulos(d); };
+}
+
 void LarguraPelosTitulos(TDataSet *dataSet) {
   for (TField *field : dataSet->Fields())
     field->SetDisplayWidth(std::max(field->DisplayWidth(), int(field->DisplayLabel().size()) + 4));

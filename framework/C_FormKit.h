@@ -112,6 +112,19 @@ public:
 // columns (the lookups list statements they know nothing of).
 void LarguraPelosTitulos(TDataSet *dataSet);
 
+// The list of a lookup: Query on "Data_Base" (its fields sized by their titles when it
+// opens), shown read-only by rows in DBGrid1 filling the form, whose popup offers the
+// search (F3, under captionPesquisar), OK (Enter) and Cancela (Esc). The lookups inherit
+// these members; the caller wires the clicks.
+struct TListaPesquisa {
+  TDBGrid *DBGrid1;
+  TDataSource *DataSource1;
+  TQuery *Query;
+  TPopupMenu *PopupMenu1;
+  TMenuItem *Pesquisar1, *OK1, *Cancela1;
+};
+void CriaListaPesquisa(TForm *form, const QString &captionPesquisar, TListaPesquisa &l);
+
 // ---- SQL marker lines ---------------------------------------------------------
 
 extern const QString MarcadorWhere;    // "/* Clausula WHERE */"

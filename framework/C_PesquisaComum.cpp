@@ -79,26 +79,9 @@ TF_PesquisaGlobalComum::TF_PesquisaGlobalComum(TComponent *AOwner, const QString
   PopupMenu2 = CriaPopup(this, "PopupMenu2");
   Localizar1 = CriaItem(this, PopupMenu2, "Localizar1", "&Localizar", "Enter");
 
-  Query = new TQuery(this);
-  Query->SetName("Query");
-  Query->SetDatabaseName("Data_Base");
-  DataSource1 = new TDataSource(this);
-  DataSource1->SetName("DataSource1");
-  DataSource1->SetDataSet(Query);
-  DBGrid1 = CreateControl<TDBGrid>(this, this, "DBGrid1");
-  DBGrid1->SetAlign(alClient);
-  DBGrid1->SetDataSource(DataSource1);
-  DBGrid1->SetReadOnly(true);
-  DBGrid1->SetOptions(DBGrid1->Options() | dgRowSelect);
-  DBGrid1->TitleFont()->SetStyle(fsBold);
-  PopupMenu1 = CriaPopup(this, "PopupMenu1");
-  Pesquisar1 = CriaItem(this, PopupMenu1, "Pesquisar1", "&Localizar", "F3");
-  OK1 = CriaItem(this, PopupMenu1, "OK1", "OK", "Enter");
-  Cancela1 = CriaItem(this, PopupMenu1, "Cancela1", "Cancela", "Esc");
-  DBGrid1->SetPopupMenu(PopupMenu1);
+  CriaListaPesquisa(this, "&Localizar", *this);
   SetPopupMenu(PopupMenu1);
 
-  Query->AfterOpen = [](TDataSet *d) { LarguraPelosTitulos(d); };
   B_OK->OnClick = [this](TComponent *s) { B_OKClick(s); };
   B_Cancela->OnClick = [this](TComponent *s) { B_CancelaClick(s); };
   DBGrid1->OnDblClick = [this](TComponent *s) { DBGrid1DblClick(s); };

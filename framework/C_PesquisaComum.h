@@ -25,7 +25,7 @@ void PesquisaPorMarcadores(TQuery *query, const QString &coluna, TCaixaPesquisa 
                            const QString &palavra, const QString &linhaExtra = {});
 
 // The two lookups that list a caller's statement and search it by field and operator.
-class TF_PesquisaGlobalComum : public TForm {
+class TF_PesquisaGlobalComum : public TForm, public TListaPesquisa {
 public:
   TPanel *Panel_ToolBar;
   TToolBar *ToolBar1;
@@ -35,11 +35,6 @@ public:
   TComboBox *ComboBox2;  // operators
   TEdit *Word_Search;
   TRadioButton *RadioMaiuscula, *RadioMinuscula, *RadioIdentico;
-  TDBGrid *DBGrid1;
-  TDataSource *DataSource1;
-  TQuery *Query;
-  TPopupMenu *PopupMenu1;
-  TMenuItem *Pesquisar1, *OK1, *Cancela1;
   TPopupMenu *PopupMenu2;
   TMenuItem *Localizar1;
 

@@ -84,25 +84,8 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent *AOwner) : TForm(AOwner) {
   Pesquisar2 = CriaItem(this, PopupMenu2, "Pesquisar2", "&Localizar", "Enter");
   Panel1->SetPopupMenu(PopupMenu2);
 
-  Query = new TQuery(this);
-  Query->SetName("Query");
-  Query->SetDatabaseName("Data_Base");
-  DataSource1 = new TDataSource(this);
-  DataSource1->SetName("DataSource1");
-  DataSource1->SetDataSet(Query);
-  DBGrid1 = CreateControl<TDBGrid>(this, this, "DBGrid1");
-  DBGrid1->SetAlign(alClient);
-  DBGrid1->SetDataSource(DataSource1);
-  DBGrid1->SetReadOnly(true);
-  DBGrid1->SetOptions(DBGrid1->Options() | dgRowSelect);
-  DBGrid1->TitleFont()->SetStyle(fsBold);
-  PopupMenu1 = CriaPopup(this, "PopupMenu1");
-  Pesquisar1 = CriaItem(this, PopupMenu1, "Pesquisar1", "&Pesquisar", "F3");
-  OK1 = CriaItem(this, PopupMenu1, "OK1", "OK", "Enter");
-  Cancela1 = CriaItem(this, PopupMenu1, "Cancela1", "Cancela", "Esc");
-  DBGrid1->SetPopupMenu(PopupMenu1);
+  CriaListaPesquisa(this, "&Pesquisar", *this);
 
-  Query->AfterOpen = [](TDataSet *d) { LarguraPelosTitulos(d); };
   OnShow = [this](TComponent *s) { FormShow(s); };
   B_OK->OnClick = [this](TComponent *s) { B_OKClick(s); };
   B_Cancela->OnClick = [this](TComponent *s) { B_CancelaClick(s); };

@@ -6,7 +6,7 @@
 
 #include <DBGrids.h>
 
-class TF_PesquisaGlobal : public TForm {
+class TF_PesquisaGlobal : public TForm, public TListaPesquisa {
 public:
   explicit TF_PesquisaGlobal(TComponent *AOwner);
 
@@ -18,11 +18,6 @@ public:
   TRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
   TEdit *Word_Search;
   TButton *B_Pesquisa;
-  TDBGrid *DBGrid1;
-  TDataSource *DataSource1;
-  TQuery *Query;
-  TPopupMenu *PopupMenu1;
-  TMenuItem *Pesquisar1, *OK1, *Cancela1;
   TPopupMenu *PopupMenu2;
   TMenuItem *Pesquisar2;
 

@@ -1,5 +1,9 @@
 #include "U_AverbacaoSeguro.h"
+#include "ComCtrls.h"
 #include "DBTables.h"
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "U_KOVRA.h"
 #include "U_AverbacaoSeguroATM.h"
 #include "XMLDoc.h"
 
@@ -94,4 +98,59 @@ TXMLAverbacao EnviaAverbacaoCTe(int modo, double idCte) {
   const QString resposta =
       servico->averbaCTe20(envio.usuario, envio.senha, envio.codAtm, modo == 1 ? envio.xmlCteCancel : envio.xmlCte);
   return LeRetornoAverbacao(resposta);
+}
+
+TQuery *SelecionaCTeAverbacaoPendente(TQuery *Pendentes, TQuery *Selecionados) {
+  LimpaClausulaIn(1);
+  Pendentes->Close();
+  Pendentes->Open();
+  for (; !Pendentes->Eof(); Pendentes->Next()) InsereClausulaIn(1, Pendentes->FieldByName("id_cte")->AsFloat());
+  Selecionados->Close();
+  Selecionados->Open();
+  return Selecionados;
+}
+
+void AverbaCTes(TQuery *Selecao,
+                const std::function<void(const TXMLAverbacao &, bool cancelamento, double idCte)> &Grava,
+                const std::function<void(const QString &, TColor)> &Log) {
+  for (Selecao->First(); !Selecao->Eof(); Selecao->Next()) {
+    const bool cancelamento = Selecao->FieldByName("situacao")->AsString() == "C";
+    const double idCte = Selecao->FieldByName("id_cte")->AsFloat();
+    const TXMLAverbacao r = EnviaAverbacaoCTe(cancelamento ? 1 : 0, idCte);
+    QString texto;
+    TColor cor = clGreen;
+    switch (r.tipoRetorno) {
+    case trAverbado:
+      texto = "Averbação Seguro. CTe " + r.NumDoc + " " + (cancelamento ? "Cancelamento Averbação" : "Averbado") +
+              " com Sucesso! Protocolo Averbação: " + r.ProtocoloAverbacao;
+      break;
+    case trErroAverbacao:
+      cor = clRed;
+      texto = "Averbação Seguro. CTe " + Selecao->FieldByName("numero_documento")->AsString() +
+              ". Erro: " + r.CodigoErro + " | " + r.DescCompletaErro;
+      break;
+    case trTeste:
+      texto =
+          "Averbação Seguro. CTe " + r.NumDoc + " Averbado com Sucesso! Protocolo Averbação: " + r.ProtocoloAverbacao;
+      break;
+    case trNaoUtilizaWebService:
+    case trNaoPossuiSeguradora:
+      continue;
+    }
+    Log("", cor == clRed ? clRed : clBlack);
+    Grava(r, cancelamento, idCte);
+    Log(texto, cor);
+  }
+}
+
+TButton *CriaBotaoAverbacao(TForm *Form, TTabSheet *Aba, const QString &Nome,
+                            const std::function<void(TComponent *)> &Clica) {
+  auto *painel = CreateControl<TPanel>(Form, Aba, "pnl" + Nome);
+  painel->SetAlign(alTop);
+  painel->SetHeight(30);
+  auto *b = CreateControl<TButton>(Form, painel, Nome);
+  b->SetCaption("Averbar Seguro");
+  b->SetBounds(4, 3, 110, 24);
+  b->OnClick = Clica;
+  return b;
 }

@@ -1,7 +1,17 @@
 #pragma once
 // The endorsement of a CT-e, or of its cancellation, at the insurer through the AT&M
 // service: the insurer's settings of the CT-e, the call, and the reply as a record.
+#include "Graphics.h"
+
 #include <QString>
+
+#include <functional>
+
+class TButton;
+class TComponent;
+class TForm;
+class TQuery;
+class TTabSheet;
 
 enum TTipoRetorno { trAverbado, trErroAverbacao, trTeste, trNaoUtilizaWebService, trNaoPossuiSeguradora };
 
@@ -29,3 +39,18 @@ TXMLAverbacao LeRetornoAverbacao(const QString &retorno);
 // Mode 0 endorses the authorised CT-e, 1 its cancellation. Errors of the database, the
 // service and the reply propagate.
 TXMLAverbacao EnviaAverbacaoCTe(int modo, double idCte);
+
+// "Averbar Seguro" of both managers. The CT-e waiting for an endorsement (of Pendentes, each
+// opened) put into key list 1, and Selecionados reopened on them.
+TQuery *SelecionaCTeAverbacaoPendente(TQuery *Pendentes, TQuery *Selecionados);
+// Each CT-e of the selection endorsed, or its endorsement cancelled when the CT-e is
+// cancelled; an answer of the insurer is recorded by Grava and told in the log (green when
+// endorsed, red with the insurer's code and text when refused); without service or insurer
+// nothing is said.
+void AverbaCTes(TQuery *Selecao,
+                const std::function<void(const TXMLAverbacao &, bool cancelamento, double idCte)> &Grava,
+                const std::function<void(const QString &, TColor)> &Log);
+// The "Averbar Seguro" button of a CT-e tab, in a strip at the tab's top (the strip named
+// "pnl" + Nome); a click runs Clica.
+TButton *CriaBotaoAverbacao(TForm *Form, TTabSheet *Aba, const QString &Nome,
+                            const std::function<void(TComponent *)> &Clica);

@@ -264,6 +264,16 @@ TppLabel *RotuloRelatorio(TReportBand *Banda, const QString &Texto, double X, do
   return l;
 }
 
+void EnviaRelatorioEdoc(TppReport *Relatorio, bool Visualiza, const QString &Arquivo) {
+  if (!Arquivo.isEmpty()) {
+    Relatorio->SetTextFileName(Arquivo);
+    Relatorio->SetDeviceType("PDFFile");
+  } else {
+    Relatorio->SetDeviceType(Visualiza ? "Screen" : "Printer");
+  }
+  Relatorio->Print();
+}
+
 TppDBText *CampoRelatorio(TReportBand *Banda, TReportDataSource *Fonte, const QString &Campo, double X, double Y,
                           double W, const QString &Formato, int Alinhamento, double Tamanho, bool Negrito) {
   auto *t = new TppDBText(Banda);

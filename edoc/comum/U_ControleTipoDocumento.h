@@ -123,6 +123,8 @@ void RegistraLogRetornoEdoc(const QString &Form, const QString &Action, const QS
 
 // The managers' own reports are built in code, positions in mm.
 TppDBPipeline *PipelineRelatorio(TComponent *Dono, TQuery *Q, const QString &Nome = {});
+// Screen, printer or, when the manager is told a file, that PDF file.
+void EnviaRelatorioEdoc(TppReport *Relatorio, bool Visualiza, const QString &Arquivo);
 // A caption: left-aligned ones take the width their text needs.
 TppLabel *RotuloRelatorio(TReportBand *Banda, const QString &Texto, double X, double Y, double W, double Tamanho = 8,
                           bool Negrito = false, int Alinhamento = reportalign::Left);
@@ -214,6 +216,14 @@ void ExportaXMLDestinado(TComponent *Dono, TQuery *&Consulta, TSaveDialog *&Dial
 // every note in typing, or one of them cancelled; the selection is left on its first row.
 void VerificaSelecaoExportaXmlNFe(TQuery *Selecao);
 void VerificaSelecaoReenviarEmailNFe(TQuery *Selecao);
+// The same for the e-mail of service notes, the empty selection asked as an NFS-e.
+void VerificaSelecaoReenviarEmailNFSe(TQuery *Selecao);
+// The invoice e-mail addresses (tipo_mail 'FA') of an entity, in their order.
+QStringList EmailsFaturamentoEntidade(double IdEntidade);
+// The fields of the NFS-e e-mail request to one address: no copies, the subject and the text
+// naming the note's number.
+QStringList CamposEmailNFSe(const QString &Email, const QString &Handle, const QString &Cnpj, const QString &Cidade,
+                            const QString &Numero);
 void VerificaSelecaoAutorizadaNFe(TQuery *Selecao);
 // "Certificados" of both managers: the sanitary certificates and transit guides of the
 // selected stand-alone NF-e, which the module carrying the stand-alone notes provides (empty

@@ -12,24 +12,59 @@ namespace {
 
 const QString SelecioneNota = "Atenção! Selecione uma nota para prosseguir! ";
 
+// Refuses a selection with documents neither authorised nor cancelled (their numbers between
+// Antes and Depois), then an empty one.
+void RecusaForaDeAutorizadasECanceladas(TQuery *Selecao, const QString &Antes, const QString &Depois,
+                                        const QString &Vazia) {
+  const QString numeros = DocumentosNaoAutorizadosNemCancelados(Selecao);
+  if (!numeros.isEmpty()) RecusaEdoc(Antes + numeros + Depois);
+  if (Selecao->IsEmpty()) RecusaEdoc(Vazia);
+}
+
 }  // namespace
 
 void VerificaSelecaoExportaXmlNFe(TQuery *Selecao) {
-  const QString numeros = DocumentosNaoAutorizadosNemCancelados(Selecao);
-  if (!numeros.isEmpty())
-    RecusaEdoc("A(s) nota(s) " + numeros +
-               " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas"
-               " ou Canceladas! ");
-  if (Selecao->IsEmpty()) RecusaEdoc(SelecioneNota);
+  RecusaForaDeAutorizadasECanceladas(Selecao, "A(s) nota(s) ",
+                                     " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de"
+                                     " notas fiscais Autorizadas ou Canceladas! ",
+                                     SelecioneNota);
 }
 
 void VerificaSelecaoReenviarEmailNFe(TQuery *Selecao) {
-  const QString numeros = DocumentosNaoAutorizadosNemCancelados(Selecao);
-  if (!numeros.isEmpty())
-    RecusaEdoc("Para a(s) nota(s) " + numeros +
-               " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais"
-               " Autorizadas ou Canceladas! ");
-  if (Selecao->IsEmpty()) RecusaEdoc(SelecioneNota);
+  RecusaForaDeAutorizadasECanceladas(Selecao, "Para a(s) nota(s) ",
+                                     " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail"
+                                     " de notas fiscais Autorizadas ou Canceladas! ",
+                                     SelecioneNota);
+}
+
+void VerificaSelecaoReenviarEmailNFSe(TQuery *Selecao) {
+  RecusaForaDeAutorizadasECanceladas(Selecao, "Para a(s) NFSe(s) ",
+                                     " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail"
+                                     " de NFSes Autorizadas ou Canceladas! ",
+                                     "Atenção! Selecione uma NFS-e para prosseguir! ");
+}
+
+QStringList EmailsFaturamentoEntidade(double IdEntidade) {
+  auto q = NovaConsulta(
+      "select email from kovra_ven.entidade_email where tipo_mail = 'FA' and id_entidade = :id_entidade"
+      " order by id_entidade_email");
+  q->ParamByName("id_entidade")->SetAsFloat(IdEntidade);
+  q->Open();
+  QStringList emails;
+  for (; !q->Eof(); q->Next()) emails << q->FieldByName("email")->AsString().trimmed();
+  return emails;
+}
+
+QStringList CamposEmailNFSe(const QString &Email, const QString &Handle, const QString &Cnpj, const QString &Cidade,
+                            const QString &Numero) {
+  return {"EmailTomador=" + Email,
+          "Handle=" + Handle,
+          "CNPJ=" + Cnpj,
+          "NomeCidade=" + Cidade,
+          "EmailCCo=",
+          "EmailCC=",
+          "Assunto=Envio de Nota de Serviço Eletronica - " + Numero,
+          "Texto=Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: " + Numero};
 }
 
 void VerificaSelecaoObservacoesNFe(TQuery *Selecao) {

@@ -15,6 +15,7 @@
 #include "cxGrid.h"
 #include "U_AverbacaoSeguro.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_eDoc_DacteConferencia.h"
 
 #include <functional>
 #include <map>
@@ -725,6 +726,8 @@ public:
   TppReport *DacteConferencia = nullptr, *ppRCT = nullptr, *ppCanhotos = nullptr;
   TppImage *ppImageDacte = nullptr, *ppImageRCT = nullptr;
   int paginaDacte = 0;
+  // The conference report's statements, for the shared set-up and band events.
+  TConsultasDacte ConsultasDacte() { return {Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte, Q_DacteTransportador}; }
   // When set, the receipts and stubs go to this PDF file (+ "-canhotos.pdf"), not to a device.
   QString FArquivoComprovantes;
   // ---- MDF-e tab and its events (U_eDoc_MDFeAba.cpp, U_eDoc_MDFeEventos.cpp) ----

@@ -96,53 +96,13 @@ void TF_eDoc::averbarSeguroCTe(TQuery *Q, bool atualizarStatus) {
 TQuery *TF_eDoc::selecionarCTeAverbacaoPendente() {
   if (!Q_CtePendenteAverbacaoSeguro)
     Q_CtePendenteAverbacaoSeguro = NovaQueryEdoc(this, "Q_CtePendenteAverbacaoSeguro", SQLCtePendenteAverbacaoSeguro);
-  LimpaClausulaIn(1);
-  Q_CtePendenteAverbacaoSeguro->Close();
-  Q_CtePendenteAverbacaoSeguro->Open();
-  for (; !Q_CtePendenteAverbacaoSeguro->Eof(); Q_CtePendenteAverbacaoSeguro->Next())
-    InsereClausulaIn(1, Q_CtePendenteAverbacaoSeguro->FieldByName("id_cte")->AsFloat());
-  Q_CTeSelecionado->Close();
-  Q_CTeSelecionado->Open();
-  return Q_CTeSelecionado;
+  return SelecionaCTeAverbacaoPendente(Q_CtePendenteAverbacaoSeguro, Q_CTeSelecionado);
 }
 
 void TF_eDoc::averbarCTes(TQuery *Q) {
-  for (Q->First(); !Q->Eof(); Q->Next()) {
-    const bool cancelamento = Q->FieldByName("situacao")->AsString() == "C";
-    const QString operacao = cancelamento ? "Cancelamento Averbação" : "Averbado";
-    const double idCte = Q->FieldByName("id_cte")->AsFloat();
-    const TXMLAverbacao resposta = EnviaAverbacaoCTe(cancelamento ? 1 : 0, idCte);
-    switch (resposta.tipoRetorno) {
-    case trAverbado:
-      exibirLog("", clBlack);
-      gravarAverbacao(resposta, cancelamento, idCte);
-      exibirLog("Averbação Seguro. CTe " + resposta.NumDoc + " " + operacao +
-                    " com Sucesso! Protocolo Averbação: " + resposta.ProtocoloAverbacao,
-                clGreen);
-      break;
-    case trErroAverbacao:
-      exibirLog("", clRed);
-      if (resposta.CodigoErro != "001") {
-        gravarAverbacao(resposta, cancelamento, idCte);
-        exibirLog("Averbação Seguro. CTe " + Q->FieldByName("numero_documento")->AsString() + ". Erro: " +
-                      resposta.CodigoErro + " | " + resposta.DescCompletaErro,
-                  clRed);
-      } else {
-        exibirLog("Averbação Seguro. CTe " + resposta.NumDoc + ". Erro: 001 | " + resposta.DescCompletaErro, clRed);
-      }
-      break;
-    case trTeste:
-      exibirLog("", clBlack);
-      gravarAverbacao(resposta, cancelamento, idCte);
-      exibirLog("Averbação Seguro. CTe " + resposta.NumDoc + " Averbado com Sucesso! Protocolo Averbação: " +
-                    resposta.ProtocoloAverbacao,
-                clGreen);
-      break;
-    case trNaoUtilizaWebService:
-    case trNaoPossuiSeguradora:
-      break;
-    }
-  }
+  AverbaCTes(
+      Q, [this](const TXMLAverbacao &r, bool cancelamento, double idCte) { gravarAverbacao(r, cancelamento, idCte); },
+      [this](const QString &texto, TColor cor) { exibirLog(texto, cor); });
 }
 
 void TF_eDoc::gravarAverbacao(const TXMLAverbacao &resposta, bool cancelamento, double id_cte) {
@@ -207,16 +167,7 @@ void TF_eDoc::gravarAverbacao(const TXMLAverbacao &resposta, bool cancelamento, 
 }
 
 void TF_eDoc::criarBotoesAverbacao() {
-  const auto botao = [this](TTabSheet *aba, const QString &nome) {
-    auto *painel = CreateControl<TPanel>(this, aba, "pnl" + nome);
-    painel->SetAlign(alTop);
-    painel->SetHeight(30);
-    auto *b = CreateControl<TButton>(this, painel, nome);
-    b->SetCaption("Averbar Seguro");
-    b->SetBounds(4, 3, 110, 24);
-    b->OnClick = [this](TComponent *s) { btnAverbarSeguroClick(s); };
-    return b;
-  };
-  btnAverbarSeguro = botao(TabSheetCTe, "btnAverbarSeguro");
-  btnAverbarSeguroManual = botao(TabSheetViagem, "btnAverbarSeguroManual");
+  const auto clica = [this](TComponent *s) { btnAverbarSeguroClick(s); };
+  btnAverbarSeguro = CriaBotaoAverbacao(this, TabSheetCTe, "btnAverbarSeguro", clica);
+  btnAverbarSeguroManual = CriaBotaoAverbacao(this, TabSheetViagem, "btnAverbarSeguroManual", clica);
 }

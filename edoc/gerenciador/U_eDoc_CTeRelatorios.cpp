@@ -8,6 +8,7 @@
 #include "U_KOVRA.h"
 #include "U_Preview.h"
 #include "U_eDoc.h"
+#include "U_eDoc_ComprovanteEntrega.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -161,12 +162,6 @@ const char *const SQLCanhotos =
 
 QString Carimbo() { return DateTimeToQDateTime(Now()).toString("ddMMyyyyhhmmss"); }
 
-void Reabre(TQuery *q, double idCte) {
-  q->Close();
-  q->ParamByName("id_cte")->SetAsFloat(idCte);
-  q->Open();
-}
-
 // The company's logo into the image once per print; the report goes on without it.
 void Logotipo(TppImage *imagem) {
   if (!imagem || !imagem->Visible() || imagem->Tag() != 0) return;
@@ -177,17 +172,6 @@ void Logotipo(TppImage *imagem) {
   }
 }
 
-// Screen, printer, or the PDF file the caller asked for.
-void Envia(TppReport *relatorio, bool visualiza, const QString &arquivo) {
-  if (!arquivo.isEmpty()) {
-    relatorio->SetTextFileName(arquivo);
-    relatorio->SetDeviceType("PDFFile");
-  } else {
-    relatorio->SetDeviceType(visualiza ? "Screen" : "Printer");
-  }
-  relatorio->Print();
-}
-
 }  // namespace
 
 // ---- DACTE conference ------------------------------------------------------------------
@@ -196,37 +180,18 @@ void TF_eDoc::DacteConferenciaBeforePrint(TppImage *logo) { Logotipo(logo); }
 
 void TF_eDoc::ppHeaderBand1BeforePrint(TppImage *logo, TppLabel *pagina) {
   Logotipo(logo);
-  const double idCte = Q_DacteConferencia->FieldByName("ID_CTE")->AsFloat();
-  Reabre(Q_DocDacte, idCte);
-  Reabre(Q_ServicoDacte, idCte);
-  ++paginaDacte;
-  pagina->SetCaption("1/" + QString::number(paginaDacte));
+  CabecalhoDacte(ConsultasDacte(), paginaDacte, pagina);
 }
 
-void TF_eDoc::ppDetailBand4BeforePrint() {
-  Reabre(Q_DacteTransportador, Q_DacteConferencia->FieldByName("ID_CTE")->AsFloat());
-}
+void TF_eDoc::ppDetailBand4BeforePrint() { TransportadorDacte(ConsultasDacte()); }
 
 void TF_eDoc::ppDetailBand6BeforePrint(TReportItem *descricao, TReportItem *cpf, TReportItem *chave) {
-  const bool semChave = Q_DocDacte->FieldByName("NFE_CHAVE_ACESSO")->AsString().isEmpty();
-  descricao->SetVisible(semChave);
-  cpf->SetVisible(semChave);
-  chave->SetVisible(!semChave);
+  ChaveDacte(ConsultasDacte(), descricao, cpf, chave);
 }
 
 TppReport *TF_eDoc::montaDacteConferencia(bool manual) {
-  if (!Q_DacteConferencia) {
-    Q_DacteConferencia = NovaQueryEdoc(this, "Q_DacteConferencia", SQLDacteConferencia());
-    Q_DocDacte = NovaQueryEdoc(this, "Q_DocDacte", SQLDocDacte);
-    Q_ServicoDacte = NovaQueryEdoc(this, "Q_ServicoDacte", SQLServicoDacte);
-    Q_DacteTransportador = NovaQueryEdoc(this, "Q_DacteTransportador", SQLDacteTransportador);
-    Q_DacteConferencia->AfterOpen = [](TDataSet *d) {
-      for (const char *campo : {"ICMS_BASE_CALCULO", "ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR",
-                                "VALOR_TOTAL_CARGA", "CTESUB_VALOR_DOCUMENTO", "VALOR_PRESTACAO_SERV_RECEBER",
-                                "VALOR_PREST_SERVICO_TOTAL"})
-        if (TField *f = d->FindField(campo)) f->SetDisplayFormat("#,0.00");
-    };
-  }
+  CriaConsultasDacte(this, ConsultasDacte(), SQLDacteConferencia(), SQLDocDacte, SQLServicoDacte,
+                     SQLDacteTransportador);
   auto *r = new TppReport(this);
   r->SetName(manual ? "ppRCT" : "DacteConferencia");
   TppDBPipeline *ctes = PipelineRelatorio(this, Q_DacteConferencia), *docs = PipelineRelatorio(this, Q_DocDacte),
@@ -247,13 +212,7 @@ TppReport *TF_eDoc::montaDacteConferencia(bool manual) {
   };
 
   // One CT-e per page, its header is the group's (a CT-e has one row per driver).
-  auto *grupo = new TppGroup(r);
-  grupo->SetBreakName("ID_CTE");
-  grupo->SetNewPage(true);
-  auto *cabecalho = new TppGroupHeaderBand(r);
-  cabecalho->SetName(manual ? "ppHeaderBand7" : "ppHeaderBand1");
-  grupo->SetHeaderBand(cabecalho);
-  cabecalho->SetHeight(124);
+  const auto [grupo, cabecalho] = GrupoDacte(r, manual, 124);
   auto *logo = new TppImage(cabecalho);
   logo->SetName(manual ? "ppImageRCT" : "ppImageDacte");
   logo->SetBounds(0, 0, 30, 20);
@@ -359,15 +318,9 @@ void TF_eDoc::previewCTe() {
   try {
     QStringList pdfs;
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-      const QString situacao = selecao->FieldByName("situacao")->AsString();
-      if (situacao == "A" || situacao == "C" || selecao->FieldByName("forma_emissao")->AsInteger() == 5) {
-        pdfs << baixarPdfManager("cte", selecao->FieldByName("chave_acesso")->AsString().trimmed());
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        continue;
-      }
-      const bool doManual = selecao->FieldByName("documento_manual")->AsInteger() != 0;
-      InsereClausulaIn(doManual ? 25 : 5, selecao->FieldByName("id_cte")->AsFloat());
-      (doManual ? manual : conferencia) = true;
+      if (SeparaDacteConferencia(selecao, conferencia, manual)) continue;
+      pdfs << baixarPdfManager("cte", selecao->FieldByName("chave_acesso")->AsString().trimmed());
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     if (!pdfs.isEmpty()) AbreArquivo(MesclaPDFs(pdfs, "Dactes" + Carimbo() + ".pdf"));
   } catch (const EAbort &) {
@@ -380,9 +333,7 @@ void TF_eDoc::previewCTe() {
   const auto mostra = [this](bool comoManual) {
     TppReport *&relatorio = comoManual ? ppRCT : DacteConferencia;
     if (!relatorio) relatorio = montaDacteConferencia(comoManual);
-    Q_DacteConferencia->Close();
-    Q_DacteConferencia->ParamByName("manual")->SetAsInteger(comoManual ? 1 : 0);
-    Q_DacteConferencia->Open();
+    AbreConferenciaDacte(Q_DacteConferencia, comoManual);
     if (Q_DacteConferencia->IsEmpty()) return;
     habilitarBotoes(false);
     struct Religa {
@@ -390,7 +341,7 @@ void TF_eDoc::previewCTe() {
       ~Religa() { tela->habilitarBotoes(true); }
     } religa{this};
     if (!FArquivoComprovantes.isEmpty()) {
-      Envia(relatorio, true, FArquivoComprovantes + (comoManual ? "-rct.pdf" : "-dacte.pdf"));
+      EnviaRelatorioEdoc(relatorio, true, FArquivoComprovantes + (comoManual ? "-rct.pdf" : "-dacte.pdf"));
       return;
     }
     TF_Preview preview(this);
@@ -425,40 +376,14 @@ void TF_eDoc::montaCanhotos() {
   RotuloRelatorio(cabecalho, "RELAÇÃO DE CANHOTOS", 0, 0, 120, 12, true);
   CampoRelatorio(cabecalho, canhotos, "EMPRESA", 0, 7, 120, {}, reportalign::Left, 8);
   CampoRelatorio(cabecalho, canhotos, "USUARIO", 0, 11, 60, {}, reportalign::Left, 7);
-  auto *pagina = new TppSystemVariable(cabecalho);
-  pagina->SetVarType(vtPageNoDesc);
-  pagina->SetDisplayFormat("Página %1 de %2");
-  pagina->SetBounds(140, 0, 50, 5);
-  pagina->SetAutoSize(false);
-  pagina->SetAlignment(reportalign::Right);
-  pagina->Font().Size = 8;
-  auto *canhoto = new TppDetailBand(c);
-  canhoto->SetName("ppDetailBandCanhoto");
-  canhoto->SetHeight(40);
-  auto *linha = new TppLine(canhoto);
-  linha->SetBounds(0, 0, 190, 0.5);
-  CampoRelatorio(canhoto, canhotos, "NUMERO_EXTENSO", 0, 2, 40, {}, reportalign::Left, 10, true);
-  CampoRelatorio(canhoto, canhotos, "SERIE_EXTENSO", 40, 2, 30, {}, reportalign::Left, 10, true);
-  CampoRelatorio(canhoto, canhotos, "DATA_EMISSAO", 72, 2, 25, "dd/mm/yyyy");
-  CampoRelatorio(canhoto, canhotos, "VALOR_TOTAL", 100, 2, 30, "#,0.00", reportalign::Right);
-  CampoRelatorio(canhoto, canhotos, "SITUACAO", 135, 2, 55);
-  CampoRelatorio(canhoto, canhotos, "CNPJ_CLIENTE", 0, 8, 38);
-  CampoRelatorio(canhoto, canhotos, "RAZAO_SOCIAL", 40, 8, 150);
+  PaginaCanhotos(cabecalho);
+  TReportBand *canhoto = CanhotoCanhotos(c, canhotos);
   CamposRotulados(canhoto, canhotos, {{"Romaneio:", 0, 14, 16, "SEQUENCIAL_ROMANEIO", 16, 20, ""},
                                       {"Placa:", 40, 14, 12, "PLACA", 52, 20, ""},
                                       {"Pedido:", 75, 14, 13, "PEDIDO", 88, 20, ""},
                                       {"Repr.:", 110, 14, 11, "REPRESENTANTE", 121, 16, ""},
                                       {"Cobrança:", 140, 14, 17, "ESPECIE_COBRANCA", 157, 33, ""}});
-  auto *barras = new TReportBarCode(canhoto);
-  barras->SetName("codBarra");
-  barras->SetBarCodeType(bcCode128);
-  barras->SetDataSource(canhotos);
-  barras->SetDataField("CODBARRA");
-  barras->SetModuleWidth(0.3);
-  barras->SetBounds(0, 20, 120, 12);
-  CampoRelatorio(canhoto, canhotos, "CODBARRA", 0, 33, 120, {}, reportalign::Left, 7);
-  RotuloRelatorio(canhoto, "Data: ____/____/______", 125, 22, 65, 8);
-  RotuloRelatorio(canhoto, "Assinatura: _______________________", 125, 30, 65, 8);
+  ChaveCanhoto(canhoto, canhotos, "codBarra", "CODBARRA");
 }
 
 void TF_eDoc::imprimeCanhotos(bool Visualiza) {
@@ -471,5 +396,6 @@ void TF_eDoc::imprimeCanhotos(bool Visualiza) {
   Q_Canhotos->Close();
   Q_Canhotos->Open();
   if (Q_Canhotos->IsEmpty()) return;
-  Envia(ppCanhotos, Visualiza, FArquivoComprovantes.isEmpty() ? QString() : FArquivoComprovantes + "-canhotos.pdf");
+  EnviaRelatorioEdoc(ppCanhotos, Visualiza,
+                     FArquivoComprovantes.isEmpty() ? QString() : FArquivoComprovantes + "-canhotos.pdf");
 }

@@ -9,6 +9,7 @@
 #include "U_KOVRA.h"
 #include "U_Preview.h"
 #include "U_eDoc.h"
+#include "U_eDoc_CartaFrete.h"
 
 namespace {
 
@@ -215,26 +216,12 @@ void TF_eDoc::controlarReimpressaoCartaFrete(bool p_imprimir) {
 // ---- The report's events ----------------------------------------------------------------------
 
 void TF_eDoc::ppCartaFreteBeforePrint() {
-  for (TppMemo *m : {ppMemo1, ppMemo2, ppMemo3}) m->Lines().clear();
   // A header taken away for one letter is back for the next.
   for (TReportItem *item : cabecalhoCartaFrete) item->SetVisible(true);
   pplblcontrato->SetVisible(true);
-  const QString ciot = ppBDECartaFrete->FieldValue("REGISTRO_CIOT").toString().trimmed();
-  const bool comCiot = !ciot.isEmpty();
-  if (comCiot) {
-    const QStringList linhas{"A T E N Ç Ã O", "NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS", "REGISTRO NO CIOT: " + ciot};
-    ppMemo3->Lines() = linhas;
-    pplblcontrato->SetCaption("CONTRATO DE TRANSPORTES");
-    ppMemo1->Lines() = linhas;
-    ppLabel278->SetCaption("RODOVIÁRIO DE BENS");
-    ppMemo2->Lines() = linhas;
-  } else {
-    ppMemo3->Lines() = {"A T E N Ç Ã O", "VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS", "EM ATÉ 10 DIAS DA EMISSÃO"};
-    pplblcontrato->SetCaption("CARTA FRETE");
-    ppMemo1->Lines() = {"A T E N Ç Ã O", "NO PAGAMENTO DE ADIANTAMENTO CHECAR NOTA FISCAL,", "PLACA E DADOS DO MOTORISTA"};
-    ppLabel278->SetCaption("");
-    ppMemo2->Lines() = {"A T E N Ç Ã O", "NÃO VALE PARA RECEBIMENTO DE FRETE"};
-  }
+  const bool comCiot =
+      TextosCartaFrete(ppBDECartaFrete->FieldValue("REGISTRO_CIOT").toString().trimmed(), ppMemo1, ppMemo2, ppMemo3,
+                       pplblcontrato, ppLabel278);
   verificarRetiradaCabecalhoCartaFrete(comCiot);
 }
 
@@ -411,15 +398,7 @@ void TF_eDoc::criarCartaFrete() {
   qryImpressaocartaFrete->AfterInsert = [this](TDataSet *d) { qryImpressaocartaFreteAfterInsert(d); };
   qryImpressaocartaFrete->AfterPost = [this](TDataSet *d) { qryImpressaocartaFreteAfterPost(d); };
 
-  DS_CartaFrete = new TDataSource(this);
-  DS_CartaFrete->SetName("DS_CartaFrete");
-  DS_CartaFrete->SetDataSet(Q_CartaFrete);
-  dsCartaFreteImpressa = new TDataSource(this);
-  dsCartaFreteImpressa->SetName("dsCartaFreteImpressa");
-  dsCartaFreteImpressa->SetDataSet(Q_CartaFreteImpressa);
-  ppBDECartaFrete = new TppDBPipeline(this);
-  ppBDECartaFrete->SetName("ppBDECartaFrete");
-  ppBDECartaFrete->SetDataSource(DS_CartaFrete);
+  CriaFontesCartaFrete(this, Q_CartaFrete, Q_CartaFreteImpressa, {DS_CartaFrete, dsCartaFreteImpressa, ppBDECartaFrete});
 
   ppCartaFrete = new TppReport(this);
   ppCartaFrete->SetName("ppCartaFrete");

@@ -7,6 +7,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_ComprovanteEntrega.h"
 
 #include <QHash>
 
@@ -74,39 +75,18 @@ const char *const SQLComprovanteRastreabilidade =
     " group by e.razao_social, ra.especie, ra.sequencia_abate, ra.data_abate, pr.descricao, isp.valor_unitario"
     " order by e.razao_social, ra.sequencia_abate";
 
-constexpr double LinhaItem = 4.5;   // mm of an item line
-constexpr double RodapeBase = 24;   // mm of the totals, titles, receipt strip and signature
-
-struct TEstado {
-  QHash<QString, TppLabel *> rotulos;
-  int linhas = 13, partes = 0;
-  bool recibo = false;
-  TReportBand *detalhe = nullptr, *rodape = nullptr, *sumario = nullptr;
-  TppImage *logo = nullptr;
-};
-TEstado estado;
-
-TppLabel *Rotulo(TReportBand *banda, const QString &nome, const QString &texto, double x, double y, double w,
-                 double tamanho = 8, bool negrito = false, int alinhamento = reportalign::Left) {
-  TppLabel *l = RotuloRelatorio(banda, texto, x, y, w, tamanho, negrito, alinhamento);
-  l->SetName(nome);
-  estado.rotulos.insert(nome, l);
-  return l;
-}
+// Item lines of 4.5 mm; 24 mm of the totals, titles, receipt strip and signature.
+TComprovanteEntrega comprovante(4.5, 24);
+bool recibo = false;
 
 void Linha(TReportBand *banda, double y) {
   auto *l = new TppLine(banda);
   l->SetBounds(0, y, 190, 0.5);
 }
 
-void Envia(TppReport *relatorio, bool visualiza, const QString &arquivo) {
-  if (!arquivo.isEmpty()) {
-    relatorio->SetTextFileName(arquivo);
-    relatorio->SetDeviceType("PDFFile");
-  } else {
-    relatorio->SetDeviceType(visualiza ? "Screen" : "Printer");
-  }
-  relatorio->Print();
+TppLabel *Rotulo(TReportBand *banda, const QString &nome, const QString &texto, double x, double y, double w,
+                 double tamanho = 8, bool negrito = false, int alinhamento = reportalign::Left) {
+  return comprovante.Rotulo(banda, nome, texto, x, y, w, tamanho, negrito, alinhamento);
 }
 
 // 1234567.8 as "1.234.567,80".
@@ -126,7 +106,7 @@ void TF_eDoc::imprimirRelatorioComprovante(int linhas, bool Visualiza) {
     TppDBPipeline *quebras = PipelineRelatorio(this, Q_ComprovanteQuebra, "ppDBComprovanteQuebra"),
                   *itens = PipelineRelatorio(this, Q_Comprovante, "ppDBComprovante");
     r->SetDataPipeline(quebras);
-    auto *d = estado.detalhe = new TppDetailBand(r);
+    auto *d = comprovante.detalhe = new TppDetailBand(r);
     d->SetName("ppDetailBand8");
     d->SetHeight(40);
     d->BeforePrint = [this](TReportBand *, bool &) { ppDetailBand8BeforePrint(); };
@@ -153,31 +133,21 @@ void TF_eDoc::imprimirRelatorioComprovante(int linhas, bool Visualiza) {
                      {"Motorista:", 68, 30, 16, "MOTORISTA", 84, 50, ""},
                      {"Placa:", 136, 30, 10, "PLACA", 146, 20, ""},
                      {"Região:", 168, 30, 12, "REGIAO", 180, 10, ""}});
-    auto *sub = new TppSubReport(d);
-    sub->SetName("ppSubReportItens");
-    sub->SetBounds(0, 35, 190, 0);
-    sub->SetDataPipeline(itens);
+    TppSubReport *sub = TabelaComprovante(d, "ppSubReportItens", 35, itens);
     TReportBand *titulo = sub->TitleBand();
     titulo->SetName("ppTitleBand4");
     titulo->SetHeight(5);
-    const struct {
-      const char *titulo, *campo;
-      double x, w;
-      const char *formato;
-    } colunas[] = {{"Produto", "CODIGO_PRODUTO", 0, 18, ""},         {"Descrição", "DESCRICAO_PRODUTO", 18, 62, ""},
-                   {"Volumes", "VOLUMES", 80, 16, "#,0.###"},         {"Peso", "PESO", 96, 20, "#,0.000"},
-                   {"Un", "UNIDADE", 117, 8, ""},                      {"Unitário", "VALOR_UNITARIO", 125, 20, "#,0.0000"},
-                   {"ICMS ST", "VALOR_ICMS_ST", 145, 18, "#,0.00"},   {"Total", "VALOR_TOTAL_LINHA", 163, 27, "#,0.00"}};
+    const std::vector<TColunaComprovante> colunas = {
+        {"Produto", "CODIGO_PRODUTO", 0, 18, ""},       {"Descrição", "DESCRICAO_PRODUTO", 18, 62, ""},
+        {"Volumes", "VOLUMES", 80, 16, "#,0.###"},      {"Peso", "PESO", 96, 20, "#,0.000"},
+        {"Un", "UNIDADE", 117, 8, ""},                  {"Unitário", "VALOR_UNITARIO", 125, 20, "#,0.0000"},
+        {"ICMS ST", "VALOR_ICMS_ST", 145, 18, "#,0.00"}, {"Total", "VALOR_TOTAL_LINHA", 163, 27, "#,0.00"}};
     TReportBand *item = sub->DetailBand();
     item->SetName("ppDetailBand10");
-    item->SetHeight(LinhaItem);
+    item->SetHeight(comprovante.LinhaItem);
     item->AfterPrint = [this](TReportBand *b, bool) { ppDetailBand10AfterPrint(b->Height()); };
-    for (const auto &c : colunas) {
-      const int alinhamento = *c.formato ? reportalign::Right : reportalign::Left;
-      Rotulo(titulo, QString("ppTitulo_") + c.campo, c.titulo, c.x, 0, c.w, 7, true, alinhamento);
-      CampoRelatorio(item, itens, c.campo, c.x, 0, c.w, c.formato, alinhamento, 7);
-    }
-    TReportBand *rodape = estado.rodape = sub->SummaryBand();
+    comprovante.Colunas(titulo, item, itens, "ppTitulo_", 0, colunas, 7);
+    TReportBand *rodape = comprovante.rodape = sub->SummaryBand();
     rodape->SetName("ppGroupFooterBand4");
     Linha(rodape, 0);
     Rotulo(rodape, "ppLabelContinua", "...............", 0, 1, 190, 8, true, reportalign::Right);
@@ -195,43 +165,19 @@ void TF_eDoc::imprimirRelatorioComprovante(int linhas, bool Visualiza) {
     Linha(rodape, 22.5);
 
     TppDBPipeline *lotes = PipelineRelatorio(this, Q_ComprovanteRastreabilidade, "ppDBComprovanteRastreabilidade");
-    auto *sumario = estado.sumario = new TppSummaryBand(r);
-    sumario->SetName("ppSummaryBand5");
-    sumario->SetHeight(0);
-    sumario->BeforePrint = [this](TReportBand *, bool &) { ppSummaryBand5BeforePrint(); };
-    sumario->AfterPrint = [this](TReportBand *, bool) { ppSummaryBand5AfterPrint(); };
-    auto *rastreio = new TppSubReport(sumario);
-    rastreio->SetName("ppSubReportRastreabilidade");
-    rastreio->SetBounds(0, 0, 190, 0);
-    rastreio->SetDataPipeline(lotes);
-    TReportBand *cabecalho = rastreio->TitleBand();
-    cabecalho->SetName("ppGroupHeaderBand7");
-    cabecalho->SetHeight(24);
-    cabecalho->BeforePrint = [this](TReportBand *, bool &) { ppGroupHeaderBand7BeforePrint(); };
-    estado.logo = new TppImage(cabecalho);
-    estado.logo->SetName("ppImage1SbrCompRast");
-    estado.logo->SetBounds(0, 0, 30, 14);
-    Rotulo(cabecalho, "ppLabelRastreabilidade", "COMPROVANTE DE RASTREABILIDADE DO ABATE", 35, 4, 155, 12, true);
-    const struct {
-      const char *titulo, *campo;
-      double x, w;
-      const char *formato;
-    } colunasLote[] = {{"Cliente", "CLIENTE", 0, 40, ""},          {"Espécie", "ESPECIE", 40, 16, ""},
-                       {"Abate", "SEQUENCIA_ABATE", 56, 14, ""},   {"Data Abate", "DATA_ABATE", 70, 20, "dd/mm/yyyy"},
-                       {"Qtde", "QUANTIDADE", 90, 12, "#,0"},      {"Produto", "PRODUTO", 103, 35, ""},
-                       {"Peso", "PESO", 138, 17, "#,0.000"},       {"Unitário", "VALOR_UNITARIO", 155, 17, "#,0.00"},
-                       {"Valor", "VALOR", 172, 18, "#,0.00"}};
-    TReportBand *lote = rastreio->DetailBand();
-    lote->SetHeight(LinhaItem);
-    for (const auto &c : colunasLote) {
-      const int alinhamento = QString(c.formato).startsWith('#') ? reportalign::Right : reportalign::Left;
-      Rotulo(cabecalho, QString("ppTituloLote_") + c.campo, c.titulo, c.x, 18, c.w, 7, true, alinhamento);
-      CampoRelatorio(lote, lotes, c.campo, c.x, 0, c.w, c.formato, alinhamento, 7);
-    }
+    comprovante.Rastreabilidade(
+        r, lotes, "COMPROVANTE DE RASTREABILIDADE DO ABATE",
+        {{"Cliente", "CLIENTE", 0, 40, ""},          {"Espécie", "ESPECIE", 40, 16, ""},
+         {"Abate", "SEQUENCIA_ABATE", 56, 14, ""},   {"Data Abate", "DATA_ABATE", 70, 20, "dd/mm/yyyy"},
+         {"Qtde", "QUANTIDADE", 90, 12, "#,0"},      {"Produto", "PRODUTO", 103, 35, ""},
+         {"Peso", "PESO", 138, 17, "#,0.000"},       {"Unitário", "VALOR_UNITARIO", 155, 17, "#,0.00"},
+         {"Valor", "VALOR", 172, 18, "#,0.00"}},
+        7, {[this] { ppSummaryBand5BeforePrint(); }, [this] { ppSummaryBand5AfterPrint(); },
+            [this] { ppGroupHeaderBand7BeforePrint(); }});
   }
-  estado.linhas = linhas;
-  estado.partes = 0;
-  estado.logo->SetTag(0);
+  comprovante.linhas = linhas;
+  comprovante.partes = 0;
+  comprovante.logo->SetTag(0);
   // The orders of the receipts are known before the first one prints: the receipt strip
   // depends on whether they have a traceability page.
   LimpaClausulaIn(13);
@@ -240,83 +186,46 @@ void TF_eDoc::imprimirRelatorioComprovante(int linhas, bool Visualiza) {
   Q_ComprovanteQuebra->First();
   ppSummaryBand5AfterPrint();
   if (Q_ComprovanteQuebra->IsEmpty()) return;
-  Envia(ppComprovante, Visualiza, FArquivoComprovantes.isEmpty() ? QString() : FArquivoComprovantes + "-comprovante.pdf");
+  EnviaRelatorioEdoc(ppComprovante, Visualiza,
+                     FArquivoComprovantes.isEmpty() ? QString() : FArquivoComprovantes + "-comprovante.pdf");
   Q_ComprovanteQuebra->First();
 }
 
 void TF_eDoc::ppTitleBand4BeforePrint() {
-  estado.rotulos.value("ppLabelParte")
+  comprovante.Rotulo("ppLabelParte")
       ->SetCaption(Q_ComprovanteQuebra->FieldByName("quebra")->AsString() + " / " +
                    Q_ComprovanteQuebra->FieldByName("quebra_final")->AsString());
 }
 
 void TF_eDoc::ppDetailBand8BeforePrint() {
-  TQuery *quebra = Q_ComprovanteQuebra;
-  const double nota = quebra->FieldByName("id_nota_fiscal")->AsFloat();
-  Q_Comprovante->Close();
-  Q_Comprovante->ParamByName("id_nota_fiscal")->SetAsFloat(nota);
-  Q_Comprovante->ParamByName("inicio")->SetAsFloat(quebra->FieldByName("inicio_selecao")->AsFloat());
-  Q_Comprovante->ParamByName("fim")->SetAsFloat(quebra->FieldByName("fim_selecao")->AsFloat());
-  Q_Comprovante->Open();
-  estado.rodape->SetVisible(true);
-  InsereClausulaIn(13, quebra->FieldByName("sequencial_pedido")->AsFloat());
-  Q_ComprovanteTitulos->Close();
-  Q_ComprovanteTitulos->ParamByName("id_nota_fiscal")->SetAsFloat(nota);
-  Q_ComprovanteTitulos->Open();
-  QStringList titulos;
-  for (; !Q_ComprovanteTitulos->Eof(); Q_ComprovanteTitulos->Next())
-    titulos << Q_ComprovanteTitulos->FieldByName("numero")->AsString() + " venc. " +
-                   Q_ComprovanteTitulos->FieldByName("data_vencimento")->AsDateTime().toString("dd/MM/yyyy") + " " +
-                   Brasileiro(Q_ComprovanteTitulos->FieldByName("valor")->AsFloat());
-  estado.rotulos.value("ppLabelTitulos")->SetCaption(titulos.isEmpty() ? QString() : "Títulos: " + titulos.join("; "));
-  const bool ultima = quebra->FieldByName("quebra")->AsInteger() >= quebra->FieldByName("quebra_final")->AsInteger();
-  estado.rotulos.value("ppLabelContinua")->SetVisible(!ultima);
   ppGroupFooterBand4BeforePrint();
-  const struct {
-    const char *nome, *rotulo, *campo, *formato;
-  } totais[] = {{"ppLabelTotalItens", "Itens: ", "itens", "0"},
-                {"ppLabelTotalValor", "Total: ", "valor_total", "#,0.00"},
-                {"ppLabelTotalVolumes", "Volumes: ", "volumes", "#,0.###"},
-                {"ppLabelTotalPeso", "Peso: ", "peso", "#,0.000"}};
-  for (const auto &t : totais) {
-    TppLabel *l = estado.rotulos.value(t.nome);
-    l->SetCaption(t.rotulo + FormatFloat(t.formato, Q_ComprovanteTotal->FieldByName(t.campo)->AsFloat()));
-    l->SetVisible(ultima);
-  }
-  // Two receipts to a page, each of the same height: the second on a page is the second copy.
-  const bool segunda = estado.partes % 2 == 1;
-  estado.rotulos.value("ppLabelVia")->SetCaption(segunda ? "2a. Via" : "1a. Via");
-  estado.detalhe->SetForceNewPage(!segunda && estado.partes > 0);
-  ++estado.partes;
-  estado.rodape->SetHeight(RodapeBase + estado.linhas * LinhaItem);
+  comprovante.MontaParte(Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, "numero", Q_ComprovanteTotal,
+                         {{"ppLabelTotalItens", "Itens: ", "itens", "0"},
+                          {"ppLabelTotalValor", "Total: ", "valor_total", "#,0.00"},
+                          {"ppLabelTotalVolumes", "Volumes: ", "volumes", "#,0.###"},
+                          {"ppLabelTotalPeso", "Peso: ", "peso", "#,0.000"}});
   ppTitleBand4BeforePrint();
 }
 
-void TF_eDoc::ppDetailBand10AfterPrint(double altura) {
-  estado.rodape->SetHeight(std::max(RodapeBase, estado.rodape->Height() - altura));
-}
+void TF_eDoc::ppDetailBand10AfterPrint(double altura) { comprovante.LinhaImpressa(altura); }
 
 void TF_eDoc::ppGroupFooterBand4BeforePrint() {
   Q_ComprovanteTotal->Close();
   Q_ComprovanteTotal->ParamByName("id_nota_fiscal")->SetAsFloat(Q_ComprovanteQuebra->FieldByName("id_nota_fiscal")->AsFloat());
   Q_ComprovanteTotal->Open();
-  estado.rotulos.value("ppLabelReciboTexto")
+  comprovante.Rotulo("ppLabelReciboTexto")
       ->SetCaption("Recebemos de " + Q_ComprovanteTotal->FieldByName("razao_social")->AsString() + " (" +
                    Q_ComprovanteTotal->FieldByName("cnpj")->AsString() + ") a importância de " + "R$ " +
                    Brasileiro(Q_ComprovanteTotal->FieldByName("valor_total")->AsFloat()));
-  for (const char *nome : {"ppLabelRecibo", "ppLabelReciboTexto"}) estado.rotulos.value(nome)->SetVisible(estado.recibo);
+  for (const char *nome : {"ppLabelRecibo", "ppLabelReciboTexto"}) comprovante.Rotulo(nome)->SetVisible(recibo);
 }
 
-void TF_eDoc::ppSummaryBand5BeforePrint() {
-  Q_ComprovanteRastreabilidade->Close();
-  Q_ComprovanteRastreabilidade->Open();
-  estado.sumario->SetForceNewPage(!Q_ComprovanteRastreabilidade->IsEmpty());
-}
+void TF_eDoc::ppSummaryBand5BeforePrint() { comprovante.AbreRastreabilidade(Q_ComprovanteRastreabilidade); }
 
 void TF_eDoc::ppSummaryBand5AfterPrint() {
   Q_ComprovanteRastreabilidade->Close();
   Q_ComprovanteRastreabilidade->Open();
-  bool recibo = false;
+  recibo = false;
   if (Q_ComprovanteRastreabilidade->IsEmpty() && !Q_ComprovanteQuebra->IsEmpty()) {
     auto q = std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_ReciboPagamento",
                                                    "select nvl(imprime_recibo_pgto_entrega, 0) recibo"
@@ -325,16 +234,6 @@ void TF_eDoc::ppSummaryBand5AfterPrint() {
     q->Open();
     recibo = !q->IsEmpty() && q->FieldByName("recibo")->AsInteger() == 1;
   }
-  estado.recibo = recibo;
 }
 
-void TF_eDoc::ppGroupHeaderBand7BeforePrint() {
-  TppImage *logo = estado.logo;
-  if (!logo->Visible() || logo->Tag() != 0) return;
-  try {
-    logo->SetTag(1);
-    if (auto picture = RetornaLogotipoEmpresa()) logo->SetPicture(picture->Image());
-  } catch (...) {
-    // The receipts go on without the logo.
-  }
-}
+void TF_eDoc::ppGroupHeaderBand7BeforePrint() { comprovante.CarregaLogo(); }

@@ -9,7 +9,7 @@
 #include "U_KOVRA.h"
 #include "U_MDFeSQL.h"
 #include "U_eDoc.h"
-#include "U_eDocCancelamento.h"
+#include "U_eDoc_EventosMDFe.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -66,11 +66,7 @@ QString Corpo(const std::initializer_list<std::pair<QString, QString>> &campos) 
 
 void TF_eDoc::verificaSelecaoCancelamentoMDFe(TQuery *query) {
   vValidaReimpressao = "0";
-  const QString numeros = ForaDe(query, "AE");
-  if (!numeros.isEmpty())
-    RecusaEdoc("Não é permitido o cancelamento da(s) MDFe(s) " + numeros +
-               " pois somente é permitido o cancelamento de MDFe Autorizadas! ");
-  if (query->IsEmpty()) RecusaEdoc("Atenção! Selecione uma MDFe para prosseguir! ");
+  VerificaSelecaoCancelamentoMDFe(query);
 }
 
 void TF_eDoc::cancelarMDFeFacade() {
@@ -97,16 +93,11 @@ void TF_eDoc::cancelarMDFeFacade() {
 }
 
 void TF_eDoc::gerenciaCancelamentoMDFe(TQuery *query) {
-  {
-    std::unique_ptr<TF_eDocCancelamento> dialogo(CreateForm<TF_eDocCancelamento>(nullptr));
-    dialogo->dadosCancelamento = [this](const QString &justificativa, const QString &motivo, bool confirmado,
-                                        double pedidoDestino, double recepcaoFisica, bool reimprime) {
-      dadosCancelamento(justificativa, motivo, reimprime ? 1 : 0, int(recepcaoFisica), int(pedidoDestino), confirmado);
-    };
-    dialogo->MemoJustificativaCancelamento->Clear();
-    dialogo->validaReimpressao(vValidaReimpressao);
-    dialogo->ShowModal();
-  }
+  MostraCancelamentoEdoc(vValidaReimpressao, [this](const QString &justificativa, const QString &motivo,
+                                                    bool confirmado, double pedidoDestino, double recepcaoFisica,
+                                                    bool reimprime) {
+    dadosCancelamento(justificativa, motivo, reimprime ? 1 : 0, int(recepcaoFisica), int(pedidoDestino), confirmado);
+  });
   if (!DadosCancelamento.confirmado) return;
   consultarStatusMDFe();
   for (double id : Ids(query)) cancelarMDFe(id);
@@ -115,16 +106,12 @@ void TF_eDoc::gerenciaCancelamentoMDFe(TQuery *query) {
 
 void TF_eDoc::cancelarMDFe(double id_mdfe) {
   TQuery *q = Abre(this, Q_CancelamentoMDFe, "Q_CancelamentoMDFe", MDFeSQL::Cancelamento(), id_mdfe);
-  if (q->FieldByName("situacao_mdfe")->AsString() != "A") {
-    MessageDlg("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!", mtWarning, {mbOK}, 0);
-    return;
-  }
+  if (!MDFeAutorizada(q, "cancelar")) return;
   setarSituacaoMDFeProcessamento(id_mdfe);
   vUltimaMensagemCancelamentoMDFe.clear();
   TDatabase *db = DataModule_Library->Database1;
-  try {
-    exibirLog("Configurando Cancelamento...", clBlack);
-    if (!db->InTransaction()) db->StartTransaction();
+  exibirLog("Configurando Cancelamento...", clBlack);
+  EventoMDFe(db, [&] {
     const QString corpo =
         Corpo({{"ChaveNota", q->FieldByName("chave_acesso")->AsString().trimmed()},
                {"Justificativa", DadosCancelamento.justificativa},
@@ -135,13 +122,7 @@ void TF_eDoc::cancelarMDFe(double id_mdfe) {
     validaException(retorno);
     validaRetornoCancelamentoMDFe(retorno, id_mdfe);
     if (db->InTransaction()) db->Commit();
-  } catch (const EAbort &) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
-  } catch (const std::exception &e) {
-    if (db->InTransaction()) db->Rollback();
-    throw Exception(Mensagem(e));
-  }
+  });
 }
 
 QString TF_eDoc::validaRetornoCancelamentoMDFe(const QString &retorno, double id_mdfe) {
@@ -198,46 +179,36 @@ void TF_eDoc::gerenciaEncerramentoMDFe(TQuery *query) {
 
 void TF_eDoc::encerrarMDFe(double id_mdfe) {
   TQuery *q = Abre(this, Q_EncerramentoMDFe, "Q_EncerramentoMDFe", MDFeSQL::Encerramento(), id_mdfe);
-  if (q->FieldByName("situacao_mdfe")->AsString() != "A") {
-    MessageDlg("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!", mtWarning, {mbOK}, 0);
-    return;
-  }
+  if (!MDFeAutorizada(q, "encerrar")) return;
   TDatabase *db = DataModule_Library->Database1;
-  try {
-    exibirLog("Configurando Encerramento...", clBlack);
-    if (!db->InTransaction()) db->StartTransaction();
-    const auto c = [q](const char *n) { return q->FieldByName(n)->AsString().trimmed(); };
-    const QString chave = c("chave_acesso");
-    const QString corpo = Corpo({{"ChaveNota", chave},
-                                 {"DHEvento", c("data_hora_evento") + c("fuso_horario")},
-                                 {"NumProtocolo", c("numero_protocolo")},
-                                 {"SequenciaEvento", "1"},
-                                 {"DataEncerramento", c("data_encerramento_mdfe")},
-                                 {"CodUfEncerramento", c("emitente_uf_codigo_ibge")},
-                                 {"CodMunicipioEncerramento", c("emitente_municipio_codigo")}});
-    exibirLog("Carregando dados Encerramento...", clBlack);
-    exibirLog("Recebendo Retorno...", clBlack);
-    const QString retorno = Manager.Post("/ManagerAPIWeb/mdfe/encerra", {corpo});
-    validaException(retorno);
-    exibirLog(retorno.trimmed(), clRed);
-    exibirLog("Processando retorno...", clBlack);
-    if (db->InTransaction()) db->Commit();
-    TRetornoManager resultado;
-    consultarMDFe(chave, resultado, id_mdfe);
-    resultado.id_documento = id_mdfe;
-    resultado.numero_documento = c("numero_mdfe");
-    setarSituacaoMDFeEncerrado(resultado);
-    exibirResultadoMDFe(resultado);
-  } catch (const EAbort &) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
-  } catch (const std::exception &e) {
-    MessageDlg("Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em vermelho no campo "
-               "\"Progresso\" !",
-               mtError, {mbOK}, 0);
-    if (db->InTransaction()) db->Rollback();
-    throw Exception(Mensagem(e));
-  }
+  exibirLog("Configurando Encerramento...", clBlack);
+  EventoMDFe(
+      db,
+      [&] {
+        const auto c = [q](const char *n) { return q->FieldByName(n)->AsString().trimmed(); };
+        const QString chave = c("chave_acesso");
+        const QString corpo = Corpo({{"ChaveNota", chave},
+                                     {"DHEvento", c("data_hora_evento") + c("fuso_horario")},
+                                     {"NumProtocolo", c("numero_protocolo")},
+                                     {"SequenciaEvento", "1"},
+                                     {"DataEncerramento", c("data_encerramento_mdfe")},
+                                     {"CodUfEncerramento", c("emitente_uf_codigo_ibge")},
+                                     {"CodMunicipioEncerramento", c("emitente_municipio_codigo")}});
+        exibirLog("Carregando dados Encerramento...", clBlack);
+        exibirLog("Recebendo Retorno...", clBlack);
+        const QString retorno = Manager.Post("/ManagerAPIWeb/mdfe/encerra", {corpo});
+        validaException(retorno);
+        exibirLog(retorno.trimmed(), clRed);
+        exibirLog("Processando retorno...", clBlack);
+        if (db->InTransaction()) db->Commit();
+        TRetornoManager resultado;
+        consultarMDFe(chave, resultado, id_mdfe);
+        resultado.id_documento = id_mdfe;
+        resultado.numero_documento = c("numero_mdfe");
+        setarSituacaoMDFeEncerrado(resultado);
+        exibirResultadoMDFe(resultado);
+      },
+      AvisoEncerramentoMDFe);
 }
 
 // ---- Driver inclusion ---------------------------------------------------------------------
@@ -262,23 +233,14 @@ void TF_eDoc::inserirCondutorMDFe() {
   const QVariant codigo = pesquisarCondutor();
   if (codigo.isNull()) return;
   if (!Q_DadosCondutorMDFe) Q_DadosCondutorMDFe = NovaQueryEdoc(this, "Q_DadosCondutorMDFe", MDFeSQL::DadosCondutor());
-  Q_DadosCondutorMDFe->Close();
-  Q_DadosCondutorMDFe->ParamByName("codigo")->SetAsFloat(codigo.toDouble());
-  Q_DadosCondutorMDFe->Open();
-  exibirLog("Configurando a Inserção do Condutor...", clBlack);
-  if (Q_DadosCondutorMDFe->IsEmpty()) {
-    exibirLog("Condutor " + codigo.toString() + "não localizado...", clRed);
-    return;
-  }
+  if (!AbreCondutorMDFe(Q_DadosCondutorMDFe, codigo, [this](const QString &t, TColor c) { exibirLog(t, c); })) return;
   TQuery *selecao = Q_MDFeSelecionado;
   selecao->Close();
   selecao->Open();
   TDatabase *db = DataModule_Library->Database1;
   for (double id : Ids(selecao)) {
     selecao->Locate("id_mdfe", id);
-    if (selecao->FieldByName("situacao_mdfe")->AsString() != "A") {
-      MessageDlg("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!",
-                 mtWarning, {mbOK}, 0);
+    if (!MDFeAutorizada(selecao, "inserir um novo condutor para")) {
       RichProgresso->Clear();
       return;
     }
@@ -287,15 +249,7 @@ void TF_eDoc::inserirCondutorMDFe() {
       if (!db->InTransaction()) db->StartTransaction();
       // The event is stamped now, in the emitter's zone, with the authorisation protocol.
       TQuery *ev = Abre(this, Q_EncerramentoMDFe, "Q_EncerramentoMDFe", MDFeSQL::Encerramento(), id);
-      const auto c = [ev](const char *n) { return ev->FieldByName(n)->AsString().trimmed(); };
-      const QString corpo =
-          Corpo({{"ChaveNota", c("chave_acesso")},
-                 {"DHEvento", c("data_hora_evento") + c("fuso_horario")},
-                 {"NumProtocolo", c("numero_protocolo")},
-                 {"SequenciaEvento", "1"},
-                 {"Documento", "ICO"},
-                 {"NomeCondutor", Q_DadosCondutorMDFe->FieldByName("nome")->AsString()},
-                 {"CPFCondutor", Q_DadosCondutorMDFe->FieldByName("cpf_cnpj")->AsString()}});
+      const QString corpo = CorpoCondutorMDFe(ev, Q_DadosCondutorMDFe);
       exibirLog("Carregando dados Condutor...", clBlack);
       exibirLog("Recebendo Retorno...", clBlack);
       const QString retorno = Manager.Post("/ManagerAPIWeb/mdfe/inccond", {corpo});
@@ -313,17 +267,7 @@ void TF_eDoc::inserirCondutorMDFe() {
   }
 }
 
-void TF_eDoc::gravarCondutorMDFe(TQuery *condutor, double id_mdfe) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("insert into kovra_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, id_entidade, nome, cpf)"
-                   " values (kovra_fis.sq_mdfe_motorista.nextval, :id_mdfe, :id_entidade, :nome, :cpf)");
-  q.ParamByName("id_mdfe")->SetAsFloat(id_mdfe);
-  q.ParamByName("id_entidade")->SetAsFloat(condutor->FieldByName("id_entidade")->AsFloat());
-  q.ParamByName("nome")->SetAsString(condutor->FieldByName("nome")->AsString());
-  q.ParamByName("cpf")->SetAsString(condutor->FieldByName("cpf_cnpj")->AsString());
-  q.ExecSQL();
-}
+void TF_eDoc::gravarCondutorMDFe(TQuery *condutor, double id_mdfe) { GravaCondutorMDFe(condutor, id_mdfe); }
 
 // ---- E-mail -------------------------------------------------------------------------------
 

@@ -561,27 +561,15 @@ void TF_eDoc::atualizarStatusNFSe() {
 void TF_eDoc::enviarEmailNFSe(const QString &, int id_nota_fiscal, const QString &nome_dest,
                               const QString &numero_documento, double id_entidade) {
   try {
-    const QString assunto = "Envio de Nota de Serviço Eletronica - " + numero_documento;
-    const QString texto = "Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: " + numero_documento;
     exibirLog("Configurando envio de email...", clBlack);
     exibirLog("Carregando parâmetros...", clBlack);
-    TQuery Q_email;
-    Q_email.SetDatabaseName("Data_Base");
-    Q_email.SQL()->SetText("select email from kovra_ven.entidade_email where tipo_mail = 'FA' and id_entidade = :id_entidade"
-                           " order by id_entidade_email");
-    Q_email.ParamByName("id_entidade")->SetAsFloat(id_entidade);
-    Q_email.Open();
-    if (Q_email.IsEmpty())
+    const QStringList emails = EmailsFaturamentoEntidade(id_entidade);
+    if (emails.isEmpty())
       exibirLog("Não existe email cadastrado para destinatário: " + nome_dest + ", nota :" + numero_documento, clRed);
-    for (; !Q_email.Eof(); Q_email.Next()) {
-      const QStringList campos{"EmailTomador=" + Q_email.FieldByName("email")->AsString().trimmed(),
-                               "Handle=" + buscarHandleNFSe(id_nota_fiscal),
-                               "CNPJ=" + Q_Parametros->FieldByName("cnpj")->AsString(),
-                               "NomeCidade=" + cidadeNFSe(),
-                               "EmailCCo=",
-                               "EmailCC=",
-                               "Assunto=" + assunto,
-                               "Texto=" + texto};
+    for (const QString &email : emails) {
+      const QStringList campos =
+          CamposEmailNFSe(email, buscarHandleNFSe(id_nota_fiscal), Q_Parametros->FieldByName("cnpj")->AsString(),
+                          cidadeNFSe(), numero_documento);
       exibirLog("Enviando email...", clBlack);
       const QString retorno = Manager.PostTexto("/ManagerAPIWeb/nfse/email", campos);
       exibirLog("Recuperando retorno...", clBlack);
@@ -596,27 +584,7 @@ void TF_eDoc::enviarEmailNFSe(const QString &, int id_nota_fiscal, const QString
   }
 }
 
-void TF_eDoc::verificaSelecaoReenviarEmailNFSe(TQuery *query) {
-  QStringList recusadas;
-  int quantidade = 0;
-  for (query->First(); !query->Eof(); query->Next()) {
-    ++quantidade;
-    const QString situacao = query->FieldByName("situacao")->AsString();
-    if (situacao != "A" && situacao != "C") recusadas << query->FieldByName("numero_documento")->AsString();
-  }
-  query->First();
-  if (!recusadas.isEmpty()) {
-    MessageDlg("Para a(s) NFSe(s) " + recusadas.join(",") +
-                   " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes "
-                   "Autorizadas ou Canceladas! ",
-               mtWarning, {mbOK}, 0);
-    Abort();
-  }
-  if (quantidade == 0) {
-    MessageDlg("Atenção! Selecione uma NFS-e para prosseguir! ", mtWarning, {mbOK}, 0);
-    Abort();
-  }
-}
+void TF_eDoc::verificaSelecaoReenviarEmailNFSe(TQuery *query) { VerificaSelecaoReenviarEmailNFSe(query); }
 
 void TF_eDoc::gerenciaReenvioemailsNFSe(TQuery *query) {
   verificaSelecaoReenviarEmailNFSe(query);

@@ -7,6 +7,7 @@
 #include "U_KOVRA.h"
 #include "U_Preview.h"
 #include "U_eDoc.h"
+#include "U_RelatoriosDocumentos.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -168,15 +169,7 @@ void MontaRelatorioNFSe(TF_eDoc *f) {
 
 // ---- The report and its events ------------------------------------------------------------
 
-void TF_eDoc::RelatorioNFSeBeforePrint() {
-  if (!ppImage5->Visible() || ppImage5->Tag() != 0) return;
-  try {
-    ppImage5->SetTag(1);
-    if (auto picture = RetornaLogotipoEmpresa()) ppImage5->SetPicture(picture->Image());
-  } catch (...) {
-    // The report goes on without the logo.
-  }
-}
+void TF_eDoc::RelatorioNFSeBeforePrint() { LogoDocumento(ppImage5); }
 
 void TF_eDoc::ppGroupHeaderBand9BeforePrint() { ReabreDaNota(Q_DanfeConferenciaFaturaNFSe, Q_DanfeConferenciaNFSe); }
 

@@ -6,6 +6,7 @@
 #include "U_HashCSRT.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_ItensTX2.h"
 
 #include <initializer_list>
 #include <memory>
@@ -699,40 +700,20 @@ void TF_eDoc::montarTX2NFe(TNFe &nfe) {
   // Items.
   parametrosItensNFe(idNota, nota);
   Q_TagsNFeItem->Open();
-  for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
-    const double idItem = Q_TagsNFeItem->FieldByName("id_item_nota")->AsFloat();
-    tx2 << "INCLUIRITEM";
-    adicionarTagsTX2(tx2, Q_TagsNFeItem);
-    Abre(Q_TagsNFeItemDI, "id_item_nota", idItem);
-    if (!Q_TagsNFeItemDI->IsEmpty()) {
-      tx2 << "INCLUIRPARTE=DI";
-      adicionarTagsTX2(tx2, Q_TagsNFeItemDI);
-      Abre(Q_TagsNFeItemDIAdicoes, "id_item_nota", idItem);
-      for (Q_TagsNFeItemDIAdicoes->First(); !Q_TagsNFeItemDIAdicoes->Eof(); Q_TagsNFeItemDIAdicoes->Next()) {
-        tx2 << "INCLUIRPARTE=ADI";
-        adicionarTagsTX2(tx2, Q_TagsNFeItemDIAdicoes);
-        tx2 << "SALVARPARTE=ADI";
-      }
-      Q_TagsNFeItemDIAdicoes->Close();
-      tx2 << "SALVARPARTE=DI";
-    }
-    Q_TagsNFeItemDI->Close();
-    Q_TagsNFeItemCredPresumido->Close();
-    Q_TagsNFeItemCredPresumido->ParamByName("id_item_nota")->SetAsFloat(idItem);
-    Q_TagsNFeItemCredPresumido->ParamByName("AMBIENTE")->SetAsString(ambiente);
-    Q_TagsNFeItemCredPresumido->Open();
-    if (!Q_TagsNFeItemCredPresumido->IsEmpty()) {
-      tx2 << "INCLUIRPARTE=I05G";
-      adicionarTagsTX2(tx2, Q_TagsNFeItemCredPresumido);
-      tx2 << "SALVARPARTE=I05G";
-    }
-    Q_TagsNFeItemCredPresumido->Close();
-    incluiTagsExportacaoItem(tx2, idItem);
-    incluirExportacaoItem(tx2, idItem);
-    incluirOrigemCombustivelItem(tx2, idItem);
-    tx2 << "SALVARITEM";
-  }
-  Q_TagsNFeItem->Close();
+  IncluiItensTX2(tx2,
+                 {Q_TagsNFeItem, "id_item_nota", Q_TagsNFeItemDI, Q_TagsNFeItemDIAdicoes, Q_TagsNFeItemCredPresumido,
+                  [this](QStringList &l, TDataSet *q) { adicionarTagsTX2(l, static_cast<TQuery *>(q)); },
+                  [&](double idItem) {
+                    Parametro(Q_TagsNFeItemCredPresumido, "id_item_nota", idItem);
+                    Q_TagsNFeItemCredPresumido->ParamByName("AMBIENTE")->SetAsString(ambiente);
+                    Q_TagsNFeItemCredPresumido->Open();
+                    return true;
+                  },
+                  [this](QStringList &l, double idItem) {
+                    incluiTagsExportacaoItem(l, idItem);
+                    incluirExportacaoItem(l, idItem);
+                    incluirOrigemCombustivelItem(l, idItem);
+                  }});
 
   incluirPagamentoIntermediador(tx2, idNota);
 

@@ -2,6 +2,7 @@
 // document manager has no DANFE of, or cancelled notes printed with their mark.
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_RelatoriosDocumentos.h"
 
 namespace {
 
@@ -13,15 +14,7 @@ void ReabreDaNota(TQuery *q, TQuery *notas) {
 
 }  // namespace
 
-void TF_eDoc::RelatorioBeforePrint() {
-  if (!ppImageLogo->Visible() || ppImageLogo->Tag() != 0) return;
-  try {
-    ppImageLogo->SetTag(1);
-    if (auto picture = RetornaLogotipoEmpresa()) ppImageLogo->SetPicture(picture->Image());
-  } catch (...) {
-    // The report goes on without the logo.
-  }
-}
+void TF_eDoc::RelatorioBeforePrint() { LogoDocumento(ppImageLogo); }
 
 void TF_eDoc::ppGroupHeaderBand2BeforePrint() { ReabreDaNota(Q_DanfeConferenciaFatura, Q_DanfeConferencia); }
 

@@ -9,6 +9,7 @@
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_eDoc_DacteConferencia.h"
 #include "cxGrid.h"
 #include "spdComponent.h"
 
@@ -545,6 +546,8 @@ public:
   TQuery *Q_DacteConferencia = nullptr, *Q_DocDacte = nullptr, *Q_ServicoDacte = nullptr,
          *Q_DacteTransportador = nullptr;
   int paginaDacte = 0;
+  // The conference report's statements, for the shared set-up and band events.
+  TConsultasDacte ConsultasDacte() { return {Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte, Q_DacteTransportador}; }
   void ppHeaderBand1BeforePrint(TppImage *logo, TppLabel *pagina);
   void ppDetailBand4BeforePrint();
   void ppDetailBand6BeforePrint(TReportItem *descricao, TReportItem *cpf, TReportItem *chave);
@@ -841,6 +844,12 @@ public:
 
 private:
   void criarConsultasNFCe();
+  // The cancellation both coupon kinds go through: only an authorised coupon, never after the
+  // till is closed, marked cancelled in the transaction of the request. Cancela asks the
+  // service and answers its reply (Motivo: the text a refusal shows); a reply "C" commits.
+  void cancelarCupom(double idCupom, TRichEdit *mmFita, const QString &Documento, const QString &Recusa,
+                     const QString &Justificativa, const QString &UserName,
+                     const std::function<TRetornoManager(QString &Motivo)> &Cancela);
   QString FAmbienteNFCe;  // the environment and company of the coupon TX2 being written
   double FEmpresaNFCe = 0;
   QString caminhoNFCe(TTipoEnvioNFCe TipoEnvio) const;

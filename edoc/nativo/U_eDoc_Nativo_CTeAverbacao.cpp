@@ -59,49 +59,16 @@ void TF_eDoc_Nativo::averbarSeguroFacade(TQuery *query) {
 }
 
 TQuery *TF_eDoc_Nativo::selecionarCTeAverbacaoPendente() {
-  LimpaClausulaIn(1);
-  Q_CtePendenteAverbacaoSeguro->Close();
-  Q_CtePendenteAverbacaoSeguro->Open();
-  for (; !Q_CtePendenteAverbacaoSeguro->Eof(); Q_CtePendenteAverbacaoSeguro->Next())
-    InsereClausulaIn(1, Q_CtePendenteAverbacaoSeguro->FieldByName("id_cte")->AsFloat());
-  Q_CTeSelecionado->Close();
-  Q_CTeSelecionado->Open();
-  return Q_CTeSelecionado;
+  return SelecionaCTeAverbacaoPendente(Q_CtePendenteAverbacaoSeguro, Q_CTeSelecionado);
 }
 
 void TF_eDoc_Nativo::averbarSeguroCTe(TQuery *query) {
-  for (query->First(); !query->Eof(); query->Next()) {
-    const bool cancelamento = query->FieldByName("situacao")->AsString() == "C";
-    const QString acao = cancelamento ? "Cancelamento Averbação" : "Averbado";
-    const double idCte = query->FieldByName("id_cte")->AsFloat();
-    const TXMLAverbacao r = EnviaAverbacaoCTe(cancelamento ? 1 : 0, idCte);
-    switch (r.tipoRetorno) {
-    case trAverbado:
-      exibirLog("", clGreen);
-      gravaRetornoAverbacao(r, cancelamento, idCte);
-      exibirLog("Averbação Seguro. CTe " + r.NumDoc + " " + acao + " com Sucesso! Protocolo Averbação: " +
-                    r.ProtocoloAverbacao,
-                clGreen);
-      break;
-    case trErroAverbacao:
-      exibirLog("", clRed);
-      gravaRetornoAverbacao(r, cancelamento, idCte);
-      exibirLog("Averbação Seguro. CTe " + query->FieldByName("numero_documento")->AsString() + ". Erro: " +
-                    r.CodigoErro + " | " + r.DescCompletaErro,
-                clRed);
-      break;
-    case trTeste:
-      exibirLog("", clGreen);
-      gravaRetornoAverbacao(r, cancelamento, idCte);
-      exibirLog("Averbação Seguro. CTe " + r.NumDoc + " Averbado com Sucesso! Protocolo Averbação: " +
-                    r.ProtocoloAverbacao,
-                clGreen);
-      break;
-    case trNaoUtilizaWebService:
-    case trNaoPossuiSeguradora:
-      break;
-    }
-  }
+  AverbaCTes(
+      query,
+      [this](const TXMLAverbacao &r, bool cancelamento, double idCte) {
+        gravaRetornoAverbacao(r, cancelamento, idCte);
+      },
+      [this](const QString &texto, TColor cor) { exibirLog(texto, cor); });
 }
 
 void TF_eDoc_Nativo::gravaRetornoAverbacao(const TXMLAverbacao &retorno, bool cancelamento, double idCte) {

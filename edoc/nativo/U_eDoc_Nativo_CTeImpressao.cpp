@@ -7,8 +7,10 @@
 #include "ReportComponents.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
+#include "U_AverbacaoSeguro.h"
 #include "U_KOVRA.h"
 #include "U_Preview.h"
+#include "U_eDoc_CartaFrete.h"
 #include "U_eDoc_Nativo.h"
 #include "cxEdit.h"
 #include "spdNFe.h"
@@ -74,48 +76,23 @@ QString SQLCartaFrete(int chave) {
       .arg(chave);
 }
 
-void Reabre(TQuery *q, double idCte) {
-  q->Close();
-  q->ParamByName("id_cte")->SetAsFloat(idCte);
-  q->Open();
-}
-
 }  // namespace
 
 // ---- DACTE conference reports -------------------------------------------------------------
 
 void TF_eDoc_Nativo::ppHeaderBand1BeforePrint(TppImage *logo, TppLabel *pagina) {
   logoRelatorioBeforePrint(logo);
-  const double idCte = Q_DacteConferencia->FieldByName("ID_CTE")->AsFloat();
-  Reabre(Q_DocDacte, idCte);
-  Reabre(Q_ServicoDacte, idCte);
-  ++paginaDacte;
-  pagina->SetCaption("1/" + QString::number(paginaDacte));
+  CabecalhoDacte(ConsultasDacte(), paginaDacte, pagina);
 }
 
-void TF_eDoc_Nativo::ppDetailBand4BeforePrint() {
-  Reabre(Q_DacteTransportador, Q_DacteConferencia->FieldByName("ID_CTE")->AsFloat());
-}
+void TF_eDoc_Nativo::ppDetailBand4BeforePrint() { TransportadorDacte(ConsultasDacte()); }
 
 void TF_eDoc_Nativo::ppDetailBand6BeforePrint(TReportItem *descricao, TReportItem *cpf, TReportItem *chave) {
-  const bool semChave = Q_DocDacte->FieldByName("NFE_CHAVE_ACESSO")->AsString().isEmpty();
-  descricao->SetVisible(semChave);
-  cpf->SetVisible(semChave);
-  chave->SetVisible(!semChave);
+  ChaveDacte(ConsultasDacte(), descricao, cpf, chave);
 }
 
 TppReport *TF_eDoc_Nativo::montaDacteConferencia(bool manual) {
-  if (!Q_DacteConferencia) {
-    Q_DacteConferencia = NovaQueryEdoc(this, "Q_DacteConferencia", SQLDacteConferencia);
-    Q_DocDacte = NovaQueryEdoc(this, "Q_DocDacte", SQLDocDacte);
-    Q_ServicoDacte = NovaQueryEdoc(this, "Q_ServicoDacte", SQLServicoDacte);
-    Q_DacteTransportador = NovaQueryEdoc(this, "Q_DacteTransportador", SQLDacteTransportador);
-    Q_DacteConferencia->AfterOpen = [](TDataSet *d) {
-      for (const char *campo : {"ICMS_BASE_CALCULO", "ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR",
-                                "VALOR_TOTAL_CARGA", "VALOR_PRESTACAO_SERV_RECEBER", "VALOR_PREST_SERVICO_TOTAL"})
-        if (auto *f = d->FindField(campo)) f->SetDisplayFormat("#,0.00");
-    };
-  }
+  CriaConsultasDacte(this, ConsultasDacte(), SQLDacteConferencia, SQLDocDacte, SQLServicoDacte, SQLDacteTransportador);
   auto *r = new TppReport(this);
   r->SetName(manual ? "ppRCT" : "DacteConferencia");
   TppDBPipeline *ctes = PipelineRelatorio(this, Q_DacteConferencia), *docs = PipelineRelatorio(this, Q_DocDacte),
@@ -123,13 +100,7 @@ TppReport *TF_eDoc_Nativo::montaDacteConferencia(bool manual) {
   r->SetDataPipeline(ctes);
 
   // One CT-e per page: its header is the group's, with the logo, the captions and the page.
-  auto *grupo = new TppGroup(r);
-  grupo->SetBreakName("ID_CTE");
-  grupo->SetNewPage(true);
-  auto *cabecalho = new TppGroupHeaderBand(r);
-  cabecalho->SetName(manual ? "ppHeaderBand7" : "ppHeaderBand1");
-  grupo->SetHeaderBand(cabecalho);
-  cabecalho->SetHeight(78);
+  TppGroupHeaderBand *cabecalho = GrupoDacte(r, manual, 78).cabecalho;
   auto *logo = new TppImage(cabecalho);
   logo->SetName(manual ? "ppImage4" : "ppImage2");
   logo->SetBounds(0, 0, 30, 20);
@@ -211,13 +182,7 @@ void TF_eDoc_Nativo::previewCTe() {
   try {
     if (Caminho_RTM.isEmpty()) Caminho_RTM = FileInFolder(spdCTe->DiretorioTemplates(), "Dacte/retrato.rtm");
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-      const QString situacao = selecao->FieldByName("situacao")->AsString();
-      if (situacao != "A" && situacao != "C" && selecao->FieldByName("forma_emissao")->AsInteger() != 5) {
-        const bool doManual = selecao->FieldByName("documento_manual")->AsInteger() != 0;
-        InsereClausulaIn(doManual ? 25 : 5, selecao->FieldByName("id_cte")->AsFloat());
-        (doManual ? manual : conferencia) = true;
-        continue;
-      }
+      if (SeparaDacteConferencia(selecao, conferencia, manual)) continue;
       const QString arquivo = GetNomeDiretorioTemp() + selecao->FieldByName("chave_acesso")->AsString() + ".pdf";
       spdCTe->ExportarDACTEParaPDF(XmlParaImpressao(selecao, "arquivo_cte", "situacao", "KOVRA_FIS.CTE", "id_cte"),
                                    Caminho_RTM, arquivo);
@@ -238,9 +203,7 @@ void TF_eDoc_Nativo::previewCTe() {
   const auto mostra = [this](bool comoManual) {
     TppReport *&relatorio = comoManual ? ppRCT : DacteConferencia;
     if (!relatorio) relatorio = montaDacteConferencia(comoManual);
-    Q_DacteConferencia->Close();
-    Q_DacteConferencia->ParamByName("manual")->SetAsInteger(comoManual ? 1 : 0);
-    Q_DacteConferencia->Open();
+    AbreConferenciaDacte(Q_DacteConferencia, comoManual);
     habilitarBotoes(false);
     TBotoesDesligados religa(this);
     TF_Preview preview(this);
@@ -285,15 +248,7 @@ void TF_eDoc_Nativo::imprimeCTeFacade() {
 void TF_eDoc_Nativo::montaCartaFrete() {
   Q_CartaFrete = NovaQueryEdoc(this, "Q_CartaFrete", SQLCartaFrete(6));
   Q_CartaFreteImpressa = NovaQueryEdoc(this, "Q_CartaFreteImpressa", SQLCartaFrete(5));
-  DS_CartaFrete = new TDataSource(this);
-  DS_CartaFrete->SetName("DS_CartaFrete");
-  DS_CartaFrete->SetDataSet(Q_CartaFrete);
-  dsCartaFreteImpressa = new TDataSource(this);
-  dsCartaFreteImpressa->SetName("dsCartaFreteImpressa");
-  dsCartaFreteImpressa->SetDataSet(Q_CartaFreteImpressa);
-  ppBDECartaFrete = new TppDBPipeline(this);
-  ppBDECartaFrete->SetName("ppBDECartaFrete");
-  ppBDECartaFrete->SetDataSource(DS_CartaFrete);
+  CriaFontesCartaFrete(this, Q_CartaFrete, Q_CartaFreteImpressa, {DS_CartaFrete, dsCartaFreteImpressa, ppBDECartaFrete});
   for (TQuery *q : {Q_CartaFrete, Q_CartaFreteImpressa})
     q->AfterOpen = [](TDataSet *d) {
       for (const char *campo : {"VALOR_FRETE", "VALOR_ADIANTAMENTO", "VALOR_PEDAGIO", "VALOR_SALDO", "VALOR_TOTAL_CARGA"})
@@ -378,24 +333,9 @@ void TF_eDoc_Nativo::montaCartaFrete() {
 }
 
 void TF_eDoc_Nativo::ppCartaFreteBeforePrint() {
-  for (TppMemo *m : {ppMemo3, ppMemo2, ppMemo1}) m->Lines().clear();
-  const QString ciot = ppBDECartaFrete->FieldValue("REGISTRO_CIOT").toString();
-  const bool comCiot = !ciot.isEmpty();
-  if (comCiot) {
-    const QStringList linhas{"A T E N Ç Ã O", "NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS", "REGISTRO NO CIOT: " + ciot};
-    ppMemo3->Lines() = linhas;
-    pplblcontrato->SetCaption("CONTRATO DE TRANSPORTES");
-    ppMemo1->Lines() = linhas;
-    ppLabel278->SetCaption("RODOVIÁRIO DE BENS");
-    ppMemo2->Lines() = linhas;
-  } else {
-    ppMemo3->Lines() = QStringList{"A T E N Ç Ã O", "VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS", "EM ATÉ 10 DIAS DA EMISSÃO"};
-    pplblcontrato->SetCaption("CARTA FRETE");
-    ppMemo1->Lines() = QStringList{"A T E N Ç Ã O", "NO PAGAMENTO DE ADIANTAMENTO CHECAR NOTA FISCAL,",
-                                   "PLACA E DADOS DO MOTORISTA"};
-    ppLabel278->SetCaption("");
-    ppMemo2->Lines() = QStringList{"A T E N Ç Ã O", "NÃO VALE PARA RECEBIMENTO DE FRETE"};
-  }
+  const bool comCiot =
+      TextosCartaFrete(ppBDECartaFrete->FieldValue("REGISTRO_CIOT").toString().trimmed(), ppMemo1, ppMemo2, ppMemo3,
+                       pplblcontrato, ppLabel278);
   verificaRetiradaCabecalhoCartaFrete(comCiot);
 }
 
@@ -547,17 +487,8 @@ void TF_eDoc_Nativo::criarAcoesCTeImpressao() {
   marcaCTe(b_DesmarcarTodos, 0);
   marcaCTe(b_InverterSelecao, -1);
   // The endorsement buttons, one on each CT-e tab.
-  const auto averba = [this](TTabSheet *aba, const QString &nome) {
-    auto *painel = CreateControl<TPanel>(this, aba, "pnl" + nome);
-    painel->SetAlign(alTop);
-    painel->SetHeight(30);
-    auto *b = CreateControl<TButton>(this, painel, nome);
-    b->SetCaption("Averbar Seguro");
-    b->SetBounds(4, 3, 110, 24);
-    b->OnClick = [this](TComponent *s) { btnAverbarSeguroClick(s); };
-    return b;
-  };
-  btnAverbarSeguro = averba(TabSheetCTe, "btnAverbarSeguro");
-  btnAverbarSeguroManual = averba(TabSheetViagem, "btnAverbarSeguroManual");
+  const auto averba = [this](TComponent *s) { btnAverbarSeguroClick(s); };
+  btnAverbarSeguro = CriaBotaoAverbacao(this, TabSheetCTe, "btnAverbarSeguro", averba);
+  btnAverbarSeguroManual = CriaBotaoAverbacao(this, TabSheetViagem, "btnAverbarSeguroManual", averba);
   criarConsultasAverbacao();
 }

@@ -4,6 +4,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_LayoutNotaFiscal.h"
+#include "U_eDoc_ComprovanteEntrega.h"
 #include "U_eDoc_Impressao_Comprovantes.h"
 #include "U_eDoc_Nativo.h"
 
@@ -76,33 +77,19 @@ const char *const SQLComprovanteRastreabilidade =
     " and ns.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 1)"
     " order by ns.nota_saida, l.id_lote, l.numero_caixa";
 
-constexpr double LinhaItem = 5;        // mm of an item line
-constexpr double RodapeConteudo = 31;  // mm of the totals, titles and signature
-
-// State of the receipt being laid out.
-struct TEstadoComprovante {
-  QHash<QString, TppLabel *> rotulos;  // the labels the band events change, by name
-  int linhas = 13;
-  int partes = 0;  // parts laid out so far
-  TReportBand *sumario = nullptr, *rodapePagina = nullptr;
-  TppImage *logo = nullptr;
-  TReportBand *detalhe = nullptr, *rodape = nullptr;
-};
-TEstadoComprovante estado;
+// Item lines of 5 mm; 31 mm of the totals, titles and signature.
+TComprovanteEntrega comprovante(5, 31);
+TReportBand *rodapePagina = nullptr;  // the receipt of payment on delivery
 
 TppLabel *Rotulo(TReportBand *banda, const QString &nome, const QString &texto, double x, double y, double w,
                  double tamanho = 8, bool negrito = false, int alinhamento = reportalign::Left) {
-  TppLabel *l = RotuloRelatorio(banda, texto, x, y, w, tamanho, negrito, alinhamento);
-  l->SetName(nome);
-  estado.rotulos.insert(nome, l);
-  return l;
+  return comprovante.Rotulo(banda, nome, texto, x, y, w, tamanho, negrito, alinhamento);
 }
 
 void Linha(TReportBand *banda, double x, double y, double w) {
   auto *l = new TppLine(banda);
   l->SetBounds(x, y, w, 0.5);
 }
-
 
 }  // namespace
 
@@ -123,11 +110,11 @@ void TF_eDoc_Nativo::ligarComprovantes() {
                 *itens = PipelineRelatorio(this, Q_Comprovante, "ppDBComprovante");
   r->SetDataPipeline(quebras);
   r->BeforePrint = [](TCustomReport *) {
-    estado.partes = 0;
-    estado.rodapePagina->SetVisible(false);
-    estado.logo->SetTag(0);
+    comprovante.partes = 0;
+    rodapePagina->SetVisible(false);
+    comprovante.logo->SetTag(0);
   };
-  auto *detalhe = estado.detalhe = new TppDetailBand(r);
+  auto *detalhe = comprovante.detalhe = new TppDetailBand(r);
   detalhe->SetName("ppDetailBand8");
   detalhe->SetHeight(27);
   detalhe->BeforePrint = [this](TReportBand *, bool &) { ppDetailBand8BeforePrint(); };
@@ -152,31 +139,21 @@ void TF_eDoc_Nativo::ligarComprovantes() {
     Rotulo(detalhe, QString("ppLabel_") + c.campo, c.rotulo, c.x, c.y, c.w, 8, true);
     CampoRelatorio(detalhe, quebras, c.campo, c.xc, c.y, c.wc, c.formato);
   }
-  auto *produtos = new TppSubReport(detalhe);
-  produtos->SetName("ppSubReportItens");
-  produtos->SetBounds(0, 27, 190, 0);
-  produtos->SetDataPipeline(itens);
+  TppSubReport *produtos = TabelaComprovante(detalhe, "ppSubReportItens", 27, itens);
   TReportBand *titulos = produtos->TitleBand();
   titulos->SetHeight(5);
-  const struct {
-    const char *titulo, *campo;
-    double x, w;
-    const char *formato;
-  } colunas[] = {{"Item", "NUMERO_ITEM", 0, 10, ""},          {"Código", "CODIGO_PRODUTO", 10, 22, ""},
-                 {"Descrição", "DESCRICAO", 32, 78, ""},       {"Un", "UNIDADE", 110, 10, ""},
-                 {"Quantidade", "QUANTIDADE", 120, 22, "#,0.000"}, {"Unitário", "VALOR_UNITARIO", 142, 22, "#,0.0000"},
-                 {"Total", "VALOR_TOTAL", 164, 26, "#,0.00"}};
+  const std::vector<TColunaComprovante> colunas = {
+      {"Item", "NUMERO_ITEM", 0, 10, ""},               {"Código", "CODIGO_PRODUTO", 10, 22, ""},
+      {"Descrição", "DESCRICAO", 32, 78, ""},           {"Un", "UNIDADE", 110, 10, ""},
+      {"Quantidade", "QUANTIDADE", 120, 22, "#,0.000"}, {"Unitário", "VALOR_UNITARIO", 142, 22, "#,0.0000"},
+      {"Total", "VALOR_TOTAL", 164, 26, "#,0.00"}};
   TReportBand *item = produtos->DetailBand();
   item->SetName("ppDetailBand10");
-  item->SetHeight(LinhaItem);
+  item->SetHeight(comprovante.LinhaItem);
   item->AfterPrint = [this](TReportBand *, bool) { ppDetailBand10AfterPrint(); };
-  for (const auto &c : colunas) {
-    const int alinhamento = *c.formato ? reportalign::Right : reportalign::Left;
-    Rotulo(titulos, QString("ppTitulo_") + c.campo, c.titulo, c.x, 0, c.w, 7, true, alinhamento);
-    CampoRelatorio(item, itens, c.campo, c.x, 0, c.w, c.formato, alinhamento);
-  }
+  comprovante.Colunas(titulos, item, itens, "ppTitulo_", 0, colunas, 8);
   // The footer of a part keeps the receipt's height whatever the number of its items.
-  TReportBand *rodape = estado.rodape = produtos->SummaryBand();
+  TReportBand *rodape = comprovante.rodape = produtos->SummaryBand();
   rodape->SetName("ppGroupFooterBand");
   Linha(rodape, 0, 0, 190);
   Rotulo(rodape, "ppLabelContinua", "Continua . . . . . . . . . . . . . . . . . . . .", 0, 1, 190, 8, false,
@@ -197,39 +174,15 @@ void TF_eDoc_Nativo::ligarComprovantes() {
 
   // The traceability of the goods after the receipts, on a page of its own when there is any.
   TppDBPipeline *lotes = PipelineRelatorio(this, Q_ComprovanteRastreabilidade, "ppDBComprovanteRastreabilidade");
-  auto *sumario = estado.sumario = new TppSummaryBand(r);
-  sumario->SetName("ppSummaryBand5");
-  sumario->SetHeight(0);
-  sumario->BeforePrint = [this](TReportBand *, bool &) { ppSummaryBand5BeforePrint(); };
-  sumario->AfterPrint = [this](TReportBand *, bool) { ppSummaryBand5AfterPrint(); };
-  auto *rastreabilidade = new TppSubReport(sumario);
-  rastreabilidade->SetName("ppSubReportRastreabilidade");
-  rastreabilidade->SetBounds(0, 0, 190, 0);
-  rastreabilidade->SetDataPipeline(lotes);
-  TReportBand *cabecalhoLotes = rastreabilidade->TitleBand();
-  cabecalhoLotes->SetName("ppGroupHeaderBand7");
-  cabecalhoLotes->SetHeight(24);
-  cabecalhoLotes->BeforePrint = [this](TReportBand *, bool &) { ppGroupHeaderBand7BeforePrint(); };
-  estado.logo = new TppImage(cabecalhoLotes);
-  estado.logo->SetName("ppImage1SbrCompRast");
-  estado.logo->SetBounds(0, 0, 30, 14);
-  Rotulo(cabecalhoLotes, "ppLabelRastreabilidade", "RASTREABILIDADE DOS PRODUTOS ENTREGUES", 35, 4, 155, 12, true);
-  const struct {
-    const char *titulo, *campo;
-    double x, w;
-    const char *formato;
-  } colunasLotes[] = {{"Nota", "NOTA_SAIDA", 0, 20, ""},        {"Produto", "PRODUTO", 20, 70, ""},
-                      {"Lote", "ID_LOTE", 90, 35, ""},          {"Caixa", "NUMERO_CAIXA", 125, 20, ""},
-                      {"Peso", "PESO", 145, 20, "#,0.000"},     {"Produção", "DATA_PRODUCAO", 167, 23, "dd/mm/yyyy"}};
-  TReportBand *lote = rastreabilidade->DetailBand();
-  lote->SetHeight(LinhaItem);
-  for (const auto &c : colunasLotes) {
-    const int alinhamento = QString(c.formato).startsWith('#') ? reportalign::Right : reportalign::Left;
-    Rotulo(cabecalhoLotes, QString("ppTituloLote_") + c.campo, c.titulo, c.x, 18, c.w, 7, true, alinhamento);
-    CampoRelatorio(lote, lotes, c.campo, c.x, 0, c.w, c.formato, alinhamento);
-  }
+  comprovante.Rastreabilidade(
+      r, lotes, "RASTREABILIDADE DOS PRODUTOS ENTREGUES",
+      {{"Nota", "NOTA_SAIDA", 0, 20, ""},        {"Produto", "PRODUTO", 20, 70, ""},
+       {"Lote", "ID_LOTE", 90, 35, ""},          {"Caixa", "NUMERO_CAIXA", 125, 20, ""},
+       {"Peso", "PESO", 145, 20, "#,0.000"},     {"Produção", "DATA_PRODUCAO", 167, 23, "dd/mm/yyyy"}},
+      8, {[this] { ppSummaryBand5BeforePrint(); }, [this] { ppSummaryBand5AfterPrint(); },
+          [this] { ppGroupHeaderBand7BeforePrint(); }});
   // The receipt of payment on delivery closes the last page when the company asks for it.
-  auto *pagamento = estado.rodapePagina = new TppFooterBand(r);
+  auto *pagamento = rodapePagina = new TppFooterBand(r);
   pagamento->SetName("ppFooterBand4");
   pagamento->SetHeight(22);
   Linha(pagamento, 0, 0, 190);
@@ -248,24 +201,8 @@ void TF_eDoc_Nativo::ligarComprovantes() {
   auto *cabecalhoCanhotos = new TppHeaderBand(c);
   cabecalhoCanhotos->SetHeight(10);
   Rotulo(cabecalhoCanhotos, "ppLabelRelacao", "RELAÇÃO DE CANHOTOS", 0, 0, 120, 12, true);
-  auto *pagina = new TppSystemVariable(cabecalhoCanhotos);
-  pagina->SetVarType(vtPageNoDesc);
-  pagina->SetDisplayFormat("Página %1 de %2");
-  pagina->SetBounds(140, 0, 50, 5);
-  pagina->SetAutoSize(false);
-  pagina->SetAlignment(reportalign::Right);
-  pagina->Font().Size = 8;
-  auto *canhoto = new TppDetailBand(c);
-  canhoto->SetName("ppDetailBandCanhoto");
-  canhoto->SetHeight(40);
-  Linha(canhoto, 0, 0, 190);
-  CampoRelatorio(canhoto, canhotos, "NUMERO_EXTENSO", 0, 2, 40, {}, reportalign::Left, 10)->Font().Bold = true;
-  CampoRelatorio(canhoto, canhotos, "SERIE_EXTENSO", 40, 2, 30, {}, reportalign::Left, 10)->Font().Bold = true;
-  CampoRelatorio(canhoto, canhotos, "DATA_EMISSAO", 72, 2, 25, "dd/mm/yyyy");
-  CampoRelatorio(canhoto, canhotos, "VALOR_TOTAL", 100, 2, 30, "#,0.00", reportalign::Right);
-  CampoRelatorio(canhoto, canhotos, "SITUACAO", 135, 2, 55);
-  CampoRelatorio(canhoto, canhotos, "CNPJ_CLIENTE", 0, 8, 38);
-  CampoRelatorio(canhoto, canhotos, "RAZAO_SOCIAL", 40, 8, 150);
+  PaginaCanhotos(cabecalhoCanhotos);
+  TReportBand *canhoto = CanhotoCanhotos(c, canhotos);
   const struct {
     const char *rotulo, *campo;
     double x;
@@ -275,16 +212,7 @@ void TF_eDoc_Nativo::ligarComprovantes() {
     Rotulo(canhoto, QString("ppLabel_") + d.campo, d.rotulo, d.x, 14, 16, 7, true);
     CampoRelatorio(canhoto, canhotos, d.campo, d.x + 16, 14, 18, {}, reportalign::Left, 7);
   }
-  auto *barras = new TReportBarCode(canhoto);
-  barras->SetName("ppBarCodeChave");
-  barras->SetBarCodeType(bcCode128);
-  barras->SetDataSource(canhotos);
-  barras->SetDataField("CHAVE_ACESSO");
-  barras->SetModuleWidth(0.3);
-  barras->SetBounds(0, 20, 120, 12);
-  CampoRelatorio(canhoto, canhotos, "CHAVE_ACESSO", 0, 33, 120, {}, reportalign::Left, 7);
-  Rotulo(canhoto, "ppLabelCanhotoData", "Data: ____/____/______", 125, 22, 65, 8);
-  Rotulo(canhoto, "ppLabelCanhotoAssinatura", "Assinatura: _______________________", 125, 30, 65, 8);
+  ChaveCanhoto(canhoto, canhotos, "ppBarCodeChave", "CHAVE_ACESSO");
 
   btnComprovante->OnClick = [this](TComponent *s) { btnComprovanteClick(s); };
   btnComprovantePy->OnClick = [this](TComponent *s) { btnComprovanteClick(s); };
@@ -347,82 +275,33 @@ void TF_eDoc_Nativo::btnComprovanteClick(TComponent *) {
   }
 }
 
-namespace {
-
-// Screen, printer or (when the manager is told so) a PDF file.
-void Envia(TppReport *relatorio, bool visualiza, const QString &arquivo) {
-  if (!arquivo.isEmpty()) {
-    relatorio->SetTextFileName(arquivo);
-    relatorio->SetDeviceType("PDFFile");
-  } else {
-    relatorio->SetDeviceType(visualiza ? "Screen" : "Printer");
-  }
-  relatorio->Print();
-}
-
-}  // namespace
-
 void TF_eDoc_Nativo::imprimeComprovante(int linhas, bool Visualiza) {
-  estado.linhas = linhas;
-  estado.partes = 0;
+  comprovante.linhas = linhas;
+  comprovante.partes = 0;
   Q_ComprovanteQuebra->Close();
   Q_ComprovanteQuebra->ParamByName("linhas")->SetAsInteger(linhas);
   Q_ComprovanteQuebra->Open();
-  Envia(ppComprovante, Visualiza, FArquivoComprovantes.isEmpty() ? QString() : FArquivoComprovantes + "-comprovante.pdf");
+  EnviaRelatorioEdoc(ppComprovante, Visualiza,
+                     FArquivoComprovantes.isEmpty() ? QString() : FArquivoComprovantes + "-comprovante.pdf");
 }
 
 void TF_eDoc_Nativo::ppTitleBand4BeforePrint() {
-  estado.rotulos.value("ppLabelParte")
+  comprovante.Rotulo("ppLabelParte")
       ->SetCaption("Parte " + Q_ComprovanteQuebra->FieldByName("quebra")->AsString() + " de " +
                    Q_ComprovanteQuebra->FieldByName("quebra_final")->AsString());
 }
 
 void TF_eDoc_Nativo::ppDetailBand8BeforePrint() {
-  TQuery *quebra = Q_ComprovanteQuebra;
-  const double nota = quebra->FieldByName("id_nota_fiscal")->AsFloat();
-  Q_Comprovante->Close();
-  Q_Comprovante->ParamByName("id_nota_fiscal")->SetAsFloat(nota);
-  Q_Comprovante->ParamByName("inicio")->SetAsFloat(quebra->FieldByName("inicio_selecao")->AsFloat());
-  Q_Comprovante->ParamByName("fim")->SetAsFloat(quebra->FieldByName("fim_selecao")->AsFloat());
-  Q_Comprovante->Open();
-  estado.rodape->SetVisible(true);
-  InsereClausulaIn(13, quebra->FieldByName("sequencial_pedido")->AsFloat());
-  Q_ComprovanteTitulos->Close();
-  Q_ComprovanteTitulos->ParamByName("id_nota_fiscal")->SetAsFloat(nota);
-  Q_ComprovanteTitulos->Open();
-  QStringList titulos;
-  for (; !Q_ComprovanteTitulos->Eof(); Q_ComprovanteTitulos->Next())
-    titulos << Q_ComprovanteTitulos->FieldByName("titulo")->AsString() + " venc. " +
-                   Q_ComprovanteTitulos->FieldByName("data_vencimento")->AsDateTime().toString("dd/MM/yyyy") +
-                   " " + FormatFloat("#,0.00", Q_ComprovanteTitulos->FieldByName("valor")->AsFloat());
-  estado.rotulos.value("ppLabelTitulos")->SetCaption(titulos.isEmpty() ? QString() : "Títulos: " + titulos.join("; "));
-
-  const bool ultima = quebra->FieldByName("quebra")->AsInteger() >= quebra->FieldByName("quebra_final")->AsInteger();
-  estado.rotulos.value("ppLabelContinua")->SetVisible(!ultima);
   ppGroupFooterBand4BeforePrint();
-  const struct {
-    const char *nome, *rotulo, *campo, *formato;
-  } totais[] = {{"ppLabelTotalItens", "Itens: ", "itens", "0"},
-                {"ppLabelTotalValor", "Valor Total: ", "valor_total", "#,0.00"},
-                {"ppLabelTotalPeso", "Peso: ", "peso", "#,0.000"},
-                {"ppLabelTotalVolumes", "Volumes: ", "volumes", "#,0.###"}};
-  for (const auto &t : totais) {
-    TppLabel *l = estado.rotulos.value(t.nome);
-    l->SetCaption(t.rotulo + FormatFloat(t.formato, Q_ComprovanteTotal->FieldByName(t.campo)->AsFloat()));
-    l->SetVisible(ultima);
-  }
-  // Two parts to a page (a part keeps its height): the second one on a page is the second copy.
-  const bool segunda = estado.partes % 2 == 1;
-  estado.rotulos.value("ppLabelVia")->SetCaption(segunda ? "2a. Via" : "1a. Via");
-  estado.detalhe->SetForceNewPage(!segunda && estado.partes > 0);
-  ++estado.partes;
-  estado.rodape->SetHeight(RodapeConteudo + estado.linhas * LinhaItem);
+  comprovante.MontaParte(Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, "titulo", Q_ComprovanteTotal,
+                         {{"ppLabelTotalItens", "Itens: ", "itens", "0"},
+                          {"ppLabelTotalValor", "Valor Total: ", "valor_total", "#,0.00"},
+                          {"ppLabelTotalPeso", "Peso: ", "peso", "#,0.000"},
+                          {"ppLabelTotalVolumes", "Volumes: ", "volumes", "#,0.###"}});
   ppTitleBand4BeforePrint();
 }
 
-void TF_eDoc_Nativo::ppDetailBand10AfterPrint() {
-  estado.rodape->SetHeight(std::max(RodapeConteudo, estado.rodape->Height() - LinhaItem));
-}
+void TF_eDoc_Nativo::ppDetailBand10AfterPrint() { comprovante.LinhaImpressa(comprovante.LinhaItem); }
 
 void TF_eDoc_Nativo::ppGroupFooterBand4BeforePrint() {
   Q_ComprovanteTotal->Close();
@@ -430,11 +309,7 @@ void TF_eDoc_Nativo::ppGroupFooterBand4BeforePrint() {
   Q_ComprovanteTotal->Open();
 }
 
-void TF_eDoc_Nativo::ppSummaryBand5BeforePrint() {
-  Q_ComprovanteRastreabilidade->Close();
-  Q_ComprovanteRastreabilidade->Open();
-  estado.sumario->SetForceNewPage(!Q_ComprovanteRastreabilidade->IsEmpty());
-}
+void TF_eDoc_Nativo::ppSummaryBand5BeforePrint() { comprovante.AbreRastreabilidade(Q_ComprovanteRastreabilidade); }
 
 void TF_eDoc_Nativo::ppSummaryBand5AfterPrint() {
   bool recibo = false;
@@ -444,19 +319,10 @@ void TF_eDoc_Nativo::ppSummaryBand5AfterPrint() {
     Q_ParametrosVendas->Open();
     recibo = !Q_ParametrosVendas->IsEmpty() && Q_ParametrosVendas->FieldByName("IMPRIME_RECIBO_PGTO_ENTREGA")->AsInteger() == 1;
   }
-  estado.rodapePagina->SetVisible(recibo);
+  rodapePagina->SetVisible(recibo);
 }
 
-void TF_eDoc_Nativo::ppGroupHeaderBand7BeforePrint() {
-  TppImage *logo = estado.logo;
-  if (!logo->Visible() || logo->Tag() != 0) return;
-  try {
-    logo->SetTag(1);
-    if (auto picture = RetornaLogotipoEmpresa()) logo->SetPicture(picture->Image());
-  } catch (...) {
-    // The report goes on without the logo.
-  }
-}
+void TF_eDoc_Nativo::ppGroupHeaderBand7BeforePrint() { comprovante.CarregaLogo(); }
 
 void TF_eDoc_Nativo::Q_CanhotosAfterOpen(TDataSet *DataSet) {
   if (TField *f = DataSet->FindField("VALOR_TOTAL")) f->SetDisplayFormat("#,0.00");
@@ -470,7 +336,8 @@ void TF_eDoc_Nativo::imprimeRelacaoCanhotos(bool preview) {
   Q_Canhotos->Close();
   Q_Canhotos->Open();
   if (Q_Canhotos->IsEmpty()) return;
-  Envia(ppCanhotos, preview, FArquivoComprovantes.isEmpty() ? QString() : FArquivoComprovantes + "-canhotos.pdf");
+  EnviaRelatorioEdoc(ppCanhotos, preview,
+                     FArquivoComprovantes.isEmpty() ? QString() : FArquivoComprovantes + "-canhotos.pdf");
 }
 
 // ---- Certificates and the undo of CT-e ----------------------------------------------------

@@ -7,7 +7,7 @@
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
-#include "U_eDocCancelamento.h"
+#include "U_eDoc_EventosMDFe.h"
 #include "U_eDocObservacao.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
@@ -139,11 +139,7 @@ void TF_eDoc_Nativo::btnObservacaoMDFeClick(TComponent *) {
 
 void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery *query) {
   vValidaReimpressao = "0";
-  const QString numeros = ForaDasSituacoes(query, {"A", "E"});
-  if (!numeros.isEmpty())
-    RecusaEdoc("Não é permitido o cancelamento da(s) MDFe(s) " + numeros +
-               " pois somente é permitido o cancelamento de MDFe Autorizadas! ");
-  if (query->IsEmpty()) RecusaEdoc("Atenção! Selecione uma MDFe para prosseguir! ");
+  VerificaSelecaoCancelamentoMDFe(query);
 }
 
 void TF_eDoc_Nativo::cancelarMDFeFacade() {
@@ -167,16 +163,11 @@ void TF_eDoc_Nativo::cancelarMDFeFacade() {
 }
 
 void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery *query) {
-  {
-    std::unique_ptr<TF_eDocCancelamento> dialogo(CreateForm<TF_eDocCancelamento>(nullptr));
-    dialogo->dadosCancelamento = [this](const QString &justificativa, const QString &motivo, bool confirmado,
-                                        double pedidoDestino, double recepcaoFisica, bool reimprime) {
-      dadosCancelamento(justificativa, motivo, confirmado, pedidoDestino, recepcaoFisica, reimprime);
-    };
-    dialogo->MemoJustificativaCancelamento->Clear();
-    dialogo->validaReimpressao(vValidaReimpressao);
-    dialogo->ShowModal();
-  }
+  MostraCancelamentoEdoc(
+      vValidaReimpressao, [this](const QString &justificativa, const QString &motivo, bool confirmado,
+                                 double pedidoDestino, double recepcaoFisica, bool reimprime) {
+        dadosCancelamento(justificativa, motivo, confirmado, pedidoDestino, recepcaoFisica, reimprime);
+      });
   if (!vCancelar) return;
   for (double id : Ids(query)) cancelarMDFe(id);
   remarcarSelecaoMDFe(query);
@@ -187,44 +178,39 @@ void TF_eDoc_Nativo::cancelarMDFe(double idMdfe) {
   Q_CancelamentoMDFe->Close();
   Q_CancelamentoMDFe->ParamByName("id_mdfe")->SetAsFloat(idMdfe);
   Q_CancelamentoMDFe->Open();
-  if (Q_CancelamentoMDFe->FieldByName("situacao_mdfe")->AsString() != "A") {
-    MessageDlg("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!", mtWarning, {mbOK}, 0);
-    return;
-  }
+  if (!MDFeAutorizada(Q_CancelamentoMDFe, "cancelar")) return;
   const QString chave = Q_CancelamentoMDFe->FieldByName("chave_acesso")->AsString();
   setarSituacaoMDFeProcessamento(idMdfe);
   TDatabase *db = DataModule_Library->Database1;
-  try {
-    exibirLog("Configurando Cancelamento...", clBlack);
-    if (!db->InTransaction()) db->StartTransaction();
-    exibirLog("Carregando dados Cancelamento...", clBlack);
-    exibirLog("Recebendo Retorno...", clBlack);
-    const QString resposta = spdMDFe->CancelarMDFe(chave, Q_CancelamentoMDFe->FieldByName("protocolo")->AsString(),
-                                                   vJustificativaCancelamento,
-                                                   Q_CancelamentoMDFe->FieldByName("data_hora_evento")->AsString(), 1,
-                                                   Q_CancelamentoMDFe->FieldByName("fuso")->AsString());
-    validaException(resposta);
-    TRetornoManager evento;
-    LeRetornoEventoSefaz(resposta, evento);
-    validaRetornoCancelamentoMDFe(evento, idMdfe, vJustificativaCancelamento);
-    if (db->InTransaction()) db->Commit();
-  } catch (const EAbort &) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
-  } catch (const std::exception &E) {
-    if (db->InTransaction()) db->Rollback();
-    // Refused or unanswered: the manifest takes back what the authority holds for it (an
-    // authorised one stays authorised); without an answer it stays in processing.
-    try {
-      TRetornoManager consultado;
-      consultarSituacaoMDFe(chave, consultado, idMdfe);
-      if (!consultado.situacao.isEmpty()) atualizaSituacaoMDFe(consultado, false);
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &) {
-    }
-    throw Exception(Texto(E));
-  }
+  exibirLog("Configurando Cancelamento...", clBlack);
+  EventoMDFe(
+      db,
+      [&] {
+        exibirLog("Carregando dados Cancelamento...", clBlack);
+        exibirLog("Recebendo Retorno...", clBlack);
+        const QString resposta = spdMDFe->CancelarMDFe(chave, Q_CancelamentoMDFe->FieldByName("protocolo")->AsString(),
+                                                       vJustificativaCancelamento,
+                                                       Q_CancelamentoMDFe->FieldByName("data_hora_evento")->AsString(),
+                                                       1, Q_CancelamentoMDFe->FieldByName("fuso")->AsString());
+        validaException(resposta);
+        TRetornoManager evento;
+        LeRetornoEventoSefaz(resposta, evento);
+        validaRetornoCancelamentoMDFe(evento, idMdfe, vJustificativaCancelamento);
+        if (db->InTransaction()) db->Commit();
+      },
+      {},
+      [&] {
+        // Refused or unanswered: the manifest takes back what the authority holds for it (an
+        // authorised one stays authorised); without an answer it stays in processing.
+        try {
+          TRetornoManager consultado;
+          consultarSituacaoMDFe(chave, consultado, idMdfe);
+          if (!consultado.situacao.isEmpty()) atualizaSituacaoMDFe(consultado, false);
+        } catch (const EAbort &) {
+          throw;
+        } catch (const std::exception &) {
+        }
+      });
 }
 
 void TF_eDoc_Nativo::validaRetornoCancelamentoMDFe(const TRetornoManager &evento, double idMdfe,
@@ -280,57 +266,48 @@ void TF_eDoc_Nativo::encerrarMDFe(double idMdfe) {
   Q_EncerramentoMDFe->Close();
   Q_EncerramentoMDFe->ParamByName("id_mdfe")->SetAsFloat(idMdfe);
   Q_EncerramentoMDFe->Open();
-  if (Q_EncerramentoMDFe->FieldByName("situacao_mdfe")->AsString() != "A") {
-    MessageDlg("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!", mtWarning, {mbOK}, 0);
-    return;
-  }
+  if (!MDFeAutorizada(Q_EncerramentoMDFe, "encerrar")) return;
   TDatabase *db = DataModule_Library->Database1;
   const auto campo = [this](const char *nome) { return Q_EncerramentoMDFe->FieldByName(nome)->AsString(); };
   const QString chave = campo("chave_acesso");
-  try {
-    exibirLog("Configurando Encerramento...", clBlack);
-    if (!db->InTransaction()) db->StartTransaction();
-    exibirLog("Carregando dados Encerramento...", clBlack);
-    exibirLog("Recebendo Retorno...", clBlack);
-    // Closed where the issuer is, by the issuer itself.
-    const QString resposta = spdMDFe->EncerrarMDFe(chave, campo("numero_protocolo"), campo("data_encerramento_mdfe"),
-                                                   campo("emitente_uf"), campo("emitente_municipio_codigo"),
-                                                   campo("data_hora_evento"), 1, campo("fuso_horario"));
-    validaException(resposta);
-    exibirLog("Processando retorno...", clBlack);
-    TRetornoManager evento;
-    LeRetornoEventoSefaz(resposta, evento);
-    // A refused event is told; the consult below still decides (a manifest closed earlier
-    // is recorded as closed).
-    if (!evento.situacao.isEmpty() && evento.situacao.trimmed() != "135")
-      exibirLog("MDFe: " + campo("numero_mdfe") + " : " + evento.situacao.trimmed() + " - " +
-                    evento.descricaoSituacao.trimmed(),
-                clRed);
-    if (db->InTransaction()) db->Commit();
-    TRetornoManager consultado;
-    consultarSituacaoMDFe(chave, consultado, idMdfe);
-    if (consultado.situacao == "E") {
-      if (consultado.protocoloEncerramento.isEmpty()) consultado.protocoloEncerramento = evento.protocoloCancelamento;
-      if (consultado.dataEncerramento.isEmpty()) consultado.dataEncerramento = evento.dataCancelamento;
-      setarSituacaoMDFeEncerrado(consultado);
-      exibirRetornoMDFe(consultado);
-    } else {
-      exibirRetornoMDFe(consultado);
-      exibirLog("MDFe: " + campo("numero_mdfe") +
-                    " : o evento de encerramento foi registrado, mas a consulta não informa a MDFe como encerrada;"
-                    " a situação não foi alterada.",
-                clRed);
-    }
-  } catch (const EAbort &) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
-  } catch (const std::exception &E) {
-    MessageDlg("Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em vermelho no campo "
-               "\"Progresso\" !",
-               mtError, {mbOK}, 0);
-    if (db->InTransaction()) db->Rollback();
-    throw Exception(Texto(E));
-  }
+  exibirLog("Configurando Encerramento...", clBlack);
+  EventoMDFe(
+      db,
+      [&] {
+        exibirLog("Carregando dados Encerramento...", clBlack);
+        exibirLog("Recebendo Retorno...", clBlack);
+        // Closed where the issuer is, by the issuer itself.
+        const QString resposta = spdMDFe->EncerrarMDFe(
+            chave, campo("numero_protocolo"), campo("data_encerramento_mdfe"), campo("emitente_uf"),
+            campo("emitente_municipio_codigo"), campo("data_hora_evento"), 1, campo("fuso_horario"));
+        validaException(resposta);
+        exibirLog("Processando retorno...", clBlack);
+        TRetornoManager evento;
+        LeRetornoEventoSefaz(resposta, evento);
+        // A refused event is told; the consult below still decides (a manifest closed earlier
+        // is recorded as closed).
+        if (!evento.situacao.isEmpty() && evento.situacao.trimmed() != "135")
+          exibirLog("MDFe: " + campo("numero_mdfe") + " : " + evento.situacao.trimmed() + " - " +
+                        evento.descricaoSituacao.trimmed(),
+                    clRed);
+        if (db->InTransaction()) db->Commit();
+        TRetornoManager consultado;
+        consultarSituacaoMDFe(chave, consultado, idMdfe);
+        if (consultado.situacao == "E") {
+          if (consultado.protocoloEncerramento.isEmpty())
+            consultado.protocoloEncerramento = evento.protocoloCancelamento;
+          if (consultado.dataEncerramento.isEmpty()) consultado.dataEncerramento = evento.dataCancelamento;
+          setarSituacaoMDFeEncerrado(consultado);
+          exibirRetornoMDFe(consultado);
+        } else {
+          exibirRetornoMDFe(consultado);
+          exibirLog("MDFe: " + campo("numero_mdfe") +
+                        " : o evento de encerramento foi registrado, mas a consulta não informa a MDFe como encerrada;"
+                        " a situação não foi alterada.",
+                    clRed);
+        }
+      },
+      AvisoEncerramentoMDFe);
 }
 
 // ---- Driver inclusion ---------------------------------------------------------------------
@@ -354,21 +331,12 @@ void TF_eDoc_Nativo::inserirCondutorMDFe() {
   if (!pesquisarCondutorMDFe(codigo)) return;
   if (!Q_DadosCondutorMDFe) Q_DadosCondutorMDFe = NovaQueryEdoc(this, "Q_DadosCondutorMDFe", SQLDadosCondutorMDFe);
   if (!Q_EncerramentoMDFe) Q_EncerramentoMDFe = NovaQueryEdoc(this, "Q_EncerramentoMDFe", SQLEncerramentoMDFe);
-  Q_DadosCondutorMDFe->Close();
-  Q_DadosCondutorMDFe->ParamByName("codigo")->SetAsFloat(codigo.toDouble());
-  Q_DadosCondutorMDFe->Open();
-  exibirLog("Configurando a Inserção do Condutor...", clBlack);
-  if (Q_DadosCondutorMDFe->IsEmpty()) {
-    exibirLog("Condutor " + codigo.toString() + "não localizado...", clRed);
-    return;
-  }
+  if (!AbreCondutorMDFe(Q_DadosCondutorMDFe, codigo, [this](const QString &t, TColor c) { exibirLog(t, c); })) return;
   TDatabase *db = DataModule_Library->Database1;
   const QList<double> ids = Ids(Q_MDFeSelecionado);
   for (double id : ids) {
     Q_MDFeSelecionado->Locate("id_mdfe", id);
-    if (Q_MDFeSelecionado->FieldByName("situacao_mdfe")->AsString() != "A") {
-      MessageDlg("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!",
-                 mtWarning, {mbOK}, 0);
+    if (!MDFeAutorizada(Q_MDFeSelecionado, "inserir um novo condutor para")) {
       RichProgresso->Clear();
       return;
     }
@@ -378,16 +346,7 @@ void TF_eDoc_Nativo::inserirCondutorMDFe() {
       Q_EncerramentoMDFe->Close();
       Q_EncerramentoMDFe->ParamByName("id_mdfe")->SetAsFloat(id);
       Q_EncerramentoMDFe->Open();
-      const auto campo = [this](const char *nome) { return Q_EncerramentoMDFe->FieldByName(nome)->AsString(); };
-      // Every value is form-encoded: a name holding "&" or "=" stays one field.
-      const QString linha =
-          QStringList{TConexaoManagerEdoc::Campo("ChaveNota", campo("chave_acesso")),
-                      TConexaoManagerEdoc::Campo("DHEvento", campo("data_hora_evento") + campo("fuso_horario")),
-                      TConexaoManagerEdoc::Campo("NumProtocolo", campo("numero_protocolo")),
-                      TConexaoManagerEdoc::Campo("SequenciaEvento", "1"), TConexaoManagerEdoc::Campo("Documento", "ICO"),
-                      TConexaoManagerEdoc::Campo("NomeCondutor", Q_DadosCondutorMDFe->FieldByName("nome")->AsString()),
-                      TConexaoManagerEdoc::Campo("CPFCondutor", Q_DadosCondutorMDFe->FieldByName("cpf_cnpj")->AsString())}
-              .join("&");
+      const QString linha = CorpoCondutorMDFe(Q_EncerramentoMDFe, Q_DadosCondutorMDFe);
       exibirLog("Carregando dados Condutor...", clBlack);
       exibirLog("Recebendo Retorno...", clBlack);
       setarParametrosEDocNFCe(Q_MDFeSelecionado->FieldByName("codigo_empresa")->AsInteger(), tcBDE, 0,
@@ -410,18 +369,7 @@ void TF_eDoc_Nativo::inserirCondutorMDFe() {
   }
 }
 
-void TF_eDoc_Nativo::gravarCondutorMDFe(TDataSet *condutor, double idMdfe) {
-  if (condutor->IsEmpty()) return;
-  gravaDocumento({},
-                 "insert into kovra_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, id_entidade, nome, cpf)"
-                 " values (kovra_fis.sq_mdfe_motorista.nextval, :id_mdfe, :id_entidade, :nome, :cpf)",
-                 [&](TQuery &q) {
-                   q.ParamByName("id_mdfe")->SetAsFloat(idMdfe);
-                   q.ParamByName("id_entidade")->SetAsFloat(condutor->FieldByName("id_entidade")->AsFloat());
-                   q.ParamByName("nome")->SetAsString(condutor->FieldByName("nome")->AsString());
-                   q.ParamByName("cpf")->SetAsString(condutor->FieldByName("cpf_cnpj")->AsString());
-                 });
-}
+void TF_eDoc_Nativo::gravarCondutorMDFe(TDataSet *condutor, double idMdfe) { GravaCondutorMDFe(condutor, idMdfe); }
 
 // ---- E-mail -------------------------------------------------------------------------------
 

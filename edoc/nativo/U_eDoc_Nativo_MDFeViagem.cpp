@@ -9,6 +9,7 @@
 #include "U_Preview.h"
 #include "U_eDocObservacao.h"
 #include "U_eDoc_Nativo.h"
+#include "U_RelatoriosDocumentos.h"
 #include "spdNFe.h"
 
 namespace {
@@ -152,15 +153,7 @@ void TF_eDoc_Nativo::btnObservacoesViagemClick(TComponent *) {
 
 // ---- Fuel report ------------------------------------------------------------------------------
 
-void TF_eDoc_Nativo::ppRViagemAbastecimentoBeforePrint() {
-  if (!ppImage1->Visible() || ppImage1->Tag() != 0) return;
-  try {
-    ppImage1->SetTag(1);
-    if (auto picture = RetornaLogotipoEmpresa()) ppImage1->SetPicture(picture->Image());
-  } catch (...) {
-    // The report goes on without the logo.
-  }
-}
+void TF_eDoc_Nativo::ppRViagemAbastecimentoBeforePrint() { LogoDocumento(ppImage1); }
 
 void TF_eDoc_Nativo::previewAbastecimentoViagem(bool imprimir) {
   LimpaClausulaIn(5);

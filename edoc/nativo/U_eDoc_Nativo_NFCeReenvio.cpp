@@ -343,54 +343,13 @@ void TF_eDoc_Nativo::ReenviarCFe(TRichEdit *mmFita, const TFormaEmissao &forma, 
 
 void TF_eDoc_Nativo::CancelarCFe(const QString &chave, const QString &Justificativa, TTipoEnvioNFCe, const QString &UserName,
                                  TRichEdit *mmFita, double idCupom) {
-  RegistrarLogNFCe(Tracos, mmFita, idCupom);
-  RegistrarLogNFCe("Cancelando CFe...", mmFita, idCupom);
-  criarConsultasNFCe();
-  Q_Cancelamento_NFCe->Close();
-  Q_Cancelamento_NFCe->ParamByName("P_ID_CUPOM")->SetAsFloat(idCupom);
-  Q_Cancelamento_NFCe->Open();
-  const auto fim = [&] {
-    corFita(mmFita, clBlack);
-    RegistrarLogNFCe(Tracos, mmFita, idCupom);
-  };
-  if (Q_Cancelamento_NFCe->FieldByName("SITUACAO")->AsString() != "A") {
-    MessageDlg("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!", mtWarning, {mbOK}, 0);
-    fim();
-    return;
-  }
-  TDatabase *db = ConexaoPDV(tcDBE);
-  if (!db->InTransaction()) db->StartTransaction();
-  try {
-    if (caixaFechado(idCupom)) throw Exception("Fechamento de caixa já realizado.");
-    setarCupomCancelado(fDataServidor().toString("dd/MM/yyyy HH:mm:ss"), Justificativa, UserName, idCupom);
-    TRetornoManager resultado;
-    {
-      TSAT sat(idCupom, ConexaoPDV(FtipoConexao));
-      resultado = sat.CancelarCFESAT(chave, "Cancelamento da CFe.");
-    }
-    if (resultado.situacao == "C") {
-      corFita(mmFita, clGreen);
-      RegistrarLogNFCe("   Evento Registrado e Vinculado a CFe!", mmFita, idCupom);
-      db->Commit();
-    } else {
-      db->Rollback();
-      corFita(mmFita, clRed);
-      RegistrarLogNFCe("   " + resultado.descricaoRetorno, mmFita, idCupom);
-    }
-  } catch (const EAbort &) {
-    if (db->InTransaction()) db->Rollback();
-    fim();
-    throw;
-  } catch (const std::exception &E) {
-    const QString mensagem = QString::fromUtf8(E.what());
-    if (db->InTransaction()) db->Rollback();
-    MessageDlg("Ocorreu um erro durante o cancelamento do Cupom! " + mensagem, mtError, {mbOK}, 0);
-    corFita(mmFita, clRed);
-    RegistrarLogNFCe("   " + mensagem, mmFita, idCupom);
-    fim();
-    Abort();
-  }
-  fim();
+  cancelarCupom(idCupom, mmFita, "CFe", "Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!",
+                Justificativa, UserName, [&](QString &motivo) {
+                  TSAT sat(idCupom, ConexaoPDV(FtipoConexao));
+                  const TRetornoManager resultado = sat.CancelarCFESAT(chave, "Cancelamento da CFe.");
+                  motivo = resultado.descricaoRetorno;
+                  return resultado;
+                });
 }
 
 double TF_eDoc_Nativo::retornaCategoriaCupom(double idCupom) {

@@ -103,11 +103,12 @@ void TF_eDoc_Nativo::gravarProtocoloCancelamentoCupom(double idCupom, const QStr
   }
 }
 
-void TF_eDoc_Nativo::CancelarNFCe(double idCupom, const QString &, const QString &Justificativa, TRichEdit *mmFita,
-                                  const QString &UserName, TTipoEnvioNFCe TipoEnvio) {
+void TF_eDoc_Nativo::cancelarCupom(double idCupom, TRichEdit *mmFita, const QString &Documento, const QString &Recusa,
+                                   const QString &Justificativa, const QString &UserName,
+                                   const std::function<TRetornoManager(QString &Motivo)> &Cancela) {
   criarConsultasNFCe();
   RegistrarLogNFCe(Tracos, mmFita, idCupom);
-  RegistrarLogNFCe("Cancelando " + Tipo(TipoEnvio) + "...", mmFita, idCupom);
+  RegistrarLogNFCe("Cancelando " + Documento + "...", mmFita, idCupom);
   Q_Cancelamento_NFCe->Close();
   Q_Cancelamento_NFCe->ParamByName("P_ID_CUPOM")->SetAsFloat(idCupom);
   Q_Cancelamento_NFCe->Open();
@@ -116,9 +117,7 @@ void TF_eDoc_Nativo::CancelarNFCe(double idCupom, const QString &, const QString
     RegistrarLogNFCe(Tracos, mmFita, idCupom);
   };
   if (Q_Cancelamento_NFCe->FieldByName("SITUACAO")->AsString() != "A") {
-    MessageDlg("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação "
-               "\"Autorizada\"!",
-               mtWarning, {mbOK}, 0);
+    MessageDlg(Recusa, mtWarning, {mbOK}, 0);
     fim();
     return;
   }
@@ -126,26 +125,12 @@ void TF_eDoc_Nativo::CancelarNFCe(double idCupom, const QString &, const QString
   if (!db->InTransaction()) db->StartTransaction();
   try {
     if (caixaFechado(idCupom)) throw Exception("Fechamento de caixa já realizado.");
-    const QString chave = Q_Cancelamento_NFCe->FieldByName("CHAVE_ACESSO")->AsString();
     setarCupomCancelado(fDataServidor().toString("dd/MM/yyyy HH:mm:ss"), Justificativa, UserName, idCupom);
-    // The key and the justification are encoded, so a "&" in the text cannot add a field.
-    const QString resposta = ManagerNFCe.Post(
-        caminhoNFCe(TipoEnvio) + "cancela",
-        {"ChaveNota=" + URLEncode(chave) + "&Justificativa=" + URLEncode(Justificativa),
-         TConexaoManagerEdoc::Campo("CNPJ", Q_Parametros_NFCe_DBE && Q_Parametros_NFCe_DBE->Active()
-                                                ? Q_Parametros_NFCe_DBE->FieldByName("CNPJ")->AsString()
-                                                : Q_Parametros->FieldByName("cnpj")->AsString()),
-         TConexaoManagerEdoc::Campo("Grupo", Q_Parametros_NFCe_DBE && Q_Parametros_NFCe_DBE->Active()
-                                                 ? Q_Parametros_NFCe_DBE->FieldByName("EDOC_GRUPO")->AsString()
-                                                 : Q_Parametros->FieldByName("edoc_grupo")->AsString())});
-    validaException(resposta);
-    TRetornoManager resultado = lerRetornoCancelamentoManager(resposta);
-    const QString motivo = resultado.descricaoRetorno;
-    if (TipoEnvio == teNFCE || TipoEnvio == TeNFE) consultarNFCeManager(idCupom, chave, TipoEnvio, resultado);
+    QString motivo;
+    const TRetornoManager resultado = Cancela(motivo);
     if (resultado.situacao == "C") {
-      gravarProtocoloCancelamentoCupom(idCupom, resultado.protocoloCancelamento);
       corFita(mmFita, clGreen);
-      RegistrarLogNFCe("   Evento Registrado e Vinculado a " + Tipo(TipoEnvio) + "!", mmFita, idCupom);
+      RegistrarLogNFCe("   Evento Registrado e Vinculado a " + Documento + "!", mmFita, idCupom);
       db->Commit();
     } else {
       db->Rollback();
@@ -166,6 +151,32 @@ void TF_eDoc_Nativo::CancelarNFCe(double idCupom, const QString &, const QString
     Abort();
   }
   fim();
+}
+
+void TF_eDoc_Nativo::CancelarNFCe(double idCupom, const QString &, const QString &Justificativa, TRichEdit *mmFita,
+                                  const QString &UserName, TTipoEnvioNFCe TipoEnvio) {
+  cancelarCupom(
+      idCupom, mmFita, Tipo(TipoEnvio),
+      "Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação \"Autorizada\"!",
+      Justificativa, UserName, [&](QString &motivo) {
+        const QString chave = Q_Cancelamento_NFCe->FieldByName("CHAVE_ACESSO")->AsString();
+        // The key and the justification are encoded, so a "&" in the text cannot add a field.
+        const QString resposta = ManagerNFCe.Post(
+            caminhoNFCe(TipoEnvio) + "cancela",
+            {"ChaveNota=" + URLEncode(chave) + "&Justificativa=" + URLEncode(Justificativa),
+             TConexaoManagerEdoc::Campo("CNPJ", Q_Parametros_NFCe_DBE && Q_Parametros_NFCe_DBE->Active()
+                                                    ? Q_Parametros_NFCe_DBE->FieldByName("CNPJ")->AsString()
+                                                    : Q_Parametros->FieldByName("cnpj")->AsString()),
+             TConexaoManagerEdoc::Campo("Grupo", Q_Parametros_NFCe_DBE && Q_Parametros_NFCe_DBE->Active()
+                                                     ? Q_Parametros_NFCe_DBE->FieldByName("EDOC_GRUPO")->AsString()
+                                                     : Q_Parametros->FieldByName("edoc_grupo")->AsString())});
+        validaException(resposta);
+        TRetornoManager resultado = lerRetornoCancelamentoManager(resposta);
+        motivo = resultado.descricaoRetorno;
+        if (TipoEnvio == teNFCE || TipoEnvio == TeNFE) consultarNFCeManager(idCupom, chave, TipoEnvio, resultado);
+        if (resultado.situacao == "C") gravarProtocoloCancelamentoCupom(idCupom, resultado.protocoloCancelamento);
+        return resultado;
+      });
 }
 
 void TF_eDoc_Nativo::DescartarNFCe(double idCupom, const QString &chave_Acesso, TRichEdit *mmFita,

@@ -499,26 +499,7 @@ void TF_eDoc_Nativo::resolverNFSe(TQuery *query) {
 
 // ---- E-mail and status ------------------------------------------------------------------
 
-void TF_eDoc_Nativo::verificaSelecaoReenviarEmailNFSe(TQuery *query) {
-  int quantidade = 0;
-  QStringList recusadas;
-  for (; !query->Eof(); query->Next()) {
-    ++quantidade;
-    const QString situacao = query->FieldByName("situacao")->AsString();
-    if (!situacao.startsWith("A") && !situacao.startsWith("C")) recusadas << query->FieldByName("numero_documento")->AsString();
-  }
-  if (!recusadas.isEmpty()) {
-    MessageDlg("Para a(s) NFSe(s) " + recusadas.join(",") +
-                   " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes "
-                   "Autorizadas ou Canceladas! ",
-               mtWarning, {mbOK}, 0);
-    Abort();
-  }
-  if (quantidade == 0) {
-    MessageDlg("Atenção! Selecione uma NFS-e para prosseguir! ", mtWarning, {mbOK}, 0);
-    Abort();
-  }
-}
+void TF_eDoc_Nativo::verificaSelecaoReenviarEmailNFSe(TQuery *query) { VerificaSelecaoReenviarEmailNFSe(query); }
 
 void TF_eDoc_Nativo::gerenciaReenvioemailsNFSe(TQuery *query) {
   verificaSelecaoReenviarEmailNFSe(query);
@@ -533,29 +514,16 @@ void TF_eDoc_Nativo::gerenciaReenvioemailsNFSe(TQuery *query) {
 void TF_eDoc_Nativo::enviarEmailNFSe(double idNota, const QString &nomeDestinatario, const QString &numeroNota,
                                      double idEntidadeDest) {
   try {
-    const QString assunto = "Envio de Nota de Serviço Eletronica - " + numeroNota;
-    const QString texto = "Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: " + numeroNota;
     exibirLog("Configurando envio de email...", clBlack);
     exibirLog("Carregando parâmetros...", clBlack);
-    TQuery enderecos;
-    enderecos.SetDatabaseName("Data_Base");
-    enderecos.SQL()->SetText("select email from kovra_ven.entidade_email where tipo_mail = 'FA' and id_entidade = :id"
-                             " order by id_entidade_email");
-    enderecos.ParamByName("id")->SetAsFloat(idEntidadeDest);
-    enderecos.Open();
-    if (enderecos.IsEmpty())
+    const QStringList emails = EmailsFaturamentoEntidade(idEntidadeDest);
+    if (emails.isEmpty())
       exibirLog("Não existe email cadastrado para destinatário: " + nomeDestinatario + ", nota :" + numeroNota, clRed);
-    for (; !enderecos.Eof(); enderecos.Next()) {
+    for (const QString &email : emails) {
       QString handle;
       consultarHandleNFSe(idNota, handle);
-      const QStringList campos{"EmailTomador=" + enderecos.FieldByName("email")->AsString().trimmed(),
-                               "Handle=" + handle,
-                               "CNPJ=" + Q_Parametros->FieldByName("cnpj")->AsString(),
-                               "NomeCidade=" + cidadeNFSe(),
-                               "EmailCCo=",
-                               "EmailCC=",
-                               "Assunto=" + assunto,
-                               "Texto=" + texto};
+      const QStringList campos =
+          CamposEmailNFSe(email, handle, Q_Parametros->FieldByName("cnpj")->AsString(), cidadeNFSe(), numeroNota);
       exibirLog("Enviando email...", clBlack);
       const QString retorno = ManagerNFCe.PostTexto("/ManagerAPIWeb/nfse/email", campos);
       exibirLog("Recuperando retorno...", clBlack);

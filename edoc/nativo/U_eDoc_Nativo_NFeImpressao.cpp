@@ -9,6 +9,7 @@
 #include "U_KOVRA.h"
 #include "U_Preview.h"
 #include "U_eDoc_Nativo.h"
+#include "U_RelatoriosDocumentos.h"
 #include "spdNFe.h"
 #include "Workstation.h"
 
@@ -54,16 +55,7 @@ QString XmlParaImpressao(TDataSet *documento, const QString &campoXml, const QSt
 
 // ---- The DANFE conference report ---------------------------------------------------
 
-void TF_eDoc_Nativo::RelatorioBeforePrint() {
-  TppImage *logo = ppImageLogo;
-  if (!logo->Visible() || logo->Tag() != 0) return;
-  try {
-    logo->SetTag(1);
-    if (auto picture = RetornaLogotipoEmpresa()) logo->SetPicture(picture->Image());
-  } catch (...) {
-    // The report goes on without the logo.
-  }
-}
+void TF_eDoc_Nativo::RelatorioBeforePrint() { LogoDocumento(ppImageLogo); }
 
 namespace {
 

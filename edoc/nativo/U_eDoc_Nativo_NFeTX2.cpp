@@ -7,6 +7,7 @@
 #include "U_Utils.h"
 #include "U_HashCSRT.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDoc_ItensTX2.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -452,36 +453,17 @@ void TF_eDoc_Nativo::incluirItensTX2(QStringList &tx2, double idNota, const QStr
   Q_TagsNFeItem->ParamByName("AMBIENTE")->SetAsString(retornaLetraAmbiente());
   Q_TagsNFeItem->ParamByName("EMPRESA")->SetAsFloat(empresa);
   Q_TagsNFeItem->Open();
-  for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
-    const double idItem = Q_TagsNFeItem->FieldByName("id_item_nota_fiscal")->AsFloat();
-    tx2 << "INCLUIRITEM";
-    incluirCamposTX2(tx2, Q_TagsNFeItem);
-    Abre(Q_TagsNFeItemDI, "id_item_nota", idItem);
-    if (!Q_TagsNFeItemDI->IsEmpty()) {
-      tx2 << "INCLUIRPARTE=DI";
-      incluirCamposTX2(tx2, Q_TagsNFeItemDI);
-      Abre(Q_TagsNFeItemDIAdicoes, "id_item_nota", idItem);
-      for (Q_TagsNFeItemDIAdicoes->First(); !Q_TagsNFeItemDIAdicoes->Eof(); Q_TagsNFeItemDIAdicoes->Next()) {
-        tx2 << "INCLUIRPARTE=ADI";
-        incluirCamposTX2(tx2, Q_TagsNFeItemDIAdicoes);
-        tx2 << "SALVARPARTE=ADI";
-      }
-      tx2 << "SALVARPARTE=DI";
-    }
-    if (credPresumido) {
-      Abre(Q_TagsNFeItemCredPresumido, "id_item_nota", idItem);
-      if (!Q_TagsNFeItemCredPresumido->IsEmpty()) {
-        tx2 << "INCLUIRPARTE=I05G";
-        incluirCamposTX2(tx2, Q_TagsNFeItemCredPresumido);
-        tx2 << "SALVARPARTE=I05G";
-      }
-    }
-    incluiCamposExportacaoItem(tx2, idItem);
-    incluiParteDetExport(tx2, idItem);
-    incluiParteOrigemCombustivel(tx2, idItem);
-    tx2 << "SALVARITEM";
-  }
-  Q_TagsNFeItem->Close();
+  IncluiItensTX2(tx2, {Q_TagsNFeItem, "id_item_nota_fiscal", Q_TagsNFeItemDI, Q_TagsNFeItemDIAdicoes,
+                       Q_TagsNFeItemCredPresumido, [this](QStringList &l, TDataSet *q) { incluirCamposTX2(l, q); },
+                       [&](double idItem) {
+                         if (credPresumido) Abre(Q_TagsNFeItemCredPresumido, "id_item_nota", idItem);
+                         return credPresumido;
+                       },
+                       [this](QStringList &l, double idItem) {
+                         incluiCamposExportacaoItem(l, idItem);
+                         incluiParteDetExport(l, idItem);
+                         incluiParteOrigemCombustivel(l, idItem);
+                       }});
 }
 
 void TF_eDoc_Nativo::incluiParteAutXML(QStringList &tx2, double idNota) {

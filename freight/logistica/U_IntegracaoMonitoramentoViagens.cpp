@@ -387,8 +387,7 @@ void TF_IntegracaoMonitoramentoViagens::ExecutaAcao(
   try {
     (this->*dispatch)(vIdApi, Layout());
   } catch (const std::exception &e) {
-    const auto *ex = dynamic_cast<const Exception *>(&e);
-    QString texto = ex ? ex->Message() : QString::fromUtf8(e.what());
+    QString texto = TextoExcecao(e);
     QString recurso = Q_ParametrosIntegracao->Active() && !Q_ParametrosIntegracao->IsEmpty()
                           ? Q_ParametrosIntegracao->FieldByName("NOME_RECURSO")->AsString()
                           : QString();

@@ -27,6 +27,14 @@ namespace ApisulLogProd {
 class RetornoMensagem2;
 }
 
+// What every provider's operations read and write the same way.
+// The text a failure shows: an Exception's message, else what the standard exception says.
+QString TextoExcecao(const std::exception &e);
+// A column of the query's current row as text; empty while the query is closed or has no row.
+QString Campo(TQuery *q, const QString &nome);
+// Runs an UPDATE binding :VALOR to valor and :CHAVE to chave (a text key as text, any other as a number).
+void Grava(const QString &sql, const QString &valor, const QVariant &chave);
+
 // Where the screen's lines go while a document manager drives it: the manager's log.
 class TLogGerenciadorViagem {
 public:

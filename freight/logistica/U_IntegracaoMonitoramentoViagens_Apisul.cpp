@@ -18,13 +18,6 @@ namespace {
 
 const char *const kRecursoSMP = "SMP";
 
-QString Campo(TQuery *q, const QString &nome) { return q->FieldByName(nome)->AsString(); }
-
-QString Texto(const std::exception &e) {
-  const auto *ex = dynamic_cast<const Exception *>(&e);
-  return ex ? ex->Message() : QString::fromUtf8(e.what());
-}
-
 // Runs a call of the service: the failure's text, empty when a reply came.
 template <class R>
 QString Chama(std::unique_ptr<R> &retorno, const char *operacao, const std::function<std::unique_ptr<R>()> &chamada) {
@@ -32,7 +25,7 @@ QString Chama(std::unique_ptr<R> &retorno, const char *operacao, const std::func
     retorno = chamada();
     return retorno ? QString() : QString("O serviço não respondeu ao %1.").arg(operacao);
   } catch (const std::exception &e) {
-    return Texto(e);
+    return TextoExcecao(e);
   }
 }
 
@@ -335,7 +328,7 @@ void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick(TComponent *) {
     exibirLog("SMP Inserido", clGreen);
     GravaLogApisul(identificador, memoRetorno->Lines()->Text(), RequisicaoApisul(), 200);
   } catch (const std::exception &e) {
-    const QString texto = Texto(e);
+    const QString texto = TextoExcecao(e);
     exibirLog("Erro: " + texto, clRed);
     GravaLogApisul(identificador, "Erro: " + texto, RequisicaoApisul(), 500);
   }

@@ -8,15 +8,6 @@
 #include <QJsonDocument>
 #include <QUrl>
 
-namespace {
-
-QString TextoExcecao(const std::exception &e) {
-  const auto *ex = dynamic_cast<const Exception *>(&e);
-  return ex ? ex->Message() : QString::fromUtf8(e.what());
-}
-
-}  // namespace
-
 void TF_IntegracaoMonitoramentoViagens::PreparaOperacao(const QString &progresso, const QString &ARecurso,
                                                         const QString &falha, double AIdAPI) {
   if (!progresso.isEmpty()) exibirLog(progresso, clBlack);

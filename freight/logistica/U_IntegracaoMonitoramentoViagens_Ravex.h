@@ -11,11 +11,6 @@
 
 namespace Ravex {
 
-inline QString TextoExcecao(const std::exception &e) {
-  const auto *ex = dynamic_cast<const Exception *>(&e);
-  return ex ? ex->Message() : QString::fromUtf8(e.what());
-}
-
 inline QString Numero(double v) { return FloatToStr(v); }
 
 // A column as the body's text form: the workstation's own way of writing it.
@@ -29,15 +24,6 @@ inline TJSONValue Ponto(TQuery *q, const QString &campo) {
 // The true instant in UTC, so that the provider's "Z" holds.
 inline TJSONValue Iso(const QDateTime &local) {
   return TJSONValue::String(local.isValid() ? local.toUTC().toString("yyyy-MM-ddTHH:mm:ss.zzz") + "Z" : QString());
-}
-
-inline void Grava(const QString &sql, const QString &valor, double chave) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(sql);
-  q.ParamByName("VALOR")->SetAsString(valor);
-  q.ParamByName("CHAVE")->SetAsFloat(chave);
-  q.ExecSQL();
 }
 
 // What every Ravex operation does apart from its body and its write.
@@ -83,7 +69,7 @@ public:
       tela.restRequest.Execute();
       retorno = tela.restResponse.Content();
     } catch (const std::exception &e) {
-      retorno = Ravex::TextoExcecao(e);
+      retorno = TextoExcecao(e);
       return Ravex::TDesfecho::Falha;
     }
     return tela.restResponse.StatusCode() == 200 &&
@@ -154,7 +140,7 @@ public:
     } catch (const EAbort &) {
       throw;
     } catch (const std::exception &e) {
-      return Falha(Ravex::TextoExcecao(e), paraEnvio);
+      return Falha(TextoExcecao(e), paraEnvio);
     }
   }
   // A refusal shown as the provider's reply; the trip and delivery steps stop the send.

@@ -17,6 +17,28 @@ const char *const kFormatoPonteiro = "dd/MM/yyyy HH:mm:ss";
 
 }  // namespace
 
+QString TextoExcecao(const std::exception &e) {
+  const auto *ex = dynamic_cast<const Exception *>(&e);
+  return ex ? ex->Message() : QString::fromUtf8(e.what());
+}
+
+QString Campo(TQuery *q, const QString &nome) {
+  return q->Active() && !q->IsEmpty() ? q->FieldByName(nome)->AsString() : QString();
+}
+
+void Grava(const QString &sql, const QString &valor, const QVariant &chave) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(sql);
+  q.ParamByName("VALOR")->SetAsString(valor);
+  TParam *p = q.ParamByName("CHAVE");
+  if (chave.typeId() == QMetaType::QString)
+    p->SetAsString(chave.toString());
+  else
+    p->SetAsFloat(chave.toDouble());
+  q.ExecSQL();
+}
+
 // Kept in no dataset.
 QString TF_IntegracaoMonitoramentoViagens::Segredo(const QString &coluna, double idApi) {
   TQuery q;

@@ -15,24 +15,6 @@
 
 namespace {
 
-QString TextoExcecao(const std::exception &e) {
-  const auto *ex = dynamic_cast<const Exception *>(&e);
-  return ex ? ex->Message() : QString::fromUtf8(e.what());
-}
-
-QString Campo(TQuery *q, const QString &nome) {
-  return q->Active() && !q->IsEmpty() ? q->FieldByName(nome)->AsString() : QString();
-}
-
-void Executa(const QString &sql, const QString &valor, const QString &chave) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(sql);
-  q.ParamByName("VALOR")->SetAsString(valor);
-  q.ParamByName("CHAVE")->SetAsString(chave);
-  q.ExecSQL();
-}
-
 // A reply's member as JSON text; empty when the reply has none.
 QString TextoJson(const QJsonValue &v) { return v.isUndefined() ? QString() : TJSONValue::FromQJson(v).ToJSON(); }
 
@@ -47,10 +29,10 @@ enum class TDestinoId { Nenhum, Veiculo, Pessoa };
 
 static void GravaId(TDestinoId destino, const QString &id, const QString &chave) {
   if (destino == TDestinoId::Veiculo)
-    Executa("UPDATE KOVRA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_TRAFEGUS = :VALOR WHERE CODIGO_EQUIPAMENTO = :CHAVE", id,
-            chave);
+    Grava("UPDATE KOVRA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_TRAFEGUS = :VALOR WHERE CODIGO_EQUIPAMENTO = :CHAVE", id,
+          chave);
   if (destino == TDestinoId::Pessoa)
-    Executa("UPDATE KOVRA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :VALOR WHERE ID_ENTIDADE = :CHAVE", id, chave);
+    Grava("UPDATE KOVRA_RH.FUNCIONARIO SET ID_MOTORISTA_TRAFEGUS = :VALOR WHERE ID_ENTIDADE = :CHAVE", id, chave);
 }
 
 // How a refused creation tells its error.
