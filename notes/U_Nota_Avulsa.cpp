@@ -77,6 +77,11 @@ TF_Nota_Avulsa *NotaAvulsaAberta() {
 }
 
 namespace {
+// the stand-alone note layouts find the open list through the print context
+const bool listaLigada = (TContextoNotaAvulsa::ListaAberta() = []() -> TComponent & { return *NotaAvulsaAberta(); }, true);
+}  // namespace
+
+namespace {
 
 // A refusal: the message, then the silent abort that leaves the record as it was.
 [[noreturn]] void Recusa(const QString &Mensagem, TMsgDlgType Tipo = mtError) { RecusaFaturamento(Mensagem, Tipo); }
