@@ -33,5 +33,5 @@ kovra_module(faturix
 # Vendix links nothing of Faturix's subsystems: its own copies of the framework, the
 # e-document engine and the services, and its own layouts.
 kovra_module(vendix
-  SOURCES ${CMAKE_SOURCE_DIR}/fiscalnotes/Vendix.cpp ${CMAKE_SOURCE_DIR}/fiscalnotes/VendixImpressao.cpp
+  SOURCES ${CMAKE_SOURCE_DIR}/fiscalnotes/Vendix.cpp ${CMAKE_SOURCE_DIR}/layouts/vendix/VendixImpressao.cpp
   LIBRARIES kovra_layouts_vendix kovra_fiscalnotes kovra_freight kovra_edoc kovra_services kovra_framework)

@@ -36,26 +36,12 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 # Today's offending edges (folder -> folder), each with what removes it. Empty it as they go.
 KNOWN = {
-    # The layouts read and write the screens' forms: a print context built at the export removes these.
-    ("layouts/avulsa", "notes/avulsa"): "print context (U_Nota_Avulsa.h)",
-    ("layouts/certificados", "notes/avulsa"): "print context (U_Rel_Nota_Avulsa_Certificado_Inspecao.h)",
-    ("layouts/cobranca", "invoicing/faturamento"): "print context (U_Nota_Faturada.h)",
-    ("layouts/comum", "host/forms"): "print context (U_Devolucao_Nota_Saida.h)",
-    ("layouts/comum", "invoicing/faturamento"): "print context (U_Nota_Faturada.h)",
-    ("layouts/devolucao", "host/forms"): "print context (U_Devolucao_Nota_Saida.h)",
-    ("layouts/saida", "invoicing/faturamento"): "print context (U_Nota_Faturada.h)",
-    ("layouts/saida", "notes/avulsa"): "print context (U_Nota_Avulsa.h, the service-note layout)",
-    ("layouts/vendix", "host/forms"): "print context (U_CertificadoInspecao.h)",
-    ("fiscalnotes", "host/forms"): "print context (VendixImpressao.cpp hands the certificate form on)",
     # The exports of Faturix's layouts sit in one unit that includes every layout, whose layouts
     # include their frame beside it: splitting the exports by folder removes these.
     ("layouts/comum", "layouts/avulsa"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/cobranca"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/devolucao"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/saida"): "exports by folder (U_ExportaImpressao.cpp)",
-    # The item-tax functions of the stand-alone and incoming items, split out below the modules,
-    # remove this one.
-    ("notes/itens", "notes/avulsa"): "tax folder (U_Nota_Avulsa_Detalhe_Item_Calculo.h)",
     # The incoming invoice header opens the item screen through its factory (U_Nota_Entrada_Item.h,
     # declared beside the screen) and reads the DIFAL routines (U_Imposto_Entrada.h, tax folder);
     # the V2 mapping opens the item screen too. The factory's declaration beside its callers removes it.

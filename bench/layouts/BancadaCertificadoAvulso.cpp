@@ -32,7 +32,10 @@ TInstrucoesGravadas gravadas;
 bool Imprime() {
   TRDprint *p = dialogo->RDprint1;
   p->Abrir();
-  bancada->layout(&F_Rel_Nota_Avulsa_Certificado_Inspecao);
+  {
+    TComponent *tela = F_Rel_Nota_Avulsa_Certificado_Inspecao;
+    bancada->layout(&tela);
+  }
   benchmark::DoNotOptimize(p->Job().Grid());
   const bool folhas = p->Job().pages.size() == size_t(bancada->folhas);
   p->Descartar();

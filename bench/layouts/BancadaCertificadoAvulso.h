@@ -5,11 +5,11 @@
 // plus the text printer laying out the same placements; the placements alone, with no statement,
 // printed beside it for information. Rounds of one run each side, in turn, the figure the
 // rounds' median.
-class TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+#include <Classes.h>
 
 struct TBancadaCertificadoAvulso {
   const char *impressao;  // the print's benchmark
-  void (*layout)(TF_Rel_Nota_Avulsa_Certificado_Inspecao **);
+  void (*layout)(TComponent **);
   const char *exportacao;  // the name the dialog calls it by
   int tipo;                // 0 the guide, 1 the certificate
   int nota, itens, folhas;  // the note made for it (CriaNotaAvulsa) and the sheets it prints

@@ -43,7 +43,10 @@ void BM_Imprime(benchmark::State &state) {
     bancada->reabre(*db);
     impressos.clear();
     state.ResumeTiming();
-    bancada->layout(&F_Nota_Faturada);
+    {
+      TComponent *tela = F_Nota_Faturada;
+      bancada->layout(&tela);
+    }
     state.PauseTiming();
     if (!Impressos(impressos)) state.SkipWithError("the notes were not printed and marked");
     state.ResumeTiming();
@@ -124,7 +127,10 @@ int RodaBancadaNotaSaida(int argc, char **argv, const TBancadaNotaSaida &B) {
   F_Nota_Faturada->clausula_in = clausula;
   B.reabre(base);
   gravadas.Grava(DataModule_Library->Database1);
-  B.layout(&F_Nota_Faturada);
+  {
+    TComponent *tela = F_Nota_Faturada;
+    B.layout(&tela);
+  }
   TInstrucoesGravadas::Para(DataModule_Library->Database1);
   int saida = 1;
   if (!Impressos(impressos) || (B.texto && (impressos.empty() || !impressos.front().Grid().contains(B.texto)))) {

@@ -6,6 +6,8 @@
 // beside it for information. Rounds of one run each side, in turn, the figure the rounds' median.
 #include "TestDatabase.h"
 
+#include <Classes.h>
+
 #include <QList>
 
 #include <functional>
@@ -14,7 +16,7 @@ class TF_Nota_Faturada;
 
 struct TBancadaNotaSaida {
   const char *impressao;                // the print's benchmark
-  void (*layout)(TF_Nota_Faturada **);  // the export the browser calls
+  void (*layout)(TComponent **);  // the export the browser calls
   int empresa;                          // the session's company
   QList<double> notas;                  // key list 0, and the browser's clause
   size_t trabalhos, folhas;             // the jobs and sheets a run prints (0: not counted)

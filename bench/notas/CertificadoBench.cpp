@@ -24,8 +24,8 @@ namespace {
 constexpr int kPedidos = 50, kItens = 10, kRomaneio = 93500;
 TF_CertificadoInspecao *Form = nullptr;
 
-void Layout(TF_CertificadoInspecao **F) {
-  TF_CertificadoInspecao &f = **F;
+void Layout(TComponent **F) {
+  auto &f = static_cast<TF_CertificadoInspecao &>(**F);
   int linha = 10;
   for (TQuery *r = f.Q_Relatorio; !r->Eof(); ++linha) {
     if (linha > 20) {

@@ -117,6 +117,14 @@ bool TemTexto(const TRDprint *p) {
 
 TF_CertificadoInspecao::TF_CertificadoInspecao(TComponent *AOwner) : TF_Print_Form5(AOwner) {
   SetName("F_CertificadoInspecao");
+  // the layouts reach the form's own blocks through its print context
+  Impressao.VerificaDiversosImpressao = [this] { VerificaDiversosImpressao(); };
+  Impressao.RemoveQuebraLinha = [this](const QString &Texto) { return RemoveQuebraLinha(Texto); };
+  Impressao.ImprimeTotaisGuiaTransitoGanfiro = [this] { ImprimeTotaisGuiaTransitoGanfiro(); };
+  Impressao.ImprimeTotaisGuiaTransitoOsmira = [this] { ImprimeTotaisGuiaTransitoOsmira(); };
+  Impressao.ImprimeTotaisCertificadoSanitarioOsmira = [this] { ImprimeTotaisCertificadoSanitarioOsmira(); };
+  Impressao.ImprimeTotaisFormularioGuia = [this] { ImprimeTotaisFormularioGuia(); };
+  Impressao.ImprimeTotaisGuiaTransitoAstura = [this] { ImprimeTotaisGuiaTransitoAstura(); };
   SetCaption("Certificado de Inspeção");
   SetBorderStyle(bsSizeable);
   SetBorderIcons(biSystemMenu | biMaximize);
@@ -409,7 +417,7 @@ TF_CertificadoInspecao::TResultado TF_CertificadoInspecao::Imprime(bool Visualiz
     p->Abrir();
   }
   TResultado resultado = TResultado::Falhou;
-  TF_CertificadoInspecao *formulario = this;
+  TComponent *formulario = this;
   // the layout asks for the billing method after every row: one configuration for the run
   metodoC = -1;
   metodoC = MetodoC() ? 1 : 0;

@@ -1,8 +1,10 @@
 #pragma once
-// The host's sanitary-certificate and transit-guide forms, as Vendix's layouts receive them.
-// The host owns and builds both forms; libvendix.so compiles this same declaration and its
-// layouts reach the members below directly. The operations a layout calls are virtual, so a
-// layout calls the host's own code through the form without linking to the host.
+// The host's sanitary-certificate and transit-guide forms. The host owns and builds both
+// forms; Vendix's layouts never see these classes: they receive the form as a component, find
+// its queries, text printers and entry fields by name and share its print state and closing
+// blocks through its print context (TContextoCertificado), which the form owns. The form's
+// print state below is that context's, so the layout calls the host's own code through it
+// without linking to the host.
 //
 // TF_CertificadoInspecao ("Certificado de Inspeção"): the clerk picks a company, a period
 // and a load list, selects orders of it and fills the print parameters. Before each call of
@@ -26,6 +28,7 @@
 // loose-sheet exports. Before the call Q_Certificado_Avulsa and Q_Empresa are open and the
 // job of RDprint1 is open; after it the form ends the job.
 #include "C_Print_Form5.h"
+#include "U_ContextoImpressao.h"
 
 #include <QList>
 #include <QString>
@@ -50,9 +53,9 @@ class TRDprint;
 class TF_CertificadoInspecao;
 class TF_CertificadoInspecaoAvulsa;
 
-// A layout of either form: the address of the form variable.
-using TLayoutCertificado = void (*)(TF_CertificadoInspecao **F);
-using TLayoutCertificadoAvulsa = void (*)(TF_CertificadoInspecaoAvulsa **F);
+// A layout of either form: the address of the form variable, as a component.
+using TLayoutCertificado = void (*)(TComponent **F);
+using TLayoutCertificadoAvulsa = void (*)(TComponent **F);
 
 class TF_CertificadoInspecao : public TF_Print_Form5 {
 public:
@@ -104,19 +107,23 @@ public:
   TEdit *edObsGeral;
   TMemo *Memo1;
 
-  // ---- print state shared with the layouts
-  int Col = 0;
-  bool ImprimeDiversos = false, ChecouDiversos = false;
-  QString Consignatario_Ini, Consignatario_Fim, Destino_Ini, Destino_Fim;
-  double Total_Quantidade = 0, Total_Peso = 0;
-  QString Consignatario_Primeiro, Destino_Primeiro;  // the same values as Consignatario, Destino
-  double Total_Formulario_Qtde = 0, Total_Formulario_Peso = 0;
-  int Numero_Documento = 0, Quantidade_Documentos = 0;  // the same values as NumeroDocumento, QuantidadePedidos
-  int layout_comestivel = 0;
-  QString Consignatario, Destino;
-  int NumeroDocumento = 0, QuantidadePedidos = 0;
+  // ---- print state shared with the layouts: the print context's
+  TContextoCertificado &Impressao = *new TContextoCertificado(this);
+  int &Col = Impressao.Col;
+  bool &ImprimeDiversos = Impressao.ImprimeDiversos, &ChecouDiversos = Impressao.ChecouDiversos;
+  QString &Consignatario_Ini = Impressao.Consignatario_Ini, &Consignatario_Fim = Impressao.Consignatario_Fim,
+          &Destino_Ini = Impressao.Destino_Ini, &Destino_Fim = Impressao.Destino_Fim;
+  double &Total_Quantidade = Impressao.Total_Quantidade, &Total_Peso = Impressao.Total_Peso;
+  // the same values as Consignatario, Destino
+  QString &Consignatario_Primeiro = Impressao.Consignatario_Primeiro, &Destino_Primeiro = Impressao.Destino_Primeiro;
+  double &Total_Formulario_Qtde = Impressao.Total_Formulario_Qtde, &Total_Formulario_Peso = Impressao.Total_Formulario_Peso;
+  // the same values as NumeroDocumento, QuantidadePedidos
+  int &Numero_Documento = Impressao.Numero_Documento, &Quantidade_Documentos = Impressao.Quantidade_Documentos;
+  int &layout_comestivel = Impressao.layout_comestivel;
+  QString &Consignatario = Impressao.Consignatario, &Destino = Impressao.Destino;
+  int &NumeroDocumento = Impressao.NumeroDocumento, &QuantidadePedidos = Impressao.QuantidadePedidos;
 
-  // ---- operations for the layouts
+  // ---- operations for the layouts (the print context calls them)
   // Consignee and destination of the current report row into the _Fim fields (under
   // METODO_C the _Ini fields from Consignatario and Destino first); while ChecouDiversos is
   // false decides "DIVERSOS": both differ and more than one order prints.

@@ -238,7 +238,7 @@ TF_CertificadoInspecaoAvulsa::TResultado TF_CertificadoInspecaoAvulsa::Imprime(c
   RDprint1->OpcoesPreview()->SetPreview(Visualiza);
   RDprint1->Abrir();
   TResultado resultado = TResultado::Falhou;
-  TF_CertificadoInspecaoAvulsa *formulario = this;
+  TComponent *formulario = this;
   try {
     layout(&formulario);
     RDprint1->Fechar();

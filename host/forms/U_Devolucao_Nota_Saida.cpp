@@ -3,6 +3,7 @@
 
 #include "C_FormKit.h"
 #include "FiltroTela.h"
+#include "U_ContextoImpressao.h"
 #include "U_KOVRA.h"
 
 #include <ComCtrls.h>
@@ -177,7 +178,7 @@ TF_Devolucao_Nota_Saida::TResultado TF_Devolucao_Nota_Saida::Imprime(const QStri
   }
   LimpaClausulaIn(0);
   InsereClausulaInNumeros(0, Devolucoes);
-  id_propriedade = combo_propriedade->KeyValue().toDouble();
+  TContextoImpressao::Da<TContextoDevolucao>(*this).id_propriedade = combo_propriedade->KeyValue().toDouble();
   DeclaraImpressora(Visualiza);
   TResultado resultado = TResultado::Falhou;
   try {

@@ -2,15 +2,15 @@
 // The returns screen "Devoluções Notas Saída" and the print contract of the return-note
 // layouts. The screen is the host's: it lists one company's customer returns of a period
 // and prints the marked ones through the layout the configuration names
-// (imprime_nota_devolucao of KOVRA.CONFIG_KOVRA). Faturix compiles this same declaration,
-// so a layout reads the members below of the screen it is called with.
+// (imprime_nota_devolucao of KOVRA.CONFIG_KOVRA). The layouts never see this class: they
+// find the screen's components by name (PrintDialog1) and read its print context.
 //
 // A layout is called with the screen (as a component: it owns every query the layout
 // makes) and the screen's RDprint1. Before each call the screen has put the returns to print
 // under key 0 of KOVRA.CLAUSULA_IN (NUMERO = ID_DEVOLUCAO_CLIENTE), left the current row of
-// Q_Devolucao on one of them, set id_propriedade to the rural property chosen for the print
-// and switched RDprint1's preview; the layout opens, fills and closes the job itself. After
-// the call a job the layout left open is discarded unprinted.
+// Q_Devolucao on one of them, left the rural property chosen for the print in its print
+// context (TContextoDevolucao) and switched RDprint1's preview; the layout opens, fills and
+// closes the job itself. After the call a job the layout left open is discarded unprinted.
 #include "C_Print_Form.h"
 
 #include <DBTables.h>
@@ -39,8 +39,6 @@ public:
   // The text printer the layouts print on: port "LPT1" through the spooler, accents
   // removed, no preview unless "&Visualiza"; a cancelled set-up ends the call silently.
   TRDprint *RDprint1;
-  // ID_PROPRIEDADE_RURAL of KOVRA_COOP.PROPRIEDADE_RURAL chosen for the print; 0 for none.
-  double id_propriedade = 0;
 
   // ---- the screen
   TQuery *Q_Empresa, *Q_Propriedade;

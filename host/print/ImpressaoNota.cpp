@@ -116,7 +116,8 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList
       InsereClausulaIn(1, Nota);
       InsereClausulaIn(0, Nota);
       F_Nota_Faturada->VerificouCondEspeciais = false;
-      modulo->Function<void(TF_Nota_Faturada **)>(Export)(&F_Nota_Faturada);
+      TComponent *tela = F_Nota_Faturada;
+      modulo->Function<void(TComponent **)>(Export)(&tela);
     } else {
       F_Nota_Faturada = new TF_Nota_Faturada(nullptr);
       // the browser as the clerk leaves it: its load list's notes, the cursor on this one
@@ -143,7 +144,8 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, const QList
       LimpaClausulaIn(0);
       InsereClausulaIn(0, Nota);
       F_Nota_Faturada->clausula_in = QString::number(qint64(Nota));
-      modulo->Function<void(TF_Nota_Faturada **)>(Export)(&F_Nota_Faturada);
+      TComponent *tela = F_Nota_Faturada;
+      modulo->Function<void(TComponent **)>(Export)(&tela);
       if (!F_Nota_Faturada->RDprint->Impresso() && !F_Nota_Faturada->RDprint1->Impresso() &&
           !F_Nota_Faturada->RDprint2->Impresso() && !F_Nota_Faturada->RDprint3->Impresso() &&
           !F_Nota_Faturada->RDprint4->Impresso())

@@ -734,6 +734,10 @@ QString Situacao(TDataSet *q) { return q->FieldByName("DESCRICAO_SITUACAO")->AsS
 
 TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   SetName("F_Nota_Faturada");
+  // what the layouts ask of the browser, through its print context
+  Impressao.ClausulaInNumeros = [this] { return ClausulaInNumeros(); };
+  Impressao.RetRec = [this](const QString &Rec, int QUANT) { return RetRec(Rec, QUANT); };
+  Impressao.Romaneio = [this] { return Romaneio(); };
   SetCaption("Notas Faturadas");
   SetBounds(0, 0, 980, 520);
   // the tool bar lays its buttons out once, when all are there (none made here is hidden before)

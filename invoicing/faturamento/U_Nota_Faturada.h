@@ -1,14 +1,15 @@
 #pragma once
 // The invoiced-notes browser of a load list, and the print contract that every outbound-note
-// and trade-bill layout reads. A layout receives the address of F_Nota_Faturada and reaches
-// the members below directly; the host compiles this same declaration, so the layouts it
-// runs headless see the same class.
+// and trade-bill layout reads. A layout receives the address of F_Nota_Faturada as a
+// component: it finds the published queries and text printers by name and shares the state
+// below through the browser's print context (TContextoNotaFaturada), never this class.
 //
 // The contract without the invoicing screen: the constructor alone builds every published
 // query (with its SQL), the seven text printers with their geometry, the word spellers and
 // sql_impressao. The caller of a layout then fills the key lists of KOVRA.CLAUSULA_IN,
 // clausula_in and the numbering members, and calls the layout by its configured name.
 #include "C_EntryGrid2.h"
+#include "U_ContextoImpressao.h"
 
 #include <DBTables.h>
 #include <StdCtrls.h>
@@ -26,21 +27,26 @@ class TF_Nota_Faturada : public TF_EntryGrid2 {
 public:
   explicit TF_Nota_Faturada(TComponent *AOwner);
 
-  // ---- state the caller of a layout leaves (see the header comment)
-  QString sql_impressao;            // Q_Imprime_Nota as designed, taken at creation
-  QString sql_impressao_duplicata;  // trade-bill query chosen at show, ends inside its WHERE
-  QString clausula_in;              // note keys joined by "," (companies outside the packing branches)
-  double numero_nota_inicial = 0;   // first form number the user confirmed
-  double controla_formulario = 0;   // > 0 the layout numbers the notes; 0 it does not; < 0 no print
-  double v_numero_aux = 0;          // number proposed to the user
-  bool VerificouCondEspeciais = false;
-  QString CondEspeciais;
+  // ---- state the caller of a layout leaves (see the header comment): the print context's,
+  // which the layouts read and write without seeing this class
+  TContextoNotaFaturada &Impressao = *new TContextoNotaFaturada(this);
+  QString &sql_impressao = Impressao.sql_impressao;  // Q_Imprime_Nota as designed, taken at creation
+  // trade-bill query chosen at show, ends inside its WHERE
+  QString &sql_impressao_duplicata = Impressao.sql_impressao_duplicata;
+  QString &clausula_in = Impressao.clausula_in;  // note keys joined by "," (companies outside the packing branches)
+  double &numero_nota_inicial = Impressao.numero_nota_inicial;  // first form number the user confirmed
+  // > 0 the layout numbers the notes; 0 it does not; < 0 no print
+  double &controla_formulario = Impressao.controla_formulario;
+  double v_numero_aux = 0;  // number proposed to the user
+  bool &VerificouCondEspeciais = Impressao.VerificouCondEspeciais;
+  QString &CondEspeciais = Impressao.CondEspeciais;
   int utiliza_nfe = 0, tipo_ambiente = 0, tipo_emissor = 0;
 
   // ---- working members of the layouts
-  QString extenso, texto1, texto2, texto3;
+  QString &extenso = Impressao.extenso, &texto1 = Impressao.texto1, &texto2 = Impressao.texto2,
+          &texto3 = Impressao.texto3;
   int num = 0;    // lines pula_linha writes
-  QFile F;        // the trade-bill text file a layout assigns
+  QFile &F = Impressao.F;  // the trade-bill text file a layout assigns
   QString v_aux;  // text returned by the number dialog
 
   // ---- browser state

@@ -1,5 +1,18 @@
-// The trade-bill queries of the text-printer layouts.
+// The trade-bill queries of the text-printer layouts, and the trade bills of the document
+// manager's "Documentos" button: the browser's text layouts, called by name, fed with the
+// manager's trade-bill statement and the notes of its key list 8. The installation names
+// these procedures for the layout names the manager accepts (KOVRA_NFE.EDOC_LAYOUT_DUPLICATA).
 #include "U_Nota_Faturada.h"
+
+#include "ModuleExport.h"
+#include "ProcedimentoExportado.h"
+#include "U_KOVRA.h"
+#include "U_eDoc.h"
+
+#include <DBTables.h>
+#include <Forms.h>
+
+#include <memory>
 
 void TF_Nota_Faturada::CriaDuplicatas() {
   Q_Impressao_Duplicata_Sabrino = new TQuery(this);
@@ -27,4 +40,57 @@ void TF_Nota_Faturada::CriaDuplicatas() {
       "  AND c.codigo_cliente = nf.codigo_cliente AND ci.descricao = c.cidade AND ci.uf = c.uf\n"
       "  AND nf.sequencial_nota_saida IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)\n"
       "ORDER BY nf.nota_saida, tr.sequencial_titulo_receber");
+}
+
+namespace {
+
+// Key 0 holds the notes as the layouts read them, key 2 their open titles (Roscalia's list);
+// both are emptied again whatever the layout does.
+void ImprimeDuplicatasDoGerenciador(TF_eDoc **F, const char *Layout) {
+  TF_eDoc &tela = **F;
+  std::unique_ptr<TF_Nota_Faturada> notas(new TF_Nota_Faturada(Application));
+  notas->sql_impressao_duplicata = tela.sql_impressao_duplicata;
+  TQuery *docs = tela.Q_Documentos_Financeiros;
+  if (docs && docs->Active() && !docs->IsEmpty()) {
+    docs->First();
+    notas->romaneio = docs->FieldByName("sequencial_romaneio")->AsFloat();
+  }
+  struct TLimpa {
+    ~TLimpa() {
+      try {
+        LimpaClausulaIn(0);
+        LimpaClausulaIn(2);
+      } catch (...) {
+      }
+    }
+  } limpa;
+  LimpaClausulaIn(0);
+  LimpaClausulaIn(2);
+  TQuery chave;
+  chave.SetDatabaseName("Data_Base");
+  chave.SQL()->SetText(
+      "select numero from kovra.clausula_in where chave = 8 order by numero");
+  chave.Open();
+  for (; !chave.Eof(); chave.Next()) InsereClausulaIn(0, chave.Fields(0)->AsFloat());
+  TQuery titulos;
+  titulos.SetDatabaseName("Data_Base");
+  titulos.SQL()->SetText(
+      "select distinct rt.sequencial_titulo_receber from kovra_fin.relacionamento_titulo_receber rt"
+      " where rt.sequencial_nota_saida in (select numero from kovra.clausula_in where chave = 8)");
+  titulos.Open();
+  for (; !titulos.Eof(); titulos.Next()) InsereClausulaIn(2, titulos.Fields(0)->AsFloat());
+  TF_Nota_Faturada *form = notas.get();
+  ChamaProcedimentoExportado(Layout, &form);
+}
+
+}  // namespace
+
+KOVRA_EXPORT void ex_edoc_impressao_duplicata_calvisa(TF_eDoc **F) {
+  ImprimeDuplicatasDoGerenciador(F, "ex_impressao_duplicata_calvisa");
+}
+KOVRA_EXPORT void ex_edoc_impressao_duplicata_osmira(TF_eDoc **F) {
+  ImprimeDuplicatasDoGerenciador(F, "ex_impressao_duplicata_osmira");
+}
+KOVRA_EXPORT void ex_edoc_impressao_duplicata_roscalia(TF_eDoc **F) {
+  ImprimeDuplicatasDoGerenciador(F, "ex_impressao_duplicata_roscalia");
 }

@@ -6,9 +6,10 @@
 #include "U_ImpressaoNotaSaidaCarvela.h"
 #include "U_Impressao_Nota_Avulsa_Carvela_Quimica.h"
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
+#include <Dialogs.h>
 #include <SysUtils.h>
 
 namespace {
@@ -200,7 +201,7 @@ TBanda TransporteCarvela(int l1, int l2, int l3, const std::vector<int> &c, bool
 }
 
 void ImprimeFormularioCarvela(TComponent *Chamador, TRDprint *RDprint, const TFormularioCarvela &L) {
-  if (!NotaAvulsaAberta()->PrintDialog1->Execute()) return;
+  if (!Componente<TPrintDialog>(ListaNotaAvulsaAberta(), "PrintDialog1")->Execute()) return;
   TRDprint &P = *RDprint;
   PaginaNotaAvulsa(P, 66, 166, Seis);
   ExecutaNotasAvulsas(Chamador, P, L.setup, [&](TQuery &N) { TCarvela(Chamador, P, L, N).Imprime(); },

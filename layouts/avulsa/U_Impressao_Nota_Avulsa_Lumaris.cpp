@@ -3,9 +3,10 @@
 
 #include "U_Impressao_Nota_Avulsa.h"
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
+#include <Dialogs.h>
 #include <SysUtils.h>
 
 #include <algorithm>
@@ -165,7 +166,7 @@ void TLumaris::Imprime() {
 }  // namespace
 
 void ImprimeFormularioLumaris(TComponent *Chamador, TRDprint *RDprint, const TFormularioLumaris &L) {
-  if (!NotaAvulsaAberta()->PrintDialog1->Execute()) return;
+  if (!Componente<TPrintDialog>(ListaNotaAvulsaAberta(), "PrintDialog1")->Execute()) return;
   TRDprint &P = *RDprint;
   P.SetTamanhoQteLinhas(66);
   P.SetTamanhoQteColunas(L.colunas);

@@ -3,7 +3,7 @@
 
 #include "U_Impressao_Nota_Avulsa.h"
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
 #include <Dialogs.h>
@@ -161,7 +161,7 @@ void Nota(TComponent *C, TRDprint &P, TQuery &N) {
 }  // namespace
 
 void impressao_nota_avulsa_mirabeno(TComponent *Chamador, TRDprint *RDprint) {
-  if (!NotaAvulsaAberta()->PrintDialog1->Execute()) return;
+  if (!Componente<TPrintDialog>(ListaNotaAvulsaAberta(), "PrintDialog1")->Execute()) return;
   TRDprint &P = *RDprint;
   PaginaNotaAvulsa(P, 66, 160, Seis);
   ExecutaNotasAvulsas(Chamador, P, true, [&](TQuery &N) { Nota(Chamador, P, N); },

@@ -3,9 +3,10 @@
 
 #include "U_Impressao_Nota_Avulsa.h"
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
+#include <Dialogs.h>
 #include <SysUtils.h>
 
 #include <algorithm>
@@ -174,7 +175,7 @@ void Nota(TComponent *C, TRDprint &P, TQuery &N) {
 }  // namespace
 
 void impressao_nota_avulsa_osmira(TComponent *Chamador, TRDprint *RDprint) {
-  if (!NotaAvulsaAberta()->PrintDialog1->Execute()) return;
+  if (!Componente<TPrintDialog>(ListaNotaAvulsaAberta(), "PrintDialog1")->Execute()) return;
   TRDprint &P = *RDprint;
   P.OpcoesPreview()->SetPreview(true);
   ExecutaNotasAvulsas(Chamador, P, false, [&](TQuery &N) { Nota(Chamador, P, N); },

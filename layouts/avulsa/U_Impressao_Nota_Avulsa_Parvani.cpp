@@ -3,8 +3,9 @@
 
 #include "U_Impressao_Nota_Avulsa_Pradela.h"
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa.h"
+#include "U_ContextoImpressao.h"
 
+#include <Dialogs.h>
 #include <SysUtils.h>
 
 namespace {
@@ -90,7 +91,7 @@ void Nota(TComponent *C, TRDprint &P, TQuery &N) {
 }  // namespace
 
 void impressao_nota_avulsa_parvani(TComponent *Chamador, TRDprint *RDprint) {
-  if (!NotaAvulsaAberta()->PrintDialog1->Execute()) return;
+  if (!Componente<TPrintDialog>(ListaNotaAvulsaAberta(), "PrintDialog1")->Execute()) return;
   TRDprint &P = *RDprint;
   PaginaNotaAvulsa(P, 96, 175, Oito);
   P.SetUsaGerenciadorImpr(true);

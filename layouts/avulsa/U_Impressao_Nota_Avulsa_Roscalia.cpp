@@ -2,7 +2,7 @@
 #include "U_Impressao_Nota_Avulsa_Roscalia.h"
 
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
 #include <SysUtils.h>
@@ -271,7 +271,7 @@ void ImprimeFormularioRoscalia(TComponent *Chamador, TRDprint *RDprint, const TF
                                                "nvl(p.cidade,'.') cidade, p.cep, nvl(p.uf,'.') uf, p.cnpj \n"
                                                "from kovra_coop.propriedade_rural p\n"
                                                "where p.id_propriedade_rural  = :propriedade",
-                                               "propriedade", NotaAvulsaAberta()->id_propriedade));
+                                               "propriedade", TContextoImpressao::Da<TContextoNotaAvulsa>(ListaNotaAvulsaAberta()).id_propriedade));
   const bool propriedade = !p->IsEmpty(), cnpj = propriedade && !p->FieldByName("cnpj")->AsString().isEmpty();
   TRDprint &P = *RDprint;
   P.SetFonteTamanhoPadrao(S17cpp);

@@ -4,7 +4,7 @@
 
 #include "U_Impressao_Nota_Avulsa.h"
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
 #include <Dialogs.h>
@@ -240,7 +240,7 @@ void TTeluma::Imprime() {
 }  // namespace
 
 void impressao_nota_avulsa_teluma(TComponent *Chamador, TRDprint *RDprint) {
-  if (!NotaAvulsaAberta()->PrintDialog1->Execute()) return;
+  if (!Componente<TPrintDialog>(ListaNotaAvulsaAberta(), "PrintDialog1")->Execute()) return;
   TRDprint &P = *RDprint;
   PaginaNotaAvulsa(P, 100, 165, Oito);
   P.OpcoesPreview()->SetPreview(true);

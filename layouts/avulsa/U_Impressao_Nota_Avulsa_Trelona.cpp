@@ -4,9 +4,10 @@
 #include "U_Impressao_Nota_Avulsa.h"
 #include "U_Impressao_Nota_Avulsa_Pradela.h"
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
+#include <Dialogs.h>
 #include <SysUtils.h>
 
 #include <algorithm>
@@ -301,7 +302,7 @@ void TTrelona::Imprime() {
 }  // namespace
 
 void impressao_nota_avulsa_trelona(TComponent *Chamador, TRDprint *RDprint) {
-  if (!NotaAvulsaAberta()->PrintDialog1->Execute()) return;
+  if (!Componente<TPrintDialog>(ListaNotaAvulsaAberta(), "PrintDialog1")->Execute()) return;
   TRDprint &P = *RDprint;
   PaginaNotaAvulsa(P, 88, 166, Oito);
   P.SetFonteTamanhoPadrao(S12cpp);

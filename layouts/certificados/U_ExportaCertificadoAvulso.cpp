@@ -1,12 +1,12 @@
 // The print entry points of the stand-alone note's sanitary certificates and transit guides:
 // the names "imprime_certificado_inspecao" and "imprime_guia_transito" hold; each takes the
-// print dialog by reference.
+// print dialog by reference, as a component.
 #include "ModuleExport.h"
 #include "U_Impressao_Certificado_Avulso_Lumaris.h"
 #include "U_Impressao_Certificado_Avulso_Vantero.h"
 #include "U_ImpressaoCertificadoAvulsoTesmoro.h"
 
-using TCertificadoAvulso = TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+using TCertificadoAvulso = TComponent;
 
 KOVRA_EXPORT void ex_impressao_certificado_sanitario_vantero(TCertificadoAvulso **F) {
   impressao_certificado_sanitario_vantero(F);

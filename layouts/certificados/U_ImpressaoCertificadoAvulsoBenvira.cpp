@@ -2,11 +2,11 @@
 // the dialog's Benvira closing blocks (no totals; no "CONTINUA..." among the observation rows).
 #include "U_ImpressaoCertificadoAvulsoTesmoro.h"
 
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
-void impressao_certificado_sanitario_benvira(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_certificado_sanitario_benvira(TComponent **F) {
   // the blocks print on the module's dialog, the one passed
-  TF_Rel_Nota_Avulsa_Certificado_Inspecao *&f = F_Rel_Nota_Avulsa_Certificado_Inspecao;
+  TContextoCertificadoNota *f = &ContextoCertificadoNota(**F);
   const auto certificado = [&f] { f->ImprimeTotaisCertificadoSanitarioBenvira(); };
   FolhaAcolchoada::Imprime(F, {15, 22, 7, 93, 113, 130, 150, 7, 120, 0, certificado,
                                [&f] { f->ImprimeTotaisGuiaTransitoBenvira(); }, certificado});

@@ -2,7 +2,7 @@
 // "CONTINUA..." on line 25 when the observation breaks it; the consignee's first 34 characters.
 #include "U_ImpressaoCertificadoAvulsoTesmoro.h"
 
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ const FolhaAcolchoada::TBlocoAvulso Totais{
 
 }  // namespace
 
-void impressao_certificado_sanitario_dalvora(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
-  (*F)->VerificaProdutoComestivelNaoComestivel();
+void impressao_certificado_sanitario_dalvora(TComponent **F) {
+  ContextoCertificadoNota(**F).VerificaProdutoComestivelNaoComestivel();
   FolhaAcolchoada::TMembro grade{12, 11, 7, 75, 95, 120, 130, 7, 125, 25};
   grade.corteConsignatario = 34;
   FolhaAcolchoada::ImprimeAvulso(F, grade, Totais, true);

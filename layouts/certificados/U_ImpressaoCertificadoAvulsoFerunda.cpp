@@ -3,7 +3,7 @@
 // plant's SIF.
 #include "U_ImpressaoCertificadoAvulsoTesmoro.h"
 
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ const FolhaAcolchoada::TBlocoAvulso Totais{
 
 }  // namespace
 
-void impressao_certificado_sanitario_ferunda(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
-  (*F)->VerificaProdutoComestivelNaoComestivel();
+void impressao_certificado_sanitario_ferunda(TComponent **F) {
+  ContextoCertificadoNota(**F).VerificaProdutoComestivelNaoComestivel();
   FolhaAcolchoada::ImprimeAvulso(F, {14, 16, 5, 76, 97, 110, 132, 5, 125, 33}, Totais, true);
 }

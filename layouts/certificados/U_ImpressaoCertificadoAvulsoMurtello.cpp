@@ -3,7 +3,7 @@
 // it.
 #include "U_ImpressaoCertificadoAvulsoTesmoro.h"
 
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ const FolhaAcolchoada::TBlocoAvulso Totais{
 
 }  // namespace
 
-void impressao_certificado_sanitario_avulso_murtello(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
-  (*F)->VerificaProdutoComestivelNaoComestivel();
+void impressao_certificado_sanitario_avulso_murtello(TComponent **F) {
+  ContextoCertificadoNota(**F).VerificaProdutoComestivelNaoComestivel();
   FolhaAcolchoada::ImprimeAvulso(F, {14, 10, 5, 78, 95, 111, 132, 5, 125, 25}, Totais, true);
 }

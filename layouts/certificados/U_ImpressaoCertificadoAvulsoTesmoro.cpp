@@ -2,7 +2,7 @@
 #include "U_ImpressaoCertificadoAvulsoTesmoro.h"
 
 #include "U_KOVRA.h"
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
 #include <ComCtrls.h>
@@ -14,8 +14,8 @@
 
 namespace FolhaAcolchoada {
 
-void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
-  TF_Rel_Nota_Avulsa_Certificado_Inspecao &f = **Form;
+void Imprime(TComponent **Form, const TMembro &M) {
+  TContextoCertificadoNota &f = ContextoCertificadoNota(**Form);
   TRDprint *p = f.RDprint1;
   TQuery *r = f.Q_Relatorio;
   const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };
@@ -79,19 +79,19 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
 
 namespace {
 
-bool ImprimeDados(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
+bool ImprimeDados(TContextoCertificadoNota &F) {
   return F.Q_Verifica_Imprime_Dados->FieldByName("IMPRIME_DADOS_CERTIFICADO")->AsInteger() == 1;
 }
 
 }  // namespace
 
-QString OrigemTesmoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
+QString OrigemTesmoro(TContextoCertificadoNota &F) {
   const auto campo = [&F](const char *Nome) { return F.Q_Relatorio->FieldByName(Nome)->AsString(); };
   return ImprimeDados(F) ? campo("MARCA") + " - S.I.F " + campo("SIF")
                          : campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + F.EdtSif->Text();
 }
 
-QString TransporteTesmoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
+QString TransporteTesmoro(TContextoCertificadoNota &F) {
   const QString meio = Trim(F.edMeioTransporte->Text()), placa = Trim(F.edPlaca->Text());
   QString transporte;
   if (ImprimeDados(F)) {
@@ -105,7 +105,7 @@ QString TransporteTesmoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
   return transporte;
 }
 
-void ImprimeTotais(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TBlocoAvulso &B) {
+void ImprimeTotais(TContextoCertificadoNota &F, const TBlocoAvulso &B) {
   TRDprint *p = F.RDprint1;
   const auto campo = [&F](const char *Nome) { return F.Q_Relatorio->FieldByName(Nome)->AsString(); };
   const auto imp = [p](const TLugar &l, const QString &Texto, TFonte Fonte = comp17) {
@@ -138,8 +138,8 @@ void ImprimeTotais(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TBlocoAvuls
   imp(B.ano, FormatDateTime("YY", Date()), normal);
 }
 
-void ImprimeAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F, TMembro Grade, const TBlocoAvulso &Bloco, bool Certificado) {
-  TF_Rel_Nota_Avulsa_Certificado_Inspecao &f = **F;
+void ImprimeAvulso(TComponent **F, TMembro Grade, const TBlocoAvulso &Bloco, bool Certificado) {
+  TContextoCertificadoNota &f = ContextoCertificadoNota(**F);
   Grade.fechaProdutos = Grade.fechaObservacao = Grade.fechaFim = [&f, &Bloco] { ImprimeTotais(f, Bloco); };
   Grade.zeraTotais = Certificado;
   Grade.quebraAntesDaObservacao = !Certificado;
@@ -152,7 +152,7 @@ void ImprimeAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F, TMembro Grade, c
 namespace {
 
 // Tesmoro's own closing block from line 25; an edible note's prints the shipping data too.
-void ImprimeTotais(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, bool Comestivel) {
+void ImprimeTotais(TContextoCertificadoNota &F, bool Comestivel) {
   TRDprint *p = F.RDprint1;
   TQuery *r = F.Q_Relatorio;
   const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };
@@ -188,8 +188,8 @@ void ImprimeTotais(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, bool Comestivel) 
 
 }  // namespace
 
-void impressao_certificado_sanitario_tesmoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
-  TF_Rel_Nota_Avulsa_Certificado_Inspecao &f = **F;
+void impressao_certificado_sanitario_tesmoro(TComponent **F) {
+  TContextoCertificadoNota &f = ContextoCertificadoNota(**F);
   const bool comestivel = f.VerificaProdutoComestivelNaoComestivel() == 1;
   const short s = comestivel ? -4 : 0;
   const auto totais = [&f, comestivel] { ImprimeTotais(f, comestivel); };

@@ -11,7 +11,9 @@
 
 #include <functional>
 
-class TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+#include <Classes.h>
+
+class TContextoCertificadoNota;
 
 namespace FolhaAcolchoada {
 
@@ -33,13 +35,13 @@ struct TMembro {
   short corteConsignatario = 0;     // the first consignee's first characters (0: all of it)
 };
 
-void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F, const TMembro &Membro);
+void Imprime(TComponent **F, const TMembro &Membro);
 
 // Tesmoro's origin and transport boxes, which its certificate and its guide share: the brand
 // and the row's SIF, and "RODOVIARIO" before the means and the plate, when the company prints
 // its own data; else the origin with the SIF typed, and the means and the plate as typed.
-QString OrigemTesmoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F);
-QString TransporteTesmoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F);
+QString OrigemTesmoro(TContextoCertificadoNota &F);
+QString TransporteTesmoro(TContextoCertificadoNota &F);
 
 struct TLugar {
   short linha, coluna;  // linha 0: not printed
@@ -54,24 +56,24 @@ struct TBlocoAvulso {
   bool quantidadeTresCasas = false;   // a certificate's: ",0.000" in 9, else ",0.00" in 10
   const char *sifPlanta = nullptr;    // a blank brand: "SIF " and this setting (else blank)
 };
-void ImprimeTotais(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TBlocoAvulso &Bloco);
+void ImprimeTotais(TContextoCertificadoNota &F, const TBlocoAvulso &Bloco);
 
 // A loose sheet of a grid (its blocks unset) closed by that block: a certificate's zeroes the
 // sums of a new sheet and puts "CONTINUA..." at the given line when the observation breaks it;
 // a guide's breaks a full grid before the observation.
-void ImprimeAvulso(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F, TMembro Grade, const TBlocoAvulso &Bloco, bool Certificado);
+void ImprimeAvulso(TComponent **F, TMembro Grade, const TBlocoAvulso &Bloco, bool Certificado);
 
 
 }  // namespace FolhaAcolchoada
 
 // The sheet's members.
-void impressao_certificado_sanitario_tesmoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_certificado_sanitario_benvira(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void ImpressaoGuiaTransitoTesmoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_guia_transito_benvira(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_certificado_sanitario_ferunda(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_guia_transito_ferunda(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_certificado_sanitario_avulso_murtello(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_guia_transito_avulso_murtello(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_certificado_sanitario_dalvora(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_guia_transito_dalvora(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_certificado_sanitario_tesmoro(TComponent **F);
+void impressao_certificado_sanitario_benvira(TComponent **F);
+void ImpressaoGuiaTransitoTesmoro(TComponent **F);
+void impressao_guia_transito_benvira(TComponent **F);
+void impressao_certificado_sanitario_ferunda(TComponent **F);
+void impressao_guia_transito_ferunda(TComponent **F);
+void impressao_certificado_sanitario_avulso_murtello(TComponent **F);
+void impressao_guia_transito_avulso_murtello(TComponent **F);
+void impressao_certificado_sanitario_dalvora(TComponent **F);
+void impressao_guia_transito_dalvora(TComponent **F);

@@ -3,10 +3,10 @@
 // and the dialog's Benvira guide blocks.
 #include "U_ImpressaoCertificadoAvulsoTesmoro.h"
 
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
-void impressao_guia_transito_benvira(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
-  TF_Rel_Nota_Avulsa_Certificado_Inspecao &f = **F;
+void impressao_guia_transito_benvira(TComponent **F) {
+  TContextoCertificadoNota &f = ContextoCertificadoNota(**F);
   const auto guia = [&f] { f.ImprimeTotaisGuiaTransitoBenvira(); };
   FolhaAcolchoada::TMembro m{15, 22, 7, 93, 113, 130, 150, 7, 120, 0, guia, guia, guia};
   m.quebraAntesDaObservacao = true;

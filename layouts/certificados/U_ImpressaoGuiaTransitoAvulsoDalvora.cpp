@@ -3,7 +3,7 @@
 // others; the consignee's first 34 characters.
 #include "U_ImpressaoCertificadoAvulsoTesmoro.h"
 
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ const FolhaAcolchoada::TBlocoAvulso Totais{
 
 }  // namespace
 
-void impressao_guia_transito_dalvora(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_guia_transito_dalvora(TComponent **F) {
   FolhaAcolchoada::TMembro grade{12, 12, 13, 75, 95, 119, 125, 13, 125, 0};
   grade.corteConsignatario = 34;
   FolhaAcolchoada::ImprimeAvulso(F, grade, Totais, false);

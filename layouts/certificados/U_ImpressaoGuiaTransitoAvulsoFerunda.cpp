@@ -2,7 +2,7 @@
 // date line; a blank brand prints the plant's SIF.
 #include "U_ImpressaoCertificadoAvulsoTesmoro.h"
 
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ const FolhaAcolchoada::TBlocoAvulso Totais{
 
 }  // namespace
 
-void impressao_guia_transito_ferunda(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
-  (*F)->VerificaProdutoComestivelNaoComestivel();
+void impressao_guia_transito_ferunda(TComponent **F) {
+  ContextoCertificadoNota(**F).VerificaProdutoComestivelNaoComestivel();
   FolhaAcolchoada::ImprimeAvulso(F, {14, 16, 5, 76, 97, 110, 132, 5, 125, 0}, Totais, false);
 }

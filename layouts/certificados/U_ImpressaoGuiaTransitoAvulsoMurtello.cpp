@@ -3,7 +3,7 @@
 // 15, on 44 x 136 at six), as the dialog decided before the call; rows of 128.
 #include "U_ImpressaoCertificadoAvulsoTesmoro.h"
 
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ const FolhaAcolchoada::TBlocoAvulso TotaisComestivel{
 
 }  // namespace
 
-void impressao_guia_transito_avulso_murtello(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
-  if ((*F)->layout_comestivel != 0)
+void impressao_guia_transito_avulso_murtello(TComponent **F) {
+  if (ContextoCertificadoNota(**F).layout_comestivel != 0)
     FolhaAcolchoada::ImprimeAvulso(F, {16, 12, 8, 70, 90, 114, 128, 8, 125, 0}, TotaisComestivel, false);
   else
     FolhaAcolchoada::ImprimeAvulso(F, {15, 9, 8, 70, 90, 110, 128, 8, 125, 0}, TotaisNaoComestivel, false);

@@ -3,7 +3,7 @@
 // when the note has none.
 #include "U_ImpressaoCertificadoAvulsoTesmoro.h"
 
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ const FolhaAcolchoada::TBlocoAvulso Totais{
 
 }  // namespace
 
-void ImpressaoGuiaTransitoTesmoro(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
-  TF_Rel_Nota_Avulsa_Certificado_Inspecao &f = **F;
+void ImpressaoGuiaTransitoTesmoro(TComponent **F) {
+  TContextoCertificadoNota &f = ContextoCertificadoNota(**F);
   f.VerificaProdutoComestivelNaoComestivel();
   const auto totais = [&f] { FolhaAcolchoada::ImprimeTotais(f, Totais); };
   // a full grid before the observation: "CONTINUA..." on its last item line, at the items' column

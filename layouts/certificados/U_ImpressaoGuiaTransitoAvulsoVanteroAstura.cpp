@@ -15,7 +15,7 @@ FolhaVantero::TMembro Astura() {
 
 }  // namespace
 
-void ImpressaoGuiaTransitoVanteroAstura(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void ImpressaoGuiaTransitoVanteroAstura(TComponent **F) {
   static const FolhaVantero::TMembro astura = Astura();
   FolhaVantero::Imprime(F, astura);
 }

@@ -3,7 +3,7 @@
 // padded with "X" at the region's foot.
 #include "U_Impressao_Certificado_Avulso_Lumaris.h"
 
-void impressao_certificado_sanitario_calvisa(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_certificado_sanitario_calvisa(TComponent **F) {
   FolhaLumaris::TMembro m{11, 12, 9, 76, 97, 110};
   m.linhaContinua = -1;
   m.observacao = FolhaLumaris::TObservacao::Bloco;

@@ -3,7 +3,7 @@
 // observation piece.
 #include "U_Impressao_Certificado_Avulso_Lumaris.h"
 
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
 #include <DBTables.h>
 #include <RDprint.h>
@@ -11,7 +11,7 @@
 
 namespace {
 
-void Fecha(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const FolhaLumaris::TSituacao &S) {
+void Fecha(TContextoCertificadoNota &F, const FolhaLumaris::TSituacao &S) {
   using FolhaLumaris::TAntes;
   TRDprint *p = F.RDprint1;
   TQuery *r = F.Q_Relatorio;
@@ -34,7 +34,7 @@ void Fecha(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const FolhaLumaris::TSitu
 
 }  // namespace
 
-void impressao_certificado_sanitario_carvela(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_certificado_sanitario_carvela(TComponent **F) {
   FolhaLumaris::TMembro m{14, 10, 6, 70, 83, 102};
   m.colunaRisco = m.colunaPeca = 6;
   m.fecha = Fecha;

@@ -4,7 +4,7 @@
 
 #include "FloatFormat.h"
 #include "U_KOVRA.h"
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
 #include <ComCtrls.h>
@@ -20,7 +20,7 @@ namespace {
 constexpr int LarguraBloco = 126;  // Calvisa's observation block
 
 // The name of company 3, which sends for "SORVANHA"; empty when there is none.
-QString EmpresaTres(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
+QString EmpresaTres(TContextoCertificadoNota &F) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText("SELECT RAZAO_SOCIAL FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 3");
@@ -35,12 +35,12 @@ void Texto(TRDprint *P, int Linha, int Coluna, const QString &Texto, bool FonteD
 
 }  // namespace
 
-QString HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F) {
+QString HoraLacre(TContextoCertificadoNota &F) {
   const QTime hora = F.ZoruzoDateTimeEdit3->Time();
   return hora.isValid() ? TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)) : TimeToStr(EncodeTime(0, 0, 0, 0));
 }
 
-void ImprimeData(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina,
+void ImprimeData(TContextoCertificadoNota &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina,
                  const char *MascaraAno) {
   // one look at the clock (and the time zone) for the three
   const TDateTime agora = Date();
@@ -51,7 +51,7 @@ void ImprimeData(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, int Linha, int Dia,
 
 namespace {
 
-void Fecha(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S, bool Norte) {
+void Fecha(TContextoCertificadoNota &F, const TSituacao &S, bool Norte) {
   TRDprint *p = F.RDprint1;
   TQuery *r = F.Q_Relatorio;
   const auto imp = [p](int Linha, int Coluna, const QString &Texto) { p->ImpF(Linha, Coluna, Texto, comp17); };
@@ -75,8 +75,8 @@ void Fecha(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S, bool 
 
 }  // namespace
 
-void FechaLumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S) { Fecha(F, S, false); }
-void FechaLumarisNorte(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S) { Fecha(F, S, true); }
+void FechaLumaris(TContextoCertificadoNota &F, const TSituacao &S) { Fecha(F, S, false); }
+void FechaLumarisNorte(TContextoCertificadoNota &F, const TSituacao &S) { Fecha(F, S, true); }
 
 TMembro TresLinhas(TMembro Grade, short Asteriscos, short ColunaRisco, short Peca, short ColunaPeca) {
   Grade.asteriscos = Asteriscos;
@@ -89,8 +89,8 @@ TMembro TresLinhas(TMembro Grade, short Asteriscos, short ColunaRisco, short Pec
   return Grade;
 }
 
-void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
-  TF_Rel_Nota_Avulsa_Certificado_Inspecao &f = **Form;
+void Imprime(TComponent **Form, const TMembro &M) {
+  TContextoCertificadoNota &f = ContextoCertificadoNota(**Form);
   TRDprint *p = f.RDprint1;
   TQuery *r = f.Q_Relatorio;
   const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };
@@ -211,7 +211,7 @@ void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
 
 }  // namespace FolhaLumaris
 
-void impressao_certificado_sanitario_lumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_certificado_sanitario_lumaris(TComponent **F) {
   FolhaLumaris::TMembro m{11, 12, 9, 76, 97, 110};
   m.remetenteSorvanha = true;
   m.fecha = FolhaLumaris::FechaLumaris;

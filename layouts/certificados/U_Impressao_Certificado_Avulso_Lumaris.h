@@ -7,7 +7,9 @@
 // totals on every sheet. No edible check; nothing is written to the database.
 #include <QString>
 
-class TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+#include <Classes.h>
+
+class TContextoCertificadoNota;
 
 namespace FolhaLumaris {
 
@@ -53,10 +55,10 @@ struct TMembro {
   bool quebraPorNota = false;      // every note number starts a certificate of its own
   bool visualiza = false;          // the preview switched on, whichever button printed
   bool totaisNoDialogo = false;    // the sheet's sums into Total_Peso and Total_Quantidade
-  void (*fecha)(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S);
+  void (*fecha)(TContextoCertificadoNota &F, const TSituacao &S);
 };
 
-void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F, const TMembro &Membro);
+void Imprime(TComponent **F, const TMembro &Membro);
 
 // A guide's three-line finish on that grid: one line of asterisks after the items, then the
 // memo as typed in up to three pieces from its first character; the sheet's sums in the dialog.
@@ -64,25 +66,25 @@ TMembro TresLinhas(TMembro Grade, short Asteriscos, short ColunaRisco, short Pec
 
 // Lumaris's closing block, which Calvisa prints too; the north plant's has no totals, the
 // distributor as sender and the current row's shipper.
-void FechaLumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S);
-void FechaLumarisNorte(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const TSituacao &S);
+void FechaLumaris(TContextoCertificadoNota &F, const TSituacao &S);
+void FechaLumarisNorte(TContextoCertificadoNota &F, const TSituacao &S);
 // The seal time in the long time format, also midnight.
-QString HoraLacre(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F);
+QString HoraLacre(TContextoCertificadoNota &F);
 // Today's day ("DD"), month name and year ("YY" unless the mask says) on a line, in normal
 // type (else the page's font).
-void ImprimeData(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina = false,
+void ImprimeData(TContextoCertificadoNota &F, int Linha, int Dia, int Mes, int Ano, bool FonteDaPagina = false,
                  const char *MascaraAno = "YY");
 
 }  // namespace FolhaLumaris
 
 // The sheet's members.
-void impressao_certificado_sanitario_lumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_certificado_sanitario_lumarisnorte(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_certificado_sanitario_calvisa(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_certificado_sanitario_carvela(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_certificado_sanitario_pradela(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_certificado_sanitario_osmira(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_guia_transito_lumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_guia_transito_hestane(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressaoGuiaTransitoGanfiro(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_guia_transito_ganfiro_perendo(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_certificado_sanitario_lumaris(TComponent **F);
+void impressao_certificado_sanitario_lumarisnorte(TComponent **F);
+void impressao_certificado_sanitario_calvisa(TComponent **F);
+void impressao_certificado_sanitario_carvela(TComponent **F);
+void impressao_certificado_sanitario_pradela(TComponent **F);
+void impressao_certificado_sanitario_osmira(TComponent **F);
+void impressao_guia_transito_lumaris(TComponent **F);
+void impressao_guia_transito_hestane(TComponent **F);
+void impressaoGuiaTransitoGanfiro(TComponent **F);
+void impressao_guia_transito_ganfiro_perendo(TComponent **F);

@@ -2,7 +2,7 @@
 // with the distributor as sender.
 #include "U_Impressao_Certificado_Avulso_Lumaris.h"
 
-void impressao_certificado_sanitario_lumarisnorte(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_certificado_sanitario_lumarisnorte(TComponent **F) {
   FolhaLumaris::TMembro m{11, 12, 9, 76, 97, 110};
   m.fecha = FolhaLumaris::FechaLumarisNorte;
   FolhaLumaris::Imprime(F, m);

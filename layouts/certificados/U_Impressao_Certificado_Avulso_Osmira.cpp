@@ -4,9 +4,9 @@
 #include "U_Impressao_Certificado_Avulso_Lumaris.h"
 
 #include "U_KOVRA.h"
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
-void impressao_certificado_sanitario_osmira(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_certificado_sanitario_osmira(TComponent **F) {
   const bool metodoC = RetornaConfiguracao("calculo_faturamento").toString() == "METODO_C";
   const short s = metodoC ? -10 : 0;
   FolhaLumaris::TMembro m{short(metodoC ? 13 : 12), 10, short(15 + s), short(76 + s), short(97 + s), short(113 + s)};
@@ -14,7 +14,7 @@ void impressao_certificado_sanitario_osmira(TF_Rel_Nota_Avulsa_Certificado_Inspe
   m.asteriscos = 70;
   m.colunaRisco = m.colunaPeca = short(15 + s);
   m.totaisNoDialogo = true;
-  m.fecha = [](TF_Rel_Nota_Avulsa_Certificado_Inspecao &Form, const FolhaLumaris::TSituacao &) {
+  m.fecha = [](TContextoCertificadoNota &Form, const FolhaLumaris::TSituacao &) {
     Form.ImprimeTotaisCertificadoSanitario();
   };
   FolhaLumaris::Imprime(F, m);

@@ -3,8 +3,9 @@
 // page's font with "DIVERSOS" as the dialog decides it.
 #include "U_Impressao_Certificado_Avulso_Lumaris.h"
 
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
+#include <ComCtrls.h>
 #include <DBTables.h>
 #include <Mask.h>
 #include <RDprint.h>
@@ -12,7 +13,7 @@
 
 namespace {
 
-void Fecha(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const FolhaLumaris::TSituacao &S) {
+void Fecha(TContextoCertificadoNota &F, const FolhaLumaris::TSituacao &S) {
   TRDprint *p = F.RDprint1;
   TQuery *r = F.Q_Relatorio;
   const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };
@@ -36,8 +37,8 @@ void Fecha(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const FolhaLumaris::TSitu
 
 }  // namespace
 
-void impressao_certificado_sanitario_pradela(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
-  TRDprint *p = (*F)->RDprint1;
+void impressao_certificado_sanitario_pradela(TComponent **F) {
+  TRDprint *p = ContextoCertificadoNota(**F).RDprint1;
   TPaginaGuardada guardada(p);
   p->SetTamanhoQteLinhas(44);
   p->SetTamanhoQteColunas(94);

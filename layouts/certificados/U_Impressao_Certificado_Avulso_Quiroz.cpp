@@ -17,7 +17,7 @@ FolhaVantero::TMembro Quiroz() {
 
 }  // namespace
 
-void impressao_certificado_sanitario_quiroz(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_certificado_sanitario_quiroz(TComponent **F) {
   static const FolhaVantero::TMembro quiroz = Quiroz();
   FolhaVantero::Imprime(F, quiroz);
 }

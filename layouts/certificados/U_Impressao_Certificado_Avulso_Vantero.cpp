@@ -3,7 +3,7 @@
 
 #include "FloatFormat.h"
 #include "U_KOVRA.h"
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
 #include <ComCtrls.h>
@@ -22,8 +22,8 @@ constexpr int MaximoLinhas = 8;    // the most lines an observation keeps
 
 }  // namespace
 
-void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **Form, const TMembro &M) {
-  TF_Rel_Nota_Avulsa_Certificado_Inspecao &f = **Form;
+void Imprime(TComponent **Form, const TMembro &M) {
+  TContextoCertificadoNota &f = ContextoCertificadoNota(**Form);
   const bool guia = M.observacao == TObservacao::Guia;
   TRDprint *p = f.RDprint1;
   std::optional<TPaginaGuardada> guardada;
@@ -184,6 +184,6 @@ const TMembro CertificadoVantero{
 
 }  // namespace FolhaVantero
 
-void impressao_certificado_sanitario_vantero(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_certificado_sanitario_vantero(TComponent **F) {
   FolhaVantero::Imprime(F, FolhaVantero::CertificadoVantero);
 }

@@ -7,7 +7,9 @@
 // the member's variant; a note without products shows "Não há produtos para imprimir!" and
 // ends in the silent abort, nothing printed. Every member is a table of its places; the
 // sheet writes nothing to the database.
-class TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+#include <Classes.h>
+
+class TContextoCertificadoNota;
 
 namespace FolhaVantero {
 
@@ -64,7 +66,7 @@ struct TMembro {
   short lppPagina = -1;
 };
 
-void Imprime(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F, const TMembro &Membro);
+void Imprime(TComponent **F, const TMembro &Membro);
 
 // Vantero's certificate, whose places its plants and Quiroz share in part.
 extern const TMembro CertificadoVantero;
@@ -72,13 +74,13 @@ extern const TMembro CertificadoVantero;
 }  // namespace FolhaVantero
 
 // The sheet's members.
-void impressao_certificado_sanitario_vantero(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_certificado_sanitario_vantero_felgana(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_certificado_sanitario_vantero_corimba(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void ImpressaoCertificadoSanitarioVanteroAstura(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_certificado_sanitario_quiroz(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_guia_transito_vantero(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_guia_transito_vantero_felgana(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void ImpressaoGuiaTransitoVanteroAstura(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_guia_transito_astura(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
-void impressao_guia_transito_tovessa(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F);
+void impressao_certificado_sanitario_vantero(TComponent **F);
+void impressao_certificado_sanitario_vantero_felgana(TComponent **F);
+void impressao_certificado_sanitario_vantero_corimba(TComponent **F);
+void ImpressaoCertificadoSanitarioVanteroAstura(TComponent **F);
+void impressao_certificado_sanitario_quiroz(TComponent **F);
+void impressao_guia_transito_vantero(TComponent **F);
+void impressao_guia_transito_vantero_felgana(TComponent **F);
+void ImpressaoGuiaTransitoVanteroAstura(TComponent **F);
+void impressao_guia_transito_astura(TComponent **F);
+void impressao_guia_transito_tovessa(TComponent **F);

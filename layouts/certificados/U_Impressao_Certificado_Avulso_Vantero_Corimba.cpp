@@ -11,6 +11,6 @@ constexpr FolhaVantero::TVariante Corimba{
 
 }  // namespace
 
-void impressao_certificado_sanitario_vantero_corimba(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_certificado_sanitario_vantero_corimba(TComponent **F) {
   FolhaVantero::Imprime(F, {Corimba, Corimba, FolhaVantero::TObservacao::Certificado, false, "XXXXXX", "YY"});
 }

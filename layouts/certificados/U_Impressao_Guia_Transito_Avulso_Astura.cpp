@@ -36,7 +36,7 @@ FolhaVantero::TMembro Astura() {
 
 }  // namespace
 
-void impressao_guia_transito_astura(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_guia_transito_astura(TComponent **F) {
   static const FolhaVantero::TMembro astura = Astura();
   FolhaVantero::Imprime(F, astura);
 }

@@ -3,15 +3,15 @@
 // sums.
 #include "U_Impressao_Certificado_Avulso_Lumaris.h"
 
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
-void impressao_guia_transito_hestane(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_guia_transito_hestane(TComponent **F) {
   FolhaLumaris::TMembro m = FolhaLumaris::TresLinhas({14, 10, 5, 70, 86, 110}, 74, 5, 119, 12);
   m.colunaContinua = 122;
   m.colunaContinuaRisco = 60;
   m.colunaContinuaPeca1 = 97;
   m.colunaContinuaPecas = 87;
-  m.fecha = [](TF_Rel_Nota_Avulsa_Certificado_Inspecao &Form, const FolhaLumaris::TSituacao &) {
+  m.fecha = [](TContextoCertificadoNota &Form, const FolhaLumaris::TSituacao &) {
     Form.ImprimeTotaisGuiaTransitoHestane();
   };
   FolhaLumaris::Imprime(F, m);

@@ -5,7 +5,7 @@
 #include "U_Impressao_Certificado_Avulso_Lumaris.h"
 
 #include "U_KOVRA.h"
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
 #include <DBTables.h>
@@ -23,7 +23,7 @@ void OrdenaRelatorioPorProduto(TQuery *Q) {
   Q->Open();
 }
 
-void Fecha(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const FolhaLumaris::TSituacao &S) {
+void Fecha(TContextoCertificadoNota &F, const FolhaLumaris::TSituacao &S) {
   TRDprint *p = F.RDprint1;
   TQuery *r = F.Q_Relatorio;
   const auto campo = [r](const char *Nome) { return r->FieldByName(Nome)->AsString(); };
@@ -51,8 +51,8 @@ void Fecha(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const FolhaLumaris::TSitu
 
 }  // namespace
 
-void impressao_guia_transito_lumaris(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
-  OrdenaRelatorioPorProduto((*F)->Q_Relatorio);
+void impressao_guia_transito_lumaris(TComponent **F) {
+  OrdenaRelatorioPorProduto(ContextoCertificadoNota(**F).Q_Relatorio);
   FolhaLumaris::TMembro m{12, 15, 5, 76, 96, 115};
   m.larguraQuantidade = 9;
   m.colunaContinua = 0;

@@ -25,7 +25,7 @@ FolhaVantero::TMembro Tovessa() {
 
 }  // namespace
 
-void impressao_guia_transito_tovessa(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_guia_transito_tovessa(TComponent **F) {
   static const FolhaVantero::TMembro tovessa = Tovessa();
   FolhaVantero::Imprime(F, tovessa);
 }

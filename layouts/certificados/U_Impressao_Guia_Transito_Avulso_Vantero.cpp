@@ -15,4 +15,4 @@ const FolhaVantero::TMembro Vantero{
 
 }  // namespace
 
-void impressao_guia_transito_vantero(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) { FolhaVantero::Imprime(F, Vantero); }
+void impressao_guia_transito_vantero(TComponent **F) { FolhaVantero::Imprime(F, Vantero); }

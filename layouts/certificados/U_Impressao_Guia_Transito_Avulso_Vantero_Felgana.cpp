@@ -11,6 +11,6 @@ constexpr FolhaVantero::TVariante Felgana{
 
 }  // namespace
 
-void impressao_guia_transito_vantero_felgana(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_guia_transito_vantero_felgana(TComponent **F) {
   FolhaVantero::Imprime(F, {Felgana, Felgana, FolhaVantero::TObservacao::Guia, true});
 }

@@ -4,16 +4,16 @@
 #include "U_Impressao_Certificado_Avulso_Lumaris.h"
 
 #include "U_KOVRA.h"
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 
-void impressaoGuiaTransitoGanfiro(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressaoGuiaTransitoGanfiro(TComponent **F) {
   const bool metodoC = RetornaConfiguracao("calculo_faturamento").toString() == "METODO_C";
   const short s = metodoC ? -5 : 0;
   FolhaLumaris::TMembro m = FolhaLumaris::TresLinhas(
       {short(metodoC ? 11 : 12), 12, short(15 + s), short(76 + s), short(97 + s), short(113 + s)}, 70, short(15 + s), 126,
       short(15 + s));
   m.colunaContinua = short(125 + s);
-  m.fecha = [](TF_Rel_Nota_Avulsa_Certificado_Inspecao &Form, const FolhaLumaris::TSituacao &) {
+  m.fecha = [](TContextoCertificadoNota &Form, const FolhaLumaris::TSituacao &) {
     Form.ImprimeTotaisGuiaTransitoGanfiro();
   };
   FolhaLumaris::Imprime(F, m);

@@ -5,8 +5,7 @@
 #include "U_Impressao_Certificado_Avulso_Lumaris.h"
 
 #include "U_KOVRA.h"
-#include "U_Nota_Avulsa.h"
-#include "U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
 #include <ComCtrls.h>
@@ -18,7 +17,7 @@
 
 namespace {
 
-void ImprimeTotais(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const FolhaLumaris::TSituacao &) {
+void ImprimeTotais(TContextoCertificadoNota &F, const FolhaLumaris::TSituacao &) {
   TRDprint *p = F.RDprint1;
   const auto campo = [&F](const char *Nome) { return F.Q_Relatorio->FieldByName(Nome)->AsString(); };
   const auto imp = [p](int Linha, int Coluna, const QString &Texto) { p->ImpF(Linha, Coluna, Texto, comp17); };
@@ -34,7 +33,7 @@ void ImprimeTotais(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const FolhaLumari
   imp(27, 85, F.ImprimeDiversos ? QString("DIVERSOS") : F.Consignatario_Ini);
   imp(28, 22, campo("ESTABELECIMENTO_ORIGEM") + "- S.I.F " + F.EdtSif->Text());
   if (dados) {
-    TQuery *empresa = F_Nota_Avulsa->Q_Empresa;
+    TQuery *empresa = F.Q_EmpresaNota;
     imp(28, 32, empresa->FieldByName("CIDADE")->AsString());
     imp(28, 22, empresa->FieldByName("NOME_EMPRESA")->AsString().left(35));
   }
@@ -50,7 +49,7 @@ void ImprimeTotais(TF_Rel_Nota_Avulsa_Certificado_Inspecao &F, const FolhaLumari
 
 }  // namespace
 
-void impressao_guia_transito_ganfiro_perendo(TF_Rel_Nota_Avulsa_Certificado_Inspecao **F) {
+void impressao_guia_transito_ganfiro_perendo(TComponent **F) {
   FolhaLumaris::TMembro m = FolhaLumaris::TresLinhas({11, 12, 2, 68, 92, 108}, 70, 3, 126, 10);
   m.colunaContinua = 120;
   m.fecha = ImprimeTotais;

@@ -10,6 +10,7 @@
 #include <TextFile.h>
 
 #include <map>
+#include <Extenso.h>
 
 namespace {
 
@@ -72,7 +73,7 @@ TImagem Velastre(const TDuplicata &d) {
           {24, B(39) + d.texto[2]}};
 }
 
-TDuplicata Linha(TF_Nota_Faturada &F, TDataSet *q, bool bairro) {
+TDuplicata Linha(TContextoNotaFaturada &F, TDataSet *q, bool bairro) {
   TDuplicata d;
   d.data_emissao = q->FieldByName("data_emissao")->AsString();
   d.nota = FormatFloat("000000", q->FieldByName("nota_saida")->AsFloat());
@@ -100,7 +101,7 @@ TDuplicata Linha(TF_Nota_Faturada &F, TDataSet *q, bool bairro) {
 
 // The trade-bill query of the notes under key 0; with no title, the no-title text when the
 // load list has orders of commission type 3 (it stays the form's text).
-void AbreDuplicatas(TF_Nota_Faturada &F, TQuery *q, QString &texto) {
+void AbreDuplicatas(TContextoNotaFaturada &F, TQuery *q, QString &texto) {
   auto abre = [&] {
     q->Close();
     q->SQL()->Clear();
@@ -131,7 +132,7 @@ struct TMembro {
 
 // Writes every bill, sends the file, and only then marks the printed titles, all in one
 // transaction: a file that cannot be written or a port that refuses it leaves no mark.
-void Imprime(TF_Nota_Faturada &F, const TMembro &m, bool calvisa) {
+void Imprime(TContextoNotaFaturada &F, const TMembro &m, bool calvisa) {
   const QString caminho = calvisa ? ExpandFileName(m.arquivo) : m.arquivo;
   AssignFile(F.F, caminho);
   Rewrite(F.F);
@@ -210,23 +211,23 @@ const char *const SqlVelastre =
 
 }  // namespace
 
-void impressao_duplicata_calvisa(TF_Nota_Faturada **F) {
-  AbreDuplicatas(**F, (*F)->Q_Impressao_Duplicata, (*F)->sql_impressao_duplicata);
-  Imprime(**F, {"Dup.txt", Calvisa, true, false}, true);
+void impressao_duplicata_calvisa(TComponent **F) {
+  AbreDuplicatas(ContextoNotaFaturada(**F), ContextoNotaFaturada(**F).Q_Impressao_Duplicata, ContextoNotaFaturada(**F).sql_impressao_duplicata);
+  Imprime(ContextoNotaFaturada(**F), {"Dup.txt", Calvisa, true, false}, true);
 }
 
-void impressao_duplicata_osmira(TF_Nota_Faturada **F) {
-  AbreDuplicatas(**F, (*F)->Q_Impressao_Duplicata, (*F)->sql_impressao_duplicata);
-  Imprime(**F, {"C:\\Dup.txt", Osmira, true, false}, false);
+void impressao_duplicata_osmira(TComponent **F) {
+  AbreDuplicatas(ContextoNotaFaturada(**F), ContextoNotaFaturada(**F).Q_Impressao_Duplicata, ContextoNotaFaturada(**F).sql_impressao_duplicata);
+  Imprime(ContextoNotaFaturada(**F), {"C:\\Dup.txt", Osmira, true, false}, false);
 }
 
-void impressao_duplicata_velastre(TF_Nota_Faturada **F) {
-  TQuery *q = (*F)->Q_Impressao_Duplicata;
+void impressao_duplicata_velastre(TComponent **F) {
+  TQuery *q = ContextoNotaFaturada(**F).Q_Impressao_Duplicata;
   q->Close();
   q->SQL()->Clear();
   q->SQL()->SetText(SqlVelastre);
   q->SQL()->Add("where sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) ");
   q->SQL()->Add("order by nota_saida");
   q->Open();
-  Imprime(**F, {"C:\\Dup.txt", Velastre, false, true}, false);
+  Imprime(ContextoNotaFaturada(**F), {"C:\\Dup.txt", Velastre, false, true}, false);
 }

@@ -8,6 +8,8 @@
 #include <SysUtils.h>
 
 #include "U_Datamodule_Library.h"
+#include <RDprint.h>
+#include <Extenso.h>
 
 namespace {
 
@@ -38,7 +40,7 @@ double Numero(TDataSet *q, const char *nome) {
 QString Valor(double v) { return AlinhaDireita(FormatFloat(",0.00", v), 10); }
 
 // The words, a blank and asterisks, in three pieces of 43.
-void Extenso(TF_Nota_Faturada &F, double valor) {
+void Extenso(TContextoNotaFaturada &F, double valor) {
   F.Extenso1->SetValue(valor);
   F.extenso = (F.Extenso1->Text() + " " + ReplicaCaractere('*', 135)).trimmed();
   F.texto1 = Maiusculas(RemoveCaracteresEspeciais(F.extenso.mid(0, 43)));
@@ -63,8 +65,8 @@ const char *const SqlFator =
 
 }  // namespace
 
-void impressao_duplicata_sabrino(TF_Nota_Faturada **Form) {
-  TF_Nota_Faturada &F = **Form;
+void impressao_duplicata_sabrino(TComponent **Form) {
+  TContextoNotaFaturada &F = ContextoNotaFaturada(**Form);
   TQuery *q = F.Q_Impressao_Duplicata_Sabrino;
   q->Close();
   q->Open();
@@ -184,8 +186,8 @@ QString DaPropriedade(TQuery &p, const char *campo, const QString &cliente) {
 
 }  // namespace
 
-void impressao_duplicata_roscalia(TF_Nota_Faturada **Form) {
-  TF_Nota_Faturada &F = **Form;
+void impressao_duplicata_roscalia(TComponent **Form) {
+  TContextoNotaFaturada &F = ContextoNotaFaturada(**Form);
   if (!F.VerificouCondEspeciais) {
     const QString resposta = InputBox("Condições Especiais", "", "5,00%");
     F.CondEspeciais = resposta.trimmed().isEmpty()

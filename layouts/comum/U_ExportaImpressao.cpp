@@ -71,14 +71,14 @@
 #include "U_Impressao_Nota_Devolucao_Vantero_Mirocca.h"
 #include "U_Impressao_Nota_Devolucao_Vantero_Zalvento.h"
 
-KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_vantero_mirocca(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_mirocca(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_vantero_continuo(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_continuo(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_felgana(TF_Nota_Faturada **F) { impressao_nota_saida_felgana(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_vantero_corimba(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_corimba(F); }
-KOVRA_EXPORT void ex_ImpressaoNotaSaidaPelmora(TF_Nota_Faturada **F) { ImpressaoNotaSaidaPelmora(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tovessas(TF_Nota_Avulsa *F, TRDprint *RDprint) {
+KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TComponent **F) { impressao_nota_saida_vantero(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TComponent **F) { impressao_nota_saida_vantero_zalvento(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_vantero_mirocca(TComponent **F) { impressao_nota_saida_vantero_mirocca(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_vantero_continuo(TComponent **F) { impressao_nota_saida_vantero_continuo(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_felgana(TComponent **F) { impressao_nota_saida_felgana(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_vantero_corimba(TComponent **F) { impressao_nota_saida_vantero_corimba(F); }
+KOVRA_EXPORT void ex_ImpressaoNotaSaidaPelmora(TComponent **F) { ImpressaoNotaSaidaPelmora(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tovessas(TComponent *F, TRDprint *RDprint) {
   impressao_nota_saida_avulsa_servico_Tovessas(F, RDprint);
 }
 // Stand-alone notes on pre-printed forms: the calling component and the printer.
@@ -129,27 +129,27 @@ KOVRA_EXPORT void ex_impressao_nota_avulsa_parvani(TComponent *F, TRDprint *RDpr
 KOVRA_EXPORT void ex_impressao_nota_avulsa_trelona(TComponent *F, TRDprint *RDprint) { impressao_nota_avulsa_trelona(F, RDprint); }
 
 // Trade bills.
-KOVRA_EXPORT void ex_impressao_duplicata_calvisa(TF_Nota_Faturada **F) { impressao_duplicata_calvisa(F); }
-KOVRA_EXPORT void ex_impressao_duplicata_osmira(TF_Nota_Faturada **F) { impressao_duplicata_osmira(F); }
-KOVRA_EXPORT void ex_impressao_duplicata_velastre(TF_Nota_Faturada **F) { impressao_duplicata_velastre(F); }
-KOVRA_EXPORT void ex_impressao_duplicata_sabrino(TF_Nota_Faturada **F) { impressao_duplicata_sabrino(F); }
-KOVRA_EXPORT void ex_impressao_duplicata_roscalia(TF_Nota_Faturada **F) { impressao_duplicata_roscalia(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_roscalia(TF_Nota_Faturada **F) { impressao_nota_saida_roscalia(F); }
-KOVRA_EXPORT void ex_ImpressaoNotaSaidaRoscaliaNovo(TF_Nota_Faturada **F) { ImpressaoNotaSaidaRoscaliaNovo(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_lumaris(TF_Nota_Faturada **F) { impressao_nota_saida_lumaris(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_lumarisnorte(TF_Nota_Faturada **F) { impressao_nota_saida_lumarisnorte(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_mirabeno(TF_Nota_Faturada **F) { impressao_nota_saida_mirabeno(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_carvela(TF_Nota_Faturada **F) { impressao_nota_saida_carvela(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_carvelacp(TF_Nota_Faturada **F) { impressao_nota_saida_carvelacp(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_estrova(TF_Nota_Faturada **F) { impressao_nota_saida_estrova(F); }
-KOVRA_EXPORT void ex_ImpressaoNotaSaidaNebrisa(TF_Nota_Faturada **F) { ImpressaoNotaSaidaNebrisa(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_ulmora(TF_Nota_Faturada **F) { impressao_nota_saida_ulmora(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_parvani(TF_Nota_Faturada **F) { impressao_nota_saida_parvani(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_pradela(TF_Nota_Faturada **F) { impressao_nota_saida_pradela(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_velastre(TF_Nota_Faturada **F) { impressao_nota_saida_velastre(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_solvenda(TF_Nota_Faturada **F) { impressao_nota_saida_solvenda(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_sabrino(TF_Nota_Faturada **F) { impressao_nota_saida_sabrino(F); }
-KOVRA_EXPORT void ex_impressao_nota_saida_osmira(TF_Nota_Faturada **F) { impressao_nota_saida_osmira(F); }
+KOVRA_EXPORT void ex_impressao_duplicata_calvisa(TComponent **F) { impressao_duplicata_calvisa(F); }
+KOVRA_EXPORT void ex_impressao_duplicata_osmira(TComponent **F) { impressao_duplicata_osmira(F); }
+KOVRA_EXPORT void ex_impressao_duplicata_velastre(TComponent **F) { impressao_duplicata_velastre(F); }
+KOVRA_EXPORT void ex_impressao_duplicata_sabrino(TComponent **F) { impressao_duplicata_sabrino(F); }
+KOVRA_EXPORT void ex_impressao_duplicata_roscalia(TComponent **F) { impressao_duplicata_roscalia(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_roscalia(TComponent **F) { impressao_nota_saida_roscalia(F); }
+KOVRA_EXPORT void ex_ImpressaoNotaSaidaRoscaliaNovo(TComponent **F) { ImpressaoNotaSaidaRoscaliaNovo(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_lumaris(TComponent **F) { impressao_nota_saida_lumaris(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_lumarisnorte(TComponent **F) { impressao_nota_saida_lumarisnorte(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_mirabeno(TComponent **F) { impressao_nota_saida_mirabeno(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_carvela(TComponent **F) { impressao_nota_saida_carvela(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_carvelacp(TComponent **F) { impressao_nota_saida_carvelacp(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_estrova(TComponent **F) { impressao_nota_saida_estrova(F); }
+KOVRA_EXPORT void ex_ImpressaoNotaSaidaNebrisa(TComponent **F) { ImpressaoNotaSaidaNebrisa(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_ulmora(TComponent **F) { impressao_nota_saida_ulmora(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_parvani(TComponent **F) { impressao_nota_saida_parvani(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_pradela(TComponent **F) { impressao_nota_saida_pradela(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_velastre(TComponent **F) { impressao_nota_saida_velastre(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_solvenda(TComponent **F) { impressao_nota_saida_solvenda(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_sabrino(TComponent **F) { impressao_nota_saida_sabrino(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_osmira(TComponent **F) { impressao_nota_saida_osmira(F); }
 // The dot-matrix slip layouts: the slip query and the printer, both by reference.
 KOVRA_EXPORT void ex_impressao_boleto_osmira(TQuery **Q, TRDprint **RDprint) { impressao_boleto_osmira(Q, RDprint); }
 KOVRA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(TQuery **Q, TRDprint **RDprint) {

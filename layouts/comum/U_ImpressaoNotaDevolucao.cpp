@@ -452,12 +452,11 @@ void TImpressao::Banda(const TBanda &b, TDataSet &d, int linhaBanda) {
 }
 
 void TImpressao::AbreCabecalho() {
-  auto *tela = static_cast<TF_Devolucao_Nota_Saida *>(Tela);
   std::unique_ptr<TQuery> propriedade(
       Consulta(Tela, "SELECT NVL(ENDERECO, '0') ENDERECO, NVL(BAIRRO, '0') BAIRRO, NVL(CIDADE, '0') CIDADE,\n"
                      "  NVL(CEP, '0') CEP, NVL(UF, '0') UF, NVL(INSCRICAO_PRODUTOR, '0') INSCRICAO_PRODUTOR\n"
                      "FROM KOVRA_COOP.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :propriedade"));
-  propriedade->ParamByName("propriedade")->SetValue(tela->id_propriedade);
+  propriedade->ParamByName("propriedade")->SetValue(TContextoImpressao::Da<TContextoDevolucao>(*Tela).id_propriedade);
   propriedade->Open();
   const bool temPropriedade = !propriedade->IsEmpty();
   campos.clear();
@@ -883,7 +882,7 @@ double TImpressao::NumeroNovo(const QVariant &Empresa) {
 
 void TImpressao::Executa() {
   // a cancelled dialog prints and writes nothing, silently
-  if (F.dialogo && !static_cast<TF_Devolucao_Nota_Saida *>(Tela)->PrintDialog1->Execute()) return;
+  if (F.dialogo && !Componente<TPrintDialog>(*Tela, "PrintDialog1")->Execute()) return;
   if (F.previa) P.OpcoesPreview()->SetPreview(true);
   P.SetFonteTamanhoPadrao(F.fonte);
   P.SetTamanhoQteLPP(F.lpp);

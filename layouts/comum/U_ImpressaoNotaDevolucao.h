@@ -8,7 +8,7 @@
 // number; the company's SEQUENCIA_NOTA is raised to that number, never lowered. A preview, a
 // cancelled set-up, the item limit, a printer or database failure mark nothing. Inside a
 // transaction of the caller the marks wait for the caller's commit.
-#include "U_Devolucao_Nota_Saida.h"
+#include "U_ContextoImpressao.h"
 #include "U_ImpressaoNotaSaida.h"
 
 #include <QVariant>

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <cstring>
 #include <SysUtils.h>
+#include <Extenso.h>
 
 namespace {
 
@@ -17,11 +18,11 @@ const char *const Mascara = "###,###,##0.00";
 
 class TImpressao {
 public:
-  TImpressao(TF_Nota_Faturada &F, const TLayoutNotaSaida &L) : F(F), L(L), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
+  TImpressao(TContextoNotaFaturada &F, const TLayoutNotaSaida &L) : F(F), L(L), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
   void Nota();
 
 private:
-  TF_Nota_Faturada &F;
+  TContextoNotaFaturada &F;
   const TLayoutNotaSaida &L;
   TRDprint &P;
   TQuery &N;
@@ -136,7 +137,7 @@ void ImprimeLinhasTexto(TRDprint &P, const int &Linha, int Coluna, const QString
   P.Imp(Linha, Coluna, t);
 }
 
-void AbreFrete(TF_Nota_Faturada &F, const QVariant &Nota) {
+void AbreFrete(TContextoNotaFaturada &F, const QVariant &Nota) {
   TQuery &i = *F.Q_Item_Nota;
   F.Q_Frete->Close();
   F.Q_Frete->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(Nota);
@@ -145,7 +146,7 @@ void AbreFrete(TF_Nota_Faturada &F, const QVariant &Nota) {
   F.Q_Frete->Open();
 }
 
-QString FreteImpresso(TF_Nota_Faturada &F, TDataSet &Nota) {
+QString FreteImpresso(TContextoNotaFaturada &F, TDataSet &Nota) {
   return F.Q_Parametros->FieldByName("IMPRIME_FRETE_NOTA")->AsInteger() == 0 &&
                  (F.Q_Frete->Eof() || F.Q_Frete->FieldByName("TIPO_FRETE")->AsString() != "1")
              ? QString("0,00")
@@ -154,7 +155,7 @@ QString FreteImpresso(TF_Nota_Faturada &F, TDataSet &Nota) {
 
 QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const { return ValorNota(F, c, d); }
 
-QString ValorNota(TF_Nota_Faturada &F, const TCampoNota &c, TDataSet &d) {
+QString ValorNota(TContextoNotaFaturada &F, const TCampoNota &c, TDataSet &d) {
   TQuery &N = *F.Q_Imprime_Nota;
   const QString campo = c.campo;
   if (campo == "@NUMERO") return FormatFloat("000000", F.numero_nota_inicial);
@@ -361,12 +362,12 @@ void TImpressao::Itens() {
 void TImpressao::AbreObservacoes() { AbreObservacoesNota(F); }
 
 // Opened by the screen for its load list; a run without the screen counts none.
-bool ObservacoesDoPedido(TF_Nota_Faturada &F) {
+bool ObservacoesDoPedido(TContextoNotaFaturada &F) {
   const auto conta = [](TQuery *q) { return q->Active() && !q->Eof() ? q->Fields(0)->AsInteger() : 0; };
   return conta(F.Q_VerificaZirevevi) > 0 || conta(F.Q_VerificaDistribuicao) > 0;
 }
 
-void AbreObservacoesNota(TF_Nota_Faturada &F) {
+void AbreObservacoesNota(TContextoNotaFaturada &F) {
   TQuery &N = *F.Q_Imprime_Nota;
   TQuery &o = *F.Q_Observacao;
   o.Close();
@@ -561,7 +562,7 @@ void TImpressao::Nota() {
   // a reprint leaves the number the user gave for the notes still to print
   const double proximo = F.numero_nota_inicial;
   struct Restaura {
-    TF_Nota_Faturada &F;
+    TContextoNotaFaturada &F;
     bool reimpressao;
     double proximo;
     ~Restaura() {
@@ -621,7 +622,7 @@ void AbreClassificacoesNota(TQuery &q, const QVariant &Nota) {
   q.Open();
 }
 
-void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &c, int LarguraObservacao, int &Linha,
+void ImprimeResumoIcms(TContextoNotaFaturada &F, const std::vector<int> &c, int LarguraObservacao, int &Linha,
                        const TCampoNota &Titulo, double Frete, double AliquotaFrete) {
   TRDprint &P = *F.RDprint;
   TQuery &r = *F.Q_Resumo;
@@ -640,7 +641,7 @@ void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &c, int Largu
   }
 }
 
-void AbreNotasSelecionadas(TF_Nota_Faturada &F) {
+void AbreNotasSelecionadas(TContextoNotaFaturada &F) {
   TQuery &N = *F.Q_Imprime_Nota;
   N.Close();
   N.SQL()->Clear();
@@ -651,7 +652,7 @@ void AbreNotasSelecionadas(TF_Nota_Faturada &F) {
   N.First();
 }
 
-void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &L) {
+void ImprimeNotasSaida(TContextoNotaFaturada &F, const TLayoutNotaSaida &L) {
   TRDprint &P = *F.RDprint;
   P.SetTamanhoQteLinhas(L.linhas);
   P.SetTamanhoQteColunas(L.colunas);
@@ -683,7 +684,7 @@ void ImprimeLinhasTexto(TRDprint &P, int Coluna, const QString &Texto, int &Linh
   ImprimeLinhasTexto(P, Linha, Coluna, Texto, [&Linha] { ++Linha; });
 }
 
-void PortaPorTipoFaturamento(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca) {
+void PortaPorTipoFaturamento(TContextoNotaFaturada &F, TDataSet &Nota, const char *Marca) {
   const QString especie = Nota.FieldByName("ESPECIE")->AsString(), categoria = Nota.FieldByName("CATEGORIA_PEDIDO_NOTA")->AsString();
   const int tipo = especie == "NS" && categoria == "99" ? 4 : especie == "NA" && categoria == "150" ? 5 : 3;
   TQuery q(&F);
@@ -700,7 +701,7 @@ void PortaPorTipoFaturamento(TF_Nota_Faturada &F, TDataSet &Nota, const char *Ma
   F.RDprint->SetPortaComunicacao(q.FieldByName("porta_impressora")->AsString());
 }
 
-QVariant SerieEmpresa(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca) {
+QVariant SerieEmpresa(TContextoNotaFaturada &F, TDataSet &Nota, const char *Marca) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
   q.SQL()->Add(QString("select %1 controla_numeracao_nota, serie from kovra_ven.parametros ").arg(Marca));
@@ -716,7 +717,7 @@ QVariant SerieEmpresa(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca) {
   return q.FieldByName("serie")->Value();
 }
 
-void MarcaImpressa(TF_Nota_Faturada &F, TDataSet &Nota, const QVariant &Serie, const char *Marca) {
+void MarcaImpressa(TContextoNotaFaturada &F, TDataSet &Nota, const QVariant &Serie, const char *Marca) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
   for (const QString &l : {QString(" BEGIN "), QString(" UPDATE %1 KOVRA_MAT.NOTA_SAIDA ").arg(Marca), QString("    SET SITUACAO = 'I', "),
@@ -730,7 +731,7 @@ void MarcaImpressa(TF_Nota_Faturada &F, TDataSet &Nota, const QVariant &Serie, c
   q.ExecSQL();
 }
 
-void ImprimeNotaVisualizada(TF_Nota_Faturada &F, TDataSet &Nota, const std::function<void()> &Corpo) {
+void ImprimeNotaVisualizada(TContextoNotaFaturada &F, TDataSet &Nota, const std::function<void()> &Corpo) {
   TRDprint &P = *F.RDprint;
   P.Abrir();
   try {
@@ -791,7 +792,7 @@ void TFolhasNota::DepoisDaLinha(double Valor) {
   naFolha = 0;
 }
 
-QString DocumentoTransportadora(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca) {
+QString DocumentoTransportadora(TContextoNotaFaturada &F, TDataSet &Nota, const char *Marca) {
   QString texto;
   if (!Nota.FieldByName("SEQUENCIAL_TRANSPORTADORA")->IsNull()) {
     TQuery q(&F);
@@ -807,7 +808,7 @@ QString DocumentoTransportadora(TF_Nota_Faturada &F, TDataSet &Nota, const char 
   return texto.isEmpty() ? DocumentoCortado("J", Nota.FieldByName("CGC_TRANSPORTADORA")->AsString()) : texto;
 }
 
-void ImprimeNotasNumaTarefa(TF_Nota_Faturada &F, TRDprint &P, bool Numera, const std::function<void()> &Nota) {
+void ImprimeNotasNumaTarefa(TContextoNotaFaturada &F, TRDprint &P, bool Numera, const std::function<void()> &Nota) {
   TQuery &N = *F.Q_Imprime_Nota;
   TDatabase *db = DataModule_Library->Database1;
   const double inicial = F.numero_nota_inicial;
@@ -834,7 +835,7 @@ void ImprimeNotasNumaTarefa(TF_Nota_Faturada &F, TRDprint &P, bool Numera, const
   if (!P.Impresso() || (P.OpcoesPreview()->Preview() && Numera)) F.numero_nota_inicial = inicial;
 }
 
-void MarcaNaTransacao(TF_Nota_Faturada &F, const QString &Bloco, TDataSet &Nota) {
+void MarcaNaTransacao(TContextoNotaFaturada &F, const QString &Bloco, TDataSet &Nota) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(QString(Bloco).remove(QRegularExpression("\\bCOMMIT\\s*;", QRegularExpression::CaseInsensitiveOption)));
@@ -860,7 +861,7 @@ void ImprimeBanda(TRDprint &P, const TBanda &Banda, const std::function<QString(
   }
 }
 
-void ReabreParametrosFretePeso(TF_Nota_Faturada &F, const QVariant &Nota) {
+void ReabreParametrosFretePeso(TContextoNotaFaturada &F, const QVariant &Nota) {
   F.Q_Parametros->Close();
   F.Q_Parametros->ParamByName("empresa")->SetValue(RetornaEmpresa());
   F.Q_Parametros->Open();

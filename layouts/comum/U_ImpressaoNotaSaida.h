@@ -8,7 +8,10 @@
 // stays locked from the read of the next number until the note is marked, so that two
 // users never print the same number; a preview, a cancelled set-up or a printer failure
 // roll back and leave the note, its titles and the sequence as they were.
-#include "U_Nota_Faturada.h"
+#include "U_ContextoImpressao.h"
+
+#include <DBTables.h>
+#include <RDprint.h>
 
 #include <functional>
 #include <utility>
@@ -118,7 +121,7 @@ TCampoNota TextoFixo(int linha, int coluna, const char *texto = "********");
 
 // Prints the notes of key list 0 of the form on the layout. The body limit stops the run
 // with its message and the silent abort; a database or printer failure passes on.
-void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &Layout);
+void ImprimeNotasSaida(TContextoNotaFaturada &F, const TLayoutNotaSaida &Layout);
 
 // The company's next note number, read under the lock of the sequence table that the open
 // transaction keeps until it ends; 0 for a company without sequence row. Dono owns the query.
@@ -126,32 +129,32 @@ double ProximoNumeroNota(TComponent &Dono, const QVariant &Empresa);
 
 // Q_Frete opened for the note with the product freight type of the current row of Q_Item_Nota
 // (the last one, after the items); a row that is no product gives no price row.
-void AbreFrete(TF_Nota_Faturada &F, const QVariant &Nota);
+void AbreFrete(TContextoNotaFaturada &F, const QVariant &Nota);
 // The freight of the tax band: "0,00" when the company does not print it and the note's
 // freight price is not that of meat (or there is none); otherwise the note's FRETE.
-QString FreteImpresso(TF_Nota_Faturada &F, TDataSet &Nota);
+QString FreteImpresso(TContextoNotaFaturada &F, TDataSet &Nota);
 
 // Q_Imprime_Nota rebuilt from the screen's design text for key list 0, in note-number order.
-void AbreNotasSelecionadas(TF_Nota_Faturada &F);
+void AbreNotasSelecionadas(TContextoNotaFaturada &F);
 // A band field's text: a field of the dataset, or a computed value named above; also
 // "@DOCUMENTO" the customer's tax number cut by its kind (DocumentoCortado) and "@SELO" the
 // fiscal-seal line when the sales parameters use the seal.
-QString ValorNota(TF_Nota_Faturada &F, const TCampoNota &c, TDataSet &d);
+QString ValorNota(TContextoNotaFaturada &F, const TCampoNota &c, TDataSet &d);
 // Every field of the band that has a text (or a fixed one), at its line or at Linha, its text
 // given by Valor.
 void ImprimeBanda(TRDprint &P, const TBanda &Banda, const std::function<QString(const TCampoNota &)> &Valor, int Linha = 0);
 // After a note's observations: Q_Parametros reopened for the session's company, Q_Frete for the
 // note (AbreFrete) and Q_PesoNota for it.
-void ReabreParametrosFretePeso(TF_Nota_Faturada &F, const QVariant &Nota);
+void ReabreParametrosFretePeso(TContextoNotaFaturada &F, const QVariant &Nota);
 // A field at line Linha as its band places it: the fixed text before it, cut or right-aligned
 // in its width, in its font.
 void ImprimeCampoNota(TRDprint &P, const TCampoNota &Campo, int Linha, const QString &Texto);
 // The screen's load list has orders of commission type 3 or is distributed: the rules'
 // observations are those of the order's customer.
-bool ObservacoesDoPedido(TF_Nota_Faturada &F);
+bool ObservacoesDoPedido(TContextoNotaFaturada &F);
 // Q_Observacao opened for the note with the text the screen's load list calls for:
 // Q_ObservacaoZirevevi when it has commission-type-3 or distributed orders, else Q_Observacao_MetodoC.
-void AbreObservacoesNota(TF_Nota_Faturada &F);
+void AbreObservacoesNota(TContextoNotaFaturada &F);
 // The ICMS summary of the note, one row below Linha each (columns: code, base, observation,
 // tax, rate); Linha ends on the last row.
 // The distinct classifications (CODIGO_CLASSIFICACAO, CLASSIFICACAO_FISCAL) of the note's
@@ -159,7 +162,7 @@ void AbreObservacoesNota(TF_Nota_Faturada &F);
 void AbreClassificacoesNota(TQuery &q, const QVariant &Nota);
 // Titulo, when it has a text, is printed before every row. Frete, when given, is taken out of
 // every row's base, and its tax at AliquotaFrete out of every row's tax.
-void ImprimeResumoIcms(TF_Nota_Faturada &F, const std::vector<int> &Colunas, int LarguraObservacao, int &Linha,
+void ImprimeResumoIcms(TContextoNotaFaturada &F, const std::vector<int> &Colunas, int LarguraObservacao, int &Linha,
                        const TCampoNota &Titulo = {}, double Frete = 0, double AliquotaFrete = 0);
 
 // The customer's state registration as KOVRA.FORMATA_RG_INSCRICAO prints it, from the note
@@ -178,7 +181,7 @@ QString DocumentoCliente(const QString &TipoPessoa, const QString &Cgc);
 QString DocumentoCortado(const QString &TipoPessoa, const QString &Numero);
 // The tax number of the note row's carrier (SEQUENCIAL_TRANSPORTADORA) cut by its entity's
 // kind; without an entity, the stored CGC_TRANSPORTADORA cut as a company's. Marca: the tag.
-QString DocumentoTransportadora(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca);
+QString DocumentoTransportadora(TContextoNotaFaturada &F, TDataSet &Nota, const char *Marca);
 
 // Pieces of a long text, each from its start (counted from 1) for its length, at its column
 // and in its font (none: the default font).
@@ -206,18 +209,18 @@ void ImprimeTransporte(TRDprint &P, const TContinuacao &C, int &Linha, int &Corp
 // The port of the note's billing type becomes RDprint's: 4 for "NS" with category "99", 5 for
 // "NA" with "150", else 3. Without a port row the clerk is told and the run ends silently.
 // Marca: the statement's tag.
-void PortaPorTipoFaturamento(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca);
+void PortaPorTipoFaturamento(TContextoNotaFaturada &F, TDataSet &Nota, const char *Marca);
 
 // The series of the note's company; without one the clerk is told and the run ends silently,
 // the note unmarked.
-QVariant SerieEmpresa(TF_Nota_Faturada &F, TDataSet &Nota, const char *Marca);
+QVariant SerieEmpresa(TContextoNotaFaturada &F, TDataSet &Nota, const char *Marca);
 // The note printed ('I') with the series, the order's print date today; committed. The note
 // keeps its number.
-void MarcaImpressa(TF_Nota_Faturada &F, TDataSet &Nota, const QVariant &Serie, const char *Marca);
+void MarcaImpressa(TContextoNotaFaturada &F, TDataSet &Nota, const QVariant &Serie, const char *Marca);
 // One job for the note, shown in preview: Abrir, Setup, Corpo, Fechar; a note not yet 'I' is
 // marked once printed (from the preview too), with the series its company's numbering control
 // chooses ("1" without). A conversion error (a carrier's tax number without digits) names the note.
-void ImprimeNotaVisualizada(TF_Nota_Faturada &F, TDataSet &Nota, const std::function<void()> &Corpo);
+void ImprimeNotaVisualizada(TContextoNotaFaturada &F, TDataSet &Nota, const std::function<void()> &Corpo);
 
 // Totals carried across the sheets of one note on the forms that count their sheets up front.
 struct TTransporteFolhas {
@@ -262,8 +265,8 @@ private:
 // the numbers it shows are not kept; a form that numbers nothing marks from the preview too.
 // Nota prints the current note; Novapagina comes between notes; numero_nota_inicial is given
 // back when nothing was kept.
-void ImprimeNotasNumaTarefa(TF_Nota_Faturada &F, TRDprint &P, bool Numera, const std::function<void()> &Nota);
+void ImprimeNotasNumaTarefa(TContextoNotaFaturada &F, TRDprint &P, bool Numera, const std::function<void()> &Nota);
 // An end-of-note block of the form (or a text of one) run in the open transaction without its
 // COMMIT, with nota := numero_nota_inicial and the note row's empresa, sequencial_pedido,
 // sequencial_nota_saida, and serie, especie where the block takes them.
-void MarcaNaTransacao(TF_Nota_Faturada &F, const QString &Bloco, TDataSet &Nota);
+void MarcaNaTransacao(TContextoNotaFaturada &F, const QString &Bloco, TDataSet &Nota);

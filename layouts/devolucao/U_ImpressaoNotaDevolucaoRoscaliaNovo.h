@@ -1,5 +1,5 @@
 #pragma once
 // Roscalia's newer return note: the older form's, with the IPI rate and value on the item line.
-#include "U_Devolucao_Nota_Saida.h"
+#include <RDprint.h>
 
 void ImpressaoNotaDevolucaoRoscaliaNovo(TComponent *Tela, TRDprint *RDprint);

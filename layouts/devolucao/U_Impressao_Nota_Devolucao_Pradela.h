@@ -2,7 +2,7 @@
 // Pradela's return note: 72 lines of 83 columns at 6 lines per inch, after the screen's print
 // dialog; eleven rows a sheet, the total carried from sheet to sheet, the receipt stub on every
 // sheet and the ICMS rules' observations of the first outbound note.
-#include "U_Devolucao_Nota_Saida.h"
+#include <RDprint.h>
 #include "U_ImpressaoNotaDevolucao.h"
 
 void impressao_nota_devolucao_pradela(TComponent *Tela, TRDprint *RDprint);

@@ -2,7 +2,7 @@
 // Roscalia's return notes: 68 lines at 8 lines per inch; the sheets reckoned beforehand, 19 lines
 // a sheet; a return not printed yet numbered from the company's sequence, its short number on
 // every sheet; the incoming note's property for the address.
-#include "U_Devolucao_Nota_Saida.h"
+#include <RDprint.h>
 #include "U_ImpressaoNotaDevolucao.h"
 
 void impressao_nota_devolucao_roscalia(TComponent *Tela, TRDprint *RDprint);

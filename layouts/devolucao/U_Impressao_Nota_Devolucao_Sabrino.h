@@ -3,7 +3,7 @@
 // the sheets reckoned at 15 lines, 14 once a total was brought forward; the batches' and the
 // ICMS rules' notes, the referenced notes' row and the packaging declaration; the number from
 // the company's sequence when the forms are not numbered.
-#include "U_Devolucao_Nota_Saida.h"
+#include <RDprint.h>
 #include "U_ImpressaoNotaDevolucao.h"
 
 void impressao_nota_devolucao_sabrino(TComponent *Tela, TRDprint *RDprint);

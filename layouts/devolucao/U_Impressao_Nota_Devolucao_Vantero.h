@@ -1,6 +1,6 @@
 #pragma once
 // Vantero's pre-printed return note, and the hand-over by company to its plants' forms.
-#include "U_Devolucao_Nota_Saida.h"
+#include <RDprint.h>
 
 void impressao_nota_devolucao_vantero(TComponent *Tela, TRDprint *RDprint);
 

@@ -1,5 +1,5 @@
 #pragma once
 // The return note of Vantero's Mirocca plant (company 5).
-#include "U_Devolucao_Nota_Saida.h"
+#include <RDprint.h>
 
 void impressao_nota_devolucao_vantero_morocca(TComponent *Tela, TRDprint *RDprint);

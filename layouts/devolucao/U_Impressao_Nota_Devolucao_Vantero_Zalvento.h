@@ -1,5 +1,5 @@
 #pragma once
 // The return note of Vantero's Zalvento plant (company 4), with its second list of the items.
-#include "U_Devolucao_Nota_Saida.h"
+#include <RDprint.h>
 
 void impressao_nota_devolucao_vantero_zalvento(TComponent *Tela, TRDprint *RDprint);

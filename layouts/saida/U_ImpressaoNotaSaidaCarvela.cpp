@@ -7,6 +7,7 @@
 
 #include <DB.h>
 #include <Dialogs.h>
+#include <Forms.h>
 #include <SysUtils.h>
 
 #include <map>
@@ -227,11 +228,11 @@ const TFormaCarvela CarvelaCP = {
 
 class TCarvela {
 public:
-  TCarvela(TF_Nota_Faturada &F, const TFormaCarvela &L) : F(F), L(L), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
+  TCarvela(TContextoNotaFaturada &F, const TFormaCarvela &L) : F(F), L(L), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
   void Nota();
 
 private:
-  TF_Nota_Faturada &F;
+  TContextoNotaFaturada &F;
   const TFormaCarvela &L;
   TRDprint &P;
   TQuery &N;
@@ -509,7 +510,7 @@ void TCarvela::Nota() {
   }
 }
 
-void ImprimeCarvela(TF_Nota_Faturada &F, const TFormaCarvela &L) {
+void ImprimeCarvela(TContextoNotaFaturada &F, const TFormaCarvela &L) {
   TRDprint &P = *F.RDprint;
   P.SetTamanhoQteLinhas(66);
   P.SetTamanhoQteColunas(L.colunas);
@@ -549,7 +550,7 @@ QString VencimentosNotaCarvela(TComponent &Dono, TDataSet &Nota, const QString &
 
 // The selection decides the form: all of company 6 goes to that company's form, which ends
 // the run; a selection that mixes company 6 with others prints nothing.
-void impressao_nota_saida_carvela(TF_Nota_Faturada **F) {
+void impressao_nota_saida_carvela(TComponent **F) {
   TQuery q(*F);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(" SELECT /*PRG#6197*/ COUNT(*) NOTAS, NVL(SUM(DECODE(codigo_empresa, 6, 1, 0)), 0) EMPRESA_6\n"
@@ -567,12 +568,12 @@ void impressao_nota_saida_carvela(TF_Nota_Faturada **F) {
                             "Atenção", MB_OK | MB_ICONWARNING);
     return;
   }
-  ImprimeCarvela(**F, Carvela);
+  ImprimeCarvela(ContextoNotaFaturada(**F), Carvela);
 }
 
-void impressao_nota_saida_carvela_quimica(TF_Nota_Faturada **F) {
-  if (!(*F)->PrintDialog1->Execute()) return;
-  ImprimeCarvela(**F, Quimica);
+void impressao_nota_saida_carvela_quimica(TComponent **F) {
+  if (!ContextoNotaFaturada(**F).PrintDialog1->Execute()) return;
+  ImprimeCarvela(ContextoNotaFaturada(**F), Quimica);
 }
 
-void impressao_nota_saida_carvelacp(TF_Nota_Faturada **F) { ImprimeCarvela(**F, CarvelaCP); }
+void impressao_nota_saida_carvelacp(TComponent **F) { ImprimeCarvela(ContextoNotaFaturada(**F), CarvelaCP); }

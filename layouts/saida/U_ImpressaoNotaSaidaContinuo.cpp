@@ -88,7 +88,7 @@ const TLayoutNotaSaida Continuo = {
 
 }  // namespace
 
-void impressao_nota_saida_vantero_continuo(TF_Nota_Faturada **F) {
+void impressao_nota_saida_vantero_continuo(TComponent **F) {
   EntregaAsPlantas(F, "Vantero contínuo");
-  ImprimeNotasSaida(**F, Continuo);
+  ImprimeNotasSaida(ContextoNotaFaturada(**F), Continuo);
 }

@@ -95,7 +95,7 @@ const TLayoutNotaSaida Corimba = {
 
 }  // namespace
 
-void impressao_nota_saida_vantero_corimba(TF_Nota_Faturada **F) {
+void impressao_nota_saida_vantero_corimba(TComponent **F) {
   EntregaAsPlantas(F, "Corimba");
-  ImprimeNotasSaida(**F, Corimba);
+  ImprimeNotasSaida(ContextoNotaFaturada(**F), Corimba);
 }

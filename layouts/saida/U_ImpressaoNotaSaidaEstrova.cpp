@@ -80,4 +80,4 @@ const TLayoutNotaSaida &FormularioEstrova() {
   return Estrova;
 }
 
-void impressao_nota_saida_estrova(TF_Nota_Faturada **F) { ImprimeNotasSaida(**F, FormularioEstrova()); }
+void impressao_nota_saida_estrova(TComponent **F) { ImprimeNotasSaida(ContextoNotaFaturada(**F), FormularioEstrova()); }

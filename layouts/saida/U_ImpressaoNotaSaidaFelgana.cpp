@@ -92,7 +92,7 @@ const TLayoutNotaSaida Felgana = {
 
 }  // namespace
 
-void impressao_nota_saida_felgana(TF_Nota_Faturada **F) {
+void impressao_nota_saida_felgana(TComponent **F) {
   EntregaAsPlantas(F, "Felgana");
-  ImprimeNotasSaida(**F, Felgana);
+  ImprimeNotasSaida(ContextoNotaFaturada(**F), Felgana);
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "U_Nota_Faturada.h"
+#include "U_ContextoImpressao.h"
 
 // The continuous form of Vantero's Felgana plant (88 x 165), carried over sheets of 24 body
 // lines. Notes of company 4 or 5 go to the Zalvento or Mirocca layout.
-void impressao_nota_saida_felgana(TF_Nota_Faturada **F);
+void impressao_nota_saida_felgana(TComponent **F);

@@ -20,7 +20,7 @@ const char *const M = "###,###,##0.00";
 // "@CNPJ", "@IE", "@HORA", "@SELO", "@FRETE", "@CGC_TRANSP", "@ESPECIE", "@PESO_NOTA",
 // "@CIDADE_TRANSP", "@TOTAL_RS".
 struct TLayoutLumaris {
-  TRDprint *TF_Nota_Faturada::*impressora;
+  TRDprint *TContextoNotaFaturada::*impressora;
   int colunas;
   bool principal;  // the main plant's form: print dialog, number rule, masks and fonts
   TFonteSet fonteCabecalho, fonteItens;
@@ -45,7 +45,7 @@ TCampoNota T(int linha, int coluna, const char *texto, TFonteSet fonte = {}) {
 }
 
 const TLayoutLumaris Lumaris = {
-    &TF_Nota_Faturada::RDprint4, 96, true, TFonteSet(normal), TFonteSet(comp12),
+    &TContextoNotaFaturada::RDprint4, 96, true, TFonteSet(normal), TFonteSet(comp12),
     {T(3, 60, "XX"), C(3, 86, "@NUMERO"), C(8, 2, "@NATUREZA"), C(8, 30, "CODIGO_NATUREZA_OPERACAO"),
      C(11, 2, "NOME_ENTIDADE_CLIENTE"), C(11, 62, "@CNPJ"), C(11, 85, "DATA_EMISSAO"), C(13, 2, "ENDERECO_CLIENTE"),
      C(13, 53, "BAIRRO_CLIENTE"), C(13, 73, "CEP_CLIENTE"), C(13, 85, "DATA_SAIDA"), C(14, 86, "@HORA", "", TFonteSet()),
@@ -72,7 +72,7 @@ const TLayoutLumaris Lumaris = {
 };
 
 const TLayoutLumaris LumarisNorte = {
-    &TF_Nota_Faturada::RDprint, 166, false, TFonteSet(), TFonteSet(),
+    &TContextoNotaFaturada::RDprint, 166, false, TFonteSet(), TFonteSet(),
     {T(2, 60, "XX"), C(2, 86, "@NUMERO"), C(7, 2, "@NATUREZA"), C(7, 30, "CODIGO_NATUREZA_OPERACAO"),
      C(10, 2, "NOME_ENTIDADE_CLIENTE"), C(10, 62, "@CNPJ"), C(10, 86, "DATA_EMISSAO"), C(12, 2, "ENDERECO_CLIENTE"),
      C(12, 52, "BAIRRO_CLIENTE"), C(12, 73, "CEP_CLIENTE"), C(12, 86, "DATA_SAIDA"), C(14, 86, "@HORA"),
@@ -103,7 +103,7 @@ QString MascaraCNPJ(const QString &c) {
 
 class TRun {
 public:
-  TRun(TF_Nota_Faturada &F, const TLayoutLumaris &L) : F(F), L(L), P(*(F.*L.impressora)), N(*F.Q_Imprime_Nota) {}
+  TRun(TContextoNotaFaturada &F, const TLayoutLumaris &L) : F(F), L(L), P(*(F.*L.impressora)), N(*F.Q_Imprime_Nota) {}
   void Executa();
 
 private:
@@ -111,7 +111,7 @@ private:
     double nota;
     QVariant empresa, pedido, sequencial;
   };
-  TF_Nota_Faturada &F;
+  TContextoNotaFaturada &F;
   const TLayoutLumaris &L;
   TRDprint &P;
   TQuery &N;
@@ -347,5 +347,5 @@ void TRun::Executa() {
 
 }  // namespace
 
-void impressao_nota_saida_lumaris(TF_Nota_Faturada **F) { TRun(**F, Lumaris).Executa(); }
-void impressao_nota_saida_lumarisnorte(TF_Nota_Faturada **F) { TRun(**F, LumarisNorte).Executa(); }
+void impressao_nota_saida_lumaris(TComponent **F) { TRun(ContextoNotaFaturada(**F), Lumaris).Executa(); }
+void impressao_nota_saida_lumarisnorte(TComponent **F) { TRun(ContextoNotaFaturada(**F), LumarisNorte).Executa(); }

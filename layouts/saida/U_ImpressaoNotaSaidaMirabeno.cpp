@@ -63,12 +63,12 @@ const TBanda Asteriscos = {
 
 class TMirabeno {
 public:
-  explicit TMirabeno(TF_Nota_Faturada &F) : F(F), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
+  explicit TMirabeno(TContextoNotaFaturada &F) : F(F), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
   void Nota();
   void Marca();
 
 private:
-  TF_Nota_Faturada &F;
+  TContextoNotaFaturada &F;
   TRDprint &P;
   TQuery &N;
   int linha = 0, itens = 0, linhasFolha = 0;
@@ -345,8 +345,8 @@ void TMirabeno::Nota() {
 
 // Each note is its own job and is marked only when the printer took it: a preview or a
 // failed print leaves it as it was.
-void impressao_nota_saida_mirabeno(TF_Nota_Faturada **Form) {
-  TF_Nota_Faturada &F = **Form;
+void impressao_nota_saida_mirabeno(TComponent **Form) {
+  TContextoNotaFaturada &F = ContextoNotaFaturada(**Form);
   if (!F.PrintDialog1->Execute()) return;
   TRDprint &P = *F.RDprint;
   P.SetTamanhoQteLinhas(66);

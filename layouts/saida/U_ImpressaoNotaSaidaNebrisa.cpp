@@ -54,4 +54,4 @@ const TLayoutNotaSaida &FormularioNebrisa() {
 
 }  // namespace
 
-void ImpressaoNotaSaidaNebrisa(TF_Nota_Faturada **F) { ImprimeNotasSaida(**F, FormularioNebrisa()); }
+void ImpressaoNotaSaidaNebrisa(TComponent **F) { ImprimeNotasSaida(ContextoNotaFaturada(**F), FormularioNebrisa()); }

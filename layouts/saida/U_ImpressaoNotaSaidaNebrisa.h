@@ -1,6 +1,6 @@
 #pragma once
-#include "U_Nota_Faturada.h"
+#include "U_ContextoImpressao.h"
 
 // Nebrisa's single-sheet note (100 x 165): the next form number, the order's titles
 // renumbered to it, a body of at most 20 lines.
-void ImpressaoNotaSaidaNebrisa(TF_Nota_Faturada **F);
+void ImpressaoNotaSaidaNebrisa(TComponent **F);

@@ -79,11 +79,11 @@ const TPecasTexto PecasRegra = {{1, 139, 9}, {140, 139, 9}, {279, 139, 9}};
 
 class TOsmira {
 public:
-  explicit TOsmira(TF_Nota_Faturada &F) : F(F), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
+  explicit TOsmira(TContextoNotaFaturada &F) : F(F), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
   void Executa();
 
 private:
-  TF_Nota_Faturada &F;
+  TContextoNotaFaturada &F;
   TRDprint &P;
   TQuery &N;
   QString calculo;
@@ -277,4 +277,4 @@ void TOsmira::Executa() {
 
 }  // namespace
 
-void impressao_nota_saida_osmira(TF_Nota_Faturada **F) { TOsmira(**F).Executa(); }
+void impressao_nota_saida_osmira(TComponent **F) { TOsmira(ContextoNotaFaturada(**F)).Executa(); }

@@ -15,11 +15,11 @@ constexpr int RowsPerSheet = 20;
 
 class TParvani {
 public:
-  TParvani(TF_Nota_Faturada &F) : F(F), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
+  TParvani(TContextoNotaFaturada &F) : F(F), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
   void Nota();
 
 private:
-  TF_Nota_Faturada &F;
+  TContextoNotaFaturada &F;
   TRDprint &P;
   TQuery &N;
   int linha = 0, folha = 0, folhas = 1;
@@ -220,17 +220,17 @@ void TParvani::Nota() {
 
 }  // namespace
 
-void impressao_nota_saida_parvani(TF_Nota_Faturada **F) {
-  TRDprint &P = *(*F)->RDprint;
+void impressao_nota_saida_parvani(TComponent **F) {
+  TRDprint &P = *ContextoNotaFaturada(**F).RDprint;
   P.OpcoesPreview()->SetPreview(true);
   P.SetTamanhoQteLinhas(96);
   P.SetTamanhoQteColunas(175);
   P.SetTamanhoQteLPP(Oito);
   P.SetFonteTamanhoPadrao(S20cpp);
   P.SetUsaGerenciadorImpr(true);
-  TQuery &N = *(*F)->Q_Imprime_Nota;
-  AbreNotasSelecionadas(**F);
-  TParvani parvani(**F);
+  TQuery &N = *ContextoNotaFaturada(**F).Q_Imprime_Nota;
+  AbreNotasSelecionadas(ContextoNotaFaturada(**F));
+  TParvani parvani(ContextoNotaFaturada(**F));
   for (; !N.Eof(); N.Next()) parvani.Nota();
   N.Close();
 }

@@ -76,4 +76,4 @@ const TLayoutNotaSaida Pelmora = {
 
 }  // namespace
 
-void ImpressaoNotaSaidaPelmora(TF_Nota_Faturada **F) { ImprimeNotasSaida(**F, Pelmora); }
+void ImpressaoNotaSaidaPelmora(TComponent **F) { ImprimeNotasSaida(ContextoNotaFaturada(**F), Pelmora); }

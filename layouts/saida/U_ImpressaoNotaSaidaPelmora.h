@@ -1,6 +1,6 @@
 #pragma once
-#include "U_Nota_Faturada.h"
+#include "U_ContextoImpressao.h"
 
 // The Pelmora single-sheet note (66 x 160 at six lines per inch): titles flowing along
 // their lines, no amount in words, 13 body lines and the order line as its only additional data.
-void ImpressaoNotaSaidaPelmora(TF_Nota_Faturada **F);
+void ImpressaoNotaSaidaPelmora(TComponent **F);

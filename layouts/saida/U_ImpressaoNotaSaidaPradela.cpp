@@ -15,11 +15,11 @@ constexpr int RowsPerSheet = 11;
 
 class TPradela {
 public:
-  TPradela(TF_Nota_Faturada &F) : F(F), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
+  TPradela(TContextoNotaFaturada &F) : F(F), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
   void Nota();
 
 private:
-  TF_Nota_Faturada &F;
+  TContextoNotaFaturada &F;
   TRDprint &P;
   TQuery &N;
   int linha = 0, folhas = 0;
@@ -298,17 +298,17 @@ void TPradela::Nota() {
 
 }  // namespace
 
-void impressao_nota_saida_pradela(TF_Nota_Faturada **F) {
-  TRDprint &P = *(*F)->RDprint;
+void impressao_nota_saida_pradela(TComponent **F) {
+  TRDprint &P = *ContextoNotaFaturada(**F).RDprint;
   P.OpcoesPreview()->SetPreview(true);
   P.SetTamanhoQteLinhas(72);
   P.SetTamanhoQteColunas(83);
   P.SetTamanhoQteLPP(Seis);
   P.SetFonteTamanhoPadrao(S10cpp);
   P.SetUsaGerenciadorImpr(true);
-  TQuery &N = *(*F)->Q_Imprime_Nota;
-  AbreNotasSelecionadas(**F);
-  TPradela pradela(**F);
+  TQuery &N = *ContextoNotaFaturada(**F).Q_Imprime_Nota;
+  AbreNotasSelecionadas(ContextoNotaFaturada(**F));
+  TPradela pradela(ContextoNotaFaturada(**F));
   for (; !N.Eof(); N.Next()) pradela.Nota();
   N.Close();
 }

@@ -114,11 +114,11 @@ const TCampo Cabecalho[] = {
 
 class TRoscalia {
 public:
-  TRoscalia(TF_Nota_Faturada &F, const TLayoutRoscalia &L) : F(F), L(L), P(*F.RDprint1), N(*F.Q_Imprime_Nota) {}
+  TRoscalia(TContextoNotaFaturada &F, const TLayoutRoscalia &L) : F(F), L(L), P(*F.RDprint1), N(*F.Q_Imprime_Nota) {}
   void Nota();
 
 private:
-  TF_Nota_Faturada &F;
+  TContextoNotaFaturada &F;
   const TLayoutRoscalia &L;
   TRDprint &P;
   TQuery &N;
@@ -343,7 +343,7 @@ void TRoscalia::Nota() {
   Totais();
 }
 
-void ImprimeRoscalia(TF_Nota_Faturada &F, const TLayoutRoscalia &L) {
+void ImprimeRoscalia(TContextoNotaFaturada &F, const TLayoutRoscalia &L) {
   const QString notas = F.ClausulaInNumeros();
   if (notas.isEmpty()) return;
   TRDprint &P = *F.RDprint1;
@@ -382,5 +382,5 @@ void ImprimeRoscalia(TF_Nota_Faturada &F, const TLayoutRoscalia &L) {
 
 }  // namespace
 
-void impressao_nota_saida_roscalia(TF_Nota_Faturada **F) { ImprimeRoscalia(**F, Antigo); }
-void ImpressaoNotaSaidaRoscaliaNovo(TF_Nota_Faturada **F) { ImprimeRoscalia(**F, Novo); }
+void impressao_nota_saida_roscalia(TComponent **F) { ImprimeRoscalia(ContextoNotaFaturada(**F), Antigo); }
+void ImpressaoNotaSaidaRoscaliaNovo(TComponent **F) { ImprimeRoscalia(ContextoNotaFaturada(**F), Novo); }

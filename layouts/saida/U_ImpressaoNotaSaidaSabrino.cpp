@@ -133,11 +133,11 @@ const TParcela Parcelas[] = {{17, 2, 17, 31, 15}, {18, 2, 17, 31, 15}, {17, 50, 
 
 class TSabrino {
 public:
-  explicit TSabrino(TF_Nota_Faturada &F) : F(F), P(*F.RDprint3), N(*F.Q_Imprime_Nota) {}
+  explicit TSabrino(TContextoNotaFaturada &F) : F(F), P(*F.RDprint3), N(*F.Q_Imprime_Nota) {}
   void Executa();
 
 private:
-  TF_Nota_Faturada &F;
+  TContextoNotaFaturada &F;
   TRDprint &P;
   TQuery &N;
   QString inscricao, declaracao;
@@ -352,4 +352,4 @@ void TSabrino::Executa() {
 
 }  // namespace
 
-void impressao_nota_saida_sabrino(TF_Nota_Faturada **F) { TSabrino(**F).Executa(); }
+void impressao_nota_saida_sabrino(TComponent **F) { TSabrino(ContextoNotaFaturada(**F)).Executa(); }

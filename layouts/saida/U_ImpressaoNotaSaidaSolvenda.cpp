@@ -109,11 +109,11 @@ const TBanda Totais = {
 
 class TSolvenda {
 public:
-  explicit TSolvenda(TF_Nota_Faturada &F) : F(F), P(*F.RDprint2), N(*F.Q_Imprime_Nota) {}
+  explicit TSolvenda(TContextoNotaFaturada &F) : F(F), P(*F.RDprint2), N(*F.Q_Imprime_Nota) {}
   void Executa();
 
 private:
-  TF_Nota_Faturada &F;
+  TContextoNotaFaturada &F;
   TRDprint &P;
   TQuery &N;
   // per note
@@ -269,4 +269,4 @@ void TSolvenda::Executa() {
 
 }  // namespace
 
-void impressao_nota_saida_solvenda(TF_Nota_Faturada **F) { TSolvenda(**F).Executa(); }
+void impressao_nota_saida_solvenda(TComponent **F) { TSolvenda(ContextoNotaFaturada(**F)).Executa(); }

@@ -2,9 +2,11 @@
 // service items with descriptions of up to four lines, the body observation and the ISS line.
 #include "U_ImpressaoNotaSaidaTovessas.h"
 
+#include "U_ContextoImpressao.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 
+#include <DBTables.h>
 #include <SysUtils.h>
 
 #include <vector>
@@ -15,12 +17,12 @@ const char *const M = "###,###,##0.00";
 
 class TTovessas {
 public:
-  TTovessas(TF_Nota_Avulsa &F, TRDprint &P) : F(F), P(P), N(*F.Q_NotaSaida) {}
+  TTovessas(TContextoNotaAvulsa &F, TRDprint &P) : F(F), P(P), N(*F.Q_NotaSaida) {}
   void Nota();
   std::vector<QVariant> impressas;  // notes whose fiscal document turns "A" once printed
 
 private:
-  TF_Nota_Avulsa &F;
+  TContextoNotaAvulsa &F;
   TRDprint &P;
   TQuery &N;
   int linha = 0;
@@ -117,7 +119,8 @@ void TTovessas::Nota() {
 
 }  // namespace
 
-void impressao_nota_saida_avulsa_servico_Tovessas(TF_Nota_Avulsa *F, TRDprint *RDprint) {
+void impressao_nota_saida_avulsa_servico_Tovessas(TComponent *Lista, TRDprint *RDprint) {
+  TContextoNotaAvulsa &F = ContextoNotaAvulsa(*Lista);
   TRDprint &P = *RDprint;
   P.SetTamanhoQteLinhas(64);
   P.SetTamanhoQteColunas(165);
@@ -126,11 +129,11 @@ void impressao_nota_saida_avulsa_servico_Tovessas(TF_Nota_Avulsa *F, TRDprint *R
   P.SetUsaGerenciadorImpr(true);
   P.Abrir();
   P.Setup();
-  TQuery &N = *F->Q_NotaSaida;
+  TQuery &N = *F.Q_NotaSaida;
   N.Close();
   N.Open();
   N.First();
-  TTovessas tovessas(*F, P);
+  TTovessas tovessas(F, P);
   while (!N.Eof()) {
     tovessas.Nota();
     N.Next();
@@ -141,7 +144,7 @@ void impressao_nota_saida_avulsa_servico_Tovessas(TF_Nota_Avulsa *F, TRDprint *R
   P.Fechar();
   // A preview or a job the printer refused leaves the fiscal documents as they were.
   if (preview) return;
-  TQuery q(F);
+  TQuery q(Lista);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(" UPDATE kovra_nfe.nota_fiscal t\n    SET t.situacao = 'A' \n"
                    "  WHERE t.id_nota_fiscal in (  SELECT s.id_nota_fiscal \n"

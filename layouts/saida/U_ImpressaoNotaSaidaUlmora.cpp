@@ -71,4 +71,4 @@ const TLayoutNotaSaida Ulmora = {
 
 }  // namespace
 
-void impressao_nota_saida_ulmora(TF_Nota_Faturada **F) { ImprimeNotasSaida(**F, Ulmora); }
+void impressao_nota_saida_ulmora(TComponent **F) { ImprimeNotasSaida(ContextoNotaFaturada(**F), Ulmora); }

@@ -110,7 +110,7 @@ int FormularioDasNotas(TComponent *Dono, const QString &Formulario, const std::v
   return formulario;
 }
 
-void EntregaAsPlantas(TF_Nota_Faturada **F, const QString &Formulario) {
+void EntregaAsPlantas(TComponent **F, const QString &Formulario) {
   const int formulario = PlantaDasNotas(*F, Formulario);
   // The plant layout does the whole run; nothing of this one follows.
   if (formulario == 4 || formulario == 5) {
@@ -119,7 +119,7 @@ void EntregaAsPlantas(TF_Nota_Faturada **F, const QString &Formulario) {
   }
 }
 
-void impressao_nota_saida_vantero(TF_Nota_Faturada **F) {
+void impressao_nota_saida_vantero(TComponent **F) {
   EntregaAsPlantas(F, "Vantero");
-  ImprimeNotasSaida(**F, Vantero);
+  ImprimeNotasSaida(ContextoNotaFaturada(**F), Vantero);
 }

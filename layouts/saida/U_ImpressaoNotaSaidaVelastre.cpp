@@ -80,11 +80,11 @@ const TBanda Canhoto = {
 
 class TVelastre {
 public:
-  explicit TVelastre(TF_Nota_Faturada &F) : F(F), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
+  explicit TVelastre(TContextoNotaFaturada &F) : F(F), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
   void Executa();
 
 private:
-  TF_Nota_Faturada &F;
+  TContextoNotaFaturada &F;
   TRDprint &P;
   TQuery &N;
   QString calculo;
@@ -204,4 +204,4 @@ void TVelastre::Executa() {
 
 }  // namespace
 
-void impressao_nota_saida_velastre(TF_Nota_Faturada **F) { TVelastre(**F).Executa(); }
+void impressao_nota_saida_velastre(TComponent **F) { TVelastre(ContextoNotaFaturada(**F)).Executa(); }

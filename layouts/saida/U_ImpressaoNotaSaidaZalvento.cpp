@@ -154,6 +154,6 @@ const TLayoutNotaSaida Mirocca = MiroccaDeZalvento();
 
 }  // namespace
 
-void impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { ImprimeNotasSaida(**F, Zalvento); }
+void impressao_nota_saida_vantero_zalvento(TComponent **F) { ImprimeNotasSaida(ContextoNotaFaturada(**F), Zalvento); }
 
-void impressao_nota_saida_vantero_mirocca(TF_Nota_Faturada **F) { ImprimeNotasSaida(**F, Mirocca); }
+void impressao_nota_saida_vantero_mirocca(TComponent **F) { ImprimeNotasSaida(ContextoNotaFaturada(**F), Mirocca); }

@@ -1,11 +1,13 @@
 #include "U_CertificadoInspecaoRotinas.h"
 
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_KOVRA.h"
 #include "U_TabelaCertificado.h"
 #include "U_Utils.h"
 
 #include <ComCtrls.h>
+#include <DBCtrls.h>
+#include <DBGrids.h>
 #include <DBTables.h>
 #include <Mask.h>
 #include <RDprint.h>
@@ -13,11 +15,53 @@
 #include <SysUtils.h>
 #include <cxEdits.h>
 
+
+void TContextoCertificado::Liga(const TComponent &Tela) {
+  LigaComponentes<TQuery>(Tela, {{&Q_Relatorio, "Q_Relatorio"},
+                                 {&Q_Empresa, "Q_Empresa"},
+                                 {&Q_Pedidos, "Q_Pedidos"},
+                                 {&Q_Verifica_Imprime_Dados, "Q_Verifica_Imprime_Dados"},
+                                 {&Q_SIF, "Q_SIF"}});
+  LigaComponentes<TRDprint>(Tela, {{&RDprint1, "RDprint1"}, {&RDprint2, "RDprint2"}});
+  DBGrid2 = Componente<TDBGrid>(Tela, "DBGrid2");
+  DBMemo1 = Componente<TDBMemo>(Tela, "DBMemo1");
+  ZoruzoRadioGroup1 = Componente<TcxRadioGroup>(Tela, "ZoruzoRadioGroup1");
+  LigaComponentes<TEdit>(Tela, {{&edSerie, "edSerie"},
+                                {&edGrau1, "edGrau1"},
+                                {&edGrau2, "edGrau2"},
+                                {&edit_notas, "edit_notas"},
+                                {&edit_consignatario, "edit_consignatario"},
+                                {&edit_destino, "edit_destino"},
+                                {&edit_embarcador, "edit_embarcador"},
+                                {&edit_remetente, "edit_remetente"},
+                                {&edtPontoEmbarque, "edtPontoEmbarque"},
+                                {&edtMarca, "edtMarca"},
+                                {&edtEstabelecimentoOrigem, "edtEstabelecimentoOrigem"},
+                                {&edtRemetente, "edtRemetente"},
+                                {&edtEmbarcador, "edtEmbarcador"},
+                                {&EdtSIF, "EdtSIF"},
+                                {&edObsGeral, "edObsGeral"}});
+  LigaComponentes<TNumEdit>(Tela, {{&edVias, "edVias"}, {&edNumeroDocumento, "edNumeroDocumento"}});
+  LigaComponentes<TCheckBox>(Tela, {{&CheckBox1, "CheckBox1"}, {&CheckBox2, "CheckBox2"}});
+  ZoruzoDateTimeEdit3 = Componente<TDateTimePicker>(Tela, "ZoruzoDateTimeEdit3");
+  edit_data_emissao = Componente<TcxDateEdit>(Tela, "edit_data_emissao");
+  Memo1 = Componente<TMemo>(Tela, "Memo1");
+}
+
+void TContextoCertificadoAvulso::Liga(const TComponent &Tela) {
+  LigaComponentes<TQuery>(Tela, {{&Q_Certificado_Avulsa, "Q_Certificado_Avulsa"}, {&Q_Empresa, "Q_Empresa"}});
+  RDprint1 = Componente<TRDprint>(Tela, "RDprint1");
+  TEdit **edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8,
+                     &Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15};
+  for (int i = 0; i < 15; ++i) *edits[i] = Componente<TEdit>(Tela, qPrintable(QString("Edit%1").arg(i + 1)));
+  Memo1 = Componente<TMemo>(Tela, "Memo1");
+}
+
 namespace LayoutsVendix {
 
 bool MetodoC() { return RetornaConfiguracao("calculo_faturamento").toString() == "METODO_C"; }
 
-void VerificaDiversosImpressao(TF_CertificadoInspecao &F) {
+void VerificaDiversosImpressao(TContextoCertificado &F) {
   if (MetodoC()) {
     F.Consignatario_Ini = F.Consignatario_Primeiro;
     F.Destino_Ini = F.Destino_Primeiro;
@@ -33,7 +77,7 @@ void VerificaDiversosImpressao(TF_CertificadoInspecao &F) {
 namespace {
 // These blocks stand where the form's own blocks of the same names stand; the form's print
 // the running totals. It is handed the totals these print, and gets its own back.
-void BlocoDoFormulario(TF_CertificadoInspecao &F, bool CopiaSobMetodoC, void (TF_CertificadoInspecao::*Bloco)()) {
+void BlocoDoFormulario(TContextoCertificado &F, bool CopiaSobMetodoC, std::function<void()> TContextoCertificado::*Bloco) {
   if (CopiaSobMetodoC && MetodoC()) {
     F.Total_Quantidade = F.Total_Formulario_Qtde;
     F.Total_Peso = F.Total_Formulario_Peso;
@@ -42,7 +86,7 @@ void BlocoDoFormulario(TF_CertificadoInspecao &F, bool CopiaSobMetodoC, void (TF
   F.Total_Formulario_Qtde = F.Total_Quantidade;
   F.Total_Formulario_Peso = F.Total_Peso;
   struct Devolve {
-    TF_CertificadoInspecao &f;
+    TContextoCertificado &f;
     double quantidade, peso;
     ~Devolve() {
       f.Total_Formulario_Qtde = quantidade;
@@ -53,11 +97,11 @@ void BlocoDoFormulario(TF_CertificadoInspecao &F, bool CopiaSobMetodoC, void (TF
 }
 }  // namespace
 
-QString DigitadoOu(TF_CertificadoInspecao &F, TEdit *Edit, const char *Coluna) {
+QString DigitadoOu(TContextoCertificado &F, TEdit *Edit, const char *Coluna) {
   return Trim(Edit->Text()).isEmpty() ? F.Q_Relatorio->FieldByName(Coluna)->AsString() : Edit->Text();
 }
 
-QDate DataFaturamento(TF_CertificadoInspecao &F, int Empresa) {
+QDate DataFaturamento(TContextoCertificado &F, int Empresa) {
   try {
     TQuery q(&F);
     q.SetDatabaseName("Data_Base");
@@ -71,7 +115,7 @@ QDate DataFaturamento(TF_CertificadoInspecao &F, int Empresa) {
   }
 }
 
-QDate DataEmissaoOu(TF_CertificadoInspecao &F, const QDate &Senao) {
+QDate DataEmissaoOu(TContextoCertificado &F, const QDate &Senao) {
   return F.edit_data_emissao->Date() > QDate(1899, 12, 30) ? F.edit_data_emissao->Date() : Senao;
 }
 
@@ -99,17 +143,17 @@ QString SqlCarimboLotes(const QString &MarcaSelect, const QString &MarcaUpdate, 
       .arg(MarcaSelect, MarcaUpdate, Pedidos);
 }
 
-QVariant HoraLacre(TF_CertificadoInspecao &F) {
+QVariant HoraLacre(TContextoCertificado &F) {
   const QTime hora = F.ZoruzoDateTimeEdit3->Time();
   return hora.isValid() && (hora.hour() || hora.minute()) ? QVariant(TimeToStr(EncodeTime(hora.hour(), hora.minute(), 0, 0)))
                                                          : QVariant();
 }
 
-void ImprimeTotaisGuiaTransitoGanfiro(TF_CertificadoInspecao &F) {
-  BlocoDoFormulario(F, true, &TF_CertificadoInspecao::ImprimeTotaisGuiaTransitoGanfiro);
+void ImprimeTotaisGuiaTransitoGanfiro(TContextoCertificado &F) {
+  BlocoDoFormulario(F, true, &TContextoCertificado::ImprimeTotaisGuiaTransitoGanfiro);
 }
-void ImprimeTotaisGuiaTransitoOsmira(TF_CertificadoInspecao &F) {
-  using T = TF_CertificadoInspecao;
+void ImprimeTotaisGuiaTransitoOsmira(TContextoCertificado &F) {
+  using T = TContextoCertificado;
   const bool m = MetodoC();
   if (m) {
     F.Total_Quantidade = F.Total_Formulario_Qtde;
@@ -165,14 +209,14 @@ void ImprimeTotaisGuiaTransitoOsmira(TF_CertificadoInspecao &F) {
   if (m) ImprimeObservacaoPedido(F, 32, 15 + F.Col);
 }
 
-void ImprimeSifs(TF_CertificadoInspecao &F, int Linha, int Coluna, const QString &Antes) {
+void ImprimeSifs(TContextoCertificado &F, int Linha, int Coluna, const QString &Antes) {
   F.Q_SIF->Close();
   F.Q_SIF->Open();
   for (int coluna = Coluna; !F.Q_SIF->Eof(); F.Q_SIF->Next(), coluna += 5)
     F.RDprint1->ImpF(Linha, coluna, Antes + F.Q_SIF->FieldByName("SIF")->AsString(), comp17);
 }
 
-void ImprimeObservacaoPedido(TF_CertificadoInspecao &F, int Linha, int Coluna) {
+void ImprimeObservacaoPedido(TContextoCertificado &F, int Linha, int Coluna) {
   QString observacao = F.Q_Relatorio->FieldByName("OBSERVACAO_CERTIFICADO")->AsString();
   for (int linha = Linha; linha <= Linha + 1 && !Trim(observacao).isEmpty(); ++linha) {
     F.RDprint1->ImpF(linha, Coluna, RemoveQuebraLinha(F, Trim(observacao.left(82))), comp17);
@@ -180,14 +224,14 @@ void ImprimeObservacaoPedido(TF_CertificadoInspecao &F, int Linha, int Coluna) {
   }
 }
 
-void ImprimeTotaisCertificadoSanitarioOsmira(TF_CertificadoInspecao &F) {
-  BlocoDoFormulario(F, true, &TF_CertificadoInspecao::ImprimeTotaisCertificadoSanitarioOsmira);
+void ImprimeTotaisCertificadoSanitarioOsmira(TContextoCertificado &F) {
+  BlocoDoFormulario(F, true, &TContextoCertificado::ImprimeTotaisCertificadoSanitarioOsmira);
 }
-void ImprimeTotaisFormularioGuia(TF_CertificadoInspecao &F) {
-  BlocoDoFormulario(F, false, &TF_CertificadoInspecao::ImprimeTotaisFormularioGuia);
+void ImprimeTotaisFormularioGuia(TContextoCertificado &F) {
+  BlocoDoFormulario(F, false, &TContextoCertificado::ImprimeTotaisFormularioGuia);
 }
-void ImprimeTotaisGuiaTransitoAstura(TF_CertificadoInspecao &F) {
-  BlocoDoFormulario(F, false, &TF_CertificadoInspecao::ImprimeTotaisGuiaTransitoAstura);
+void ImprimeTotaisGuiaTransitoAstura(TContextoCertificado &F) {
+  BlocoDoFormulario(F, false, &TContextoCertificado::ImprimeTotaisGuiaTransitoAstura);
 }
 
 namespace {
@@ -202,7 +246,7 @@ QString SemQuebraLinha(const QString &Texto) {
 }
 }  // namespace
 
-QString RemoveQuebraLinha(TF_CertificadoInspecao &, const QString &Texto) { return SemQuebraLinha(Texto); }
-QString RemoveQuebraLinha(TF_CertificadoInspecaoAvulsa &, const QString &Texto) { return SemQuebraLinha(Texto); }
+QString RemoveQuebraLinha(TContextoCertificado &, const QString &Texto) { return SemQuebraLinha(Texto); }
+QString RemoveQuebraLinha(TContextoCertificadoAvulso &, const QString &Texto) { return SemQuebraLinha(Texto); }
 
 }  // namespace LayoutsVendix

@@ -3,7 +3,7 @@
 // batches are stamped once, then the rows, the observation in asterisk-filled pieces of 132,
 // asterisk lines to the end of the item area and the firm's closing block on every sheet.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_QuadroGuiaTransito.h"
@@ -18,10 +18,10 @@
 
 namespace LayoutsVendix {
 
-void impressao_certificado_sanitario_tesmoro(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void impressao_certificado_sanitario_tesmoro(TComponent **F) {
+  using T = TContextoCertificado;
   constexpr int Largura = 132;
-  T &f = **F;
+  T &f = ContextoCertificado(**F);
   TQuery *r = f.Q_Relatorio;
   TRDprint *p = f.RDprint1;
   const bool comestivel = PedidosComestiveis(f, "8641");

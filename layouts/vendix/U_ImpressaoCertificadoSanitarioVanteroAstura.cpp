@@ -2,10 +2,11 @@
 // under its own program mark.
 #include "LayoutsVendix.h"
 #include "U_Impressao_Certificado_Sanitario_Vantero.h"
+#include "U_ContextoImpressao.h"
 
 namespace LayoutsVendix {
 
-void ImpressaoCertificadoSanitarioVanteroAstura(TF_CertificadoInspecao **F) {
+void ImpressaoCertificadoSanitarioVanteroAstura(TComponent **F) {
   static const TPaginaCertificadoVantero pagina{
       16, 18, 80, 103, 122, 35, 80, 103, 122, 37, 106, 39, 106, 41, 49, 106, 43, 36, "PLACAS", 106, 45, 47, 99, 50, 64,
       115, {106, 106}, {106, 106}, {106, 106}};
@@ -14,7 +15,7 @@ void ImpressaoCertificadoSanitarioVanteroAstura(TF_CertificadoInspecao **F) {
     c.marcaNoUpdate = true;
     return c;
   }();
-  ImprimeCertificadoVantero(**F, astura);
+  ImprimeCertificadoVantero(ContextoCertificado(**F), astura);
 }
 
 }  // namespace LayoutsVendix

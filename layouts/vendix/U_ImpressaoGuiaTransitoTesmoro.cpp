@@ -1,7 +1,7 @@
 // Tesmoro's transit guide: the frame as it stands, ten body lines from line 15, the closing
 // block on the line after the body.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_KOVRA.h"
 #include "U_QuadroGuiaTransito.h"
 
@@ -11,8 +11,8 @@
 
 namespace LayoutsVendix {
 
-void ImpressaoGuiaTransitoTesmoro(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void ImpressaoGuiaTransitoTesmoro(TComponent **F) {
+  using T = TContextoCertificado;
   static const TQuadroGuia quadro{
       15,
       10,
@@ -50,7 +50,7 @@ void ImpressaoGuiaTransitoTesmoro(TF_CertificadoInspecao **F) {
       {10, 108, orCampo, "@MES", nullptr, "", 0, 0, "", normal, true},
       {10, 131, orCampo, "@ANO", nullptr, "", 0, 0, "", normal, true},
   };
-  T &f = **F;
+  T &f = ContextoCertificado(**F);
   ImprimeQuadroGuia(f, quadro, [&f](TGuia &G) {
     ++G.Lin;
     TValores valores = G.Valores();

@@ -2,10 +2,11 @@
 // line 16 and the observation at the foot of the item area, under the plant's program mark.
 #include "LayoutsVendix.h"
 #include "U_Impressao_Certificado_Sanitario_Vantero.h"
+#include "U_ContextoImpressao.h"
 
 namespace LayoutsVendix {
 
-void ImpressaoGuiaTransitoVanteroAstura(TF_CertificadoInspecao **F) {
+void ImpressaoGuiaTransitoVanteroAstura(TComponent **F) {
   static const TPaginaCertificadoVantero pagina{
       16, 18, 80, 103, 122, 35, 80, 103, 122, 37, 106, 39, 106, 41, 49, 106, 43, 36, "PLACAS", 106, 45, 47, 99, 50, 64,
       115, {106, 106}, {106, 106}, {106, 106}};
@@ -15,7 +16,7 @@ void ImpressaoGuiaTransitoVanteroAstura(TF_CertificadoInspecao **F) {
     c.marcaNoComestivel = true;
     return c;
   }();
-  ImprimeCertificadoVantero(**F, astura);
+  ImprimeCertificadoVantero(ContextoCertificado(**F), astura);
 }
 
 }  // namespace LayoutsVendix

@@ -1,13 +1,13 @@
 // Calvisa's loose sanitary certificate: twelve product lines from line 11, the observation to
 // the twelfth, "CONTINUA..." beside the last product of a sheet that goes on.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_Impressao_Guia_Transito_Avulso_Calvisa.h"
 
 namespace LayoutsVendix {
 
-void impressao_certificado_sanitario_avulso_calvisa(TF_CertificadoInspecaoAvulsa **F) {
-  using T = TF_CertificadoInspecaoAvulsa;
+void impressao_certificado_sanitario_avulso_calvisa(TComponent **F) {
+  using T = TContextoCertificadoAvulso;
   static const TFolhaAvulsa certificado{
       11, 12, 9, 76, 97, 10, 110, 9, 73, 9, 12,
       {
@@ -32,7 +32,7 @@ void impressao_certificado_sanitario_avulso_calvisa(TF_CertificadoInspecaoAvulsa
       "yy",
       true,
   };
-  ImprimeFolhaAvulsa(**F, certificado);
+  ImprimeFolhaAvulsa(ContextoCertificadoAvulso(**F), certificado);
 }
 
 }  // namespace LayoutsVendix

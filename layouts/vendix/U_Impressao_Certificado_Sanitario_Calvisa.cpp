@@ -1,7 +1,7 @@
 // Calvisa's sanitary certificate: a report of its own, one certificate per note on Lumaris'
 // sheet, the observation inside the item area under a row of asterisks, voided with "X".
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_Impressao_Certificado_Sanitario_Lumaris.h"
 #include "U_KOVRA.h"
@@ -22,7 +22,7 @@ constexpr int PrimeiraLinha = 11, LinhasItens = 12, Largura = 126;
 
 class TCertificadoCalvisa {
 public:
-  explicit TCertificadoCalvisa(TF_CertificadoInspecao &F) : f(F), r(F.Q_Relatorio), p(F.RDprint2) {}
+  explicit TCertificadoCalvisa(TContextoCertificado &F) : f(F), r(F.Q_Relatorio), p(F.RDprint2) {}
 
   void Imprime() {
     AbreRelatorioPorNota(f, true);
@@ -93,7 +93,7 @@ private:
     ImprimeTabela(f, FechoLumaris(rlFixo, 97), valores, 0, p);
   }
 
-  TF_CertificadoInspecao &f;
+  TContextoCertificado &f;
   TQuery *r;
   TRDprint *p;
   TValores valores;
@@ -105,6 +105,6 @@ private:
 
 }  // namespace
 
-void impressao_certificado_sanitario_calvisa(TF_CertificadoInspecao **F) { TCertificadoCalvisa(**F).Imprime(); }
+void impressao_certificado_sanitario_calvisa(TComponent **F) { TCertificadoCalvisa(ContextoCertificado(**F)).Imprime(); }
 
 }  // namespace LayoutsVendix

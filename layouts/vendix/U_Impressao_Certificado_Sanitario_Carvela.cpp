@@ -2,7 +2,7 @@
 #include "U_Impressao_Certificado_Sanitario_Carvela.h"
 
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_TabelaCertificado.h"
@@ -19,7 +19,7 @@ namespace LayoutsVendix {
 namespace {
 
 constexpr int PrimeiraLinha = 15, Largura = 126;
-using T = TF_CertificadoInspecao;
+using T = TContextoCertificado;
 
 struct TFolhaCarvela {
   TRDprint *T::*impressora;
@@ -85,7 +85,7 @@ const TFolhaCarvela FolhaPara{
 
 class TCertificadoCarvela {
 public:
-  TCertificadoCarvela(TF_CertificadoInspecao &F, const TFolhaCarvela &Folha, bool Para)
+  TCertificadoCarvela(TContextoCertificado &F, const TFolhaCarvela &Folha, bool Para)
       : f(F), r(F.Q_Relatorio), p(F.*Folha.impressora), folha(Folha), para(Para) {}
 
   void Imprime() {
@@ -152,7 +152,7 @@ private:
     ImprimeTabela(f, folha.rodape, valores, 0, p);
   }
 
-  TF_CertificadoInspecao &f;
+  TContextoCertificado &f;
   TQuery *r;
   TRDprint *p;
   const TFolhaCarvela &folha;
@@ -164,10 +164,10 @@ private:
 
 }  // namespace
 
-void ImprimeCertificadoCarvela(TF_CertificadoInspecao &F, bool Para) {
+void ImprimeCertificadoCarvela(TContextoCertificado &F, bool Para) {
   TCertificadoCarvela(F, Para ? FolhaPara : FolhaPrincipal, Para).Imprime();
 }
 
-void impressao_certificado_sanitario_carvela(TF_CertificadoInspecao **F) { ImprimeCertificadoCarvela(**F, false); }
+void impressao_certificado_sanitario_carvela(TComponent **F) { ImprimeCertificadoCarvela(ContextoCertificado(**F), false); }
 
 }  // namespace LayoutsVendix

@@ -2,7 +2,7 @@
 #include "U_Impressao_Certificado_Sanitario_Lumaris.h"
 
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_TabelaCertificado.h"
@@ -29,7 +29,7 @@ const TTabela ItemLumaris = {
 };
 
 TTabela FechoLumaris(TRemetenteLumaris Remetente, int ColunaQuantidade) {
-  using T = TF_CertificadoInspecao;
+  using T = TContextoCertificado;
   const TCelula remetente[] = {{26, 86, orDivisao, "@REMETENTE", &T::edtRemetente}, {26, 86, orCampo, "REMETENTE"},
                                {26, 86, orCampo, "@REMETENTE"}};
   const TCelula embarcador[] = {{28, 86, orDivisao, "@EMBARCADOR", &T::edtEmbarcador}, {28, 86, orCampo, "@EMPRESA"},
@@ -54,7 +54,7 @@ TTabela FechoLumaris(TRemetenteLumaris Remetente, int ColunaQuantidade) {
   };
 }
 
-void ValoresFechoLumaris(TF_CertificadoInspecao &F, TValores &Valores, const QString &Notas, double Peso,
+void ValoresFechoLumaris(TContextoCertificado &F, TValores &Valores, const QString &Notas, double Peso,
                          double Quantidade, const QDate &Data) {
   // a seal time left at 0 prints as midnight
   const QTime hora = F.ZoruzoDateTimeEdit3->Time().isValid() ? F.ZoruzoDateTimeEdit3->Time() : QTime(0, 0);
@@ -69,7 +69,7 @@ void ValoresFechoLumaris(TF_CertificadoInspecao &F, TValores &Valores, const QSt
   Valores["@ANO"] = Data.toString("yy");
 }
 
-bool RemetenteSorvanha(TF_CertificadoInspecao &F, TValores &Valores) {
+bool RemetenteSorvanha(TContextoCertificado &F, TValores &Valores) {
   if (F.Q_Relatorio->FieldByName("REMETENTE")->AsString() != "SORVANHA") return false;
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
@@ -86,7 +86,7 @@ namespace {
 
 class TCertificadoLumaris {
 public:
-  TCertificadoLumaris(TF_CertificadoInspecao &F, bool Norte) : f(F), r(F.Q_Relatorio), p(F.RDprint2), norte(Norte) {}
+  TCertificadoLumaris(TContextoCertificado &F, bool Norte) : f(F), r(F.Q_Relatorio), p(F.RDprint2), norte(Norte) {}
 
   void Imprime() {
     r->First();
@@ -150,7 +150,7 @@ private:
     ImprimeTabela(f, FechoLumaris(norte ? rlNorte : rlDivisao, norte ? 96 : 97), valores, 0, p);
   }
 
-  TF_CertificadoInspecao &f;
+  TContextoCertificado &f;
   TQuery *r;
   TRDprint *p;
   const bool norte;
@@ -161,8 +161,8 @@ private:
 
 }  // namespace
 
-void ImprimeCertificadoLumaris(TF_CertificadoInspecao &F, bool Norte) { TCertificadoLumaris(F, Norte).Imprime(); }
+void ImprimeCertificadoLumaris(TContextoCertificado &F, bool Norte) { TCertificadoLumaris(F, Norte).Imprime(); }
 
-void impressao_certificado_sanitario_lumaris(TF_CertificadoInspecao **F) { ImprimeCertificadoLumaris(**F, false); }
+void impressao_certificado_sanitario_lumaris(TComponent **F) { ImprimeCertificadoLumaris(ContextoCertificado(**F), false); }
 
 }  // namespace LayoutsVendix

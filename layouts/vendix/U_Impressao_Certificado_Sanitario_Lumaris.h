@@ -7,15 +7,15 @@
 
 #include <QDate>
 
-class TF_CertificadoInspecao;
+class TContextoCertificado;
 
 namespace LayoutsVendix {
 
-void ImprimeCertificadoLumaris(TF_CertificadoInspecao &F, bool Norte);
+void ImprimeCertificadoLumaris(TContextoCertificado &F, bool Norte);
 // Q_Relatorio on its own report: one row per product of each note of the orders under key 0
 // (situation "G" or "I"), by note and product; with the note's row count (QTDE_ITEM_NOTA) and
 // the order's observation for Calvisa.
-void AbreRelatorioPorNota(TF_CertificadoInspecao &F, bool ComObservacao);
+void AbreRelatorioPorNota(TContextoCertificado &F, bool ComObservacao);
 
 // The sheet's item line (from the base line) and its closing block. The sender and shipper:
 // the transfer edits when the split is checked, else "@REMETENTE" and "@EMBARCADOR"; the north
@@ -24,10 +24,10 @@ extern const TTabela ItemLumaris;
 enum TRemetenteLumaris { rlDivisao, rlNorte, rlFixo };
 TTabela FechoLumaris(TRemetenteLumaris Remetente, int ColunaQuantidade);
 // The closing block's values besides the sender, consignee and shipper.
-void ValoresFechoLumaris(TF_CertificadoInspecao &F, TValores &Valores, const QString &Notas, double Peso,
+void ValoresFechoLumaris(TContextoCertificado &F, TValores &Valores, const QString &Notas, double Peso,
                          double Quantidade, const QDate &Data);
 // A first row sent by "SORVANHA" ships company 3's goods under Lumaris' name: "@REMETENTE" and
 // "@EMBARCADOR" set, true. False for any other sender.
-bool RemetenteSorvanha(TF_CertificadoInspecao &F, TValores &Valores);
+bool RemetenteSorvanha(TContextoCertificado &F, TValores &Valores);
 
 }  // namespace LayoutsVendix

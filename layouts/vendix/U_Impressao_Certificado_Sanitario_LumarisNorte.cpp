@@ -1,7 +1,7 @@
 // Lumaris' north plant: a report of its own, one row per product of each note of the orders
 // chosen, and one certificate per note.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_Impressao_Certificado_Sanitario_Lumaris.h"
 #include "U_KOVRA.h"
 
@@ -90,7 +90,7 @@ const char *const SqlRelatorio[] = {
 
 }  // namespace
 
-void AbreRelatorioPorNota(TF_CertificadoInspecao &F, bool ComObservacao) {
+void AbreRelatorioPorNota(TContextoCertificado &F, bool ComObservacao) {
   TQuery *r = F.Q_Relatorio;
   r->SQL()->Clear();
   for (const char *linha : SqlRelatorio) {
@@ -104,8 +104,8 @@ void AbreRelatorioPorNota(TF_CertificadoInspecao &F, bool ComObservacao) {
   r->Open();
 }
 
-void impressao_certificado_sanitario_lumarisnorte(TF_CertificadoInspecao **F) {
-  TF_CertificadoInspecao &f = **F;
+void impressao_certificado_sanitario_lumarisnorte(TComponent **F) {
+  TContextoCertificado &f = ContextoCertificado(**F);
   // every order the clerk chose, once: the form listed them under key 0
   QList<double> pedidos;
   {

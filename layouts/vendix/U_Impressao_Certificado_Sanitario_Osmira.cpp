@@ -3,7 +3,7 @@
 // of the memo, every sheet closed by the certificate form's own Osmira block. The selected
 // orders' batches are stamped once; under METODO_C every item column moves ten to the left.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_QuadroGuiaTransito.h"
 #include "U_TabelaCertificado.h"
@@ -17,9 +17,9 @@
 
 namespace LayoutsVendix {
 
-void impressao_certificado_sanitario_osmira(TF_CertificadoInspecao **F) {
+void impressao_certificado_sanitario_osmira(TComponent **F) {
   constexpr int LinIni = 12, Corpo = 10, Largura = 126;
-  TF_CertificadoInspecao &f = **F;
+  TContextoCertificado &f = ContextoCertificado(**F);
   TQuery *r = f.Q_Relatorio;
   TRDprint *p = f.RDprint1;
   const int c = MetodoC() ? -10 : 0;

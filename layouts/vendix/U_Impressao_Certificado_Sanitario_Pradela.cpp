@@ -3,7 +3,7 @@
 // lines of observation under them, the same footer on every sheet, dated by the company's
 // billing date when no date is typed. It stamps nothing and prints no totals.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_TabelaCertificado.h"
@@ -29,7 +29,7 @@ TCelula Celula(short Linha, short Coluna, const char *Nome, const char *Formato 
 
 }  // namespace
 
-void impressao_certificado_sanitario_pradela(TF_CertificadoInspecao **F) {
+void impressao_certificado_sanitario_pradela(TComponent **F) {
   constexpr int PrimeiraLinha = 12, LinhasItens = 10, Largura = 86;
   static const TTabela item{
       Celula(0, 4, "DESCRICAO", "", 0, 50, true),
@@ -56,7 +56,7 @@ void impressao_certificado_sanitario_pradela(TF_CertificadoInspecao **F) {
       Celula(34, 71, "@MES"),
       Celula(34, 89, "@ANO"),
   };
-  TF_CertificadoInspecao &f = **F;
+  TContextoCertificado &f = ContextoCertificado(**F);
   TQuery *r = f.Q_Relatorio;
   TRDprint *p = f.RDprint1;
   p->SetTamanhoQteLinhas(44);

@@ -3,14 +3,14 @@
 // right; today's date unless the company prints the certificate's data; on the inedible
 // sheet companies 2 and 6 ship under their own names.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_Impressao_Certificado_Sanitario_Vantero.h"
 
 #include <DBTables.h>
 
 namespace LayoutsVendix {
 
-void impressao_certificado_sanitario_quiroz(TF_CertificadoInspecao **F) {
+void impressao_certificado_sanitario_quiroz(TComponent **F) {
   static const TCertificadoVantero quiroz = [] {
     using P = TPaginaCertificadoVantero;
     P comestivel{18, 16, 84, 107, 126, 35, 84, 107, 126, 37, 110, 39, 110, 41, 53, 110, 43, 40, "PLACAS", 110, 45, 47,
@@ -32,7 +32,7 @@ void impressao_certificado_sanitario_quiroz(TF_CertificadoInspecao **F) {
     TCertificadoVantero c{comestivel, naoComestivel, true, 0, nullptr, "yyyy", "8159", &ReservaPor120DesdeUm};
     c.colunaObservacao = 12;
     c.memoAparado = false;
-    c.primeiraLinha = [](TF_CertificadoInspecao &F, bool Comestivel, TValores &Valores) {
+    c.primeiraLinha = [](TContextoCertificado &F, bool Comestivel, TValores &Valores) {
       if (Comestivel) return;
       switch (F.Q_Relatorio->FieldByName("CODIGO_EMPRESA")->AsInteger()) {
         case 2: Valores["@EMBARCADOR"] = "FRIGORIFICO SORVENTO S/A"; break;
@@ -41,7 +41,7 @@ void impressao_certificado_sanitario_quiroz(TF_CertificadoInspecao **F) {
     };
     return c;
   }();
-  ImprimeCertificadoVantero(**F, quiroz);
+  ImprimeCertificadoVantero(ContextoCertificado(**F), quiroz);
 }
 
 }  // namespace LayoutsVendix

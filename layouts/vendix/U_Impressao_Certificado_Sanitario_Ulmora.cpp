@@ -3,14 +3,14 @@
 // 24; the firm sends as itself, and a sheet ejected on the edible page carries today's date
 // unless the company prints the certificate's data.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_Impressao_Certificado_Sanitario_Vantero.h"
 
 #include <RDprint.h>
 
 namespace LayoutsVendix {
 
-void impressao_certificado_sanitario_ulmora(TF_CertificadoInspecao **F) {
+void impressao_certificado_sanitario_ulmora(TComponent **F) {
   static const TCertificadoVantero ulmora = [] {
     using P = TPaginaCertificadoVantero;
     P comestivel{20, 16, 80, 103, 122, 37, 80, 103, 122, 40, 106, 41, 110, 43, 49, 110, 44, 36, "PLACA_VEICULO", 106, 45,
@@ -26,17 +26,17 @@ void impressao_certificado_sanitario_ulmora(TF_CertificadoInspecao **F) {
     TCertificadoVantero c{comestivel, naoComestivel, true, 0, nullptr, "yyyy", "8165", &ReservaPor120DesdeUm};
     c.sifDigitado = false;
     c.memoAparado = false;
-    c.primeiraLinha = [](TF_CertificadoInspecao &, bool, TValores &Valores) {
+    c.primeiraLinha = [](TContextoCertificado &, bool, TValores &Valores) {
       Valores["@REMETENTE"] = "FRIGORIFICO ULMORA LTDA";
     };
     return c;
   }();
-  TRDprint *p = (*F)->RDprint1;
+  TRDprint *p = ContextoCertificado(**F).RDprint1;
   p->SetTamanhoQteLinhas(57);
   p->SetTamanhoQteColunas(155);
   p->SetTamanhoQteLPP(Oito);
   p->SetFonteTamanhoPadrao(S20cpp);
-  ImprimeCertificadoVantero(**F, ulmora);
+  ImprimeCertificadoVantero(ContextoCertificado(**F), ulmora);
 }
 
 }  // namespace LayoutsVendix

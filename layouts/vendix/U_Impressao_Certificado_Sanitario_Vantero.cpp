@@ -2,7 +2,7 @@
 #include "U_Impressao_Certificado_Sanitario_Vantero.h"
 
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_ObservacaoRodape.h"
@@ -40,7 +40,7 @@ QString SqlCarimbo(const TCertificadoVantero &C) {
                          "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO");
 }
 
-bool Comestivel(TF_CertificadoInspecao &F, const TCertificadoVantero &C) {
+bool Comestivel(TContextoCertificado &F, const TCertificadoVantero &C) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(QString(SqlComestivel)
@@ -55,7 +55,7 @@ bool Comestivel(TF_CertificadoInspecao &F, const TCertificadoVantero &C) {
 }
 
 // The orders under key 0: a report row may stand for several orders of one product.
-QList<int> PedidosImpressos(TF_CertificadoInspecao &F) {
+QList<int> PedidosImpressos(TContextoCertificado &F) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText("SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0 ORDER BY NUMERO");
@@ -75,8 +75,8 @@ TTabela Item(const TPaginaCertificadoVantero &P) {
 }
 
 // Fim: 0 at a sheet's eject, 1 on the last sheet.
-TTabela Fecho(TF_CertificadoInspecao &F, const TPaginaCertificadoVantero &P, const TCertificadoVantero &C, int Fim) {
-  using T = TF_CertificadoInspecao;
+TTabela Fecho(TContextoCertificado &F, const TPaginaCertificadoVantero &P, const TCertificadoVantero &C, int Fim) {
+  using T = TContextoCertificado;
   const auto s = [](int v) { return short(v); };
   const short consignatario = s(F.edit_consignatario->Text().isEmpty() ? P.colunaConsignatario[Fim]
                                                                         : P.colunaConsignatarioDigitado);
@@ -111,7 +111,7 @@ QVariant SeNaoVazio(const QString &Texto) { return Texto.isEmpty() ? QVariant() 
 
 }  // namespace
 
-void ImprimeCertificadoVantero(TF_CertificadoInspecao &F, const TCertificadoVantero &C) {
+void ImprimeCertificadoVantero(TContextoCertificado &F, const TCertificadoVantero &C) {
   TQuery *r = F.Q_Relatorio;
   const bool comestivel = Comestivel(F, C);
   const TPaginaCertificadoVantero &p = comestivel ? C.comestivel : C.naoComestivel;
@@ -177,14 +177,14 @@ void ImprimeCertificadoVantero(TF_CertificadoInspecao &F, const TCertificadoVant
                           folhas);
 }
 
-void impressao_certificado_sanitario_vantero(TF_CertificadoInspecao **F) {
+void impressao_certificado_sanitario_vantero(TComponent **F) {
   static const TCertificadoVantero vantero{
       {16, 18, 80, 103, 122, 35, 80, 103, 122, 37, 106, 39, 106, 41, 49, 106, 43, 36, "PLACAS", 106, 45, 47, 99, 50, 64,
        115, {106, 106}, {106, 106}, {106, 106}},
       {19, 14, 78, 100, 119, 34, 78, 100, 120, 36, 106, 38, 106, 40, 49, 106, 42, 36, "PLACAS", 106, 45, 47, 95, 49, 62,
        115, {106, 106}, {106, 106}, {106, 106}},
       true, 0, nullptr, "yyyy", "6111"};
-  ImprimeCertificadoVantero(**F, vantero);
+  ImprimeCertificadoVantero(ContextoCertificado(**F), vantero);
 }
 
 }  // namespace LayoutsVendix

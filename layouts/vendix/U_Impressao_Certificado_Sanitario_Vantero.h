@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class TF_CertificadoInspecao;
+class TContextoCertificado;
 
 namespace LayoutsVendix {
 
@@ -52,9 +52,9 @@ struct TCertificadoVantero {
   bool sifDigitado = true;        // the origin's "SIF - " takes EdtSIF before the row's SIF
   bool memoAparado = true;        // the observation joins Memo1 trimmed (else as typed)
   // The first row's values (@REMETENTE, @EMBARCADOR...) as the layout has them, on either page.
-  std::function<void(TF_CertificadoInspecao &F, bool Comestivel, TValores &Valores)> primeiraLinha;
+  std::function<void(TContextoCertificado &F, bool Comestivel, TValores &Valores)> primeiraLinha;
 };
 
-void ImprimeCertificadoVantero(TF_CertificadoInspecao &F, const TCertificadoVantero &C);
+void ImprimeCertificadoVantero(TContextoCertificado &F, const TCertificadoVantero &C);
 
 }  // namespace LayoutsVendix

@@ -3,7 +3,7 @@
 // selected orders' batches stamped once. Astura's body has nine lines and its block starts
 // at line 27; Osmira's has nine from line 13, its block chosen by the company's parameters.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_LinhasMemo.h"
 #include "U_QuadroGuiaTransito.h"
 #include "U_TabelaCertificado.h"
@@ -25,7 +25,7 @@ struct TGuiaDoFormulario {
 
 // Rows from the first body line, a sheet ended by Fecha before a row or a memo line that
 // would pass the body; Memo1 holds the order's observation while Astura's guide prints.
-void ImprimeGuiaDoFormulario(TF_CertificadoInspecao &F, const TGuiaDoFormulario &G, bool ObservacaoDoPedido,
+void ImprimeGuiaDoFormulario(TContextoCertificado &F, const TGuiaDoFormulario &G, bool ObservacaoDoPedido,
                              const std::function<void()> &Fecha) {
   TQuery *r = F.Q_Relatorio;
   TRDprint *p = F.RDprint1;
@@ -57,7 +57,7 @@ void ImprimeGuiaDoFormulario(TF_CertificadoInspecao &F, const TGuiaDoFormulario 
 
 }  // namespace
 
-void impressao_guia_transito_astura(TF_CertificadoInspecao **F) {
+void impressao_guia_transito_astura(TComponent **F) {
   static const TGuiaDoFormulario astura{
       {15, 12, 6, 73, "OBS : ", 6, 6, 0, "      ", 9},
       {
@@ -66,11 +66,11 @@ void impressao_guia_transito_astura(TF_CertificadoInspecao **F) {
           {0, 101, orCampo, "QUANTIDADE", nullptr, ",0.00", 9, 0, "", comp17, true},
           {0, 117, orCampo, "NATUREZA_VOLUME", nullptr, "", 0, 0, "", comp17, true},
       }};
-  TF_CertificadoInspecao &f = **F;
+  TContextoCertificado &f = ContextoCertificado(**F);
   ImprimeGuiaDoFormulario(f, astura, true, [&f] { f.ImprimeTotaisGuiaTransitoAstura(); });
 }
 
-void impressao_guia_transito_osmira(TF_CertificadoInspecao **F) {
+void impressao_guia_transito_osmira(TComponent **F) {
   static const TGuiaDoFormulario osmira{
       {13, 9, 8, 73, "OBS : ", 6, 6, 0, "      "},
       {
@@ -79,7 +79,7 @@ void impressao_guia_transito_osmira(TF_CertificadoInspecao **F) {
           {0, 92, orCampo, "QUANTIDADE", nullptr, ",0.00", 9, 0, "", comp17, true},
           {0, 108, orCampo, "NATUREZA_VOLUME", nullptr, "", 0, 0, "", comp17, true},
       }};
-  TF_CertificadoInspecao &f = **F;
+  TContextoCertificado &f = ContextoCertificado(**F);
   ImprimeGuiaDoFormulario(f, osmira, false, [&f] {
     // chosen anew at every sheet: the firm's own block only with its data and no freight
     TQuery *d = f.Q_Verifica_Imprime_Dados;

@@ -4,7 +4,7 @@
 #include "U_Impressao_Guia_Transito_Avulso_Calvisa.h"
 
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
@@ -21,14 +21,14 @@ constexpr int Largura = 126;
 
 class TImpressaoAvulsa {
 public:
-  TImpressaoAvulsa(TF_CertificadoInspecaoAvulsa &F, const TFolhaAvulsa &Folha)
+  TImpressaoAvulsa(TContextoCertificadoAvulso &F, const TFolhaAvulsa &Folha)
       : f(F), d(Folha), q(F.Q_Certificado_Avulsa), p(F.RDprint1), linha(Folha.primeiraLinha) {}
 
   void Imprime() {
     // read once: the sender, consignee, shipper and destination
-    for (TEdit *TF_CertificadoInspecaoAvulsa::*e :
-         {&TF_CertificadoInspecaoAvulsa::Edit13, &TF_CertificadoInspecaoAvulsa::Edit2,
-          &TF_CertificadoInspecaoAvulsa::Edit15, &TF_CertificadoInspecaoAvulsa::Edit4})
+    for (TEdit *TContextoCertificadoAvulso::*e :
+         {&TContextoCertificadoAvulso::Edit13, &TContextoCertificadoAvulso::Edit2,
+          &TContextoCertificadoAvulso::Edit15, &TContextoCertificadoAvulso::Edit4})
       lidos.push_back({e, (f.*e)->Text()});
     QString observacao = Trim(f.Memo1->Text());
     if (!d.certificado && !observacao.isEmpty()) observacao = "OBS:" + observacao;
@@ -88,7 +88,7 @@ private:
     const QDate hoje = DateTimeToQDateTime(Date()).date();
     for (const TCelulaAvulsa &c : d.fecho) {
       const QString valor = QString::fromLatin1(c.valor);
-      if (ComDestino && valor == "@DIA") p->ImpF(34, 84, Lido(&TF_CertificadoInspecaoAvulsa::Edit4), comp17);
+      if (ComDestino && valor == "@DIA") p->ImpF(34, 84, Lido(&TContextoCertificadoAvulso::Edit4), comp17);
       QString texto;
       if (c.edit) texto = Lido(c.edit);
       else if (valor == "@PESO") texto = AlinhaDireita(FormatFloat(",0.000", peso), 15);
@@ -105,29 +105,29 @@ private:
       p->ImpF(c.linha, c.coluna, texto, c.fonte);
     }
   }
-  QString Lido(TEdit *TF_CertificadoInspecaoAvulsa::*Edit) const {
+  QString Lido(TEdit *TContextoCertificadoAvulso::*Edit) const {
     for (const auto &l : lidos)
       if (l.first == Edit) return l.second;
     return (f.*Edit)->Text();
   }
 
-  TF_CertificadoInspecaoAvulsa &f;
+  TContextoCertificadoAvulso &f;
   const TFolhaAvulsa &d;
   TQuery *q;
   TRDprint *p;
-  std::vector<std::pair<TEdit *TF_CertificadoInspecaoAvulsa::*, QString>> lidos;
+  std::vector<std::pair<TEdit *TContextoCertificadoAvulso::*, QString>> lidos;
   int linha, ultima = 0;
   double peso = 0, volume = 0;
 };
 
 }  // namespace
 
-void ImprimeFolhaAvulsa(TF_CertificadoInspecaoAvulsa &F, const TFolhaAvulsa &Folha) {
+void ImprimeFolhaAvulsa(TContextoCertificadoAvulso &F, const TFolhaAvulsa &Folha) {
   TImpressaoAvulsa(F, Folha).Imprime();
 }
 
-void impressao_guia_transito_avulso_calvisa(TF_CertificadoInspecaoAvulsa **F) {
-  using T = TF_CertificadoInspecaoAvulsa;
+void impressao_guia_transito_avulso_calvisa(TComponent **F) {
+  using T = TContextoCertificadoAvulso;
   static const TFolhaAvulsa guia{
       12, 15, 5, 76, 96, 9, 115, 5, 74, 5, 14,
       {
@@ -155,7 +155,7 @@ void impressao_guia_transito_avulso_calvisa(TF_CertificadoInspecaoAvulsa **F) {
       "yyyy",
       false,
   };
-  ImprimeFolhaAvulsa(**F, guia);
+  ImprimeFolhaAvulsa(ContextoCertificadoAvulso(**F), guia);
 }
 
 }  // namespace LayoutsVendix

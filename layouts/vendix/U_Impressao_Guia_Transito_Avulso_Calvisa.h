@@ -9,7 +9,7 @@
 #include <vector>
 
 class TEdit;
-class TF_CertificadoInspecaoAvulsa;
+class TContextoCertificadoAvulso;
 
 namespace LayoutsVendix {
 
@@ -17,7 +17,7 @@ namespace LayoutsVendix {
 // "@GRAUS", "@LACRE", "@CIDADE", "@DIA", "@MES", "@ANO", or a fixed text without "@").
 struct TCelulaAvulsa {
   short linha, coluna;
-  TEdit *TF_CertificadoInspecaoAvulsa::*edit;
+  TEdit *TContextoCertificadoAvulso::*edit;
   const char *valor;
   TFonte fonte = comp17;
 };
@@ -32,6 +32,6 @@ struct TFolhaAvulsa {
   bool certificado;  // the certificate's steps ("CONTINUA...", its observation), else the guide's
 };
 
-void ImprimeFolhaAvulsa(TF_CertificadoInspecaoAvulsa &F, const TFolhaAvulsa &Folha);
+void ImprimeFolhaAvulsa(TContextoCertificadoAvulso &F, const TFolhaAvulsa &Folha);
 
 }  // namespace LayoutsVendix

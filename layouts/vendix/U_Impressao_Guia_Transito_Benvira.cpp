@@ -4,7 +4,7 @@
 #include "U_Impressao_Guia_Transito_Benvira.h"
 
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_QuadroGuiaTransito.h"
@@ -19,8 +19,8 @@
 
 namespace LayoutsVendix {
 
-void ImprimeFolhasBenvira(TF_CertificadoInspecao &F, bool Certificado) {
-  using T = TF_CertificadoInspecao;
+void ImprimeFolhasBenvira(TContextoCertificado &F, bool Certificado) {
+  using T = TContextoCertificado;
   constexpr int LinIni = 15, Corpo = 22, Largura = 150;
   const TTabela item{
       {0, 7, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
@@ -110,6 +110,6 @@ void ImprimeFolhasBenvira(TF_CertificadoInspecao &F, bool Certificado) {
   fecha();
 }
 
-void impressao_guia_transito_benvira(TF_CertificadoInspecao **F) { ImprimeFolhasBenvira(**F, false); }
+void impressao_guia_transito_benvira(TComponent **F) { ImprimeFolhasBenvira(ContextoCertificado(**F), false); }
 
 }  // namespace LayoutsVendix

@@ -4,7 +4,7 @@
 // pieces of 126 under "OBS:", every sheet closed with the page block, a note's last with the
 // note-change block.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_QuadroGuiaTransito.h"
@@ -100,7 +100,7 @@ const char *const SqlRelatorio =
     "       ) TMP\n"
     " ORDER BY NOTAS, CODIGO_PRODUTO";
 
-QString RazaoSocialEmpresa3(TF_CertificadoInspecao &F) {
+QString RazaoSocialEmpresa3(TContextoCertificado &F) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText("Select Razao_Social\n  from kovra_fis.empresa\n where codigo_empresa = 3");
@@ -109,7 +109,7 @@ QString RazaoSocialEmpresa3(TF_CertificadoInspecao &F) {
 }
 
 // The selected rows of the orders' grid, under key 0.
-void ListaSelecionados(TF_CertificadoInspecao &F) {
+void ListaSelecionados(TContextoCertificado &F) {
   LimpaClausulaIn(0);
   TQuery *pedidos = F.Q_Pedidos;
   TBookmarkList *marcados = F.DBGrid2->SelectedRows();
@@ -124,8 +124,8 @@ void ListaSelecionados(TF_CertificadoInspecao &F) {
 
 }  // namespace
 
-void impressao_guia_transito_calvisavisa(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void impressao_guia_transito_calvisavisa(TComponent **F) {
+  using T = TContextoCertificado;
   static const TTabela item{
       {0, 5, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
       {0, 76, orCampo, "PESO", nullptr, ",0.000", 15, 0, "", comp17, true},
@@ -170,7 +170,7 @@ void impressao_guia_transito_calvisavisa(TF_CertificadoInspecao **F) {
       {39, 110, orCampo, "@MES", nullptr, "", 0, 0, "", normal},
       {39, 128, orCampo, "@ANO", nullptr, "", 0, 0, "", normal},
   };
-  T &f = **F;
+  T &f = ContextoCertificado(**F);
   TQuery *r = f.Q_Relatorio;
   TRDprint *p = f.RDprint2;
   ListaSelecionados(f);

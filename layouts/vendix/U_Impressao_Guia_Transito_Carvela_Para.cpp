@@ -2,7 +2,7 @@
 // order's observation appended to the body observation, printed line by line under "OBS:",
 // and every sheet closed with its own totals. It stamps nothing.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_LinhasMemo.h"
@@ -16,8 +16,8 @@
 
 namespace LayoutsVendix {
 
-void impressao_guia_transito_carvela_para(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void impressao_guia_transito_carvela_para(TComponent **F) {
+  using T = TContextoCertificado;
   static const TTabela item{
       {0, 4, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
       {0, 66, orCampo, "PESO", nullptr, ",0.000", 15, 0, "", comp17, true},
@@ -44,7 +44,7 @@ void impressao_guia_transito_carvela_para(TF_CertificadoInspecao **F) {
   };
   static const TLinhasMemo memo{15, 14, 4, 74, "OBS:", 4, 10, 72};
 
-  T &f = **F;
+  T &f = ContextoCertificado(**F);
   TQuery *r = f.Q_Relatorio;
   TRDprint *p = f.RDprint2;
   p->SetFonteTamanhoPadrao(S17cpp);

@@ -2,15 +2,15 @@
 // body lines a sheet after its edible check, the guide twelve; every sheet closed with its
 // own totals, "CONTINUA..." on a fixed line of the block.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_QuadroGuiaTransito.h"
 
 #include <StdCtrls.h>
 
 namespace LayoutsVendix {
 
-void impressao_certificado_sanitario_dalvora(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void impressao_certificado_sanitario_dalvora(TComponent **F) {
+  using T = TContextoCertificado;
   TQuadroGuia quadro{
       12,
       11,
@@ -50,12 +50,12 @@ void impressao_certificado_sanitario_dalvora(TF_CertificadoInspecao **F) {
       {34, 95, orCampo, "@MES", nullptr, "", 0, 0, "", normal},
       {34, 132, orCampo, "@ANO", nullptr, "", 0, 0, "", normal},
   };
-  T &f = **F;
+  T &f = ContextoCertificado(**F);
   ImprimeQuadroGuia(f, quadro, [&f](TGuia &G) { ImprimeTabela(f, fecho, G.ValoresEmissao("yy")); });
 }
 
-void impressao_guia_transito_dalvora(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void impressao_guia_transito_dalvora(TComponent **F) {
+  using T = TContextoCertificado;
   TQuadroGuia quadro{
       12,
       12,
@@ -92,7 +92,7 @@ void impressao_guia_transito_dalvora(TF_CertificadoInspecao **F) {
       {33, 95, orCampo, "@MES", nullptr, "", 0, 0, "", normal},
       {33, 132, orCampo, "@ANO", nullptr, "", 0, 0, "", normal},
   };
-  T &f = **F;
+  T &f = ContextoCertificado(**F);
   ImprimeQuadroGuia(f, quadro, [&f](TGuia &G) {
     TValores valores = G.ValoresEmissao("yy");
     // the split's brand stands four columns left of the row's; a typed consignee is cut at 34,

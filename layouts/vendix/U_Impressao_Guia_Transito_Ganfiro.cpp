@@ -3,7 +3,7 @@
 // closed with a block: the Ganfiro guide's by the company's parameters from the form, the
 // Perendo plant's its own, placed by the billing method.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_LinhasMemo.h"
@@ -24,7 +24,7 @@ namespace {
 const int C = -5;
 
 // Runs the guide from the first row the layout kept its values of; Fecha closes a sheet.
-void ImprimeGuiaGanfiro(TF_CertificadoInspecao &F, TGuia &G, short ColunaDescricao, const TLinhasMemo &Memo,
+void ImprimeGuiaGanfiro(TContextoCertificado &F, TGuia &G, short ColunaDescricao, const TLinhasMemo &Memo,
                         const std::function<void()> &Fecha) {
   const TTabela item{
       {0, ColunaDescricao, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
@@ -53,8 +53,8 @@ void ImprimeGuiaGanfiro(TF_CertificadoInspecao &F, TGuia &G, short ColunaDescric
 
 }  // namespace
 
-void ImpressaoGuiaTransitoGanfiro(TF_CertificadoInspecao **F) {
-  TF_CertificadoInspecao &f = **F;
+void ImpressaoGuiaTransitoGanfiro(TComponent **F) {
+  TContextoCertificado &f = ContextoCertificado(**F);
   TQuery *r = f.Q_Relatorio;
   r->First();
   TGuia g{f, 11, 0, 0, r->FieldByName("CONSIGNATARIO")->AsString(), r->FieldByName("DESTINO")->AsString(), {}, {}};
@@ -68,9 +68,9 @@ void ImpressaoGuiaTransitoGanfiro(TF_CertificadoInspecao **F) {
   });
 }
 
-void impressao_guia_transito_ganfiro_perendo(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
-  TF_CertificadoInspecao &f = **F;
+void impressao_guia_transito_ganfiro_perendo(TComponent **F) {
+  using T = TContextoCertificado;
+  TContextoCertificado &f = ContextoCertificado(**F);
   TQuery *r = f.Q_Relatorio;
   r->First();
   TGuia g{f, 11, 0, 0, DigitadoOu(f, f.edit_consignatario, "CONSIGNATARIO"), r->FieldByName("DESTINO")->AsString(),

@@ -2,7 +2,7 @@
 // items, a row of asterisks and the memo's lines under "OBS:", every sheet closed with its
 // own totals. They stamp nothing; the memo gets its own text back however the print ends.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_LinhasMemo.h"
@@ -28,7 +28,7 @@ struct TGuiaMemo {
   std::function<void(TValores &Valores)> valores;
 };
 
-void ImprimeGuiaMemo(TF_CertificadoInspecao &F, const TGuiaMemo &G, const QString &Consignatario) {
+void ImprimeGuiaMemo(TContextoCertificado &F, const TGuiaMemo &G, const QString &Consignatario) {
   static const TTabela item{
       {0, 6, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
       {0, 70, orCampo, "PESO", nullptr, ",0.000", 15, 0, "", comp17, true},
@@ -74,15 +74,15 @@ void ImprimeGuiaMemo(TF_CertificadoInspecao &F, const TGuiaMemo &G, const QStrin
 }
 
 // The body observation with the first row's order observation after it.
-void JuntaObservacao(TF_CertificadoInspecao &F, const TMemoDevolvido &Devolvido) {
+void JuntaObservacao(TContextoCertificado &F, const TMemoDevolvido &Devolvido) {
   const QString observacao = Trim(F.Q_Relatorio->FieldByName("OBSERVACAO_CERTIFICADO")->AsString());
   if (!observacao.isEmpty()) F.Memo1->SetText(Trim(Devolvido.Texto() + " " + observacao));
 }
 
 }  // namespace
 
-void impressao_guia_transito_hestane(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void impressao_guia_transito_hestane(TComponent **F) {
+  using T = TContextoCertificado;
   static const TTabela fecho{
       {24, 25, orCampo, "NOTAS"},
       {24, 52, orEdit, "", &T::edSerie},
@@ -105,7 +105,7 @@ void impressao_guia_transito_hestane(TF_CertificadoInspecao **F) {
       {35, 99, orCampo, "@MES", nullptr, "", 0, 0, "", normal},
       {35, 126, orCampo, "@ANO", nullptr, "", 0, 0, "", normal},
   };
-  T &f = **F;
+  T &f = ContextoCertificado(**F);
   const QString sif = Trim(RetornaConfiguracao("SIF_PLANTA_HESTANE").toString());
   if (sif.isEmpty())
     throw Exception("O número S.I.F. da planta Hestane não está configurado (SIF_PLANTA_HESTANE em "
@@ -129,8 +129,8 @@ void impressao_guia_transito_hestane(TF_CertificadoInspecao **F) {
                   consignatario);
 }
 
-void impressao_guia_transito_carvela(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void impressao_guia_transito_carvela(TComponent **F) {
+  using T = TContextoCertificado;
   static const TTabela fecho{
       {25, 22, orCampo, "NOTAS"},
       {25, 52, orEdit, "", &T::edSerie},
@@ -151,7 +151,7 @@ void impressao_guia_transito_carvela(TF_CertificadoInspecao **F) {
       {35, 103, orCampo, "@MES", nullptr, "", 0, 0, "", normal},
       {35, 132, orCampo, "@ANO", nullptr, "", 0, 0, "", normal},
   };
-  T &f = **F;
+  T &f = ContextoCertificado(**F);
   TQuery *r = f.Q_Relatorio;
   f.RDprint2->SetFonteTamanhoPadrao(S17cpp);
   r->First();

@@ -6,7 +6,7 @@
 // host's report: 12 body lines from line 11, then the memo filled with " X" in justified
 // lines under "OBS:".
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_Impressao_Certificado_Sanitario_Lumaris.h"
 #include "U_LinhasMemo.h"
@@ -85,7 +85,7 @@ struct TGuiaLumaris {
 
 // The rows from the current one to the end; a full sheet is closed by Quebra (its closing
 // block) before the next row. AposLinha follows each row before the report moves on.
-void ImprimeItensLumaris(TF_CertificadoInspecao &F, const TGuiaLumaris &G, int &Lin, double &Peso,
+void ImprimeItensLumaris(TContextoCertificado &F, const TGuiaLumaris &G, int &Lin, double &Peso,
                          double &Quantidade, const std::function<void()> &Quebra,
                          const std::function<void()> &AposLinha = {}) {
   TQuery *r = F.Q_Relatorio;
@@ -108,8 +108,8 @@ void ImprimeItensLumaris(TF_CertificadoInspecao &F, const TGuiaLumaris &G, int &
 
 }  // namespace
 
-void impressao_guia_transito_lumaris(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void impressao_guia_transito_lumaris(TComponent **F) {
+  using T = TContextoCertificado;
   static const TTabela item{
       {0, 5, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
       {0, 76, orCampo, "PESO", nullptr, ",0.000", 15, 0, "", comp17, true},
@@ -140,7 +140,7 @@ void impressao_guia_transito_lumaris(TF_CertificadoInspecao **F) {
       {39, 128, orCampo, "@ANO", nullptr, "", 0, 0, "", normal},
   };
   constexpr int LinIni = 12, Corpo = 15;
-  T &f = **F;
+  T &f = ContextoCertificado(**F);
   TQuery *r = f.Q_Relatorio;
   TRDprint *p = f.RDprint2;
   const QString memo = Trim(f.Memo1->Text());
@@ -188,8 +188,8 @@ void impressao_guia_transito_lumaris(TF_CertificadoInspecao **F) {
   fecha();
 }
 
-void impressao_guia_transito_lumarisnorte(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void impressao_guia_transito_lumarisnorte(TComponent **F) {
+  using T = TContextoCertificado;
   constexpr int LinIni = 11, Corpo = 12;
   static const TTabela item{
       {0, 9, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
@@ -219,7 +219,7 @@ void impressao_guia_transito_lumarisnorte(TF_CertificadoInspecao **F) {
       {34, 128, orCampo, "@ANO", nullptr, "", 0, 0, "", normal},
   };
   static const TLinhasMemo memo{LinIni, Corpo, 9, 74, "OBS:", 9, 9, 74};
-  T &f = **F;
+  T &f = ContextoCertificado(**F);
   TQuery *r = f.Q_Relatorio;
   r->First();
   TValores valores;

@@ -3,7 +3,7 @@
 // from line 16 under a tall closing block, or nine from line 15. The blocks leave the line
 // "CONTINUA..." prints on one or two lines below the body.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_QuadroGuiaTransito.h"
 
 namespace LayoutsVendix {
@@ -18,7 +18,7 @@ TTabela ItemMurtello(short Descricao, short Peso, short Quantidade, short Nature
   };
 }
 
-void ImprimeMurtello(TF_CertificadoInspecao &F, TQuadroGuia Quadro, const TTabela &Fecho, int Avanco) {
+void ImprimeMurtello(TContextoCertificado &F, TQuadroGuia Quadro, const TTabela &Fecho, int Avanco) {
   Quadro.digitados = true;
   ImprimeQuadroGuia(F, Quadro, [&F, &Fecho, Avanco](TGuia &G) {
     ImprimeTabela(F, Fecho, G.ValoresEmissao("yy"));
@@ -28,8 +28,8 @@ void ImprimeMurtello(TF_CertificadoInspecao &F, TQuadroGuia Quadro, const TTabel
 
 }  // namespace
 
-void impressao_certificado_sanitario_murtello(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void impressao_certificado_sanitario_murtello(TComponent **F) {
+  using T = TContextoCertificado;
   TQuadroGuia quadro{14, 10, 5, 132, ItemMurtello(5, 78, 95, 111), 125};
   quadro.marcaComestivel = "8936";
   quadro.juncao = " ";
@@ -54,11 +54,11 @@ void impressao_certificado_sanitario_murtello(TF_CertificadoInspecao **F) {
       {33, 105, orCampo, "@MES", nullptr, "", 0, 0, "", normal},
       {33, 134, orCampo, "@ANO", nullptr, "", 0, 0, "", normal},
   };
-  ImprimeMurtello(**F, quadro, ImprimeTotais, 1);
+  ImprimeMurtello(ContextoCertificado(**F), quadro, ImprimeTotais, 1);
 }
 
-void impressao_guia_transito_murtello(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void impressao_guia_transito_murtello(TComponent **F) {
+  using T = TContextoCertificado;
   static const TTabela ImprimeTotaisComestivel{
       {29, 32, orEditOu, "NOTAS", &T::edit_notas},
       {29, 63, orEdit, "", &T::edSerie},
@@ -104,7 +104,7 @@ void impressao_guia_transito_murtello(TF_CertificadoInspecao **F) {
       {35, 108, orCampo, "@MES", nullptr, "", 0, 0, "", normal},
       {35, 134, orCampo, "@ANO", nullptr, "", 0, 0, "", normal},
   };
-  TF_CertificadoInspecao &f = **F;
+  TContextoCertificado &f = ContextoCertificado(**F);
   const bool comestivel = f.layout_comestivel != 0;
   TQuadroGuia quadro = comestivel ? TQuadroGuia{16, 12, 8, 128, ItemMurtello(8, 70, 90, 114), 125}
                                   : TQuadroGuia{15, 9, 8, 128, ItemMurtello(8, 70, 90, 110), 125};

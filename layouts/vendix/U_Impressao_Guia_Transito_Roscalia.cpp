@@ -3,7 +3,7 @@
 // closing block with the firm's text and its plant's SIF on every sheet. It stamps nothing,
 // and leaves the "DIVERSOS" decision to the next print.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_LinhasMemo.h"
@@ -17,8 +17,8 @@
 
 namespace LayoutsVendix {
 
-void impressao_guia_transito_roscalia(TF_CertificadoInspecao **F) {
-  using T = TF_CertificadoInspecao;
+void impressao_guia_transito_roscalia(TComponent **F) {
+  using T = TContextoCertificado;
   static const TTabela item{
       {0, 4, orCampo, "DESCRICAO", nullptr, "", 0, 0, "", comp17, true},
       {0, 73, orCampo, "PESO", nullptr, ",0.000", 15, 0, "", comp17, true},
@@ -48,7 +48,7 @@ void impressao_guia_transito_roscalia(TF_CertificadoInspecao **F) {
   };
   static const TLinhasMemo memo{19, 19, 2, 78, "OBS:", 4, 8, 74};
 
-  T &f = **F;
+  T &f = ContextoCertificado(**F);
   // a sheet without its plant's SIF is no guide: said before anything prints
   const QString sif = Trim(RetornaConfiguracao("SIF_PLANTA_ROSCALIA").toString());
   if (sif.isEmpty())

@@ -2,7 +2,7 @@
 // area, every sheet closed with its own totals) on Tovessa's form of 48 lines at eight lines
 // per inch, 14 item lines from line 17, observation lines of 131 characters.
 #include "LayoutsVendix.h"
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_Impressao_Certificado_Sanitario_Vantero.h"
 
 #include <RDprint.h>
@@ -11,7 +11,7 @@
 
 namespace LayoutsVendix {
 
-void impressao_guia_transito_tovessa(TF_CertificadoInspecao **F) {
+void impressao_guia_transito_tovessa(TComponent **F) {
   static const std::vector<TReservaObservacao> reservas{
       {0, 0},   {131, 1}, {262, 2}, {393, 3}, {524, 4}, {655, 5}, {786, 6}, {917, 7}, {1048, 8}, {INT_MAX, 0, true},
   };
@@ -29,12 +29,12 @@ void impressao_guia_transito_tovessa(TF_CertificadoInspecao **F) {
   tovessa.colunaObservacao = 1;
   tovessa.larguraObservacao = 131;
   tovessa.denovoAposUmaFolhaCheia = true;
-  TRDprint *p = (*F)->RDprint1;
+  TRDprint *p = ContextoCertificado(**F).RDprint1;
   p->SetTamanhoQteLPP(Oito);
   p->SetTamanhoQteLinhas(48);
   p->SetTamanhoQteColunas(136);
   p->SetFonteTamanhoPadrao(S17cpp);
-  ImprimeCertificadoVantero(**F, tovessa);
+  ImprimeCertificadoVantero(ContextoCertificado(**F), tovessa);
 }
 
 }  // namespace LayoutsVendix

@@ -1,6 +1,6 @@
 #include "U_LinhasMemo.h"
 
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 
@@ -10,7 +10,7 @@
 
 namespace LayoutsVendix {
 
-void ImprimeLinhasMemo(TF_CertificadoInspecao &F, TRDprint *P, const TLinhasMemo &M, int &Lin,
+void ImprimeLinhasMemo(TContextoCertificado &F, TRDprint *P, const TLinhasMemo &M, int &Lin,
                        const std::function<void(bool Linhas)> &Quebra,
                        const std::function<void()> &AposSeparador) {
   const auto cheia = [&] { return Lin - M.linhaInicial >= M.linhasCorpo; };

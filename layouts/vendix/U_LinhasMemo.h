@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class TF_CertificadoInspecao;
+class TContextoCertificado;
 class TMemo;
 class TRDprint;
 
@@ -31,7 +31,7 @@ struct TLinhasMemo {
 // sheet, the totals back to 0; Linhas: a break among the memo's lines); Lin then starts
 // the body again. AposSeparador may rewrite Memo1 once the separator is settled; its lines
 // are read again.
-void ImprimeLinhasMemo(TF_CertificadoInspecao &F, TRDprint *P, const TLinhasMemo &M, int &Lin,
+void ImprimeLinhasMemo(TContextoCertificado &F, TRDprint *P, const TLinhasMemo &M, int &Lin,
                        const std::function<void(bool Linhas)> &Quebra,
                        const std::function<void()> &AposSeparador = {});
 

@@ -1,6 +1,6 @@
 #include "U_ObservacaoRodape.h"
 
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_Utils.h"
 
@@ -25,7 +25,7 @@ namespace {
 
 class TFolhas {
 public:
-  TFolhas(TF_CertificadoInspecao &F, const TRodapeObservacao &R, const TFolhasObservacao &H)
+  TFolhas(TContextoCertificado &F, const TRodapeObservacao &R, const TFolhasObservacao &H)
       : f(F), r(R), h(H), fim(R.primeiraLinha + R.linhasItens) {}
 
   void Imprime() {
@@ -89,7 +89,7 @@ private:
     ++linha;
   }
 
-  TF_CertificadoInspecao &f;
+  TContextoCertificado &f;
   const TRodapeObservacao &r;
   const TFolhasObservacao &h;
   const int fim;  // the line after the item area
@@ -99,7 +99,7 @@ private:
 
 }  // namespace
 
-void ImprimeFolhasObservacao(TF_CertificadoInspecao &F, const TRodapeObservacao &R, const TFolhasObservacao &Folhas) {
+void ImprimeFolhasObservacao(TContextoCertificado &F, const TRodapeObservacao &R, const TFolhasObservacao &Folhas) {
   TFolhas(F, R, Folhas).Imprime();
 }
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-class TF_CertificadoInspecao;
+class TContextoCertificado;
 
 namespace LayoutsVendix {
 
@@ -47,6 +47,6 @@ struct TFolhasObservacao {
 // Walks Q_Relatorio from its first row to its end. A closing block ends every sheet; the
 // sheet is ejected after every one but the last. An observation that does not fit goes on
 // over further sheets, from their first item line, each with its closing block.
-void ImprimeFolhasObservacao(TF_CertificadoInspecao &F, const TRodapeObservacao &R, const TFolhasObservacao &Folhas);
+void ImprimeFolhasObservacao(TContextoCertificado &F, const TRodapeObservacao &R, const TFolhasObservacao &Folhas);
 
 }  // namespace LayoutsVendix

@@ -1,6 +1,6 @@
 #include "U_QuadroGuiaTransito.h"
 
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_CertificadoInspecaoRotinas.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
@@ -17,7 +17,7 @@
 
 namespace LayoutsVendix {
 
-bool PedidosComestiveis(TF_CertificadoInspecao &F, const char *Marca) {
+bool PedidosComestiveis(TContextoCertificado &F, const char *Marca) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(QString("SELECT /*PRG#%1*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL \n"
@@ -50,7 +50,7 @@ void TGuia::Quebra(const std::function<void()> &Fecha, int ColunaContinua, int L
   Peso = Quantidade = 0;
 }
 
-void CarimbaPedidos(TF_CertificadoInspecao &F) {
+void CarimbaPedidos(TContextoCertificado &F) {
   TQuery q(&F);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(SqlCarimboLotes({}, {}, "IP.SEQUENCIAL_PEDIDO IN (select numero from kovra.clausula_in where chave = 0)"));
@@ -59,7 +59,7 @@ void CarimbaPedidos(TF_CertificadoInspecao &F) {
   q.ExecSQL();
 }
 
-void AnotaLinha(TF_CertificadoInspecao &F, const TGuia &G) {
+void AnotaLinha(TContextoCertificado &F, const TGuia &G) {
   F.Consignatario = G.Consignatario;
   F.Destino = G.Destino;
   F.Total_Quantidade = G.Quantidade;
@@ -98,7 +98,7 @@ void AnotaData(TValores &Valores, const QDate &Data, const char *MascaraAno) {
   Valores["@ANO"] = Data.toString(MascaraAno);
 }
 
-void ImprimeQuadroGuia(TF_CertificadoInspecao &F, const TQuadroGuia &Q,
+void ImprimeQuadroGuia(TContextoCertificado &F, const TQuadroGuia &Q,
                        const std::function<void(TGuia &)> &ImprimeTotais) {
   TQuery *r = F.Q_Relatorio;
   TRDprint *p = F.RDprint1;

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class TF_CertificadoInspecao;
+class TContextoCertificado;
 
 namespace LayoutsVendix {
 
@@ -29,7 +29,7 @@ struct TQuadroGuia {
 
 // A run's state, for the layout's closing block.
 struct TGuia {
-  TF_CertificadoInspecao &F;
+  TContextoCertificado &F;
   int Lin = 0;
   double Peso = 0, Quantidade = 0;  // of the sheet
   QString Consignatario, Destino;   // of the first row
@@ -52,17 +52,17 @@ void AnotaData(TValores &Valores, const QDate &Data, const char *MascaraAno);
 
 // The selected orders' products (key 0) are edible: the first row the query marked so returns
 // decides; none: "Não há produtos para imprimir!" and a silent abort.
-bool PedidosComestiveis(TF_CertificadoInspecao &F, const char *Marca);
+bool PedidosComestiveis(TContextoCertificado &F, const char *Marca);
 
 // The batches of every order under key 0 whose plant is the order's company's, stamped with
 // the document's kind ("G" for a guide, else "C") and number.
-void CarimbaPedidos(TF_CertificadoInspecao &F);
+void CarimbaPedidos(TContextoCertificado &F);
 // The item rows' bookkeeping on the form: the first row's consignee and destination, the
 // sheet's totals, then the "DIVERSOS" decision on the row the report moved to.
-void AnotaLinha(TF_CertificadoInspecao &F, const TGuia &G);
+void AnotaLinha(TContextoCertificado &F, const TGuia &G);
 
 // Runs the frame's steps on RDprint1; ImprimeTotais is the layout's closing block.
-void ImprimeQuadroGuia(TF_CertificadoInspecao &F, const TQuadroGuia &Q,
+void ImprimeQuadroGuia(TContextoCertificado &F, const TQuadroGuia &Q,
                        const std::function<void(TGuia &)> &ImprimeTotais);
 
 }  // namespace LayoutsVendix

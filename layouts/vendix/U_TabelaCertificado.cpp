@@ -1,6 +1,6 @@
 #include "U_TabelaCertificado.h"
 
-#include "U_CertificadoInspecao.h"
+#include "U_ContextoImpressao.h"
 #include "U_Utils.h"
 
 #include <DBTables.h>
@@ -12,7 +12,7 @@
 namespace LayoutsVendix {
 namespace {
 
-std::optional<QVariant> CampoOuValor(TF_CertificadoInspecao &F, const TCelula &C, const TValores &Valores) {
+std::optional<QVariant> CampoOuValor(TContextoCertificado &F, const TCelula &C, const TValores &Valores) {
   const QString nome = QString::fromLatin1(C.nome);
   if (nome.startsWith('@')) {
     const auto v = Valores.constFind(nome);
@@ -29,7 +29,7 @@ QString Texto(const TCelula &C, const QVariant &Valor) {
   return texto;
 }
 
-std::optional<QString> TextoDa(TF_CertificadoInspecao &F, const TCelula &C, const TValores &Valores) {
+std::optional<QString> TextoDa(TContextoCertificado &F, const TCelula &C, const TValores &Valores) {
   const QString edit = C.edit ? (F.*C.edit)->Text() : QString();
   switch (C.origem) {
     case orTexto: return QString::fromUtf8(C.nome);
@@ -59,7 +59,7 @@ std::optional<QString> TextoDa(TF_CertificadoInspecao &F, const TCelula &C, cons
 
 }  // namespace
 
-void ImprimeTabela(TF_CertificadoInspecao &F, const TTabela &Tabela, const TValores &Valores, int LinhaBase,
+void ImprimeTabela(TContextoCertificado &F, const TTabela &Tabela, const TValores &Valores, int LinhaBase,
                    TRDprint *Impressora) {
   TRDprint *p = Impressora ? Impressora : F.RDprint1;
   for (const TCelula &c : Tabela) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 class TEdit;
-class TF_CertificadoInspecao;
+class TContextoCertificado;
 
 namespace LayoutsVendix {
 
@@ -31,7 +31,7 @@ struct TCelula {
   short linha, coluna;
   TOrigem origem;
   const char *nome = "";                   // the column, the value ("@...") or the fixed text
-  TEdit *TF_CertificadoInspecao::*edit = nullptr;
+  TEdit *TContextoCertificado::*edit = nullptr;
   const char *formato = "";                // FormatFloat mask of a number
   short largura = 0;                       // right-aligned in this many characters
   short corte = 0;                         // at most this many characters ("DIVERSOS" is never cut)
@@ -45,7 +45,7 @@ using TTabela = std::vector<TCelula>;
 using TValores = QHash<QString, QVariant>;
 
 // On RDprint1 unless another of the form's printers is named.
-void ImprimeTabela(TF_CertificadoInspecao &F, const TTabela &Tabela, const TValores &Valores = {}, int LinhaBase = 0,
+void ImprimeTabela(TContextoCertificado &F, const TTabela &Tabela, const TValores &Valores = {}, int LinhaBase = 0,
                    TRDprint *Impressora = nullptr);
 
 }  // namespace LayoutsVendix

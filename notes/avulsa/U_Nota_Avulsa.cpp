@@ -74,6 +74,11 @@ TF_Nota_Avulsa *NotaAvulsaAberta() {
 }
 
 namespace {
+// the stand-alone note layouts find the open list through the print context
+const bool listaLigada = (TContextoNotaAvulsa::ListaAberta() = []() -> TComponent & { return *NotaAvulsaAberta(); }, true);
+}  // namespace
+
+namespace {
 
 void Foca(TWinControl *Controle) {
   if (Controle && Controle->CanFocus()) Controle->SetFocus();

@@ -7,8 +7,10 @@
 // constructor alone (the print queries, RDprint, PrintDialog1), without the editor and the
 // invoiced-notes form that FormCreate makes. The caller of the service layout puts the
 // SEQUENCIAL_NOTA_SAIDA of the notes under key 3 of KOVRA.CLAUSULA_IN; the other stand-alone
-// layouts read the notes under key 0 and F_Nota_Avulsa (PrintDialog1, id_propriedade).
+// layouts read the notes under key 0 and F_Nota_Avulsa (PrintDialog1 by name, id_propriedade
+// through its print context), never this class.
 #include "C_EntryGrid2.h"
+#include "U_ContextoImpressao.h"
 
 #include <DBTables.h>
 #include <Dialogs.h>
@@ -37,7 +39,8 @@ public:
   // 72 x 170 at six lines per inch, 20 cpi, port "LPT1", no preview, through the spooler.
   TRDprint *RDprint;
   TPrintDialog *PrintDialog1;
-  double id_propriedade = 0;
+  TContextoNotaAvulsa &Impressao = *new TContextoNotaAvulsa(this);
+  double &id_propriedade = Impressao.id_propriedade;
   double Incide_ISS = 0;
   int utiliza_nfe = 0, tipo_ambiente = 0, tipo_emissor = 0;
 

@@ -157,6 +157,15 @@ private:
 TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao(TComponent *AOwner)
     : TF_Print_Form(AOwner) {
   SetName("F_Rel_Nota_Avulsa_Certificado_Inspecao");
+  // the layouts reach the dialog's own blocks through its print context
+  Impressao.VerificaDiversos = [this] { VerificaDiversos(); };
+  Impressao.RemoveChar = [this](const QString &Linha) { return RemoveChar(Linha); };
+  Impressao.VerificaProdutoComestivelNaoComestivel = [this] { return VerificaProdutoComestivelNaoComestivel(); };
+  Impressao.ImprimeTotaisCertificadoSanitario = [this] { ImprimeTotaisCertificadoSanitario(); };
+  Impressao.ImprimeTotaisCertificadoSanitarioBenvira = [this] { ImprimeTotaisCertificadoSanitarioBenvira(); };
+  Impressao.ImprimeTotaisGuiaTransitoGanfiro = [this] { ImprimeTotaisGuiaTransitoGanfiro(); };
+  Impressao.ImprimeTotaisGuiaTransitoBenvira = [this] { ImprimeTotaisGuiaTransitoBenvira(); };
+  Impressao.ImprimeTotaisGuiaTransitoHestane = [this] { ImprimeTotaisGuiaTransitoHestane(); };
   F_Rel_Nota_Avulsa_Certificado_Inspecao = this;
   SetCaption("Parâmetros de Impressão do Certificado / Guia");
   SetBounds(0, 0, 560, 420);
@@ -313,6 +322,7 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::Imprime(bool Visualiza) {
     Aplica(RDprint1, p ? p->pagina : TPagina{44});
   }
   TListaNaNota lista(notaSaida, empresaNota, emissaoNota);
+  Impressao.Q_EmpresaNota = F_Nota_Avulsa->Q_Empresa;
   RDprint1->SetTitulo(tipo == 0 ? "GuiaTransito" : "CertificadoSanitario");
   RDprint1->Abrir();
   try {
@@ -360,17 +370,6 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaDiversos() {
   if (ChecouDiversos) return;
   ImprimeDiversos = Consignatario_Ini != Consignatario_Fim && Destino_Ini != Destino_Fim;
   ChecouDiversos = true;
-}
-
-TPaginaGuardada::TPaginaGuardada(TRDprint *P)
-    : p(P), linhas(P->TamanhoQteLinhas()), colunas(P->TamanhoQteColunas()), lpp(P->TamanhoQteLPP()),
-      fonte(P->FonteTamanhoPadrao()) {}
-
-TPaginaGuardada::~TPaginaGuardada() {
-  p->SetTamanhoQteLinhas(linhas);
-  p->SetTamanhoQteColunas(colunas);
-  if (p->TamanhoQteLPP() != lpp) p->SetTamanhoQteLPP(TTamanhoQteLPP(lpp));
-  p->SetFonteTamanhoPadrao(TFonteTamanhoPadrao(fonte));
 }
 
 QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const QString &Linha) const { return QuebrasEmBranco(Linha); }

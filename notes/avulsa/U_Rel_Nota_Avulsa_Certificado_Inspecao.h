@@ -3,15 +3,19 @@
 // authorised stand-alone note, printed on the customer's pre-printed form by the layout
 // the configuration names ("imprime_guia_transito", "imprime_certificado_inspecao").
 //
-// What a layout receives: the address of F_Rel_Nota_Avulsa_Certificado_Inspecao, with
+// What a layout receives: the address of F_Rel_Nota_Avulsa_Certificado_Inspecao (as a
+// component: the layout never sees this class, it finds the components below by name and
+// shares the fields and operations below through the dialog's print context), with
 // RDprint1 open and set up for it (the layout prints, starts pages, never opens or closes
 // it), Q_Relatorio open on the note's rows by description, Q_Verifica_Imprime_Dados open
 // on the company's parameters, the edits as typed, the fields below, and F_Nota_Avulsa
-// standing on the note (Q_Nota_Saida on it, Q_Empresa on its company). The layout keeps
+// standing on the note (Q_Nota_Saida on it, Q_Empresa on its company, which the context
+// hands the layout as Q_EmpresaNota). The layout keeps
 // Total_Quantidade and Total_Peso, sets Consignatario_Ini and Destino_Ini from the first
 // row, calls VerificaDiversos after each row and one of the totals blocks at the end of
 // each sheet.
 #include "C_Print_Form.h"
+#include "U_ContextoImpressao.h"
 
 #include <QDate>
 #include <QHash>
@@ -50,11 +54,13 @@ public:
   // 44 x 142 at six lines per inch, 17 cpi, "LPT1", accents removed.
   TRDprint *RDprint1;
 
-  // ---- fields the layouts read and write
-  double Total_Quantidade = 0, Total_Peso = 0;
-  QString Consignatario_Ini, Consignatario_Fim, Destino_Ini, Destino_Fim;
-  bool ImprimeDiversos = false, ChecouDiversos = false;
-  int layout_comestivel = 0;
+  // ---- fields the layouts read and write: the print context's
+  TContextoCertificadoNota &Impressao = *new TContextoCertificadoNota(this);
+  double &Total_Quantidade = Impressao.Total_Quantidade, &Total_Peso = Impressao.Total_Peso;
+  QString &Consignatario_Ini = Impressao.Consignatario_Ini, &Consignatario_Fim = Impressao.Consignatario_Fim,
+          &Destino_Ini = Impressao.Destino_Ini, &Destino_Fim = Impressao.Destino_Fim;
+  bool &ImprimeDiversos = Impressao.ImprimeDiversos, &ChecouDiversos = Impressao.ChecouDiversos;
+  int &layout_comestivel = Impressao.layout_comestivel;
   // Set: the export printed in place of the configured one of the kind chosen (the page,
   // the Astura guide's query and the call follow it); the headless print's --call.
   QString LayoutChamado;
@@ -63,7 +69,7 @@ public:
   void B_VisualizaClick(TComponent *Sender) override;
   void B_ImprimeClick(TComponent *Sender) override;
 
-  // ---- operations for the layouts
+  // ---- operations for the layouts (the print context calls them)
   // Consignee and destination of the current row into the _Fim fields; the first call of
   // the dialog decides "DIVERSOS" (both differ from the _Ini fields).
   void VerificaDiversos();
@@ -100,17 +106,3 @@ private:
 
 extern TF_Rel_Nota_Avulsa_Certificado_Inspecao *F_Rel_Nota_Avulsa_Certificado_Inspecao;
 
-// The dialog's page as a layout found it, put back when the layout returns (also on failure):
-// a later print from the dialog whose page leaves the spacing, pitch or size unset would
-// otherwise print on the layout's own.
-class TPaginaGuardada {
-public:
-  explicit TPaginaGuardada(TRDprint *P);
-  ~TPaginaGuardada();
-  TPaginaGuardada(const TPaginaGuardada &) = delete;
-  TPaginaGuardada &operator=(const TPaginaGuardada &) = delete;
-
-private:
-  TRDprint *p;
-  int linhas, colunas, lpp, fonte;
-};

@@ -25,8 +25,8 @@
 namespace {
 
 QStringList registrados;  // what the recording layout found
-void Registra(TF_CertificadoInspecao **F) {
-  TF_CertificadoInspecao &f = **F;
+void Registra(TComponent **F) {
+  auto &f = static_cast<TF_CertificadoInspecao &>(**F);
   for (TQuery *r = f.Q_Relatorio; !r->Eof(); r->Next())
     registrados << QString("%1|%2|%3|%4|%5|%6|%7")
                        .arg(r->FieldByName("DESCRICAO")->AsString(), r->FieldByName("PESO")->AsString(),

@@ -36,8 +36,8 @@ QString Valores(TComponent *Dono, const QString &Sql) {
   return valores.join(",");
 }
 
-void Certificado(TF_CertificadoInspecao **F, const char *Nome, void (TF_CertificadoInspecao::*Bloco)()) {
-  TF_CertificadoInspecao &f = **F;
+void Certificado(TComponent **F, const char *Nome, void (TF_CertificadoInspecao::*Bloco)()) {
+  auto &f = static_cast<TF_CertificadoInspecao &>(**F);
   TQuery *r = f.Q_Relatorio;
   TRDprint *p = f.RDprint1;
   p->ImpF(1, 1, QString("VENDIX %1 FORM %2").arg(Nome, f.Name()), comp17);
@@ -86,8 +86,8 @@ void Certificado(TF_CertificadoInspecao **F, const char *Nome, void (TF_Certific
   if (Bloco) (f.*Bloco)();
 }
 
-void Avulso(TF_CertificadoInspecaoAvulsa **F, const char *Nome) {
-  TF_CertificadoInspecaoAvulsa &f = **F;
+void Avulso(TComponent **F, const char *Nome) {
+  auto &f = static_cast<TF_CertificadoInspecaoAvulsa &>(**F);
   TRDprint *p = f.RDprint1;
   p->ImpF(1, 1, QString("VENDIX %1 FORM %2 RDPRINT1 %3").arg(Nome, f.Name(), Impressora(p)), comp17);
   int linha = 11;
@@ -107,8 +107,8 @@ using C = TF_CertificadoInspecao;
 }  // namespace
 
 namespace LayoutsVendix {
-#define GUIA(n) void n(C **F) { Certificado(F, #n, &C::ImprimeTotaisGuiaTransitoGanfiro); }
-#define CERTIFICADO(n) void n(C **F) { Certificado(F, #n, &C::ImprimeTotaisCertificadoSanitarioOsmira); }
+#define GUIA(n) void n(TComponent **F) { Certificado(F, #n, &C::ImprimeTotaisGuiaTransitoGanfiro); }
+#define CERTIFICADO(n) void n(TComponent **F) { Certificado(F, #n, &C::ImprimeTotaisCertificadoSanitarioOsmira); }
 CERTIFICADO(impressao_certificado_sanitario_lumaris)
 CERTIFICADO(impressao_certificado_sanitario_lumarisnorte)
 CERTIFICADO(impressao_certificado_sanitario_calvisa)
@@ -145,15 +145,15 @@ GUIA(impressao_guia_transito_murtello)
 GUIA(impressao_guia_transito_dalvora)
 #undef GUIA
 #undef CERTIFICADO
-void impressao_guia_transito_roscalia(C **F) {
-  (*F)->RDprint2->Imp(1, 1, "meia folha");  // Roscalia's printer
+void impressao_guia_transito_roscalia(TComponent **F) {
+  static_cast<C *>(*F)->RDprint2->Imp(1, 1, "meia folha");  // Roscalia's printer
   throw Exception("A fita da impressora acabou.");
 }
-void impressao_guia_transito_tovessa(C **) { Abort(); }
-void impressao_certificado_sanitario_avulso_calvisa(TF_CertificadoInspecaoAvulsa **F) {
+void impressao_guia_transito_tovessa(TComponent **) { Abort(); }
+void impressao_certificado_sanitario_avulso_calvisa(TComponent **F) {
   Avulso(F, "impressao_certificado_sanitario_avulso_calvisa");
 }
-void impressao_guia_transito_avulso_calvisa(TF_CertificadoInspecaoAvulsa **F) {
+void impressao_guia_transito_avulso_calvisa(TComponent **F) {
   Avulso(F, "impressao_guia_transito_avulso_calvisa");
 }
 }  // namespace LayoutsVendix

@@ -4,6 +4,7 @@
 // situation, customer or property address and the outbound notes it refers to, read by
 // queries the calling screen owns. A return without items fails after the job is open.
 #include "ModuleExport.h"
+#include "U_ContextoImpressao.h"
 #include "U_Devolucao_Nota_Saida.h"
 
 #include <DBTables.h>
@@ -27,7 +28,7 @@ KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero(TComponent *Form, TRDprint
   const QString encontrado =
       QString("TELA %1 ATUAL %2 PROPRIEDADE %3 DIALOGO %4 IMPRESSORA %5 GERENCIADOR %6 PREVIEW %7 ABERTA %8")
           .arg(tela->Name(), tela->Q_Devolucao->FieldByName("ID_DEVOLUCAO_CLIENTE")->AsString())
-          .arg(tela->id_propriedade)
+          .arg(TContextoImpressao::Da<TContextoDevolucao>(*Form).id_propriedade)
           .arg(tela->PrintDialog1->Name(), RDprint->PortaComunicacao())
           .arg(int(RDprint->UsaGerenciadorImpr()))
           .arg(int(RDprint->OpcoesPreview()->Preview()))
@@ -41,7 +42,7 @@ KOVRA_EXPORT void ex_impressao_nota_devolucao_vantero(TComponent *Form, TRDprint
 
   TQuery *propriedade = ConsultaDoForm(Form, "SELECT NVL(ENDERECO, '0') ENDERECO, NVL(CIDADE, '0') CIDADE\n"
                                        "FROM KOVRA_COOP.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :propriedade");
-  propriedade->ParamByName("propriedade")->SetValue(tela->id_propriedade);
+  propriedade->ParamByName("propriedade")->SetValue(TContextoImpressao::Da<TContextoDevolucao>(*Form).id_propriedade);
   propriedade->Open();
   TQuery *devolucoes = ConsultaDoForm(
       Form, "SELECT DC.ID_DEVOLUCAO_CLIENTE, DC.SITUACAO SITUACAO_DEVOLUCAO, NE.NOTA_ENTRADA, NE.CODIGO_EMPRESA,\n"

@@ -339,7 +339,7 @@ TEST_F(CertificadoSanitario, OnlyAPrintedCertificateKeepsItsStamps) {
 
   // a failure after the stamps
   f->ProcuraLayout = [](const QString &) -> TLayoutCertificado {
-    return [](TF_CertificadoInspecao **F) {
+    return [](TComponent **F) {
       LayoutsVendix::impressao_certificado_sanitario_vantero(F);
       throw Exception("falha depois do carimbo");
     };
@@ -364,7 +364,7 @@ TEST_F(CertificadoSanitario, AnOrderWithoutProductsPrintsNothing) {
   f->Q_Relatorio->SQL()->SetText("SELECT 231061 SEQUENCIAL_PEDIDO FROM DUAL");
   f->Q_Relatorio->Open();
   dialogs.Answer(mrOk, "Não há produtos para imprimir!");
-  TF_CertificadoInspecao *form = f;
+  TComponent *form = f;
   EXPECT_THROW(LayoutsVendix::impressao_certificado_sanitario_vantero(&form), EAbort);
   EXPECT_TRUE(f->RDprint1->Job().pages.empty() || f->RDprint1->Job().pages[0].texts.empty());
   f->RDprint1->Descartar();
@@ -401,12 +401,12 @@ TEST_F(CertificadoSanitario, TheHeadlessHostPrintsThroughTheNamedExportAndKeepsI
 // The shared closing blocks print the totals the caller left (under METODO_C the layout's
 // running ones) where the form's blocks of the same names stand; the running ones stay.
 TEST_F(CertificadoSanitario, TheSharedClosingBlocksPrintTheirTotals) {
-  using TBloco = void (*)(TF_CertificadoInspecao &);
+  using TBloco = void (*)(TContextoCertificado &);
   static TBloco bloco = nullptr;
   static double pesoDepois = 0, formularioDepois = 0;
   f->ProcuraLayout = [](const QString &) -> TLayoutCertificado {
-    return [](TF_CertificadoInspecao **F) {
-      TF_CertificadoInspecao &form = **F;
+    return [](TComponent **F) {
+      TContextoCertificado &form = ContextoCertificado(**F);
       form.Total_Peso = 100;
       form.Total_Quantidade = 4;
       form.Total_Formulario_Peso = 7;
@@ -445,10 +445,11 @@ TEST_F(CertificadoSanitario, TheSharedClosingBlocksPrintTheirTotals) {
   // the origin prints too; five columns apart from the form's Col, which comes back
   static int colDepois = -1;
   f->ProcuraLayout = [](const QString &) -> TLayoutCertificado {
-    return [](TF_CertificadoInspecao **F) {
-      (*F)->Col = 3;
-      LayoutsVendix::ImprimeTotaisGuiaTransitoOsmira(**F);
-      colDepois = (*F)->Col;
+    return [](TComponent **F) {
+      TContextoCertificado &form = ContextoCertificado(**F);
+      form.Col = 3;
+      LayoutsVendix::ImprimeTotaisGuiaTransitoOsmira(form);
+      colDepois = form.Col;
     };
   };
   for (const bool metodoC : {false, true}) {
@@ -492,14 +493,14 @@ TEST_F(CertificadoSanitario, TheDiversosDecisionAndTheLineBreaks) {
     f->Destino_Ini = c.destinoIni;
     f->ChecouDiversos = c.checou;
     f->ImprimeDiversos = c.checou;
-    LayoutsVendix::VerificaDiversosImpressao(*f);
+    LayoutsVendix::VerificaDiversosImpressao(ContextoCertificado(*f));
     EXPECT_EQ(f->ImprimeDiversos, c.diversos) << c.documentos << " " << c.ini << " " << c.destinoIni;
     EXPECT_TRUE(f->ChecouDiversos);
     EXPECT_EQ(f->Consignatario_Fim, "DIVERSOS");
   }
-  EXPECT_EQ(LayoutsVendix::RemoveQuebraLinha(*f, "ab\r\ncd\n"), "ab  cd ");
-  EXPECT_EQ(LayoutsVendix::RemoveQuebraLinha(*f, "  ab\ncd  "), "  ab cd  ");
-  EXPECT_EQ(LayoutsVendix::RemoveQuebraLinha(*f, "    ab\n"), "    ab\n");  // past the trimmed length
+  EXPECT_EQ(LayoutsVendix::RemoveQuebraLinha(ContextoCertificado(*f), "ab\r\ncd\n"), "ab  cd ");
+  EXPECT_EQ(LayoutsVendix::RemoveQuebraLinha(ContextoCertificado(*f), "  ab\ncd  "), "  ab cd  ");
+  EXPECT_EQ(LayoutsVendix::RemoveQuebraLinha(ContextoCertificado(*f), "    ab\n"), "    ab\n");  // past the trimmed length
 }
 
 }  // namespace

@@ -369,7 +369,7 @@ TEST_F(GuiaTransitoII, CalvisasGuideWithoutOrdersPrintsAnEmptyPageBlock) {
   AplicaPagina(p, pagina->linhas, pagina->colunas, pagina->lpp, pagina->cpi);
   p->Abrir();
   f->Memo1->SetText({});
-  TF_CertificadoInspecao *formulario = f;
+  TComponent *formulario = f;
   LayoutsVendix::impressao_guia_transito_calvisavisa(&formulario);
   const textprint::Job job = p->Job();
   p->Descartar();
@@ -388,7 +388,7 @@ TEST_F(GuiaTransitoII, TheLayoutsOnAnEmptyReport) {
   f->Q_Relatorio->Close();
   f->Q_Relatorio->Open();
   ASSERT_TRUE(f->Q_Relatorio->IsEmpty());
-  TF_CertificadoInspecao *form = f;
+  TComponent *form = f;
   for (TLayoutCertificado layout :
        {&LayoutsVendix::impressao_certificado_sanitario_dalvora, &LayoutsVendix::impressao_certificado_sanitario_murtello,
         &LayoutsVendix::impressao_guia_transito_vantero_felgana, &LayoutsVendix::ImpressaoGuiaTransitoVanteroAstura}) {
