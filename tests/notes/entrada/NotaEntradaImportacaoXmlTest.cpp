@@ -52,7 +52,7 @@ protected:
     Base::TearDown();
   }
   void Localiza() { browser->btnLocaliza->Click(); }
-  // The key of a listed document of the demo (db/demo/zz_nota_entrada_xml.sql) by its number.
+  // The key of a listed document of the demo (db/demo/notes/entrada/nota_entrada_xml.sql) by its number.
   QString ChaveDemo(int nnf) {
     return this->Committed(QString("select chave from kovra_fis.mde_consultaretorno where nnf = %1").arg(nnf));
   }
