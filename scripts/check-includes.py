@@ -53,14 +53,6 @@ KNOWN = {
     ("layouts/comum", "layouts/cobranca"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/devolucao"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/saida"): "exports by folder (U_ExportaImpressao.cpp)",
-    # The item-tax functions of the stand-alone and incoming items, split out below the modules,
-    # remove this one.
-    ("notes/itens", "notes/avulsa"): "tax folder (U_Nota_Avulsa_Detalhe_Item_Calculo.h)",
-    # The incoming invoice header opens the item screen through its factory (U_Nota_Entrada_Item.h,
-    # declared beside the screen) and reads the DIFAL routines (U_Imposto_Entrada.h, tax folder);
-    # the V2 mapping opens the item screen too. The factory's declaration beside its callers removes it.
-    ("notes/entrada", "notes/itens"): "tax folder and the item screen's factory (U_Nota_Entrada_Item.h)",
-    ("notes/entrada/mapeamento", "notes/itens"): "the item screen's factory (U_Nota_Entrada_Item.h)",
     # The incoming invoice's warnings ask the supervisor through the invoicing run's dialog
     # (U_Login_Confirmacao.h); the dialog's place in the framework removes it.
     ("notes/entrada", "invoicing/faturamento"): "supervisor dialog to the framework (U_Login_Confirmacao.h)",
