@@ -53,9 +53,6 @@ KNOWN = {
     ("layouts/comum", "layouts/cobranca"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/devolucao"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/saida"): "exports by folder (U_ExportaImpressao.cpp)",
-    # The incoming invoice's warnings ask the supervisor through the invoicing run's dialog
-    # (U_Login_Confirmacao.h); the dialog's place in the framework removes it.
-    ("notes/entrada", "invoicing/faturamento"): "supervisor dialog to the framework (U_Login_Confirmacao.h)",
     # The expedition tab opens the order screens, and the orders use the run's dialogs
     # (U_Login_Confirmacao, U_SEFAZ, U_MotivoSintegra): not assigned yet.
     ("invoicing/faturamento", "invoicing/pedidos"): "expedition opening the orders (U_Faturamento_Expedicao.cpp)",
