@@ -53,9 +53,6 @@ KNOWN = {
     ("layouts/comum", "layouts/cobranca"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/devolucao"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/saida"): "exports by folder (U_ExportaImpressao.cpp)",
-    # The expedition tab opens the order screens, and the orders use the run's dialogs
-    # (U_Login_Confirmacao, U_SEFAZ, U_MotivoSintegra): not assigned yet.
-    ("invoicing/faturamento", "invoicing/pedidos"): "expedition opening the orders (U_Faturamento_Expedicao.cpp)",
     # The demo notes' program and the transport stand-in use each other: not assigned yet.
     ("sandbox/transport", "sandbox/demonotas"): "FakeTransportServices.cpp -> NotasDemo.h",
 }
