@@ -53,8 +53,6 @@ KNOWN = {
     ("layouts/comum", "layouts/cobranca"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/devolucao"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/saida"): "exports by folder (U_ExportaImpressao.cpp)",
-    # The demo notes' program and the transport stand-in use each other: not assigned yet.
-    ("sandbox/transport", "sandbox/demonotas"): "FakeTransportServices.cpp -> NotasDemo.h",
 }
 # Circles of units (a unit's header or source including another's) inside one platform folder, known today.
 KNOWN_FILE_CIRCLES = [
