@@ -42,19 +42,6 @@ KNOWN = {
     ("layouts/comum", "layouts/cobranca"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/devolucao"): "exports by folder (U_ExportaImpressao.cpp)",
     ("layouts/comum", "layouts/saida"): "exports by folder (U_ExportaImpressao.cpp)",
-    # The incoming invoice header opens the item screen through its factory (U_Nota_Entrada_Item.h,
-    # declared beside the screen) and reads the DIFAL routines (U_Imposto_Entrada.h, tax folder);
-    # the V2 mapping opens the item screen too. The factory's declaration beside its callers removes it.
-    ("notes/entrada", "notes/itens"): "tax folder and the item screen's factory (U_Nota_Entrada_Item.h)",
-    ("notes/entrada/mapeamento", "notes/itens"): "the item screen's factory (U_Nota_Entrada_Item.h)",
-    # The incoming invoice's warnings ask the supervisor through the invoicing run's dialog
-    # (U_Login_Confirmacao.h); the dialog's place in the framework removes it.
-    ("notes/entrada", "invoicing/faturamento"): "supervisor dialog to the framework (U_Login_Confirmacao.h)",
-    # The expedition tab opens the order screens, and the orders use the run's dialogs
-    # (U_Login_Confirmacao, U_SEFAZ, U_MotivoSintegra): not assigned yet.
-    ("invoicing/faturamento", "invoicing/pedidos"): "expedition opening the orders (U_Faturamento_Expedicao.cpp)",
-    # The demo notes' program and the transport stand-in use each other: not assigned yet.
-    ("sandbox/transport", "sandbox/demonotas"): "FakeTransportServices.cpp -> NotasDemo.h",
 }
 # Circles of units (a unit's header or source including another's) inside one platform folder, known today.
 KNOWN_FILE_CIRCLES = [

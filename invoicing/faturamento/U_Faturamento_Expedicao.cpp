@@ -4,8 +4,7 @@
 #include <Dialogs.h>
 
 #include "U_Datamodule_Library.h"
-#include "U_DigitacaoPedido.h"
-#include "U_DigitacaoPedidoDetalhe.h"
+#include "U_EditorPedidoExpedicao.h"
 #include "U_Faturamento.h"
 #include "U_KOVRA.h"
 
@@ -122,44 +121,11 @@ void TF_Faturamento::Q_PedidoAfterScroll() {
 
 void TF_Faturamento::btnEditarPedidoClick(TComponent *) {
   if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) return;
-  // the editor binds to the order list of the global variable: this one, while it is open
-  TF_DigitacaoPedido *anterior = F_DigitacaoPedido;
-  auto *lista = CreateForm<TF_DigitacaoPedido>(this);
-  F_DigitacaoPedido = lista;
-  struct TLibera {
-    TF_DigitacaoPedido *lista, *anterior;
-    ~TLibera() {
-      delete F_DigitacaoPedidoDetalhe;
-      F_DigitacaoPedidoDetalhe = nullptr;
-      delete lista;
-      F_DigitacaoPedido = anterior;
-    }
-  } libera{lista, anterior};
-  lista->origem = "CA";
-  TQuery *m = lista->MainTable;
-  m->Close();
-  m->SQL()->SetText(lista->MainTableOriginal);
-  SubstituiNoSQL(m, "/*FILTRO_DATA*/", " AND PEDIDO.DATA_EMISSAO = :DATA ");
-  SubstituiNoSQL(m, "/*FILTRO_PEDIDO*/", " AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ");
-  for (const char *p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
-    m->ParamByName(p)->SetAsFloat(0);
-  m->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Q_Pedido->FieldByName("CODIGO_EMPRESA")->AsFloat());
-  m->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
   const QDateTime emissao(Q_Pedido->FieldByName("DATA_EMISSAO")->AsDateTime().date(), QTime(0, 0));
-  m->ParamByName("DATA")->SetAsDateTime(emissao);
-  m->ParamByName("DATA_FINAL")->SetAsDateTime(emissao);
-  m->Open();
-  if (m->IsEmpty()) {
-    // the order list shows only orders of a sales region
-    MessageDlg("O pedido " + Q_Pedido->FieldByName("NUMERO_PEDIDO")->AsString() +
-                   " não pode ser aberto na Digitação de Pedidos: verifique a sua Região de Venda!",
-               mtWarning, {mbOK});
+  if (!EditaPedidoExpedicao(this, {Q_Pedido->FieldByName("CODIGO_EMPRESA")->AsFloat(),
+                                   Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat(), emissao,
+                                   Q_Pedido->FieldByName("NUMERO_PEDIDO")->AsString()}))
     return;
-  }
-  F_DigitacaoPedidoDetalhe = new TF_DigitacaoPedidoDetalhe(this);
-  F_DigitacaoPedidoDetalhe->AfterConstruction();
-  F_DigitacaoPedidoDetalhe->FEdicaoDoRomaneio = true;
-  F_DigitacaoPedidoDetalhe->AlteraRegistro(m);
   btnLocalizaPedidosClick(btnLocalizaPedidos);
   // the clerk goes on with the quantities shipped
   if (viewPedidoExpedicao->CanFocus()) SetActiveControl(viewPedidoExpedicao);

@@ -9,6 +9,7 @@
 #include "U_DigitacaoPedidoDetalhe.h"
 #include "U_DigitacaoPedidoMover.h"
 #include "U_DigitacaoPedidoParametroRelatorio.h"
+#include "U_EditorPedidoExpedicao.h"
 #include "U_KOVRA.h"
 #include "U_Login_Confirmacao.h"
 #include "U_SEFAZ.h"
@@ -1555,3 +1556,51 @@ KOVRA_EXPORT void ex_digitacao_pedido(void *, unsigned char Modal) {
   F_DigitacaoPedido = CreateForm<TF_DigitacaoPedido>(Application);
   ExibeFormulario(F_DigitacaoPedido, Modal != 0);
 }
+
+namespace {
+
+// The expedition tab's order, in the order list and its editor as the load list's edit: the
+// editor binds to the list of the global variable, so this list takes its place while it is
+// open.
+bool EditaPedidoDoRomaneio(TComponent *Dono, const TPedidoExpedicao &Pedido) {
+  TF_DigitacaoPedido *anterior = F_DigitacaoPedido;
+  auto *lista = CreateForm<TF_DigitacaoPedido>(Dono);
+  F_DigitacaoPedido = lista;
+  struct TLibera {
+    TF_DigitacaoPedido *lista, *anterior;
+    ~TLibera() {
+      delete F_DigitacaoPedidoDetalhe;
+      F_DigitacaoPedidoDetalhe = nullptr;
+      delete lista;
+      F_DigitacaoPedido = anterior;
+    }
+  } libera{lista, anterior};
+  lista->origem = "CA";
+  TQuery *m = lista->MainTable;
+  m->Close();
+  m->SQL()->SetText(lista->MainTableOriginal);
+  SubstituiNoSQL(m, "/*FILTRO_DATA*/", " AND PEDIDO.DATA_EMISSAO = :DATA ");
+  SubstituiNoSQL(m, "/*FILTRO_PEDIDO*/", " AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ");
+  for (const char *p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+    m->ParamByName(p)->SetAsFloat(0);
+  m->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Pedido.Empresa);
+  m->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido.Sequencial);
+  m->ParamByName("DATA")->SetAsDateTime(Pedido.Emissao);
+  m->ParamByName("DATA_FINAL")->SetAsDateTime(Pedido.Emissao);
+  m->Open();
+  if (m->IsEmpty()) {
+    // the order list shows only orders of a sales region
+    MessageDlg("O pedido " + Pedido.Numero + " não pode ser aberto na Digitação de Pedidos: verifique a sua Região de Venda!",
+               mtWarning, {mbOK});
+    return false;
+  }
+  F_DigitacaoPedidoDetalhe = new TF_DigitacaoPedidoDetalhe(Dono);
+  F_DigitacaoPedidoDetalhe->AfterConstruction();
+  F_DigitacaoPedidoDetalhe->FEdicaoDoRomaneio = true;
+  F_DigitacaoPedidoDetalhe->AlteraRegistro(m);
+  return true;
+}
+
+const bool EditorRegistrado = (RegistraEditorPedidoExpedicao(EditaPedidoDoRomaneio), true);
+
+}  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// A supervisor's confirmation for the sales-order screens and the check of
-// customers in default; the caller reads the typed user's rights afterwards.
+// A supervisor's confirmation for the sales-order screens and the incoming invoices'
+// warnings, and the check of customers in default; the caller reads the typed user's
+// rights afterwards.
 #include "U_LoginSupervisor.h"
 
 #include <functional>
