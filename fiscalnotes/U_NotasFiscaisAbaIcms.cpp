@@ -1,6 +1,7 @@
 #include "U_NotasFiscaisAbaIcms.h"
 
 #include "U_NotasFiscaisDetalhe.h"
+#include "U_ImpostoItem.h"
 
 void CriaAbaIcms(TForm *Form, TTabSheet *Aba, TDataSource *Fonte, const TColunasAbaIcms &Colunas,
                  const TEventosAbaIcms &Eventos, const TControlesAbaIcms &c) {
