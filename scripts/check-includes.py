@@ -36,12 +36,6 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 # Today's offending edges (folder -> folder), each with what removes it. Empty it as they go.
 KNOWN = {
-    # The exports of Faturix's layouts sit in one unit that includes every layout, whose layouts
-    # include their frame beside it: splitting the exports by folder removes these.
-    ("layouts/comum", "layouts/avulsa"): "exports by folder (U_ExportaImpressao.cpp)",
-    ("layouts/comum", "layouts/cobranca"): "exports by folder (U_ExportaImpressao.cpp)",
-    ("layouts/comum", "layouts/devolucao"): "exports by folder (U_ExportaImpressao.cpp)",
-    ("layouts/comum", "layouts/saida"): "exports by folder (U_ExportaImpressao.cpp)",
     # The incoming invoice header opens the item screen through its factory (U_Nota_Entrada_Item.h,
     # declared beside the screen) and reads the DIFAL routines (U_Imposto_Entrada.h, tax folder);
     # the V2 mapping opens the item screen too. The factory's declaration beside its callers removes it.
