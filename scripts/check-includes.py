@@ -13,9 +13,8 @@ and draws one edge per folder pair. It fails, naming the includes, on:
 - an include from layouts/ into invoicing/, notes/, fiscalnotes/ or host/;
 - an include from anywhere into host/.
 
-An edge listed in KNOWN is today's and passes (for a circle: the circle is tested without the
-known edges); any other fails. Circles of files inside a platform folder are reported, and
-pass only when KNOWN_FILE_CIRCLES lists them.
+Circles of files inside a platform folder are reported, and pass only when KNOWN_FILE_CIRCLES
+lists them.
 
   scripts/check-includes.py           check; exit 1 on a new offence
   scripts/check-includes.py --graph   print the folder graph (who includes whom, how often)
@@ -34,15 +33,6 @@ SKIP = {"tests", "bench", "fuzz", "build", "var", "db", "docs", "scripts", "cmak
 SOURCE = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
-# Today's offending edges (folder -> folder), each with what removes it. Empty it as they go.
-KNOWN = {
-    # The exports of Faturix's layouts sit in one unit that includes every layout, whose layouts
-    # include their frame beside it: splitting the exports by folder removes these.
-    ("layouts/comum", "layouts/avulsa"): "exports by folder (U_ExportaImpressao.cpp)",
-    ("layouts/comum", "layouts/cobranca"): "exports by folder (U_ExportaImpressao.cpp)",
-    ("layouts/comum", "layouts/devolucao"): "exports by folder (U_ExportaImpressao.cpp)",
-    ("layouts/comum", "layouts/saida"): "exports by folder (U_ExportaImpressao.cpp)",
-}
 # Circles of units (a unit's header or source including another's) inside one platform folder, known today.
 KNOWN_FILE_CIRCLES = [
     ("platform/db", ["BoundStatement", "DBTables", "StatementQueue"]),
@@ -173,13 +163,13 @@ def circles(nodes, edges):
     return found
 
 
-def folder_circles(edges, skip=()):
-    """Circles across rooms, on the folder edges but those in skip: [(folders, [edges])]."""
+def folder_circles(edges):
+    """Circles across rooms, on the folder edges: [(folders, [edges])]."""
     nodes = {f for e in edges for f in e}
     room = rooms(nodes, edges)
     room_edges = defaultdict(list)
     for fa, fb in edges:
-        if (fa, fb) not in skip and room[fa] != room[fb]:
+        if room[fa] != room[fb]:
             room_edges[(room[fa], room[fb])].append((fa, fb))
     result = []
     for group in circles(set(room.values()), room_edges):
@@ -230,7 +220,6 @@ def main():
     parser.add_argument("--root", help="the tree to check (default: this checkout)")
     args = parser.parse_args()
     global ROOT
-    own_tree = not args.root
     if args.root:
         ROOT = os.path.abspath(args.root)
     pairs = read_includes()
@@ -240,18 +229,11 @@ def main():
         return 0
 
     problems = []
-    seen_known = set()
     for edge in sorted(edges):
         why = layer_offence(*edge)
-        if why and edge in KNOWN:
-            seen_known.add(edge)
-        elif why:
+        if why:
             problems.append(f"{edge[0]} -> {edge[1]}: {why}: {show_includes(edges, edge)}")
     for group, es in folder_circles(edges):
-        for e in es:
-            if e in KNOWN:
-                seen_known.add(e)
-    for group, es in folder_circles(edges, skip=KNOWN):
         problems.append("include circle across " + ", ".join(group) + ":\n" +
                         "\n".join(f"    {a} -> {b}: {show_includes(edges, (a, b))}" for a, b in es))
     for folder, group in file_circles(pairs):
@@ -260,15 +242,12 @@ def main():
             print(f"known circle in {folder}: {', '.join(names)}")
         else:
             problems.append(f"include circle in {folder}: {', '.join(names)}")
-    for edge in sorted(set(KNOWN) - seen_known) if own_tree else []:
-        print(f"{edge[0]} -> {edge[1]} is gone: take it off the known list")
     for p in problems:
         print(p, file=sys.stderr)
     if problems:
         print(f"check-includes: {len(problems)} offence(s)", file=sys.stderr)
         return 1
-    print(f"check-includes: {len(pairs)} includes, {len(edges)} folder edges, "
-          f"{len(KNOWN) - len(set(KNOWN) - seen_known)} known offences")
+    print(f"check-includes: {len(pairs)} includes, {len(edges)} folder edges, no offence")
     return 0
 
 

@@ -34,8 +34,6 @@ class Rules(unittest.TestCase):
         ("a layout on a screen's form", {"layouts/novo/L.cpp": ["U_Nota_Faturada.h"],
                                          "invoicing/faturamento/U_Nota_Faturada.h": []}, False,
          "layouts/novo -> invoicing/faturamento: layouts/ into a screen's folder: layouts/novo/L.cpp -> U_Nota_Faturada.h"),
-        ("a known offence", {"layouts/saida/L.cpp": ["U_Nota_Faturada.h"],
-                             "invoicing/faturamento/U_Nota_Faturada.h": []}, True, ""),
         ("a module on the host", {"edoc/comum/V.cpp": ["F.h"], "host/forms/F.h": []}, False,
          "edoc/comum -> host/forms: into host/"),
         ("the host on itself", {"host/print/P.cpp": ["H.h", "F.h"], "host/H.h": ["P.h"], "host/print/P.h": [],
