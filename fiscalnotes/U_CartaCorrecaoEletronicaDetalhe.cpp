@@ -37,6 +37,14 @@ void TF_CartaCorrecaoEletronicaDetalhe::B_GravaClick(TComponent *) {
   // The letter goes through the screen that opened the form, whatever MENSAGEIRO says now.
   TCartaCorrecaoEletronica *tela = Tela;
   if (!tela) return;
+  // The authority refuses a correction under 15 characters as it goes out (cleaned and
+  // trimmed): say so here, before anything is asked or stored.
+  if (TCartaCorrecaoEletronica::removeCaracteresEnter(cxMemoTextoCorrecao->Text()).trimmed().size() < 15) {
+    MessageDlg("O campo \"" + lblTextoCorrecao->Caption() + "\" deve conter mais de 15 caracteres!", mtWarning,
+               {mbOK});
+    if (cxMemoTextoCorrecao->CanFocus()) cxMemoTextoCorrecao->SetFocus();
+    return;
+  }
   tela->enviarCCE(this);
   if (tela->getcStat() != "135") return;
   if (tela->getcStatusEmail())

@@ -346,6 +346,38 @@ TEST_F(CartaCorrecao, ComponentRejectionsStoreNothingAndA573IsNumberedPastInEver
 
 // Another session sending a letter of the same note holds it: this send waits and numbers
 // past that letter; held past the wait, the send is refused naming the note, nothing stored.
+TEST_F(CartaCorrecao, ATextUnder15CharactersAsSentIsRefusedBeforeAnythingIsAskedOrStored) {
+  Autoriza(80001, "8001");
+  TF_NotasFiscais &f = Browser(1);
+  ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8001));
+  size_t pedidos = 0;
+  dialogs.OnModal("F_CartaCorrecaoEletronicaComponente", [&](TForm &form) {
+    auto &tela = static_cast<TF_CartaCorrecaoEletronicaComponente &>(form);
+    pedidos = authority.Requests().size();
+    // 14 characters once the line break is cleaned and trimmed away.
+    dialogs.Answer(mrOk, "O campo \"Texto da Correção\" deve conter mais de 15 caracteres!");
+    Carta("Correção curta\r\n", [&](TForm &form) {
+      auto &detalhe = static_cast<TF_CartaCorrecaoEletronicaDetalhe &>(form);
+      EXPECT_EQ(authority.Requests().size(), pedidos);
+      EXPECT_EQ(Cartas(80001), "1:152260000080001:FATURISTA,2:152260000080002:sem email");
+      EXPECT_TRUE(Log().isEmpty()) << Log().join("\n").toStdString();
+      EXPECT_EQ(form.ModalResult(), mrNone);
+      ASSERT_TRUE(detalhe.B_Grava->Enabled());
+      // Exactly 15 goes.
+      detalhe.cxMemoTextoCorrecao->SetText("Correção curtas");
+      dialogs.Answer(mrOk, "Carta de Correção enviada com sucesso! ");
+      Clica(detalhe.B_Grava);
+    });
+    Clica(tela.B_Novo);
+    form.SetModalResult(mrOk);
+  });
+  Clica(f.btnCartaCorrecao);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(db.Scalar("SELECT texto_correcao FROM kovra_nfe.nota_fiscal_cce WHERE id_nota_fiscal = 80001"
+                      " AND sequencial_evento = 3"),
+            "Correção curtas");
+}
+
 TEST_F(CartaCorrecao, ASecondSendOfTheNoteWaitsForTheFirstAndIsRefusedPastTheWait) {
   Autoriza(80001, "8001");
   PGconn *outra = ConectaComoHost(db);
