@@ -1,6 +1,7 @@
 #include "U_CartaCorrecaoEletronicaDetalhe.h"
 
 #include "U_CartaCorrecaoEletronica.h"
+#include "Recusa.h"
 
 #include <Dialogs.h>
 
@@ -39,12 +40,9 @@ void TF_CartaCorrecaoEletronicaDetalhe::B_GravaClick(TComponent *) {
   if (!tela) return;
   // The authority refuses a correction under 15 characters as it goes out (cleaned and
   // trimmed): say so here, before anything is asked or stored.
-  if (TCartaCorrecaoEletronica::removeCaracteresEnter(cxMemoTextoCorrecao->Text()).trimmed().size() < 15) {
-    MessageDlg("O campo \"" + lblTextoCorrecao->Caption() + "\" deve conter mais de 15 caracteres!", mtWarning,
-               {mbOK});
-    if (cxMemoTextoCorrecao->CanFocus()) cxMemoTextoCorrecao->SetFocus();
-    return;
-  }
+  if (TCartaCorrecaoEletronica::removeCaracteresEnter(cxMemoTextoCorrecao->Text()).trimmed().size() < 15)
+    Recusa("O campo \"" + lblTextoCorrecao->Caption() + "\" deve conter mais de 15 caracteres!", mtWarning,
+           cxMemoTextoCorrecao);
   tela->enviarCCE(this);
   if (tela->getcStat() != "135") return;
   if (tela->getcStatusEmail())
