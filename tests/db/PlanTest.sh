@@ -36,6 +36,8 @@ diff "$WORK/before.txt" "$WORK/after.txt" >&2 || fail "deploying the plan again 
 # an office's row, then the next version alters its table
 q "$DB" "INSERT INTO kovra.traducao_erro (padrao, mensagem) VALUES ('PLAN-CHECK', 'da versão instalada')" >/dev/null
 mkdir -p deploy/teste revert/teste verify/teste
+# the installed version ends at a tag of its own, whatever the plan holds after @v1
+echo "@instalada $(date -u +%Y-%m-%dT%H:%M:%SZ) Kovra <kovra@kovra.invalid> # the version installed" >>sqitch.plan
 cat >deploy/teste/traducao_erro_origem.sql <<'SQL'
 ALTER TABLE kovra.traducao_erro ADD COLUMN origem varchar(30) DEFAULT 'instalada' NOT NULL;
 SQL
@@ -48,8 +50,8 @@ echo "teste/traducao_erro_origem 2026-12-31T13:00:00Z Kovra <kovra@kovra.invalid
 [ "$(changes)" = "$before teste/traducao_erro_origem" ] || fail "the later change is not the one deployed: $(changes)"
 
 # back to the tag: exactly the later change goes
-sq revert -y --to @v1 >/dev/null || fail "revert to @v1"
-[ "$(changes)" = "$before" ] || fail "the revert to @v1 took back other changes: $(changes)"
+sq revert -y --to @instalada >/dev/null || fail "revert to @instalada"
+[ "$(changes)" = "$before" ] || fail "the revert to @instalada took back other changes: $(changes)"
 [ -z "$(q "$DB" "SELECT 1 FROM pg_attribute WHERE attrelid = 'kovra.traducao_erro'::regclass AND attname = 'origem' AND NOT attisdropped")" ] \
   || fail "the reverted column is still there"
 [ "$(q "$DB" "SELECT mensagem FROM kovra.traducao_erro WHERE padrao = 'PLAN-CHECK'")" = "da versão instalada" ] || fail "the revert lost the row"
