@@ -738,22 +738,6 @@ void TF_eDoc::btnCancelaClick(TComponent *) {
   cancelarFacade();
 }
 
-void TF_eDoc::btnAcaoClick(TComponent *Sender) {
-  auto *botao = dynamic_cast<TButton *>(Sender);
-  if (FSemControle && (botao == btnEnvia || botao == btnResolve)) {
-    MessageDlg("Atenção! Falha de comunicação com o Manager eDoc! Operação não permitida. Processo sem Controle.",
-               mtWarning, {mbOK}, 0);
-    return;
-  }
-  if (botao == btnImprimeNota) return btnImprimeNotaClick(Sender);
-  if (botao == btnCancelaIntegral) return BtnCancelaIntegralClick(Sender);
-  if (botao == btnCancelaFormulario) return BtnCancelaFormularioClick(Sender);
-  if (botao == btnDocumentos || botao == btnDocumentosImpressao) return btnDocumentosClick(Sender);
-  if (botao == btnTermoCompromisso) return btnTermoCompromissoClick(Sender);
-  if (botao == btnComprovantes || botao == btnComprovante) return btnComprovanteClick(Sender);
-  naoDisponivel("A operação \"" + (botao ? botao->Caption() : QString()) + "\"");
-}
-
 void TF_eDoc::Q_NFeAfterOpen(TDataSet *DataSet) {
   if (auto *f = DataSet->FindField("VALOR_TOTAL")) f->SetDisplayFormat("#,0.00");
 }

@@ -118,7 +118,6 @@ public:
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
   void btnCancelaClick(TComponent *Sender);
-  void btnAcaoClick(TComponent *Sender);
   void comboModoDrawItem(TComponent *Control, int Index, const TRect &Rect, TOwnerDrawState State);
   void Q_NFeAfterOpen(TDataSet *DataSet);
 

@@ -95,12 +95,14 @@ void TF_eDoc::ligarBotoesAcao() {
     RichProgresso->Clear();
     inutilizarFacade();
   };
-  // The buttons of the documents, certificates, receipts, MDF-e closing, monitoring,
-  // commitment term and the row selection belong to flows not installed here yet.
-  for (TButton *b : {btnDocumentos, BtnCertificados, btnComprovantes, btnEncerra, BtnMonitoramento, btnTermoCompromisso,
-                     btnImprimeNota, btnCancelaIntegral, btnCancelaFormulario, btnComprovante, btnDocumentosImpressao,
-                     btnSelecionaTodos, btnDesmarcaTodos, btnInverteSelecao, btnExportaPlanilha})
-    b->OnClick = [this](TComponent *s) { btnAcaoClick(s); };
+  // The buttons of the notes' documents and prints; the others (certificates, MDF-e closing,
+  // monitoring, the row selection, the spreadsheet) are wired by the tabs that show them.
+  btnImprimeNota->OnClick = [this](TComponent *s) { btnImprimeNotaClick(s); };
+  btnCancelaIntegral->OnClick = [this](TComponent *s) { BtnCancelaIntegralClick(s); };
+  btnCancelaFormulario->OnClick = [this](TComponent *s) { BtnCancelaFormularioClick(s); };
+  for (TButton *b : {btnDocumentos, btnDocumentosImpressao}) b->OnClick = [this](TComponent *s) { btnDocumentosClick(s); };
+  btnTermoCompromisso->OnClick = [this](TComponent *s) { btnTermoCompromissoClick(s); };
+  for (TButton *b : {btnComprovantes, btnComprovante}) b->OnClick = [this](TComponent *s) { btnComprovanteClick(s); };
 }
 
 void TF_eDoc::btnResolveClick(TComponent *) {

@@ -207,7 +207,11 @@ void TF_eDoc::gerenciaExportacao(TQuery *selecao, const QString &pasta) {
       exportarXMLMDFe(selecao->FieldByName("chave_acesso")->AsString().trimmed(), pasta);
     return;
   }
-  if (TabSheetCTe->TabVisible() || TabSheetViagem->TabVisible()) naoDisponivel("A exportação de XML de CT-e");
+  if (TabSheetCTe->TabVisible() || TabSheetViagem->TabVisible()) {
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+      exportarXMLCTe(selecao->FieldByName("chave_acesso")->AsString(), pasta);
+    return;
+  }
   for (selecao->First(); !selecao->Eof(); selecao->Next())
     if (TabSheetNFSe->TabVisible())
       exportarXMLNFSe(selecao->FieldByName("id_nota_fiscal")->AsFloat(), pasta);

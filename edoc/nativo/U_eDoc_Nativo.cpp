@@ -79,9 +79,15 @@ const char *const SQLOrdemCompra =
     " where a.id_ordem_compra_gado = :id_ordem_compra_gado and nf.sequencial_nota = a.seq_nota_saida_devolucao"
     " and nf.tipo_documento = 1";
 
-// The working set of every NF-e operation: the notes of key list 1.
+// The working set of every NF-e operation: the notes of key list 1, with what the
+// cancellation dialog works on (the orders loaded by reader, the transfer it finished).
 const char *const SQLNFeSelecionada =
-    "select nf.*, nf.numero numero_documento, nf.destinatario nome_dest from kovra_nfe.nota_fiscal nf"
+    "select nf.*, nf.numero numero_documento, nf.destinatario nome_dest,"
+    " (select count(distinct ip.sequencial_pedido) from kovra_mat.nota_saida ns, kovra_ven.item_pedido ip"
+    "   where ns.id_nota_fiscal = nf.id_nota_fiscal and ip.sequencial_pedido = ns.sequencial_pedido"
+    "   and ip.modo_embarque = 'L') qtd_itens_leitor,"
+    " 0 finalizada_tranferencia_pedido, 0 botao_tranferencia_pedido"
+    " from kovra_nfe.nota_fiscal nf"
     " where nf.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 1)"
     " order by nf.data_emissao, nf.serie, nf.modelo, nf.numero";
 
@@ -113,7 +119,8 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   Q_OrdemCompra = NovaQueryEdoc(this, "Q_OrdemCompra", SQLOrdemCompra);
   Q_NotasDestinadas = NovaQueryEdoc(this, "Q_NotasDestinadas", SQLNotasDestinadasEdoc);
   Q_NFeSelecionada = NovaQueryEdoc(this, "Q_NFeSelecionada", SQLNFeSelecionada);
-  for (TQuery *q : {Q_Romaneio, Q_OrdemCompra}) q->SetCachedUpdates(true);
+  // the cancellation dialog marks its rows without writing them
+  for (TQuery *q : {Q_Romaneio, Q_OrdemCompra, Q_NFeSelecionada}) q->SetCachedUpdates(true);
   criarConsultasNFe();
   const auto formatos = [this](TDataSet *d) {
     if (auto *f = d->FindField("VALOR_TOTAL")) f->SetDisplayFormat("#,0.00");
@@ -658,6 +665,7 @@ TQuery *TF_eDoc_Nativo::selecionarNFe() {
       if (grade->RowValue(row, sel).toString() == "1") InsereClausulaIn(1, grade->RowValue(row, id).toDouble());
   }
   Q_NFeSelecionada->Close();
+  Q_NFeSelecionada->SetFiltered(false);  // the cancellation dialog leaves its filter of reader notes
   Q_NFeSelecionada->Open();
   return Q_NFeSelecionada;
 }

@@ -333,7 +333,7 @@ TEST_F(ManagerEdoc, ScreensAsTheClerkSeesThem) {
   dialogs.Answer(mrOk, "Processo sem Controle");
   tela->btnCancelaClick(tela->btnCancela);
   dialogs.Answer(mrOk, "Processo sem Controle");
-  tela->btnAcaoClick(tela->btnEnvia);
+  tela->btnEnviaClick(tela->btnEnvia);
 }
 
 TEST_F(ManagerEdoc, NoteNotFoundLeavesTheResultAndWarns) {

@@ -197,6 +197,49 @@ TEST_F(NFeTexto, FreightInsuranceCestAndBenefitReachTheSignedNFe) {
   }
 }
 
+// The truck and the trailer of the note's load list ride with it inside the emitter's state,
+// plates as the layout takes them; in 4.00 none crosses a state line; a company that keeps
+// the vehicle out of intermunicipal operations sends it only inside the emitter's city.
+TEST_F(NFeTexto, TheTruckAndItsTrailerRideWithTheNoteWhereTheLayoutAllowsThem) {
+  db.Exec("INSERT INTO kovra_fro.equipamento (codigo_equipamento, descricao, numero_placa, placa_carreta, uf_placa, rntrc)"
+          " VALUES (29901, 'CAVALO', 'QRS4T56', NULL, 'GO', '12345678'), (29902, 'CARRETA', NULL, 'ABC1D23', 'MT', NULL);"
+          "UPDATE kovra_nfe.nota_fiscal SET sequencial_transportadora = 1, modalidade_frete = 0,"
+          " placa_veiculo = 'qrs-4t56', uf_placa = 'GO' WHERE id_nota_fiscal = 29104;"
+          "UPDATE kovra_mat.nota_saida SET sequencial_romaneio = 2201 WHERE id_nota_fiscal = 29104;"
+          "UPDATE kovra_ven.romaneio SET codigo_veiculo = 29901, placa_carreta = 'XYZ9A99', placa_carreta2 = 'abc-1d23',"
+          " transbordo_carga = 0 WHERE sequencial_romaneio = 2201;"
+          "UPDATE kovra_ven.parametros SET nao_enviar_transp_op_intermun = 0 WHERE codigo_empresa = 1");
+  const QString uf = Committed("SELECT e.uf FROM kovra_fis.empresa e WHERE e.codigo_empresa = 1");
+  const QString destino = "UPDATE kovra_ven.entidade SET uf = '%1' WHERE id_entidade ="
+                          " (SELECT id_entidade_dest FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 29104)";
+  db.Exec(destino.arg(uf));
+  const QStringList tx2 = Monta(29104).NFe;
+  const struct {
+    const char *campo, *valor;
+  } veiculo[] = {{"placa_X19", "QRS4T56"}, {"UF_X20", "GO"}, {"RNTC_X21", "12345678"}, {"placa_X23", "ABC1D23"}, {"UF_X24", "MT"}};
+  for (const auto &c : veiculo) EXPECT_EQ(Campo(tx2, c.campo), c.valor) << c.campo;
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  TspdNFe nfe;
+  nfe.SetDiretorioEsquemas(SchemaDir());
+  nfe.SetCaminhoCertificado(certs.a1);
+  nfe.SetSenhaCertificado(certs.password);
+  const QString xml = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2.join("\r\n")));
+  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+  for (const char *trecho : {"<veicTransp><placa>QRS4T56</placa><UF>GO</UF><RNTC>12345678</RNTC></veicTransp>",
+                             "<reboque><placa>ABC1D23</placa><UF>MT</UF></reboque>"})
+    EXPECT_TRUE(xml.contains(trecho)) << trecho << "\n" << xml.toStdString();
+
+  db.Exec(destino.arg(uf == "SP" ? "MG" : "SP"));
+  for (const auto &c : veiculo) EXPECT_TRUE(Campo(Monta(29104).NFe, c.campo).isNull()) << c.campo << " across a state line";
+
+  // the recipient in Goiânia, the emitter in Rio Verde: another city of the same state
+  db.Exec(destino.arg(uf));
+  db.Exec("UPDATE kovra_ven.parametros SET nao_enviar_transp_op_intermun = 1 WHERE codigo_empresa = 1");
+  const QStringList outraCidade = Monta(29104).NFe;
+  ASSERT_NE(Campo(outraCidade, "cMun_E10"), Campo(outraCidade, "cMunFG_B12"));
+  for (const auto &c : veiculo) EXPECT_TRUE(Campo(outraCidade, c.campo).isNull()) << c.campo << " to another city";
+}
+
 TEST_F(NFeTexto, IntermediaryLineGoesWhenTheTechnicalNoteIsNotYetInForce) {
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET indicador_intermediador = 1 WHERE id_nota_fiscal = 29101");
   Vigencia("2020.006", "1.10", -1);

@@ -2,6 +2,7 @@
 #include "IniFiles.h"
 #include "ModuleFixture.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_eDocCancelamento.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
 
@@ -225,4 +226,39 @@ TEST_F(Nativo, EmissionModesReasonsAndFsdaByItsText) {
     f.SetModalResult(mrCancel);
   });
   edoc->gerenciarRomaneio();
+}
+
+// Two notes of a load list whose orders were loaded by reader, cancelled together from the
+// component manager: its selection carries what the dialog works on, so the dialog shows the
+// documents grid of both instead of stopping.
+TEST_F(Nativo, TwoReaderNotesCancelledTogetherGetTheDocumentsGrid) {
+  db.Exec("UPDATE kovra_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 2");
+  TF_eDoc_Nativo *edoc = Gerenciador();
+  Romaneio(27300);
+  SemCertificado();
+  QStringList naGrade;
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    for (double nota : {27300, 27301}) {
+      ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", nota));
+      edoc->Q_Romaneio->Edit();
+      edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
+      edoc->Q_Romaneio->Post();
+    }
+    dialogs.Answer(mrYes, "Deseja realmente Cancelar esta(s) NFe(s)?");
+    dialogs.OnModal("F_eDocCancelamento", [&](TForm &d) {
+      auto &dialogo = static_cast<TF_eDocCancelamento &>(d);
+      EXPECT_TRUE(dialogo.pnlDocumentosItensLeitor->Visible());
+      dialogo.rdbNovoFaturamento->SetChecked(true);
+      EXPECT_TRUE(dialogo.cxGrid2Level1NotasFatPedidoDestino->Visible());
+      for (TQuery *s = dialogo.Q_NFeSelecionada; s && !s->Eof(); s->Next())
+        naGrade << s->FieldByName("numero_documento")->AsString();
+      Grava(d, "cancelamento-leitor");
+      d.Close();
+    });
+    ASSERT_TRUE(edoc->btnCancela->Enabled());
+    edoc->btnCancela->Click();
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarRomaneio();
+  EXPECT_EQ(naGrade, QStringList({"27300", "27301"}));
 }

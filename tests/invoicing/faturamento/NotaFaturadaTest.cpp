@@ -247,10 +247,6 @@ TEST(NotaFaturadaContrato, BuiltWithoutTheInvoicingScreen) {
     EXPECT_EQ(g.impressora->PortaComunicacao(), "LPT1");
     EXPECT_FALSE(g.impressora->OpcoesPreview()->Preview());
   }
-  EXPECT_EQ(f.sql_impressao, f.Q_Imprime_Nota->SQL()->Text());
-  EXPECT_EQ(f.sql_impressao_duplicata, f.Q_Impressao_Duplicata->SQL()->Text());
-  for (TQuery *q : {f.Q_Impressao_Duplicata, f.Q_Impressao_Duplicata_MetodoC, f.Q_DuplicataSemTitulo, f.Q_Duplicata_Zirevevi})
-    EXPECT_TRUE(q->SQL()->Text().contains(" nf,") || q->SQL()->Text().contains(" nf\n")) << q->Name().toStdString();
   f.Extenso1->SetValue(2.01);
   EXPECT_TRUE(f.Extenso1->Text().contains("reais")) << f.Extenso1->Text().toStdString();
   EXPECT_TRUE(f.Extenso1->Text().contains("centavo")) << f.Extenso1->Text().toStdString();

@@ -1,0 +1,1 @@
+\ir ../../packages/kovra_fro/pkg_equipamento.sql

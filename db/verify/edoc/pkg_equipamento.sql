@@ -1,0 +1,1 @@
+SELECT kovra_fro."pkg_equipamento.uf_placa"('ABC1234');
