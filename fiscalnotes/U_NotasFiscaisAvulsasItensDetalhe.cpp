@@ -44,7 +44,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   TDataSource *ds = editor->DS_Item_Servico;
   const auto edit = EditsDoItem(this, ds);
 
-  DBEditTipo = edit(this, "DBEditTipo", "Tipo", "TIPO", 8, 44, 30);
+  DBEditTipo = edit(this, "DBEditTipo", "Tipo", "TIPO", 8, 44, 110);
   DBEditTipo->SetReadOnly(true);
   DBEditTipo->SetColor(clMenu);
   DBEditProduto = edit(this, "DBEditProduto", "Produto", "CODIGO_PRODUTO", 126, 44, 80);
@@ -170,6 +170,11 @@ void TF_NotasFiscaisAvulsasItensDetalhe::FormShow(TComponent *Sender) {
   FirstTabField = DBEditUnidade;
   TF_DetailGrid5::FormShow(Sender);
   TDataSet *i = Item();
+  // the item's kind by name, its letter stays in the row
+  i->FieldByName("TIPO")->OnGetText = [](TField *f, QString &texto, bool) {
+    const QString tipo = f->AsString();
+    texto = tipo == "P" ? "Produto" : tipo == "S" ? "Serviço" : tipo == "M" ? "Matéria - Prima" : tipo;
+  };
   situacaoOriginal = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
   situacaoTributariaICMSAnterior = situacaoOriginal;
   situacaoTributariaIPIAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString();

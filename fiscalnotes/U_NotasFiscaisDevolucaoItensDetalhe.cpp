@@ -47,11 +47,12 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   DBTextMaterial = CriaTextoDetalhe(this, this, "DBTextMaterial", ds, "NOME_MATERIAL", 84, 44, 260);
   DBEdit4 = edit(this, "DBEdit4", "Almox.", "CODIGO_ALMOXARIFADO", 350, 44, 60, 60);
   DBEditNotaEntrada = edit(this, "DBEditNotaEntrada", "Nota Entrada", "NOTA_ENTRADA", 440, 44, 110);
-  DBEdit2 = edit(this, "DBEdit2", "Quantidade Digitada", "QUANTIDADE_DIGITADA", 8, 88, 90, 135);
-  DBEdit11 = edit(this, "DBEdit11", "Unid. Digitada", "CODIGO_UNIDADE_DIGITADA", 146, 88, 50, 84);
-  DBEdit5 = edit(this, "DBEdit5", "Quantidade", "QUANTIDADE", 236, 88, 84, 84);
-  DBEdit3 = edit(this, "DBEdit3", "Valor Unitário", "VALOR_UNITARIO", 330, 88, 100, 100);
-  DBEditValorTotal = edit(this, "DBEditValorTotal", "Valor Total", "VALOR_TOTAL", 440, 88, 110);
+  DBEdit2 = edit(this, "DBEdit2", "Quantidade Digitada", "QUANTIDADE_DIGITADA", 8, 88, 80, 132);
+  DBEdit11 = edit(this, "DBEdit11", "Unidade Medida Digitada", "CODIGO_UNIDADE_DIGITADA", 144, 88, 36, 154);
+  DBTextUnidade = CriaTextoDetalhe(this, this, "DBTextUnidade", ds, "UNIDADE_MEDIDA", 184, 88, 100);
+  DBEdit5 = edit(this, "DBEdit5", "Quantidade", "QUANTIDADE", 300, 88, 66, 70);
+  DBEdit3 = edit(this, "DBEdit3", "Valor Unitário", "VALOR_UNITARIO", 374, 88, 78, 82);
+  DBEditValorTotal = edit(this, "DBEditValorTotal", "Valor Total", "VALOR_TOTAL", 460, 88, 96);
   for (TDBEdit *e : {DBEditNotaEntrada, DBEdit9, DBEdit4, DBEdit11, DBEdit2, DBEdit5, DBEdit3, DBEditValorTotal}) TravaEditDetalhe(e);
   DBEdit15 = edit(this, "DBEdit15", "CFOP", "CODIGO_NATUREZA_DEVOLUCAO", 8, 132, 60);
   b_natureza = CriaLupaDetalhe(this, this, "b_natureza", DBEdit15);
@@ -132,6 +133,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
 
   lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 318, 118, 230);
   DBEdit15->OnExit = [this](TComponent *) { NaturezaExit(); };
+  DBEdit4->OnExit = [this](TComponent *) { AlmoxarifadoExit(); };
   b_natureza->OnClick = [this](TComponent *) {
     if (DBEdit15->CanFocus()) DBEdit15->SetFocus();
     const QVariant codigo = editor->PesquisaNaturezaItem(2);
@@ -193,6 +195,24 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
 }
 
 TDataSet *TF_NotasFiscaisDevolucaoItensDetalhe::Item() { return editor->Q_Item_Devolucao; }
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::AlmoxarifadoExit() {
+  TDataSet *i = Item();
+  if (i->FieldByName("CODIGO_ALMOXARIFADO")->IsNull()) {
+    i->FieldByName("NOME_ALMOXARIFADO")->Clear();
+    return;
+  }
+  auto q = NovaConsulta("SELECT NOME FROM KOVRA_MAT.V_ALMOXARIFADO WHERE CODIGO_ALMOXARIFADO = :CODIGO");
+  q->ParamByName("CODIGO")->SetValue(i->FieldByName("CODIGO_ALMOXARIFADO")->Value());
+  q->Open();
+  if (q->IsEmpty()) {
+    i->FieldByName("CODIGO_ALMOXARIFADO")->Clear();
+    i->FieldByName("NOME_ALMOXARIFADO")->Clear();
+    MessageDlg("Atenção! Almoxarifado não cadastrado ou inativo no sistema! ", mtError, {mbOK}, 0);
+    Abort();
+  }
+  i->FieldByName("NOME_ALMOXARIFADO")->SetValue(q->FieldByName("NOME")->Value());
+}
 
 double TF_NotasFiscaisDevolucaoItensDetalhe::Campo(const char *Nome) { return Item()->FieldByName(Nome)->AsFloat(); }
 

@@ -34,7 +34,7 @@ public:
   TDBEdit *DBEdit9, *DBEdit4, *DBEdit11, *DBEdit2, *DBEdit5, *DBEdit3, *DBEditValorTotal, *DBEdit15,
       *Edt_PercentualMercadoria, *Edt_ValorIPIDevolvido, *DBEdit1;
   TDBEdit *DBEditNotaEntrada;
-  TDBText *DBTextMaterial, *DBTextNatureza, *DBTextSituacao, *DBTextSituacaoIpi;
+  TDBText *DBTextMaterial, *DBTextNatureza, *DBTextSituacao, *DBTextSituacaoIpi, *DBTextUnidade;
   TDBEdit *DBEdit25, *DBEdit19, *DBEdit21, *DBEdit30, *DBEditdiferido, *DBEdit20, *DBEdit22, *DBEdit41, *DBEdit23;
   TLabel *lblPercentualIcms;
   TDBEdit *DBEdit29, *DBEdit31, *DBEdit32, *DBEdit33, *DBEdit6, *DBEdit35, *DBEdit36;
@@ -58,6 +58,8 @@ public:
   void calculaICMS();
   void CalculaIcmsSt();
   void IpiDevolvidoExit();
+  // Leaving the warehouse: its name, an unknown or inactive one refused and cleared.
+  void AlmoxarifadoExit();
   void calcularPercentualDevolvido();
   // Leaving the reduction: the database's ICMS of the item, for an ordinary situation.
   void ReducaoExit();

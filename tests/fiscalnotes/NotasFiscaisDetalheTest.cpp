@@ -1059,6 +1059,8 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneItemTotalsItsWeightDiscountAndIpiAndIsSav
     dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
       auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
       TQuery *i = e.Q_Item_Servico;
+      // the item's kind by its name (the demo's 'S')
+      EXPECT_EQ(f.DBEditTipo->Text(), "Serviço");
       // 12.345 kg at 3.00 is 37.035, cut to 37.04 half up; 10 % off it, unrounded
       i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetAsString("KG");
       f.UnidadeExit();
@@ -1113,6 +1115,19 @@ TEST_F(NotasFiscaisDetalhe, AReturnItemIsRetaxedWithItsShareOfTheIncomingInvoice
       auto &f = static_cast<TF_NotasFiscaisDevolucaoItensDetalhe &>(form);
       TQuery *i = e.Q_Item_Devolucao;
       EXPECT_FALSE(f.DBEdit5->Enabled());
+      EXPECT_EQ(static_cast<TLabel *>(f.FindComponent("lblDBEdit11"))->Caption(), "Unidade Medida Digitada");
+      EXPECT_EQ(f.DBTextUnidade->Caption(), i->FieldByName("UNIDADE_MEDIDA")->AsString());
+      EXPECT_FALSE(f.DBTextUnidade->Caption().isEmpty());
+      // the warehouse: a known one gives its name, an unknown one is refused and cleared
+      i->FieldByName("CODIGO_ALMOXARIFADO")->SetAsInteger(999);
+      dialogs.Answer(mrOk, "Atenção! Almoxarifado não cadastrado ou inativo no sistema! ");
+      EXPECT_THROW(f.AlmoxarifadoExit(), EAbort);
+      EXPECT_TRUE(i->FieldByName("CODIGO_ALMOXARIFADO")->IsNull());
+      EXPECT_TRUE(i->FieldByName("NOME_ALMOXARIFADO")->IsNull());
+      i->FieldByName("CODIGO_ALMOXARIFADO")->SetAsString(Committed("select min(codigo_almoxarifado) from kovra_mat.v_almoxarifado"));
+      f.AlmoxarifadoExit();
+      EXPECT_EQ(i->FieldByName("NOME_ALMOXARIFADO")->AsString(),
+                Committed("select nome from kovra_mat.v_almoxarifado order by codigo_almoxarifado limit 1"));
       i->FieldByName("VALOR_IPI_DEVOLVIDO")->SetAsFloat(4);
       f.IpiDevolvidoExit();
       EXPECT_DOUBLE_EQ(i->FieldByName("PERC_MERCADORIA_DEVOLVIDA")->AsFloat(), 37.5);
