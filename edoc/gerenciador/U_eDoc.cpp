@@ -318,9 +318,10 @@ void TF_eDoc::FormShow(TComponent *Sender) {
     GroupBoxEdoc->SetVisible(false);
     return;
   }
+  // (the certificates print with the stand-alone notes' module: Vendix has not that print)
   BtnCertificados->SetVisible(TabSheetNFe->TabVisible() && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
                               Q_NFe->FieldByName("ORIGEM")->AsString() == "A" &&
-                              Q_NFe->FieldByName("SITUACAO")->AsString() == "A");
+                              Q_NFe->FieldByName("SITUACAO")->AsString() == "A" && ImpressaoCertificadosNotasAvulsas());
   btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() ||
                             TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
   btnTermoCompromisso->SetVisible(TabSheetRomaneio->TabVisible());

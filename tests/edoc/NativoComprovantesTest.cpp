@@ -209,8 +209,17 @@ TEST_F(NativoComprovantes, CertificatesOpenThePrintDialogOfTheStandAloneNote) {
     mostrado = f.Caption();
     f.SetModalResult(mrCancel);
   });
-  edoc->BtnCertificadosClick(nullptr);
+  edoc->FormShow(edoc);
+  ASSERT_TRUE(edoc->BtnCertificados->Visible());
+  Application->Invoke(edoc->BtnCertificados, [this] { edoc->BtnCertificados->Click(); });
   EXPECT_EQ(mostrado, "Parâmetros de Impressão do Certificado / Guia");
+
+  // A module without the certificates' print (Vendix) does not offer the button.
+  auto impressao = ImpressaoCertificadosNotasAvulsas();
+  ImpressaoCertificadosNotasAvulsas() = nullptr;
+  edoc->FormShow(edoc);
+  EXPECT_FALSE(edoc->BtnCertificados->Visible());
+  ImpressaoCertificadosNotasAvulsas() = impressao;
 }
 
 // An imported CT-e (cte_importado_terceiro 1) is undone even when authorised; another
