@@ -5,6 +5,11 @@
 
 #include <QToolButton>
 
+#include <QMap>
+#include <QRegularExpression>
+
+#include <tuple>
+
 namespace {
 
 class NotaAvulsaPradelaTest : public NotaAvulsaFixture {
@@ -85,7 +90,42 @@ TEST_F(NotaAvulsaPradelaTest, TheEleventhProductCarriesTheSheet) {
     ASSERT_EQ(jobs[0].pages.size(), 2u);
     EXPECT_EQ(Linha(jobs.at(0), 0, c.transporte).mid(27).trimmed(), "A TRANSPORTAR....    100,00");
     EXPECT_TRUE(Linha(jobs.at(0), 0, c.rodape).mid(c.colunaRodape - 1).startsWith(c.rodapeTexto)) << jobs[0].PageGrid(0).toStdString();
-    EXPECT_TRUE(jobs[0].PageGrid(0).contains("**********"));
+    // the masks over the totals and transport of the sheet the note continues beyond, each in its place
+    const QString dez(10, '*'), vinte(20, '*');
+    const QList<std::tuple<int, int, QString>> mascaras =
+        QString(c.layout).endsWith("pradela")
+            ? QList<std::tuple<int, int, QString>>{{47, 2, dez},   {47, 20, dez},  {47, 36, dez},  {47, 50, dez},
+                                                   {47, 67, dez},  {49, 2, dez},   {49, 20, dez},  {49, 36, dez},
+                                                   {49, 50, dez},  {49, 67, dez},  {52, 2, vinte}, {52, 53, dez},
+                                                   {52, 63, "**"}, {52, 67, dez},  {54, 2, vinte}, {54, 44, vinte},
+                                                   {54, 63, "**"}, {54, 67, dez},  {56, 2, "**"},  {56, 15, dez},
+                                                   {56, 33, dez},  {56, 44, dez},  {56, 57, dez},  {56, 71, dez}}
+            : QList<std::tuple<int, int, QString>>{{60, 3, dez},    {60, 40, dez},  {60, 77, dez},   {60, 115, dez},
+                                                   {60, 145, dez},  {63, 3, dez},   {63, 40, dez},   {63, 77, dez},
+                                                   {63, 115, dez},  {63, 145, dez}, {67, 3, vinte},  {67, 89, "**"},
+                                                   {67, 105, dez},  {67, 124, "**"}, {67, 135, dez}, {69, 3, vinte},
+                                                   {69, 75, vinte}, {69, 124, "**"}, {69, 135, dez}, {72, 3, "**"},
+                                                   {72, 30, dez},   {72, 45, dez},  {72, 75, dez},   {72, 105, dez},
+                                                   {72, 150, dez}};
+    // the asterisks of each masked row where the masks put them, and nowhere else
+    QMap<int, QString> esperado;
+    for (const auto &[linha, coluna, mascara] : mascaras) {
+      QString &l = esperado[linha];
+      l = l.leftJustified(coluna - 1 + mascara.size(), ' ');
+      l.replace(coluna - 1, mascara.size(), mascara);
+    }
+    const auto asteriscos = [](const QString &l) {
+      QString so(l.size(), ' ');
+      for (int i = 0; i < l.size(); ++i)
+        if (l[i] == '*') so[i] = '*';
+      return so.trimmed().isEmpty() ? QString() : QString(so).remove(QRegularExpression(" +$"));
+    };
+    for (auto m = esperado.cbegin(); m != esperado.cend(); ++m)
+      EXPECT_EQ(asteriscos(Linha(jobs.at(0), 0, m.key())), m.value()) << "row " << m.key();
+    // no services, no masks over their totals; the last sheet has its values, not masks
+    if (QString(c.layout).endsWith("pradela"))
+      for (int linha : {42, 44}) EXPECT_FALSE(Linha(jobs.at(0), 0, linha).mid(69).startsWith("*")) << linha;
+    EXPECT_FALSE(jobs[0].PageGrid(1).contains(dez));
     EXPECT_EQ(Linha(jobs.at(0), 1, c.deTransporte).mid(7).trimmed(), "DE TRANSPORTE ..... 100,00");
     EXPECT_TRUE(Linha(jobs.at(0), 1, c.deTransporte + 1).contains("DIANTEIRO BOVINO 11")) << jobs[0].PageGrid(1).toStdString();
     EXPECT_TRUE(SemHoraAvulsa(Linha(jobs.at(0), 1, c.hora)).contains("hh:mm:ss")) << jobs[0].PageGrid(1).toStdString();
