@@ -125,6 +125,9 @@ void TF_ManifestoCargaDetalhe::DBNumEdit2Exit(TComponent *) {
 
 void TF_ManifestoCargaDetalhe::b_freteClick(TComponent *) {
   QVariant escolha;
+  // The manifest's company's bills only: the bill-number field looks the number up there first,
+  // so a number picked from another company's bills would bring that company's notes or none.
+  const QString empresa = QString::number(F_ManifestoCarga->DBLookupComboBox1->KeyValue().toDouble(), 'f', 0);
   F_PesquisaGlobal2->Open(
       "SELECT F.ID_FRETE_CTRC \"Chave\", F.NUMERO_CTRC \"Número\", F.DATA_EMISSAO \"Data Emissão\",\n"
       "       R.RAZAO_SOCIAL \"Remetente\", D.RAZAO_SOCIAL \"Destinatário\", F.PESO_FRETE \"Peso Frete\",\n"
@@ -132,6 +135,7 @@ void TF_ManifestoCargaDetalhe::b_freteClick(TComponent *) {
       "  FROM KOVRA_PEC.FRETE_CTRC F\n"
       "  LEFT JOIN KOVRA_VEN.ENTIDADE R ON R.ID_ENTIDADE = F.ID_ENTIDADE_REMETENTE\n"
       "  LEFT JOIN KOVRA_VEN.ENTIDADE D ON D.ID_ENTIDADE = F.ID_ENTIDADE_DESTINATARIO\n"
+      " WHERE F.CODIGO_EMPRESA = " + empresa + "\n"
       " ORDER BY F.DATA_EMISSAO DESC, F.NUMERO_CTRC DESC",
       2, escolha, pgWordSearch, 3, 2);
   if (escolha.isNull()) return;

@@ -6,6 +6,7 @@
 #include "U_Fretes_CTRC.h"
 #include "U_Fretes_CTRC_Titulo.h"
 #include "U_GerarFrete.h"
+#include "C_PesquisaGlobal2.h"
 #include "U_ManifestoCargaDetalhe.h"
 #include "Golden.h"
 
@@ -586,7 +587,17 @@ TEST_F(FretesCTRCTest, AManifestOfTheFocusedBillAttachesItsNotesOnceAndAnotherBi
     Clica(d.b_anexa);
     Clica(d.b_anexa);  // twice: nothing more
     EXPECT_EQ(Coluna(d.Q_ManifestoCargaItem, "NOTA_SAIDA"), QStringList{"1162"});
-    m->FieldByName("NUMERO_CTRC")->SetAsFloat(161004);
+    // the lookup offers the manifest's company's bills only, not company 75's
+    dialogs.OnModal("F_PesquisaGlobal2", [&](TForm &f) {
+      auto &p = static_cast<TF_PesquisaGlobal2 &>(f);
+      const QStringList oferecidos = Coluna(p.Query, "Chave");
+      EXPECT_TRUE(oferecidos.contains("161004"));
+      EXPECT_FALSE(oferecidos.contains("161502") || oferecidos.contains("161503")) << oferecidos.join(",").toStdString();
+      ASSERT_TRUE(p.Query->Locate("Chave", 161004));
+      p.B_OK->Click();
+    });
+    Clica(d.b_frete);
+    EXPECT_EQ(m->FieldByName("NUMERO_CTRC")->AsFloat(), 161004);
     Clica(d.b_anexa);
     EXPECT_EQ(Coluna(d.Q_ManifestoCargaItem, "NOTA_SAIDA"), (QStringList{"1162", "1164"}));
     m->FieldByName("OBSERVACAO")->SetAsString("conferência na doca");
