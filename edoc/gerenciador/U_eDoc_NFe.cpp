@@ -9,6 +9,7 @@
 #include "U_eDoc_ItensTX2.h"
 
 #include <initializer_list>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,9 @@ const QString DeNota =
     " left join kovra_nfe.parametros p on p.codigo_empresa = n.codigo_empresa"
     " left join kovra_ven.entidade d on d.id_entidade = nf.id_entidade_dest"
     " left join kovra_ven.transportadora tr on tr.sequencial_transportadora = nf.sequencial_transportadora"
-    " left join kovra_ven.entidade te on te.id_entidade = tr.id_entidade";
+    " left join kovra_ven.entidade te on te.id_entidade = tr.id_entidade"
+    " left join kovra_mat.nota_saida nsp on nsp.id_nota_fiscal = nf.id_nota_fiscal"
+    " left join kovra_ven.pedido ped on ped.sequencial_pedido = nsp.sequencial_pedido";
 
 QString SQLTagsNFe() {
   const QString intermed =
@@ -72,6 +75,11 @@ QString SQLTagsNFe() {
                        " on eq.codigo_equipamento = r.codigo_veiculo where r.sequencial_romaneio = " + romaneio + "), tr.rntrc)";
   const QString reboque = "(select translate(upper(trim(nvl(r.placa_carreta2, r.placa_carreta))), '#- .', '#')"
                           " from kovra_ven.romaneio r where r.sequencial_romaneio = " + romaneio + ")";
+  // (a std::string per column: the column table holds the texts' addresses)
+  std::list<std::string> retencoes;
+  const auto retencao = [&retencoes](const QString &valor) -> const std::string & {
+    return retencoes.emplace_back(("case when nvl(ped.frete_valor_icms_retencao, 0) <> 0 then " + valor + " end").toStdString());
+  };
   const auto quando = [](const QString &condicao, const QString &valor) {
     return ("case when " + condicao + " then " + valor + " end").toStdString();
   };
@@ -206,6 +214,13 @@ QString SQLTagsNFe() {
        {"impressora", "trim(:impressora_edoc)"},
        {"idDest_B11a", "null", "n.iddest_b11a"},
        {"vFCP_W04h", "null", "nvl(n.vfcp_w04h, '0')"},
+       // the transport ICMS retained on the order's freight, only when there is some
+       {"vServ_X12", retencao("to_char(ped.frete_valor_servico_retencao, 'FM99999999999990.00')").c_str()},
+       {"vBCRet_X13", retencao("to_char(ped.frete_base_icms_retencao, 'FM99999999999990.00')").c_str()},
+       {"pICMSRet_X14", retencao("to_char(ped.frete_aliquota_icms_retencao, 'FM990.00')").c_str()},
+       {"vICMSRet_X15", retencao("to_char(ped.frete_valor_icms_retencao, 'FM99999999999990.00')").c_str()},
+       {"CFOP_X16", retencao("to_char(ped.frete_cfop_retencao)").c_str()},
+       {"cMunFG_X17", retencao("n.cmunfg_b12").c_str()},
        {"vFCPUFDest_W04c", "n.vfcpufdest_w04c"},
        {"vICMSUFDest_W04e", "n.vicmsufdest_w04e"},
        {"vICMSUFRemet_W04g", "n.vicmsufremet_w04g"},

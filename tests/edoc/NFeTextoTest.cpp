@@ -240,6 +240,30 @@ TEST_F(NFeTexto, TheTruckAndItsTrailerRideWithTheNoteWhereTheLayoutAllowsThem) {
   for (const auto &c : veiculo) EXPECT_TRUE(Campo(outraCidade, c.campo).isNull()) << c.campo << " to another city";
 }
 
+// The transport ICMS the order retains on its freight rides with the note in its group; an
+// order that retains none writes none of it.
+TEST_F(NFeTexto, TheRetainedTransportIcmsOfTheOrderGoesInItsGroup) {
+  const char *campos[] = {"vServ_X12", "vBCRet_X13", "pICMSRet_X14", "vICMSRet_X15", "CFOP_X16", "cMunFG_X17"};
+  for (const char *c : campos) EXPECT_TRUE(Campo(Monta(29102).NFe, c).isNull()) << c;
+  db.Exec("UPDATE kovra_ven.pedido SET frete_valor_servico_retencao = 300, frete_base_icms_retencao = 300,"
+          " frete_aliquota_icms_retencao = 12, frete_valor_icms_retencao = 36, frete_cfop_retencao = 5352"
+          " WHERE sequencial_pedido = (SELECT sequencial_pedido FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 29102)");
+  const QStringList tx2 = Monta(29102).NFe;
+  const QStringList esperado = {"300.00", "300.00", "12.00", "36.00", "5352", Campo(tx2, "cMunFG_B12")};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Campo(tx2, campos[i]), esperado[i]) << campos[i];
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  TspdNFe nfe;
+  nfe.SetDiretorioEsquemas(SchemaDir());
+  nfe.SetCaminhoCertificado(certs.a1);
+  nfe.SetSenhaCertificado(certs.password);
+  const QString xml = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2.join("\r\n")));
+  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+  EXPECT_TRUE(xml.contains("<retTransp><vServ>300.00</vServ><vBCRet>300.00</vBCRet><pICMSRet>12.00</pICMSRet>"
+                           "<vICMSRet>36.00</vICMSRet><CFOP>5352</CFOP><cMunFG>" + Campo(tx2, "cMunFG_B12") +
+                           "</cMunFG></retTransp>"))
+      << xml.toStdString();
+}
+
 TEST_F(NFeTexto, IntermediaryLineGoesWhenTheTechnicalNoteIsNotYetInForce) {
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET indicador_intermediador = 1 WHERE id_nota_fiscal = 29101");
   Vigencia("2020.006", "1.10", -1);
