@@ -317,58 +317,7 @@ void TF_eDoc::gerarTX2NFCe(TNFCe &rNFCe, TRichEdit *mmFita) {
     rNFCe.NFCe << "SALVARITEM";
   }
   // 6. Payment groups: always for an NFC-e, for an NF-e from layout 4.00, never for a CF-e.
-  if (rNFCe.TipoEnvio == teNFCE || (nfe && versao == "4.00")) {
-    // The intermediary flag of the header.
-    QString intermediador = "0";
-    int linhaIntermediador = -1;
-    for (int i = 0; i < rNFCe.NFCe.size(); ++i)
-      if (rNFCe.NFCe.at(i).startsWith("indIntermed_b25c=", Qt::CaseInsensitive)) {
-        linhaIntermediador = i;
-        if (rNFCe.NFCe.at(i).section('=', 1).trimmed() == "1") intermediador = "1";
-      }
-    TQuery categoria;
-    AbreTX2(categoria, ConexaoPDV(tcBDE),
-            "SELECT CAT.CNPJ_INTERMEDIADOR, CAT.IDENTIFICACAO_PERFIL FROM KOVRA_PDV.CUPOM C"
-            " JOIN KOVRA_PDV.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO"
-            " WHERE C.ID_CUPOM = :P_ID_CUPOM",
-            {{"P_ID_CUPOM", rNFCe.id_NFCe}});
-    const QString cnpjIntermediador = categoria.IsEmpty() ? QString() : categoria.Fields(0)->AsString().trimmed();
-    const QString perfil = categoria.IsEmpty() ? QString() : categoria.Fields(1)->AsString().trimmed();
-    TQuery nota;
-    AbreTX2(nota, ConexaoPDV(tcBDE),
-            "SELECT kovra_pdv.datavigencianotatecnica('2020.006', CAST(:EMPRESA AS NUMERIC),"
-            " CAST(:MODELO_DOC AS VARCHAR(2)), 1, CAST(:AMBIENTE AS VARCHAR(1))) AS DATA_VIGENCIA FROM DUAL",
-            {{"EMPRESA", empresa}, {"MODELO_DOC", modelo}, {"AMBIENTE", ambiente}});
-    const QDateTime vigencia = nota.Fields(0)->IsNull() ? QDateTime() : nota.Fields(0)->AsDateTime();
-    const QDateTime corte(QDate(2021, 1, 1), QTime(0, 0));
-    const QDateTime servidor = DateTimeToQDateTime(RetornaDataHoraServidor());
-    if (!(vigencia.isValid() && vigencia > corte && servidor >= vigencia)) {
-      if (linhaIntermediador >= 0) rNFCe.NFCe.removeAt(linhaIntermediador);
-      intermediador = "0";
-    }
-    QMap<QString, QVariant> comIntermediador = valores;
-    comIntermediador.insert("PINTERMEDIADOR", intermediador);
-    comIntermediador.insert("PCNPJ_INTERMEDIADOR", cnpjIntermediador);
-    TQuery pagamentos;
-    AbreTX2(pagamentos, db, SQLPagamentos, comIntermediador);
-    if (!pagamentos.IsEmpty() && QStringList{"16", "17", "18", "19"}.contains(pagamentos.Fields(0)->AsString()) &&
-        vigencia.isValid() && QDateTime::currentDateTime() < vigencia) {
-      exibirLog("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
-                    vigencia.toString("dd/MM/yyyy HH:mm:ss") + " para o ambiente de " + ambiente + ".",
-                clRed);
-      Abort();
-    }
-    for (pagamentos.First(); !pagamentos.Eof(); pagamentos.Next()) {
-      rNFCe.NFCe << "INCLUIRPARTE=YA";
-      adicionarTagsTX2FD(rNFCe.NFCe, &pagamentos);
-      rNFCe.NFCe << "SALVARPARTE=YA";
-    }
-    if (intermediador == "1" && !cnpjIntermediador.isEmpty()) {
-      rNFCe.NFCe << "INCLUIRPARTE=YB" << "CNPJ_YB02=" + cnpjIntermediador;
-      if (!perfil.isEmpty()) rNFCe.NFCe << "idCadIntTran_YB03=" + perfil;
-      rNFCe.NFCe << "SALVARPARTE=YB";
-    }
-  }
+  if (rNFCe.TipoEnvio == teNFCE || (nfe && versao == "4.00")) gerarTX2PagamentosNFCe(rNFCe, db, valores);
   // 7. Printer, e-mail, end; the change line of layout 3.10.
   const QString impressora = Q_Parametros_NFCe_DBE->FieldByName("NFCE_IMPRESSORA")->AsString().trimmed();
   if (rNFCe.TipoEnvio == teNFCE && Q_Parametros_NFCe_DBE->FieldByName("FORMA_IMPRESSAO")->AsString() == "E" &&
@@ -383,4 +332,60 @@ void TF_eDoc::gerarTX2NFCe(TNFCe &rNFCe, TRichEdit *mmFita) {
   rNFCe.NFCe << "SALVAR";
   if (versao == "3.10")
     rNFCe.NFCe << "VALORTROCO=" + FormatFloat("0.00", cupom.FieldByName("VALOR_TROCO")->AsFloat()).replace(',', '.');
+}
+
+// The payment groups (YA) and the intermediary's (YB) of a coupon's text.
+void TF_eDoc::gerarTX2PagamentosNFCe(TNFCe &rNFCe, TDatabase *db, const QMap<QString, QVariant> &valores) {
+  const double empresa = valores.value("EMPRESA").toDouble();
+  const QString modelo = valores.value("MODELO_DOC").toString(), ambiente = valores.value("AMBIENTE").toString();
+  // The intermediary flag of the header.
+  QString intermediador = "0";
+  int linhaIntermediador = -1;
+  for (int i = 0; i < rNFCe.NFCe.size(); ++i)
+    if (rNFCe.NFCe.at(i).startsWith("indIntermed_b25c=", Qt::CaseInsensitive)) {
+      linhaIntermediador = i;
+      if (rNFCe.NFCe.at(i).section('=', 1).trimmed() == "1") intermediador = "1";
+    }
+  TQuery categoria;
+  AbreTX2(categoria, ConexaoPDV(tcBDE),
+          "SELECT CAT.CNPJ_INTERMEDIADOR, CAT.IDENTIFICACAO_PERFIL FROM KOVRA_PDV.CUPOM C"
+          " JOIN KOVRA_PDV.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO"
+          " WHERE C.ID_CUPOM = :P_ID_CUPOM",
+          {{"P_ID_CUPOM", rNFCe.id_NFCe}});
+  const QString cnpjIntermediador = categoria.IsEmpty() ? QString() : categoria.Fields(0)->AsString().trimmed();
+  const QString perfil = categoria.IsEmpty() ? QString() : categoria.Fields(1)->AsString().trimmed();
+  TQuery nota;
+  AbreTX2(nota, ConexaoPDV(tcBDE),
+          "SELECT kovra_pdv.datavigencianotatecnica('2020.006', CAST(:EMPRESA AS NUMERIC),"
+          " CAST(:MODELO_DOC AS VARCHAR(2)), 1, CAST(:AMBIENTE AS VARCHAR(1))) AS DATA_VIGENCIA FROM DUAL",
+          {{"EMPRESA", empresa}, {"MODELO_DOC", modelo}, {"AMBIENTE", ambiente}});
+  const QDateTime vigencia = nota.Fields(0)->IsNull() ? QDateTime() : nota.Fields(0)->AsDateTime();
+  const QDateTime corte(QDate(2021, 1, 1), QTime(0, 0));
+  const QDateTime servidor = DateTimeToQDateTime(RetornaDataHoraServidor());
+  if (!(vigencia.isValid() && vigencia > corte && servidor >= vigencia)) {
+    if (linhaIntermediador >= 0) rNFCe.NFCe.removeAt(linhaIntermediador);
+    intermediador = "0";
+  }
+  QMap<QString, QVariant> comIntermediador = valores;
+  comIntermediador.insert("PINTERMEDIADOR", intermediador);
+  comIntermediador.insert("PCNPJ_INTERMEDIADOR", cnpjIntermediador);
+  TQuery pagamentos;
+  AbreTX2(pagamentos, db, SQLPagamentos, comIntermediador);
+  if (!pagamentos.IsEmpty() && QStringList{"16", "17", "18", "19"}.contains(pagamentos.Fields(0)->AsString()) &&
+      vigencia.isValid() && QDateTime::currentDateTime() < vigencia) {
+    exibirLog("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
+                  vigencia.toString("dd/MM/yyyy HH:mm:ss") + " para o ambiente de " + ambiente + ".",
+              clRed);
+    Abort();
+  }
+  for (pagamentos.First(); !pagamentos.Eof(); pagamentos.Next()) {
+    rNFCe.NFCe << "INCLUIRPARTE=YA";
+    adicionarTagsTX2FD(rNFCe.NFCe, &pagamentos);
+    rNFCe.NFCe << "SALVARPARTE=YA";
+  }
+  if (intermediador == "1" && !cnpjIntermediador.isEmpty()) {
+    rNFCe.NFCe << "INCLUIRPARTE=YB" << "CNPJ_YB02=" + cnpjIntermediador;
+    if (!perfil.isEmpty()) rNFCe.NFCe << "idCadIntTran_YB03=" + perfil;
+    rNFCe.NFCe << "SALVARPARTE=YB";
+  }
 }
