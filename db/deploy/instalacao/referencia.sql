@@ -1,0 +1,1 @@
+\ir ../../referencia/kovra.sql

@@ -1,0 +1,1 @@
+-- the reference rows stay: the demo rows of the same tables are the demo changes' to take back

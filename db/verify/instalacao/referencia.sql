@@ -1,0 +1,1 @@
+SELECT 1/count(*) FROM kovra.traducao_erro WHERE padrao = 'ORA-00001';
