@@ -35,9 +35,10 @@ void RecusaTituloPagar(const QString &Mensagem, TMsgDlgType Tipo, TWinControl *F
 
 namespace {
 
-// The caption the clerk reads beside or above the showing edit bound to the field: the
-// label of the edit's parent nearest to its left on the row, or just above it.
-QString RotuloDoCampo(TComponent *Tela, const QString &Campo) {
+// The showing edit bound to the field and the caption the clerk reads beside or above it: the
+// label of the edit's parent nearest to its left on the row, or just above it; the field's
+// name without an edit.
+std::pair<QString, TWinControl *> RotuloDoCampo(TComponent *Tela, const QString &Campo) {
   for (int i = 0; Tela && i < Tela->ComponentCount(); ++i) {
     auto *e = dynamic_cast<TDBEdit *>(Tela->Components(i));
     if (!e || !e->Showing() || e->DataField().compare(Campo, Qt::CaseInsensitive) != 0) continue;
@@ -52,9 +53,9 @@ QString RotuloDoCampo(TComponent *Tela, const QString &Campo) {
       const int d = naLinha ? e->Left() - l->Left() : e->Top() - l->Top();
       if (!melhor || d < distancia) melhor = l, distancia = d;
     }
-    if (melhor) return melhor->Caption().trimmed();
+    if (melhor) return {melhor->Caption().trimmed(), e};
   }
-  return Campo;
+  return {Campo, nullptr};
 }
 
 }  // namespace
@@ -78,19 +79,19 @@ void ConfereTamanhos(TDataSet *DataSet, const QString &Esquema, const QString &T
     const auto c = colunas.find(f->FieldName().toUpper());
     if (c == colunas.end() || f->IsNull()) continue;
     const auto [tamanho, inteiros] = c->second;
-    const QString rotulo = RotuloDoCampo(Tela, f->FieldName());
+    const auto [rotulo, edit] = RotuloDoCampo(Tela, f->FieldName());
     if (tamanho > 0 && f->AsString().size() > tamanho)
       RecusaTituloPagar(QString("O campo \"%1\" aceita no máximo %2 caracteres; foram informados %3!")
                             .arg(rotulo)
                             .arg(tamanho)
                             .arg(f->AsString().size()),
-                        mtError);
+                        mtError, edit);
     if (inteiros > 0 && std::abs(f->AsFloat()) >= std::pow(10.0, inteiros))
       RecusaTituloPagar(QString("O campo \"%1\" aceita no máximo %2 dígitos antes da vírgula; foi informado %3!")
                             .arg(rotulo)
                             .arg(inteiros)
                             .arg(FormatFloat("#,##0.00", f->AsFloat())),
-                        mtError);
+                        mtError, edit);
   }
 }
 

@@ -25,6 +25,13 @@ QString Trocado(int posicao) {
 TEST_F(WalkPagar, PagaPorLinhaDigitavelConferida) {
   const QString numero = "LATIC-150", vencimento = QDate::currentDate().addDays(12).toString("dd/MM/yyyy");
   Caminha([&](Clerk &c) {
+    // "Ad&iciona" on the title's modalities: the paying bank typed, its launch form chosen
+    auto novaModalidade = [&](const QString &banco, const QString &formas, const QString &forma) {
+      c.Click(detalhe, "SpeedButton1");
+      c.Window(tela);
+      c.Type(tela, "DBEdit2", banco);
+      c.Choose(tela, formas, forma);
+    };
     c.Step("pagar-titulo-novo");
     c.Menu("ex_titulo_pagar");
     c.Window(lista);
@@ -46,10 +53,7 @@ TEST_F(WalkPagar, PagaPorLinhaDigitavelConferida) {
     c.Click(lista, "B_Altera");
     c.Window(detalhe);
     c.Tab(detalhe, "PageControl1", "Modalidade Pagamento");
-    c.Click(detalhe, "SpeedButton1");
-    c.Window(tela);
-    c.Type(tela, "DBEdit2", "237");
-    c.Choose(tela, "DBCBFormaLancamentoBradesco", "Pix Transferência");
+    novaModalidade("237", "DBCBFormaLancamentoBradesco", "Pix Transferência");
     c.Type(tela, "dbeCnpjCpfBradesco", "11222333000181");
     c.Type(tela, "dbValorBradesco", "0,00");
     c.Click(tela, "B_Grava");
@@ -61,10 +65,7 @@ TEST_F(WalkPagar, PagaPorLinhaDigitavelConferida) {
 
     // the slip at Itaú, its line typed three times
     c.Step("pagar-linha-digito-campo");
-    c.Click(detalhe, "SpeedButton1");
-    c.Window(tela);
-    c.Type(tela, "DBEdit2", "341");
-    c.Choose(tela, "dbFormaLancamentoItau", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
+    novaModalidade("341", "dbFormaLancamentoItau", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
     c.Type(tela, "dbtCodBancoFornItau", "341");
     c.Pick(tela, "rgTipoLayoutItau", "Linha Digitável");
     c.Type(tela, "edtCodBarItau", Trocado(10));

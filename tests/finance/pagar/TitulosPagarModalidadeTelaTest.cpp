@@ -120,6 +120,7 @@ TEST_F(TitulosPagarModalidadeTelaTest, ValuesTooLargeForTheirColumnsNameTheField
     dialogs.Answer(mrOk, "O campo \"Valor\" aceita no máximo 13 dígitos antes da vírgula; foi informado "
                          "10.000.000.000.000,00!");
     Clica(d.B_Grava);
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit7);
     EXPECT_EQ(dialogs.Pending(), 0);
     if (d.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
   });
@@ -129,10 +130,12 @@ TEST_F(TitulosPagarModalidadeTelaTest, ValuesTooLargeForTheirColumnsNameTheField
     Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
     Campo(f, "RAZAO_SOCIAL_FAVORECIDO")->SetAsString(QString(101, u'A'));
     Campo(f, "VALOR")->SetAsFloat(100);
-    dialogs.Answer(mrOk, "aceita no máximo 100 caracteres; foram informados 101!");
+    dialogs.Answer(mrOk, "O campo \"Favorecido\" aceita no máximo 100 caracteres; foram informados 101!");
     Clica(f.B_Grava);
     EXPECT_EQ(dialogs.Pending(), 0);
     EXPECT_EQ(f.ModalResult(), mrNone);
+    ASSERT_TRUE(f.ActiveControl());
+    EXPECT_EQ(static_cast<TDBEdit *>(f.ActiveControl())->DataField(), "RAZAO_SOCIAL_FAVORECIDO") << "the focus on the field";
     Grab(&f, "modalidade_campo_grande");
   });
   EXPECT_EQ(Committed("select numero_titulo_banco || '/' || valor from kovra_fin.titulo_pagar"
