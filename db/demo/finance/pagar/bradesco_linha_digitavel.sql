@@ -1,6 +1,6 @@
 -- Bradesco's default slip type read from a typed line: the free field's agency, wallet,
 -- our-number and account, as its barcode layout reads them (the line carries the free field
--- in three pieces: positions 5-9, 11-20 and 22-31).
+-- in three runs: positions 5-9, 11-20 and 22-31).
 INSERT INTO kovra_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, codigo_banco, ordem, nome_campo, descricao,
     posicao, tamanho, tipo) VALUES
   (36311, 36300, NULL, 3, 'AGENCIA', 'Agência', 5, 4, 1),
