@@ -1002,16 +1002,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfirmaDestinatario() {
   if (ExisteLinha("SELECT 1 FROM KOVRA_NFE.HISTORICO_MANIFESTO WHERE CODIGO_EVENTO = '1' AND CHAVE_ACESSO = :CHAVE",
                   {{"CHAVE", nChaveAcesso}}))
     return;
-  const QString dataHora =
-      RetornaCampo("DUAL", "TO_CHAR(CURRENT_DATE, 'RRRR-MM-DD')||'T'||TO_CHAR(CURRENT_DATE, 'HH24:MI:SS')", "1", "", 1)
-          .toString();
   TRetornoManager retorno;
   QString resposta;
   const QString motivo = "Chave de Acesso " + nChaveAcesso + " não pode ser manifestada pelo seguinte motivo: ";
   try {
     std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(int(CodigoEmpresa));
-    resposta = nfe->EnviarManifestacaoDestinatario(nChaveAcesso, "210200", "Confirmação", dataHora, 1,
-                                                   RetornaFusoHorarioUF(nfe->UF()));
+    const QString fuso = RetornaFusoHorarioUF(nfe->UF());
+    resposta = nfe->EnviarManifestacaoDestinatario(nChaveAcesso, "210200", "Confirmação", DataHoraEventoSefaz(fuso), 1,
+                                                   fuso);
     LeRetornoEventoSefaz(resposta, retorno);
   } catch (const EAbort &) {
     throw;
