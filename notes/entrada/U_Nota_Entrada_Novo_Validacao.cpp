@@ -412,7 +412,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
            "Informe uma Recepção!");
 
   // 17. Accounting account (the unified chart)
-  if (h->plano_contas_unificado == 1) h->verifica_conta_contabil(campo("CODIGO_EMPENHO")->AsFloat());
+  if (h->plano_contas_unificado == 1) h->VerificaContaContabilGravacao();
 
   // 18. Origin of a complementary return
   if (flag("NOTA_COMPLEMENTO") == 1 && devolucao == 1 && fechando) {
