@@ -173,6 +173,8 @@ public:
 
   // ---- bills
   void geraTitulosAutomaticos();
+  void CarregaTitulosCTe();
+  std::unique_ptr<TQuery> PlanoTransportadora();
   TDecimal SomaTitulosAdiantamento();
   void sbInserirTituloClick(TComponent *Sender);
   void sbExcluirTituloClick(TComponent *Sender);
