@@ -718,6 +718,33 @@ std::unique_ptr<TQuery> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PlanoTransport
   return regras;
 }
 
+// The bills of the carrier's plan over Total, the bill buttons off: each instalment its share,
+// rounded, the last what is left (under PeloCriterio only when the carrier's criterion is 'S',
+// which also decides the first's approval); the carrier names them when NomeTransportadora.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TitulosDoPlano(TQuery &Regras, const TDecimal &Total, bool PeloCriterio,
+                                                              bool NomeTransportadora) {
+  sbInserirTitulo->SetEnabled(false);
+  sbExcluirTitulo->SetEnabled(false);
+  const QDate emissao = QDate::fromString(DataEmissao, "dd/MM/yyyy");
+  TDecimal S;
+  for (Regras.First(); !Regras.Eof(); Regras.Next()) {
+    const int numero = Regras.FieldByName("NUMERO")->AsInteger();
+    const int ultima = Regras.FieldByName("ULTIMA_PARCELA")->AsInteger();
+    const bool fecha = !PeloCriterio || Regras.FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S";
+    TDecimal valor;
+    if (fecha && numero == ultima) {
+      valor = Total - S;
+    } else {
+      valor = (TDecimal::FromDouble(Regras.FieldByName("PERCENTUAL")->AsFloat()) * Total).Div(100, 2, arMetadeAcima);
+      S += valor;
+    }
+    if (valor > 0)
+      AdicionaTitulo(valor, NumeroNota, emissao.addDays(Regras.FieldByName("DIAS_VENCIMENTO")->AsInteger()),
+                     fecha && numero == 1 && ultima > 1 ? 1 : 0, 0, 0, NomeTransportadora ? codFornec : -1,
+                     Regras.FieldByName("RAZAO_SOCIAL")->AsString());
+  }
+}
+
 // The CT-e's bills as the document is loaded: the advances taken come off them, and the
 // carrier's approval criterion decides whether the last instalment absorbs the rounding.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe() {
@@ -725,26 +752,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe() {
   auto regras = PlanoTransportadora();
   const QDate emissao = QDate::fromString(DataEmissao, "dd/MM/yyyy");
   if (!regras->IsEmpty() && regras->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1) {
-    sbInserirTitulo->SetEnabled(false);
-    sbExcluirTitulo->SetEnabled(false);
-    const TDecimal R = TDecimal::FromText(ValorTotal) - A;
-    TDecimal S;
-    for (regras->First(); !regras->Eof(); regras->Next()) {
-      const int numero = regras->FieldByName("NUMERO")->AsInteger();
-      const int ultima = regras->FieldByName("ULTIMA_PARCELA")->AsInteger();
-      // the older screens always close on the last parcel and approve the first of several
-      const bool s = Geracao != gmV3 || regras->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S";
-      TDecimal valor;
-      if (s && numero == ultima) {
-        valor = R - S;
-      } else {
-        valor = (TDecimal::FromDouble(regras->FieldByName("PERCENTUAL")->AsFloat()) * R).Div(100, 2, arMetadeAcima);
-        S += valor;
-      }
-      if (valor > 0)
-        AdicionaTitulo(valor, NumeroNota, emissao.addDays(regras->FieldByName("DIAS_VENCIMENTO")->AsInteger()),
-                       s && numero == 1 && ultima > 1 ? 1 : 0);
-    }
+    // the older screens always close on the last parcel and approve the first of several
+    TitulosDoPlano(*regras, TDecimal::FromText(ValorTotal) - A, Geracao == gmV3, false);
     return;
   }
   // the bills the CT-e itself carries, else its first component
@@ -774,25 +783,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
   contadorTitulos = 1;
   const QDate emissao = QDate::fromString(DataEmissao, "dd/MM/yyyy");
   if (!regras->IsEmpty() && regras->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1) {
-    sbInserirTitulo->SetEnabled(false);
-    sbExcluirTitulo->SetEnabled(false);
-    const TDecimal T = TDecimal::FromText(ValorTotal);
-    TDecimal S;
-    for (regras->First(); !regras->Eof(); regras->Next()) {
-      const int numero = regras->FieldByName("NUMERO")->AsInteger();
-      const int ultima = regras->FieldByName("ULTIMA_PARCELA")->AsInteger();
-      TDecimal valor;
-      if (numero == ultima) {
-        valor = T - S;
-      } else {
-        valor = (TDecimal::FromDouble(regras->FieldByName("PERCENTUAL")->AsFloat()) * T).Div(100, 2, arMetadeAcima);
-        S += valor;
-      }
-      if (valor > 0)
-        AdicionaTitulo(valor, NumeroNota, emissao.addDays(regras->FieldByName("DIAS_VENCIMENTO")->AsInteger()),
-                       numero == 1 && ultima > 1 ? 1 : 0, 0, 0, codFornec,
-                       regras->FieldByName("RAZAO_SOCIAL")->AsString());
-    }
+    TitulosDoPlano(*regras, TDecimal::FromText(ValorTotal), false, true);
     return;
   }
   // the CT-e's invoice, one bill of its original value (its instalments, when it lists any,

@@ -332,7 +332,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhasMapeamento() {
     if (!agrupa) {
       for (const auto &[c, nome] : exigidos)
         if (vazio(c)) Falha(Prefixo() + "Existe campo Para do " + nome + " que deve ser informado.");
-      VerificaCFOPOperacao();
+      VerificaDirecaoCFOP();
       const QString cfop = RxMemoryData->FieldByName("CfopPara")->AsString();
       if (Geracao != gmV3 && cfop.length() < 4)
         Falha(" - O Campo CFOP Para " + cfop + " não pode ser menor que 4 dígitos.");
