@@ -191,9 +191,8 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   dlgOpenXML->SetName("dlgOpenXML");
   dlgOpenXML->SetFilter("XML|*.xml");
   dlgOpenXML->SetOptions(ofAllowMultiSelect | ofFileMustExist);
-  btnDadosXml = botao("btnDadosXml", "Dados &XML", "Importar um XML pela chave, arquivo ou pasta", 90);
-  btnDadosXml->OnClick = [this](TComponent *s) { btnDadosXmlClick(s); };
-  // the exports in the second row, beside the ignored box
+  // the exports and the loads by key in the second row, beside the ignored box, so that both
+  // rows fit the screen's width
   x = 392;
   y = 30;
   btnArquivoRTM = botao("btnArquivoRTM", "Download DaNFe/DaCTe", "Download DaNFe/DaCTe", 150);
@@ -202,6 +201,8 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   btnExportarXML->OnClick = [this](TComponent *s) { btnExportarXMLClick(s); };
   btnExportaExcel = botao("btnExportaExcel", "Exportar para Excel", "Exportar para Excel", 130);
   btnExportaExcel->OnClick = [this](TComponent *s) { btnExportaExcelClick(s); };
+  btnDadosXml = botao("btnDadosXml", "Dados &XML", "Importar um XML pela chave, arquivo ou pasta", 90);
+  btnDadosXml->OnClick = [this](TComponent *s) { btnDadosXmlClick(s); };
   cbExibiDocumentosImportacaoXmllgnorada =
       CreateControl<TCheckBox>(this, botoes, "cbExibiDocumentosImportacaoXmllgnorada");
   cbExibiDocumentosImportacaoXmllgnorada->SetCaption("Exibir documentos com importação de XML ignorada");
