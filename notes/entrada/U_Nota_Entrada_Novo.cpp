@@ -304,6 +304,9 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   PageControl1->OnChange = [this](TComponent *) {
     LabelPeriodo->SetCaption(PageControl1->ActivePage() == TabNotasEntrada ? "Período Entrada" : "Período Emissão");
     if (PageControl1->ActivePage() == TabMultiCTe) CarregaMultiCTE();
+    // the XML list fills when the tab opens on it empty; a filled one stays as it is
+    if (PageControl1->ActivePage() == TabImportacaoXml && (!Q_ImportaXML->Active() || Q_ImportaXML->IsEmpty()))
+      CarregaImportaXML();
   };
   TabNotasEntrada = CriaAba(this, PageControl1, "TabNotasEntrada", "Notas de Entrada");
   auto *rodape = CreateControl<TPanel>(this, TabNotasEntrada, "Panel_Exportar");

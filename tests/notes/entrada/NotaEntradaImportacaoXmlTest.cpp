@@ -84,6 +84,9 @@ protected:
 using ImportacaoXml = ImportacaoXmlSobre<TelaFixture>;
 
 TEST_F(ImportacaoXml, ListsTheDocumentsIssuedToTheCompanyInTheColoursOfTheirState) {
+  // the tab opened on an empty list filled it
+  ASSERT_TRUE(lista->Active());
+  EXPECT_TRUE(lista->Locate("NNF", 101001));
   Localiza();
   // the key with an incoming invoice and the ignored document are not listed
   EXPECT_EQ(Coluna(lista, "NNF"), (QStringList{"7311", "101102", "101101", "101007", "101006", "101005", "101004",
