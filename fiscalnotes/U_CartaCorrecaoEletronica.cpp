@@ -2,6 +2,7 @@
 
 #include "U_CartaCorrecaoEletronicaDetalhe.h"
 #include "U_CartaCorrecaoEletronicaImpressao.h"
+#include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
 
 #include <Dialogs.h>
@@ -347,9 +348,9 @@ void TCartaCorrecaoEletronica::enviarCCE(TComponent *) {
         const QString texto = removeCaracteresEnter(digitado).trimmed();
         estado.status.clear();
         estado.protocolo.clear();
-        Transmite(Chave(), texto, FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", RetornaDataHoraServidor()),
-                  Q_NFe->FieldByName("CODIGO_ORGAO_SEFAZ")->AsString(), idEvento,
-                  Q_NFe->FieldByName("FUSO_HORARIO")->AsString());
+        const QString fuso = Q_NFe->FieldByName("FUSO_HORARIO")->AsString();
+        Transmite(Chave(), texto, DataHoraEventoSefaz(fuso), Q_NFe->FieldByName("CODIGO_ORGAO_SEFAZ")->AsString(),
+                  idEvento, fuso);
       } catch (const EAbort &) {
         throw;
       } catch (const std::exception &e) {

@@ -544,6 +544,25 @@ QString FormataDataHoraSefaz(const QString &Fuso, const QDateTime &Momento) {
   return Momento.toString("yyyy-MM-dd") + "T" + Momento.toString("HH:mm:ss") + Fuso;
 }
 
+QString DataHoraEventoSefaz(const QString &Fuso) {
+  TQuery query;
+  query.SetDatabaseName("data_base");
+  query.SQL()->Add("select to_char(current_timestamp at time zone 'UTC', 'YYYY-MM-DD HH24:MI:SS') agora from dual");
+  query.Open();
+  QDateTime agora = QDateTime::fromString(query.FieldByName("agora")->AsString(), "yyyy-MM-dd HH:mm:ss");
+  agora.setTimeSpec(Qt::UTC);
+  const QRegularExpressionMatch fuso =
+      QRegularExpression("^([+-])(\\d\\d):(\\d\\d)$").match(Fuso.trimmed());
+  if (fuso.hasMatch()) {
+    const int segundos = (fuso.captured(2).toInt() * 3600 + fuso.captured(3).toInt() * 60) *
+                         (fuso.captured(1) == "-" ? -1 : 1);
+    agora = agora.toOffsetFromUtc(segundos);
+  } else {
+    agora = agora.toLocalTime();
+  }
+  return agora.toString("yyyy-MM-dd'T'HH:mm:ss");
+}
+
 QString RetornaPastaTemporaria() { return WindowsTempFolder(); }
 
 QString ExtraiTextoEntreMarcas(const QString &Texto, const QString &MarcaInicio, const QString &MarcaFim) {

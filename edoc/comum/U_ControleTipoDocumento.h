@@ -265,6 +265,10 @@ void LinhaBotoesEdoc(TComponent *Dono, TWinControl *Pai, int Y, std::initializer
 QString RetornaFusoHorarioUF(const QString &UF);
 // "yyyy-mm-ddThh:nn:ss" followed by the suffix when there is one.
 QString FormataDataHoraSefaz(const QString &Fuso, const QDateTime &Momento);
+// An event's "yyyy-mm-ddThh:nn:ss": the database server's current instant read at the offset
+// Fuso ("-03:00"), so that it agrees with the offset the event carries whatever zone the
+// machines keep; the local clock when Fuso is no offset.
+QString DataHoraEventoSefaz(const QString &Fuso);
 // The shared temporary folder of the machine ("C:\WINDOWS\TEMP\").
 QString RetornaPastaTemporaria();
 // The text after the start marker's closing ">" up to the end marker; empty when

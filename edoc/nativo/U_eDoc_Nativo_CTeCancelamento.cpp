@@ -137,7 +137,7 @@ void TF_eDoc_Nativo::cancelarCTe(double idCte) {
     exibirLog("Recebendo Retorno...", clBlack);
     const QString resposta = spdCTe->CancelarCTEvento(
         chave, protocolo, vJustificativaCancelamento,
-        FormataDataHoraSefaz(fuso, DateTimeToQDateTime(RetornaDataHoraServidor())), 1, fuso);
+        DataHoraEventoSefaz(fuso), 1, fuso);
     validaException(resposta);
     LeRetornoEventoSefaz(resposta, evento);
     // A CT-e event reply carries its status and reason in situacao and descricaoSituacao.

@@ -19,18 +19,21 @@
 
 namespace {
 
-// The event time is the database's, without zone: the engine appends the state's.
+// The event time is the database's instant read at the state's offset, without zone: the engine
+// appends the offset.
 const char *const SQLCancelamentoMDFe =
     "select m.id_mdfe, m.justificativa_cancelamento, m.data_cancelamento, m.situacao situacao_mdfe, m.chave_acesso,"
     " kovra.so_numero(e.cnpj) cnpj, nvl(m.data_cancelamento, sysdate) data_cancelamento_mdfe,"
-    " to_char(sysdate, 'YYYY-MM-DD\"T\"HH24:MI:SS') data_hora_evento, nvl(es.fuso_horario, '-03:00') fuso,"
+    " to_char(current_timestamp at time zone cast(nvl(es.fuso_horario, '-03:00') as interval),"
+    " 'YYYY-MM-DD\"T\"HH24:MI:SS') data_hora_evento, nvl(es.fuso_horario, '-03:00') fuso,"
     " m.numero_protocolo protocolo, m.numero_mdfe"
     " from kovra_fis.mdfe m join kovra_fis.empresa e on e.codigo_empresa = m.codigo_empresa"
     " left join kovra_mat.estado es on es.uf = e.uf where m.id_mdfe = :id_mdfe";
 
 const char *const SQLEncerramentoMDFe =
     "select m.id_mdfe, m.data_encerramento, m.situacao situacao_mdfe, m.chave_acesso, kovra.so_numero(e.cnpj) cnpj,"
-    " to_char(sysdate, 'YYYY-MM-DD\"T\"HH24:MI:SS') data_hora_evento,"
+    " to_char(current_timestamp at time zone cast(nvl(es.fuso_horario, '-03:00') as interval),"
+    " 'YYYY-MM-DD\"T\"HH24:MI:SS') data_hora_evento,"
     " to_char(nvl(m.data_encerramento, sysdate), 'YYYY-MM-DD') data_encerramento_mdfe, m.numero_protocolo,"
     " e.uf emitente_uf, kovra_nfe.codigo_uf(e.uf) emitente_uf_codigo_ibge,"
     " lpad(to_char(e.codigo_municipio), 7, '0') emitente_municipio_codigo,"

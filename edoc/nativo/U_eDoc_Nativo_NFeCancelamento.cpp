@@ -184,7 +184,7 @@ void TF_eDoc_Nativo::cancelarNFe(double idNota) {
     exibirLog("Recebendo Retorno...", clBlack);
     const QString fuso = Q_cancelamento->FieldByName("fuso_horario")->AsString(),
                   protocolo = Q_cancelamento->FieldByName("numero_protocolo")->AsString(),
-                  dataHora = FormataDataHoraSefaz("", DateTimeToQDateTime(RetornaDataHoraServidor()));
+                  dataHora = DataHoraEventoSefaz(fuso);
     TspdNFe &componente = FIs_NFCe ? *spdNFCe : *spdNFe;
     QString resposta;
     if (FIs_NFCe) {

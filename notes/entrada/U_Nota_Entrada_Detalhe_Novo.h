@@ -393,6 +393,8 @@ public:
   // expenses, less discount).
   void Valor_Total(TComponent *Sender);
   void verifica_conta_contabil(double ContaContabil);
+  void VerificaContaContabilGravacao();
+  QString SqlEmpenhosDoCabecalho();
 
   // ---- occurrence reports, origin note, rural property
   void SpeedButton8Click(TComponent *Sender);
@@ -713,7 +715,7 @@ private:
   void TravaNota();
   // Aborts, after its message, when the note's approved titles forbid reopening.
   void verificaAprovacaoTitulos(double SequencialNota);
-  bool UsuarioComAlcadaAprovacao();
+  bool UsuarioComAlcadaAprovacao(const QList<double> &Especies);
   // The note as the database has it, in edit, after a refused run.
   void RecarregaNota();
   // Payable titles.

@@ -333,17 +333,49 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(double ContaContabil)
   }
 }
 
+// The commitments the header takes: the active financial ones, and under the unified chart
+// only those that are a last-level account of the note's company or of a company it is a
+// branch of.
+QString TF_Nota_Entrada_Detalhe_Novo::SqlEmpenhosDoCabecalho() {
+  const QString sql = "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM KOVRA_GER.EMPENHO E\n"
+                      "WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1";
+  if (plano_contas_unificado != 1) return "SELECT X.* FROM (" + sql + ") X";
+  return "SELECT X.* FROM (" + sql + ") X JOIN KOVRA_FIS.CONTA_CONTABIL CC ON CC.CONTA = X.\"Código\"\n"
+         "WHERE " + QString(ContaDaEmpresa).replace(":EMPRESA", QString::number(Nota("CODIGO_EMPRESA")->AsFloat(), 'f', 0)) +
+         "\n  AND KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CONTA) = 0";
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick() {
   if (DBEdit23->CanFocus()) DBEdit23->SetFocus();
-  QString sql = "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\" FROM KOVRA_GER.EMPENHO E\n"
-                "WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1";
-  if (plano_contas_unificado == 1)
-    sql = "SELECT X.* FROM (" + sql + ") X JOIN KOVRA_FIS.CONTA_CONTABIL CC ON CC.CONTA = X.\"Código\"\n"
-          "WHERE " + QString(ContaDaEmpresa).replace(":EMPRESA", QString::number(Nota("CODIGO_EMPRESA")->AsFloat(), 'f', 0)) +
-          "\n  AND KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CONTA) = 0";
-  else
-    sql = "SELECT X.* FROM (" + sql + ") X";
-  Escolhe(DBEdit23, nota_entrada::Pesquisa(sql + "\nORDER BY 1", 2, false));
+  Escolhe(DBEdit23, nota_entrada::Pesquisa(SqlEmpenhosDoCabecalho() + "\nORDER BY 1", 2, false));
+}
+
+// The header's account as a save of the note checks it under the unified chart: the cost
+// object the account allows (none when it keeps no cost centre), and an account of the company
+// the financial module sees. A refusal puts the focus on its field.
+void TF_Nota_Entrada_Detalhe_Novo::VerificaContaContabilGravacao() {
+  verifica_conta_contabil(Nota("CODIGO_EMPENHO")->AsFloat());
+  const auto recusa = [this](const QString &mensagem, TWinControl *campo) {
+    MessageDlg(mensagem, mtError, {mbOK});
+    if (Showing() && campo->CanFocus()) campo->SetFocus();
+    Abort();
+  };
+  if (Q_ContaContabil->FieldByName("POSSUI_OBJETO_CUSTO")->AsInteger() >= 1 &&
+      Consulta("SELECT 1 FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X JOIN KOVRA_GER.OBJETO_CUSTO O\n"
+               "  ON O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO\n"
+               "WHERE X.CODIGO_CONTA_CONTABIL = :CONTA AND O.ATIVO = 1 AND O.CODIGO_OBJETO_CUSTO = :OBJETO",
+               {{"CONTA", Q_ContaContabil->FieldByName("CODIGO_CONTA_CONTABIL")->AsFloat()},
+                {"OBJETO", Nota("CODIGO_OBJETO_CUSTO")->AsFloat()}})
+          ->IsEmpty())
+    recusa("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", DBEdit24);
+  if (Q_ContaContabil->FieldByName("POSSUI_CENTRO_CUSTO")->AsInteger() == 0) Nota("CODIGO_OBJETO_CUSTO")->Clear();
+  if (!Nota("CODIGO_EMPENHO")->IsNull() &&
+      Consulta("SELECT 1 FROM (" + SqlEmpenhosDoCabecalho() + ") C WHERE C.\"Código\" = :EMPENHO",
+               {{"EMPENHO", Nota("CODIGO_EMPENHO")->AsString()}})
+          ->IsEmpty())
+    recusa("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+           "configurá-la no cadastro de Plano de Contas! ",
+           DBEdit23);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick() {

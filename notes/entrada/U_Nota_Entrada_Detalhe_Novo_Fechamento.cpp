@@ -140,15 +140,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfereSefaz() {
   if (listada && !cancelada && especie == "NFE" &&
       !ExisteLinha("SELECT 1 FROM KOVRA_NFE.HISTORICO_MANIFESTO WHERE CHAVE_ACESSO = :CHAVE AND CODIGO_EVENTO = '1'",
                    {{"CHAVE", chave}})) {
-    const QString dataHora =
-        RetornaCampo("DUAL", "TO_CHAR(CURRENT_DATE, 'RRRR-MM-DD')||'T'||TO_CHAR(CURRENT_DATE, 'HH24:MI:SS')", "1", "", 1)
-            .toString();
     TRetornoManager retorno;
     QString resposta;
     try {
       std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(empresa);
-      resposta = nfe->EnviarManifestacaoDestinatario(chave, "210200", "Confirmação Manifesto", dataHora, 1,
-                                                     RetornaFusoHorarioUF(nfe->UF()));
+      const QString fuso = RetornaFusoHorarioUF(nfe->UF());
+      resposta = nfe->EnviarManifestacaoDestinatario(chave, "210200", "Confirmação Manifesto",
+                                                     DataHoraEventoSefaz(fuso), 1, fuso);
       LeRetornoEventoSefaz(resposta, retorno);
     } catch (const EAbort &) {
       throw;
@@ -411,7 +409,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaAprovacaoTitulos(double SequencialNot
   // the note's own titles, advances and transfers left out (they never block)
   auto titulos = NovaConsulta(
       "SELECT T.SEQUENCIAL_TITULO_PAGAR, NVL(T.SITUACAO_APROVACAO, 'P') SITUACAO_APROVACAO,\n"
-      "       NVL(E.NECESSITA_APROVACAO, 0) NECESSITA_APROVACAO\n"
+      "       NVL(E.NECESSITA_APROVACAO, 0) NECESSITA_APROVACAO, T.SEQUENCIAL_ESPECIE_TITULO\n"
       "  FROM KOVRA_FIN.TITULO_PAGAR T\n"
       "  LEFT JOIN KOVRA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
       " WHERE NVL(T.SITUACAO_APROVACAO, 'P') <> 'C' AND NVL(T.ORIGEM, ' ') NOT IN ('A', 'T')\n"
@@ -422,9 +420,13 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaAprovacaoTitulos(double SequencialNot
       {{"N", SequencialNota}, {"N2", SequencialNota}, {"N3", SequencialNota}});
   titulos->Open();
   bool necessita = false, aprovado = false;
+  QList<double> especies;  // of the approved titles: the user's level must approve each
   for (titulos->First(); !titulos->Eof(); titulos->Next()) {
     necessita = necessita || titulos->FieldByName("NECESSITA_APROVACAO")->AsInteger() == 1;
-    aprovado = aprovado || QStringList{"V", "A"}.contains(titulos->FieldByName("SITUACAO_APROVACAO")->AsString());
+    if (!QStringList{"V", "A"}.contains(titulos->FieldByName("SITUACAO_APROVACAO")->AsString())) continue;
+    aprovado = true;
+    const double especie = titulos->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->AsFloat();
+    if (!especies.contains(especie)) especies << especie;
   }
   if (!aprovado) return;
   const int aprovaFechamento = Q_ParametrosFinanceiro->FieldByName("APROVA_TITULO_FECHAMENTO_NOTA")->AsInteger();
@@ -433,14 +435,21 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaAprovacaoTitulos(double SequencialNot
                            "cancelamento da aprovação para depois reabrir a nota!";
   if (aprovaFechamento != 0) return;
   if (criador == 0 && !necessita) Recusa(mensagem, mtError);
-  if (criador == 1 && necessita && !UsuarioComAlcadaAprovacao()) Recusa(mensagem, mtError);
+  if (criador == 1 && necessita && !UsuarioComAlcadaAprovacao(especies)) Recusa(mensagem, mtError);
 }
 
-bool TF_Nota_Entrada_Detalhe_Novo::UsuarioComAlcadaAprovacao() {
-  return ExisteLinha("SELECT 1 FROM KOVRA_GER.ALCADA_HIERARQUIA H\n"
+// The user holds an approval level 'V' or 'A' whose kind approves each of the species.
+bool TF_Nota_Entrada_Detalhe_Novo::UsuarioComAlcadaAprovacao(const QList<double> &Especies) {
+  for (double especie : Especies)
+    if (!ExisteLinha("SELECT 1 FROM KOVRA_GER.ALCADA_HIERARQUIA H\n"
                      "  JOIN KOVRA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = H.CODIGO_FUNCIONARIO\n"
-                     " WHERE UPPER(F.USERNAME) = UPPER(USER) AND H.TIPO_APROVACAO IN ('V', 'A')",
-                     {});
+                     "  JOIN KOVRA_GER.ALCADA A ON A.ID_ALCADA = H.ID_ALCADA\n"
+                     "  JOIN KOVRA_GER.TIPO_ALCADA T ON T.ID_TIPO_ALCADA = A.ID_TIPO_ALCADA\n"
+                     " WHERE UPPER(F.USERNAME) = UPPER(USER) AND H.TIPO_APROVACAO IN ('V', 'A')\n"
+                     "   AND T.SEQUENCIAL_ESPECIE_TITULO = :ESPECIE",
+                     {{"ESPECIE", especie}}))
+      return false;
+  return true;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::RecarregaNota() {

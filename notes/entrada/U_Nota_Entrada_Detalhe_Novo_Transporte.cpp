@@ -258,9 +258,11 @@ void TF_Nota_Entrada_Detalhe_Novo::exibeAbaEnergia() {
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit23Exit(TComponent *) {
   if (!Editando()) return;
-  const QVariant codigo = Nota("CODIGO_EMPENHO")->Value();
+  // the note keeps the commitment as a number, the register as its text
+  const QVariant numero = Nota("CODIGO_EMPENHO")->Value();
+  const QVariant codigo = numero.isNull() ? QVariant() : QVariant(QString::number(numero.toDouble(), 'f', 0));
   Nota("DESCRICAO_EMPENHO")->SetValue(RetornaCampo("KOVRA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "", codigo));
-  if (codigo.isNull() || codigo.toString().trimmed().isEmpty()) return;
+  if (codigo.isNull()) return;
   const bool unificado = plano_contas_unificado == 1;
   if (unificado) verifica_conta_contabil(codigo.toDouble());
   auto e = RetornaCampos("KOVRA_GER.EMPENHO", "NVL(ATIVO, 1) ATIVO, NVL(TIPO_EMPENHO_FINANCEIRO, 1) TIPO_EMPENHO_FINANCEIRO",
@@ -292,7 +294,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit(TComponent *) {
 
 void TF_Nota_Entrada_Detalhe_Novo::Valor_Total(TComponent *) {
   // an import note under CAT 108/2013 keeps the total as keyed
-  if (!Editando() || v_nf_importacao_cat108) return;
+  if (v_nf_importacao_cat108) return;
+  if (!Editando()) MainTable->Edit();
   try {
     double total = 0;
     for (const char *c : {"TOTAL_PRODUTOS", "VALOR_SERVICO", "FRETE", "VALOR_IPI", "VICMSMONORETEN", "SUBSTITUICAO_ICMS",

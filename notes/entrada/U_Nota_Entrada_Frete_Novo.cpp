@@ -88,6 +88,8 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota() {
     MessageDlg("O número da Nota Entrada deve ser um número inteiro: " + texto, mtError, {mbOK});
     Abort();
   }
+  // no number, no goods note to look up
+  if (texto.isEmpty()) return;
   const Parametros chave{{"NUMERO", double(numero)},
                          {"FORNECEDOR", MainTable->FieldByName("CODIGO_FORNECEDOR")->AsFloat()},
                          {"EMPRESA", Cabecalho->MainTable->FieldByName("CODIGO_EMPRESA")->AsFloat()}};

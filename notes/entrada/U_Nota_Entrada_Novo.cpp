@@ -6,6 +6,7 @@
 #include "U_ControleTipoDocumento.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_HistoricoManifesto.h"
+#include "U_Nota_Entrada_Detalhe_Novo_Pesquisa.h"
 
 #include <ComCtrls.h>
 #include <DBCtrls.h>
@@ -303,6 +304,9 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   PageControl1->OnChange = [this](TComponent *) {
     LabelPeriodo->SetCaption(PageControl1->ActivePage() == TabNotasEntrada ? "Período Entrada" : "Período Emissão");
     if (PageControl1->ActivePage() == TabMultiCTe) CarregaMultiCTE();
+    // the XML list fills when the tab opens on it empty; a filled one stays as it is
+    if (PageControl1->ActivePage() == TabImportacaoXml && (!Q_ImportaXML->Active() || Q_ImportaXML->IsEmpty()))
+      CarregaImportaXML();
   };
   TabNotasEntrada = CriaAba(this, PageControl1, "TabNotasEntrada", "Notas de Entrada");
   auto *rodape = CreateControl<TPanel>(this, TabNotasEntrada, "Panel_Exportar");
@@ -432,6 +436,17 @@ void TF_Nota_Entrada_Novo::CriaPesquisa() {
   Word_Search->OnKeyDown = [this](TComponent *s, int &Key, int) {
     if (Key == 13 && btnLocaliza->Enabled()) btnLocalizaClick(s);
   };
+  Word_Search->OnExit = [this](TComponent *) { Word_SearchExit(); };
+  // the supplier's lookup and name beside a narrow edit, for "Código Emitente" only
+  btnPesquisaEmitente = CreateControl<TSpeedButton>(this, painel, "btnPesquisaEmitente");
+  btnPesquisaEmitente->SetCaption("...");
+  btnPesquisaEmitente->SetHint("Pesquisar Emitente");
+  btnPesquisaEmitente->SetBounds(600, 20, 23, 23);
+  btnPesquisaEmitente->OnClick = [this](TComponent *) { btnPesquisaEmitenteClick(); };
+  lbEmitente = CreateControl<TLabel>(this, painel, "lbEmitente");
+  lbEmitente->SetBounds(628, 24, 320, 16);
+  lbEmitente->Font()->SetColor(clNavy);
+  lbEmitente->Font()->SetStyle(fsBold);
   LabelPeriodo = rotulo("Período Entrada", 8, 48);
   DataInicialEd = CreateControl<TDateTimePicker>(this, painel, "DataInicialEd");
   DataInicialEd->SetBounds(8, 64, 100, 23);
@@ -502,6 +517,8 @@ void TF_Nota_Entrada_Novo::FormShow(TComponent *Sender) {
   }
   OrganizaToolBar(ToolBar1);
   Word_Search->SetWidth(280);
+  lbEmitente->SetVisible(false);
+  btnPesquisaEmitente->SetVisible(false);
   const QDate hoje = DateTimeToQDateTime(RetornaDataHoraServidor()).date();
   DataInicialEd->SetDate(hoje.addDays(-60));
   DataFinalEd->SetDate(hoje);
@@ -612,9 +629,33 @@ void TF_Nota_Entrada_Novo::B_ExcluiClick(TComponent *Sender) {
 
 void TF_Nota_Entrada_Novo::ComboCampoCloseUp(TComponent *) {
   Word_Search->SetText("");
-  Word_Search->SetWidth(ComboCampo->ItemIndex() == 2 ? 50 : 280);
+  lbEmitente->SetCaption("");
+  const bool emitente = ComboCampo->ItemIndex() == 2;
+  lbEmitente->SetVisible(emitente);
+  btnPesquisaEmitente->SetVisible(emitente);
+  Word_Search->SetWidth(emitente ? 50 : 280);
   ComboOperador->SetItemIndex(ComboCampo->ItemIndex() == 4 ? 0 : 3);
   if (Word_Search->CanFocus()) Word_Search->SetFocus();
+}
+
+// The supplier's name of the typed code, for "Código Emitente".
+void TF_Nota_Entrada_Novo::Word_SearchExit() {
+  if (ComboCampo->ItemIndex() != 2) return;
+  const QString codigo = Word_Search->Text().trimmed();
+  bool numero = false;
+  const double valor = codigo.toDouble(&numero);
+  lbEmitente->SetCaption(codigo.isEmpty() || !numero ? QString()
+                         : RetornaCampo("KOVRA_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", "", valor).toString());
+}
+
+void TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick() {
+  if (Word_Search->CanFocus()) Word_Search->SetFocus();
+  const QVariant codigo = nota_entrada::Pesquisa5(
+      " SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CNPJ\" FROM KOVRA_MAT.FORNECEDOR ", {},
+      1);
+  if (codigo.isNull()) return;
+  Word_Search->SetText(QString::number(codigo.toDouble(), 'f', 0));
+  Word_SearchExit();
 }
 
 // A key search ignores the period and the situations.

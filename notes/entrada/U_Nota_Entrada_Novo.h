@@ -171,6 +171,8 @@ public:
   TDBLookupComboBox *Combo_Empresa;
   TComboBox *ComboCampo, *ComboOperador;
   TEdit *Word_Search;
+  TSpeedButton *btnPesquisaEmitente;
+  TLabel *lbEmitente;
   TSpeedButton *btnLocaliza;
   TDateTimePicker *DataInicialEd, *DataFinalEd;
   TCheckBox *CkbAbertas, *CkbAdvertencia, *CkbDivergentes, *CkbCanceladas, *CkbDenegadas, *ChkAgAnalise,
@@ -205,6 +207,8 @@ public:
   void btnLocalizaClick(TComponent *Sender);
   void ComboCampoCloseUp(TComponent *Sender);
   void Word_SearchChange(TComponent *Sender);
+  void Word_SearchExit();
+  void btnPesquisaEmitenteClick();
   void BtneDocClick(TComponent *Sender);
   void btn_ExportaExcelNotaEntradaClick(TComponent *Sender);
   // From the Multi CTe list's row: its note in this list (changed when still open), or the

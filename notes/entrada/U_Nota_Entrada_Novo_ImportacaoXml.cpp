@@ -191,9 +191,8 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   dlgOpenXML->SetName("dlgOpenXML");
   dlgOpenXML->SetFilter("XML|*.xml");
   dlgOpenXML->SetOptions(ofAllowMultiSelect | ofFileMustExist);
-  btnDadosXml = botao("btnDadosXml", "Dados &XML", "Importar um XML pela chave, arquivo ou pasta", 90);
-  btnDadosXml->OnClick = [this](TComponent *s) { btnDadosXmlClick(s); };
-  // the exports in the second row, beside the ignored box
+  // the exports and the loads by key in the second row, beside the ignored box, so that both
+  // rows fit the screen's width
   x = 392;
   y = 30;
   btnArquivoRTM = botao("btnArquivoRTM", "Download DaNFe/DaCTe", "Download DaNFe/DaCTe", 150);
@@ -202,6 +201,8 @@ void TF_Nota_Entrada_Novo::CriaImportacaoXml() {
   btnExportarXML->OnClick = [this](TComponent *s) { btnExportarXMLClick(s); };
   btnExportaExcel = botao("btnExportaExcel", "Exportar para Excel", "Exportar para Excel", 130);
   btnExportaExcel->OnClick = [this](TComponent *s) { btnExportaExcelClick(s); };
+  btnDadosXml = botao("btnDadosXml", "Dados &XML", "Importar um XML pela chave, arquivo ou pasta", 90);
+  btnDadosXml->OnClick = [this](TComponent *s) { btnDadosXmlClick(s); };
   cbExibiDocumentosImportacaoXmllgnorada =
       CreateControl<TCheckBox>(this, botoes, "cbExibiDocumentosImportacaoXmllgnorada");
   cbExibiDocumentosImportacaoXmllgnorada->SetCaption("Exibir documentos com importação de XML ignorada");
@@ -484,7 +485,10 @@ void TF_Nota_Entrada_Novo::b_mdeClick(TComponent *) {
   } else {
     dialogo->OfereceEventosNFe();
   }
-  if (dialogo->ShowModal() == mrOk) EnviaManifestacao(especie, dialogo.get());
+  if (dialogo->ShowModal() != mrOk) return;
+  EnviaManifestacao(especie, dialogo.get());
+  // the rows take the colour of their new event; the run's log stays
+  CarregaImportaXML(true);
 }
 
 void TF_Nota_Entrada_Novo::EnviaManifestacao(const QString &Especie, TF_Notas_Destinadas_Mde *Dialogo) {
@@ -523,9 +527,6 @@ void TF_Nota_Entrada_Novo::EnviaManifestacao(const QString &Especie, TF_Notas_De
     const QString chave = linhas[i].trimmed();
     if (chave.isEmpty()) continue;
     ProgressBar1->SetPosition(i);
-    const QString dataHora =
-        RetornaCampo("DUAL", "TO_CHAR(CURRENT_DATE, 'RRRR-MM-DD')||'T'||TO_CHAR(CURRENT_DATE, 'HH24:MI:SS')", "1", "", 1)
-            .toString();
     TRetornoManager retorno;
     QString resposta;
     QStringList aceitos;
@@ -534,15 +535,17 @@ void TF_Nota_Entrada_Novo::EnviaManifestacao(const QString &Especie, TF_Notas_De
       AdicionaMensagem("Chave: " + chave, clBlack);
       AdicionaMensagem("Enviando MDe a Sefaz...", clBlue);
       std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(empresa);
+      const QString fuso = RetornaFusoHorarioUF(nfe->UF());
       resposta = nfe->EnviarManifestacaoDestinatario(chave, EventosEnviados[evento].tipoEvento,
-                                                     justifica ? Dialogo->Memo2->Lines()->Text() : QString(), dataHora,
-                                                     1, RetornaFusoHorarioUF(nfe->UF()));
+                                                     justifica ? Dialogo->Memo2->Lines()->Text() : QString(),
+                                                     DataHoraEventoSefaz(fuso), 1, fuso);
       // the authority answers the lot (128) around the event's own status
       LeRetornoEventoSefaz(resposta, retorno);
       aceitos = {"135", "573"};
     } else if (codigo == "X") {
       std::unique_ptr<TspdCTe> cte = CriaComponenteCTe(empresa);
-      resposta = cte->EnviarDesacordo(chave, Dialogo->Memo2->Lines()->Text(), dataHora, 1, RetornaFusoHorarioUF(uf));
+      const QString fuso = RetornaFusoHorarioUF(uf);
+      resposta = cte->EnviarDesacordo(chave, Dialogo->Memo2->Lines()->Text(), DataHoraEventoSefaz(fuso), 1, fuso);
       LeRetornoEventoCTe(resposta, retorno);
       aceitos = {"135", "631"};
     } else {
@@ -554,7 +557,8 @@ void TF_Nota_Entrada_Novo::EnviaManifestacao(const QString &Especie, TF_Notas_De
         continue;
       }
       std::unique_ptr<TspdCTe> cte = CriaComponenteCTe(empresa);
-      resposta = cte->CancelarDesacordo(chave, protocolo, dataHora, 1, RetornaFusoHorarioUF(uf));
+      const QString fuso = RetornaFusoHorarioUF(uf);
+      resposta = cte->CancelarDesacordo(chave, protocolo, DataHoraEventoSefaz(fuso), 1, fuso);
       LeRetornoEventoCTe(resposta, retorno);
       aceitos = {"135"};
     }
@@ -701,7 +705,7 @@ void TF_Nota_Entrada_Novo::ImportaArquivoManual(const QString &Arquivo, const TS
     banco->Rollback();
     throw;
   }
-  AdicionaMensagem(novaLinha ? "Importada a chave " + chave + " com sucesso"
+  AdicionaMensagem(novaLinha ? "Importada a chave " + chave + "com sucesso"
                              : "Importada a chave " + chave + " com retorno DFe com sucesso",
                    clGreen);
 }

@@ -353,7 +353,9 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
       foca(h->DBEdit_ChaveAcessoNFe);
       Abort();
     }
-  } else {
+  } else if (campo("IMPORTADA")->AsInteger() != 1) {
+    // an imported note keeps the key of its XML (the update statement never writes over it):
+    // cleared here it would only leave the screen, and the next save, without it
     campo("CHAVE_ACESSO_NFE")->Clear();
   }
 
@@ -412,7 +414,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
            "Informe uma Recepção!");
 
   // 17. Accounting account (the unified chart)
-  if (h->plano_contas_unificado == 1) h->verifica_conta_contabil(campo("CODIGO_EMPENHO")->AsFloat());
+  if (h->plano_contas_unificado == 1) h->VerificaContaContabilGravacao();
 
   // 18. Origin of a complementary return
   if (flag("NOTA_COMPLEMENTO") == 1 && devolucao == 1 && fechando) {

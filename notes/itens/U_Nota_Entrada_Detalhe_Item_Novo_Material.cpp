@@ -449,6 +449,14 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo_Tela::VerificaAplicacaoDiretaMaterial() {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::cbTipoAplicacaoClick(TComponent *) {
   if (!Visible() || !Editando()) return;
+  // an item with distribution rows keeps its direct application: clearing it would delete them
+  if (!Novo && Item("APLICACAO_DIRETA")->AsInteger() != 1 && Q_Objeto_Custo_Empenho->Active() &&
+      !Q_Objeto_Custo_Empenho->IsEmpty()) {
+    Item("APLICACAO_DIRETA")->SetAsInteger(1);
+    MessageDlg("Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !",
+               mtError, {mbOK});
+    return;
+  }
   VerificaAplicacaoDiretaMaterial();
   const bool direta = Item("APLICACAO_DIRETA")->AsInteger() == 1;
   DBMemo1->SetEnabled(direta);

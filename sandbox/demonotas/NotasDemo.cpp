@@ -5,6 +5,7 @@
 #include "spdNFe.h"
 #include "XmlSchema.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -66,7 +67,8 @@ QString Municipio(const QString &uf, QString &nome) {
 }
 
 // The note's TX2, as the invoicing run writes it for the engine: one item of the note's value.
-QString Tx2(PGresult *r, int i) {
+// A supplier's note bills it (cobr) in two instalments, at 30 and 60 days from its emission.
+QString Tx2(PGresult *r, int i, bool cobranca = false) {
   auto v = [r, i](int c) { return QString::fromUtf8(PQgetvalue(r, i, c)); };
   const QString chave = v(1), uf = v(13), ufEmitente = v(15);
   const qint64 total = v(7).toLongLong();
@@ -110,7 +112,18 @@ QString Tx2(PGresult *r, int i) {
     << "vIPI_W12=0.00" << "vIPIDevol_W12a=0.00" << "vPIS_W13=" + Valor(pis) << "vCOFINS_W14=" + Valor(cofins)
     << "vOutro_W15=0.00" << "vNF_W16=" + Valor(total) << "vTotTrib_W16a=0"
     << QString("modFrete_X02=") + (nfce ? "9" : "0")
-    << "infCpl_Z03=Nota " + v(3) + " de demonstração" << "INCLUIRITEM" << "nItem_H02=1" << "cProd_I02=1001"
+    << "infCpl_Z03=Nota " + v(3) + " de demonstração";
+  if (cobranca) {
+    const QDate emissao = QDate::fromString(v(5).left(10), "yyyy-MM-dd");
+    const qint64 primeira = total / 2;
+    t << "INCLUIRCOBRANCA" << "nFat_Y03=" + v(3) << "vOrig_Y04=" + Valor(total) << "vDesc_Y05=0.00"
+      << "vLiq_Y06=" + Valor(total) << "SALVARCOBRANCA";
+    for (int d = 1; d <= 2; ++d)
+      t << "INCLUIRCOBRANCA" << QString("nDup_Y08=%1").arg(d, 3, 10, QChar('0'))
+        << "dVenc_Y09=" + emissao.addDays(30 * d).toString("yyyy-MM-dd")
+        << "vDup_Y10=" + Valor(d == 1 ? primeira : total - primeira) << "SALVARCOBRANCA";
+  }
+  t << "INCLUIRITEM" << "nItem_H02=1" << "cProd_I02=1001"
     << "cEAN_I03=SEM GTIN" << "xProd_I04=CARNE BOVINA CONGELADA - DIANTEIRO" << "NCM_I05=02023000"
     << QString("CFOP_I08=") + (interna ? "5101" : "6101") << "uCom_I09=UN" << "qCom_I10=1.0000"
     << "vUnCom_I10a=" + Valor(total) << "vProd_I11=" + Valor(total) << "cEANTrib_I12=SEM GTIN" << "uTrib_I13=UN"
@@ -472,7 +485,7 @@ std::vector<TNotaDemo> AssinaDocumentosRecebidos(PGconn *admin, const QString &c
       const int situacao = ehCte ? 20 : 22, baixado = ehCte ? 21 : 23;
       for (int i = 0; i < PQntuples(r.get()); ++i) {
         QString assinado = ehCte ? cte.AssinarCT(cte.GerarXMLporTX(Tx2CTeRecebido(r.get(), i)))
-                                 : nfe.AssinarNota(nfe.ConverterLoteParaXml(Tx2(r.get(), i)));
+                                 : nfe.AssinarNota(nfe.ConverterLoteParaXml(Tx2(r.get(), i, true)));
         const QByteArray linha = PQgetvalue(r.get(), i, 0);
         const bool antiga = ehCte ? EmitidoNoLeiaute200(linha) : NoLeiaute310(linha);
         if (antiga)

@@ -62,6 +62,13 @@ QByteArray standalone(const pugi::xml_node &n, const char *ns = nfeNs) {
 
 QString now() { return QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate); }
 
+// The authority takes no event dated after its own clock: a local wall clock labelled with
+// another zone's offset lands hours ahead.
+bool aheadOfClock(const QString &dhEvento) {
+  const QDateTime when = QDateTime::fromString(dhEvento, Qt::ISODate);
+  return when.isValid() && when > QDateTime::currentDateTimeUtc();
+}
+
 // Who the NF-e distribution serves: the recipient and those of autXML, never the issuer.
 QStringList nfeParties(const pugi::xml_node &infNFe) {
   const QString issuer = text(infNFe, "emit/CNPJ") + text(infNFe, "emit/CPF");
@@ -593,6 +600,9 @@ QString FakeTaxAuthority::Impl::event(const pugi::xml_node &msg, const QByteArra
   if (!VerifyXmlSignatures(standalone(evento), "infEvento", clientCa).isEmpty()) {
     cStat = "297";
     xMotivo = "Rejeição: Assinatura difere do calculado";
+  } else if (aheadOfClock(text(inf, "dhEvento"))) {
+    cStat = "578";
+    xMotivo = "Rejeição: A data do evento não pode ser maior que a data do processamento";
   } else if (epec) {
     // The note of an EPEC reaches the authority later: the event stands alone.
     cStat = epecKeys.contains(key) ? "573" : "136";
@@ -1083,6 +1093,9 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
   } else if (!VerifyXmlSignatures(standalone(msg, k.ns), "infEvento", clientCa).isEmpty()) {
     cStat = "297";
     xMotivo = "Rejeição: Assinatura difere do calculado";
+  } else if (aheadOfClock(text(inf, "dhEvento"))) {
+    cStat = "634";
+    xMotivo = "Rejeição: A data do evento não pode ser maior que a data do processamento";
   } else if (epec) {
     // The CT-e of an EPEC reaches the authority later: the event stands alone.
     cStat = epecKeys.contains(key) ? "631" : "136";

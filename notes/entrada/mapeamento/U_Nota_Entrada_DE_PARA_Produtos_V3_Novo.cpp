@@ -15,6 +15,7 @@
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
 #include <SupplierDocument.h>
+#include <SysUtils.h>
 #include <cxEdits.h>
 #include <cxGrid.h>
 
@@ -125,8 +126,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
   RxMemoryData->FieldByName("ProdutoQtde")->SetDisplayFormat("#,###,##0.00");
   for (const char *c : {"QuantidadeConvertida", "QuantidadeCompra"})
     RxMemoryData->FieldByName(c)->SetDisplayFormat("#,0.000");
-  for (const char *c : {"AliquotaIPI", "AliquotaIcms"}) RxMemoryData->FieldByName(c)->SetDisplayFormat(",00.00");
-  for (const char *c : {"AliquotaPis", "AliquotaCofins"}) RxMemoryData->FieldByName(c)->SetDisplayFormat(",00.0000");
+  // rates as the clerk reads them: "1,65", "12,00"
+  for (const char *c : {"AliquotaIPI", "AliquotaIcms", "AliquotaPis", "AliquotaCofins"})
+    RxMemoryData->FieldByName(c)->SetDisplayFormat(",0.00");
   RxMTitulos->FieldByName("Valor")->SetDisplayFormat("###,###,###,##0.00");
   DS_RxMemoryData = CriaFonteLeitura(this, "DS_RxMemoryData", RxMemoryData);
   DS_RxMemoryData->SetAutoEdit(true);  // the PARA cells are typed in the grid
@@ -566,7 +568,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
   }
   UfDestinatario = RetornaCampo("KOVRA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", "", CodigoEmpresa).toString();
   L_Documento->SetCaption(NumeroNota);
-  L_Valor->SetCaption(ValorTotal);
+  L_Valor->SetCaption(FormatFloat("###,###,###,##0.00", TDecimal::FromText(ValorTotal).ToDouble()));
 
   // transport
   if (nfe) {
@@ -624,7 +626,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
     } else {
       sbInserirTitulo->SetEnabled(true);
       sbExcluirTitulo->SetEnabled(true);
-      geraTitulosAutomaticos();
+      CarregaTitulosCTe();
     }
   }
   if (!nfe) CarregaDocumentosRelacionados();
@@ -694,21 +696,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDocumentosRelacionados() {
   RxMemoryDocRelacionados->First();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
-  if (vTipoDocumento != "CTe") return;
-  RxMTitulos->First();
-  while (!RxMTitulos->Eof()) {
-    if (RxMTitulos->FieldByName("Adiantamento")->AsInteger() == 1) RxMTitulos->Next();
-    else RxMTitulos->Delete();
-  }
-  contadorTitulos = 1;
-  const TDecimal A = SomaTitulosAdiantamento();
-  if (!nValotTotalNF.IsZero() && nValotTotalNF <= A) return;
+// The carrier's instalment plan for the issuer and the category, one row per instalment.
+std::unique_ptr<TQuery> TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::PlanoTransportadora() {
   auto regras = NovaConsulta(
       "SELECT CASE WHEN NVL(C.FRETE, 0) = 1 AND NVL(T.ID_TRANSP_PARAMETROS_REGRAS, 0) > 0\n"
       "             AND NVL((SELECT K.UTILIZA_FECHAMENTO_FIN_FRETE FROM KOVRA.CONFIG_KOVRA K), 0) = 1 THEN 1 ELSE 0 END\n"
       "         GERA_TITULO_FRETE_AUTO,\n"
       "  P.NUMERO, P.PERCENTUAL, P.DIAS_VENCIMENTO, NVL(T.CRITERIO_APROVACAO_PARCELAS, 'T') CRITERIO_APROVACAO_PARCELAS,\n"
+      "  T.RAZAO_SOCIAL,\n"
       "  (SELECT MAX(X.NUMERO) FROM KOVRA_VEN.TRANSP_PARAMETROS_PARCELAS X\n"
       "    WHERE X.ID_TRANSP_PARAMETROS_REGRAS = T.ID_TRANSP_PARAMETROS_REGRAS) ULTIMA_PARCELA\n"
       "FROM KOVRA_MAT.FORNECEDOR F\n"
@@ -720,28 +715,45 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
   regras->ParamByName("FORNECEDOR")->SetAsFloat(codFornec);
   regras->ParamByName("CATEGORIA")->SetAsFloat(FSeqCategoriaEntrada.toDouble());
   regras->Open();
+  return regras;
+}
+
+// The bills of the carrier's plan over Total, the bill buttons off: each instalment its share,
+// rounded, the last what is left (under PeloCriterio only when the carrier's criterion is 'S',
+// which also decides the first's approval); the carrier names them when NomeTransportadora.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TitulosDoPlano(TQuery &Regras, const TDecimal &Total, bool PeloCriterio,
+                                                              bool NomeTransportadora) {
+  sbInserirTitulo->SetEnabled(false);
+  sbExcluirTitulo->SetEnabled(false);
+  const QDate emissao = QDate::fromString(DataEmissao, "dd/MM/yyyy");
+  TDecimal S;
+  for (Regras.First(); !Regras.Eof(); Regras.Next()) {
+    const int numero = Regras.FieldByName("NUMERO")->AsInteger();
+    const int ultima = Regras.FieldByName("ULTIMA_PARCELA")->AsInteger();
+    const bool fecha = !PeloCriterio || Regras.FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S";
+    TDecimal valor;
+    if (fecha && numero == ultima) {
+      valor = Total - S;
+    } else {
+      valor = (TDecimal::FromDouble(Regras.FieldByName("PERCENTUAL")->AsFloat()) * Total).Div(100, 2, arMetadeAcima);
+      S += valor;
+    }
+    if (valor > 0)
+      AdicionaTitulo(valor, NumeroNota, emissao.addDays(Regras.FieldByName("DIAS_VENCIMENTO")->AsInteger()),
+                     fecha && numero == 1 && ultima > 1 ? 1 : 0, 0, 0, NomeTransportadora ? codFornec : -1,
+                     Regras.FieldByName("RAZAO_SOCIAL")->AsString());
+  }
+}
+
+// The CT-e's bills as the document is loaded: the advances taken come off them, and the
+// carrier's approval criterion decides whether the last instalment absorbs the rounding.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaTitulosCTe() {
+  const TDecimal A = SomaTitulosAdiantamento();
+  auto regras = PlanoTransportadora();
   const QDate emissao = QDate::fromString(DataEmissao, "dd/MM/yyyy");
   if (!regras->IsEmpty() && regras->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1) {
-    sbInserirTitulo->SetEnabled(false);
-    sbExcluirTitulo->SetEnabled(false);
-    const TDecimal R = TDecimal::FromText(ValorTotal) - A;
-    TDecimal S;
-    for (regras->First(); !regras->Eof(); regras->Next()) {
-      const int numero = regras->FieldByName("NUMERO")->AsInteger();
-      const int ultima = regras->FieldByName("ULTIMA_PARCELA")->AsInteger();
-      // the older screens always close on the last parcel and approve the first of several
-      const bool s = Geracao != gmV3 || regras->FieldByName("CRITERIO_APROVACAO_PARCELAS")->AsString() == "S";
-      TDecimal valor;
-      if (s && numero == ultima) {
-        valor = R - S;
-      } else {
-        valor = (TDecimal::FromDouble(regras->FieldByName("PERCENTUAL")->AsFloat()) * R).Div(100, 2, arMetadeAcima);
-        S += valor;
-      }
-      if (valor > 0)
-        AdicionaTitulo(valor, NumeroNota, emissao.addDays(regras->FieldByName("DIAS_VENCIMENTO")->AsInteger()),
-                       s && numero == 1 && ultima > 1 ? 1 : 0);
-    }
+    // the older screens always close on the last parcel and approve the first of several
+    TitulosDoPlano(*regras, TDecimal::FromText(ValorTotal) - A, Geracao == gmV3, false);
     return;
   }
   // the bills the CT-e itself carries, else its first component
@@ -756,6 +768,34 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
     else if (!componente.isEmpty()) valor = TDecimal::FromText(componente) - A;
     AdicionaTitulo(valor, NumeroNota, emissao, 0);
   }
+}
+
+// The CT-e's bills rebuilt when the category is confirmed: the grid starts empty (the advances
+// too), the carrier's plan splits the document's total, its last instalment takes what the
+// rounding left and the first of several is approved, whatever the carrier's criterion.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
+  if (vTipoDocumento != "CTe") return;
+  auto regras = PlanoTransportadora();
+  sbInserirTitulo->SetEnabled(true);
+  sbExcluirTitulo->SetEnabled(true);
+  RxMTitulos->First();
+  while (!RxMTitulos->Eof()) RxMTitulos->Delete();
+  contadorTitulos = 1;
+  const QDate emissao = QDate::fromString(DataEmissao, "dd/MM/yyyy");
+  if (!regras->IsEmpty() && regras->FieldByName("GERA_TITULO_FRETE_AUTO")->AsInteger() == 1) {
+    TitulosDoPlano(*regras, TDecimal::FromText(ValorTotal), false, true);
+    return;
+  }
+  // the CT-e's invoice, one bill of its original value (its instalments, when it lists any,
+  // are the same amount again and make none)
+  const TSupplierXMLNode fat = Inf().Node("infCTeNorm/cobr/fat");
+  if (!fat.Exists()) return;
+  const QString transportadora =
+      RetornaCampo("KOVRA_MAT.FORNECEDOR F JOIN KOVRA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = F.ID_ENTIDADE",
+                   "T.RAZAO_SOCIAL", "F.CODIGO_FORNECEDOR", "", codFornec)
+          .toString();
+  AdicionaTitulo(fat.Node("vOrig").Exists() ? TDecimal::FromText(fat.Text("vOrig")) : TDecimal(), NumeroNota, emissao, 0,
+                 0, 0, codFornec, transportadora);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {

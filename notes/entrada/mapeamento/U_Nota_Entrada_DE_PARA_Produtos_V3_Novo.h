@@ -141,7 +141,7 @@ public:
   // ---- the grid's rules
   void rxmDataProdutoChange();
   void AtualizaFatorConversao(const QString &CodigoMaterial, const QString &UnidadeDANFE);
-  void VerificaCFOPOperacao();
+  void VerificaDirecaoCFOP();
   void validaUnidadeMedida(const QString &unidade_medida);
   // the distribution group shown, on the current row's material, for a direct-application row
   void MostraDistribuicao();
@@ -173,6 +173,9 @@ public:
 
   // ---- bills
   void geraTitulosAutomaticos();
+  void CarregaTitulosCTe();
+  std::unique_ptr<TQuery> PlanoTransportadora();
+  void TitulosDoPlano(TQuery &Regras, const TDecimal &Total, bool PeloCriterio, bool NomeTransportadora);
   TDecimal SomaTitulosAdiantamento();
   void sbInserirTituloClick(TComponent *Sender);
   void sbExcluirTituloClick(TComponent *Sender);

@@ -74,7 +74,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CriaEventosGrade() {
     }
     if (!ExisteLinha(sql, {{"CFOP", f->AsString()}})) {
       if (Geracao == gmV1) RecusaValor("CFOP inválido.", "CFOP");
-      VerificaCFOPOperacao();
+      VerificaDirecaoCFOP();
       if (vImportacaoAutomatica) throw Exception("CFOP Inválido, ou não cadastrado!");
       MessageDlg("CFOP Inválido, ou não cadastrado!", mtWarning, {mbOK});
       Abort();
@@ -327,7 +327,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const QStr
   if (RxMemoryData->State() == dsEdit) RxMemoryData->Post();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaCFOPOperacao() {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaDirecaoCFOP() {
   const QString de = RxMemoryData->FieldByName("CfopDe")->AsString().left(1);
   const QString para = RxMemoryData->FieldByName("CfopPara")->AsString();
   QString exigido;

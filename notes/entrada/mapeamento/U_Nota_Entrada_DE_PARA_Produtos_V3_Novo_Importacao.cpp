@@ -332,7 +332,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::VerificaLinhasMapeamento() {
     if (!agrupa) {
       for (const auto &[c, nome] : exigidos)
         if (vazio(c)) Falha(Prefixo() + "Existe campo Para do " + nome + " que deve ser informado.");
-      VerificaCFOPOperacao();
+      VerificaDirecaoCFOP();
       const QString cfop = RxMemoryData->FieldByName("CfopPara")->AsString();
       if (Geracao != gmV3 && cfop.length() < 4)
         Falha(" - O Campo CFOP Para " + cfop + " não pode ser menor que 4 dígitos.");
@@ -1002,16 +1002,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ConfirmaDestinatario() {
   if (ExisteLinha("SELECT 1 FROM KOVRA_NFE.HISTORICO_MANIFESTO WHERE CODIGO_EVENTO = '1' AND CHAVE_ACESSO = :CHAVE",
                   {{"CHAVE", nChaveAcesso}}))
     return;
-  const QString dataHora =
-      RetornaCampo("DUAL", "TO_CHAR(CURRENT_DATE, 'RRRR-MM-DD')||'T'||TO_CHAR(CURRENT_DATE, 'HH24:MI:SS')", "1", "", 1)
-          .toString();
   TRetornoManager retorno;
   QString resposta;
   const QString motivo = "Chave de Acesso " + nChaveAcesso + " não pode ser manifestada pelo seguinte motivo: ";
   try {
     std::unique_ptr<TspdNFe> nfe = CriaComponenteNFe(int(CodigoEmpresa));
-    resposta = nfe->EnviarManifestacaoDestinatario(nChaveAcesso, "210200", "Confirmação", dataHora, 1,
-                                                   RetornaFusoHorarioUF(nfe->UF()));
+    const QString fuso = RetornaFusoHorarioUF(nfe->UF());
+    resposta = nfe->EnviarManifestacaoDestinatario(nChaveAcesso, "210200", "Confirmação", DataHoraEventoSefaz(fuso), 1,
+                                                   fuso);
     LeRetornoEventoSefaz(resposta, retorno);
   } catch (const EAbort &) {
     throw;

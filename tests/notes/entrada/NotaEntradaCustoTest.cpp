@@ -35,6 +35,15 @@ protected:
       trabalha(f);
     });
   }
+  // A value typed into one of the header's edits as the clerk types it: entered, changed, left.
+  static void Digita(TDBEdit *e, const QString &v) {
+    Application->Invoke(e, [e, v] {
+      e->SetFocus();
+      if (e->OnEnter) e->OnEnter(e);
+      e->DataSource()->DataSet()->FieldByName(e->DataField())->SetAsString(v);
+      if (e->OnExit) e->OnExit(e);
+    });
+  }
   // The note's distribution as the database has it: commitment:object:account:value:origin.
   QString Distribuicao(double nota) const {
     return Committed(QString("select string_agg(codigo_empenho || ':' || coalesce(codigo_objeto_custo::text, '-') || ':' || "
@@ -194,6 +203,50 @@ TEST_F(NotaEntradaCusto, UnderTheUnifiedChartTheAccountGovernsTheCostObject) {
     f.MainTable->Cancel();
   });
   EXPECT_EQ(Distribuicao(103300), "130002:36002:-:400.00:A,103300:36002:103300:200.00:M,103301:-:103301:100.00:M");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The header's save under the unified chart: a cost object the account does not list and a
+// commitment that is no account of the company are refused, naming the field the focus goes
+// to, and nothing is written; an account without cost centre saves without its object.
+TEST_F(NotaEntradaCusto, TheHeadersSaveRefusesACostObjectOrAnAccountTheChartDoesNotAllow) {
+  db.Exec("update kovra.config_kovra set plano_contas_unificado = 1");
+  // a second object on the maintenance account: the header no longer fills it alone
+  db.Exec("insert into kovra_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) "
+          "values (103300, 36003)");
+  const QString cabecalho = "select concat_ws('|', coalesce(codigo_empenho::text, '-'), "
+                            "coalesce(codigo_objeto_custo::text, '-')) from kovra_mat.nota_entrada "
+                            "where sequencial_nota_entrada = 103300";
+  const QString antes = Committed(cabecalho);
+  struct Caso {
+    const char *empenho, *objeto, *mensagem;
+    TDBEdit *TF_Nota_Entrada_Detalhe_Novo::*campo;
+  };
+  const Caso casos[] = {
+      {"103300", "36001", "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+       &TF_Nota_Entrada_Detalhe_Novo::DBEdit24},
+      {"103302", "", "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+                     "necessário configurá-la no cadastro de Plano de Contas! ",
+       &TF_Nota_Entrada_Detalhe_Novo::DBEdit23},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.empenho);
+    Aba(103300, &TF_Nota_Entrada_Detalhe_Novo::tbsContabil, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Digita(f.DBEdit23, c.empenho);
+      if (*c.objeto) Digita(f.DBEdit24, c.objeto);
+      dialogs.Answer(mrOk, c.mensagem);
+      Clica(f.B_Grava);
+      EXPECT_EQ(dialogs.Pending(), 0);
+      EXPECT_NE(f.MainTable->State(), dsBrowse);  // the row stays in edit
+      EXPECT_TRUE((f.*c.campo)->Focused());
+    });
+    EXPECT_EQ(Committed(cabecalho), antes);
+  }
+  Aba(103300, &TF_Nota_Entrada_Detalhe_Novo::tbsContabil, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Digita(f.DBEdit23, "103301");
+    Clica(f.B_Grava);
+  });
+  EXPECT_EQ(Committed(cabecalho), "103301|-");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

@@ -274,6 +274,30 @@ TEST_F(NotaEntradaFechamento, ReopeningIsRefusedByClosedPeriodsAndApprovedTitles
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// Where the creator may approve, an approved title whose species needs approval lets only a
+// user whose approval level is of that species reopen the note: the demo clerk's level is of
+// the trade bills (DUP), not of the service invoices (NFS).
+TEST_F(NotaEntradaFechamento, ReopeningOverApprovedTitlesAsksForALevelOfTheirSpecies) {
+  Grava(103003);
+  ASSERT_EQ(Situacao(103003), "F");
+  db.Exec("update kovra.config_kovra set aprovacao_pagamento = 1;"
+          "update kovra_fin.parametros set aprova_titulo_fechamento_nota = 0, permite_aprovacao_criador = 1;"
+          "insert into kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, valor, origem, "
+          "situacao_aprovacao, sequencial_nota_entrada, sequencial_especie_titulo) values "
+          "(103001, 1, 'NF93003', 25, 'M', 'A', 103003, 13002)");
+  Abre(103003, [&](TF_Nota_Entrada_Detalhe_Novo &f) {
+    dialogs.Answer(mrOk, "Os títulos a pagar dessa nota já passaram por aprovação financeira!");
+    Clica(f.b_conferir_nota);
+    EXPECT_EQ(Situacao(103003), "F");
+    // the clerk's level made one of the service invoices
+    db.Exec("update kovra_ger.alcada_hierarquia set id_alcada = 10214 where id_alcada_hierarquia = 10215");
+    Clica(f.b_conferir_nota);
+    EXPECT_EQ(f.b_conferir_nota->Caption(), "&Fechar Nota");
+  });
+  EXPECT_EQ(Situacao(103003), "A");
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 TEST_F(NotaEntradaFechamento, AClosingRefusedByAnInventoryStampsNothing) {
   db.Exec("update kovra_mat.categoria_nota_entrada set atualiza_estoque_entrada = 'N' where categoria = 100001");
   db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) "

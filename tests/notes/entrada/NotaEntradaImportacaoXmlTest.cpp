@@ -84,6 +84,9 @@ protected:
 using ImportacaoXml = ImportacaoXmlSobre<TelaFixture>;
 
 TEST_F(ImportacaoXml, ListsTheDocumentsIssuedToTheCompanyInTheColoursOfTheirState) {
+  // the tab opened on an empty list filled it
+  ASSERT_TRUE(lista->Active());
+  EXPECT_TRUE(lista->Locate("NNF", 101001));
   Localiza();
   // the key with an incoming invoice and the ignored document are not listed
   EXPECT_EQ(Coluna(lista, "NNF"), (QStringList{"7311", "101102", "101101", "101007", "101006", "101005", "101004",
@@ -386,6 +389,36 @@ TEST_F(ManifestoImportacaoXml, EachAcceptedEventIsRecordedAtOnceARefusedOneIsNam
   EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+// On a machine kept in UTC the manifest carries the current instant at the company's offset
+// (Goiás, "-03:00"), not the UTC wall clock labelled "-03:00": the authority, which refuses an
+// event dated after its clock, takes it, and the row shows the event.
+TEST_F(ManifestoImportacaoXml, OnAUtcMachineTheManifestIsDatedTheInstantAtTheCompanysOffset) {
+  const QByteArray tz = qgetenv("TZ");
+  qputenv("TZ", "UTC");
+  tzset();
+  const QString chave = Autoriza("5111");
+  Localiza();
+  const QDateTime antes = QDateTime::currentDateTimeUtc().addSecs(-1);
+  Manifesta({chave}, emCiencia);
+  const QDateTime depois = QDateTime::currentDateTimeUtc().addSecs(1);
+  QString dhEvento;
+  for (const FakeAuthorityRequest &r : authority.Requests())
+    if (r.Message.contains(chave.toUtf8()) && r.Message.contains("<tpEvento>210210</tpEvento>"))
+      dhEvento = QRegularExpression("<dhEvento>([^<]+)</dhEvento>").match(QString::fromUtf8(r.Message)).captured(1);
+  EXPECT_TRUE(dhEvento.endsWith("-03:00")) << dhEvento.toStdString();
+  const QDateTime quando = QDateTime::fromString(dhEvento, Qt::ISODate);
+  EXPECT_GE(quando, antes.addMSecs(-antes.time().msec())) << dhEvento.toStdString();
+  EXPECT_LE(quando, depois) << dhEvento.toStdString();
+  EXPECT_EQ(Historico(chave), "2:-:true:135");
+  EXPECT_EQ(CorLinha("Manifesto da Chave " + chave), QColor(Qt::darkGreen));
+  // the row's new state without a search of the clerk's
+  ASSERT_TRUE(lista->Locate("CHAVE", chave));
+  EXPECT_EQ(lista->FieldByName("MDE")->AsString(), "Sim");
+  if (tz.isNull()) qunsetenv("TZ");
+  else qputenv("TZ", tz);
+  tzset();
+}
+
 TEST_F(ManifestoImportacaoXml, ACTeDisagreementIsSentAndItsCancellationWithdrawsItAtTheAuthority) {
   const QString chave = AutorizaCTe("5201");
   const auto estado = [&] {
@@ -514,7 +547,7 @@ TEST_F(ManifestoImportacaoXml, AManualLoadStoresACheckedFileWithItsListRowOnceAn
               f.open(QIODevice::ReadOnly);
               return f.readAll();
             }())),
-            QStringList{"Importada a chave " + nova + " com sucesso"});
+            QStringList{"Importada a chave " + nova + "com sucesso"});
   EXPECT_EQ(Committed("select concat_ws('|', codigo_empresa, nsu, tipo_consulta, nnf, situacao_nfe, valor_total > 0, "
                       "cnpj_emitente, origem_xml, webservice_retorno) from kovra_fis.mde_consultaretorno where chave = '" +
                       nova + "'"),

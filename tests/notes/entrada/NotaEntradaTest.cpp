@@ -352,6 +352,39 @@ TEST_F(NotaEntradaLista, AKeySearchIgnoresAndGreysPeriodAndSituation) {
   EXPECT_TRUE(browser->CkbFechadas->Enabled());
 }
 
+// "Código Emitente": a narrow edit with the supplier's lookup and, on leaving it, the supplier's
+// name; the other fields show neither.
+TEST_F(NotaEntradaLista, TheIssuersCodeIsLookedUpAndNamedBesideTheEdit) {
+  const auto escolhe = [&](const char *campo) {
+    browser->ComboCampo->SetItemIndex(browser->ComboCampo->Items()->IndexOf(campo));
+    browser->ComboCampo->OnCloseUp(browser->ComboCampo);
+  };
+  EXPECT_FALSE(browser->btnPesquisaEmitente->Visible());
+  escolhe("Código Emitente");
+  EXPECT_TRUE(browser->btnPesquisaEmitente->Visible());
+  EXPECT_EQ(browser->Word_Search->Width(), 50);
+  Application->Invoke(browser, [&] {
+    browser->Word_Search->SetFocus();
+    browser->Word_Search->SetText("100001");
+    browser->Word_Search->OnExit(browser->Word_Search);
+  });
+  EXPECT_EQ(browser->lbEmitente->Caption(), "AGROPECUARIA SERRA AZUL LTDA");
+  dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &form) {
+    auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+    EXPECT_TRUE(p.Query->Locate("Código", 100004));
+    Clica(p.B_OK);
+  });
+  Clica(browser->btnPesquisaEmitente);
+  EXPECT_EQ(browser->Word_Search->Text(), "100004");
+  EXPECT_EQ(browser->lbEmitente->Caption(),
+            Committed("select razao_social from kovra_mat.fornecedor where codigo_fornecedor = 100004"));
+  browser->btnLocaliza->Click();
+  EXPECT_EQ(dialogs.Pending(), 0);
+  escolhe("Documento");
+  EXPECT_FALSE(browser->lbEmitente->Visible());
+  EXPECT_EQ(browser->Word_Search->Width(), 280);
+}
+
 TEST_F(NotaEntradaLista, AllCompaniesListEveryCompanyButTakeNoNewNote) {
   browser->Combo_Empresa->SetKeyValue(0);
   browser->btnLocaliza->Click();

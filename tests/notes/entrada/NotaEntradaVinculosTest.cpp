@@ -385,6 +385,12 @@ TEST_F(NotaEntradaVinculos, AFreightNoteApportionsOverTheGoodsNotesItCarried) {
     falhas.clear();
     frete(f, "100001", "9999", [&] { dialogs.Answer(mrOk, "A nota de entrada 9999 não foi localizada"); });
     EXPECT_EQ(Committed(carregadas), "102503,102504");
+    // no number looks up no note, not even one numbered 0
+    db.Exec("update kovra_mat.nota_entrada set nota_entrada = 0 where sequencial_nota_entrada = 102504");
+    frete(f, "100001", "", [&] {
+      dialogs.Answer(mrOk, "A nota de entrada  não foi localizada para o fornecedor informado. Por favor, verifique!");
+    });
+    EXPECT_EQ(Committed(carregadas), "102503,102504");
     f.PageControl1->SetActivePage(f.tbsRateioFrete);
     Grab(&f, "nota_entrada_rateio_frete");
     ASSERT_TRUE(f.Q_Frete_Nota->Locate("SEQUENCIAL_NOTA_ENTRADA", 102503));

@@ -15,6 +15,9 @@
 #include <functional>
 #include <thread>
 
+#include <QAbstractButton>
+#include <QTest>
+
 namespace {
 
 using TLinha = TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
@@ -101,6 +104,32 @@ TEST_F(NotaEntradaItemDistribuicao, ARowAboveTheBalanceInCentsRoundedHalfToEvenI
   }
   EXPECT_EQ(falhas, QStringList());
   EXPECT_EQ(dialogs.Unexpected(), QStringList());
+}
+
+// An item of direct application whose value is distributed keeps the box: clearing it is
+// refused, the box ticked again, and its rows stay, also through the item's save.
+TEST_F(NotaEntradaItemDistribuicao, ClearingDirectApplicationOverDistributionRowsIsRefused) {
+  db.Exec("update kovra_mat.categoria_nota_entrada set objeto_custo_item_nota_entrada = 0 where categoria = 121006;"
+          "update kovra_mat.item_entrada set aplicacao_direta = 1 where sequencial_item_entrada = 121008;"
+          "insert into kovra_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+          "codigo_material, codigo_almoxarifado, codigo_empenho, codigo_objeto_custo, valor) values "
+          "(121901, 121008, 121004, 91001, 121001, 36001, 1000)");
+  const QString antes = Linhas();
+  Item(121008, [&](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+    ASSERT_TRUE(t.cbTipoAplicacao->Checked());
+    dialogs.Answer(mrOk, "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras "
+                         "relacionadas !");
+    ASSERT_TRUE(t.cbTipoAplicacao->Enabled());
+    // the clerk's mouse on the box
+    auto *caixa = qobject_cast<QAbstractButton *>(t.cbTipoAplicacao->Widget());
+    ASSERT_TRUE(caixa);
+    QTest::mouseClick(caixa, Qt::LeftButton, Qt::NoModifier, QPoint(6, caixa->height() / 2));
+    EXPECT_TRUE(t.cbTipoAplicacao->Checked());
+    EXPECT_EQ(dialogs.Pending(), 0);
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(Linhas(), antes);
+  EXPECT_EQ(Committed("select aplicacao_direta from kovra_mat.item_entrada where sequencial_item_entrada = 121008"), "1");
 }
 
 // Goods 1,000.00 of an item of 1,100.00 with 15.00 of expenses, 10.00 of freight and 25.00 of

@@ -10,6 +10,7 @@
 #include "XmlSignature.h"
 #include "spdNFe.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -122,6 +123,40 @@ TEST_F(Authority, ConsultCancelAndVoidFollowTheNoteState) {
                                    "Numeracao pulada por falha do sistema"),
                   "infInut/cStat"),
             "256");
+}
+
+// An event dated after the authority's clock is refused, whatever offset it is labelled with: the
+// fault of a UTC wall clock labelled "-03:00" lands three hours ahead.
+TEST_F(Authority, AnEventDatedAheadOfTheAuthoritysClockIsRefused) {
+  const QString key = DemoNFeKey("4111");
+  const QString nRec = field(nfe.EnviarNF("1", signedNotes({"4111"})), "infRec/nRec");
+  const QString protocol = field(nfe.ConsultarRecibo(nRec), "protNFe/infProt/nProt");
+  const QDateTime agora = QDateTime::currentDateTimeUtc();
+  const auto em = [&](int segundos, int offset) {
+    return agora.addSecs(segundos).toOffsetFromUtc(offset * 3600).toString("yyyy-MM-ddTHH:mm:ss");
+  };
+  // the UTC wall clock labelled "-03:00"
+  EXPECT_EQ(field(nfe.CancelarNFeEvento(key, protocol, "Erro na digitação dos itens da nota", em(0, 0), 1, "-03:00"),
+                  "retEvento/infEvento/cStat"),
+            "578");
+  EXPECT_EQ(field(nfe.CancelarNFeEvento(key, protocol, "Erro na digitação dos itens da nota", em(600, -3), 1, "-03:00"),
+                  "retEvento/infEvento/xMotivo"),
+            "Rejeição: A data do evento não pode ser maior que a data do processamento");
+  EXPECT_EQ(field(nfe.ConsultarNF(key), "cStat"), "100");  // nothing registered
+  // the same instant in another offset is the same instant
+  EXPECT_EQ(field(nfe.CancelarNFeEvento(key, protocol, "Erro na digitação dos itens da nota", em(-60, 2), 1, "+02:00"),
+                  "retEvento/infEvento/cStat"),
+            "135");
+
+  TspdCTe cte;
+  Configure(cte, "CTe");
+  ASSERT_EQ(field(cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("911")))), "cStat"), "100");
+  const QString chaveCTe = DemoNFeKey("911", "1", "57");
+  EXPECT_EQ(field(cte.EnviarDesacordo(chaveCTe, "Mercadoria nao recebida", em(0, 0), 1, "-03:00"), "infEvento/cStat"),
+            "634");
+  EXPECT_EQ(field(cte.EnviarDesacordo(chaveCTe, "Mercadoria nao recebida", em(-60, -3), 1, "-03:00"),
+                  "retEventoCTe/infEvento/cStat"),
+            "135");
 }
 
 TEST_F(Authority, ContingencyModeGoesToItsOwnAddress) {

@@ -93,21 +93,6 @@ protected:
     Clica(t.B_Grava);
   }
 
-  // The plant's own demo CT-e authorised as 4.00, standing for a carrier's (its issuer is made a
-  // supplier by `FornecedorDoCte`), for a total of `total`.
-  QByteArray Cte(const QString &nCT, const QString &total, QString &chave) {
-    TspdCTe emissor;
-    ConfiguraParaAutoridade(emissor, programa.path(), "CTe", authority.CertFile(), authority.BaseURL(),
-                            "AutoridadesEmitentes=" + certs.caPem + "\n");
-    const QString tx2 = DemoCTeTx2(nCT)
-                            .replace("vTPrest_228=350.00", "vTPrest_228=" + total)
-                            .replace("vRec_229=350.00", "vRec_229=" + total);
-    EXPECT_TRUE(emissor.EnviarCTSincrono(emissor.AssinarCT(emissor.GerarXMLporTX(tx2))).contains("<cStat>100</cStat>"));
-    chave = DemoNFeKey(nCT, "1", "57");
-    QFile f(programa.filePath("xml/" + chave + "-cte.xml"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    return f.readAll();
-  }
   // The demo CT-e given back in an older layout, its text edited by `ajusta`, signed again.
   QByteArray CteAnterior(const QString &nCT, const QString &versao, QString &chave,
                          const std::function<void(QString &)> &ajusta = {}) {
@@ -116,10 +101,6 @@ protected:
     if (ajusta) ajusta(xml);
     const TTestCertificates &testes = TTestCertificates::Shared();
     return SignXml(xml.toUtf8(), "infCte", *TA1Certificate::Load(testes.a1, testes.password));
-  }
-  void FornecedorDoCte() {
-    db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
-            "(111901, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO')");
   }
   // The CT-e's issuer a carrier too, paid by the rule 111001 (30/30/40 at 10, 20 and 30 days) or
   // by 111002 (100 % at 30 days).

@@ -6,6 +6,10 @@
 #include "U_Datamodule_Library.h"
 #include "U_Nota_Entrada_Novo.h"
 
+#include <spdNFe.h>
+
+#include <QRegularExpression>
+
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -62,6 +66,26 @@ protected:
     PQfinish(host);
     host = ConectaComoHost(db);
     DataModule_Library->Database1->SetHandle(host);
+  }
+
+  // The plant's own demo CT-e authorised as 4.00, standing for a carrier's (its issuer is made a
+  // supplier by `FornecedorDoCte`), for a total of `total`.
+  QByteArray Cte(const QString &nCT, const QString &total, QString &chave) {
+    TspdCTe emissor;
+    ConfiguraParaAutoridade(emissor, programa.path(), "CTe", authority.CertFile(), authority.BaseURL(),
+                            "AutoridadesEmitentes=" + certs.caPem + "\n");
+    const QString tx2 = DemoCTeTx2(nCT)
+                            .replace("vTPrest_228=350.00", "vTPrest_228=" + total)
+                            .replace("vRec_229=350.00", "vRec_229=" + total);
+    EXPECT_TRUE(emissor.EnviarCTSincrono(emissor.AssinarCT(emissor.GerarXMLporTX(tx2))).contains("<cStat>100</cStat>"));
+    chave = DemoNFeKey(nCT, "1", "57");
+    QFile f(programa.filePath("xml/" + chave + "-cte.xml"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    return f.readAll();
+  }
+  void FornecedorDoCte() {
+    db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
+            "(111901, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'GO')");
   }
 
   TF_Nota_Entrada_Novo *browser = nullptr;

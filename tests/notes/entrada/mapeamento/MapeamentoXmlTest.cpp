@@ -1010,64 +1010,95 @@ TEST_F(MapeamentoXml, TheAdvanceDialogAddsWhatTheInvoiceCanTake) {
   EXPECT_EQ(falhas, QStringList());
 }
 
-// A carrier's installment plan makes a CT-e's bills when the freight category is confirmed: each
-// installment to the cent, halves away from zero; with the criterion 'S' the last absorbs the
-// rounding and the first of several is approved.
+// The carrier's plan splits a CT-e's total each time the clerk confirms the category: the last
+// instalment takes what the rounding left and the first of several is approved whatever the
+// carrier's approval criterion, the carrier naming the bills; a category that is no freight
+// one leaves the CT-e's own invoice and the bill buttons to the clerk.
 TEST_F(MapeamentoXml, ACarriersPlanMakesTheCTeBills) {
+  FornecedorDoCte();
   db.Exec("update kovra.config_kovra set utiliza_fechamento_fin_frete = 1;"
-          "insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) values "
-          "(110951, 71001, 'EMPORIO PAULISTA LTDA', '11.222.333/0001-81', 'SP');"
           "insert into kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) values (110951, 'PLANO');"
           "insert into kovra_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
-          "id_transp_parametros_regras, criterio_aprovacao_parcelas) values (110951, 71001, 'EMPORIO PAULISTA LTDA', "
-          "110951, 'S')");
-  auto *t = CreateForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr);
-  vTipoDocumento = "CTe";
-  t->codFornec = 110951;
-  t->SetSeqCategoriaEntrada(110002);
-  t->NumeroNota = "5830";
-  t->DataEmissao = "05/03/2024";
+          "id_transp_parametros_regras, criterio_aprovacao_parcelas) values (110951, 71001, 'TRANSPORTES EMPORIO LTDA', "
+          "110951, 'T')");
   struct Caso {
-    const char *percentuais, *criterio, *total;
-    QStringList titulos;  // value|approved|days
+    const char *percentuais, *criterio;
+    QStringList titulos;  // value|approved|days|carrier
   };
-  const Caso casos[] = {
-      {"30,30,40", "S", "1000.15", {"300.05|1|10", "300.05|0|20", "400.05|0|30"}},
-      {"33.33,33.33,33.33", "S", "100.00", {"33.33|1|10", "33.33|0|20", "33.34|0|30"}},
-      {"33.33,33.33,33.33", "T", "100.00", {"33.33|0|10", "33.33|0|20", "33.33|0|30"}},
-      {"30,30,40", "S", "100.01", {"30|1|10", "30|0|20", "40.01|0|30"}},
-      {"100", "S", "500.00", {"500|0|10"}},
-      {"0,50,50", "S", "200.00", {"100|0|20", "100|0|30"}},
+  struct Documento {
+    const char *nCT, *total;
+    std::vector<Caso> casos;
   };
-  for (const Caso &c : casos) {
-    SCOPED_TRACE(std::string(c.percentuais) + " " + c.criterio + " " + c.total);
-    db.Exec(QString("delete from kovra_ven.transp_parametros_parcelas where id_transp_parametros_regras = 110951;"
-                    "update kovra_ven.transportadora set criterio_aprovacao_parcelas = '%1' where "
-                    "sequencial_transportadora = 110951")
-                .arg(c.criterio));
-    int numero = 1;
-    for (const QString &p : QString(c.percentuais).split(',')) {
-      db.Exec(QString("insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, "
-                      "id_transp_parametros_regras, numero, percentual, dias_vencimento) values (%1, 110951, %2, %3, %4)")
-                  .arg(110950 + numero)
-                  .arg(numero)
-                  .arg(p)
-                  .arg(numero * 10));
-      ++numero;
-    }
-    t->ValorTotal = c.total;
-    t->nValotTotalNF = TDecimal::FromText(c.total);
-    t->geraTitulosAutomaticos();
-    QStringList titulos;
-    for (t->RxMTitulos->First(); !t->RxMTitulos->Eof(); t->RxMTitulos->Next())
-      titulos << t->RxMTitulos->FieldByName("Valor")->AsString().replace(',', '.') + "|" +
-                     t->RxMTitulos->FieldByName("Aprovado")->AsString() + "|" +
-                     QString::number(QDate(2024, 3, 5).daysTo(t->RxMTitulos->FieldByName("DataVencimento")->AsDateTime().date()));
-    EXPECT_EQ(titulos, c.titulos);
-    EXPECT_FALSE(t->sbInserirTitulo->Enabled());
+  const QString tr = "TRANSPORTES EMPORIO LTDA";
+  const Documento documentos[] = {
+      {"5830",
+       "100.00",
+       {{"33.33,33.33,33.33", "T", {"33.33|1|10|" + tr, "33.33|0|20|" + tr, "33.34|0|30|" + tr}},
+        {"33.33,33.33,33.33", "S", {"33.33|1|10|" + tr, "33.33|0|20|" + tr, "33.34|0|30|" + tr}},
+        {"100", "T", {"100|0|10|" + tr}},
+        {"0,50,50", "T", {"50|0|20|" + tr, "50|0|30|" + tr}}}},
+      {"5831", "100.01", {{"30,30,40", "N", {"30|1|10|" + tr, "30|0|20|" + tr, "40.01|0|30|" + tr}}}},
+  };
+  const auto confirma = [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t, const QString &categoria) {
+    Application->Invoke(&t, [&] {
+      t.edt_CategoriaEntrada->SetText(categoria);
+      t.edt_CategoriaEntrada->OnExit(t.edt_CategoriaEntrada);
+    });
+  };
+  const auto titulos = [](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    const QDate emissao = QDate::fromString(t.DataEmissao, "dd/MM/yyyy");
+    QStringList linhas;
+    for (t.RxMTitulos->First(); !t.RxMTitulos->Eof(); t.RxMTitulos->Next())
+      linhas << QStringList{t.RxMTitulos->FieldByName("Valor")->AsString().replace(',', '.'),
+                            t.RxMTitulos->FieldByName("Aprovado")->AsString(),
+                            QString::number(emissao.daysTo(t.RxMTitulos->FieldByName("DataVencimento")->AsDateTime().date())),
+                            t.RxMTitulos->FieldByName("RazaoSocial")->AsString()}
+                    .join('|');
+    return linhas;
+  };
+  for (const Documento &d : documentos) {
+    SCOPED_TRACE(d.total);
+    QString chave;
+    const QByteArray xml = Cte(d.nCT, d.total, chave);
+    const TSupplierDocument documento = TSupplierDocument::Load(xml, chave, CriaComponenteNFe(1)->DocumentosFornecedores());
+    TEntregaMapeamento e;
+    e.CodigoEmpresa = 1;
+    e.UfEmpresa = "GO";
+    e.nChaveAcesso = chave;
+    e.nEspecie = "CTE";
+    e.Documento = &documento;
+    dialogs.OnModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](TForm &f) {
+      auto &t = static_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &>(f);
+      t.edt_Data->SetDate(QDate::currentDate());
+      for (const Caso &c : d.casos) {
+        SCOPED_TRACE(std::string(c.percentuais) + " " + c.criterio);
+        db.Exec(QString("delete from kovra_ven.transp_parametros_parcelas where id_transp_parametros_regras = 110951;"
+                        "update kovra_ven.transportadora set criterio_aprovacao_parcelas = '%1' where "
+                        "sequencial_transportadora = 110951")
+                    .arg(c.criterio));
+        int numero = 1;
+        for (const QString &p : QString(c.percentuais).split(',')) {
+          db.Exec(QString("insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, "
+                          "id_transp_parametros_regras, numero, percentual, dias_vencimento) values (%1, 110951, %2, %3, %4)")
+                      .arg(110950 + numero)
+                      .arg(numero)
+                      .arg(p)
+                      .arg(numero * 10));
+          ++numero;
+        }
+        confirma(t, "110002");
+        EXPECT_EQ(titulos(t), c.titulos);
+        EXPECT_FALSE(t.sbInserirTitulo->Enabled());
+      }
+      // a category that is no freight one: the CT-e's invoice, the buttons the clerk's again
+      confirma(t, "110001");
+      EXPECT_EQ(titulos(t), QStringList{"350|0|0|" + tr});
+      EXPECT_TRUE(t.sbInserirTitulo->Enabled());
+      t.B_Sair->Click();
+    });
+    EntregaMapeamento(gmV3, e);
+    EXPECT_EQ(dialogs.Pending(), 0);
   }
-  vTipoDocumento.clear();
-  delete t;
 }
 
 // The freight rows of a freight category: on the category's account, or on the stock accounts of
