@@ -25,7 +25,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir -p "$ROOT/scripts" "$ROOT/build"
-cp "$SRC"/scripts/{pg.sh,db.sh,run.sh,fiscal-demo.sh} "$ROOT/scripts/"
+cp "$SRC"/scripts/{pg.sh,db.sh,run.sh,fiscal-demo.sh,checkout.sh} "$ROOT/scripts/"
 # The copy's cluster gets a free port above the range the servers of tests running
 # beside it draw theirs from.
 export KOVRA_PGPORT=$((61000 + RANDOM % 4000))
