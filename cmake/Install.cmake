@@ -3,6 +3,8 @@
 # share/kovra/, the desktop entry and its icon, example settings under share/doc/kovra/. The
 # host finds its modules and settings from where it runs (host/Instalacao.cpp).
 include(GNUInstallDirs)
+# installing (and cpack) builds what it installs, not the tests and benchmarks
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(KOVRA_INSTALL_MODULEDIR lib/kovra)
 set(KOVRA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/kovra)
 
