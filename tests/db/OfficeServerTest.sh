@@ -3,7 +3,8 @@
 # with PostgreSQL's own initdb, as a server's administrator makes one: a role without the
 # rights is refused and nothing is made; a load that fails midway leaves no database behind;
 # a set-up without --demo has no demo login nor demo company; a clerk the administrator
-# created logs in through kovra-host and the modules load.
+# created logs in through kovra-host and the modules load; --demo brings the demo's companies
+# and logins.
 #   tests/db/OfficeServerTest.sh SOURCE_DIR BUILD_BIN_DIR
 set -euo pipefail
 SRC=$1 BIN=$2
@@ -71,4 +72,11 @@ KOVRA_PASSWORD=Cx-2026-maria KOVRA_KEY_FILE=$KEY QT_QPA_PLATFORM=offscreen "$BIN
   --server 127.0.0.1 --port "$PORT" --database escritorio --user maria >"$TOP/out" 2>&1 \
   || { cat "$TOP/out" >&2; fail "the clerk's login"; }
 grep -q "^libfaturix.so: " "$TOP/out" || { cat "$TOP/out" >&2; fail "the modules did not load"; }
+
+# with --demo, the demo's companies and logins
+"$SRC/db/kovra-db" create demonstracao --demo --chave "$KEY" 2>"$TOP/err" || { cat "$TOP/err" >&2; fail "the demo set-up"; }
+[ "$(q "select count(*) > 0 from kovra_fis.empresa" demonstracao)" = t ] || fail "the demo has no companies"
+KOVRA_PASSWORD=faturista KOVRA_KEY_FILE=$KEY QT_QPA_PLATFORM=offscreen "$BIN/kovra-host" --headless \
+  --server 127.0.0.1 --port "$PORT" --database demonstracao --user faturista >"$TOP/out" 2>&1 \
+  || { cat "$TOP/out" >&2; fail "the demo login"; }
 echo ok
