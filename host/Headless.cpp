@@ -48,7 +48,10 @@ int HeadlessRun::Run(HostSession &session) {
     out << m->Path().section('/', -1) << ": " << m->Exports().join(' ') << "\n";
   out.flush();
   if (Call.isEmpty()) return 0;
-  if (!GrabDir.isEmpty()) QDir().mkpath(GrabDir);
+  if (!GrabDir.isEmpty() && !QDir().mkpath(GrabDir)) {
+    QTextStream(stderr) << "--grab: não foi possível criar a pasta " << GrabDir << "\n";
+    return 3;
+  }
 
   WindowGrabber grabber(GrabDir);
   QTimer sweep;

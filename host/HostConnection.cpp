@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QStringList>
 #include <QTimeZone>
+#include <vector>
 
 void LoginParams::ReadEnvironment() {
   auto env = [](const char *name) { return qEnvironmentVariable(name); };
@@ -65,11 +66,16 @@ bool HostConnection::Open(const LoginParams &params) {
   QByteArray options = zone.isEmpty() ? QByteArray() : "-c TimeZone=" + zone;
   if (!key.isEmpty()) options += QByteArray(options.isEmpty() ? "" : " ") + "-c kovra.chave_segredos=" + key;
   key.fill('\0');
-  const char *keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout",
-                        "application_name", "client_encoding", "options", nullptr};
-  const char *values[] = {host.constData(), port.constData(), db.constData(), user.constData(),
-                          password.constData(), "10", "kovra-host", "UTF8", options.constData(), nullptr};
-  conn = PQconnectdbParams(keys, values, 0);
+  const QByteArray sslmode = params.SslMode.toUtf8(), sslrootcert = params.SslRootCert.toUtf8();
+  std::vector<const char *> keys = {"host", "port", "dbname", "user", "password", "connect_timeout",
+                                    "application_name", "client_encoding", "options"};
+  std::vector<const char *> values = {host.constData(), port.constData(), db.constData(), user.constData(),
+                                      password.constData(), "10", "kovra-host", "UTF8", options.constData()};
+  if (!sslmode.isEmpty()) keys.push_back("sslmode"), values.push_back(sslmode.constData());
+  if (!sslrootcert.isEmpty()) keys.push_back("sslrootcert"), values.push_back(sslrootcert.constData());
+  keys.push_back(nullptr);
+  values.push_back(nullptr);
+  conn = PQconnectdbParams(keys.data(), values.data(), 0);
   options.fill('\0');
   if (PQstatus(conn) != CONNECTION_OK) {
     // libpq's text names the cause (refused, unknown host, authentication) but never the

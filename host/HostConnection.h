@@ -13,6 +13,11 @@ struct LoginParams {
   QString Password;
   int Language = 1;
   int DefaultCompany = 1;
+  // TLS to the server (libpq's sslmode; empty: libpq's default) and the authority of the
+  // server's certificate, from the office's kovra.ini.
+  QString SslMode, SslRootCert;
+  // The printer the clerk chose at login (empty: the machine's default).
+  QString Printer;
   // The file of the key the database's stored secrets are encrypted with: a setting of
   // this installation (KOVRA_KEY_FILE), readable by its own account only. None: the
   // session opens no secret.

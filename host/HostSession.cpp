@@ -1,4 +1,5 @@
 #include "HostSession.h"
+#include "Instalacao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +18,7 @@ bool InstalaTraducoes() {
 
 QString DefaultModuleDir() {
   const QString dir = qEnvironmentVariable("KOVRA_MODULE_DIR");
-  return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+  return dir.isEmpty() ? LocalizaInstalacao(QCoreApplication::applicationDirPath()).PastaModulos : dir;
 }
 
 HostSession::HostSession(QString moduleDir) : moduleDir(std::move(moduleDir)) {}

@@ -43,5 +43,6 @@ private:
 // dialogs read "Sim", "Não", "Cancelar"; false when they are not installed.
 bool InstalaTraducoes();
 
-// The folder the modules are loaded from: KOVRA_MODULE_DIR, else the host program's folder.
+// The folder the modules are loaded from: KOVRA_MODULE_DIR, else the installation's (the host
+// program's folder in a build, lib/kovra beside an installed one).
 QString DefaultModuleDir();

@@ -1,9 +1,11 @@
 #include "LoginDialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QSpinBox>
 
 LoginDialog::LoginDialog(const LoginParams &defaults, QWidget *parent)
@@ -18,11 +20,27 @@ LoginDialog::LoginDialog(const LoginParams &defaults, QWidget *parent)
   user = new QLineEdit(defaults.User);
   password = new QLineEdit(defaults.Password);
   password->setEchoMode(QLineEdit::Password);
+  user->setObjectName("Usuario");
+  password->setObjectName("Senha");
+  company = new QSpinBox;
+  company->setObjectName("Empresa");
+  company->setRange(1, 9999);
+  company->setValue(defaults.DefaultCompany);
+  // the machine's printers, the first entry its default
+  printer = new QComboBox;
+  printer->setObjectName("Impressora");
+  printer->addItem("(padrão do sistema)", QString());
+  for (const QString &name : QPrinterInfo::availablePrinterNames()) printer->addItem(name, name);
+  if (!defaults.Printer.isEmpty() && printer->findData(defaults.Printer) < 0)
+    printer->addItem(defaults.Printer, defaults.Printer);
+  printer->setCurrentIndex(qMax(0, printer->findData(defaults.Printer)));
   form->addRow("Servidor", server);
   form->addRow("Porta", port);
   form->addRow("Banco de dados", database);
   form->addRow("Usuário", user);
   form->addRow("Senha", password);
+  form->addRow("Empresa", company);
+  form->addRow("Impressora", printer);
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -37,6 +55,8 @@ LoginParams LoginDialog::Params() const {
   p.Database = database->text().trimmed();
   p.User = user->text().trimmed();
   p.Password = password->text();
+  p.DefaultCompany = company->value();
+  p.Printer = printer->currentData().toString();
   return p;
 }
 

@@ -3,10 +3,12 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
-// Login of the host ERP: server, database, user and password.
+// Login of the host ERP: server, database, user and password, the company and the printer
+// (proposed from the clerk's last login).
 class LoginDialog : public QDialog {
   Q_OBJECT
 public:
@@ -18,6 +20,7 @@ public:
 
 private:
   QLineEdit *server, *database, *user, *password;
-  QSpinBox *port;
+  QSpinBox *port, *company;
+  QComboBox *printer;
   LoginParams defaults;
 };

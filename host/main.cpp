@@ -3,6 +3,7 @@
 #include "Headless.h"
 #include "ImpressaoBoleto.h"
 #include "ImpressaoCertificado.h"
+#include "Instalacao.h"
 #include "HostSession.h"
 #include "LoginDialog.h"
 #include "MainWindow.h"
@@ -59,7 +60,18 @@ int main(int argc, char **argv) {
   });
   cli.process(app);
 
+  // The office's connection (kovra.ini in the settings folder), the clerk's last choices,
+  // then the environment and the command line, each over the one before.
+  const TInstalacao instalacao = LocalizaInstalacao(QCoreApplication::applicationDirPath());
+  const QString configuracao = PreparaPastaConfiguracao(instalacao);
+  if (const QString exposto = ArquivoComSegredoExposto(configuracao); !exposto.isEmpty()) {
+    if (headless) QTextStream(stderr) << exposto << "\n";
+    else LoginDialog::ShowError(nullptr, exposto, {});
+    return 5;
+  }
   LoginParams login;
+  LeConexaoDoEscritorio(configuracao, login);
+  if (!headless) LePreferenciasDoUsuario(login);
   login.ReadEnvironment();
   if (cli.isSet("server")) login.Server = cli.value("server");
   if (cli.isSet("port")) login.Port = cli.value("port").toInt();
@@ -80,7 +92,12 @@ int main(int argc, char **argv) {
       LoginDialog dialog(login);
       if (dialog.exec() != QDialog::Accepted) return 0;
       login = dialog.Params();
-      if (session.Login(login)) break;
+      if (session.Login(login)) {
+        GravaPreferenciasDoUsuario(login);
+        // CUPS's default lookup takes PRINTER first: the clerk's printer is this run's default
+        if (!login.Printer.isEmpty()) qputenv("PRINTER", login.Printer.toUtf8());
+        break;
+      }
       LoginDialog::ShowError(nullptr, session.Error(), session.ErrorDetail());
     }
   }

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Printing for scripts/run.sh on this machine's CUPS (as root, or through sudo): starts the
-# scheduler when it is not running and keeps two queues writing into var/print/:
+# scheduler when it is not running and keeps the checkout's two queues writing into its
+# var/print/ (their names from KOVRA_PDF_QUEUE and KOVRA_TEXT_QUEUE, scripts/checkout.sh):
 #   KOVRA_PDF    (cups-pdf) every job as a PDF file, job_<id>-<title>.pdf;
 #   KOVRA_TEXTO  (raw) the text printer's jobs unchanged (ESC/P), job_<id>-<title>.prn.
-# KOVRA_PDF becomes CUPS's default printer when the machine has none. Each queue's
+# The PDF queue becomes CUPS's default printer when the machine has none. Each queue's
 # location names the folder, so that the program can tell the user where a job went.
-# The queues are the machine's: the last checkout that ran this owns them.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 OUT="$ROOT/var/print"
+PDF_QUEUE=${KOVRA_PDF_QUEUE:-KOVRA_PDF}
+TEXT_QUEUE=${KOVRA_TEXT_QUEUE:-KOVRA_TEXTO}
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 mkdir -p "$OUT"
@@ -38,18 +40,18 @@ if ! cmp -s "$ROOT/scripts/cups/kovra-pasta" "$BACKEND"; then
 fi
 
 queue_uri() { lpstat -v "$1" 2>/dev/null | sed -n 's/^device for [^:]*: //p'; }
-if [ "$(queue_uri KOVRA_PDF)" != "cups-pdf:/$INSTANCE" ]; then
-  $SUDO lpadmin -p KOVRA_PDF -E -v "cups-pdf:/$INSTANCE" -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
+if [ "$(queue_uri "$PDF_QUEUE")" != "cups-pdf:/$INSTANCE" ]; then
+  $SUDO lpadmin -p "$PDF_QUEUE" -E -v "cups-pdf:/$INSTANCE" -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
     -D "PDF (KOVRA)" -L "arquivos PDF em $OUT" 2>/dev/null
   # file names job_<id>-<title given to lp>.pdf; errors and status only in cups-pdf's log
-  $SUDO lpadmin -p KOVRA_PDF -o Label=1 -o TitlePref=1 -o LogType=3
+  $SUDO lpadmin -p "$PDF_QUEUE" -o Label=1 -o TitlePref=1 -o LogType=3
 fi
-if [ "$(queue_uri KOVRA_TEXTO)" != "kovra-pasta:$OUT" ]; then
+if [ "$(queue_uri "$TEXT_QUEUE")" != "kovra-pasta:$OUT" ]; then
   # raw: CUPS passes the text printer's bytes on unchanged
-  $SUDO lpadmin -p KOVRA_TEXTO -E -v "kovra-pasta:$OUT" -m raw \
+  $SUDO lpadmin -p "$TEXT_QUEUE" -E -v "kovra-pasta:$OUT" -m raw \
     -D "Impressora de texto (KOVRA)" -L "arquivos de impressora de texto em $OUT" 2>/dev/null
 fi
-lpstat -d 2>/dev/null | grep -q "system default destination:" || $SUDO lpadmin -d KOVRA_PDF
+lpstat -d 2>/dev/null | grep -q "system default destination:" || $SUDO lpadmin -d "$PDF_QUEUE"
 
 if [ -r /sys/kernel/security/apparmor/profiles ] && grep -q '^/usr/sbin/cupsd' /sys/kernel/security/apparmor/profiles 2>/dev/null; then
   echo "cups.sh: AppArmor confines CUPS here: cups-pdf writes only where its profile allows," \

@@ -15,6 +15,14 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 DIR="$ROOT/var/fiscal"
 BIN="$ROOT/build/bin"
 PORT=${KOVRA_TAXAUTHORITY_PORT:-18443}
+# The published schema packages the engine and the tax-authority stand-in validate with,
+# carried by the project.
+SCHEMAS=${KOVRA_SCHEMAS_DIR:-$ROOT/share/schemas}
+if [ ! -f "$SCHEMAS/nfe/nfe_v4.00.xsd" ]; then
+  echo "fiscal-demo.sh: the fiscal schemas are missing from $SCHEMAS (nfe/nfe_v4.00.xsd);" \
+    "restore share/schemas from git (git checkout -- share/schemas) or name the folder in KOVRA_SCHEMAS_DIR" >&2
+  exit 1
+fi
 mkdir -p "$DIR/xml"
 chmod 700 "$DIR"
 cd "$DIR"
@@ -70,7 +78,7 @@ UrlChave=www.sefaz.go.gov.br/nfce/consulta"
 [$kind]
 Ambiente=2
 ModoOperacao=Normal
-DiretorioEsquemas=$ROOT/../shared/schemas
+DiretorioEsquemas=$SCHEMAS
 DiretorioXmlDestinatario=$DIR/xml/
 AutoridadeServidor=$DIR/demo-authority.pem
 AutoridadesEmitentes=$DIR/demo-authority.pem
@@ -92,7 +100,7 @@ done
 mkdir -p "$ROOT/var/sandbox/taxauthority"
 cat >"$ROOT/var/sandbox/taxauthority/taxauthority.ini" <<INI
 [TaxAuthority]
-Schemas=$ROOT/../shared/schemas
+Schemas=$SCHEMAS
 ClientAuthority=$DIR/demo-authority.pem
 Certificate=$DIR/taxauthority.pem
 Key=$DIR/taxauthority.key
@@ -102,7 +110,7 @@ INI
 mkdir -p "$ROOT/var/sandbox/transport"
 cat >"$ROOT/var/sandbox/transport/transport.ini" <<INI
 [Transport]
-Schemas=$ROOT/../shared/schemas
+Schemas=$SCHEMAS
 Certificate=$DIR/transportadora-a1.pfx
 PasswordFile=$DIR/a1-password-transportadora
 PrazoAprovacao=120
@@ -125,11 +133,11 @@ if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PG
   # The resolved MultiCTe load lists get the carrier's CT-e and MDF-e, which the
   # transport-management stand-in then holds (var/sandbox/transport/cargas-demo.json).
   PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT PGUSER=$KOVRA_PGADMIN "$BIN/kovra-demo-notas" kovra_demo \
-    "$DIR/empresa-1-a1.pfx" "$DIR/a1-password" "$ROOT/../shared/schemas" "$ROOT/var/sandbox/taxauthority/notas-demo.json" \
+    "$DIR/empresa-1-a1.pfx" "$DIR/a1-password" "$SCHEMAS" "$ROOT/var/sandbox/taxauthority/notas-demo.json" \
     "$DIR/xml" "$BIN/nfceConfig.ini" "$DIR/fornecedor-a1.pfx" "$DIR/a1-password-fornecedor" \
     "$DIR/transportadora-a1.pfx" "$DIR/a1-password-transportadora" "$ROOT/var/sandbox/transport/cargas-demo.json" ||
-    echo "fiscal-demo.sh: the demo's authorised notes keep their stand-in XML (a demo built from an older" \
-         "db/? KOVRA_CLUSTER=demo scripts/db.sh --fresh-demo rebuilds it)" >&2
+    echo "fiscal-demo.sh: kovra-demo-notas failed (its message above): the demo's authorised notes keep" \
+         "their unsigned stand-in XML" >&2
 fi
 # The document-manager stand-in keeps its NFS-e in a database of its own (kovra_managerdoc,
 # made once), which the manual NFS-e key dialog reaches through EdocNFSe.ini beside kovra-host.

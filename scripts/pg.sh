@@ -29,8 +29,11 @@ fi
 DATA="$VAR/data"
 LOG="$VAR/server.log"
 # Each checkout has its own clusters on ports of their own (derived from its path; a
-# port inherited from the other cluster's environment must not redirect this one).
-export KOVRA_PGPORT=$((PORTBASE + 0x$(printf '%s' "$ROOT" | md5sum | cut -c1-4) % 1000))
+# port inherited from the other cluster's environment must not redirect this one). When
+# another program holds it, the cluster takes the next free one, kept in $VAR/port.
+PORTFILE="$VAR/port"
+KOVRA_PGPORT=$(cat "$PORTFILE" 2>/dev/null || echo $((PORTBASE + 0x$(printf '%s' "$ROOT" | md5sum | cut -c1-4) % 1000)))
+export KOVRA_PGPORT
 ADMIN=kovra_admin
 
 # Unix socket paths are limited to ~107 bytes; fall back to a short private folder.
@@ -117,6 +120,13 @@ CONF
   rm -f "$VAR/kovra.conf.new"
   # a killed run leaves a stale pid file; pg_ctl copes, but an unreadable one blocks it
   if ! running; then
+    local tries=0
+    while (exec 3<>"/dev/tcp/127.0.0.1/$KOVRA_PGPORT") 2>/dev/null; do
+      tries=$((tries + 1))
+      [ "$tries" -lt 1000 ] || { echo "pg.sh: no free port for the $CLUSTER cluster" >&2; exit 1; }
+      KOVRA_PGPORT=$((PORTBASE + (KOVRA_PGPORT - PORTBASE + 1) % 1000))
+    done
+    echo "$KOVRA_PGPORT" >"$PORTFILE"
     as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$LOG" -w -t 60 -o "-p $KOVRA_PGPORT -k $SOCK" start >/dev/null \
       || { tail -20 "$LOG" >&2; exit 1; }
   fi

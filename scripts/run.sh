@@ -2,37 +2,66 @@
 # Runs the host with both modules on the demo database, in the demo cluster (safe
 # settings; never dropped here: see scripts/db.sh). Arguments go to kovra-host
 # (for example --headless --user faturista, with KOVRA_PASSWORD set).
+# Each step says its name, its time and its log as it ends; a step that fails names itself
+# and shows the end of its log. The sandbox's ports and the print queues' names are this
+# checkout's own (var/checkout.env, scripts/checkout.sh), so two checkouts run at once.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-step="starting"
-trap 'echo "run.sh: $step failed (exit code $?); see the messages above" >&2' ERR
+LOGS="$ROOT/var/log"
+mkdir -p "$LOGS"
+
+# step NAME LOG COMMAND...: the command's output into LOG; its time and LOG when it ends
+step() {
+  local name=$1 log=$2 start=$SECONDS rc=0
+  shift 2
+  "$@" >"$log" 2>&1 || rc=$?
+  if [ "$rc" -ne 0 ]; then
+    echo "run.sh: $name failed (exit code $rc, after $((SECONDS - start)) s); the end of its log, $log:" >&2
+    tail -n 15 "$log" | sed 's/^/  /' >&2
+    return "$rc"
+  fi
+  echo "run.sh: $name: $((SECONDS - start)) s (log: $log)" >&2
+}
 
 # the build's tests keep the test cluster: only the database steps take the demo one; the
-# host needs its modules and the sandbox, not the test programs (scripts/test.sh builds them)
-step="the build (scripts/build.sh; its log: var/log/build.log)"
-KOVRA_CLUSTER=test "$ROOT/scripts/build.sh" kovra-host kovra-sandbox kovra-demo-notas
-step="the demo database (scripts/db.sh)"
-KOVRA_CLUSTER=demo "$ROOT/scripts/db.sh"
-step="the demo certificate (scripts/fiscal-demo.sh)"
-"$ROOT/scripts/fiscal-demo.sh"
+# host needs its modules and the sandbox, not the test programs (scripts/test.sh builds them).
+# The build shows its own progress and names its log.
+start=$SECONDS
+KOVRA_CLUSTER=test "$ROOT/scripts/build.sh" kovra-host kovra-sandbox kovra-demo-notas ||
+  { echo "run.sh: the build failed (its log: $LOGS/build.log)" >&2; exit 1; }
+echo "run.sh: the build: $((SECONDS - start)) s (log: $LOGS/build.log)" >&2
+
+settings=$("$ROOT/scripts/checkout.sh" env) || { echo "run.sh: the checkout's settings (scripts/checkout.sh) failed" >&2; exit 1; }
+eval "$settings"
+export KOVRA_TAXAUTHORITY_PORT=$((18443 + KOVRA_SANDBOX_OFFSET))
+demo_database() {
+  KOVRA_CLUSTER=demo "$ROOT/scripts/db.sh"
+  eval "$(KOVRA_CLUSTER=demo "$ROOT/scripts/pg.sh" env)"
+  PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT PGUSER=$KOVRA_PGADMIN "$ROOT/scripts/checkout.sh" demo-ports
+}
+step "the demo database" "$LOGS/run-database.log" demo_database || exit 1
+# db.sh's word that db/ changed since the demo was made is for the clerk
+grep -h '^db.sh: ' "$LOGS/run-database.log" >&2 || true
+step "the demo certificates" "$LOGS/run-certificates.log" "$ROOT/scripts/fiscal-demo.sh" || exit 1
+grep -h '^fiscal-demo.sh: ' "$LOGS/run-certificates.log" >&2 || true
+eval "$(KOVRA_CLUSTER=demo "$ROOT/scripts/pg.sh" env)"
 export KOVRA_SERVER=${KOVRA_SERVER:-127.0.0.1}
-export KOVRA_PORT=${KOVRA_PORT:-$(eval "$(KOVRA_CLUSTER=demo "$ROOT/scripts/pg.sh" env)"; echo "$KOVRA_PGPORT")}
+export KOVRA_PORT=${KOVRA_PORT:-$KOVRA_PGPORT}
 export KOVRA_DATABASE=${KOVRA_DATABASE:-kovra_demo}
 # the key of the demo database's stored secrets (made with it by scripts/db.sh, readable by
 # this account only), which the host hands to its session
-export KOVRA_KEY_FILE=${KOVRA_KEY_FILE:-$(eval "$(KOVRA_CLUSTER=demo "$ROOT/scripts/pg.sh" env)"; echo "$KOVRA_KEY_FILE")}
+export KOVRA_KEY_FILE
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]; then
   echo "run.sh: no display; add --headless (or run under a desktop or Xvfb)" >&2
   exit 2
 fi
 
-# Printing: the PDF queue KOVRA_PDF is the host's printer and KOVRA_TEXTO the text
+# Printing: the checkout's PDF queue is the host's printer and its text queue the text
 # printer's, both writing into var/print/ (scripts/cups.sh). Without CUPS the host
 # still runs, and says so when asked to print.
-step="the printers (scripts/cups.sh)"
-if "$ROOT/scripts/cups.sh"; then
-  export PRINTER=${PRINTER:-KOVRA_PDF}
-  export KOVRA_TEXT_PRINTER=${KOVRA_TEXT_PRINTER:-KOVRA_TEXTO}
+if step "the printers ($KOVRA_PDF_QUEUE, $KOVRA_TEXT_QUEUE)" "$LOGS/run-printers.log" "$ROOT/scripts/cups.sh"; then
+  export PRINTER=${PRINTER:-$KOVRA_PDF_QUEUE}
+  export KOVRA_TEXT_PRINTER=${KOVRA_TEXT_PRINTER:-$KOVRA_TEXT_QUEUE}
 else
   echo "run.sh: printing is not set up; the host runs without printers" >&2
 fi
@@ -41,21 +70,27 @@ fi
 # (its log, with their addresses: var/sandbox/sandbox.log); it ends with the host that
 # started it. A second run while one is up (a headless call beside the desktop host)
 # uses the running one.
-step="the sandbox (kovra-sandbox; its log: var/sandbox/sandbox.log)"
 mkdir -p "$ROOT/var/sandbox"
 PIDFILE="$ROOT/var/sandbox/sandbox.pid"
+SANDBOX_LOG="$ROOT/var/sandbox/sandbox.log"
 running=$(cat "$PIDFILE" 2>/dev/null || true)
 if [ -n "$running" ] && [ "$(cat "/proc/$running/comm" 2>/dev/null)" = kovra-sandbox ] &&
-   grep -qx ready "$ROOT/var/sandbox/sandbox.log" 2>/dev/null; then
-  echo "run.sh: using the sandbox already running (pid $running)" >&2
+   grep -qx ready "$SANDBOX_LOG" 2>/dev/null; then
+  echo "run.sh: the sandbox: the one already running (pid $running; log: $SANDBOX_LOG)" >&2
 else
-  : >"$ROOT/var/sandbox/sandbox.log"
-  "$ROOT/build/bin/kovra-sandbox" --with-parent --data "$ROOT/var/sandbox" >"$ROOT/var/sandbox/sandbox.log" 2>&1 &
+  start=$SECONDS
+  : >"$SANDBOX_LOG"
+  "$ROOT/build/bin/kovra-sandbox" --with-parent --port-offset "$KOVRA_SANDBOX_OFFSET" --data "$ROOT/var/sandbox" \
+    >"$SANDBOX_LOG" 2>&1 &
   echo $! >"$PIDFILE"
-  until grep -qx ready "$ROOT/var/sandbox/sandbox.log"; do
-    kill -0 $! 2>/dev/null || { echo "run.sh: the sandbox did not start:" >&2; cat "$ROOT/var/sandbox/sandbox.log" >&2; exit 1; }
+  until grep -qx ready "$SANDBOX_LOG"; do
+    kill -0 $! 2>/dev/null || {
+      echo "run.sh: the sandbox failed to start (log: $SANDBOX_LOG):" >&2
+      sed 's/^/  /' "$SANDBOX_LOG" >&2
+      exit 1
+    }
     sleep 0.1
   done
+  echo "run.sh: the sandbox (ports at offset $KOVRA_SANDBOX_OFFSET): $((SECONDS - start)) s (log: $SANDBOX_LOG)" >&2
 fi
-trap - ERR
 exec "$ROOT/build/bin/kovra-host" "$@"

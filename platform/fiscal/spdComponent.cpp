@@ -137,6 +137,9 @@ const TA1Certificate &TspdFiscalComponent::CertificadoValido(const QString &oper
 QString TspdFiscalComponent::SchemaPath(const QString &relative) const {
   if (diretorioEsquemas.isEmpty())
     throw EspdConfigError(className + ": DiretorioEsquemas (the schema folder) is not set");
+  if (!QFileInfo(diretorioEsquemas).isDir())
+    throw EspdConfigError(className + ": the schema folder " + diretorioEsquemas +
+                          " (DiretorioEsquemas) does not exist; point DiretorioEsquemas at the installed schemas");
   return FileInFolder(diretorioEsquemas, relative);
 }
 

@@ -30,8 +30,11 @@ int main(int argc, char **argv) {
   cli.addOptions({
       {"data", "Folder where the stand-ins keep what they receive.", "dir", "var/sandbox"},
       {"free-ports", "Every stand-in on a free port instead of the demo's."},
+      {"port-offset", "Every stand-in on the demo's port plus N (a second checkout's demo beside the first).", "N",
+       "0"},
       {"only", "Run only these stand-ins (names separated by commas).", "names"},
       {"with-parent", "Stop when the process that started it ends."},
+      {"ports", "Print each stand-in's demo port (name port) and end."},
   });
   cli.process(app);
   if (cli.isSet("with-parent")) {
@@ -42,10 +45,14 @@ int main(int argc, char **argv) {
   const QStringList only = cli.value("only").split(',', Qt::SkipEmptyParts);
 
   QTextStream out(stdout);
+  if (cli.isSet("ports")) {
+    for (const TSandboxService &service : SandboxServices()) out << service.Name << " " << service.Port << "\n";
+    return 0;
+  }
   std::vector<std::shared_ptr<void>> running;
   for (const TSandboxService &service : SandboxServices()) {
     if (!only.isEmpty() && !only.contains(service.Name)) continue;
-    int port = cli.isSet("free-ports") ? 0 : service.Port;
+    int port = cli.isSet("free-ports") ? 0 : service.Port + cli.value("port-offset").toInt();
     try {
       running.push_back(service.Start(port, QDir(cli.value("data")).absoluteFilePath(service.Name)));
     } catch (const std::exception &e) {

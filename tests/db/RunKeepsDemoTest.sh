@@ -9,11 +9,11 @@
 #   tests/db/RunKeepsDemoTest.sh SOURCE_DIR BUILD_BIN_DIR
 set -euo pipefail
 SRC=$1 BIN=$2
-# the checkout's copy beside the shared folder the fiscal settings name (../shared)
+# the checkout's copy alone in its folder: it carries the fiscal schemas it needs
 TOP=$(mktemp -d /tmp/kovra-run-check.XXXXXX)
 ROOT=$TOP/kovra
 mkdir "$ROOT"
-ln -s "$(cd "$SRC/.." && pwd)/shared" "$TOP/shared"
+ln -s "$SRC/share" "$ROOT/share"
 export KOVRA_CLUSTER=demo
 cleanup() {
   "$ROOT/scripts/pg.sh" stop || true
@@ -25,7 +25,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir -p "$ROOT/scripts" "$ROOT/build"
-cp "$SRC"/scripts/{pg.sh,db.sh,run.sh,fiscal-demo.sh} "$ROOT/scripts/"
+cp "$SRC"/scripts/{pg.sh,db.sh,run.sh,fiscal-demo.sh,checkout.sh} "$ROOT/scripts/"
 # The copy's cluster gets a free port above the range the servers of tests running
 # beside it draw theirs from.
 export KOVRA_PGPORT=$((61000 + RANDOM % 4000))
@@ -47,6 +47,9 @@ export KOVRA_PASSWORD=faturista QT_QPA_PLATFORM=offscreen
 "$ROOT/scripts/run.sh" --headless --user faturista >/dev/null 2>"$ROOT/first.err" \
   || { cat "$ROOT/first.err" >&2; fail "first run"; }
 psql_demo() { "$ROOT/scripts/pg.sh" psql -X -q -t -A -d kovra_demo -c "$1"; }
+# with nothing beside the checkout, the demo's authorised notes carry signed XML
+[ "$(psql_demo "select count(*) from kovra_nfe.nota_fiscal where arquivo_nfe like '%<Signature %'")" -gt 0 ] \
+  || { cat "$ROOT/first.err" >&2; fail "the demo's notes are not signed"; }
 psql_demo "insert into kovra.traducao_erro (padrao, mensagem) values ('RUN-CHECK', 'entered by a clerk')"
 [ "$(psql_demo "show fsync")" = on ] || fail "demo cluster runs without fsync"
 [ "$(psql_demo "show synchronous_commit")" = on ] || fail "demo cluster without synchronous commit"

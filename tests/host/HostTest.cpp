@@ -232,3 +232,15 @@ TEST(HostHeadless, OpensThePriceReleasesAndTheCreditRequestsAndGrabsThem) {
     }
   }
 }
+
+// A grab folder that cannot be made (a file stands where its parent would be): the run says
+// so and fails, before any window opens.
+TEST(HostHeadless, AGrabFolderThatCannotBeMadeFailsWithAMessage) {
+  TestDatabase db;
+  QTemporaryDir pasta;
+  QFile(pasta.filePath("arquivo")).open(QIODevice::WriteOnly);
+  const QString impossivel = pasta.filePath("arquivo/telas");
+  QString out;
+  EXPECT_NE(ChamaHeadless(db, "ex_digitacao_pedido", impossivel, out), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("--grab: não foi possível criar a pasta " + impossivel)) << out.toStdString();
+}

@@ -61,9 +61,9 @@ void PrepareTaxAuthority(const QString &dataDir) {
   ASSERT_EQ(made, 0);
   QFile ini(dir + "/taxauthority.ini");
   ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-  ini.write(QString("[TaxAuthority]\nSchemas=%1/schemas\nClientAuthority=%2/cert.pem\nCertificate=%2/cert.pem\n"
+  ini.write(QString("[TaxAuthority]\nSchemas=%1\nClientAuthority=%2/cert.pem\nCertificate=%2/cert.pem\n"
                     "Key=%2/key.pem\n")
-                .arg(KOVRA_SHARED_DIR, dir)
+                .arg(KOVRA_SCHEMAS_DIR, dir)
                 .toUtf8());
 }
 

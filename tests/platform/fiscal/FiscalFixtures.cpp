@@ -40,7 +40,7 @@ void TTestCertificates::Run(const QStringList &args) const {
   ASSERT_EQ(p.exitCode(), 0) << args.join(' ').toStdString() << "\n" << p.readAllStandardError().toStdString();
 }
 
-QString SchemaDir() { return QString(KOVRA_SHARED_DIR) + "/schemas"; }
+QString SchemaDir() { return KOVRA_SCHEMAS_DIR; }
 
 void ConfiguraParaAutoridade(TspdFiscalComponent &c, const QString &pasta, const QString &secao,
                              const QString &certificadoAutoridade, const QString &endereco, const QString &mais) {

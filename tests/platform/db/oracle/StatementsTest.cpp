@@ -1,5 +1,6 @@
 // Every Oracle statement collected from the system's SQL texts translates into text that
-// PostgreSQL parses; only objects that the reference schema lacks may stop it.
+// PostgreSQL parses; only objects that the reference schema lacks may stop it. The
+// statements are the team's collection in ../shared/sql, beside the checkout.
 #include "OracleDialect.h"
 #include "PgSession.h"
 

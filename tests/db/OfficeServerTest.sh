@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The office's database set up the documented way (db/kovra-db) on a PostgreSQL cluster made
+# with PostgreSQL's own initdb, as a server's administrator makes one: a role without the
+# rights is refused and nothing is made; a load that fails midway leaves no database behind;
+# a set-up without --demo has no demo login nor demo company; a clerk the administrator
+# created logs in through kovra-host and the modules load; --demo brings the demo's companies
+# and logins.
+#   tests/db/OfficeServerTest.sh SOURCE_DIR BUILD_BIN_DIR
+set -euo pipefail
+SRC=$1 BIN=$2
+PGBIN=/usr/lib/postgresql/15/bin
+TOP=$(mktemp -d /tmp/kovra-office.XXXXXX)
+chmod 755 "$TOP"
+as_server() { if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+cleanup() {
+  as_server "$PGBIN/pg_ctl" -D "$TOP/data" -m immediate stop >/dev/null 2>&1 || true
+  rm -rf "$TOP"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+PORT=$((61000 + RANDOM % 4000))
+while (exec 3<>"/dev/tcp/127.0.0.1/$PORT") 2>/dev/null; do PORT=$((61000 + RANDOM % 4000)); done
+mkdir "$TOP/run"
+[ "$(id -u)" -ne 0 ] || chown postgres "$TOP" "$TOP/run"
+as_server "$PGBIN/initdb" -D "$TOP/data" -U dba -E UTF8 --locale=C.UTF-8 --auth-local=trust \
+  --auth-host=scram-sha-256 >/dev/null
+as_server "$PGBIN/pg_ctl" -D "$TOP/data" -l "$TOP/run/server.log" -w \
+  -o "-p $PORT -k $TOP/run -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null
+export PGHOST=$TOP/run PGPORT=$PORT PGUSER=dba
+KEY=$TOP/chave
+q() { psql -X -q -t -A -d "${2:-postgres}" -c "$1"; }
+
+# a role that is no superuser: refused, naming the right it lacks, nothing made
+q "CREATE ROLE gerente LOGIN"
+PGUSER=gerente "$SRC/db/kovra-db" create escritorio --chave "$KEY" 2>"$TOP/err" && fail "a role without rights set up"
+grep -q "is not a superuser" "$TOP/err" || { cat "$TOP/err" >&2; fail "the refusal does not name the right"; }
+[ -z "$(q "select 1 from pg_database where datname like 'escritorio%'")" ] || fail "the refused run made a database"
+
+# a change that fails midway (on a copy of db/): the run fails and drops what it made
+cp -r "$SRC/db" "$TOP/db"
+mkdir -p "$TOP/db/deploy/falha" "$TOP/db/revert/falha" "$TOP/db/verify/falha"
+echo "SELECT 1/0;" >"$TOP/db/deploy/falha/quebra.sql"
+echo "SELECT 1;" >"$TOP/db/revert/falha/quebra.sql"
+echo "SELECT 1;" >"$TOP/db/verify/falha/quebra.sql"
+echo "falha/quebra 2026-12-31T12:00:00Z Kovra <kovra@kovra.invalid> # fails" >>"$TOP/db/sqitch.plan"
+"$TOP/db/kovra-db" create escritorio --chave "$KEY" >/dev/null 2>"$TOP/err" && fail "a failing load succeeded"
+grep -q "division by zero" "$TOP/err" || { cat "$TOP/err" >&2; fail "the failure does not show its cause"; }
+[ -z "$(q "select 1 from pg_database where datname like 'escritorio%'")" ] || fail "the failed run left a database"
+[ -z "$(q "select 1 from pg_roles where rolname = 'faturista'")" ] || fail "the failed run left a demo login"
+
+# the office's set-up: no demo login, no demo company; the key only this account reads
+"$SRC/db/kovra-db" create escritorio --chave "$KEY" 2>"$TOP/err" || { cat "$TOP/err" >&2; fail "the set-up"; }
+[ "$(stat -c %a "$KEY")" = 600 ] || fail "the secrets key is readable by other accounts"
+[ "$(q "select 1 from pg_database where datname = 'escritorio_master'")" = 1 ] || fail "no master database"
+[ -z "$(q "select rolname from pg_roles where rolname in ('kovra','faturista','supervisor','operador','vendedor')")" ] \
+  || fail "a demo login is on the office's server"
+[ "$(q "select count(*) from kovra_fis.empresa" escritorio)" = 0 ] || fail "the office's database has demo companies"
+[ "$(q "select nvl(null::numeric, 1)" escritorio)" = 1 ] || fail "orafce's functions do not resolve without a schema"
+"$SRC/db/kovra-db" create escritorio --chave "$KEY" 2>"$TOP/err" && fail "a second set-up over the first"
+grep -q "exists already" "$TOP/err" || fail "the second set-up does not say the database exists"
+
+# clerks: a password the administrator gives (not the login's name, not too short), and an
+# existing role made a clerk
+echo maria | "$SRC/db/kovra-db" clerk maria 2>/dev/null && fail "a clerk whose password is its name"
+echo "Cx-2026-maria" | "$SRC/db/kovra-db" clerk maria 2>"$TOP/err" || { cat "$TOP/err" >&2; fail "the clerk"; }
+"$SRC/db/kovra-db" clerk gerente --existing 2>/dev/null || fail "an existing role made a clerk"
+[ "$(q "select pg_has_role('gerente', 'kovra_user', 'member')")" = t ] || fail "gerente is no clerk"
+
+# the clerk logs in through the host, which loads its modules on the office's database
+KOVRA_PASSWORD=Cx-2026-maria KOVRA_KEY_FILE=$KEY QT_QPA_PLATFORM=offscreen "$BIN/kovra-host" --headless \
+  --server 127.0.0.1 --port "$PORT" --database escritorio --user maria >"$TOP/out" 2>&1 \
+  || { cat "$TOP/out" >&2; fail "the clerk's login"; }
+grep -q "^libfaturix.so: " "$TOP/out" || { cat "$TOP/out" >&2; fail "the modules did not load"; }
+
+# with --demo, the demo's companies and logins
+"$SRC/db/kovra-db" create demonstracao --demo --chave "$KEY" 2>"$TOP/err" || { cat "$TOP/err" >&2; fail "the demo set-up"; }
+[ "$(q "select count(*) > 0 from kovra_fis.empresa" demonstracao)" = t ] || fail "the demo has no companies"
+KOVRA_PASSWORD=faturista KOVRA_KEY_FILE=$KEY QT_QPA_PLATFORM=offscreen "$BIN/kovra-host" --headless \
+  --server 127.0.0.1 --port "$PORT" --database demonstracao --user faturista >"$TOP/out" 2>&1 \
+  || { cat "$TOP/out" >&2; fail "the demo login"; }
+echo ok
