@@ -19,7 +19,7 @@ INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, co
     codigo_unidade_peso, peso_liquido, quantidade_embalagem, tipo_classificacao, sequencial_linha,
     tipo_unidade_expedicao, forma_expedicao_padrao, id_classificacao_fiscal, id_grupo_icms, aliquota_ipi, cest) VALUES
   (72901, 72901, 'LINGUICA CALABRESA DEFUMADA', 72901, 'KG', 'KG', 20, 1, 'CSO', 72001, 'P', 'L', 72901, 72901, NULL, '17.077.00'),
-  (72902, 72902, 'SABAO DE SEBO EM BARRA CX 10 KG', 72902, 'CX', 'KG', 10, 1, 'CSO', 72001, 'U', 'L', 72902, 72902, 5, NULL);
+  (72902, 72902, 'SABAO DE SEBO EM BARRA CX 10 KG', 72902, 'CX', NULL, 10, 1, 'CSO', 72001, 'U', 'L', 72902, 72902, 5, NULL);
 INSERT INTO kovra_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo, preco_maximo) VALUES
   (23001, 72901, 32.0000, 0, 0),
   (23001, 72902, 60.0000, 0, 0);

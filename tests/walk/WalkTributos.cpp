@@ -1,0 +1,84 @@
+// The clerk's taxed products and the run's notes in Vendix: an order typed with the demo's
+// tax-substituted sausage and IPI soap, and a load list invoiced by "Faturar" whose note the
+// fiscal-note browser lists for the dates the clerk types.
+#include "DiaDoFaturista.h"
+
+#include <QDate>
+
+namespace {
+
+class DiaTributos : public DiaDoFaturista {};
+
+TEST_F(DiaTributos, PedidoComStEIpiENotaDoFaturamentoNoNavegadorDeNotas) {
+  Caminha([this](Clerk &c) {
+    const QString ped = "F_DigitacaoPedido", det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
+    c.Step("pedido-st-ipi");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(ped);
+    c.Click(ped, "B_Novo");
+    c.Window(det);
+    c.Type(det, "DBEdit1", "2001");
+    c.Type(det, "DBEdit4", "71001");
+    c.Window(item);
+    c.Type(item, "Codigo_Produto", "72901");
+    c.Type(item, "DBEdit2", "100");
+    c.Type(item, "DBEdit3", "32,00");
+    c.Type(item, "Codigo_Produto", "72902");
+    c.Type(item, "DBEdit2", "4");
+    c.Type(item, "DBEdit3", "60,00");
+    c.Click(item, "B_Sair");
+    c.Gone(item);
+    EXPECT_EQ(c.Column(det, "cxGridItens", "Produto"), (QStringList{"72901", "72902"}));
+    EXPECT_EQ(c.Column(det, "cxGridItens", "Total"), (QStringList{"3.200,00", "240,00"}));
+    c.Type(det, "DBEdit_PedidoCliente", "OC-ST-IPI");
+    c.Grab();
+    c.Click(det, "B_Grava");
+    c.Answer("Fechar o pedido?", "Não");
+    c.Gone(det);
+    EXPECT_EQ(Banco("select string_agg(i.sequencial_produto || ':' || i.quantidade::float8 || ':' || i.valor_unitario::float8,"
+                    " ',' order by i.sequencial_produto)"
+                    " from kovra_ven.item_pedido i join kovra_ven.pedido p on p.sequencial_pedido = i.sequencial_pedido"
+                    " where p.pedido_cliente = 'OC-ST-IPI'"),
+              "72901:100:32,72902:4:60");
+    c.Close(ped);
+    c.Gone(ped);
+
+    c.Step("faturar-2002");
+    const QString Fat = "F_Faturamento", Grade = "cxGrid1DBTableView1";
+    c.Menu("executa_faturamento");
+    for (const char *caixa : {"cbPendentes", "cbAptosFaturar", "cbFaturados", "cbAutorizados"}) c.Check(Fat, caixa, true);
+    c.Click(Fat, "B_Localiza");
+    c.SeeInGrid(Fat, Grade, "Romaneio", "2002");
+    if (!c.Ticked(Fat, Grade, "Romaneio", "2002")) c.ClickCell(Fat, Grade, "Romaneio", "2002", "");
+    c.Click(Fat, "b_faturar");
+    c.Answer("Confirma a geração do Faturamento ?", "Sim");
+    c.Answer("Processamento Concluído!", "OK");
+    const QString numero = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+    ASSERT_FALSE(numero.isEmpty());
+    EXPECT_EQ(Banco("select codigo_indice from kovra_mat.nota_saida where sequencial_romaneio = 2002"), "1");
+    c.Close(Fat);
+    c.Gone(Fat);
+
+    // the browser opens with no situation ticked; the clerk types the period and ticks "Em Emissão"
+    c.Step("notas-fiscais-faturamento");
+    const QString Nf = "F_NotasFiscais", Notas = "cxDBTNotas";
+    c.Menu("Ex_F_NotasFiscais");
+    c.Window(Nf);
+    c.Click(Nf, "B_Localiza");
+    EXPECT_EQ(c.Column(Nf, Notas, "Documento"), QStringList());
+    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+    c.Type(Nf, "ZoruzoDateTimeEdit2", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Check(Nf, "CkbEmEmissao", true);
+    c.Click(Nf, "B_Localiza");
+    c.SeeInGrid(Nf, Notas, "Documento", numero);
+    EXPECT_EQ(c.Cell(Nf, Notas, "Documento", numero, "Origem Doc."), "Faturamento");
+    EXPECT_EQ(c.Cell(Nf, Notas, "Documento", numero, "Romaneio"), "2002");
+    for (const char *coluna : {"Valor Total", "Razão Social", "Situação"})
+      EXPECT_EQ(c.Cut(Nf, Notas, coluna).join(" | ").toStdString(), "") << coluna;
+    c.Grab();
+    c.Close(Nf);
+    c.Gone(Nf);
+  });
+}
+
+}  // namespace
