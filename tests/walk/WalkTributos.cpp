@@ -4,6 +4,8 @@
 #include "DiaDoFaturista.h"
 
 #include <QDate>
+#include <QDir>
+#include <QProcess>
 
 namespace {
 
@@ -76,6 +78,52 @@ TEST_F(DiaTributos, PedidoComStEIpiENotaDoFaturamentoNoNavegadorDeNotas) {
     for (const char *coluna : {"Valor Total", "Razão Social", "Situação"})
       EXPECT_EQ(c.Cut(Nf, Notas, coluna).join(" | ").toStdString(), "") << coluna;
     c.Grab();
+    c.Close(Nf);
+    c.Gone(Nf);
+  });
+}
+
+// Fiscal > Notas Fiscais, the plant's authorised note 8001: a correction letter sent and
+// printed from "Im&prime" of the letter screen goes where every print without a named
+// printer goes (the print folder stands for the default queue), and reads as the letter.
+TEST_F(DiaTributos, CartaDeCorrecaoImpressaNaImpressoraPadrao) {
+  Caminha([this](Clerk &c) {
+    const QString Nf = "F_NotasFiscais", Notas = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronicaComponente";
+    c.Step("carta-correcao-impressa");
+    c.Menu("Ex_F_NotasFiscais");
+    c.Window(Nf);
+    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(1 - QDate::currentDate().day()).toString("dd/MM/yyyy"));
+    c.Check(Nf, "CkbEmitidas", true);
+    c.Click(Nf, "B_Localiza");
+    c.ClickCell(Nf, Notas, "Documento", "8001", "Documento");
+    c.Click(Nf, "btnCartaCorrecao");
+    c.Window(Cce);
+    const QString Detalhe = "F_CartaCorrecaoEletronicaDetalhe";
+    c.Click(Cce, "B_Novo");
+    c.Window(Detalhe);
+    c.Type(Detalhe, "cxMemoTextoCorrecao", "Peso bruto correto: 1.020,5 kg");
+    c.Click(Detalhe, "B_Grava");
+    c.Answer("Carta de Correção enviada com sucesso!", "OK");
+    c.Gone(Detalhe);
+    c.ClickCell(Cce, "DBGrid1", "Id Evento", "3", "Id Evento");
+    const QStringList antes = Impressos();
+    c.Click(Cce, "B_Print");
+    // the letter the e-mail carried is shown too
+    c.Window("PrintPreview", 60000);
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    c.WaitFor([&] { return Impressos().size() > antes.size(); }, "a carta na impressora padrão", 60000);
+    QString pdf;
+    for (const QString &nome : Impressos())
+      if (!antes.contains(nome) && nome.endsWith(".pdf")) pdf = QDir(impressoes).filePath(nome);
+    ASSERT_FALSE(pdf.isEmpty()) << Impressos().join(", ").toStdString();
+    const QString pagina = TextoDoPdf(pdf).simplified();
+    EXPECT_TRUE(pagina.contains("CARTA DE CORREÇÃO ELETRÔNICA")) << pagina.left(600).toStdString();
+    EXPECT_TRUE(pagina.contains("Peso bruto correto: 1.020,5 kg")) << pagina.left(2000).toStdString();
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, pasta + "/carta-correcao-impressa"});
+    c.Click(Cce, "B_Sair");
+    c.Gone(Cce);
     c.Close(Nf);
     c.Gone(Nf);
   });
