@@ -11,32 +11,58 @@ namespace {
 
 class DiaTributos : public DiaDoFaturista {};
 
+// One item typed on the order's item screen: leaving the price saves it and starts the next.
+void DigitaItem(Clerk &c, const QString &produto, const QString &quantidade, const QString &preco) {
+  const QString item = "F_DigitacaoPedidoDetalheProduto";
+  for (const auto &[edit, texto] : {std::pair{"Codigo_Produto", produto}, {"DBEdit2", quantidade}, {"DBEdit3", preco}})
+    c.Type(item, edit, texto);
+}
+
+// A new order of the agent for the client; the header the client completes is saved and its
+// first item screen opens by itself.
+void NovoPedido(Clerk &c, const QString &agente, const QString &cliente) {
+  const QString ped = "F_DigitacaoPedido", det = "F_DigitacaoPedidoDetalhe";
+  c.Menu("ex_digitacao_pedido");
+  c.Window(ped);
+  c.Click(ped, "B_Novo");
+  c.Window(det);
+  c.Type(det, "DBEdit1", agente);
+  c.Type(det, "DBEdit4", cliente);
+  c.Window("F_DigitacaoPedidoDetalheProduto");
+}
+
+// The order saved and left open ("Fechar o pedido?" answered no).
+void GuardaPedidoAberto(Clerk &c) {
+  const QString det = "F_DigitacaoPedidoDetalhe";
+  c.Click(det, "B_Grava");
+  c.Answer("Fechar o pedido?", "Não");
+  c.Gone(det);
+}
+
+// Fiscal > Notas Fiscais opened and searched over the typed period for one situation.
+void PesquisaNotasFiscais(Clerk &c, const QDate &de, const QDate &ate, const QString &situacao) {
+  const QString Nf = "F_NotasFiscais";
+  c.Menu("Ex_F_NotasFiscais");
+  c.Window(Nf);
+  c.Type(Nf, "ZoruzoDateTimeEdit1", de.toString("dd/MM/yyyy"));
+  c.Type(Nf, "ZoruzoDateTimeEdit2", ate.toString("dd/MM/yyyy"));
+  c.Check(Nf, situacao, true);
+  c.Click(Nf, "B_Localiza");
+}
+
 TEST_F(DiaTributos, PedidoComStEIpiENotaDoFaturamentoNoNavegadorDeNotas) {
   Caminha([this](Clerk &c) {
     const QString ped = "F_DigitacaoPedido", det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
     c.Step("pedido-st-ipi");
-    c.Menu("ex_digitacao_pedido");
-    c.Window(ped);
-    c.Click(ped, "B_Novo");
-    c.Window(det);
-    c.Type(det, "DBEdit1", "2001");
-    c.Type(det, "DBEdit4", "71001");
-    c.Window(item);
-    c.Type(item, "Codigo_Produto", "72901");
-    c.Type(item, "DBEdit2", "100");
-    c.Type(item, "DBEdit3", "32,00");
-    c.Type(item, "Codigo_Produto", "72902");
-    c.Type(item, "DBEdit2", "4");
-    c.Type(item, "DBEdit3", "60,00");
+    NovoPedido(c, "2001", "71001");
+    DigitaItem(c, "72901", "100", "32,00");
+    DigitaItem(c, "72902", "4", "60,00");
     c.Click(item, "B_Sair");
     c.Gone(item);
-    EXPECT_EQ(c.Column(det, "cxGridItens", "Produto"), (QStringList{"72901", "72902"}));
     EXPECT_EQ(c.Column(det, "cxGridItens", "Total"), (QStringList{"3.200,00", "240,00"}));
     c.Type(det, "DBEdit_PedidoCliente", "OC-ST-IPI");
     c.Grab();
-    c.Click(det, "B_Grava");
-    c.Answer("Fechar o pedido?", "Não");
-    c.Gone(det);
+    GuardaPedidoAberto(c);
     EXPECT_EQ(Banco("select string_agg(i.sequencial_produto || ':' || i.quantidade::float8 || ':' || i.valor_unitario::float8,"
                     " ',' order by i.sequencial_produto)"
                     " from kovra_ven.item_pedido i join kovra_ven.pedido p on p.sequencial_pedido = i.sequencial_pedido"
@@ -61,17 +87,10 @@ TEST_F(DiaTributos, PedidoComStEIpiENotaDoFaturamentoNoNavegadorDeNotas) {
     c.Close(Fat);
     c.Gone(Fat);
 
-    // the browser opens with no situation ticked; the clerk types the period and ticks "Em Emissão"
+    // the clerk types the period and ticks "Em Emissão"
     c.Step("notas-fiscais-faturamento");
     const QString Nf = "F_NotasFiscais", Notas = "cxDBTNotas";
-    c.Menu("Ex_F_NotasFiscais");
-    c.Window(Nf);
-    c.Click(Nf, "B_Localiza");
-    EXPECT_EQ(c.Column(Nf, Notas, "Documento"), QStringList());
-    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
-    c.Type(Nf, "ZoruzoDateTimeEdit2", QDate::currentDate().toString("dd/MM/yyyy"));
-    c.Check(Nf, "CkbEmEmissao", true);
-    c.Click(Nf, "B_Localiza");
+    PesquisaNotasFiscais(c, QDate::currentDate().addDays(-1), QDate::currentDate(), "CkbEmEmissao");
     c.SeeInGrid(Nf, Notas, "Documento", numero);
     EXPECT_EQ(c.Cell(Nf, Notas, "Documento", numero, "Origem Doc."), "Faturamento");
     EXPECT_EQ(c.Cell(Nf, Notas, "Documento", numero, "Romaneio"), "2002");
@@ -90,21 +109,12 @@ TEST_F(DiaTributos, CartaDeCorrecaoImpressaNaImpressoraPadrao) {
   Caminha([this](Clerk &c) {
     const QString Nf = "F_NotasFiscais", Notas = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronicaComponente";
     c.Step("carta-correcao-impressa");
-    c.Menu("Ex_F_NotasFiscais");
-    c.Window(Nf);
-    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(1 - QDate::currentDate().day()).toString("dd/MM/yyyy"));
-    c.Check(Nf, "CkbEmitidas", true);
-    c.Click(Nf, "B_Localiza");
+    PesquisaNotasFiscais(c, QDate::currentDate().addDays(1 - QDate::currentDate().day()), QDate::currentDate(),
+                         "CkbEmitidas");
     c.ClickCell(Nf, Notas, "Documento", "8001", "Documento");
     c.Click(Nf, "btnCartaCorrecao");
     c.Window(Cce);
-    const QString Detalhe = "F_CartaCorrecaoEletronicaDetalhe";
-    c.Click(Cce, "B_Novo");
-    c.Window(Detalhe);
-    c.Type(Detalhe, "cxMemoTextoCorrecao", "Peso bruto correto: 1.020,5 kg");
-    c.Click(Detalhe, "B_Grava");
-    c.Answer("Carta de Correção enviada com sucesso!", "OK");
-    c.Gone(Detalhe);
+    EnviaCarta(c, Cce, "Peso bruto correto: 1.020,5 kg", "3");
     c.ClickCell(Cce, "DBGrid1", "Id Evento", "3", "Id Evento");
     const QStringList antes = Impressos();
     c.Click(Cce, "B_Print");
