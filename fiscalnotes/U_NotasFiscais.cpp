@@ -198,7 +198,7 @@ QString SQLNotasFiscais(bool Grade) {
 TF_NotasFiscais::TF_NotasFiscais(TComponent *AOwner) : TF_EntryGrid5(AOwner) {
   SetName("F_NotasFiscais");
   SetCaption("Notas Fiscais");
-  SetBounds(0, 0, 1180, 620);
+  SetBounds(0, 0, 1240, 620);  // wide enough for the columns up to "Valor Total"
 
   B_Novo->SetVisible(false);
   B_Exclui->SetVisible(false);

@@ -51,10 +51,11 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          '0.00'::varchar vfcpst_w06a, '0.00'::varchar vfcpstret_w06b,
          to_char(t.vprod, 'FM9999999999990.00') vprod_w07, to_char(t.vfrete, 'FM9999999999990.00') vfrete_w08,
          to_char(t.vseg, 'FM9999999999990.00') vseg_w09,
-         to_char(t.vdesc, 'FM9999999999990.00') vdesc_w10, '0.00'::varchar vii_w11, '0.00'::varchar vipi_w12,
+         to_char(t.vdesc, 'FM9999999999990.00') vdesc_w10, '0.00'::varchar vii_w11,
+         to_char(t.vipi, 'FM9999999999990.00')::varchar vipi_w12,
          '0.00'::varchar vipidevol_w12a, to_char(t.vpis, 'FM9999999999990.00') vpis_w13,
          to_char(t.vcofins, 'FM9999999999990.00') vcofins_w14, to_char(t.voutro, 'FM9999999999990.00') voutro_w15,
-         to_char(t.vprod - t.vdesc + t.vst + t.vfrete + t.vseg + t.voutro, 'FM9999999999990.00') vnf_w16,
+         to_char(t.vprod - t.vdesc + t.vst + t.vfrete + t.vseg + t.voutro + t.vipi, 'FM9999999999990.00') vnf_w16,
          nf.modalidade_frete::text modfrete_x02,
          kovra.so_numero(tr.cgc) cnpj_x04, tr.razao_social xnome_x06, te.uf uf_x10,
          nf.sequencial_transportadora, nf.id_entidade_dest,
@@ -100,7 +101,7 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
                   coalesce(sum(i.valor_seguro), 0) vseg, coalesce(sum(i.valor_outras_despesas), 0) voutro,
                   sum(i.valor_tributos) vtottrib,
                   coalesce(sum(i.valor_fcp), 0) vfcp, coalesce(sum(i.base_icms_st), 0) vbcst,
-                  coalesce(sum(i.valor_icms_st), 0) vst,
+                  coalesce(sum(i.valor_icms_st), 0) vst, coalesce(sum(i.valor_ipi), 0) vipi,
                   coalesce(sum(i.valor_fcp_uf_dest), 0) vfcpufdest, coalesce(sum(i.valor_icms_uf_dest), 0) vicmsufdest,
                   coalesce(sum(i.valor_icms_uf_remet), 0) vicmsufremet,
                   bool_or(coalesce(i.aliquota_icms_uf_dest, 0) > 0) difal,
@@ -195,7 +196,12 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
          CASE WHEN difal.sim THEN to_char(coalesce(i.aliquota_icms_inter_part, 100), 'FM990.0000') END picmsinterpart_na11,
          CASE WHEN difal.sim AND coalesce(i.valor_fcp_uf_dest, 0) > 0 THEN to_char(i.valor_fcp_uf_dest, 'FM9999999999990.00') END vfcpufdest_na13,
          CASE WHEN difal.sim THEN to_char(coalesce(i.valor_icms_uf_dest, 0), 'FM9999999999990.00') END vicmsufdest_na15,
-         CASE WHEN difal.sim THEN to_char(coalesce(i.valor_icms_uf_remet, 0), 'FM9999999999990.00') END vicmsufremet_na17
+         CASE WHEN difal.sim THEN to_char(coalesce(i.valor_icms_uf_remet, 0), 'FM9999999999990.00') END vicmsufremet_na17,
+         -- IPI: '07' is the taxed group (its base, rate and value), the others name the CST alone
+         CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN '07' WHEN i.cst_ipi IS NOT NULL THEN '08' END tag_ipi,
+         CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(CASE WHEN coalesce(i.valor_ipi, 0) > 0 THEN i.valor_total ELSE 0 END, 'FM9999999999990.00') END vbc_o10,
+         CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(coalesce(i.aliquota_ipi, 0), 'FM990.0000') END pipi_o13,
+         CASE WHEN i.cst_ipi IN ('00', '49', '50', '99') THEN to_char(coalesce(i.valor_ipi, 0), 'FM9999999999990.00') END vipi_o14
     FROM kovra_nfe.item_nota_fiscal i
          CROSS JOIN LATERAL (SELECT substr(i.cst_icms, 2, 2) IN ('10', '30', '70')
                                     OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0) sim) st

@@ -162,9 +162,11 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   pnlVerificaCertificado = CreateControl<TPanel>(this, this, "pnlVerificaCertificado");
   pnlVerificaCertificado->SetAlign(alTop);
   pnlVerificaCertificado->SetHeight(26);
-  lblInfoCertificado = label(pnlVerificaCertificado, "lblInfoCertificado", "", 8, 5, 640);
+  lblInfoCertificado = label(pnlVerificaCertificado, "lblInfoCertificado", "", 8, 5, 530);
   lblInfoCertificado->Font()->SetColor(clRed);
   lblInfoCertificado->Font()->SetStyle(fsBold);
+  // the certificate's expiry date, under the caption that says what it is
+  label(pnlVerificaCertificado, "lblDataCertificado", "Data Certificado", 544, 5, 112);
   lblInfoDataCertificado = label(pnlVerificaCertificado, "lblInfoDataCertificado", "", 660, 5, 320);
   lblInfoDataCertificado->Font()->SetColor(clNavy);
   lblInfoDataCertificado->Font()->SetStyle(fsBold);

@@ -111,7 +111,7 @@ const char *const SQLTagsNFeItem =
     " v.adremicmsret_n44, v.vicmsmonoret_n45, v.cprodanp_la02, v.descanp_la03, v.ufcons_la06, v.pbio_la17,"
     " v.vbcufdest_na03, v.vbcfcpufdest_na04, v.pfcpufdest_na05, v.picmsufdest_na07, v.picmsinter_na09,"
     " v.picmsinterpart_na11, v.vfcpufdest_na13, v.vicmsufdest_na15, v.vicmsufremet_na17,"
-    " v.cenq_o06, v.cst_o09,"
+    " v.cenq_o06, v.cst_o09, v.vbc_o10, v.pipi_o13, v.vipi_o14,"
     " v.cst_q06, v.vbc_q07, v.ppis_q08, v.vpis_q09, v.cst_s06, v.vbc_s07, v.pcofins_s08, v.vcofins_s11,"
     " v.infadprod_v01, v.id_item_nota_fiscal"
     " from kovra_nfe.vw_item_nfe2 v, kovra_nfe.nota_fiscal nf"

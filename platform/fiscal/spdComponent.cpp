@@ -4,6 +4,7 @@
 #include "DocumentForm.h"
 #include "DocumentRules.h"
 #include "Gzip.h"
+#include "Printers.h"
 #include "Report.h"
 #include "HttpTransport.h"
 #include "IniFiles.h"
@@ -511,6 +512,12 @@ void TspdFiscalComponent::ImprimirFormulario(const QString &member, int formKind
       form->Report().PrintToPrinter(impressora);
     else
       form->Report().ExportToPdf(arquivoPdf);
+  } catch (const EPrinterError &e) {
+    // the printer's own message, in Portuguese, with the document that did not print
+    static const char *const formularios[] = {"o DANFE", "o DACTE", "o DAMDFE", "o DANFE NFC-e", "a carta de correção"};
+    const TFormDocument &d = form->Documentos().front();
+    throw EPrinterError(QString("Não foi possível imprimir %1 da %2 %3: %4")
+                            .arg(formularios[formKind], formKind == dfCCe ? "NF-e" : d.Nome, d.Chave, e.Message()));
   } catch (const std::exception &e) {
     throw EspdConfigError(className + "." + member + ": " + QString::fromUtf8(e.what()));
   }

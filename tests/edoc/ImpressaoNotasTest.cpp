@@ -116,6 +116,8 @@ TEST_F(ImpressaoNotas, SelectionChecks) {
 // chose) and is marked printed; the next has no layout and ends the run with its message; the
 // last stays in typing. The header carries the VAT columns and the totals in words.
 TEST_F(ImpressaoNotas, NotesPrintOnTheirLayoutUntilOneHasNone) {
+  // the domestic sales category without its layout
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET id_layout_nota_fiscal = NULL WHERE sequencial_categoria_pedido = 1");
   const double semLayout = NotaSemLayout();
   // The selection's order: 32501, the note without layout, 32502.
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET data_criacao = oracle.sysdate() - (32600 - numero) / 1440.0"

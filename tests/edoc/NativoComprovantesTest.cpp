@@ -362,6 +362,8 @@ TEST_F(NativoComprovantes, CustomFormIsReplacedAndChosenOnTheQueue) {
 // run there; the third stays in typing. A cancelled print dialog or a printer that takes no
 // job marks nothing.
 TEST_F(NativoComprovantes, PaperNotesPrintByTheirLayoutAndStopWhereOneIsMissing) {
+  // the domestic sales category without its layout
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET id_layout_nota_fiscal = NULL WHERE sequencial_categoria_pedido = 1");
   const double primeira = Nota(2, "D"), semLayout = Nota(3, "D", 1, 1), terceira = Nota(4, "D");
   const QString pdf = QDir(Pasta()).filePath("nota-formulario.pdf");
   QFile::remove(pdf);

@@ -23,6 +23,13 @@ TEST_F(NativoStatus, StatusAtMostOnceEveryThreeMinutesAndAuthorityDownInRed) {
     // The banner counts the days the certificate has left.
     const QDateTime vencimento = edoc->spdNFe->VencimentoCertificado();
     EXPECT_EQ(edoc->lblInfoDataCertificado->Caption(), vencimento.toString("dd/MM/yyyy"));
+    // beside the caption that names it, neither overlapping the other nor the banner's text
+    auto *legenda = dynamic_cast<TLabel *>(edoc->FindComponent("lblDataCertificado"));
+    ASSERT_NE(legenda, nullptr);
+    EXPECT_EQ(legenda->Caption(), "Data Certificado");
+    EXPECT_LE(edoc->lblInfoCertificado->Left() + edoc->lblInfoCertificado->Width(), legenda->Left());
+    EXPECT_LE(legenda->Left() + legenda->Width(), edoc->lblInfoDataCertificado->Left());
+    EXPECT_LE(legenda->Widget()->sizeHint().width(), legenda->Width());
     EXPECT_EQ(edoc->lblInfoCertificado->Caption(),
               QString("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(QDate::currentDate().daysTo(vencimento.date())));
     EXPECT_EQ(edoc->lblInfoDataCertificado->Font()->Color(), clRed);

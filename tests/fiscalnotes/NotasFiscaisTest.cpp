@@ -74,6 +74,13 @@ TEST_F(NotasFiscais, OpensEmptyWithTheSituationsOfTheDatabaseAndListsNothingWith
   for (TCheckBox *c : {f.CkbEmEmissao, f.CkbEmitidas, f.CkbCanceladas, f.CkbDenegadas}) EXPECT_FALSE(c->Checked());
   EXPECT_EQ(f.combo_empresas->KeyValue().toInt(), 1);
   EXPECT_EQ(f.ZoruzoDateTimeEdit1->Date(), QDate::currentDate());
+  // the total is seen whole without scrolling: its column ends inside the grid
+  int direita = 0;
+  for (TColumn *coluna : f.cxDBTNotas->VisibleColumns()) {
+    direita += coluna->Width();
+    if (coluna->FieldName() == "VALOR_TOTAL") break;
+  }
+  EXPECT_LE(direita, f.cxDBTNotas->Width() - 40);
   for (TControl *oculto : {static_cast<TControl *>(f.B_Novo), static_cast<TControl *>(f.B_Exclui),
                            static_cast<TControl *>(f.B_Filtro), static_cast<TControl *>(f.B_Print)})
     EXPECT_FALSE(oculto->Visible());
@@ -95,14 +102,15 @@ TEST_F(NotasFiscais, ListsTheCompanysNotesBySituationAndOnlyThoseWithAKeyInTheGr
           " '52261211222333000181550010000080901000800900', 'A', 80090, 55)");
   TF_NotasFiscais &f = Pesquisada();
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-  // with the day's stand-alone note in issue (90003, its NF-e keyed)
-  EXPECT_EQ(Conjunto(Documentos(f)),
-            Conjunto({"8001", "8002", "8003", "8004", "8005", "8008", "8009", "8012", "8013", "90003"}));
+  // with the day's stand-alone note in issue (90003, its NF-e keyed) and the notes the
+  // invoicing run made of the demo's load lists (1237, 1238)
+  EXPECT_EQ(Conjunto(Documentos(f)), Conjunto({"1237", "1238", "8001", "8002", "8003", "8004", "8005", "8008", "8009",
+                                               "8012", "8013", "90003"}));
   // MainTable holds the notes without key too (8010, the stand-alone notes 90004 to 90006 of
   // no NF-e); null situations (8006 divergent, 8007) never come.
   EXPECT_EQ(Conjunto(Coluna(f.MainTable, "NOTA_SAIDA")),
-            Conjunto({"8001", "8002", "8003", "8004", "8005", "8008", "8009", "8010", "8012", "8013", "90003",
-                      "90004", "90005", "90006"}));
+            Conjunto({"1237", "1238", "8001", "8002", "8003", "8004", "8005", "8008", "8009", "8010", "8012", "8013",
+                      "90003", "90004", "90005", "90006"}));
   EXPECT_TRUE(f.btnCartaCorrecao->Enabled());
 
   struct Caso {
@@ -143,7 +151,7 @@ TEST_F(NotasFiscais, ListsTheCompanysNotesBySituationAndOnlyThoseWithAKeyInTheGr
   QStringList ordenadas = situacoes;
   std::sort(ordenadas.begin(), ordenadas.end());
   EXPECT_EQ(situacoes, ordenadas);
-  EXPECT_EQ(f.cxDBTNotas->FooterText(f.cxDBTNotas->ColumnByFieldName("NOTA_SAIDA")), "10");
+  EXPECT_EQ(f.cxDBTNotas->FooterText(f.cxDBTNotas->ColumnByFieldName("NOTA_SAIDA")), "12");
 
   // One box: only its notes.
   for (TCheckBox *c : {f.CkbEmEmissao, f.CkbEmitidas, f.CkbDenegadas}) c->SetChecked(false);
@@ -203,7 +211,7 @@ TEST_F(NotasFiscais, ExportsOneXmlStraightIntoTheFolderAndSeveralIntoOneArchive)
 
   // A search starts with no tick.
   Clica(f.B_Localiza);
-  EXPECT_EQ(f.Query1->RecordCount(), 10);
+  EXPECT_EQ(f.Query1->RecordCount(), 12);
   for (f.Query1->First(); !f.Query1->Eof(); f.Query1->Next())
     EXPECT_EQ(f.Query1->FieldByName("SELECAO_EDOC")->AsInteger(), 0);
   // Ticks never reach the database.
@@ -367,13 +375,13 @@ TEST_F(NotasFiscais, TicksAllNoneAndInvertedAndTheBrowserInItsColours) {
     return n;
   };
   Clica(f.btnSelecionarTodos);
-  EXPECT_EQ(marcadas(), 10);
+  EXPECT_EQ(marcadas(), 12);
   Clica(f.btnDesmarcarTodos);
   EXPECT_EQ(marcadas(), 0);
   Marca(f, 8001);
   Marca(f, 8002);
   Clica(f.btnInverterSelecao);
-  EXPECT_EQ(marcadas(), 8);
+  EXPECT_EQ(marcadas(), 10);
   f.Query1->Locate("NOTA_SAIDA", 8001);
   EXPECT_EQ(f.Query1->FieldByName("SELECAO_EDOC")->AsInteger(), 0);
   EXPECT_TRUE(TextosCortados(f.Widget()).isEmpty()) << TextosCortados(f.Widget()).join("\n").toStdString();

@@ -216,3 +216,14 @@ QString DiaDoFaturista::ImprimeNotaAvulsaPorNome(Clerk &c, const QString &Layout
   c.WaitFor([&] { return Impressos().contains(nome + ".grid.txt"); }, "a nota avulsa impressa", 30000);
   return Pagina(nome);
 }
+
+void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QString &numero) {
+  const QString Detalhe = "F_CartaCorrecaoEletronicaDetalhe";
+  c.Click(tela, "B_Novo");
+  c.Window(Detalhe);
+  c.Type(Detalhe, "cxMemoTextoCorrecao", texto);
+  c.Click(Detalhe, "B_Grava");
+  c.Answer("Carta de Correção enviada com sucesso!", "OK");
+  c.Gone(Detalhe);
+  c.SeeInGrid(tela, "DBGrid1", "Id Evento", numero);
+}

@@ -48,3 +48,7 @@ protected:
   std::unique_ptr<MainWindow> janela;
   std::unique_ptr<Clerk> clerk;
 };
+
+// A new correction letter typed on the letter screen `tela` and sent, seen in its list
+// under its event number.
+void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QString &numero);

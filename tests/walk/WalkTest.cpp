@@ -2092,18 +2092,6 @@ TEST_F(Dia, NotaDaSaboariaComCaixasPesadas) {
   });
 }
 
-// A new correction letter typed on the letter screen and sent, seen in its list.
-void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QString &numero) {
-  const QString Detalhe = "F_CartaCorrecaoEletronicaDetalhe";
-  c.Click(tela, "B_Novo");
-  c.Window(Detalhe);
-  c.Type(Detalhe, "cxMemoTextoCorrecao", texto);
-  c.Click(Detalhe, "B_Grava");
-  c.Answer("Carta de Correção enviada com sucesso!", "OK");
-  c.Gone(Detalhe);
-  c.SeeInGrid(tela, "DBGrid1", "Id Evento", numero);
-}
-
 // Fiscal > Notas Fiscais, the plant (fiscal component): the DANFEs of three authorised notes
 // drawn from the signed XML the demo carries, into one zip; then a correction letter of note
 // 8001 through the tax authority, stored with its protocol, mailed over STARTTLS to the

@@ -10,7 +10,10 @@
 -- before anything is written. Without a date, the company's billing date.
 
 -- ABRE_NOTA(order, customer, load list, date): the header of a new note of the order for the
--- customer, without items or totals; its key.
+-- customer, without items or totals; its key. The note carries the freight the load list's
+-- freight computation gave the order when the order charges it to its customer, and the
+-- currency index of the order's price table (else the national currency's, as a stand-alone
+-- note takes it).
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.abre_nota"(p_sequencial_pedido numeric, p_codigo_cliente numeric,
     p_sequencial_romaneio numeric, p_data oracle.date) RETURNS numeric
 LANGUAGE plpgsql AS $$
@@ -29,13 +32,18 @@ BEGIN
   INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao,
       data_saida, codigo_cliente, id_nota_fiscal, situacao, origem, sequencial_pedido, sequencial_romaneio,
       sequencial_categoria_pedido, sequencial_condicao_pagamento, id_especie_cobranca, sequencial_transportadora,
-      tipo_frete, frete, aliquota_frete, observacoes, valor_total, total_produtos, usuario_criacao, data_criacao)
+      tipo_frete, frete, aliquota_frete, observacoes, valor_total, total_produtos, codigo_indice, usuario_criacao,
+      data_criacao)
   VALUES (v_nota, ped.codigo_empresa, v_numero, v_serie, coalesce(ped.especie_categoria, 'NF'), p_data, p_data,
           p_codigo_cliente, v_nfe, 'G', 'A', ped.sequencial_pedido, p_sequencial_romaneio,
           ped.sequencial_categoria_pedido, ped.codigo_condicao_pagamento, ped.id_especie_cobranca,
           rom.sequencial_transportadora,
-          CASE coalesce(rom.codigo_modalidade_frete, 0) WHEN 1 THEN 'F' WHEN 9 THEN 'S' ELSE 'C' END, 0, 0,
-          ped.observacao_nota, 0, 0, upper(session_user), oracle.sysdate());
+          CASE coalesce(rom.codigo_modalidade_frete, 0) WHEN 1 THEN 'F' WHEN 9 THEN 'S' ELSE 'C' END,
+          CASE WHEN ped.cobrar_frete_venda = 1 THEN coalesce(ped.valor_frete_pagar, 0) ELSE 0 END, 0,
+          ped.observacao_nota, 0, 0,
+          coalesce((SELECT t.codigo_indice FROM kovra_ven.tabela_preco t WHERE t.sequencial_tabela_preco = ped.sequencial_tabela_preco),
+                   (SELECT c.moeda_nacional FROM kovra.config_kovra c LIMIT 1), 1),
+          upper(session_user), oracle.sysdate());
   INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
       tipo_documento, origem, sequencial_nota, sequencial_nota_saida, sequencial_romaneio, data_emissao,
       data_saida_entrada, valor_total, destinatario, id_entidade_dest, sequencial_transportadora, modalidade_frete,
@@ -56,7 +64,8 @@ BEGIN
 END $$;
 
 -- ITEM_NOTA(note, order item, product, quantity, weight, unit price, quantity priced): one
--- item of the note with the CST and CFOP of its product's ICMS group and its taxes.
+-- item of the note with the CST and CFOP of its product's ICMS group, its list price (the
+-- price of the list-price table, for the tax substitution) and its taxes.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.item_nota"(p_nota numeric, p_item_pedido numeric,
     p_produto numeric, p_quantidade numeric, p_peso numeric, p_valor_unitario numeric, p_base numeric) RETURNS numeric
 LANGUAGE plpgsql AS $$
@@ -75,25 +84,34 @@ BEGIN
    WHERE n.sequencial_nota_saida = p_nota;
   v_item := nextval('kovra_ven.sq_item_saida_produto');
   INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
-      sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, aliquota_icms)
+      sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, aliquota_icms,
+      valor_unitario_pauta)
   VALUES (v_item, p_nota, p_item_pedido, p_produto, p_quantidade, p_peso, p_valor_unitario,
           round(coalesce(p_base, 0) * coalesce(p_valor_unitario, 0), 2), g.codigo_situacao_tributaria,
-          CASE WHEN v_interestadual AND g.cfop LIKE '5%' THEN '6' || substr(g.cfop, 2) ELSE g.cfop END, g.aliquota_icms);
+          CASE WHEN v_interestadual AND g.cfop LIKE '5%' THEN '6' || substr(g.cfop, 2) ELSE g.cfop END, g.aliquota_icms,
+          (SELECT max(ip.preco) FROM kovra.config_kovra c
+             JOIN kovra_ven.item_preco ip ON ip.sequencial_tabela_preco = c.tabela_pauta
+            WHERE ip.sequencial_produto = p_produto AND ip.preco > 0));
   PERFORM kovra_fis.tributacao(v_item);
   RETURN v_item;
 END $$;
 
 -- FECHA_NOTA(note): totals, volumes and weights of the note's items, the NF-e copy of its
--- items with their taxes, its nature of operation, the receivable titles and the payment.
+-- items with their taxes, the note's freight shared among them by value (the last takes the
+-- rounding rest), the product's CEST and the company's ICMS benefit code for the item's CST,
+-- its nature of operation, the receivable titles and the payment. The note's total is the
+-- products with the freight, the IPI and the substituted ICMS.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.fecha_nota"(p_nota numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   n record; v_titulos numeric; v_a_prazo boolean;
 BEGIN
   UPDATE kovra_mat.nota_saida ns
-     SET valor_total = t.total, total_produtos = t.total, peso_liquido = t.liquido, peso_bruto = t.bruto,
+     SET valor_total = t.total + coalesce(ns.frete, 0) + t.ipi + t.st, total_produtos = t.total,
+         valor_ipi = t.ipi, valor_icms_st = t.st, peso_liquido = t.liquido, peso_bruto = t.bruto,
          quantidade_volumes = t.volumes, especie_volumes = CASE WHEN t.volumes > 0 THEN 'CAIXAS' END
-    FROM (SELECT coalesce(sum(i.valor_total), 0) total, sum(i.peso) liquido,
+    FROM (SELECT coalesce(sum(i.valor_total), 0) total, coalesce(sum(i.valor_ipi_nfe), 0) ipi,
+                 coalesce(sum(i.valor_icms_st), 0) st, sum(i.peso) liquido,
                  sum(coalesce(ip.quantidade_peso_bruto, i.peso)) bruto, round(sum(i.quantidade)) volumes
             FROM kovra_ven.item_saida_produto i
             LEFT JOIN kovra_ven.item_pedido ip ON ip.sequencial_item_pedido = i.sequencial_item_pedido
@@ -104,12 +122,23 @@ BEGIN
    WHERE ns.sequencial_nota_saida = p_nota;
   INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao,
       ncm, cfop, unidade, quantidade, valor_unitario, valor_total, pedido_cliente, item_pedido_cliente, cst_icms,
-      modalidade_bc, base_icms, aliquota_icms, valor_icms, cst_pis, cst_cofins)
+      modalidade_bc, base_icms, aliquota_icms, valor_icms, modalidade_bc_st, reducao_bc_st, base_icms_st,
+      aliquota_icms_st, valor_icms_st, cst_ipi, aliquota_ipi, valor_ipi, cst_pis, aliquota_pis, valor_pis, cst_cofins,
+      aliquota_cofins, valor_cofins, valor_frete, cest, codigo_beneficio)
   SELECT n.id_nota_fiscal * 100 + row_number() OVER w, n.id_nota_fiscal, row_number() OVER w, pr.codigo_produto,
          pr.descricao, cf.codigo_ncm, i.cfop, pr.codigo_unidade_medida,
          CASE WHEN i.valor_unitario > 0 THEN round(i.valor_total / i.valor_unitario, 4) ELSE coalesce(i.peso, i.quantidade) END,
          i.valor_unitario, i.valor_total, n.numero_pedido::text, row_number() OVER w, i.codigo_situacao_tributaria,
-         3, t.base_calculo, t.aliquota, t.imposto_debitado, '06', '06'
+         3, t.base_calculo, t.aliquota, t.imposto_debitado, i.modalidade_bc_st::numeric, nullif(i.aliquota_reducao_st, 0),
+         i.base_calculo_st, i.aliquota_icms_st, i.valor_icms_st, i.situacao_ipi, i.aliquota_ipi_nfe, i.valor_ipi_nfe,
+         coalesce(i.situacao_pis, '06'), i.percentual_pis, nullif(i.valor_pis_nfe, 0),
+         coalesce(i.situacao_cofins, '06'), i.percentual_cofins, nullif(i.valor_cofins_nfe, 0),
+         nullif(round(coalesce(n.frete, 0) * sum(i.valor_total) OVER w / nullif(n.total_produtos, 0), 2)
+                - round(coalesce(n.frete, 0) * (sum(i.valor_total) OVER w - i.valor_total) / nullif(n.total_produtos, 0), 2), 0),
+         -- the CEST read by name: the demo's first notes are invoiced before products have one
+         nullif(lpad(regexp_replace(to_jsonb(pr) ->> 'cest', '[^0-9]', '', 'g'), 7, '0'), '0000000'),
+         (SELECT min(b.codigo_beneficio) FROM kovra_fis.empresa_beneficio_icms b
+           WHERE b.codigo_empresa = n.codigo_empresa AND b.codigo_situacao_tributaria = i.codigo_situacao_tributaria)
     FROM kovra_ven.item_saida_produto i
     JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
     LEFT JOIN kovra_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal

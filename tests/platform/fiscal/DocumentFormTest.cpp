@@ -11,6 +11,7 @@
 #include "FiscalFixtures.h"
 #include "FormFixtures.h"
 #include "FormReader.h"
+#include "Printers.h"
 #include "QtPrinters.h"
 #include "KitConfig.h"
 #include "Report.h"
@@ -334,6 +335,15 @@ TEST_F(Formularios, CancelledNoteReprintSaysSo) {
   const QStringList impressos = QDir(impressora).entryList({"*.pdf"});
   ASSERT_EQ(impressos.size(), 1);
   EXPECT_TRUE(PdfTexto(QDir(impressora).filePath(impressos[0])).contains("NF-e CANCELADA"));
+  // Without any printer the clerk reads the printer's own words and the note that stayed unprinted.
+  if (printers::Default().isEmpty()) {
+    try {
+      nfe.ImprimirDanfe("1", xml + evento, "", "");
+      ADD_FAILURE() << "printed without a printer";
+    } catch (const EPrinterError &e) {
+      EXPECT_EQ(e.Message(), "Não foi possível imprimir o DANFE da NF-e " + chave + ": " + printers::NoPrinterMessage());
+    }
+  }
 }
 
 // The DANFE NFC-e on 80 mm and 58 mm receipts and on A4: all ten divisions, payments and
