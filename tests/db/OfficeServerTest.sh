@@ -56,6 +56,11 @@ grep -q "division by zero" "$TOP/err" || { cat "$TOP/err" >&2; fail "the failure
 [ -z "$(q "select rolname from pg_roles where rolname in ('kovra','faturista','supervisor','operador','vendedor')")" ] \
   || fail "a demo login is on the office's server"
 [ "$(q "select count(*) from kovra_fis.empresa" escritorio)" = 0 ] || fail "the office's database has demo companies"
+# ... nor any other change's demo rows; but the rows every installation needs
+[ "$(q "select count(*) from kovra_ger.alcada" escritorio)" = 0 ] || fail "the office's database has the demo's approval levels"
+[ "$(q "select count(*) from kovra.config_kovra" escritorio)" = 1 ] || fail "the office's database has no configuration row"
+[ "$(q "select mensagem from kovra.traducao_erro where padrao = 'ORA-00001'" escritorio)" = "Registro já cadastrado! Verifique os dados informados." ] \
+  || fail "the office's database has not the wording of database errors"
 [ "$(q "select nvl(null::numeric, 1)" escritorio)" = 1 ] || fail "orafce's functions do not resolve without a schema"
 "$SRC/db/kovra-db" create escritorio --chave "$KEY" 2>"$TOP/err" && fail "a second set-up over the first"
 grep -q "exists already" "$TOP/err" || fail "the second set-up does not say the database exists"
