@@ -75,7 +75,13 @@ protected:
   }
   // A bonus coming back, updated and instructed: the wizard on step 7, its receivable title.
   void AteOTituloDaBonificacao() {
-    AteOTituloDaBonificacao();
+    Tela(RetornoBonificacao);
+    Abre();
+    AteAtualizado();
+    Clica(P(0).Avancar);
+    Instrucao(assistente->B_Instrucao1);
+    Clica(P(1).Avancar);
+    ASSERT_EQ(assistente->Passo(), 7);
   }
   // The return's title typed in the editor the wizard opens: client 1002, a revenue account.
   static void DigitaTitulo(TF_Titulo_Receber_Novo_Detalhe &d, const QString &numero, double valor, const QDate &vence) {
