@@ -74,14 +74,30 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
 }
 
 void MainWindow::addEntryPoint(QMenu *menu, const QString &caption, const QString &exportName) {
-  QAction *action = menu->addAction(caption, this, [this, exportName] { callEntryPoint(exportName); });
+  QAction *action =
+      menu->addAction(caption, this, [this, exportName, caption] { callEntryPoint(exportName, QString(caption).remove('&')); });
   action->setObjectName(exportName);  // the entry point's name finds its menu item
   action->setEnabled(session.ModuleExporting(exportName) != nullptr);
   action->setStatusTip(exportName);
 }
 
-void MainWindow::callEntryPoint(const QString &exportName) {
-  if (!session.CallEntryPoint(exportName, modal->isChecked()))
+void MainWindow::callEntryPoint(const QString &exportName, const QString &caption) {
+  // a modal screen holds the clerk until it closes: the menu shows it is out of use meanwhile
+  struct TMenuParado {
+    MainWindow *janela;
+    bool parado;
+    QString antes;
+    ~TMenuParado() {
+      if (!parado) return;
+      janela->menuBar()->setEnabled(true);
+      janela->statusBar()->showMessage(antes);
+    }
+  } menu{this, modal->isChecked(), statusBar()->currentMessage()};
+  if (menu.parado) {
+    menuBar()->setEnabled(false);
+    statusBar()->showMessage(QString("Tela \"%1\" aberta em modo modal: feche-a para voltar ao menu.").arg(caption));
+  }
+  if (!session.CallEntryPoint(exportName, menu.parado))
     QMessageBox::critical(this, "KOVRA", session.Error());
 }
 

@@ -12,7 +12,7 @@ public:
 
 private:
   void addEntryPoint(QMenu *menu, const QString &caption, const QString &exportName);
-  void callEntryPoint(const QString &exportName);
+  void callEntryPoint(const QString &exportName, const QString &caption);
   void callPrintExport();
   // A line the clerk types in a print-by-name dialog of that name (its edit "Texto"); false
   // when cancelled.

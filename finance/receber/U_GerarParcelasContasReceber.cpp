@@ -23,6 +23,8 @@ const char *const ColunasCopiadas =
     "ID_ESPECIE_COBRANCA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE_EMITENTE, CODIGO_OBJETO_CUSTO, MANUAL, "
     "SITUACAO_APROVACAO, CODIGO_CEDENTE";
 
+const char *const SavepointParcelas = "PARCELAS_RECEBER";
+
 }  // namespace
 
 TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(TComponent *AOwner)
@@ -119,11 +121,13 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent *) {
   const double chave = titulo->FieldByName("chave")->AsFloat(), empresa = titulo->FieldByName("codigo_empresa")->AsFloat();
   const QVariant parametros = RetornaCampo("KOVRA_FIN.PARAMETROS", "SEPARADOR_SUFIXO_PARCELA", "CODIGO_EMPRESA", {},
                                            QString::number(qint64(empresa)));
-  const QString separador = parametros.toString().isEmpty() ? QStringLiteral("-") : parametros.toString();
+  // "/" reads as "-" and "-" as the company's separator: an empty one takes it out, and the
+  // whole number is then the installment part.
+  const QString separador = parametros.toString();
   // The installment part of the number: between the first and the second separator.
   QString numero = titulo->FieldByName("NUMERO_TITULO")->AsString();
-  numero.replace('-', separador).replace('/', separador);
-  const qsizetype s1 = numero.indexOf(separador);
+  numero.replace('/', '-').replace('-', separador);
+  const qsizetype s1 = separador.isEmpty() ? -1 : numero.indexOf(separador);
   QString prefixo, parte;
   if (s1 < 0) parte = numero;
   else {
@@ -169,7 +173,10 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent *) {
   }
 
   TDatabase *db = DataModule_Library->Database1;
-  db->StartTransaction();
+  // a goods return's title lives in the wizard's transaction, which is not ours to end
+  const bool propria = !db->InTransaction();
+  if (propria) db->StartTransaction();
+  else db->Savepoint(SavepointParcelas);
   double ultima = 0;
   try {
     auto insere = NovaConsulta(QString("INSERT INTO KOVRA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, %1, DATA_VENCIMENTO_ORIGINAL,\n"
@@ -187,9 +194,14 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent *) {
       InsereClausulaIn(33, nova);
       ultima = nova;
     }
-    db->Commit();
+    if (propria) db->Commit();
+    else db->ReleaseSavepoint(SavepointParcelas);
   } catch (...) {
-    if (db->InTransaction()) db->Rollback();
+    if (propria && db->InTransaction()) db->Rollback();
+    if (!propria) {
+      db->RollbackToSavepoint(SavepointParcelas);
+      db->ReleaseSavepoint(SavepointParcelas);
+    }
     v_new_sequencial = 0;
     throw;
   }

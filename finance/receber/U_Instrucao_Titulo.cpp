@@ -681,8 +681,10 @@ void TF_Instrucao_Titulo::b_removeClick(TComponent *) {
 
 void TF_Instrucao_Titulo::b_confirmarClick(TComponent *) {
   TDatabase *db = DataModule_Library->Database1;
-  const bool propria = !devolucao && !db->InTransaction();
-  if (propria) db->StartTransaction();
+  // stand-alone, the confirmation is the end of the clerk's work: it commits whatever was open;
+  // a goods return's rows stay in the wizard's transaction
+  const bool propria = !devolucao;
+  if (propria && !db->InTransaction()) db->StartTransaction();
   try {
     auto ins = NovaConsulta("INSERT INTO KOVRA_FIN.Instrucao_Titulo (SEQUENCIAL_INSTRUCAO_RECEBER, ID_INSTRUCAO_COBRANCA,\n"
                             "  SEQUENCIAL_TITULO_RECEBER, DATA, USUARIO, COMPLEMENTO, OBSERVACAO, SEQ_CONTA_CORRENTE)\n"

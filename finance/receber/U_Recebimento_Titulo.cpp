@@ -12,6 +12,8 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <algorithm>
+
 TF_Recebimento_Titulo *F_Recebimento_Titulo = nullptr;
 
 namespace {
@@ -106,6 +108,48 @@ void TF_Recebimento_Titulo::TGravacao::Confirma() {
   if (savepoint) db->ReleaseSavepoint("LIQUIDACAO_TITULO");
   else if (propria) db->Commit();
   confirmada = true;
+}
+
+void TF_Recebimento_Titulo::TravaTitulosAbertos(QList<QPair<double, double>> Titulos) {
+  std::sort(Titulos.begin(), Titulos.end());  // one order for every clerk: no deadlock
+  auto trava = NovaConsulta("SELECT SEQUENCIAL_TITULO_RECEBER FROM KOVRA_FIN.TITULO_RECEBER\n"
+                            " WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO FOR UPDATE");
+  // read after the lock: what a clerk who held it committed is seen
+  auto aberto = NovaConsulta(
+      "SELECT T.NUMERO_TITULO, T.DATA_BAIXA, NVL(T.VALOR, 0) - NVL(T.ABATIMENTO, 0)\n"
+      "  - (SELECT NVL(SUM(R.VALOR_BRUTO), 0) FROM KOVRA_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER)\n"
+      "  - (SELECT NVL(SUM(F.VALOR_BRUTO), 0) FROM KOVRA_FIN.RECEBIMENTO_FATURA F WHERE F.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER)\n"
+      "  - (SELECT NVL(SUM(C.VALOR_BRUTO), 0) FROM KOVRA_FIN.RECEBIMENTO_TITULO_CHEQUE C WHERE C.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER) ABERTO\n"
+      "  FROM KOVRA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO");
+  for (const auto &[titulo, bruto] : Titulos) {
+    trava->Close();
+    trava->ParamByName("TITULO")->SetAsFloat(titulo);
+    trava->Open();
+  }
+  for (const auto &[titulo, bruto] : Titulos) {
+    aberto->Close();
+    aberto->ParamByName("TITULO")->SetAsFloat(titulo);
+    aberto->Open();
+    if (aberto->IsEmpty()) continue;
+    const double resta = aberto->FieldByName("ABERTO")->AsFloat();
+    if (aberto->FieldByName("DATA_BAIXA")->IsNull() && (bruto <= 0 || bruto <= resta + 0.005)) continue;
+    MessageDlg("O título " + aberto->FieldByName("NUMERO_TITULO")->AsString() +
+                   " já foi liquidado por outro usuário (em aberto: " + FormatFloat("#,##0.00", std::max(resta, 0.0)) +
+                   "). Nada foi gravado.",
+               mtWarning, {mbOK});
+    Abort();
+  }
+}
+
+void TF_Recebimento_Titulo::TravaBaixa(const QString &Tabela, const QString &Chave, double Valor,
+                                      const QString &Documento) {
+  // a row another clerk deleted and committed while this one waited for it is not returned
+  auto trava = NovaConsulta("SELECT " + Chave + " FROM " + Tabela + " WHERE " + Chave + " = :CHAVE FOR UPDATE");
+  trava->ParamByName("CHAVE")->SetAsFloat(Valor);
+  trava->Open();
+  if (!trava->IsEmpty()) return;
+  MessageDlg("A baixa de " + Documento + " já foi cancelada por outro usuário. Nada foi gravado.", mtWarning, {mbOK});
+  Abort();
 }
 
 // ---- the form -----------------------------------------------------------------------

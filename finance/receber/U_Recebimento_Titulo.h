@@ -149,6 +149,13 @@ public:
   // Binds a settlement row's insert from a staged row: the amounts and keys as numbers, an
   // empty account as NULL (0 would name an account that does not exist), the date.
   static void ParametrosRecebimento(TQuery *Insercao, TDataSet *Linha, std::initializer_list<const char *> Numeros);
+  // Inside a settlement's transaction, before its first write: the titles it settles (key,
+  // gross) locked in key order, and each still open for its gross; a title another clerk
+  // settled meanwhile stops the settlement, named, with nothing written.
+  static void TravaTitulosAbertos(QList<QPair<double, double>> Titulos);
+  // The same for a settlement's cancellation: its rows locked and still there; a settlement
+  // another clerk cancelled meanwhile stops it, named by its document.
+  static void TravaBaixa(const QString &Tabela, const QString &Chave, double Valor, const QString &Documento);
   // The staged-row statement on a settlement table (alias WORK_RECEBIMENTO) with a last condition.
   static QString TextoRecebimento(const QString &Tabela, const QString &Condicao);
 

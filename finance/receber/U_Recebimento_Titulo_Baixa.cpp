@@ -123,11 +123,7 @@ void TF_Recebimento_Titulo::b_baixarClick(TComponent *) {
     if (DBGrid3->SelectedRows()->CurrentRowSelected()) marcados << a->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
   a->GotoBookmark(atual);
   a->EnableControls();
-  // The one title a single-title kind settles is checked as well: unmarked, it would
-  // escape the species' rule.
-  QList<double> verificados = marcados;
-  if (umTitulo) verificados = {a->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat()};
-  InsereClausulaInNumeros(1, verificados);
+  InsereClausulaInNumeros(1, marcados);
   {
     auto q = NovaConsulta("SELECT DISTINCT tr.sequencial_titulo_receber,\n"
                           "       tb.codigo_tipo_baixa,\n"
@@ -189,6 +185,8 @@ void TF_Recebimento_Titulo::b_baixarClick(TComponent *) {
     detalhe->ZoruzoDBDateTimeEdit1->SetColor(clWindow);
     detalhe->AlteraRegistro(r);
     if (detalhe->Tag() == 1) {
+      TGravacao gravacao(devolucao);
+      TravaTitulosAbertos({{chave, r->FieldByName("VALOR_BRUTO")->AsFloat()}});
       auto ins = NovaConsulta("INSERT INTO KOVRA_FIN.RECEBIMENTO_FATURA(SEQUENCIAL_TITULO_RECEBER,\n"
                               "CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO,\n"
                               "ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2,\n"
@@ -201,6 +199,12 @@ void TF_Recebimento_Titulo::b_baixarClick(TComponent *) {
                                            "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"});
       ins->ParamByName("OBSERVACAO")->SetAsString(r->FieldByName("OBSERVACAO")->AsString());
       ins->ExecSQL();
+      gravacao.Confirma();
+      // a goods return's settlement is the wizard's to confirm when it ends
+      if (!devolucao)
+        MessageDlg("Baixa gravada: título " + a->FieldByName("NUMERO_TITULO")->AsString() + ", valor líquido " +
+                       FormatFloat("#,##0.00", r->FieldByName("VALOR_LIQUIDO")->AsFloat()) + ".",
+                   mtInformation, {mbOK});
     }
   } else {
     r->Open();

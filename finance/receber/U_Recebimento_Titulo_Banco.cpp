@@ -307,10 +307,15 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(TComponent *Sender) {
   TF_Recebimento_Titulo *tela = F_Recebimento_Titulo;
   TQuery *w = tela->Q_Recebimento_Titulo;
   double total = 0;
-  for (w->First(); !w->Eof(); w->Next()) total += w->FieldByName("VALOR_LIQUIDO")->AsFloat();
+  QList<QPair<double, double>> titulos;
+  for (w->First(); !w->Eof(); w->Next()) {
+    total += w->FieldByName("VALOR_LIQUIDO")->AsFloat();
+    titulos << qMakePair(w->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat(), w->FieldByName("VALOR_BRUTO")->AsFloat());
+  }
   w->First();
 
   TF_Recebimento_Titulo::TGravacao gravacao(tela->devolucao);
+  TF_Recebimento_Titulo::TravaTitulosAbertos(titulos);
   const double movimento =
       GeraDocumentoSequencial() ? seq_movimento_bancario : RetornaProximoSequencial("kovra_fin.sq_movimento_bancario");
   TQuery *m = tela->Q_Movimento;
@@ -353,6 +358,11 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(TComponent *Sender) {
     ins->ExecSQL();
   }
   gravacao.Confirma();
+  if (!tela->devolucao)
+    MessageDlg("Baixa gravada: " + QString::number(titulos.size()) + " título(s), valor líquido " +
+                   FormatFloat("#,##0.00", total) + ", movimento bancário " + QString::number(qint64(movimento)) +
+                   ".",
+               mtInformation, {mbOK});
   tela->Reativa_Sql();
   TFilter::B_OKClick(Sender);
 }

@@ -239,6 +239,12 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick(TComponent *Sender) {
   IniciaTrabalho();
   if (operacao_cheque == "N") {
     TF_Recebimento_Titulo::TGravacao escrita(true);  // this OK's rows, undone together when one fails
+    QList<QPair<double, double>> abertos;
+    for (titulos->First(); !titulos->Eof(); titulos->Next())
+      abertos << qMakePair(titulos->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat(),
+                           titulos->FieldByName("VALOR_BRUTO")->AsFloat());
+    titulos->First();
+    TF_Recebimento_Titulo::TravaTitulosAbertos(abertos);
     titulos->ApplyUpdates();
     titulos->CommitUpdates();
     auto recebimento = NovaConsulta(

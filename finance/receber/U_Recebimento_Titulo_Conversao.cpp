@@ -301,6 +301,10 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick(TComponent *Sender) {
   }
   {
     TF_Recebimento_Titulo::TGravacao gravacao(tela->devolucao);
+    QList<QPair<double, double>> origens;
+    for (w->First(); !w->Eof(); w->Next())
+      origens << qMakePair(w->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat(), w->FieldByName("VALOR_BRUTO")->AsFloat());
+    TF_Recebimento_Titulo::TravaTitulosAbertos(origens);
     const double conversao = RetornaProximoSequencial("kovra_fin.sq_conversao_titulo_receber");
     w->First();
     auto c = NovaConsulta("INSERT INTO KOVRA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE,\n"

@@ -343,6 +343,12 @@ void TF_Recebimento_Titulo::b_cancelarClick(TComponent *) {
       q->ParamByName(parametro)->SetAsFloat(valor);
       q->ExecSQL();
     };
+    const QString documento = Q_Baixa->FieldByName("DOCUMENTO")->AsString();
+    if (tipo == UmTitulo)
+      TravaBaixa("KOVRA_FIN.RECEBIMENTO_FATURA", "SEQUENCIAL_RECEBIMENTO_FATURA", v("SEQUENCIAL_RECEBIMENTO_FATURA"),
+                 documento);
+    else if (tipo == Banco)
+      TravaBaixa("KOVRA_FIN.RECEBIMENTO_TITULO", "SEQUENCIAL_MOVIMENTO_BANCARIO", v("MOVIMENTO_BANCARIO"), documento);
     switch (tipo) {
     case UmTitulo:
       executa("delete from kovra_fin.recebimento_fatura\n"

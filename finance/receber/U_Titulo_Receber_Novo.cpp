@@ -5,6 +5,7 @@
 #include <SysUtils.h>
 
 #include "Biblioteca.h"
+#include "Printers.h"
 #include "ModuleExport.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
@@ -651,15 +652,22 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TComponent *) {
     return;
   TQuery *q = Q_Titulo_Receber;
   TF_Titulo_Receber_Novo_Detalhe *d = detalhe;
+  BoletosPulados.clear();
+  BoletosInconsistentes.clear();
+  BoletosDestinos.clear();
   q->DisableControls();
+  // the grid comes back on the row the clerk was on
   struct TFim {
     TF_Titulo_Receber_Novo *lista;
+    QVariant linha;
     ~TFim() {
+      TQuery *q = lista->Q_Titulo_Receber;
       lista->Detalhe()->ImpressaoBoletoPelaTelaTituloReceber = false;
-      ReabreDataSet(lista->Q_Titulo_Receber);
-      lista->Q_Titulo_Receber->EnableControls();
+      ReabreDataSet(q);
+      if (!linha.isNull()) q->Locate("CHAVE", linha);
+      q->EnableControls();
     }
-  } fim{this};
+  } fim{this, q->IsEmpty() ? QVariant() : q->FieldByName("CHAVE")->Value()};
   BoletosNovos = QuantidadeBoletosNovos();
   d->vMostrouTelaImpressaoBoleto = d->vErroHomologacao = false;
   // what each row had before the batch made slips
@@ -688,7 +696,9 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TComponent *) {
       } else if (d->vMostrouTelaImpressaoBoleto) {
         std::unique_ptr<TF_eDocImpressaoBoleto> form(new TF_eDocImpressaoBoleto(this));
         form->Empresa = q->FieldByName("CODIGO_EMPRESA")->AsFloat();
+        if (ImprimeVisualiza != "V") printers::SetLastDestination({});
         form->ImprimeBoletoGerado(chave, ImprimeVisualiza == "V");
+        if (ImprimeVisualiza != "V") AnotaDestinoBoleto();
       } else {
         std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto> dialogo(
             F_Titulo_Receber_Novo_Detalhe_Boleto = new TF_Titulo_Receber_Novo_Detalhe_Boleto(this));
@@ -706,6 +716,33 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TComponent *) {
     }
   }
   if (d->vErroHomologacao) MostraDivergenciasHomologacao();
+  QStringList aviso;
+  if (!BoletosDestinos.isEmpty()) aviso << "Boletos enviados para " + BoletosDestinos.join(", ") + ".";
+  if (!BoletosPulados.isEmpty())
+    aviso << "Título(s) sem boleto, nada foi gerado nem gravado:\n" + BoletosPulados.join("\n");
+  if (!BoletosInconsistentes.isEmpty())
+    aviso << "Título(s) sem boleto, com a inconsistência registrada:\n" + BoletosInconsistentes.join("\n");
+  const bool falta = !BoletosPulados.isEmpty() || !BoletosInconsistentes.isEmpty();
+  if (!aviso.isEmpty()) MessageDlg(aviso.join("\n\n"), falta ? mtWarning : mtInformation, {mbOK});
+}
+
+namespace {
+
+QString NumeroTitulo(double sequencial_titulo_receber) {
+  return RetornaCampo("KOVRA_FIN.TITULO_RECEBER", "NUMERO_TITULO", "SEQUENCIAL_TITULO_RECEBER", {},
+                      sequencial_titulo_receber)
+      .toString();
+}
+
+}  // namespace
+
+void TF_Titulo_Receber_Novo::PulaBoleto(double sequencial_titulo_receber, const QString &motivo) {
+  BoletosPulados << NumeroTitulo(sequencial_titulo_receber) + ": " + motivo;
+}
+
+void TF_Titulo_Receber_Novo::AnotaDestinoBoleto() {
+  const QString destino = printers::LastDestination();
+  if (!destino.isEmpty() && !BoletosDestinos.contains(destino)) BoletosDestinos << destino;
 }
 
 // ---- export and reports ------------------------------------------------------------------
@@ -817,6 +854,7 @@ void TF_Titulo_Receber_Novo::InsereInconsistencia(const QString &mensagem, doubl
   q->ParamByName("SEQUENCIAL")->SetAsFloat(sequencial_titulo_receber);
   q->ParamByName("MENSAGEM")->SetAsString(mensagem);
   q->ExecSQL();
+  BoletosInconsistentes << NumeroTitulo(sequencial_titulo_receber) + ": " + mensagem;
 }
 
 // The receivables list as a screen of its own.

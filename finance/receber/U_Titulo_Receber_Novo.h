@@ -48,6 +48,9 @@ public:
   QDate ImpressaoBoletoDataBase;
   QString ImpressaoBoletoJustificativa;
   int ImpressaoBoletoValorDocumento = 0;
+  // What a slip batch left out and what it recorded as inconsistent ("number: why"), and
+  // where its prints went, told at its end.
+  QStringList BoletosPulados, BoletosInconsistentes, BoletosDestinos;
   TContextoTituloReceber Contexto;
 
   // ---- components
@@ -73,6 +76,10 @@ public:
   // Previews the slip parameters that differ from their homologation (after a batch that found some).
   void MostraDivergenciasHomologacao();
   void InsereInconsistencia(const QString &mensagem, double sequencial_titulo_receber);
+  // A title the batch skips (nothing generated, nothing recorded), and the printer or folder
+  // a print of the batch went to.
+  void PulaBoleto(double sequencial_titulo_receber, const QString &motivo);
+  void AnotaDestinoBoleto();
   bool habilitarDataEmissao(TDataSet *DataSet) const;
   int DiasEmissaoTituloAvulso() const;
 

@@ -3,6 +3,7 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include "Printers.h"
 #include "U_EdocImpressaoBoleto.h"
 #include "U_KOVRA.h"
 #include "U_PlugBoleto.h"
@@ -297,6 +298,11 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool Visualiza) {
       aviso = "ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.";
     if (!aviso.isEmpty()) {
       if (!ImpressaoBoletoPelaTelaTituloReceber) MessageDlg(aviso, mtWarning, {mbOK});
+      else {
+        // the batch goes on without this title, and its end names it with the reason
+        if (F_Titulo_Receber_Novo) F_Titulo_Receber_Novo->PulaBoleto(SequencialTitulo, aviso);
+        Close();
+      }
       return;
     }
   }
@@ -307,6 +313,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool Visualiza) {
     F_Titulo_Receber_Novo->ImpressaoBoletoValorDocumento = rdgValorDocumento->ItemIndex();
   }
   Boletos->Imprimir = Visualiza ? 0 : 1;
+  if (!Visualiza) printers::SetLastDestination({});
   try {
     if (!ValidaDataBase()) return;
     const QString tipo = RetornaTipoRemessa();
@@ -324,8 +331,10 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool Visualiza) {
     rdgValorDocumento->SetEnabled(false);
     if (ImpressaoBoletoPelaTelaTituloReceber) {
       if (detalhe) detalhe->vErroHomologacao = Boletos->VDivergenciaHomologacao;
+      if (!Visualiza && F_Titulo_Receber_Novo) F_Titulo_Receber_Novo->AnotaDestinoBoleto();
       Close();
-    }
+    } else if (!Visualiza && !printers::LastDestination().isEmpty())
+      MessageDlg("Boleto enviado para " + printers::LastDestination() + ".", mtInformation, {mbOK});
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &e) {

@@ -51,8 +51,15 @@ protected:
                 .arg(noDelete));
   }
   // A click as the clerk makes it: through the handler wrapper, so a refusal
-  // ends quietly and a failure reaches the application's exception handler.
+  // ends quietly and a failure reaches the application's exception handler. A greyed
+  // control (or one on a greyed panel) takes no click from the clerk: the test fails.
   static void Clica(TControl *controle) {
+    for (TControl *c = controle; c; c = c->Parent())
+      if (!c->Enabled()) {
+        ADD_FAILURE() << "clique em controle desabilitado: " << controle->Name().toStdString()
+                      << (c != controle ? " (em " + c->Name().toStdString() + ")" : std::string());
+        return;
+      }
     Application->Invoke(controle, [controle] { controle->Click(); });
   }
   static void Grab(TForm *form, const QString &name) {

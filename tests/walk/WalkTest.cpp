@@ -3,6 +3,7 @@
 // invoiced-notes browser and the undo of another load list's invoicing.
 #include "DiaDoFaturista.h"
 
+#include "BoletoDoTitulo.h"
 #include "BoletoLido.h"
 #include "FakeCargoRisk.h"
 #include "FakeManagerEdoc.h"
@@ -98,22 +99,6 @@ void FechaTituloAPagar(Clerk &c) {
     c.Close(janela);
     c.Gone(janela);
   }
-}
-
-// Opens the titles browser on one title, ticks it and asks its slip from "Boleto": the slip
-// dialog, filled with a justification.
-void PedeBoletoDoTitulo(Clerk &c, const QString &numero, const QString &justificativa) {
-  const QString lista = "F_Titulo_Receber_Novo", dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto";
-  c.Menu("ex_titulo_receber");
-  c.Window(lista);
-  c.Type(lista, "Word_Search", numero);
-  c.Click(lista, "B_Pesquisa");
-  c.SeeInGrid(lista, "view_TituloReceber", "Número", numero);
-  c.Click(lista, "b_SelecionarTodos");
-  c.Click(lista, "b_Boleto");
-  c.Answer("Confirma a geração do boleto do Título selecionado?", "Sim");
-  c.Window(dialogo);
-  c.Type(dialogo, "mmJustificativa", justificativa);
 }
 
 class Dia : public DiaDoFaturista {
@@ -1421,6 +1406,7 @@ TEST_F(Dia, ImprimeOBoletoDeUmTituloAReceber) {
     const QStringList antes = Impressos();
     c.Click(dialogo, "B_Imprime");
     c.Click("F_MensagemNossoNumero", "B_Sair");
+    c.Answer("Boletos enviados para", "OK");
     c.WaitFor([&] { return Impressos().size() > antes.size(); }, "o boleto na pasta de impressão", 60000);
     EXPECT_EQ(Banco("select justificativa from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber = 22001"),
               "segunda via pedida pelo cliente");
@@ -1524,6 +1510,7 @@ TEST_F(Filial2, ImprimeOsBoletosDeTitulosPeloServicoDeBoletos) {
     c.Click(dialogo, "B_Imprime");
     // the branch's certificate at the service expires in 5 days: told before each slip
     for (int i = 0; i < 2; ++i) c.Answer("Faltam 5 dias para o vencimento do Certificado!", "OK");
+    c.Answer("Boletos enviados para", "OK");
     c.WaitFor([&] { return Impressos().size() >= antes.size() + 2; }, "os boletos na pasta de impressão", 60000);
     EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber || ' ' || origem || ' ' || justificativa, ',' "
                     "order by sequencial_titulo_receber || ' ' || origem || ' ' || justificativa) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber in (36260, 36261)"),
@@ -1595,6 +1582,7 @@ TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
     EXPECT_EQ(c.Text(detalhe, "DBEdit6"), "102,50");
     c.Grab();
     c.Click(detalhe, "B_Grava");
+    c.Answer("Baixa gravada: título 36750-1, valor líquido 102,50.", "OK");
     c.Gone(detalhe);
     c.WaitFor([&] { return Banco("select valor_recebido from kovra_fin.titulo_receber where sequencial_titulo_receber = 36750") ==
                            "102.50"; },
@@ -1612,6 +1600,7 @@ TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
     EXPECT_EQ(c.Text(banco, "Label9"), "425,50");
     c.Grab();
     c.Click(banco, "B_OK");
+    c.Answer("Baixa gravada: 2 título(s), valor líquido 425,50", "OK");
     c.Gone(banco);
     c.WaitFor([&] { return Banco("select count(*) from kovra_fin.recebimento_titulo where sequencial_titulo_receber in "
                                  "(36755, 36756)") == "2"; },
@@ -1659,6 +1648,7 @@ TEST_F(Dia, LiquidaUmTituloEmFolhaEBaixaOutroPorCancelamento) {
       c.Window(detalhe);
       c.Grab();
       c.Click(detalhe, "B_Grava");
+      c.Answer(QString("Baixa gravada: título %1-1").arg(titulo), "OK");
       c.Gone(detalhe);
       c.WaitFor([&] { return Banco(QString("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = %1 "
                                            "and codigo_tipo_baixa = %2").arg(titulo, tipo)) == "1"; },

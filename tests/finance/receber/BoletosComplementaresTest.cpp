@@ -405,7 +405,8 @@ TEST_F(BoletosComplementaresTest, ABatchWithADivergentHomologationShowsTheDiverg
       .OnModal("F_Preview", [&](TForm &form) {
         ++relatorios;
         form.SetModalResult(mrCancel);
-      });
+      })
+      .Answer(mrOk, "Título(s) sem boleto, com a inconsistência registrada:\n36513-1: Chave inválida!");
   Clica(l.b_Boleto);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(relatorios, 1);

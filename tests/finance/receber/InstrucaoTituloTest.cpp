@@ -70,8 +70,11 @@ TEST_F(InstrucaoTituloTest, OneInstructionOnTwoTitlesInOneConfirm) {
   EXPECT_EQ(tela->Lb_Total->Caption(), "770,00");
   EXPECT_FALSE(tela->Q_Titulo->Locate("Chave", 36752));  // pending titles leave the grid
   Grab(tela, "instrucao_titulo");
+  // a transaction some other work left open: the stand-alone confirmation commits it all the same
+  Database1()->StartTransaction();
   dialogs.Answer(mrOk, "Operação confirmada !");
   Clica(tela->b_confirmar);
+  EXPECT_FALSE(Database1()->InTransaction());
   EXPECT_EQ(Gravadas(), "36752:22002:.,36753:22002:.");
   EXPECT_EQ(Committed("select count(*) from kovra_fin.instrucao_titulo where observacao = 'Protestar ambos'"), "2");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();

@@ -65,6 +65,13 @@ protected:
     });
     Clica(tela->b_baixar);
   }
+  // The settled list from `dias` days ago to today.
+  void Liquidados(int dias) {
+    tela->PageControl1->SetActivePage(tela->TabSheet2);
+    tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().addDays(-dias).toString("dd/MM/yyyy"));
+    tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+    tela->PageControl1Change(tela->PageControl1);
+  }
   QString Aberto(int chave) {
     return Committed(QString("select count(*) from kovra_fin.v_titulo_receber_aberto where sequencial_titulo_receber = %1")
                          .arg(chave));

@@ -55,6 +55,7 @@ TEST_F(RecebimentoTituloTest, CashSettlementSettlesTheTitleAndIsListedAndCancell
   Tela();
   Chaves({36750});
   Tipo(TipoAVista);
+  dialogs.Answer(mrOk, "Baixa gravada: título 36750-1, valor líquido 102,50.");
   Baixa([&](TF_Recebimento_Titulo_Banco_Detalhe &d) {
     d.MainTable->FieldByName("OBSERVACAO")->SetAsString("Pago no caixa");
     Clica(d.B_Grava);
@@ -69,10 +70,7 @@ TEST_F(RecebimentoTituloTest, CashSettlementSettlesTheTitleAndIsListedAndCancell
             "102.50/36750/FATURISTA/true");
   EXPECT_TRUE(tela->Q_Titulo_Aberto->IsEmpty());  // settled titles leave the list
 
-  tela->PageControl1->SetActivePage(tela->TabSheet2);
-  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().addDays(-5).toString("dd/MM/yyyy"));
-  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  tela->PageControl1Change(tela->PageControl1);
+  Liquidados(5);
   TQuery *b = tela->Q_Baixa;
   ASSERT_TRUE(b->Locate("TITULO", 36750));
   EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "T I T");
@@ -119,6 +117,7 @@ TEST_F(RecebimentoTituloTest, BankSettlementOfTwoTitlesTakenApart) {
     EXPECT_EQ(b.Edit3->Text(), "36002");  // the type's account and history
     EXPECT_EQ(b.Label13->Caption(), "LIQUIDACAO DE COBRANCA");
     Grab(&b, "recebimento_titulo_banco");
+    dialogs.Answer(mrOk, "Baixa gravada: 2 título(s), valor líquido 425,50, movimento bancário ");
     Clica(b.B_OK);
   });
   Clica(tela->b_baixar);
@@ -136,10 +135,7 @@ TEST_F(RecebimentoTituloTest, BankSettlementOfTwoTitlesTakenApart) {
             "36755:250.00,36756:175.50");
   EXPECT_EQ(Aberto(36755) + Aberto(36756), "00");
 
-  tela->PageControl1->SetActivePage(tela->TabSheet2);
-  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  tela->PageControl1Change(tela->PageControl1);
+  Liquidados(0);
   ASSERT_TRUE(tela->Q_Baixa->Locate("MOVIMENTO_BANCARIO", movimento.toDouble()));
   TDataSet *titulos = tela->DS_Detalhe_Baixa->DataSet();
   ASSERT_TRUE(titulos->Locate("SEQUENCIAL_TITULO_RECEBER", 36756));
@@ -163,10 +159,7 @@ TEST_F(RecebimentoTituloTest, TitleOutOfBankSettlementKeepsItsOtherReceipts) {
   db.Exec("insert into kovra_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, data, valor_bruto, "
           "valor_liquido) values (36759, 36750, current_date - 10, 40, 40)");
   Tela();
-  tela->PageControl1->SetActivePage(tela->TabSheet2);
-  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().addDays(-3).toString("dd/MM/yyyy"));
-  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  tela->PageControl1Change(tela->PageControl1);
+  Liquidados(3);
   ASSERT_TRUE(tela->Q_Baixa->Locate("MOVIMENTO_BANCARIO", 36750));
   ASSERT_TRUE(tela->DS_Detalhe_Baixa->DataSet()->Locate("SEQUENCIAL_TITULO_RECEBER", 36759));
   Clica(tela->SpeedButton2);
@@ -178,10 +171,7 @@ TEST_F(RecebimentoTituloTest, TitleOutOfBankSettlementKeepsItsOtherReceipts) {
 
 TEST_F(RecebimentoTituloTest, CancelsChequeAndConversionSettlements) {
   Tela();
-  tela->PageControl1->SetActivePage(tela->TabSheet2);
-  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().addDays(-3).toString("dd/MM/yyyy"));
-  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  tela->PageControl1Change(tela->PageControl1);
+  Liquidados(3);
   TQuery *b = tela->Q_Baixa;
   ASSERT_TRUE(b->Locate("CHEQUE_PRE", 36750));
   EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "P R E");
@@ -203,10 +193,7 @@ TEST_F(RecebimentoTituloTest, CancelsChequeAndConversionSettlements) {
 // Correcting a settled title's accounts writes the accounts only.
 TEST_F(RecebimentoTituloTest, CorrectionWritesTheAccountsOnly) {
   Tela();
-  tela->PageControl1->SetActivePage(tela->TabSheet2);
-  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().addDays(-3).toString("dd/MM/yyyy"));
-  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  tela->PageControl1Change(tela->PageControl1);
+  Liquidados(3);
   ASSERT_TRUE(tela->Q_Baixa->Locate("TITULO", 36758));
   dialogs.OnModal("F_Recebimento_Titulo_Banco_Detalhe", [&](TForm &f) {
     auto &d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe &>(f);
@@ -235,11 +222,18 @@ TEST_F(RecebimentoTituloTest, RefusesWhatCannotBeSettledWritingNothing) {
   Chaves({36757, 36757});
   EXPECT_EQ(tela->clausula_in_titulo, "36757,36757");
   EXPECT_EQ(tela->Q_Titulo_Aberto->RecordCount(), 1);
-  // a species that forbids the type, also for the current title alone
-  Tipo(TipoFolha);
-  VaiPara(36757);
+  // a species that forbids the type: refused for the marked title; the current row of a
+  // one-title kind, unmarked, is not in the check and goes on to its detail, left unconfirmed
+  db.Exec("insert into kovra_fin.tipo_baixa_especie_cobranca values (" + QString(TipoBanco) + ", 26001)");
+  Tipo(TipoBanco);
+  Marca(36757);
   dialogs.Answer(mrOk, "não é permitido para a espécie de cobrança do(s) título(s): 36757-1!");
   Clica(tela->b_baixar);
+  Tipo(TipoFolha);
+  VaiPara(36757);
+  bool detalhe = false;
+  Baixa([&](TF_Recebimento_Titulo_Banco_Detalhe &) { detalhe = true; });
+  EXPECT_TRUE(detalhe);
   // an invalid kind
   db.Exec("update kovra_fin.tipo_baixa set tipo = 'L' where codigo_tipo_baixa = 36752");
   dialogs.Answer(mrOk, "Tipo de baixa inválida !");
@@ -489,10 +483,7 @@ TEST_F(ConversaoTituloTest, ConvertsTwoTitlesIntoNewTitlesAndCancelsTheConversio
                       conversao),
             "O36752,O36756,D" + novos[0] + ",D" + novos[1]);
 
-  tela->PageControl1->SetActivePage(tela->TabSheet2);
-  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
-  tela->PageControl1Change(tela->PageControl1);
+  Liquidados(0);
   TQuery *b = tela->Q_Baixa;
   ASSERT_TRUE(b->Locate("SEQUENCIAL_RECEBIMENTO_FATURA", conversao.toDouble()));
   EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "CONV.");

@@ -51,7 +51,8 @@ TEST_F(DetalheTest, ANewManualTitleIsStoredWithItsDefaultsAndABusinessDayDueDate
     Grab(&d, "titulos_receber_editor_documento");
     d.MainTable->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(sabado, QTime(0, 0)));
   });
-  EXPECT_EQ(Gravado("manual || situacao_aprovacao || origem"), "1PD");
+  // pending on the screen; stored without a situation by a company that approves no manual title
+  EXPECT_EQ(Gravado("manual || coalesce(situacao_aprovacao, '-') || origem"), "1-D");
   EXPECT_EQ(Gravado("codigo_cedente"), "1001");
   EXPECT_EQ(Gravado("to_char(data_vencimento, 'DD/MM/YYYY')"), sabado.addDays(2).toString("dd/MM/yyyy"));
   EXPECT_EQ(Gravado("usuario_criacao"), "FATURISTA");

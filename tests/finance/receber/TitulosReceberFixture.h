@@ -14,9 +14,6 @@ protected:
     lista = nullptr;
     TelaFixture::TearDown();
   }
-  static void Clica(TControl *controle) {
-    Application->Invoke(controle, [controle] { controle->Click(); });
-  }
   TF_Titulo_Receber_Novo &Lista() {
     lista = CreateForm<TF_Titulo_Receber_Novo>(Application);
     lista->Show();

@@ -5,6 +5,7 @@
 #include "U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "TitulosReceberFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -196,7 +197,10 @@ TEST_F(ListaTest, MarksCountTheSelectedTitlesAndSettledOnesGetNoSlip) {
   Clica(l.b_InverterSelecao);
   // a selection runs no rule of the title (the settled title's account is not checked)
   EXPECT_TRUE(l.vSelecao == false);
-  dialogs.Answer(mrYes, "Confirma a geração dos boletos dos Títulos selecionados?");
+  dialogs.Answer(mrYes, "Confirma a geração dos boletos dos Títulos selecionados?")
+      .Answer(mrOk, "Título(s) sem boleto, com a inconsistência registrada:\n"
+                    "36003-1: Não é permitido gerar boleto de títulos liquidados!\n"
+                    "36009-1: Não é permitido gerar boleto de títulos liquidados!");
   Clica(l.b_Boleto);
   EXPECT_EQ(Visto("select string_agg(mensagem, '|') from kovra_fin.titulo_receb_inconsistencia "
                   "where sequencial_titulo_receber in (" + liquidados.join(",") + ")"),
@@ -226,6 +230,7 @@ TEST_F(ListaTest, BatchOfThreeSlipsOneWithoutAccount) {
   for (int i = 0; i < 2; ++i)
     dialogs.OnModal("F_MensagemNossoNumero",
                     [](TForm &form) { static_cast<TF_MensagemNossoNumero &>(form).B_Sair->Click(); });
+  dialogs.Answer(mrOk, "com a inconsistência registrada:\n22002-1: Não foi informado a Conta Corrente no Título a Receber!");
   Clica(l.b_Boleto);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(Visto("select string_agg(sequencial_titulo_receber || ':' || justificativa, ',' order by sequencial_titulo_receber || ':' || justificativa) from "
@@ -239,6 +244,48 @@ TEST_F(ListaTest, BatchOfThreeSlipsOneWithoutAccount) {
   // the list shows the slips made
   ASSERT_TRUE(l.Q_Titulo_Receber->Locate("CHAVE", 22001));
   EXPECT_EQ(Campo("GERADO")->AsString(), "Sim");
+}
+
+// A batch whose slip data is refused skips its titles and names them with the reason at its
+// end; printed, it says where the slips went; the grid stays on the clerk's row.
+TEST_F(ListaTest, ABatchNamesTheTitlesItSkippedAndWhereItsPrintsWent) {
+  QTemporaryDir pasta;
+  qputenv("KOVRA_PRINT_TO", pasta.path().toUtf8());
+  struct Limpa {
+    ~Limpa() { qunsetenv("KOVRA_PRINT_TO"); }
+  } limpa;
+  db.Exec("update kovra_fin.titulo_receber set sequencial_conta_corrente = 1 where sequencial_titulo_receber in (22001, 22002)");
+  TF_Titulo_Receber_Novo &l = Lista();
+  ASSERT_EQ(Pesquisa(true, false, true, "Numero Titulo", "2200").size(), 3);
+  auto lote = [&](const QString &justificativa) {
+    Clica(l.b_SelecionarTodos);
+    ASSERT_TRUE(l.Q_Titulo_Receber->Locate("CHAVE", 22002));
+    dialogs.Answer(mrYes, "Confirma a geração dos boletos dos Títulos selecionados?")
+        .OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [justificativa](TForm &form) {
+          auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto &>(form);
+          d.mmJustificativa->SetText(justificativa);
+          Clica(d.B_Imprime);
+          EXPECT_NE(form.ModalResult(), mrNone);  // the clerk is not left clicking
+        });
+  };
+  lote("curta");
+  dialogs.Answer(mrOk, "Título(s) sem boleto, nada foi gerado nem gravado:\n"
+                       "22001-1: ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.\n"
+                       "22001-2: ATENÇÃO: É necessário informar a Data Base. Por favor verifique.");
+  Clica(l.b_Boleto);
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber between 22001 and 22003"),
+            "0");
+  EXPECT_EQ(Campo("CHAVE")->AsInteger(), 22002);
+  lote("boletos do romaneio 2201");
+  for (int i = 0; i < 2; ++i)
+    dialogs.OnModal("F_MensagemNossoNumero",
+                    [](TForm &form) { static_cast<TF_MensagemNossoNumero &>(form).B_Sair->Click(); });
+  dialogs.Answer(mrOk, "Boletos enviados para " + pasta.path() + "/");
+  Clica(l.b_Boleto);
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 2);
+  EXPECT_EQ(Campo("CHAVE")->AsInteger(), 22002);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
 TEST_F(ListaTest, TheListingPrintsTheTitlesFoundWithTheirTotals) {

@@ -235,8 +235,7 @@ TEST_F(MontagemRomaneioTest, ReleaseChecksRollBackOrKeepOrdersOut) {
 
 TEST_F(MontagemRomaneioTest, ReleaseWithoutOrdersOrParametersIsRefused) {
   TF_Faturamento &f = Aba();
-  dialogs.Answer(mrOk, "Não há pedidos selecionados.");
-  Clica(f.btnGravaRomaneio);
+  EXPECT_FALSE(f.btnGravaRomaneio->Enabled());  // no order on the load list: nothing to release
   Seleciona(f.Q_PedidosExpedidos, {19001});
   Clica(f.btnAdicionar);
   db.Exec("update kovra_ven.parametros set codigo_empresa = 91 where codigo_empresa = 1");

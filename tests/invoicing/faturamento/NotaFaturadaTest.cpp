@@ -254,6 +254,15 @@ TEST(NotaFaturadaContrato, BuiltWithoutTheInvoicingScreen) {
 
 class NotaFaturadaTest : public FaturamentoFixture {
 protected:
+  // A print of the selected notes as the clerk asks it: the grid put on a note the button
+  // serves first (it is greyed on a cancelled or denied one), the selection kept.
+  static void Imprime(TF_Nota_Faturada &f, TControl *botao) {
+    TDataSet *q = f.Q_Nota_Fiscal;
+    if (!botao->Enabled())
+      for (q->First(); !botao->Enabled() && !q->Eof(); q->Next()) {
+      }
+    Clica(botao);
+  }
   void SetUp() override {
     FaturamentoFixture::SetUp();
     visto = {};
@@ -331,7 +340,7 @@ TEST_F(NotaFaturadaTest, NotePrintOfAPackingCompanyHandsTheLiveNotesInKeyListZer
   f.DBGrid1->SelectedRows()->Clear();
   Grab(&f, "nota_faturada");
   Clica(f.b_Selecionar);
-  Clica(f.b_imprime_nota);
+  Imprime(f, f.b_imprime_nota);
   ASSERT_EQ(visto.chamadas, 1);
   EXPECT_EQ(visto.chave0, QStringList({"1001", notas[0], notas[1]}));
   EXPECT_TRUE(visto.clausula_in.isEmpty());
@@ -372,7 +381,7 @@ TEST_F(NotaFaturadaTest, OtherCompaniesGetCommaSeparatedIntegerKeys) {
           "from kovra_mat.nota_saida where sequencial_nota_saida = " + n[1]);
   db.Exec("update kovra_mat.nota_saida set situacao = 'I' where sequencial_nota_saida = " + n[2]);
   TF_Nota_Faturada &f = Browser(3001);
-  Clica(f.b_imprime_nota);
+  Imprime(f, f.b_imprime_nota);
   ASSERT_EQ(visto.chamadas, 1);
   EXPECT_EQ(visto.clausula_in, n[0] + "," + n[2]);
   EXPECT_TRUE(visto.chave0.isEmpty());
@@ -380,7 +389,7 @@ TEST_F(NotaFaturadaTest, OtherCompaniesGetCommaSeparatedIntegerKeys) {
 
   // Trade bills: key list 1 with every selected note, clausula_in instead of key list 0.
   Clica(f.b_Selecionar);
-  Clica(f.b_imprime_duplicata);
+  Imprime(f, f.b_imprime_duplicata);
   ASSERT_EQ(visto.chamadas, 2);
   EXPECT_EQ(visto.chave1, n);
   EXPECT_TRUE(visto.chave0.isEmpty());
@@ -405,7 +414,7 @@ TEST_F(NotaFaturadaTest, TradeBillsOfAPackingCompanyUseBothKeyLists) {
           "where numero_titulo = '1241-1'");
   TF_Nota_Faturada &f = Browser(2009);
   f.VerificouCondEspeciais = true;
-  Clica(f.b_imprime_duplicata);
+  Imprime(f, f.b_imprime_duplicata);
   ASSERT_EQ(visto.chamadas, 1);
   EXPECT_EQ(visto.chave0, QStringList({"901", "902", "1001", notas[0], notas[1]}));
   EXPECT_EQ(visto.chave1, visto.chave0);
@@ -429,17 +438,17 @@ TEST_F(NotaFaturadaTest, RefusalsAndNamesThatDoNotResolve) {
   // nothing selected
   f.DBGrid1->SelectedRows()->Clear();
   dialogs.Answer(mrOk, "ATENÇÃO: É necessário selecionar a(s) nota(s) !");
-  Clica(f.b_imprime_nota);
+  Imprime(f, f.b_imprime_nota);
   dialogs.Answer(mrOk, "ATENÇÃO: É necessário selecionar a(s) duplicata(s) !");
-  Clica(f.b_imprime_duplicata);
+  Imprime(f, f.b_imprime_duplicata);
   Clica(f.b_Selecionar);
   // a name that is no export of the module
   db.Exec("update kovra.config_kovra set imprime_nota_saida = 'ex_inexistente', imprime_duplicata = null");
   dialogs.Answer(mrOk, "Não foi possível executar a impressão da(s) nota(s)!");
-  Clica(f.b_imprime_nota);
+  Imprime(f, f.b_imprime_nota);
   Clica(f.b_Selecionar);
   dialogs.Answer(mrOk, "Não foi possível executar a impressão da(s) duplicata(s)!");
-  Clica(f.b_imprime_duplicata);
+  Imprime(f, f.b_imprime_duplicata);
   EXPECT_EQ(visto.chamadas, 0);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
@@ -470,7 +479,7 @@ TEST_F(NotaFaturadaTest, NumberedPrintAsksTheFirstFormNumber) {
       Clica(c.ok ? n.BOk : n.BCancela);
     });
     if (c.mensagem) dialogs.Answer(mrOk, QString::fromUtf8(c.mensagem));
-    Clica(f.b_imprime_nota);
+    Imprime(f, f.b_imprime_nota);
     EXPECT_EQ(visto.numero_nota_inicial, c.inicial);
     EXPECT_EQ(visto.chamadas, c.inicial > 0 ? 1 : 0);
   }
@@ -483,21 +492,21 @@ TEST_F(NotaFaturadaTest, NumberedPrintAsksTheFirstFormNumber) {
     Clica(n.BOk);
   });
   dialogs.Answer(mrNo, "Confirma a Impressão da Nota de número: 77?");
-  Clica(f.b_imprime_nota);
+  Imprime(f, f.b_imprime_nota);
   EXPECT_EQ(visto.chamadas, 0);
 
   // Below zero nothing is printed at all.
   db.Exec("update kovra.config_kovra set controla_formulario = -1");
   f.controla_formulario = -1;
   Clica(f.b_Selecionar);
-  Clica(f.b_imprime_nota);
+  Imprime(f, f.b_imprime_nota);
   EXPECT_EQ(visto.chamadas, 0);
 }
 
 TEST_F(NotaFaturadaTest, ProductionNfeGoesToTheEmittersTextOnly) {
   db.Exec("update kovra_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 1 where codigo_empresa = 1");
   TF_Nota_Faturada &f = Browser(2009);
-  Clica(f.b_imprime_nota);
+  Imprime(f, f.b_imprime_nota);
   EXPECT_EQ(visto.chamadas, 0);
   EXPECT_EQ(F_NFe, nullptr);
 }
@@ -667,17 +676,19 @@ TEST_F(NotaFaturadaTest, CancellingTheLastLiveNoteCancelsTheOrder) {
   db.Exec("delete from kovra_mat.nota_saida where sequencial_nota_saida = 902");
   TF_Nota_Faturada &f = Browser(2009);
   ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 1001));
+  // production NF-e by the own emitter: cancelled there, not here
+  const auto nfe = f.utiliza_nfe, ambiente = f.tipo_ambiente, emissor = f.tipo_emissor;
+  f.utiliza_nfe = f.tipo_ambiente = f.tipo_emissor = 1;
+  dialogs.Answer(mrOk, "Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Kovra.");
+  Clica(f.b_Cancelar);
+  f.utiliza_nfe = nfe, f.tipo_ambiente = ambiente, f.tipo_emissor = emissor;
+
   dialogs.OnModal("F_Nota_Fiscal_Cancela", [](TForm &form) { Clica(static_cast<TF_Nota_Fiscal_Cancela &>(form).BOk); });
   dialogs.Answer(mrYes, "Confirma o cancelamento").Answer(mrOk, "Cancelamento Concluído!");
   Clica(f.b_Cancelar);
   EXPECT_EQ(TelaFixture::Committed("select situacao || reimprimir_nota || coalesce(to_char(data_faturamento), '-') "
                                    "from kovra_ven.pedido where sequencial_pedido = 6009"),
             "C0-");
-
-  // production NF-e by the own emitter: cancelled there, not here
-  f.utiliza_nfe = f.tipo_ambiente = f.tipo_emissor = 1;
-  dialogs.Answer(mrOk, "Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Kovra.");
-  Clica(f.b_Cancelar);
 }
 
 TEST_F(NotaFaturadaTest, MoreThanTwoHundredNotesForTheNfeAreRefusedNamingTheLimit) {
@@ -687,13 +698,13 @@ TEST_F(NotaFaturadaTest, MoreThanTwoHundredNotesForTheNfeAreRefusedNamingTheLimi
   TF_Nota_Faturada &f = Browser(3001);
   ASSERT_EQ(f.Q_Nota_Fiscal->RecordCount(), 201);
   dialogs.Answer(mrOk, "no máximo 200 notas");
-  Clica(f.b_imprime_nota);
+  Imprime(f, f.b_imprime_nota);
   EXPECT_EQ(visto.chamadas, 0);
   // within the limit the NF-e writer comes first, then the homologation print
   f.DBGrid1->SelectedRows()->Clear();
   f.Q_Nota_Fiscal->First();
   f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
-  Clica(f.b_imprime_nota);
+  Imprime(f, f.b_imprime_nota);
   EXPECT_EQ(visto.chamadas, 1);
 }
 
@@ -726,7 +737,7 @@ TEST_F(NotaFaturadaTest, AnOrderWhoseTitlesDoNotMatchAsksBeforePrinting) {
       Grab(&m, c.trava ? "faturamento_mensagem_trava" : "faturamento_mensagem");
       Clica(c.confirma ? m.BitBtn3 : m.BitBtn2);
     });
-    Clica(f.b_imprime_nota);
+    Imprime(f, f.b_imprime_nota);
     EXPECT_EQ(visto.chamadas, c.chamadas);
     delete F_Nota_Faturada;
     F_Nota_Faturada = nullptr;

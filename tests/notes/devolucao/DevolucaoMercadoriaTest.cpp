@@ -8,6 +8,7 @@
 #include "U_DevolucaoExportacaoProdutosManual.h"
 #include "U_DevolucaoMercadoria.h"
 #include "U_DevolucaoMercadoriaAssistente.h"
+#include "U_GerarParcelasContasReceber.h"
 #include "U_Instrucao_Titulo.h"
 #include "U_MotivoDevolucao.h"
 #include "U_Titulo_Pagar_Detalhe.h"
@@ -71,6 +72,28 @@ protected:
     ASSERT_EQ(assistente->Passo(), 0);
     Atualiza();
     ASSERT_TRUE(assistente->atualiza_item) << falhas.join("\n").toStdString();
+  }
+  // A bonus coming back, updated and instructed: the wizard on step 7, its receivable title.
+  void AteOTituloDaBonificacao() {
+    Tela(RetornoBonificacao);
+    Abre();
+    AteAtualizado();
+    Clica(P(0).Avancar);
+    Instrucao(assistente->B_Instrucao1);
+    Clica(P(1).Avancar);
+    ASSERT_EQ(assistente->Passo(), 7);
+  }
+  // The return's title typed in the editor the wizard opens: client 1002, a revenue account.
+  static void DigitaTitulo(TF_Titulo_Receber_Novo_Detalhe &d, const QString &numero, double valor, const QDate &vence) {
+    TQuery *t = d.MainTable;
+    t->FieldByName("CODIGO_EMPRESA")->SetAsFloat(1);
+    t->FieldByName("CODIGO_EMPRESA_LOCAL")->SetAsFloat(1);
+    t->FieldByName("NUMERO_TITULO")->SetAsString(numero);
+    t->FieldByName("CODIGO_CLIENTE")->SetAsFloat(1002);
+    t->FieldByName("CODIGO_EMPENHO")->SetAsString("3.1.1.01");
+    t->FieldByName("VALOR")->SetAsFloat(valor);
+    for (const char *c : {"DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO"}) t->FieldByName(c)->SetAsDateTime(QDateTime(vence, QTime(0, 0)));
+    d.DBEdit2Exit(d.DBEdit2);
   }
   // The instruction screen as the wizard opens it, closed at once; what it was preset with.
   QString Instrucao(TButton *botao) {
@@ -432,10 +455,11 @@ TEST_F(DevolucaoMercadoriaTest, APayableTitleTravelsWithTheReturnAndItsCancel) {
                   "  using (sequencial_titulo_pagar) where t.numero_titulo = 'DEV-1'"),
             "1");
   EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar"), antes);
-  dialogs.Answer(mrYes, "desfeito");
-  Clica(P(0).Cancelar);
-  EXPECT_EQ(Visto("select count(*) from kovra_fin.titulo_pagar where numero_titulo = 'DEV-1'"), "0");
-  EXPECT_EQ(Visto("select count(*) from kovra_fin.historico_ocorrencia where complemento = 'Devolução combinada'"), "0");
+  // the payable made, "Cancelar" is greyed: the return is concluded, its rows committed with it
+  EXPECT_FALSE(P(0).Cancelar->Enabled());
+  Clica(P(0).Avancar);
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar where numero_titulo = 'DEV-1'"), "1");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.historico_ocorrencia where complemento = 'Devolução combinada'"), "1");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
@@ -484,10 +508,9 @@ TEST_F(DevolucaoMercadoriaTest, ThePayableTitlesModalityTravelsWithTheReturn) {
       " where t.numero_titulo = 'DEV-2'";
   EXPECT_EQ(Visto(modalidade), "341/01/0098765");
   EXPECT_EQ(Committed(modalidade), "");
-  dialogs.Answer(mrYes, "desfeito");
-  Clica(P(0).Cancelar);
-  EXPECT_EQ(Visto(modalidade), "");
-  EXPECT_EQ(Visto("select count(*) from kovra_fin.titulo_pagar where numero_titulo = 'DEV-2'"), "0");
+  EXPECT_FALSE(P(0).Cancelar->Enabled());  // the payable made, the return is only concluded
+  Clica(P(0).Avancar);
+  EXPECT_EQ(Committed(modalidade), "341/01/0098765");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
@@ -512,16 +535,8 @@ TEST_F(DevolucaoMercadoriaTest, AReturnTitleTravelsWithTheReturn) {
       auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(f);
       TQuery *t = d.MainTable;
       ASSERT_EQ(t->State(), dsInsert);
-      t->FieldByName("CODIGO_EMPRESA")->SetAsFloat(1);
-      t->FieldByName("CODIGO_EMPRESA_LOCAL")->SetAsFloat(1);
-      t->FieldByName("NUMERO_TITULO")->SetAsString("92000-D");
-      t->FieldByName("CODIGO_CLIENTE")->SetAsFloat(1002);
+      DigitaTitulo(d, "92000-D", 640.5, QDate::currentDate().addDays(15));
       t->FieldByName("CODIGO_EMPENHO")->SetAsString("4.1.1.01");
-      t->FieldByName("VALOR")->SetAsFloat(640.5);
-      const QDateTime vence(QDate::currentDate().addDays(15), QTime(0, 0));
-      t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(vence);
-      t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(vence);
-      d.DBEdit2Exit(d.DBEdit2);
       Clica(d.B_Grava);
       EXPECT_EQ(t->State(), dsInsert);
       t->FieldByName("CODIGO_EMPENHO")->SetAsString("3.1.1.01");
@@ -547,15 +562,43 @@ TEST_F(DevolucaoMercadoriaTest, AReturnTitleTravelsWithTheReturn) {
   }
 }
 
+// Installments of the return's title join the wizard's transaction: the editor goes on with
+// the last one, and "Concluir" commits the title and its installments together.
+TEST_F(DevolucaoMercadoriaTest, AReturnTitlesInstallmentsTravelWithTheReturn) {
+  AteOTituloDaBonificacao();
+  QString depois;
+  dialogs.OnModal("F_GerarParcelasContasReceber", [&](TForm &f) {
+    auto &p = static_cast<TF_GerarParcelasContasReceber &>(f);
+    p.Edit1->SetText("2");
+    p.ZoruzoRadioGroup1->SetItemIndex(1);
+    Clica(p.B_OK);
+    p.Close();
+  });
+  dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &f) {
+    auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(f);
+    TQuery *t = d.MainTable;
+    DigitaTitulo(d, "92500-1", 100, QDate(2031, 1, 10));
+    dialogs.Answer(mrYes, "Confirma a criação das parcelas?").Answer(mrOk, "Parcelas geradas com sucesso !");
+    Clica(d.b_parcela);
+    depois = t->Active() ? t->FieldByName("NUMERO_TITULO")->AsString() : QString();
+    Clica(d.B_Grava);
+  });
+  Clica(assistente->B_TituloReceber);
+  EXPECT_EQ(depois, "92500-3");
+  const QString titulos = "select string_agg(numero_titulo || ' ' || to_char(data_vencimento, 'DD/MM/YYYY'), ';' "
+                          "order by numero_titulo) from kovra_fin.titulo_receber where numero_titulo like '92500-_'";
+  EXPECT_EQ(Visto(titulos), "92500-1 10/01/2031;92500-2 09/02/2031;92500-3 11/03/2031");
+  EXPECT_EQ(Committed(titulos), "");
+  ASSERT_TRUE(P(7).Avancar->Enabled());
+  Clica(P(7).Avancar);
+  EXPECT_EQ(Committed(titulos), "92500-1 10/01/2031;92500-2 09/02/2031;92500-3 11/03/2031");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
 // The title editor on its own closes without a question about a title the return left unsaved.
 TEST_F(DevolucaoMercadoriaTest, AReturnTitleLeftUnsavedIsDroppedWithoutAQuestion) {
-  Tela(RetornoBonificacao);
-  Abre();
-  AteAtualizado();
-  Clica(P(0).Avancar);
-  Instrucao(assistente->B_Instrucao1);
-  Clica(P(1).Avancar);
-  ASSERT_EQ(assistente->Passo(), 7);
+  AteOTituloDaBonificacao();
   dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &f) {
     auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(f);
     d.MainTable->FieldByName("NUMERO_TITULO")->SetAsString("92000-E");

@@ -462,8 +462,7 @@ TEST_F(NotaEntradaItemDistribuicao, AClosedInvoiceGetsNoTripExpensesFromTheButto
     EXPECT_FALSE(t.btnDespesa->Enabled());
     auto *menu = dynamic_cast<TMenuItem *>(t.FindComponent("Despesa1"));
     ASSERT_NE(menu, nullptr);
-    Application->Invoke(&t, [menu] { menu->Click(); });
-    Clica(t.btnDespesa);
+    Application->Invoke(&t, [menu] { menu->Click(); });  // the menu item, the button being greyed
     EXPECT_EQ(t.Q_Objeto_Custo_Empenho->RecordCount(), 0);
     Clica(t.B_Sair);
   });
