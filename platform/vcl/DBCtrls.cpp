@@ -1,4 +1,5 @@
 #include "DBCtrls.h"
+#include "DateTyping.h"
 #include "ShownWatcher.h"
 #include "Sized.h"
 #include "SysConst.h"
@@ -386,7 +387,10 @@ QString TDBMemo::FieldText(bool) const { return Field()->AsString(); }
 
 void TDBMemo::WriteField(const QString &text) { Field()->SetAsString(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))); }
 
-TDBDateEdit::TDBDateEdit(TComponent *AOwner) : TDBEditControl(AOwner) { SetEditMask(QStringLiteral("!99/99/9999;1;_")); }
+TDBDateEdit::TDBDateEdit(TComponent *AOwner) : TDBEditControl(AOwner) {
+  SetEditMask(QStringLiteral("!99/99/9999;1;_"));
+  TypeDatesFromTheFirstPosition(LineEdit());
+}
 
 QDate TDBDateEdit::Date() const { return QDate::fromString(Text(), QStringLiteral("dd/MM/yyyy")); }
 
