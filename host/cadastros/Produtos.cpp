@@ -52,7 +52,7 @@ const TDescricaoCadastro &CadastroProdutos() {
          .Rotulo = "Unidade",
          .Largura = 240,
          .Tipo = TTipoCampo::Lista,
-         .ListaSql = "SELECT CODIGO_UNIDADE_MEDIDA CODIGO, CODIGO_UNIDADE_MEDIDA || ' - ' || DESCRICAO NOME\n"
+         .ListaSql = "SELECT CODIGO_UNIDADE_MEDIDA CODIGO, CODIGO_UNIDADE_MEDIDA || COALESCE(' - ' || DESCRICAO, '') NOME\n"
                      "  FROM KOVRA_VEN.UNIDADE_MEDIDA ORDER BY 1",
          .Obrigatorio = true},
         {.Campo = "CODIGO_NCM",
@@ -64,7 +64,7 @@ const TDescricaoCadastro &CadastroProdutos() {
          .Rotulo = "Grupo de ICMS",
          .Largura = 320,
          .Tipo = TTipoCampo::Lista,
-         .ListaSql = "SELECT ID_GRUPO_ICMS CODIGO, CODIGO_GRUPO_ICMS || ' - ' || DESCRICAO NOME\n"
+         .ListaSql = "SELECT ID_GRUPO_ICMS CODIGO, CODIGO_GRUPO_ICMS || COALESCE(' - ' || DESCRICAO, '') NOME\n"
                      "  FROM KOVRA_VEN.GRUPO_ICMS ORDER BY CODIGO_GRUPO_ICMS",
          .Obrigatorio = true},
         {.Campo = "ALIQUOTA_IPI",
@@ -94,7 +94,7 @@ const TDescricaoCadastro &CadastroProdutos() {
          .Rotulo = "Tabela de Preço",
          .Largura = 320,
          .Tipo = TTipoCampo::Lista,
-         .ListaSql = "SELECT SEQUENCIAL_TABELA_PRECO CODIGO, NUMERO_TABELA || ' - ' || DESCRICAO NOME\n"
+         .ListaSql = "SELECT SEQUENCIAL_TABELA_PRECO CODIGO, NUMERO_TABELA || COALESCE(' - ' || DESCRICAO, '') NOME\n"
                      "  FROM KOVRA_VEN.TABELA_PRECO WHERE NVL(CANCELADO, 0) = 0 ORDER BY NUMERO_TABELA"},
         {.Campo = "PRECO",
          .Rotulo = "Preço na Tabela",

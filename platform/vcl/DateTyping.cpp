@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 namespace {
@@ -37,7 +38,18 @@ protected:
 
 }  // namespace
 
-void TypeDatesFromTheFirstPosition(QLineEdit *line) { line->installEventFilter(new FirstPosition(line)); }
+void TypeDatesFromTheFirstPosition(QLineEdit *line) {
+  static const QString name = QStringLiteral("DateTyping");
+  if (line->findChild<QObject *>(name, Qt::FindDirectChildrenOnly)) return;  // once per edit
+  auto *filter = new FirstPosition(line);
+  filter->setObjectName(name);
+  line->installEventFilter(filter);
+}
+
+bool IsDateMask(const QString &mask) {
+  static const QRegularExpression date(QStringLiteral("^!?[09]{2}/[09]{2}/[09]{2}([09]{2})?$"));
+  return date.match(mask).hasMatch();
+}
 
 // ---------------------------------------------------------------- TypedDateTimeEdit
 

@@ -9,9 +9,11 @@ class QLineEdit;
 // the first position. So "01102026" typed after a click is 01/10/2026, and "12" typed with
 // the caret on the month changes only the month.
 
-// The masked date edit's line ("99/99/9999"): its mask already overwrites; this adds the
+// A masked date edit's line ("99/99/9999"): its mask already overwrites; this adds the
 // first position after a click and typing over a selection instead of blanking it.
 void TypeDatesFromTheFirstPosition(QLineEdit *line);
+// Whether an edit mask (its mask part, "!99/99/9999") is a date's: such masked edits type so.
+bool IsDateMask(const QString &mask);
 
 // The date picker's editor: Qt's own one takes typed digits section by section and drops what
 // does not fit (a typed "01/10/2026" over a selection becomes 24/10/2026). Here the digits are

@@ -1,5 +1,6 @@
 #include "Mask.h"
 
+#include "DateTyping.h"
 #include "MaskUtils.h"
 
 #include <QLineEdit>
@@ -56,6 +57,7 @@ void TCustomMaskEdit::SetEditMask(const QString &value) {
   ShowPendingText();  // the mask takes the text as it stands
   LineEdit()->setInputMask(mask.isEmpty() ? QString() : QtMask(mask, literalMap) + ';' + blank);
   if (mask.isEmpty()) literalMap.clear();
+  if (IsDateMask(mask)) TypeDatesFromTheFirstPosition(LineEdit());
 }
 
 void TCustomMaskEdit::ValidateEdit() const {

@@ -127,3 +127,15 @@ TEST_F(DateTypingTest, ThePickersCalendarSpeaksPortuguese) {
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->locale().standaloneMonthName(10), "outubro");
 }
+
+// A plain masked edit with a date mask (the invoicing screen's period) types so too.
+TEST_F(DateTypingTest, APlainEditWithADateMaskTypesFromTheFirstPosition) {
+  auto *periodo = CreateControl<TMaskEdit>(&form, &form, "DataInicial");
+  periodo->SetTop(90);
+  periodo->SetEditMask("!99/99/0000;1;_");
+  periodo->SetText("24/10/2026");
+  auto *line = qobject_cast<QLineEdit *>(periodo->Widget());
+  Begin(line, kTypedDates[1]);  // a click in the year
+  QTest::keyClicks(QApplication::focusWidget(), "01102026");
+  EXPECT_EQ(periodo->Text(), "01/10/2026");
+}
