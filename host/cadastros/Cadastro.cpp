@@ -79,6 +79,8 @@ void TF_Cadastro::FormCreate(TComponent *Sender) {
 }
 
 void TF_Cadastro::FormShow(TComponent *Sender) {
+  // the clerk's rights on this register are the ones the rights routines answer while it shows
+  ExecutaComando("BEGIN KOVRA.PKG_KOVRA.SET_FORM(:FORM); END;", {{"FORM", Name()}});
   Grid = DBGrid1;
   TF_EntryGrid2::FormShow(Sender);
   SetActiveControl(DBGrid1);
@@ -113,8 +115,9 @@ QStringList TF_Cadastro::DocumentosDaLinha() {
     for (; !consulta->Eof(); consulta->Next(), ++total)
       if (numeros.size() < 5) numeros << consulta->Fields(0)->AsString();
     if (total == 0) continue;
-    if (total > numeros.size()) numeros << QString("mais %1").arg(total - numeros.size());
-    documentos << QString("%1 %2 (%3)").arg(total).arg(r.Documentos, numeros.join(", "));
+    QString lista = numeros.join(", ");
+    if (total > numeros.size()) lista += QString(" e mais %1").arg(total - numeros.size());
+    documentos << r.Documentos + " " + lista;
   }
   return documentos;
 }
@@ -200,10 +203,14 @@ TF_Cadastro_Detalhe::TF_Cadastro_Detalhe(TF_Cadastro *Lista) : TF_DetailGrid2(Li
     Controles.push_back(controle);
   }
   if (!Controles.empty()) FirstTabField = Controles.front();
+}
+
+void TF_Cadastro_Detalhe::FormCreate(TComponent *Sender) {
+  TF_DetailGrid2::FormCreate(Sender);
   // what the register keeps beside its table, in the save's or the delete's transaction
   OnCommit = [this](int operacao) {
-    const TDescricaoCadastro &d = this->Lista->Descricao;
-    if (operacao == 0 && d.Grava) d.Grava(this->Lista->Q_Cadastro);
+    const TDescricaoCadastro &d = Lista->Descricao;
+    if (operacao == 0 && d.Grava) d.Grava(Lista->Q_Cadastro);
     if (operacao == 1 && d.Exclui) d.Exclui(ChaveExcluida);
   };
 }
@@ -242,5 +249,8 @@ void AbreCadastro(HostSession &Session, const TDescricaoCadastro &Descricao) {
   FrameworkDaSessao framework(Session);
   auto *lista = new TF_Cadastro(Application, Descricao);
   lista->AfterConstruction();
+  struct SemForm {  // the other screens read the clerk's general rights again
+    ~SemForm() { ExecutaComando("BEGIN KOVRA.PKG_KOVRA.SET_FORM(NULL); END;"); }
+  } semForm;
   ExibeFormulario(lista, true);
 }

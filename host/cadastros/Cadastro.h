@@ -82,7 +82,8 @@ public:
   TDBGrid *DBGrid1;
   TF_Cadastro_Detalhe *F_Detalhe = nullptr;
 
-  // The documents that point at the current row, each kind with its numbers; empty when none.
+  // The documents that point at the current row, each kind with its first numbers ("pedidos
+  // 5001, 5002 e mais 3"); empty when none.
   QStringList DocumentosDaLinha();
 
   void FormCreate(TComponent *Sender) override;
@@ -101,6 +102,7 @@ public:
   std::vector<TWinControl *> Controles;
   double ChaveExcluida = 0;  // the key of the row being deleted
 
+  void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
   // The checks of the row being saved; a refusal aborts the save.
   void Verifica(TDataSet *Linha);

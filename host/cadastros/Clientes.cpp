@@ -1,5 +1,5 @@
 // The customers: KOVRA_FIN.CLIENTE with its entity (the code an order is typed with) and its
-// agent (KOVRA_FIN.CLIENTE_REPRESENTANTE), the tax data the notes carry, the addresses the
+// agent (KOVRA_FIN.CLIENTE_REPRESENTANTE) and usual way of paying (KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE), the tax data the notes carry, the addresses the
 // orders check, the credit limit and block, the region and the credit situation whose
 // payment conditions the orders offer.
 #include "Cadastro.h"
@@ -17,7 +17,9 @@ const TDescricaoCadastro &CadastroClientes() {
     c.Chave = "CODIGO_CLIENTE";
     c.Sql = "SELECT C.*, R.NOME REGIAO,\n"
             "  (SELECT MIN(CR.CODIGO_REPRESENTANTE) FROM KOVRA_FIN.CLIENTE_REPRESENTANTE CR\n"
-            "    WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND CR.DATA_EXCLUSAO IS NULL) CODIGO_REPRESENTANTE\n"
+            "    WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND CR.DATA_EXCLUSAO IS NULL) CODIGO_REPRESENTANTE,\n"
+            "  (SELECT MIN(EC.ID_ESPECIE_COBRANCA) FROM KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
+            "    WHERE EC.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND EC.PADRAO = 1) ID_ESPECIE_COBRANCA\n"
             "  FROM KOVRA_FIN.CLIENTE C LEFT JOIN KOVRA_FIN.REGIAO_VENDA R ON R.SEQUENCIAL_REGIAO_VENDA = C.SEQUENCIAL_REGIAO_VENDA";
     c.Gravadas = {"CODIGO_CLIENTE", "ID_ENTIDADE", "TIPO_PESSOA", "CGC", "RAZAO_SOCIAL", "NOME_FANTAZIA",
                   "INSCRICAO_ESTADUAL", "UF", "CIDADE", "ENDERECO", "NUMERO", "BAIRRO", "CEP", "TELEFONE", "E_MAIL",
@@ -59,12 +61,24 @@ const TDescricaoCadastro &CadastroClientes() {
          .Tipo = TTipoCampo::Lista,
          .ListaSql = "SELECT SEQUENCIAL_REGIAO_VENDA CODIGO, NOME FROM KOVRA_FIN.REGIAO_VENDA ORDER BY NOME",
          .Obrigatorio = true},
-        {.Campo = "SEQUENCIAL_SITUACAO_CLIENTE",
-         .Rotulo = "Situação",
+        // the customer's usual way of paying, which his orders take
+        {.Campo = "ID_ESPECIE_COBRANCA",
+         .Rotulo = "Espécie de Cobrança",
          .Largura = 320,
          .Tipo = TTipoCampo::Lista,
-         .ListaSql = "SELECT SEQUENCIAL_SITUACAO_CLIENTE CODIGO, DESCRICAO NOME FROM KOVRA_FIN.SITUACAO_CLIENTE\n"
-                     " ORDER BY SEQUENCIAL_SITUACAO_CLIENTE",
+         .ListaSql = "SELECT ID_ESPECIE_COBRANCA CODIGO, ID_ESPECIE_COBRANCA || ' - ' || DESCRICAO NOME\n"
+                     "  FROM KOVRA_FIN.ESPECIE_COBRANCA ORDER BY 1",
+         .Obrigatorio = true},
+        // the credit situation, by the payment conditions it gives the customer's orders
+        {.Campo = "SEQUENCIAL_SITUACAO_CLIENTE",
+         .Rotulo = "Condições de Pagamento",
+         .Largura = 320,
+         .Tipo = TTipoCampo::Lista,
+         .ListaSql = "SELECT S.SEQUENCIAL_SITUACAO_CLIENTE CODIGO,\n"
+                     "  S.SEQUENCIAL_SITUACAO_CLIENTE || ' - ' || STRING_AGG(P.DESCRICAO, ', ' ORDER BY P.DESCRICAO) NOME\n"
+                     "  FROM KOVRA_FIN.CONDICAO_SITUACAO S JOIN KOVRA_VEN.CONDICAO_PAGAMENTO P\n"
+                     "    ON P.SEQUENCIAL_CONDICAO_PAGAMENTO = S.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+                     " GROUP BY S.SEQUENCIAL_SITUACAO_CLIENTE ORDER BY 1",
          .Obrigatorio = true},
     };
     c.Referencias = {
@@ -87,6 +101,11 @@ const TDescricaoCadastro &CadastroClientes() {
     c.Grava = [](TDataSet *l) {
       const double cliente = l->FieldByName("CODIGO_CLIENTE")->AsFloat();
       GravaEntidade(l, cliente);
+      ExecutaComando("UPDATE KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE SET PADRAO = 0 WHERE CODIGO_CLIENTE = :CLIENTE",
+                     {{"CLIENTE", cliente}});
+      ExecutaComando("INSERT INTO KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, PADRAO)\n"
+                     "VALUES (:CLIENTE, :ESPECIE, 1) ON CONFLICT (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) DO UPDATE SET PADRAO = 1",
+                     {{"CLIENTE", cliente}, {"ESPECIE", l->FieldByName("ID_ESPECIE_COBRANCA")->AsFloat()}});
       if (l->FieldByName("CODIGO_REPRESENTANTE")->IsNull()) return;
       // the agent's link, opened again when it was closed; the customer's other agents stay
       ExecutaComando("INSERT INTO KOVRA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE)\n"
@@ -96,7 +115,8 @@ const TDescricaoCadastro &CadastroClientes() {
                      {{"CLIENTE", cliente}, {"REPRESENTANTE", l->FieldByName("CODIGO_REPRESENTANTE")->AsFloat()}});
     };
     c.Exclui = [](double cliente) {
-      ExecutaComando("DELETE FROM KOVRA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = :CLIENTE", {{"CLIENTE", cliente}});
+      for (const char *tabela : {"KOVRA_FIN.CLIENTE_REPRESENTANTE", "KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE"})
+        ExecutaComando(QString("DELETE FROM %1 WHERE CODIGO_CLIENTE = :CLIENTE").arg(tabela), {{"CLIENTE", cliente}});
       ExecutaComando("DELETE FROM KOVRA_VEN.ENTIDADE E WHERE E.CODIGO_ENTIDADE = :CLIENTE\n"
                      "   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.TRANSPORTADORA T WHERE T.ID_ENTIDADE = E.ID_ENTIDADE)",
                      {{"CLIENTE", cliente}});

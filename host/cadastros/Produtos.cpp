@@ -1,6 +1,7 @@
 // The products: KOVRA_VEN.PRODUTO with what the orders and the notes read of it (unit, NCM
-// through its fiscal classification, ICMS group, IPI rate, weights, sales line) and its price
-// in one price table (KOVRA_VEN.ITEM_PRECO), the price the order screen offers.
+// through its fiscal classification, ICMS group, IPI rate, weights, sales line). The list
+// shows the product's price in its first price table, the one the order screen offers; the
+// prices are the commercial department's to write (the clerks' role may not).
 #include "Cadastro.h"
 #include "U_KOVRA.h"
 #include "Verificacoes.h"
@@ -34,7 +35,7 @@ const TDescricaoCadastro &CadastroProdutos() {
                   "TIPO_UNIDADE_EXPEDICAO"};
     c.Colunas = {{"SEQUENCIAL_PRODUTO", "Sequencial", 80}, {"CODIGO_PRODUTO", "Código", 90},
                  {"DESCRICAO", "Descrição", 280}, {"CODIGO_UNIDADE_MEDIDA", "Unidade", 60},
-                 {"CODIGO_NCM", "NCM", 90}, {"ALIQUOTA_IPI", "% IPI", 60}};
+                 {"CODIGO_NCM", "NCM", 90}, {"ALIQUOTA_IPI", "% IPI", 60}, {"PRECO", "Preço", 80}};
     c.Campos = {
         {.Campo = "CODIGO_PRODUTO",
          .Rotulo = "Código",
@@ -83,27 +84,17 @@ const TDescricaoCadastro &CadastroProdutos() {
          .Rotulo = "Linha de Venda",
          .Largura = 320,
          .Tipo = TTipoCampo::Lista,
-         .ListaSql = "SELECT SEQUENCIAL_LINHA CODIGO, DESCRICAO NOME FROM KOVRA_VEN.LINHA ORDER BY DESCRICAO"},
+         // the lines registered and the ones released to some agent (those an order can sell)
+         .ListaSql = "SELECT X.SEQUENCIAL_LINHA CODIGO, COALESCE(L.DESCRICAO, 'LINHA ' || X.SEQUENCIAL_LINHA) NOME\n"
+                     "  FROM (SELECT SEQUENCIAL_LINHA FROM KOVRA_VEN.LINHA\n"
+                     "        UNION SELECT SEQUENCIAL_LINHA FROM KOVRA_VEN.LINHA_REPRESENTANTE) X\n"
+                     "  LEFT JOIN KOVRA_VEN.LINHA L ON L.SEQUENCIAL_LINHA = X.SEQUENCIAL_LINHA ORDER BY 2"},
         {.Campo = "TIPO_UNIDADE_EXPEDICAO",
          .Rotulo = "Expedição",
          .Largura = 320,
          .Tipo = TTipoCampo::Opcoes,
          .Opcoes = {"Por quilo", "Por unidade"},
          .Valores = {"P", "U"}},
-        {.Campo = "SEQUENCIAL_TABELA_PRECO",
-         .Rotulo = "Tabela de Preço",
-         .Largura = 320,
-         .Tipo = TTipoCampo::Lista,
-         .ListaSql = "SELECT SEQUENCIAL_TABELA_PRECO CODIGO, NUMERO_TABELA || COALESCE(' - ' || DESCRICAO, '') NOME\n"
-                     "  FROM KOVRA_VEN.TABELA_PRECO WHERE NVL(CANCELADO, 0) = 0 ORDER BY NUMERO_TABELA"},
-        {.Campo = "PRECO",
-         .Rotulo = "Preço na Tabela",
-         .Largura = 120,
-         .Verifica = [](TDataSet *l) {
-           if (l->FieldByName("SEQUENCIAL_TABELA_PRECO")->IsNull()) return QString();
-           return l->FieldByName("PRECO")->AsFloat() > 0 ? QString() : QString("Informe o Preço na Tabela.");
-         },
-         .VerificaComMudancaDe = {"SEQUENCIAL_TABELA_PRECO"}},
     };
     c.Referencias = {
         {"pedidos", "SELECT DISTINCT P.NUMERO_PEDIDO FROM KOVRA_VEN.ITEM_PEDIDO I\n"
@@ -141,18 +132,6 @@ const TDescricaoCadastro &CadastroProdutos() {
         }
         l->FieldByName("ID_CLASSIFICACAO_FISCAL")->SetAsFloat(id);
       }
-    };
-    c.Grava = [](TDataSet *l) {
-      if (l->FieldByName("SEQUENCIAL_TABELA_PRECO")->IsNull()) return;
-      ExecutaComando("INSERT INTO KOVRA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO, VENDA_LIBERADA)\n"
-                     "VALUES (:TABELA, :PRODUTO, :PRECO, 1)\n"
-                     "ON CONFLICT (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO) DO UPDATE SET PRECO = EXCLUDED.PRECO",
-                     {{"TABELA", l->FieldByName("SEQUENCIAL_TABELA_PRECO")->AsFloat()},
-                      {"PRODUTO", l->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat()},
-                      {"PRECO", l->FieldByName("PRECO")->AsFloat()}});
-    };
-    c.Exclui = [](double produto) {
-      ExecutaComando("DELETE FROM KOVRA_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = :PRODUTO", {{"PRODUTO", produto}});
     };
     return c;
   }();
