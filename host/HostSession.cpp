@@ -4,10 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <exception>
 
 bool InstalaTraducoes() {
+  // the calendars, the standard dialogs and every number and date Qt writes by itself
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   auto *traducao = new QTranslator(QCoreApplication::instance());
   if (traducao->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
       QCoreApplication::installTranslator(traducao))

@@ -39,8 +39,9 @@ private:
   QString error, errorDetail;
 };
 
-// Installs Qt's own Portuguese (Brazil) translations, so that the standard buttons and
-// dialogs read "Sim", "Não", "Cancelar"; false when they are not installed.
+// Makes Portuguese (Brazil) Qt's locale and installs Qt's own translations, so that the
+// calendars speak Portuguese and the standard buttons and dialogs read "Sim", "Não",
+// "Cancelar"; false when the translations are not installed.
 bool InstalaTraducoes();
 
 // The folder the modules are loaded from: KOVRA_MODULE_DIR, else the installation's (the host

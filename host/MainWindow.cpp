@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "Cadastro.h"
 #include "HostSession.h"
 #include "ImpressaoCertificado.h"
 #include "ImpressaoDevolucao.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <tuple>
 
 MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(parent), session(session) {
   setObjectName("MainWindow");
@@ -56,6 +58,21 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
       ->setObjectName("certificado_inspecao");
   fiscal->addAction("Certificado de Inspeção &Avulso", this, [abre] { abre(AbreCertificadoInspecaoAvulsa); })
       ->setObjectName("certificado_inspecao_avulsa");
+  // the host's own registers, whose rows the modules read
+  auto *cadastros = menuBar()->addMenu("&Cadastros");
+  for (const auto &[caption, name, descricao] :
+       {std::tuple{"&Clientes", "cadastro_clientes", &CadastroClientes},
+        std::tuple{"&Produtos", "cadastro_produtos", &CadastroProdutos},
+        std::tuple{"&Transportadoras", "cadastro_transportadoras", &CadastroTransportadoras},
+        std::tuple{"&Veículos", "cadastro_veiculos", &CadastroVeiculos},
+        std::tuple{"&Representantes", "cadastro_representantes", &CadastroRepresentantes}})
+    cadastros->addAction(caption, this, [this, descricao = descricao] {
+      try {
+        AbreCadastro(this->session, descricao());
+      } catch (const std::exception &e) {
+        QMessageBox::critical(this, "KOVRA", QString::fromUtf8(e.what()));
+      }
+    })->setObjectName(name);
   auto *tools = menuBar()->addMenu("&Opções");
   modal = tools->addAction("Abrir telas em modo &modal");
   modal->setObjectName("modal");

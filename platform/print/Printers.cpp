@@ -1,4 +1,5 @@
 #include "Printers.h"
+#include "PrintNotice.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,11 +111,11 @@ QStringList Available() {
 }
 
 QString Default() {
-  cups_dest_t *dests = nullptr;
-  const int count = cupsGetDests(&dests);
-  QString name;
-  if (cups_dest_t *dest = cupsGetDest(nullptr, nullptr, count, dests)) name = QString::fromUtf8(dest->name);
-  cupsFreeDests(count, dests);
+  // CUPS's own lookup (LPDEST/PRINTER, the user's lpoptions, then the scheduler's default),
+  // as lp and lpstat -d find it; the list of cupsGetDests marks no default on a stock machine.
+  cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+  const QString name = dest ? QString::fromUtf8(dest->name) : QString();
+  cupsFreeDests(dest ? 1 : 0, dest);
   return name;
 }
 
@@ -193,7 +194,10 @@ QString SendFile(const QString &path, const QString &queue, const QString &title
 }
 
 QString LastDestination() { return LastJob(); }
-void SetLastDestination(const QString &destination) { LastJob() = destination; }
+void SetLastDestination(const QString &destination) {
+  LastJob() = destination;
+  ShowDestination(destination);
+}
 
 QString PrintFolder() { return qEnvironmentVariable("KOVRA_PRINT_TO"); }
 

@@ -64,7 +64,8 @@ QString Resolve(const QString &queue);
 QString NoPrinterMessage();
 // Where the last job of this program went, as Describe tells it (a queue and its
 // location, or the file written); empty before the first. Set by every print of this
-// folder's classes, so that a screen can tell the user where to look.
+// folder's classes, so that a screen can tell the user where to look; each shows it on
+// screen too (PrintNotice.h).
 QString LastDestination();
 void SetLastDestination(const QString &destination);
 // A queue as the user is told of it: its name and, when CUPS gives one, its location

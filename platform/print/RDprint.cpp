@@ -389,7 +389,10 @@ void TRDprint::Preview() {
   TPrintPreviewDialog dialog(pages, job.title);
   dialog.PrintButton()->setEnabled(opcoesPreview.botaoImprimir == Ativo);
   dialog.SetupButton()->setEnabled(opcoesPreview.botaoSetup == Ativo);
-  dialog.OnPrint = [this] { Spool(); };
+  dialog.OnPrint = [this, &dialog] {
+    Spool();
+    dialog.ShowStatus(QStringLiteral("Enviado para %1").arg(printers::LastDestination()));
+  };
   dialog.OnSetup = [this] { SetupHook() ? SetupHook()(*this) : ShowSetupDialog(); };
   ShowPreview(dialog);
 }

@@ -744,7 +744,10 @@ void TCustomReport::Preview() {
   TPrintPreviewDialog dialog(source, title.isEmpty() ? Name() : title);
   dialog.SetupButton()->hide();
   // The pages shown are the ones printed: printing from the preview does not lay them out again.
-  dialog.OnPrint = [this] { PrintPrepared(printerName); };
+  dialog.OnPrint = [this, &dialog] {
+    PrintPrepared(printerName);
+    dialog.ShowStatus(QStringLiteral("Enviado para %1").arg(printers::LastDestination()));
+  };
   ShowPreview(dialog);
 }
 

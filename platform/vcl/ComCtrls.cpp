@@ -1,5 +1,8 @@
 #include "ComCtrls.h"
 
+#include "DateTyping.h"
+
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QPainter>
@@ -454,8 +457,10 @@ void TPageControl::UserSelected(int tabIndex) {
 
 // ---------------------------------------------------------------- TDateTimePicker
 
-TDateTimePicker::TDateTimePicker(TComponent *AOwner) : TWinControl(AOwner, new QDateTimeEdit) {
+TDateTimePicker::TDateTimePicker(TComponent *AOwner) : TWinControl(AOwner, new TypedDateTimeEdit) {
+  Editor()->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
   Editor()->setCalendarPopup(true);
+  Editor()->calendarWidget()->setLocale(Editor()->locale());
   Editor()->setFocusPolicy(Qt::StrongFocus);
   SetTabStop(true);
   SetBounds(0, 0, 186, 21);

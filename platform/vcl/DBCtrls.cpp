@@ -386,7 +386,9 @@ QString TDBMemo::FieldText(bool) const { return Field()->AsString(); }
 
 void TDBMemo::WriteField(const QString &text) { Field()->SetAsString(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))); }
 
-TDBDateEdit::TDBDateEdit(TComponent *AOwner) : TDBEditControl(AOwner) { SetEditMask(QStringLiteral("!99/99/9999;1;_")); }
+TDBDateEdit::TDBDateEdit(TComponent *AOwner) : TDBEditControl(AOwner) {
+  SetEditMask(QStringLiteral("!99/99/9999;1;_"));  // typed as a date (DateTyping.h)
+}
 
 QDate TDBDateEdit::Date() const { return QDate::fromString(Text(), QStringLiteral("dd/MM/yyyy")); }
 

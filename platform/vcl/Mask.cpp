@@ -1,5 +1,6 @@
 #include "Mask.h"
 
+#include "DateTyping.h"
 #include "MaskUtils.h"
 
 #include <QLineEdit>
@@ -56,6 +57,7 @@ void TCustomMaskEdit::SetEditMask(const QString &value) {
   ShowPendingText();  // the mask takes the text as it stands
   LineEdit()->setInputMask(mask.isEmpty() ? QString() : QtMask(mask, literalMap) + ';' + blank);
   if (mask.isEmpty()) literalMap.clear();
+  if (IsDateMask(mask)) TypeDatesFromTheFirstPosition(LineEdit());
 }
 
 void TCustomMaskEdit::ValidateEdit() const {
@@ -75,8 +77,26 @@ QString TCustomMaskEdit::Text() const {
   return raw;
 }
 
+// Typing then fills the mask from its first position; the same text shown again (the
+// record going into edit at the clerk's first key) leaves the caret where he put it.
+void TCustomMaskEdit::CaretAfterShowing(const TCaret &before) {
+  QLineEdit *line = LineEdit();
+  if (!line) return;
+  // over a selection typing starts at its first position, as it does after select-all
+  line->setCursorPosition(line->displayText() != before.text ? 0
+                          : before.selectionStart >= 0   ? before.selectionStart
+                                                         : before.position);
+}
+
+TCustomMaskEdit::TCaret TCustomMaskEdit::Caret() const {
+  QLineEdit *line = LineEdit();
+  if (!line) return {};
+  return {line->displayText(), line->cursorPosition(), line->selectionStart()};
+}
+
 void TCustomMaskEdit::SetText(const QString &value) {
   if (literalMap.isEmpty()) return TCustomEdit::SetText(value);
+  const TCaret before = Caret();
   if (saveLiterals) {
     TCustomEdit::SetText(value);
   } else if (Text() != value) {  // the same value shown again is no change
@@ -87,14 +107,13 @@ void TCustomMaskEdit::SetText(const QString &value) {
       shown += literalMap[i] == 'L' ? QChar(' ') : (next < value.size() ? value[next++] : QChar(' '));
     TCustomEdit::SetText(shown);
   }
-  // Typing then fills the mask from its first position.
-  if (QLineEdit *line = LineEdit()) line->setCursorPosition(0);
+  CaretAfterShowing(before);
 }
 
 void TCustomMaskEdit::SetEditText(const QString &value) {
+  const TCaret before = Caret();
   TCustomEdit::SetText(value);
-  // as SetText leaves it: typing fills the mask from its first position
-  if (QLineEdit *line = LineEdit(); line && !literalMap.isEmpty()) line->setCursorPosition(0);
+  if (!literalMap.isEmpty()) CaretAfterShowing(before);
 }
 
 TCustomNumEdit::TCustomNumEdit(TComponent *AOwner) : TCustomEdit(AOwner) {

@@ -20,6 +20,12 @@ public:
   void ValidateEdit() const;
 
 private:
+  struct TCaret {
+    QString text;
+    int position = 0, selectionStart = -1;
+  };
+  TCaret Caret() const;
+  void CaretAfterShowing(const TCaret &before);
   QString editMask;
   QChar blank = '_';
   QString literalMap;  // per position: 'L' literal, 'M' mask character

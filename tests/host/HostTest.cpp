@@ -2,6 +2,7 @@
 #include "KitConfig.h"
 #include "TestDatabase.h"
 
+#include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -110,8 +111,11 @@ TEST(HostLogin, HandsTheSessionTheKeyOfItsOwnFileOnly) {
   PQclear(r);
 }
 
-TEST(HostLogin, StandardButtonsReadInPortuguese) {
+TEST(HostLogin, StandardButtonsAndCalendarsReadInPortuguese) {
   ASSERT_TRUE(InstalaTraducoes()) << "qt6-translations-l10n is not installed";
+  QCalendarWidget calendario;
+  EXPECT_EQ(calendario.locale().standaloneMonthName(10), "outubro");
+  EXPECT_EQ(calendario.locale().dayName(1, QLocale::ShortFormat), "seg.");
   QDialogButtonBox botoes(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
   const auto texto = [&](QDialogButtonBox::StandardButton b) { return botoes.button(b)->text().remove('&'); };
   EXPECT_EQ(texto(QDialogButtonBox::Yes), "Sim");

@@ -1,5 +1,10 @@
+#include "PrintNotice.h"
+#include "PrintPreview.h"
 #include "Printers.h"
 #include "RDprint.h"
+
+#include <QLabel>
+#include <QToolButton>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,6 +42,7 @@ protected:
     rd.Fechar();
   }
   QTemporaryDir dir;
+  QString previewStatus;
 };
 
 }  // namespace
@@ -139,4 +145,71 @@ TEST_F(FakeLp, ThePortSettingNamesWhatEachPortStandsFor) {
   EXPECT_EQ(rd.Destino(), fila);
   EXPECT_EQ(Read("fila.prn"), rd.EscP());
   qunsetenv("KOVRA_PRINTER_PORTS");
+}
+
+// Every way a job leaves says on screen where it went: the text printer to a queue, to a
+// port's device and to the print folder, a document file, a preview's "Imprimir".
+TEST_F(FakeLp, EveryPrintSaysOnScreenWhereItWent) {
+  const QString lpt1 = dir.filePath("lpt1.prn"), pdf = dir.filePath("danfe.pdf");
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("%PDF-1.4\n");
+  f.close();
+  printers::SetPortTarget(QStringLiteral("LPT1"), lpt1);
+  const auto texto = [this](auto configura) {
+    return [this, configura] {
+      TRDprint rd;
+      rd.SetTitulo(QStringLiteral("CTRC"));
+      configura(rd);
+      PrintOneLine(rd);
+    };
+  };
+  struct Caminho {
+    const char *nome;
+    std::function<void()> imprime;
+    QString destino;
+  };
+  const Caminho caminhos[] = {
+      {"text printer, queue", texto([](TRDprint &rd) { rd.SetImpressora(QStringLiteral("matricial")); }),
+       QStringLiteral("impressora \"matricial\"")},
+      {"text printer, port", texto([](TRDprint &rd) { rd.SetUsaGerenciadorImpr(false); }), lpt1},
+      {"text printer, print folder",
+       [&] {
+         qputenv("KOVRA_PRINT_TO", dir.filePath("pasta").toUtf8());
+         texto([](TRDprint &) {})();
+         qunsetenv("KOVRA_PRINT_TO");
+       },
+       dir.filePath("pasta/001-CTRC.pdf")},
+      {"document file, print folder",
+       [&] {
+         qputenv("KOVRA_PRINT_TO", dir.filePath("pasta").toUtf8());
+         printers::SendFile(pdf, {}, QStringLiteral("Danfe"));
+         qunsetenv("KOVRA_PRINT_TO");
+       },
+       dir.filePath("pasta/002-Danfe.pdf")},
+      {"text printer, the preview's Imprimir",
+       texto([this](TRDprint &rd) {
+         rd.SetImpressora(QStringLiteral("matricial"));
+         rd.OpcoesPreview()->SetPreview(true);
+         SetPreviewHook([this](TPrintPreviewDialog &dialog) {
+           ASSERT_TRUE(dialog.PrintButton()->isEnabled());
+           dialog.PrintButton()->click();
+           previewStatus = dialog.StatusText();
+         });
+       }),
+       QStringLiteral("impressora \"matricial\"")},
+  };
+  for (const Caminho &c : caminhos) {
+    SCOPED_TRACE(c.nome);
+    printers::SetLastDestination(QString());
+    if (QWidget *aviso = printers::DestinationNotice()) aviso->hide();
+    c.imprime();
+    SetPreviewHook(nullptr);
+    EXPECT_EQ(printers::LastDestination(), c.destino);
+    QWidget *aviso = printers::DestinationNotice();
+    ASSERT_NE(aviso, nullptr) << "nothing on screen";
+    EXPECT_EQ(static_cast<QLabel *>(aviso)->text(), "Impressão enviada para " + c.destino);
+  }
+  EXPECT_EQ(previewStatus, QStringLiteral("Enviado para impressora \"matricial\""));
+  EXPECT_EQ(Read("lpt1.prn").isEmpty(), false);
 }

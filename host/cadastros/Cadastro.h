@@ -1,0 +1,119 @@
+#pragma once
+// The host's registers (menu "&Cadastros"): customers, products, carriers, vehicles and
+// agents, the rows the modules read and the host owns. Each register is a description
+// (its table, its list, its editor's fields, its checks and the documents that point at a
+// row) from which one browser (TF_Cadastro, on the framework's browse form) and one
+// editor (TF_Cadastro_Detalhe, on the framework's record form) are built.
+//
+// The editor saves through the browser's cached query inside one transaction: the fields'
+// checks run before the row is written (a refusal names the field and takes the focus
+// to it, nothing is written), and what the register keeps beside its own table (a
+// customer's entity, its agent) is written in the same transaction. Deleting a row that
+// a document points at is refused, naming the documents.
+#include "C_DetailGrid2.h"
+#include "C_EntryGrid2.h"
+
+#include <functional>
+#include <vector>
+
+class HostSession;
+class TDBGrid;
+
+enum class TTipoCampo {
+  Texto,
+  Marca,   // a check box: 1 ticked, 0 not
+  Opcoes,  // radio buttons: Opcoes the captions, Valores what each writes
+  Lista,   // a list of another table's rows: ListaSql gives CODIGO and NOME
+};
+
+struct TCampoCadastro {
+  QString Campo, Rotulo;
+  int Largura = 200;
+  TTipoCampo Tipo = TTipoCampo::Texto;
+  QStringList Opcoes, Valores;
+  QString ListaSql;
+  QString Mascara;  // an edit mask
+  bool Obrigatorio = false;
+  // The value's check, of the row being saved: empty passes, else the clerk's message.
+  // Run for a new row and for a row whose field changed (what another screen wrote before
+  // stays until the clerk changes it).
+  std::function<QString(TDataSet *Linha)> Verifica;
+  // Fields whose change runs this one's check again (the state for a state registration).
+  QStringList VerificaComMudancaDe;
+};
+
+// Documents that point at a row: Sql lists them (one text column) for :CHAVE, the row's key.
+struct TReferencia {
+  QString Documentos;  // "pedidos", "notas fiscais"
+  QString Sql;
+};
+
+struct TDescricaoCadastro {
+  QString Nome;      // the browser's object name ("F_Cadastro_Clientes"); the editor's adds "_Detalhe"
+  QString Titulo;    // "Clientes"
+  QString Singular;  // "o cliente": who a refusal speaks of
+  QString Tabela;    // the table written
+  QString Chave;     // its key column
+  QString Sequencia; // the key of a new row from this sequence; without one, the highest key + 1
+  QString Sql;       // the browser's query (the table's columns and what it shows beside them)
+  QStringList Gravadas;  // the columns the editor writes
+  std::vector<std::tuple<QString, QString, int>> Colunas;  // the grid: field, caption, width
+  std::vector<TCampoCadastro> Campos;
+  std::vector<TReferencia> Referencias;
+  // A new row's values beside its key.
+  std::function<void(TDataSet *Linha)> Novo;
+  // Before the checks: the typed values as the table keeps them (a plate in capitals).
+  std::function<void(TDataSet *Linha)> Normaliza;
+  // After the row is written, in its transaction: what the register keeps elsewhere.
+  std::function<void(TDataSet *Linha)> Grava;
+  // After the row is deleted, in its transaction.
+  std::function<void(double Chave)> Exclui;
+};
+
+class TF_Cadastro_Detalhe;
+
+class TF_Cadastro : public TF_EntryGrid2 {
+public:
+  TF_Cadastro(TComponent *AOwner, const TDescricaoCadastro &Descricao);
+  const TDescricaoCadastro &Descricao;
+  TQuery *Q_Cadastro;
+  TUpdateSQL *Upd_Cadastro;
+  TDataSource *DS_Cadastro;
+  TDBGrid *DBGrid1;
+  TF_Cadastro_Detalhe *F_Detalhe = nullptr;
+
+  // The documents that point at the current row, each kind with its first numbers ("pedidos
+  // 5001, 5002 e mais 3"); empty when none.
+  QStringList DocumentosDaLinha();
+
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+  void FormDestroy(TComponent *Sender) override;
+  void B_NovoClick(TComponent *Sender) override;
+  void B_AlteraClick(TComponent *Sender) override;
+  void B_ExcluiClick(TComponent *Sender) override;
+};
+
+class TF_Cadastro_Detalhe : public TF_DetailGrid2 {
+public:
+  TF_Cadastro_Detalhe(TF_Cadastro *Lista);
+  TF_Cadastro *Lista;
+  // The editor's control of each field, in the description's order.
+  std::vector<TWinControl *> Controles;
+  double ChaveExcluida = 0;  // the key of the row being deleted
+
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+  // The checks of the row being saved; a refusal aborts the save.
+  void Verifica(TDataSet *Linha);
+};
+
+// The register as a screen of the host, on the session's connection, modal.
+void AbreCadastro(HostSession &Session, const TDescricaoCadastro &Descricao);
+
+// The five registers.
+const TDescricaoCadastro &CadastroClientes();
+const TDescricaoCadastro &CadastroProdutos();
+const TDescricaoCadastro &CadastroTransportadoras();
+const TDescricaoCadastro &CadastroVeiculos();
+const TDescricaoCadastro &CadastroRepresentantes();

@@ -1,0 +1,51 @@
+#include "Entidade.h"
+
+#include "U_KOVRA.h"
+
+#include <DBTables.h>
+
+void GravaEntidade(TDataSet *Linha, double Codigo) {
+  const auto texto = [Linha](const char *campo) {
+    TField *f = Linha->FindField(campo);
+    const QString valor = f ? f->AsString().trimmed() : QString();
+    return valor.isEmpty() ? QVariant() : QVariant(valor);
+  };
+  auto q = NovaConsulta(
+      "INSERT INTO KOVRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, RAZAO_SOCIAL, FANTASIA, CPF_CNPJ, RG_INSCRICAO, UF,\n"
+      "  CIDADE, ENDERECO, NUMERO, BAIRRO, CEP, TELEFONE, E_MAIL, TIPO_PESSOA, ATIVA)\n"
+      "VALUES (:ID, :CODIGO, :RAZAO, :FANTASIA, :CGC, :IE, :UF, :CIDADE, :ENDERECO, :NUMERO, :BAIRRO, :CEP, :TELEFONE,\n"
+      "  :E_MAIL, :PESSOA, 1)\n"
+      "ON CONFLICT (ID_ENTIDADE) DO UPDATE SET CODIGO_ENTIDADE = EXCLUDED.CODIGO_ENTIDADE,\n"
+      "  RAZAO_SOCIAL = EXCLUDED.RAZAO_SOCIAL, FANTASIA = COALESCE(EXCLUDED.FANTASIA, ENTIDADE.FANTASIA),\n"
+      "  CPF_CNPJ = EXCLUDED.CPF_CNPJ, RG_INSCRICAO = EXCLUDED.RG_INSCRICAO, UF = EXCLUDED.UF, CIDADE = EXCLUDED.CIDADE,\n"
+      "  ENDERECO = EXCLUDED.ENDERECO, NUMERO = EXCLUDED.NUMERO, BAIRRO = EXCLUDED.BAIRRO, CEP = EXCLUDED.CEP,\n"
+      "  TELEFONE = COALESCE(EXCLUDED.TELEFONE, ENTIDADE.TELEFONE), E_MAIL = COALESCE(EXCLUDED.E_MAIL, ENTIDADE.E_MAIL),\n"
+      "  TIPO_PESSOA = EXCLUDED.TIPO_PESSOA",
+      {{"ID", Linha->FieldByName("ID_ENTIDADE")->AsFloat()},
+       {"CODIGO", Codigo},
+       {"RAZAO", texto("RAZAO_SOCIAL")},
+       {"FANTASIA", texto("NOME_FANTAZIA")},
+       {"CGC", texto("CGC")},
+       {"IE", texto("INSCRICAO_ESTADUAL")},
+       {"UF", texto("UF")},
+       {"CIDADE", texto("CIDADE")},
+       {"ENDERECO", texto("ENDERECO")},
+       {"NUMERO", texto("NUMERO")},
+       {"BAIRRO", texto("BAIRRO")},
+       {"CEP", texto("CEP")},
+       {"TELEFONE", texto("TELEFONE")},
+       {"E_MAIL", texto("E_MAIL")},
+       {"PESSOA", texto("TIPO_PESSOA")}});
+  q->ExecSQL();
+}
+
+double NovaEntidade() {
+  return AbreConsulta("SELECT COALESCE(MAX(ID_ENTIDADE), 0) + 1 ID FROM KOVRA_VEN.ENTIDADE")->FieldByName("ID")->AsFloat();
+}
+
+double ProximoCodigoEntidade() {
+  return AbreConsulta("SELECT GREATEST((SELECT COALESCE(MAX(CODIGO_ENTIDADE), 0) FROM KOVRA_VEN.ENTIDADE),\n"
+                      "  (SELECT COALESCE(MAX(CODIGO_CLIENTE), 0) FROM KOVRA_FIN.CLIENTE)) + 1 CODIGO")
+      ->FieldByName("CODIGO")
+      ->AsFloat();
+}

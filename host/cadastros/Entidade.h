@@ -1,0 +1,15 @@
+#pragma once
+// The entity row (KOVRA_VEN.ENTIDADE) a customer or a carrier of the registers stands on:
+// the orders find a customer by his entity's code, the notes and the freight documents
+// read names, tax numbers and addresses from it. The registers keep it equal to their own
+// row, in the save's transaction.
+class TDataSet;
+
+// Writes the entity of the register's row (its ID_ENTIDADE) with the row's name, tax numbers
+// and address; Codigo is the entity's code. The columns
+// read: RAZAO_SOCIAL, TIPO_PESSOA, CGC, INSCRICAO_ESTADUAL, UF, CIDADE, ENDERECO, NUMERO,
+// BAIRRO, CEP, and when the row has them NOME_FANTAZIA, TELEFONE, E_MAIL.
+void GravaEntidade(TDataSet *Linha, double Codigo);
+// A new entity's id, and the next entity code free (above every entity's and customer's).
+double NovaEntidade();
+double ProximoCodigoEntidade();

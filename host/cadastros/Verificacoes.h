@@ -1,0 +1,22 @@
+#pragma once
+// The checks a register makes of what the clerk typed. Each answers an empty text when the
+// value passes, else the clerk's message, in Portuguese, naming the field.
+#include <QString>
+
+// Only the digits of a text ("12.345.678/0001-95" gives "12345678000195").
+QString SoDigitos(const QString &Texto);
+
+// CNPJ (Pessoa "J") or CPF (Pessoa "F") by their check digits.
+QString VerificaCnpjCpf(const QString &Numero, const QString &Pessoa);
+// The state registration under its state's rule (length, prefix and check digits of the
+// states the rule table knows; the others take 2 to 14 digits). "ISENTO" passes in every
+// state; an empty one passes (a customer who pays no ICMS has none).
+QString VerificaInscricaoEstadual(const QString &Inscricao, const QString &UF);
+// The carrier's national road-freight registration: 1 to 8 digits.
+QString VerificaRntrc(const QString &Rntrc);
+// The product's NCM: eight digits, dots allowed between them.
+QString VerificaNcm(const QString &Ncm);
+// A vehicle's plate in the old form (ABC1234, ABC-1234) or the Mercosul one (ABC1D23).
+QString VerificaPlaca(const QString &Placa);
+// The plate as the register keeps it: capitals, no hyphen or blank.
+QString PlacaGravada(const QString &Placa);
