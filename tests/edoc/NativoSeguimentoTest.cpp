@@ -474,10 +474,12 @@ TEST_F(NativoSeguimento, SlipsAfterAuthorisationStopWhereTheirFormOrServiceIsMis
           " WHERE sequencial_nota_saida = 25002");
   edoc->gerenciarBoletosAposAutorizacao(Selecao({duplicata}));
   EXPECT_TRUE(Log().isEmpty());
-  dialogs.Answer(mrOk, "Não há boletos a serem impressos!");
+  // without an open slip title there is nothing to generate: the clerk is told so, as
+  // information, and the slip form is not opened
+  dialogs.Answer(mrOk, "Não há boletos a serem impressos !");
   edoc->gerenciarBoletosAposAutorizacao(Selecao({boleto, duplicata}));
-  ASSERT_FALSE(Log().isEmpty());
-  EXPECT_EQ(Log().last(), "Iniciando geração e envio dos Boletos...") << Log().join("\n").toStdString();
+  EXPECT_FALSE(Log().contains("Iniciando geração e envio dos Boletos...")) << Log().join("\n").toStdString();
+  EXPECT_EQ(dialogs.Calls().back().Request.Type, mtInformation);
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.clausula_in WHERE chave IN (7, 9)"), "0");
 
   db.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,"
@@ -642,11 +644,10 @@ TEST_F(NativoSeguimento, ExportAndMailButtonsAskFirst) {
   db.Exec("UPDATE kovra_fin.parametros SET enviar_email_boleto = 1 WHERE codigo_empresa = 1");
   dialogs.Answer(mrNo, "Deseja reenviar o email da nota Fiscal eletrônica?")
       .Answer(mrYes, "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?");
-  // the note has no open slip title: the slip form says so and the manager goes on
-  dialogs.Answer(mrOk, "Não há boletos a serem impressos!");
+  // the note has no open slip title: the clerk is told so and the manager goes on
+  dialogs.Answer(mrOk, "Não há boletos a serem impressos !");
   edoc->btnReenvia->Click();
-  ASSERT_FALSE(Log().isEmpty());
-  EXPECT_EQ(Log().last(), "Iniciando geração e envio dos Boletos...") << Log().join("\n").toStdString();
+  EXPECT_FALSE(Log().contains("Iniciando geração e envio dos Boletos...")) << Log().join("\n").toStdString();
   EXPECT_TRUE(edoc->btnReenvia->Enabled());
 
   // The access key of the shown note goes to the clipboard.
