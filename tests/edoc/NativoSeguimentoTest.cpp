@@ -879,6 +879,29 @@ TEST_F(NativoSeguimento, DocumentsCheckAcceptsContingencyAndNamesTheOthers) {
 
 // Undo: an authorised note refuses the whole selection; the typing note's order is undone in
 // its own transaction, its retained-ST units given back; redelivery orders left out are asked.
+// A ticked note without an order is undone alone: the other note of its load list, unticked,
+// stays with its order invoiced.
+TEST_F(NativoSeguimento, UndoOfANoteWithoutOrderLeavesTheOtherNotesOfItsLoadList) {
+  const double semPedido = Nota(1, "D"), outra = Nota(2, "D");
+  db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = NULL WHERE sequencial_nota_saida = 25001;"
+          " UPDATE kovra_mat.nota_saida SET sequencial_pedido = 5002 WHERE sequencial_nota_saida = 25002;"
+          " UPDATE kovra_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 5002");
+  MarcaNoRomaneio({semPedido});
+  // the notes in typing open ticked: the clerk unticks the other one
+  ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", outra));
+  edoc->Q_Romaneio->Edit();
+  edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(0);
+  edoc->Q_Romaneio->Post();
+  dialogs.Answer(mrYes, "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+  dialogs.Answer(mrOk, "Processamento Concluído!");
+  Clica(edoc->btnDesfazer);
+  EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Unexpected().join("\n").toStdString();
+  EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_nota_saida::text, ',') FROM kovra_mat.nota_saida"
+                      " WHERE sequencial_romaneio = 2500"),
+            QString::number(qint64(outra)));
+  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_ven.pedido WHERE sequencial_pedido = 5002"), "F");
+}
+
 TEST_F(NativoSeguimento, UndoOfInvoicingRunsPerTickedNoteInTyping) {
   const double digitacao = Nota(1, "D"), autorizada = Nota(2, "A");
   db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = 5002 WHERE sequencial_nota_saida = 25002");
