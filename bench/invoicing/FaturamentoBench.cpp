@@ -109,21 +109,30 @@ void BM_ConsultasDaTela(benchmark::State &state) {
   }
 }
 
-void BM_Faturar(benchmark::State &state) {
-  TScriptedDialogs dialogs;
+// The screen on the branch, whose list holds only the load lists made here.
+void AbreTelaDaFilial() {
   F_Faturamento = new TF_Faturamento(Application);
   F_Faturamento->Show();
   F_Faturamento->combo_empresas->SetKeyValue(2);
   F_Faturamento->combo_empresasCloseUp(F_Faturamento);
+}
+
+// A new load list of n orders, apt, listed and current on the screen (false: not listed).
+bool RomaneioNaTela(benchmark::State &state, int pedidos) {
+  const int r = NovoRomaneio(pedidos);
+  F_Faturamento->cbAptosFaturar->SetChecked(true);
+  F_Faturamento->B_Localiza->Click();
+  if (F_Faturamento->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", r)) return true;
+  state.SkipWithError("the load list is not listed");
+  return false;
+}
+
+void BM_Faturar(benchmark::State &state) {
+  TScriptedDialogs dialogs;
+  AbreTelaDaFilial();
   for (auto _ : state) {
     state.PauseTiming();
-    const int r = NovoRomaneio(kNotas);
-    F_Faturamento->cbAptosFaturar->SetChecked(true);
-    F_Faturamento->B_Localiza->Click();
-    if (!F_Faturamento->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", r)) {
-      state.SkipWithError("the load list is not listed");
-      break;
-    }
+    if (!RomaneioNaTela(state, kNotas)) break;
     dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
     // The clerk clicks on a list already painted: the search's repaint is not the run's.
     Application->ProcessMessages();
@@ -133,10 +142,11 @@ void BM_Faturar(benchmark::State &state) {
   delete F_Faturamento;
 }
 
-void BM_PacoteFaturamento(benchmark::State &state) {
+// The invoicing package alone on new load lists of n orders.
+void PacoteFaturamento(benchmark::State &state, int pedidos) {
   for (auto _ : state) {
     state.PauseTiming();
-    const int r = NovoRomaneio(kNotas);
+    const int r = NovoRomaneio(pedidos);
     state.ResumeTiming();
     exec(host, QString("begin; select kovra_ven.\"pkg_nota_saida.faturamento\"(%1, "
                        "trunc(oracle.sysdate())); commit")
@@ -144,26 +154,19 @@ void BM_PacoteFaturamento(benchmark::State &state) {
   }
 }
 
+void BM_PacoteFaturamento(benchmark::State &state) { PacoteFaturamento(state, kNotas); }
+
 // "&Faturar" as the clerk clicks it on one ticked load list of a few orders: its checks, its
 // confirmation, the run with its progress and the list read again, against the package alone.
 constexpr int kPoucos = 3;
 
 void BM_BotaoFaturar(benchmark::State &state) {
   TScriptedDialogs dialogs;
-  F_Faturamento = new TF_Faturamento(Application);
-  F_Faturamento->Show();
-  F_Faturamento->combo_empresas->SetKeyValue(2);
-  F_Faturamento->combo_empresasCloseUp(F_Faturamento);
+  AbreTelaDaFilial();
   for (auto _ : state) {
     state.PauseTiming();
-    const int r = NovoRomaneio(kPoucos);
-    F_Faturamento->cbAptosFaturar->SetChecked(true);
-    F_Faturamento->B_Localiza->Click();
+    if (!RomaneioNaTela(state, kPoucos)) break;
     TQuery *q = F_Faturamento->Q_Romaneio;
-    if (!q->Locate("SEQUENCIAL_ROMANEIO", r)) {
-      state.SkipWithError("the load list is not listed");
-      break;
-    }
     q->Edit();
     q->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
     q->Post();
@@ -179,15 +182,7 @@ void BM_BotaoFaturar(benchmark::State &state) {
   delete F_Faturamento;
 }
 
-void BM_PacotePoucosPedidos(benchmark::State &state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    const int r = NovoRomaneio(kPoucos);
-    state.ResumeTiming();
-    exec(host, QString("begin; select kovra_ven.\"pkg_nota_saida.faturamento\"(%1, trunc(oracle.sysdate())); commit")
-                   .arg(r));
-  }
-}
+void BM_PacotePoucosPedidos(benchmark::State &state) { PacoteFaturamento(state, kPoucos); }
 
 BENCHMARK(BM_AbreTela)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsultasDaTela)->Unit(benchmark::kMillisecond);

@@ -14,10 +14,13 @@ const QString Ped = "F_DigitacaoPedido", Rom = "F_AdicionaPedidoRomaneio";
 
 class Vendas : public DiaDoFaturista {
 protected:
-  // From the orders' browser: a new order of agent 2001 to the emporium, 100 kg of loin sold
-  // from stock or made to order, closed from its button; its number.
+  // The orders' browser opened from the menus, and in it a new order of agent 2001 to the
+  // emporium, 100 kg of loin sold from stock or made to order, closed from its button; its number.
   QString DigitaEFechaPedido(Clerk &c, const QString &tipoVenda) {
     const QString det = "F_DigitacaoPedidoDetalhe", item = "F_DigitacaoPedidoDetalheProduto";
+    c.Menu("ex_digitacao_pedido");
+    c.Window(Ped);
+    c.Click(Ped, "B_Localiza");
     c.Click(Ped, "B_Novo");
     c.Window(det);
     c.Type(det, "DBEdit1", "2001");
@@ -36,14 +39,25 @@ protected:
     c.Gone(det);
     return numero;
   }
+  // A host screen of the menus on one row of its list, its action taken with the message it
+  // answers; the row leaves the list, the screen is closed.
+  void NaTelaDoHost(Clerk &c, const QString &menu, const QString &tela, const QString &coluna, const QString &chave,
+                    const QString &botao, const QString &mensagem) {
+    c.Menu(menu);
+    c.Window(tela);
+    c.ClickCell(tela, "DBGrid1", coluna, chave, coluna);
+    c.Grab();
+    c.Click(tela, botao);
+    c.Answer(mensagem, "OK");
+    EXPECT_FALSE(c.Column(tela, "DBGrid1", coluna).contains(chave));
+    c.Close(tela);
+    c.Gone(tela);
+  }
 };
 
 TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
   Caminha([this](Clerk &c) {
     c.Step("pedido");
-    c.Menu("ex_digitacao_pedido");
-    c.Window(Ped);
-    c.Click(Ped, "B_Localiza");
     // a stock order at a plant that produces to order goes to expedition, not to planning
     const QString numero = DigitaEFechaPedido(c, "Estoque");
     EXPECT_EQ(Banco("select fechado || situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "1ES");
@@ -71,15 +85,8 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
 
     // the plant's expedition (the host's) loads the truck as the order was made
     c.Step("romaneio-carregamento");
-    c.Menu("carregamento_romaneio");
-    const QString carga = "F_CarregamentoRomaneio";
-    c.Window(carga);
-    c.ClickCell(carga, "DBGrid1", "Romaneio", romaneio, "Romaneio");
-    c.Click(carga, "b_Carregar");
-    c.Answer("Romaneio(s) " + romaneio + " carregado(s).", "OK");
-    EXPECT_FALSE(c.Column(carga, "DBGrid1", "Romaneio").contains(romaneio));
-    c.Close(carga);
-    c.Gone(carga);
+    NaTelaDoHost(c, "carregamento_romaneio", "F_CarregamentoRomaneio", "Romaneio", romaneio, "b_Carregar",
+                 "Romaneio(s) " + romaneio + " carregado(s).");
 
     // closed with its departure time, the load list leaves the pending ones for the apt ones
     c.Step("romaneio-fechamento");
@@ -152,9 +159,6 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
 TEST_F(Vendas, UmPedidoPorEncomendaEntraNoRomaneioDepoisDeLiberado) {
   Caminha([this](Clerk &c) {
     c.Step("encomenda");
-    c.Menu("ex_digitacao_pedido");
-    c.Window(Ped);
-    c.Click(Ped, "B_Localiza");
     const QString numero = DigitaEFechaPedido(c, "Por Encomenda");
     const QString pedido = Banco("select sequencial_pedido from kovra_ven.pedido where numero_pedido = " + numero);
     EXPECT_EQ(Banco("select situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "PL");
@@ -174,16 +178,8 @@ TEST_F(Vendas, UmPedidoPorEncomendaEntraNoRomaneioDepoisDeLiberado) {
     c.Gone(Rom);
 
     c.Step("encomenda-liberada");
-    c.Menu("liberacao_expedicao");
-    const QString lib = "F_LiberacaoExpedicao";
-    c.Window(lib);
-    c.ClickCell(lib, "DBGrid1", "Pedido", numero, "Pedido");
-    c.Grab();
-    c.Click(lib, "b_Liberar");
-    c.Answer("Pedido(s) " + numero + " liberado(s) para a expedição.", "OK");
-    EXPECT_FALSE(c.Column(lib, "DBGrid1", "Pedido").contains(numero));
-    c.Close(lib);
-    c.Gone(lib);
+    NaTelaDoHost(c, "liberacao_expedicao", "F_LiberacaoExpedicao", "Pedido", numero, "b_Liberar",
+                 "Pedido(s) " + numero + " liberado(s) para a expedição.");
     EXPECT_EQ(Banco("select situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "FI");
 
     c.Step("encomenda-romaneio");

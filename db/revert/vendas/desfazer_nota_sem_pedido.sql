@@ -1,31 +1,10 @@
--- Back to the one routine whose missing order undid the whole load list.
+-- Back to the one routine in which a missing order undoes the whole load list (its full body
+-- is in git; the shared body of the two stays).
 DROP FUNCTION IF EXISTS kovra_ven."pkg_nota_saida.desfazer_faturamento"(numeric);
 DROP FUNCTION IF EXISTS kovra_ven."pkg_nota_saida.desfazer_faturamento"(numeric, numeric);
-CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.desfazer_faturamento"(p_seq_romaneio numeric, p_sequencial_pedido numeric DEFAULT NULL)
-RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-  v_notas numeric[]; v_pedidos numeric[];
-BEGIN
-  SELECT array_agg(sequencial_nota_saida), array_agg(DISTINCT sequencial_pedido) INTO v_notas, v_pedidos
-    FROM kovra_mat.nota_saida
-   WHERE sequencial_romaneio = p_seq_romaneio AND coalesce(origem, 'A') <> 'M'
-     AND (p_sequencial_pedido IS NULL OR sequencial_pedido = p_sequencial_pedido);
-  IF v_notas IS NULL THEN RETURN; END IF;
-  UPDATE kovra_ven.item_pedido_lote SET distribuido = 0, id_item_saida_produto = NULL
-   WHERE id_item_saida_produto IN (SELECT id_item_saida_produto FROM kovra_ven.item_saida_produto
-                                    WHERE sequencial_nota_saida = ANY (v_notas));
-  DELETE FROM kovra_ven.item_saida_produto_lote
-   WHERE id_item_saida_produto IN (SELECT id_item_saida_produto FROM kovra_ven.item_saida_produto
-                                    WHERE sequencial_nota_saida = ANY (v_notas));
-  DELETE FROM kovra_fis.tributacao_saida
-   WHERE id_item_saida_produto IN (SELECT id_item_saida_produto FROM kovra_ven.item_saida_produto
-                                    WHERE sequencial_nota_saida = ANY (v_notas));
-  DELETE FROM kovra_ven.item_saida_produto WHERE sequencial_nota_saida = ANY (v_notas);
-  DELETE FROM kovra_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = ANY (v_notas);
-  DELETE FROM kovra_fin.titulo_receber WHERE sequencial_nota_saida = ANY (v_notas);
-  DELETE FROM kovra_nfe.nota_fiscal WHERE sequencial_nota_saida = ANY (v_notas);
-  DELETE FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = ANY (v_notas);
-  UPDATE kovra_ven.pedido SET situacao = 'A', data_faturamento = NULL WHERE sequencial_pedido = ANY (v_pedidos);
-END $$;
-DROP FUNCTION IF EXISTS kovra_ven."pkg_nota_saida.desfaz_notas"(numeric, numeric, boolean);
+CREATE FUNCTION kovra_ven."pkg_nota_saida.desfazer_faturamento"(p_seq_romaneio numeric,
+                                                                p_sequencial_pedido numeric DEFAULT NULL)
+RETURNS void LANGUAGE sql AS $$
+  SELECT kovra_ven."pkg_nota_saida.desfaz_notas"(p_seq_romaneio, p_sequencial_pedido, p_sequencial_pedido IS NULL)
+$$;
 GRANT EXECUTE ON FUNCTION kovra_ven."pkg_nota_saida.desfazer_faturamento"(numeric, numeric) TO kovra_user;
