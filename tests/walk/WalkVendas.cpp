@@ -39,6 +39,17 @@ protected:
     c.Gone(det);
     return numero;
   }
+  // The order's browser on the order, "&Gerar Romaneio", the order added by ">" to a new load
+  // list (none numbered before an order joins it).
+  void AdicionaAoRomaneio(Clerk &c, const QString &numero) {
+    c.Type(Ped, "Word_Search", numero);
+    c.Click(Ped, "B_Localiza");
+    c.Click(Ped, "B_Carregamento");
+    c.Window(Rom);
+    EXPECT_EQ(c.Text(Rom, "GroupBox2"), "Romaneio");
+    c.ClickCell(Rom, "DBGrid1", "Pedido", numero, "Pedido");
+    c.Click(Rom, "b_Adiciona");
+  }
   // A host screen of the menus on one row of its list, its action taken with the message it
   // answers; the row leaves the list, the screen is closed.
   void NaTelaDoHost(Clerk &c, const QString &menu, const QString &tela, const QString &coluna, const QString &chave,
@@ -63,14 +74,7 @@ TEST_F(Vendas, UmPedidoDigitadoViraNotaEnviada) {
     EXPECT_EQ(Banco("select fechado || situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "1ES");
 
     c.Step("pedido-romaneio");
-    c.Type(Ped, "Word_Search", numero);
-    c.Click(Ped, "B_Localiza");
-    c.Click(Ped, "B_Carregamento");
-    c.Window(Rom);
-    // nothing numbered before an order joins
-    EXPECT_EQ(c.Text(Rom, "GroupBox2"), "Romaneio");
-    c.ClickCell(Rom, "DBGrid1", "Pedido", numero, "Pedido");
-    c.Click(Rom, "b_Adiciona");
+    AdicionaAoRomaneio(c, numero);
     c.SeeInGrid(Rom, "DBGrid2", "Pedido", numero);
     const QString romaneio = c.Text(Rom, "GroupBox2").section('-', 1).trimmed();
     // 100 kg of loin ordered
@@ -164,12 +168,7 @@ TEST_F(Vendas, UmPedidoPorEncomendaEntraNoRomaneioDepoisDeLiberado) {
     EXPECT_EQ(Banco("select situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "PL");
 
     c.Step("encomenda-recusada");
-    c.Type(Ped, "Word_Search", numero);
-    c.Click(Ped, "B_Localiza");
-    c.Click(Ped, "B_Carregamento");
-    c.Window(Rom);
-    c.ClickCell(Rom, "DBGrid1", "Pedido", numero, "Pedido");
-    c.Click(Rom, "b_Adiciona");
+    AdicionaAoRomaneio(c, numero);
     c.Answer("Atenção! Pedido " + pedido + " está em produção! É necessário fazer a Liberação para Expedição", "OK");
     // no load list was made for it
     EXPECT_EQ(c.Text(Rom, "GroupBox2"), "Romaneio");
@@ -183,10 +182,7 @@ TEST_F(Vendas, UmPedidoPorEncomendaEntraNoRomaneioDepoisDeLiberado) {
     EXPECT_EQ(Banco("select situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "FI");
 
     c.Step("encomenda-romaneio");
-    c.Click(Ped, "B_Carregamento");
-    c.Window(Rom);
-    c.ClickCell(Rom, "DBGrid1", "Pedido", numero, "Pedido");
-    c.Click(Rom, "b_Adiciona");
+    AdicionaAoRomaneio(c, numero);
     c.SeeInGrid(Rom, "DBGrid2", "Pedido", numero);
     const QString romaneio = c.Text(Rom, "GroupBox2").section('-', 1).trimmed();
     c.Click(Rom, "b_enviar");
