@@ -4716,6 +4716,7 @@ TEST_F(Dia, ImprimePedidosEMontaRomaneioPorOrdemDeCarregamento) {
     c.Grab();
     c.Step("pedidos-romaneio-carregamento-envia");
     c.Click(rom, "b_Enviar");
+    c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
     EXPECT_EQ(Banco("select expedido || '/' || observacoes from kovra_ven.romaneio where sequencial_romaneio = " +
                     romaneio),
               "1/Insumos da tarde");

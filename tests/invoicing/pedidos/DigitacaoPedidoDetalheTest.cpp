@@ -165,6 +165,7 @@ struct TSaidaCliente {
   bool item;             // the header is saved and the first item opens
   const char *regioes;   // key list 2 after the lookup (null: no lookup; "": not read)
   bool ofereceCliente;   // the lookup offers the client
+  const char *agente = nullptr;  // the agent's exit refuses him with this warning (null: none)
 };
 const char *const SemRegiaoDoAgente = "DELETE FROM kovra_fin.regiao_representante WHERE codigo_representante = 26001";
 const char *const RegiaoMensagem =
@@ -181,7 +182,9 @@ const TSaidaCliente SaidasCliente[] = {
      "UPDATE kovra_fin.cliente_representante SET data_exclusao = oracle.sysdate() WHERE codigo_cliente = 71001"
      " AND codigo_representante = 26001",
      false, true, "Este Cliente não é deste Representante!", "", false, nullptr, false},
-    {"AgenteSemRegiao", SemRegiaoDoAgente, true, true, RegiaoMensagem, "", false, "0", false},
+    // an agent serving no region the user sells in is refused at his own exit already
+    {"AgenteSemRegiao", SemRegiaoDoAgente, true, true, RegiaoMensagem, "", false, nullptr, false,
+     "Este representante não está relacionado com pelo menos uma região de venda"},
     {"ForaDasRegioesDoAgente",
      "DELETE FROM kovra_fin.regiao_representante WHERE codigo_representante = 26001 AND sequencial_regiao_venda = 70002",
      true, true, RegiaoMensagem, "", false, "70001", false},
@@ -208,6 +211,7 @@ TEST_P(DigitacaoPedidoSaidaCliente, FollowsTheAgentTheRegionAndTheAddresses) {
   TF_DigitacaoPedido &f = Pesquisada();
   Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
     // the clerk's own agent comes first: it is replaced or emptied
+    if (c.agente) dialogs.Answer(mrOk, c.agente);
     Digita(d, d.DBEdit1, c.comAgente ? QVariant(2001) : QVariant());
     if (c.regioes) {
       dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &form) {
@@ -224,6 +228,8 @@ TEST_P(DigitacaoPedidoSaidaCliente, FollowsTheAgentTheRegionAndTheAddresses) {
       }
     }
     if (c.mensagem) dialogs.Answer(mrOk, c.mensagem);
+    // the client's exit, refused, runs the agent's exit again
+    if (c.agente) dialogs.Answer(mrOk, c.agente);
     if (c.item) DeixaItem();
     Digita(d, d.DBEdit4, 71001);
     EXPECT_EQ(dialogs.Pending(), 0);
