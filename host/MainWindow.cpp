@@ -4,6 +4,8 @@
 #include "ImpressaoCertificado.h"
 #include "ImpressaoDevolucao.h"
 #include "ImpressaoPorNome.h"
+#include "U_CarregamentoRomaneio.h"
+#include "U_LiberacaoExpedicao.h"
 
 #include <QAction>
 #include <QDialog>
@@ -29,6 +31,22 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   addEntryPoint(sales, "&Liberação de Preço", "ex_liberacao_preco");
   addEntryPoint(sales, "Solicitação de &Crédito", "ex_solicita_limite_credito");
   addEntryPoint(sales, "&Roteirização de Pedidos", "ex_integracao_pedidos_roteirizacao");
+  // the plant's production is the host's: it releases what it finished for the load lists
+  sales->addAction("Liberação para &Expedição", this, [this] {
+    try {
+      AbreLiberacaoExpedicao(this->session);
+    } catch (const std::exception &e) {
+      QMessageBox::critical(this, "KOVRA", QString::fromUtf8(e.what()));
+    }
+  })->setObjectName("liberacao_expedicao");
+  // and so is the expedition: it loads the load lists sent to it
+  sales->addAction("Carre&gamento de Romaneios", this, [this] {
+    try {
+      AbreCarregamentoRomaneio(this->session);
+    } catch (const std::exception &e) {
+      QMessageBox::critical(this, "KOVRA", QString::fromUtf8(e.what()));
+    }
+  })->setObjectName("carregamento_romaneio");
   auto *financeiro = menuBar()->addMenu("&Financeiro");
   addEntryPoint(financeiro, "Títulos a &Receber", "ex_titulo_receber");
   addEntryPoint(financeiro, "Títulos a &Pagar", "ex_titulo_pagar");

@@ -4,7 +4,10 @@
 //     (goal: at most 1.3x);
 //   - invoicing a load list of 30 orders through the screen's run against the
 //   invoicing
-//     package called alone on an identical load list (goal: at most 1.3x).
+//     package called alone on an identical load list (goal: at most 1.3x);
+//   - "&Faturar" clicked on one ticked load list of 3 orders, checks, confirmation and
+//     progress included, against the package alone on an identical load list (goal: at most
+//     3x: the clerk's second).
 #include <Dialogs.h>
 #include <benchmark/benchmark.h>
 
@@ -106,21 +109,30 @@ void BM_ConsultasDaTela(benchmark::State &state) {
   }
 }
 
-void BM_Faturar(benchmark::State &state) {
-  TScriptedDialogs dialogs;
+// The screen on the branch, whose list holds only the load lists made here.
+void AbreTelaDaFilial() {
   F_Faturamento = new TF_Faturamento(Application);
   F_Faturamento->Show();
   F_Faturamento->combo_empresas->SetKeyValue(2);
   F_Faturamento->combo_empresasCloseUp(F_Faturamento);
+}
+
+// A new load list of n orders, apt, listed and current on the screen (false: not listed).
+bool RomaneioNaTela(benchmark::State &state, int pedidos) {
+  const int r = NovoRomaneio(pedidos);
+  F_Faturamento->cbAptosFaturar->SetChecked(true);
+  F_Faturamento->B_Localiza->Click();
+  if (F_Faturamento->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", r)) return true;
+  state.SkipWithError("the load list is not listed");
+  return false;
+}
+
+void BM_Faturar(benchmark::State &state) {
+  TScriptedDialogs dialogs;
+  AbreTelaDaFilial();
   for (auto _ : state) {
     state.PauseTiming();
-    const int r = NovoRomaneio(kNotas);
-    F_Faturamento->cbAptosFaturar->SetChecked(true);
-    F_Faturamento->B_Localiza->Click();
-    if (!F_Faturamento->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", r)) {
-      state.SkipWithError("the load list is not listed");
-      break;
-    }
+    if (!RomaneioNaTela(state, kNotas)) break;
     dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
     // The clerk clicks on a list already painted: the search's repaint is not the run's.
     Application->ProcessMessages();
@@ -130,10 +142,11 @@ void BM_Faturar(benchmark::State &state) {
   delete F_Faturamento;
 }
 
-void BM_PacoteFaturamento(benchmark::State &state) {
+// The invoicing package alone on new load lists of n orders.
+void PacoteFaturamento(benchmark::State &state, int pedidos) {
   for (auto _ : state) {
     state.PauseTiming();
-    const int r = NovoRomaneio(kNotas);
+    const int r = NovoRomaneio(pedidos);
     state.ResumeTiming();
     exec(host, QString("begin; select kovra_ven.\"pkg_nota_saida.faturamento\"(%1, "
                        "trunc(oracle.sysdate())); commit")
@@ -141,12 +154,44 @@ void BM_PacoteFaturamento(benchmark::State &state) {
   }
 }
 
+void BM_PacoteFaturamento(benchmark::State &state) { PacoteFaturamento(state, kNotas); }
+
+// "&Faturar" as the clerk clicks it on one ticked load list of a few orders: its checks, its
+// confirmation, the run with its progress and the list read again, against the package alone.
+constexpr int kPoucos = 3;
+
+void BM_BotaoFaturar(benchmark::State &state) {
+  TScriptedDialogs dialogs;
+  AbreTelaDaFilial();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!RomaneioNaTela(state, kPoucos)) break;
+    TQuery *q = F_Faturamento->Q_Romaneio;
+    q->Edit();
+    q->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
+    q->Post();
+    dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
+    Application->ProcessMessages();
+    state.ResumeTiming();
+    F_Faturamento->b_faturar->Click();
+    if (dialogs.Pending() != 0) {
+      state.SkipWithError("the run did not end as the clerk sees it");
+      break;
+    }
+  }
+  delete F_Faturamento;
+}
+
+void BM_PacotePoucosPedidos(benchmark::State &state) { PacoteFaturamento(state, kPoucos); }
+
 BENCHMARK(BM_AbreTela)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsultasDaTela)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Faturar)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PacoteFaturamento)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BENCHMARK(BM_BotaoFaturar)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PacotePoucosPedidos)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
@@ -182,6 +227,7 @@ int main(int argc, char **argv) {
   reporter.RunRounds();
   reporter.PrintRatio("BM_AbreTela", "BM_ConsultasDaTela", 1.3);
   reporter.PrintRatio("BM_Faturar", "BM_PacoteFaturamento", 1.3);
+  reporter.PrintRatio("BM_BotaoFaturar", "BM_PacotePoucosPedidos", 3.0);
   FinalizaBiblioteca();
   PQfinish(host);
   return 0;

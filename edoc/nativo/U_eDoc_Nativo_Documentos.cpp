@@ -194,7 +194,11 @@ void TF_eDoc_Nativo::btnDesfazerClick(TComponent *) {
         auto desfaz = NovaConsulta(
             "BEGIN KOVRA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); END;");
         desfaz->ParamByName("seq_romaneio")->SetAsFloat(nota->FieldByName("sequencial_romaneio")->AsFloat());
-        desfaz->ParamByName("sequencial_pedido")->SetAsFloat(nota->FieldByName("sequencial_pedido")->AsFloat());
+        // a note without an order is undone as such, alone, not as the notes of an order 0
+        TParam *pedido = desfaz->ParamByName("sequencial_pedido");
+        pedido->SetDataType(ftFloat);
+        if (nota->FieldByName("sequencial_pedido")->IsNull()) pedido->Clear();
+        else pedido->SetAsFloat(nota->FieldByName("sequencial_pedido")->AsFloat());
         desfaz->ExecSQL();
         if (nota->FieldByName("reentrega")->AsString() == "Não") {
           auto controle = NovaConsulta("SELECT ID_CONTROLE_ICMSST_RETIDO FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO"

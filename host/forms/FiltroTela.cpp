@@ -4,6 +4,10 @@
 #include <DBCtrls.h>
 #include <ExtCtrls.h>
 
+const char *const SqlEmpresasPermitidas =
+    "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL\n"
+    "FROM KOVRA_FIS.EMPRESA WHERE KOVRA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1 ORDER BY 2";
+
 TPanel *CriaPainelFiltro(TForm *form) {
   auto *painel = CreateControl<TPanel>(form, form, "Panel_Filtro");
   painel->SetAlign(alTop);

@@ -7,6 +7,8 @@ class TDataSource;
 class TDateTimePicker;
 class TPanel;
 
+// The companies the user may work with (CODIGO_EMPRESA, RAZAO_SOCIAL "( 01) name"), by name.
+extern const char *const SqlEmpresasPermitidas;
 // The row itself, 52 pixels high.
 TPanel *CriaPainelFiltro(TForm *form);
 // A lookup list of a source's rows at column x, w wide.

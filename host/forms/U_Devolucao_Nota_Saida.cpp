@@ -36,9 +36,7 @@ TF_Devolucao_Nota_Saida::TF_Devolucao_Nota_Saida(TComponent *AOwner) : TF_Print_
   SetBorderIcons(biSystemMenu | biMaximize);
   SetBounds(0, 0, 900, 480);
 
-  Q_Empresa = ConsultaNomeada(this, "Q_Empresa",
-                              "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL\n"
-                              "FROM KOVRA_FIS.EMPRESA WHERE KOVRA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1 ORDER BY 2");
+  Q_Empresa = ConsultaNomeada(this, "Q_Empresa", SqlEmpresasPermitidas);
   DS_Empresa = new TDataSource(this);
   DS_Empresa->SetName("DS_Empresa");
   DS_Empresa->SetDataSet(Q_Empresa);

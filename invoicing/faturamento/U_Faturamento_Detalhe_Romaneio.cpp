@@ -382,6 +382,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   lblSerie = ultimoRotulo;
   DBEditCarregamento = edit(Panel1, "DBEditCarregamento", "Carregamento", "CARREGAMENTO", 40);
   LabelCarregamento = ultimoRotulo;
+  // the truck's departure the invoicing asks for when the company invoices by it
+  edtHorarioSaida = edit(Panel1, "edtHorarioSaida", "Horário Saída", "HORARIO_SAIDA", 60);
+  edtHorarioSaida->SetMaxLength(5);
   PanelNumeroRomaneio = CreateControl<TPanel>(this, Panel1, "PanelNumeroRomaneio");
   PanelNumeroRomaneio->SetBounds(8 + coluna * 240, 8 + linha * 40, 160, 38);
   rotulo(PanelNumeroRomaneio, "lblRomaneio", "Romaneio", 4, 0);

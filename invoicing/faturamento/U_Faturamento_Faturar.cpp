@@ -358,24 +358,29 @@ void TF_Faturamento::faturar() {
   TDatabase *db = DataModule_Library->Database1;
   if (!db->InTransaction()) db->StartTransaction();
   try {
-    LblMensagem->SetVisible(Q_Parametros->FieldByName("INCLUIR_LINHA_DIGITAVEL_DANFE")->AsInteger() == 1);
-    LblMensagem->SetCaption("Gerando o Faturamento...");
-    Application->ProcessMessages();
+    // the clerk sees each step of the run as it goes, and which of the load lists it is at
+    const auto passo = [this](const QString &texto) {
+      LblMensagem->SetVisible(true);
+      LblMensagem->SetCaption(texto);
+      Application->ProcessMessages();
+    };
+    passo("Gerando o Faturamento...");
     const TDateTime data = DataFaturamento();
     if (porFilho) {
-      auto fatura = ConsultaFaturamento(
-          "BEGIN\n"
-          "  FOR R IN (SELECT SEQUENCIAL_ROMANEIO FROM KOVRA_VEN.ROMANEIO\n"
-          "             WHERE SEQUENCIAL_ROMANEIO = :seq_romaneio OR "
-          "SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio\n"
-          "             ORDER BY SEQUENCIAL_ROMANEIO) LOOP\n"
-          "    KOVRA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(R.SEQUENCIAL_ROMANEIO, "
-          ":data);\n"
-          "  END LOOP;\n"
-          "END;");
-      fatura->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
+      auto lista = ConsultaFaturamento("SELECT SEQUENCIAL_ROMANEIO FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO ="
+                                       " :seq_romaneio OR SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio"
+                                       " ORDER BY SEQUENCIAL_ROMANEIO");
+      lista->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
+      lista->Open();
+      const int total = lista->RecordCount();
+      auto fatura = ConsultaFaturamento("BEGIN\n  KOVRA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio, :data);\nEND;");
       fatura->ParamByName("data")->SetAsDate(DateTimeToQDateTime(data).date());
-      ExecutaPacoteRomaneio(fatura.get(), "faturar o", romaneio);
+      for (int i = 1; !lista->Eof(); lista->Next(), ++i) {
+        const double cada = lista->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+        passo(QString("Gerando o Faturamento do Romaneio %1 (%2 de %3)...").arg(FloatToStr(cada)).arg(i).arg(total));
+        fatura->ParamByName("seq_romaneio")->SetAsFloat(cada);
+        ExecutaPacoteRomaneio(fatura.get(), "faturar o", cada);
+      }
     } else {
       auto fatura = ConsultaFaturamento(
           "BEGIN\n  "
@@ -398,9 +403,7 @@ void TF_Faturamento::faturar() {
     if (contas->FieldByName("QUANTIDADE_CONTAS")->AsFloat() == 0 &&
         Q_Parametros->FieldByName("INCLUIR_LINHA_DIGITAVEL_DANFE")->AsInteger() == 1 &&
         Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS")->AsFloat() > 0) {
-      LblMensagem->SetCaption("Atualizando Linha Digitável...");
-      LblMensagem->SetCaption(QString("Gerando Boleto para os Títulos do Romaneio %1 ...").arg(FloatToStr(romaneio)));
-      Application->ProcessMessages();
+      passo(QString("Gerando Boleto para os Títulos do Romaneio %1 ...").arg(FloatToStr(romaneio)));
       gerarBoletosRomaneio(true, romaneio);
       // The slips' typed lines go into the notes' DANFE; the block commits the run so far.
       auto linhas = ConsultaFaturamento(
@@ -413,6 +416,7 @@ void TF_Faturamento::faturar() {
     }
 
     // title numbers follow the note numbers
+    passo("Numerando os Títulos das Notas...");
     NumeraTitulos("NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO", romaneio, false);
 
     // zirevevi notes of the representative's orders
@@ -450,6 +454,7 @@ void TF_Faturamento::faturar() {
 
     // automatic cargo manifest
     if (geraMDFeAutomatico(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat())) {
+      passo("Gerando o MDFe do Romaneio...");
       auto mdfe = ConsultaFaturamento(porFilho ? "BEGIN\n"
                                                  "  FOR R IN (SELECT SEQUENCIAL_ROMANEIO FROM "
                                                  "KOVRA_VEN.ROMANEIO\n"
@@ -471,6 +476,7 @@ void TF_Faturamento::faturar() {
     if (db->InTransaction()) db->Commit();
   } catch (...) {
     if (db->InTransaction()) db->Rollback();
+    LblMensagem->SetVisible(false);
     throw;
   }
 

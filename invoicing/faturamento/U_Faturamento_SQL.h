@@ -247,6 +247,7 @@ inline QString SQL_Upd_Romaneio() {
                                   "FRETE",
                                   "VALOR_FRETE_TABELA",
                                   "HORARIO_LACRE",
+                                  "HORARIO_SAIDA",
                                   "NUMERO_CONTAINER",
                                   "NUMERO_LACRE_AGENCIA",
                                   "PLACA_CARRETA",

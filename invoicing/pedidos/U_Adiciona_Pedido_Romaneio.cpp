@@ -386,7 +386,8 @@ void TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterOpen(TDataSet *) {
   const bool tem = !Q_Pedido_Romaneio->IsEmpty();
   b_Remove->SetEnabled(tem);
   b_Remove_Todos->SetEnabled(tem);
-  if (carregamento) B_Sair->SetEnabled(!tem);
+  // a load list without orders keeps the way out open: nothing of it is left to send
+  B_Sair->SetEnabled(!tem);
   MostraContagem();
 }
 
@@ -553,19 +554,23 @@ bool TF_AdicionaPedidoRomaneio::CriaRomaneio() {
   return true;
 }
 
+bool TF_AdicionaPedidoRomaneio::EmProducao() {
+  const QString situacao = Q_Pedidos->FieldByName("SITUACAO_PRODUCAO")->AsString();
+  if (situacao.isEmpty() || situacao == "ES" || situacao == "FI" ||
+      F_DigitacaoPedido->Q_Empresa->FieldByName("UTILIZA_PRODUCAO_ENCOMENDA")->AsInteger() != 1)
+    return false;
+  MessageDlg("Atenção! Pedido " + QString::number(qint64(Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat())) +
+                 " está em produção! É necessário fazer a Liberação para Expedição antes de incluir no Romaneio.",
+             mtInformation, {mbOK});
+  return true;
+}
+
 void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double> &Pedidos, const QString &Romaneio,
                                                       int Posicao) {
-  const bool producao = F_DigitacaoPedido->Q_Empresa->FieldByName("UTILIZA_PRODUCAO_ENCOMENDA")->AsInteger() == 1;
   for (double pedido : Pedidos) {
     if (!Q_Pedidos->Locate("SEQUENCIAL_PEDIDO", pedido)) continue;
     const QString chave = QString::number(qint64(pedido));
-    const QString situacao = Q_Pedidos->FieldByName("SITUACAO_PRODUCAO")->AsString();
-    if (!situacao.isEmpty() && producao && situacao != "ES" && situacao != "FI") {
-      MessageDlg("Atenção! Pedido " + chave +
-                     " está em produção! É necessário fazer a Liberação para Expedição antes de incluir no Romaneio.",
-                 mtInformation, {mbOK});
-      continue;
-    }
+    if (EmProducao()) continue;
     if (!F_DigitacaoPedido->validaClienteInadimplenteRomaneio(Q_Pedidos->FieldByName("CODIGO_EMPRESA")->AsFloat(),
                                                               Q_Pedidos->FieldByName("CODIGO_CLIENTE")->AsFloat()))
       continue;
@@ -617,6 +622,7 @@ void TF_AdicionaPedidoRomaneio::AdicionaPedidos(bool Todos) {
   const QString aviso = " É necessário criar um Romaneio para cada Pedido de Representante do tipo Zirevevi! Os pedidos: " +
                         chavesZirevevi + "não serão incluidos no romaneio!";
   std::vector<double> lote;
+  bool novo = false;
   if (!Q_Pedido_Romaneio->Active()) {
     sequencial_romaneio.clear();
     if (zirevevi.size() > 1 && outros.empty()) {
@@ -625,8 +631,18 @@ void TF_AdicionaPedidoRomaneio::AdicionaPedidos(bool Todos) {
     }
     if (!zirevevi.empty() && !outros.empty()) MessageDlg(aviso, mtInformation, {mbOK});
     lote = outros.empty() ? zirevevi : outros;
-    // the load list's header comes from the first order of the batch
-    Q_Pedidos->Locate("SEQUENCIAL_PEDIDO", lote.front());
+    // a new load list takes its number only for an order that can join it: orders still in
+    // production are told apart first, and with none left no load list is made
+    const TBookmark cursor = Q_Pedidos->GetBookmark();
+    std::vector<double> prontos;
+    for (double pedido : lote)
+      if (Q_Pedidos->Locate("SEQUENCIAL_PEDIDO", pedido) && !EmProducao()) prontos.push_back(pedido);
+    Q_Pedidos->GotoBookmark(cursor);
+    if (prontos.empty()) Abort();
+    lote = prontos;
+    novo = true;
+    // the load list's header comes from the order under the cursor: the focused one, or the
+    // first one when all are added
     if (!CriaRomaneio()) Abort();
     GroupBox2->SetCaption(" Romaneio Número - " + sequencial_romaneio);
   } else {
@@ -649,6 +665,13 @@ void TF_AdicionaPedidoRomaneio::AdicionaPedidos(bool Todos) {
   }
   IncluiPedidosRomaneio(lote, sequencial_romaneio);
   AbrePedidos();
+  AbreRomaneio();
+  // none joined after all (a customer in arrears): the new load list goes again
+  if (novo && Q_Pedido_Romaneio->IsEmpty()) {
+    ExcluiRomaneioVazio();
+    Reinicia();
+    return;
+  }
   // a load list made here is numbered anew, the new orders after the old ones
   if (!existe_romaneio) Renumera();
   else AbreRomaneio();
@@ -785,7 +808,7 @@ void TF_AdicionaPedidoRomaneio::b_RomaneioClick(TComponent *) {
   AbreRomaneio();
   GroupBox2->SetCaption(" Romaneio Número - " + sequencial_romaneio);
   for (TButton *b : {b_Adiciona_Todos, b_Adiciona, b_Remove_Todos, b_Remove, b_Sobe, b_Desce}) b->SetEnabled(true);
-  B_Sair->SetEnabled(false);
+  B_Sair->SetEnabled(Q_Pedido_Romaneio->IsEmpty());
   b_enviar->SetEnabled(true);
 }
 
@@ -865,6 +888,7 @@ void TF_AdicionaPedidoRomaneio::b_EnviarClick(TComponent *) {
     if (banco->InTransaction()) banco->Rollback();
     throw;
   }
+  MessageDlg("Romaneio " + sequencial_romaneio + " enviado para a expedição!", mtInformation, {mbOK});
   Reinicia();
   Edit1->Clear();
 }

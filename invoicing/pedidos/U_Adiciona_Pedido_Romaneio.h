@@ -80,6 +80,9 @@ public:
   // joins the load list while it is on none.
   // With a position (0 or more) every order of the batch takes it.
   void IncluiPedidosRomaneio(const std::vector<double> &Pedidos, const QString &Romaneio, int Posicao = -1);
+  // The current offered order waits for its release from production (told so), at a plant
+  // that produces to order.
+  bool EmProducao();
   void GravaOrdemCarregamento(double Pedido, int Posicao);
   void VerificaRomaneioPendente();
   void ValidaRomaneioIntegrado(double Romaneio);

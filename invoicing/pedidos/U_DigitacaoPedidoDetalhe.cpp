@@ -479,6 +479,8 @@ void TF_DigitacaoPedidoDetalhe::CriaAbas() {
   SpeedButton4->SetCaption("...");
   SpeedButton4->SetBounds(110, 24, 22, 22);
   DBEdit15->OnExit = [this](TComponent *s) { DBEdit15Exit(s); };
+  txtRazaoClienteRemessa = CriaTextoDados(this, tabRemessaContaOrdem, "txtRazaoClienteRemessa", ds,
+                                              "RAZAO_CLIENTE_REMESSA", 136, 24, 330);
   tabRemessaContaOrdemPanelSituacaoSEFAZ = CreateControl<TPanel>(this, tabRemessaContaOrdem,
                                                                  "tabRemessaContaOrdemPanelSituacaoSEFAZ");
   tabRemessaContaOrdemPanelSituacaoSEFAZ->SetBounds(8, 56, 460, 26);
@@ -884,6 +886,16 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TComponent *Sender) {
                      mtInformation, {mbOK});
       }
       Close();
+    }
+    // an order closed from an occurrence report hands the report back for re-invoicing
+    if (gbAdicionaItensBO->Visible()) {
+      auto pendente = NovaConsulta(
+          "UPDATE KOVRA_VEN.BOLETIM_OCORRENCIA_DEV SET PENDENTE_REFATURAMENTO = 1\n"
+          " WHERE ID_BOLETIM_OCORRENCIA_DEV = (SELECT MAX(ID_BOLETIM_OCORRENCIA_DEV)"
+          " FROM KOVRA_VEN.BOLETIM_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = :P)\n"
+          "   AND EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P AND MODO_EMBARQUE = 'B')");
+      pendente->ParamByName("P")->SetAsFloat(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+      pendente->ExecSQL();
     }
   }
   AtualizaQuantidadeNegociada();

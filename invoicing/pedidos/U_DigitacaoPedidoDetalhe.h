@@ -36,7 +36,7 @@ public:
       *DBEdit_PedidoCliente, *DBEdit_NumeroReservado, *DBEdit_SerieReservado;
   TSpeedButton *b_secao, *B_Categoria, *B_TabelaPreco, *B_CondicaoPagamento, *B_EspeciePagamento, *B_Cliente,
       *b_representante, *b_EquipeVenda, *b_nota_dev, *btnSituacaoPagamento;
-  TDBText *txtSituacaoPagamento;
+  TDBText *txtSituacaoPagamento, *txtRazaoClienteRemessa;
   TCheckBox *CheckBox1;
   TDBDateEdit *ZoruzoDBDateTimeEdit1;
 
@@ -244,6 +244,7 @@ public:
   // exit.
   bool buscaRepresentanteCliente();
   void DBEdit1Exit(TComponent *Sender);
+  void ValidaAgenteDoUsuario(double Agente);
   void b_representanteClick(TComponent *Sender);
   void dbEquipeVendaExit(TComponent *Sender);
   void b_EquipeVendaClick(TComponent *Sender);

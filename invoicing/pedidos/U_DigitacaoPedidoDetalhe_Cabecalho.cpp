@@ -412,17 +412,21 @@ void TF_DigitacaoPedidoDetalhe::b_representanteClick(TComponent *) {
 
 void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TComponent *) {
   if (sair || !Editando()) return;
+  TQuery *m = MainTable;
   double codigo = 0;
   if (DBEdit1->Text().trimmed().isEmpty() || (Numero(DBEdit1->Text(), codigo) && codigo == 0)) {
     // no agent: a client typed next looks his up
     for (const char *c : {"CODIGO_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE", "FORMA_PEDIDO"})
-      MainTable->FieldByName(c)->Clear();
+      m->FieldByName(c)->Clear();
     Agente_OK = false;
+    Visualiza_Descontos();
     return;
   }
   if (!Numero(DBEdit1->Text(), codigo)) return;
+  if (VerificaRegistroAlterado(m)) ValidaAgenteDoUsuario(codigo);
   auto q = NovaConsulta(
-      "SELECT R.CODIGO_REPRESENTANTE, NVL(R.NOME_FANTASIA, R.RAZAO_SOCIAL) NOME, R.ID_ENTIDADE, NVL(E.ATIVA, 0) ATIVA\n"
+      "SELECT R.CODIGO_REPRESENTANTE, NVL(R.NOME_FANTASIA, R.RAZAO_SOCIAL) NOME, R.ID_ENTIDADE, NVL(E.ATIVA, 0) ATIVA,"
+      " R.VENDA_PADRAO\n"
       "  FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE"
       " WHERE E.CODIGO_ENTIDADE = :CODIGO");
   q->ParamByName("CODIGO")->SetAsFloat(codigo);
@@ -432,15 +436,78 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(TComponent *) {
     if (DBEdit1->CanFocus()) SetActiveControl(DBEdit1);
     Abort();
   }
-  MainTable->FieldByName("CODIGO_REPRESENTANTE")->SetValue(q->FieldByName("CODIGO_REPRESENTANTE")->Value());
-  MainTable->FieldByName("NOME_FANTASIA_REPRESENTANTE")->SetValue(q->FieldByName("NOME")->Value());
-  MainTable->FieldByName("ID_ENTIDADE_REPRESENTANTE")->SetValue(q->FieldByName("ID_ENTIDADE")->Value());
+  m->FieldByName("CODIGO_REPRESENTANTE")->SetValue(q->FieldByName("CODIGO_REPRESENTANTE")->Value());
+  m->FieldByName("NOME_FANTASIA_REPRESENTANTE")->SetValue(q->FieldByName("NOME")->Value());
+  m->FieldByName("ID_ENTIDADE_REPRESENTANTE")->SetValue(q->FieldByName("ID_ENTIDADE")->Value());
+  m->FieldByName("FORMA_PEDIDO")->SetValue(q->FieldByName("VENDA_PADRAO")->Value());
+  if (vFiltro_digitacao_pedido == "E" && m->FieldByName("CODIGO_EQUIPE_VENDA")->AsString().trimmed().isEmpty()) {
+    const QString equipe = buscaEquipeVendaPadrao(q->FieldByName("CODIGO_REPRESENTANTE")->AsFloat());
+    if (!equipe.isEmpty()) {
+      m->FieldByName("CODIGO_EQUIPE_VENDA")->SetAsString(equipe);
+      dbEquipeVendaExit(dbEquipeVenda);
+    }
+  }
+  Visualiza_Descontos();
   Agente_OK = true;
   if (q->FieldByName("ATIVA")->AsInteger() == 0) {
     MessageDlg("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError,
                {mbOK});
     Abort();
   }
+}
+
+// A typed agent serves a region the user may sell in (the order's, when it has one), or
+// belongs to one of the user's sales teams (the order's, when it has one).
+void TF_DigitacaoPedidoDetalhe::ValidaAgenteDoUsuario(double Agente) {
+  TQuery *m = MainTable;
+  Lista->BuscaPermissaoUsuario();
+  const bool todas = Lista->Q_VerificaPermissao->FieldByName("VISUALIZAR_PEDIDOS")->AsInteger() != 0;
+  if (vFiltro_digitacao_pedido == "R") {
+    const double regiao = m->FieldByName("SEQUENCIAL_REGIAO_VENDA")->AsFloat();
+    auto q = NovaConsulta(QString(" SELECT /*PRG#270*/ R.CODIGO_REPRESENTANTE \n"
+                                  "   FROM KOVRA_FIN.REPRESENTANTE R, KOVRA_VEN.ENTIDADE E,"
+                                  " KOVRA_FIN.REGIAO_REPRESENTANTE RR, KOVRA_FIN.REGIAO_USUARIO RU\n"
+                                  "  WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
+                                  "    AND RU.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA\n"
+                                  "    AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE_REPRESENTANTE\n") +
+                          (todas ? "" : "    AND RU.USUARIO = USER \n") +
+                          (regiao != 0 ? "    AND RU.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA " : ""));
+    q->ParamByName("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsFloat(Agente);
+    if (regiao != 0) q->ParamByName("SEQUENCIAL_REGIAO_VENDA")->SetAsFloat(regiao);
+    q->Open();
+    if (!q->IsEmpty()) return;
+    if (regiao == 0) {
+      MessageDlg("Este representante não está relacionado com pelo menos uma região de venda ou \rnão há permissões nas "
+                 "regiões de venda para o usuário ! ",
+                 mtWarning, {mbOK});
+      Abort();
+    }
+    MessageDlg(todas ? "Este representante não está relacionado com a região de venda ou \rnão há permissões na região "
+                       "de venda para o usuário ! "
+                     : "Este representante não está relacionado com pelo a região de venda ou \rnão há permissões nas "
+                       "região de venda para o usuário ! ",
+               mtWarning, {mbOK});
+    if (DBEdit1->CanFocus()) SetActiveControl(DBEdit1);
+    Abort();
+  }
+  if (vFiltro_digitacao_pedido != "E") return;
+  const QString equipe = m->FieldByName("CODIGO_EQUIPE_VENDA")->AsString().trimmed();
+  const bool daEquipe = !equipe.isEmpty() && equipe != "0";
+  auto q = NovaConsulta(QString("SELECT 1 FROM KOVRA_FIN.REPRESENTANTE R JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE\n"
+                                "  JOIN KOVRA_VEN.EQUIPE_VENDA_MEMBRO M ON M.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
+                                "  JOIN KOVRA_VEN.EQUIPE_VENDA EV ON EV.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA\n"
+                                "  JOIN KOVRA_VEN.EQUIPE_VENDA_USUARIO EU ON EU.ID_EQUIPE_VENDA = EV.ID_EQUIPE_VENDA"
+                                " AND EU.USERNAME = USER\n"
+                                " WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE_REPRESENTANTE") +
+                        (daEquipe ? " AND EV.CODIGO_EQUIPE_VENDA = :EQUIPE" : ""));
+  q->ParamByName("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsFloat(Agente);
+  if (daEquipe) q->ParamByName("EQUIPE")->SetAsString(equipe);
+  q->Open();
+  if (!q->IsEmpty()) return;
+  MessageDlg("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !", mtWarning,
+             {mbOK});
+  if (!vRepresentanteDigitando && DBEdit1->CanFocus()) SetActiveControl(DBEdit1);
+  Abort();
 }
 
 void TF_DigitacaoPedidoDetalhe::b_EquipeVendaClick(TComponent *) {
@@ -776,6 +843,27 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TComponent *) {
 
 void TF_DigitacaoPedidoDetalhe::DBEdit15Exit(TComponent *) {
   if (sair || !Editando()) return;
+  TQuery *m = MainTable;
+  if (m->FieldByName("CODIGO_CLIENTE_REMESSA")->IsNull()) {
+    Lista->ConsultaClienteNotaRemessaSituacaoSEFAZ();
+    return;
+  }
+  // the remittance client is one of the order's agent's own clients
+  auto q = NovaConsulta("SELECT C.CODIGO_CLIENTE, E.NOME FROM KOVRA_FIN.CLIENTE C\n"
+                        "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+                        "  JOIN KOVRA_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE"
+                        " AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n"
+                        " WHERE C.CODIGO_CLIENTE = :CLIENTE AND CR.CODIGO_REPRESENTANTE = :REPRESENTANTE");
+  q->ParamByName("CLIENTE")->SetAsFloat(m->FieldByName("CODIGO_CLIENTE_REMESSA")->AsFloat());
+  q->ParamByName("REPRESENTANTE")->SetAsFloat(m->FieldByName("CODIGO_REPRESENTANTE")->AsFloat());
+  q->Open();
+  if (q->IsEmpty()) {
+    MessageDlg("Cliente não Encontrado", mtError, {mbOK});
+    m->FieldByName("RAZAO_CLIENTE_REMESSA")->Clear();
+    m->FieldByName("CODIGO_CLIENTE_REMESSA")->Clear();
+  } else {
+    m->FieldByName("RAZAO_CLIENTE_REMESSA")->SetValue(q->FieldByName("NOME")->Value());
+  }
   Lista->ConsultaClienteNotaRemessaSituacaoSEFAZ();
 }
 

@@ -7,6 +7,7 @@
 
 #include <Dialogs.h>
 #include <SysUtils.h>
+#include <cmath>
 
 bool TF_DigitacaoPedidoDetalhe::PossuiPedidosFilhos() {
   TQuery *m = MainTable;
@@ -199,6 +200,17 @@ void TF_DigitacaoPedidoDetalhe::FecharPedido() {
       MessageDlg("Atenção! É Necessário informar os itens do pedido.", mtWarning, {mbOK});
       Abort();
     }
+    TQuery *i = Q_Item_Pedido;
+    const bool mix = Lista->vExibirQtdeNegociadaMixProduto;
+    if (mix) {
+      edtQuantidadePrevistaExit(edtQuantidadePrevista);
+      if (m->FieldByName("QUANTIDADE_PREVISTA")->AsFloat() > i->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat()) {
+        MessageDlg("Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a Quantidade "
+                   "Prevista para realizar o Fechamento do Pedido!",
+                   mtError, {mbOK});
+        Abort();
+      }
+    }
     const double pedido = m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
     auto validacao = NovaConsulta("SELECT KOVRA_VEN.PKG_PEDIDO.VALIDAR_PEDIDO(:P) ERRO FROM DUAL");
     validacao->ParamByName("P")->SetAsFloat(pedido);
@@ -208,8 +220,9 @@ void TF_DigitacaoPedidoDetalhe::FecharPedido() {
       MessageDlg(erro, mtError, {mbOK});
       Abort();
     }
-    // a plant that produces to order plans what it has to make; the rest comes from stock
-    const bool encomenda = Lista->Q_Empresa->FieldByName("UTILIZA_PRODUCAO_ENCOMENDA")->AsInteger() == 1;
+    // a plant that produces to order plans what the order asks to be made; the rest comes from stock
+    const bool encomenda = Lista->Q_Empresa->FieldByName("UTILIZA_PRODUCAO_ENCOMENDA")->AsInteger() == 1 &&
+                           i->FieldByName("TOTAL_PRODUTO_ENCOMENDA")->AsFloat() > 0;
     EmTransacao(m->Database(), [&] {
       auto fecha = NovaConsulta("UPDATE KOVRA_VEN.PEDIDO SET FECHADO = 1, REVALIDAR_PEDIDO = 0,"
                                 " SITUACAO_PRODUCAO = :SITUACAO_PRODUCAO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
@@ -224,6 +237,10 @@ void TF_DigitacaoPedidoDetalhe::FecharPedido() {
     });
     m->FieldByName("FECHADO")->SetAsInteger(1);
     m->FieldByName("SITUACAO_PRODUCAO")->SetAsString(encomenda ? "PL" : "ES");
+    if (mix) m->FieldByName("QUANTIDADE_PREVISTA")->SetAsFloat(std::nearbyint(i->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat()));
+    Grava();
+    m->Edit();
+    btnCalcular->SetEnabled(false);
     MostraPedidoAberto(false);
   }
   exibeMensagem = false;

@@ -276,10 +276,6 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TComponent *) {
   if (Q_Pendentes->State() == dsEdit) Q_Pendentes->Post();
   int contados = 0;
   const QList<double> chaves = Marcados(Q_Pendentes, true, contados);
-  if (contados == 0) {
-    MessageDlg("Não há itens selecionados para recuperar!", mtWarning, {mbOK});
-    return;
-  }
   TQuery *m = Detalhe->MainTable;
   const double pedido = m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
   TDatabase *db = DataModule_Library->Database1;
@@ -326,12 +322,17 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TComponent *) {
     Detalhe->Q_Cliente->ParamByName("CODIGO_ENTIDADE")->SetAsFloat(m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat());
     Detalhe->Q_Cliente->ParamByName("CODIGO_EMPRESA")->SetAsFloat(m->FieldByName("CODIGO_EMPRESA")->AsFloat());
     Detalhe->Q_Cliente->Open();
-    if (Detalhe->UltrapassouLimiteCredito(false, valor))
+    if (Detalhe->UltrapassouLimiteCredito(true, valor))
       advertencia("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
     if (Detalhe->Q_Cliente->FieldByName("TIPO_LIMITE_PEDIDO")->AsString() != "D") {
       if (Detalhe->UltrapassouLimitePedido(valor)) advertencia("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
     } else if (Detalhe->UltrapassouLimiteDia(valor)) {
       advertencia("Valor do Pedido Ultrapassou o limite por Dia do Cliente !");
+    }
+    // the client's credit is checked before the clerk hears that nothing was chosen
+    if (contados == 0) {
+      MessageDlg("Não há itens selecionados para recuperar!", mtWarning, {mbOK});
+      return;
     }
     for (const TResgate &r : resgates) {
       auto soma = NovaConsulta("UPDATE /*PRG #8959*/ KOVRA_VEN.ITEM_PEDIDO SET QUANTIDADE = NVL(QUANTIDADE, 0) +"
@@ -359,6 +360,7 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(TComponent *) {
       NovaConsulta("BEGIN KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE; END;")->ExecSQL();
     }
   });
+  if (contados == 0) return;
   Q_Pendentes->Close();
   Q_Pendentes->Open();
   Close();

@@ -865,7 +865,9 @@ void TF_DigitacaoPedido::geraRegistroNumeroReservado() {
              {"MOTIVO", "Numeração Reservada para o Pedido " + pedido.toString()},
              {"E", m->FieldByName("CODIGO_EMPRESA")->Value()},
              {"P", pedido}});
-  } catch (const EDatabaseError &) {
+  } catch (const EDBEngineError &e) {
+    if (e.SQLState() != "23505")
+      Recusa("Não foi possível gravar a Numeração de Nota Fiscal Reservada do pedido: " + e.Message());
     Recusa("Numeração de Nota Fiscal Reservada não permitida! O número " + QString::number(qint64(numero)) +
                " da série " + serie + " já foi reservado para outro pedido! Verifique!",
            mtWarning);

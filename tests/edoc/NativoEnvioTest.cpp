@@ -458,8 +458,8 @@ TEST_F(NativoEnvio, CardSalesAreCapturedOnceAuthorised) {
   db.Exec("INSERT INTO kovra_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao,"
           " data, valor, status) VALUES (24001, 5001, 'P', oracle.sysdate(), 99999, 7)");
   NaTela([&](TForm &) {
-    // the notes reach the slip form, which finds no slip title among them
-    dialogs.Answer(mrOk, "Não há boletos a serem impressos!");
+    // no slip title among the notes: the clerk is told so, as information
+    dialogs.Answer(mrOk, "Não há boletos a serem impressos !");
     edoc->enviarNFeFacade(Seleciona({24001, 24002}));
     EXPECT_TRUE(Log().contains("Integração Vendas Cartão - Transação OK")) << Log().toStdString();
   });

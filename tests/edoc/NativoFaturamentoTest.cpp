@@ -111,8 +111,8 @@ TEST_F(NativoFaturamento, ANoteOfTheInvoicingRunIsSentAuthorisedAndPreviewed) {
     log = edoc->RichProgresso->Lines()->Text().split('\n');
     tela.SetModalResult(mrCancel);
   });
-  // the authorised note reaches the slip form, which finds no slip title of it
-  dialogs.Answer(mrOk, "Não há boletos a serem impressos!");
+  // the authorised note has no slip title: the clerk is told so, as information
+  dialogs.Answer(mrOk, "Não há boletos a serem impressos !");
   Clica(f.b_eDoc);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   ASSERT_TRUE(enviou);

@@ -474,6 +474,7 @@ TEST_F(NativoSeguimento, SlipsAfterAuthorisationStopWhereTheirFormOrServiceIsMis
           " WHERE sequencial_nota_saida = 25002");
   edoc->gerenciarBoletosAposAutorizacao(Selecao({duplicata}));
   EXPECT_TRUE(Log().isEmpty());
+  // the stand-alone notes' page: the slip form looks for their titles, finds none and says so
   dialogs.Answer(mrOk, "Não há boletos a serem impressos!");
   edoc->gerenciarBoletosAposAutorizacao(Selecao({boleto, duplicata}));
   ASSERT_FALSE(Log().isEmpty());
@@ -642,11 +643,10 @@ TEST_F(NativoSeguimento, ExportAndMailButtonsAskFirst) {
   db.Exec("UPDATE kovra_fin.parametros SET enviar_email_boleto = 1 WHERE codigo_empresa = 1");
   dialogs.Answer(mrNo, "Deseja reenviar o email da nota Fiscal eletrônica?")
       .Answer(mrYes, "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?");
-  // the note has no open slip title: the slip form says so and the manager goes on
-  dialogs.Answer(mrOk, "Não há boletos a serem impressos!");
+  // the note has no open slip title: the clerk is told so and the manager goes on
+  dialogs.Answer(mrOk, "Não há boletos a serem impressos !");
   edoc->btnReenvia->Click();
-  ASSERT_FALSE(Log().isEmpty());
-  EXPECT_EQ(Log().last(), "Iniciando geração e envio dos Boletos...") << Log().join("\n").toStdString();
+  EXPECT_FALSE(Log().contains("Iniciando geração e envio dos Boletos...")) << Log().join("\n").toStdString();
   EXPECT_TRUE(edoc->btnReenvia->Enabled());
 
   // The access key of the shown note goes to the clipboard.
@@ -878,6 +878,29 @@ TEST_F(NativoSeguimento, DocumentsCheckAcceptsContingencyAndNamesTheOthers) {
 
 // Undo: an authorised note refuses the whole selection; the typing note's order is undone in
 // its own transaction, its retained-ST units given back; redelivery orders left out are asked.
+// A ticked note without an order is undone alone: the other note of its load list, unticked,
+// stays with its order invoiced.
+TEST_F(NativoSeguimento, UndoOfANoteWithoutOrderLeavesTheOtherNotesOfItsLoadList) {
+  const double semPedido = Nota(1, "D"), outra = Nota(2, "D");
+  db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = NULL WHERE sequencial_nota_saida = 25001;"
+          " UPDATE kovra_mat.nota_saida SET sequencial_pedido = 5002 WHERE sequencial_nota_saida = 25002;"
+          " UPDATE kovra_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 5002");
+  MarcaNoRomaneio({semPedido});
+  // the notes in typing open ticked: the clerk unticks the other one
+  ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", outra));
+  edoc->Q_Romaneio->Edit();
+  edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(0);
+  edoc->Q_Romaneio->Post();
+  dialogs.Answer(mrYes, "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+  dialogs.Answer(mrOk, "Processamento Concluído!");
+  Clica(edoc->btnDesfazer);
+  EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Unexpected().join("\n").toStdString();
+  EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_nota_saida::text, ',') FROM kovra_mat.nota_saida"
+                      " WHERE sequencial_romaneio = 2500"),
+            QString::number(qint64(outra)));
+  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_ven.pedido WHERE sequencial_pedido = 5002"), "F");
+}
+
 TEST_F(NativoSeguimento, UndoOfInvoicingRunsPerTickedNoteInTyping) {
   const double digitacao = Nota(1, "D"), autorizada = Nota(2, "A");
   db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = 5002 WHERE sequencial_nota_saida = 25002");

@@ -296,8 +296,8 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.WaitFor([&] { return !c.Showing().isEmpty() || Banco(situacao) == "A"; }, "a nota do romaneio 2012 autorizada",
               60000);
     EXPECT_EQ(Banco(situacao), "A");
-    // the authorised note goes to the slip form, which finds no slip title of it
-    c.Answer("Não há boletos a serem impressos!", "OK");
+    // the authorised note has no slip title: the clerk is told so, and the send is no error
+    EXPECT_FALSE(c.Answer("Não há boletos a serem impressos !", "OK").contains("Erro"));
     c.SeeInGrid(edoc, notas, "Romaneio", "2012");
 
     c.Step("edoc-2012-preview");
@@ -4497,6 +4497,7 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     c.Grab();
     c.Step("pedidos-romaneio-envia");
     c.Click(rom, "b_enviar");
+    c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
     EXPECT_EQ(Banco("select expedido || '/' || observacoes from kovra_ven.romaneio where sequencial_romaneio = " +
                     romaneio),
               "1/Carga da manhã");
@@ -4534,15 +4535,12 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     c.Type(detalhe, "DBEdit1", "KOV7A03");
     c.Type(detalhe, "DBEdit6", "L-7003");
     c.Type(detalhe, "DBEdit2", "1");
+    c.Type(detalhe, "edtHorarioSaida", "10:00");
     c.Click(detalhe, "btnEncerrar");
     c.Answer("Deseja fechar o Romaneio?", "Sim");
     c.Click(detalhe, "B_Grava");
     c.Gone(detalhe);
     c.Step("faturamento-romaneio-fatura");
-    // the departure time comes from the expedition's own load-list screen, not installed here
-    Banco("update kovra_ven.romaneio set horario_saida = '10:00' where sequencial_romaneio = " + romaneio +
-          " returning horario_saida");
-    c.Click(Fat, "B_Localiza");
     Fatura(c, romaneio);
     c.Answer("Processamento Concluído!", "OK");
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio), "2");
@@ -4624,8 +4622,8 @@ TEST_F(Dia, DigitaUmPedidoComItensFechaEPoeNoRomaneio) {
     c.Grab();
 
     c.Step("pedido-itens-romaneio");
-    // the plant produces to order: the release for expedition is production's, not installed here
-    Banco("update kovra_ven.pedido set situacao_producao = 'ES' where numero_pedido = " + numero);
+    // a stock order at a plant that produces to order goes to expedition as it closes
+    EXPECT_EQ(Banco("select situacao_producao from kovra_ven.pedido where numero_pedido = " + numero), "ES");
     c.Click(ped, "B_Carregamento");
     const QString rom = "F_AdicionaPedidoRomaneio";
     c.Window(rom);
@@ -4636,6 +4634,7 @@ TEST_F(Dia, DigitaUmPedidoComItensFechaEPoeNoRomaneio) {
     const QString romaneio = c.Text(rom, "GroupBox2").section('-', 1).trimmed();
     c.Grab();
     c.Click(rom, "b_enviar");
+    c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
     c.Click(rom, "B_Sair");
     c.Gone(rom);
     EXPECT_EQ(c.Cell(ped, "view_Pedido", "Nº Pedido", numero, "Romaneio"), romaneio);
@@ -4695,6 +4694,7 @@ TEST_F(Dia, ImprimePedidosEMontaRomaneioPorOrdemDeCarregamento) {
     c.Grab();
     c.Step("pedidos-romaneio-carregamento-envia");
     c.Click(rom, "b_Enviar");
+    c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
     EXPECT_EQ(Banco("select expedido || '/' || observacoes from kovra_ven.romaneio where sequencial_romaneio = " +
                     romaneio),
               "1/Insumos da tarde");

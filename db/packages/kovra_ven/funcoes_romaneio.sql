@@ -9,11 +9,16 @@ $$;
 -- TARA_PALLET_PESAGEM: pallet tare of the load lists of a weighing (none in the stand-in).
 CREATE OR REPLACE FUNCTION kovra_ven.tara_pallet_pesagem(p_id_pesagem numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
--- CALCULA_PESO_ITENS_PEDIDO: gross weight of an order's items.
+-- CALCULA_PESO_ITENS_PEDIDO: gross weight of an order's items: what was weighed, else what
+-- was ordered (units at the stock's average weight, else the product's net weight).
 CREATE OR REPLACE FUNCTION kovra_ven.calcula_peso_itens_pedido(p_sequencial_pedido numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(coalesce(quantidade_peso_bruto, quantidade_peso, peso)), 0)
-    FROM kovra_ven.item_pedido WHERE sequencial_pedido = p_sequencial_pedido
+  SELECT coalesce(sum(coalesce(nullif(i.quantidade_peso_bruto, 0), nullif(i.quantidade_peso, 0), nullif(i.peso, 0),
+                               CASE WHEN i.tipo_unidade_medida = 'U'
+                                    THEN i.quantidade * coalesce(nullif(i.peso_medio_estoque, 0), p.peso_liquido, 0)
+                                    ELSE i.quantidade END)), 0)
+    FROM kovra_ven.item_pedido i LEFT JOIN kovra_ven.produto p ON p.sequencial_produto = i.sequencial_produto
+   WHERE i.sequencial_pedido = p_sequencial_pedido
 $$;
 -- RETORNA_NOME_CLIENTE: the customer's company name ('R') or trade name (otherwise).
 CREATE OR REPLACE FUNCTION kovra_ven.retorna_nome_cliente(p_codigo_cliente numeric, p_tipo varchar) RETURNS varchar

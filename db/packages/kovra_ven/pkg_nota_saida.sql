@@ -192,7 +192,7 @@ BEGIN
                ORDER BY i.sequencial_item_pedido
     LOOP
       v_item := kovra_ven."pkg_nota_saida.item_nota"(v_nota, it.sequencial_item_pedido, it.sequencial_produto,
-                  it.quantidade_faturar, coalesce(it.quantidade_peso, it.peso), it.preco_unitario,
+                  it.quantidade_faturar, coalesce(it.quantidade_peso, it.peso), coalesce(it.preco_unitario, it.valor_unitario),
                   coalesce(it.quantidade_peso, it.quantidade_faturar));
       UPDATE kovra_ven.item_pedido_lote SET distribuido = 1, id_item_saida_produto = v_item
        WHERE sequencial_item_pedido = it.sequencial_item_pedido;

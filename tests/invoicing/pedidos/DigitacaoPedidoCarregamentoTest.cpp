@@ -186,6 +186,7 @@ TEST_F(RomaneioCarregamento, SendsWithoutReadingTheDeliveryOrderAndEmptyingDelet
     Clica(r.b_Adiciona);
     enviado = r.sequencial_romaneio;
     r.Edit1->SetText("Carga dos insumos");
+    dialogs.Answer(mrOk, "enviado para a expedição!");
     Clica(r.b_Enviar);
     EXPECT_FALSE(r.Q_Pedido_Romaneio->Active());
     EXPECT_TRUE(r.Edit1->Text().isEmpty());

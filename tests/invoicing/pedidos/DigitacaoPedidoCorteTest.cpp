@@ -239,4 +239,23 @@ TEST_F(Corte, ReclaimsOfOneClientAtOnceTakeACutOnceAndNoMoreThanItsCredit) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// A client already past his credit hears of his credit before he hears that nothing was
+// chosen: the checks come first, on the value of what is chosen.
+TEST_F(Corte, AReclaimOfAClientPastHisCreditIsRefusedBeforeTheEmptyChoice) {
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = 1");
+  db.Exec("UPDATE kovra_fin.cliente SET bloqueio_limite = 1 WHERE codigo_cliente = 73001");
+  const QString alem = Committed("SELECT 5000 - kovra_fin.\"pkg_cliente.pedidos_pendentes\"(73001, 0, 0) + 100");
+  db.Exec("UPDATE kovra_ven.item_pedido SET quantidade = quantidade + round(" + alem +
+          " / valor_unitario, 4) WHERE sequencial_item_pedido = 73001");
+  Pedido(73005, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Lista(d, [&](TF_DigitacaoPedidoListaCortesProdutos &l) {
+      dialogs.Answer(IDOK, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+      Clica(l.btnRecuperar);
+      EXPECT_TRUE(l.Visible());
+    });
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 }  // namespace

@@ -165,6 +165,7 @@ struct TSaidaCliente {
   bool item;             // the header is saved and the first item opens
   const char *regioes;   // key list 2 after the lookup (null: no lookup; "": not read)
   bool ofereceCliente;   // the lookup offers the client
+  const char *agente = nullptr;  // the agent's exit refuses him with this warning (null: none)
 };
 const char *const SemRegiaoDoAgente = "DELETE FROM kovra_fin.regiao_representante WHERE codigo_representante = 26001";
 const char *const RegiaoMensagem =
@@ -181,7 +182,9 @@ const TSaidaCliente SaidasCliente[] = {
      "UPDATE kovra_fin.cliente_representante SET data_exclusao = oracle.sysdate() WHERE codigo_cliente = 71001"
      " AND codigo_representante = 26001",
      false, true, "Este Cliente não é deste Representante!", "", false, nullptr, false},
-    {"AgenteSemRegiao", SemRegiaoDoAgente, true, true, RegiaoMensagem, "", false, "0", false},
+    // an agent serving no region the user sells in is refused at his own exit already
+    {"AgenteSemRegiao", SemRegiaoDoAgente, true, true, RegiaoMensagem, "", false, nullptr, false,
+     "Este representante não está relacionado com pelo menos uma região de venda"},
     {"ForaDasRegioesDoAgente",
      "DELETE FROM kovra_fin.regiao_representante WHERE codigo_representante = 26001 AND sequencial_regiao_venda = 70002",
      true, true, RegiaoMensagem, "", false, "70001", false},
@@ -208,6 +211,7 @@ TEST_P(DigitacaoPedidoSaidaCliente, FollowsTheAgentTheRegionAndTheAddresses) {
   TF_DigitacaoPedido &f = Pesquisada();
   Editor(f, f.B_Novo, [&](TF_DigitacaoPedidoDetalhe &d) {
     // the clerk's own agent comes first: it is replaced or emptied
+    if (c.agente) dialogs.Answer(mrOk, c.agente);
     Digita(d, d.DBEdit1, c.comAgente ? QVariant(2001) : QVariant());
     if (c.regioes) {
       dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &form) {
@@ -224,6 +228,8 @@ TEST_P(DigitacaoPedidoSaidaCliente, FollowsTheAgentTheRegionAndTheAddresses) {
       }
     }
     if (c.mensagem) dialogs.Answer(mrOk, c.mensagem);
+    // the client's exit, refused, runs the agent's exit again
+    if (c.agente) dialogs.Answer(mrOk, c.agente);
     if (c.item) DeixaItem();
     Digita(d, d.DBEdit4, 71001);
     EXPECT_EQ(dialogs.Pending(), 0);
@@ -467,8 +473,9 @@ TEST_F(DigitacaoPedidoDetalhe, ClosingValidatesTheOrderAndReopeningNeedsTheRight
     EXPECT_EQ(d.txtSituacaoPedido->Caption(), "Pendente");
     EXPECT_EQ(d.txtSituacaoPedido->Color(), TColor(RGB(30, 144, 255)));
   });
+  // a stock order (nothing of it made to order) at a plant that produces to order goes to expedition
   EXPECT_EQ(Committed("SELECT fechado || situacao_producao FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
-            "1PL");
+            "1ES");
   ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
   Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
     EXPECT_EQ(d.B_FecharPedido->Caption(), "&Reabrir");
@@ -485,6 +492,49 @@ TEST_F(DigitacaoPedidoDetalhe, ClosingValidatesTheOrderAndReopeningNeedsTheRight
   });
   EXPECT_EQ(Committed("SELECT fechado || '|' || revalidar_pedido FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
             "0|1");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// At the plant that produces to order, an order with an item made to order goes to planning
+// and a stock order to expedition. Under a mix table the predicted quantity must be reached,
+// and closing sets it to the items' total and locks "&Calcular".
+TEST_F(DigitacaoPedidoDetalhe, ClosingPlansWhatIsMadeToOrderAndHoldsThePredictedMix) {
+  AceitaCliente1003(db);
+  struct Caso {
+    bool encomenda, mix;
+    double acimaDoTotal;  // predicted quantity typed, relative to the items' total
+    const char *recusa, *fechado;
+  };
+  for (const Caso c : {Caso{true, false, 0, nullptr, "1PL"}, Caso{false, true, 1, "não atingiu a quantidade Prevista", "0ES"},
+                       Caso{false, true, -1, nullptr, "1ES"}}) {
+    SCOPED_TRACE(c.fechado);
+    db.Exec(QString("UPDATE kovra_ven.item_pedido SET produto_encomenda = %1 WHERE sequencial_pedido = 70002")
+                .arg(c.encomenda ? 1 : 0));
+    db.Exec(QString("UPDATE kovra_ven.tabela_preco SET tipo_qtde_negociada = 'P', variacao_unidade_vendida = %1"
+                    " WHERE sequencial_tabela_preco = 23001")
+                .arg(c.mix ? 1 : 0));
+    db.Exec("UPDATE kovra_ven.pedido SET fechado = 0, situacao_producao = 'ES', quantidade_prevista = NULL"
+            " WHERE sequencial_pedido = 70002");
+    TF_DigitacaoPedido &f = Pesquisada();
+    ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+    double total = 0;
+    Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+      total = d.Q_Item_Pedido->FieldByName("TOTAL_QUANTIDADE_ITEM")->AsFloat();
+      if (c.mix) Digita(d, d.edtQuantidadePrevista, total + c.acimaDoTotal);
+      if (c.recusa) dialogs.Answer(mrOk, c.recusa);
+      Clica(d.B_FecharPedido);
+      EXPECT_EQ(d.B_FecharPedido->Caption(), c.recusa ? "&Fechar" : "&Reabrir");
+      if (c.mix && !c.recusa) EXPECT_FALSE(d.btnCalcular->Enabled());
+    });
+    EXPECT_EQ(Committed("SELECT fechado || situacao_producao FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
+              c.fechado);
+    if (c.mix && !c.recusa)
+      EXPECT_EQ(Committed("SELECT quantidade_prevista FROM kovra_ven.pedido WHERE sequencial_pedido = 70002").toDouble(),
+                std::nearbyint(total));
+    delete F_DigitacaoPedido;
+    F_DigitacaoPedido = nullptr;
+  }
+  EXPECT_EQ(dialogs.Pending(), 0);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
@@ -513,7 +563,8 @@ TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWi
        "Este agente não é permitido para a região do cliente!"},
       {0, "UPDATE kovra_rh.funcionario SET visualizar_pedidos = 0 WHERE username = 'FATURISTA';"
           " DELETE FROM kovra_fin.regiao_usuario WHERE usuario = 'FATURISTA' AND sequencial_regiao_venda = 70002",
-       nada, "Região de Venda não permitida para o usuário! "},
+       // the agent typed is refused at his exit already, for the regions the user sells in
+       nada, "Este representante não está relacionado com pelo a região de venda"},
       {0, "UPDATE kovra_ven.categoria_pedido SET retorno_benef_terceiro = 1 WHERE sequencial_categoria_pedido = 1", nada,
        "Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro 71001 - EMPORIO PAULISTA LTDA"},
       {70005, QString(icms) + "; UPDATE kovra_ven.categoria_pedido SET gera_consistencia_entrada = 1"
@@ -670,10 +721,11 @@ TEST_F(DigitacaoPedidoDetalhe, AnAgentsNewOrderIsHisOwn) {
     // a seller may not hand his order to another agent where the teams decide it
     d.vFiltro_digitacao_pedido = "E";
     EXPECT_FALSE(d.AgentePodeMudar() && d.vTipoRepresentante == "V");
+    // the company sells by region: its agent serves the client's region
+    d.vFiltro_digitacao_pedido = "R";
     DeixaItem();
     Digita(d, d.DBEdit4, 71001);
     EXPECT_EQ(d.DBEdit5->Text(), "23001");
-    d.vFiltro_digitacao_pedido = "R";
     dialogs.Answer(mrNo, "Fechar o pedido?");
     Clica(d.B_Grava);
   });
@@ -861,6 +913,31 @@ TEST_F(DigitacaoPedidoDetalhe, TwoOrdersReservingOneNoteNumberOneIsRefused) {
             "70003");
   EXPECT_EQ(Committed("SELECT coalesce(numero_reservado_nota::text, '-') FROM kovra_ven.pedido WHERE sequencial_pedido = 70002"),
             "-");
+  EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// A reservation the database refuses for another cause than a number held by another
+// order says what failed, not that the number is taken.
+TEST_F(DigitacaoPedidoDetalhe, AReservationRefusedForAnotherCauseSaysWhatFailed) {
+  AceitaCliente1003(db);
+  db.Exec("UPDATE kovra.config_kovra SET codigo_pais_empresa = 5860");
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET utiliza_numeracao_nf_reservada = 1 WHERE sequencial_categoria_pedido = 1");
+  db.Exec("ALTER TABLE kovra_mat.inutilizacao_nfe ADD CONSTRAINT ck_teste_numero CHECK (numero_inicial <> 950) NOT VALID");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    Application->Invoke(&d, [&] {
+      d.MainTable->Edit();
+      d.MainTable->FieldByName("NUMERO_RESERVADO_NOTA")->SetAsFloat(950);
+      d.MainTable->FieldByName("SERIE_RESERVADO_NOTA")->SetAsString("1");
+    });
+    dialogs.Answer(mrNo, "Fechar o pedido?");
+    dialogs.Answer(mrOk, "Não foi possível gravar a Numeração de Nota Fiscal Reservada do pedido: ");
+    Clica(d.B_Grava);
+    dialogs.Answer(mrNo, "Dados alterados");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_mat.inutilizacao_nfe WHERE numero_inicial = 950"), "0");
   EXPECT_EQ(dialogs.Pending(), 0);
 }
 

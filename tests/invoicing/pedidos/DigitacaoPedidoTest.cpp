@@ -136,7 +136,8 @@ TEST_F(DigitacaoPedido, BuildsALoadListOfClosedOrdersAndSendsItToExpedition) {
     Seleciona(r.DBGrid1, {70019, 70020});
     Clica(r.b_Adiciona);
     EXPECT_EQ(r.Label4->Caption(), "3");
-    EXPECT_EQ(r.Label5->Caption(), "556,000 KG");
+    // weighed items by their weight, the others by what was ordered
+    EXPECT_EQ(r.Label5->Caption(), "606,000 KG");
     EXPECT_FALSE(r.B_Sair->Enabled());
     Grab(&r, "digitacao-pedido-romaneio");
     // moved down and back: the procedures swap positions
@@ -145,6 +146,7 @@ TEST_F(DigitacaoPedido, BuildsALoadListOfClosedOrdersAndSendsItToExpedition) {
     EXPECT_EQ(r.Q_Pedido_Romaneio->FieldByName("ORDEM_CARREGAMENTO")->AsInteger(), 2);
     Clica(r.b_Sobe);
     r.Edit1->SetText("Carga da manhã");
+    dialogs.Answer(mrOk, "enviado para a expedição!");
     Clica(r.b_enviar);
     EXPECT_FALSE(r.Q_Pedido_Romaneio->Active());
     EXPECT_TRUE(r.Edit1->Text().isEmpty());
@@ -323,6 +325,7 @@ TEST_F(DigitacaoPedido, SendingReversesADeliveryOrderAndWithoutParametersSendsNo
     Seleciona(r.DBGrid1, {70003, 70004, 70019});
     Clica(r.b_Adiciona);
     romaneio = r.sequencial_romaneio;
+    dialogs.Answer(mrOk, "enviado para a expedição!");
     Clica(r.b_enviar);
   });
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
@@ -373,6 +376,7 @@ TEST_F(DigitacaoPedido, TheSelectionDialogOffersLoadListsOfNinetyDaysWithoutSeal
     EXPECT_EQ(r.sequencial_romaneio, "70100");
     // the new orders follow the chosen load list's highest position, the old ones stay
     EXPECT_EQ(Coluna(r.Q_Pedido_Romaneio, "ORDEM_CARREGAMENTO"), (QStringList{"1", "2", "3"}));
+    dialogs.Answer(mrOk, "enviado para a expedição!");
     Clica(r.b_enviar);
   });
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
