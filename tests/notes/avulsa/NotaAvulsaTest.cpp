@@ -661,6 +661,7 @@ TEST_F(NotaAvulsa, AnItemTypedOnTheItemFormUpdatesTheNote) {
       EXPECT_EQ(i->State(), dsInsert);
       EXPECT_TRUE(it.tsImpostos->TabVisible());
       EXPECT_FALSE(it.TabSheetNFSE->TabVisible());
+      EXPECT_EQ(it.Caption(), "Detalhes Produtos");
       EXPECT_EQ(i->FieldByName("CONTADOR")->AsString() + " " + i->FieldByName("MODALIDADE_ICMS")->AsString() + " " +
                     i->FieldByName("MOTREDADREM")->AsString() + " " + i->FieldByName("TIPO")->AsString() + " " +
                     i->FieldByName("VALOR_TOTAL")->AsString(),
@@ -1009,6 +1010,7 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
       EXPECT_FALSE(it.ZoruzoDBRadioGroup1->Enabled());
       EXPECT_EQ(e.Q_Item_Servico->FieldByName("TIPO")->AsString(), "S");
       EXPECT_EQ(it.lblCodigo->Caption(), "Serviço");
+      EXPECT_EQ(it.Caption(), "Detalhes Serviços");
       Grab(&it, "nota_avulsa_item_nfse");
       Clica(it.B_Sair);
     });
