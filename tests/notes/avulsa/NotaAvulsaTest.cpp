@@ -1830,13 +1830,62 @@ TEST_F(NotaAvulsa, ACompanyOfCountry5860TypesTheIvaAlone) {
       EXPECT_EQ(i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->AsString(), "Tributada integralmente");
       EXPECT_TRUE(it.edtAliquota->Enabled());
       Grab(&it, "nota_avulsa_item_iva");
-      i->Cancel();
-      Clica(it.B_Sair);
+      // the save names the rubro, and asks for no IPI, PIS or COFINS situation the IVA has not
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Clear();
+      dialogs.Answer(mrOk, "Rubro não informado ou inválido!");
+      Clica(it.B_Grava);
+      EXPECT_EQ(i->State(), dsEdit);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+      for (const char *c : {"SITUACAO_TRIBUTARIA_IPI", "SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"})
+        i->FieldByName(c)->Clear();
+      Clica(it.B_Grava);
+      EXPECT_EQ(i->State(), dsBrowse);
     });
     Clica(e.b_modifica_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
     Clica(e.B_Sair);
   });
   Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select codigo_situacao_tributaria || '|' || coalesce(situacao_tributaria_ipi, '-') from "
+                      "kovra_mat.item_nota_servico where sequencial_nota_saida = 90001"),
+            "000|-");
+}
+
+// On the detailed tax page the item save checks the IPI situation too, and the COFINS situation
+// must be the PIS one.
+TEST_F(NotaAvulsa, TheDetailedTaxPageChecksTheIpiAndTheCofinsSituations) {
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 90005, finalidade_emissao = '2', id_nota_fiscal_referencia = "
+          "(select id_nota_fiscal from kovra_mat.nota_saida where sequencial_nota_saida = 90003) where sequencial_nota_saida = 90001");
+  Clica(lista->B_Localiza);
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      ASSERT_TRUE(it.TabSheetComplemento->TabVisible());
+      i->Edit();
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->Clear();
+      dialogs.Answer(mrOk, "Situação tributária do IPI não informada ou inválida!");
+      Clica(it.B_Grava);
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("53");
+      i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("01");
+      i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString("06");
+      dialogs.Answer(mrOk, "Situação Tributário da COFINS deve ser igual a Situação Tributária do PIS!");
+      Clica(it.B_Grava);
+      EXPECT_EQ(i->State(), dsEdit);
+      EXPECT_EQ(it.ActiveControl(), it.DBEdit40);
+      i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString("01");
+      Clica(it.B_Grava);
+      EXPECT_EQ(i->State(), dsBrowse);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select situacao_tributaria_ipi || '|' || situacao_tributaria_pis || '|' || situacao_tributaria_cofins "
+                      "from kovra_mat.item_nota_servico where sequencial_nota_saida = 90001"),
+            "53|01|01");
 }
 
 // A complement note names the note it corrects by number, species and series: without species
