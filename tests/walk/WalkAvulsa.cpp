@@ -113,15 +113,19 @@ TEST_F(WalkAvulsa, DevolucaoParcialDepoisORestoEUmaTerceiraRecusada) {
     c.Click(Assistente, "B_Avancar1");
     c.Gone(Assistente);
   };
+  // Vendas > Devolução de Produtos on note 92000
+  auto pesquisa = [](Clerk &c) {
+    c.Menu("ex_devolucao_mercadoria");
+    c.Window(Devolucao);
+    c.Type(Devolucao, "Edit_Nota", "92000");
+    c.Click(Devolucao, "B_Pesquisa");
+  };
   const QString devolvido = "select string_agg(p.codigo_produto || ':' || coalesce(i.quantidade_devolvida, 0), ',' order by "
                             "p.codigo_produto) from kovra_ven.item_pedido i join kovra_ven.produto p using "
                             "(sequencial_produto) where i.sequencial_pedido = 92000";
   Caminha([&](Clerk &c) {
     c.Step("devolucao-parcial");
-    c.Menu("ex_devolucao_mercadoria");
-    c.Window(Devolucao);
-    c.Type(Devolucao, "Edit_Nota", "92000");
-    c.Click(Devolucao, "B_Pesquisa");
+    pesquisa(c);
     c.SeeInGrid(Devolucao, "DBGrid1", "Produto", "1001");
     c.TypeInCell(Devolucao, "DBGrid1", "Produto", "1001", "Qtde Devolvida", "100");
     for (const char *fora : {"1002", "2001", "2002", "2003"}) {
@@ -136,10 +140,7 @@ TEST_F(WalkAvulsa, DevolucaoParcialDepoisORestoEUmaTerceiraRecusada) {
     c.Gone(Devolucao);
 
     c.Step("devolucao-resto");
-    c.Menu("ex_devolucao_mercadoria");
-    c.Window(Devolucao);
-    c.Type(Devolucao, "Edit_Nota", "92000");
-    c.Click(Devolucao, "B_Pesquisa");
+    pesquisa(c);
     EXPECT_EQ(c.Cell(Devolucao, "DBGrid1", "Produto", "1001", "A Devolver"), "220,000");
     EXPECT_EQ(c.Cell(Devolucao, "DBGrid1", "Produto", "1001", "Qtde Devolvida"), "220,000");
     // one kilo more than is left is refused
@@ -154,10 +155,7 @@ TEST_F(WalkAvulsa, DevolucaoParcialDepoisORestoEUmaTerceiraRecusada) {
     c.Gone(Devolucao);
 
     c.Step("devolucao-terceira");
-    c.Menu("ex_devolucao_mercadoria");
-    c.Window(Devolucao);
-    c.Type(Devolucao, "Edit_Nota", "92000");
-    c.Click(Devolucao, "B_Pesquisa");
+    pesquisa(c);
     c.Answer("A nota fiscal 92000 já foi devolvida por inteiro: não há produtos a devolver.", "OK");
     c.Grab();
     c.Close(Devolucao);

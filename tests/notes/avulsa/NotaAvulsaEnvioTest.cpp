@@ -1,8 +1,8 @@
 // A stand-alone note of company 1 closed on its list and sent from "e&Doc" to the tax
 // authority's stand-in: its slips after the send, and "Documentos" of a note with no titles.
+#include "ListaNotaAvulsa.h"
 #include "NativoAutoridade.h"
 #include "TelaFixture.h"
-#include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe.h"
 #include "U_eDoc_Nativo.h"
 
@@ -11,19 +11,11 @@
 
 namespace {
 
-class NotaAvulsaEnvio : public NativoAutoridadeSobre<TelaFixture> {
+class NotaAvulsaEnvio : public ListaNotaAvulsaSobre<NativoAutoridadeSobre<TelaFixture>> {
 protected:
   void SetUp() override {
-    NativoAutoridadeSobre<TelaFixture>::SetUp();
+    ListaNotaAvulsaSobre::SetUp();
     db.Exec("UPDATE kovra_nfe.parametros SET servidor_smtp = NULL WHERE codigo_empresa = 1");
-    F_Nota_Avulsa = CreateForm<TF_Nota_Avulsa>(Application);
-    lista = F_Nota_Avulsa;
-    lista->OnShow(lista);
-  }
-  void TearDown() override {
-    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-    delete lista;
-    NativoAutoridadeSobre<TelaFixture>::TearDown();
   }
   // Closes the demo's open note 90001 (one item of 250,00) through its editor.
   void Fecha() {
@@ -46,7 +38,6 @@ protected:
     Clica(lista->b_eDoc);
     return log;
   }
-  TF_Nota_Avulsa *lista = nullptr;
 };
 
 TEST_F(NotaAvulsaEnvio, TheSendMakesTheSlipsOfTheNotesTitles) {

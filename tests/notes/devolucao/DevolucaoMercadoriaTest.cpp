@@ -73,6 +73,21 @@ protected:
     Atualiza();
     ASSERT_TRUE(assistente->atualiza_item) << falhas.join("\n").toStdString();
   }
+  // The reason and an update of the order that is not expected to come back concluded.
+  void AtualizaSemRetorno() {
+    Motivo("92001");
+    Clica(P(6).Avancar);
+    dialogs.Answer(mrYes, "Confirma atualização do pedido?");
+    Clica(assistente->B_AtualizaPedido);
+  }
+  // The order updated and step 1's instruction seen: its forward button pressed.
+  void AtePasso1Avancado() {
+    AteAtualizado();
+    Clica(P(0).Avancar);
+    ASSERT_EQ(assistente->Passo(), 1);
+    Instrucao(assistente->B_Instrucao1);
+    Clica(P(1).Avancar);
+  }
   // The instruction screen as the wizard opens it, closed at once; what it was preset with.
   QString Instrucao(TButton *botao) {
     QString preset;
@@ -193,11 +208,7 @@ TEST_F(DevolucaoMercadoriaTest, EachReturnOffersWhatIsLeftOfTheShipmentAndNoMore
   // the returned items on the screen, the reason and the order's update, concluded
   auto devolve = [&] {
     Abre();
-    AteAtualizado();
-    Clica(P(0).Avancar);
-    ASSERT_EQ(assistente->Passo(), 1);
-    Instrucao(assistente->B_Instrucao1);
-    Clica(P(1).Avancar);
+    AtePasso1Avancado();
     ASSERT_TRUE(tela->assistente_concluido);
     Fecha();
   };
@@ -234,10 +245,7 @@ TEST_F(DevolucaoMercadoriaTest, EachReturnOffersWhatIsLeftOfTheShipmentAndNoMore
   Clica(tela->B_Assistente);
   EXPECT_FALSE(tela->assistente_concluido);
   Abre();
-  Motivo("92001");
-  Clica(P(6).Avancar);
-  dialogs.Answer(mrYes, "Confirma atualização do pedido?");
-  Clica(assistente->B_AtualizaPedido);
+  AtualizaSemRetorno();
   ASSERT_EQ(falhas.size(), 1);
   EXPECT_TRUE(falhas[0].contains("A devolução do produto 1001 ultrapassa o expedido na nota (devolvido 320,500, expedido "
                                  "320,000)"))
@@ -369,10 +377,7 @@ TEST_F(DevolucaoMercadoriaTest, AFailingUpdateRollsBackAndNamesTheError) {
   db.Exec("delete from kovra_ven.item_pedido_lote where sequencial_item_pedido = 92005");
   db.Exec("update kovra_ven.item_pedido set sequencial_produto = 6 where sequencial_item_pedido = 92005");
   Abre();
-  Motivo("92001");
-  Clica(P(6).Avancar);
-  dialogs.Answer(mrYes, "Confirma atualização do pedido?");
-  Clica(assistente->B_AtualizaPedido);
+  AtualizaSemRetorno();
   ASSERT_EQ(falhas.size(), 1);
   EXPECT_TRUE(falhas[0].contains("Produto 5 não pertence ao pedido 92000")) << falhas[0].toStdString();
   EXPECT_FALSE(Database1()->InTransaction());
@@ -600,11 +605,7 @@ TEST_F(DevolucaoMercadoriaTest, AReturnTitleTravelsWithTheReturn) {
     SCOPED_TRACE(conclui);
     Tela(RetornoBonificacao);
     Abre();
-    AteAtualizado();
-    Clica(P(0).Avancar);
-    ASSERT_EQ(assistente->Passo(), 1);
-    Instrucao(assistente->B_Instrucao1);
-    Clica(P(1).Avancar);
+    AtePasso1Avancado();
     ASSERT_EQ(assistente->Passo(), 7);
     EXPECT_FALSE(P(7).Avancar->Enabled());
     dialogs.Answer(mrOk, "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !");
