@@ -2,7 +2,7 @@
 // four as the stand-alone note's save takes its number (the highest number of the species and
 // series, the company's own incoming notes counted too) and four as the invoicing run's note
 // generation does (the highest outbound number only), each then writing its note in the same
-// transaction, issued. Every save goes through: no number is handed out twice, so the unique
+// transaction, and issued. Every save goes through: no number is handed out twice, so the unique
 // index on the notes' numbers never has to refuse one; a run's note written with a taken
 // number is refused by that index in the clerk's words.
 #include "ClerkSession.h"
@@ -43,7 +43,7 @@ TEST(NotaSaidaNumeracao, StandAloneNotesAndTheInvoicingRunNeverShareANumber) {
                     " origem, situacao, data_emissao, data_saida, codigo_cliente) VALUES (%1, 1, %2, 'NFX', '7', '%3',"
                     " '%4', current_date, current_date, 1001)")
                 .arg(900000 + ++chave)
-                .arg(numero, avulsa ? "M" : "A", avulsa ? "I" : "G"));
+                .arg(numero, avulsa ? "M" : "A", "I"));
         EXPECT_TRUE(e.isEmpty()) << e.toStdString();
         // every seventh save is undone: its number goes back
         clerk.Exec(n % 7 == 3 ? "ROLLBACK" : "COMMIT");
@@ -60,9 +60,9 @@ TEST(NotaSaidaNumeracao, StandAloneNotesAndTheInvoicingRunNeverShareANumber) {
   // whatever the code does, the index keeps a number once
   Session clerk = Login(db, "faturista");
   const QString e = clerk.Error("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie,"
-                                " serie, origem, situacao, data_emissao) VALUES (899999, 1, 41, 'NFX', '7', 'A', 'G',"
+                                " serie, origem, situacao, data_emissao) VALUES (899999, 1, 41, 'NFX', '7', 'A', 'I',"
                                 " current_date)");
   EXPECT_TRUE(e.contains("nota_saida_numero_unico")) << e.toStdString();
   EXPECT_EQ(clerk.Text("SELECT kovra.\"pkg_erro.mensagem_pkg\"('" + QString(e).replace("'", "''") + "')"),
-            "Já existe uma nota fiscal de saída com este número, espécie e série nesta empresa!");
+            "Já existe uma nota fiscal de saída emitida com este número, espécie e série nesta empresa!");
 }
