@@ -286,6 +286,7 @@ public:
   // operacao "E" send, "R" re-send.
   void gerarBoletosNotasAutorizadas(TQuery *query, const QString &operacao);
   bool verificaHomologacaoBoletosNotas();
+  bool semTitulosReceber();
   bool semTitulosEmAberto();
   // Each customer that asked for it gets its expedition file, queued for e-mail.
   void enviarArquivoExpedicaoEmail(TQuery *query);

@@ -120,7 +120,9 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
 
   verificaSelecaoAutorizada(selecao);
   if (boletos) {
-    if (semTitulosEmAberto())
+    if (semTitulosReceber())
+      MessageDlg("A nota não possui Títulos a Receber: não há boletos a imprimir.", mtInformation, {mbOK}, 0);
+    else if (semTitulosEmAberto())
       MessageDlg("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa"
                  " de Títulos a Receber.",
                  mtWarning, {mbOK}, 0);

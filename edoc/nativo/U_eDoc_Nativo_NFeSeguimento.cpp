@@ -309,6 +309,15 @@ bool TF_eDoc_Nativo::verificaHomologacaoBoletosNotas() {
   return true;
 }
 
+// A note issued without receivables (a stand-alone note with no titles) has no slips to
+// reprint, settled or not.
+bool TF_eDoc_Nativo::semTitulosReceber() {
+  auto q = NovaConsulta("select count(*) titulos from kovra_fin.titulo_receber"
+                        " where sequencial_nota_saida in (select numero from kovra.clausula_in where chave = 9)");
+  q->Open();
+  return q->FieldByName("titulos")->AsInteger() == 0;
+}
+
 bool TF_eDoc_Nativo::semTitulosEmAberto() {
   auto q = NovaConsulta("select count(*) abertos from kovra_fin.titulo_receber where data_baixa is null"
                         " and sequencial_nota_saida in (select numero from kovra.clausula_in where chave = 9)");

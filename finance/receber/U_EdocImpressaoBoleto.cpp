@@ -167,10 +167,8 @@ QString SqlTitulos(bool Avulso) {
                     "TR.CODIGO_BANCO\n"
                     "                                 AND IB.ID_INSTRUCAO_COBRANCA = IT.ID_INSTRUCAO_COBRANCA AND "
                     "IB.NAO_ENVIAR = 1)",
-           Avulso ? "  LEFT JOIN KOVRA_FIN.PARAMETROS_COBRANCA PC ON PC.SEQUENCIAL_CONTA_CORRENTE = "
-                    "CA.SEQUENCIAL_CONTA_CORRENTE\n"
-                    "         AND PC.ID_ESPECIE_COBRANCA = TR.ID_ESPECIE_COBRANCA\n"
-                  : "")
+           // the collection parameters are kept per company (no row per account and species)
+           Avulso ? "  LEFT JOIN KOVRA_FIN.PARAMETROS_COBRANCA PC ON PC.CODIGO_EMPRESA = TR.CODIGO_EMPRESA\n" : "")
       .arg(SqlJuncoesBoleto);
 }
 

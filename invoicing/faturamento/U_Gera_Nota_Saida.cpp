@@ -92,8 +92,6 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent *AOwner) : TF_Single_Form(AOwn
   Q_Parametros = ConsultaNomeada(this, "Q_Parametros",
                               "SELECT consulta_sintegra_zirevevi, serie, especie FROM kovra_ven.parametros "
                               "WHERE codigo_empresa = :codigo_empresa");
-  Q_NumeroNFe = ConsultaNomeada(this, "Q_NumeroNFe",
-                             "SELECT KOVRA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, 'NS') NUMERO_NOTA FROM DUAL");
   Q_CategoriaPedido = ConsultaNomeada(
       this, "Q_CategoriaPedido",
       "SELECT cp.gera_doc_sem_validade_fiscal, cp.serie serie_categoria, cp.especie especie_categoria\n"
@@ -409,39 +407,33 @@ void TF_Gera_Nota_Saida::Numeracao(double &Numero, QString &Especie, QString &Se
     Especie = "NF";
     Serie = RetornaConfiguracao("controla_formulario").toDouble() != 0 ? "-" : "U";
   }
-  // Two clerks numbering notes of one company, species and series wait for each other
-  // until the first one's note is committed, so no number is handed out twice.
-  {
-    auto trava = ConsultaFaturamento(
-        "SELECT pg_advisory_xact_lock(hashtext('nota_saida/' || :empresa || '/' || :especie || '/' || :serie)) "
-        "FROM DUAL");
-    trava->ParamByName("empresa")->SetAsString(QString::number(empresa, 'f', 0));
-    trava->ParamByName("especie")->SetAsString(Especie);
-    trava->ParamByName("serie")->SetAsString(Serie);
-    trava->Open();
-  }
   auto provisorio = ConsultaFaturamento(
       "SELECT nvl(MAX(nota_saida),0) + 200 nota_saida FROM kovra_mat.nota_saida WHERE codigo_empresa = :empresa "
       "AND especie = 'NF'");
   provisorio->ParamByName("empresa")->SetAsFloat(empresa);
   provisorio->Open();
-  Numero = provisorio->FieldByName("nota_saida")->AsFloat();
-  Label8->SetCaption(FormatFloat("0", Numero));
-  if (nfe) {
-    Q_NumeroNFe->Close();
-    Q_NumeroNFe->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
-    Q_NumeroNFe->Open();
-    Numero = Q_NumeroNFe->FieldByName("NUMERO_NOTA")->AsFloat();
-  } else if (semValidade) {
-    auto proximo = ConsultaFaturamento(
-        "SELECT nvl(MAX(nota_saida),0) + 1 nota_saida FROM kovra_mat.nota_saida WHERE codigo_empresa = :empresa "
-        "AND especie = :especie AND serie = :serie");
-    proximo->ParamByName("empresa")->SetAsFloat(empresa);
-    proximo->ParamByName("especie")->SetAsString(Especie);
-    proximo->ParamByName("serie")->SetAsString(Serie);
-    proximo->Open();
-    Numero = proximo->FieldByName("nota_saida")->AsFloat();
-  }
+  Label8->SetCaption(FormatFloat("0", provisorio->FieldByName("nota_saida")->AsFloat()));
+  // The number is taken by the routine every path that numbers outbound notes shares: it
+  // holds the company's lock of the species and series until this note is committed, so a
+  // stand-alone note or another clerk's run never gets the same number.
+  auto numero = ConsultaFaturamento(
+      "SELECT KOVRA_MAT.NUMERO_NOTA_SAIDA(:empresa, :especie, CAST(:serie AS VARCHAR), CAST(:tipo AS VARCHAR),\n"
+      "  NULL, NULL, :acrescimo, 'N') nota_saida FROM DUAL");
+  numero->ParamByName("empresa")->SetAsFloat(empresa);
+  // the counter of outbound NF-e; the category's own species and series by their highest
+  // number; otherwise the provisional number (200 over the highest of species NF, any series)
+  numero->ParamByName("especie")->SetAsString(nfe || semValidade ? Especie : QString("NF"));
+  if (nfe || semValidade)
+    numero->ParamByName("serie")->SetAsString(Serie);
+  else
+    numero->ParamByName("serie")->Clear();
+  if (nfe)
+    numero->ParamByName("tipo")->SetAsString("NS");
+  else
+    numero->ParamByName("tipo")->Clear();
+  numero->ParamByName("acrescimo")->SetAsFloat(nfe || semValidade ? 1 : 200);
+  numero->Open();
+  Numero = numero->FieldByName("nota_saida")->AsFloat();
   Label8->SetCaption(FormatFloat("0", Numero));
 }
 

@@ -30,7 +30,7 @@ public:
   TSpeedButton *b_cliente, *b_categoria, *b_executa, *SpeedButton1, *SpeedButton2, *SpeedButton3, *b_Detalhe;
   TCheckBox *CheckBox1;
   TMenuItem *GerarNota1;
-  TQuery *Q_Pedido, *Q_Item_Pedido, *Q_ItemPedidoDistribuir, *Q_Parametros, *Q_NumeroNFe, *Q_CategoriaPedido,
+  TQuery *Q_Pedido, *Q_Item_Pedido, *Q_ItemPedidoDistribuir, *Q_Parametros, *Q_CategoriaPedido,
       *Q_Peso_Romaneio;
   // The current note's items (cached updates, written through Upd_Item_Saida).
   TQuery *Q_Item_Saida;

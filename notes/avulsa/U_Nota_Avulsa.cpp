@@ -626,34 +626,22 @@ void TF_Nota_Avulsa::Q_Nota_SaidaAfterInsert(TDataSet *) {
   categoriaCarregada = totalCarregado = QVariant();
 }
 
+TF_Nota_Avulsa::TContaMaximo TF_Nota_Avulsa::ContaMaximo(double Empresa, const QString &Especie, const QString &Serie,
+                                                          bool SoEspecieNF) {
+  if (!SoEspecieNF) return {Especie, Serie, "S"};
+  // the notes of species NF, of the series only where the branch or the billing method counts by series,
+  // after every incoming note the company issued itself
+  const QString ramo = RetornaRamoAtividade(Empresa);
+  const bool porSerie = ramo == "FRIG" || ramo == "SOAP" || RetornaConfiguracao("calculo_faturamento").toString().isEmpty();
+  return {"NF", porSerie ? QVariant(Serie) : QVariant(), "T"};
+}
+
 double TF_Nota_Avulsa::ProximoNumeroPorMaximo(double Empresa, const QString &Especie, const QString &Serie,
                                               bool SoEspecieNF) const {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  if (!SoEspecieNF) {
-    q.SQL()->SetText("SELECT nvl(MAX(nota_saida),0) + 1 FROM (\n"
-                     "  SELECT MAX(NOTA_SAIDA) nota_saida FROM KOVRA_MAT.NOTA_SAIDA\n"
-                     "   WHERE CODIGO_EMPRESA = :empresa AND UPPER(especie) = UPPER(:especie) AND serie = :serie\n"
-                     "  UNION\n"
-                     "  SELECT MAX(NOTA_ENTRADA) FROM KOVRA_MAT.NOTA_ENTRADA\n"
-                     "   WHERE CODIGO_EMPRESA = :empresa AND origem IN ('D','F') AND UPPER(especie) = UPPER(:especie)\n"
-                     "     AND serie = :serie)");
-    q.ParamByName("especie")->SetAsString(Especie);
-  } else {
-    const QString ramo = RetornaRamoAtividade(Empresa);
-    const bool porSerie = ramo == "FRIG" || ramo == "SOAP" || RetornaConfiguracao("calculo_faturamento").toString().isEmpty();
-    q.SQL()->SetText(QString("SELECT nvl(MAX(nota_saida),0) + 1 FROM (\n"
-                             "  SELECT MAX(NOTA_SAIDA) nota_saida FROM KOVRA_MAT.NOTA_SAIDA\n"
-                             "   WHERE CODIGO_EMPRESA = :empresa AND especie = 'NF'%1\n"
-                             "  UNION\n"
-                             "  SELECT MAX(NOTA_ENTRADA) FROM KOVRA_MAT.NOTA_ENTRADA\n"
-                             "   WHERE CODIGO_EMPRESA = :empresa AND origem IN ('D','F'))")
-                         .arg(porSerie ? " AND serie = :serie" : ""));
-  }
-  q.ParamByName("empresa")->SetAsFloat(Empresa);
-  if (q.Params().FindParam("serie")) q.ParamByName("serie")->SetAsString(Serie);
-  q.Open();
-  return PulaSeisZeros(q.Fields(0)->AsFloat());
+  const TContaMaximo c = ContaMaximo(Empresa, Especie, Serie, SoEspecieNF);
+  return ValorNota("SELECT KOVRA_MAT.PROXIMO_NUMERO_NOTA_SAIDA(:empresa, :especie, CAST(:serie AS VARCHAR), 1, :entradas) FROM DUAL",
+                   {{"empresa", Empresa}, {"especie", c.especie}, {"serie", c.serie}, {"entradas", c.entradas}})
+      .toDouble();
 }
 
 void TF_Nota_Avulsa::ValidarCategoria_ComValidacao() {
@@ -745,21 +733,31 @@ void TF_Nota_Avulsa::TomaNumeroNaGravacao() {
   const double empresa = n->FieldByName("CODIGO_EMPRESA")->AsFloat();
   const QString especie = n->FieldByName("ESPECIE")->AsString(), serie = n->FieldByName("SERIE")->AsString();
   const bool proposto = numeracao.ativa && n->FieldByName("NOTA_SAIDA")->AsFloat() == numeracao.proposta;
+  // the number every path that numbers outbound notes takes (KOVRA_MAT.NUMERO_NOTA_SAIDA), under
+  // the company's lock of the species and series
   if (proposto && !numeracao.maximo) {
-    const QVariant numero =
-        numeracao.serie.isEmpty()
-            ? ValorNota("SELECT KOVRA_MAT.GERAR_NUMERO_NFE(:empresa, :tipo) FROM DUAL", {{"empresa", empresa}, {"tipo", numeracao.tipo}})
-            : ValorNota("SELECT KOVRA_MAT.GERAR_NUMERO_NFE(:empresa, :tipo, :serie, :especie) FROM DUAL",
-                    {{"empresa", empresa}, {"tipo", numeracao.tipo}, {"serie", numeracao.serie}, {"especie", numeracao.especie}});
+    const QVariant numero = ValorNota(
+        "SELECT KOVRA_MAT.NUMERO_NOTA_SAIDA(:empresa, :especie, :serie, :tipo, CAST(:serie_contador AS VARCHAR),\n"
+        "  CAST(:especie_contador AS VARCHAR)) FROM DUAL",
+        {{"empresa", empresa},
+         {"especie", especie},
+         {"serie", serie},
+         {"tipo", numeracao.tipo},
+         {"serie_contador", numeracao.serie.isEmpty() ? QVariant() : QVariant(numeracao.serie)},
+         {"especie_contador", numeracao.especie.isEmpty() ? QVariant() : QVariant(numeracao.especie)}});
     n->FieldByName("NOTA_SAIDA")->SetValue(numero);
     numeracao.proposta = numero.toDouble();  // a save that fails after this takes a number again
+  } else if (proposto) {
+    const TContaMaximo c = ContaMaximo(empresa, especie, serie, numeracao.serie == "NF");
+    numeracao.proposta = ValorNota("SELECT KOVRA_MAT.NUMERO_NOTA_SAIDA(:empresa, :especie, CAST(:serie AS VARCHAR), NULL, NULL, "
+                                   "NULL, 1, :entradas) FROM DUAL",
+                                   {{"empresa", empresa}, {"especie", c.especie}, {"serie", c.serie}, {"entradas", c.entradas}})
+                             .toDouble();
+    n->FieldByName("NOTA_SAIDA")->SetAsFloat(numeracao.proposta);
   } else {
+    // the clerk's own number: the same lock, so no save of the series takes it meanwhile
     ValorNota("SELECT KOVRA_MAT.TRAVA_NUMERACAO_NOTA(:empresa, :especie, :serie) FROM DUAL",
-          {{"empresa", empresa}, {"especie", especie}, {"serie", serie}});
-    if (proposto) {
-      numeracao.proposta = ProximoNumeroPorMaximo(empresa, especie, serie, numeracao.serie == "NF");
-      n->FieldByName("NOTA_SAIDA")->SetAsFloat(numeracao.proposta);
-    }
+              {{"empresa", empresa}, {"especie", especie}, {"serie", serie}});
   }
   if (n->FieldByName("NOTA_SAIDA")->IsNull()) return;
   const double repetidas =

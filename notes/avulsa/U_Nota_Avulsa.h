@@ -96,6 +96,14 @@ private:
     bool maximo = false, ativa = false;
     double proposta = 0;
   } numeracao;
+  // What the highest-number rule counts: the species, the series (null: any) and the incoming
+  // notes (KOVRA_MAT.PROXIMO_NUMERO_NOTA_SAIDA's 'S' or 'T').
+  struct TContaMaximo {
+    QString especie;
+    QVariant serie;
+    QString entradas;
+  };
+  static TContaMaximo ContaMaximo(double Empresa, const QString &Especie, const QString &Serie, bool SoEspecieNF);
   double ProximoNumeroPorMaximo(double Empresa, const QString &Especie, const QString &Serie, bool SoEspecieNF) const;
   void TomaNumeroNaGravacao();
   QVariant categoriaCarregada, totalCarregado;

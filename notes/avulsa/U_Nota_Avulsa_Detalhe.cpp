@@ -1696,8 +1696,9 @@ void TF_Nota_Avulsa_Detalhe::EditaTitulo(const std::function<void(TF_Titulo_Rece
 
 void TF_Nota_Avulsa_Detalhe::TituloReceberAfterInsert(TDataSet *Titulo) {
   TQuery *n = lista->Q_Nota_Saida;
-  // The note's company, not the first of the list's company box.
-  Titulo->FieldByName("CODIGO_EMPRESA")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+  // The list's company: the company box keeps Q_Empresa on the chosen company, whose notes
+  // alone the list shows, so it is the note's too.
+  Titulo->FieldByName("CODIGO_EMPRESA")->SetValue(lista->Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value());
   Titulo->FieldByName("CODIGO_CLIENTE")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
   Titulo->FieldByName("ORIGEM")->SetAsString("F");
   Titulo->FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
@@ -1920,6 +1921,31 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterInsert(TDataSet *) {
   q->FieldByName("MOTREDADREM")->SetAsFloat(9);
 }
 
+void TF_Nota_Avulsa_Detalhe::SituacoesPisCofins(bool Simples) {
+  TQuery *q = Q_Item_Servico;
+  TF_Nota_Avulsa_Detalhe_Item *f = F_Nota_Avulsa_Detalhe_Item;
+  auto situacaoPis = [&] { return q->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString(); };
+  auto cadastrada = [&] {
+    return !ValorDaNota("SELECT DESCRICAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :s",
+                        {{"s", situacaoPis()}})
+                .isNull();
+  };
+  // method B fills the situations from the fiscal classification
+  bool conhecida = !situacaoPis().isEmpty() && cadastrada();
+  if (!conhecida && f->metodo_pis_cofins == "METODO_B" && Simples) {
+    f->parametros_pis_cofins_metodo_b();
+    conhecida = !situacaoPis().isEmpty() && cadastrada();
+  }
+  TDBEdit *campoPis = Simples ? f->DBEditCstPis : f->DBEdit29;
+  if (situacaoPis().isEmpty()) RecusaNota("É necessário informar a situação tributária de PIS/COFINS!", campoPis);
+  if (!conhecida) RecusaNota("Situação Tributária do PIS/COFINS não cadastrada!", campoPis);
+  // one situation for both on the simple page; the detailed page types both, alike
+  if (Simples)
+    q->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(situacaoPis());
+  else if (q->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString() != situacaoPis())
+    RecusaNota("Situação Tributário da COFINS deve ser igual a Situação Tributária do PIS!", f->DBEdit40, mtWarning);
+}
+
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
   TQuery *q = Q_Item_Servico;
   TF_Nota_Avulsa_Detalhe_Item *f = F_Nota_Avulsa_Detalhe_Item;
@@ -1936,18 +1962,21 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
     if (diferido < 0)
       RecusaNota("Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", f->DBEditDiferido);
     const bool simples = f->tsImpostos->TabVisible();
+    // a company of country 5860 types the IVA alone: its rubro is the ICMS situation, and it has no IPI, PIS or COFINS
+    const bool iva = f->tsIVA->Visible();
     const QVariant situacao = ValorDaNota("SELECT DESCRICAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :s",
                                           {{"s", q->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()}});
     q->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetValue(situacao);
-    if (situacao.toString().isEmpty())
+    if (situacao.toString().isEmpty()) {
+      if (!simples && iva) RecusaNota("Rubro não informado ou inválido!", f->edtRubro);
       RecusaNota("Situação tributária do ICMS não informada ou inválida!", simples ? f->DBEdit25 : f->DBEditCstComplemento);
-    if (simples) {
-      if (ValorDaNota("SELECT DESCRICAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :s AND OPERACAO = 'S'",
-                      {{"s", q->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString()}})
-              .toString()
-              .isEmpty())
-        RecusaNota("Situação tributária do IPI não informada ou inválida!", f->DBEditCstIpi);
     }
+    if (!iva &&
+        ValorDaNota("SELECT DESCRICAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :s AND OPERACAO = 'S'",
+                    {{"s", q->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString()}})
+            .toString()
+            .isEmpty())
+      RecusaNota("Situação tributária do IPI não informada ou inválida!", simples ? f->DBEditCstIpi : f->DBEdit48);
     // the destination's state and the product's list price go to the server together
     TDatabase::ReadAhead leitura(q->Database());
     ParametroDaNota(Q_UF, lista->Q_Nota_Saida);
@@ -1989,23 +2018,7 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
       else q->FieldByName("ID_BEM")->Clear();
     }
     if (!f->ValidaProdutoServico()) Abort();
-    // method B fills the situations from the fiscal classification
-    auto situacaoPis = [&] { return q->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString(); };
-    auto cadastrada = [&] {
-      return !ValorDaNota("SELECT DESCRICAO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :s",
-                          {{"s", situacaoPis()}})
-                  .isNull();
-    };
-    bool conhecida = !situacaoPis().isEmpty() && cadastrada();
-    if (!conhecida && f->metodo_pis_cofins == "METODO_B" && f->tsImpostos->TabVisible()) {
-      f->parametros_pis_cofins_metodo_b();
-      conhecida = !situacaoPis().isEmpty() && cadastrada();
-    }
-    if (situacaoPis().isEmpty()) RecusaNota("É necessário informar a situação tributária de PIS/COFINS!", f->DBEditCstPis);
-    if (!conhecida) RecusaNota("Situação Tributária do PIS/COFINS não cadastrada!", f->DBEditCstPis);
-    const QString pis = situacaoPis();
-    // one situation for both on the simple page
-    if (simples) q->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(pis);
+    if (!iva) SituacoesPisCofins(simples);
     if (q->FieldByName("TIPO")->AsString() == "P") itemCombustivel();
     const double almoxarifado = q->FieldByName("CODIGO_ALMOXARIFADO")->AsFloat();
     if (almoxarifado != 0 &&

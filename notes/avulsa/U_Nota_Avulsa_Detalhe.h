@@ -102,6 +102,9 @@ public:
   void Calcula_Valores();
   // A product under a fuel CFOP takes its material's ANP code and the note's state of use.
   void itemCombustivel();
+  // The item's PIS and COFINS situations at its save (Simples: the simple tax page, where one
+  // situation stands for both); a refusal aborts with the focus on the field.
+  void SituacoesPisCofins(bool Simples);
   void b_add_itemClick(TComponent *Sender);
   void Q_Item_ServicoAfterOpen(TDataSet *DataSet);
   void Q_Item_ServicoAfterInsert(TDataSet *DataSet);

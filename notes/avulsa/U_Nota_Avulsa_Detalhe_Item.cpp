@@ -823,9 +823,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   } else {
     ZoruzoDBRadioGroup1->SetEnabled(true);
   }
-  const bool servico = i->FieldByName("TIPO")->AsString() == "S";
-  lblCodigo->SetCaption(servico ? "Serviço" : "Produto");
-  DBEdit9->SetDataField(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
+  MostraTipo(i->FieldByName("TIPO")->AsString() == "S");
   {
     // the entity, the assets and the group line's two reads go in one round trip
     TDatabase::ReadAhead leitura(Q_Entidade->Database());
@@ -859,12 +857,17 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   ConfiguraAbaDifal();
 }
 
+// The window, the code's label and its field follow the kind of item.
+void TF_Nota_Avulsa_Detalhe_Item::MostraTipo(bool Servico) {
+  SetCaption(Servico ? "Detalhes Serviços" : "Detalhes Produtos");
+  lblCodigo->SetCaption(Servico ? "Serviço" : "Produto");
+  DBEdit9->SetDataField(Servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
+}
+
 void TF_Nota_Avulsa_Detalhe_Item::ZoruzoDBRadioGroup1Click(TComponent *) {
   TQuery *i = editor->Q_Item_Servico;
   if (!Editando()) return;
-  const bool servico = i->FieldByName("TIPO")->AsString() == "S";
-  lblCodigo->SetCaption(servico ? "Serviço" : "Produto");
-  DBEdit9->SetDataField(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
+  MostraTipo(i->FieldByName("TIPO")->AsString() == "S");
   for (const char *f : {"CODIGO_PRODUTO", "CODIGO_MATERIAL", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", "UNIDADE_MEDIDA",
                         "CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_NATUREZA_OPERACAO"})
     i->FieldByName(f)->Clear();

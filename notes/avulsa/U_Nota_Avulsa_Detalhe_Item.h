@@ -179,6 +179,7 @@ private:
   TF_Nota_Avulsa_Detalhe *editor;
   bool mostrando = false;
   bool Editando() const;
+  void MostraTipo(bool Servico);
   // Quantity, weight or unit price, typed: the total (or the price) again.
   void Recalcula();
   TDBEdit *CfopNaTela() const;

@@ -15,15 +15,18 @@ TF_DevolucaoMercadoria *F_DevolucaoMercadoria = nullptr;
 
 namespace {
 
-// The note's items with what a return of all of them would be; the window totals cover
-// the whole note.
+// The note's items that earlier returns have not taken back in full, each offering what is
+// left of it (the shipped quantity less what the order's item records as returned); the
+// window totals cover these items.
 const QString SQL_Itens = QStringLiteral(
-    "SELECT X.*, SUM(X.DESCONTO) OVER () TOTAL_DESCONTO, SUM(X.DESCONTO) OVER () TOTAL_DESCONTO_2,\n"
+    "SELECT X.*, X.QUANTIDADE_SALDO QUANTIDADE, SUM(X.DESCONTO) OVER () TOTAL_DESCONTO,\n"
+    "       SUM(X.DESCONTO) OVER () TOTAL_DESCONTO_2,\n"
     "       SUM(X.VALOR_DEVOLVIDO) OVER () TOTAL_GERAL, 0 TOTAL_VALOR_ICMS_ST, 0 DESCONTO_SOBREPRECO\n"
     "  FROM (SELECT /* PRG #5123 */ I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
     "               NVL(IP.TIPO_UNIDADE_MEDIDA, 'P') TIPO_UNIDADE_MEDIDA,\n"
-    "               DECODE(NVL(IP.TIPO_UNIDADE_MEDIDA, 'P'), 'U', I.QUANTIDADE, I.PESO) QUANTIDADE,\n"
     "               DECODE(NVL(IP.TIPO_UNIDADE_MEDIDA, 'P'), 'U', I.QUANTIDADE, I.PESO) QUANTIDADE_EXPEDIDA,\n"
+    "               GREATEST(DECODE(NVL(IP.TIPO_UNIDADE_MEDIDA, 'P'), 'U', I.QUANTIDADE, I.PESO)\n"
+    "                        - NVL(IP.QUANTIDADE_DEVOLVIDA, 0), 0) QUANTIDADE_SALDO,\n"
     "               (SELECT COUNT(*) FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L\n"
     "                 WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) QUANTIDADE_CAIXAS,\n"
     "               I.PESO, I.VALOR_UNITARIO, 0 DESCONTO, I.VALOR_TOTAL VALOR_DEVOLVIDO,\n"
@@ -33,6 +36,7 @@ const QString SQL_Itens = QStringLiteral(
     "         WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
     "           AND IP.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO\n"
     "           AND I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) X\n"
+    " WHERE X.QUANTIDADE_SALDO > 0\n"
     " ORDER BY X.CODIGO_PRODUTO");
 
 const char *const Tipos[] = {"Devolução",
@@ -157,8 +161,8 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(TComponent *AOwner) : TF_Single_F
        std::initializer_list<std::tuple<const char *, const char *, int, bool>>{
            {"CODIGO_PRODUTO", "Produto", 70, true},       {"DESCRICAO", "Descrição", 250, true},
            {"TIPO_UNIDADE_MEDIDA", "Und", 40, true},      {"QUANTIDADE_EXPEDIDA", "Expedido", 80, true},
-           {"QUANTIDADE", "Qtde Devolvida", 100, false}, {"PESO", "Peso Devolvido", 100, false},
-           {"DESCONTO", "Desconto", 80, false}}) {
+           {"QUANTIDADE_SALDO", "A Devolver", 80, true},  {"QUANTIDADE", "Qtde Devolvida", 100, false},
+           {"PESO", "Peso Devolvido", 100, false},       {"DESCONTO", "Desconto", 80, false}}) {
     DBGrid1->AddColumn(campo, titulo, largura)->SetReadOnly(leitura);
   }
   B_RemoveItem = botao(itens, "B_RemoveItem", "&Remove Item", 776, 4, 110);
@@ -211,6 +215,16 @@ void TF_DevolucaoMercadoria::CarregaNota(double NotaSaida) {
     FocaControle(Edit_Nota);
     Abort();
   }
+  auto itens = NovaConsulta(SQL_Itens);
+  itens->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(Q_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
+  itens->Open();
+  if (itens->IsEmpty()) {
+    MessageDlg("A nota fiscal " + QString::number(qint64(NotaSaida)) +
+                   " já foi devolvida por inteiro: não há produtos a devolver.",
+               mtWarning, {mbOK});
+    FocaControle(Edit_Nota);
+    Abort();
+  }
   nota_devolucao = Q_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
   pedido_devolucao = Q_Nota->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
   pedido_agrupado = Q_Nota->FieldByName("PEDIDO_AGRUPADO")->AsFloat();
@@ -224,11 +238,13 @@ void TF_DevolucaoMercadoria::CarregaNota(double NotaSaida) {
   Lb_Devolucao->SetCaption("");
   B_Assistente->SetEnabled(true);
 
-  auto itens = NovaConsulta(SQL_Itens);
-  itens->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(nota_devolucao);
-  itens->Open();
   Q_WorkItemPedido->Close();
   Q_WorkItemPedido->LoadFromDataSet(itens.get());
+  // quantities, weights and amounts as the clerk reads them, with the thousands separator
+  for (const char *c : {"QUANTIDADE_EXPEDIDA", "QUANTIDADE_SALDO", "QUANTIDADE", "PESO"})
+    if (auto *f = dynamic_cast<TFloatField *>(Q_WorkItemPedido->FindField(c))) f->SetDisplayFormat("#,##0.000");
+  for (const char *c : {"VALOR_UNITARIO", "DESCONTO", "VALOR_DEVOLVIDO"})
+    if (auto *f = dynamic_cast<TFloatField *>(Q_WorkItemPedido->FindField(c))) f->SetDisplayFormat("#,##0.00");
   Q_WorkItemPedido->First();
   Q_Parametros->Close();
   Q_Parametros->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
@@ -251,13 +267,13 @@ void TF_DevolucaoMercadoria::AtualizaRotulos() {
 
 void TF_DevolucaoMercadoria::ZoruzoRadioGroup2Click(TComponent *) {
   if (ZoruzoRadioGroup2->ItemIndex() != 1 || !Q_WorkItemPedido->Active()) return;
-  // An integral return takes back everything that was shipped.
+  // An integral return takes back everything that is left of the shipment.
   TDataSet *d = Q_WorkItemPedido;
   auto post = d->AfterPost;
   d->AfterPost = nullptr;
   for (d->First(); !d->Eof(); d->Next()) {
     d->Edit();
-    d->FieldByName("QUANTIDADE")->SetAsFloat(d->FieldByName("QUANTIDADE_EXPEDIDA")->AsFloat());
+    d->FieldByName("QUANTIDADE")->SetAsFloat(d->FieldByName("QUANTIDADE_SALDO")->AsFloat());
     d->Post();
   }
   d->AfterPost = post;
@@ -303,6 +319,20 @@ void TF_DevolucaoMercadoria::B_AssistenteClick(TComponent *) {
     Abort();
   }
   if (Q_WorkItemPedido->State() == dsEdit || Q_WorkItemPedido->State() == dsInsert) Q_WorkItemPedido->Post();
+  // a return takes back at most what was shipped and not returned before
+  TDataSet *d = Q_WorkItemPedido;
+  for (d->First(); !d->Eof(); d->Next()) {
+    const double quantidade = d->FieldByName("QUANTIDADE")->AsFloat(), saldo = d->FieldByName("QUANTIDADE_SALDO")->AsFloat();
+    if (quantidade > saldo + 0.00005) {
+      MessageDlg("A quantidade devolvida do produto " + d->FieldByName("CODIGO_PRODUTO")->AsString() + " (" +
+                     FormatFloat("#,##0.000", quantidade) + ") é maior que o saldo a devolver da nota (" +
+                     FormatFloat("#,##0.000", saldo) + ").",
+                 mtWarning, {mbOK});
+      FocaControle(DBGrid1);
+      Abort();
+    }
+  }
+  d->First();
   transportadora_devolucao = Edit_Transportadora->Text().trimmed().toDouble();
   placa_devolucao = Edit_Placa->Text().trimmed();
   lacre_devolucao = Edit_Lacre->Text().trimmed();

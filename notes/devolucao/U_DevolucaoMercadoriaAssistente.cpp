@@ -252,7 +252,7 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton17Click(TComponent *) {
   FocaControle(CurrencyEdit1);
   QVariant codigo;
   F_PesquisaGlobal2->Open("select /* PRG #5123 */ codigo_motivo_devolucao_venda \"Código\", descricao \"Descrição\" "
-                          "from kovra_ven.motivo_devolucao_venda",
+                          "from kovra_ven.motivo_devolucao_venda where ativo = 1",  // a reason taken out of use is not offered
                           1, codigo, pgWordSearch, 1, 2);
   if (codigo.isNull()) return;
   CurrencyEdit1->SetText(Numero(codigo.toDouble()));

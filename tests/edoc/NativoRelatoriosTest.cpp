@@ -40,10 +40,10 @@ protected:
     edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
     edoc->Q_Romaneio->Post();
   }
-  // The run with the slips' warning (the note has no open title); each preview is read by
+  // The run with the slips' notice (the note has no receivable title); each preview is read by
   // the report's name.
   void Executa(int previews) {
-    dialogs.Answer(mrOk, "Os Títulos a Receber estão baixados!");
+    dialogs.Answer(mrOk, "A nota não possui Títulos a Receber: não há boletos a imprimir.");
     for (int i = 0; i < previews; ++i)
       dialogs.OnModal("F_Preview", [this](TForm &f) {
         TCustomReport *r = static_cast<TF_Preview &>(f).ppViewer1->Report();

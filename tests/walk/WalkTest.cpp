@@ -2307,6 +2307,8 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
     c.Click(edoc, "btnEnvia");
     c.WaitFor([&] { return Banco("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 90001") == "I"; },
               "a nota avulsa 90001 autorizada", 60000);
+    // the note has no slip title: the slip form says so
+    c.Answer("Não há boletos a serem impressos!", "OK");
     c.Close(edoc);
     c.Gone(edoc);
     // issued notes are listed once their box is ticked
@@ -2408,6 +2410,7 @@ TEST_F(Dia, DigitaEEnviaUmaVendaDeCombustivelParaExportacao) {
     c.Click(edoc, "btnEnvia");
     c.WaitFor([&] { return Banco("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = " + nota) == "I"; },
               "a venda de combustível autorizada", 60000);
+    c.Answer("Não há boletos a serem impressos!", "OK");  // no slip title
     c.Grab();
     c.Close(edoc);
     c.Gone(edoc);

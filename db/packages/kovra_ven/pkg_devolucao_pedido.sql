@@ -20,29 +20,45 @@ BEGIN
       p_tipo_devolucao, p_sequencial_pedido_abatimento);
 END $$;
 
--- ATUALIZA_PEDIDO: the returned quantity, discount, reason and kind on the order's items of
--- the product; the return must be the order's and the product on it.
+-- ATUALIZA_PEDIDO: the returned quantity (added to what earlier returns took back), discount,
+-- reason and kind on the order's items of the product; the return must be the order's and the
+-- product on it, and the returns of a note never take back more than the note shipped of it.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_devolucao_pedido.atualiza_pedido"(
     p_id_devolucao_pedido numeric, p_sequencial_pedido numeric, p_codigo_motivo_devolucao numeric,
     p_sequencial_produto numeric, p_tipo_devolucao varchar, p_desconto numeric, p_quantidade_devolvida numeric,
     p_sequencial_pedido_abatimento numeric)
 RETURNS void LANGUAGE plpgsql AS $$
+DECLARE v_nota numeric; v_expedido numeric; v_devolvido numeric;
 BEGIN
   -- Without a return or an order there is nothing to update.
   IF p_id_devolucao_pedido IS NULL OR p_sequencial_pedido IS NULL THEN
     RETURN;
   END IF;
-  IF NOT EXISTS (SELECT 1 FROM kovra_ven.devolucao_pedido
-                  WHERE id_devolucao_pedido = p_id_devolucao_pedido AND sequencial_pedido = p_sequencial_pedido) THEN
+  SELECT sequencial_nota_saida INTO v_nota FROM kovra_ven.devolucao_pedido
+   WHERE id_devolucao_pedido = p_id_devolucao_pedido AND sequencial_pedido = p_sequencial_pedido;
+  IF NOT FOUND THEN
     RAISE EXCEPTION 'ORA-20122: Devolução % não pertence ao pedido %.', p_id_devolucao_pedido, p_sequencial_pedido;
   END IF;
   UPDATE kovra_ven.item_pedido
-     SET quantidade_devolvida = coalesce(p_quantidade_devolvida, 0), desconto = coalesce(p_desconto, 0),
+     SET quantidade_devolvida = coalesce(quantidade_devolvida, 0) + coalesce(p_quantidade_devolvida, 0),
+         desconto = coalesce(p_desconto, 0),
          codigo_motivo_devolucao = p_codigo_motivo_devolucao, tipo_devolucao = p_tipo_devolucao,
          id_devolucao_pedido = p_id_devolucao_pedido
    WHERE sequencial_pedido = p_sequencial_pedido AND sequencial_produto = p_sequencial_produto;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'ORA-20123: Produto % não pertence ao pedido %.', p_sequencial_produto, p_sequencial_pedido;
+  END IF;
+  SELECT max(quantidade_devolvida) INTO v_devolvido FROM kovra_ven.item_pedido
+   WHERE sequencial_pedido = p_sequencial_pedido AND sequencial_produto = p_sequencial_produto;
+  SELECT sum(CASE WHEN coalesce(ip.tipo_unidade_medida, 'P') = 'U' THEN i.quantidade ELSE i.peso END)
+    INTO v_expedido
+    FROM kovra_ven.item_saida_produto i LEFT JOIN kovra_ven.item_pedido ip ON ip.sequencial_item_pedido = i.sequencial_item_pedido
+   WHERE i.sequencial_nota_saida = v_nota AND i.sequencial_produto = p_sequencial_produto;
+  IF v_expedido IS NOT NULL AND v_devolvido > v_expedido + 0.00005 THEN
+    RAISE EXCEPTION 'ORA-20124: A devolução do produto % ultrapassa o expedido na nota (devolvido %, expedido %).',
+      (SELECT codigo_produto FROM kovra_ven.produto WHERE sequencial_produto = p_sequencial_produto),
+      translate(to_char(v_devolvido, 'FM999,999,990.000'), ',.', '.,'),
+      translate(to_char(v_expedido, 'FM999,999,990.000'), ',.', '.,');
   END IF;
 END $$;
 

@@ -37,6 +37,8 @@ protected:
             "valor_total, peso_liquido, quantidade_volumes) values "
             "(910, 1, 1240, '1', 'NF', current_date, current_date, 1003, 'G', 'A', 2009, 6009, 450.00, 180, 12), "
             "(911, 1, 1241, '1', 'NF', current_date, current_date, 1002, 'G', 'A', 2009, 6009, 1250.50, 500, 40)");
+    // numbered as the run numbers them: the company's counter has handed both out
+    db.Exec("update kovra_mat.numeracao_nfe set ultimo_numero = 1241 where codigo_empresa = 1 and serie = '1'");
     db.Exec("select kovra_fin.gera_titulo(s) from unnest(array[910, 911]) s");
     // the order's titles at two banks
     db.Exec("update kovra_fin.titulo_receber set codigo_banco = case when sequencial_nota_saida = 910 then 237 else 1 end, "

@@ -2,6 +2,7 @@
 // (90001 open with an item, 90002 divergent, 90003 being issued, 90004 issued by hand,
 // 90005 cancelled, 90006 denied, 90007 with one stock transfer).
 #include "FakeManagerEdoc.h"
+#include "ListaNotaAvulsa.h"
 #include "FiscalFixtures.h"
 #include "TelaFixture.h"
 #include "U_ControleTipoDocumento.h"
@@ -36,25 +37,25 @@
 
 namespace {
 
-class NotaAvulsa : public TelaFixture {
+class NotaAvulsa : public ListaNotaAvulsaSobre<TelaFixture> {
 protected:
-  void SetUp() override {
-    TelaFixture::SetUp();
-    F_Nota_Avulsa = CreateForm<TF_Nota_Avulsa>(Application);
-    lista = F_Nota_Avulsa;
-    lista->OnShow(lista);
-  }
-  void TearDown() override {
-    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-    delete lista;
-    EXPECT_EQ(F_Nota_Avulsa, nullptr);
-    TelaFixture::TearDown();
-  }
   TQuery *Notas() const { return lista->Q_Nota_Saida; }
   void Posiciona(double nota) { ASSERT_TRUE(Notas()->Locate("SEQUENCIAL_NOTA_SAIDA", nota)) << nota; }
   // Opens the editor on the current note and lets the test work in it.
   void NoEditor(std::function<void(TF_Nota_Avulsa_Detalhe &)> trabalho) {
     dialogs.OnModal("F_Nota_Avulsa_Detalhe", [trabalho](TForm &f) { trabalho(static_cast<TF_Nota_Avulsa_Detalhe &>(f)); });
+  }
+  // "&Modifica" on the current note's item, the item form worked by Passos; leaving the editor
+  // saves the note the saved item changed.
+  void ModificaItem(const std::function<void(TF_Nota_Avulsa_Detalhe_Item &, TQuery *)> &Passos) {
+    NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+      dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item",
+                      [&](TForm &f) { Passos(static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f), e.Q_Item_Servico); });
+      Clica(e.b_modifica_item);
+      dialogs.Answer(mrYes, "Deseja gravar");
+      Clica(e.B_Sair);
+    });
+    Clica(lista->B_Altera);
   }
   void Filtra(std::initializer_list<TCheckBox *> marcadas) {
     for (TCheckBox *c : {lista->CkbAbertas, lista->CkbDivergentes, lista->CkbEmEmissao, lista->CkbEmitidas,
@@ -100,7 +101,6 @@ protected:
                     "aliquota_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
                     "values (%1, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60)").arg(linha));
   }
-  TF_Nota_Avulsa *lista = nullptr;
 };
 
 TEST_F(NotaAvulsa, ListsTheSituationsCheckedForTheSessionCompanyOverThirtyDays) {
@@ -661,6 +661,7 @@ TEST_F(NotaAvulsa, AnItemTypedOnTheItemFormUpdatesTheNote) {
       EXPECT_EQ(i->State(), dsInsert);
       EXPECT_TRUE(it.tsImpostos->TabVisible());
       EXPECT_FALSE(it.TabSheetNFSE->TabVisible());
+      EXPECT_EQ(it.Caption(), "Detalhes Produtos");
       EXPECT_EQ(i->FieldByName("CONTADOR")->AsString() + " " + i->FieldByName("MODALIDADE_ICMS")->AsString() + " " +
                     i->FieldByName("MOTREDADREM")->AsString() + " " + i->FieldByName("TIPO")->AsString() + " " +
                     i->FieldByName("VALOR_TOTAL")->AsString(),
@@ -1009,6 +1010,7 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
       EXPECT_FALSE(it.ZoruzoDBRadioGroup1->Enabled());
       EXPECT_EQ(e.Q_Item_Servico->FieldByName("TIPO")->AsString(), "S");
       EXPECT_EQ(it.lblCodigo->Caption(), "Serviço");
+      EXPECT_EQ(it.Caption(), "Detalhes Serviços");
       Grab(&it, "nota_avulsa_item_nfse");
       Clica(it.B_Sair);
     });
@@ -1810,31 +1812,64 @@ TEST_F(NotaAvulsa, ANewItemTakesItsGroupLineAsTheCustomerIs) {
 TEST_F(NotaAvulsa, ACompanyOfCountry5860TypesTheIvaAlone) {
   db.Exec("update kovra.config_kovra set codigo_pais_empresa = 5860");
   Posiciona(90001);
-  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
-    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
-      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
-      TQuery *i = e.Q_Item_Servico;
-      EXPECT_TRUE(it.tsIVA->Visible());
-      EXPECT_FALSE(it.tsImpostos->TabVisible());
-      EXPECT_FALSE(it.DBEditCfopComplemento->Visible());
-      EXPECT_DOUBLE_EQ(it.ArredondaValorMoeda(1234.5), 1235);  // the note is in the national currency
-      i->Edit();
-      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("999");
-      dialogs.Answer(mrOk, "Rubro inválido ou não cadastrado!");
-      EXPECT_THROW(it.edtRubroExit(it.edtRubro), EAbort);
-      EXPECT_TRUE(i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->IsNull());
-      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
-      it.edtRubroExit(it.edtRubro);
-      EXPECT_EQ(i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->AsString(), "Tributada integralmente");
-      EXPECT_TRUE(it.edtAliquota->Enabled());
-      Grab(&it, "nota_avulsa_item_iva");
-      i->Cancel();
-      Clica(it.B_Sair);
-    });
-    Clica(e.b_modifica_item);
-    Clica(e.B_Sair);
+  ModificaItem([&](TF_Nota_Avulsa_Detalhe_Item &it, TQuery *i) {
+    EXPECT_TRUE(it.tsIVA->Visible());
+    EXPECT_FALSE(it.tsImpostos->TabVisible());
+    EXPECT_FALSE(it.DBEditCfopComplemento->Visible());
+    EXPECT_DOUBLE_EQ(it.ArredondaValorMoeda(1234.5), 1235);  // the note is in the national currency
+    i->Edit();
+    i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("999");
+    dialogs.Answer(mrOk, "Rubro inválido ou não cadastrado!");
+    EXPECT_THROW(it.edtRubroExit(it.edtRubro), EAbort);
+    EXPECT_TRUE(i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->IsNull());
+    i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+    it.edtRubroExit(it.edtRubro);
+    EXPECT_EQ(i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->AsString(), "Tributada integralmente");
+    EXPECT_TRUE(it.edtAliquota->Enabled());
+    Grab(&it, "nota_avulsa_item_iva");
+    // the save names the rubro, and asks for no IPI, PIS or COFINS situation the IVA has not
+    i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Clear();
+    dialogs.Answer(mrOk, "Rubro não informado ou inválido!");
+    Clica(it.B_Grava);
+    EXPECT_EQ(i->State(), dsEdit);
+    i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+    for (const char *c : {"SITUACAO_TRIBUTARIA_IPI", "SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_COFINS"})
+      i->FieldByName(c)->Clear();
+    Clica(it.B_Grava);
+    EXPECT_EQ(i->State(), dsBrowse);
   });
-  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select codigo_situacao_tributaria || '|' || coalesce(situacao_tributaria_ipi, '-') from "
+                      "kovra_mat.item_nota_servico where sequencial_nota_saida = 90001"),
+            "000|-");
+}
+
+// On the detailed tax page the item save checks the IPI situation too, and the COFINS situation
+// must be the PIS one.
+TEST_F(NotaAvulsa, TheDetailedTaxPageChecksTheIpiAndTheCofinsSituations) {
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 90005, finalidade_emissao = '2', id_nota_fiscal_referencia = "
+          "(select id_nota_fiscal from kovra_mat.nota_saida where sequencial_nota_saida = 90003) where sequencial_nota_saida = 90001");
+  Clica(lista->B_Localiza);
+  Posiciona(90001);
+  ModificaItem([&](TF_Nota_Avulsa_Detalhe_Item &it, TQuery *i) {
+    ASSERT_TRUE(it.TabSheetComplemento->TabVisible());
+    i->Edit();
+    i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->Clear();
+    dialogs.Answer(mrOk, "Situação tributária do IPI não informada ou inválida!");
+    Clica(it.B_Grava);
+    i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("53");
+    i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("01");
+    i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString("06");
+    dialogs.Answer(mrOk, "Situação Tributário da COFINS deve ser igual a Situação Tributária do PIS!");
+    Clica(it.B_Grava);
+    EXPECT_EQ(i->State(), dsEdit);
+    EXPECT_EQ(it.ActiveControl(), it.DBEdit40);
+    i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString("01");
+    Clica(it.B_Grava);
+    EXPECT_EQ(i->State(), dsBrowse);
+  });
+  EXPECT_EQ(Committed("select situacao_tributaria_ipi || '|' || situacao_tributaria_pis || '|' || situacao_tributaria_cofins "
+                      "from kovra_mat.item_nota_servico where sequencial_nota_saida = 90001"),
+            "53|01|01");
 }
 
 // A complement note names the note it corrects by number, species and series: without species

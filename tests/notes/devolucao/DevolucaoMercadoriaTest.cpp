@@ -21,6 +21,7 @@
 #include <SysUtils.h>
 
 #include <QComboBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -94,6 +95,21 @@ protected:
     t->FieldByName("VALOR")->SetAsFloat(valor);
     for (const char *c : {"DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO"}) t->FieldByName(c)->SetAsDateTime(QDateTime(vence, QTime(0, 0)));
     d.DBEdit2Exit(d.DBEdit2);
+  }
+  // The reason and an update of the order that is not expected to come back concluded.
+  void AtualizaSemRetorno() {
+    Motivo("92001");
+    Clica(P(6).Avancar);
+    dialogs.Answer(mrYes, "Confirma atualização do pedido?");
+    Clica(assistente->B_AtualizaPedido);
+  }
+  // The order updated and step 1's instruction seen: its forward button pressed.
+  void AtePasso1Avancado() {
+    AteAtualizado();
+    Clica(P(0).Avancar);
+    ASSERT_EQ(assistente->Passo(), 1);
+    Instrucao(assistente->B_Instrucao1);
+    Clica(P(1).Avancar);
   }
   // The instruction screen as the wizard opens it, closed at once; what it was preset with.
   QString Instrucao(TButton *botao) {
@@ -208,6 +224,97 @@ TEST_F(DevolucaoMercadoriaTest, TheScreenListsTheNoteItemsAndRemovesOne) {
 
 // Each kind's way through the wizard: where it starts, where step 0 leads, what the
 // instruction is preset with, and the letter written.
+// A return of part of note 92000, then a second of what is left, then a third, refused: the
+// screen offers what earlier returns left of each item, refuses more, and so does the order's
+// update when the screen is passed by.
+TEST_F(DevolucaoMercadoriaTest, EachReturnOffersWhatIsLeftOfTheShipmentAndNoMore) {
+  // the returned items on the screen, the reason and the order's update, concluded
+  auto devolve = [&] {
+    Abre();
+    AtePasso1Avancado();
+    ASSERT_TRUE(tela->assistente_concluido);
+    Fecha();
+  };
+  auto quantidade = [&](const QString &produto, double q) {
+    TDataSet *d = tela->Q_WorkItemPedido;
+    ASSERT_TRUE(d->Locate("CODIGO_PRODUTO", produto, {}));
+    d->Edit();
+    d->FieldByName("QUANTIDADE")->SetAsFloat(q);
+    d->Post();
+  };
+  Tela();
+  quantidade("1001", 100);  // 100 of 320 kg, and 5 of the 20 boxes of 2001
+  quantidade("2001", 5);
+  for (const char *fora : {"1002", "2002", "2003"}) {
+    ASSERT_TRUE(tela->Q_WorkItemPedido->Locate("CODIGO_PRODUTO", fora, {}));
+    Clica(tela->B_RemoveItem);
+  }
+  devolve();
+  EXPECT_EQ(Itens(), "1:100.0000:D,2:-1:-,3:5.0000:D,4:-1:-,5:-1:-");
+
+  // the second return offers what is left, shown as the clerk reads amounts
+  Tela();
+  TDataSet *d = tela->Q_WorkItemPedido;
+  EXPECT_EQ(Coluna(d, "CODIGO_PRODUTO"), QStringList({"1001", "1002", "2001", "2002", "2003"}));
+  EXPECT_EQ(Coluna(d, "QUANTIDADE_SALDO"), QStringList({"220", "246", "15", "5", "2"}));
+  EXPECT_EQ(Coluna(d, "QUANTIDADE"), Coluna(d, "QUANTIDADE_SALDO"));
+  ASSERT_TRUE(d->Locate("CODIGO_PRODUTO", "1002", {}));
+  EXPECT_EQ(d->FieldByName("QUANTIDADE_EXPEDIDA")->DisplayText(), "246,000");
+  EXPECT_TRUE(QRegularExpression("^\\d{1,3}(\\.\\d{3})+,\\d{2}$").match(tela->Lb_Total->Caption()).hasMatch())
+      << tela->Lb_Total->Caption().toStdString();
+  // more than is left: refused by the screen, and by the order's update behind it
+  quantidade("1001", 220.5);
+  dialogs.Answer(mrOk, "A quantidade devolvida do produto 1001 (220,500) é maior que o saldo a devolver da nota (220,000).");
+  Clica(tela->B_Assistente);
+  EXPECT_FALSE(tela->assistente_concluido);
+  Abre();
+  AtualizaSemRetorno();
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].contains("A devolução do produto 1001 ultrapassa o expedido na nota (devolvido 320,500, expedido "
+                                 "320,000)"))
+      << falhas[0].toStdString();
+  falhas.clear();
+  Fecha();
+  EXPECT_EQ(Itens(), "1:100.0000:D,2:-1:-,3:5.0000:D,4:-1:-,5:-1:-");
+  // the rest: the integral choice takes what is left
+  Tela(Devolucao, true);
+  EXPECT_EQ(Coluna(tela->Q_WorkItemPedido, "QUANTIDADE"), QStringList({"220", "246", "15", "5", "2"}));
+  tela->ZoruzoRadioGroup2->SetItemIndex(0);
+  devolve();
+  EXPECT_EQ(Itens(), "1:320.0000:D,2:246.0000:D,3:20.0000:D,4:5.0000:D,5:2.0000:D");
+
+  // nothing left: the third is refused, and the screen offers nothing
+  dialogs.Answer(mrOk, "A nota fiscal 92000 já foi devolvida por inteiro: não há produtos a devolver.");
+  tela = CreateForm<TF_DevolucaoMercadoria>(Application);
+  tela->Show();
+  tela->Edit_Nota->SetText("92000");
+  Clica(tela->B_Pesquisa);
+  EXPECT_EQ(tela->nota_devolucao, 0);
+  dialogs.Answer(mrOk, "Informe a nota fiscal devolvida.");
+  Clica(tela->B_Assistente);
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.devolucao_pedido"), "2");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The reason lookup offers the reasons in use only.
+TEST_F(DevolucaoMercadoriaTest, TheReasonLookupHidesInactiveReasons) {
+  Tela();
+  Abre();
+  QStringList oferecidos;
+  dialogs.OnModal("F_PesquisaGlobal2", [&](TForm &f) {
+    auto &p = static_cast<TF_PesquisaGlobal2 &>(f);
+    for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) oferecidos << p.Query->FieldByName("Código")->AsString();
+    ASSERT_TRUE(p.Query->Locate("Código", 92002));
+    p.B_OK->Click();
+  });
+  Clica(assistente->SpeedButton17);
+  oferecidos.sort();
+  EXPECT_EQ(oferecidos, QStringList({"71001", "92001", "92002", "92004"}));
+  EXPECT_EQ(assistente->CurrencyEdit1->Text(), "92002");
+  EXPECT_TRUE(P(6).Avancar->Enabled());
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(DevolucaoMercadoriaTest, EachKindWalksItsSteps) {
   struct Caso {
     int tipo;
@@ -293,10 +400,7 @@ TEST_F(DevolucaoMercadoriaTest, AFailingUpdateRollsBackAndNamesTheError) {
   db.Exec("delete from kovra_ven.item_pedido_lote where sequencial_item_pedido = 92005");
   db.Exec("update kovra_ven.item_pedido set sequencial_produto = 6 where sequencial_item_pedido = 92005");
   Abre();
-  Motivo("92001");
-  Clica(P(6).Avancar);
-  dialogs.Answer(mrYes, "Confirma atualização do pedido?");
-  Clica(assistente->B_AtualizaPedido);
+  AtualizaSemRetorno();
   ASSERT_EQ(falhas.size(), 1);
   EXPECT_TRUE(falhas[0].contains("Produto 5 não pertence ao pedido 92000")) << falhas[0].toStdString();
   EXPECT_FALSE(Database1()->InTransaction());
@@ -362,6 +466,7 @@ TEST_F(DevolucaoMercadoriaTest, WeightLossBonusReturnAndGroupedOrder) {
   // A grouped order: the distribution's note and order, or the returned ones without rows.
   db.Exec("update kovra_ven.categoria_pedido set operacao = 'V' where sequencial_categoria_pedido = 90001");
   db.Exec("delete from kovra_ven.devolucao_pedido");
+  db.Exec("update kovra_ven.item_pedido set quantidade_devolvida = null, tipo_devolucao = null");  // the note shipped again
   Tela(Devolucao);
   tela->pedido_agrupado = 1;
   tela->pedido_devolucao = 92020;
@@ -523,11 +628,7 @@ TEST_F(DevolucaoMercadoriaTest, AReturnTitleTravelsWithTheReturn) {
     SCOPED_TRACE(conclui);
     Tela(RetornoBonificacao);
     Abre();
-    AteAtualizado();
-    Clica(P(0).Avancar);
-    ASSERT_EQ(assistente->Passo(), 1);
-    Instrucao(assistente->B_Instrucao1);
-    Clica(P(1).Avancar);
+    AtePasso1Avancado();
     ASSERT_EQ(assistente->Passo(), 7);
     EXPECT_FALSE(P(7).Avancar->Enabled());
     dialogs.Answer(mrOk, "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !");

@@ -1,0 +1,2 @@
+DROP FUNCTION IF EXISTS kovra_mat.numero_nota_saida(numeric, varchar, varchar, varchar, varchar, varchar, numeric, varchar);
+DROP FUNCTION IF EXISTS kovra_mat.proximo_numero_nota_saida(numeric, varchar, varchar, numeric, varchar);

@@ -1,0 +1,167 @@
+// Vendas > Nota Avulsa and Vendas > Devolução de Produtos as a clerk walks them with data he
+// types himself: a stand-alone note with its receivable title sent with its slip, and a
+// shipped note returned in part, then the rest, then once more, refused.
+#include "DiaDoFaturista.h"
+
+namespace {
+
+const QString Avulsa = "F_Nota_Avulsa", Detalhe = "F_Nota_Avulsa_Detalhe", Item = "F_Nota_Avulsa_Detalhe_Item",
+              Titulo = "F_Titulo_Receber_Novo_Detalhe", Edoc = "F_eDoc_Nativo", Devolucao = "F_DevolucaoMercadoria",
+              Assistente = "F_DevolucaoMercadoriaAssistente";
+
+class WalkAvulsa : public DiaDoFaturista {};
+
+// A new note for customer 1002 with one product, on payment condition 1; its title generated on
+// the "Títulos" tab and put on the collection kind and the bank whose Bradesco slips are approved; closed and sent from "e&Doc": authorised, and its slip made and stored with the send.
+TEST_F(WalkAvulsa, NotaAvulsaEnviadaComOBoleto) {
+  Caminha([this](Clerk &c) {
+    c.Step("avulsa-boleto-nova");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    c.Click(Avulsa, "B_Novo");
+    c.Window(Detalhe);
+    c.Type(Detalhe, "DBEdit17", "90001");
+    c.Type(Detalhe, "DBEdit1", "1002");
+    const QString numero = c.Text(Detalhe, "DBEdit2");
+    c.Type(Detalhe, "DBEdit16", "1");
+    c.Grab();
+
+    c.Step("avulsa-boleto-item");
+    c.Tab(Detalhe, "PageControl1", "Itens");
+    c.Click(Detalhe, "b_add_item");
+    c.Window(Item);
+    EXPECT_EQ(c.Gui([&] { return c.Window(Item)->windowTitle(); }), "Detalhes Produtos");
+    c.Type(Item, "DBEdit9", "1001");
+    c.Type(Item, "DBEdit2", "2");
+    c.Type(Item, "DBEdit3", "20,5");
+    c.Type(Item, "DBEdit4", "14,5");
+    c.Type(Item, "DBEditCstIpi", "53");
+    c.Type(Item, "DBEditCstPis", "07");
+    c.Grab();
+    c.Click(Item, "B_Grava");
+    c.Gone(Item);
+    const QString nota = Banco("select sequencial_nota_saida from kovra_mat.nota_saida where origem = 'M' and nota_saida = " +
+                               numero + " and serie = '1'");
+
+    // the title the tab generates goes to the collection kind and the bank of the slip
+    c.Step("avulsa-boleto-titulo");
+    c.Tab(Detalhe, "PageControl1", "Títulos");
+    c.SeeInGrid(Detalhe, "DBGrid2", "Valor", "297,25");
+    c.Click(Detalhe, "b_modifica_titulo");
+    c.Window(Titulo);
+    c.Type(Titulo, "DBEdit8", "22001");
+    c.Type(Titulo, "DBEdit27", "237");
+    c.Grab();
+    c.Click(Titulo, "B_Grava");
+    c.Gone(Titulo);
+    c.Click(Detalhe, "B_Sair");
+    c.Gone(Detalhe);
+    EXPECT_EQ(Banco("select t.codigo_banco || ' ' || t.id_especie_cobranca || ' ' || t.valor from kovra_fin.titulo_receber t"
+                    " where t.sequencial_nota_saida = " + nota),
+              "237 22001 297.25");
+
+    c.Step("avulsa-boleto-fecha");
+    c.ClickCell(Avulsa, "DBGrid1", "Documento", numero, "Documento", true);
+    c.Window(Detalhe);
+    c.Click(Detalhe, "b_conferir_nota");
+    c.Gone(Detalhe);
+
+    c.Step("avulsa-boleto-envia");
+    c.ClickCell(Avulsa, "DBGrid1", "Documento", numero, "Documento");
+    c.Click(Avulsa, "b_eDoc");
+    c.Window(Edoc);
+    c.Click(Edoc, "btnEnvia");
+    c.WaitFor([&] { return c.Text(Edoc, "RichProgresso").contains("Boletos"); }, "o boleto da nota avulsa " + numero, 90000);
+    // the bank's range of slip numbers nears its end: the clerk is told so and goes on
+    c.Window("F_MensagemNossoNumero", 60000);
+    c.Grab();
+    c.Click("F_MensagemNossoNumero", "B_Sair");
+    c.WaitFor([&] { return c.Text(Edoc, "RichProgresso").contains("Geração dos Boletos Concluída...") ||
+                           c.Text(Edoc, "RichProgresso").contains("Falha"); },
+              "o fim da geração dos boletos", 90000);
+    EXPECT_TRUE(c.Text(Edoc, "RichProgresso").contains("Geração dos Boletos Concluída..."))
+        << c.Text(Edoc, "RichProgresso").toStdString();
+    EXPECT_EQ(Banco("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = " + nota), "I");
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber_boleto b join kovra_fin.titulo_receber t"
+                    " using (sequencial_titulo_receber) where t.sequencial_nota_saida = " + nota +
+                    " and t.numero_titulo_banco is not null"),
+              "1");
+    c.Grab();
+    c.Close(Edoc);
+    c.Gone(Edoc);
+  });
+}
+
+// Note 92000 of the demo (five products shipped to customer 1002): 100 of the 320 kg of 1001
+// come back, the rest of the note on a second return, and a third finds nothing left.
+TEST_F(WalkAvulsa, DevolucaoParcialDepoisORestoEUmaTerceiraRecusada) {
+  // the reason typed, the order updated, the instruction screen seen and the return concluded
+  auto conclui = [this](Clerk &c) {
+    c.Click(Devolucao, "B_Assistente");
+    c.Window(Assistente);
+    c.Type(Assistente, "CurrencyEdit1", "92001");
+    c.Click(Assistente, "B_Avancar6");
+    c.Click(Assistente, "B_AtualizaPedido");
+    c.Answer("Confirma atualização do pedido?", "Sim");
+    c.Answer("Processamento Concluído!", "OK");
+    c.Click(Assistente, "B_Avancar0");
+    c.Click(Assistente, "B_Instrucao1");
+    c.Window("F_Instrucao_Titulo");
+    c.Grab();
+    c.Close("F_Instrucao_Titulo");
+    c.Gone("F_Instrucao_Titulo");
+    c.Click(Assistente, "B_Avancar1");
+    c.Gone(Assistente);
+  };
+  // Vendas > Devolução de Produtos on note 92000
+  auto pesquisa = [](Clerk &c) {
+    c.Menu("ex_devolucao_mercadoria");
+    c.Window(Devolucao);
+    c.Type(Devolucao, "Edit_Nota", "92000");
+    c.Click(Devolucao, "B_Pesquisa");
+  };
+  const QString devolvido = "select string_agg(p.codigo_produto || ':' || coalesce(i.quantidade_devolvida, 0), ',' order by "
+                            "p.codigo_produto) from kovra_ven.item_pedido i join kovra_ven.produto p using "
+                            "(sequencial_produto) where i.sequencial_pedido = 92000";
+  Caminha([&](Clerk &c) {
+    c.Step("devolucao-parcial");
+    pesquisa(c);
+    c.SeeInGrid(Devolucao, "DBGrid1", "Produto", "1001");
+    c.TypeInCell(Devolucao, "DBGrid1", "Produto", "1001", "Qtde Devolvida", "100");
+    for (const char *fora : {"1002", "2001", "2002", "2003"}) {
+      c.ClickCell(Devolucao, "DBGrid1", "Produto", fora, "Descrição");
+      c.Click(Devolucao, "B_RemoveItem");
+    }
+    EXPECT_EQ(c.Column(Devolucao, "DBGrid1", "Produto"), QStringList({"1001"}));
+    c.Grab();
+    conclui(c);
+    EXPECT_EQ(Banco(devolvido), "1001:100.0000,1002:0,2001:0,2002:0,2003:0");
+    c.Close(Devolucao);
+    c.Gone(Devolucao);
+
+    c.Step("devolucao-resto");
+    pesquisa(c);
+    EXPECT_EQ(c.Cell(Devolucao, "DBGrid1", "Produto", "1001", "A Devolver"), "220,000");
+    EXPECT_EQ(c.Cell(Devolucao, "DBGrid1", "Produto", "1001", "Qtde Devolvida"), "220,000");
+    // one kilo more than is left is refused
+    c.TypeInCell(Devolucao, "DBGrid1", "Produto", "1001", "Qtde Devolvida", "221");
+    c.Click(Devolucao, "B_Assistente");
+    c.Answer("é maior que o saldo a devolver da nota (220,000)", "OK");
+    c.TypeInCell(Devolucao, "DBGrid1", "Produto", "1001", "Qtde Devolvida", "220");
+    c.Grab();
+    conclui(c);
+    EXPECT_EQ(Banco(devolvido), "1001:320.0000,1002:246.0000,2001:20.0000,2002:5.0000,2003:2.0000");
+    c.Close(Devolucao);
+    c.Gone(Devolucao);
+
+    c.Step("devolucao-terceira");
+    pesquisa(c);
+    c.Answer("A nota fiscal 92000 já foi devolvida por inteiro: não há produtos a devolver.", "OK");
+    c.Grab();
+    c.Close(Devolucao);
+    c.Gone(Devolucao);
+    EXPECT_EQ(Banco("select count(*) from kovra_ven.devolucao_pedido where sequencial_pedido = 92000"), "2");
+  });
+}
+
+}  // namespace
