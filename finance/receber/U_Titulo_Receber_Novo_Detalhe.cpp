@@ -192,8 +192,9 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaCabecalho() {
   DBEdit12->OnExit = [this](TComponent *s) { DBEdit12Exit(s); };
   DBEdit2->OnExit = [this](TComponent *s) { DBEdit2Exit(s); };
   edtCedente->OnExit = [this](TComponent *s) { edtCedenteExit(s); };
+  // the edit empties also when the title's row is closed to be read again: nothing to adjust then
   edtCedente->OnChange = [this](TComponent *s) {
-    if (Visible()) PageControl1Change(s);
+    if (Visible() && MainTable && MainTable->Active()) PageControl1Change(s);
   };
   DBEdit14->OnExit = [this](TComponent *s) { DBEdit14Exit(s); };
   DBEdit16->OnExit = [this](TComponent *s) { DBEdit16Exit(s); };

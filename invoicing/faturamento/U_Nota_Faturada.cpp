@@ -1082,7 +1082,9 @@ void TF_Nota_Faturada::DBGrid1RowChange() {
   if (s == "Cancelada" || s == "Denegada") b_imprime_nota->SetEnabled(false);
   else if (s == "Impressa") b_imprime_nota->SetEnabled(controla_formulario == 0);
   else b_imprime_nota->SetEnabled(true);
-  if (!RamoFrigorifico()) b_imprime_duplicata->SetEnabled(Q_Nota_Fiscal->FieldByName("DUPLICATA")->AsString() == "Sim");
+  // the branch is the load list's company's, read once its notes are open: a packing company's
+  // bills are printed whatever the row, so a row read under another branch does not grey it
+  b_imprime_duplicata->SetEnabled(RamoFrigorifico() || Q_Nota_Fiscal->FieldByName("DUPLICATA")->AsString() == "Sim");
   MostraReceituario();
   if (b_Exportacao_Frete->Visible()) {
     LegendaFrete();

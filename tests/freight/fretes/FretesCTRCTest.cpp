@@ -344,6 +344,8 @@ TEST_F(FretesCTRCTest, DeleteCancelAndBackToPendingGoThroughTheDatabase) {
   EXPECT_EQ(Estado(161002), "P0D1");
   EXPECT_EQ(Estado(161003), "P0D1");
   EXPECT_EQ(Listados(l), (QStringList{"161002P", "161003P", "161004I"}));
+  // on a printed bill, with nothing selected
+  Seleciona(l, {161004});
   l.DBGrid1->SelectedRows()->Clear();
   dialogs.Answer(mrYes, "Deseja Realmente Cancelar o CTRC ???").Answer(mrOk, "É necessário selecionar o(s) frete(s)");
   Clica(l.b_Cancelar);
@@ -484,6 +486,11 @@ TEST_F(ImpressaoCTRCTest, ObservationBlockJoinsTheInsuranceData) {
 
 TEST_F(ImpressaoCTRCTest, TheManifestReportOfFortyItemsTakesTwoPagesAndMarksTheManifestPrinted) {
   TF_Fretes_CTRC &l = Lista();
+  // the manifest is printed for a printed bill: the clerk prints the pending one first
+  Seleciona(l, {161002});
+  Clica(l.B_Print);
+  ASSERT_EQ(Estado(161002).left(1), "I");
+  impressos.clear();
   Seleciona(l, {161002});
   l.RDprint->Abrir();
   l.ImprimeManifesto(l.RDprint, QDate(2026, 3, 9));

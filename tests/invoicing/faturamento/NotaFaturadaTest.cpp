@@ -380,6 +380,9 @@ TEST_F(NotaFaturadaTest, OtherCompaniesGetCommaSeparatedIntegerKeys) {
   db.Exec("select kovra_ven.\"pkg_pedido.cancelar_nota_saida\"(sequencial_pedido, sequencial_nota_saida, 0) "
           "from kovra_mat.nota_saida where sequencial_nota_saida = " + n[1]);
   db.Exec("update kovra_mat.nota_saida set situacao = 'I' where sequencial_nota_saida = " + n[2]);
+  // the orders' collection kind is a trade bill's, so their notes offer "&Duplicata"
+  db.Exec("insert into kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) values (78, 'CARTEIRA', 'CA')");
+  db.Exec("update kovra_ven.pedido set id_especie_cobranca = 78 where sequencial_romaneio = 3001");
   TF_Nota_Faturada &f = Browser(3001);
   Imprime(f, f.b_imprime_nota);
   ASSERT_EQ(visto.chamadas, 1);
@@ -953,7 +956,8 @@ TEST_F(NotaFaturadaTest, TheRunsNotesFillTheItemQueriesOfTheContract) {
           itens + notas[0] + ")");
   db.Exec("update kovra_fis.tributacao_saida set codigo_natureza_operacao = 5102.1 where id_item_saida_produto " + itens +
           notas[1] + ")");
-  Clica(Browser(2009).b_imprime_nota);
+  TF_Nota_Faturada &f = Browser(2009);
+  Imprime(f, f.b_imprime_nota);
   ASSERT_EQ(visto.chamadas, 1);
   QStringList vistas;
   for (const QString &l : visto.contrato)
