@@ -2,10 +2,11 @@
 -- bench_volume.cresce copies the table's own rows, in key order and round again, into `total`
 -- new rows keyed above its greatest key, `por_dia` of them a day up to `ate`. Every date and
 -- time column of a copy moves by the distance from its seed's date column `data` to the
--- copy's day (a table without a date of its own, `data` null, keeps them), so that a title keeps its term and a note its departure. `troca` gives a
--- column an expression of its own over g (the copy's number, from 1), k (its key) and s (the
--- seed row): the keys of the rows above it, numbers that must not repeat. Returns the key
--- before the first copy, from which the rows below it reach these.
+-- copy's day (a table without a date of its own, `data` null, keeps them), so that a title
+-- keeps its term and a note its departure. `troca` gives a column an expression of its own
+-- over g (the copy's number, from 1), k (its key), d (its dates' move) and s (the seed row):
+-- the keys of the rows above it, numbers that must not repeat. Returns the key before the
+-- first copy, from which the rows below it reach these.
 CREATE SCHEMA IF NOT EXISTS bench_volume;
 
 CREATE OR REPLACE FUNCTION bench_volume.cresce(tabela regclass, chave text, data text, total bigint, por_dia int,

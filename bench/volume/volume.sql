@@ -2,7 +2,8 @@
 --   psql -v dias=365 -v itens=1 -f bench/volume/volume.sql kovra_volume_1y
 -- a day: 300 outbound notes (their NF-e and order, 20 items each when itens=1), 100 load
 -- lists of three orders each, 400 receivable and 200 payable titles, 150 incoming invoices.
--- The rows above a copy (its order, its load list, its note) are copies of the same day.
+-- The rows above a copy (its order, its load list, its note) are copies of the same day; the
+-- titles due more than three months ago are settled, as a plant's are.
 \set ON_ERROR_STOP on
 \ir cresce.sql
 SET synchronous_commit = off;
@@ -16,6 +17,9 @@ DECLARE
   notas bigint := 300 * dias;
   romaneio numeric; pedido numeric; nota_fiscal numeric; nota_saida numeric; item_pedido numeric;
   maior numeric;
+  -- a plant settles its titles: a copy due more than three months ago is settled on its due date
+  baixa text := 'CASE WHEN s.data_baixa IS NULL AND s.data_vencimento + d < current_date - 90 '
+                'THEN s.data_vencimento + d ELSE s.data_baixa + d END';
 BEGIN
   IF dias = 0 THEN RETURN; END IF;
   romaneio := bench_volume.cresce('kovra_ven.romaneio', 'sequencial_romaneio', 'data_emissao', 100 * dias, 100,
@@ -46,13 +50,14 @@ BEGIN
   PERFORM bench_volume.cresce('kovra_fin.titulo_receber', 'sequencial_titulo_receber', 'data_emissao', 400 * dias, 400,
     jsonb_build_object('numero_titulo', 'k::text || ''-'' || coalesce(s.parcela, 1)',
                        'sequencial_nota_saida', format('CASE WHEN s.sequencial_nota_saida IS NULL THEN NULL ELSE %s + (g * 3 + 3) / 4 END', nota_saida),
-                       'sequencial_pedido', 'NULL', 'sequencial_titulo_anterior', 'NULL'));
+                       'sequencial_pedido', 'NULL', 'sequencial_titulo_anterior', 'NULL',
+                       'data_baixa', baixa));
   SELECT coalesce(max(nota_entrada), 0) INTO maior FROM kovra_mat.nota_entrada;
   PERFORM bench_volume.cresce('kovra_mat.nota_entrada', 'sequencial_nota_entrada', 'data_entrada', 150 * dias, 150,
     jsonb_build_object('nota_entrada', format('%s + g', maior),
                        'chave_acesso_nfe', 'CASE WHEN s.chave_acesso_nfe IS NULL THEN NULL ELSE lpad(k::text, 44, ''8'') END'));
   PERFORM bench_volume.cresce('kovra_fin.titulo_pagar', 'sequencial_titulo_pagar', 'data_emissao', 200 * dias, 200,
-    '{"numero_titulo": "k::text", "sequencial_nota_entrada": "NULL"}');
+    jsonb_build_object('numero_titulo', 'k::text', 'sequencial_nota_entrada', 'NULL', 'data_baixa', baixa));
 END $$;
 
 -- every sequence above the rows it numbers, as the template's own load leaves them
