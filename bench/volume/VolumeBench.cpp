@@ -21,6 +21,7 @@
 
 #include "BenchCluster.h"
 #include "BenchHost.h"
+#include "InstrucoesGravadas.h"
 #include "OracleDialect.h"
 #include "Biblioteca.h"
 #include "TestDatabase.h"
@@ -69,46 +70,30 @@ void PiorNo(const QJsonObject &no, double &pior, QString &nome) {
   }
 }
 
-// A statement as the screen sent it, with its binds.
-struct Enviada {
-  QByteArray sql;
-  std::vector<Oid> tipos;
-  std::vector<QByteArray> valores;
-  std::vector<bool> nulos;
-  std::vector<int> tamanhos, formatos;
-};
-std::vector<Enviada> enviadas;
-
-void Registra(const QByteArray &sql, int n, const Oid *types, const char *const *values, const int *lengths,
-              const int *formats) {
-  Enviada e{sql, {}, {}, {}, {}, {}};
-  for (int i = 0; i < n; ++i) {
-    const bool binario = formats && formats[i] == 1;
-    e.tipos.push_back(types ? types[i] : 0);
-    e.nulos.push_back(!values[i]);
-    e.valores.push_back(!values[i] ? QByteArray() : binario ? QByteArray(values[i], lengths[i]) : QByteArray(values[i]));
-    e.tamanhos.push_back(lengths ? lengths[i] : 0);
-    e.formatos.push_back(binario ? 1 : 0);
-  }
-  enviadas.push_back(std::move(e));
-}
+using Enviada = TInstrucoesGravadas::TInstrucao;
+TInstrucoesGravadas gravadas;  // what the screen sent, with its binds
 
 // The last statement the screen sent for the query (its text translated, a packet's limit after it).
 const Enviada &EnviadaPor(TQuery *q) {
   const QByteArray texto = oracle::Translate(q->SQL()->Text()).Sql.toUtf8().left(300);
-  for (auto it = enviadas.rbegin(); it != enviadas.rend(); ++it)
+  for (auto it = gravadas.Instrucoes.rbegin(); it != gravadas.Instrucoes.rend(); ++it)
     if (it->sql.startsWith(texto)) return *it;
   std::fprintf(stderr, "volume: %s sent nothing\n", qPrintable(q->Name()));
   std::exit(1);
 }
 
-// The worst node of the plan alone (by its estimated cost of its own), for a statement past the limit.
-QString PiorNoEstimado(const Enviada &e) {
+// The statement sent again after `prefixo` (an EXPLAIN), with the screen's binds.
+PGresult *Reenvia(const Enviada &e, const QByteArray &prefixo) {
   std::vector<const char *> valores;
   for (size_t i = 0; i < e.valores.size(); ++i) valores.push_back(e.nulos[i] ? nullptr : e.valores[i].constData());
-  const QByteArray sql = "EXPLAIN (FORMAT JSON) " + e.sql;
-  PGresult *r = PQexecParams(DataModule_Library->Database1->Handle(), sql.constData(), int(valores.size()),
-                             e.tipos.data(), valores.data(), e.tamanhos.data(), e.formatos.data(), 0);
+  const QByteArray sql = prefixo + e.sql;
+  return PQexecParams(DataModule_Library->Database1->Handle(), sql.constData(), int(valores.size()), e.tipos.data(),
+                      valores.data(), e.tamanhos.data(), e.formatos.data(), 0);
+}
+
+// The worst node of the plan alone (by its estimated cost of its own), for a statement past the limit.
+QString PiorNoEstimado(const Enviada &e) {
+  PGresult *r = Reenvia(e, "EXPLAIN (FORMAT JSON) ");
   QJsonObject plano = QJsonDocument::fromJson(PQgetvalue(r, 0, 0)).array().at(0).toObject()["Plan"].toObject();
   PQclear(r);
   // the estimates in the places of the actual times
@@ -129,12 +114,7 @@ QString PiorNoEstimado(const Enviada &e) {
 
 // One run of the statement under EXPLAIN ANALYZE, with the binds the screen sent.
 double Explica(const Enviada &e, QString &pior) {
-  std::vector<const char *> valores;
-  for (size_t i = 0; i < e.valores.size(); ++i) valores.push_back(e.nulos[i] ? nullptr : e.valores[i].constData());
-  PGconn *conn = DataModule_Library->Database1->Handle();
-  const QByteArray sql = "EXPLAIN (ANALYZE, FORMAT JSON) " + e.sql;
-  PGresult *r = PQexecParams(conn, sql.constData(), int(valores.size()), e.tipos.data(), valores.data(),
-                             e.tamanhos.data(), e.formatos.data(), 0);
+  PGresult *r = Reenvia(e, "EXPLAIN (ANALYZE, FORMAT JSON) ");
   if (PQresultStatus(r) != PGRES_TUPLES_OK) {
     if (QByteArray(PQresultErrorField(r, PG_DIAG_SQLSTATE)) == "57014") {  // past the time limit
       PQclear(r);
@@ -334,18 +314,18 @@ int main(int argc, char **argv) {
     if (!iniciada) IniciaBiblioteca(), iniciada = true;
     DataModule_Library->Database1->SetHandle(host);
     for (const Caminho &c : caminhos) {
-      enviadas.clear();
-      DataModule_Library->Database1->OnStatement = Registra;
+      gravadas.Instrucoes.clear();
+      gravadas.Grava(DataModule_Library->Database1);
       try {
         c.percorre([&](const std::vector<TQuery *> &consultas) {
-          DataModule_Library->Database1->OnStatement = nullptr;
+          TInstrucoesGravadas::Para(DataModule_Library->Database1);
           tempos[c.nome][tamanho] = Mede(consultas);
         });
       } catch (...) {  // the screen's own statement past the limit
-        DataModule_Library->Database1->OnStatement = nullptr;
+        TInstrucoesGravadas::Para(DataModule_Library->Database1);
         Tempo t;
         t.ms = {kLimite};
-        t.pior = PiorNoEstimado(enviadas.back());
+        t.pior = PiorNoEstimado(gravadas.Instrucoes.back());
         tempos[c.nome][tamanho] = t;
       }
       std::fprintf(stderr, "volume: %s at %s: %.1f ms\n", c.nome, qPrintable(tamanho),
