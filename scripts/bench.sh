@@ -2,7 +2,8 @@
 # Every benchmark against the project's test cluster, then one table of what each printed:
 # figure, measured (the median of its rounds, with their spread), goal and verdict.
 # Arguments name benchmark programs to run (default: every *_bench built in build/bin);
-# --table prints the table of the last run again without running anything.
+# --table prints the table of the last run again without running anything;
+# --volume SIZE grows the volume benchmark's database instead (scripts/bench-volume.sh).
 # Needs a build (scripts/build.sh builds the benchmarks too) and the cluster
 # (scripts/pg.sh start; scripts/db.sh).
 set -euo pipefail
@@ -11,6 +12,7 @@ BIN="$ROOT/build/bin"
 OUT="$ROOT/var/log/bench"
 mkdir -p "$OUT"
 
+[ "${1:-}" != "--volume" ] || { shift; exec "$ROOT/scripts/bench-volume.sh" "$@"; }
 run=1
 if [ "${1:-}" = "--table" ]; then run=0; shift; fi
 programs=("$@")

@@ -26,26 +26,54 @@ LANGUAGE sql STABLE AS $$
     FROM kovra_fin.pagamento_titulo p
    WHERE p.sequencial_titulo_pagar = p_sequencial AND trunc(p.data_pagamento) <= trunc(p_data)
 $$;
--- VALOR_ABERTO: the face value plus charges less abatement and what was paid, never below 0.
+-- ABERTO_DE: the open value of a title of which `liquidado` was paid: the face value plus
+-- charges less abatement and what was paid, never below 0; 0 once written off. A browser that
+-- read what was paid of each title once works it out here, as VALOR_ABERTO does.
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.aberto_de"(
+    p_data_baixa oracle.date, p_valor numeric, p_despesas numeric, p_abatimento numeric, p_liquidado numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN p_data_baixa IS NOT NULL THEN 0::numeric
+              ELSE greatest(coalesce(p_valor, 0) + coalesce(p_despesas, 0) - coalesce(p_abatimento, 0) - p_liquidado, 0) END
+$$;
+-- ATUALIZADO_DE: the open value with the fine and the daily interest of the days overdue.
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.atualizado_de"(
+    p_aberto numeric, p_vencimento oracle.date, p_multa numeric, p_mora_diaria numeric, p_data oracle.date)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT round(p_aberto + CASE WHEN p_aberto > 0 AND trunc(p_vencimento) < trunc(p_data)
+                               THEN coalesce(p_multa, 0) + coalesce(p_mora_diaria, 0) * (trunc(p_data)::date - trunc(p_vencimento)::date)
+                               ELSE 0 END, 2)
+$$;
+-- VALORES_DO_DIA: a listed title's rate of the day, what was paid of it and its open and
+-- updated values, each routine called once for the title (called in FROM, once per row).
+CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.valores_do_dia"(
+    p_sequencial numeric, p_codigo_indice numeric, p_data_baixa oracle.date, p_valor numeric, p_despesas numeric,
+    p_abatimento numeric, p_vencimento oracle.date, p_multa numeric, p_mora_diaria numeric, p_data oracle.date)
+RETURNS TABLE (cotacao numeric, liquidado numeric, aberto numeric, atualizado numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT q.cotacao, q.liquidado, a.aberto,
+         kovra_fin."pkg_titulo_pagar.atualizado_de"(a.aberto, p_vencimento, p_multa, p_mora_diaria, p_data)
+    FROM (SELECT kovra_fin.valor_indice(p_codigo_indice, p_data) cotacao,
+                 kovra_fin."pkg_titulo_pagar.valor_liquidado"(p_sequencial, p_data, p_codigo_indice) liquidado
+          OFFSET 0) q,
+         LATERAL (SELECT kovra_fin."pkg_titulo_pagar.aberto_de"(p_data_baixa, p_valor, p_despesas, p_abatimento, q.liquidado) aberto) a
+$$;
+-- VALOR_ABERTO: the open value of the title at the date.
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.valor_aberto"(p_sequencial numeric, p_data oracle.date)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0::numeric
-              ELSE greatest(coalesce(t.valor, 0) + coalesce(t.despesas, 0) - coalesce(t.abatimento, 0)
-                            - kovra_fin."pkg_titulo_pagar.valor_liquidado"(t.sequencial_titulo_pagar, p_data, t.codigo_indice),
-                            0) END
+  SELECT kovra_fin."pkg_titulo_pagar.aberto_de"(t.data_baixa, t.valor, t.despesas, t.abatimento,
+           kovra_fin."pkg_titulo_pagar.valor_liquidado"(t.sequencial_titulo_pagar, p_data, t.codigo_indice))
     FROM kovra_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_sequencial
 $$;
--- VALOR_ATUALIZADO: the open value with the fine and the daily interest of the days overdue.
+-- VALOR_ATUALIZADO: the updated value of the title at the date.
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_pagar.valor_atualizado"(p_sequencial numeric, p_data oracle.date)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT round(a.aberto + CASE WHEN a.aberto > 0 AND trunc(t.data_vencimento) < trunc(p_data)
-                               THEN coalesce(t.multa, 0) + coalesce(t.mora_diaria, 0) * (trunc(p_data)::date - trunc(t.data_vencimento)::date)
-                               ELSE 0 END, 2)
-    FROM kovra_fin.titulo_pagar t,
-         LATERAL (SELECT kovra_fin."pkg_titulo_pagar.valor_aberto"(t.sequencial_titulo_pagar, p_data) aberto) a
-   WHERE t.sequencial_titulo_pagar = p_sequencial
+  SELECT kovra_fin."pkg_titulo_pagar.atualizado_de"(kovra_fin."pkg_titulo_pagar.valor_aberto"(t.sequencial_titulo_pagar, p_data),
+                                                    t.data_vencimento, t.multa, t.mora_diaria, p_data)
+    FROM kovra_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_sequencial
 $$;
 
 -- KOVRA_FIN.DESCRICAO_TITULO: the party a payable title is owed to (the customer's name

@@ -440,3 +440,67 @@ TEST(TituloPagarNumero, AccentsAndSignsBecomePlain) {
 }
 
 }  // namespace
+
+// The values the list shows for each title (what was paid read once per title): the open and
+// updated values with the day's charges, a payment after today left out, a title paid beyond
+// its value at 0, a dollar title at today's rate; and on every title listed, the same values
+// as the per-title routines give them.
+TEST_F(TitulosPagarTest, TheListsValuesAreThoseOfThePerTitleRoutines) {
+  db.Exec("insert into kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, "
+          "numero_titulo, numero_titulo_banco, codigo_fornecedor, sequencial_especie_titulo, codigo_indice, origem, "
+          "data_emissao, data_vencimento_original, data_vencimento, valor, despesas, abatimento, multa, mora_diaria, "
+          "data_baixa, usuario_criacao, tipo_desconto) values "
+          "(139100, 1, 1, '139100', '.', 130000, 13001, 1, 'D', current_date - 40, current_date - 10, current_date - 10, "
+          " 1000, 0, 0, 5, 1, null, 'FATURISTA', 'P'),"
+          "(139101, 1, 1, '139101', '.', 130000, 13001, 1, 'D', current_date - 40, current_date - 10, current_date - 10, "
+          " 1000, 30, 10, 5, 1, null, 'FATURISTA', 'P'),"
+          "(139102, 1, 1, '139102', '.', 130000, 13001, 36001, 'D', current_date - 5, current_date + 10, current_date + 10, "
+          " 100, 0, 0, 0, 0, null, 'FATURISTA', 'P');"
+          "insert into kovra_fin.pagamento_titulo (sequencial_pagamento, sequencial_titulo_pagar, data_pagamento, "
+          "codigo_indice, valor, valor_nacional) values "
+          "(139100, 139100, current_date - 3, 1, 200, 200), (139101, 139100, current_date + 1, 1, 50, 50),"
+          "(139102, 139101, current_date - 2, 1, 1100, 1100), (139103, 139102, current_date - 1, 36001, 40, 210)");
+  Lista();
+  for (TCheckBox *c : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3}) c->SetChecked(true);
+  lista->Word_Search->SetText({});
+  Clica(lista->B_Pesquisa);
+  TQuery *t = lista->Q_TituloPagar;
+  ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 139100));
+  EXPECT_DOUBLE_EQ(t->FieldByName("VALOR_ABERTO")->AsFloat(), 800);
+  EXPECT_DOUBLE_EQ(t->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 815);  // fine 5, 10 days at 1
+  EXPECT_DOUBLE_EQ(t->FieldByName("VALOR_LIQUIDO_DOLAR")->AsFloat(), 200);
+  ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 139101));
+  EXPECT_DOUBLE_EQ(t->FieldByName("VALOR_ABERTO")->AsFloat(), 0);
+  EXPECT_DOUBLE_EQ(t->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 0);
+  ASSERT_TRUE(t->Locate("SEQUENCIAL_TITULO_PAGAR", 139102));
+  EXPECT_DOUBLE_EQ(t->FieldByName("VALOR_ATUALIZADO_DOLAR")->AsFloat(), 60);
+  EXPECT_NEAR(t->FieldByName("VALOR_ATUALIZADO")->AsFloat(), 60 * t->FieldByName("COTACAO_HOJE")->AsFloat(), 1e-6);
+  EXPECT_DOUBLE_EQ(t->FieldByName("COTACAO_HOJE")->AsFloat(),
+                   Committed("select kovra_fin.valor_indice(36001, current_date)").toDouble());
+
+  QStringList mostrados, rotinas;
+  for (t->First(); !t->Eof(); t->Next())
+    mostrados << QString("%1 %2 %3 %4 %5 %6")
+                 .arg(t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsString())
+                 .arg(t->FieldByName("VALOR_ABERTO")->AsFloat(), 0, 'f', 2)
+                 .arg(t->FieldByName("VALOR_LIQUIDO")->AsFloat(), 0, 'f', 2)
+                 .arg(t->FieldByName("VALOR_LIQUIDO_DOLAR")->AsFloat(), 0, 'f', 2)
+                 .arg(t->FieldByName("COTACAO_HOJE")->AsFloat(), 0, 'f', 6)
+                 .arg(t->FieldByName("VALOR_CAMBIO")->AsFloat(), 0, 'f', 6);
+  mostrados.sort();
+  ASSERT_GE(mostrados.size(), 10);
+  const QString chaves = Coluna(t, "SEQUENCIAL_TITULO_PAGAR").join(',');
+  rotinas = Committed(QString("select string_agg(concat_ws(' ', t.sequencial_titulo_pagar, "
+                              "to_char(kovra_fin.\"pkg_titulo_pagar.valor_aberto\"(t.sequencial_titulo_pagar, current_date), 'FM999999990.00'), "
+                              "to_char(kovra_fin.\"pkg_titulo_pagar.valor_atualizado\"(t.sequencial_titulo_pagar, current_date), 'FM999999990.00'), "
+                              "to_char(round(kovra_fin.\"pkg_titulo_pagar.valor_liquidado\"(t.sequencial_titulo_pagar, current_date, t.codigo_indice), 2), 'FM999999990.00'), "
+                              "to_char(kovra_fin.valor_indice(t.codigo_indice, current_date), 'FM999999990.000000'), "
+                              "to_char(case when t.origem = 'T' then coalesce((select max(c.valor_cambio) from kovra_fin.contrato_cambio c "
+                              "  where c.sequencial_titulo_pagar = t.sequencial_titulo_pagar), kovra_fin.valor_indice(t.codigo_indice, current_date)) "
+                              "  else kovra_fin.valor_indice(t.codigo_indice, current_date) end, 'FM999999990.000000')), '|') "
+                              "from kovra_fin.titulo_pagar t where t.sequencial_titulo_pagar in (%1)")
+                          .arg(chaves))
+                .split('|');
+  rotinas.sort();
+  EXPECT_EQ(mostrados, rotinas);
+}

@@ -1,0 +1,2 @@
+SELECT 1 / (count(*) = 12)::int FROM pg_indexes
+ WHERE schemaname || '.' || indexname IN ('kovra_mat.nota_saida_empresa_emissao', 'kovra_nfe.nota_fiscal_empresa_emissao', 'kovra_mat.nota_entrada_empresa_entrada', 'kovra_mat.nota_entrada_empresa_emissao', 'kovra_fin.titulo_receber_empresa_vencimento', 'kovra_fin.titulo_receber_numero', 'kovra_fin.titulo_receber_cliente', 'kovra_fin.titulo_receber_cliente_texto', 'kovra_fin.titulo_pagar_vencimento', 'kovra_fin.titulo_pagar_numero', 'kovra_fin.titulo_pagar_fornecedor', 'kovra_fin.titulo_pagar_fornecedor_texto');
