@@ -45,12 +45,13 @@ BEGIN
   END LOOP;
 END $$;
 
--- The outbound note whose NF-e is on the list, named for the refusal; NULL when there is none.
+-- The outbound note whose NF-e is on the list, named for the refusal; NULL when there is
+-- none, or for the superuser, whom the rules do not bind.
 CREATE OR REPLACE FUNCTION kovra.nota_com_nfe_autorizada(p_sequencial numeric, p_id_nota_fiscal numeric) RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
   SELECT format('a nota tem NF-e autorizada (nota %s, série %s)', n.nota_saida, n.serie)
     FROM kovra_mat.nota_saida n
-   WHERE n.sequencial_nota_saida = p_sequencial
+   WHERE n.sequencial_nota_saida = p_sequencial AND kovra.regras_valem()
      AND EXISTS (SELECT 1 FROM kovra_nfe.nota_fiscal nf JOIN kovra.documento_protegido p
                      ON p.tabela = 'kovra_nfe.nota_fiscal' AND p.id = nf.id_nota_fiscal
                   WHERE nf.id_nota_fiscal = p_id_nota_fiscal OR nf.sequencial_nota_saida = p_sequencial)
@@ -65,9 +66,6 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   documento text;
 BEGIN
-  IF NOT kovra.regras_valem() THEN
-    RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
-  END IF;
   documento := kovra.nota_com_nfe_autorizada(OLD.sequencial_nota_saida, OLD.id_nota_fiscal);
   IF documento IS NULL THEN
     RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
@@ -96,9 +94,6 @@ DECLARE
   documento text;
   n record;
 BEGIN
-  IF NOT kovra.regras_valem() THEN
-    RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
-  END IF;
   FOR n IN SELECT sequencial_nota_saida, id_nota_fiscal FROM kovra_mat.nota_saida
             WHERE sequencial_nota_saida IN (CASE WHEN TG_OP <> 'INSERT' THEN OLD.sequencial_nota_saida END,
                                             CASE WHEN TG_OP <> 'DELETE' THEN NEW.sequencial_nota_saida END) LOOP
@@ -127,12 +122,10 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   documento text;
 BEGIN
-  IF NOT kovra.regras_valem() THEN
-    RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
-  END IF;
   SELECT format('o CT-e %s, série %s, está autorizado', c.numero_documento, c.serie) INTO documento
     FROM kovra_fis.cte c JOIN kovra.documento_protegido p ON p.tabela = 'kovra_fis.cte' AND p.id = c.id_cte
    WHERE c.id_cte IN (CASE WHEN TG_OP <> 'INSERT' THEN OLD.id_cte END, CASE WHEN TG_OP <> 'DELETE' THEN NEW.id_cte END)
+     AND kovra.regras_valem()
    LIMIT 1;
   IF documento IS NOT NULL THEN
     PERFORM kovra.confere_dependente('kovra_fis.cte_documento', documento,
