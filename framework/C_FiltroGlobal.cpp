@@ -1,6 +1,7 @@
 #include "C_FiltroGlobal.h"
 
 #include <OracleCondition.h>
+#include <OracleDialect.h>
 #include <OracleLexer.h>
 
 #include <QRegularExpression>
@@ -40,7 +41,17 @@ const QStringList FuncoesDaCondicao{"ABS",      "ADD_MONTHS", "CEIL",   "COALESC
 void VerificaCondicao(const QString &condicao, TQuery *tabela) {
   QStringList campos;
   for (TField *field : tabela->Fields()) campos << field->FieldName();
-  const oracle::ConditionCheck c = oracle::CheckCondition(condicao, {campos, FuncoesDaCondicao, {"SYSDATE"}});
+  oracle::ConditionCheck c;
+  try {
+    c = oracle::CheckCondition(condicao, {campos, FuncoesDaCondicao, {"SYSDATE"}});
+  } catch (const oracle::EDialectError &e) {
+    // the lexer's own words are the developers'; the clerk reads what to mend
+    const QString causa = QString::fromUtf8(e.what());
+    throw Exception(causa.contains("unbalanced parentheses") ? "A condição tem parênteses sem par: confira cada \"(\" e \")\"."
+                    : causa.contains("nested deeper")        ? QString("A condição tem parênteses aninhados em mais de %1 níveis.")
+                                                            .arg(oracle::MaxNesting)
+                                                      : "A condição tem um texto ou nome entre aspas que não se fecha.");
+  }
   const QString palavra = u'"' + c.Word + u'"';
   switch (c.Fault) {
   case oracle::ConditionFault::None:

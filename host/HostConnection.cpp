@@ -47,7 +47,32 @@ bool ReadKey(const QString &fileName, QByteArray &key, QString &error) {
   return true;
 }
 
+// Whether libpq reaches the server without a network: a socket folder (also libpq's default
+// when no server is named) or this machine's loopback, for every server of a list.
+bool ServidorLocal(const QString &server) {
+  for (const QString &nome : server.split(',')) {
+    const QString s = nome.trimmed();
+    if (s.isEmpty() || s.startsWith('/') || s.startsWith('@')) continue;
+    static const QRegularExpression loopback("^(localhost|127(\\.\\d{1,3}){3}|::1|\\[::1\\])$",
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (!loopback.match(s).hasMatch()) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+TlsDaSessao TlsPara(const QString &server, const QString &modo) {
+  if (ServidorLocal(server)) return {modo.toUtf8(), {}};
+  // Off this machine the session carries the password and the secrets' key: TLS only, the
+  // server's name checked against its certificate unless the installation settles for
+  // "require" or "verify-ca".
+  const QString m = modo.trimmed().isEmpty() ? QString("verify-full") : modo.trimmed().toLower();
+  if (m != "verify-full" && m != "verify-ca" && m != "require")
+    return {{}, QString("A conexão com o servidor %1 pede TLS: a configuração TLS=%2 não é aceita fora desta máquina "
+                        "(use verify-full, verify-ca ou require).").arg(server, modo.trimmed())};
+  return {m.toUtf8(), {}};
+}
 
 HostConnection::~HostConnection() { Close(); }
 
@@ -55,6 +80,13 @@ bool HostConnection::Open(const LoginParams &params) {
   Close();
   login = params;
   errorDetail.clear();
+  // (libpq's own setting until the installation's file names one)
+  const TlsDaSessao tls =
+      TlsPara(params.Server, params.SslMode.isEmpty() ? qEnvironmentVariable("PGSSLMODE") : params.SslMode);
+  if (!tls.Erro.isEmpty()) {
+    error = tls.Erro;
+    return false;
+  }
   QByteArray key;
   if (!params.KeyFile.isEmpty() && !ReadKey(params.KeyFile, key, error)) return false;
   const QByteArray host = params.Server.toUtf8(), port = QByteArray::number(params.Port),
@@ -66,12 +98,12 @@ bool HostConnection::Open(const LoginParams &params) {
   QByteArray options = zone.isEmpty() ? QByteArray() : "-c TimeZone=" + zone;
   if (!key.isEmpty()) options += QByteArray(options.isEmpty() ? "" : " ") + "-c kovra.chave_segredos=" + key;
   key.fill('\0');
-  const QByteArray sslmode = params.SslMode.toUtf8(), sslrootcert = params.SslRootCert.toUtf8();
+  const QByteArray sslrootcert = params.SslRootCert.toUtf8();
   std::vector<const char *> keys = {"host", "port", "dbname", "user", "password", "connect_timeout",
                                     "application_name", "client_encoding", "options"};
   std::vector<const char *> values = {host.constData(), port.constData(), db.constData(), user.constData(),
                                       password.constData(), "10", "kovra-host", "UTF8", options.constData()};
-  if (!sslmode.isEmpty()) keys.push_back("sslmode"), values.push_back(sslmode.constData());
+  if (!tls.Modo.isEmpty()) keys.push_back("sslmode"), values.push_back(tls.Modo.constData());
   if (!sslrootcert.isEmpty()) keys.push_back("sslrootcert"), values.push_back(sslrootcert.constData());
   keys.push_back(nullptr);
   values.push_back(nullptr);
@@ -83,7 +115,16 @@ bool HostConnection::Open(const LoginParams &params) {
     errorDetail = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     const bool refused = PQconnectionNeedsPassword(conn) || errorDetail.contains("authentication failed") ||
                          (errorDetail.contains("role \"") && errorDetail.contains("does not exist"));
+    const bool semTls = errorDetail.contains("does not support SSL");
+    const bool certificado = errorDetail.contains("certificate") || errorDetail.contains("root cert");
     error = refused ? QString("Usuário ou senha inválidos.")
+            : semTls ? QString("O servidor %1:%2 não aceita TLS: fora desta máquina o host só se conecta com TLS.")
+                           .arg(params.Server)
+                           .arg(params.Port)
+            : certificado ? QString("O certificado TLS do servidor %1:%2 não foi confirmado pela autoridade "
+                                    "configurada: o host não se conecta.")
+                                .arg(params.Server)
+                                .arg(params.Port)
                     : QString("Não foi possível conectar ao banco de dados %1 em %2:%3 como %4.")
                           .arg(params.Database, params.Server)
                           .arg(params.Port)

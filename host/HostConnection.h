@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -27,6 +28,15 @@ struct LoginParams {
   // KOVRA_USER, KOVRA_PASSWORD, KOVRA_LANGUAGE, KOVRA_COMPANY).
   void ReadEnvironment();
 };
+
+// The TLS of a session with a server: libpq's sslmode to ask for (empty: libpq's own), or
+// why the session is not opened. Off loopback and local sockets only modes that refuse a
+// server without TLS are taken, "verify-full" when none is set.
+struct TlsDaSessao {
+  QByteArray Modo;
+  QString Erro;
+};
+TlsDaSessao TlsPara(const QString &server, const QString &modo);
 
 class HostConnection {
 public:

@@ -687,6 +687,13 @@ void TDatabase::CopyConnectionFrom(PGconn *handle) {
   add("user", PQuser(handle));
   add("password", PQpass(handle));
   add("options", PQoptions(handle));
+  // the copy reaches the server as the handle does: the password and the session's options
+  // (the secrets' key among them) travel under the same TLS
+  if (PQconninfoOption *opcoes = PQconninfo(handle)) {
+    for (const PQconninfoOption *o = opcoes; o->keyword; ++o)
+      if (qstrcmp(o->keyword, "sslmode") == 0 || qstrcmp(o->keyword, "sslrootcert") == 0) add(o->keyword, o->val);
+    PQconninfoFree(opcoes);
+  }
 }
 
 void TDatabase::openOwnConnection() {

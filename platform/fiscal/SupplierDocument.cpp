@@ -525,7 +525,7 @@ TSupplierDocument TSupplierDocument::Load(const QByteArray &text, const QString 
     d.xml = TSupplierXML::Load(text, file);
   } catch (const EDOMParseError &e) {
     const QString m = e.Message();
-    throw ESupplierDocumentError(file, m.contains("(DTD)") ? QString("o documento traz uma declaração de tipo (DTD), que não é aceita")
+    throw ESupplierDocumentError(file, m.contains("(DTD)") ? QString("o documento traz uma declaração DOCTYPE (DTD), que não é permitida")
                                        : m.contains("nested deeper")
                                            ? QString("os elementos estão aninhados em mais de %1 níveis").arg(kMaxNestingDepth)
                                            : "não é um XML bem formado (" + m.section(": ", -1) + ")");

@@ -599,11 +599,11 @@ TEST_F(NativoEnvio, AuthorisedNoteRefusesTheClerksRewritesAndTheFlowsGoOn) {
       {"UPDATE kovra_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 24001",
        "kovra_nfe.nota_fiscal.situacao não passa de 'A' a 'D' depois da autorização."},
       {"DELETE FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 24001",
-       "kovra_nfe.nota_fiscal não se exclui depois da autorização (kovra_nfe.nota_fiscal.numero_protocolo preenchido)."},
+       "kovra_nfe.nota_fiscal não se exclui depois da autorização (kovra_nfe.nota_fiscal.situacao preenchido)."},
       {"DELETE FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24001",
        "kovra_mat.nota_saida não se exclui, a nota tem NF-e autorizada"},
       {"UPDATE kovra_mat.nota_saida SET id_nota_fiscal = NULL WHERE id_nota_fiscal = 24001",
-       "kovra_mat.nota_saida.id_nota_fiscal não muda, a nota tem NF-e autorizada."},
+       "kovra_mat.nota_saida.id_nota_fiscal não muda, a nota tem NF-e autorizada (nota "},
   };
   for (const auto &r : recusas) {
     const QString e = erro(clerk.get(), r.sql);

@@ -283,6 +283,10 @@ TEST_F(EntryGrid, FreeConditionHoldsOnlyTheScreensFieldsValuesOperatorsAndTextNu
       {"\"UF\"::regclass is not null", "A condição não pode conter \"::\"."},
       {"\"UF\" = 'GO') OR (1 = 1 --", "A condição não pode conter comentários: \"--\"."},
       {"\"UF\" = 'GO' /* fim */", "A condição não pode conter comentários: \"/*\"."},
+      // what the lexer refuses, in the clerk's words
+      {"\"UF\" = 'GO')", "A condição tem parênteses sem par: confira cada \"(\" e \")\"."},
+      {"(\"UF\" = 'GO'", "A condição tem parênteses sem par"},
+      {"\"UF\" = 'GO", "A condição tem um texto ou nome entre aspas que não se fecha."},
   };
   for (const auto &c : recusadas) {
     const qsizetype antes = dialogs.Texts().size();

@@ -10,9 +10,16 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
 #include <dlfcn.h>
+#include <ifaddrs.h>
 #include <gtest/gtest.h>
 #include <link.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
 
 namespace {
 
@@ -70,6 +77,74 @@ TEST(HostLogin, RefusesWrongCredentialsAndUnreachableServer) {
   EXPECT_TRUE(session.Error().startsWith("Não foi possível conectar ao banco de dados")) << session.Error().toStdString();
   EXPECT_FALSE(session.ErrorDetail().isEmpty());
   EXPECT_TRUE(session.Login(LoginFor(db, "faturista", "faturista")));
+}
+
+// Which TLS a session asks for: off loopback and sockets only modes that refuse a plain server.
+TEST(HostLogin, OffThisMachineOnlyTlsThatRefusesAPlainServerIsAskedFor) {
+  const struct { const char *servidor, *ajuste, *modo; bool aceito; } casos[] = {
+      {"127.0.0.1", "", "", true},          {"/run/kovra", "", "", true},  {"", "", "", true},
+      {"localhost", "disable", "disable", true}, {"127.0.1.1", "prefer", "prefer", true},
+      {"db.escritorio", "", "verify-full", true}, {"192.0.2.9", "require", "require", true},
+      {"192.0.2.9", "VERIFY-CA", "verify-ca", true}, {"127.0.0.1,db.escritorio", "", "verify-full", true},
+      {"127.0.0.1.example", "", "verify-full", true},
+      {"db.escritorio", "prefer", "", false},  {"db.escritorio", "disable", "", false}, {"192.0.2.9", "allow", "", false},
+  };
+  for (const auto &c : casos) {
+    const TlsDaSessao tls = TlsPara(c.servidor, c.ajuste);
+    EXPECT_EQ(tls.Modo, QByteArray(c.modo)) << c.servidor << " " << c.ajuste;
+    EXPECT_EQ(tls.Erro.isEmpty(), c.aceito) << c.servidor << " " << c.ajuste;
+    if (!c.aceito)
+      EXPECT_EQ(tls.Erro, QString("A conexão com o servidor %1 pede TLS: a configuração TLS=%2 não é aceita fora desta "
+                                  "máquina (use verify-full, verify-ca ou require).").arg(c.servidor, c.ajuste));
+  }
+}
+
+// A server on this machine's network address that answers no to TLS, as a server without
+// it does: the host asked for TLS, sent nothing else (no login, no password, no key) and
+// says why it does not connect.
+TEST(HostLogin, RefusesAServerOffThisMachineThatHasNoTls) {
+  QString endereco;
+  ifaddrs *lista = nullptr;
+  ASSERT_EQ(getifaddrs(&lista), 0);
+  for (ifaddrs *i = lista; i && endereco.isEmpty(); i = i->ifa_next)
+    if (i->ifa_addr && i->ifa_addr->sa_family == AF_INET && !(i->ifa_flags & 0x8 /* IFF_LOOPBACK */)) {
+      char texto[INET_ADDRSTRLEN];
+      inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in *>(i->ifa_addr)->sin_addr, texto, sizeof texto);
+      endereco = texto;
+    }
+  freeifaddrs(lista);
+  if (endereco.isEmpty()) GTEST_SKIP() << "no network address besides loopback";
+  const int escuta = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in sa{};
+  sa.sin_family = AF_INET;
+  inet_pton(AF_INET, endereco.toLatin1().constData(), &sa.sin_addr);
+  ASSERT_EQ(bind(escuta, reinterpret_cast<sockaddr *>(&sa), sizeof sa), 0);
+  ASSERT_EQ(listen(escuta, 1), 0);
+  socklen_t tamanho = sizeof sa;
+  getsockname(escuta, reinterpret_cast<sockaddr *>(&sa), &tamanho);
+  QByteArray recebido;
+  std::thread servidor([&] {
+    const int c = accept(escuta, nullptr, nullptr);
+    char b[512];
+    ssize_t n = read(c, b, 8);
+    if (n > 0) recebido.append(b, n);
+    if (write(c, "N", 1) == 1)
+      while ((n = read(c, b, sizeof b)) > 0) recebido.append(b, n);  // whatever follows the refusal
+    close(c);
+  });
+  HostSession session(KOVRA_BUILD_BIN_DIR);
+  LoginParams login;
+  login.Server = endereco;
+  login.Port = ntohs(sa.sin_port);
+  login.User = "faturista";
+  login.Password = "faturista";
+  EXPECT_FALSE(session.Login(login));
+  servidor.join();
+  close(escuta);
+  EXPECT_EQ(session.Error(), QString("O servidor %1:%2 não aceita TLS: fora desta máquina o host só se conecta com TLS.")
+                                 .arg(endereco).arg(login.Port));
+  // libpq's SSLRequest (length 8, code 80877103) and nothing after it
+  EXPECT_EQ(recebido.toHex(), QByteArray("0000000804d2162f"));
 }
 
 // The key of the stored secrets comes from the installation's file, readable by the host's

@@ -524,6 +524,16 @@ TEST_F(NotaFaturadaTest, ReleasedNotesMoveUpAThousandAndReturnToGenerated) {
   dialogs.Answer(mrNo, "Deseja liberar as Notas Selecionadas");
   Clica(f.SpeedButton1);
   EXPECT_EQ(Committed("select nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 1001"), 1238);
+  // the demo's NF-e of the note stands authorised: its number is the XML's, the database refuses naming the note
+  dialogs.Answer(mrYes, "Deseja liberar as Notas Selecionadas");
+  Clica(f.SpeedButton1);
+  EXPECT_EQ(Committed("select nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 1001"), 1238);
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].contains("Regra do documento autorizado: kovra_mat.nota_saida.nota_saida não muda, a nota tem "
+                                 "NF-e autorizada (nota 1238, série 1).")) << falhas[0].toStdString();
+  falhas.clear();
+  // printed on a form with no authorised NF-e, it is released
+  db.Exec("update kovra_nfe.nota_fiscal set situacao = 'D' where id_nota_fiscal = 1001");
   dialogs.Answer(mrYes, "Deseja liberar as Notas Selecionadas").Answer(mrOk, "Processo concluído com sucesso!");
   Clica(f.SpeedButton1);
   EXPECT_EQ(Committed("select nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 1001"), 2238);

@@ -196,8 +196,8 @@ TEST(DocumentoDeFornecedor, HostileAndFaultyFilesAreRefusedNamingTheFileAndTheCa
     const char *causa;
   } casos[] = {
       {"too big", nfe + QByteArray(TSupplierDocument::MaxSize, ' '), "limite de 4 MiB"},
-      {"entity bomb", bomba, "(DTD)"},
-      {"external entity", externa, "(DTD)"},
+      {"entity bomb", bomba, "declaração DOCTYPE (DTD), que não é permitida"},
+      {"external entity", externa, "declaração DOCTYPE (DTD), que não é permitida"},
       {"not XML", "PDF-1.4 isto não é XML", "não é um XML bem formado"},
       {"truncated", nfe.left(nfe.size() / 2), "não é um XML bem formado"},
       {"undeclared entity", Troca(nfe, "<xNome>", "<xNome>&nome;"), "não é um XML bem formado"},

@@ -1,0 +1,1 @@
+\ir ../../seguranca/documentos_fixos.sql
