@@ -1171,6 +1171,9 @@ TEST_F(NotaAvulsa, TheDifalOfANonContributorIsStoredWithTheItem) {
       i->FieldByName("ICMS")->SetAsFloat(12);
       i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
       it.Valor_Total();
+      // a sale to a non-contributor of another state: the DIFAL page opens
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(6108);
+      it.ConfiguraAbaDifal();
       i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(100);
       dialogs.Answer(mrOk, "A alíquota interna da UF de destino (100,00%) deve ser menor que 100%.");
       Clica(it.btnCalculoDifal1);
@@ -1560,7 +1563,8 @@ TEST_F(NotaAvulsa, TheNFeOfANoteCarriesItsItemsStMonophasicDifalFuelAndDrawback)
       i->FieldByName("CODIGO_PRODUTO")->SetAsString("5001");
       it.DBEdit9Exit(it.DBEdit9);
       it.old_produto = "5001";  // the clerk has left the code edit
-      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(5101);
+      // to a non-contributor of another state: the DIFAL is worked out on its page
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(6108);
       it.DBEdit15Exit(it.DBEdit15);
       i->FieldByName("QUANTIDADE")->SetAsFloat(2);
       i->FieldByName("VALOR_UNITARIO")->SetAsFloat(100);
