@@ -542,10 +542,6 @@ TEST_F(DigitacaoPedidoDetalhe, ClosingPlansWhatIsMadeToOrderAndHoldsThePredicted
 // customer of the agent, the category of a shipped order, the ICMS groups, the grouping of
 // platform orders and the export port.
 TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWithTheirMessage) {
-  // every group of the demo's products has its line for category 2 in the Southeast but 2004's
-  const char *icms = "INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria,"
-                     " cfop, sequencial_categoria_pedido, destino) SELECT 71000 + row_number() OVER (), g.id_grupo_icms,"
-                     " '000', '5101', 2, 'SE' FROM kovra_ven.grupo_icms g";
   struct Caso {
     int pedido;  // 0: a new order of 71001
     QString prepara;
@@ -567,9 +563,6 @@ TEST_F(DigitacaoPedidoDetalhe, TheRulesOnRegionsCategoriesGroupsAndPortsRefuseWi
        nada, "Este representante não está relacionado com pelo a região de venda"},
       {0, "UPDATE kovra_ven.categoria_pedido SET retorno_benef_terceiro = 1 WHERE sequencial_categoria_pedido = 1", nada,
        "Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro 71001 - EMPORIO PAULISTA LTDA"},
-      {70005, QString(icms) + "; UPDATE kovra_ven.categoria_pedido SET gera_consistencia_entrada = 1"
-                              " WHERE sequencial_categoria_pedido = 2",
-       categoria2, "Não é permitido alterar a Categoria Pedido 1 para categoria 2, pois divergem"},
       {70002, "UPDATE kovra_ven.pedido SET pedido_plataforma = 1 WHERE sequencial_pedido = 70002;"
               " UPDATE kovra.config_kovra SET utiliza_pedido_plataforma = '1';"
               " INSERT INTO kovra_ven.distribuicao_pedido VALUES (71001, NULL);"

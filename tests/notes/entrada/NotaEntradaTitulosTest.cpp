@@ -433,14 +433,19 @@ TEST_F(NotaEntradaTitulos, TheProtocolListsTheTitlesTheNotePaysButTheAdvances) {
   db.Exec("update kovra_mat.fornecedor set codigo_banco = 1, codigo_agencia = '3344', digito_agencia = '5', "
           "conta_corrente = '120988', digito_conta = 'X' where codigo_fornecedor = 103200");
   db.Exec("update kovra_fin.titulo_pagar set sequencial_nota_entrada = 103004 where sequencial_titulo_pagar = 103031");
+  // "Protocolo" serves closed notes only
+  db.Exec("update kovra_mat.nota_entrada set situacao = 'F' where sequencial_nota_entrada = 103004");
   Financeiro(103004, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    ASSERT_TRUE(f.btnProtocolo->Enabled());
     ASSERT_EQ(Coluna(f.Q_Titulo_Pagar, "NUMERO_TITULO"), QStringList({"AD-103031"}));
     dialogs.Answer(mrOk, "Não existe Protocolo a ser impresso!");
     Clica(f.btnProtocolo);
   });
   // a company of country 5860 prints the note's number in its own format
+  Financeiro(103005, [this](TF_Nota_Entrada_Detalhe_Novo &f) { Clica(f.btnAddTitulo); });
+  db.Exec("update kovra_mat.nota_entrada set situacao = 'F' where sequencial_nota_entrada = 103005");
   Financeiro(103005, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
-    Clica(f.btnAddTitulo);
+    ASSERT_TRUE(f.btnProtocolo->Enabled());
     for (const auto &[pais, nome] : {std::pair{1058, QString("nota_entrada_protocolo")}, {5860, "nota_entrada_protocolo_5860"}}) {
       SCOPED_TRACE(pais);
       db.Exec(QString("update kovra.config_kovra set codigo_pais_empresa = %1").arg(pais));
