@@ -669,6 +669,20 @@ TEST_F(NotaEntradaItem, TheSuppliersInjunctionTakesTheHighlightedIcmsOutOfThePis
             "880.00|14.52|1000.00|76.00");
 }
 
+// An item stored with bases that ignore its highlighted ICMS: the screen's own check on showing,
+// which asks for no recomputation, still adjusts them under the injunction.
+TEST_F(NotaEntradaItem, TheHighlightedIcmsAdjustsThePisBaseEvenWhenNothingAsksForIt) {
+  db.Exec("update kovra_mat.fornecedor set liminar_excluir_icms_base_pis = 1 where codigo_fornecedor = 100001;"
+          "update kovra_fis.empresa set deduz_icms_pis = 1, deduz_icms_cofins = 0 where codigo_empresa = 1;"
+          "update kovra_mat.item_entrada set valor_icms_destacado_nfe = 120, base_calculo_pis = 1000, "
+          "base_calculo_cofins = 1000 where sequencial_item_entrada = 102001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) { Clica(t.B_Grava); });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("base_calculo_pis, base_calculo_cofins", "sequencial_item_entrada = 102001"), "880.00|1000.00");
+}
+
 TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
   Abre(102003, [this](TF_Nota_Entrada_Detalhe_Novo &f) {  // "010": ST with credit
     Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
