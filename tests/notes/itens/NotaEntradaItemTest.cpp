@@ -875,6 +875,18 @@ TEST_F(NotaEntradaItem, ACountry5860CompanyKeysItsItemOnTheIvaTab) {
   EXPECT_EQ(Linha("codigo_situacao_tributaria, iva_inciso, iva_caixa, icms, base_calculo_icms, valor_icms_nfe",
                   "sequencial_nota_entrada = 102001 and codigo_material = 120001"),
             "000|a|10|10.0000|909.00|91.00");
+  // reading: the stored base 909 is net, so 909 + 91 = 1000 is taxed again (91), not 909 (83 of 826)
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    dialogs.Answer(mrOk, "Código Situação Tributária de IPI não cadastrado");
+    f.Q_Item_Entrada->Locate("CODIGO_MATERIAL", 120001);
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.edtValorUnitario, 10);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("base_calculo_icms, valor_icms_nfe", "sequencial_nota_entrada = 102001 and codigo_material = 120001"),
+            "909.00|91.00");
 }
 
 // The installation's own company of that country, with its "EX" state and its own warehouse.
