@@ -51,7 +51,7 @@ protected:
   TSupplierDocument Documento(const QString &chave) {
     QFile f(programa.filePath("xml/" + chave + "-nfe.xml"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    return browser->LeDocumentoMapeamento(1, QString::fromUtf8(f.readAll()), chave, "NFE");
+    return browser->CarregaMapeamentoCTe(1, QString::fromUtf8(f.readAll()), chave, "NFE");
   }
   // The browser's hand-over of an NF-e; the screen is driven by `tela` while it is shown.
   void Entrega(const QString &chave, const std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &)> &tela) {
