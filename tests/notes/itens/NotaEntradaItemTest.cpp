@@ -538,6 +538,34 @@ TEST_F(NotaEntradaItem, AnOccurrenceReportsItemKeepsItsDifalForm) {
   }
 }
 
+// The guideline-price box only reads the item's modality, and only where occurrence reports apply.
+TEST_F(NotaEntradaItem, TheGuidelinePriceBoxShowsTheItemsModalityOnlyUnderOccurrenceReports) {
+  db.Exec("update kovra_mat.item_entrada set modalidade_icms = 1 where sequencial_item_entrada = 102001");
+  for (const int boletim : {0, 1}) {
+    SCOPED_TRACE(boletim);
+    db.Exec(QString("update kovra_mat.categoria_nota_entrada set solicitar_boletim_ocorrencia = %1 where "
+                    "sequencial_categoria_entrada = (select sequencial_categoria_entrada from kovra_mat.nota_entrada "
+                    "where sequencial_nota_entrada = 102001)")
+                .arg(boletim));
+    Abre(102001, [this, boletim](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Item(f, f.btnAltItem, [this, boletim](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+        EXPECT_EQ(t.ckbBaseICMSPauta->Visible(), boletim == 1);
+        EXPECT_EQ(t.ckbBaseICMSPauta->Caption(), "Base ICMS Calculada com Pauta");
+        EXPECT_TRUE(t.ckbBaseICMSPauta->Checked());
+        EXPECT_TRUE(t.ckbBaseICMSPauta->ReadOnly());
+        if (boletim == 1) {
+          t.pgcImpostos->SetActivePage(t.tsICMS);
+          Grab(&t, "nota-entrada-item-icms-pauta");
+          EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
+        }
+        dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+        Clica(t.B_Sair);
+      });
+    });
+  }
+  EXPECT_EQ(Linha("modalidade_icms", "sequencial_item_entrada = 102001"), "1");
+}
+
 TEST(NotaEntradaItemCalculo, FuelIcmsBySituationRoundsHalfAwayFromZero) {
   EXPECT_DOUBLE_EQ(QuantidadeTributavel("kg", "TON", 2500), 2.5);
   struct Caso {
