@@ -93,7 +93,7 @@ TScopedForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> Carrega() {
   t->codigo_fornecedor = 100001;
   t->ExecutaWS(*d.doc, "NFE");
   t->HabilitaDesabilitaImpostoEntradaAutomatico();
-  t->CarregaDadosNotaFiscal();
+  t->CarregaCabecalhoNotaXML();
   t->edt_Data->SetDate(QDate::currentDate());
   t->edt_CategoriaEntrada->SetText("110001");
   return t;

@@ -356,7 +356,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(TComponent *) {
       if (RetornaConfiguracao("APROVACAO_PAGAMENTO").toInt() == 1 &&
           QStringList{"M", "D", "R"}.contains(Nota("ORIGEM")->AsString()))
         verificaAprovacaoTitulos(nota);
-      // 7
+      // 7: the database lets a closed note go back to 'A' only after its reopening routine, in this transaction
+      NovaConsulta("SELECT KOVRA_MAT.REABRE_NOTA_ENTRADA(:N) FROM DUAL", {{"N", nota}})->Open();
       if (!Editando()) MainTable->Edit();
       Nota("SITUACAO")->SetAsString("A");
       Nota("DESCRICAO_SITUACAO")->SetAsString("Aberta");

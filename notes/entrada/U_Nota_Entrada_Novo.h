@@ -144,9 +144,10 @@ public:
   bool bAbortaImportacao = false;
   // The supplier's document of a key checked for the mapping: the reader's refusals raise
   // their cause; a GTVe (its list row then ignored) and a layout the mapping does not take
-  // write their lines and end in a silent abort.
-  TSupplierDocument LeDocumentoMapeamento(double CodigoEmpresa, const QString &Texto, const QString &Chave,
-                                          const QString &Especie);
+  // write their lines and end in a silent abort. One routine for both species: the NF-e's
+  // import reads its document through it as the CT-e's does.
+  TSupplierDocument CarregaMapeamentoCTe(double CodigoEmpresa, const QString &Texto, const QString &Chave,
+                                         const QString &Especie);
 
   // ---- "Multi CTe" (no box: every refusal and error goes to the row's log, the "Erro" column)
   TcxGrid *grd_MultiCTE;

@@ -904,8 +904,8 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(TComponent *) {
   CarregaImportaXML(bAbortaImportacao);
 }
 
-TSupplierDocument TF_Nota_Entrada_Novo::LeDocumentoMapeamento(double CodigoEmpresa, const QString &Texto,
-                                                               const QString &Chave, const QString &Especie) {
+TSupplierDocument TF_Nota_Entrada_Novo::CarregaMapeamentoCTe(double CodigoEmpresa, const QString &Texto,
+                                                              const QString &Chave, const QString &Especie) {
   std::optional<TSupplierDocument> documento;
   try {
     documento = TSupplierDocument::Load(Texto.toUtf8(), Chave,
@@ -945,7 +945,7 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaXML(double CodigoEmpresa, const QStrin
   if (texto.isNull()) recusa({"Erro ao importar XML: Operation aborted" + erro});
   std::optional<TSupplierDocument> documento;
   try {
-    documento.emplace(LeDocumentoMapeamento(CodigoEmpresa, texto.toString(), chave, Especie));
+    documento.emplace(CarregaMapeamentoCTe(CodigoEmpresa, texto.toString(), chave, Especie));
   } catch (const Exception &e) {
     recusa({"Erro ao importar XML: " + e.Message() + erro});
   }

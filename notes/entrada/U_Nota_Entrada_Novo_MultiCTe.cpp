@@ -287,7 +287,7 @@ void TF_Nota_Entrada_Novo::GeraNotaEntradaMultiCTe(double CodigoEmpresa, const Q
   }
   std::optional<TSupplierDocument> documento;
   try {
-    documento.emplace(LeDocumentoMapeamento(CodigoEmpresa, texto.toString(), Chave, "CTE"));
+    documento.emplace(CarregaMapeamentoCTe(CodigoEmpresa, texto.toString(), Chave, "CTE"));
   } catch (const Exception &e) {
     GravaLogErroMultiCTE(protocolo, "Erro ao importar XML: " + e.Message() + " - Chave de Acesso: " + Chave);
     return;

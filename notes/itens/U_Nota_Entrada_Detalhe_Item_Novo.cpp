@@ -133,6 +133,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo_Tela::TF_Nota_Entrada_Detalhe_Item_Novo_Tela(T
   chkLiberadaValorDesoneracao = libera(tsICMS, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1",
                                        "Alterar o valor da Desoneração", 242, 92);
   edtICMSDestacado = edit(tsICMS, "edtICMSDestacado", "ICMS Destacado Nota", "VALOR_ICMS_DESTACADO_NFE", 272, 92, 130);
+  // shown only where occurrence reports price the goods by the guideline; the clerk only reads it
+  ckbBaseICMSPauta = caixa(tsICMS, "ckbBaseICMSPauta", "Base ICMS Calculada com Pauta", "MODALIDADE_ICMS", 380, 2, 226);
+  ckbBaseICMSPauta->SetReadOnly(true);
+  ckbBaseICMSPauta->SetVisible(false);
   // what the tax books print of the supplier's ICMS
   GPObsIcms = CreateControl<TPanel>(this, tsICMS, "GPObsIcms");
   GPObsIcms->SetBounds(0, 132, 616, 44);

@@ -179,6 +179,7 @@ public:
   // injunction that takes ICMS out of them.
   void AjustaBasePisCofins(double Mercadoria, double Despesas, double Desconto, double Frete);
   TDBEdit *edtICMSDestacado = nullptr;  // VALOR_ICMS_DESTACADO_NFE
+  TDBCheckBox *ckbBaseICMSPauta = nullptr;  // MODALIDADE_ICMS 1: the base came from the guideline price
   TDBEdit *edtBaseSTRetido = nullptr, *edtAliquotaSTRetido = nullptr, *edtReducaoSTRetido = nullptr,
           *edtValorSTRetido = nullptr;
 

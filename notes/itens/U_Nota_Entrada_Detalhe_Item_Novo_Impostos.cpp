@@ -171,7 +171,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::verifica_situacao(
     grava("BASE_CALCULO_COFINS", base);
   }
   // 13
-  if (f("VALOR_ICMS_DESTACADO_NFE")->AsFloat() > 0 && editando) AjustaBasePisCofins(mercadoria, despesas, desconto, frete);
+  if (f("VALOR_ICMS_DESTACADO_NFE")->AsFloat() > 0) AjustaBasePisCofins(mercadoria, despesas, desconto, frete);
   // 14
   if (tipoPis == 1 || tipoPis == 3) {
     if (AtualizaValorPis)
@@ -231,6 +231,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo_Tela::AjustaBasePisCofins(double Mercador
   double pis = 0, cofins = 0;
   AjustaBasesPisCofins(Mercadoria + Despesas - Desconto + Frete, Item("VALOR_ICMS_DESTACADO_NFE")->AsFloat(),
                        Item("DIFAL_VALOR_COMBATE_POBREZA")->AsFloat(), deduz, pis, cofins);
+  if (Item("BASE_CALCULO_PIS")->AsFloat() == pis && Item("BASE_CALCULO_COFINS")->AsFloat() == cofins) return;
+  // the bases follow the highlighted ICMS whenever it is there, so a row the screen holds unedited is put in edit
+  if (!Editando()) MainTable->Edit();
   Item("BASE_CALCULO_PIS")->SetAsFloat(pis);
   Item("BASE_CALCULO_COFINS")->SetAsFloat(cofins);
 }

@@ -416,7 +416,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(TComponent *Sender) {
   pnlDocRefNaoEncontrado->SetVisible(false);
   pnlDocRefNaoEncontradoSaida->SetVisible(false);
   HabilitaDesabilitaImpostoEntradaAutomatico();
-  CarregaDadosNotaFiscal();
+  CarregaCabecalhoNotaXML();
   vCategoriaServico = 0;
 }
 
@@ -480,7 +480,7 @@ TDecimal TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::SomaTitulosAdiantamento() {
   return soma;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal() {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaCabecalhoNotaXML() {
   if (!Doc) throw Exception("Nenhum documento carregado");
   contadorTitulos = 1;
   edt_CategoriaEntrada->SetText("");

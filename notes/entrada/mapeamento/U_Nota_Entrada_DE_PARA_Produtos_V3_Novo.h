@@ -120,7 +120,7 @@ public:
   // Keeps the checked document (the caller's, alive while the screen is) and reads the
   // issuer's and recipient's tax numbers.
   void ExecutaWS(const TSupplierDocument &Documento, const QString &sEspecie);
-  void CarregaDadosNotaFiscal();
+  void CarregaCabecalhoNotaXML();
   void HabilitaDesabilitaImpostoEntradaAutomatico();
   void HabilitaDesabilitaColunasImpostoAuto();
   void edt_CategoriaEntradaExit(TComponent *Sender);

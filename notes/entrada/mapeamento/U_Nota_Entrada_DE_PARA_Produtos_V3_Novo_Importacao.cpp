@@ -1054,7 +1054,7 @@ void ConduzMapeamento(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &Tela, const TEnt
   }
   const TMapeamentoAutomatico &a = *Entrega.Automatico;
   f->HabilitaDesabilitaImpostoEntradaAutomatico();
-  f->CarregaDadosNotaFiscal();
+  f->CarregaCabecalhoNotaXML();
   f->edt_DataEmi->SetDate(a.DataEmissao.date());
   f->edt_Data->SetDate(a.DataEntrada);
   f->edt_CategoriaEntrada->SetText(QString::number(a.Categoria, 'f', 0));

@@ -1154,7 +1154,7 @@ TEST_F(MultiCTe, ACTe400FromItsFileIsMappedOnTheFreightCategoryAndImported) {
           DemoNFeKey("1002") + "')");
   QFile arquivo(programa.filePath("xml/" + cte + "-cte.xml"));
   ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-  const TSupplierDocument d = browser->LeDocumentoMapeamento(1, QString::fromUtf8(arquivo.readAll()), cte, "CTE");
+  const TSupplierDocument d = browser->CarregaMapeamentoCTe(1, QString::fromUtf8(arquivo.readAll()), cte, "CTE");
   EXPECT_EQ(d.Layout(), "4.00");
   TEntregaMapeamento e;
   e.CodigoEmpresa = 1;

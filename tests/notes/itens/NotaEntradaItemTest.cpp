@@ -538,6 +538,34 @@ TEST_F(NotaEntradaItem, AnOccurrenceReportsItemKeepsItsDifalForm) {
   }
 }
 
+// The guideline-price box only reads the item's modality, and only where occurrence reports apply.
+TEST_F(NotaEntradaItem, TheGuidelinePriceBoxShowsTheItemsModalityOnlyUnderOccurrenceReports) {
+  db.Exec("update kovra_mat.item_entrada set modalidade_icms = 1 where sequencial_item_entrada = 102001");
+  for (const int boletim : {0, 1}) {
+    SCOPED_TRACE(boletim);
+    db.Exec(QString("update kovra_mat.categoria_nota_entrada set solicitar_boletim_ocorrencia = %1 where "
+                    "sequencial_categoria_entrada = (select sequencial_categoria_entrada from kovra_mat.nota_entrada "
+                    "where sequencial_nota_entrada = 102001)")
+                .arg(boletim));
+    Abre(102001, [this, boletim](TF_Nota_Entrada_Detalhe_Novo &f) {
+      Item(f, f.btnAltItem, [this, boletim](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+        EXPECT_EQ(t.ckbBaseICMSPauta->Visible(), boletim == 1);
+        EXPECT_EQ(t.ckbBaseICMSPauta->Caption(), "Base ICMS Calculada com Pauta");
+        EXPECT_TRUE(t.ckbBaseICMSPauta->Checked());
+        EXPECT_TRUE(t.ckbBaseICMSPauta->ReadOnly());
+        if (boletim == 1) {
+          t.pgcImpostos->SetActivePage(t.tsICMS);
+          Grab(&t, "nota-entrada-item-icms-pauta");
+          EXPECT_EQ(TextosCortados(t.Widget()), QStringList());
+        }
+        dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+        Clica(t.B_Sair);
+      });
+    });
+  }
+  EXPECT_EQ(Linha("modalidade_icms", "sequencial_item_entrada = 102001"), "1");
+}
+
 TEST(NotaEntradaItemCalculo, FuelIcmsBySituationRoundsHalfAwayFromZero) {
   EXPECT_DOUBLE_EQ(QuantidadeTributavel("kg", "TON", 2500), 2.5);
   struct Caso {
@@ -667,6 +695,20 @@ TEST_F(NotaEntradaItem, TheSuppliersInjunctionTakesTheHighlightedIcmsOutOfThePis
   EXPECT_EQ(Linha("base_calculo_pis, valor_pis_nfe, base_calculo_cofins, valor_cofins_nfe",
                   "sequencial_item_entrada = 102001"),
             "880.00|14.52|1000.00|76.00");
+}
+
+// An item stored with bases that ignore its highlighted ICMS: the screen's own check on showing,
+// which asks for no recomputation, still adjusts them under the injunction.
+TEST_F(NotaEntradaItem, TheHighlightedIcmsAdjustsThePisBaseEvenWhenNothingAsksForIt) {
+  db.Exec("update kovra_mat.fornecedor set liminar_excluir_icms_base_pis = 1 where codigo_fornecedor = 100001;"
+          "update kovra_fis.empresa set deduz_icms_pis = 1, deduz_icms_cofins = 0 where codigo_empresa = 1;"
+          "update kovra_mat.item_entrada set valor_icms_destacado_nfe = 120, base_calculo_pis = 1000, "
+          "base_calculo_cofins = 1000 where sequencial_item_entrada = 102001");
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) { Clica(t.B_Grava); });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("base_calculo_pis, base_calculo_cofins", "sequencial_item_entrada = 102001"), "880.00|1000.00");
 }
 
 TEST_F(NotaEntradaItem, StChargedBeforeTakesItsFormatAndStWithCreditDoesNot) {
@@ -861,6 +903,18 @@ TEST_F(NotaEntradaItem, ACountry5860CompanyKeysItsItemOnTheIvaTab) {
   EXPECT_EQ(Linha("codigo_situacao_tributaria, iva_inciso, iva_caixa, icms, base_calculo_icms, valor_icms_nfe",
                   "sequencial_nota_entrada = 102001 and codigo_material = 120001"),
             "000|a|10|10.0000|909.00|91.00");
+  // reading: the stored base 909 is net, so 909 + 91 = 1000 is taxed again (91), not 909 (83 of 826)
+  Abre(102001, [this](TF_Nota_Entrada_Detalhe_Novo &f) {
+    dialogs.Answer(mrOk, "Código Situação Tributária de IPI não cadastrado");
+    f.Q_Item_Entrada->Locate("CODIGO_MATERIAL", 120001);
+    Item(f, f.btnAltItem, [this](TF_Nota_Entrada_Detalhe_Item_Novo_Tela &t) {
+      Digita(t.edtValorUnitario, 10);
+      Clica(t.B_Grava);
+    });
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Linha("base_calculo_icms, valor_icms_nfe", "sequencial_nota_entrada = 102001 and codigo_material = 120001"),
+            "909.00|91.00");
 }
 
 // The installation's own company of that country, with its "EX" state and its own warehouse.

@@ -51,7 +51,7 @@ protected:
   TSupplierDocument Documento(const QString &chave) {
     QFile f(programa.filePath("xml/" + chave + "-nfe.xml"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    return browser->LeDocumentoMapeamento(1, QString::fromUtf8(f.readAll()), chave, "NFE");
+    return browser->CarregaMapeamentoCTe(1, QString::fromUtf8(f.readAll()), chave, "NFE");
   }
   // The browser's hand-over of an NF-e; the screen is driven by `tela` while it is shown.
   void Entrega(const QString &chave, const std::function<void(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &)> &tela) {
@@ -164,6 +164,22 @@ TEST_F(MapeamentoXml, AnNFeMapsItselfFromTheCategoryMemoryAndImportsAClosedConfi
             "1");
   // the same key again is refused before the screen, by the callers' check
   EXPECT_TRUE(NotaEntradaComChave(1, chave).has_value());
+}
+
+// The issuer's entity with a second, inactive supplier row of a lower code: the active row is
+// the note's supplier (reading: active rows first, then the lowest code among them).
+TEST_F(MapeamentoXml, AnEntityWithAnInactiveSupplierRowImportsToItsActiveOne) {
+  db.Exec("insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) "
+          "select 99999, id_entidade, razao_social, cgc, uf, 'I' from kovra_mat.fornecedor where codigo_fornecedor = 100001");
+  const QString chave = Autoriza("110001");
+  Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+    Categoria(t, "110001");
+    dialogs.Answer(mrOk, "Dados Importados com sucesso");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+    Clica(t.B_Grava);
+  });
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(Nota(chave, "codigo_fornecedor"), "100001");
 }
 
 // Rows of one material become one item: values and quantities summed; a row marked "Agrupar"
@@ -361,6 +377,7 @@ TEST_F(MapeamentoXml, AutomaticTaxesMapFromTheRulesAndAGapNamesTheMissingRule) {
     Clica(t.B_Grava);
   });
   EXPECT_EQ(falhas, QStringList());
+  // reading: the routine's switches to compute are 1 and every note total, share and residue input 0: 1000 x 12 % = 120
   // the ICMS the item routine computes on the net value, the rules' ids kept
   EXPECT_EQ(Itens(chave, "i.codigo_material, i.base_calculo_icms, i.valor_icms_nfe, i.liberado_valor_icms_nfe, "
                          "i.id_parametro_imp_ent_icms, i.id_parametro_imp_ent_piscofins"),
