@@ -58,6 +58,17 @@ protected:
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << caminho.toStdString();
     EXPECT_EQ(QString::fromUtf8(f.readAll()), QString::fromUtf8(texto)) << "differs from " << caminho.toStdString();
   }
+  // The text as the engine of the send takes it (the schemas, the test certificate), signed,
+  // and checked against the NF-e schema.
+  static QString Assinada(TspdNFe &nfe, const QStringList &tx2) {
+    const TTestCertificates &certs = TTestCertificates::Shared();
+    nfe.SetDiretorioEsquemas(SchemaDir());
+    nfe.SetCaminhoCertificado(certs.a1);
+    nfe.SetSenhaCertificado(certs.password);
+    const QString xml = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2.join("\r\n")));
+    EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+    return xml;
+  }
   // The value of a field line (any case); null when the line is absent.
   static QString Campo(const QStringList &tx2, const QString &campo) {
     for (const QString &l : tx2)
@@ -171,13 +182,8 @@ TEST_F(NFeTexto, FreightInsuranceCestAndBenefitReachTheSignedNFe) {
                 {"vPag_YA03", "0.00"}};
   for (const auto &c : campos) EXPECT_EQ(Campo(tx2, c.campo), c.valor) << c.campo;
 
-  const TTestCertificates &certs = TTestCertificates::Shared();
   TspdNFe nfe;
-  nfe.SetDiretorioEsquemas(SchemaDir());
-  nfe.SetCaminhoCertificado(certs.a1);
-  nfe.SetSenhaCertificado(certs.password);
-  const QString xml = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2.join("\r\n")));
-  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+  const QString xml = Assinada(nfe, tx2);
   for (const char *trecho :
        {"<xCpl>GALPAO 2</xCpl>", "<CEST>1709500</CEST><indEscala>S</indEscala><cBenef>GO821001</cBenef>",
         "<vFrete>40.00</vFrete><vSeg>8.00</vSeg>", "<vOutro>2.50</vOutro>", "<vTotTrib>121.28</vTotTrib>",
@@ -218,13 +224,8 @@ TEST_F(NFeTexto, TheTruckAndItsTrailerRideWithTheNoteWhereTheLayoutAllowsThem) {
     const char *campo, *valor;
   } veiculo[] = {{"placa_X19", "QRS4T56"}, {"UF_X20", "GO"}, {"RNTC_X21", "12345678"}, {"placa_X23", "ABC1D23"}, {"UF_X24", "MT"}};
   for (const auto &c : veiculo) EXPECT_EQ(Campo(tx2, c.campo), c.valor) << c.campo;
-  const TTestCertificates &certs = TTestCertificates::Shared();
   TspdNFe nfe;
-  nfe.SetDiretorioEsquemas(SchemaDir());
-  nfe.SetCaminhoCertificado(certs.a1);
-  nfe.SetSenhaCertificado(certs.password);
-  const QString xml = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2.join("\r\n")));
-  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+  const QString xml = Assinada(nfe, tx2);
   for (const char *trecho : {"<veicTransp><placa>QRS4T56</placa><UF>GO</UF><RNTC>12345678</RNTC></veicTransp>",
                              "<reboque><placa>ABC1D23</placa><UF>MT</UF></reboque>"})
     EXPECT_TRUE(xml.contains(trecho)) << trecho << "\n" << xml.toStdString();
@@ -251,13 +252,8 @@ TEST_F(NFeTexto, TheRetainedTransportIcmsOfTheOrderGoesInItsGroup) {
   const QStringList tx2 = Monta(29102).NFe;
   const QStringList esperado = {"300.00", "300.00", "12.00", "36.00", "5352", Campo(tx2, "cMunFG_B12")};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Campo(tx2, campos[i]), esperado[i]) << campos[i];
-  const TTestCertificates &certs = TTestCertificates::Shared();
   TspdNFe nfe;
-  nfe.SetDiretorioEsquemas(SchemaDir());
-  nfe.SetCaminhoCertificado(certs.a1);
-  nfe.SetSenhaCertificado(certs.password);
-  const QString xml = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2.join("\r\n")));
-  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+  const QString xml = Assinada(nfe, tx2);
   EXPECT_TRUE(xml.contains("<retTransp><vServ>300.00</vServ><vBCRet>300.00</vBCRet><pICMSRet>12.00</pICMSRet>"
                            "<vICMSRet>36.00</vICMSRet><CFOP>5352</CFOP><cMunFG>" + Campo(tx2, "cMunFG_B12") +
                            "</cMunFG></retTransp>"))
