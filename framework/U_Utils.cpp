@@ -214,7 +214,7 @@ bool ValidaCodigoBarrasBoleto(const QString &Codigo) {
   return DigitAt(Codigo, 5) == expected;
 }
 
-bool ValidaLinhaDigitavel(const QString &Linha) {
+bool ConferemDacsLinhaDigitavel(const QString &Linha) {
   if (Linha.size() < 32) return false;
   struct Field {
     int first, last, digit;
@@ -223,6 +223,19 @@ bool ValidaLinhaDigitavel(const QString &Linha) {
   for (const Field &f : {Field{1, 9, 10}, Field{11, 20, 21}, Field{22, 31, 32}})
     valid = Modulo10(DigitsOf(Linha, f.first, f.last)) == DigitAt(Linha, f.digit) && valid;
   return valid;
+}
+
+// The field digits leave the value and the due-date factor unguarded: only the general digit
+// of the barcode the line stands for covers them (a 150,00 slip typed as 101,50 passes the
+// field digits).
+bool ConfereDigitoGeralLinhaDigitavel(const QString &Linha) {
+  if (Linha.size() != 47) return false;
+  const QString codigo = Linha.left(4) + Linha.mid(32, 15) + Linha.mid(4, 5) + Linha.mid(10, 10) + Linha.mid(21, 10);
+  return ValidaCodigoBarrasBoleto(codigo);
+}
+
+bool ValidaLinhaDigitavel(const QString &Linha) {
+  return ConferemDacsLinhaDigitavel(Linha) && ConfereDigitoGeralLinhaDigitavel(Linha);
 }
 
 QString CalculaModulo11(const QString &Digitos, int PesoMaximo, bool Resto) {

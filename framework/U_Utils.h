@@ -71,6 +71,11 @@ QVariant RetornaNvl(const QVariant &Valor, const QVariant &Substituto);
 bool ValidaCodigoBarrasBoleto(const QString &Codigo);
 // The three field check digits (positions 10, 21, 32) of a 47-digit typed line;
 // fewer than 32 characters is not valid.
+bool ConferemDacsLinhaDigitavel(const QString &Linha);
+// The general check digit (position 33) of a typed line of exactly 47 digits, checked on the
+// 44-digit barcode the line is rearranged into.
+bool ConfereDigitoGeralLinhaDigitavel(const QString &Linha);
+// A typed line whose three field digits and general digit all check.
 bool ValidaLinhaDigitavel(const QString &Linha);
 // Weights 2..PesoMaximo from the right; Resto gives the raw remainder instead of the digit.
 QString CalculaModulo11(const QString &Digitos, int PesoMaximo, bool Resto);

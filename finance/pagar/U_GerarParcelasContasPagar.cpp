@@ -305,7 +305,7 @@ void TF_GerarParcelasContasPagar::B_OKClick(TComponent *) {
   if (!repetido.isEmpty()) {
     v_new_sequencial = 0;
     RecusaTituloPagar("Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e "
-                      "empresa! (" + repetido + ")",
+                      "empresa!\rNúmero: " + repetido,
                       mtWarning, Edit1);
   }
   v_new_sequencial = ultima;

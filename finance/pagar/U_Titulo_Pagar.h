@@ -79,6 +79,9 @@ private:
   QVariant favorecidoAoEditar;
   void AplicaOrigens();
   bool ValidaDataEmissao();
+  // Value above 0, due dates in 2000-2100, a discount between 0 and the value (100 as a
+  // percentage): refuses naming the field, the focus on its edit.
+  void ConfereFaixas(TDataSet *DataSet);
 };
 
 // A refused entry or store: the message with one OK button, the focus back on the control
@@ -86,6 +89,11 @@ private:
 [[noreturn]] void RecusaTituloPagar(const QString &Mensagem, TMsgDlgType Tipo, TWinControl *Foco = nullptr);
 
 extern TF_Titulo_Pagar *F_Titulo_Pagar;
+
+// A text longer than its column or a number with more whole digits than its column takes,
+// refused naming the field as the edit's caption on Tela shows it, before the database
+// would refuse it with no name.
+void ConfereTamanhos(TDataSet *DataSet, const QString &Esquema, const QString &Tabela, TComponent *Tela);
 
 // The first column of the statement's first row; null without a row.
 QVariant Um(const QString &sql, TParametrosConsulta parametros);

@@ -276,6 +276,8 @@ public:
   void AtualizaValorCarteira();
   // What the title's modalities still carry: launched less rejected, less what was settled.
   double ValorModalidadeAberto();
+  // The same, kept as what the clerk's screen was built on (lancadoVisto).
+  double LeValorModalidadeAberto();
   void Q_Titulo_ModalidadeAfterOpen(TDataSet *DataSet);
   void Q_Titulo_ModalidadeAfterInsert(TDataSet *DataSet);
   // The row's checks by paying bank and launch form; the open rows never pass the net value.
@@ -342,6 +344,8 @@ private:
   QDate HojeServidor() const;
   // The modalities' net open amount and what the rows leave of it, at their last opening.
   double liquidoModalidades = 0, restanteModalidades = 0;
+  // the open modality amount when the rows were read or a row was begun
+  double lancadoVisto = 0;
   void DesvinculaNotas();
   bool gerandoCusto = false, postandoCusto = false;
   // A lookup of the newer dialog over a code edit (Operador 1 "Iniciado", 3 "Contendo").

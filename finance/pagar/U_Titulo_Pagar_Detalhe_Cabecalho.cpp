@@ -121,7 +121,20 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TComponent *) {
     }
     for (const char *c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"}) Campo(t, c)->SetDisplayFormat(",0.00");
   }
+  // the rate of today for the currency now chosen, not the one the title was read with
+  const QString indice = Campo(t, "CODIGO_INDICE")->AsString();
+  const QString nacional = Configuracao.value("MOEDA_NACIONAL").toString();
+  const bool cotacao = !indice.isEmpty() && indice != nacional && indice != Configuracao.value("MOEDA_ESTRANGEIRA1").toString();
+  if (cotacao && Editando())
+    Campo(t, "COTACAO_DIA")->SetValue(Um("SELECT TO_CHAR(TRUNC(SYSDATE), 'DD/MM/YYYY') || ' - ' ||\n"
+                                         "  TO_CHAR(KOVRA_FIN.VALOR_INDICE(:INDICE, TRUNC(SYSDATE)), 'FM9990D000') FROM DUAL",
+                                         {{"INDICE", Campo(t, "CODIGO_INDICE")->AsFloat()}}));
+  Label45->SetVisible(cotacao);
+  DBText28->SetVisible(cotacao);
   Exibe_Fechamento_Cambio();
+  const bool estrangeira = indice != nacional;
+  Exibe_Paineis_Moeda(estrangeira);
+  if (estrangeira) lbMoedaEstrangeira->SetCaption(Retorna_Cifra_Moeda(Campo(t, "CODIGO_INDICE")->AsFloat()));
 }
 
 // A new title's value in its currency and in the national one, at the issue date's rate.

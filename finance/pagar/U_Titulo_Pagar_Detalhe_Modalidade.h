@@ -178,8 +178,14 @@ public:
   TDataSource *DS_Grid;
   // The 44-digit barcode of a 47-digit typed line (already checked).
   static QString LinhaDigitavelParaCodBarra(const QString &Linha);
+  // The slip edit's checks; refuses with a message, the focus in the edit, and aborts.
+  void ConfereCodBar(TTelaBanco &Tela);
   void CodBarExit(TTelaBanco &Tela);
   void CodBarKeyDown(TTelaBanco &Tela, int &Key);
+  // Enter's action once the checks passed: the text cut into the configured fields.
+  void CortaCodBar(TTelaBanco &Tela);
+  // Something to cut: neither empty nor the single "!".
+  bool TemCodBar(TTelaBanco &Tela);
   void LimpaCodBar(TTelaBanco &Tela);
   void SetarCodBarraBoleto();
   // One segment of the configuration: the field it fills, its caption, where it lies.
@@ -219,8 +225,10 @@ public:
                TComLed *&Led, TLabel *&Label);
 
 private:
-  // The split itself, once the configuration is read (fim: its highest end position).
-  void CortaCodBarraBoleto(const QString &Texto, const std::vector<TSegmentoBoleto> &Segmentos, int Fim);
+  // The split itself, once the configuration is read (fim: its highest end position); Padrao
+  // the fields a checked slip fixes, written where no segment names them.
+  void CortaCodBarraBoleto(const QString &Texto, const std::vector<TSegmentoBoleto> &Segmentos, int Fim,
+                           const std::vector<std::pair<QString, QVariant>> &Padrao);
   void CriaBoleto(TTelaBanco &Tela, TWinControl *Aba, int &y);
   void CriaCadastroBancos(TWinControl *Aba, const QString &Nome, int x, int y);
   // The slip's bank edit: its exit, lookup and F3 (always, or only while the edit is enabled).

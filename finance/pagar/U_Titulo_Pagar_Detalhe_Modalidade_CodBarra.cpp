@@ -17,11 +17,10 @@
 
 namespace {
 
-bool SoDigitos(const QString &Texto) {
-  for (QChar c : Texto)
-    if (!c.isDigit()) return false;
-  return true;
-}
+// The digits 0 to 9 only: a full-width digit is a digit to Unicode, not to a bank.
+bool Digito(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool SoDigitos(const QString &Texto) { return std::all_of(Texto.begin(), Texto.end(), Digito); }
 
 bool CampoNumerico(const TField *f) {
   switch (f->DataType()) {
@@ -30,10 +29,19 @@ bool CampoNumerico(const TField *f) {
   }
 }
 
-// The check routines take digits only: a letter is named to the clerk, not let through as a
-// conversion error.
-[[noreturn]] void RecusaLetra(TWinControl *Edit, const QString &Campo) {
-  Recusa("Atenção! " + Campo + " deve conter somente dígitos!", mtError, Edit);
+// The check routines take digits only: the first other character is named to the clerk (a
+// blank, a minus or a full-width digit looks like nothing wrong on the screen), not let
+// through as a conversion error.
+[[noreturn]] void RecusaLetra(TWinControl *Edit, const QString &Campo, const QString &Texto) {
+  const auto c = std::find_if_not(Texto.begin(), Texto.end(), Digito);
+  QString qual;
+  if (c != Texto.end()) {
+    const QString posicao = QString::number(c - Texto.begin() + 1);
+    if (*c == u' ') qual = "\rHá um espaço na posição " + posicao + ".";
+    else if (c->isDigit()) qual = "\rO dígito \"" + QString(*c) + "\" da posição " + posicao + " foi digitado em largura dupla.";
+    else qual = "\rO caractere \"" + QString(*c) + "\" da posição " + posicao + " não é um dígito de 0 a 9.";
+  }
+  Recusa("Atenção! " + Campo + " deve conter somente dígitos!" + qual, mtError, Edit);
 }
 
 [[noreturn]] void Advertencia(TWinControl *Edit) {
@@ -172,7 +180,9 @@ QString TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelParaCodBarra(const QSt
   return febraban::CodigoBarrasDaLinha(Linha);
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarExit(TTelaBanco &Tela) {
+// Every check runs before anything is cut, on leaving the edit and on Enter alike: a refused
+// code leaves the record and the grid as they were.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereCodBar(TTelaBanco &Tela) {
   const TBoletoDef &b = BoletoDoBanco(Tela.Banco, Tela.Cnab240);
   TEdit *edit = Tela.CodigoBarra;
   const QString texto = edit->Text();
@@ -180,32 +190,56 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarExit(TTelaBanco &Tela) {
     Advertencia(Tela.BancoBoleto);
   const QString forma = Campo("MODALIDADE_PAGAMENTO")->AsString();
   const bool checada = b.contido ? FormaNaLista(forma, b.checadas) : QString(b.checadas).split(' ').contains(forma);
+  if (!checada || texto.isEmpty()) return;
   const bool linha = Tela.TipoLayout->ItemIndex() != 0;
-  if (checada && !texto.isEmpty()) {
-    const QString campo = linha ? "A Linha Digitável" : "O Código de Barra";
-    if (linha && texto.size() > 47)
-      Recusa("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!", mtError, edit);
-    if (!linha && texto.size() > 44)
-      Recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!", mtError, edit);
-    if (!SoDigitos(texto)) RecusaLetra(edit, campo);
-    if (linha && !ValidaLinhaDigitavel(texto))
-      Recusa("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!", mtError, edit);
-    if (!linha && !ValidaCodigoBarrasBoleto(texto))
-      Recusa("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!", mtError, edit);
-    if (Tela.Banco == 33 && Editando())
-      Campo("CODIGO_BARRA_BOLETO")->SetAsString(linha ? LinhaDigitavelParaCodBarra(texto) : texto);
-  }
-  if (Tela.TipoLayout->ItemIndex() == 1) {
-    int enter = 13;
-    CodBarKeyDown(Tela, enter);
-  }
+  const QString campo = linha ? "A Linha Digitável" : "O Código de Barra";
+  if (linha && texto.size() > 47)
+    Recusa("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!", mtError, edit);
+  if (!linha && texto.size() > 44)
+    Recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!", mtError, edit);
+  if (!SoDigitos(texto)) RecusaLetra(edit, campo, texto);
+  // product 8 is the collection layout of utility bills and tributes, no bank's code
+  if (texto.startsWith(u'8'))
+    Recusa("Atenção! " + campo + " é de uma conta ou tributo (começa por 8), não de um boleto!\r"
+           "Informe-o na forma de lançamento de contas e tributos com código de barras.",
+           mtError, edit);
+  if (linha && !ConferemDacsLinhaDigitavel(texto))
+    Recusa("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!", mtError, edit);
+  if (linha && !ConfereDigitoGeralLinhaDigitavel(texto))
+    Recusa("Atenção! Linha Digitável Incorreta!\rO dígito verificador geral (posição 33) não confere com o banco, o "
+           "vencimento, o valor e o campo livre digitados!",
+           mtError, edit);
+  if (!linha && !ValidaCodigoBarrasBoleto(texto))
+    Recusa("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!", mtError, edit);
+  const QString bancoBoleto = Campo("CODIGO_BANCO_FORNECEDOR")->AsString();
+  if (!bancoBoleto.isEmpty() && texto.left(3).toInt() != bancoBoleto.toInt())
+    Recusa("Atenção! " + campo + " é de um boleto do banco " + texto.left(3) + " e o banco do fornecedor/pagamento "
+           "informado é " + QString::number(bancoBoleto.toInt()).rightJustified(3, u'0') + "!\r"
+           "Informe o boleto desse banco ou corrija o banco do fornecedor.",
+           mtError, edit);
+  if (Tela.Banco == 33 && Editando())
+    Campo("CODIGO_BARRA_BOLETO")->SetAsString(linha ? LinhaDigitavelParaCodBarra(texto) : texto);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarExit(TTelaBanco &Tela) {
+  ConfereCodBar(Tela);
+  if (Tela.TipoLayout->ItemIndex() == 1) CortaCodBar(Tela);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarKeyDown(TTelaBanco &Tela, int &Key) {
-  if (Key != 13) return;
+  if (Key != 13 || !TemCodBar(Tela)) return;
+  ConfereCodBar(Tela);
+  CortaCodBar(Tela);
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::TemCodBar(TTelaBanco &Tela) {
   QString texto = Tela.CodigoBarra->Text();
   if (BoletoDoBanco(Tela.Banco, Tela.Cnab240).apara) texto = texto.trimmed();
-  if (!texto.isEmpty() && texto != "!") SetarCodBarraBoleto();
+  return !texto.isEmpty() && texto != "!";
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CortaCodBar(TTelaBanco &Tela) {
+  if (TemCodBar(Tela)) SetarCodBarraBoleto();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCodBar(TTelaBanco &Tela) {
@@ -236,9 +270,26 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
       fim = std::max(fim, segmentos.back().posicao + segmentos.back().tamanho - 1);
     }
   }
+  // What the standard layout fixes in every slip (barcode, typed line, factor, value, free
+  // field) is stored whatever the type configures, once the slip's digits check; the type adds
+  // its bank's own fields (our-number, wallet, agency) and wins where it names one of these.
+  std::vector<std::pair<QString, QVariant>> padrao;
+  const bool linha = tela->TipoLayout->ItemIndex() == 1;
+  if (SoDigitos(texto) &&
+      (linha ? texto.size() == 47 && ValidaLinhaDigitavel(texto) : texto.size() == 44 && ValidaCodigoBarrasBoleto(texto))) {
+    const QString codigo = linha ? LinhaDigitavelParaCodBarra(texto) : texto;
+    padrao = {{"CODIGO_BARRA_BOLETO", codigo},
+              {"LINHA_DIGITAVEL_BOLETO", febraban::LinhaDigitavel(codigo)},
+              {"CODIGO_BANCO", codigo.left(3)},
+              {"MOEDA", codigo.mid(3, 1)},
+              {"DIGITO_CODIGO_BARRA", codigo.mid(4, 1)},
+              {"FATOR_VENCIMENTO", codigo.mid(5, 4)},
+              {"VALOR_DOCUMENTO", codigo.mid(9, 10).toDouble() / 100},
+              {"CAMPO_LIVRE", codigo.mid(19)}};
+  }
   // the grid shows what the record holds whether the split went through or not
   try {
-    CortaCodBarraBoleto(texto, segmentos, fim);
+    CortaCodBarraBoleto(texto, segmentos, fim, padrao);
   } catch (...) {
     MontaGridBoleto();
     throw;
@@ -247,9 +298,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CortaCodBarraBoleto(const QString &texto, const std::vector<TSegmentoBoleto> &segmentos,
-                                                              int fim) {
+                                                              int fim, const std::vector<std::pair<QString, QVariant>> &padrao) {
   using TSegmento = TSegmentoBoleto;
-  if (segmentos.empty()) return;
+  if (segmentos.empty() && padrao.empty()) return;
   if (texto.size() < fim) {
     MessageDlg("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\r"
                "Existem campos parametrizados que vão até a posição " +
@@ -300,6 +351,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CortaCodBarraBoleto(const QString &text
       *atual = atual->toString() + parte;
     }
   }
+  for (const auto &[campo, valor] : padrao)
+    if (TField *f = Detalhe->Q_Titulo_Modalidade->FieldByName(campo); !valorDe(f)) valores.push_back({f, valor});
   if (!Editando()) Detalhe->Q_Titulo_Modalidade->Edit();
   // the bound controls show the fields once, when all are written
   TControlsDisabled contidos(Detalhe->Q_Titulo_Modalidade);
@@ -459,7 +512,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::rg_Linha_BarraClick(TComponent *) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::DecompoeCodBarFEBRABAN(const QString &CodigoBarra, TCodBarFEBRABAN &r) {
   r = TCodBarFEBRABAN();
   if (CodigoBarra.size() > 44) Recusa("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
-  if (!SoDigitos(CodigoBarra)) RecusaLetra(nullptr, "O Código de Barra");
+  if (!SoDigitos(CodigoBarra)) RecusaLetra(nullptr, "O Código de Barra", CodigoBarra);
   r.codigoBarra = CodigoBarra;
   r.linhaDigitavelBloco1 = CodigoBarra.mid(0, 11);
   r.linhaDigitavelBloco2 = CodigoBarra.mid(11, 11);
@@ -528,14 +581,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BlocoContasExit(TTelaBanco &Tela, TDBEd
   const int n = int(std::find(std::begin(Tela.Blocos), std::end(Tela.Blocos), Bloco) - std::begin(Tela.Blocos)) + 1;
   if (texto.size() != 12)
     Recusa("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.", mtWarning, Bloco);
-  if (!SoDigitos(texto)) RecusaLetra(Bloco, QString("O Bloco %1 da Linha Digitável").arg(n));
+  if (!SoDigitos(texto)) RecusaLetra(Bloco, QString("O Bloco %1 da Linha Digitável").arg(n), texto);
   const QString bloco1 = Tela.Blocos[0]->Text();
   if (bloco1.size() < 12) {
     const bool paraBarra = Tela.Banco == 637 || Tela.Banco == 41;
     Recusa("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.", mtWarning,
            paraBarra ? static_cast<TWinControl *>(Tela.CodBarContas) : Bloco);
   }
-  if (!SoDigitos(bloco1)) RecusaLetra(Tela.Blocos[0], "O Bloco 1 da Linha Digitável");
+  if (!SoDigitos(bloco1)) RecusaLetra(Tela.Blocos[0], "O Bloco 1 da Linha Digitável", bloco1);
   const int modulo = arrecadacao::Modulo(bloco1[2]);
   if (CalculaDigitoModulo(texto.left(11), modulo) != texto[11].digitValue())
     Recusa("Atenção! Dígito Verificardo não confere!", mtError, Bloco);

@@ -21,8 +21,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitorCodBar(bool Parametrizad
     if (!Parametrizado) ParametrizaLeitor();
     Q_ParametroPerifericos->Open();
     auto texto = [this](const char *c) { return Q_ParametroPerifericos->FieldByName(c)->AsString(); };
-    // a workstation whose row names no port (its scale's, or a reader that types) has no serial reader
-    if (Q_ParametroPerifericos->IsEmpty() || texto("porta_leitor").trimmed().isEmpty()) return;
+    if (Q_ParametroPerifericos->IsEmpty()) return;
+    // a reader that types (L) needs no port; a serial one whose row names none cannot be
+    // opened, and the clerk is told as for any other port that does not open
+    if (texto("porta_leitor").trimmed().isEmpty()) {
+      if (texto("tipo_leitor") == "L") return;
+      throw Exception("porta do leitor não informada");
+    }
     ComPortLeitor->SetPort(texto("porta_leitor"));
     static const std::map<int, TBaudRate> taxas = {{2400, br2400},   {4800, br4800},   {9600, br9600},
                                                    {14400, br14400}, {19200, br19200}, {38400, br38400}};

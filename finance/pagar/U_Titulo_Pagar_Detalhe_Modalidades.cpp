@@ -64,9 +64,15 @@ const QString TotalLancado =
 
 QString SqlModalidades() {
   QStringList campos;
+  // An account is one source's whole: a row that names its own bank keeps its own agency and
+  // account, else the supplier's registered account, else his entity's; column by column, a
+  // slip's bank would show the supplier's account at another bank as if it were there.
   for (const TReserva &r : Reservas)
-    campos << QString("NVL(M.%1, %2) %1").arg(r.coluna, r.conta ? QString("NVL(%1, %2)").arg(r.fornecedor, r.conta)
-                                                                 : QString(r.fornecedor));
+    campos << QString("NVL(M.%1, %2) %1")
+                  .arg(r.coluna, r.conta ? QString("CASE WHEN M.CODIGO_BANCO_FORNECEDOR IS NOT NULL THEN NULL"
+                                                   " WHEN F.CODIGO_BANCO IS NOT NULL THEN %1 ELSE %2 END")
+                                               .arg(r.fornecedor, r.conta)
+                                         : QString(r.fornecedor));
   for (const QString &c : Colunas) campos << "M." + c;
   return "SELECT " + campos.join(", ") +
          ",\n  B.NOME BANCO_CREDITO, BM.NOME BANCO_MODALIDADE, BM.LEIAUTE_PAGFOR,\n"
@@ -223,6 +229,8 @@ double TF_Titulo_Pagar_Detalhe::ValorModalidadeAberto() {
          Q_Total_Modalidade->FieldByName("VALOR_MODALIDADE_BAIXADA")->AsFloat();
 }
 
+double TF_Titulo_Pagar_Detalhe::LeValorModalidadeAberto() { return lancadoVisto = ValorModalidadeAberto(); }
+
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet *d) {
   for (const char *c : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
                         "VALOR_OUTRAS_ENTIDADES"})
@@ -234,6 +242,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet *d) {
                                          : d->FieldByName("VALOR_TOTAL_LANCADO")->AsFloat() -
                                                d->FieldByName("VALOR_TOTAL_REJEITADO")->AsFloat());
   SpeedButton1->SetEnabled(restanteModalidades > 0 && !v_nota_entrada_fechado);
+  LeValorModalidadeAberto();
   // the favoured party is chosen before the first modality names the payee
   edtFavorecido->SetEnabled(d->IsEmpty());
   btnFavorecido->SetEnabled(d->IsEmpty());
@@ -264,7 +273,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TDataSet *d) {
   for (const char *c : {"VALOR_RECEITA_BRUTA_ACUMULADA", "PAGAMENTO_FGTS", "VALOR_OUTRAS_ENTIDADES"})
     d->FieldByName(c)->SetAsFloat(0);
   d->FieldByName("CODIGO_INDICE")->SetAsFloat(1);
-  d->FieldByName("VALOR")->SetAsFloat(t->FieldByName("VALOR_ATUALIZADO")->AsFloat() - ValorModalidadeAberto());
+  d->FieldByName("VALOR")->SetAsFloat(t->FieldByName("VALOR_ATUALIZADO")->AsFloat() - LeValorModalidadeAberto());
   const QVariant conta = RetornaCampo("KOVRA_MAT.FORNECEDOR", "TIPO_CONTA", "CODIGO_FORNECEDOR", {},
                                       t->FieldByName("CODIGO_FORNECEDOR")->AsFloat());
   d->FieldByName("TIPO_CONTA")->SetAsString(conta.toString() == "2" ? "2" : "1");
@@ -341,11 +350,28 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet *d) {
     NovaConsulta("SELECT 1 FROM KOVRA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T FOR UPDATE",
                  {{"T", t->FieldByName("SEQUENCIAL_TITULO_PAGAR")->AsFloat()}})
         ->Open();
+  TTelaBanco *tela = F_Titulo_Pagar_Detalhe_Modalidade ? F_Titulo_Pagar_Detalhe_Modalidade->TelaDoBanco(banco) : nullptr;
+  TWinControl *editValor = tela ? tela->Valor : nullptr;
+  TWinControl *editForma = !tela ? nullptr : tela->Forma ? static_cast<TWinControl *>(tela->Forma) : tela->FormaLookup;
+  const double valor = d->FieldByName("VALOR")->AsFloat();
+  if (Arredonda_Centavos(2, valor) <= 0)
+    RecusaTituloPagar("Atenção! O Valor da modalidade deve ser maior que zero (informado: " + FormatFloat("#,##0.00", valor) +
+                          ")!",
+                      mtWarning, editValor);
   const double antes = d->State() == dsEdit ? d->FieldByName("VALOR")->OldValue().toDouble() : 0;
-  const double aberto =
-      Arredonda_Centavos(2, ValorModalidadeAberto() - antes + d->FieldByName("VALOR")->AsFloat());
-  if (aberto > Arredonda_Centavos(2, t->FieldByName("VALOR_LIQUIDO")->AsFloat()))
-    RecusaTituloPagar("O valor a pagar não pode ser maior que o valor do título!", mtWarning);
+  const double lancado = ValorModalidadeAberto();
+  const double aberto = Arredonda_Centavos(2, lancado - antes + valor);
+  const double liquido = Arredonda_Centavos(2, t->FieldByName("VALOR_LIQUIDO")->AsFloat());
+  if (aberto > liquido) {
+    // rows another clerk stored since this screen read them: say so, and which title
+    if (Arredonda_Centavos(2, lancado) > Arredonda_Centavos(2, lancadoVisto))
+      RecusaTituloPagar("O valor a pagar não pode ser maior que o valor do título!\rOutro usuário lançou modalidades no "
+                        "título " + t->FieldByName("NUMERO_TITULO")->AsString() + " enquanto esta era digitada: " +
+                            FormatFloat("#,##0.00", lancado) + " de " + FormatFloat("#,##0.00", liquido) +
+                            " já estão lançados.",
+                        mtWarning, editValor);
+    RecusaTituloPagar("O valor a pagar não pode ser maior que o valor do título!", mtWarning, editValor);
+  }
   // 4. a slip's value agrees with the title's value, open value or updated value
   const double documento = d->FieldByName("VALOR_DOCUMENTO")->AsFloat();
   if (bancoFornecedor != 33 && Dinheiro(documento).toDouble() > 0 && Dinheiro(documento) != Dinheiro(t->FieldByName("VALOR")->AsFloat()) &&
@@ -353,7 +379,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet *d) {
       Dinheiro(documento) != Dinheiro(t->FieldByName("VALOR_ATUALIZADO")->AsFloat()))
     RecusaTituloPagar("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. "
                       "Verifique!",
-                      mtWarning);
+                      mtWarning, editForma);
   // 5. Bradesco's accounts under launch form 31: digits only, their check digits recomputed
   if (bancoFornecedor == 237 && forma == "31") {
     const QString conta = d->FieldByName("CONTA_CORRENTE_FORNECEDOR")->AsString();
@@ -378,6 +404,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TDataSet *d) {
                       mtWarning);
   // 8.
   if (banco == 33 && forma != "11" && forma != "30" && forma != "31") d->FieldByName("CODIGO_BARRA_BOLETO")->Clear();
+  ConfereTamanhos(d, "KOVRA_FIN", "TITULO_PAGAR_MODALIDADE", F_Titulo_Pagar_Detalhe_Modalidade);
   // 9. and 10. a slip paid at Bradesco's CNAB 240 or at Sicoob carries its barcode and dates
   auto boleto = [&] {
     if (d->FieldByName("CODIGO_BANCO")->AsString().isEmpty()) d->FieldByName("CODIGO_BANCO")->SetAsString(QString::number(banco));

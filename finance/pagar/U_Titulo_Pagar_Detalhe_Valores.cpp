@@ -37,7 +37,7 @@ double ValorLiquidoTituloPagar(const TValoresTituloPagar &v, const QDate &Hoje) 
 }
 
 double TF_Titulo_Pagar_Detalhe::Arredonda_Centavos(int Casas, double Valor) {
-  return RoundHalfAwayFromZero(Valor, Casas);
+  return RoundHalfEven(Valor, Casas);
 }
 
 double TF_Titulo_Pagar_Detalhe::Retorna_Valor_Indice(double Indice) {

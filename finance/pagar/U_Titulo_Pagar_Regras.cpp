@@ -2,13 +2,19 @@
 // a title is stored and what follows a store or an edit.
 #include "U_Titulo_Pagar.h"
 
+#include <DBCtrls.h>
 #include <Dialogs.h>
+#include <StdCtrls.h>
 #include <SysUtils.h>
+
+#include <cmath>
+#include <map>
 
 #include "Recusa.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "U_Titulo_Pagar_Nota_Entrada.h"
+#include "U_Utils.h"
 
 TNotaEntradaDetalheTitulo *F_Nota_Entrada_Titulo_Pagar = nullptr;
 
@@ -24,6 +30,70 @@ bool Vazio(TField *f) { return f->IsNull() || f->AsString().trimmed().isEmpty();
 }  // namespace
 
 void RecusaTituloPagar(const QString &Mensagem, TMsgDlgType Tipo, TWinControl *Foco) { Recusa(Mensagem, Tipo, Foco); }
+
+// ---- what fits the table ----------------------------------------------------------------
+
+namespace {
+
+// The showing edit bound to the field and the caption the clerk reads beside or above it: the
+// label of the edit's parent nearest to its left on the row, or just above it; the field's
+// name without an edit.
+std::pair<QString, TWinControl *> RotuloDoCampo(TComponent *Tela, const QString &Campo) {
+  for (int i = 0; Tela && i < Tela->ComponentCount(); ++i) {
+    auto *e = dynamic_cast<TDBEdit *>(Tela->Components(i));
+    if (!e || !e->Showing() || e->DataField().compare(Campo, Qt::CaseInsensitive) != 0) continue;
+    TLabel *melhor = nullptr;
+    int distancia = 0;
+    for (int c = 0; c < e->Parent()->ControlCount(); ++c) {
+      auto *l = dynamic_cast<TLabel *>(e->Parent()->Controls(c));
+      if (!l || !l->Visible() || l->Caption().trimmed().isEmpty()) continue;
+      const bool naLinha = std::abs(l->Top() - e->Top()) <= 6 && l->Left() < e->Left();
+      const bool acima = std::abs(l->Left() - e->Left()) <= 6 && l->Top() < e->Top() && e->Top() - l->Top() <= 30;
+      if (!naLinha && !acima) continue;
+      const int d = naLinha ? e->Left() - l->Left() : e->Top() - l->Top();
+      if (!melhor || d < distancia) melhor = l, distancia = d;
+    }
+    if (melhor) return {melhor->Caption().trimmed(), e};
+  }
+  return {Campo, nullptr};
+}
+
+}  // namespace
+
+void ConfereTamanhos(TDataSet *DataSet, const QString &Esquema, const QString &Tabela, TComponent *Tela) {
+  // the columns' limits, read once per table
+  static std::map<QString, std::map<QString, std::pair<int, int>>> limites;
+  auto &colunas = limites[Esquema + "." + Tabela];
+  if (colunas.empty()) {
+    auto q = NovaConsulta("SELECT UPPER(COLUMN_NAME) NOME, NVL(CHARACTER_MAXIMUM_LENGTH, 0) TAMANHO,\n"
+                          "  NVL(NUMERIC_PRECISION, 0) - NVL(NUMERIC_SCALE, 0) INTEIROS FROM INFORMATION_SCHEMA.COLUMNS\n"
+                          " WHERE TABLE_SCHEMA = :E AND TABLE_NAME = :T AND DATA_TYPE IN ('character varying', 'numeric')\n"
+                          "   AND (CHARACTER_MAXIMUM_LENGTH IS NOT NULL OR NUMERIC_PRECISION IS NOT NULL)",
+                          {{"E", Esquema.toLower()}, {"T", Tabela.toLower()}});
+    q->Open();
+    for (; !q->Eof(); q->Next())
+      colunas[q->Fields(0)->AsString()] = {q->Fields(1)->AsInteger(), q->Fields(2)->AsInteger()};
+  }
+  for (int i = 0; i < DataSet->FieldCount(); ++i) {
+    TField *f = DataSet->Fields(i);
+    const auto c = colunas.find(f->FieldName().toUpper());
+    if (c == colunas.end() || f->IsNull()) continue;
+    const auto [tamanho, inteiros] = c->second;
+    const auto [rotulo, edit] = RotuloDoCampo(Tela, f->FieldName());
+    if (tamanho > 0 && f->AsString().size() > tamanho)
+      RecusaTituloPagar(QString("O campo \"%1\" aceita no máximo %2 caracteres; foram informados %3!")
+                            .arg(rotulo)
+                            .arg(tamanho)
+                            .arg(f->AsString().size()),
+                        mtError, edit);
+    if (inteiros > 0 && std::abs(f->AsFloat()) >= std::pow(10.0, inteiros))
+      RecusaTituloPagar(QString("O campo \"%1\" aceita no máximo %2 dígitos antes da vírgula; foi informado %3!")
+                            .arg(rotulo)
+                            .arg(inteiros)
+                            .arg(FormatFloat("#,##0.00", f->AsFloat())),
+                        mtError, edit);
+  }
+}
 
 // ---- a new title -----------------------------------------------------------------------
 
@@ -113,6 +183,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet *DataSet) {
   TF_Titulo_Pagar_Detalhe *d = detalhe;
   if (Vazio(f("MODALIDADE_PAGAMENTO"))) f("MODALIDADE_PAGAMENTO")->SetAsString("00");
   if (Vazio(f("RAZAO_SOCIAL_FORNECEDOR"))) RecusaTituloPagar("Fornecedor inexistente ou inativo!", mtError, d->DBEdit2);
+  ConfereFaixas(DataSet);
+  ConfereTamanhos(DataSet, "KOVRA_FIN", "TITULO_PAGAR", d);
   f("SEQUENCIAL_ESPECIE_TITULO")->SetValue(RetornaCampo("KOVRA_FIN.ESPECIE_TITULO", "sequencial_especie_titulo",
                                                         "Codigo_especie", {}, f("CODIGO_ESPECIE")->AsString()));
   const double chave = f("SEQUENCIAL_TITULO_PAGAR")->AsFloat();
@@ -202,6 +274,37 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet *DataSet) {
     RecusaTituloPagar("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de "
            "aprovação!",
            mtError);
+}
+
+// Values a clerk can type that no title has: stored without a word they would reach the
+// bank's remittance and the books as they stand.
+void TF_Titulo_Pagar::ConfereFaixas(TDataSet *DataSet) {
+  auto f = [DataSet](const char *c) { return DataSet->FieldByName(c); };
+  TF_Titulo_Pagar_Detalhe *d = detalhe;
+  const double valor = f("VALOR")->AsFloat();
+  if (f("VALOR")->IsNull() || ArredondaCasasDecimais(2, valor) <= 0)
+    RecusaTituloPagar("O campo \"Valor\" do título deve ser maior que zero!", mtError, d->DBEdit7);
+  const QDate inicio(2000, 1, 1), fim(2100, 12, 31);
+  for (const auto &[campo, rotulo, edit] : {std::tuple{"DATA_VENCIMENTO_ORIGINAL", "Vencimento Original",
+                                                       static_cast<TWinControl *>(d->DBDateEdit2)},
+                                            {"DATA_VENCIMENTO", "Vencimento", d->DBDateEdit3}}) {
+    if (f(campo)->IsNull()) continue;
+    const QDate data = f(campo)->AsDateTime().date();
+    if (data < inicio || data > fim)
+      RecusaTituloPagar(QString("O campo \"%1\" (%2) deve estar entre %3 e %4!")
+                            .arg(rotulo, data.toString("dd/MM/yyyy"), inicio.toString("dd/MM/yyyy"), fim.toString("dd/MM/yyyy")),
+                        mtError, edit);
+  }
+  const double desconto = f("DESCONTO")->AsFloat();
+  if (desconto < 0) RecusaTituloPagar("O campo \"Desconto\" não pode ser negativo!", mtError, d->ZoruzoDBCalcEdit4);
+  const bool percentual = f("DESC_TIPO_DESCONTO")->AsString() == "%";
+  if (percentual && desconto > 100)
+    RecusaTituloPagar("O campo \"Desconto\" (" + FormatFloat("#,##0.00", desconto) + "%) não pode passar de 100%!", mtError,
+                      d->ZoruzoDBCalcEdit4);
+  if (!percentual && ArredondaCasasDecimais(2, desconto) > ArredondaCasasDecimais(2, valor))
+    RecusaTituloPagar("O campo \"Desconto\" (" + FormatFloat("#,##0.00", desconto) + ") não pode ser maior que o "
+                      "\"Valor\" do título (" + FormatFloat("#,##0.00", valor) + ")!",
+                      mtError, d->ZoruzoDBCalcEdit4);
 }
 
 // A stand-alone title's issue date lies within the last n days.

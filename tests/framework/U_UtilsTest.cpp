@@ -161,9 +161,13 @@ TEST(U_Utils, ValidaLinhaDigitavel) {
                         Case{"00190000080123456700400000000174610000000010000", false},  // field 1
                         Case{"00190000090123456700300000000174610000000010000", false},  // field 2
                         Case{"00190000090123456700400000000175610000000010000", false},  // field 3
-                        Case{"00190000090123456700400000000174010000000010000", true},   // general digit not checked
+                        Case{"00190000090123456700400000000174010000000010000", false},  // general digit
+                        Case{"00190000090123456700400000000174610000000001000", false},  // value 10,00 for 100,00
+                        Case{"0019000009012345670040000000017461000000001000", false},   // 46 characters
                         Case{"0019000009012345670040000000017", false}})                  // 31 characters
     EXPECT_EQ(ValidaLinhaDigitavel(c.line), c.valid) << c.line;
+  // the field digits alone let a wrong value through
+  EXPECT_TRUE(ConferemDacsLinhaDigitavel("00190000090123456700400000000174610000000001000"));
   EXPECT_THROW(ValidaLinhaDigitavel("00190.00009 01234.567004 00000.001746 1 00000000010000"), EConvertError);
 }
 

@@ -151,7 +151,9 @@ TEST_F(TitulosPagarCodBarraTest, DemoSlipsOnEverySlipTabAsBarcodeAndTypedLine) {
       for (int layout : {0, 1}) {
         Layout(t.TipoLayout, layout);
         EXPECT_EQ(t.RotuloBarra->Caption(), layout ? "Linha Digitável" : "Código de Barra");
-        for (const char *c : {"VALOR_DOCUMENTO", "NOSSO_NUMERO", "CODIGO_BANCO"}) Campo(f, c)->Clear();
+        for (const char *c : {"VALOR_DOCUMENTO", "NOSSO_NUMERO", "CODIGO_BANCO", "CODIGO_BARRA_BOLETO",
+                              "LINHA_DIGITAVEL_BOLETO", "CAMPO_LIVRE", "FATOR_VENCIMENTO", "DIGITO_CODIGO_BARRA"})
+          Campo(f, c)->Clear();
         t.CodigoBarra->SetText(layout ? s.linha : s.codigo);
         Sai(t.CodigoBarra);
         if (layout == 0) {
@@ -160,12 +162,13 @@ TEST_F(TitulosPagarCodBarraTest, DemoSlipsOnEverySlipTabAsBarcodeAndTypedLine) {
         }
         EXPECT_EQ(Campo(f, "VALOR_DOCUMENTO")->AsFloat(), s.valor) << layout;
         EXPECT_EQ(Campo(f, "CODIGO_BANCO")->AsString(), s.banco) << layout;
-        if (s.banco != "237") {
-          EXPECT_EQ(Campo(f, "CAMPO_LIVRE")->AsString(), s.codigo.mid(19, 25)) << layout << " three segments joined";
-          EXPECT_EQ(Campo(f, "FATOR_VENCIMENTO")->AsString(), "1021") << layout;
-        }
-        if (!s.nossoNumero.isEmpty() && (layout == 0 || s.banco != "237"))
-          EXPECT_EQ(Campo(f, "NOSSO_NUMERO")->AsString(), s.nossoNumero) << layout;
+        // whatever the type configures, the slip is stored whole
+        EXPECT_EQ(Campo(f, "CODIGO_BARRA_BOLETO")->AsString(), s.codigo) << layout;
+        EXPECT_EQ(Campo(f, "LINHA_DIGITAVEL_BOLETO")->AsString(), s.linha) << layout;
+        EXPECT_EQ(Campo(f, "CAMPO_LIVRE")->AsString(), s.codigo.mid(19, 25)) << layout;
+        EXPECT_EQ(Campo(f, "FATOR_VENCIMENTO")->AsString(), "1021") << layout;
+        EXPECT_EQ(Campo(f, "DIGITO_CODIGO_BARRA")->AsString(), s.codigo.mid(4, 1)) << layout;
+        if (!s.nossoNumero.isEmpty()) EXPECT_EQ(Campo(f, "NOSSO_NUMERO")->AsString(), s.nossoNumero) << layout;
         EXPECT_TRUE(Grade(f).contains("Valor do Documento=" + FormatFloat("0.##", s.valor)) || s.banco == "237")
             << Grade(f).join(", ").toStdString();
         f.Q_Grid->First();
@@ -217,10 +220,9 @@ TEST_F(TitulosPagarCodBarraTest, SlipRefusalsLeaveTheRecordAsItWas) {
       Enter(t.CodigoBarra);
       EXPECT_TRUE(Campo(f, "VALOR_DOCUMENTO")->IsNull());
     }
-    // a text shorter than the type's fields: both positions named, nothing cut
+    // checked first: a text shorter than a barcode is refused by its digit before it is cut
     t.CodigoBarra->SetText(itau.codigo.left(40));
-    dialogs.Answer(mrOk, "Existem campos parametrizados que vão até a posição 44 e o código de barras informado possui "
-                         "apenas 40 posições.");
+    dialogs.Answer(mrOk, "Dígito verificador do Código de Barras não confere!");
     Enter(t.CodigoBarra);
     EXPECT_TRUE(Campo(f, "VALOR_DOCUMENTO")->IsNull());
     // Itaú's second type reaches past the barcode's 44 digits
@@ -228,9 +230,15 @@ TEST_F(TitulosPagarCodBarraTest, SlipRefusalsLeaveTheRecordAsItWas) {
     t.CodigoBarra->SetText(itau.codigo);
     dialogs.Answer(mrOk, "até a posição 47 e o código de barras informado possui apenas 44 posições.");
     Enter(t.CodigoBarra);
-    // launch form 01 is not checked: the typed line is cut as it stands
+    // launch form 01 is not checked: the text is cut as it stands, a text shorter than the
+    // type's fields refused naming both positions, a typed line with a wrong digit cut
     Campo(f, "ID_TIPO_CODBAR")->SetAsInteger(132008);
     Forma(f, 341, "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+    t.CodigoBarra->SetText(itau.codigo.left(40));
+    dialogs.Answer(mrOk, "Existem campos parametrizados que vão até a posição 44 e o código de barras informado possui "
+                         "apenas 40 posições.");
+    Enter(t.CodigoBarra);
+    EXPECT_TRUE(Campo(f, "VALOR_DOCUMENTO")->IsNull());
     Layout(t.TipoLayout, 1);
     t.CodigoBarra->SetText(QString(itau.linha).replace(9, 1, itau.linha[9] == '1' ? "2" : "1"));
     Sai(t.CodigoBarra);
@@ -253,6 +261,60 @@ TEST_F(TitulosPagarCodBarraTest, SlipRefusalsLeaveTheRecordAsItWas) {
     dialogs.Answer(mrOk, "lê o campo VALOR_DOCUMENTO");
     Enter(t.CodigoBarra);
     EXPECT_EQ(Campo(f, "CODIGO_BANCO")->AsString(), "999");
+  });
+  SemFalhas();
+}
+
+// What a clerk gets wrong in a slip, on leaving the edit and on Enter alike: each refused with
+// its own message before anything is cut, the slip's fields and the grid as they were.
+TEST_F(TitulosPagarCodBarraTest, EveryWrongSlipIsRefusedBeforeItIsCut) {
+  const TSlip &itau = Slips()[4], &bb = Slips()[0];
+  auto troca = [](QString t, int posicao, const QString &por) { return t.replace(posicao - 1, por.size(), por); };
+  const QString outro = itau.linha[9] == u'1' ? "2" : "1";
+  const QString geral = itau.linha[32] == u'1' ? "2" : "1";
+  const QString conta = arrecadacao::CodigoBarras('3', '6', 18750, "0048", "20271231");
+  const QString outroBanco = "é de um boleto do banco 001 e o banco do fornecedor/pagamento informado é 341!";
+  const struct {
+    int layout;
+    QString texto, mensagem;
+  } casos[] = {
+      {1, troca(itau.linha, 10, outro), "Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"},
+      {1, troca(itau.linha, 33, geral), "O dígito verificador geral (posição 33) não confere"},
+      // 150,00 typed as 250,00: the field digits do not cover the value, the general one does
+      {1, troca(itau.linha, 43, "2"), "O dígito verificador geral (posição 33) não confere"},
+      {1, troca(itau.linha, 5, "\uFF11"), "O dígito \"\uFF11\" da posição 5 foi digitado em largura dupla."},
+      {0, troca(itau.codigo, 20, "-"), "O caractere \"-\" da posição 20 não é um dígito de 0 a 9."},
+      {1, troca(itau.linha, 11, " "), "A Linha Digitável deve conter somente dígitos!\rHá um espaço na posição 11."},
+      {0, bb.codigo, outroBanco},
+      {1, bb.linha, outroBanco},
+      {0, conta, "O Código de Barra é de uma conta ou tributo (começa por 8), não de um boleto!"},
+      {1, arrecadacao::LinhaDigitavel(conta).left(47), "A Linha Digitável é de uma conta ou tributo (começa por 8)"},
+  };
+  NaTela(132000, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    TTelaBanco &t = Aba(f, AbasBoleto[5]);
+    BancoDoBoleto(t, 341);
+    for (const auto &c : casos) {
+      SCOPED_TRACE(c.texto.toStdString());
+      Layout(t.TipoLayout, c.layout);
+      const QStringList grade = Grade(f);
+      for (const char *campo : {"VALOR_DOCUMENTO", "CODIGO_BARRA_BOLETO", "CAMPO_LIVRE", "NOSSO_NUMERO"})
+        Campo(f, campo)->Clear();
+      t.CodigoBarra->SetText(c.texto);
+      dialogs.Answer(mrOk, c.mensagem);
+      Sai(t.CodigoBarra);
+      dialogs.Answer(mrOk, c.mensagem);
+      Enter(t.CodigoBarra);
+      EXPECT_EQ(dialogs.Pending(), 0);
+      for (const char *campo : {"VALOR_DOCUMENTO", "CODIGO_BARRA_BOLETO", "CAMPO_LIVRE", "NOSSO_NUMERO"})
+        EXPECT_TRUE(Campo(f, campo)->IsNull()) << campo;
+      EXPECT_EQ(Grade(f), grade) << "the grid as it was";
+    }
+    // the slip of the tab's bank itself goes through, checked and cut
+    Layout(t.TipoLayout, 1);
+    t.CodigoBarra->SetText(itau.linha);
+    Sai(t.CodigoBarra);
+    EXPECT_EQ(Campo(f, "CODIGO_BARRA_BOLETO")->AsString(), itau.codigo);
+    Grab(&f, "boleto_recusas");
   });
   SemFalhas();
 }

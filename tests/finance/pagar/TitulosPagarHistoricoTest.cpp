@@ -134,3 +134,46 @@ TEST_F(TitulosPagarHistoricoTest, CancellationAndApprovalHistories) {
 }
 
 }  // namespace
+
+namespace {
+
+// The currency changed on the title: leaving its edit shows the new currency's rate of today
+// (not the one the title was read with) for a currency other than the two configured ones,
+// and switches the foreign panels on, captioned with the currency's sign, or off.
+TEST_F(TitulosPagarHistoricoTest, TheCurrencysExitShowsItsRateAndPanels) {
+  NaPagina(131006, &TF_Titulo_Pagar_Detalhe::TabSheet1, [&](TF_Titulo_Pagar_Detalhe &d) {
+    TField *indice = d.MainTable->FieldByName("CODIGO_INDICE");
+    auto sai = [&](int codigo) {
+      indice->SetAsInteger(codigo);
+      Application->Invoke(d.DBEdit4, [&d] { d.DBEdit4->OnExit(d.DBEdit4); });
+    };
+    const struct {
+      int codigo;
+      bool cotacao, estrangeira;
+      QString cifra, descricao;
+    } casos[] = {
+        {181, true, true, "", "DOLAR"},                // no configured currency: today's rate
+        {36001, false, true, "US$", "DOLAR AMERICANO"},  // the configured foreign one
+        {1, false, false, "", "REAL"},
+    };
+    for (const auto &c : casos) {
+      SCOPED_TRACE(c.codigo);
+      sai(c.codigo);
+      EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_INDICE")->AsString(), c.descricao);
+      EXPECT_EQ(d.Label45->Visible(), c.cotacao);
+      EXPECT_EQ(d.DBText28->Visible(), c.cotacao);
+      EXPECT_EQ(d.pCotacao->Visible(), c.estrangeira);
+      EXPECT_EQ(d.pMoedaEstrangeira->Visible(), c.estrangeira);
+      EXPECT_EQ(d.pMoedaNacional->Width(), c.estrangeira ? 409 : 608);
+      if (c.estrangeira) EXPECT_EQ(d.lbMoedaEstrangeira->Caption(), c.cifra);
+      if (c.cotacao)
+        EXPECT_TRUE(d.MainTable->FieldByName("COTACAO_DIA")->AsString().startsWith(
+            QDate::currentDate().toString("dd/MM/yyyy") + " - "))
+            << d.MainTable->FieldByName("COTACAO_DIA")->AsString().toStdString();
+    }
+    d.MainTable->Cancel();
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+}  // namespace

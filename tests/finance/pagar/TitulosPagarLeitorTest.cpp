@@ -171,6 +171,15 @@ TEST_F(TitulosPagarLeitorTest, WithoutAReaderTheScreenGoesOn) {
     EXPECT_EQ(Luzes(f, false), QStringList());
     EXPECT_EQ(f.TelaDoBanco(1)->LabelLed->Caption(), "Leitor CodBar");
   });
+  // a serial reader's row without a port is a port that does not open
+  Leitor("");
+  dialogs.Answer(mrOk, "Problemas ao abrir conexão com o leitor de CodBar!\rVerifique as suas configurações no cadastro de "
+                       "parâmetros ou no botão \"Leitor\" desta Tela!");
+  NaTela(132000, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_FALSE(f.ComPortLeitor->Connected());
+  });
+  db.Exec("delete from kovra_pcp.parametro_balanca where estacao = 'PAGAR-TESTE'");
   Leitor("/dev/kovra-sem-leitor");
   dialogs.Answer(mrOk, "Problemas ao abrir conexão com o leitor de CodBar!");
   NaTela(132000, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {

@@ -69,6 +69,83 @@ TEST_F(TitulosPagarModalidadeTelaTest, HalfByACreditAtItauHalfByAPixKeyAtBradesc
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// "&Grava" of a value no payment has: 0,00, negative or above what the title leaves, each
+// refused with the focus on the value edit; a slip of another value than the title's, with
+// the focus on the launch form. Nothing is stored.
+TEST_F(TitulosPagarModalidadeTelaTest, ValuesOutOfRangeAreRefusedWithTheFocusOnTheirEdit) {
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 341);
+    Forma(f, 341, "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+    Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
+    TTelaBanco &itau = *f.TelaDoBanco(341);
+    const struct {
+      double valor, documento;
+      QString mensagem;
+      TWinControl *foco;
+    } casos[] = {
+        {0, 0, "Atenção! O Valor da modalidade deve ser maior que zero (informado: 0,00)!", itau.Valor},
+        {-10, 0, "Atenção! O Valor da modalidade deve ser maior que zero (informado: -10,00)!", itau.Valor},
+        {600.01, 0, "O valor a pagar não pode ser maior que o valor do título!", itau.Valor},
+        {600, 599, "O valor aberto do título é diferente do valor contido na linha digitável do Boleto.", itau.Forma},
+    };
+    for (const auto &c : casos) {
+      SCOPED_TRACE(c.mensagem.toStdString());
+      Campo(f, "VALOR")->SetAsFloat(c.valor);
+      Campo(f, "VALOR_DOCUMENTO")->SetAsFloat(c.documento);
+      dialogs.Answer(mrOk, c.mensagem);
+      Clica(f.B_Grava);
+      EXPECT_EQ(dialogs.Pending(), 0);
+      EXPECT_EQ(f.ModalResult(), mrNone) << "the screen stays";
+      EXPECT_EQ(f.ActiveControl(), c.foco);
+    }
+  });
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 131006"), "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// A text or a number too large for its column, on the title and on its modality, is refused
+// naming the field by the caption the clerk reads, not left to the database's bare
+// "ORA-12899" or "ORA-01438"; nothing is stored.
+TEST_F(TitulosPagarModalidadeTelaTest, ValuesTooLargeForTheirColumnsNameTheField) {
+  const QString antes = Committed("select numero_titulo_banco || '/' || valor from kovra_fin.titulo_pagar"
+                                  " where sequencial_titulo_pagar = 131006");
+  NaPagina(131006, &TF_Titulo_Pagar_Detalhe::TabSheet1, [&](TF_Titulo_Pagar_Detalhe &d) {
+    TQuery *t = d.MainTable;
+    t->FieldByName("NUMERO_TITULO_BANCO")->SetAsString(QString(41, u'9'));
+    dialogs.Answer(mrOk, "O campo \"Nº Título Banco\" aceita no máximo 40 caracteres; foram informados 41!");
+    Clica(d.B_Grava);
+    t->FieldByName("NUMERO_TITULO_BANCO")->SetAsString(".");
+    t->FieldByName("VALOR")->SetAsFloat(1e13);
+    dialogs.Answer(mrOk, "O campo \"Valor\" aceita no máximo 13 dígitos antes da vírgula; foi informado "
+                         "10.000.000.000.000,00!");
+    Clica(d.B_Grava);
+    EXPECT_EQ(d.ActiveControl(), d.DBEdit7);
+    EXPECT_EQ(dialogs.Pending(), 0);
+    if (d.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+  });
+  NaTela(131006, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+    Banco(f, 341);
+    Forma(f, 341, "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+    Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
+    Campo(f, "RAZAO_SOCIAL_FAVORECIDO")->SetAsString(QString(101, u'A'));
+    Campo(f, "VALOR")->SetAsFloat(100);
+    dialogs.Answer(mrOk, "O campo \"Favorecido\" aceita no máximo 100 caracteres; foram informados 101!");
+    Clica(f.B_Grava);
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    ASSERT_TRUE(f.ActiveControl());
+    EXPECT_EQ(static_cast<TDBEdit *>(f.ActiveControl())->DataField(), "RAZAO_SOCIAL_FAVORECIDO") << "the focus on the field";
+    Grab(&f, "modalidade_campo_grande");
+  });
+  EXPECT_EQ(Committed("select numero_titulo_banco || '/' || valor from kovra_fin.titulo_pagar"
+                      " where sequencial_titulo_pagar = 131006"),
+            antes);
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 131006"), "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
+}
+
 // A bank not enabled for electronic payment is refused and hides every tab; an enabled bank
 // without a tab of its own (104) shows none; "CNAB 240" picks Bradesco's newer tab, any other
 // layout the PAGFOR one.

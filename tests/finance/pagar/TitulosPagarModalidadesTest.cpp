@@ -78,6 +78,26 @@ TEST_F(TitulosPagarModalidadesTest, ANewRowProposesWhatTheOpenRowsLeave) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// An account comes whole from one place: a row that names its own bank (a slip's, here Banco do
+// Brasil's) shows its own empty account, not the supplier's entity's account at another bank;
+// the row without a bank shows the entity's.
+TEST_F(TitulosPagarModalidadesTest, ARowsAccountIsNeverAnotherBanksAccount) {
+  Modalidade(131900, 300, 341, "31");
+  Modalidade(131901, 200, 341, "01");
+  db.Exec("update kovra_fin.titulo_pagar_modalidade set codigo_banco_fornecedor = 1 where id_titulo_pagar_modalidade = 131900");
+  NasModalidades([&](TF_Titulo_Pagar_Detalhe &d) {
+    TQuery *m = d.Q_Titulo_Modalidade;
+    QStringList contas;
+    for (m->First(); !m->Eof(); m->Next())
+      contas << m->FieldByName("CODIGO_BANCO_FORNECEDOR")->AsString() + "/" +
+                    m->FieldByName("CODIGO_AGENCIA_FORNECEDOR")->AsString() + "/" +
+                    m->FieldByName("CONTA_CORRENTE_FORNECEDOR")->AsString();
+    EXPECT_EQ(contas, QStringList({"1//", Committed("select codigo_banco || '/0001/55555' from kovra_fin.conta_corrente_entidade"
+                                                    " where conta_corrente = '55555'")}));
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 // Opening the page of a title without modalities stores its net value as "Valor Carteira";
 // a title only viewed writes nothing.
 TEST_F(TitulosPagarModalidadesTest, OpeningThePageStoresValorCarteira) {
@@ -324,12 +344,18 @@ TEST(TituloPagarModalidadeCarga, DISABLED_UmaSessao) {
 }
 
 // Two clerks store, at once, a modality of the whole open value of one title (both held on
-// the title's row until they are both waiting): one row is stored, the other refused.
+// the title's row until they are both waiting): one row is stored, the other refused, told
+// that another clerk paid the title meanwhile, and which title.
 TEST(TituloPagarModalidadeDuasSessoes, OneRowIsStoredTheOtherRefused) {
   TestDatabase db;
+  const QString numero = db.Scalar("select numero_titulo from kovra_fin.titulo_pagar where sequencial_titulo_pagar = 130000");
   const QStringList mensagens = DuasSessoesNoTitulo(db, 130000, "KOVRA_MODALIDADE_CARGA",
                                                     "TituloPagarModalidadeCarga.DISABLED_UmaSessao");
-  EXPECT_EQ(mensagens, QStringList({"", "O valor a pagar não pode ser maior que o valor do título!"}));
+  ASSERT_EQ(mensagens.size(), 2);
+  EXPECT_EQ(mensagens[0], "");
+  EXPECT_TRUE(mensagens[1].startsWith("O valor a pagar não pode ser maior que o valor do título!\rOutro usuário lançou "
+                                      "modalidades no título " + numero + " enquanto esta era digitada"))
+      << mensagens[1].toStdString();
   EXPECT_EQ(db.Scalar("select count(*) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 130000"),
             "1");
 }

@@ -180,7 +180,7 @@ TEST_F(TitulosPagarParcelasTest, RefusedSeriesWriteNothing) {
   db.Exec("insert into kovra_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, codigo_fornecedor,"
           " sequencial_especie_titulo, valor) values (139999, 1, '123-3', 130000, 13001, 5)");
   dialogs.Answer(mrYes).Answer(mrOk, "Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, "
-                                     "espécie e empresa! (123-3)");
+                                     "espécie e empresa!\rNúmero: 123-3");
   Gera(130000, [](TF_GerarParcelasContasPagar &p) { Projecao(p, "3"); });
   EXPECT_EQ(aposParcelas, "123-1");  // the detail stays on the title
   db.Exec("delete from kovra_fin.titulo_pagar where sequencial_titulo_pagar = 139999");
@@ -284,7 +284,7 @@ TEST(TituloPagarParcelasDuasSessoes, OneSeriesIsWrittenTheOtherGetsTheDuplicateW
   const QStringList mensagens = DuasSessoesNoTitulo(db, 130000, "KOVRA_PARCELAS_CARGA",
                                                     "TituloPagarParcelasCarga.DISABLED_UmaSessao");
   EXPECT_EQ(mensagens, QStringList({"Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, "
-                                    "espécie e empresa! (123-2)",
+                                    "espécie e empresa!\rNúmero: 123-2",
                                     "Parcelas geradas com sucesso !"}));
   EXPECT_EQ(db.Scalar("select string_agg(numero_titulo, ' ' order by numero_titulo) from kovra_fin.titulo_pagar"
                       " where numero_titulo like '123-%'"),

@@ -167,6 +167,27 @@ TEST_F(TitulosPagarTest, TheStoreChecksRefuseAndWriteNothing) {
        }},
       {"contrato ausente", "É necessário informar o contrato !",
        [](TQuery *t) { t->FieldByName("ORIGEM")->SetAsString("T"); }},
+      // values no title has, each naming its field
+      {"valor zero", "O campo \"Valor\" do título deve ser maior que zero!",
+       [](TQuery *t) { t->FieldByName("VALOR")->SetAsFloat(0.004); }},
+      {"valor negativo", "O campo \"Valor\" do título deve ser maior que zero!",
+       [](TQuery *t) { t->FieldByName("VALOR")->SetAsFloat(-5); }},
+      {"vencimento de 1999", "O campo \"Vencimento\" (31/12/1999) deve estar entre 01/01/2000 e 31/12/2100!",
+       [](TQuery *t) { t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate(1999, 12, 31), QTime())); }},
+      {"vencimento original de 2101", "O campo \"Vencimento Original\" (01/01/2101)",
+       [](TQuery *t) { t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->SetAsDateTime(QDateTime(QDate(2101, 1, 1), QTime())); }},
+      {"desconto negativo", "O campo \"Desconto\" não pode ser negativo!",
+       [](TQuery *t) { t->FieldByName("DESCONTO")->SetAsFloat(-0.01); }},
+      {"desconto acima do valor", "O campo \"Desconto\" (1.000,01) não pode ser maior que o \"Valor\" do título (1.000,00)!",
+       [](TQuery *t) {
+         t->FieldByName("DESC_TIPO_DESCONTO")->SetAsString("$");
+         t->FieldByName("DESCONTO")->SetAsFloat(1000.01);
+       }},
+      {"desconto acima de 100%", "O campo \"Desconto\" (100,50%) não pode passar de 100%!",
+       [](TQuery *t) {
+         t->FieldByName("DESC_TIPO_DESCONTO")->SetAsString("%");
+         t->FieldByName("DESCONTO")->SetAsFloat(100.5);
+       }},
   };
   for (const auto &c : casos) {
     SCOPED_TRACE(c.caso);
@@ -177,10 +198,18 @@ TEST_F(TitulosPagarTest, TheStoreChecksRefuseAndWriteNothing) {
     EXPECT_EQ(t->State(), dsInsert);
     t->Cancel();
   }
-  // the limits that pass: an issue date 5 days back, a zero discount without a date
+  // the limits that pass: an issue date 5 days back, a zero discount without a date, a due
+  // date on the window's last day, a discount of the whole value
   TQuery *t = NovoTitulo();
   t->FieldByName("DATA_EMISSAO")->SetAsDateTime(Dia(-5));
   t->FieldByName("DESCONTO")->SetAsFloat(0);
+  t->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(QDate(2100, 12, 31), QTime()));
+  EXPECT_TRUE(Posta(t));
+  t->CancelUpdates();
+  t = NovoTitulo();
+  t->FieldByName("DESC_TIPO_DESCONTO")->SetAsString("$");
+  t->FieldByName("DESCONTO")->SetAsFloat(1000);
+  t->FieldByName("DATA_DESCONTO")->SetAsDateTime(Dia(0));
   EXPECT_TRUE(Posta(t));
   t->CancelUpdates();
   EXPECT_EQ(Titulos(), antes);
@@ -397,9 +426,10 @@ TEST(TituloPagarValores, TheNetValueOfTheDay) {
       {"liquidado", [&] { auto v = titulo(segunda.addDays(-30)); v.Multa = 20; v.Baixado = true; return v; }(), 0},
   };
   for (const auto &c : casos) EXPECT_DOUBLE_EQ(ValorLiquidoTituloPagar(c.v, segunda), c.esperado) << c.caso;
-  EXPECT_DOUBLE_EQ(TF_Titulo_Pagar_Detalhe::Arredonda_Centavos(2, 10.005), 10.01);
-  EXPECT_DOUBLE_EQ(TF_Titulo_Pagar_Detalhe::Arredonda_Centavos(2, 1.004), 1.0);
-  EXPECT_DOUBLE_EQ(TF_Titulo_Pagar_Detalhe::Arredonda_Centavos(2, -2.675), -2.68);
+  // halves to the even cent, the others to the nearest
+  for (const auto &[valor, centavos] : {std::pair{10.005, 10.0}, {10.015, 10.02}, {0.125, 0.12}, {-2.675, -2.68},
+                                        {-2.665, -2.66}, {1.004, 1.0}, {1.006, 1.01}})
+    EXPECT_DOUBLE_EQ(TF_Titulo_Pagar_Detalhe::Arredonda_Centavos(2, valor), centavos) << valor;
 }
 
 // The number a bank accepts; Ç and Ñ stay.

@@ -301,8 +301,8 @@ TEST_F(BancoTest, DeletingABarcodeTypeAsksForItsFieldsFirst) {
     dialogs.Answer(IDYES, "Existem registros de campos para esse tipo de CodBar.");
     dialogs.Answer(mrNo, "Deseja excluir registro?");
     Clica(d.bt_ExcluirTpCodBar);
-    EXPECT_EQ(Committed("select count(*) from kovra_fin.config_boleto where id_tipo_codbar = 36300"), "10");
-    EXPECT_EQ(Visto("select count(*) from kovra_fin.config_boleto where id_tipo_codbar = 36300"), "10");
+    EXPECT_EQ(Committed("select count(*) from kovra_fin.config_boleto where id_tipo_codbar = 36300"), "16");
+    EXPECT_EQ(Visto("select count(*) from kovra_fin.config_boleto where id_tipo_codbar = 36300"), "16");
     // both agreed to: the type goes with its fields
     dialogs.Answer(IDYES, "Existem registros de campos");
     dialogs.Answer(mrYes, "Deseja excluir registro?");
@@ -353,7 +353,8 @@ TEST_F(BancoTest, ABarcodeTypeIsCopiedWithItsFieldsToAnExistingBank) {
   EXPECT_EQ(Committed("select count(*) from kovra_fin.tipo_codbar where codigo_banco = 756"), "1");
   const QString esperado = "0:%1:CODIGO_BANCO:1:0,0:%1:CODIGO_MOEDA:4:0,0:%1:FATOR_VENCIMENTO:6:0,0:%1:VALOR_DOCUMENTO:10:0,"
                            "0:%1:AGENCIA:20:0,0:%1:CARTEIRA:24:0,0:%1:NOSSO_NUMERO:26:0,0:%1:CONTA:37:0,"
-                           "0:%1:CODIGO_BANCO:1:1,0:%1:VALOR_DOCUMENTO:38:1";
+                           "0:%1:CODIGO_BANCO:1:1,0:%1:VALOR_DOCUMENTO:38:1,0:%1:AGENCIA:5:1,0:%1:CARTEIRA:9:1,"
+                           "0:%1:CARTEIRA:11:1,0:%1:NOSSO_NUMERO:12:1,0:%1:NOSSO_NUMERO:22:1,0:%1:CONTA:24:1";
   EXPECT_EQ(Committed(copiados.arg(756)), esperado.arg(756));
   EXPECT_EQ(Committed(copiados.arg(237)), esperado.arg(237));
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();

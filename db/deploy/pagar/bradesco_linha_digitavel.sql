@@ -1,0 +1,1 @@
+\ir ../../demo/finance/pagar/bradesco_linha_digitavel.sql
