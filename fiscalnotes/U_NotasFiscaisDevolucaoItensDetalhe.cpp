@@ -37,7 +37,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
     : TF_DetailGrid5(AOwner), editor(Editor) {
   SetName("F_NotasFiscaisDevolucaoItensDetalhe");
   SetCaption("Detalhes Itens Devolução - Faturamento");
-  SetBounds(0, 0, 573, 540);
+  SetBounds(0, 0, 573, 600);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Devolucao;
@@ -74,7 +74,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   ChkGeraEstorno->SetCaption("Gera Estorno de Débito Indevido na Apuração");
   ChkGeraEstorno->SetBounds(8, 216, 320, 18);
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetBounds(4, 238, 560, 262);
+  PageControl1->SetBounds(4, 238, 560, 322);
   TabICMS = CriaAba(this, PageControl1, "TabICMS", "ICMS");
   TabPisCofins = CriaAba(this, PageControl1, "TabPisCofins", "PIS/COFINS");
   TabIPI = CriaAba(this, PageControl1, "TabIPI", "IPI");
@@ -103,6 +103,21 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   rg_MotivoReducaoAdRem->SetDataField("MOTREDADREM");
   rg_MotivoReducaoAdRem->SetBounds(110, 160, 300, 62);
   Monofasicos = CriaPainelMonofasico(this, TabICMS, ds, 588);
+  // the ICMS modality comes with the item; the ST one follows the ST edits
+  const auto modalidade = [&](const QString &nome, const char *campo, int x) {
+    auto *g = CreateControl<TDBRadioGroup>(this, TabICMS, nome);
+    g->SetCaption("Base ICMS calculada com Pauta");
+    for (const char *t : {"Sim", "Não"}) g->Items()->Add(t);
+    g->SetValues({"1", "3"});
+    g->SetColumns(2);
+    g->SetDataSource(ds);
+    g->SetDataField(campo);
+    g->SetBounds(x, 228, 260, 46);
+    return g;
+  };
+  rg_ModalidadeIcms = modalidade("rg_ModalidadeIcms", "MODALIDADE_ICMS", 8);
+  rg_ModalidadeIcms->SetEnabled(false);
+  rg_ModalidadeIcmsSt = modalidade("rg_ModalidadeIcmsSt", "MODALIDADE_ICMS_ST", 288);
   DBEdit29 = edit(TabPisCofins, "DBEdit29", "Situação Tributária", "SITUACAO_TRIBUTARIA_PIS", 8, 20, 50, 200);
   b_situacao_pis = CriaLupaDetalhe(this, TabPisCofins, "b_situacao_pis", DBEdit29);
   DBEdit31 = edit(TabPisCofins, "DBEdit31", "Base PIS", "BASE_CALCULO_PIS", 8, 64, 100);
@@ -269,10 +284,11 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::verifica_situacao() {
   if (s.tipoTributacao != 1) zera({"ALIQUOTA_ICMS", "REDUCAO_BASE_ICMS", "VALOR_ICMS"});
   else if (s.tipoReducao == 0) zera({"REDUCAO_BASE_ICMS"});
   // without ST the ST values stay as they are
-  if (s.substituicao == 1 && edita && i->FindField("MODALIDADE_ICMS_ST") && i->FindField("MODALIDADE_ICMS") &&
-      i->FieldByName("MODALIDADE_ICMS_ST")->IsNull())
+  if (s.substituicao == 1 && edita && i->FieldByName("MODALIDADE_ICMS_ST")->IsNull())
     i->FieldByName("MODALIDADE_ICMS_ST")->SetValue(i->FieldByName("MODALIDADE_ICMS")->Value());
-  for (TDBEdit *e : {DBEdit22, DBEdit41, DBEdit23}) Habilita(e, s.substituicao == 1 && s.tipoTributacao == 1);
+  const bool st = s.substituicao == 1 && s.tipoTributacao == 1;
+  for (TDBEdit *e : {DBEdit22, DBEdit41, DBEdit23}) Habilita(e, st);
+  rg_ModalidadeIcmsSt->SetEnabled(st);
   recalcularBasesPisCofins();
 }
 

@@ -46,6 +46,8 @@ public:
   TPainelMonofasico Monofasicos;
   TDBEdit *Edt_PercentualDestino;
   TDBRadioGroup *rg_MotivoReducaoAdRem;
+  // "Base ICMS calculada com Pauta" of the ICMS (shown only) and of the ICMS-ST
+  TDBRadioGroup *rg_ModalidadeIcms, *rg_ModalidadeIcmsSt;
 
   void FormShow(TComponent *Sender) override;
   void verifica_situacao();

@@ -3,6 +3,7 @@
 // the four kinds of note, the rights, the header rules, the postings of items, discounts and
 // tax rows, and the tax-row and cattle-item forms.
 #include "C_PesquisaGlobal5.h"
+#include "TeclasDoEscriturario.h"
 #include "TelaFixture.h"
 #include "U_HistoricoAlteracaoNFSaida.h"
 #include "U_Imposto_Entrada.h"
@@ -1476,6 +1477,45 @@ TEST_F(NotasFiscaisDetalhe, AReturnItemUnderAReductionTakesTheDatabaseIcmsAndKee
   EXPECT_EQ(Committed("select reducao_base_icms::float8 || '/' || base_calculo_icms || '/' || valor_icms || '/' ||"
                       " codigo_ncm from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82001"),
             "20/96.00/11.52/02013000");
+}
+
+// The two "Base ICMS calculada com Pauta" of a return item: the ICMS one comes with the item
+// and is only shown; the ST one takes it when a situation with ST is typed, then is the
+// clerk's, and a situation without ST greys it with its choice kept.
+TEST_F(NotasFiscaisDetalhe, AReturnItemsStModalityTakesTheIcmsOneUnderStAndIsSavedAsChosen) {
+  db.Exec("update kovra_mat.item_nota_devolucao set modalidade_icms = 3, modalidade_icms_st = null,"
+          " codigo_situacao_tributaria = '000' where id_item_nota_devolucao = 82001");
+  Edita(2, 8204, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisDevolucaoItensDetalhe", [](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisDevolucaoItensDetalhe &>(form);
+      for (TDBRadioGroup *g : {f.rg_ModalidadeIcms, f.rg_ModalidadeIcmsSt}) {
+        EXPECT_EQ(g->Caption(), "Base ICMS calculada com Pauta");
+        EXPECT_EQ(g->Items()->Strings(0) + "/" + g->Items()->Strings(1), "Sim/Não");
+        EXPECT_FALSE(g->Enabled()) << g->Name().toStdString();
+      }
+      EXPECT_EQ(f.rg_ModalidadeIcms->ItemIndex(), 1);
+      EXPECT_EQ(f.rg_ModalidadeIcmsSt->ItemIndex(), -1);
+      Tecla(f.DBEdit25, "010");
+      ASSERT_TRUE(f.rg_ModalidadeIcmsSt->Enabled());
+      EXPECT_TRUE(f.DBEdit22->Enabled());
+      EXPECT_EQ(f.rg_ModalidadeIcmsSt->ItemIndex(), 1);
+      static_cast<QAbstractButton *>(f.rg_ModalidadeIcmsSt->Buttons(0)->Widget())->click();
+      Grab(&f, "devolucao-item-pauta");
+      Tecla(f.DBEdit25, "000");
+      EXPECT_FALSE(f.rg_ModalidadeIcmsSt->Enabled());
+      EXPECT_FALSE(f.DBEdit22->Enabled());
+      EXPECT_EQ(f.rg_ModalidadeIcmsSt->ItemIndex(), 0);
+      EXPECT_FALSE(f.rg_ModalidadeIcms->Enabled());
+      EXPECT_TRUE(TextosCortados(f.Widget()).filter("rg_Modalidade").isEmpty())
+          << TextosCortados(f.Widget()).join(", ").toStdString();
+      Clica(f.B_Grava);
+    });
+    Clica(e.b_modifica_devolucao);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select modalidade_icms || '/' || modalidade_icms_st || '/' || codigo_situacao_tributaria"
+                      " from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82001"),
+            "3/1/000");
 }
 
 TEST_F(NotasFiscaisDetalhe, AReturnedFuelTakesItsAdRemFromTheFuelRateAndIsSaved) {

@@ -3,6 +3,7 @@
 // on a note of the browser, worked in as the clerk works its lower tabs and left as the work
 // leaves it.
 #include "CabecalhoNotaEntrada.h"
+#include "TeclasDoEscriturario.h"
 #include "TelaFixture.h"
 #include "U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
@@ -47,14 +48,6 @@ protected:
       if (barra->tabText(i) == titulo)
         return QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
     ADD_FAILURE() << "no tab " << titulo.toStdString();
-  }
-  // Keys typed into the focused control, which is then left with Tab.
-  static void Tecla(TWinControl *c, const QString &texto) {
-    QWidget *w = c->Widget();
-    w->window()->activateWindow();
-    w->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(QApplication::focusWidget(), texto);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
 
   TF_Nota_Entrada_Novo *browser = nullptr;
