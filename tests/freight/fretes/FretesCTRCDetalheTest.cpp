@@ -1,6 +1,7 @@
 // The road freight bill editor and its note form, on the demo's load list 161100 of
 // company 1 (CT-e in its test environment, the common numbering pool with company 3).
 #include "C_PesquisaGlobal2.h"
+#include "TeclasDoEscriturario.h"
 #include "TelaFixture.h"
 #include "U_Frete_CTRC_Nota.h"
 #include "U_Fretes_CTRC.h"
@@ -107,18 +108,21 @@ TEST_F(FretesCTRCDetalheTest, ANewBillIsFilledByItsExitsAndTakesThePoolsNumberAg
   EXPECT_EQ(l.Q_Fretes->FieldByName("NOME_DESTINATARIO")->AsString().isEmpty(), false);
 }
 
+// The composition typed field by field as the clerk types it (each field focused, typed over
+// and left with Tab): the price's exit moves on to "Valor do Frete", whose entry works out the
+// value; "Alíquota"'s exit the ICMS; entering "Total Prestação" the total.
 TEST_F(FretesCTRCDetalheTest, FreightValueTotalAndIcms) {
   struct Caso {
     const char *nome;
-    int tomador;       // ICMS_PAGO_TOMADOR
-    double preco, peso, digitado, aliquota, icmsAntes;
+    int tomador;  // ICMS_PAGO_TOMADOR
+    const char *preco, *peso, *digitado, *aliquota, *icmsAntes;
     double subtotal, base, icms, total;
   } casos[] = {
-      {"1 500 kg at 8,75: 13,125 then the even cent", 0, 161002, 1500, 0, 12, 0, 13.12, 13.12, 1.5744, 13.12},
-      {"12 000 kg at 85,00", 1, 161001, 12000, 0, 12, 0, 1020, 1020, 122.4, 1142.4},
-      {"no weight keeps what was typed", 0, 161001, 0, 55.5, 0, 0, 55.5, 55.5, 0, 55.5},
-      {"price code 0 keeps what was typed", 0, 0, 12000, 40, 12, 0, 40, 40, 4.8, 40},
-      {"a base shown 0,00 keeps the ICMS", 1, 0, 0, 0, 12, 7, 0, 0, 7, 7},
+      {"1 500 kg at 8,75: 13,125 then the even cent", 0, "161002", "1500", "0", "12", "0", 13.12, 13.12, 1.5744, 13.12},
+      {"12 000 kg at 85,00", 1, "161001", "12000", "0", "12", "0", 1020, 1020, 122.4, 1142.4},
+      {"no weight keeps what was typed", 0, "161001", "0", "55,5", "0", "0", 55.5, 55.5, 0, 55.5},
+      {"price code 0 keeps what was typed", 0, "0", "12000", "40", "12", "0", 40, 40, 4.8, 40},
+      {"a base shown 0,00 keeps the ICMS", 1, "0", "0", "0", "12", "7", 0, 0, 7, 7},
   };
   TF_Fretes_CTRC &l = Lista();
   for (const Caso &c : casos) {
@@ -126,18 +130,14 @@ TEST_F(FretesCTRCDetalheTest, FreightValueTotalAndIcms) {
     l.AbreParametros();
     ASSERT_TRUE(l.Q_Fretes->Locate("ID_FRETE_CTRC", 161001));
     Editor(l.B_Altera, [&](TF_Fretes_CTRC_Detalhe &d, TDataSet &q) {
-      q.FieldByName("VALOR_PEDAGIO")->SetAsFloat(0);
-      q.FieldByName("VALOR_ICMS")->SetAsFloat(c.icmsAntes);
-      q.FieldByName("VALOR_SUBTOTAL")->SetAsFloat(c.digitado);
-      q.FieldByName("PESO_FRETE")->SetAsFloat(c.peso);
-      d.PrecoEnter();
-      q.FieldByName("ID_PRECO_FRETE")->SetAsFloat(c.preco);
-      d.PrecoExit();
-      d.SubtotalEnter();
-      d.CalculaTotal();
-      q.FieldByName("ALIQUOTA")->SetAsFloat(c.aliquota);
-      d.AliquotaExit();
-      d.CalculaTotal();
+      d.PageControl1->SetActivePage(d.TabSheet1);
+      Tecla(d.DBEditPedagio, "0");
+      Tecla(d.DBEditIcms, c.icmsAntes);
+      Tecla(d.DBEditPeso, c.peso);
+      Tecla(d.DBEditSubtotal, c.digitado);
+      Tecla(d.DBEditPreco, c.preco);
+      Tecla(d.DBEditAliquota, c.aliquota);
+      d.DBEditTotal->Widget()->setFocus(Qt::MouseFocusReason);
       EXPECT_DOUBLE_EQ(q.FieldByName("VALOR_SUBTOTAL")->AsFloat(), c.subtotal) << c.nome;
       EXPECT_DOUBLE_EQ(q.FieldByName("BASE_CALCULO")->AsFloat(), c.base) << c.nome;
       EXPECT_NEAR(q.FieldByName("VALOR_ICMS")->AsFloat(), c.icms, 1e-9) << c.nome;
