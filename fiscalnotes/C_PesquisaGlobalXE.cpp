@@ -13,7 +13,7 @@ TF_PesquisaGlobalXE::TF_PesquisaGlobalXE(TComponent *AOwner) : TF_PesquisaGlobal
   cdsMain = new TClientDataSet(this);
   cdsMain->SetName("cdsMain");
   cdsMain->SetProviderName("dspMain");
-  cdsMain->AfterOpen = [this](TDataSet *d) { QueryAfterOpen(d); };
+  cdsMain->AfterOpen = [this](TDataSet *d) { cdsMainAfterOpen(d); };
   DataSource1->SetDataSet(cdsMain);
 }
 

@@ -17,6 +17,9 @@ public:
   TClientDataSet *cdsMain;
 
   void DBGrid1TitleClick(TColumn *Column) override;
+  // The client dataset's rows as the grid shows them: ROWID hidden, as the query's are in the
+  // base. Word_SearchChange, the Localizar button enabled by a search text, is the base's.
+  void cdsMainAfterOpen(TDataSet *DataSet) { QueryAfterOpen(DataSet); }
 
 protected:
   TDataSet *Lista() const override { return cdsMain; }

@@ -105,16 +105,19 @@ QString CompletaEspacosEsquerda(const QString &Texto, int n) {
 
 QString CompletaEspacosDireita(const QString &Texto, int n) { return (Texto + QString(qMax(0, n - int(Texto.size())), ' ')).left(n); }
 
+void ImprimeAsteriscosTotais(TRDprint &P, const TContinuacao &C, int Linha, int Largura) {
+  for (const TCampoNota &a : C.asteriscos)
+    if (a.linha != Linha || a.coluna + int(strlen(a.fixo)) <= C.colunaTransporte ||
+        a.coluna >= C.colunaTransporte + Largura)
+      P.Imp(a.linha, a.coluna, a.fixo);
+}
+
 void ImprimeTransporte(TRDprint &P, const TContinuacao &C, int &Linha, int &Corpo, double Total, bool Forca,
                        const std::function<void()> &Cabecalho) {
   if (!Forca && Corpo <= C.limite && Linha <= C.ultimaLinhaCorpo) return;
   const QString transportar = "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", Total);
   P.Imp(Linha, C.colunaTransporte, transportar);
-  // the marks the carried total covers are left out
-  for (const TCampoNota &a : C.asteriscos)
-    if (a.linha != Linha || a.coluna + int(strlen(a.fixo)) <= C.colunaTransporte ||
-        a.coluna >= C.colunaTransporte + transportar.size())
-      P.Imp(a.linha, a.coluna, a.fixo);
+  ImprimeAsteriscosTotais(P, C, Linha, int(transportar.size()));
   P.Novapagina();
   Cabecalho();
   ++Linha;

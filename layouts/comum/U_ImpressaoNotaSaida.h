@@ -199,6 +199,9 @@ void ImprimeTextoQuebrado(TRDprint &P, const TPecasTexto &Pecas, const QString &
 void ImprimeLinhasTexto(TRDprint &P, const int &Linha, int Coluna, const QString &Texto, const std::function<void()> &Avanca);
 // The same, one line each: Linha ends on the last line printed.
 void ImprimeLinhasTexto(TRDprint &P, int Coluna, const QString &Texto, int &Linha);
+// The asterisk marks over the totals, taxes and carrier boxes of the sheet being left, all but
+// those under the carried total printed at Linha from the carry column, Largura wide.
+void ImprimeAsteriscosTotais(TRDprint &P, const TContinuacao &C, int Linha, int Largura);
 // Before a body line of a sheet with continuation: past the sheet's limit (or when Forca) the
 // running total is carried ("A TRANSPORTAR....") under the asterisk marks, a new sheet starts
 // with Cabecalho (which prints the header and sets Linha before the body) and the total is

@@ -1,6 +1,6 @@
 // The fiscal-notes module's fourth lookup: the caller's statement between the markers, run
 // through the provider into the client dataset the grid shows, ROWID hidden, the bound
-// search that closes on one row, the title sort.
+// search that closes on one row and waits for a text, the title sort.
 #include "C_PesquisaGlobalXE.h"
 #include "TelaFixture.h"
 
@@ -65,9 +65,12 @@ TEST_F(PesquisaXE, ListsTheStatementWithTheMarkersAndReturnsTheChosenRow) {
 }
 
 TEST_F(PesquisaXE, ASearchWithAQuoteFindsItsRowAndClosesOnIt) {
+  // "&Localizar" waits for a search text, typed into the box the dialog opens on
   Dialogo([](TF_PesquisaGlobalXE &f) {
-    f.Word_Search->SetText("d'oeste");
-    f.B_Localiza->Click();
+    EXPECT_FALSE(f.B_Localiza->Enabled());
+    QTest::keyClicks(f.Word_Search->Widget(), "d'oeste");
+    ASSERT_TRUE(f.B_Localiza->Enabled());
+    Clica(f.B_Localiza);
   });
   QVariant resultado;
   dialogo->Open(Entidades, 2, resultado, "", pgWordSearch, 3, 4);
