@@ -395,7 +395,8 @@ TEST_F(MultiCTe, ResolveLinksTheNotesAndBringsBackTheCTeAndTheMDFe) {
   EXPECT_EQ(cargas[0][4], "t");
   EXPECT_EQ(cargas[0][1], "AgImpressaoDocumentos");
   EXPECT_EQ(Rows("SELECT count(*) FROM kovra_fis.mde_consultaretorno m JOIN kovra_ven.item_multicte i "
-                 "ON i.cte_chave_acesso = m.chave WHERE i.sequencial_romaneio = 160001 AND m.tipo_consulta = 'CTE'")[0][0],
+                 "ON i.cte_chave_acesso = m.chave WHERE i.sequencial_romaneio = 160001 AND m.tipo_consulta = 'CTE'"
+                 " AND m.arquivo_xml_invalido = 0")[0][0],
             "1");
   EXPECT_TRUE(t->btnVisualizaCTe->Enabled());
   EXPECT_TRUE(t->btnVisualizaMDFe->Enabled());

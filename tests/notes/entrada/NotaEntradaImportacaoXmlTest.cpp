@@ -531,11 +531,12 @@ TEST_F(ManifestoImportacaoXml, AManualLoadStoresACheckedFileWithItsListRowOnceAn
   EXPECT_EQ(linhas(), antes);
 
   EXPECT_EQ(carrega(nota), QStringList{"Importada a chave " + chave + " com retorno DFe com sucesso"});
+  // the stored file is valid: 0 in the numeric invalid-file flag
   EXPECT_EQ(Committed("select concat_ws('|', x.tipo_consulta, x.arquivo_xml = m.chave, length(x.arquivo_xml) > 1000, "
-                      "m.origem_xml, m.xml_download, m.cienciaoperacao_confirmada) from kovra_fis.mde_xmlnfe x join "
-                      "kovra_fis.mde_consultaretorno m on m.id_mdeconsultaretorno = x.id_mdeconsultaretorno "
-                      "where x.chave = '" + chave + "'"),
-            "NFE|f|t|M|S|S");
+                      "m.origem_xml, m.xml_download, m.cienciaoperacao_confirmada, m.arquivo_xml_invalido) from "
+                      "kovra_fis.mde_xmlnfe x join kovra_fis.mde_consultaretorno m on m.id_mdeconsultaretorno = "
+                      "x.id_mdeconsultaretorno where x.chave = '" + chave + "'"),
+            "NFE|f|t|M|S|S|0");
   ASSERT_TRUE(lista->Locate("CHAVE", chave));  // the list read again, in the manual colour
   EXPECT_EQ(browser->CorImportaXML().first, browser->lbLegendaXmlBaixadoManual->Font()->Color());
   EXPECT_EQ(carrega(nota), QStringList{"Não é permitido importar a chave " + chave + " já possui download"});
@@ -549,9 +550,9 @@ TEST_F(ManifestoImportacaoXml, AManualLoadStoresACheckedFileWithItsListRowOnceAn
             }())),
             QStringList{"Importada a chave " + nova + "com sucesso"});
   EXPECT_EQ(Committed("select concat_ws('|', codigo_empresa, nsu, tipo_consulta, nnf, situacao_nfe, valor_total > 0, "
-                      "cnpj_emitente, origem_xml, webservice_retorno) from kovra_fis.mde_consultaretorno where chave = '" +
-                      nova + "'"),
-            "1|99999|NFE|5113|AUTORIZADA|t|04252011000110|M|Importaçao Manual");
+                      "cnpj_emitente, origem_xml, webservice_retorno, arquivo_xml_invalido) from "
+                      "kovra_fis.mde_consultaretorno where chave = '" + nova + "'"),
+            "1|99999|NFE|5113|AUTORIZADA|t|04252011000110|M|Importaçao Manual|0");
   db.Exec("update kovra_mat.nota_entrada set chave_acesso_nfe = '" + chave + "' where sequencial_nota_entrada = 100001");
   db.Exec("delete from kovra_fis.mde_xmlnfe where chave = '" + chave + "'");
   EXPECT_EQ(carrega(nota), QStringList{"Não é permitido importar a chave " + chave + ", pois já possui uma nota de entrada"});
@@ -1343,9 +1344,10 @@ TEST_F(MultiCTe, TheTabListsTheOpenCTeOfBothKindsAndEachRefusalGoesToTheRowsLog)
               mudado.size() > QString("Erro ao importar XML:  - Chave de Acesso: ").size() + 44)
       << mudado.toStdString();
   EXPECT_EQ(Importa(9007), "Erro ao importar XML: Operation aborted - Chave de Acesso: " + cte);
-  EXPECT_EQ(Committed("select situacao_nfe || ignorar_importacao from kovra_fis.mde_consultaretorno where chave = '" +
-                      cte + "'"),
-            "GTVe1");
+  // marked invalid with the numeric flag's 1
+  EXPECT_EQ(Committed("select situacao_nfe || arquivo_xml_invalido || ignorar_importacao from "
+                      "kovra_fis.mde_consultaretorno where chave = '" + cte + "'"),
+            "GTVe11");
   EXPECT_TRUE(Log().contains("Erro ao importar XML - Tipo GTVe!"));
 
   // a 4.00 CT-e goes to the V2 mapping: it is handed the category and the date, not the
