@@ -1,5 +1,6 @@
 #include "U_KOVRA.h"
 #include "U_KOVRA_Consultas.h"
+#include "U_KOVRA_Decimal.h"
 #include "SysConst.h"
 
 #include "Buttons.h"
@@ -893,48 +894,57 @@ void RetornaAdRemICMSCombustivel(double &AdRemICMS, double &IndiceMistura, doubl
   IndiceMistura = q->FieldByName("INDICE_MISTURA")->AsFloat();
 }
 
-void CalculaICMSItemEntrada(double &ICMS, double &ReducaoICMS, double &BaseCalculoICMS, double DescontosNota,
-                            double ValorMercadoria, double TotalNota, double DespesasNota, double ValorFrete,
-                            double ValorIPIBase, int CodigoTipoTributacao, int ApuraResiduo, double &DescontoNota,
-                            double &DespesasAcessorias, double &ValorICMSNFe, int AtualizaBase, int CalculaValor,
+void CalculaICMSItemEntrada(TDecimal &ICMS, TDecimal &ReducaoICMS, TDecimal &BaseCalculoICMS,
+                            const TDecimal &DescontosNota, const TDecimal &ValorMercadoria, const TDecimal &TotalNota,
+                            const TDecimal &DespesasNota, const TDecimal &ValorFrete, const TDecimal &ValorIPIBase,
+                            int CodigoTipoTributacao, int ApuraResiduo, TDecimal &DescontoNota,
+                            TDecimal &DespesasAcessorias, TDecimal &ValorICMSNFe, int AtualizaBase, int CalculaValor,
                             double SequencialNotaEntrada, double SequencialItemEntrada, int NaoConsideraDesconto,
-                            int Transferencia, double ICMSDiferido, double ValorDescontoItem, int ModalidadeICMS,
-                            double ValorPauta) {
+                            int Transferencia, const TDecimal &ICMSDiferido, const TDecimal &ValorDescontoItem,
+                            int ModalidadeICMS, const TDecimal &ValorPauta) {
+  const TDecimal cem = 100;
   DescontoNota = 0;
   DespesasAcessorias = 0;
-  const double mercadoria = ValorMercadoria + ValorDescontoItem;  // before the item's own discount
+  const TDecimal mercadoria = ValorMercadoria + ValorDescontoItem;  // before the item's own discount
   if (DescontosNota > 0) {
-    VerificaTotalNota(TotalNota);
-    DescontoNota = Arredonda2(mercadoria * 100 / TotalNota * DescontosNota / 100);
+    VerificaTotalNota(TotalNota.ToDouble());
+    DescontoNota = (mercadoria * DescontosNota).Div(TotalNota, 2);
   }
   if (DespesasNota > 0) {
-    VerificaTotalNota(TotalNota);
-    DespesasAcessorias = Arredonda2(DespesasNota * (mercadoria * 100 / TotalNota) / 100);
+    VerificaTotalNota(TotalNota.ToDouble());
+    DespesasAcessorias = (DespesasNota * mercadoria).Div(TotalNota, 2);
   }
-  if (ApuraResiduo == 1)
-    ApuraResiduoRateio(DescontoNota, DespesasAcessorias, mercadoria, DescontosNota, DespesasNota,
+  if (ApuraResiduo == 1) {
+    double desconto = DescontoNota.ToDouble(), despesas = DespesasAcessorias.ToDouble();
+    ApuraResiduoRateio(desconto, despesas, mercadoria.ToDouble(), DescontosNota.ToDouble(), DespesasNota.ToDouble(),
                        SequencialNotaEntrada, SequencialItemEntrada);
+    DescontoNota = TDecimal::FromDouble(desconto);
+    DespesasAcessorias = TDecimal::FromDouble(despesas);
+  }
 
   const auto baseComReducao = [&]() {
-    const double valor = ModalidadeICMS == 1 && ValorPauta > 0 ? ValorPauta : mercadoria;
-    double soma = valor + ValorIPIBase + DespesasAcessorias + ValorFrete;
+    const TDecimal valor = ModalidadeICMS == 1 && ValorPauta > 0 ? ValorPauta : mercadoria;
+    TDecimal soma = valor + ValorIPIBase + DespesasAcessorias + ValorFrete;
     if (NaoConsideraDesconto != 1) soma -= DescontoNota;
-    return Arredonda2(soma - Arredonda2(soma * ReducaoICMS / 100));
+    return (soma - (soma * ReducaoICMS).Div(cem, 2)).RoundHalfEven(2);
   };
-  const auto diferido = [&](double valor) { return valor * (1 - ICMSDiferido / 100); };
+  const auto diferido = [&](const TDecimal &valor) {
+    const TDecimal v = valor * (cem - ICMSDiferido);
+    return v.Div(cem, v.Scale() + 2);
+  };
 
   if (CodigoTipoTributacao != 1 && Transferencia == 0) {
     ICMS = 0;
     ReducaoICMS = 0;
-    if (BaseCalculoICMS == 0 || AtualizaBase == 1) BaseCalculoICMS = baseComReducao();
+    if (BaseCalculoICMS.IsZero() || AtualizaBase == 1) BaseCalculoICMS = baseComReducao();
     if (CalculaValor == 1) ValorICMSNFe = 0;
     return;
   }
   if (CodigoTipoTributacao != 1) {
-    ValorICMSNFe = diferido(Arredonda2(BaseCalculoICMS * ICMS / 100));
+    ValorICMSNFe = diferido((BaseCalculoICMS * ICMS).Div(cem, 2));
     return;
   }
-  if ((BaseCalculoICMS == 0 || AtualizaBase == 1) && mercadoria > 0) BaseCalculoICMS = baseComReducao();
+  if ((BaseCalculoICMS.IsZero() || AtualizaBase == 1) && mercadoria > 0) BaseCalculoICMS = baseComReducao();
   if (CalculaValor != 1) return;
   if (RetornaConfiguracao("codigo_pais_empresa").toDouble() == 5860) {
     // Paraguay: the base holds the tax, and the national currency has no cents.
@@ -945,18 +955,40 @@ void CalculaICMSItemEntrada(double &ICMS, double &ReducaoICMS, double &BaseCalcu
     const QVariant indice = moeda->IsEmpty() ? QVariant() : moeda->FieldByName("codigo_indice")->Value();
     const QVariant nacional = RetornaConfiguracao("moeda_nacional");
     const int casas = !indice.isNull() && !nacional.isNull() && indice.toDouble() == nacional.toDouble() ? 0 : 2;
-    BaseCalculoICMS = ArredondaCasasDecimais(casas, BaseCalculoICMS);
-    if (ICMS == 0) {
+    BaseCalculoICMS = BaseCalculoICMS.RoundHalfEven(casas);
+    if (ICMS.IsZero()) {
       ValorICMSNFe = 0;
     } else {
       if (ICMS == -100) throw Exception(QStringLiteral("Alíquota de ICMS inválida: -100%."));
-      ValorICMSNFe = ArredondaCasasDecimais(casas, BaseCalculoICMS / ((100 + ICMS) / ICMS));
+      ValorICMSNFe = (BaseCalculoICMS * ICMS).Div(cem + ICMS, casas);
     }
     BaseCalculoICMS -= ValorICMSNFe;
   } else {
-    ValorICMSNFe = Arredonda2(BaseCalculoICMS * ICMS / 100);
+    ValorICMSNFe = (BaseCalculoICMS * ICMS).Div(cem, 2);
   }
   ValorICMSNFe = diferido(ValorICMSNFe);
+}
+
+void CalculaICMSItemEntrada(double &ICMS, double &ReducaoICMS, double &BaseCalculoICMS, double DescontosNota,
+                            double ValorMercadoria, double TotalNota, double DespesasNota, double ValorFrete,
+                            double ValorIPIBase, int CodigoTipoTributacao, int ApuraResiduo, double &DescontoNota,
+                            double &DespesasAcessorias, double &ValorICMSNFe, int AtualizaBase, int CalculaValor,
+                            double SequencialNotaEntrada, double SequencialItemEntrada, int NaoConsideraDesconto,
+                            int Transferencia, double ICMSDiferido, double ValorDescontoItem, int ModalidadeICMS,
+                            double ValorPauta) {
+  const auto d = [](double v) { return TDecimal::FromDouble(v); };
+  TDecimal icms = d(ICMS), reducao = d(ReducaoICMS), base = d(BaseCalculoICMS), desconto, despesas,
+           valor = d(ValorICMSNFe);
+  CalculaICMSItemEntrada(icms, reducao, base, d(DescontosNota), d(ValorMercadoria), d(TotalNota), d(DespesasNota),
+                         d(ValorFrete), d(ValorIPIBase), CodigoTipoTributacao, ApuraResiduo, desconto, despesas, valor,
+                         AtualizaBase, CalculaValor, SequencialNotaEntrada, SequencialItemEntrada, NaoConsideraDesconto,
+                         Transferencia, d(ICMSDiferido), d(ValorDescontoItem), ModalidadeICMS, d(ValorPauta));
+  ICMS = icms.ToDouble();
+  ReducaoICMS = reducao.ToDouble();
+  BaseCalculoICMS = base.ToDouble();
+  DescontoNota = desconto.ToDouble();
+  DespesasAcessorias = despesas.ToDouble();
+  ValorICMSNFe = valor.ToDouble();
 }
 
 // ---- Database access ----------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
+#include "U_KOVRA_Decimal.h"
 #include "U_Utils.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
@@ -663,12 +664,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RecalculaIcmsAutomatico(double N,
   const QString icms = a("IcmsPara")->AsString().rightJustified(3, '0');
   const int tipo =
       RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "CODIGO_TIPO_TRIBUTACAO", "CODIGO_SITUACAO_TRIBUTARIA", "", icms).toInt();
-  double aliquota = a("AliquotaIcms")->AsFloat(), reducao = a("ReducaoIcms")->AsFloat(), base = 0, dn = 0, da = 0,
-         valorIcms = 0;
-  CalculaICMSItemEntrada(aliquota, reducao, base, 0, Liquido.ToDouble(), 0, 0, Acrescimos.ToDouble(),
-                         a("ValorIPI")->AsFloat(), tipo, 0, dn, da, valorIcms, 1, 1, N, Item, 1, 0, 0, 0, 0, 0);
-  a("BaseCalculoIcms")->SetAsFloat(base);
-  a("ValorIcms")->SetAsFloat(valorIcms);
+  TDecimal aliquota = Dec(a("AliquotaIcms")), reducao = Dec(a("ReducaoIcms")), base, dn, da, valorIcms;
+  CalculaICMSItemEntrada(aliquota, reducao, base, 0, Liquido, 0, 0, Acrescimos, Dec(a("ValorIPI")), tipo, 0, dn, da,
+                         valorIcms, 1, 1, N, Item, 1, 0, 0, 0, 0, 0);
+  a("BaseCalculoIcms")->SetAsFloat(base.ToDouble());
+  a("ValorIcms")->SetAsFloat(valorIcms.ToDouble());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaItens(double N) {

@@ -17,6 +17,7 @@
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal5.h"
 
+#include <Decimal.h>
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
 #include <SupplierDocument.h>
@@ -396,6 +397,58 @@ TEST_F(MapeamentoXml, AutomaticTaxesMapFromTheRulesAndAGapNamesTheMissingRule) {
     t.Close();
   });
   EXPECT_EQ(Nota(outra, "count(*)"), "0");
+}
+
+// The automatic ICMS of imported items against hand-worked cents, at 18 %: a half cent goes to
+// the even cent both ways, and still does on an item of thirteen digits, whose tax the binary
+// product of base and rate would carry a cent past the half.
+TEST_F(MapeamentoXml, TheAutomaticIcmsOfTheItemsIsTheExactProductRoundedToTheEvenCent) {
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2020'");
+  db.Exec("update kovra_fis.parametro_imp_ent_icms set aliquota = 18 where id_parametro_imp_ent_icms = 110001");
+  struct Caso {
+    const char *nNF, *item1, *item2, *esperado;
+  } casos[] = {
+      // 100.25 x 18 % = 18.045 and 100.75 x 18 % = 18.135
+      {"110021", "100.25", "100.75", "101|100.25|18.04,102|100.75|18.14"},
+      // 9 999 999 999 488.25 x 18 % = 1 799 999 999 907.885
+      {"110022", "9999999999488.25", "500.00", "101|9999999999488.25|1799999999907.88,102|500.00|90.00"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nNF);
+    const TDecimal v1 = TDecimal::FromText(c.item1), v2 = TDecimal::FromText(c.item2), total = v1 + v2;
+    const QString chave = Autoriza(c.nNF, [&](QString &tx2) {
+      // item 1 is 100 000 kg, item 2 100 kg, both sold within the state; two bills, one per item
+      const int segundo = tx2.indexOf("nItem_H02=2");
+      QString a = tx2.left(segundo), b = tx2.mid(segundo);
+      a.replace("CFOP_I08=6101", "CFOP_I08=5101")
+          .replace("qCom_I10=200.0000", "qCom_I10=100000.0000")
+          .replace("qTrib_I14=200.0000", "qTrib_I14=100000.0000")
+          .replace("vUnCom_I10a=5.0000000000", "vUnCom_I10a=" + v1.Div(100000, 10).ToString(10))
+          .replace("vUnTrib_I14a=5.0000000000", "vUnTrib_I14a=" + v1.Div(100000, 10).ToString(10))
+          .replace("vProd_I11=1000.00", "vProd_I11=" + v1.ToString(2))
+          .replace("vDup_Y10=750.00", "vDup_Y10=" + v1.ToString(2));
+      b.replace("CFOP_I08=6102", "CFOP_I08=5102")
+          .replace("vUnCom_I10a=5.0000000000", "vUnCom_I10a=" + v2.Div(100, 10).ToString(10))
+          .replace("vUnTrib_I14a=5.0000000000", "vUnTrib_I14a=" + v2.Div(100, 10).ToString(10))
+          .replace("vProd_I11=500.00", "vProd_I11=" + v2.ToString(2));
+      a.replace(a.lastIndexOf("vDup_Y10=" + v1.ToString(2)), QString("vDup_Y10=" + v1.ToString(2)).size(),
+                "vDup_Y10=" + v2.ToString(2));
+      for (const char *campo : {"vProd_W07=", "vNF_W16=", "vOrig_Y04=", "vLiq_Y06="})
+        a.replace(QString(campo) + "1500.00", campo + total.ToString(2));
+      b.replace("VPAG_YA03=1500.00", "VPAG_YA03=" + total.ToString(2));
+      tx2 = a + b;
+    });
+    Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+      Categoria(t, "100001");
+      ASSERT_TRUE(t.vImpostoEntradaAutomatico);
+      dialogs.Answer(mrOk, "Dados Importados com sucesso");
+      dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &h) { h.Close(); });
+      Clica(t.B_Grava);
+    });
+    EXPECT_EQ(falhas, QStringList());
+    falhas.clear();
+    EXPECT_EQ(Itens(chave, "i.codigo_material, i.base_calculo_icms, i.valor_icms_nfe"), c.esperado);
+  }
 }
 
 // Two clerks import one key: the second waits for the first and is refused naming the key; a
