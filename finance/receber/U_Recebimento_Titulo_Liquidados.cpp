@@ -359,8 +359,8 @@ void TF_Recebimento_Titulo::b_cancelarClick(TComponent *) {
       executa("delete from kovra_fin.recebimento_titulo\n"
               " where sequencial_movimento_bancario = :sequencial_movimento_bancario",
               "sequencial_movimento_bancario", v("MOVIMENTO_BANCARIO"));
-      executa("delete from kovra_fin.movimento_bancario\n"
-              " where sequencial_movimento_bancario = :sequencial_movimento_bancario",
+      // the movement stays: what it carried goes back by a reversing movement
+      executa("BEGIN\nkovra_fin.estorna_movimento_bancario(:sequencial_movimento_bancario);\nEND;",
               "sequencial_movimento_bancario", v("MOVIMENTO_BANCARIO"));
       break;
     case Cheque:
@@ -404,12 +404,8 @@ void TF_Recebimento_Titulo::SpeedButton2Click(TComponent *) {
     Q_Soma_Liquido->ParamByName("movimento_bancario")->SetAsFloat(movimento);
     Q_Soma_Liquido->Open();
     restou = Q_Soma_Liquido->FieldByName("CONTADOR")->AsFloat() > 0;
-    auto m = NovaConsulta(restou ? "UPDATE KOVRA_FIN.MOVIMENTO_BANCARIO\n"
-                                   "SET VALOR=:valor\n"
-                                   "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento_bancario"
-                                 : "DELETE FROM KOVRA_FIN.MOVIMENTO_BANCARIO\n"
-                                   "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento_bancario");
-    if (restou) m->ParamByName("valor")->SetAsFloat(Q_Soma_Liquido->FieldByName("VALOR")->AsFloat());
+    // the movement keeps its value: the title's net goes back by a reversing movement
+    auto m = NovaConsulta("BEGIN\nkovra_fin.estorna_movimento_bancario(:movimento_bancario);\nEND;");
     m->ParamByName("movimento_bancario")->SetAsFloat(movimento);
     m->ExecSQL();
     Q_Soma_Liquido->Close();
