@@ -40,9 +40,8 @@ BEGIN
     RAISE EXCEPTION 'Regra do título liquidado: os valores, o cliente e a empresa d% não mudam depois da baixa.',
       titulo USING ERRCODE = '23001';
   END IF;
-  -- (the screens write a null received value as 0)
+  -- (the screens write a null received value as 0; a copy of a title may carry its type and user)
   IF TG_OP = 'INSERT' AND NEW.data_baixa IS NULL AND coalesce(NEW.valor_recebido, 0) = 0
-       AND NEW.codigo_tipo_baixa IS NULL AND NEW.usuario_baixa IS NULL
      OR TG_OP = 'UPDATE' AND (coalesce(OLD.valor_recebido, 0), OLD.data_baixa, OLD.codigo_tipo_baixa, OLD.usuario_baixa)
                              IS NOT DISTINCT FROM
                              (coalesce(NEW.valor_recebido, 0), NEW.data_baixa, NEW.codigo_tipo_baixa, NEW.usuario_baixa) THEN
