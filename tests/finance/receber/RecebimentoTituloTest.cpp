@@ -150,6 +150,9 @@ TEST_F(RecebimentoTituloTest, BankSettlementOfTwoTitlesTakenApart) {
                       "from kovra_fin.movimento_bancario where movimento_estornado = " + movimento),
             "-175.50/DIVERSOS/36002/FATURISTA");
   EXPECT_EQ(Committed(liquido), "250.00");
+  EXPECT_EQ(Valor(tela->Q_Baixa, "VALOR"), "250.00");
+  EXPECT_EQ(Valor(tela->Q_Baixa, "VALOR_TOTAL"), "250.00");
+  Grab(tela, "recebimento_titulo_liquidados_estorno");
   EXPECT_EQ(Aberto(36756), "1");
   EXPECT_EQ(Coluna(tela->DS_Detalhe_Baixa->DataSet(), "NUMERO_TITULO"), QStringList{"36755-1"});
 
