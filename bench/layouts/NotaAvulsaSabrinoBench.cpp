@@ -59,7 +59,7 @@ void BM_ConsultasEChamadas(benchmark::State &state) {
     db->StartTransaction();
     std::unique_ptr<TQuery> nota = Abre(&c, SqlNotasSabrino(true), nullptr);
     benchmark::DoNotOptimize(RetornaConfiguracao("controla_formulario"));
-    benchmark::DoNotOptimize(ProximoNumeroNota(c, 58));
+    benchmark::DoNotOptimize(ProximoNumeroNota(c, *nota));
     Abre(&c,
          " SELECT NS.TIPO, NS.*, P.OBSERVACAO, M.UTILIZA_LOTE_VALIDADE, L.DESCRICAO NOME_LINHA\n"
          "   FROM KOVRA_MAT.ITEM_NOTA_SERVICO NS, KOVRA_VEN.PRODUTO P, KOVRA_MAT.V_MATERIAL M, KOVRA_VEN.LINHA L\n"

@@ -30,7 +30,10 @@ const QString SQL_Baixa =
     "   AND TB.TIPO <> 'V' AND F.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" +
     FiltroTitulo +
     "UNION ALL\n"
-    "SELECT DISTINCT TRUNC(M.DATA), TO_CHAR(M.CODIGO_ESPECIE_MOVIMENTO), M.DOCUMENTO, M.VALOR,\n"
+    // a movement counts less what of it went back by its reversals
+    "SELECT DISTINCT TRUNC(M.DATA), TO_CHAR(M.CODIGO_ESPECIE_MOVIMENTO), M.DOCUMENTO,\n"
+    "       M.VALOR + NVL((SELECT SUM(E.VALOR) FROM KOVRA_FIN.MOVIMENTO_BANCARIO E\n"
+    "                       WHERE E.MOVIMENTO_ESTORNADO = M.SEQUENCIAL_MOVIMENTO_BANCARIO), 0),\n"
     "       0, 0, M.SEQUENCIAL_MOVIMENTO_BANCARIO, 0, H.DESCRICAO, R.CODIGO_TIPO_BAIXA\n"
     "  FROM KOVRA_FIN.RECEBIMENTO_TITULO R, KOVRA_FIN.MOVIMENTO_BANCARIO M, KOVRA_FIN.HISTORICO_BANCARIO H,\n"
     "       KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.TIPO_BAIXA TB\n"
@@ -359,8 +362,8 @@ void TF_Recebimento_Titulo::b_cancelarClick(TComponent *) {
       executa("delete from kovra_fin.recebimento_titulo\n"
               " where sequencial_movimento_bancario = :sequencial_movimento_bancario",
               "sequencial_movimento_bancario", v("MOVIMENTO_BANCARIO"));
-      executa("delete from kovra_fin.movimento_bancario\n"
-              " where sequencial_movimento_bancario = :sequencial_movimento_bancario",
+      // the movement stays: what it carried goes back by a reversing movement
+      executa("BEGIN\nkovra_fin.estorna_movimento_bancario(:sequencial_movimento_bancario);\nEND;",
               "sequencial_movimento_bancario", v("MOVIMENTO_BANCARIO"));
       break;
     case Cheque:
@@ -404,12 +407,8 @@ void TF_Recebimento_Titulo::SpeedButton2Click(TComponent *) {
     Q_Soma_Liquido->ParamByName("movimento_bancario")->SetAsFloat(movimento);
     Q_Soma_Liquido->Open();
     restou = Q_Soma_Liquido->FieldByName("CONTADOR")->AsFloat() > 0;
-    auto m = NovaConsulta(restou ? "UPDATE KOVRA_FIN.MOVIMENTO_BANCARIO\n"
-                                   "SET VALOR=:valor\n"
-                                   "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento_bancario"
-                                 : "DELETE FROM KOVRA_FIN.MOVIMENTO_BANCARIO\n"
-                                   "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento_bancario");
-    if (restou) m->ParamByName("valor")->SetAsFloat(Q_Soma_Liquido->FieldByName("VALOR")->AsFloat());
+    // the movement keeps its value: the title's net goes back by a reversing movement
+    auto m = NovaConsulta("BEGIN\nkovra_fin.estorna_movimento_bancario(:movimento_bancario);\nEND;");
     m->ParamByName("movimento_bancario")->SetAsFloat(movimento);
     m->ExecSQL();
     Q_Soma_Liquido->Close();

@@ -247,7 +247,7 @@ void TImpressao::Numera() {
     return;
   }
   if (F.controla_formulario != 0) return;
-  F.numero_nota_inicial = ProximoNumeroNota(F, N.FieldByName("CODIGO_EMPRESA")->Value());
+  F.numero_nota_inicial = ProximoNumeroNota(F, N);
 }
 
 // In the note's transaction: a preview or a refused note leaves the titles as they were.
@@ -600,16 +600,16 @@ void TImpressao::Nota() {
   }
 }
 
-double ProximoNumeroNota(TComponent &Dono, const QVariant &Empresa) {
+double ProximoNumeroNota(TComponent &Dono, TDataSet &Nota) {
   TQuery q(&Dono);
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("Begin /*impressao_nota_saida*/\nlock table kovra_mat.nota_saida_sequencia in exclusive mode; \nEnd; ");
-  q.ExecSQL();
-  q.SQL()->SetText("Select Max(sequencia_nota) + 1 proxima_nota \n  from kovra_mat.nota_saida_sequencia \n"
-                   " where codigo_empresa = :empresa ");
-  q.ParamByName("empresa")->SetValue(Empresa);
+  // the number every path that numbers outbound notes takes, under its lock of the note's
+  // company, species and series and of the company's form sequence
+  q.SQL()->SetText("SELECT KOVRA_MAT.NUMERO_NOTA_SAIDA(N.CODIGO_EMPRESA, N.ESPECIE, N.SERIE, 'FORMULARIO') PROXIMA_NOTA\n"
+                   "  FROM KOVRA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :nota");
+  q.ParamByName("nota")->SetValue(Nota.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   q.Open();
-  return q.FieldByName("proxima_nota")->AsFloat();
+  return q.FieldByName("PROXIMA_NOTA")->AsFloat();
 }
 
 void AbreClassificacoesNota(TQuery &q, const QVariant &Nota) {

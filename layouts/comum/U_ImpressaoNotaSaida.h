@@ -123,9 +123,10 @@ TCampoNota TextoFixo(int linha, int coluna, const char *texto = "********");
 // with its message and the silent abort; a database or printer failure passes on.
 void ImprimeNotasSaida(TContextoNotaFaturada &F, const TLayoutNotaSaida &Layout);
 
-// The company's next note number, read under the lock of the sequence table that the open
+// The next form number of the note's company (KOVRA_MAT.NUMERO_NOTA_SAIDA), read under the
+// locks of the note's number space and of the company's sequence row that the open
 // transaction keeps until it ends; 0 for a company without sequence row. Dono owns the query.
-double ProximoNumeroNota(TComponent &Dono, const QVariant &Empresa);
+double ProximoNumeroNota(TComponent &Dono, TDataSet &Nota);
 
 // Q_Frete opened for the note with the product freight type of the current row of Q_Item_Nota
 // (the last one, after the items); a row that is no product gives no price row.

@@ -26,7 +26,7 @@ TReserva reserva;
 
 // The company's next number under the sequence table's lock.
 double ReservaNumero(TComponent *Chamador, TDataSet &Nota, bool Salto) {
-  double numero = ProximoNumeroNota(*Chamador, Nota.FieldByName("CODIGO_EMPRESA")->AsFloat());
+  double numero = ProximoNumeroNota(*Chamador, Nota);
   if (numero == 0) {
     MessageDlg(QString("A empresa %1 não tem sequência de notas (KOVRA_MAT.NOTA_SAIDA_SEQUENCIA): nada foi impresso.")
                    .arg(Nota.FieldByName("CODIGO_EMPRESA")->AsString()),

@@ -188,13 +188,7 @@ void TRun::Numera() {
   if (F.controla_formulario > 0) {
     numero = F.numero_nota_inicial + controlados;
   } else {
-    TQuery q(&F);
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText("Select Max(sequencia_nota) + 1 proxima_nota \n  from kovra_mat.nota_saida_sequencia \n"
-                     " where codigo_empresa = :empresa ");
-    q.ParamByName("empresa")->SetValue(N.FieldByName("CODIGO_EMPRESA")->Value());
-    q.Open();
-    numero = q.FieldByName("proxima_nota")->AsFloat();
+    numero = ProximoNumeroNota(F, N);
     const int empresa = N.FieldByName("CODIGO_EMPRESA")->AsInteger();
     if (ultimo.count(empresa)) numero = std::max(numero, ultimo[empresa] + 1);
   }

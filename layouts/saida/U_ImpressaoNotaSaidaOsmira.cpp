@@ -241,7 +241,7 @@ void TOsmira::Nota() {
   const QVariant sequencial = N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
   const QString ramo = RetornaRamoAtividade(Num("CODIGO_EMPRESA"));
   // a note already printed takes a new number too
-  if (F.controla_formulario == 0) F.numero_nota_inicial = ProximoNumeroNota(F, N.FieldByName("CODIGO_EMPRESA")->Value());
+  if (F.controla_formulario == 0) F.numero_nota_inicial = ProximoNumeroNota(F, N);
   const int tipo = Parametro("IMPRIME_TIPO_NOTA");
   if (tipo == 1 || tipo == 3) P.Imp(8, 105, "XX");
   Banda(Cabecalho, N);

@@ -163,7 +163,7 @@ void TRoscalia::Numera() {
     F.numero_nota_inicial = N.FieldByName("NOTA_SAIDA")->AsFloat();
     return;
   }
-  double numero = ProximoNumeroNota(F, N.FieldByName("CODIGO_EMPRESA")->Value());
+  double numero = ProximoNumeroNota(F, N);
   const QString texto = QString::number(qint64(numero));
   if (texto.size() > 6 && texto.right(6).toLongLong() == 0) numero += 1;  // the form has no number 000000
   F.numero_nota_inicial = numero;

@@ -164,7 +164,7 @@ void TVelastre::Impostos() {
 void TVelastre::Nota() {
   const QVariant sequencial = N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
   // a note already printed takes a new number too
-  if (F.controla_formulario == 0) F.numero_nota_inicial = ProximoNumeroNota(F, N.FieldByName("CODIGO_EMPRESA")->Value());
+  if (F.controla_formulario == 0) F.numero_nota_inicial = ProximoNumeroNota(F, N);
   Banda(Cabecalho, N);
 
   TQuery &i = *F.Q_Item_Nota;

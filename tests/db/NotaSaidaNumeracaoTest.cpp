@@ -11,8 +11,30 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
+
+namespace {
+
+// Eight clerk connections save at once for three seconds, each save in its own transaction:
+// `salva` (given the connection's place and the save's turn) answers whether it committed.
+// Answers how many did.
+int Concorrem(const TestDatabase &db, const std::function<bool(const Session &, int conexao, int vez)> &salva) {
+  const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  std::atomic<int> salvas{0};
+  std::vector<std::thread> conexoes;
+  for (int c = 0; c < 8; ++c)
+    conexoes.emplace_back([&, c] {
+      Session clerk = Login(db, "faturista");
+      for (int n = 0; std::chrono::steady_clock::now() < fim; ++n)
+        if (salva(clerk, c, n)) ++salvas;
+    });
+  for (std::thread &t : conexoes) t.join();
+  return salvas;
+}
+
+}  // namespace
 
 TEST(NotaSaidaNumeracao, StandAloneNotesAndTheInvoicingRunNeverShareANumber) {
   TestDatabase db;
@@ -26,36 +48,29 @@ TEST(NotaSaidaNumeracao, StandAloneNotesAndTheInvoicingRunNeverShareANumber) {
   // the series' last note so far
   admin.Exec("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie, origem,"
              " situacao, data_emissao) VALUES (899990, 1, 40, 'NFX', '7', 'M', 'I', current_date)");
-  const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  std::atomic<int> salvas{0}, chave{0};
-  std::vector<std::thread> conexoes;
-  for (int c = 0; c < 8; ++c)
-    conexoes.emplace_back([&, c] {
-      Session clerk = Login(db, "faturista");
-      const bool avulsa = c % 2 == 0;
-      const QString numera = avulsa ? "SELECT kovra_mat.numero_nota_saida(1, 'NFX', '7')"
-                                    : "SELECT kovra_mat.numero_nota_saida(1, 'NFX', '7', NULL, NULL, NULL, 1, 'N')";
-      for (int n = 0; std::chrono::steady_clock::now() < fim; ++n) {
-        clerk.Exec("BEGIN");
-        const QString numero = clerk.Text(numera);
-        const QString e = clerk.Error(
-            QString("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie,"
-                    " origem, situacao, data_emissao, data_saida, codigo_cliente) VALUES (%1, 1, %2, 'NFX', '7', '%3',"
-                    " '%4', current_date, current_date, 1001)")
-                .arg(900000 + ++chave)
-                .arg(numero, avulsa ? "M" : "A", "I"));
-        EXPECT_TRUE(e.isEmpty()) << e.toStdString();
-        // every seventh save is undone: its number goes back
-        clerk.Exec(n % 7 == 3 ? "ROLLBACK" : "COMMIT");
-        if (n % 7 != 3) ++salvas;
-      }
-    });
-  for (std::thread &t : conexoes) t.join();
+  std::atomic<int> chave{0};
+  const int salvas = Concorrem(db, [&](const Session &clerk, int c, int n) {
+    const bool avulsa = c % 2 == 0;
+    const QString numera = avulsa ? "SELECT kovra_mat.numero_nota_saida(1, 'NFX', '7')"
+                                  : "SELECT kovra_mat.numero_nota_saida(1, 'NFX', '7', NULL, NULL, NULL, 1, 'N')";
+    clerk.Exec("BEGIN");
+    const QString numero = clerk.Text(numera);
+    const QString e = clerk.Error(
+        QString("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie,"
+                " origem, situacao, data_emissao, data_saida, codigo_cliente) VALUES (%1, 1, %2, 'NFX', '7', '%3',"
+                " '%4', current_date, current_date, 1001)")
+            .arg(900000 + ++chave)
+            .arg(numero, avulsa ? "M" : "A", "I"));
+    EXPECT_TRUE(e.isEmpty()) << e.toStdString();
+    // every seventh save is undone: its number goes back
+    clerk.Exec(n % 7 == 3 ? "ROLLBACK" : "COMMIT");
+    return n % 7 != 3;
+  });
   EXPECT_GT(salvas, 16) << "the connections saved too little to tell";
   // one number each, after 40 without a gap
   EXPECT_EQ(admin.Text("SELECT count(*) || ' ' || count(DISTINCT nota_saida) || ' ' || max(nota_saida)"
                        " FROM kovra_mat.nota_saida WHERE codigo_empresa = 1 AND especie = 'NFX' AND serie = '7'"),
-            QString("%1 %1 %2").arg(salvas.load() + 1).arg(40 + salvas.load()));
+            QString("%1 %1 %2").arg(salvas + 1).arg(40 + salvas));
 
   // whatever the code does, the index keeps a number once
   Session clerk = Login(db, "faturista");
@@ -65,4 +80,44 @@ TEST(NotaSaidaNumeracao, StandAloneNotesAndTheInvoicingRunNeverShareANumber) {
   EXPECT_TRUE(e.contains("nota_saida_numero_unico")) << e.toStdString();
   EXPECT_EQ(clerk.Text("SELECT kovra.\"pkg_erro.mensagem_pkg\"('" + QString(e).replace("'", "''") + "')"),
             "Já existe uma nota fiscal de saída emitida com este número, espécie e série nesta empresa!");
+}
+
+// Notes numbered as they print on the company's forms: eight connections at once take the
+// company's next form number and mark it, each number once and the sequence at the last; and a
+// print waits for a stand-alone save of the same company, species and series until it ends.
+TEST(NotaSaidaNumeracao, PrintedFormNumbersNeverRepeatAndWaitForTheStandAloneSave) {
+  TestDatabase db;
+  Session admin(db.ConnectAdmin());
+  admin.Exec("INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 500)"
+             " ON CONFLICT (codigo_empresa) DO UPDATE SET sequencia_nota = 500");
+  std::atomic<int> chave{0};
+  const int impressas = Concorrem(db, [&](const Session &clerk, int, int n) {
+    clerk.Exec("BEGIN");
+    const QString numero = clerk.Text("SELECT kovra_mat.numero_nota_saida(1, 'NFX', '7', 'FORMULARIO')");
+    const QString e = clerk.Error(QString("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida,"
+                                          " especie, serie, origem, situacao, data_emissao) VALUES (%1, 1, %2, 'NFX', '7',"
+                                          " 'A', 'I', current_date);"
+                                          "UPDATE kovra_mat.nota_saida_sequencia SET sequencia_nota = %2"
+                                          " WHERE codigo_empresa = 1 AND sequencia_nota < %2")
+                                      .arg(910000 + ++chave)
+                                      .arg(numero));
+    EXPECT_TRUE(e.isEmpty()) << e.toStdString();
+    // a print that failed gives its number back
+    clerk.Exec(n % 5 == 2 ? "ROLLBACK" : "COMMIT");
+    return n % 5 != 2;
+  });
+  EXPECT_GT(impressas, 16) << "the connections printed too little to tell";
+  EXPECT_EQ(admin.Text("SELECT count(*) || ' ' || count(DISTINCT nota_saida) || ' ' || min(nota_saida) || ' ' ||"
+                       " max(nota_saida) || ' ' || (SELECT sequencia_nota FROM kovra_mat.nota_saida_sequencia"
+                       " WHERE codigo_empresa = 1) FROM kovra_mat.nota_saida WHERE sequencial_nota_saida > 910000"),
+            QString("%1 %1 501 %2 %2").arg(impressas).arg(500 + impressas));
+
+  Session avulsa = Login(db, "faturista"), impressao = Login(db, "faturista");
+  avulsa.Exec("BEGIN");
+  avulsa.Exec("SELECT kovra_mat.numero_nota_saida(1, 'NFX', '7')");
+  impressao.Exec("SET lock_timeout = '300ms'");
+  EXPECT_TRUE(impressao.Error("SELECT kovra_mat.numero_nota_saida(1, 'NFX', '7', 'FORMULARIO')").contains("lock timeout"));
+  avulsa.Exec("COMMIT");
+  EXPECT_EQ(impressao.Text("SELECT kovra_mat.numero_nota_saida(1, 'NFX', '7', 'FORMULARIO')"),
+            QString::number(501 + impressas));
 }

@@ -5,6 +5,7 @@ BEGIN
   NEW.especie := coalesce(NEW.codigo_especie_movimento::varchar, NEW.especie);
   RETURN NEW;
 END $$;
+DROP TRIGGER IF EXISTS movimento_bancario_chaves ON kovra_fin.movimento_bancario;
 CREATE TRIGGER movimento_bancario_chaves BEFORE INSERT OR UPDATE ON kovra_fin.movimento_bancario
   FOR EACH ROW EXECUTE FUNCTION kovra_fin.movimento_bancario_chaves();
 -- A cheque's dates are days; the older due date that the order screens read follows the
@@ -23,6 +24,7 @@ BEGIN
   NEW.data_vencimento := NEW.vencimento;
   RETURN NEW;
 END $$;
+DROP TRIGGER IF EXISTS cheque_pre_vencimento ON kovra_fin.cheque_pre;
 CREATE TRIGGER cheque_pre_vencimento BEFORE INSERT OR UPDATE ON kovra_fin.cheque_pre
   FOR EACH ROW EXECUTE FUNCTION kovra_fin.cheque_pre_vencimento();
 
@@ -30,6 +32,12 @@ CREATE OR REPLACE FUNCTION kovra_fin.recebimento_valores() RETURNS trigger LANGU
 BEGIN
   NEW.valor_bruto := coalesce(NEW.valor_bruto, NEW.valor);
   NEW.valor := NEW.valor_bruto;
+  -- a settlement is the login's that writes it, and stays his
+  IF TG_OP = 'UPDATE' AND kovra.regras_valem() THEN
+    NEW.usuario := OLD.usuario;
+  ELSIF TG_OP = 'INSERT' AND kovra.regras_valem() THEN
+    NEW.usuario := upper(session_user::text);
+  END IF;
   NEW.usuario := coalesce(NEW.usuario, upper(session_user::text));
   IF TG_TABLE_NAME = 'recebimento_titulo' THEN
     NEW.sequencial_movimento_bancario := coalesce(NEW.sequencial_movimento_bancario, NEW.sequencial_movimento);
@@ -44,19 +52,23 @@ BEGIN
   END IF;
   RETURN NEW;
 END $$;
+DROP TRIGGER IF EXISTS recebimento_valores ON kovra_fin.recebimento_titulo;
 CREATE TRIGGER recebimento_valores BEFORE INSERT OR UPDATE ON kovra_fin.recebimento_titulo
   FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_valores();
+DROP TRIGGER IF EXISTS recebimento_valores ON kovra_fin.recebimento_fatura;
 CREATE TRIGGER recebimento_valores BEFORE INSERT OR UPDATE ON kovra_fin.recebimento_fatura
   FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_valores();
+DROP TRIGGER IF EXISTS recebimento_valores ON kovra_fin.recebimento_titulo_cheque;
 CREATE TRIGGER recebimento_valores BEFORE INSERT OR UPDATE ON kovra_fin.recebimento_titulo_cheque
   FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_valores();
 
--- A title's received value, settlement date, type and user follow its settlement rows: the
--- received value is the sum of their net values; the title is settled once their gross
--- values cover its value less the abatement, by the type and on the date of the latest
--- row; with no row left it is open again.
-CREATE OR REPLACE FUNCTION kovra_fin.titulo_segue_recebimentos(p_titulo numeric) RETURNS void
-LANGUAGE plpgsql AS $$
+-- A title's received value, settlement date, type and user as its settlement rows give them:
+-- the received value is the sum of their net values; the title is settled once their gross
+-- values cover its value less the abatement, by the type, on the date and by the user of the
+-- latest row; a title the slip conversion replaced is settled on the conversion's day.
+CREATE OR REPLACE FUNCTION kovra_fin.baixa_de_recebimentos(p_titulo numeric, OUT valor_recebido numeric,
+    OUT data_baixa oracle.date, OUT codigo_tipo_baixa numeric, OUT usuario_baixa varchar)
+LANGUAGE plpgsql STABLE AS $$
 DECLARE
   r record;
   ultimo record;
@@ -67,25 +79,38 @@ BEGIN
     UNION ALL SELECT valor_liquido, valor_bruto FROM kovra_fin.recebimento_fatura WHERE sequencial_titulo_receber = p_titulo
     UNION ALL SELECT valor_liquido, valor_bruto FROM kovra_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = p_titulo
   ) x;
-  SELECT data, codigo_tipo_baixa, usuario INTO ultimo FROM (
-    SELECT data, codigo_tipo_baixa, usuario, 1 o FROM kovra_fin.recebimento_titulo WHERE sequencial_titulo_receber = p_titulo
-    UNION ALL SELECT data, codigo_tipo_baixa, usuario, 2 FROM kovra_fin.recebimento_fatura WHERE sequencial_titulo_receber = p_titulo
-    UNION ALL SELECT data, codigo_tipo_baixa, usuario, 3 FROM kovra_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = p_titulo
-  ) x ORDER BY data DESC, o LIMIT 1;
-  SELECT valor, abatimento INTO t FROM kovra_fin.titulo_receber WHERE sequencial_titulo_receber = p_titulo;
-  IF NOT FOUND THEN RETURN; END IF;
-  IF r.linhas = 0 THEN
-    UPDATE kovra_fin.titulo_receber SET valor_recebido = NULL, data_baixa = NULL, codigo_tipo_baixa = NULL, usuario_baixa = NULL
-     WHERE sequencial_titulo_receber = p_titulo;
-  ELSIF coalesce(r.bruto, 0) >= coalesce(t.valor, 0) - coalesce(t.abatimento, 0) - 0.005 THEN
-    UPDATE kovra_fin.titulo_receber SET valor_recebido = r.liquido, data_baixa = trunc(ultimo.data),
-           codigo_tipo_baixa = ultimo.codigo_tipo_baixa, usuario_baixa = ultimo.usuario
-     WHERE sequencial_titulo_receber = p_titulo;
-  ELSE
-    UPDATE kovra_fin.titulo_receber SET valor_recebido = r.liquido, data_baixa = NULL, codigo_tipo_baixa = NULL,
-           usuario_baixa = NULL
-     WHERE sequencial_titulo_receber = p_titulo;
+  SELECT x.data, x.codigo_tipo_baixa, x.usuario INTO ultimo FROM (
+    SELECT f.data, f.codigo_tipo_baixa, f.usuario, 1 o FROM kovra_fin.recebimento_titulo f WHERE f.sequencial_titulo_receber = p_titulo
+    UNION ALL SELECT f.data, f.codigo_tipo_baixa, f.usuario, 2 FROM kovra_fin.recebimento_fatura f WHERE f.sequencial_titulo_receber = p_titulo
+    UNION ALL SELECT f.data, f.codigo_tipo_baixa, f.usuario, 3 FROM kovra_fin.recebimento_titulo_cheque f WHERE f.sequencial_titulo_receber = p_titulo
+  ) x ORDER BY x.data DESC, x.o LIMIT 1;
+  SELECT tr.valor, tr.abatimento INTO t FROM kovra_fin.titulo_receber tr WHERE tr.sequencial_titulo_receber = p_titulo;
+  IF r.linhas > 0 THEN
+    valor_recebido := r.liquido;
+    IF coalesce(r.bruto, 0) >= coalesce(t.valor, 0) - coalesce(t.abatimento, 0) - 0.005 THEN
+      data_baixa := oracle.trunc(ultimo.data);
+      codigo_tipo_baixa := ultimo.codigo_tipo_baixa;
+      usuario_baixa := ultimo.usuario;
+    END IF;
   END IF;
+  IF data_baixa IS NULL THEN
+    SELECT oracle.trunc(c.data) INTO data_baixa FROM kovra_fin.item_conversao_receber i
+      JOIN kovra_fin.conversao_titulo_receber c ON c.sequencial_conversao = i.sequencial_conversao
+     WHERE i.sequencial_titulo_origem = p_titulo AND i.origem = 'B' AND i.tipo = 'O'
+     ORDER BY c.data DESC LIMIT 1;
+  END IF;
+END $$;
+
+-- The title follows its settlement rows.
+CREATE OR REPLACE FUNCTION kovra_fin.titulo_segue_recebimentos(p_titulo numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  b record;
+BEGIN
+  b := kovra_fin.baixa_de_recebimentos(p_titulo);
+  UPDATE kovra_fin.titulo_receber SET valor_recebido = b.valor_recebido, data_baixa = b.data_baixa,
+         codigo_tipo_baixa = b.codigo_tipo_baixa, usuario_baixa = b.usuario_baixa
+   WHERE sequencial_titulo_receber = p_titulo;
 END $$;
 CREATE OR REPLACE FUNCTION kovra_fin.recebimento_atualiza_titulo() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
@@ -93,10 +118,13 @@ BEGIN
   IF TG_OP IN ('INSERT', 'UPDATE') THEN PERFORM kovra_fin.titulo_segue_recebimentos(NEW.sequencial_titulo_receber); END IF;
   RETURN NULL;
 END $$;
+DROP TRIGGER IF EXISTS recebimento_atualiza_titulo ON kovra_fin.recebimento_titulo;
 CREATE TRIGGER recebimento_atualiza_titulo AFTER INSERT OR UPDATE OR DELETE ON kovra_fin.recebimento_titulo
   FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_atualiza_titulo();
+DROP TRIGGER IF EXISTS recebimento_atualiza_titulo ON kovra_fin.recebimento_fatura;
 CREATE TRIGGER recebimento_atualiza_titulo AFTER INSERT OR UPDATE OR DELETE ON kovra_fin.recebimento_fatura
   FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_atualiza_titulo();
+DROP TRIGGER IF EXISTS recebimento_atualiza_titulo ON kovra_fin.recebimento_titulo_cheque;
 CREATE TRIGGER recebimento_atualiza_titulo AFTER INSERT OR UPDATE OR DELETE ON kovra_fin.recebimento_titulo_cheque
   FOR EACH ROW EXECUTE FUNCTION kovra_fin.recebimento_atualiza_titulo();
 
@@ -114,7 +142,9 @@ BEGIN
                         AND i.sequencial_conversao <> OLD.sequencial_conversao);
   RETURN OLD;
 END $$;
+DROP TRIGGER IF EXISTS item_conversao_desfaz ON kovra_fin.item_conversao_receber;
 CREATE TRIGGER item_conversao_desfaz AFTER DELETE ON kovra_fin.item_conversao_receber
   FOR EACH ROW WHEN (OLD.origem IS DISTINCT FROM 'B') EXECUTE FUNCTION kovra_fin.item_conversao_desfaz();
+DROP TRIGGER IF EXISTS descarta_sessoes_encerradas ON kovra_fin.work_recebimento_sessao;
 CREATE TRIGGER descarta_sessoes_encerradas BEFORE INSERT ON kovra_fin.work_recebimento_sessao
   FOR EACH STATEMENT EXECUTE FUNCTION kovra.descarta_sessoes_encerradas();

@@ -64,16 +64,24 @@ END $$;
 -- NUMERO_NOTA_SAIDA: the number of a new outbound note, for every path that numbers one
 -- (the stand-alone note's save, the invoicing run's note generation). It takes the company's
 -- lock of the species and series (TRAVA_NUMERACAO_NOTA), held until the caller's transaction
--- ends, so two sessions never read the same highest number; then, with a document type, the
--- type's counter (GERAR_NUMERO_NFE, with the counter's series and species when given), else
--- PROXIMO_NUMERO_NOTA_SAIDA with the increment and the incoming notes as given.
+-- ends, so two sessions never read the same highest number; then, with the type 'FORMULARIO'
+-- (a note numbered as it prints on the company's forms) the company's next form number
+-- (KOVRA_MAT.NOTA_SAIDA_SEQUENCIA, its row locked as well; none without a row), with another
+-- document type the type's counter (GERAR_NUMERO_NFE, with the counter's series and species
+-- when given), else PROXIMO_NUMERO_NOTA_SAIDA with the increment and the incoming notes as given.
 CREATE OR REPLACE FUNCTION kovra_mat.numero_nota_saida(p_empresa numeric, p_especie varchar, p_serie varchar,
     p_tipo varchar DEFAULT NULL, p_serie_contador varchar DEFAULT NULL, p_especie_contador varchar DEFAULT NULL,
     p_acrescimo numeric DEFAULT 1, p_entradas varchar DEFAULT 'S') RETURNS numeric
 LANGUAGE plpgsql AS $$
+DECLARE
+  formulario numeric;
 BEGIN
   PERFORM kovra_mat.trava_numeracao_nota(p_empresa, p_especie, p_serie);
-  IF p_tipo IS NOT NULL THEN
+  IF upper(p_tipo) = 'FORMULARIO' THEN
+    SELECT s.sequencia_nota + 1 INTO formulario FROM kovra_mat.nota_saida_sequencia s
+     WHERE s.codigo_empresa = p_empresa FOR UPDATE;
+    RETURN formulario;
+  ELSIF p_tipo IS NOT NULL THEN
     RETURN kovra_mat.gerar_numero_nfe(p_empresa, p_tipo, p_serie_contador, p_especie_contador);
   END IF;
   RETURN kovra_mat.proximo_numero_nota_saida(p_empresa, p_especie, p_serie, p_acrescimo, p_entradas);

@@ -1,7 +1,7 @@
 -- Stand-in of KOVRA_VEN.PKG_NOTA_SAIDA.
 -- FATURAMENTO(load list [, billing date]): invoices every approved order of the load list
 -- that has a quantity to invoice: one note of origin 'A' per order in 'G' (Gerada), numbered
--- by KOVRA_MAT.GERAR_NUMERO_NFE, with what the browser, the layouts and the NF-e send read of
+-- by KOVRA_MAT.NUMERO_NOTA_SAIDA, with what the browser, the layouts and the NF-e send read of
 -- it (exit date, customer, order category, carrier and freight of the load list, volumes and
 -- weights, totals); its items with the CST and CFOP of the product's ICMS group (the CFOP of
 -- an interstate sale in its 6 series), the order's batches marked as taken and weighed on the item, the taxes, the
@@ -26,7 +26,7 @@ BEGIN
   SELECT r.* INTO rom FROM kovra_ven.romaneio r WHERE r.sequencial_romaneio = p_sequencial_romaneio;
   SELECT coalesce(serie_nfe, '1') INTO v_serie FROM kovra_ven.parametros WHERE codigo_empresa = ped.codigo_empresa;
   v_serie := coalesce(v_serie, '1');
-  v_numero := kovra_mat.gerar_numero_nfe(ped.codigo_empresa, 'S', v_serie);
+  v_numero := kovra_mat.numero_nota_saida(ped.codigo_empresa, coalesce(ped.especie_categoria, 'NF'), v_serie, 'S', v_serie);
   v_nota := nextval('kovra_mat.sq_nota_saida');
   v_nfe := nextval('kovra_nfe.sq_nota_fiscal');
   INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao,

@@ -141,15 +141,25 @@ TEST_F(RecebimentoTituloTest, BankSettlementOfTwoTitlesTakenApart) {
   ASSERT_TRUE(titulos->Locate("SEQUENCIAL_TITULO_RECEBER", 36756));
   EXPECT_TRUE(tela->SpeedButton2->Enabled());
   Clica(tela->SpeedButton2);
+  // the movement keeps its value; the title's net goes back by a reversing movement
+  const QString liquido = "select sum(valor) from kovra_fin.movimento_bancario where sequencial_movimento_bancario = " +
+                          movimento + " or movimento_estornado = " + movimento;
   EXPECT_EQ(Committed("select valor from kovra_fin.movimento_bancario where sequencial_movimento_bancario = " + movimento),
-            "250.00");
+            "425.50");
+  EXPECT_EQ(Committed("select valor || '/' || documento || '/' || sequencial_conta_corrente || '/' || usuario_estorno "
+                      "from kovra_fin.movimento_bancario where movimento_estornado = " + movimento),
+            "-175.50/DIVERSOS/36002/FATURISTA");
+  EXPECT_EQ(Committed(liquido), "250.00");
+  EXPECT_EQ(Valor(tela->Q_Baixa, "VALOR"), "250.00");
+  EXPECT_EQ(Valor(tela->Q_Baixa, "VALOR_TOTAL"), "250.00");
+  Grab(tela, "recebimento_titulo_liquidados_estorno");
   EXPECT_EQ(Aberto(36756), "1");
   EXPECT_EQ(Coluna(tela->DS_Detalhe_Baixa->DataSet(), "NUMERO_TITULO"), QStringList{"36755-1"});
 
   dialogs.Answer(mrYes, "Cancelar a Baixa");
   Clica(tela->b_cancelar);
-  EXPECT_EQ(Committed("select count(*) from kovra_fin.movimento_bancario where sequencial_movimento_bancario = " + movimento),
-            "0");
+  EXPECT_EQ(Committed(liquido), "0.00");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.movimento_bancario where movimento_estornado = " + movimento), "2");
   EXPECT_EQ(Aberto(36755), "1");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
@@ -166,7 +176,9 @@ TEST_F(RecebimentoTituloTest, TitleOutOfBankSettlementKeepsItsOtherReceipts) {
   EXPECT_EQ(Committed("select valor_recebido || '/' || coalesce(data_baixa::text, 'aberto') from kovra_fin.titulo_receber "
                       "where sequencial_titulo_receber = 36759"),
             "40.00/aberto");
-  EXPECT_EQ(Committed("select valor from kovra_fin.movimento_bancario where sequencial_movimento_bancario = 36750"), "90.00");
+  EXPECT_EQ(Committed("select sum(valor) from kovra_fin.movimento_bancario "
+                      "where sequencial_movimento_bancario = 36750 or movimento_estornado = 36750"),
+            "90.00");
 }
 
 TEST_F(RecebimentoTituloTest, CancelsChequeAndConversionSettlements) {
