@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,16 +230,36 @@ void Clerk::SaveGrab(QWidget *w, const QString &file) {
   }
 }
 
+QWidget *Clerk::Shown() {
+  QWidget *w = QApplication::activeModalWidget();
+  if (!w) w = QApplication::activeWindow();
+  if (!w)
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (top->isVisible() && top->isWindow() && !(top->windowFlags() & Qt::Popup)) w = top;
+  return w;
+}
+
 void Clerk::Grab() {
   grabbed = true;
   const QString file = QString("%1-%2.png").arg(stepNumber, 2, 10, QChar('0')).arg(step);
   Gui([&] {
-    QWidget *w = QApplication::activeModalWidget();
-    if (!w) w = QApplication::activeWindow();
-    if (!w)
-      for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top->isWindow() && !(top->windowFlags() & Qt::Popup)) w = top;
-    if (w) SaveGrab(w, file);
+    if (QWidget *w = Shown()) SaveGrab(w, file);
+  });
+}
+
+void Clerk::Foto(const QString &name) {
+  const QString folder = qEnvironmentVariable("KOVRA_DOCS_SHOTS");
+  if (folder.isEmpty()) return;
+  const QString path = QDir(folder).filePath(name + ".png");
+  Gui([&] {
+    QWidget *w = Shown();
+    if (!w) {
+      ADD_FAILURE() << "foto " << name.toStdString() << ": nenhuma janela aberta";
+      return;
+    }
+    // no dithering: flat screen colours keep their pixels, and the file stays small
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    if (!image.save(path, "PNG", 0)) ADD_FAILURE() << "foto " << name.toStdString() << ": não gravou " << path.toStdString();
   });
 }
 

@@ -33,6 +33,10 @@ public:
   // Ends the step: grabs the active window into NN-name.png and checks it shows no English.
   void Grab();
   [[noreturn]] void Fail(const QString &what);
+  // A picture for the clerks' guide: when KOVRA_DOCS_SHOTS names a folder, the active window
+  // is saved there as <name>.png, cropped to the window, in a palette of 256 colours (small
+  // enough to keep in the repository); without that variable it does nothing.
+  void Foto(const QString &name);
 
   // ---- gestures (each returns once its handler ran or opened a modal window)
   // Triggers the main window's action of that object name (menu item).
@@ -123,6 +127,8 @@ private:
                    const QString &column, bool doubleClick, Qt::KeyboardModifiers modifiers,
                    const std::function<QPoint(const QRect &)> &where);
   void SaveGrab(QWidget *w, const QString &file);
+  // The window a clerk looks at: the modal one, else the active one, else the last shown.
+  static QWidget *Shown();
   void CloseEverything();
 
   QString grabDir;

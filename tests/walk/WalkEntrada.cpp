@@ -59,12 +59,14 @@ TEST_F(NotaDoFornecedor, ImportaFechaReabreEFechaANotaDoFornecedorComSeusTitulos
     c.TypeInCell(Mapeamento, Itens, "Código", "1001", "PARA#2", "090");
     EXPECT_EQ(c.Column(Mapeamento, "gridTitulos", "Valor").size(), 2);
     c.Grab();
+    c.Foto("mapeamento");
 
     c.Step("entrada-xml-importa");
     c.Click(Mapeamento, "B_Grava");
     c.Answer("Dados Importados com sucesso", "OK");
     c.Window(EntradaDetalhe);
     c.Grab();
+    c.Foto("nota-entrada");
     c.Close(EntradaDetalhe);
     c.Gone(EntradaDetalhe);
     EXPECT_EQ(Banco("select concat_ws('|', n.situacao, i.codigo_situacao_tributaria) from kovra_mat.item_entrada i "
@@ -87,6 +89,7 @@ TEST_F(NotaDoFornecedor, ImportaFechaReabreEFechaANotaDoFornecedorComSeusTitulos
     // the key stays on the screen of the reopened note
     EXPECT_EQ(c.Text(EntradaDetalhe, "DBEdit_ChaveAcessoNFe").remove(QRegularExpression("\\D")), chave);
     c.Grab();
+    c.Foto("nota-entrada-reaberta");
 
     c.Step("entrada-xml-item");
     c.Click(EntradaDetalhe, "btnAltItem");
@@ -94,6 +97,7 @@ TEST_F(NotaDoFornecedor, ImportaFechaReabreEFechaANotaDoFornecedorComSeusTitulos
     // the item exempt of ICMS after all
     c.Type(ItemEntrada, "DBEdit20", "040");
     c.Grab();
+    c.Foto("item-entrada-impostos");
     c.Click(ItemEntrada, "B_Grava");
     c.Gone(ItemEntrada);
     EXPECT_EQ(Banco("select i.codigo_situacao_tributaria from kovra_mat.item_entrada i where i.sequencial_nota_entrada = "

@@ -80,9 +80,11 @@ TEST_F(WalkPagar, PagaPorLinhaDigitavelConferida) {
     c.Type(tela, "dbValorItau", "150,00");
     c.Type(tela, "dbeCnpjCpfItau", "11222333000181");
     c.Grab();
+    c.Foto("modalidade-boleto");
     c.Click(tela, "B_Grava");
     c.Gone(tela);
     c.SeeInGrid(detalhe, "DBGrid3", "Banco", "341");
+    c.Foto("titulo-pagar-modalidades");
     c.Grab();
     for (const QString janela : {detalhe, lista}) {
       c.Close(janela);

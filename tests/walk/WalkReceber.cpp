@@ -24,6 +24,7 @@ TEST_F(Recebivel, DigitaImprimeOBoletoLiquidaEOutraBaixaERecusada) {
     c.Step("recebivel-digitado");
     c.Menu("ex_titulo_receber");
     c.Window(lista);
+    c.Foto("titulos-receber");
     // the screens open modally: the main menu is out of use meanwhile, and says so
     EXPECT_FALSE(c.Gui([&] { return janela->menuBar()->isEnabled(); }));
     EXPECT_EQ(c.Gui([&] { return janela->statusBar()->currentMessage(); }),
@@ -39,6 +40,7 @@ TEST_F(Recebivel, DigitaImprimeOBoletoLiquidaEOutraBaixaERecusada) {
     c.Type(editor, "ZoruzoDBDateTimeEdit3", vence);  // the due date follows the original one
     c.Type(editor, "DBEdit_Valor", "150,00");
     c.Grab();
+    c.Foto("titulo-receber");
     c.Click(editor, "B_Grava");
     c.Gone(editor);
     const QString chave = Banco("select sequencial_titulo_receber from kovra_fin.titulo_receber where numero_titulo = '" +
@@ -51,6 +53,7 @@ TEST_F(Recebivel, DigitaImprimeOBoletoLiquidaEOutraBaixaERecusada) {
     c.Step("recebivel-boleto");
     PedeBoletoDoTitulo(c, numero, "boleto do titulo digitado");
     c.Grab();
+    c.Foto("boleto");
     const QStringList antes = Impressos();
     c.Click(dialogo, "B_Imprime");
     c.Click("F_MensagemNossoNumero", "B_Sair");  // Bradesco's range is near its end in the demo
@@ -70,10 +73,12 @@ TEST_F(Recebivel, DigitaImprimeOBoletoLiquidaEOutraBaixaERecusada) {
     c.Type(tela, "Edit1", chave);
     c.SeeInGrid(tela, "DBGrid3", "Chave", chave);
     EXPECT_EQ(c.Cell(tela, "DBGrid3", "Chave", chave, "Valor Atualizado"), "150,00");
+    c.Foto("liquidacao");
     c.Type(tela, "Edit3", "36750");
     c.Click(tela, "b_baixar");
     c.Window(detalhe);
     c.Grab();
+    c.Foto("baixa");
     c.Click(detalhe, "B_Grava");
     c.Answer("Baixa gravada: título " + numero + ", valor líquido 150,00.", "OK");
     c.Gone(detalhe);

@@ -159,7 +159,7 @@ void AbreMultiCTe(Clerk &c, const QString &romaneio) {
   c.Window("F_MultiCTe");
 }
 
-// The load lists the README walks through, on today's invoicing screen of their company,
+// The load lists docs/demo.md walks through, on today's invoicing screen of their company,
 // each under the situation it is in.
 TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
   struct Romaneios {
@@ -305,6 +305,7 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.Window("PrintPreview");
     EXPECT_TRUE(c.Text("PrintPreview", "PageBox").contains("1")) << c.Text("PrintPreview", "PageBox").toStdString();
     c.Grab();
+    c.Foto("danfe-visualizacao");
     c.Close("PrintPreview");
     c.Gone("PrintPreview");
 
@@ -410,7 +411,7 @@ TEST_F(Dia, ORepresentanteDistribuiEFatura) {
   });
 }
 
-// Load list 1001 with its child 1002, as the README walks the plant's NF-e: its three notes
+// Load list 1001 with its child 1002, as docs/demo.md walks the plant's NF-e: its three notes
 // sent as one lot from "&eDoc"; then, its notes authorised, its cargo manifest 25101 from
 // the " MDFe " tab, sent too.
 TEST_F(Dia, EnviaAsNotasDoRomaneio1001ESeuMDFe) {
@@ -432,11 +433,13 @@ TEST_F(Dia, EnviaAsNotasDoRomaneio1001ESeuMDFe) {
     EXPECT_EQ(c.Column(edoc, notas, "Documento"), QStringList({"24001", "24002", "24003"}));
     c.Click(edoc, "b_SelecionarTodos");
     c.Grab();
+    c.Foto("edoc");
 
     c.Step("edoc-1001-envia");
     c.Click(edoc, "btnEnvia");
     c.WaitFor([&] { return Banco(situacoes) == "A,A,A"; }, "as notas do romaneio 1001 autorizadas", 60000);
     EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("Montando lote de envio NFe")) << c.Text(edoc, "RichProgresso").toStdString();
+    c.Foto("edoc-enviado");
 
     c.Step("edoc-1001-viagem");
     c.Tab(edoc, "PageControl1", "Viagem");
@@ -462,6 +465,7 @@ TEST_F(Dia, EnviaAsNotasDoRomaneio1001ESeuMDFe) {
     c.Click(edoc, "b_SelecionarTodos");
     EXPECT_TRUE(c.Ticked(edoc, manifestos, "Documento", "25101"));
     c.Grab();
+    c.Foto("edoc-mdfe");
 
     c.Step("mdfe-25101-envia");
     c.Click(edoc, "btnEnvia");
@@ -551,6 +555,7 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     for (const QString &coluna : c.Headers(Notas, GradeNotas))
       EXPECT_EQ(c.Cut(Notas, GradeNotas, coluna).join(" | ").toStdString(), "") << coluna.toStdString();
     c.Grab();
+    c.Foto("notas-faturadas");
 
     const QString situacao = "select situacao from kovra_mat.nota_saida where sequencial_romaneio = 2311";
     const QString naoImpressa = "A nota fiscal " + numero + " não foi impressa: ";
@@ -670,6 +675,7 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     c.Type(Boletos, "boleto_1", "1500");
     c.Type(Boletos, "boleto_2", "1500");
     c.Grab();
+    c.Foto("boletos-nota");
 
     const QString titulos = "select string_agg(numero_titulo || ':' || coalesce(numero_titulo_banco::text, '') || ':' || "
                             "situacao, ',' order by numero_titulo) from kovra_fin.titulo_receber where "
@@ -749,7 +755,7 @@ TEST_F(Filial2, ImprimeANotaDoRepresentanteNoFormularioDaOsmira) {
   });
 }
 
-// The branch's load list 29200 on the document manager, as the README walks it: its two
+// The branch's load list 29200 on the document manager, as docs/demo.md walks it: its two
 // notes sent, previewed and cancelled. First the clerk picks load lists of two companies
 // under "<Todas>": the manager then has no company to take its certificate from.
 TEST_F(Filial2, EnviaVisualizaECancelaORomaneioDoGerenciador) {
@@ -805,6 +811,7 @@ TEST_F(Filial2, EnviaVisualizaECancelaORomaneioDoGerenciador) {
     const QString cancelamento = "F_eDocCancelamento";
     c.Type(cancelamento, "MemoJustificativaCancelamento", "Cliente desistiu da compra");
     c.Grab();
+    c.Foto("edoc-cancelamento");
     c.Step("edoc-29200-cancelada");
     c.Click(cancelamento, "B_Sair");
     c.WaitFor([&] { return Banco(situacoes) == "C,C"; }, "as notas do romaneio 29200 canceladas", 60000);
@@ -1083,6 +1090,7 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
     c.Click(lista, "B_Pesquisa");
     c.SeeInGrid(lista, "DBGrid1", "Número", "130001");
     c.Grab();
+    c.Foto("titulos-pagar");
     c.Step("titulos-pagar-novo");
     c.Click(lista, "B_Novo");
     c.Window(detalhe);
@@ -1092,6 +1100,7 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
     c.Type(detalhe, "DBEdit7", "350,00");
     EXPECT_EQ(c.Text(detalhe, "DBText_DBEdit2"), "PECUARIA BOA VISTA LTDA");
     c.Grab();
+    c.Foto("titulo-pagar");
     c.Click(detalhe, "B_Grava");
     c.Gone(detalhe);
     EXPECT_EQ(Banco("select valor || '|' || to_char(data_vencimento, 'DD/MM/YYYY') || '|' || origem\n"
@@ -1110,6 +1119,7 @@ TEST_F(Dia, LancaUmTituloAPagarAvulso) {
     c.Type("F_Titulo_Pagar_Detalhe_Custo", "edtEmpenho", "4.1.1.01");
     c.Type("F_Titulo_Pagar_Detalhe_Custo", "edtObjeto", "36001");
     c.Grab();
+    c.Foto("titulo-pagar-distribuicao");
     c.Click("F_Titulo_Pagar_Detalhe_Custo", "B_Grava");
     c.Gone("F_Titulo_Pagar_Detalhe_Custo");
     EXPECT_EQ(c.Text(detalhe, "lblADistribuir"), "0,00");
@@ -1284,6 +1294,7 @@ TEST_F(Dia, PagaUmTituloAPagarMetadeNoItauMetadePorPix) {
     c.Choose(tela, "DBCBFormaLancamentoBradesco", "Pix Transferência");
     c.Type(tela, "dbeCnpjCpfBradesco", "11222333000181");
     c.Grab();
+    c.Foto("modalidade-pix");
     c.Click(tela, "B_Grava");
     c.Gone(tela);
     c.SeeInGrid(detalhe, "DBGrid3", "Banco", "237");
@@ -1928,6 +1939,7 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
     c.ClickCell(Nf, Grade, "Documento", "8001", "");
     EXPECT_TRUE(c.Ticked(Nf, Grade, "Documento", "8001"));
     c.Grab();
+    c.Foto("notas-fiscais");
 
     c.Step("notas-fiscais-xml");
     c.Click(Nf, "btnXML");
@@ -2138,6 +2150,7 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     EXPECT_EQ(c.Column(Cce, "DBGrid1", "Id Evento"), QStringList({"1", "2"}));
     EnviaCarta(c, Cce, "Correção da quantidade de volumes: 14 caixas", "3");
     c.Grab();
+    c.Foto("carta-correcao");
     EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80001 and"
                     " sequencial_evento = 3 and length(numero_protocolo) = 15 and data_ultimo_email is not null"),
               "1");
@@ -2146,6 +2159,7 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     c.Click(Cce, "B_Filtro");
     c.Window("PrintPreview", 60000);
     c.Grab();
+    c.Foto("carta-correcao-visualizacao");
     c.Close("PrintPreview");
     c.Gone("PrintPreview");
     const QStringList impressos = Impressos();
@@ -3813,6 +3827,7 @@ TEST_F(Dia, ManifestaUmaNotaDestinadaAPlantaEVeSeuHistorico) {
     EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "101003", "MDe"), "Confirmação da Operação");
     EXPECT_EQ(c.Cell(Entrada, Grade, "Documento", "5301", "MDe"), "");
     c.Grab();
+    c.Foto("importacao-xml");
 
     c.Step("importacao-xml-manifesto");
     c.ClickCell(Entrada, Grade, "Documento", "5301", "");
@@ -4428,6 +4443,7 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     c.Window(ped);
     c.Click(ped, "B_Localiza");
     c.SeeInGrid(ped, grade, "Nº Pedido", "70003");
+    c.Foto("pedidos");
     EXPECT_EQ(c.Cell(ped, grade, "Nº Pedido", "70004", "Situação"), "Aprovado");
 
     c.Step("pedidos-procura");
@@ -4439,6 +4455,7 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     c.Window(det);
     EXPECT_EQ(c.Text(det, "DBEdit_Numero"), "70019");
     c.Grab();
+    c.Foto("pedido");
     c.Click(det, "B_Sair");
 
     // the credit of a demo order's client: limit, debit, pending orders and balance
@@ -4498,6 +4515,7 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     EXPECT_EQ(c.Text(rom, "Label4"), "2");
     c.Type(rom, "Edit1", "Carga da manhã");
     c.Grab();
+    c.Foto("romaneio-montagem");
     c.Step("pedidos-romaneio-envia");
     c.Click(rom, "b_enviar");
     c.Answer("Romaneio " + romaneio + " enviado para a expedição!", "OK");
@@ -4539,6 +4557,7 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     c.Type(detalhe, "DBEdit6", "L-7003");
     c.Type(detalhe, "DBEdit2", "1");
     c.Type(detalhe, "edtHorarioSaida", "10:00");
+    c.Foto("romaneio-fechamento");
     c.Click(detalhe, "btnEncerrar");
     c.Answer("Deseja fechar o Romaneio?", "Sim");
     c.Click(detalhe, "B_Grava");
@@ -4546,6 +4565,7 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     c.Step("faturamento-romaneio-fatura");
     Fatura(c, romaneio);
     c.Answer("Processamento Concluído!", "OK");
+    c.Foto("faturamento");
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio), "2");
   });
 }
@@ -5046,6 +5066,7 @@ TEST_F(Monitora, AcompanhaAsViagensDosRomaneiosNasDuasIntegracoes) {
     c.Step("monitoramento-trafegus-envia");
     c.Menu("executa_faturamento");
     AbreMonitoramento(c, CampoLimpo, "170201");
+    c.Foto("monitoramento");
     EXPECT_EQ(c.Gui([&] { return c.Window(Monitoramento)->windowTitle(); }),
               "Integração Monioramento de Viagem - Trafegus");
     Acao(c, "btn_Envia", "Viagem Efetivada com sucesso!");
@@ -5633,6 +5654,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
     EXPECT_EQ(c.Text(gerar, "l_natureza_automatica"), "CARNE BOVINA RESFRIADA");
     c.Pick(gerar, "cxRadioGroup1", "Carne");
     c.Grab();
+    c.Foto("gerar-ctrc");
 
     c.Step("fretes-ctrc-lista");
     c.Click(gerar, "b_gerar");
@@ -5652,6 +5674,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
     c.Check(lista, "cbCancelados", true);
     c.SeeInGrid(lista, "DBGrid1", "Número", "161503");
     c.Grab();
+    c.Foto("fretes-ctrc");
 
     // the generated bill completed in the editor: its tax situation, and a vehicle with its
     // carrier registration in place of the load list's, which has none
@@ -5671,6 +5694,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
     c.Type(editor, "DBEditCidadePlaca", "");
     c.WaitFor([&] { return c.Text(editor, "DBEditMarca") == "VOLVO"; }, "a marca do veículo", 10000);
     c.Grab();
+    c.Foto("ctrc-editor");
     c.Click(editor, "B_Grava");
     c.Gone(editor);
     EXPECT_EQ(Banco("select situacao_tributacao_icms || ' ' || codigo_veiculo || ' ' || placa || ' ' || observacao || ' ' || "
@@ -5725,6 +5749,7 @@ TEST_F(Dia, GeraImprimeLiberaEManifestaOFreteDoRomaneio161500) {
     c.SeeInGrid(manifesto, "DBGrid1", "Nota Fiscal", "161501");
     c.Type(manifesto, "DBMemo1", "conferido na doca 1");
     c.Grab();
+    c.Foto("manifesto-carga");
     c.Click(manifesto, "B_Grava");
     c.Gone(manifesto);
     const QString manifestado = "from kovra_pec.manifesto_carga m join kovra_pec.frete_ctrc f "

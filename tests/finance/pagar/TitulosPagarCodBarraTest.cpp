@@ -593,9 +593,9 @@ TEST_F(TitulosPagarCodBarraTest, EveryBanksBillsSubTabTakesBillsAlike) {
   }
 }
 
-// The typed lines README lists for the clerk are those of the demo's slips and bills.
+// The typed lines docs/demo.md lists for the clerk are those of the demo's slips and bills.
 TEST_F(TitulosPagarCodBarraTest, TheReadmesTypedLinesAreTheDemosSlips) {
-  QFile readme(QString(KOVRA_SOURCE_DIR) + "/README.md");
+  QFile readme(QString(KOVRA_SOURCE_DIR) + "/docs/demo.md");
   ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
   const QString texto = QString::fromUtf8(readme.readAll());
   for (const TSlip &s : Slips()) EXPECT_TRUE(texto.contains("| " + s.linha + " |")) << s.linha.toStdString();
