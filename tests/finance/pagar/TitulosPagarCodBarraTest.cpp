@@ -650,4 +650,47 @@ TEST_F(TitulosPagarCodBarraTest, StoredSlipsAndBillsHoldWhatARemittanceNeeds) {
   SemFalhas();
 }
 
+// Every demo type of a slip bank, chosen in its lookup, stores what a slip typed as its line
+// carries: barcode, typed line, due-date factor, free field and its bank's our-number.
+TEST_F(TitulosPagarCodBarraTest, EveryDemoTypeStoresTheSlipAndItsOurNumber) {
+  const auto slip = [](const QString &banco) {
+    return *std::find_if(Slips().begin(), Slips().end(), [&](const TSlip &s) { return s.banco == banco; });
+  };
+  struct Caso {
+    int tipo;
+    const char *banco, *nossoNumero;
+  };
+  for (const Caso &c : {Caso{36301, "237", "00000000006"}, Caso{132001, "001", "12345600001"},
+                        Caso{132003, "033", "0000000001236"}, Caso{132004, "104", "000000000000019"},
+                        Caso{132005, "104", "000000000000019"}, Caso{132011, "399", "0000000012345"},
+                        Caso{132013, "422", "000054321"}}) {
+    SCOPED_TRACE(c.tipo);
+    const TSlip s = slip(c.banco);
+    db.Exec("delete from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 132000");
+    db.Exec(QString("update kovra_fin.titulo_pagar set valor = %1 where sequencial_titulo_pagar = 132000").arg(s.valor));
+    NaTela(132000, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+      TTelaBanco &t = Aba(f, AbasBoleto[5]);
+      BancoDoBoleto(t, s.banco.toInt());
+      dialogs.OnModal("F_PesquisaGlobal", [&](TForm &p) {
+        auto &l = static_cast<TF_PesquisaGlobal &>(p);
+        ASSERT_TRUE(l.Query->Locate("Código", c.tipo)) << Coluna(l.Query, "Código").join(",").toStdString();
+        Clica(l.B_OK);
+      });
+      Clica(t.PesquisaTipo);
+      ASSERT_EQ(Campo(f, "ID_TIPO_CODBAR")->AsInteger(), c.tipo);
+      Layout(t.TipoLayout, 1);
+      t.CodigoBarra->SetText(s.linha);
+      Sai(t.CodigoBarra);
+      Campo(f, "VALOR")->SetAsFloat(s.valor);
+      Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
+      Clica(f.B_Grava);
+      EXPECT_NE(f.ModalResult(), mrNone) << "saved";
+    });
+    EXPECT_EQ(Committed("select concat_ws('|', codigo_barra_boleto, linha_digitavel_boleto, fator_vencimento, campo_livre,"
+                        " nosso_numero) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 132000"),
+              QStringList({s.codigo, s.linha, "1021", s.codigo.mid(19), c.nossoNumero}).join('|'));
+  }
+  SemFalhas();
+}
+
 }  // namespace
