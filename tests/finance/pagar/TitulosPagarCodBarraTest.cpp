@@ -114,6 +114,16 @@ protected:
       linhas << f.Q_Grid->FieldByName("DESCRICAO_CAMPO")->AsString() + "=" + f.Q_Grid->FieldByName("VALOR_CAMPO")->AsString();
     return linhas;
   }
+  // The slip typed as its line on the tab and the modality saved for the slip's value.
+  void GravaPelaLinha(TTela &f, TTelaBanco &t, const TSlip &s) {
+    Layout(t.TipoLayout, 1);
+    t.CodigoBarra->SetText(s.linha);
+    Sai(t.CodigoBarra);
+    Campo(f, "VALOR")->SetAsFloat(s.valor);
+    Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
+    Clica(f.B_Grava);
+    EXPECT_NE(f.ModalResult(), mrNone) << "saved";
+  }
   void SemFalhas() {
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
@@ -628,13 +638,7 @@ TEST_F(TitulosPagarCodBarraTest, StoredSlipsAndBillsHoldWhatARemittanceNeeds) {
         Campo(f, "ID_TIPO_CODBAR")->SetAsInteger(132996);
         Sai(t.TipoCodBar);
       }
-      Layout(t.TipoLayout, 1);
-      t.CodigoBarra->SetText(s.linha);
-      Sai(t.CodigoBarra);
-      Campo(f, "VALOR")->SetAsFloat(s.valor);
-      Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
-      Clica(f.B_Grava);
-      EXPECT_NE(f.ModalResult(), mrNone) << "saved";
+      GravaPelaLinha(f, t, s);
     });
     const QStringList r = Committed("select codigo_banco || moeda || digito_codigo_barra || fator_vencimento ||"
                                     " lpad(to_char(valor_documento * 100, 'FM9999999999'), 10, '0') || campo_livre"
@@ -678,13 +682,7 @@ TEST_F(TitulosPagarCodBarraTest, EveryDemoTypeStoresTheSlipAndItsOurNumber) {
       });
       Clica(t.PesquisaTipo);
       ASSERT_EQ(Campo(f, "ID_TIPO_CODBAR")->AsInteger(), c.tipo);
-      Layout(t.TipoLayout, 1);
-      t.CodigoBarra->SetText(s.linha);
-      Sai(t.CodigoBarra);
-      Campo(f, "VALOR")->SetAsFloat(s.valor);
-      Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
-      Clica(f.B_Grava);
-      EXPECT_NE(f.ModalResult(), mrNone) << "saved";
+      GravaPelaLinha(f, t, s);
     });
     EXPECT_EQ(Committed("select concat_ws('|', codigo_barra_boleto, linha_digitavel_boleto, fator_vencimento, campo_livre,"
                         " nosso_numero) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 132000"),
