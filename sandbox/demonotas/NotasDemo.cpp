@@ -441,6 +441,9 @@ SELECT CASE codigo_evento WHEN '1' THEN '210200' WHEN '2' THEN '210210' WHEN '3'
 // rows 111000-111999 the plant fetches by key.
 bool NoLeiaute310(const QByteArray &id) { return id == "101022" || (id.toInt() >= 111000 && id.toInt() <= 111999); }
 
+// The supplier's note whose XML bills nothing: it is paid by its category's plan.
+bool SemCobranca(const QByteArray &id) { return id == "101006"; }
+
 // The distributor's CT-e that its older system still issues in the layout 2.00.
 bool EmitidoNoLeiaute200(const QByteArray &id) { return id == "111014"; }
 
@@ -484,9 +487,9 @@ std::vector<TNotaDemo> AssinaDocumentosRecebidos(PGconn *admin, const QString &c
       const Resultado r = Executa(admin, ehCte ? ConhecimentosRecebidos : NotasRecebidas);
       const int situacao = ehCte ? 20 : 22, baixado = ehCte ? 21 : 23;
       for (int i = 0; i < PQntuples(r.get()); ++i) {
-        QString assinado = ehCte ? cte.AssinarCT(cte.GerarXMLporTX(Tx2CTeRecebido(r.get(), i)))
-                                 : nfe.AssinarNota(nfe.ConverterLoteParaXml(Tx2(r.get(), i, true)));
         const QByteArray linha = PQgetvalue(r.get(), i, 0);
+        QString assinado = ehCte ? cte.AssinarCT(cte.GerarXMLporTX(Tx2CTeRecebido(r.get(), i)))
+                                 : nfe.AssinarNota(nfe.ConverterLoteParaXml(Tx2(r.get(), i, !SemCobranca(linha))));
         const bool antiga = ehCte ? EmitidoNoLeiaute200(linha) : NoLeiaute310(linha);
         if (antiga)
           assinado = ehCte ? ConhecimentoNoLeiaute200(assinado, *a1)

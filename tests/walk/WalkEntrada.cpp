@@ -1,8 +1,8 @@
 // Fiscal > Notas de Entrada, a supplier's invoice from its XML to its payable titles: the clerk
 // maps the demo supplier's NF-e whose XML came down, changes a tax of its item by hand, imports
 // it closed with the titles its billing lists, reopens it, changes the item and closes it again;
-// the same XML is then refused. And a carrier's CT-e paid by its plan (criterion 'T') is
-// imported and closed.
+// the same XML is then refused. A carrier's CT-e paid by its plan (criterion 'T') is imported
+// and closed; and a note whose XML bills nothing takes its titles from its category's plan.
 #include "DiaDoFaturista.h"
 
 #include <QDate>
@@ -174,6 +174,60 @@ TEST_F(NotaDoFornecedor, ImportaEFechaOCTeDaTransportadoraPeloPlanoComCriterioT)
                   "t.sequencial_nota_entrada join kovra_fis.mde_consultaretorno m on m.chave = n.chave_acesso_nfe "
                   "where m.id_mdeconsultaretorno = 101011"),
             "213.31/10,213.31/20,213.38/30");
+}
+
+// The demo supplier's note 101006 bills nothing in its XML (no cobr). Its goods category pays
+// a carrier's plan (freight), and the supplier is its own carrier with 40 % at 30 days and
+// 60 % at 60: the note comes in closed without titles, the clerk reopens it, adds its titles
+// on "Financeiro", which the plan makes, and closes it again with them.
+TEST_F(NotaDoFornecedor, ANotaSemCobrancaFechaComOsTitulosDoPlanoDaCategoria) {
+  db.Exec("update kovra.config_kovra set utiliza_fechamento_fin_frete = 1;"
+          "update kovra_mat.categoria_nota_entrada set frete = 1 where categoria = 110001;"
+          "insert into kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) values "
+          "(133601, 'QUARENTA E SESSENTA');"
+          "insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, "
+          "numero, percentual, dias_vencimento) values (133601, 133601, 1, 40, 30), (133602, 133601, 2, 60, 60);"
+          "insert into kovra_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+          "id_transp_parametros_regras, criterio_aprovacao_parcelas) select 133601, id_entidade, razao_social, 133601, "
+          "'T' from kovra_mat.fornecedor where codigo_fornecedor = 100001");
+  const QString xml = Banco("select arquivo_xml from kovra_fis.mde_xmlnfe where id_mdeconsultaretorno = 101006");
+  ASSERT_FALSE(xml.isEmpty());
+  EXPECT_FALSE(xml.contains("<cobr>")) << xml.toStdString();
+  const QDate hoje = QDate::currentDate();
+  Caminha([&](Clerk &c) {
+    c.Step("entrada-sem-cobranca-mapeia");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    Importa(c, "101006");
+    c.Window(Mapeamento);
+    c.Type(Mapeamento, "edt_Data", hoje.toString("dd/MM/yyyy"));
+    c.Type(Mapeamento, "edt_CategoriaEntrada", "110001");
+    EXPECT_EQ(c.Column(Mapeamento, "gridTitulos", "Valor"), QStringList{});
+    c.Grab();
+
+    c.Step("entrada-sem-cobranca-importa");
+    c.Click(Mapeamento, "B_Grava");
+    c.Answer("Dados Importados com sucesso", "OK");
+    c.Window(EntradaDetalhe);
+    EXPECT_EQ(Banco("select n.situacao" + DaLista("101006")), "F");
+    EXPECT_EQ(Titulos("101006"), "");
+
+    c.Step("entrada-sem-cobranca-titulos");
+    c.Click(EntradaDetalhe, "b_conferir_nota");
+    EXPECT_EQ(Banco("select n.situacao" + DaLista("101006")), "A");
+    c.Tab(EntradaDetalhe, "PageControl1", "Financeiro");
+    c.Click(EntradaDetalhe, "btnAddTitulo");
+    c.Grab();
+
+    c.Step("entrada-sem-cobranca-fecha");
+    c.Click(EntradaDetalhe, "b_conferir_nota");
+    EXPECT_EQ(Banco("select n.situacao" + DaLista("101006")), "F");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+  EXPECT_EQ(Titulos("101006"), QString("%1=124.00,%2=186.00")
+                                   .arg(hoje.addDays(30).toString("yyyy-MM-dd"), hoje.addDays(60).toString("yyyy-MM-dd")));
 }
 
 }  // namespace

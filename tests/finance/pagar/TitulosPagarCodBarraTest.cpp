@@ -114,6 +114,16 @@ protected:
       linhas << f.Q_Grid->FieldByName("DESCRICAO_CAMPO")->AsString() + "=" + f.Q_Grid->FieldByName("VALOR_CAMPO")->AsString();
     return linhas;
   }
+  // The slip typed as its line on the tab and the modality saved for the slip's value.
+  void GravaPelaLinha(TTela &f, TTelaBanco &t, const TSlip &s) {
+    Layout(t.TipoLayout, 1);
+    t.CodigoBarra->SetText(s.linha);
+    Sai(t.CodigoBarra);
+    Campo(f, "VALOR")->SetAsFloat(s.valor);
+    Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
+    Clica(f.B_Grava);
+    EXPECT_NE(f.ModalResult(), mrNone) << "saved";
+  }
   void SemFalhas() {
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
     EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
@@ -628,13 +638,7 @@ TEST_F(TitulosPagarCodBarraTest, StoredSlipsAndBillsHoldWhatARemittanceNeeds) {
         Campo(f, "ID_TIPO_CODBAR")->SetAsInteger(132996);
         Sai(t.TipoCodBar);
       }
-      Layout(t.TipoLayout, 1);
-      t.CodigoBarra->SetText(s.linha);
-      Sai(t.CodigoBarra);
-      Campo(f, "VALOR")->SetAsFloat(s.valor);
-      Campo(f, "CNPJ_CPF_FAVORECIDO")->SetAsString("11222333000181");
-      Clica(f.B_Grava);
-      EXPECT_NE(f.ModalResult(), mrNone) << "saved";
+      GravaPelaLinha(f, t, s);
     });
     const QStringList r = Committed("select codigo_banco || moeda || digito_codigo_barra || fator_vencimento ||"
                                     " lpad(to_char(valor_documento * 100, 'FM9999999999'), 10, '0') || campo_livre"
@@ -646,6 +650,43 @@ TEST_F(TitulosPagarCodBarraTest, StoredSlipsAndBillsHoldWhatARemittanceNeeds) {
     EXPECT_TRUE(febraban::CodigoBarrasDaLinha(s.linha) == r[0]);
     EXPECT_EQ(r[1], s.codigo.mid(5, 4));
     EXPECT_EQ(r[2].toDouble() * 100, s.codigo.mid(9, 10).toDouble());
+  }
+  SemFalhas();
+}
+
+// Every demo type of a slip bank, chosen in its lookup, stores what a slip typed as its line
+// carries: barcode, typed line, due-date factor, free field and its bank's our-number.
+TEST_F(TitulosPagarCodBarraTest, EveryDemoTypeStoresTheSlipAndItsOurNumber) {
+  const auto slip = [](const QString &banco) {
+    return *std::find_if(Slips().begin(), Slips().end(), [&](const TSlip &s) { return s.banco == banco; });
+  };
+  struct Caso {
+    int tipo;
+    const char *banco, *nossoNumero;
+  };
+  for (const Caso &c : {Caso{36301, "237", "00000000006"}, Caso{132001, "001", "12345600001"},
+                        Caso{132003, "033", "0000000001236"}, Caso{132004, "104", "000000000000019"},
+                        Caso{132005, "104", "000000000000019"}, Caso{132011, "399", "0000000012345"},
+                        Caso{132013, "422", "000054321"}}) {
+    SCOPED_TRACE(c.tipo);
+    const TSlip s = slip(c.banco);
+    db.Exec("delete from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 132000");
+    db.Exec(QString("update kovra_fin.titulo_pagar set valor = %1 where sequencial_titulo_pagar = 132000").arg(s.valor));
+    NaTela(132000, &TF_Titulo_Pagar_Detalhe::SpeedButton1, [&](TTela &f) {
+      TTelaBanco &t = Aba(f, AbasBoleto[5]);
+      BancoDoBoleto(t, s.banco.toInt());
+      dialogs.OnModal("F_PesquisaGlobal", [&](TForm &p) {
+        auto &l = static_cast<TF_PesquisaGlobal &>(p);
+        ASSERT_TRUE(l.Query->Locate("Código", c.tipo)) << Coluna(l.Query, "Código").join(",").toStdString();
+        Clica(l.B_OK);
+      });
+      Clica(t.PesquisaTipo);
+      ASSERT_EQ(Campo(f, "ID_TIPO_CODBAR")->AsInteger(), c.tipo);
+      GravaPelaLinha(f, t, s);
+    });
+    EXPECT_EQ(Committed("select concat_ws('|', codigo_barra_boleto, linha_digitavel_boleto, fator_vencimento, campo_livre,"
+                        " nosso_numero) from kovra_fin.titulo_pagar_modalidade where sequencial_titulo_pagar = 132000"),
+              QStringList({s.codigo, s.linha, "1021", s.codigo.mid(19), c.nossoNumero}).join('|'));
   }
   SemFalhas();
 }

@@ -232,7 +232,10 @@ TEST_F(BancoTest, OneDefaultBarcodeTypePerBankAndFieldsOrderedByKind) {
     // a second default is refused and nothing is stored
     ASSERT_TRUE(d.Q_TipoCodBar->Locate("ID_TIPO_CODBAR", 36301));
     NoDialogo<TF_TipoCodBar>("F_TipoCodBar", [&](auto &t) {
-      EXPECT_EQ(Coluna(t.Q_Config_Boleto, "NOME_CAMPO"), QStringList({"CODIGO_BANCO"}));
+      // the barcode's fields, then the typed line's
+      EXPECT_EQ(Coluna(t.Q_Config_Boleto, "NOME_CAMPO"),
+                QStringList({"CODIGO_BANCO", "AGENCIA", "CARTEIRA", "NOSSO_NUMERO", "CONTA", "AGENCIA", "CARTEIRA",
+                             "CARTEIRA", "NOSSO_NUMERO", "NOSSO_NUMERO", "CONTA"}));
       t.MainTable->FieldByName("CODIGO_BARRA_PADRAO")->SetAsInteger(1);
       dialogs.Answer(IDOK, "Já existe um Tipo de Codigo de Barras Padrão para este Banco.");
       Clica(t.B_Grava);

@@ -418,4 +418,38 @@ TEST_F(DigitacaoPedidoDetalheProduto, WithSeveralTablesAnItemKeepsItsOwnTableAnd
   EXPECT_EQ(dialogs.Unexpected(), QStringList{});
 }
 
+// An agent paid on what he sells over the table (commission composed "O") keeps the table's
+// price on the item whether the item was priced below the table allowed or by the table.
+// Were it 0 where no floor read it, his commission would count the whole price (42,90) as
+// sold over the table instead of the 2,90 above its 40,00.
+TEST_F(DigitacaoPedidoDetalheProduto, AnOverThePriceAgentKeepsTheTablesPriceOnEveryItem) {
+  db.Exec("INSERT INTO kovra_fin.tipo_comissao (tipo_comissao, descricao, composicao) VALUES (133, 'SOBRE PRECO', 'O');"
+          "UPDATE kovra_fin.representante SET tipo_comissao = 133 WHERE codigo_representante = 2001");
+  struct Caso {
+    const char *nome, *ajuste;
+  };
+  for (const Caso &c : {Caso{"abaixo da tabela permitido",
+                             "UPDATE kovra_ven.parametros SET item_pedido_abaixo_tabela = 1 WHERE codigo_empresa = 1"},
+                        Caso{"pela tabela", "UPDATE kovra.config_kovra SET utiliza_tabela_preco = 1"}}) {
+    SCOPED_TRACE(c.nome);
+    db.Exec("DELETE FROM kovra_ven.item_pedido WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM kovra_ven.pedido"
+            " WHERE codigo_cliente = 71001); DELETE FROM kovra_ven.pedido WHERE codigo_cliente = 71001;"
+            "UPDATE kovra_ven.parametros SET item_pedido_abaixo_tabela = 0 WHERE codigo_empresa = 1");
+    db.Exec(c.ajuste);
+    NovoPedido(
+        [&](TF_DigitacaoPedidoDetalhe &d) {
+          dialogs.Answer(mrNo, "Fechar o pedido?");
+          Clica(d.B_Grava);
+        },
+        [&](TItem &t) {
+          Preenche(t, 72001, 100, 42.9);
+          Clica(t.B_Grava);
+        });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+    falhas.clear();
+    EXPECT_EQ(Itens("i.valor_unitario || '|' || i.valor_unitario_tabela || '|' || (i.valor_unitario - i.valor_unitario_tabela)"),
+              "42.90000|40.00000|2.90000");
+  }
+}
+
 }  // namespace

@@ -156,4 +156,24 @@ TEST_F(Refaturamento, AnItemIsReplacedByTheProductsOfItsComposition) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// Closing the order typed from the report hands the report back for re-invoicing: the order
+// holds goods shipped by hand (the offal), so the report is pending again.
+TEST_F(Refaturamento, ClosingFromTheReportLeavesItPendingReinvoicing) {
+  TBoletimTeste boletim(Veiculo);
+  F_BoletimOcorrencia = &boletim;
+  const auto pendente = [this] {
+    return Committed("SELECT pendente_refaturamento FROM kovra_ven.boletim_ocorrencia_dev"
+                     " WHERE id_boletim_ocorrencia_dev = 73001");
+  };
+  Boletim(73005, [&](TF_DigitacaoPedidoDetalhe &d) {
+    ASSERT_TRUE(d.gbAdicionaItensBO->Visible());
+    Clica(d.B_AdicionaItens);
+    db.Exec("UPDATE kovra_ven.boletim_ocorrencia_dev SET pendente_refaturamento = 0 WHERE id_boletim_ocorrencia_dev = 73001");
+    ASSERT_EQ(d.B_FecharPedido->Caption(), "&Fechar");
+    Clica(d.B_FecharPedido);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(pendente(), "1");
+}
+
 }  // namespace

@@ -608,4 +608,30 @@ TEST(PeriodoPedido, WeeksStartOnMonday) {
   }
 }
 
+// A new load list takes its header (region, freight) from the order the clerk stands on among
+// those he selected, whichever of them comes first in the list.
+TEST_F(DigitacaoPedido, ANewLoadListsHeaderIsTheFocusedOrders) {
+  db.Exec("UPDATE kovra_ven.pedido SET codigo_modalidade_frete = 1 WHERE sequencial_pedido = 70020");
+  TF_DigitacaoPedido &f = Pesquisada();
+  for (auto [focado, cabecalho] : {std::pair{70020, "70002|1"}, {70019, "70001|0"}}) {
+    SCOPED_TRACE(focado);
+    QString romaneio;
+    AbreRomaneio(dialogs, f, [&](TF_AdicionaPedidoRomaneio &r) {
+      Seleciona(r.DBGrid1, {70019, 70020});
+      ASSERT_TRUE(r.Q_Pedidos->Locate("NUMERO_PEDIDO", focado));
+      dialogs.Answer(mrNo, "Deseja enviar o romaneio gerado para expedição");
+      Clica(r.b_Adiciona);
+      romaneio = r.sequencial_romaneio;
+      ASSERT_FALSE(romaneio.isEmpty());
+      EXPECT_EQ(Committed("SELECT sequencial_regiao_venda || '|' || codigo_modalidade_frete FROM kovra_ven.romaneio"
+                          " WHERE sequencial_romaneio = " + romaneio),
+                cabecalho);
+      EXPECT_EQ(Coluna(r.Q_Pedido_Romaneio, "NUMERO_PEDIDO"), (QStringList{"70019", "70020"}));
+    });
+    ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+    db.Exec("UPDATE kovra_ven.pedido SET sequencial_romaneio = NULL, ordem_carregamento = 0 WHERE sequencial_romaneio = " +
+            romaneio + "; DELETE FROM kovra_ven.romaneio WHERE sequencial_romaneio = " + romaneio);
+  }
+}
+
 }  // namespace

@@ -41,6 +41,23 @@ class NotaAvulsa : public ListaNotaAvulsaSobre<TelaFixture> {
 protected:
   TQuery *Notas() const { return lista->Q_Nota_Saida; }
   void Posiciona(double nota) { ASSERT_TRUE(Notas()->Locate("SEQUENCIAL_NOTA_SAIDA", nota)) << nota; }
+  // The demo note 90001 made a sale to a non-contributor of Sao Paulo (its customer moved
+  // there, and the note records the state it was issued to), the list searched again.
+  void VendaParaSaoPaulo() {
+    db.Exec("update kovra_ven.entidade set nao_contribuinte_icms = 1, uf = 'SP' where id_entidade = "
+            "(select id_entidade from kovra_fin.cliente where codigo_cliente = 1002);"
+            "update kovra_fin.cliente set uf = 'SP' where codigo_cliente = 1002;"
+            "update kovra_mat.nota_saida set uf = 'SP' where sequencial_nota_saida = 90001");
+    Clica(lista->B_Localiza);
+  }
+  // An interstate CFOP typed on the item and left: the DIFAL page opens.
+  static void InterestadualComDifal(TF_Nota_Avulsa_Detalhe_Item &it, TQuery *i, int cfop) {
+    if (i->State() == dsBrowse) i->Edit();
+    i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(cfop);
+    it.DBEdit15Exit(it.DBEdit15);
+    ASSERT_TRUE(it.TabDIFAL->Enabled());
+    ASSERT_TRUE(it.btnCalculoDifal1->Enabled());
+  }
   // Opens the editor on the current note and lets the test work in it.
   void NoEditor(std::function<void(TF_Nota_Avulsa_Detalhe &)> trabalho) {
     dialogs.OnModal("F_Nota_Avulsa_Detalhe", [trabalho](TForm &f) { trabalho(static_cast<TF_Nota_Avulsa_Detalhe &>(f)); });
@@ -97,9 +114,13 @@ protected:
             "where codigo_produto = '9001'");
     db.Exec(QString("insert into kovra_fis.combustiveis_trib_monofasic (id_combustivel, codigo_produto_anp, descricao, adrem_icms) "
                     "values (%1, '420105001', 'BIODIESEL B100', 1.2)").arg(linha));
+    // its monophasic ICMS within the state and to the Southeast
     db.Exec(QString("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
                     "aliquota_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
-                    "values (%1, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60)").arg(linha));
+                    "values (%1, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60), "
+                    "(%2, 1, '015', '6102', 1.2, 90001, 'SE', '6102', 60)")
+                .arg(linha)
+                .arg(linha + 1));
   }
 };
 
@@ -1161,16 +1182,13 @@ TEST_F(NotaAvulsa, AssetsWarehouseAndProductChecksOfTheItemForm) {
 // "Calcular" works out the DIFAL of a sale to a non-contributor on a single base and the
 // item keeps it; a destination rate of 100 % is refused before anything is written.
 TEST_F(NotaAvulsa, TheDifalOfANonContributorIsStoredWithTheItem) {
-  // The demo note's operation is within the state, where the DIFAL page's button is greyed:
-  // the test pressed it greyed. Skipped until its note is one of a sale to another state.
-  GTEST_SKIP() << "the DIFAL button is greyed for this note's in-state operation";
-  db.Exec("update kovra_ven.entidade set nao_contribuinte_icms = 1 where id_entidade = "
-          "(select id_entidade from kovra_fin.cliente where codigo_cliente = 1002)");
+  VendaParaSaoPaulo();
   Posiciona(90001);
   NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
     dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
       auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
       TQuery *i = e.Q_Item_Servico;
+      InterestadualComDifal(it, i, 6102);
       i->FieldByName("ICMS")->SetAsFloat(12);
       i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
       it.Valor_Total();
@@ -1539,12 +1557,8 @@ TEST_F(NotaAvulsa, TheIpiAndPisCofinsSituationsAreChosenFromTheirListsWithTheirD
 // non-contributor: its NF-e carries these groups in both managers' texts, and the XML the
 // engine makes of either is valid against the published schema.
 TEST_F(NotaAvulsa, TheNFeOfANoteCarriesItsItemsStMonophasicDifalFuelAndDrawback) {
-  // The demo note's operation is within the state, where the DIFAL page's button is greyed:
-  // the test pressed it greyed. Skipped until its note is one of a sale to another state.
-  GTEST_SKIP() << "the DIFAL button is greyed for this note's in-state operation";
   BiodieselMonofasico(91001);
-  db.Exec("update kovra_ven.entidade set nao_contribuinte_icms = 1 where id_entidade = "
-          "(select id_entidade from kovra_fin.cliente where codigo_cliente = 1002)");
+  VendaParaSaoPaulo();
   Posiciona(90001);
   NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
     TQuery *i = e.Q_Item_Servico;
@@ -1554,6 +1568,7 @@ TEST_F(NotaAvulsa, TheNFeOfANoteCarriesItsItemsStMonophasicDifalFuelAndDrawback)
       it.old_produto.clear();
       it.DBEdit9Exit(it.DBEdit9);
       it.old_produto = "9001";
+      InterestadualComDifal(it, i, 6102);
       i->FieldByName("QUANTIDADE")->SetAsFloat(1000);
       i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("015");
       it.DBEdit25Exit(it.DBEdit25);
@@ -1566,8 +1581,7 @@ TEST_F(NotaAvulsa, TheNFeOfANoteCarriesItsItemsStMonophasicDifalFuelAndDrawback)
       i->FieldByName("CODIGO_PRODUTO")->SetAsString("5001");
       it.DBEdit9Exit(it.DBEdit9);
       it.old_produto = "5001";  // the clerk has left the code edit
-      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(5101);
-      it.DBEdit15Exit(it.DBEdit15);
+      InterestadualComDifal(it, i, 6101);
       i->FieldByName("QUANTIDADE")->SetAsFloat(2);
       i->FieldByName("VALOR_UNITARIO")->SetAsFloat(100);
       it.DBEdit4->OnExit(it.DBEdit4);
@@ -1623,7 +1637,7 @@ TEST_F(NotaAvulsa, TheNFeOfANoteCarriesItsItemsStMonophasicDifalFuelAndDrawback)
     for (const char *trecho :
          {"<ICMS15><orig>0</orig><CST>15</CST><qBCMono>880.0000</qBCMono><adRemICMS>1.2000</adRemICMS><vICMSMono>1056.00</vICMSMono>"
           "<qBCMonoReten>120.0000</qBCMonoReten><adRemICMSReten>1.2000</adRemICMSReten><vICMSMonoReten>86.40</vICMSMonoReten></ICMS15>",
-          "<comb><cProdANP>420105001</cProdANP><descANP>OLEO DIESEL B S10 - COMUM</descANP><UFCons>GO</UFCons><pBio>12.0000</pBio></comb>",
+          "<comb><cProdANP>420105001</cProdANP><descANP>OLEO DIESEL B S10 - COMUM</descANP><UFCons>SP</UFCons><pBio>12.0000</pBio></comb>",
           "<vUnTrib>25.0000000000</vUnTrib><indTot>1</indTot><detExport><nDraw>20260000123</nDraw></detExport><comb>",
           "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>200.00</vBC><pICMS>12.0000</pICMS><vICMS>24.00</vICMS>"
           "<modBCST>3</modBCST><vBCST>260.00</vBCST><pICMSST>17.0000</pICMSST><vICMSST>20.20</vICMSST></ICMS10>",

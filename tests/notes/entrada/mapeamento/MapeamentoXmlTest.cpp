@@ -14,6 +14,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_Nota_Entrada_Novo.h"
 #include "U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
+#include "U_Titulo_Pagar_Detalhe.h"
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal5.h"
 
@@ -1263,6 +1264,87 @@ TEST_F(MapeamentoXml, TheDivergenceReportListsTodaysDivergencesOfTheCompany) {
   EXPECT_EQ(ComparaGolden(pdf, KOVRA_PRINT_GOLDEN_DIR, "mapeamento_divergencias", mascaras), "");
   GuardaParaVer(pdf, "mapeamento_divergencias");
   delete t;
+}
+
+// An NF-e whose XML bills nothing (no cobr) comes in closed without titles. Reopened, its
+// titles are added on "Fin&anceiro": by its category's plan (a freight category, the supplier
+// a carrier with a rule of instalments) they are made at once; without a plan the payables
+// screen asks the clerk for the title, with what is left of the note. Closed again, the note
+// keeps them. The titles as "value/days after the entry", by due date.
+class MapeamentoSemCobranca : public MapeamentoXml {
+protected:
+  QString ImportaReabreEFecha(const QString &nNF, bool plano) {
+    db.Exec("insert into kovra_mat.parametro_materiais (codigo_empresa, sequencial_especie_default) values (1, 13001) "
+            "on conflict (codigo_empresa) do update set sequencial_especie_default = 13001");
+    if (plano)
+      db.Exec("update kovra.config_kovra set utiliza_fechamento_fin_frete = 1;"
+              "update kovra_mat.categoria_nota_entrada set frete = 1 where categoria = 110001;"
+              "insert into kovra_ven.transp_parametros_regras (id_transp_parametros_regras, descricao) values "
+              "(133101, 'QUARENTA E SESSENTA');"
+              "insert into kovra_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, "
+              "id_transp_parametros_regras, numero, percentual, dias_vencimento) values (133101, 133101, 1, 40, 30), "
+              "(133102, 133101, 2, 60, 60);"
+              "insert into kovra_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, "
+              "id_transp_parametros_regras, criterio_aprovacao_parcelas) select 133101, id_entidade, razao_social, "
+              "133101, 'T' from kovra_mat.fornecedor where codigo_fornecedor = 100001");
+    // a sale within the state (the supplier is of Goias) that bills nothing
+    const QString chave = Autoriza(nNF, [](QString &tx2) {
+      tx2.replace("CFOP_I08=6101", "CFOP_I08=5101").replace("CFOP_I08=6102", "CFOP_I08=5102");
+      tx2.remove(QRegularExpression("INCLUIRCOBRANCA.*?SALVARCOBRANCA\\s*",
+                                    QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption));
+    });
+    bool perguntou = false;
+    Entrega(chave, [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo &t) {
+      EXPECT_EQ(t.RxMTitulos->RecordCount(), 0);
+      Categoria(t, "110001");
+      // the category's memory knows the supplier's interstate CFOPs only: the clerk types the
+      // purchase within the state
+      for (const char *de : {"1001", "1002"}) {
+        ASSERT_TRUE(t.RxMemoryData->Locate("ProdutoDe", de));
+        t.RxMemoryData->Edit();
+        t.RxMemoryData->FieldByName("CfopPara")->SetAsString("1102");
+        t.RxMemoryData->Post();
+      }
+      dialogs.Answer(mrOk, "Dados Importados com sucesso");
+      dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [&](TForm &h) {
+        auto &d = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(h);
+        EXPECT_EQ(Nota(chave, "situacao"), "F");
+        EXPECT_EQ(d.b_conferir_nota->Caption(), "&Reabrir Nota");
+        Clica(d.b_conferir_nota);
+        EXPECT_EQ(Nota(chave, "situacao"), "A");
+        d.PageControl1->SetActivePage(d.tbsFinanceiro);
+        d.PageControl1Change(d.PageControl1);
+        if (!plano)
+          dialogs.OnModal("F_Titulo_Pagar_Detalhe", [&](TForm &form) {
+          perguntou = true;
+          auto &p = static_cast<TF_Titulo_Pagar_Detalhe &>(form);
+          EXPECT_EQ(p.MainTable->FieldByName("VALOR")->AsFloat(), 1500);
+          p.MainTable->FieldByName("DATA_VENCIMENTO_ORIGINAL")
+              ->SetAsDateTime(QDateTime(QDate::currentDate().addDays(20), QTime()));
+          p.DBDateEdit2Exit(p.DBDateEdit2);
+          Clica(p.B_Grava);
+        });
+        Clica(d.btnAddTitulo);
+        EXPECT_EQ(perguntou, !plano);
+        Clica(d.b_conferir_nota);
+        h.Close();
+      });
+      Clica(t.B_Grava);
+    });
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(Nota(chave, "situacao"), "F");
+    return Committed("select string_agg(t.valor || '/' || (t.data_vencimento::date - n.data_entrada::date), ',' "
+                     "order by t.data_vencimento) from kovra_fin.titulo_pagar t join kovra_mat.nota_entrada n on "
+                     "n.sequencial_nota_entrada = t.sequencial_nota_entrada where n.chave_acesso_nfe = '" + chave + "'");
+  }
+};
+
+TEST_F(MapeamentoSemCobranca, AnNFeWithoutBillingTakesItsTitlesFromTheCategorysPlan) {
+  EXPECT_EQ(ImportaReabreEFecha("110031", true), "600.00/30,900.00/60");
+}
+
+TEST_F(MapeamentoSemCobranca, AnNFeWithoutBillingNorPlanAsksForItsTitle) {
+  EXPECT_EQ(ImportaReabreEFecha("110032", false), "1500.00/20");
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+\ir ../../demo/notes/avulsa/grupo_icms_interestadual.sql

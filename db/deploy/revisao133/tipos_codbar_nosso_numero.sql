@@ -1,0 +1,1 @@
+\ir ../../demo/finance/pagar/tipos_codbar_nosso_numero.sql
