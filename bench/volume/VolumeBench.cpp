@@ -6,6 +6,8 @@
 // scripts/bench-volume.sh: kovra_volume_demo, kovra_volume_1y and kovra_volume_5y, those
 // present. Goals: within 100 ms at 1 year, within 2x of its own 1-year time at 5 years; a
 // path that misses names its plan's worst node (the most time of its own).
+//   volume_bench [TEXT...]            the paths whose name holds a text (default: all)
+//   volume_bench --mix [SECONDS [PAUSE_MS]]   20 clerks at once on the year's database
 #include <Dialogs.h>
 
 #include <QApplication>
@@ -18,6 +20,10 @@
 #include <functional>
 #include <map>
 #include <vector>
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include "BenchCluster.h"
 #include "BenchHost.h"
@@ -294,13 +300,241 @@ std::vector<Caminho> Caminhos() {
   };
 }
 
+
+// ---- Many clerks at once: `volume_bench --mix [SECONDS [PAUSE_MS]]` on the year's database. Each action
+// is what a clerk's gesture sends: a screen's recorded statements (as the paths above record
+// them), or a settlement or an incoming invoice's closing, the rows they write locked first
+// and written in a transaction rolled back afterwards (the database stays as grown). Each
+// action is timed alone first, then 20 sessions run the plant's mix for the time given (each
+// clerk pausing about PAUSE_MS, default 1000, between two gestures); a
+// deadlock or a serialization failure is retried (up to five times) and counted, an action
+// still failing is counted lost.
+
+constexpr int kSessoes = 20, kTentativas = 5, kSozinha = 12;
+
+struct Acao {
+  const char *nome;
+  int peso;                        // its share of the mix
+  std::vector<Enviada> leituras;   // a screen's statements
+  const char *escrita = nullptr;   // a write, $1 its row,
+  const char *trava = nullptr;     // and the statement that locks the row first
+
+  QString alvos;                   // the rows the clerks pick from
+};
+
+struct Medidas {
+  std::map<QString, std::vector<double>> ms;
+  int deadlocks = 0, serializacao = 0, tentativas = 0, perdidas = 0, recusadas = 0;
+};
+
+QByteArray Estado(PGresult *r) {
+  const char *c = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+  return c ? QByteArray(c) : QByteArray();
+}
+
+// One run of the action on the session; false for an error that a retry may mend.
+bool Executa(PGconn *c, const Acao &a, const QString &alvo, Medidas &m, QByteArray &erro) {
+  auto falha = [&](PGresult *r) {
+    erro = Estado(r);
+    PQclear(r);
+    PQclear(PQexec(c, "ROLLBACK"));
+    return false;
+  };
+  if (!a.trava) {
+    for (const Enviada &e : a.leituras) {
+      std::vector<const char *> valores;
+      for (size_t i = 0; i < e.valores.size(); ++i) valores.push_back(e.nulos[i] ? nullptr : e.valores[i].constData());
+      PGresult *r = PQexecParams(c, e.sql.constData(), int(valores.size()), e.tipos.data(), valores.data(),
+                                 e.tamanhos.data(), e.formatos.data(), 0);
+      if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK) return falha(r);
+      PQclear(r);
+    }
+    return true;
+  }
+  const QByteArray chave = alvo.toUtf8();
+  const char *valor[] = {chave.constData()};
+  PQclear(PQexec(c, "BEGIN"));
+  PGresult *r = PQexecParams(c, a.trava, 1, nullptr, valor, nullptr, nullptr, 0);
+  if (PQresultStatus(r) != PGRES_TUPLES_OK) return falha(r);
+  const bool livre = PQntuples(r) == 1;  // read after the lock: what another clerk wrote is seen
+  PQclear(r);
+  if (!livre) ++m.recusadas;  // shown to the clerk as already settled or closed
+  else {
+    r = PQexecParams(c, a.escrita, 1, nullptr, valor, nullptr, nullptr, 0);
+    if (PQresultStatus(r) != PGRES_COMMAND_OK) return falha(r);
+    PQclear(r);
+  }
+  PQclear(PQexec(c, "ROLLBACK"));
+  return true;
+}
+
+void Sessao(PGconn *c, const std::vector<Acao> &acoes, std::chrono::steady_clock::time_point fim, unsigned semente,
+            int pausa, Medidas &m) {
+  std::mt19937 sorte(semente);
+  int total = 0;
+  for (const Acao &a : acoes) total += a.peso;
+  while (std::chrono::steady_clock::now() < fim) {
+    int n = std::uniform_int_distribution<int>(0, total - 1)(sorte);
+    const Acao *a = &acoes.front();
+    for (const Acao &x : acoes)
+      if ((n -= x.peso) < 0) {
+        a = &x;
+        break;
+      }
+    QString alvo;
+    if (!a->alvos.isEmpty()) {
+      const QStringList lista = a->alvos.split(',');
+      alvo = lista[std::uniform_int_distribution<int>(0, int(lista.size()) - 1)(sorte)];
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    bool feita = false;
+    for (int k = 0; k < kTentativas && !feita; ++k) {
+      QByteArray erro;
+      feita = Executa(c, *a, alvo, m, erro);
+      if (feita) break;
+      if (erro == "40P01") ++m.deadlocks;
+      else if (erro == "40001") ++m.serializacao;
+      else {
+        std::fprintf(stderr, "mix: %s: %s\n", a->nome, PQerrorMessage(c));
+        break;
+      }
+      ++m.tentativas;
+    }
+    if (!feita) ++m.perdidas;
+    else m.ms[a->nome].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    // the clerk reads the screen before the next gesture: half to one and a half times the pause
+    if (pausa > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(pausa / 2, pausa * 3 / 2)(sorte)));
+  }
+}
+
+double P95(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, size_t(0.95 * double(v.size())))];
+}
+
+int Mistura(const std::vector<Caminho> &caminhos, int segundos, int pausa) {
+  TestDatabase admin("kovra_volume_1y");
+  if (admin.Scalar("SELECT count(*) FROM pg_database WHERE datname = 'kovra_volume_1y'") != "1") {
+    std::fprintf(stderr, "mix: no kovra_volume_1y (scripts/bench-volume.sh 1y)\n");
+    return 1;
+  }
+  PGconn *host = ConectaComoHostBench(admin);
+  IniciaBiblioteca();
+  DataModule_Library->Database1->SetHandle(host);
+  // the screens' statements, recorded once each
+  struct Tela {
+    const char *caminho, *nome;
+    int peso;
+  };
+  const Tela telas[] = {{"faturamento, abertura", "faturamento: romaneios do dia", 4},
+                        {"baixa, vencimentos do mes", "baixa: titulos do mes", 4},
+                        {"notas de entrada, dois meses", "notas de entrada: lista", 3},
+                        {"pedidos, busca do mes", "pedidos: busca do mes", 2},
+                        {"titulos a receber, abertura", "titulos a receber: abertura", 2},
+                        {"titulos a pagar, abertura", "titulos a pagar: abertura", 2}};
+  std::vector<Acao> acoes;
+  for (const Tela &t : telas)
+    for (const Caminho &c : caminhos)
+      if (QString(c.nome) == t.caminho) {
+        gravadas.Instrucoes.clear();
+        gravadas.Grava(DataModule_Library->Database1);
+        c.percorre([&](const std::vector<TQuery *> &) { TInstrucoesGravadas::Para(DataModule_Library->Database1); });
+        TInstrucoesGravadas::Para(DataModule_Library->Database1);
+        acoes.push_back({t.nome, t.peso, gravadas.Instrucoes, nullptr, nullptr, {}});
+      }
+  // the rows the writes pick from: a few hundred, so that clerks meet on some of them
+  Acao baixa{"baixa: um titulo liquidado", 4, {}, nullptr, nullptr, {}};
+  baixa.trava = "SELECT SEQUENCIAL_TITULO_RECEBER FROM KOVRA_FIN.TITULO_RECEBER"
+                " WHERE SEQUENCIAL_TITULO_RECEBER = $1::numeric AND DATA_BAIXA IS NULL FOR UPDATE";
+  baixa.escrita = "INSERT INTO KOVRA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, DATA,"
+                  " CODIGO_INDICE, VALOR, VALOR_LIQUIDO, VALOR_BRUTO, USUARIO, DATA_CRIACAO)"
+                  " SELECT T.SEQUENCIAL_TITULO_RECEBER, 36750, TRUNC(ORACLE.SYSDATE()), T.CODIGO_INDICE, T.VALOR,"
+                  " T.VALOR, T.VALOR, 'FATURISTA', ORACLE.SYSDATE() FROM KOVRA_FIN.TITULO_RECEBER T"
+                  " WHERE T.SEQUENCIAL_TITULO_RECEBER = $1::numeric";
+  baixa.alvos = admin.Scalar("SELECT string_agg(s::text, ',') FROM (SELECT sequencial_titulo_receber s FROM"
+                             " kovra_fin.titulo_receber WHERE data_baixa IS NULL AND codigo_empresa_local = 1"
+                             " ORDER BY data_vencimento LIMIT 400) t");
+  Acao fecha{"notas de entrada: uma fechada", 3, {}, nullptr, nullptr, {}};
+  fecha.trava = "SELECT SEQUENCIAL_NOTA_ENTRADA FROM KOVRA_MAT.NOTA_ENTRADA"
+                " WHERE SEQUENCIAL_NOTA_ENTRADA = $1::numeric AND SITUACAO = 'A' FOR UPDATE";
+  fecha.escrita = "UPDATE KOVRA_MAT.NOTA_ENTRADA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_ENTRADA = $1::numeric";
+  fecha.alvos = admin.Scalar("SELECT string_agg(s::text, ',') FROM (SELECT sequencial_nota_entrada s FROM"
+                             " kovra_mat.nota_entrada WHERE situacao = 'A' AND codigo_empresa = 1"
+                             " ORDER BY data_entrada DESC LIMIT 300) t");
+  acoes.push_back(baixa);
+  acoes.push_back(fecha);
+  DataModule_Library->Database1->SetHandle(nullptr);
+
+  // each action alone, on one session
+  Medidas sozinha;
+  for (const Acao &a : acoes) {
+    QByteArray erro;
+    Executa(host, a, a.alvos.section(',', 0, 0), sozinha, erro);  // warms the cache
+    for (int k = 0; k < kSozinha; ++k) {
+      const auto t0 = std::chrono::steady_clock::now();
+      if (!Executa(host, a, a.alvos.section(',', k, k), sozinha, erro)) {
+        std::fprintf(stderr, "mix: %s alone: %s\n", a.nome, PQerrorMessage(host));
+        return 1;
+      }
+      sozinha.ms[a.nome].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+  }
+  // the mix
+  std::vector<PGconn *> sessoes;
+  for (int k = 0; k < kSessoes; ++k) sessoes.push_back(ConectaComoHostBench(admin));
+  std::vector<Medidas> medidas(kSessoes);
+  std::vector<std::thread> clerks;
+  const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
+  for (int k = 0; k < kSessoes; ++k)
+    clerks.emplace_back(Sessao, sessoes[k], std::cref(acoes), fim, 137u + unsigned(k), pausa, std::ref(medidas[k]));
+  for (std::thread &t : clerks) t.join();
+  for (PGconn *c : sessoes) PQfinish(c);
+  Medidas mix;
+  for (const Medidas &m : medidas) {
+    for (const auto &[nome, v] : m.ms) mix.ms[nome].insert(mix.ms[nome].end(), v.begin(), v.end());
+    mix.deadlocks += m.deadlocks, mix.serializacao += m.serializacao, mix.tentativas += m.tentativas;
+    mix.perdidas += m.perdidas, mix.recusadas += m.recusadas;
+  }
+  size_t total = 0;
+  for (const auto &[nome, v] : mix.ms) total += v.size();
+  std::printf("mix: %d sessions for %d s on kovra_volume_1y, %d ms between a clerk's actions: %zu actions, %.1f actions/s\n",
+              kSessoes, segundos, pausa, total, double(total) / segundos);
+  std::printf("%-32s %8s %12s %12s %8s  verdict\n", "action (wall ms)", "count", "p95 alone", "p95 in mix", "ratio");
+  for (const Acao &a : acoes) {
+    const double so = P95(sozinha.ms[a.nome]), junto = P95(mix.ms[a.nome]);
+    std::printf("%-32s %8zu %12.1f %12.1f %7.2fx  %s\n", a.nome, mix.ms[a.nome].size(), so, junto, junto / so,
+                junto <= kMetaCrescimento * so ? "met" : "NOT MET");
+  }
+  std::printf("deadlocks %d, serialization failures %d, retries %d, refused as already done (shown) %d, lost %d: %s\n",
+              mix.deadlocks, mix.serializacao, mix.tentativas, mix.recusadas, mix.perdidas,
+              mix.perdidas == 0 ? "met" : "NOT MET");
+  for (const Acao &a : acoes)
+    std::printf("%-36s / %-14s = %.2fx real (%zu rounds, p95) (goal at most %.2gx)\n",
+                (QString(a.nome) + " in mix").toUtf8().constData(), "alone", P95(mix.ms[a.nome]) / P95(sozinha.ms[a.nome]),
+                mix.ms[a.nome].size(), kMetaCrescimento);
+  std::printf("%-53s = %d actions real (1 rounds, lost) (goal at most 0 actions)\n", "mix, actions lost", mix.perdidas);
+  DataModule_Library->Database1->SetHandle(nullptr);
+  PQfinish(host);
+  FinalizaBiblioteca();
+  return mix.perdidas == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   UseTestCluster();
   QApplication app(argc, argv);
   TScriptedDialogs dialogs;
-  const std::vector<Caminho> caminhos = Caminhos();
+  if (argc >= 2 && QByteArray(argv[1]) == "--mix") return Mistura(Caminhos(), argc >= 3 ? std::atoi(argv[2]) : 60, argc >= 4 ? std::atoi(argv[3]) : 1000);
+  // volume_bench [TEXT...]: the paths whose name holds one of the texts (default: all)
+  std::vector<Caminho> caminhos;
+  for (const Caminho &c : Caminhos()) {
+    bool escolhido = argc < 2;
+    for (int a = 1; a < argc; ++a) escolhido = escolhido || QString(c.nome).contains(argv[a]);
+    if (escolhido) caminhos.push_back(c);
+  }
   std::vector<QString> tamanhos;
   std::map<QString, std::map<QString, Tempo>> tempos;  // path, size
   bool iniciada = false;
@@ -321,8 +555,12 @@ int main(int argc, char **argv) {
           TInstrucoesGravadas::Para(DataModule_Library->Database1);
           tempos[c.nome][tamanho] = Mede(consultas);
         });
-      } catch (...) {  // the screen's own statement past the limit
+      } catch (const std::exception &e) {  // the screen's own statement past the limit, or its error
         TInstrucoesGravadas::Para(DataModule_Library->Database1);
+        if (!QString(e.what()).contains("statement timeout")) {
+          std::fprintf(stderr, "volume: %s at %s: %s\n", c.nome, qPrintable(tamanho), e.what());
+          return 1;
+        }
         Tempo t;
         t.ms = {kLimite};
         t.pior = PiorNoEstimado(gravadas.Instrucoes.back());

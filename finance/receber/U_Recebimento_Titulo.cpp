@@ -22,15 +22,19 @@ const char *const MascaraData = "!99/99/0000;1;_";
 
 enum TModo { ModoChave, ModoNumero, ModoCliente, ModoPeriodo, ModoCodigoBarras, ModoRepresentante };
 
+// The fine, interest and updated value worked out from the listed title's own columns and
+// what is still to be received of it (the view reads that once per title); the permitted
+// companies joined rather than asked per title.
 const QString SQL_Titulo_Aberto = QStringLiteral(
     "SELECT V.*,\n"
-    "       KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,\n"
-    "       KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,\n"
-    "       KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO\n"
+    "       KOVRA_FIN.PKG_TITULO_RECEBER.MULTA_DE(V.VALOR_ABERTO, V.DATA_VENCIMENTO, V.MULTA, :DATA_BASE) VALOR_MULTA,\n"
+    "       KOVRA_FIN.PKG_TITULO_RECEBER.MORA_DE(V.DATA_VENCIMENTO, V.MORA_DIARIA, :DATA_BASE) VALOR_MORA,\n"
+    "       KOVRA_FIN.PKG_TITULO_RECEBER.ATUALIZADO_DE(V.VALOR_ABERTO, V.DATA_VENCIMENTO, V.MULTA, V.MORA_DIARIA,\n"
+    "         V.DATA_DESCONTO, V.DESCONTO, NULL, V.ABATIMENTO, :DATA_BASE) VALOR_ATUALIZADO\n"
     "  FROM KOVRA_FIN.V_TITULO_RECEBER_ABERTO V\n"
     " WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)\n"
     "   AND V.CODIGO_EMPRESA_LOCAL = :LOCAL\n"
-    "   AND KOVRA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1\n");
+    "   AND V.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM KOVRA.EMPRESAS_PERMITIDAS EP)\n");
 
 // Staged rows: WORK_RECEBIMENTO, or a settlement table under its alias.
 const QString SQL_Recebimento_Select = QStringLiteral(

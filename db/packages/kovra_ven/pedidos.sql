@@ -36,6 +36,38 @@ CREATE OR REPLACE FUNCTION kovra_ven."pkg_item_preco.calcula_fator"(p_tabela_pre
                                                                     p_quantidade numeric)
 RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce(p_quantidade, 0) $$;
 
+-- PKG_ITEM_PEDIDO.TOTAIS_PEDIDO: an order's item totals as the order browser lists them: the
+-- value, the weight, the items and those shipped, the weighed and shipped quantities, the bulk
+-- items and the quantity in the price table's unit; no row for an order of another company or
+-- without items. A set-returning SQL routine, so that the planner unfolds it into the browser's
+-- statement: the items of each listed order read once, and no other order's.
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_item_pedido.totais_pedido"(p_sequencial_pedido numeric, p_codigo_empresa numeric)
+RETURNS TABLE (sequencial_pedido numeric, valor_total numeric, peso numeric, quantia_itens bigint, count_expedido bigint,
+               quantidade_peso numeric, quantidade_expedido numeric, modo_embarque bigint, quantidade_mix numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT x.sequencial_pedido,
+         coalesce(sum(kovra_ven."pkg_item_pedido.calcular_valor_total"(x.expedido, x.tipo_unidade_medida, x.quantidade_peso,
+           x.valor_unitario, x.quantidade_expedido, x.quantidade, x.peso_medio_estoque, pr.codigo_unidade_peso,
+           pr.codigo_unidade_medida, pr.peso_liquido, cfgx.codigo_pais_empresa, tpx.codigo_indice, cfgx.moeda_estrangeira1, 2)), 0),
+         coalesce(sum(CASE WHEN x.expedido = 1 AND coalesce(x.quantidade_peso, 0) > 0 THEN x.quantidade_peso
+                           WHEN x.tipo_unidade_medida = 'U' THEN x.quantidade * coalesce(x.peso_medio_estoque, coalesce(pr.peso_liquido, 0))
+                           ELSE coalesce(x.quantidade, 0) END), 0),
+         count(x.sequencial_item_pedido),
+         coalesce(sum(CASE WHEN x.expedido = 1 THEN 1 ELSE 0 END), 0),
+         coalesce(sum(x.quantidade_peso), 0), coalesce(sum(x.quantidade_expedido), 0),
+         coalesce(sum(CASE WHEN x.modo_embarque = 'B' THEN 1 ELSE 0 END), 0),
+         coalesce(sum(kovra_ven."pkg_item_preco.calcula_fator"(px.sequencial_tabela_preco, x.sequencial_produto,
+           CASE WHEN x.expedido = 1 THEN coalesce(nullif(x.quantidade_expedido, 0), x.quantidade)
+                WHEN x.tipo_unidade_medida = 'U' THEN x.quantidade
+                ELSE x.quantidade / coalesce(nullif(x.peso_medio_estoque, 0), nullif(pr.peso_liquido, 0)) END)), 0)
+    FROM kovra_ven.item_pedido x JOIN kovra_ven.produto pr ON pr.sequencial_produto = x.sequencial_produto
+    JOIN kovra_ven.pedido px ON px.sequencial_pedido = x.sequencial_pedido
+    CROSS JOIN kovra.config_kovra cfgx
+    LEFT JOIN kovra_ven.tabela_preco tpx ON tpx.sequencial_tabela_preco = px.sequencial_tabela_preco
+   WHERE x.sequencial_pedido = p_sequencial_pedido AND px.codigo_empresa = p_codigo_empresa
+   GROUP BY x.sequencial_pedido
+$$;
+
 -- PKG_PEDIDO.CANCELAR: the order is cancelled with its date, reason and user; it leaves
 -- the load list it was on. An unknown order changes nothing.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.cancelar"(p_sequencial_pedido numeric, p_data oracle.date,

@@ -3,6 +3,7 @@
 // and cancellations, and the refusals.
 #include "BoletoLido.h"
 #include "Golden.h"
+#include "LinhasIguais.h"
 #include "RecebimentoTituloFixture.h"
 #include "U_RRelatorioNotaPromissoria.h"
 #include "U_Recebimento_Titulo_Banco.h"
@@ -289,6 +290,52 @@ TEST_F(RecebimentoTituloTest, PeriodAndCustomerSearches) {
   EXPECT_TRUE(chaves.contains("36751") && chaves.contains("36755") && !chaves.contains("36752"));
   EXPECT_FALSE(tela->Label2->Caption().isEmpty());
   Grab(tela, "recebimento_titulo_pendentes");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The statement as it stood: what is still to be received read through the per-title routine,
+// and the fine, interest and updated value through theirs, title by title.
+QString BaixaComoEra(QString texto) {
+  const int de = texto.indexOf("SELECT V.*,"), ate = texto.indexOf(" WHERE V.CODIGO_EMPRESA");
+  texto.replace(de, ate - de,
+                "SELECT V.*,\n"
+                "       KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,\n"
+                "       KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,\n"
+                "       KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO\n"
+                "  FROM (SELECT W.SEQUENCIAL_TITULO_RECEBER, W.CODIGO_EMPRESA, W.CODIGO_EMPRESA_LOCAL, W.CODIGO_ESPECIE,\n"
+                "         W.SEQUENCIAL_ESPECIE_TITULO, W.NUMERO_TITULO, W.NUMERO_TITULO_BANCO, W.DESCRICAO, W.CODIGO_CLIENTE,\n"
+                "         W.CODIGO_REPRESENTANTE, W.ID_ESPECIE_COBRANCA, W.DATA_EMISSAO, W.DATA_VENCIMENTO, W.VALOR,\n"
+                "         W.VALOR_RECEBIDO, KOVRA_FIN.VALOR_ABERTO_BRUTO(W.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO,\n"
+                "         W.DIAS_ATRASO, W.DATA_DESCONTO, W.DESCONTO, W.ABATIMENTO, W.MULTA, W.MORA_DIARIA\n"
+                "    FROM KOVRA_FIN.V_TITULO_RECEBER_ABERTO W) V\n");
+  texto.replace("V.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM KOVRA.EMPRESAS_PERMITIDAS EP)",
+                "KOVRA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1");
+  return texto;
+}
+
+// What is still to be received read once per listed title, and the fine, interest and
+// updated value worked out from it: the rows of the statement as it stood, for every open
+// title of the demo (those paid in part by bank, cheque and awaiting approval among them), on
+// base dates before a discount date, today and past due dates.
+TEST_F(RecebimentoTituloTest, TheListsValuesAreThoseOfThePerTitleRoutines) {
+  Tela();
+  tela->ComboBox1->SetItemIndex(3);
+  Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
+  tela->DateEdit1->SetText("01/01/2020");
+  tela->DateEdit2->SetText("31/12/2030");
+  Clica(tela->b_executa);
+  TQuery *q = tela->Q_Titulo_Aberto;
+  ASSERT_GE(q->RecordCount(), 50);
+  VaiPara(36010);
+  EXPECT_EQ(Valor(q, "VALOR_ABERTO"), "9000.00");  // 10,000 less a bank receipt of 1,000
+  for (int base : {-30, 0, 5, 40}) {
+    SCOPED_TRACE(base);
+    BaseEm(base);
+    EXPECT_EQ(Linhas(q), LinhasDoTexto(q, BaixaComoEra(q->SQL()->Text())));
+  }
+  double multas = 0;
+  for (q->First(); !q->Eof(); q->Next()) multas += q->FieldByName("VALOR_MULTA")->AsFloat();
+  EXPECT_GT(multas, 0);  // 40 days on, fines are due
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

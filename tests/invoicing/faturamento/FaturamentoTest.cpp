@@ -11,6 +11,7 @@
 
 #include "FakeWebhooks.h"
 #include "FaturamentoFixture.h"
+#include "LinhasIguais.h"
 #include "U_IntegracaoMonitoramentoViagens.h"
 #include "U_DigitacaoPedido.h"
 #include "U_DigitacaoPedidoDetalhe.h"
@@ -47,6 +48,35 @@ TEST_F(FaturamentoTest, PeriodsCountFromTheServersDate) {
     EXPECT_EQ(f.DataFinal->Text(), c.ate);
     delete F_Faturamento;
   }
+}
+
+// The day's counters as they stood: every note of the company read, the day compared inside
+// each counter alone.
+QString PainelComoEra(QString texto) {
+  const int de = texto.indexOf("  (SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA NA"), ate = texto.indexOf(" QTD_ANTERIORES");
+  texto.replace(de, ate - de,
+                "  NVL(SUM(CASE WHEN NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2,3,4,5) "
+                "AND N.DATA_SAIDA < :DATA_FATURAMENTO THEN 1 END),0)");
+  texto.replace("N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.DATA_SAIDA = :DATA_FATURAMENTO", "N.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  return texto;
+}
+
+// The counters read the billing day's notes alone and the earlier pending contingency notes
+// apart: the figures of the statement as it stood, on the demo's day (a note of each
+// situation, one in contingency) and on the day after (the contingency note then earlier).
+TEST_F(FaturamentoTest, TheDaysCountersAreThoseOfTheStatementThatReadEveryNote) {
+  db.Exec("update kovra_ven.parametros set ativar_controle_dt_faturamento = 1 where codigo_empresa = 1");
+  TF_Faturamento &f = Tela();
+  TQuery *q = f.Q_Painel;
+  ASSERT_TRUE(q->Active());
+  EXPECT_EQ(q->FieldByName("QTD_CONTINGENCIA")->AsInteger(), 1);
+  EXPECT_EQ(q->FieldByName("QTD_ANTERIORES")->AsInteger(), 1);
+  EXPECT_EQ(q->FieldByName("QTD_CANCELADA")->AsInteger(), 1);
+  EXPECT_EQ(Linhas(q), LinhasDoTexto(q, PainelComoEra(q->SQL()->Text())));
+  f.ZoruzoDateTimeEdit3_new->SetDate(f.ZoruzoDateTimeEdit3_new->Date().addDays(1));
+  Clica(f.btnAtualizar);
+  EXPECT_EQ(q->FieldByName("QTD_ANTERIORES")->AsInteger(), 2);
+  EXPECT_EQ(Linhas(q), LinhasDoTexto(q, PainelComoEra(q->SQL()->Text())));
 }
 
 TEST_F(FaturamentoTest, BlankOrReversedCustomDatesAreRefused) {

@@ -4,6 +4,7 @@
 // cancellation with its confirmations.
 #include "ServicosCobrancaFake.h"
 #include "DigitacaoPedidoFixture.h"
+#include "LinhasIguais.h"
 #include "U_DigitacaoPedidoCancelamento.h"
 #include "U_DigitacaoPedidoConsultaSaldo.h"
 #include "U_DigitacaoPedidoMover.h"
@@ -584,6 +585,60 @@ TEST_F(DigitacaoPedido, TheStockBalanceOfTheRegionOrTeamAndItsReport) {
   });
   Clica(f.B_Pesquisa_Principal);
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The statement as it stood: every order item of the company summed in one derived table, and
+// the period compared on the day alone.
+QString ListaComoEra(QString texto) {
+  texto.replace("  LEFT JOIN TABLE(KOVRA_VEN.PKG_ITEM_PEDIDO.TOTAIS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO, :CODIGO_EMPRESA)) IT",
+                "  LEFT JOIN (SELECT X.SEQUENCIAL_PEDIDO,\n"
+                "     NVL(SUM(KOVRA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(X.EXPEDIDO, X.TIPO_UNIDADE_MEDIDA,"
+                " X.QUANTIDADE_PESO, X.VALOR_UNITARIO, X.QUANTIDADE_EXPEDIDO, X.QUANTIDADE, X.PESO_MEDIO_ESTOQUE,"
+                " PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO, CFGX.CODIGO_PAIS_EMPRESA,"
+                " TPX.CODIGO_INDICE, CFGX.MOEDA_ESTRANGEIRA1, 2)), 0) VALOR_TOTAL,\n"
+                "     NVL(SUM(CASE WHEN X.EXPEDIDO = 1 AND NVL(X.QUANTIDADE_PESO, 0) > 0 THEN X.QUANTIDADE_PESO\n"
+                "                  WHEN X.TIPO_UNIDADE_MEDIDA = 'U' THEN X.QUANTIDADE * NVL(X.PESO_MEDIO_ESTOQUE,"
+                " NVL(PR.PESO_LIQUIDO, 0))\n"
+                "                  ELSE NVL(X.QUANTIDADE, 0) END), 0) PESO,\n"
+                "     COUNT(X.SEQUENCIAL_ITEM_PEDIDO) QUANTIA_ITENS,\n"
+                "     NVL(SUM(CASE WHEN X.EXPEDIDO = 1 THEN 1 ELSE 0 END), 0) COUNT_EXPEDIDO,\n"
+                "     NVL(SUM(X.QUANTIDADE_PESO), 0) QUANTIDADE_PESO, NVL(SUM(X.QUANTIDADE_EXPEDIDO), 0) QUANTIDADE_EXPEDIDO,\n"
+                "     NVL(SUM(CASE WHEN X.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END), 0) MODO_EMBARQUE,\n"
+                "     NVL(SUM(KOVRA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(PX.SEQUENCIAL_TABELA_PRECO, X.SEQUENCIAL_PRODUTO,\n"
+                "       CASE WHEN X.EXPEDIDO = 1 THEN NVL(NULLIF(X.QUANTIDADE_EXPEDIDO, 0), X.QUANTIDADE)\n"
+                "            WHEN X.TIPO_UNIDADE_MEDIDA = 'U' THEN X.QUANTIDADE\n"
+                "            ELSE X.QUANTIDADE / NVL(NULLIF(X.PESO_MEDIO_ESTOQUE, 0), NULLIF(PR.PESO_LIQUIDO, 0)) END)), 0)"
+                " QUANTIDADE_MIX\n"
+                "     FROM KOVRA_VEN.ITEM_PEDIDO X JOIN KOVRA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO\n"
+                "     JOIN KOVRA_VEN.PEDIDO PX ON PX.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO\n"
+                "     CROSS JOIN KOVRA.CONFIG_KOVRA CFGX\n"
+                "     LEFT JOIN KOVRA_VEN.TABELA_PRECO TPX ON TPX.SEQUENCIAL_TABELA_PRECO = PX.SEQUENCIAL_TABELA_PRECO\n"
+                "    WHERE PX.CODIGO_EMPRESA = :CODIGO_EMPRESA GROUP BY X.SEQUENCIAL_PEDIDO) IT");
+  texto.replace(" AND DECODE(:TIPO_DATA, 0, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_FATURAMENTO) >= CAST(:DATA AS DATE)"
+                " AND DECODE(:TIPO_DATA, 0, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_FATURAMENTO)"
+                " < CAST(:DATA_FINAL AS DATE) + 1",
+                "");
+  return texto;
+}
+
+// Each listed order's item totals, read for it alone, and the period's bounds on the date:
+// the rows of the statement as it stood, searched by today's issue, by this month's
+// invoicing, by an order's number and by a client.
+TEST_F(DigitacaoPedido, TheListsRowsAreThoseOfTheStatementThatSummedEveryItemOfTheCompany) {
+  TF_DigitacaoPedido &f = Tela();
+  Clica(f.B_Localiza);
+  ASSERT_GE(f.MainTable->RecordCount(), 10);
+  ASSERT_NE(ListaComoEra(f.MainTable->SQL()->Text()), f.MainTable->SQL()->Text());
+  EXPECT_EQ(Linhas(f.MainTable), LinhasDoTexto(f.MainTable, ListaComoEra(f.MainTable->SQL()->Text())));
+  f.ComboTipoData->SetItemIndex(1);
+  f.ComboPeriodo->SetItemIndex(4);
+  Clica(f.B_Localiza);
+  EXPECT_EQ(Linhas(f.MainTable), LinhasDoTexto(f.MainTable, ListaComoEra(f.MainTable->SQL()->Text())));
+  for (auto [campo, texto] : {std::pair{0, "70003"}, std::pair{3, "1002"}}) {
+    Pesquisa(f, campo, texto);
+    ASSERT_GE(f.MainTable->RecordCount(), 1) << texto;
+    EXPECT_EQ(Linhas(f.MainTable), LinhasDoTexto(f.MainTable, ListaComoEra(f.MainTable->SQL()->Text()))) << texto;
+  }
 }
 
 TEST(PeriodoPedido, WeeksStartOnMonday) {
